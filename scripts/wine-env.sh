@@ -1,0 +1,69 @@
+# Sourced by the build and test scripts: the Wine prefix, the virtual display and the wineserver.
+# BUILD_DIR must be set (absolute) before this file is sourced.
+
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver64
+[ -x "$WINE" ] || WINE=$(command -v wine64 || command -v wine)
+[ -x "$WINESERVER" ] || WINESERVER=$(command -v wineserver)
+
+export WINEPREFIX="$BUILD_DIR/wineprefix"
+export WINEARCH=win64
+export WINEDEBUG=-all
+# No Mono or Gecko install prompts: the programs need neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Linear accumulation-buffer blending, as the programs expect of OpenGL.
+export MESA_EXTENSION_OVERRIDE=-GL_ARB_framebuffer_sRGB
+
+DOMIVO_XVFB_PID=""
+
+# Starts a 24-bit virtual display when none is set.
+domivo_start_display() {
+    [ -n "${DISPLAY:-}" ] && return 0
+    local n
+    for n in $(seq 90 140); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+        DOMIVO_XVFB_PID=$!
+        local i
+        for i in $(seq 1 50); do
+            [ -e "/tmp/.X11-unix/X$n" ] && break
+            sleep 0.1
+        done
+        export DISPLAY=":$n"
+        return 0
+    done
+    echo "no free display number for Xvfb" >&2
+    return 1
+}
+
+# Creates the prefix on first use: no window manager, and the fonts the programs ask for.
+domivo_prepare_prefix() {
+    if [ ! -f "$WINEPREFIX/.domivo-ready" ]; then
+        mkdir -p "$WINEPREFIX"
+        "$WINE" wineboot -i >/dev/null 2>&1 || true
+        "$WINESERVER" -w
+        "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+        "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Arial' /d 'Liberation Sans' /f >/dev/null 2>&1
+        "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' /f >/dev/null 2>&1
+        "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1
+        "$WINESERVER" -w
+        touch "$WINEPREFIX/.domivo-ready"
+    fi
+}
+
+# One persistent wineserver for the whole run keeps each process start short.
+domivo_start_wineserver() {
+    "$WINESERVER" -p >/dev/null 2>&1 || true
+    # Start Wine's own services now, detached from our output: started by the first test they
+    # would inherit its output pipe and keep CTest waiting after the test ended.
+    "$WINE" wineboot >/dev/null 2>&1 </dev/null || true
+}
+
+domivo_stop() {
+    "$WINESERVER" -k >/dev/null 2>&1 || true
+    if [ -n "$DOMIVO_XVFB_PID" ]; then
+        kill "$DOMIVO_XVFB_PID" 2>/dev/null || true
+        wait "$DOMIVO_XVFB_PID" 2>/dev/null || true
+        DOMIVO_XVFB_PID=""
+    fi
+}

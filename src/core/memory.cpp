@@ -1,0 +1,160 @@
+// Tagged zeroing allocator with per-tag live counts.
+#include "core/memory.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "core/check.h"
+
+namespace {
+
+constexpr unsigned kBlockMagic = 0xD0B1A0C5u;
+
+struct TagCount {
+    const char* tag;
+    long live;
+};
+
+// Blocks start with this header; the caller sees the bytes after it. The header keeps the
+// caller's bytes aligned to 16 as malloc's are.
+struct alignas(16) BlockHeader {
+    const char* tag;
+    size_t size;
+    unsigned magic;
+};
+
+constexpr int kMaxTags = 512;
+TagCount g_tags[kMaxTags];
+int g_tagCount = 0;
+long g_live = 0;
+long g_failCountdown = 0;
+std::mutex g_lock;
+
+TagCount* FindTag(const char* tag) {
+    for (int i = 0; i < g_tagCount; i++) {
+        if (g_tags[i].tag == tag || strcmp(g_tags[i].tag, tag) == 0) {
+            return &g_tags[i];
+        }
+    }
+    CHECK(g_tagCount < kMaxTags);
+    g_tags[g_tagCount] = {tag, 0};
+    return &g_tags[g_tagCount++];
+}
+
+bool InjectedFailure() {
+    if (g_failCountdown > 0 && --g_failCountdown == 0) {
+        return true;
+    }
+    return false;
+}
+
+BlockHeader* HeaderOf(void* block) {
+    BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
+    CHECK(header->magic == kBlockMagic);
+    return header;
+}
+
+} // namespace
+
+void* AllocRecord(size_t size, const char* tag) {
+    CHECK(tag != nullptr);
+    std::lock_guard<std::mutex> hold(g_lock);
+    if (InjectedFailure() || size > (size_t)1 << 40) {
+        return nullptr;
+    }
+    BlockHeader* header = static_cast<BlockHeader*>(calloc(1, sizeof(BlockHeader) + size));
+    if (!header) {
+        return nullptr;
+    }
+    header->tag = tag;
+    header->size = size;
+    header->magic = kBlockMagic;
+    FindTag(tag)->live++;
+    g_live++;
+    return header + 1;
+}
+
+void FreeRecord(void* block) {
+    if (!block) {
+        return;
+    }
+    std::lock_guard<std::mutex> hold(g_lock);
+    BlockHeader* header = HeaderOf(block);
+    FindTag(header->tag)->live--;
+    g_live--;
+    header->magic = 0;
+    free(header);
+}
+
+void* ResizeRecord(void* block, size_t size) {
+    if (!block) {
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> hold(g_lock);
+    BlockHeader* header = HeaderOf(block);
+    if (InjectedFailure() || size > (size_t)1 << 40) {
+        return nullptr;
+    }
+    size_t oldSize = header->size;
+    BlockHeader* grown = static_cast<BlockHeader*>(realloc(header, sizeof(BlockHeader) + size));
+    if (!grown) {
+        return nullptr;
+    }
+    if (size > oldSize) {
+        memset(reinterpret_cast<char*>(grown + 1) + oldSize, 0, size - oldSize);
+    }
+    grown->size = size;
+    return grown + 1;
+}
+
+char* CopyText(const char* text, const char* tag) {
+    if (!text) {
+        return nullptr;
+    }
+    size_t length = strlen(text);
+    char* copy = static_cast<char*>(AllocRecord(length + 1, tag));
+    if (copy) {
+        memcpy(copy, text, length);
+    }
+    return copy;
+}
+
+long LiveRecordCount() {
+    std::lock_guard<std::mutex> hold(g_lock);
+    return g_live;
+}
+
+long LiveRecordCount(const char* tag) {
+    std::lock_guard<std::mutex> hold(g_lock);
+    for (int i = 0; i < g_tagCount; i++) {
+        if (strcmp(g_tags[i].tag, tag) == 0) {
+            return g_tags[i].live;
+        }
+    }
+    return 0;
+}
+
+void DescribeLiveRecords(char* out, size_t size) {
+    if (!out || size == 0) {
+        return;
+    }
+    std::lock_guard<std::mutex> hold(g_lock);
+    size_t used = 0;
+    out[0] = '\0';
+    for (int i = 0; i < g_tagCount && used + 1 < size; i++) {
+        if (g_tags[i].live != 0) {
+            int n = snprintf(out + used, size - used, "%s: %ld\n", g_tags[i].tag, g_tags[i].live);
+            if (n < 0) {
+                break;
+            }
+            used += (size_t)n;
+        }
+    }
+}
+
+void FailAllocationAfter(long countdown) {
+    std::lock_guard<std::mutex> hold(g_lock);
+    g_failCountdown = countdown;
+}

@@ -1,0 +1,32 @@
+// The one zeroing allocator of the design model. Every block carries a tag; live blocks are
+// counted per tag so that tests can prove that freeing a design releases everything it owned.
+#pragma once
+#include <cstddef>
+
+// Returns `size` zeroed bytes, or null when memory is exhausted (or an injected failure fires).
+// `tag` must be a string literal: it is kept, not copied. The caller owns the block.
+void* AllocRecord(size_t size, const char* tag);
+
+// Releases a block from AllocRecord or ResizeRecord; null is ignored.
+void FreeRecord(void* block);
+
+// Grows or shrinks a block, keeping its tag and contents; new bytes are zero. Null on failure,
+// in which case the old block stays valid.
+void* ResizeRecord(void* block, size_t size);
+
+// Copies a NUL-terminated text into a new block of exactly its length plus one.
+char* CopyText(const char* text, const char* tag);
+
+template <typename T> T* AllocRecordOf(const char* tag) {
+    return static_cast<T*>(AllocRecord(sizeof(T), tag));
+}
+
+// Live block counts, for tests: all tags, or one tag (compared by text).
+long LiveRecordCount();
+long LiveRecordCount(const char* tag);
+
+// Writes one line per tag with live blocks to `out` (at most `size` bytes, NUL-terminated).
+void DescribeLiveRecords(char* out, size_t size);
+
+// Test hook: the allocation numbered `countdown` from now fails (1 = the next one); 0 disables.
+void FailAllocationAfter(long countdown);

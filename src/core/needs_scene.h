@@ -1,0 +1,8 @@
+// What the design model asks of the 3D scene code (view3d module).
+#pragma once
+#include <cstdint>
+
+// The id the current design's texture table gives a custom texture file name (compared without
+// regard to case), registering it under the next custom id when absent; 0 for a null name or
+// when no design is open.
+int32_t RegisterTextureName(const char* fileName);

@@ -1,0 +1,19 @@
+// Temporary folders and files for tests.
+#pragma once
+#include <string>
+
+// The folder that holds the running test program (and the fixtures built beside it).
+std::string TestProgramFolder();
+
+// A new empty folder under the temporary folder; removed by RemoveFolderTree.
+std::string MakeTempFolder(const char* prefix);
+
+// Deletes a folder with everything below it.
+void RemoveFolderTree(const std::string& folder);
+
+// Writes bytes to a file, replacing it. False on failure.
+bool WriteFileBytes(const std::string& path, const void* data, size_t size);
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
+
+// Reads a whole file; empty when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
