@@ -2,7 +2,13 @@
 #pragma once
 #include <cstdint>
 
+struct PlanObject;
+
 // The id the current design's texture table gives a custom texture file name (compared without
 // regard to case), registering it under the next custom id when absent; 0 for a null name or
 // when no design is open.
 int32_t RegisterTextureName(const char* fileName);
+
+// Unlinks and frees every 3D scene record that belongs to the object; returns 0 when the object
+// is null or no scene exists.
+int DropObjectSceneRecords(PlanObject* obj);
