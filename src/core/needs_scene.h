@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+struct PlanObject;
+
 // The id the current design's texture table gives a custom texture file name (compared without
 // regard to case), registering it under the next custom id when absent; 0 for a null name or
 // when no design is open.
@@ -12,3 +14,7 @@ const char* GetTextureNameById(int32_t id);
 
 // Program-wide counter of custom texture ids: 20000 at start, advanced by every id taken.
 extern int32_t nextCustomTextureId;
+
+// Unlinks and frees every 3D scene record that belongs to the object; returns 0 when the object
+// is null or no scene exists.
+int DropObjectSceneRecords(PlanObject* obj);

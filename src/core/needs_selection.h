@@ -1,7 +1,9 @@
 // What the design model asks of the selection code (plan module).
 #pragma once
+#include <cstdint>
 
 struct DesignSettings;
+struct Layer;
 struct SharedAttributes;
 struct SharedElevation;
 
@@ -11,3 +13,8 @@ void ResetSharedAttributes(const DesignSettings* settings, SharedAttributes* rec
 
 // Resets the record to the design's working elevation (`first` 1, `same` 1). Nothing for nulls.
 void GetWorkingElevation(const DesignSettings* settings, SharedElevation* record);
+
+// Applies a selection mode to every top-level object of a layer that is visible and active (mode 0
+// or 1 selects, 2 deselects, 3 toggles); other layers are left as they are. `redraw` asks for the
+// handles to be drawn.
+void SetSelectionOnFloor(Layer* layer, int8_t mode, uint8_t redraw);

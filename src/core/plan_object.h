@@ -61,8 +61,8 @@ struct PlanObject {
     int32_t PlanBits;            // bit n: the object belongs to plan n (0 Foundation ... 9 Framing)
     float Params[5];
     int32_t IntParams[2];
-    // Texts (RotatedText, MultiLineText) own their font here. In the 32-bit layout the pointer sat
-    // in IntParams[1]; a pointer does not fit there, so it has a field of its own.
+    // Owned font of a text (RotatedText, MultiLineText). The 32-bit layout kept this pointer in
+    // IntParams[1], where a pointer does not fit; it has a field of its own here.
     LOGFONTA* FontRecord;
     char* Text1;                 // owned
     char* Text2;                 // owned
