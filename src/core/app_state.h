@@ -40,11 +40,16 @@ struct AppState {
 
     // Companion programs.
     PlanObject* workshopSourceObject;  // the object the workshop was started on; freeing it clears this
+    PlanObject* cabinetBeingModified;  // the cabinet handed to the cabinet designer; null for a new one
 
     // Colours.
     RGB16 screenColor;           // program-wide screen colour of the Screen Colors dialog
     COLORREF themeLightColour;   // light panel colour derived from the theme's start colour
     COLORREF paneBackgroundColour;
+
+    // Fonts of text objects and text windows that carry none of their own.
+    LOGFONTA defaultTextFont;
+    LOGFONTA defaultLabelFont;
 };
 
 extern AppState g_App;

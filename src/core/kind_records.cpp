@@ -4,8 +4,12 @@
 #include <windows.h>
 
 #include "core/app_state.h"
+#include "core/cabinet_record.h"
 #include "core/memory.h"
+#include "core/meshes.h"
+#include "core/opening_record.h"
 #include "core/plan_object.h"
+#include "core/roof_opening_record.h"
 
 namespace {
 
@@ -33,13 +37,13 @@ void FreeKindRecord(PlanObject* obj) {
     }
     const int16_t kind = obj->Kind;
     if (kind == ObjectKind::IslandCabinet || kind == ObjectKind::WallCabinet) {
-        FreeRecord(obj->OwnedRecord);
+        FreeCabinetRecord(static_cast<CabinetRecord*>(obj->OwnedRecord));
         obj->OwnedRecord = nullptr;
         if (obj->Subkind != kSubkindCabinetGroup) {
             FreePartChain(static_cast<PlanObject*>(obj->KindData));
             obj->KindData = nullptr;
         } else if (kind == ObjectKind::WallCabinet) {
-            FreeRecord(obj->KindData);  // the opening record of a cabinet placed on a wall
+            FreeOpeningRecord(static_cast<OpeningRecord*>(obj->KindData));
             obj->KindData = nullptr;
         }
         return;
@@ -60,6 +64,20 @@ void FreeKindRecord(PlanObject* obj) {
             DestroyWindow(window);
         }
         obj->KindData = nullptr;
+        return;
+    }
+    if (IsOpeningKind(kind)) {
+        FreeOpeningRecord(static_cast<OpeningRecord*>(obj->KindData));
+        obj->KindData = nullptr;
+        return;
+    }
+    if (kind == ObjectKind::Skylight || kind == ObjectKind::DormerCutout) {
+        FreeRoofOpeningRecord(static_cast<RoofOpeningRecord*>(obj->KindData));
+        obj->KindData = nullptr;
+        return;
+    }
+    if (kind == ObjectKind::Group && obj->Subkind == kSubkindImportedMesh) {
+        FreeMeshData(obj);
         return;
     }
     const bool ownsRecord = IsOpeningKind(kind) || kind == ObjectKind::Plant || IsDimensionPartKind(kind) ||

@@ -8,3 +8,11 @@
 void WriteInt32(int32_t value);
 int32_t ReadInt32();
 int16_t ReadInt16();
+
+// An object serial for an object read from a version-10700 file: the requested serial when it is
+// not 0, below the design's NextObjectId and carried by no object of the design; otherwise
+// NextObjectId, which then advances. The requested serial unchanged without a design.
+uint32_t AllocObjectId(uint32_t requested);
+
+// The same for point serials, against NextPointId and the points of every object.
+uint32_t AllocPointId(uint32_t requested);

@@ -18,3 +18,12 @@ void GetWorkingElevation(const DesignSettings* settings, SharedElevation* record
 // or 1 selects, 2 deselects, 3 toggles); other layers are left as they are. `redraw` asks for the
 // handles to be drawn.
 void SetSelectionOnFloor(Layer* layer, int8_t mode, uint8_t redraw);
+
+struct PlanObject;
+
+// Selects (mode 0 or 1), deselects (2) or toggles (3) an object; `redraw` asks for its handles
+// to be drawn. Nothing for null.
+void SetObjectSelected(PlanObject* obj, int8_t mode, uint8_t redraw);
+
+// True when the object counts as selected; false for null.
+bool IsObjectSelected(const PlanObject* obj);
