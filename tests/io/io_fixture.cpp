@@ -4,32 +4,25 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
 #include "core/memory.h"
 #include "io/byte_stream.h"
+#include "io/old_side_records.h"
 #include "io/stream_modes.h"
 #include "view3d/texture_names.h"
 
 void IoTest::SetUp() {
+    DesignTest::SetUp();
     ResetStream();
     g_Modes = {};
-    document_ = AllocRecordOf<Document>("TestDocument");
-    ASSERT_NE(nullptr, document_);
-    document_->settings = CreateDesignSettings();
-    ASSERT_NE(nullptr, document_->settings);
-    g_App.currentDocument = document_;
 }
 
 void IoTest::TearDown() {
     ResetStream();
     FreeClipboardContent();
+    FreeOldSideRecords(nullptr);
     g_Modes = {};
     FreeTextureNames();
-    FreeRecord(document_->settings);
-    FreeRecord(document_);
-    g_App.currentDocument = nullptr;
+    DesignTest::TearDown();
 }
 
 void IoTest::BeginCapture() {

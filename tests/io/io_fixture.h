@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-struct Document;
+#include "support/test_design.h"
 
-class IoTest : public testing::Test {
+class IoTest : public DesignTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -22,7 +22,6 @@ protected:
     void BeginRead(const std::string& bytes, int32_t version);
     bool EndRead();
 
-    Document* document_ = nullptr;
     std::string readBytes_;
 };
 
