@@ -32,7 +32,9 @@ bool IsOpeningKind(int16_t kind) {
 } // namespace
 
 void FreeKindRecord(PlanObject* obj) {
-    if (!obj || (!obj->KindData && obj->Kind != ObjectKind::IslandCabinet)) {
+    // Cabinets own their record through OwnedRecord, with or without a kind record.
+    const bool cabinet = obj && (obj->Kind == ObjectKind::IslandCabinet || obj->Kind == ObjectKind::WallCabinet);
+    if (!obj || (!obj->KindData && !cabinet)) {
         return;
     }
     const int16_t kind = obj->Kind;

@@ -191,7 +191,7 @@ PlanObject* RecordTest::MakePart(int16_t kind, int32_t subkind) {
     return part;
 }
 
-void RecordTest::BuildSampleObjects() {
+void RecordTest::BuildSampleObjects(bool compact) {
     Layer* floor = first_;
 
     // Plain objects of every kind that carries no extras.
@@ -199,7 +199,10 @@ void RecordTest::BuildSampleObjects() {
                                   29, 30, 36, 38, 45,  46,  48,  62,  100, 103, 108, 114, 115, 117, 125, 133,
                                   134, 136, 141, 142, 143, 157, 185, 214, 220, 221, 222, 228, 302, 900};
     for (int16_t kind : plainKinds) {
-        PlanObject* obj = AddFilledObject(floor, kind, 4);
+        if (compact && kind != ObjectKind::Line && kind != ObjectKind::Topography) {
+            continue;
+        }
+        PlanObject* obj = AddFilledObject(floor, kind, compact ? 2 : 4);
         if (IsDimensionPartKind(kind)) {
             obj->Subkind = kind;
         }

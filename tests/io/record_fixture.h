@@ -15,8 +15,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The sample objects, on the first floor.
-    void BuildSampleObjects();
+    // The sample objects, on the first floor: one of every kind, or (compact) only those with
+    // extras and a few plain ones, with fewer points.
+    void BuildSampleObjects(bool compact = false);
 
     // An object of `kind` with `points` points whose every stored field holds a value of its own.
     PlanObject* AddFilledObject(Layer* layer, int16_t kind, int points);
