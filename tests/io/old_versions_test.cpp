@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/design_settings.h"
@@ -12,6 +13,7 @@
 #include "core/plan_object.h"
 #include "core/unset_value.h"
 #include "io/byte_stream.h"
+#include "io/object_records.h"
 #include "io/old_side_records.h"
 #include "record_fixture.h"
 
@@ -234,6 +236,41 @@ TEST_F(OldVersionTest, Version10800OpeningRecordsUsePointPositions) {
     EXPECT_EQ(2206, record->sideATexture);
     EXPECT_EQ(0xFFFF, record->sideBColour.Blue);
     EXPECT_EQ(nullptr, record->customParts[0]);
+}
+
+TEST_F(OldVersionTest, OldDimensionLabelsBecomeObjectsOfTheirOwn) {
+    PlanObject* dimension = AddFilledObject(first_, ObjectKind::DimensionSegment, 2);
+    dimension->Subkind = 0;
+    std::string bytes = WriteLayer(first_, 11400);
+    ASSERT_EQ(BigEndian16(0), bytes.substr(bytes.size() - 14, 2)) << "older layouts hold a label entry";
+
+    PlanObject* label = AddFilledObject(nullptr, ObjectKind::DimensionLabel, 2);
+    BeginCapture();
+    g_Stream.WriteVersion = 11400;
+    WriteObjectHeader(label);
+    WritePointList(label);
+    std::string labelRecord = TakeWritten();
+    FreePlanObject(label);
+    LOGFONTA font = {};
+    strcpy(font.lfFaceName, "Arial Narrow");
+    Fields entry;
+    entry.I16(300).Add(labelRecord).I16(1).I16(2).U8(3).Add(std::string(reinterpret_cast<char*>(&font), 60));
+    entry.I32(0).F32(1.0f).F32(2.0f);
+    std::string stored = bytes.substr(0, bytes.size() - 14) + entry.Bytes();
+
+    bool damaged = true;
+    EXPECT_EQ(1, ReadRecords(stored, 11400, second_, &damaged));
+    EXPECT_FALSE(damaged);
+    PlanObject* read = second_->FirstObject;
+    ASSERT_NE(nullptr, read);
+    EXPECT_EQ(read->Kind, read->Subkind) << "the dimension is converted";
+    EXPECT_EQ(nullptr, read->KindData);
+    PlanObject* text = read->Next;
+    ASSERT_NE(nullptr, text) << "the label joins the floor";
+    EXPECT_EQ(ObjectKind::DimensionLabel, text->Kind);
+    ASSERT_NE(nullptr, text->FontRecord);
+    EXPECT_STREQ("Arial Narrow", text->FontRecord->lfFaceName);
+    EXPECT_NE(nullptr, text->KindData);
 }
 
 // Every version of the tables: what the writer stores at that version, the reader takes back
