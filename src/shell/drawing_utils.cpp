@@ -187,6 +187,17 @@ void FillWithBackground(HWND window, const RECT* rect) {
     ReleaseDC(window, dc);
 }
 
+void FillWithPaneBackground(HDC dc, const RECT* rect) {
+    if (!dc || !rect) {
+        return;
+    }
+    HBRUSH brush = CreateSolidBrush(g_App.paneBackgroundColour);
+    if (brush) {
+        FillRect(dc, rect, brush);
+        DeleteObject(brush);
+    }
+}
+
 void FillWithDesignBackground(HDC dc, const RECT* rect) {
     Document* doc = g_App.currentDocument;
     if (!dc || !rect || !doc || !doc->settings) {

@@ -35,6 +35,8 @@ void GetTextMetricsInto(HDC dc, TextMetricsRecord* record);
 
 // Fills with the window context's background colour.
 void FillWithBackground(HWND window, const RECT* rect);
+// Fills with the panes' background colour (AppState::paneBackgroundColour).
+void FillWithPaneBackground(HDC dc, const RECT* rect);
 // Fills with the current design's background colour; nothing without a design or its settings.
 void FillWithDesignBackground(HDC dc, const RECT* rect);
 // Outline of a rectangle with the current pen.

@@ -18,6 +18,7 @@
 #include "shell/address_commands.h"
 #include "shell/command_router.h"
 #include "shell/cursor_set.h"
+#include "shell/drawing_utils.h"
 #include "shell/frame_keys.h"
 #include "shell/help_centres.h"
 #include "shell/inter_program_messages.h"
@@ -429,11 +430,7 @@ void PaintFrame(HWND frame) {
     HDC dc = BeginPaint(frame, &paint);
     RECT client;
     GetClientRect(frame, &client);
-    HBRUSH pane = CreateSolidBrush(g_App.paneBackgroundColour);
-    if (pane) {
-        FillRect(dc, &client, pane);
-        DeleteObject(pane);
-    }
+    FillWithPaneBackground(dc, &client);
     // A thin line under the tab row and under the tool row.
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(190, 190, 190));
     HGDIOBJ old = SelectObject(dc, pen);

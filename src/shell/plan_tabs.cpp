@@ -5,6 +5,7 @@
 
 #include "core/app_state.h"
 #include "core/language.h"
+#include "shell/drawing_utils.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ void PaintTabs(HWND window) {
     HDC dc = BeginPaint(window, &paint);
     RECT client;
     GetClientRect(window, &client);
-    HBRUSH band = CreateSolidBrush(g_App.paneBackgroundColour);
-    if (band) {
-        FillRect(dc, &client, band);
-        DeleteObject(band);
-    }
+    FillWithPaneBackground(dc, &client);
     HFONT font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0x34, "Arial");
     HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
     bool marker = GetWindowLongPtrA(window, 0) == 2;

@@ -3,6 +3,7 @@
 
 #include "core/app_state.h"
 #include "core/language.h"
+#include "shell/drawing_utils.h"
 
 namespace {
 
@@ -11,11 +12,7 @@ void PaintStatusBar(HWND window) {
     HDC dc = BeginPaint(window, &paint);
     RECT client;
     GetClientRect(window, &client);
-    HBRUSH brush = CreateSolidBrush(g_App.paneBackgroundColour);
-    if (brush) {
-        FillRect(dc, &client, brush);
-        DeleteObject(brush);
-    }
+    FillWithPaneBackground(dc, &client);
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(160, 160, 160));
     HGDIOBJ oldPen = SelectObject(dc, pen);
     MoveToEx(dc, client.left, client.top, nullptr);

@@ -8,6 +8,7 @@
 #include "plan/plan_window.h"
 #include "shell/data_folders.h"
 #include "shell/design_window.h"
+#include "shell/drawing_utils.h"
 #include "shell/frame_window.h"
 #include "shell/plan_tabs.h"
 #include "shell/status_bar.h"
@@ -120,11 +121,7 @@ LRESULT CALLBACK PendingWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     if (message == WM_ERASEBKGND && !GetClassLongPtrA(window, GCLP_HBRBACKGROUND)) {
         RECT client;
         GetClientRect(window, &client);
-        HBRUSH brush = CreateSolidBrush(g_App.paneBackgroundColour);
-        if (brush) {
-            FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
-            DeleteObject(brush);
-        }
+        FillWithPaneBackground(reinterpret_cast<HDC>(wParam), &client);
         return 1;
     }
     return DefWindowProcA(window, message, wParam, lParam);
