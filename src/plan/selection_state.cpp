@@ -4,6 +4,7 @@
 #include "core/needs_selection.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "plan/selection.h"
 
 namespace {
 
@@ -27,3 +28,55 @@ void SetSelectionOnFloor(Layer* layer, int8_t mode, uint8_t redraw) {
         SetTreePointsSelected(obj, 0);
     }
 }
+
+namespace {
+
+bool AnyPointSelected(const PlanObject* obj) {
+    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        if (p->Selected) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void SetSelectionOnFloors(Layer* first, int8_t mode, uint8_t refresh) {
+    for (Layer* layer = first; layer; layer = layer->Next) {
+        SetSelectionOnFloor(layer, mode, refresh);
+    }
+}
+
+void SetObjectSelected(PlanObject* obj, int8_t mode, uint8_t) {
+    if (obj && (mode == 1 || mode == 2)) {
+        SetTreePointsSelected(obj, mode == 1 ? 1 : 0);
+    }
+}
+
+PlanObject* FindSelectedDescendant(PlanObject* obj) {
+    if (!obj || AnyPointSelected(obj)) {
+        return obj;
+    }
+    for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
+        if (AnyPointSelected(member)) {
+            return member;
+        }
+    }
+    return nullptr;
+}
+
+void SelectObjectOrGroup(PathPoint* first, PathPoint* second, PlanObject*, int8_t, uint8_t) {
+    if (first) {
+        first->Selected = 1;
+    }
+    if (second) {
+        second->Selected = 1;
+    }
+}
+
+void AlignSelection(int) {}
+
+void RotateObjectAboutCentre(PlanObject*, float) {}
+
+void ShowElevationMarker(const SharedElevation*) {}
