@@ -165,6 +165,23 @@ bool GetPreferencesPath(char* out, size_t size) {
     return n > 0 && static_cast<size_t>(n) < size;
 }
 
+// One flag key of the per-user file: read by its rule (exactly 1, or any value but 0) into `flag`,
+// or written as "%ld" of 0 or 1. Nothing when the per-user folder is unknown.
+void ReadFlagKey(const char* section, const char* key, int defaultValue, bool exactlyOne, uint8_t* flag) {
+    char path[MAX_PATH];
+    if (GetPreferencesPath(path, sizeof path)) {
+        int value = ReadInt(path, section, key, defaultValue);
+        *flag = exactlyOne ? ExactlyOne(value) : NonZero(value);
+    }
+}
+
+void WriteFlagKey(const char* section, const char* key, uint8_t flag) {
+    char path[MAX_PATH];
+    if (GetPreferencesPath(path, sizeof path)) {
+        WriteLong(path, section, key, flag ? 1 : 0);
+    }
+}
+
 void ReadScreenColorSettings() {
     char path[MAX_PATH];
     DesignSettings* s = CurrentSettings();
@@ -215,17 +232,11 @@ void WriteThemeColorSettings() {
 }
 
 void ReadToolGuidesSetting() {
-    char path[MAX_PATH];
-    if (GetPreferencesPath(path, sizeof path)) {
-        g_App.toolGuides = NonZero(ReadInt(path, "Help", "ToolGuides", 0));
-    }
+    ReadFlagKey("Help", "ToolGuides", 0, false, &g_App.toolGuides);
 }
 
 void WriteToolGuidesSetting() {
-    char path[MAX_PATH];
-    if (GetPreferencesPath(path, sizeof path)) {
-        WriteLong(path, "Help", "ToolGuides", g_App.toolGuides ? 1 : 0);
-    }
+    WriteFlagKey("Help", "ToolGuides", g_App.toolGuides);
 }
 
 void ReadRightClickHelpSetting() {
@@ -265,33 +276,21 @@ void WriteManualUpdateSetting() {
 }
 
 void ReadPropertiesNoteSetting() {
-    char path[MAX_PATH];
-    if (GetPreferencesPath(path, sizeof path)) {
-        g_App.propertiesNoteRemind = NonZero(ReadInt(path, "PropertiesNote", "Remind", 1));
-    }
+    ReadFlagKey("PropertiesNote", "Remind", 1, false, &g_App.propertiesNoteRemind);
 }
 
 void WritePropertiesNoteSetting() {
-    char path[MAX_PATH];
-    if (GetPreferencesPath(path, sizeof path)) {
-        WriteLong(path, "PropertiesNote", "Remind", g_App.propertiesNoteRemind ? 1 : 0);
-    }
+    WriteFlagKey("PropertiesNote", "Remind", g_App.propertiesNoteRemind);
 }
 
 void ReadPlantBarSettings() {
-    char path[MAX_PATH];
-    if (GetPreferencesPath(path, sizeof path)) {
-        g_App.plantBarShown = NonZero(ReadInt(path, "ToolsVisible", "PlantBar", 0));
-        g_App.plantBarForce = NonZero(ReadInt(path, "ToolsVisible", "PlantBarForce", 1));
-    }
+    ReadFlagKey("ToolsVisible", "PlantBar", 0, false, &g_App.plantBarShown);
+    ReadFlagKey("ToolsVisible", "PlantBarForce", 1, false, &g_App.plantBarForce);
 }
 
 void WritePlantBarSettings() {
-    char path[MAX_PATH];
-    if (GetPreferencesPath(path, sizeof path)) {
-        WriteLong(path, "ToolsVisible", "PlantBar", g_App.plantBarShown ? 1 : 0);
-        WriteLong(path, "ToolsVisible", "PlantBarForce", g_App.plantBarForce ? 1 : 0);
-    }
+    WriteFlagKey("ToolsVisible", "PlantBar", g_App.plantBarShown);
+    WriteFlagKey("ToolsVisible", "PlantBarForce", g_App.plantBarForce);
 }
 
 void ReadMiniTaskBarSetting() {
@@ -303,10 +302,7 @@ void ReadMiniTaskBarSetting() {
 }
 
 void WriteMiniTaskBarSetting() {
-    char path[MAX_PATH];
-    if (GetPreferencesPath(path, sizeof path)) {
-        WriteLong(path, "ToolsVisible", "MiniTaskBar", g_App.miniTaskBar ? 1 : 0);
-    }
+    WriteFlagKey("ToolsVisible", "MiniTaskBar", g_App.miniTaskBar);
 }
 
 void ReadAlertMessageSettings() {
@@ -346,50 +342,27 @@ void WriteCrossHairSetting() {
 }
 
 void ReadLotExtendSetting() {
-    char path[MAX_PATH];
-    if (GetPreferencesPath(path, sizeof path)) {
-        g_App.lotExtend = NonZero(ReadInt(path, "RenderOptions", "LotExtend", 1));
-    }
+    ReadFlagKey("RenderOptions", "LotExtend", 1, false, &g_App.lotExtend);
 }
 
 void WriteLotExtendSetting() {
-    char path[MAX_PATH];
-    if (GetPreferencesPath(path, sizeof path)) {
-        WriteLong(path, "RenderOptions", "LotExtend", g_App.lotExtend ? 1 : 0);
-    }
+    WriteFlagKey("RenderOptions", "LotExtend", g_App.lotExtend);
 }
 
 void ReadWelcomeSettings() {
-    char path[MAX_PATH];
-    if (GetPreferencesPath(path, sizeof path)) {
-        g_App.showQuickStartOnStartup = ExactlyOne(ReadInt(path, "QuickStartWelcomeOptions", "ShowOnStartup", 1));
-    }
+    ReadFlagKey("QuickStartWelcomeOptions", "ShowOnStartup", 1, true, &g_App.showQuickStartOnStartup);
 }
 
 void WriteWelcomeSettings() {
-    char path[MAX_PATH];
-    if (GetPreferencesPath(path, sizeof path)) {
-        char text[8];
-        snprintf(text, sizeof text, "%d", g_App.showQuickStartOnStartup ? 1 : 0);
-        WriteText(path, "QuickStartWelcomeOptions", "ShowOnStartup", text);
-    }
+    WriteFlagKey("QuickStartWelcomeOptions", "ShowOnStartup", g_App.showQuickStartOnStartup);
 }
 
 void ReadEnhancedHighlightSetting() {
-    char path[MAX_PATH];
-    if (GetPreferencesPath(path, sizeof path)) {
-        g_App.enhancedHighlighting =
-            ExactlyOne(ReadInt(path, "EnhancedHighlightOptions", "EnabledEnhancedHighlighting", 0));
-    }
+    ReadFlagKey("EnhancedHighlightOptions", "EnabledEnhancedHighlighting", 0, true, &g_App.enhancedHighlighting);
 }
 
 void WriteEnhancedHighlightSetting() {
-    char path[MAX_PATH];
-    if (GetPreferencesPath(path, sizeof path)) {
-        char text[8];
-        snprintf(text, sizeof text, "%d", g_App.enhancedHighlighting ? 1 : 0);
-        WriteText(path, "EnhancedHighlightOptions", "EnabledEnhancedHighlighting", text);
-    }
+    WriteFlagKey("EnhancedHighlightOptions", "EnabledEnhancedHighlighting", g_App.enhancedHighlighting);
 }
 
 void ReadAutoSnapSettings() {
