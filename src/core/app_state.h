@@ -33,6 +33,7 @@ struct AppState {
 
     // Modes and flags.
     uint8_t openingFileIntoNewWindow;  // the next design window receives a file being opened
+    uint8_t whiteBackground;     // plans paint on white (animation frames, 3D material picks, viewpoint tool)
 
     // Colours.
     RGB16 screenColor;           // program-wide screen colour of the Screen Colors dialog

@@ -6,3 +6,6 @@
 // regard to case), registering it under the next custom id when absent; 0 for a null name or
 // when no design is open.
 int32_t RegisterTextureName(const char* fileName);
+
+// Sets the viewport and the camera transform for one frame or accumulation pass of the 3D view.
+void SetCameraForPass(double fieldOfView, double aspect, double jitterX, double jitterY, double focus);

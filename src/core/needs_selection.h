@@ -1,5 +1,6 @@
 // What the design model asks of the selection code (plan module).
 #pragma once
+#include <cstdint>
 
 struct DesignSettings;
 struct SharedAttributes;
@@ -11,3 +12,16 @@ void ResetSharedAttributes(const DesignSettings* settings, SharedAttributes* rec
 
 // Resets the record to the design's working elevation (`first` 1, `same` 1). Nothing for nulls.
 void GetWorkingElevation(const DesignSettings* settings, SharedElevation* record);
+
+struct Layer;
+
+// Selection modes of SetSelectionOnFloors.
+constexpr int16_t kSelectObjects = 1;
+constexpr int16_t kDeselectObjects = 2;
+
+// Applies the selection mode to every object of every visible and active layer of the chain;
+// with `refresh` it rebuilds the property panel and, after a deselect, redraws the views.
+void SetSelectionOnFloors(Layer* firstLayer, int16_t mode, uint8_t refresh);
+
+// Positions and shows the elevation pane's working-elevation marker for the record.
+void ShowElevationMarker(const SharedElevation* record);

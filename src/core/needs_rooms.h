@@ -1,0 +1,8 @@
+// What the design model asks of the room code (building module).
+#pragma once
+
+struct Layer;
+
+// Formats the label of every room of every floor of the chain again in the current units
+// (name, size and area); used after the units or formats of the design changed.
+void FormatRoomLabelsAllFloors(Layer* firstLayer);
