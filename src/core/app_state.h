@@ -9,6 +9,7 @@
 #include "core/rgb16.h"
 
 struct Document;
+struct PlanObject;
 
 struct AppState {
     // Program, resources and identity.
@@ -34,6 +35,12 @@ struct AppState {
     // Modes and flags.
     uint8_t openingFileIntoNewWindow;  // the next design window receives a file being opened
     uint8_t whiteBackground;     // plans paint on white (animation frames, 3D material picks, viewpoint tool)
+
+    // 3D scene.
+    uint8_t sceneStale;          // the 3D scene must be rebuilt before it is shown again
+
+    // Companion programs.
+    PlanObject* workshopSourceObject;  // the object the workshop was started on; freeing it clears this
 
     // Colours.
     RGB16 screenColor;           // program-wide screen colour of the Screen Colors dialog

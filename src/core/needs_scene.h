@@ -2,10 +2,16 @@
 #pragma once
 #include <cstdint>
 
+struct PlanObject;
+
 // The id the current design's texture table gives a custom texture file name (compared without
 // regard to case), registering it under the next custom id when absent; 0 for a null name or
 // when no design is open.
 int32_t RegisterTextureName(const char* fileName);
+
+// Unlinks and frees every 3D scene record that belongs to the object; returns 0 when the object
+// is null or no scene exists.
+int DropObjectSceneRecords(PlanObject* obj);
 
 // Sets the viewport and the camera transform for one frame or accumulation pass of the 3D view.
 void SetCameraForPass(double fieldOfView, double aspect, double jitterX, double jitterY, double focus);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 struct DesignSettings;
+struct Layer;
 struct SharedAttributes;
 struct SharedElevation;
 
@@ -13,15 +14,18 @@ void ResetSharedAttributes(const DesignSettings* settings, SharedAttributes* rec
 // Resets the record to the design's working elevation (`first` 1, `same` 1). Nothing for nulls.
 void GetWorkingElevation(const DesignSettings* settings, SharedElevation* record);
 
-struct Layer;
+// Selection modes of SetSelectionOnFloor and SetSelectionOnFloors.
+constexpr int8_t kSelectObjects = 1;
+constexpr int8_t kDeselectObjects = 2;
 
-// Selection modes of SetSelectionOnFloors.
-constexpr int16_t kSelectObjects = 1;
-constexpr int16_t kDeselectObjects = 2;
+// Applies a selection mode to every top-level object of a layer that is visible and active (mode 0
+// or 1 selects, 2 deselects, 3 toggles); other layers are left as they are. `redraw` asks for the
+// handles to be drawn.
+void SetSelectionOnFloor(Layer* layer, int8_t mode, uint8_t redraw);
 
 // Applies the selection mode to every object of every visible and active layer of the chain;
 // with `refresh` it rebuilds the property panel and, after a deselect, redraws the views.
-void SetSelectionOnFloors(Layer* firstLayer, int16_t mode, uint8_t refresh);
+void SetSelectionOnFloors(Layer* firstLayer, int8_t mode, uint8_t refresh);
 
 // Positions and shows the elevation pane's working-elevation marker for the record.
 void ShowElevationMarker(const SharedElevation* record);

@@ -1,0 +1,7 @@
+// Room sets: the rooms, regions and wall sides detected on one floor.
+#include "core/memory.h"
+#include "core/needs_rooms.h"
+
+void FreeRoomSet(RoomSet* roomSet) {
+    FreeRecord(roomSet);
+}

@@ -1,0 +1,76 @@
+// Kind records of plan objects: their release.
+#include "core/kind_records.h"
+
+#include <windows.h>
+
+#include "core/app_state.h"
+#include "core/memory.h"
+#include "core/plan_object.h"
+
+namespace {
+
+// Frees a chain of part objects linked through Next (the parts of a non-standard cabinet).
+void FreePartChain(PlanObject* part) {
+    while (part) {
+        PlanObject* next = part->Next;
+        part->Prev = nullptr;
+        part->Next = nullptr;
+        FreePlanObject(part);
+        part = next;
+    }
+}
+
+bool IsOpeningKind(int16_t kind) {
+    return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::DeckStep ||
+           kind == ObjectKind::WallSymbol || kind == ObjectKind::Accessory;
+}
+
+} // namespace
+
+void FreeKindRecord(PlanObject* obj) {
+    if (!obj || (!obj->KindData && obj->Kind != ObjectKind::IslandCabinet)) {
+        return;
+    }
+    const int16_t kind = obj->Kind;
+    if (kind == ObjectKind::IslandCabinet || kind == ObjectKind::WallCabinet) {
+        FreeRecord(obj->OwnedRecord);
+        obj->OwnedRecord = nullptr;
+        if (obj->Subkind != kSubkindCabinetGroup) {
+            FreePartChain(static_cast<PlanObject*>(obj->KindData));
+            obj->KindData = nullptr;
+        } else if (kind == ObjectKind::WallCabinet) {
+            FreeRecord(obj->KindData);  // the opening record of a cabinet placed on a wall
+            obj->KindData = nullptr;
+        }
+        return;
+    }
+    if (kind == ObjectKind::RotatedText || kind == ObjectKind::MultiLineText) {
+        FreeRecord(obj->KindData);
+        FreeRecord(obj->FontRecord);
+        obj->KindData = nullptr;
+        obj->FontRecord = nullptr;
+        return;
+    }
+    if (kind == ObjectKind::EmbeddedWindow) {
+        HWND window = static_cast<HWND>(obj->KindData);
+        if (g_App.currentDocument && g_App.planViewWindow) {
+            SendMessageA(g_App.planViewWindow, WM_ACTIVATE, 1, 0);
+        }
+        if (IsWindow(window)) {
+            DestroyWindow(window);
+        }
+        obj->KindData = nullptr;
+        return;
+    }
+    const bool ownsRecord = IsOpeningKind(kind) || kind == ObjectKind::Plant || IsDimensionPartKind(kind) ||
+                            kind == ObjectKind::Dimension || kind == ObjectKind::Skylight ||
+                            kind == ObjectKind::DormerCutout || kind == ObjectKind::MetafilePicture ||
+                            (kind == ObjectKind::Group && (obj->Subkind == kSubkindCabinetGroup ||
+                                                           obj->Subkind == kSubkindImportedMesh));
+    if (ownsRecord) {
+        // Only the record block itself: the parts, links and handles it holds are released by the
+        // record's own code.
+        FreeRecord(obj->KindData);
+        obj->KindData = nullptr;
+    }
+}

@@ -1,0 +1,104 @@
+// The codes of the Kind field of plan objects. Symbol codes share the same number space: a
+// free-standing symbol is a group whose first member carries the symbol's code as its Kind.
+#pragma once
+#include <cstdint>
+
+namespace ObjectKind {
+constexpr int16_t Rectangle = 1;
+constexpr int16_t Circle = 2;                 // circle or oval
+constexpr int16_t Multigon = 4;               // regular polygon of the Multigon tool
+constexpr int16_t Arc = 5;
+constexpr int16_t Line = 6;
+constexpr int16_t Polygon = 8;                // closed polygon
+constexpr int16_t Polyline = 9;               // open polyline
+constexpr int16_t SolidPart = 10;             // generated solid (custom ceiling pieces, column bodies)
+constexpr int16_t Wall = 12;                  // members: doors, windows, wall symbols, accessories
+constexpr int16_t Floor = 13;                 // a patio when Subkind is kSubkindPatio
+constexpr int16_t Roof = 14;                  // members: skylights and dormers
+constexpr int16_t LibraryObject = 15;         // 3D library object, first member of its group
+constexpr int16_t Door = 16;
+constexpr int16_t Window = 17;
+constexpr int16_t OpenPart = 18;              // generated open part of a wall item or opening
+constexpr int16_t OpeningPart = 20;           // generated closed part of a door or window, two rows
+constexpr int16_t PropertyLine = 21;
+constexpr int16_t Pathway = 22;               // pathway or driveway
+constexpr int16_t Edging = 24;
+constexpr int16_t Fence = 25;
+constexpr int16_t FillRegion = 26;
+constexpr int16_t GroundFill = 27;
+constexpr int16_t Plant = 28;                 // carries a PlantInfo
+constexpr int16_t DetailObject = 29;          // 2D detail shape; Subkind 1 to 9 and 195 pick the shape
+constexpr int16_t Topography = 30;            // editing it marks the terrain for regeneration
+constexpr int16_t RoomFloorSurface = 36;      // generated floor surface of a detected room
+constexpr int16_t Stairway = 38;
+constexpr int16_t Railing = 45;
+constexpr int16_t RoomBaseSurface = 46;       // generated room surface at the lowest wall base
+constexpr int16_t Cutout = 48;                // floor cut-out
+constexpr int16_t Deck = 51;                  // members: deck steps
+constexpr int16_t DeckStep = 53;
+constexpr int16_t WallSymbol = 56;            // symbol on a wall; its symbol code is its Subkind
+constexpr int16_t FreehandRoof = 57;          // edited like a Roof
+constexpr int16_t Dormer = 58;                // member of a roof
+constexpr int16_t SlopeLot = 62;              // marks the terrain like a Topography line
+constexpr int16_t DimensionLabel = 102;       // text part of a dimension
+constexpr int16_t DimensionSegment = 103;
+constexpr int16_t DiameterDimension = 104;
+constexpr int16_t LeaderDimension = 108;
+constexpr int16_t StiffenerBeam = 114;        // foundation stiffener beam
+constexpr int16_t FoundationPier = 115;
+constexpr int16_t AirDuct = 117;
+constexpr int16_t SprinklerHead = 125;
+constexpr int16_t VistaluxImage = 130;        // picture object; its image data is its OwnedRecord
+constexpr int16_t SlopeSection = 133;         // marks the terrain like a Topography line
+constexpr int16_t GeneratedMesh = 134;        // rebuilt from its points
+constexpr int16_t Cabinet = 136;              // cabinet part
+constexpr int16_t OffsetDimension = 141;      // offset runs along y
+constexpr int16_t OffsetDimensionAlongX = 142;
+constexpr int16_t LengthDimension = 143;
+constexpr int16_t RotatedText = 144;
+constexpr int16_t MultiLineText = 145;
+constexpr int16_t Accessory = 157;            // wall accessory
+constexpr int16_t Skylight = 160;             // on a roof
+constexpr int16_t DormerCutout = 166;         // on a roof
+constexpr int16_t CustomCeiling = 185;
+constexpr int16_t EmbeddedWindow = 200;       // owns a child window, destroyed with the object
+constexpr int16_t Dimension = 201;            // dimension annotation owning a dimension record
+constexpr int16_t IslandCabinet = 211;        // OwnedRecord is its CabinetRecord
+constexpr int16_t WallCabinet = 213;
+constexpr int16_t ComponentGeometry = 214;    // members: the objects of a custom component file
+constexpr int16_t FloorJoist = 220;
+constexpr int16_t FramingBeam = 221;
+constexpr int16_t FramingColumn = 222;
+constexpr int16_t AnimationPath = 228;
+constexpr int16_t MetafilePicture = 302;      // rectangle whose record holds a Windows metafile
+constexpr int16_t OpeningCutout = 900;        // generated cut-out part of an opening
+constexpr int16_t Group = 1000;               // members in FirstChild
+} // namespace ObjectKind
+
+// The graphical parts of a dimension (100 to 108); their record names the owning Dimension.
+constexpr int16_t kFirstDimensionPartKind = 100;
+constexpr int16_t kLastDimensionPartKind = 108;
+
+inline bool IsDimensionPartKind(int16_t kind) {
+    return kind >= kFirstDimensionPartKind && kind <= kLastDimensionPartKind;
+}
+
+// The symbol member kinds that the edit commands treat alike (68, 69, 71, 72, 79 to 82, 88, 98,
+// 110, 117 to 123, 146 to 152 and 229 to 247).
+inline bool IsSymbolMemberKind(int16_t kind) {
+    return kind == 68 || kind == 69 || kind == 71 || kind == 72 || (kind >= 79 && kind <= 82) ||
+           kind == 88 || kind == 98 || kind == 110 || (kind >= 117 && kind <= 123) ||
+           (kind >= 146 && kind <= 152) || (kind >= 229 && kind <= 247);
+}
+
+// Subkind values that the model itself tests.
+constexpr int32_t kSubkindExteriorWall = 54;      // walls
+constexpr int32_t kSubkindCabinetGroup = 136;     // groups and cabinets
+constexpr int32_t kSubkindCustomPlant = 153;      // plants whose picture is a file of their own
+constexpr int32_t kSubkindImportedMesh = 194;     // groups holding an imported mesh
+constexpr int32_t kSubkindPatio = 226;            // floors
+constexpr int32_t kSubkindStraightStair = 800;
+constexpr int32_t kSubkindCurvedStair = 801;
+constexpr int32_t kSubkindStraightRailing = 802;
+constexpr int32_t kSubkindCurvedRailing = 803;
+

@@ -1,0 +1,199 @@
+// Plan objects: creation with the design's defaults, unlinking, and release depth first through
+// everything an object owns.
+#include "core/plan_object.h"
+
+#include "core/app_state.h"
+#include "core/check.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/kind_records.h"
+#include "core/layers.h"
+#include "core/memory.h"
+#include "core/message_box.h"
+#include "core/needs_framing.h"
+#include "core/needs_materials.h"
+#include "core/needs_scene.h"
+#include "core/path_points.h"
+#include "core/unset_value.h"
+
+namespace {
+
+// Takes the first object off a child list and returns it, detached; null for an empty list.
+PlanObject* TakeFirst(PlanObject** head) {
+    PlanObject* first = *head;
+    if (!first) {
+        return nullptr;
+    }
+    *head = first->Next;
+    if (first->Next) {
+        first->Next->Prev = nullptr;
+    }
+    first->Prev = nullptr;
+    first->Next = nullptr;
+    return first;
+}
+
+void ReleaseObject(PlanObject* obj, bool unlink);
+
+// Releases every object of a child list, each taken off the list before it is released, so that
+// its own unlinking never has to find the list head through a Parent or Layer that may be stale.
+void ReleaseChildList(PlanObject** head) {
+    while (PlanObject* child = TakeFirst(head)) {
+        ReleaseObject(child, false);
+    }
+}
+
+void ReleaseObject(PlanObject* obj, bool unlink) {
+    DropObjectSceneRecords(obj);
+    if (g_App.workshopSourceObject == obj) {
+        // A later return from the workshop must not reach a freed object.
+        g_App.workshopSourceObject = nullptr;
+    }
+    if (obj->OwnedBuffer) {
+        FreeRecord(obj->OwnedBuffer);
+        obj->OwnedBuffer = nullptr;
+        obj->OwnedRecord = nullptr;
+    }
+    if (unlink) {
+        UnlinkPlanObject(obj);
+    }
+    FreeKindRecord(obj);
+    FreeRecord(obj->FontRecord);
+    obj->FontRecord = nullptr;
+    // The linked object belongs to its holder alone; SetLinkedObject keeps it out of every list,
+    // and unlinking it here as well means a list can never keep a freed object.
+    if (PlanObject* linked = obj->LinkedObject) {
+        obj->LinkedObject = nullptr;
+        ReleaseObject(linked, true);
+    }
+    FreePathPoints(obj);
+    FreePlantInfo(obj->PlantInfo);
+    obj->PlantInfo = nullptr;
+    FreeRecord(obj->Text1);
+    FreeRecord(obj->Text2);
+    obj->Text1 = nullptr;
+    obj->Text2 = nullptr;
+    if (obj->Kind == ObjectKind::VistaluxImage) {
+        FreeRecord(obj->OwnedRecord);
+        obj->OwnedRecord = nullptr;
+    }
+    ReleaseChildList(&obj->FirstChild);
+    ReleaseChildList(&obj->GeneratedParts);
+    ReleaseChildList(&obj->ComponentParts);
+    FreeRecord(obj);
+}
+
+} // namespace
+
+PlanObject* CreatePlanObject(int16_t kind, uint8_t closed, uint8_t selectable, const RGB16* fillColour,
+                             const RGB16* lineColour, float lineWidth, int16_t lineStyle, int16_t option,
+                             const float* bounds, PathPoint* firstPoint, PlanObject* firstChild,
+                             PlanObject* parent, ::Layer* layer, void* kindData) {
+    Document* doc = g_App.currentDocument;
+    if (!doc) {
+        return nullptr;
+    }
+    DesignSettings* settings = doc->settings;
+    if (!settings) {
+        ShowMessageBox(g_App.frameWindow, "Cannot create the object - this document is not initialized.",
+                       g_App.messageCaption, MB_OK);
+        return nullptr;
+    }
+    PlanObject* obj = AllocRecordOf<PlanObject>("PlanObject");
+    if (!obj) {
+        return nullptr;
+    }
+    obj->Kind = kind;
+    obj->Closed = closed;
+    obj->Selectable = selectable;
+    if (fillColour) {
+        obj->FillColour = *fillColour;
+    }
+    if (lineColour) {
+        obj->LineColour = *lineColour;
+    }
+    obj->LineWidth = lineWidth;
+    obj->LineStyle = lineStyle;
+    obj->Option = option;
+    if (bounds) {
+        for (int i = 0; i < 4; i++) {
+            obj->Bounds2D[i] = bounds[i];
+        }
+    }
+    obj->FirstPoint = firstPoint;
+    obj->FirstChild = firstChild;
+    obj->Parent = parent;
+    obj->Layer = layer;
+    obj->KindData = kindData;
+
+    obj->PointRows = 1;
+    obj->RowsClosed = 1;
+    obj->TextureProjection = 2;
+    obj->Needs3DRebuild = 1;
+    obj->Age = settings->PlantAge;
+    obj->Elevation = settings->WorkingElevation;
+    for (auto& pair : obj->TextureScales) {
+        pair[0] = 100;
+        pair[1] = 100;
+    }
+    obj->ReflectionRef = -1;
+    obj->FramingSizes[0] = 0.25f;
+    obj->FramingSizes[1] = 0.25f;
+    obj->Serial = (uint32_t)settings->NextObjectId++;
+    ApplyFramingDefaults(obj, nullptr);
+    SetUnset(obj->RunTimeValues, 4);
+    return obj;
+}
+
+void FreePlanObject(PlanObject* obj) {
+    if (obj) {
+        ReleaseObject(obj, true);
+    }
+}
+
+void UnlinkPlanObject(PlanObject* obj) {
+    if (!obj) {
+        return;
+    }
+    PlanObject* prev = obj->Prev;
+    PlanObject* next = obj->Next;
+    if (prev) {
+        prev->Next = next;
+    } else if (PlanObject* parent = obj->Parent) {
+        // Members, generated parts and component parts all point back to their owner: move the
+        // head of whichever of its lists starts with this object. A part held by a kind record's
+        // own list heads none of them and leaves the owner untouched.
+        if (parent->FirstChild == obj) {
+            parent->FirstChild = next;
+        } else if (parent->GeneratedParts == obj) {
+            parent->GeneratedParts = next;
+        } else if (parent->ComponentParts == obj) {
+            parent->ComponentParts = next;
+        }
+    } else if (obj->Layer && obj->Layer->FirstObject == obj) {
+        obj->Layer->FirstObject = next;
+    }
+    if (next) {
+        next->Prev = prev;
+    }
+    obj->Prev = nullptr;
+    obj->Next = nullptr;
+    obj->Layer = nullptr;
+}
+
+void SetLinkedObject(PlanObject* holder, PlanObject* linked) {
+    if (!holder || holder->LinkedObject == linked) {
+        return;
+    }
+    if (linked) {
+        // The holder must not sit inside the tree it would own.
+        for (PlanObject* up = holder; up; up = up->Parent) {
+            CHECK(up != linked);
+        }
+        UnlinkPlanObject(linked);
+        linked->Parent = nullptr;
+    }
+    PlanObject* previous = holder->LinkedObject;
+    holder->LinkedObject = linked;
+    FreePlanObject(previous);
+}

@@ -1,0 +1,43 @@
+// Selection state: an object is selected through the Selected flags of its points and of the
+// points of its members.
+#include "core/layers.h"
+#include "core/needs_panels.h"
+#include "core/needs_plan_view.h"
+#include "core/needs_selection.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+
+namespace {
+
+void SetTreePointsSelected(PlanObject* obj, uint8_t selected) {
+    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        p->Selected = selected;
+    }
+    for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
+        SetTreePointsSelected(member, selected);
+    }
+}
+
+} // namespace
+
+void SetSelectionOnFloor(Layer* layer, int8_t mode, uint8_t redraw) {
+    (void)redraw;
+    if (!layer || !layer->Visible || !layer->Active || mode != 2) {
+        return;
+    }
+    for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
+        SetTreePointsSelected(obj, 0);
+    }
+}
+
+void SetSelectionOnFloors(Layer* firstLayer, int8_t mode, uint8_t refresh) {
+    for (Layer* layer = firstLayer; layer; layer = layer->Next) {
+        SetSelectionOnFloor(layer, mode, 0);
+    }
+    if (refresh) {
+        UpdatePropertyPanel(1);
+        if (mode == kDeselectObjects) {
+            RedrawDesignViews();
+        }
+    }
+}
