@@ -15,3 +15,10 @@ void UpdatePlanScrollRanges(HWND horizontalBar, HWND verticalBar);
 // vertical), clamped to the bar's range; nothing without a bar or a view or for amount 0.
 void ScrollPlanViewBy(HWND scrollBar, HWND planView, int16_t vertical, int16_t amount, int16_t pageSize,
                       bool redraw);
+
+struct PlanObject;
+
+// True when the object shows in one of the plans of the mask (bit n: plan n): walls show in the
+// Floor plan (exterior walls also in the Foundation plan), doors, windows and wall cabinets in
+// the Floor plan, every object in the plans its PlanBits name. False for null.
+bool IsObjectInPlanMask(const PlanObject* obj, uint32_t planMask);

@@ -29,3 +29,20 @@ void SetSelectionOnFloors(Layer* firstLayer, int8_t mode, uint8_t refresh);
 
 // Positions and shows the elevation pane's working-elevation marker for the record.
 void ShowElevationMarker(const SharedElevation* record);
+
+struct PlanObject;
+
+// The values of one object transform; each transform reads only its own members.
+struct TransformRecord {
+    float delta[3];       // translation (x, height, y)
+    float factors[3];     // scale factors (x, height, y)
+    float angle;          // turn in radians
+    float centre[3];      // fixed point of a scale and a turn
+    float handleFrom[3];  // a shear handle before its move
+    float handleTo[3];    // and after it
+};
+
+// Scales the object's selected points (positions about `centre`, tangents about zero) by `factors`
+// in the two axes of the design's view plane. Nothing for a null object or record or without a
+// current design.
+void ScaleObjectTree(PlanObject* obj, const TransformRecord* record);

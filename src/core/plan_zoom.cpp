@@ -8,7 +8,11 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/draw_utils.h"
+#include "core/extents.h"
+#include "core/layers.h"
 #include "core/needs_plan_view.h"
+#include "core/object_kinds.h"
+#include "core/plan_object.h"
 
 namespace {
 
@@ -37,6 +41,32 @@ float BoundsSpan(const DesignSettings* settings) {
 
 int16_t Cut16(long value) {
     return (int16_t)value;
+}
+
+// The screen box of the objects of the layer that show in the visible plans; the design bounds
+// when there are none or they lie outside the screen range.
+void FitBox(const Layer* layer, const DesignSettings* settings, float box[4]) {
+    box[0] = box[1] = kEmptyBoxMin;
+    box[2] = box[3] = kEmptyBoxMax;
+    for (const PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
+        if (!IsObjectInPlanMask(obj, settings->VisiblePlans)) {
+            continue;
+        }
+        bool terrain = obj->Kind == ObjectKind::Topography || obj->Kind == ObjectKind::SlopeLot ||
+                       obj->Kind == ObjectKind::SlopeSection;
+        // Terrain lines count only while the Landscape plan is the one being drawn.
+        if (terrain && settings->CurrentPlanBits != 0x80) {
+            continue;
+        }
+        AddObjectExtent(obj, 0, box, 0, 0);
+    }
+    bool empty = box[0] == kEmptyBoxMin && box[1] == kEmptyBoxMin && box[2] == kEmptyBoxMax && box[3] == kEmptyBoxMax;
+    if (empty || box[0] > 30000.0f || box[1] > 30000.0f || box[2] < -30000.0f || box[3] < -30000.0f) {
+        box[0] = settings->BoundsMinZ;
+        box[1] = settings->BoundsMinX;
+        box[2] = settings->BoundsMaxZ;
+        box[3] = settings->BoundsMaxX;
+    }
 }
 
 } // namespace
@@ -184,4 +214,34 @@ void ApplyViewScale(const DesignSettings* settings, float x, float y, bool centr
     if (document->statusWindow) {
         InvalidateRect(document->statusWindow, nullptr, FALSE);
     }
+}
+
+void ZoomPlanToFit(HWND window) {
+    Document* document = g_App.currentDocument;
+    DesignSettings* settings = document ? document->settings : nullptr;
+    if (!settings || !document->activeLayer || !window) {
+        return;
+    }
+    float box[4];
+    FitBox(document->activeLayer, settings, box);
+    box[0] -= 5.0f;
+    box[1] -= 5.0f;
+    box[2] += 5.0f;
+    box[3] += 5.0f;
+    RECT client = {};
+    GetClientRect(window, &client);
+    int16_t clientWidth = (int16_t)(client.right - client.left);
+    int16_t clientHeight = (int16_t)(client.bottom - client.top);
+    float zoomX = clientWidth / UnscaleFloatByPrintScale(box[3] - box[1]);
+    float zoomY = clientHeight / UnscaleFloatByPrintScale(box[2] - box[0]);
+    settings->PlanZoom = zoomX < zoomY ? zoomX : zoomY;
+    ClampZoomToExtent(settings);
+    settings->PrintZoom = settings->PlanZoom;
+
+    FitBox(document->activeLayer, settings, box);
+    float centreX = box[1] + (box[3] - box[1]) / 2.0f;
+    float centreY = box[0] + (box[2] - box[0]) / 2.0f;
+    ScrollPlanViewBy(document->scrollBars[0], window, 0, (int16_t)(long)centreX, clientWidth, false);
+    ScrollPlanViewBy(document->scrollBars[1], window, 1, (int16_t)(long)centreY, clientHeight, false);
+    RedrawDesignViews();
 }

@@ -230,9 +230,9 @@ float PlaneDepthAtViewPoint(float viewX, float viewY, float level) {
         return 0.0f;
     }
     const ViewProjection& v = g_ViewProjection;
-    float zoomedLevel = ScaleFloatByPrintScale(level);
+    // The level takes the place of the plan-origin coordinate and is zoomed with the other ones.
     float plane[4];
-    ViewPlaneEquation(settings, &zoomedLevel, v.CosPitch, v.SinPitch, v.CosYaw, v.SinYaw, v.Perspective != 0, plane);
+    ViewPlaneEquation(settings, &level, v.CosPitch, v.SinPitch, v.CosYaw, v.SinYaw, v.Perspective != 0, plane);
     return PlaneSolveZ(viewX, viewY, plane[0], plane[1], plane[2], plane[3]);
 }
 

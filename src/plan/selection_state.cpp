@@ -11,7 +11,10 @@ namespace {
 
 void SetTreePointsSelected(PlanObject* obj, uint8_t selected) {
     for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        p->Selected = selected;
+        // A point that cannot be selected can always be deselected.
+        if (!selected || p->Selectable) {
+            p->Selected = selected;
+        }
     }
     for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
         SetTreePointsSelected(member, selected);
@@ -22,11 +25,11 @@ void SetTreePointsSelected(PlanObject* obj, uint8_t selected) {
 
 void SetSelectionOnFloor(Layer* layer, int8_t mode, uint8_t redraw) {
     (void)redraw;
-    if (!layer || !layer->Visible || !layer->Active || mode != 2) {
+    if (!layer || !layer->Visible || !layer->Active || mode < 0 || mode > 2) {
         return;
     }
     for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
-        SetTreePointsSelected(obj, 0);
+        SetTreePointsSelected(obj, mode == kDeselectObjects ? 0 : 1);
     }
 }
 
