@@ -1,0 +1,6 @@
+// Palette and plant bar services in their least form.
+#include "content/palette_bar.h"
+
+void LayoutPaletteBar(int) {}
+
+void RebuildPlantBar() {}

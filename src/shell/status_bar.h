@@ -1,0 +1,8 @@
+// The frame's status bar, in the least form the frame needs: it shows the idle help line.
+#pragma once
+#include <windows.h>
+
+// Shows the menu help of an item id in the status bar (-1: the generic help line).
+void ShowMenuHelp(int itemId);
+
+LRESULT CALLBACK StatusBarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
