@@ -33,6 +33,16 @@ void SetItemText(HWND dialog, int item, const char* text, bool select) {
     }
 }
 
+// The item's text made by one of the measurement engine's formatters.
+void SetItemMeasure(HWND dialog, int item, float value, void (*format)(float, char*), bool select) {
+    if (!dialog) {
+        return;
+    }
+    char text[kMeasureTextSize] = "";
+    format(value, text);
+    SetItemText(dialog, item, text, select);
+}
+
 // The item's text (at most 255 characters); false when it is empty or cannot be read.
 bool ReadItemText(HWND dialog, int item, char* text) {
     text[0] = 0;
@@ -234,12 +244,7 @@ void SetDialogItemFloat(HWND dialog, int item, float value, bool select) {
 }
 
 void SetDialogItemLength(HWND dialog, int item, float length, bool select) {
-    if (!dialog) {
-        return;
-    }
-    char text[kMeasureTextSize] = "";
-    FormatLength(length, text);
-    SetItemText(dialog, item, text, select);
+    SetItemMeasure(dialog, item, length, FormatLength, select);
 }
 
 void SetDialogItemLengthInt(HWND dialog, int item, long length, bool select) {
@@ -264,12 +269,7 @@ void SetDialogItemAngle(HWND dialog, int item, float angle, bool select, bool no
 }
 
 void SetDialogItemPitch(HWND dialog, int item, float risePer12, bool select) {
-    if (!dialog) {
-        return;
-    }
-    char text[kMeasureTextSize] = "";
-    FormatPitch(risePer12, text);
-    SetItemText(dialog, item, text, select);
+    SetItemMeasure(dialog, item, risePer12, FormatPitch, select);
 }
 
 void SetDialogItemSlope(HWND dialog, int item, float risePer12, bool select) {

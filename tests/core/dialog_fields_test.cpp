@@ -63,7 +63,7 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Locales, DialogFieldsTest, testing::Values(".", ","),
                          [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param[0] == '.' ? "DecimalPoint" : "DecimalComma");
+                             return DecimalSeparatorName(info.param);
                          });
 
 struct ParseCase {

@@ -36,7 +36,7 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Locales, MeasurementTest, testing::Values(".", ","),
                          [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param[0] == '.' ? "DecimalPoint" : "DecimalComma");
+                             return DecimalSeparatorName(info.param);
                          });
 
 struct LengthCase {

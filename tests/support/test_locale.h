@@ -28,3 +28,8 @@ private:
     ScopedLocaleValue decimal_;
     ScopedLocaleValue thousands_;
 };
+
+// Names the instances of a test run under the separators "." and ",".
+inline std::string DecimalSeparatorName(const char* separator) {
+    return separator[0] == '.' ? "DecimalPoint" : "DecimalComma";
+}
