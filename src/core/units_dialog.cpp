@@ -250,8 +250,10 @@ void ConfirmUnitsDialog(HWND dialog) {
     GetWorkingElevation(settings, &settings->WorkingElevationShown);
     ApplyKindUpdateToAllFloors(document->firstLayer, kUpdateElevationRange, settings);
     ShowElevationMarker(&settings->WorkingElevationShown);
-    if (g_App.frameWindow) {
-        RedrawWindow(g_App.frameWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    for (HWND window : {g_App.elevationPaneWindow, g_App.frameWindow}) {
+        if (window) {
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        }
     }
     UpdatePropertyPanel(1);
     FormatRoomLabelsAllFloors(document->firstLayer);
