@@ -116,6 +116,7 @@ struct AppState {
     uint8_t undoDisabled;
     uint8_t startupComplete;
     uint8_t openingFileIntoNewWindow;  // the next design window receives a file being opened
+    uint8_t whiteBackground;     // plans paint on white (animation frames, 3D material picks, viewpoint tool)
     uint8_t suppressQuickStart;
     uint8_t loadingSymbolPrototypes;
     uint8_t systemBeepEnabled;

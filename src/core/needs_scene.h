@@ -12,3 +12,6 @@ int32_t RegisterTextureName(const char* fileName);
 // Unlinks and frees every 3D scene record that belongs to the object; returns 0 when the object
 // is null or no scene exists.
 int DropObjectSceneRecords(PlanObject* obj);
+
+// Sets the viewport and the camera transform for one frame or accumulation pass of the 3D view.
+void SetCameraForPass(double fieldOfView, double aspect, double jitterX, double jitterY, double focus);

@@ -3,10 +3,6 @@
 
 #include "core/plan_object.h"
 
-void ApplyObjectCommandToAllFloors(Layer*, uint8_t, int32_t, void*) {}
-
-void ApplyKindUpdateToAllFloors(Layer*, int32_t, void*) {}
-
 void ExtendExtentsByFloors(Layer*, uint8_t, float*, uint8_t) {}
 
 void CenterDesign(uint8_t, float*) {}

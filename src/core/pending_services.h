@@ -7,14 +7,6 @@
 struct Layer;
 struct PlanObject;
 
-// Runs one object command on every object of every floor of the chain (only the selected ones
-// when `selectedOnly` is 1); 6000 moves by three floats x, height, z.
-void ApplyObjectCommandToAllFloors(Layer* firstLayer, uint8_t selectedOnly, int32_t command, void* data);
-
-// Runs a kind-specific update on every floor; 8007 gathers the selection's common elevation into
-// the settings' working-elevation record.
-void ApplyKindUpdateToAllFloors(Layer* firstLayer, int32_t command, void* data);
-
 // Grows a 3D extent (three minima, then three maxima, started at +32000 and -32000) by the
 // objects of every visible floor of the chain; only the selected ones when `selectedOnly` is 1.
 void ExtendExtentsByFloors(Layer* firstLayer, uint8_t selectedOnly, float* extent, uint8_t flag);

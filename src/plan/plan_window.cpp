@@ -8,16 +8,6 @@
 
 void EraseCursorLocator() {}
 
-void UpdatePlanScrollRanges(HWND, HWND) {}
-
-void ScrollPlanViewBy(HWND, HWND, int, int, int, int) {}
-
-void RedrawDesignViews() {
-    if (g_App.planViewWindow) {
-        RedrawWindow(g_App.planViewWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    }
-}
-
 void RevertToSelectTool(int) {}
 
 void BuildObjectContextMenu(const SelectedSegmentRecord*, POINT, int) {}

@@ -1,6 +1,8 @@
 // Selection state: an object is selected through the Selected flags of its points and of the
 // points of its members.
 #include "core/layers.h"
+#include "core/needs_panels.h"
+#include "core/needs_plan_view.h"
 #include "core/needs_selection.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -10,7 +12,10 @@ namespace {
 
 void SetTreePointsSelected(PlanObject* obj, uint8_t selected) {
     for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        p->Selected = selected;
+        // A point that cannot be selected can always be deselected.
+        if (!selected || p->Selectable) {
+            p->Selected = selected;
+        }
     }
     for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
         SetTreePointsSelected(member, selected);
@@ -21,11 +26,23 @@ void SetTreePointsSelected(PlanObject* obj, uint8_t selected) {
 
 void SetSelectionOnFloor(Layer* layer, int8_t mode, uint8_t redraw) {
     (void)redraw;
-    if (!layer || !layer->Visible || !layer->Active || mode != 2) {
+    if (!layer || !layer->Visible || !layer->Active || mode < 0 || mode > 2) {
         return;
     }
     for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
-        SetTreePointsSelected(obj, 0);
+        SetTreePointsSelected(obj, mode == kDeselectObjects ? 0 : 1);
+    }
+}
+
+void SetSelectionOnFloors(Layer* firstLayer, int8_t mode, uint8_t refresh) {
+    for (Layer* layer = firstLayer; layer; layer = layer->Next) {
+        SetSelectionOnFloor(layer, mode, 0);
+    }
+    if (refresh) {
+        UpdatePropertyPanel(1);
+        if (mode == kDeselectObjects) {
+            RedrawDesignViews();
+        }
     }
 }
 
@@ -41,12 +58,6 @@ bool AnyPointSelected(const PlanObject* obj) {
 }
 
 } // namespace
-
-void SetSelectionOnFloors(Layer* first, int8_t mode, uint8_t refresh) {
-    for (Layer* layer = first; layer; layer = layer->Next) {
-        SetSelectionOnFloor(layer, mode, refresh);
-    }
-}
 
 void SetObjectSelected(PlanObject* obj, int8_t mode, uint8_t) {
     if (obj && (mode == 1 || mode == 2)) {
@@ -78,5 +89,3 @@ void SelectObjectOrGroup(PathPoint* first, PathPoint* second, PlanObject*, int8_
 void AlignSelection(int) {}
 
 void RotateObjectAboutCentre(PlanObject*, float) {}
-
-void ShowElevationMarker(const SharedElevation*) {}

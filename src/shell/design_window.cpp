@@ -15,6 +15,8 @@
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/message_box.h"
+#include "core/command_walkers.h"
+#include "core/needs_plan_view.h"
 #include "core/needs_selection.h"
 #include "core/path_points.h"
 #include "core/pending_services.h"
@@ -306,7 +308,7 @@ void ScrollDesign(HWND window, UINT message, WPARAM wParam) {
     default: break;
     }
     if (amount != 0) {
-        ScrollPlanViewBy(bar, plan, vertical ? 1 : 0, amount, page, 1);
+        ScrollPlanViewBy(bar, plan, vertical ? 1 : 0, static_cast<int16_t>(amount), static_cast<int16_t>(page), true);
     }
 }
 

@@ -17,6 +17,9 @@
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/message_box.h"
+#include "core/needs_plan_view.h"
+#include "core/needs_selection.h"
+#include "core/plane_geometry.h"
 #include "exchange/addon_return.h"
 #include "io/design_files.h"
 #include "io/file_dialogs.h"
@@ -201,8 +204,11 @@ void AfterLoad(HWND frame, LoadKind kind, const char* path) {
         }
         SetSelectionOnFloors(doc->firstLayer, 2, 0);
     }
-    // The backdrop takes its place from the design's camera; the offsets it is handed are unused.
-    UpdateBackdropIfShown(0.0f, 0.0f, 0.0f);
+    float dx = 0.0f, dy = 0.0f;
+    if (doc && doc->settings) {
+        PolarOffset((doc->settings->CameraHeading + 90.0f) * 0.017453292f, 1000.0f, &dx, &dy);
+    }
+    UpdateBackdropIfShown(dx, 0.0f, -dy);
     g_App.sceneStale = 1;
     g_App.view3DFrameStale = 1;
     if (g_App.view3DWindow) {

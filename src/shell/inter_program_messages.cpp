@@ -6,13 +6,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "building/property_panels.h"
 #include "content/library_panes.h"
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/language.h"
 #include "core/layers.h"
+#include "core/command_walkers.h"
 #include "core/memory.h"
+#include "core/needs_panels.h"
+#include "core/needs_plan_view.h"
+#include "core/needs_selection.h"
 #include "core/pending_services.h"
 #include "core/plan_object.h"
 #include "exchange/addon_descriptors.h"

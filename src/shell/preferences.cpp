@@ -463,8 +463,6 @@ void ClearSnapToolsFlag() {
     g_App.snapToolsFlag = 0;
 }
 
-void LoadMeasurementSettings() {}
-
 void BuildRecentDesignsMenu() {
     char path[MAX_PATH];
     HMENU bar = g_App.mainMenu;

@@ -48,9 +48,6 @@ void WriteSnapSensitivitySetting();
 // The snap-tools flag is not kept in the file; start-up clears it.
 void ClearSnapToolsFlag();
 
-// Reads the MeasurementEngine section of the documents folder's preferences.
-void LoadMeasurementSettings();
-
 // The recent-designs ring: ten slots "RecentPath1" to "RecentPath10" in section Recent, and
 // Begin, the slot of the newest entry. An empty slot holds "(browse...)".
 constexpr int kRecentDesignCount = 10;

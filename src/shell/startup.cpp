@@ -11,6 +11,7 @@
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/language.h"
+#include "core/measurement_defaults.h"
 #include "core/message_box.h"
 #include "exchange/gdiplus_session.h"
 #include "exchange/print_dialog.h"
