@@ -7,7 +7,7 @@ packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
     googletest
     wine64 libgl1-mesa-dri libosmesa6 libxcomposite1
-    xvfb xdotool x11-utils imagemagick fonts-liberation
+    xvfb xdotool x11-utils imagemagick fonts-liberation fonts-wine
 )
 
 missing=()

@@ -1,17 +1,8 @@
-// The command walkers.
+// The command walkers over the floors of a design.
 #include "core/command_walkers.h"
 
-int32_t ApplyObjectCommandToAllFloors(Layer* firstLayer, uint8_t selectedOnly, int32_t command, void* data) {
-    (void)firstLayer;
-    (void)selectedOnly;
-    (void)command;
-    (void)data;
-    return 0;
+void ApplyObjectCommandToAllFloors(Layer*, uint8_t, int32_t, void*) {
 }
 
-int32_t ApplyKindUpdateToAllFloors(Layer* firstLayer, int32_t command, void* data) {
-    (void)firstLayer;
-    (void)command;
-    (void)data;
-    return 0;
+void ApplyKindUpdateToAllFloors(Layer*, int32_t, void*) {
 }

@@ -1,14 +1,17 @@
-// The command walkers: an edit command or a structural command applied to the objects of every
-// visible floor.
+// The walkers that carry an edit command or a structural update to the objects of every floor.
 #pragma once
 #include <cstdint>
 
 struct Layer;
 
-// Applies an object edit command to every object (or every selected one) of the floors from
-// `firstLayer` on. Returns the number of objects it changed.
-int32_t ApplyObjectCommandToAllFloors(Layer* firstLayer, uint8_t selectedOnly, int32_t command, void* data);
+// Object command that only visits every object and recomputes its extents at the current zoom.
+constexpr int32_t kCommandRecomputeExtents = 7001;
+// Kind update that widens the settings' elevation record by every selected object's elevation.
+constexpr int32_t kUpdateElevationRange = 8007;
 
-// Applies a structural command to the selected objects of the floors from `firstLayer` on.
-// Returns the number of objects it touched.
-int32_t ApplyKindUpdateToAllFloors(Layer* firstLayer, int32_t command, void* data);
+// Applies an edit command to every object (or every selected object) of the visible floors of
+// the chain from `firstLayer`, then rebuilds the rooms. `data` is the command's record.
+void ApplyObjectCommandToAllFloors(Layer* firstLayer, uint8_t selectedOnly, int32_t command, void* data);
+
+// Applies a structural update to the selected objects of every floor of the chain.
+void ApplyKindUpdateToAllFloors(Layer* firstLayer, int32_t command, void* data);

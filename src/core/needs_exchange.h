@@ -1,6 +1,13 @@
-// What the design model asks of the add-on exchange code (exchange module).
+// What the design model asks of the image and exchange code (exchange module).
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
+
+// Draws an image file through GDI+ stretched into the rectangle: at (x, y) for placement 0,
+// centred on (x, y) for placement 1. `cache` keeps the decoded picture for the next call.
+void DrawImageFileStretched(HDC dc, int x, int y, int width, int height, const char* path, int placement,
+                            int cache);
 
 // The exchange integer primitives: the value's bytes pass through the current design stream in
 // little-endian order. The readers return 0 (and leave the stream's EndOfData set) at the end of

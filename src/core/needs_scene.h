@@ -18,3 +18,6 @@ extern int32_t nextCustomTextureId;
 // Unlinks and frees every 3D scene record that belongs to the object; returns 0 when the object
 // is null or no scene exists.
 int DropObjectSceneRecords(PlanObject* obj);
+
+// Sets the viewport and the camera transform for one frame or accumulation pass of the 3D view.
+void SetCameraForPass(double fieldOfView, double aspect, double jitterX, double jitterY, double focus);

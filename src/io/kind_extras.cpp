@@ -22,7 +22,7 @@
 #include "core/needs_roofs.h"
 #include "core/needs_scene.h"
 #include "core/needs_selection.h"
-#include "core/object_bounds.h"
+#include "core/pending_services.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
@@ -606,9 +606,17 @@ void ReadOldDimensionLabel(PlanObject* dimension, Layer* layer) {
             }
             SetObjectSelected(dimension, 1, 0);
             SetObjectSelected(text, 1, 0);
-            if (ApplyObjectCommandToAllFloors(first, 1, 2001, nullptr) == 0 &&
-                ApplyKindUpdateToAllFloors(first, 2000, nullptr) > 1) {
-                ApplyKindUpdateToAllFloors(first, 5025, nullptr);
+            // Group the label with its dimension, as the Group command would.
+            g_App.GroupCount = 0;
+            g_App.GroupCountTooLarge = 0;
+            ApplyObjectCommandToAllFloors(first, 1, 2001, nullptr);
+            if (!g_App.GroupCountTooLarge) {
+                g_App.GroupBeingBuilt = nullptr;
+                g_App.GroupCount = 0;
+                ApplyKindUpdateToAllFloors(first, 2000, nullptr);
+                if (g_App.GroupCount > 1) {
+                    ApplyKindUpdateToAllFloors(first, 5025, nullptr);
+                }
             }
         }
     }

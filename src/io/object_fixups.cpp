@@ -290,8 +290,8 @@ void ApplyHeaderFixups(PlanObject* obj, int32_t version) {
     if (g_Modes.CabinetFileMode && obj->Kind != ObjectKind::Group && obj->Kind != ObjectKind::LibraryObject) {
         obj->Kind = ObjectKind::Cabinet;
         const DesignSettings* settings = CurrentSettings();
-        if (g_App.cabinetBeingModified) {
-            obj->PlanBits = g_App.cabinetBeingModified->PlanBits;
+        if (g_App.cabinetSourceObject) {
+            obj->PlanBits = g_App.cabinetSourceObject->PlanBits;
         } else if (settings) {
             obj->PlanBits = (int32_t)settings->CurrentPlanBits;
         }

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "core/app_state.h"
-#include "core/delete_objects.h"
+#include "core/pending_services.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
@@ -18,7 +18,6 @@
 #include "core/needs_framing.h"
 #include "core/needs_materials.h"
 #include "core/needs_selection.h"
-#include "core/object_bounds.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"

@@ -40,3 +40,6 @@ void GetWorkingElevation(const DesignSettings* settings, SharedElevation* record
     record->same = 1;
     record->value = settings->WorkingElevation;
 }
+
+void ShowElevationMarker(const SharedElevation*) {
+}

@@ -10,7 +10,7 @@
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/meshes.h"
-#include "core/object_bounds.h"
+#include "core/pending_services.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"

@@ -1,0 +1,21 @@
+// Library pane services in their least form: the panes stay empty until the library work.
+#include "content/library_panes.h"
+
+void PositionFloatingPanel(int) {}
+void ShowContentMode(HWND, int) {}
+void LayoutLibraryPanel(HWND, int) {}
+void CollapseContentList() {}
+void ShowLibraryBrowser() {}
+void PopulateObjectEntries() {}
+void PopulateTemplateEntries() {}
+void PopulateMaterialEntries() {}
+void PopulateSymbolEntries() {}
+void PopulateAccessoryEntries() {}
+void ListPaintCategory() {}
+int LibraryListState() {
+    return 0;
+}
+void ResetLibraryListPositions() {}
+int CurrentContentMode() {
+    return 0;
+}

@@ -1,0 +1,27 @@
+// What the frame asks of the library panes (content pane, library bar, navigation bar).
+#pragma once
+#include <windows.h>
+
+// Places the content pane beside the frame's panes: 1 no 3D pane, 2 with it, 3 elevation view.
+void PositionFloatingPanel(int mode);
+// Lays out the content pane's children for a content mode.
+void ShowContentMode(HWND contentPane, int mode);
+// Lays the content list and its companions out again for a row (page) of the list.
+void LayoutLibraryPanel(HWND contentList, int row);
+// Shrinks the content list and hides its companions.
+void CollapseContentList();
+// Rebuilds the library navigation bar.
+void ShowLibraryBrowser();
+// Refill the library bar for a list state.
+void PopulateObjectEntries();
+void PopulateTemplateEntries();
+void PopulateMaterialEntries();
+void PopulateSymbolEntries();
+void PopulateAccessoryEntries();
+void ListPaintCategory();
+// The library list state (3 objects, 6 templates, 9 materials, 12 symbols, 16 accessories,
+// 17 paints; 0 none) and the seven list positions the frame resets on a resize.
+int LibraryListState();
+void ResetLibraryListPositions();
+// The content mode of the content pane.
+int CurrentContentMode();

@@ -1,0 +1,16 @@
+// Palette and plant bar services in their least form.
+#include "content/palette_bar.h"
+
+void LayoutPaletteBar(int) {}
+
+void RebuildPlantBar() {}
+
+void CreateDefaultPalette() {}
+
+void FreeAllPalettes() {}
+
+void NoOpPaletteHook(int) {}
+
+void DestroyPlantEntryWindows(HWND) {}
+
+void LayoutPlantBar(int) {}

@@ -1,0 +1,204 @@
+// Memory contexts, the design background, the raster canvas and small GDI and maths wrappers.
+#include "core/draw_utils.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/needs_exchange.h"
+
+namespace {
+
+struct RasterCanvas {
+    HDC dc;
+    HBITMAP bitmap;
+    HBITMAP oldBitmap;
+};
+
+RasterCanvas g_canvas;
+
+int Cut16(int value) {
+    return (int16_t)value;
+}
+
+HDC CreateMemoryDCFor(HWND window, HBITMAP* oldBitmap, bool colour, const SIZE* size) {
+    if (!window || !oldBitmap || !g_App.currentDocument) {
+        return nullptr;
+    }
+    HDC windowDC = GetDC(window);
+    if (!windowDC) {
+        return nullptr;
+    }
+    HDC memoryDC = CreateCompatibleDC(windowDC);
+    if (!memoryDC) {
+        ReleaseDC(window, windowDC);
+        return nullptr;
+    }
+    RECT client = {};
+    GetClientRect(window, &client);
+    DPtoLP(windowDC, (POINT*)&client, 2);
+    GdiSetWindowOrg(memoryDC, client.left, client.top);
+    int width = size ? size->cx : client.right - client.left;
+    int height = size ? size->cy : client.bottom - client.top;
+    HBITMAP bitmap = CreateCompatibleBitmap(colour ? windowDC : memoryDC, width, height);
+    ReleaseDC(window, windowDC);
+    HBITMAP previous = bitmap ? (HBITMAP)SelectObject(memoryDC, bitmap) : nullptr;
+    if (!previous) {
+        if (bitmap) {
+            DeleteObject(bitmap);
+        }
+        DeleteDC(memoryDC);
+        return nullptr;
+    }
+    *oldBitmap = previous;
+    return memoryDC;
+}
+
+} // namespace
+
+HDC CreateViewMemoryDC(HWND window, HBITMAP* oldBitmap, bool colour) {
+    return CreateMemoryDCFor(window, oldBitmap, colour, nullptr);
+}
+
+HDC CreateViewMemoryDCSized(HWND window, HBITMAP* oldBitmap, bool colour, int width, int height) {
+    SIZE size = {width, height};
+    return CreateMemoryDCFor(window, oldBitmap, colour, &size);
+}
+
+void DeleteMemoryDC(HDC memoryDC, HBITMAP oldBitmap) {
+    if (!memoryDC) {
+        return;
+    }
+    HBITMAP bitmap = oldBitmap ? (HBITMAP)SelectObject(memoryDC, oldBitmap) : nullptr;
+    if (bitmap) {
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memoryDC);
+}
+
+void FillDesignBackground(HWND, HDC dc, const RECT* rect) {
+    if (!dc || !rect) {
+        return;
+    }
+    const Document* document = g_App.currentDocument;
+    const DesignSettings* settings = document ? document->settings : nullptr;
+    HBRUSH brush = nullptr;
+    if (settings && !g_App.whiteBackground) {
+        const RGB16& c = settings->BackgroundColor;
+        brush = CreateSolidBrush(RGB(c.Red / 257, c.Green / 257, c.Blue / 257));
+    }
+    if (brush) {
+        FillRect(dc, rect, brush);
+        DeleteObject(brush);
+    } else {
+        FillRect(dc, rect, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    }
+}
+
+void BlitClientArea(HWND window, HDC target, HDC source) {
+    if (!window || !target || !source) {
+        return;
+    }
+    RECT client = {};
+    GetClientRect(window, &client);
+    DPtoLP(target, (POINT*)&client, 2);
+    BitBlt(target, client.left, client.top, client.right - client.left, client.bottom - client.top, source,
+           client.left, client.top, SRCCOPY);
+}
+
+void CreateRasterCanvas() {
+    DeleteRasterCanvas();
+    HDC screen = GetDC(nullptr);
+    if (!screen) {
+        return;
+    }
+    HDC canvas = CreateCompatibleDC(screen);
+    if (canvas) {
+        SetMapMode(canvas, GetMapMode(screen));
+        RECT area = {0, 0, 1000, 1000};
+        DPtoLP(screen, (POINT*)&area, 2);
+        GdiSetWindowOrg(canvas, -500, -500);
+        HBITMAP bitmap = CreateCompatibleBitmap(canvas, area.right - area.left, area.bottom - area.top);
+        HBITMAP old = bitmap ? (HBITMAP)SelectObject(canvas, bitmap) : nullptr;
+        if (old) {
+            SetPolyFillMode(canvas, WINDING);
+            SelectObject(canvas, GetStockObject(BLACK_BRUSH));
+            SelectObject(canvas, GetStockObject(NULL_PEN));
+            g_canvas = {canvas, bitmap, old};
+        } else {
+            if (bitmap) {
+                DeleteObject(bitmap);
+            }
+            DeleteDC(canvas);
+        }
+    }
+    ReleaseDC(nullptr, screen);
+}
+
+void ClearRasterCanvas() {
+    if (g_canvas.dc) {
+        RECT area = {-500, -500, 500, 500};
+        FillRect(g_canvas.dc, &area, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    }
+}
+
+void DeleteRasterCanvas() {
+    if (!g_canvas.dc) {
+        return;
+    }
+    SelectObject(g_canvas.dc, g_canvas.oldBitmap);
+    DeleteObject(g_canvas.bitmap);
+    DeleteDC(g_canvas.dc);
+    g_canvas = {};
+}
+
+HDC RasterCanvasDC() {
+    return g_canvas.dc;
+}
+
+void DrawEntryHighlight(HWND window, HDC dc) {
+    if (!window || !dc || !g_App.programFolder || !g_App.programFolder[0]) {
+        return;
+    }
+    char path[MAX_PATH];
+    int written = snprintf(path, sizeof path, "%s\\QuarnSys\\HIL.dat", g_App.programFolder);
+    if (written <= 0 || (size_t)written >= sizeof path) {
+        return;
+    }
+    RECT client = {};
+    GetClientRect(window, &client);
+    DrawImageFileStretched(dc, client.left - 1, client.top - 1, client.right - client.left + 2,
+                           client.bottom - client.top + 2, path, 0, 0);
+}
+
+void GdiMoveTo(HDC dc, int x, int y) {
+    MoveToEx(dc, Cut16(x), Cut16(y), nullptr);
+}
+
+void GdiSetWindowOrg(HDC dc, int x, int y) {
+    SetWindowOrgEx(dc, Cut16(x), Cut16(y), nullptr);
+}
+
+void GdiSetWindowExt(HDC dc, int x, int y) {
+    SetWindowExtEx(dc, Cut16(x), Cut16(y), nullptr);
+}
+
+float AbsF(float value) { return (float)std::fabs((double)value); }
+float SqrtF(float value) { return (float)std::sqrt((double)value); }
+float AcosF(float value) { return (float)std::acos((double)value); }
+float SinF(float value) { return (float)std::sin((double)value); }
+float CosF(float value) { return (float)std::cos((double)value); }
+float FloorF(float value) { return (float)std::floor((double)value); }
+float PowF(float base, float exponent) { return (float)std::pow((double)base, (double)exponent); }
+
+float ModfF(float value, float* integral) {
+    double whole = 0.0;
+    double fraction = std::modf((double)value, &whole);
+    if (integral) {
+        *integral = (float)whole;
+    }
+    return (float)fraction;
+}

@@ -1,0 +1,51 @@
+// Small drawing services of every view: off-screen memory contexts for back-buffered painting,
+// the design background, the square raster canvas, the highlight frame of library entries,
+// 16-bit GDI coordinate wrappers and single-precision maths wrappers.
+#pragma once
+#include <windows.h>
+
+// A memory context covering the window's client area in the window's logical units (its scroll
+// origin carries over), with a bitmap compatible with the window (`colour`) or monochrome selected;
+// the bitmap it replaced goes to *oldBitmap. Null without a window, an out pointer or a current
+// design, or when a resource cannot be made. Release with DeleteMemoryDC.
+HDC CreateViewMemoryDC(HWND window, HBITMAP* oldBitmap, bool colour);
+// The same with the bitmap's size given.
+HDC CreateViewMemoryDCSized(HWND window, HBITMAP* oldBitmap, bool colour, int width, int height);
+// Selects the old bitmap back and deletes the memory context's bitmap and the context.
+void DeleteMemoryDC(HDC memoryDC, HBITMAP oldBitmap);
+
+// Fills the rectangle with the design's plan background colour (white without a design, while the
+// white-background flag is set, or when no brush can be made). `window` is not used.
+void FillDesignBackground(HWND window, HDC dc, const RECT* rect);
+
+// Copies the window's client area from `source` to `target` at the same logical position.
+void BlitClientArea(HWND window, HDC target, HDC source);
+
+// The process-wide monochrome raster canvas: 1000 by 1000 device units centred on the origin,
+// filled with winding polygons in black without outline. Create replaces an existing canvas.
+void CreateRasterCanvas();
+void ClearRasterCanvas();
+void DeleteRasterCanvas();
+// The canvas' memory context, null while there is none.
+HDC RasterCanvasDC();
+
+// Draws the highlight frame image "<program folder>\QuarnSys\HIL.dat" over the client area,
+// one pixel beyond it on every side. Nothing without a window, a context or the program folder.
+void DrawEntryHighlight(HWND window, HDC dc);
+
+// MoveToEx, SetWindowOrgEx and SetWindowExtEx with x and y cut to signed 16 bits, as the plan's
+// screen coordinates are.
+void GdiMoveTo(HDC dc, int x, int y);
+void GdiSetWindowOrg(HDC dc, int x, int y);
+void GdiSetWindowExt(HDC dc, int x, int y);
+
+// The C library's functions evaluated in double and returned as float.
+float AbsF(float value);
+float SqrtF(float value);
+float AcosF(float value);
+float SinF(float value);
+float CosF(float value);
+float FloorF(float value);
+float PowF(float base, float exponent);
+// The fractional part; the integral part goes to *integral (not written when null).
+float ModfF(float value, float* integral);

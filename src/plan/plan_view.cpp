@@ -1,0 +1,50 @@
+// The plan view's redraw and scrolling services.
+#include <windows.h>
+
+#include "core/app_state.h"
+#include "core/needs_plan_view.h"
+#include "core/object_kinds.h"
+#include "core/plan_object.h"
+
+void RedrawDesignViews() {
+    if (g_App.planViewWindow) {
+        InvalidateRect(g_App.planViewWindow, nullptr, TRUE);
+        UpdateWindow(g_App.planViewWindow);
+    }
+}
+
+void UpdatePlanScrollRanges(HWND, HWND) {
+}
+
+void ScrollPlanViewBy(HWND, HWND, int16_t, int16_t, int16_t, bool) {
+}
+
+bool IsObjectInPlanMask(const PlanObject* obj, uint32_t planMask) {
+    if (!obj) {
+        return false;
+    }
+    constexpr uint32_t kFoundationPlan = 1u << 0;
+    constexpr uint32_t kFloorPlan = 1u << 1;
+    uint32_t planBits = (uint32_t)obj->PlanBits;
+    switch (obj->Kind) {
+    case ObjectKind::Wall:
+        if (planMask & kFloorPlan) {
+            return true;
+        }
+        if (obj->Subkind == kSubkindExteriorWall && (planMask & kFoundationPlan) &&
+            (planBits & (kFoundationPlan | kFloorPlan))) {
+            return true;
+        }
+        break;
+    case ObjectKind::Door:
+    case ObjectKind::Window:
+    case ObjectKind::WallCabinet:
+        if (planMask & kFloorPlan) {
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return (planMask & planBits) != 0;
+}

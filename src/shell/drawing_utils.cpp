@@ -1,0 +1,260 @@
+// Drawing, text, font and menu helpers. The window variants rely on the classes that use them
+// keeping their own device context, so the current position, mapping mode and font set while
+// painting are still in force here.
+#include "shell/drawing_utils.h"
+
+#include <commdlg.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+
+namespace {
+
+// The print pass's context when it draws; null otherwise.
+HDC PrintTarget() {
+    return (g_App.printMode && g_App.printDC) ? g_App.printDC : nullptr;
+}
+
+int16_t RoundTo16(float value) {
+    return static_cast<int16_t>(static_cast<int32_t>(value + 0.5f));
+}
+
+void TextAtCurrentPosition(HDC dc, const char* text, bool rightAligned) {
+    UINT alignment = TA_BASELINE | TA_UPDATECP | (rightAligned ? TA_RIGHT : 0);
+    HDC print = PrintTarget();
+    int length = static_cast<int>(strlen(text));
+    if (print) {
+        UINT saved = GetTextAlign(print);
+        SetTextAlign(print, alignment);
+        TextOutA(print, 0, 0, text, length);
+        SetTextAlign(print, saved);
+        return;
+    }
+    int savedMode = GetBkMode(dc);
+    UINT savedAlign = GetTextAlign(dc);
+    SetTextAlign(dc, alignment);
+    SetBkMode(dc, TRANSPARENT);
+    TextOutA(dc, 0, 0, text, length);
+    SetTextAlign(dc, savedAlign);
+    SetBkMode(dc, savedMode);
+}
+
+void TextInWindow(HWND window, const char* text, bool rightAligned) {
+    if (!window || !text) {
+        return;
+    }
+    HDC dc = GetDC(window);
+    if (!dc) {
+        return;
+    }
+    TextAtCurrentPosition(dc, text, rightAligned);
+    ReleaseDC(window, dc);
+}
+
+bool ChooseFontInto(HWND owner, LOGFONTA* font) {
+    LOGFONTA chosen = *font;
+    CHOOSEFONTA request = {};
+    request.lStructSize = sizeof request;
+    request.hwndOwner = owner;
+    request.lpLogFont = &chosen;
+    request.Flags = CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS;
+    if (!ChooseFontA(&request)) {
+        return false;
+    }
+    *font = chosen;
+    return true;
+}
+
+} // namespace
+
+void DrawArcByAngles(const RECT* rect, int16_t start, int16_t sweep) {
+    if (!rect) {
+        return;
+    }
+    const float width = static_cast<float>(rect->right - rect->left);
+    const float height = static_cast<float>(rect->bottom - rect->top);
+    const float centreX = rect->left + width / 2.0f;
+    const float centreY = rect->top + height / 2.0f;
+    const double kRadiansPerDegree = 0.017453292519943295;
+    const float a1 = static_cast<float>((360 - start + 90) * kRadiansPerDegree);
+    const float a2 = static_cast<float>((360 - start + 90 - sweep) * kRadiansPerDegree);
+    // Radial points at the longer half-axis, then squeezed on the shorter side.
+    const float longer = width > height ? width : height;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    if (longer > 0.0f && width != height) {
+        if (width < height) {
+            scaleX = width / longer;
+        } else {
+            scaleY = height / longer;
+        }
+    }
+    const int16_t sx = RoundTo16(centreX + longer * std::cos(a1) * scaleX);
+    const int16_t sy = RoundTo16(centreY - longer * std::sin(a1) * scaleY);
+    const int16_t ex = RoundTo16(centreX + longer * std::cos(a2) * scaleX);
+    const int16_t ey = RoundTo16(centreY - longer * std::sin(a2) * scaleY);
+
+    HDC dc = nullptr;
+    bool release = false;
+    if (g_App.printMode) {
+        dc = g_App.printDC;
+    } else if (g_App.planViewWindow) {
+        dc = GetDC(g_App.planViewWindow);
+        release = true;
+    }
+    if (!dc) {
+        return;
+    }
+    if (sx != ex || sy != ey) {
+        if (sweep < 0) {
+            Arc(dc, rect->left, rect->top, rect->right, rect->bottom, sx, sy, ex, ey);
+        } else {
+            Arc(dc, rect->left, rect->top, rect->right, rect->bottom, ex, ey, sx, sy);
+        }
+    }
+    if (release) {
+        ReleaseDC(g_App.planViewWindow, dc);
+    }
+}
+
+void GdiMoveToInWindow(HWND window, int16_t x, int16_t y) {
+    if (!window) {
+        return;
+    }
+    HDC dc = GetDC(window);
+    if (!dc) {
+        return;
+    }
+    MoveToEx(dc, x, y, nullptr);
+    ReleaseDC(window, dc);
+}
+
+void DrawTextAtCurrentPosition(HWND window, const char* text) {
+    TextInWindow(window, text, false);
+}
+
+void DrawTextRightAtCurrentPosition(HWND window, const char* text) {
+    TextInWindow(window, text, true);
+}
+
+void DrawTextAtCurrentPositionDC(HDC dc, const char* text) {
+    if (!dc || !text) {
+        return;
+    }
+    TextAtCurrentPosition(dc, text, false);
+}
+
+int16_t MeasureTextWidthPlus2(HDC dc, const char* text) {
+    if (!dc || !text) {
+        return 2;
+    }
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text, static_cast<int>(strlen(text)), &size);
+    return static_cast<int16_t>(static_cast<int16_t>(size.cx) + 2);
+}
+
+void GetTextMetricsInto(HDC dc, TextMetricsRecord* record) {
+    if (!dc || !record) {
+        return;
+    }
+    TEXTMETRICA metrics;
+    if (!GetTextMetricsA(dc, &metrics)) {
+        *record = {};
+        return;
+    }
+    record->ascent = static_cast<int16_t>(metrics.tmAscent);
+    record->descent = static_cast<int16_t>(metrics.tmDescent);
+    record->maxCharWidth = static_cast<int16_t>(metrics.tmMaxCharWidth);
+    record->externalLeading = static_cast<int16_t>(metrics.tmExternalLeading);
+}
+
+void FillWithBackground(HWND window, const RECT* rect) {
+    if (!window || !rect) {
+        return;
+    }
+    HDC dc = GetDC(window);
+    if (!dc) {
+        return;
+    }
+    HBRUSH brush = CreateSolidBrush(GetBkColor(dc));
+    if (brush) {
+        FillRect(dc, rect, brush);
+        DeleteObject(brush);
+    }
+    ReleaseDC(window, dc);
+}
+
+void FillWithPaneBackground(HDC dc, const RECT* rect) {
+    if (!dc || !rect) {
+        return;
+    }
+    HBRUSH brush = CreateSolidBrush(g_App.paneBackgroundColour);
+    if (brush) {
+        FillRect(dc, rect, brush);
+        DeleteObject(brush);
+    }
+}
+
+void FillWithDesignBackground(HDC dc, const RECT* rect) {
+    Document* doc = g_App.currentDocument;
+    if (!dc || !rect || !doc || !doc->settings) {
+        return;
+    }
+    const RGB16& c = doc->settings->BackgroundColor;
+    HBRUSH brush = CreateSolidBrush(RGB(c.Red / 257, c.Green / 257, c.Blue / 257));
+    if (brush) {
+        FillRect(dc, rect, brush);
+        DeleteObject(brush);
+    }
+}
+
+void DrawRectOutline(HDC dc, const RECT* rect) {
+    if (!dc || !rect) {
+        return;
+    }
+    const int16_t left = static_cast<int16_t>(rect->left), top = static_cast<int16_t>(rect->top);
+    const int16_t right = static_cast<int16_t>(rect->right), bottom = static_cast<int16_t>(rect->bottom);
+    MoveToEx(dc, left, top, nullptr);
+    LineTo(dc, right, top);
+    LineTo(dc, right, bottom);
+    LineTo(dc, left, bottom);
+    LineTo(dc, left, top);
+}
+
+void DrawRectOutlineInPlanView(const RECT* rect) {
+    if (!g_App.planViewWindow || !rect) {
+        return;
+    }
+    HDC dc = GetDC(g_App.planViewWindow);
+    if (!dc) {
+        return;
+    }
+    DrawRectOutline(dc, rect);
+    ReleaseDC(g_App.planViewWindow, dc);
+}
+
+bool IsZeroSizeRect(const RECT* rect) {
+    return !rect || (rect->right - rect->left == 0 && rect->bottom - rect->top == 0);
+}
+
+void SetMenuCheck(HMENU menu, uint16_t commandId, bool checked) {
+    if (!menu) {
+        return;
+    }
+    CheckMenuItem(menu, commandId, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+bool ChooseDesignFont(HWND owner) {
+    Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings) {
+        return false;
+    }
+    return ChooseFontInto(owner, &doc->settings->TextFont);
+}
+
+bool ChooseCurrentTextFont(HWND owner) {
+    return ChooseFontInto(owner, &g_App.currentTextFont);
+}

@@ -1,0 +1,53 @@
+// Small GDI helpers shared by the plan drawers, readouts, panes and menus: an arc by compass
+// angles, texts at the current position, text measures, fills, outlines, a menu check and the
+// font choosers. The functions marked "print target" draw on AppState::printDC while printMode
+// is set (see each contract).
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+struct TextMetricsRecord {
+    int16_t ascent;
+    int16_t descent;
+    int16_t maxCharWidth;
+    int16_t externalLeading;
+};
+
+// Draws with the current pen the arc of the ellipse bounded by `rect` from compass angle `start`
+// (0 up, clockwise on screen) over `sweep` degrees (negative: counter-clockwise). Print target;
+// with printMode set and no printDC nothing is drawn. A sweep whose ends meet draws nothing.
+void DrawArcByAngles(const RECT* rect, int16_t start, int16_t sweep);
+
+// Moves the current position of the window's device context; nothing for a null window.
+void GdiMoveToInWindow(HWND window, int16_t x, int16_t y);
+
+// Draw `text` at the current position (baseline aligned) and advance it; transparent background
+// on the window. Print target; with printMode set and no printDC they use the window's context.
+void DrawTextAtCurrentPosition(HWND window, const char* text);
+void DrawTextRightAtCurrentPosition(HWND window, const char* text);   // the text ends at the position
+void DrawTextAtCurrentPositionDC(HDC dc, const char* text);
+
+// Width of the text plus 2 (16-bit); 2 for a null context or text.
+int16_t MeasureTextWidthPlus2(HDC dc, const char* text);
+// Fills the record from the context's font; all zero when the metrics cannot be had.
+void GetTextMetricsInto(HDC dc, TextMetricsRecord* record);
+
+// Fills with the window context's background colour.
+void FillWithBackground(HWND window, const RECT* rect);
+// Fills with the panes' background colour (AppState::paneBackgroundColour).
+void FillWithPaneBackground(HDC dc, const RECT* rect);
+// Fills with the current design's background colour; nothing without a design or its settings.
+void FillWithDesignBackground(HDC dc, const RECT* rect);
+// Outline of a rectangle with the current pen.
+void DrawRectOutline(HDC dc, const RECT* rect);
+void DrawRectOutlineInPlanView(const RECT* rect);
+// True for a null rectangle, or one whose width and height are both 0.
+bool IsZeroSizeRect(const RECT* rect);
+// Checks or unchecks a menu item by command; nothing for a null menu.
+void SetMenuCheck(HMENU menu, uint16_t commandId, bool checked);
+
+// The font dialog on the current design's text font, or on currentTextFont. True on OK, which
+// stores the chosen font; neither marks the design changed.
+bool ChooseDesignFont(HWND owner);
+bool ChooseCurrentTextFont(HWND owner);

@@ -1,0 +1,33 @@
+// Help centres in their least form. The web panes show nothing: no page is fetched, so the frame
+// never waits on a network or asks the user about one.
+#include "shell/help_centres.h"
+
+#include "core/app_state.h"
+#include "core/document.h"
+
+void NavigateBrowser(HWND, const char*, int) {}
+
+void CloseTipsWindow() {}
+
+void DestroyInfoCenter() {}
+
+INT_PTR CALLBACK QuickStartWelcomeDlgProc(HWND dialog, UINT message, WPARAM, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        EndDialog(dialog, 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void EnterQuickStartMode() {}
+
+// Leaving the quick-start screen is what ends a design's quick-start state.
+void LeaveQuickStartMode(int) {
+    if (g_App.currentDocument) {
+        g_App.currentDocument->viewModeFlag = 0;
+    }
+}
+
+void UpdateGreenTips(const char*) {}
+
+void RunTutorialCommand(int) {}

@@ -1,0 +1,50 @@
+// Polling input from loops that run instead of the main message loop (tool drags, point entry,
+// renders, printing): take one pending click or key, flush input, read the mouse buttons now,
+// turn the cursor into plan coordinates, wait for a 3D-mouse event, and test for ESC while the
+// windows keep painting. User-interface thread only.
+#pragma once
+#include <windows.h>
+
+struct SiSpwEvent;
+
+// Each removes the first pending message of the listed kinds, in order, into `msg`; true when
+// one was removed. Other messages stay queued.
+bool PeekMouseClick(MSG* msg);             // left down, right down, left double-click, key down
+bool PeekMouseClickExceptTab(MSG* msg);    // the same, but a TAB key down gives false (msg holds it)
+bool PeekMouseClickNoYield(MSG* msg);      // left down, right down, key down
+bool PeekAnyButtonDown(MSG* msg);          // left and right down, client and non-client
+// Removes one key message; true when it was ESC going down (any other key message is dropped).
+bool PeekEscapeKey(MSG* msg);
+
+// Remove every pending key message, or every pending client mouse message.
+void FlushKeyMessages();
+void FlushMouseMessages();
+
+// True when ESC was pressed (key messages before it are dropped, those after it stay queued).
+// Otherwise keeps the windows painted through PumpMessages and returns false.
+bool CheckEscapePressed();
+
+// Drains the queue up to the first paint message and dispatches that one. Input is dropped, but
+// commands, copy-data and registered messages (the companions' notices) and the quit message are
+// posted again once the drain ends, so a long operation loses none of them.
+void PumpMessages();
+
+// True while the left, right or middle button is down.
+bool GetMouseButtonState();
+// Removes one pending right-button press and release of the 3D view, then tells whether the
+// right button is down now.
+bool IsRightButtonHeld();
+// The system's double-click time from the profile, 550 ms when missing.
+int GetDoubleClickSpeed();
+
+// The cursor position in the logical coordinates of `window`'s device context (the elevation
+// view's context while the design shows it). Nothing without a current design or its settings.
+void GetCursorPlanPoint(HWND window, POINT* point);
+// The same for the current plan view (the 3D view window in elevation view).
+void GetCursorPlanPointMain(POINT* point);
+
+// Waits for a 3D-mouse event: true with `event` filled; false when a key went down first, or at
+// once without a record or an open device. Other messages are kept as PumpMessages keeps them.
+bool Poll3DMouseEvent(SiSpwEvent* event);
+// Poll3DMouseEvent, true only for a motion event.
+bool Is3DMouseMotionEvent(SiSpwEvent* event);

@@ -1,0 +1,4 @@
+// The state of the menu bar, rebuilt each time a menu opens.
+#pragma once
+
+void UpdateMainMenuState();

@@ -1,0 +1,210 @@
+// Frame pane layout and the docked tool windows.
+#include "shell/pane_layout.h"
+
+#include <cmath>
+
+#include "core/app_state.h"
+#include "core/document.h"
+#include "core/memory.h"
+#include "content/library_panes.h"
+#include "shell/tool_panes.h"
+#include "view3d/elevation_windows.h"
+
+namespace {
+
+constexpr int kDetailPaneKind = 7;
+constexpr int kDetailPlan = 8;
+
+int Width(const RECT& r) {
+    return r.right - r.left;
+}
+
+int Height(const RECT& r) {
+    return r.bottom - r.top;
+}
+
+// The elevation slider sits on the pane at its position (0 to 34 over the pane's height).
+void PlaceElevationSlider(const FramePlacement& pane) {
+    HWND slider = g_App.elevationSliderWindow;
+    if (!slider || !g_App.elevationPaneWindow) {
+        return;
+    }
+    RECT client;
+    GetClientRect(g_App.elevationPaneWindow, &client);
+    int height = Height(client);
+    int position = ElevationSliderPosition();
+    int y = pane.y + static_cast<int>(std::lround(position * height / 34.0)) - 9;
+    if (y > pane.y + pane.height - 18) {
+        y = pane.y + pane.height - 18;
+    }
+    if (y < pane.y) {
+        y = pane.y;
+    }
+    MoveWindow(slider, 0, y, 30, 18, TRUE);
+}
+
+} // namespace
+
+bool IsQuickStartMode() {
+    return g_App.currentDocument && g_App.currentDocument->viewModeFlag;
+}
+
+FrameLayout ComputeFrameLayout(const FrameLayoutInput& input, int taskBarClientWidth) {
+    const RECT& r = input.client;
+    const int t = input.taskBarHeight;
+    const int p = input.plantBarShown ? kPlantBarAllowance : 0;
+    FrameLayout layout = {};
+
+    if (input.quickStart) {
+        layout.mdiClient = {r.left, r.top + 147, Width(r), Height(r) - 162};
+        layout.statusBar = {0, r.bottom - kStatusBarHeight, Width(r), kStatusBarHeight};
+    } else {
+        int width = input.splitView ? Width(r) / 2 - kLeftColumnWidth : Width(r) - kLeftColumnWidth;
+        layout.mdiClient = {r.left + kLeftColumnWidth, r.top + kWorkAreaTop, width, Height(r) - t - p - 81};
+        layout.statusBar = {kLeftColumnWidth, r.bottom - t - kStatusBarHeight, Width(r) - kLeftColumnWidth,
+                            kStatusBarHeight};
+    }
+    layout.elevationPane = {0, kWorkAreaTop, kLeftColumnWidth, Height(r) - t - 81};
+    layout.showElevationPane = !input.quickStart;
+    layout.webPane = {r.left, r.top, Width(r), Height(r) - t};
+
+    int taskWidth = Width(r) >= 661 ? Width(r) - 36 : 625;
+    layout.taskBar = {18, r.bottom - t, taskWidth, t};
+    int spread = taskBarClientWidth >= 0 ? taskBarClientWidth : taskWidth;
+    layout.taskButtonStep = static_cast<int>(std::lround((spread - kTaskButtonWidth) / 4.0));
+    layout.showTaskBar = !input.quickStart;
+    return layout;
+}
+
+BOOL LayoutFramePanes(HWND frame) {
+    if (!frame || !g_App.mdiClientWindow) {
+        return FALSE;
+    }
+    FrameLayoutInput input = {};
+    GetClientRect(frame, &input.client);
+    input.taskBarHeight = g_App.taskBarHeight;
+    input.plantBarShown = g_App.plantBarShown != 0;
+    input.quickStart = IsQuickStartMode();
+    input.splitView = g_App.splitLayout != 0;
+
+    int taskClientWidth = -1;
+    if (g_App.taskBarWindow) {
+        // The buttons are spread over the task bar's client width after it has been sized.
+        FrameLayout first = ComputeFrameLayout(input);
+        MoveWindow(g_App.taskBarWindow, first.taskBar.x, first.taskBar.y, first.taskBar.width,
+                   first.taskBar.height, FALSE);
+        RECT taskClient;
+        GetClientRect(g_App.taskBarWindow, &taskClient);
+        taskClientWidth = Width(taskClient);
+    }
+    FrameLayout layout = ComputeFrameLayout(input, taskClientWidth);
+
+    BOOL result = MoveWindow(g_App.mdiClientWindow, layout.mdiClient.x, layout.mdiClient.y, layout.mdiClient.width,
+                             layout.mdiClient.height, TRUE);
+    if (g_App.statusBarWindow) {
+        result = SetWindowPos(g_App.statusBarWindow, nullptr, layout.statusBar.x, layout.statusBar.y,
+                              layout.statusBar.width, layout.statusBar.height, SWP_NOZORDER);
+    }
+    if (g_App.elevationPaneWindow) {
+        result = MoveWindow(g_App.elevationPaneWindow, layout.elevationPane.x, layout.elevationPane.y,
+                            layout.elevationPane.width, layout.elevationPane.height, TRUE);
+        ShowWindow(g_App.elevationPaneWindow, layout.showElevationPane ? SW_SHOWNA : SW_HIDE);
+        PlaceElevationSlider(layout.elevationPane);
+    }
+    for (HWND pane : g_App.webPanes) {
+        if (pane) {
+            result = MoveWindow(pane, layout.webPane.x, layout.webPane.y, layout.webPane.width,
+                                layout.webPane.height, TRUE);
+        }
+    }
+    if (HWND detail = g_App.toolWindows[kDetailPaneKind]) {
+        bool pane3DOverPlan = g_App.pane3DWindow && IsWindowVisible(g_App.pane3DWindow) && !g_App.splitLayout;
+        if (input.quickStart || pane3DOverPlan) {
+            ShowWindow(detail, SW_HIDE);
+        } else if (g_App.currentPlan == kDetailPlan) {
+            ShowWindow(detail, SW_SHOWNA);
+        }
+    }
+    if (HWND taskBar = g_App.taskBarWindow) {
+        result = MoveWindow(taskBar, layout.taskBar.x, layout.taskBar.y, layout.taskBar.width, layout.taskBar.height,
+                            TRUE);
+        int x = 0;
+        for (HWND button = GetWindow(taskBar, GW_CHILD); button; button = GetWindow(button, GW_HWNDNEXT)) {
+            MoveWindow(button, x, 0, kTaskButtonWidth, layout.taskBar.height, TRUE);
+            x += layout.taskButtonStep;
+        }
+        if (layout.showTaskBar) {
+            ShowWindow(taskBar, SW_SHOWNA);
+        }
+    }
+    return result;
+}
+
+void NarrowMdiClient(HWND frame, bool narrow) {
+    if (!frame || !g_App.mdiClientWindow || (g_App.mdiClientNarrowed != 0) == narrow) {
+        return;
+    }
+    RECT client;
+    GetClientRect(frame, &client);
+    int width = narrow ? Width(client) - kSidePanelWidth : Width(client) - kLeftColumnWidth;
+    SetWindowPos(g_App.mdiClientWindow, nullptr, 0, 0, width, Height(client) - 176,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    if (g_App.planViewWindow) {
+        InvalidateRect(g_App.planViewWindow, nullptr, TRUE);
+        UpdateWindow(g_App.planViewWindow);
+    }
+    g_App.mdiClientNarrowed = narrow ? 1 : 0;
+}
+
+void RelayoutLibraryPanel(void* record) {
+    if (!record) {
+        return;
+    }
+    LayoutLibraryPanel(g_App.contentPaneWindow, 0);
+}
+
+bool AnyFloatingPaneVisible() {
+    for (HWND pane : g_App.webPanes) {
+        if (pane && IsWindowVisible(pane)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void HideFloatingPanes() {
+    for (HWND pane : g_App.webPanes) {
+        if (pane) {
+            ShowWindow(pane, SW_HIDE);
+        }
+    }
+}
+
+HWND CreateToolWindow(const ToolPaneDescriptor* descriptor, int x, int y, int width, int height, int childId,
+                      HWND parent) {
+    if (!descriptor) {
+        return nullptr;
+    }
+    if (descriptor->paneKind >= 56 && descriptor->paneKind <= 84 && descriptor->paneKind != 58) {
+        y -= 2;
+        width += 4;
+        height += 2;
+    }
+    auto* copy = AllocRecordOf<ToolPaneDescriptor>("ToolPaneDescriptor");
+    if (!copy) {
+        return nullptr;
+    }
+    *copy = *descriptor;
+    copy->anchorButton = nullptr;
+    HWND window = CreateWindowExA(0, "ToolClass", "", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, x, y, width,
+                                  height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(childId)),
+                                  g_App.programInstance, nullptr);
+    if (!window) {
+        FreeRecord(copy);
+        return nullptr;
+    }
+    SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(copy));
+    CreateToolPane(window, g_App.programInstance, copy);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return window;
+}

@@ -1,0 +1,12 @@
+// The splash screen shown once over the new frame at start-up.
+#pragma once
+#include <windows.h>
+
+constexpr int kSplashDialogId = 2000;
+constexpr int kProductPictureId = 120;   // the product picture, 506 x 306
+constexpr int kProductPictureWidth = 506;
+constexpr int kProductPictureHeight = 306;
+
+// Procedure of dialog 2000: centred, shows the product picture, closes itself two seconds after
+// its first paint.
+INT_PTR CALLBACK SplashDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,395 @@
+// Start-up in its fixed order, the one message loop with its filters, and what runs after it.
+#include "shell/startup.h"
+
+#include <commctrl.h>
+#include <direct.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "content/palette_bar.h"
+#include "core/app_state.h"
+#include "core/document.h"
+#include "core/language.h"
+#include "core/measurement_defaults.h"
+#include "core/message_box.h"
+#include "exchange/gdiplus_session.h"
+#include "exchange/print_dialog.h"
+#include "io/recovery_files.h"
+#include "io/symbol_files.h"
+#include "mouse3d/mouse3d_driver.h"
+#include "photorender/render_engine.h"
+#include "plan/city_database.h"
+#include "plan/plan_window.h"
+#include "shell/address_commands.h"
+#include "shell/cursor_set.h"
+#include "shell/data_folders.h"
+#include "shell/frame_window.h"
+#include "shell/help_centres.h"
+#include "shell/inter_program_messages.h"
+#include "shell/plan_tabs.h"
+#include "shell/preferences.h"
+#include "shell/single_instance.h"
+#include "shell/splash.h"
+#include "shell/tool_panes.h"
+#include "shell/window_classes.h"
+#include "view3d/elevation_windows.h"
+#include "view3d/render_bridge.h"
+
+namespace {
+
+constexpr int kMaxSteps = 64;
+const char* g_steps[kMaxSteps];
+int g_stepCount = 0;
+
+HACCEL g_accelerators = nullptr;
+
+void Note(const char* step) {
+    if (g_stepCount < kMaxSteps) {
+        g_steps[g_stepCount++] = step;
+    }
+}
+
+void SetProgramFolder(const char* arguments) {
+    if (arguments && arguments[0]) {
+        SetProgramDirectoryFromCommandLine();
+    }
+    char* folder = _getcwd(nullptr, 0);
+    if (folder) {
+        size_t length = strlen(folder);
+        if (length > 0 && folder[length - 1] == '\\') {
+            folder[length - 1] = '\0';
+        }
+    }
+    free(g_App.programFolder);
+    g_App.programFolder = folder;
+}
+
+void SetProductIdentity() {
+    lstrcpynA(g_App.programCaption, kProgramCaption, sizeof g_App.programCaption);
+    // Menu texts show "&" only when it is doubled.
+    char* out = g_App.menuCaption;
+    char* end = g_App.menuCaption + sizeof g_App.menuCaption - 1;
+    for (const char* c = g_App.programCaption; *c && out < end; ++c) {
+        if (*c == '&' && out + 1 < end) {
+            *out++ = '&';
+        }
+        *out++ = *c;
+    }
+    *out = '\0';
+    lstrcpynA(g_App.productFolderName, kProductFolderName, sizeof g_App.productFolderName);
+    lstrcpynA(g_App.helpFileName, "\\Domivo.chm", sizeof g_App.helpFileName);
+}
+
+void InitCommonControlsForProgram() {
+    INITCOMMONCONTROLSEX controls = {};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_WIN95_CLASSES | ICC_DATE_CLASSES;
+    InitCommonControlsEx(&controls);
+}
+
+void FindDataFolders() {
+    CreateUserDataFolders();
+    GetCommonDataFolder();
+    CreateDocumentsContentFolder();
+    if (g_App.userDataFolder) {
+        wsprintfA(g_App.traceImagePath, "%s\\imageTrace.bmp", g_App.userDataFolder);
+        wsprintfA(g_App.vistaluxImagePath, "%s\\vistalux.bmp", g_App.userDataFolder);
+    }
+}
+
+void ReadStartupPreferences() {
+    ReadThemeColorSettings();
+    ClearSnapToolsFlag();
+    ReadColorRampSetting();
+    ReadManualUpdateSetting();
+    ReadPropertiesNoteSetting();
+    LoadMeasurementSettings();
+    ReadRightClickHelpSetting();
+    ReadAlertMessageSettings();
+    ReadMiniTaskBarSetting();
+    ReadLotExtendSetting();
+    ReadWelcomeSettings();
+    ReadEnhancedHighlightSetting();
+    ReadRenderModeSetting();
+}
+
+HMODULE Resources() {
+    return g_App.resourceModule ? g_App.resourceModule : g_App.programInstance;
+}
+
+// The Edit menu is the second item of the bar, the third when a maximised design window has put
+// its system menu in front.
+void SetNudgePictures(HMENU menu) {
+    int position = GetMenuItemCount(menu) <= 7 ? 1 : 2;
+    HMENU edit = GetSubMenu(menu, position);
+    if (!edit) {
+        return;
+    }
+    static const UINT kNudges[4] = {5036, 5037, 5038, 5039};
+    for (int i = 0; i < 4; ++i) {
+        auto picture = static_cast<HBITMAP>(
+            LoadImageA(Resources(), MAKEINTRESOURCEA(107 + i), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
+        if (picture) {
+            SetMenuItemBitmaps(edit, kNudges[i], MF_BYCOMMAND, picture, nullptr);
+        }
+    }
+}
+
+void LoadMenuAndAccelerators() {
+    g_App.mainMenu = LoadMenuA(Resources(), MAKEINTRESOURCEA(kMainMenuId));
+    g_accelerators = LoadAcceleratorsA(Resources(), "MdiAccel");
+    if (!g_App.mainMenu) {
+        return;
+    }
+    char about[160];
+    wsprintfA(about, "%s%s...", GetLocalizedString("&About "), g_App.menuCaption);
+    ModifyMenuA(g_App.mainMenu, 5113, MF_BYCOMMAND | MF_STRING, 5113, about);
+    BuildRecentDesignsMenu();
+    SetNudgePictures(g_App.mainMenu);
+}
+
+void Open3DMouse() {
+    SiInitialize();
+    SiOpenData data;
+    SiOpenWinInit(&data, g_App.frameWindow);
+    g_App.mouse3DDevice = SiOpen(GetLocalizedString("Quarn"), kSiAnyDevice, nullptr, kSiEventMode, &data);
+    if (!g_App.mouse3DDevice) {
+        SiTerminate();
+    } else {
+        SiSetUiMode(g_App.mouse3DDevice, 0);
+    }
+}
+
+void LoadSymbolPrototypes() {
+    g_App.loadingSymbolPrototypes = 1;
+    LoadSymbols2D();
+    LoadSymbols3D();
+    g_App.loadingSymbolPrototypes = 0;
+}
+
+// Offers recovery, or opens the first (empty) design window.
+void OpenFirstDesign(const char* arguments) {
+    INT_PTR reopened = 0;
+    if (HasRecoveryFiles()) {
+        reopened = DialogBoxParamA(Resources(), "AUTO_RECOVERY_DLG", g_App.frameWindow, AutoRecoveryDlgProc, 0);
+        // A dialog that could not be shown (-1) reopened nothing.
+        if (reopened < 0) {
+            reopened = 0;
+        }
+    }
+    if (reopened) {
+        return;
+    }
+    if (arguments && arguments[0]) {
+        g_App.openingFileIntoNewWindow = 1;
+        g_App.suppressQuickStart = 1;
+    }
+    SendMessageA(g_App.frameWindow, WM_COMMAND, 2, 0);
+    LoadSymbolPrototypes();
+}
+
+void MatchPanesToState() {
+    uint16_t previous = g_App.toolCategory;
+    g_App.toolCategory = 1;
+    SwitchToolCategory(previous, 1);
+    SwitchPlanPanes(g_App.currentPlan, g_App.currentPlan);
+    LayoutElevationWindows(g_App.elevationDirection, g_App.elevationDirection);
+}
+
+void WarnAboutColourDepth() {
+    if (!g_App.planViewWindow) {
+        return;
+    }
+    HDC dc = GetDC(g_App.planViewWindow);
+    if (!dc) {
+        return;
+    }
+    int bits = GetDeviceCaps(dc, BITSPIXEL);
+    ReleaseDC(g_App.planViewWindow, dc);
+    if (bits <= 8) {
+        ShowMessageBox(nullptr,
+                       "This software appears best when using the True Color 24 or 32-bit Display color setting.  "
+                       "For best performance, change your Display Settings to use True Color 24 or 32-bit color mode.",
+                       g_App.messageCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+    }
+}
+
+void OpenCommandLineFile(const char* arguments) {
+    if (!arguments || !arguments[0]) {
+        return;
+    }
+    static char path[MAX_PATH];
+    size_t length = strlen(arguments);
+    size_t start = arguments[0] == '"' ? 1 : 0;
+    size_t end = (length > start && arguments[length - 1] == '"') ? length - 1 : length;
+    // A path that does not fit is refused rather than opened cut short.
+    if (end - start >= sizeof path) {
+        ShowMessageBox(g_App.frameWindow, "The design file name is too long to be opened.", g_App.messageCaption,
+                       MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    StripQuotes(arguments, path, sizeof path);
+    SendFrameCommandWithAddress(g_App.frameWindow, 10, path);
+}
+
+void OfferQuickStart() {
+    Document* doc = g_App.currentDocument;
+    if (g_App.showQuickStartOnStartup && doc && doc->viewModeFlag) {
+        DialogBoxParamA(Resources(), "QUICKSTART_WELCOME_DLG", g_App.frameWindow, QuickStartWelcomeDlgProc, 0);
+    }
+}
+
+// Erases the 3D-cursor marker when the mouse moves outside the plan view. The marker itself
+// knows whether it is drawn.
+void EraseMarkerOutsidePlanView(const MSG& msg) {
+    if ((msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) && msg.hwnd != g_App.planViewWindow &&
+        g_App.currentDocument) {
+        EraseCursorLocator();
+    }
+}
+
+} // namespace
+
+int StartupStepCount() {
+    return g_stepCount;
+}
+
+const char* StartupStepName(int index) {
+    return index >= 0 && index < g_stepCount ? g_steps[index] : nullptr;
+}
+
+void ClearStartupSteps() {
+    g_stepCount = 0;
+}
+
+bool StartDomivo(HINSTANCE instance, HINSTANCE previous, const char* arguments) {
+    g_App.programInstance = instance;
+    g_App.paneBackgroundColour = RGB(245, 245, 245);
+    g_App.undoDisabled = 0;
+
+    SetProgramFolder(arguments);
+    Note("program folder");
+    g_App.resourceModule = LoadLanguage(instance, g_App.programFolder, "DomivoRes", "DomivoStr");
+    if (!g_App.resourceModule) {
+        g_App.resourceModule = instance;
+    }
+    Note("language");
+    SetProductIdentity();
+    g_App.installationNumber = ComputeInstallationNumber(g_App.programFolder);
+    InitCommonControlsForProgram();
+    Note("common controls");
+    FindDataFolders();
+    Note("data folders");
+    BOOL beep = FALSE;
+    SystemParametersInfoA(SPI_GETBEEP, 0, &beep, 0);
+    g_App.systemBeepEnabled = beep ? 1 : 0;
+    for (char* text : g_App.librarySearchTexts) {
+        text[0] = '\0';
+    }
+    lstrcpynA(g_App.messageCaption, g_App.programCaption, sizeof g_App.messageCaption);
+    lstrcpynA(g_App.prefsFileName, "\\QNPREFS.INI", sizeof g_App.prefsFileName);
+
+    if (ForwardToRunningInstance(arguments)) {
+        Note("forwarded to running instance");
+        return false;
+    }
+    Note("single instance");
+    ReadStartupPreferences();
+    Note("preferences");
+    LoadCityDatabase(g_App.sharedDataFolder);
+    Note("city database");
+    StartGdiplus();
+    LumoraStartRenderingEngine();
+    Note("graphics engines");
+    g_App.screenWidth = static_cast<int16_t>(GetSystemMetrics(SM_CXSCREEN));
+    g_App.screenHeight = static_cast<int16_t>(GetSystemMetrics(SM_CYSCREEN));
+    LoadCursorSet(Resources());
+    Note("cursors");
+    if (!previous && !RegisterWindowClasses(instance)) {
+        return false;
+    }
+    Note("window classes");
+    InitPrintDialog();
+    InitCustomColors();
+    LoadMenuAndAccelerators();
+    Note("menu and accelerators");
+    RegisterStartupMessages();
+
+    g_App.frameWindow = CreateFrameWindow(g_App.mainMenu);
+    Note("frame");
+    Open3DMouse();
+    Note("3D mouse");
+    ReadToolGuidesSetting();
+    OpenFirstDesign(arguments);
+    Note("first design window");
+    Note("symbol prototypes");
+    DialogBoxParamA(Resources(), MAKEINTRESOURCEA(kSplashDialogId), g_App.frameWindow, SplashDlgProc, 0);
+    Note("splash");
+    MatchPanesToState();
+    ShowWindow(g_App.frameWindow, SW_SHOWMAXIMIZED);
+    UpdateWindow(g_App.frameWindow);
+    g_App.startupComplete = 1;
+    Note("shown");
+    WarnAboutColourDepth();
+    if (g_App.pane3DWindow) {
+        LayoutPaletteBar(0);
+        ShowWindow(g_App.pane3DWindow, SW_HIDE);
+        RebuildPlantBar();
+    }
+    OpenCommandLineFile(arguments);
+    Note("command-line file");
+    OfferQuickStart();
+    Note("quick start");
+    return true;
+}
+
+void ProcessLoopMessage(MSG* msg) {
+    if (g_App.mouse3DDevice) {
+        SiGetEventData data;
+        SiSpwEvent event = {};
+        SiGetEventWinInit(&data, msg->message, msg->wParam, msg->lParam);
+        int32_t result = SiGetEvent(g_App.mouse3DDevice, 0, &data, &event);
+        if (result == kSiIsEvent) {
+            Handle3DMouseEvent(&event);
+            return;
+        }
+        if (result != kSiNotEvent) {
+            return;
+        }
+    }
+    EraseMarkerOutsidePlanView(*msg);
+    if (FilterInputWhileRendering(msg->message, msg->wParam, msg->lParam)) {
+        return;
+    }
+    if (g_App.mdiClientWindow && TranslateMDISysAccel(g_App.mdiClientWindow, msg)) {
+        return;
+    }
+    if (g_accelerators && g_App.frameWindow && TranslateAcceleratorA(g_App.frameWindow, g_accelerators, msg)) {
+        return;
+    }
+    TranslateMessage(msg);
+    DispatchMessageA(msg);
+}
+
+int RunMessageLoop() {
+    MSG msg = {};
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        ProcessLoopMessage(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+void FinishDomivo() {
+    StopGdiplus();
+    LumoraTerminateRenderingEngine();
+}
+
+int DomivoMain(HINSTANCE instance, HINSTANCE previous, const char* arguments, int) {
+    if (!StartDomivo(instance, previous, arguments)) {
+        return 0;
+    }
+    int result = RunMessageLoop();
+    FinishDomivo();
+    return result;
+}

@@ -1,0 +1,493 @@
+#!/usr/bin/env python3
+"""Draws the shell's cursors, menu pictures, product picture and program icon.
+
+Every picture is drawn from a short description in this file: cursors are a base figure (an
+arrow, a crosshair with a label, a magnifier, an eye, ...) in black with a one-pixel white halo,
+so they read on any background; the other pictures are drawn with the same few primitives. The
+script writes .cur, .bmp and .ico files and an .rc fragment that names them.
+
+Usage: make_shell_art.py OUTPUT_FOLDER
+"""
+import math
+import os
+import struct
+import sys
+
+# --- A 3 x 5 pixel font for labels and titles -------------------------------------------------
+
+FONT = {
+    "A": "010101111101101", "B": "110101110101110", "C": "011100100100011", "D": "110101101101110",
+    "E": "111100110100111", "F": "111100110100100", "G": "011100101101011", "H": "101101111101101",
+    "I": "111010010010111", "J": "001001001101010", "K": "101101110101101", "L": "100100100100111",
+    "M": "101111111101101", "N": "110101101101101", "O": "010101101101010", "P": "110101110100100",
+    "Q": "010101101110011", "R": "110101110101101", "S": "011100010001110", "T": "111010010010010",
+    "U": "101101101101111", "V": "101101101101010", "W": "101101111111101", "X": "101101010101101",
+    "Y": "101101010010010", "Z": "111001010100111", "0": "111101101101111", "1": "010110010010111",
+    "2": "110001010100111", "3": "110001010001110", "4": "101101111001001", "5": "111100110001110",
+    "6": "011100111101111", "7": "111001010010010", "8": "111101111101111", "9": "111101111001110",
+    "+": "000010111010000", "-": "000000111000000", ".": "000000000000010", " ": "000000000000000",
+    "/": "001001010100100",
+}
+
+
+def text_pixels(text):
+    """The (x, y) pixels of a text in the 3 x 5 font, one blank column between letters."""
+    pixels = []
+    for i, ch in enumerate(text.upper()):
+        bits = FONT[ch]
+        for row in range(5):
+            for col in range(3):
+                if bits[row * 3 + col] == "1":
+                    pixels.append((i * 4 + col, row))
+    return pixels
+
+
+# --- Cursors: a 32 x 32 canvas of None (clear), "B" (black) and "W" (white) -------------------
+
+class Canvas:
+    def __init__(self, size=32):
+        self.size = size
+        self.ink = set()        # black pixels
+        self.paper = set()      # white pixels drawn on purpose (fills)
+
+    def dot(self, x, y, white=False):
+        x, y = round(x), round(y)
+        if 0 <= x < self.size and 0 <= y < self.size:
+            (self.paper if white else self.ink).add((x, y))
+
+    def line(self, x0, y0, x1, y1, white=False):
+        steps = max(round(abs(x1 - x0)), round(abs(y1 - y0)), 1)
+        for i in range(steps + 1):
+            self.dot(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), white)
+
+    def ring(self, cx, cy, r, white=False):
+        for a in range(0, 360, 3):
+            self.dot(round(cx + r * math.cos(math.radians(a))), round(cy + r * math.sin(math.radians(a))), white)
+
+    def disc(self, cx, cy, r, white=False):
+        for y in range(self.size):
+            for x in range(self.size):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                    self.dot(x, y, white)
+
+    def polygon(self, points, white=False):
+        """Fills a polygon (even-odd) and outlines it in black."""
+        for y in range(self.size):
+            xs = []
+            for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+                if (y0 <= y < y1) or (y1 <= y < y0):
+                    xs.append(x0 + (y - y0) * (x1 - x0) / (y1 - y0))
+            xs.sort()
+            for a, b in zip(xs[0::2], xs[1::2]):
+                for x in range(math.ceil(a), math.floor(b) + 1):
+                    self.dot(x, y, True)
+        for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+            self.line(x0, y0, x1, y1)
+        if not white:
+            pass
+
+    def label(self, text, x, y):
+        """A label in a white box with a black frame."""
+        pixels = text_pixels(text)
+        width = len(text) * 4 - 1
+        for yy in range(y - 2, y + 8):
+            for xx in range(x - 2, x + width + 2):
+                self.dot(xx, yy, True)
+        for xx in range(x - 2, x + width + 2):
+            self.dot(xx, y - 2)
+            self.dot(xx, y + 7)
+        for yy in range(y - 2, y + 8):
+            self.dot(x - 2, yy)
+            self.dot(x + width + 1, yy)
+        for px, py in pixels:
+            self.dot(x + px, y + py)
+
+    def grid(self):
+        """Black ink wins over white paper; a white halo rings the ink where the canvas is clear."""
+        cells = [[None] * self.size for _ in range(self.size)]
+        for x, y in self.paper:
+            cells[y][x] = "W"
+        for x, y in self.ink:
+            for dx in (-1, 0, 1):
+                for dy in (-1, 0, 1):
+                    hx, hy = x + dx, y + dy
+                    if 0 <= hx < self.size and 0 <= hy < self.size and cells[hy][hx] is None:
+                        cells[hy][hx] = "W"
+        for x, y in self.ink:
+            cells[y][x] = "B"
+        return cells
+
+
+def arrow(c, x=0, y=0):
+    c.polygon([(x, y), (x, y + 16), (x + 4, y + 12), (x + 7, y + 18), (x + 9, y + 17), (x + 6, y + 11),
+               (x + 11, y + 11)])
+
+
+def crosshair(c, cx=7, cy=7, arm=7):
+    c.line(cx - arm, cy, cx - 2, cy)
+    c.line(cx + 2, cy, cx + arm, cy)
+    c.line(cx, cy - arm, cx, cy - 2)
+    c.line(cx, cy + 2, cx, cy + arm)
+    c.dot(cx, cy)
+
+
+def magnifier(c, sign=None):
+    c.disc(11, 11, 8, white=True)
+    c.ring(11, 11, 8)
+    c.ring(11, 11, 7)
+    for i in range(7):
+        c.line(16 + i, 17 + i, 18 + i, 17 + i)
+        c.line(17 + i, 16 + i, 17 + i, 18 + i)
+    if sign in ("+", "-"):
+        c.line(7, 11, 15, 11)
+        c.line(7, 12, 15, 12)
+    if sign == "+":
+        c.line(11, 7, 11, 15)
+        c.line(12, 7, 12, 15)
+
+
+def hand(c, pointing=False):
+    # Palm with four fingers, or one finger raised.
+    c.polygon([(6, 14), (6, 26), (10, 30), (22, 30), (25, 24), (25, 12), (22, 12), (22, 16), (22, 8), (19, 8),
+               (19, 15), (19, 5), (16, 5), (16, 15), (16, 6), (13, 6), (13, 16), (13, 11), (10, 11),
+               (10, 20)] if not pointing else
+              [(10, 0), (13, 0), (13, 12), (22, 13), (25, 16), (25, 24), (22, 30), (12, 30), (6, 22), (6, 16),
+               (10, 19)])
+
+
+def eye(c, look=0, blink=False):
+    c.polygon([(1, 16), (8, 9), (16, 7), (24, 9), (31, 16), (24, 23), (16, 25), (8, 23)])
+    if blink:
+        c.line(3, 16, 29, 16)
+        c.line(3, 17, 29, 17)
+    else:
+        c.disc(16 + look, 16, 5)
+        c.disc(16 + look, 16, 2, white=True)
+
+
+def rotate(c):
+    for a in range(30, 330, 2):
+        for r in (9, 10):
+            c.dot(round(16 + r * math.cos(math.radians(a))), round(16 - r * math.sin(math.radians(a))))
+    c.polygon([(22, 5), (30, 8), (23, 13)])
+
+
+def no_drag(c):
+    c.ring(16, 16, 10)
+    c.ring(16, 16, 9)
+    c.line(9, 9, 23, 23)
+    c.line(10, 9, 23, 22)
+    c.line(9, 10, 22, 23)
+
+
+def double_arrow(c, dx, dy):
+    cx, cy = 16, 16
+    ex, ey = round(cx + dx * 11), round(cy + dy * 11)
+    sx, sy = round(cx - dx * 11), round(cy - dy * 11)
+    c.line(sx, sy, ex, ey)
+    for (tx, ty, ux, uy) in ((ex, ey, -dx, -dy), (sx, sy, dx, dy)):
+        px, py = -uy, ux
+        c.polygon([(tx, ty), (round(tx + ux * 5 + px * 4), round(ty + uy * 5 + py * 4)),
+                   (round(tx + ux * 5 - px * 4), round(ty + uy * 5 - py * 4))])
+
+
+def busy(c, frame):
+    c.ring(16, 16, 10)
+    c.ring(16, 16, 5)
+    start = frame * 24
+    for a in range(start, start + 90, 2):
+        for r in range(6, 10):
+            c.dot(round(16 + r * math.cos(math.radians(a))), round(16 + r * math.sin(math.radians(a))))
+
+
+def foot(c, right=False, scroll=False):
+    flip = (lambda x: 31 - x) if right else (lambda x: x)
+    c.polygon([(flip(10), 12), (flip(16), 10), (flip(19), 16), (flip(18), 27), (flip(13), 30), (flip(9), 26)])
+    for i, (tx, ty) in enumerate(((9, 7), (13, 5), (17, 6), (20, 8))):
+        c.disc(flip(tx), ty, 1 + (i == 1))
+    if scroll:
+        c.polygon([(flip(24), 2), (flip(29), 8), (flip(19), 8)])
+
+
+def chopper(c, second=False, scroll=False):
+    c.polygon([(8, 14), (20, 14), (24, 18), (20, 22), (8, 22), (5, 18)])
+    c.line(24, 18, 31, 16)
+    c.line(14, 14, 14, 10)
+    if second:
+        c.line(4, 9, 24, 11)
+    else:
+        c.line(4, 11, 24, 9)
+    c.line(8, 25, 20, 25)
+    if scroll:
+        c.polygon([(26, 24), (31, 28), (26, 31)])
+
+
+def dropper(c):
+    c.polygon([(2, 29), (4, 25), (16, 13), (19, 16), (7, 28)])
+    c.polygon([(17, 8), (23, 2), (29, 8), (23, 14)])
+
+
+def i_beam(c, rotated=False):
+    if rotated:
+        c.line(6, 22, 22, 6)
+        c.line(4, 20, 8, 24)
+        c.line(20, 4, 24, 8)
+    else:
+        c.line(12, 4, 12, 26)
+        c.line(8, 3, 11, 3)
+        c.line(13, 3, 16, 3)
+        c.line(8, 27, 11, 27)
+        c.line(13, 27, 16, 27)
+
+
+def camera(c):
+    c.polygon([(3, 10), (22, 10), (22, 24), (3, 24)])
+    c.polygon([(22, 14), (30, 10), (30, 24), (22, 20)])
+    c.ring(9, 17, 3)
+
+
+def tool(label):
+    """The plan tools: a crosshair at the hot spot with the tool's label beside it."""
+    def draw(c):
+        crosshair(c)
+        c.label(label, 14, 18)
+    return draw
+
+
+CURSORS = {
+    "ZoomCursor": (lambda c: magnifier(c), (11, 11)),
+    "ZoomCursorIn": (lambda c: magnifier(c, "+"), (11, 11)),
+    "ZoomCursorOut": (lambda c: magnifier(c, "-"), (11, 11)),
+    "DropperCursor": (dropper, (2, 29)),
+    "HandCursor": (lambda c: hand(c), (16, 16)),
+    "Chopper1": (lambda c: chopper(c), (16, 18)),
+    "Chopper2": (lambda c: chopper(c, True), (16, 18)),
+    "EyeCenterCursor": (lambda c: eye(c), (16, 16)),
+    "EyeLeftCursor": (lambda c: eye(c, -5), (16, 16)),
+    "EyeRightCursor": (lambda c: eye(c, 5), (16, 16)),
+    "EyeBlinkCursor": (lambda c: eye(c, 0, True), (16, 16)),
+    "Rotate": (rotate, (16, 16)),
+    "NoDrag": (no_drag, (16, 16)),
+    "Finger": (lambda c: hand(c, True), (11, 0)),
+    "FingerDrag": (lambda c: (hand(c, True), c.label("+", 24, 2)), (11, 0)),
+    "Finger3D": (lambda c: (hand(c, True), c.label("3D", 20, 2)), (11, 0)),
+    "Invisible": (lambda c: None, (0, 0)),
+    "CAD": (tool("CAD"), (7, 7)),
+    "FootCursorLeft": (lambda c: foot(c), (14, 18)),
+    "FootCursorRight": (lambda c: foot(c, True), (17, 18)),
+    "FootCursorLeftScroll": (lambda c: foot(c, False, True), (14, 18)),
+    "FootCursorRightScroll": (lambda c: foot(c, True, True), (17, 18)),
+    "Chopper1Scroll": (lambda c: chopper(c, False, True), (16, 18)),
+    "Chopper2Scroll": (lambda c: chopper(c, True, True), (16, 18)),
+    "Camera": (camera, (16, 17)),
+    "EYEDROPPER": (dropper, (2, 29)),
+    "SIZE_ALL": (lambda c: (double_arrow(c, 1, 0), double_arrow(c, 0, 1)), (16, 16)),
+    "SIZE_NESW": (lambda c: double_arrow(c, 0.7, -0.7), (16, 16)),
+    "SIZE_NS": (lambda c: double_arrow(c, 0, 1), (16, 16)),
+    "SIZE_NWSE": (lambda c: double_arrow(c, 0.7, 0.7), (16, 16)),
+    "SIZE_WE": (lambda c: double_arrow(c, 1, 0), (16, 16)),
+    "AERIALSCROLL1": (lambda c: (chopper(c), c.label("UP", 2, 2)), (16, 18)),
+    "TEXT": (lambda c: i_beam(c), (12, 15)),
+    "TEXT_ROTATED": (lambda c: i_beam(c, True), (14, 14)),
+    "COPYRIGHT_CURSOR": (lambda c: (arrow(c), c.label("C", 18, 18)), (0, 0)),
+    "CROSSHAIR": (lambda c: crosshair(c, 15, 15, 15), (15, 15)),
+}
+for frame in range(15):
+    CURSORS["BUSY%d" % (frame + 1)] = ((lambda f: lambda c: busy(c, f))(frame), (16, 16))
+
+# The plan tools' labels.
+TOOL_LABELS = {
+    "Wall-Int": "WI", "Wall-IntKey": "WIK", "Wall-Ext": "WE", "Wall-ExtKey": "WEK", "Wall-Curved": "WC",
+    "Wall-Break": "WB", "Door": "D", "Door-CO": "DCO", "Window": "WN", "Accessory": "AC", "Floor": "FL",
+    "Stair-Straight": "ST", "Stair-Curved": "STC", "Rail-Straight": "RL", "Rail-Curved": "RLC",
+    "Floor-Cutout": "FCO", "Elec110Recept": "R11", "Elec110Special": "S11", "Elec110Floor": "F11",
+    "Elec220Recept": "R22", "Elec220Floor": "F22", "ElecSwitch": "SW", "ElecSwitchMultiWay": "SW3",
+    "ElecSwitchDim": "DIM", "ElecSwitchConnect": "SWC", "ElecLightFixture": "LF", "ElecLightRecessed": "LR",
+    "ElecLightHVL": "HVL", "ElecLightFlood": "FLD", "ElecTVJack": "TV", "ElecPhoneJack": "TEL",
+    "ElecSmoke": "SMK", "ElecThermostat": "TH", "ElecFan": "FAN", "FoundationPerim": "FP",
+    "FoundationBeam": "FB", "FoundationPier": "PR", "FoundationTension": "FT", "FoundationSlope": "FS",
+    "PlumbToilet": "WC", "PlumbSink1": "SK1", "PlumbSink2": "SK2", "PlumbSink3": "SK3", "PlumbSink4": "SK4",
+    "PlumbBathTub": "TUB", "PlumbSpaTub": "SPA", "PlumbShower": "SHW", "PlumbHW": "HW", "PlumbHoseBib": "HB",
+    "PlumbGasBib": "GB", "PlumbFloorDrain": "FD", "RoofGable": "RG", "RoofHip": "RH", "RoofHipGable": "RHG",
+    "RoofGableConnect": "RGC", "RoofHipConnect": "RHC", "RoofCrossConnect": "RXC", "RoofFreehand": "RF",
+    "RoofFourPt": "R4", "RoofThreePt": "R3", "SKYLIGHT": "SKY", "DORMERCO": "DOR", "HVACDuct": "DCT",
+    "HVACFloorReg": "FR", "HVACCeilingReg": "CR", "HVACReturn": "RET", "HVACFurnace": "FUR", "HVACAC": "AC",
+    "HVACHeatPump": "HP", "HVACBaseHeater": "BH", "DeckWRailing": "DK", "DeckWORailing": "DK0",
+    "DeckStraightRail": "DR", "DeckCurvedRail": "DRC", "DeckStraightStair": "DS", "DeckCurvedStair": "DSC",
+    "DeckCutout": "DCO", "LandPropLine": "PL", "LandGroundFill": "GF", "LandRetainWall": "RW",
+    "LandSprinkler": "SPR", "LandLotSlope": "LS", "LandLotSlopeSec": "LSS", "LandCurvedTopo": "TOP",
+    "LandExcavate": "EX", "CADRect": "REC", "CADOval": "OV", "CADLine": "LN", "CADPolygon": "PG",
+    "CADArc": "ARC", "CADCircularArc": "CA", "CADMultigon": "MG", "CADSpline": "SPL", "KeyEntry": "KEY",
+    "Path": "PTH", "Fill": "FIL", "Edging": "EDG", "Fence": "FEN", "Gate": "GT", "Topo": "TOP",
+    "ADDPOINT": "+", "REMOVEPOINT": "-", "FILLET": "FIL", "FILLETINVERT": "FI", "CHAMFER": "CH",
+    "BAYWALL": "BAY", "DIM_WALL": "DW", "DIM": "D", "DIM_OFFSET": "DO", "DIM_LENGTH": "DL",
+    "DIM_DIAMETER": "DD", "DIM_LEADER": "LDR", "DeckAutoWall": "DA", "DeckAutoWallTrack": "DAT",
+}
+for name, label in TOOL_LABELS.items():
+    CURSORS[name] = (tool(label), (7, 7))
+
+
+def cursor_file(draw, hotspot):
+    c = Canvas()
+    draw(c)
+    cells = c.grid()
+    row_bytes = 4
+    xor_rows, and_rows = [], []
+    for y in range(31, -1, -1):           # bottom-up rows
+        xor_bits, and_bits = 0, 0
+        for x in range(32):
+            cell = cells[y][x]
+            bit = 1 << (31 - x)
+            if cell is None:
+                and_bits |= bit
+            elif cell == "W":
+                xor_bits |= bit
+        xor_rows.append(struct.pack(">I", xor_bits))
+        and_rows.append(struct.pack(">I", and_bits))
+    header = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 1, 0, 0, 0, 0, 2, 0)
+    palette = struct.pack("<BBBBBBBB", 0, 0, 0, 0, 255, 255, 255, 0)
+    image = header + palette + b"".join(xor_rows) + b"".join(and_rows)
+    assert len(image) == 40 + 8 + 2 * 32 * row_bytes
+    directory = struct.pack("<HHH", 0, 2, 1)
+    entry = struct.pack("<BBBBHHII", 32, 32, 2, 0, hotspot[0], hotspot[1], len(image), 6 + 16)
+    return directory + entry + image
+
+
+# --- Colour pictures ----------------------------------------------------------------------------
+
+class Picture:
+    def __init__(self, width, height, colour):
+        self.width, self.height = width, height
+        self.pixels = [[colour] * width for _ in range(height)]
+
+    def dot(self, x, y, colour):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.pixels[y][x] = colour
+
+    def rect(self, x0, y0, x1, y1, colour):
+        for y in range(max(0, y0), min(self.height, y1)):
+            for x in range(max(0, x0), min(self.width, x1)):
+                self.pixels[y][x] = colour
+
+    def polygon(self, points, colour):
+        for y in range(self.height):
+            xs = []
+            for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+                if (y0 <= y < y1) or (y1 <= y < y0):
+                    xs.append(x0 + (y - y0) * (x1 - x0) / (y1 - y0))
+            xs.sort()
+            for a, b in zip(xs[0::2], xs[1::2]):
+                for x in range(max(0, math.ceil(a)), min(self.width, math.floor(b) + 1)):
+                    self.pixels[y][x] = colour
+
+    def text(self, text, x, y, scale, colour):
+        for px, py in text_pixels(text):
+            self.rect(x + px * scale, y + py * scale, x + (px + 1) * scale, y + (py + 1) * scale, colour)
+
+    def bmp(self):
+        row = self.width * 3
+        pad = (4 - row % 4) % 4
+        data = b""
+        for y in range(self.height - 1, -1, -1):
+            data += b"".join(bytes((b, g, r)) for (r, g, b) in self.pixels[y]) + b"\0" * pad
+        info = struct.pack("<IiiHHIIiiII", 40, self.width, self.height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+        header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(data), 0, 0, 54)
+        return header + info + data
+
+
+def house(p, x, y, scale, wall, roof, trim, glass):
+    """A gabled house whose lower-left corner is (x, y)."""
+    w, h = 20 * scale, 12 * scale
+    p.rect(x, y - h, x + w, y, wall)
+    p.polygon([(x - 2 * scale, y - h), (x + w // 2, y - h - 9 * scale), (x + w + 2 * scale, y - h)], roof)
+    p.rect(x + 8 * scale, y - 7 * scale, x + 12 * scale, y, trim)
+    for wx in (x + 2 * scale, x + 14 * scale):
+        p.rect(wx, y - 9 * scale, wx + 4 * scale, y - 5 * scale, trim)
+        p.rect(wx + scale // 2, y - 9 * scale + scale // 2, wx + 4 * scale - scale // 2, y - 5 * scale - scale // 2,
+               glass)
+
+
+def product_picture():
+    width, height = 506, 306
+    p = Picture(width, height, (255, 255, 255))
+    for y in range(height):
+        t = y / height
+        colour = (round(70 + 150 * t), round(120 + 110 * t), round(190 + 55 * t))
+        p.rect(0, y, width, y + 1, colour)
+    p.rect(0, 230, width, height, (96, 150, 80))
+    p.rect(0, 230, width, 234, (120, 176, 98))
+    house(p, 300, 236, 8, (236, 228, 210), (150, 60, 50), (90, 70, 60), (170, 210, 240))
+    p.text("QUARN", 36, 48, 5, (255, 255, 255))
+    p.text("DOMIVO", 36, 88, 9, (255, 255, 255))
+    p.text("15.0", 36, 150, 5, (230, 240, 255))
+    p.text("HOME DESIGN", 36, 268, 3, (240, 248, 240))
+    return p
+
+
+def nudge_picture(direction):
+    """A 13 x 13 arrow on the 3D face grey, which loading maps to the menu's colour."""
+    p = Picture(13, 13, (192, 192, 192))
+    arrow_up = [(6, 2), (11, 7), (8, 7), (8, 11), (4, 11), (4, 7), (1, 7)]
+    turn = {"up": lambda x, y: (x, y), "down": lambda x, y: (x, 12 - y),
+            "left": lambda x, y: (y, x), "right": lambda x, y: (12 - y, x)}[direction]
+    p.polygon([turn(x, y) for x, y in arrow_up], (0, 0, 0))
+    return p
+
+
+def icon_file():
+    p = Picture(32, 32, None)
+    sky = None
+    for y in range(32):
+        for x in range(32):
+            p.pixels[y][x] = sky
+    p.rect(6, 16, 26, 29, (236, 228, 210))
+    p.polygon([(3, 16), (16, 4), (29, 16)], (150, 60, 50))
+    p.rect(14, 21, 18, 29, (90, 70, 60))
+    p.rect(8, 19, 12, 23, (170, 210, 240))
+    p.rect(20, 19, 24, 23, (170, 210, 240))
+    p.rect(4, 29, 28, 31, (96, 150, 80))
+    pixels, mask = b"", b""
+    for y in range(31, -1, -1):
+        bits = 0
+        for x in range(32):
+            c = p.pixels[y][x]
+            if c is None:
+                pixels += b"\0\0\0\0"
+                bits |= 1 << (31 - x)
+            else:
+                pixels += bytes((c[2], c[1], c[0], 255))
+        mask += struct.pack(">I", bits)
+    header = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
+    image = header + pixels + mask
+    return struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", 32, 32, 0, 0, 1, 32, len(image), 22) + image
+
+
+def main():
+    out = sys.argv[1]
+    cursor_dir = os.path.join(out, "cursors")
+    os.makedirs(cursor_dir, exist_ok=True)
+    lines = ["// Drawn by tools/make_shell_art.py; do not edit.", ""]
+    for name in sorted(CURSORS):
+        draw, hotspot = CURSORS[name]
+        path = os.path.join(cursor_dir, name + ".cur")
+        with open(path, "wb") as f:
+            f.write(cursor_file(draw, hotspot))
+        # Unquoted: windres would join a quoted name to the previous line's file name.
+        lines.append('%s CURSOR "%s"' % (name.upper(), path))
+    pictures = {107: nudge_picture("up"), 108: nudge_picture("down"), 109: nudge_picture("left"),
+                110: nudge_picture("right"), 120: product_picture()}
+    for number, picture in pictures.items():
+        path = os.path.join(out, "picture%d.bmp" % number)
+        with open(path, "wb") as f:
+            f.write(picture.bmp())
+        lines.append('%d BITMAP "%s"' % (number, path))
+    icon = os.path.join(out, "domivo.ico")
+    with open(icon, "wb") as f:
+        f.write(icon_file())
+    lines.append('1 ICON "%s"' % icon)
+    with open(os.path.join(out, "shell_art.rc"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()
