@@ -368,48 +368,36 @@ float SwapFloatBytes(uint32_t stored) {
     return value;
 }
 
-int32_t StreamReadInt16(int16_t* target) {
+namespace {
+
+// Reads `Stored` big-endian bytes into `target` in machine order; a failed read leaves it alone.
+template <typename Target, typename Stored> Target ReadSwapped(Target* target, Stored (*swap)(Stored)) {
     if (!target) {
         return 0;
     }
-    uint16_t stored;
-    if (StreamRead(&stored, 2)) {
-        *target = (int16_t)SwapBytes16(stored);
+    Stored stored;
+    if (StreamRead(&stored, sizeof stored)) {
+        *target = (Target)swap(stored);
     }
     return *target;
+}
+
+} // namespace
+
+int32_t StreamReadInt16(int16_t* target) {
+    return ReadSwapped(target, SwapBytes16);
 }
 
 int32_t StreamReadUInt16(uint16_t* target) {
-    if (!target) {
-        return 0;
-    }
-    uint16_t stored;
-    if (StreamRead(&stored, 2)) {
-        *target = SwapBytes16(stored);
-    }
-    return *target;
+    return ReadSwapped(target, SwapBytes16);
 }
 
 int32_t StreamReadInt32(int32_t* target) {
-    if (!target) {
-        return 0;
-    }
-    uint32_t stored;
-    if (StreamRead(&stored, 4)) {
-        *target = (int32_t)SwapBytes32(stored);
-    }
-    return *target;
+    return ReadSwapped(target, SwapBytes32);
 }
 
 int32_t StreamReadUInt32(uint32_t* target) {
-    if (!target) {
-        return 0;
-    }
-    uint32_t stored;
-    if (StreamRead(&stored, 4)) {
-        *target = SwapBytes32(stored);
-    }
-    return (int32_t)*target;
+    return (int32_t)ReadSwapped(target, SwapBytes32);
 }
 
 float StreamReadFloat(float* target) {

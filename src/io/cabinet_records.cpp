@@ -162,22 +162,6 @@ PlanObject* CreatePartContainer(int32_t code, Layer* floor) {
     return container;
 }
 
-void AppendToContainer(PlanObject* container, PlanObject* part) {
-    part->Prev = nullptr;
-    part->Next = nullptr;
-    part->Parent = container;
-    if (!container->FirstChild) {
-        container->FirstChild = part;
-        return;
-    }
-    PlanObject* last = container->FirstChild;
-    while (last->Next) {
-        last = last->Next;
-    }
-    last->Next = part;
-    part->Prev = last;
-}
-
 int ContainerIndexOf(int32_t subkind) {
     switch (subkind) {
     case kDoorHardwareCode:
@@ -222,7 +206,8 @@ void ReadCabinetParts(CabinetRecord* record, PlanObject* owner, Layer* layer) {
             FreePlanObject(part);
             continue;
         }
-        AppendToContainer(containers[index], part);
+        part->Parent = containers[index];
+        AppendObjectToList(&containers[index]->FirstChild, part);
     }
     // Whatever was read is handed over, also after damage, so that it is released with its owner.
     record->doorHardware = containers[0];

@@ -62,20 +62,9 @@ bool IsOpeningHostMember(int16_t tag) {
 }
 
 void AppendMember(PlanObject* host, PlanObject* member) {
-    member->Prev = nullptr;
-    member->Next = nullptr;
     member->Parent = host;
     member->Layer = host->Layer;
-    if (!host->FirstChild) {
-        host->FirstChild = member;
-        return;
-    }
-    PlanObject* last = host->FirstChild;
-    while (last->Next) {
-        last = last->Next;
-    }
-    last->Next = member;
-    member->Prev = last;
+    AppendObjectToList(&host->FirstChild, member);
 }
 
 // Creates a member on its host and reads its header and points. Null when nothing could be made

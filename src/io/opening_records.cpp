@@ -35,21 +35,6 @@ PathPoint* IndexAsReference(int32_t index) {
     return reinterpret_cast<PathPoint*>((intptr_t)index);
 }
 
-void AppendToList(PlanObject** head, PlanObject* obj) {
-    obj->Prev = nullptr;
-    obj->Next = nullptr;
-    if (!*head) {
-        *head = obj;
-        return;
-    }
-    PlanObject* last = *head;
-    while (last->Next) {
-        last = last->Next;
-    }
-    last->Next = obj;
-    obj->Prev = last;
-}
-
 // Reads object trees until `endTag`, handing each object read to `take`. False on damage.
 template <typename Take> bool ReadPartObjects(Layer* layer, int16_t endTag, Take take) {
     for (;;) {
@@ -291,7 +276,7 @@ void ReadOpeningRecord(OpeningRecord* record, PlanObject* member, Layer* layer) 
             } else if (part->Kind == 128) {
                 list = kPanelPartList;
             }
-            AppendToList(&record->customParts[list], part);
+            AppendObjectToList(&record->customParts[list], part);
         });
         if (!whole) {
             return;
@@ -386,7 +371,7 @@ void ReadSkylightRecord(RoofOpeningRecord* record, PlanObject* member, Layer* la
                 return;
             }
             part->Parent = member;
-            AppendToList(&record->PartLists[list], part);
+            AppendObjectToList(&record->PartLists[list], part);
         });
         if (!whole) {
             return;

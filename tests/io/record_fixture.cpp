@@ -124,19 +124,6 @@ void FillHeader(PlanObject* obj, int32_t brick) {
     }
 }
 
-void AppendTo(PlanObject** head, PlanObject* obj) {
-    if (!*head) {
-        *head = obj;
-        return;
-    }
-    PlanObject* last = *head;
-    while (last->Next) {
-        last = last->Next;
-    }
-    last->Next = obj;
-    obj->Prev = last;
-}
-
 void SetCustomTexture(PlanObject* obj) {
     obj->Material2 = obj->Material3 = obj->Material4 = kUnknownCustomTexture;
     for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
@@ -181,7 +168,7 @@ PlanObject* RecordTest::AddFilledMember(PlanObject* parent, int16_t kind, int po
     PlanObject* member = AddFilledObject(nullptr, kind, points);
     member->Parent = parent;
     member->Layer = parent->Layer;
-    AppendTo(&parent->FirstChild, member);
+    AppendObjectToList(&parent->FirstChild, member);
     return member;
 }
 
@@ -274,10 +261,10 @@ void RecordTest::BuildSampleObjects(bool compact) {
     symbolRecord->segmentStart = p2;
     symbolRecord->segmentEnd = p0;
     PlanObject* generated = MakePart(ObjectKind::SolidPart);
-    AppendTo(&symbol->GeneratedParts, generated);
+    AppendObjectToList(&symbol->GeneratedParts, generated);
     PlanObject* component = MakePart(ObjectKind::Polygon);
     component->Parent = symbol;
-    AppendTo(&symbol->ComponentParts, component);
+    AppendObjectToList(&symbol->ComponentParts, component);
 
     PlanObject* wallCabinet = AddFilledMember(wall, ObjectKind::WallCabinet, 4);
     wallCabinet->Subkind = kSubkindCabinetGroup;
@@ -412,17 +399,17 @@ void RecordTest::BuildSampleObjects(bool compact) {
     PlanObject* library = AddFilledObject(floor, ObjectKind::LibraryObject, 4);
     PlanObject* libraryPart = MakePart(ObjectKind::Polygon);
     libraryPart->Parent = library;
-    AppendTo(&library->ComponentParts, libraryPart);
+    AppendObjectToList(&library->ComponentParts, libraryPart);
     PlanObject* symbolGroup = AddFilledObject(floor, 88, 4);
     symbolGroup->Subkind = 196;
-    AppendTo(&symbolGroup->GeneratedParts, MakePart(ObjectKind::SolidPart));
-    AppendTo(&symbolGroup->GeneratedParts, MakePart(ObjectKind::SolidPart));
+    AppendObjectToList(&symbolGroup->GeneratedParts, MakePart(ObjectKind::SolidPart));
+    AppendObjectToList(&symbolGroup->GeneratedParts, MakePart(ObjectKind::SolidPart));
     PlanObject* edging = AddFilledObject(floor, ObjectKind::Edging, 4);
     edging->Subkind = 196;
-    AppendTo(&edging->GeneratedParts, MakePart(ObjectKind::SolidPart));
+    AppendObjectToList(&edging->GeneratedParts, MakePart(ObjectKind::SolidPart));
     PlanObject* edgingBlock = MakePart(ObjectKind::Polygon);
     edgingBlock->Parent = edging;
-    AppendTo(&edging->ComponentParts, edgingBlock);
+    AppendObjectToList(&edging->ComponentParts, edgingBlock);
 
     // A custom plant and a picture.
     PlanObject* customPlant = AddFilledObject(floor, ObjectKind::Plant, 4);
