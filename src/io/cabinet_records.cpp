@@ -181,9 +181,7 @@ void ReadCabinetParts(CabinetRecord* record, PlanObject* owner, Layer* layer) {
     Document* document = g_App.currentDocument;
     Layer* floor = document ? document->activeLayer : nullptr;
     PlanObject* containers[4] = {};
-    if (ReadInt16Value() != kCabinetPartsBeginTag) {
-        MarkStreamDamaged();
-    }
+    ReadExpectedTag(kCabinetPartsBeginTag);
     while (!StreamDamaged()) {
         int16_t tag = ReadInt16Value();
         if (StreamDamaged() || tag == kCabinetPartsEndTag) {
@@ -231,8 +229,11 @@ void WritePartsBlock(PlanObject* first) {
 // Reads a part-list block, handing each object to `link`; a group, which neither list takes, is
 // freed.
 template <typename Link> void ReadPartsBlock(PlanObject* owner, Layer* layer, Link link) {
-    if (!owner || ReadInt16Value() != kPartBlockBeginTag) {
+    if (!owner) {
         MarkStreamDamaged();
+        return;
+    }
+    if (!ReadExpectedTag(kPartBlockBeginTag)) {
         return;
     }
     while (!StreamDamaged()) {

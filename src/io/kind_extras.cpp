@@ -98,14 +98,6 @@ bool ReadMemberCount(int32_t* count) {
     return true;
 }
 
-bool ExpectTag(int16_t tag) {
-    if (ReadInt16Value() != tag) {
-        MarkStreamDamaged();
-        return false;
-    }
-    return true;
-}
-
 void WriteOldOpeningRecord(const OpeningRecord* record) {
     // Only test fixtures of older versions are written this way; the program writes 11500.
     OpeningRecord empty = {};
@@ -187,7 +179,7 @@ void ReadMembers(PlanObject* host, Layer* layer, int16_t tag) {
     }
     for (int32_t i = 0; i < count; i++) {
         // A member of another tag has no length to skip it by: the rest would be misread.
-        if (!ExpectTag(tag)) {
+        if (!ReadExpectedTag(tag)) {
             return;
         }
         PlanObject* member = ReadMemberHead(host);
@@ -228,11 +220,11 @@ void ReadMembers(PlanObject* host, Layer* layer, int16_t tag) {
                 ReadGeneratedPartsBlock(member, layer);
                 ReadComponentPartsBlock(member, layer);
             }
-            if (member->Kind == ObjectKind::WallCabinet && ExpectTag(kCabinetRecordBeginTag)) {
+            if (member->Kind == ObjectKind::WallCabinet && ReadExpectedTag(kCabinetRecordBeginTag)) {
                 CabinetRecord* cabinet = ReadCabinetRecord(member, layer);
                 FreeCabinetRecord(static_cast<CabinetRecord*>(member->OwnedRecord));
                 member->OwnedRecord = cabinet;
-                ExpectTag(kCabinetRecordEndTag);
+                ReadExpectedTag(kCabinetRecordEndTag);
             }
             if (StreamDamaged()) {
                 return;
@@ -270,7 +262,7 @@ void ReadRoofMembers(PlanObject* roof, Layer* layer) {
         return;
     }
     for (int32_t i = 0; i < count; i++) {
-        if (!ExpectTag(kRoofMemberTag)) {
+        if (!ReadExpectedTag(kRoofMemberTag)) {
             return;
         }
         PlanObject* member = ReadMemberHead(roof);
@@ -501,8 +493,8 @@ const char* LibraryRootFolder() {
 }
 
 void ReadCustomPlantPath(PlanObject* obj) {
-    bool tooLong = false;
-    char* name = ReadTextField(kMaxCustomPlantName, "CustomPlant.Name", true, &tooLong);
+    // A longer name is left out, as no plant file can carry it.
+    char* name = ReadTextField(kMaxCustomPlantName, "CustomPlant.Name", true);
     const char* root = LibraryRootFolder();
     if (!root || StreamDamaged()) {
         FreeRecord(name);
@@ -528,8 +520,7 @@ void ReadCustomPlantPath(PlanObject* obj) {
 }
 
 void ReadPicturePath(PlanObject* obj) {
-    bool tooLong = false;
-    char* path = ReadTextField(kMaxPicturePath, "Picture.Path", true, &tooLong);
+    char* path = ReadTextField(kMaxPicturePath, "Picture.Path", true);
     if (!path || StreamDamaged()) {
         FreeRecord(path);
         return;
@@ -726,11 +717,11 @@ void ReadKindExtras(PlanObject* obj, Layer* layer) {
             ReadMeshBlock(obj);
         }
     } else if (kind == ObjectKind::IslandCabinet) {
-        if (v >= 11400 && ExpectTag(kCabinetRecordBeginTag)) {
+        if (v >= 11400 && ReadExpectedTag(kCabinetRecordBeginTag)) {
             CabinetRecord* cabinet = ReadCabinetRecord(obj, layer);
             FreeCabinetRecord(static_cast<CabinetRecord*>(obj->OwnedRecord));
             obj->OwnedRecord = cabinet;
-            if (ExpectTag(kCabinetRecordEndTag)) {
+            if (ReadExpectedTag(kCabinetRecordEndTag)) {
                 UpdateObjectBoundsAll(obj);
                 CreateCabinet(obj, 0, 0);
                 RegenerateCabinet(obj);

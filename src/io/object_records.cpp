@@ -309,6 +309,14 @@ char* ReadTextField(int32_t maxLength, const char* tag, bool skipTooLong, bool* 
     return text;
 }
 
+bool ReadExpectedTag(int16_t tag) {
+    if (ReadInt16Value() != tag) {
+        MarkStreamDamaged();
+        return false;
+    }
+    return true;
+}
+
 void MarkStreamDamaged() {
     ByteStream& s = g_Stream;
     s.EndOfData = true;

@@ -43,6 +43,10 @@ void WriteTextField(const char* text);
 // a field longer than `maxLength` that was skipped instead when `skipTooLong` is set.
 char* ReadTextField(int32_t maxLength, const char* tag, bool skipTooLong = false, bool* tooLong = nullptr);
 
+// Reads an int16 tag that must be `tag`; any other value marks the stream damaged. True when it
+// was the tag.
+bool ReadExpectedTag(int16_t tag);
+
 // Marks the stream as damaged: EndOfData is set and later reads of the run read nothing.
 void MarkStreamDamaged();
 

@@ -39,14 +39,6 @@ void XferSlots(const Transfer& t, OldSideRecord* record) {
     }
 }
 
-bool ExpectTag(int16_t tag) {
-    if (ReadInt16Value() != tag) {
-        MarkStreamDamaged();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 OldSideRecord* AddEmptyOldSideRecord(PlanObject* wall, PathPoint* point, int32_t link) {
@@ -69,7 +61,7 @@ OldSideRecord* ReadOldSideRecord(PlanObject* wall, PathPoint* point, int32_t lin
         MarkStreamDamaged();  // the record's length is not stored: it cannot be skipped
         return nullptr;
     }
-    if (!ExpectTag(kOldSideBeginTag)) {
+    if (!ReadExpectedTag(kOldSideBeginTag)) {
         return nullptr;
     }
     for (int side = 0; side < 2; side++) {
@@ -77,7 +69,7 @@ OldSideRecord* ReadOldSideRecord(PlanObject* wall, PathPoint* point, int32_t lin
         if (record->SideValues[side] != kOldSideMarker) {
             continue;
         }
-        if (!ExpectTag(kAttachedObjectBeginTag)) {
+        if (!ReadExpectedTag(kAttachedObjectBeginTag)) {
             return nullptr;
         }
         int16_t tag = ReadInt16Value();
@@ -93,7 +85,7 @@ OldSideRecord* ReadOldSideRecord(PlanObject* wall, PathPoint* point, int32_t lin
     if (VersionStoresSlots(g_Stream.ReadVersion)) {
         XferSlots(ReadTransfer(), record);
     }
-    if (!ExpectTag(kOldSideEndTag)) {
+    if (!ReadExpectedTag(kOldSideEndTag)) {
         return nullptr;
     }
     return record;

@@ -131,8 +131,7 @@ bool ReadSide(const OpeningSide& side, Layer* layer) {
     if (*side.ownMoulding == 0 || StreamDamaged()) {
         return !StreamDamaged();
     }
-    if (ReadInt16Value() != kAttachedObjectBeginTag) {
-        MarkStreamDamaged();
+    if (!ReadExpectedTag(kAttachedObjectBeginTag)) {
         return false;
     }
     int16_t tag = ReadInt16Value();
@@ -262,8 +261,7 @@ void ReadOpeningRecord(OpeningRecord* record, PlanObject* member, Layer* layer) 
         return;
     }
     if (HasOpeningPartLists(record->style, t.version)) {
-        if (ReadInt16Value() != kOpeningPartsBeginTag) {
-            MarkStreamDamaged();
+        if (!ReadExpectedTag(kOpeningPartsBeginTag)) {
             return;
         }
         bool whole = ReadPartObjects(layer, kOpeningPartsEndTag, [&](PlanObject* part) {
@@ -360,8 +358,7 @@ void ReadSkylightRecord(RoofOpeningRecord* record, PlanObject* member, Layer* la
         return;
     }
     if (HasSkylightPartLists(record)) {
-        if (ReadInt16Value() != kSkylightPartsBeginTag) {
-            MarkStreamDamaged();
+        if (!ReadExpectedTag(kSkylightPartsBeginTag)) {
             return;
         }
         bool whole = ReadPartObjects(layer, kSkylightPartsEndTag, [&](PlanObject* part) {
