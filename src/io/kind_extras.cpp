@@ -38,6 +38,7 @@ namespace {
 constexpr int32_t kMeshBlockMark = 8000;
 constexpr int32_t kFontRecordSize = 60;
 constexpr int32_t kMaxPicturePath = 1024;
+constexpr int32_t kMaxStoredPlantPath = 2048;
 
 // The smallest member entry: a tag, a version-10000 header without texts and an empty point list.
 constexpr int32_t kMinMemberBytes = 2 + 2 + 2 + 18 + 4 + 2 + 2 + 2 + 4 + 1 + 2 + 4 + 32 + 2 + 4 + 4;
@@ -493,8 +494,9 @@ const char* LibraryRootFolder() {
 }
 
 void ReadCustomPlantPath(PlanObject* obj) {
-    // A longer name is left out, as no plant file can carry it.
-    char* name = ReadTextField(kMaxCustomPlantName, "CustomPlant.Name", true);
+    // The stored text is the whole path the plant had; only the name after its folder counts
+    // against the limit, so that a long library folder does not cost a plant its picture.
+    char* name = ReadTextField(kMaxStoredPlantPath, "CustomPlant.Name", true);
     const char* root = LibraryRootFolder();
     if (!root || StreamDamaged()) {
         FreeRecord(name);
@@ -503,10 +505,10 @@ void ReadCustomPlantPath(PlanObject* obj) {
     FreeRecord(obj->KindData);
     obj->KindData = nullptr;
     if (name) {
-        char stripped[kMaxCustomPlantName + 1];
+        char stripped[kMaxStoredPlantPath + 1];
         StripCustomPlantsFolder(name, stripped, sizeof stripped);
         // A name that would leave the custom plants folder is not followed.
-        if (stripped[0] && IsNameInsideFolder(stripped)) {
+        if (stripped[0] && strlen(stripped) <= (size_t)kMaxCustomPlantName && IsNameInsideFolder(stripped)) {
             size_t size = strlen(root) + strlen(stripped) + 32;
             char* path = static_cast<char*>(AllocRecord(size, "CustomPlant.Path"));
             if (path) {

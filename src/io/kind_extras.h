@@ -27,7 +27,7 @@ constexpr int16_t kOldDimensionLabelTag = 300;
 // The opening style whose members carry generated and component part blocks.
 constexpr int16_t kPartBlockStyle = 196;
 
-// Longest custom plant name a reader accepts; a longer one is left out.
+// Longest custom plant name (the part after its folder) a reader accepts; a longer one is left out.
 constexpr int32_t kMaxCustomPlantName = 511;
 
 // Writes / reads the extras of the object's kind in the layout of the stream's version. The

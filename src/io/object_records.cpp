@@ -273,10 +273,7 @@ void WriteTextField(const char* text) {
     }
 }
 
-char* ReadTextField(int32_t maxLength, const char* tag, bool skipTooLong, bool* tooLong) {
-    if (tooLong) {
-        *tooLong = false;
-    }
+char* ReadTextField(int32_t maxLength, const char* tag, bool skipTooLong) {
     int32_t length = ReadInt32Value();
     if (length <= 0 || StreamDamaged()) {
         return nullptr;
@@ -289,9 +286,6 @@ char* ReadTextField(int32_t maxLength, const char* tag, bool skipTooLong, bool* 
         if (!skipTooLong) {
             MarkStreamDamaged();
             return nullptr;
-        }
-        if (tooLong) {
-            *tooLong = true;
         }
         StreamSkip(length);
         return nullptr;

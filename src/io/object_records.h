@@ -38,10 +38,10 @@ void WritePointList(PlanObject* obj);
 // A text field: int32 length, then the bytes without terminator (length 0 for no text).
 void WriteTextField(const char* text);
 
-// Reads a text field into a new NUL-terminated block (null for length 0). A length beyond the
-// data or above `maxLength` reads nothing more and sets EndOfData; `tooLong` (may be null) tells
-// a field longer than `maxLength` that was skipped instead when `skipTooLong` is set.
-char* ReadTextField(int32_t maxLength, const char* tag, bool skipTooLong = false, bool* tooLong = nullptr);
+// Reads a text field into a new NUL-terminated block (null for length 0); the caller owns it. A
+// length beyond the data marks the stream damaged; so does one above `maxLength`, unless
+// `skipTooLong` is set: such a field is then skipped and null returned.
+char* ReadTextField(int32_t maxLength, const char* tag, bool skipTooLong = false);
 
 // Reads an int16 tag that must be `tag`; any other value marks the stream damaged. True when it
 // was the tag.

@@ -221,7 +221,8 @@ TEST_F(KindExtrasTest, CustomPlantNamesStayInTheCustomPlantsFolder) {
         EmptyLayer(second_);
     }
 
-    // A name longer than 511 bytes is left out, and the stream stays in step.
+    // A name longer than 511 bytes is left out, and the stream stays in step; a long folder in
+    // front of a short name costs nothing.
     PlanObject* plant = AddFilledObject(first_, ObjectKind::Plant, 2);
     plant->Subkind = kSubkindCustomPlant;
     plant->KindData = CopyText(std::string(600, 'a').c_str(), "CustomPlant.Path");
@@ -230,6 +231,14 @@ TEST_F(KindExtrasTest, CustomPlantNamesStayInTheCustomPlantsFolder) {
     EXPECT_EQ(2, ReadRecords(WriteLayer(first_, 11500), 11500, second_, &damaged));
     EXPECT_FALSE(damaged);
     EXPECT_EQ(nullptr, second_->FirstObject->KindData);
+    EmptyLayer(first_);
+    EmptyLayer(second_);
+    plant = AddFilledObject(first_, ObjectKind::Plant, 2);
+    plant->Subkind = kSubkindCustomPlant;
+    std::string longFolder = "D:\\" + std::string(600, 'f') + "\\CustomPlants\\Ivy.bmp";
+    plant->KindData = CopyText(longFolder.c_str(), "CustomPlant.Path");
+    ReadRecords(WriteLayer(first_, 11500), 11500, second_);
+    EXPECT_STREQ("C:\\Library\\Textures\\CustomPlants\\Ivy.bmp", static_cast<const char*>(second_->FirstObject->KindData));
 }
 
 TEST_F(KindExtrasTest, PicturePathsNeverReachOtherMachines) {
