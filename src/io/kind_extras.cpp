@@ -560,8 +560,9 @@ void ReadOldDimensionLabel(PlanObject* dimension, Layer* layer) {
         int16_t options[2] = {ReadInt16Value(), ReadInt16Value()};
         uint8_t flag = ReadUInt8Value();
         LOGFONTA* font = ReadFontRecord();
-        if (StreamDamaged() || !label || !IsDimensionPartKind(text->Kind)) {
-            // Only a dimension part may hold the label record.
+        Layer* floor = dimension->Layer ? dimension->Layer : layer;
+        if (StreamDamaged() || !label || !floor || !IsDimensionPartKind(text->Kind)) {
+            // Only a dimension part may hold the label record, and only a floor can keep it.
             FreeRecord(label);
             FreeRecord(font);
             FreePlanObject(text);
@@ -579,7 +580,7 @@ void ReadOldDimensionLabel(PlanObject* dimension, Layer* layer) {
             text->KindData = label;
             FreeRecord(text->FontRecord);
             text->FontRecord = font;
-            AddObjectToLayer(text, dimension->Layer ? dimension->Layer : layer);
+            AddObjectToLayer(text, floor);
             UpdateObjectBoundsAll(text);
             Document* document = g_App.currentDocument;
             Layer* first = document ? document->firstLayer : nullptr;
