@@ -369,11 +369,12 @@ void WritePointList(PlanObject* obj) {
         stored.Link1 = StoredLink(point, 1, point->Link1);
         stored.Link2 = StoredLink(point, 2, point->Link2);
         XferPoint(t, &stored, &serial);
+        // A side record follows a link that the layout stores and that holds the marker.
         if (t.version < 11400 && !VersionHasEmptySides(t.version)) {
-            if (stored.Link1 == kOldSideMarker) {
+            if (t.version >= 10300 && stored.Link1 == kOldSideMarker) {
                 WriteOldSideRecord(FindOldSideRecord(point, 1));
             }
-            if (stored.Link2 == kOldSideMarker) {
+            if (t.version >= 10350 && stored.Link2 == kOldSideMarker) {
                 WriteOldSideRecord(FindOldSideRecord(point, 2));
             }
         }

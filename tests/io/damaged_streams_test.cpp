@@ -24,10 +24,13 @@ long LiveRecordsOutsideTextureTable() {
 
 class DamagedStreamTest : public RecordTest {
 protected:
-    // The compact sample written at 11500, with the offsets at which its object trees end.
-    std::string WriteSample(std::set<size_t>* boundaries) {
-        BuildSampleObjects(true);
+    // The compact sample written at `version`, with the offsets at which its object trees end.
+    std::string WriteSample(std::set<size_t>* boundaries, int32_t version = 11500) {
+        if (!first_->FirstObject) {
+            BuildSampleObjects(true);
+        }
         BeginCapture();
+        g_Stream.WriteVersion = version;
         for (PlanObject* obj = first_->FirstObject; obj; obj = obj->Next) {
             WriteObjectTree(obj);
             boundaries->insert((size_t)g_Stream.Position);
@@ -37,23 +40,26 @@ protected:
 };
 
 TEST_F(DamagedStreamTest, TruncatedStreamsAreRefusedAtEveryByte) {
-    std::set<size_t> boundaries;
-    std::string full = WriteSample(&boundaries);
-    boundaries.insert(0);
-    ASSERT_GT(full.size(), 1000u);
-
     MessageBoxScript boxes;
     boxes.AnswerAllWith(IDOK);
-    long live = LiveRecordCount();
     size_t refused = 0;
-    for (size_t cut = 0; cut < full.size(); cut++) {
-        bool damaged = false;
-        ReadRecords(full.substr(0, cut), 11500, second_, &damaged);
-        EmptyLayer(second_);
-        bool inside = boundaries.count(cut) == 0;
-        ASSERT_EQ(inside, damaged) << "cut at byte " << cut;
-        ASSERT_EQ(live, LiveRecordCount()) << "cut at byte " << cut << " left records behind";
-        refused += damaged ? 1 : 0;
+    // The current layout, and older ones with their side records and short opening records.
+    for (int32_t version : {11500, 10800, 10300}) {
+        std::set<size_t> boundaries;
+        std::string full = WriteSample(&boundaries, version);
+        boundaries.insert(0);
+        ASSERT_GT(full.size(), 1000u);
+        long live = LiveRecordCount();
+        for (size_t cut = 0; cut < full.size(); cut++) {
+            bool damaged = false;
+            ReadRecords(full.substr(0, cut), version, second_, &damaged);
+            EmptyLayer(second_);
+            FreeOldSideRecords(nullptr);
+            bool inside = boundaries.count(cut) == 0;
+            ASSERT_EQ(inside, damaged) << "cut at byte " << cut << " of version " << version;
+            ASSERT_EQ(live, LiveRecordCount()) << "cut at byte " << cut << " of version " << version;
+            refused += damaged ? 1 : 0;
+        }
     }
     ASSERT_EQ(refused, boxes.Shown().size());
     EXPECT_EQ("File Error - Unrecognized Format", boxes.Shown().front().caption);

@@ -212,6 +212,7 @@ void RecordTest::BuildSampleObjects(bool compact) {
     wall->Params[0] = 96.0f;
     wall->Params[1] = 8.0f;
     PathPoint* p0 = wall->FirstPoint;
+    p0->Link1 = 65536;  // older layouts follow such a point with a side record
     PathPoint* p1 = p0->Next;
     PathPoint* p2 = p1->Next;
 
