@@ -174,6 +174,8 @@ struct AppState {
     uint8_t workingFloorOnly;
     uint8_t mirrorInProgress, flipDone, pasteAtCursor, groupRefused, floatRefused, selectingAll;
     int32_t selectionCount;
+    PlanObject* groupBeingBuilt; // the group the Group command is filling; null otherwise
+    float mirrorCentre[2];       // plan point (x, y) or mirror line the flip and mirror commands work about
     uint8_t importIntoActiveFloor;
     uint8_t objectReadFailed;
     Layer* templateFloor;

@@ -5,6 +5,7 @@
 
 #include "core/app_state.h"
 #include "core/memory.h"
+#include "core/meshes.h"
 #include "core/plan_object.h"
 
 namespace {
@@ -62,11 +63,14 @@ void FreeKindRecord(PlanObject* obj) {
         obj->KindData = nullptr;
         return;
     }
+    if (kind == ObjectKind::Group && obj->Subkind == kSubkindImportedMesh) {
+        FreeMeshData(obj);
+        return;
+    }
     const bool ownsRecord = IsOpeningKind(kind) || kind == ObjectKind::Plant || IsDimensionPartKind(kind) ||
                             kind == ObjectKind::Dimension || kind == ObjectKind::Skylight ||
                             kind == ObjectKind::DormerCutout || kind == ObjectKind::MetafilePicture ||
-                            (kind == ObjectKind::Group && (obj->Subkind == kSubkindCabinetGroup ||
-                                                           obj->Subkind == kSubkindImportedMesh));
+                            (kind == ObjectKind::Group && obj->Subkind == kSubkindCabinetGroup);
     if (ownsRecord) {
         // Only the record block itself: the parts, links and handles it holds are released by the
         // record's own code.
