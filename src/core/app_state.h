@@ -108,6 +108,7 @@ struct AppState {
 
     // 3D scene.
     uint8_t sceneStale;          // the 3D scene must be rebuilt before it is shown again
+    int32_t terrainGridSize[2];  // cell counts of the current design's terrain grid
 
     // Modes and flags (0 or 1).
     uint8_t renderRunning;
@@ -203,6 +204,13 @@ struct AppState {
     UINT spreadsheetClosingMessage, spreadsheetUpdateMessage, scalerDoneMessage;
     uint8_t workshopOpen;
     PlanObject* workshopSourceObject;
+    Document* workshopDocument;  // the design the workshop was started from (set with workshopOpen)
+    Document* cabinetDocument;   // the design the cabinet designer was started from (with cabinetDesignerOpen)
+    PlanObject* returnedObject;  // the object the last object-file read made; lent
+    char returnedObjectName[256];  // the name that read took from the file; empty when none
+    uint8_t addonRecentred;      // the add-on's objects were moved to the centre for it
+    float addonCentreOffset[2];  // that move (x, z), which the return undoes
+    char currentAddonCategory[250];
     int32_t openAddonId;
     int32_t launchedAddonId;
     uint8_t updaterRunning;

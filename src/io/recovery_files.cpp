@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/app_state.h"
+#include "core/document.h"
 
 bool HasRecoveryFiles() {
     if (!g_App.userDataFolder) {
@@ -29,4 +30,16 @@ INT_PTR CALLBACK AutoRecoveryDlgProc(HWND dialog, UINT message, WPARAM, LPARAM) 
         return TRUE;
     }
     return FALSE;
+}
+
+void DeleteRecoveryCopy(Document* doc) {
+    if (!doc || !g_App.userDataFolder) {
+        return;
+    }
+    char path[MAX_PATH];
+    int n = snprintf(path, sizeof path, "%s\\Recovery\\recovery_%ld.dat", g_App.userDataFolder,
+                     static_cast<long>(doc->documentNumber));
+    if (n > 0 && n < static_cast<int>(sizeof path)) {
+        DeleteFileA(path);
+    }
 }

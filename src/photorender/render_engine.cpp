@@ -17,3 +17,5 @@ void LumoraTerminateRenderingEngine() {
 bool IsRenderingEngineRunning() {
     return g_engineRunning;
 }
+
+void LumoraAbortRender() {}

@@ -11,3 +11,6 @@ void LumoraTerminateRenderingEngine();
 
 // True between a start and its termination.
 bool IsRenderingEngineRunning();
+
+// Asks the running render to stop as soon as it can; nothing when none runs.
+void LumoraAbortRender();

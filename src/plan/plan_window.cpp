@@ -1,9 +1,33 @@
-// The plan view in its least form: a white drawing area. Painting the design, the mouse and the
-// 3D-cursor marker come with the plan-view work.
+// The plan view in its least form: a white drawing area that owns its design's record. Painting
+// the design, scrolling, the mouse and the 3D-cursor marker come with the plan-view work.
 #include "plan/plan_window.h"
+
+#include "core/app_state.h"
+#include "core/document.h"
+#include "core/memory.h"
 
 void EraseCursorLocator() {}
 
+void RevertToSelectTool(int) {}
+
+void BuildObjectContextMenu(const SelectedSegmentRecord*, POINT, int) {}
+
 LRESULT CALLBACK PlanViewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY) {
+        auto* doc = reinterpret_cast<Document*>(GetWindowLongPtrA(window, 0));
+        SetWindowLongPtrA(window, 0, 0);
+        if (doc) {
+            FreeRecord(doc->settings);
+            FreeRecord(doc->path);
+            FreeRecord(doc);
+        }
+        if (g_App.currentDocument == doc) {
+            g_App.currentDocument = nullptr;
+        }
+        if (g_App.planViewWindow == window) {
+            g_App.planViewWindow = nullptr;
+        }
+        return 0;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -7,6 +7,7 @@
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "plan/selection.h"
 
 namespace {
 
@@ -95,3 +96,41 @@ void SetSelectionOnFloors(Layer* firstLayer, int8_t mode, uint8_t refresh) {
         }
     }
 }
+
+namespace {
+
+bool AnyPointSelected(const PlanObject* obj) {
+    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        if (p->Selected) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+PlanObject* FindSelectedDescendant(PlanObject* obj) {
+    if (!obj || AnyPointSelected(obj)) {
+        return obj;
+    }
+    for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
+        if (AnyPointSelected(member)) {
+            return member;
+        }
+    }
+    return nullptr;
+}
+
+void SelectObjectOrGroup(PathPoint* first, PathPoint* second, PlanObject*, int8_t, uint8_t) {
+    if (first) {
+        first->Selected = 1;
+    }
+    if (second) {
+        second->Selected = 1;
+    }
+}
+
+void AlignSelection(int) {}
+
+void RotateObjectAboutCentre(PlanObject*, float) {}

@@ -1,21 +1,60 @@
-// The command router in the least form start-up and the frame need: New, Exit, closing every
-// design window, and the design named on a command line. Other ids are passed on to the active
-// design window.
+// The command router: the guards every command passes, the tutorial and saved-view hooks, the
+// dispatch to the command families, and the hand-off of ids without a case to the active design.
 #include "shell/command_router.h"
 
-#include <cstring>
-
 #include "core/app_state.h"
-#include "shell/design_window.h"
+#include "core/document.h"
+#include "core/language.h"
+#include "core/message_box.h"
+#include "exchange/addon_guards.h"
+#include "io/undo_ring.h"
+#include "shell/command_families.h"
+#include "shell/help_centres.h"
+#include "view3d/scene_views.h"
 
 namespace {
 
-char g_requestedPath[MAX_PATH];
+constexpr WORD kNewCommand = 2;
+constexpr WORD kFirstTutorial = 6100, kLastTutorial = 6300;
+constexpr WORD kFirstSavedView = 5486, kLastSavedView = 5516;
 
-void CloseAllDesignWindows() {
-    if (g_App.mdiClientWindow) {
-        EnumChildWindows(g_App.mdiClientWindow, CloseDesignWindowEnumProc, 0);
+bool DesignIsOpen() {
+    return g_App.currentDocument && g_App.planViewWindow && g_App.sharedDataFolder;
+}
+
+// The commands that make sense without a design: they create or open one, or end the program.
+bool AllowedWithoutDesign(WORD id) {
+    switch (id) {
+    case 1: case 2: case 3: case 5221: case 5222: case 5223: case 5307: case 5448: case 5452: case 9000:
+        return true;
+    default:
+        return id >= 48000 && id <= 48009;
     }
+}
+
+void AskForNewDesign() {
+    const char* text = "No design windows are open.  To use this option, you must either open an existing design, "
+                       "or create a new design.  Would you like to create a new design?";
+    if (ShowMessageBox(nullptr, text, g_App.messageCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES) {
+        PostMessageA(g_App.frameWindow, WM_COMMAND, kNewCommand, 0);
+    }
+}
+
+CommandSnapshot TakeSnapshot() {
+    CommandSnapshot snapshot = {};
+    if (Document* doc = g_App.currentDocument) {
+        snapshot.settings = doc->settings;
+        snapshot.firstLayer = doc->firstLayer;
+        snapshot.viewLayer = doc->viewLayer;
+    }
+    if (HWND plan = g_App.planViewWindow) {
+        GetClientRect(plan, &snapshot.planClient);
+        if (HDC dc = GetDC(plan)) {
+            DPtoLP(dc, reinterpret_cast<POINT*>(&snapshot.planClient), 2);
+            ReleaseDC(plan, dc);
+        }
+    }
+    return snapshot;
 }
 
 bool PassOn(WPARAM wParam, LPARAM lParam) {
@@ -31,42 +70,44 @@ bool PassOn(WPARAM wParam, LPARAM lParam) {
 
 } // namespace
 
-const char* LastRequestedDesignPath() {
-    return g_requestedPath;
-}
-
-BOOL CALLBACK CloseDesignWindowEnumProc(HWND window, LPARAM) {
-    // Only the MDI client's direct children are design windows; their own children are skipped.
-    if (GetParent(window) != g_App.mdiClientWindow || GetWindow(window, GW_OWNER)) {
-        return TRUE;
-    }
-    if (!SendMessageA(window, WM_QUERYENDSESSION, 0, 0)) {
-        return FALSE;
-    }
-    SendMessageA(g_App.mdiClientWindow, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
-    return TRUE;
-}
-
 bool HandleFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam) {
     if (!frame) {
         return false;
     }
-    switch (LOWORD(wParam)) {
-    case 1:
-        PostMessageA(frame, WM_CLOSE, 0, 0);
-        return true;
-    case 2:
-        CreateDesignWindow();
-        return true;
-    case 10:
-        if (lParam) {
-            lstrcpynA(g_requestedPath, reinterpret_cast<const char*>(lParam), MAX_PATH);
-        }
-        return true;
-    case 9000:
-        CloseAllDesignWindows();
-        return true;
-    default:
-        return PassOn(wParam, lParam);
+    const WORD id = LOWORD(wParam);
+    if (!DesignIsOpen() && !AllowedWithoutDesign(id)) {
+        AskForNewDesign();
+        return false;
     }
+    if (g_App.currentDocument && g_App.planViewWindow && (g_App.openAddonId != 0 || g_App.workshopOpen)) {
+        ConfirmCloseOpenAddon();
+        return false;
+    }
+    if (g_App.updaterRunning) {
+        ConfirmCloseUpdater();
+        return false;
+    }
+    const CommandSnapshot snapshot = TakeSnapshot();
+
+    if (id >= kFirstTutorial && id <= kLastTutorial) {
+        RunTutorialCommand(id);
+    }
+    if (id >= kFirstSavedView && id <= kLastSavedView) {
+        ApplySavedView(id - kFirstSavedView);
+        StoreUndoState(GetLocalizedString("Switch 3D View"));
+    }
+
+    switch (CommandFamilyOf(id)) {
+    case kFileFamily: return HandleFileCommand(frame, id, lParam);
+    case kImportExportFamily: return HandleImportExportCommand(frame, id, lParam, snapshot);
+    case kEditFamily: return HandleEditCommand(frame, id, lParam, snapshot);
+    case kViewFamily: return HandleViewCommand(frame, id, lParam, snapshot);
+    case kView3DFamily: return HandleView3DCommand(frame, id, lParam, snapshot);
+    case kPhotoRenderFamily: return HandlePhotoRenderCommand(frame, id, lParam, snapshot);
+    case kCompanionFamily: return HandleCompanionCommand(frame, id, lParam, snapshot);
+    case kHelpFamily: return HandleHelpCommand(frame, id, lParam, snapshot);
+    case kConsumedFamily: return true;
+    case kNoFamily: break;
+    }
+    return PassOn(wParam, lParam);
 }

@@ -1,67 +1,614 @@
-// The least design window: an MDI child holding a plan view that fills it.
+// The design window: creation of a design with its Document and child windows, activation that
+// makes it the current design, its hidden scroll bars, and closing with the save question.
 #include "shell/design_window.h"
 
-#include <cstdio>
+#include <cstring>
+#include <initializer_list>
 
+#include "building/room_sets.h"
+#include "content/library_panes.h"
+#include "content/palette_bar.h"
 #include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/language.h"
+#include "core/layers.h"
+#include "core/memory.h"
+#include "core/message_box.h"
+#include "core/command_walkers.h"
+#include "core/needs_plan_view.h"
+#include "core/needs_selection.h"
+#include "core/path_points.h"
+#include "core/pending_services.h"
+#include "core/plan_object.h"
+#include "exchange/addon_guards.h"
+#include "exchange/addon_lists.h"
+#include "io/recovery_files.h"
+#include "io/undo_ring.h"
+#include "plan/plan_window.h"
+#include "plan/selection.h"
+#include "plan/sun_position.h"
+#include "shell/frame_keys.h"
+#include "shell/help_centres.h"
+#include "shell/pane_layout.h"
+#include "shell/plan_tabs.h"
+#include "shell/render_worker.h"
+#include "shell/tool_panes.h"
+#include "shell/true_north.h"
+#include "shell/view_operations.h"
+#include "view3d/elevation_windows.h"
+#include "view3d/scene_views.h"
+#include "view3d/texture_names.h"
+
+SelectedSegmentRecord SelectedSegment;
 
 namespace {
 
-HWND PlanViewOf(HWND window) {
-    return reinterpret_cast<HWND>(GetWindowLongPtrA(window, 0));
+constexpr int kSaveCommand = 5;
+constexpr int kPlanViewLayoutCommand = 5472;
+constexpr int kTopViewCommand = 5149;
+constexpr int kLibraryContentPane = 8050;
+constexpr int kLibraryBrowserCategory = 5332;
+constexpr int32_t kElevationUpdate = 8007;
+constexpr char kTrueNorthDialog[] = "TRUE_NORTH_DLG";
+
+HMENU ChildId(int id) {
+    return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
+}
+
+void SendFrameCommand(WPARAM id) {
+    if (g_App.frameWindow) {
+        SendMessageA(g_App.frameWindow, WM_COMMAND, id, 0);
+    }
+}
+
+// The web panes float over the design; showing the design again puts the library list back.
+void HideFloatingPanesForDesign() {
+    HideFloatingPanes();
+    g_App.currentSidePane = kLibraryContentPane;
+    g_App.shownWebPane = nullptr;
+    if (g_App.taskBarWindow) {
+        RedrawWindow(g_App.taskBarWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+}
+
+// The selection's common elevation feeds the working-elevation marker.
+void RefreshWorkingElevation(Document* doc) {
+    DesignSettings* s = doc->settings;
+    GetWorkingElevation(s, &s->WorkingElevationShown);
+    ApplyKindUpdateToAllFloors(doc->firstLayer, kElevationUpdate, s);
+    ShowElevationMarker(&s->WorkingElevationShown);
+}
+
+// Creates the three floors: "First Floor" visible and active, then the other two after it.
+void CreateFloors(Document* doc) {
+    Layer* first = CreateLayer(kFirstFloorName, 1, 1, nullptr);
+    if (!first) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    doc->firstLayer = doc->activeLayer = first;
+    Layer* previous = first;
+    for (const char* name : {kSecondFloorName, kThirdFloorName}) {
+        Layer* floor = CreateLayer(name, 1, 0, nullptr);
+        if (!floor) {
+            break;
+        }
+        floor->Prev = previous;
+        previous->Next = floor;
+        previous = floor;
+    }
+}
+
+void CenterPlanOrigin(HWND plan, const DesignSettings* s) {
+    RECT client;
+    GetClientRect(plan, &client);
+    const float top = s->BoundsMinZ, left = s->BoundsMinX, bottom = s->BoundsMaxZ, right = s->BoundsMaxX;
+    int x = static_cast<int>(left + ((right - left) - client.right) / 2.0f);
+    int y = static_cast<int>(top + ((bottom - top) - client.bottom) / 2.0f);
+    if (HDC dc = GetDC(plan)) {
+        SetWindowOrgEx(dc, x, y, nullptr);
+        ReleaseDC(plan, dc);
+    }
+}
+
+LRESULT CreateDesign(HWND window) {
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    RECT client;
+    GetClientRect(window, &client);
+    const int width = client.right - client.left, height = client.bottom - client.top;
+
+    HWND plan = CreateWindowExA(WS_EX_CLIENTEDGE, "MainClass", "", WS_CHILD | WS_VISIBLE | WS_BORDER, -1, -1,
+                                width + 2 - barWidth, height + 1 - barHeight, window, ChildId(kPlanViewChildId),
+                                g_App.programInstance, nullptr);
+    SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(plan));
+    if (!plan) {
+        return 0;
+    }
+    g_App.planViewWindow = plan;
+    HWND horizontal = CreateWindowExA(0, "scrollbar", "", WS_CHILD | SBS_HORZ, client.left + 308, client.bottom - barHeight,
+                                      width + 2 - barWidth - 309, barHeight, window, ChildId(kHorizontalBarChildId),
+                                      g_App.programInstance, nullptr);
+    HWND vertical = CreateWindowExA(0, "scrollbar", "", WS_CHILD | SBS_VERT, client.right - barWidth, -1, barWidth,
+                                    height + 1 - barHeight, window, ChildId(kVerticalBarChildId),
+                                    g_App.programInstance, nullptr);
+    HWND strip = CreateWindowExA(0, "MiscClass", "", WS_CHILD | WS_VISIBLE, -1, client.bottom - barHeight + 1, 310,
+                                 barHeight, window, ChildId(kStatusStripChildId), g_App.programInstance, nullptr);
+    if (strip) {
+        SetWindowLongPtrA(strip, 0, 1);
+    }
+
+    auto* doc = AllocRecordOf<Document>("Document");
+    if (!doc) {
+        return 0;
+    }
+    g_App.currentDocument = doc;
+    CreateFloors(doc);
+    doc->viewModeFlag = g_App.openingFileIntoNewWindow ? 0 : 1;
+    doc->elevEditLayer = CreateLayer("ElevEdit", 1, 1, nullptr);
+    doc->toolBarWindow = g_App.catalogToolbarWindow;
+    doc->settings = CreateDesignSettings();
+    doc->statusWindow = strip;
+    doc->scrollBars[0] = horizontal;
+    doc->scrollBars[1] = vertical;
+    doc->rulerX = -144.0f;
+    doc->rulerEndX = 144.0f;
+    CreateDefaultPalette();
+    doc->documentNumber = g_App.designCounter++;
+    if (g_App.pane3DWindow) {
+        InvalidateRect(g_App.pane3DWindow, nullptr, TRUE);
+        UpdateWindow(g_App.pane3DWindow);
+    }
+    NormalizeLayerFlags();
+    BuildRoomSetsAllFloors();
+    InitSunSettings();
+    doc->categories = CreateAddonCategory(GetLocalizedString("General"));
+    InitAddonLists();
+    lstrcpynA(g_App.currentAddonCategory, GetLocalizedString("View All"), sizeof g_App.currentAddonCategory);
+    g_App.lastTraceImageName[0] = '\0';
+    if (DesignSettings* s = doc->settings) {
+        doc->savedLayoutMode = s->ViewStateB;
+        CenterPlanOrigin(plan, s);
+        RefreshWorkingElevation(doc);
+    }
+    UpdatePlanScrollRanges(horizontal, vertical);
+    SetWindowLongPtrA(plan, 0, reinterpret_cast<LONG_PTR>(doc));
+    return 0;
+}
+
+void ActivateDesign(HWND window) {
+    if (AnyFloatingPaneVisible()) {
+        HideFloatingPanesForDesign();
+    }
+    SetActiveWindow(window);
+    g_App.planViewWindow = PlanViewOfDesignWindow(window);
+    if (g_App.planViewWindow) {
+        SetFocus(g_App.planViewWindow);
+    }
+    ReleaseTextures();
+    g_App.currentDocument = DocumentOfDesignWindow(window);
+    Document* doc = g_App.currentDocument;
+    if (doc && doc->viewModeFlag == 1) {
+        EnterQuickStartMode();
+    } else {
+        if (IsQuickStartMode()) {
+            LeaveQuickStartMode(0);
+        }
+        SendFrameCommand(kPlanViewLayoutCommand);
+    }
+    SetActivePlanLayerMask();
+    if (doc && doc->settings) {
+        DesignSettings* s = doc->settings;
+        if (s->DocumentOptionB && doc->toolBarWindow) {
+            InvalidateRect(doc->toolBarWindow, nullptr, TRUE);
+        }
+        RefreshWorkingElevation(doc);
+        ComputeSceneExtents();
+        PositionCutawayThumb();
+        if (g_App.elevationSliderWindow) {
+            InvalidateRect(g_App.elevationSliderWindow, nullptr, TRUE);
+        }
+        g_App.terrainGridSize[0] = s->TerrainGridSize[0];
+        g_App.terrainGridSize[1] = s->TerrainGridSize[1];
+    }
+    if (g_App.frameWindow) {
+        InvalidateRect(g_App.frameWindow, nullptr, FALSE);
+    }
+    if (g_App.planViewWindow) {
+        InvalidateRect(g_App.planViewWindow, nullptr, TRUE);
+    }
+    SendFrameCommand(kTopViewCommand);
+    Rebuild3DScene();
+    if (doc && doc->settings && g_App.view3DWindow) {
+        SetViewCursorForTool();
+        UpdateBackdropIfShown(0.0f, 0.0f, 0.0f);
+        Invalidate3DView();
+    }
+    g_App.segmentSelected = 0;
+    UpdateSelectedSegmentInfo();
+    RebuildPlantBar();
+    if (g_App.libraryBarWindow) {
+        RedrawWindow(g_App.libraryBarWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+    }
+    if (g_App.libraryCategory == kLibraryBrowserCategory) {
+        ShowLibraryBrowser();
+    }
+}
+
+void DeactivateDesign() {
+    g_App.view3DFrameStale = 1;
+    if (g_App.planViewWindow) {
+        InvalidateRect(g_App.planViewWindow, nullptr, TRUE);
+    }
+    SendFrameCommand(kTopViewCommand);
+    if (g_App.currentDocument) {
+        SetSelectionOnFloor(g_App.currentDocument->activeLayer, 2, 0);
+    }
+    if (g_App.frameWindow) {
+        InvalidateRect(g_App.frameWindow, nullptr, FALSE);
+    }
+}
+
+void LayoutDesignWindow(HWND window, WPARAM sizeKind) {
+    Document* doc = g_App.currentDocument;
+    if (!doc) {
+        return;
+    }
+    if (sizeKind == SIZE_MINIMIZED) {
+        SendFrameCommand(kTopViewCommand);
+    }
+    // The scroll bars and the strip are laid out with no size at all, so the plan view fills the
+    // window and they stay out of sight.
+    RECT client;
+    GetClientRect(window, &client);
+    const int width = client.right - client.left, height = client.bottom - client.top;
+    if (HWND plan = PlanViewOfDesignWindow(window)) {
+        MoveWindow(plan, -1, -1, width + 2, height + 2, TRUE);
+    }
+    if (g_App.splitLayout) {
+        MoveWindow(doc->scrollBars[0], client.left - 1, client.bottom, (width - 28) / 2, 0, TRUE);
+        MoveWindow(doc->scrollBars[1], (client.right - 30) / 2, -1, 0, height + 2, TRUE);
+    } else {
+        MoveWindow(doc->scrollBars[0], client.left - 1, client.bottom, width + 2, 0, TRUE);
+        MoveWindow(doc->scrollBars[1], client.right, -1, 0, height + 2, TRUE);
+    }
+    MoveWindow(doc->statusWindow, 10000, client.bottom, 310, 0, TRUE);
+    if (sizeKind != SIZE_MINIMIZED) {
+        UpdatePlanScrollRanges(doc->scrollBars[0], doc->scrollBars[1]);
+    }
+    ResetViewToDesign();
+}
+
+void ScrollDesign(HWND window, UINT message, WPARAM wParam) {
+    ClearToolHover();
+    HWND plan = PlanViewOfDesignWindow(window);
+    Document* doc = DocumentOfDesignWindow(window);
+    const bool vertical = message == WM_VSCROLL;
+    int step = 50;
+    if (g_App.currentDocument && g_App.currentDocument->settings) {
+        step = g_App.currentDocument->settings->DocumentOptionA;
+    }
+    RECT client = {};
+    if (plan) {
+        GetClientRect(plan, &client);
+    }
+    const int page = vertical ? client.bottom - client.top : client.right - client.left;
+    HWND bar = doc ? doc->scrollBars[vertical ? 1 : 0] : nullptr;
+    int amount = 0;
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP: amount = -step; break;
+    case SB_LINEDOWN: amount = step; break;
+    case SB_PAGEUP: amount = -page; break;
+    case SB_PAGEDOWN: amount = page; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        amount = static_cast<short>(HIWORD(wParam)) - (bar ? GetScrollPos(bar, SB_CTL) : 0);
+        break;
+    default: break;
+    }
+    if (amount != 0) {
+        ScrollPlanViewBy(bar, plan, vertical ? 1 : 0, static_cast<int16_t>(amount), static_cast<int16_t>(page), true);
+    }
+}
+
+// The two small boxes in the corners of the window's own client area: the segment menu at the top
+// right and the true-north dialog at the bottom right.
+void PressDesignCorner(HWND window, LPARAM lParam) {
+    if (!g_App.currentDocument) {
+        return;
+    }
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    RECT client;
+    GetClientRect(window, &client);
+    POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    const int left = client.right - barWidth + (barWidth - 15) / 2 + 1;
+    RECT segmentBox = {left, client.top + 1, left + 13, client.top + 14};
+    RECT northBox = {client.right - barWidth, client.bottom - barHeight, client.right, client.bottom};
+    if (PtInRect(&segmentBox, point)) {
+        if (HDC dc = GetDC(window)) {
+            DrawSunkenEdge(dc, &segmentBox);
+            ReleaseDC(window, dc);
+        }
+        FindSelectedSegment();
+        POINT screen = point;
+        ClientToScreen(window, &screen);
+        if (SelectedSegment.hit) {
+            BuildObjectContextMenu(&SelectedSegment, screen, 3);
+            Document* doc = g_App.currentDocument;
+            if (doc) {
+                SetSelectionOnFloors(doc->activeLayer, 2, 0);
+            }
+            if (SelectedSegment.first && SelectedSegment.second && SelectedSegment.object) {
+                SelectObjectOrGroup(SelectedSegment.first, SelectedSegment.second, SelectedSegment.object, 1, 1);
+            }
+            RedrawElevationIfActive();
+        } else {
+            BuildObjectContextMenu(&SelectedSegment, screen, 4);
+        }
+    } else if (PtInRect(&northBox, point)) {
+        HMODULE resources = g_App.resourceModule ? g_App.resourceModule : g_App.programInstance;
+        if (DialogBoxParamA(resources, kTrueNorthDialog, window, TrueNorthDlgProc, 0) > 0) {
+            RedrawWindow(window, &northBox, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        }
+    }
+}
+
+void HandleDesignSysCommand(WPARAM wParam) {
+    if ((wParam & 0xFFF0) == SC_CLOSE) {
+        return;
+    }
+    if (AnyFloatingPaneVisible()) {
+        HideFloatingPanesForDesign();
+        SendFrameCommand(kPlanViewLayoutCommand);
+    } else if (g_App.view3DWindow && IsWindowVisible(g_App.view3DWindow) && !g_App.splitLayout) {
+        SendFrameCommand(kPlanViewLayoutCommand);
+    }
+}
+
+// Asks "Save changes before closing?" and saves on Yes. False when the close must be refused.
+bool AskToSave(HWND window) {
+    Document* doc = g_App.currentDocument;
+    if (doc && doc->redoCount <= 0) {
+        return true;
+    }
+    char caption[256] = "";
+    GetWindowTextA(window, caption, sizeof caption);
+    int answer = ShowMessageBox(g_App.frameWindow, "Save changes before closing?", caption,
+                                MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDCANCEL) {
+        return false;
+    }
+    if (answer == IDYES) {
+        // A Save As cancelled earlier must not refuse this close: only this save's outcome counts.
+        g_App.saveFailed = 0;
+        SendFrameCommand(kSaveCommand);
+        if (g_App.saveFailed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ReleaseDesignParts() {
+    Document* doc = g_App.currentDocument;
+    if (g_App.pane3DWindow) {
+        NoOpPaletteHook(0);
+        ShowWindow(g_App.pane3DWindow, SW_HIDE);
+        PositionFloatingPanel(1);
+        LayoutPaletteBar(0);
+    }
+    if (g_App.catalogToolbarWindow) {
+        InvalidateRect(g_App.catalogToolbarWindow, nullptr, TRUE);
+    }
+    ClearToolHover();
+    DeleteRecoveryCopy(doc);
+    PurgeDocumentUndoFiles(doc);
+    DestroyPlantEntryWindows(g_App.plantBarWindow);
+    FreeAddonDataBlocks();
+    FreeAddonCategories();
+    FreeTextureNames();
+    FreeSavedViews();
+    FreeAllPalettes();
+    DestroyDesignChildWindows();
+    FreeDesignLayers();
+}
+
+// The close sequence; false refuses the close. It works on the current design, so a window that
+// is asked to close while another is active is made the active one first.
+bool CloseDesign(HWND window) {
+    if (g_App.mdiClientWindow &&
+        reinterpret_cast<HWND>(SendMessageA(g_App.mdiClientWindow, WM_MDIGETACTIVE, 0, 0)) != window) {
+        SendMessageA(g_App.mdiClientWindow, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
+    }
+    StopRenderWorker();
+    if (g_App.openAddonId != 0 || g_App.workshopOpen) {
+        ConfirmCloseOpenAddon();
+        return false;
+    }
+    if (g_App.updaterRunning) {
+        ConfirmCloseUpdater();
+        return false;
+    }
+    if (g_App.currentDocument) {
+        if (AnyFloatingPaneVisible()) {
+            HideFloatingPanesForDesign();
+        }
+        g_App.splitLayout = 0;
+        SendFrameCommand(kPlanViewLayoutCommand);
+        g_App.greenTipMode = 0;
+        UpdateGreenTips(nullptr);
+    }
+    if (!AskToSave(window)) {
+        return false;
+    }
+    ReleaseDesignParts();
+    return true;
 }
 
 } // namespace
 
-HWND CreateDesignWindow() {
-    if (!g_App.mdiClientWindow) {
+HWND PlanViewOfDesignWindow(HWND window) {
+    return window ? reinterpret_cast<HWND>(GetWindowLongPtrA(window, 0)) : nullptr;
+}
+
+Document* DocumentOfDesignWindow(HWND window) {
+    HWND plan = PlanViewOfDesignWindow(window);
+    return plan ? reinterpret_cast<Document*>(GetWindowLongPtrA(plan, 0)) : nullptr;
+}
+
+HWND FindDesignWindowOf(const Document* doc) {
+    if (!doc || !g_App.mdiClientWindow) {
         return nullptr;
     }
-    char title[32];
-    snprintf(title, sizeof title, "Untitled%ld", static_cast<long>(g_App.untitledCounter));
-    MDICREATESTRUCTA create = {};
-    create.szClass = "DocumentClass";
-    create.szTitle = title;
-    create.hOwner = g_App.programInstance;
-    create.x = CW_USEDEFAULT;
-    create.y = CW_USEDEFAULT;
-    create.cx = CW_USEDEFAULT;
-    create.cy = CW_USEDEFAULT;
-    create.style = WS_MAXIMIZE | WS_CLIPCHILDREN;
-    HWND window = reinterpret_cast<HWND>(SendMessageA(g_App.mdiClientWindow, WM_MDICREATE, 0,
-                                                      reinterpret_cast<LPARAM>(&create)));
-    if (window) {
-        ++g_App.untitledCounter;
-        g_App.planViewWindow = PlanViewOf(window);
+    for (HWND child = GetWindow(g_App.mdiClientWindow, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (DocumentOfDesignWindow(child) == doc) {
+            return child;
+        }
     }
-    return window;
+    return nullptr;
+}
+
+void FindSelectedSegment() {
+    SelectedSegment = {};
+    Document* doc = g_App.currentDocument;
+    if (!doc || !doc->activeLayer) {
+        return;
+    }
+    for (PlanObject* obj = doc->activeLayer->FirstObject; obj && !SelectedSegment.hit; obj = obj->Next) {
+        PlanObject* found = FindSelectedDescendant(obj);
+        if (!found) {
+            continue;
+        }
+        PathPoint* first = nullptr;
+        PathPoint* second = nullptr;
+        for (PathPoint* p = found->FirstPoint; p && p->Next; p = p->Next) {
+            if (p->Selected && p->Next->Selected) {
+                first = p;
+                second = p->Next;
+                break;
+            }
+        }
+        if (!first && found->Closed && found->FirstPoint) {
+            PathPoint* last = found->FirstPoint;
+            while (last->Next) {
+                last = last->Next;
+            }
+            if (last != found->FirstPoint && last->Selected && found->FirstPoint->Selected) {
+                first = last;
+                second = found->FirstPoint;
+            }
+        }
+        if (first) {
+            SelectedSegment = {1, 1, first, second, found};
+        }
+    }
+}
+
+void UpdateSelectedSegmentInfo() {
+    Document* doc = g_App.currentDocument;
+    if (!g_App.planViewWindow || (doc && doc->settings && doc->settings->RunStateC)) {
+        return;
+    }
+    FindSelectedSegment();
+    g_App.segmentSelected = SelectedSegment.hit;
+}
+
+void ActivateDesignWindowHelper() {
+    HWND parent = g_App.planViewWindow ? GetParent(g_App.planViewWindow) : nullptr;
+    if (!parent) {
+        return;
+    }
+    if (HDC dc = GetDC(parent)) {
+        NoOpDesignFrameHook(parent, dc);
+        ReleaseDC(parent, dc);
+    }
+}
+
+void NoOpDesignFrameHook(HWND, HDC) {}
+
+void DestroyDesignChildWindows() {
+    Document* doc = g_App.currentDocument;
+    if (!doc) {
+        return;
+    }
+    for (HWND* child : {&doc->statusWindow, &doc->scrollBars[0], &doc->scrollBars[1]}) {
+        if (*child) {
+            DestroyWindow(*child);
+            *child = nullptr;
+        }
+    }
+}
+
+void FreeDesignLayers() {
+    Document* doc = g_App.currentDocument;
+    if (!doc) {
+        return;
+    }
+    g_App.freeingLayers = 1;
+    while (doc->firstLayer) {
+        FreeLayer(doc->firstLayer);
+    }
+    doc->activeLayer = doc->viewLayer = nullptr;
+    FreeLayer(doc->topoLayer);
+    doc->topoLayer = nullptr;
+    FreeLayer(doc->elevEditLayer);
+    doc->elevEditLayer = nullptr;
+    g_App.freeingLayers = 0;
 }
 
 LRESULT CALLBACK DesignWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE: {
-        RECT client;
-        GetClientRect(window, &client);
-        HWND plan = CreateWindowExA(0, "MainClass", "", WS_CHILD | WS_VISIBLE, 0, 0, client.right, client.bottom,
-                                    window, nullptr, g_App.programInstance, nullptr);
-        SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(plan));
-        break;
-    }
-    case WM_SIZE:
-        if (HWND plan = PlanViewOf(window)) {
-            MoveWindow(plan, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
-        }
-        break;
+    case WM_CREATE:
+        return CreateDesign(window);
     case WM_MDIACTIVATE:
         if (reinterpret_cast<HWND>(lParam) == window) {
-            g_App.planViewWindow = PlanViewOf(window);
+            ActivateDesign(window);
+        } else {
+            DeactivateDesign();
+        }
+        return 0;
+    case WM_SIZE:
+        LayoutDesignWindow(window, wParam);
+        break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        ScrollDesign(window, message, wParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+        PressDesignCorner(window, lParam);
+        break;
+    case WM_PAINT:
+        if (GetUpdateRect(window, nullptr, FALSE)) {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(window, &paint);
+            if (dc && g_App.currentDocument) {
+                NoOpDesignFrameHook(window, dc);
+            }
+            EndPaint(window, &paint);
         }
         break;
-    case WM_QUERYENDSESSION:
-        return 1;
+    case WM_KEYDOWN:
+        HandleKeyDown(wParam, lParam);
+        break;
+    case WM_KEYUP:
+        HandleKeyUp(wParam, lParam);
+        break;
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+        ClearToolHover();
+        break;
+    case WM_SYSCOMMAND:
+        HandleDesignSysCommand(wParam);
+        break;
     case WM_DESTROY:
-        if (g_App.planViewWindow == PlanViewOf(window)) {
-            g_App.planViewWindow = nullptr;
+        return 0;
+    // A session end asks to save like a close; the caller destroys the window after a yes.
+    case WM_QUERYENDSESSION:
+    case WM_CLOSE:
+        if (!CloseDesign(window)) {
+            return 0;
         }
         break;
     default:

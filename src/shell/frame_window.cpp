@@ -25,6 +25,7 @@
 #include "shell/menu_state.h"
 #include "shell/pane_layout.h"
 #include "shell/plan_tabs.h"
+#include "shell/render_worker.h"
 #include "shell/single_instance.h"
 #include "shell/status_bar.h"
 #include "shell/tool_panes.h"
@@ -409,6 +410,7 @@ void HandleFrameWheel(WPARAM wParam, LPARAM lParam) {
 
 // Asks every design window to close; true when none is left.
 bool CloseEveryDesignWindow(HWND frame) {
+    StopRenderWorker();
     CloseTipsWindow();
     DestroyInfoCenter();
     ClearToolHover();
@@ -576,10 +578,8 @@ LRESULT CALLBACK FrameWindowProc(HWND frame, UINT message, WPARAM wParam, LPARAM
         }
         DestroyWebPanes();
         break;
+    // A session end, also one that only closes applications, asks to save every design first.
     case WM_QUERYENDSESSION:
-        if (lParam == 1) {
-            return 1;
-        }
         if (!CloseEveryDesignWindow(frame)) {
             return 0;
         }

@@ -2,6 +2,9 @@
 // never waits on a network or asks the user about one.
 #include "shell/help_centres.h"
 
+#include "core/app_state.h"
+#include "core/document.h"
+
 void NavigateBrowser(HWND, const char*, int) {}
 
 void CloseTipsWindow() {}
@@ -15,3 +18,16 @@ INT_PTR CALLBACK QuickStartWelcomeDlgProc(HWND dialog, UINT message, WPARAM, LPA
     }
     return FALSE;
 }
+
+void EnterQuickStartMode() {}
+
+// Leaving the quick-start screen is what ends a design's quick-start state.
+void LeaveQuickStartMode(int) {
+    if (g_App.currentDocument) {
+        g_App.currentDocument->viewModeFlag = 0;
+    }
+}
+
+void UpdateGreenTips(const char*) {}
+
+void RunTutorialCommand(int) {}

@@ -1,12 +1,47 @@
-// Registration of the inter-program messages. The reactions to the companions' notices come with
-// the inter-program work; until then only "CLOSING SPREADSHEET" is swallowed.
+// The registered window messages the programs of the suite exchange, and the frame's reactions to
+// the companions' notices: the workshop's and the cabinet designer's returned objects, the add-on
+// returns, and the add-on and content-updater states that the command guards read.
 #include "shell/inter_program_messages.h"
 
 #include <cstdio>
+#include <cstring>
 
+#include "content/library_panes.h"
 #include "core/app_state.h"
+#include "core/document.h"
+#include "core/extents.h"
+#include "core/language.h"
+#include "core/layers.h"
+#include "core/command_walkers.h"
+#include "core/memory.h"
+#include "core/needs_panels.h"
+#include "core/needs_plan_view.h"
+#include "core/needs_selection.h"
+#include "core/object_bounds.h"
+#include "core/pending_services.h"
+#include "core/plan_object.h"
+#include "exchange/addon_descriptors.h"
+#include "exchange/addon_return.h"
+#include "io/object_exchange_files.h"
+#include "io/undo_ring.h"
+#include "plan/plan_window.h"
+#include "plan/selection.h"
+#include "shell/design_window.h"
+#include "shell/status_bar.h"
+#include "view3d/scene_views.h"
+#include "view3d/texture_names.h"
 
 namespace {
+
+constexpr WORD kGroupInserted = 5205;
+constexpr WORD kGroupCabinet = 5381;
+constexpr WORD kTopographyChanged = 5412;
+constexpr LPARAM kTopographyNotice = 1000;
+constexpr int kObjectListState = 3;
+constexpr int kCustomMaterialCategory = 5371;
+constexpr int32_t kMoveCommand = 6000;
+constexpr int32_t kCabinetSubkind = 136;
+constexpr int kAlignTopLeft = 5140;
 
 UINT RegisterWithSuffix(const char* text, const char* suffix) {
     char name[128];
@@ -18,6 +53,329 @@ UINT RegisterFormatted(const char* format, const char* suffix) {
     char name[128];
     snprintf(name, sizeof name, format, suffix);
     return RegisterWindowMessageA(name);
+}
+
+void SendToFrame(WORD id) {
+    if (g_App.frameWindow) {
+        SendMessageA(g_App.frameWindow, WM_COMMAND, id, 0);
+    }
+}
+
+void DeselectEverything() {
+    if (g_App.currentDocument) {
+        SetSelectionOnFloors(g_App.currentDocument->firstLayer, 2, 0);
+    }
+}
+
+Layer* FirstFloor() {
+    return g_App.currentDocument ? g_App.currentDocument->firstLayer : nullptr;
+}
+
+// The path of a file in the per-user data folder; false when it does not fit.
+bool UserDataFile(const char* name, char* out, size_t size) {
+    int n = snprintf(out, size, "%s\\%s", g_App.userDataFolder, name);
+    return n > 0 && static_cast<size_t>(n) < size;
+}
+
+// Replaces an owned text of an object by a copy of `text` (a zero-filled block of its length + 5).
+void ReplaceOwnedText(char** field, const char* text) {
+    size_t length = strlen(text);
+    auto* copy = static_cast<char*>(AllocRecord(length + 5, "PlanObject.Text"));
+    if (!copy) {
+        return;
+    }
+    memcpy(copy, text, length);
+    FreeRecord(*field);
+    *field = copy;
+}
+
+// A returned object is merged into the design its program was started from, whichever design
+// window is active now. False when that design has been closed meanwhile.
+bool MakeDesignCurrent(Document* doc) {
+    if (!doc) {
+        return true;
+    }
+    HWND window = FindDesignWindowOf(doc);
+    if (!window) {
+        return false;
+    }
+    if (g_App.currentDocument != doc) {
+        SendMessageA(g_App.mdiClientWindow, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
+    }
+    return g_App.currentDocument == doc;
+}
+
+void RefillObjectList() {
+    if (LibraryListState() == kObjectListState && g_App.libraryBarWindow) {
+        PopulateObjectEntries();
+        RedrawWindow(g_App.libraryBarWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+}
+
+void ForgetWorkshop() {
+    g_App.workshopSourceObject = nullptr;
+    g_App.workshopOpen = 0;
+    g_App.workshopDocument = nullptr;
+}
+
+void CentreOfSelection(float* x, float* z) {
+    float extent[6] = {32000, 32000, 32000, -32000, -32000, -32000};
+    ExtendExtentsByFloors(FirstFloor(), 1, extent, 0);
+    *x = (extent[1] + extent[4]) / 2.0f;
+    *z = (extent[2] + extent[5]) / 2.0f;
+}
+
+// The workshop hands back a changed object: it takes the old one's turn, elevation, plans and
+// place, and the old one goes.
+void ReplaceWorkshopSource(PlanObject* source, const char* path) {
+    const float angle = source->Params[4];
+    const float elevation = source->Elevation;
+    const int16_t attribute = source->Option;
+    DeselectEverything();
+    SetObjectSelected(source, 1, 0);
+    float oldX = 0, oldZ = 0;
+    CentreOfSelection(&oldX, &oldZ);
+    DeselectEverything();
+
+    g_App.importIntoActiveFloor = 1;
+    bool read = LoadObject2DFile(path);
+    g_App.importIntoActiveFloor = 0;
+    if (!read) {
+        return;
+    }
+    SendToFrame(kGroupInserted);
+    PlanObject* returned = g_App.returnedObject;
+    if (returned) {
+        returned->Params[4] = 0.0f;
+        returned->Elevation = elevation;
+        returned->PlanBits = source->PlanBits;
+        returned->Option = attribute;
+        if (g_App.returnedObjectName[0]) {
+            ReplaceOwnedText(&returned->Text1, g_App.returnedObjectName);
+        }
+        if (source->Text2 && source->Text2[0]) {
+            ReplaceOwnedText(&returned->Text2, source->Text2);
+        }
+        RotateObjectAboutCentre(returned, angle);
+    }
+    float newX = 0, newZ = 0;
+    CentreOfSelection(&newX, &newZ);
+    float offset[3] = {oldX - newX, 0.0f, oldZ - newZ};
+    ApplyObjectCommandToAllFloors(FirstFloor(), 1, kMoveCommand, offset);
+    DeselectEverything();
+    SetObjectSelected(source, 1, 0);
+    DeletePlanObject(source);
+    g_App.workshopSourceObject = nullptr;
+    StoreUndoState(GetLocalizedString("Modify Object"));
+    g_App.view3DFrameStale = 1;
+    if (returned) {
+        SetObjectSelected(returned, 1, 1);
+    }
+    UpdatePropertyPanel(1);
+}
+
+void InsertWorkshopObject(const char* path) {
+    g_App.importIntoActiveFloor = 1;
+    bool read = LoadObject2DFile(path);
+    g_App.importIntoActiveFloor = 0;
+    if (!read) {
+        return;
+    }
+    float extent[4];
+    CenterDesign(1, extent);
+    AlignSelection(kAlignTopLeft);
+    SendToFrame(kGroupInserted);
+    if (PlanObject* returned = g_App.returnedObject) {
+        if (g_App.returnedObjectName[0]) {
+            ReplaceOwnedText(&returned->Text1, g_App.returnedObjectName);
+        }
+        UpdateObjectBoundsAll(returned);
+        SetObjectSelected(returned, 1, 1);
+    }
+    StoreUndoState(GetLocalizedString("Insert Object"));
+    g_App.view3DFrameStale = 1;
+    UpdatePropertyPanel(1);
+}
+
+void WorkshopReturned() {
+    if (g_App.frameWindow) {
+        RedrawWindow(g_App.frameWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+    DeselectEverything();
+    g_App.workshopOpen = 0;
+    char path[MAX_PATH];
+    if (MakeDesignCurrent(g_App.workshopDocument) && UserDataFile("Vextor.TMP", path, sizeof path)) {
+        if (g_App.workshopSourceObject) {
+            ReplaceWorkshopSource(g_App.workshopSourceObject, path);
+        } else {
+            InsertWorkshopObject(path);
+        }
+    }
+    ForgetWorkshop();
+    RefillObjectList();
+}
+
+void CabinetReturned() {
+    if (g_App.frameWindow) {
+        RedrawWindow(g_App.frameWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+    DeselectEverything();
+    char path[MAX_PATH];
+    if (MakeDesignCurrent(g_App.cabinetDocument) && UserDataFile("QNCabinet.TMP", path, sizeof path)) {
+        CabinetObjectRecord* record = nullptr;
+        g_App.importIntoActiveFloor = 1;
+        bool read = LoadCabinetObjectFile(path, &record);
+        g_App.importIntoActiveFloor = 0;
+        if (read && record) {
+            float extent[4];
+            CenterDesign(1, extent);
+            AlignSelection(kAlignTopLeft);
+            SendToFrame(kGroupCabinet);
+            if (PlanObject* returned = g_App.returnedObject) {
+                returned->KindData = record;
+                returned->Subkind = kCabinetSubkind;
+                returned->Elevation = CabinetObjectElevation(record);
+            }
+            StoreUndoState(GetLocalizedString("Insert Cabinet"));
+            g_App.view3DFrameStale = 1;
+        }
+    }
+    g_App.cabinetDesignerOpen = 0;
+    g_App.cabinetDocument = nullptr;
+    RedrawDesignViews();
+    Rebuild3DScene();
+    EndStatusProgress();
+}
+
+void ShowCustomMaterials() {
+    if (!g_App.libraryBarWindow) {
+        return;
+    }
+    g_App.libraryCategory = kCustomMaterialCategory;
+    PopulateMaterialEntries();
+}
+
+// The exchange file of an add-on: "<user data>\PlugIns\<its folder's name>\Data.QXF".
+bool AddonExchangePath(const AddonDescriptor* descriptor, char* out, size_t size) {
+    const char* folder = descriptor->folderPath;
+    const char* slash = strrchr(folder, '\\');
+    const char* name = slash ? slash + 1 : folder;
+    int n = snprintf(out, size, "%s\\PlugIns\\%s\\Data.QXF", g_App.userDataFolder, name);
+    return n > 0 && static_cast<size_t>(n) < size;
+}
+
+// The undo caption of an add-on's return: its display name, cut to what an undo label holds.
+void AddonUndoCaption(const AddonDescriptor* descriptor, char* caption) {
+    char name[127] = "";
+    GetPrivateProfileStringA("Description", "DisplayName", "", name, sizeof name, descriptor->descriptorPath);
+    lstrcpynA(caption, name, kUndoLabelSize);
+}
+
+void AddonReturned() {
+    if (g_App.openAddonId == 0) {
+        return;
+    }
+    if (g_App.frameWindow) {
+        RedrawWindow(g_App.frameWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+    RevertToSelectTool(1);
+    HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    ReleaseTextures();
+    if (AddonDescriptor* descriptor = GetAddonDescriptor(g_App.openAddonId)) {
+        char path[MAX_PATH];
+        if (AddonExchangePath(descriptor, path, sizeof path)) {
+            if (LoadAddonReturnFile(path)) {
+                if (g_App.addonRecentred) {
+                    float offset[3] = {g_App.addonCentreOffset[0], 0.0f, g_App.addonCentreOffset[1]};
+                    ApplyObjectCommandToAllFloors(FirstFloor(), 1, kMoveCommand, offset);
+                    g_App.view3DFrameStale = 1;
+                    g_App.addonRecentred = 0;
+                }
+                char caption[kUndoLabelSize];
+                AddonUndoCaption(descriptor, caption);
+                StoreUndoState(caption);
+            }
+            DeleteFileA(path);
+        }
+        FreeAddonEntry(descriptor);
+        for (Layer* floor = FirstFloor(); floor; floor = floor->Next) {
+            for (PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
+                SetObjectSelected(obj, 2, 1);
+            }
+        }
+        g_App.view3DFrameStale = 1;
+    }
+    Rebuild3DScene();
+    SetCursor(previous);
+    g_App.openAddonId = 0;
+}
+
+void AddonReleased() {
+    if (g_App.openAddonId == 0) {
+        return;
+    }
+    RevertToSelectTool(1);
+    ReleaseTextures();
+    if (AddonDescriptor* descriptor = GetAddonDescriptor(g_App.openAddonId)) {
+        char path[MAX_PATH];
+        if (AddonExchangePath(descriptor, path, sizeof path)) {
+            DeleteFileA(path);
+        }
+        FreeAddonEntry(descriptor);
+        Rebuild3DScene();
+    }
+    g_App.openAddonId = 0;
+}
+
+void AddonNotice(LPARAM lParam) {
+    if (lParam == kTopographyNotice) {
+        SendToFrame(kTopographyChanged);
+        StoreUndoState(GetLocalizedString("Topography"));
+    }
+}
+
+// True for the notices the frame acts on. The workshop's and the cabinet designer's messages
+// carry no session mark, so another running Domivo's companions send the same ones: they count
+// only while this program has started that companion.
+bool IsNoticeForUs(UINT message) {
+    if (message == g_App.workbenchClosingMessage || message == g_App.workbenchClosingNoUpdateMessage) {
+        return g_App.workshopOpen != 0;
+    }
+    if (message == g_App.cabinetClosingMessage || message == g_App.cabinetClosingNoUpdateMessage) {
+        return g_App.cabinetDesignerOpen != 0;
+    }
+    return message == g_App.updateCustomTextureMessage || message == g_App.addonClosingUpdateMessage ||
+           message == g_App.addonClosingNoUpdateMessage || message == g_App.addonOpenMessage ||
+           message == g_App.addonNotifyMessage || message == g_App.updaterOpenMessage ||
+           message == g_App.updaterClosingMessage;
+}
+
+void React(UINT message, LPARAM lParam) {
+    if (message == g_App.workbenchClosingMessage) {
+        WorkshopReturned();
+    } else if (message == g_App.workbenchClosingNoUpdateMessage) {
+        ForgetWorkshop();
+        RefillObjectList();
+    } else if (message == g_App.cabinetClosingMessage) {
+        CabinetReturned();
+    } else if (message == g_App.cabinetClosingNoUpdateMessage) {
+        g_App.cabinetDesignerOpen = 0;
+        g_App.cabinetDocument = nullptr;
+    } else if (message == g_App.updateCustomTextureMessage) {
+        ShowCustomMaterials();
+    } else if (message == g_App.addonClosingUpdateMessage) {
+        AddonReturned();
+    } else if (message == g_App.addonClosingNoUpdateMessage) {
+        AddonReleased();
+    } else if (message == g_App.addonOpenMessage) {
+        g_App.openAddonId = g_App.launchedAddonId;
+    } else if (message == g_App.addonNotifyMessage) {
+        AddonNotice(lParam);
+    } else if (message == g_App.updaterOpenMessage) {
+        g_App.updaterRunning = 1;
+    } else if (message == g_App.updaterClosingMessage) {
+        g_App.updaterRunning = 0;
+    }
 }
 
 } // namespace
@@ -39,7 +397,7 @@ void RegisterInterProgramMessages() {
     g_App.cabinetClosingNoUpdateMessage = RegisterWindowMessageA("CABINET CLOSING WITH NO UPDATE");
     g_App.SessionId = static_cast<int32_t>(GetTickCount());
     char suffix[16];
-    snprintf(suffix, sizeof suffix, "%ld", static_cast<long>(g_App.SessionId));
+    FormatSessionSuffix(suffix, sizeof suffix);
     g_App.hubRequestCloseMessage = RegisterWithSuffix("HUB REQUEST CLOSE #", suffix);
     g_App.addonClosingUpdateMessage = RegisterWithSuffix("PLUGIN NOTIFY CLOSING UPDATE #", suffix);
     g_App.addonClosingNoUpdateMessage = RegisterWithSuffix("PLUGIN NOTIFY CLOSING NO UPDATE #", suffix);
@@ -52,10 +410,30 @@ void RegisterInterProgramMessages() {
     g_App.messagesRegistered = 1;
 }
 
-bool HandleInterProgramMessage(HWND, UINT message, WPARAM, LPARAM, LRESULT* result) {
-    if (message != 0 && message == g_App.spreadsheetClosingMessage) {
+void FormatSessionSuffix(char* out, size_t size) {
+    snprintf(out, size, "%ld", static_cast<long>(g_App.SessionId));
+}
+
+bool HandleInterProgramMessage(HWND, UINT message, WPARAM, LPARAM lParam, LRESULT* result) {
+    if (message == 0) {
+        return false;
+    }
+    if (message == g_App.spreadsheetClosingMessage) {
         *result = 0;
         return true;
     }
-    return false;
+    if (!g_App.messagesRegistered || !IsNoticeForUs(message)) {
+        return false;
+    }
+    if (!g_App.currentDocument || !g_App.planViewWindow || !g_App.programFolder || !g_App.userDataFolder) {
+        return false;
+    }
+    HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    React(message, lParam);
+    if (g_App.planViewWindow) {
+        RedrawWindow(g_App.planViewWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    SetCursor(previous);
+    *result = 0;
+    return true;
 }

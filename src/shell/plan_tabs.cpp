@@ -82,3 +82,5 @@ LRESULT CALLBACK ToolTabWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
+
+void SetActivePlanLayerMask() {}

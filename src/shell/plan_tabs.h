@@ -15,3 +15,6 @@ int PlanToolPaneKind(int plan);
 void SwitchPlanPanes(int16_t oldPlan, int16_t newPlan);
 
 LRESULT CALLBACK ToolTabWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Gives the current design's settings the plan bit of the current plan and its visible-plans mask.
+void SetActivePlanLayerMask();

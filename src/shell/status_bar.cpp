@@ -42,3 +42,7 @@ LRESULT CALLBACK StatusBarWndProc(HWND window, UINT message, WPARAM wParam, LPAR
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
+
+void EndStatusProgress() {
+    g_App.progressDotCount = 0;
+}

@@ -6,3 +6,6 @@
 void ShowMenuHelp(int itemId);
 
 LRESULT CALLBACK StatusBarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Clears the status bar's progress text and resets its animated dots; harmless when none shows.
+void EndStatusProgress();

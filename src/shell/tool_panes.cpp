@@ -165,3 +165,10 @@ LRESULT CALLBACK ToolPaneWndProc(HWND window, UINT message, WPARAM wParam, LPARA
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
+
+void DrawSunkenEdge(HDC dc, const RECT* rect) {
+    if (dc && rect) {
+        RECT edge = *rect;
+        DrawEdge(dc, &edge, EDGE_SUNKEN, BF_RECT);
+    }
+}

@@ -32,3 +32,6 @@ void SwitchToolCategory(uint16_t previous, uint16_t next);
 
 LRESULT CALLBACK ToolWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ToolPaneWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Draws a sunken bevel around the rectangle.
+void DrawSunkenEdge(HDC dc, const RECT* rect);

@@ -16,3 +16,7 @@ void ReleaseElevationDC(HWND window, HDC dc) {
 int ElevationSliderPosition() {
     return 0;
 }
+
+void RedrawElevationIfActive() {}
+
+void ApplyWorkingElevation() {}

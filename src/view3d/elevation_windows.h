@@ -14,3 +14,8 @@ void ReleaseElevationDC(HWND window, HDC dc);
 
 // Position of the working-elevation slider, 0 to 34 over the elevation pane's height.
 int ElevationSliderPosition();
+
+// Redraws the elevation view when it is the one shown.
+void RedrawElevationIfActive();
+// Applies the design's working elevation to the elevation view and its slider.
+void ApplyWorkingElevation();

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/document.h"
 #include "exchange/gdiplus_session.h"
 #include "photorender/render_engine.h"
 #include "shell/address_commands.h"
 #include "shell/command_router.h"
 #include "shell/frame_window.h"
+#include "shell/help_centres.h"
 #include "shell/pane_layout.h"
 #include "shell/single_instance.h"
 #include "shell/startup.h"
@@ -148,6 +150,12 @@ TEST_F(StartupTest, StartsInOrderShowsTheFrameAndClosesCleanly) {
 
 TEST_F(StartupTest, FrameHoldsItsChildrenAndLaysThemOutOnResize) {
     ASSERT_TRUE(started_);
+    // The first design starts on the quick-start screen, which gives the frame a layout of its
+    // own; the panes are checked as they stand once the user has left it.
+    ASSERT_NE(g_App.currentDocument, nullptr);
+    EXPECT_EQ(g_App.currentDocument->viewModeFlag, 1);
+    LeaveQuickStartMode(0);
+    SendMessageA(frame_, WM_SIZE, SIZE_MAXIMIZED, 0);
     struct Named {
         int id;
         const char* className;

@@ -1,0 +1,113 @@
+// Reading add-on descriptors and finding the one of an add-on id.
+#include "exchange/addon_descriptors.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+#include "core/app_state.h"
+#include "core/memory.h"
+
+namespace {
+
+constexpr char kSection[] = "Description";
+
+// Joins "<folder>\<name>" into a new text; null when the name is empty.
+char* JoinPath(const char* folder, const char* name) {
+    if (!folder || !name || !name[0]) {
+        return nullptr;
+    }
+    char joined[MAX_PATH * 2];
+    int n = snprintf(joined, sizeof joined, "%s\\%s", folder, name);
+    if (n < 0 || n >= static_cast<int>(sizeof joined)) {
+        return nullptr;
+    }
+    return CopyText(joined, "AddonDescriptor.Path");
+}
+
+} // namespace
+
+AddonDescriptor* ReadAddonDescriptor(int32_t id, const char* descriptorPath, int32_t fileVersion,
+                                     int32_t minFileVersion) {
+    if (!descriptorPath || static_cast<int32_t>(GetPrivateProfileIntA(kSection, "ID", 0, descriptorPath)) != id) {
+        return nullptr;
+    }
+    auto* descriptor = AllocRecordOf<AddonDescriptor>("AddonDescriptor");
+    if (!descriptor) {
+        return nullptr;
+    }
+    descriptor->ID = id;
+    descriptor->FileVersion = fileVersion;
+    descriptor->MinFileVersion = minFileVersion;
+    descriptor->descriptorPath = CopyText(descriptorPath, "AddonDescriptor.Path");
+    descriptor->DeveloperID = static_cast<int32_t>(GetPrivateProfileIntA(kSection, "DeveloperID", 0, descriptorPath));
+    descriptor->Type = static_cast<int16_t>(GetPrivateProfileIntA(kSection, "Type", 0, descriptorPath));
+    descriptor->RefID = static_cast<int32_t>(GetPrivateProfileIntA(kSection, "RefID", 0, descriptorPath));
+
+    char directory[126] = "";
+    char image[126] = "";
+    char program[126] = "";
+    GetPrivateProfileStringA(kSection, "Directory", "", directory, sizeof directory, descriptorPath);
+    GetPrivateProfileStringA(kSection, "Image", "", image, sizeof image, descriptorPath);
+    GetPrivateProfileStringA(kSection, "PlugIn", "", program, sizeof program, descriptorPath);
+    if (g_App.programFolder && directory[0]) {
+        char plugIns[MAX_PATH];
+        snprintf(plugIns, sizeof plugIns, "%s\\PlugIns", g_App.programFolder);
+        descriptor->folderPath = JoinPath(plugIns, directory);
+    }
+    if (descriptor->folderPath) {
+        descriptor->imagePath = JoinPath(descriptor->folderPath, image);
+        descriptor->programPath = JoinPath(descriptor->folderPath, program);
+    }
+    bool valid = descriptor->descriptorPath && descriptor->imagePath && descriptor->programPath &&
+                 descriptor->folderPath && descriptor->ID > 0 && descriptor->Type > 0 && descriptor->FileVersion > 0;
+    if (!valid) {
+        FreeAddonEntry(descriptor);
+        return nullptr;
+    }
+    return descriptor;
+}
+
+AddonDescriptor* FindAddonDescriptor(int32_t id) {
+    if (!g_App.programFolder) {
+        return nullptr;
+    }
+    char pattern[MAX_PATH];
+    snprintf(pattern, sizeof pattern, "%s\\PlugIns\\*.QEG", g_App.programFolder);
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return nullptr;
+    }
+    AddonDescriptor* result = nullptr;
+    do {
+        char path[MAX_PATH];
+        int n = snprintf(path, sizeof path, "%s\\PlugIns\\%s", g_App.programFolder, found.cFileName);
+        if (n < 0 || n >= static_cast<int>(sizeof path)) {
+            continue;
+        }
+        auto fileVersion = static_cast<int32_t>(GetPrivateProfileIntA(kSection, "FileVersion", 5000, path));
+        auto minVersion = static_cast<int32_t>(GetPrivateProfileIntA(kSection, "MinFileVersion", fileVersion, path));
+        if (minVersion > kExchangeFileVersion) {
+            continue;
+        }
+        result = ReadAddonDescriptor(id, path, fileVersion, minVersion);
+    } while (!result && FindNextFileA(search, &found));
+    FindClose(search);
+    return result;
+}
+
+AddonDescriptor* GetAddonDescriptor(int32_t id) {
+    return FindAddonDescriptor(id);
+}
+
+void FreeAddonEntry(AddonDescriptor* descriptor) {
+    if (!descriptor) {
+        return;
+    }
+    FreeRecord(descriptor->folderPath);
+    FreeRecord(descriptor->programPath);
+    FreeRecord(descriptor->descriptorPath);
+    FreeRecord(descriptor->imagePath);
+    FreeRecord(descriptor);
+}

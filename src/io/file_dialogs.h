@@ -1,0 +1,28 @@
+// The one shared open/save dialog record of the program, its presets for design and exchange
+// files, the generic choosers, and the return to the program folder after a dialog.
+#pragma once
+#include <windows.h>
+
+// Size of the path and title buffers the choosers fill.
+constexpr int kFileDialogBufferSize = 512;
+
+// Presets: fill the shared record for one kind of file (owner, filter description, default
+// extension). The caller then puts the initial file name (a wildcard list or a proposed name) into
+// its path buffer and runs a chooser.
+void PrepareDesignOpenDialog(HWND owner);
+void PrepareDesignSaveDialog(HWND owner);
+void PrepareExchangeOpenDialog(HWND owner);
+
+// Run the prepared open or save dialog with the caller's buffers (kFileDialogBufferSize bytes
+// each). True when the user chose a file: `path` then holds its full path and `title` its name.
+bool ChooseOpenFile(HWND owner, char* path, char* title);
+bool ChooseSaveFile(HWND owner, char* path, char* title);
+
+// Makes the program folder the current directory again; nothing when it is not known.
+void RestoreProgramDirectory();
+
+// Tests answer the dialogs instead of the user: the hook receives the prepared record (the filter
+// and default extension of the last preset, the buffers holding the initial name) and returns
+// what the dialog would. Null restores the real dialogs; returns the previous hook.
+using FileDialogHook = bool (*)(bool save, OPENFILENAMEA* record);
+FileDialogHook SetFileDialogHook(FileDialogHook hook);

@@ -1,0 +1,21 @@
+// Selection services the shell asks for besides those of core/needs_selection.h (which selects
+// one object): finding the selected part of an object, aligning and turning the selection.
+#pragma once
+#include <cstdint>
+
+#include "core/needs_selection.h"
+
+struct PathPoint;
+struct PlanObject;
+
+// The object itself or its first member holding a selected point; null when none.
+PlanObject* FindSelectedDescendant(PlanObject* obj);
+
+// Selects the object (or its group) and the two given points.
+void SelectObjectOrGroup(PathPoint* first, PathPoint* second, PlanObject* obj, int8_t mode, uint8_t redraw);
+
+// Snaps a corner or the centre of the selection's extent to the grid (5140 top left ...).
+void AlignSelection(int command);
+
+// Turns the object about the centre of its extent by `degrees` (nothing for 0) and refreshes it.
+void RotateObjectAboutCentre(PlanObject* obj, float degrees);

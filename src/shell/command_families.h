@@ -1,0 +1,45 @@
+// The command families the router dispatches to: every command id that has a case, the family
+// that carries it out, and what each family reads of the design for one command.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+struct DesignSettings;
+struct Layer;
+
+enum CommandFamily {
+    kNoFamily,                   // no case: the id is passed on to the active design window
+    kFileFamily,                 // New, Open, Save, Close, Exit, recent designs
+    kImportExportFamily,         // import, export and printing
+    kEditFamily,
+    kViewFamily,                 // plan view, floors, plans, grid, display and panes
+    kView3DFamily,               // 3D view, rendering, navigation, lighting, animation
+    kPhotoRenderFamily,
+    kCompanionFamily,            // programs started from the frame
+    kHelpFamily,                 // help and options
+    kConsumedFamily,             // a case that does nothing
+};
+
+// What the router hands a family for one command, taken after its guards: the current design's
+// settings, its first floor and view layer (null when no design is open), and the plan view's
+// client rectangle in logical plan coordinates.
+struct CommandSnapshot {
+    DesignSettings* settings;
+    Layer* firstLayer;
+    Layer* viewLayer;
+    RECT planClient;
+};
+
+// The family that has a case for the command id.
+CommandFamily CommandFamilyOf(WORD id);
+
+// The families: each carries out its command and returns the router's result (true: handled).
+bool HandleFileCommand(HWND frame, WORD id, LPARAM lParam);
+bool HandleImportExportCommand(HWND frame, WORD id, LPARAM lParam, const CommandSnapshot& snapshot);
+bool HandleEditCommand(HWND frame, WORD id, LPARAM lParam, const CommandSnapshot& snapshot);
+bool HandleViewCommand(HWND frame, WORD id, LPARAM lParam, const CommandSnapshot& snapshot);
+bool HandleView3DCommand(HWND frame, WORD id, LPARAM lParam, const CommandSnapshot& snapshot);
+bool HandlePhotoRenderCommand(HWND frame, WORD id, LPARAM lParam, const CommandSnapshot& snapshot);
+bool HandleCompanionCommand(HWND frame, WORD id, LPARAM lParam, const CommandSnapshot& snapshot);
+bool HandleHelpCommand(HWND frame, WORD id, LPARAM lParam, const CommandSnapshot& snapshot);

@@ -1,0 +1,46 @@
+// The command families whose own work is not in yet (see PENDING.md). Each case exists and is
+// consumed; the results the router must give stay as they will be: window arrangement, and work on
+// the floor that already is the working floor, are not handled.
+#include "shell/command_families.h"
+
+#include "core/app_state.h"
+#include "core/document.h"
+#include "core/layers.h"
+
+bool HandleImportExportCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
+    return true;
+}
+
+bool HandleEditCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
+    return true;
+}
+
+bool HandleViewCommand(HWND, WORD id, LPARAM, const CommandSnapshot&) {
+    if (id >= 5193 && id <= 5196) {
+        return false;
+    }
+    if (id >= 5275 && id <= 5277 && g_App.currentDocument) {
+        static const char* const kFloors[3] = {kFirstFloorName, kSecondFloorName, kThirdFloorName};
+        Layer* floor = FindLayerByName(kFloors[id - 5275]);
+        if (floor && floor == g_App.currentDocument->activeLayer) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HandleView3DCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
+    return true;
+}
+
+bool HandlePhotoRenderCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
+    return true;
+}
+
+bool HandleCompanionCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
+    return true;
+}
+
+bool HandleHelpCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
+    return true;
+}

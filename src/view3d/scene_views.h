@@ -1,0 +1,23 @@
+// What the shell asks of the 3D scene, the 3D view and the 3D navigation around it when designs
+// are created, activated, loaded and closed.
+#pragma once
+
+// Rebuilds the current design's whole scene when the 3D view is visible, else marks it stale.
+void Rebuild3DScene();
+// Frees the scene records of the current scene (a new design starts without one).
+void FreeScene3D();
+// Marks the 3D frame stale and redraws the 3D window at once.
+void Invalidate3DView();
+// Moves the 3D backdrop for the current design's camera when the backdrop is shown; the three
+// values are not used.
+void UpdateBackdropIfShown(float dx, float dy, float dz);
+// Recomputes the extents of the scene, which the cut-away slider is scaled to.
+void ComputeSceneExtents();
+// Places the cut-away slider's thumb for the current design.
+void PositionCutawayThumb();
+// Gives the 3D view the cursor of the current tool.
+void SetViewCursorForTool();
+// Frees the current design's saved 3D views and clears its list.
+void FreeSavedViews();
+// Makes the saved 3D view at `index` (list order) the design's camera.
+void ApplySavedView(int index);

@@ -1,0 +1,133 @@
+// The running program behind the design-window, command and file tests.
+#include "design_run_test.h"
+
+#include <shlobj.h>
+
+#include "core/app_state.h"
+#include "io/file_dialogs.h"
+#include "shell/single_instance.h"
+#include "shell/startup.h"
+#include "support/message_box_script.h"
+#include "support/test_files.h"
+#include "support/test_windows.h"
+
+namespace {
+
+FileDialogScript* g_script = nullptr;
+
+bool UnexpectedDialog(bool save, OPENFILENAMEA*) {
+    ADD_FAILURE() << "unexpected " << (save ? "save" : "open") << " dialog";
+    return false;
+}
+
+} // namespace
+
+FileDialogScript::FileDialogScript() {
+    g_script = this;
+    SetFileDialogHook(&FileDialogScript::Hook);
+}
+
+FileDialogScript::~FileDialogScript() {
+    g_script = nullptr;
+    SetFileDialogHook(&UnexpectedDialog);
+}
+
+void FileDialogScript::Choose(const std::string& path) {
+    answers_.push_back(path);
+}
+
+void FileDialogScript::Cancel() {
+    answers_.push_back("");
+}
+
+bool FileDialogScript::Hook(bool save, OPENFILENAMEA* record) {
+    FileDialogScript* script = g_script;
+    script->shown_.push_back({save, record->lpstrFile ? record->lpstrFile : "",
+                              record->lpstrFilter ? record->lpstrFilter : ""});
+    if (script->answers_.empty()) {
+        ADD_FAILURE() << "file dialog without a scripted answer";
+        return false;
+    }
+    std::string answer = script->answers_.front();
+    script->answers_.erase(script->answers_.begin());
+    if (answer.empty()) {
+        return false;
+    }
+    lstrcpynA(record->lpstrFile, answer.c_str(), record->nMaxFile);
+    size_t slash = answer.find_last_of('\\');
+    lstrcpynA(record->lpstrFileTitle, answer.substr(slash == std::string::npos ? 0 : slash + 1).c_str(),
+              record->nMaxFileTitle);
+    return true;
+}
+
+std::string DesignRunTest::PreferencesPath() {
+    char path[MAX_PATH] = "";
+    SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, 0, path);
+    return std::string(path) + "\\Quarn Software\\Domivo 15.0\\QNPREFS.INI";
+}
+
+bool DesignRunTest::Start() {
+    SetCurrentDirectoryA(TestProgramFolder().c_str());
+    // Each start plays a new run of the program: its run-long counters begin again.
+    g_App.untitledCounter = 1;
+    g_App.newWindowCascade = 0;
+    g_App.designNameCounter = 1;
+    g_App.saveFailed = 0;
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSA info;
+    bool registered = GetClassInfoA(instance, "FrameClass", &info) != 0;
+    bool started = StartDomivo(instance, registered ? instance : nullptr, "");
+    frame_ = g_App.frameWindow;
+    return started && frame_;
+}
+
+void DesignRunTest::Stop() {
+    if (!IsWindow(frame_)) {
+        return;
+    }
+    MessageBoxScript script;
+    script.AnswerAllWith(IDNO);
+    g_App.workshopOpen = 0;
+    g_App.openAddonId = 0;
+    g_App.updaterRunning = 0;
+    g_App.renderRunning = 0;
+    PostMessageA(frame_, WM_CLOSE, 0, 0);
+    RunMessageLoop();
+    FinishDomivo();
+    ReleaseSingleInstanceMutex();
+}
+
+void DesignRunTest::SetUp() {
+    DeleteFileA(PreferencesPath().c_str());
+    SetFileDialogHook(
+        [](bool save, OPENFILENAMEA* record) { return UnexpectedDialog(save, record); });
+    folder_ = MakeTempFolder("designs");
+    ASSERT_TRUE(Start());
+}
+
+void DesignRunTest::TearDown() {
+    Stop();
+    SetFileDialogHook(nullptr);
+    RemoveFolderTree(folder_);
+    DeleteFileA(PreferencesPath().c_str());
+}
+
+LRESULT DesignRunTest::Command(WORD id, LPARAM lParam) {
+    return SendMessageA(frame_, WM_COMMAND, id, lParam);
+}
+
+std::vector<HWND> DesignRunTest::DesignWindows() {
+    std::vector<HWND> windows;
+    for (HWND w = GetWindow(g_App.mdiClientWindow, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (!GetWindow(w, GW_OWNER)) {
+            windows.push_back(w);
+        }
+    }
+    return windows;
+}
+
+std::string DesignRunTest::TitleOf(HWND window) {
+    char title[512] = "";
+    GetWindowTextA(window, title, sizeof title);
+    return title;
+}

@@ -1,0 +1,59 @@
+// A running Domivo for tests that drive the real frame: started up to its message loop with its
+// first design window, file dialogs answered by a script, and the per-user preferences file
+// removed before and after, so every test starts from the defaults.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+struct Document;
+
+// Answers the open and save dialogs in order: a path (the chosen file) or an empty text (cancel).
+// A dialog without an answer fails the test and is cancelled.
+class FileDialogScript {
+public:
+    FileDialogScript();
+    ~FileDialogScript();
+    FileDialogScript(const FileDialogScript&) = delete;
+    FileDialogScript& operator=(const FileDialogScript&) = delete;
+
+    void Choose(const std::string& path);
+    void Cancel();
+
+    struct Shown {
+        bool save;
+        std::string initialName;
+        std::string filter;
+    };
+    const std::vector<Shown>& Dialogs() const { return shown_; }
+
+private:
+    static bool Hook(bool save, OPENFILENAMEA* record);
+    std::vector<std::string> answers_;
+    std::vector<Shown> shown_;
+};
+
+class DesignRunTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program again after a close (preferences are kept).
+    bool Start();
+    // Closes the frame, answering No to any save question, and runs the loop to its end.
+    void Stop();
+
+    // Sends a command to the frame as a menu would.
+    LRESULT Command(WORD id, LPARAM lParam = 0);
+
+    // The design windows in the MDI client, active first.
+    std::vector<HWND> DesignWindows();
+    std::string TitleOf(HWND window);
+    static std::string PreferencesPath();
+
+    HWND frame_ = nullptr;
+    std::string folder_;         // a temporary folder for design files
+};
