@@ -178,6 +178,8 @@ struct AppState {
     int32_t GroupCount;          // counters of the Group command (object commands 2001 and 2000)
     uint8_t GroupCountTooLarge;
     int32_t selectionCount;
+    PlanObject* groupBeingBuilt; // the group the Group command is filling; null otherwise
+    float mirrorCentre[2];       // plan point (x, y) or mirror line the flip and mirror commands work about
     uint8_t importIntoActiveFloor;
     uint8_t objectReadFailed;
     Layer* templateFloor;

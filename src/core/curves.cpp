@@ -41,15 +41,6 @@ Cubic SpanCubic(const PathPoint* p, const PathPoint* q, int axis) {
     return c;
 }
 
-bool IsStraightSpan(const PathPoint* p, const PathPoint* q) {
-    for (int axis = 0; axis < 3; axis++) {
-        if (p->ControlB[axis] != 0.0f || q->ControlA[axis] != 0.0f) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void MultiplyMatrices(const float* left, const float* right, float* product) {
     for (int i = 0; i < 4; i++) {
         for (int j = 0; j < 4; j++) {
@@ -89,6 +80,25 @@ bool MeasuresAlongPath(int16_t kind) {
 }
 
 } // namespace
+
+bool IsStraightSpan(const PathPoint* p, const PathPoint* q) {
+    if (!p || !q) {
+        return true;
+    }
+    for (int axis = 0; axis < 3; axis++) {
+        if (p->ControlB[axis] != 0.0f || q->ControlA[axis] != 0.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int32_t CurveSegmentCount() {
+    const Document* document = g_App.currentDocument;
+    int32_t steps = document && document->settings ? document->settings->CurveSegments : 10;
+    // A damaged count would make every curved span one point, or its sampling loop endless.
+    return steps < 1 ? 10 : steps;
+}
 
 void HermiteCoefficients(float p0, float t0, float p1, float t1, float* a3, float* a2, float* a1, float* a0) {
     if (!a3 || !a2 || !a1 || !a0) {
@@ -188,11 +198,7 @@ float SegmentLength(const PlanObject* obj, const PathPoint* p, const PathPoint* 
     if (IsStraightSpan(p, q)) {
         return Distance2D(p->X, p->Y, q->X, q->Y);
     }
-    const Document* document = g_App.currentDocument;
-    int steps = document && document->settings ? document->settings->CurveSegments : 10;
-    if (steps < 1) {
-        steps = 10;  // a damaged count would make every curved span 0 long
-    }
+    int32_t steps = CurveSegmentCount();
     Cubic cx = SpanCubic(p, q, kX);
     Cubic cy = SpanCubic(p, q, kY);
     float step = 1.0f / (float)steps;

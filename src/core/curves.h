@@ -23,6 +23,14 @@ float EvalCubicDerivative(float a3, float a2, float a1, float t, float t2);
 // (b - a) x f into *out: a tangent from two neighbouring values.
 void ScaledDifference(float a, float b, float f, float* out);
 
+// True when the span P to Q is straight: all six tangent components (P's ControlB, Q's ControlA)
+// are exactly 0. True when either point is missing.
+bool IsStraightSpan(const PathPoint* p, const PathPoint* q);
+
+// The number of chords that sample one curved span: the current design's CurveSegments, 10
+// without a design or when the stored count is below 1.
+int32_t CurveSegmentCount();
+
 // The point of the span P to Q at parameter t. Nothing unless both points and all outputs are
 // given.
 void EvaluateCurvePoint(const PathPoint* p, const PathPoint* q, float t, float* x, float* height, float* y);

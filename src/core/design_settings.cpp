@@ -858,6 +858,11 @@ void SetOptionBit(DesignSettings* s, int bit) {
 
 } // namespace
 
+DesignSettings* CurrentDesignSettings() {
+    const Document* document = g_App.currentDocument;
+    return document ? document->settings : nullptr;
+}
+
 DesignSettings* CreateDesignSettings() {
     DesignSettings* settings = AllocRecordOf<DesignSettings>("DesignSettings");
     InitDesignSettings(settings);

@@ -495,6 +495,9 @@ constexpr int16_t kChoiceCodeNone = 5053;
 constexpr int16_t kFirstPrecisionCode = 5058;
 constexpr int16_t kLastPrecisionCode = 5064;
 
+// The settings of the current design (lent); null when no design is open or it has none.
+DesignSettings* CurrentDesignSettings();
+
 // Allocates a zeroed block and fills it with InitDesignSettings; null when memory is exhausted.
 // The caller owns the block and frees it with FreeRecord (it owns nothing else).
 DesignSettings* CreateDesignSettings();

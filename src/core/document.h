@@ -39,6 +39,7 @@ struct Document {
     Palette* palettes;           // owned
     float* terrainGrid;          // owned, null until built
     uint8_t viewModeFlag;        // 1 while the design shows the quick-start screen (a new plan)
+    uint8_t detailSnapFlag;      // extents of detail objects refresh the snap engine's guides too
     uint8_t sunOptions[4];
     SYSTEMTIME sunTime;
     int16_t cityIndex;

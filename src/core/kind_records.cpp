@@ -85,8 +85,7 @@ void FreeKindRecord(PlanObject* obj) {
     const bool ownsRecord = IsOpeningKind(kind) || kind == ObjectKind::Plant || IsDimensionPartKind(kind) ||
                             kind == ObjectKind::Dimension || kind == ObjectKind::Skylight ||
                             kind == ObjectKind::DormerCutout || kind == ObjectKind::MetafilePicture ||
-                            (kind == ObjectKind::Group && (obj->Subkind == kSubkindCabinetGroup ||
-                                                           obj->Subkind == kSubkindImportedMesh));
+                            (kind == ObjectKind::Group && obj->Subkind == kSubkindCabinetGroup);
     if (ownsRecord) {
         // Only the record block itself: the parts, links and handles it holds are released by the
         // record's own code.

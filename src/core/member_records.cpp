@@ -1,8 +1,7 @@
-// Release of the records that members and cabinets own: opening records, roof opening records,
-// cabinet records and imported meshes.
+// Release of the records that members and cabinets own: opening records, roof opening records
+// and cabinet records.
 #include "core/cabinet_record.h"
 #include "core/memory.h"
-#include "core/meshes.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/plan_object.h"
@@ -77,30 +76,4 @@ void FreeCabinetRecord(CabinetRecord* record) {
     FreePlanObject(record->drawerHardware);
     FreePlanObject(record->topDoorHardware);
     FreeRecord(record);
-}
-
-void FreeMeshPart(MeshPart* part) {
-    if (!part) {
-        return;
-    }
-    FreeRecord(part->Vertices);
-    FreeRecord(part->TexCoords);
-    FreeRecord(part->Normals);
-    FreeRecord(part);
-}
-
-void FreeMeshData(PlanObject* obj) {
-    if (!obj || obj->Kind != ObjectKind::Group || obj->Subkind != kSubkindImportedMesh || !obj->KindData) {
-        return;
-    }
-    MeshHead* head = static_cast<MeshHead*>(obj->KindData);
-    MeshPart* part = head->FirstPart;
-    while (part) {
-        MeshPart* next = part->Next;
-        FreeMeshPart(part);
-        part = next;
-    }
-    FreeRecord(head->Name);
-    FreeRecord(head);
-    obj->KindData = nullptr;
 }

@@ -22,3 +22,8 @@ struct PlanObject;
 // Floor plan (exterior walls also in the Foundation plan), doors, windows and wall cabinets in
 // the Floor plan, every object in the plans its PlanBits name. False for null.
 bool IsObjectInPlanMask(const PlanObject* obj, uint32_t planMask);
+
+// The object's pen width in device pixels: its LineWidth (times the plan zoom with
+// applyLineScale, times the print scale while printing) plus 0.5 truncated, at least 1; for a
+// width of 0 or less, 0 (the cosmetic pen) down to -0.1 and 1 below. 1 for null.
+int16_t GetObjectPenWidth(const PlanObject* obj, uint8_t applyLineScale);

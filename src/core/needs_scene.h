@@ -21,3 +21,26 @@ int DropObjectSceneRecords(PlanObject* obj);
 
 // Sets the viewport and the camera transform for one frame or accumulation pass of the 3D view.
 void SetCameraForPass(double fieldOfView, double aspect, double jitterX, double jitterY, double focus);
+
+struct PathPoint;
+
+// One element of a 3D vertex array, packed to 22 bytes as the scene builders write it: the
+// position (plan x, height, plan y as z), an edge flag (10000: the edge starting here is hidden)
+// and the mapping pair.
+#pragma pack(push, 1)
+struct SceneVertex {
+    float x;
+    float height;
+    float z;
+    int16_t flag;
+    float u;
+    float v;
+};
+#pragma pack(pop)
+static_assert(sizeof(SceneVertex) == 22, "scene vertices are packed");
+
+// Expands the first `*count` points of an outline, with its curved spans, into a new closed ring
+// of vertices (the first not repeated) and sets `*count` to the number of vertices. Null when the
+// first point is null, the count is 2 or less, or memory is short. The caller frees the array with
+// FreeRecord.
+SceneVertex* PointListToVertices(const PathPoint* first, int32_t* count);

@@ -53,3 +53,49 @@ struct TransformRecord {
 // in the two axes of the design's view plane. Nothing for a null object or record or without a
 // current design.
 void ScaleObjectTree(PlanObject* obj, const TransformRecord* record);
+
+struct PathPoint;
+
+// True when the object counts as selected: one of its own points is selected, or, for anything
+// but a wall, deck, roof, freehand roof or wall cabinet, one of its members counts as selected.
+// False for null.
+bool IsObjectSelected(const PlanObject* obj);
+
+// Selects (mode 0 or 1), deselects (2) or toggles (3) the whole object with its members; `redraw`
+// asks for its handles to be drawn. Nothing for null.
+void SetObjectSelected(PlanObject* obj, int8_t mode, uint8_t redraw);
+
+// Refreshes the snap engine's guide rectangles of the active layer's walls (and, in quick-start
+// mode, detail objects) after an extent walk; `extent` is read, never changed.
+void CacheWallSnapRects(const PlanObject* obj, const float* extent);
+
+// Turns the point (a, b) about (ca, cb) by `turn` radians, counter-clockwise on a screen whose
+// second coordinate grows downward; its distance to the centre stays. Nothing for null pointers.
+void RotatePointAbout(float* a, float* b, float ca, float cb, float turn);
+
+// to - from for two angles in radians, each above pi first taken as the angle minus 2 pi: the
+// short way from 350 to 10 degrees is +20 degrees.
+float AngleDifference(float from, float to);
+
+// Where a drag began and is now, its fixed point, and the angles of both ends as seen from it.
+struct DragRecord {
+    float dragStart[3];     // x, height, y
+    float dragCurrent[3];
+    float dragCentre[3];
+    float startAngle;       // radians
+    float currentAngle;
+};
+
+// Drag mode bit of the point drag transforms: only selected points take part.
+constexpr int16_t kDragSelectedPointsOnly = 0x100;
+
+// Turns one point about the record's centre, and its ControlA and ControlB about zero, by the
+// angle from the record's start angle to its current angle, in the design's view plane. With
+// kDragSelectedPointsOnly in `mode` an unselected point stays. Nothing for nulls or without a
+// current design with settings.
+void RotatePointByDrag(PathPoint* point, int16_t mode, const DragRecord* record);
+
+// Turns every point of the object (and its tangents about zero) in the plan's x and y, whatever
+// the view plane, by the record's angle about its centre, then refreshes the object's Bounds2D and
+// Extent3D. Nothing for nulls or without a current design.
+void RotateObjectOutlineInPlan(PlanObject* obj, const TransformRecord* record);

@@ -52,6 +52,30 @@ void CopySegmentAttributes(PathPoint* to, const PathPoint* from) {
 
 } // namespace
 
+float* PointCoordinatePtr(PathPoint* point, int axis) {
+    return axis == kAxisX ? &point->X : axis == kAxisHeight ? &point->Height : &point->Y;
+}
+
+float PointCoordinate(const PathPoint* point, int axis) {
+    return axis == kAxisX ? point->X : axis == kAxisHeight ? point->Height : point->Y;
+}
+
+bool ViewPlaneAxes(int16_t viewPlane, int* first, int* second) {
+    switch (viewPlane) {
+    case 1:
+        *first = kAxisX, *second = kAxisHeight;
+        return true;
+    case 2:
+        *first = kAxisX, *second = kAxisY;
+        return true;
+    case 3:
+        *first = kAxisY, *second = kAxisHeight;
+        return true;
+    default:
+        return false;
+    }
+}
+
 PathPoint* CreatePathPoint(int16_t segmentKind, uint8_t selected, uint8_t locked, const float* controlA,
                            float x, float height, float y, const float* controlB, const float* controlC,
                            PlanObject* owner) {

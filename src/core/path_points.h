@@ -47,6 +47,19 @@ struct PathPoint {
     PathPoint* Next;
 };
 
+// Axis numbers of a point's position and of its control vectors (x, height, y).
+constexpr int kAxisX = 0;
+constexpr int kAxisHeight = 1;
+constexpr int kAxisY = 2;
+
+// The point's coordinate on an axis (kAxisX, kAxisHeight or kAxisY), and where it is kept.
+float PointCoordinate(const PathPoint* point, int axis);
+float* PointCoordinatePtr(PathPoint* point, int axis);
+
+// The two axes of a view plane code (DesignSettings ViewPlane): 1 front (x, height), 2 plan (x, y),
+// 3 side (y, height). False, with nothing written, for any other code.
+bool ViewPlaneAxes(int16_t viewPlane, int* first, int* second);
+
 // Makes a detached point with the defaults, the next point serial of the current design and the
 // framing flags of its owner (which may be null). Null tangents give zeros. The caller links it
 // with one of the operations below or frees it with FreeRecord. Null when no design with settings

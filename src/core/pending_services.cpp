@@ -3,12 +3,6 @@
 
 #include "core/plan_object.h"
 
-void ExtendExtentsByFloors(Layer*, uint8_t, float*, uint8_t) {}
-
-void CenterDesign(uint8_t, float*) {}
-
-void UpdateObjectBoundsAll(PlanObject*) {}
-
 // Unlinks and frees the object: the least a caller that removes an object needs.
 void DeletePlanObject(PlanObject* obj) {
     FreePlanObject(obj);

@@ -169,3 +169,17 @@ bool ArePointsCollinear(float ax, float aheight, float ay, float bx, float bheig
     float crossY = ux * vh - uh * vx;
     return crossX == 0.0f && crossH == 0.0f && crossY == 0.0f;
 }
+
+int16_t RoundToInt16(float value) {
+    float rounded = value + 0.5f;
+    if (std::isnan(rounded)) {
+        return 0;
+    }
+    if (rounded >= 32767.0f) {
+        return 32767;
+    }
+    if (rounded <= -32768.0f) {
+        return -32768;
+    }
+    return (int16_t)(int32_t)rounded;
+}

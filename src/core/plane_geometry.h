@@ -47,3 +47,8 @@ void PerpendicularFootExact(float x1, float y1, float x2, float y2, float px, fl
 // True when the three 3D points (x, height, y) lie exactly on one line (cross product exactly 0).
 bool ArePointsCollinear(float ax, float aheight, float ay, float bx, float bheight, float by, float cx,
                         float cheight, float cy);
+
+// A coordinate as the 16-bit integer that screen and region calls take: plus 0.5, truncated
+// toward zero (-2.7 gives -2). Values beyond 16 bits are held at its limits instead of wrapping,
+// and not-a-number gives 0.
+int16_t RoundToInt16(float value);

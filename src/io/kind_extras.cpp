@@ -22,7 +22,7 @@
 #include "core/needs_roofs.h"
 #include "core/needs_scene.h"
 #include "core/needs_selection.h"
-#include "core/pending_services.h"
+#include "core/object_bounds.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
@@ -287,8 +287,9 @@ void ReadRoofMembers(PlanObject* roof, Layer* layer) {
         member->KindData = record;
         if (record->OpeningKind == ObjectKind::Skylight) {
             if (record->Style == kCustomSkylightStyle) {
-                float centreX = (member->Bounds2D[1] + member->Bounds2D[3]) / 2;
-                float centreY = (member->Bounds2D[0] + member->Bounds2D[2]) / 2;
+                // The centre of the opening's plan extent, in outline coordinates.
+                float centreX = (member->Extent3D[1] + member->Extent3D[4]) / 2;
+                float centreY = (member->Extent3D[2] + member->Extent3D[5]) / 2;
                 RefitRoofOpening(member, centreX, centreY, record->Frame[3]);
             } else {
                 CreateRoofOpening(member, 1);
@@ -415,7 +416,7 @@ float* ReadMeshArray(int32_t count, int perVertex, const char* tag) {
 
 bool ReadMeshPart(MeshPart* part) {
     int32_t count = ReadInt32Value();
-    if (count < 0 || (int64_t)count * kMeshVertexBytes > StreamBytesLeft()) {
+    if (!IsValidMeshVertexCount(count) || (int64_t)count * kMeshVertexBytes > StreamBytesLeft()) {
         MarkStreamDamaged();
         return false;
     }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/object_bounds.h"
 #include "core/pending_services.h"
 #include "core/design_settings.h"
 #include "core/document.h"

@@ -1,42 +1,76 @@
-// Object transforms in the design's view plane.
+// Object transforms in the design's view plane, and the point turns they are made of.
 #include <initializer_list>
 
 #include "core/app_state.h"
 #include "core/design_settings.h"
-#include "core/document.h"
+#include "core/meshes.h"
 #include "core/needs_selection.h"
+#include "core/object_bounds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/plane_geometry.h"
 
-void ScaleObjectTree(PlanObject* obj, const TransformRecord* record) {
-    const Document* document = g_App.currentDocument;
-    if (!obj || !record || !document || !document->settings) {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kTwoPi = 6.283185307179586;
+
+// Turns a tangent (relative to its point) about zero; a zero tangent stays a straight span.
+void TurnVector(float* vector, int first, int second, float turn) {
+    if (vector[first] != 0.0f || vector[second] != 0.0f) {
+        RotatePointAbout(&vector[first], &vector[second], 0.0f, 0.0f, turn);
+    }
+}
+
+} // namespace
+
+void RotatePointAbout(float* a, float* b, float ca, float cb, float turn) {
+    if (!a || !b) {
         return;
     }
-    // The two axes (0 x, 1 height, 2 y) of each view plane.
+    float radius;
+    float angle = VectorAngleAndLength(ca, cb, *a, *b, &radius) + turn;
+    float da, db;
+    PolarOffset(angle, radius, &da, &db);
+    *a = ca + da;
+    *b = cb + db;
+}
+
+float AngleDifference(float from, float to) {
+    double f = from > kPi ? from - kTwoPi : from;
+    double t = to > kPi ? to - kTwoPi : to;
+    return (float)(t - f);
+}
+
+void ScaleObjectTree(PlanObject* obj, const TransformRecord* record) {
+    const DesignSettings* settings = CurrentDesignSettings();
     int first, second;
-    switch (document->settings->ViewPlane) {
-    case 1:
-        first = 0, second = 1;
-        break;
-    case 2:
-        first = 0, second = 2;
-        break;
-    case 3:
-        first = 2, second = 1;
-        break;
-    default:
+    if (!obj || !record || !settings || !ViewPlaneAxes(settings->ViewPlane, &first, &second)) {
         return;
     }
     for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
         if (!p->Selected) {
             continue;
         }
-        float* position[3] = {&p->X, &p->Height, &p->Y};
         for (int axis : {first, second}) {
-            *position[axis] = record->centre[axis] + (*position[axis] - record->centre[axis]) * record->factors[axis];
+            float* position = PointCoordinatePtr(p, axis);
+            *position = record->centre[axis] + (*position - record->centre[axis]) * record->factors[axis];
             p->ControlA[axis] *= record->factors[axis];
             p->ControlB[axis] *= record->factors[axis];
         }
     }
+}
+
+void RotateObjectOutlineInPlan(PlanObject* obj, const TransformRecord* record) {
+    if (!obj || !record || !g_App.currentDocument) {
+        return;
+    }
+    const float turn = record->angle;
+    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        TurnVector(p->ControlA, kAxisX, kAxisY, turn);
+        RotatePointAbout(&p->X, &p->Y, record->centre[kAxisX], record->centre[kAxisY], turn);
+        TurnVector(p->ControlB, kAxisX, kAxisY, turn);
+    }
+    RotateMeshObject(obj, record);
+    UpdateObjectBoundsAll(obj);
 }

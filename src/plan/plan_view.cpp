@@ -5,6 +5,8 @@
 #include "core/needs_plan_view.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
+#include "core/plan_zoom.h"
+#include "core/plane_geometry.h"
 
 void RedrawDesignViews() {
     if (g_App.planViewWindow) {
@@ -47,4 +49,23 @@ bool IsObjectInPlanMask(const PlanObject* obj, uint32_t planMask) {
         break;
     }
     return (planMask & planBits) != 0;
+}
+
+int16_t GetObjectPenWidth(const PlanObject* obj, uint8_t applyLineScale) {
+    if (!obj) {
+        return 1;
+    }
+    float width = obj->LineWidth;
+    if (width <= 0.0f) {
+        // 0 is the one-pixel cosmetic pen; clearly negative widths draw one pixel wide.
+        return width < -0.1f ? 1 : 0;
+    }
+    if (applyLineScale) {
+        width = ScaleFloatByPrintScale(width);
+    }
+    if (g_App.printMode) {
+        width *= g_App.printScaleX;
+    }
+    int16_t pixels = RoundToInt16(width);
+    return pixels < 1 ? 1 : pixels;
 }

@@ -1,13 +1,12 @@
-// Selection services the shell asks for besides those of core/needs_selection.h: selecting one
-// object, finding the selected part of an object, aligning and turning the selection.
+// Selection services the shell asks for besides those of core/needs_selection.h (which selects
+// one object): finding the selected part of an object, aligning and turning the selection.
 #pragma once
 #include <cstdint>
 
+#include "core/needs_selection.h"
+
 struct PathPoint;
 struct PlanObject;
-
-// Selects (mode 1) or deselects (mode 2) one object with its members; `redraw` draws its handles.
-void SetObjectSelected(PlanObject* obj, int8_t mode, uint8_t redraw);
 
 // The object itself or its first member holding a selected point; null when none.
 PlanObject* FindSelectedDescendant(PlanObject* obj);

@@ -4,6 +4,7 @@
 #include "core/needs_panels.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_selection.h"
+#include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "plan/selection.h"
@@ -12,25 +13,75 @@ namespace {
 
 void SetTreePointsSelected(PlanObject* obj, uint8_t selected) {
     for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        // A point that cannot be selected can always be deselected.
-        if (!selected || p->Selectable) {
-            p->Selected = selected;
-        }
+        p->Selected = selected;
     }
     for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
         SetTreePointsSelected(member, selected);
     }
 }
 
+// A point that may not be selected anywhere in the tree keeps the whole object from being selected.
+bool HasUndetectablePoint(const PlanObject* obj) {
+    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        if (!p->Selectable) {
+            return true;
+        }
+    }
+    for (const PlanObject* member = obj->FirstChild; member; member = member->Next) {
+        if (HasUndetectablePoint(member)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Hosts whose attached members never make them selected.
+bool IgnoresMemberSelection(int16_t kind) {
+    return kind == ObjectKind::Wall || kind == ObjectKind::Deck || kind == ObjectKind::Roof ||
+           kind == ObjectKind::FreehandRoof || kind == ObjectKind::WallCabinet;
+}
+
 } // namespace
 
-void SetSelectionOnFloor(Layer* layer, int8_t mode, uint8_t redraw) {
+bool IsObjectSelected(const PlanObject* obj) {
+    if (!obj) {
+        return false;
+    }
+    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        if (p->Selected) {
+            return true;
+        }
+    }
+    if (IgnoresMemberSelection(obj->Kind)) {
+        return false;
+    }
+    for (const PlanObject* member = obj->FirstChild; member; member = member->Next) {
+        if (IsObjectSelected(member)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SetObjectSelected(PlanObject* obj, int8_t mode, uint8_t redraw) {
     (void)redraw;
-    if (!layer || !layer->Visible || !layer->Active || mode < 0 || mode > 2) {
+    if (!obj || mode > 3) {
+        return;
+    }
+    const bool selected = IsObjectSelected(obj);
+    const bool target = mode == kDeselectObjects ? false : mode == 3 ? !selected : true;
+    if (target == selected || (target && HasUndetectablePoint(obj))) {
+        return;
+    }
+    SetTreePointsSelected(obj, target ? 1 : 0);
+}
+
+void SetSelectionOnFloor(Layer* layer, int8_t mode, uint8_t redraw) {
+    if (!layer || !layer->Visible || !layer->Active) {
         return;
     }
     for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
-        SetTreePointsSelected(obj, mode == kDeselectObjects ? 0 : 1);
+        SetObjectSelected(obj, mode, redraw);
     }
 }
 
@@ -57,31 +108,7 @@ bool AnyPointSelected(const PlanObject* obj) {
     return false;
 }
 
-bool AnyPointSelectedInTree(const PlanObject* obj) {
-    if (AnyPointSelected(obj)) {
-        return true;
-    }
-    for (const PlanObject* member = obj->FirstChild; member; member = member->Next) {
-        if (AnyPointSelectedInTree(member)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
-
-void SetObjectSelected(PlanObject* obj, int8_t mode, uint8_t) {
-    if (!obj || mode < 0 || mode > 3) {
-        return;
-    }
-    bool select = mode == 0 || mode == 1 || (mode == 3 && !AnyPointSelectedInTree(obj));
-    SetTreePointsSelected(obj, select ? 1 : 0);
-}
-
-bool IsObjectSelected(const PlanObject* obj) {
-    return obj && AnyPointSelectedInTree(obj);
-}
 
 PlanObject* FindSelectedDescendant(PlanObject* obj) {
     if (!obj || AnyPointSelected(obj)) {

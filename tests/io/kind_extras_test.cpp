@@ -312,6 +312,8 @@ TEST_F(KindExtrasTest, ClipboardCopiesPartsThatAreNotSelected) {
     symbol->Subkind = 196;
     PlanObject* part = MakePart(ObjectKind::SolidPart);
     symbol->GeneratedParts = part;
+    MakeSelectable(symbol);
+    MakeSelectable(part);
     SetObjectSelected(symbol, 1, 0);
     ASSERT_FALSE(IsObjectSelected(part));
     {

@@ -192,6 +192,7 @@ TEST_F(ObjectRecordTest, OutOfRangeOrPointlessObjectsAreDropped) {
 
 TEST_F(ObjectRecordTest, ReadModesDecideAboutSerialsAndSelection) {
     PlanObject* line = AddFilledObject(first_, ObjectKind::Line, 2);
+    MakeSelectable(line);
     uint32_t stored = line->Serial;
     std::string bytes = WriteLayer(first_, 11500);
     int32_t counter = doc_.settings->NextObjectId;

@@ -10,7 +10,7 @@
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/meshes.h"
-#include "core/pending_services.h"
+#include "core/object_bounds.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
@@ -468,4 +468,13 @@ int RecordTest::ReadRecords(const std::string& bytes, int32_t version, Layer* la
 
 void EmptyLayer(Layer* layer) {
     FreeLayerObjects(layer);
+}
+
+void MakeSelectable(PlanObject* obj) {
+    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        p->Selectable = 1;
+    }
+    for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
+        MakeSelectable(member);
+    }
 }

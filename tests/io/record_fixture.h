@@ -40,5 +40,9 @@ protected:
     int32_t brickId_ = 0;
 };
 
+// Makes every point of the object and its members selectable (filled objects have some that are
+// not, which keeps the object from being selected).
+void MakeSelectable(PlanObject* obj);
+
 // Frees every object of the layer.
 void EmptyLayer(Layer* layer);

@@ -1,0 +1,105 @@
+// Point turns, angle differences, the turn of a dragged point and pen widths.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/needs_plan_view.h"
+#include "core/needs_selection.h"
+#include "core/object_kinds.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "support/test_design.h"
+
+namespace {
+
+constexpr float kDegree = 0.017453292f;
+
+TEST(PointTurnTest, PointsTurnCounterClockwiseOnTheScreenAndKeepTheirDistance) {
+    const struct {
+        float a, b, ca, cb, turn;
+        float expectedA, expectedB;
+    } kCases[] = {
+        {10, 0, 0, 0, 90 * kDegree, 0, -10},      // +x to up the screen (-y)
+        {15, 5, 5, 5, 180 * kDegree, -5, 5},
+        {5, 5, 5, 5, 1.0f, 5, 5},                 // the centre itself stays
+        {0, -10, 0, 0, -90 * kDegree, 10, 0},     // clockwise: up the screen to +x
+    };
+    for (const auto& c : kCases) {
+        float a = c.a, b = c.b;
+        RotatePointAbout(&a, &b, c.ca, c.cb, c.turn);
+        EXPECT_NEAR(c.expectedA, a, 1e-4f) << c.a << ", " << c.b;
+        EXPECT_NEAR(c.expectedB, b, 1e-4f) << c.a << ", " << c.b;
+    }
+    RotatePointAbout(nullptr, nullptr, 0, 0, 1);
+}
+
+TEST(PointTurnTest, AngleDifferenceTakesTheShortWayAcrossZero) {
+    EXPECT_NEAR(20 * kDegree, AngleDifference(350 * kDegree, 10 * kDegree), 1e-5f);
+    EXPECT_NEAR(2 * kDegree, AngleDifference(359 * kDegree, 1 * kDegree), 1e-5f);
+    EXPECT_NEAR(-20 * kDegree, AngleDifference(10 * kDegree, 350 * kDegree), 1e-5f);
+    EXPECT_NEAR(30 * kDegree, AngleDifference(10 * kDegree, 40 * kDegree), 1e-5f);
+}
+
+class DragTurnTest : public DesignTest {};
+
+TEST_F(DragTurnTest, DraggedPointTurnsAboutTheCentreAndItsTangentsAboutZero) {
+    PathPoint point = {};
+    point.X = 20, point.Y = 10;
+    point.ControlB[kAxisX] = 4;
+    DragRecord drag = {};
+    drag.dragCentre[kAxisX] = 10, drag.dragCentre[kAxisY] = 10;
+    drag.startAngle = 350 * kDegree;
+    drag.currentAngle = 80 * kDegree;  // a quarter turn, across zero
+    RotatePointByDrag(&point, 0, &drag);
+    EXPECT_NEAR(10, point.X, 1e-3f);
+    EXPECT_NEAR(0, point.Y, 1e-3f);
+    EXPECT_NEAR(0, point.ControlB[kAxisX], 1e-4f);
+    EXPECT_NEAR(-4, point.ControlB[kAxisY], 1e-4f);
+    EXPECT_EQ(0.0f, point.ControlA[kAxisX]);
+    // Only selected points take part with the selected-points bit; other planes, other axes.
+    RotatePointByDrag(&point, kDragSelectedPointsOnly, &drag);
+    EXPECT_NEAR(10, point.X, 1e-3f);
+    doc_.settings->ViewPlane = 1;
+    point.Height = 10;
+    RotatePointByDrag(&point, 0, &drag);  // (x, height) (10, 10) about (10, 0) turns to (20, 0)
+    EXPECT_NEAR(20, point.X, 1e-3f);
+    EXPECT_NEAR(0, point.Height, 1e-3f);
+    EXPECT_NEAR(0, point.Y, 1e-3f);
+    doc_.settings->ViewPlane = 9;
+    RotatePointByDrag(&point, 0, &drag);
+    EXPECT_NEAR(0, point.Height, 1e-3f);
+}
+
+class PenWidthTest : public DesignTest {};
+
+TEST_F(PenWidthTest, PenWidthsInDevicePixels) {
+    const struct {
+        float lineWidth;
+        float zoom;
+        uint8_t scaled;
+        uint8_t printing;
+        int16_t pixels;
+    } kCases[] = {
+        {0, 1, 0, 0, 0},        // the cosmetic pen
+        {-0.05f, 1, 0, 0, 0},
+        {-0.2f, 1, 0, 0, 1},
+        {0.3f, 1, 0, 0, 1},     // never thinner than a pixel
+        {1.0f, 1, 0, 1, 3},     // 2.5 at the print scale, plus 0.5, truncated
+        {2.0f, 2, 1, 0, 4},
+        {2.0f, 2, 0, 0, 2},
+        {1e9f, 1, 0, 0, 32767},
+    };
+    PlanObject obj = {};
+    g_App.printScaleX = 2.5f;
+    for (const auto& c : kCases) {
+        obj.LineWidth = c.lineWidth;
+        doc_.settings->PlanZoom = c.zoom;
+        g_App.printMode = c.printing;
+        EXPECT_EQ(c.pixels, GetObjectPenWidth(&obj, c.scaled)) << c.lineWidth;
+    }
+    EXPECT_EQ(1, GetObjectPenWidth(nullptr, 1));
+}
+
+} // namespace
