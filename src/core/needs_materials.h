@@ -31,3 +31,14 @@ bool IsPaletteRef(int32_t id);
 int32_t ResolvePaletteTexture(int32_t id);
 COLORREF ResolvePaletteColor(int32_t id);
 void ResolvePaletteTextureScale(int32_t id, int16_t* scales);
+
+// The palettes section of the design stream for a file of `version`: nothing is written or read
+// before 11000. The reader replaces the current design's palettes; false on damaged data.
+void WriteDesignPalettes(int32_t version);
+bool ReadDesignPalettes(int32_t version);
+
+// Frees every palette of the current design.
+void FreeAllPalettes();
+
+// Destroys and re-creates the palette bar's entry windows and its scroll range.
+void RebuildPaletteBar();

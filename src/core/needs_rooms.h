@@ -1,5 +1,6 @@
 // What the design model asks of the room code (building module).
 #pragma once
+#include <cstdint>
 
 struct Layer;
 struct RoomSet;
@@ -10,3 +11,19 @@ void FreeRoomSet(RoomSet* roomSet);
 // Formats the label of every room of every floor of the chain again in the current units
 // (name, size and area); used after the units or formats of the design changed.
 void FormatRoomLabelsAllFloors(Layer* firstLayer);
+
+// The room set of a floor in the design stream. The writer writes nothing for a null layer or a
+// layer without a set, else int16 700 and the record. The reader reads a record after its tag;
+// with `attach` set the set replaces the layer's, otherwise it is returned detached. Null on
+// damaged data (the stream is then marked damaged).
+void WriteRoomSet(Layer* layer);
+RoomSet* ReadRoomSet(Layer* layer, uint8_t attach);
+
+// The room passes that run after a design older than 11400 was read, in this order: build the
+// floors' room sets, take the old wall side records into them, key their wall sides by point
+// serial, detect the rooms again and recompute the derived room and region values.
+void BuildRoomSetsAllFloors();
+void ImportOldWallSidesAllFloors();
+void KeyRoomWallSidesAllFloors();
+void RebuildRoomsAllFloors(Layer* firstLayer);
+void RefreshRoomDataAllFloors();

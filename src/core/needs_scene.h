@@ -1,5 +1,6 @@
 // What the design model asks of the 3D scene code (view3d module).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 struct PlanObject;
@@ -44,3 +45,18 @@ static_assert(sizeof(SceneVertex) == 22, "scene vertices are packed");
 // first point is null, the count is 2 or less, or memory is short. The caller frees the array with
 // FreeRecord.
 SceneVertex* PointListToVertices(const PathPoint* first, int32_t* count);
+
+// Replaces the current design's terrain grid by a flat one over the design area at the settings'
+// terrain spacing, storing the cell counts in the settings and in the application state. The grid
+// stays null when memory is short or the area and spacing give no sensible grid.
+void AllocTerrainGrid();
+
+// When the file at `path` cannot be opened, rewrites `path` (a buffer of `size` bytes) to the copy
+// of the same file name in the user's content folder when that copy can be; otherwise leaves it.
+void ResolveContentFile(char* path, size_t size);
+
+// Rebuilds the current design's whole scene when the 3D view is visible, else marks it stale.
+void Rebuild3DScene();
+
+// Releases the current design's OpenGL textures, then frees its texture-name table.
+void FreeTextureNames();

@@ -17,3 +17,6 @@ void RegenerateDeck(PlanObject* deck);
 void RegenerateRoofAttachments(PlanObject* roof);
 void RegenerateChildOutline(PlanObject* obj);
 void RegenerateChildMesh(PlanObject* obj);
+
+// Regenerates a symbol member that owns generated parts, by its kind.
+void RegenerateByKind(PlanObject* obj);
