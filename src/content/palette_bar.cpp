@@ -9,6 +9,8 @@ void CreateDefaultPalette() {}
 
 void FreeAllPalettes() {}
 
+void RebuildPaletteBar() {}
+
 void NoOpPaletteHook(int) {}
 
 void DestroyPlantEntryWindows(HWND) {}

@@ -11,6 +11,8 @@ void RebuildPlantBar();
 void CreateDefaultPalette();
 // Frees every palette of the current design and clears its list.
 void FreeAllPalettes();
+// Destroys and re-creates the palette bar's entry windows and its scroll range.
+void RebuildPaletteBar();
 // Called with 0 before the 3D pane is hidden; draws nothing.
 void NoOpPaletteHook(int mode);
 // Destroys the plant bar's entry windows.
