@@ -6,6 +6,11 @@ struct PlanObject;
 // The five defaults of the ceiling and floor builder, in inches: 12, 96, 12, 3 and 18 at start.
 extern float CeilingBuilderDefaults[5];
 
+struct PlanObject;
+
+// Rebuilds the generated pieces of a custom ceiling.
+void RegenerateCustomCeiling(PlanObject* ceiling);
+
 // The slope (rise per 12) that a roof plane part (kinds 32 and 41) keeps in its OwnedRecord; the
 // texture projection lays shallower planes (below 12) flat in the plan. 12 without a record.
 float RoofPartSlope(const PlanObject* part);

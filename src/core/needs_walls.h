@@ -1,5 +1,28 @@
 // What the design model asks of the wall tools (plan module).
 #pragma once
+#include <cstdint>
 
 // Default size of new wall accessories, in inches (2 at start, 5 cm after metric defaults).
 extern float AccessoryDefaultSize;
+
+struct PlanObject;
+
+// Regeneration of the generated geometry of wall-tool objects after they changed or were read:
+// a wall with its attachments, the side strips of floors, cut-outs and cabinets, pathways, decks,
+// the attachments of freehand roofs, and the outline and mesh children of pictures and generated
+// meshes.
+void RegenerateWall(PlanObject* wall);
+void RegenerateSideStrips(PlanObject* obj);
+void RegeneratePathway(PlanObject* pathway);
+void RegenerateDeck(PlanObject* deck);
+void RegenerateRoofAttachments(PlanObject* roof);
+void RegenerateChildOutline(PlanObject* obj);
+void RegenerateChildMesh(PlanObject* obj);
+
+// Fits every door, window and other attachment of a wall to its section again, removing (with a
+// message) those that no longer fit; returns the number removed. 0 for anything but a wall.
+int16_t FitWallAttachments(PlanObject* wall);
+
+// Fits one attachment to its section again; false when it no longer fit and was removed. With
+// `refresh` the wall (after a removal) or the attachment is refreshed in 3D.
+bool FitWallAttachment(PlanObject* attachment, uint8_t refresh);

@@ -7,9 +7,11 @@
 #include <cstring>
 
 #include "content/plant_info.h"
+#include "core/cabinet_record.h"
 #include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/memory.h"
+#include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/unset_value.h"
@@ -208,7 +210,7 @@ protected:
         PlanObject* wall = AddObject(layer, ObjectKind::Wall, 5);
         for (int i = 0; i < 4; i++) {
             PlanObject* opening = AddMember(wall, i % 2 ? ObjectKind::Window : ObjectKind::Door, 4);
-            opening->KindData = AllocRecord(200, "OpeningRecord");
+            opening->KindData = AllocRecordOf<OpeningRecord>("OpeningRecord");
             PlanObject* part = AddObject(nullptr, ObjectKind::OpeningPart, 8);
             part->Layer = layer;
             part->Parent = opening;
@@ -247,7 +249,7 @@ TEST_F(PlanObjectReleaseTest, FreeingDeepTreesReleasesEveryRecordTheyOwn) {
     text->KindData = CopyText("Kitchen", "TextRecord");
     text->FontRecord = AllocRecordOf<LOGFONTA>("FontRecord");
     PlanObject* cabinet = AddObject(floor, ObjectKind::IslandCabinet, 4);
-    cabinet->OwnedRecord = AllocRecord(600, "CabinetRecord");
+    cabinet->OwnedRecord = AllocRecordOf<CabinetRecord>("CabinetRecord");
     PlanObject* chain = AddObject(nullptr, ObjectKind::Cabinet, 4);
     chain->Next = AddObject(nullptr, ObjectKind::Cabinet, 4);
     chain->Next->Prev = chain;

@@ -1,0 +1,9 @@
+// Custom ceilings.
+#include "core/needs_building.h"
+
+#include "core/plan_object.h"
+
+// The custom ceiling builder is not built yet: the ceiling keeps the pieces it has.
+void RegenerateCustomCeiling(PlanObject* ceiling) {
+    (void)ceiling;
+}

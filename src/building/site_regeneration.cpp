@@ -1,0 +1,13 @@
+// Regeneration of edgings and fences.
+#include "core/needs_site.h"
+
+#include "core/plan_object.h"
+
+// The edging and fence builders are not built yet: each object keeps the parts it has.
+void RegenerateEdging(PlanObject* edging) {
+    (void)edging;
+}
+
+void RegenerateFence(PlanObject* fence) {
+    (void)fence;
+}

@@ -1,0 +1,123 @@
+// CabinetRecord: the definition of a built-in cabinet or appliance, owned by the cabinet object
+// (OwnedRecord). The cabinet code fills, edits and builds from it; the design model stores, copies
+// and frees it. Lengths are inches.
+#pragma once
+#include <cstdint>
+
+struct PlanObject;
+
+// A cabinet material: all of textureId and the colour 0 means "use the builder's default".
+struct CabinetMaterial {
+    int32_t textureId;
+    int16_t scaleX;              // percent
+    int16_t scaleY;
+    uint16_t red;
+    uint16_t green;
+    uint16_t blue;
+};
+
+struct CabinetSurfacePair {
+    int32_t primary;
+    int32_t secondary;
+};
+
+constexpr int kCabinetMaterials = 8;
+constexpr int kCabinetSurfacePairs = 9;
+
+// Part codes of the hardware containers.
+constexpr int32_t kDoorHardwareCode = 4021;
+constexpr int32_t kDrawerHardwareCode = 4022;
+constexpr int32_t kTopDoorHardwareCode = 4027;
+constexpr int32_t kOtherCabinetPartsCode = 213;
+
+struct CabinetRecord {
+    int32_t reserved;
+    int16_t baseStyle;
+    float cabLength;
+    float cabHeight;
+    float boxHeight;
+    float cabDepth;
+    float boxElev;
+    float openingWidth;
+    float topCabElev;
+    float topCabHeight;
+    float topCabDepth;
+    float toeKickDepth;
+    float toeKickHeight;
+    float styleHeight;
+    float styleWidth;
+    float ctHeight;
+    float ctLift;
+    float ctOver;
+    float ctOverLeft;
+    float ctOverRight;
+    uint16_t backSplashSides;
+    float backSplashHeight;
+    float backSplashThick;
+    float pieceHeight;
+    int16_t numOfDoors;
+    int16_t numOfDrawers;
+    int16_t numOfTopDoors;
+    float baseDoorHeight;
+    float baseDoorElev;
+    float baseDoorOffset;
+    float baseDoorWidth;
+    float topDoorHeight;
+    float topDoorElev;
+    float topDoorOffset;
+    float topDoorWidth;
+    float drawerHeight;
+    float drawerElev;
+    float drawerOffset;
+    float drawerWidth;
+    int16_t doorKind;
+    uint32_t layoutFlags;
+    float baseWorkA;             // working values of the builders; never stored
+    float baseWorkB;
+    float topWorkA;
+    float topWorkB;
+    float shelfWidth;
+    int16_t numOfShelves;
+    float drawerWorkA;
+    float drawerWorkB;
+    int32_t reservedStyle;
+    int32_t doorStyle;
+    int32_t topDoorStyle;
+    int32_t drawerStyle;
+    float topCabElevFromFloor;
+    int16_t subStyle;
+    float applianceElev;
+    float wallOpeningHeight;
+    float planAngle;
+    CabinetMaterial boxMaterial;
+    CabinetMaterial doorMaterial;
+    CabinetMaterial drawerMaterial;
+    CabinetMaterial countertopMaterial;
+    CabinetMaterial backsplashMaterial;
+    CabinetMaterial toeKickMaterial;
+    CabinetMaterial topCabMaterial;
+    CabinetMaterial topDoorMaterial;
+    // Owned hardware: each a container object (a library object, not selectable, Subkind the part
+    // code) whose members are the pulls.
+    PlanObject* doorHardware;    // 4021
+    uint32_t doorHardwarePos;    // high 16 bits horizontal, low 16 bits vertical, sixteenths of an inch
+    PlanObject* drawerHardware;  // 4022
+    uint32_t drawerHardwarePos;
+    PlanObject* topDoorHardware; // 4027
+    uint32_t topDoorHardwarePos;
+    uint16_t outdoor;
+    float barOver;
+    float barOverLeft;
+    float barOverRight;
+    float barHeight;
+    float ctOverBack;
+    CabinetSurfacePair partSurfaces[kCabinetSurfacePairs];
+};
+
+// The eight materials in their stored order.
+inline CabinetMaterial* CabinetMaterials(CabinetRecord* record) {
+    return &record->boxMaterial;
+}
+
+// Frees the record with its three hardware containers. Null is ignored.
+void FreeCabinetRecord(CabinetRecord* record);

@@ -1,0 +1,15 @@
+// What the design model asks of the roof, deck, stair and shape tools (building module).
+#pragma once
+
+struct PlanObject;
+
+// Regeneration of roofs, stairways and railings after they changed or were read.
+void RegenerateRoof(PlanObject* roof);
+void RegenerateStairway(PlanObject* stairway);
+void RegenerateRailing(PlanObject* railing);
+
+// Refits a custom skylight to its roof around the plan point (x, y) with the angle `value`.
+void RefitRoofOpening(PlanObject* opening, float x, float y, float value);
+
+// Makes one of the two cut-out components of a standard skylight (`which` 1, then 0).
+void CreateRoofOpening(PlanObject* opening, int which);

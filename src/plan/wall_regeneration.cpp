@@ -1,0 +1,33 @@
+// Regeneration of the generated geometry of walls and the other wall-tool objects.
+#include "core/needs_walls.h"
+
+#include "core/plan_object.h"
+
+// The wall geometry is not built yet: each object keeps the parts it has.
+void RegenerateWall(PlanObject* wall) {
+    (void)wall;
+}
+
+void RegenerateSideStrips(PlanObject* obj) {
+    (void)obj;
+}
+
+void RegeneratePathway(PlanObject* pathway) {
+    (void)pathway;
+}
+
+void RegenerateDeck(PlanObject* deck) {
+    (void)deck;
+}
+
+void RegenerateRoofAttachments(PlanObject* roof) {
+    (void)roof;
+}
+
+void RegenerateChildOutline(PlanObject* obj) {
+    (void)obj;
+}
+
+void RegenerateChildMesh(PlanObject* obj) {
+    (void)obj;
+}
