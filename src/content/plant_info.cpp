@@ -17,3 +17,21 @@ PlantInfo* DuplicatePlantInfo(const PlantInfo* info) {
 void FreePlantInfo(PlantInfo* info) {
     FreeRecord(info);
 }
+
+// The plant library and plant files are not read yet: no plant gets a description.
+PlantInfo* CreatePlantInfoById(int32_t plantId) {
+    (void)plantId;
+    return nullptr;
+}
+
+PlantInfo* CreatePlantInfoFromFile(const char* path) {
+    (void)path;
+    return nullptr;
+}
+
+void GetPlantSizeAtAge(PlanObject* plant, float* width, float* height, uint8_t rescale) {
+    (void)plant;
+    (void)width;
+    (void)height;
+    (void)rescale;
+}

@@ -174,6 +174,9 @@ struct AppState {
     uint8_t paletteBarShown;
     uint8_t workingFloorOnly;
     uint8_t mirrorInProgress, flipDone, pasteAtCursor, groupRefused, floatRefused, selectingAll;
+    PlanObject* GroupBeingBuilt; // the group the Group command fills; null between commands
+    int32_t GroupCount;          // counters of the Group command (object commands 2001 and 2000)
+    uint8_t GroupCountTooLarge;
     int32_t selectionCount;
     PlanObject* groupBeingBuilt; // the group the Group command is filling; null otherwise
     float mirrorCentre[2];       // plan point (x, y) or mirror line the flip and mirror commands work about
@@ -251,6 +254,8 @@ struct AppState {
     COLORREF paneBackgroundColour;
     COLORREF customColors[kCustomColorCount];
     LOGFONTA defaultObjectFont;
+    LOGFONTA defaultTextFont;    // of text objects that carry no font of their own
+    LOGFONTA defaultLabelFont;   // of text windows that carry none
     LOGFONTA currentTextFont;
     HCURSOR cursors[kCursorCount];
     HCURSOR busyCursors[kBusyCursorCount];

@@ -150,24 +150,25 @@ void CopyPictureRecord(PlanObject* source, PlanObject* copy) {
     copy->KindData = to;
 }
 
-// An image object shows its own file through a custom texture id of its own: the copy takes the
-// next one, on the object and on every point.
-void GiveNewCustomTextureId(PlanObject* copy) {
-    const int32_t id = nextCustomTextureId++;
-    copy->Material2 = id;
-    copy->Material3 = id;
-    copy->Material4 = id;
-    for (PathPoint* p = copy->FirstPoint; p; p = p->Next) {
-        p->Material = id;
-        p->Material2 = id;
-    }
-}
-
 bool IsNonEmptyText(const void* text) {
     return text && static_cast<const char*>(text)[0] != '\0';
 }
 
 } // namespace
+
+void TakeCustomTextureId(PlanObject* obj) {
+    if (!obj) {
+        return;
+    }
+    const int32_t id = nextCustomTextureId++;
+    obj->Material2 = id;
+    obj->Material3 = id;
+    obj->Material4 = id;
+    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        p->Material = id;
+        p->Material2 = id;
+    }
+}
 
 void CopyKindRecord(PlanObject* source, PlanObject* copy) {
     if (!source || !copy || !g_App.currentDocument) {
@@ -198,10 +199,10 @@ void CopyKindRecord(PlanObject* source, PlanObject* copy) {
     } else if (kind == ObjectKind::Plant && source->Subkind == kSubkindCustomPlant &&
                IsNonEmptyText(source->KindData)) {
         copy->KindData = CopyPaddedText(static_cast<const char*>(source->KindData), "PlantImagePath");
-        GiveNewCustomTextureId(copy);
+        TakeCustomTextureId(copy);
     } else if (kind == ObjectKind::VistaluxImage && IsNonEmptyText(source->OwnedRecord)) {
         copy->OwnedRecord = CopyPaddedText(static_cast<const char*>(source->OwnedRecord), "PicturePath");
-        GiveNewCustomTextureId(copy);
+        TakeCustomTextureId(copy);
     }
 }
 
@@ -250,7 +251,7 @@ void FreeKindRecord(PlanObject* obj) {
         FreeMeshData(obj);
     } else if (IsDimensionPartKind(kind)) {
         // The dimension keeps a link to its label part: cut it so it never reaches a freed part.
-        DimensionPartRecord* record = static_cast<DimensionPartRecord*>(obj->KindData);
+        DimensionLabelRecord* record = static_cast<DimensionLabelRecord*>(obj->KindData);
         PlanObject* dimension = record->DimensionLink;
         if (dimension && dimension->Kind == ObjectKind::Dimension && dimension->KindData) {
             static_cast<DimensionRecord*>(dimension->KindData)->PartLink = nullptr;
@@ -260,7 +261,7 @@ void FreeKindRecord(PlanObject* obj) {
         DimensionRecord* record = static_cast<DimensionRecord*>(obj->KindData);
         PlanObject* part = record->PartLink;
         if (part && IsDimensionPartKind(part->Kind) && part->KindData) {
-            static_cast<DimensionPartRecord*>(part->KindData)->DimensionLink = nullptr;
+            static_cast<DimensionLabelRecord*>(part->KindData)->DimensionLink = nullptr;
         }
         FreeRecord(record);
     } else if (kind == ObjectKind::MetafilePicture) {

@@ -17,9 +17,11 @@ struct DimensionRecord {
     PlanObject* PartLink;
 };
 
-// KindData of a dimension part (kinds 100 to 108): the dimension it belongs to (a reference).
-struct DimensionPartRecord {
-    int32_t Value;
+// KindData of a dimension part (kinds 100 to 108) that shows a dimension's label: the label's
+// options and the dimension it belongs to (a reference).
+struct DimensionLabelRecord {
+    int16_t Options[2];
+    uint8_t Flag;
     PlanObject* DimensionLink;
 };
 
@@ -31,6 +33,11 @@ struct PictureRecord {
     int16_t LastValue;
     HMETAFILE Metafile;          // owned; null when the picture has none
 };
+
+// An image object (a custom plant, a picture) shows its own file through a custom texture id of
+// its own: it takes the next one, in Material2 to Material4 and in both materials of every point.
+// Nothing for null.
+void TakeCustomTextureId(PlanObject* obj);
 
 // Gives `copy` its own copy of the kind record of `source` (by the source's kind): opening,
 // cabinet and roof opening records with duplicates of their part objects, texts and fonts,

@@ -3,6 +3,12 @@
 
 struct PlanObject;
 
+// Builds a cabinet's parts from its CabinetRecord, offset by (x, y).
+void CreateCabinet(PlanObject* cabinet, float x, float y);
+
+// Regenerates all parts of a cabinet.
+void RegenerateCabinet(PlanObject* cabinet);
+
 struct CabinetRecord;
 
 // Gives `copy` its own copy of the CabinetRecord of `source` (every value but the outdoor flag,

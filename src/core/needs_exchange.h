@@ -2,10 +2,27 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 // Draws an image file through GDI+ stretched into the rectangle: at (x, y) for placement 0,
 // centred on (x, y) for placement 1. `cache` keeps the decoded picture for the next call.
 void DrawImageFileStretched(HDC dc, int x, int y, int width, int height, const char* path, int placement,
                             int cache);
+
+// The exchange integer primitives: the value's bytes pass through the current design stream in
+// little-endian order. The readers return 0 (and leave the stream's EndOfData set) at the end of
+// the data.
+void WriteInt32(int32_t value);
+int32_t ReadInt32();
+int16_t ReadInt16();
+
+// An object serial for an object read from a version-10700 file: the requested serial when it is
+// not 0, below the design's NextObjectId and carried by no object of the design; otherwise
+// NextObjectId, which then advances. The requested serial unchanged without a design.
+uint32_t AllocObjectId(uint32_t requested);
+
+// The same for point serials, against NextPointId and the points of every object.
+uint32_t AllocPointId(uint32_t requested);
 
 struct PlanObject;
 

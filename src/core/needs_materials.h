@@ -8,3 +8,29 @@ PlantInfo* DuplicatePlantInfo(const PlantInfo* info);
 
 // Frees a plant description; null is ignored.
 void FreePlantInfo(PlantInfo* info);
+
+#include <windows.h>
+
+#include <cstdint>
+
+struct PlanObject;
+
+// A new plant description filled from the plant library by id; the caller owns it. Null when
+// out of memory.
+PlantInfo* CreatePlantInfoById(int32_t plantId);
+
+// A new plant description read from a plant information file; null for a null path.
+PlantInfo* CreatePlantInfoFromFile(const char* path);
+
+// The plant's current spread and height in display units; with `rescale` its outline takes the
+// new spread. Nothing for a non-plant, a plant without PlantInfo or null out-pointers.
+void GetPlantSizeAtAge(PlanObject* plant, float* width, float* height, uint8_t rescale);
+
+// True for ids -1999 to -1001: references to an entry of the active palette.
+bool IsPaletteRef(int32_t id);
+
+// What a palette entry holds: its texture, its colour (white when the entry is missing) and its
+// scale pair (100, 100 when missing).
+int32_t ResolvePaletteTexture(int32_t id);
+COLORREF ResolvePaletteColor(int32_t id);
+void ResolvePaletteTextureScale(int32_t id, int16_t* scales);

@@ -9,6 +9,9 @@ struct PlanObject;
 // when no design is open.
 int32_t RegisterTextureName(const char* fileName);
 
+// The file name the current design's texture table holds for an id (lent), or null.
+const char* GetTextureNameById(int32_t id);
+
 // Program-wide counter of custom texture ids: 20000 at start, advanced by every id taken.
 extern int32_t nextCustomTextureId;
 

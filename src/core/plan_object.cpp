@@ -181,6 +181,24 @@ void UnlinkPlanObject(PlanObject* obj) {
     obj->Layer = nullptr;
 }
 
+void AppendObjectToList(PlanObject** head, PlanObject* obj) {
+    if (!head || !obj) {
+        return;
+    }
+    obj->Prev = nullptr;
+    obj->Next = nullptr;
+    if (!*head) {
+        *head = obj;
+        return;
+    }
+    PlanObject* last = *head;
+    while (last->Next) {
+        last = last->Next;
+    }
+    last->Next = obj;
+    obj->Prev = last;
+}
+
 void SetLinkedObject(PlanObject* holder, PlanObject* linked) {
     if (!holder || holder->LinkedObject == linked) {
         return;

@@ -109,6 +109,10 @@ void FreePlanObject(PlanObject* obj);
 // with it, else its layer's object list. Null is ignored.
 void UnlinkPlanObject(PlanObject* obj);
 
+// Links a detached object after the last object of the list that starts at `*head` (Prev and Next
+// set; Parent and Layer left to the caller). Nothing when either is null.
+void AppendObjectToList(PlanObject** head, PlanObject* obj);
+
 // Hands `linked` to `holder` as its LinkedObject: it is first taken off any list and out of any
 // parent, so that it is freed once, by its holder. A linked object the holder had before is freed.
 // Null holder: nothing (the caller keeps `linked`).

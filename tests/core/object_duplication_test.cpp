@@ -378,7 +378,7 @@ TEST_F(DuplicationTest, FreeingADimensionOrItsPartCutsTheOthersLink) {
         PlanObject* dimension = Outline(ObjectKind::Dimension, false, {{0, 0, 0}, {10, 0, 0}});
         PlanObject* label = Outline(ObjectKind::DimensionLabel, false, {{5, 0, 0}});
         DimensionRecord* dimensionRecord = AllocRecordOf<DimensionRecord>("DimensionRecord");
-        DimensionPartRecord* partRecord = AllocRecordOf<DimensionPartRecord>("DimensionPartRecord");
+        DimensionLabelRecord* partRecord = AllocRecordOf<DimensionLabelRecord>("DimensionLabelRecord");
         dimensionRecord->PartLink = label;
         partRecord->DimensionLink = dimension;
         dimension->KindData = dimensionRecord;

@@ -1,0 +1,455 @@
+// The design stream: target selection, the growing write buffer, bounds-checked reads and the
+// big-endian typed values.
+#include "io/byte_stream.h"
+
+#include <climits>
+#include <cstring>
+
+#include "core/memory.h"
+#include "io/stream_modes.h"
+
+ByteStream g_Stream = [] {
+    ByteStream stream = {};
+    stream.GrowthStep = kWriteBufferStep;
+    return stream;
+}();
+
+StreamModes g_Modes = {};
+
+namespace {
+
+bool FileOffsets(HANDLE file, int64_t* offset, int64_t* size) {
+    LARGE_INTEGER zero = {};
+    LARGE_INTEGER current = {};
+    LARGE_INTEGER total = {};
+    if (!file || file == INVALID_HANDLE_VALUE || !SetFilePointerEx(file, zero, &current, FILE_CURRENT) ||
+        !GetFileSizeEx(file, &total)) {
+        return false;
+    }
+    *offset = current.QuadPart;
+    *size = total.QuadPart;
+    return true;
+}
+
+void WriteToBuffer(const void* bytes, int32_t count) {
+    ByteStream& s = g_Stream;
+    if (!s.Buffer) {
+        s.Buffer = static_cast<uint8_t*>(AllocRecord((size_t)s.GrowthStep, "StreamBuffer"));
+        if (!s.Buffer) {
+            s.WriteFailed = true;
+            return;
+        }
+        s.Capacity = s.GrowthStep;
+    }
+    if ((int64_t)s.Position + count > s.Capacity) {
+        // Grow by the pending write plus a whole step, so that a run of small writes after a
+        // growth does not reallocate again at once.
+        int64_t grown = (int64_t)s.Capacity + count + s.GrowthStep;
+        void* bigger = grown <= INT32_MAX ? ResizeRecord(s.Buffer, (size_t)grown) : nullptr;
+        if (!bigger) {
+            // The bytes are dropped, and every later write with them: a file with a hole in it
+            // would read back as a different design.
+            s.WriteFailed = true;
+            return;
+        }
+        s.Buffer = static_cast<uint8_t*>(bigger);
+        s.Capacity = (int32_t)grown;
+    }
+    memcpy(s.Buffer + s.Position, bytes, (size_t)count);
+    s.Position += count;
+}
+
+void WriteToClipboard(const void* bytes, int32_t count) {
+    ByteStream& s = g_Stream;
+    if (s.ClipboardPosition == 0) {
+        // A new copy replaces the previous content.
+        FreeRecord(s.ClipboardBuffer);
+        s.ClipboardSize = 0;
+        s.ClipboardBuffer = static_cast<uint8_t*>(AllocRecord((size_t)count, "ClipboardBuffer"));
+        if (!s.ClipboardBuffer) {
+            s.WriteFailed = true;
+            return;
+        }
+    } else {
+        int64_t grown = (int64_t)s.ClipboardPosition + count;
+        void* bigger = grown <= INT32_MAX ? ResizeRecord(s.ClipboardBuffer, (size_t)grown) : nullptr;
+        if (!bigger) {
+            s.WriteFailed = true;
+            return;
+        }
+        s.ClipboardBuffer = static_cast<uint8_t*>(bigger);
+    }
+    memcpy(s.ClipboardBuffer + s.ClipboardPosition, bytes, (size_t)count);
+    s.ClipboardPosition += count;
+    s.ClipboardSize = s.ClipboardPosition;
+}
+
+void WriteBigEndian(uint32_t value, int width) {
+    uint8_t bytes[4];
+    for (int i = 0; i < width; i++) {
+        bytes[i] = (uint8_t)(value >> (8 * (width - 1 - i)));
+    }
+    StreamWrite(bytes, width);
+}
+
+} // namespace
+
+void BeginWriteBuffer() {
+    ByteStream& s = g_Stream;
+    FreeRecord(s.Buffer);
+    s.Buffer = nullptr;
+    s.Buffered = true;
+    s.Position = 0;
+    s.Size = 0;
+    s.Capacity = 0;
+    s.GrowthStep = kWriteBufferStep;
+    s.WriteFailed = false;
+}
+
+bool FlushWriteBuffer(HANDLE file) {
+    ByteStream& s = g_Stream;
+    bool written = !s.WriteFailed;
+    if (s.Buffer) {
+        DWORD done = 0;
+        if (!WriteFile(file, s.Buffer, (DWORD)s.Position, &done, nullptr) || done != (DWORD)s.Position) {
+            written = false;
+        }
+        FreeRecord(s.Buffer);
+        s.Buffer = nullptr;
+    }
+    s.Buffered = false;
+    s.Position = 0;
+    s.Size = 0;
+    s.Capacity = 0;
+    return written;
+}
+
+bool LoadFileIntoBuffer(HANDLE file) {
+    ByteStream& s = g_Stream;
+    FreeRecord(s.Buffer);
+    s.Buffer = nullptr;
+    s.Buffered = true;
+    s.Position = 0;
+    s.Size = GetFileSize16(file);
+    // A file of 2 GiB or more is no design; it is read through the handle and found damaged.
+    s.Buffer = s.Size < INT32_MAX ? static_cast<uint8_t*>(AllocRecord((size_t)s.Size + 1, "StreamBuffer")) : nullptr;
+    DWORD done = 0;
+    if (s.Buffer && s.Size > 0 && (!ReadFile(file, s.Buffer, (DWORD)s.Size, &done, nullptr) || done != (DWORD)s.Size)) {
+        // Whatever could not be read is taken as the end of the file.
+        s.Size = (int32_t)done;
+    }
+    if (!s.Buffer) {
+        s.Buffered = false;
+        s.Position = 0;
+        s.Size = 0;
+        return false;
+    }
+    return true;
+}
+
+void ReleaseReadBuffer() {
+    ByteStream& s = g_Stream;
+    FreeRecord(s.Buffer);
+    s.Buffer = nullptr;
+    s.Buffered = false;
+    s.Position = 0;
+    s.Size = 0;
+}
+
+void BeginMemoryBlockRead(const void* block, int32_t size) {
+    ByteStream& s = g_Stream;
+    if (!s.ReadingMemoryBlock) {
+        s.KeptClipboardBuffer = s.ClipboardBuffer;
+        s.KeptClipboardSize = s.ClipboardSize;
+        s.KeptClipboardPosition = s.ClipboardPosition;
+        s.KeptClipboardMode = s.ClipboardMode;
+        s.ReadingMemoryBlock = true;
+    }
+    // The block is only read, never written or freed through the stream.
+    s.ClipboardBuffer = static_cast<uint8_t*>(const_cast<void*>(block));
+    s.ClipboardSize = block && size > 0 ? size : 0;
+    s.ClipboardPosition = 0;
+    s.ClipboardMode = true;
+}
+
+void EndMemoryBlockRead() {
+    ByteStream& s = g_Stream;
+    if (!s.ReadingMemoryBlock) {
+        return;
+    }
+    s.ClipboardBuffer = s.KeptClipboardBuffer;
+    s.ClipboardSize = s.KeptClipboardSize;
+    s.ClipboardPosition = s.KeptClipboardPosition;
+    s.ClipboardMode = s.KeptClipboardMode;
+    s.KeptClipboardBuffer = nullptr;
+    s.ReadingMemoryBlock = false;
+}
+
+void FreeClipboardContent() {
+    ByteStream& s = g_Stream;
+    EndMemoryBlockRead();
+    FreeRecord(s.ClipboardBuffer);
+    s.ClipboardBuffer = nullptr;
+    s.ClipboardSize = 0;
+    s.ClipboardPosition = 0;
+}
+
+void ResetStream() {
+    ByteStream& s = g_Stream;
+    EndMemoryBlockRead();
+    FreeRecord(s.Buffer);
+    s.Buffer = nullptr;
+    s.Buffered = false;
+    s.Position = 0;
+    s.Size = 0;
+    s.Capacity = 0;
+    s.GrowthStep = kWriteBufferStep;
+    s.ClipboardMode = false;
+    s.ClipboardPosition = 0;
+    s.EndOfData = false;
+    s.WriteFailed = false;
+    s.FileHandle = nullptr;
+}
+
+void StreamWrite(const void* bytes, int32_t count) {
+    ByteStream& s = g_Stream;
+    if (count <= 0 || !bytes || s.WriteFailed) {
+        return;
+    }
+    if (s.Buffered) {
+        WriteToBuffer(bytes, count);
+    } else if (s.ClipboardMode) {
+        if (s.ReadingMemoryBlock) {
+            s.WriteFailed = true;  // a memory block lent for reading is never written
+            return;
+        }
+        WriteToClipboard(bytes, count);
+    } else {
+        DWORD done = 0;
+        if (!WriteFile(s.FileHandle, bytes, (DWORD)count, &done, nullptr) || done != (DWORD)count) {
+            s.WriteFailed = true;
+        }
+    }
+}
+
+bool StreamRead(void* destination, int32_t count) {
+    ByteStream& s = g_Stream;
+    if (count <= 0) {
+        return count == 0;
+    }
+    if (s.Buffered) {
+        if (!s.Buffer || (int64_t)s.Position + count > s.Size) {
+            // Past the end: the rest of this load reads nothing.
+            FreeRecord(s.Buffer);
+            s.Buffer = nullptr;
+            s.EndOfData = true;
+            return false;
+        }
+        if (destination) {
+            memcpy(destination, s.Buffer + s.Position, (size_t)count);
+        }
+        s.Position += count;
+        return true;
+    }
+    if (s.ClipboardMode) {
+        if (!s.ClipboardBuffer || (int64_t)s.ClipboardPosition + count > s.ClipboardSize) {
+            s.EndOfData = true;
+            return false;
+        }
+        if (destination) {
+            memcpy(destination, s.ClipboardBuffer + s.ClipboardPosition, (size_t)count);
+        }
+        s.ClipboardPosition += count;
+        return true;
+    }
+    int64_t offset = 0;
+    int64_t size = 0;
+    if (!FileOffsets(s.FileHandle, &offset, &size) || offset + count > size) {
+        s.EndOfData = true;
+        return false;
+    }
+    if (!destination) {
+        LARGE_INTEGER step = {};
+        step.QuadPart = count;
+        return SetFilePointerEx(s.FileHandle, step, nullptr, FILE_CURRENT) != 0;
+    }
+    DWORD done = 0;
+    if (!ReadFile(s.FileHandle, destination, (DWORD)count, &done, nullptr) || done != (DWORD)count) {
+        s.EndOfData = true;
+        return false;
+    }
+    return true;
+}
+
+bool StreamSkip(int32_t count) {
+    return StreamRead(nullptr, count);
+}
+
+int32_t StreamPosition(HANDLE file) {
+    const ByteStream& s = g_Stream;
+    if (s.Buffered) {
+        return s.Position;
+    }
+    if (s.ClipboardMode) {
+        return s.ClipboardPosition;
+    }
+    int64_t offset = 0;
+    int64_t size = 0;
+    if (!FileOffsets(file, &offset, &size)) {
+        return 0;
+    }
+    return offset > INT32_MAX ? INT32_MAX : (int32_t)offset;
+}
+
+int64_t StreamBytesLeft() {
+    const ByteStream& s = g_Stream;
+    int64_t left = 0;
+    if (s.Buffered) {
+        left = s.Buffer ? (int64_t)s.Size - s.Position : 0;
+    } else if (s.ClipboardMode) {
+        left = s.ClipboardBuffer ? (int64_t)s.ClipboardSize - s.ClipboardPosition : 0;
+    } else {
+        int64_t offset = 0;
+        int64_t size = 0;
+        if (FileOffsets(s.FileHandle, &offset, &size)) {
+            left = size - offset;
+        }
+    }
+    return left > 0 ? left : 0;
+}
+
+int32_t GetFileSize16(HANDLE file) {
+    int64_t offset = 0;
+    int64_t size = 0;
+    if (!FileOffsets(file, &offset, &size)) {
+        return 0;
+    }
+    return size > INT32_MAX ? INT32_MAX : (int32_t)size;
+}
+
+void StreamWriteInt16(int32_t value) {
+    WriteBigEndian((uint32_t)value & 0xFFFFu, 2);
+}
+
+void StreamWriteUInt16(uint32_t value) {
+    WriteBigEndian(value & 0xFFFFu, 2);
+}
+
+void StreamWriteInt32(int32_t value) {
+    WriteBigEndian((uint32_t)value, 4);
+}
+
+void StreamWriteUInt32(uint32_t value) {
+    WriteBigEndian(value, 4);
+}
+
+void StreamWriteFloat(float value) {
+    uint32_t bits;
+    memcpy(&bits, &value, 4);
+    WriteBigEndian(bits, 4);
+}
+
+void StreamWriteUInt8(uint8_t value) {
+    StreamWrite(&value, 1);
+}
+
+uint16_t SwapBytes16(uint16_t value) {
+    return (uint16_t)((value >> 8) | (value << 8));
+}
+
+uint32_t SwapBytes32(uint32_t value) {
+    return (value >> 24) | ((value >> 8) & 0xFF00u) | ((value << 8) & 0xFF0000u) | (value << 24);
+}
+
+float SwapFloatBytes(uint32_t stored) {
+    uint32_t bits = SwapBytes32(stored);
+    float value;
+    memcpy(&value, &bits, 4);
+    return value;
+}
+
+namespace {
+
+// Reads `Stored` big-endian bytes into `target` in machine order; a failed read leaves it alone.
+template <typename Target, typename Stored> Target ReadSwapped(Target* target, Stored (*swap)(Stored)) {
+    if (!target) {
+        return 0;
+    }
+    Stored stored;
+    if (StreamRead(&stored, sizeof stored)) {
+        *target = (Target)swap(stored);
+    }
+    return *target;
+}
+
+} // namespace
+
+int32_t StreamReadInt16(int16_t* target) {
+    return ReadSwapped(target, SwapBytes16);
+}
+
+int32_t StreamReadUInt16(uint16_t* target) {
+    return ReadSwapped(target, SwapBytes16);
+}
+
+int32_t StreamReadInt32(int32_t* target) {
+    return ReadSwapped(target, SwapBytes32);
+}
+
+int32_t StreamReadUInt32(uint32_t* target) {
+    return (int32_t)ReadSwapped(target, SwapBytes32);
+}
+
+float StreamReadFloat(float* target) {
+    if (!target) {
+        return 0;
+    }
+    uint32_t stored;
+    if (StreamRead(&stored, 4)) {
+        *target = SwapFloatBytes(stored);
+    }
+    return *target;
+}
+
+int32_t StreamReadUInt8(uint8_t* target) {
+    if (!target) {
+        return 0;
+    }
+    StreamRead(target, 1);
+    return *target;
+}
+
+int16_t ReadInt16Value() {
+    int16_t value = 0;
+    StreamReadInt16(&value);
+    return value;
+}
+
+int32_t ReadInt32Value() {
+    int32_t value = 0;
+    StreamReadInt32(&value);
+    return value;
+}
+
+uint32_t ReadUInt32Value() {
+    uint32_t value = 0;
+    StreamReadUInt32(&value);
+    return value;
+}
+
+float ReadFloatValue() {
+    float value = 0;
+    StreamReadFloat(&value);
+    return value;
+}
+
+uint8_t ReadUInt8Value() {
+    uint8_t value = 0;
+    StreamReadUInt8(&value);
+    return value;
+}
+
+void ReadStreamHeader() {
+    StreamReadInt32(&g_Stream.ReadVersion);
+    StreamReadInt16(&g_Stream.ReadSubVersion);
+}

@@ -1,0 +1,124 @@
+// The design stream: the one byte sink and source behind every reader and writer of design,
+// template, symbol, cabinet, undo and recovery files and of the private clipboard. Typed values
+// are stored big-endian. There is exactly one stream; a reader called inside another continues it.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+constexpr int32_t kWriteBufferStep = 1048576;
+
+struct ByteStream {
+    HANDLE FileHandle;           // the open file of unbuffered transfers; owned by whoever opened it
+    bool Buffered;               // transfers use Buffer
+    uint8_t* Buffer;             // owned: the growing write buffer, or the loaded content of a file
+    int32_t Position;            // next byte of Buffer to write or read
+    int32_t Capacity;            // allocated bytes of the write buffer
+    int32_t GrowthStep;          // allocation step of the write buffer
+    int32_t Size;                // bytes of loaded content (reading)
+    bool ClipboardMode;          // transfers use ClipboardBuffer
+    uint8_t* ClipboardBuffer;    // owned private clipboard content, kept from one copy to the next
+    int32_t ClipboardPosition;   // bytes written while copying, next byte to read while pasting
+    int32_t ClipboardSize;       // bytes of content in ClipboardBuffer; reads never pass it
+    bool EndOfData;              // a read ran past the end of the data; never cleared by the stream
+    bool WriteFailed;            // a write was dropped (memory exhausted or the file write failed)
+    int32_t ReadVersion;         // format version of the file being read
+    int16_t ReadSubVersion;      // the value after the version (2 in every file the program writes)
+    int32_t WriteVersion;        // format version the writers produce
+
+    // The private clipboard while a memory block is being read in its place.
+    uint8_t* KeptClipboardBuffer;
+    int32_t KeptClipboardSize;
+    int32_t KeptClipboardPosition;
+    bool KeptClipboardMode;
+    bool ReadingMemoryBlock;
+};
+
+extern ByteStream g_Stream;
+
+// Buffer management.
+
+// Frees any previous buffer and makes later writes go to a new growing buffer (allocated by
+// the first write). Clears WriteFailed.
+void BeginWriteBuffer();
+
+// Writes the buffered bytes to `file` in one write, frees the buffer and returns to unbuffered
+// transfers. False when a write was dropped on the way or the file write failed (the file is
+// then short); callers that cannot report a failure may ignore the result.
+bool FlushWriteBuffer(HANDLE file);
+
+// Reads the whole open file into a new buffer that later reads come from. False when the buffer
+// cannot be allocated or the file cannot be read whole; reads then come from the file handle.
+bool LoadFileIntoBuffer(HANDLE file);
+
+// Frees the read buffer and returns to unbuffered transfers.
+void ReleaseReadBuffer();
+
+// Points the stream at a memory block of `size` bytes that the caller keeps owning: later reads
+// come from it as from the clipboard. The private clipboard is put aside and comes back whole at
+// EndMemoryBlockRead. Blocks do not nest.
+void BeginMemoryBlockRead(const void* block, int32_t size);
+void EndMemoryBlockRead();
+
+// Frees the private clipboard content (program exit, tests).
+void FreeClipboardContent();
+
+// Puts the stream back to idle: releases a read or write buffer, ends a memory-block read,
+// clears the modes and EndOfData. The clipboard content is kept.
+void ResetStream();
+
+// Byte transfer.
+
+// Writes `count` bytes to the selected target: the buffer when Buffered, else the clipboard
+// when ClipboardMode, else FileHandle.
+void StreamWrite(const void* bytes, int32_t count);
+
+// Reads `count` bytes from the selected target. Returns true when all of them were read; a read
+// past the end of the data sets EndOfData, copies nothing and leaves `destination` as it was.
+bool StreamRead(void* destination, int32_t count);
+
+// Skips `count` bytes as a read would (EndOfData when fewer remain).
+bool StreamSkip(int32_t count);
+
+// Position of the next transfer: Position when Buffered, ClipboardPosition in clipboard mode,
+// else the current offset of `file`.
+int32_t StreamPosition(HANDLE file);
+
+// Bytes left to read from the selected target (0 at or past the end); readers check counts
+// taken from a file against it before allocating.
+int64_t StreamBytesLeft();
+
+// Size of an open file; its position is unchanged. 0 for an invalid handle, and files of 2 GiB
+// or more report INT32_MAX.
+int32_t GetFileSize16(HANDLE file);
+
+// Typed values, stored most significant byte first.
+void StreamWriteInt16(int32_t value);
+void StreamWriteUInt16(uint32_t value);
+void StreamWriteInt32(int32_t value);
+void StreamWriteUInt32(uint32_t value);
+void StreamWriteFloat(float value);
+void StreamWriteUInt8(uint8_t value);
+
+// Each reads into `target` in machine order and returns the value. On a failed read `target`
+// keeps what it held and that is returned; a null `target` reads nothing and returns 0.
+int32_t StreamReadInt16(int16_t* target);
+int32_t StreamReadUInt16(uint16_t* target);
+int32_t StreamReadInt32(int32_t* target);
+int32_t StreamReadUInt32(uint32_t* target);
+float StreamReadFloat(float* target);
+int32_t StreamReadUInt8(uint8_t* target);
+
+// The same reads, returning the value (0 when the read failed), for fields read into locals.
+int16_t ReadInt16Value();
+int32_t ReadInt32Value();
+uint32_t ReadUInt32Value();
+float ReadFloatValue();
+uint8_t ReadUInt8Value();
+
+uint16_t SwapBytes16(uint16_t value);
+uint32_t SwapBytes32(uint32_t value);
+float SwapFloatBytes(uint32_t stored);
+
+// Reads ReadVersion (int32) and ReadSubVersion (int16).
+void ReadStreamHeader();

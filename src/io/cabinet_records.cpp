@@ -1,0 +1,310 @@
+// Cabinet records with their hardware parts, and the part-list blocks of object records.
+#include "io/cabinet_records.h"
+
+#include <cstddef>
+
+#include "core/app_state.h"
+#include "core/cabinet_record.h"
+#include "core/document.h"
+#include "core/memory.h"
+#include "core/needs_libraries.h"
+#include "core/object_kinds.h"
+#include "core/plan_object.h"
+#include "io/byte_stream.h"
+#include "io/object_records.h"
+#include "io/object_tree.h"
+#include "io/record_transfer.h"
+#include "io/symbol_links.h"
+
+namespace {
+
+enum class FieldType { Int16, Int32, Float };
+
+// One stored field of the record: its type, its place in the record and the first version that
+// stores it.
+struct CabinetField {
+    FieldType type;
+    size_t offset;
+    int32_t since;
+};
+
+#define CABINET_FIELD(type, field, since) {FieldType::type, offsetof(CabinetRecord, field), since}
+
+// The stored order. The five bar-top values came last to the record but first to the file.
+const CabinetField kFieldsBeforeMaterials[] = {
+    CABINET_FIELD(Float, barOver, 11420),
+    CABINET_FIELD(Float, barOverLeft, 11420),
+    CABINET_FIELD(Float, barOverRight, 11420),
+    CABINET_FIELD(Float, barHeight, 11420),
+    CABINET_FIELD(Float, ctOverBack, 11420),
+    CABINET_FIELD(Int32, reserved, 11400),
+    CABINET_FIELD(Int16, baseStyle, 11400),
+    CABINET_FIELD(Float, cabLength, 11400),
+    CABINET_FIELD(Float, cabHeight, 11400),
+    CABINET_FIELD(Float, boxHeight, 11400),
+    CABINET_FIELD(Float, cabDepth, 11400),
+    CABINET_FIELD(Float, boxElev, 11400),
+    CABINET_FIELD(Float, openingWidth, 11400),
+    CABINET_FIELD(Float, topCabElev, 11400),
+    CABINET_FIELD(Float, topCabHeight, 11400),
+    CABINET_FIELD(Float, topCabDepth, 11400),
+    CABINET_FIELD(Float, toeKickDepth, 11400),
+    CABINET_FIELD(Float, toeKickHeight, 11400),
+    CABINET_FIELD(Float, styleHeight, 11400),
+    CABINET_FIELD(Float, styleWidth, 11400),
+    CABINET_FIELD(Float, ctHeight, 11400),
+    CABINET_FIELD(Float, ctLift, 11400),
+    CABINET_FIELD(Float, ctOver, 11400),
+    CABINET_FIELD(Float, ctOverLeft, 11400),
+    CABINET_FIELD(Float, ctOverRight, 11400),
+    CABINET_FIELD(Int16, backSplashSides, 11400),
+    CABINET_FIELD(Float, backSplashHeight, 11400),
+    CABINET_FIELD(Float, backSplashThick, 11400),
+    CABINET_FIELD(Float, pieceHeight, 11400),
+    CABINET_FIELD(Int16, numOfDoors, 11400),
+    CABINET_FIELD(Int16, numOfDrawers, 11400),
+    CABINET_FIELD(Int16, numOfTopDoors, 11400),
+    CABINET_FIELD(Int16, doorKind, 11400),
+    CABINET_FIELD(Float, baseDoorHeight, 11400),
+    CABINET_FIELD(Float, baseDoorElev, 11400),
+    CABINET_FIELD(Float, baseDoorOffset, 11400),
+    CABINET_FIELD(Float, baseDoorWidth, 11400),
+    CABINET_FIELD(Int32, doorHardwarePos, 11400),
+    CABINET_FIELD(Float, topDoorHeight, 11400),
+    CABINET_FIELD(Float, topDoorElev, 11400),
+    CABINET_FIELD(Float, topDoorOffset, 11400),
+    CABINET_FIELD(Float, topDoorWidth, 11400),
+    CABINET_FIELD(Int32, topDoorHardwarePos, 11400),
+    CABINET_FIELD(Float, drawerHeight, 11400),
+    CABINET_FIELD(Float, drawerElev, 11400),
+    CABINET_FIELD(Float, drawerOffset, 11400),
+    CABINET_FIELD(Float, drawerWidth, 11400),
+    CABINET_FIELD(Float, shelfWidth, 11400),
+    CABINET_FIELD(Int32, drawerHardwarePos, 11400),
+    CABINET_FIELD(Int32, layoutFlags, 11400),
+    CABINET_FIELD(Int32, reservedStyle, 11400),
+    CABINET_FIELD(Int32, doorStyle, 11400),
+    CABINET_FIELD(Int32, topDoorStyle, 11400),
+    CABINET_FIELD(Int32, drawerStyle, 11400),
+    CABINET_FIELD(Float, topCabElevFromFloor, 11400),
+    CABINET_FIELD(Int16, subStyle, 11400),
+    CABINET_FIELD(Float, applianceElev, 11400),
+    CABINET_FIELD(Float, wallOpeningHeight, 11400),
+    CABINET_FIELD(Float, planAngle, 11400),
+};
+
+const CabinetField kFieldsAfterMaterials[] = {
+    CABINET_FIELD(Int16, numOfShelves, 11400),
+    CABINET_FIELD(Int16, outdoor, 11400),
+};
+
+#undef CABINET_FIELD
+
+void XferFields(const Transfer& t, CabinetRecord* record, const CabinetField* fields, size_t count) {
+    char* base = reinterpret_cast<char*>(record);
+    for (size_t i = 0; i < count; i++) {
+        if (t.version < fields[i].since) {
+            continue;
+        }
+        void* field = base + fields[i].offset;
+        switch (fields[i].type) {
+        case FieldType::Int16:
+            XferInt16(t, static_cast<int16_t*>(field));
+            break;
+        case FieldType::Int32:
+            XferInt32(t, static_cast<int32_t*>(field));
+            break;
+        case FieldType::Float:
+            XferFloat(t, static_cast<float*>(field));
+            break;
+        }
+    }
+}
+
+// The record's fields in stored order; nothing before 11400.
+void XferCabinetFields(const Transfer& t, CabinetRecord* record) {
+    XferFields(t, record, kFieldsBeforeMaterials, sizeof kFieldsBeforeMaterials / sizeof kFieldsBeforeMaterials[0]);
+    if (t.version < 11400) {
+        return;
+    }
+    CabinetMaterial* materials = CabinetMaterials(record);
+    for (int i = 0; i < kCabinetMaterials; i++) {
+        XferMaterialRef(t, &materials[i].textureId);
+        XferInt16(t, &materials[i].scaleX);
+        XferInt16(t, &materials[i].scaleY);
+        XferUInt16(t, &materials[i].red);
+        XferUInt16(t, &materials[i].green);
+        XferUInt16(t, &materials[i].blue);
+    }
+    XferFields(t, record, kFieldsAfterMaterials, sizeof kFieldsAfterMaterials / sizeof kFieldsAfterMaterials[0]);
+    if (t.version >= 11500) {
+        XferInt32s(t, &record->partSurfaces[0].primary, 2 * kCabinetSurfacePairs);
+    }
+}
+
+void WriteContainerParts(PlanObject* container) {
+    if (!container) {
+        return;
+    }
+    for (PlanObject* part = container->FirstChild; part; part = part->Next) {
+        WritePartObject(part);
+    }
+}
+
+PlanObject* CreatePartContainer(int32_t code, Layer* floor) {
+    PlanObject* container = CreatePlanObject(ObjectKind::LibraryObject, 0, 0, nullptr, nullptr, 1.0f,
+                                             kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr, floor,
+                                             nullptr);
+    if (container) {
+        container->Params[0] = 0;
+        container->Subkind = code;
+    }
+    return container;
+}
+
+int ContainerIndexOf(int32_t subkind) {
+    switch (subkind) {
+    case kDoorHardwareCode:
+        return 0;
+    case kDrawerHardwareCode:
+        return 1;
+    case kTopDoorHardwareCode:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+void ReadCabinetParts(CabinetRecord* record, PlanObject* owner, Layer* layer) {
+    static const int32_t kCodes[4] = {kDoorHardwareCode, kDrawerHardwareCode, kTopDoorHardwareCode,
+                                      kOtherCabinetPartsCode};
+    Document* document = g_App.currentDocument;
+    Layer* floor = document ? document->activeLayer : nullptr;
+    PlanObject* containers[4] = {};
+    ReadExpectedTag(kCabinetPartsBeginTag);
+    while (!StreamDamaged()) {
+        int16_t tag = ReadInt16Value();
+        if (StreamDamaged() || tag == kCabinetPartsEndTag) {
+            break;
+        }
+        if (tag != kObjectTag) {
+            MarkStreamDamaged();
+            break;
+        }
+        PlanObject* part = ReadPlanObject(layer, false);
+        if (!part) {
+            continue;
+        }
+        part->Layer = floor;
+        int index = ContainerIndexOf(part->Subkind);
+        if (!containers[index]) {
+            containers[index] = CreatePartContainer(kCodes[index], floor);
+        }
+        if (!containers[index]) {
+            FreePlanObject(part);
+            continue;
+        }
+        part->Parent = containers[index];
+        AppendObjectToList(&containers[index]->FirstChild, part);
+    }
+    // Whatever was read is handed over, also after damage, so that it is released with its owner.
+    record->doorHardware = containers[0];
+    record->drawerHardware = containers[1];
+    record->topDoorHardware = containers[2];
+    if (owner) {
+        SetLinkedObject(owner, containers[3]);
+    } else {
+        FreePlanObject(containers[3]);
+    }
+}
+
+void WritePartsBlock(PlanObject* first) {
+    StreamWriteInt16(kPartBlockBeginTag);
+    for (PlanObject* part = first; part; part = part->Next) {
+        WritePartObject(part);
+    }
+    StreamWriteInt16(kPartBlockEndTag);
+}
+
+// Reads a part-list block, handing each object to `link`; a group, which neither list takes, is
+// freed.
+template <typename Link> void ReadPartsBlock(PlanObject* owner, Layer* layer, Link link) {
+    if (!owner) {
+        MarkStreamDamaged();
+        return;
+    }
+    if (!ReadExpectedTag(kPartBlockBeginTag)) {
+        return;
+    }
+    while (!StreamDamaged()) {
+        int16_t tag = ReadInt16Value();
+        if (StreamDamaged() || tag == kPartBlockEndTag) {
+            return;
+        }
+        if (tag != kObjectTag) {
+            MarkStreamDamaged();
+            return;
+        }
+        PlanObject* part = ReadPlanObject(layer, false);
+        if (!part) {
+            continue;
+        }
+        if (part->Kind == ObjectKind::Group) {
+            FreePlanObject(part);
+            continue;
+        }
+        link(part);
+    }
+}
+
+} // namespace
+
+void WriteCabinetRecord(PlanObject* cabinet, CabinetRecord* record) {
+    CabinetRecord empty = {};
+    CabinetRecord* r = record ? record : &empty;
+    const Transfer t = WriteTransfer();
+    XferCabinetFields(t, r);
+    if (t.version < 11400) {
+        return;
+    }
+    StreamWriteInt16(kCabinetPartsBeginTag);
+    WriteContainerParts(r->doorHardware);
+    WriteContainerParts(r->drawerHardware);
+    WriteContainerParts(r->topDoorHardware);
+    WriteContainerParts(cabinet ? cabinet->LinkedObject : nullptr);
+    StreamWriteInt16(kCabinetPartsEndTag);
+}
+
+CabinetRecord* ReadCabinetRecord(PlanObject* owner, Layer* layer) {
+    CabinetRecord* record = AllocRecordOf<CabinetRecord>("CabinetRecord");
+    if (!record) {
+        MarkStreamDamaged();  // the block has no stored length to skip it by
+        return nullptr;
+    }
+    const Transfer t = ReadTransfer();
+    XferCabinetFields(t, record);
+    if (t.version >= 11400 && !StreamDamaged()) {
+        ReadCabinetParts(record, owner, layer);
+    }
+    return record;
+}
+
+void WriteGeneratedPartsBlock(PlanObject* obj) {
+    if (obj) {
+        WritePartsBlock(obj->GeneratedParts);
+    }
+}
+
+void WriteComponentPartsBlock(PlanObject* obj) {
+    if (obj) {
+        WritePartsBlock(obj->ComponentParts);
+    }
+}
+
+void ReadGeneratedPartsBlock(PlanObject* owner, Layer* layer) {
+    ReadPartsBlock(owner, layer, [&](PlanObject* part) { LinkSymbolPart(part, owner); });
+}
+
+void ReadComponentPartsBlock(PlanObject* owner, Layer* layer) {
+    ReadPartsBlock(owner, layer, [&](PlanObject* part) { AttachChildObject(part, owner); });
+}

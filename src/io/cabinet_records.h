@@ -1,0 +1,29 @@
+// Cabinet records and part-list blocks, the nested data inside the object records of cabinets and
+// of objects with generated or component parts.
+#pragma once
+#include <cstdint>
+
+struct CabinetRecord;
+struct Layer;
+struct PlanObject;
+
+constexpr int16_t kPartBlockBeginTag = 217;
+constexpr int16_t kPartBlockEndTag = 218;
+constexpr int16_t kCabinetPartsBeginTag = 221;
+constexpr int16_t kCabinetPartsEndTag = 222;
+
+// Writes the record's fields for the stream's version, then its hardware parts and the parts of
+// the cabinet's LinkedObject container. A null record writes a zero-filled one.
+void WriteCabinetRecord(PlanObject* cabinet, CabinetRecord* record);
+
+// Reads a cabinet record block into a new zero-filled record (null when out of memory; the stream
+// is then marked damaged). The parts land in their hardware containers; the container of the
+// other parts becomes the owner's LinkedObject, or is freed without an owner. On damage the
+// record holds what was read and the stream's EndOfData is set.
+CabinetRecord* ReadCabinetRecord(PlanObject* owner, Layer* layer);
+
+// Part-list blocks: an object's GeneratedParts / ComponentParts list between tags 217 and 218.
+void WriteGeneratedPartsBlock(PlanObject* obj);
+void WriteComponentPartsBlock(PlanObject* obj);
+void ReadGeneratedPartsBlock(PlanObject* owner, Layer* layer);
+void ReadComponentPartsBlock(PlanObject* owner, Layer* layer);

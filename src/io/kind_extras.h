@@ -1,0 +1,68 @@
+// The extras that follow an object record by kind: the members of walls, decks and roofs with
+// their placement records, texts and text windows, imported meshes, cabinet records, part lists,
+// and the file paths of custom plants and pictures.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct Layer;
+struct OpeningRecord;
+struct PlanObject;
+struct RoofOpeningRecord;
+
+// Tags of the extras.
+constexpr int16_t kWallMemberTag = 201;
+constexpr int16_t kDeckMemberTag = 204;
+constexpr int16_t kOpeningPartsBeginTag = 212;
+constexpr int16_t kOpeningPartsEndTag = 213;
+constexpr int16_t kRoofMemberTag = 214;
+constexpr int16_t kSkylightPartsBeginTag = 215;
+constexpr int16_t kSkylightPartsEndTag = 216;
+constexpr int16_t kCabinetRecordBeginTag = 219;
+constexpr int16_t kCabinetRecordEndTag = 220;
+constexpr int16_t kMeshPartTag = 650;
+constexpr int16_t kMeshEndTag = 651;
+constexpr int16_t kOldDimensionLabelTag = 300;
+
+// The opening style whose members carry generated and component part blocks.
+constexpr int16_t kPartBlockStyle = 196;
+
+// Longest custom plant name (the part after its folder) a reader accepts; a longer one is left out.
+constexpr int32_t kMaxCustomPlantName = 511;
+
+// Writes / reads the extras of the object's kind in the layout of the stream's version. The
+// reader reports damage through the stream (EndOfData); what it read stays owned by the object.
+void WriteKindExtras(PlanObject* obj);
+void ReadKindExtras(PlanObject* obj, Layer* layer);
+
+// Opening records. The writer takes null for an all-zero record. The readers fill a record the
+// caller owns (normally already the member's KindData); ReadOpeningRecord reads the parts of the
+// record's lists and sides on `layer`, giving them `member` as their parent.
+void WriteOpeningRecord(OpeningRecord* record);
+void ReadOpeningRecord(OpeningRecord* record, PlanObject* member, Layer* layer);
+void ReadOldOpeningRecord(OpeningRecord* record, PlanObject* member);
+
+// Skylight and dormer cut-out records, likewise.
+void WriteSkylightRecord(RoofOpeningRecord* record);
+void ReadSkylightRecord(RoofOpeningRecord* record, PlanObject* member, Layer* layer);
+
+// The text block of rotated and multi-line texts, and the text window block of kind 200.
+void ReadTextRecord(PlanObject* obj);
+void ReadTextWindowRecord(PlanObject* obj);
+
+// Turns the segment references of the members of a wall or deck into positions in the host's
+// point list (a reference not found gives 0), and back (a position beyond the list gives the
+// first point). Other hosts are left alone.
+void IndexAttachmentPoints(PlanObject* host);
+void RelinkChildPointRefs(PlanObject* host);
+void IndexMemberPoints(PlanObject* member, PlanObject* host);
+void RelinkMemberPoints(PlanObject* member, PlanObject* host);
+
+// The custom-plant name rule: an absolute name (a drive letter or two leading backslashes) keeps
+// only what follows its last "CustomPlants\"; other names stay as they are. Copies the result into
+// `out` (cut to `outSize` - 1 bytes).
+void StripCustomPlantsFolder(const char* name, char* out, size_t outSize);
+
+// True for a name that stays inside the folder it is meant for: not absolute, not a network
+// path, no ".." part.
+bool IsNameInsideFolder(const char* name);

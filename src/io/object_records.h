@@ -1,0 +1,58 @@
+// Plan object records in the design stream: the object header, the point list and, through
+// kind_extras.h, the extras of the object's kind. The same records serve design files, templates,
+// symbol and cabinet files, undo and recovery files and the private clipboard.
+#pragma once
+#include <cstdint>
+
+struct Layer;
+struct PathPoint;
+struct PlanObject;
+
+// Tags of object records.
+constexpr int16_t kObjectTag = 200;
+constexpr int16_t kOldSideBeginTag = 208;
+constexpr int16_t kOldSideEndTag = 209;
+constexpr int16_t kAttachedObjectBeginTag = 210;
+constexpr int16_t kAttachedObjectEndTag = 211;
+
+// The version the program writes.
+constexpr int32_t kCurrentStreamVersion = 11500;
+
+// Longest text field a reader accepts (longer ones are damage).
+constexpr int32_t kMaxTextFieldLength = 1 << 20;
+
+// Reads one object record (its tag 200 already read) and returns the finished, regenerated
+// object: created on `layer`, appended to it when `link` is set (never a dormer, kind 58).
+// Returns null when the record is damaged or cut short (the stream's EndOfData is then set and
+// nothing of the record stays in memory), when memory runs out, or when the object is rejected
+// (out-of-range or missing points, obsolete kinds, clipboard rules). The read modes of
+// stream_modes.h apply.
+PlanObject* ReadPlanObject(Layer* layer, bool link);
+
+// The three steps of a record. ReadPointList appends the points it reads to the object.
+void ReadObjectHeader(PlanObject* obj);
+void ReadPointList(PlanObject* obj);
+void WriteObjectHeader(PlanObject* obj);
+void WritePointList(PlanObject* obj);
+
+// A text field: int32 length, then the bytes without terminator (length 0 for no text).
+void WriteTextField(const char* text);
+
+// Reads a text field into a new NUL-terminated block (null for length 0); the caller owns it. A
+// length beyond the data marks the stream damaged; so does one above `maxLength`, unless
+// `skipTooLong` is set: such a field is then skipped and null returned.
+char* ReadTextField(int32_t maxLength, const char* tag, bool skipTooLong = false);
+
+// Reads an int16 tag that must be `tag`; any other value marks the stream damaged. True when it
+// was the tag.
+bool ReadExpectedTag(int16_t tag);
+
+// Marks the stream as damaged: EndOfData is set and later reads of the run read nothing.
+void MarkStreamDamaged();
+
+// True when the current read run met the end of its data or damage.
+bool StreamDamaged();
+
+// The readers' warning for a file they cannot accept: "File Error - Unrecognized Format" with
+// the design-file text, task-modal, no owner.
+void ShowDamagedFileMessage();

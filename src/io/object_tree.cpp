@@ -1,0 +1,63 @@
+// Object trees in the design stream.
+#include "io/object_tree.h"
+
+#include "core/needs_selection.h"
+#include "core/object_kinds.h"
+#include "core/plan_object.h"
+#include "io/byte_stream.h"
+#include "io/cabinet_files.h"
+#include "io/kind_extras.h"
+#include "io/object_records.h"
+
+namespace {
+
+// Kinds whose members travel inside their own extras.
+bool MembersInExtras(int16_t kind) {
+    return kind == ObjectKind::Wall || kind == ObjectKind::Deck || kind == ObjectKind::Roof ||
+           kind == ObjectKind::FreehandRoof || kind == ObjectKind::IslandCabinet;
+}
+
+} // namespace
+
+void WriteObjectTree(PlanObject* obj) {
+    if (!obj || (g_Stream.ClipboardMode && !IsObjectSelected(obj))) {
+        return;
+    }
+    if (obj->Kind != ObjectKind::Dimension) {
+        StreamWriteInt16(kObjectTag);
+        WriteObjectHeader(obj);
+        WritePointList(obj);
+        WriteKindExtras(obj);
+    }
+    if (MembersInExtras(obj->Kind) || !obj->FirstChild) {
+        return;
+    }
+    const bool bracketed =
+        obj->Kind == ObjectKind::Group && !obj->Parent && obj->FirstChild->Kind != ObjectKind::DimensionLabel;
+    const bool cabinetGroup = bracketed && obj->Subkind == kSubkindCabinetGroup;
+    if (cabinetGroup) {
+        StreamWriteInt16(kCabinetGroupBeginTag);
+        WriteCabinetHeader(obj);
+    } else if (bracketed) {
+        StreamWriteInt16(kGroupBeginTag);
+    }
+    for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
+        WriteObjectTree(member);
+    }
+    if (bracketed) {
+        StreamWriteInt16(cabinetGroup ? kCabinetGroupEndTag : kGroupEndTag);
+    }
+}
+
+void WritePartObject(PlanObject* obj) {
+    if (!obj) {
+        return;
+    }
+    if (!g_Stream.ClipboardMode) {
+        WriteObjectTree(obj);
+        return;
+    }
+    SetObjectSelected(obj, 1, 0);
+    WriteObjectTree(obj);
+    SetObjectSelected(obj, 2, 0);
+}

@@ -1,0 +1,131 @@
+// Field transfers shared by the record readers and writers.
+#include "io/record_transfer.h"
+
+#include <cstring>
+
+#include "io/byte_stream.h"
+#include "io/material_refs.h"
+
+static_assert(sizeof(float) == 4 && sizeof(RGB16) == 6, "raw fields keep their stored sizes");
+
+Transfer ReadTransfer() {
+    return Transfer{true, g_Stream.ReadVersion};
+}
+
+Transfer WriteTransfer() {
+    return Transfer{false, g_Stream.WriteVersion};
+}
+
+void XferInt16(const Transfer& t, int16_t* value) {
+    if (t.reading) {
+        StreamReadInt16(value);
+    } else {
+        StreamWriteInt16(*value);
+    }
+}
+
+void XferUInt16(const Transfer& t, uint16_t* value) {
+    if (t.reading) {
+        StreamReadUInt16(value);
+    } else {
+        StreamWriteUInt16(*value);
+    }
+}
+
+void XferInt32(const Transfer& t, int32_t* value) {
+    if (t.reading) {
+        StreamReadInt32(value);
+    } else {
+        StreamWriteInt32(*value);
+    }
+}
+
+void XferUInt32(const Transfer& t, uint32_t* value) {
+    if (t.reading) {
+        StreamReadUInt32(value);
+    } else {
+        StreamWriteUInt32(*value);
+    }
+}
+
+void XferFloat(const Transfer& t, float* value) {
+    if (t.reading) {
+        StreamReadFloat(value);
+    } else {
+        StreamWriteFloat(*value);
+    }
+}
+
+void XferFloats(const Transfer& t, float* values, int count) {
+    for (int i = 0; i < count; i++) {
+        XferFloat(t, &values[i]);
+    }
+}
+
+void XferInt16s(const Transfer& t, int16_t* values, int count) {
+    for (int i = 0; i < count; i++) {
+        XferInt16(t, &values[i]);
+    }
+}
+
+void XferInt32s(const Transfer& t, int32_t* values, int count) {
+    for (int i = 0; i < count; i++) {
+        XferInt32(t, &values[i]);
+    }
+}
+
+void XferUInt8(const Transfer& t, uint8_t* value) {
+    if (t.reading) {
+        StreamReadUInt8(value);
+    } else {
+        StreamWriteUInt8(*value);
+    }
+}
+
+void XferColour(const Transfer& t, RGB16* colour) {
+    XferUInt16(t, &colour->Red);
+    XferUInt16(t, &colour->Green);
+    XferUInt16(t, &colour->Blue);
+}
+
+void XferRawColour(const Transfer& t, RGB16* colour) {
+    uint8_t bytes[6];
+    if (t.reading) {
+        if (StreamRead(bytes, 6)) {
+            colour->Red = (uint16_t)(bytes[0] | bytes[1] << 8);
+            colour->Green = (uint16_t)(bytes[2] | bytes[3] << 8);
+            colour->Blue = (uint16_t)(bytes[4] | bytes[5] << 8);
+        }
+        return;
+    }
+    const uint16_t channels[3] = {colour->Red, colour->Green, colour->Blue};
+    for (int i = 0; i < 3; i++) {
+        bytes[2 * i] = (uint8_t)channels[i];
+        bytes[2 * i + 1] = (uint8_t)(channels[i] >> 8);
+    }
+    StreamWrite(bytes, 6);
+}
+
+void XferRaw(const Transfer& t, void* bytes, int32_t count) {
+    if (t.reading) {
+        StreamRead(bytes, count);
+    } else {
+        StreamWrite(bytes, count);
+    }
+}
+
+void XferMaterialRef(const Transfer& t, int32_t* id) {
+    if (t.reading) {
+        *id = ReadMaterialRef();
+    } else {
+        WriteMaterialRef(*id);
+    }
+}
+
+void XferMaterial(const Transfer& t, int32_t* id, bool asReference) {
+    if (asReference) {
+        XferMaterialRef(t, id);
+    } else {
+        XferInt32(t, id);
+    }
+}

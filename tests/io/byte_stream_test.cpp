@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/memory.h"
+#include "io/byte_stream.h"
+#include "io/stream_modes.h"
+#include "io_fixture.h"
+#include "support/test_files.h"
+
+namespace {
+
+class ByteStreamTest : public IoTest {};
+
+TEST_F(ByteStreamTest, TypedValuesAreStoredBigEndianAndReadBack) {
+    BeginCapture();
+    StreamWriteInt16(0x1234);
+    StreamWriteInt32(11500);
+    StreamWriteFloat(1.0f);
+    StreamWriteInt16(-2);
+    StreamWriteUInt16(0xFFFE);
+    StreamWriteInt32(-1003);
+    StreamWriteUInt32(0xFFF0BDC0u);
+    StreamWriteUInt8(7);
+    std::string bytes = TakeWritten();
+    ASSERT_EQ(23u, bytes.size());
+    EXPECT_EQ(std::string("\x12\x34", 2), bytes.substr(0, 2));
+    EXPECT_EQ(std::string("\x00\x00\x2C\xEC", 4), bytes.substr(2, 4));
+    EXPECT_EQ(std::string("\x3F\x80\x00\x00", 4), bytes.substr(6, 4));
+
+    BeginRead(bytes, 11500);
+    int16_t small = 0;
+    int32_t whole = 0;
+    float real = 0;
+    uint16_t unsignedSmall = 0;
+    uint32_t unsignedWhole = 0;
+    uint8_t byte = 0;
+    EXPECT_EQ(0x1234, StreamReadInt16(&small));
+    EXPECT_EQ(11500, StreamReadInt32(&whole));
+    EXPECT_EQ(1.0f, StreamReadFloat(&real));
+    EXPECT_EQ(-2, StreamReadInt16(&small));
+    EXPECT_EQ(0xFFFE, StreamReadUInt16(&unsignedSmall));
+    EXPECT_EQ(-1003, StreamReadInt32(&whole));
+    StreamReadUInt32(&unsignedWhole);
+    EXPECT_EQ(0xFFF0BDC0u, unsignedWhole);
+    EXPECT_EQ(7, StreamReadUInt8(&byte));
+    EXPECT_EQ(0, StreamReadInt32(nullptr)) << "a null target reads nothing";
+    EXPECT_FALSE(EndRead());
+}
+
+TEST_F(ByteStreamTest, WriteBufferGrowsByThePendingWriteAndOneStep) {
+    BeginWriteBuffer();
+    StreamWrite("abc", 3);
+    EXPECT_EQ(1048576, g_Stream.Capacity);
+    EXPECT_EQ(3, g_Stream.Position);
+
+    BeginWriteBuffer();
+    std::string big(2000000, 'x');
+    StreamWrite(big.data(), (int32_t)big.size());
+    EXPECT_EQ(1048576 + 2000000 + 1048576, g_Stream.Capacity);
+    EXPECT_EQ(2000000, g_Stream.Position);
+    EXPECT_EQ(0, memcmp(g_Stream.Buffer, big.data(), big.size()));
+    ReleaseReadBuffer();
+}
+
+TEST_F(ByteStreamTest, ReadPastTheEndStopsEveryLaterRead) {
+    BeginRead(std::string("\x01\x02\x03", 3), 11500);
+    int32_t value = 77;
+    EXPECT_EQ(77, StreamReadInt32(&value)) << "the target keeps its value";
+    EXPECT_TRUE(g_Stream.EndOfData);
+    uint8_t byte = 9;
+    EXPECT_FALSE(StreamRead(&byte, 1)) << "bytes that did exist are not read after the end";
+    EXPECT_EQ(9, byte);
+    EXPECT_EQ(0, StreamBytesLeft());
+    EXPECT_TRUE(EndRead());
+}
+
+TEST_F(ByteStreamTest, BufferedTransfersWinOverTheClipboard) {
+    g_Stream.ClipboardMode = true;
+    BeginWriteBuffer();
+    StreamWriteInt32(5);
+    EXPECT_EQ(4, g_Stream.Position);
+    EXPECT_EQ(nullptr, g_Stream.ClipboardBuffer);
+    ReleaseReadBuffer();
+    g_Stream.ClipboardMode = false;
+}
+
+TEST_F(ByteStreamTest, ClipboardHoldsExactlyTheLastCopy) {
+    ModeScope clipboard(&g_Stream.ClipboardMode);
+    g_Stream.ClipboardPosition = 0;
+    StreamWriteInt32(1);
+    StreamWriteInt32(2);
+    EXPECT_EQ(8, g_Stream.ClipboardSize);
+
+    g_Stream.ClipboardPosition = 0;  // a second copy replaces the first
+    StreamWriteInt16(3);
+    EXPECT_EQ(2, g_Stream.ClipboardSize);
+    EXPECT_EQ(1, LiveRecordCount("ClipboardBuffer"));
+
+    g_Stream.ClipboardPosition = 0;  // paste
+    int16_t small = 0;
+    EXPECT_EQ(3, StreamReadInt16(&small));
+    int32_t past = -5;
+    EXPECT_EQ(-5, StreamReadInt32(&past)) << "nothing is read beyond the clipboard content";
+    EXPECT_TRUE(g_Stream.EndOfData);
+}
+
+TEST_F(ByteStreamTest, MemoryBlockReadGivesTheClipboardBack) {
+    {
+        ModeScope clipboard(&g_Stream.ClipboardMode);
+        g_Stream.ClipboardPosition = 0;
+        StreamWriteInt32(0x11223344);
+    }
+    uint8_t* clipboard = g_Stream.ClipboardBuffer;
+
+    const uint8_t block[6] = {0, 0, 0, 42, 0, 1};
+    BeginMemoryBlockRead(block, sizeof block);
+    EXPECT_EQ(42, ReadInt32Value());
+    EXPECT_EQ(1, ReadInt16Value());
+    EXPECT_EQ(0, ReadInt16Value()) << "the block's end is the end of the data";
+    EXPECT_TRUE(g_Stream.EndOfData);
+    StreamWriteInt32(1);  // a lent block is never written
+    EndMemoryBlockRead();
+
+    EXPECT_FALSE(g_Stream.ClipboardMode);
+    EXPECT_EQ(clipboard, g_Stream.ClipboardBuffer);
+    ASSERT_EQ(4, g_Stream.ClipboardSize);
+    g_Stream.EndOfData = false;
+    g_Stream.WriteFailed = false;
+    ModeScope paste(&g_Stream.ClipboardMode);
+    g_Stream.ClipboardPosition = 0;
+    EXPECT_EQ(0x11223344, ReadInt32Value());
+}
+
+TEST_F(ByteStreamTest, WholeFileRunsGoThroughOneWriteAndOneRead) {
+    std::string folder = MakeTempFolder("stream");
+    std::string path = folder + "\\run.bin";
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    g_Stream.WriteVersion = 11500;
+    BeginWriteBuffer();
+    StreamWriteInt32(11500);
+    StreamWriteInt16(2);
+    StreamWriteFloat(2.5f);
+    EXPECT_TRUE(FlushWriteBuffer(file));
+    EXPECT_EQ(nullptr, g_Stream.Buffer);
+    CloseHandle(file);
+    EXPECT_EQ(std::string("\x00\x00\x2C\xEC\x00\x02\x40\x20\x00\x00", 10), ReadFileBytes(path));
+
+    file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    ASSERT_TRUE(LoadFileIntoBuffer(file));
+    ReadStreamHeader();
+    EXPECT_EQ(11500, g_Stream.ReadVersion);
+    EXPECT_EQ(2, g_Stream.ReadSubVersion);
+    EXPECT_EQ(6, StreamPosition(file));
+    EXPECT_EQ(10, GetFileSize16(file));
+    EXPECT_EQ(2.5f, ReadFloatValue());
+    ReleaseReadBuffer();
+
+    // The same file read straight through its handle stops cleanly at its end too.
+    SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    g_Stream.FileHandle = file;
+    EXPECT_EQ(11500, ReadInt32Value());
+    EXPECT_EQ(6, StreamBytesLeft());
+    char rest[8] = "unread";
+    EXPECT_FALSE(StreamRead(rest, 8));
+    EXPECT_STREQ("unread", rest);
+    EXPECT_TRUE(g_Stream.EndOfData);
+    g_Stream.FileHandle = nullptr;
+    CloseHandle(file);
+    RemoveFolderTree(folder);
+}
+
+TEST_F(ByteStreamTest, ExhaustedMemoryIsReportedByTheFlush) {
+    std::string folder = MakeTempFolder("stream");
+    std::string path = folder + "\\short.bin";
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+
+    BeginWriteBuffer();
+    StreamWriteInt32(1);
+    FailAllocationAfter(1);
+    std::string big(1100000, 'x');
+    StreamWrite(big.data(), (int32_t)big.size());  // the growth fails
+    FailAllocationAfter(0);
+    StreamWriteInt32(2);                           // and nothing after the hole is kept
+    EXPECT_TRUE(g_Stream.WriteFailed);
+    EXPECT_FALSE(FlushWriteBuffer(file));
+    CloseHandle(file);
+    EXPECT_EQ(std::string("\x00\x00\x00\x01", 4), ReadFileBytes(path));
+    RemoveFolderTree(folder);
+}
+
+bool ReadWithInsertMode(bool leaveEarly) {
+    ModeScope insert(&g_Modes.InsertMode);
+    if (leaveEarly) {
+        return false;
+    }
+    return g_Modes.InsertMode;
+}
+
+TEST_F(ByteStreamTest, ModeScopesGiveTheirFlagBackOnEveryPath) {
+    EXPECT_TRUE(ReadWithInsertMode(false));
+    EXPECT_FALSE(g_Modes.InsertMode);
+    EXPECT_FALSE(ReadWithInsertMode(true));
+    EXPECT_FALSE(g_Modes.InsertMode);
+
+    g_Modes.KeepFreshSerials = true;
+    {
+        ModeScope nested(&g_Modes.KeepFreshSerials);
+        ModeScope cleared(&g_Modes.KeepFreshSerials, false);
+        EXPECT_FALSE(g_Modes.KeepFreshSerials);
+    }
+    EXPECT_TRUE(g_Modes.KeepFreshSerials) << "a scope restores the value it found";
+}
+
+} // namespace
