@@ -1,6 +1,8 @@
 // Mirroring and nudging selected points, nudging wall openings, and the point-flag tests.
 #include "core/object_mirroring.h"
 
+#include <utility>
+
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
@@ -35,21 +37,15 @@ RoofOpeningRecord* RoofOpeningOf(PlanObject* member) {
     return static_cast<RoofOpeningRecord*>(member->KindData);
 }
 
-template <typename T> void Swap(T& a, T& b) {
-    T t = a;
-    a = b;
-    b = t;
-}
-
 // The two faces of the wall segment that starts at the point change sides.
 void SwapWallSides(PathPoint* p) {
-    Swap(p->Material, p->Material2);
-    Swap(p->Colour, p->Colour2);
+    std::swap(p->Material, p->Material2);
+    std::swap(p->Colour, p->Colour2);
     for (int i = 0; i < 2; i++) {
-        Swap(p->TextureScales[0][i], p->TextureScales[1][i]);
+        std::swap(p->TextureScales[0][i], p->TextureScales[1][i]);
     }
-    Swap(p->PartMaterials[0], p->PartMaterials[1]);
-    Swap(p->PartMaterials[2], p->PartMaterials[3]);
+    std::swap(p->PartMaterials[0], p->PartMaterials[1]);
+    std::swap(p->PartMaterials[2], p->PartMaterials[3]);
 }
 
 // An angle in degrees as it reads after the mirror: the direction is turned into a vector, the
