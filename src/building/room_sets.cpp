@@ -3,9 +3,24 @@
 
 #include "core/memory.h"
 #include "core/needs_rooms.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
 
 void FreeRoomSet(RoomSet* roomSet) {
     FreeRecord(roomSet);
 }
 
 void BuildRoomSetsAllFloors() {}
+
+// Room detection is not built yet: floors keep the room sets they have.
+void RebuildRooms(Layer* layer) {
+    (void)layer;
+}
+
+void BuildRoomRoofsAllFloors() {}
+
+void SplitWallSide(PlanObject* wall, PathPoint* point, PathPoint* newPoint) {
+    (void)wall;
+    (void)point;
+    (void)newPoint;
+}

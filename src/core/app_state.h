@@ -183,6 +183,8 @@ struct AppState {
     int32_t selectionCount;
     PlanObject* groupBeingBuilt; // the group the Group command is filling; null otherwise
     float mirrorCentre[2];       // plan point (x, y) or mirror line the flip and mirror commands work about
+    uint8_t designModified;      // an edit changed the design
+    uint8_t allowProtectedGroupCopy;  // builders copying parts of a protected group set it around the copy
     uint8_t importIntoActiveFloor;
     uint8_t objectReadFailed;
     Layer* templateFloor;

@@ -38,3 +38,8 @@ struct PlanObject;
 // `layer`, appended to it when `link` is set, and regenerates it. Null on damaged data (the
 // stream's EndOfData is then set) or when out of memory.
 PlanObject* ReadExchangeObject(Layer* layer, bool link);
+
+// True when the object's outermost group is a group that the add-on of that id made (117: the
+// detail add-on, 123: the 2D symbols add-on); false for null.
+bool IsInAddonGroup117(const PlanObject* obj);
+bool IsInAddonGroup123(const PlanObject* obj);

@@ -20,6 +20,15 @@ extern int32_t nextCustomTextureId;
 // is null or no scene exists.
 int DropObjectSceneRecords(PlanObject* obj);
 
+// Rebuilds the object's 3D scene records while the 3D view is shown; otherwise marks the scene
+// stale. Nothing for null.
+void RefreshObject3D(PlanObject* obj);
+
+// The size a custom texture (id 20000 or more) gives its texture scales, read from its
+// information file; 12 for a value the file does not give. For other ids the outputs are left as
+// they were. Nothing unless both outputs are given.
+void GetCustomTextureSize(int32_t textureId, int32_t* width, int32_t* height);
+
 // Sets the viewport and the camera transform for one frame or accumulation pass of the 3D view.
 void SetCameraForPass(double fieldOfView, double aspect, double jitterX, double jitterY, double focus);
 

@@ -54,3 +54,13 @@ void AllocTerrainGrid() {
     const size_t nodes = ((size_t)rows + 1) * ((size_t)columns + 1);
     doc->terrainGrid = static_cast<float*>(AllocRecord(nodes * sizeof(float), "TerrainGrid"));
 }
+
+void RefreshObject3D(PlanObject* obj) {
+    if (!obj) {
+        return;
+    }
+    // The scene is not built yet: the next showing of the 3D view builds it from the design.
+    DropObjectSceneRecords(obj);
+    g_App.sceneStale = 1;
+    g_App.view3DFrameStale = 1;
+}
