@@ -177,11 +177,10 @@ struct AppState {
     uint8_t paletteBarShown;
     uint8_t workingFloorOnly;
     uint8_t mirrorInProgress, flipDone, pasteAtCursor, groupRefused, floatRefused, selectingAll;
-    PlanObject* GroupBeingBuilt; // the group the Group command fills; null between commands
-    int32_t GroupCount;          // counters of the Group command (object commands 2001 and 2000)
-    uint8_t GroupCountTooLarge;
     int32_t selectionCount;
     PlanObject* groupBeingBuilt; // the group the Group command is filling; null otherwise
+    int32_t groupCount;          // counters of the Group command (object commands 2001 and 2000)
+    uint8_t groupCountTooLarge;
     float mirrorCentre[2];       // plan point (x, y) or mirror line the flip and mirror commands work about
     uint8_t designModified;      // an edit changed the design
     uint8_t allowProtectedGroupCopy;  // builders copying parts of a protected group set it around the copy

@@ -32,13 +32,6 @@ void ShowElevationMarker(const SharedElevation* record);
 
 struct PlanObject;
 
-// Selects (mode 0 or 1), deselects (2) or toggles (3) an object; `redraw` asks for its handles
-// to be drawn. Nothing for null.
-void SetObjectSelected(PlanObject* obj, int8_t mode, uint8_t redraw);
-
-// True when the object counts as selected; false for null.
-bool IsObjectSelected(const PlanObject* obj);
-
 // The values of one object transform; each transform reads only its own members.
 struct TransformRecord {
     float delta[3];       // translation (x, height, y)

@@ -572,14 +572,14 @@ void ReadOldDimensionLabel(PlanObject* dimension, Layer* layer) {
             SetObjectSelected(dimension, 1, 0);
             SetObjectSelected(text, 1, 0);
             // Group the label with its dimension, as the Group command would.
-            g_App.GroupCount = 0;
-            g_App.GroupCountTooLarge = 0;
+            g_App.groupCount = 0;
+            g_App.groupCountTooLarge = 0;
             ApplyObjectCommandToAllFloors(first, 1, 2001, nullptr);
-            if (!g_App.GroupCountTooLarge) {
-                g_App.GroupBeingBuilt = nullptr;
-                g_App.GroupCount = 0;
+            if (!g_App.groupCountTooLarge) {
+                g_App.groupBeingBuilt = nullptr;
+                g_App.groupCount = 0;
                 ApplyKindUpdateToAllFloors(first, 2000, nullptr);
-                if (g_App.GroupCount > 1) {
+                if (g_App.groupCount > 1) {
                     ApplyKindUpdateToAllFloors(first, 5025, nullptr);
                 }
             }

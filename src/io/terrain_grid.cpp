@@ -15,6 +15,7 @@
 #include "core/needs_plan_view.h"
 #include "core/needs_scene.h"
 #include "core/needs_selection.h"
+#include "core/object_deletion.h"
 #include "core/object_kinds.h"
 #include "core/pending_services.h"
 #include "core/plan_object.h"
