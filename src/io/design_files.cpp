@@ -7,16 +7,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 
-#include "core/addon_blocks.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
 #include "core/layers.h"
-#include "core/measurement_defaults.h"
-#include "core/memory.h"
 #include "core/message_box.h"
 #include "core/needs_exchange.h"
 #include "core/needs_materials.h"
@@ -28,12 +24,12 @@
 #include "core/needs_site.h"
 #include "core/view_projection.h"
 #include "io/byte_stream.h"
+#include "io/design_body.h"
 #include "io/design_files_ids.h"
 #include "io/design_sections.h"
 #include "io/object_records.h"
 #include "io/old_designs.h"
 #include "io/old_side_records.h"
-#include "io/saved_view_records.h"
 #include "io/settings_images.h"
 #include "io/stream_modes.h"
 #include "io/terrain_grid.h"
@@ -41,16 +37,10 @@
 namespace {
 
 constexpr int32_t kConversionNoticeVersion = 10700;
-constexpr int32_t kFirstVersionWithAddonBlocks = 10500;
-constexpr int32_t kFirstVersionWithNewFormats = 10900;
-constexpr int32_t kFirstVersionWithPalettes = 11000;
 constexpr int32_t kFirstVersionWithTerrain = 11400;
-constexpr int32_t kFirstVersionWithSun = 11420;
 constexpr WORD kTopViewCommand = 5149;
 constexpr int16_t kFloorPlan = 1;
 constexpr int32_t kPaperModelFirstTemplate = 10;
-constexpr int16_t kOldImperialFormatBits = 0x61;
-constexpr int16_t kOldMetricFormatBits = 2;
 
 void ShowSaveErrorMessage() {
     ShowMessageBox(nullptr,
@@ -101,18 +91,6 @@ HANDLE CreateFileBesideTarget(const char* path, char* temporary) {
     return file;
 }
 
-void WriteDesignBody() {
-    WriteFileVersionHeader();
-    WriteDesignSettingsBlock();
-    WriteFloorsAndObjects();
-    WriteAddonDataBlocks();
-    WriteSavedViews();
-    WriteDesignPalettes(g_Stream.WriteVersion);
-    WriteElevationLayer();
-    WriteTerrainGrid();
-    WriteSunSettings();
-}
-
 // Loading.
 
 INT_PTR CALLBACK ConversionNoticeProc(HWND dialog, UINT message, WPARAM, LPARAM) {
@@ -136,140 +114,6 @@ HWND ShowConversionNotice() {
     return notice;
 }
 
-// What a load changes besides the design: the view rotation, the terrain counts and the
-// topography state. A refused load gives them back.
-struct ProgramStateBeforeLoad {
-    ViewProjection view;
-    int32_t terrainGridSize[2];
-    uint8_t topographyFileMissing;
-};
-
-// Takes the content a load replaces out of the design, which then starts empty; the window's own
-// fields (its windows, path, undo ring and add-on categories) stay.
-void DetachDesignContent(Document* doc) {
-    doc->firstLayer = doc->activeLayer = doc->viewLayer = nullptr;
-    doc->topoLayer = nullptr;
-    doc->elevEditLayer = nullptr;
-    doc->settings = nullptr;
-    doc->addOnBlocks = nullptr;
-    doc->textureNames = nullptr;
-    doc->savedViews = nullptr;
-    doc->palettes = nullptr;
-    doc->terrainGrid = nullptr;
-}
-
-// Frees design content that is held apart from any window: it is made the current design for the
-// duration, so that every release reaches its own lists.
-void FreeDesignContent(Document* content) {
-    Document* current = g_App.currentDocument;
-    g_App.currentDocument = content;
-    while (content->firstLayer) {
-        FreeLayer(content->firstLayer);
-    }
-    FreeLayer(content->topoLayer);
-    FreeLayer(content->elevEditLayer);
-    FreeAddonDataBlocks();
-    FreeTextureNames();
-    FreeSavedViews();
-    FreeAllPalettes();
-    FreeRecord(content->settings);
-    FreeRecord(content->terrainGrid);
-    DetachDesignContent(content);
-    g_App.currentDocument = current;
-}
-
-// The design read from the file takes the window's place. The add-on blocks read join those the
-// design had (a block of the same add-on replaced), and the design keeps its palettes, saved views
-// and elevation layer where the file has none; everything else it held is freed.
-void KeepLoadedDesign(Document* doc, const Document& previous, int32_t version) {
-    Document old = {};
-    old.firstLayer = previous.firstLayer;
-    old.topoLayer = previous.topoLayer;
-    old.settings = previous.settings;
-    old.textureNames = previous.textureNames;
-    old.terrainGrid = previous.terrainGrid;
-    if (doc->elevEditLayer) {
-        old.elevEditLayer = previous.elevEditLayer;
-    } else {
-        doc->elevEditLayer = previous.elevEditLayer;
-    }
-    if (doc->savedViews) {
-        old.savedViews = previous.savedViews;
-    } else {
-        doc->savedViews = previous.savedViews;
-    }
-    if (version >= kFirstVersionWithPalettes) {
-        old.palettes = previous.palettes;
-    } else {
-        doc->palettes = previous.palettes;
-    }
-    // The old settings stay with the old content until the lists that need them are freed.
-    AddonDataBlock* read = doc->addOnBlocks;
-    doc->addOnBlocks = previous.addOnBlocks;
-    while (read) {
-        AddonDataBlock* next = read->next;
-        SetAddonDataBlock(read->bytes, read->size, read->addonId);
-        FreeRecord(read);
-        read = next;
-    }
-    FreeDesignContent(&old);
-}
-
-// Settings of older files and of designs opened while the preferences ask for the new-plan units.
-void FixLoadedSettings(DesignSettings* s, int32_t version) {
-    const MeasurementDefaults& defaults = g_MeasurementDefaults;
-    if (defaults.ForceNewPlanDefaults) {
-        s->UnitSystem = defaults.DefaultToImperial ? kUnitSystemImperial : kUnitSystemMetric;
-        if (s->UnitSystem == kUnitSystemImperial) {
-            s->ImperialFormat = defaults.ImperialFormat;
-        } else {
-            s->MetricFormat = defaults.MetricFormat;
-        }
-    } else if (version < kFirstVersionWithNewFormats) {
-        s->ImperialFormat |= kOldImperialFormatBits;
-        s->MetricFormat |= kOldMetricFormatBits;
-        s->AngleFormat = 0;
-    }
-    if (version < kFirstVersionWithNewFormats) {
-        // Older files measured the sun's azimuth from another direction.
-        s->SunAzimuth -= 90.0f;
-        if (s->SunAzimuth < 0.0f) {
-            s->SunAzimuth = 360.0f + s->SunAzimuth;
-        }
-    }
-}
-
-// Reads the settings and every section the version holds. False when the file is damaged, cut
-// short or a section does not end where it should.
-bool ReadDesignBody(int32_t version) {
-    DesignSettings* settings =
-        version == kCurrentStreamVersion ? ReadDesignSettingsBlock() : LoadSettingsImage(version);
-    if (!settings || StreamDamaged()) {
-        return false;
-    }
-    FixLoadedSettings(settings, version);
-    if (!ReadLayersAndObjects()) {
-        return false;
-    }
-    if (version >= kFirstVersionWithAddonBlocks && !ReadAddonDataBlocks()) {
-        return false;
-    }
-    if (!ReadSavedViews() || !ReadDesignPalettes(version)) {
-        return false;
-    }
-    if (version >= kFirstVersionWithTerrain && (!ReadElevationLayer() || !ReadTerrainGrid())) {
-        return false;
-    }
-    if (version >= kFirstVersionWithSun && !ReadSunSettings()) {
-        return false;
-    }
-    return !StreamDamaged();
-}
-
-bool HasThreeFloors() {
-    return FindLayerByName(kFirstFloorName) && FindLayerByName(kSecondFloorName) && FindLayerByName(kThirdFloorName);
-}
-
 // The conversions that finish the reading of an older file: its terrain objects and topography
 // file, and the old default ground colour.
 void ConvertOlderDesign(DesignSettings* s, int32_t version) {
@@ -284,13 +128,7 @@ void ConvertOlderDesign(DesignSettings* s, int32_t version) {
 
 // The passes that rebuild what is derived from a design that was read.
 void RunRegenerationPasses(Document* doc, int32_t version) {
-    for (const char* name : {kFirstFloorName, kSecondFloorName, kThirdFloorName}) {
-        Layer* floor = FindLayerByName(name);
-        if (floor && floor->Active && floor->Visible) {
-            doc->activeLayer = floor;
-            break;
-        }
-    }
+    MakeFirstShownFloorCurrent(doc);
     if (g_App.frameWindow) {
         SendMessageA(g_App.frameWindow, WM_COMMAND, kTopViewCommand, 0);
     }
@@ -313,21 +151,14 @@ void RunRegenerationPasses(Document* doc, int32_t version) {
 
 } // namespace
 
-bool SaveDesignFile(const char* path) {
-    g_Stream.WriteVersion = kCurrentStreamVersion;
-    g_App.saveFailed = 1;
-    Document* doc = g_App.currentDocument;
-    if (!doc || !path || !path[0]) {
-        return false;
-    }
+bool WriteStreamToFileSafely(const char* path, void (*writeContent)()) {
     char temporary[MAX_PATH] = "";
-    HANDLE file = TargetIsProtected(path) ? INVALID_HANDLE_VALUE : CreateFileBesideTarget(path, temporary);
+    HANDLE file = path && path[0] ? CreateFileBesideTarget(path, temporary) : INVALID_HANDLE_VALUE;
     if (file == INVALID_HANDLE_VALUE) {
-        ShowSaveErrorMessage();
         return false;
     }
     BeginWriteBuffer();
-    WriteDesignBody();
+    writeContent();
     bool written = FlushWriteBuffer(file);
     written = FlushFileBuffers(file) && written;
     written = CloseHandle(file) && written;
@@ -335,6 +166,18 @@ bool SaveDesignFile(const char* path) {
     written = written && MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!written) {
         DeleteFileA(temporary);
+    }
+    return written;
+}
+
+bool SaveDesignFile(const char* path) {
+    g_Stream.WriteVersion = kCurrentStreamVersion;
+    g_App.saveFailed = 1;
+    Document* doc = g_App.currentDocument;
+    if (!doc || !path || !path[0]) {
+        return false;
+    }
+    if (TargetIsProtected(path) || !WriteStreamToFileSafely(path, WriteDesignBody)) {
         ShowSaveErrorMessage();
         return false;
     }
@@ -374,12 +217,9 @@ bool LoadDesignFile(const char* path) {
     }
     HWND notice = version == kConversionNoticeVersion ? ShowConversionNotice() : nullptr;
 
-    const Document previous = *doc;
-    const ProgramStateBeforeLoad state = {g_ViewProjection,
-                                          {g_App.terrainGridSize[0], g_App.terrainGridSize[1]},
-                                          g_App.topographyFileMissing};
-    DetachDesignContent(doc);
-    bool loaded = ReadDesignBody(version);
+    HeldDesign held;
+    HoldDesignContent(doc, &held);
+    bool loaded = ReadDesignBody(version, true);
     ReleaseReadBuffer();
     CloseHandle(file);
     g_Stream.FileHandle = nullptr;
@@ -391,12 +231,7 @@ bool LoadDesignFile(const char* path) {
     }
     if (!loaded) {
         FreeOldSideRecords(nullptr);
-        FreeDesignContent(doc);
-        *doc = previous;
-        g_ViewProjection = state.view;
-        g_App.terrainGridSize[0] = state.terrainGridSize[0];
-        g_App.terrainGridSize[1] = state.terrainGridSize[1];
-        g_App.topographyFileMissing = state.topographyFileMissing;
+        RestoreHeldDesign(doc, held);
         if (notice) {
             DestroyWindow(notice);
         }
@@ -404,7 +239,7 @@ bool LoadDesignFile(const char* path) {
         ShowDamagedFileMessage();
         return false;
     }
-    KeepLoadedDesign(doc, previous, version);
+    KeepReadDesign(doc, held, version, true);
     RunRegenerationPasses(doc, version);
     FreeOldSideRecords(nullptr);
     RedrawDesignViews();

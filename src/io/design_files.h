@@ -10,6 +10,12 @@
 // raised after any failure.
 bool SaveDesignFile(const char* path);
 
+// Writes what `writeContent` puts into the stream to `path`: into a new file beside the target,
+// every write, the flush and the close checked, and only then moved into the target's place. A
+// failure leaves the file that was there untouched and no temporary file behind. False on any
+// failure, without a message.
+bool WriteStreamToFileSafely(const char* path, void (*writeContent)());
+
 // Reads the design at `path` into the current design window's Document, replacing its floors,
 // objects, settings, texture table, terrain, elevation layer and the sections the file holds, then
 // runs the passes that rebuild what is derived from them. The file is read into the design while

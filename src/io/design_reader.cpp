@@ -11,10 +11,12 @@
 #include "core/kind_records.h"
 #include "core/layers.h"
 #include "core/memory.h"
+#include "core/message_box.h"
 #include "core/needs_exchange.h"
 #include "core/needs_rooms.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
+#include "core/object_deletion.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 #include "core/point_rows.h"
@@ -22,9 +24,11 @@
 #include "io/byte_stream.h"
 #include "io/cabinet_files.h"
 #include "io/cabinet_records.h"
+#include "io/clipboard.h"
 #include "io/design_sections.h"
 #include "io/object_records.h"
 #include "io/object_tree.h"
+#include "io/settings_images.h"
 #include "io/stream_modes.h"
 
 namespace {
@@ -36,8 +40,19 @@ bool SectionEnded() {
     return StreamDamaged() || StreamBytesLeft() <= 0;
 }
 
-// Symbol groups whose first member is drawn centred on the group: the member is regenerated once
-// the group's bounds are known.
+Layer* TargetLayer(Layer* floor) {
+    Document* doc = g_App.currentDocument;
+    if (!g_Modes.InsertMode) {
+        return floor;
+    }
+    if (!doc) {
+        return nullptr;
+    }
+    return g_Modes.TopographyMode ? doc->topoLayer : doc->activeLayer;
+}
+
+} // namespace
+
 bool IsCentredSymbolCode(int16_t kind) {
     switch (kind) {
     case 68: case 69: case 71: case 72: case 88: case 98: case 110:
@@ -55,7 +70,6 @@ void CloseGroup(PlanObject* group, bool centreSymbols) {
     }
 }
 
-// Makes a detached object the last member of an open group.
 void JoinGroup(PlanObject* obj, PlanObject* group) {
     obj->Prev = obj->Next = nullptr;
     obj->Parent = group;
@@ -63,8 +77,8 @@ void JoinGroup(PlanObject* obj, PlanObject* group) {
     SetLayerOfTree(obj, group->Layer);
 }
 
-// Only a group opens a member list in a floors section; brackets after anything else would hang
-// plain objects under a wall or a roof, whose members are their doors and skylights.
+// Brackets after anything but a group would hang plain objects under a wall or a roof, whose
+// members are their doors and skylights.
 PlanObject* GroupToOpen(PlanObject* last) {
     if (!last || last->Kind != ObjectKind::Group) {
         MarkStreamDamaged();
@@ -73,18 +87,97 @@ PlanObject* GroupToOpen(PlanObject* last) {
     return last;
 }
 
-Layer* TargetLayer(Layer* floor) {
-    Document* doc = g_App.currentDocument;
-    if (!g_Modes.InsertMode) {
-        return floor;
-    }
-    if (!doc) {
+PlanObject* OpenCabinetGroup(PlanObject* last) {
+    CabinetHeader* header = ReadCabinetHeader();
+    PlanObject* group = StreamDamaged() ? nullptr : GroupToOpen(last);
+    if (!group) {
+        FreeRecord(header);
         return nullptr;
     }
-    return g_Modes.TopographyMode ? doc->topoLayer : doc->activeLayer;
+    FreeKindRecord(group);
+    group->KindData = header;
+    if (header) {
+        group->Subkind = kSubkindCabinetGroup;
+        group->Elevation = header->Elevation;
+    }
+    return group;
 }
 
-} // namespace
+PlanObject* ReadRunObject(ObjectRun* run, Layer* layer) {
+    PlanObject* obj = ReadPlanObject(layer, run->openGroup == nullptr);
+    if (!obj) {
+        return nullptr;
+    }
+    if (run->openGroup) {
+        JoinGroup(obj, run->openGroup);
+    }
+    UpdateTextureProjection(obj);
+    AssignRowLengths(obj);
+    run->last = obj;
+    return obj;
+}
+
+bool ReadGroupTag(int16_t tag, ObjectRun* run, bool dropProtected) {
+    switch (tag) {
+    case kGroupBeginTag:
+        run->openGroup = GroupToOpen(run->last);
+        return true;
+    case kCabinetGroupBeginTag:
+        run->openGroup = OpenCabinetGroup(run->last);
+        return true;
+    case kGroupEndTag:
+    case kCabinetGroupEndTag:
+        if (run->openGroup && dropProtected && tag == kGroupEndTag && run->openGroup->GroupCode != 0) {
+            DeletePlanObject(run->openGroup);
+            run->last = nullptr;
+        } else if (run->openGroup) {
+            CloseGroup(run->openGroup, tag == kGroupEndTag);
+        }
+        run->openGroup = nullptr;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SkipSettingsOfVersion(int32_t version) {
+    if (version == kCurrentStreamVersion) {
+        SkipDesignSettingsBlock();
+        return true;
+    }
+    if (!IsAcceptedDesignVersion(version)) {
+        return false;
+    }
+    SkipSettingsImage(version);
+    return true;
+}
+
+FileBodyRead ReadFileBody(const char* path, const char* unknownVersionText, void (*readBody)(void*),
+                          void* context) {
+    HANDLE file = path ? CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)
+                       : INVALID_HANDLE_VALUE;
+    if (file == INVALID_HANDLE_VALUE) {
+        return FileBodyRead::NotOpened;
+    }
+    g_Stream.EndOfData = false;
+    g_Stream.FileHandle = file;
+    LoadFileIntoBuffer(file);
+    ReadStreamHeader();
+    const bool known = !StreamDamaged() && SkipSettingsOfVersion(g_Stream.ReadVersion);
+    if (known) {
+        readBody(context);
+    }
+    ReleaseReadBuffer();
+    CloseHandle(file);
+    g_Stream.FileHandle = nullptr;
+    g_Stream.EndOfData = false;
+    if (!known) {
+        ShowMessageBox(nullptr, unknownVersionText, "File Error - Unrecognized Format",
+                       MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+        return FileBodyRead::UnknownVersion;
+    }
+    return FileBodyRead::Read;
+}
 
 FloorViewOrientation OrientationOfFloorName(const char* name) {
     struct Entry {
@@ -185,17 +278,19 @@ void SkipFloorRecord() {
 }
 
 bool ReadLayersAndObjects() {
+    if (g_Stream.ClipboardMode && !g_Stream.ReadingMemoryBlock) {
+        return ReadClipboardObjects();
+    }
     Document* doc = g_App.currentDocument;
     if (!doc) {
         return false;
     }
     Layer* floor = nullptr;
-    PlanObject* last = nullptr;
-    PlanObject* openGroup = nullptr;
+    ObjectRun run = {};
     while (!SectionEnded()) {
         const int16_t tag = ReadInt16Value();
-        if (StreamDamaged()) {
-            break;
+        if (StreamDamaged() || ReadGroupTag(tag, &run, false)) {
+            continue;
         }
         switch (tag) {
         case kFloorsEndTag:
@@ -221,52 +316,18 @@ bool ReadLayersAndObjects() {
                 MarkStreamDamaged();
                 break;
             }
-            PlanObject* obj = ReadPlanObject(target, openGroup == nullptr);
-            if (!obj) {
-                break;
-            }
-            if (openGroup) {
-                JoinGroup(obj, openGroup);
-            }
-            UpdateTextureProjection(obj);
-            AssignRowLengths(obj);
-            last = obj;
-            break;
-        }
-        case kGroupBeginTag:
-            openGroup = GroupToOpen(last);
-            break;
-        case kGroupEndTag:
-        case kCabinetGroupEndTag:
-            if (openGroup) {
-                CloseGroup(openGroup, tag == kGroupEndTag);
-                openGroup = nullptr;
-            }
-            break;
-        case kCabinetGroupBeginTag: {
-            CabinetHeader* header = ReadCabinetHeader();
-            openGroup = StreamDamaged() ? nullptr : GroupToOpen(last);
-            if (!openGroup) {
-                FreeRecord(header);
-                break;
-            }
-            FreeKindRecord(openGroup);
-            openGroup->KindData = header;
-            if (header) {
-                openGroup->Subkind = kSubkindCabinetGroup;
-                openGroup->Elevation = header->Elevation;
-            }
+            ReadRunObject(&run, target);
             break;
         }
         case kCabinetRecordGroupTag: {
             // A group has no place to keep a cabinet record: the record is read to stay in step
             // and let go, and the group opens as a cabinet group.
-            Layer* layer = last ? last->Layer : floor;
+            Layer* layer = run.last ? run.last->Layer : floor;
             CabinetRecord* record = ReadCabinetRecord(nullptr, layer);
             FreeCabinetRecord(record);
-            openGroup = StreamDamaged() ? nullptr : GroupToOpen(last);
-            if (openGroup) {
-                openGroup->Subkind = kSubkindCabinetGroup;
+            run.openGroup = StreamDamaged() ? nullptr : GroupToOpen(run.last);
+            if (run.openGroup) {
+                run.openGroup->Subkind = kSubkindCabinetGroup;
             }
             break;
         }

@@ -8,6 +8,7 @@
 
 struct DesignSettings;
 struct Layer;
+struct PlanObject;
 
 // Tags of the sections.
 constexpr int16_t kFloorTag = 100;
@@ -63,7 +64,8 @@ void SkipDesignSettingsBlock();
 
 // The floors section up to its tag 400. Objects go to the floor of the last floor record read (in
 // insert mode to the current floor, and with the topography mode as well to the design's
-// topography layer). Returns true when tag 400 ended it.
+// topography layer). In clipboard mode it reads the private clipboard's content instead
+// (ReadClipboardObjects). Returns true when tag 400 ended it.
 bool ReadLayersAndObjects();
 
 // One floor record (its tag already read) as a new layer, appended to the design's floors unless
@@ -87,3 +89,53 @@ FloorViewOrientation OrientationOfFloorName(const char* name);
 
 // Sets the plan view's rotation and the current design's ViewPlane.
 void SetViewOrientation(const FloorViewOrientation& orientation);
+
+// Group brackets shared by the readers of floors sections, templates, symbol files and the
+// clipboard.
+
+// True for the symbol codes whose group's first member is regenerated once the group is read
+// (68, 69, 71, 72, 79 to 82, 88, 98, 110, 117 to 123, 146 to 152, 229 to 247).
+bool IsCentredSymbolCode(int16_t kind);
+
+// The object a group bracket opens: only a group may; anything else marks the stream damaged and
+// gives null.
+PlanObject* GroupToOpen(PlanObject* last);
+
+// Makes a detached object the last member of an open group (Parent, Layer of its tree).
+void JoinGroup(PlanObject* obj, PlanObject* group);
+
+// Closes a group that was read: its bounds (straight spans), and with `centreSymbols` the
+// regeneration of a centred symbol member.
+void CloseGroup(PlanObject* group, bool centreSymbols);
+
+// Reads a cabinet group header after tag 206 into the group that opens (`last`), which becomes a
+// cabinet group with the header's elevation, or a plain group without a header. Null (the stream
+// marked damaged) when `last` is no group.
+PlanObject* OpenCabinetGroup(PlanObject* last);
+
+// The objects and group brackets of a floors section, as every reader of one keeps them.
+struct ObjectRun {
+    PlanObject* last;        // the object read last
+    PlanObject* openGroup;   // the group whose members are being read; null between groups
+};
+
+// Reads an object record (its tag already read) onto `layer`: linked to it, or as the open group's
+// last member. Its texture projection and row lengths are set as a read leaves them. Returns it,
+// or null when the record was damaged or rejected.
+PlanObject* ReadRunObject(ObjectRun* run, Layer* layer);
+
+// Reads the group tags 202, 203, 206 and 207 of a run; false for any other tag. With
+// `dropProtected` a group whose GroupCode is not 0 is deleted with its members when 203 closes it.
+bool ReadGroupTag(int16_t tag, ObjectRun* run, bool dropProtected);
+
+// Reads the settings of a file of `version` past: the block of 11500, the image of an older
+// version. False (nothing read) for a version the program does not read.
+bool SkipSettingsOfVersion(int32_t version);
+
+// A file in the design-file layout read for its body only (templates, symbol files): `path` is
+// opened with writing denied to others and loaded whole, its header read and its settings passed
+// over, and `readBody` reads on from there. A version the program does not read shows the
+// unrecognized-format warning with `unknownVersionText`.
+enum class FileBodyRead { NotOpened, UnknownVersion, Read };
+FileBodyRead ReadFileBody(const char* path, const char* unknownVersionText, void (*readBody)(void*),
+                          void* context);

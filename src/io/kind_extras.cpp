@@ -471,10 +471,6 @@ void ReadMeshBlock(PlanObject* obj) {
     }
 }
 
-const char* LibraryRootFolder() {
-    return g_App.sharedDataFolder && g_App.sharedDataFolder[0] ? g_App.sharedDataFolder : nullptr;
-}
-
 void ReadCustomPlantPath(PlanObject* obj) {
     // The stored text is the whole path the plant had; only the name after its folder counts
     // against the limit, so that a long library folder does not cost a plant its picture.

@@ -1,0 +1,204 @@
+// The design body in the stream and the swap of a design's content for a body that is read.
+#include "io/design_body.h"
+
+#include <initializer_list>
+
+#include "core/addon_blocks.h"
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/layers.h"
+#include "core/measurement_defaults.h"
+#include "core/memory.h"
+#include "core/needs_exchange.h"
+#include "core/needs_materials.h"
+#include "core/needs_navigation.h"
+#include "core/needs_rooms.h"
+#include "core/needs_scene.h"
+#include "core/needs_site.h"
+#include "io/byte_stream.h"
+#include "io/design_sections.h"
+#include "io/object_records.h"
+#include "io/saved_view_records.h"
+#include "io/settings_images.h"
+#include "io/terrain_grid.h"
+
+namespace {
+
+constexpr int32_t kFirstVersionWithAddonBlocks = 10500;
+constexpr int32_t kFirstVersionWithNewFormats = 10900;
+constexpr int32_t kFirstVersionWithPalettes = 11000;
+constexpr int32_t kFirstVersionWithTerrain = 11400;
+constexpr int32_t kFirstVersionWithSun = 11420;
+constexpr int16_t kOldImperialFormatBits = 0x61;
+constexpr int16_t kOldMetricFormatBits = 2;
+
+// Clears the content fields; the window's own fields stay.
+void DetachDesignContent(Document* doc) {
+    doc->firstLayer = doc->activeLayer = doc->viewLayer = nullptr;
+    doc->topoLayer = nullptr;
+    doc->elevEditLayer = nullptr;
+    doc->settings = nullptr;
+    doc->addOnBlocks = nullptr;
+    doc->textureNames = nullptr;
+    doc->savedViews = nullptr;
+    doc->palettes = nullptr;
+    doc->terrainGrid = nullptr;
+}
+
+// Frees design content that is held apart from any window: it is made the current design for the
+// duration, so that every release reaches its own lists.
+void FreeDesignContent(Document* content) {
+    Document* current = g_App.currentDocument;
+    g_App.currentDocument = content;
+    while (content->firstLayer) {
+        FreeLayer(content->firstLayer);
+    }
+    FreeLayer(content->topoLayer);
+    FreeLayer(content->elevEditLayer);
+    FreeAddonDataBlocks();
+    FreeTextureNames();
+    FreeSavedViews();
+    FreeAllPalettes();
+    FreeRecord(content->settings);
+    FreeRecord(content->terrainGrid);
+    DetachDesignContent(content);
+    g_App.currentDocument = current;
+}
+
+// Settings of older files and of designs opened while the preferences ask for the new-plan units.
+void FixLoadedSettings(DesignSettings* s, int32_t version) {
+    const MeasurementDefaults& defaults = g_MeasurementDefaults;
+    if (defaults.ForceNewPlanDefaults) {
+        s->UnitSystem = defaults.DefaultToImperial ? kUnitSystemImperial : kUnitSystemMetric;
+        if (s->UnitSystem == kUnitSystemImperial) {
+            s->ImperialFormat = defaults.ImperialFormat;
+        } else {
+            s->MetricFormat = defaults.MetricFormat;
+        }
+    } else if (version < kFirstVersionWithNewFormats) {
+        s->ImperialFormat |= kOldImperialFormatBits;
+        s->MetricFormat |= kOldMetricFormatBits;
+        s->AngleFormat = 0;
+    }
+    if (version < kFirstVersionWithNewFormats) {
+        // Older files measured the sun's azimuth from another direction.
+        s->SunAzimuth -= 90.0f;
+        if (s->SunAzimuth < 0.0f) {
+            s->SunAzimuth = 360.0f + s->SunAzimuth;
+        }
+    }
+}
+
+} // namespace
+
+void WriteDesignBody() {
+    WriteFileVersionHeader();
+    WriteDesignSettingsBlock();
+    WriteFloorsAndObjects();
+    WriteAddonDataBlocks();
+    WriteSavedViews();
+    WriteDesignPalettes(g_Stream.WriteVersion);
+    WriteElevationLayer();
+    WriteTerrainGrid();
+    WriteSunSettings();
+}
+
+void HoldDesignContent(Document* doc, HeldDesign* held) {
+    held->content = *doc;
+    held->view = g_ViewProjection;
+    held->terrainGridSize[0] = g_App.terrainGridSize[0];
+    held->terrainGridSize[1] = g_App.terrainGridSize[1];
+    held->topographyFileMissing = g_App.topographyFileMissing;
+    DetachDesignContent(doc);
+}
+
+bool ReadDesignBody(int32_t version, bool asFile) {
+    DesignSettings* settings =
+        version == kCurrentStreamVersion ? ReadDesignSettingsBlock() : LoadSettingsImage(version);
+    if (!settings || StreamDamaged()) {
+        return false;
+    }
+    if (asFile) {
+        FixLoadedSettings(settings, version);
+    }
+    if (!ReadLayersAndObjects()) {
+        return false;
+    }
+    if (version >= kFirstVersionWithAddonBlocks && !ReadAddonDataBlocks()) {
+        return false;
+    }
+    if (!ReadSavedViews() || !ReadDesignPalettes(version)) {
+        return false;
+    }
+    if (version >= kFirstVersionWithTerrain && (!ReadElevationLayer() || !ReadTerrainGrid())) {
+        return false;
+    }
+    if (version >= kFirstVersionWithSun && !ReadSunSettings()) {
+        return false;
+    }
+    return !StreamDamaged();
+}
+
+void RestoreHeldDesign(Document* doc, const HeldDesign& held) {
+    FreeDesignContent(doc);
+    *doc = held.content;
+    g_ViewProjection = held.view;
+    g_App.terrainGridSize[0] = held.terrainGridSize[0];
+    g_App.terrainGridSize[1] = held.terrainGridSize[1];
+    g_App.topographyFileMissing = held.topographyFileMissing;
+}
+
+void KeepReadDesign(Document* doc, const HeldDesign& held, int32_t version, bool keepMissingSections) {
+    const Document& previous = held.content;
+    Document old = {};
+    old.firstLayer = previous.firstLayer;
+    old.topoLayer = previous.topoLayer;
+    old.settings = previous.settings;
+    old.textureNames = previous.textureNames;
+    old.terrainGrid = previous.terrainGrid;
+    old.elevEditLayer = previous.elevEditLayer;
+    old.savedViews = previous.savedViews;
+    old.palettes = previous.palettes;
+    old.addOnBlocks = previous.addOnBlocks;
+    if (keepMissingSections) {
+        if (!doc->elevEditLayer) {
+            doc->elevEditLayer = previous.elevEditLayer;
+            old.elevEditLayer = nullptr;
+        }
+        if (!doc->savedViews) {
+            doc->savedViews = previous.savedViews;
+            old.savedViews = nullptr;
+        }
+        if (version < kFirstVersionWithPalettes) {
+            doc->palettes = previous.palettes;
+            old.palettes = nullptr;
+        }
+        // The blocks read join the design's own, a block of the same add-on replacing its own.
+        AddonDataBlock* read = doc->addOnBlocks;
+        doc->addOnBlocks = previous.addOnBlocks;
+        old.addOnBlocks = nullptr;
+        while (read) {
+            AddonDataBlock* next = read->next;
+            SetAddonDataBlock(read->bytes, read->size, read->addonId);
+            FreeRecord(read);
+            read = next;
+        }
+    }
+    // The old settings stay with the old content until the lists that need them are freed.
+    FreeDesignContent(&old);
+}
+
+void MakeFirstShownFloorCurrent(Document* doc) {
+    for (const char* name : {kFirstFloorName, kSecondFloorName, kThirdFloorName}) {
+        Layer* floor = FindLayerByName(name);
+        if (floor && floor->Active && floor->Visible) {
+            doc->activeLayer = floor;
+            return;
+        }
+    }
+}
+
+bool HasThreeFloors() {
+    return FindLayerByName(kFirstFloorName) && FindLayerByName(kSecondFloorName) &&
+           FindLayerByName(kThirdFloorName);
+}
