@@ -434,6 +434,30 @@ def nudge_picture(direction):
     return p
 
 
+def doc_icon_mini():
+    """The 16 x 16 picture of a design document in lists: a sheet with a folded corner and a house."""
+    p = Picture(16, 16, (255, 255, 255))
+    outline, fold = (96, 96, 96), (208, 208, 208)
+    p.polygon([(2, 1), (10, 1), (14, 5), (14, 15), (2, 15)], (250, 250, 250))
+    for x in range(2, 11):
+        p.dot(x, 0, outline)
+    for y in range(0, 16):
+        p.dot(2, y, outline)
+        p.dot(14, max(y, 4), outline)
+    for x in range(2, 15):
+        p.dot(x, 15, outline)
+    for i in range(5):
+        p.dot(10 + i, i, outline)
+        p.dot(10, i, outline)
+        p.dot(10 + i, 4, outline)
+    p.polygon([(11, 1), (14, 4), (11, 4)], fold)
+    p.polygon([(4, 9), (8, 5), (12, 9)], (150, 60, 50))
+    p.rect(5, 9, 12, 14, (236, 228, 210))
+    p.rect(7, 11, 9, 14, (90, 70, 60))
+    p.dot(10, 11, (170, 210, 240))
+    return p
+
+
 def icon_file():
     p = Picture(32, 32, None)
     sky = None
@@ -481,6 +505,10 @@ def main():
         with open(path, "wb") as f:
             f.write(picture.bmp())
         lines.append('%d BITMAP "%s"' % (number, path))
+    path = os.path.join(out, "doc_icon_mini.bmp")
+    with open(path, "wb") as f:
+        f.write(doc_icon_mini().bmp())
+    lines.append('DOC_ICON_MINI BITMAP "%s"' % path)
     icon = os.path.join(out, "domivo.ico")
     with open(icon, "wb") as f:
         f.write(icon_file())

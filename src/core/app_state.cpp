@@ -9,6 +9,8 @@ AppState g_App = [] {
     state.toolCategory = 1;
     state.libraryCategory = 7050;
     state.renderMode = 5558;
+    state.undoEnabled = 1;
+    state.undoLevels = 25;
     state.themeColor1 = RGB(242, 242, 242);
     state.themeColor2 = RGB(150, 150, 150);
     state.toolSelectionColor = RGB(255, 192, 0);
@@ -45,4 +47,8 @@ void InitCustomColors() {
     for (int i = 0; i < kCustomColorCount; ++i) {
         g_App.customColors[i] = kColors[i];
     }
+}
+
+const char* LibraryRootFolder() {
+    return g_App.sharedDataFolder && g_App.sharedDataFolder[0] ? g_App.sharedDataFolder : nullptr;
 }

@@ -115,12 +115,12 @@ struct AppState {
     // Modes and flags (0 or 1).
     uint8_t renderRunning;
     uint8_t escapeAbort;
-    uint8_t undoDisabled;
+    uint8_t undoEnabled;         // edits store undo snapshots and recovery copies
+    uint8_t undoSuspended;       // set while the recovery dialog reopens designs
     uint8_t startupComplete;
     uint8_t openingFileIntoNewWindow;  // the next design window receives a file being opened
     uint8_t whiteBackground;     // plans paint on white (animation frames, 3D material picks, viewpoint tool)
     uint8_t suppressQuickStart;
-    uint8_t loadingSymbolPrototypes;
     uint8_t systemBeepEnabled;
     uint8_t appActive;
     uint8_t justActivated;
@@ -166,6 +166,7 @@ struct AppState {
     int16_t newWindowCascade;    // 0 to 4
     int16_t designNameCounter;   // 1 to 99
     uint8_t saveFailed;          // raised when a save starts, cleared when a design save completes
+    int32_t undoLevels;          // length of every design's undo ring, 1 to 50; not a preference
     int32_t paperModelTemplateNumber;  // next number of a paper-model template piece; 10 after a load
     HANDLE renderThread;
     RenderProgressRecord renderProgress;
@@ -270,3 +271,6 @@ extern AppState g_App;
 
 // Fills customColors with the sixteen colours every colour chooser offers at first.
 void InitCustomColors();
+
+// The folder under which the content library lies: the shared data folder; null while unknown.
+const char* LibraryRootFolder();

@@ -28,7 +28,7 @@ struct Document {
     HWND statusWindow;           // the design's status strip
     HWND scrollBars[2];          // horizontal and vertical scroll bar of the plan view (never shown)
     char* path;                  // owned; null for a design never saved or opened
-    char storedName[260];        // name carried by an undo or recovery file; Save As offers it
+    char recoveredName[260];     // path an undo or recovery file carried; Save As offers it
     uint8_t rulerShown;
     float rulerX, rulerY;        // first end of the on-screen ruler, plan inches
     float rulerEndX, rulerEndY;
@@ -50,7 +50,10 @@ struct Document {
     int16_t sunValues[4];
     int16_t savedLayoutMode;
     int32_t documentNumber;      // names the design's undo and recovery files
-    int32_t redoCount;           // changes since the design was last saved or opened
+    int32_t changeCount;         // changes since the design was last saved or opened
+    // Undo ring slots 1 to UndoLevels of the oldest and newest snapshot and of the one the design
+    // shows; all -1 while the ring is empty. undoLabels[k - 1] names the edit that led from slot k
+    // to the slot after it.
     int32_t undoOldest, undoNewest, undoCurrent;
     char undoLabels[kUndoSlots][kUndoLabelSize];
 };

@@ -27,3 +27,6 @@ bool IsObjectInPlanMask(const PlanObject* obj, uint32_t planMask);
 // applyLineScale, times the print scale while printing) plus 0.5 truncated, at least 1; for a
 // width of 0 or less, 0 (the cosmetic pen) down to -0.1 and 1 below. 1 for null.
 int16_t GetObjectPenWidth(const PlanObject* obj, uint8_t applyLineScale);
+
+// Makes the Select tool current when the current tool does not repeat, or always with `force`.
+void RevertToSelectTool(int force);

@@ -41,3 +41,11 @@ void ImportOldWallSidesAllFloors();
 void KeyRoomWallSidesAllFloors();
 void RebuildRoomsAllFloors(Layer* firstLayer);
 void RefreshRoomDataAllFloors();
+
+// A room set read from the clipboard or a template, and the walls pasted with it: the wall's
+// segments take its start points' serials as keys, replaced everywhere in the set; the set's wall
+// sides, rooms and regions are then merged into a floor's set; its palette references are
+// carried over when it came from another design.
+void RemapRoomWallRefs(RoomSet* roomSet, PlanObject* wall);
+void MergeRoomSet(RoomSet* from, RoomSet* into);
+void RemapRoomSetPaletteRefs(RoomSet* roomSet);

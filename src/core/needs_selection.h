@@ -116,3 +116,11 @@ void RotatePointByDrag(PathPoint* point, int16_t mode, const DragRecord* record)
 // the view plane, by the record's angle about its centre, then refreshes the object's Bounds2D and
 // Extent3D. Nothing for nulls or without a current design.
 void RotateObjectOutlineInPlan(PlanObject* obj, const TransformRecord* record);
+
+// Moves the object's selected points by the record's delta in the two axes of the design's view
+// plane (its mesh with them), then refreshes its bounds, extent and texture projection; members
+// are not moved. Nothing for nulls or without a current design.
+void TranslateObjectTree(PlanObject* obj, const TransformRecord* record);
+
+// Snaps a corner or the centre of the selection's extent to the grid (5140 top left ...).
+void AlignSelection(int command);

@@ -1,5 +1,7 @@
 // What the design model asks of the application shell (shell module).
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
 
 // Clears the status bar's progress text and resets its animated dots; harmless when none shows.
@@ -11,3 +13,10 @@ void ReadScreenColorSettings();
 // Makes `plan` (0 Foundation ... 9 Framing) the current plan and lays the panes out for it;
 // nothing when it already is current.
 void SetCurrentPlan(int16_t plan);
+
+// Sets the design's active layer and the plan bit of the current plan kind.
+void SetActivePlanLayerMask();
+
+// The cursor position in the logical coordinates of the current plan view's device context.
+// Nothing without a current design or its settings.
+void GetCursorPlanPointMain(POINT* point);

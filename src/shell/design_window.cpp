@@ -371,7 +371,7 @@ void HandleDesignSysCommand(WPARAM wParam) {
 // Asks "Save changes before closing?" and saves on Yes. False when the close must be refused.
 bool AskToSave(HWND window) {
     Document* doc = g_App.currentDocument;
-    if (doc && doc->redoCount <= 0) {
+    if (doc && doc->changeCount <= 0) {
         return true;
     }
     char caption[256] = "";

@@ -4,6 +4,7 @@
 
 #include "core/app_state.h"
 #include "core/document.h"
+#include "io/undo_ring.h"
 
 void NavigateBrowser(HWND, const char*, int) {}
 
@@ -22,9 +23,13 @@ INT_PTR CALLBACK QuickStartWelcomeDlgProc(HWND dialog, UINT message, WPARAM, LPA
 void EnterQuickStartMode() {}
 
 // Leaving the quick-start screen is what ends a design's quick-start state.
-void LeaveQuickStartMode(int) {
+void LeaveQuickStartMode(int initialise) {
     if (g_App.currentDocument) {
         g_App.currentDocument->viewModeFlag = 0;
+        // The design as the user starts to work on it is the first undo state.
+        if (initialise) {
+            ResetUndoRing();
+        }
     }
 }
 

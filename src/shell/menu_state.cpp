@@ -1,4 +1,27 @@
-// Menu state; the checks, grays and captions come with the menu-state work.
+// Menu state: the Undo and Redo items follow the current design's undo ring; the checks, grays and
+// captions of the other items come with the menu-state work.
 #include "shell/menu_state.h"
 
-void UpdateMainMenuState() {}
+#include <windows.h>
+
+#include "core/app_state.h"
+#include "io/undo_ring.h"
+
+namespace {
+
+constexpr UINT kUndo = 5367, kRedo = 5368;
+
+void SetItem(HMENU menu, UINT id, bool (*describe)(char*, size_t)) {
+    char text[128];
+    const bool enabled = describe(text, sizeof text);
+    ModifyMenuA(menu, id, MF_BYCOMMAND | MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), id, text);
+}
+
+} // namespace
+
+void UpdateMainMenuState() {
+    if (HMENU menu = g_App.mainMenu) {
+        SetItem(menu, kUndo, GetUndoMenuItem);
+        SetItem(menu, kRedo, GetRedoMenuItem);
+    }
+}

@@ -12,9 +12,11 @@
 #include "core/document.h"
 #include "core/language.h"
 #include "core/measurement_defaults.h"
+#include "core/needs_materials.h"
 #include "core/message_box.h"
 #include "exchange/gdiplus_session.h"
 #include "exchange/print_dialog.h"
+#include "io/byte_stream.h"
 #include "io/recovery_files.h"
 #include "io/symbol_files.h"
 #include "mouse3d/mouse3d_driver.h"
@@ -161,13 +163,6 @@ void Open3DMouse() {
     }
 }
 
-void LoadSymbolPrototypes() {
-    g_App.loadingSymbolPrototypes = 1;
-    LoadSymbols2D();
-    LoadSymbols3D();
-    g_App.loadingSymbolPrototypes = 0;
-}
-
 // Offers recovery, or opens the first (empty) design window.
 void OpenFirstDesign(const char* arguments) {
     INT_PTR reopened = 0;
@@ -266,7 +261,10 @@ void ClearStartupSteps() {
 bool StartDomivo(HINSTANCE instance, HINSTANCE previous, const char* arguments) {
     g_App.programInstance = instance;
     g_App.paneBackgroundColour = RGB(245, 245, 245);
-    g_App.undoDisabled = 0;
+    // Undo is on for every run; its levels are not a preference.
+    g_App.undoEnabled = 1;
+    g_App.undoLevels = 25;
+    g_App.undoSuspended = 0;
 
     SetProgramFolder(arguments);
     Note("program folder");
@@ -381,6 +379,9 @@ int RunMessageLoop() {
 }
 
 void FinishDomivo() {
+    FreeSymbolPrototypes();
+    FreeClipboardContent();
+    FreeClipboardPalette();
     StopGdiplus();
     LumoraTerminateRenderingEngine();
 }

@@ -50,22 +50,6 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
            std::to_string(at) + ":\n" + HexBytes(a.substr(from, 64)) + "\n" + HexBytes(b.substr(from, 64));
 }
 
-// The names of the files in a folder.
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            if (strcmp(found.cFileName, ".") != 0 && strcmp(found.cFileName, "..") != 0) {
-                names.push_back(found.cFileName);
-            }
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-    return names;
-}
-
 const AddonDataBlock* FindBlock(int32_t id) {
     for (const AddonDataBlock* block = g_App.currentDocument->addOnBlocks; block; block = block->next) {
         if (block->addonId == id) {
@@ -230,7 +214,7 @@ TEST_F(DesignFilesTest, FailedSavesKeepThePreviousFileAndReportTheError) {
         EXPECT_EQ((UINT)(MB_OK | MB_ICONWARNING | MB_TASKMODAL), boxes.Shown().back().type);
         if (c.failure != kNoFolder) {
             EXPECT_TRUE(previous == ReadFileBytes(path)) << c.what << ": the previous file is intact";
-            EXPECT_EQ(std::vector<std::string>{"House.QRO"}, FilesIn(folder_)) << c.what << ": nothing left behind";
+            EXPECT_EQ(std::vector<std::string>{"House.QRO"}, FilesInFolder(folder_)) << c.what << ": nothing left behind";
         }
         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
@@ -241,7 +225,7 @@ TEST_F(DesignFilesTest, FailedSavesKeepThePreviousFileAndReportTheError) {
     EXPECT_EQ(0, g_App.saveFailed);
     EXPECT_EQ(0, doc_.settings->Modified);
     EXPECT_TRUE(sections == ReadFileBytes(path));
-    EXPECT_EQ(std::vector<std::string>{"House.QRO"}, FilesIn(folder_));
+    EXPECT_EQ(std::vector<std::string>{"House.QRO"}, FilesInFolder(folder_));
 }
 
 // What a refused file leaves: the design exactly as it was, the same records in the same places.

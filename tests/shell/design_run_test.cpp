@@ -4,6 +4,9 @@
 #include <shlobj.h>
 
 #include "core/app_state.h"
+#include "core/document.h"
+#include "io/undo_ring.h"
+#include "shell/help_centres.h"
 #include "io/file_dialogs.h"
 #include "shell/single_instance.h"
 #include "shell/startup.h"
@@ -66,10 +69,26 @@ std::string DesignRunTest::PreferencesPath() {
     return std::string(path) + "\\Quarn Software\\Domivo 15.0\\QNPREFS.INI";
 }
 
+std::string DesignRunTest::UserDataPath(const char* subFolder) {
+    char path[MAX_PATH] = "";
+    SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, 0, path);
+    return std::string(path) + "\\Quarn Software\\Domivo 15.0\\" + subFolder;
+}
+
+void DesignRunTest::ClearUndoAndRecoveryFiles() {
+    for (const char* sub : {"Undo", "Recovery"}) {
+        const std::string folder = UserDataPath(sub);
+        for (const std::string& name : FilesInFolder(folder)) {
+            DeleteFileA((folder + "\\" + name).c_str());
+        }
+    }
+}
+
 bool DesignRunTest::Start() {
     SetCurrentDirectoryA(TestProgramFolder().c_str());
     // Each start plays a new run of the program: its run-long counters begin again.
     g_App.untitledCounter = 1;
+    g_App.designCounter = 0;
     g_App.newWindowCascade = 0;
     g_App.designNameCounter = 1;
     g_App.saveFailed = 0;
@@ -99,6 +118,8 @@ void DesignRunTest::Stop() {
 
 void DesignRunTest::SetUp() {
     DeleteFileA(PreferencesPath().c_str());
+    // A recovery file left by another test would start this one with the recovery dialog.
+    ClearUndoAndRecoveryFiles();
     SetFileDialogHook(
         [](bool save, OPENFILENAMEA* record) { return UnexpectedDialog(save, record); });
     folder_ = MakeTempFolder("designs");
@@ -110,6 +131,27 @@ void DesignRunTest::TearDown() {
     SetFileDialogHook(nullptr);
     RemoveFolderTree(folder_);
     DeleteFileA(PreferencesPath().c_str());
+    ClearUndoAndRecoveryFiles();
+}
+
+void DesignRunTest::LeaveQuickStart() {
+    if (g_App.currentDocument && g_App.currentDocument->viewModeFlag) {
+        LeaveQuickStartMode(1);
+    }
+}
+
+void DesignRunTest::MakeEdit(const char* caption) {
+    LeaveQuickStart();
+    StoreUndoState(caption);
+}
+
+std::string DesignRunTest::LastStepCaption() {
+    const Document* doc = g_App.currentDocument;
+    if (!doc || doc->undoCurrent < 1) {
+        return "";
+    }
+    int32_t slot = doc->undoCurrent > 1 ? doc->undoCurrent - 1 : g_App.undoLevels;
+    return doc->undoLabels[slot - 1];
 }
 
 LRESULT DesignRunTest::Command(WORD id, LPARAM lParam) {

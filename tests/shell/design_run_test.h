@@ -49,10 +49,22 @@ protected:
     // Sends a command to the frame as a menu would.
     LRESULT Command(WORD id, LPARAM lParam = 0);
 
+    // An edit of the current design as a tool ends one: the design leaves the quick-start screen
+    // (edits happen on the plan) and stores one undo step under `caption`.
+    void MakeEdit(const char* caption = "Wall Tool");
+    // The design leaves the quick-start screen, as it does before any edit.
+    void LeaveQuickStart();
+    // The caption of the current design's last step, as the Undo item names it.
+    static std::string LastStepCaption();
+
     // The design windows in the MDI client, active first.
     std::vector<HWND> DesignWindows();
     std::string TitleOf(HWND window);
     static std::string PreferencesPath();
+    // The per-user folder of undo snapshots and recovery copies; a run leaves none behind.
+    static std::string UserDataPath(const char* subFolder);
+    // Deletes every file of the Undo and Recovery folders.
+    static void ClearUndoAndRecoveryFiles();
 
     HWND frame_ = nullptr;
     std::string folder_;         // a temporary folder for design files

@@ -52,7 +52,7 @@ TEST_F(DesignWindowTest, NewDesignHoldsItsFloorsAndBecomesCurrent) {
     ASSERT_NE(doc->settings, nullptr);
     EXPECT_EQ(doc->path, nullptr);
     EXPECT_EQ(doc->viewModeFlag, 1);   // a new design starts on the quick-start screen
-    EXPECT_EQ(doc->redoCount, 0);
+    EXPECT_EQ(doc->changeCount, 0);
     EXPECT_EQ(doc->undoCurrent, -1);
     EXPECT_FLOAT_EQ(doc->rulerX, -144.0f);
     EXPECT_FLOAT_EQ(doc->rulerEndX, 144.0f);
@@ -105,15 +105,15 @@ TEST_F(DesignWindowTest, CloseAsksOnlyAfterChangesAndCancelKeepsTheDesign) {
     // An edit and its undo leave nothing to save.
     Command(kNew);
     Document* doc = g_App.currentDocument;
-    StoreUndoState("Wall Tool");
-    --doc->redoCount;
+    MakeEdit();
+    --doc->changeCount;
     Command(kClose);
     EXPECT_EQ(DesignWindows().size(), 1u);
 
     Command(kNew);
     doc = g_App.currentDocument;
     HWND window = DesignWindows()[0];
-    StoreUndoState("Wall Tool");
+    MakeEdit();
     MessageBoxScript script;
     script.Answer(IDCANCEL);
     Command(kClose);
@@ -133,7 +133,7 @@ TEST_F(DesignWindowTest, CloseAsksOnlyAfterChangesAndCancelKeepsTheDesign) {
 
 TEST_F(DesignWindowTest, YesWithAFailedOrCancelledSaveKeepsTheWindow) {
     HWND window = DesignWindows()[0];
-    StoreUndoState("Wall Tool");
+    MakeEdit();
     FileDialogScript dialogs;
     MessageBoxScript script;
 
@@ -151,7 +151,7 @@ TEST_F(DesignWindowTest, YesWithAFailedOrCancelledSaveKeepsTheWindow) {
     dialogs.Choose("C:\\no such folder\\House.QRO");
     Command(kClose);
     EXPECT_TRUE(IsWindow(window));
-    EXPECT_GT(g_App.currentDocument->redoCount, 0);
+    EXPECT_GT(g_App.currentDocument->changeCount, 0);
 
     // After both, No still closes: a refused save leaves nothing that blocks the next close.
     script.Answer(IDNO);
@@ -160,7 +160,7 @@ TEST_F(DesignWindowTest, YesWithAFailedOrCancelledSaveKeepsTheWindow) {
 }
 
 TEST_F(DesignWindowTest, SessionEndAsksToSaveEvenWhenOnlyClosingApplications) {
-    StoreUndoState("Wall Tool");
+    MakeEdit();
     MessageBoxScript script;
     script.Answer(IDCANCEL);
     EXPECT_EQ(SendMessageA(frame_, WM_QUERYENDSESSION, 0, ENDSESSION_CLOSEAPP), 0);
@@ -258,11 +258,12 @@ TEST_F(DesignWindowTest, RouterResultsForCasesHooksAndUnknownIds) {
         EXPECT_EQ(HandleFrameCommand(frame_, c.id, 0), c.handled) << c.id;
     }
     // A saved-view entry applies the view and stores one step, then goes on like an unknown id.
-    int before = doc->redoCount;
+    LeaveQuickStart();
+    int before = doc->changeCount;
     EXPECT_FALSE(HandleFrameCommand(frame_, 5490, 0));
-    EXPECT_EQ(doc->redoCount, before + 1);
-    EXPECT_STREQ(doc->undoLabels[doc->undoCurrent], "Switch 3D View");
-    doc->redoCount = 0;
+    EXPECT_EQ(doc->changeCount, before + 1);
+    EXPECT_EQ(LastStepCaption(), "Switch 3D View");
+    doc->changeCount = 0;
 }
 
 DWORD WINAPI FakeRenderWorker(LPVOID) {

@@ -127,7 +127,7 @@ TEST_F(FileCommandsTest, SaveAsProposesNumberedNamesAndAFailedSaveKeepsTheChange
     MessageBoxScript script;
     script.AnswerAllWith(IDOK);   // the writer's own error message, when it shows one
 
-    StoreUndoState("Wall Tool");
+    MakeEdit();
     Document* doc = g_App.currentDocument;
     std::string bad = "C:\\no such folder\\First.QRO";
     dialogs.Choose(bad);
@@ -135,13 +135,13 @@ TEST_F(FileCommandsTest, SaveAsProposesNumberedNamesAndAFailedSaveKeepsTheChange
     ASSERT_EQ(dialogs.Dialogs().size(), 1u);
     EXPECT_EQ(dialogs.Dialogs()[0].initialName, "Design1.QRO");
     EXPECT_EQ(g_App.saveFailed, 1);
-    EXPECT_EQ(doc->redoCount, 1);
+    EXPECT_EQ(doc->changeCount, 1);
     EXPECT_EQ(TitleOf(DesignWindows()[0]), "First.QRO");
 
     // The design now has a path: Save writes there without a dialog, and fails again.
     Command(kSave);
     EXPECT_EQ(dialogs.Dialogs().size(), 1u);
-    EXPECT_EQ(doc->redoCount, 1);
+    EXPECT_EQ(doc->changeCount, 1);
 
     // A second unnamed design is offered the next number.
     Command(kNew);
@@ -150,8 +150,8 @@ TEST_F(FileCommandsTest, SaveAsProposesNumberedNamesAndAFailedSaveKeepsTheChange
     ASSERT_EQ(dialogs.Dialogs().size(), 2u);
     EXPECT_EQ(dialogs.Dialogs()[1].initialName, "Design2.QRO");
     EXPECT_EQ(g_App.saveFailed, 1);
-    g_App.currentDocument->redoCount = 0;
-    doc->redoCount = 0;
+    g_App.currentDocument->changeCount = 0;
+    doc->changeCount = 0;
 }
 
 // The whole road of a design file, as a user takes it.
@@ -163,7 +163,7 @@ TEST_F(FileCommandsTest, NewSaveCloseAndReopenFromRecentCommandLineAndSecondInst
     // A cancelled Save As from the menu does not block a later close that saves.
     dialogs.Cancel();
     Command(kSaveAs);
-    StoreUndoState("Wall Tool");
+    MakeEdit();
     script.Answer(IDYES);
     dialogs.Choose(path);
     Command(kClose);
@@ -177,7 +177,7 @@ TEST_F(FileCommandsTest, NewSaveCloseAndReopenFromRecentCommandLineAndSecondInst
     ASSERT_NE(g_App.currentDocument->path, nullptr);
     EXPECT_EQ(std::string(g_App.currentDocument->path), path);
     EXPECT_NE(FindLayerByName("Third Floor"), nullptr);
-    EXPECT_EQ(g_App.currentDocument->redoCount, 0);
+    EXPECT_EQ(g_App.currentDocument->changeCount, 0);
     Command(kClose);
 
     // From the command line.

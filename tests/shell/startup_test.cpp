@@ -26,8 +26,6 @@
 
 namespace {
 
-bool g_classesRegistered = false;
-
 class StartupTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -36,9 +34,11 @@ protected:
         SetCurrentDirectoryA(TestProgramFolder().c_str());
         ClearStartupSteps();
         HINSTANCE instance = GetModuleHandleA(nullptr);
-        // Window classes are registered once per process; later starts pass a previous instance.
-        started_ = StartDomivo(instance, g_classesRegistered ? instance : nullptr, "");
-        g_classesRegistered = true;
+        // Window classes are registered once per process, by whichever test started first; later
+        // starts pass a previous instance.
+        WNDCLASSA info;
+        const bool registered = GetClassInfoA(instance, "FrameClass", &info) != 0;
+        started_ = StartDomivo(instance, registered ? instance : nullptr, "");
         frame_ = g_App.frameWindow;
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 // Temporary folders and files for tests.
 #pragma once
 #include <string>
+#include <vector>
 
 // The folder that holds the running test program (and the fixtures built beside it).
 std::string TestProgramFolder();
@@ -17,3 +18,6 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes);
 
 // Reads a whole file; empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
+
+// The names of the files in a folder (not its sub-folders); empty when it cannot be read.
+std::vector<std::string> FilesInFolder(const std::string& folder);

@@ -1,0 +1,230 @@
+// Undo and recovery snapshots: writing one whole or not at all, the recovery copy that follows
+// it, and reading one into the open design in place of its content.
+#include "io/snapshot_files.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+#include "core/app_state.h"
+#include "core/command_walkers.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/layers.h"
+#include "core/message_box.h"
+#include "core/needs_cabinets.h"
+#include "core/needs_materials.h"
+#include "core/needs_navigation.h"
+#include "core/needs_panels.h"
+#include "core/needs_plan_view.h"
+#include "core/needs_scene.h"
+#include "core/needs_selection.h"
+#include "core/needs_shell.h"
+#include "core/needs_walls.h"
+#include "core/plan_object.h"
+#include "io/byte_stream.h"
+#include "io/design_body.h"
+#include "io/design_files.h"
+#include "io/object_records.h"
+#include "io/stream_modes.h"
+#include "io/undo_ring.h"
+
+namespace {
+
+constexpr int32_t kMaxStoredPath = MAX_PATH - 1;
+
+// The wait cursor for the life of the scope.
+class WaitCursor {
+  public:
+    WaitCursor() : previous_(SetCursor(LoadCursorA(nullptr, IDC_WAIT))) {}
+    ~WaitCursor() { SetCursor(previous_); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+  private:
+    HCURSOR previous_;
+};
+
+void WriteSnapshotContent() {
+    const Document* doc = g_App.currentDocument;
+    const char* path = doc && doc->path ? doc->path : "";
+    const int32_t length = (int32_t)strlen(path);
+    StreamWriteInt32(length);
+    StreamWrite(path, length);
+    WriteDesignBody();
+}
+
+// The path a snapshot carries; a longer one than a path can be is kept to its first 259 bytes.
+bool ReadStoredPath(char* name) {
+    name[0] = '\0';
+    const int32_t length = ReadInt32Value();
+    if (StreamDamaged() || length < 0 || length > StreamBytesLeft()) {
+        return false;
+    }
+    const int32_t kept = length < kMaxStoredPath ? length : kMaxStoredPath;
+    StreamRead(name, kept);
+    name[kept] = '\0';
+    StreamSkip(length - kept);
+    return !StreamDamaged();
+}
+
+// Reads the header and body of an open snapshot into the held-apart design.
+bool ReadSnapshotBody(HANDLE file, char* name) {
+    ModeScope noInsert(&g_Modes.InsertMode, false);
+    ModeScope noTopography(&g_Modes.TopographyMode, false);
+    g_Stream.EndOfData = false;
+    g_Stream.FileHandle = file;
+    LoadFileIntoBuffer(file);
+    bool read = ReadStoredPath(name);
+    if (read) {
+        ReadStreamHeader();
+        // Snapshots are written at one version only; anything else is not ours.
+        read = !StreamDamaged() && g_Stream.ReadVersion == kCurrentStreamVersion &&
+               ReadDesignBody(kCurrentStreamVersion, false);
+    }
+    ReleaseReadBuffer();
+    g_Stream.FileHandle = nullptr;
+    g_Stream.EndOfData = false;
+    return read;
+}
+
+void RefreshWorkingElevation(Document* doc) {
+    DesignSettings* s = doc->settings;
+    GetWorkingElevation(s, &s->WorkingElevationShown);
+    ApplyKindUpdateToAllFloors(doc->firstLayer, kUpdateElevationRange, s);
+    ShowElevationMarker(&s->WorkingElevationShown);
+}
+
+} // namespace
+
+bool SaveUndoFile(const char* path) {
+    g_Stream.WriteVersion = kCurrentStreamVersion;
+    if (!g_App.currentDocument) {
+        return false;
+    }
+    bool written;
+    {
+        WaitCursor wait;
+        written = WriteStreamToFileSafely(path, WriteSnapshotContent);
+    }
+    if (!written) {
+        ShowMessageBox(
+            nullptr,
+            "An error was encountered while attempting to store the Undo state.  Your hard disk may be full.",
+            g_App.messageCaption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+        g_App.undoEnabled = 0;
+        return false;
+    }
+    // Only a snapshot written whole becomes the recovery copy.
+    UpdateRecoveryCopy(path);
+    return true;
+}
+
+void UpdateRecoveryCopy(const char* path) {
+    char recovery[MAX_PATH];
+    char copy[MAX_PATH];
+    if (!path || !RecoveryFilePath(g_App.currentDocument, recovery, sizeof recovery) ||
+        lstrlenA(recovery) + 4 >= MAX_PATH) {
+        return;
+    }
+    lstrcpynA(copy, recovery, MAX_PATH);
+    lstrcpyA(copy + lstrlenA(copy) - 4, ".tmp");
+    // A copy cut short by a full disk must not replace the last good recovery file.
+    if (CopyFileA(path, copy, FALSE) &&
+        MoveFileExA(copy, recovery, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return;
+    }
+    DeleteFileA(copy);
+}
+
+bool ReadSnapshotIntoDesign(const char* path, bool keepZoom) {
+    Document* doc = g_App.currentDocument;
+    if (!doc || !path) {
+        return false;
+    }
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    // The zoom is the user's view of the design, not part of an edit.
+    keepZoom = keepZoom && doc->settings;
+    const float planZoom = keepZoom ? doc->settings->PlanZoom : 0.0f;
+    const float printZoom = keepZoom ? doc->settings->PrintZoom : 0.0f;
+    char name[MAX_PATH];
+    HeldDesign held;
+    HoldDesignContent(doc, &held);
+    bool read = ReadSnapshotBody(file, name);
+    CloseHandle(file);
+    read = read && HasThreeFloors();
+    if (!read) {
+        RestoreHeldDesign(doc, held);
+        return false;
+    }
+    KeepReadDesign(doc, held, kCurrentStreamVersion, false);
+    if (keepZoom) {
+        doc->settings->PlanZoom = planZoom;
+        doc->settings->PrintZoom = printZoom;
+    }
+    lstrcpynA(doc->recoveredName, name, sizeof doc->recoveredName);
+    MakeFirstShownFloorCurrent(doc);
+    return true;
+}
+
+bool LoadUndoFile(const char* path) {
+    Document* doc = g_App.currentDocument;
+    if (!doc || !g_App.planViewWindow || !path) {
+        return false;
+    }
+    if (!doc->firstLayer) {
+        ShowMessageBox(
+            nullptr,
+            "An error was encountered while attempting to restore the Undo state.  The error occurred "
+            "while attempting to reset the database.",
+            g_App.messageCaption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+        g_App.undoEnabled = 0;
+        return false;
+    }
+    {
+        WaitCursor wait;
+        if (!ReadSnapshotIntoDesign(path, true)) {
+            return false;
+        }
+    }
+    UpdateRecoveryCopy(path);
+    RefreshAfterSnapshot(false);
+    return true;
+}
+
+void RefreshAfterSnapshot(bool recovered) {
+    Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings) {
+        return;
+    }
+    DesignSettings* s = doc->settings;
+    ApplyObjectCommandToAllFloors(doc->firstLayer, 0, kCommandRecomputeExtents, nullptr);
+    if (doc->statusWindow) {
+        RedrawWindow(doc->statusWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    for (PlanObject* obj = doc->activeLayer ? doc->activeLayer->FirstObject : nullptr; obj; obj = obj->Next) {
+        if (recovered && obj->Kind == ObjectKind::Wall) {
+            FitWallAttachments(obj);
+        } else if (obj->Kind == ObjectKind::IslandCabinet) {
+            RegenerateCabinet(obj);
+        }
+    }
+    s->Modified = 1;
+    if (!recovered) {
+        DeselectFilteredObjects(s);
+    }
+    RefreshWorkingElevation(doc);
+    UpdatePropertyPanel(1);
+    RebuildPaletteBar();
+    RebuildPlantBar();
+    Rebuild3DScene();
+    SetActivePlanLayerMask();
+    RedrawDesignViews();
+    if (!recovered) {
+        ComputeSceneExtents();
+        PositionCutawayThumb();
+    }
+}

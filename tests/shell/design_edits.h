@@ -1,0 +1,39 @@
+// Edits the recovery tests make to a running design, in the test program and in the program the
+// crash test starts: shapes drawn on the current floor, each ending with its undo step.
+#pragma once
+#include "core/app_state.h"
+#include "core/document.h"
+#include "core/layers.h"
+#include "core/object_bounds.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "core/point_rows.h"
+#include "io/undo_ring.h"
+
+// What a tool refreshes after it changed an object's points.
+inline void RefreshShape(PlanObject* shape) {
+    UpdateObjectBoundsAll(shape);
+    UpdateTextureProjection(shape);
+    AssignRowLengths(shape);
+}
+
+// A closed shape of `corners` points around (x, y) on the current floor, and its undo step.
+inline PlanObject* DrawShape(float x, float y, int corners) {
+    Document* doc = g_App.currentDocument;
+    PlanObject* shape =
+        CreatePlanObject(ObjectKind::Polygon, 1, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr,
+                         nullptr, nullptr, nullptr, doc->activeLayer, nullptr);
+    if (!shape) {
+        return nullptr;
+    }
+    for (int i = 0; i < corners; ++i) {
+        const float dx = (i == 1 || i == 2) ? 24.0f : 0.0f;
+        const float dy = i >= 2 ? 18.0f + i : 0.0f;
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x + dx, 0.0f, y + dy, nullptr, nullptr, shape),
+                        shape);
+    }
+    AddObjectToLayer(shape, doc->activeLayer);
+    RefreshShape(shape);
+    StoreUndoState("Polygon Tool");
+    return shape;
+}

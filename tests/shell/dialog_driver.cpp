@@ -1,0 +1,62 @@
+// The dialog driver of the shell tests.
+#include "dialog_driver.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+DialogDriver* g_driver = nullptr;
+
+} // namespace
+
+DialogDriver::DialogDriver() {
+    g_driver = this;
+    hook_ = SetWindowsHookExA(WH_CBT, &DialogDriver::Hook, nullptr, GetCurrentThreadId());
+}
+
+DialogDriver::~DialogDriver() {
+    UnhookWindowsHookEx(hook_);
+    g_driver = nullptr;
+    EXPECT_TRUE(expected_.empty()) << expected_.size() << " expected dialogs never came, the first \""
+                                   << (expected_.empty() ? "" : expected_[0].caption) << "\"";
+}
+
+void DialogDriver::Expect(const std::string& caption, std::function<void(HWND)> action) {
+    expected_.push_back({caption, std::move(action)});
+}
+
+std::string DialogDriver::ListText(HWND list, int row, int column) {
+    char text[512] = "";
+    ListView_GetItemText(list, row, column, text, sizeof text);
+    return text;
+}
+
+LRESULT CALLBACK DialogDriver::Hook(int code, WPARAM wParam, LPARAM lParam) {
+    DialogDriver* driver = g_driver;
+    HWND window = reinterpret_cast<HWND>(wParam);
+    char className[16] = "";
+    if (code == HCBT_ACTIVATE && driver && GetClassNameA(window, className, sizeof className) &&
+        lstrcmpA(className, "#32770") == 0 && !GetDlgItem(window, 0xFFFF) &&
+        std::find(driver->handled_.begin(), driver->handled_.end(), window) == driver->handled_.end()) {
+        driver->handled_.push_back(window);
+        char caption[256] = "";
+        GetWindowTextA(window, caption, sizeof caption);
+        // A dialog without a caption (the splash) closes by itself.
+        if (!caption[0]) {
+            return CallNextHookEx(nullptr, code, wParam, lParam);
+        }
+        driver->seen_.push_back(caption);
+        if (driver->expected_.empty() || driver->expected_[0].caption != caption) {
+            ADD_FAILURE() << "unexpected dialog \"" << caption << "\"";
+            PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+        } else {
+            Expected next = driver->expected_[0];
+            driver->expected_.erase(driver->expected_.begin());
+            next.action(window);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
