@@ -11,6 +11,7 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plane_geometry.h"
+#include "core/point_rows.h"
 
 namespace {
 
@@ -106,4 +107,22 @@ void NudgeMemberChain(PlanObject* first, float distance, int16_t direction) {
         NudgeObjectPoints(obj, distance, direction);
         SetObjectSelected(obj, 2, 0);
     }
+}
+
+void TranslateObjectTree(PlanObject* obj, const TransformRecord* record) {
+    const DesignSettings* settings = CurrentDesignSettings();
+    int first, second;
+    if (!obj || !record || !settings || !ViewPlaneAxes(settings->ViewPlane, &first, &second)) {
+        return;
+    }
+    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        if (p->Selected) {
+            *PointCoordinatePtr(p, first) += record->delta[first];
+            *PointCoordinatePtr(p, second) += record->delta[second];
+        }
+    }
+    TranslateMeshObject(obj, record->delta);
+    UpdateObjectBoundsAll(obj);
+    UpdateTextureProjection(obj);
+    obj->Needs3DRebuild = 1;
 }
