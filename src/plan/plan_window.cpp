@@ -5,6 +5,7 @@
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/memory.h"
+#include "io/clipboard.h"
 
 void EraseCursorLocator() {}
 
@@ -16,6 +17,7 @@ LRESULT CALLBACK PlanViewWindowProc(HWND window, UINT message, WPARAM wParam, LP
     if (message == WM_DESTROY) {
         auto* doc = reinterpret_cast<Document*>(GetWindowLongPtrA(window, 0));
         SetWindowLongPtrA(window, 0, 0);
+        ForgetClipboardSourceDesign(doc);
         if (doc) {
             FreeRecord(doc->settings);
             FreeRecord(doc->path);

@@ -1,0 +1,227 @@
+// The private clipboard between two open designs: the floor rule, the palette question, fresh
+// serials, the cascade of successive pastes and what is never pasted.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/layers.h"
+#include "core/memory.h"
+#include "core/needs_selection.h"
+#include "core/object_kinds.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "design_fixture.h"
+#include "io/byte_stream.h"
+#include "io/clipboard.h"
+#include "support/message_box_script.h"
+
+namespace {
+
+constexpr char kOtherFloorNotice[] = "The objects will be Pasted to the same floor they were Copied from.  "
+                                     "To Copy and Paste from one floor to "
+                                     "another, use the Copy To Floor option.";
+constexpr char kPaletteQuestion[] = "Attempt to establish palette links?";
+
+class ClipboardTest : public DesignFileTest {
+  protected:
+    void SetUp() override {
+        DesignFileTest::SetUp();
+        g_Clipboard = {};
+        lstrcpynA(g_App.messageCaption, "Domivo", sizeof g_App.messageCaption);
+        g_App.paletteBarWindow = nullptr;
+        other_.settings = CreateDesignSettings();
+        UseDesign(&other_);
+        AddDefaultFloors();
+        UseDesign(&doc_);
+    }
+
+    void TearDown() override {
+        UseDesign(&other_);
+        while (other_.firstLayer) {
+            FreeLayer(other_.firstLayer);
+        }
+        FreeRecord(other_.settings);
+        UseDesign(&doc_);
+        g_Clipboard = {};
+        DesignFileTest::TearDown();
+    }
+
+    static void UseDesign(Document* design) { g_App.currentDocument = design; }
+
+    // A selected polygon of the current design on `floor`.
+    PlanObject* AddSelected(Layer* floor, int points) {
+        PlanObject* obj = AddObject(floor, ObjectKind::Polygon, points);
+        obj->Closed = 1;
+        SetObjectSelected(obj, kSelectObjects, 0);
+        return obj;
+    }
+
+    static bool AnySelected(const Layer* floor) {
+        for (PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
+            if (IsObjectSelected(obj)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static Layer* Floor(Document* design, const char* name) {
+        Document* current = g_App.currentDocument;
+        g_App.currentDocument = design;
+        Layer* floor = FindLayerByName(name);
+        g_App.currentDocument = current;
+        return floor;
+    }
+
+    Document other_ = {};
+};
+
+TEST_F(ClipboardTest, ObjectsCopiedOnTheSecondFloorArePastedOntoTheSecondFloorOfAnotherDesign) {
+    doc_.activeLayer = second_;
+    PlanObject* copied = AddSelected(second_, 4);
+    AddObject(second_, ObjectKind::Line, 2); // not selected: stays behind
+    CopySelectionToClipboard();
+    ASSERT_NE(nullptr, g_Stream.ClipboardBuffer);
+    EXPECT_FALSE(g_Stream.ClipboardMode);
+
+    UseDesign(&other_);
+    Layer* otherFirst = Floor(&other_, kFirstFloorName);
+    Layer* otherSecond = Floor(&other_, kSecondFloorName);
+    other_.activeLayer = otherFirst;
+    otherSecond->Active = 0;
+    MessageBoxScript script;
+    script.Answer(IDOK);
+    PasteClipboard();
+    ASSERT_EQ(1u, script.Shown().size()) << "no palette bar: links are made without asking";
+    EXPECT_EQ(kOtherFloorNotice, script.Shown()[0].text);
+    EXPECT_EQ(static_cast<UINT>(MB_ICONINFORMATION), script.Shown()[0].type & MB_ICONMASK);
+    EXPECT_TRUE(g_Clipboard.PasteFromOtherDesign);
+    EXPECT_TRUE(g_Clipboard.LinkPalettes);
+
+    ASSERT_EQ(1, ObjectCount(otherSecond)) << "only the selection was copied";
+    PlanObject* pasted = otherSecond->FirstObject;
+    EXPECT_EQ(4, pasted->PointCount);
+    EXPECT_NE(copied, pasted);
+    EXPECT_EQ(0, ObjectCount(otherFirst));
+    EXPECT_FALSE(AnySelected(otherSecond)) << "pasted onto another floor, the objects end deselected";
+    EXPECT_EQ(otherFirst, other_.activeLayer) << "the first floor stays current";
+    EXPECT_EQ(0, otherSecond->Active);
+    EXPECT_EQ(1, otherSecond->Visible);
+    EXPECT_EQ("", CheckLayerLinks(otherSecond));
+    EXPECT_FALSE(g_Stream.ClipboardMode);
+    UseDesign(&doc_);
+}
+
+TEST_F(ClipboardTest, PastesIntoTheSourceDesignCascadeAndEachHasItsOwnSerials) {
+    doc_.activeLayer = first_;
+    PlanObject* copied = AddSelected(first_, 3);
+    CopySelectionToClipboard();
+    const std::string content(reinterpret_cast<const char*>(g_Stream.ClipboardBuffer),
+                              g_Stream.ClipboardSize);
+
+    MessageBoxScript script;
+    PasteClipboard();
+    PasteClipboard();
+    EXPECT_TRUE(script.Shown().empty()) << "pasting where the objects came from asks nothing";
+    EXPECT_FALSE(g_Clipboard.PasteFromOtherDesign);
+    EXPECT_EQ(72.0f, g_Clipboard.PasteOffset) << "each ordinary paste cascades by 36";
+    ASSERT_EQ(3, ObjectCount(first_));
+    const PlanObject* a = copied->Next;
+    const PlanObject* b = a->Next;
+    EXPECT_NE(copied->Serial, a->Serial);
+    EXPECT_NE(a->Serial, b->Serial);
+    EXPECT_NE(copied->FirstPoint->Serial, a->FirstPoint->Serial);
+    EXPECT_TRUE(IsObjectSelected(b)) << "the last paste is the selection";
+    EXPECT_FALSE(IsObjectSelected(copied));
+    EXPECT_EQ(content,
+              std::string(reinterpret_cast<const char*>(g_Stream.ClipboardBuffer), g_Stream.ClipboardSize))
+        << "a paste leaves the content for the next";
+
+    // A paste in place moves nothing and keeps the cascade.
+    g_App.mirrorInProgress = 1;
+    PasteClipboard();
+    g_App.mirrorInProgress = 0;
+    EXPECT_EQ(72.0f, g_Clipboard.PasteOffset);
+    // A new copy starts the cascade again.
+    CopySelectionToClipboard();
+    EXPECT_EQ(0.0f, g_Clipboard.PasteOffset);
+}
+
+TEST_F(ClipboardTest, ThePaletteQuestionComesOnlyWithThePaletteBarAndAfterTheSourceCloses) {
+    doc_.activeLayer = first_;
+    AddSelected(first_, 3);
+    CopySelectionToClipboard();
+    HWND paletteBar =
+        CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    g_App.paletteBarWindow = paletteBar;
+
+    UseDesign(&other_);
+    other_.activeLayer = Floor(&other_, kFirstFloorName);
+    MessageBoxScript script;
+    script.Answer(IDNO);
+    PasteClipboard();
+    ASSERT_EQ(1u, script.Shown().size());
+    EXPECT_EQ(kPaletteQuestion, script.Shown()[0].text);
+    EXPECT_FALSE(g_Clipboard.LinkPalettes);
+    EXPECT_EQ(1, ObjectCount(other_.activeLayer)) << "the first floor was current at the copy: no notice";
+
+    // The source design closes; the clipboard keeps its content, and a paste back into a design
+    // counts as one from another design.
+    UseDesign(&doc_);
+    ForgetClipboardSourceDesign(&doc_);
+    script.Answer(IDYES);
+    PasteClipboard();
+    ASSERT_EQ(2u, script.Shown().size());
+    EXPECT_EQ(kPaletteQuestion, script.Shown()[1].text);
+    EXPECT_TRUE(g_Clipboard.LinkPalettes);
+    g_App.paletteBarWindow = nullptr;
+    DestroyWindow(paletteBar);
+}
+
+TEST_F(ClipboardTest, NothingSelectedProtectedGroupsAndMissingFloorsAddNothingOrGoToTheCurrentFloor) {
+    // An empty selection copies only the end of the content.
+    doc_.activeLayer = first_;
+    CopySelectionToClipboard();
+    ASSERT_EQ(2, g_Stream.ClipboardSize);
+    EXPECT_EQ(std::string("\x01\x90", 2),
+              std::string(reinterpret_cast<const char*>(g_Stream.ClipboardBuffer), 2));
+    PasteClipboard();
+    EXPECT_EQ(0, ObjectCount(first_));
+
+    // A protected group is copied but never pasted.
+    PlanObject* group = AddObject(first_, ObjectKind::Group, 0);
+    group->GroupCode = 9;
+    AddMember(group, ObjectKind::Line, 2);
+    SetObjectSelected(group, kSelectObjects, 0);
+    AddSelected(first_, 3);
+    CopySelectionToClipboard();
+    SetSelectionOnFloor(first_, kDeselectObjects, 0);
+    PasteClipboard();
+    EXPECT_EQ(3, ObjectCount(first_)) << "the polygon came again, the group did not";
+    EXPECT_EQ("", CheckLayerLinks(first_));
+
+    // A design without a floor of the copy's name takes the objects on its current floor.
+    UseDesign(&other_);
+    Layer* otherFirst = Floor(&other_, kFirstFloorName);
+    lstrcpynA(otherFirst->Name, "Ground", sizeof otherFirst->Name);
+    other_.activeLayer = otherFirst;
+    MessageBoxScript script;
+    PasteClipboard();
+    EXPECT_TRUE(script.Shown().empty());
+    EXPECT_EQ(1, ObjectCount(otherFirst));
+    lstrcpynA(otherFirst->Name, kFirstFloorName, sizeof otherFirst->Name);
+    UseDesign(&doc_);
+
+    // A copy that runs out of memory leaves the clipboard empty, never half full.
+    AddSelected(first_, 40);
+    FailAllocationAfter(2);
+    CopySelectionToClipboard();
+    FailAllocationAfter(0);
+    EXPECT_EQ(nullptr, g_Stream.ClipboardBuffer);
+}
+
+} // namespace
