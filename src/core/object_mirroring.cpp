@@ -37,56 +37,18 @@ RoofOpeningRecord* RoofOpeningOf(PlanObject* member) {
     return static_cast<RoofOpeningRecord*>(member->KindData);
 }
 
-// The two faces of the wall segment that starts at the point change sides.
-void SwapWallSides(PathPoint* p) {
-    std::swap(p->Material, p->Material2);
-    std::swap(p->Colour, p->Colour2);
-    for (int i = 0; i < 2; i++) {
-        std::swap(p->TextureScales[0][i], p->TextureScales[1][i]);
-    }
-    std::swap(p->PartMaterials[0], p->PartMaterials[1]);
-    std::swap(p->PartMaterials[2], p->PartMaterials[3]);
-}
-
-// An angle in degrees as it reads after the mirror: the direction is turned into a vector, the
-// vector mirrored and read back (0 to 360).
-float MirrorAngle(float degrees, uint8_t horizontal) {
-    float dx, dy, length;
-    PolarOffset((float)(degrees / kDegreesPerRadian), 1000.0f, &dx, &dy);
-    if (horizontal) {
-        dx = -dx;
-    } else {
-        dy = -dy;
-    }
-    return (float)(VectorAngleAndLength(0.0f, 0.0f, dx, dy, &length) * kDegreesPerRadian);
-}
-
-// Cabinet groups keep the angle of their front, a quarter turn from their outline's direction.
-void MirrorCabinetAngle(float* angle, uint8_t horizontal) {
-    if (!angle) {
-        return;
-    }
-    float mirrored = MirrorAngle(*angle + 270.0f, horizontal) + 90.0f;
-    if (mirrored < 0.0f) {
-        mirrored += 360.0f;
-    } else if (mirrored > 360.0f) {
-        mirrored -= 360.0f;
-    }
-    *angle = mirrored;
-}
-
 void MirrorStoredAngles(PlanObject* obj, uint8_t horizontal) {
     if (obj->Kind == ObjectKind::FreehandRoof) {
-        obj->Params[0] = MirrorAngle(obj->Params[0], horizontal);
+        obj->Params[0] = MirrorAngleDegrees(obj->Params[0], horizontal);
         return;
     }
     if (obj->Kind != ObjectKind::Group) {
         return;
     }
     if (obj->Subkind == kSubkindCabinetGroup) {
-        MirrorCabinetAngle(static_cast<float*>(obj->KindData), horizontal);
+        MirrorCabinetFacing(static_cast<float*>(obj->KindData), horizontal);
     } else if (obj->Subkind == ObjectKind::IslandCabinet) {
-        MirrorCabinetAngle(static_cast<float*>(obj->OwnedRecord), horizontal);
+        MirrorCabinetFacing(static_cast<float*>(obj->OwnedRecord), horizontal);
     } else if (IsLibraryObjectInstance(obj)) {
         float angle = -obj->Params[4];
         if (angle > 360.0f) {
@@ -205,6 +167,45 @@ template <typename Test> uint8_t AnyPointInTree(const PlanObject* obj, Test test
 
 } // namespace
 
+float MirrorAngleDegrees(float degrees, uint8_t horizontal) {
+    // The direction is turned into a vector, the vector mirrored and read back.
+    float dx, dy, length;
+    PolarOffset((float)(degrees / kDegreesPerRadian), 1000.0f, &dx, &dy);
+    if (horizontal) {
+        dx = -dx;
+    } else {
+        dy = -dy;
+    }
+    return (float)(VectorAngleAndLength(0.0f, 0.0f, dx, dy, &length) * kDegreesPerRadian);
+}
+
+void MirrorCabinetFacing(float* facing, uint8_t horizontal) {
+    if (!facing) {
+        return;
+    }
+    // Cabinet groups keep the angle of their front, a quarter turn from their outline's direction.
+    float mirrored = MirrorAngleDegrees(*facing + 270.0f, horizontal) + 90.0f;
+    if (mirrored < 0.0f) {
+        mirrored += 360.0f;
+    } else if (mirrored > 360.0f) {
+        mirrored -= 360.0f;
+    }
+    *facing = mirrored;
+}
+
+void SwapWallPointSides(PathPoint* p) {
+    if (!p) {
+        return;
+    }
+    std::swap(p->Material, p->Material2);
+    std::swap(p->Colour, p->Colour2);
+    for (int i = 0; i < 2; i++) {
+        std::swap(p->TextureScales[0][i], p->TextureScales[1][i]);
+    }
+    std::swap(p->PartMaterials[0], p->PartMaterials[1]);
+    std::swap(p->PartMaterials[2], p->PartMaterials[3]);
+}
+
 void MirrorObjectPoints(PlanObject* obj, uint8_t horizontal) {
     const DesignSettings* settings = CurrentDesignSettings();
     if (!obj || !settings) {
@@ -235,7 +236,7 @@ void MirrorObjectPoints(PlanObject* obj, uint8_t horizontal) {
             continue;
         }
         if (obj->Kind == ObjectKind::Wall) {
-            SwapWallSides(p);
+            SwapWallPointSides(p);
         }
         if (planeKnown) {
             float* value = PointCoordinatePtr(p, axis);

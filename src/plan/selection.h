@@ -8,9 +8,6 @@
 struct PathPoint;
 struct PlanObject;
 
-// The object itself or its first member holding a selected point; null when none.
-PlanObject* FindSelectedDescendant(PlanObject* obj);
-
 // Selects the object (or its group) and the two given points.
 void SelectObjectOrGroup(PathPoint* first, PathPoint* second, PlanObject* obj, int8_t mode, uint8_t redraw);
 

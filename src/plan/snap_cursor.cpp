@@ -1,6 +1,9 @@
-// Turning a window point of the plan view into a snapped plan point.
+// Turning a window point of the plan view into a snapped plan point, and rounding to the grid.
+#include <cmath>
+
 #include "core/design_settings.h"
 #include "core/needs_selection.h"
+#include "core/plan_units.h"
 #include "core/plan_zoom.h"
 #include "core/view_projection.h"
 
@@ -26,4 +29,24 @@ void SnapCursorToPlan(int32_t windowX, int32_t windowY, float* x, float* height,
     *x = px;
     *height = ph;
     *y = py;
+}
+
+bool RoundToGrid(const DesignSettings* settings, float* x, float* height, float* y) {
+    (void)height;
+    if (!settings || !settings->SnapToGrid || !x || !y) {
+        return false;
+    }
+    const float spacingX = PlanUnitsToDisplay(settings->SnapGridX, settings, false);
+    const float spacingY = PlanUnitsToDisplay(settings->SnapGridZ, settings, false);
+    if (spacingX == 0.0f || spacingY == 0.0f) {
+        return false;
+    }
+    // The nearer grid line; a value exactly half-way goes down.
+    auto round = [](float value, float spacing) {
+        const float lower = spacing * std::floor(value / spacing);
+        return value - lower > lower + spacing - value ? lower + spacing : lower;
+    };
+    *x = round(*x, spacingX);
+    *y = round(*y, spacingY);
+    return true;
 }
