@@ -1,7 +1,9 @@
 // Room sets: the rooms, regions and wall sides detected on one floor.
 #include "building/room_sets.h"
 
+#include "core/layers.h"
 #include "core/memory.h"
+#include "core/needs_selection.h"
 #include "core/needs_rooms.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -23,4 +25,34 @@ void SplitWallSide(PlanObject* wall, PathPoint* point, PathPoint* newPoint) {
     (void)wall;
     (void)point;
     (void)newPoint;
+}
+
+void MergeRoomSet(RoomSet* from, RoomSet* into) {
+    (void)from;
+    (void)into;
+}
+
+void RemapRoomWallRefs(RoomSet* roomSet, PlanObject* wall) {
+    (void)roomSet;
+    (void)wall;
+}
+
+void FlipSelectedWallSides(Layer* layer) {
+    (void)layer;
+}
+
+void FlipLayerWallSides(Layer* layer) {
+    (void)layer;
+}
+
+bool LayerHasSelectedWall(Layer* layer) {
+    if (!layer) {
+        return false;
+    }
+    for (const PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
+        if (obj->Kind == ObjectKind::Wall && IsObjectSelected(obj)) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -41,3 +41,14 @@ void ImportOldWallSidesAllFloors();
 void KeyRoomWallSidesAllFloors();
 void RebuildRoomsAllFloors(Layer* firstLayer);
 void RefreshRoomDataAllFloors();
+
+// Copies into `into` the wall sides it lacks and the rooms and regions of `from`. Nothing for nulls.
+void MergeRoomSet(RoomSet* from, RoomSet* into);
+// Replaces the old segment keys the room set holds for the wall by the wall's current point keys.
+void RemapRoomWallRefs(RoomSet* roomSet, PlanObject* wall);
+// Swaps the two sides of the selected walls (FlipSelectedWallSides) or of every wall
+// (FlipLayerWallSides) in the layer's room set.
+void FlipSelectedWallSides(Layer* layer);
+void FlipLayerWallSides(Layer* layer);
+// True when some wall of the layer counts as selected; false for null.
+bool LayerHasSelectedWall(Layer* layer);

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+struct PlanObject;
+
 // Clears the status bar's progress text and resets its animated dots; harmless when none shows.
 void EndStatusProgress();
 
@@ -11,3 +13,7 @@ void ReadScreenColorSettings();
 // Makes `plan` (0 Foundation ... 9 Framing) the current plan and lays the panes out for it;
 // nothing when it already is current.
 void SetCurrentPlan(int16_t plan);
+
+// Widens a text object's four-corner box to at least its text's width and font height from its
+// first corner and recomputes its bounds.
+void ResizeRectObject(PlanObject* obj);

@@ -1,5 +1,6 @@
 // What the design model asks of the site code: fences and edging (building module).
 #pragma once
+#include <cstdint>
 
 struct PlanObject;
 
@@ -19,3 +20,7 @@ void ImportSunAddonBlock();
 // lots and slope sections) for terrain regeneration, gives them PlanBits 128 and gives
 // topography lines an elevation in display units.
 void ConvertOldTerrainObjects();
+
+// Rebuilds the terrain of all floors when the terrain shows in a visible 3D view or `force` is set
+// (with `redraw` the plan is redrawn), else only marks the design's topography as changed.
+void RegenerateTopography(uint8_t force, uint8_t redraw);
