@@ -45,3 +45,7 @@ void FreeAllPalettes();
 
 // Destroys and re-creates the palette bar's entry windows and its scroll range.
 void RebuildPaletteBar();
+
+// The fill pattern (0 to 8) last chosen in the line-weight and pattern pane; 0 until one is chosen.
+// New shapes drawn with the design's pen take it.
+extern int16_t CurrentPatternIndex;
