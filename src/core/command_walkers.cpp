@@ -170,6 +170,7 @@ void CopyObject(PlanObject* obj, int32_t command, void* data) {
         RefreshObject3D(copy);
         if (mirror) {
             SetObjectSelected(copy, 2, 0);
+            g_App.flipDone = 1;
         }
         source = copy;
     }

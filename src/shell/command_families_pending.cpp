@@ -11,10 +11,6 @@ bool HandleImportExportCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
     return true;
 }
 
-bool HandleEditCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
-    return true;
-}
-
 bool HandleViewCommand(HWND, WORD id, LPARAM, const CommandSnapshot&) {
     if (id >= 5193 && id <= 5196) {
         return false;
