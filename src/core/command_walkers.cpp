@@ -146,7 +146,7 @@ void CopyObject(PlanObject* obj, int32_t command, void* data) {
     float offset[2] = {0.0f, 0.0f};
     int32_t count = 1;
     if (command == kDuplicateUpdate) {
-        const DuplicateRecord* record = static_cast<const DuplicateRecord*>(data);
+        const DuplicateCommandRecord* record = static_cast<const DuplicateCommandRecord*>(data);
         offset[0] = PlanUnitsToDisplay(record->offset[0], settings, false);
         offset[1] = PlanUnitsToDisplay(record->offset[1], settings, false);
         count = record->count;

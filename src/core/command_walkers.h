@@ -33,7 +33,7 @@ constexpr int32_t kMoveToFramingPlanUpdate = 5523;
 
 // The record of Duplicate (5006): the offset of each copy from the one before (horizontal and
 // vertical, in the design's length unit) and the number of copies.
-struct DuplicateRecord {
+struct DuplicateCommandRecord {
     float offset[2];
     int16_t count;
 };
@@ -55,7 +55,7 @@ void ApplyKindUpdateToFloor(Layer* layer, int32_t command, void* data);
 
 // The structural command on one selected top-level object: Cut (21) and Clear (5199) remove it
 // (never one with a locked point), 2000 counts it in g_App.groupCount, Duplicate (5006, with a
-// DuplicateRecord) and the mirror copies (5008, 5138, with any non-null data) copy it onto its
+// DuplicateCommandRecord) and the mirror copies (5008, 5138, with any non-null data) copy it onto its
 // floor, Group (5025) adds it to the group being built, Ungroup (5026) dissolves it, 5105 and
 // 5106 put it last or first on its floor, 5168 to 5171 move or copy it to the floor above or
 // below, 5324 and 5431 set or raise its elevation by 12 times g_App.elevationAmount inches, 5326
