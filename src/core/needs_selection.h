@@ -183,7 +183,7 @@ constexpr int16_t kDragSelectedPointsOnly = 0x100;
 
 // Turns one point about the record's centre, and its ControlA and ControlB about zero, by the
 // angle from the record's start angle to its current angle, in the design's view plane. With
-// kDragSelectedPointsOnly in `mode` an unselected point stays. Nothing for nulls or without a
+// kDragSelectedPointsOnly in `mode` an unselected point, or one marked with Flag8, stays. Nothing for nulls or without a
 // current design with settings.
 void RotatePointByDrag(PathPoint* point, int16_t mode, const DragRecord* record);
 
