@@ -20,6 +20,7 @@
 #include "core/needs_site.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
+#include "core/object_parts.h"
 #include "core/object_commands.h"
 #include "core/object_deletion.h"
 #include "core/object_duplication.h"
@@ -41,10 +42,6 @@ constexpr int32_t kFramingPlanBits = 512;
 
 bool IsTerrainKind(int16_t kind) {
     return kind == ObjectKind::Topography || kind == ObjectKind::SlopeLot || kind == ObjectKind::SlopeSection;
-}
-
-bool IsRoofKind(int16_t kind) {
-    return kind == ObjectKind::Roof || kind == ObjectKind::FreehandRoof;
 }
 
 bool IsFloorName(const char* name) {

@@ -26,6 +26,7 @@
 #include "core/needs_site.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
+#include "core/object_parts.h"
 #include "core/object_deletion.h"
 #include "core/object_mirroring.h"
 #include "core/opening_record.h"
@@ -53,10 +54,6 @@ struct Outcome {
 
 bool IsTerrainKind(int16_t kind) {
     return kind == ObjectKind::Topography || kind == ObjectKind::SlopeLot || kind == ObjectKind::SlopeSection;
-}
-
-bool IsRoofKind(int16_t kind) {
-    return kind == ObjectKind::Roof || kind == ObjectKind::FreehandRoof;
 }
 
 bool IsNudgeCommand(int32_t command) {

@@ -12,6 +12,7 @@
 #include "core/needs_scene.h"
 #include "core/needs_selection.h"
 #include "core/needs_walls.h"
+#include "core/object_parts.h"
 #include "core/object_bounds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
@@ -24,18 +25,6 @@
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
-
-bool IsRoofKind(int16_t kind) {
-    return kind == ObjectKind::Roof || kind == ObjectKind::FreehandRoof;
-}
-
-// The roof opening record of a skylight or dormer cut-out member, or null.
-RoofOpeningRecord* RoofOpeningOf(PlanObject* member) {
-    if (member->Kind != ObjectKind::Skylight && member->Kind != ObjectKind::DormerCutout) {
-        return nullptr;
-    }
-    return static_cast<RoofOpeningRecord*>(member->KindData);
-}
 
 void MirrorStoredAngles(PlanObject* obj, uint8_t horizontal) {
     if (obj->Kind == ObjectKind::FreehandRoof) {
@@ -57,38 +46,6 @@ void MirrorStoredAngles(PlanObject* obj, uint8_t horizontal) {
             angle += 360.0f;
         }
         obj->Params[4] = angle;
-    }
-}
-
-// Runs an edit on the roof's skylights and dormer cut-outs: on every one while the whole roof is
-// selected (each selected for the edit and deselected after it), else on the selected ones.
-// `edit` gets each opening that took part, with its record.
-template <typename Edit> void EditRoofOpenings(PlanObject* roof, Edit edit) {
-    const bool wholeRoof = AllPointsSelected(roof);
-    for (PlanObject* member = roof->FirstChild; member; member = member->Next) {
-        RoofOpeningRecord* record = RoofOpeningOf(member);
-        if (!record) {
-            continue;
-        }
-        if (wholeRoof) {
-            SetObjectSelected(member, 1, 0);
-            edit(member, record);
-            SetObjectSelected(member, 2, 0);
-        } else if (IsObjectSelected(member)) {
-            edit(member, record);
-        }
-    }
-}
-
-// Runs an edit on each part of a library-object instance, each selected for the edit.
-template <typename Edit> void EditInstanceParts(PlanObject* obj, Edit edit) {
-    if (!IsLibraryObjectInstance(obj)) {
-        return;
-    }
-    for (PlanObject* part = obj->ComponentParts; part; part = part->Next) {
-        SetObjectSelected(part, 1, 0);
-        edit(part);
-        SetObjectSelected(part, 2, 0);
     }
 }
 
@@ -212,7 +169,7 @@ void MirrorObjectPoints(PlanObject* obj, uint8_t horizontal) {
         return;
     }
     if (IsRoofKind(obj->Kind)) {
-        EditRoofOpenings(obj, [horizontal](PlanObject* opening, RoofOpeningRecord* record) {
+        EditSelectedRoofOpenings(obj, [horizontal](PlanObject* opening, RoofOpeningRecord* record) {
             MirrorObjectPoints(opening, horizontal);
             if (horizontal) {
                 record->FlippedHorizontally = record->FlippedHorizontally ? 0 : 1;
@@ -262,7 +219,7 @@ void NudgeObjectPoints(PlanObject* obj, float distance, int16_t direction) {
         return;
     }
     if (IsRoofKind(obj->Kind)) {
-        EditRoofOpenings(obj, [distance, direction](PlanObject* opening, RoofOpeningRecord* record) {
+        EditSelectedRoofOpenings(obj, [distance, direction](PlanObject* opening, RoofOpeningRecord* record) {
             NudgeObjectPoints(opening, distance, direction);
             if (opening->Kind == ObjectKind::Skylight) {
                 NudgeMemberChain(record->PartLists[0], distance, direction);

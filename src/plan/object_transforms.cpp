@@ -10,6 +10,7 @@
 #include "core/needs_selection.h"
 #include "core/object_bounds.h"
 #include "core/object_mirroring.h"
+#include "core/object_parts.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plane_geometry.h"
@@ -64,64 +65,6 @@ void RefreshTransformed(PlanObject* obj, bool rowLengths) {
         AssignRowLengths(obj);
     }
     obj->Needs3DRebuild = 1;
-}
-
-bool IsRoofKind(int16_t kind) {
-    return kind == ObjectKind::Roof || kind == ObjectKind::FreehandRoof;
-}
-
-// The roof opening record of a skylight or dormer cut-out, or null.
-RoofOpeningRecord* RoofOpeningOf(PlanObject* member) {
-    if (member->Kind != ObjectKind::Skylight && member->Kind != ObjectKind::DormerCutout) {
-        return nullptr;
-    }
-    return static_cast<RoofOpeningRecord*>(member->KindData);
-}
-
-// The openings of a roof that a selection-based transform takes along: every one while the whole
-// roof is selected (each selected for the edit and deselected after it), else the selected ones.
-template <typename Edit> void EditSelectedRoofOpenings(PlanObject* roof, Edit edit) {
-    if (!IsRoofKind(roof->Kind)) {
-        return;
-    }
-    const bool wholeRoof = AllPointsSelected(roof);
-    for (PlanObject* member = roof->FirstChild; member; member = member->Next) {
-        RoofOpeningRecord* record = RoofOpeningOf(member);
-        if (!record) {
-            continue;
-        }
-        if (wholeRoof) {
-            SetObjectSelected(member, 1, 0);
-            edit(member, record);
-            SetObjectSelected(member, 2, 0);
-        } else if (IsObjectSelected(member)) {
-            edit(member, record);
-        }
-    }
-}
-
-// Every opening of a roof, whatever is selected.
-template <typename Edit> void EditAllRoofOpenings(PlanObject* roof, Edit edit) {
-    if (!IsRoofKind(roof->Kind)) {
-        return;
-    }
-    for (PlanObject* member = roof->FirstChild; member; member = member->Next) {
-        if (RoofOpeningRecord* record = RoofOpeningOf(member)) {
-            edit(member, record);
-        }
-    }
-}
-
-// The parts of a library-object instance, each selected for the edit and deselected after it.
-template <typename Edit> void EditInstanceParts(PlanObject* obj, Edit edit) {
-    if (!IsLibraryObjectInstance(obj)) {
-        return;
-    }
-    for (PlanObject* part = obj->ComponentParts; part; part = part->Next) {
-        SetObjectSelected(part, 1, 0);
-        edit(part);
-        SetObjectSelected(part, 2, 0);
-    }
 }
 
 // Degrees kept within 0 to 360 after a turn: one wrap either way.

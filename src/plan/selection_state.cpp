@@ -9,6 +9,7 @@
 #include "core/needs_plan_view.h"
 #include "core/needs_selection.h"
 #include "core/object_kinds.h"
+#include "core/object_parts.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "plan/selection.h"
@@ -47,10 +48,6 @@ bool HasUndetectablePoint(const PlanObject* obj) {
         }
     }
     return false;
-}
-
-bool IsRoofKind(int16_t kind) {
-    return kind == ObjectKind::Roof || kind == ObjectKind::FreehandRoof;
 }
 
 // Hosts whose attached members never make them selected.
