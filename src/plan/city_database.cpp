@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/memory.h"
+#include "exchange/exchange_values.h"
 
 namespace {
 
@@ -76,48 +77,15 @@ bool CityFilePath(char* path, size_t size) {
     return written > 0 && (size_t)written < size;
 }
 
-int16_t Little16(const uint8_t* bytes) {
-    return (int16_t)(bytes[0] | bytes[1] << 8);
-}
-
-int32_t Little32(const uint8_t* bytes) {
-    return (int32_t)((uint32_t)bytes[0] | (uint32_t)bytes[1] << 8 | (uint32_t)bytes[2] << 16 |
-                     (uint32_t)bytes[3] << 24);
-}
-
-float LittleFloat(const uint8_t* bytes) {
-    int32_t bits = Little32(bytes);
-    float value;
-    memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-void PutLittle16(uint8_t* bytes, int16_t value) {
-    bytes[0] = (uint8_t)value;
-    bytes[1] = (uint8_t)((uint16_t)value >> 8);
-}
-
-void PutLittle32(uint8_t* bytes, int32_t value) {
-    for (int i = 0; i < 4; i++) {
-        bytes[i] = (uint8_t)((uint32_t)value >> (8 * i));
-    }
-}
-
-void PutLittleFloat(uint8_t* bytes, float value) {
-    int32_t bits;
-    memcpy(&bits, &value, sizeof bits);
-    PutLittle32(bytes, bits);
-}
-
 void DecodeCity(const uint8_t* bytes, CityRecord* city) {
-    city->country = Little16(bytes);
+    city->country = Little16At(bytes);
     memcpy(city->name, bytes + 2, kCityNameLength);
     // A name that fills its field is cut, so that it always ends inside the record.
     city->name[kCityNameLength - 1] = '\0';
-    city->longitude = LittleFloat(bytes + 52);
-    city->latitude = LittleFloat(bytes + 56);
-    city->timeZone = Little16(bytes + 60);
-    city->reserved = Little16(bytes + 62);
+    city->longitude = LittleFloatAt(bytes + 52);
+    city->latitude = LittleFloatAt(bytes + 56);
+    city->timeZone = Little16At(bytes + 60);
+    city->reserved = Little16At(bytes + 62);
 }
 
 void EncodeCity(const CityRecord* city, uint8_t* bytes) {
@@ -180,13 +148,13 @@ void LoadCityDatabase(const char* sharedDataFolder) {
     uint8_t header[8];
     DWORD done = 0;
     if (!ReadFile(file, header, sizeof header, &done, nullptr) || done != sizeof header ||
-        Little32(header) != kCityDatabaseFormat) {
+        Little32At(header) != kCityDatabaseFormat) {
         CloseHandle(file);
         g_Cities.status = kCitiesWrongFormat;
         return;
     }
-    g_Cities.formatNumber = Little32(header);
-    g_Cities.recordCount = Little32(header + 4);
+    g_Cities.formatNumber = Little32At(header);
+    g_Cities.recordCount = Little32At(header + 4);
     ReadCities(file);
     CloseHandle(file);
     g_Cities.status = kCitiesComplete;

@@ -13,6 +13,7 @@
 #include "core/memory.h"
 #include "core/sun_settings.h"
 #include "exchange/addon_lists.h"
+#include "exchange/exchange_values.h"
 #include "io/byte_stream.h"
 #include "plan/city_database.h"
 
@@ -201,9 +202,7 @@ bool ReadOldSunRecord(SunSettings* sun, const uint8_t* bytes, int32_t size) {
     if (size < 4) {
         return false;
     }
-    int32_t version = (int32_t)((uint32_t)bytes[0] | (uint32_t)bytes[1] << 8 | (uint32_t)bytes[2] << 16 |
-                                (uint32_t)bytes[3] << 24);
-    if (version != kOldSunBlockVersion || size < kRecordSize) {
+    if (Little32At(bytes) != kOldSunBlockVersion || size < kRecordSize) {
         return false;
     }
     uint8_t copy[kRecordSize];
