@@ -17,3 +17,6 @@ void RegenerateDeck(PlanObject* deck);
 void RegenerateRoofAttachments(PlanObject* roof);
 void RegenerateChildOutline(PlanObject* obj);
 void RegenerateChildMesh(PlanObject* obj);
+
+// Fits every door, window and other attachment of the wall to the wall's segments again.
+void FitWallAttachments(PlanObject* wall);
