@@ -43,11 +43,3 @@ bool ReadDesignPalettes(int32_t version) {
     }
     return !StreamDamaged();
 }
-
-void WriteSunSettings() {}
-
-bool ReadSunSettings() {
-    return true;
-}
-
-void ImportSunAddonBlock() {}
