@@ -5,12 +5,6 @@ void LayoutPaletteBar(int) {}
 
 void RebuildPlantBar() {}
 
-void CreateDefaultPalette() {}
-
-void FreeAllPalettes() {}
-
-void NoOpPaletteHook(int) {}
-
 void DestroyPlantEntryWindows(HWND) {}
 
 void LayoutPlantBar(int) {}
