@@ -38,7 +38,7 @@ domivo_start_display() {
 
 # Creates the prefix on first use: no window manager, and the fonts the programs ask for.
 domivo_prepare_prefix() {
-    if [ ! -f "$WINEPREFIX/.domivo-ready" ]; then
+    if [ ! -f "$WINEPREFIX/.domivo-prefix-2" ]; then
         mkdir -p "$WINEPREFIX"
         "$WINE" wineboot -i >/dev/null 2>&1 || true
         "$WINESERVER" -w
@@ -46,8 +46,10 @@ domivo_prepare_prefix() {
         "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Arial' /d 'Liberation Sans' /f >/dev/null 2>&1
         "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' /f >/dev/null 2>&1
         "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1
+        # A crashing program ends at once instead of waiting on the crash dialog.
+        "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
         "$WINESERVER" -w
-        touch "$WINEPREFIX/.domivo-ready"
+        touch "$WINEPREFIX/.domivo-prefix-2"
     fi
 }
 

@@ -5,6 +5,8 @@ void LayoutPaletteBar(int) {}
 
 void RebuildPlantBar() {}
 
+void RebuildPaletteBar() {}
+
 void DestroyPlantEntryWindows(HWND) {}
 
 void LayoutPlantBar(int) {}

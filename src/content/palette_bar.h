@@ -7,6 +7,8 @@ void LayoutPaletteBar(int mode);
 // Refills the plant bar from the design.
 void RebuildPlantBar();
 
+// Destroys and re-creates the palette bar's entry windows and its scroll range.
+void RebuildPaletteBar();
 // Destroys the plant bar's entry windows.
 void DestroyPlantEntryWindows(HWND plantBar);
 // Shows (1) or hides (0) and places the plant bar.

@@ -16,6 +16,3 @@ struct PlantInfo {
     uint8_t zones[10];           // hardiness zones 1 to 10, non-zero = suited
     float annualGrowthRate;      // percent per growth step
 };
-
-// A new record with every value of `info`; null for null or when out of memory. The caller owns it.
-PlantInfo* DuplicatePlantInfo(const PlantInfo* info);

@@ -108,7 +108,9 @@ struct AppState {
 
     // 3D scene.
     uint8_t sceneStale;          // the 3D scene must be rebuilt before it is shown again
-    int32_t terrainGridSize[2];  // cell counts of the current design's terrain grid
+    int32_t terrainGridSize[2];  // cell counts (rows, columns) of the current design's terrain grid
+    uint8_t topographyFileMissing;             // the last design opened named a topography file that is gone
+    char missingTopographyFile[MAX_PATH];      // that file's path, for the topography check
 
     // Modes and flags (0 or 1).
     uint8_t renderRunning;
@@ -163,7 +165,8 @@ struct AppState {
     int32_t untitledCounter;     // number of the next "Untitled" design window
     int16_t newWindowCascade;    // 0 to 4
     int16_t designNameCounter;   // 1 to 99
-    uint8_t saveFailed;
+    uint8_t saveFailed;          // raised when a save starts, cleared when a design save completes
+    int32_t paperModelTemplateNumber;  // next number of a paper-model template piece; 10 after a load
     HANDLE renderThread;
     RenderProgressRecord renderProgress;
     uint8_t renderProgressShown;
@@ -174,12 +177,13 @@ struct AppState {
     uint8_t paletteBarShown;
     uint8_t workingFloorOnly;
     uint8_t mirrorInProgress, flipDone, pasteAtCursor, groupRefused, floatRefused, selectingAll;
-    PlanObject* GroupBeingBuilt; // the group the Group command fills; null between commands
-    int32_t GroupCount;          // counters of the Group command (object commands 2001 and 2000)
-    uint8_t GroupCountTooLarge;
     int32_t selectionCount;
     PlanObject* groupBeingBuilt; // the group the Group command is filling; null otherwise
+    int32_t groupCount;          // counters of the Group command (object commands 2001 and 2000)
+    uint8_t groupCountTooLarge;
     float mirrorCentre[2];       // plan point (x, y) or mirror line the flip and mirror commands work about
+    uint8_t designModified;      // an edit changed the design
+    uint8_t allowProtectedGroupCopy;  // builders copying parts of a protected group set it around the copy
     uint8_t importIntoActiveFloor;
     uint8_t objectReadFailed;
     Layer* templateFloor;

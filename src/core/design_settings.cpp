@@ -1038,6 +1038,18 @@ void SyncPrecisionFlags(DesignSettings* s) {
     }
 }
 
+void TerminateSettingsTexts(DesignSettings* s) {
+    if (!s) {
+        return;
+    }
+    s->DrevelImagePath[sizeof s->DrevelImagePath - 1] = '\0';
+    s->DefaultTextureName[sizeof s->DefaultTextureName - 1] = '\0';
+    s->TerrainTextureName[sizeof s->TerrainTextureName - 1] = '\0';
+    s->TopographyPath[sizeof s->TopographyPath - 1] = '\0';
+    s->LastViewName[sizeof s->LastViewName - 1] = '\0';
+    s->TextFont.lfFaceName[LF_FACESIZE - 1] = '\0';
+}
+
 void ResetSettingsAfterRead(DesignSettings* s) {
     if (!s) {
         return;
@@ -1056,13 +1068,7 @@ void ResetSettingsAfterRead(DesignSettings* s) {
     if (!(s->ElevationZoom > 0.0f)) {
         s->ElevationZoom = 1.0f;
     }
-    // Text fields read from a file end within their fields.
-    s->DrevelImagePath[sizeof s->DrevelImagePath - 1] = '\0';
-    s->DefaultTextureName[sizeof s->DefaultTextureName - 1] = '\0';
-    s->TerrainTextureName[sizeof s->TerrainTextureName - 1] = '\0';
-    s->TopographyPath[sizeof s->TopographyPath - 1] = '\0';
-    s->LastViewName[sizeof s->LastViewName - 1] = '\0';
-    s->TextFont.lfFaceName[LF_FACESIZE - 1] = '\0';
+    TerminateSettingsTexts(s);
     if (s->DefaultTextureId == -1 && s->DefaultTextureName[0] != '\0') {
         s->DefaultTextureId = RegisterTextureName(s->DefaultTextureName);
     }

@@ -516,6 +516,9 @@ void SyncDimensionStyleFlags(DesignSettings* settings);
 void SyncSettingsChoiceFlags(DesignSettings* settings);
 void SyncPrecisionFlags(DesignSettings* settings);
 
+// Ends every text field of a block read from a file within its field (nothing for null).
+void TerminateSettingsTexts(DesignSettings* settings);
+
 // Resets the run-time fields of a block just read from a file and repairs values that must stay
 // in range (stud spacing, elevation zoom, the Detail plan bit), and re-registers custom textures.
 void ResetSettingsAfterRead(DesignSettings* settings);

@@ -1,5 +1,5 @@
-// Release of the records that members and cabinets own: opening records, roof opening records
-// and cabinet records.
+// Release of the records that members and cabinets own: opening records of wall and deck
+// members, roof opening records of skylights and dormer cut-outs, and cabinet records.
 #include "core/cabinet_record.h"
 #include "core/memory.h"
 #include "core/object_kinds.h"
@@ -9,7 +9,9 @@
 
 namespace {
 
-// Frees a list of objects linked through Next.
+// Frees a list of part objects linked through Next. The parts point at their owner through Parent
+// but are on none of its lists, so each is detached before it is freed: its own unlinking must
+// not touch the owner's member lists.
 void FreeObjectList(PlanObject* first) {
     while (first) {
         PlanObject* next = first->Next;
@@ -36,6 +38,7 @@ bool HoldsOpeningRecord(const PlanObject* obj) {
     case ObjectKind::Accessory:
         return true;
     case ObjectKind::WallCabinet:
+        // Other wall cabinets keep a chain of part objects in KindData.
         return obj->Subkind == kSubkindCabinetGroup;
     default:
         return false;
@@ -46,15 +49,33 @@ OpeningRecord* OpeningRecordOf(PlanObject* obj) {
     return HoldsOpeningRecord(obj) ? static_cast<OpeningRecord*>(obj->KindData) : nullptr;
 }
 
+const OpeningRecord* OpeningRecordOf(const PlanObject* obj) {
+    return HoldsOpeningRecord(obj) ? static_cast<const OpeningRecord*>(obj->KindData) : nullptr;
+}
+
 void FreeOpeningRecord(OpeningRecord* record) {
     if (!record) {
         return;
     }
-    for (PlanObject* list : record->customParts) {
-        FreeObjectList(list);
+    // The wall code chains the records of one section through the two run-time links; a freed
+    // record must not stay reachable from its neighbours.
+    OpeningRecord* before = record->scratchLinkA;
+    OpeningRecord* after = record->scratchLinkB;
+    if (before && before->scratchLinkB == record) {
+        before->scratchLinkB = after;
     }
-    FreePlanObject(record->sideAMoulding);
-    FreePlanObject(record->sideBMoulding);
+    if (after && after->scratchLinkA == record) {
+        after->scratchLinkA = before;
+    }
+    FreeObjectList(record->generatedParts);
+    for (PlanObject*& list : record->customParts) {
+        FreeObjectList(list);
+        list = nullptr;
+    }
+    FreeObjectList(record->sideAMoulding);
+    FreeObjectList(record->sideBMoulding);
+    record->sideAOwnMoulding = 0;
+    record->sideBOwnMoulding = 0;
     FreeRecord(record);
 }
 
@@ -72,8 +93,8 @@ void FreeCabinetRecord(CabinetRecord* record) {
     if (!record) {
         return;
     }
-    FreePlanObject(record->doorHardware);
-    FreePlanObject(record->drawerHardware);
-    FreePlanObject(record->topDoorHardware);
+    FreeObjectList(record->doorHardware);
+    FreeObjectList(record->drawerHardware);
+    FreeObjectList(record->topDoorHardware);
     FreeRecord(record);
 }

@@ -121,6 +121,37 @@ char* CopyText(const char* text, const char* tag) {
     return copy;
 }
 
+char* CopyPaddedText(const char* text, const char* tag) {
+    if (!text) {
+        return nullptr;
+    }
+    size_t length = strlen(text);
+    char* copy = static_cast<char*>(AllocRecord(length + 5, tag));
+    if (copy) {
+        memcpy(copy, text, length);
+    }
+    return copy;
+}
+
+void* DuplicateRecord(const void* block) {
+    if (!block) {
+        return nullptr;
+    }
+    const char* tag;
+    size_t size;
+    {
+        std::lock_guard<std::mutex> hold(g_lock);
+        BlockHeader* header = HeaderOf(const_cast<void*>(block));
+        tag = header->tag;
+        size = header->size;
+    }
+    void* copy = AllocRecord(size, tag);
+    if (copy) {
+        memcpy(copy, block, size);
+    }
+    return copy;
+}
+
 long LiveRecordCount() {
     std::lock_guard<std::mutex> hold(g_lock);
     return g_live;

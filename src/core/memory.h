@@ -17,6 +17,14 @@ void* ResizeRecord(void* block, size_t size);
 // Copies a NUL-terminated text into a new block of exactly its length plus one.
 char* CopyText(const char* text, const char* tag);
 
+// Copies a NUL-terminated text into a new block of its length plus five: the texts of objects
+// and their kind records keep four spare bytes after the terminator. Null for null.
+char* CopyPaddedText(const char* text, const char* tag);
+
+// A new block with the same tag, size and bytes as `block` (a record copied whole, pointers and
+// all: only for records that own nothing). Null for null or when out of memory.
+void* DuplicateRecord(const void* block);
+
 template <typename T> T* AllocRecordOf(const char* tag) {
     return static_cast<T*>(AllocRecord(sizeof(T), tag));
 }

@@ -8,3 +8,12 @@ void CreateCabinet(PlanObject* cabinet, float x, float y);
 
 // Regenerates all parts of a cabinet.
 void RegenerateCabinet(PlanObject* cabinet);
+
+struct CabinetRecord;
+
+// Gives `copy` its own copy of the CabinetRecord of `source` (every value but the outdoor flag,
+// the bar-top values and the back countertop overhang, which start at 0), with copies of the
+// three hardware containers and their parts; a record the copy held before is freed. Returns the
+// new record (lent: the copy owns it), or null when either object is null, the source is a wall
+// cabinet of another subkind than 136, it has no record, or memory runs out.
+CabinetRecord* CopyCabinetRecord(PlanObject* source, PlanObject* copy);

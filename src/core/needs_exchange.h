@@ -23,3 +23,23 @@ uint32_t AllocObjectId(uint32_t requested);
 
 // The same for point serials, against NextPointId and the points of every object.
 uint32_t AllocPointId(uint32_t requested);
+
+// Stores an add-on's private data in the current design, which owns `bytes` from then on: id 101
+// keeps nothing, a block with the same id takes the new bytes, otherwise a block is appended.
+void SetAddonDataBlock(void* bytes, int32_t size, int32_t addonId);
+
+// Frees the current design's add-on data blocks with their bytes and empties the list.
+void FreeAddonDataBlocks();
+
+struct Layer;
+struct PlanObject;
+
+// Reads one exchange object record (its tag already read) with its members and points onto
+// `layer`, appended to it when `link` is set, and regenerates it. Null on damaged data (the
+// stream's EndOfData is then set) or when out of memory.
+PlanObject* ReadExchangeObject(Layer* layer, bool link);
+
+// True when the object's outermost group is a group that the add-on of that id made (117: the
+// detail add-on, 123: the 2D symbols add-on); false for null.
+bool IsInAddonGroup117(const PlanObject* obj);
+bool IsInAddonGroup123(const PlanObject* obj);

@@ -3,6 +3,9 @@
 
 struct PlantInfo;
 
+// A new record with every value of `info`; null for null or when out of memory. The caller owns it.
+PlantInfo* DuplicatePlantInfo(const PlantInfo* info);
+
 // Frees a plant description; null is ignored.
 void FreePlantInfo(PlantInfo* info);
 
@@ -39,3 +42,9 @@ void ResolvePaletteTextureScale(int32_t id, int16_t* scales);
 // cut-short data (the stream is then marked damaged and the design keeps the palettes read so far).
 void WriteDesignPalettes(int32_t version);
 bool ReadDesignPalettes(int32_t version);
+
+// Frees every palette of the current design.
+void FreeAllPalettes();
+
+// Destroys and re-creates the palette bar's entry windows and its scroll range.
+void RebuildPaletteBar();

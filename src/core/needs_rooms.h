@@ -8,6 +8,20 @@ struct RoomSet;
 // Frees a room set with everything it owns; null is ignored.
 void FreeRoomSet(RoomSet* roomSet);
 
+// Detects the rooms of a floor anew, carrying the properties of its previous room set over.
+void RebuildRooms(Layer* layer);
+
+// Builds the automatic room roofs of every floor.
+void BuildRoomRoofsAllFloors();
+
+struct PathPoint;
+struct PlanObject;
+
+// After `newPoint` was inserted after `point` of a wall (and given its own serial as its side
+// key), gives the segment from the new point a wall side of its own, a copy of the side of the
+// segment it was cut from.
+void SplitWallSide(PlanObject* wall, PathPoint* point, PathPoint* newPoint);
+
 // Formats the label of every room of every floor of the chain again in the current units
 // (name, size and area); used after the units or formats of the design changed.
 void FormatRoomLabelsAllFloors(Layer* firstLayer);
@@ -23,3 +37,12 @@ void FormatRoomLabelsAllFloors(Layer* firstLayer);
 // without a set).
 void WriteRoomSet(Layer* layer);
 RoomSet* ReadRoomSet(Layer* layer, uint8_t attach);
+
+// The room passes that run after a design older than 11400 was read, in this order: build the
+// floors' room sets, take the old wall side records into them, key their wall sides by point
+// serial, detect the rooms again and recompute the derived room and region values.
+void BuildRoomSetsAllFloors();
+void ImportOldWallSidesAllFloors();
+void KeyRoomWallSidesAllFloors();
+void RebuildRoomsAllFloors(Layer* firstLayer);
+void RefreshRoomDataAllFloors();

@@ -1,5 +1,6 @@
 // What the design model asks of the 3D scene code (view3d module).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 struct PlanObject;
@@ -18,6 +19,15 @@ extern int32_t nextCustomTextureId;
 // Unlinks and frees every 3D scene record that belongs to the object; returns 0 when the object
 // is null or no scene exists.
 int DropObjectSceneRecords(PlanObject* obj);
+
+// Rebuilds the object's 3D scene records while the 3D view is shown; otherwise marks the scene
+// stale. Nothing for null.
+void RefreshObject3D(PlanObject* obj);
+
+// The size a custom texture (id 20000 or more) gives its texture scales, read from its
+// information file; 12 for a value the file does not give. For other ids the outputs are left as
+// they were. Nothing unless both outputs are given.
+void GetCustomTextureSize(int32_t textureId, int32_t* width, int32_t* height);
 
 // Sets the viewport and the camera transform for one frame or accumulation pass of the 3D view.
 void SetCameraForPass(double fieldOfView, double aspect, double jitterX, double jitterY, double focus);
@@ -44,3 +54,18 @@ static_assert(sizeof(SceneVertex) == 22, "scene vertices are packed");
 // first point is null, the count is 2 or less, or memory is short. The caller frees the array with
 // FreeRecord.
 SceneVertex* PointListToVertices(const PathPoint* first, int32_t* count);
+
+// Replaces the current design's terrain grid by a flat one over the design area at the settings'
+// terrain spacing, storing the cell counts in the settings and in the application state. The grid
+// stays null when memory is short or the area and spacing give no sensible grid.
+void AllocTerrainGrid();
+
+// When the file at `path` cannot be opened, rewrites `path` (a buffer of `size` bytes) to the copy
+// of the same file name in the user's content folder when that copy can be; otherwise leaves it.
+void ResolveContentFile(char* path, size_t size);
+
+// Rebuilds the current design's whole scene when the 3D view is visible, else marks it stale.
+void Rebuild3DScene();
+
+// Releases the current design's OpenGL textures, then frees its texture-name table.
+void FreeTextureNames();

@@ -32,13 +32,6 @@ void ShowElevationMarker(const SharedElevation* record);
 
 struct PlanObject;
 
-// Selects (mode 0 or 1), deselects (2) or toggles (3) an object; `redraw` asks for its handles
-// to be drawn. Nothing for null.
-void SetObjectSelected(PlanObject* obj, int8_t mode, uint8_t redraw);
-
-// True when the object counts as selected; false for null.
-bool IsObjectSelected(const PlanObject* obj);
-
 // The values of one object transform; each transform reads only its own members.
 struct TransformRecord {
     float delta[3];       // translation (x, height, y)
@@ -55,6 +48,30 @@ struct TransformRecord {
 void ScaleObjectTree(PlanObject* obj, const TransformRecord* record);
 
 struct PathPoint;
+
+// True when every point of the object's own outline is selected (also for an object without
+// points); HasSelectedPoint when any is. False for null.
+bool AllPointsSelected(const PlanObject* obj);
+bool HasSelectedPoint(const PlanObject* obj);
+
+// True for a group whose first member is a library object, and for a library object whose
+// outermost group is not a cabinet group (or that has no group): such an object takes the parts
+// of its ComponentParts list along in its edits. False for null.
+bool IsLibraryObjectInstance(const PlanObject* obj);
+
+// For each object of a chain linked through Next: selects it, mirrors it (MirrorObjectPoints,
+// `horizontal` as there) or nudges it (NudgeObjectPoints) and deselects it.
+void ApplyCommandToMemberChain(PlanObject* first, uint8_t horizontal);
+void NudgeMemberChain(PlanObject* first, float distance, int16_t direction);
+
+struct HitRecord;
+
+// Turns a window point of the plan view into a plan point (display units) with the grid, angle
+// and object snapping of the current tool: `interactive` allows grid rounding, alignment and
+// object snaps; `pick` is the press's hit record or null; with `unscale` the point is divided by
+// the print scale. Nothing is written without an open design with settings.
+void SnapCursorToPlan(int32_t windowX, int32_t windowY, float* x, float* height, float* y, uint8_t interactive,
+                      HitRecord* pick, uint8_t unscale);
 
 // True when the object counts as selected: one of its own points is selected, or, for anything
 // but a wall, deck, roof, freehand roof or wall cabinet, one of its members counts as selected.

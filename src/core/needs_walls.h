@@ -1,5 +1,6 @@
 // What the design model asks of the wall tools (plan module).
 #pragma once
+#include <cstdint>
 
 // Default size of new wall accessories, in inches (2 at start, 5 cm after metric defaults).
 extern float AccessoryDefaultSize;
@@ -17,3 +18,13 @@ void RegenerateDeck(PlanObject* deck);
 void RegenerateRoofAttachments(PlanObject* roof);
 void RegenerateChildOutline(PlanObject* obj);
 void RegenerateChildMesh(PlanObject* obj);
+
+// Regenerates a symbol member that owns generated parts, by its kind.
+void RegenerateByKind(PlanObject* obj);
+// Fits every door, window and other attachment of a wall to its section again, removing (with a
+// message) those that no longer fit; returns the number removed. 0 for anything but a wall.
+int16_t FitWallAttachments(PlanObject* wall);
+
+// Fits one attachment to its section again; false when it no longer fit and was removed. With
+// `refresh` the wall (after a removal) or the attachment is refreshed in 3D.
+bool FitWallAttachment(PlanObject* attachment, uint8_t refresh);

@@ -54,13 +54,15 @@ struct OpeningRecord {
     PlanObject* sideBMoulding;   // owned moulding profile of side B, or null
 };
 
-// Frees the record with its custom parts and mouldings (generated parts are the wall code's).
-// Null is ignored.
+// Frees the record with everything it owns: its generated parts, its custom parts and its
+// mouldings. First takes it out of the run-time chain of its section (scratchLinkA is the record
+// before it, scratchLinkB the one after). Null is ignored.
 void FreeOpeningRecord(OpeningRecord* record);
 
 // True for the objects whose KindData is an OpeningRecord: doors, windows, deck steps, wall
-// symbols, accessories and wall cabinets.
+// symbols, accessories and wall cabinets of Subkind 136.
 bool HoldsOpeningRecord(const PlanObject* obj);
 
 // The object's OpeningRecord (lent), or null when its kind holds none.
 OpeningRecord* OpeningRecordOf(PlanObject* obj);
+const OpeningRecord* OpeningRecordOf(const PlanObject* obj);

@@ -17,9 +17,12 @@ void CopyVector(float* to, const float* from) {
     }
 }
 
-// The attributes of the segment that starts at a point, which an inserted or copied point takes
-// over from another one. Scratch values and Selected are left to the callers, which differ there.
+} // namespace
+
 void CopySegmentAttributes(PathPoint* to, const PathPoint* from) {
+    if (!to || !from) {
+        return;
+    }
     to->Material = from->Material;
     to->Material2 = from->Material2;
     to->TextureCoords[0] = from->TextureCoords[0];
@@ -50,8 +53,6 @@ void CopySegmentAttributes(PathPoint* to, const PathPoint* from) {
     to->ProjectionCode = from->ProjectionCode;
 }
 
-} // namespace
-
 float* PointCoordinatePtr(PathPoint* point, int axis) {
     return axis == kAxisX ? &point->X : axis == kAxisHeight ? &point->Height : &point->Y;
 }
@@ -74,6 +75,14 @@ bool ViewPlaneAxes(int16_t viewPlane, int* first, int* second) {
     default:
         return false;
     }
+}
+
+PathPoint* LastPathPoint(const PlanObject* obj) {
+    PathPoint* p = obj ? obj->FirstPoint : nullptr;
+    while (p && p->Next) {
+        p = p->Next;
+    }
+    return p;
 }
 
 PathPoint* CreatePathPoint(int16_t segmentKind, uint8_t selected, uint8_t locked, const float* controlA,

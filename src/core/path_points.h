@@ -60,6 +60,9 @@ float* PointCoordinatePtr(PathPoint* point, int axis);
 // 3 side (y, height). False, with nothing written, for any other code.
 bool ViewPlaneAxes(int16_t viewPlane, int* first, int* second);
 
+// The last point of the object's outline (lent); null for an object without points or null.
+PathPoint* LastPathPoint(const PlanObject* obj);
+
 // Makes a detached point with the defaults, the next point serial of the current design and the
 // framing flags of its owner (which may be null). Null tangents give zeros. The caller links it
 // with one of the operations below or frees it with FreeRecord. Null when no design with settings
@@ -80,6 +83,11 @@ void InsertPathPointAfter(PathPoint* point, PlanObject* obj, PathPoint* after);
 // now after it, or the first point when it is last). Walls refuse: nothing is linked and false is
 // returned, so the point stays the caller's to free. True when the point was linked.
 bool InsertPointLikeNeighbour(PathPoint* point, PlanObject* obj, PathPoint* after);
+
+// Copies the attributes of the segment that starts at `from` (materials, colours, texture and
+// row values, elevation, segment values, links, framing flags, projection and part materials)
+// into `to`. Position, tangents, selection, scratch values and serial stay. Nothing for nulls.
+void CopySegmentAttributes(PathPoint* to, const PathPoint* from);
 
 // Frees every point of the object; its list is empty and PointCount 0 afterwards.
 void FreePathPoints(PlanObject* obj);

@@ -7,8 +7,11 @@
 
 #include "content/library_panes.h"
 #include "core/app_state.h"
+#include "core/groups.h"
 #include "core/language.h"
 #include "core/message_box.h"
+#include "core/needs_exchange.h"
+#include "core/plan_object.h"
 #include "exchange/addon_descriptors.h"
 
 namespace {
@@ -83,4 +86,22 @@ void ConfirmCloseUpdater() {
         PostMessageA(HWND_BROADCAST, g_App.updaterForceCloseMessage, 0, 0);
         g_App.updaterRunning = 0;
     }
+}
+
+namespace {
+
+// The id of the add-on that made the object's outermost group; 0 when it is no group.
+int32_t AddonGroupId(const PlanObject* obj) {
+    const PlanObject* root = GetRootObject(obj);
+    return root && root->Kind == ObjectKind::Group ? root->GroupCode : 0;
+}
+
+} // namespace
+
+bool IsInAddonGroup117(const PlanObject* obj) {
+    return AddonGroupId(obj) == 117;
+}
+
+bool IsInAddonGroup123(const PlanObject* obj) {
+    return AddonGroupId(obj) == 123;
 }

@@ -1,5 +1,5 @@
 // The per-design add-on lists. Filling them from the installed descriptors comes with the add-on
-// pane work; creating, keeping and freeing them is here.
+// pane work; creating, keeping, replacing and freeing them is here.
 #include "exchange/addon_lists.h"
 
 #include <windows.h>
@@ -7,6 +7,12 @@
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/memory.h"
+
+namespace {
+
+constexpr int32_t kDiscardedAddonId = 101;
+
+} // namespace
 
 AddonCategory* CreateAddonCategory(const char* name) {
     auto* category = AllocRecordOf<AddonCategory>("AddonCategory");
@@ -17,6 +23,39 @@ AddonCategory* CreateAddonCategory(const char* name) {
 }
 
 void InitAddonLists() {}
+
+void SetAddonDataBlock(void* bytes, int32_t size, int32_t addonId) {
+    Document* doc = g_App.currentDocument;
+    // Add-on 101 keeps nothing with a design.
+    if (!doc || addonId == kDiscardedAddonId) {
+        FreeRecord(bytes);
+        return;
+    }
+    AddonDataBlock* last = nullptr;
+    for (AddonDataBlock* block = doc->addOnBlocks; block; block = block->next) {
+        if (block->addonId == addonId) {
+            FreeRecord(block->bytes);
+            block->bytes = bytes;
+            block->size = size;
+            return;
+        }
+        last = block;
+    }
+    auto* block = AllocRecordOf<AddonDataBlock>("AddonDataBlock");
+    if (!block) {
+        FreeRecord(bytes);
+        return;
+    }
+    block->bytes = bytes;
+    block->size = size;
+    block->addonId = addonId;
+    block->prev = last;
+    if (last) {
+        last->next = block;
+    } else {
+        doc->addOnBlocks = block;
+    }
+}
 
 void FreeAddonDataBlocks() {
     Document* doc = g_App.currentDocument;

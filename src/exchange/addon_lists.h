@@ -3,13 +3,7 @@
 #pragma once
 #include <cstdint>
 
-struct AddonDataBlock {
-    AddonDataBlock* prev;
-    int32_t size;                // bytes
-    void* bytes;                 // owned, may be null
-    int32_t addonId;
-    AddonDataBlock* next;
-};
+#include "core/addon_blocks.h"
 
 constexpr int kAddonCategoryNameSize = 256;
 
@@ -25,6 +19,12 @@ AddonCategory* CreateAddonCategory(const char* name);
 // Fills the current design's lists from the installed add-on descriptors when its block list is
 // still empty (one empty block per add-on, one category per menu name, "View All" last).
 void InitAddonLists();
+
+// Stores an add-on's private data in the current design; the list owns `bytes` from then on. Id
+// 101 keeps nothing (the bytes are freed); a block with the same id takes the new bytes and size
+// (its old bytes freed); otherwise a new block is appended. Without a current design the bytes
+// are freed.
+void SetAddonDataBlock(void* bytes, int32_t size, int32_t addonId);
 
 // Free the current design's block list (with the bytes) and category list, leaving them empty.
 void FreeAddonDataBlocks();

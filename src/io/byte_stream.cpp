@@ -18,6 +18,18 @@ StreamModes g_Modes = {};
 
 namespace {
 
+bool g_diskFull = false;
+
+// One write of `count` bytes to a file; false when not all of them were written.
+bool WriteToFile(HANDLE file, const void* bytes, int32_t count) {
+    DWORD done = 0;
+    if (g_diskFull) {
+        WriteFile(file, bytes, (DWORD)(count / 2), &done, nullptr);
+        return false;
+    }
+    return WriteFile(file, bytes, (DWORD)count, &done, nullptr) && done == (DWORD)count;
+}
+
 bool FileOffsets(HANDLE file, int64_t* offset, int64_t* size) {
     LARGE_INTEGER zero = {};
     LARGE_INTEGER current = {};
@@ -110,8 +122,7 @@ bool FlushWriteBuffer(HANDLE file) {
     ByteStream& s = g_Stream;
     bool written = !s.WriteFailed;
     if (s.Buffer) {
-        DWORD done = 0;
-        if (!WriteFile(file, s.Buffer, (DWORD)s.Position, &done, nullptr) || done != (DWORD)s.Position) {
+        if (!WriteToFile(file, s.Buffer, s.Position)) {
             written = false;
         }
         FreeRecord(s.Buffer);
@@ -185,6 +196,10 @@ void EndMemoryBlockRead() {
     s.ReadingMemoryBlock = false;
 }
 
+void SimulateFullDisk(bool full) {
+    g_diskFull = full;
+}
+
 void FreeClipboardContent() {
     ByteStream& s = g_Stream;
     EndMemoryBlockRead();
@@ -224,11 +239,8 @@ void StreamWrite(const void* bytes, int32_t count) {
             return;
         }
         WriteToClipboard(bytes, count);
-    } else {
-        DWORD done = 0;
-        if (!WriteFile(s.FileHandle, bytes, (DWORD)count, &done, nullptr) || done != (DWORD)count) {
-            s.WriteFailed = true;
-        }
+    } else if (!WriteToFile(s.FileHandle, bytes, count)) {
+        s.WriteFailed = true;
     }
 }
 

@@ -60,6 +60,10 @@ void ReleaseReadBuffer();
 void BeginMemoryBlockRead(const void* block, int32_t size);
 void EndMemoryBlockRead();
 
+// Tests: while set, every write to a file through the stream stores only part of its bytes and
+// fails, as a write to a full disk does.
+void SimulateFullDisk(bool full);
+
 // Frees the private clipboard content (program exit, tests).
 void FreeClipboardContent();
 

@@ -1,11 +1,20 @@
-// Design files: the whole design written to and read from one file.
+// Design files: the whole design written to and read from one file (.QRO, also opened as .QSH
+// and .QDV), written at version 11500 and read in every version from 10000 to 11500.
 #pragma once
 
-// Writes the current design to `path`. False when no design is open or the file cannot be written
-// (after its own message); saveFailed stays raised after any failure and is cleared on success.
+// Writes the current design to `path` as a version-11500 file. The file is written beside the
+// target under a temporary name, every write and the final flush checked, and only then put in
+// the target's place, so a failed save never harms the file that was there. True when the design
+// was saved (its Modified setting cleared, saveFailed cleared); false without a design, or after
+// the "File Save Error" message when the file could not be written or replaced. saveFailed stays
+// raised after any failure.
 bool SaveDesignFile(const char* path);
 
-// Reads the design at `path` into the open design window's Document, replacing its floors,
-// objects and settings. True when it was read and has its three floors; false after its own
-// message, or without one when the file cannot be opened.
+// Reads the design at `path` into the current design window's Document, replacing its floors,
+// objects, settings, texture table, terrain, elevation layer and the sections the file holds, then
+// runs the passes that rebuild what is derived from them. The file is read into the design while
+// its previous content is held apart: a file of another version, a damaged or cut-short file or
+// one without the floors "First Floor", "Second Floor" and "Third Floor" is refused with the
+// unrecognized-format message and the design is put back exactly as it was. Returns false then,
+// and without a message when no design window is open or the file cannot be opened.
 bool LoadDesignFile(const char* path);

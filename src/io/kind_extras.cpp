@@ -48,13 +48,6 @@ constexpr int32_t kMeshVertexBytes = 32;
 
 static_assert(sizeof(LOGFONTA) == kFontRecordSize, "a font record is stored as the 60 bytes of LOGFONTA");
 
-// The record of a dimension label read from an older file: its options and its dimension.
-struct DimensionLabelRecord {
-    int16_t Options[2];
-    uint8_t Flag;
-    PlanObject* Dimension;
-};
-
 bool IsNetworkPath(const char* path);
 bool HasParentFolderPart(const char* path);
 
@@ -478,18 +471,6 @@ void ReadMeshBlock(PlanObject* obj) {
     }
 }
 
-// Gives a custom plant or a picture a texture id of its own.
-void TakeCustomTextureId(PlanObject* obj) {
-    int32_t id = nextCustomTextureId++;
-    obj->Material2 = id;
-    obj->Material3 = id;
-    obj->Material4 = id;
-    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        p->Material = id;
-        p->Material2 = id;
-    }
-}
-
 const char* LibraryRootFolder() {
     return g_App.sharedDataFolder && g_App.sharedDataFolder[0] ? g_App.sharedDataFolder : nullptr;
 }
@@ -577,7 +558,7 @@ void ReadOldDimensionLabel(PlanObject* dimension, Layer* layer) {
             label->Options[0] = options[0];
             label->Options[1] = options[1];
             label->Flag = flag;
-            label->Dimension = dimension;
+            label->DimensionLink = dimension;
             text->KindData = label;
             FreeRecord(text->FontRecord);
             text->FontRecord = font;
@@ -591,14 +572,14 @@ void ReadOldDimensionLabel(PlanObject* dimension, Layer* layer) {
             SetObjectSelected(dimension, 1, 0);
             SetObjectSelected(text, 1, 0);
             // Group the label with its dimension, as the Group command would.
-            g_App.GroupCount = 0;
-            g_App.GroupCountTooLarge = 0;
+            g_App.groupCount = 0;
+            g_App.groupCountTooLarge = 0;
             ApplyObjectCommandToAllFloors(first, 1, 2001, nullptr);
-            if (!g_App.GroupCountTooLarge) {
-                g_App.GroupBeingBuilt = nullptr;
-                g_App.GroupCount = 0;
+            if (!g_App.groupCountTooLarge) {
+                g_App.groupBeingBuilt = nullptr;
+                g_App.groupCount = 0;
                 ApplyKindUpdateToAllFloors(first, 2000, nullptr);
-                if (g_App.GroupCount > 1) {
+                if (g_App.groupCount > 1) {
                     ApplyKindUpdateToAllFloors(first, 5025, nullptr);
                 }
             }

@@ -9,7 +9,6 @@
 
 #include "core/app_state.h"
 #include "core/object_bounds.h"
-#include "core/pending_services.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
@@ -255,10 +254,11 @@ bool PointOutOfRange(const PathPoint* point) {
     return false;
 }
 
-// Drops an object that could not be read whole, with everything it holds.
+// Drops an object that could not be read whole, with everything it holds. Released, never
+// deleted: deleting a wall with two selected points would cut a segment and keep the wall.
 void DropObject(PlanObject* obj) {
     FreeOldSideRecords(obj);
-    DeletePlanObject(obj);
+    FreePlanObject(obj);
 }
 
 } // namespace

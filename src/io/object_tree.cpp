@@ -34,10 +34,14 @@ void WriteObjectTree(PlanObject* obj) {
     }
     const bool bracketed =
         obj->Kind == ObjectKind::Group && !obj->Parent && obj->FirstChild->Kind != ObjectKind::DimensionLabel;
-    const bool cabinetGroup = bracketed && obj->Subkind == kSubkindCabinetGroup;
+    // A cabinet group without its header is bracketed as a plain group: tag 206 promises a header
+    // record, and one left out would make the reader take the next records for it.
+    auto* header = static_cast<CabinetHeader*>(obj->KindData);
+    const bool cabinetGroup = bracketed && obj->Subkind == kSubkindCabinetGroup && header;
     if (cabinetGroup) {
         StreamWriteInt16(kCabinetGroupBeginTag);
-        WriteCabinetHeader(obj);
+        header->Elevation = obj->Elevation;
+        WriteCabinetHeader(header);
     } else if (bracketed) {
         StreamWriteInt16(kGroupBeginTag);
     }

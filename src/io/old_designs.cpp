@@ -1,9 +1,177 @@
-// Conversions of older designs at load time.
+// Conversions of older designs at load time: the objects of the old top-view layers and the
+// elevation drawings of the old elevation add-on.
 #include "io/old_designs.h"
 
+#include <cstring>
+
+#include "core/addon_blocks.h"
+#include "core/app_state.h"
+#include "core/document.h"
+#include "core/layers.h"
+#include "core/memory.h"
+#include "core/needs_elevation.h"
+#include "core/needs_exchange.h"
+#include "core/needs_selection.h"
+#include "core/object_kinds.h"
+#include "core/plan_object.h"
+#include "io/byte_stream.h"
+
+namespace {
+
+constexpr int32_t kElevationAddonId = 103;
+constexpr int32_t kElevationLeadInBytes = 8;
+constexpr int16_t kVersionFollows = -1;
+constexpr int32_t kUnversionedBlock = 1;
+constexpr int32_t kVersion7500 = 7500;
+constexpr int32_t kVersion8000 = 8000;
+constexpr int32_t kProbeImageBytes = 3650;
+constexpr int32_t kFenceValuesOffset = 2928;
+constexpr int16_t kExchangeObjectTag = 300;
+constexpr int16_t kObjectFlagsTag = 602;
+constexpr int32_t kOldElevationSubkind = 10000;
+constexpr int32_t kElevationPlanBits = 2;
+
+int32_t ElevationImageBytes(int32_t version) {
+    if (version == kVersion7500) {
+        return 1650;
+    }
+    if (version == kVersion8000) {
+        return 3478;
+    }
+    return kProbeImageBytes;
+}
+
+// A block without a version tells 8000 from 7500 by the fence defaults that 8000 images carry.
+int32_t ProbeElevationVersion() {
+    static const float kFenceDefaults[5] = {72.0f, 72.0f, 24.0f, 72.0f, 72.0f};
+    uint8_t* image = static_cast<uint8_t*>(AllocRecord(kProbeImageBytes, "ElevationImage"));
+    int32_t version = kVersion7500;
+    if (image && StreamRead(image, kProbeImageBytes)) {
+        float fence[5];
+        memcpy(fence, image + kFenceValuesOffset, sizeof fence);
+        if (memcmp(fence, kFenceDefaults, sizeof fence) == 0) {
+            version = kVersion8000;
+        }
+    }
+    FreeRecord(image);
+    // The image is read again from the start in the size of its version.
+    g_Stream.ClipboardPosition = 0;
+    g_Stream.EndOfData = false;
+    return version;
+}
+
+// What an elevation object's old plan bits said of its direction, as a view angle.
+void SetDirectionFromPlanBits(PlanObject* obj) {
+    switch (obj->PlanBits) {
+    case 1: obj->ViewLink = 0; break;
+    case 2: obj->ViewLink = 180; break;
+    case 4: obj->ViewLink = 270; break;
+    case 8: obj->ViewLink = 90; break;
+    case 16: obj->ViewLink = 0; break;
+    default: break;
+    }
+}
+
+void ReadElevationRecords(Document* doc, int32_t size) {
+    while (!g_Stream.EndOfData && g_Stream.ClipboardPosition < size) {
+        const int16_t tag = ReadInt16();
+        if (g_Stream.EndOfData) {
+            return;
+        }
+        if (tag == kExchangeObjectTag) {
+            if (!doc->elevEditLayer) {
+                return;
+            }
+            PlanObject* obj = ReadExchangeObject(doc->elevEditLayer, true);
+            if (!obj) {
+                continue;
+            }
+            SetObjectSelected(obj, kDeselectObjects, 0);
+            if (obj->Subkind == kOldElevationSubkind) {
+                obj->Subkind = 0;
+            }
+            SetDirectionFromPlanBits(obj);
+            obj->PlanBits = kElevationPlanBits;
+            if (obj->Kind == ObjectKind::LeaderDimension) {
+                obj->Subkind = ObjectKind::LeaderDimension;
+            }
+        } else if (tag == kObjectFlagsTag) {
+            ReadObjectFlagsRecord();
+        } else {
+            return;
+        }
+    }
+}
+
+void ReadElevationBlock(Document* doc, const AddonDataBlock* block) {
+    const ByteStream kept = g_Stream;
+    BeginMemoryBlockRead(block->bytes, block->size);
+    g_Stream.EndOfData = false;
+    StreamSkip(kElevationLeadInBytes);
+    if (ReadInt16Value() == kVersionFollows) {
+        g_Stream.ReadVersion = ReadInt32Value();
+    } else {
+        g_Stream.ReadVersion = kUnversionedBlock;
+        g_Stream.ClipboardPosition = 0;
+        g_Stream.ReadVersion = ProbeElevationVersion();
+    }
+    StreamSkip(ElevationImageBytes(g_Stream.ReadVersion));
+    ReadElevationRecords(doc, block->size);
+    EndMemoryBlockRead();
+    g_Stream.ReadVersion = kept.ReadVersion;
+    g_Stream.EndOfData = kept.EndOfData;
+}
+
+} // namespace
+
 void AddDeckStepFromOldSegment(PlanObject* deck, PathPoint* start, PathPoint* end) {
-    // The deck-step conversion of version-10350 files comes with the other load-time conversions.
+    // The deck-step conversion of version-10350 files comes with the deck tools' AddDeckStep.
     (void)deck;
     (void)start;
     (void)end;
+}
+
+void MergeTopViewLayers() {
+    const char* const pairs[3][2] = {
+        {kTopFirstFloorViewName, kFirstFloorName},
+        {kTopSecondFloorViewName, kSecondFloorName},
+        {kTopThirdFloorViewName, kThirdFloorName},
+    };
+    for (const auto& pair : pairs) {
+        Layer* topView = FindLayerByName(pair[0]);
+        Layer* floor = FindLayerByName(pair[1]);
+        if (!topView || !floor) {
+            continue;
+        }
+        while (PlanObject* obj = topView->FirstObject) {
+            MoveObjectToFloor(obj, floor);
+        }
+    }
+}
+
+void ImportElevationAddonBlock() {
+    Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings) {
+        return;
+    }
+    AddonDataBlock* block = doc->addOnBlocks;
+    while (block && block->addonId != kElevationAddonId) {
+        block = block->next;
+    }
+    if (!block) {
+        return;
+    }
+    if (block->size > 0 && block->bytes) {
+        ReadElevationBlock(doc, block);
+    }
+    if (block->prev) {
+        block->prev->next = block->next;
+    } else {
+        doc->addOnBlocks = block->next;
+    }
+    if (block->next) {
+        block->next->prev = block->prev;
+    }
+    FreeRecord(block->bytes);
+    FreeRecord(block);
 }

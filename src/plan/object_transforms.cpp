@@ -3,9 +3,11 @@
 
 #include "core/app_state.h"
 #include "core/design_settings.h"
+#include "core/groups.h"
 #include "core/meshes.h"
 #include "core/needs_selection.h"
 #include "core/object_bounds.h"
+#include "core/object_mirroring.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plane_geometry.h"
@@ -73,4 +75,35 @@ void RotateObjectOutlineInPlan(PlanObject* obj, const TransformRecord* record) {
     }
     RotateMeshObject(obj, record);
     UpdateObjectBoundsAll(obj);
+}
+
+bool IsLibraryObjectInstance(const PlanObject* obj) {
+    if (!obj) {
+        return false;
+    }
+    if (obj->Kind == ObjectKind::Group) {
+        return obj->FirstChild && obj->FirstChild->Kind == ObjectKind::LibraryObject;
+    }
+    if (obj->Kind != ObjectKind::LibraryObject) {
+        return false;
+    }
+    // A library object inside a cabinet is one of the cabinet's parts, not an instance.
+    const PlanObject* root = GetRootObject(obj);
+    return !(root->Kind == ObjectKind::Group && root->Subkind == kSubkindCabinetGroup);
+}
+
+void ApplyCommandToMemberChain(PlanObject* first, uint8_t horizontal) {
+    for (PlanObject* obj = first; obj; obj = obj->Next) {
+        SetObjectSelected(obj, 1, 0);
+        MirrorObjectPoints(obj, horizontal);
+        SetObjectSelected(obj, 2, 0);
+    }
+}
+
+void NudgeMemberChain(PlanObject* first, float distance, int16_t direction) {
+    for (PlanObject* obj = first; obj; obj = obj->Next) {
+        SetObjectSelected(obj, 1, 0);
+        NudgeObjectPoints(obj, distance, direction);
+        SetObjectSelected(obj, 2, 0);
+    }
 }

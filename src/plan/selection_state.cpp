@@ -97,9 +97,22 @@ void SetSelectionOnFloors(Layer* firstLayer, int8_t mode, uint8_t refresh) {
     }
 }
 
-namespace {
+bool AllPointsSelected(const PlanObject* obj) {
+    if (!obj) {
+        return false;
+    }
+    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        if (!p->Selected) {
+            return false;
+        }
+    }
+    return true;
+}
 
-bool AnyPointSelected(const PlanObject* obj) {
+bool HasSelectedPoint(const PlanObject* obj) {
+    if (!obj) {
+        return false;
+    }
     for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
         if (p->Selected) {
             return true;
@@ -108,14 +121,12 @@ bool AnyPointSelected(const PlanObject* obj) {
     return false;
 }
 
-} // namespace
-
 PlanObject* FindSelectedDescendant(PlanObject* obj) {
-    if (!obj || AnyPointSelected(obj)) {
+    if (!obj || HasSelectedPoint(obj)) {
         return obj;
     }
     for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
-        if (AnyPointSelected(member)) {
+        if (HasSelectedPoint(member)) {
             return member;
         }
     }

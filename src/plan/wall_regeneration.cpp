@@ -31,3 +31,7 @@ void RegenerateChildOutline(PlanObject* obj) {
 void RegenerateChildMesh(PlanObject* obj) {
     (void)obj;
 }
+
+void RegenerateByKind(PlanObject* obj) {
+    (void)obj;
+}

@@ -10,6 +10,7 @@
 #include "io/undo_ring.h"
 #include "shell/command_families.h"
 #include "shell/help_centres.h"
+#include "view3d/saved_views.h"
 #include "view3d/scene_views.h"
 
 namespace {

@@ -38,6 +38,7 @@
 #include "shell/true_north.h"
 #include "shell/view_operations.h"
 #include "view3d/elevation_windows.h"
+#include "view3d/saved_views.h"
 #include "view3d/scene_views.h"
 #include "view3d/texture_names.h"
 

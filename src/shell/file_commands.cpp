@@ -242,9 +242,9 @@ void AfterLoad(HWND frame, LoadKind kind, const char* path) {
     RedrawDesignViews();
 }
 
-// The file did not load. Nothing may keep pointing at it, or the next Save would overwrite the
-// file the user tried to open with what the failed read left: a window made for the file is
-// closed, and a reused window gets its own title back and no path.
+// The file did not load, and the reader left the design as it was. Nothing may point at the
+// file, or the next Save would overwrite the file the user tried to open: a window made for the
+// file is closed, and a reused window gets its own title back (its path was never changed).
 void ForgetFailedLoad(HWND window, bool madeNew, const char* previousTitle) {
     Document* doc = DocumentOfDesignWindow(window);
     if (madeNew && g_App.mdiClientWindow) {
@@ -256,15 +256,12 @@ void ForgetFailedLoad(HWND window, bool madeNew, const char* previousTitle) {
         }
         return;
     }
-    if (doc) {
-        FreeRecord(doc->path);
-        doc->path = nullptr;
-    }
     SetWindowTextA(window, previousTitle);
 }
 
-// Loads `path` into the current design window, which takes `title` as its title. False when the
-// load failed (the reader has shown its message); `path` and `title` are then emptied.
+// Loads `path` into the current design window, which takes `title` as its title and, once the
+// file has loaded, `path` as its path. False when the load failed (the reader has shown its
+// message); `path` and `title` are then emptied.
 bool LoadIntoCurrentWindow(HWND frame, LoadKind kind, char* path, char* title, bool madeNew) {
     Document* doc = g_App.currentDocument;
     if (!g_App.planViewWindow || !doc) {
@@ -274,10 +271,11 @@ bool LoadIntoCurrentWindow(HWND frame, LoadKind kind, char* path, char* title, b
     char previousTitle[256] = "";
     GetWindowTextA(window, previousTitle, sizeof previousTitle);
     SetWindowTextA(window, title);
-    SetDesignPath(doc, path);
     SetWaitCursor();
     bool loaded = kind == kLoadExchange ? LoadAddonReturnFile(path) : LoadDesignFile(path);
-    if (!loaded) {
+    if (loaded) {
+        SetDesignPath(doc, path);
+    } else {
         path[0] = '\0';
         title[0] = '\0';
         MessageBeep(MB_OK);

@@ -18,7 +18,7 @@
 #include "core/needs_plan_view.h"
 #include "core/needs_selection.h"
 #include "core/object_bounds.h"
-#include "core/pending_services.h"
+#include "core/object_deletion.h"
 #include "core/plan_object.h"
 #include "exchange/addon_descriptors.h"
 #include "exchange/addon_return.h"

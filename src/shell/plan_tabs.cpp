@@ -84,3 +84,12 @@ LRESULT CALLBACK ToolTabWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 void SetActivePlanLayerMask() {}
+
+void SetCurrentPlan(int16_t plan) {
+    const int16_t previous = g_App.currentPlan;
+    if (plan == previous) {
+        return;
+    }
+    g_App.currentPlan = plan;
+    SwitchPlanPanes(previous, plan);
+}

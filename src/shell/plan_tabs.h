@@ -14,6 +14,9 @@ int PlanToolPaneKind(int plan);
 // Re-lays out the panes for a new current plan; the caller sets currentPlan first.
 void SwitchPlanPanes(int16_t oldPlan, int16_t newPlan);
 
+// Makes `plan` the current plan and lays the panes out for it; nothing when it already is.
+void SetCurrentPlan(int16_t plan);
+
 LRESULT CALLBACK ToolTabWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Gives the current design's settings the plan bit of the current plan and its visible-plans mask.

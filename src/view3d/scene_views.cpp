@@ -1,5 +1,5 @@
-// The 3D scene and navigation services the shell calls, in their least form: no scene, 3D view
-// or saved views exist yet, so the stale flags are all there is to keep.
+// The 3D scene and navigation services the shell calls, in their least form: no scene or 3D view
+// exists yet, so the stale flags are all there is to keep.
 #include "view3d/scene_views.h"
 
 #include "core/app_state.h"
@@ -22,12 +22,3 @@ void ComputeSceneExtents() {}
 void PositionCutawayThumb() {}
 
 void SetViewCursorForTool() {}
-
-void FreeSavedViews() {
-    // No saved-view record exists yet, so a design never holds one.
-    if (g_App.currentDocument) {
-        g_App.currentDocument->savedViews = nullptr;
-    }
-}
-
-void ApplySavedView(int) {}

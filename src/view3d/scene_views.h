@@ -17,7 +17,3 @@ void ComputeSceneExtents();
 void PositionCutawayThumb();
 // Gives the 3D view the cursor of the current tool.
 void SetViewCursorForTool();
-// Frees the current design's saved 3D views and clears its list.
-void FreeSavedViews();
-// Makes the saved 3D view at `index` (list order) the design's camera.
-void ApplySavedView(int index);

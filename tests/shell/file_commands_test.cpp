@@ -10,7 +10,6 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "design_run_test.h"
-#include "io/design_files.h"
 #include "io/undo_ring.h"
 #include "shell/address_commands.h"
 #include "shell/design_window.h"
@@ -38,14 +37,6 @@ protected:
         CreateDirectoryA(folder.substr(0, folder.find_last_of('\\')).c_str(), nullptr);
         CreateDirectoryA(folder.c_str(), nullptr);
         return folder + g_App.prefsFileName;
-    }
-    // True once designs can really be written: the round trips need the design-file writer.
-    bool DesignFilesWork() {
-        std::string probe = folder_ + "\\probe.QRO";
-        bool saved = SaveDesignFile(probe.c_str());
-        DeleteFileA(probe.c_str());
-        g_App.saveFailed = 0;
-        return saved;
     }
 };
 
@@ -163,12 +154,8 @@ TEST_F(FileCommandsTest, SaveAsProposesNumberedNamesAndAFailedSaveKeepsTheChange
     doc->redoCount = 0;
 }
 
-// The whole road of a design file, as a user takes it. It needs the design-file reader and
-// writer; until they exist it is skipped.
+// The whole road of a design file, as a user takes it.
 TEST_F(FileCommandsTest, NewSaveCloseAndReopenFromRecentCommandLineAndSecondInstance) {
-    if (!DesignFilesWork()) {
-        GTEST_SKIP() << "design files cannot be written yet (SaveDesignFile stands in)";
-    }
     FileDialogScript dialogs;
     MessageBoxScript script;
     std::string path = folder_ + "\\My House.QRO";

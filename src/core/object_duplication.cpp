@@ -1,0 +1,142 @@
+// Duplicating plan objects: the copy of the object's own values, its points, its kind record and
+// its members.
+#include "core/object_duplication.h"
+
+#include <cstring>
+
+#include "core/app_state.h"
+#include "core/groups.h"
+#include "core/kind_records.h"
+#include "core/layers.h"
+#include "core/memory.h"
+#include "core/needs_materials.h"
+#include "core/object_bounds.h"
+#include "core/object_mirroring.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+
+namespace {
+
+bool IsProtectedGroup(const PlanObject* root) {
+    return root && root->Kind == ObjectKind::Group && root->GroupCode != 0;
+}
+
+// Empty texts are not copied.
+char* CopyObjectText(const char* text, const char* tag) {
+    return text && text[0] ? CopyPaddedText(text, tag) : nullptr;
+}
+
+// The values a copy takes over as they are; links, owned lists and records are left to the
+// callers of this function, and Needs3DRebuild, GroupCode and the run-time values keep the
+// creation defaults.
+void CopyObjectValues(const PlanObject* from, PlanObject* to) {
+    to->AccentColour = from->AccentColour;
+    to->PointRows = from->PointRows;
+    to->RowsClosed = from->RowsClosed;
+    to->SubOption = from->SubOption;
+    to->Material = from->Material;
+    memcpy(to->TextureFrame, from->TextureFrame, sizeof to->TextureFrame);
+    to->TextureProjection = from->TextureProjection;
+    to->Age = from->Age;
+    to->Subkind = from->Subkind;
+    to->Material2 = from->Material2;
+    to->Material3 = from->Material3;
+    to->Material4 = from->Material4;
+    to->Material5 = from->Material5;
+    to->Colour2 = from->Colour2;
+    to->Colour3 = from->Colour3;
+    to->Colour4 = from->Colour4;
+    to->Colour5 = from->Colour5;
+    to->Elevation = from->Elevation;
+    to->FloatAboveTerrain = from->FloatAboveTerrain;
+    memcpy(to->TextureScales, from->TextureScales, sizeof to->TextureScales);
+    to->PlanBits = from->PlanBits;
+    memcpy(to->Params, from->Params, sizeof to->Params);
+    memcpy(to->IntParams, from->IntParams, sizeof to->IntParams);
+    to->Reflective = from->Reflective;
+    to->Reflectivity = from->Reflectivity;
+    to->ReflectionRef = from->ReflectionRef;
+    to->ViewLink = from->ViewLink;
+    to->PartGroup = from->PartGroup;
+    to->SpareValue = from->SpareValue;
+    to->FramingFlags = from->FramingFlags;
+    memcpy(to->Framing, from->Framing, sizeof to->Framing);
+    memcpy(to->FramingSizes, from->FramingSizes, sizeof to->FramingSizes);
+    memcpy(to->SurfaceMaterials, from->SurfaceMaterials, sizeof to->SurfaceMaterials);
+}
+
+// Links the copy where the caller asked. A list the copy joins keeps all the objects it had.
+void LinkCopy(PlanObject* copy, PlanObject* source, PlanObject* parent, PlanObject* previous, uint8_t linkToFloor) {
+    if (previous) {
+        copy->Prev = previous;
+        copy->Next = previous->Next;
+        if (previous->Next) {
+            previous->Next->Prev = copy;
+        }
+        previous->Next = copy;
+        copy->Parent = previous->Parent;
+        copy->Layer = previous->Layer;
+    } else if (parent) {
+        copy->Prev = nullptr;
+        copy->Next = parent->FirstChild;
+        if (parent->FirstChild) {
+            parent->FirstChild->Prev = copy;
+        }
+        parent->FirstChild = copy;
+        copy->Parent = parent;
+        copy->Layer = parent->Layer;
+    } else if (linkToFloor && source->Layer) {
+        AddObjectToLayer(copy, source->Layer);
+    }
+}
+
+} // namespace
+
+PlanObject* DuplicatePlanObject(PlanObject* source, PlanObject* parent, PlanObject* previous, const float* offset,
+                                uint8_t linkToFloor, int16_t command) {
+    if (!source) {
+        return nullptr;
+    }
+    if (!g_App.allowProtectedGroupCopy && IsProtectedGroup(GetRootObject(source))) {
+        return nullptr;
+    }
+    const float shift[2] = {offset ? offset[0] : 0.0f, offset ? offset[1] : 0.0f};
+    const float bounds[4] = {source->Bounds2D[0] + shift[1], source->Bounds2D[1] + shift[0],
+                             source->Bounds2D[2] + shift[1], source->Bounds2D[3] + shift[0]};
+    PlanObject* copy = CreatePlanObject(source->Kind, source->Closed, source->Selectable, &source->FillColour,
+                                        &source->LineColour, source->LineWidth, source->LineStyle, source->Option,
+                                        bounds, nullptr, nullptr, nullptr, source->Layer, nullptr);
+    if (!copy) {
+        return nullptr;
+    }
+    CopyObjectValues(source, copy);
+    copy->PlantInfo = DuplicatePlantInfo(source->PlantInfo);
+    copy->Text1 = CopyObjectText(source->Text1, "ObjectText");
+    copy->Text2 = CopyObjectText(source->Text2, "ObjectText");
+
+    // The copy's PointCount is the number of points it got: a point that could not be made is
+    // missing from both, so the list and the count agree.
+    const bool mirrors = command == kMirrorHorizontalCommand || command == kMirrorVerticalCommand;
+    const uint8_t selected = mirrors || command == kFenceEdgingCopyCommand ? 1 : 0;
+    CopyPathPoints(source, copy, shift, selected);
+    if (mirrors) {
+        MirrorObjectPoints(copy, command == kMirrorHorizontalCommand ? 1 : 0);
+    }
+
+    LinkCopy(copy, source, parent, previous, linkToFloor);
+    CopyKindRecord(source, copy);
+    UpdateObjectBoundsAll(copy);
+
+    if (command != kFenceEdgingCopyCommand) {
+        // A member that cannot be copied is left out; the members after it still follow the last
+        // copy made, so the copy's member list keeps the source's order.
+        PlanObject* last = nullptr;
+        for (PlanObject* member = source->FirstChild; member; member = member->Next) {
+            PlanObject* memberCopy = DuplicatePlanObject(member, copy, last, offset, linkToFloor, command);
+            if (memberCopy) {
+                last = memberCopy;
+            }
+        }
+    }
+    return copy;
+}

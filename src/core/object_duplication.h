@@ -1,0 +1,26 @@
+// The one deep copy of a plan object: its outline, texts, kind record and members, shifted by a
+// plan offset and, for the mirror commands, mirrored.
+#pragma once
+#include <cstdint>
+
+struct PlanObject;
+
+// Command ids the duplication tells apart.
+constexpr int16_t kDuplicateCommand = 5006;
+constexpr int16_t kMirrorHorizontalCommand = 5008;
+constexpr int16_t kMirrorVerticalCommand = 5138;
+constexpr int16_t kFenceEdgingCopyCommand = 5329;   // the copies fence and edging regeneration make
+
+// A new, independent copy of `source` with its own serial, its points moved by `offset` (dx, dy
+// in display units; null for none) and new point serials, its texts, its kind record (with
+// copies of the record's parts) and, unless `command` is kFenceEdgingCopyCommand, copies of its
+// members in order. The copy's points are selected for the mirror and fence commands, which also
+// mirror the copy (horizontally for kMirrorHorizontalCommand, vertically for
+// kMirrorVerticalCommand) about the application's mirror centre. Generated and component parts
+// are not copied: the caller regenerates the copy.
+// Linking: after `previous` when given (taking its Parent); else as the first member of `parent`;
+// else, with `linkToFloor`, at the end of the source's floor; else unlinked, for the caller to
+// link or free. Null for a null source, when out of memory, and (unless allowProtectedGroupCopy
+// is set) for any object inside a protected group: an outermost group with a non-zero GroupCode.
+PlanObject* DuplicatePlanObject(PlanObject* source, PlanObject* parent, PlanObject* previous, const float* offset,
+                                uint8_t linkToFloor, int16_t command);

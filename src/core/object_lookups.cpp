@@ -1,0 +1,121 @@
+// Lookups of objects in the open design, and custom texture sizes in opening records.
+#include "core/object_lookups.h"
+
+#include "core/app_state.h"
+#include "core/document.h"
+#include "core/extents.h"
+#include "core/layers.h"
+#include "core/needs_scene.h"
+#include "core/needs_selection.h"
+#include "core/opening_record.h"
+#include "core/plan_object.h"
+#include "core/roof_opening_record.h"
+
+namespace {
+
+constexpr int32_t kFirstCustomTexture = 20000;
+
+Layer* FirstLayer() {
+    Document* doc = g_App.currentDocument;
+    return doc ? doc->firstLayer : nullptr;
+}
+
+void ApplyTextureSize(int32_t texture, uint16_t* width, uint16_t* height, int32_t textureId, int32_t w, int32_t h) {
+    if (texture == textureId) {
+        *width = (uint16_t)w;
+        *height = (uint16_t)h;
+    }
+}
+
+void UpdateWallOpenings(PlanObject* wall, int32_t textureId, int32_t w, int32_t h) {
+    for (PlanObject* member = wall->FirstChild; member; member = member->Next) {
+        if (member->Kind != ObjectKind::Door && member->Kind != ObjectKind::Window) {
+            continue;
+        }
+        OpeningRecord* record = OpeningRecordOf(member);
+        if (!record) {
+            continue;
+        }
+        ApplyTextureSize(record->sideATexture, &record->sideATextureWidth, &record->sideATextureHeight, textureId, w,
+                         h);
+        ApplyTextureSize(record->sideBTexture, &record->sideBTextureWidth, &record->sideBTextureHeight, textureId, w,
+                         h);
+    }
+}
+
+void UpdateRoofSkylights(PlanObject* roof, int32_t textureId, int32_t w, int32_t h) {
+    for (PlanObject* member = roof->FirstChild; member; member = member->Next) {
+        if (member->Kind != ObjectKind::Skylight || !member->KindData) {
+            continue;
+        }
+        RoofOpeningRecord* record = static_cast<RoofOpeningRecord*>(member->KindData);
+        for (RoofOpeningMaterial& material : record->Materials) {
+            if (material.Texture == textureId) {
+                material.TextureSize[0] = (int16_t)w;
+                material.TextureSize[1] = (int16_t)h;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void GetObjectCenter(const PlanObject* obj, float* x, float* y) {
+    if (!obj || !x || !y) {
+        return;
+    }
+    float box[4];
+    SetEmptyScreenBox(box);
+    AddObjectExtent(obj, 0, box, 1, 0);
+    // Box order: top, left, bottom, right.
+    *x = box[1] + (box[3] - box[1]) / 2.0f;
+    *y = box[0] + (box[2] - box[0]) / 2.0f;
+}
+
+PlanObject* GetNthSelectedObject(int32_t n) {
+    if (n < 1) {
+        return nullptr;
+    }
+    int32_t count = 0;
+    for (Layer* layer = FirstLayer(); layer; layer = layer->Next) {
+        for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
+            if (IsObjectSelected(obj) && ++count == n) {
+                return obj;
+            }
+        }
+    }
+    return nullptr;
+}
+
+PlanObject* FindObjectBySerial(uint32_t serial) {
+    for (Layer* layer = FirstLayer(); layer; layer = layer->Next) {
+        for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
+            if (obj->Serial == serial) {
+                return obj;
+            }
+            for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
+                if (member->Serial == serial) {
+                    return member;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+void UpdateCustomTextureSizes(int32_t textureId) {
+    if (!FirstLayer() || textureId < kFirstCustomTexture) {
+        return;
+    }
+    int32_t w = 0, h = 0;
+    GetCustomTextureSize(textureId, &w, &h);
+    for (Layer* layer = FirstLayer(); layer; layer = layer->Next) {
+        for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
+            if (obj->Kind == ObjectKind::Wall) {
+                UpdateWallOpenings(obj, textureId, w, h);
+            } else if (obj->Kind == ObjectKind::Roof || obj->Kind == ObjectKind::FreehandRoof) {
+                UpdateRoofSkylights(obj, textureId, w, h);
+            }
+        }
+    }
+}

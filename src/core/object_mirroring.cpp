@@ -1,0 +1,353 @@
+// Mirroring and nudging selected points, nudging wall openings, and the point-flag tests.
+#include "core/object_mirroring.h"
+
+#include <utility>
+
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/layers.h"
+#include "core/meshes.h"
+#include "core/needs_exchange.h"
+#include "core/needs_scene.h"
+#include "core/needs_selection.h"
+#include "core/needs_walls.h"
+#include "core/object_bounds.h"
+#include "core/opening_record.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "core/plan_units.h"
+#include "core/plane_geometry.h"
+#include "core/point_rows.h"
+#include "core/roof_opening_record.h"
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+bool IsRoofKind(int16_t kind) {
+    return kind == ObjectKind::Roof || kind == ObjectKind::FreehandRoof;
+}
+
+// The roof opening record of a skylight or dormer cut-out member, or null.
+RoofOpeningRecord* RoofOpeningOf(PlanObject* member) {
+    if (member->Kind != ObjectKind::Skylight && member->Kind != ObjectKind::DormerCutout) {
+        return nullptr;
+    }
+    return static_cast<RoofOpeningRecord*>(member->KindData);
+}
+
+// The two faces of the wall segment that starts at the point change sides.
+void SwapWallSides(PathPoint* p) {
+    std::swap(p->Material, p->Material2);
+    std::swap(p->Colour, p->Colour2);
+    for (int i = 0; i < 2; i++) {
+        std::swap(p->TextureScales[0][i], p->TextureScales[1][i]);
+    }
+    std::swap(p->PartMaterials[0], p->PartMaterials[1]);
+    std::swap(p->PartMaterials[2], p->PartMaterials[3]);
+}
+
+// An angle in degrees as it reads after the mirror: the direction is turned into a vector, the
+// vector mirrored and read back (0 to 360).
+float MirrorAngle(float degrees, uint8_t horizontal) {
+    float dx, dy, length;
+    PolarOffset((float)(degrees / kDegreesPerRadian), 1000.0f, &dx, &dy);
+    if (horizontal) {
+        dx = -dx;
+    } else {
+        dy = -dy;
+    }
+    return (float)(VectorAngleAndLength(0.0f, 0.0f, dx, dy, &length) * kDegreesPerRadian);
+}
+
+// Cabinet groups keep the angle of their front, a quarter turn from their outline's direction.
+void MirrorCabinetAngle(float* angle, uint8_t horizontal) {
+    if (!angle) {
+        return;
+    }
+    float mirrored = MirrorAngle(*angle + 270.0f, horizontal) + 90.0f;
+    if (mirrored < 0.0f) {
+        mirrored += 360.0f;
+    } else if (mirrored > 360.0f) {
+        mirrored -= 360.0f;
+    }
+    *angle = mirrored;
+}
+
+void MirrorStoredAngles(PlanObject* obj, uint8_t horizontal) {
+    if (obj->Kind == ObjectKind::FreehandRoof) {
+        obj->Params[0] = MirrorAngle(obj->Params[0], horizontal);
+        return;
+    }
+    if (obj->Kind != ObjectKind::Group) {
+        return;
+    }
+    if (obj->Subkind == kSubkindCabinetGroup) {
+        MirrorCabinetAngle(static_cast<float*>(obj->KindData), horizontal);
+    } else if (obj->Subkind == ObjectKind::IslandCabinet) {
+        MirrorCabinetAngle(static_cast<float*>(obj->OwnedRecord), horizontal);
+    } else if (IsLibraryObjectInstance(obj)) {
+        float angle = -obj->Params[4];
+        if (angle > 360.0f) {
+            angle -= 360.0f;
+        } else if (angle < 0.0f) {
+            angle += 360.0f;
+        }
+        obj->Params[4] = angle;
+    }
+}
+
+// Runs an edit on the roof's skylights and dormer cut-outs: on every one while the whole roof is
+// selected (each selected for the edit and deselected after it), else on the selected ones.
+// `edit` gets each opening that took part, with its record.
+template <typename Edit> void EditRoofOpenings(PlanObject* roof, Edit edit) {
+    const bool wholeRoof = AllPointsSelected(roof);
+    for (PlanObject* member = roof->FirstChild; member; member = member->Next) {
+        RoofOpeningRecord* record = RoofOpeningOf(member);
+        if (!record) {
+            continue;
+        }
+        if (wholeRoof) {
+            SetObjectSelected(member, 1, 0);
+            edit(member, record);
+            SetObjectSelected(member, 2, 0);
+        } else if (IsObjectSelected(member)) {
+            edit(member, record);
+        }
+    }
+}
+
+// Runs an edit on each part of a library-object instance, each selected for the edit.
+template <typename Edit> void EditInstanceParts(PlanObject* obj, Edit edit) {
+    if (!IsLibraryObjectInstance(obj)) {
+        return;
+    }
+    for (PlanObject* part = obj->ComponentParts; part; part = part->Next) {
+        SetObjectSelected(part, 1, 0);
+        edit(part);
+        SetObjectSelected(part, 2, 0);
+    }
+}
+
+bool IsWallOpeningKind(int16_t kind) {
+    return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::DeckStep ||
+           kind == ObjectKind::WallSymbol || kind == ObjectKind::Accessory || kind == ObjectKind::WallCabinet;
+}
+
+// Whether an arrow key moves an opening towards the end of its section, for a section running at
+// `angle` degrees (y downward).
+bool MovesForward(int16_t command, float angle) {
+    switch (command) {
+    case kNudgeUpCommand:
+        return angle < 180.0f;
+    case kNudgeDownCommand:
+        return !(angle < 180.0f);
+    case kNudgeRightCommand:
+        return angle < 90.0f || angle > 270.0f;
+    default:
+        return !(angle < 90.0f || angle > 270.0f);
+    }
+}
+
+// Moves one opening a step along its section; true when it moved.
+bool NudgeOpening(OpeningRecord* record, int16_t command, float step) {
+    const PathPoint* start = record->segmentStart;
+    const PathPoint* end = record->segmentEnd;
+    if (!start || !end) {
+        return false;
+    }
+    float length;
+    const float angle = (float)(VectorAngleAndLength(start->X, start->Y, end->X, end->Y, &length) * kDegreesPerRadian);
+    const float halfWidth = record->width / 2.0f;
+    if (MovesForward(command, angle)) {
+        if (!(record->offsetEnd - step - 2.0f > halfWidth)) {
+            return false;
+        }
+        record->offset += step;
+        record->offsetEnd -= step;
+    } else {
+        if (!(record->offset - step - 2.0f > halfWidth)) {
+            return false;
+        }
+        record->offset -= step;
+        record->offsetEnd += step;
+    }
+    return true;
+}
+
+bool IsDetailShape(const PlanObject* obj) {
+    return obj->Kind == ObjectKind::DetailObject &&
+           ((obj->Subkind >= 1 && obj->Subkind <= 9) || obj->Subkind == 195);
+}
+
+// Detail shapes inside the groups of the heat-pump and duct add-ons keep their own look.
+bool TakesDetailDefaults(const PlanObject* obj) {
+    return g_App.currentDocument && !IsInAddonGroup123(obj) && !IsInAddonGroup117(obj);
+}
+
+template <typename Test> uint8_t AnyPointInTree(const PlanObject* obj, Test test) {
+    if (!obj) {
+        return 0;
+    }
+    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        if (test(p)) {
+            return 1;
+        }
+    }
+    for (const PlanObject* member = obj->FirstChild; member; member = member->Next) {
+        if (AnyPointInTree(member, test)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void MirrorObjectPoints(PlanObject* obj, uint8_t horizontal) {
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!obj || !settings) {
+        return;
+    }
+    if (IsRoofKind(obj->Kind)) {
+        EditRoofOpenings(obj, [horizontal](PlanObject* opening, RoofOpeningRecord* record) {
+            MirrorObjectPoints(opening, horizontal);
+            if (horizontal) {
+                record->FlippedHorizontally = record->FlippedHorizontally ? 0 : 1;
+            } else {
+                record->FlippedVertically = record->FlippedVertically ? 0 : 1;
+            }
+            if (opening->Kind == ObjectKind::Skylight) {
+                ApplyCommandToMemberChain(record->PartLists[0], horizontal);
+            }
+        });
+    }
+
+    // The horizontal mirror works on the plane's first axis about the centre's first value, the
+    // vertical one on its second axis about the second value.
+    int first, second;
+    const bool planeKnown = ViewPlaneAxes(settings->ViewPlane, &first, &second);
+    const int axis = horizontal ? first : second;
+    const float centre = horizontal ? g_App.mirrorCentre[0] : g_App.mirrorCentre[1];
+    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        if (!p->Selected) {
+            continue;
+        }
+        if (obj->Kind == ObjectKind::Wall) {
+            SwapWallSides(p);
+        }
+        if (planeKnown) {
+            float* value = PointCoordinatePtr(p, axis);
+            *value = centre - (*value - centre);
+            p->ControlA[axis] = -p->ControlA[axis];
+            p->ControlB[axis] = -p->ControlB[axis];
+        }
+    }
+
+    EditInstanceParts(obj, [horizontal](PlanObject* part) { MirrorObjectPoints(part, horizontal); });
+    MirrorMeshObject(obj, horizontal);
+
+    UpdateObjectBoundsAll(obj);
+    UpdateTextureProjection(obj);
+    AssignRowLengths(obj);
+    obj->Needs3DRebuild = 1;
+    MirrorStoredAngles(obj, horizontal);
+}
+
+void NudgeObjectPoints(PlanObject* obj, float distance, int16_t direction) {
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!obj || !settings) {
+        return;
+    }
+    if (IsRoofKind(obj->Kind)) {
+        EditRoofOpenings(obj, [distance, direction](PlanObject* opening, RoofOpeningRecord* record) {
+            NudgeObjectPoints(opening, distance, direction);
+            if (opening->Kind == ObjectKind::Skylight) {
+                NudgeMemberChain(record->PartLists[0], distance, direction);
+            }
+        });
+    }
+
+    int first, second;
+    if (ViewPlaneAxes(settings->ViewPlane, &first, &second) && direction >= kNudgeUp && direction <= kNudgeRight) {
+        // Up and down work on the plane's vertical axis, which grows downward on the screen.
+        const int axis = direction == kNudgeUp || direction == kNudgeDown ? second : first;
+        const float step = direction == kNudgeUp || direction == kNudgeLeft ? -distance : distance;
+        for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+            if (p->Selected) {
+                *PointCoordinatePtr(p, axis) += step;
+            }
+        }
+    }
+
+    EditInstanceParts(obj, [distance, direction](PlanObject* part) { NudgeObjectPoints(part, distance, direction); });
+    NudgeMeshObject(obj, distance, direction);
+}
+
+void NudgeWallOpenings(int16_t command) {
+    Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings || !doc->activeLayer) {
+        return;
+    }
+    const DesignSettings* settings = doc->settings;
+    const bool vertical = command == kNudgeUpCommand || command == kNudgeDownCommand;
+    float step;
+    if (settings->SnapToGrid) {
+        step = PlanUnitsToDisplay(vertical ? settings->SnapGridZ : settings->SnapGridX, settings, false);
+    } else {
+        step = 1.0f / settings->PlanZoom;
+    }
+    for (PlanObject* host = doc->activeLayer->FirstObject; host; host = host->Next) {
+        if ((host->Kind != ObjectKind::Wall && host->Kind != ObjectKind::Deck) || IsObjectSelected(host)) {
+            continue;
+        }
+        bool anyMoved = false;
+        PlanObject* next = nullptr;
+        for (PlanObject* member = host->FirstChild; member; member = next) {
+            // The fit may find that the opening no longer fits and remove it.
+            next = member->Next;
+            OpeningRecord* record = OpeningRecordOf(member);
+            if (!record || !IsWallOpeningKind(member->Kind) || !HasSelectedPoint(member)) {
+                continue;
+            }
+            if (NudgeOpening(record, command, step)) {
+                anyMoved = true;
+                g_App.designModified = 1;
+                FitWallAttachment(member, 1);
+            }
+        }
+        if (anyMoved && host->Kind == ObjectKind::Deck) {
+            RegenerateDeck(host);
+            RefreshObject3D(host);
+        }
+    }
+}
+
+uint8_t HasLockedPoint(const PlanObject* obj) {
+    return AnyPointInTree(obj, [](const PathPoint* p) { return p->Locked != 0; });
+}
+
+uint8_t HasUnselectablePoint(const PlanObject* obj) {
+    return AnyPointInTree(obj, [](const PathPoint* p) { return p->Selectable == 0; });
+}
+
+void ApplyDefaultDetailLineWidth(PlanObject* obj) {
+    if (!obj || !TakesDetailDefaults(obj) || !IsDetailShape(obj)) {
+        return;
+    }
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (settings) {
+        obj->LineWidth = (float)settings->LineWeight;
+    }
+}
+
+void SetDetailShapeOption(PlanObject* obj, int16_t value) {
+    if (!obj || !TakesDetailDefaults(obj) || !IsDetailShape(obj) || !obj->Closed) {
+        return;
+    }
+    if (obj->Subkind == 5 || obj->Subkind == 6) {
+        return;
+    }
+    obj->Option = value;
+}
