@@ -15,6 +15,7 @@
 #include "core/needs_materials.h"
 #include "core/needs_rooms.h"
 #include "core/needs_scene.h"
+#include "core/needs_walls.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 #include "io/byte_stream.h"
@@ -415,12 +416,15 @@ void DeriveRoomSetData(RoomSet* set) {
     MarkWallInteriorSides(set);
 }
 
-// The 3D records of a floor's walls show the finishes of the set they were built against; they are
-// dropped whenever that set is replaced.
-void DropFloorWallRecords(Layer* layer) {
+// The 3D records of a floor's walls point into the finishes of the set they were built against;
+// whenever that set is replaced they are dropped and the walls, whose faces show the new set's
+// finishes and floor depths, are fitted and built again.
+void RefreshFloorWalls(Layer* layer) {
     for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
         if (obj->Kind == ObjectKind::Wall) {
             DropObjectSceneRecords(obj);
+            FitWallAttachments(obj);
+            RefreshObject3D(obj);
         }
     }
 }
@@ -436,8 +440,10 @@ void WriteRoomSet(Layer* layer) {
 }
 
 RoomSet* ReadRoomSet(Layer* layer, uint8_t attach) {
+    // Without a floor the record is still read, detached: its tag is already taken, and a record
+    // left unread would be taken for what follows it.
     if (!layer) {
-        return nullptr;
+        attach = 0;
     }
     if (attach) {
         FreeRoomSet(layer->Rooms);
@@ -459,7 +465,7 @@ RoomSet* ReadRoomSet(Layer* layer, uint8_t attach) {
             layer->Rooms = set;
             DeriveRoomSetData(set);
         }
-        DropFloorWallRecords(layer);
+        RefreshFloorWalls(layer);
     }
     return set;
 }

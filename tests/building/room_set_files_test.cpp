@@ -280,12 +280,24 @@ TEST_F(RoomSetFilesTest, NothingIsStoredWithoutASetOrBeforeRoomSetsExisted) {
     FreeRoomSet(floor_->Rooms);
     floor_->Rooms = CreateRoomSet(floor_);
     EXPECT_EQ(HexDump(Be16(700) + std::string(20, '\0')), HexDump(Written(11500)));
+}
 
-    // A reader without a floor reads nothing.
-    BeginStreamRead(std::string(20, '\0'), 11500);
-    EXPECT_EQ(nullptr, ReadRoomSet(nullptr, 1));
-    EXPECT_EQ(20, StreamBytesLeft());
+TEST_F(RoomSetFilesTest, ASetOutsideAnyFloorIsReadDetached) {
+    // Templates and the clipboard carry one set before their first floor record; its tag is read
+    // by then, so the record must be read whole for what follows to be found.
+    floor_->Rooms = MakeSampleRoomSet(floor_, false);
+    ASSERT_NE(nullptr, floor_->Rooms);
+    const std::string written = Written(11500);
+    BeginStreamRead(written.substr(2) + Be16(400), 11500);
+    RoomSet* read = ReadRoomSet(nullptr, 1);
+    EXPECT_EQ(2, StreamBytesLeft());
     EXPECT_FALSE(EndStreamRead());
+    ASSERT_NE(nullptr, read);
+    EXPECT_EQ(nullptr, read->layer);
+    EXPECT_NE(read, floor_->Rooms);
+    ASSERT_NE(nullptr, read->wallSides[0].finishes.face1Trim->profile1);
+    EXPECT_EQ(nullptr, read->wallSides[0].finishes.face1Trim->profile1->Layer);
+    FreeRoomSet(read);
 }
 
 TEST_F(RoomSetFilesTest, AnInstallingReadReplacesTheFloorsSet) {
