@@ -6,6 +6,7 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
+#include "core/object_duplication.h"
 #include "core/plan_object.h"
 
 const int32_t kDefaultTrimMaterials[kTrimSlots] = {2207, 2207, 2207, 2206, 850};
@@ -51,6 +52,31 @@ bool InitFaceFinishes(FaceFinishes* finishes) {
         return false;
     }
     return true;
+}
+
+// A copy of a custom trim profile, kept in no layer like the original.
+PlanObject* CopyTrimProfile(PlanObject* profile) {
+    if (!profile) {
+        return nullptr;
+    }
+    PlanObject* copy = DuplicatePlanObject(profile, nullptr, nullptr, nullptr, 0, kDuplicateCommand);
+    if (copy) {
+        SetLayerOfTree(copy, nullptr);
+    }
+    return copy;
+}
+
+void CopyTrim(const WallTrim* from, WallTrim* to) {
+    if (!from || !to || from == to) {
+        return;
+    }
+    FreePlanObject(to->profile1);
+    FreePlanObject(to->profile2);
+    PlanObject* profile1 = CopyTrimProfile(from->profile1);
+    PlanObject* profile2 = CopyTrimProfile(from->profile2);
+    *to = *from;
+    to->profile1 = profile1;
+    to->profile2 = profile2;
 }
 
 void FreeWallSides(WallSide* sides, int32_t count) {
@@ -139,6 +165,22 @@ bool InitWallSideSection(WallSideSection* section) {
     section->face1Key = -1;
     section->face2Key = -1;
     return InitFaceFinishes(&section->finishes);
+}
+
+void CopyFaceFinishes(const FaceFinishes* from, FaceFinishes* to, bool face1, bool face2) {
+    if (!from || !to || from == to) {
+        return;
+    }
+    if (face1) {
+        to->face1Finish = from->face1Finish;
+        to->face1Mapping = from->face1Mapping;
+        CopyTrim(from->face1Trim, to->face1Trim);
+    }
+    if (face2) {
+        to->face2Finish = from->face2Finish;
+        to->face2Mapping = from->face2Mapping;
+        CopyTrim(from->face2Trim, to->face2Trim);
+    }
 }
 
 void InitRoom(Room* room) {

@@ -190,6 +190,13 @@ void FreeWallTrim(WallTrim* trim);
 bool InitWallSide(WallSide* side);
 bool InitWallSideSection(WallSideSection* section);
 
+// Copies the face-1 finishes (with `face1`) and the face-2 finishes (with `face2`) between the
+// face finishes of wall sides or sections, in any mix: the finish, its mapping pair and, when both
+// hold that face's trim, the trim's markers, slots and mappings and a copy of each custom profile
+// of the source trim (the target trim's own profiles are freed; a copy that cannot be made for
+// want of memory is left out). Nothing when either is null.
+void CopyFaceFinishes(const FaceFinishes* from, FaceFinishes* to, bool face1, bool face2);
+
 // Gives a zero-filled room the defaults of a new room: all three label lines, floor and ceiling
 // shown, floor depth 0.25, white floor (1700), underside (2213) and ceiling (1410) finishes.
 void InitRoom(Room* room);

@@ -149,6 +149,49 @@ TEST_F(RoomSetsTest, RegionsTakeTheRoofDefaultsAndAFoundationOnTheFirstFloorOnly
     EXPECT_EQ(0, region.autoRoof) << "a design opened from a file gets no automatic roofs";
 }
 
+TEST_F(RoomSetsTest, CopyingFaceFinishesTouchesOnlyTheFacesAsked) {
+    AddDefaultFloors();
+    RoomSet* set = MakeSampleRoomSet(doc_.firstLayer, false);
+    ASSERT_NE(nullptr, set);
+    // From the side's faces (a custom profile on the face-1 trim) to the section's (a custom
+    // profile on the face-2 trim), in both directions and one face at a time.
+    FaceFinishes* side = &set->wallSides[0].finishes;
+    FaceFinishes* section = &set->wallSides[0].sections[0].finishes;
+    const FaceFinishes sectionBefore = *section;
+    const WallTrim sectionFace1Trim = *section->face1Trim;
+
+    CopyFaceFinishes(side, section, false, true);
+    EXPECT_EQ(sectionBefore.face1Finish.material, section->face1Finish.material);
+    EXPECT_EQ(sectionBefore.face1Mapping.mappingA, section->face1Mapping.mappingA);
+    EXPECT_EQ(sectionBefore.face1Mapping.mappingB, section->face1Mapping.mappingB);
+    EXPECT_EQ(sectionFace1Trim.trimMaterials[3], section->face1Trim->trimMaterials[3]);
+    EXPECT_EQ(side->face2Finish.material, section->face2Finish.material);
+    EXPECT_EQ(side->face2Mapping.mappingB, section->face2Mapping.mappingB);
+    EXPECT_EQ(side->face2Trim->trimColours[4].Blue, section->face2Trim->trimColours[4].Blue);
+    EXPECT_EQ(side->face2Trim->trimMappings[1].mappingA, section->face2Trim->trimMappings[1].mappingA);
+    EXPECT_EQ(nullptr, section->face2Trim->profile2) << "the section's own profile goes with its old trim";
+    EXPECT_EQ(0, section->face2Trim->profileFlag2);
+    EXPECT_EQ(sectionBefore.face2Trim, section->face2Trim) << "the trim record itself stays";
+
+    CopyFaceFinishes(side, section, true, false);
+    EXPECT_EQ(side->face1Finish.colour.Green, section->face1Finish.colour.Green);
+    EXPECT_EQ(kCustomTrimProfile, section->face1Trim->profileFlag1);
+    ASSERT_NE(nullptr, section->face1Trim->profile1);
+    EXPECT_NE(side->face1Trim->profile1, section->face1Trim->profile1) << "each trim owns its profile";
+    EXPECT_EQ(3, section->face1Trim->profile1->PointCount);
+    EXPECT_EQ(nullptr, section->face1Trim->profile1->Layer);
+
+    // A face without a trim on either side copies the finish only.
+    WallTrim* kept = section->face2Trim;
+    section->face2Trim = nullptr;
+    CopyFaceFinishes(side, section, false, true);
+    EXPECT_EQ(nullptr, section->face2Trim);
+    section->face2Trim = kept;
+    CopyFaceFinishes(section, section, true, true);
+    CopyFaceFinishes(nullptr, section, true, true);
+    FreeRoomSet(set);
+}
+
 TEST_F(RoomSetsTest, FreeingASetReleasesEverythingItOwns) {
     AddDefaultFloors();
     // The sample holds custom profiles on wall-side and section trims, room names, label, floor
