@@ -285,21 +285,10 @@ bool ReadEntryRecord(PaletteReader* r, PaletteEntry* record) {
     return true;
 }
 
-// An entry takes the whole content of a record read for it; the record's texts move over.
-void TakeEntryRecord(PaletteEntry* entry, PaletteEntry* record) {
-    entry->kind = record->kind;
-    entry->red = record->red;
-    entry->green = record->green;
-    entry->blue = record->blue;
-    entry->textureId = record->textureId;
-    entry->scaleX = record->scaleX;
-    entry->scaleY = record->scaleY;
+// An entry takes the whole content of a record read for it, its extra colour included.
+void TakeEntryRecord(PaletteEntry* entry, const PaletteEntry* record) {
+    CopyPaletteEntryContent(record, entry);
     memcpy(entry->extraColor, record->extraColor, sizeof entry->extraColor);
-    SetPaletteEntryTexts(entry, nullptr, nullptr);
-    entry->textureName = record->textureName;
-    entry->sourceName = record->sourceName;
-    record->textureName = nullptr;
-    record->sourceName = nullptr;
 }
 
 // Reads entry records up to the end of the list (tag 621). The first `count` of them, and at most
