@@ -225,6 +225,8 @@ struct AppState {
     char currentAddonCategory[250];
     int32_t openAddonId;
     int32_t launchedAddonId;
+    uint8_t singleObjectExchange;  // the exchange file being written is for the selected object only
+    uint8_t singleObjectRead;      // the exchange file being read came from the single-object add-on
     uint8_t updaterRunning;
     void* mouse3DDevice;         // open 3D-mouse device; null when none
 

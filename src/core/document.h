@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/sun_settings.h"
+
 struct Layer;
 struct DesignSettings;
 struct AddonDataBlock;
@@ -40,14 +42,7 @@ struct Document {
     float* terrainGrid;          // owned, null until built
     uint8_t viewModeFlag;        // 1 while the design shows the quick-start screen (a new plan)
     uint8_t detailSnapFlag;      // extents of detail objects refresh the snap engine's guides too
-    uint8_t sunOptions[4];
-    SYSTEMTIME sunTime;
-    int16_t cityIndex;
-    int16_t cityValue;
-    float cityCoordinates[2];
-    char cityName[50];
-    int16_t lights[3][24];       // hourly brightness, shadow contrast and shading intensity
-    int16_t sunValues[4];
+    SunSettings sun;             // filled by InitSunSettings, stored at the end of design files
     int16_t savedLayoutMode;
     int32_t documentNumber;      // names the design's undo and recovery files
     int32_t redoCount;           // changes since the design was last saved or opened

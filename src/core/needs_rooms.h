@@ -26,10 +26,15 @@ void SplitWallSide(PlanObject* wall, PathPoint* point, PathPoint* newPoint);
 // (name, size and area); used after the units or formats of the design changed.
 void FormatRoomLabelsAllFloors(Layer* firstLayer);
 
-// The room set of a floor in the design stream. The writer writes nothing for a null layer or a
-// layer without a set, else int16 700 and the record. The reader reads a record after its tag;
-// with `attach` set the set replaces the layer's, otherwise it is returned detached. Null on
-// damaged data (the stream is then marked damaged).
+// The room set of a floor in the design stream, from version 11400. The writer writes nothing for
+// a null layer, a layer without a set or an older write version; otherwise int16 700 and the
+// record, palette references resolved while ResolvePalettes is set. The reader reads the record
+// after its tag 700. With `attach` set and a layer, the layer's previous set is freed first, the
+// new one becomes the layer's (rooms measured and sorted, surfaces and labels built, the walls
+// fitted and their 3D records rebuilt) and is returned lent; otherwise (and always for a null
+// layer) the set is returned detached, owned by the caller (FreeRoomSet). Null on damaged or
+// cut-short data or when memory runs out (the stream is then marked damaged and an attaching read
+// leaves the layer without a set).
 void WriteRoomSet(Layer* layer);
 RoomSet* ReadRoomSet(Layer* layer, uint8_t attach);
 

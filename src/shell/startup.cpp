@@ -381,6 +381,7 @@ int RunMessageLoop() {
 }
 
 void FinishDomivo() {
+    FreeCityDatabase();
     StopGdiplus();
     LumoraTerminateRenderingEngine();
 }

@@ -56,10 +56,10 @@ TEST_F(DesignWindowTest, NewDesignHoldsItsFloorsAndBecomesCurrent) {
     EXPECT_EQ(doc->undoCurrent, -1);
     EXPECT_FLOAT_EQ(doc->rulerX, -144.0f);
     EXPECT_FLOAT_EQ(doc->rulerEndX, 144.0f);
-    EXPECT_EQ(doc->cityIndex, 141);
-    EXPECT_EQ(doc->lights[0][4], 0);
-    EXPECT_EQ(doc->lights[0][12], 100);
-    EXPECT_EQ(doc->lights[2][0], 50);
+    EXPECT_EQ(doc->sun.country, 141);
+    EXPECT_EQ(doc->sun.hourlyBrightness[4], 0);
+    EXPECT_EQ(doc->sun.hourlyBrightness[12], 100);
+    EXPECT_EQ(doc->sun.hourlyShading[0], 50);
     EXPECT_EQ(doc->toolBarWindow, g_App.catalogToolbarWindow);
 
     // The plan view fills the window; the scroll bars and the status strip stay out of sight.
