@@ -1,10 +1,14 @@
 // Cabinet records: the copy a duplicated cabinet gets.
 #include "core/cabinet_record.h"
+#include "core/design_settings.h"
 #include "core/memory.h"
 #include "core/needs_cabinets.h"
 #include "core/object_duplication.h"
 #include "core/object_kinds.h"
+#include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/plan_units.h"
+#include "core/plane_geometry.h"
 
 namespace {
 
@@ -41,4 +45,29 @@ CabinetRecord* CopyCabinetRecord(PlanObject* source, PlanObject* copy) {
     FreeCabinetRecord(static_cast<CabinetRecord*>(copy->OwnedRecord));
     copy->OwnedRecord = to;
     return to;
+}
+
+PlanObject* MirrorCabinet(PlanObject* cabinet, int32_t axis, bool flip) {
+    (void)axis;
+    (void)flip;
+    return cabinet;
+}
+
+void UpdateCabinetAxes(PlanObject* cabinet) {
+    if (!cabinet || (cabinet->Kind != ObjectKind::IslandCabinet && cabinet->Kind != ObjectKind::WallCabinet)) {
+        return;
+    }
+    CabinetRecord* record = static_cast<CabinetRecord*>(cabinet->OwnedRecord);
+    const PathPoint* p1 = cabinet->FirstPoint;
+    const PathPoint* p2 = p1 ? p1->Next : nullptr;
+    const PathPoint* p3 = p2 ? p2->Next : nullptr;
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!record || !p3 || !settings) {
+        return;
+    }
+    float length;
+    const float angle = VectorAngleAndLength(p1->X, p1->Y, p2->X, p2->Y, &length);
+    record->cabLength = DisplayUnitsToPlan(length, settings, false);
+    record->cabDepth = DisplayUnitsToPlan(Distance2D(p2->X, p2->Y, p3->X, p3->Y), settings, false);
+    record->planAngle = (float)(angle - 3.141592653589793);
 }

@@ -5,6 +5,8 @@
 
 #include "core/needs_framing.h"
 
+struct Room;
+
 // Bits of the framing flags of objects, rooms and wall segments. The material bits (Wood, Steel,
 // Concrete, Block, Foam) exclude each other, as do the beam types and the two column bits.
 namespace FramingFlag {
@@ -36,3 +38,19 @@ constexpr int16_t kPierSolidKind = 223;
 
 // Framing value n (1 to 8) of an object: values 1 to 6 are Framing[0..5], 7 and 8 FramingSizes.
 float* FramingValue(PlanObject* obj, int n);
+
+// A framing-options block on its own, as rooms and regions keep two of them: the flag word, then
+// framing values 1 to 8 (values[0] is value 1).
+struct FramingOptions {
+    int32_t flags;
+    float values[8];
+};
+
+// Sets a region's roof framing (flags, rafter size as value 1, rafter spacing as value 2) from
+// the current design's roof-framing defaults. Nothing without a design with settings or a room.
+void ApplyRoomRoofFramingDefaults(Room* room);
+
+// Sets a region's floor framing: flags auto-update, joists and rim joist, plus concrete when its
+// foundation width is above 0 and wood otherwise; value 1 the floor joist spacing and value 7 the
+// joist angle of the design's defaults. Nothing without a design with settings or a room.
+void ApplyRoomFoundationFramingDefaults(Room* room);

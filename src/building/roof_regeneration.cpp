@@ -27,3 +27,7 @@ void CreateRoofOpening(PlanObject* opening, int which) {
     (void)opening;
     (void)which;
 }
+
+void FitRoofAttachments(PlanObject* roof) {
+    (void)roof;
+}

@@ -11,3 +11,8 @@ void RegenerateEdging(PlanObject* edging) {
 void RegenerateFence(PlanObject* fence) {
     (void)fence;
 }
+
+void RegenerateTopography(uint8_t force, uint8_t redraw) {
+    (void)force;
+    (void)redraw;
+}

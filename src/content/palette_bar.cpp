@@ -5,13 +5,7 @@ void LayoutPaletteBar(int) {}
 
 void RebuildPlantBar() {}
 
-void CreateDefaultPalette() {}
-
-void FreeAllPalettes() {}
-
 void RebuildPaletteBar() {}
-
-void NoOpPaletteHook(int) {}
 
 void DestroyPlantEntryWindows(HWND) {}
 

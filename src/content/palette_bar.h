@@ -7,14 +7,8 @@ void LayoutPaletteBar(int mode);
 // Refills the plant bar from the design.
 void RebuildPlantBar();
 
-// Gives the current design its default material palette, marked active.
-void CreateDefaultPalette();
-// Frees every palette of the current design and clears its list.
-void FreeAllPalettes();
 // Destroys and re-creates the palette bar's entry windows and its scroll range.
 void RebuildPaletteBar();
-// Called with 0 before the 3D pane is hidden; draws nothing.
-void NoOpPaletteHook(int mode);
 // Destroys the plant bar's entry windows.
 void DestroyPlantEntryWindows(HWND plantBar);
 // Shows (1) or hides (0) and places the plant bar.

@@ -1,25 +1,67 @@
-// Palette references of surfaces: ids -1999 to -1001 stand for an entry of the active palette.
-#include "core/needs_materials.h"
+// Palette references of surfaces: ids -1999 to -1001 stand for entry -(id + 1000) of the active
+// palette, and are resolved to what that entry holds each time a surface is drawn or stored.
+#include <cstdlib>
 
-bool IsPaletteRef(int32_t id) {
-    return id >= -1999 && id <= -1001;
+#include "content/palettes.h"
+#include "core/needs_materials.h"
+#include "core/needs_scene.h"
+
+namespace {
+
+// The entry a reference names; null for a value that is no reference and for a missing entry
+// (no design, no active palette, or an entry number above 150).
+const PaletteEntry* ReferencedEntry(int32_t id) {
+    if (!IsPaletteRef(id)) {
+        return nullptr;
+    }
+    return FindPaletteEntry(abs(id + 1000));
 }
 
-// The design palettes are not read yet, so every entry is missing.
+} // namespace
+
+bool IsPaletteRef(int32_t id) {
+    return id > -2000 && id < -1000;
+}
+
+int32_t PaletteEntryTexture(const PaletteEntry* entry) {
+    if (!entry) {
+        return 0;
+    }
+    switch (entry->kind) {
+    case kPaletteEntryTexture:
+        return entry->textureId;
+    case kPaletteEntryCustomTexture:
+        // A custom texture is known by its file name; the design's table gives it its id.
+        return entry->textureName ? RegisterTextureName(entry->textureName) : 0;
+    default:
+        return 0;
+    }
+}
+
+COLORREF PaletteEntryColor(const PaletteEntry* entry) {
+    if (!entry || entry->kind != kPaletteEntryColour) {
+        return RGB(255, 255, 255);
+    }
+    return RGB(entry->red, entry->green, entry->blue);
+}
+
+void PaletteEntryTextureScale(const PaletteEntry* entry, int16_t* scales) {
+    if (!scales) {
+        return;
+    }
+    // Entries of every kind give their pair, so a catalog paint keeps its -1 and category id.
+    scales[0] = entry ? entry->scaleX : 100;
+    scales[1] = entry ? entry->scaleY : 100;
+}
+
 int32_t ResolvePaletteTexture(int32_t id) {
-    (void)id;
-    return 0;
+    return IsPaletteRef(id) ? PaletteEntryTexture(ReferencedEntry(id)) : id;
 }
 
 COLORREF ResolvePaletteColor(int32_t id) {
-    (void)id;
-    return RGB(255, 255, 255);
+    return PaletteEntryColor(ReferencedEntry(id));
 }
 
 void ResolvePaletteTextureScale(int32_t id, int16_t* scales) {
-    (void)id;
-    if (scales) {
-        scales[0] = 100;
-        scales[1] = 100;
-    }
+    PaletteEntryTextureScale(ReferencedEntry(id), scales);
 }

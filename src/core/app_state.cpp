@@ -9,7 +9,6 @@ AppState g_App = [] {
     state.toolCategory = 1;
     state.libraryCategory = 7050;
     state.renderMode = 5558;
-    state.undoEnabled = 1;
     state.undoLevels = 25;
     state.themeColor1 = RGB(242, 242, 242);
     state.themeColor2 = RGB(150, 150, 150);

@@ -93,6 +93,7 @@ struct AppState {
     Document* currentDocument;   // null when no design is open
     int16_t currentToolId;       // -1 none; 200 once the Select pane exists
     HWND currentToolButton;
+    uint8_t toolDragging;        // from the first movement of a plan press until after its release
     int16_t snapMode;            // 500 No Snap ... 508 On-Segment
     HWND currentSnapButton;
     uint8_t snapLocked;
@@ -115,7 +116,8 @@ struct AppState {
     // Modes and flags (0 or 1).
     uint8_t renderRunning;
     uint8_t escapeAbort;
-    uint8_t undoEnabled;         // edits store undo snapshots and recovery copies
+    uint8_t undoDisabled;        // no undo snapshots or recovery copies: the user turned undo off, or a
+                                 // snapshot failed to write or read
     uint8_t undoSuspended;       // set while the recovery dialog reopens designs
     uint8_t startupComplete;
     uint8_t openingFileIntoNewWindow;  // the next design window receives a file being opened
@@ -177,11 +179,15 @@ struct AppState {
     uint8_t splitLayout;
     uint8_t paletteBarShown;
     uint8_t workingFloorOnly;
-    uint8_t mirrorInProgress, flipDone, pasteAtCursor, groupRefused, floatRefused, selectingAll;
-    int32_t selectionCount;
+    uint8_t mirrorInProgress, flipDone, pasteAtCursor, selectingAll;
+    uint8_t floatRefused;        // an object refused Float Above Topography (cleared before, reported after)
     PlanObject* groupBeingBuilt; // the group the Group command is filling; null otherwise
-    int32_t groupCount;          // counters of the Group command (object commands 2001 and 2000)
-    uint8_t groupCountTooLarge;
+    int32_t groupCount;          // kind update 2000 counts the selected objects here; object command
+                                 // 2001 counts the groups of one selected object tree
+    uint8_t groupCountTooLarge;  // a selected object tree holds more than 25 groups: no grouping
+    uint8_t libraryGroupMove;    // a library-object group is being moved or scaled: no 3D refresh per member
+    uint32_t alignAnchorSerial;  // Serial of the object the selection is aligned to (the last one picked)
+    float elevationAmount;       // feet, of Set Elevation and Raise Elevation (12 times it in inches)
     float mirrorCentre[2];       // plan point (x, y) or mirror line the flip and mirror commands work about
     uint8_t designModified;      // an edit changed the design
     uint8_t allowProtectedGroupCopy;  // builders copying parts of a protected group set it around the copy
@@ -221,6 +227,8 @@ struct AppState {
     char currentAddonCategory[250];
     int32_t openAddonId;
     int32_t launchedAddonId;
+    uint8_t singleObjectExchange;  // the exchange file being written is for the selected object only
+    uint8_t singleObjectRead;      // the exchange file being read came from the single-object add-on
     uint8_t updaterRunning;
     void* mouse3DDevice;         // open 3D-mouse device; null when none
 

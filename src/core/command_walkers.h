@@ -1,17 +1,89 @@
-// The walkers that carry an edit command or a structural update to the objects of every floor.
+// The walkers that carry an edit command or a structural update to the objects of every floor, the
+// structural commands themselves (remove, copy, group, order, move between floors and plans,
+// elevation), and the two operations they lean on: aligning the selection to a reference object
+// and moving an object to the floor above or below.
 #pragma once
 #include <cstdint>
 
 struct Layer;
+struct PlanObject;
 
 // Object command that only visits every object and recomputes its extents at the current zoom.
 constexpr int32_t kCommandRecomputeExtents = 7001;
 // Kind update that widens the settings' elevation record by every selected object's elevation.
 constexpr int32_t kUpdateElevationRange = 8007;
 
-// Applies an edit command to every object (or every selected object) of the visible floors of
-// the chain from `firstLayer`, then rebuilds the rooms. `data` is the command's record.
-void ApplyObjectCommandToAllFloors(Layer* firstLayer, uint8_t selectedOnly, int32_t command, void* data);
+// Structural command ids.
+constexpr int32_t kDuplicateUpdate = 5006;
+constexpr int32_t kGroupUpdate = 5025;
+constexpr int32_t kUngroupUpdate = 5026;
+constexpr int32_t kBringToFrontUpdate = 5105;
+constexpr int32_t kSendToBackUpdate = 5106;
+constexpr int32_t kMoveToFloorAboveUpdate = 5168;
+constexpr int32_t kMoveToFloorBelowUpdate = 5169;
+constexpr int32_t kCopyToFloorAboveUpdate = 5170;
+constexpr int32_t kCopyToFloorBelowUpdate = 5171;
+constexpr int32_t kSetElevationUpdate = 5324;
+constexpr int32_t kFloatAboveTopographyUpdate = 5326;
+constexpr int32_t kMoveToFoundationPlanUpdate = 5335;   // 5335 to 5342: Foundation ... Landscape
+constexpr int32_t kMoveToLandscapePlanUpdate = 5342;
+constexpr int32_t kMoveToDetailPlanUpdate = 5389;
+constexpr int32_t kRaiseElevationUpdate = 5431;
+constexpr int32_t kMoveToFramingPlanUpdate = 5523;
 
-// Applies a structural update to the selected objects of every floor of the chain.
+// The record of Duplicate (5006): the offset of each copy from the one before (horizontal and
+// vertical, in the design's length unit) and the number of copies.
+struct DuplicateCommandRecord {
+    float offset[2];
+    int16_t count;
+};
+
+// Applies an edit command (core/object_commands.h) to every object, or with `selectedOnly` every
+// selected object, of each visible layer of the chain from `firstLayer`, then rebuilds the rooms
+// of each layer the command may have changed; afterwards the terrain is regenerated when the
+// command marked it. `data` is the command's record.
+void ApplyObjectCommandToAllFloors(Layer* firstLayer, uint8_t selectedOnly, int32_t command, void* data);
+// The same for one layer (no terrain regeneration). Nothing for a null or hidden layer.
+void ApplyObjectCommandToFloor(Layer* layer, uint8_t selectedOnly, int32_t command, void* data);
+
+// Applies a structural command (ApplyObjectCommandPost) to the selected objects of each visible
+// layer of the chain, then regenerates the terrain when the command marked it.
 void ApplyKindUpdateToAllFloors(Layer* firstLayer, int32_t command, void* data);
+// The same for one layer, with the room set merges before and the room rebuilds after the walk
+// that the floor commands and removals need. Nothing for a null or hidden layer.
+void ApplyKindUpdateToFloor(Layer* layer, int32_t command, void* data);
+
+// The structural command on one selected top-level object: Cut (21) and Clear (5199) remove it
+// (never one with a locked point), 2000 counts it in g_App.groupCount, Duplicate (5006, with a
+// DuplicateCommandRecord) and the mirror copies (5008, 5138, with any non-null data) copy it onto its
+// floor, Group (5025) adds it to the group being built, Ungroup (5026) dissolves it, 5105 and
+// 5106 put it last or first on its floor, 5168 to 5171 move or copy it to the floor above or
+// below, 5324 and 5431 set or raise its elevation by 12 times g_App.elevationAmount inches, 5326
+// floats it above the topography (or sets g_App.floatRefused), 5335 to 5342, 5389 and 5523 give
+// it the plan bit of one plan, 8007 folds its elevation into the settings (data). Nothing without
+// an open design or for null.
+void ApplyObjectCommandPost(PlanObject* obj, int32_t command, void* data);
+
+// Align Objects (5534 Top to 5539 Right): every selected object of every floor is moved so that
+// its extent meets the side (or centre line) of the reference object's extent: the object whose
+// Serial is g_App.alignAnchorSerial, or its outermost group unless that is a wall. False, with
+// nothing moved, without a design with settings or when the reference is missing or not selected.
+bool AlignSelectedObjects(int32_t command);
+
+// The floor above (up) or below a floor: the neighbouring layer of the chain when it is one of the
+// design's floors, else null (view layers follow the floors in the chain).
+Layer* AdjacentFloor(Layer* floor, bool up);
+
+// Moves an object to the floor above (5168, 5170) or below (5169, 5171) its own: its elevation is
+// changed by the floor height (AdjustElevationForFloorMove), the target floor's room set learns its
+// wall keys, it is appended to that floor and deselected; a wall arriving on the second floor
+// going up becomes a Floor-plan wall, one arriving on the first floor going down a Foundation-plan
+// wall, and every moved wall is regenerated. Nothing without a design with settings or a floor in
+// that direction.
+void MoveObjectToAdjacentFloor(PlanObject* obj, int32_t command);
+
+// The elevation change that goes with such a move: up, the height of the object's floor; down,
+// minus the height of the floor below. The object's outermost group is raised by it (a wall with
+// each of its points; terrain objects keep theirs), stops floating above the terrain and is
+// refreshed. Nothing when there is no floor in that direction.
+void AdjustElevationForFloorMove(PlanObject* obj, int32_t command);

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/sun_settings.h"
+
 struct Layer;
 struct DesignSettings;
 struct AddonDataBlock;
@@ -28,7 +30,7 @@ struct Document {
     HWND statusWindow;           // the design's status strip
     HWND scrollBars[2];          // horizontal and vertical scroll bar of the plan view (never shown)
     char* path;                  // owned; null for a design never saved or opened
-    char recoveredName[260];     // path an undo or recovery file carried; Save As offers it
+    char storedName[260];        // the path an undo or recovery file carried; Save As offers it
     uint8_t rulerShown;
     float rulerX, rulerY;        // first end of the on-screen ruler, plan inches
     float rulerEndX, rulerEndY;
@@ -40,17 +42,10 @@ struct Document {
     float* terrainGrid;          // owned, null until built
     uint8_t viewModeFlag;        // 1 while the design shows the quick-start screen (a new plan)
     uint8_t detailSnapFlag;      // extents of detail objects refresh the snap engine's guides too
-    uint8_t sunOptions[4];
-    SYSTEMTIME sunTime;
-    int16_t cityIndex;
-    int16_t cityValue;
-    float cityCoordinates[2];
-    char cityName[50];
-    int16_t lights[3][24];       // hourly brightness, shadow contrast and shading intensity
-    int16_t sunValues[4];
+    SunSettings sun;             // filled by InitSunSettings, stored at the end of design files
     int16_t savedLayoutMode;
     int32_t documentNumber;      // names the design's undo and recovery files
-    int32_t changeCount;         // changes since the design was last saved or opened
+    int32_t redoCount;           // changes since the design was last saved or opened
     // Undo ring slots 1 to UndoLevels of the oldest and newest snapshot and of the one the design
     // shows; all -1 while the ring is empty. undoLabels[k - 1] names the edit that led from slot k
     // to the slot after it.

@@ -10,8 +10,9 @@ void DrawImageFileStretched(HDC dc, int x, int y, int width, int height, const c
                             int cache);
 
 // The exchange integer primitives: the value's bytes pass through the current design stream in
-// little-endian order. The readers return 0 (and leave the stream's EndOfData set) at the end of
-// the data.
+// little-endian order. WriteInt16 writes the low 16 bits of its value. The readers return 0 (and
+// leave the stream's EndOfData set) at the end of the data.
+void WriteInt16(int32_t value);
 void WriteInt32(int32_t value);
 int32_t ReadInt32();
 int16_t ReadInt16();

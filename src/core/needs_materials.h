@@ -35,8 +35,11 @@ int32_t ResolvePaletteTexture(int32_t id);
 COLORREF ResolvePaletteColor(int32_t id);
 void ResolvePaletteTextureScale(int32_t id, int16_t* scales);
 
-// The palettes section of the design stream for a file of `version`: nothing is written or read
-// before 11000. The reader replaces the current design's palettes; false on damaged data.
+// The palettes section of the design stream (design, undo and recovery files, object files), from
+// version 11000: every palette of the current design with its sections and entries. Nothing is
+// written or read for an older version or without a design with settings (the reader then
+// returns true). The reader replaces the design's whole palette list; false on damaged or
+// cut-short data (the stream is then marked damaged and the design keeps the palettes read so far).
 void WriteDesignPalettes(int32_t version);
 bool ReadDesignPalettes(int32_t version);
 
@@ -61,3 +64,7 @@ void FreeClipboardPalette();
 // into what the clipboard palette gave them (linked again to the current design's palette when
 // the paste asks for links), then regenerates it. Nothing without a design or for null.
 void RemapPastedPaletteRefs(PlanObject* obj);
+
+// The fill pattern (0 to 8) last chosen in the line-weight and pattern pane; 0 until one is chosen.
+// New shapes drawn with the design's pen take it.
+extern int16_t CurrentPatternIndex;

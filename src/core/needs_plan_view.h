@@ -28,5 +28,10 @@ bool IsObjectInPlanMask(const PlanObject* obj, uint32_t planMask);
 // width of 0 or less, 0 (the cosmetic pen) down to -0.1 and 1 below. 1 for null.
 int16_t GetObjectPenWidth(const PlanObject* obj, uint8_t applyLineScale);
 
-// Makes the Select tool current when the current tool does not repeat, or always with `force`.
+// Records an end-style command (5086 to 5092) on a dimension part (kinds 100 to 108); returns the
+// object's kind, 0 for null.
+int16_t SetDimensionEndStyle(PlanObject* obj, int32_t command);
+
+// When the revert-to-select option is on and the current tool does not repeat, or when `force`
+// is set, makes the Select tool current and redraws the tool buttons.
 void RevertToSelectTool(int force);

@@ -13,3 +13,7 @@ void RefitRoofOpening(PlanObject* opening, float x, float y, float value);
 
 // Makes one of the two cut-out components of a standard skylight (`which` 1, then 0).
 void CreateRoofOpening(PlanObject* opening, int which);
+
+// Fits every skylight and dormer cut-out of a roof to its plane again, removing (with a message)
+// those that no longer fit. Nothing for null.
+void FitRoofAttachments(PlanObject* roof);

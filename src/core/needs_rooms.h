@@ -26,10 +26,15 @@ void SplitWallSide(PlanObject* wall, PathPoint* point, PathPoint* newPoint);
 // (name, size and area); used after the units or formats of the design changed.
 void FormatRoomLabelsAllFloors(Layer* firstLayer);
 
-// The room set of a floor in the design stream. The writer writes nothing for a null layer or a
-// layer without a set, else int16 700 and the record. The reader reads a record after its tag;
-// with `attach` set the set replaces the layer's, otherwise it is returned detached. Null on
-// damaged data (the stream is then marked damaged).
+// The room set of a floor in the design stream, from version 11400. The writer writes nothing for
+// a null layer, a layer without a set or an older write version; otherwise int16 700 and the
+// record, palette references resolved while ResolvePalettes is set. The reader reads the record
+// after its tag 700. With `attach` set and a layer, the layer's previous set is freed first, the
+// new one becomes the layer's (rooms measured and sorted, surfaces and labels built, the walls
+// fitted and their 3D records rebuilt) and is returned lent; otherwise (and always for a null
+// layer) the set is returned detached, owned by the caller (FreeRoomSet). Null on damaged or
+// cut-short data or when memory runs out (the stream is then marked damaged and an attaching read
+// leaves the layer without a set).
 void WriteRoomSet(Layer* layer);
 RoomSet* ReadRoomSet(Layer* layer, uint8_t attach);
 
@@ -42,10 +47,27 @@ void KeyRoomWallSidesAllFloors();
 void RebuildRoomsAllFloors(Layer* firstLayer);
 void RefreshRoomDataAllFloors();
 
-// A room set read from the clipboard or a template, and the walls pasted with it: the wall's
-// segments take its start points' serials as keys, replaced everywhere in the set; the set's wall
-// sides, rooms and regions are then merged into a floor's set; its palette references are
-// carried over when it came from another design.
-void RemapRoomWallRefs(RoomSet* roomSet, PlanObject* wall);
+// Copies into `into` the wall sides it lacks (by segment key) and the rooms and regions of `from`,
+// as old records for the next RebuildRooms of the floor to carry over. Nothing for nulls.
 void MergeRoomSet(RoomSet* from, RoomSet* into);
-void RemapRoomSetPaletteRefs(RoomSet* roomSet);
+// A wall that arrived with new point serials (pasted, inserted, moved to another floor): each of
+// its segments takes its start point's serial as its key, and the set's references to the old key
+// (wall sides, section faces, room and region edges) follow. Nothing unless the set has wall
+// sides.
+void RemapRoomWallRefs(RoomSet* roomSet, PlanObject* wall);
+// The paste's form of it: the keys given are held apart from the keys still to be re-keyed until
+// SettlePastedRoomKeys, so that a key taken by one pasted wall is never taken again by the next
+// (the point serials of two designs overlap).
+void RemapPastedRoomWallRefs(RoomSet* roomSet, PlanObject* wall);
+void SettlePastedRoomKeys(RoomSet* roomSet);
+// Swaps the two sides of the selected walls (FlipSelectedWallSides) or of every wall
+// (FlipLayerWallSides) in the layer's room set.
+void FlipSelectedWallSides(Layer* layer);
+void FlipLayerWallSides(Layer* layer);
+// True when some wall of the layer counts as selected; false for null.
+bool LayerHasSelectedWall(Layer* layer);
+
+// Resolves every palette reference of the finishes of a room set pasted from another design
+// against the clipboard palette (linked again to the design's active palette when the paste asks
+// for links). Nothing for null.
+void ResolveClipboardPaletteRefs(RoomSet* roomSet);

@@ -69,3 +69,9 @@ void Rebuild3DScene();
 
 // Releases the current design's OpenGL textures, then frees its texture-name table.
 void FreeTextureNames();
+
+// Rebuilds the 3D geometry of a wall (kind 12) with its attached members; other kinds are
+// ignored. Nothing for null.
+void RebuildWall3D(PlanObject* wall);
+// Rebuilds the 3D records of the object and of its members, at every depth. Nothing for null.
+void RebuildObjectTree3D(PlanObject* obj);

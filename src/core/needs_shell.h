@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+struct PlanObject;
+
 // Clears the status bar's progress text and resets its animated dots; harmless when none shows.
 void EndStatusProgress();
 
@@ -20,3 +22,7 @@ void SetActivePlanLayerMask();
 // The cursor position in the logical coordinates of the current plan view's device context.
 // Nothing without a current design or its settings.
 void GetCursorPlanPointMain(POINT* point);
+
+// Widens a text object's four-corner box to at least its text's width and font height from its
+// first corner and recomputes its bounds.
+void ResizeRectObject(PlanObject* obj);

@@ -28,3 +28,8 @@ int16_t FitWallAttachments(PlanObject* wall);
 // Fits one attachment to its section again; false when it no longer fit and was removed. With
 // `refresh` the wall (after a removal) or the attachment is refreshed in 3D.
 bool FitWallAttachment(PlanObject* attachment, uint8_t refresh);
+
+// Places an attached member (door, window, wall symbol, accessory, wall cabinet) along its host
+// section again, rebuilding it, or removes it when it no longer fits; returns the number removed
+// (0 or 1).
+int16_t LayoutWallAttachments(PlanObject* attachment);

@@ -17,6 +17,10 @@
 
 namespace {
 
+bool IsMirrorCommand(int16_t command) {
+    return command == kMirrorHorizontalCommand || command == kMirrorVerticalCommand;
+}
+
 bool IsProtectedGroup(const PlanObject* root) {
     return root && root->Kind == ObjectKind::Group && root->GroupCode != 0;
 }
@@ -90,13 +94,10 @@ void LinkCopy(PlanObject* copy, PlanObject* source, PlanObject* parent, PlanObje
     }
 }
 
-} // namespace
-
-PlanObject* DuplicatePlanObject(PlanObject* source, PlanObject* parent, PlanObject* previous, const float* offset,
-                                uint8_t linkToFloor, int16_t command) {
-    if (!source) {
-        return nullptr;
-    }
+// The copy itself, its kind record and its members, with no mirroring yet: the mirror of a copy
+// needs its kind record and members in place, as the mirror of the source would.
+PlanObject* CopyObjectTree(PlanObject* source, PlanObject* parent, PlanObject* previous, const float* offset,
+                           uint8_t linkToFloor, int16_t command) {
     if (!g_App.allowProtectedGroupCopy && IsProtectedGroup(GetRootObject(source))) {
         return nullptr;
     }
@@ -116,12 +117,8 @@ PlanObject* DuplicatePlanObject(PlanObject* source, PlanObject* parent, PlanObje
 
     // The copy's PointCount is the number of points it got: a point that could not be made is
     // missing from both, so the list and the count agree.
-    const bool mirrors = command == kMirrorHorizontalCommand || command == kMirrorVerticalCommand;
-    const uint8_t selected = mirrors || command == kFenceEdgingCopyCommand ? 1 : 0;
+    const uint8_t selected = IsMirrorCommand(command) || command == kFenceEdgingCopyCommand ? 1 : 0;
     CopyPathPoints(source, copy, shift, selected);
-    if (mirrors) {
-        MirrorObjectPoints(copy, command == kMirrorHorizontalCommand ? 1 : 0);
-    }
 
     LinkCopy(copy, source, parent, previous, linkToFloor);
     CopyKindRecord(source, copy);
@@ -132,11 +129,38 @@ PlanObject* DuplicatePlanObject(PlanObject* source, PlanObject* parent, PlanObje
         // copy made, so the copy's member list keeps the source's order.
         PlanObject* last = nullptr;
         for (PlanObject* member = source->FirstChild; member; member = member->Next) {
-            PlanObject* memberCopy = DuplicatePlanObject(member, copy, last, offset, linkToFloor, command);
+            PlanObject* memberCopy = CopyObjectTree(member, copy, last, offset, linkToFloor, command);
             if (memberCopy) {
                 last = memberCopy;
             }
         }
+    }
+    return copy;
+}
+
+// Mirrors a finished copy with its members. A roof mirrors its skylights and dormer cut-outs
+// itself (turning their flipped flags over), so the member walk leaves those out.
+void MirrorCopyTree(PlanObject* copy, uint8_t horizontal) {
+    MirrorObjectPoints(copy, horizontal);
+    const bool roof = copy->Kind == ObjectKind::Roof || copy->Kind == ObjectKind::FreehandRoof;
+    for (PlanObject* member = copy->FirstChild; member; member = member->Next) {
+        const bool opening = member->Kind == ObjectKind::Skylight || member->Kind == ObjectKind::DormerCutout;
+        if (!(roof && opening && member->KindData)) {
+            MirrorCopyTree(member, horizontal);
+        }
+    }
+}
+
+} // namespace
+
+PlanObject* DuplicatePlanObject(PlanObject* source, PlanObject* parent, PlanObject* previous, const float* offset,
+                                uint8_t linkToFloor, int16_t command) {
+    if (!source) {
+        return nullptr;
+    }
+    PlanObject* copy = CopyObjectTree(source, parent, previous, offset, linkToFloor, command);
+    if (copy && IsMirrorCommand(command)) {
+        MirrorCopyTree(copy, command == kMirrorHorizontalCommand ? 1 : 0);
     }
     return copy;
 }

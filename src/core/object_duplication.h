@@ -14,10 +14,12 @@ constexpr int16_t kFenceEdgingCopyCommand = 5329;   // the copies fence and edgi
 // A new, independent copy of `source` with its own serial, its points moved by `offset` (dx, dy
 // in display units; null for none) and new point serials, its texts, its kind record (with
 // copies of the record's parts) and, unless `command` is kFenceEdgingCopyCommand, copies of its
-// members in order. The copy's points are selected for the mirror and fence commands, which also
-// mirror the copy (horizontally for kMirrorHorizontalCommand, vertically for
-// kMirrorVerticalCommand) about the application's mirror centre. Generated and component parts
-// are not copied: the caller regenerates the copy.
+// members in order. The copy's points are selected for the mirror and fence commands. The mirror
+// commands then mirror the finished copy with its members (horizontally for
+// kMirrorHorizontalCommand, vertically for kMirrorVerticalCommand) about the application's mirror
+// centre, so that the angles kept in kind records and on groups, a roof's openings with their
+// flipped flags and a library object's parts are mirrored as with the source itself. Generated
+// and component parts are not copied: the caller regenerates the copy.
 // Linking: after `previous` when given (taking its Parent); else as the first member of `parent`;
 // else, with `linkToFloor`, at the end of the source's floor; else unlinked, for the caller to
 // link or free. Null for a null source, when out of memory, and (unless allowProtectedGroupCopy

@@ -12,6 +12,7 @@
 #include "core/needs_scene.h"
 #include "core/needs_selection.h"
 #include "core/needs_walls.h"
+#include "core/object_parts.h"
 #include "core/object_bounds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
@@ -25,68 +26,18 @@ namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
-bool IsRoofKind(int16_t kind) {
-    return kind == ObjectKind::Roof || kind == ObjectKind::FreehandRoof;
-}
-
-// The roof opening record of a skylight or dormer cut-out member, or null.
-RoofOpeningRecord* RoofOpeningOf(PlanObject* member) {
-    if (member->Kind != ObjectKind::Skylight && member->Kind != ObjectKind::DormerCutout) {
-        return nullptr;
-    }
-    return static_cast<RoofOpeningRecord*>(member->KindData);
-}
-
-// The two faces of the wall segment that starts at the point change sides.
-void SwapWallSides(PathPoint* p) {
-    std::swap(p->Material, p->Material2);
-    std::swap(p->Colour, p->Colour2);
-    for (int i = 0; i < 2; i++) {
-        std::swap(p->TextureScales[0][i], p->TextureScales[1][i]);
-    }
-    std::swap(p->PartMaterials[0], p->PartMaterials[1]);
-    std::swap(p->PartMaterials[2], p->PartMaterials[3]);
-}
-
-// An angle in degrees as it reads after the mirror: the direction is turned into a vector, the
-// vector mirrored and read back (0 to 360).
-float MirrorAngle(float degrees, uint8_t horizontal) {
-    float dx, dy, length;
-    PolarOffset((float)(degrees / kDegreesPerRadian), 1000.0f, &dx, &dy);
-    if (horizontal) {
-        dx = -dx;
-    } else {
-        dy = -dy;
-    }
-    return (float)(VectorAngleAndLength(0.0f, 0.0f, dx, dy, &length) * kDegreesPerRadian);
-}
-
-// Cabinet groups keep the angle of their front, a quarter turn from their outline's direction.
-void MirrorCabinetAngle(float* angle, uint8_t horizontal) {
-    if (!angle) {
-        return;
-    }
-    float mirrored = MirrorAngle(*angle + 270.0f, horizontal) + 90.0f;
-    if (mirrored < 0.0f) {
-        mirrored += 360.0f;
-    } else if (mirrored > 360.0f) {
-        mirrored -= 360.0f;
-    }
-    *angle = mirrored;
-}
-
 void MirrorStoredAngles(PlanObject* obj, uint8_t horizontal) {
     if (obj->Kind == ObjectKind::FreehandRoof) {
-        obj->Params[0] = MirrorAngle(obj->Params[0], horizontal);
+        obj->Params[0] = MirrorAngleDegrees(obj->Params[0], horizontal);
         return;
     }
     if (obj->Kind != ObjectKind::Group) {
         return;
     }
     if (obj->Subkind == kSubkindCabinetGroup) {
-        MirrorCabinetAngle(static_cast<float*>(obj->KindData), horizontal);
+        MirrorCabinetFacing(static_cast<float*>(obj->KindData), horizontal);
     } else if (obj->Subkind == ObjectKind::IslandCabinet) {
-        MirrorCabinetAngle(static_cast<float*>(obj->OwnedRecord), horizontal);
+        MirrorCabinetFacing(static_cast<float*>(obj->OwnedRecord), horizontal);
     } else if (IsLibraryObjectInstance(obj)) {
         float angle = -obj->Params[4];
         if (angle > 360.0f) {
@@ -95,38 +46,6 @@ void MirrorStoredAngles(PlanObject* obj, uint8_t horizontal) {
             angle += 360.0f;
         }
         obj->Params[4] = angle;
-    }
-}
-
-// Runs an edit on the roof's skylights and dormer cut-outs: on every one while the whole roof is
-// selected (each selected for the edit and deselected after it), else on the selected ones.
-// `edit` gets each opening that took part, with its record.
-template <typename Edit> void EditRoofOpenings(PlanObject* roof, Edit edit) {
-    const bool wholeRoof = AllPointsSelected(roof);
-    for (PlanObject* member = roof->FirstChild; member; member = member->Next) {
-        RoofOpeningRecord* record = RoofOpeningOf(member);
-        if (!record) {
-            continue;
-        }
-        if (wholeRoof) {
-            SetObjectSelected(member, 1, 0);
-            edit(member, record);
-            SetObjectSelected(member, 2, 0);
-        } else if (IsObjectSelected(member)) {
-            edit(member, record);
-        }
-    }
-}
-
-// Runs an edit on each part of a library-object instance, each selected for the edit.
-template <typename Edit> void EditInstanceParts(PlanObject* obj, Edit edit) {
-    if (!IsLibraryObjectInstance(obj)) {
-        return;
-    }
-    for (PlanObject* part = obj->ComponentParts; part; part = part->Next) {
-        SetObjectSelected(part, 1, 0);
-        edit(part);
-        SetObjectSelected(part, 2, 0);
     }
 }
 
@@ -205,13 +124,52 @@ template <typename Test> uint8_t AnyPointInTree(const PlanObject* obj, Test test
 
 } // namespace
 
+float MirrorAngleDegrees(float degrees, uint8_t horizontal) {
+    // The direction is turned into a vector, the vector mirrored and read back.
+    float dx, dy, length;
+    PolarOffset((float)(degrees / kDegreesPerRadian), 1000.0f, &dx, &dy);
+    if (horizontal) {
+        dx = -dx;
+    } else {
+        dy = -dy;
+    }
+    return (float)(VectorAngleAndLength(0.0f, 0.0f, dx, dy, &length) * kDegreesPerRadian);
+}
+
+void MirrorCabinetFacing(float* facing, uint8_t horizontal) {
+    if (!facing) {
+        return;
+    }
+    // Cabinet groups keep the angle of their front, a quarter turn from their outline's direction.
+    float mirrored = MirrorAngleDegrees(*facing + 270.0f, horizontal) + 90.0f;
+    if (mirrored < 0.0f) {
+        mirrored += 360.0f;
+    } else if (mirrored > 360.0f) {
+        mirrored -= 360.0f;
+    }
+    *facing = mirrored;
+}
+
+void SwapWallPointSides(PathPoint* p) {
+    if (!p) {
+        return;
+    }
+    std::swap(p->Material, p->Material2);
+    std::swap(p->Colour, p->Colour2);
+    for (int i = 0; i < 2; i++) {
+        std::swap(p->TextureScales[0][i], p->TextureScales[1][i]);
+    }
+    std::swap(p->PartMaterials[0], p->PartMaterials[1]);
+    std::swap(p->PartMaterials[2], p->PartMaterials[3]);
+}
+
 void MirrorObjectPoints(PlanObject* obj, uint8_t horizontal) {
     const DesignSettings* settings = CurrentDesignSettings();
     if (!obj || !settings) {
         return;
     }
     if (IsRoofKind(obj->Kind)) {
-        EditRoofOpenings(obj, [horizontal](PlanObject* opening, RoofOpeningRecord* record) {
+        EditSelectedRoofOpenings(obj, [horizontal](PlanObject* opening, RoofOpeningRecord* record) {
             MirrorObjectPoints(opening, horizontal);
             if (horizontal) {
                 record->FlippedHorizontally = record->FlippedHorizontally ? 0 : 1;
@@ -235,7 +193,7 @@ void MirrorObjectPoints(PlanObject* obj, uint8_t horizontal) {
             continue;
         }
         if (obj->Kind == ObjectKind::Wall) {
-            SwapWallSides(p);
+            SwapWallPointSides(p);
         }
         if (planeKnown) {
             float* value = PointCoordinatePtr(p, axis);
@@ -261,7 +219,7 @@ void NudgeObjectPoints(PlanObject* obj, float distance, int16_t direction) {
         return;
     }
     if (IsRoofKind(obj->Kind)) {
-        EditRoofOpenings(obj, [distance, direction](PlanObject* opening, RoofOpeningRecord* record) {
+        EditSelectedRoofOpenings(obj, [distance, direction](PlanObject* opening, RoofOpeningRecord* record) {
             NudgeObjectPoints(opening, distance, direction);
             if (opening->Kind == ObjectKind::Skylight) {
                 NudgeMemberChain(record->PartLists[0], distance, direction);

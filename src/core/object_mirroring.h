@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+struct PathPoint;
 struct PlanObject;
 
 // Nudge directions of NudgeObjectPoints.
@@ -17,6 +18,17 @@ constexpr int16_t kNudgeUpCommand = 5036;
 constexpr int16_t kNudgeDownCommand = 5037;
 constexpr int16_t kNudgeLeftCommand = 5038;
 constexpr int16_t kNudgeRightCommand = 5039;
+
+// An angle in degrees (y downward) as it reads after a horizontal (1) or vertical (0) mirror, in
+// [0, 360).
+float MirrorAngleDegrees(float degrees, uint8_t horizontal);
+// Mirrors the facing angle (degrees) of a cabinet group the same way; the front stays a quarter
+// turn from the outline's direction, and the result is kept within 0 to 360. Nothing for null.
+void MirrorCabinetFacing(float* facing, uint8_t horizontal);
+
+// The two faces of the wall segment that starts at the point change sides: its two materials,
+// colours, texture scales and part materials are exchanged. Nothing for null.
+void SwapWallPointSides(PathPoint* point);
 
 // Mirrors the object's selected points (and their tangents) about the application's mirror
 // centre in the design's view plane: `horizontal` 1 across the horizontal axis's centre value, 0

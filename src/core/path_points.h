@@ -13,6 +13,7 @@ struct PathPoint {
     uint8_t Selected;
     uint8_t Selectable;          // 0: the point cannot be selected (deselecting always works)
     uint8_t Locked;              // Cut and Clear leave an object with a locked point alone
+    uint8_t Flag8;               // marker of selection modes 7 and 8: the point sits out selection-based transforms
     float ControlA[3];           // tangent (x, height, y) of the span ending here, relative
     float X;                     // plan x
     float Height;

@@ -243,15 +243,16 @@ bool ReadClipboardObjects() {
                     RemapPastedPaletteRefs(obj);
                 }
                 if (obj->Kind == ObjectKind::Wall && pastedRooms) {
-                    RemapRoomWallRefs(pastedRooms, obj);
+                    RemapPastedRoomWallRefs(pastedRooms, obj);
                     wallRemapped = true;
                 }
             }
         }
     }
     if (ended && floor && floor->Rooms && pastedRooms && wallRemapped) {
+        SettlePastedRoomKeys(pastedRooms);
         if (remapPalettes) {
-            RemapRoomSetPaletteRefs(pastedRooms);
+            ResolveClipboardPaletteRefs(pastedRooms);
         }
         MergeRoomSet(pastedRooms, floor->Rooms);
     }

@@ -134,7 +134,7 @@ void RunRegenerationPasses(Document* doc, int32_t version) {
     }
     MergeTopViewLayers();
     ImportElevationAddonBlock();
-    ImportSunAddonBlock();
+    ConvertOldSunBlock();
     if (version < kFirstVersionWithTerrain) {
         BuildRoomSetsAllFloors();
         ImportOldWallSidesAllFloors();

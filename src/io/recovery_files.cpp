@@ -174,10 +174,10 @@ bool OpenNewDesignWindow() {
 void SettleRecoveredDesign(HWND designWindow) {
     Document* doc = g_App.currentDocument;
     SetSelectionOnFloors(doc->firstLayer, kDeselectObjects, 0);
-    doc->changeCount = 1;
-    if (doc->recoveredName[0]) {
+    doc->redoCount = 1;
+    if (doc->storedName[0]) {
         char title[MAX_PATH];
-        FileNameFromPath(doc->recoveredName, title, sizeof title);
+        FileNameFromPath(doc->storedName, title, sizeof title);
         SetWindowTextA(designWindow, title);
     }
 }

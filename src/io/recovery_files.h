@@ -23,7 +23,7 @@ void FillRecoveryList(HWND dialog);
 
 // Reads one recovery file into the current design in place of its content, zoom included, fits
 // the doors and windows of the current floor's walls and refreshes the views; the design keeps the
-// path the file carried as its recoveredName. False, with the design as it was, when it cannot be read.
+// path the file carried as its storedName. False, with the design as it was, when it cannot be read.
 bool LoadRecoveryFile(const char* path);
 
 // Deletes the design's recovery file; nothing without the folder or a design.

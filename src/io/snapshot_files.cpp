@@ -112,7 +112,7 @@ bool SaveUndoFile(const char* path) {
             nullptr,
             "An error was encountered while attempting to store the Undo state.  Your hard disk may be full.",
             g_App.messageCaption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
-        g_App.undoEnabled = 0;
+        g_App.undoDisabled = 1;
         return false;
     }
     // Only a snapshot written whole becomes the recovery copy.
@@ -165,7 +165,7 @@ bool ReadSnapshotIntoDesign(const char* path, bool keepZoom) {
         doc->settings->PlanZoom = planZoom;
         doc->settings->PrintZoom = printZoom;
     }
-    lstrcpynA(doc->recoveredName, name, sizeof doc->recoveredName);
+    lstrcpynA(doc->storedName, name, sizeof doc->storedName);
     MakeFirstShownFloorCurrent(doc);
     return true;
 }
@@ -181,7 +181,7 @@ bool LoadUndoFile(const char* path) {
             "An error was encountered while attempting to restore the Undo state.  The error occurred "
             "while attempting to reset the database.",
             g_App.messageCaption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
-        g_App.undoEnabled = 0;
+        g_App.undoDisabled = 1;
         return false;
     }
     {

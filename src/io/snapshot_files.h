@@ -5,7 +5,7 @@
 
 // Reads the snapshot at `path` into the current design in place of its content, with `keepZoom`
 // keeping the design's plan and print zoom (an undo step), and gives the design the path the
-// snapshot carried as its recoveredName. The current floor becomes the first of the three floors
+// snapshot carried as its storedName. The current floor becomes the first of the three floors
 // that is active and visible. False, with the design exactly as it was, when the file cannot be
 // opened, is damaged or cut short, is not a snapshot of this program or lacks one of the three
 // floors.

@@ -60,12 +60,12 @@ bool GoToSlot(Document* doc, int32_t target) {
     }
     doc->undoCurrent = current;
     ShowRestoreError();
-    g_App.undoEnabled = 0;
+    g_App.undoDisabled = 1;
     return false;
 }
 
 bool CanStep(const Document* doc) {
-    return g_App.undoEnabled && doc && RingIsSet(doc) && g_App.userDataFolder;
+    return !g_App.undoDisabled && doc && RingIsSet(doc) && g_App.userDataFolder;
 }
 
 // One menu item: `label` with the step's caption, or `plain` when there is no step.
@@ -163,7 +163,7 @@ void StoreUndoState(const char* caption) {
     // A caption must fit its slot's label: callers cut longer names (an add-on's display name)
     // before they store a step.
     CHECK(strlen(caption) < kUndoLabelSize);
-    if (g_App.undoEnabled) {
+    if (!g_App.undoDisabled) {
         const int32_t oldest = doc->undoOldest, newest = doc->undoNewest, current = doc->undoCurrent;
         char label[kUndoLabelSize] = "";
         if (doc->undoOldest < 0) {
@@ -193,7 +193,7 @@ void StoreUndoState(const char* caption) {
         }
     }
     if (strcmp(caption, kBlankCaption) != 0) {
-        ++doc->changeCount;
+        ++doc->redoCount;
     }
 }
 
@@ -212,7 +212,7 @@ void UndoLastStep() {
         return;
     }
     if (GoToSlot(doc, PreviousSlot(doc->undoCurrent))) {
-        --doc->changeCount;
+        --doc->redoCount;
     }
 }
 
@@ -222,7 +222,7 @@ void RedoStep() {
         return;
     }
     if (GoToSlot(doc, NextSlot(doc->undoCurrent))) {
-        ++doc->changeCount;
+        ++doc->redoCount;
     }
 }
 

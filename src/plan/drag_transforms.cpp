@@ -10,7 +10,7 @@ void RotatePointByDrag(PathPoint* point, int16_t mode, const DragRecord* record)
         return;
     }
     const float turn = AngleDifference(record->startAngle, record->currentAngle);
-    if (turn == 0.0f || ((mode & kDragSelectedPointsOnly) && !point->Selected)) {
+    if (turn == 0.0f || ((mode & kDragSelectedPointsOnly) && (!point->Selected || point->Flag8))) {
         return;
     }
     // Tangents are relative to the point: they turn about zero, and a zero one stays straight.

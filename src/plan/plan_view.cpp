@@ -69,3 +69,8 @@ int16_t GetObjectPenWidth(const PlanObject* obj, uint8_t applyLineScale) {
     int16_t pixels = RoundToInt16(width);
     return pixels < 1 ? 1 : pixels;
 }
+
+int16_t SetDimensionEndStyle(PlanObject* obj, int32_t command) {
+    (void)command;
+    return obj ? obj->Kind : 0;
+}

@@ -3,13 +3,12 @@
 #pragma once
 #include <windows.h>
 
+#include "core/needs_plan_view.h"
+
 struct SelectedSegmentRecord;
 
 // Erases the 3D-cursor marker of the plan view when it is drawn.
 void EraseCursorLocator();
-
-// Makes the Select tool current; `force` also when another tool is held.
-void RevertToSelectTool(int force);
 
 // Shows the plan's context menu of a kind (3 segment, 4 general) at a screen point.
 void BuildObjectContextMenu(const SelectedSegmentRecord* segment, POINT point, int kind);

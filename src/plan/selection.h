@@ -8,14 +8,13 @@
 struct PathPoint;
 struct PlanObject;
 
-// The object itself or its first member holding a selected point; null when none.
-PlanObject* FindSelectedDescendant(PlanObject* obj);
-
 // Selects the object (or its group) and the two given points.
 void SelectObjectOrGroup(PathPoint* first, PathPoint* second, PlanObject* obj, int8_t mode, uint8_t redraw);
 
-// Snaps a corner or the centre of the selection's extent to the grid (5140 top left ...).
-void AlignSelection(int command);
+// Deselects the doors, windows, deck steps, wall symbols, accessories, skylights, dormer cut-outs
+// and wall cabinets of every wall, roof, deck and freehand roof of the current floor: Cut takes
+// them with their host only.
+void DeselectAttachments();
 
 // Turns the object about the centre of its extent by `degrees` (nothing for 0) and refreshes it.
 void RotateObjectAboutCentre(PlanObject* obj, float degrees);

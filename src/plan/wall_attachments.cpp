@@ -16,3 +16,8 @@ bool FitWallAttachment(PlanObject* attachment, uint8_t refresh) {
     }
     return true;
 }
+
+int16_t LayoutWallAttachments(PlanObject* attachment) {
+    (void)attachment;
+    return 0;
+}

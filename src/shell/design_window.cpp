@@ -5,9 +5,10 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "building/room_sets.h"
+#include "building/room_detection.h"
 #include "content/library_panes.h"
 #include "content/palette_bar.h"
+#include "content/palettes.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
@@ -155,7 +156,9 @@ LRESULT CreateDesign(HWND window) {
     doc->scrollBars[1] = vertical;
     doc->rulerX = -144.0f;
     doc->rulerEndX = 144.0f;
-    CreateDefaultPalette();
+    if (Palette* palette = CreateDefaultPalette()) {
+        palette->active = 1;
+    }
     doc->documentNumber = g_App.designCounter++;
     if (g_App.pane3DWindow) {
         InvalidateRect(g_App.pane3DWindow, nullptr, TRUE);
@@ -371,7 +374,7 @@ void HandleDesignSysCommand(WPARAM wParam) {
 // Asks "Save changes before closing?" and saves on Yes. False when the close must be refused.
 bool AskToSave(HWND window) {
     Document* doc = g_App.currentDocument;
-    if (doc && doc->changeCount <= 0) {
+    if (doc && doc->redoCount <= 0) {
         return true;
     }
     char caption[256] = "";

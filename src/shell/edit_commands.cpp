@@ -1,20 +1,30 @@
-// The Edit family's undo and clipboard commands: Undo, Redo, Undo Preferences, Cut, Copy and the
-// three pastes. The family's other commands are consumed and wait for the selection and edit
-// work (see PENDING.md).
-#include <windows.h>
+// The edit commands of the frame: undo and redo, the private clipboard (cut, copy, paste), and
+// the commands that change the selected objects through the object machinery: delete, nudge, flip
+// and mirror, align to grid, align objects, float, floors and plans, the whole-plan flips, text
+// font, drawing order, line thickness and style, smoothing and grouping. Each ends with a redraw
+// and, where the command changed the design, one undo step.
+#include "shell/command_families.h"
 
+#include "content/palette_bar.h"
 #include "core/app_state.h"
 #include "core/command_walkers.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/extents.h"
 #include "core/language.h"
+#include "core/layers.h"
+#include "core/message_box.h"
 #include "core/needs_panels.h"
-#include "core/needs_rooms.h"
 #include "core/needs_plan_view.h"
-#include "content/palette_bar.h"
+#include "core/needs_rooms.h"
+#include "core/needs_selection.h"
+#include "core/object_commands.h"
+#include "core/object_duplication.h"
+#include "core/path_points.h"
 #include "io/clipboard.h"
 #include "io/undo_ring.h"
-#include "shell/command_families.h"
+#include "plan/selection.h"
+#include "shell/drawing_utils.h"
 #include "shell/tool_panes.h"
 #include "shell/undo_preferences.h"
 
@@ -22,71 +32,337 @@ namespace {
 
 constexpr WORD kCut = 18, kCopy = 19, kPaste = 20, kPasteWhereCopied = 5435, kPasteAtCursor = 5450;
 constexpr WORD kUndo = 5367, kRedo = 5368, kUndoPreferences = 5369;
+constexpr WORD kMirrorHorizontal = 5008, kMirrorVertical = 5138;
+constexpr WORD kAlignToGridCentre = 5447;
 constexpr WORD kTopViewCommand = 5149;
-constexpr int32_t kDeleteCommand = 21;
 constexpr int16_t kPlanViewPlane = 2;
 
-void CutSelection(const CommandSnapshot& snapshot) {
+void StoreStep(const char* caption) {
+    StoreUndoState(GetLocalizedString(caption));
+}
+
+void ShowInformation(const char* text) {
+    ShowMessageBox(nullptr, text, g_App.messageCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+}
+
+int32_t CountSelection(Layer* first) {
+    g_App.groupCount = 0;
+    ApplyKindUpdateToAllFloors(first, kCountSelectionUpdate, nullptr);
+    return g_App.groupCount;
+}
+
+// Delete and Nudge repeat their work on the elevation view's own layer while it shows.
+void RepeatInElevationView(int32_t command, DesignSettings* settings, bool objectCommandOnly) {
     Document* doc = g_App.currentDocument;
+    if (!settings || !settings->ElevationViewShown || !doc->elevEditLayer || !g_App.pane3DWindow ||
+        !IsWindowVisible(g_App.pane3DWindow)) {
+        return;
+    }
+    if (!objectCommandOnly) {
+        ApplyKindUpdateToFloor(doc->elevEditLayer, command, settings);
+    }
+    ApplyObjectCommandToFloor(doc->elevEditLayer, 1, command, settings);
+}
+
+void Delete(WORD id, const CommandSnapshot& snapshot) {
+    ApplyKindUpdateToAllFloors(snapshot.firstLayer, id, snapshot.settings);
+    // Doors, windows and other items are removed by the per-object pass, which tests their own
+    // selection: their hosts are not selected with them.
+    ApplyObjectCommandToAllFloors(snapshot.firstLayer, 0, id, snapshot.settings);
+    RepeatInElevationView(id, snapshot.settings, false);
+    RebuildPlantBar();
+    RedrawDesignViews();
+    StoreStep("Delete");
+    if (id == kClearCommand) {
+        RebuildPlantBar();
+    } else {
+        UpdatePropertyPanel(1);
+    }
+}
+
+// Cut: the selection goes to the clipboard and is deleted. Doors, windows and the other parts
+// attached to a selected wall or roof are deselected first: they go with their host, and copied
+// on their own they would be pasted twice.
+void Cut(const CommandSnapshot& snapshot) {
+    Document* doc = g_App.currentDocument;
+    DeselectAttachments();
     CopySelectionToClipboard();
-    ApplyKindUpdateToAllFloors(snapshot.firstLayer, kDeleteCommand, nullptr);
-    ApplyObjectCommandToAllFloors(snapshot.firstLayer, 1, kDeleteCommand, snapshot.settings);
-    if (doc && doc->activeLayer) {
+    ApplyKindUpdateToAllFloors(snapshot.firstLayer, kCutCommand, nullptr);
+    ApplyObjectCommandToAllFloors(snapshot.firstLayer, 1, kCutCommand, snapshot.settings);
+    if (doc->activeLayer) {
         RebuildRooms(doc->activeLayer);
     }
     BuildRoomRoofsAllFloors();
     RedrawDesignViews();
-    StoreUndoState(GetLocalizedString("Cut"));
+    StoreStep("Cut");
     UpdatePropertyPanel(1);
     RebuildPlantBar();
 }
 
-void Paste(HWND frame) {
-    const DesignSettings* settings = g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
-    if (settings && settings->ViewPlane != kPlanViewPlane) {
+// Pastes place the objects in the top view, so another view is left first.
+void PasteInTopView(HWND frame, const CommandSnapshot& snapshot) {
+    if (snapshot.settings->ViewPlane != kPlanViewPlane) {
         SendMessageA(frame, WM_COMMAND, kTopViewCommand, 0);
     }
     PasteClipboard();
-    StoreUndoState(GetLocalizedString("Paste"));
+}
+
+void Paste(HWND frame, const CommandSnapshot& snapshot) {
+    PasteInTopView(frame, snapshot);
+    StoreStep("Paste");
     if (g_App.manualUpdate == 0) {
         SwitchToolCategory(0, 0);
     }
 }
 
+// The flip and mirror commands work about the centre of the selection's extent in the view plane.
+void SetMirrorCentreFromSelection(Layer* first, const DesignSettings* settings) {
+    float extent[6];
+    SetEmptyExtentBox(extent);
+    ExtendExtentsByFloors(first, 1, extent, 1);
+    int a = kAxisX, b = kAxisY;
+    ViewPlaneAxes(settings->ViewPlane, &a, &b);
+    // Extent3D order: lowest height, x, y, then highest height, x, y.
+    const int index[3] = {1, 0, 2};
+    g_App.mirrorCentre[0] = extent[index[a]] + (extent[index[a] + 3] - extent[index[a]]) / 2.0f;
+    g_App.mirrorCentre[1] = extent[index[b]] + (extent[index[b] + 3] - extent[index[b]]) / 2.0f;
+}
+
+// Turns the selected objects half a turn about the selection's centre; flipDone tells whether
+// some object was flipped.
+void FlipSelection(int32_t command, const CommandSnapshot& snapshot) {
+    ApplyObjectCommandToAllFloors(snapshot.firstLayer, 1, kSelectCommand, snapshot.settings);
+    SetMirrorCentreFromSelection(snapshot.firstLayer, snapshot.settings);
+    g_App.flipDone = 0;
+    TransformRecord record = {};
+    record.angle = 3.1415927f;
+    record.centre[0] = g_App.mirrorCentre[0];
+    record.centre[2] = g_App.mirrorCentre[1];
+    ApplyObjectCommandToAllFloors(snapshot.firstLayer, 1, command, &record);
+}
+
+void Flip(WORD id, const CommandSnapshot& snapshot) {
+    FlipSelection(id, snapshot);
+    UpdatePropertyPanel(1);
+    RedrawDesignViews();
+    if (g_App.flipDone) {
+        StoreStep("Flip");
+    }
+}
+
+// Mirror: a copy of the selection pasted where it was and flipped about the selection's centre,
+// in one undo step. The copy, paste and flip count no change of their own, so undoing the mirror
+// leaves the design's change count where it was.
+void Mirror(WORD id, HWND frame, const CommandSnapshot& snapshot) {
+    const uint8_t undoWasDisabled = g_App.undoDisabled;
+    g_App.undoDisabled = 1;
+    g_App.mirrorInProgress = 1;
+    CopySelectionToClipboard();
+    PasteInTopView(frame, snapshot);
+    FlipSelection(id == kMirrorHorizontal ? kFlipHorizontalCommand : kFlipVerticalCommand, snapshot);
+    g_App.mirrorInProgress = 0;
+    g_App.undoDisabled = undoWasDisabled;
+    if (g_App.flipDone) {
+        StoreStep("Mirror");
+    }
+    UpdatePropertyPanel(1);
+    RedrawDesignViews();
+}
+
+// The working elevation shown with the selection's common elevation.
+void RefreshWorkingElevation(DesignSettings* settings, Layer* first) {
+    GetWorkingElevation(settings, &settings->WorkingElevationShown);
+    ApplyKindUpdateToAllFloors(first, kUpdateElevationRange, settings);
+    ShowElevationMarker(&settings->WorkingElevationShown);
+}
+
+void FloatAboveTopography(const CommandSnapshot& snapshot) {
+    g_App.floatRefused = 0;
+    ApplyKindUpdateToAllFloors(snapshot.firstLayer, kFloatAboveTopographyUpdate, snapshot.settings);
+    if (g_App.floatRefused) {
+        ShowInformation("One or more of these objects cannot float above the topography.  The elevation of these "
+                        "objects will not be changed.");
+    }
+    RefreshWorkingElevation(snapshot.settings, snapshot.firstLayer);
+    RedrawDesignViews();
+    StoreStep("Float Above Topography");
+}
+
+void MoveOrCopyToFloor(WORD id) {
+    Document* doc = g_App.currentDocument;
+    if (!doc->settings || !doc->firstLayer || !doc->activeLayer) {
+        return;
+    }
+    const bool up = id == kMoveToFloorAboveUpdate || id == kCopyToFloorAboveUpdate;
+    if (!AdjacentFloor(doc->activeLayer, up)) {
+        static const char* const kNoFloor[4] = {
+            "You are currently on the top floor.  There are no floors above the top floor to move the selected "
+            "objects.",
+            "You are currently on the bottom floor.  There are no floors below the bottom floor to move the "
+            "selected objects.",
+            "You are currently on the top floor.  There are no floors above the top floor to copy the selected "
+            "objects.",
+            "You are currently on the bottom floor.  There are no floors below the bottom floor to copy the "
+            "selected objects.",
+        };
+        ShowInformation(kNoFloor[id - kMoveToFloorAboveUpdate]);
+        return;
+    }
+    HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    ApplyKindUpdateToFloor(doc->activeLayer, id, doc->settings);
+    RebuildPlantBar();
+    SetCursor(previous ? previous : LoadCursorA(nullptr, IDC_ARROW));
+    RedrawDesignViews();
+    static const char* const kCaptions[4] = {"Move To Upper Floor", "Move To Lower Floor", "Copy To Upper Floor",
+                                             "Copy To Lower Floor"};
+    StoreStep(kCaptions[id - kMoveToFloorAboveUpdate]);
+}
+
+void MoveToPlan(WORD id, const CommandSnapshot& snapshot) {
+    ApplyKindUpdateToAllFloors(snapshot.firstLayer, id, snapshot.settings);
+    SetSelectionOnFloors(snapshot.firstLayer, kDeselectObjects, 1);
+    RebuildPlantBar();
+    RedrawDesignViews();
+    StoreStep("Move To Plan");
+}
+
+// The line thickness and style presets set the design's pen and give it to the selected shapes;
+// the step is stored only when some object was selected.
+void ApplyLineThickness(int16_t width, const CommandSnapshot& snapshot) {
+    snapshot.settings->LineWeight = width;
+    ApplyObjectCommandToAllFloors(snapshot.firstLayer, 1, kLineThicknessCommand, snapshot.settings);
+    RedrawDesignViews();
+    if (CountSelection(snapshot.firstLayer) > 0) {
+        StoreStep("Line Thickness");
+    }
+}
+
+void ApplyLineStyle(int16_t style, const CommandSnapshot& snapshot) {
+    snapshot.settings->LineStyle = style;
+    ApplyObjectCommandToAllFloors(snapshot.firstLayer, 1, kLineStyleCommand, snapshot.settings);
+    RedrawDesignViews();
+    if (CountSelection(snapshot.firstLayer) > 0) {
+        StoreStep("Line Style");
+    }
+}
+
+// Group steps: refused (with the default beep) when a selected object tree holds too many groups;
+// otherwise the selected objects become the members of one new group when enough are selected.
+void Group(WORD id, const CommandSnapshot& snapshot) {
+    g_App.groupCountTooLarge = 0;
+    g_App.groupCount = 0;
+    ApplyObjectCommandToAllFloors(snapshot.firstLayer, 1, kCountGroupsCommand, nullptr);
+    if (g_App.groupCountTooLarge) {
+        MessageBeep(0);
+        return;
+    }
+    g_App.groupBeingBuilt = nullptr;
+    const int32_t needed = id == kGroupUpdate || id == 5382 ? 2 : 1;
+    if (CountSelection(snapshot.firstLayer) < needed) {
+        return;
+    }
+    ApplyKindUpdateToAllFloors(snapshot.firstLayer, kGroupUpdate, nullptr);
+    g_App.groupBeingBuilt = nullptr;
+    RedrawDesignViews();
+}
+
+bool InRange(WORD id, WORD first, WORD last) {
+    return id >= first && id <= last;
+}
+
 } // namespace
 
 bool HandleEditCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot& snapshot) {
-    switch (id) {
-    case kUndo:
-        UndoLastStep();
-        break;
-    case kRedo:
-        RedoStep();
-        break;
-    case kUndoPreferences:
-        ShowUndoPreferences();
-        break;
-    case kCut:
-        CutSelection(snapshot);
-        break;
-    case kCopy:
-        CopySelectionToClipboard();
-        break;
-    case kPaste:
-        Paste(frame);
-        break;
-    case kPasteWhereCopied:
-        g_Clipboard.PasteOffset = 0.0f;
-        Paste(frame);
-        break;
-    case kPasteAtCursor:
-        g_Clipboard.PasteOffset = 0.0f;
-        g_App.pasteAtCursor = 1;
-        Paste(frame);
-        g_App.pasteAtCursor = 0;
-        break;
-    default:
-        break;
+    Document* doc = g_App.currentDocument;
+    if (!doc || !snapshot.settings) {
+        return true;
     }
+    if (id == kUndo) {
+        UndoLastStep();
+    } else if (id == kRedo) {
+        RedoStep();
+    } else if (id == kUndoPreferences) {
+        ShowUndoPreferences();
+    } else if (id == kCut) {
+        Cut(snapshot);
+    } else if (id == kCopy) {
+        CopySelectionToClipboard();
+    } else if (id == kPaste || id == kPasteWhereCopied || id == kPasteAtCursor) {
+        if (id != kPaste) {
+            g_Clipboard.PasteOffset = 0.0f;
+        }
+        g_App.pasteAtCursor = id == kPasteAtCursor ? 1 : 0;
+        Paste(frame, snapshot);
+        g_App.pasteAtCursor = 0;
+    } else if (id == kCutCommand || id == kClearCommand) {
+        Delete(id, snapshot);
+    } else if (InRange(id, 5036, 5039)) {
+        ApplyObjectCommandToAllFloors(snapshot.firstLayer, 1, id, snapshot.settings);
+        RepeatInElevationView(id, snapshot.settings, true);
+        RedrawDesignViews();
+        StoreStep("Nudge");
+    } else if (id == kFlipHorizontalCommand || id == kFlipVerticalCommand) {
+        Flip(id, snapshot);
+    } else if (id == kMirrorHorizontal || id == kMirrorVertical) {
+        Mirror(id, frame, snapshot);
+    } else if (InRange(id, 5140, 5143) || id == kAlignToGridCentre) {
+        AlignSelection(id);
+        StoreStep("Align To Grid");
+        RedrawDesignViews();
+    } else if (InRange(id, kAlignTopCommand, kAlignRightCommand)) {
+        if (AlignSelectedObjects(id)) {
+            StoreStep("Align Objects");
+            RedrawDesignViews();
+        }
+    } else if (id == kFloatAboveTopographyUpdate) {
+        FloatAboveTopography(snapshot);
+    } else if (InRange(id, kMoveToFloorAboveUpdate, kCopyToFloorBelowUpdate)) {
+        MoveOrCopyToFloor(id);
+    } else if (InRange(id, kMoveToFoundationPlanUpdate, kMoveToLandscapePlanUpdate) || id == kMoveToDetailPlanUpdate ||
+               id == kMoveToFramingPlanUpdate) {
+        MoveToPlan(id, snapshot);
+    } else if (id == kFlipEntirePlanHorizontalCommand || id == kFlipEntirePlanVerticalCommand) {
+        ApplyObjectCommandToAllFloors(snapshot.firstLayer, 0, id, nullptr);
+        RedrawDesignViews();
+        StoreStep("Flip Entire Plan");
+    } else if (id == kTextFontCommand) {
+        if (ChooseCurrentTextFont(frame)) {
+            ApplyObjectCommandToAllFloors(snapshot.firstLayer, 1, kTextFontCommand, &g_App.currentTextFont);
+            ApplyObjectCommandToAllFloors(snapshot.firstLayer, 0, kCommandRecomputeExtents, nullptr);
+            RedrawDesignViews();
+            StoreStep("Font Change");
+        }
+    } else if (id == kBringToFrontUpdate || id == kSendToBackUpdate) {
+        ApplyKindUpdateToAllFloors(snapshot.firstLayer, id, snapshot.settings);
+        RedrawDesignViews();
+        StoreStep(id == kBringToFrontUpdate ? "Bring to Front" : "Send to Back");
+    } else if (InRange(id, 5122, 5127) || id == 5135 || id == 5136) {
+        static const int16_t kWidths[] = {1, 2, 4, 6, 8};
+        const int16_t width = id == 5135   ? 0
+                              : id == 5136 ? -1
+                              : id == 5127 ? snapshot.settings->CustomLineWeight
+                                           : kWidths[id - 5122];
+        ApplyLineThickness(width, snapshot);
+    } else if (InRange(id, 5129, 5133) || InRange(id, 5386, 5388)) {
+        static const int16_t kStyles[] = {6, 7, 8, 9, 10};
+        static const int16_t kMoreStyles[] = {12, 14, 13};
+        ApplyLineStyle(id <= 5133 ? kStyles[id - 5129] : kMoreStyles[id - 5386], snapshot);
+    } else if (id == kSmoothCommand || id == kUnsmoothCommand || id == kSmoothSelectedPointsCommand ||
+               id == kUnsmoothSelectedPointsCommand) {
+        ApplyObjectCommandToAllFloors(snapshot.firstLayer, 1, id, snapshot.settings);
+        RedrawDesignViews();
+        if (id == kSmoothSelectedPointsCommand) {
+            StoreStep("Smooth");
+        } else if (id == kUnsmoothSelectedPointsCommand) {
+            StoreStep("Unsmooth");
+        }
+    } else if (id == kGroupUpdate || id == 5382 || id == 5205 || id == 5381) {
+        Group(id, snapshot);
+    } else if (id == 5004 || id == 5005) {
+        SetSelectionOnFloors(snapshot.firstLayer, id == 5004 ? 4 : 5, 1);
+    }
+    // Select All, the numeric move and turn dialogs, the elevation dialogs, the whole-plan move
+    // and turn dialogs, the line weight and curve dialogs, the ceiling builder and the repeat
+    // switch are carried out by their own code.
     return true;
 }

@@ -249,7 +249,7 @@ void ForgetFailedLoad(HWND window, bool madeNew, const char* previousTitle) {
     Document* doc = DocumentOfDesignWindow(window);
     if (madeNew && g_App.mdiClientWindow) {
         if (doc) {
-            doc->changeCount = 0;
+            doc->redoCount = 0;
         }
         if (SendMessageA(window, WM_QUERYENDSESSION, 0, 0)) {
             SendMessageA(g_App.mdiClientWindow, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
@@ -413,9 +413,9 @@ bool WriteDesign(Document* doc, const char* path) {
     bool saved = SaveDesignFile(path);
     g_App.saveFailed = saved ? 0 : 1;
     if (saved) {
-        doc->changeCount = 0;
+        doc->redoCount = 0;
         DeleteRecoveryCopy(doc);
-        doc->recoveredName[0] = '\0';
+        doc->storedName[0] = '\0';
     } else {
         MessageBeep(MB_OK);
     }
@@ -433,8 +433,8 @@ void SaveDesignAs(HWND frame) {
     char title[kFileDialogBufferSize] = "";
     if (doc->path) {
         lstrcpynA(path, doc->path, sizeof path);
-    } else if (doc->recoveredName[0]) {
-        lstrcpynA(path, doc->recoveredName, sizeof path);
+    } else if (doc->storedName[0]) {
+        lstrcpynA(path, doc->storedName, sizeof path);
     } else {
         snprintf(path, sizeof path, GetLocalizedString("Design%d.QRO"), g_App.designNameCounter);
     }
@@ -467,7 +467,7 @@ void SaveDesign(HWND frame) {
     lstrcpynA(path, doc->path, sizeof path);
     WriteDesign(doc, path);
     // A failed save also forgets the name the design carried from a recovery or undo file.
-    doc->recoveredName[0] = '\0';
+    doc->storedName[0] = '\0';
 }
 
 void CloseActiveDesign() {

@@ -3,6 +3,8 @@
 
 #include "core/app_state.h"
 
+DWORD g_SplashHoldMilliseconds = 2000;
+
 namespace {
 
 void DrawProductPicture(HDC dc) {
@@ -35,9 +37,9 @@ INT_PTR CALLBACK SplashDlgProc(HWND dialog, UINT message, WPARAM, LPARAM) {
         HDC dc = BeginPaint(dialog, &paint);
         DrawProductPicture(dc);
         EndPaint(dialog, &paint);
-        // The picture stays two seconds from its first paint; the thread does nothing else.
+        // The picture stays from its first paint; the thread does nothing else meanwhile.
         DWORD start = GetTickCount();
-        while (GetTickCount() - start < 2000) {
+        while (GetTickCount() - start < g_SplashHoldMilliseconds) {
             Sleep(20);
         }
         EndDialog(dialog, 0);

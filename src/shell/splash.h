@@ -7,6 +7,10 @@ constexpr int kProductPictureId = 120;   // the product picture, 506 x 306
 constexpr int kProductPictureWidth = 506;
 constexpr int kProductPictureHeight = 306;
 
-// Procedure of dialog 2000: centred, shows the product picture, closes itself two seconds after
-// its first paint.
+// How long the splash stays after its first paint: two seconds. Tests that start the program
+// many times set it to 0.
+extern DWORD g_SplashHoldMilliseconds;
+
+// Procedure of dialog 2000: centred, shows the product picture, closes itself
+// g_SplashHoldMilliseconds after its first paint.
 INT_PTR CALLBACK SplashDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

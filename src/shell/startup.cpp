@@ -262,7 +262,7 @@ bool StartDomivo(HINSTANCE instance, HINSTANCE previous, const char* arguments) 
     g_App.programInstance = instance;
     g_App.paneBackgroundColour = RGB(245, 245, 245);
     // Undo is on for every run; its levels are not a preference.
-    g_App.undoEnabled = 1;
+    g_App.undoDisabled = 0;
     g_App.undoLevels = 25;
     g_App.undoSuspended = 0;
 
@@ -382,6 +382,7 @@ void FinishDomivo() {
     FreeSymbolPrototypes();
     FreeClipboardContent();
     FreeClipboardPalette();
+    FreeCityDatabase();
     StopGdiplus();
     LumoraTerminateRenderingEngine();
 }

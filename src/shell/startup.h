@@ -22,7 +22,7 @@ void ProcessLoopMessage(MSG* msg);
 // Runs the message loop until the quit message; returns its wParam.
 int RunMessageLoop();
 
-// After the loop: stops GDI+ and the photo-rendering engine.
+// After the loop: frees the city database, stops GDI+ and the photo-rendering engine.
 void FinishDomivo();
 
 // The start-up steps in the order they ran (names fixed by the code), for tests.

@@ -39,7 +39,7 @@ void LocaliseTexts(HWND dialog) {
 
 void InitDialog(HWND dialog) {
     LocaliseTexts(dialog);
-    SetWorkingFlag(dialog, g_App.undoEnabled != 0);
+    SetWorkingFlag(dialog, g_App.undoDisabled == 0);
     SetDlgItemInt(dialog, IDC_UNDO_LEVELS, (UINT)g_App.undoLevels, TRUE);
     HWND levels = GetDlgItem(dialog, IDC_UNDO_LEVELS);
     SetFocus(levels);
@@ -64,7 +64,7 @@ bool ApplyChoices(HWND dialog) {
         return false;
     }
     bool active = WorkingFlag(dialog);
-    if (active && g_App.undoEnabled && levels != g_App.undoLevels) {
+    if (active && !g_App.undoDisabled && levels != g_App.undoLevels) {
         if (Ask("Changing the Undo Levels will clear the existing Undo history.  Do you want to change the "
                 "Undo "
                 "Levels?") == IDYES) {
@@ -79,7 +79,7 @@ bool ApplyChoices(HWND dialog) {
             "Undo?") != IDYES) {
         active = true;
     }
-    g_App.undoEnabled = active ? 1 : 0;
+    g_App.undoDisabled = active ? 0 : 1;
     if (g_App.mdiClientWindow) {
         EnumChildWindows(g_App.mdiClientWindow, ResetUndoOfWindow, 0);
     }

@@ -5,6 +5,7 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/needs_shell.h"
 
 void ResetViewToDesign() {
     Document* doc = g_App.currentDocument;
@@ -14,4 +15,8 @@ void ResetViewToDesign() {
     doc->settings->PlanOriginX = doc->settings->BoundsMaxX;
     doc->settings->PlanOriginZ = doc->settings->BoundsMinZ;
     doc->settings->PlanOriginOffset = 0.0f;
+}
+
+void ResizeRectObject(PlanObject* obj) {
+    (void)obj;
 }

@@ -7,6 +7,7 @@
 #include "core/document.h"
 #include "core/memory.h"
 #include "core/needs_scene.h"
+#include "core/plan_object.h"
 
 namespace {
 
@@ -63,4 +64,20 @@ void RefreshObject3D(PlanObject* obj) {
     DropObjectSceneRecords(obj);
     g_App.sceneStale = 1;
     g_App.view3DFrameStale = 1;
+}
+
+void RebuildWall3D(PlanObject* wall) {
+    if (wall && wall->Kind == ObjectKind::Wall) {
+        RefreshObject3D(wall);
+    }
+}
+
+void RebuildObjectTree3D(PlanObject* obj) {
+    if (!obj) {
+        return;
+    }
+    RefreshObject3D(obj);
+    for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
+        RebuildObjectTree3D(member);
+    }
 }

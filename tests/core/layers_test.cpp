@@ -94,7 +94,8 @@ TEST_F(LayersTest, FreeingALayerKeepsTheDesignsReferencesOnLiveLayers) {
     // The first floor, current as well, gives both places to its successor.
     doc_.activeLayer = first;
     AddObject(first, ObjectKind::Wall, 3);
-    first->Rooms = static_cast<RoomSet*>(AllocRecord(64, "RoomSet"));
+    // An empty room set: a zeroed block, larger than the record, owns nothing.
+    first->Rooms = static_cast<RoomSet*>(AllocRecord(1024, "RoomSet"));
     FreeLayer(first);
     EXPECT_EQ(second, doc_.firstLayer);
     EXPECT_EQ(second, doc_.activeLayer);

@@ -1,16 +1,23 @@
-// The private clipboard between two open designs: the floor rule, the palette question, fresh
-// serials, the cascade of successive pastes and what is never pasted.
+// The private clipboard between two open designs: the floor rule, where pasted objects land, the
+// palette question and the carrying over of palette references, the room set that comes with
+// pasted walls, fresh serials, the cascade of successive pastes and what is never pasted.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <cmath>
 #include <string>
 
+#include "building/room_sets.h"
+#include "content/palettes.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
+#include "core/extents.h"
 #include "core/layers.h"
 #include "core/memory.h"
+#include "core/needs_materials.h"
 #include "core/needs_selection.h"
+#include "core/plan_units.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -40,7 +47,10 @@ class ClipboardTest : public DesignFileTest {
     }
 
     void TearDown() override {
+        FreeAllPalettes();
+        FreeClipboardPalette();
         UseDesign(&other_);
+        FreeAllPalettes();
         while (other_.firstLayer) {
             FreeLayer(other_.firstLayer);
         }
@@ -77,18 +87,67 @@ class ClipboardTest : public DesignFileTest {
         return floor;
     }
 
+    // The top-left corner (least x, least y) of an object's outline.
+    static void TopLeft(const PlanObject* obj, float* x, float* y) {
+        float extent[6];
+        SetEmptyExtentBox(extent);
+        ExtendExtentsByObject(obj, 0, extent, 1);
+        *x = extent[1];
+        *y = extent[2];
+    }
+
+    // The grid point nearest to a value, on the current design's snap grid; a value exactly
+    // half-way between two grid points goes to the lower one.
+    static float OnGrid(float value) {
+        const float spacing = PlanUnitsToDisplay(g_App.currentDocument->settings->SnapGridX,
+                                                 g_App.currentDocument->settings, false);
+        return spacing * std::ceil(value / spacing - 0.5f);
+    }
+
+    // Makes an active palette for the current design; entries are set by the caller.
+    static Palette* ActivePalette() {
+        Palette* palette = CreateDefaultPalette();
+        EXPECT_NE(nullptr, palette);
+        if (palette) {
+            palette->active = 1;
+        }
+        return palette;
+    }
+
+    static PaletteEntry* Entry(Palette* palette, int32_t id) {
+        PaletteEntry* entry = palette->entries;
+        while (entry && entry->id != id) {
+            entry = entry->next;
+        }
+        return entry;
+    }
+
+    static void SetColour(PaletteEntry* entry, int16_t red, int16_t green, int16_t blue) {
+        entry->kind = kPaletteEntryColour;
+        entry->red = red;
+        entry->green = green;
+        entry->blue = blue;
+    }
+
+    static void SetTexture(PaletteEntry* entry, int32_t texture) {
+        entry->kind = kPaletteEntryTexture;
+        entry->textureId = texture;
+    }
+
     Document other_ = {};
 };
 
 TEST_F(ClipboardTest, ObjectsCopiedOnTheSecondFloorArePastedOntoTheSecondFloorOfAnotherDesign) {
     doc_.activeLayer = second_;
-    PlanObject* copied = AddSelected(second_, 4);
+    PlanObject* copied = AddSelected(second_, 4);  // (0, 0) to (30, 15)
     AddObject(second_, ObjectKind::Line, 2); // not selected: stays behind
     CopySelectionToClipboard();
     ASSERT_NE(nullptr, g_Stream.ClipboardBuffer);
     EXPECT_FALSE(g_Stream.ClipboardMode);
 
     UseDesign(&other_);
+    g_App.planScrollX = 0;
+    g_App.planScrollY = 0;
     Layer* otherFirst = Floor(&other_, kFirstFloorName);
     Layer* otherSecond = Floor(&other_, kSecondFloorName);
     other_.activeLayer = otherFirst;
@@ -113,6 +172,27 @@ TEST_F(ClipboardTest, ObjectsCopiedOnTheSecondFloorArePastedOntoTheSecondFloorOf
     EXPECT_EQ(1, otherSecond->Visible);
     EXPECT_EQ("", CheckLayerLinks(otherSecond));
     EXPECT_FALSE(g_Stream.ClipboardMode);
+
+    // The first paste is centred in the visible plan (the design's bounds centre at 0, 0 with no
+    // scroll), the next 36 further in x and y; each then has its top-left corner on the grid.
+    script.Answer(IDOK);
+    PasteClipboard();
+    ASSERT_EQ(2, ObjectCount(otherSecond));
+    const float expected[2][2] = {{OnGrid(-15.0f), OnGrid(-7.5f)}, {OnGrid(21.0f), OnGrid(28.5f)}};
+    const PlanObject* shape = otherSecond->FirstObject;
+    for (int i = 0; i < 2; i++, shape = shape->Next) {
+        float x = 0.0f, y = 0.0f;
+        TopLeft(shape, &x, &y);
+        EXPECT_FLOAT_EQ(expected[i][0], x) << "paste " << i + 1;
+        EXPECT_FLOAT_EQ(expected[i][1], y) << "paste " << i + 1;
+        float right = 0.0f, bottom = 0.0f;
+        for (const PathPoint* p = shape->FirstPoint; p; p = p->Next) {
+            right = p->X;
+            bottom = p->Y;
+        }
+        EXPECT_FLOAT_EQ(30.0f, right - x) << "the shape keeps its size";
+        EXPECT_FLOAT_EQ(15.0f, bottom - y);
+    }
     UseDesign(&doc_);
 }
 

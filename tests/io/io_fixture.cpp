@@ -1,13 +1,13 @@
 // Set-up shared by the io tests.
 #include "io_fixture.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "core/memory.h"
 #include "io/byte_stream.h"
 #include "io/old_side_records.h"
 #include "io/stream_modes.h"
+#include "support/test_stream.h"
 #include "view3d/texture_names.h"
 
 void IoTest::SetUp() {
@@ -60,32 +60,17 @@ bool IoTest::EndRead() {
 }
 
 std::string BigEndian16(int32_t value) {
-    std::string bytes(2, '\0');
-    bytes[0] = (char)(value >> 8);
-    bytes[1] = (char)value;
-    return bytes;
+    return Be16(value);
 }
 
 std::string BigEndian32(int32_t value) {
-    std::string bytes(4, '\0');
-    for (int i = 0; i < 4; i++) {
-        bytes[i] = (char)((uint32_t)value >> (24 - 8 * i));
-    }
-    return bytes;
+    return Be32(value);
 }
 
 std::string BigEndianFloat(float value) {
-    int32_t bits;
-    memcpy(&bits, &value, 4);
-    return BigEndian32(bits);
+    return BeFloat(value);
 }
 
 std::string HexBytes(const std::string& bytes) {
-    std::string out;
-    char cell[4];
-    for (size_t i = 0; i < bytes.size(); i++) {
-        snprintf(cell, sizeof cell, "%02X ", (unsigned char)bytes[i]);
-        out += cell;
-    }
-    return out;
+    return HexDump(bytes);
 }

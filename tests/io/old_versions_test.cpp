@@ -238,7 +238,7 @@ TEST_F(OldVersionTest, Version10800OpeningRecordsUsePointPositions) {
     EXPECT_EQ(nullptr, record->customParts[0]);
 }
 
-TEST_F(OldVersionTest, OldDimensionLabelsBecomeObjectsOfTheirOwn) {
+TEST_F(OldVersionTest, OldDimensionLabelsAreGroupedWithTheirDimension) {
     PlanObject* dimension = AddFilledObject(first_, ObjectKind::DimensionSegment, 2);
     dimension->Subkind = 0;
     std::string bytes = WriteLayer(first_, 11400);
@@ -261,12 +261,20 @@ TEST_F(OldVersionTest, OldDimensionLabelsBecomeObjectsOfTheirOwn) {
     bool damaged = true;
     EXPECT_EQ(1, ReadRecords(stored, 11400, second_, &damaged));
     EXPECT_FALSE(damaged);
-    PlanObject* read = second_->FirstObject;
+    // The label becomes an object of its own, grouped with its dimension as the Group command
+    // would group the two.
+    PlanObject* group = second_->FirstObject;
+    ASSERT_NE(nullptr, group);
+    EXPECT_EQ(ObjectKind::Group, group->Kind);
+    EXPECT_EQ(nullptr, group->Next);
+    PlanObject* read = group->FirstChild;
     ASSERT_NE(nullptr, read);
+    EXPECT_EQ(ObjectKind::DimensionSegment, read->Kind);
     EXPECT_EQ(read->Kind, read->Subkind) << "the dimension is converted";
     EXPECT_EQ(nullptr, read->KindData);
     PlanObject* text = read->Next;
-    ASSERT_NE(nullptr, text) << "the label joins the floor";
+    ASSERT_NE(nullptr, text) << "the label joins the group";
+    EXPECT_EQ(group, text->Parent);
     EXPECT_EQ(ObjectKind::DimensionLabel, text->Kind);
     ASSERT_NE(nullptr, text->FontRecord);
     EXPECT_STREQ("Arial Narrow", text->FontRecord->lfFaceName);

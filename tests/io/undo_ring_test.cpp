@@ -43,7 +43,7 @@ class UndoRingTest : public DesignFileTest {
         CreateDirectoryA((dataFolder_ + "\\Undo").c_str(), nullptr);
         CreateDirectoryA((dataFolder_ + "\\Recovery").c_str(), nullptr);
         g_App.userDataFolder = &dataFolder_[0];
-        g_App.undoEnabled = 1;
+        g_App.undoDisabled = 0;
         g_App.undoSuspended = 0;
         g_App.undoLevels = 25;
         lstrcpynA(g_App.messageCaption, "Domivo", sizeof g_App.messageCaption);
@@ -142,25 +142,25 @@ TEST_F(UndoRingTest, TwentyEditsUndoneAndRedoneGiveBackTheSameDesignFiles) {
     for (int n = 0; n < 20; ++n) {
         Edit(n);
     }
-    EXPECT_EQ(20, doc_.changeCount);
+    EXPECT_EQ(20, doc_.redoCount);
     const std::string last = SavedBytes();
     ASSERT_NE(first, last);
 
     for (int n = 0; n < 20; ++n) {
         UndoLastStep();
     }
-    EXPECT_EQ(0, doc_.changeCount);
+    EXPECT_EQ(0, doc_.redoCount);
     EXPECT_TRUE(first == SavedBytes()) << "twenty undos give the first design back byte for byte";
     EXPECT_EQ(0, CountSavedViews()) << "a view made by an undone edit goes with it";
     // The ring's base is reached: a further undo does nothing.
     UndoLastStep();
-    EXPECT_EQ(0, doc_.changeCount);
+    EXPECT_EQ(0, doc_.redoCount);
     EXPECT_EQ(1, doc_.undoCurrent);
 
     for (int n = 0; n < 20; ++n) {
         RedoStep();
     }
-    EXPECT_EQ(20, doc_.changeCount);
+    EXPECT_EQ(20, doc_.redoCount);
     EXPECT_TRUE(last == SavedBytes()) << "twenty redos give the last design back byte for byte";
     for (Layer* layer = doc_.firstLayer; layer; layer = layer->Next) {
         EXPECT_EQ("", CheckLayerLinks(layer)) << layer->Name;
@@ -198,7 +198,7 @@ TEST_F(UndoRingTest, ANewEditDropsTheRedoStepsAndTheMenusFollowTheRing) {
     EXPECT_TRUE(GetUndoMenuItem(text, sizeof text));
     EXPECT_STREQ("&Undo Flip Entire Plan\tCtrl+Z", text);
     // Three counted edits, two undone, one more.
-    EXPECT_EQ(2, doc_.changeCount);
+    EXPECT_EQ(2, doc_.redoCount);
 }
 
 TEST_F(UndoRingTest, AFullRingOverwritesItsOldestStep) {
@@ -237,30 +237,30 @@ TEST_F(UndoRingTest, StepsAreStoredOnlyForAnEditedDesignAndCountChanges) {
     doc_.viewModeFlag = 1;
     StoreUndoState("Wall Tool");
     EXPECT_EQ(-1, doc_.undoCurrent);
-    EXPECT_EQ(0, doc_.changeCount);
+    EXPECT_EQ(0, doc_.redoCount);
     doc_.viewModeFlag = 0;
     g_App.undoSuspended = 1;
     StoreUndoState("Wall Tool");
-    EXPECT_EQ(0, doc_.changeCount);
+    EXPECT_EQ(0, doc_.redoCount);
     g_App.undoSuspended = 0;
 
     // The base step counts no change; a reset keeps the count.
     ResetUndoRing();
-    EXPECT_EQ(0, doc_.changeCount);
+    EXPECT_EQ(0, doc_.redoCount);
     EXPECT_FALSE(ReadFileBytes(SlotFile(1)).empty());
     StoreUndoState("Wall Tool");
-    EXPECT_EQ(1, doc_.changeCount);
+    EXPECT_EQ(1, doc_.redoCount);
     ResetUndoRing();
-    EXPECT_EQ(1, doc_.changeCount);
+    EXPECT_EQ(1, doc_.redoCount);
 
     // With undo off no file is written, but the edit still counts.
-    g_App.undoEnabled = 0;
+    g_App.undoDisabled = 1;
     DeleteFileA(SlotFile(2).c_str());
     StoreUndoState("Wall Tool");
-    EXPECT_EQ(2, doc_.changeCount);
+    EXPECT_EQ(2, doc_.redoCount);
     EXPECT_TRUE(ReadFileBytes(SlotFile(2)).empty());
     UndoLastStep();
-    EXPECT_EQ(2, doc_.changeCount);
+    EXPECT_EQ(2, doc_.redoCount);
 }
 
 TEST_F(UndoRingTest, ASnapshotIsThePathAndTheDesignFileBodyAndTheRecoveryCopyFollowsIt) {
@@ -285,7 +285,7 @@ TEST_F(UndoRingTest, ASnapshotIsThePathAndTheDesignFileBodyAndTheRecoveryCopyFol
     // After an undo the recovery copy is the snapshot the design went back to.
     UndoLastStep();
     EXPECT_TRUE(ReadFileBytes(SlotFile(1)) == ReadFileBytes(RecoveryFile()));
-    EXPECT_STREQ("C:\\Designs\\Lake House.QRO", doc_.recoveredName);
+    EXPECT_STREQ("C:\\Designs\\Lake House.QRO", doc_.storedName);
     FreeRecord(doc_.path);
     doc_.path = nullptr;
 }
@@ -306,18 +306,18 @@ TEST_F(UndoRingTest, AFailedSnapshotKeepsTheRingAndTheRecoveryCopy) {
     SimulateFullDisk(false);
     ASSERT_EQ(1u, script.Shown().size());
     EXPECT_EQ(kStoreError, script.Shown()[0].text);
-    EXPECT_EQ(0, g_App.undoEnabled);
+    EXPECT_EQ(1, g_App.undoDisabled);
     EXPECT_EQ(oldest, doc_.undoOldest);
     EXPECT_EQ(current, doc_.undoCurrent);
     EXPECT_EQ(newest, doc_.undoNewest) << "the redo step is still there";
     EXPECT_TRUE(recovery == ReadFileBytes(RecoveryFile()))
         << "a partial snapshot never becomes the recovery copy";
     EXPECT_TRUE(slot3 == ReadFileBytes(SlotFile(3))) << "nor replaces the slot it was meant for";
-    g_App.undoEnabled = 1;
+    g_App.undoDisabled = 0;
     char text[128];
     GetRedoMenuItem(text, sizeof text);
     EXPECT_STREQ("&Redo Delete\tCtrl+Y", text);
-    EXPECT_EQ(2, doc_.changeCount) << "two edits, one undone, and the failed one counted all the same";
+    EXPECT_EQ(2, doc_.redoCount) << "two edits, one undone, and the failed one counted all the same";
 }
 
 TEST_F(UndoRingTest, AnUnreadableSnapshotLeavesTheDesignAsItWas) {
@@ -339,7 +339,7 @@ TEST_F(UndoRingTest, AnUnreadableSnapshotLeavesTheDesignAsItWas) {
     MessageBoxScript script;
     script.AnswerAllWith(IDOK);
     for (const Case& c : cases) {
-        g_App.undoEnabled = 1;
+        g_App.undoDisabled = 0;
         if (c.bytes.empty()) {
             DeleteFileA(SlotFile(2).c_str());
         } else {
@@ -347,11 +347,11 @@ TEST_F(UndoRingTest, AnUnreadableSnapshotLeavesTheDesignAsItWas) {
         }
         UndoLastStep();
         EXPECT_EQ(current, doc_.undoCurrent) << c.what;
-        EXPECT_EQ(0, g_App.undoEnabled) << c.what;
+        EXPECT_EQ(1, g_App.undoDisabled) << c.what;
         EXPECT_EQ(kRestoreError, script.Shown().back().text) << c.what;
         EXPECT_TRUE(before == SavedBytes()) << c.what << ": the design is as it was";
         EXPECT_TRUE(recovery == ReadFileBytes(RecoveryFile())) << c.what;
-        EXPECT_EQ(2, doc_.changeCount) << c.what;
+        EXPECT_EQ(2, doc_.redoCount) << c.what;
     }
     EXPECT_EQ(3u, script.Shown().size());
 }
@@ -412,10 +412,10 @@ TEST_F(UndoRingTest, ARecoveryFileReopensTheDesignItHolds) {
     FreeDesignContent();
     AddDefaultFloors();
     doc_.undoOldest = doc_.undoNewest = doc_.undoCurrent = -1;
-    doc_.changeCount = 0;
+    doc_.redoCount = 0;
     ASSERT_TRUE(LoadRecoveryFile(recovery.c_str()));
     EXPECT_TRUE(expected == SavedBytes());
-    EXPECT_STREQ("C:\\Designs\\Barn.QRO", doc_.recoveredName);
+    EXPECT_STREQ("C:\\Designs\\Barn.QRO", doc_.storedName);
     EXPECT_EQ(-1, doc_.undoCurrent) << "a recovery stores no step";
 
     // A file that is not a snapshot changes nothing.

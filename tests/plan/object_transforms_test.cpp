@@ -58,9 +58,16 @@ TEST_F(DragTurnTest, DraggedPointTurnsAboutTheCentreAndItsTangentsAboutZero) {
     EXPECT_NEAR(0, point.ControlB[kAxisX], 1e-4f);
     EXPECT_NEAR(-4, point.ControlB[kAxisY], 1e-4f);
     EXPECT_EQ(0.0f, point.ControlA[kAxisX]);
-    // Only selected points take part with the selected-points bit; other planes, other axes.
+    // Only selected, unmarked points take part with the selected-points bit; other planes, other
+    // axes.
     RotatePointByDrag(&point, kDragSelectedPointsOnly, &drag);
     EXPECT_NEAR(10, point.X, 1e-3f);
+    point.Selected = 1;
+    point.Flag8 = 1;
+    RotatePointByDrag(&point, kDragSelectedPointsOnly, &drag);
+    EXPECT_NEAR(10, point.X, 1e-3f);
+    point.Selected = 0;
+    point.Flag8 = 0;
     doc_.settings->ViewPlane = 1;
     point.Height = 10;
     RotatePointByDrag(&point, 0, &drag);  // (x, height) (10, 10) about (10, 0) turns to (20, 0)

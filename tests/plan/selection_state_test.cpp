@@ -15,6 +15,8 @@ protected:
     void SetUp() override {
         DesignTest::SetUp();
         AddDefaultFloors();
+        // The Select tool is current, as in the running program: groups are selected whole.
+        g_App.currentToolId = 200;
     }
 };
 

@@ -9,6 +9,7 @@
 #include "shell/help_centres.h"
 #include "io/file_dialogs.h"
 #include "shell/single_instance.h"
+#include "shell/splash.h"
 #include "shell/startup.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"
@@ -92,6 +93,7 @@ bool DesignRunTest::Start() {
     g_App.newWindowCascade = 0;
     g_App.designNameCounter = 1;
     g_App.saveFailed = 0;
+    g_SplashHoldMilliseconds = 0;
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSA info;
     bool registered = GetClassInfoA(instance, "FrameClass", &info) != 0;

@@ -52,14 +52,14 @@ TEST_F(DesignWindowTest, NewDesignHoldsItsFloorsAndBecomesCurrent) {
     ASSERT_NE(doc->settings, nullptr);
     EXPECT_EQ(doc->path, nullptr);
     EXPECT_EQ(doc->viewModeFlag, 1);   // a new design starts on the quick-start screen
-    EXPECT_EQ(doc->changeCount, 0);
+    EXPECT_EQ(doc->redoCount, 0);
     EXPECT_EQ(doc->undoCurrent, -1);
     EXPECT_FLOAT_EQ(doc->rulerX, -144.0f);
     EXPECT_FLOAT_EQ(doc->rulerEndX, 144.0f);
-    EXPECT_EQ(doc->cityIndex, 141);
-    EXPECT_EQ(doc->lights[0][4], 0);
-    EXPECT_EQ(doc->lights[0][12], 100);
-    EXPECT_EQ(doc->lights[2][0], 50);
+    EXPECT_EQ(doc->sun.country, 141);
+    EXPECT_EQ(doc->sun.hourlyBrightness[4], 0);
+    EXPECT_EQ(doc->sun.hourlyBrightness[12], 100);
+    EXPECT_EQ(doc->sun.hourlyShading[0], 50);
     EXPECT_EQ(doc->toolBarWindow, g_App.catalogToolbarWindow);
 
     // The plan view fills the window; the scroll bars and the status strip stay out of sight.
@@ -106,7 +106,7 @@ TEST_F(DesignWindowTest, CloseAsksOnlyAfterChangesAndCancelKeepsTheDesign) {
     Command(kNew);
     Document* doc = g_App.currentDocument;
     MakeEdit();
-    --doc->changeCount;
+    --doc->redoCount;
     Command(kClose);
     EXPECT_EQ(DesignWindows().size(), 1u);
 
@@ -151,7 +151,7 @@ TEST_F(DesignWindowTest, YesWithAFailedOrCancelledSaveKeepsTheWindow) {
     dialogs.Choose("C:\\no such folder\\House.QRO");
     Command(kClose);
     EXPECT_TRUE(IsWindow(window));
-    EXPECT_GT(g_App.currentDocument->changeCount, 0);
+    EXPECT_GT(g_App.currentDocument->redoCount, 0);
 
     // After both, No still closes: a refused save leaves nothing that blocks the next close.
     script.Answer(IDNO);
@@ -259,11 +259,11 @@ TEST_F(DesignWindowTest, RouterResultsForCasesHooksAndUnknownIds) {
     }
     // A saved-view entry applies the view and stores one step, then goes on like an unknown id.
     LeaveQuickStart();
-    int before = doc->changeCount;
+    int before = doc->redoCount;
     EXPECT_FALSE(HandleFrameCommand(frame_, 5490, 0));
-    EXPECT_EQ(doc->changeCount, before + 1);
+    EXPECT_EQ(doc->redoCount, before + 1);
     EXPECT_EQ(LastStepCaption(), "Switch 3D View");
-    doc->changeCount = 0;
+    doc->redoCount = 0;
 }
 
 DWORD WINAPI FakeRenderWorker(LPVOID) {

@@ -135,13 +135,13 @@ TEST_F(FileCommandsTest, SaveAsProposesNumberedNamesAndAFailedSaveKeepsTheChange
     ASSERT_EQ(dialogs.Dialogs().size(), 1u);
     EXPECT_EQ(dialogs.Dialogs()[0].initialName, "Design1.QRO");
     EXPECT_EQ(g_App.saveFailed, 1);
-    EXPECT_EQ(doc->changeCount, 1);
+    EXPECT_EQ(doc->redoCount, 1);
     EXPECT_EQ(TitleOf(DesignWindows()[0]), "First.QRO");
 
     // The design now has a path: Save writes there without a dialog, and fails again.
     Command(kSave);
     EXPECT_EQ(dialogs.Dialogs().size(), 1u);
-    EXPECT_EQ(doc->changeCount, 1);
+    EXPECT_EQ(doc->redoCount, 1);
 
     // A second unnamed design is offered the next number.
     Command(kNew);
@@ -150,8 +150,8 @@ TEST_F(FileCommandsTest, SaveAsProposesNumberedNamesAndAFailedSaveKeepsTheChange
     ASSERT_EQ(dialogs.Dialogs().size(), 2u);
     EXPECT_EQ(dialogs.Dialogs()[1].initialName, "Design2.QRO");
     EXPECT_EQ(g_App.saveFailed, 1);
-    g_App.currentDocument->changeCount = 0;
-    doc->changeCount = 0;
+    g_App.currentDocument->redoCount = 0;
+    doc->redoCount = 0;
 }
 
 // The whole road of a design file, as a user takes it.
@@ -177,7 +177,7 @@ TEST_F(FileCommandsTest, NewSaveCloseAndReopenFromRecentCommandLineAndSecondInst
     ASSERT_NE(g_App.currentDocument->path, nullptr);
     EXPECT_EQ(std::string(g_App.currentDocument->path), path);
     EXPECT_NE(FindLayerByName("Third Floor"), nullptr);
-    EXPECT_EQ(g_App.currentDocument->changeCount, 0);
+    EXPECT_EQ(g_App.currentDocument->redoCount, 0);
     Command(kClose);
 
     // From the command line.

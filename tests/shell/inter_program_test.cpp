@@ -72,10 +72,10 @@ TEST_F(InterProgramTest, AddonAndUpdaterNoticesKeepTheirStates) {
 
     // A return that cannot be read changes no design and frees it too.
     g_App.openAddonId = 123;
-    int changes = g_App.currentDocument->changeCount;
+    int changes = g_App.currentDocument->redoCount;
     SendMessageA(frame_, g_App.addonClosingUpdateMessage, 0, 0);
     EXPECT_EQ(g_App.openAddonId, 0);
-    EXPECT_EQ(g_App.currentDocument->changeCount, changes);
+    EXPECT_EQ(g_App.currentDocument->redoCount, changes);
 
     SendMessageA(frame_, g_App.updaterOpenMessage, 0, 0);
     EXPECT_EQ(g_App.updaterRunning, 1);
@@ -85,11 +85,11 @@ TEST_F(InterProgramTest, AddonAndUpdaterNoticesKeepTheirStates) {
     // A topography notice stores one step; any other notice changes nothing.
     LeaveQuickStart();
     SendMessageA(frame_, g_App.addonNotifyMessage, 0, 7);
-    EXPECT_EQ(g_App.currentDocument->changeCount, changes);
+    EXPECT_EQ(g_App.currentDocument->redoCount, changes);
     SendMessageA(frame_, g_App.addonNotifyMessage, 0, 1000);
-    EXPECT_EQ(g_App.currentDocument->changeCount, changes + 1);
+    EXPECT_EQ(g_App.currentDocument->redoCount, changes + 1);
     EXPECT_EQ(LastStepCaption(), "Topography");
-    g_App.currentDocument->changeCount = 0;
+    g_App.currentDocument->redoCount = 0;
 
     // Another session's updater is another message and leaves ours alone.
     UINT other = Registered("QUARN CONTENT UPDATER NOTIFY OPEN #" + std::to_string(g_App.SessionId + 1L));

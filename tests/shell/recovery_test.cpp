@@ -125,15 +125,15 @@ TEST_F(RecoveryTest, DesignsLeftOpenAreListedAndReopenedWhole) {
     for (HWND window : windows) {
         Activate(window);
         Document* doc = g_App.currentDocument;
-        EXPECT_EQ(1, doc->changeCount) << "closing a recovered design asks to save it";
+        EXPECT_EQ(1, doc->redoCount) << "closing a recovered design asks to save it";
         EXPECT_EQ(0, doc->viewModeFlag);
         const std::string bytes = CurrentDesignBytes();
         for (const std::string& snapshot : snapshots) {
             matched += bytes == WithoutModifiedMark(SnapshotBody(snapshot)) ? 1 : 0;
         }
-        if (doc->recoveredName[0]) {
+        if (doc->storedName[0]) {
             EXPECT_EQ("House.QRO", TitleOf(window));
-            EXPECT_EQ(folder_ + "\\House.QRO", std::string(doc->recoveredName));
+            EXPECT_EQ(folder_ + "\\House.QRO", std::string(doc->storedName));
         }
         // The recovered state is the base of a new history, already kept for a second crash.
         EXPECT_EQ(1, doc->undoCurrent);

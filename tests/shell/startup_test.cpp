@@ -18,6 +18,7 @@
 #include "shell/help_centres.h"
 #include "shell/pane_layout.h"
 #include "shell/single_instance.h"
+#include "shell/splash.h"
 #include "shell/startup.h"
 #include "shell/tool_panes.h"
 #include "support/message_box_script.h"
@@ -33,6 +34,7 @@ protected:
         // takes the current directory. Both must name the same installation.
         SetCurrentDirectoryA(TestProgramFolder().c_str());
         ClearStartupSteps();
+        g_SplashHoldMilliseconds = 0;
         HINSTANCE instance = GetModuleHandleA(nullptr);
         // Window classes are registered once per process, by whichever test started first; later
         // starts pass a previous instance.

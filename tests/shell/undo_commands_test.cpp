@@ -50,14 +50,14 @@ TEST_F(UndoCommandsTest, UndoAndRedoRunFromTheEditMenuUnderTheirCaptions) {
     EXPECT_FALSE(enabled);
 
     Command(kUndo);
-    EXPECT_EQ(1, g_App.currentDocument->changeCount);
+    EXPECT_EQ(1, g_App.currentDocument->redoCount);
     EXPECT_EQ("&Undo Wall Tool\tCtrl+Z", MenuItem(frame_, kUndo, &enabled));
     EXPECT_EQ("&Redo Delete\tCtrl+Y", MenuItem(frame_, kRedo, &enabled));
     EXPECT_TRUE(enabled);
     Command(kRedo);
-    EXPECT_EQ(2, g_App.currentDocument->changeCount);
+    EXPECT_EQ(2, g_App.currentDocument->redoCount);
     EXPECT_EQ("&Redo\tCtrl+Y", MenuItem(frame_, kRedo, &enabled));
-    g_App.currentDocument->changeCount = 0;
+    g_App.currentDocument->redoCount = 0;
 }
 
 TEST_F(UndoCommandsTest, TheRecoveryCopyFollowsTheDesignUntilItIsSavedOrClosed) {
@@ -75,7 +75,7 @@ TEST_F(UndoCommandsTest, TheRecoveryCopyFollowsTheDesignUntilItIsSavedOrClosed) 
     FileDialogScript dialogs;
     dialogs.Choose(folder_ + "\\Kept.QRO");
     Command(kSaveAs);
-    EXPECT_EQ(0, doc->changeCount);
+    EXPECT_EQ(0, doc->redoCount);
     EXPECT_TRUE(ReadFileBytes(recovery).empty()) << "a saved design needs no recovery copy";
 
     MakeEdit("Wall Tool");
@@ -108,7 +108,7 @@ class UndoPreferencesTest : public DesignRunTest {
         char shown[16] = "";
         GetDlgItemTextA(dialog, IDC_UNDO_LEVELS, shown, sizeof shown);
         EXPECT_EQ(std::to_string(g_App.undoLevels), shown);
-        EXPECT_EQ(g_App.undoEnabled ? BST_UNCHECKED : BST_CHECKED,
+        EXPECT_EQ(g_App.undoDisabled ? BST_CHECKED : BST_UNCHECKED,
                   IsDlgButtonChecked(dialog, IDC_UNDO_DEACTIVATE));
         SetDlgItemTextA(dialog, IDC_UNDO_LEVELS, levels);
         if (deactivate != (IsDlgButtonChecked(dialog, IDC_UNDO_DEACTIVATE) == BST_CHECKED)) {
@@ -149,7 +149,7 @@ TEST_F(UndoPreferencesTest, NewLevelsAskBeforeTheHistoryGoesAndTurningUndoOffAsk
     for (const Case& c : cases) {
         const size_t shownBefore = script.Shown().size();
         MakeEdit("Wall Tool");
-        const int32_t changes = g_App.currentDocument->changeCount;
+        const int32_t changes = g_App.currentDocument->redoCount;
         RunDialog(c.levels, c.deactivate,
                   c.answer ? std::initializer_list<int>{c.answer} : std::initializer_list<int>{}, &script);
         const std::string what = std::string(c.levels) + (c.deactivate ? " off" : " on");
@@ -158,16 +158,16 @@ TEST_F(UndoPreferencesTest, NewLevelsAskBeforeTheHistoryGoesAndTurningUndoOffAsk
             EXPECT_EQ(c.question, script.Shown().back().text) << what;
         }
         EXPECT_EQ(c.levelsAfter, g_App.undoLevels) << what;
-        EXPECT_EQ(c.enabledAfter, g_App.undoEnabled) << what;
+        EXPECT_EQ(c.enabledAfter ? 0 : 1, g_App.undoDisabled) << what;
         // Every OK starts each design's history again, whatever was answered; the changes stay.
-        EXPECT_EQ(changes, g_App.currentDocument->changeCount) << what;
-        if (g_App.undoEnabled) {
+        EXPECT_EQ(changes, g_App.currentDocument->redoCount) << what;
+        if (!g_App.undoDisabled) {
             EXPECT_TRUE(RingWasReset()) << what;
         } else {
             EXPECT_EQ(-1, g_App.currentDocument->undoCurrent) << what;
         }
     }
-    g_App.currentDocument->changeCount = 0;
+    g_App.currentDocument->redoCount = 0;
 }
 
 TEST_F(UndoPreferencesTest, LevelsOutsideOneToFiftyAreRefusedAndTheMenuCommandOpensTheDialog) {
@@ -187,7 +187,7 @@ TEST_F(UndoPreferencesTest, LevelsOutsideOneToFiftyAreRefusedAndTheMenuCommandOp
     Command(kUndoPreferences);
     EXPECT_EQ(1u, driver.Seen().size());
     EXPECT_EQ(current, g_App.currentDocument->undoCurrent) << "Cancel changes nothing";
-    g_App.currentDocument->changeCount = 0;
+    g_App.currentDocument->redoCount = 0;
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+// Room sets that arrive with walls from elsewhere (the clipboard, templates, another floor): their
+// records copied into a floor's set, and the palette references of a pasted set resolved against
+// the clipboard palette. What the design model calls (merging, re-keying, resolving a whole
+// pasted set) is in core/needs_rooms.h.
+#pragma once
+#include <cstdint>
+
+struct MappingPair;
+struct PlanObject;
+struct RGB16;
+struct Room;
+struct RoomSet;
+struct WallSide;
+
+// Append to `set` a copy of a wall side (key, finishes, trims with copies of their profiles,
+// mappings and sections, without point indices or geometry), of a room (edge keys and the user's
+// settings, no outline) or of a region (edge keys, roof, slab, foundation and framing settings).
+// Rooms and regions without edge keys are not copied. Nothing is appended when memory runs out.
+void AppendWallSideCopy(RoomSet* set, const WallSide* side);
+void AppendRoomCopy(RoomSet* set, const Room* room);
+void AppendRegionCopy(RoomSet* set, const Room* region);
+
+// Resolves one finish (material or palette reference, scale pair, colour) pasted from another
+// design against the clipboard palette: a reference becomes the entry's texture, scale pair and
+// colour and, when the paste links palettes, a reference to the matching entry of the current
+// design's active palette. A value that is no reference is left alone.
+void ResolveClipboardPaletteSlot(int32_t* material, int16_t* scales, RGB16* colour);
+
+// Resolves the room-set finishes that belong to one pasted object in its floor's set: a wall's
+// wall sides (those with its serial), a freehand roof's regions (the outermost ones that list its
+// serial among their roof serials). Nothing for other kinds or without a set.
+void ResolveClipboardPaletteRefsOfObject(PlanObject* obj);
+

@@ -1,0 +1,78 @@
+// The per-object edit commands: one command id applied to one object and, recursively, to its
+// members, with the regeneration of the generated geometry the change calls for and the refresh
+// of the object's extents. The walkers (core/command_walkers.h) call it for the objects of every
+// floor; a few callers call it for one object.
+#pragma once
+#include <cstdint>
+
+struct PlanObject;
+
+// Command ids the edit commands react to (menu ids and internal ids).
+constexpr int32_t kCutCommand = 21;
+constexpr int32_t kTextFontCommand = 30;
+constexpr int32_t kCountSelectionUpdate = 2000;
+constexpr int32_t kCountGroupsCommand = 2001;
+constexpr int32_t kRoundToGridCommand = 5015;
+constexpr int32_t kScreenColourCommand = 5019;
+constexpr int32_t kFlipHorizontalCommand = 5034;
+constexpr int32_t kFlipVerticalCommand = 5035;
+constexpr int32_t kSmoothCommand = 5041;
+constexpr int32_t kUnsmoothCommand = 5043;
+constexpr int32_t kLineStyleCommand = 5065;
+constexpr int32_t kLineThicknessCommand = 5066;
+constexpr int32_t kClearCommand = 5199;
+constexpr int32_t kSegmentMaterialCommand = 5224;
+constexpr int32_t kSegmentMaterial2Command = 5225;
+constexpr int32_t kTextureProjectionCommand = 5226;
+constexpr int32_t kRowLengthsCommand = 5227;
+constexpr int32_t kCurveOutlineCommand = 5228;
+constexpr int32_t kStraightenOutlineCommand = 5229;
+constexpr int32_t kPlantSizeCommand = 5230;
+constexpr int32_t kGrowthProjectionCommand = 5238;
+constexpr int32_t kPlantingAgeCommand = 5261;
+constexpr int32_t kMoveEntirePlanCommand = 5361;
+constexpr int32_t kRotateEntirePlanCommand = 5362;
+constexpr int32_t kFlipEntirePlanHorizontalCommand = 5363;
+constexpr int32_t kFlipEntirePlanVerticalCommand = 5364;
+constexpr int32_t kSmoothSelectedPointsCommand = 5391;
+constexpr int32_t kUnsmoothSelectedPointsCommand = 5392;
+constexpr int32_t kAlignTopCommand = 5534;
+constexpr int32_t kAlignRightCommand = 5539;
+constexpr int32_t kMoveCommand = 6000;
+constexpr int32_t kScaleCommand = 6001;
+constexpr int32_t kSkewCommand = 6002;
+constexpr int32_t kRotateCommand = 6003;
+constexpr int32_t kExtrudeCommand = 6004;
+constexpr int32_t kRevolveCommand = 6005;
+constexpr int32_t kFillPatternCommand = 8000;
+constexpr int32_t kSelectCommand = 8001;
+constexpr int32_t kDimensionOption1Command = 8003;
+constexpr int32_t kDimensionOption2Command = 8004;
+constexpr int32_t kDimensionOption3Command = 8005;
+constexpr int32_t kSharedAttributesCommand = 8006;
+
+// More groups than this in one selected object tree refuse the Group command.
+constexpr int32_t kMaxGroupsInTree = 25;
+
+// Applies one edit command to the object, then to each of its members (a member may remove
+// itself: the next one is taken first), and refreshes the object's Bounds2D and Extent3D. `data`
+// is the command's record: a TransformRecord for moves, scales, skews, rotations and the align
+// target, the design's DesignSettings for nudges, colours, line styles and the gathering
+// commands, a LOGFONTA for the text font, an integer in the pointer's place for materials, plant
+// values, fill patterns and dimension options. A command that needs a record and gets none, or
+// does not fit the object's kind, leaves the object as it was but still visits its members.
+// Cut (21) and Clear (5199) release selected doors, windows and other attached items (never one
+// with a locked point); the object is then gone and its members are not visited. `selectedOnly`
+// is only passed on to the members. Null is ignored.
+void ApplyObjectCommand(PlanObject* obj, uint8_t selectedOnly, int32_t command, void* data);
+
+// The regeneration of an object's generated geometry after its outline changed under `command`
+// (walls, floors, cut-outs and cabinets, roofs, pathways, edgings, fences, stairs, railings,
+// decks, freehand roofs, pictures, generated meshes, custom ceilings, wall cabinets), then the
+// refresh of its 3D records (not for walls, nor for moves and scales of library-object groups).
+// Nothing for null.
+void RegenerateAfterEdit(PlanObject* obj, int32_t command);
+
+// True for the kinds that hang on a host and follow it: doors, windows, deck steps, wall symbols,
+// dormers, accessories and wall cabinets.
+bool IsAttachedKind(int16_t kind);

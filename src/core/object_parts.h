@@ -1,0 +1,69 @@
+// The dependent parts an edit of an object carries along: a roof's skylights and dormer cut-outs
+// (with their RoofOpeningRecord) and the parts of a library-object instance. The mirror, nudge
+// and transform edits walk them the same way.
+#pragma once
+
+#include "core/needs_selection.h"
+#include "core/object_kinds.h"
+#include "core/plan_object.h"
+#include "core/roof_opening_record.h"
+
+inline bool IsRoofKind(int16_t kind) {
+    return kind == ObjectKind::Roof || kind == ObjectKind::FreehandRoof;
+}
+
+// The roof opening record of a skylight or dormer cut-out member, or null (lent).
+inline RoofOpeningRecord* RoofOpeningOf(PlanObject* member) {
+    if (member->Kind != ObjectKind::Skylight && member->Kind != ObjectKind::DormerCutout) {
+        return nullptr;
+    }
+    return static_cast<RoofOpeningRecord*>(member->KindData);
+}
+
+// Runs an edit on the openings of a roof that a selection-based edit takes along: every one while
+// the whole roof is selected (each selected for the edit and deselected after it), else the
+// selected ones. `edit` gets each opening with its record. Nothing for other kinds.
+template <typename Edit> void EditSelectedRoofOpenings(PlanObject* roof, Edit edit) {
+    if (!IsRoofKind(roof->Kind)) {
+        return;
+    }
+    const bool wholeRoof = AllPointsSelected(roof);
+    for (PlanObject* member = roof->FirstChild; member; member = member->Next) {
+        RoofOpeningRecord* record = RoofOpeningOf(member);
+        if (!record) {
+            continue;
+        }
+        if (wholeRoof) {
+            SetObjectSelected(member, 1, 0);
+            edit(member, record);
+            SetObjectSelected(member, 2, 0);
+        } else if (IsObjectSelected(member)) {
+            edit(member, record);
+        }
+    }
+}
+
+// Every opening of a roof, whatever is selected.
+template <typename Edit> void EditAllRoofOpenings(PlanObject* roof, Edit edit) {
+    if (!IsRoofKind(roof->Kind)) {
+        return;
+    }
+    for (PlanObject* member = roof->FirstChild; member; member = member->Next) {
+        if (RoofOpeningRecord* record = RoofOpeningOf(member)) {
+            edit(member, record);
+        }
+    }
+}
+
+// Runs an edit on each part of a library-object instance, each selected for the edit and
+// deselected after it. Nothing unless the object is an instance.
+template <typename Edit> void EditInstanceParts(PlanObject* obj, Edit edit) {
+    if (!IsLibraryObjectInstance(obj)) {
+        return;
+    }
+    for (PlanObject* part = obj->ComponentParts; part; part = part->Next) {
+        SetObjectSelected(part, 1, 0);
+        edit(part);
+        SetObjectSelected(part, 2, 0);
+    }
+}

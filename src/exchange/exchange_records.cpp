@@ -1,0 +1,705 @@
+// Records nested in exchange object records: opening records in their full and short forms,
+// roof-opening records, cabinet records with their parts, the mesh of imported-mesh groups, and
+// the part lists between begin and end tags.
+#include "exchange/exchange_records.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "core/app_state.h"
+#include "core/cabinet_record.h"
+#include "core/memory.h"
+#include "core/meshes.h"
+#include "core/needs_exchange.h"
+#include "core/object_kinds.h"
+#include "core/opening_record.h"
+#include "core/plan_object.h"
+#include "core/roof_opening_record.h"
+#include "exchange/exchange_objects.h"
+#include "exchange/exchange_values.h"
+#include "io/byte_stream.h"
+#include "io/material_refs.h"
+#include "io/object_records.h"
+
+namespace {
+
+constexpr int32_t kShortImageSize = 60;
+constexpr int32_t kMeshBlockMark = 8000;
+constexpr int32_t kMeshVertexBytes = 32;  // position, texture coordinates and normal
+
+// The trim lists an opening record carries, and where read trims go by their kind.
+constexpr int kTrimLists = 5;
+constexpr int kOutlineTrims = 0;
+constexpr int kOtherTrims = 1;
+constexpr int kPanelTrims = 2;
+constexpr int kLibraryTrims = 4;
+
+// While a wall or deck is written or read, the segment references of its children hold
+// positions in the host's point list.
+int32_t StoredIndex(const PathPoint* reference) {
+    return (int32_t)(intptr_t)reference;
+}
+
+PathPoint* IndexAsReference(int32_t index) {
+    return reinterpret_cast<PathPoint*>((intptr_t)index);
+}
+
+// One side of an opening record: its object flag, casing material and side object.
+struct OpeningSide {
+    uint8_t* ownObject;
+    int32_t* texture;
+    uint16_t* width;
+    uint16_t* height;
+    RGB16* colour;
+    int32_t* effects[2];
+    PlanObject** object;
+    MaterialRule rule;
+};
+
+OpeningSide SideOf(OpeningRecord* r, int side) {
+    if (side == 0) {
+        return {&r->sideAOwnMoulding, &r->sideATexture, &r->sideATextureWidth, &r->sideATextureHeight,
+                &r->sideAColour, {&r->sideAEffectA, &r->sideAEffectB}, &r->sideAMoulding, MaterialRule::B};
+    }
+    return {&r->sideBOwnMoulding, &r->sideBTexture, &r->sideBTextureWidth, &r->sideBTextureHeight,
+            &r->sideBColour, {&r->sideBEffectA, &r->sideBEffectB}, &r->sideBMoulding, MaterialRule::C};
+}
+
+void RefreshSide(const OpeningSide& side) {
+    int16_t scales[2] = {(int16_t)*side.width, (int16_t)*side.height};
+    RefreshPaletteValues(*side.texture, side.colour, nullptr, scales);
+    *side.width = (uint16_t)scales[0];
+    *side.height = (uint16_t)scales[1];
+}
+
+void XferSideMaterial(const ExchangeTransfer& t, const OpeningSide& side) {
+    XferExchangeMaterial(t, side.texture, side.rule);
+    XferExchangeUInt16(t, side.width);
+    XferExchangeUInt16(t, side.height);
+    XferExchangeColour(t, side.colour);
+    if (t.version >= 15000) {
+        XferExchangeInt32(t, side.effects[0]);
+        XferExchangeInt32(t, side.effects[1]);
+    }
+}
+
+void WriteSide(const OpeningSide& side) {
+    // The flag is only stored set when there is an object to follow it.
+    uint8_t flag = *side.object ? *side.ownObject : 0;
+    WriteExchangeByte(flag);
+    XferSideMaterial(ExchangeWriteTransfer(), side);
+    if (flag == 1) {
+        WriteInt16(kExchangeSideObjectBeginTag);
+        WriteExchangeObjectTree(*side.object);
+        WriteInt16(kExchangeSideObjectEndTag);
+    }
+}
+
+bool ReadSide(const OpeningSide& side, Layer* layer) {
+    const ExchangeTransfer t = ExchangeReadTransfer();
+    XferExchangeByte(t, side.ownObject);
+    XferSideMaterial(t, side);
+    if (StreamDamaged() || *side.ownObject != 1) {
+        return !StreamDamaged();
+    }
+    PlanObject* obj = ReadExchangeSideObject(layer);
+    if (obj) {
+        FreePlanObject(*side.object);
+        *side.object = obj;
+    }
+    return !StreamDamaged();
+}
+
+bool HasTrimSection(int16_t style, int32_t version) {
+    return style == kCustomDoorStyle || style == kCustomWindowStyle || version >= 14000;
+}
+
+int TrimListOfKind(int16_t kind) {
+    switch (kind) {
+    case 61:
+        return kOutlineTrims;
+    case 128:
+        return kPanelTrims;
+    case ObjectKind::LibraryObject:
+        return kLibraryTrims;
+    default:
+        return kOtherTrims;
+    }
+}
+
+// The library trims of an opening live in one container whose members they are, as after a
+// design file is read; the container itself is written with them and left out again on reading.
+void WrapLibraryTrims(OpeningRecord* record, PlanObject* member) {
+    PlanObject* trims = record->customParts[kLibraryTrims];
+    if (!trims) {
+        return;
+    }
+    PlanObject* container = CreatePlanObject(ObjectKind::ComponentGeometry, 0, 1, nullptr, nullptr, 1.0f,
+                                             kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, member,
+                                             member ? member->Layer : nullptr, nullptr);
+    if (!container) {
+        return;  // the trims stay listed on their own
+    }
+    container->PlanBits = member ? member->PlanBits : 0;
+    container->Params[0] = 0;
+    container->FirstChild = trims;
+    for (PlanObject* trim = trims; trim; trim = trim->Next) {
+        trim->Parent = container;
+    }
+    record->customParts[kLibraryTrims] = container;
+}
+
+bool ReadTrims(OpeningRecord* record, PlanObject* member, Layer* layer) {
+    if (!ExpectExchangeTag(kExchangeTrimBeginTag)) {
+        return false;
+    }
+    while (NextExchangePart(kExchangeTrimEndTag, false)) {
+        PlanObject* trim = ReadExchangeObject(layer, false);
+        if (!trim) {
+            continue;
+        }
+        trim->Parent = member;
+        AppendObjectToList(&record->customParts[TrimListOfKind(trim->Kind)], trim);
+    }
+    if (StreamDamaged()) {
+        return false;
+    }
+    WrapLibraryTrims(record, member);
+    return true;
+}
+
+// The roof-opening materials and what their part lists hold.
+void XferRoofMaterial(const ExchangeTransfer& t, RoofOpeningMaterial* material) {
+    XferExchangeMaterial(t, &material->Texture, MaterialRule::C);
+    XferExchangeInt16s(t, material->TextureSize, 2);
+    XferExchangeColour(t, &material->Colour);
+    if (t.version >= 15000) {
+        XferExchangeInt32s(t, material->PartMaterials, 2);
+    }
+}
+
+bool HasSkylightParts(const RoofOpeningRecord* record) {
+    return record->OpeningKind == ObjectKind::Skylight && record->Style == kCustomSkylightStyle;
+}
+
+int SkylightListOfKind(int16_t kind) {
+    switch (kind) {
+    case 61:
+        return 1;
+    case 19:
+        return 2;
+    case 128:
+        return 3;
+    case 158:
+        return 4;
+    case 165:
+        return 5;
+    default:
+        return -1;
+    }
+}
+
+// The cabinet record's fields before its materials, in stored order.
+enum class CabinetFieldType { Int16, Int32, Float };
+
+struct CabinetField {
+    CabinetFieldType type;
+    size_t offset;
+};
+
+#define CABINET_FIELD(type, field) {CabinetFieldType::type, offsetof(CabinetRecord, field)}
+
+const CabinetField kCabinetFields[] = {
+    CABINET_FIELD(Int32, reserved),          CABINET_FIELD(Int16, baseStyle),
+    CABINET_FIELD(Float, cabLength),         CABINET_FIELD(Float, cabHeight),
+    CABINET_FIELD(Float, boxHeight),         CABINET_FIELD(Float, cabDepth),
+    CABINET_FIELD(Float, boxElev),           CABINET_FIELD(Float, openingWidth),
+    CABINET_FIELD(Float, topCabElev),        CABINET_FIELD(Float, topCabHeight),
+    CABINET_FIELD(Float, topCabDepth),       CABINET_FIELD(Float, toeKickDepth),
+    CABINET_FIELD(Float, toeKickHeight),     CABINET_FIELD(Float, styleHeight),
+    CABINET_FIELD(Float, styleWidth),        CABINET_FIELD(Float, ctHeight),
+    CABINET_FIELD(Float, ctLift),            CABINET_FIELD(Float, ctOver),
+    CABINET_FIELD(Float, ctOverLeft),        CABINET_FIELD(Float, ctOverRight),
+    CABINET_FIELD(Int16, backSplashSides),   CABINET_FIELD(Float, backSplashHeight),
+    CABINET_FIELD(Float, backSplashThick),   CABINET_FIELD(Float, pieceHeight),
+    CABINET_FIELD(Int16, numOfDoors),        CABINET_FIELD(Int16, numOfDrawers),
+    CABINET_FIELD(Int16, numOfTopDoors),     CABINET_FIELD(Int16, numOfShelves),
+    CABINET_FIELD(Float, baseDoorHeight),    CABINET_FIELD(Float, baseDoorElev),
+    CABINET_FIELD(Float, baseDoorOffset),    CABINET_FIELD(Float, baseDoorWidth),
+    CABINET_FIELD(Int32, doorHardwarePos),   CABINET_FIELD(Float, topDoorHeight),
+    CABINET_FIELD(Float, topDoorElev),       CABINET_FIELD(Float, topDoorOffset),
+    CABINET_FIELD(Float, topDoorWidth),      CABINET_FIELD(Int32, topDoorHardwarePos),
+    CABINET_FIELD(Float, shelfWidth),        CABINET_FIELD(Float, drawerHeight),
+    CABINET_FIELD(Float, drawerElev),        CABINET_FIELD(Float, drawerOffset),
+    CABINET_FIELD(Float, drawerWidth),       CABINET_FIELD(Int32, drawerHardwarePos),
+    CABINET_FIELD(Int32, layoutFlags),       CABINET_FIELD(Int32, reservedStyle),
+    CABINET_FIELD(Int32, doorStyle),         CABINET_FIELD(Int32, topDoorStyle),
+    CABINET_FIELD(Int32, drawerStyle),       CABINET_FIELD(Float, topCabElevFromFloor),
+    CABINET_FIELD(Int16, subStyle),          CABINET_FIELD(Float, applianceElev),
+    CABINET_FIELD(Float, wallOpeningHeight), CABINET_FIELD(Float, planAngle),
+};
+
+#undef CABINET_FIELD
+
+void XferCabinetFields(const ExchangeTransfer& t, CabinetRecord* record) {
+    char* base = reinterpret_cast<char*>(record);
+    for (const CabinetField& field : kCabinetFields) {
+        void* value = base + field.offset;
+        switch (field.type) {
+        case CabinetFieldType::Int16:
+            XferExchangeInt16(t, static_cast<int16_t*>(value));
+            break;
+        case CabinetFieldType::Int32:
+            XferExchangeInt32(t, static_cast<int32_t*>(value));
+            break;
+        case CabinetFieldType::Float:
+            XferExchangeFloat(t, static_cast<float*>(value));
+            break;
+        }
+    }
+    CabinetMaterial* materials = CabinetMaterials(record);
+    for (int i = 0; i < kCabinetMaterials; i++) {
+        XferExchangeMaterial(t, &materials[i].textureId, MaterialRule::A);
+        XferExchangeInt16(t, &materials[i].scaleX);
+        XferExchangeInt16(t, &materials[i].scaleY);
+        XferExchangeUInt16(t, &materials[i].red);
+        XferExchangeUInt16(t, &materials[i].green);
+        XferExchangeUInt16(t, &materials[i].blue);
+    }
+    if (t.version >= 15000) {
+        XferExchangeInt32s(t, &record->partSurfaces[0].primary, 2 * kCabinetSurfacePairs);
+    }
+}
+
+void WriteContainerParts(const PlanObject* container) {
+    if (container) {
+        WriteExchangePartList(container->FirstChild);
+    }
+}
+
+PlanObject* CreatePartContainer(int32_t code, Layer* layer) {
+    PlanObject* container = CreatePlanObject(ObjectKind::LibraryObject, 0, 0, nullptr, nullptr, 1.0f,
+                                             kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr, layer,
+                                             nullptr);
+    if (container) {
+        container->Params[0] = 0;
+        container->Subkind = code;
+    }
+    return container;
+}
+
+int ContainerIndexOf(int32_t subkind) {
+    switch (subkind) {
+    case kDoorHardwareCode:
+        return 0;
+    case kDrawerHardwareCode:
+        return 1;
+    case kTopDoorHardwareCode:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+void ReadCabinetParts(CabinetRecord* record, PlanObject* owner, Layer* layer) {
+    static const int32_t kCodes[4] = {kDoorHardwareCode, kDrawerHardwareCode, kTopDoorHardwareCode,
+                                      kOtherCabinetPartsCode};
+    PlanObject* containers[4] = {};
+    if (ExpectExchangeTag(kExchangeCabinetPartsBeginTag)) {
+        while (NextExchangePart(kExchangeCabinetPartsEndTag, false)) {
+            PlanObject* part = ReadExchangeObject(layer, false);
+            if (!part) {
+                continue;
+            }
+            int index = ContainerIndexOf(part->Subkind);
+            if (!containers[index]) {
+                containers[index] = CreatePartContainer(kCodes[index], layer);
+            }
+            if (!containers[index]) {
+                FreePlanObject(part);
+                continue;
+            }
+            part->Parent = containers[index];
+            AppendObjectToList(&containers[index]->FirstChild, part);
+        }
+    }
+    // What was read is handed over also after damage, so that it is released with its owner.
+    record->doorHardware = containers[0];
+    record->drawerHardware = containers[1];
+    record->topDoorHardware = containers[2];
+    if (owner) {
+        SetLinkedObject(owner, containers[3]);
+    } else {
+        FreePlanObject(containers[3]);
+    }
+}
+
+void WriteMeshPart(const MeshPart* part) {
+    WriteInt16(kExchangeMeshPartTag);
+    const bool whole = part->Vertices && part->TexCoords && part->Normals && part->VertexCount > 0;
+    const int32_t count = whole ? part->VertexCount : 0;
+    WriteInt32(count);
+    const ExchangeTransfer t = ExchangeWriteTransfer();
+    if (count > 0) {
+        XferExchangeFloats(t, part->Vertices, count * 3);
+        XferExchangeFloats(t, part->TexCoords, count * 2);
+        XferExchangeFloats(t, part->Normals, count * 3);
+    }
+    // A mesh material travels as it is at every version.
+    MeshPart stored = *part;
+    WriteMaterialRefQxf(stored.Material);
+    XferExchangeInt16s(t, stored.MaterialValues, 2);
+    XferExchangeColour(t, &stored.Colour);
+    XferExchangeFloat(t, &stored.MaterialScalar);
+    XferExchangeInt32s(t, stored.MaterialInts, 3);
+}
+
+float* ReadMeshArray(int32_t count, int perVertex, const char* tag) {
+    if (count == 0) {
+        return nullptr;
+    }
+    float* values = static_cast<float*>(AllocRecord((size_t)count * perVertex * sizeof(float), tag));
+    if (!values) {
+        StreamSkip(count * perVertex * 4);
+        return nullptr;
+    }
+    XferExchangeFloats(ExchangeReadTransfer(), values, count * perVertex);
+    return values;
+}
+
+bool ReadMeshPart(MeshPart* part) {
+    int32_t count = ReadInt32();
+    if (StreamDamaged()) {
+        return false;
+    }
+    if (!IsValidMeshVertexCount(count) || (int64_t)count * kMeshVertexBytes > StreamBytesLeft()) {
+        MarkStreamDamaged();
+        return false;
+    }
+    part->Vertices = ReadMeshArray(count, 3, "MeshPart.Vertices");
+    part->TexCoords = ReadMeshArray(count, 2, "MeshPart.TexCoords");
+    part->Normals = ReadMeshArray(count, 3, "MeshPart.Normals");
+    // A part that lost an array to exhausted memory is kept without vertices.
+    part->VertexCount = (part->Vertices && part->TexCoords && part->Normals) ? count : 0;
+    const ExchangeTransfer t = ExchangeReadTransfer();
+    part->Material = ReadMaterialRefQxf();
+    XferExchangeInt16s(t, part->MaterialValues, 2);
+    XferExchangeColour(t, &part->Colour);
+    XferExchangeFloat(t, &part->MaterialScalar);
+    XferExchangeInt32s(t, part->MaterialInts, 3);
+    return !StreamDamaged();
+}
+
+} // namespace
+
+bool NextExchangePart(int16_t endTag, bool bigEndianEnd) {
+    uint8_t bytes[2];
+    if (StreamDamaged() || !StreamRead(bytes, 2)) {
+        return false;
+    }
+    const int16_t little = Little16At(bytes);
+    const int16_t big = (int16_t)(bytes[0] << 8 | bytes[1]);
+    if ((bigEndianEnd ? big : little) == endTag) {
+        return false;
+    }
+    if (little == kExchangeObjectTag) {
+        return true;
+    }
+    MarkStreamDamaged();
+    return false;
+}
+
+PlanObject* ReadExchangeSideObject(Layer* layer) {
+    if (!ExpectExchangeTag(kExchangeSideObjectBeginTag)) {
+        return nullptr;
+    }
+    PlanObject* obj = nullptr;
+    int16_t tag = ReadInt16();
+    if (tag == kExchangeObjectTag && !StreamDamaged()) {
+        obj = ReadExchangeObject(layer, false);
+        tag = ReadInt16();
+    }
+    if (tag != kExchangeSideObjectEndTag || StreamDamaged()) {
+        FreePlanObject(obj);
+        MarkStreamDamaged();
+        return nullptr;
+    }
+    return obj;
+}
+
+void WriteExchangePartList(PlanObject* first) {
+    for (PlanObject* obj = first; obj; obj = obj->Next) {
+        WriteExchangeObjectTree(obj);
+    }
+}
+
+void WriteExchangeOpeningRecord(OpeningRecord* record) {
+    OpeningRecord empty = {};
+    OpeningRecord* r = record ? record : &empty;
+    const ExchangeTransfer t = ExchangeWriteTransfer();
+    RefreshSide(SideOf(r, 0));
+    RefreshSide(SideOf(r, 1));
+    WriteInt16(r->ownerKind);
+    WriteInt16(r->style);
+    WriteInt32(StoredIndex(r->segmentStart));
+    WriteInt32(StoredIndex(r->segmentEnd));
+    float placement[5] = {r->offset, r->offsetEnd, r->width, r->height, r->elevation};
+    XferExchangeFloats(t, placement, 5);
+    for (int i = 0; i < 3; i++) {
+        WriteInt32(0);  // the places of the three links that exist only in memory
+    }
+    WriteExchangeByte(r->flip);
+    WriteExchangeFloat(r->swingOrOffset);
+    WriteInt16(r->optionA);
+    WriteInt16(r->optionB);
+    WriteInt16(r->optionC);
+    WriteExchangeFloat(r->trimWidth);
+    if (HasTrimSection(r->style, t.version)) {
+        WriteInt16(kExchangeTrimBeginTag);
+        const int lists = t.version >= 14000 ? kTrimLists : kTrimLists - 1;
+        for (int list = 0; list < lists; list++) {
+            WriteExchangePartList(r->customParts[list]);
+        }
+        WriteInt16(kExchangeTrimEndTag);
+    }
+    WriteSide(SideOf(r, 0));
+    WriteSide(SideOf(r, 1));
+}
+
+void ReadExchangeOpeningRecord(OpeningRecord* record, PlanObject* member, Layer* layer) {
+    if (!record) {
+        return;
+    }
+    const ExchangeTransfer t = ExchangeReadTransfer();
+    XferExchangeInt16(t, &record->ownerKind);
+    XferExchangeInt16(t, &record->style);
+    record->segmentStart = IndexAsReference(ReadInt32());
+    record->segmentEnd = IndexAsReference(ReadInt32());
+    XferExchangeFloat(t, &record->offset);
+    XferExchangeFloat(t, &record->offsetEnd);
+    XferExchangeFloat(t, &record->width);
+    XferExchangeFloat(t, &record->height);
+    XferExchangeFloat(t, &record->elevation);
+    StreamSkip(12);
+    XferExchangeByte(t, &record->flip);
+    XferExchangeFloat(t, &record->swingOrOffset);
+    XferExchangeInt16(t, &record->optionA);
+    XferExchangeInt16(t, &record->optionB);
+    XferExchangeInt16(t, &record->optionC);
+    XferExchangeFloat(t, &record->trimWidth);
+    if (StreamDamaged()) {
+        return;
+    }
+    if (HasTrimSection(record->style, t.version) && !ReadTrims(record, member, layer)) {
+        return;
+    }
+    if (ReadSide(SideOf(record, 0), layer)) {
+        ReadSide(SideOf(record, 1), layer);
+    }
+}
+
+void WriteShortOpeningImage(const OpeningRecord* record) {
+    OpeningRecord empty = {};
+    const OpeningRecord* r = record ? record : &empty;
+    uint8_t bytes[kShortImageSize] = {};
+    PutLittle16(bytes + 0, r->ownerKind);
+    PutLittle16(bytes + 2, r->style);
+    PutLittle32(bytes + 4, StoredIndex(r->segmentStart));
+    PutLittle32(bytes + 8, StoredIndex(r->segmentEnd));
+    const float placement[5] = {r->offset, r->offsetEnd, r->width, r->height, r->elevation};
+    for (int i = 0; i < 5; i++) {
+        PutLittleFloat(bytes + 12 + 4 * i, placement[i]);
+    }
+    bytes[44] = r->flip;
+    PutLittleFloat(bytes + 46, r->swingOrOffset);
+    PutLittle16(bytes + 50, r->optionA);
+    PutLittle16(bytes + 52, r->optionB);
+    PutLittleFloat(bytes + 56, r->trimWidth);
+    StreamWrite(bytes, kShortImageSize);
+}
+
+void ReadShortOpeningImage(OpeningRecord* record, PlanObject* member) {
+    uint8_t bytes[kShortImageSize];
+    if (!record || !StreamRead(bytes, kShortImageSize)) {
+        return;
+    }
+    record->ownerKind = Little16At(bytes + 0);
+    record->style = Little16At(bytes + 2);
+    record->segmentStart = IndexAsReference(Little32At(bytes + 4));
+    record->segmentEnd = IndexAsReference(Little32At(bytes + 8));
+    record->offset = LittleFloatAt(bytes + 12);
+    record->offsetEnd = LittleFloatAt(bytes + 16);
+    record->width = LittleFloatAt(bytes + 20);
+    record->height = LittleFloatAt(bytes + 24);
+    record->elevation = LittleFloatAt(bytes + 28);
+    record->flip = bytes[44];
+    record->swingOrOffset = LittleFloatAt(bytes + 46);
+    record->optionA = Little16At(bytes + 50);
+    record->optionB = Little16At(bytes + 52);
+    record->trimWidth = LittleFloatAt(bytes + 56);
+    record->sideAEffectA = record->sideAEffectB = 0;
+    record->sideBEffectA = record->sideBEffectB = 0;
+    if (member && (member->Kind == ObjectKind::Door || member->Kind == ObjectKind::Window)) {
+        // The image has no casing: both sides take the member's own material and colour.
+        for (int side = 0; side < 2; side++) {
+            OpeningSide s = SideOf(record, side);
+            *s.texture = member->Material;
+            *s.width = (uint16_t)member->TextureScales[4][0];
+            *s.height = (uint16_t)member->TextureScales[4][1];
+            *s.colour = member->LineColour;
+        }
+    }
+}
+
+void WriteExchangeRoofOpeningRecord(RoofOpeningRecord* record) {
+    RoofOpeningRecord empty = {};
+    RoofOpeningRecord* r = record ? record : &empty;
+    for (RoofOpeningMaterial& material : r->Materials) {
+        RefreshPaletteValues(material.Texture, &material.Colour, nullptr, material.TextureSize);
+    }
+    const ExchangeTransfer t = ExchangeWriteTransfer();
+    WriteInt16(r->OpeningKind);
+    WriteInt16(r->Style);
+    XferExchangeFloats(t, r->Frame, 4);
+    WriteInt32(r->FrameOption);
+    WriteExchangeByte(r->FlippedHorizontally);
+    WriteExchangeByte(r->FlippedVertically);
+    WriteInt32(0);  // the places of the owner and the placed parts
+    WriteInt32(0);
+    if (HasSkylightParts(r)) {
+        WriteInt16(kExchangeSkylightPartsBeginTag);
+        for (int list = 1; list < kRoofOpeningPartLists; list++) {
+            WriteExchangePartList(r->PartLists[list]);
+        }
+        WriteInt16(kExchangeSkylightPartsEndTag);
+    }
+    XferRoofMaterial(t, &r->Materials[0]);
+    XferRoofMaterial(t, &r->Materials[1]);
+}
+
+void ReadExchangeRoofOpeningRecord(RoofOpeningRecord* record, PlanObject* member, Layer* layer) {
+    if (!record) {
+        return;
+    }
+    const ExchangeTransfer t = ExchangeReadTransfer();
+    XferExchangeInt16(t, &record->OpeningKind);
+    XferExchangeInt16(t, &record->Style);
+    XferExchangeFloats(t, record->Frame, 4);
+    XferExchangeInt32(t, &record->FrameOption);
+    XferExchangeByte(t, &record->FlippedHorizontally);
+    XferExchangeByte(t, &record->FlippedVertically);
+    StreamSkip(8);
+    record->RecordOwner = member;
+    if (StreamDamaged()) {
+        return;
+    }
+    if (HasSkylightParts(record)) {
+        if (!ExpectExchangeTag(kExchangeSkylightPartsBeginTag)) {
+            return;
+        }
+        while (NextExchangePart(kExchangeSkylightPartsEndTag, false)) {
+            PlanObject* part = ReadExchangeObject(layer, false);
+            if (!part) {
+                continue;
+            }
+            int list = SkylightListOfKind(part->Kind);
+            if (list < 0) {
+                FreePlanObject(part);
+                continue;
+            }
+            part->Parent = member;
+            AppendObjectToList(&record->PartLists[list], part);
+        }
+        if (StreamDamaged()) {
+            return;
+        }
+    }
+    XferRoofMaterial(t, &record->Materials[0]);
+    XferRoofMaterial(t, &record->Materials[1]);
+}
+
+void WriteExchangeCabinetRecord(PlanObject* cabinet, CabinetRecord* record) {
+    CabinetRecord empty = {};
+    CabinetRecord* r = record ? record : &empty;
+    XferCabinetFields(ExchangeWriteTransfer(), r);
+    WriteInt16(kExchangeCabinetPartsBeginTag);
+    WriteContainerParts(r->doorHardware);
+    WriteContainerParts(r->drawerHardware);
+    WriteContainerParts(r->topDoorHardware);
+    WriteContainerParts(cabinet ? cabinet->LinkedObject : nullptr);
+    WriteInt16(kExchangeCabinetPartsEndTag);
+}
+
+CabinetRecord* ReadExchangeCabinetRecord(PlanObject* owner, Layer* layer) {
+    CabinetRecord* record = AllocRecordOf<CabinetRecord>("CabinetRecord");
+    if (!record) {
+        MarkStreamDamaged();  // the record has no stored length to skip it by
+        return nullptr;
+    }
+    XferCabinetFields(ExchangeReadTransfer(), record);
+    if (!StreamDamaged()) {
+        ReadCabinetParts(record, owner, layer);
+    }
+    return record;
+}
+
+void WriteExchangeMeshBlock(PlanObject* obj) {
+    const MeshHead* head = MeshOf(obj);
+    WriteInt32(kMeshBlockMark);
+    WriteExchangeText(head ? head->Name : nullptr);
+    WriteExchangeFloat(head ? head->Heading : 0.0f);
+    WriteExchangeByte(head ? head->FlippedH : 0);
+    WriteExchangeByte(head ? head->FlippedV : 0);
+    for (const MeshPart* part = head ? head->FirstPart : nullptr; part; part = part->Next) {
+        WriteMeshPart(part);
+    }
+    WriteInt16(kExchangeMeshEndTag);
+}
+
+void ReadExchangeMeshBlock(PlanObject* obj) {
+    FreeMeshData(obj);
+    ReadInt32();  // the block's mark
+    char* name = ReadExchangeText(kMaxExchangeText, "MeshHead.Name");
+    if (StreamDamaged()) {
+        FreeRecord(name);
+        return;
+    }
+    MeshHead* head = AllocRecordOf<MeshHead>("MeshHead");
+    if (!head) {
+        FreeRecord(name);
+        MarkStreamDamaged();
+        return;
+    }
+    head->Name = name;
+    obj->KindData = head;
+    head->Heading = ReadExchangeFloat();
+    head->FlippedH = ReadExchangeByte();
+    head->FlippedV = ReadExchangeByte();
+    MeshPart* last = nullptr;
+    for (;;) {
+        int16_t tag = ReadInt16();
+        if (StreamDamaged() || tag == kExchangeMeshEndTag) {
+            return;
+        }
+        if (tag != kExchangeMeshPartTag) {
+            MarkStreamDamaged();
+            return;
+        }
+        MeshPart* part = AllocRecordOf<MeshPart>("MeshPart");
+        if (!part) {
+            MarkStreamDamaged();
+            return;
+        }
+        // Linked first, so that a part cut short is released with the mesh.
+        part->Prev = last;
+        if (last) {
+            last->Next = part;
+        } else {
+            head->FirstPart = part;
+        }
+        last = part;
+        if (!ReadMeshPart(part)) {
+            return;
+        }
+    }
+}
