@@ -50,11 +50,11 @@ DesignSettings* CurrentSettings() {
     return g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
 }
 
-bool SingleObject(const ExchangeTransfer& t) {
+bool SingleObject(const Transfer& t) {
     return t.reading ? g_App.singleObjectRead != 0 : g_App.singleObjectExchange != 0;
 }
 
-void XferText(const ExchangeTransfer& t, char** text) {
+void XferText(const Transfer& t, char** text) {
     if (t.reading) {
         char* read = ReadExchangeText(kMaxExchangeText, "PlanObject.Text");
         if (!StreamDamaged()) {
@@ -66,45 +66,45 @@ void XferText(const ExchangeTransfer& t, char** text) {
     }
 }
 
-void XferMaterialGroup(const ExchangeTransfer& t, int32_t* material, int16_t* scales, RGB16* colour) {
+void XferMaterialGroup(const Transfer& t, int32_t* material, int16_t* scales, RGB16* colour) {
     XferExchangeMaterial(t, material, MaterialRule::A);
-    XferExchangeInt16s(t, scales, 2);
-    XferExchangeColour(t, colour);
+    XferInt16s(t, scales, 2);
+    XferColour(t, colour);
 }
 
 // The header fields after the object id, in the layout of the transfer's version.
-void XferHeader(const ExchangeTransfer& t, PlanObject* obj) {
+void XferHeader(const Transfer& t, PlanObject* obj) {
     const int32_t v = t.version;
-    XferExchangeInt16(t, &obj->Kind);
-    XferExchangeInt32(t, &obj->Subkind);
-    XferExchangeByte(t, &obj->Closed);
+    XferInt16(t, &obj->Kind);
+    XferInt32(t, &obj->Subkind);
+    XferUInt8(t, &obj->Closed);
     if (v >= 9000) {
-        XferExchangeByte(t, &obj->Selectable);
+        XferUInt8(t, &obj->Selectable);
     }
-    XferExchangeColour(t, &obj->FillColour);
-    XferExchangeColour(t, &obj->AccentColour);
-    XferExchangeColour(t, &obj->LineColour);
-    XferExchangeFloat(t, &obj->LineWidth);
-    XferExchangeInt16(t, &obj->LineStyle);
-    XferExchangeInt16(t, &obj->Option);
-    XferExchangeInt16(t, &obj->PointRows);
-    XferExchangeInt32(t, &obj->PointCount);
-    XferExchangeByte(t, &obj->RowsClosed);
-    XferExchangeInt16(t, &obj->SubOption);
+    XferColour(t, &obj->FillColour);
+    XferColour(t, &obj->AccentColour);
+    XferColour(t, &obj->LineColour);
+    XferFloat(t, &obj->LineWidth);
+    XferInt16(t, &obj->LineStyle);
+    XferInt16(t, &obj->Option);
+    XferInt16(t, &obj->PointRows);
+    XferInt32(t, &obj->PointCount);
+    XferUInt8(t, &obj->RowsClosed);
+    XferInt16(t, &obj->SubOption);
     XferExchangeMaterial(t, &obj->Material, MaterialRule::A);
-    XferExchangeInt16s(t, obj->TextureScales[4], 2);
-    XferExchangeFloats(t, obj->TextureFrame, 8);
-    XferExchangeInt16(t, &obj->TextureProjection);
-    XferExchangeFloat(t, &obj->Age);
+    XferInt16s(t, obj->TextureScales[4], 2);
+    XferFloats(t, obj->TextureFrame, 8);
+    XferInt16(t, &obj->TextureProjection);
+    XferFloat(t, &obj->Age);
     XferMaterialGroup(t, &obj->Material2, obj->TextureScales[0], &obj->Colour2);
     XferMaterialGroup(t, &obj->Material3, obj->TextureScales[1], &obj->Colour3);
     XferMaterialGroup(t, &obj->Material4, obj->TextureScales[2], &obj->Colour4);
     XferMaterialGroup(t, &obj->Material5, obj->TextureScales[3], &obj->Colour5);
-    XferExchangeFloat(t, &obj->Elevation);
-    XferExchangeByte(t, &obj->FloatAboveTerrain);
-    XferExchangeInt32(t, &obj->PlanBits);
-    XferExchangeFloats(t, obj->Params, 5);
-    XferExchangeInt32s(t, obj->IntParams, 2);
+    XferFloat(t, &obj->Elevation);
+    XferUInt8(t, &obj->FloatAboveTerrain);
+    XferInt32(t, &obj->PlanBits);
+    XferFloats(t, obj->Params, 5);
+    XferInt32s(t, obj->IntParams, 2);
     if (v >= 8000) {
         XferText(t, &obj->Text1);
     }
@@ -112,68 +112,68 @@ void XferHeader(const ExchangeTransfer& t, PlanObject* obj) {
         XferText(t, &obj->Text2);
     }
     if (v == 8000 && SingleObject(t)) {
-        XferExchangeInt32(t, &obj->ReflectionRef);
+        XferInt32(t, &obj->ReflectionRef);
     }
     if (v >= 9000) {
         // Only a group has a group id; any other object writes 0 and ignores what it reads.
         int32_t groupId = obj->Kind == ObjectKind::Group ? obj->GroupCode : 0;
-        XferExchangeInt32(t, &groupId);
+        XferInt32(t, &groupId);
         if (t.reading && obj->Kind == ObjectKind::Group) {
             obj->GroupCode = groupId;
         }
     }
     if (v >= 12000) {
-        XferExchangeByte(t, &obj->Reflective);
-        XferExchangeFloat(t, &obj->Reflectivity);
-        XferExchangeInt32(t, &obj->ReflectionRef);
+        XferUInt8(t, &obj->Reflective);
+        XferFloat(t, &obj->Reflectivity);
+        XferInt32(t, &obj->ReflectionRef);
     }
     if (v >= 14000) {
-        XferExchangeInt32(t, &obj->ViewLink);
-        XferExchangeInt32(t, &obj->PartGroup);
-        XferExchangeInt32(t, &obj->SpareValue);
+        XferInt32(t, &obj->ViewLink);
+        XferInt32(t, &obj->PartGroup);
+        XferInt32(t, &obj->SpareValue);
     }
     if (v >= 14100) {
-        XferExchangeFloats(t, obj->FramingSizes, 2);
-        XferExchangeInt32(t, &obj->FramingFlags);
-        XferExchangeFloats(t, obj->Framing, 6);
+        XferFloats(t, obj->FramingSizes, 2);
+        XferInt32(t, &obj->FramingFlags);
+        XferFloats(t, obj->Framing, 6);
     }
     if (v >= 15000) {
-        XferExchangeInt32s(t, obj->SurfaceMaterials, 10);
+        XferInt32s(t, obj->SurfaceMaterials, 10);
     }
 }
 
 // Point rows before the wall-side values.
-void XferPointHead(const ExchangeTransfer& t, PathPoint* p) {
-    XferExchangeInt16(t, &p->SegmentKind);
-    XferExchangeInt32(t, &p->SegmentInt);
-    XferExchangeByte(t, &p->Locked);
-    XferExchangeFloats(t, p->ControlA, 3);
-    XferExchangeFloat(t, &p->X);
-    XferExchangeFloat(t, &p->Height);
-    XferExchangeFloat(t, &p->Y);
-    XferExchangeFloats(t, p->ControlB, 3);
-    XferExchangeFloats(t, p->ControlC, 3);
+void XferPointHead(const Transfer& t, PathPoint* p) {
+    XferInt16(t, &p->SegmentKind);
+    XferInt32(t, &p->SegmentInt);
+    XferUInt8(t, &p->Locked);
+    XferFloats(t, p->ControlA, 3);
+    XferFloat(t, &p->X);
+    XferFloat(t, &p->Height);
+    XferFloat(t, &p->Y);
+    XferFloats(t, p->ControlB, 3);
+    XferFloats(t, p->ControlC, 3);
     XferMaterialGroup(t, &p->Material, p->TextureScales[0], &p->Colour);
     XferMaterialGroup(t, &p->Material2, p->TextureScales[1], &p->Colour2);
-    XferExchangeFloats(t, p->TextureCoords, 2);
-    XferExchangeFloat(t, &p->DistanceAlongRow);
-    XferExchangeFloat(t, &p->RowLength);
-    XferExchangeFloat(t, &p->Elevation);
-    XferExchangeInt16(t, &p->SegmentOption);
-    XferExchangeInt16(t, &p->SegmentOption2);
-    XferExchangeFloats(t, p->SegmentParams, 5);
-    XferExchangeInt32(t, &p->SegmentFlags);
+    XferFloats(t, p->TextureCoords, 2);
+    XferFloat(t, &p->DistanceAlongRow);
+    XferFloat(t, &p->RowLength);
+    XferFloat(t, &p->Elevation);
+    XferInt16(t, &p->SegmentOption);
+    XferInt16(t, &p->SegmentOption2);
+    XferFloats(t, p->SegmentParams, 5);
+    XferInt32(t, &p->SegmentFlags);
 }
 
 // Point rows after the wall-side values.
-void XferPointTail(const ExchangeTransfer& t, PathPoint* p) {
+void XferPointTail(const Transfer& t, PathPoint* p) {
     if (t.version >= 14100) {
-        XferExchangeInt32(t, &p->FramingFlags);
+        XferInt32(t, &p->FramingFlags);
     }
     if (t.version >= 15000) {
-        XferExchangeFloats(t, p->TextureBounds, 4);
-        XferExchangeInt16(t, &p->ProjectionCode);
-        XferExchangeInt32s(t, p->PartMaterials, 4);
+        XferFloats(t, p->TextureBounds, 4);
+        XferInt16(t, &p->ProjectionCode);
+        XferInt32s(t, p->PartMaterials, 4);
     }
 }
 
@@ -401,9 +401,9 @@ void ReadExchangeObjectHeader(PlanObject* obj) {
     if (!obj) {
         return;
     }
-    const ExchangeTransfer t = ExchangeReadTransfer();
+    const Transfer t = ExchangeReadTransfer();
     uint32_t serial = obj->Serial;
-    XferExchangeUInt32(t, &serial);
+    XferUInt32(t, &serial);
     XferHeader(t, obj);
     if (StreamDamaged()) {
         return;
@@ -424,7 +424,7 @@ void WriteExchangePoints(PlanObject* obj) {
         count++;
     }
     WriteInt32(count);
-    const ExchangeTransfer t = ExchangeWriteTransfer();
+    const Transfer t = ExchangeWriteTransfer();
     const bool sideRecords = HasWallSideRecords(obj, t.version);
     for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
         RefreshPaletteValues(p->Material, &p->Colour, nullptr, p->TextureScales[0]);
@@ -434,8 +434,8 @@ void WriteExchangePoints(PlanObject* obj) {
         if (sideRecords) {
             WriteEmptyWallSides(t.version);
         } else {
-            XferExchangeInt32(t, &p->Link1);
-            XferExchangeInt32(t, &p->Link2);
+            XferInt32(t, &p->Link1);
+            XferInt32(t, &p->Link2);
         }
         XferPointTail(t, p);
     }
@@ -453,7 +453,7 @@ void ReadExchangePoints(PlanObject* obj, Layer* layer) {
         MarkStreamDamaged();
         return;
     }
-    const ExchangeTransfer t = ExchangeReadTransfer();
+    const Transfer t = ExchangeReadTransfer();
     const bool sideRecords = HasWallSideRecords(obj, t.version);
     DesignSettings* settings = CurrentSettings();
     for (int32_t i = 0; i < count && !StreamDamaged(); i++) {
@@ -462,13 +462,13 @@ void ReadExchangePoints(PlanObject* obj, Layer* layer) {
         // A point that cannot be made is still read, so that the stream stays in step.
         PathPoint* target = point ? point : &scratch;
         uint32_t serial = target->Serial;
-        XferExchangeUInt32(t, &serial);
+        XferUInt32(t, &serial);
         XferPointHead(t, target);
         if (sideRecords) {
             ReadWallSides(layer, t.version);
         } else {
-            XferExchangeInt32(t, &target->Link1);
-            XferExchangeInt32(t, &target->Link2);
+            XferInt32(t, &target->Link1);
+            XferInt32(t, &target->Link2);
         }
         XferPointTail(t, target);
         if (!point) {

@@ -72,14 +72,14 @@ void RefreshSide(const OpeningSide& side) {
     *side.height = (uint16_t)scales[1];
 }
 
-void XferSideMaterial(const ExchangeTransfer& t, const OpeningSide& side) {
+void XferSideMaterial(const Transfer& t, const OpeningSide& side) {
     XferExchangeMaterial(t, side.texture, side.rule);
-    XferExchangeUInt16(t, side.width);
-    XferExchangeUInt16(t, side.height);
-    XferExchangeColour(t, side.colour);
+    XferUInt16(t, side.width);
+    XferUInt16(t, side.height);
+    XferColour(t, side.colour);
     if (t.version >= 15000) {
-        XferExchangeInt32(t, side.effects[0]);
-        XferExchangeInt32(t, side.effects[1]);
+        XferInt32(t, side.effects[0]);
+        XferInt32(t, side.effects[1]);
     }
 }
 
@@ -96,8 +96,8 @@ void WriteSide(const OpeningSide& side) {
 }
 
 bool ReadSide(const OpeningSide& side, Layer* layer) {
-    const ExchangeTransfer t = ExchangeReadTransfer();
-    XferExchangeByte(t, side.ownObject);
+    const Transfer t = ExchangeReadTransfer();
+    XferUInt8(t, side.ownObject);
     XferSideMaterial(t, side);
     if (StreamDamaged() || *side.ownObject != 1) {
         return !StreamDamaged();
@@ -169,12 +169,12 @@ bool ReadTrims(OpeningRecord* record, PlanObject* member, Layer* layer) {
 }
 
 // The roof-opening materials and what their part lists hold.
-void XferRoofMaterial(const ExchangeTransfer& t, RoofOpeningMaterial* material) {
+void XferRoofMaterial(const Transfer& t, RoofOpeningMaterial* material) {
     XferExchangeMaterial(t, &material->Texture, MaterialRule::C);
-    XferExchangeInt16s(t, material->TextureSize, 2);
-    XferExchangeColour(t, &material->Colour);
+    XferInt16s(t, material->TextureSize, 2);
+    XferColour(t, &material->Colour);
     if (t.version >= 15000) {
-        XferExchangeInt32s(t, material->PartMaterials, 2);
+        XferInt32s(t, material->PartMaterials, 2);
     }
 }
 
@@ -241,33 +241,33 @@ const CabinetField kCabinetFields[] = {
 
 #undef CABINET_FIELD
 
-void XferCabinetFields(const ExchangeTransfer& t, CabinetRecord* record) {
+void XferCabinetFields(const Transfer& t, CabinetRecord* record) {
     char* base = reinterpret_cast<char*>(record);
     for (const CabinetField& field : kCabinetFields) {
         void* value = base + field.offset;
         switch (field.type) {
         case CabinetFieldType::Int16:
-            XferExchangeInt16(t, static_cast<int16_t*>(value));
+            XferInt16(t, static_cast<int16_t*>(value));
             break;
         case CabinetFieldType::Int32:
-            XferExchangeInt32(t, static_cast<int32_t*>(value));
+            XferInt32(t, static_cast<int32_t*>(value));
             break;
         case CabinetFieldType::Float:
-            XferExchangeFloat(t, static_cast<float*>(value));
+            XferFloat(t, static_cast<float*>(value));
             break;
         }
     }
     CabinetMaterial* materials = CabinetMaterials(record);
     for (int i = 0; i < kCabinetMaterials; i++) {
         XferExchangeMaterial(t, &materials[i].textureId, MaterialRule::A);
-        XferExchangeInt16(t, &materials[i].scaleX);
-        XferExchangeInt16(t, &materials[i].scaleY);
-        XferExchangeUInt16(t, &materials[i].red);
-        XferExchangeUInt16(t, &materials[i].green);
-        XferExchangeUInt16(t, &materials[i].blue);
+        XferInt16(t, &materials[i].scaleX);
+        XferInt16(t, &materials[i].scaleY);
+        XferUInt16(t, &materials[i].red);
+        XferUInt16(t, &materials[i].green);
+        XferUInt16(t, &materials[i].blue);
     }
     if (t.version >= 15000) {
-        XferExchangeInt32s(t, &record->partSurfaces[0].primary, 2 * kCabinetSurfacePairs);
+        XferInt32s(t, &record->partSurfaces[0].primary, 2 * kCabinetSurfacePairs);
     }
 }
 
@@ -339,19 +339,19 @@ void WriteMeshPart(const MeshPart* part) {
     const bool whole = part->Vertices && part->TexCoords && part->Normals && part->VertexCount > 0;
     const int32_t count = whole ? part->VertexCount : 0;
     WriteInt32(count);
-    const ExchangeTransfer t = ExchangeWriteTransfer();
+    const Transfer t = ExchangeWriteTransfer();
     if (count > 0) {
-        XferExchangeFloats(t, part->Vertices, count * 3);
-        XferExchangeFloats(t, part->TexCoords, count * 2);
-        XferExchangeFloats(t, part->Normals, count * 3);
+        XferFloats(t, part->Vertices, count * 3);
+        XferFloats(t, part->TexCoords, count * 2);
+        XferFloats(t, part->Normals, count * 3);
     }
     // A mesh material travels as it is at every version.
     MeshPart stored = *part;
     WriteMaterialRefQxf(stored.Material);
-    XferExchangeInt16s(t, stored.MaterialValues, 2);
-    XferExchangeColour(t, &stored.Colour);
-    XferExchangeFloat(t, &stored.MaterialScalar);
-    XferExchangeInt32s(t, stored.MaterialInts, 3);
+    XferInt16s(t, stored.MaterialValues, 2);
+    XferColour(t, &stored.Colour);
+    XferFloat(t, &stored.MaterialScalar);
+    XferInt32s(t, stored.MaterialInts, 3);
 }
 
 float* ReadMeshArray(int32_t count, int perVertex, const char* tag) {
@@ -363,7 +363,7 @@ float* ReadMeshArray(int32_t count, int perVertex, const char* tag) {
         StreamSkip(count * perVertex * 4);
         return nullptr;
     }
-    XferExchangeFloats(ExchangeReadTransfer(), values, count * perVertex);
+    XferFloats(ExchangeReadTransfer(), values, count * perVertex);
     return values;
 }
 
@@ -381,12 +381,12 @@ bool ReadMeshPart(MeshPart* part) {
     part->Normals = ReadMeshArray(count, 3, "MeshPart.Normals");
     // A part that lost an array to exhausted memory is kept without vertices.
     part->VertexCount = (part->Vertices && part->TexCoords && part->Normals) ? count : 0;
-    const ExchangeTransfer t = ExchangeReadTransfer();
+    const Transfer t = ExchangeReadTransfer();
     part->Material = ReadMaterialRefQxf();
-    XferExchangeInt16s(t, part->MaterialValues, 2);
-    XferExchangeColour(t, &part->Colour);
-    XferExchangeFloat(t, &part->MaterialScalar);
-    XferExchangeInt32s(t, part->MaterialInts, 3);
+    XferInt16s(t, part->MaterialValues, 2);
+    XferColour(t, &part->Colour);
+    XferFloat(t, &part->MaterialScalar);
+    XferInt32s(t, part->MaterialInts, 3);
     return !StreamDamaged();
 }
 
@@ -436,7 +436,7 @@ void WriteExchangePartList(PlanObject* first) {
 void WriteExchangeOpeningRecord(OpeningRecord* record) {
     OpeningRecord empty = {};
     OpeningRecord* r = record ? record : &empty;
-    const ExchangeTransfer t = ExchangeWriteTransfer();
+    const Transfer t = ExchangeWriteTransfer();
     RefreshSide(SideOf(r, 0));
     RefreshSide(SideOf(r, 1));
     WriteInt16(r->ownerKind);
@@ -444,7 +444,7 @@ void WriteExchangeOpeningRecord(OpeningRecord* record) {
     WriteInt32(StoredIndex(r->segmentStart));
     WriteInt32(StoredIndex(r->segmentEnd));
     float placement[5] = {r->offset, r->offsetEnd, r->width, r->height, r->elevation};
-    XferExchangeFloats(t, placement, 5);
+    XferFloats(t, placement, 5);
     for (int i = 0; i < 3; i++) {
         WriteInt32(0);  // the places of the three links that exist only in memory
     }
@@ -470,23 +470,23 @@ void ReadExchangeOpeningRecord(OpeningRecord* record, PlanObject* member, Layer*
     if (!record) {
         return;
     }
-    const ExchangeTransfer t = ExchangeReadTransfer();
-    XferExchangeInt16(t, &record->ownerKind);
-    XferExchangeInt16(t, &record->style);
+    const Transfer t = ExchangeReadTransfer();
+    XferInt16(t, &record->ownerKind);
+    XferInt16(t, &record->style);
     record->segmentStart = IndexAsReference(ReadInt32());
     record->segmentEnd = IndexAsReference(ReadInt32());
-    XferExchangeFloat(t, &record->offset);
-    XferExchangeFloat(t, &record->offsetEnd);
-    XferExchangeFloat(t, &record->width);
-    XferExchangeFloat(t, &record->height);
-    XferExchangeFloat(t, &record->elevation);
+    XferFloat(t, &record->offset);
+    XferFloat(t, &record->offsetEnd);
+    XferFloat(t, &record->width);
+    XferFloat(t, &record->height);
+    XferFloat(t, &record->elevation);
     StreamSkip(12);
-    XferExchangeByte(t, &record->flip);
-    XferExchangeFloat(t, &record->swingOrOffset);
-    XferExchangeInt16(t, &record->optionA);
-    XferExchangeInt16(t, &record->optionB);
-    XferExchangeInt16(t, &record->optionC);
-    XferExchangeFloat(t, &record->trimWidth);
+    XferUInt8(t, &record->flip);
+    XferFloat(t, &record->swingOrOffset);
+    XferInt16(t, &record->optionA);
+    XferInt16(t, &record->optionB);
+    XferInt16(t, &record->optionC);
+    XferFloat(t, &record->trimWidth);
     if (StreamDamaged()) {
         return;
     }
@@ -557,10 +557,10 @@ void WriteExchangeRoofOpeningRecord(RoofOpeningRecord* record) {
     for (RoofOpeningMaterial& material : r->Materials) {
         RefreshPaletteValues(material.Texture, &material.Colour, nullptr, material.TextureSize);
     }
-    const ExchangeTransfer t = ExchangeWriteTransfer();
+    const Transfer t = ExchangeWriteTransfer();
     WriteInt16(r->OpeningKind);
     WriteInt16(r->Style);
-    XferExchangeFloats(t, r->Frame, 4);
+    XferFloats(t, r->Frame, 4);
     WriteInt32(r->FrameOption);
     WriteExchangeByte(r->FlippedHorizontally);
     WriteExchangeByte(r->FlippedVertically);
@@ -581,13 +581,13 @@ void ReadExchangeRoofOpeningRecord(RoofOpeningRecord* record, PlanObject* member
     if (!record) {
         return;
     }
-    const ExchangeTransfer t = ExchangeReadTransfer();
-    XferExchangeInt16(t, &record->OpeningKind);
-    XferExchangeInt16(t, &record->Style);
-    XferExchangeFloats(t, record->Frame, 4);
-    XferExchangeInt32(t, &record->FrameOption);
-    XferExchangeByte(t, &record->FlippedHorizontally);
-    XferExchangeByte(t, &record->FlippedVertically);
+    const Transfer t = ExchangeReadTransfer();
+    XferInt16(t, &record->OpeningKind);
+    XferInt16(t, &record->Style);
+    XferFloats(t, record->Frame, 4);
+    XferInt32(t, &record->FrameOption);
+    XferUInt8(t, &record->FlippedHorizontally);
+    XferUInt8(t, &record->FlippedVertically);
     StreamSkip(8);
     record->RecordOwner = member;
     if (StreamDamaged()) {

@@ -83,91 +83,17 @@ int32_t ExchangeWriteVersion(int32_t requested) {
     return IsExchangeVersion(requested) ? requested : kLatestExchangeVersion;
 }
 
-ExchangeTransfer ExchangeReadTransfer() {
-    return {true, g_Stream.ReadVersion};
+const RecordFormat kExchangeRecords = {true};
+
+Transfer ExchangeReadTransfer() {
+    return {true, g_Stream.ReadVersion, &kExchangeRecords};
 }
 
-ExchangeTransfer ExchangeWriteTransfer() {
-    return {false, g_Stream.WriteVersion};
+Transfer ExchangeWriteTransfer() {
+    return {false, g_Stream.WriteVersion, &kExchangeRecords};
 }
 
-void XferExchangeInt16(const ExchangeTransfer& t, int16_t* value) {
-    if (t.reading) {
-        TakeRead(value, ReadInt16);
-    } else {
-        WriteInt16(*value);
-    }
-}
-
-void XferExchangeUInt16(const ExchangeTransfer& t, uint16_t* value) {
-    if (t.reading) {
-        TakeRead(value, ReadInt16);
-    } else {
-        WriteInt16(*value);
-    }
-}
-
-void XferExchangeInt32(const ExchangeTransfer& t, int32_t* value) {
-    if (t.reading) {
-        TakeRead(value, ReadInt32);
-    } else {
-        WriteInt32(*value);
-    }
-}
-
-void XferExchangeUInt32(const ExchangeTransfer& t, uint32_t* value) {
-    if (t.reading) {
-        TakeRead(value, ReadInt32);
-    } else {
-        WriteInt32((int32_t)*value);
-    }
-}
-
-void XferExchangeFloat(const ExchangeTransfer& t, float* value) {
-    if (t.reading) {
-        TakeRead(value, ReadExchangeFloat);
-    } else {
-        WriteExchangeFloat(*value);
-    }
-}
-
-void XferExchangeByte(const ExchangeTransfer& t, uint8_t* value) {
-    if (t.reading) {
-        TakeRead(value, ReadExchangeByte);
-    } else {
-        WriteExchangeByte(*value);
-    }
-}
-
-void XferExchangeInt16s(const ExchangeTransfer& t, int16_t* values, int count) {
-    for (int i = 0; i < count; i++) {
-        XferExchangeInt16(t, &values[i]);
-    }
-}
-
-void XferExchangeInt32s(const ExchangeTransfer& t, int32_t* values, int count) {
-    for (int i = 0; i < count; i++) {
-        XferExchangeInt32(t, &values[i]);
-    }
-}
-
-void XferExchangeFloats(const ExchangeTransfer& t, float* values, int count) {
-    for (int i = 0; i < count; i++) {
-        XferExchangeFloat(t, &values[i]);
-    }
-}
-
-void XferExchangeColour(const ExchangeTransfer& t, RGB16* colour) {
-    uint16_t channels[3] = {colour->Red, colour->Green, colour->Blue};
-    for (uint16_t& channel : channels) {
-        XferExchangeUInt16(t, &channel);
-    }
-    colour->Red = channels[0];
-    colour->Green = channels[1];
-    colour->Blue = channels[2];
-}
-
-void XferExchangeMaterial(const ExchangeTransfer& t, int32_t* id, MaterialRule rule) {
+void XferExchangeMaterial(const Transfer& t, int32_t* id, MaterialRule rule) {
     if (t.reading) {
         TakeRead(id, [rule] { return ReadExchangeMaterial(rule); });
     } else {
@@ -249,37 +175,6 @@ bool ExpectExchangeBigEndianTag(int16_t tag) {
     return true;
 }
 
-int16_t Little16At(const uint8_t* bytes) {
-    return (int16_t)(bytes[0] | bytes[1] << 8);
-}
-
-int32_t Little32At(const uint8_t* bytes) {
-    return (int32_t)((uint32_t)bytes[0] | (uint32_t)bytes[1] << 8 | (uint32_t)bytes[2] << 16 |
-                     (uint32_t)bytes[3] << 24);
-}
-
-float LittleFloatAt(const uint8_t* bytes) {
-    int32_t bits = Little32At(bytes);
-    float value;
-    memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-void PutLittle16(uint8_t* bytes, int16_t value) {
-    bytes[0] = (uint8_t)value;
-    bytes[1] = (uint8_t)((uint16_t)value >> 8);
-}
-
-void PutLittle32(uint8_t* bytes, int32_t value) {
-    for (int i = 0; i < 4; i++) {
-        bytes[i] = (uint8_t)((uint32_t)value >> (8 * i));
-    }
-}
-
-void PutLittleFloat(uint8_t* bytes, float value) {
-    PutLittle32(bytes, FloatBits(value));
-}
-
 void WriteExchangeMaterial(int32_t id, MaterialRule rule) {
     const int32_t version = g_Stream.WriteVersion;
     if (rule == MaterialRule::A && version < 8000) {
@@ -318,9 +213,9 @@ void RefreshPaletteValues(int32_t id, RGB16* colour, RGB16* secondColour, int16_
 
 void WriteExchangeFont(const LOGFONTA* font) {
     LOGFONTA stored = font ? *font : LOGFONTA{};
-    const ExchangeTransfer t = ExchangeWriteTransfer();
+    const Transfer t = ExchangeWriteTransfer();
     int32_t values[5] = {stored.lfHeight, stored.lfWidth, stored.lfEscapement, stored.lfOrientation, stored.lfWeight};
-    XferExchangeInt32s(t, values, 5);
+    XferInt32s(t, values, 5);
     uint8_t flags[8] = {stored.lfItalic,         stored.lfUnderline,     stored.lfStrikeOut, stored.lfCharSet,
                         stored.lfOutPrecision,   stored.lfClipPrecision, stored.lfQuality,   stored.lfPitchAndFamily};
     StreamWrite(flags, sizeof flags);

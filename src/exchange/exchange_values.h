@@ -9,6 +9,8 @@
 #include <cstdint>
 
 #include "core/rgb16.h"
+#include "io/byte_stream.h"
+#include "io/record_transfer.h"
 
 struct Layer;
 
@@ -75,27 +77,30 @@ constexpr int32_t kExchangeFontSize = 60;
 // How a material reference is written at the version being written (see WriteExchangeMaterial).
 enum class MaterialRule { A, B, C };
 
-// One walk over a record's fields serves both directions: while reading it fills the fields
-// from the stream (a field keeps its value when the read fails), while writing it stores them.
-struct ExchangeTransfer {
-    bool reading;
-    int32_t version;             // ReadVersion while reading, WriteVersion while writing
-};
+// The exchange format of the shared record walks (io/record_transfer.h): little-endian, a field
+// keeping its value when the read fails.
+extern const RecordFormat kExchangeRecords;
 
-ExchangeTransfer ExchangeReadTransfer();
-ExchangeTransfer ExchangeWriteTransfer();
+using ExchangeTransfer = Transfer;
 
-void XferExchangeInt16(const ExchangeTransfer& t, int16_t* value);
-void XferExchangeUInt16(const ExchangeTransfer& t, uint16_t* value);
-void XferExchangeInt32(const ExchangeTransfer& t, int32_t* value);
-void XferExchangeUInt32(const ExchangeTransfer& t, uint32_t* value);
-void XferExchangeFloat(const ExchangeTransfer& t, float* value);
-void XferExchangeByte(const ExchangeTransfer& t, uint8_t* value);
-void XferExchangeInt16s(const ExchangeTransfer& t, int16_t* values, int count);
-void XferExchangeInt32s(const ExchangeTransfer& t, int32_t* values, int count);
-void XferExchangeFloats(const ExchangeTransfer& t, float* values, int count);
-void XferExchangeColour(const ExchangeTransfer& t, RGB16* colour);   // three i16 channels
-void XferExchangeMaterial(const ExchangeTransfer& t, int32_t* id, MaterialRule rule);
+// Transfers in the exchange format at ReadVersion / WriteVersion.
+Transfer ExchangeReadTransfer();
+Transfer ExchangeWriteTransfer();
+
+// The shared typed transfers under the names callers of the exchange format know them by.
+inline void XferExchangeInt16(const Transfer& t, int16_t* value) {
+    XferInt16(t, value);
+}
+
+inline void XferExchangeFloat(const Transfer& t, float* value) {
+    XferFloat(t, value);
+}
+
+inline void XferExchangeColour(const Transfer& t, RGB16* colour) {
+    XferColour(t, colour);
+}
+
+void XferExchangeMaterial(const Transfer& t, int32_t* id, MaterialRule rule);
 
 // A float through the 4-byte integer path (its bits, little-endian).
 void WriteExchangeFloat(float value);
@@ -120,14 +125,6 @@ void WriteExchangeBigEndianTag(int16_t tag);
 // the data, marks the stream damaged. True when it was the tag.
 bool ExpectExchangeTag(int16_t tag);
 bool ExpectExchangeBigEndianTag(int16_t tag);
-
-// Little-endian values inside byte images (records kept or stored as their memory image).
-int16_t Little16At(const uint8_t* bytes);
-int32_t Little32At(const uint8_t* bytes);
-float LittleFloatAt(const uint8_t* bytes);
-void PutLittle16(uint8_t* bytes, int16_t value);
-void PutLittle32(uint8_t* bytes, int32_t value);
-void PutLittleFloat(uint8_t* bytes, float value);
 
 // A material reference: an id below 20000 as one i32; a custom texture as i32 -1 and its file
 // name from the design's texture table (length 0 when the table has no name). Rule A writes the

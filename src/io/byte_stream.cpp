@@ -1,5 +1,5 @@
 // The design stream: target selection, the growing write buffer, bounds-checked reads and the
-// big-endian typed values.
+// big-endian typed values, and the little-endian values of byte images.
 #include "io/byte_stream.h"
 
 #include <climits>
@@ -363,6 +363,39 @@ void StreamWriteFloat(float value) {
 
 void StreamWriteUInt8(uint8_t value) {
     StreamWrite(&value, 1);
+}
+
+int16_t Little16At(const uint8_t* bytes) {
+    return (int16_t)(bytes[0] | bytes[1] << 8);
+}
+
+int32_t Little32At(const uint8_t* bytes) {
+    return (int32_t)((uint32_t)bytes[0] | (uint32_t)bytes[1] << 8 | (uint32_t)bytes[2] << 16 |
+                     (uint32_t)bytes[3] << 24);
+}
+
+float LittleFloatAt(const uint8_t* bytes) {
+    int32_t bits = Little32At(bytes);
+    float value;
+    memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+void PutLittle16(uint8_t* bytes, int16_t value) {
+    bytes[0] = (uint8_t)value;
+    bytes[1] = (uint8_t)((uint16_t)value >> 8);
+}
+
+void PutLittle32(uint8_t* bytes, int32_t value) {
+    for (int i = 0; i < 4; i++) {
+        bytes[i] = (uint8_t)((uint32_t)value >> (8 * i));
+    }
+}
+
+void PutLittleFloat(uint8_t* bytes, float value) {
+    int32_t bits;
+    memcpy(&bits, &value, sizeof bits);
+    PutLittle32(bytes, bits);
 }
 
 uint16_t SwapBytes16(uint16_t value) {

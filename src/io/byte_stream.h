@@ -120,6 +120,14 @@ uint32_t ReadUInt32Value();
 float ReadFloatValue();
 uint8_t ReadUInt8Value();
 
+// Little-endian values inside byte images (exchange files, records kept as their memory image).
+int16_t Little16At(const uint8_t* bytes);
+int32_t Little32At(const uint8_t* bytes);
+float LittleFloatAt(const uint8_t* bytes);
+void PutLittle16(uint8_t* bytes, int16_t value);
+void PutLittle32(uint8_t* bytes, int32_t value);
+void PutLittleFloat(uint8_t* bytes, float value);
+
 uint16_t SwapBytes16(uint16_t value);
 uint32_t SwapBytes32(uint32_t value);
 float SwapFloatBytes(uint32_t stored);

@@ -1,7 +1,6 @@
 // Opening records of wall and deck members, skylight records of roof openings, and the
 // conversion of the members' segment references to point positions and back.
 #include <cstdint>
-#include <cstring>
 
 #include "core/memory.h"
 #include "core/needs_selection.h"
@@ -181,22 +180,6 @@ int SkylightListOfKind(int16_t kind) {
     }
 }
 
-int32_t LittleEndian32(const uint8_t* bytes) {
-    return (int32_t)((uint32_t)bytes[0] | (uint32_t)bytes[1] << 8 | (uint32_t)bytes[2] << 16 |
-                     (uint32_t)bytes[3] << 24);
-}
-
-int16_t LittleEndian16(const uint8_t* bytes) {
-    return (int16_t)(bytes[0] | bytes[1] << 8);
-}
-
-float LittleEndianFloat(const uint8_t* bytes) {
-    int32_t bits = LittleEndian32(bytes);
-    float value;
-    memcpy(&value, &bits, 4);
-    return value;
-}
-
 bool IsWallOrDeck(const PlanObject* host) {
     return host && (host->Kind == ObjectKind::Wall || host->Kind == ObjectKind::Deck);
 }
@@ -292,21 +275,21 @@ void ReadOldOpeningRecord(OpeningRecord* record, PlanObject* member) {
         return;
     }
     // A raw image of the record as it lay in memory: little-endian, packed, 32-bit links.
-    record->ownerKind = LittleEndian16(bytes + 0);
-    record->style = LittleEndian16(bytes + 2);
-    record->segmentStart = IndexAsReference(LittleEndian32(bytes + 4));
-    record->segmentEnd = IndexAsReference(LittleEndian32(bytes + 8));
-    record->offset = LittleEndianFloat(bytes + 12);
-    record->offsetEnd = LittleEndianFloat(bytes + 16);
-    record->width = LittleEndianFloat(bytes + 20);
-    record->height = LittleEndianFloat(bytes + 24);
-    record->elevation = LittleEndianFloat(bytes + 28);
+    record->ownerKind = Little16At(bytes + 0);
+    record->style = Little16At(bytes + 2);
+    record->segmentStart = IndexAsReference(Little32At(bytes + 4));
+    record->segmentEnd = IndexAsReference(Little32At(bytes + 8));
+    record->offset = LittleFloatAt(bytes + 12);
+    record->offsetEnd = LittleFloatAt(bytes + 16);
+    record->width = LittleFloatAt(bytes + 20);
+    record->height = LittleFloatAt(bytes + 24);
+    record->elevation = LittleFloatAt(bytes + 28);
     record->flip = bytes[44];
-    record->swingOrOffset = LittleEndianFloat(bytes + 46);
-    record->optionA = LittleEndian16(bytes + 50);
-    record->optionB = LittleEndian16(bytes + 52);
-    record->optionC = LittleEndian16(bytes + 54);
-    record->trimWidth = LittleEndianFloat(bytes + 56);
+    record->swingOrOffset = LittleFloatAt(bytes + 46);
+    record->optionA = Little16At(bytes + 50);
+    record->optionB = Little16At(bytes + 52);
+    record->optionC = Little16At(bytes + 54);
+    record->trimWidth = LittleFloatAt(bytes + 56);
     if (member && (member->Kind == ObjectKind::Door || member->Kind == ObjectKind::Window)) {
         for (int side = 0; side < 2; side++) {
             OpeningSide s = SideOf(record, side);

@@ -1,23 +1,57 @@
-// Field transfers shared by the record readers and writers.
+// Field transfers shared by the record readers and writers of both stream formats.
 #include "io/record_transfer.h"
 
 #include <cstring>
 
 #include "io/byte_stream.h"
 #include "io/material_refs.h"
+#include "io/object_records.h"
 
 static_assert(sizeof(float) == 4 && sizeof(RGB16) == 6, "raw fields keep their stored sizes");
 
+const RecordFormat kDesignRecords = {false};
+
+namespace {
+
+// Little-endian reads take their value only while the stream is undamaged.
+bool ReadLittle(uint8_t* bytes, int32_t count) {
+    return StreamRead(bytes, count) && !StreamDamaged();
+}
+
+template <typename T> void XferLittle16(const Transfer& t, T* value) {
+    uint8_t bytes[2];
+    if (!t.reading) {
+        PutLittle16(bytes, (int16_t)*value);
+        StreamWrite(bytes, 2);
+    } else if (ReadLittle(bytes, 2)) {
+        *value = (T)Little16At(bytes);
+    }
+}
+
+template <typename T> void XferLittle32(const Transfer& t, T* value) {
+    uint8_t bytes[4];
+    if (!t.reading) {
+        PutLittle32(bytes, (int32_t)*value);
+        StreamWrite(bytes, 4);
+    } else if (ReadLittle(bytes, 4)) {
+        *value = (T)Little32At(bytes);
+    }
+}
+
+} // namespace
+
 Transfer ReadTransfer() {
-    return Transfer{true, g_Stream.ReadVersion};
+    return Transfer{true, g_Stream.ReadVersion, &kDesignRecords};
 }
 
 Transfer WriteTransfer() {
-    return Transfer{false, g_Stream.WriteVersion};
+    return Transfer{false, g_Stream.WriteVersion, &kDesignRecords};
 }
 
 void XferInt16(const Transfer& t, int16_t* value) {
-    if (t.reading) {
+    if (t.format->littleEndian) {
+        XferLittle16(t, value);
+    } else if (t.reading) {
         StreamReadInt16(value);
     } else {
         StreamWriteInt16(*value);
@@ -25,7 +59,9 @@ void XferInt16(const Transfer& t, int16_t* value) {
 }
 
 void XferUInt16(const Transfer& t, uint16_t* value) {
-    if (t.reading) {
+    if (t.format->littleEndian) {
+        XferLittle16(t, value);
+    } else if (t.reading) {
         StreamReadUInt16(value);
     } else {
         StreamWriteUInt16(*value);
@@ -33,7 +69,9 @@ void XferUInt16(const Transfer& t, uint16_t* value) {
 }
 
 void XferInt32(const Transfer& t, int32_t* value) {
-    if (t.reading) {
+    if (t.format->littleEndian) {
+        XferLittle32(t, value);
+    } else if (t.reading) {
         StreamReadInt32(value);
     } else {
         StreamWriteInt32(*value);
@@ -41,7 +79,9 @@ void XferInt32(const Transfer& t, int32_t* value) {
 }
 
 void XferUInt32(const Transfer& t, uint32_t* value) {
-    if (t.reading) {
+    if (t.format->littleEndian) {
+        XferLittle32(t, value);
+    } else if (t.reading) {
         StreamReadUInt32(value);
     } else {
         StreamWriteUInt32(*value);
@@ -49,7 +89,16 @@ void XferUInt32(const Transfer& t, uint32_t* value) {
 }
 
 void XferFloat(const Transfer& t, float* value) {
-    if (t.reading) {
+    if (t.format->littleEndian) {
+        // The float's bits as a little-endian int32.
+        uint8_t bytes[4];
+        if (!t.reading) {
+            PutLittleFloat(bytes, *value);
+            StreamWrite(bytes, 4);
+        } else if (ReadLittle(bytes, 4)) {
+            *value = LittleFloatAt(bytes);
+        }
+    } else if (t.reading) {
         StreamReadFloat(value);
     } else {
         StreamWriteFloat(*value);
@@ -75,10 +124,15 @@ void XferInt32s(const Transfer& t, int32_t* values, int count) {
 }
 
 void XferUInt8(const Transfer& t, uint8_t* value) {
-    if (t.reading) {
+    if (!t.reading) {
+        StreamWriteUInt8(*value);
+    } else if (!t.format->littleEndian) {
         StreamReadUInt8(value);
     } else {
-        StreamWriteUInt8(*value);
+        uint8_t byte;
+        if (ReadLittle(&byte, 1)) {
+            *value = byte;
+        }
     }
 }
 
