@@ -1,6 +1,7 @@
-// Records nested in exchange object records: opening records in their full and short forms,
-// roof-opening records, cabinet records with their parts, the mesh of imported-mesh groups, and
-// the part lists between begin and end tags.
+// Records nested in exchange object records: the exchange format of the record walks shared with
+// the design stream (io/opening_records.cpp) with the palette refresh before an opening or
+// roof-opening record is written, the short opening image, cabinet records with their parts, the
+// mesh of imported-mesh groups, and the part lists between begin and end tags.
 #include "exchange/exchange_records.h"
 
 #include <cstddef>
@@ -18,6 +19,7 @@
 #include "exchange/exchange_objects.h"
 #include "exchange/exchange_values.h"
 #include "io/byte_stream.h"
+#include "io/kind_extras.h"
 #include "io/material_refs.h"
 #include "io/object_records.h"
 
@@ -26,13 +28,6 @@ namespace {
 constexpr int32_t kShortImageSize = 60;
 constexpr int32_t kMeshBlockMark = 8000;
 constexpr int32_t kMeshVertexBytes = 32;  // position, texture coordinates and normal
-
-// The trim lists an opening record carries, and where read trims go by their kind.
-constexpr int kTrimLists = 5;
-constexpr int kOutlineTrims = 0;
-constexpr int kOtherTrims = 1;
-constexpr int kPanelTrims = 2;
-constexpr int kLibraryTrims = 4;
 
 // While a wall or deck is written or read, the segment references of its children hold
 // positions in the host's point list.
@@ -44,159 +39,34 @@ PathPoint* IndexAsReference(int32_t index) {
     return reinterpret_cast<PathPoint*>((intptr_t)index);
 }
 
-// One side of an opening record: its object flag, casing material and side object.
-struct OpeningSide {
-    uint8_t* ownObject;
-    int32_t* texture;
-    uint16_t* width;
-    uint16_t* height;
-    RGB16* colour;
-    int32_t* effects[2];
-    PlanObject** object;
-    MaterialRule rule;
-};
-
-OpeningSide SideOf(OpeningRecord* r, int side) {
-    if (side == 0) {
-        return {&r->sideAOwnMoulding, &r->sideATexture, &r->sideATextureWidth, &r->sideATextureHeight,
-                &r->sideAColour, {&r->sideAEffectA, &r->sideAEffectB}, &r->sideAMoulding, MaterialRule::B};
-    }
-    return {&r->sideBOwnMoulding, &r->sideBTexture, &r->sideBTextureWidth, &r->sideBTextureHeight,
-            &r->sideBColour, {&r->sideBEffectA, &r->sideBEffectB}, &r->sideBMoulding, MaterialRule::C};
+// Before a side is written, its palette reference refreshes the colour and scales beside it.
+void RefreshSide(int32_t texture, RGB16* colour, uint16_t* width, uint16_t* height) {
+    int16_t scales[2] = {(int16_t)*width, (int16_t)*height};
+    RefreshPaletteValues(texture, colour, nullptr, scales);
+    *width = (uint16_t)scales[0];
+    *height = (uint16_t)scales[1];
 }
 
-void RefreshSide(const OpeningSide& side) {
-    int16_t scales[2] = {(int16_t)*side.width, (int16_t)*side.height};
-    RefreshPaletteValues(*side.texture, side.colour, nullptr, scales);
-    *side.width = (uint16_t)scales[0];
-    *side.height = (uint16_t)scales[1];
-}
-
-void XferSideMaterial(const Transfer& t, const OpeningSide& side) {
-    XferExchangeMaterial(t, side.texture, side.rule);
-    XferUInt16(t, side.width);
-    XferUInt16(t, side.height);
-    XferColour(t, side.colour);
-    if (t.version >= 15000) {
-        XferInt32(t, side.effects[0]);
-        XferInt32(t, side.effects[1]);
-    }
-}
-
-void WriteSide(const OpeningSide& side) {
-    // The flag is only stored set when there is an object to follow it.
-    uint8_t flag = *side.object ? *side.ownObject : 0;
-    WriteExchangeByte(flag);
-    XferSideMaterial(ExchangeWriteTransfer(), side);
+// Only a flag of 1 announces an object on an opening side, between tags 210 and 211.
+void WriteExchangeSideObject(uint8_t flag, PlanObject* obj) {
     if (flag == 1) {
         WriteInt16(kExchangeSideObjectBeginTag);
-        WriteExchangeObjectTree(*side.object);
+        WriteExchangeObjectTree(obj);
         WriteInt16(kExchangeSideObjectEndTag);
     }
 }
 
-bool ReadSide(const OpeningSide& side, Layer* layer) {
-    const Transfer t = ExchangeReadTransfer();
-    XferUInt8(t, side.ownObject);
-    XferSideMaterial(t, side);
-    if (StreamDamaged() || *side.ownObject != 1) {
-        return !StreamDamaged();
+// A side keeps the object it had when none comes back.
+bool ReadExchangeSideObjectInto(uint8_t flag, PlanObject** slot, Layer* layer) {
+    if (flag != 1) {
+        return true;
     }
     PlanObject* obj = ReadExchangeSideObject(layer);
     if (obj) {
-        FreePlanObject(*side.object);
-        *side.object = obj;
+        FreePlanObject(*slot);
+        *slot = obj;
     }
     return !StreamDamaged();
-}
-
-bool HasTrimSection(int16_t style, int32_t version) {
-    return style == kCustomDoorStyle || style == kCustomWindowStyle || version >= 14000;
-}
-
-int TrimListOfKind(int16_t kind) {
-    switch (kind) {
-    case 61:
-        return kOutlineTrims;
-    case 128:
-        return kPanelTrims;
-    case ObjectKind::LibraryObject:
-        return kLibraryTrims;
-    default:
-        return kOtherTrims;
-    }
-}
-
-// The library trims of an opening live in one container whose members they are, as after a
-// design file is read; the container itself is written with them and left out again on reading.
-void WrapLibraryTrims(OpeningRecord* record, PlanObject* member) {
-    PlanObject* trims = record->customParts[kLibraryTrims];
-    if (!trims) {
-        return;
-    }
-    PlanObject* container = CreatePlanObject(ObjectKind::ComponentGeometry, 0, 1, nullptr, nullptr, 1.0f,
-                                             kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, member,
-                                             member ? member->Layer : nullptr, nullptr);
-    if (!container) {
-        return;  // the trims stay listed on their own
-    }
-    container->PlanBits = member ? member->PlanBits : 0;
-    container->Params[0] = 0;
-    container->FirstChild = trims;
-    for (PlanObject* trim = trims; trim; trim = trim->Next) {
-        trim->Parent = container;
-    }
-    record->customParts[kLibraryTrims] = container;
-}
-
-bool ReadTrims(OpeningRecord* record, PlanObject* member, Layer* layer) {
-    if (!ExpectExchangeTag(kExchangeTrimBeginTag)) {
-        return false;
-    }
-    while (NextExchangePart(kExchangeTrimEndTag, false)) {
-        PlanObject* trim = ReadExchangeObject(layer, false);
-        if (!trim) {
-            continue;
-        }
-        trim->Parent = member;
-        AppendObjectToList(&record->customParts[TrimListOfKind(trim->Kind)], trim);
-    }
-    if (StreamDamaged()) {
-        return false;
-    }
-    WrapLibraryTrims(record, member);
-    return true;
-}
-
-// The roof-opening materials and what their part lists hold.
-void XferRoofMaterial(const Transfer& t, RoofOpeningMaterial* material) {
-    XferExchangeMaterial(t, &material->Texture, MaterialRule::C);
-    XferInt16s(t, material->TextureSize, 2);
-    XferColour(t, &material->Colour);
-    if (t.version >= 15000) {
-        XferInt32s(t, material->PartMaterials, 2);
-    }
-}
-
-bool HasSkylightParts(const RoofOpeningRecord* record) {
-    return record->OpeningKind == ObjectKind::Skylight && record->Style == kCustomSkylightStyle;
-}
-
-int SkylightListOfKind(int16_t kind) {
-    switch (kind) {
-    case 61:
-        return 1;
-    case 19:
-        return 2;
-    case 128:
-        return 3;
-    case 158:
-        return 4;
-    case 165:
-        return 5;
-    default:
-        return -1;
-    }
 }
 
 // The cabinet record's fields before its materials, in stored order.
@@ -427,75 +297,36 @@ PlanObject* ReadExchangeSideObject(Layer* layer) {
     return obj;
 }
 
+const RecordFormat kExchangeRecords = {
+    true,  // little-endian
+    kExchangeObjectTag,
+    14000,  // part lists
+    15000,  // surfaces
+    5,      // opening part lists: the library list from 14000
+    4,
+    XferExchangeMaterial,
+    WriteExchangeObjectTree,
+    ReadExchangeObject,
+    WriteExchangeSideObject,
+    ReadExchangeSideObjectInto,
+};
+
 void WriteExchangePartList(PlanObject* first) {
-    for (PlanObject* obj = first; obj; obj = obj->Next) {
-        WriteExchangeObjectTree(obj);
-    }
+    WritePartList(ExchangeWriteTransfer(), first);
 }
 
 void WriteExchangeOpeningRecord(OpeningRecord* record) {
-    OpeningRecord empty = {};
-    OpeningRecord* r = record ? record : &empty;
-    const Transfer t = ExchangeWriteTransfer();
-    RefreshSide(SideOf(r, 0));
-    RefreshSide(SideOf(r, 1));
-    WriteInt16(r->ownerKind);
-    WriteInt16(r->style);
-    WriteInt32(StoredIndex(r->segmentStart));
-    WriteInt32(StoredIndex(r->segmentEnd));
-    float placement[5] = {r->offset, r->offsetEnd, r->width, r->height, r->elevation};
-    XferFloats(t, placement, 5);
-    for (int i = 0; i < 3; i++) {
-        WriteInt32(0);  // the places of the three links that exist only in memory
+    if (record) {
+        RefreshSide(record->sideATexture, &record->sideAColour, &record->sideATextureWidth,
+                    &record->sideATextureHeight);
+        RefreshSide(record->sideBTexture, &record->sideBColour, &record->sideBTextureWidth,
+                    &record->sideBTextureHeight);
     }
-    WriteExchangeByte(r->flip);
-    WriteExchangeFloat(r->swingOrOffset);
-    WriteInt16(r->optionA);
-    WriteInt16(r->optionB);
-    WriteInt16(r->optionC);
-    WriteExchangeFloat(r->trimWidth);
-    if (HasTrimSection(r->style, t.version)) {
-        WriteInt16(kExchangeTrimBeginTag);
-        const int lists = t.version >= 14000 ? kTrimLists : kTrimLists - 1;
-        for (int list = 0; list < lists; list++) {
-            WriteExchangePartList(r->customParts[list]);
-        }
-        WriteInt16(kExchangeTrimEndTag);
-    }
-    WriteSide(SideOf(r, 0));
-    WriteSide(SideOf(r, 1));
+    WriteOpeningRecord(ExchangeWriteTransfer(), record);
 }
 
 void ReadExchangeOpeningRecord(OpeningRecord* record, PlanObject* member, Layer* layer) {
-    if (!record) {
-        return;
-    }
-    const Transfer t = ExchangeReadTransfer();
-    XferInt16(t, &record->ownerKind);
-    XferInt16(t, &record->style);
-    record->segmentStart = IndexAsReference(ReadInt32());
-    record->segmentEnd = IndexAsReference(ReadInt32());
-    XferFloat(t, &record->offset);
-    XferFloat(t, &record->offsetEnd);
-    XferFloat(t, &record->width);
-    XferFloat(t, &record->height);
-    XferFloat(t, &record->elevation);
-    StreamSkip(12);
-    XferUInt8(t, &record->flip);
-    XferFloat(t, &record->swingOrOffset);
-    XferInt16(t, &record->optionA);
-    XferInt16(t, &record->optionB);
-    XferInt16(t, &record->optionC);
-    XferFloat(t, &record->trimWidth);
-    if (StreamDamaged()) {
-        return;
-    }
-    if (HasTrimSection(record->style, t.version) && !ReadTrims(record, member, layer)) {
-        return;
-    }
-    if (ReadSide(SideOf(record, 0), layer)) {
-        ReadSide(SideOf(record, 1), layer);
-    }
+    ReadOpeningRecord(ExchangeReadTransfer(), record, member, layer);
 }
 
 void WriteShortOpeningImage(const OpeningRecord* record) {
@@ -540,82 +371,25 @@ void ReadShortOpeningImage(OpeningRecord* record, PlanObject* member) {
     record->sideAEffectA = record->sideAEffectB = 0;
     record->sideBEffectA = record->sideBEffectB = 0;
     if (member && (member->Kind == ObjectKind::Door || member->Kind == ObjectKind::Window)) {
-        // The image has no casing: both sides take the member's own material and colour.
-        for (int side = 0; side < 2; side++) {
-            OpeningSide s = SideOf(record, side);
-            *s.texture = member->Material;
-            *s.width = (uint16_t)member->TextureScales[4][0];
-            *s.height = (uint16_t)member->TextureScales[4][1];
-            *s.colour = member->LineColour;
-        }
+        // The image has no casing: both sides take the member's own material, scales and colour.
+        record->sideATexture = record->sideBTexture = member->Material;
+        record->sideATextureWidth = record->sideBTextureWidth = (uint16_t)member->TextureScales[4][0];
+        record->sideATextureHeight = record->sideBTextureHeight = (uint16_t)member->TextureScales[4][1];
+        record->sideAColour = record->sideBColour = member->LineColour;
     }
 }
 
 void WriteExchangeRoofOpeningRecord(RoofOpeningRecord* record) {
-    RoofOpeningRecord empty = {};
-    RoofOpeningRecord* r = record ? record : &empty;
-    for (RoofOpeningMaterial& material : r->Materials) {
-        RefreshPaletteValues(material.Texture, &material.Colour, nullptr, material.TextureSize);
-    }
-    const Transfer t = ExchangeWriteTransfer();
-    WriteInt16(r->OpeningKind);
-    WriteInt16(r->Style);
-    XferFloats(t, r->Frame, 4);
-    WriteInt32(r->FrameOption);
-    WriteExchangeByte(r->FlippedHorizontally);
-    WriteExchangeByte(r->FlippedVertically);
-    WriteInt32(0);  // the places of the owner and the placed parts
-    WriteInt32(0);
-    if (HasSkylightParts(r)) {
-        WriteInt16(kExchangeSkylightPartsBeginTag);
-        for (int list = 1; list < kRoofOpeningPartLists; list++) {
-            WriteExchangePartList(r->PartLists[list]);
+    if (record) {
+        for (RoofOpeningMaterial& material : record->Materials) {
+            RefreshPaletteValues(material.Texture, &material.Colour, nullptr, material.TextureSize);
         }
-        WriteInt16(kExchangeSkylightPartsEndTag);
     }
-    XferRoofMaterial(t, &r->Materials[0]);
-    XferRoofMaterial(t, &r->Materials[1]);
+    WriteSkylightRecord(ExchangeWriteTransfer(), record);
 }
 
 void ReadExchangeRoofOpeningRecord(RoofOpeningRecord* record, PlanObject* member, Layer* layer) {
-    if (!record) {
-        return;
-    }
-    const Transfer t = ExchangeReadTransfer();
-    XferInt16(t, &record->OpeningKind);
-    XferInt16(t, &record->Style);
-    XferFloats(t, record->Frame, 4);
-    XferInt32(t, &record->FrameOption);
-    XferUInt8(t, &record->FlippedHorizontally);
-    XferUInt8(t, &record->FlippedVertically);
-    StreamSkip(8);
-    record->RecordOwner = member;
-    if (StreamDamaged()) {
-        return;
-    }
-    if (HasSkylightParts(record)) {
-        if (!ExpectExchangeTag(kExchangeSkylightPartsBeginTag)) {
-            return;
-        }
-        while (NextExchangePart(kExchangeSkylightPartsEndTag, false)) {
-            PlanObject* part = ReadExchangeObject(layer, false);
-            if (!part) {
-                continue;
-            }
-            int list = SkylightListOfKind(part->Kind);
-            if (list < 0) {
-                FreePlanObject(part);
-                continue;
-            }
-            part->Parent = member;
-            AppendObjectToList(&record->PartLists[list], part);
-        }
-        if (StreamDamaged()) {
-            return;
-        }
-    }
-    XferRoofMaterial(t, &record->Materials[0]);
-    XferRoofMaterial(t, &record->Materials[1]);
+    ReadSkylightRecord(ExchangeReadTransfer(), record, member, layer);
 }
 
 void WriteExchangeCabinetRecord(PlanObject* cabinet, CabinetRecord* record) {

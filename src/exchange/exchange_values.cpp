@@ -83,8 +83,6 @@ int32_t ExchangeWriteVersion(int32_t requested) {
     return IsExchangeVersion(requested) ? requested : kLatestExchangeVersion;
 }
 
-const RecordFormat kExchangeRecords = {true};
-
 Transfer ExchangeReadTransfer() {
     return {true, g_Stream.ReadVersion, &kExchangeRecords};
 }

@@ -74,9 +74,6 @@ constexpr int32_t kMaxExchangeText = 1 << 20;
 // Bytes of a stored font (a LOGFONTA image).
 constexpr int32_t kExchangeFontSize = 60;
 
-// How a material reference is written at the version being written (see WriteExchangeMaterial).
-enum class MaterialRule { A, B, C };
-
 // The exchange format of the shared record walks (io/record_transfer.h): little-endian, a field
 // keeping its value when the read fails.
 extern const RecordFormat kExchangeRecords;

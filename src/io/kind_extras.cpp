@@ -131,7 +131,7 @@ void WriteMembers(PlanObject* host, int16_t tag) {
         WritePointList(member);
         OpeningRecord* record = OpeningRecordOf(member);
         if (v >= 10800) {
-            WriteOpeningRecord(record);
+            WriteOpeningRecord(WriteTransfer(), record);
         } else {
             WriteOldOpeningRecord(record);
         }
@@ -186,7 +186,7 @@ void ReadMembers(PlanObject* host, Layer* layer, int16_t tag) {
             return;
         }
         if (v >= 10800) {
-            ReadOpeningRecord(record, member, layer);
+            ReadOpeningRecord(ReadTransfer(), record, member, layer);
         } else {
             ReadOldOpeningRecord(record, member);
         }
@@ -246,7 +246,7 @@ void WriteRoofMembers(PlanObject* roof) {
         StreamWriteInt16(kRoofMemberTag);
         WriteObjectHeader(member);
         WritePointList(member);
-        WriteSkylightRecord(static_cast<RoofOpeningRecord*>(member->KindData));
+        WriteSkylightRecord(WriteTransfer(), static_cast<RoofOpeningRecord*>(member->KindData));
     }
 }
 
@@ -269,7 +269,7 @@ void ReadRoofMembers(PlanObject* roof, Layer* layer) {
             MarkStreamDamaged();
             return;
         }
-        ReadSkylightRecord(record, member, layer);
+        ReadSkylightRecord(ReadTransfer(), record, member, layer);
         if (StreamDamaged() || !IsRoofOpening(member)) {
             FreeRoofOpeningRecord(record);
             if (StreamDamaged()) {

@@ -9,6 +9,7 @@ struct Layer;
 struct OpeningRecord;
 struct PlanObject;
 struct RoofOpeningRecord;
+struct Transfer;
 
 // Tags of the extras.
 constexpr int16_t kWallMemberTag = 201;
@@ -35,16 +36,17 @@ constexpr int32_t kMaxCustomPlantName = 511;
 void WriteKindExtras(PlanObject* obj);
 void ReadKindExtras(PlanObject* obj, Layer* layer);
 
-// Opening records. The writer takes null for an all-zero record. The readers fill a record the
-// caller owns (normally already the member's KindData); ReadOpeningRecord reads the parts of the
-// record's lists and sides on `layer`, giving them `member` as their parent.
-void WriteOpeningRecord(OpeningRecord* record);
-void ReadOpeningRecord(OpeningRecord* record, PlanObject* member, Layer* layer);
+// Opening records in the format of the transfer (the design stream or an exchange file). The
+// writer takes null for an all-zero record. The readers fill a record the caller owns (normally
+// already the member's KindData); ReadOpeningRecord reads the parts of the record's lists and
+// sides on `layer`, giving them `member` as their parent.
+void WriteOpeningRecord(const Transfer& t, OpeningRecord* record);
+void ReadOpeningRecord(const Transfer& t, OpeningRecord* record, PlanObject* member, Layer* layer);
 void ReadOldOpeningRecord(OpeningRecord* record, PlanObject* member);
 
 // Skylight and dormer cut-out records, likewise.
-void WriteSkylightRecord(RoofOpeningRecord* record);
-void ReadSkylightRecord(RoofOpeningRecord* record, PlanObject* member, Layer* layer);
+void WriteSkylightRecord(const Transfer& t, RoofOpeningRecord* record);
+void ReadSkylightRecord(const Transfer& t, RoofOpeningRecord* record, PlanObject* member, Layer* layer);
 
 // The text block of rotated and multi-line texts, and the text window block of kind 200.
 void ReadTextRecord(PlanObject* obj);

@@ -1,5 +1,6 @@
-// Opening records of wall and deck members, skylight records of roof openings, and the
-// conversion of the members' segment references to point positions and back.
+// Opening records of wall and deck members and skylight records of roof openings, one walk for
+// the design stream and exchange files alike, and the conversion of the members' segment
+// references to point positions and back.
 #include <cstdint>
 
 #include "core/memory.h"
@@ -34,21 +35,22 @@ PathPoint* IndexAsReference(int32_t index) {
     return reinterpret_cast<PathPoint*>((intptr_t)index);
 }
 
-// Reads object trees until `endTag`, handing each object read to `take`. False on damage.
-template <typename Take> bool ReadPartObjects(Layer* layer, int16_t endTag, Take take) {
+// Reads object records until `endTag`, handing each object read to `take`. False on damage.
+template <typename Take> bool ReadPartObjects(const Transfer& t, Layer* layer, int16_t endTag, Take take) {
     for (;;) {
-        int16_t tag = ReadInt16Value();
+        int16_t tag = 0;
+        XferInt16(t, &tag);
         if (StreamDamaged()) {
             return false;
         }
         if (tag == endTag) {
             return true;
         }
-        if (tag != kObjectTag) {
+        if (tag != t.format->objectTag) {
             MarkStreamDamaged();
             return false;
         }
-        if (PlanObject* obj = ReadPlanObject(layer, false)) {
+        if (PlanObject* obj = t.format->readObject(layer, false)) {
             take(obj);
         } else if (StreamDamaged()) {
             return false;
@@ -56,9 +58,24 @@ template <typename Take> bool ReadPartObjects(Layer* layer, int16_t endTag, Take
     }
 }
 
-void WriteList(PlanObject* first) {
-    for (PlanObject* obj = first; obj; obj = obj->Next) {
-        WritePartObject(obj);
+// While a wall or deck is written or read, its members' segment references hold positions.
+void XferSegmentRef(const Transfer& t, PathPoint** reference) {
+    int32_t index = t.reading ? 0 : StoredIndex(*reference);
+    XferInt32(t, &index);
+    if (t.reading) {
+        *reference = IndexAsReference(index);
+    }
+}
+
+// Places of run-time links: written as zeros, skipped when read.
+void XferUnusedLinks(const Transfer& t, int count) {
+    if (t.reading) {
+        StreamSkip(4 * count);
+        return;
+    }
+    for (int i = 0; i < count; i++) {
+        int32_t zero = 0;
+        XferInt32(t, &zero);
     }
 }
 
@@ -91,76 +108,94 @@ struct OpeningSide {
     RGB16* colour;
     int32_t* effects[2];
     PlanObject** moulding;
+    MaterialRule rule;
 };
 
 OpeningSide SideOf(OpeningRecord* record, int side) {
     if (side == 0) {
-        return {&record->sideAOwnMoulding, &record->sideATexture, &record->sideATextureWidth, &record->sideAColour,
-                {&record->sideAEffectA, &record->sideAEffectB}, &record->sideAMoulding};
+        return {&record->sideAOwnMoulding, &record->sideATexture,  &record->sideATextureWidth,
+                &record->sideAColour,      {&record->sideAEffectA, &record->sideAEffectB},
+                &record->sideAMoulding,    MaterialRule::B};
     }
-    return {&record->sideBOwnMoulding, &record->sideBTexture, &record->sideBTextureWidth, &record->sideBColour,
-            {&record->sideBEffectA, &record->sideBEffectB}, &record->sideBMoulding};
+    return {&record->sideBOwnMoulding, &record->sideBTexture,  &record->sideBTextureWidth,
+            &record->sideBColour,      {&record->sideBEffectA, &record->sideBEffectB},
+            &record->sideBMoulding,    MaterialRule::C};
 }
 
 void XferSideValues(const Transfer& t, const OpeningSide& side) {
-    XferMaterialRef(t, side.texture);
+    XferMaterialRef(t, side.texture, side.rule);
     XferUInt16(t, &side.textureSize[0]);
     XferUInt16(t, &side.textureSize[1]);
     XferColour(t, side.colour);
-    if (t.version >= 11500) {
+    if (t.version >= t.format->surfacesVersion) {
         XferInt32(t, side.effects[0]);
         XferInt32(t, side.effects[1]);
     }
 }
 
-void WriteSide(const OpeningSide& side) {
-    uint8_t stored = *side.moulding ? *side.ownMoulding : 0;
-    StreamWriteUInt8(stored);
-    XferSideValues(WriteTransfer(), side);
-    if (stored != 0) {
-        StreamWriteInt16(kAttachedObjectBeginTag);
-        WritePartObject(*side.moulding);
-        StreamWriteInt16(kAttachedObjectEndTag);
-    }
+void WriteSide(const Transfer& t, const OpeningSide& side) {
+    // The flag is only stored set when there is an object to follow it.
+    uint8_t flag = *side.moulding ? *side.ownMoulding : 0;
+    XferUInt8(t, &flag);
+    XferSideValues(t, side);
+    t.format->writeSideObject(flag, *side.moulding);
 }
 
-bool ReadSide(const OpeningSide& side, Layer* layer) {
-    XferUInt8(ReadTransfer(), side.ownMoulding);
-    XferSideValues(ReadTransfer(), side);
-    if (*side.ownMoulding == 0 || StreamDamaged()) {
-        return !StreamDamaged();
-    }
-    if (!ReadExpectedTag(kAttachedObjectBeginTag)) {
+bool ReadSide(const Transfer& t, const OpeningSide& side, Layer* layer) {
+    XferUInt8(t, side.ownMoulding);
+    XferSideValues(t, side);
+    if (StreamDamaged()) {
         return false;
     }
-    int16_t tag = ReadInt16Value();
-    if (tag == kObjectTag) {
-        FreePlanObject(*side.moulding);
-        *side.moulding = ReadPlanObject(layer, false);
-        tag = ReadInt16Value();
-    }
-    if (tag != kAttachedObjectEndTag) {
-        MarkStreamDamaged();
-        return false;
-    }
-    return true;
+    return t.format->readSideObject(*side.ownMoulding, side.moulding, layer);
 }
 
-bool HasOpeningPartLists(int16_t style, int32_t version) {
-    return style == kCustomDoorStyle || style == kCustomWindowStyle || version >= 11400;
+bool HasOpeningPartLists(const Transfer& t, int16_t style) {
+    return style == kCustomDoorStyle || style == kCustomWindowStyle || t.version >= t.format->partListsVersion;
+}
+
+// The values before the part lists, in stored order.
+void XferOpeningHead(const Transfer& t, OpeningRecord* r) {
+    XferInt16(t, &r->ownerKind);
+    XferInt16(t, &r->style);
+    XferSegmentRef(t, &r->segmentStart);
+    XferSegmentRef(t, &r->segmentEnd);
+    XferFloat(t, &r->offset);
+    XferFloat(t, &r->offsetEnd);
+    XferFloat(t, &r->width);
+    XferFloat(t, &r->height);
+    XferFloat(t, &r->elevation);
+    XferUnusedLinks(t, 3);
+    XferUInt8(t, &r->flip);
+    XferFloat(t, &r->swingOrOffset);
+    XferInt16(t, &r->optionA);
+    XferInt16(t, &r->optionB);
+    XferInt16(t, &r->optionC);
+    XferFloat(t, &r->trimWidth);
 }
 
 void XferRoofMaterial(const Transfer& t, RoofOpeningMaterial* material) {
-    XferMaterialRef(t, &material->Texture);
+    XferMaterialRef(t, &material->Texture, MaterialRule::C);
     XferInt16s(t, material->TextureSize, 2);
     XferColour(t, &material->Colour);
-    if (t.version >= 11500) {
+    if (t.version >= t.format->surfacesVersion) {
         XferInt32s(t, material->PartMaterials, 2);
     }
 }
 
 bool HasSkylightPartLists(const RoofOpeningRecord* record) {
     return record->OpeningKind == ObjectKind::Skylight && record->Style == kCustomSkylightStyle;
+}
+
+// The values before the part lists, in stored order.
+void XferSkylightHead(const Transfer& t, RoofOpeningRecord* r) {
+    XferInt16(t, &r->OpeningKind);
+    XferInt16(t, &r->Style);
+    XferFloats(t, r->Frame, 4);
+    XferInt32(t, &r->FrameOption);
+    XferUInt8(t, &r->FlippedHorizontally);
+    XferUInt8(t, &r->FlippedVertically);
+    XferUnusedLinks(t, 2);  // the owner and the placed parts
 }
 
 int SkylightListOfKind(int16_t kind) {
@@ -186,68 +221,36 @@ bool IsWallOrDeck(const PlanObject* host) {
 
 } // namespace
 
-void WriteOpeningRecord(OpeningRecord* record) {
+void WriteOpeningRecord(const Transfer& t, OpeningRecord* record) {
     OpeningRecord empty = {};
     OpeningRecord* r = record ? record : &empty;
-    const Transfer t = WriteTransfer();
-    StreamWriteInt16(r->ownerKind);
-    StreamWriteInt16(r->style);
-    StreamWriteInt32(StoredIndex(r->segmentStart));
-    StreamWriteInt32(StoredIndex(r->segmentEnd));
-    StreamWriteFloat(r->offset);
-    StreamWriteFloat(r->offsetEnd);
-    StreamWriteFloat(r->width);
-    StreamWriteFloat(r->height);
-    StreamWriteFloat(r->elevation);
-    for (int i = 0; i < 3; i++) {
-        StreamWriteInt32(0);  // the places of the run-time links
-    }
-    StreamWriteUInt8(r->flip);
-    StreamWriteFloat(r->swingOrOffset);
-    StreamWriteInt16(r->optionA);
-    StreamWriteInt16(r->optionB);
-    StreamWriteInt16(r->optionC);
-    StreamWriteFloat(r->trimWidth);
-    if (HasOpeningPartLists(r->style, t.version)) {
-        StreamWriteInt16(kOpeningPartsBeginTag);
-        for (PlanObject* list : r->customParts) {
-            WriteList(list);
+    XferOpeningHead(t, r);
+    if (HasOpeningPartLists(t, r->style)) {
+        WriteTag(t, kOpeningPartsBeginTag);
+        const int lists =
+            t.version >= t.format->partListsVersion ? t.format->openingPartLists : t.format->olderOpeningPartLists;
+        for (int list = 0; list < lists; list++) {
+            WritePartList(t, r->customParts[list]);
         }
-        StreamWriteInt16(kOpeningPartsEndTag);
+        WriteTag(t, kOpeningPartsEndTag);
     }
-    WriteSide(SideOf(r, 0));
-    WriteSide(SideOf(r, 1));
+    WriteSide(t, SideOf(r, 0));
+    WriteSide(t, SideOf(r, 1));
 }
 
-void ReadOpeningRecord(OpeningRecord* record, PlanObject* member, Layer* layer) {
+void ReadOpeningRecord(const Transfer& t, OpeningRecord* record, PlanObject* member, Layer* layer) {
     if (!record) {
         return;
     }
-    const Transfer t = ReadTransfer();
-    XferInt16(t, &record->ownerKind);
-    XferInt16(t, &record->style);
-    record->segmentStart = IndexAsReference(ReadInt32Value());
-    record->segmentEnd = IndexAsReference(ReadInt32Value());
-    XferFloat(t, &record->offset);
-    XferFloat(t, &record->offsetEnd);
-    XferFloat(t, &record->width);
-    XferFloat(t, &record->height);
-    XferFloat(t, &record->elevation);
-    StreamSkip(12);
-    XferUInt8(t, &record->flip);
-    XferFloat(t, &record->swingOrOffset);
-    XferInt16(t, &record->optionA);
-    XferInt16(t, &record->optionB);
-    XferInt16(t, &record->optionC);
-    XferFloat(t, &record->trimWidth);
+    XferOpeningHead(t, record);
     if (StreamDamaged()) {
         return;
     }
-    if (HasOpeningPartLists(record->style, t.version)) {
-        if (!ReadExpectedTag(kOpeningPartsBeginTag)) {
+    if (HasOpeningPartLists(t, record->style)) {
+        if (!ExpectTag(t, kOpeningPartsBeginTag)) {
             return;
         }
-        bool whole = ReadPartObjects(layer, kOpeningPartsEndTag, [&](PlanObject* part) {
+        bool whole = ReadPartObjects(t, layer, kOpeningPartsEndTag, [&](PlanObject* part) {
             part->Parent = member;
             int list = kOtherPartList;
             if (part->Kind == ObjectKind::LibraryObject) {
@@ -264,8 +267,8 @@ void ReadOpeningRecord(OpeningRecord* record, PlanObject* member, Layer* layer) 
         }
         WrapLibraryParts(record, member);
     }
-    if (ReadSide(SideOf(record, 0), layer)) {
-        ReadSide(SideOf(record, 1), layer);
+    if (ReadSide(t, SideOf(record, 0), layer)) {
+        ReadSide(t, SideOf(record, 1), layer);
     }
 }
 
@@ -301,50 +304,35 @@ void ReadOldOpeningRecord(OpeningRecord* record, PlanObject* member) {
     }
 }
 
-void WriteSkylightRecord(RoofOpeningRecord* record) {
+void WriteSkylightRecord(const Transfer& t, RoofOpeningRecord* record) {
     RoofOpeningRecord empty = {};
     RoofOpeningRecord* r = record ? record : &empty;
-    const Transfer t = WriteTransfer();
-    StreamWriteInt16(r->OpeningKind);
-    StreamWriteInt16(r->Style);
-    XferFloats(t, r->Frame, 4);
-    StreamWriteInt32(r->FrameOption);
-    StreamWriteUInt8(r->FlippedHorizontally);
-    StreamWriteUInt8(r->FlippedVertically);
-    StreamWriteInt32(0);  // the places of the owner and the placed parts
-    StreamWriteInt32(0);
+    XferSkylightHead(t, r);
     if (HasSkylightPartLists(r)) {
-        StreamWriteInt16(kSkylightPartsBeginTag);
+        WriteTag(t, kSkylightPartsBeginTag);
         for (int list = 1; list < kRoofOpeningPartLists; list++) {
-            WriteList(r->PartLists[list]);
+            WritePartList(t, r->PartLists[list]);
         }
-        StreamWriteInt16(kSkylightPartsEndTag);
+        WriteTag(t, kSkylightPartsEndTag);
     }
     XferRoofMaterial(t, &r->Materials[0]);
     XferRoofMaterial(t, &r->Materials[1]);
 }
 
-void ReadSkylightRecord(RoofOpeningRecord* record, PlanObject* member, Layer* layer) {
+void ReadSkylightRecord(const Transfer& t, RoofOpeningRecord* record, PlanObject* member, Layer* layer) {
     if (!record) {
         return;
     }
-    const Transfer t = ReadTransfer();
-    XferInt16(t, &record->OpeningKind);
-    XferInt16(t, &record->Style);
-    XferFloats(t, record->Frame, 4);
-    XferInt32(t, &record->FrameOption);
-    XferUInt8(t, &record->FlippedHorizontally);
-    XferUInt8(t, &record->FlippedVertically);
-    StreamSkip(8);
+    XferSkylightHead(t, record);
     record->RecordOwner = member;
     if (StreamDamaged()) {
         return;
     }
     if (HasSkylightPartLists(record)) {
-        if (!ReadExpectedTag(kSkylightPartsBeginTag)) {
+        if (!ExpectTag(t, kSkylightPartsBeginTag)) {
             return;
         }
-        bool whole = ReadPartObjects(layer, kSkylightPartsEndTag, [&](PlanObject* part) {
+        bool whole = ReadPartObjects(t, layer, kSkylightPartsEndTag, [&](PlanObject* part) {
             int list = SkylightListOfKind(part->Kind);
             if (list < 0) {
                 FreePlanObject(part);

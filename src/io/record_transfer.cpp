@@ -3,13 +3,70 @@
 
 #include <cstring>
 
+#include "core/opening_record.h"
+#include "core/plan_object.h"
 #include "io/byte_stream.h"
 #include "io/material_refs.h"
 #include "io/object_records.h"
+#include "io/object_tree.h"
 
 static_assert(sizeof(float) == 4 && sizeof(RGB16) == 6, "raw fields keep their stored sizes");
 
-const RecordFormat kDesignRecords = {false};
+namespace {
+
+// The design stream stores every material field as a reference.
+void XferDesignMaterial(const Transfer& t, int32_t* id, MaterialRule) {
+    if (t.reading) {
+        *id = ReadMaterialRef();
+    } else {
+        WriteMaterialRef(*id);
+    }
+}
+
+// An opening side with a flag other than 0 is followed by its object between tags 210 and 211.
+void WriteDesignSideObject(uint8_t flag, PlanObject* obj) {
+    if (flag != 0) {
+        StreamWriteInt16(kAttachedObjectBeginTag);
+        WritePartObject(obj);
+        StreamWriteInt16(kAttachedObjectEndTag);
+    }
+}
+
+bool ReadDesignSideObject(uint8_t flag, PlanObject** slot, Layer* layer) {
+    if (flag == 0) {
+        return true;
+    }
+    if (!ReadExpectedTag(kAttachedObjectBeginTag)) {
+        return false;
+    }
+    int16_t tag = ReadInt16Value();
+    if (tag == kObjectTag) {
+        FreePlanObject(*slot);
+        *slot = ReadPlanObject(layer, false);
+        tag = ReadInt16Value();
+    }
+    if (tag != kAttachedObjectEndTag) {
+        MarkStreamDamaged();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const RecordFormat kDesignRecords = {
+    false,           // big-endian
+    kObjectTag,
+    11400,           // part lists
+    11500,           // surfaces
+    kOpeningPartLists,
+    kOpeningPartLists,
+    XferDesignMaterial,
+    WritePartObject,
+    ReadPlanObject,
+    WriteDesignSideObject,
+    ReadDesignSideObject,
+};
 
 namespace {
 
@@ -168,12 +225,8 @@ void XferRaw(const Transfer& t, void* bytes, int32_t count) {
     }
 }
 
-void XferMaterialRef(const Transfer& t, int32_t* id) {
-    if (t.reading) {
-        *id = ReadMaterialRef();
-    } else {
-        WriteMaterialRef(*id);
-    }
+void XferMaterialRef(const Transfer& t, int32_t* id, MaterialRule rule) {
+    t.format->xferMaterial(t, id, rule);
 }
 
 void XferMaterial(const Transfer& t, int32_t* id, bool asReference) {
@@ -181,5 +234,25 @@ void XferMaterial(const Transfer& t, int32_t* id, bool asReference) {
         XferMaterialRef(t, id);
     } else {
         XferInt32(t, id);
+    }
+}
+
+void WriteTag(const Transfer& t, int16_t tag) {
+    XferInt16(t, &tag);
+}
+
+bool ExpectTag(const Transfer& t, int16_t tag) {
+    int16_t read = 0;
+    XferInt16(t, &read);
+    if (read != tag || StreamDamaged()) {
+        MarkStreamDamaged();
+        return false;
+    }
+    return true;
+}
+
+void WritePartList(const Transfer& t, PlanObject* first) {
+    for (PlanObject* obj = first; obj; obj = obj->Next) {
+        t.format->writeObject(obj);
     }
 }

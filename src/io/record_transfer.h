@@ -7,12 +7,39 @@
 
 #include "core/rgb16.h"
 
-// What sets one stream format apart in the records the formats share.
+struct Layer;
+struct PlanObject;
+struct Transfer;
+
+// How a material reference is written at an older exchange version (see WriteExchangeMaterial);
+// the design stream writes every rule alike.
+enum class MaterialRule { A, B, C };
+
+// What sets one stream format apart in the records the formats share: the byte order, the
+// versions from which shared parts are stored, and the format's own steps.
 struct RecordFormat {
     // Typed values little-endian, and a read value taken only while the stream is undamaged (a
     // field keeps its value at the end of the data); else big-endian, a failed read leaving the
     // field alone.
     bool littleEndian;
+    int16_t objectTag;                 // in front of each object of a part list
+    int32_t partListsVersion;          // from here every opening record carries its part lists
+    int32_t surfacesVersion;           // from here side effects and part materials are stored
+    int openingPartLists;              // part lists an opening record writes from partListsVersion
+    int olderOpeningPartLists;         // and a custom opening before it
+
+    // A material reference of a field under its rule.
+    void (*xferMaterial)(const Transfer& t, int32_t* id, MaterialRule rule);
+
+    // Writes one part object with what hangs below it; reads one object record (its tag already
+    // read), null when it is refused or damaged.
+    void (*writeObject)(PlanObject* obj);
+    PlanObject* (*readObject)(Layer* layer, bool link);
+
+    // The object an opening side's flag announces, after the side's values. The reader puts it in
+    // `*slot` and returns false on damage.
+    void (*writeSideObject)(uint8_t flag, PlanObject* obj);
+    bool (*readSideObject)(uint8_t flag, PlanObject** slot, Layer* layer);
 };
 
 // The design stream's format.
@@ -48,8 +75,16 @@ void XferRawColour(const Transfer& t, RGB16* colour);
 // Bytes as they lie in memory (little-endian records kept raw by the format).
 void XferRaw(const Transfer& t, void* bytes, int32_t count);
 
-// A material reference of the design stream (custom textures by name).
-void XferMaterialRef(const Transfer& t, int32_t* id);
+// A material reference (custom textures by name) by the format, under the field's rule.
+void XferMaterialRef(const Transfer& t, int32_t* id, MaterialRule rule = MaterialRule::A);
 
 // A material of the design stream that is a reference or, in older layouts, a plain int32.
 void XferMaterial(const Transfer& t, int32_t* id, bool asReference);
+
+// A record tag in the format's byte order. The reader marks the stream damaged, and returns false,
+// for any other value and at the end of the data.
+void WriteTag(const Transfer& t, int16_t tag);
+bool ExpectTag(const Transfer& t, int16_t tag);
+
+// Writes each object of the list that starts at `first` as a part object.
+void WritePartList(const Transfer& t, PlanObject* first);
