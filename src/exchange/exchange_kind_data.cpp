@@ -11,7 +11,6 @@
 #include "core/memory.h"
 #include "core/needs_exchange.h"
 #include "core/needs_libraries.h"
-#include "core/needs_roofs.h"
 #include "core/needs_scene.h"
 #include "core/object_bounds.h"
 #include "core/object_kinds.h"
@@ -267,18 +266,7 @@ void ReadRoofOpenings(PlanObject* roof, Layer* layer) {
             FreeRoofOpeningRecord(record);
             continue;
         }
-        opening->KindData = record;
-        if (record->OpeningKind == ObjectKind::Skylight) {
-            if (record->Style == kCustomSkylightStyle) {
-                // Refitted about the centre of the opening's plan extent.
-                float centreX = (opening->Extent3D[1] + opening->Extent3D[4]) / 2;
-                float centreY = (opening->Extent3D[2] + opening->Extent3D[5]) / 2;
-                RefitRoofOpening(opening, centreX, centreY, record->Frame[3]);
-            } else {
-                CreateRoofOpening(opening, 1);
-                CreateRoofOpening(opening, 0);
-            }
-        }
+        AttachRoofOpeningRecord(opening, record);
     }
 }
 
@@ -408,7 +396,7 @@ void WriteExchangeKindData(PlanObject* obj) {
         break;
     case ObjectKind::Group:
         if (obj->Subkind == kSubkindImportedMesh) {
-            WriteExchangeMeshBlock(obj);
+            WriteMeshBlock(ExchangeWriteTransfer(), obj);
         }
         break;
     case ObjectKind::IslandCabinet:
@@ -463,7 +451,7 @@ void ReadExchangeKindData(PlanObject* obj, Layer* layer) {
         break;
     case ObjectKind::Group:
         if (obj->Subkind == kSubkindImportedMesh) {
-            ReadExchangeMeshBlock(obj);
+            ReadMeshBlock(ExchangeReadTransfer(), obj);
         }
         break;
     case ObjectKind::IslandCabinet:

@@ -1,7 +1,7 @@
 // Records nested in exchange object records: the exchange format of the record walks shared with
-// the design stream (io/opening_records.cpp) with the palette refresh before an opening or
-// roof-opening record is written, the short opening image, cabinet records with their parts, the
-// mesh of imported-mesh groups, and the part lists between begin and end tags.
+// the design stream (io/opening_records.cpp, io/kind_extras.cpp) with the palette refresh before
+// an opening or roof-opening record is written, the short opening image, cabinet records with
+// their parts, and the part lists between begin and end tags.
 #include "exchange/exchange_records.h"
 
 #include <cstddef>
@@ -10,7 +10,6 @@
 #include "core/app_state.h"
 #include "core/cabinet_record.h"
 #include "core/memory.h"
-#include "core/meshes.h"
 #include "core/needs_exchange.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
@@ -19,15 +18,13 @@
 #include "exchange/exchange_objects.h"
 #include "exchange/exchange_values.h"
 #include "io/byte_stream.h"
+#include "io/cabinet_records.h"
 #include "io/kind_extras.h"
-#include "io/material_refs.h"
 #include "io/object_records.h"
 
 namespace {
 
 constexpr int32_t kShortImageSize = 60;
-constexpr int32_t kMeshBlockMark = 8000;
-constexpr int32_t kMeshVertexBytes = 32;  // position, texture coordinates and normal
 
 // While a wall or deck is written or read, the segment references of its children hold
 // positions in the host's point list.
@@ -141,125 +138,6 @@ void XferCabinetFields(const Transfer& t, CabinetRecord* record) {
     }
 }
 
-void WriteContainerParts(const PlanObject* container) {
-    if (container) {
-        WriteExchangePartList(container->FirstChild);
-    }
-}
-
-PlanObject* CreatePartContainer(int32_t code, Layer* layer) {
-    PlanObject* container = CreatePlanObject(ObjectKind::LibraryObject, 0, 0, nullptr, nullptr, 1.0f,
-                                             kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr, layer,
-                                             nullptr);
-    if (container) {
-        container->Params[0] = 0;
-        container->Subkind = code;
-    }
-    return container;
-}
-
-int ContainerIndexOf(int32_t subkind) {
-    switch (subkind) {
-    case kDoorHardwareCode:
-        return 0;
-    case kDrawerHardwareCode:
-        return 1;
-    case kTopDoorHardwareCode:
-        return 2;
-    default:
-        return 3;
-    }
-}
-
-void ReadCabinetParts(CabinetRecord* record, PlanObject* owner, Layer* layer) {
-    static const int32_t kCodes[4] = {kDoorHardwareCode, kDrawerHardwareCode, kTopDoorHardwareCode,
-                                      kOtherCabinetPartsCode};
-    PlanObject* containers[4] = {};
-    if (ExpectExchangeTag(kExchangeCabinetPartsBeginTag)) {
-        while (NextExchangePart(kExchangeCabinetPartsEndTag, false)) {
-            PlanObject* part = ReadExchangeObject(layer, false);
-            if (!part) {
-                continue;
-            }
-            int index = ContainerIndexOf(part->Subkind);
-            if (!containers[index]) {
-                containers[index] = CreatePartContainer(kCodes[index], layer);
-            }
-            if (!containers[index]) {
-                FreePlanObject(part);
-                continue;
-            }
-            part->Parent = containers[index];
-            AppendObjectToList(&containers[index]->FirstChild, part);
-        }
-    }
-    // What was read is handed over also after damage, so that it is released with its owner.
-    record->doorHardware = containers[0];
-    record->drawerHardware = containers[1];
-    record->topDoorHardware = containers[2];
-    if (owner) {
-        SetLinkedObject(owner, containers[3]);
-    } else {
-        FreePlanObject(containers[3]);
-    }
-}
-
-void WriteMeshPart(const MeshPart* part) {
-    WriteInt16(kExchangeMeshPartTag);
-    const bool whole = part->Vertices && part->TexCoords && part->Normals && part->VertexCount > 0;
-    const int32_t count = whole ? part->VertexCount : 0;
-    WriteInt32(count);
-    const Transfer t = ExchangeWriteTransfer();
-    if (count > 0) {
-        XferFloats(t, part->Vertices, count * 3);
-        XferFloats(t, part->TexCoords, count * 2);
-        XferFloats(t, part->Normals, count * 3);
-    }
-    // A mesh material travels as it is at every version.
-    MeshPart stored = *part;
-    WriteMaterialRefQxf(stored.Material);
-    XferInt16s(t, stored.MaterialValues, 2);
-    XferColour(t, &stored.Colour);
-    XferFloat(t, &stored.MaterialScalar);
-    XferInt32s(t, stored.MaterialInts, 3);
-}
-
-float* ReadMeshArray(int32_t count, int perVertex, const char* tag) {
-    if (count == 0) {
-        return nullptr;
-    }
-    float* values = static_cast<float*>(AllocRecord((size_t)count * perVertex * sizeof(float), tag));
-    if (!values) {
-        StreamSkip(count * perVertex * 4);
-        return nullptr;
-    }
-    XferFloats(ExchangeReadTransfer(), values, count * perVertex);
-    return values;
-}
-
-bool ReadMeshPart(MeshPart* part) {
-    int32_t count = ReadInt32();
-    if (StreamDamaged()) {
-        return false;
-    }
-    if (!IsValidMeshVertexCount(count) || (int64_t)count * kMeshVertexBytes > StreamBytesLeft()) {
-        MarkStreamDamaged();
-        return false;
-    }
-    part->Vertices = ReadMeshArray(count, 3, "MeshPart.Vertices");
-    part->TexCoords = ReadMeshArray(count, 2, "MeshPart.TexCoords");
-    part->Normals = ReadMeshArray(count, 3, "MeshPart.Normals");
-    // A part that lost an array to exhausted memory is kept without vertices.
-    part->VertexCount = (part->Vertices && part->TexCoords && part->Normals) ? count : 0;
-    const Transfer t = ExchangeReadTransfer();
-    part->Material = ReadMaterialRefQxf();
-    XferInt16s(t, part->MaterialValues, 2);
-    XferColour(t, &part->Colour);
-    XferFloat(t, &part->MaterialScalar);
-    XferInt32s(t, part->MaterialInts, 3);
-    return !StreamDamaged();
-}
-
 } // namespace
 
 bool NextExchangePart(int16_t endTag, bool bigEndianEnd) {
@@ -305,6 +183,8 @@ const RecordFormat kExchangeRecords = {
     5,      // opening part lists: the library list from 14000
     4,
     XferExchangeMaterial,
+    WriteExchangeText,
+    ReadExchangeText,
     WriteExchangeObjectTree,
     ReadExchangeObject,
     WriteExchangeSideObject,
@@ -395,13 +275,9 @@ void ReadExchangeRoofOpeningRecord(RoofOpeningRecord* record, PlanObject* member
 void WriteExchangeCabinetRecord(PlanObject* cabinet, CabinetRecord* record) {
     CabinetRecord empty = {};
     CabinetRecord* r = record ? record : &empty;
-    XferCabinetFields(ExchangeWriteTransfer(), r);
-    WriteInt16(kExchangeCabinetPartsBeginTag);
-    WriteContainerParts(r->doorHardware);
-    WriteContainerParts(r->drawerHardware);
-    WriteContainerParts(r->topDoorHardware);
-    WriteContainerParts(cabinet ? cabinet->LinkedObject : nullptr);
-    WriteInt16(kExchangeCabinetPartsEndTag);
+    const Transfer t = ExchangeWriteTransfer();
+    XferCabinetFields(t, r);
+    WriteCabinetParts(t, cabinet, r);
 }
 
 CabinetRecord* ReadExchangeCabinetRecord(PlanObject* owner, Layer* layer) {
@@ -410,70 +286,10 @@ CabinetRecord* ReadExchangeCabinetRecord(PlanObject* owner, Layer* layer) {
         MarkStreamDamaged();  // the record has no stored length to skip it by
         return nullptr;
     }
-    XferCabinetFields(ExchangeReadTransfer(), record);
+    const Transfer t = ExchangeReadTransfer();
+    XferCabinetFields(t, record);
     if (!StreamDamaged()) {
-        ReadCabinetParts(record, owner, layer);
+        ReadCabinetParts(t, record, owner, layer, layer);
     }
     return record;
-}
-
-void WriteExchangeMeshBlock(PlanObject* obj) {
-    const MeshHead* head = MeshOf(obj);
-    WriteInt32(kMeshBlockMark);
-    WriteExchangeText(head ? head->Name : nullptr);
-    WriteExchangeFloat(head ? head->Heading : 0.0f);
-    WriteExchangeByte(head ? head->FlippedH : 0);
-    WriteExchangeByte(head ? head->FlippedV : 0);
-    for (const MeshPart* part = head ? head->FirstPart : nullptr; part; part = part->Next) {
-        WriteMeshPart(part);
-    }
-    WriteInt16(kExchangeMeshEndTag);
-}
-
-void ReadExchangeMeshBlock(PlanObject* obj) {
-    FreeMeshData(obj);
-    ReadInt32();  // the block's mark
-    char* name = ReadExchangeText(kMaxExchangeText, "MeshHead.Name");
-    if (StreamDamaged()) {
-        FreeRecord(name);
-        return;
-    }
-    MeshHead* head = AllocRecordOf<MeshHead>("MeshHead");
-    if (!head) {
-        FreeRecord(name);
-        MarkStreamDamaged();
-        return;
-    }
-    head->Name = name;
-    obj->KindData = head;
-    head->Heading = ReadExchangeFloat();
-    head->FlippedH = ReadExchangeByte();
-    head->FlippedV = ReadExchangeByte();
-    MeshPart* last = nullptr;
-    for (;;) {
-        int16_t tag = ReadInt16();
-        if (StreamDamaged() || tag == kExchangeMeshEndTag) {
-            return;
-        }
-        if (tag != kExchangeMeshPartTag) {
-            MarkStreamDamaged();
-            return;
-        }
-        MeshPart* part = AllocRecordOf<MeshPart>("MeshPart");
-        if (!part) {
-            MarkStreamDamaged();
-            return;
-        }
-        // Linked first, so that a part cut short is released with the mesh.
-        part->Prev = last;
-        if (last) {
-            last->Next = part;
-        } else {
-            head->FirstPart = part;
-        }
-        last = part;
-        if (!ReadMeshPart(part)) {
-            return;
-        }
-    }
 }

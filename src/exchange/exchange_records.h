@@ -1,6 +1,7 @@
 // The records nested in the kind data of exchange object records: opening records of wall and
-// deck children (full and short form), roof-opening records, cabinet records, the mesh of an
-// imported-mesh group, and the lists of part objects between begin and end tags.
+// deck children (full and short form), roof-opening records, cabinet records, and the lists of
+// part objects between begin and end tags. The mesh of an imported-mesh group is read and written
+// by the shared walk of io/kind_extras.h.
 #pragma once
 #include <cstdint>
 
@@ -31,11 +32,6 @@ void ReadExchangeRoofOpeningRecord(RoofOpeningRecord* record, PlanObject* member
 // parts in the owner's LinkedObject container.
 void WriteExchangeCabinetRecord(PlanObject* cabinet, CabinetRecord* record);
 CabinetRecord* ReadExchangeCabinetRecord(PlanObject* owner, Layer* layer);
-
-// The mesh block of an imported-mesh group (its MeshHead in KindData); written empty for a group
-// without a mesh. The reader replaces the group's mesh.
-void WriteExchangeMeshBlock(PlanObject* obj);
-void ReadExchangeMeshBlock(PlanObject* obj);
 
 // Reads the tag in front of the next part object: true for an object record (tag 300) to read,
 // false at `endTag` (big-endian when `bigEndianEnd`) and on damage; any other tag marks the

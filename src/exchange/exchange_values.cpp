@@ -42,6 +42,8 @@ bool ResolvesPalette(MaterialRule rule, int32_t version) {
         return version <= 10000;
     case MaterialRule::C:
         return version < 10000;
+    case MaterialRule::AsIs:
+        return false;
     }
     return false;
 }

@@ -1,4 +1,5 @@
-// Cabinet records with their hardware parts, and the part-list blocks of object records.
+// Cabinet records with their hardware parts (the parts block shared with exchange files), and the
+// part-list blocks of object records.
 #include "io/cabinet_records.h"
 
 #include <cstddef>
@@ -142,15 +143,6 @@ void XferCabinetFields(const Transfer& t, CabinetRecord* record) {
     }
 }
 
-void WriteContainerParts(PlanObject* container) {
-    if (!container) {
-        return;
-    }
-    for (PlanObject* part = container->FirstChild; part; part = part->Next) {
-        WritePartObject(part);
-    }
-}
-
 PlanObject* CreatePartContainer(int32_t code, Layer* floor) {
     PlanObject* container = CreatePlanObject(ObjectKind::LibraryObject, 0, 0, nullptr, nullptr, 1.0f,
                                              kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr, floor,
@@ -172,49 +164,6 @@ int ContainerIndexOf(int32_t subkind) {
         return 2;
     default:
         return 3;
-    }
-}
-
-void ReadCabinetParts(CabinetRecord* record, PlanObject* owner, Layer* layer) {
-    static const int32_t kCodes[4] = {kDoorHardwareCode, kDrawerHardwareCode, kTopDoorHardwareCode,
-                                      kOtherCabinetPartsCode};
-    Document* document = g_App.currentDocument;
-    Layer* floor = document ? document->activeLayer : nullptr;
-    PlanObject* containers[4] = {};
-    ReadExpectedTag(kCabinetPartsBeginTag);
-    while (!StreamDamaged()) {
-        int16_t tag = ReadInt16Value();
-        if (StreamDamaged() || tag == kCabinetPartsEndTag) {
-            break;
-        }
-        if (tag != kObjectTag) {
-            MarkStreamDamaged();
-            break;
-        }
-        PlanObject* part = ReadPlanObject(layer, false);
-        if (!part) {
-            continue;
-        }
-        part->Layer = floor;
-        int index = ContainerIndexOf(part->Subkind);
-        if (!containers[index]) {
-            containers[index] = CreatePartContainer(kCodes[index], floor);
-        }
-        if (!containers[index]) {
-            FreePlanObject(part);
-            continue;
-        }
-        part->Parent = containers[index];
-        AppendObjectToList(&containers[index]->FirstChild, part);
-    }
-    // Whatever was read is handed over, also after damage, so that it is released with its owner.
-    record->doorHardware = containers[0];
-    record->drawerHardware = containers[1];
-    record->topDoorHardware = containers[2];
-    if (owner) {
-        SetLinkedObject(owner, containers[3]);
-    } else {
-        FreePlanObject(containers[3]);
     }
 }
 
@@ -259,6 +208,48 @@ template <typename Link> void ReadPartsBlock(PlanObject* owner, Layer* layer, Li
 
 } // namespace
 
+void WriteCabinetParts(const Transfer& t, PlanObject* cabinet, const CabinetRecord* record) {
+    const PlanObject* containers[4] = {record->doorHardware, record->drawerHardware, record->topDoorHardware,
+                                       cabinet ? cabinet->LinkedObject : nullptr};
+    WriteTag(t, kCabinetPartsBeginTag);
+    for (const PlanObject* container : containers) {
+        if (container) {
+            WritePartList(t, container->FirstChild);
+        }
+    }
+    WriteTag(t, kCabinetPartsEndTag);
+}
+
+void ReadCabinetParts(const Transfer& t, CabinetRecord* record, PlanObject* owner, Layer* layer, Layer* floor) {
+    static const int32_t kCodes[4] = {kDoorHardwareCode, kDrawerHardwareCode, kTopDoorHardwareCode,
+                                      kOtherCabinetPartsCode};
+    PlanObject* containers[4] = {};
+    if (ExpectTag(t, kCabinetPartsBeginTag)) {
+        ReadPartObjects(t, layer, kCabinetPartsEndTag, [&](PlanObject* part) {
+            part->Layer = floor;
+            int index = ContainerIndexOf(part->Subkind);
+            if (!containers[index]) {
+                containers[index] = CreatePartContainer(kCodes[index], floor);
+            }
+            if (!containers[index]) {
+                FreePlanObject(part);
+                return;
+            }
+            part->Parent = containers[index];
+            AppendObjectToList(&containers[index]->FirstChild, part);
+        });
+    }
+    // Whatever was read is handed over, also after damage, so that it is released with its owner.
+    record->doorHardware = containers[0];
+    record->drawerHardware = containers[1];
+    record->topDoorHardware = containers[2];
+    if (owner) {
+        SetLinkedObject(owner, containers[3]);
+    } else {
+        FreePlanObject(containers[3]);
+    }
+}
+
 void WriteCabinetRecord(PlanObject* cabinet, CabinetRecord* record) {
     CabinetRecord empty = {};
     CabinetRecord* r = record ? record : &empty;
@@ -267,12 +258,7 @@ void WriteCabinetRecord(PlanObject* cabinet, CabinetRecord* record) {
     if (t.version < 11400) {
         return;
     }
-    StreamWriteInt16(kCabinetPartsBeginTag);
-    WriteContainerParts(r->doorHardware);
-    WriteContainerParts(r->drawerHardware);
-    WriteContainerParts(r->topDoorHardware);
-    WriteContainerParts(cabinet ? cabinet->LinkedObject : nullptr);
-    StreamWriteInt16(kCabinetPartsEndTag);
+    WriteCabinetParts(t, cabinet, r);
 }
 
 CabinetRecord* ReadCabinetRecord(PlanObject* owner, Layer* layer) {
@@ -284,7 +270,9 @@ CabinetRecord* ReadCabinetRecord(PlanObject* owner, Layer* layer) {
     const Transfer t = ReadTransfer();
     XferCabinetFields(t, record);
     if (t.version >= 11400 && !StreamDamaged()) {
-        ReadCabinetParts(record, owner, layer);
+        // The part containers and their parts belong to the active floor.
+        Document* document = g_App.currentDocument;
+        ReadCabinetParts(t, record, owner, layer, document ? document->activeLayer : nullptr);
     }
     return record;
 }

@@ -6,6 +6,7 @@
 struct CabinetRecord;
 struct Layer;
 struct PlanObject;
+struct Transfer;
 
 constexpr int16_t kPartBlockBeginTag = 217;
 constexpr int16_t kPartBlockEndTag = 218;
@@ -21,6 +22,14 @@ void WriteCabinetRecord(PlanObject* cabinet, CabinetRecord* record);
 // other parts becomes the owner's LinkedObject, or is freed without an owner. On damage the
 // record holds what was read and the stream's EndOfData is set.
 CabinetRecord* ReadCabinetRecord(PlanObject* owner, Layer* layer);
+
+// The cabinet's part objects between tags 221 and 222 in the format of the transfer: the parts of
+// the record's three hardware containers, then those of the cabinet's LinkedObject container. The
+// reader puts hardware parts into new hardware containers of the record and the other parts into
+// the owner's LinkedObject container (freed without an owner), also after damage; containers and
+// parts are given `floor` as their layer.
+void WriteCabinetParts(const Transfer& t, PlanObject* cabinet, const CabinetRecord* record);
+void ReadCabinetParts(const Transfer& t, CabinetRecord* record, PlanObject* owner, Layer* layer, Layer* floor);
 
 // Part-list blocks: an object's GeneratedParts / ComponentParts list between tags 217 and 218.
 void WriteGeneratedPartsBlock(PlanObject* obj);

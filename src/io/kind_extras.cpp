@@ -1,6 +1,7 @@
 // Kind-specific extras of object records: members of walls, decks and roofs, texts and text
 // windows, imported meshes, cabinet records, part blocks, custom plant and picture paths, and the
-// dimension labels of older files.
+// dimension labels of older files. The mesh block and the finishing of a read roof opening serve
+// exchange files too.
 #include "io/kind_extras.h"
 
 #include <windows.h>
@@ -277,18 +278,7 @@ void ReadRoofMembers(PlanObject* roof, Layer* layer) {
             }
             continue;
         }
-        member->KindData = record;
-        if (record->OpeningKind == ObjectKind::Skylight) {
-            if (record->Style == kCustomSkylightStyle) {
-                // The centre of the opening's plan extent, in outline coordinates.
-                float centreX = (member->Extent3D[1] + member->Extent3D[4]) / 2;
-                float centreY = (member->Extent3D[2] + member->Extent3D[5]) / 2;
-                RefitRoofOpening(member, centreX, centreY, record->Frame[3]);
-            } else {
-                CreateRoofOpening(member, 1);
-                CreateRoofOpening(member, 0);
-            }
-        }
+        AttachRoofOpeningRecord(member, record);
     }
 }
 
@@ -365,36 +355,7 @@ void WriteTextWindowBlock(PlanObject* obj) {
     WriteFontRecord(&font);
 }
 
-void WriteMeshBlock(PlanObject* obj) {
-    const MeshHead* head = static_cast<const MeshHead*>(obj->KindData);
-    MeshHead empty = {};
-    if (!head) {
-        head = &empty;
-    }
-    StreamWriteInt32(kMeshBlockMark);
-    WriteTextField(head->Name);
-    StreamWriteFloat(head->Heading);
-    StreamWriteUInt8(head->FlippedH);
-    StreamWriteUInt8(head->FlippedV);
-    const Transfer t = WriteTransfer();
-    for (MeshPart* part = head->FirstPart; part; part = part->Next) {
-        StreamWriteInt16(kMeshPartTag);
-        bool whole = part->VertexCount > 0 && part->Vertices && part->TexCoords && part->Normals;
-        int32_t count = whole ? part->VertexCount : 0;
-        StreamWriteInt32(count);
-        XferFloats(t, part->Vertices, count * 3);
-        XferFloats(t, part->TexCoords, count * 2);
-        XferFloats(t, part->Normals, count * 3);
-        XferMaterialRef(t, &part->Material);
-        XferInt16s(t, part->MaterialValues, 2);
-        XferColour(t, &part->Colour);
-        XferFloat(t, &part->MaterialScalar);
-        XferInt32s(t, part->MaterialInts, 3);
-    }
-    StreamWriteInt16(kMeshEndTag);
-}
-
-float* ReadMeshArray(int32_t count, int perVertex, const char* tag) {
+float* ReadMeshArray(const Transfer& t, int32_t count, int perVertex, const char* tag) {
     if (count == 0) {
         return nullptr;
     }
@@ -403,72 +364,33 @@ float* ReadMeshArray(int32_t count, int perVertex, const char* tag) {
         StreamSkip(count * perVertex * 4);
         return nullptr;
     }
-    XferFloats(ReadTransfer(), values, count * perVertex);
+    XferFloats(t, values, count * perVertex);
     return values;
 }
 
-bool ReadMeshPart(MeshPart* part) {
-    int32_t count = ReadInt32Value();
-    if (!IsValidMeshVertexCount(count) || (int64_t)count * kMeshVertexBytes > StreamBytesLeft()) {
-        MarkStreamDamaged();
-        return false;
-    }
-    part->Vertices = ReadMeshArray(count, 3, "MeshPart.Vertices");
-    part->TexCoords = ReadMeshArray(count, 2, "MeshPart.TexCoords");
-    part->Normals = ReadMeshArray(count, 3, "MeshPart.Normals");
-    // A part that lost an array to exhausted memory is kept without vertices.
-    part->VertexCount = (part->Vertices && part->TexCoords && part->Normals) ? count : 0;
-    const Transfer t = ReadTransfer();
-    XferMaterialRef(t, &part->Material);
+// The material values of a part travel as they are at every version.
+void XferMeshMaterial(const Transfer& t, MeshPart* part) {
+    XferMaterialRef(t, &part->Material, MaterialRule::AsIs);
     XferInt16s(t, part->MaterialValues, 2);
     XferColour(t, &part->Colour);
     XferFloat(t, &part->MaterialScalar);
     XferInt32s(t, part->MaterialInts, 3);
-    return !StreamDamaged();
 }
 
-void ReadMeshBlock(PlanObject* obj) {
-    FreeMeshData(obj);
-    ReadInt32Value();  // the block's mark
-    char* name = ReadTextField(kMaxTextFieldLength, "MeshHead.Name");
-    MeshHead* head = AllocRecordOf<MeshHead>("MeshHead");
-    if (!head) {
-        FreeRecord(name);
+bool ReadMeshPart(const Transfer& t, MeshPart* part) {
+    int32_t count = 0;
+    XferInt32(t, &count);
+    if (!IsValidMeshVertexCount(count) || (int64_t)count * kMeshVertexBytes > StreamBytesLeft()) {
         MarkStreamDamaged();
-        return;
+        return false;
     }
-    head->Name = name;
-    obj->KindData = head;
-    StreamReadFloat(&head->Heading);
-    StreamReadUInt8(&head->FlippedH);
-    StreamReadUInt8(&head->FlippedV);
-    MeshPart* last = nullptr;
-    for (;;) {
-        int16_t tag = ReadInt16Value();
-        if (StreamDamaged() || tag == kMeshEndTag) {
-            return;
-        }
-        if (tag != kMeshPartTag) {
-            MarkStreamDamaged();
-            return;
-        }
-        MeshPart* part = AllocRecordOf<MeshPart>("MeshPart");
-        if (!part) {
-            MarkStreamDamaged();
-            return;
-        }
-        // Linked first, so that a part cut short is released with the mesh.
-        part->Prev = last;
-        if (last) {
-            last->Next = part;
-        } else {
-            head->FirstPart = part;
-        }
-        last = part;
-        if (!ReadMeshPart(part)) {
-            return;
-        }
-    }
+    part->Vertices = ReadMeshArray(t, count, 3, "MeshPart.Vertices");
+    part->TexCoords = ReadMeshArray(t, count, 2, "MeshPart.TexCoords");
+    part->Normals = ReadMeshArray(t, count, 3, "MeshPart.Normals");
+    // A part that lost an array to exhausted memory is kept without vertices.
+    part->VertexCount = (part->Vertices && part->TexCoords && part->Normals) ? count : 0;
+    XferMeshMaterial(t, part);
+    return !StreamDamaged();
 }
 
 void ReadCustomPlantPath(PlanObject* obj) {
@@ -637,7 +559,7 @@ void WriteKindExtras(PlanObject* obj) {
     } else if (kind == ObjectKind::Group) {
         // Written whether or not the group holds its mesh: the reader cannot tell.
         if (obj->Subkind == kSubkindImportedMesh && v >= 11200) {
-            WriteMeshBlock(obj);
+            WriteMeshBlock(WriteTransfer(), obj);
         }
     } else if (kind == ObjectKind::IslandCabinet) {
         if (v >= 11400) {
@@ -695,7 +617,7 @@ void ReadKindExtras(PlanObject* obj, Layer* layer) {
         ReadTextWindowRecord(obj);
     } else if (kind == ObjectKind::Group) {
         if (obj->Subkind == kSubkindImportedMesh && v >= 11200) {
-            ReadMeshBlock(obj);
+            ReadMeshBlock(ReadTransfer(), obj);
         }
     } else if (kind == ObjectKind::IslandCabinet) {
         if (v >= 11400 && ReadExpectedTag(kCabinetRecordBeginTag)) {
@@ -766,6 +688,96 @@ void ReadTextWindowRecord(PlanObject* obj) {
         return;
     }
     SetTextAndFont(obj, text, font);
+}
+
+void AttachRoofOpeningRecord(PlanObject* opening, RoofOpeningRecord* record) {
+    opening->KindData = record;
+    if (record->OpeningKind != ObjectKind::Skylight) {
+        return;
+    }
+    if (record->Style == kCustomSkylightStyle) {
+        // Refitted about the centre of the opening's plan extent, in outline coordinates.
+        float centreX = (opening->Extent3D[1] + opening->Extent3D[4]) / 2;
+        float centreY = (opening->Extent3D[2] + opening->Extent3D[5]) / 2;
+        RefitRoofOpening(opening, centreX, centreY, record->Frame[3]);
+    } else {
+        CreateRoofOpening(opening, 1);
+        CreateRoofOpening(opening, 0);
+    }
+}
+
+void WriteMeshBlock(const Transfer& t, PlanObject* obj) {
+    MeshHead stored = {};
+    if (const MeshHead* head = MeshOf(obj)) {
+        stored = *head;
+    }
+    int32_t mark = kMeshBlockMark;
+    XferInt32(t, &mark);
+    t.format->writeText(stored.Name);
+    XferFloat(t, &stored.Heading);
+    XferUInt8(t, &stored.FlippedH);
+    XferUInt8(t, &stored.FlippedV);
+    for (MeshPart* part = stored.FirstPart; part; part = part->Next) {
+        WriteTag(t, kMeshPartTag);
+        bool whole = part->VertexCount > 0 && part->Vertices && part->TexCoords && part->Normals;
+        int32_t count = whole ? part->VertexCount : 0;
+        XferInt32(t, &count);
+        XferFloats(t, part->Vertices, count * 3);
+        XferFloats(t, part->TexCoords, count * 2);
+        XferFloats(t, part->Normals, count * 3);
+        XferMeshMaterial(t, part);
+    }
+    WriteTag(t, kMeshEndTag);
+}
+
+void ReadMeshBlock(const Transfer& t, PlanObject* obj) {
+    FreeMeshData(obj);
+    int32_t mark = 0;
+    XferInt32(t, &mark);
+    char* name = t.format->readText(kMaxTextFieldLength, "MeshHead.Name");
+    if (StreamDamaged()) {
+        FreeRecord(name);
+        return;
+    }
+    MeshHead* head = AllocRecordOf<MeshHead>("MeshHead");
+    if (!head) {
+        FreeRecord(name);
+        MarkStreamDamaged();
+        return;
+    }
+    head->Name = name;
+    obj->KindData = head;
+    XferFloat(t, &head->Heading);
+    XferUInt8(t, &head->FlippedH);
+    XferUInt8(t, &head->FlippedV);
+    MeshPart* last = nullptr;
+    for (;;) {
+        int16_t tag = 0;
+        XferInt16(t, &tag);
+        if (StreamDamaged() || tag == kMeshEndTag) {
+            return;
+        }
+        if (tag != kMeshPartTag) {
+            MarkStreamDamaged();
+            return;
+        }
+        MeshPart* part = AllocRecordOf<MeshPart>("MeshPart");
+        if (!part) {
+            MarkStreamDamaged();
+            return;
+        }
+        // Linked first, so that a part cut short is released with the mesh.
+        part->Prev = last;
+        if (last) {
+            last->Next = part;
+        } else {
+            head->FirstPart = part;
+        }
+        last = part;
+        if (!ReadMeshPart(t, part)) {
+            return;
+        }
+    }
 }
 
 void StripCustomPlantsFolder(const char* name, char* out, size_t outSize) {

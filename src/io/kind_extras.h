@@ -48,6 +48,17 @@ void ReadOldOpeningRecord(OpeningRecord* record, PlanObject* member);
 void WriteSkylightRecord(const Transfer& t, RoofOpeningRecord* record);
 void ReadSkylightRecord(const Transfer& t, RoofOpeningRecord* record, PlanObject* member, Layer* layer);
 
+// Gives a roof opening (a skylight or dormer cut-out) the record read for it, which it owns from
+// then on, and builds a skylight's opening: a custom one refitted about the centre of its plan
+// extent, a standard one made anew.
+void AttachRoofOpeningRecord(PlanObject* opening, RoofOpeningRecord* record);
+
+// The mesh block of an imported-mesh group (its MeshHead in KindData) in the format of the
+// transfer; written empty for a group without a mesh. The reader replaces the group's mesh; on
+// damage what it read stays owned by the group.
+void WriteMeshBlock(const Transfer& t, PlanObject* obj);
+void ReadMeshBlock(const Transfer& t, PlanObject* obj);
+
 // The text block of rotated and multi-line texts, and the text window block of kind 200.
 void ReadTextRecord(PlanObject* obj);
 void ReadTextWindowRecord(PlanObject* obj);

@@ -35,29 +35,6 @@ PathPoint* IndexAsReference(int32_t index) {
     return reinterpret_cast<PathPoint*>((intptr_t)index);
 }
 
-// Reads object records until `endTag`, handing each object read to `take`. False on damage.
-template <typename Take> bool ReadPartObjects(const Transfer& t, Layer* layer, int16_t endTag, Take take) {
-    for (;;) {
-        int16_t tag = 0;
-        XferInt16(t, &tag);
-        if (StreamDamaged()) {
-            return false;
-        }
-        if (tag == endTag) {
-            return true;
-        }
-        if (tag != t.format->objectTag) {
-            MarkStreamDamaged();
-            return false;
-        }
-        if (PlanObject* obj = t.format->readObject(layer, false)) {
-            take(obj);
-        } else if (StreamDamaged()) {
-            return false;
-        }
-    }
-}
-
 // While a wall or deck is written or read, its members' segment references hold positions.
 void XferSegmentRef(const Transfer& t, PathPoint** reference) {
     int32_t index = t.reading ? 0 : StoredIndex(*reference);

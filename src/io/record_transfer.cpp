@@ -52,6 +52,10 @@ bool ReadDesignSideObject(uint8_t flag, PlanObject** slot, Layer* layer) {
     return true;
 }
 
+char* ReadDesignText(int32_t maxLength, const char* tag) {
+    return ReadTextField(maxLength, tag);
+}
+
 } // namespace
 
 const RecordFormat kDesignRecords = {
@@ -62,6 +66,8 @@ const RecordFormat kDesignRecords = {
     kOpeningPartLists,
     kOpeningPartLists,
     XferDesignMaterial,
+    WriteTextField,
+    ReadDesignText,
     WritePartObject,
     ReadPlanObject,
     WriteDesignSideObject,

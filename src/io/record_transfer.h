@@ -6,14 +6,15 @@
 #include <cstdint>
 
 #include "core/rgb16.h"
+#include "io/object_records.h"
 
 struct Layer;
 struct PlanObject;
 struct Transfer;
 
-// How a material reference is written at an older exchange version (see WriteExchangeMaterial);
-// the design stream writes every rule alike.
-enum class MaterialRule { A, B, C };
+// How a material reference is written at an older exchange version (see WriteExchangeMaterial;
+// AsIs: a reference at every version, never resolved); the design stream writes every rule alike.
+enum class MaterialRule { A, B, C, AsIs };
 
 // What sets one stream format apart in the records the formats share: the byte order, the
 // versions from which shared parts are stored, and the format's own steps.
@@ -30,6 +31,12 @@ struct RecordFormat {
 
     // A material reference of a field under its rule.
     void (*xferMaterial)(const Transfer& t, int32_t* id, MaterialRule rule);
+
+    // A text field: int32 length, then the bytes without terminator (length 0 for no text). The
+    // reader returns a new NUL-terminated block the caller owns (null for no text); a length beyond
+    // the data or `maxLength` marks the stream damaged.
+    void (*writeText)(const char* text);
+    char* (*readText)(int32_t maxLength, const char* tag);
 
     // Writes one part object with what hangs below it; reads one object record (its tag already
     // read), null when it is refused or damaged.
@@ -88,3 +95,27 @@ bool ExpectTag(const Transfer& t, int16_t tag);
 
 // Writes each object of the list that starts at `first` as a part object.
 void WritePartList(const Transfer& t, PlanObject* first);
+
+// Reads object records until `endTag`, handing each object read to `take`. A tag other than the
+// format's object tag marks the stream damaged. False on damage.
+template <typename Take> bool ReadPartObjects(const Transfer& t, Layer* layer, int16_t endTag, Take take) {
+    for (;;) {
+        int16_t tag = 0;
+        XferInt16(t, &tag);
+        if (StreamDamaged()) {
+            return false;
+        }
+        if (tag == endTag) {
+            return true;
+        }
+        if (tag != t.format->objectTag) {
+            MarkStreamDamaged();
+            return false;
+        }
+        if (PlanObject* obj = t.format->readObject(layer, false)) {
+            take(obj);
+        } else if (StreamDamaged()) {
+            return false;
+        }
+    }
+}
