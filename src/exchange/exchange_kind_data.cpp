@@ -129,7 +129,7 @@ void WriteHostChildren(PlanObject* host, int16_t tag) {
         if (v >= 8000) {
             WriteExchangeOpeningRecord(record);
         } else {
-            WriteShortOpeningImage(record);
+            WriteOldOpeningRecord(record, false);
         }
         if (wall && v >= 14000) {
             if (record && record->style == kPartListStyle) {
@@ -197,17 +197,9 @@ void ReadHostChildren(PlanObject* host, Layer* layer, int16_t tag) {
         if (v >= 8000) {
             ReadExchangeOpeningRecord(record, child, layer);
         } else {
-            ReadShortOpeningImage(record, child);
+            ReadOldOpeningRecord(record, child, false);
         }
-        record->generatedParts = nullptr;
-        record->scratchLinkA = nullptr;
-        record->scratchLinkB = nullptr;
-        if (HoldsOpeningRecord(child)) {
-            child->KindData = record;
-        } else {
-            FreeOpeningRecord(record);  // its kind keeps another record in KindData
-            record = nullptr;
-        }
+        record = KeepOpeningRecord(child, record);
         if (StreamDamaged()) {
             return;
         }

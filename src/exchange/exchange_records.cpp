@@ -1,7 +1,7 @@
 // Records nested in exchange object records: the exchange format of the record walks shared with
 // the design stream (io/opening_records.cpp, io/kind_extras.cpp) with the palette refresh before
-// an opening or roof-opening record is written, the short opening image, cabinet records with
-// their parts, and the part lists between begin and end tags.
+// an opening or roof-opening record is written, cabinet records, and the part lists between
+// begin and end tags.
 #include "exchange/exchange_records.h"
 
 #include <cstddef>
@@ -24,17 +24,6 @@
 
 namespace {
 
-constexpr int32_t kShortImageSize = 60;
-
-// While a wall or deck is written or read, the segment references of its children hold
-// positions in the host's point list.
-int32_t StoredIndex(const PathPoint* reference) {
-    return (int32_t)(intptr_t)reference;
-}
-
-PathPoint* IndexAsReference(int32_t index) {
-    return reinterpret_cast<PathPoint*>((intptr_t)index);
-}
 
 // Before a side is written, its palette reference refreshes the colour and scales beside it.
 void RefreshSide(int32_t texture, RGB16* colour, uint16_t* width, uint16_t* height) {
@@ -207,56 +196,6 @@ void WriteExchangeOpeningRecord(OpeningRecord* record) {
 
 void ReadExchangeOpeningRecord(OpeningRecord* record, PlanObject* member, Layer* layer) {
     ReadOpeningRecord(ExchangeReadTransfer(), record, member, layer);
-}
-
-void WriteShortOpeningImage(const OpeningRecord* record) {
-    OpeningRecord empty = {};
-    const OpeningRecord* r = record ? record : &empty;
-    uint8_t bytes[kShortImageSize] = {};
-    PutLittle16(bytes + 0, r->ownerKind);
-    PutLittle16(bytes + 2, r->style);
-    PutLittle32(bytes + 4, StoredIndex(r->segmentStart));
-    PutLittle32(bytes + 8, StoredIndex(r->segmentEnd));
-    const float placement[5] = {r->offset, r->offsetEnd, r->width, r->height, r->elevation};
-    for (int i = 0; i < 5; i++) {
-        PutLittleFloat(bytes + 12 + 4 * i, placement[i]);
-    }
-    bytes[44] = r->flip;
-    PutLittleFloat(bytes + 46, r->swingOrOffset);
-    PutLittle16(bytes + 50, r->optionA);
-    PutLittle16(bytes + 52, r->optionB);
-    PutLittleFloat(bytes + 56, r->trimWidth);
-    StreamWrite(bytes, kShortImageSize);
-}
-
-void ReadShortOpeningImage(OpeningRecord* record, PlanObject* member) {
-    uint8_t bytes[kShortImageSize];
-    if (!record || !StreamRead(bytes, kShortImageSize)) {
-        return;
-    }
-    record->ownerKind = Little16At(bytes + 0);
-    record->style = Little16At(bytes + 2);
-    record->segmentStart = IndexAsReference(Little32At(bytes + 4));
-    record->segmentEnd = IndexAsReference(Little32At(bytes + 8));
-    record->offset = LittleFloatAt(bytes + 12);
-    record->offsetEnd = LittleFloatAt(bytes + 16);
-    record->width = LittleFloatAt(bytes + 20);
-    record->height = LittleFloatAt(bytes + 24);
-    record->elevation = LittleFloatAt(bytes + 28);
-    record->flip = bytes[44];
-    record->swingOrOffset = LittleFloatAt(bytes + 46);
-    record->optionA = Little16At(bytes + 50);
-    record->optionB = Little16At(bytes + 52);
-    record->trimWidth = LittleFloatAt(bytes + 56);
-    record->sideAEffectA = record->sideAEffectB = 0;
-    record->sideBEffectA = record->sideBEffectB = 0;
-    if (member && (member->Kind == ObjectKind::Door || member->Kind == ObjectKind::Window)) {
-        // The image has no casing: both sides take the member's own material, scales and colour.
-        record->sideATexture = record->sideBTexture = member->Material;
-        record->sideATextureWidth = record->sideBTextureWidth = (uint16_t)member->TextureScales[4][0];
-        record->sideATextureHeight = record->sideBTextureHeight = (uint16_t)member->TextureScales[4][1];
-        record->sideAColour = record->sideBColour = member->LineColour;
-    }
 }
 
 void WriteExchangeRoofOpeningRecord(RoofOpeningRecord* record) {

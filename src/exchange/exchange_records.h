@@ -1,7 +1,8 @@
 // The records nested in the kind data of exchange object records: opening records of wall and
-// deck children (full and short form), roof-opening records, cabinet records, and the lists of
-// part objects between begin and end tags. The mesh of an imported-mesh group is read and written
-// by the shared walk of io/kind_extras.h.
+// deck children, roof-opening records, cabinet records, and the lists of part objects between
+// begin and end tags. The walks are shared with the design stream (io/kind_extras.h,
+// io/cabinet_records.h); so are the 60-byte opening image of versions below 8000 (written
+// without optionC) and the mesh of an imported-mesh group.
 #pragma once
 #include <cstdint>
 
@@ -16,11 +17,6 @@ struct RoofOpeningRecord;
 // caller owns; its trim objects and side objects are read on `layer` with `member` as parent.
 void WriteExchangeOpeningRecord(OpeningRecord* record);
 void ReadExchangeOpeningRecord(OpeningRecord* record, PlanObject* member, Layer* layer);
-
-// The 60-byte short image of versions below 8000. The reader clears the side values the image
-// lacks and, for a door or window, gives both sides the member's own material, scales and colour.
-void WriteShortOpeningImage(const OpeningRecord* record);
-void ReadShortOpeningImage(OpeningRecord* record, PlanObject* member);
 
 // Roof-opening record of skylights and dormer cut-outs; null writes an all-zero record.
 void WriteExchangeRoofOpeningRecord(RoofOpeningRecord* record);

@@ -93,31 +93,6 @@ bool ReadMemberCount(int32_t* count) {
     return true;
 }
 
-void WriteOldOpeningRecord(const OpeningRecord* record) {
-    // Only test fixtures of older versions are written this way; the program writes 11500.
-    OpeningRecord empty = {};
-    const OpeningRecord* r = record ? record : &empty;
-    uint8_t bytes[60] = {};
-    auto put16 = [&](int at, int16_t value) { memcpy(bytes + at, &value, 2); };
-    auto put32 = [&](int at, int32_t value) { memcpy(bytes + at, &value, 4); };
-    auto putFloat = [&](int at, float value) { memcpy(bytes + at, &value, 4); };
-    put16(0, r->ownerKind);
-    put16(2, r->style);
-    put32(4, (int32_t)(intptr_t)r->segmentStart);
-    put32(8, (int32_t)(intptr_t)r->segmentEnd);
-    const float values[5] = {r->offset, r->offsetEnd, r->width, r->height, r->elevation};
-    for (int i = 0; i < 5; i++) {
-        putFloat(12 + 4 * i, values[i]);
-    }
-    bytes[44] = r->flip;
-    putFloat(46, r->swingOrOffset);
-    put16(50, r->optionA);
-    put16(52, r->optionB);
-    put16(54, r->optionC);
-    putFloat(56, r->trimWidth);
-    StreamWrite(bytes, sizeof bytes);
-}
-
 void WriteMembers(PlanObject* host, int16_t tag) {
     const int32_t v = g_Stream.WriteVersion;
     IndexAttachmentPoints(host);
@@ -134,7 +109,8 @@ void WriteMembers(PlanObject* host, int16_t tag) {
         if (v >= 10800) {
             WriteOpeningRecord(WriteTransfer(), record);
         } else {
-            WriteOldOpeningRecord(record);
+            // Only test fixtures of older versions are written this way; the program writes 11500.
+            WriteOldOpeningRecord(record, true);
         }
         if (IsOpeningHostMember(tag) && v >= 11400) {
             if (record && record->style == kPartBlockStyle) {
@@ -189,7 +165,7 @@ void ReadMembers(PlanObject* host, Layer* layer, int16_t tag) {
         if (v >= 10800) {
             ReadOpeningRecord(ReadTransfer(), record, member, layer);
         } else {
-            ReadOldOpeningRecord(record, member);
+            ReadOldOpeningRecord(record, member, true);
         }
         if (StreamDamaged()) {
             FreeOpeningRecord(record);
@@ -201,15 +177,7 @@ void ReadMembers(PlanObject* host, Layer* layer, int16_t tag) {
         if (member->Kind == ObjectKind::WallSymbol && member->Subkind == 94 && v < 11400) {
             record->elevation += 75.0f;
         }
-        record->generatedParts = nullptr;
-        record->scratchLinkA = nullptr;
-        record->scratchLinkB = nullptr;
-        if (HoldsOpeningRecord(member)) {
-            member->KindData = record;
-        } else {
-            FreeOpeningRecord(record);  // its kind keeps another record in KindData
-            record = nullptr;
-        }
+        record = KeepOpeningRecord(member, record);
         if (IsOpeningHostMember(tag) && v >= 11400) {
             if (record && record->style == kPartBlockStyle) {
                 ReadGeneratedPartsBlock(member, layer);
@@ -688,6 +656,18 @@ void ReadTextWindowRecord(PlanObject* obj) {
         return;
     }
     SetTextAndFont(obj, text, font);
+}
+
+OpeningRecord* KeepOpeningRecord(PlanObject* member, OpeningRecord* record) {
+    record->generatedParts = nullptr;
+    record->scratchLinkA = nullptr;
+    record->scratchLinkB = nullptr;
+    if (!HoldsOpeningRecord(member)) {
+        FreeOpeningRecord(record);  // its kind keeps another record in KindData
+        return nullptr;
+    }
+    member->KindData = record;
+    return record;
 }
 
 void AttachRoofOpeningRecord(PlanObject* opening, RoofOpeningRecord* record) {

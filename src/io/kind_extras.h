@@ -42,11 +42,21 @@ void ReadKindExtras(PlanObject* obj, Layer* layer);
 // sides on `layer`, giving them `member` as their parent.
 void WriteOpeningRecord(const Transfer& t, OpeningRecord* record);
 void ReadOpeningRecord(const Transfer& t, OpeningRecord* record, PlanObject* member, Layer* layer);
-void ReadOldOpeningRecord(OpeningRecord* record, PlanObject* member);
+
+// The 60-byte image of older opening records (little-endian, packed, 32-bit links); null writes an
+// all-zero image. Design files keep optionC in bytes 54-55, exchange files leave them zero
+// (`withOptionC`). The reader clears the side values the image lacks and, for a door or window,
+// gives both sides the member's own material, scales and colour.
+void WriteOldOpeningRecord(const OpeningRecord* record, bool withOptionC);
+void ReadOldOpeningRecord(OpeningRecord* record, PlanObject* member, bool withOptionC);
 
 // Skylight and dormer cut-out records, likewise.
 void WriteSkylightRecord(const Transfer& t, RoofOpeningRecord* record);
 void ReadSkylightRecord(const Transfer& t, RoofOpeningRecord* record, PlanObject* member, Layer* layer);
+
+// Gives a member the opening record read for it, with its run-time links cleared, when its kind
+// keeps an opening record in KindData; frees the record otherwise. Returns the record kept, or null.
+OpeningRecord* KeepOpeningRecord(PlanObject* member, OpeningRecord* record);
 
 // Gives a roof opening (a skylight or dormer cut-out) the record read for it, which it owns from
 // then on, and builds a skylight's opening: a custom one refitted about the centre of its plan

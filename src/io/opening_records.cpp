@@ -249,7 +249,30 @@ void ReadOpeningRecord(const Transfer& t, OpeningRecord* record, PlanObject* mem
     }
 }
 
-void ReadOldOpeningRecord(OpeningRecord* record, PlanObject* member) {
+void WriteOldOpeningRecord(const OpeningRecord* record, bool withOptionC) {
+    OpeningRecord empty = {};
+    const OpeningRecord* r = record ? record : &empty;
+    uint8_t bytes[kOldOpeningRecordSize] = {};
+    PutLittle16(bytes + 0, r->ownerKind);
+    PutLittle16(bytes + 2, r->style);
+    PutLittle32(bytes + 4, StoredIndex(r->segmentStart));
+    PutLittle32(bytes + 8, StoredIndex(r->segmentEnd));
+    const float placement[5] = {r->offset, r->offsetEnd, r->width, r->height, r->elevation};
+    for (int i = 0; i < 5; i++) {
+        PutLittleFloat(bytes + 12 + 4 * i, placement[i]);
+    }
+    bytes[44] = r->flip;
+    PutLittleFloat(bytes + 46, r->swingOrOffset);
+    PutLittle16(bytes + 50, r->optionA);
+    PutLittle16(bytes + 52, r->optionB);
+    if (withOptionC) {
+        PutLittle16(bytes + 54, r->optionC);
+    }
+    PutLittleFloat(bytes + 56, r->trimWidth);
+    StreamWrite(bytes, kOldOpeningRecordSize);
+}
+
+void ReadOldOpeningRecord(OpeningRecord* record, PlanObject* member, bool withOptionC) {
     uint8_t bytes[kOldOpeningRecordSize];
     if (!record || !StreamRead(bytes, kOldOpeningRecordSize)) {
         return;
@@ -268,11 +291,16 @@ void ReadOldOpeningRecord(OpeningRecord* record, PlanObject* member) {
     record->swingOrOffset = LittleFloatAt(bytes + 46);
     record->optionA = Little16At(bytes + 50);
     record->optionB = Little16At(bytes + 52);
-    record->optionC = Little16At(bytes + 54);
+    if (withOptionC) {
+        record->optionC = Little16At(bytes + 54);
+    }
     record->trimWidth = LittleFloatAt(bytes + 56);
-    if (member && (member->Kind == ObjectKind::Door || member->Kind == ObjectKind::Window)) {
-        for (int side = 0; side < 2; side++) {
-            OpeningSide s = SideOf(record, side);
+    for (int side = 0; side < 2; side++) {
+        OpeningSide s = SideOf(record, side);
+        *s.effects[0] = 0;
+        *s.effects[1] = 0;
+        if (member && (member->Kind == ObjectKind::Door || member->Kind == ObjectKind::Window)) {
+            // The image has no casing: both sides take the member's own material, scales and colour.
             *s.texture = member->Material;
             *s.colour = member->LineColour;
             s.textureSize[0] = (uint16_t)member->TextureScales[4][0];
