@@ -216,10 +216,6 @@ void ReadHostChildren(PlanObject* host, Layer* layer, int16_t tag) {
     RelinkChildPointRefs(host);
 }
 
-bool IsRoofOpening(const PlanObject* obj) {
-    return obj->Kind == ObjectKind::Skylight || obj->Kind == ObjectKind::DormerCutout;
-}
-
 void WriteRoofOpenings(PlanObject* roof) {
     int32_t count = 0;
     for (PlanObject* child = roof->FirstChild; child; child = child->Next) {

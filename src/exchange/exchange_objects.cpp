@@ -81,16 +81,7 @@ void XferHeader(const Transfer& t, PlanObject* obj) {
     if (v >= 9000) {
         XferUInt8(t, &obj->Selectable);
     }
-    XferColour(t, &obj->FillColour);
-    XferColour(t, &obj->AccentColour);
-    XferColour(t, &obj->LineColour);
-    XferFloat(t, &obj->LineWidth);
-    XferInt16(t, &obj->LineStyle);
-    XferInt16(t, &obj->Option);
-    XferInt16(t, &obj->PointRows);
-    XferInt32(t, &obj->PointCount);
-    XferUInt8(t, &obj->RowsClosed);
-    XferInt16(t, &obj->SubOption);
+    XferObjectDrawing(t, obj);
     XferExchangeMaterial(t, &obj->Material, MaterialRule::A);
     XferInt16s(t, obj->TextureScales[4], 2);
     XferFloats(t, obj->TextureFrame, 8);
@@ -122,24 +113,7 @@ void XferHeader(const Transfer& t, PlanObject* obj) {
             obj->GroupCode = groupId;
         }
     }
-    if (v >= 12000) {
-        XferUInt8(t, &obj->Reflective);
-        XferFloat(t, &obj->Reflectivity);
-        XferInt32(t, &obj->ReflectionRef);
-    }
-    if (v >= 14000) {
-        XferInt32(t, &obj->ViewLink);
-        XferInt32(t, &obj->PartGroup);
-        XferInt32(t, &obj->SpareValue);
-    }
-    if (v >= 14100) {
-        XferFloats(t, obj->FramingSizes, 2);
-        XferInt32(t, &obj->FramingFlags);
-        XferFloats(t, obj->Framing, 6);
-    }
-    if (v >= 15000) {
-        XferInt32s(t, obj->SurfaceMaterials, 10);
-    }
+    XferObjectHeaderTail(t, obj);
 }
 
 // Point rows before the wall-side values.

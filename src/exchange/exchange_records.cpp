@@ -167,7 +167,9 @@ PlanObject* ReadExchangeSideObject(Layer* layer) {
 const RecordFormat kExchangeRecords = {
     true,  // little-endian
     kExchangeObjectTag,
+    12000,  // reflections
     14000,  // part lists
+    14100,  // framing
     15000,  // surfaces
     5,      // opening part lists: the library list from 14000
     4,

@@ -198,10 +198,6 @@ void ReadMembers(PlanObject* host, Layer* layer, int16_t tag) {
     RelinkChildPointRefs(host);
 }
 
-bool IsRoofOpening(const PlanObject* obj) {
-    return obj->Kind == ObjectKind::Skylight || obj->Kind == ObjectKind::DormerCutout;
-}
-
 void WriteRoofMembers(PlanObject* roof) {
     int32_t count = 0;
     for (PlanObject* member = roof->FirstChild; member; member = member->Next) {
@@ -656,6 +652,10 @@ void ReadTextWindowRecord(PlanObject* obj) {
         return;
     }
     SetTextAndFont(obj, text, font);
+}
+
+bool IsRoofOpening(const PlanObject* obj) {
+    return obj->Kind == ObjectKind::Skylight || obj->Kind == ObjectKind::DormerCutout;
 }
 
 OpeningRecord* KeepOpeningRecord(PlanObject* member, OpeningRecord* record) {

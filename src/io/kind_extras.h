@@ -54,6 +54,9 @@ void ReadOldOpeningRecord(OpeningRecord* record, PlanObject* member, bool withOp
 void WriteSkylightRecord(const Transfer& t, RoofOpeningRecord* record);
 void ReadSkylightRecord(const Transfer& t, RoofOpeningRecord* record, PlanObject* member, Layer* layer);
 
+// True for the members of a roof that carry a roof-opening record: skylights and dormer cut-outs.
+bool IsRoofOpening(const PlanObject* obj);
+
 // Gives a member the opening record read for it, with its run-time links cleared, when its kind
 // keeps an opening record in KindData; frees the record otherwise. Returns the record kept, or null.
 OpeningRecord* KeepOpeningRecord(PlanObject* member, OpeningRecord* record);

@@ -92,16 +92,7 @@ void XferHeader(const Transfer& t, PlanObject* obj, uint32_t* serial) {
     }
     XferUInt8(t, &obj->Closed);
     XferUInt8(t, &obj->Selectable);
-    XferColour(t, &obj->FillColour);
-    XferColour(t, &obj->AccentColour);
-    XferColour(t, &obj->LineColour);
-    XferFloat(t, &obj->LineWidth);
-    XferInt16(t, &obj->LineStyle);
-    XferInt16(t, &obj->Option);
-    XferInt16(t, &obj->PointRows);
-    XferInt32(t, &obj->PointCount);
-    XferUInt8(t, &obj->RowsClosed);
-    XferInt16(t, &obj->SubOption);
+    XferObjectDrawing(t, obj);
     XferMaterial(t, &obj->Material, v >= 10800);
     XferRaw(t, obj->TextureFrame, sizeof obj->TextureFrame);
     XferInt16(t, &obj->TextureProjection);
@@ -139,24 +130,7 @@ void XferHeader(const Transfer& t, PlanObject* obj, uint32_t* serial) {
     if (v >= 10500) {
         XferUInt32(t, serial);
     }
-    if (v >= 11200) {
-        XferUInt8(t, &obj->Reflective);
-        XferFloat(t, &obj->Reflectivity);
-        XferInt32(t, &obj->ReflectionRef);
-    }
-    if (v >= 11400) {
-        XferInt32(t, &obj->ViewLink);
-        XferInt32(t, &obj->PartGroup);
-        XferInt32(t, &obj->SpareValue);
-    }
-    if (v >= 11410) {
-        XferFloats(t, obj->FramingSizes, 2);
-        XferInt32(t, &obj->FramingFlags);
-        XferFloats(t, obj->Framing, 6);
-    }
-    if (v >= 11500) {
-        XferInt32s(t, obj->SurfaceMaterials, 10);
-    }
+    XferObjectHeaderTail(t, obj);
 }
 
 void XferPoint(const Transfer& t, PathPoint* point, uint32_t* serial) {
@@ -262,6 +236,41 @@ void DropObject(PlanObject* obj) {
 }
 
 } // namespace
+
+void XferObjectDrawing(const Transfer& t, PlanObject* obj) {
+    XferColour(t, &obj->FillColour);
+    XferColour(t, &obj->AccentColour);
+    XferColour(t, &obj->LineColour);
+    XferFloat(t, &obj->LineWidth);
+    XferInt16(t, &obj->LineStyle);
+    XferInt16(t, &obj->Option);
+    XferInt16(t, &obj->PointRows);
+    XferInt32(t, &obj->PointCount);
+    XferUInt8(t, &obj->RowsClosed);
+    XferInt16(t, &obj->SubOption);
+}
+
+void XferObjectHeaderTail(const Transfer& t, PlanObject* obj) {
+    const RecordFormat* f = t.format;
+    if (t.version >= f->reflectionVersion) {
+        XferUInt8(t, &obj->Reflective);
+        XferFloat(t, &obj->Reflectivity);
+        XferInt32(t, &obj->ReflectionRef);
+    }
+    if (t.version >= f->partListsVersion) {
+        XferInt32(t, &obj->ViewLink);
+        XferInt32(t, &obj->PartGroup);
+        XferInt32(t, &obj->SpareValue);
+    }
+    if (t.version >= f->framingVersion) {
+        XferFloats(t, obj->FramingSizes, 2);
+        XferInt32(t, &obj->FramingFlags);
+        XferFloats(t, obj->Framing, 6);
+    }
+    if (t.version >= f->surfacesVersion) {
+        XferInt32s(t, obj->SurfaceMaterials, 10);
+    }
+}
 
 void WriteTextField(const char* text) {
     size_t length = text ? strlen(text) : 0;

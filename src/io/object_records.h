@@ -7,6 +7,7 @@
 struct Layer;
 struct PathPoint;
 struct PlanObject;
+struct Transfer;
 
 // Tags of object records.
 constexpr int16_t kObjectTag = 200;
@@ -34,6 +35,14 @@ void ReadObjectHeader(PlanObject* obj);
 void ReadPointList(PlanObject* obj);
 void WriteObjectHeader(PlanObject* obj);
 void WritePointList(PlanObject* obj);
+
+// The run of an object header both stream formats store alike: the three colours, line width and
+// style, options and the point counts.
+void XferObjectDrawing(const Transfer& t, PlanObject* obj);
+
+// The last fields of an object header, the same in both stream formats from the transfer's
+// format versions on: reflection, view link and part group, framing, surface materials.
+void XferObjectHeaderTail(const Transfer& t, PlanObject* obj);
 
 // A text field: int32 length, then the bytes without terminator (length 0 for no text).
 void WriteTextField(const char* text);

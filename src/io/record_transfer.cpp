@@ -61,7 +61,9 @@ char* ReadDesignText(int32_t maxLength, const char* tag) {
 const RecordFormat kDesignRecords = {
     false,           // big-endian
     kObjectTag,
+    11200,           // reflections
     11400,           // part lists
+    11410,           // framing
     11500,           // surfaces
     kOpeningPartLists,
     kOpeningPartLists,

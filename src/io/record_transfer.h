@@ -24,8 +24,13 @@ struct RecordFormat {
     // field alone.
     bool littleEndian;
     int16_t objectTag;                 // in front of each object of a part list
-    int32_t partListsVersion;          // from here every opening record carries its part lists
-    int32_t surfacesVersion;           // from here side effects and part materials are stored
+    // First versions of the parts both formats store: reflections of object headers; the part
+    // lists of every opening record and the view links and part groups of object headers;
+    // framing values; surface materials, side effects and part materials.
+    int32_t reflectionVersion;
+    int32_t partListsVersion;
+    int32_t framingVersion;
+    int32_t surfacesVersion;
     int openingPartLists;              // part lists an opening record writes from partListsVersion
     int olderOpeningPartLists;         // and a custom opening before it
 
