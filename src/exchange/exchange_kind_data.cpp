@@ -311,10 +311,6 @@ void ReadTextBox(PlanObject* obj) {
 }
 
 // A path from another program is followed only on this machine, never to a network share.
-bool IsNetworkPath(const char* path) {
-    return (path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/');
-}
-
 char* ReadPath(const char* tag) {
     char* path = ReadExchangeText(kMaxExchangePath, tag);
     if (path && IsNetworkPath(path)) {

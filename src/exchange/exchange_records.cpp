@@ -1,11 +1,10 @@
 // Records nested in exchange object records: the exchange format of the record walks shared with
-// the design stream (io/opening_records.cpp, io/kind_extras.cpp) with the palette refresh before
-// an opening or roof-opening record is written, cabinet records, and the part lists between
-// begin and end tags.
+// the design stream (io/opening_records.cpp, io/kind_extras.cpp, io/cabinet_records.cpp), the
+// palette refresh before an opening or roof-opening record is written, the exchange layout of
+// cabinet records, and the part lists between begin and end tags.
 #include "exchange/exchange_records.h"
 
 #include <cstddef>
-#include <cstring>
 
 #include "core/app_state.h"
 #include "core/cabinet_record.h"
@@ -23,7 +22,6 @@
 #include "io/object_records.h"
 
 namespace {
-
 
 // Before a side is written, its palette reference refreshes the colour and scales beside it.
 void RefreshSide(int32_t texture, RGB16* colour, uint16_t* width, uint16_t* height) {
@@ -55,17 +53,11 @@ bool ReadExchangeSideObjectInto(uint8_t flag, PlanObject** slot, Layer* layer) {
     return !StreamDamaged();
 }
 
-// The cabinet record's fields before its materials, in stored order.
-enum class CabinetFieldType { Int16, Int32, Float };
+// The cabinet record's fields before its materials, in stored order (the layout of exchange files
+// differs from that of design files).
+#define CABINET_FIELD(type, field) {FieldType::type, offsetof(CabinetRecord, field), 0}
 
-struct CabinetField {
-    CabinetFieldType type;
-    size_t offset;
-};
-
-#define CABINET_FIELD(type, field) {CabinetFieldType::type, offsetof(CabinetRecord, field)}
-
-const CabinetField kCabinetFields[] = {
+const RecordField kCabinetFields[] = {
     CABINET_FIELD(Int32, reserved),          CABINET_FIELD(Int16, baseStyle),
     CABINET_FIELD(Float, cabLength),         CABINET_FIELD(Float, cabHeight),
     CABINET_FIELD(Float, boxHeight),         CABINET_FIELD(Float, cabDepth),
@@ -98,31 +90,9 @@ const CabinetField kCabinetFields[] = {
 #undef CABINET_FIELD
 
 void XferCabinetFields(const Transfer& t, CabinetRecord* record) {
-    char* base = reinterpret_cast<char*>(record);
-    for (const CabinetField& field : kCabinetFields) {
-        void* value = base + field.offset;
-        switch (field.type) {
-        case CabinetFieldType::Int16:
-            XferInt16(t, static_cast<int16_t*>(value));
-            break;
-        case CabinetFieldType::Int32:
-            XferInt32(t, static_cast<int32_t*>(value));
-            break;
-        case CabinetFieldType::Float:
-            XferFloat(t, static_cast<float*>(value));
-            break;
-        }
-    }
-    CabinetMaterial* materials = CabinetMaterials(record);
-    for (int i = 0; i < kCabinetMaterials; i++) {
-        XferExchangeMaterial(t, &materials[i].textureId, MaterialRule::A);
-        XferInt16(t, &materials[i].scaleX);
-        XferInt16(t, &materials[i].scaleY);
-        XferUInt16(t, &materials[i].red);
-        XferUInt16(t, &materials[i].green);
-        XferUInt16(t, &materials[i].blue);
-    }
-    if (t.version >= 15000) {
+    XferRecordFields(t, record, kCabinetFields, sizeof kCabinetFields / sizeof kCabinetFields[0]);
+    XferCabinetMaterials(t, record);
+    if (t.version >= t.format->surfacesVersion) {
         XferInt32s(t, &record->partSurfaces[0].primary, 2 * kCabinetSurfacePairs);
     }
 }

@@ -19,20 +19,10 @@
 
 namespace {
 
-enum class FieldType { Int16, Int32, Float };
-
-// One stored field of the record: its type, its place in the record and the first version that
-// stores it.
-struct CabinetField {
-    FieldType type;
-    size_t offset;
-    int32_t since;
-};
-
 #define CABINET_FIELD(type, field, since) {FieldType::type, offsetof(CabinetRecord, field), since}
 
 // The stored order. The five bar-top values came last to the record but first to the file.
-const CabinetField kFieldsBeforeMaterials[] = {
+const RecordField kFieldsBeforeMaterials[] = {
     CABINET_FIELD(Float, barOver, 11420),
     CABINET_FIELD(Float, barOverLeft, 11420),
     CABINET_FIELD(Float, barOverRight, 11420),
@@ -94,50 +84,22 @@ const CabinetField kFieldsBeforeMaterials[] = {
     CABINET_FIELD(Float, planAngle, 11400),
 };
 
-const CabinetField kFieldsAfterMaterials[] = {
+const RecordField kFieldsAfterMaterials[] = {
     CABINET_FIELD(Int16, numOfShelves, 11400),
     CABINET_FIELD(Int16, outdoor, 11400),
 };
 
 #undef CABINET_FIELD
 
-void XferFields(const Transfer& t, CabinetRecord* record, const CabinetField* fields, size_t count) {
-    char* base = reinterpret_cast<char*>(record);
-    for (size_t i = 0; i < count; i++) {
-        if (t.version < fields[i].since) {
-            continue;
-        }
-        void* field = base + fields[i].offset;
-        switch (fields[i].type) {
-        case FieldType::Int16:
-            XferInt16(t, static_cast<int16_t*>(field));
-            break;
-        case FieldType::Int32:
-            XferInt32(t, static_cast<int32_t*>(field));
-            break;
-        case FieldType::Float:
-            XferFloat(t, static_cast<float*>(field));
-            break;
-        }
-    }
-}
-
 // The record's fields in stored order; nothing before 11400.
 void XferCabinetFields(const Transfer& t, CabinetRecord* record) {
-    XferFields(t, record, kFieldsBeforeMaterials, sizeof kFieldsBeforeMaterials / sizeof kFieldsBeforeMaterials[0]);
+    XferRecordFields(t, record, kFieldsBeforeMaterials,
+                     sizeof kFieldsBeforeMaterials / sizeof kFieldsBeforeMaterials[0]);
     if (t.version < 11400) {
         return;
     }
-    CabinetMaterial* materials = CabinetMaterials(record);
-    for (int i = 0; i < kCabinetMaterials; i++) {
-        XferMaterialRef(t, &materials[i].textureId);
-        XferInt16(t, &materials[i].scaleX);
-        XferInt16(t, &materials[i].scaleY);
-        XferUInt16(t, &materials[i].red);
-        XferUInt16(t, &materials[i].green);
-        XferUInt16(t, &materials[i].blue);
-    }
-    XferFields(t, record, kFieldsAfterMaterials, sizeof kFieldsAfterMaterials / sizeof kFieldsAfterMaterials[0]);
+    XferCabinetMaterials(t, record);
+    XferRecordFields(t, record, kFieldsAfterMaterials, sizeof kFieldsAfterMaterials / sizeof kFieldsAfterMaterials[0]);
     if (t.version >= 11500) {
         XferInt32s(t, &record->partSurfaces[0].primary, 2 * kCabinetSurfacePairs);
     }
@@ -207,6 +169,18 @@ template <typename Link> void ReadPartsBlock(PlanObject* owner, Layer* layer, Li
 }
 
 } // namespace
+
+void XferCabinetMaterials(const Transfer& t, CabinetRecord* record) {
+    CabinetMaterial* materials = CabinetMaterials(record);
+    for (int i = 0; i < kCabinetMaterials; i++) {
+        XferMaterialRef(t, &materials[i].textureId, MaterialRule::A);
+        XferInt16(t, &materials[i].scaleX);
+        XferInt16(t, &materials[i].scaleY);
+        XferUInt16(t, &materials[i].red);
+        XferUInt16(t, &materials[i].green);
+        XferUInt16(t, &materials[i].blue);
+    }
+}
 
 void WriteCabinetParts(const Transfer& t, PlanObject* cabinet, const CabinetRecord* record) {
     const PlanObject* containers[4] = {record->doorHardware, record->drawerHardware, record->topDoorHardware,

@@ -23,6 +23,10 @@ void WriteCabinetRecord(PlanObject* cabinet, CabinetRecord* record);
 // record holds what was read and the stream's EndOfData is set.
 CabinetRecord* ReadCabinetRecord(PlanObject* owner, Layer* layer);
 
+// The cabinet's materials in the format of the transfer (rule A in exchange files), the same
+// run in both formats.
+void XferCabinetMaterials(const Transfer& t, CabinetRecord* record);
+
 // The cabinet's part objects between tags 221 and 222 in the format of the transfer: the parts of
 // the record's three hardware containers, then those of the cabinet's LinkedObject container. The
 // reader puts hardware parts into new hardware containers of the record and the other parts into

@@ -49,7 +49,6 @@ constexpr int32_t kMeshVertexBytes = 32;
 
 static_assert(sizeof(LOGFONTA) == kFontRecordSize, "a font record is stored as the 60 bytes of LOGFONTA");
 
-bool IsNetworkPath(const char* path);
 bool HasParentFolderPart(const char* path);
 
 bool IsOpeningHostMember(int16_t tag) {
@@ -478,10 +477,6 @@ bool IsGeneratedPartsKind(int16_t kind) {
     return kind == 88 || kind == 98 || kind == 121 || kind == 122 || kind == 123;
 }
 
-bool IsNetworkPath(const char* path) {
-    return (path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/');
-}
-
 // True when a part of the path (the text between separators) is "..".
 bool HasParentFolderPart(const char* path) {
     const char* part = path;
@@ -787,4 +782,8 @@ bool IsNameInsideFolder(const char* name) {
         return false;
     }
     return name[0] != '\\' && name[0] != '/' && name[1] != ':' && !HasParentFolderPart(name);
+}
+
+bool IsNetworkPath(const char* path) {
+    return (path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/');
 }

@@ -89,6 +89,9 @@ void RelinkMemberPoints(PlanObject* member, PlanObject* host);
 // `out` (cut to `outSize` - 1 bytes).
 void StripCustomPlantsFolder(const char* name, char* out, size_t outSize);
 
+// True for a path that starts with two separators (a network path).
+bool IsNetworkPath(const char* path);
+
 // True for a name that stays inside the folder it is meant for: not absolute, not a network
 // path, no ".." part.
 bool IsNameInsideFolder(const char* name);

@@ -245,6 +245,27 @@ void XferMaterial(const Transfer& t, int32_t* id, bool asReference) {
     }
 }
 
+void XferRecordFields(const Transfer& t, void* record, const RecordField* fields, size_t count) {
+    char* base = static_cast<char*>(record);
+    for (size_t i = 0; i < count; i++) {
+        if (t.version < fields[i].since) {
+            continue;
+        }
+        void* field = base + fields[i].offset;
+        switch (fields[i].type) {
+        case FieldType::Int16:
+            XferInt16(t, static_cast<int16_t*>(field));
+            break;
+        case FieldType::Int32:
+            XferInt32(t, static_cast<int32_t*>(field));
+            break;
+        case FieldType::Float:
+            XferFloat(t, static_cast<float*>(field));
+            break;
+        }
+    }
+}
+
 void WriteTag(const Transfer& t, int16_t tag) {
     XferInt16(t, &tag);
 }

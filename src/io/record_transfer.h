@@ -3,6 +3,7 @@
 // and in the byte order of the transfer's format (design files big-endian, exchange files
 // little-endian).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "core/rgb16.h"
@@ -92,6 +93,19 @@ void XferMaterialRef(const Transfer& t, int32_t* id, MaterialRule rule = Materia
 
 // A material of the design stream that is a reference or, in older layouts, a plain int32.
 void XferMaterial(const Transfer& t, int32_t* id, bool asReference);
+
+// One field of a record walked by a table: its type, its offset in the record and the first
+// version that stores it.
+enum class FieldType { Int16, Int32, Float };
+
+struct RecordField {
+    FieldType type;
+    size_t offset;
+    int32_t since;
+};
+
+// Transfers the fields of the table in its order, each from its first version on.
+void XferRecordFields(const Transfer& t, void* record, const RecordField* fields, size_t count);
 
 // A record tag in the format's byte order. The reader marks the stream damaged, and returns false,
 // for any other value and at the end of the data.
