@@ -120,13 +120,7 @@ void XferHeader(const Transfer& t, PlanObject* obj) {
 void XferPointHead(const Transfer& t, PathPoint* p) {
     XferInt16(t, &p->SegmentKind);
     XferInt32(t, &p->SegmentInt);
-    XferUInt8(t, &p->Locked);
-    XferFloats(t, p->ControlA, 3);
-    XferFloat(t, &p->X);
-    XferFloat(t, &p->Height);
-    XferFloat(t, &p->Y);
-    XferFloats(t, p->ControlB, 3);
-    XferFloats(t, p->ControlC, 3);
+    XferPointPlace(t, p);
     XferMaterialGroup(t, &p->Material, p->TextureScales[0], &p->Colour);
     XferMaterialGroup(t, &p->Material2, p->TextureScales[1], &p->Colour2);
     XferFloats(t, p->TextureCoords, 2);
@@ -137,18 +131,6 @@ void XferPointHead(const Transfer& t, PathPoint* p) {
     XferInt16(t, &p->SegmentOption2);
     XferFloats(t, p->SegmentParams, 5);
     XferInt32(t, &p->SegmentFlags);
-}
-
-// Point rows after the wall-side values.
-void XferPointTail(const Transfer& t, PathPoint* p) {
-    if (t.version >= 14100) {
-        XferInt32(t, &p->FramingFlags);
-    }
-    if (t.version >= 15000) {
-        XferFloats(t, p->TextureBounds, 4);
-        XferInt16(t, &p->ProjectionCode);
-        XferInt32s(t, p->PartMaterials, 4);
-    }
 }
 
 // Walls of versions 8000 to 12000 carry two wall-side records per point instead of two integers.

@@ -138,13 +138,7 @@ void XferPoint(const Transfer& t, PathPoint* point, uint32_t* serial) {
     XferInt16(t, &point->SegmentKind);
     XferUInt8(t, &point->Selected);
     XferUInt8(t, &point->Selectable);
-    XferUInt8(t, &point->Locked);
-    XferFloats(t, point->ControlA, 3);
-    XferFloat(t, &point->X);
-    XferFloat(t, &point->Height);
-    XferFloat(t, &point->Y);
-    XferFloats(t, point->ControlB, 3);
-    XferFloats(t, point->ControlC, 3);
+    XferPointPlace(t, point);
     XferMaterialRef(t, &point->Material);
     XferMaterialRef(t, &point->Material2);
     XferFloats(t, point->TextureCoords, 2);
@@ -176,14 +170,7 @@ void XferPoint(const Transfer& t, PathPoint* point, uint32_t* serial) {
     if (v >= 10500) {
         XferUInt32(t, serial);
     }
-    if (v >= 11410) {
-        XferInt32(t, &point->FramingFlags);
-    }
-    if (v >= 11500) {
-        XferRaw(t, point->TextureBounds, sizeof point->TextureBounds);
-        XferInt16(t, &point->ProjectionCode);
-        XferInt32s(t, point->PartMaterials, 4);
-    }
+    XferPointTail(t, point);
 }
 
 // Files of 10500 to 10750 carry no side records; their wall points get empty ones.
@@ -248,6 +235,27 @@ void XferObjectDrawing(const Transfer& t, PlanObject* obj) {
     XferInt32(t, &obj->PointCount);
     XferUInt8(t, &obj->RowsClosed);
     XferInt16(t, &obj->SubOption);
+}
+
+void XferPointPlace(const Transfer& t, PathPoint* point) {
+    XferUInt8(t, &point->Locked);
+    XferFloats(t, point->ControlA, 3);
+    XferFloat(t, &point->X);
+    XferFloat(t, &point->Height);
+    XferFloat(t, &point->Y);
+    XferFloats(t, point->ControlB, 3);
+    XferFloats(t, point->ControlC, 3);
+}
+
+void XferPointTail(const Transfer& t, PathPoint* point) {
+    if (t.version >= t.format->framingVersion) {
+        XferInt32(t, &point->FramingFlags);
+    }
+    if (t.version >= t.format->surfacesVersion) {
+        XferLittleFloats(t, point->TextureBounds, 4);
+        XferInt16(t, &point->ProjectionCode);
+        XferInt32s(t, point->PartMaterials, 4);
+    }
 }
 
 void XferObjectHeaderTail(const Transfer& t, PlanObject* obj) {

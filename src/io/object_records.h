@@ -44,6 +44,11 @@ void XferObjectDrawing(const Transfer& t, PlanObject* obj);
 // format versions on: reflection, view link and part group, framing, surface materials.
 void XferObjectHeaderTail(const Transfer& t, PlanObject* obj);
 
+// The runs of a point record both stream formats store alike: the lock flag, position and
+// control points; and the last fields, from the format's framing and surfaces versions on.
+void XferPointPlace(const Transfer& t, PathPoint* point);
+void XferPointTail(const Transfer& t, PathPoint* point);
+
 // A text field: int32 length, then the bytes without terminator (length 0 for no text).
 void WriteTextField(const char* text);
 

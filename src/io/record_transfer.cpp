@@ -176,6 +176,14 @@ void XferFloats(const Transfer& t, float* values, int count) {
     }
 }
 
+void XferLittleFloats(const Transfer& t, float* values, int count) {
+    if (t.format->littleEndian) {
+        XferFloats(t, values, count);
+    } else {
+        XferRaw(t, values, count * (int32_t)sizeof(float));
+    }
+}
+
 void XferInt16s(const Transfer& t, int16_t* values, int count) {
     for (int i = 0; i < count; i++) {
         XferInt16(t, &values[i]);

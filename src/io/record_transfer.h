@@ -79,6 +79,10 @@ void XferInt16s(const Transfer& t, int16_t* values, int count);
 void XferInt32s(const Transfer& t, int32_t* values, int count);
 void XferUInt8(const Transfer& t, uint8_t* value);
 
+// Floats stored little-endian in both formats (design files keep these arrays as their memory
+// image, exchange files store every value little-endian).
+void XferLittleFloats(const Transfer& t, float* values, int count);
+
 // A colour as three channels in the format's byte order.
 void XferColour(const Transfer& t, RGB16* colour);
 
