@@ -11,13 +11,10 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
-#include "core/needs_building.h"
 #include "core/needs_cabinets.h"
 #include "core/needs_exchange.h"
 #include "core/needs_materials.h"
-#include "core/needs_roofs.h"
 #include "core/needs_selection.h"
-#include "core/needs_site.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
 #include "core/object_kinds.h"
@@ -28,6 +25,7 @@
 #include "exchange/exchange_values.h"
 #include "io/byte_stream.h"
 #include "io/material_refs.h"
+#include "io/object_fixups.h"
 #include "io/object_records.h"
 
 namespace {
@@ -267,53 +265,16 @@ void RegenerateByReadKind(PlanObject* obj, Layer* layer, int32_t version) {
         }
         RegenerateWall(obj);
         FitWallAttachments(obj);
-        break;
-    case ObjectKind::Floor:
-    case ObjectKind::Cutout:
-    case ObjectKind::Cabinet:
-    case ObjectKind::IslandCabinet:
-    case ObjectKind::WallCabinet:
-        RegenerateSideStrips(obj);
-        break;
-    case ObjectKind::Roof:
-        RegenerateRoof(obj);
-        break;
-    case ObjectKind::Pathway:
-        RegeneratePathway(obj);
-        break;
-    case ObjectKind::Edging:
-        RegenerateEdging(obj);
-        break;
+        return;
     case ObjectKind::Fence:
         if (version < 8000) {
             ApplyOldFenceDefaults(obj);
         }
-        RegenerateFence(obj);
-        break;
-    case ObjectKind::Stairway:
-        RegenerateStairway(obj);
-        break;
-    case ObjectKind::Railing:
-        RegenerateRailing(obj);
-        break;
-    case ObjectKind::Deck:
-        RegenerateDeck(obj);
-        break;
-    case ObjectKind::FreehandRoof:
-        RegenerateRoofAttachments(obj);
-        break;
-    case ObjectKind::VistaluxImage:
-        RegenerateChildOutline(obj);
-        break;
-    case ObjectKind::GeneratedMesh:
-        RegenerateChildMesh(obj);
-        break;
-    case ObjectKind::CustomCeiling:
-        RegenerateCustomCeiling(obj);
         break;
     default:
         break;
     }
+    RegenerateKindGeometry(obj);
 }
 
 bool PointOutOfRange(const PathPoint* point) {

@@ -1,4 +1,5 @@
-// Corrections, regeneration and rejection of objects read from the design stream.
+// Corrections, regeneration and rejection of objects read from the design stream; the regeneration
+// of each kind serves objects read from exchange files too.
 #include "io/object_fixups.h"
 
 #include "core/app_state.h"
@@ -234,7 +235,6 @@ void FixOldFence(PlanObject* fence, int32_t version) {
         SetSlot(fence, 3, kOldWallTrim);
         SetSlot(fence, 4, kOldFencePost);
     }
-    RegenerateFence(fence);
 }
 
 void FixOldDeck(PlanObject* deck, int32_t version) {
@@ -253,7 +253,6 @@ void FixOldDeck(PlanObject* deck, int32_t version) {
             previousFlags = ownFlags;
         }
     }
-    RegenerateDeck(deck);
 }
 
 } // namespace
@@ -334,11 +333,8 @@ void ApplyPointListFixups(PlanObject* obj, int32_t version) {
     }
 }
 
-void RegenerateReadObject(PlanObject* obj, Layer* layer, int32_t version) {
+void RegenerateKindGeometry(PlanObject* obj) {
     switch (obj->Kind) {
-    case ObjectKind::Wall:
-        FixOldWall(obj, layer, version);
-        break;
     case ObjectKind::Floor:
     case ObjectKind::Cutout:
     case ObjectKind::Cabinet:
@@ -347,9 +343,6 @@ void RegenerateReadObject(PlanObject* obj, Layer* layer, int32_t version) {
         RegenerateSideStrips(obj);
         break;
     case ObjectKind::Roof:
-        if (version < 10750) {
-            SetSlot(obj, 2, 0);
-        }
         RegenerateRoof(obj);
         break;
     case ObjectKind::Pathway:
@@ -357,6 +350,46 @@ void RegenerateReadObject(PlanObject* obj, Layer* layer, int32_t version) {
         break;
     case ObjectKind::Edging:
         RegenerateEdging(obj);
+        break;
+    case ObjectKind::Fence:
+        RegenerateFence(obj);
+        break;
+    case ObjectKind::Stairway:
+        RegenerateStairway(obj);
+        break;
+    case ObjectKind::Railing:
+        RegenerateRailing(obj);
+        break;
+    case ObjectKind::Deck:
+        RegenerateDeck(obj);
+        break;
+    case ObjectKind::FreehandRoof:
+        RegenerateRoofAttachments(obj);
+        break;
+    case ObjectKind::VistaluxImage:
+        RegenerateChildOutline(obj);
+        break;
+    case ObjectKind::GeneratedMesh:
+        RegenerateChildMesh(obj);
+        break;
+    case ObjectKind::CustomCeiling:
+        RegenerateCustomCeiling(obj);
+        break;
+    default:
+        break;
+    }
+}
+
+void RegenerateReadObject(PlanObject* obj, Layer* layer, int32_t version) {
+    // The corrections of older files first; the kinds that regenerate otherwise return.
+    switch (obj->Kind) {
+    case ObjectKind::Wall:
+        FixOldWall(obj, layer, version);
+        return;
+    case ObjectKind::Roof:
+        if (version < 10750) {
+            SetSlot(obj, 2, 0);
+        }
         break;
     case ObjectKind::Fence:
         FixOldFence(obj, version);
@@ -370,12 +403,12 @@ void RegenerateReadObject(PlanObject* obj, Layer* layer, int32_t version) {
                 SetObjectSelected(obj, 2, 0);
             }
         }
-        break;
+        return;
     case ObjectKind::Topography:
     case ObjectKind::SlopeLot:
     case ObjectKind::SlopeSection:
         obj->PlanBits = kLandscapePlanBit;
-        break;
+        return;
     case ObjectKind::Stairway:
         if (version < 10400) {
             obj->LineStyle = 0;
@@ -389,7 +422,6 @@ void RegenerateReadObject(PlanObject* obj, Layer* layer, int32_t version) {
             CopySlot(obj, 4, 2);
             CopySlot(obj, 5, 2);
         }
-        RegenerateStairway(obj);
         break;
     case ObjectKind::Railing:
         if (version < 11200) {
@@ -405,7 +437,6 @@ void RegenerateReadObject(PlanObject* obj, Layer* layer, int32_t version) {
                 p->SegmentFlags |= 0x20;
             }
         }
-        RegenerateRailing(obj);
         break;
     case ObjectKind::Deck:
         FixOldDeck(obj, version);
@@ -414,20 +445,11 @@ void RegenerateReadObject(PlanObject* obj, Layer* layer, int32_t version) {
         if (version < 10750) {
             SetSlot(obj, 4, 0);
         }
-        RegenerateRoofAttachments(obj);
-        break;
-    case ObjectKind::VistaluxImage:
-        RegenerateChildOutline(obj);
-        break;
-    case ObjectKind::GeneratedMesh:
-        RegenerateChildMesh(obj);
-        break;
-    case ObjectKind::CustomCeiling:
-        RegenerateCustomCeiling(obj);
         break;
     default:
         break;
     }
+    RegenerateKindGeometry(obj);
 }
 
 bool IsRejectedObject(const PlanObject* obj, int32_t version) {

@@ -19,6 +19,11 @@ void ApplyPointFixups(PlanObject* obj, PathPoint* point, int32_t version);
 // heights, old deck steps.
 void ApplyPointListFixups(PlanObject* obj, int32_t version);
 
+// Regenerates the generated geometry of an object of a kind that needs nothing else after
+// reading (side strips, roofs, pathways, edgings, fences, stairways, railings, decks, roof
+// attachments, picture outlines, generated meshes, custom ceilings); other kinds are left alone.
+void RegenerateKindGeometry(PlanObject* obj);
+
 // After the extras: the kind's corrections of older files, then its regeneration.
 void RegenerateReadObject(PlanObject* obj, Layer* layer, int32_t version);
 
