@@ -27,6 +27,7 @@
 #include "io/material_refs.h"
 #include "io/object_fixups.h"
 #include "io/object_records.h"
+#include "io/object_tree.h"
 
 namespace {
 
@@ -182,12 +183,6 @@ bool ReadWallSides(Layer* layer, int32_t version) {
         }
     }
     return ExpectExchangeTag(kExchangeWallSidesEndTag);
-}
-
-// Kinds whose children travel inside their own record.
-bool ChildrenInRecord(int16_t kind) {
-    return kind == ObjectKind::Wall || kind == ObjectKind::Deck || kind == ObjectKind::Roof ||
-           kind == ObjectKind::FreehandRoof || kind == ObjectKind::IslandCabinet;
 }
 
 // The lowest version that carries the object.
@@ -432,7 +427,7 @@ void WriteExchangeObjectTree(PlanObject* obj) {
         WriteExchangePoints(obj);
         WriteExchangeKindData(obj);
     }
-    if (ChildrenInRecord(obj->Kind) || !obj->FirstChild) {
+    if (MembersInRecord(obj->Kind) || !obj->FirstChild) {
         return;
     }
     const bool bracketed =

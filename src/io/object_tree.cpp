@@ -9,15 +9,10 @@
 #include "io/kind_extras.h"
 #include "io/object_records.h"
 
-namespace {
-
-// Kinds whose members travel inside their own extras.
-bool MembersInExtras(int16_t kind) {
+bool MembersInRecord(int16_t kind) {
     return kind == ObjectKind::Wall || kind == ObjectKind::Deck || kind == ObjectKind::Roof ||
            kind == ObjectKind::FreehandRoof || kind == ObjectKind::IslandCabinet;
 }
-
-} // namespace
 
 void WriteObjectTree(PlanObject* obj) {
     if (!obj || (g_Stream.ClipboardMode && !IsObjectSelected(obj))) {
@@ -29,7 +24,7 @@ void WriteObjectTree(PlanObject* obj) {
         WritePointList(obj);
         WriteKindExtras(obj);
     }
-    if (MembersInExtras(obj->Kind) || !obj->FirstChild) {
+    if (MembersInRecord(obj->Kind) || !obj->FirstChild) {
         return;
     }
     const bool bracketed =
