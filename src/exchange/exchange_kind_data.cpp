@@ -160,15 +160,10 @@ bool ReadChildCount(int32_t* count) {
 // (the stream is then marked damaged: a child's length is not stored) or on damage; a child cut
 // short stays linked, to be released with its host.
 PlanObject* ReadChildHead(PlanObject* host, Layer* layer) {
-    PlanObject* child = CreatePlanObject(0, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr, nullptr,
-                                         nullptr, host, host->Layer, nullptr);
+    PlanObject* child = CreateMemberToRead(host);
     if (!child) {
-        MarkStreamDamaged();
         return nullptr;
     }
-    child->Parent = host;
-    child->Layer = host->Layer;
-    AppendObjectToList(&host->FirstChild, child);
     ReadExchangeHeaderAndPoints(child, layer);
     return StreamDamaged() ? nullptr : child;
 }

@@ -461,11 +461,8 @@ PlanObject* ReadExchangeObject(Layer* layer, bool link) {
     if (!layer || StreamDamaged()) {
         return nullptr;
     }
-    PlanObject* obj = CreatePlanObject(0, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr, nullptr,
-                                       nullptr, nullptr, layer, nullptr);
+    PlanObject* obj = CreateObjectToRead(nullptr, layer);
     if (!obj) {
-        // Without an object the record cannot be skipped: its length is not stored.
-        MarkStreamDamaged();
         return nullptr;
     }
     const int32_t v = g_Stream.ReadVersion;

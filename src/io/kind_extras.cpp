@@ -55,22 +55,13 @@ bool IsOpeningHostMember(int16_t tag) {
     return tag == kWallMemberTag;
 }
 
-void AppendMember(PlanObject* host, PlanObject* member) {
-    member->Parent = host;
-    member->Layer = host->Layer;
-    AppendObjectToList(&host->FirstChild, member);
-}
-
 // Creates a member on its host and reads its header and points. Null when nothing could be made
 // (the stream is then marked damaged: a member's length is not stored).
 PlanObject* ReadMemberHead(PlanObject* host) {
-    PlanObject* member = CreatePlanObject(0, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr, nullptr,
-                                          nullptr, host, host->Layer, nullptr);
+    PlanObject* member = CreateMemberToRead(host);
     if (!member) {
-        MarkStreamDamaged();
         return nullptr;
     }
-    AppendMember(host, member);
     ReadObjectHeader(member);
     int16_t rows = member->PointRows;
     member->PointRows = 0;
@@ -407,10 +398,8 @@ void ReadOldDimensionLabel(PlanObject* dimension, Layer* layer) {
         return;
     }
     if (tag == kOldDimensionLabelTag) {
-        PlanObject* text = CreatePlanObject(0, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr, nullptr,
-                                            nullptr, nullptr, dimension->Layer, nullptr);
+        PlanObject* text = CreateObjectToRead(nullptr, dimension->Layer);
         if (!text) {
-            MarkStreamDamaged();
             return;
         }
         ReadObjectHeader(text);

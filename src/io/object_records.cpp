@@ -280,6 +280,26 @@ void XferObjectHeaderTail(const Transfer& t, PlanObject* obj) {
     }
 }
 
+PlanObject* CreateObjectToRead(PlanObject* parent, Layer* layer) {
+    PlanObject* obj = CreatePlanObject(0, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr, nullptr,
+                                       nullptr, parent, layer, nullptr);
+    if (!obj) {
+        // Without an object the record cannot be skipped: its length is not stored.
+        MarkStreamDamaged();
+    }
+    return obj;
+}
+
+PlanObject* CreateMemberToRead(PlanObject* host) {
+    PlanObject* member = CreateObjectToRead(host, host->Layer);
+    if (member) {
+        member->Parent = host;
+        member->Layer = host->Layer;
+        AppendObjectToList(&host->FirstChild, member);
+    }
+    return member;
+}
+
 void WriteTextField(const char* text) {
     size_t length = text ? strlen(text) : 0;
     if (length > (size_t)kMaxTextFieldLength) {
@@ -489,11 +509,8 @@ PlanObject* ReadPlanObject(Layer* layer, bool link) {
     if (StreamDamaged()) {
         return nullptr;
     }
-    PlanObject* obj = CreatePlanObject(0, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr, nullptr,
-                                       nullptr, nullptr, layer, nullptr);
+    PlanObject* obj = CreateObjectToRead(nullptr, layer);
     if (!obj) {
-        // Without an object the record cannot be skipped: its length is not stored.
-        MarkStreamDamaged();
         return nullptr;
     }
     const int32_t v = g_Stream.ReadVersion;

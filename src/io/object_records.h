@@ -30,6 +30,14 @@ constexpr int32_t kMaxTextFieldLength = 1 << 20;
 // stream_modes.h apply.
 PlanObject* ReadPlanObject(Layer* layer, bool link);
 
+// A new, empty object for a record about to be read, with `parent` and on `layer`. Null when
+// memory runs out; the stream is then marked damaged (a record has no stored length to skip it by).
+PlanObject* CreateObjectToRead(PlanObject* parent, Layer* layer);
+
+// The same for a member of `host`, on the host's layer and appended to its members, so that a
+// member cut short is released with its host.
+PlanObject* CreateMemberToRead(PlanObject* host);
+
 // The three steps of a record. ReadPointList appends the points it reads to the object.
 void ReadObjectHeader(PlanObject* obj);
 void ReadPointList(PlanObject* obj);
