@@ -45,10 +45,6 @@ constexpr int32_t kCabinetHeaderElevation = 154;
 
 constexpr float kPointLimit = 1000000.0f;
 
-DesignSettings* CurrentSettings() {
-    return g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
-}
-
 bool SingleObject(const Transfer& t) {
     return t.reading ? g_App.singleObjectRead != 0 : g_App.singleObjectExchange != 0;
 }
@@ -231,7 +227,7 @@ float LayerHeight(const Layer* layer) {
 
 // A fence of a file before 8000 has none of its own values: it takes the design's defaults.
 void ApplyOldFenceDefaults(PlanObject* fence) {
-    if (const DesignSettings* s = CurrentSettings()) {
+    if (const DesignSettings* s = CurrentDesignSettings()) {
         const float defaults[5] = {s->FenceSpanLength, s->FenceSpanHeight, s->FencePostHeight, s->FencePostWidth,
                                    s->FenceGateHeight};
         memcpy(fence->Params, defaults, sizeof defaults);
@@ -322,7 +318,7 @@ void ReadExchangeObjectHeader(PlanObject* obj) {
     }
     // The stored id replaces the one the object was created with, which goes back to the design.
     obj->Serial = serial;
-    if (DesignSettings* settings = CurrentSettings()) {
+    if (DesignSettings* settings = CurrentDesignSettings()) {
         settings->NextObjectId--;
     }
 }
@@ -367,7 +363,7 @@ void ReadExchangePoints(PlanObject* obj, Layer* layer) {
     }
     const Transfer t = ExchangeReadTransfer();
     const bool sideRecords = HasWallSideRecords(obj, t.version);
-    DesignSettings* settings = CurrentSettings();
+    DesignSettings* settings = CurrentDesignSettings();
     for (int32_t i = 0; i < count && !StreamDamaged(); i++) {
         PathPoint* point = CreatePathPoint(1, 0, 0, nullptr, 0, 0, 0, nullptr, nullptr, obj);
         PathPoint scratch = {};

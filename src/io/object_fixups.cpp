@@ -43,10 +43,6 @@ constexpr int32_t kOldWallSideB = 2212;
 constexpr int32_t kOldWallTrim = 850;
 constexpr int32_t kOldFencePost = 2200;
 
-DesignSettings* CurrentSettings() {
-    return g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
-}
-
 float LayerHeight(const Layer* layer) {
     return layer ? layer->Height : kDefaultFloorHeight;
 }
@@ -222,7 +218,7 @@ void FixOldWall(PlanObject* wall, Layer* layer, int32_t version) {
 }
 
 void FixOldFence(PlanObject* fence, int32_t version) {
-    const DesignSettings* settings = CurrentSettings();
+    const DesignSettings* settings = CurrentDesignSettings();
     if (version < 10800 && settings) {
         fence->Params[0] = settings->FenceSpanLength;
         fence->Params[1] = settings->FenceSpanHeight;
@@ -288,7 +284,7 @@ void ApplyHeaderFixups(PlanObject* obj, int32_t version) {
     }
     if (g_Modes.CabinetFileMode && obj->Kind != ObjectKind::Group && obj->Kind != ObjectKind::LibraryObject) {
         obj->Kind = ObjectKind::Cabinet;
-        const DesignSettings* settings = CurrentSettings();
+        const DesignSettings* settings = CurrentDesignSettings();
         if (g_App.cabinetSourceObject) {
             obj->PlanBits = g_App.cabinetSourceObject->PlanBits;
         } else if (settings) {
@@ -460,7 +456,7 @@ bool IsRejectedObject(const PlanObject* obj, int32_t version) {
     if (obj->Kind == ObjectKind::Dormer) {
         return true;
     }
-    const DesignSettings* settings = CurrentSettings();
+    const DesignSettings* settings = CurrentDesignSettings();
     return g_Stream.ClipboardMode && IsTerrainKind(obj->Kind) &&
            !(settings && settings->CurrentPlanBits == (uint32_t)kLandscapePlanBit);
 }

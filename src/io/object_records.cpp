@@ -37,10 +37,6 @@ constexpr int32_t kMinPointBytes = 2 + 3 + 12 + 12 + 24 + 8 + 16 + 12;
 // Most points one object may hold; more is damage, not a design.
 constexpr int32_t kMaxPointCount = 4000000;
 
-DesignSettings* CurrentSettings() {
-    return g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
-}
-
 bool SerialsAreFresh() {
     return g_Stream.ClipboardMode || g_Modes.SymbolLoadingMode || g_Modes.KeepFreshSerials;
 }
@@ -432,7 +428,7 @@ void ReadObjectHeader(PlanObject* obj) {
     if (obj->Kind == ObjectKind::Group && obj->GroupCode == 103) {
         obj->GroupCode = 0;
     }
-    DesignSettings* settings = CurrentSettings();
+    DesignSettings* settings = CurrentDesignSettings();
     if (v >= 10500) {
         if (SerialsAreFresh()) {
             if (g_Modes.SymbolLoadingMode) {
@@ -465,7 +461,7 @@ void ReadPointList(PlanObject* obj) {
         MarkStreamDamaged();
         return;
     }
-    DesignSettings* settings = CurrentSettings();
+    DesignSettings* settings = CurrentDesignSettings();
     const Transfer t = ReadTransfer();
     for (int32_t i = 0; i < count && !StreamDamaged(); i++) {
         PathPoint* point = CreatePathPoint(1, 0, 0, nullptr, 0, 0, 0, nullptr, nullptr, obj);
