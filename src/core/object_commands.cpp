@@ -844,27 +844,8 @@ bool IsAttachedKind(int16_t kind) {
            kind == ObjectKind::WallCabinet;
 }
 
-void RegenerateAfterEdit(PlanObject* obj, int32_t command) {
-    if (!obj) {
-        return;
-    }
-    const bool nudge = IsNudgeCommand(command);
-    switch (obj->Kind) {
-    case ObjectKind::Wall:
-        RegenerateWall(obj);
-        if (!nudge) {
-            FitWallAttachments(obj);
-        }
-        return;
-    case ObjectKind::Floor:
-    case ObjectKind::Cutout:
-    case ObjectKind::Cabinet:
-        RegenerateSideStrips(obj);
-        break;
-    case ObjectKind::Roof:
-        RegenerateRoof(obj);
-        RedrawDesignViews();
-        break;
+bool RegenerateFromOutline(PlanObject* obj) {
+    switch (obj ? obj->Kind : 0) {
     case ObjectKind::Pathway:
         RegeneratePathway(obj);
         break;
@@ -886,6 +867,36 @@ void RegenerateAfterEdit(PlanObject* obj, int32_t command) {
     case ObjectKind::FreehandRoof:
         RegenerateRoofAttachments(obj);
         break;
+    case ObjectKind::CustomCeiling:
+        RegenerateCustomCeiling(obj);
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+void RegenerateAfterEdit(PlanObject* obj, int32_t command) {
+    if (!obj) {
+        return;
+    }
+    const bool nudge = IsNudgeCommand(command);
+    switch (obj->Kind) {
+    case ObjectKind::Wall:
+        RegenerateWall(obj);
+        if (!nudge) {
+            FitWallAttachments(obj);
+        }
+        return;
+    case ObjectKind::Floor:
+    case ObjectKind::Cutout:
+    case ObjectKind::Cabinet:
+        RegenerateSideStrips(obj);
+        break;
+    case ObjectKind::Roof:
+        RegenerateRoof(obj);
+        RedrawDesignViews();
+        break;
     case ObjectKind::VistaluxImage:
         RegenerateChildOutline(obj);
         break;
@@ -895,9 +906,6 @@ void RegenerateAfterEdit(PlanObject* obj, int32_t command) {
             RegenerateChildMesh(obj);
         }
         break;
-    case ObjectKind::CustomCeiling:
-        RegenerateCustomCeiling(obj);
-        break;
     case ObjectKind::WallCabinet:
         if (obj->Subkind != kSubkindCabinetGroup) {
             RegenerateSideStrips(obj);
@@ -906,6 +914,7 @@ void RegenerateAfterEdit(PlanObject* obj, int32_t command) {
         }
         break;
     default:
+        RegenerateFromOutline(obj);
         break;
     }
     // The members of a library-object group are refreshed once, with the group, after a move.

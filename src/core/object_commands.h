@@ -66,6 +66,11 @@ constexpr int32_t kMaxGroupsInTree = 25;
 // is only passed on to the members. Null is ignored.
 void ApplyObjectCommand(PlanObject* obj, uint8_t selectedOnly, int32_t command, void* data);
 
+// Rebuilds what the kinds drawn from their outline alone generate: pathways, edgings, fences,
+// stairs, railings, decks, freehand-roof attachments and custom ceilings. False, with nothing
+// done, for any other kind and for null; callers handle their own kinds first.
+bool RegenerateFromOutline(PlanObject* obj);
+
 // The regeneration of an object's generated geometry after its outline changed under `command`
 // (walls, floors, cut-outs and cabinets, roofs, pathways, edgings, fences, stairs, railings,
 // decks, freehand roofs, pictures, generated meshes, custom ceilings, wall cabinets), then the

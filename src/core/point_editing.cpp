@@ -18,6 +18,7 @@
 #include "core/needs_site.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
+#include "core/object_commands.h"
 #include "core/object_deletion.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -106,30 +107,6 @@ void RegenerateAfterPointEdit(PlanObject* obj, bool dormerRoof) {
     case ObjectKind::Cutout:
         RegenerateSideStrips(obj);
         break;
-    case ObjectKind::Pathway:
-        RegeneratePathway(obj);
-        break;
-    case ObjectKind::Edging:
-        RegenerateEdging(obj);
-        break;
-    case ObjectKind::Fence:
-        RegenerateFence(obj);
-        break;
-    case ObjectKind::Stairway:
-        RegenerateStairway(obj);
-        break;
-    case ObjectKind::Railing:
-        RegenerateRailing(obj);
-        break;
-    case ObjectKind::Deck:
-        RegenerateDeck(obj);
-        break;
-    case ObjectKind::FreehandRoof:
-        RegenerateRoofAttachments(obj);
-        break;
-    case ObjectKind::CustomCeiling:
-        RegenerateCustomCeiling(obj);
-        break;
     case ObjectKind::DormerCutout:
         if (dormerRoof && obj->Parent) {
             if (obj->Parent->Kind == ObjectKind::Roof) {
@@ -140,6 +117,7 @@ void RegenerateAfterPointEdit(PlanObject* obj, bool dormerRoof) {
         }
         break;
     default:
+        RegenerateFromOutline(obj);
         break;
     }
 }

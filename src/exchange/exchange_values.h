@@ -78,25 +78,11 @@ constexpr int32_t kExchangeFontSize = 60;
 // keeping its value when the read fails.
 extern const RecordFormat kExchangeRecords;
 
-using ExchangeTransfer = Transfer;
-
 // Transfers in the exchange format at ReadVersion / WriteVersion.
 Transfer ExchangeReadTransfer();
 Transfer ExchangeWriteTransfer();
 
-// The shared typed transfers under the names callers of the exchange format know them by.
-inline void XferExchangeInt16(const Transfer& t, int16_t* value) {
-    XferInt16(t, value);
-}
-
-inline void XferExchangeFloat(const Transfer& t, float* value) {
-    XferFloat(t, value);
-}
-
-inline void XferExchangeColour(const Transfer& t, RGB16* colour) {
-    XferColour(t, colour);
-}
-
+// A material reference in either direction under the field's rule; a failed read keeps the id.
 void XferExchangeMaterial(const Transfer& t, int32_t* id, MaterialRule rule);
 
 // A float through the 4-byte integer path (its bits, little-endian).

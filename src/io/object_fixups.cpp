@@ -12,6 +12,7 @@
 #include "core/needs_selection.h"
 #include "core/needs_site.h"
 #include "core/needs_walls.h"
+#include "core/object_commands.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -341,37 +342,14 @@ void RegenerateKindGeometry(PlanObject* obj) {
     case ObjectKind::Roof:
         RegenerateRoof(obj);
         break;
-    case ObjectKind::Pathway:
-        RegeneratePathway(obj);
-        break;
-    case ObjectKind::Edging:
-        RegenerateEdging(obj);
-        break;
-    case ObjectKind::Fence:
-        RegenerateFence(obj);
-        break;
-    case ObjectKind::Stairway:
-        RegenerateStairway(obj);
-        break;
-    case ObjectKind::Railing:
-        RegenerateRailing(obj);
-        break;
-    case ObjectKind::Deck:
-        RegenerateDeck(obj);
-        break;
-    case ObjectKind::FreehandRoof:
-        RegenerateRoofAttachments(obj);
-        break;
     case ObjectKind::VistaluxImage:
         RegenerateChildOutline(obj);
         break;
     case ObjectKind::GeneratedMesh:
         RegenerateChildMesh(obj);
         break;
-    case ObjectKind::CustomCeiling:
-        RegenerateCustomCeiling(obj);
-        break;
     default:
+        RegenerateFromOutline(obj);
         break;
     }
 }

@@ -154,24 +154,12 @@ void ImportElevationAddonBlock() {
     if (!doc || !doc->settings) {
         return;
     }
-    AddonDataBlock* block = doc->addOnBlocks;
-    while (block && block->addonId != kElevationAddonId) {
-        block = block->next;
-    }
+    AddonDataBlock* block = FindAddonDataBlock(doc->addOnBlocks, kElevationAddonId);
     if (!block) {
         return;
     }
     if (block->size > 0 && block->bytes) {
         ReadElevationBlock(doc, block);
     }
-    if (block->prev) {
-        block->prev->next = block->next;
-    } else {
-        doc->addOnBlocks = block->next;
-    }
-    if (block->next) {
-        block->next->prev = block->prev;
-    }
-    FreeRecord(block->bytes);
-    FreeRecord(block);
+    RemoveAddonDataBlock(&doc->addOnBlocks, block);
 }

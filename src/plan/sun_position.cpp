@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "core/addon_blocks.h"
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/language.h"
@@ -329,10 +330,7 @@ void ConvertOldSunBlock() {
     if (!doc) {
         return;
     }
-    AddonDataBlock* block = doc->addOnBlocks;
-    while (block && block->addonId != kOldSunAddonId) {
-        block = block->next;
-    }
+    AddonDataBlock* block = FindAddonDataBlock(doc->addOnBlocks, kOldSunAddonId);
     if (!block) {
         return;
     }
@@ -340,16 +338,7 @@ void ConvertOldSunBlock() {
         ReadOldSunRecord(&doc->sun, static_cast<const uint8_t*>(block->bytes), block->size);
     }
     // The block goes whatever it held: from now on the settings travel in the sun block.
-    if (block->prev) {
-        block->prev->next = block->next;
-    } else {
-        doc->addOnBlocks = block->next;
-    }
-    if (block->next) {
-        block->next->prev = block->prev;
-    }
-    FreeRecord(block->bytes);
-    FreeRecord(block);
+    RemoveAddonDataBlock(&doc->addOnBlocks, block);
 }
 
 void CheckTopographyFile() {}

@@ -70,10 +70,10 @@ TEST_F(ExchangeValuesTest, TransfersLeaveAFieldAloneWhenTheDataEnds) {
     int16_t narrow = 99;
     float real = 2.5f;
     RGB16 colour = {1, 2, 3};
-    const ExchangeTransfer t = ExchangeReadTransfer();
-    XferExchangeInt16(t, &narrow);
-    XferExchangeFloat(t, &real);
-    XferExchangeColour(t, &colour);
+    const Transfer t = ExchangeReadTransfer();
+    XferInt16(t, &narrow);
+    XferFloat(t, &real);
+    XferColour(t, &colour);
     EXPECT_EQ(99, narrow);
     EXPECT_EQ(2.5f, real);
     EXPECT_EQ(3, colour.Blue);
