@@ -201,3 +201,6 @@ void TranslateObjectTree(PlanObject* obj, const TransformRecord* record);
 // right, 5142 bottom right, 5143 bottom left, 5447 centre; any other: top left) lands on the
 // nearest grid point, also while grid snapping is off. Nothing without a design with settings.
 void AlignSelection(int command);
+
+// The command that puts the selection's top-left corner on the grid.
+constexpr int kAlignTopLeftCommand = 5140;

@@ -1,5 +1,4 @@
 // Stored bounds of objects and groups, and centring the design in its bounds.
-#include "core/object_bounds.h"
 
 #include "core/app_state.h"
 #include "core/command_walkers.h"
@@ -8,6 +7,8 @@
 #include "core/extents.h"
 #include "core/layers.h"
 #include "core/needs_selection.h"
+#include "core/object_bounds.h"
+#include "core/object_commands.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 #include "core/plan_zoom.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t kMoveCommand = 6000;
 
 void CenterDesignBy(uint8_t selectedOnly, float* out, bool withScroll) {
     if (!out) {

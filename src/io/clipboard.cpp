@@ -19,6 +19,7 @@
 #include "core/needs_shell.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
+#include "core/object_commands.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 #include "core/view_projection.h"
@@ -31,9 +32,6 @@ ClipboardState g_Clipboard = {};
 
 namespace {
 
-constexpr int32_t kSelectObjectCommand = 8001;
-constexpr int32_t kMoveCommand = 6000;
-constexpr int kAlignTopLeftCommand = 5140;
 constexpr WORD kTopViewCommand = 5149;
 constexpr int16_t kPlanViewPlane = 2;
 constexpr int16_t kClipboardSubVersion = 2;
@@ -172,7 +170,7 @@ void CopySelectionToClipboard() {
     g_Clipboard.SourceDesign = doc;
     CaptureClipboardPalette();
     BeginClipboardRun();
-    ApplyObjectCommandToAllFloors(doc->firstLayer, 1, kSelectObjectCommand, nullptr);
+    ApplyObjectCommandToAllFloors(doc->firstLayer, 1, kSelectCommand, nullptr);
     WriteFloorsAndObjects();
     const bool complete = !g_Stream.WriteFailed;
     EndClipboardRun();

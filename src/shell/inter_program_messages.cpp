@@ -18,6 +18,7 @@
 #include "core/needs_plan_view.h"
 #include "core/needs_selection.h"
 #include "core/object_bounds.h"
+#include "core/object_commands.h"
 #include "core/object_deletion.h"
 #include "core/plan_object.h"
 #include "exchange/addon_descriptors.h"
@@ -39,9 +40,7 @@ constexpr WORD kTopographyChanged = 5412;
 constexpr LPARAM kTopographyNotice = 1000;
 constexpr int kObjectListState = 3;
 constexpr int kCustomMaterialCategory = 5371;
-constexpr int32_t kMoveCommand = 6000;
 constexpr int32_t kCabinetSubkind = 136;
-constexpr int kAlignTopLeft = 5140;
 
 UINT RegisterWithSuffix(const char* text, const char* suffix) {
     char name[128];
@@ -77,14 +76,12 @@ bool UserDataFile(const char* name, char* out, size_t size) {
     return n > 0 && static_cast<size_t>(n) < size;
 }
 
-// Replaces an owned text of an object by a copy of `text` (a zero-filled block of its length + 5).
+// Replaces an owned text of an object by a copy of `text`; the old text stays when out of memory.
 void ReplaceOwnedText(char** field, const char* text) {
-    size_t length = strlen(text);
-    auto* copy = static_cast<char*>(AllocRecord(length + 5, "PlanObject.Text"));
+    char* copy = CopyPaddedText(text, "PlanObject.Text");
     if (!copy) {
         return;
     }
-    memcpy(copy, text, length);
     FreeRecord(*field);
     *field = copy;
 }
@@ -119,7 +116,8 @@ void ForgetWorkshop() {
 }
 
 void CentreOfSelection(float* x, float* z) {
-    float extent[6] = {32000, 32000, 32000, -32000, -32000, -32000};
+    float extent[6];
+    SetEmptyExtentBox(extent);
     ExtendExtentsByFloors(FirstFloor(), 1, extent, 0);
     *x = (extent[1] + extent[4]) / 2.0f;
     *z = (extent[2] + extent[5]) / 2.0f;
@@ -160,8 +158,10 @@ void ReplaceWorkshopSource(PlanObject* source, const char* path) {
     }
     float newX = 0, newZ = 0;
     CentreOfSelection(&newX, &newZ);
-    float offset[3] = {oldX - newX, 0.0f, oldZ - newZ};
-    ApplyObjectCommandToAllFloors(FirstFloor(), 1, kMoveCommand, offset);
+    TransformRecord move = {};
+    move.delta[0] = oldX - newX;
+    move.delta[2] = oldZ - newZ;
+    ApplyObjectCommandToAllFloors(FirstFloor(), 1, kMoveCommand, &move);
     DeselectEverything();
     SetObjectSelected(source, 1, 0);
     DeletePlanObject(source);
@@ -183,7 +183,7 @@ void InsertWorkshopObject(const char* path) {
     }
     float extent[4];
     CenterDesign(1, extent);
-    AlignSelection(kAlignTopLeft);
+    AlignSelection(kAlignTopLeftCommand);
     SendToFrame(kGroupInserted);
     if (PlanObject* returned = g_App.returnedObject) {
         if (g_App.returnedObjectName[0]) {
@@ -229,7 +229,7 @@ void CabinetReturned() {
         if (read && record) {
             float extent[4];
             CenterDesign(1, extent);
-            AlignSelection(kAlignTopLeft);
+            AlignSelection(kAlignTopLeftCommand);
             SendToFrame(kGroupCabinet);
             if (PlanObject* returned = g_App.returnedObject) {
                 returned->KindData = record;
@@ -286,8 +286,10 @@ void AddonReturned() {
         if (AddonExchangePath(descriptor, path, sizeof path)) {
             if (LoadAddonReturnFile(path)) {
                 if (g_App.addonRecentred) {
-                    float offset[3] = {g_App.addonCentreOffset[0], 0.0f, g_App.addonCentreOffset[1]};
-                    ApplyObjectCommandToAllFloors(FirstFloor(), 1, kMoveCommand, offset);
+                    TransformRecord move = {};
+                    move.delta[0] = g_App.addonCentreOffset[0];
+                    move.delta[2] = g_App.addonCentreOffset[1];
+                    ApplyObjectCommandToAllFloors(FirstFloor(), 1, kMoveCommand, &move);
                     g_App.view3DFrameStale = 1;
                     g_App.addonRecentred = 0;
                 }
