@@ -33,31 +33,12 @@ constexpr char kRecoveryPattern[] = "recovery_*.dat";
 std::vector<std::string> g_files;
 
 bool RecoveryFolderPath(const char* name, char* out, size_t size) {
-    if (!g_App.userDataFolder) {
-        return false;
-    }
-    int n = snprintf(out, size, "%s\\Recovery\\%s", g_App.userDataFolder, name);
-    return n > 0 && (size_t)n < size;
+    return UserDataFilePath("Recovery", name, out, size);
 }
 
 // The names of the recovery files, sorted: the folder search order differs between file systems.
 std::vector<std::string> FindRecoveryFiles() {
-    std::vector<std::string> names;
-    char pattern[MAX_PATH];
-    if (!RecoveryFolderPath(kRecoveryPattern, pattern, sizeof pattern)) {
-        return names;
-    }
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern, &found);
-    if (search == INVALID_HANDLE_VALUE) {
-        return names;
-    }
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-            names.push_back(found.cFileName);
-        }
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
+    std::vector<std::string> names = UserDataFilesMatching("Recovery", kRecoveryPattern);
     std::sort(names.begin(), names.end(),
               [](const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) < 0; });
     return names;

@@ -79,40 +79,14 @@ bool MenuItemText(char* text, size_t size, int32_t steps, const char* caption, c
     return false;
 }
 
-bool FolderPath(const char* folder, const char* name, char* out, size_t size) {
-    if (!g_App.userDataFolder || !out || size == 0) {
-        if (out && size) {
-            out[0] = '\0';
-        }
-        return false;
-    }
-    int n = snprintf(out, size, "%s\\%s\\%s", g_App.userDataFolder, folder, name);
-    if (n < 0 || (size_t)n >= size) {
-        out[0] = '\0';
-        return false;
-    }
-    return true;
-}
-
 // Deletes every file of the Undo folder matching `pattern`.
 void DeleteUndoFilesMatching(const char* pattern) {
-    char search[MAX_PATH];
-    if (!FolderPath("Undo", pattern, search, sizeof search)) {
-        return;
-    }
-    WIN32_FIND_DATAA found;
-    HANDLE find = FindFirstFileA(search, &found);
-    if (find == INVALID_HANDLE_VALUE) {
-        return;
-    }
-    do {
+    for (const std::string& name : UserDataFilesMatching("Undo", pattern)) {
         char path[MAX_PATH];
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
-            FolderPath("Undo", found.cFileName, path, sizeof path)) {
+        if (UserDataFilePath("Undo", name.c_str(), path, sizeof path)) {
             DeleteFileA(path);
         }
-    } while (FindNextFileA(find, &found));
-    FindClose(find);
+    }
 }
 
 bool IsDesignWindow(HWND window) {
@@ -139,13 +113,13 @@ int32_t CountRingSteps(int32_t from, int32_t to) {
 bool UndoFilePath(const Document* doc, int32_t slot, char* out, size_t size) {
     char name[64];
     snprintf(name, sizeof name, "undo_%ld_%ld.dat", doc ? (long)doc->documentNumber : 0L, (long)slot);
-    return doc && FolderPath("Undo", name, out, size);
+    return doc && UserDataFilePath("Undo", name, out, size);
 }
 
 bool RecoveryFilePath(const Document* doc, char* out, size_t size) {
     char name[64];
     snprintf(name, sizeof name, "recovery_%ld.dat", doc ? (long)doc->documentNumber : 0L);
-    return doc && FolderPath("Recovery", name, out, size);
+    return doc && UserDataFilePath("Recovery", name, out, size);
 }
 
 void StoreUndoState(const char* caption) {
@@ -287,4 +261,39 @@ void DeselectFilteredObjects(const DesignSettings* settings) {
             }
         }
     }
+}
+
+bool UserDataFilePath(const char* folder, const char* name, char* out, size_t size) {
+    if (!g_App.userDataFolder || !out || size == 0) {
+        if (out && size) {
+            out[0] = '\0';
+        }
+        return false;
+    }
+    int n = snprintf(out, size, "%s\\%s\\%s", g_App.userDataFolder, folder, name);
+    if (n < 0 || (size_t)n >= size) {
+        out[0] = '\0';
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> UserDataFilesMatching(const char* folder, const char* pattern) {
+    std::vector<std::string> names;
+    char search[MAX_PATH];
+    if (!UserDataFilePath(folder, pattern, search, sizeof search)) {
+        return names;
+    }
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA(search, &found);
+    if (find == INVALID_HANDLE_VALUE) {
+        return names;
+    }
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            names.push_back(found.cFileName);
+        }
+    } while (FindNextFileA(find, &found));
+    FindClose(find);
+    return names;
 }

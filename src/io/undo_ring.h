@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct Document;
 struct DesignSettings;
@@ -79,3 +81,11 @@ void DeselectFilteredObjects(const DesignSettings* settings);
 // per-user data folder or when the path does not fit.
 bool UndoFilePath(const Document* doc, int32_t slot, char* out, size_t size);
 bool RecoveryFilePath(const Document* doc, char* out, size_t size);
+
+// "<userDataFolder>\<folder>\<name>" in `out`; false, with `out` empty, without a user data
+// folder or when the path does not fit.
+bool UserDataFilePath(const char* folder, const char* name, char* out, size_t size);
+
+// The names of the files (not folders) of "<userDataFolder>\<folder>" that match `pattern`, in
+// the order the file system gives them; empty without a user data folder.
+std::vector<std::string> UserDataFilesMatching(const char* folder, const char* pattern);

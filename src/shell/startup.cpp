@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <direct.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -95,8 +96,8 @@ void FindDataFolders() {
     GetCommonDataFolder();
     CreateDocumentsContentFolder();
     if (g_App.userDataFolder) {
-        wsprintfA(g_App.traceImagePath, "%s\\imageTrace.bmp", g_App.userDataFolder);
-        wsprintfA(g_App.vistaluxImagePath, "%s\\vistalux.bmp", g_App.userDataFolder);
+        snprintf(g_App.traceImagePath, sizeof g_App.traceImagePath, "%s\\imageTrace.bmp", g_App.userDataFolder);
+        snprintf(g_App.vistaluxImagePath, sizeof g_App.vistaluxImagePath, "%s\\vistalux.bmp", g_App.userDataFolder);
     }
 }
 

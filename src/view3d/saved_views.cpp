@@ -249,9 +249,6 @@ void ApplySavedView(int index) {
     s->ElevationView[3] = view->ElevationZoom;
 
     const bool elevationWasOn = s->ElevationViewShown != 0;
-    if ((view->ElevationViewOn != 0) != elevationWasOn) {
-        ReleaseTextures();
-    }
     s->ElevationViewShown = view->ElevationViewOn;
     s->FoldariMode = view->PaperModelOn;
     s->AmbientLight = view->AmbientBrightness;
