@@ -91,6 +91,9 @@ void ShearPoint(float fromA, float fromB, float toA, float toB, float* a, float*
 // without settings, with snapping off or when a spacing converts to 0.
 bool RoundToGrid(const DesignSettings* settings, float* x, float* height, float* y);
 
+// The same rounding whatever the snap switch says (the alignment commands use it).
+bool RoundToGridSpacing(const DesignSettings* settings, float* x, float* height, float* y);
+
 // Folds one object's pattern, colours, line width and line style into the record of what the
 // selection has in common (first object: the values; later ones clear the same-flag of each
 // value that differs). Nothing unless all three are given.

@@ -2,6 +2,7 @@
 #include "core/design_settings.h"
 #include "core/needs_selection.h"
 #include "core/path_points.h"
+#include "plan/object_transforms.h"
 
 void RotatePointByDrag(PathPoint* point, int16_t mode, const DragRecord* record) {
     const DesignSettings* settings = CurrentDesignSettings();
@@ -13,13 +14,5 @@ void RotatePointByDrag(PathPoint* point, int16_t mode, const DragRecord* record)
     if (turn == 0.0f || ((mode & kDragSelectedPointsOnly) && (!point->Selected || point->Flag8))) {
         return;
     }
-    // Tangents are relative to the point: they turn about zero, and a zero one stays straight.
-    if (point->ControlA[a] != 0.0f || point->ControlA[b] != 0.0f) {
-        RotatePointAbout(&point->ControlA[a], &point->ControlA[b], 0.0f, 0.0f, turn);
-    }
-    RotatePointAbout(PointCoordinatePtr(point, a), PointCoordinatePtr(point, b), record->dragCentre[a],
-                     record->dragCentre[b], turn);
-    if (point->ControlB[a] != 0.0f || point->ControlB[b] != 0.0f) {
-        RotatePointAbout(&point->ControlB[a], &point->ControlB[b], 0.0f, 0.0f, turn);
-    }
+    TurnPathPoint(point, a, b, record->dragCentre, turn);
 }

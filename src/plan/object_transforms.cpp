@@ -50,10 +50,7 @@ void ScaleVector(float* vector, int first, int second, float fa, float fb) {
 }
 
 void TurnPoint(PathPoint* p, int a, int b, const TransformRecord* record) {
-    TurnVector(p->ControlA, a, b, record->angle);
-    RotatePointAbout(PointCoordinatePtr(p, a), PointCoordinatePtr(p, b), record->centre[a], record->centre[b],
-                     record->angle);
-    TurnVector(p->ControlB, a, b, record->angle);
+    TurnPathPoint(p, a, b, record->centre, record->angle);
 }
 
 // After a transform: bounds and extent from empty boxes, the texture projection, the row lengths
@@ -481,4 +478,10 @@ void NudgeMemberChain(PlanObject* first, float distance, int16_t direction) {
         NudgeObjectPoints(obj, distance, direction);
         SetObjectSelected(obj, 2, 0);
     }
+}
+
+void TurnPathPoint(PathPoint* p, int a, int b, const float* centre, float turn) {
+    TurnVector(p->ControlA, a, b, turn);
+    RotatePointAbout(PointCoordinatePtr(p, a), PointCoordinatePtr(p, b), centre[a], centre[b], turn);
+    TurnVector(p->ControlB, a, b, turn);
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+struct PathPoint;
 struct PlanObject;
 struct TransformRecord;
 
@@ -13,6 +14,9 @@ void OffsetPoint(float* a, float* b, float da, float db);
 float FloatDelta(float from, float to);
 // a = ca + (a - ca) * fa, b = cb + (b - cb) * fb. Nothing for null pointers.
 void ScalePointAbout(float* a, float* b, float ca, float cb, float fa, float fb);
+// Turns a point by `turn` radians about `centre` in the axes a and b (indices into x, height, y),
+// with its two tangents about zero; a zero tangent stays a straight span.
+void TurnPathPoint(PathPoint* p, int a, int b, const float* centre, float turn);
 
 // The one-object transform on the object, then on each object of its member list in order, at
 // every depth, so that a group moves with all its members. Nothing for nulls.

@@ -38,8 +38,12 @@ void SnapCursorToPlan(int32_t windowX, int32_t windowY, float* x, float* height,
 }
 
 bool RoundToGrid(const DesignSettings* settings, float* x, float* height, float* y) {
+    return settings && settings->SnapToGrid && RoundToGridSpacing(settings, x, height, y);
+}
+
+bool RoundToGridSpacing(const DesignSettings* settings, float* x, float* height, float* y) {
     (void)height;
-    if (!settings || !settings->SnapToGrid || !x || !y) {
+    if (!settings || !x || !y) {
         return false;
     }
     const float spacingX = PlanUnitsToDisplay(settings->SnapGridX, settings, false);
@@ -89,11 +93,8 @@ void AlignSelection(int command) {
         break;
     }
     // The selection goes onto the grid also while grid snapping is off.
-    const uint8_t snapToGrid = settings->SnapToGrid;
-    settings->SnapToGrid = 1;
     float roundedX = x, height = 0.0f, roundedY = y;
-    RoundToGrid(settings, &roundedX, &height, &roundedY);
-    settings->SnapToGrid = snapToGrid;
+    RoundToGridSpacing(settings, &roundedX, &height, &roundedY);
     TransformRecord move = {};
     move.delta[0] = roundedX - x;
     move.delta[2] = roundedY - y;

@@ -83,13 +83,13 @@ char* FindProductFolder(int code, bool create) {
 
 } // namespace
 
-void StripQuotes(const char* source, char* dest, size_t destSize) {
+bool StripQuotes(const char* source, char* dest, size_t destSize) {
     if (!dest || destSize == 0) {
-        return;
+        return false;
     }
     if (!source) {
         dest[0] = '\0';
-        return;
+        return true;
     }
     size_t length = strlen(source);
     size_t start = (length > 0 && source[0] == '"') ? 1 : 0;
@@ -98,11 +98,13 @@ void StripQuotes(const char* source, char* dest, size_t destSize) {
         end = length - 1;
     }
     size_t count = end > start ? end - start : 0;
-    if (count > destSize - 1) {
+    const bool whole = count <= destSize - 1;
+    if (!whole) {
         count = destSize - 1;
     }
     memmove(dest, source + start, count);
     dest[count] = '\0';
+    return whole;
 }
 
 void SetProgramDirectoryFrom(const char* commandLine) {

@@ -28,5 +28,6 @@ void CreateDocumentsContentFolder();
 void GetHelpFilePath(char* out, size_t size);
 
 // Copies `source` to `dest` without one leading and one trailing double quote; both may be the
-// same buffer. `destSize` bounds the copy (the result is cut to fit and always terminated).
-void StripQuotes(const char* source, char* dest, size_t destSize);
+// same buffer. `destSize` bounds the copy (the result is cut to fit and always terminated). False
+// when the text had to be cut (or there is no room at all), so callers can refuse a cut path.
+bool StripQuotes(const char* source, char* dest, size_t destSize);

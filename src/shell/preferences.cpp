@@ -165,6 +165,8 @@ bool GetPreferencesPath(char* out, size_t size) {
     return n > 0 && static_cast<size_t>(n) < size;
 }
 
+namespace {
+
 // One flag key of the per-user file: read by its rule (exactly 1, or any value but 0) into `flag`,
 // or written as "%ld" of 0 or 1. Nothing when the per-user folder is unknown.
 void ReadFlagKey(const char* section, const char* key, int defaultValue, bool exactlyOne, uint8_t* flag) {
@@ -181,6 +183,8 @@ void WriteFlagKey(const char* section, const char* key, uint8_t flag) {
         WriteLong(path, section, key, flag ? 1 : 0);
     }
 }
+
+} // namespace
 
 void ReadScreenColorSettings() {
     char path[MAX_PATH];
@@ -262,17 +266,13 @@ void WriteColorRampSetting() {
 }
 
 void ReadManualUpdateSetting() {
-    char path[MAX_PATH];
-    if (GetPreferencesPath(path, sizeof path)) {
-        g_App.manualUpdate = NonZero(ReadInt(path, "PropertiesTab", "ManualUpdate", 0));
-    }
+    uint8_t manualUpdate = g_App.manualUpdate != 0;
+    ReadFlagKey("PropertiesTab", "ManualUpdate", 0, false, &manualUpdate);
+    g_App.manualUpdate = manualUpdate;
 }
 
 void WriteManualUpdateSetting() {
-    char path[MAX_PATH];
-    if (GetPreferencesPath(path, sizeof path)) {
-        WriteLong(path, "PropertiesTab", "ManualUpdate", g_App.manualUpdate ? 1 : 0);
-    }
+    WriteFlagKey("PropertiesTab", "ManualUpdate", g_App.manualUpdate != 0);
 }
 
 void ReadPropertiesNoteSetting() {

@@ -69,16 +69,12 @@ bool ForwardToRunningInstance(const char* arguments) {
     if (!arguments || arguments[0] == '\0') {
         return true;
     }
-    size_t length = strlen(arguments);
-    size_t start = arguments[0] == '"' ? 1 : 0;
-    size_t end = (length > start && arguments[length - 1] == '"') ? length - 1 : length;
     char path[MAX_PATH];
-    if (end - start >= sizeof path) {
+    if (!StripQuotes(arguments, path, sizeof path)) {
         ShowMessageBox(nullptr, "The design file name is too long to be opened.", g_App.messageCaption,
                        MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
         return true;
     }
-    StripQuotes(arguments, path, sizeof path);
     if (path[0] == '\0') {
         return true;
     }

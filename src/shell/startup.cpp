@@ -216,16 +216,12 @@ void OpenCommandLineFile(const char* arguments) {
         return;
     }
     static char path[MAX_PATH];
-    size_t length = strlen(arguments);
-    size_t start = arguments[0] == '"' ? 1 : 0;
-    size_t end = (length > start && arguments[length - 1] == '"') ? length - 1 : length;
     // A path that does not fit is refused rather than opened cut short.
-    if (end - start >= sizeof path) {
+    if (!StripQuotes(arguments, path, sizeof path)) {
         ShowMessageBox(g_App.frameWindow, "The design file name is too long to be opened.", g_App.messageCaption,
                        MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    StripQuotes(arguments, path, sizeof path);
     SendFrameCommandWithAddress(g_App.frameWindow, 10, path);
 }
 
