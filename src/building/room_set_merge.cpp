@@ -32,21 +32,6 @@ template <typename T> T* GrowTable(T** table, int32_t* count, const char* tag) {
     return &(*table)[size - 1];
 }
 
-// New trims for copied face finishes (CopyFaceFinishes copies a trim only into a trim). False,
-// owning nothing, when memory runs out.
-bool GiveTrims(FaceFinishes* finishes) {
-    finishes->face1Trim = CreateWallTrim();
-    finishes->face2Trim = CreateWallTrim();
-    if (finishes->face1Trim && finishes->face2Trim) {
-        return true;
-    }
-    FreeWallTrim(finishes->face1Trim);
-    FreeWallTrim(finishes->face2Trim);
-    finishes->face1Trim = nullptr;
-    finishes->face2Trim = nullptr;
-    return false;
-}
-
 bool CopyEdgeKeys(const Room* from, Room* to) {
     to->edgeKeys = static_cast<int32_t*>(AllocRecord(sizeof(int32_t) * (size_t)from->edgeKeyCount, "RoomEdgeKeys"));
     if (!to->edgeKeys) {
@@ -215,7 +200,7 @@ void AppendWallSideCopy(RoomSet* set, const WallSide* side) {
     copy.topMapping = side->topMapping;
     copy.startMapping = side->startMapping;
     copy.endMapping = side->endMapping;
-    if (!GiveTrims(&copy.finishes)) {
+    if (!GiveFaceTrims(&copy.finishes)) {
         return;
     }
     CopyFaceFinishes(&side->finishes, &copy.finishes, true, true);
@@ -233,7 +218,7 @@ void AppendWallSideCopy(RoomSet* set, const WallSide* side) {
             to.faces = from.faces;
             to.face1Key = from.face1Key;
             to.face2Key = from.face2Key;
-            complete = GiveTrims(&to.finishes);
+            complete = GiveFaceTrims(&to.finishes);
             if (complete) {
                 CopyFaceFinishes(&from.finishes, &to.finishes, true, true);
             }

@@ -45,13 +45,7 @@ void FreeFaceFinishes(FaceFinishes* finishes) {
 bool InitFaceFinishes(FaceFinishes* finishes) {
     finishes->face1Finish = Slot(kWhite, kDefaultWallMaterial);
     finishes->face2Finish = Slot(kWhite, kDefaultWallMaterial);
-    finishes->face1Trim = CreateWallTrim();
-    finishes->face2Trim = CreateWallTrim();
-    if (!finishes->face1Trim || !finishes->face2Trim) {
-        FreeFaceFinishes(finishes);
-        return false;
-    }
-    return true;
+    return GiveFaceTrims(finishes);
 }
 
 // A copy of a custom trim profile, kept in no layer like the original.
@@ -256,4 +250,14 @@ WallSide* FindWallSide(RoomSet* set, int32_t key) {
         }
     }
     return nullptr;
+}
+
+bool GiveFaceTrims(FaceFinishes* finishes) {
+    finishes->face1Trim = CreateWallTrim();
+    finishes->face2Trim = CreateWallTrim();
+    if (!finishes->face1Trim || !finishes->face2Trim) {
+        FreeFaceFinishes(finishes);
+        return false;
+    }
+    return true;
 }

@@ -202,6 +202,10 @@ bool InitWallSideSection(WallSideSection* section);
 // want of memory is left out). Nothing when either is null.
 void CopyFaceFinishes(const FaceFinishes* from, FaceFinishes* to, bool face1, bool face2);
 
+// Gives the finishes two new default trims (the trims they held are not freed: callers use it on
+// copies whose trim pointers are not their own). False, owning no trim, when memory runs out.
+bool GiveFaceTrims(FaceFinishes* finishes);
+
 // Gives a zero-filled room the defaults of a new room: all three label lines, floor and ceiling
 // shown, floor depth 0.25, white floor (1700), underside (2213) and ceiling (1410) finishes.
 void InitRoom(Room* room);
