@@ -387,10 +387,12 @@ bool ReadElevationLayer() {
     }
     FreeLayer(doc->elevEditLayer);
     doc->elevEditLayer = nullptr;
+    // The layer's objects are written as object trees, groups in their brackets, like a floor's.
+    ObjectRun run = {};
     while (!SectionEnded()) {
         const int16_t tag = ReadInt16Value();
-        if (StreamDamaged()) {
-            break;
+        if (StreamDamaged() || ReadGroupTag(tag, &run, false)) {
+            continue;
         }
         if (tag == kFloorsEndTag) {
             return true;
@@ -403,6 +405,8 @@ bool ReadElevationLayer() {
                 layer = ReadFloorRecord();
             }
             if (layer) {
+                // A second layer record replaces the first, and the run must not point into it.
+                run = {};
                 FreeLayer(doc->elevEditLayer);
                 doc->elevEditLayer = layer;
                 SetViewOrientation({90.0f, 0.0f, 2});
@@ -412,10 +416,7 @@ bool ReadElevationLayer() {
                 MarkStreamDamaged();
                 break;
             }
-            if (PlanObject* obj = ReadPlanObject(doc->elevEditLayer, true)) {
-                UpdateTextureProjection(obj);
-                AssignRowLengths(obj);
-            }
+            ReadRunObject(&run, doc->elevEditLayer);
         }
     }
     return false;
