@@ -277,10 +277,9 @@ void SkipFloorRecord() {
     StreamSkip(kFloorNameSize + 1 + 1 + 4);
 }
 
-bool ReadLayersAndObjects() {
-    if (g_Stream.ClipboardMode && !g_Stream.ReadingMemoryBlock) {
-        return ReadClipboardObjects();
-    }
+namespace {
+
+bool ReadFloorsSection() {
     Document* doc = g_App.currentDocument;
     if (!doc) {
         return false;
@@ -345,6 +344,19 @@ bool ReadLayersAndObjects() {
         }
     }
     return false;
+}
+
+} // namespace
+
+bool ReadLayersAndObjects() {
+    if (g_Stream.ClipboardMode && !g_Stream.ReadingMemoryBlock) {
+        return ReadClipboardObjects();
+    }
+    // One gathering of the serials taken serves every object of the section.
+    BeginObjectSerialRead();
+    const bool read = ReadFloorsSection();
+    EndObjectSerialRead();
+    return read;
 }
 
 bool ReadAddonDataBlocks() {

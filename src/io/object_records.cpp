@@ -501,10 +501,9 @@ void ReadPointList(PlanObject* obj) {
     }
 }
 
-PlanObject* ReadPlanObject(Layer* layer, bool link) {
-    if (StreamDamaged()) {
-        return nullptr;
-    }
+namespace {
+
+PlanObject* ReadPlanObjectRecord(Layer* layer, bool link) {
     PlanObject* obj = CreateObjectToRead(nullptr, layer);
     if (!obj) {
         return nullptr;
@@ -564,5 +563,18 @@ PlanObject* ReadPlanObject(Layer* layer, bool link) {
         DropObject(obj);
         return nullptr;
     }
+    return obj;
+}
+
+} // namespace
+
+PlanObject* ReadPlanObject(Layer* layer, bool link) {
+    if (StreamDamaged()) {
+        return nullptr;
+    }
+    // The object's own points count as taken serials before it joins a floor.
+    BeginObjectSerialRead();
+    PlanObject* obj = ReadPlanObjectRecord(layer, link);
+    EndObjectSerialRead();
     return obj;
 }
