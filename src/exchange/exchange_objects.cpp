@@ -3,7 +3,6 @@
 // regenerated object.
 #include "exchange/exchange_objects.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "core/app_state.h"
@@ -42,8 +41,6 @@ constexpr int kSideMaterialGroups = 5;
 // group's elevation in the last four bytes.
 constexpr int32_t kCabinetHeaderSize = 158;
 constexpr int32_t kCabinetHeaderElevation = 154;
-
-constexpr float kPointLimit = 1000000.0f;
 
 bool SingleObject(const Transfer& t) {
     return t.reading ? g_App.singleObjectRead != 0 : g_App.singleObjectExchange != 0;
@@ -268,28 +265,6 @@ void RegenerateByReadKind(PlanObject* obj, Layer* layer, int32_t version) {
     RegenerateKindGeometry(obj);
 }
 
-bool PointOutOfRange(const PathPoint* point) {
-    const float values[3] = {point->X, point->Height, point->Y};
-    for (float value : values) {
-        if (!(value <= kPointLimit && value >= -kPointLimit)) {
-            return true;  // also for a value that is not a number
-        }
-    }
-    return false;
-}
-
-bool IsAcceptable(const PlanObject* obj) {
-    if (obj->Kind != ObjectKind::Group && !obj->FirstPoint) {
-        return false;
-    }
-    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        if (PointOutOfRange(p)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 void WriteExchangeObjectHeader(PlanObject* obj) {
@@ -492,7 +467,7 @@ PlanObject* ReadExchangeObject(Layer* layer, bool link) {
     if (obj->Kind != ObjectKind::Group) {
         RegenerateByReadKind(obj, layer, v);
     }
-    if (!IsAcceptable(obj)) {
+    if (!IsObjectInRange(obj)) {
         DropUnreadObject(obj);
         return nullptr;
     }

@@ -476,12 +476,6 @@ int32_t ReadInt32Value() {
     return value;
 }
 
-uint32_t ReadUInt32Value() {
-    uint32_t value = 0;
-    StreamReadUInt32(&value);
-    return value;
-}
-
 float ReadFloatValue() {
     float value = 0;
     StreamReadFloat(&value);

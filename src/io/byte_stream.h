@@ -116,7 +116,6 @@ int32_t StreamReadUInt8(uint8_t* target);
 // The same reads, returning the value (0 when the read failed), for fields read into locals.
 int16_t ReadInt16Value();
 int32_t ReadInt32Value();
-uint32_t ReadUInt32Value();
 float ReadFloatValue();
 uint8_t ReadUInt8Value();
 

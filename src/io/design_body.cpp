@@ -112,7 +112,9 @@ void HoldDesignContent(Document* doc, HeldDesign* held) {
     DetachDesignContent(doc);
 }
 
-bool ReadDesignBody(int32_t version, bool asFile) {
+namespace {
+
+bool ReadDesignSections(int32_t version, bool asFile) {
     DesignSettings* settings =
         version == kCurrentStreamVersion ? ReadDesignSettingsBlock() : LoadSettingsImage(version);
     if (!settings || StreamDamaged()) {
@@ -137,6 +139,16 @@ bool ReadDesignBody(int32_t version, bool asFile) {
         return false;
     }
     return !StreamDamaged();
+}
+
+} // namespace
+
+bool ReadDesignBody(int32_t version, bool asFile) {
+    // One gathering of the serials taken serves every object of the body.
+    BeginObjectSerialRead();
+    const bool read = ReadDesignSections(version, asFile);
+    EndObjectSerialRead();
+    return read;
 }
 
 void RestoreHeldDesign(Document* doc, const HeldDesign& held) {

@@ -277,10 +277,9 @@ void SkipFloorRecord() {
     StreamSkip(kFloorNameSize + 1 + 1 + 4);
 }
 
-bool ReadLayersAndObjects() {
-    if (g_Stream.ClipboardMode && !g_Stream.ReadingMemoryBlock) {
-        return ReadClipboardObjects();
-    }
+namespace {
+
+bool ReadFloorsSection() {
     Document* doc = g_App.currentDocument;
     if (!doc) {
         return false;
@@ -347,6 +346,19 @@ bool ReadLayersAndObjects() {
     return false;
 }
 
+} // namespace
+
+bool ReadLayersAndObjects() {
+    if (g_Stream.ClipboardMode && !g_Stream.ReadingMemoryBlock) {
+        return ReadClipboardObjects();
+    }
+    // One gathering of the serials taken serves every object of the section.
+    BeginObjectSerialRead();
+    const bool read = ReadFloorsSection();
+    EndObjectSerialRead();
+    return read;
+}
+
 bool ReadAddonDataBlocks() {
     while (!SectionEnded()) {
         const int16_t tag = ReadInt16Value();
@@ -387,10 +399,12 @@ bool ReadElevationLayer() {
     }
     FreeLayer(doc->elevEditLayer);
     doc->elevEditLayer = nullptr;
+    // The layer's objects are written as object trees, groups in their brackets, like a floor's.
+    ObjectRun run = {};
     while (!SectionEnded()) {
         const int16_t tag = ReadInt16Value();
-        if (StreamDamaged()) {
-            break;
+        if (StreamDamaged() || ReadGroupTag(tag, &run, false)) {
+            continue;
         }
         if (tag == kFloorsEndTag) {
             return true;
@@ -403,6 +417,8 @@ bool ReadElevationLayer() {
                 layer = ReadFloorRecord();
             }
             if (layer) {
+                // A second layer record replaces the first, and the run must not point into it.
+                run = {};
                 FreeLayer(doc->elevEditLayer);
                 doc->elevEditLayer = layer;
                 SetViewOrientation({90.0f, 0.0f, 2});
@@ -412,10 +428,7 @@ bool ReadElevationLayer() {
                 MarkStreamDamaged();
                 break;
             }
-            if (PlanObject* obj = ReadPlanObject(doc->elevEditLayer, true)) {
-                UpdateTextureProjection(obj);
-                AssignRowLengths(obj);
-            }
+            ReadRunObject(&run, doc->elevEditLayer);
         }
     }
     return false;

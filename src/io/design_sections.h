@@ -77,6 +77,7 @@ void SkipFloorRecord();
 bool ReadAddonDataBlocks();
 
 // The elevation view's layer up to tag 400: replaces the design's elevation layer by the one read.
+// Its groups and cabinet groups are read with their members, as on a floor.
 bool ReadElevationLayer();
 
 // The view orientation a floor's name asks for: pitch and yaw in degrees and the ViewPlane code.

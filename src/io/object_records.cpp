@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <cmath>
 #include <cstring>
 
 #include "core/app_state.h"
@@ -36,6 +35,9 @@ constexpr int32_t kMinPointBytes = 2 + 3 + 12 + 12 + 24 + 8 + 16 + 12;
 
 // Most points one object may hold; more is damage, not a design.
 constexpr int32_t kMaxPointCount = 4000000;
+
+// Points beyond a million units either way (or not numbers) are damage, not design.
+constexpr float kPointLimit = 1000000.0f;
 
 bool SerialsAreFresh() {
     return g_Stream.ClipboardMode || g_Modes.SymbolLoadingMode || g_Modes.KeepFreshSerials;
@@ -204,8 +206,8 @@ int32_t StoredLink(const PathPoint* point, int32_t link, int32_t value) {
 bool PointOutOfRange(const PathPoint* point) {
     const float values[3] = {point->X, point->Height, point->Y};
     for (float value : values) {
-        if (std::isnan(value) || value > 1000000.0f || value < -1000000.0f) {
-            return true;
+        if (!(value <= kPointLimit && value >= -kPointLimit)) {
+            return true;  // also for a value that is not a number
         }
     }
     return false;
@@ -501,10 +503,9 @@ void ReadPointList(PlanObject* obj) {
     }
 }
 
-PlanObject* ReadPlanObject(Layer* layer, bool link) {
-    if (StreamDamaged()) {
-        return nullptr;
-    }
+namespace {
+
+PlanObject* ReadPlanObjectRecord(Layer* layer, bool link) {
     PlanObject* obj = CreateObjectToRead(nullptr, layer);
     if (!obj) {
         return nullptr;
@@ -556,13 +557,34 @@ PlanObject* ReadPlanObject(Layer* layer, bool link) {
         DropObject(obj);
         return nullptr;
     }
-    bool outOfRange = obj->Kind != ObjectKind::Group && !obj->FirstPoint;
-    for (PathPoint* point = obj->FirstPoint; point && !outOfRange; point = point->Next) {
-        outOfRange = PointOutOfRange(point);
-    }
-    if (outOfRange) {
+    if (!IsObjectInRange(obj)) {
         DropObject(obj);
         return nullptr;
     }
+    return obj;
+}
+
+} // namespace
+
+bool IsObjectInRange(const PlanObject* obj) {
+    if (obj->Kind != ObjectKind::Group && !obj->FirstPoint) {
+        return false;
+    }
+    for (const PathPoint* point = obj->FirstPoint; point; point = point->Next) {
+        if (PointOutOfRange(point)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+PlanObject* ReadPlanObject(Layer* layer, bool link) {
+    if (StreamDamaged()) {
+        return nullptr;
+    }
+    // The object's own points count as taken serials before it joins a floor.
+    BeginObjectSerialRead();
+    PlanObject* obj = ReadPlanObjectRecord(layer, link);
+    EndObjectSerialRead();
     return obj;
 }

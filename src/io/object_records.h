@@ -30,6 +30,10 @@ constexpr int32_t kMaxTextFieldLength = 1 << 20;
 // stream_modes.h apply.
 PlanObject* ReadPlanObject(Layer* layer, bool link);
 
+// False for an object a read rejects as out of range: one that is no group and has no points, or
+// has a point whose X, Height or Y is beyond a million units either way or not a number.
+bool IsObjectInRange(const PlanObject* obj);
+
 // A new, empty object for a record about to be read, with `parent` and on `layer`. Null when
 // memory runs out; the stream is then marked damaged (a record has no stored length to skip it by).
 PlanObject* CreateObjectToRead(PlanObject* parent, Layer* layer);

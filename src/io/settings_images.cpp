@@ -7,6 +7,7 @@
 #include "core/memory.h"
 #include "core/needs_scene.h"
 #include "io/byte_stream.h"
+#include "io/object_records.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ constexpr ImageSize kImageSizes[] = {
     {11200, 3698},  {11400, 3782},  {11410, 3920},  {11420, 3952},
 };
 
-constexpr int32_t kCurrentVersion = 11500;
 constexpr int16_t kDefaultPickRadius = 12;
 constexpr int16_t kOldShadowQuality = 5;
 constexpr float kCurvedWallSegmentLength = 42.0f;
@@ -88,7 +88,7 @@ int32_t SettingsImageSize(int32_t version) {
 }
 
 bool IsAcceptedDesignVersion(int32_t version) {
-    return version == kCurrentVersion || SettingsImageSize(version) > 0;
+    return version == kCurrentStreamVersion || SettingsImageSize(version) > 0;
 }
 
 DesignSettings* LoadSettingsImage(int32_t version) {

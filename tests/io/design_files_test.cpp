@@ -135,6 +135,48 @@ TEST_F(DesignFilesTest, SavedDesignReopensWholeAndSavesTheSameBytes) {
     EXPECT_EQ("", FirstDifference(saved, again));
 }
 
+TEST_F(DesignFilesTest, GroupsOfTheElevationLayerReopenWithTheirMembers) {
+    BuildSmallDesign();
+    Layer* elevation = doc_.elevEditLayer;
+    PlanObject* group = AddFilledObject(elevation, ObjectKind::Group, 0);
+    AddFilledMember(group, ObjectKind::Line, 2);
+    AddFilledMember(group, ObjectKind::Polygon, 3);
+    PlanObject* cabinet = AddFilledObject(elevation, ObjectKind::Group, 0);
+    cabinet->Subkind = kSubkindCabinetGroup;
+    cabinet->Elevation = 12.0f;
+    auto* header = AllocRecordOf<CabinetHeader>("CabinetHeader");
+    for (int i = 0; i < 154; i++) {
+        header->DesignerBytes[i] = (uint8_t)(200 - i);
+    }
+    cabinet->KindData = header;
+    AddFilledMember(cabinet, ObjectKind::Cabinet, 4);
+    const std::string path = PathOf("Elevation.QRO");
+    ASSERT_TRUE(SaveDesignFile(path.c_str()));
+
+    ASSERT_TRUE(LoadDesignFile(path.c_str()));
+    elevation = doc_.elevEditLayer;
+    ASSERT_NE(nullptr, elevation);
+    EXPECT_EQ("", CheckLayerLinks(elevation));
+    ASSERT_EQ(3, ObjectCount(elevation)) << "the line, the group and the cabinet group; no loose members";
+    group = elevation->FirstObject->Next;
+    ASSERT_EQ(ObjectKind::Group, group->Kind);
+    ASSERT_EQ(2, CountList(group->FirstChild));
+    EXPECT_EQ(ObjectKind::Line, group->FirstChild->Kind);
+    EXPECT_EQ(ObjectKind::Polygon, group->FirstChild->Next->Kind);
+    for (PlanObject* member = group->FirstChild; member; member = member->Next) {
+        EXPECT_EQ(group, member->Parent);
+        EXPECT_EQ(elevation, member->Layer);
+    }
+    cabinet = group->Next;
+    EXPECT_EQ(kSubkindCabinetGroup, cabinet->Subkind);
+    EXPECT_EQ(12.0f, cabinet->Elevation);
+    header = static_cast<CabinetHeader*>(cabinet->KindData);
+    ASSERT_NE(nullptr, header);
+    EXPECT_EQ(200 - 153, header->DesignerBytes[153]);
+    ASSERT_EQ(1, CountList(cabinet->FirstChild));
+    EXPECT_EQ(ObjectKind::Cabinet, cabinet->FirstChild->Kind);
+}
+
 TEST_F(DesignFilesTest, PalettesAndRoomSetsReopenWithTheDesign) {
     BuildSmallDesign();
     Palette* other = CreateDefaultPalette();

@@ -186,6 +186,39 @@ TEST_F(OldVersionTest, Version10700SerialsAreKeptOnlyWhenFree) {
     EXPECT_EQ(40u, second_->FirstObject->Next->Serial);
 }
 
+TEST_F(OldVersionTest, Version10700PointSerialsStayDistinctWithinAndAcrossObjects) {
+    doc_.settings->NextPointId = 100;
+    // Both points of the first line carry serial 30, and so does the point of the second line.
+    const int pointCounts[] = {2, 1};
+    std::string records;
+    for (int points : pointCounts) {
+        Fields line;
+        line.I16(200).Add(HeaderStart(ObjectKind::Line, points, 0).Bytes());
+        line.I32(0).I32(0).I32(0).Colour(0, 0, 0).Colour(0, 0, 0);
+        line.F32(0).U8(0).I32(0).Colour(0, 0, 0).I32(0).Colour(0, 0, 0).Zeros(20);
+        line.I32(2).Zeros(20).I32(0).I32(0);
+        line.I32(0);
+        line.I32(points);
+        for (int i = 0; i < points; i++) {
+            line.Add(PointStart((float)i, 1, 0).Bytes());
+            line.F32(0).I32(0).I16(0).I16(0).I32(0).I32(0).F32(0).F32(0).I32(0).F32(0).F32(0).F32(0);
+            line.Zeros(8).I32(30);
+        }
+        records += line.Bytes();
+    }
+    ASSERT_EQ(2, ReadRecords(records, 10700, second_));
+    const PathPoint* a = second_->FirstObject->FirstPoint;
+    ASSERT_NE(nullptr, a->Next);
+    const PathPoint* b = a->Next;
+    const PathPoint* c = second_->FirstObject->Next->FirstPoint;
+    EXPECT_EQ(30u, a->Serial) << "the first holder keeps a free serial";
+    EXPECT_NE(30u, b->Serial) << "a second point of the same object is renumbered";
+    EXPECT_NE(30u, c->Serial);
+    EXPECT_NE(b->Serial, c->Serial);
+    EXPECT_GE(b->Serial, 100u);
+    EXPECT_GE(c->Serial, 100u);
+}
+
 TEST_F(OldVersionTest, Version10800OpeningRecordsUsePointPositions) {
     Fields header = HeaderStart(ObjectKind::Wall, 2, 0);
     Fields wall;
