@@ -418,7 +418,9 @@ void DeriveRoomSetData(RoomSet* set) {
 
 // The 3D records of a floor's walls point into the finishes of the set they were built against;
 // whenever that set is replaced they are dropped and the walls, whose faces show the new set's
-// finishes and floor depths, are fitted and built again.
+// finishes and floor depths, are fitted and built again. The drop comes before the fitting, not
+// only with the refresh after it: an attachment that no longer fits is removed with a message,
+// whose loop can paint the 3D view while the old set is already gone.
 void RefreshFloorWalls(Layer* layer) {
     for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
         if (obj->Kind == ObjectKind::Wall) {

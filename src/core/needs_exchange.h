@@ -39,6 +39,9 @@ void SetAddonDataBlock(void* bytes, int32_t size, int32_t addonId);
 // Frees the current design's add-on data blocks with their bytes and empties the list.
 void FreeAddonDataBlocks();
 
+// Frees the current design's add-on categories and empties the list.
+void FreeAddonCategories();
+
 struct Layer;
 struct PlanObject;
 

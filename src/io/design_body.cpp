@@ -45,26 +45,6 @@ void DetachDesignContent(Document* doc) {
     doc->terrainGrid = nullptr;
 }
 
-// Frees design content that is held apart from any window: it is made the current design for the
-// duration, so that every release reaches its own lists.
-void FreeDesignContent(Document* content) {
-    Document* current = g_App.currentDocument;
-    g_App.currentDocument = content;
-    while (content->firstLayer) {
-        FreeLayer(content->firstLayer);
-    }
-    FreeLayer(content->topoLayer);
-    FreeLayer(content->elevEditLayer);
-    FreeAddonDataBlocks();
-    FreeTextureNames();
-    FreeSavedViews();
-    FreeAllPalettes();
-    FreeRecord(content->settings);
-    FreeRecord(content->terrainGrid);
-    DetachDesignContent(content);
-    g_App.currentDocument = current;
-}
-
 // Settings of older files and of designs opened while the preferences ask for the new-plan units.
 void FixLoadedSettings(DesignSettings* s, int32_t version) {
     const MeasurementDefaults& defaults = g_MeasurementDefaults;
@@ -101,6 +81,29 @@ void WriteDesignBody() {
     WriteElevationLayer();
     WriteTerrainGrid();
     WriteSunSettings();
+}
+
+void FreeDesignContent(Document* doc) {
+    Document* current = g_App.currentDocument;
+    g_App.currentDocument = doc;
+    g_App.freeingLayers = 1;
+    while (doc->firstLayer) {
+        FreeLayer(doc->firstLayer);
+    }
+    FreeLayer(doc->topoLayer);
+    FreeLayer(doc->elevEditLayer);
+    g_App.freeingLayers = 0;
+    FreeAddonDataBlocks();
+    FreeAddonCategories();
+    FreeTextureNames();
+    // The saved views are released against the settings, which therefore go after them.
+    FreeSavedViews();
+    FreeAllPalettes();
+    FreeRecord(doc->settings);
+    FreeRecord(doc->terrainGrid);
+    DetachDesignContent(doc);
+    doc->categories = nullptr;
+    g_App.currentDocument = current;
 }
 
 void HoldDesignContent(Document* doc, HeldDesign* held) {
@@ -152,6 +155,8 @@ bool ReadDesignBody(int32_t version, bool asFile) {
 }
 
 void RestoreHeldDesign(Document* doc, const HeldDesign& held) {
+    // The categories never left the design: the held content carries the same list back.
+    doc->categories = nullptr;
     FreeDesignContent(doc);
     *doc = held.content;
     g_ViewProjection = held.view;

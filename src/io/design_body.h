@@ -12,6 +12,13 @@
 // position. Failures show in the stream's WriteFailed.
 void WriteDesignBody();
 
+// Frees everything the design owns but its path: its floors and the topography and elevation
+// layers (freeingLayers raised meanwhile), add-on blocks and categories, texture names, saved
+// views, palettes, settings and terrain grid, and clears those fields. The design is made the
+// current one for the duration, so that every release reaches its own lists; the current design
+// is put back afterwards. The Document itself, its path and its windows stay with the caller.
+void FreeDesignContent(Document* doc);
+
 // What reading a body into a design replaces: the design's content, and the program state the
 // readers change on the way (view rotation, terrain counts, topography state).
 struct HeldDesign {

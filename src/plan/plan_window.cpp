@@ -18,8 +18,8 @@ LRESULT CALLBACK PlanViewWindowProc(HWND window, UINT message, WPARAM wParam, LP
         auto* doc = reinterpret_cast<Document*>(GetWindowLongPtrA(window, 0));
         SetWindowLongPtrA(window, 0, 0);
         ForgetClipboardSourceDesign(doc);
+        // The design's content went with its close; what is left is the window's own record.
         if (doc) {
-            FreeRecord(doc->settings);
             FreeRecord(doc->path);
             FreeRecord(doc);
         }

@@ -24,6 +24,7 @@
 #include "core/plan_object.h"
 #include "exchange/addon_guards.h"
 #include "exchange/addon_lists.h"
+#include "io/design_body.h"
 #include "io/recovery_files.h"
 #include "io/undo_ring.h"
 #include "plan/plan_window.h"
@@ -410,13 +411,10 @@ void ReleaseDesignParts() {
     DeleteRecoveryCopy(doc);
     PurgeDocumentUndoFiles(doc);
     DestroyPlantEntryWindows(g_App.plantBarWindow);
-    FreeAddonDataBlocks();
-    FreeAddonCategories();
-    FreeTextureNames();
-    FreeSavedViews();
-    FreeAllPalettes();
     DestroyDesignChildWindows();
-    FreeDesignLayers();
+    if (doc) {
+        FreeDesignContent(doc);
+    }
 }
 
 // The close sequence; false refuses the close. It works on the current design, so a window that
@@ -543,23 +541,6 @@ void DestroyDesignChildWindows() {
             *child = nullptr;
         }
     }
-}
-
-void FreeDesignLayers() {
-    Document* doc = g_App.currentDocument;
-    if (!doc) {
-        return;
-    }
-    g_App.freeingLayers = 1;
-    while (doc->firstLayer) {
-        FreeLayer(doc->firstLayer);
-    }
-    doc->activeLayer = doc->viewLayer = nullptr;
-    FreeLayer(doc->topoLayer);
-    doc->topoLayer = nullptr;
-    FreeLayer(doc->elevEditLayer);
-    doc->elevEditLayer = nullptr;
-    g_App.freeingLayers = 0;
 }
 
 LRESULT CALLBACK DesignWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

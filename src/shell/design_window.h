@@ -53,7 +53,3 @@ void NoOpDesignFrameHook(HWND window, HDC dc);
 
 // Destroys the current design's status strip and both scroll bars and clears their fields.
 void DestroyDesignChildWindows();
-
-// Frees every layer of the current design's chain with its objects, then its topography and
-// elevation layers; freeingLayers is raised meanwhile.
-void FreeDesignLayers();

@@ -24,6 +24,7 @@
 #include "core/saved_view.h"
 #include "core/view_projection.h"
 #include "design_fixture.h"
+#include "exchange/addon_lists.h"
 #include "io/byte_stream.h"
 #include "io/cabinet_files.h"
 #include "io/design_files.h"
@@ -396,6 +397,33 @@ TEST_F(RefusedFileTest, TruncatedFilesAreRefusedAtEveryByte) {
     }
     EXPECT_EQ(full.size(), boxes.Shown().size());
     EXPECT_EQ("", ChangeToDesign());
+}
+
+// The add-on categories belong to the design window, not to the file: neither a refused file
+// (whose read is undone) nor one that opens frees or replaces them.
+TEST_F(DesignFilesTest, OpeningAFileKeepsTheDesignsAddonCategories) {
+    BuildSmallDesign();
+    const std::string good = DesignBytes();
+    AddonCategory* general = CreateAddonCategory("General");
+    ASSERT_NE(nullptr, general);
+    doc_.categories = general;
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDOK);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool opens;
+    } cases[] = {
+        {"a refused file", good.substr(0, good.size() / 2), false},
+        {"a file that opens", good, true},
+    };
+    for (const Case& c : cases) {
+        std::string path = WriteDesignFile("Categories.QRO", c.bytes);
+        EXPECT_EQ(c.opens, LoadDesignFile(path.c_str())) << c.what;
+        EXPECT_EQ(general, doc_.categories) << c.what;
+        EXPECT_EQ(1, LiveRecordCount("AddonCategory")) << c.what;
+    }
+    FreeAddonCategories();
 }
 
 TEST_F(RefusedFileTest, CorruptedFilesNeverCrashLeakOrHalfReplaceTheDesign) {

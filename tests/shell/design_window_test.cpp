@@ -8,6 +8,9 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
+#include "core/memory.h"
+#include "core/needs_exchange.h"
+#include "core/needs_scene.h"
 #include "design_run_test.h"
 #include "io/undo_ring.h"
 #include "shell/address_commands.h"
@@ -129,6 +132,28 @@ TEST_F(DesignWindowTest, CloseAsksOnlyAfterChangesAndCancelKeepsTheDesign) {
     Command(kClose);
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(DesignWindows().size(), 1u);
+}
+
+// Closing a design frees all it owns, its terrain grid and add-on lists included: the records
+// live before New are the records live after the close.
+TEST_F(DesignWindowTest, CloseFreesEverythingTheDesignOwns) {
+    const long before = LiveRecordCount();
+    const long gridsBefore = LiveRecordCount("TerrainGrid");
+    Command(kNew);
+    Document* doc = g_App.currentDocument;
+    ASSERT_NE(doc, nullptr);
+    AllocTerrainGrid();
+    ASSERT_NE(doc->terrainGrid, nullptr);
+    SetAddonDataBlock(CopyText("add-on data", "AddonData"), 12, 117);
+    ASSERT_NE(doc->categories, nullptr);
+    ASSERT_GT(LiveRecordCount(), before);
+
+    Command(kClose);
+    ASSERT_EQ(DesignWindows().size(), 1u);
+    EXPECT_EQ(LiveRecordCount("TerrainGrid"), gridsBefore);
+    char live[2048];
+    DescribeLiveRecords(live, sizeof live);
+    EXPECT_EQ(LiveRecordCount(), before) << live;
 }
 
 TEST_F(DesignWindowTest, YesWithAFailedOrCancelledSaveKeepsTheWindow) {
