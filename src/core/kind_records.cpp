@@ -8,6 +8,7 @@
 #include "core/needs_cabinets.h"
 #include "core/needs_scene.h"
 #include "core/object_duplication.h"
+#include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -28,10 +29,6 @@ void FreePartChain(PlanObject* part) {
 
 bool IsCabinetKind(int16_t kind) {
     return kind == ObjectKind::IslandCabinet || kind == ObjectKind::WallCabinet;
-}
-
-bool IsRoofOpeningKind(int16_t kind) {
-    return kind == ObjectKind::Skylight || kind == ObjectKind::DormerCutout;
 }
 
 // A copy of one part object for the record of `owner`: it points back at the owner but is on

@@ -26,6 +26,7 @@
 #include "core/needs_site.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
+#include "core/object_kinds.h"
 #include "core/object_parts.h"
 #include "core/object_deletion.h"
 #include "core/object_mirroring.h"
@@ -51,10 +52,6 @@ struct Outcome {
     bool changed;   // the geometry changed: the extents are recomputed
     bool removed;   // the object is gone
 };
-
-bool IsTerrainKind(int16_t kind) {
-    return kind == ObjectKind::Topography || kind == ObjectKind::SlopeLot || kind == ObjectKind::SlopeSection;
-}
 
 bool IsNudgeCommand(int32_t command) {
     return command >= 5036 && command <= 5039;
@@ -487,8 +484,7 @@ Outcome Move(PlanObject* obj, int32_t command, void* data) {
 
 Outcome RoundToGridCommand(PlanObject* obj) {
     const int16_t kind = obj->Kind;
-    if (kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::DeckStep ||
-        kind == ObjectKind::WallSymbol || kind == ObjectKind::Accessory || kind == ObjectKind::WallCabinet) {
+    if (IsWallOpeningKind(kind)) {
         return {};
     }
     const DesignSettings* settings = CurrentDesignSettings();
@@ -685,10 +681,6 @@ Outcome ApplyPlantCommand(PlanObject* obj, int32_t command, void* data) {
     return {};
 }
 
-bool IsDetailShape(const PlanObject* obj) {
-    return obj->Kind == ObjectKind::DetailObject && ((obj->Subkind >= 1 && obj->Subkind <= 9) || obj->Subkind == 195);
-}
-
 // The command's own effect on the object.
 Outcome ApplyEffect(PlanObject* obj, int32_t command, void* data) {
     DesignSettings* settings = CurrentDesignSettings();
@@ -727,7 +719,7 @@ Outcome ApplyEffect(PlanObject* obj, int32_t command, void* data) {
         const PlanObject* root = GetRootObject(obj);
         const bool addonGroup = root->Kind == ObjectKind::Group &&
                                 (root->GroupCode == kAddonGroupSymbols || root->GroupCode == kAddonGroupDetail);
-        if (data && IsDetailShape(obj) && !addonGroup) {
+        if (data && IsDetailShapeKind(obj->Kind, obj->Subkind) && !addonGroup) {
             obj->LineStyle = static_cast<const DesignSettings*>(data)->LineStyle;
         }
         return {};
@@ -837,12 +829,6 @@ Outcome ApplyEffect(PlanObject* obj, int32_t command, void* data) {
 }
 
 } // namespace
-
-bool IsAttachedKind(int16_t kind) {
-    return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::DeckStep ||
-           kind == ObjectKind::WallSymbol || kind == ObjectKind::Dormer || kind == ObjectKind::Accessory ||
-           kind == ObjectKind::WallCabinet;
-}
 
 bool RegenerateFromOutline(PlanObject* obj) {
     switch (obj ? obj->Kind : 0) {

@@ -52,10 +52,8 @@ void FitBox(const Layer* layer, const DesignSettings* settings, float box[4]) {
         if (!IsObjectInPlanMask(obj, settings->VisiblePlans)) {
             continue;
         }
-        bool terrain = obj->Kind == ObjectKind::Topography || obj->Kind == ObjectKind::SlopeLot ||
-                       obj->Kind == ObjectKind::SlopeSection;
         // Terrain lines count only while the Landscape plan is the one being drawn.
-        if (terrain && settings->CurrentPlanBits != 0x80) {
+        if (IsTerrainKind(obj->Kind) && settings->CurrentPlanBits != 0x80) {
             continue;
         }
         AddObjectExtent(obj, 0, box, 0, 0);

@@ -496,7 +496,7 @@ void WriteKindExtras(PlanObject* obj) {
         if (v >= 10351) {
             WriteMembers(obj, kDeckMemberTag);
         }
-    } else if (kind == ObjectKind::Roof || kind == ObjectKind::FreehandRoof) {
+    } else if (IsRoofKind(kind)) {
         if (v >= 10900) {
             WriteRoofMembers(obj);
         }
@@ -555,7 +555,7 @@ void ReadKindExtras(PlanObject* obj, Layer* layer) {
         if (v >= 10351) {
             ReadMembers(obj, layer, kDeckMemberTag);
         }
-    } else if (kind == ObjectKind::Roof || kind == ObjectKind::FreehandRoof) {
+    } else if (IsRoofKind(kind)) {
         if (v >= 10900) {
             ReadRoofMembers(obj, layer);
         }
@@ -639,7 +639,7 @@ void ReadTextWindowRecord(PlanObject* obj) {
 }
 
 bool IsRoofOpening(const PlanObject* obj) {
-    return obj->Kind == ObjectKind::Skylight || obj->Kind == ObjectKind::DormerCutout;
+    return IsRoofOpeningKind(obj->Kind);
 }
 
 OpeningRecord* KeepOpeningRecord(PlanObject* member, OpeningRecord* record) {
