@@ -16,17 +16,6 @@
 
 namespace {
 
-// Frees a chain of part objects linked through Next (the parts of a non-standard cabinet).
-void FreePartChain(PlanObject* part) {
-    while (part) {
-        PlanObject* next = part->Next;
-        part->Prev = nullptr;
-        part->Next = nullptr;
-        FreePlanObject(part);
-        part = next;
-    }
-}
-
 bool IsCabinetKind(int16_t kind) {
     return kind == ObjectKind::IslandCabinet || kind == ObjectKind::WallCabinet;
 }
@@ -217,7 +206,9 @@ void FreeKindRecord(PlanObject* obj) {
         obj->LinkedObject = nullptr;
         FreePlanObject(linked);
         if (obj->Subkind != kSubkindCabinetGroup) {
-            FreePartChain(static_cast<PlanObject*>(obj->KindData));
+            // The parts of a non-standard cabinet, a chain linked through Next.
+            PlanObject* parts = static_cast<PlanObject*>(obj->KindData);
+            FreePlanObjectList(&parts);
         } else if (kind == ObjectKind::WallCabinet) {
             FreeOpeningRecord(static_cast<OpeningRecord*>(obj->KindData));
         }

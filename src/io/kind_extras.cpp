@@ -120,11 +120,7 @@ void WriteMembers(PlanObject* host, int16_t tag) {
 // Deck members keep only the values of their records.
 void DropRecordParts(OpeningRecord* record) {
     for (PlanObject*& list : record->customParts) {
-        while (list) {
-            PlanObject* next = list->Next;
-            FreePlanObject(list);
-            list = next;
-        }
+        FreePlanObjectList(&list);
     }
     FreePlanObject(record->sideAMoulding);
     FreePlanObject(record->sideBMoulding);
