@@ -52,17 +52,7 @@ void AddObjectToNewGroup(PlanObject* obj) {
         CHECK(up != obj);
     }
     UnlinkPlanObject(obj);
-    PlanObject* last = group->FirstChild;
-    while (last && last->Next) {
-        last = last->Next;
-    }
-    obj->Prev = last;
-    obj->Next = nullptr;
-    if (last) {
-        last->Next = obj;
-    } else {
-        group->FirstChild = obj;
-    }
+    AppendObjectToList(&group->FirstChild, obj);
     obj->Parent = group;
     // A member belongs to the floor of its outermost group, as every walk of the floor expects.
     SetLayerOfTree(obj, group->Layer);
