@@ -17,6 +17,7 @@
 #include "core/kind_records.h"
 #include "core/needs_building.h"
 #include "core/needs_cabinets.h"
+#include "core/needs_exchange.h"
 #include "core/needs_materials.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_roofs.h"
@@ -44,8 +45,6 @@ constexpr float kNudgeWithoutGrid = 0.0625f;
 constexpr int16_t kSwingingDoorStyle = 503;      // doors of this style flip by their placement flag alone
 constexpr int16_t kFlipEndsHereKind = 170;       // groups and objects a flip leaves alone
 constexpr int32_t kCabinetSetSubkind = kSubkindCabinetGroup;
-constexpr int32_t kAddonGroupDetail = 117;
-constexpr int32_t kAddonGroupSymbols = 123;
 
 // What one command did to the object.
 struct Outcome {
@@ -716,9 +715,8 @@ Outcome ApplyEffect(PlanObject* obj, int32_t command, void* data) {
         ClearPathPointControls(obj);
         return {true, false};
     case kLineStyleCommand: {
-        const PlanObject* root = GetRootObject(obj);
-        const bool addonGroup = root->Kind == ObjectKind::Group &&
-                                (root->GroupCode == kAddonGroupSymbols || root->GroupCode == kAddonGroupDetail);
+        // Detail shapes inside a group of the detail or 2D symbols add-on keep their own style.
+        const bool addonGroup = IsInAddonGroup123(obj) || IsInAddonGroup117(obj);
         if (data && IsDetailShapeKind(obj->Kind, obj->Subkind) && !addonGroup) {
             obj->LineStyle = static_cast<const DesignSettings*>(data)->LineStyle;
         }
