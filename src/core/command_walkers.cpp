@@ -20,6 +20,7 @@
 #include "core/needs_site.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
+#include "core/object_kinds.h"
 #include "core/object_parts.h"
 #include "core/object_commands.h"
 #include "core/object_deletion.h"
@@ -39,10 +40,6 @@ constexpr int32_t kFloorPlanBits = 2;
 constexpr int32_t kFoundationPlanBits = 1;
 constexpr int32_t kDetailPlanBits = 256;
 constexpr int32_t kFramingPlanBits = 512;
-
-bool IsTerrainKind(int16_t kind) {
-    return kind == ObjectKind::Topography || kind == ObjectKind::SlopeLot || kind == ObjectKind::SlopeSection;
-}
 
 bool IsFloorName(const char* name) {
     return strcmp(name, kFirstFloorName) == 0 || strcmp(name, kSecondFloorName) == 0 ||
@@ -203,11 +200,6 @@ void AddToGroup(PlanObject* obj) {
 
 void SetOrRaise(float* value, float amount, bool raise) {
     *value = raise ? *value + amount : amount;
-}
-
-bool IsWallItemKind(int16_t kind) {
-    return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::WallSymbol ||
-           kind == ObjectKind::Accessory || kind == ObjectKind::WallCabinet;
 }
 
 // A wall raises its selected segments, and the items standing wholly selected on segments that are

@@ -26,10 +26,7 @@ void Smooth(PlanObject* obj, bool selectedOnly) {
     }
     const float tension = settings->SmoothTension / 10.0f;
     PathPoint* first = obj->FirstPoint;
-    PathPoint* last = first;
-    while (last && last->Next) {
-        last = last->Next;
-    }
+    PathPoint* last = LastPathPoint(obj);
     for (PathPoint* p = first; p; p = p->Next) {
         const PathPoint* before = p->Prev;
         const PathPoint* after = p->Next;

@@ -23,10 +23,6 @@ namespace {
 // Single-precision quarter turn, as the wall items' side offsets have always been computed.
 constexpr float kQuarterTurn = 1.5707964f;
 
-bool IsRoof(const PlanObject* obj) {
-    return obj->Kind == ObjectKind::Roof || obj->Kind == ObjectKind::FreehandRoof;
-}
-
 bool IsMeshGroup(const PlanObject* obj) {
     return obj->Kind == ObjectKind::Group && obj->Subkind == kSubkindImportedMesh;
 }
@@ -272,7 +268,7 @@ void AddObjectOutlineExtent(const PlanObject* obj, uint8_t selectedOnly, float* 
         !IsCurveDataPoint(last) && !IsCurveDataPoint(first)) {
         AddCurveSegmentExtent(last, first, box, widthMargin, margin);
     }
-    if (IsRoof(obj)) {
+    if (IsRoofKind(obj->Kind)) {
         return;  // skylights and dormers lie within the roof
     }
     for (const PlanObject* child = obj->FirstChild; child; child = child->Next) {
@@ -331,7 +327,7 @@ void ExtendExtentsByObjectOffset(const PlanObject* obj, uint8_t selectedOnly, fl
         }
         ForEachCorner(e, [box](float x, float height, float y) { AddProjectedPointToExtent(x, height, y, box); });
     }
-    if (IsRoof(obj)) {
+    if (IsRoofKind(obj->Kind)) {
         return;
     }
     for (const PlanObject* child = obj->FirstChild; child; child = child->Next) {
@@ -425,7 +421,7 @@ void ExtendExtentsByObject3D(const PlanObject* obj, uint8_t selectedOnly, float*
         if (CountsForSelection(obj, selectedOnly)) {
             ExtendExtentsByOutline(WallOutline(obj), 0, box, straightOnly);
         }
-    } else if (IsRoof(obj)) {
+    } else if (IsRoofKind(obj->Kind)) {
         // A roof reaches as high as its planes, which its outline does not show.
         if (CountsForSelection(obj, selectedOnly)) {
             for (const PlanObject* plane = static_cast<const PlanObject*>(obj->KindData); plane; plane = plane->Next) {

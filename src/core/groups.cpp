@@ -13,13 +13,6 @@
 
 namespace {
 
-// Items that hang on a wall, deck or roof: their parent is their host, not a group.
-bool IsAttachedItemKind(int16_t kind) {
-    return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::DeckStep ||
-           kind == ObjectKind::WallSymbol || kind == ObjectKind::Dormer || kind == ObjectKind::Accessory ||
-           kind == ObjectKind::WallCabinet;
-}
-
 // Hosts whose members are attached items, not group members.
 bool IsHostKind(int16_t kind) {
     return kind == ObjectKind::Wall || kind == ObjectKind::Deck || kind == ObjectKind::FreehandRoof ||
@@ -43,7 +36,7 @@ uint8_t IsPartOfGroup(const PlanObject* obj) {
     if (!obj) {
         return 0;
     }
-    if (obj->Parent && !IsAttachedItemKind(obj->Kind)) {
+    if (obj->Parent && !IsAttachedKind(obj->Kind)) {
         return 1;
     }
     return obj->FirstChild && !IsHostKind(obj->Kind) ? 1 : 0;
@@ -59,17 +52,7 @@ void AddObjectToNewGroup(PlanObject* obj) {
         CHECK(up != obj);
     }
     UnlinkPlanObject(obj);
-    PlanObject* last = group->FirstChild;
-    while (last && last->Next) {
-        last = last->Next;
-    }
-    obj->Prev = last;
-    obj->Next = nullptr;
-    if (last) {
-        last->Next = obj;
-    } else {
-        group->FirstChild = obj;
-    }
+    AppendObjectToList(&group->FirstChild, obj);
     obj->Parent = group;
     // A member belongs to the floor of its outermost group, as every walk of the floor expects.
     SetLayerOfTree(obj, group->Layer);

@@ -8,6 +8,7 @@
 #include "core/needs_cabinets.h"
 #include "core/needs_scene.h"
 #include "core/object_duplication.h"
+#include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -15,23 +16,8 @@
 
 namespace {
 
-// Frees a chain of part objects linked through Next (the parts of a non-standard cabinet).
-void FreePartChain(PlanObject* part) {
-    while (part) {
-        PlanObject* next = part->Next;
-        part->Prev = nullptr;
-        part->Next = nullptr;
-        FreePlanObject(part);
-        part = next;
-    }
-}
-
 bool IsCabinetKind(int16_t kind) {
     return kind == ObjectKind::IslandCabinet || kind == ObjectKind::WallCabinet;
-}
-
-bool IsRoofOpeningKind(int16_t kind) {
-    return kind == ObjectKind::Skylight || kind == ObjectKind::DormerCutout;
 }
 
 // A copy of one part object for the record of `owner`: it points back at the owner but is on
@@ -220,7 +206,9 @@ void FreeKindRecord(PlanObject* obj) {
         obj->LinkedObject = nullptr;
         FreePlanObject(linked);
         if (obj->Subkind != kSubkindCabinetGroup) {
-            FreePartChain(static_cast<PlanObject*>(obj->KindData));
+            // The parts of a non-standard cabinet, a chain linked through Next.
+            PlanObject* parts = static_cast<PlanObject*>(obj->KindData);
+            FreePlanObjectList(&parts);
         } else if (kind == ObjectKind::WallCabinet) {
             FreeOpeningRecord(static_cast<OpeningRecord*>(obj->KindData));
         }

@@ -157,16 +157,7 @@ void AddObjectToLayer(PlanObject* obj, Layer* layer) {
     CHECK(!obj->Prev && !obj->Next && layer->FirstObject != obj);
     obj->Layer = layer;
     obj->Parent = nullptr;
-    if (!layer->FirstObject) {
-        layer->FirstObject = obj;
-        return;
-    }
-    PlanObject* last = layer->FirstObject;
-    while (last->Next) {
-        last = last->Next;
-    }
-    last->Next = obj;
-    obj->Prev = last;
+    AppendObjectToList(&layer->FirstObject, obj);
 }
 
 void MoveObjectToFloor(PlanObject* obj, Layer* layer) {

@@ -7,25 +7,6 @@
 #include "core/plan_object.h"
 #include "core/roof_opening_record.h"
 
-namespace {
-
-// Frees a list of part objects linked through Next. The parts point at their owner through Parent
-// but are on none of its lists, so each is detached before it is freed: its own unlinking must
-// not touch the owner's member lists.
-void FreeObjectList(PlanObject* first) {
-    while (first) {
-        PlanObject* next = first->Next;
-        first->Prev = nullptr;
-        first->Next = nullptr;
-        first->Parent = nullptr;
-        first->Layer = nullptr;
-        FreePlanObject(first);
-        first = next;
-    }
-}
-
-} // namespace
-
 bool HoldsOpeningRecord(const PlanObject* obj) {
     if (!obj) {
         return false;
@@ -67,13 +48,13 @@ void FreeOpeningRecord(OpeningRecord* record) {
     if (after && after->scratchLinkA == record) {
         after->scratchLinkA = before;
     }
-    FreeObjectList(record->generatedParts);
+    // The parts point at their owner through Parent but are on none of its lists.
+    FreePlanObjectList(&record->generatedParts);
     for (PlanObject*& list : record->customParts) {
-        FreeObjectList(list);
-        list = nullptr;
+        FreePlanObjectList(&list);
     }
-    FreeObjectList(record->sideAMoulding);
-    FreeObjectList(record->sideBMoulding);
+    FreePlanObjectList(&record->sideAMoulding);
+    FreePlanObjectList(&record->sideBMoulding);
     record->sideAOwnMoulding = 0;
     record->sideBOwnMoulding = 0;
     FreeRecord(record);
@@ -83,8 +64,8 @@ void FreeRoofOpeningRecord(RoofOpeningRecord* record) {
     if (!record) {
         return;
     }
-    for (PlanObject* list : record->PartLists) {
-        FreeObjectList(list);
+    for (PlanObject*& list : record->PartLists) {
+        FreePlanObjectList(&list);
     }
     FreeRecord(record);
 }
@@ -93,8 +74,8 @@ void FreeCabinetRecord(CabinetRecord* record) {
     if (!record) {
         return;
     }
-    FreeObjectList(record->doorHardware);
-    FreeObjectList(record->drawerHardware);
-    FreeObjectList(record->topDoorHardware);
+    FreePlanObjectList(&record->doorHardware);
+    FreePlanObjectList(&record->drawerHardware);
+    FreePlanObjectList(&record->topDoorHardware);
     FreeRecord(record);
 }

@@ -195,11 +195,6 @@ void RotatePointByDrag(PathPoint* point, int16_t mode, const DragRecord* record)
 // Extent3D. Nothing for nulls or without a current design.
 void RotateObjectOutlineInPlan(PlanObject* obj, const TransformRecord* record);
 
-// Moves the object's selected points by the record's delta in the two axes of the design's view
-// plane (its mesh with them), then refreshes its bounds, extent and texture projection; members
-// are not moved. Nothing for nulls or without a current design.
-void TranslateObjectTree(PlanObject* obj, const TransformRecord* record);
-
 // Moves the selection so that a corner or the centre of its extent (5140 top left, 5141 top
 // right, 5142 bottom right, 5143 bottom left, 5447 centre; any other: top left) lands on the
 // nearest grid point, also while grid snapping is off. Nothing without a design with settings.

@@ -17,6 +17,7 @@
 #include "core/kind_records.h"
 #include "core/needs_building.h"
 #include "core/needs_cabinets.h"
+#include "core/needs_exchange.h"
 #include "core/needs_materials.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_roofs.h"
@@ -26,6 +27,7 @@
 #include "core/needs_site.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
+#include "core/object_kinds.h"
 #include "core/object_parts.h"
 #include "core/object_deletion.h"
 #include "core/object_mirroring.h"
@@ -43,18 +45,12 @@ constexpr float kNudgeWithoutGrid = 0.0625f;
 constexpr int16_t kSwingingDoorStyle = 503;      // doors of this style flip by their placement flag alone
 constexpr int16_t kFlipEndsHereKind = 170;       // groups and objects a flip leaves alone
 constexpr int32_t kCabinetSetSubkind = kSubkindCabinetGroup;
-constexpr int32_t kAddonGroupDetail = 117;
-constexpr int32_t kAddonGroupSymbols = 123;
 
 // What one command did to the object.
 struct Outcome {
     bool changed;   // the geometry changed: the extents are recomputed
     bool removed;   // the object is gone
 };
-
-bool IsTerrainKind(int16_t kind) {
-    return kind == ObjectKind::Topography || kind == ObjectKind::SlopeLot || kind == ObjectKind::SlopeSection;
-}
 
 bool IsNudgeCommand(int32_t command) {
     return command >= 5036 && command <= 5039;
@@ -487,8 +483,7 @@ Outcome Move(PlanObject* obj, int32_t command, void* data) {
 
 Outcome RoundToGridCommand(PlanObject* obj) {
     const int16_t kind = obj->Kind;
-    if (kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::DeckStep ||
-        kind == ObjectKind::WallSymbol || kind == ObjectKind::Accessory || kind == ObjectKind::WallCabinet) {
+    if (IsWallOpeningKind(kind)) {
         return {};
     }
     const DesignSettings* settings = CurrentDesignSettings();
@@ -685,10 +680,6 @@ Outcome ApplyPlantCommand(PlanObject* obj, int32_t command, void* data) {
     return {};
 }
 
-bool IsDetailShape(const PlanObject* obj) {
-    return obj->Kind == ObjectKind::DetailObject && ((obj->Subkind >= 1 && obj->Subkind <= 9) || obj->Subkind == 195);
-}
-
 // The command's own effect on the object.
 Outcome ApplyEffect(PlanObject* obj, int32_t command, void* data) {
     DesignSettings* settings = CurrentDesignSettings();
@@ -724,10 +715,9 @@ Outcome ApplyEffect(PlanObject* obj, int32_t command, void* data) {
         ClearPathPointControls(obj);
         return {true, false};
     case kLineStyleCommand: {
-        const PlanObject* root = GetRootObject(obj);
-        const bool addonGroup = root->Kind == ObjectKind::Group &&
-                                (root->GroupCode == kAddonGroupSymbols || root->GroupCode == kAddonGroupDetail);
-        if (data && IsDetailShape(obj) && !addonGroup) {
+        // Detail shapes inside a group of the detail or 2D symbols add-on keep their own style.
+        const bool addonGroup = IsInAddonGroup123(obj) || IsInAddonGroup117(obj);
+        if (data && IsDetailShapeKind(obj->Kind, obj->Subkind) && !addonGroup) {
             obj->LineStyle = static_cast<const DesignSettings*>(data)->LineStyle;
         }
         return {};
@@ -837,12 +827,6 @@ Outcome ApplyEffect(PlanObject* obj, int32_t command, void* data) {
 }
 
 } // namespace
-
-bool IsAttachedKind(int16_t kind) {
-    return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::DeckStep ||
-           kind == ObjectKind::WallSymbol || kind == ObjectKind::Dormer || kind == ObjectKind::Accessory ||
-           kind == ObjectKind::WallCabinet;
-}
 
 bool RegenerateFromOutline(PlanObject* obj) {
     switch (obj ? obj->Kind : 0) {

@@ -77,7 +77,3 @@ bool RegenerateFromOutline(PlanObject* obj);
 // refresh of its 3D records (not for walls, nor for moves and scales of library-object groups).
 // Nothing for null.
 void RegenerateAfterEdit(PlanObject* obj, int32_t command);
-
-// True for the kinds that hang on a host and follow it: doors, windows, deck steps, wall symbols,
-// dormers, accessories and wall cabinets.
-bool IsAttachedKind(int16_t kind);

@@ -11,6 +11,7 @@
 #include "core/memory.h"
 #include "core/needs_materials.h"
 #include "core/object_bounds.h"
+#include "core/object_kinds.h"
 #include "core/object_mirroring.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -142,9 +143,9 @@ PlanObject* CopyObjectTree(PlanObject* source, PlanObject* parent, PlanObject* p
 // itself (turning their flipped flags over), so the member walk leaves those out.
 void MirrorCopyTree(PlanObject* copy, uint8_t horizontal) {
     MirrorObjectPoints(copy, horizontal);
-    const bool roof = copy->Kind == ObjectKind::Roof || copy->Kind == ObjectKind::FreehandRoof;
+    const bool roof = IsRoofKind(copy->Kind);
     for (PlanObject* member = copy->FirstChild; member; member = member->Next) {
-        const bool opening = member->Kind == ObjectKind::Skylight || member->Kind == ObjectKind::DormerCutout;
+        const bool opening = IsRoofOpeningKind(member->Kind);
         if (!(roof && opening && member->KindData)) {
             MirrorCopyTree(member, horizontal);
         }

@@ -91,6 +91,46 @@ inline bool IsSymbolMemberKind(int16_t kind) {
            (kind >= 146 && kind <= 152) || (kind >= 229 && kind <= 247);
 }
 
+// Items that hang on a wall, deck or roof: their parent is their host, not a group.
+inline bool IsAttachedKind(int16_t kind) {
+    return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::DeckStep ||
+           kind == ObjectKind::WallSymbol || kind == ObjectKind::Dormer || kind == ObjectKind::Accessory ||
+           kind == ObjectKind::WallCabinet;
+}
+
+// The items a wall or deck places along one of its sections by an opening record: the attached
+// kinds other than the dormers of a roof.
+inline bool IsWallOpeningKind(int16_t kind) {
+    return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::DeckStep ||
+           kind == ObjectKind::WallSymbol || kind == ObjectKind::Accessory || kind == ObjectKind::WallCabinet;
+}
+
+// The items that stand on a wall (the wall openings other than deck steps).
+inline bool IsWallItemKind(int16_t kind) {
+    return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::WallSymbol ||
+           kind == ObjectKind::Accessory || kind == ObjectKind::WallCabinet;
+}
+
+// The lines that shape the terrain grid; they belong to the Landscape plan.
+inline bool IsTerrainKind(int16_t kind) {
+    return kind == ObjectKind::Topography || kind == ObjectKind::SlopeLot || kind == ObjectKind::SlopeSection;
+}
+
+// Both kinds of roof; their members are skylights, dormer cut-outs and dormers.
+inline bool IsRoofKind(int16_t kind) {
+    return kind == ObjectKind::Roof || kind == ObjectKind::FreehandRoof;
+}
+
+// The members of a roof that carry a roof-opening record: skylights and dormer cut-outs.
+inline bool IsRoofOpeningKind(int16_t kind) {
+    return kind == ObjectKind::Skylight || kind == ObjectKind::DormerCutout;
+}
+
+// The 2D detail shapes (Subkind 1 to 9 and 195) among the detail objects.
+inline bool IsDetailShapeKind(int16_t kind, int32_t subkind) {
+    return kind == ObjectKind::DetailObject && ((subkind >= 1 && subkind <= 9) || subkind == 195);
+}
+
 // Subkind values that the model itself tests.
 constexpr int32_t kSubkindExteriorWall = 54;      // walls
 constexpr int32_t kSubkindCabinetGroup = 136;     // groups and cabinets

@@ -1,4 +1,5 @@
 // Lookups of objects in the open design, and custom texture sizes in opening records.
+#include "core/object_kinds.h"
 #include "core/object_lookups.h"
 
 #include "core/app_state.h"
@@ -113,7 +114,7 @@ void UpdateCustomTextureSizes(int32_t textureId) {
         for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
             if (obj->Kind == ObjectKind::Wall) {
                 UpdateWallOpenings(obj, textureId, w, h);
-            } else if (obj->Kind == ObjectKind::Roof || obj->Kind == ObjectKind::FreehandRoof) {
+            } else if (IsRoofKind(obj->Kind)) {
                 UpdateRoofSkylights(obj, textureId, w, h);
             }
         }

@@ -1,4 +1,5 @@
 // Mirroring and nudging selected points, nudging wall openings, and the point-flag tests.
+#include "core/object_kinds.h"
 #include "core/object_mirroring.h"
 
 #include <utility>
@@ -49,11 +50,6 @@ void MirrorStoredAngles(PlanObject* obj, uint8_t horizontal) {
     }
 }
 
-bool IsWallOpeningKind(int16_t kind) {
-    return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::DeckStep ||
-           kind == ObjectKind::WallSymbol || kind == ObjectKind::Accessory || kind == ObjectKind::WallCabinet;
-}
-
 // Whether an arrow key moves an opening towards the end of its section, for a section running at
 // `angle` degrees (y downward).
 bool MovesForward(int16_t command, float angle) {
@@ -93,11 +89,6 @@ bool NudgeOpening(OpeningRecord* record, int16_t command, float step) {
         record->offsetEnd += step;
     }
     return true;
-}
-
-bool IsDetailShape(const PlanObject* obj) {
-    return obj->Kind == ObjectKind::DetailObject &&
-           ((obj->Subkind >= 1 && obj->Subkind <= 9) || obj->Subkind == 195);
 }
 
 // Detail shapes inside the groups of the heat-pump and duct add-ons keep their own look.
@@ -291,7 +282,7 @@ uint8_t HasUnselectablePoint(const PlanObject* obj) {
 }
 
 void ApplyDefaultDetailLineWidth(PlanObject* obj) {
-    if (!obj || !TakesDetailDefaults(obj) || !IsDetailShape(obj)) {
+    if (!obj || !TakesDetailDefaults(obj) || !IsDetailShapeKind(obj->Kind, obj->Subkind)) {
         return;
     }
     const DesignSettings* settings = CurrentDesignSettings();
@@ -301,7 +292,7 @@ void ApplyDefaultDetailLineWidth(PlanObject* obj) {
 }
 
 void SetDetailShapeOption(PlanObject* obj, int16_t value) {
-    if (!obj || !TakesDetailDefaults(obj) || !IsDetailShape(obj) || !obj->Closed) {
+    if (!obj || !TakesDetailDefaults(obj) || !IsDetailShapeKind(obj->Kind, obj->Subkind) || !obj->Closed) {
         return;
     }
     if (obj->Subkind == 5 || obj->Subkind == 6) {

@@ -8,13 +8,9 @@
 #include "core/plan_object.h"
 #include "core/roof_opening_record.h"
 
-inline bool IsRoofKind(int16_t kind) {
-    return kind == ObjectKind::Roof || kind == ObjectKind::FreehandRoof;
-}
-
 // The roof opening record of a skylight or dormer cut-out member, or null (lent).
 inline RoofOpeningRecord* RoofOpeningOf(PlanObject* member) {
-    if (member->Kind != ObjectKind::Skylight && member->Kind != ObjectKind::DormerCutout) {
+    if (!IsRoofOpeningKind(member->Kind)) {
         return nullptr;
     }
     return static_cast<RoofOpeningRecord*>(member->KindData);

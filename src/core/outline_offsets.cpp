@@ -79,10 +79,7 @@ PlanObject* MakeOffset(const PlanObject* obj, int16_t side, float distance, bool
     }
     const int16_t sign = side == kOffsetRight ? -1 : 1;
     const PathPoint* first = obj->FirstPoint;
-    const PathPoint* last = first;
-    while (last->Next) {
-        last = last->Next;
-    }
+    const PathPoint* last = LastPathPoint(obj);
     for (const PathPoint* p = first; p; p = p->Next) {
         const PathPoint* before = p->Prev ? p->Prev : obj->Closed ? last : nullptr;
         const PathPoint* after = p->Next ? p->Next : obj->Closed ? first : nullptr;
@@ -127,10 +124,7 @@ void RepeatFirstPoint(PlanObject* obj) {
 
 // Moves every point of `from` onto the end of `to`, the last point first.
 void MovePointsReversed(PlanObject* from, PlanObject* to) {
-    PathPoint* p = from->FirstPoint;
-    while (p && p->Next) {
-        p = p->Next;
-    }
+    PathPoint* p = LastPathPoint(from);
     from->FirstPoint = nullptr;
     from->PointCount = 0;
     while (p) {

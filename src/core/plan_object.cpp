@@ -18,31 +18,6 @@
 
 namespace {
 
-// Takes the first object off a child list and returns it, detached; null for an empty list.
-PlanObject* TakeFirst(PlanObject** head) {
-    PlanObject* first = *head;
-    if (!first) {
-        return nullptr;
-    }
-    *head = first->Next;
-    if (first->Next) {
-        first->Next->Prev = nullptr;
-    }
-    first->Prev = nullptr;
-    first->Next = nullptr;
-    return first;
-}
-
-void ReleaseObject(PlanObject* obj, bool unlink);
-
-// Releases every object of a child list, each taken off the list before it is released, so that
-// its own unlinking never has to find the list head through a Parent or Layer that may be stale.
-void ReleaseChildList(PlanObject** head) {
-    while (PlanObject* child = TakeFirst(head)) {
-        ReleaseObject(child, false);
-    }
-}
-
 void ReleaseObject(PlanObject* obj, bool unlink) {
     DropObjectSceneRecords(obj);
     if (g_App.workshopSourceObject == obj) {
@@ -77,9 +52,9 @@ void ReleaseObject(PlanObject* obj, bool unlink) {
         FreeRecord(obj->OwnedRecord);
         obj->OwnedRecord = nullptr;
     }
-    ReleaseChildList(&obj->FirstChild);
-    ReleaseChildList(&obj->GeneratedParts);
-    ReleaseChildList(&obj->ComponentParts);
+    FreePlanObjectList(&obj->FirstChild);
+    FreePlanObjectList(&obj->GeneratedParts);
+    FreePlanObjectList(&obj->ComponentParts);
     FreeRecord(obj);
 }
 
@@ -148,6 +123,23 @@ PlanObject* CreatePlanObject(int16_t kind, uint8_t closed, uint8_t selectable, c
 void FreePlanObject(PlanObject* obj) {
     if (obj) {
         ReleaseObject(obj, true);
+    }
+}
+
+void FreePlanObjectList(PlanObject** head) {
+    if (!head) {
+        return;
+    }
+    while (PlanObject* obj = *head) {
+        *head = obj->Next;
+        if (obj->Next) {
+            obj->Next->Prev = nullptr;
+        }
+        obj->Prev = nullptr;
+        obj->Next = nullptr;
+        obj->Parent = nullptr;
+        obj->Layer = nullptr;
+        ReleaseObject(obj, false);
     }
 }
 

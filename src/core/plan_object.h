@@ -104,6 +104,12 @@ PlanObject* CreatePlanObject(int16_t kind, uint8_t closed, uint8_t selectable, c
 // was the object the workshop was started on. Null is ignored.
 void FreePlanObject(PlanObject* obj);
 
+// Frees every object of the list that starts at `*head` as FreePlanObject does, and clears the
+// head. Each object is taken off the list and detached (Prev, Next, Parent and Layer cleared)
+// before it is freed, so its release never reaches through a Parent or Layer that may be stale or
+// whose lists do not hold it (parts kept in a kind record). Nothing for a null head.
+void FreePlanObjectList(PlanObject** head);
+
 // Removes the object from the list that holds it and clears Prev, Next and Layer. Parent stays.
 // When the object heads a list, the head moves to its successor: the parent's list that starts
 // with it, else its layer's object list. Null is ignored.

@@ -46,22 +46,18 @@ int16_t Cut16(long value) {
 // The screen box of the objects of the layer that show in the visible plans; the design bounds
 // when there are none or they lie outside the screen range.
 void FitBox(const Layer* layer, const DesignSettings* settings, float box[4]) {
-    box[0] = box[1] = kEmptyBoxMin;
-    box[2] = box[3] = kEmptyBoxMax;
+    SetEmptyScreenBox(box);
     for (const PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
         if (!IsObjectInPlanMask(obj, settings->VisiblePlans)) {
             continue;
         }
-        bool terrain = obj->Kind == ObjectKind::Topography || obj->Kind == ObjectKind::SlopeLot ||
-                       obj->Kind == ObjectKind::SlopeSection;
         // Terrain lines count only while the Landscape plan is the one being drawn.
-        if (terrain && settings->CurrentPlanBits != 0x80) {
+        if (IsTerrainKind(obj->Kind) && settings->CurrentPlanBits != 0x80) {
             continue;
         }
         AddObjectExtent(obj, 0, box, 0, 0);
     }
-    bool empty = box[0] == kEmptyBoxMin && box[1] == kEmptyBoxMin && box[2] == kEmptyBoxMax && box[3] == kEmptyBoxMax;
-    if (empty || box[0] > 30000.0f || box[1] > 30000.0f || box[2] < -30000.0f || box[3] < -30000.0f) {
+    if (IsEmptyScreenBox(box) || box[0] > 30000.0f || box[1] > 30000.0f || box[2] < -30000.0f || box[3] < -30000.0f) {
         box[0] = settings->BoundsMinZ;
         box[1] = settings->BoundsMinX;
         box[2] = settings->BoundsMaxZ;

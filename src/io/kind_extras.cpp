@@ -120,11 +120,7 @@ void WriteMembers(PlanObject* host, int16_t tag) {
 // Deck members keep only the values of their records.
 void DropRecordParts(OpeningRecord* record) {
     for (PlanObject*& list : record->customParts) {
-        while (list) {
-            PlanObject* next = list->Next;
-            FreePlanObject(list);
-            list = next;
-        }
+        FreePlanObjectList(&list);
     }
     FreePlanObject(record->sideAMoulding);
     FreePlanObject(record->sideBMoulding);
@@ -496,7 +492,7 @@ void WriteKindExtras(PlanObject* obj) {
         if (v >= 10351) {
             WriteMembers(obj, kDeckMemberTag);
         }
-    } else if (kind == ObjectKind::Roof || kind == ObjectKind::FreehandRoof) {
+    } else if (IsRoofKind(kind)) {
         if (v >= 10900) {
             WriteRoofMembers(obj);
         }
@@ -555,7 +551,7 @@ void ReadKindExtras(PlanObject* obj, Layer* layer) {
         if (v >= 10351) {
             ReadMembers(obj, layer, kDeckMemberTag);
         }
-    } else if (kind == ObjectKind::Roof || kind == ObjectKind::FreehandRoof) {
+    } else if (IsRoofKind(kind)) {
         if (v >= 10900) {
             ReadRoofMembers(obj, layer);
         }
@@ -639,7 +635,7 @@ void ReadTextWindowRecord(PlanObject* obj) {
 }
 
 bool IsRoofOpening(const PlanObject* obj) {
-    return obj->Kind == ObjectKind::Skylight || obj->Kind == ObjectKind::DormerCutout;
+    return IsRoofOpeningKind(obj->Kind);
 }
 
 OpeningRecord* KeepOpeningRecord(PlanObject* member, OpeningRecord* record) {

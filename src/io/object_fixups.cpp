@@ -107,10 +107,6 @@ int32_t OldPlanBits(int16_t kind) {
     }
 }
 
-bool IsTerrainKind(int16_t kind) {
-    return kind == ObjectKind::Topography || kind == ObjectKind::SlopeLot || kind == ObjectKind::SlopeSection;
-}
-
 // Light symbols had other defaults before 11200.
 void FixOldLightSymbol(PlanObject* obj, int32_t version) {
     const int16_t kind = obj->Kind;

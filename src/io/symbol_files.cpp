@@ -30,17 +30,6 @@
 
 namespace {
 
-void FreePrototypeList(PlanObject** head) {
-    PlanObject* prototype = *head;
-    *head = nullptr;
-    while (prototype) {
-        PlanObject* next = prototype->Next;
-        prototype->Prev = prototype->Next = nullptr;
-        FreePlanObject(prototype);
-        prototype = next;
-    }
-}
-
 // Nothing of a prototype may point into the design that was open while it was read: that design
 // can close while the prototype lives on.
 void DetachFromDesign(PlanObject* part) {
@@ -103,12 +92,7 @@ void ReadSymbolRecords(PlanObject* prototype, Layer* layer) {
             break;
         }
     }
-    while (groups) {
-        PlanObject* next = groups->Next;
-        groups->Prev = groups->Next = nullptr;
-        FreePlanObject(groups);
-        groups = next;
-    }
+    FreePlanObjectList(&groups);
     for (PlanObject* part = prototype->FirstChild; part; part = part->Next) {
         DetachFromDesign(part);
     }
@@ -125,7 +109,7 @@ void ReadSymbolBody(void* context) {
 }
 
 void LoadLibrary(PlanObject** list, const char* folder, bool threeD) {
-    FreePrototypeList(list);
+    FreePlanObjectList(list);
     const char* root = LibraryRootFolder();
     if (!root) {
         return;
@@ -234,6 +218,6 @@ PlanObject* FindSymbolPrototype(PlanObject* list, int code) {
 }
 
 void FreeSymbolPrototypes() {
-    FreePrototypeList(&g_App.symbolPrototypes2D);
-    FreePrototypeList(&g_App.symbolPrototypes3D);
+    FreePlanObjectList(&g_App.symbolPrototypes2D);
+    FreePlanObjectList(&g_App.symbolPrototypes3D);
 }

@@ -36,11 +36,6 @@ template <typename T> void Fold(bool first, uint8_t* same, T* value, const T& v)
     }
 }
 
-bool IsWallAttachmentKind(int16_t kind) {
-    return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::WallSymbol ||
-           kind == ObjectKind::Accessory || kind == ObjectKind::WallCabinet;
-}
-
 // A wall: the elevations of its selected segments, then those of its wholly selected attachments
 // that stand on a segment that is not selected.
 void FoldWallElevations(SharedElevation* record, const PlanObject* wall, const DesignSettings* settings) {
@@ -56,7 +51,7 @@ void FoldWallElevations(SharedElevation* record, const PlanObject* wall, const D
     }
     for (const PlanObject* member = wall->FirstChild; member; member = member->Next) {
         const OpeningRecord* opening = OpeningRecordOf(member);
-        if (!IsWallAttachmentKind(member->Kind) || !opening || !AllPointsSelectedDeep(member) ||
+        if (!IsWallItemKind(member->Kind) || !opening || !AllPointsSelectedDeep(member) ||
             !opening->segmentStart || !opening->segmentEnd ||
             (opening->segmentStart->Selected && opening->segmentEnd->Selected)) {
             continue;

@@ -13,11 +13,6 @@ namespace {
 
 constexpr int32_t kLandscapePlanBits = 128;
 
-bool IsTerrainObject(const PlanObject* obj) {
-    return obj->Kind == ObjectKind::Topography || obj->Kind == ObjectKind::SlopeLot ||
-           obj->Kind == ObjectKind::SlopeSection;
-}
-
 } // namespace
 
 void ConvertOldTerrainObjects() {
@@ -28,7 +23,7 @@ void ConvertOldTerrainObjects() {
     }
     for (Layer* layer = doc->firstLayer; layer; layer = layer->Next) {
         for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
-            if (!IsTerrainObject(obj)) {
+            if (!IsTerrainKind(obj->Kind)) {
                 continue;
             }
             obj->PlanBits = kLandscapePlanBits;
