@@ -15,6 +15,10 @@ void ResetSharedAttributes(const DesignSettings* settings, SharedAttributes* rec
 // Resets the record to the design's working elevation (`first` 1, `same` 1). Nothing for nulls.
 void GetWorkingElevation(const DesignSettings* settings, SharedElevation* record);
 
+// The working elevation shown from the selection's common elevation on every floor from `first`,
+// and its marker placed. Nothing without settings.
+void RefreshWorkingElevation(DesignSettings* settings, Layer* first);
+
 // Selection modes of SetSelectionOnFloor and SetSelectionOnFloors.
 constexpr int8_t kSelectObjects = 1;
 constexpr int8_t kDeselectObjects = 2;
@@ -56,6 +60,12 @@ struct TransformRecord {
 // whole roof is selected, else the selected ones), the instance parts when the object is
 // selected, and the mesh.
 void TranslateObjectTree(PlanObject* obj, const TransformRecord* record);
+
+// The one-object transform on the object, then on each object of its member list in order, at
+// every depth, so that a group moves with all its members. Nothing for nulls.
+void TranslateObjectWithChildren(PlanObject* obj, const TransformRecord* record);
+void ScaleObjectWithChildren(PlanObject* obj, const TransformRecord* record);
+void RotateObjectWithChildren(PlanObject* obj, const TransformRecord* record);
 // Moves every point, every roof opening and every instance part, whatever is selected.
 void TranslateWholeObject(PlanObject* obj, const TransformRecord* record);
 // Mirrors every point across the plane's axes through zero: horizontally for command 5363, else

@@ -189,17 +189,6 @@ void FormatLengthByPrecision(float length, char* buffer, const DesignSettings* s
     }
 }
 
-namespace {
-
-void ScaleWithChildren(PlanObject* obj, const TransformRecord* record) {
-    for (; obj; obj = obj->Next) {
-        ScaleObjectTree(obj, record);
-        ScaleWithChildren(obj->FirstChild, record);
-    }
-}
-
-} // namespace
-
 void RescaleDesign(float oldRatio, float newRatio) {
     Document* document = g_App.currentDocument;
     if (!document || !document->settings || newRatio == 0.0f) {
@@ -215,7 +204,9 @@ void RescaleDesign(float oldRatio, float newRatio) {
     record.centre[2] = settings->PlanOriginOffset;
     SetSelectionOnFloors(document->firstLayer, kSelectObjects, 1);
     for (Layer* layer = document->firstLayer; layer; layer = layer->Next) {
-        ScaleWithChildren(layer->FirstObject, &record);
+        for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
+            ScaleObjectWithChildren(obj, &record);
+        }
     }
     SetSelectionOnFloors(document->firstLayer, kSelectObjects, 0);
 }

@@ -247,9 +247,7 @@ void ConfirmUnitsDialog(HWND dialog) {
 
     // Every length and angle on screen is text in the old units: redo what shows them.
     SetSelectionOnFloors(document->firstLayer, kDeselectObjects, 1);
-    GetWorkingElevation(settings, &settings->WorkingElevationShown);
-    ApplyKindUpdateToAllFloors(document->firstLayer, kUpdateElevationRange, settings);
-    ShowElevationMarker(&settings->WorkingElevationShown);
+    RefreshWorkingElevation(settings, document->firstLayer);
     for (HWND window : {g_App.elevationPaneWindow, g_App.frameWindow}) {
         if (window) {
             RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -88,12 +88,6 @@ bool ReadSnapshotBody(HANDLE file, char* name) {
     return read;
 }
 
-void RefreshWorkingElevation(Document* doc) {
-    DesignSettings* s = doc->settings;
-    GetWorkingElevation(s, &s->WorkingElevationShown);
-    ApplyKindUpdateToAllFloors(doc->firstLayer, kUpdateElevationRange, s);
-    ShowElevationMarker(&s->WorkingElevationShown);
-}
 
 } // namespace
 
@@ -216,7 +210,7 @@ void RefreshAfterSnapshot(bool recovered) {
     if (!recovered) {
         DeselectFilteredObjects(s);
     }
-    RefreshWorkingElevation(doc);
+    RefreshWorkingElevation(doc->settings, doc->firstLayer);
     UpdatePropertyPanel(1);
     RebuildPaletteBar();
     RebuildPlantBar();

@@ -18,12 +18,6 @@ void ScalePointAbout(float* a, float* b, float ca, float cb, float fa, float fb)
 // with its two tangents about zero; a zero tangent stays a straight span.
 void TurnPathPoint(PathPoint* p, int a, int b, const float* centre, float turn);
 
-// The one-object transform on the object, then on each object of its member list in order, at
-// every depth, so that a group moves with all its members. Nothing for nulls.
-void TranslateObjectWithChildren(PlanObject* obj, const TransformRecord* record);
-void ScaleObjectWithChildren(PlanObject* obj, const TransformRecord* record);
-void RotateObjectWithChildren(PlanObject* obj, const TransformRecord* record);
-
 // For each object of a chain linked through Next: select it, move (TranslateObjectTree) or turn
 // (RotateObjectTree) it, deselect it. FlipMemberChain flips each (FlipObjectInPlan) without
 // changing the selection. Nothing for a null chain or record.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/pattern_pane.h"
+#include "core/command_walkers.h"
 #include "core/design_settings.h"
 #include "core/groups.h"
 #include "core/needs_selection.h"
@@ -151,4 +152,13 @@ void AccumulateSharedElevation(SharedElevation* record, const PlanObject* obj) {
         Fold(record->first != 0, &record->same, &record->value, root->Elevation);
     }
     record->first = 0;
+}
+
+void RefreshWorkingElevation(DesignSettings* settings, Layer* first) {
+    if (!settings) {
+        return;
+    }
+    GetWorkingElevation(settings, &settings->WorkingElevationShown);
+    ApplyKindUpdateToAllFloors(first, kUpdateElevationRange, settings);
+    ShowElevationMarker(&settings->WorkingElevationShown);
 }

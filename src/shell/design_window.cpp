@@ -52,7 +52,6 @@ constexpr int kPlanViewLayoutCommand = 5472;
 constexpr int kTopViewCommand = 5149;
 constexpr int kLibraryContentPane = 8050;
 constexpr int kLibraryBrowserCategory = 5332;
-constexpr int32_t kElevationUpdate = 8007;
 constexpr char kTrueNorthDialog[] = "TRUE_NORTH_DLG";
 
 HMENU ChildId(int id) {
@@ -73,14 +72,6 @@ void HideFloatingPanesForDesign() {
     if (g_App.taskBarWindow) {
         RedrawWindow(g_App.taskBarWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
-}
-
-// The selection's common elevation feeds the working-elevation marker.
-void RefreshWorkingElevation(Document* doc) {
-    DesignSettings* s = doc->settings;
-    GetWorkingElevation(s, &s->WorkingElevationShown);
-    ApplyKindUpdateToAllFloors(doc->firstLayer, kElevationUpdate, s);
-    ShowElevationMarker(&s->WorkingElevationShown);
 }
 
 // Creates the three floors: "First Floor" visible and active, then the other two after it.
@@ -175,7 +166,7 @@ LRESULT CreateDesign(HWND window) {
     if (DesignSettings* s = doc->settings) {
         doc->savedLayoutMode = s->ViewStateB;
         CenterPlanOrigin(plan, s);
-        RefreshWorkingElevation(doc);
+        RefreshWorkingElevation(doc->settings, doc->firstLayer);
     }
     UpdatePlanScrollRanges(horizontal, vertical);
     SetWindowLongPtrA(plan, 0, reinterpret_cast<LONG_PTR>(doc));
@@ -208,7 +199,7 @@ void ActivateDesign(HWND window) {
         if (s->DocumentOptionB && doc->toolBarWindow) {
             InvalidateRect(doc->toolBarWindow, nullptr, TRUE);
         }
-        RefreshWorkingElevation(doc);
+        RefreshWorkingElevation(doc->settings, doc->firstLayer);
         ComputeSceneExtents();
         PositionCutawayThumb();
         if (g_App.elevationSliderWindow) {

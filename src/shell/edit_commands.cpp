@@ -169,13 +169,6 @@ void Mirror(WORD id, HWND frame, const CommandSnapshot& snapshot) {
     RedrawDesignViews();
 }
 
-// The working elevation shown with the selection's common elevation.
-void RefreshWorkingElevation(DesignSettings* settings, Layer* first) {
-    GetWorkingElevation(settings, &settings->WorkingElevationShown);
-    ApplyKindUpdateToAllFloors(first, kUpdateElevationRange, settings);
-    ShowElevationMarker(&settings->WorkingElevationShown);
-}
-
 void FloatAboveTopography(const CommandSnapshot& snapshot) {
     g_App.floatRefused = 0;
     ApplyKindUpdateToAllFloors(snapshot.firstLayer, kFloatAboveTopographyUpdate, snapshot.settings);
