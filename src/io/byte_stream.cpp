@@ -167,6 +167,28 @@ void ReleaseReadBuffer() {
     s.Size = 0;
 }
 
+FileReadScope::FileReadScope(const char* path)
+    : file_(path ? CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)
+                 : INVALID_HANDLE_VALUE) {
+    if (file_ == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    g_Stream.EndOfData = false;
+    g_Stream.FileHandle = file_;
+    LoadFileIntoBuffer(file_);
+}
+
+void FileReadScope::Close() {
+    if (file_ == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    ReleaseReadBuffer();
+    CloseHandle(file_);
+    file_ = INVALID_HANDLE_VALUE;
+    g_Stream.FileHandle = nullptr;
+    g_Stream.EndOfData = false;
+}
+
 void BeginMemoryBlockRead(const void* block, int32_t size) {
     ByteStream& s = g_Stream;
     if (!s.ReadingMemoryBlock) {

@@ -54,6 +54,26 @@ bool LoadFileIntoBuffer(HANDLE file);
 // Frees the read buffer and returns to unbuffered transfers.
 void ReleaseReadBuffer();
 
+// One read of a whole file through the stream. Opening `path` for shared reading clears
+// EndOfData, makes the file the stream's FileHandle and loads it into the read buffer (see
+// LoadFileIntoBuffer). Close, or leaving the scope on any path, releases the buffer, closes the
+// file and clears FileHandle and EndOfData. A null path or a file that cannot be opened leaves
+// the stream untouched and Opened() false.
+class FileReadScope {
+public:
+    explicit FileReadScope(const char* path);
+    ~FileReadScope() { Close(); }
+    FileReadScope(const FileReadScope&) = delete;
+    FileReadScope& operator=(const FileReadScope&) = delete;
+
+    bool Opened() const { return file_ != INVALID_HANDLE_VALUE; }
+    // Ends the read now (before a message is shown, say); later calls do nothing.
+    void Close();
+
+private:
+    HANDLE file_;
+};
+
 // Points the stream at a memory block of `size` bytes that the caller keeps owning: later reads
 // come from it as from the clipboard. The private clipboard is put aside and comes back whole at
 // EndMemoryBlockRead. Blocks do not nest.

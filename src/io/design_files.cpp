@@ -194,24 +194,18 @@ bool LoadDesignFile(const char* path) {
     if (!doc || !g_App.planViewWindow || !path) {
         return false;
     }
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    FileReadScope fileRead(path);
+    if (!fileRead.Opened()) {
         return false;
     }
     EndStatusProgress();
     // The whole run reads the file as a design of its own: no read mode of another reader applies.
     ModeScope noInsert(&g_Modes.InsertMode, false);
     ModeScope noTopography(&g_Modes.TopographyMode, false);
-    g_Stream.EndOfData = false;
-    g_Stream.FileHandle = file;
-    LoadFileIntoBuffer(file);
     ReadStreamHeader();
     const int32_t version = g_Stream.ReadVersion;
     if (StreamDamaged() || !IsAcceptedDesignVersion(version)) {
-        ReleaseReadBuffer();
-        CloseHandle(file);
-        g_Stream.FileHandle = nullptr;
-        g_Stream.EndOfData = false;
+        fileRead.Close();
         ShowDamagedFileMessage();
         return false;
     }
@@ -220,10 +214,7 @@ bool LoadDesignFile(const char* path) {
     HeldDesign held;
     HoldDesignContent(doc, &held);
     bool loaded = ReadDesignBody(version, true);
-    ReleaseReadBuffer();
-    CloseHandle(file);
-    g_Stream.FileHandle = nullptr;
-    g_Stream.EndOfData = false;
+    fileRead.Close();
     if (loaded) {
         ConvertOlderDesign(doc->settings, version);
         g_Stream.EndOfData = false;

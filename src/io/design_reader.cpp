@@ -154,23 +154,16 @@ bool SkipSettingsOfVersion(int32_t version) {
 
 FileBodyRead ReadFileBody(const char* path, const char* unknownVersionText, void (*readBody)(void*),
                           void* context) {
-    HANDLE file = path ? CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)
-                       : INVALID_HANDLE_VALUE;
-    if (file == INVALID_HANDLE_VALUE) {
+    FileReadScope fileRead(path);
+    if (!fileRead.Opened()) {
         return FileBodyRead::NotOpened;
     }
-    g_Stream.EndOfData = false;
-    g_Stream.FileHandle = file;
-    LoadFileIntoBuffer(file);
     ReadStreamHeader();
     const bool known = !StreamDamaged() && SkipSettingsOfVersion(g_Stream.ReadVersion);
     if (known) {
         readBody(context);
     }
-    ReleaseReadBuffer();
-    CloseHandle(file);
-    g_Stream.FileHandle = nullptr;
-    g_Stream.EndOfData = false;
+    fileRead.Close();
     if (!known) {
         ShowMessageBox(nullptr, unknownVersionText, "File Error - Unrecognized Format",
                        MB_OK | MB_ICONWARNING | MB_TASKMODAL);

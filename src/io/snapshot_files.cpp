@@ -68,13 +68,10 @@ bool ReadStoredPath(char* name) {
     return !StreamDamaged();
 }
 
-// Reads the header and body of an open snapshot into the held-apart design.
-bool ReadSnapshotBody(HANDLE file, char* name) {
+// Reads the header and body of the snapshot the stream was opened on into the held-apart design.
+bool ReadSnapshotBody(char* name) {
     ModeScope noInsert(&g_Modes.InsertMode, false);
     ModeScope noTopography(&g_Modes.TopographyMode, false);
-    g_Stream.EndOfData = false;
-    g_Stream.FileHandle = file;
-    LoadFileIntoBuffer(file);
     bool read = ReadStoredPath(name);
     if (read) {
         ReadStreamHeader();
@@ -82,9 +79,6 @@ bool ReadSnapshotBody(HANDLE file, char* name) {
         read = !StreamDamaged() && g_Stream.ReadVersion == kCurrentStreamVersion &&
                ReadDesignBody(kCurrentStreamVersion, false);
     }
-    ReleaseReadBuffer();
-    g_Stream.FileHandle = nullptr;
-    g_Stream.EndOfData = false;
     return read;
 }
 
@@ -136,8 +130,8 @@ bool ReadSnapshotIntoDesign(const char* path, bool keepZoom) {
     if (!doc || !path) {
         return false;
     }
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    FileReadScope fileRead(path);
+    if (!fileRead.Opened()) {
         return false;
     }
     // The zoom is the user's view of the design, not part of an edit.
@@ -147,8 +141,8 @@ bool ReadSnapshotIntoDesign(const char* path, bool keepZoom) {
     char name[MAX_PATH];
     HeldDesign held;
     HoldDesignContent(doc, &held);
-    bool read = ReadSnapshotBody(file, name);
-    CloseHandle(file);
+    bool read = ReadSnapshotBody(name);
+    fileRead.Close();
     read = read && HasThreeFloors();
     if (!read) {
         RestoreHeldDesign(doc, held);
