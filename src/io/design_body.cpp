@@ -32,17 +32,37 @@ constexpr int32_t kFirstVersionWithSun = 11420;
 constexpr int16_t kOldImperialFormatBits = 0x61;
 constexpr int16_t kOldMetricFormatBits = 2;
 
+// The one list of a design's content fields: moves each of them from `from` to `to` and clears
+// it in `from`. The window's own fields (windows, path, undo ring, categories) stay where they are.
+// A field missing here would be freed twice or leaked by the swap of a read, so a new owned field
+// of Document joins this list and FreeDesignContent.
+void MoveDesignContent(Document* from, Document* to) {
+    to->firstLayer = from->firstLayer;
+    to->activeLayer = from->activeLayer;
+    to->viewLayer = from->viewLayer;
+    to->topoLayer = from->topoLayer;
+    to->elevEditLayer = from->elevEditLayer;
+    to->settings = from->settings;
+    to->addOnBlocks = from->addOnBlocks;
+    to->textureNames = from->textureNames;
+    to->savedViews = from->savedViews;
+    to->palettes = from->palettes;
+    to->terrainGrid = from->terrainGrid;
+    from->firstLayer = from->activeLayer = from->viewLayer = nullptr;
+    from->topoLayer = nullptr;
+    from->elevEditLayer = nullptr;
+    from->settings = nullptr;
+    from->addOnBlocks = nullptr;
+    from->textureNames = nullptr;
+    from->savedViews = nullptr;
+    from->palettes = nullptr;
+    from->terrainGrid = nullptr;
+}
+
 // Clears the content fields; the window's own fields stay.
 void DetachDesignContent(Document* doc) {
-    doc->firstLayer = doc->activeLayer = doc->viewLayer = nullptr;
-    doc->topoLayer = nullptr;
-    doc->elevEditLayer = nullptr;
-    doc->settings = nullptr;
-    doc->addOnBlocks = nullptr;
-    doc->textureNames = nullptr;
-    doc->savedViews = nullptr;
-    doc->palettes = nullptr;
-    doc->terrainGrid = nullptr;
+    Document dropped = {};
+    MoveDesignContent(doc, &dropped);
 }
 
 // Settings of older files and of designs opened while the preferences ask for the new-plan units.
@@ -107,12 +127,14 @@ void FreeDesignContent(Document* doc) {
 }
 
 void HoldDesignContent(Document* doc, HeldDesign* held) {
+    // The whole Document is copied so that a failed read puts its other state back as well
+    // (RestoreHeldDesign); its content moves, leaving the design empty for the read.
     held->content = *doc;
+    MoveDesignContent(doc, &held->content);
     held->view = g_ViewProjection;
     held->terrainGridSize[0] = g_App.terrainGridSize[0];
     held->terrainGridSize[1] = g_App.terrainGridSize[1];
     held->topographyFileMissing = g_App.topographyFileMissing;
-    DetachDesignContent(doc);
 }
 
 namespace {
@@ -166,33 +188,26 @@ void RestoreHeldDesign(Document* doc, const HeldDesign& held) {
 }
 
 void KeepReadDesign(Document* doc, const HeldDesign& held, int32_t version, bool keepMissingSections) {
-    const Document& previous = held.content;
+    // Only the held content goes to `old`: the categories and window fields stay on the design.
+    Document previous = held.content;
     Document old = {};
-    old.firstLayer = previous.firstLayer;
-    old.topoLayer = previous.topoLayer;
-    old.settings = previous.settings;
-    old.textureNames = previous.textureNames;
-    old.terrainGrid = previous.terrainGrid;
-    old.elevEditLayer = previous.elevEditLayer;
-    old.savedViews = previous.savedViews;
-    old.palettes = previous.palettes;
-    old.addOnBlocks = previous.addOnBlocks;
+    MoveDesignContent(&previous, &old);
     if (keepMissingSections) {
         if (!doc->elevEditLayer) {
-            doc->elevEditLayer = previous.elevEditLayer;
+            doc->elevEditLayer = old.elevEditLayer;
             old.elevEditLayer = nullptr;
         }
         if (!doc->savedViews) {
-            doc->savedViews = previous.savedViews;
+            doc->savedViews = old.savedViews;
             old.savedViews = nullptr;
         }
         if (version < kFirstVersionWithPalettes) {
-            doc->palettes = previous.palettes;
+            doc->palettes = old.palettes;
             old.palettes = nullptr;
         }
         // The blocks read join the design's own, a block of the same add-on replacing its own.
         AddonDataBlock* read = doc->addOnBlocks;
-        doc->addOnBlocks = previous.addOnBlocks;
+        doc->addOnBlocks = old.addOnBlocks;
         old.addOnBlocks = nullptr;
         while (read) {
             AddonDataBlock* next = read->next;
