@@ -339,6 +339,8 @@ void ReadExchangePoints(PlanObject* obj, Layer* layer) {
     const Transfer t = ExchangeReadTransfer();
     const bool sideRecords = HasWallSideRecords(obj, t.version);
     DesignSettings* settings = CurrentDesignSettings();
+    // Points join after the last one read, not by a walk of the list for each.
+    PathPoint* last = LastPathPoint(obj);
     for (int32_t i = 0; i < count && !StreamDamaged(); i++) {
         PathPoint* point = CreatePathPoint(1, 0, 0, nullptr, 0, 0, 0, nullptr, nullptr, obj);
         PathPoint scratch = {};
@@ -362,7 +364,8 @@ void ReadExchangePoints(PlanObject* obj, Layer* layer) {
             settings->NextPointId--;
         }
         // Appended also when cut short, so that it is released with the object.
-        AppendPathPoint(point, obj);
+        InsertPathPointAfter(point, obj, last);
+        last = point;
     }
 }
 

@@ -465,6 +465,9 @@ void ReadPointList(PlanObject* obj) {
     }
     DesignSettings* settings = CurrentDesignSettings();
     const Transfer t = ReadTransfer();
+    // Points join after the last one read: walking the list for each would make a long path
+    // quadratic to read.
+    PathPoint* last = LastPathPoint(obj);
     for (int32_t i = 0; i < count && !StreamDamaged(); i++) {
         PathPoint* point = CreatePathPoint(1, 0, 0, nullptr, 0, 0, 0, nullptr, nullptr, obj);
         PathPoint scratch = {};
@@ -493,7 +496,8 @@ void ReadPointList(PlanObject* obj) {
         ApplyPointFixups(obj, point, v);
         // The point joins the object before its side records are read, so that a record that
         // is cut short is released with the object.
-        AppendPathPoint(point, obj);
+        InsertPathPointAfter(point, obj, last);
+        last = point;
         if (obj->Kind == ObjectKind::Wall) {
             ReadSideRecordsOfPoint(obj, point);
         }
