@@ -48,13 +48,11 @@ int32_t StoredMaterial(int32_t material, RGB16* colour, int16_t* scaleU, int16_t
     if (!g_Modes.ResolvePalettes || !IsPaletteRef(material)) {
         return material;
     }
-    COLORREF rgb = ResolvePaletteColor(material);
-    *colour = Rgb16FromBytes(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-    int16_t scales[2] = {100, 100};
-    ResolvePaletteTextureScale(material, scales);
+    int16_t scales[2] = {*scaleU, *scaleV};
+    ResolvePaletteSlot(&material, colour, scales);
     *scaleU = scales[0];
     *scaleV = scales[1];
-    return ResolvePaletteTexture(material);
+    return material;
 }
 
 void XferMapping(const Transfer& t, MappingPair* pair) {

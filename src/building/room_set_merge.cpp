@@ -9,13 +9,10 @@
 #include "content/clipboard_palette.h"
 #include "core/layers.h"
 #include "core/memory.h"
-#include "core/needs_materials.h"
 #include "core/needs_rooms.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
-#include "core/rgb16.h"
-#include "io/clipboard.h"
 
 namespace {
 
@@ -345,23 +342,6 @@ void SettlePastedRoomKeys(RoomSet* roomSet) {
             for (int32_t k = 0; tables[t][i].edgeKeys && k < tables[t][i].edgeKeyCount; k++) {
                 settle(&tables[t][i].edgeKeys[k]);
             }
-        }
-    }
-}
-
-void ResolveClipboardPaletteSlot(int32_t* material, int16_t* scales, RGB16* colour) {
-    if (!material || !scales || !colour || !IsPaletteRef(*material)) {
-        return;
-    }
-    const int32_t reference = *material;
-    const COLORREF rgb = ResolveClipboardColor(reference);
-    *colour = Rgb16FromBytes(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-    ResolveClipboardTextureScale(reference, scales);
-    *material = ResolveClipboardTexture(reference);
-    if (g_Clipboard.LinkPalettes) {
-        const int32_t entry = FindMatchingPaletteEntry(*material, *colour);
-        if (entry != 0) {
-            *material = -(1000 + entry);
         }
     }
 }

@@ -20,12 +20,6 @@ void AppendWallSideCopy(RoomSet* set, const WallSide* side);
 void AppendRoomCopy(RoomSet* set, const Room* room);
 void AppendRegionCopy(RoomSet* set, const Room* region);
 
-// Resolves one finish (material or palette reference, scale pair, colour) pasted from another
-// design against the clipboard palette: a reference becomes the entry's texture, scale pair and
-// colour and, when the paste links palettes, a reference to the matching entry of the current
-// design's active palette. A value that is no reference is left alone.
-void ResolveClipboardPaletteSlot(int32_t* material, int16_t* scales, RGB16* colour);
-
 // Resolves the room-set finishes that belong to one pasted object in its floor's set: a wall's
 // wall sides (those with its serial), a freehand roof's regions (the outermost ones that list its
 // serial among their roof serials). Nothing for other kinds or without a set.

@@ -22,6 +22,7 @@
 #include "core/point_rows.h"
 #include "core/rgb16.h"
 #include "core/roof_opening_record.h"
+#include "io/clipboard.h"
 
 namespace {
 
@@ -46,11 +47,11 @@ void RemapOpeningSlot(int32_t* texture, uint16_t* sizes, RGB16* colour) {
 
 void RemapObjectSlots(PlanObject* obj) {
     // The first slot pairs the main material with the fill colour.
-    ResolveClipboardPaletteSlot(&obj->Material, obj->TextureScales[4], &obj->FillColour);
-    ResolveClipboardPaletteSlot(&obj->Material2, obj->TextureScales[0], &obj->Colour2);
-    ResolveClipboardPaletteSlot(&obj->Material3, obj->TextureScales[1], &obj->Colour3);
-    ResolveClipboardPaletteSlot(&obj->Material4, obj->TextureScales[2], &obj->Colour4);
-    ResolveClipboardPaletteSlot(&obj->Material5, obj->TextureScales[3], &obj->Colour5);
+    ObjectMaterialSlot slots[kObjectMaterialSlots];
+    GetObjectMaterialSlots(obj, slots);
+    for (const ObjectMaterialSlot& slot : slots) {
+        ResolveClipboardPaletteSlot(slot.material, slot.scales, slot.colour);
+    }
     for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
         ResolveClipboardPaletteSlot(&p->Material, p->TextureScales[0], &p->Colour);
         ResolveClipboardPaletteSlot(&p->Material2, p->TextureScales[1], &p->Colour2);
@@ -127,6 +128,19 @@ void ResolveClipboardTextureScale(int32_t id, int16_t* scales) {
 
 int32_t ResolveClipboardTexture(int32_t id) {
     return IsPaletteRef(id) ? PaletteEntryTexture(ClipboardEntry(id)) : id;
+}
+
+void ResolveClipboardPaletteSlot(int32_t* material, int16_t* scales, RGB16* colour) {
+    if (!material || !scales || !colour || !IsPaletteRef(*material)) {
+        return;
+    }
+    ResolvePaletteEntrySlot(ClipboardEntry(*material), material, colour, scales);
+    if (g_Clipboard.LinkPalettes) {
+        const int32_t entry = FindMatchingPaletteEntry(*material, *colour);
+        if (entry != 0) {
+            *material = -(1000 + entry);
+        }
+    }
 }
 
 int32_t FindMatchingPaletteEntry(int32_t texture, const RGB16& colour) {

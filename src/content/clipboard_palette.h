@@ -20,6 +20,12 @@ COLORREF ResolveClipboardColor(int32_t id);
 void ResolveClipboardTextureScale(int32_t id, int16_t* scales);
 int32_t ResolveClipboardTexture(int32_t id);
 
+// Resolves one finish (material or palette reference, scale pair, colour) pasted from another
+// design against the clipboard palette: a reference becomes the entry's texture, scale pair and
+// colour and, when the paste links palettes, a reference to the matching entry of the current
+// design's active palette. A value that is no reference, or a null pointer, leaves all three alone.
+void ResolveClipboardPaletteSlot(int32_t* material, int16_t* scales, RGB16* colour);
+
 // The id (1..150) of the first entry of the current design's active palette that holds the
 // texture (a library texture, or a custom texture registered under that id) or, for texture 0,
 // the colour (16-bit channels); the search ends at the first empty entry. 0 when nothing matches

@@ -5,6 +5,8 @@
 #include "content/palettes.h"
 #include "core/needs_materials.h"
 #include "core/needs_scene.h"
+#include "core/plan_object.h"
+#include "core/rgb16.h"
 
 namespace {
 
@@ -64,4 +66,27 @@ COLORREF ResolvePaletteColor(int32_t id) {
 
 void ResolvePaletteTextureScale(int32_t id, int16_t* scales) {
     PaletteEntryTextureScale(ReferencedEntry(id), scales);
+}
+
+void ResolvePaletteEntrySlot(const PaletteEntry* entry, int32_t* material, RGB16* colour, int16_t* scales) {
+    if (colour) {
+        const COLORREF rgb = PaletteEntryColor(entry);
+        *colour = Rgb16FromBytes(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+    }
+    PaletteEntryTextureScale(entry, scales);
+    *material = PaletteEntryTexture(entry);
+}
+
+void ResolvePaletteSlot(int32_t* material, RGB16* colour, int16_t* scales) {
+    if (IsPaletteRef(*material)) {
+        ResolvePaletteEntrySlot(ReferencedEntry(*material), material, colour, scales);
+    }
+}
+
+void GetObjectMaterialSlots(PlanObject* obj, ObjectMaterialSlot slots[kObjectMaterialSlots]) {
+    slots[0] = {&obj->Material, &obj->FillColour, obj->TextureScales[4]};
+    slots[1] = {&obj->Material2, &obj->Colour2, obj->TextureScales[0]};
+    slots[2] = {&obj->Material3, &obj->Colour3, obj->TextureScales[1]};
+    slots[3] = {&obj->Material4, &obj->Colour4, obj->TextureScales[2]};
+    slots[4] = {&obj->Material5, &obj->Colour5, obj->TextureScales[3]};
 }

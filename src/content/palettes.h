@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+struct RGB16;
+
 constexpr int kPaletteSections = 15;
 constexpr int kPaletteSectionEntries = 10;
 constexpr int kPaletteEntries = kPaletteSections * kPaletteSectionEntries;
@@ -83,6 +85,10 @@ PaletteEntry* FindEntryOfPalette(const Palette* palette, int32_t id);
 int32_t PaletteEntryTexture(const PaletteEntry* entry);
 COLORREF PaletteEntryColor(const PaletteEntry* entry);
 void PaletteEntryTextureScale(const PaletteEntry* entry, int16_t* scales);
+
+// Gives one surface slot what `entry` holds (see above): the material becomes its texture,
+// `colour` and `scales` (each may be null, and is then left alone) its colour and scale pair.
+void ResolvePaletteEntrySlot(const PaletteEntry* entry, int32_t* material, RGB16* colour, int16_t* scales);
 
 // The first palette whose name equals the text exactly, else null; and whether there is one.
 Palette* FindPaletteByName(const char* name);

@@ -14,6 +14,7 @@ void FreePlantInfo(PlantInfo* info);
 #include <cstdint>
 
 struct PlanObject;
+struct RGB16;
 
 // A new plant description filled from the plant library by id; the caller owns it. Null when
 // out of memory.
@@ -34,6 +35,23 @@ bool IsPaletteRef(int32_t id);
 int32_t ResolvePaletteTexture(int32_t id);
 COLORREF ResolvePaletteColor(int32_t id);
 void ResolvePaletteTextureScale(int32_t id, int16_t* scales);
+
+// Resolves one surface slot that refers to the active palette into what the entry holds: the
+// material becomes the entry's texture, `colour` its colour and `scales` its scale pair (either
+// may be null and is then left alone). A material that is no reference leaves all three alone.
+void ResolvePaletteSlot(int32_t* material, RGB16* colour, int16_t* scales);
+
+// The five material slots of an object in the order they are resolved: the main Material with
+// the fill colour and texture scale row 4, then Material2 to Material5 with Colour2 to Colour5 and
+// rows 0 to 3. The order matters: a custom texture takes its id in the design when first met. The
+// pointers lead into `obj`.
+constexpr int kObjectMaterialSlots = 5;
+struct ObjectMaterialSlot {
+    int32_t* material;
+    RGB16* colour;
+    int16_t* scales;
+};
+void GetObjectMaterialSlots(PlanObject* obj, ObjectMaterialSlot slots[kObjectMaterialSlots]);
 
 // The palettes section of the design stream (design, undo and recovery files, object files), from
 // version 11000: every palette of the current design with its sections and entries. Nothing is

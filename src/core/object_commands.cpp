@@ -93,26 +93,15 @@ void ExtentCentre(const PlanObject* obj, float* x, float* y) {
 // edit and deselected after it; then its 3D records are rebuilt and its axes updated.
 template <typename Edit> void EditCabinetSet(PlanObject* cabinet, Edit edit) {
     edit(cabinet);
-    auto editPart = [&edit](PlanObject* part) {
-        SetObjectSelected(part, 1, 0);
-        edit(part);
-        SetObjectSelected(part, 2, 0);
-    };
     if (cabinet->Subkind == kCabinetSetSubkind) {
         if (cabinet->LinkedObject) {
-            for (PlanObject* m = cabinet->LinkedObject->FirstChild; m; m = m->Next) {
-                editPart(m);
-            }
+            EditEachSelectedInTurn(cabinet->LinkedObject->FirstChild, edit);
         }
     } else {
-        for (PlanObject* part = static_cast<PlanObject*>(cabinet->KindData); part; part = part->Next) {
-            editPart(part);
-        }
+        EditEachSelectedInTurn(static_cast<PlanObject*>(cabinet->KindData), edit);
     }
     for (PlanObject* generated = cabinet->GeneratedParts; generated; generated = generated->Next) {
-        for (PlanObject* m = generated->FirstChild; m; m = m->Next) {
-            editPart(m);
-        }
+        EditEachSelectedInTurn(generated->FirstChild, edit);
     }
     DropObjectSceneRecords(cabinet);
     RefreshObject3D(cabinet);

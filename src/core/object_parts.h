@@ -16,6 +16,22 @@ inline RoofOpeningRecord* RoofOpeningOf(PlanObject* member) {
     return static_cast<RoofOpeningRecord*>(member->KindData);
 }
 
+// Runs an edit on one object while it is selected: selected before the edit (for edits that work
+// on what is selected) and deselected after it. No redraw either way.
+template <typename Edit> void EditWhileSelected(PlanObject* obj, Edit&& edit) {
+    SetObjectSelected(obj, 1, 0);
+    edit(obj);
+    SetObjectSelected(obj, 2, 0);
+}
+
+// Runs an edit on each object of a chain (`first` and its Next links) in turn, each selected for
+// its edit and deselected after it. Nothing for a null `first`.
+template <typename Edit> void EditEachSelectedInTurn(PlanObject* first, Edit&& edit) {
+    for (PlanObject* obj = first; obj; obj = obj->Next) {
+        EditWhileSelected(obj, edit);
+    }
+}
+
 // Runs an edit on the openings of a roof that a selection-based edit takes along: every one while
 // the whole roof is selected (each selected for the edit and deselected after it), else the
 // selected ones. `edit` gets each opening with its record. Nothing for other kinds.
@@ -30,9 +46,7 @@ template <typename Edit> void EditSelectedRoofOpenings(PlanObject* roof, Edit ed
             continue;
         }
         if (wholeRoof) {
-            SetObjectSelected(member, 1, 0);
-            edit(member, record);
-            SetObjectSelected(member, 2, 0);
+            EditWhileSelected(member, [&](PlanObject* opening) { edit(opening, record); });
         } else if (IsObjectSelected(member)) {
             edit(member, record);
         }
@@ -57,9 +71,5 @@ template <typename Edit> void EditInstanceParts(PlanObject* obj, Edit edit) {
     if (!IsLibraryObjectInstance(obj)) {
         return;
     }
-    for (PlanObject* part = obj->ComponentParts; part; part = part->Next) {
-        SetObjectSelected(part, 1, 0);
-        edit(part);
-        SetObjectSelected(part, 2, 0);
-    }
+    EditEachSelectedInTurn(obj->ComponentParts, edit);
 }

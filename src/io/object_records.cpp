@@ -45,18 +45,7 @@ bool SerialsAreFresh() {
 
 // Resolves one palette material with its colour and scale pair before it is written.
 void ResolvePaletteMaterial(int32_t* material, RGB16* colour, int16_t* scales) {
-    if (!IsPaletteRef(*material)) {
-        return;
-    }
-    int32_t id = *material;
-    if (colour) {
-        COLORREF rgb = ResolvePaletteColor(id);
-        *colour = Rgb16FromBytes(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-    }
-    if (scales) {
-        ResolvePaletteTextureScale(id, scales);
-    }
-    *material = ResolvePaletteTexture(id);
+    ResolvePaletteSlot(material, colour, scales);
 }
 
 bool ResolvingPalettes() {
@@ -64,11 +53,13 @@ bool ResolvingPalettes() {
 }
 
 void ResolveObjectPalettes(PlanObject* obj) {
-    ResolvePaletteMaterial(&obj->Material, nullptr, obj->TextureScales[4]);
-    ResolvePaletteMaterial(&obj->Material2, &obj->Colour2, obj->TextureScales[0]);
-    ResolvePaletteMaterial(&obj->Material3, &obj->Colour3, obj->TextureScales[1]);
-    ResolvePaletteMaterial(&obj->Material4, &obj->Colour4, obj->TextureScales[2]);
-    ResolvePaletteMaterial(&obj->Material5, &obj->Colour5, obj->TextureScales[3]);
+    ObjectMaterialSlot slots[kObjectMaterialSlots];
+    GetObjectMaterialSlots(obj, slots);
+    // A stored object keeps its fill colour: only the other slots take their entry's colour.
+    slots[0].colour = nullptr;
+    for (const ObjectMaterialSlot& slot : slots) {
+        ResolvePaletteSlot(slot.material, slot.colour, slot.scales);
+    }
 }
 
 void XferText(const Transfer& t, char** text) {

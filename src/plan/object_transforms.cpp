@@ -425,22 +425,14 @@ void TranslateMemberChain(PlanObject* first, const TransformRecord* record) {
     if (!record) {
         return;
     }
-    for (PlanObject* obj = first; obj; obj = obj->Next) {
-        SetObjectSelected(obj, 1, 0);
-        TranslateObjectTree(obj, record);
-        SetObjectSelected(obj, 2, 0);
-    }
+    EditEachSelectedInTurn(first, [&](PlanObject* obj) { TranslateObjectTree(obj, record); });
 }
 
 void RotateMemberChain(PlanObject* first, const TransformRecord* record) {
     if (!record) {
         return;
     }
-    for (PlanObject* obj = first; obj; obj = obj->Next) {
-        SetObjectSelected(obj, 1, 0);
-        RotateObjectTree(obj, record);
-        SetObjectSelected(obj, 2, 0);
-    }
+    EditEachSelectedInTurn(first, [&](PlanObject* obj) { RotateObjectTree(obj, record); });
 }
 
 void FlipMemberChain(PlanObject* first, int32_t command) {
@@ -465,19 +457,11 @@ bool IsLibraryObjectInstance(const PlanObject* obj) {
 }
 
 void ApplyCommandToMemberChain(PlanObject* first, uint8_t horizontal) {
-    for (PlanObject* obj = first; obj; obj = obj->Next) {
-        SetObjectSelected(obj, 1, 0);
-        MirrorObjectPoints(obj, horizontal);
-        SetObjectSelected(obj, 2, 0);
-    }
+    EditEachSelectedInTurn(first, [&](PlanObject* obj) { MirrorObjectPoints(obj, horizontal); });
 }
 
 void NudgeMemberChain(PlanObject* first, float distance, int16_t direction) {
-    for (PlanObject* obj = first; obj; obj = obj->Next) {
-        SetObjectSelected(obj, 1, 0);
-        NudgeObjectPoints(obj, distance, direction);
-        SetObjectSelected(obj, 2, 0);
-    }
+    EditEachSelectedInTurn(first, [&](PlanObject* obj) { NudgeObjectPoints(obj, distance, direction); });
 }
 
 void TurnPathPoint(PathPoint* p, int a, int b, const float* centre, float turn) {

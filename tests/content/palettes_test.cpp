@@ -7,6 +7,7 @@
 #include "content/palettes.h"
 #include "core/memory.h"
 #include "core/needs_materials.h"
+#include "core/rgb16.h"
 #include "support/test_design.h"
 #include "view3d/texture_names.h"
 
@@ -233,6 +234,43 @@ TEST_F(PalettesTest, ReferencesResolveToWhatTheActiveEntryHolds) {
     ResolvePaletteTextureScale(-1003, scales);
     EXPECT_EQ(100, scales[0]);
     EXPECT_EQ(100, scales[1]);
+}
+
+TEST_F(PalettesTest, AResolvedSlotTakesWhatItsEntryHoldsAndLeavesNullPartsAlone) {
+    ASSERT_NE(nullptr, ActivePalette());
+    PaletteEntry* colour = FindPaletteEntry(5);
+    colour->kind = kPaletteEntryColour;
+    colour->red = 10;
+    colour->green = 20;
+    colour->blue = 30;
+    colour->scaleX = 40;
+    colour->scaleY = 60;
+    const RGB16 kept = Rgb16FromBytes(1, 2, 3);
+    const RGB16 entryColour = Rgb16FromBytes(10, 20, 30);
+
+    struct Case {
+        const char* name;
+        int32_t material;
+        bool withColour, withScales;
+        int32_t wantMaterial;
+        RGB16 wantColour;
+        int16_t wantScaleX, wantScaleY;
+    } cases[] = {
+        {"whole slot", -1005, true, true, 0, entryColour, 40, 60},
+        {"no colour", -1005, false, true, 0, kept, 40, 60},
+        {"no scales", -1005, true, false, 0, entryColour, 7, 8},
+        {"no reference", 1410, true, true, 1410, kept, 7, 8},
+    };
+    for (const Case& c : cases) {
+        int32_t material = c.material;
+        RGB16 slotColour = kept;
+        int16_t scales[2] = {7, 8};
+        ResolvePaletteSlot(&material, c.withColour ? &slotColour : nullptr, c.withScales ? scales : nullptr);
+        EXPECT_EQ(c.wantMaterial, material) << c.name;
+        EXPECT_EQ(0, memcmp(&c.wantColour, &slotColour, sizeof slotColour)) << c.name;
+        EXPECT_EQ(c.wantScaleX, scales[0]) << c.name;
+        EXPECT_EQ(c.wantScaleY, scales[1]) << c.name;
+    }
 }
 
 } // namespace
