@@ -43,11 +43,6 @@ bool SerialsAreFresh() {
     return g_Stream.ClipboardMode || g_Modes.SymbolLoadingMode || g_Modes.KeepFreshSerials;
 }
 
-// Resolves one palette material with its colour and scale pair before it is written.
-void ResolvePaletteMaterial(int32_t* material, RGB16* colour, int16_t* scales) {
-    ResolvePaletteSlot(material, colour, scales);
-}
-
 bool ResolvingPalettes() {
     return g_Modes.ResolvePalettes || g_Stream.WriteVersion < 11000;
 }
@@ -383,8 +378,8 @@ void WritePointList(PlanObject* obj) {
     const bool wall = obj->Kind == ObjectKind::Wall;
     for (PathPoint* point = obj->FirstPoint; point; point = point->Next) {
         if (resolve) {
-            ResolvePaletteMaterial(&point->Material, &point->Colour, point->TextureScales[0]);
-            ResolvePaletteMaterial(&point->Material2, &point->Colour2, point->TextureScales[1]);
+            ResolvePaletteSlot(&point->Material, &point->Colour, point->TextureScales[0]);
+            ResolvePaletteSlot(&point->Material2, &point->Colour2, point->TextureScales[1]);
         }
         uint32_t serial = point->Serial;
         if (!wall) {
