@@ -6,6 +6,7 @@
 #include "core/document.h"
 #include "core/memory.h"
 #include "core/path_points.h"
+#include "view3d/scene_state.h"
 
 namespace {
 
@@ -37,8 +38,10 @@ void MapSample(const PathPoint* a, float x, float height, float y, float* u, flo
 // Appends the span's vertices; false when memory ran out (the array is then freed and null).
 bool AppendSpan(SceneVertex** array, const PathPoint* a, const PathPoint* b, int32_t* sizeInBytes, int32_t* added) {
     *added = 0;
-    if (IsStraightSpan(a, b)) {
-        *added = AppendVertex(array, a->X, a->Height, a->Y, sizeInBytes, 0, a->TextureCoords[0], a->TextureCoords[1]);
+    // While the view is navigated or picked, curves are not subdivided: a frame must come quickly.
+    if (IsStraightSpan(a, b) || g_Scene.interactiveMode) {
+        const float u = g_Scene.mirrorU ? -a->TextureCoords[0] : a->TextureCoords[0];
+        *added = AppendVertex(array, a->X, a->Height, a->Y, sizeInBytes, 0, u, a->TextureCoords[1]);
         return *added == 1;
     }
     if (!a->Owner) {

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstddef>
 
+#include "core/needs_scene.h"  // ResolveContentFile, which the design model calls too
+
 struct TextureImage;
 
 // Decodes the picture at `path`, or its content-folder copy when the file is missing, or the

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/needs_scene.h"  // GetCustomTextureSize, which the design model calls too
+
 // Library textures (1 to 14999, palette references resolved first): both outputs become 100,
 // then the file's Width and Height (100 when the file or a key is missing). Other ids, or a
 // missing output, leave the outputs as they were.
