@@ -111,7 +111,38 @@ Rgb BloomColour(Random& rnd) {
     return kBlooms[rnd.Below(8)];
 }
 
-void ToCanvas(const Plant& p, Canvas& c) {
+// Ground enclosed by the plant would show through as holes: it becomes deep shadow of leaves.
+void FillHoles(Plant& p) {
+    std::vector<uint8_t> outside((size_t)kTextureSide * kTextureSide, 0);
+    std::vector<int> queue;
+    queue.reserve((size_t)kTextureSide * kTextureSide);
+    auto reach = [&](int x, int y) {
+        const size_t i = (size_t)y * kTextureSide + x;
+        if (!outside[i] && p.ramp[i] == 0) {
+            outside[i] = 1;
+            queue.push_back((int)i);
+        }
+    };
+    for (int k = 0; k < kTextureSide; k++) {
+        reach(k, 0), reach(k, kTextureSide - 1), reach(0, k), reach(kTextureSide - 1, k);
+    }
+    for (size_t head = 0; head < queue.size(); head++) {
+        const int x = queue[head] % kTextureSide, y = queue[head] / kTextureSide;
+        if (x > 0) reach(x - 1, y);
+        if (x + 1 < kTextureSide) reach(x + 1, y);
+        if (y > 0) reach(x, y - 1);
+        if (y + 1 < kTextureSide) reach(x, y + 1);
+    }
+    for (size_t i = 0; i < outside.size(); i++) {
+        if (p.ramp[i] == 0 && !outside[i]) {
+            p.ramp[i] = kFoliage;
+            p.shade[i] = 0.0f;
+        }
+    }
+}
+
+void ToCanvas(Plant& p, Canvas& c) {
+    FillHoles(p);
     for (int y = 0; y < kTextureSide; y++) {
         for (int x = 0; x < kTextureSide; x++) {
             const size_t i = (size_t)y * kTextureSide + x;
