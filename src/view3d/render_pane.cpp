@@ -10,7 +10,22 @@ namespace {
 
 constexpr DWORD kBusyAnimationStep = 25;  // milliseconds between two steps of the animation
 
+int g_busyDepth = 0;
+
 } // namespace
+
+BusyCursor::BusyCursor() : previous_(nullptr) {
+    if (g_busyDepth++ == 0) {
+        static const HCURSOR busy = LoadCursor(nullptr, IDC_APPSTARTING);
+        previous_ = SetCursor(busy);
+    }
+}
+
+BusyCursor::~BusyCursor() {
+    if (--g_busyDepth == 0) {
+        SetCursor(previous_);
+    }
+}
 
 void StartRenderTimer() {
     g_Scene.renderTimerStart = g_Scene.renderTimerLast = GetTickCount();

@@ -12,11 +12,12 @@ void CheckRenderTimer();
 void ClearRenderPane();
 
 // The application-starting cursor (arrow with hourglass) while a scene operation runs; the previous
-// cursor comes back on every way out.
+// cursor comes back on every way out. Scopes nest (a floor's rebuild runs each object's): only the
+// outermost one changes the cursor, as setting it is a round trip to the window system.
 class BusyCursor {
 public:
-    BusyCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_APPSTARTING))) {}
-    ~BusyCursor() { SetCursor(previous_); }
+    BusyCursor();
+    ~BusyCursor();
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 

@@ -159,22 +159,16 @@ int32_t AppendTexturedQuad(const float* p0, const float* p1, const float* p2, co
         uTo = uFrom + lengthU;
     }
     const float uEnd = uTo / unitU;
-    SceneVertex* vertices = nullptr;
-    int32_t size = 0;
+    SceneVertex* vertices = static_cast<SceneVertex*>(AllocRecord(4 * sizeof(SceneVertex), "SceneVertices"));
+    if (!vertices) {
+        return 0;
+    }
     const float* corners[4] = {p0, p1, p2, p3};
     const float us[4] = {uStart, uStart, uEnd, uEnd};
     const float vs[4] = {1.0f, 0.0f, 0.0f, 1.0f};
-    int32_t appended = 0;
+    const int32_t appended = 4;
     for (int i = 0; i < 4; i++) {
-        if (!AppendVertex(&vertices, corners[i][0], corners[i][1], corners[i][2], &size, (int16_t)(i + 1), us[i],
-                          vs[i])) {
-            break;
-        }
-        appended++;
-    }
-    if (appended < 3) {
-        FreeIfSet(vertices);
-        return 0;
+        vertices[i] = SceneVertex{corners[i][0], corners[i][1], corners[i][2], (int16_t)(i + 1), us[i], vs[i]};
     }
     float nx = 0, ny = 0, nz = 0, d = 0;
     PlaneFromPoints(p0[0], p0[1], p0[2], p1[0], p1[1], p1[2], p2[0], p2[1], p2[2], &nx, &ny, &nz, &d);

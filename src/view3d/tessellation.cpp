@@ -322,26 +322,38 @@ void TessellateFaces(SceneRecord* record) {
     if (!record || g_App.renderRunning) {
         return;
     }
-    GLUtesselator* tess = gluNewTess();
-    if (!tess) {
-        return;
-    }
-    gluTessCallback(tess, GLU_TESS_VERTEX, reinterpret_cast<void(CALLBACK*)()>(TessVertexCallback));
-    gluTessCallback(tess, GLU_TESS_BEGIN, reinterpret_cast<void(CALLBACK*)()>(TessBeginCallback));
-    gluTessCallback(tess, GLU_TESS_END, reinterpret_cast<void(CALLBACK*)()>(TessEndCallback));
-    gluTessCallback(tess, GLU_TESS_COMBINE, reinterpret_cast<void(CALLBACK*)()>(TessCombineCallback));
-    gluTessCallback(tess, GLU_TESS_ERROR, reinterpret_cast<void(CALLBACK*)()>(TessErrorCallback));
-    gluTessCallback(tess, GLU_TESS_EDGE_FLAG, reinterpret_cast<void(CALLBACK*)()>(TessEdgeFlagCallback));
-    gluTessProperty(tess, GLU_TESS_BOUNDARY_ONLY, GL_FALSE);
     g_tess = {};
     g_tess.edgeFlag = GL_TRUE;
+    GLUtesselator* tess = nullptr;  // made when the first large face needs it
     std::vector<TessVertexData> data;
-    for (const SceneFace* face = record->firstFace; face; face = face->next) {
+    SceneFace* face = record->firstFace;
+    record->firstFace = nullptr;
+    FaceList old = {};
+    while (face) {
+        SceneFace* next = face->next;
         if (face->vertexCount < 5 || record->objectKind == kSceneKindGridSurface) {
-            if (SceneFace* copy = CopyWholeFace(face)) {
-                g_tess.newFaces.Append(copy);
+            // A face kept whole moves to the new list with its flags made 0 or 1.
+            for (int32_t i = 0; i < face->vertexCount; i++) {
+                face->vertices[i].flag = face->vertices[i].flag == kHiddenEdgeFlag ? 1 : 0;
             }
+            g_tess.newFaces.Append(face);
+            face = next;
             continue;
+        }
+        old.Append(face);
+        if (!tess) {
+            tess = gluNewTess();
+            if (!tess) {
+                face = next;
+                continue;
+            }
+            gluTessCallback(tess, GLU_TESS_VERTEX, reinterpret_cast<void(CALLBACK*)()>(TessVertexCallback));
+            gluTessCallback(tess, GLU_TESS_BEGIN, reinterpret_cast<void(CALLBACK*)()>(TessBeginCallback));
+            gluTessCallback(tess, GLU_TESS_END, reinterpret_cast<void(CALLBACK*)()>(TessEndCallback));
+            gluTessCallback(tess, GLU_TESS_COMBINE, reinterpret_cast<void(CALLBACK*)()>(TessCombineCallback));
+            gluTessCallback(tess, GLU_TESS_ERROR, reinterpret_cast<void(CALLBACK*)()>(TessErrorCallback));
+            gluTessCallback(tess, GLU_TESS_EDGE_FLAG, reinterpret_cast<void(CALLBACK*)()>(TessEdgeFlagCallback));
+            gluTessProperty(tess, GLU_TESS_BOUNDARY_ONLY, GL_FALSE);
         }
         data.assign(face->vertexCount, TessVertexData{});
         for (int32_t i = 0; i < face->vertexCount; i++) {
@@ -370,11 +382,17 @@ void TessellateFaces(SceneRecord* record) {
             ClipEars(face, &g_tess.newFaces);
             g_tess.intersected = false;
         }
+        face = next;
     }
-    gluDeleteTess(tess);
+    if (tess) {
+        gluDeleteTess(tess);
+    }
     if (g_tess.newFaces.head) {
-        FreeNodeList(record->firstFace);
+        FreeNodeList(old.head);
         record->firstFace = g_tess.newFaces.head;
+    } else {
+        // Nothing could be made: the record keeps its faces.
+        record->firstFace = old.head;
     }
     g_tess.newFaces = {};
 }
