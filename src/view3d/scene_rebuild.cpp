@@ -471,7 +471,6 @@ void Rebuild3DScene() {
          layer = layer->Next) {
         RebuildFloor3D(layer);
     }
-    g_floorBeingBuilt = nullptr;
     EndStatusProgress();
     ClearRenderPane();
     g_Scene.renderPaneBusy = 0;
@@ -485,7 +484,10 @@ void RebuildFloor3D(Layer* layer) {
     if (!layer || !layer->Visible) {
         return;
     }
-    g_floorBeingBuilt = layer;
+    struct FloorScope {
+        explicit FloorScope(Layer* floor) { g_floorBeingBuilt = floor; }
+        ~FloorScope() { g_floorBeingBuilt = nullptr; }
+    } floorScope(layer);
     if (RoomSet* rooms = layer->Rooms) {
         for (int32_t i = 0; i < rooms->roomCount; i++) {
             const Room& room = rooms->rooms[i];

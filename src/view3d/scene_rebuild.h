@@ -23,5 +23,5 @@ void RebuildObjectFraming3D(PlanObject* obj);
 // replace it.
 extern bool (*SceneRebuildEscapePoll)();
 
-// The floor whose records are being built by the whole-scene rebuild; null outside one.
+// The floor whose records RebuildFloor3D is building; null outside it.
 Layer* SceneFloorBeingBuilt();
