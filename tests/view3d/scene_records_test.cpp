@@ -231,6 +231,21 @@ TEST_F(SceneRecordTest, FlaggedGroupMembersAreRebuiltUpToTheFirstUnflaggedOne) {
     EXPECT_EQ(0, g_Scene.renderPaneBusy);
 }
 
+TEST_F(SceneRecordTest, PlantsAgeInTheSceneButNeverBelowOneYear) {
+    PlanObject* plant = Outline(First(), ObjectKind::Plant, Square(10));
+    plant->Age = 1.5f;
+    PlanObject* slab = Outline(First(), ObjectKind::Polygon, Square(10));
+    slab->Age = 1.5f;
+    RefreshObject3D(plant);
+    RefreshObject3D(slab);
+    ASSERT_EQ(2, CountRecords());
+    AdjustPlantAges3D(2.0f);
+    EXPECT_EQ(3.5f, plant->Age);
+    EXPECT_EQ(1.5f, slab->Age) << "only plant billboards age";
+    AdjustPlantAges3D(-10.0f);
+    EXPECT_EQ(1.0f, plant->Age);
+}
+
 TEST_F(SceneRecordTest, TerrainGridCountsPartialCells) {
     struct {
         float width;
