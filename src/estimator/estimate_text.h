@@ -26,6 +26,8 @@ public:
     // Appends one or two floating-point values printed with the localised form of a fixed English
     // format (whose conversions take doubles).
     EstimateText& AddLocalizedFormat(const char* englishFormat, double first, double second = 0.0);
+    // The same for a format whose one conversion takes a long ("%ld").
+    EstimateText& AddLocalizedFormat(const char* englishFormat, long value);
 
     const char* Get() const { return text_; }
     char* Buffer() { return text_; }
@@ -33,3 +35,20 @@ public:
 private:
     char text_[kSize];
 };
+
+struct DesignSettings;
+struct OpeningRecord;
+
+// The length (inches) in the current design's length format into `text` (kMeasureTextSize bytes)
+// when both the text and the settings are given; otherwise nothing is written.
+void FormatLengthIfValid(float value, char* text, const DesignSettings* settings);
+
+// Two lengths in inches joined by " x ", each in the design's length format. Nothing when the
+// text or the settings are missing.
+void FormatTwoLengthsText(float a, float b, char* text, const DesignSettings* settings);
+
+// The size of an opening: its width and height as stored (display units) into the two outputs,
+// and "width x height" in inches in the design's length format into `text`. Nothing when any
+// argument is missing.
+void FormatSizeText(const OpeningRecord* opening, float* width, float* height, char* text,
+                    const DesignSettings* settings);

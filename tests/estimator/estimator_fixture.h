@@ -1,10 +1,29 @@
-// The fixture of the estimator's tests: an open design (no floors), the first-start estimate
-// options, and an empty estimate that is freed after each test.
+// The fixture of the estimator's tests: an open design with the three floors, the first-start
+// estimate options, empty schedules, and reading back what the calculators added.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "support/test_design.h"
+
+struct EstimateItem;
+
+struct EstimateLine {
+    std::string text;
+    float quantity;
+};
 
 class EstimateTest : public DesignTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // The lines of the first group with the code, in order.
+    static std::vector<EstimateLine> Lines(int16_t groupCode);
+    // The line of the group with exactly that text, or null.
+    static const EstimateItem* FindLine(int16_t groupCode, const std::string& text);
+    // Every line of every group, as "group code|text|quantity" rows.
+    static std::string DescribeLines();
+    // The design's length text of `inches`.
+    static std::string Length(float inches);
 };
