@@ -26,4 +26,13 @@ protected:
     static std::string DescribeLines();
     // The design's length text of `inches`.
     static std::string Length(float inches);
+
+    // Makes a shared data folder for the test (removed after it) holding a paint catalog of
+    // category 7 ("Exterior", paints 1 Linen White 1/2/3, 2 an unnamed 4/5/6, 3 Snow 255/255/255)
+    // and texture information files for the ids 1410 ("Stucco Beige") and 850 ("Red Brick").
+    // Returns the folder.
+    std::string InstallSharedContent();
+
+private:
+    std::string sharedFolder_;
 };
