@@ -20,7 +20,7 @@
 
 namespace {
 
-using EstimateRunTest = EstimateTest;
+using EstimateRunTest = CalculatorTest;
 
 TEST_F(EstimateRunTest, SquareFootageOfTheFloorsCountedPerimeters) {
     struct Case {

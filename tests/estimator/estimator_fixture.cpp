@@ -17,11 +17,16 @@
 
 void EstimateTest::SetUp() {
     DesignTest::SetUp();
-    AddDefaultFloors();
     ResetEstimateOptions(&g_EstimateOptions);
+    FreeEstimateGroups();
     BoardRunLength = 0.0f;
     StudRunLength = 0.0f;
     ForgetMaterialNames();
+}
+
+void CalculatorTest::SetUp() {
+    EstimateTest::SetUp();
+    AddDefaultFloors();
     BuildEstimateSchedules();
 }
 

@@ -1,5 +1,6 @@
-// The fixture of the estimator's tests: an open design with the three floors, the first-start
-// estimate options, empty schedules, and reading back what the calculators added.
+// The fixtures of the estimator's tests: an open design, the first-start estimate options and no
+// estimate (EstimateTest); with the three floors and empty schedules for the calculators
+// (CalculatorTest); and reading back what the calculators added.
 #pragma once
 #include <string>
 #include <vector>
@@ -35,4 +36,9 @@ protected:
 
 private:
     std::string sharedFolder_;
+};
+
+class CalculatorTest : public EstimateTest {
+protected:
+    void SetUp() override;
 };

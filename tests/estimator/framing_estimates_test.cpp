@@ -17,7 +17,7 @@
 
 namespace {
 
-class FramingEstimatesTest : public EstimateTest {
+class FramingEstimatesTest : public CalculatorTest {
 protected:
     // Reports one member `inches` long along x to the estimate, through the sink's joist report.
     void ReportJoist(PlanObject* obj, float inches) {

@@ -15,10 +15,10 @@
 
 namespace {
 
-class MaterialNamesTest : public EstimateTest {
+class MaterialNamesTest : public CalculatorTest {
 protected:
     void SetUp() override {
-        EstimateTest::SetUp();
+        CalculatorTest::SetUp();
         shared_ = InstallSharedContent();
     }
     std::string Paint(RGB16 colour, int16_t paintRef, int16_t category) {

@@ -15,10 +15,10 @@
 
 namespace {
 
-class OpeningEstimatesTest : public EstimateTest {
+class OpeningEstimatesTest : public CalculatorTest {
 protected:
     void SetUp() override {
-        EstimateTest::SetUp();
+        CalculatorTest::SetUp();
         InstallSharedContent();
     }
     PlanObject* Wall(int32_t framing) {

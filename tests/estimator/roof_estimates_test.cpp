@@ -12,10 +12,10 @@
 
 namespace {
 
-class RoofEstimatesTest : public EstimateTest {
+class RoofEstimatesTest : public CalculatorTest {
 protected:
     void SetUp() override {
-        EstimateTest::SetUp();
+        CalculatorTest::SetUp();
         InstallSharedContent();
     }
     // A 40-foot by 30-foot gable of pitch 6, covered with texture 850 ("Red Brick").

@@ -21,7 +21,7 @@ namespace {
 
 constexpr RGB16 kWhite = {65535, 65535, 65535};
 
-class WallEstimatesTest : public EstimateTest {
+class WallEstimatesTest : public CalculatorTest {
 protected:
     // A 10-foot flat segment, 96 inches high, 8 inches thick: 80 sq ft a face.
     PlanObject* TenFootWall(int32_t framing, int32_t subkind = 0) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-class WallMeasuresTest : public EstimateTest {
+class WallMeasuresTest : public CalculatorTest {
 protected:
     float Area(const WallSpec& spec, float lengthFeet) {
         PlanObject* wall = AddWall(StandardFloor(1), {{0, 0}, {lengthFeet * 12.0f, 0}}, spec);
