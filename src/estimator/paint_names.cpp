@@ -5,7 +5,11 @@
 
 #include <windows.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,23 @@ struct PaintCatalogs {
 };
 
 PaintCatalogs g_Catalogs;
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return "";
+    }
+    const size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// A value in matching quotes reads without them.
+std::string Unquoted(const std::string& text) {
+    if (text.size() >= 2 && (text[0] == '"' || text[0] == '\'') && text.back() == text[0]) {
+        return text.substr(1, text.size() - 2);
+    }
+    return text;
+}
 
 std::string ReadText(const std::string& path, const char* section, const std::string& key) {
     char value[kCatalogTextSize];
@@ -88,17 +109,51 @@ void ReadCatalogIndex(const std::string& shared) {
     }
 }
 
+// The [PaintInfo] section of a paint file, read once: a catalog holds up to 499 paints of four
+// keys each, and reading them key by key is slow. Keys compare without regard to case and the
+// first of equal keys counts, as for the profile functions; a value is read as they read it.
+std::map<std::string, std::string> ReadPaintSection(const char* path) {
+    std::map<std::string, std::string> keys;
+    std::vector<char> buffer(65536);
+    for (;;) {
+        const DWORD length = GetPrivateProfileSectionA("PaintInfo", buffer.data(), (DWORD)buffer.size(), path);
+        if (length + 2 < buffer.size() || buffer.size() >= (1u << 24)) {
+            break;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    for (const char* line = buffer.data(); *line; line += strlen(line) + 1) {
+        const char* equals = strchr(line, '=');
+        if (!equals) {
+            continue;
+        }
+        std::string key = Trimmed(std::string(line, equals));
+        for (char& c : key) {
+            c = (char)tolower((unsigned char)c);
+        }
+        keys.emplace(key, Unquoted(Trimmed(equals + 1)));
+    }
+    return keys;
+}
+
+int IntegerOf(const std::map<std::string, std::string>& keys, const std::string& key) {
+    auto found = keys.find(key);
+    return found == keys.end() ? 0 : (int)strtol(found->second.c_str(), nullptr, 10);
+}
+
 void ReadPaints(PaintFile* file) {
     file->paintsRead = true;
     file->paints.resize(kPaintsPerFile);
-    const char* path = file->path.c_str();
+    const std::map<std::string, std::string> keys = ReadPaintSection(file->path.c_str());
     for (int k = 1; k <= kPaintsPerFile; k++) {
         Paint& paint = file->paints[k - 1];
         const std::string suffix = std::to_string(k);
-        paint.red = (int)GetPrivateProfileIntA("PaintInfo", ("Red-" + suffix).c_str(), 0, path);
-        paint.green = (int)GetPrivateProfileIntA("PaintInfo", ("Green-" + suffix).c_str(), 0, path);
-        paint.blue = (int)GetPrivateProfileIntA("PaintInfo", ("Blue-" + suffix).c_str(), 0, path);
-        paint.name.clear();
+        paint.red = IntegerOf(keys, "red-" + suffix);
+        paint.green = IntegerOf(keys, "green-" + suffix);
+        paint.blue = IntegerOf(keys, "blue-" + suffix);
+        auto name = keys.find("name-" + suffix);
+        // A name is kept as the profile functions give it, at most 249 characters.
+        paint.name = name == keys.end() ? kMissing : name->second.substr(0, kCatalogTextSize - 1);
     }
 }
 
@@ -111,9 +166,6 @@ std::string FindPaintName(PaintFile* file, int red, int green, int blue) {
     for (int k = 1; k <= kPaintsPerFile; k++) {
         Paint& paint = file->paints[k - 1];
         if (paint.red == red && paint.green == green && paint.blue == blue) {
-            if (paint.name.empty()) {
-                paint.name = ReadText(file->path, "PaintInfo", "Name-" + std::to_string(k));
-            }
             return paint.name;
         }
     }
