@@ -130,6 +130,10 @@ PlanObject* AddOpening(PlanObject* wall, int16_t kind, int segment, const Openin
         return nullptr;
     }
     opening->KindData = record;
+    if (kind == ObjectKind::WallCabinet) {
+        // A cabinet on a wall keeps its placement as the wall's openings do.
+        opening->Subkind = kSubkindCabinetGroup;
+    }
     opening->Material = spec.texture;
     opening->FillColour = spec.colour;
     opening->TextureScales[4][0] = spec.paintRef;
