@@ -176,15 +176,61 @@ TEST_F(ProgressTest, OneStepPerObjectButPiersPlusSeven) {
     EXPECT_EQ(14, (int)SendMessageA(bar_, PBM_GETPOS, 0, 0));  // 1 + 3 floors + 1 + 8 + 1
 }
 
-TEST_F(ProgressTest, RangesBeyondSixteenBitsDoNotWrap) {
-    for (int i = 0; i < 70000; i++) {
-        AddPlainObject(StandardFloor(1), ObjectKind::Line, {{0, 0}}, false);
+// A window that takes the progress messages as a progress bar does, without painting: a run over
+// tens of thousands of objects steps it as often.
+struct RecordedProgress {
+    int low = 0;
+    int high = 0;
+    int position = 0;
+};
+RecordedProgress g_Recorded;
+
+LRESULT CALLBACK RecordProgress(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case PBM_SETRANGE32:
+        g_Recorded.low = (int)wParam;
+        g_Recorded.high = (int)lParam;
+        return 0;
+    case PBM_STEPIT:
+        g_Recorded.position++;
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
     }
+}
+
+TEST_F(EstimateRunTest, ProgressRangesBeyondSixteenBitsDoNotWrap) {
+    WNDCLASSA recorder = {};
+    recorder.lpfnWndProc = RecordProgress;
+    recorder.hInstance = GetModuleHandleA(nullptr);
+    recorder.lpszClassName = "EstimateProgressRecorder";
+    RegisterClassA(&recorder);
+    HWND bar = CreateWindowExA(0, recorder.lpszClassName, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                               recorder.hInstance, nullptr);
+    ASSERT_NE(nullptr, bar);
+    g_Recorded = RecordedProgress{};
+    // Linked at the tail as they are made: appending to the floor one by one walks its list.
+    Layer* floor = StandardFloor(1);
+    PlanObject* last = nullptr;
+    for (int i = 0; i < 70000; i++) {
+        PlanObject* obj = CreatePlanObject(ObjectKind::Line, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0,
+                                           nullptr, nullptr, nullptr, nullptr, floor, nullptr);
+        ASSERT_NE(nullptr, obj);
+        obj->Prev = last;
+        if (last) {
+            last->Next = obj;
+        } else {
+            floor->FirstObject = obj;
+        }
+        last = obj;
+    }
+    EstimateProgressBar = bar;
     ComputeAllEstimates();
-    PBRANGE range = {};
-    SendMessageA(bar_, PBM_GETRANGE, FALSE, (LPARAM)&range);
-    EXPECT_EQ(70007, range.iHigh);
-    EXPECT_EQ(70006, (int)SendMessageA(bar_, PBM_GETPOS, 0, 0));
+    EstimateProgressBar = nullptr;
+    DestroyWindow(bar);
+    EXPECT_EQ(0, g_Recorded.low);
+    EXPECT_EQ(70007, g_Recorded.high);
+    EXPECT_EQ(70006, g_Recorded.position);
 }
 
 } // namespace
