@@ -20,15 +20,7 @@ void SetFramingAppearance(SceneRecord* record, PlanObject*, PathPoint*, bool) {
 
 void RegenerateWallFraming(Layer*) {}
 
-void BuildWallFraming(PlanObject*) {}
-
-void BuildFloorFraming(PlanObject*, bool, bool, float, int) {}
-
 void BuildCutoutFraming(PlanObject*, float, int) {}
-
-void BuildRoofFraming(PlanObject*) {}
-
-void BuildDeckFraming(PlanObject*, int) {}
 
 void BuildBeamFraming(PlanObject*) {}
 

@@ -13,12 +13,9 @@ void SetFramingAppearance(SceneRecord* record, PlanObject* owner, PathPoint* poi
 // Builds the framing members of a floor's walls while the framing view is on.
 void RegenerateWallFraming(Layer* layer);
 
-// Builds the framing members of one object.
-void BuildWallFraming(PlanObject* wall);
-void BuildFloorFraming(PlanObject* obj, bool optionA, bool optionB, float height, int flags);
+// Builds the framing members of a cut-out and of a beam (walls, floors, roofs and decks are in
+// framing_builders.h).
 void BuildCutoutFraming(PlanObject* cutout, float height, int flags);
-void BuildRoofFraming(PlanObject* roof);
-void BuildDeckFraming(PlanObject* deck, int flags);
 void BuildBeamFraming(PlanObject* beam);
 
 // Rebuilds the generated parts of a foundation pier and of a framing column.

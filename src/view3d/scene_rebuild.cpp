@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "building/framing_builders.h"
 #include "building/framing_scene.h"
 #include "building/room_sets.h"
 #include "core/app_state.h"
@@ -652,7 +653,7 @@ void RebuildObjectFraming3D(PlanObject* obj) {
         }
         break;
     case ObjectKind::Deck:
-        BuildDeckFraming(obj, 1);
+        BuildDeckFraming(obj);
         BuildEachGeneratedPart(obj);
         g_Scene.buildPart = obj;
         break;
