@@ -219,8 +219,8 @@ std::string GetColumnHeaderText(const Sheet* sheet, int column);
 double SheetCharacterWidth(Sheet* sheet);
 int SheetRowHeight(Sheet* sheet);
 
-// The active cell; setting it ends an edit in progress (the typed value is kept) and clamps it
-// to the counts.
+// The active cell; setting it ends an edit in progress (the typed value is kept, or dropped when
+// it is no number) and clamps it to the counts.
 void SetActiveCell(Sheet* sheet, int column, int row);
 void GetActiveCell(const Sheet* sheet, int* column, int* row);
 

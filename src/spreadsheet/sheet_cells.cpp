@@ -478,9 +478,7 @@ std::string GetColumnHeaderText(const Sheet* sheet, int column) {
 }
 
 void SetActiveCell(Sheet* sheet, int column, int row) {
-    if (sheet->view.editor) {
-        EndSheetEdit(sheet, true);
-    }
+    FinishSheetEdit(sheet);
     int lastColumn = sheet->columnCount > 0 ? sheet->columnCount : 1;
     int lastRow = sheet->rowCount > 0 ? sheet->rowCount : 1;
     sheet->activeColumn = column < 1 ? 1 : (column > lastColumn ? lastColumn : column);

@@ -339,6 +339,14 @@ TEST_F(SheetWindowTest, SettingTheActiveCellOrLeavingTheEditorKeepsTheTypedValue
     SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
     EXPECT_DOUBLE_EQ(6, Number(3, 7));
     EXPECT_EQ(3u, notices_.edits.size());
+
+    // A text that is no number is dropped when the active cell moves on.
+    SetActiveCell(sheet_, 3, 8);
+    SendMessageA(window_, WM_CHAR, '-', 1);
+    SetActiveCell(sheet_, 3, 9);
+    EXPECT_FALSE(IsSheetEditing(sheet_));
+    EXPECT_DOUBLE_EQ(10, Number(3, 8));
+    EXPECT_EQ(3u, notices_.edits.size());
 }
 
 TEST_F(SheetWindowTest, TheParentMayRewriteTheSheetInsideTheEditNotice) {
