@@ -1,6 +1,7 @@
 // Timing of one whole estimate of a large design: 2,000 wall segments (500 closed rooms of four),
 // 1,500 doors and windows, 300 wall perimeters, 100 roofs with skylights, every segment with its
-// finishes and every surface named from the example content library. The figure is the median of
+// finishes and every surface named from the example content library; and outside, 500 plants of
+// twenty kinds, 100 custom and standard fences with gates, and 50 railed staircases. The figure is the median of
 // `repeats` runs of BuildEstimateSchedules, ComputeAllEstimates and CountEstimateRows, in
 // milliseconds; the design is built once, outside the timing.
 #include <windows.h>
@@ -13,10 +14,13 @@
 #include "building/framing_defaults.h"
 #include "building/room_sets.h"
 #include "core/app_state.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
 #include "estimator/design_store.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimate_run.h"
 #include "example_designs/design_builder.h"
+#include "example_designs/object_builder.h"
 #include "example_designs/example_designs.h"
 
 struct EstimateRunTimings {
@@ -78,6 +82,32 @@ void BuildLargeDesign() {
     }
 }
 
+void BuildLargeSite() {
+    Layer* ground = StandardFloor(1);
+    const char* const names[] = {"Red Maple", "Boxwood", "Creeping Thyme", "Blue Fescue", "Daylily"};
+    const int32_t numbers[] = {7012, 5010, 3720, 3805, 3900};
+    for (int i = 0; i < 500; i++) {
+        AddPlant(ground, 24.0f * (i % 50), -600.0f - 24.0f * (i / 50), numbers[i % 5], (int16_t)(i % 4), names[i % 5]);
+    }
+    for (int i = 0; i < 100; i++) {
+        FenceSpec spec;
+        spec.style = i % 2 ? 704 : 700 + i % 4;
+        spec.spanLength = 96;
+        spec.gates = {1};
+        const float y = -2000.0f - 60.0f * i;
+        AddFence(ground, {{0, y}, {480, y}, {516, y}, {1200, y}, {1200, y - 40}}, spec);
+    }
+    for (int i = 0; i < 50; i++) {
+        StairSpec spec;
+        spec.leftRailing = spec.rightRailing = true;
+        spec.skirting = i % 2 == 0;
+        spec.subkind = i % 3 ? 800 : 801;
+        const float x = 2000.0f + 60.0f * i;
+        PlanObject* stairs = AddStaircase(StandardFloor(1 + i % 2), {{x, 0}, {x, 120}, {x + 120, 120}}, spec);
+        stairs->FirstPoint->ControlB[0] = i % 3 ? 0.0f : 40.0f;
+    }
+}
+
 } // namespace
 
 EstimateRunTimings MeasureEstimateRun(int repeats) {
@@ -93,6 +123,7 @@ EstimateRunTimings MeasureEstimateRun(int repeats) {
     EstimateRunTimings timings = {};
     if (doc) {
         BuildLargeDesign();
+        BuildLargeSite();
         std::vector<double> runs;
         for (int i = 0; i < repeats; i++) {
             LARGE_INTEGER start;

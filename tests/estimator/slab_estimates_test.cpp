@@ -14,6 +14,7 @@
 #include "estimator/estimate_records.h"
 #include "estimator/pool_estimates.h"
 #include "estimator_fixture.h"
+#include "example_designs/example_designs.h"
 #include "example_designs/object_builder.h"
 
 namespace {
@@ -153,26 +154,16 @@ TEST_F(SlabEstimatesTest, PiersAddUpToWholeUnitsOfConcrete) {
     EstimateFoundationPiers();
     EstimateDeckPiers();
     EXPECT_TRUE(Lines(20101).empty());
-    for (int i = 0; i < 3; i++) {
-        PlanObject* pier = AddPlainObject(StandardFloor(1 + i % 2), ObjectKind::FoundationPier, {{0, 0}}, false);
-        pier->Params[0] = 24;
-        pier->Params[1] = 48;
-    }
-    // A deck on posts stands on a pier at every point; one without them adds nothing.
+    // Three piers of 0.4654 cu yd, a deck on six of them, one on none.
+    FindExampleDesign("piers")->build();
     DeckSpec spec;
-    PlanObject* deck = AddDeck(StandardFloor(1), {{0, 0}, {100, 0}, {150, 50}, {100, 100}, {0, 100}, {-50, 50}}, spec);
-    deck->FramingFlags = FramingFlag::PostPiers;
-    deck->Framing[3] = 24;
-    deck->Framing[4] = 48;
-    PlanObject* flat = AddDeck(StandardFloor(1), {{0, 0}, {100, 0}, {100, 100}}, spec);
+    PlanObject* flat = AddDeck(StandardFloor(2), {{0, 0}, {100, 0}, {100, 100}}, spec);
     flat->FramingFlags = 0;
     flat->Framing[3] = 24;
     EstimateFoundationPiers();
     EstimateDeckPiers();
-    EXPECT_EQ((std::vector<std::string>{"Foundation Pier(s) (Concrete)", "Deck Foundation Pier(s) (Concrete)"}),
-              (std::vector<std::string>{Lines(20101)[0].text, Lines(20101)[1].text}));
-    EXPECT_FLOAT_EQ(2.0f, Lines(20101)[0].quantity);  // 1.40 cu yd
-    EXPECT_FLOAT_EQ(3.0f, Lines(20101)[1].quantity);  // 6 x 0.4654
+    EXPECT_EQ((std::vector<EstimateLine>{{"Foundation Pier(s) (Concrete)", 2}, {"Deck Foundation Pier(s) (Concrete)", 3}}),
+              Lines(20101));
     EXPECT_EQ(7002, FindEstimateGroup(20101)->firstItem->toolCode);
 }
 
