@@ -28,6 +28,7 @@
 #include "shell/render_worker.h"
 #include "shell/single_instance.h"
 #include "shell/status_bar.h"
+#include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
 #include "view3d/render_bridge.h"
 
@@ -219,7 +220,8 @@ void CreateFrameChildren(HWND frame) {
     g_App.statusBarWindow = CreateChild("StatusBarClass", "", WS_VISIBLE, 0, -1, client.bottom - 15,
                                         client.right - client.left + 2, 15, frame, kStatusBarId);
 
-    g_App.planTabWindow = CreateChild("ToolTabClass", "", 0, 0, 0, 0, 1, 1, frame, kPlanTabsId);
+    // The strip clips the current-plan tab that lies over it, so its repaints leave that tab whole.
+    g_App.planTabWindow = CreateChild("ToolTabClass", "", WS_CLIPSIBLINGS, 0, 0, 0, 1, 1, frame, kPlanTabsId);
     if (g_App.planTabWindow) {
         SetWindowLongPtrA(g_App.planTabWindow, 0, 1);
         MoveWindow(g_App.planTabWindow, client.left, client.top, g_App.planTabCount * kPlanTabWidth, 18, TRUE);

@@ -19,3 +19,5 @@ void Handle3DMouseEvent(const SiSpwEvent*) {}
 void LayoutRenderPane(HWND, int) {}
 
 void HandleWheelIn3DView(int) {}
+
+void ClearRenderPane() {}
