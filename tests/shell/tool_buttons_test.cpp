@@ -219,6 +219,19 @@ TEST_F(ToolButtonTest, HoldingSelectOpensItsFlyoutAndRotateStaysOnTheButton) {
     EXPECT_FALSE(IsWindowVisible(flyout));
 }
 
+TEST_F(ToolButtonTest, FlyoutsStartUnderTheButtonsTheyBelongTo) {
+    struct Case {
+        int16_t flyout, pane, tool;
+    } cases[] = {{56, 1, 200}, {63, 12, 7100}, {79, 90, 8242}, {84, 16, 7508}};
+    for (const Case& c : cases) {
+        RECT button, flyout;
+        GetWindowRect(Button(c.pane, c.tool), &button);
+        GetWindowRect(g_App.toolWindows[c.flyout], &flyout);
+        EXPECT_EQ(flyout.left, button.left) << "flyout " << c.flyout;
+        EXPECT_EQ(flyout.top, button.top + 43) << "flyout " << c.flyout;
+    }
+}
+
 TEST_F(ToolButtonTest, FlyoutNearTheRightEdgeEndsAtTheFrameEdge) {
     RECT client;
     GetClientRect(frame_, &client);
