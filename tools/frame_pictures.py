@@ -9,7 +9,7 @@ from picture_pen import (BLUE, CONCRETE, GLASS, GRASS, GRASS_LIGHT, GREEN, INK, 
                          rounded_rect_points, shade)
 from picture_raster import Picture
 
-MENU_BACKGROUND = (240, 240, 240)
+MENU_BACKGROUND = (255, 255, 255)   # the popup menus' own colour
 
 
 def new(width, height, background=None):
@@ -278,13 +278,21 @@ def photo_hatch(d):
                STEEL, 0.6)
 
 
+def house_colour(x, y):
+    """The colour of the small house picture at a point: sky, roof, walls, door or ground."""
+    if y >= 28:
+        return GRASS
+    if 5 <= x <= 27 and 15 <= y < 28:
+        return WOOD if 13 <= x <= 19 and y >= 20 else PAPER
+    if 5 <= y < 15 and abs(x - 16) <= (y - 5) * 14 / 10.0:
+        return ROOF
+    return SKY
+
+
 def photo_mosaic(d):
     for y in range(0, 32, 4):
         for x in range(0, 32, 4):
-            c = SKY if y < 14 else (GRASS_LIGHT if y > 24 else ROOF if abs(x + 2 - 16) < (y - 2) else SKY)
-            if 5 <= x <= 24 and 15 <= y <= 24:
-                c = PAPER
-            d.rect(x + 0.3, y + 0.3, 3.4, 3.4, c, None)
+            d.rect(x + 0.3, y + 0.3, 3.4, 3.4, house_colour(x + 2, y + 2), None)
 
 
 def photo_oil(d):
@@ -302,12 +310,11 @@ def photo_shaded(d):
 def photo_stipple(d):
     import random
     rng = random.Random(4)
-    for _ in range(220):
+    for _ in range(420):
         x, y = rng.uniform(1, 31), rng.uniform(1, 31)
-        inside_house = 5 <= x <= 27 and 15 <= y <= 28
-        inside_roof = y < 15 and y > 5 + abs(x - 16) * 10 / 14
-        if inside_house or inside_roof or rng.random() < 0.15:
-            d.circle(x, y, 0.55, ROOF if inside_roof else INK, None)
+        colour = house_colour(x, y)
+        if colour != SKY or rng.random() < 0.12:
+            d.circle(x, y, 0.5, shade(colour, 0.7), None)
 
 
 PHOTO_STYLES = [("PHOTO_RENDER_CONTOUR", "Contour", photo_contour), ("PHOTO_RENDER_HATCH", "Hatch", photo_hatch),
