@@ -232,6 +232,16 @@ TEST_F(ToolButtonTest, FlyoutsStartUnderTheButtonsTheyBelongTo) {
     }
 }
 
+TEST_F(ToolButtonTest, OnlyTheMainButtonOfAGroupHasAFlyout) {
+    EXPECT_TRUE(ButtonHasFlyout(SelectButton()));
+    EXPECT_TRUE(ButtonHasFlyout(Button(12, 7100)));
+    EXPECT_FALSE(ButtonHasFlyout(Button(kSelectPaneKind, kAnimationPathToolId)));
+    EXPECT_FALSE(ButtonHasFlyout(Button(11, 7056)));
+    // A sub-tool inside its flyout never shows the marker, even one that heads a group.
+    EXPECT_FALSE(ButtonHasFlyout(Button(56, kSelectToolId)));
+    EXPECT_FALSE(ButtonHasFlyout(GetWindow(g_App.toolWindows[kSnapPaneKind], GW_CHILD)));
+}
+
 TEST_F(ToolButtonTest, FlyoutNearTheRightEdgeEndsAtTheFrameEdge) {
     RECT client;
     GetClientRect(frame_, &client);
@@ -548,6 +558,40 @@ TEST_F(ToolButtonTest, FrameShowsTheToolRowWithItsPictures) {
             EXPECT_GT(picture, 60) << "tool " << ToolButtonOf(b)->toolId;
         }
     }
+}
+
+TEST(ToolBevels, RaisedAndSunkenEdgesExchangeTheirColours) {
+    const COLORREF light = RGB(220, 220, 220), grey = RGB(100, 100, 100);
+    HWND desktop = GetDesktopWindow();
+    TestCanvas raised(20, 20), sunken(20, 20);
+    RECT r = {2, 2, 17, 17};
+    DrawRaisedEdge(desktop, raised.dc(), &r);
+    DrawSunkenEdge(desktop, sunken.dc(), &r);
+    EXPECT_EQ(raised.At(8, 2), light);
+    EXPECT_EQ(raised.At(2, 8), light);
+    EXPECT_EQ(raised.At(17, 8), grey);
+    EXPECT_EQ(raised.At(8, 17), grey);
+    EXPECT_EQ(sunken.At(8, 2), grey);
+    EXPECT_EQ(sunken.At(17, 8), light);
+    // Nothing without all three arguments.
+    TestCanvas untouched(20, 20);
+    DrawRaisedEdge(nullptr, untouched.dc(), &r);
+    DrawSunkenEdge(desktop, untouched.dc(), nullptr);
+    EXPECT_EQ(untouched.At(8, 2), RGB(255, 255, 255));
+}
+
+TEST(ToolBevels, BitmapsAreCopiedAtTheirSizeOrStretched) {
+    const uint32_t blue[16] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    HBITMAP bitmap = CreateBitmap(4, 4, 1, 32, blue);
+    TestCanvas target(30, 30);
+    DrawBitmap(target.dc(), bitmap, 2, 2);
+    EXPECT_EQ(target.At(5, 5), RGB(0, 0, 255));
+    EXPECT_EQ(target.At(6, 6), RGB(255, 255, 255));
+    StretchDrawBitmap(target.dc(), bitmap, 10, 10, 16, 8);
+    EXPECT_EQ(target.At(25, 17), RGB(0, 0, 255));
+    EXPECT_EQ(target.At(25, 18), RGB(255, 255, 255));
+    DeleteObject(bitmap);
 }
 
 } // namespace
