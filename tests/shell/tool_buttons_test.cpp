@@ -274,17 +274,24 @@ TEST_F(ToolButtonTest, RealHoldOpensTheFlyoutAndAQuickClickDoesNot) {
     HWND select = SelectButton();
     POINT at = ScreenCentre(select);
     const std::string move = "mousemove " + std::to_string(at.x) + " " + std::to_string(at.y);
+    HWND opened = nullptr;
+    auto watchFlyout = [&] {
+        if (!opened) {
+            opened = g_App.openFlyout;
+        }
+    };
     // A quick click selects without opening anything.
-    ASSERT_TRUE(RunXdotool(move + " sleep 0.3 click 1"));
-    EXPECT_FALSE(PumpUntil([] { return g_App.openFlyout != nullptr; }, 1500));
-    EXPECT_EQ(g_App.openFlyout, nullptr);
+    ASSERT_TRUE(RunXdotoolToTheEnd(move + " sleep 0.3 click 1", watchFlyout));
+    EXPECT_EQ(opened, nullptr);
+    EXPECT_EQ(g_App.currentToolButton, select);
     // Held for half a second, the flyout opens under the button.
     ASSERT_TRUE(RunXdotool(move + " sleep 0.3 mousedown 1 sleep 0.5 mouseup 1"));
-    ASSERT_TRUE(PumpUntil([] { return g_App.openFlyout != nullptr; }, 5000)) << "the hold opened no flyout";
+    ASSERT_TRUE(PumpUntil([] { return g_App.openFlyout != nullptr; }, 10000)) << "the hold opened no flyout";
     EXPECT_EQ(g_App.openFlyout, g_App.toolWindows[56]);
-    PumpUntil([] { return !(GetAsyncKeyState(VK_LBUTTON) & 0x8000); }, 3000);
+    ASSERT_TRUE(PumpUntil([] { return !(GetAsyncKeyState(VK_LBUTTON) & 0x8000); }, 10000));
     PumpMessagesUntilIdle();
     SaveScreenshot(frame_, "select_flyout");
+    ASSERT_TRUE(RunXdotoolToTheEnd(""));
     HideToolFlyout();
 }
 
@@ -296,15 +303,14 @@ TEST_F(ToolButtonTest, MomentaryButtonActsOnlyWhenReleasedOverItself) {
     FrameCommandRecorder commands(frame_);
     const std::string press = "mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
                               " sleep 0.3 mousedown 1 sleep 0.3";
-    ASSERT_TRUE(RunXdotool(press + " mousemove " + std::to_string(at.x) + " " + std::to_string(at.y + 200) +
-                           " sleep 0.3 mouseup 1"));
-    PumpUntil([] { return false; }, 2500);
+    ASSERT_TRUE(RunXdotoolToTheEnd(press + " mousemove " + std::to_string(at.x) + " " + std::to_string(at.y + 200) +
+                                   " sleep 0.3 mouseup 1"));
     EXPECT_FALSE(commands.Saw(5270));
     EXPECT_EQ(g_App.pane3DFlag, 0);
     EXPECT_EQ(g_App.currentToolId, 8203);   // the revert to Select belongs to the plan view
 
-    ASSERT_TRUE(RunXdotool(press + " mouseup 1"));
-    ASSERT_TRUE(PumpUntil([&] { return commands.Saw(5270); }, 5000));
+    ASSERT_TRUE(RunXdotoolToTheEnd(press + " mouseup 1"));
+    EXPECT_TRUE(commands.Saw(5270));
     EXPECT_EQ(g_App.pane3DFlag, 1);
     g_App.pane3DFlag = 0;
 }

@@ -105,6 +105,27 @@ bool RunXdotool(const std::string& arguments) {
     return true;
 }
 
+bool RunXdotoolToTheEnd(const std::string& arguments, const std::function<void()>& watch) {
+    // The pointer ends where it is not now, so its arrival tells that xdotool has finished.
+    POINT pointer;
+    GetCursorPos(&pointer);
+    const int right = GetSystemMetrics(SM_CXSCREEN) - 1, bottom = GetSystemMetrics(SM_CYSCREEN) - 1;
+    const POINT rest = {pointer.x == right && pointer.y == bottom ? right - 1 : right, bottom};
+    if (!RunXdotool(arguments + " sleep 0.2 mousemove " + std::to_string(rest.x) + " " + std::to_string(rest.y))) {
+        return false;
+    }
+    return PumpUntil(
+        [&] {
+            if (watch) {
+                watch();
+            }
+            POINT pointer;
+            GetCursorPos(&pointer);
+            return pointer.x == rest.x && pointer.y == rest.y && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
+        },
+        15000);
+}
+
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     DWORD start = GetTickCount();
     while (!done()) {

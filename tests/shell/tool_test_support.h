@@ -64,6 +64,13 @@ private:
 // while the test pumps messages. False when it cannot be started.
 bool RunXdotool(const std::string& arguments);
 
+// Runs xdotool with the arguments, then has it move the pointer to the screen's bottom-right
+// corner (or next to it when it is there already), and dispatches messages until the pointer is
+// there: every action has then reached the
+// program, and none spills into the next test. `watch` runs after each round of messages. False
+// when xdotool could not start or did not finish within 15 seconds.
+bool RunXdotoolToTheEnd(const std::string& arguments, const std::function<void()>& watch = nullptr);
+
 // Dispatches messages until `done` is true or `timeoutMs` has passed; true when it became true.
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
 
