@@ -93,9 +93,14 @@ def window_tool(d):
     d.line([(8, 16), (24, 16)], INK, 0.8)
 
 
-@picture(7059, 7604)
-def straight_stair(d, fill=PAPER):
-    stair_run(d, 9, 3, 14, 26, 7, fill)
+@picture(7059)
+def straight_stair(d):
+    stair_run(d, 9, 3, 14, 26, 7)
+
+
+@picture(7604)
+def deck_straight_stair(d):
+    stair_run(d, 9, 3, 14, 26, 7, WOOD)
 
 
 @picture(7060)

@@ -4,8 +4,8 @@ the plan cursors made of a crosshair and a small form of the tool's picture."""
 import math
 
 import tool_pictures as tools
-from picture_pen import (BLUE, CONCRETE, GLASS, GRASS, GRASS_LIGHT, GREEN, INK, LW, ORANGE, PAPER, RED, ROOF, SKY,
-                         STEEL, STEEL_LIGHT, STONE, WALL, WALL_DARK, WHITE, WOOD, WOOD_DARK, YELLOW, Linear, Pen,
+from picture_pen import (BLUE, GLASS, GRASS, GRASS_LIGHT, GREEN, INK, LW, ORANGE, PAPER, RED, ROOF, SKY,
+                         STEEL, STEEL_LIGHT, STONE, WALL_DARK, WHITE, WOOD, WOOD_DARK, YELLOW, Linear, Pen,
                          rounded_rect_points, shade)
 from picture_raster import Picture
 
