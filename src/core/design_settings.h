@@ -506,6 +506,9 @@ DesignSettings* CreateDesignSettings();
 // for a new plan gets the new-design values (zoom, grid visibility, dimensions, snap grid).
 void InitDesignSettings(DesignSettings* settings);
 
+// Fills the colour chooser's 72 custom colours with their defaults.
+void SetCustomColorDefaults(DesignSettings* settings);
+
 // Replaces the imperial defaults by the metric ones, sets the heights of the current design's
 // layers to 240 cm and the program-wide accessory and ceiling-builder defaults to metric sizes.
 // Nothing for a null block or when no design is current.
