@@ -162,6 +162,18 @@ void GdiMoveTo(HDC dc, int x, int y) {
     MoveToEx(dc, Cut16(x), Cut16(y), nullptr);
 }
 
+void GdiMoveToInWindow(HWND window, int16_t x, int16_t y) {
+    if (!window) {
+        return;
+    }
+    HDC dc = GetDC(window);
+    if (!dc) {
+        return;
+    }
+    MoveToEx(dc, x, y, nullptr);
+    ReleaseDC(window, dc);
+}
+
 void GdiSetWindowOrg(HDC dc, int x, int y) {
     SetWindowOrgEx(dc, Cut16(x), Cut16(y), nullptr);
 }
