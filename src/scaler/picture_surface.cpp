@@ -12,8 +12,8 @@
 #include "core/memory.h"
 #include "scaler/scaler_state.h"
 #include "scaler/scene_nodes.h"
-#include "view3d/pixel_operations.h"
-#include "view3d/scene_faces.h"
+#include "view3d/texture_pixels.h"
+#include "view3d/scene_records.h"
 
 namespace scaler {
 

@@ -1,9 +1,7 @@
-// Creation and release of scene faces.
-#include "view3d/scene_faces.h"
-
-#include <cmath>
-
+// Creation and release of scene faces, apart from the records that hold them: a face needs
+// nothing of the scene but the allocator.
 #include "core/memory.h"
+#include "view3d/scene_records.h"
 
 SceneFace* CreateSceneFace(SceneVertex* vertices, int32_t count, float nx, float ny, float nz) {
     if (!vertices) {
@@ -13,18 +11,11 @@ SceneFace* CreateSceneFace(SceneVertex* vertices, int32_t count, float nx, float
     if (!face) {
         return nullptr;
     }
-    float largest = std::fabs(nx);
-    if (std::fabs(ny) > largest) {
-        largest = std::fabs(ny);
-    }
-    if (std::fabs(nz) > largest) {
-        largest = std::fabs(nz);
-    }
+    const float ax = nx < 0 ? -nx : nx, ay = ny < 0 ? -ny : ny, az = nz < 0 ? -nz : nz;
+    const float largest = ax > ay ? (ax > az ? ax : az) : (ay > az ? ay : az);
     if (largest >= 1.0f) {
-        const float factor = 0.99f / largest;
-        nx *= factor;
-        ny *= factor;
-        nz *= factor;
+        const float k = 0.99f / largest;
+        nx *= k, ny *= k, nz *= k;
     }
     face->vertices = vertices;
     face->vertexCount = count;
@@ -38,7 +29,7 @@ void FreeSceneFace(SceneFace* face) {
     if (!face) {
         return;
     }
-    FreeRecord(face->vertices);
+    FreeIfSet(face->vertices);
     FreeRecord(face);
 }
 
@@ -47,5 +38,11 @@ void FreeNodeList(SceneFace* face) {
         SceneFace* next = face->next;
         FreeSceneFace(face);
         face = next;
+    }
+}
+
+void FreeIfSet(void* block) {
+    if (block) {
+        FreeRecord(block);
     }
 }
