@@ -12,7 +12,7 @@
 #include "shell/tool_button_painting.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_catalogue.h"
-#include "view3d/render_bridge.h"
+#include "view3d/render_pane.h"
 
 namespace {
 

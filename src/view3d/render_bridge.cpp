@@ -19,5 +19,3 @@ void Handle3DMouseEvent(const SiSpwEvent*) {}
 void LayoutRenderPane(HWND, int) {}
 
 void HandleWheelIn3DView(int) {}
-
-void ClearRenderPane() {}

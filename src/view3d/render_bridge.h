@@ -14,8 +14,5 @@ void Handle3DMouseEvent(const SiSpwEvent* event);
 // Positions the 3D pane and its child bars.
 void LayoutRenderPane(HWND pane3D, int mode);
 
-// Fills the render pane with black: the colour sampler's preview is cleared.
-void ClearRenderPane();
-
 // Turns a wheel delta over the 3D view into movement of the camera.
 void HandleWheelIn3DView(int delta);
