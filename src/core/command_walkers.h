@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/command_ids.h"
+
 struct Layer;
 struct PlanObject;
 
@@ -87,3 +89,11 @@ void MoveObjectToAdjacentFloor(PlanObject* obj, int32_t command);
 // each of its points; terrain objects keep theirs), stops floating above the terrain and is
 // refreshed. Nothing when there is no floor in that direction.
 void AdjustElevationForFloorMove(PlanObject* obj, int32_t command);
+
+// Moves the selection so that a corner or the centre of its extent (5140 top left, 5141 top
+// right, 5142 bottom right, 5143 bottom left, 5447 centre; any other: top left) lands on the
+// nearest grid point, also while grid snapping is off. Nothing without a design with settings.
+void AlignSelection(int command);
+
+// The command that puts the selection's top-left corner on the grid.
+constexpr int kAlignTopLeftCommand = IDM_EDIT_ALIGN_TO_GRID_TOP_LEFT;

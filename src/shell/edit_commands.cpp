@@ -7,6 +7,7 @@
 
 #include "content/palette_bar.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/command_walkers.h"
 #include "core/design_settings.h"
 #include "core/document.h"
@@ -17,24 +18,27 @@
 #include "core/needs_panels.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_rooms.h"
-#include "core/needs_selection.h"
 #include "core/object_commands.h"
 #include "core/object_duplication.h"
+#include "core/object_transforms.h"
 #include "core/path_points.h"
+#include "core/selection.h"
+#include "core/shared_attributes.h"
 #include "io/clipboard.h"
 #include "io/undo_ring.h"
-#include "plan/selection.h"
 #include "shell/drawing_utils.h"
+#include "shell/shell_windows.h"
 #include "shell/tool_panes.h"
 #include "shell/undo_preferences.h"
 
 namespace {
 
-constexpr WORD kCut = 18, kCopy = 19, kPaste = 20, kPasteWhereCopied = 5435, kPasteAtCursor = 5450;
+constexpr WORD kCut = IDM_EDIT_CUT, kCopy = IDM_EDIT_COPY, kPaste = IDM_EDIT_PASTE, kPasteWhereCopied = IDM_EDIT_PASTE_WHERE_COPIED,
+               kPasteAtCursor = IDM_PASTE_AT_CURSOR;
 constexpr WORD kUndo = 5367, kRedo = 5368, kUndoPreferences = 5369;
 constexpr WORD kMirrorHorizontal = 5008, kMirrorVertical = 5138;
 constexpr WORD kAlignToGridCentre = 5447;
-constexpr WORD kTopViewCommand = 5149;
+constexpr WORD kTopViewCommand = IDM_TOP_VIEW;
 constexpr int16_t kPlanViewPlane = 2;
 
 void StoreStep(const char* caption) {
@@ -54,8 +58,8 @@ int32_t CountSelection(Layer* first) {
 // Delete and Nudge repeat their work on the elevation view's own layer while it shows.
 void RepeatInElevationView(int32_t command, DesignSettings* settings, bool objectCommandOnly) {
     Document* doc = g_App.currentDocument;
-    if (!settings || !settings->ElevationViewShown || !doc->elevEditLayer || !g_App.pane3DWindow ||
-        !IsWindowVisible(g_App.pane3DWindow)) {
+    if (!settings || !settings->ElevationViewShown || !doc->elevEditLayer || !g_Windows.pane3DWindow ||
+        !IsWindowVisible(g_Windows.pane3DWindow)) {
         return;
     }
     if (!objectCommandOnly) {

@@ -5,11 +5,13 @@
 #include <windows.h>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "io/undo_ring.h"
+#include "shell/shell_windows.h"
 
 namespace {
 
-constexpr UINT kUndo = 5367, kRedo = 5368;
+constexpr UINT kUndo = IDM_EDIT_UNDO, kRedo = IDM_EDIT_REDO;
 
 void SetItem(HMENU menu, UINT id, bool (*describe)(char*, size_t)) {
     char text[128];
@@ -20,7 +22,7 @@ void SetItem(HMENU menu, UINT id, bool (*describe)(char*, size_t)) {
 } // namespace
 
 void UpdateMainMenuState() {
-    if (HMENU menu = g_App.mainMenu) {
+    if (HMENU menu = g_Windows.mainMenu) {
         SetItem(menu, kUndo, GetUndoMenuItem);
         SetItem(menu, kRedo, GetRedoMenuItem);
     }

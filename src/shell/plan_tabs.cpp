@@ -5,7 +5,9 @@
 
 #include "core/app_state.h"
 #include "core/language.h"
+#include "core/needs_shell.h"
 #include "shell/drawing_utils.h"
+#include "shell/shell_windows.h"
 
 namespace {
 
@@ -62,16 +64,16 @@ int PlanToolPaneKind(int plan) {
 
 void SwitchPlanPanes(int16_t, int16_t newPlan) {
     for (int plan = 0; plan < kPlanCount; ++plan) {
-        if (HWND pane = g_App.toolWindows[kPlanPaneKinds[plan]]) {
+        if (HWND pane = g_Windows.toolWindows[kPlanPaneKinds[plan]]) {
             ShowWindow(pane, plan == newPlan ? SW_SHOWNA : SW_HIDE);
         }
     }
-    if (HWND pattern = g_App.toolWindows[kPatternPaneKind]) {
+    if (HWND pattern = g_Windows.toolWindows[kPatternPaneKind]) {
         ShowWindow(pattern, newPlan == kDetailPlan ? SW_SHOWNA : SW_HIDE);
     }
-    if (g_App.planTabMarkerWindow) {
-        SetWindowPos(g_App.planTabMarkerWindow, HWND_TOP, newPlan * kPlanTabWidth + 23, 2, 65, 21, SWP_NOACTIVATE);
-        InvalidateRect(g_App.planTabMarkerWindow, nullptr, TRUE);
+    if (g_Windows.planTabMarkerWindow) {
+        SetWindowPos(g_Windows.planTabMarkerWindow, HWND_TOP, newPlan * kPlanTabWidth + 23, 2, 65, 21, SWP_NOACTIVATE);
+        InvalidateRect(g_Windows.planTabMarkerWindow, nullptr, TRUE);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/needs_shell.h"
+
 constexpr int kPlanTabWidth = 97;
 constexpr int kPlanCount = 10;
 

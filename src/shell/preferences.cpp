@@ -11,6 +11,8 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
+#include "core/needs_shell.h"
+#include "shell/shell_windows.h"
 
 const char kBrowseEntry[] = "(browse...)";
 
@@ -465,7 +467,7 @@ void ClearSnapToolsFlag() {
 
 void BuildRecentDesignsMenu() {
     char path[MAX_PATH];
-    HMENU bar = g_App.mainMenu;
+    HMENU bar = g_Windows.mainMenu;
     if (!bar || !GetPreferencesPath(path, sizeof path)) {
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "core/app_state.h"
 #include "core/memory.h"
+#include "shell/shell_windows.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void PaintToolButton(HWND button) {
     HDC dc = BeginPaint(button, &paint);
     RECT r;
     GetClientRect(button, &r);
-    bool current = button == g_App.currentToolButton;
+    bool current = button == g_Windows.currentToolButton;
     HBRUSH face = CreateSolidBrush(current ? g_App.toolSelectionColor : g_App.themeColor1);
     if (face) {
         FillRect(dc, &r, face);
@@ -98,11 +99,11 @@ void CreateToolPane(HWND pane, HINSTANCE instance, ToolPaneDescriptor* descripto
             continue;
         }
         if (slot == 0 && descriptor->paneKind == 1) {
-            g_App.currentToolButton = button;
+            g_Windows.currentToolButton = button;
             g_App.currentToolId = 200;
         }
         if (slot == 0 && descriptor->paneKind == 4) {
-            g_App.currentSnapButton = button;
+            g_Windows.currentSnapButton = button;
             g_App.snapMode = 500;
         }
         // Only the tool buttons keep a record here; the snap and pattern buttons keep their own.
@@ -123,7 +124,7 @@ void CreateToolPane(HWND pane, HINSTANCE instance, ToolPaneDescriptor* descripto
 }
 
 void ClearToolHover() {
-    g_App.hoveredToolButton = nullptr;
+    g_Windows.hoveredToolButton = nullptr;
 }
 
 void SwitchToolCategory(uint16_t, uint16_t next) {
@@ -152,11 +153,11 @@ LRESULT CALLBACK ToolPaneWndProc(HWND window, UINT message, WPARAM wParam, LPARA
             FreeRecord(record);
             SetWindowLongPtrA(window, 0, 0);
         }
-        if (window == g_App.currentToolButton) {
-            g_App.currentToolButton = nullptr;
+        if (window == g_Windows.currentToolButton) {
+            g_Windows.currentToolButton = nullptr;
         }
-        if (window == g_App.currentSnapButton) {
-            g_App.currentSnapButton = nullptr;
+        if (window == g_Windows.currentSnapButton) {
+            g_Windows.currentSnapButton = nullptr;
         }
         break;
     }

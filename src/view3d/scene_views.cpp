@@ -4,6 +4,7 @@
 
 #include "core/app_state.h"
 #include "core/document.h"
+#include "core/needs_scene.h"
 
 void Rebuild3DScene() {
     g_App.sceneStale = 1;

@@ -4,11 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "content/palette_files.h"
-#include "content/palettes.h"
 #include "core/memory.h"
-#include "core/needs_materials.h"
+#include "core/palettes.h"
 #include "io/byte_stream.h"
+#include "io/palette_files.h"
 #include "support/message_box_script.h"
 #include "support/test_design.h"
 #include "support/test_files.h"

@@ -10,16 +10,17 @@
 #include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/memory.h"
-#include "core/needs_selection.h"
 #include "core/object_bounds.h"
 #include "core/object_commands.h"
 #include "core/object_duplication.h"
 #include "core/object_mirroring.h"
+#include "core/object_transforms.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
 #include "core/roof_opening_record.h"
+#include "core/selection.h"
 #include "member_fixture.h"
 
 namespace {
