@@ -266,6 +266,13 @@ int32_t ReadSections(PaletteReader* r, Palette* palette) {
 bool ReadEntryRecord(PaletteReader* r, PaletteEntry* record) {
     GetInt32(r);
     record->kind = GetInt16(r);
+    // An entry is empty, a colour, a library texture or a custom texture; any other kind is damage,
+    // never carried into the palette (and from there into the next save).
+    if (!ReadFailed(*r) && record->kind != kPaletteEntryEmpty && record->kind != kPaletteEntryColour &&
+        record->kind != kPaletteEntryTexture && record->kind != kPaletteEntryCustomTexture) {
+        MarkDamaged(r);
+        return false;
+    }
     record->red = GetInt16(r);
     record->green = GetInt16(r);
     record->blue = GetInt16(r);
