@@ -40,3 +40,17 @@ bool HandleCompanionCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
 bool HandleHelpCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
     return true;
 }
+
+bool IsStandInFamily(CommandFamily family) {
+    switch (family) {
+    case kImportExportFamily:
+    case kViewFamily:
+    case kView3DFamily:
+    case kPhotoRenderFamily:
+    case kCompanionFamily:
+    case kHelpFamily:
+        return true;
+    default:
+        return false;
+    }
+}
