@@ -16,9 +16,11 @@
 #
 # A module calls the modules below it directly and never one above it: a program links the
 # modules top-down in one pass (no group that resolves both ways), so an upward call does not
-# link. Where a lower module needs an effect that only a higher one can bring about (redraw the
-# plan, refresh the 3D scene, rebuild rooms, regenerate a wall, show a marker or a pane), it calls
-# a function declared in core/needs_<topic>.h. Each of those headers has one owner module, named
+# link; the module_order test (tools/check_module_order.py) reads the built libraries and the
+# needs objects for calls that run upward all the same. Where a lower module needs an effect that
+# only a higher one can bring about (redraw the plan, refresh the 3D scene, rebuild rooms,
+# regenerate a wall, show a marker or a pane), it calls a function declared in
+# core/needs_<topic>.h. Each of those headers has one owner module, named
 # in its first line, which implements every function it declares; any module below the owner may
 # call them.
 #

@@ -6,6 +6,7 @@
 
 #include "core/app_state.h"
 #include "core/cabinet_record.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/extents.h"
@@ -72,7 +73,8 @@ bool HasSelectedOpening(const PlanObject* roof) {
 }
 
 bool PassesSelectionTest(PlanObject* obj, int32_t command) {
-    if (command == kMoveCommand || command == kRotateCommand || (command >= 5034 && command <= 5039)) {
+    if (command == kMoveCommand || command == kRotateCommand ||
+        (command >= IDM_EDIT_FLIP_HORIZONTAL && command <= IDM_EDIT_NUDGE_RIGHT)) {
         return IsObjectSelected(obj) || (IsRoofKind(obj->Kind) && HasSelectedOpening(obj));
     }
     if (command == kSetElevationUpdate || command == kRaiseElevationUpdate || command == kUpdateElevationRange) {
@@ -697,17 +699,17 @@ void AlignSelection(int command) {
     const float minX = extent[1], minY = extent[2], maxX = extent[4], maxY = extent[5];
     float x = minX, y = minY;
     switch (command) {
-    case 5141:
+    case IDM_EDIT_ALIGN_TO_GRID_TOP_RIGHT:
         x = maxX;
         break;
-    case 5142:
+    case IDM_EDIT_ALIGN_TO_GRID_BOTTOM_RIGHT:
         x = maxX;
         y = maxY;
         break;
-    case 5143:
+    case IDM_EDIT_ALIGN_TO_GRID_BOTTOM_LEFT:
         y = maxY;
         break;
-    case 5447:
+    case IDM_EDIT_ALIGN_TO_GRID_CENTER:
         x = minX + (maxX - minX) / 2.0f;
         y = minY + (maxY - minY) / 2.0f;
         break;

@@ -9,6 +9,7 @@
 
 #include "core/app_state.h"
 #include "core/cabinet_record.h"
+#include "core/command_ids.h"
 #include "core/command_walkers.h"
 #include "core/curve_controls.h"
 #include "core/design_settings.h"
@@ -56,7 +57,7 @@ struct Outcome {
 };
 
 bool IsNudgeCommand(int32_t command) {
-    return command >= 5036 && command <= 5039;
+    return command >= IDM_EDIT_NUDGE_UP && command <= IDM_EDIT_NUDGE_RIGHT;
 }
 
 bool IsAlignCommand(int32_t command) {
@@ -65,7 +66,8 @@ bool IsAlignCommand(int32_t command) {
 
 // Commands whose change of a selected terrain object marks the terrain for regeneration.
 bool MarksSelectedTerrain(int32_t command) {
-    return command == kCutCommand || command == kRoundToGridCommand || (command >= 5034 && command <= 5039) ||
+    return command == kCutCommand || command == kRoundToGridCommand ||
+           (command >= IDM_EDIT_FLIP_HORIZONTAL && command <= IDM_EDIT_NUDGE_RIGHT) ||
            command == kClearCommand || command == kSmoothSelectedPointsCommand ||
            command == kUnsmoothSelectedPointsCommand || IsAlignCommand(command) || command == kMoveCommand ||
            command == kScaleCommand || command == kRotateCommand;
@@ -73,7 +75,8 @@ bool MarksSelectedTerrain(int32_t command) {
 
 // A roof's skylights and dormers follow the roof's own transform, not the member walk.
 bool RoofMovesItsMembers(int32_t command) {
-    return command == kMoveCommand || command == kRotateCommand || (command >= 5034 && command <= 5039) ||
+    return command == kMoveCommand || command == kRotateCommand ||
+           (command >= IDM_EDIT_FLIP_HORIZONTAL && command <= IDM_EDIT_NUDGE_RIGHT) ||
            (command >= kMoveEntirePlanCommand && command <= kFlipEntirePlanVerticalCommand);
 }
 
@@ -256,14 +259,14 @@ Outcome Nudge(PlanObject* obj, int32_t command, void* data) {
         return {};
     }
     const DesignSettings* settings = static_cast<const DesignSettings*>(data);
-    const bool sideways = command == 5038 || command == 5039;
+    const bool sideways = command == IDM_EDIT_NUDGE_LEFT || command == IDM_EDIT_NUDGE_RIGHT;
     float distance = kNudgeWithoutGrid;
     if (settings->SnapToGrid) {
         distance = sideways ? settings->SnapGridX : settings->SnapGridZ;
     }
     distance = PlanUnitsToDisplay(distance, settings, false);
     static const int16_t kDirections[4] = {kNudgeUp, kNudgeDown, kNudgeLeft, kNudgeRight};
-    const int16_t direction = kDirections[command - 5036];
+    const int16_t direction = kDirections[command - IDM_EDIT_NUDGE_UP];
     auto nudge = [distance, direction](PlanObject* target) {
         NudgeObjectPoints(target, distance, direction);
         UpdateObjectBoundsAll(target);

@@ -3,6 +3,7 @@
 #include "core/object_transforms.h"
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/groups.h"
 #include "core/meshes.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr int32_t kFlipEntirePlanHorizontal = 5363;
+constexpr int32_t kFlipEntirePlanHorizontal = IDM_EDIT_FLIP_ENTIRE_PLAN_HORIZONTAL;
 
 // The plane of the current design, or false when there is none: the caller then changes no point.
 bool CurrentPlaneAxes(int* first, int* second) {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr WORD kNewCommand = IDM_FILE_NEW;
 constexpr WORD kFirstTutorial = 6100, kLastTutorial = 6300;
-constexpr WORD kFirstSavedView = 5486, kLastSavedView = 5516;
+constexpr WORD kFirstSavedView = IDM_FIRST_SAVED_VIEW, kLastSavedView = IDM_LAST_SAVED_VIEW;
 
 bool DesignIsOpen() {
     return g_App.currentDocument && g_Windows.planViewWindow && g_App.sharedDataFolder;
@@ -31,7 +31,7 @@ bool AllowedWithoutDesign(WORD id) {
     case 1: case 2: case 3: case 5221: case 5222: case 5223: case 5307: case 5448: case 5452: case 9000:
         return true;
     default:
-        return id >= 48000 && id <= 48009;
+        return id >= IDM_FILE_OPEN_RECENT_BROWSE && id <= IDM_FILE_OPEN_RECENT_BROWSE + 9;
     }
 }
 

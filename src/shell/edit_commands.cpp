@@ -35,9 +35,9 @@ namespace {
 
 constexpr WORD kCut = IDM_EDIT_CUT, kCopy = IDM_EDIT_COPY, kPaste = IDM_EDIT_PASTE, kPasteWhereCopied = IDM_EDIT_PASTE_WHERE_COPIED,
                kPasteAtCursor = IDM_PASTE_AT_CURSOR;
-constexpr WORD kUndo = 5367, kRedo = 5368, kUndoPreferences = 5369;
-constexpr WORD kMirrorHorizontal = 5008, kMirrorVertical = 5138;
-constexpr WORD kAlignToGridCentre = 5447;
+constexpr WORD kUndo = IDM_EDIT_UNDO, kRedo = IDM_EDIT_REDO, kUndoPreferences = IDM_EDIT_UNDO_PREFERENCES;
+constexpr WORD kMirrorHorizontal = IDM_EDIT_MIRROR_HORIZONTAL, kMirrorVertical = IDM_EDIT_MIRROR_VERTICAL;
+constexpr WORD kAlignToGridCentre = IDM_EDIT_ALIGN_TO_GRID_CENTER;
 constexpr WORD kTopViewCommand = IDM_TOP_VIEW;
 constexpr int16_t kPlanViewPlane = 2;
 
@@ -293,7 +293,7 @@ bool HandleEditCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot& snaps
         g_App.pasteAtCursor = 0;
     } else if (id == kCutCommand || id == kClearCommand) {
         Delete(id, snapshot);
-    } else if (InRange(id, 5036, 5039)) {
+    } else if (InRange(id, IDM_EDIT_NUDGE_UP, IDM_EDIT_NUDGE_RIGHT)) {
         ApplyObjectCommandToAllFloors(snapshot.firstLayer, 1, id, snapshot.settings);
         RepeatInElevationView(id, snapshot.settings, true);
         RedrawDesignViews();
@@ -302,7 +302,8 @@ bool HandleEditCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot& snaps
         Flip(id, snapshot);
     } else if (id == kMirrorHorizontal || id == kMirrorVertical) {
         Mirror(id, frame, snapshot);
-    } else if (InRange(id, 5140, 5143) || id == kAlignToGridCentre) {
+    } else if (InRange(id, IDM_EDIT_ALIGN_TO_GRID_TOP_LEFT, IDM_EDIT_ALIGN_TO_GRID_BOTTOM_LEFT) ||
+               id == kAlignToGridCentre) {
         AlignSelection(id);
         StoreStep("Align To Grid");
         RedrawDesignViews();

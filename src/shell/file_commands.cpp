@@ -11,6 +11,7 @@
 #include "content/library_panes.h"
 #include "content/palette_bar.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
@@ -43,8 +44,10 @@ namespace {
 
 constexpr WORD kExit = 1, kNew = 2, kOpen = 3, kClose = 4, kSave = 5, kSaveAs = 6, kOpenNamed = 10;
 constexpr WORD kSecondInstanceOpen = 5448, kOpenExchange = 5452, kCloseAll = 9000;
-constexpr WORD kFirstRecent = 48000, kLastRecent = 48009, kClearRecent = 48010;
-constexpr WORD kPlanLayout2D = 5257, kPlanViewLayout = 5472;
+// The recent designs take the ten ids from the menu's first recent item on.
+constexpr WORD kFirstRecent = IDM_FILE_OPEN_RECENT_BROWSE, kLastRecent = IDM_FILE_OPEN_RECENT_BROWSE + 9;
+constexpr WORD kClearRecent = IDM_FILE_OPEN_RECENT_CLEAR_RECENT_LIST;
+constexpr WORD kPlanLayout2D = IDM_WINDOW_2D_PLAN_VIEW, kPlanViewLayout = IDM_PLAN_VIEW_LAYOUT;
 constexpr int kCascadeSteps = 5;
 constexpr int kPathSpare = 10;
 constexpr uint32_t kNewDesignClearedViewFlags = (1u << 7) | (1u << 8) | (1u << 9);

@@ -10,6 +10,7 @@
 
 #include "content/palette_bar.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/document.h"
 #include "core/language.h"
 #include "core/measurement_defaults.h"
@@ -130,7 +131,7 @@ void SetNudgePictures(HMENU menu) {
     if (!edit) {
         return;
     }
-    static const UINT kNudges[4] = {5036, 5037, 5038, 5039};
+    static const UINT kNudges[4] = {IDM_EDIT_NUDGE_UP, IDM_EDIT_NUDGE_DOWN, IDM_EDIT_NUDGE_LEFT, IDM_EDIT_NUDGE_RIGHT};
     for (int i = 0; i < 4; ++i) {
         auto picture = static_cast<HBITMAP>(
             LoadImageA(Resources(), MAKEINTRESOURCEA(107 + i), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
@@ -148,7 +149,7 @@ void LoadMenuAndAccelerators() {
     }
     char about[160];
     wsprintfA(about, "%s%s...", GetLocalizedString("&About "), g_App.menuCaption);
-    ModifyMenuA(g_Windows.mainMenu, 5113, MF_BYCOMMAND | MF_STRING, 5113, about);
+    ModifyMenuA(g_Windows.mainMenu, IDM_HELP_ABOUT, MF_BYCOMMAND | MF_STRING, IDM_HELP_ABOUT, about);
     BuildRecentDesignsMenu();
     SetNudgePictures(g_Windows.mainMenu);
 }
