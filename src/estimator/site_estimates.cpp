@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "content/plant_info.h"
+#include "core/plant_info.h"
 #include "core/curves.h"
 #include "core/design_settings.h"
 #include "core/language.h"

@@ -5,11 +5,11 @@
 #include <initializer_list>
 
 #include "building/framing_builders.h"
-#include "building/framing_defaults.h"
 #include "building/room_sets.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/framing_defaults.h"
 #include "core/language.h"
 #include "core/layers.h"
 #include "core/measurement.h"

@@ -2,10 +2,9 @@
 // foundation and deck piers.
 #include <gtest/gtest.h>
 
-#include "building/framing_defaults.h"
 #include "building/room_sets.h"
 #include "core/design_settings.h"
-#include "core/layers.h"
+#include "core/framing_defaults.h"
 #include "core/layers.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "building/framing_defaults.h"
-#include "core/cabinet_record.h"
 #include "building/room_sets.h"
+#include "core/cabinet_record.h"
 #include "core/design_settings.h"
+#include "core/framing_defaults.h"
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/message_box.h"

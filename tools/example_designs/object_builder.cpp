@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "building/room_sets.h"
-#include "content/plant_info.h"
+#include "core/plant_info.h"
 #include "core/cabinet_record.h"
 #include "core/layers.h"
 #include "core/memory.h"
