@@ -31,7 +31,8 @@ TEST_F(PoolEstimatesTest, APoolIsItsWaterInGallonsOrLitresAndItsSurface) {
     const Case cases[] = {
         // 25 sq ft a foot deep at 7.49 gallons a cubic foot: 187.25 gallons.
         {kUnitSystemImperial, "187 Gallon Swimming Pool - (Surface Area: 25 sq.ft.)"},
-        {3, "187 Gallon Swimming Pool - (Surface Area: 25 sq.ft.)"},
+        // Any design that is not metric counts gallons, whatever other value its unit system holds.
+        {0, "187 Gallon Swimming Pool - (Surface Area: 25 sq.ft.)"},
         // 708.93 litres; the surface 2.32 sq m.
         {kUnitSystemMetric, "709 Liter Swimming Pool - (Surface Area: 2 sq.m.)"},
     };
