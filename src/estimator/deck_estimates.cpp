@@ -34,8 +34,6 @@ constexpr int32_t kToolDeckRailing = 7602;
 // Deck steps are built with treads 10 inches deep and risers of at most 7 inches.
 constexpr float kDeckTreadDepth = 10.0f;
 constexpr float kLargestDeckRiser = 7.0f;
-// Exchange files from this version on give decks post and rail materials of their own.
-constexpr int32_t kOwnRailingMaterialsVersion = 12000;
 
 // Deck steps of one estimate run are numbered across all decks in the order met.
 long g_DeckStepCount = 0;
@@ -139,10 +137,6 @@ void MergeDeckLine(int16_t groupCode, const char* text, float quantity, int32_t 
     }
 }
 
-bool OwnRailingMaterials() {
-    return ExchangeFileVersion >= kOwnRailingMaterialsVersion;
-}
-
 void EstimateDeckEdge(const DeckEdge& edge) {
     const bool metric = IsMetricDesign(edge.settings);
     float length = DisplayUnitsToPlan(SegmentLength(edge.deck, edge.p, edge.q), edge.settings, false);
@@ -168,7 +162,8 @@ void EstimateDeckEdge(const DeckEdge& edge) {
                       kToolDeckRailing);
         EstimateText rail;
         rail.Add(tall).AddLocalized(" Tall, Deck Railing (");
-        AddMaterialName(&rail, OwnRailingMaterials() ? DeckRailSurface(edge.deck) : DeckBalusterSurface(edge.deck));
+        AddMaterialName(&rail, RailingsHaveOwnMaterials() ? DeckRailSurface(edge.deck)
+                                                          : DeckBalusterSurface(edge.deck));
         rail.Add(")");
         // Whole feet, and in a metric design those feet in metres.
         const float feet = RoundQuantity(length / 12.0f);
@@ -179,7 +174,8 @@ void EstimateDeckEdge(const DeckEdge& edge) {
         EstimateText post;
         post.Add(LengthText(railingHeight + edge.height));
         post.AddLocalized(metric ? " Tall Post Count (" : " Tall 4X4 Post Count (");
-        AddMaterialName(&post, OwnRailingMaterials() ? DeckPostSurface(edge.deck) : DeckBalusterSurface(edge.deck));
+        AddMaterialName(&post, RailingsHaveOwnMaterials() ? DeckPostSurface(edge.deck)
+                                                          : DeckBalusterSurface(edge.deck));
         post.Add(")");
         MergeDeckLine(ScheduleCode::DeckBalusters, post.Get(), 1.0f, kToolDeckRailing);
     }

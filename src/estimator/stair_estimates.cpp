@@ -26,9 +26,6 @@ namespace {
 // A staircase drawn on the deck plan alone, or on the landscape plan alone, is a deck staircase.
 constexpr int32_t kDeckPlanOnly = 64;
 constexpr int32_t kLandscapePlanOnly = 128;
-// Exchange files from this version on give staircases and railings materials of their own for
-// balusters and rails.
-constexpr int32_t kOwnRailingMaterialsVersion = 12000;
 // The railing of a staircase runs this far (display units) inside its edge.
 constexpr float kRailingInset = 5.0f;
 constexpr float kQuarterTurn = 1.5707964f;
@@ -63,10 +60,6 @@ StaircaseKind KindOf(const PlanObject* stairs) {
     }
     return house ? StaircaseKind{ScheduleCode::Stairs, 7056, "Curved Staircase ", &g_Counters.curvedHouse}
                  : StaircaseKind{ScheduleCode::DeckStairs, 7605, "Deck Curved Staircase ", &g_Counters.curvedDeck};
-}
-
-bool OwnRailingMaterials() {
-    return ExchangeFileVersion >= kOwnRailingMaterialsVersion;
 }
 
 // Every line of a staircase starts with its kind and number.
@@ -227,7 +220,7 @@ void EstimateStaircaseRailing(StaircaseWalkState* walk, const float* previous, c
     EstimateText rail;
     StartLine(&rail, *walk);
     rail.AddLocalized(metric ? " Railing (length in m.) (" : " Railing (length in Ft.) (");
-    AddSlotName(&rail, OwnRailingMaterials() ? MaterialSlotD(walk->stairs) : MaterialSlotA(walk->stairs));
+    AddSlotName(&rail, RailingsHaveOwnMaterials() ? MaterialSlotD(walk->stairs) : MaterialSlotA(walk->stairs));
     MergeStaircaseLine(*walk, rail.Get(), LimitQuantity(length), "Staircase Railing");
     if (!walk->stairs->FirstPoint) {
         return;
@@ -235,7 +228,7 @@ void EstimateStaircaseRailing(StaircaseWalkState* walk, const float* previous, c
     EstimateText baluster;
     StartLine(&baluster, *walk);
     baluster.AddLocalized(" Baluster Count").AddLocalized(" (");
-    AddSlotName(&baluster, OwnRailingMaterials() ? MaterialSlotC(walk->stairs) : MaterialSlotA(walk->stairs));
+    AddSlotName(&baluster, RailingsHaveOwnMaterials() ? MaterialSlotC(walk->stairs) : MaterialSlotA(walk->stairs));
     for (int i = 0; i < 2; i++) {
         MergeStaircaseLine(*walk, baluster.Get(), 1.0f, "Staircase Baluster Count");
     }
@@ -316,7 +309,7 @@ void EstimateRailings(PlanObject* railing, const DesignSettings* settings) {
     EstimateText length;
     length.Add(height).AddLocalized(straight ? " Tall Straight Railing " : " Tall Curved Railing ");
     length.AddLocalized(IsMetricDesign(settings) ? "m.(\xB1)" : "ft.(\xB1)").Add(" (");
-    AddSlotName(&length, OwnRailingMaterials() ? MaterialSlotD(railing) : MaterialSlotA(railing));
+    AddSlotName(&length, RailingsHaveOwnMaterials() ? MaterialSlotD(railing) : MaterialSlotA(railing));
     const float quantity = CeilQuantity(InchesToLineLength(inches, settings));
     if (EstimateItem* item = MergeEstimateItem(ScheduleCode::Railings, length.Get(), quantity)) {
         item->toolCode = straight ? kToolStraightRailing : kToolCurvedRailing;
@@ -324,7 +317,7 @@ void EstimateRailings(PlanObject* railing, const DesignSettings* settings) {
 
     EstimateText baluster;
     baluster.Add(height).AddLocalized(" Tall Baluster Count (");
-    AddSlotName(&baluster, OwnRailingMaterials() ? MaterialSlotB(railing) : MaterialSlotA(railing));
+    AddSlotName(&baluster, RailingsHaveOwnMaterials() ? MaterialSlotB(railing) : MaterialSlotA(railing));
     if (EstimateItem* item = MergeEstimateItem(ScheduleCode::Railings, baluster.Get(), balusters)) {
         item->toolCode = kToolRailingParts;
     }
