@@ -266,12 +266,29 @@ protected:
 TEST_F(TopographyFileTest, OldTopographyFilesBecomeTheGridAndTheFirstFloorsLines) {
     MessageBoxScript boxes;
     boxes.AnswerAllWith(IDOK);
-    for (int32_t version : {8000, 9000}) {
-        SCOPED_TRACE(version);
+    // The files were made by another program and are often read-only: they convert all the same.
+    const struct {
+        int32_t version;
+        bool readOnly;
+    } kCases[] = {{8000, false}, {9000, false}, {9000, true}};
+    for (const auto& c : kCases) {
+        const int32_t version = c.version;
+        SCOPED_TRACE(std::to_string(version) + (c.readOnly ? " read-only" : ""));
         EmptyLayer(first_);
-        std::string path = WriteDesignFile("Lot.QTO", TopographyFile(version));
+        std::string path = WriteDesignFile(c.readOnly ? "Fixed.QTO" : "Lot.QTO", TopographyFile(version));
+        SetFileAttributesA(path.c_str(), c.readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
+        // The attribute does not stop a privileged user from writing; a reader that shares the
+        // file for reading only stops everyone.
+        HANDLE reader = c.readOnly ? CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                                 0, nullptr)
+                                   : INVALID_HANDLE_VALUE;
         lstrcpynA(doc_.settings->TopographyPath, path.c_str(), sizeof doc_.settings->TopographyPath);
-        ASSERT_TRUE(LoadTopographyFile(doc_.settings->TopographyPath));
+        const bool loaded = LoadTopographyFile(doc_.settings->TopographyPath);
+        if (reader != INVALID_HANDLE_VALUE) {
+            CloseHandle(reader);
+        }
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        ASSERT_TRUE(loaded);
         EXPECT_STREQ("", doc_.settings->TopographyPath);
         EXPECT_EQ(0, g_App.topographyFileMissing);
         ASSERT_NE(nullptr, doc_.terrainGrid);
