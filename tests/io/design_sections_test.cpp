@@ -335,11 +335,26 @@ TEST_F(TopographyFileTest, OlderDesignsConvertTheTopographyFileTheyName) {
     lstrcpynA(doc_.settings->TopographyPath, PathOf("Gone.QTO").c_str(), sizeof doc_.settings->TopographyPath);
     std::string missing = WriteDesignFile("Missing.QRO", DesignBytes(11200));
 
-    ASSERT_TRUE(LoadDesignFile(design.c_str()));
+    // The topography file is read-only and held open for reading by another program.
+    SetFileAttributesA(lot.c_str(), FILE_ATTRIBUTE_READONLY);
+    HANDLE reader = CreateFileA(lot.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    const bool loaded = LoadDesignFile(design.c_str());
+    CloseHandle(reader);
+    SetFileAttributesA(lot.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_TRUE(loaded);
+    // Saved, the design holds the grid and the lines itself and names no topography file.
+    const std::string saved = PathOf("Converted.QRO");
+    ASSERT_TRUE(SaveDesignFile(saved.c_str()));
+    ASSERT_TRUE(LoadDesignFile(saved.c_str()));
     Layer* first = FindLayerByName(kFirstFloorName);
     EXPECT_EQ(3, ObjectCount(first)) << "the design's line and the file's two topography lines";
+    for (PlanObject* obj = first->FirstObject->Next; obj; obj = obj->Next) {
+        EXPECT_EQ(ObjectKind::Topography, obj->Kind);
+        EXPECT_EQ(128, obj->PlanBits);
+    }
     EXPECT_STREQ("", doc_.settings->TopographyPath);
     ASSERT_NE(nullptr, doc_.terrainGrid);
+    EXPECT_EQ(15.0f, doc_.terrainGrid[3]);
 
     ASSERT_TRUE(LoadDesignFile(missing.c_str()));
     EXPECT_EQ(1, g_App.topographyFileMissing);
