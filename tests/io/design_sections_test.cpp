@@ -27,6 +27,7 @@
 #include "io/saved_view_records.h"
 #include "io/terrain_grid.h"
 #include "support/message_box_script.h"
+#include "support/older_design_files.h"
 
 namespace {
 
@@ -231,33 +232,7 @@ protected:
         line->LineWidth = 48.0f;
         AddFilledObject(scratch, ObjectKind::Polygon, 3);
         AddFilledObject(scratch, ObjectKind::Topography, 2)->Subkind = 350;
-        BeginCapture();
-        g_Stream.WriteVersion = 10800;
-        StreamWriteInt32(version);
-        StreamWriteFloat(120.0f);
-        StreamWriteFloat(0.0f);
-        StreamWriteFloat(0.0f);
-        StreamWriteInt16(0);
-        for (int i = 0; i < 4; i++) {
-            StreamWriteFloat(100.0f * i);
-        }
-        StreamWriteInt32(1);
-        StreamWriteInt32(1);
-        for (int i = 0; i < 4; i++) {
-            StreamWriteFloat(5.0f * i);
-        }
-        if (version == 8000) {
-            StreamWriteInt32(3478);
-            StreamWrite(doc_.settings, 3478);
-        } else {
-            WriteInt32(10800);   // the body version, little-endian
-        }
-        WriteFloorRecord(scratch);
-        for (PlanObject* obj = scratch->FirstObject; obj; obj = obj->Next) {
-            WriteObjectTree(obj);
-        }
-        StreamWriteInt16(400);
-        std::string bytes = TakeWritten();
+        std::string bytes = TopographyFileBytes(version, scratch);
         FreeLayer(scratch);
         return bytes;
     }
