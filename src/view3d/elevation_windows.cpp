@@ -3,6 +3,7 @@
 #include "view3d/elevation_windows.h"
 
 #include "core/app_state.h"
+#include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/needs_elevation.h"
@@ -46,6 +47,17 @@ int ElevationSliderPosition() {
 void RedrawElevationIfActive() {}
 
 void ApplyWorkingElevation() {}
+
+void DrawElevationInRenderWindow() {}
+
+void LeaveElevationMode() {
+    Document* doc = g_App.currentDocument;
+    if (doc && doc->settings) {
+        doc->settings->ElevationViewShown = 0;
+    }
+}
+
+void ElevationWindowMouse(HWND, UINT, WPARAM, LPARAM) {}
 
 void ReadObjectFlagsRecord() {
     const uint32_t serial = (uint32_t)ReadInt32();
