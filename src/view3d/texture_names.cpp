@@ -11,6 +11,7 @@
 #include "core/document.h"
 #include "core/memory.h"
 #include "core/needs_scene.h"
+#include "view3d/texture_loading.h"
 
 int32_t nextCustomTextureId = kFirstCustomTextureId;
 std::vector<uint32_t> loadedTextureIds;
@@ -127,4 +128,5 @@ void ReleaseTextures() {
         glDeleteTextures((GLsizei)names.size(), names.data());
     }
     loadedTextureIds.clear();
+    ForgetFailedTextures();
 }
