@@ -27,6 +27,7 @@
 #include "plan/wall_scene.h"
 #include "view3d/object_surfaces.h"
 #include "view3d/render_pane.h"
+#include "view3d/frame_state.h"
 #include "view3d/row_patches.h"
 #include "view3d/scene_records.h"
 #include "view3d/scene_state.h"
@@ -445,6 +446,7 @@ void Rebuild3DScene() {
         return;
     }
     BusyCursor busy;
+    ResetSeamColourMemory();
     FreeScene3D();
     DesignSettings* settings = doc ? doc->settings : nullptr;
     if (settings && settings->TopographyChanged) {
