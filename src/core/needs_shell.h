@@ -11,6 +11,12 @@ void EndStatusProgress();
 // Shows a progress text in the status bar, at most every 100 ms, followed by 0 to 5 dots that
 // cycle while a long operation runs.
 void ShowStatusProgress(const char* text);
+// Empties the status bar.
+void ClearStatusBar();
+// Writes a text (already localised) into the status bar.
+void SetStatusText(const char* text);
+// Counts one step of a running final-quality render for its progress text; nothing otherwise.
+void UpdateFinalRenderProgress();
 
 // Reads the screen colours of the preferences into the current design's settings.
 void ReadScreenColorSettings();
