@@ -9,6 +9,7 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/needs_shell.h"
 #include "view3d/frame_state.h"
 #include "view3d/scene_records.h"
 #include "view3d/scene_state.h"
@@ -58,8 +59,8 @@ FrameBenchFigures RunFrameBenchmarks(int objectCount) {
                                 nullptr, nullptr);
     HWND view = CreateWindowExA(0, "RenderClass", "", WS_CHILD | WS_VISIBLE, 0, 0, kWidth, kHeight, pane,
                                 reinterpret_cast<HMENU>((INT_PTR)kView3DControlId), GetModuleHandleA(nullptr), nullptr);
-    g_App.view3DWindow = view;
-    g_App.planViewWindow = pane;
+    SetView3DWindow(view);
+    SetPlanViewWindow(pane);
     Rebuild3DScene();
     for (const SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
         figures.records++;
@@ -74,7 +75,7 @@ FrameBenchFigures RunFrameBenchmarks(int objectCount) {
     FreeScene3D();
     DestroyWindow(view);
     DestroyWindow(pane);
-    g_App.view3DWindow = g_App.planViewWindow = nullptr;
+    SetView3DWindow(SetPlanViewWindow(nullptr));
     FreeBenchDesign(&doc);
     return figures;
 }

@@ -7,6 +7,7 @@
 #include "bench_timing.h"
 #include "core/app_state.h"
 #include "core/document.h"
+#include "core/needs_shell.h"
 #include "core/plan_object.h"
 #include "view3d/scene_records.h"
 #include "view3d/scene_state.h"
@@ -25,7 +26,7 @@ SceneBenchFigures RunSceneBenchmarks(int objectCount) {
     PlanObject* edited = CreateBenchDesign(&doc, objectCount);
     HWND view = CreateWindowExA(0, "STATIC", "3D", WS_POPUP | WS_VISIBLE, 0, 0, 64, 64, nullptr, nullptr, nullptr,
                                 nullptr);
-    g_App.view3DWindow = view;
+    SetView3DWindow(view);
     figures.objects = objectCount;
     figures.rebuildMs = MedianMs(5, [] { Rebuild3DScene(); });
     for (const SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
@@ -37,7 +38,7 @@ SceneBenchFigures RunSceneBenchmarks(int objectCount) {
     });
     FreeScene3D();
     DestroyWindow(view);
-    g_App.view3DWindow = nullptr;
+    SetView3DWindow(nullptr);
     FreeBenchDesign(&doc);
     return figures;
 }

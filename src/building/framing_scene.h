@@ -1,24 +1,15 @@
-// The framing members the 3D view shows while the design is shown as framing, and the framing
-// look of ordinary surfaces in that view.
+// The framing members the 3D view shows while the design is shown as framing.
 #pragma once
 
 struct Layer;
-struct PathPoint;
 struct PlanObject;
-struct SceneRecord;
-
-// Gives the record the framing colours of its object's kind instead of its materials.
-void SetFramingAppearance(SceneRecord* record, PlanObject* owner, PathPoint* point, bool alternate);
 
 // Builds the framing members of a floor's walls while the framing view is on.
 void RegenerateWallFraming(Layer* layer);
 
-// Builds the framing members of one object.
-void BuildWallFraming(PlanObject* wall);
-void BuildFloorFraming(PlanObject* obj, bool optionA, bool optionB, float height, int flags);
+// Builds the framing members of a cut-out and of a beam (walls, floors, roofs and decks are in
+// framing_builders.h).
 void BuildCutoutFraming(PlanObject* cutout, float height, int flags);
-void BuildRoofFraming(PlanObject* roof);
-void BuildDeckFraming(PlanObject* deck, int flags);
 void BuildBeamFraming(PlanObject* beam);
 
 // Rebuilds the generated parts of a foundation pier and of a framing column.

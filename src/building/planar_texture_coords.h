@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/needs_scene.h"
+#include "core/scene_vertices.h"
 
 struct SceneRecord;
 

@@ -506,6 +506,18 @@ DesignSettings* CreateDesignSettings();
 // for a new plan gets the new-design values (zoom, grid visibility, dimensions, snap grid).
 void InitDesignSettings(DesignSettings* settings);
 
+// Writes the defaults of every field that follows from the block alone, over what it holds:
+// neither the unit preferences, the option bits, the attribute template and the elevation record
+// nor the program-wide colours that InitDesignSettings adds. Nothing for null.
+void FillSettingsDefaults(DesignSettings* settings, bool newDesign);
+
+// The attributes new shapes take from a settings block: every value marked the same, the block's
+// colours, line weight and style and dimension values, with the given pattern and text alignment.
+SharedAttributes SharedAttributesOfSettings(const DesignSettings* settings, int16_t pattern, int16_t textAlignment);
+
+// Fills the colour chooser's 72 custom colours with their defaults.
+void SetCustomColorDefaults(DesignSettings* settings);
+
 // Replaces the imperial defaults by the metric ones, sets the heights of the current design's
 // layers to 240 cm and the program-wide accessory and ceiling-builder defaults to metric sizes.
 // Nothing for a null block or when no design is current.
@@ -522,3 +534,10 @@ void TerminateSettingsTexts(DesignSettings* settings);
 // Resets the run-time fields of a block just read from a file and repairs values that must stay
 // in range (stud spacing, elevation zoom, the Detail plan bit), and re-registers custom textures.
 void ResetSettingsAfterRead(DesignSettings* settings);
+
+// Program-wide defaults of two tools, which the metric defaults change.
+// Default size of new wall accessories, in inches (2 at start, 5 cm after metric defaults).
+extern float AccessoryDefaultSize;
+
+// The five defaults of the ceiling and floor builder, in inches: 12, 96, 12, 3 and 18 at start.
+extern float CeilingBuilderDefaults[5];

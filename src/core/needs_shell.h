@@ -17,6 +17,19 @@ void ClearStatusBar();
 void SetStatusText(const char* text);
 // Counts one step of a running final-quality render for its progress text; nothing otherwise.
 void UpdateFinalRenderProgress();
+// Shows the help line of a menu item in the status bar; -1 gives the idle help line back.
+void ShowMenuHelp(int itemId);
+
+// The 3D view hands the keys and the pointer moves it receives to the frame, as the plan view does:
+// the frame's key commands, and the tool buttons' hover that ends when the pointer leaves them.
+void HandleKeyDown(WPARAM key, LPARAM flags);
+void HandleKeyUp(WPARAM key, LPARAM flags);
+void ClearToolHover();
+
+// Drops the key messages waiting in the queue (a long frame must not replay keys typed meanwhile).
+void FlushKeyMessages();
+// True while the left, right or middle button is down.
+bool GetMouseButtonState();
 
 // Reads the screen colours of the preferences into the current design's settings.
 void ReadScreenColorSettings();
@@ -35,3 +48,32 @@ void GetCursorPlanPointMain(POINT* point);
 // Widens a text object's four-corner box to at least its text's width and font height from its
 // first corner and recomputes its bounds.
 void ResizeRectObject(PlanObject* obj);
+
+// True when any web pane exists and is visible.
+bool AnyFloatingPaneVisible();
+
+// The frame's windows the model refers to (shell/shell_windows.h holds them all); null while a
+// window does not exist. SetPlanViewWindow makes another design's plan view the current one;
+// SetView3DWindow gives the 3D pane the view it made (or none).
+HWND FrameWindow();
+HWND PlanViewWindow();
+void SetPlanViewWindow(HWND planView);
+HWND View3DWindow();
+void SetView3DWindow(HWND view3D);
+// The 3D pane that holds the 3D view and its status bar.
+HWND Pane3DWindow();
+HWND MdiClientWindow();
+HWND PaletteBarWindow();
+HWND ElevationPaneWindow();
+HWND LibraryBarWindow();
+
+// True while the 3D pane exists and shows.
+bool Pane3DShown();
+
+// Carries out a menu command of the frame (core/command_ids.h) as if the user had chosen it,
+// and returns when it is done; nothing without a frame.
+void RunFrameCommand(int command);
+
+// Makes the current plan view take up its design again (as on activation): the panes, menus and
+// 3D view follow the design's state.
+void ReactivatePlanView();

@@ -9,11 +9,8 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
-#include "core/layers.h"
 #include "core/measurement.h"
-#include "core/needs_selection.h"
 #include "core/number_text.h"
-#include "core/plan_object.h"
 #include "core/plan_zoom.h"
 
 namespace {
@@ -189,24 +186,26 @@ void FormatLengthByPrecision(float length, char* buffer, const DesignSettings* s
     }
 }
 
-void RescaleDesign(float oldRatio, float newRatio) {
-    Document* document = g_App.currentDocument;
-    if (!document || !document->settings || newRatio == 0.0f) {
-        return;
+bool RoundToGrid(const DesignSettings* settings, float* x, float* height, float* y) {
+    return settings && settings->SnapToGrid && RoundToGridSpacing(settings, x, height, y);
+}
+
+bool RoundToGridSpacing(const DesignSettings* settings, float* x, float* height, float* y) {
+    (void)height;
+    if (!settings || !x || !y) {
+        return false;
     }
-    const DesignSettings* settings = document->settings;
-    float factor = oldRatio / newRatio;
-    TransformRecord record = {};
-    record.factors[0] = factor;
-    record.factors[1] = 1.0f;
-    record.factors[2] = factor;
-    record.centre[0] = settings->PlanOriginX;
-    record.centre[2] = settings->PlanOriginOffset;
-    SetSelectionOnFloors(document->firstLayer, kSelectObjects, 1);
-    for (Layer* layer = document->firstLayer; layer; layer = layer->Next) {
-        for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
-            ScaleObjectWithChildren(obj, &record);
-        }
+    const float spacingX = PlanUnitsToDisplay(settings->SnapGridX, settings, false);
+    const float spacingY = PlanUnitsToDisplay(settings->SnapGridZ, settings, false);
+    if (spacingX == 0.0f || spacingY == 0.0f) {
+        return false;
     }
-    SetSelectionOnFloors(document->firstLayer, kSelectObjects, 0);
+    // The nearer grid line; a value exactly half-way goes down.
+    auto round = [](float value, float spacing) {
+        const float lower = spacing * std::floor(value / spacing);
+        return value - lower > lower + spacing - value ? lower + spacing : lower;
+    };
+    *x = round(*x, spacingX);
+    *y = round(*y, spacingY);
+    return true;
 }

@@ -4,7 +4,7 @@
 
 #include "content/library_panes.h"
 #include "content/palette_bar.h"
-#include "content/palettes.h"
+#include "core/palettes.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
@@ -13,6 +13,7 @@
 #include "exchange/paper_models.h"
 #include "plan/floor_regeneration_walks.h"
 #include "shell/pane_layout.h"
+#include "shell/shell_windows.h"
 #include "view3d/elevation_windows.h"
 #include "view3d/frame_state.h"
 #include "view3d/render_bridge.h"
@@ -49,12 +50,12 @@ DesignSettings* CurrentSettings() {
 }
 
 bool View3DVisible() {
-    return g_App.view3DWindow && IsWindowVisible(g_App.view3DWindow);
+    return g_Windows.view3DWindow && IsWindowVisible(g_Windows.view3DWindow);
 }
 
 void RedrawView3DNow() {
-    if (g_App.view3DWindow) {
-        RedrawWindow(g_App.view3DWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    if (g_Windows.view3DWindow) {
+        RedrawWindow(g_Windows.view3DWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
 }
 
@@ -73,7 +74,7 @@ void LeaveOtherViews(DesignSettings* s, bool both) {
 
 void ShowPlanView(HWND frame) {
     DesignSettings* s = CurrentSettings();
-    if (!g_App.pane3DWindow || !g_App.view3DWindow || !frame) {
+    if (!g_Windows.pane3DWindow || !g_Windows.view3DWindow || !frame) {
         return;
     }
     if (s) {
@@ -81,7 +82,7 @@ void ShowPlanView(HWND frame) {
     }
     RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     g_App.splitLayout = 0;
-    ShowWindow(g_App.pane3DWindow, SW_HIDE);
+    ShowWindow(g_Windows.pane3DWindow, SW_HIDE);
     LayoutFramePanes(frame);
     if (g_App.plantBarShown) {
         LayoutPlantBar(1);
@@ -89,15 +90,15 @@ void ShowPlanView(HWND frame) {
     CollapseContentList();
     PositionFloatingPanel(1);
     const Document* doc = g_App.currentDocument;
-    if (g_App.taskBarWindow && !(doc && doc->viewModeFlag)) {
-        ShowWindow(g_App.taskBarWindow, SW_SHOWNA);
+    if (g_Windows.taskBarWindow && !(doc && doc->viewModeFlag)) {
+        ShowWindow(g_Windows.taskBarWindow, SW_SHOWNA);
     }
 }
 
 void ShowView3D(HWND frame, WORD id) {
     DesignSettings* s = CurrentSettings();
-    HWND pane = g_App.pane3DWindow;
-    if (!pane || !g_App.view3DWindow || !frame || !g_App.taskBarWindow) {
+    HWND pane = g_Windows.pane3DWindow;
+    if (!pane || !g_Windows.view3DWindow || !frame || !g_Windows.taskBarWindow) {
         return;
     }
     if (id == kSplitView) {
@@ -105,9 +106,9 @@ void ShowView3D(HWND frame, WORD id) {
     } else if (id == kView3D) {
         g_App.splitLayout = 0;
     }
-    ShowWindow(g_App.taskBarWindow, SW_HIDE);
-    if (g_App.paletteBarWindow) {
-        ShowWindow(g_App.paletteBarWindow, SW_HIDE);
+    ShowWindow(g_Windows.taskBarWindow, SW_HIDE);
+    if (g_Windows.paletteBarWindow) {
+        ShowWindow(g_Windows.paletteBarWindow, SW_HIDE);
     }
     if (s) {
         LeaveOtherViews(s, true);
@@ -130,7 +131,7 @@ void ShowView3D(HWND frame, WORD id) {
         RegenerateTopography(1, 0);
     }
     UpdateWindow(pane);
-    ShowWindow(g_App.taskBarWindow, SW_SHOWNA);
+    ShowWindow(g_Windows.taskBarWindow, SW_SHOWNA);
     if (id != kView3D) {
         RedrawView3DNow();
     }
@@ -165,15 +166,15 @@ void SetRenderStyle(HWND frame, WORD id) {
         g_App.view3DFrameStale = 1;
         RedrawView3DNow();
     }
-    if (g_App.pane3DWindow) {
-        SetWindowPos(g_App.pane3DWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (g_Windows.pane3DWindow) {
+        SetWindowPos(g_Windows.pane3DWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         if (id == kTextured) {
-            RedrawWindow(g_App.pane3DWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+            RedrawWindow(g_Windows.pane3DWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
         }
-        UpdateWindow(g_App.pane3DWindow);
+        UpdateWindow(g_Windows.pane3DWindow);
     }
-    if (g_App.taskBarWindow) {
-        SetWindowPos(g_App.taskBarWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (g_Windows.taskBarWindow) {
+        SetWindowPos(g_Windows.taskBarWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     SetViewCursorForTool();
     ApplyCameraToPathPoints(s->NavigationMode == 1);
@@ -181,7 +182,7 @@ void SetRenderStyle(HWND frame, WORD id) {
 
 void RenderFinalQuality() {
     DesignSettings* s = CurrentSettings();
-    if (!s || !g_App.view3DWindow) {
+    if (!s || !g_Windows.view3DWindow) {
         return;
     }
     const int32_t finalSwitch = g_Frame.finalRenderSwitch;
@@ -191,7 +192,7 @@ void RenderFinalQuality() {
     g_Frame.antialias = 1;
     DeleteSceneDisplayList();
     g_App.view3DFrameStale = 1;
-    RedrawWindow(g_App.view3DWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(g_Windows.view3DWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     g_Frame.antialias = 0;
     s->ImageExportFlag = finalQuality;
     g_Frame.finalRenderSwitch = finalSwitch;

@@ -10,6 +10,7 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/needs_shell.h"
 #include "core/extents.h"
 #include "core/needs_scene.h"
 #include "view3d/frame_state.h"
@@ -190,7 +191,7 @@ void DrawGroundForPass(const DesignSettings* settings) {
 void SetCameraForPass(double fieldOfView, double aspect, double jitterX, double jitterY, double) {
     const Document* doc = g_App.currentDocument;
     const DesignSettings* s = doc ? doc->settings : nullptr;
-    HWND view = g_App.view3DWindow;
+    HWND view = View3DWindow();
     if (!s || !view) {
         return;
     }

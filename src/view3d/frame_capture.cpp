@@ -8,6 +8,7 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/needs_shell.h"
 #include "core/draw_utils.h"
 #include "core/language.h"
 #include "core/memory.h"
@@ -99,12 +100,12 @@ void ReleaseFrameSnapshot() {
 }
 
 void SnapshotFrame3D() {
-    if (!HasDesign() || !g_App.view3DWindow) {
+    if (!HasDesign() || !View3DWindow()) {
         return;
     }
     ReleaseFrameSnapshot();
     HBITMAP old = nullptr;
-    HDC memory = CreateViewMemoryDC(g_App.view3DWindow, &old, true);
+    HDC memory = CreateViewMemoryDC(View3DWindow(), &old, true);
     if (!memory) {
         return;
     }
@@ -125,7 +126,7 @@ void SnapshotFrame3D() {
 }
 
 void BlitRenderPane() {
-    HWND view = g_App.view3DWindow;
+    HWND view = View3DWindow();
     if (!HasDesign() || !view || !g_View3D.snapshotDC) {
         return;
     }
@@ -163,7 +164,7 @@ bool WritePictureFile(const char* path, const BITMAPINFOHEADER* header, const ui
     }
     SetCursor(previous ? previous : LoadCursor(nullptr, IDC_ARROW));
     if (!written) {
-        ShowMessageBox(g_App.frameWindow,
+        ShowMessageBox(FrameWindow(),
                        GetLocalizedString("A file error occurred while attempting to create the 3D Ombrel image file."),
                        GetLocalizedString(g_App.messageCaption), MB_OK | MB_TASKMODAL);
     }

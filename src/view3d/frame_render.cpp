@@ -13,8 +13,6 @@
 #include "core/needs_scene.h"
 #include "core/needs_shell.h"
 #include "core/view_projection.h"
-#include "shell/input_polling.h"
-#include "shell/status_bar.h"
 #include "view3d/camera.h"
 #include "view3d/final_render.h"
 #include "view3d/frame_capture.h"
@@ -166,8 +164,8 @@ void RenderAntialiasedPasses(DesignSettings* s) {
 
 void Begin3DFrame() {
     DesignSettings* s = FrameSettings();
-    HWND view = g_App.view3DWindow;
-    if (!view || !s || !g_App.planViewWindow) {
+    HWND view = View3DWindow();
+    if (!view || !s || !PlanViewWindow()) {
         return;
     }
     g_Frame.fieldOfView = ViewFieldOfView(s);
@@ -275,7 +273,7 @@ void RenderFrame3D() {
 }
 
 void Present3DFrame() {
-    if (!g_App.view3DWindow || g_Frame.aborted) {
+    if (!View3DWindow() || g_Frame.aborted) {
         return;
     }
     glFlush();

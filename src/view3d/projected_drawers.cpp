@@ -307,11 +307,11 @@ void DrawSceneRecordProjected(SceneRecord* record, int16_t pass) {
             }
             if (!flat && spanned) {
                 // Library objects and edgings darken toward their foot in every style.
-                const double value = paint.hsv.Value;
+                const double value = paint.hsv.value;
                 double k = std::trunc(value - s->ViewDistance / 65535.0 * value * ((vertex.height - f) / (e - f)));
                 k = k < 0.0 ? 0.0 : k > 65535.0 ? 65535.0 : k;
                 HSV16 hsv = paint.hsv;
-                hsv.Value = (uint16_t)k;
+                hsv.value = (uint16_t)k;
                 HsvToRgb(&hsv, &colour);
             }
             colours[i] = colour;

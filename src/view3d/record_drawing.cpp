@@ -139,7 +139,7 @@ void ChooseBaseColour(RecordPaint* paint, const PlanObject* categoryObject, Pape
 
 void ShadeRecordColour(RecordPaint* paint) {
     RgbToHsv(&paint->colour, &paint->hsv);
-    paint->value0 = paint->hsv.Value;
+    paint->value0 = paint->hsv.value;
     const int16_t style = paint->style;
     if (style == kStyleWireframe || style == kStyleLinePass || style == kStyleFillPass || style == kStyleFlat ||
         style == kStyleElevationFill || g_Frame.silhouettePass) {
@@ -149,8 +149,8 @@ void ShadeRecordColour(RecordPaint* paint) {
     const float nx = face ? face->normal[0] : 1.0f;
     const float ny = face ? face->normal[1] : 1.0f;
     const float nz = face ? face->normal[2] : 1.0f;
-    int32_t saturation = paint->hsv.Saturation;
-    int32_t value = paint->hsv.Value;
+    int32_t saturation = paint->hsv.saturation;
+    int32_t value = paint->hsv.value;
     DesignSettings* s = paint->settings;
     const float brightness = s->AmbientLight;
     if (g_Frame.brightnessOverride) {
@@ -158,7 +158,7 @@ void ShadeRecordColour(RecordPaint* paint) {
     }
     ComputeFaceShade(1.0f, nx, ny, nz, &saturation, &value, false);
     s->AmbientLight = brightness;
-    paint->hsv.Value = (uint16_t)value;
+    paint->hsv.value = (uint16_t)value;
     HsvToRgb(&paint->hsv, &paint->colour);
 }
 
@@ -235,7 +235,7 @@ RGB16 RampedColour(const RecordPaint& paint, const ShadeRamp& ramp, float t) {
     if (ramp.mode == ShadeRamp::kNone) {
         return twoColour ? s->BackgroundColor : paint.colour;
     }
-    const double value = paint.hsv.Value;
+    const double value = paint.hsv.value;
     double k;
     if (ramp.mode == ShadeRamp::kValueFactor) {
         k = ramp.factor * value;
@@ -257,7 +257,7 @@ RGB16 RampedColour(const RecordPaint& paint, const ShadeRamp& ramp, float t) {
                 (uint16_t)std::trunc(a.Blue + ((double)b.Blue - a.Blue) * ratio)};
     }
     HSV16 hsv = paint.hsv;
-    hsv.Value = (uint16_t)k;
+    hsv.value = (uint16_t)k;
     RGB16 rgb;
     HsvToRgb(&hsv, &rgb);
     return rgb;

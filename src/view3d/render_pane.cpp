@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "core/app_state.h"
+#include "core/needs_shell.h"
 #include "view3d/scene_state.h"
 
 namespace {
@@ -48,7 +49,7 @@ namespace {
 constexpr int kRenderStatusBarId = 12;
 
 void FillStatusBar(COLORREF colour, bool belowTopRow) {
-    HWND bar = g_App.pane3DWindow ? GetDlgItem(g_App.pane3DWindow, kRenderStatusBarId) : nullptr;
+    HWND bar = Pane3DWindow() ? GetDlgItem(Pane3DWindow(), kRenderStatusBarId) : nullptr;
     if (!bar) {
         return;
     }

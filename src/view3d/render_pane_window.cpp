@@ -4,6 +4,7 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/needs_shell.h"
 #include "core/needs_plan_view.h"
 #include "view3d/render_bridge.h"
 #include "view3d/view_window.h"
@@ -36,7 +37,7 @@ RECT ViewRectangle(const DesignSettings* s, int width, int height) {
 
 void PlacePane(HWND pane, const DesignSettings* s) {
     RECT frame;
-    if (!g_App.frameWindow || !GetClientRect(g_App.frameWindow, &frame)) {
+    if (!FrameWindow() || !GetClientRect(FrameWindow(), &frame)) {
         return;
     }
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
@@ -73,8 +74,8 @@ void LayoutRenderPane(HWND pane, int resize) {
     }
     SetWindowPos(pane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     g_App.view3DFrameStale = 1;
-    if (g_App.frameWindow) {
-        RedrawWindow(g_App.frameWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    if (FrameWindow()) {
+        RedrawWindow(FrameWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     }
     g_layingOut = false;
 }
@@ -85,10 +86,10 @@ LRESULT CALLBACK RenderPaneWindowProc(HWND window, UINT message, WPARAM wParam, 
         RECT client;
         GetClientRect(window, &client);
         const int width = client.right - kSliderWidth, height = client.bottom - 47;
-        g_App.view3DWindow = CreateWindowExA(0, "RenderClass", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+        SetView3DWindow(CreateWindowExA(0, "RenderClass", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
                                              kSliderWidth, kToolBarHeight, width > 0 ? width : 1, height > 0 ? height : 1,
                                              window, reinterpret_cast<HMENU>((INT_PTR)kView3DControlId),
-                                             GetModuleHandleA(nullptr), nullptr);
+                                             GetModuleHandleA(nullptr), nullptr));
         return 0;
     }
     case WM_SIZE:
@@ -101,7 +102,7 @@ LRESULT CALLBACK RenderPaneWindowProc(HWND window, UINT message, WPARAM wParam, 
         RevertToSelectTool(1);
         return 0;
     case WM_DESTROY:
-        g_App.view3DWindow = nullptr;
+        SetView3DWindow(nullptr);
         return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);

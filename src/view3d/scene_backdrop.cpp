@@ -8,6 +8,7 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/needs_shell.h"
 #include "core/needs_materials.h"
 #include "view3d/colour_shading.h"
 #include "view3d/frame_state.h"
@@ -61,7 +62,7 @@ void BackdropColour(RGB16* colour) {
         level = level < 0.0f ? 0.0f : level > 1.0f ? 1.0f : level;
         HSV16 hsv;
         RgbToHsv(colour, &hsv);
-        hsv.Value = (uint16_t)(65535.0f * level);
+        hsv.value = (uint16_t)(65535.0f * level);
         HsvToRgb(&hsv, colour);
     }
 }
@@ -69,7 +70,7 @@ void BackdropColour(RGB16* colour) {
 void DrawSceneBackdrop(bool jittered, int32_t pass) {
     const Document* doc = g_App.currentDocument;
     const DesignSettings* s = doc ? doc->settings : nullptr;
-    HWND view = g_App.view3DWindow;
+    HWND view = View3DWindow();
     if (!s || !view || s->FoldariMode || g_Frame.silhouettePass) {
         return;
     }

@@ -9,6 +9,8 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/needs_scene.h"
+#include "core/texture_names.h"
+#include "io/content_paths.h"
 #include "io/kind_extras.h"
 
 uint8_t captureTextureName = 0;
@@ -254,6 +256,19 @@ void GetTextureQtiPath(int32_t id, char* out, size_t size) {
     } else {
         FormatWhole(out, size, "%s%s", shared, kTextureFolder);
     }
+}
+
+bool GetTextureQtiName(int32_t id, char* out, size_t size) {
+    char stem[64];
+    if (!IsLibraryId(id) || !out || size == 0 || !InformationStem(id, stem, sizeof stem)) {
+        return false;
+    }
+    char name[80];
+    if (!FormatWhole(name, sizeof name, "%s.QTI", stem) || strlen(name) >= size) {
+        return false;
+    }
+    memcpy(out, name, strlen(name) + 1);
+    return true;
 }
 
 void GetTrimTextureQtiPath(int32_t trimId, char* out, size_t size) {

@@ -32,6 +32,11 @@ void GetTextureQtxPath(int32_t id, char* out, size_t size);
 // relative name without its extension is also copied into capturedTextureName.
 void GetTextureQtiPath(int32_t id, char* out, size_t size);
 
+// The information file's name relative to the texture folder ("STUCCO\STUCCO11.QTI") for
+// 1 <= id <= 14999; false, leaving `out` as it was, for an id without one or a name that does not
+// fit in `size` bytes.
+bool GetTextureQtiName(int32_t id, char* out, size_t size);
+
 // The information file (".QTI") or the preview picture (".QPV") of a trim texture (ids 100 to
 // 104, 200 to 204, 300 to 304, 400 to 404) as a full path; metric designs get the "M" twin. An id
 // without a row gives the folder part alone; nothing without a buffer or the shared data folder.

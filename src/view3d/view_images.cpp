@@ -8,10 +8,11 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/needs_exchange.h"
+#include "core/needs_shell.h"
 #include "core/language.h"
 #include "core/memory.h"
 #include "core/message_box.h"
-#include "exchange/bitmap_printing.h"
 #include "view3d/frame_capture.h"
 #include "view3d/frame_render.h"
 #include "view3d/frame_state.h"
@@ -25,12 +26,12 @@ DesignSettings* CurrentSettings() {
 }
 
 bool WindowsReady() {
-    return g_App.view3DWindow && g_App.pane3DWindow && g_App.frameWindow && g_App.planViewWindow &&
+    return View3DWindow() && Pane3DWindow() && FrameWindow() && PlanViewWindow() &&
            g_App.programFolder && CurrentSettings();
 }
 
 void ShowImageMessage(const char* text, const char* caption) {
-    ShowMessageBox(g_App.frameWindow, GetLocalizedString(text), GetLocalizedString(caption), MB_OK | MB_TASKMODAL);
+    ShowMessageBox(FrameWindow(), GetLocalizedString(text), GetLocalizedString(caption), MB_OK | MB_TASKMODAL);
 }
 
 // The design's settings a capture frame changes, put back however the frame ends.
@@ -110,8 +111,8 @@ void Render3DViewToBmpFile(const char* path) {
     if (!WindowsReady() || !path) {
         return;
     }
-    SetWindowPos(g_App.pane3DWindow, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    BringWindowToTop(g_App.pane3DWindow);
+    SetWindowPos(Pane3DWindow(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    BringWindowToTop(Pane3DWindow());
     if (g_View3D.context) {
         CaptureFrameScope scope(s);
         if (s->ViewStateB == 0) {
@@ -127,7 +128,7 @@ void Render3DViewToBmpFile(const char* path) {
     }
     CaptureToFile(path, "A memory error occurred while attempting to save the 3D Ombrel image.  Please make sure "
                         "enough memory is available to save the 3D Ombrel image.");
-    SetWindowPos(g_App.pane3DWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(Pane3DWindow(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void Save3DViewToBmpFile(const char* path) {

@@ -9,14 +9,12 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/needs_shell.h"
 #include "core/language.h"
 #include "core/memory.h"
 #include "core/message_box.h"
 #include "core/needs_plan_view.h"
 #include "plan/tool_modifiers.h"
-#include "shell/frame_keys.h"
-#include "shell/input_polling.h"
-#include "shell/tool_panes.h"
 #include "view3d/colour_shading.h"
 #include "view3d/elevation_windows.h"
 #include "view3d/frame_capture.h"
@@ -25,7 +23,8 @@
 #include "view3d/scene_picking.h"
 #include "view3d/scene_views.h"
 #include "view3d/texture_loading.h"
-#include "view3d/texture_names.h"
+#include "core/texture_names.h"
+#include "view3d/scene_textures.h"
 
 View3DWindowState g_View3D = {};
 
@@ -352,8 +351,8 @@ LRESULT CALLBACK RenderClassWndProc(HWND window, UINT message, WPARAM wParam, LP
         ElevationWindowMouse(window, message, wParam, lParam);
         return 0;
     case WM_MBUTTONDBLCLK:
-        if (g_App.frameWindow) {
-            SendMessageA(g_App.frameWindow, WM_COMMAND, kReset3DViewCommand, 0);
+        if (FrameWindow()) {
+            SendMessageA(FrameWindow(), WM_COMMAND, kReset3DViewCommand, 0);
         }
         return 0;
     default:

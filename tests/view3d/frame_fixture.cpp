@@ -8,6 +8,7 @@
 #include "core/memory.h"
 #include "core/path_points.h"
 #include "core/point_rows.h"
+#include "shell/shell_windows.h"
 #include "support/test_files.h"
 #include "view3d/frame_capture.h"
 #include "view3d/scene_views.h"
@@ -54,10 +55,10 @@ void FrameTest::SetUp() {
     ASSERT_NE(nullptr, render_);
     ASSERT_NE(nullptr, g_View3D.context);
     // The scene tests' own view stays: it is replaced as the 3D view by the real one.
-    g_App.view3DWindow = render_;
-    g_App.planViewWindow = parent_;
-    g_App.pane3DWindow = parent_;
-    g_App.frameWindow = parent_;
+    g_Windows.view3DWindow = render_;
+    g_Windows.planViewWindow = parent_;
+    g_Windows.pane3DWindow = parent_;
+    g_Windows.frameWindow = parent_;
 }
 
 void FrameTest::TearDown() {
