@@ -2,6 +2,7 @@
 #include "bench_design.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "core/app_state.h"
 #include "core/design_settings.h"

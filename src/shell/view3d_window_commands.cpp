@@ -6,6 +6,7 @@
 #include "content/palette_bar.h"
 #include "core/palettes.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/needs_site.h"
@@ -24,20 +25,20 @@
 
 namespace {
 
-constexpr WORD kPlanView2D = 5257;
-constexpr WORD kPlanViewLayout = 5472;
-constexpr WORD kSplitView = 5259;
-constexpr WORD kView3D = 5260;
-constexpr WORD kView3DFromSavedView = 5270;
-constexpr WORD kColourWireframe = 5163;
-constexpr WORD kTexturedWireframe = 5436;
-constexpr WORD kTrensa = 5325;
-constexpr WORD kTextured = 5437;
-constexpr WORD kRenderFinalQuality = 5285;
-constexpr WORD kQualityLow = 5291;
-constexpr WORD kQualityExcellent = 5294;
-constexpr WORD kPrintLow = 5377;
-constexpr WORD kPrintExcellent = 5380;
+constexpr WORD kPlanView2D = IDM_WINDOW_2D_PLAN_VIEW;
+constexpr WORD kPlanViewLayout = IDM_PLAN_VIEW_LAYOUT;
+constexpr WORD kSplitView = IDM_WINDOW_SPLIT_2D_3D_VIEW;
+constexpr WORD kView3D = IDM_WINDOW_3D_VIEW;
+constexpr WORD kView3DFromSavedView = IDM_SHOW3D_WINDOW;
+constexpr WORD kColourWireframe = IDM_3D_3D_RENDERING_COLOR_WIREFRAME;
+constexpr WORD kTexturedWireframe = IDM_3D_3D_RENDERING_TEXTURED_WIREFRAME;
+constexpr WORD kTrensa = IDM_3D_3D_RENDERING_TRENSA;
+constexpr WORD kTextured = IDM_3D_3D_RENDERING_TEXTURED;
+constexpr WORD kRenderFinalQuality = IDM_3D_3D_RENDERING_RENDER_FINAL_QUALITY;
+constexpr WORD kQualityLow = IDM_3D_3D_RENDERING_FINAL_QUALITY_LOW;
+constexpr WORD kQualityExcellent = IDM_3D_3D_RENDERING_FINAL_QUALITY_EXCELLENT;
+constexpr WORD kPrintLow = IDM_PRINT_3D_VIEW_LOW;
+constexpr WORD kPrintExcellent = IDM_PRINT_3D_VIEW_EXCELLENT;
 
 constexpr int16_t kStyleWireframe = 1;
 constexpr int16_t kStyleTextured = 5;
@@ -238,7 +239,7 @@ bool HandleView3DWindowCommand(HWND frame, WORD id) {
         if (DesignSettings* s = CurrentSettings()) {
             const uint8_t shadows = s->ImageExportFlag;
             s->ImageExportFlag = 1;
-            Print3DViewImage(id);
+            Print3DViewAtQuality(id);
             s->ImageExportFlag = shadows;
         }
         return true;

@@ -107,6 +107,28 @@ void DrawCutRecord(SceneRecord* record, bool fast) {
     }
 }
 
+// Before the first cutter of a record: a fresh stencil (the running reference starts again at 2)
+// into which the cutters write 1.
+void StartCutterStencil(bool* written) {
+    if (!*written) {
+        g_Frame.stencilRef = 2;
+        BeginStencilCut(true, 1);
+        *written = true;
+    }
+}
+
+// After the cutters: the record then draws only where no cutter wrote; without cutters it draws
+// whole.
+void MaskOutCutters(bool written, const DesignSettings* s) {
+    if (written) {
+        WritesOnAfterStencil(s);
+        glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    } else {
+        glDisable(GL_STENCIL_TEST);
+    }
+}
+
 void RestoreAfterFloor(const DesignSettings* s) {
     WritesOnAfterStencil(s);
     glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
@@ -179,20 +201,10 @@ void DrawCabinetParts(SceneRecord* list, const Layer* floor, bool fast, const De
         const float high = PlanUnitsToDisplay(root->Elevation + top, s, false) + kCabinetTopMargin;
         bool written = false;
         ForEachCountertopCutter(list, floor, low, high, true, true, s, [&](SceneRecord* cutter) {
-            if (!written) {
-                g_Frame.stencilRef = 2;
-                BeginStencilCut(true, 1);
-                written = true;
-            }
+            StartCutterStencil(&written);
             DrawCutter(cutter, fast);
         });
-        if (written) {
-            WritesOnAfterStencil(s);
-            glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        } else {
-            glDisable(GL_STENCIL_TEST);
-        }
+        MaskOutCutters(written, s);
         DrawCutRecord(record, fast);
         ShowPassProgress();
     }
@@ -346,20 +358,10 @@ void DrawSlabCutPass(SceneRecord* list, bool fast) {
             if (!overlaps && !(kind == kMaskKind && OutlinesOverlap(owner, slab->ownerObject))) {
                 continue;
             }
-            if (!written) {
-                g_Frame.stencilRef = 2;
-                BeginStencilCut(true, 1);
-                written = true;
-            }
+            StartCutterStencil(&written);
             DrawCutter(cutter, fast);
         }
-        if (written) {
-            WritesOnAfterStencil(s);
-            glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        } else {
-            glDisable(GL_STENCIL_TEST);
-        }
+        MaskOutCutters(written, s);
         DrawCutRecord(slab, fast);
         ShowPassProgress();
     }
@@ -442,11 +444,7 @@ void DrawLevelCutPass(SceneRecord* list, bool fast) {
                         !OnFloorOrMissing(k->ownerObject, floor) || levelOf(k) != level) {
                         continue;
                     }
-                    if (!written) {
-                        g_Frame.stencilRef = 2;
-                        BeginStencilCut(true, 1);
-                        written = true;
-                    }
+                    StartCutterStencil(&written);
                     DrawSceneRecordTextured(k, kOrdinaryPass);
                 }
             }

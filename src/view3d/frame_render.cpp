@@ -327,5 +327,10 @@ void Redraw3DView() {
     if (!g_Frame.aborted) {
         SnapshotFrame3D();
         g_View3D.framesRendered++;
+        // The view shows the new frame at once, also when it was rendered outside a paint (a
+        // print or a picture capture).
+        if (!s->ElevationViewShown) {
+            BlitRenderPane();
+        }
     }
 }

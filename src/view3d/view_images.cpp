@@ -72,7 +72,7 @@ bool CaptureToFile(const char* path, const char* memoryMessage) {
 
 } // namespace
 
-void Print3DViewImage(int32_t quality) {
+void Print3DViewAtQuality(int32_t quality) {
     DesignSettings* s = CurrentSettings();
     if (!WindowsReady() || !g_App.userDataFolder) {
         return;

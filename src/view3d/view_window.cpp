@@ -7,6 +7,7 @@
 
 #include "content/eye_dropper_3d.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/needs_shell.h"
@@ -19,6 +20,7 @@
 #include "view3d/elevation_windows.h"
 #include "view3d/frame_capture.h"
 #include "view3d/frame_render.h"
+#include "view3d/frame_state.h"
 #include "view3d/render_pane.h"
 #include "view3d/scene_picking.h"
 #include "view3d/scene_views.h"
@@ -33,7 +35,7 @@ namespace {
 constexpr const char* kContextWindowClass = "RenderContextClass";
 constexpr int16_t kPickTool = 400;
 constexpr int16_t kEyeDropperTool = 405;
-constexpr WORD kReset3DViewCommand = 5241;
+constexpr WORD kReset3DViewCommand = IDM_3D_RESET_3D_VIEW;
 
 // Navigation state the drag loop reads.
 uint8_t g_navigationAlternate = 0;
@@ -145,14 +147,17 @@ void PaintView(HWND window) {
     const Document* doc = g_App.currentDocument;
     if (g_View3D.context && !g_App.renderRunning) {
         SetWindowOrgEx(dc, 0, 0, nullptr);
-        if (g_App.view3DFrameStale) {
+        // A stale frame is rendered, which also shows it; otherwise the stored frame is shown
+        // again without rendering.
+        const bool rendered = g_App.view3DFrameStale != 0;
+        if (rendered) {
             Redraw3DView();
             g_App.view3DFrameStale = 0;
         }
         if (doc && doc->settings) {
             if (doc->settings->ElevationViewShown) {
                 DrawElevationInRenderWindow();
-            } else {
+            } else if (!rendered || g_Frame.aborted) {
                 BlitRenderPane();
             }
         }
