@@ -15,9 +15,12 @@
 #include "shell/view3d_window_commands.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"
+#include "view3d/scene_draw_passes.h"
 #include "view3d/scene_views.h"
 #include "view3d/view_images.h"
 #include "view3d/view_window.h"
+
+#include <GL/gl.h>
 
 namespace {
 
@@ -200,6 +203,56 @@ TEST_F(FrameRenderTest, PrintingWritesTheViewAndReportsThatNoPrinterOpens) {
     const std::vector<RGBPixel> smooth = Row(60, 0, kWidth - 1);
     EXPECT_GE(BlendedEdgePixels(sharp, smooth), 1);
     EXPECT_EQ(8, doc_.settings->ImageQuality) << "the design's own pass count comes back";
+}
+
+TEST(AntialiasPasses, CountsWithoutAJitterTableDrawEightPasses) {
+    const struct {
+        int32_t asked, drawn;
+    } cases[] = {{1, 1}, {4, 4}, {8, 8}, {15, 15}, {24, 24}, {0, 8}, {-3, 8}, {9, 8}, {14, 8}, {16, 8}, {23, 8}, {25, 8}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.drawn, AntialiasPassCount(c.asked)) << c.asked;
+    }
+    // Every pass of a table moves the camera by less than a pixel, no two passes alike; past the
+    // table's end there is no offset.
+    for (int32_t passes : {4, 8, 15, 24}) {
+        double sx = 0, sy = 0;
+        for (int32_t i = 0; i < passes; i++) {
+            double x, y, x2, y2;
+            JitterOffset(passes, i, &x, &y);
+            EXPECT_LT(std::abs(x) + std::abs(y), 1.0) << passes << ":" << i;
+            for (int32_t j = 0; j < i; j++) {
+                JitterOffset(passes, j, &x2, &y2);
+                EXPECT_FALSE(x == x2 && y == y2) << passes << ":" << i << "," << j;
+            }
+            sx += x, sy += y;
+        }
+        double x = 1, y = 1;
+        JitterOffset(passes, passes, &x, &y);
+        EXPECT_EQ(0.0, x + y);
+    }
+}
+
+TEST_F(FrameRenderTest, ASavedPassCountOfZeroBecomesEight) {
+    doc_.settings->ImageQuality = 0;
+    ShowSlab();
+    EXPECT_EQ(8, doc_.settings->ImageQuality);
+}
+
+TEST_F(FrameRenderTest, TheStencilReferenceStartsAgainAtTwoBeforeItPasses255) {
+    ASSERT_TRUE(MakeViewContextCurrent());
+    glClearStencil(7);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    g_Frame.stencilRef = 253;
+    EXPECT_EQ(254u, AdvanceStencilReference());
+    EXPECT_EQ(255u, AdvanceStencilReference());
+    GLubyte kept = 0;
+    glReadPixels(5, 5, 1, 1, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, &kept);
+    EXPECT_EQ(7, kept) << "no clear before the wrap";
+    glClearStencil(0);
+    EXPECT_EQ(2u, AdvanceStencilReference());
+    GLubyte cleared = 9;
+    glReadPixels(5, 5, 1, 1, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, &cleared);
+    EXPECT_EQ(0, cleared) << "the old cuts are cleared with the wrap";
 }
 
 } // namespace
