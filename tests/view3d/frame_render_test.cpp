@@ -16,7 +16,9 @@
 #include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "view3d/scene_draw_passes.h"
+#include "view3d/scene_textures.h"
 #include "view3d/scene_views.h"
+#include "view3d/texture_loading.h"
 #include "view3d/view_images.h"
 #include "view3d/view_window.h"
 
@@ -253,6 +255,24 @@ TEST_F(FrameRenderTest, TheStencilReferenceStartsAgainAtTwoBeforeItPasses255) {
     GLubyte cleared = 9;
     glReadPixels(5, 5, 1, 1, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, &cleared);
     EXPECT_EQ(0, cleared) << "the old cuts are cleared with the wrap";
+}
+
+TEST_F(FrameRenderTest, ATextureThatFailsToLoadIsTriedOnceUntilTheTexturesAreReleased) {
+    ASSERT_TRUE(MakeViewContextCurrent());
+    // A custom texture id the design's texture table does not name: there is no picture to load.
+    constexpr int32_t kMissing = 20007;
+    EXPECT_FALSE(PrepareTexture(kMissing));
+    EXPECT_EQ(1, FailedTextureCount());
+    EXPECT_FALSE(glIsTexture(kMissing)) << "a failed load leaves no empty texture that would pass as loaded";
+    EXPECT_FALSE(PrepareTexture(kMissing));
+    EXPECT_EQ(1, FailedTextureCount());
+    // A library texture that exists loads and stays loaded.
+    EXPECT_TRUE(PrepareTexture(kGrassTexture));
+    EXPECT_TRUE(PrepareTexture(kGrassTexture));
+    EXPECT_EQ(1, FailedTextureCount());
+    ReleaseTextures();
+    EXPECT_EQ(0, FailedTextureCount());
+    EXPECT_FALSE(glIsTexture(kGrassTexture));
 }
 
 } // namespace
