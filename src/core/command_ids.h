@@ -303,6 +303,10 @@
 #define IDM_PLANTING_AGE                                         5261
 #define IDM_SHOW3D_WINDOW                                        5270
 #define IDM_FENCE_EDGING_COPY                                    5329
+#define IDM_PRINT_3D_VIEW_LOW                                    5377
+#define IDM_PRINT_3D_VIEW_HIGH                                   5378
+#define IDM_PRINT_3D_VIEW_ULTRA_HIGH                             5379
+#define IDM_PRINT_3D_VIEW_EXCELLENT                              5380
 #define IDM_SMOOTH_SELECTED_POINTS                               5391
 #define IDM_UNSMOOTH_SELECTED_POINTS                             5392
 #define IDM_EDIT_PASTE_WHERE_COPIED                              5435

@@ -11,6 +11,25 @@ void EndStatusProgress();
 // Shows a progress text in the status bar, at most every 100 ms, followed by 0 to 5 dots that
 // cycle while a long operation runs.
 void ShowStatusProgress(const char* text);
+// Empties the status bar.
+void ClearStatusBar();
+// Writes a text (already localised) into the status bar.
+void SetStatusText(const char* text);
+// Counts one step of a running final-quality render for its progress text; nothing otherwise.
+void UpdateFinalRenderProgress();
+// Shows the help line of a menu item in the status bar; -1 gives the idle help line back.
+void ShowMenuHelp(int itemId);
+
+// The 3D view hands the keys and the pointer moves it receives to the frame, as the plan view does:
+// the frame's key commands, and the tool buttons' hover that ends when the pointer leaves them.
+void HandleKeyDown(WPARAM key, LPARAM flags);
+void HandleKeyUp(WPARAM key, LPARAM flags);
+void ClearToolHover();
+
+// Drops the key messages waiting in the queue (a long frame must not replay keys typed meanwhile).
+void FlushKeyMessages();
+// True while the left, right or middle button is down.
+bool GetMouseButtonState();
 
 // Reads the screen colours of the preferences into the current design's settings.
 void ReadScreenColorSettings();
@@ -41,6 +60,8 @@ HWND PlanViewWindow();
 void SetPlanViewWindow(HWND planView);
 HWND View3DWindow();
 void SetView3DWindow(HWND view3D);
+// The 3D pane that holds the 3D view and its status bar.
+HWND Pane3DWindow();
 HWND MdiClientWindow();
 HWND PaletteBarWindow();
 HWND ElevationPaneWindow();

@@ -7,12 +7,16 @@
 #include "core/command_ids.h"
 #include "core/document.h"
 #include "core/layers.h"
+#include "shell/view3d_window_commands.h"
 
 bool HandleImportExportCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
     return true;
 }
 
-bool HandleViewCommand(HWND, WORD id, LPARAM, const CommandSnapshot&) {
+bool HandleViewCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot&) {
+    if (HandleView3DWindowCommand(frame, id)) {
+        return true;
+    }
     if (id >= 5193 && id <= 5196) {
         return false;
     }
@@ -27,7 +31,8 @@ bool HandleViewCommand(HWND, WORD id, LPARAM, const CommandSnapshot&) {
     return true;
 }
 
-bool HandleView3DCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
+bool HandleView3DCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot&) {
+    HandleView3DWindowCommand(frame, id);
     return true;
 }
 

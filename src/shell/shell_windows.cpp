@@ -25,6 +25,10 @@ void SetView3DWindow(HWND view3D) {
     g_Windows.view3DWindow = view3D;
 }
 
+HWND Pane3DWindow() {
+    return g_Windows.pane3DWindow;
+}
+
 HWND MdiClientWindow() {
     return g_Windows.mdiClientWindow;
 }

@@ -1,6 +1,8 @@
 // Status bar: the idle help line on the pane background.
 #include "shell/status_bar.h"
 
+#include <cstdio>
+
 #include "core/app_state.h"
 #include "core/needs_shell.h"
 #include "core/language.h"
@@ -8,6 +10,8 @@
 #include "shell/drawing_utils.h"
 
 namespace {
+
+char g_statusText[256] = "";
 
 void PaintStatusBar(HWND window) {
     PAINTSTRUCT paint;
@@ -47,6 +51,24 @@ LRESULT CALLBACK StatusBarWndProc(HWND window, UINT message, WPARAM wParam, LPAR
 
 void EndStatusProgress() {
     g_App.progressDotCount = 0;
+}
+
+void ClearStatusBar() {
+    g_statusText[0] = '\0';
+}
+
+void SetStatusText(const char* text) {
+    snprintf(g_statusText, sizeof g_statusText, "%s", text ? text : "");
+}
+
+const char* StatusBarText() {
+    return g_statusText;
+}
+
+void UpdateFinalRenderProgress() {
+    if (g_App.renderFinalQuality) {
+        g_App.finalRenderStepsDone++;
+    }
 }
 
 void ShowStatusProgress(const char*) {

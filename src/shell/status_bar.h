@@ -11,3 +11,7 @@ LRESULT CALLBACK StatusBarWndProc(HWND window, UINT message, WPARAM wParam, LPAR
 
 // Clears the status bar's progress text and resets its animated dots; harmless when none shows.
 void EndStatusProgress();
+
+// The text last written with SetStatusText (empty after ClearStatusBar); the bar does not show it
+// yet.
+const char* StatusBarText();

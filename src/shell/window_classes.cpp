@@ -15,6 +15,8 @@
 #include "shell/status_bar.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
+#include "view3d/render_pane_window.h"
+#include "view3d/view_window.h"
 
 namespace {
 
@@ -52,8 +54,8 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"PatternPaneClass", PendingWindowProc, 0, true, kArrow, kCursorCount, kPane, true},
     {"ToolTabClass", ToolTabWndProc, D, true, kArrow, kCursorCount, kPane, true},
     {"FCTabClass", PendingWindowProc, D, true, kArrow, kCursorCount, kPane, true},
-    {"RenderClass", PendingWindowProc, H | V | D | O | S | B, true, kArrow, kCursorCount, kNone, true},
-    {"OmbrelClass", PendingWindowProc, H | V | O | S | B, true, kArrow, kCursorCount, kBlack, true},
+    {"RenderClass", RenderClassWndProc, H | V | D | O | S | B, true, kArrow, kCursorCount, kNone, true},
+    {"OmbrelClass", RenderPaneWindowProc, H | V | O | S | B, true, kArrow, kCursorCount, kBlack, true},
     {"StatusBarClass", StatusBarWndProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"OmbrelStatusBarClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"PlugInListClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},

@@ -2,6 +2,7 @@
 #include "view3d/elevation_windows.h"
 
 #include "core/app_state.h"
+#include "core/design_settings.h"
 #include "core/document.h"
 
 void LayoutElevationWindows(int16_t, int16_t) {}
@@ -23,3 +24,14 @@ int ElevationSliderPosition() {
 void RedrawElevationIfActive() {}
 
 void ApplyWorkingElevation() {}
+
+void DrawElevationInRenderWindow() {}
+
+void LeaveElevationMode() {
+    Document* doc = g_App.currentDocument;
+    if (doc && doc->settings) {
+        doc->settings->ElevationViewShown = 0;
+    }
+}
+
+void ElevationWindowMouse(HWND, UINT, WPARAM, LPARAM) {}

@@ -19,3 +19,10 @@ int ElevationSliderPosition();
 void RedrawElevationIfActive();
 // Applies the design's working elevation to the elevation view and its slider.
 void ApplyWorkingElevation();
+
+// In elevation mode, draws the elevation view of the current floor into the 3D window; nothing yet.
+void DrawElevationInRenderWindow();
+// The elevation view's handling of a click in the 3D window while elevation mode is on; nothing yet.
+void ElevationWindowMouse(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Leaves elevation mode: for now only its flag in the current design is cleared.
+void LeaveElevationMode();

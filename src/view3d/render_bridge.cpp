@@ -1,5 +1,5 @@
-// The 3D pane's services to the shell. The input filter is complete; the 3D-mouse, layout and
-// wheel handling come with the 3D navigation work.
+// The 3D pane's services to the shell. The input filter is complete; the 3D-mouse and wheel
+// handling come with the 3D navigation work.
 #include "view3d/render_bridge.h"
 
 #include "core/app_state.h"
@@ -15,7 +15,5 @@ bool FilterInputWhileRendering(UINT message, WPARAM wParam, LPARAM) {
 }
 
 void Handle3DMouseEvent(const SiSpwEvent*) {}
-
-void LayoutRenderPane(HWND, int) {}
 
 void HandleWheelIn3DView(int) {}

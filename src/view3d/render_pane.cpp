@@ -44,17 +44,41 @@ void CheckRenderTimer() {
     g_Scene.renderTimerLast = now;
 }
 
-void ClearRenderPane() {
-    HWND view = View3DWindow();
-    if (!view || g_App.printMode) {
+namespace {
+
+constexpr int kRenderStatusBarId = 12;
+
+void FillStatusBar(COLORREF colour, bool belowTopRow) {
+    HWND bar = Pane3DWindow() ? GetDlgItem(Pane3DWindow(), kRenderStatusBarId) : nullptr;
+    if (!bar) {
         return;
     }
-    HDC dc = GetDC(view);
+    HDC dc = GetDC(bar);
     if (!dc) {
         return;
     }
     RECT client;
-    GetClientRect(view, &client);
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    ReleaseDC(view, dc);
+    GetClientRect(bar, &client);
+    if (belowTopRow) {
+        client.top++;
+    }
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &client, brush ? brush : static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    if (brush) {
+        DeleteObject(brush);
+    }
+    ReleaseDC(bar, dc);
+}
+
+} // namespace
+
+void ClearRenderPane() {
+    if (g_App.printMode) {
+        return;
+    }
+    FillStatusBar(RGB(0, 0, 0), false);
+}
+
+void FillRenderStatusBar(COLORREF colour) {
+    FillStatusBar(colour, true);
 }

@@ -8,8 +8,12 @@ void StartRenderTimer();
 // While a long rebuild keeps the pane busy, moves its busy animation on at most every 25 ms.
 void CheckRenderTimer();
 
-// Fills the 3D view's area with black; nothing while printing.
+// Fills the 3D pane's status bar with black; nothing while printing or without the bar.
 void ClearRenderPane();
+
+// Fills the 3D pane's status bar, less its top row, with a colour (the colour sampler's); nothing
+// without the bar.
+void FillRenderStatusBar(COLORREF colour);
 
 // The application-starting cursor (arrow with hourglass) while a scene operation runs; the previous
 // cursor comes back on every way out. Scopes nest (a floor's rebuild runs each object's): only the

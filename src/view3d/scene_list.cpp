@@ -23,6 +23,8 @@
 SceneState g_Scene = [] {
     SceneState state = {};
     state.backdropShown = 1;
+    // One picture across the backdrop until the camera first turns it.
+    state.backdropU[1] = state.backdropU[2] = 1.0f;
     return state;
 }();
 

@@ -30,6 +30,7 @@
 #include "plan/wall_scene.h"
 #include "view3d/object_surfaces.h"
 #include "view3d/render_pane.h"
+#include "view3d/frame_state.h"
 #include "view3d/row_patches.h"
 #include "view3d/scene_records.h"
 #include "view3d/scene_state.h"
@@ -447,6 +448,7 @@ void Rebuild3DScene() {
         return;
     }
     BusyCursor busy;
+    ResetSeamColourMemory();
     FreeScene3D();
     DesignSettings* settings = doc ? doc->settings : nullptr;
     if (settings && settings->TopographyChanged) {

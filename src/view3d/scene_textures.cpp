@@ -8,6 +8,7 @@
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/texture_names.h"
+#include "view3d/texture_loading.h"
 
 std::vector<uint32_t> loadedTextureIds;
 
@@ -37,4 +38,5 @@ void ReleaseTextures() {
         glDeleteTextures((GLsizei)names.size(), names.data());
     }
     loadedTextureIds.clear();
+    ForgetFailedTextures();
 }

@@ -7,3 +7,5 @@ void ComputeSceneExtents() {}
 void PositionCutawayThumb() {}
 
 void SetViewCursorForTool() {}
+
+void MouseNavigate3D() {}

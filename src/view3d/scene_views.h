@@ -20,3 +20,6 @@ void ComputeSceneExtents();
 void PositionCutawayThumb();
 // Gives the 3D view the cursor of the current tool.
 void SetViewCursorForTool();
+// The mouse navigation of the 3D view (walk, orbit or aerial by the navigation mode) while a
+// button is held.
+void MouseNavigate3D();

@@ -279,26 +279,36 @@ void GetTrimTexturePreviewPath(int32_t trimId, char* out, size_t size) {
     TrimPath(trimId, ".QPV", out, size);
 }
 
-char* GetCustomTexturePath(int32_t id, char* out, size_t size) {
+char* GetCustomTexturePicturePath(const char* fileName, char* out, size_t size) {
     const char* shared = LibraryRootFolder();
-    if (id < kFirstCustomTexture || !out || size == 0 || !shared) {
+    if (!out || size == 0 || !shared) {
         return nullptr;
     }
     if (!FormatWhole(out, size, "%s%s", shared, kCustomTextureFolder)) {
         return nullptr;
     }
-    const size_t folderLength = strlen(out);
-    const char* name = GetTextureNameById(id);
-    if (!name || !IsNameInsideFolder(name)) {
+    if (!fileName || !fileName[0] || !IsNameInsideFolder(fileName)) {
         return nullptr;
     }
-    const size_t nameLength = strlen(name);
+    const size_t folderLength = strlen(out);
+    const size_t nameLength = strlen(fileName);
     if (folderLength + nameLength >= size) {
         return nullptr;
     }
-    memcpy(out + folderLength, name, nameLength + 1);
+    memcpy(out + folderLength, fileName, nameLength + 1);
+    return out;
+}
+
+char* GetCustomTexturePath(int32_t id, char* out, size_t size) {
+    if (id < kFirstCustomTexture || !out || size == 0 || !LibraryRootFolder()) {
+        return nullptr;
+    }
+    const char* name = GetTextureNameById(id);
+    if (!GetCustomTexturePicturePath(name ? name : "", out, size)) {
+        return nullptr;
+    }
     // The information file sits beside the picture: the last three characters become "QTI".
-    char* end = out + folderLength + nameLength;
+    char* end = out + strlen(out);
     for (int i = 1; i <= 3 && end - i >= out; i++) {
         end[-i] = "QTI"[3 - i];
     }

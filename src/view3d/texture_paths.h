@@ -43,6 +43,13 @@ bool GetTextureQtiName(int32_t id, char* out, size_t size);
 void GetTrimTextureQtiPath(int32_t trimId, char* out, size_t size);
 void GetTrimTexturePreviewPath(int32_t trimId, char* out, size_t size);
 
+// The full path of a custom texture picture: the shared data folder, "\Textures\CustomTextures\" and
+// the file name as the design's texture table stores it. Returns null with the folder part alone in
+// `out` for a missing or empty name, one that would leave the custom textures folder (absolute,
+// drive, network or with a ".." part) or a path that does not fit; null, writing nothing, without
+// a buffer or the shared data folder.
+char* GetCustomTexturePicturePath(const char* fileName, char* out, size_t size);
+
 // For a custom id (20000 and above) named in the current design's texture table: writes the shared
 // data folder, "\Textures\CustomTextures\" and the name with its last three characters replaced by
 // "QTI", and returns `out`. Returns null, writing nothing, for a smaller id, a missing buffer or

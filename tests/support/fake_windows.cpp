@@ -27,6 +27,10 @@ void SetView3DWindow(HWND view3D) {
     g_FakeWindows.view3D = view3D;
 }
 
+HWND Pane3DWindow() {
+    return g_FakeWindows.pane3D;
+}
+
 HWND MdiClientWindow() {
     return g_FakeWindows.mdiClient;
 }

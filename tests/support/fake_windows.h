@@ -8,6 +8,7 @@ struct FakeShellWindows {
     HWND frame;
     HWND planView;
     HWND view3D;
+    HWND pane3D;
     HWND mdiClient;
     HWND paletteBar;
     HWND elevationPane;

@@ -1,0 +1,21 @@
+// The 3D pane's final-quality rendering as the frame drawing reaches it: the final-quality frame,
+// the reflections over a frame and the filters of their passes, and the cut-away plane. They stand
+// in with the least behaviour until the final renderer is built (see PENDING.md).
+#pragma once
+
+struct SceneFace;
+struct SceneRecord;
+
+// Renders a final-quality frame of the current design; for now the ordinary full-quality frame.
+void RenderFinalFrame3D();
+
+// Adds the reflections of reflective surfaces to the frame just drawn; nothing yet.
+void ApplyReflections3D();
+
+// Whether a record, and one of its faces, belong to the pass being drawn; true outside the
+// reflection passes, so true always for now.
+bool ReflectionPassFilter(const SceneRecord* record);
+bool ReflectionFaceFilter(const SceneRecord* record, const SceneFace* face);
+
+// Computes the cut-away plane of the frame into the frame state; the plane that cuts nothing for now.
+void ApplyCutawayPlane();

@@ -1,0 +1,71 @@
+// The state of the 3D view's frame drawing: the flags a frame, its antialiasing passes, picking
+// and the final renderer's special passes set while they draw, the running stencil reference of
+// the cut passes, the seam colour the drawers hand on from record to record, and the view state the
+// design settings do not keep. One set for the program (there is one 3D view); user-interface
+// thread only.
+#pragma once
+#include <cstdint>
+
+#include "core/rgb16.h"
+
+struct PlanObject;
+
+struct FrameState {
+    float fieldOfView;           // degrees of the last frame; 60 until the first one
+    uint8_t antialias;           // the frame being drawn is antialiased over several passes
+    uint8_t firstPass;           // the first accumulation pass is being drawn
+    uint8_t rendering;           // a frame is being drawn
+    uint8_t aborted;             // ESC ended the frame: it is neither presented nor stored
+    uint8_t picking;             // drawn records load their selection names
+    uint8_t namePlants;          // plants and picture planes load names too
+    uint8_t plantPick;           // plants take part in a pick (Ctrl held)
+    float pickPoint[2];          // window point of the pick
+    uint32_t stencilRef;         // reference of the next stencil cut; 2 at the start of a frame
+    double cutawayPlane[4];      // clip plane 0 of the cut-away
+    int32_t renderProgress;      // records drawn, counted for the final renderer's progress
+
+    // The final renderer's and the captures' passes.
+    uint8_t finalFrameRunning;   // no status texts
+    uint8_t reflectionsApplying; // no wait cursor, no status text, no ground
+    uint8_t reflectionsRequested;
+    uint8_t reflectionPass;      // the mirrored image under a reflecting surface is drawn
+    float mirrorHeight;
+    uint8_t reflectionMaskPass;
+    uint8_t silhouettePass;      // everything plain white on white
+    uint8_t shadowPass;
+    uint8_t plantsExcluded;
+    uint8_t opaqueOnlyCapture;
+    uint8_t brightnessOverride;  // the brightened snapshot render
+    uint8_t batchCapture;        // no wait cursor
+    uint8_t printCapture;        // a print or picture capture frame: ESC is not polled
+    uint8_t captureCancelled;    // ESC during a capture frame
+
+    // View state the design settings do not keep.
+    float sideViewScale;         // zoom of the orthographic side views; 0 or below counts as 1
+    int32_t finalRenderSwitch;   // the final renderer's interactive switch, which captures turn off
+    uint8_t qualityPreferences;  // bit 0x4: final-quality frames are allowed
+};
+
+extern FrameState g_Frame;
+
+// The colour a seam record hands on to the next seam record of the same object, so that curved
+// strips show no edge between their records. (1, 1, 1) means unset.
+struct SeamColourMemory {
+    const PlanObject* seamObject;
+    RGB16 seamColour;
+};
+
+extern SeamColourMemory g_Seam;
+
+constexpr RGB16 kSeamColourUnset = {1, 1, 1};
+
+// Forgets the seam object and colour; the whole-scene rebuild calls it.
+void ResetSeamColourMemory();
+
+// The antialiasing passes a frame of `renderPasses` draws: 4, 15 and 24 as asked, 1 to 8 as asked,
+// and 8 for any count no jitter table serves (0, negative, 9 to 14, 16 to 23, above 24).
+int32_t AntialiasPassCount(int32_t renderPasses);
+
+// The sub-pixel offset of pass `pass` (0-based) of a frame of `renderPasses`: from the 4-, 15- or
+// 24-pass table for those counts, else from the 8-pass table. (0, 0) past the table's end.
+void JitterOffset(int32_t renderPasses, int32_t pass, double* jx, double* jy);

@@ -1,0 +1,356 @@
+// The drawers whose texture coordinates come from a planar projection: the faces of doors,
+// windows and skylights (sized by the side of the opening they belong to), and library objects,
+// edgings, roof faces and custom ceilings (sized by the texture's information, or fitted to the
+// object). The choice of drawer by record kind lives here too.
+#include <windows.h>
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "building/planar_texture_coords.h"
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/extents.h"
+#include "core/groups.h"
+#include "core/layers.h"
+#include "core/needs_scene.h"
+#include "core/needs_shell.h"
+#include "core/opening_record.h"
+#include "core/plan_object.h"
+#include "core/plan_units.h"
+#include "core/roof_opening_record.h"
+#include "view3d/final_render.h"
+#include "view3d/frame_state.h"
+#include "view3d/pending_drawers.h"
+#include "view3d/record_drawers.h"
+#include "view3d/record_drawing.h"
+#include "view3d/scene_records.h"
+#include "view3d/texture_paths.h"
+#include "view3d/texture_sizes.h"
+
+namespace {
+
+constexpr int16_t kImportedMeshKind = 194;
+constexpr int16_t kCustomCeilingPieces = 181;
+constexpr int32_t kFitToObject = -1;
+constexpr int32_t kDefaultFitWidth = 12;
+
+bool IsRoofObject(const PlanObject* obj) {
+    return obj && (obj->Kind == ObjectKind::Roof || obj->Kind == ObjectKind::FreehandRoof);
+}
+
+bool IsOpeningOnWall(int16_t kind) {
+    return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::WallSymbol ||
+           kind == ObjectKind::Accessory;
+}
+
+// The shown slot's texture reference: slot A for class 6, slot B for every other class.
+int32_t ShownReference(const SceneRecord* record) {
+    return record->recordClass == kSceneClassOrdinary ? record->textureA : record->textureB;
+}
+
+// Reads a texture's size by the reader its id range asks for (palette references resolved).
+void ReadTextureSize(int32_t id, int32_t* width, int32_t* height) {
+    if (id >= kFirstCustomTexture) {
+        GetCustomTextureSize(id, width, height);
+    } else {
+        GetTextureSize(id, width, height);
+    }
+}
+
+// Which side of a door's or window's opening record sizes a record of kind 1 to 3: kind 1 side A,
+// kind 2 side B, kind 3 (the casing) side B only when side B has its own moulding and side A not.
+bool UsesSideB(const OpeningRecord* opening, int16_t kind) {
+    if (kind == 2) {
+        return true;
+    }
+    return kind == 3 && opening->sideBOwnMoulding && opening->sideBMoulding && !opening->sideAOwnMoulding;
+}
+
+void OpeningTextureSize(const RecordPaint& paint, int32_t* width, int32_t* height) {
+    const SceneRecord* record = paint.record;
+    PlanObject* subject = record->subjectObject;
+    const int16_t kind = record->objectKind;
+    *width = *height = 1;
+    if ((subject->Kind == ObjectKind::Door || subject->Kind == ObjectKind::Window) && OpeningRecordOf(subject)) {
+        OpeningRecord* opening = OpeningRecordOf(subject);
+        if (paint.paletteReference) {
+            // The opening follows the current size of the palette entry's picture.
+            ReadTextureSize(paint.texture, width, height);
+            if (kind >= 1 && kind <= 3) {
+                if (UsesSideB(opening, kind)) {
+                    opening->sideBTextureWidth = (uint16_t)*width;
+                    opening->sideBTextureHeight = (uint16_t)*height;
+                } else {
+                    opening->sideATextureWidth = (uint16_t)*width;
+                    opening->sideATextureHeight = (uint16_t)*height;
+                }
+            }
+        }
+        if (kind >= 1 && kind <= 3) {
+            const bool sideB = UsesSideB(opening, kind);
+            *width = sideB ? opening->sideBTextureWidth : opening->sideATextureWidth;
+            *height = sideB ? opening->sideBTextureHeight : opening->sideATextureHeight;
+        }
+    } else if (subject->Kind == ObjectKind::Skylight && subject->KindData) {
+        const RoofOpeningRecord* skylight = static_cast<const RoofOpeningRecord*>(subject->KindData);
+        if (kind == 1 || kind == 4) {
+            *width = skylight->Materials[0].TextureSize[0];
+            *height = skylight->Materials[0].TextureSize[1];
+        } else if (kind == 2 || kind == 5) {
+            *width = skylight->Materials[1].TextureSize[0];
+            *height = skylight->Materials[1].TextureSize[1];
+        }
+    }
+}
+
+RampRule OpeningRampRule(const SceneRecord* record, const DesignSettings* s) {
+    const PlanObject* owner = record->ownerObject;
+    const int16_t k = record->subjectKind;
+    const RampRule keep = {RampRule::kKeepValue, 0.0f, 0.0f, 0.0f, 0.0f};
+    switch (k) {
+    case 0: case 33: case ObjectKind::WallSymbol: case ObjectKind::Accessory:
+        return RampByOwnerSubkind(owner, RampRule::kAgainstV);
+    case ObjectKind::Door:
+        if (record->objectKind == 20) {
+            return keep;
+        }
+        if (record->objectKind == 128) {
+            const float factor = DoorValueFactor(record->sourceObject);
+            return {RampRule::kValueFactor, 0.0f, 0.0f, 0.0f, factor > 0.0f ? factor : 0.9f};
+        }
+        return {RampRule::kAlongV, 0.0f, 0.0f, 0.0f, 0.0f};
+    case 42: {
+        if (owner && owner->Kind == ObjectKind::Stairway) {
+            return {RampRule::kAlongV, 0.0f, 0.0f, 0.0f, 0.0f};
+        }
+        const PlanObject* subject = record->subjectObject;
+        const float height = subject && subject->Layer ? subject->Layer->Height : kDefaultFloorHeight;
+        return {RampRule::kStairRise, 0.0f, 0.0f, PlanUnitsToDisplay(height, s, false), 0.0f};
+    }
+    case 44:
+        return keep;
+    default:
+        if (k == ObjectKind::Wall && record->objectKind == 63) {
+            return keep;
+        }
+        return RampByOwnerSubkind(owner, RampRule::kAlongV);
+    }
+}
+
+// The height ramp of a library object or an edging: its own height span, lowered to the floor.
+bool ProjectedRampSpan(const SceneRecord* record, const DesignSettings* s, float* f, float* e) {
+    const PlanObject* source = record->sourceObject;
+    const PlanObject* owner = record->ownerObject;
+    const PlanObject* subject = record->subjectObject;
+    if (!source) {
+        return false;
+    }
+    if (source->Kind == ObjectKind::LibraryObject) {
+        const PlanObject* root = owner ? GetRootObject(owner) : nullptr;
+        const float lowered = root ? PlanUnitsToDisplay(root->Elevation, s, false) : 0.0f;
+        *f = source->Extent3D[0] - lowered;
+        *e = source->Extent3D[3] - lowered;
+        return true;
+    }
+    if (source->Kind == ObjectKind::Edging && subject) {
+        const PlanObject* base = owner && !EdgingElevationSelector(owner) ? owner : subject;
+        const float lowered = PlanUnitsToDisplay(base->Elevation, s, false);
+        *f = subject->Extent3D[0] - lowered;
+        *e = subject->Extent3D[3] - lowered;
+        return true;
+    }
+    return false;
+}
+
+// The size of one box coordinate (1 height, 2 x, 3 depth) in the design's units, truncated.
+int32_t FittedSize(const float* box, int coordinate, const DesignSettings* s) {
+    const float span = std::trunc(box[coordinate + 2] - box[coordinate - 1]);
+    return (int32_t)std::trunc(DisplayUnitsToPlan(span, s, false));
+}
+
+void DrawProjectedFaces(const RecordPaint& paint, int32_t width, int32_t height, const RampRule& rule) {
+    const SceneRecord* record = paint.record;
+    const bool skylightFaces = record->subjectObject->Kind == ObjectKind::Skylight &&
+                               (record->objectKind == 1 || record->objectKind == 2);
+    TriangleBatch batch(paint);
+    int16_t planesAxis = 0;
+    for (const SceneFace* face = record->firstFace; face; face = face->next) {
+        if (!ReflectionFaceFilter(record, face)) {
+            continue;
+        }
+        if (paint.texture) {
+            const int16_t axis = skylightFaces ? kAxisPlan : GetDominantAxis(face->vertices, face->vertexCount);
+            if (axis != planesAxis) {
+                // The texture planes may not change between a begin and its end.
+                batch.Break();
+                LoadProjectionPlanes(axis, width, height);
+                planesAxis = axis;
+            }
+        }
+        RGB16* colours = FaceColours(face->vertexCount);
+        for (int32_t i = 0; i < face->vertexCount; i++) {
+            ShadeRamp ramp;
+            float t;
+            RampAt(rule, face, i, &ramp, &t);
+            colours[i] = VertexColour(paint, i, ramp, t);
+        }
+        batch.AddFace(face, colours, nullptr);
+    }
+}
+
+} // namespace
+
+void DrawSceneRecordOpening(SceneRecord* record, int16_t pass) {
+    RecordPaint paint;
+    if (!PassesKindGuard(record, pass) || !BeginRecordPaint(&paint, record, pass)) {
+        return;
+    }
+    const PlanObject* owner = record->ownerObject;
+    if ((record->objectKind == 1 || record->objectKind == 2) && (paint.settings->ViewFlags & kRoofOnlyOpeningFaces) &&
+        owner && !IsRoofObject(owner)) {
+        return;
+    }
+    PlanObject* subject = record->subjectObject;
+    if (!subject) {
+        return;
+    }
+    UpdateFinalRenderProgress();
+    FixUnsetPercentages(record);
+    ResolveRecordTexture(&paint, ShownReference(record), true);
+    const PlanObject* categoryObject = IsOpeningOnWall(subject->Kind) ? subject : GetRootObject(owner);
+    ChooseBaseColour(&paint, categoryObject, PaperModelColour::kGreyWhenUntextured);
+    ShadeRecordColour(&paint);
+    int32_t width = 1, height = 1;
+    if (paint.texture) {
+        OpeningTextureSize(paint, &width, &height);
+    }
+    BeginTextureState(paint, true, true);
+    DrawProjectedFaces(paint, width, height, OpeningRampRule(record, paint.settings));
+    UpdateSeamMemory(paint);
+    EndTextureState(paint, true);
+}
+
+void DrawSceneRecordProjected(SceneRecord* record, int16_t pass) {
+    RecordPaint paint;
+    if (!PassesKindGuard(record, pass) || !BeginRecordPaint(&paint, record, pass)) {
+        return;
+    }
+    const PlanObject* owner = record->ownerObject;
+    const DesignSettings* s = paint.settings;
+    if (record->objectKind == 100 && owner && owner->Kind == ObjectKind::FreehandRoof &&
+        (s->ViewFlags & kHideFreehandRoofFaces)) {
+        return;
+    }
+    PlanObject* subject = record->subjectObject;
+    if (!subject) {
+        return;
+    }
+    UpdateFinalRenderProgress();
+    if (!ReflectionPassFilter(record)) {
+        return;
+    }
+    FixUnsetPercentages(record);
+    ResolveRecordTexture(&paint, ShownReference(record), true);
+    ChooseBaseColour(&paint, GetRootObject(owner), PaperModelColour::kGreyWhenUntextured);
+    ShadeRecordColour(&paint);
+
+    int32_t width = 1, height = 1;
+    bool fitWidth = false, fitHeight = false;
+    float box[6];
+    SetEmptyExtentBox(box);
+    if (paint.texture) {
+        ReadTextureSize(paint.texture, &width, &height);
+        fitWidth = width == kFitToObject;
+        fitHeight = height == kFitToObject;
+        if (fitWidth || fitHeight) {
+            width = kDefaultFitWidth;
+            const PlanObject* root = GetRootObject(subject);
+            ExtendExtentsByObject(root ? root : subject, 0, box, 0);
+        }
+    }
+    BeginTextureState(paint, true, false);
+    float f = 0.0f, e = 0.0f;
+    const bool spanned = ProjectedRampSpan(record, s, &f, &e) && e - f > 0.0f;
+    const bool flat = (paint.style == kStyleFlat && paint.texture < kFirstCustomTexture) || g_Frame.silhouettePass;
+    TriangleBatch batch(paint);
+    int16_t planesAxis = 0;
+    int32_t planesWidth = 0, planesHeight = 0;
+    for (const SceneFace* face = record->firstFace; face; face = face->next) {
+        if (!ReflectionFaceFilter(record, face)) {
+            continue;
+        }
+        if (paint.texture) {
+            const int16_t axis = GetDominantAxis(face->vertices, face->vertexCount);
+            static const int kWidthCoordinate[4] = {0, 2, 2, 3};
+            static const int kHeightCoordinate[4] = {0, 1, 3, 1};
+            if (fitWidth) {
+                width = FittedSize(box, kWidthCoordinate[axis], s);
+            }
+            if (fitHeight) {
+                height = FittedSize(box, kHeightCoordinate[axis], s);
+            }
+            if (axis != planesAxis || width != planesWidth || height != planesHeight) {
+                batch.Break();
+                LoadProjectionPlanes(axis, width, height);
+                planesAxis = axis, planesWidth = width, planesHeight = height;
+            }
+        }
+        RGB16* colours = FaceColours(face->vertexCount);
+        for (int32_t i = 0; i < face->vertexCount; i++) {
+            const SceneVertex& vertex = face->vertices[i];
+            RGB16 colour = paint.colour;
+            if (!flat && (record->objectKind == 7 || record->recordClass == kSceneClassCurvedStrip)) {
+                colour = VertexColour(paint, i, {ShadeRamp::kNone, 0.0f}, 0.0f);
+            }
+            if (!flat && spanned) {
+                // Library objects and edgings darken toward their foot in every style.
+                const double value = paint.hsv.value;
+                double k = std::trunc(value - s->ViewDistance / 65535.0 * value * ((vertex.height - f) / (e - f)));
+                k = k < 0.0 ? 0.0 : k > 65535.0 ? 65535.0 : k;
+                HSV16 hsv = paint.hsv;
+                hsv.value = (uint16_t)k;
+                HsvToRgb(&hsv, &colour);
+            }
+            colours[i] = colour;
+        }
+        batch.AddFace(face, colours, nullptr);
+    }
+    batch.Break();
+    UpdateSeamMemory(paint);
+    EndTextureState(paint, true);
+}
+
+void DrawSceneRecordByKind(SceneRecord* record) {
+    if (!record) {
+        return;
+    }
+    const int16_t kind = record->objectKind;
+    if (kind >= 1 && kind <= 5) {
+        DrawSceneRecordOpening(record, kOrdinaryPass);
+    } else if (kind == ObjectKind::LibraryObject) {
+        if (AsksForProjection(record->sourceObject)) {
+            DrawSceneRecordProjected(record, kOrdinaryPass);
+        } else {
+            DrawSceneRecordTextured(record, kOrdinaryPass);
+        }
+    } else if (kind == ObjectKind::Edging || kind == 100) {
+        DrawSceneRecordProjected(record, kOrdinaryPass);
+    } else if (kind == ObjectKind::CustomCeiling) {
+        if (record->sourceObject && record->sourceObject->Subkind == kCustomCeilingPieces) {
+            DrawSceneRecordProjected(record, kOrdinaryPass);
+        } else {
+            DrawSceneRecordTextured(record, kOrdinaryPass);
+        }
+    } else if (kind == kImportedMeshKind) {
+        if (record->ownerObject && MeshMappingValue(record->ownerObject) == 1) {
+            DrawSceneMeshMapped(record);
+        } else {
+            DrawSceneMeshProjected(record);
+        }
+    } else {
+        DrawSceneRecordTextured(record, kOrdinaryPass);
+    }
+}

@@ -1,0 +1,461 @@
+// The shared steps of the record drawers.
+#include "view3d/record_drawing.h"
+
+#include <windows.h>
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/needs_materials.h"
+#include "core/needs_scene.h"
+#include "core/plan_object.h"
+#include "plan/object_colours.h"
+#include "view3d/frame_state.h"
+#include "view3d/scene_records.h"
+#include "view3d/texture_loading.h"
+#include "view3d/texture_paths.h"
+
+namespace {
+
+constexpr RGB16 kWhite = {0xFFFF, 0xFFFF, 0xFFFF};
+constexpr int16_t kSeamKind = 7;
+constexpr int16_t kOpeningCutoutKind = 900;
+constexpr int32_t kPaperModelLastTexture = 220;
+
+bool IsLineStyle(int16_t style) {
+    return style == kStyleWireframe || style == kStyleLinePass;
+}
+
+bool IsTwoColourStyle(int16_t style) {
+    return style == kStyleFillPass || style == kStyleElevationFill;
+}
+
+uint8_t Byte(uint16_t channel) {
+    return (uint8_t)(channel / 257);
+}
+
+} // namespace
+
+bool PassesKindGuard(const SceneRecord* record, int16_t pass) {
+    return record && !(pass == 0 && record->objectKind == ObjectKind::GeneratedMesh);
+}
+
+void FixUnsetPercentages(SceneRecord* record) {
+    // A percentage of -1 is read as 100, and stays so in the record once it has been drawn.
+    if (record->scaleA[0] == -1) {
+        record->scaleA[0] = record->scaleA[1] = 100;
+    }
+    if (record->scaleB[0] == -1) {
+        record->scaleB[0] = record->scaleB[1] = 100;
+    }
+}
+
+bool BeginRecordPaint(RecordPaint* paint, SceneRecord* record, int16_t pass) {
+    *paint = {};
+    Document* doc = g_App.currentDocument;
+    if (!record || !doc || !doc->settings) {
+        return false;
+    }
+    paint->record = record;
+    paint->settings = doc->settings;
+    paint->style = doc->settings->RenderStyle;
+    paint->pass = pass;
+    return true;
+}
+
+void ResolveRecordTexture(RecordPaint* paint, int32_t reference, bool paperModelLimit) {
+    const DesignSettings* s = paint->settings;
+    const int16_t style = paint->style;
+    paint->reference = reference;
+    paint->paletteReference = IsPaletteRef(reference);
+    int32_t id = reference;
+    if (paint->paletteReference) {
+        const COLORREF rgb = ResolvePaletteColor(reference);
+        paint->paletteColour = Rgb16FromBytes(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+        id = ResolvePaletteTexture(reference);
+    }
+    if (paperModelLimit && s->FoldariMode && id > kPaperModelLastTexture) {
+        id = 0;
+    }
+    if ((style == kStyleWireframe && !g_App.texturedWire) || style == kStyleLinePass || style == kStyleFillPass ||
+        (s->ViewFlags & kTexturesOff) || g_Frame.silhouettePass || (style == kStyleFlat && id < kFirstCustomTexture)) {
+        id = 0;
+    }
+    if (id != 0 && !PrepareTexture(id)) {
+        id = 0;
+    }
+    static int exp = getenv("EXP") ? atoi(getenv("EXP")) : 0;
+    if ((exp & 8) && id) id = 1500;
+    paint->texture = id;
+}
+
+RGB16 RecordOwnColour(const SceneRecord* record) {
+    if (record->recordClass == kSceneClassOrdinary && record->colourRefA) {
+        return *record->colourRefA;
+    }
+    if (record->colourRefB) {
+        return *record->colourRefB;
+    }
+    return record->recordClass == kSceneClassOrdinary ? record->colourA : record->colourB;
+}
+
+void ChooseBaseColour(RecordPaint* paint, const PlanObject* categoryObject, PaperModelColour paper) {
+    const DesignSettings* s = paint->settings;
+    const int16_t style = paint->style;
+    RGB16 colour = {0, 0, 0};
+    switch (style) {
+    case kStyleWireframe: GetObjectCategoryColor(categoryObject, &colour); break;
+    case kStyleLinePass: colour = s->ForegroundColor; break;
+    case kStyleFillPass: colour = s->BackgroundColor; break;
+    case kStyleElevationFill: colour = kWhite; break;
+    default: colour = RecordOwnColour(paint->record); break;
+    }
+    if (style != kStyleWireframe && style != kStyleLinePass && style != kStyleFillPass && paint->paletteReference) {
+        colour = paint->paletteColour;
+    }
+    if (style == kStyleWireframe && g_App.texturedWire) {
+        colour = RecordOwnColour(paint->record);
+    }
+    if (style == kStyleFlat || g_Frame.silhouettePass) {
+        colour = kWhite;
+    }
+    if (s->FoldariMode) {
+        const RGB16 grey = {kPaperModelGrey, kPaperModelGrey, kPaperModelGrey};
+        if (paper == PaperModelColour::kWhiteOrGrey) {
+            colour = paint->texture ? kWhite : grey;
+        } else if (paper == PaperModelColour::kGreyWhenUntextured && !paint->texture) {
+            colour = grey;
+        }
+    }
+    paint->colour = colour;
+}
+
+void ShadeRecordColour(RecordPaint* paint) {
+    RgbToHsv(&paint->colour, &paint->hsv);
+    paint->value0 = paint->hsv.value;
+    const int16_t style = paint->style;
+    if (style == kStyleWireframe || style == kStyleLinePass || style == kStyleFillPass || style == kStyleFlat ||
+        style == kStyleElevationFill || g_Frame.silhouettePass) {
+        return;
+    }
+    const SceneFace* face = paint->record->firstFace;
+    const float nx = face ? face->normal[0] : 1.0f;
+    const float ny = face ? face->normal[1] : 1.0f;
+    const float nz = face ? face->normal[2] : 1.0f;
+    int32_t saturation = paint->hsv.saturation;
+    int32_t value = paint->hsv.value;
+    DesignSettings* s = paint->settings;
+    const float brightness = s->AmbientLight;
+    if (g_Frame.brightnessOverride) {
+        s->AmbientLight = 1.2f;
+    }
+    ComputeFaceShade(1.0f, nx, ny, nz, &saturation, &value, false);
+    s->AmbientLight = brightness;
+    paint->hsv.value = (uint16_t)value;
+    HsvToRgb(&paint->hsv, &paint->colour);
+}
+
+void BeginTextureState(const RecordPaint& paint, bool projecting, bool opaqueAlphaReference) {
+    if (!paint.texture) {
+        static int exp = getenv("EXP") ? atoi(getenv("EXP")) : 0;
+        if (!(exp & 16)) glDisable(GL_TEXTURE_2D);
+        return;
+    }
+    const bool custom = paint.texture >= kFirstCustomTexture;
+    glEnable(GL_TEXTURE_2D);
+    // Custom pictures are keyed: linear filtering would blur their transparent edge into a halo.
+    BindTextureFiltered(paint.texture, custom ? GL_NEAREST : GL_LINEAR);
+    if (projecting) {
+        for (GLenum coordinate : {GL_S, GL_T, GL_R, GL_Q}) {
+            glTexGeni(coordinate, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+        }
+        glEnable(GL_TEXTURE_GEN_S);
+        glEnable(GL_TEXTURE_GEN_T);
+        glEnable(GL_TEXTURE_GEN_R);
+        glEnable(GL_TEXTURE_GEN_Q);
+    }
+    if (custom) {
+        glEnable(GL_ALPHA_TEST);
+        const bool opaque = opaqueAlphaReference || paint.record->alpha == 255;
+        glAlphaFunc(GL_GREATER, opaque ? 0.5f : 0.01f);
+    }
+}
+
+void EndTextureState(const RecordPaint& paint, bool projecting) {
+    if (!paint.texture) {
+        return;
+    }
+    static int exp = getenv("EXP") ? atoi(getenv("EXP")) : 0;
+    if (!(exp & 2)) glDisable(GL_TEXTURE_2D);
+    if (paint.texture >= kFirstCustomTexture) {
+        glDisable(GL_ALPHA_TEST);
+    }
+    if (projecting) {
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+        glDisable(GL_TEXTURE_GEN_R);
+        glDisable(GL_TEXTURE_GEN_Q);
+    }
+}
+
+void LoadProjectionPlanes(int16_t axis, int32_t width, int32_t height) {
+    // A size of 0 would divide by zero: the planes of the face before stay.
+    if (width == 0 || height == 0) {
+        return;
+    }
+    const float kw = 0.028f * (18.0f / (float)width);
+    const float kh = 0.028f * (18.0f / (float)height);
+    GLfloat s[4] = {0, 0, 0, 0};
+    GLfloat t[4] = {0, 0, 0, 0};
+    switch (axis) {
+    case 2: s[0] = kw; t[2] = kh; break;
+    case 3: s[2] = kw; t[1] = kh; break;
+    default: s[0] = kw; t[1] = kh; break;
+    }
+    static const GLfloat r[4] = {0, 0, 1, 0};
+    static const GLfloat q[4] = {0, 0, 0, 1};
+    glTexGenfv(GL_S, GL_OBJECT_PLANE, s);
+    glTexGenfv(GL_T, GL_OBJECT_PLANE, t);
+    glTexGenfv(GL_R, GL_OBJECT_PLANE, r);
+    glTexGenfv(GL_Q, GL_OBJECT_PLANE, q);
+}
+
+namespace {
+
+RGB16 RampedColour(const RecordPaint& paint, const ShadeRamp& ramp, float t) {
+    const DesignSettings* s = paint.settings;
+    const bool twoColour = IsTwoColourStyle(paint.style);
+    if (ramp.mode == ShadeRamp::kNone) {
+        return twoColour ? s->BackgroundColor : paint.colour;
+    }
+    const double value = paint.hsv.value;
+    double k;
+    if (ramp.mode == ShadeRamp::kValueFactor) {
+        k = ramp.factor * value;
+    } else {
+        const double depth = s->ViewDistance / 65535.0 * value;
+        k = value - depth * t;
+    }
+    k = std::trunc(k);
+    k = k < 0.0 ? 0.0 : k > 65535.0 ? 65535.0 : k;
+    if (twoColour) {
+        double ratio = paint.value0 == 0 ? 1.0 : k / paint.value0;
+        if (ratio == 0.0) {
+            ratio = 1.0;
+        }
+        const RGB16& a = s->ForegroundColor;
+        const RGB16& b = s->BackgroundColor;
+        return {(uint16_t)std::trunc(a.Red + ((double)b.Red - a.Red) * ratio),
+                (uint16_t)std::trunc(a.Green + ((double)b.Green - a.Green) * ratio),
+                (uint16_t)std::trunc(a.Blue + ((double)b.Blue - a.Blue) * ratio)};
+    }
+    HSV16 hsv = paint.hsv;
+    hsv.value = (uint16_t)k;
+    RGB16 rgb;
+    HsvToRgb(&hsv, &rgb);
+    return rgb;
+}
+
+} // namespace
+
+RGB16 VertexColour(const RecordPaint& paint, int32_t position, const ShadeRamp& ramp, float t) {
+    const SceneRecord* record = paint.record;
+    if ((paint.style == kStyleFlat && paint.texture < kFirstCustomTexture) || g_Frame.silhouettePass) {
+        return paint.colour;
+    }
+    const bool seamKind = record->objectKind == kSeamKind;
+    const bool seamClass = record->recordClass == kSceneClassCurvedStrip;
+    if (seamKind || seamClass) {
+        const bool seamPosition =
+            (seamKind && (position == 2 || position == 3)) || (seamClass && (position == 0 || position == 1));
+        if (seamPosition && g_Seam.seamObject == record->sourceObject) {
+            if (g_Seam.seamColour.Red == 1 && g_Seam.seamColour.Green == 1 && g_Seam.seamColour.Blue == 1) {
+                g_Seam.seamColour = paint.colour;
+            }
+            return g_Seam.seamColour;
+        }
+        return paint.colour;
+    }
+    if (IsLineStyle(paint.style)) {
+        return paint.colour;
+    }
+    return RampedColour(paint, ramp, t);
+}
+
+void SendVertexColour(const RecordPaint& paint, const RGB16& colour) {
+    const SceneRecord* record = paint.record;
+    if (record->alpha <= 254) {
+        glColor4ub(Byte(colour.Red), Byte(colour.Green), Byte(colour.Blue), (GLubyte)record->alpha);
+    } else if (record->objectKind == kOpeningCutoutKind) {
+        // Cut-outs are only seen in picks; in the two-colour styles they show as a faint shadow.
+        if (IsTwoColourStyle(paint.style)) {
+            const RGB16& a = paint.settings->ForegroundColor;
+            glColor4ub(Byte(a.Red), Byte(a.Green), Byte(a.Blue), 128);
+        } else {
+            glColor4ub(0, 0, 0, 0);
+        }
+    } else if (paint.pass == 2) {
+        // Doubled (and clamped) so that the overlay brightens where its picture is light.
+        glColor4f(1.5f, 1.5f, 1.5f, 1.0f);
+    } else {
+        glColor4ub(Byte(colour.Red), Byte(colour.Green), Byte(colour.Blue), (GLubyte)paint.settings->TextureValue);
+    }
+}
+
+bool SendsEdgeFlags(const RecordPaint& paint) {
+    return IsLineStyle(paint.style);
+}
+
+TriangleBatch::TriangleBatch(const RecordPaint& paint) : paint_(paint), open_(false), edges_(SendsEdgeFlags(paint)) {}
+
+TriangleBatch::~TriangleBatch() {
+    Break();
+}
+
+void TriangleBatch::Break() {
+    if (open_) {
+        glEnd();
+        open_ = false;
+        if (edges_) {
+            glEdgeFlag(GL_TRUE);
+        }
+    }
+}
+
+void TriangleBatch::Emit(const SceneFace* face, int32_t i, const RGB16* colours, const float* texCoords, bool edge) {
+    const SceneVertex& vertex = face->vertices[i];
+    SendVertexColour(paint_, colours[i]);
+    if (texCoords) {
+        glTexCoord2f(texCoords[2 * i], texCoords[2 * i + 1]);
+    }
+    if (edges_) {
+        glEdgeFlag(edge ? GL_TRUE : GL_FALSE);
+    }
+    if (g_Frame.reflectionPass) {
+        glVertex3f(vertex.x, vertex.height - 2.0f * g_Frame.mirrorHeight, vertex.z);
+    } else {
+        glVertex3f(vertex.x, -vertex.height, vertex.z);
+    }
+}
+
+void TriangleBatch::AddFace(const SceneFace* face, const RGB16* colours, const float* texCoords) {
+    const int32_t n = face->vertexCount;
+    if (n < 3) {
+        return;
+    }
+    if (!open_) {
+        glBegin(GL_TRIANGLES);
+        open_ = true;
+    }
+    glNormal3f(face->normal[0], face->normal[1], face->normal[2]);
+    // A hidden-edge flag on a vertex hides the polygon edge that starts there.
+    auto shown = [&](int32_t k) { return face->vertices[k].flag == 0; };
+    for (int32_t i = 1; i + 1 < n; i++) {
+        Emit(face, 0, colours, texCoords, i == 1 && shown(0));
+        Emit(face, i, colours, texCoords, shown(i));
+        Emit(face, i + 1, colours, texCoords, i + 1 == n - 1 && shown(n - 1));
+    }
+}
+
+RGB16* FaceColours(int32_t count) {
+    static std::vector<RGB16> colours;
+    if ((int32_t)colours.size() < count) {
+        colours.resize((size_t)count);
+    }
+    return colours.data();
+}
+
+float* FaceTexCoords(int32_t count) {
+    static std::vector<float> coordinates;
+    if ((int32_t)coordinates.size() < 2 * count) {
+        coordinates.resize((size_t)count * 2);
+    }
+    return coordinates.data();
+}
+
+void UpdateSeamMemory(const RecordPaint& paint) {
+    const SceneRecord* record = paint.record;
+    const int16_t kind = record->objectKind;
+    if (kind == 63 || kind == 64 || kind == 132) {
+        return;
+    }
+    if (record->recordClass == kSceneClassCurvedStrip || kind == kSeamKind) {
+        g_Seam.seamObject = record->sourceObject;
+        g_Seam.seamColour = paint.colour;
+    } else {
+        g_Seam.seamColour = kSeamColourUnset;
+    }
+}
+
+bool AsksForProjection(const PlanObject* obj) {
+    return obj && obj->AccentColour.Red == 1;
+}
+
+bool CastsNoShadow(const PlanObject* obj) {
+    return obj && obj->AccentColour.Green == 1;
+}
+
+int32_t CountertopCutWord(const PlanObject* obj) {
+    return obj ? (int32_t)(int16_t)obj->AccentColour.Blue : 0;
+}
+
+bool IsCustomObjectSource(const PlanObject* obj) {
+    return obj && obj->AccentColour.Red != 0;
+}
+
+void RampAt(const RampRule& rule, const SceneFace* face, int32_t i, ShadeRamp* ramp, float* t) {
+    const SceneVertex& vertex = face->vertices[i];
+    *ramp = {ShadeRamp::kParameter, 0.0f};
+    *t = 0.0f;
+    const float span = rule.e - rule.f;
+    switch (rule.mode) {
+    case RampRule::kKeepValue: ramp->mode = ShadeRamp::kNone; break;
+    case RampRule::kAlongV: *t = vertex.v; break;
+    case RampRule::kAgainstV: *t = 1.0f - vertex.v; break;
+    case RampRule::kAlongU: *t = vertex.u; break;
+    case RampRule::kAgainstU: *t = 1.0f - vertex.u; break;
+    case RampRule::kDepthSpan: *t = span != 0.0f ? (vertex.z - rule.f) / span : 0.0f; break;
+    case RampRule::kHeightSpan: *t = span != 0.0f ? (vertex.height - rule.f) / span : 0.0f; break;
+    case RampRule::kStairRise: {
+        float rise = 0.0f;
+        if (i == 0) {
+            rise = face->vertexCount > 1 ? face->vertices[1].height - face->vertices[0].height : 0.0f;
+        } else {
+            rise = face->vertices[i - 1].height - vertex.height;
+        }
+        *t = rule.riseLength != 0.0f ? 1.0f - rise / rule.riseLength : 0.0f;
+        break;
+    }
+    case RampRule::kValueFactor: *ramp = {ShadeRamp::kValueFactor, rule.factor}; break;
+    }
+}
+
+RampRule RampByOwnerSubkind(const PlanObject* owner, RampRule::Mode otherwise) {
+    RampRule rule = {otherwise, 0.0f, 0.0f, 0.0f, 0.0f};
+    if (!owner) {
+        return rule;
+    }
+    switch (owner->Subkind) {
+    case 30000: rule.mode = RampRule::kAlongV; break;
+    case 30001: rule.mode = RampRule::kAgainstV; break;
+    case 30002: rule.mode = RampRule::kAlongU; break;
+    case 30003: rule.mode = RampRule::kAgainstU; break;
+    default: break;
+    }
+    return rule;
+}
+
+float DoorValueFactor(const PlanObject*) {
+    return 0.0f;
+}
+
+uint8_t EdgingElevationSelector(const PlanObject*) {
+    return 0;
+}

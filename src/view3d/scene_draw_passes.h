@@ -1,0 +1,43 @@
+// The passes that turn a scene list into OpenGL drawing: the full-quality pass of every frame
+// (display filters, stencil holes where records carry cutters, the overlay pass, the floor-by-floor
+// cut passes of slabs, cabinets, masked fills and level-matched surfaces, and the translucent
+// records last, blended), its interactive twin compiled once into a display list, and the plants
+// alone. All do nothing without an open design with settings; they need the rendering context.
+#pragma once
+#include <cstdint>
+
+struct SceneRecord;
+
+// The design's 3D display options that hide records (bits of its view flags).
+constexpr uint32_t kHideDoorPanels = 0x1;
+constexpr uint32_t kHideObjects = 0x2;
+constexpr uint32_t kHidePlants = 0x4;
+constexpr uint32_t kHideRoofs = 0x8;
+constexpr uint32_t kFlatGround = 0x20;
+constexpr uint32_t kHideElectrical = 0x80;
+constexpr uint32_t kHidePlumbing = 0x100;
+constexpr uint32_t kHideHvac = 0x200;
+
+// True when the display options let the full passes draw the record; false for the records the
+// floor passes draw or that only shape the stencil.
+bool PassesVisibilityFilter(const SceneRecord* record, uint32_t options);
+
+void DrawSceneFaces(SceneRecord* list);
+void DrawSceneFacesCached(SceneRecord* list);
+void DrawPlantBillboardsOnly(SceneRecord* list);
+
+// The floor passes; `fast` draws with the display-list drawers and names records while picking.
+void DrawCabinetCutPass(SceneRecord* list, bool fast);
+void DrawSlabCutPass(SceneRecord* list, bool fast);
+void DrawMaskedFillPass(SceneRecord* list);
+void DrawLevelCutPass(SceneRecord* list, bool fast);
+
+// The stencil reference of the next cut, after one was made. It never passes 255, the most an
+// 8-bit stencil holds: then the stencil is cleared and the count starts again at 2.
+uint32_t AdvanceStencilReference();
+
+// Selection names of records while picking: 0 and 1 are never a record's (1 names the ground).
+// Names are handed out from 2 in drawing order and forgotten with ForgetRecordNames.
+uint32_t NameOfRecord(SceneRecord* record);
+SceneRecord* RecordOfName(uint32_t name);
+void ForgetRecordNames();

@@ -1,0 +1,99 @@
+// The 3D view in the running program: a design shown in 3D, its rendering styles and the way back
+// to the plan.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/app_state.h"
+#include "core/command_ids.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/layers.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "core/point_rows.h"
+#include "design_run_test.h"
+#include "shell/shell_windows.h"
+#include "support/test_windows.h"
+
+namespace {
+
+struct Colour {
+    int r, g, b;
+};
+
+Colour ViewPixel(int x, int y) {
+    HWND view = g_Windows.view3DWindow;
+    HDC dc = GetDC(view);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(view, dc);
+    return {GetRValue(c), GetGValue(c), GetBValue(c)};
+}
+
+bool SkyBlue(const Colour& c) {
+    return c.b > c.r + 40 && c.b > 150;
+}
+
+bool Grass(const Colour& c) {
+    return c.g > c.r && c.g > c.b;
+}
+
+// A slab of grass 400 inches square on the first floor, centred on the origin.
+void AddGrassSlab(Document* doc) {
+    Layer* floor = doc->firstLayer;
+    PlanObject* slab = CreatePlanObject(ObjectKind::Floor, 1, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0,
+                                        nullptr, nullptr, nullptr, nullptr, floor, nullptr);
+    ASSERT_NE(nullptr, slab);
+    const float corners[4][2] = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
+    for (const auto& c : corners) {
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c[0], 0, c[1], nullptr, nullptr, slab), slab);
+    }
+    slab->Material2 = 1700;
+    slab->Colour2 = {0xFFFF, 0xFFFF, 0xFFFF};
+    slab->Material3 = 2213;
+    slab->Colour3 = {0xFFFF, 0xFFFF, 0xFFFF};
+    slab->Params[2] = 6.0f;
+    UpdateTextureProjection(slab);
+    AddObjectToLayer(slab, floor);
+}
+
+class View3DWindowTest : public DesignRunTest {};
+
+TEST_F(View3DWindowTest, ShowsTheDesignTexturedBeforeTheSkyAndSwitchesStyles) {
+    LeaveQuickStart();
+    Document* doc = g_App.currentDocument;
+    ASSERT_NE(nullptr, doc);
+    AddGrassSlab(doc);
+    DesignSettings* s = doc->settings;
+    s->NavigationMode = 2;
+    s->CameraTilt = 30.0f;
+    s->CameraHeading = 270.0f;
+    s->FlyAroundDistance = 900.0f;
+    s->CameraOffset[0] = s->CameraOffset[1] = 0.0f;
+
+    Command(IDM_WINDOW_3D_VIEW);
+    PumpMessagesUntilIdle();
+    HWND view = g_Windows.view3DWindow;
+    ASSERT_NE(nullptr, view);
+    ASSERT_TRUE(IsWindowVisible(g_Windows.pane3DWindow));
+    RECT client;
+    GetClientRect(view, &client);
+    const int cx = client.right / 2, cy = client.bottom / 2;
+    ASSERT_GT(cx, 100);
+    EXPECT_TRUE(SkyBlue(ViewPixel(cx, 4)));
+    EXPECT_TRUE(Grass(ViewPixel(cx, cy + 10)));
+
+    // The colour wireframe shows the sky through the slab's top; the textured style brings it back.
+    Command(IDM_3D_3D_RENDERING_COLOR_WIREFRAME);
+    PumpMessagesUntilIdle();
+    EXPECT_FALSE(Grass(ViewPixel(cx, cy + 10)));
+    Command(IDM_3D_3D_RENDERING_TEXTURED);
+    PumpMessagesUntilIdle();
+    EXPECT_TRUE(Grass(ViewPixel(cx, cy + 10)));
+
+    Command(IDM_WINDOW_2D_PLAN_VIEW);
+    PumpMessagesUntilIdle();
+    EXPECT_FALSE(IsWindowVisible(g_Windows.pane3DWindow));
+}
+
+} // namespace
