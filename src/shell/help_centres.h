@@ -17,5 +17,9 @@ void EnterQuickStartMode();
 void LeaveQuickStartMode(int newPlan);
 // Shows the green tips of a tool (null: none).
 void UpdateGreenTips(const char* toolTips);
+
+struct PlanObject;
+// The entry of the green tips that applies to the object, or -1 when none does.
+int FindGreenTipForObject(const PlanObject* obj);
 // Plays the tutorial whose menu entry carries the command id (6100 to 6300).
 void RunTutorialCommand(int commandId);

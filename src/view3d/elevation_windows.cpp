@@ -39,6 +39,12 @@ void ReleaseElevationDC(HWND window, HDC dc) {
     }
 }
 
+void CreateElevationBackBuffer() {}
+
+void RestoreElevationBackBuffer() {}
+
+void FlushElevationBackBuffer() {}
+
 int ElevationSliderPosition() {
     return 0;
 }

@@ -11,6 +11,10 @@ void LayoutElevationWindows(int16_t previous, int16_t next);
 HDC GetElevationDC(HWND window);
 // Gives back a context from GetElevationDC (a back buffer is kept, a window context released).
 void ReleaseElevationDC(HWND window, HDC dc);
+// The elevation view's feedback buffer: made anew, restored from the painted elevation, shown.
+void CreateElevationBackBuffer();
+void RestoreElevationBackBuffer();
+void FlushElevationBackBuffer();
 
 // Position of the working-elevation slider, 0 to 34 over the elevation pane's height.
 int ElevationSliderPosition();
