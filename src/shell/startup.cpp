@@ -237,7 +237,7 @@ void OfferQuickStart() {
 void EraseMarkerOutsidePlanView(const MSG& msg) {
     if ((msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) && msg.hwnd != g_App.planViewWindow &&
         g_App.currentDocument) {
-        EraseCursorLocator();
+        EraseCrosshairGuides();
     }
 }
 
