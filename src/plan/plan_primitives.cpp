@@ -116,6 +116,21 @@ void DrawSpan(HDC dc, PlanObject* obj, const PathPoint& from, const PathPoint& t
     });
 }
 
+// Draws the span on copies of the points moved by the drag; without a drag the points themselves
+// are read, as most spans are drawn.
+void DrawDraggedSpan(HDC dc, PlanObject* obj, const PathPoint& from, const PathPoint& to, int32_t flags,
+                     const DragRecord* drag, int steps, int32_t arrowSubkind) {
+    if (!drag) {
+        DrawSpan(dc, obj, from, to, steps, arrowSubkind);
+        return;
+    }
+    PathPoint a = from;
+    PathPoint b = to;
+    ApplyDragToPoint(&a, obj->Kind, (int16_t)flags, drag);
+    ApplyDragToPoint(&b, obj->Kind, (int16_t)flags, drag);
+    DrawSpan(dc, obj, a, b, steps, arrowSubkind);
+}
+
 // Steps of a curved span: halved while only outlines are drawn, never below one.
 int BaseCurveSteps() {
     int steps = CurveSegmentCount();
@@ -362,8 +377,6 @@ void DrawOutlineSegment(HDC dc, PlanObject* obj, const PathPoint* from, const Pa
     if (g_App.dxfExportActive) {
         g_App.exportCurrentObject = obj;
     }
-    PathPoint a = *from;
-    PathPoint b = *to;
     HDC target = g_App.printMode && g_App.printDC ? g_App.printDC : dc;
     HPEN gatePen = nullptr;
     HGDIOBJ previousPen = nullptr;
@@ -374,11 +387,7 @@ void DrawOutlineSegment(HDC dc, PlanObject* obj, const PathPoint* from, const Pa
             previousPen = SelectObject(target, gatePen);
         }
     }
-    if (drag) {
-        ApplyDragToPoint(&a, obj->Kind, (int16_t)flags, drag);
-        ApplyDragToPoint(&b, obj->Kind, (int16_t)flags, drag);
-    }
-    DrawSpan(dc, obj, a, b, OutlineCurveSteps(true), obj->Subkind);
+    DrawDraggedSpan(dc, obj, *from, *to, flags, drag, OutlineCurveSteps(true), obj->Subkind);
     if (gatePen) {
         SelectObject(target, previousPen);
         DeleteObject(gatePen);
@@ -390,13 +399,7 @@ void DrawObjectRung(HDC dc, PlanObject* obj, const PathPoint* from, const PathPo
     if (!from || !to || !obj) {
         return;
     }
-    PathPoint a = *from;
-    PathPoint b = *to;
-    if (drag) {
-        ApplyDragToPoint(&a, obj->Kind, (int16_t)flags, drag);
-        ApplyDragToPoint(&b, obj->Kind, (int16_t)flags, drag);
-    }
-    DrawSpan(dc, obj, a, b, BaseCurveSteps(), 0);
+    DrawDraggedSpan(dc, obj, *from, *to, flags, drag, BaseCurveSteps(), 0);
 }
 
 bool IsObjectInClipRect(const PlanObject* obj, const RECT* rect) {
