@@ -9,10 +9,6 @@
 #include "plan/plan_view_state.h"
 #include "view3d/elevation_windows.h"
 
-PlanViewState g_PlanView = {
-    {kNoCrosshairPoint, kNoCrosshairPoint, kNoCrosshairPoint}, {kNoFeedbackPoint, kNoFeedbackPoint}, 0, 0, 0, 0,
-    nullptr, nullptr};
-
 namespace {
 
 bool HasDesignSettings() {

@@ -38,6 +38,20 @@ constexpr int32_t kSubkindPlanPartCabinet = 136;
 constexpr int32_t kSubkindSymbolGroup = 170;
 constexpr int16_t kKindWallOutline = 113;
 constexpr int16_t kKindSkylightOutline = 61;
+// Kinds that other parts of the program make and this drawing treats by their codes alone: a
+// second diameter dimension, outlines of two rows that export as one polyline, and one-row
+// outlines that join the export polyline.
+constexpr int16_t kKindSecondDiameter = 106;
+constexpr int16_t kKindTwoRowOutline = 43;
+constexpr int16_t kKindPolylineOutline = 23;
+constexpr int16_t kKindOpenOutline = 112;
+// Shapes of custom ceilings (their Subkind).
+constexpr int32_t kTrayCeiling = 3;
+constexpr int32_t kBarrelCeiling = 180;
+constexpr int32_t kDomeCeiling = 181;
+constexpr int32_t kBeamCeiling = 182;
+constexpr int32_t kHipCeiling = 186;
+constexpr int32_t kGableCeiling = 187;
 constexpr int16_t kGateSegment = 6;
 constexpr int16_t kSolidLineStyle = 6;
 // Export line-style codes of the polylines (the exchange writer maps them to the file's codes).
@@ -75,7 +89,8 @@ HPEN CreateObjectPen(const PlanObject* obj, const DrawContext& c) {
     RGB16 colour = c.settings->ForegroundColor;
     switch (obj->Kind) {
     case ObjectKind::Roof: case ObjectKind::GroundFill: case ObjectKind::Stairway: case ObjectKind::FoundationPier:
-    case 116: case 129: case ObjectKind::Dormer: case ObjectKind::Accessory:
+    case ObjectKind::PostTensionStrand: case ObjectKind::FoundationSlope: case ObjectKind::Dormer:
+    case ObjectKind::Accessory:
         break;
     case ObjectKind::PropertyLine: case kKindWallOutline: case ObjectKind::StiffenerBeam:
         style = PS_DASH;
@@ -229,7 +244,7 @@ Then DrawKindFigure(HDC dc, PlanObject* obj, const RECT* clip, int32_t flags, co
     case ObjectKind::SlopeLot:
         DrawSlopeLot(dc, obj);
         return Then::Outline;
-    case ObjectKind::DiameterDimension: case 106:
+    case ObjectKind::DiameterDimension: case kKindSecondDiameter:
         DrawDiameterDimension(dc, obj);
         return Then::Ends;
     case ObjectKind::LeaderDimension:
@@ -246,7 +261,7 @@ Then DrawKindFigure(HDC dc, PlanObject* obj, const RECT* clip, int32_t flags, co
     case ObjectKind::FoundationPier:
         DrawFoundationPier(dc, obj);
         return Then::Ends;
-    case 116:
+    case ObjectKind::PostTensionStrand:
         DrawPostTensionStrand(dc, obj);
         return Then::Ends;
     case ObjectKind::AirDuct:
@@ -255,13 +270,13 @@ Then DrawKindFigure(HDC dc, PlanObject* obj, const RECT* clip, int32_t flags, co
     case ObjectKind::SprinklerHead:
         DrawSprinklerLabels(dc, obj);
         return Then::Outline;
-    case 129:
+    case ObjectKind::FoundationSlope:
         DrawFoundationSlope(dc, obj);
         return Then::Ends;
     case ObjectKind::SlopeSection:
         DrawSlopeSection(dc, obj);
         return Then::Outline;
-    case 137:
+    case ObjectKind::DimensionLine:
         DrawSegmentLabels(dc, obj);
         return Then::Ends;
     case ObjectKind::OffsetDimension: case ObjectKind::OffsetDimensionAlongX: case ObjectKind::LengthDimension:
@@ -275,11 +290,11 @@ Then DrawKindFigure(HDC dc, PlanObject* obj, const RECT* clip, int32_t flags, co
         return Then::Ends;
     case ObjectKind::CustomCeiling:
         switch (obj->Subkind) {
-        case 182: DrawCeilingBeam(dc, obj); return Then::Ends;
-        case 180: DrawBarrelCeiling(dc, obj); return Then::Ends;
-        case 181: DrawDomeCeiling(dc, obj, clip, flags, drag); return Then::Ends;
-        case 186: case 187: DrawHipGableCeiling(dc, obj, clip, flags, drag); return Then::Ends;
-        case 3: DrawTrayInset(dc, obj, clip, flags, drag); return Then::Outline;
+        case kBeamCeiling: DrawCeilingBeam(dc, obj); return Then::Ends;
+        case kBarrelCeiling: DrawBarrelCeiling(dc, obj); return Then::Ends;
+        case kDomeCeiling: DrawDomeCeiling(dc, obj, clip, flags, drag); return Then::Ends;
+        case kHipCeiling: case kGableCeiling: DrawHipGableCeiling(dc, obj, clip, flags, drag); return Then::Ends;
+        case kTrayCeiling: DrawTrayInset(dc, obj, clip, flags, drag); return Then::Outline;
         default: return Then::Outline;
         }
     case ObjectKind::IslandCabinet: case ObjectKind::WallCabinet:
@@ -304,10 +319,11 @@ Then DrawKindFigure(HDC dc, PlanObject* obj, const RECT* clip, int32_t flags, co
 // The kinds whose one-row outline the export gathers into one polyline.
 bool CollectsExportPolyline(const PlanObject* obj) {
     switch (obj->Kind) {
-    case ObjectKind::Floor: case ObjectKind::PropertyLine: case ObjectKind::Pathway: case 23: case ObjectKind::Edging:
+    case ObjectKind::Floor: case ObjectKind::PropertyLine: case ObjectKind::Pathway: case kKindPolylineOutline:
+    case ObjectKind::Edging:
     case ObjectKind::Fence: case ObjectKind::FillRegion: case ObjectKind::GroundFill: case ObjectKind::Topography:
     case ObjectKind::Railing: case ObjectKind::Cutout: case ObjectKind::Deck: case ObjectKind::FreehandRoof:
-    case kKindSkylightOutline: case 112: case ObjectKind::SprinklerHead: case ObjectKind::GeneratedMesh:
+    case kKindSkylightOutline: case kKindOpenOutline: case ObjectKind::SprinklerHead: case ObjectKind::GeneratedMesh:
     case ObjectKind::DormerCutout: case ObjectKind::FloorJoist:
         return true;
     case ObjectKind::DetailObject:
@@ -336,7 +352,7 @@ void WriteOutlinePolyline(const PlanObject* obj) {
     case ObjectKind::Cutout:
         style = obj->Subkind == 51 ? kExportDotted : kExportSolid;
         break;
-    case 112:
+    case kKindOpenOutline:
         // An outline of this kind keeps its own closing; nothing else fixes its export.
         closed = obj->Closed;
         break;
@@ -388,7 +404,7 @@ void DrawRowsOutline(HDC dc, PlanObject* obj, int32_t flags, const DragRecord* d
     if (!b) {
         return;
     }
-    if (g_App.dxfExportActive && (obj->Kind == ObjectKind::Edging || obj->Kind == 43)) {
+    if (g_App.dxfExportActive && (obj->Kind == ObjectKind::Edging || obj->Kind == kKindTwoRowOutline)) {
         g_App.exportCollecting = 1;
         PathPoint* p = obj->FirstPoint;
         for (int32_t s = 1; s < m && p->Next; ++s, p = p->Next) {

@@ -46,8 +46,12 @@ bool OnScreen(float value) {
     return value < kScreenLimit && value > -kScreenLimit;
 }
 
+// The dimensions export plain lines; everything else carries its colours, width and line type.
 bool IsDimensionKind(int16_t kind) {
-    return kind == 104 || kind == 106 || kind == 108 || kind == 137 || kind == 141 || kind == 142 || kind == 143;
+    constexpr int16_t kSecondDiameter = 106;
+    return kind == ObjectKind::DiameterDimension || kind == kSecondDiameter || kind == ObjectKind::LeaderDimension ||
+           kind == ObjectKind::DimensionLine || kind == ObjectKind::OffsetDimension ||
+           kind == ObjectKind::OffsetDimensionAlongX || kind == ObjectKind::LengthDimension;
 }
 
 // The plan segment goes to the exchange file before any clipping: the export is in plan units.

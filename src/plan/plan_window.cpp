@@ -23,6 +23,10 @@
 #include "shell/tool_panes.h"
 #include "shell/view_operations.h"
 
+PlanViewState g_PlanView = {
+    {kNoCrosshairPoint, kNoCrosshairPoint, kNoCrosshairPoint}, {kNoFeedbackPoint, kNoFeedbackPoint}, 0, 0, 0, 0,
+    nullptr, nullptr};
+
 namespace {
 
 constexpr int16_t kSelectTool = 200;

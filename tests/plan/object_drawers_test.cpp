@@ -432,4 +432,18 @@ TEST_F(WallBodyTest, OnPaperTheBodyIsOutlinedAllRound) {
     FreePlanObject(second);
 }
 
+TEST_F(WallBodyTest, OnlyWallMountedSymbolsDrawTheirPrototypeScaledToTheirSize) {
+    PlanObject* symbol = Outline(nullptr, ObjectKind::WallSymbol, false, {{0, 0, 0}, {1, 0, 0}});
+    PlanObject* part = Outline(nullptr, ObjectKind::Polygon, true, {{0, 0, 0}, {10, 0, 0}, {10, 0, 4}});
+    part->Parent = symbol;
+    symbol->ComponentParts = part;
+    const float position[3] = {100, 0, 100};
+    DrawWallSymbolPrototype(symbol, dc_, kDrawEveryObject, nullptr, 0.0f, position, 73, 30, 8);  // a switch
+    EXPECT_EQ(1u, CallsOf("DrawPrototypeOutline").size());
+    calls_.clear();
+    DrawWallSymbolPrototype(symbol, dc_, kDrawEveryObject, nullptr, 0.0f, position, 68, 30, 8);  // on the floor
+    EXPECT_TRUE(CallsOf("DrawPrototypeOutline").empty());
+    FreePlanObject(symbol);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "core/app_state.h"
@@ -11,6 +12,7 @@
 #include "core/memory.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
+#include "core/stand_in_calls.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_primitives.h"
 #include "plan/plan_scrolling.h"
@@ -201,6 +203,22 @@ TEST_F(PlanWindowTest, GuideLinesFollowTheMouseAndAlonePairIsLeftAfterFocusLossA
     EXPECT_EQ(1, CountInColumn(shown, 5, kGuideColour));
     EXPECT_EQ(kGuideColour, At(shown, 250, 5));
     EXPECT_EQ(kGuideColour, At(shown, 5, 120));
+}
+
+int g_hoverFeedbacks = 0;
+
+TEST_F(PlanWindowTest, WithTheCrosshairOptionOnOnlyTheGuideLinesFollowTheMouse) {
+    SetStandInListener([](const char* service, const void*) {
+        g_hoverFeedbacks += std::string(service) == "DrawPlanHoverFeedback" ? 1 : 0;
+    });
+    g_hoverFeedbacks = 0;
+    MoveMouse(200, 150);
+    EXPECT_EQ(1, g_hoverFeedbacks);
+    doc_.settings->CrossHairsVisible = 1;
+    MoveMouse(210, 150);
+    EXPECT_EQ(1, g_hoverFeedbacks);
+    EraseCrosshairGuides();
+    SetStandInListener(nullptr);
 }
 
 TEST_F(PlanWindowTest, AtAnyZoomTheGuideLinesCrossAtTheCursor) {
