@@ -135,10 +135,9 @@ void DrawLostDimension(HDC dc, const PlanObject* obj) {
     }
     float box[4] = {obj->Bounds2D[0], obj->Bounds2D[1], obj->Bounds2D[2], obj->Bounds2D[3]};
     ScaleRectByPrintScale(box);
-    const UINT previousAlign = SetTextAlign(dc, TA_BASELINE | TA_LEFT);
+    // The text's baseline starts 3 right of the box's left edge and 3 above its bottom.
     GdiMoveTo(dc, RoundToInt16(box[1]) + 3, RoundToInt16(box[2]) - 3);
     DrawTextAtCurrentPositionDC(dc, "0.00");
-    SetTextAlign(dc, previousAlign);
 }
 
 // Kinds whose drawer draws the whole figure; true when one did.

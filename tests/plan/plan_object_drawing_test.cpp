@@ -2,6 +2,7 @@
 // the wall outline's gap, the drawers each kind reaches, export lists and the members.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,19 @@ TEST_F(PlanObjectDrawingTest, VisibilityFollowsTheFlagsThePlansAndThePasses) {
     g_App.printMode = 0;
     DrawPlanObject(dc_, path, nullptr, 0, nullptr);
     EXPECT_EQ(0, InkIn(0, 160, kWidth, 161));
+}
+
+TEST_F(PlanObjectDrawingTest, ADimensionThatLostItsObjectShowsZeroInTheTopViewOnly) {
+    PlanObject* dimension = Outline(ObjectKind::Dimension, false, {{100, 0, 100}, {200, 0, 100}});
+    const float box[4] = {100, 100, 140, 200};  // top, left, bottom, right
+    memcpy(dimension->Bounds2D, box, sizeof box);
+    DrawPlanObject(dc_, dimension, nullptr, kDrawEveryObject, nullptr);
+    EXPECT_GT(InkIn(103, 120, 140, 138), 0);   // the text above the box's bottom, right of its left edge
+    EXPECT_EQ(0, InkIn(0, 138, kWidth, kHeight));
+    Clear();
+    g_ViewProjection.Pitch = 0.0f;   // the front view
+    DrawPlanObject(dc_, dimension, nullptr, kDrawEveryObject, nullptr);
+    EXPECT_EQ(0, InkIn(0, 0, kWidth, kHeight));
 }
 
 TEST_F(PlanObjectDrawingTest, MembersAreFilteredByPlanAndCustomSkylightsShowThroughTheirParts) {
