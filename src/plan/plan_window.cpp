@@ -20,6 +20,7 @@
 #include "shell/frame_keys.h"
 #include "shell/help_centres.h"
 #include "shell/status_bar.h"
+#include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
 #include "shell/view_operations.h"
 
@@ -116,7 +117,7 @@ void DrawGuideLinesAt(HWND view, POINT logical, uint8_t drawingTool) {
 HWND FindSelectToolButton() {
     HWND pane = g_App.toolWindows[kSelectPaneKind];
     for (HWND button = pane ? GetWindow(pane, GW_CHILD) : nullptr; button; button = GetWindow(button, GW_HWNDNEXT)) {
-        const auto* record = reinterpret_cast<const ToolButton*>(GetWindowLongPtrA(button, 0));
+        const ToolButton* record = ToolButtonOf(button);
         if (record && record->toolId == kSelectTool) {
             return button;
         }
