@@ -1,4 +1,4 @@
-// What the design model asks of the image and exchange code (exchange module).
+// What the model and the plan drawing ask of the image and exchange code (exchange module).
 #pragma once
 #include <windows.h>
 
@@ -9,48 +9,26 @@
 void DrawImageFileStretched(HDC dc, int x, int y, int width, int height, const char* path, int placement,
                             int cache);
 
-// The exchange integer primitives: the value's bytes pass through the current design stream in
-// little-endian order. WriteInt16 writes the low 16 bits of its value. The readers return 0 (and
-// leave the stream's EndOfData set) at the end of the data.
-void WriteInt16(int32_t value);
-void WriteInt32(int32_t value);
-int32_t ReadInt32();
-int16_t ReadInt16();
+// The DXF export's geometry sink. While a drawing pass runs for the DXF export the plan drawers
+// hand it their figures instead of drawing them: outline segments gathered into one pending
+// polyline, polylines written as entities, and single lines.
 
-// An object serial for an object read from a version-10700 file: the requested serial when it is
-// not 0, below the design's NextObjectId, carried by no object of the design and handed out by no
-// earlier call of the same read; otherwise NextObjectId, which then advances. The requested serial
-// unchanged without a design.
-uint32_t AllocObjectId(uint32_t requested);
+// The seven values of a polyline entity as the drawing gives them.
+struct ExportPolylineRecord {
+    int32_t entityCode;   // 200
+    int32_t reserved1;
+    int32_t reserved2;
+    int32_t closed;
+    float lineWidth;
+    int32_t lineStyle;    // the object's line-style code
+    int32_t reserved3;
+};
 
-// The same for point serials, against NextPointId and the points of every object, those of the
-// object being read included.
-uint32_t AllocPointId(uint32_t requested);
-
-// Bracket a read of objects: the serials taken are gathered once, at the read's first request, and
-// kept until the outermost read ends. Reads nest; every begin needs its end.
-void BeginObjectSerialRead();
-void EndObjectSerialRead();
-
-// Stores an add-on's private data in the current design, which owns `bytes` from then on: id 101
-// keeps nothing, a block with the same id takes the new bytes, otherwise a block is appended.
-void SetAddonDataBlock(void* bytes, int32_t size, int32_t addonId);
-
-// Frees the current design's add-on data blocks with their bytes and empties the list.
-void FreeAddonDataBlocks();
-
-// Frees the current design's add-on categories and empties the list.
-void FreeAddonCategories();
-
-struct Layer;
-struct PlanObject;
-
-// Reads one exchange object record (its tag already read) with its members and points onto
-// `layer`, appended to it when `link` is set, and regenerates it. Null on damaged data (the
-// stream's EndOfData is then set) or when out of memory.
-PlanObject* ReadExchangeObject(Layer* layer, bool link);
-
-// True when the object's outermost group is a group that the add-on of that id made (117: the
-// detail add-on, 123: the 2D symbols add-on); false for null.
-bool IsInAddonGroup117(const PlanObject* obj);
-bool IsInAddonGroup123(const PlanObject* obj);
+// Adds a segment to the pending polyline: both ends when none is pending, else its second end.
+void AddExportPolylinePoint(float x1, float y1, float x2, float y2);
+// Writes the pending polyline as an entity and clears it.
+void WriteExportPolyline(const ExportPolylineRecord* record);
+// One line entity with default attributes, and one with the colours, width and line type of the
+// object being exported.
+void WriteExportLineRecord(float x1, float y1, float x2, float y2);
+void WriteExportStyledSegment(float x1, float y1, float x2, float y2);

@@ -29,3 +29,51 @@ void GetCursorPlanPointMain(POINT* point);
 // Widens a text object's four-corner box to at least its text's width and font height from its
 // first corner and recomputes its bounds.
 void ResizeRectObject(PlanObject* obj);
+
+// True when any web pane exists and is visible.
+bool AnyFloatingPaneVisible();
+
+// The frame's windows the model refers to (shell/shell_windows.h holds them all); null while a
+// window does not exist. SetPlanViewWindow makes another design's plan view the current one;
+// SetView3DWindow gives the 3D pane the view it made (or none).
+HWND FrameWindow();
+HWND PlanViewWindow();
+void SetPlanViewWindow(HWND planView);
+HWND View3DWindow();
+void SetView3DWindow(HWND view3D);
+HWND MdiClientWindow();
+HWND PaletteBarWindow();
+HWND ElevationPaneWindow();
+HWND LibraryBarWindow();
+
+// True while the 3D pane exists and shows.
+bool Pane3DShown();
+
+// Carries out a menu command of the frame (core/command_ids.h) as if the user had chosen it,
+// and returns when it is done; nothing without a frame.
+void RunFrameCommand(int command);
+
+// Makes the current plan view take up its design again (as on activation): the panes, menus and
+// 3D view follow the design's state.
+void ReactivatePlanView();
+
+// After a tool's use, or always when `force` is set, makes the Select tool current again unless
+// the current tool stays current after its use (the select family, dimensions, texts, tools that
+// place item after item, roofs, decks, shapes); redraws the two tool buttons and ends the green
+// tips. Nothing without a current tool button.
+void RevertToSelectTool(int force);
+
+// The program's cursor of the id (core/cursor_ids.h), which the shell loads from its resources at
+// start; null before. The plan's tools show it while they drag.
+HCURSOR ProgramCursor(int cursorId);
+
+// The entry of the green tips that applies to the object, or -1 when none does: the plan marks the
+// object being drawn while the tips show one for it.
+int FindGreenTipForObject(const PlanObject* obj);
+
+// For the plan's own drag loops, which poll the mouse instead of taking messages: true while the
+// left, right or middle button is down; the cursor position in the logical coordinates of
+// `window`'s device context (the elevation view's context while the design shows it), nothing
+// without a current design or its settings.
+bool GetMouseButtonState();
+void GetCursorPlanPoint(HWND window, POINT* point);

@@ -6,8 +6,8 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
-#include "core/needs_selection.h"
 #include "core/object_kinds.h"
+#include "core/object_transforms.h"
 #include "core/path_points.h"
 #include "core/plan_units.h"
 

@@ -12,14 +12,15 @@
 #include "core/document.h"
 #include "core/memory.h"
 #include "core/needs_plan_view.h"
+#include "core/object_display.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_zoom.h"
 #include "core/plane_geometry.h"
 #include "core/point_drag_transforms.h"
+#include "plan/dash_patterns.h"
 #include "plan/object_drawers.h"
 #include "plan/plan_primitives.h"
-#include "view3d/dash_patterns.h"
 
 namespace {
 

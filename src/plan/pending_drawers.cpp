@@ -39,12 +39,6 @@ void DrawDimensionBetweenPoints(HDC, const float* a, const float* b, int16_t, fl
     }
 }
 
-int16_t SetDimensionEndStyle(PlanObject* obj, int32_t command) {
-    NoteStandInCall("SetDimensionEndStyle", obj);
-    (void)command;
-    return obj ? obj->Kind : 0;
-}
-
 void DrawDiameterDimension(HDC, PlanObject* obj) {
     NoteStandInCall("DrawDiameterDimension", obj);
 }

@@ -5,9 +5,10 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/draw_utils.h"
+#include "core/needs_elevation_view.h"
+#include "core/needs_shell.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_view_state.h"
-#include "view3d/elevation_windows.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ RECT LogicalClientRect(HWND window, HDC windowDC) {
 
 void CreatePlanBackBuffer() {
     FreePlanBackBuffer();
-    HWND view = g_App.planViewWindow;
+    HWND view = PlanViewWindow();
     if (!HasDesignSettings() || !view) {
         return;
     }
@@ -63,11 +64,11 @@ void CreatePresentationBuffer() {
         return;
     }
     FreePresentationBuffer();
-    if (!HasDesignSettings() || !g_App.planViewWindow) {
+    if (!HasDesignSettings() || !PlanViewWindow()) {
         return;
     }
     HBITMAP oldBitmap = nullptr;
-    if (HDC dc = CreateViewMemoryDC(g_App.planViewWindow, &oldBitmap, true)) {
+    if (HDC dc = CreateViewMemoryDC(PlanViewWindow(), &oldBitmap, true)) {
         g_PlanView.presentationDC = dc;
         g_PlanView.presentationOldBitmap = oldBitmap;
     }
@@ -112,7 +113,7 @@ void FlushPlanBackBuffer() {
         FlushElevationBackBuffer();
         return;
     }
-    HWND view = g_App.planViewWindow;
+    HWND view = PlanViewWindow();
     if (!g_PlanView.presentationDC || !view) {
         return;
     }
@@ -127,7 +128,7 @@ void RestoreFeedbackBuffer() {
         RestoreElevationBackBuffer();
         return;
     }
-    HWND view = g_App.planViewWindow;
+    HWND view = PlanViewWindow();
     if (!g_PlanView.presentationDC || !g_App.planBackBufferDC || !view) {
         return;
     }

@@ -10,21 +10,23 @@
 #include "core/kind_records.h"
 #include "core/language.h"
 #include "core/layers.h"
+#include "core/needs_exchange.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_selection.h"
+#include "core/object_display.h"
 #include "core/object_kinds.h"
+#include "core/object_transforms.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_zoom.h"
 #include "core/plane_geometry.h"
 #include "core/point_drag_transforms.h"
 #include "core/roof_opening_record.h"
-#include "exchange/dxf_export_sink.h"
+#include "core/selection.h"
+#include "core/view_projection.h"
 #include "plan/object_drawers.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_primitives.h"
-#include "shell/drawing_utils.h"
-#include "shell/view_operations.h"
 
 namespace {
 
@@ -654,32 +656,3 @@ void GetObjectCategoryColor(const PlanObject* obj, RGB16* colour) {
     *colour = bits == kFramingPlanBit ? s->FramingColor : s->ForegroundColor;
 }
 
-bool IsObjectInPlanMask(const PlanObject* obj, uint32_t planMask) {
-    if (!obj) {
-        return false;
-    }
-    constexpr uint32_t kFoundationPlan = 1u << 0;
-    constexpr uint32_t kFloorPlan = 1u << 1;
-    const uint32_t planBits = (uint32_t)obj->PlanBits;
-    switch (obj->Kind) {
-    case ObjectKind::Wall:
-        if (planMask & kFloorPlan) {
-            return true;
-        }
-        if (obj->Subkind == kSubkindExteriorWall && (planMask & kFoundationPlan) &&
-            (planBits & (kFoundationPlan | kFloorPlan))) {
-            return true;
-        }
-        break;
-    case ObjectKind::Door:
-    case ObjectKind::Window:
-    case ObjectKind::WallCabinet:
-        if (planMask & kFloorPlan) {
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return (planMask & planBits) != 0;
-}

@@ -8,6 +8,8 @@
 #include "core/draw_utils.h"
 #include "core/layers.h"
 #include "core/needs_plan_view.h"
+#include "core/needs_shell.h"
+#include "core/object_display.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 #include "core/stand_in_calls.h"
@@ -35,7 +37,7 @@ void UpdatePlanScrollRanges(HWND horizontalBar, HWND verticalBar) {
 }
 
 void PaintPlanBackground(const RECT* rect, int32_t flags, bool buffered) {
-    HWND view = g_App.planViewWindow;
+    HWND view = PlanViewWindow();
     Document* doc = g_App.currentDocument;
     if (!view || !doc || !doc->settings) {
         return;

@@ -8,19 +8,20 @@
 #include "core/curves.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/needs_exchange.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_selection.h"
+#include "core/needs_shell.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_zoom.h"
 #include "core/plane_geometry.h"
 #include "core/point_drag_transforms.h"
+#include "core/selection.h"
 #include "core/view_projection.h"
-#include "exchange/dxf_export_sink.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
-#include "shell/help_centres.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ int PrintLine(float x1, float y1, float x2, float y2) {
 }
 
 void DrawRubberLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t scaleFirst) {
-    HWND view = g_App.planViewWindow;
+    HWND view = PlanViewWindow();
     if (!view) {
         return;
     }
@@ -265,7 +266,7 @@ void DrawRubberLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t scal
 }
 
 void PlanWindowMoveTo(int16_t x, int16_t y, uint8_t scaleFirst) {
-    HWND view = g_App.planViewWindow;
+    HWND view = PlanViewWindow();
     HDC dc = view ? GetDC(view) : nullptr;
     if (!dc) {
         return;
@@ -276,32 +277,13 @@ void PlanWindowMoveTo(int16_t x, int16_t y, uint8_t scaleFirst) {
 }
 
 void PlanWindowLineTo(int16_t x, int16_t y, uint8_t scaleFirst) {
-    HWND view = g_App.planViewWindow;
+    HWND view = PlanViewWindow();
     HDC dc = view ? GetDC(view) : nullptr;
     if (!dc) {
         return;
     }
     LineTo(dc, scaleFirst ? (int16_t)ScaleIntByPrintScale(x) : x, scaleFirst ? (int16_t)ScaleIntByPrintScale(y) : y);
     ReleaseDC(view, dc);
-}
-
-int16_t GetObjectPenWidth(const PlanObject* obj, uint8_t applyLineScale) {
-    if (!obj) {
-        return 1;
-    }
-    float width = obj->LineWidth;
-    if (width <= 0.0f) {
-        // 0 is the one-pixel cosmetic pen; clearly negative widths draw one pixel wide.
-        return width < -0.1f ? 1 : 0;
-    }
-    if (applyLineScale) {
-        width = ScaleFloatByPrintScale(width);
-    }
-    if (g_App.printMode) {
-        width *= g_App.printScaleX;
-    }
-    const int16_t pixels = RoundToInt16(width);
-    return pixels < 1 ? 1 : pixels;
 }
 
 void HalfWidthOffsets(int16_t width, int16_t* outA, int16_t* outB) {
@@ -314,7 +296,7 @@ void HalfWidthOffsets(int16_t width, int16_t* outA, int16_t* outB) {
 
 void DrawWindowGuideLines(float x, float height, float y) {
     (void)height;
-    HWND view = g_App.planViewWindow;
+    HWND view = PlanViewWindow();
     HDC dc = view ? GetDC(view) : nullptr;
     if (!dc) {
         return;

@@ -6,10 +6,10 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/needs_plan_view.h"
+#include "core/needs_shell.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_painting.h"
 #include "plan/plan_primitives.h"
-#include "shell/input_polling.h"
 
 namespace {
 
@@ -52,12 +52,12 @@ void MoveViewOrigin(HWND view, int16_t vertical, int moved) {
 void RedrawDesignViews() {
     const Document* doc = g_App.currentDocument;
     // The 3D window shows the paper model while that mode is on, and so follows every edit.
-    if (g_App.view3DWindow && doc && doc->settings && doc->settings->FoldariMode) {
-        InvalidateRect(g_App.view3DWindow, nullptr, FALSE);
+    if (View3DWindow() && doc && doc->settings && doc->settings->FoldariMode) {
+        InvalidateRect(View3DWindow(), nullptr, FALSE);
     }
-    if (g_App.planViewWindow) {
-        InvalidateRect(g_App.planViewWindow, nullptr, FALSE);
-        UpdateWindow(g_App.planViewWindow);
+    if (PlanViewWindow()) {
+        InvalidateRect(PlanViewWindow(), nullptr, FALSE);
+        UpdateWindow(PlanViewWindow());
     }
 }
 
@@ -107,7 +107,7 @@ void ScrollPlanViewAndRepaint(HWND scrollBar, HWND view, int16_t vertical, int16
 
 void RunPanDrag(HWND view) {
     Document* doc = g_App.currentDocument;
-    HWND frame = g_App.frameWindow;
+    HWND frame = FrameWindow();
     if (!view || !doc || !frame || !doc->scrollBars[0] || !doc->scrollBars[1]) {
         return;
     }

@@ -1,15 +1,17 @@
-// The plan view window: paint hand-off, mouse routing, crosshair guide lines, middle-button panning,
-// the return to the Select tool and the end of the view.
+// The plan view window's own work: painting, the mouse, crosshair guide lines, middle-button
+// panning and the end of the view's design. The window procedure is the shell's
+// (shell/plan_view_window.cpp).
 #include "plan/plan_window.h"
-
-#include <initializer_list>
 
 #include "building/pending_plan_drawers.h"
 #include "core/app_state.h"
+#include "core/current_design_scope.h"
+#include "core/cursor_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/memory.h"
 #include "core/needs_selection.h"
+#include "core/needs_shell.h"
 #include "core/view_projection.h"
 #include "io/clipboard.h"
 #include "plan/pending_drawers.h"
@@ -17,12 +19,6 @@
 #include "plan/plan_primitives.h"
 #include "plan/plan_scrolling.h"
 #include "plan/plan_view_state.h"
-#include "shell/frame_keys.h"
-#include "shell/help_centres.h"
-#include "shell/status_bar.h"
-#include "shell/tool_buttons.h"
-#include "shell/tool_panes.h"
-#include "shell/view_operations.h"
 
 PlanViewState g_PlanView = {
     {kNoCrosshairPoint, kNoCrosshairPoint, kNoCrosshairPoint}, {kNoFeedbackPoint, kNoFeedbackPoint}, 0, 0, 0, 0,
@@ -30,13 +26,7 @@ PlanViewState g_PlanView = {
 
 namespace {
 
-constexpr int16_t kSelectTool = 200;
-constexpr int16_t kResizeSegmentTool = 201;
 constexpr int16_t kPanTool = 204;
-constexpr int kPaneLayoutResetCommand = 5472;
-constexpr int kSelectPaneKind = 1;
-// An edit control sends this after its text changed: the in-place text of a text object grows.
-constexpr WORD kEditUpdateNotification = 1024;
 
 bool ShowsCrosshairs() {
     const Document* doc = g_App.currentDocument;
@@ -71,25 +61,6 @@ bool IsDrawingTool(int16_t tool) {
     return false;
 }
 
-// The tools that stay current after they were used: the select family, the dimension and text
-// tools, the tools that place items again and again, and the roof, deck and shape tools.
-bool KeepsItselfAfterUse(int16_t tool) {
-    static const struct {
-        int16_t first, last;
-    } kRanges[] = {{200, 203}, {205, 205}, {209, 213}, {401, 402}, {406, 408}, {410, 410}, {7050, 7053},
-                   {7055, 7058}, {7065, 7065}, {7067, 7068}, {7100, 7115}, {7120, 7120}, {7123, 7123},
-                   {7125, 7127}, {7130, 7131}, {7133, 7133}, {7135, 7135}, {7139, 7141}, {7144, 7144},
-                   {7146, 7148}, {7200, 7201}, {7203, 7207}, {7212, 7212}, {7214, 7214}, {7307, 7308},
-                   {7310, 7310}, {7400, 7403}, {7407, 7407}, {7505, 7506}, {7511, 7511}, {7513, 7513},
-                   {7607, 7608}, {7700, 7707}, {7900, 7901}, {7910, 7912}, {8200, 8200}, {8241, 8241}};
-    for (const auto& range : kRanges) {
-        if (tool >= range.first && tool <= range.last) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Draws the guide lines through `point` in NOT-XOR on the view's own context, which toggles them.
 void ToggleGuideLines(HWND view, const float* point) {
     HDC dc = GetDC(view);
@@ -114,41 +85,10 @@ void DrawGuideLinesAt(HWND view, POINT logical, uint8_t drawingTool) {
     }
 }
 
-HWND FindSelectToolButton() {
-    HWND pane = g_App.toolWindows[kSelectPaneKind];
-    for (HWND button = pane ? GetWindow(pane, GW_CHILD) : nullptr; button; button = GetWindow(button, GW_HWNDNEXT)) {
-        const ToolButton* record = ToolButtonOf(button);
-        if (record && record->toolId == kSelectTool) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
-void SetArrowClassCursor(HWND window) {
-    if (window) {
-        SetClassLongPtrA(window, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursorA(nullptr, IDC_ARROW)));
-    }
-}
-
-// True when no design window but the view's own is left in the frame.
-bool IsLastDesignWindow(HWND view) {
-    HWND own = GetParent(view);
-    HWND client = own ? GetParent(own) : nullptr;
-    for (HWND child = client ? GetWindow(client, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT)) {
-        char name[32] = "";
-        GetClassNameA(child, name, sizeof name);
-        if (child != own && lstrcmpiA(name, "DocumentClass") == 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 void EraseCrosshairGuides() {
-    HWND view = g_App.planViewWindow;
+    HWND view = PlanViewWindow();
     if (!ShowsCrosshairs() || !HasCrosshairPoint()) {
         return;
     }
@@ -161,7 +101,7 @@ void EraseCrosshairGuides() {
 }
 
 void DrawCrosshairGuides() {
-    HWND view = g_App.planViewWindow;
+    HWND view = PlanViewWindow();
     POINT cursor;
     if (!view || !ShowsCrosshairs() || !GetCursorPos(&cursor) || WindowFromPoint(cursor) != view) {
         return;
@@ -188,36 +128,33 @@ void MoveCrosshairGuides(HWND view, LPARAM lParam) {
 
 void PaintPlanView(HWND view) {
     EraseCrosshairGuides();
-    HWND previousView = g_App.planViewWindow;
-    Document* previousDesign = g_App.currentDocument;
-    const bool wasCurrent = previousView == view;
-    g_App.planViewWindow = view;
-    // A view that is not the current one is painted as the plain plan seen from above, whatever
-    // the current view looks at.
-    const ViewProjection savedView = g_ViewProjection;
-    if (!wasCurrent) {
-        g_ViewProjection.Pitch = 90.0f;
-        g_ViewProjection.Yaw = 0.0f;
-        g_ViewProjection.Perspective = 0;
-    }
-    g_App.currentDocument = reinterpret_cast<Document*>(GetWindowLongPtrA(view, 0));
-    SetupViewRotation(g_ViewProjection.Pitch, g_ViewProjection.Yaw, &g_ViewProjection.CosPitch,
-                      &g_ViewProjection.SinPitch, &g_ViewProjection.CosYaw, &g_ViewProjection.SinYaw,
-                      g_ViewProjection.Perspective != 0);
-    if (GetUpdateRect(view, nullptr, FALSE)) {
-        PAINTSTRUCT paint;
-        BeginPaint(view, &paint);
-        if (g_App.currentDocument) {
-            EraseWallTemporaryDimensions();
-            PaintPlanBackground(&paint.rcPaint, kDrawEveryObject, wasCurrent);
+    {
+        const bool wasCurrent = PlanViewWindow() == view;
+        CurrentDesignScope design(reinterpret_cast<Document*>(GetWindowLongPtrA(view, 0)), view);
+        // A view that is not the current one is painted as the plain plan seen from above, whatever
+        // the current view looks at.
+        const ViewProjection savedView = g_ViewProjection;
+        if (!wasCurrent) {
+            g_ViewProjection.Pitch = 90.0f;
+            g_ViewProjection.Yaw = 0.0f;
+            g_ViewProjection.Perspective = 0;
         }
-        EndPaint(view, &paint);
+        SetupViewRotation(g_ViewProjection.Pitch, g_ViewProjection.Yaw, &g_ViewProjection.CosPitch,
+                          &g_ViewProjection.SinPitch, &g_ViewProjection.CosYaw, &g_ViewProjection.SinYaw,
+                          g_ViewProjection.Perspective != 0);
+        if (GetUpdateRect(view, nullptr, FALSE)) {
+            PAINTSTRUCT paint;
+            BeginPaint(view, &paint);
+            if (g_App.currentDocument) {
+                EraseWallTemporaryDimensions();
+                PaintPlanBackground(&paint.rcPaint, kDrawEveryObject, wasCurrent);
+            }
+            EndPaint(view, &paint);
+        }
+        if (!wasCurrent) {
+            g_ViewProjection = savedView;
+        }
     }
-    if (!wasCurrent) {
-        g_ViewProjection = savedView;
-    }
-    g_App.planViewWindow = previousView;
-    g_App.currentDocument = previousDesign;
     DrawCrosshairGuides();
 }
 
@@ -227,11 +164,7 @@ void TrackPlanMouse(HWND view, LPARAM lParam) {
         RoomBlockHover(view, lParam);
         return;
     }
-    ClearToolHover();
-    if (g_App.currentMenuHelpId != -1) {
-        ShowMenuHelp(-1);
-    }
-    if (!doc || !doc->settings || view != g_App.planViewWindow) {
+    if (!doc || !doc->settings || view != PlanViewWindow()) {
         return;
     }
     if (doc->settings->CrossHairsVisible) {
@@ -243,12 +176,12 @@ void TrackPlanMouse(HWND view, LPARAM lParam) {
 }
 
 void PanWithMiddleButton() {
-    HWND pan = g_App.planViewWindow;
+    HWND pan = PlanViewWindow();
     if (!pan) {
         return;
     }
     SetCapture(pan);
-    HCURSOR hand = g_App.cursors[kCursorHandCursor];
+    HCURSOR hand = ProgramCursor(kCursorHandCursor);
     HCURSOR previousCursor = SetCursor(hand ? hand : LoadCursorA(nullptr, IDC_SIZEALL));
     const int16_t previousTool = g_App.currentToolId;
     g_App.currentToolId = kPanTool;
@@ -261,24 +194,17 @@ void PanWithMiddleButton() {
     RedrawDesignViews();
 }
 
-void DestroyPlanView(HWND view) {
-    auto* doc = reinterpret_cast<Document*>(GetWindowLongPtrA(view, 0));
-    // The view always has sibling windows (its scroll bars and status strip), so the last view is
-    // the one whose design window is the last in the frame.
-    if (g_App.planViewWindow && IsLastDesignWindow(view)) {
-        if (doc && doc->viewModeFlag) {
-            LeaveQuickStartMode(0);
-        }
-        if (g_App.frameWindow) {
-            SendMessageA(g_App.frameWindow, WM_COMMAND, kPaneLayoutResetCommand, 0);
-        }
-        if (g_App.contentPaneWindow) {
-            ShowWindow(g_App.contentPaneWindow, SW_HIDE);
-        }
-        if (g_App.frameWindow) {
-            RedrawWindow(g_App.frameWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        }
+void PreparePlanViewContext(HWND view) {
+    if (HDC dc = GetDC(view)) {
+        // The view's context is its own for its whole life: these stay in force.
+        SelectObject(dc, GetStockObject(NULL_BRUSH));
+        SetBkMode(dc, TRANSPARENT);
+        ReleaseDC(view, dc);
     }
+}
+
+void ReleasePlanViewDesign(HWND view) {
+    auto* doc = reinterpret_cast<Document*>(GetWindowLongPtrA(view, 0));
     SetWindowLongPtrA(view, 0, 0);
     ForgetClipboardSourceDesign(doc);
     // The design's content went with its close; what is left is the window's own record.
@@ -289,87 +215,9 @@ void DestroyPlanView(HWND view) {
     if (g_App.currentDocument == doc) {
         g_App.currentDocument = nullptr;
     }
-    if (g_App.planViewWindow == view) {
-        g_App.planViewWindow = nullptr;
-    }
-}
-
-void RevertToSelectTool(int force) {
-    HWND previousButton = g_App.currentToolButton;
-    const int16_t previousTool = g_App.currentToolId;
-    if (!previousButton || (!force && KeepsItselfAfterUse(previousTool))) {
-        return;
-    }
-    if (!g_App.toolWindows[kSelectPaneKind]) {
-        return;
-    }
-    if (HWND select = FindSelectToolButton()) {
-        g_App.currentToolButton = select;
-        g_App.currentToolId = kSelectTool;
-        for (HWND button : {previousButton, select}) {
-            InvalidateRect(button, nullptr, TRUE);
-            UpdateWindow(button);
-        }
-        SetArrowClassCursor(g_App.view3DWindow);
-        SetArrowClassCursor(g_App.planViewWindow);
-    }
-    g_App.greenTipMode = 0;
-    UpdateGreenTips(nullptr);
-    if (previousTool == kResizeSegmentTool) {
-        RedrawDesignViews();
+    if (PlanViewWindow() == view) {
+        SetPlanViewWindow(nullptr);
     }
 }
 
 void BuildObjectContextMenu(const SelectedSegmentRecord*, POINT, int) {}
-
-LRESULT CALLBACK PlanViewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CREATE:
-        if (HDC dc = GetDC(window)) {
-            // The view's context is its own for its whole life: these stay in force.
-            SelectObject(dc, GetStockObject(NULL_BRUSH));
-            SetBkMode(dc, TRANSPARENT);
-            ReleaseDC(window, dc);
-        }
-        return 0;
-    case WM_DESTROY:
-        DestroyPlanView(window);
-        break;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-    case WM_CANCELMODE:
-        EraseCrosshairGuides();
-        break;
-    case WM_PAINT:
-        PaintPlanView(window);
-        return 0;
-    case WM_KEYDOWN:
-        HandleKeyDown(wParam, lParam);
-        break;
-    case WM_COMMAND:
-        if (HIWORD(wParam) == kEditUpdateNotification && lParam) {
-            if (PlanObject* text = FindEditTextObject(reinterpret_cast<HWND>(lParam), 0)) {
-                FitEditTextBox(text);
-                return 0;
-            }
-        }
-        break;
-    case WM_MOUSEMOVE:
-        TrackPlanMouse(window, lParam);
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-        if (HDC dc = GetDC(window)) {
-            HandlePlanMouseDown(dc, window, message, lParam);
-            ReleaseDC(window, dc);
-        }
-        return 0;
-    case WM_MBUTTONDOWN:
-        PanWithMiddleButton();
-        break;
-    default:
-        break;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}

@@ -1,6 +1,6 @@
 // The plan view window (class MainClass) inside each design window: painting, the crosshair guide
-// lines that follow the cursor, middle-button panning, the Select tool after a tool's use, and
-// what the shell asks of it besides core/needs_plan_view.h. The window procedure only decodes its
+// lines that follow the cursor, middle-button panning, and what the shell asks of it besides
+// core/needs_plan_view.h. The window procedure (shell/plan_view_window.cpp) only decodes its
 // messages; each case is a plain function here that tests call directly.
 #pragma once
 #include <windows.h>
@@ -24,18 +24,21 @@ void MoveCrosshairGuides(HWND view, LPARAM lParam);
 // painted in the plain top-view direction), the update area is painted through the plan painter,
 // and the guide lines are drawn again at the cursor. Everything is as it was afterwards.
 void PaintPlanView(HWND view);
-// A mouse move: the quick-start screen's hover, then the guide lines or the hover feedback.
+// A mouse move: the quick-start screen's hover, or the guide lines or the hover feedback.
 void TrackPlanMouse(HWND view, LPARAM lParam);
 // Pans with the middle button held: the hand cursor and the Pan tool for the duration of the drag,
 // then the views are redrawn.
 void PanWithMiddleButton();
-// The view goes: when it is the last design window's, the frame's panes are reset; the view's
-// Document (with its settings record) is freed and forgotten wherever it was current.
-void DestroyPlanView(HWND view);
+// A new view's own device context takes the hollow brush and the transparent text background it
+// keeps for its whole life.
+void PreparePlanViewContext(HWND view);
+// The view goes: its Document (with its settings record) is freed and forgotten wherever it was
+// current, and the view too when it was the current plan view.
+void ReleasePlanViewDesign(HWND view);
 
 // Shows the plan's context menu of a kind (3 segment, 4 general) at a screen point.
 void BuildObjectContextMenu(const SelectedSegmentRecord* segment, POINT point, int kind);
 
-// Window procedure of MainClass. Its window long 0 holds the design's Document, which the plan
-// view owns.
+// Window procedure of MainClass (shell/plan_view_window.cpp). Its window long 0 holds the
+// design's Document, which the plan view owns.
 LRESULT CALLBACK PlanViewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

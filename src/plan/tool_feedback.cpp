@@ -10,6 +10,7 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
+#include "core/needs_shell.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -40,12 +41,16 @@ HCURSOR SystemCursor(ResizeCursor cursor) {
     case ResizeCursor::NorthSouth: return LoadCursorA(nullptr, IDC_SIZENS);
     case ResizeCursor::NorthEastSouthWest: return LoadCursorA(nullptr, IDC_SIZENESW);
     case ResizeCursor::NorthWestSouthEast: return LoadCursorA(nullptr, IDC_SIZENWSE);
-    default: return g_App.cursors[kCursorCrosshair] ? g_App.cursors[kCursorCrosshair] : LoadCursorA(nullptr, IDC_CROSS);
+    default: {
+        HCURSOR crosshair = ProgramCursor(kCursorCrosshair);
+        return crosshair ? crosshair : LoadCursorA(nullptr, IDC_CROSS);
+    }
     }
 }
 
 HCURSOR MoveCursor() {
-    return g_App.cursors[kCursorSizeAll] ? g_App.cursors[kCursorSizeAll] : LoadCursorA(nullptr, IDC_SIZEALL);
+    HCURSOR sizeAll = ProgramCursor(kCursorSizeAll);
+    return sizeAll ? sizeAll : LoadCursorA(nullptr, IDC_SIZEALL);
 }
 
 int CountSelectedPoints(const PlanObject* obj) {
@@ -65,7 +70,7 @@ float PointDistance(const float* a, float x, float y) {
 void DrawWallDistanceDimensions(float x, float height, float y, bool xAlignActive, bool yAlignActive) {
     (void)height;
     Document* doc = g_App.currentDocument;
-    HWND view = g_App.planViewWindow;
+    HWND view = PlanViewWindow();
     if (!doc || !doc->settings || !view) {
         return;
     }
@@ -179,7 +184,7 @@ void SetResizeCursorByAngle(float angle, bool move) {
 
 void SetSegmentResizeCursor(float angle, bool move, const PathPoint* first, const PathPoint* second,
                             const PlanObject* obj) {
-    HWND view = g_App.planViewWindow;
+    HWND view = PlanViewWindow();
     if (g_PlanView.snapForFeedback || !view) {
         return;
     }

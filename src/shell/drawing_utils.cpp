@@ -11,36 +11,13 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/draw_utils.h"
+#include "shell/shell_windows.h"
 
 namespace {
 
-// The print pass's context when it draws; null otherwise.
-HDC PrintTarget() {
-    return (g_App.printMode && g_App.printDC) ? g_App.printDC : nullptr;
-}
-
 int16_t RoundTo16(float value) {
     return static_cast<int16_t>(static_cast<int32_t>(value + 0.5f));
-}
-
-void TextAtCurrentPosition(HDC dc, const char* text, bool rightAligned) {
-    UINT alignment = TA_BASELINE | TA_UPDATECP | (rightAligned ? TA_RIGHT : 0);
-    HDC print = PrintTarget();
-    int length = static_cast<int>(strlen(text));
-    if (print) {
-        UINT saved = GetTextAlign(print);
-        SetTextAlign(print, alignment);
-        TextOutA(print, 0, 0, text, length);
-        SetTextAlign(print, saved);
-        return;
-    }
-    int savedMode = GetBkMode(dc);
-    UINT savedAlign = GetTextAlign(dc);
-    SetTextAlign(dc, alignment);
-    SetBkMode(dc, TRANSPARENT);
-    TextOutA(dc, 0, 0, text, length);
-    SetTextAlign(dc, savedAlign);
-    SetBkMode(dc, savedMode);
 }
 
 void TextInWindow(HWND window, const char* text, bool rightAligned) {
@@ -51,7 +28,7 @@ void TextInWindow(HWND window, const char* text, bool rightAligned) {
     if (!dc) {
         return;
     }
-    TextAtCurrentPosition(dc, text, rightAligned);
+    DrawTextAtCurrentPositionOn(dc, text, rightAligned);
     ReleaseDC(window, dc);
 }
 
@@ -101,8 +78,8 @@ void DrawArcByAngles(const RECT* rect, int16_t start, int16_t sweep) {
     bool release = false;
     if (g_App.printMode) {
         dc = g_App.printDC;
-    } else if (g_App.planViewWindow) {
-        dc = GetDC(g_App.planViewWindow);
+    } else if (g_Windows.planViewWindow) {
+        dc = GetDC(g_Windows.planViewWindow);
         release = true;
     }
     if (!dc) {
@@ -116,7 +93,7 @@ void DrawArcByAngles(const RECT* rect, int16_t start, int16_t sweep) {
         }
     }
     if (release) {
-        ReleaseDC(g_App.planViewWindow, dc);
+        ReleaseDC(g_Windows.planViewWindow, dc);
     }
 }
 
@@ -126,13 +103,6 @@ void DrawTextAtCurrentPosition(HWND window, const char* text) {
 
 void DrawTextRightAtCurrentPosition(HWND window, const char* text) {
     TextInWindow(window, text, true);
-}
-
-void DrawTextAtCurrentPositionDC(HDC dc, const char* text) {
-    if (!dc || !text) {
-        return;
-    }
-    TextAtCurrentPosition(dc, text, false);
 }
 
 int16_t MeasureTextWidthPlus2(HDC dc, const char* text) {
@@ -213,15 +183,15 @@ void DrawRectOutline(HDC dc, const RECT* rect) {
 }
 
 void DrawRectOutlineInPlanView(const RECT* rect) {
-    if (!g_App.planViewWindow || !rect) {
+    if (!g_Windows.planViewWindow || !rect) {
         return;
     }
-    HDC dc = GetDC(g_App.planViewWindow);
+    HDC dc = GetDC(g_Windows.planViewWindow);
     if (!dc) {
         return;
     }
     DrawRectOutline(dc, rect);
-    ReleaseDC(g_App.planViewWindow, dc);
+    ReleaseDC(g_Windows.planViewWindow, dc);
 }
 
 bool IsZeroSizeRect(const RECT* rect) {

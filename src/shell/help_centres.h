@@ -2,6 +2,8 @@
 #pragma once
 #include <windows.h>
 
+#include "core/needs_shell.h"
+
 // Navigates a web pane's browser to an address; `mode` 1 as the frame passes it.
 void NavigateBrowser(HWND webPane, const char* address, int mode);
 // Destroys the tips window and deletes its temporary page file.
@@ -19,7 +21,5 @@ void LeaveQuickStartMode(int newPlan);
 void UpdateGreenTips(const char* toolTips);
 
 struct PlanObject;
-// The entry of the green tips that applies to the object, or -1 when none does.
-int FindGreenTipForObject(const PlanObject* obj);
 // Plays the tutorial whose menu entry carries the command id (6100 to 6300).
 void RunTutorialCommand(int commandId);

@@ -12,11 +12,13 @@
 #include "core/needs_shell.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
+#include "core/selection.h"
 #include "core/view_projection.h"
+#include "shell/shell_windows.h"
 
 void ResetViewToDesign() {
     Document* doc = g_App.currentDocument;
-    if (!doc || !doc->settings || !g_App.planViewWindow) {
+    if (!doc || !doc->settings || !g_Windows.planViewWindow) {
         return;
     }
     doc->settings->PlanOriginX = doc->settings->BoundsMaxX;
@@ -26,37 +28,6 @@ void ResetViewToDesign() {
 
 void ResizeRectObject(PlanObject* obj) {
     (void)obj;
-}
-
-int GetViewDirectionCommand() {
-    constexpr int kPerspectiveCommand = 5179;
-    constexpr int kWidePerspectiveCommand = 5155;
-    constexpr int kTurnedViewCommand = 5162;
-    const Document* doc = g_App.currentDocument;
-    if (!doc || !doc->settings) {
-        return 0;
-    }
-    const ViewProjection& view = g_ViewProjection;
-    // The angles are compared whole, so a view turned by a fraction of a degree still counts.
-    const long pitch = lroundf(view.Pitch);
-    const long yaw = lroundf(view.Yaw);
-    if (!view.Perspective) {
-        static const struct {
-            long pitch, yaw;
-            int command;
-        } kViews[] = {{90, 0, kPlanViewCommand},  {0, 270, kLeftViewCommand}, {0, 90, kRightViewCommand},
-                      {0, 0, kFrontViewCommand}, {0, 180, kBackViewCommand}};
-        for (const auto& v : kViews) {
-            if (pitch == v.pitch && yaw == v.yaw) {
-                return v.command;
-            }
-        }
-        return kTurnedViewCommand;
-    }
-    if (view.PerspectiveScale == 1.0f) {
-        return kPerspectiveCommand;
-    }
-    return view.PerspectiveScale == 6.0f ? kWidePerspectiveCommand : 0;
 }
 
 PlanObject* FindEditTextObject(HWND control, int selectedOnly) {

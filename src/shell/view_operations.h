@@ -2,15 +2,12 @@
 #pragma once
 #include <windows.h>
 
+#include "core/needs_shell.h"
+
 struct PlanObject;
 
 // Puts the plan view's origin at the design area's corner and fits the view to the design.
 void ResetViewToDesign();
-
-// The menu command of the plan view's direction: 5149 for the top view, 5151 to 5154 for the left,
-// right, front and back views, 5179, 5155 and 5162 for the other projections; 0 without a design
-// with settings or for a perspective of another factor.
-int GetViewDirectionCommand();
 
 // The text object (an embedded window, kind 200) on any floor whose in-place edit control is
 // `control`; with `selectedOnly` only a selected one. Null when none.

@@ -12,6 +12,7 @@
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/needs_plan_view.h"
+#include "core/object_display.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"

@@ -10,16 +10,18 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/memory.h"
+#include "core/needs_shell.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 #include "core/stand_in_calls.h"
+#include "outline_fixture.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_primitives.h"
 #include "plan/plan_scrolling.h"
 #include "plan/plan_view_state.h"
 #include "plan/plan_window.h"
+#include "shell/shell_windows.h"
 #include "shell/tool_panes.h"
-#include "outline_fixture.h"
 #include "support/test_windows.h"
 
 namespace {
@@ -77,8 +79,8 @@ protected:
             SetScrollPos(doc_.scrollBars[i], SB_CTL, 500, FALSE);
         }
         SetWindowLongPtrA(view_, 0, reinterpret_cast<LONG_PTR>(&doc_));
-        g_App.planViewWindow = view_;
-        g_App.frameWindow = host_;
+        g_Windows.planViewWindow = view_;
+        g_Windows.frameWindow = host_;
         g_App.crossHairColour = Rgb16FromBytes(222, 227, 241);
         g_PlanView.crosshairPoint[0] = g_PlanView.crosshairPoint[1] = g_PlanView.crosshairPoint[2] = kNoCrosshairPoint;
         SetPlanDragTimeLimit(5000);
@@ -323,19 +325,19 @@ TEST_F(PlanWindowTest, AMiddleButtonDragPansTheView) {
 TEST_F(PlanWindowTest, APaintOfAnotherViewLeavesTheCurrentOneAsItWas) {
     Document other = {};
     g_App.currentDocument = &other;
-    g_App.planViewWindow = host_;
+    g_Windows.planViewWindow = host_;
     const ViewProjection saved = g_ViewProjection;
     g_ViewProjection.Pitch = 30.0f;
     g_ViewProjection.Yaw = 45.0f;
     InvalidateRect(view_, nullptr, FALSE);
     UpdateWindow(view_);
     EXPECT_EQ(&other, g_App.currentDocument);
-    EXPECT_EQ(host_, g_App.planViewWindow);
+    EXPECT_EQ(host_, g_Windows.planViewWindow);
     EXPECT_EQ(30.0f, g_ViewProjection.Pitch);
     EXPECT_EQ(45.0f, g_ViewProjection.Yaw);
     g_ViewProjection = saved;
     g_App.currentDocument = &doc_;
-    g_App.planViewWindow = view_;
+    g_Windows.planViewWindow = view_;
 }
 
 std::vector<WPARAM> g_frameCommands;
@@ -369,7 +371,7 @@ TEST_F(PlanWindowTest, ThePanesAreResetWhenTheLastDesignWindowCloses) {
         CreateWindowExA(0, "scrollbar", "", WS_CHILD | SBS_HORZ, 0, 40, 40, 10, design, nullptr, nullptr, nullptr);
         SetWindowLongPtrA(view, 0, reinterpret_cast<LONG_PTR>(AllocRecordOf<Document>("Document")));
     }
-    g_App.frameWindow = frame;
+    g_Windows.frameWindow = frame;
     g_frameCommands.clear();
     DestroyWindow(designs[0]);
     EXPECT_TRUE(g_frameCommands.empty());
@@ -377,8 +379,8 @@ TEST_F(PlanWindowTest, ThePanesAreResetWhenTheLastDesignWindowCloses) {
     ASSERT_EQ(1u, g_frameCommands.size());
     EXPECT_EQ(5472u, g_frameCommands[0]);
     DestroyWindow(frame);
-    g_App.frameWindow = host_;
-    g_App.planViewWindow = view_;
+    g_Windows.frameWindow = host_;
+    g_Windows.planViewWindow = view_;
     g_App.currentDocument = &doc_;
 }
 
@@ -388,7 +390,7 @@ protected:
     void SetUp() override {
         PlanWindowTest::SetUp();
         pane_ = CreateWindowExA(0, "PlanTestHost", "", WS_CHILD, 0, 0, 10, 10, host_, nullptr, nullptr, nullptr);
-        g_App.toolWindows[1] = pane_;
+        g_Windows.toolWindows[1] = pane_;
         for (int16_t tool : {200, 201, 202}) {
             buttons_.push_back(Button(pane_, tool));
         }
@@ -436,16 +438,16 @@ TEST_F(SelectToolTest, ToolsThatDoNotKeepThemselvesGiveWayToTheSelectTool) {
         {8200, 0, false},
     };
     for (const auto& c : kCases) {
-        g_App.currentToolButton = other_;
+        g_Windows.currentToolButton = other_;
         g_App.currentToolId = c.tool;
         g_App.greenTipMode = 1;
         RevertToSelectTool(c.force);
         EXPECT_EQ(c.reverts ? 200 : c.tool, g_App.currentToolId) << c.tool;
-        EXPECT_EQ(c.reverts ? buttons_[0] : other_, g_App.currentToolButton) << c.tool;
+        EXPECT_EQ(c.reverts ? buttons_[0] : other_, g_Windows.currentToolButton) << c.tool;
         EXPECT_EQ(c.reverts ? 0 : 1, g_App.greenTipMode) << c.tool;
     }
     // Without a current tool button nothing happens, forced or not.
-    g_App.currentToolButton = nullptr;
+    g_Windows.currentToolButton = nullptr;
     g_App.currentToolId = 7300;
     RevertToSelectTool(1);
     EXPECT_EQ(7300, g_App.currentToolId);

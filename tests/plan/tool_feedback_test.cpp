@@ -9,6 +9,7 @@
 #include "core/plan_object.h"
 #include "plan/tool_feedback.h"
 #include "plan_canvas.h"
+#include "shell/shell_windows.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(ToolFeedbackTest, SizingCursorsBySector) {
 
 TEST_F(ToolFeedbackTest, ASegmentOfATwoPointObjectAlwaysShowsTheMoveCursor) {
     HWND view = CreateWindowExA(0, "static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    g_App.planViewWindow = view;
+    g_Windows.planViewWindow = view;
     const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
     SetClassLongPtrA(view, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(arrow));
     PlanObject* two = Outline(ObjectKind::Polyline, false, {{0, 0, 0}, {100, 0, 0}});
@@ -89,7 +90,7 @@ TEST_F(ToolFeedbackTest, DragRectanglesFromEitherCornerFromTheCentreAndSquared) 
 
 TEST_F(ToolFeedbackTest, WallDistancesAreDimensionedToTheNearestWallEachWay) {
     HWND view = CreateWindowExA(0, "static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    g_App.planViewWindow = view;
+    g_Windows.planViewWindow = view;
     doc_.activeLayer = Floor(0);
     Outline(ObjectKind::Wall, false, {{300, 0, 0}, {300, 0, 400}});    // 100 to the right
     Outline(ObjectKind::Wall, false, {{400, 0, 0}, {400, 0, 400}});    // farther right, behind it
