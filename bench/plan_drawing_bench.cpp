@@ -1,13 +1,12 @@
-// Benchmarks of the plan view: 10,000 objects drawn one by one through DrawPlanObject into a 1600
-// by 1200 32-bit buffer, and one frame of tool feedback at that size (the presentation buffer
-// restored from the painted plan, a rubber band drawn, the buffer shown in the window). Each figure
-// is the median of repeated runs, in milliseconds.
+// Rows of the plan view: 10,000 objects drawn one by one through DrawPlanObject into a 1600 by
+// 1200 32-bit buffer, and one frame of tool feedback at that size (the presentation buffer restored
+// from the painted plan, a rubber band drawn, the buffer shown in the window).
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <string>
 
+#include "bench_harness.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
@@ -20,12 +19,7 @@
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_object_drawing.h"
 #include "plan/plan_primitives.h"
-
-struct PlanDrawingBenchFigures {
-    double drawObjectsMs;    // 10,000 closed outlines of eight segments, five kinds of pen
-    double feedbackFrameMs;  // restore, rubber band, present, at 1600 by 1200
-    int segments;            // outline segments drawn per run
-};
+#include "shell/shell_windows.h"
 
 namespace {
 
@@ -33,20 +27,6 @@ constexpr int kBufferWidth = 1600;
 constexpr int kBufferHeight = 1200;
 constexpr int kObjectCount = 10000;
 constexpr int kPointsPerObject = 8;
-
-template <typename Run> double MedianMs(int repeats, Run run) {
-    LARGE_INTEGER frequency, from, to;
-    QueryPerformanceFrequency(&frequency);
-    std::vector<double> times;
-    for (int i = 0; i < repeats; ++i) {
-        QueryPerformanceCounter(&from);
-        run();
-        QueryPerformanceCounter(&to);
-        times.push_back((double)(to.QuadPart - from.QuadPart) * 1000.0 / (double)frequency.QuadPart);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // A repeatable spread of small closed outlines over the buffer in solid, dashed and dotted pens.
 void MakeDesign(Document* doc) {
@@ -84,20 +64,35 @@ void DrawDesign(HDC dc, const Document& doc) {
     GdiFlush();
 }
 
-} // namespace
 
-PlanDrawingBenchFigures RunPlanDrawingBenchmarks(int repeats) {
-    PlanDrawingBenchFigures figures = {};
-    Document doc = {};
-    g_App.currentDocument = &doc;
-    MakeDesign(&doc);
-    const ViewProjection savedView = g_ViewProjection;
-    ViewProjection& v = g_ViewProjection;
-    v = InitialViewProjection();
-    v.EyeX = v.EyeY = 0;
-    SetupViewRotation(v.Pitch, v.Yaw, &v.CosPitch, &v.SinPitch, &v.CosYaw, &v.SinYaw, false);
-    figures.segments = kObjectCount * kPointsPerObject;
+// The generated design current, seen straight from above at zoom 1, for the length of a row.
+class BenchDesign {
+public:
+    BenchDesign() : savedView_(g_ViewProjection) {
+        g_App.currentDocument = &doc_;
+        MakeDesign(&doc_);
+        ViewProjection& v = g_ViewProjection;
+        v = InitialViewProjection();
+        v.EyeX = v.EyeY = 0;
+        SetupViewRotation(v.Pitch, v.Yaw, &v.CosPitch, &v.SinPitch, &v.CosYaw, &v.SinYaw, false);
+    }
+    ~BenchDesign() {
+        g_ViewProjection = savedView_;
+        FreeLayer(doc_.firstLayer);
+        FreeRecord(doc_.settings);
+        g_App.currentDocument = nullptr;
+    }
+    BenchDesign(const BenchDesign&) = delete;
+    BenchDesign& operator=(const BenchDesign&) = delete;
+    const Document& Design() const { return doc_; }
 
+private:
+    Document doc_ = {};
+    ViewProjection savedView_;
+};
+
+void DrawObjectsRow(BenchRun& run) {
+    BenchDesign design;
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = kBufferWidth;
@@ -107,12 +102,21 @@ PlanDrawingBenchFigures RunPlanDrawingBenchmarks(int repeats) {
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HDC dc = CreateCompatibleDC(nullptr);
+    if (!bitmap || !dc) {
+        run.Fail("no 32-bit buffer");
+    }
     HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
-    figures.drawObjectsMs = MedianMs(repeats, [&] { DrawDesign(dc, doc); });
+    run.Time([&] { DrawDesign(dc, design.Design()); });
+    run.Note(std::to_string(kObjectCount) + " objects, " + std::to_string(kObjectCount * kPointsPerObject) +
+             " segments, 1600x1200x32 (target 120 ms)");
     SelectObject(dc, previousBitmap);
     DeleteDC(dc);
     DeleteObject(bitmap);
+}
+BENCH_ROW("plan: draw 10,000 objects", DrawObjectsRow);
 
+void FeedbackFrameRow(BenchRun& run) {
+    BenchDesign design;
     // The view keeps one context of its own, as the plan view does.
     WNDCLASSA viewClass = {};
     viewClass.style = CS_OWNDC;
@@ -122,11 +126,16 @@ PlanDrawingBenchFigures RunPlanDrawingBenchmarks(int repeats) {
     RegisterClassA(&viewClass);
     HWND view = CreateWindowExA(0, "PlanBenchView", "", WS_POPUP | WS_VISIBLE, 0, 0, kBufferWidth, kBufferHeight,
                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    g_App.planViewWindow = view;
+    if (!view) {
+        run.Fail("no view window");
+        return;
+    }
+    HWND previousView = g_Windows.planViewWindow;
+    g_Windows.planViewWindow = view;
     CreatePlanBackBuffer();
     CreatePresentationBuffer();
-    DrawDesign(g_App.planBackBufferDC, doc);
-    figures.feedbackFrameMs = MedianMs(repeats * 4 + 1, [&] {
+    DrawDesign(g_App.planBackBufferDC, design.Design());
+    run.Time([&] {
         RestoreFeedbackBuffer();
         HDC feedback = GetPlanDC(view);
         MoveToEx(feedback, 100, 100, nullptr);
@@ -138,14 +147,12 @@ PlanDrawingBenchFigures RunPlanDrawingBenchmarks(int repeats) {
         FlushPlanBackBuffer();
         GdiFlush();
     });
+    run.Note("restore, rubber band, present at 1600x1200 (target 4 ms)");
     FreePresentationBuffer();
     FreePlanBackBuffer();
-    g_App.planViewWindow = nullptr;
+    g_Windows.planViewWindow = previousView;
     DestroyWindow(view);
-
-    g_ViewProjection = savedView;
-    FreeLayer(doc.firstLayer);
-    FreeRecord(doc.settings);
-    g_App.currentDocument = nullptr;
-    return figures;
 }
+BENCH_ROW("plan: tool feedback frame", FeedbackFrameRow);
+
+} // namespace
