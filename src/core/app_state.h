@@ -209,6 +209,10 @@ struct AppState {
     uint8_t greenTipMode;
     PlanObject* objectBeingDrawn;
     uint8_t wallTemporaryDimensions;
+    uint8_t outlineOnlyPass;     // 3D picking, navigation and animation frames: bare outlines only
+    uint8_t dragRedrawActive;    // a selection or point entry drags: kind drawers other than texts skipped
+    uint32_t filletTargetSerial; // Serial of the object the fillet tool previews
+    PlanObject* filletPreviewObject;  // drawn in that object's place while the fillet tool drags
 
     // Design window and plan view state.
     int32_t planScrollX, planScrollY;

@@ -18,6 +18,7 @@
 #include "core/needs_roofs.h"
 #include "core/needs_rooms.h"
 #include "core/needs_scene.h"
+#include "core/needs_shell.h"
 #include "core/needs_site.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"

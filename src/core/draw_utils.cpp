@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "core/app_state.h"
 #include "core/design_settings.h"
@@ -197,4 +198,35 @@ float ModfF(float value, float* integral) {
         *integral = (float)whole;
     }
     return (float)fraction;
+}
+
+void DrawTextAtCurrentPositionOn(HDC dc, const char* text, bool rightAligned) {
+    if (!text) {
+        return;
+    }
+    UINT alignment = TA_BASELINE | TA_UPDATECP | (rightAligned ? TA_RIGHT : 0);
+    // The print pass draws on its own context.
+    HDC print = (g_App.printMode && g_App.printDC) ? g_App.printDC : nullptr;
+    int length = static_cast<int>(strlen(text));
+    if (print) {
+        UINT saved = GetTextAlign(print);
+        SetTextAlign(print, alignment);
+        TextOutA(print, 0, 0, text, length);
+        SetTextAlign(print, saved);
+        return;
+    }
+    int savedMode = GetBkMode(dc);
+    UINT savedAlign = GetTextAlign(dc);
+    SetTextAlign(dc, alignment);
+    SetBkMode(dc, TRANSPARENT);
+    TextOutA(dc, 0, 0, text, length);
+    SetTextAlign(dc, savedAlign);
+    SetBkMode(dc, savedMode);
+}
+
+void DrawTextAtCurrentPositionDC(HDC dc, const char* text) {
+    if (!dc || !text) {
+        return;
+    }
+    DrawTextAtCurrentPositionOn(dc, text, false);
 }

@@ -54,3 +54,10 @@ float FloorF(float value);
 float PowF(float base, float exponent);
 // The fractional part; the integral part goes to *integral (not written when null).
 float ModfF(float value, float* integral);
+
+// Draws `text` at the current position (baseline aligned, right-aligned: ending there) and
+// advances it: on the print pass's context while printing (AppState::printMode with a printDC),
+// else on `dc` with a transparent background. Nothing for a null text.
+void DrawTextAtCurrentPositionOn(HDC dc, const char* text, bool rightAligned);
+// The same, left-aligned; nothing for a null context either.
+void DrawTextAtCurrentPositionDC(HDC dc, const char* text);

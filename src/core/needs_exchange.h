@@ -1,6 +1,8 @@
-// What the design model asks of the image and exchange code (exchange module).
+// What the model and the plan drawing ask of the image and exchange code (exchange module).
 #pragma once
 #include <windows.h>
+
+#include <cstdint>
 
 // Draws an image file through GDI+ stretched into the rectangle: at (x, y) for placement 0,
 // centred on (x, y) for placement 1. `cache` keeps the decoded picture for the next call.
@@ -10,3 +12,27 @@ void DrawImageFileStretched(HDC dc, int x, int y, int width, int height, const c
 // Prints a bitmap file on one page, scaled to fit, after the print dialog; non-zero on success.
 // The 3D view prints its picture this way once it has written it.
 int PrintBitmapFile(const char* path);
+
+// The DXF export's geometry sink. While a drawing pass runs for the DXF export the plan drawers
+// hand it their figures instead of drawing them: outline segments gathered into one pending
+// polyline, polylines written as entities, and single lines.
+
+// The seven values of a polyline entity as the drawing gives them.
+struct ExportPolylineRecord {
+    int32_t entityCode;   // 200
+    int32_t reserved1;
+    int32_t reserved2;
+    int32_t closed;
+    float lineWidth;
+    int32_t lineStyle;    // the object's line-style code
+    int32_t reserved3;
+};
+
+// Adds a segment to the pending polyline: both ends when none is pending, else its second end.
+void AddExportPolylinePoint(float x1, float y1, float x2, float y2);
+// Writes the pending polyline as an entity and clears it.
+void WriteExportPolyline(const ExportPolylineRecord* record);
+// One line entity with default attributes, and one with the colours, width and line type of the
+// object being exported.
+void WriteExportLineRecord(float x1, float y1, float x2, float y2);
+void WriteExportStyledSegment(float x1, float y1, float x2, float y2);

@@ -15,7 +15,3 @@ void UpdatePlanScrollRanges(HWND horizontalBar, HWND verticalBar);
 // vertical), clamped to the bar's range; nothing without a bar or a view or for amount 0.
 void ScrollPlanViewBy(HWND scrollBar, HWND planView, int16_t vertical, int16_t amount, int16_t pageSize,
                       bool redraw);
-
-// When the revert-to-select option is on and the current tool does not repeat, or when `force`
-// is set, makes the Select tool current and redraws the tool buttons.
-void RevertToSelectTool(int force);

@@ -77,3 +77,23 @@ void RunFrameCommand(int command);
 // Makes the current plan view take up its design again (as on activation): the panes, menus and
 // 3D view follow the design's state.
 void ReactivatePlanView();
+
+// After a tool's use, or always when `force` is set, makes the Select tool current again unless
+// the current tool stays current after its use (the select family, dimensions, texts, tools that
+// place item after item, roofs, decks, shapes); redraws the two tool buttons and ends the green
+// tips. Nothing without a current tool button.
+void RevertToSelectTool(int force);
+
+// The program's cursor of the id (core/cursor_ids.h), which the shell loads from its resources at
+// start; null before. The plan's tools show it while they drag.
+HCURSOR ProgramCursor(int cursorId);
+
+// The entry of the green tips that applies to the object, or -1 when none does: the plan marks the
+// object being drawn while the tips show one for it.
+int FindGreenTipForObject(const PlanObject* obj);
+
+// For the plan's own drag loops, which poll the mouse instead of taking messages (the button
+// state is GetMouseButtonState above): the cursor position in the logical coordinates of
+// `window`'s device context (the elevation view's context while the design shows it), nothing
+// without a current design or its settings.
+void GetCursorPlanPoint(HWND window, POINT* point);

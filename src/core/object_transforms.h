@@ -84,24 +84,6 @@ void RotatePointAbout(float* a, float* b, float ca, float cb, float turn);
 // short way from 350 to 10 degrees is +20 degrees.
 float AngleDifference(float from, float to);
 
-// Where a drag began and is now, its fixed point, and the angles of both ends as seen from it.
-struct DragRecord {
-    float dragStart[3];     // x, height, y
-    float dragCurrent[3];
-    float dragCentre[3];
-    float startAngle;       // radians
-    float currentAngle;
-};
-
-// Drag mode bit of the point drag transforms: only selected points take part.
-constexpr int16_t kDragSelectedPointsOnly = 0x100;
-
-// Turns one point about the record's centre, and its ControlA and ControlB about zero, by the
-// angle from the record's start angle to its current angle, in the design's view plane. With
-// kDragSelectedPointsOnly in `mode` an unselected point, or one marked with Flag8, stays. Nothing
-// for nulls or without a current design with settings.
-void RotatePointByDrag(PathPoint* point, int16_t mode, const DragRecord* record);
-
 // Turns every point of the object (and its tangents about zero) in the plan's x and y, whatever
 // the view plane, by the record's angle about its centre, then refreshes the object's Bounds2D and
 // Extent3D. Nothing for nulls or without a current design.

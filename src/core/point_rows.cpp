@@ -13,6 +13,7 @@
 #include "core/object_transforms.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/point_drag_transforms.h"
 #include "core/plane_geometry.h"
 #include "core/view_projection.h"
 

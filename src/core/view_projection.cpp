@@ -10,6 +10,7 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/layers.h"
 #include "core/plan_zoom.h"
 
 namespace {
@@ -231,4 +232,35 @@ float PlaneDepthAtViewPoint(float viewX, float viewY, float level) {
     float plane[4];
     ViewPlaneEquation(settings, &level, v.CosPitch, v.SinPitch, v.CosYaw, v.SinYaw, v.Perspective != 0, plane);
     return PlaneSolveZ(viewX, viewY, plane[0], plane[1], plane[2], plane[3]);
+}
+
+int GetViewDirectionCommand() {
+    constexpr int kPerspectiveCommand = 5179;
+    constexpr int kWidePerspectiveCommand = 5155;
+    constexpr int kTurnedViewCommand = 5162;
+    const Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings) {
+        return 0;
+    }
+    const ViewProjection& view = g_ViewProjection;
+    // The angles are compared whole, so a view turned by a fraction of a degree still counts.
+    const long pitch = lroundf(view.Pitch);
+    const long yaw = lroundf(view.Yaw);
+    if (!view.Perspective) {
+        static const struct {
+            long pitch, yaw;
+            int command;
+        } kViews[] = {{90, 0, kPlanViewCommand},  {0, 270, kLeftViewCommand}, {0, 90, kRightViewCommand},
+                      {0, 0, kFrontViewCommand}, {0, 180, kBackViewCommand}};
+        for (const auto& v : kViews) {
+            if (pitch == v.pitch && yaw == v.yaw) {
+                return v.command;
+            }
+        }
+        return kTurnedViewCommand;
+    }
+    if (view.PerspectiveScale == 1.0f) {
+        return kPerspectiveCommand;
+    }
+    return view.PerspectiveScale == 6.0f ? kWidePerspectiveCommand : 0;
 }

@@ -68,3 +68,8 @@ void JitteredPerspective(double fieldOfView, double aspect, double nearPlane, do
                          double pixelJitterY, double eyeJitterX, double eyeJitterY, double focus);
 void JitteredFrustum(double left, double right, double bottom, double top, double nearPlane, double farPlane,
                      double pixelJitterX, double pixelJitterY, double eyeJitterX, double eyeJitterY, double focus);
+
+// The menu command of the view's direction: 5149 for the top view, 5151 to 5154 for the left,
+// right, front and back views, 5179, 5155 and 5162 for the other projections; 0 without a design
+// with settings or for a perspective of another factor.
+int GetViewDirectionCommand();

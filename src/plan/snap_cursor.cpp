@@ -21,11 +21,10 @@ void SnapCursorToPlan(int32_t windowX, int32_t windowY, float* x, float* height,
     if (!x || !height || !y || !settings) {
         return;
     }
-    // The window point through the inverse of the view's projection; no grid, angle or object
-    // snapping is applied yet.
+    // The window point through the inverse of the view's projection, still in zoomed units until
+    // `unscale` takes the zoom out; no grid, angle or object snapping is applied yet.
     const ViewProjection& v = g_ViewProjection;
-    const float zoom = settings->PlanZoom != 0.0f ? settings->PlanZoom : 1.0f;
-    float px = (float)windowX / zoom, ph = (float)windowY / zoom, py = 0.0f;
+    float px = (float)windowX, ph = (float)windowY, py = 0.0f;
     ViewToWorld(&px, &ph, &py, v.CosPitch, v.SinPitch, v.CosYaw, v.SinYaw, v.EyeX, v.EyeHeight, v.EyeY);
     if (unscale) {
         px = UnscaleFloatByPrintScale(px);

@@ -11,37 +11,13 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/draw_utils.h"
 #include "shell/shell_windows.h"
 
 namespace {
 
-// The print pass's context when it draws; null otherwise.
-HDC PrintTarget() {
-    return (g_App.printMode && g_App.printDC) ? g_App.printDC : nullptr;
-}
-
 int16_t RoundTo16(float value) {
     return static_cast<int16_t>(static_cast<int32_t>(value + 0.5f));
-}
-
-void TextAtCurrentPosition(HDC dc, const char* text, bool rightAligned) {
-    UINT alignment = TA_BASELINE | TA_UPDATECP | (rightAligned ? TA_RIGHT : 0);
-    HDC print = PrintTarget();
-    int length = static_cast<int>(strlen(text));
-    if (print) {
-        UINT saved = GetTextAlign(print);
-        SetTextAlign(print, alignment);
-        TextOutA(print, 0, 0, text, length);
-        SetTextAlign(print, saved);
-        return;
-    }
-    int savedMode = GetBkMode(dc);
-    UINT savedAlign = GetTextAlign(dc);
-    SetTextAlign(dc, alignment);
-    SetBkMode(dc, TRANSPARENT);
-    TextOutA(dc, 0, 0, text, length);
-    SetTextAlign(dc, savedAlign);
-    SetBkMode(dc, savedMode);
 }
 
 void TextInWindow(HWND window, const char* text, bool rightAligned) {
@@ -52,7 +28,7 @@ void TextInWindow(HWND window, const char* text, bool rightAligned) {
     if (!dc) {
         return;
     }
-    TextAtCurrentPosition(dc, text, rightAligned);
+    DrawTextAtCurrentPositionOn(dc, text, rightAligned);
     ReleaseDC(window, dc);
 }
 
@@ -127,13 +103,6 @@ void DrawTextAtCurrentPosition(HWND window, const char* text) {
 
 void DrawTextRightAtCurrentPosition(HWND window, const char* text) {
     TextInWindow(window, text, true);
-}
-
-void DrawTextAtCurrentPositionDC(HDC dc, const char* text) {
-    if (!dc || !text) {
-        return;
-    }
-    TextAtCurrentPosition(dc, text, false);
 }
 
 int16_t MeasureTextWidthPlus2(HDC dc, const char* text) {

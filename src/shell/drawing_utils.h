@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "core/draw_utils.h"
+
 struct TextMetricsRecord {
     int16_t ascent;
     int16_t descent;
@@ -22,9 +24,9 @@ void DrawArcByAngles(const RECT* rect, int16_t start, int16_t sweep);
 
 // Draw `text` at the current position (baseline aligned) and advance it; transparent background
 // on the window. Print target; with printMode set and no printDC they use the window's context.
+// (DrawTextAtCurrentPositionDC, for a context, is in core/draw_utils.h.)
 void DrawTextAtCurrentPosition(HWND window, const char* text);
 void DrawTextRightAtCurrentPosition(HWND window, const char* text);   // the text ends at the position
-void DrawTextAtCurrentPositionDC(HDC dc, const char* text);
 
 // Width of the text plus 2 (16-bit); 2 for a null context or text.
 int16_t MeasureTextWidthPlus2(HDC dc, const char* text);

@@ -608,7 +608,7 @@ LRESULT CALLBACK FrameWindowProc(HWND frame, UINT message, WPARAM wParam, LPARAM
     case WM_ERASEBKGND:
         return 1;
     case WM_ACTIVATEAPP:
-        EraseCursorLocator();
+        EraseCrosshairGuides();
         if (wParam) {
             g_App.appActive = 1;
             g_App.statusLineHeld = 0;

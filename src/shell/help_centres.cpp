@@ -38,4 +38,8 @@ void LeaveQuickStartMode(int initialise) {
 
 void UpdateGreenTips(const char*) {}
 
+int FindGreenTipForObject(const PlanObject*) {
+    return -1;
+}
+
 void RunTutorialCommand(int) {}

@@ -2,6 +2,8 @@
 #pragma once
 #include <windows.h>
 
+#include "core/needs_shell.h"
+
 // Navigates a web pane's browser to an address; `mode` 1 as the frame passes it.
 void NavigateBrowser(HWND webPane, const char* address, int mode);
 // Destroys the tips window and deletes its temporary page file.
@@ -17,5 +19,7 @@ void EnterQuickStartMode();
 void LeaveQuickStartMode(int newPlan);
 // Shows the green tips of a tool (null: none).
 void UpdateGreenTips(const char* toolTips);
+
+struct PlanObject;
 // Plays the tutorial whose menu entry carries the command id (6100 to 6300).
 void RunTutorialCommand(int commandId);

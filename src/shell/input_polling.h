@@ -31,17 +31,12 @@ bool CheckEscapePressed();
 // posted again once the drain ends, so a long operation loses none of them.
 void PumpMessages();
 
-// True while the left, right or middle button is down.
-bool GetMouseButtonState();
 // Removes one pending right-button press and release of the 3D view, then tells whether the
 // right button is down now.
 bool IsRightButtonHeld();
 // The system's double-click time from the profile, 550 ms when missing.
 int GetDoubleClickSpeed();
 
-// The cursor position in the logical coordinates of `window`'s device context (the elevation
-// view's context while the design shows it). Nothing without a current design or its settings.
-void GetCursorPlanPoint(HWND window, POINT* point);
 // The same for the current plan view (the 3D view window in elevation view).
 void GetCursorPlanPointMain(POINT* point);
 

@@ -17,6 +17,10 @@ void SetPlanViewWindow(HWND planView) {
     g_Windows.planViewWindow = planView;
 }
 
+HCURSOR ProgramCursor(int cursorId) {
+    return cursorId >= 0 && cursorId < kCursorCount ? g_Windows.cursors[cursorId] : nullptr;
+}
+
 HWND View3DWindow() {
     return g_Windows.view3DWindow;
 }

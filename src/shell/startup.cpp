@@ -234,12 +234,12 @@ void OfferQuickStart() {
     }
 }
 
-// Erases the 3D-cursor marker when the mouse moves outside the plan view. The marker itself
-// knows whether it is drawn.
+// Erases the plan view's crosshair guide lines when the mouse moves over any other window; they
+// know whether they are drawn.
 void EraseMarkerOutsidePlanView(const MSG& msg) {
     if ((msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) && msg.hwnd != g_Windows.planViewWindow &&
         g_App.currentDocument) {
-        EraseCursorLocator();
+        EraseCrosshairGuides();
     }
 }
 

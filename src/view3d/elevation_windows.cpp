@@ -17,6 +17,12 @@ void ReleaseElevationDC(HWND window, HDC dc) {
     }
 }
 
+void CreateElevationBackBuffer() {}
+
+void RestoreElevationBackBuffer() {}
+
+void FlushElevationBackBuffer() {}
+
 int ElevationSliderPosition() {
     return 0;
 }

@@ -4,13 +4,12 @@
 
 #include <cstdint>
 
+#include "core/needs_elevation_view.h"
+
 // Re-selects an elevation direction 0 to 4 and lays out its windows; nothing for 5 or more.
 void LayoutElevationWindows(int16_t previous, int16_t next);
 
-// The elevation view's back-buffer context when one exists, else the window's own (GetDC).
-HDC GetElevationDC(HWND window);
-// Gives back a context from GetElevationDC (a back buffer is kept, a window context released).
-void ReleaseElevationDC(HWND window, HDC dc);
+// Its contexts and feedback buffer: core/needs_elevation_view.h.
 
 // Position of the working-elevation slider, 0 to 34 over the elevation pane's height.
 int ElevationSliderPosition();

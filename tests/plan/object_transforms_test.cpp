@@ -1,4 +1,4 @@
-// Point turns, angle differences, the turn of a dragged point and pen widths.
+// Point turns, angle differences and pen widths.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,43 +40,6 @@ TEST(PointTurnTest, AngleDifferenceTakesTheShortWayAcrossZero) {
     EXPECT_NEAR(2 * kDegree, AngleDifference(359 * kDegree, 1 * kDegree), 1e-5f);
     EXPECT_NEAR(-20 * kDegree, AngleDifference(10 * kDegree, 350 * kDegree), 1e-5f);
     EXPECT_NEAR(30 * kDegree, AngleDifference(10 * kDegree, 40 * kDegree), 1e-5f);
-}
-
-class DragTurnTest : public DesignTest {};
-
-TEST_F(DragTurnTest, DraggedPointTurnsAboutTheCentreAndItsTangentsAboutZero) {
-    PathPoint point = {};
-    point.X = 20, point.Y = 10;
-    point.ControlB[kAxisX] = 4;
-    DragRecord drag = {};
-    drag.dragCentre[kAxisX] = 10, drag.dragCentre[kAxisY] = 10;
-    drag.startAngle = 350 * kDegree;
-    drag.currentAngle = 80 * kDegree;  // a quarter turn, across zero
-    RotatePointByDrag(&point, 0, &drag);
-    EXPECT_NEAR(10, point.X, 1e-3f);
-    EXPECT_NEAR(0, point.Y, 1e-3f);
-    EXPECT_NEAR(0, point.ControlB[kAxisX], 1e-4f);
-    EXPECT_NEAR(-4, point.ControlB[kAxisY], 1e-4f);
-    EXPECT_EQ(0.0f, point.ControlA[kAxisX]);
-    // Only selected, unmarked points take part with the selected-points bit; other planes, other
-    // axes.
-    RotatePointByDrag(&point, kDragSelectedPointsOnly, &drag);
-    EXPECT_NEAR(10, point.X, 1e-3f);
-    point.Selected = 1;
-    point.Flag8 = 1;
-    RotatePointByDrag(&point, kDragSelectedPointsOnly, &drag);
-    EXPECT_NEAR(10, point.X, 1e-3f);
-    point.Selected = 0;
-    point.Flag8 = 0;
-    doc_.settings->ViewPlane = 1;
-    point.Height = 10;
-    RotatePointByDrag(&point, 0, &drag);  // (x, height) (10, 10) about (10, 0) turns to (20, 0)
-    EXPECT_NEAR(20, point.X, 1e-3f);
-    EXPECT_NEAR(0, point.Height, 1e-3f);
-    EXPECT_NEAR(0, point.Y, 1e-3f);
-    doc_.settings->ViewPlane = 9;
-    RotatePointByDrag(&point, 0, &drag);
-    EXPECT_NEAR(0, point.Height, 1e-3f);
 }
 
 class PenWidthTest : public DesignTest {};

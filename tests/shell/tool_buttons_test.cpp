@@ -308,7 +308,7 @@ TEST_F(ToolButtonTest, MomentaryButtonActsOnlyWhenReleasedOverItself) {
                                    " sleep 0.3 mouseup 1"));
     EXPECT_FALSE(commands.Saw(5270));
     EXPECT_EQ(g_App.pane3DFlag, 0);
-    EXPECT_EQ(g_App.currentToolId, 8203);   // the revert to Select belongs to the plan view
+    EXPECT_EQ(g_App.currentToolId, 200);    // a momentary button gives way to the Select tool
 
     ASSERT_TRUE(RunXdotoolToTheEnd(press + " mouseup 1"));
     EXPECT_TRUE(commands.Saw(5270));

@@ -1,0 +1,14 @@
+// What the plan's drawing context asks of the elevation view (view3d module).
+#pragma once
+#include <windows.h>
+
+// While the design shows its elevation view, the plan's tools draw their feedback into that view's
+// windows and buffers instead of the plan view's.
+// The elevation view's back-buffer context when one exists, else the window's own (GetDC).
+HDC GetElevationDC(HWND window);
+// Gives back a context from GetElevationDC (a back buffer is kept, a window context released).
+void ReleaseElevationDC(HWND window, HDC dc);
+// The elevation view's feedback buffer: made anew, restored from the painted elevation, shown.
+void CreateElevationBackBuffer();
+void RestoreElevationBackBuffer();
+void FlushElevationBackBuffer();

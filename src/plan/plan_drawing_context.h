@@ -1,0 +1,31 @@
+// The plan view's two off-screen pictures and the drawing context of tool feedback.
+// - The back buffer holds the painted plan (background, grid, trace image, objects) between paints.
+// - The presentation buffer is what the window shows: a feedback frame restores it from the back
+//   buffer (which erases the last feedback), draws the feedback into it and copies it to the window
+//   in one step, so feedback never flickers and never leaves traces.
+// Both cover the view's client area in its logical units and are made anew after every paint and
+// at the start of every tool drag, so their size follows the window. While the design shows its
+// elevation view every operation works on the elevation view's buffers instead.
+#pragma once
+#include <windows.h>
+
+// Replace the back buffer with a new one filled with the design's background; free it. Nothing
+// (no buffer) without a current design with settings or a plan view.
+void CreatePlanBackBuffer();
+void FreePlanBackBuffer();
+
+// Replace and free the presentation buffer. Creation that fails leaves none.
+void CreatePresentationBuffer();
+void FreePresentationBuffer();
+
+// The context to draw feedback into: the presentation buffer's while it exists, else a context of
+// the window from the system. Null without a current design with settings. Give it back with
+// ReleasePlanDC, which releases only a context taken from the system.
+HDC GetPlanDC(HWND window);
+void ReleasePlanDC(HWND window, HDC dc);
+
+// Copies the presentation buffer to the plan view. Nothing without both.
+void FlushPlanBackBuffer();
+// Copies the painted plan into the presentation buffer and draws the selection highlights of the
+// active floor over it; shows nothing until FlushPlanBackBuffer. Nothing unless both buffers exist.
+void RestoreFeedbackBuffer();

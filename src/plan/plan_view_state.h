@@ -1,0 +1,25 @@
+// What the plan view keeps between messages: the crosshair guide lines, the last hover point, the
+// press bookkeeping other parts of the program read, and the presentation buffer of tool feedback.
+// User-interface thread only.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+// The value of every coordinate of crosshairPoint while no guide lines are drawn.
+constexpr float kNoCrosshairPoint = -999999.0f;
+// lastFeedbackPoint after a press, so that the next move draws its feedback again.
+constexpr int32_t kNoFeedbackPoint = 30000;
+
+struct PlanViewState {
+    float crosshairPoint[3];     // x, height, y the guide lines go through; kNoCrosshairPoint when none
+    int32_t lastFeedbackPoint[2];// logical cursor point of the last mouse-move feedback
+    uint8_t snapForFeedback;     // a point is snapped only to show feedback (resize cursors read it)
+    uint8_t mouseCaptured;       // the plan view holds the mouse capture
+    uint8_t ignoreNextPlanPress; // a pane that closed on a click swallows the press that closed it
+    uint16_t lastPressKeys;      // key-state flags of the last button press (the elevation view reads them)
+    HDC presentationDC;          // tool feedback is drawn here and copied to the window in one step
+    HBITMAP presentationOldBitmap;
+};
+
+extern PlanViewState g_PlanView;
