@@ -48,6 +48,13 @@ void ReadPointList(PlanObject* obj);
 void WriteObjectHeader(PlanObject* obj);
 void WritePointList(PlanObject* obj);
 
+// The header and the point list together, for a member or a label read after its owner's record
+// (`layer` is not used: design records read their old side records on the object's own layer).
+// PointCount keeps counting the points the object holds, whatever the header stored; PointRows is
+// at least 1.
+void WriteHeaderAndPoints(PlanObject* obj);
+void ReadHeaderAndPoints(PlanObject* obj, Layer* layer);
+
 // The run of an object header both stream formats store alike: the three colours, line width and
 // style, options and the point counts.
 void XferObjectDrawing(const Transfer& t, PlanObject* obj);
