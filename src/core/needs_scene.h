@@ -13,10 +13,17 @@ int DropObjectSceneRecords(PlanObject* obj);
 // stale. Nothing for null.
 void RefreshObject3D(PlanObject* obj);
 
+// The size a custom texture (id 20000 or more) gives its texture scales, read from its
+// information file; 12 for a value the file does not give. For other ids the outputs are left as
+// they were. Nothing unless both outputs are given.
+void GetCustomTextureSize(int32_t textureId, int32_t* width, int32_t* height);
+
 // Sets the viewport and the camera transform for one frame or accumulation pass of the 3D view.
 void SetCameraForPass(double fieldOfView, double aspect, double jitterX, double jitterY, double focus);
 
-// Deletes the OpenGL textures of the current design (the texture-name table frees its names).
+// Deletes the OpenGL textures of the current design (every id of its texture table, and every
+// texture the loaders have bound since the last release) in the current rendering context. The
+// texture-name table frees its names itself.
 void ReleaseTextures();
 
 // Rebuilds the current design's whole scene when the 3D view is visible, else marks it stale.

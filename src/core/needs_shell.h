@@ -8,6 +8,9 @@ struct PlanObject;
 
 // Clears the status bar's progress text and resets its animated dots; harmless when none shows.
 void EndStatusProgress();
+// Shows a progress text in the status bar, at most every 100 ms, followed by 0 to 5 dots that
+// cycle while a long operation runs.
+void ShowStatusProgress(const char* text);
 
 // Reads the screen colours of the preferences into the current design's settings.
 void ReadScreenColorSettings();
@@ -31,10 +34,13 @@ void ResizeRectObject(PlanObject* obj);
 bool AnyFloatingPaneVisible();
 
 // The frame's windows the model refers to (shell/shell_windows.h holds them all); null while a
-// window does not exist. SetPlanViewWindow makes another design's plan view the current one.
+// window does not exist. SetPlanViewWindow makes another design's plan view the current one;
+// SetView3DWindow gives the 3D pane the view it made (or none).
 HWND FrameWindow();
 HWND PlanViewWindow();
 void SetPlanViewWindow(HWND planView);
+HWND View3DWindow();
+void SetView3DWindow(HWND view3D);
 HWND MdiClientWindow();
 HWND PaletteBarWindow();
 HWND ElevationPaneWindow();
@@ -43,7 +49,7 @@ HWND LibraryBarWindow();
 // True while the 3D pane exists and shows.
 bool Pane3DShown();
 
-// Carries out a menu command of the frame (shell/command_ids.h) as if the user had chosen it,
+// Carries out a menu command of the frame (core/command_ids.h) as if the user had chosen it,
 // and returns when it is done; nothing without a frame.
 void RunFrameCommand(int command);
 

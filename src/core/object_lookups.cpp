@@ -6,6 +6,7 @@
 #include "core/document.h"
 #include "core/extents.h"
 #include "core/layers.h"
+#include "core/needs_scene.h"
 #include "core/opening_record.h"
 #include "core/plan_object.h"
 #include "core/roof_opening_record.h"

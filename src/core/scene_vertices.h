@@ -2,7 +2,6 @@
 #pragma once
 #include <cstdint>
 
-
 struct PathPoint;
 
 // One element of a 3D vertex array, packed to 22 bytes as the scene builders write it: the
@@ -19,6 +18,14 @@ struct SceneVertex {
 };
 #pragma pack(pop)
 static_assert(sizeof(SceneVertex) == 22, "scene vertices are packed");
+
+// How the vertex builders expand outlines; the 3D view sets the modes while it builds or picks.
+struct VertexBuilderModes {
+    uint8_t interactive;  // the 3D view is navigated or picked: curved spans are not subdivided
+    uint8_t mirrorU;      // the mesh builders' mirrored texture: vertices take -u
+};
+
+extern VertexBuilderModes g_VertexModes;
 
 // Expands the first `*count` points of an outline, with its curved spans, into a new closed ring
 // of vertices (the first not repeated) and sets `*count` to the number of vertices. Null when the

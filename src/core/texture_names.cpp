@@ -27,16 +27,6 @@ TextureName* FindNode(const char* fileName) {
 
 } // namespace
 
-void GetCustomTextureSize(int32_t textureId, int32_t* width, int32_t* height) {
-    if (!width || !height || textureId < kFirstCustomTextureId) {
-        return;
-    }
-    // The information files of custom textures are not read yet: every value is one the file
-    // does not give.
-    *width = 12;
-    *height = 12;
-}
-
 int32_t RegisterTextureName(const char* fileName) {
     if (!fileName || !g_App.currentDocument) {
         return 0;

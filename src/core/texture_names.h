@@ -29,8 +29,3 @@ int32_t FindTextureIdByName(const char* fileName);
 
 // Releases the current design's OpenGL textures, then frees every node of its table.
 void FreeTextureNames();
-
-// The size a custom texture (id 20000 or more) gives its texture scales, read from its
-// information file; 12 for a value the file does not give. For other ids the outputs are left as
-// they were. Nothing unless both outputs are given.
-void GetCustomTextureSize(int32_t textureId, int32_t* width, int32_t* height);

@@ -28,6 +28,7 @@
 #include "io/undo_ring.h"
 #include "shell/drawing_utils.h"
 #include "shell/shell_windows.h"
+#include "shell/side_panes.h"
 #include "shell/tool_panes.h"
 #include "shell/undo_preferences.h"
 

@@ -17,6 +17,14 @@ void SetPlanViewWindow(HWND planView) {
     g_Windows.planViewWindow = planView;
 }
 
+HWND View3DWindow() {
+    return g_Windows.view3DWindow;
+}
+
+void SetView3DWindow(HWND view3D) {
+    g_Windows.view3DWindow = view3D;
+}
+
 HWND MdiClientWindow() {
     return g_Windows.mdiClientWindow;
 }

@@ -13,6 +13,7 @@
 #include "shell/plan_tabs.h"
 #include "shell/shell_windows.h"
 #include "shell/status_bar.h"
+#include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
 
 namespace {

@@ -19,6 +19,14 @@ void SetPlanViewWindow(HWND planView) {
     g_FakeWindows.planView = planView;
 }
 
+HWND View3DWindow() {
+    return g_FakeWindows.view3D;
+}
+
+void SetView3DWindow(HWND view3D) {
+    g_FakeWindows.view3D = view3D;
+}
+
 HWND MdiClientWindow() {
     return g_FakeWindows.mdiClient;
 }

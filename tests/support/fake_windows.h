@@ -7,6 +7,7 @@
 struct FakeShellWindows {
     HWND frame;
     HWND planView;
+    HWND view3D;
     HWND mdiClient;
     HWND paletteBar;
     HWND elevationPane;
