@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/app_state.h"
 #include "core/kind_records.h"
 #include "core/library_attach.h"
 #include "core/memory.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
-// A path the rule refuses, or one too long to hold, reads as none.
-char* ReadContentPath(const Transfer& t, const char* tag) {
-    char* path = t.format->readText(kMaxContentPath, tag, true);
+// A path the rule refuses, or one longer than `maxLength` the format passes over, reads as none.
+char* ReadContentPath(const Transfer& t, int32_t maxLength, const char* tag) {
+    char* path = t.format->readText(maxLength, tag, t.format->skipsTooLongPaths);
     if (path && !IsAcceptedContentPath(path)) {
         FreeRecord(path);
         return nullptr;
@@ -43,7 +44,7 @@ void TakeOwnTexture(const Transfer& t, PlanObject* obj) {
 // The stored text is the whole path the plant had; only the name after its folder counts
 // against the limit, so that a long library folder does not cost a plant its picture.
 void ReadCustomPlantInLibrary(const Transfer& t, PlanObject* plant) {
-    char* name = t.format->readText(kMaxContentPath, "CustomPlant.Name", true);
+    char* name = t.format->readText(kMaxContentPath, "CustomPlant.Name", t.format->skipsTooLongPaths);
     const char* root = LibraryRootFolder();
     if (!root || StreamDamaged()) {
         FreeRecord(name);
@@ -75,7 +76,7 @@ void WriteContentPath(const Transfer& t, const char* path) {
 }
 
 void ReadPicturePath(const Transfer& t, PlanObject* picture) {
-    char* path = ReadContentPath(t, "Picture.Path");
+    char* path = ReadContentPath(t, t.format->maxPicturePath, "Picture.Path");
     if (!path || StreamDamaged()) {
         FreeRecord(path);
         return;
@@ -90,7 +91,7 @@ void ReadCustomPlantPath(const Transfer& t, PlanObject* plant) {
         ReadCustomPlantInLibrary(t, plant);
         return;
     }
-    char* path = ReadContentPath(t, "CustomPlant.Path");
+    char* path = ReadContentPath(t, kMaxContentPath, "CustomPlant.Path");
     if (StreamDamaged()) {
         FreeRecord(path);
         return;

@@ -7,8 +7,9 @@
 struct PlanObject;
 struct Transfer;
 
-// Longest path a field may hold; a longer one is passed over (the stream stays in step) and the
-// object keeps no path.
+// Longest custom plant path a field may hold; a longer one is passed over (the stream stays in
+// step, the object keeps no path) or is damage, as the format says. Picture paths take the
+// format's own limit.
 constexpr int32_t kMaxContentPath = 2048;
 
 // Longest custom plant name (the part after its folder) a design file may give; a longer one is

@@ -115,6 +115,9 @@ void ReadKindExtras(PlanObject* obj, Layer* layer) {
         }
     } else if (kind == ObjectKind::RotatedText || kind == ObjectKind::MultiLineText) {
         ReadTextRecord(t, obj);
+        if (StreamDamaged()) {
+            return;
+        }
         // The text's size is its extent.
         obj->Params[1] = std::fabs(obj->Extent3D[4] - obj->Extent3D[1]);
         obj->Params[2] = std::fabs(obj->Extent3D[5] - obj->Extent3D[2]);

@@ -83,7 +83,7 @@ void ReadMeshBlock(const Transfer& t, PlanObject* obj) {
     FreeMeshData(obj);
     int32_t mark = 0;
     XferInt32(t, &mark);
-    char* name = t.format->readText(kMaxTextFieldLength, "MeshHead.Name");
+    char* name = t.format->readText(kMaxTextFieldLength, "MeshHead.Name", false);
     if (StreamDamaged()) {
         FreeRecord(name);
         return;

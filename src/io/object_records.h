@@ -54,6 +54,7 @@ void WritePointList(PlanObject* obj);
 // at least 1.
 void WriteHeaderAndPoints(PlanObject* obj);
 void ReadHeaderAndPoints(PlanObject* obj, Layer* layer);
+
 // The fields of an object header, and of an outline point, in the design stream's layout of the
 // transfer's version; the stored serial goes through `serial` (from version 10500), for the
 // caller to treat by its read mode. Up to version 10450 this is the whole stored record, which

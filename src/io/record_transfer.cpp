@@ -14,6 +14,7 @@
 #include "io/object_records.h"
 #include "io/object_tree.h"
 #include "io/part_blocks.h"
+#include "io/text_records.h"
 
 static_assert(sizeof(float) == 4 && sizeof(RGB16) == 6, "raw fields keep their stored sizes");
 
@@ -80,9 +81,12 @@ const RecordFormat kDesignRecords = {
     {{kPartBlockBeginTag, kPartBlockEndTag}, {kPartBlockBeginTag, kPartBlockEndTag}},
     true,            // own textures on the object's materials too
     true,            // custom plants in the library's folder
+    1024,            // longest picture path
+    true,            // a longer path is passed over
     XferDesignMaterial,
     WriteTextField,
     ReadTextField,
+    ReadFontRecord,
     WritePartObject,
     ReadPlanObject,
     WriteHeaderAndPoints,

@@ -10,6 +10,8 @@
 #include "io/object_records.h"
 
 struct CabinetRecord;
+struct tagLOGFONTA;
+typedef tagLOGFONTA LOGFONTA;
 struct Layer;
 struct OpeningRecord;
 struct PlanObject;
@@ -66,6 +68,10 @@ struct RecordFormat {
     // A custom plant's path names a file of the custom plants folder of this machine's library
     // (only the name after that folder is kept), or the plant file wherever it lies.
     bool customPlantPathsInLibrary;
+    // The longest picture path a reader takes, and whether a longer content path is passed over
+    // (the object keeps none) or is damage.
+    int32_t maxPicturePath;
+    bool skipsTooLongPaths;
 
     // A material reference of a field under its rule.
     void (*xferMaterial)(const Transfer& t, int32_t* id, MaterialRule rule);
@@ -76,6 +82,10 @@ struct RecordFormat {
     // is set: such a text is then passed over and null returned.
     void (*writeText)(const char* text);
     char* (*readText)(int32_t maxLength, const char* tag, bool skipTooLong);
+
+    // The 60-byte font record of texts. The reader returns a new record the caller owns, null at
+    // the end of the data (the stream then damaged) or when memory runs out.
+    LOGFONTA* (*readFont)();
 
     // Writes one part object with what hangs below it; reads one object record (its tag already
     // read), null when it is refused or damaged.
