@@ -319,6 +319,7 @@
 #define IDM_OPEN_NAMED_DESIGN                                    10
 #define IDM_OPEN_FORWARDED_DESIGN                                5448
 #define IDM_OPEN_EXCHANGE_AS_DESIGN                              5452
+#define IDM_TOPOGRAPHY_CHANGED                                   5412
 #define IDM_RENDER_FINISHED                                      5556
 #define IDM_RENDER_PROGRESS                                      5557
 #define IDM_CLOSE_ALL_DESIGNS                                    9000

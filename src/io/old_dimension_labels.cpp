@@ -11,6 +11,7 @@
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/object_bounds.h"
+#include "core/object_commands.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 #include "core/selection.h"
@@ -65,13 +66,13 @@ void ReadOldDimensionLabel(PlanObject* dimension, Layer* layer) {
             // Group the label with its dimension, as the Group command would.
             g_App.groupCount = 0;
             g_App.groupCountTooLarge = 0;
-            ApplyObjectCommandToAllFloors(first, 1, 2001, nullptr);
+            ApplyObjectCommandToAllFloors(first, 1, kCountGroupsCommand, nullptr);
             if (!g_App.groupCountTooLarge) {
                 g_App.groupBeingBuilt = nullptr;
                 g_App.groupCount = 0;
-                ApplyKindUpdateToAllFloors(first, 2000, nullptr);
+                ApplyKindUpdateToAllFloors(first, kCountSelectionUpdate, nullptr);
                 if (g_App.groupCount > 1) {
-                    ApplyKindUpdateToAllFloors(first, 5025, nullptr);
+                    ApplyKindUpdateToAllFloors(first, kGroupUpdate, nullptr);
                 }
             }
         }
