@@ -318,6 +318,16 @@
 #define IDM_FIRST_SAVED_VIEW                                     5486
 #define IDM_LAST_SAVED_VIEW                                      5516
 
+// Commands without a menu item: sent by the program to itself, by a second instance, or by the
+// photo-realistic render worker.
+#define IDM_OPEN_NAMED_DESIGN                                    10
+#define IDM_OPEN_FORWARDED_DESIGN                                5448
+#define IDM_OPEN_EXCHANGE_AS_DESIGN                              5452
+#define IDM_TOPOGRAPHY_CHANGED                                   5412
+#define IDM_RENDER_FINISHED                                      5556
+#define IDM_RENDER_PROGRESS                                      5557
+#define IDM_CLOSE_ALL_DESIGNS                                    9000
+
 // The shape panel's Convert menu: a drawn shape becomes a building or site object
 #define IDM_CONVERT_TO_INTERIOR_WALL                             10050
 #define IDM_CONVERT_TO_EXTERIOR_WALL                             10051

@@ -22,8 +22,8 @@
 #include "io/byte_stream.h"
 #include "io/design_files.h"
 #include "io/design_sections.h"
-#include "io/kind_extras.h"
 #include "io/object_records.h"
+#include "io/opening_records.h"
 #include "io/record_transfer.h"
 
 namespace {

@@ -1,5 +1,4 @@
-// Cabinet records with their hardware parts (the parts block shared with exchange files), and the
-// part-list blocks of object records.
+// Cabinet records with their hardware parts (the parts block shared with exchange files).
 #include "io/cabinet_records.h"
 
 #include <cstddef>
@@ -15,7 +14,6 @@
 #include "io/object_records.h"
 #include "io/object_tree.h"
 #include "io/record_transfer.h"
-#include "io/symbol_links.h"
 
 namespace {
 
@@ -129,45 +127,6 @@ int ContainerIndexOf(int32_t subkind) {
     }
 }
 
-void WritePartsBlock(PlanObject* first) {
-    StreamWriteInt16(kPartBlockBeginTag);
-    for (PlanObject* part = first; part; part = part->Next) {
-        WritePartObject(part);
-    }
-    StreamWriteInt16(kPartBlockEndTag);
-}
-
-// Reads a part-list block, handing each object to `link`; a group, which neither list takes, is
-// freed.
-template <typename Link> void ReadPartsBlock(PlanObject* owner, Layer* layer, Link link) {
-    if (!owner) {
-        MarkStreamDamaged();
-        return;
-    }
-    if (!ReadExpectedTag(kPartBlockBeginTag)) {
-        return;
-    }
-    while (!StreamDamaged()) {
-        int16_t tag = ReadInt16Value();
-        if (StreamDamaged() || tag == kPartBlockEndTag) {
-            return;
-        }
-        if (tag != kObjectTag) {
-            MarkStreamDamaged();
-            return;
-        }
-        PlanObject* part = ReadPlanObject(layer, false);
-        if (!part) {
-            continue;
-        }
-        if (part->Kind == ObjectKind::Group) {
-            FreePlanObject(part);
-            continue;
-        }
-        link(part);
-    }
-}
-
 } // namespace
 
 void XferCabinetMaterials(const Transfer& t, CabinetRecord* record) {
@@ -249,24 +208,4 @@ CabinetRecord* ReadCabinetRecord(PlanObject* owner, Layer* layer) {
         ReadCabinetParts(t, record, owner, layer, document ? document->activeLayer : nullptr);
     }
     return record;
-}
-
-void WriteGeneratedPartsBlock(PlanObject* obj) {
-    if (obj) {
-        WritePartsBlock(obj->GeneratedParts);
-    }
-}
-
-void WriteComponentPartsBlock(PlanObject* obj) {
-    if (obj) {
-        WritePartsBlock(obj->ComponentParts);
-    }
-}
-
-void ReadGeneratedPartsBlock(PlanObject* owner, Layer* layer) {
-    ReadPartsBlock(owner, layer, [&](PlanObject* part) { LinkSymbolPart(part, owner); });
-}
-
-void ReadComponentPartsBlock(PlanObject* owner, Layer* layer) {
-    ReadPartsBlock(owner, layer, [&](PlanObject* part) { AttachChildObject(part, owner); });
 }

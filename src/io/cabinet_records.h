@@ -1,5 +1,5 @@
-// Cabinet records and part-list blocks, the nested data inside the object records of cabinets and
-// of objects with generated or component parts.
+// Cabinet records, the nested data inside the object records of cabinets, with the cabinet's
+// hardware parts.
 #pragma once
 #include <cstdint>
 
@@ -9,8 +9,6 @@ struct Layer;
 struct PlanObject;
 struct Transfer;
 
-constexpr int16_t kPartBlockBeginTag = 217;
-constexpr int16_t kPartBlockEndTag = 218;
 constexpr int16_t kCabinetPartsBeginTag = 221;
 constexpr int16_t kCabinetPartsEndTag = 222;
 
@@ -35,9 +33,3 @@ void XferCabinetMaterials(const Transfer& t, CabinetRecord* record);
 // parts are given `floor` as their layer.
 void WriteCabinetParts(const Transfer& t, PlanObject* cabinet, const CabinetRecord* record);
 void ReadCabinetParts(const Transfer& t, CabinetRecord* record, PlanObject* owner, Layer* layer, Layer* floor);
-
-// Part-list blocks: an object's GeneratedParts / ComponentParts list between tags 217 and 218.
-void WriteGeneratedPartsBlock(PlanObject* obj);
-void WriteComponentPartsBlock(PlanObject* obj);
-void ReadGeneratedPartsBlock(PlanObject* owner, Layer* layer);
-void ReadComponentPartsBlock(PlanObject* owner, Layer* layer);

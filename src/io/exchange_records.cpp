@@ -1,7 +1,6 @@
 // Records nested in exchange object records: the exchange format of the record walks shared with
-// the design stream (io/opening_records.cpp, io/kind_extras.cpp, io/cabinet_records.cpp), the
-// palette refresh before an opening or roof-opening record is written, the exchange layout of
-// cabinet records, and the part lists between begin and end tags.
+// the design stream (kExchangeRecords), the exchange layout of cabinet records and the objects
+// attached to opening sides.
 #include "io/exchange_records.h"
 
 #include <cstddef>
@@ -17,18 +16,9 @@
 #include "io/cabinet_records.h"
 #include "io/exchange_objects.h"
 #include "io/exchange_values.h"
-#include "io/kind_extras.h"
 #include "io/object_records.h"
 
 namespace {
-
-// Before a side is written, its palette reference refreshes the colour and scales beside it.
-void RefreshSide(int32_t texture, RGB16* colour, uint16_t* width, uint16_t* height) {
-    int16_t scales[2] = {(int16_t)*width, (int16_t)*height};
-    RefreshPaletteValues(texture, colour, nullptr, scales);
-    *width = (uint16_t)scales[0];
-    *height = (uint16_t)scales[1];
-}
 
 // Only a flag of 1 announces an object on an opening side, between tags 210 and 211.
 void WriteExchangeSideObject(uint8_t flag, PlanObject* obj) {
@@ -96,24 +86,24 @@ void XferCabinetFields(const Transfer& t, CabinetRecord* record) {
     }
 }
 
-} // namespace
-
-bool NextExchangePart(int16_t endTag, bool bigEndianEnd) {
-    uint8_t bytes[2];
-    if (StreamDamaged() || !StreamRead(bytes, 2)) {
-        return false;
+// Which children of a wall a version carries: before 8000 only doors and windows of the standard
+// styles (the short image has no room for a custom one's parts); wall cabinets from 14000.
+bool IsWallChildWritten(const PlanObject* child, int32_t version) {
+    if (version < 8000) {
+        const OpeningRecord* record = OpeningRecordOf(child);
+        const int16_t style = record ? record->style : 0;
+        return (child->Kind == ObjectKind::Door && style != kCustomDoorStyle) ||
+               (child->Kind == ObjectKind::Window && style != kCustomWindowStyle);
     }
-    const int16_t little = Little16At(bytes);
-    const int16_t big = (int16_t)(bytes[0] << 8 | bytes[1]);
-    if ((bigEndianEnd ? big : little) == endTag) {
-        return false;
-    }
-    if (little == kExchangeObjectTag) {
-        return true;
-    }
-    MarkStreamDamaged();
-    return false;
+    return child->Kind != ObjectKind::WallCabinet || version >= 14000;
 }
+
+void WriteExchangeHeaderAndPoints(PlanObject* obj) {
+    WriteExchangeObjectHeader(obj);
+    WriteExchangePoints(obj);
+}
+
+} // namespace
 
 PlanObject* ReadExchangeSideObject(Layer* layer) {
     if (!ExpectExchangeTag(kExchangeSideObjectBeginTag)) {
@@ -142,45 +132,36 @@ const RecordFormat kExchangeRecords = {
     15000,  // surfaces
     5,      // opening part lists: the library list from 14000
     4,
+    kExchangeWallChildTag,
+    kExchangeDeckChildTag,
+    kExchangeRoofOpeningTag,
+    2,      // the shortest member entry is a tag the reader passes over
+    true,   // an entry of another tag holds no member; it still counts
+    8000,   // full opening records
+    false,  // the opening image leaves optionC out
+    false,  // deck members keep their record parts
+    true,   // palette values are refreshed before they are written
+    {{kExchangeSymbolPartsBeginTag, kExchangeSymbolPartsEndTag},
+     {kExchangeThirdChildrenBeginTag, kExchangeThirdChildrenEndTag}},
+    false,  // own textures on the points only
+    false,  // custom plants wherever they lie
+    2048,   // longest picture path
+    false,  // a longer path is damage
     XferExchangeMaterial,
     WriteExchangeText,
     ReadExchangeText,
+    ReadExchangeFont,
     WriteExchangeObjectTree,
     ReadExchangeObject,
+    WriteExchangeHeaderAndPoints,
+    ReadExchangeHeaderAndPoints,
     WriteExchangeSideObject,
     ReadExchangeSideObjectInto,
+    WriteExchangeCabinetRecord,
+    ReadExchangeCabinetRecord,
+    IsWallChildWritten,
+    nullptr,  // members need no conversion
 };
-
-void WriteExchangePartList(PlanObject* first) {
-    WritePartList(ExchangeWriteTransfer(), first);
-}
-
-void WriteExchangeOpeningRecord(OpeningRecord* record) {
-    if (record) {
-        RefreshSide(record->sideATexture, &record->sideAColour, &record->sideATextureWidth,
-                    &record->sideATextureHeight);
-        RefreshSide(record->sideBTexture, &record->sideBColour, &record->sideBTextureWidth,
-                    &record->sideBTextureHeight);
-    }
-    WriteOpeningRecord(ExchangeWriteTransfer(), record);
-}
-
-void ReadExchangeOpeningRecord(OpeningRecord* record, PlanObject* member, Layer* layer) {
-    ReadOpeningRecord(ExchangeReadTransfer(), record, member, layer);
-}
-
-void WriteExchangeRoofOpeningRecord(RoofOpeningRecord* record) {
-    if (record) {
-        for (RoofOpeningMaterial& material : record->Materials) {
-            RefreshPaletteValues(material.Texture, &material.Colour, nullptr, material.TextureSize);
-        }
-    }
-    WriteSkylightRecord(ExchangeWriteTransfer(), record);
-}
-
-void ReadExchangeRoofOpeningRecord(RoofOpeningRecord* record, PlanObject* member, Layer* layer) {
-    ReadSkylightRecord(ExchangeReadTransfer(), record, member, layer);
-}
 
 void WriteExchangeCabinetRecord(PlanObject* cabinet, CabinetRecord* record) {
     CabinetRecord empty = {};

@@ -13,6 +13,7 @@
 #include "io/byte_stream.h"
 #include "io/material_refs.h"
 #include "io/object_records.h"
+#include "io/text_records.h"
 
 namespace {
 
@@ -132,13 +133,17 @@ void WriteExchangeText(const char* text) {
     }
 }
 
-char* ReadExchangeText(int32_t maxLength, const char* tag) {
+char* ReadExchangeText(int32_t maxLength, const char* tag, bool skipTooLong) {
     int32_t length = ReadInt32();
     if (length <= 0 || StreamDamaged()) {
         return nullptr;
     }
-    if (length > StreamBytesLeft() || length > maxLength) {
+    if (length > StreamBytesLeft() || (length > maxLength && !skipTooLong)) {
         MarkStreamDamaged();
+        return nullptr;
+    }
+    if (length > maxLength) {
+        StreamSkip(length);
         return nullptr;
     }
     // Zero-filled: the text ends at its first NUL whatever the stored length says.
@@ -211,44 +216,14 @@ void RefreshPaletteValues(int32_t id, RGB16* colour, RGB16* secondColour, int16_
 }
 
 void WriteExchangeFont(const LOGFONTA* font) {
-    LOGFONTA stored = font ? *font : LOGFONTA{};
-    const Transfer t = ExchangeWriteTransfer();
-    int32_t values[5] = {stored.lfHeight, stored.lfWidth, stored.lfEscapement, stored.lfOrientation, stored.lfWeight};
-    XferInt32s(t, values, 5);
-    uint8_t flags[8] = {stored.lfItalic,         stored.lfUnderline,     stored.lfStrikeOut, stored.lfCharSet,
-                        stored.lfOutPrecision,   stored.lfClipPrecision, stored.lfQuality,   stored.lfPitchAndFamily};
-    StreamWrite(flags, sizeof flags);
-    StreamWrite(stored.lfFaceName, LF_FACESIZE);
+    WriteFontRecord(font);
 }
 
 LOGFONTA* ReadExchangeFont() {
-    LOGFONTA stored = {};
-    LONG* values[5] = {&stored.lfHeight, &stored.lfWidth, &stored.lfEscapement, &stored.lfOrientation,
-                       &stored.lfWeight};
-    for (LONG* value : values) {
-        *value = ReadInt32();
-    }
-    uint8_t flags[8] = {};
-    StreamRead(flags, sizeof flags);
-    StreamRead(stored.lfFaceName, LF_FACESIZE);
-    if (StreamDamaged()) {
-        return nullptr;
-    }
-    stored.lfItalic = flags[0];
-    stored.lfUnderline = flags[1];
-    stored.lfStrikeOut = flags[2];
-    stored.lfCharSet = flags[3];
-    stored.lfOutPrecision = flags[4];
-    stored.lfClipPrecision = flags[5];
-    stored.lfQuality = flags[6];
-    stored.lfPitchAndFamily = flags[7];
-    stored.lfFaceName[LF_FACESIZE - 1] = '\0';
-    LOGFONTA* font = AllocRecordOf<LOGFONTA>("FontRecord");
+    LOGFONTA* font = ReadFontRecord();
     if (!font) {
-        MarkStreamDamaged();
-        return nullptr;
+        MarkStreamDamaged();  // also without memory: the reader cannot go on without the font
     }
-    *font = stored;
     return font;
 }
 

@@ -105,8 +105,9 @@ void WriteExchangeText(const char* text);
 
 // Reads a text into a new NUL-terminated block (tag `tag`) that the caller owns; null for a
 // length of 0 or less. A length beyond the data or above `maxLength` marks the stream damaged and
-// gives null; so does exhausted memory (the text cannot be skipped reliably then either).
-char* ReadExchangeText(int32_t maxLength, const char* tag);
+// gives null, except that with `skipTooLong` a text above `maxLength` is passed over; exhausted
+// memory marks the stream damaged too (the text cannot be skipped reliably then either).
+char* ReadExchangeText(int32_t maxLength, const char* tag, bool skipTooLong = false);
 
 // Tags 311 to 314: i16 high byte first.
 void WriteExchangeBigEndianTag(int16_t tag);

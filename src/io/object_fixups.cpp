@@ -10,6 +10,7 @@
 #include "core/needs_walls.h"
 #include "core/object_commands.h"
 #include "core/object_kinds.h"
+#include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plant_info.h"
@@ -431,4 +432,10 @@ bool IsRejectedObject(const PlanObject* obj, int32_t version) {
     const DesignSettings* settings = CurrentDesignSettings();
     return g_Stream.ClipboardMode && IsTerrainKind(obj->Kind) &&
            !(settings && settings->CurrentPlanBits == (uint32_t)kLandscapePlanBit);
+}
+
+void ApplyMemberFixups(PlanObject* member, OpeningRecord* record, int32_t version) {
+    if (member->Kind == ObjectKind::WallSymbol && member->Subkind == 94 && version < 11400) {
+        record->elevation += 75.0f;
+    }
 }

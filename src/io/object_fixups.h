@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct Layer;
+struct OpeningRecord;
 struct PathPoint;
 struct PlanObject;
 
@@ -18,6 +19,10 @@ void ApplyPointFixups(PlanObject* obj, PathPoint* point, int32_t version);
 // After the whole point list: the material slots of old wall side records, floor and cut-out
 // heights, old deck steps.
 void ApplyPointListFixups(PlanObject* obj, int32_t version);
+
+// After a wall or deck member's opening record, before the member keeps it: wall symbols of
+// subkind 94 in files before 11400 stood 75 lower.
+void ApplyMemberFixups(PlanObject* member, OpeningRecord* record, int32_t version);
 
 // Regenerates the generated geometry of an object of a kind that needs nothing else after
 // reading (side strips, roofs, pathways, edgings, fences, stairways, railings, decks, roof

@@ -580,3 +580,20 @@ PlanObject* ReadPlanObject(Layer* layer, bool link) {
     EndObjectSerialRead();
     return obj;
 }
+
+void WriteHeaderAndPoints(PlanObject* obj) {
+    WriteObjectHeader(obj);
+    WritePointList(obj);
+}
+
+void ReadHeaderAndPoints(PlanObject* obj, Layer*) {
+    if (!obj) {
+        return;
+    }
+    ReadObjectHeader(obj);
+    const int16_t rows = obj->PointRows;
+    obj->PointRows = 0;
+    obj->PointCount = 0;
+    ReadPointList(obj);
+    obj->PointRows = rows > 0 ? rows : 1;
+}

@@ -48,6 +48,13 @@ void ReadPointList(PlanObject* obj);
 void WriteObjectHeader(PlanObject* obj);
 void WritePointList(PlanObject* obj);
 
+// The header and the point list together, for a member or a label read after its owner's record
+// (`layer` is not used: design records read their old side records on the object's own layer).
+// PointCount keeps counting the points the object holds, whatever the header stored; PointRows is
+// at least 1.
+void WriteHeaderAndPoints(PlanObject* obj);
+void ReadHeaderAndPoints(PlanObject* obj, Layer* layer);
+
 // The fields of an object header, and of an outline point, in the design stream's layout of the
 // transfer's version; the stored serial goes through `serial` (from version 10500), for the
 // caller to treat by its read mode. Up to version 10450 this is the whole stored record, which

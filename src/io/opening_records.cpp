@@ -1,6 +1,8 @@
 // Opening records of wall and deck members and skylight records of roof openings, one walk for
 // the design stream and exchange files alike, and the conversion of the members' segment
 // references to point positions and back.
+#include "io/opening_records.h"
+
 #include <cstdint>
 
 #include "core/memory.h"
@@ -10,7 +12,7 @@
 #include "core/plan_object.h"
 #include "core/roof_opening_record.h"
 #include "io/byte_stream.h"
-#include "io/kind_extras.h"
+#include "io/exchange_values.h"
 #include "io/object_records.h"
 #include "io/object_tree.h"
 #include "io/record_transfer.h"
@@ -191,6 +193,14 @@ int SkylightListOfKind(int16_t kind) {
     }
 }
 
+// Before a side is written, its palette reference refreshes the colour and scales beside it.
+void RefreshSide(int32_t texture, RGB16* colour, uint16_t* width, uint16_t* height) {
+    int16_t scales[2] = {(int16_t)*width, (int16_t)*height};
+    RefreshPaletteValues(texture, colour, nullptr, scales);
+    *width = (uint16_t)scales[0];
+    *height = (uint16_t)scales[1];
+}
+
 bool IsWallOrDeck(const PlanObject* host) {
     return host && (host->Kind == ObjectKind::Wall || host->Kind == ObjectKind::Deck);
 }
@@ -198,6 +208,12 @@ bool IsWallOrDeck(const PlanObject* host) {
 } // namespace
 
 void WriteOpeningRecord(const Transfer& t, OpeningRecord* record) {
+    if (record && t.format->refreshesPaletteValues) {
+        RefreshSide(record->sideATexture, &record->sideAColour, &record->sideATextureWidth,
+                    &record->sideATextureHeight);
+        RefreshSide(record->sideBTexture, &record->sideBColour, &record->sideBTextureWidth,
+                    &record->sideBTextureHeight);
+    }
     OpeningRecord empty = {};
     OpeningRecord* r = record ? record : &empty;
     XferOpeningHead(t, r);
@@ -309,6 +325,11 @@ void ReadOldOpeningRecord(OpeningRecord* record, PlanObject* member, bool withOp
 }
 
 void WriteSkylightRecord(const Transfer& t, RoofOpeningRecord* record) {
+    if (record && t.format->refreshesPaletteValues) {
+        for (RoofOpeningMaterial& material : record->Materials) {
+            RefreshPaletteValues(material.Texture, &material.Colour, nullptr, material.TextureSize);
+        }
+    }
     RoofOpeningRecord empty = {};
     RoofOpeningRecord* r = record ? record : &empty;
     XferSkylightHead(t, r);

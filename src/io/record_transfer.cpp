@@ -6,10 +6,15 @@
 #include "core/opening_record.h"
 #include "core/plan_object.h"
 #include "io/byte_stream.h"
+#include "io/cabinet_records.h"
 #include "io/exchange_values.h"
 #include "io/material_refs.h"
+#include "io/member_records.h"
+#include "io/object_fixups.h"
 #include "io/object_records.h"
 #include "io/object_tree.h"
+#include "io/part_blocks.h"
+#include "io/text_records.h"
 
 static_assert(sizeof(float) == 4 && sizeof(RGB16) == 6, "raw fields keep their stored sizes");
 
@@ -53,10 +58,6 @@ bool ReadDesignSideObject(uint8_t flag, PlanObject** slot, Layer* layer) {
     return true;
 }
 
-char* ReadDesignText(int32_t maxLength, const char* tag) {
-    return ReadTextField(maxLength, tag);
-}
-
 } // namespace
 
 const RecordFormat kDesignRecords = {
@@ -68,13 +69,34 @@ const RecordFormat kDesignRecords = {
     11500,           // surfaces
     kOpeningPartLists,
     kOpeningPartLists,
+    kWallMemberTag,
+    kDeckMemberTag,
+    kRoofMemberTag,
+    kMinMemberBytes,
+    false,           // an entry of another tag is damage
+    10800,           // full opening records
+    true,            // the opening image keeps optionC
+    true,            // deck members drop their record parts
+    false,           // palette values are written as they are
+    {{kPartBlockBeginTag, kPartBlockEndTag}, {kPartBlockBeginTag, kPartBlockEndTag}},
+    true,            // own textures on the object's materials too
+    true,            // custom plants in the library's folder
+    1024,            // longest picture path
+    true,            // a longer path is passed over
     XferDesignMaterial,
     WriteTextField,
-    ReadDesignText,
+    ReadTextField,
+    ReadFontRecord,
     WritePartObject,
     ReadPlanObject,
+    WriteHeaderAndPoints,
+    ReadHeaderAndPoints,
     WriteDesignSideObject,
     ReadDesignSideObject,
+    WriteCabinetRecord,
+    ReadCabinetRecord,
+    nullptr,         // every wall member travels
+    ApplyMemberFixups,
 };
 
 namespace {
@@ -293,4 +315,21 @@ void WritePartList(const Transfer& t, PlanObject* first) {
     for (PlanObject* obj = first; obj; obj = obj->Next) {
         t.format->writeObject(obj);
     }
+}
+
+bool NextPartObject(const Transfer& t, int16_t endTag, bool bigEndianEnd) {
+    uint8_t bytes[2];
+    if (StreamDamaged() || !StreamRead(bytes, 2) || StreamDamaged()) {
+        return false;
+    }
+    const int16_t big = (int16_t)(bytes[0] << 8 | bytes[1]);
+    const int16_t inFormat = t.format->littleEndian ? Little16At(bytes) : big;
+    if ((bigEndianEnd ? big : inFormat) == endTag) {
+        return false;
+    }
+    if (inFormat == t.format->objectTag) {
+        return true;
+    }
+    MarkStreamDamaged();
+    return false;
 }

@@ -9,7 +9,11 @@
 #include "core/rgb16.h"
 #include "io/object_records.h"
 
+struct CabinetRecord;
+struct tagLOGFONTA;
+typedef tagLOGFONTA LOGFONTA;
 struct Layer;
+struct OpeningRecord;
 struct PlanObject;
 struct Transfer;
 
@@ -18,7 +22,7 @@ struct Transfer;
 enum class MaterialRule { A, B, C, AsIs };
 
 // What sets one stream format apart in the records the formats share: the byte order, the
-// versions from which shared parts are stored, and the format's own steps.
+// versions from which shared parts are stored, the tags, and the format's own steps.
 struct RecordFormat {
     // Typed values little-endian, and a read value taken only while the stream is undamaged (a
     // field keeps its value at the end of the data); else big-endian, a failed read leaving the
@@ -26,8 +30,9 @@ struct RecordFormat {
     bool littleEndian;
     int16_t objectTag;                 // in front of each object of a part list
     // First versions of the parts both formats store: reflections of object headers; the part
-    // lists of every opening record and the view links and part groups of object headers;
-    // framing values; surface materials, side effects and part materials.
+    // lists of every opening record, the part blocks and cabinet records of wall members and the
+    // view links and part groups of object headers; framing values; surface materials, side
+    // effects and part materials.
     int32_t reflectionVersion;
     int32_t partListsVersion;
     int32_t framingVersion;
@@ -35,24 +40,78 @@ struct RecordFormat {
     int openingPartLists;              // part lists an opening record writes from partListsVersion
     int olderOpeningPartLists;         // and a custom opening before it
 
+    // The members of walls, decks and roofs: the tag in front of each entry; the smallest entry,
+    // against which a stored count is checked; whether an entry of another tag holds no member and
+    // is passed over (else it is damage: a member has no stored length to skip it by).
+    int16_t wallMemberTag;
+    int16_t deckMemberTag;
+    int16_t roofMemberTag;
+    int32_t minMemberBytes;
+    bool passesOverStrayEntries;
+    // From this version a member's opening record is stored whole, before it as the 60-byte image,
+    // which keeps optionC or not.
+    int32_t fullOpeningVersion;
+    bool openingImageKeepsOptionC;
+    // Deck members keep only the values of their opening records.
+    bool deckMembersDropRecordParts;
+    // The palette values written beside a palette reference in a record are refreshed from the
+    // palette before it is written.
+    bool refreshesPaletteValues;
+
+    // The begin and end tags of the generated parts and component parts blocks. Stored high byte
+    // first in both formats.
+    int16_t partBlockTags[2][2];
+
+    // A picture or custom plant takes a custom texture of its own when read: on its points and its
+    // second to fourth materials, or on its points only.
+    bool ownTextureOnObjectMaterials;
+    // A custom plant's path names a file of the custom plants folder of this machine's library
+    // (only the name after that folder is kept), or the plant file wherever it lies.
+    bool customPlantPathsInLibrary;
+    // The longest picture path a reader takes, and whether a longer content path is passed over
+    // (the object keeps none) or is damage.
+    int32_t maxPicturePath;
+    bool skipsTooLongPaths;
+
     // A material reference of a field under its rule.
     void (*xferMaterial)(const Transfer& t, int32_t* id, MaterialRule rule);
 
     // A text field: int32 length, then the bytes without terminator (length 0 for no text). The
     // reader returns a new NUL-terminated block the caller owns (null for no text); a length beyond
-    // the data or `maxLength` marks the stream damaged.
+    // the data marks the stream damaged, and so does one beyond `maxLength` unless `skipTooLong`
+    // is set: such a text is then passed over and null returned.
     void (*writeText)(const char* text);
-    char* (*readText)(int32_t maxLength, const char* tag);
+    char* (*readText)(int32_t maxLength, const char* tag, bool skipTooLong);
+
+    // The 60-byte font record of texts. The reader returns a new record the caller owns, null at
+    // the end of the data (the stream then damaged) or when memory runs out.
+    LOGFONTA* (*readFont)();
 
     // Writes one part object with what hangs below it; reads one object record (its tag already
     // read), null when it is refused or damaged.
     void (*writeObject)(PlanObject* obj);
     PlanObject* (*readObject)(Layer* layer, bool link);
 
+    // The header and points of a member (its tag written or read by the caller). The reader fills
+    // an object made on the host and keeps PointCount counting the points it holds.
+    void (*writeObjectBody)(PlanObject* obj);
+    void (*readObjectBody)(PlanObject* obj, Layer* layer);
+
     // The object an opening side's flag announces, after the side's values. The reader puts it in
     // `*slot` and returns false on damage.
     void (*writeSideObject)(uint8_t flag, PlanObject* obj);
     bool (*readSideObject)(uint8_t flag, PlanObject** slot, Layer* layer);
+
+    // The fields and parts of a cabinet record, between its tags. The reader returns a new record
+    // (null when out of memory, the stream then marked damaged).
+    void (*writeCabinet)(PlanObject* cabinet, CabinetRecord* record);
+    CabinetRecord* (*readCabinet)(PlanObject* owner, Layer* layer);
+
+    // Whether a wall member travels at a version (null: every member does).
+    bool (*carriesWallMember)(const PlanObject* member, int32_t version);
+
+    // Conversions of a member read from an older file, after its opening record (null: none).
+    void (*convertReadMember)(PlanObject* member, OpeningRecord* record, int32_t version);
 };
 
 // The design stream's format.
@@ -119,26 +178,18 @@ bool ExpectTag(const Transfer& t, int16_t tag);
 // Writes each object of the list that starts at `first` as a part object.
 void WritePartList(const Transfer& t, PlanObject* first);
 
+// Reads the tag in front of the next part object: true for an object record to read, false at
+// `endTag` (stored high byte first when `bigEndianEnd`, else in the format's order) and on damage;
+// any other tag marks the stream damaged.
+bool NextPartObject(const Transfer& t, int16_t endTag, bool bigEndianEnd);
+
 // Reads object records until `endTag`, handing each object read to `take`. A tag other than the
 // format's object tag marks the stream damaged. False on damage.
 template <typename Take> bool ReadPartObjects(const Transfer& t, Layer* layer, int16_t endTag, Take take) {
-    for (;;) {
-        int16_t tag = 0;
-        XferInt16(t, &tag);
-        if (StreamDamaged()) {
-            return false;
-        }
-        if (tag == endTag) {
-            return true;
-        }
-        if (tag != t.format->objectTag) {
-            MarkStreamDamaged();
-            return false;
-        }
+    while (NextPartObject(t, endTag, false)) {
         if (PlanObject* obj = t.format->readObject(layer, false)) {
             take(obj);
-        } else if (StreamDamaged()) {
-            return false;
         }
     }
+    return !StreamDamaged();
 }

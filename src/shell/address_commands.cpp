@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "core/command_ids.h"
+
 namespace {
 
 // Sends in flight: the render worker and the user-interface thread may each have one, and a
@@ -19,7 +21,7 @@ InFlight g_inFlight[kSlots];
 } // namespace
 
 bool CommandCarriesAddress(WORD id) {
-    return id == 10 || id == 5557;
+    return id == IDM_OPEN_NAMED_DESIGN || id == IDM_RENDER_PROGRESS;
 }
 
 LRESULT SendFrameCommandWithAddress(HWND frame, WORD id, const void* address) {

@@ -28,7 +28,8 @@ bool DesignIsOpen() {
 // The commands that make sense without a design: they create or open one, or end the program.
 bool AllowedWithoutDesign(WORD id) {
     switch (id) {
-    case 1: case 2: case 3: case 5221: case 5222: case 5223: case 5307: case 5448: case 5452: case 9000:
+    case IDM_FILE_EXIT: case IDM_FILE_NEW: case IDM_FILE_OPEN: case 5221: case 5222: case 5223: case 5307:
+    case IDM_OPEN_FORWARDED_DESIGN: case IDM_OPEN_EXCHANGE_AS_DESIGN: case IDM_CLOSE_ALL_DESIGNS:
         return true;
     default:
         return id >= IDM_FILE_OPEN_RECENT_BROWSE && id <= IDM_FILE_OPEN_RECENT_BROWSE + 9;

@@ -42,8 +42,10 @@
 
 namespace {
 
-constexpr WORD kExit = 1, kNew = 2, kOpen = 3, kClose = 4, kSave = 5, kSaveAs = 6, kOpenNamed = 10;
-constexpr WORD kSecondInstanceOpen = 5448, kOpenExchange = 5452, kCloseAll = 9000;
+constexpr WORD kExit = IDM_FILE_EXIT, kNew = IDM_FILE_NEW, kOpen = IDM_FILE_OPEN, kClose = IDM_FILE_CLOSE;
+constexpr WORD kSave = IDM_FILE_SAVE, kSaveAs = IDM_FILE_SAVE_AS, kOpenNamed = IDM_OPEN_NAMED_DESIGN;
+constexpr WORD kSecondInstanceOpen = IDM_OPEN_FORWARDED_DESIGN, kOpenExchange = IDM_OPEN_EXCHANGE_AS_DESIGN;
+constexpr WORD kCloseAll = IDM_CLOSE_ALL_DESIGNS;
 // The recent designs take the ten ids from the menu's first recent item on.
 constexpr WORD kFirstRecent = IDM_FILE_OPEN_RECENT_BROWSE, kLastRecent = IDM_FILE_OPEN_RECENT_BROWSE + 9;
 constexpr WORD kClearRecent = IDM_FILE_OPEN_RECENT_CLEAR_RECENT_LIST;

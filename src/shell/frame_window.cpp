@@ -9,6 +9,7 @@
 
 #include "content/library_panes.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
@@ -435,7 +436,7 @@ bool CloseEveryDesignWindow(HWND frame) {
     CloseTipsWindow();
     DestroyInfoCenter();
     ClearToolHover();
-    SendMessageA(frame, WM_COMMAND, 9000, 0);
+    SendMessageA(frame, WM_COMMAND, IDM_CLOSE_ALL_DESIGNS, 0);
     return !g_Windows.mdiClientWindow || !GetWindow(g_Windows.mdiClientWindow, GW_CHILD);
 }
 
@@ -567,7 +568,7 @@ HWND CreateFrameWindow(HMENU menu) {
 LRESULT CALLBACK FrameWindowProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && g_App.renderRunning) {
         WORD id = LOWORD(wParam);
-        if (id != 5556 && id != 5557 && id != 9000 && id != 61536) {
+        if (id != IDM_RENDER_FINISHED && id != IDM_RENDER_PROGRESS && id != IDM_CLOSE_ALL_DESIGNS && id != SC_CLOSE) {
             return DefWindowProcA(frame, message, wParam, lParam);
         }
     }

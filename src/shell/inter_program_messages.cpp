@@ -8,6 +8,7 @@
 
 #include "content/library_panes.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/command_walkers.h"
 #include "core/document.h"
 #include "core/extents.h"
@@ -39,7 +40,7 @@ namespace {
 
 constexpr WORD kGroupInserted = 5205;
 constexpr WORD kGroupCabinet = 5381;
-constexpr WORD kTopographyChanged = 5412;
+constexpr WORD kTopographyChanged = IDM_TOPOGRAPHY_CHANGED;
 constexpr LPARAM kTopographyNotice = 1000;
 constexpr int kObjectListState = 3;
 constexpr int kCustomMaterialCategory = 5371;

@@ -183,7 +183,7 @@ void OpenFirstDesign(const char* arguments) {
         g_App.openingFileIntoNewWindow = 1;
         g_App.suppressQuickStart = 1;
     }
-    SendMessageA(g_Windows.frameWindow, WM_COMMAND, 2, 0);
+    SendMessageA(g_Windows.frameWindow, WM_COMMAND, IDM_FILE_NEW, 0);
     LoadSymbolPrototypes();
 }
 

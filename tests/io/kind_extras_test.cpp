@@ -21,6 +21,7 @@
 #include "io/kind_extras.h"
 #include "io/object_records.h"
 #include "io/object_tree.h"
+#include "io/part_blocks.h"
 #include "io/stream_modes.h"
 #include "record_fixture.h"
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
+#include "core/command_walkers.h"
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
@@ -49,7 +51,7 @@ TEST_F(EditCommandsTest, FloorAndPlanCommandsMoveTheSelectionWithOneUndoStep) {
     PlanObject* other = AddShape(first, ObjectKind::Polygon, {0, 10, 10});
     SetObjectSelected(wall, 1, 0);
 
-    Command(5168);
+    Command(IDM_EDIT_MOVE_TO_FLOOR_UPPER_FLOOR);
     EXPECT_EQ(first->Next, wall->Layer);
     EXPECT_EQ(first, other->Layer);
     EXPECT_EQ(2, wall->PlanBits);
@@ -61,7 +63,7 @@ TEST_F(EditCommandsTest, FloorAndPlanCommandsMoveTheSelectionWithOneUndoStep) {
     {
         MessageBoxScript script;
         script.Answer(IDOK);
-        Command(5170);
+        Command(IDM_EDIT_COPY_TO_FLOOR_UPPER_FLOOR);
         ASSERT_EQ(1u, script.Shown().size());
         EXPECT_EQ("You are currently on the top floor.  There are no floors above the top floor to copy the "
                   "selected objects.",
@@ -71,7 +73,7 @@ TEST_F(EditCommandsTest, FloorAndPlanCommandsMoveTheSelectionWithOneUndoStep) {
     doc->activeLayer = first;
 
     SetObjectSelected(other, 1, 0);
-    Command(5339);
+    Command(IDM_EDIT_MOVE_TO_PLAN_ROOFING);
     EXPECT_EQ(16, other->PlanBits) << "Move To Plan Roofing";
     EXPECT_FALSE(IsObjectSelected(other)) << "the selection is cleared after the move";
     EXPECT_EQ("Move To Plan", LastStepCaption());
@@ -99,13 +101,13 @@ TEST_F(EditCommandsTest, FlipDeleteAndGroupFromTheMenu) {
 
     // A flip reaches the doors of the selected walls; the wall is mirrored, the door changes its swing.
     SetObjectSelected(wall, 1, 0);
-    Command(5034);
+    Command(IDM_EDIT_FLIP_HORIZONTAL);
     EXPECT_NEAR(-30.0f, record->swingOrOffset / kDegree, 1e-3f);
     EXPECT_EQ("Flip", LastStepCaption());
 
     SetObjectSelected(wall, 2, 0);
     SetObjectSelected(door, 1, 0);
-    Command(5199);
+    Command(IDM_EDIT_DELETE);
     EXPECT_EQ(nullptr, wall->FirstChild) << "the selected door is deleted, its wall stays";
     EXPECT_EQ(wall, first->FirstObject);
     EXPECT_EQ("Delete", LastStepCaption());
@@ -113,12 +115,12 @@ TEST_F(EditCommandsTest, FlipDeleteAndGroupFromTheMenu) {
     // Grouping one object from the menu does nothing; two make a group.
     PlanObject* a = AddShape(first, ObjectKind::Polygon, {0, 10, 10});
     SetObjectSelected(a, 1, 0);
-    Command(5025);
+    Command(kGroupUpdate);
     EXPECT_EQ(first, a->Layer);
     EXPECT_EQ(nullptr, a->Parent);
     PlanObject* b = AddShape(first, ObjectKind::Polygon, {20, 30, 30});
     SetObjectSelected(b, 1, 0);
-    Command(5025);
+    Command(kGroupUpdate);
     ASSERT_NE(nullptr, a->Parent);
     EXPECT_EQ(ObjectKind::Group, a->Parent->Kind);
     EXPECT_EQ(a->Parent, b->Parent);

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "core/command_ids.h"
 #include "shell/input_polling.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(InputPollingTest, EscapeDropsTheKeysBeforeItAndKeepsTheOnesAfter) {
 TEST_F(InputPollingTest, PumpDropsInputButKeepsCommandsAndNotices) {
     UINT notice = RegisterWindowMessageA("DOMIVO TEST NOTICE");
     Post(WM_LBUTTONDOWN);
-    Post(WM_COMMAND, 5412);
+    Post(WM_COMMAND, IDM_TOPOGRAPHY_CHANGED);
     Post(WM_KEYDOWN, 'A');
     Post(notice, 7);
     Post(WM_MOUSEMOVE);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/document.h"
 #include "design_run_test.h"
 #include "shell/design_window.h"
@@ -123,7 +124,7 @@ TEST_F(InterProgramTest, WorkshopReturnCountsOnlyWhileWeStartedItAndLandsInItsDe
 }
 
 TEST_F(InterProgramTest, ClosingSpreadsheetIsSwallowedEvenWithoutADesign) {
-    SendMessageA(frame_, WM_COMMAND, 9000, 0);
+    SendMessageA(frame_, WM_COMMAND, IDM_CLOSE_ALL_DESIGNS, 0);
     ASSERT_EQ(g_App.currentDocument, nullptr);
     EXPECT_EQ(SendMessageA(frame_, g_App.spreadsheetClosingMessage, 0, 0), 0);
     // Without a design the notices have no effect.

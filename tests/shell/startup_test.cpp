@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/document.h"
 #include "exchange/gdiplus_session.h"
 #include "photorender/render_engine.h"
@@ -291,12 +292,12 @@ TEST_F(StartupTest, FrameRefusesForgedPathsAndAddresses) {
 
     // Command 10 carries an address: posted or sent by anyone but the program itself, it is ignored.
     char forged[] = "C:\\forged.qro";
-    PostMessageA(frame_, WM_COMMAND, 10, reinterpret_cast<LPARAM>(forged));
+    PostMessageA(frame_, WM_COMMAND, IDM_OPEN_NAMED_DESIGN, reinterpret_cast<LPARAM>(forged));
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         ProcessLoopMessage(&msg);
     }
-    SendMessageA(frame_, WM_COMMAND, 10, reinterpret_cast<LPARAM>(forged));
+    SendMessageA(frame_, WM_COMMAND, IDM_OPEN_NAMED_DESIGN, reinterpret_cast<LPARAM>(forged));
     EXPECT_STREQ(LastRequestedDesignPath(), good);
 }
 

@@ -1,0 +1,85 @@
+// The dimension labels of older design files: a label text object stored after its dimension's
+// record, read back as a text grouped with the dimension.
+#include "io/old_dimension_labels.h"
+
+#include <windows.h>
+
+#include "core/app_state.h"
+#include "core/command_walkers.h"
+#include "core/document.h"
+#include "core/kind_records.h"
+#include "core/layers.h"
+#include "core/memory.h"
+#include "core/object_bounds.h"
+#include "core/object_commands.h"
+#include "core/object_kinds.h"
+#include "core/plan_object.h"
+#include "core/selection.h"
+#include "io/byte_stream.h"
+#include "io/object_records.h"
+#include "io/text_records.h"
+
+void ReadOldDimensionLabel(PlanObject* dimension, Layer* layer) {
+    int16_t tag = ReadInt16Value();
+    if (StreamDamaged()) {
+        return;
+    }
+    if (tag == kOldDimensionLabelTag) {
+        PlanObject* text = CreateObjectToRead(nullptr, dimension->Layer);
+        if (!text) {
+            return;
+        }
+        ReadHeaderAndPoints(text, layer);
+        DimensionLabelRecord* label = AllocRecordOf<DimensionLabelRecord>("DimensionLabelRecord");
+        int16_t options[2] = {ReadInt16Value(), ReadInt16Value()};
+        uint8_t flag = ReadUInt8Value();
+        LOGFONTA* font = ReadFontRecord();
+        Layer* floor = dimension->Layer ? dimension->Layer : layer;
+        if (StreamDamaged() || !label || !floor || !IsDimensionPartKind(text->Kind)) {
+            // Only a dimension part may hold the label record, and only a floor can keep it.
+            FreeRecord(label);
+            FreeRecord(font);
+            FreePlanObject(text);
+            if (!StreamDamaged() && !label) {
+                MarkStreamDamaged();
+            }
+            if (StreamDamaged()) {
+                return;
+            }
+        } else {
+            label->Options[0] = options[0];
+            label->Options[1] = options[1];
+            label->Flag = flag;
+            label->DimensionLink = dimension;
+            text->KindData = label;
+            FreeRecord(text->FontRecord);
+            text->FontRecord = font;
+            AddObjectToLayer(text, floor);
+            UpdateObjectBoundsAll(text);
+            Document* document = g_App.currentDocument;
+            Layer* first = document ? document->firstLayer : nullptr;
+            for (Layer* floor = first; floor; floor = floor->Next) {
+                SetSelectionOnFloor(floor, 2, 0);
+            }
+            SetObjectSelected(dimension, 1, 0);
+            SetObjectSelected(text, 1, 0);
+            // Group the label with its dimension, as the Group command would.
+            g_App.groupCount = 0;
+            g_App.groupCountTooLarge = 0;
+            ApplyObjectCommandToAllFloors(first, 1, kCountGroupsCommand, nullptr);
+            if (!g_App.groupCountTooLarge) {
+                g_App.groupBeingBuilt = nullptr;
+                g_App.groupCount = 0;
+                ApplyKindUpdateToAllFloors(first, kCountSelectionUpdate, nullptr);
+                if (g_App.groupCount > 1) {
+                    ApplyKindUpdateToAllFloors(first, kGroupUpdate, nullptr);
+                }
+            }
+        }
+    }
+    ReadInt32Value();
+    ReadFloatValue();
+    ReadFloatValue();
+    FreeKindRecord(dimension);
+    dimension->Subkind = dimension->Kind;
+}
