@@ -18,6 +18,7 @@
 #include "estimator/estimate_run.h"
 #include "example_designs/design_builder.h"
 #include "example_designs/example_designs.h"
+#include "large_design.h"
 
 struct EstimateRunTimings {
     double estimateMs;           // one estimate run of the large design
@@ -31,6 +32,8 @@ double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
     QueryPerformanceFrequency(&frequency);
     return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
+
+} // namespace
 
 void BuildLargeDesign() {
     const RGB16 white = {65535, 65535, 65535};
@@ -77,8 +80,6 @@ void BuildLargeDesign() {
         }
     }
 }
-
-} // namespace
 
 EstimateRunTimings MeasureEstimateRun(int repeats) {
     AppState saved = g_App;

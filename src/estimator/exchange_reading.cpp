@@ -14,7 +14,10 @@
 #include "core/memory.h"
 #include "core/message_box.h"
 #include "core/object_bounds.h"
+#include "core/object_kinds.h"
+#include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/plant_info.h"
 #include "estimator/cost_list_block.h"
 #include "estimator/design_store.h"
 #include "estimator/hand_over.h"
@@ -22,6 +25,7 @@
 #include "io/byte_stream.h"
 #include "io/exchange_objects.h"
 #include "io/exchange_values.h"
+#include "io/object_records.h"
 #include "io/palette_files.h"
 #include "io/saved_view_records.h"
 
@@ -88,6 +92,40 @@ Layer* ReadLayerRecord(Document* doc) {
     return layer;
 }
 
+// One object record read as the design program reads it, but nothing regenerated or selected:
+// the estimate measures the objects exactly as the design program handed them over. A plant
+// takes its description by the id of its first point, or, for a custom plant of a later file,
+// from the description carried with it.
+PlanObject* CreateImportedObject(Layer* layer, bool link) {
+    PlanObject* obj = CreateObjectToRead(nullptr, layer);
+    if (!obj) {
+        return nullptr;
+    }
+    ReadExchangeHeaderAndPoints(obj, layer);
+    if (StreamDamaged()) {
+        FreePlanObject(obj);
+        return nullptr;
+    }
+    const bool plant = obj->Kind == ObjectKind::Plant;
+    const bool customPlant = plant && obj->Subkind == kSubkindCustomPlant && g_Stream.ReadVersion != 5000;
+    if (plant && !customPlant && obj->FirstPoint) {
+        obj->PlantInfo = CreatePlantInfoById(obj->FirstPoint->Material);
+    }
+    if (link) {
+        AddObjectToLayer(obj, layer);
+    }
+    UpdateObjectBoundsAll(obj);
+    ReadExchangeKindData(obj, layer);
+    if (StreamDamaged()) {
+        FreePlanObject(obj);
+        return nullptr;
+    }
+    if (customPlant && obj->KindData) {
+        obj->PlantInfo = CreatePlantInfoFromFile(static_cast<const char*>(obj->KindData));
+    }
+    return obj;
+}
+
 void CloseGroup(PlanObject** group) {
     if (*group) {
         UpdateObjectBounds(*group, 0, 0);
@@ -118,7 +156,7 @@ void ReadFloorRecords(Document* doc) {
                 MarkStreamDamaged();
                 return;
             }
-            PlanObject* obj = ReadExchangeObject(layer, group == nullptr);
+            PlanObject* obj = CreateImportedObject(layer, group == nullptr);
             if (!obj) {
                 if (StreamDamaged()) {
                     return;

@@ -3,12 +3,12 @@
 // hand-over messages of the session and starts Estimator.exe on "<file>*<product folder>". It
 // then prints every hand-over message it receives.
 //
-//   launch_estimator <Estimator.exe> [--accept] [--screenshot <command>] [--close hub|window]
-//                    [--session <id>] [--exchange-out <path>]
+//   launch_estimator <Estimator.exe> [--accept] [--close hub|window] [--session <id>]
 //
-// --accept presses OK in the start-up Setup Options dialog; --screenshot runs the command once
-// the overview is filled; --close asks the estimator to close ("hub": the close request message,
-// "window": WM_CLOSE answered Yes). Exits 0 when a closing message arrived, 1 otherwise.
+// --accept presses OK in the start-up Setup Options dialog and says when the overview is filled
+// (then waits two seconds, time for a screenshot); --close asks the estimator to close ("hub":
+// the close request message, "window": WM_CLOSE answered Yes). Exits 0 when a closing message
+// arrived, 1 otherwise.
 #include <windows.h>
 
 #include <cstdio>
@@ -23,6 +23,9 @@
 namespace {
 
 constexpr char kProductFolder[] = "Domivo";
+
+// The broadcasts are counted as our window receives them (the thread may own other windows).
+HWND g_Listener = nullptr;
 
 struct Messages {
     UINT hubClose, open, update, noUpdate;
@@ -60,8 +63,11 @@ UINT Pump(const Messages& m, DWORD ms, bool* opened) {
     MSG msg;
     while ((LONG)(end - GetTickCount()) > 0) {
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == m.open) {
+            if (msg.hwnd != g_Listener) {
+                DispatchMessageA(&msg);
+            } else if (msg.message == m.open) {
                 printf("PLUGIN NOTIFY OPEN\n");
+                fflush(stdout);
                 *opened = true;
             } else if (msg.message == m.update) {
                 printf("PLUGIN NOTIFY CLOSING UPDATE\n");
@@ -92,20 +98,17 @@ HWND WaitForWindow(const char* className, const char* title, DWORD ms) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        fprintf(stderr, "usage: launch_estimator <Estimator.exe> [--accept] [--screenshot <command>] "
-                        "[--close hub|window] [--session <id>]\n");
+        fprintf(stderr, "usage: launch_estimator <Estimator.exe> [--accept] [--close hub|window] [--session <id>]\n");
         return 2;
     }
     PrintMessageBoxes();
     std::string program = argv[1];
     bool accept = false;
-    std::string screenshot, close;
+    std::string close;
     long session = 4242;
     for (int i = 2; i < argc; ++i) {
         if (!strcmp(argv[i], "--accept")) {
             accept = true;
-        } else if (!strcmp(argv[i], "--screenshot") && i + 1 < argc) {
-            screenshot = argv[++i];
         } else if (!strcmp(argv[i], "--close") && i + 1 < argc) {
             close = argv[++i];
         } else if (!strcmp(argv[i], "--session") && i + 1 < argc) {
@@ -120,7 +123,8 @@ int main(int argc, char** argv) {
     listenerClass.hInstance = GetModuleHandleA(nullptr);
     listenerClass.lpszClassName = "EstimatorLauncher";
     RegisterClassA(&listenerClass);
-    CreateWindowExA(0, "EstimatorLauncher", "", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    g_Listener = CreateWindowExA(0, "EstimatorLauncher", "", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, nullptr,
+                                 nullptr);
     char full[MAX_PATH];
     GetFullPathNameA(program.c_str(), sizeof full, full, nullptr);
     std::string programFolder = full;
@@ -140,6 +144,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     printf("wrote %s\n", exchange.c_str());
+    fflush(stdout);
     const std::string command = "\"" + std::string(full) + "\" " + exchange + "*" + kProductFolder;
     STARTUPINFOA startup = {sizeof startup};
     PROCESS_INFORMATION process = {};
@@ -167,12 +172,11 @@ int main(int argc, char** argv) {
                 closing = Pump(messages, 20, &opened);
             }
             printf("overview filled after %lu ms\n", GetTickCount() - start);
+            fflush(stdout);
+            closing = Pump(messages, 2000, &opened);
         }
     }
     closing = closing ? closing : Pump(messages, 1500, &opened);
-    if (!screenshot.empty()) {
-        system(screenshot.c_str());
-    }
     HWND frame = FindWindowA("FrameClass", nullptr);
     if (close == "hub") {
         PostMessageA(HWND_BROADCAST, messages.hubClose, 0, 0);
