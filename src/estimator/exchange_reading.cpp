@@ -199,7 +199,8 @@ void ReadFloorRecords(Document* doc) {
     }
 }
 
-void ShowUnknownVersion() {
+// The file's message for a version we do not know and for damage alike.
+void ShowDamagedFile() {
     ShowMessageBox(nullptr,
                    "The Plug-In Exchange file has been damaged, or was created by a more recent version of Quarn "
                    "Domivo.",
@@ -251,7 +252,7 @@ bool LoadPluginExchangeFile(Document* doc, const char* path) {
     }
     if (!IsExchangeVersion(g_HandOver.version)) {
         read.Close();
-        ShowUnknownVersion();
+        ShowDamagedFile();
         return false;
     }
     ExchangeFileVersion = g_HandOver.version;
@@ -266,8 +267,16 @@ bool LoadPluginExchangeFile(Document* doc, const char* path) {
     }
     FreeAllLayers(doc);
     ReadFloorRecords(doc);
-    ReadExchangeCostList();
+    // A count or length that runs past the data is damage: what follows cannot be found.
+    const bool damaged = StreamDamaged();
+    if (!damaged) {
+        ReadExchangeCostList();
+    }
     read.Close();
+    if (damaged) {
+        ShowDamagedFile();
+        return false;
+    }
 
     Layer* floors[3] = {FindLayerByName("First Floor"), FindLayerByName("Second Floor"),
                         FindLayerByName("Third Floor")};

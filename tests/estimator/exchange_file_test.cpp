@@ -129,6 +129,22 @@ TEST_F(ExchangeFileTest, AVersionTheEstimatorDoesNotKnowIsRefusedWithItsMessage)
     FreeEstimatorDocument(doc);
 }
 
+TEST_F(ExchangeFileTest, AFileCutShortInItsObjectsIsDamageWithTheSameMessage) {
+    WriteExample("drywall", 15000);
+    std::string bytes = ReadFileBytes(path_);
+    // Cut inside the first object record, well past the header and settings.
+    const size_t cut = bytes.find(std::string("\x2C\x01", 2), bytes.find("First Floor"));
+    ASSERT_NE(std::string::npos, cut);
+    ASSERT_TRUE(WriteFileBytes(path_, bytes.substr(0, cut + 40)));
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    Document* doc = CreateEstimatorDocument();
+    EXPECT_FALSE(LoadPluginExchangeFile(doc, path_.c_str()));
+    ASSERT_EQ(1u, boxes.Shown().size());
+    EXPECT_EQ("File Error - Unrecognized Format", boxes.Shown()[0].caption);
+    FreeEstimatorDocument(doc);
+}
+
 TEST_F(ExchangeFileTest, ThreeFloorsAreNeededAndTheCurrentOneIsTheFirstVisibleAndActive) {
     struct Case {
         const char* rename;      // a floor renamed before writing, or null
