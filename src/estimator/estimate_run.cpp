@@ -17,6 +17,7 @@
 #include "core/plan_units.h"
 #include "core/plane_geometry.h"
 #include "estimator/calculators.h"
+#include "estimator/deck_estimates.h"
 #include "estimator/design_fields.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimate_text.h"
@@ -26,6 +27,8 @@
 #include "estimator/material_names.h"
 #include "estimator/opening_estimates.h"
 #include "estimator/roof_estimates.h"
+#include "estimator/site_estimates.h"
+#include "estimator/stair_estimates.h"
 #include "estimator/wall_estimates.h"
 
 namespace {
@@ -259,6 +262,12 @@ private:
 };
 
 } // namespace
+
+void ResetEstimateRunCounters() {
+    ResetStaircaseCounters();
+    ResetPropertyLineCounter();
+    ResetDeckStepCounter();
+}
 
 void ComputeAllEstimates() {
     ResetEstimateRunCounters();
