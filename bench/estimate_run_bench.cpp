@@ -22,8 +22,7 @@
 #include "example_designs/design_builder.h"
 #include "example_designs/example_designs.h"
 #include "example_designs/object_builder.h"
-
-namespace {
+#include "large_design.h"
 
 void BuildLargeDesign() {
     const RGB16 white = {65535, 65535, 65535};
@@ -70,6 +69,8 @@ void BuildLargeDesign() {
         }
     }
 }
+
+namespace {
 
 void BuildLargeSite() {
     Layer* ground = StandardFloor(1);

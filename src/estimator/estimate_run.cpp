@@ -21,6 +21,7 @@
 #include "estimator/design_fields.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimate_text.h"
+#include "estimator/estimator_state.h"
 #include "estimator/estimator_units.h"
 #include "estimator/framing_estimates.h"
 #include "estimator/material_names.h"
@@ -29,8 +30,6 @@
 #include "estimator/site_estimates.h"
 #include "estimator/stair_estimates.h"
 #include "estimator/wall_estimates.h"
-
-HWND EstimateProgressBar = nullptr;
 
 namespace {
 
@@ -42,15 +41,15 @@ constexpr int32_t kToolDuct = 7400;
 constexpr int32_t kLandscapePlanOnly = 128;
 
 void StepProgress() {
-    if (EstimateProgressBar) {
-        SendMessageA(EstimateProgressBar, PBM_STEPIT, 0, 0);
+    if (g_EstimatorState.progressBar) {
+        SendMessageA(g_EstimatorState.progressBar, PBM_STEPIT, 0, 0);
     }
 }
 
 // The bar runs over every top-level object but the piers, one step at the start, one per floor,
 // one after the lot and one at the end; a count of 16 bits or more must not wrap.
 void StartProgress(const Document* doc) {
-    if (!EstimateProgressBar) {
+    if (!g_EstimatorState.progressBar) {
         return;
     }
     int32_t count = 0;
@@ -59,8 +58,8 @@ void StartProgress(const Document* doc) {
             count++;
         }
     }
-    SendMessageA(EstimateProgressBar, PBM_SETRANGE32, 0, count + 7);
-    SendMessageA(EstimateProgressBar, PBM_SETSTEP, 1, 0);
+    SendMessageA(g_EstimatorState.progressBar, PBM_SETRANGE32, 0, count + 7);
+    SendMessageA(g_EstimatorState.progressBar, PBM_SETSTEP, 1, 0);
     StepProgress();
 }
 

@@ -8,9 +8,7 @@
 struct DesignSettings;
 struct PlanObject;
 
-// The bar of the progress window shown around a run (common-control progress class); null when
-// it could not be made, and the run goes on without it.
-extern HWND EstimateProgressBar;
+// The run steps the bar of the progress popup (g_EstimatorState.progressBar) when there is one.
 
 // Fills the schedules BuildEstimateSchedules made. Nothing without a current design with settings
 // or without schedules.

@@ -33,6 +33,7 @@ constexpr int64_t kMaxPaletteFileBytes = 64 << 20;
 // Where palette records come from: the design stream, or a palette file loaded whole.
 struct PaletteReader {
     bool designStream;
+    bool littleEndian;           // on the design stream: the exchange file's byte order
     const uint8_t* bytes;        // lent: the palette file's content
     int32_t size;
     int32_t position;
@@ -43,6 +44,7 @@ struct PaletteReader {
 // Where palette records go: the design stream, or a growing buffer for a palette file.
 struct PaletteWriter {
     bool designStream;
+    bool littleEndian;           // on the design stream: the exchange file's byte order
     uint8_t* bytes;              // owned: the palette file's content
     int32_t size;
     int32_t capacity;
@@ -102,8 +104,9 @@ uint32_t GetUnsigned(PaletteReader* r, int32_t width) {
     }
     uint32_t value = 0;
     for (int32_t i = 0; i < width; i++) {
-        // The design stream stores the most significant byte first, palette files the least.
-        const int32_t shift = r->designStream ? 8 * (width - 1 - i) : 8 * i;
+        // The design stream stores the most significant byte first, palette files and exchange
+        // files the least.
+        const int32_t shift = r->designStream && !r->littleEndian ? 8 * (width - 1 - i) : 8 * i;
         value |= (uint32_t)bytes[i] << shift;
     }
     return value;
@@ -178,7 +181,7 @@ void PutBytes(PaletteWriter* w, const void* bytes, int32_t count) {
 void PutUnsigned(PaletteWriter* w, uint32_t value, int32_t width) {
     uint8_t bytes[4];
     for (int32_t i = 0; i < width; i++) {
-        const int32_t shift = w->designStream ? 8 * (width - 1 - i) : 8 * i;
+        const int32_t shift = w->designStream && !w->littleEndian ? 8 * (width - 1 - i) : 8 * i;
         bytes[i] = (uint8_t)(value >> shift);
     }
     PutBytes(w, bytes, width);
@@ -424,7 +427,7 @@ bool LoadPaletteFile(const char* path, PaletteEntry* target) {
     if (!LoadWholeFile(path, &bytes, &size)) {
         return false;
     }
-    PaletteReader r = {false, bytes, size, 0, false, false};
+    PaletteReader r = {false, false, bytes, size, 0, false, false};
     if (GetInt32(&r) != kPaletteFileVersion || r.failed) {
         FreeRecord(bytes);
         ShowPaletteFormatError();
@@ -463,13 +466,14 @@ bool LoadPaletteFile(const char* path, PaletteEntry* target) {
     return true;
 }
 
-void WriteDesignPalettes(int32_t version) {
+namespace {
+
+// The palettes section, in the design stream's byte order or the exchange file's.
+void WritePaletteSection(bool littleEndian) {
     Document* doc = g_App.currentDocument;
-    if (version < kFirstPalettesVersion || !doc || !doc->settings) {
-        return;
-    }
     PaletteWriter w = {};
     w.designStream = true;
+    w.littleEndian = littleEndian;
     int32_t count = 0;
     for (const Palette* palette = doc->palettes; palette; palette = palette->next) {
         count++;
@@ -484,14 +488,11 @@ void WriteDesignPalettes(int32_t version) {
     PutInt32(&w, kPalettesEndTag);
 }
 
-bool ReadDesignPalettes(int32_t version) {
-    Document* doc = g_App.currentDocument;
-    if (version < kFirstPalettesVersion || !doc || !doc->settings) {
-        return true;
-    }
+bool ReadPaletteSection(bool littleEndian) {
     FreeAllPalettes();
     PaletteReader r = {};
     r.designStream = true;
+    r.littleEndian = littleEndian;
     const int32_t count = GetInt32(&r);
     int32_t read = 0;
     int32_t tag = GetInt32(&r);
@@ -512,4 +513,36 @@ bool ReadDesignPalettes(int32_t version) {
         tag = GetInt32(&r);
     }
     return !ReadFailed(r);
+}
+
+} // namespace
+
+void WriteDesignPalettes(int32_t version) {
+    Document* doc = g_App.currentDocument;
+    if (version >= kFirstPalettesVersion && doc && doc->settings) {
+        WritePaletteSection(false);
+    }
+}
+
+bool ReadDesignPalettes(int32_t version) {
+    Document* doc = g_App.currentDocument;
+    if (version < kFirstPalettesVersion || !doc || !doc->settings) {
+        return true;
+    }
+    return ReadPaletteSection(false);
+}
+
+void WriteExchangePalettes() {
+    Document* doc = g_App.currentDocument;
+    if (doc && doc->settings) {
+        WritePaletteSection(true);
+    }
+}
+
+bool ReadExchangePalettes() {
+    Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings) {
+        return true;
+    }
+    return ReadPaletteSection(true);
 }

@@ -27,3 +27,8 @@ bool LoadPaletteFile(const char* path, PaletteEntry* target);
 // cut-short data (the stream is then marked damaged and the design keeps the palettes read so far).
 void WriteDesignPalettes(int32_t version);
 bool ReadDesignPalettes(int32_t version);
+
+// The same section in an exchange file (versions 10000 and later): the same records, every tag,
+// count and value little-endian.
+void WriteExchangePalettes();
+bool ReadExchangePalettes();

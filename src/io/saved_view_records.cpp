@@ -6,8 +6,10 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/memory.h"
 #include "core/saved_view.h"
 #include "io/byte_stream.h"
+#include "io/exchange_values.h"
 #include "io/object_records.h"
 #include "io/record_transfer.h"
 
@@ -35,7 +37,8 @@ int32_t ViewValueBytes(int32_t version) {
 
 // The values of one view in their stored order, which differs from the record's in the run from
 // the lot base to the see-through opacity.
-void XferViewValues(const Transfer& t, SavedView3D* v) {
+// Exchange files store the same values, the angles from 12000 and the elevation view from 14000.
+void XferViewValues(const Transfer& t, SavedView3D* v, bool withAngles, bool withElevation) {
     XferInt16(t, &v->NavigationMode);
     XferUInt8(t, &v->FreeLook);
     XferFloat(t, &v->FlyPitch);
@@ -66,7 +69,7 @@ void XferViewValues(const Transfer& t, SavedView3D* v) {
     XferFloat(t, &v->WalkPitch);
     XferFloat(t, &v->AmbientBrightness);
     XferUInt8(t, &v->AdjustBackground);
-    if (t.version >= kFirstVersionWithViewAngles) {
+    if (withAngles) {
         XferInt32(t, &v->CameraAngle);
         XferFloat(t, &v->OrbitFieldOfView);
         XferFloat(t, &v->WalkFieldOfView);
@@ -77,7 +80,7 @@ void XferViewValues(const Transfer& t, SavedView3D* v) {
         v->AerialAzimuth = kOldAerialAzimuth;
         v->AerialAltitude = kOldAerialAltitude;
     }
-    if (t.version >= kFirstVersionWithElevationView) {
+    if (withElevation) {
         XferFloat(t, &v->ElevationAngle);
         XferFloat(t, &v->ElevationPanX);
         XferFloat(t, &v->ElevationPanY);
@@ -118,7 +121,7 @@ void WriteSavedViews() {
         const int32_t length = (int32_t)strnlen(view->Name, sizeof view->Name);
         StreamWriteInt32(length);
         StreamWrite(view->Name, length);
-        XferViewValues(t, view);
+        XferViewValues(t, view, t.version >= kFirstVersionWithViewAngles, t.version >= kFirstVersionWithElevationView);
     }
 }
 
@@ -150,7 +153,62 @@ bool ReadSavedViews() {
         if (!ReadViewName(target)) {
             return false;
         }
-        XferViewValues(t, target);
+        XferViewValues(t, target, t.version >= kFirstVersionWithViewAngles,
+                       t.version >= kFirstVersionWithElevationView);
+        if (StreamDamaged()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+constexpr int32_t kExchangeViewAnglesVersion = 12000;
+constexpr int32_t kExchangeElevationViewVersion = 14000;
+
+} // namespace
+
+void WriteExchangeSavedViews() {
+    Document* doc = g_App.currentDocument;
+    const Transfer t = ExchangeWriteTransfer();
+    WriteInt32(CountSavedViews());
+    for (SavedView3D* view = doc ? doc->savedViews : nullptr; view; view = view->Next) {
+        char name[kSavedViewNameSize + 1] = {};
+        memcpy(name, view->Name, sizeof view->Name);
+        WriteExchangeText(name);
+        XferViewValues(t, view, t.version >= kExchangeViewAnglesVersion, t.version >= kExchangeElevationViewVersion);
+    }
+}
+
+bool ReadExchangeSavedViews() {
+    Document* doc = g_App.currentDocument;
+    const Transfer t = ExchangeReadTransfer();
+    const int32_t count = ReadInt32();
+    if (StreamDamaged()) {
+        return false;
+    }
+    if (count <= 0) {
+        return true;
+    }
+    if ((int64_t)count * 4 > StreamBytesLeft()) {
+        MarkStreamDamaged();
+        return false;
+    }
+    if (doc && doc->settings) {
+        FreeSavedViews();
+    }
+    for (int32_t i = 0; i < count; i++) {
+        SavedView3D scratch = {};
+        SavedView3D* view = doc && doc->settings ? CreateSavedView() : nullptr;
+        SavedView3D* target = view ? view : &scratch;
+        char* name = ReadExchangeText(kMaxExchangeText, "SavedViewName");
+        memset(target->Name, 0, sizeof target->Name);
+        if (name) {
+            strncpy(target->Name, name, sizeof target->Name - 1);
+            FreeRecord(name);
+        }
+        XferViewValues(t, target, t.version >= kExchangeViewAnglesVersion, t.version >= kExchangeElevationViewVersion);
         if (StreamDamaged()) {
             return false;
         }

@@ -14,6 +14,7 @@
 #include "core/plan_object.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimate_run.h"
+#include "estimator/estimator_state.h"
 #include "estimator/framing_estimates.h"
 #include "estimator_fixture.h"
 #include "example_designs/design_builder.h"
@@ -151,10 +152,10 @@ protected:
         bar_ = CreateWindowExA(0, PROGRESS_CLASSA, "", WS_POPUP, 0, 0, 200, 20, nullptr, nullptr,
                                GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(nullptr, bar_);
-        EstimateProgressBar = bar_;
+        g_EstimatorState.progressBar = bar_;
     }
     void TearDown() override {
-        EstimateProgressBar = nullptr;
+        g_EstimatorState.progressBar = nullptr;
         DestroyWindow(bar_);
         EstimateRunTest::TearDown();
     }
@@ -224,9 +225,9 @@ TEST_F(EstimateRunTest, ProgressRangesBeyondSixteenBitsDoNotWrap) {
         }
         last = obj;
     }
-    EstimateProgressBar = bar;
+    g_EstimatorState.progressBar = bar;
     ComputeAllEstimates();
-    EstimateProgressBar = nullptr;
+    g_EstimatorState.progressBar = nullptr;
     DestroyWindow(bar);
     EXPECT_EQ(0, g_Recorded.low);
     EXPECT_EQ(70007, g_Recorded.high);
