@@ -1144,9 +1144,7 @@ void ClipPolygons(ClipOperation operation, ClipPolygon* subject, ClipPolygon* cl
     FreeRun(&run);
 }
 
-namespace {
-
-bool OutlineToClipPolygon(const OutlineVertex* points, int32_t count, ClipPolygon* polygon) {
+bool AddOutlineContour(ClipPolygon* polygon, const OutlineVertex* points, int32_t count) {
     ClipVertex* vertices = static_cast<ClipVertex*>(AllocRecord(sizeof(ClipVertex) * count, "ClipVertices"));
     if (!vertices) {
         return false;
@@ -1161,8 +1159,6 @@ bool OutlineToClipPolygon(const OutlineVertex* points, int32_t count, ClipPolygo
     return added;
 }
 
-} // namespace
-
 PolygonPiece* SubtractPolygons(const OutlineVertex* a, int32_t aCount, const OutlineVertex* b, int32_t bCount) {
     if (!a || !b || aCount <= 0 || bCount <= 0) {
         return nullptr;
@@ -1171,7 +1167,7 @@ PolygonPiece* SubtractPolygons(const OutlineVertex* a, int32_t aCount, const Out
     ClipPolygon clip = {};
     ClipPolygon outcome = {};
     PolygonPiece* head = nullptr;
-    if (OutlineToClipPolygon(a, aCount, &subject) && OutlineToClipPolygon(b, bCount, &clip)) {
+    if (AddOutlineContour(&subject, a, aCount) && AddOutlineContour(&clip, b, bCount)) {
         ClipPolygons(ClipDifference, &subject, &clip, &outcome);
         PolygonPiece* tail = nullptr;
         for (int32_t c = 0; c < outcome.contourCount; c++) {

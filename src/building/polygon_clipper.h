@@ -57,6 +57,10 @@ void FreeClipPolygon(ClipPolygon* polygon);
 // arguments or when memory runs out.
 bool AddClipContour(ClipPolygon* polygon, const ClipContour* contour, int32_t holeFlag);
 
+// Appends the outline as one contour (x as x, z as y) with hole flag 0. False, the polygon
+// unchanged, when memory runs out.
+bool AddOutlineContour(ClipPolygon* polygon, const OutlineVertex* points, int32_t count);
+
 // Fills `result` with new arrays holding the outcome of the operation. Outer contours of the
 // outcome run clockwise with y growing upward (negative signed area) and holes the other way,
 // holes carrying flag 1. The result's previous arrays are not freed, except when `result` is the
