@@ -581,7 +581,7 @@ bool RegionHoldsRoom(const RoomSet* set, const Room* room, const Room* region) {
     return false;
 }
 
-void BuildSet(RoomSet* set) {
+void BuildSet(RoomSet* set, bool surfaces) {
     DetectionIndex index(RoomScansIndexed());
     FillWallSides(set, index);
     FillSegments(set, index);
@@ -598,12 +598,26 @@ void BuildSet(RoomSet* set) {
     FillRegions(set, index);
     LinkRoomParents(set);
     MarkWallInteriorSides(set);
-    RoomSurfaceBuilder surfaces(set);
+    if (!surfaces) {
+        return;
+    }
+    RoomSurfaceBuilder builder(set);
     for (int32_t i = 0; i < set->roomCount; i++) {
-        surfaces.BuildFloor(&set->rooms[i]);
-        surfaces.BuildCeiling(&set->rooms[i]);
+        builder.BuildFloor(&set->rooms[i]);
+        builder.BuildCeiling(&set->rooms[i]);
         FormatRoomLabel(set, &set->rooms[i]);
     }
+}
+
+RoomSet* DetectRooms(Layer* layer, bool surfaces) {
+    if (!layer || !Settings()) {
+        return nullptr;
+    }
+    RoomSet* set = CreateRoomSet(layer);
+    if (set) {
+        BuildSet(set, surfaces);
+    }
+    return set;
 }
 
 } // namespace
@@ -626,14 +640,11 @@ void BuildRoomSetsAllFloors() {
 }
 
 RoomSet* BuildRoomSet(Layer* layer) {
-    if (!layer || !Settings()) {
-        return nullptr;
-    }
-    RoomSet* set = CreateRoomSet(layer);
-    if (set) {
-        BuildSet(set);
-    }
-    return set;
+    return DetectRooms(layer, true);
+}
+
+RoomSet* BuildRoomSetWithoutSurfaces(Layer* layer) {
+    return DetectRooms(layer, false);
 }
 
 void BuildWallSides(RoomSet* set) {

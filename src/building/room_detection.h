@@ -8,6 +8,10 @@ struct RoomSet;
 struct WallSideSection;
 struct PathPoint;
 
+// As BuildRoomSet, without the rooms' floor, ceiling and label objects: for the rebuild, which
+// makes them once the user's settings are carried over.
+RoomSet* BuildRoomSetWithoutSurfaces(Layer* layer);
+
 // For every layer of the current design: frees its set and stores a newly detected one.
 void BuildRoomSetsAllFloors();
 

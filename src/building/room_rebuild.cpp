@@ -225,10 +225,11 @@ void RebuildRooms(Layer* layer) {
     if (!layer) {
         return;
     }
+    // The rooms' floors, ceilings and labels are made below, with the settings carried over.
     RoomSet* old = nullptr;
     if (!layer->Rooms) {
-        layer->Rooms = BuildRoomSet(layer);
-    } else if (RoomSet* fresh = BuildRoomSet(layer)) {
+        layer->Rooms = BuildRoomSetWithoutSurfaces(layer);
+    } else if (RoomSet* fresh = BuildRoomSetWithoutSurfaces(layer)) {
         CarryOverRoomSet(layer->Rooms, fresh);
         old = layer->Rooms;
         layer->Rooms = fresh;
