@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+struct PlanObject;
 struct SavedView3D;
 
 // Allocates a saved view that copies the current design's view settings (and the textured-
@@ -23,3 +24,7 @@ void ApplyDefaultReflectionMaterials();
 // Recomputes the extents of the 3D scene and places the cut-away slider's thumb for them.
 void ComputeSceneExtents();
 void PositionCutawayThumb();
+
+// The reflection pass of the full-quality frame on one object's reflective surfaces; true when a
+// reflection was drawn.
+bool ReflectObject(PlanObject* obj);
