@@ -137,16 +137,20 @@ template <typename T, typename Key> void FirstPivotSort(T* items, int32_t first,
     }
 }
 
-} // namespace
-
-bool IntersectRoomLines(float ax1, float az1, float ax2, float az2, float bx1, float bz1, float bx2,
-                        float bz2, float thickness, float* x, float* z) {
+// The crossing within both spans, the lines met with the tolerant slope test of wall lines or, for
+// a probe far shorter than the display unit that test takes as vertical, with exact slopes.
+bool CrossWithinSpans(float ax1, float az1, float ax2, float az2, float bx1, float bz1, float bx2, float bz2,
+                      float thickness, bool exactSlopes, float* x, float* z) {
     const DesignSettings* settings = Settings();
     if (!settings || !x || !z) {
         return false;
     }
     const float slack = kSlackPerThickness * PlanUnitsToDisplay(thickness, settings, false);
-    IntersectLines(ax1, az1, ax2, az2, bx1, bz1, bx2, bz2, x, z);
+    if (exactSlopes) {
+        IntersectLinesExact(ax1, az1, ax2, az2, bx1, bz1, bx2, bz2, x, z);
+    } else {
+        IntersectLines(ax1, az1, ax2, az2, bx1, bz1, bx2, bz2, x, z);
+    }
     if (std::fabs(*x - kNoIntersection) <= kParallelTolerance ||
         std::fabs(*z - kNoIntersection) <= kParallelTolerance) {
         return false;
@@ -157,13 +161,22 @@ bool IntersectRoomLines(float ax1, float az1, float ax2, float az2, float bx1, f
            Distance2D(bx1, bz1, *x, *z) <= lengthB && Distance2D(bx2, bz2, *x, *z) <= lengthB;
 }
 
+} // namespace
+
+bool IntersectRoomLines(float ax1, float az1, float ax2, float az2, float bx1, float bz1, float bx2,
+                        float bz2, float thickness, float* x, float* z) {
+    return CrossWithinSpans(ax1, az1, ax2, az2, bx1, bz1, bx2, bz2, thickness, false, x, z);
+}
+
 bool IsPointOnRoomLine(float x1, float z1, float x2, float z2, float x, float z) {
     float length;
     const float angle = VectorAngleAndLength(x1, z1, x2, z2, &length);
     float dx, dz;
     PolarOffset(angle + kQuarterTurn, kProbeReach, &dx, &dz);
     float cx, cz;
-    return IntersectRoomLines(x1, z1, x2, z2, x + dx, z + dz, x - dx, z - dz, kProbeThickness, &cx, &cz);
+    // The probe is 0.01 long: the tolerant test would take it as vertical whatever its direction,
+    // parallel to every vertical line, and no point would ever lie on a vertical wall.
+    return CrossWithinSpans(x1, z1, x2, z2, x + dx, z + dz, x - dx, z - dz, kProbeThickness, true, &cx, &cz);
 }
 
 bool PointInRoom(float x, float z, const RoomSet* set, const Room* room) {

@@ -74,6 +74,12 @@ TEST_F(RoomGeometryTest, WallLinesMeetWithinTheirSlack) {
     EXPECT_TRUE(IsPointOnRoomLine(0, 0, 100, 0, 40, 0.004f));
     EXPECT_FALSE(IsPointOnRoomLine(0, 0, 100, 0, 40, 0.02f));
     EXPECT_FALSE(IsPointOnRoomLine(0, 0, 100, 0, 100.1f, 0));
+    // Vertical and slanted lines too, ends included.
+    EXPECT_TRUE(IsPointOnRoomLine(960, 720, 960, 0, 960, 0));
+    EXPECT_TRUE(IsPointOnRoomLine(0, 0, 0, 100, 0.004f, 40));
+    EXPECT_FALSE(IsPointOnRoomLine(0, 0, 0, 100, 0.02f, 40));
+    EXPECT_TRUE(IsPointOnRoomLine(0, 0, 100, 100, 50, 50));
+    EXPECT_FALSE(IsPointOnRoomLine(0, 0, 100, 100, 50, 50.1f));
 }
 
 TEST_F(RoomGeometryTest, PointsInOutlinesByTheCrossingCount) {
