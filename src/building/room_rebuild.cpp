@@ -277,9 +277,6 @@ void RebuildRoomsAllFloors(Layer* firstLayer) {
     }
 }
 
-// The automatic roofs are not generated yet.
-void BuildRoomRoofsAllFloors() {}
-
 bool LayerHasSelectedWall(Layer* layer) {
     if (!layer) {
         return false;

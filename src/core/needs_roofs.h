@@ -17,3 +17,12 @@ void CreateRoofOpening(PlanObject* opening, int which);
 // Fits every skylight and dormer cut-out of a roof to its plane again, removing (with a message)
 // those that no longer fit. Nothing for null.
 void FitRoofAttachments(PlanObject* roof);
+
+// True when the attachment (a skylight or dormer cut-out) lies wholly inside the freehand roof's
+// outline and, for a skylight, meets no other skylight of that roof. False for other roofs and
+// for nulls.
+bool FreehandRoofHoldsOpening(const PlanObject* roof, const PlanObject* attachment);
+
+// Tests an attachment against the roof it now hangs on, after a move: puts its heights on the
+// roof's plane, or frees it (returning 1) when the roof no longer holds it; 0 otherwise.
+int TestRoofAttachmentRegions(PlanObject* attachment, PlanObject* roof);

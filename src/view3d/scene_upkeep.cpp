@@ -66,6 +66,11 @@ void RefreshObject3D(PlanObject* obj) {
     g_App.view3DFrameStale = 1;
 }
 
+// The builders by kind are not here yet: a new object's records come with the next scene build.
+void RebuildObject3D(PlanObject* obj) {
+    RefreshObject3D(obj);
+}
+
 void RebuildWall3D(PlanObject* wall) {
     if (wall && wall->Kind == ObjectKind::Wall) {
         RefreshObject3D(wall);
