@@ -3,8 +3,11 @@
 // outline and cuts the wavefront in two), the closing triangle, and the face tracing afterwards.
 #include "building/roof_skeleton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <unordered_map>
+#include <vector>
 
 #include "core/memory.h"
 
@@ -520,16 +523,55 @@ SkeletonLine* FindEaveLine(const RoofSkeleton* sk, const SkeletonPoint& a, const
     return nullptr;
 }
 
+// The line ends of the skeleton filed by position in cells a few tolerances wide, so that the lines
+// meeting at a node are found among the few filed in and around its cell rather than among all.
+class LineEndGrid {
+  public:
+    explicit LineEndGrid(const RoofSkeleton* sk) {
+        for (int32_t i = 0; i < sk->lineCount; i++) {
+            const SkeletonLine* line = sk->lines[i];
+            cells_[Key(Cell(line->lower->position.x), Cell(line->lower->position.z))].push_back(i);
+            cells_[Key(Cell(line->higher->position.x), Cell(line->higher->position.z))].push_back(i);
+        }
+    }
+
+    // The indices of every line with an end within the tolerance of the point (and a few more),
+    // in list order, each once.
+    const std::vector<int32_t>& Near(const SkeletonPoint& p) {
+        near_.clear();
+        const int64_t cx = Cell(p.x), cz = Cell(p.z);
+        for (int64_t dx = -1; dx <= 1; dx++) {
+            for (int64_t dz = -1; dz <= 1; dz++) {
+                auto found = cells_.find(Key(cx + dx, cz + dz));
+                if (found != cells_.end()) {
+                    near_.insert(near_.end(), found->second.begin(), found->second.end());
+                }
+            }
+        }
+        std::sort(near_.begin(), near_.end());
+        near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
+        return near_;
+    }
+
+  private:
+    static constexpr double kCellSize = 4 * SkeletonTolerance;
+    static int64_t Cell(double v) { return (int64_t)std::floor(v / kCellSize); }
+    static int64_t Key(int64_t cx, int64_t cz) { return cx * 1000000007LL + cz; }
+
+    std::unordered_map<int64_t, std::vector<int32_t>> cells_;
+    std::vector<int32_t> near_;
+};
+
 // The line that continues the face after arriving at `node` along `current`: of the lines with an
 // end there, the first turn counter-clockwise from the way back.
-SkeletonLine* FindNextFaceLine(const RoofSkeleton* sk, const SkeletonLine* current, bool currentUp,
-                               const SkeletonPoint& node) {
+SkeletonLine* FindNextFaceLine(const RoofSkeleton* sk, LineEndGrid* grid, const SkeletonLine* current,
+                               bool currentUp, const SkeletonPoint& node) {
     const SkeletonPoint& from = currentUp ? current->lower->position : current->higher->position;
     double alpha = PlanDirection(from, node);
     bool fromEave = IsEaveLine(sk, current);
     SkeletonLine* best = nullptr;
     double bestTurn = 0;
-    for (int32_t i = 0; i < sk->lineCount; i++) {
+    for (int32_t i : grid->Near(node)) {
         SkeletonLine* line = sk->lines[i];
         if (line->index == current->index) {
             continue;
@@ -552,7 +594,7 @@ SkeletonLine* FindNextFaceLine(const RoofSkeleton* sk, const SkeletonLine* curre
     return best;
 }
 
-bool LinkContourFaces(RoofSkeleton* sk, const EaveContour& contour) {
+bool LinkContourFaces(RoofSkeleton* sk, LineEndGrid* grid, const EaveContour& contour) {
     int32_t n = contour.count;
     for (int32_t a = 0; a < n; a++) {
         const SkeletonPoint& pa = contour.vertices[a].position;
@@ -566,7 +608,7 @@ bool LinkContourFaces(RoofSkeleton* sk, const EaveContour& contour) {
         bool closed = false;
         // Each line is used at most once in each direction, so a face has fewer steps than that.
         for (int32_t step = 0; step <= 2 * sk->lineCount && !closed; step++) {
-            SkeletonLine* next = FindNextFaceLine(sk, current, up, node);
+            SkeletonLine* next = FindNextFaceLine(sk, grid, current, up, node);
             if (!next) {
                 return false;
             }
@@ -746,8 +788,9 @@ int32_t FinishSkeleton(RoofSkeleton* sk, const EaveContour* contours, int32_t co
     sk->lineCount = kept;
     sk->eaveEdgeNumber = eaveLines;
 
+    LineEndGrid grid(sk);
     for (int32_t c = 0; c < contourCount; c++) {
-        if (!LinkContourFaces(sk, contours[c])) {
+        if (!LinkContourFaces(sk, &grid, contours[c])) {
             return 0;
         }
     }

@@ -15,6 +15,11 @@ SkeletonPoint PlanPoint(double x, double z) {
 // product no larger than this share of its length; a cheap test that rules most pairs out before
 // their angles are compared.
 constexpr double kDirectionSlack = SkeletonTolerance * 1.2;
+// A direction this close to a ray's (in radians, as a share of the length) is within the tolerance
+// of it whatever the rounding of the angles; so is its angle, unless the ray points near the seam
+// at pi, where a direction just across it has an angle a whole turn away.
+constexpr double kSureOnRay = 1e-9;
+constexpr double kAwayFromSeam = 3.0;
 
 SkeletonRay MakeRay(uint8_t kind, double angle, double dirX, double dirZ, double slope, const SkeletonPoint& origin) {
     SkeletonRay ray;
@@ -193,8 +198,13 @@ bool IsPointOnRay(const SkeletonRay& ray, const SkeletonPoint& p) {
     double dz = p.z - ray.origin.z;
     double ahead = ray.dirX * dx + ray.dirZ * dz;
     double aside = ray.dirX * dz - ray.dirZ * dx;
-    if (ahead <= 0 || aside * aside > kDirectionSlack * kDirectionSlack * (dx * dx + dz * dz)) {
+    const double lengthSquared = dx * dx + dz * dz;
+    if (ahead <= 0 || aside * aside > kDirectionSlack * kDirectionSlack * lengthSquared) {
         return false;
+    }
+    // Squarely on the ray and away from the seam at pi: the angles agree without comparing them.
+    if (aside * aside <= kSureOnRay * kSureOnRay * lengthSquared && std::fabs(ray.angle) < kAwayFromSeam) {
+        return true;
     }
     return NearlyEqual(std::atan2(dz, dx), ray.angle);
 }
