@@ -87,6 +87,14 @@ PlanObject* MakeLoopPolygon(const RoomSet* set, const Room* region) {
     return loop;
 }
 
+// Whether the boxes of two segments meet, give or take far more than a point on a room line may
+// lie off it: a quick way to pass over the wall segments nowhere near an edge.
+bool BoxesMeet(float ax1, float az1, float ax2, float az2, float bx1, float bz1, float bx2, float bz2) {
+    constexpr float kReach = 1.0f;
+    return std::fmin(ax1, ax2) <= std::fmax(bx1, bx2) + kReach && std::fmin(bx1, bx2) <= std::fmax(ax1, ax2) + kReach &&
+           std::fmin(az1, az2) <= std::fmax(bz1, bz2) + kReach && std::fmin(bz1, bz2) <= std::fmax(az1, az2) + kReach;
+}
+
 float WallTopAt(const PathPoint* point) {
     return WallBaseElevation(point) + WallHeightAt(point);
 }
@@ -109,7 +117,8 @@ float LowestTopAlongEdges(const RoomSet* set, const Room* region) {
                 float ex1, ez1, ex2, ez2;
                 GetRoomPoint(set, region->pointIndices[i], &ex1, &ez1);
                 GetRoomPoint(set, region->pointIndices[(i + 1) % n], &ex2, &ez2);
-                if (std::fabs(wallSlope - LineSlope(ex1, ez1, ex2, ez2)) >= kSameSlope) {
+                if (std::fabs(wallSlope - LineSlope(ex1, ez1, ex2, ez2)) >= kSameSlope ||
+                    !BoxesMeet(a->X, a->Y, b->X, b->Y, ex1, ez1, ex2, ez2)) {
                     continue;
                 }
                 if (IsPointOnRoomLine(ex1, ez1, ex2, ez2, a->X, a->Y) || IsPointOnRoomLine(ex1, ez1, ex2, ez2, b->X, b->Y) ||
