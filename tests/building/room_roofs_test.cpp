@@ -56,15 +56,6 @@ class RoomRoofsTest : public RoomTest {
         return roofs;
     }
 
-    static double Area(const PlanObject* obj) {
-        double sum = 0;
-        for (const PathPoint* a = obj->FirstPoint; a; a = a->Next) {
-            const PathPoint* b = a->Next ? a->Next : obj->FirstPoint;
-            sum += (double)a->X * b->Y - (double)b->X * a->Y;
-        }
-        return std::fabs(sum) / 2;
-    }
-
     static bool Inside(const PlanObject* obj, float x, float y) {
         std::vector<OutlineVertex> outline;
         for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
@@ -113,7 +104,7 @@ TEST_F(RoomRoofsTest, APerimeterGetsOneRedFreehandRoofPerWall) {
         EXPECT_EQ(1286, roof->Material2);
         EXPECT_EQ(3333, roof->Material3);
         EXPECT_EQ(2222, roof->Material4);
-        area += Area(roof);
+        area += PlanOutlineArea(roof);
         // The slope arrow: 80 long through the middle of the plane, square to the plane's eave.
         const PlanObject* arrow = roof->FirstChild;
         ASSERT_NE(nullptr, arrow);
@@ -221,7 +212,7 @@ TEST_F(RoomRoofsTest, TheFloorAboveCutsTheRoofsBelowIt) {
         EXPECT_EQ(0, RoofObstacleCount(0));
         double area = 0;
         for (PlanObject* roof : Roofs(Floor(0))) {
-            area += Area(roof);
+            area += PlanOutlineArea(roof);
             if (c.clipLowerRoofs) {
                 EXPECT_FALSE(Inside(roof, kWidth / 4, kDepth / 2));
                 EXPECT_FALSE(Inside(roof, 10, 10));
@@ -235,7 +226,7 @@ TEST_F(RoomRoofsTest, TheFloorAboveCutsTheRoofsBelowIt) {
     BuildRoomRoof(Floor(1), 0);
     double upperArea = 0;
     for (PlanObject* roof : Roofs(Floor(1))) {
-        upperArea += Area(roof);
+        upperArea += PlanOutlineArea(roof);
     }
     EXPECT_NEAR(kWidth / 2 * kDepth, upperArea, 1.0);
 }
@@ -308,7 +299,7 @@ TEST_F(RoomRoofsTest, ARoofThatCannotBeMadeWithItsOverhangIsMadeFlush) {
     EXPECT_EQ(8u, roofs.size());
     double area = 0;
     for (PlanObject* roof : roofs) {
-        area += Area(roof);
+        area += PlanOutlineArea(roof);
     }
     EXPECT_NEAR(600 * 400 - 20 * 300, area, 1.0);
 }

@@ -18,6 +18,7 @@
 #include "core/plan_object.h"
 #include "design_run_test.h"
 #include "io/design_files.h"
+#include "room_walls.h"
 #include "shell/address_commands.h"
 #include "support/message_box_script.h"
 
@@ -27,26 +28,6 @@ constexpr WORD kNew = 2, kSave = 5, kOpenNamed = 10;
 
 class RoomEditsTest : public DesignRunTest {
   protected:
-    // A wall on the floor, each segment keyed by its start point's serial, 4 inches thick and 96
-    // high; returns the keys of its points.
-    static std::vector<int32_t> AddWall(Layer* floor, std::vector<std::pair<float, float>> points,
-                                        bool closed) {
-        PlanObject* wall =
-            CreatePlanObject(ObjectKind::Wall, closed, 1, nullptr, nullptr, 4.0f, kInsideFrameLineStyle, 0,
-                             nullptr, nullptr, nullptr, nullptr, floor, nullptr);
-        std::vector<int32_t> keys;
-        for (const auto& xy : points) {
-            PathPoint* p =
-                CreatePathPoint(1, 0, 0, nullptr, xy.first, 0.0f, xy.second, nullptr, nullptr, wall);
-            p->Link1 = (int32_t)p->Serial;
-            p->SegmentParams[0] = 96.0f;
-            AppendPathPoint(p, wall);
-            keys.push_back(p->Link1);
-        }
-        AddObjectToLayer(wall, floor);
-        return keys;
-    }
-
     static Room* AppendRoom(RoomSet* set, const char* name, std::vector<int32_t> keys) {
         Room* room = GrowRoomTable(&set->rooms, &set->roomCount, "Rooms");
         InitRoom(room);
@@ -68,8 +49,8 @@ TEST_F(RoomEditsTest, FlippingTheWholePlanKeepsRoomNamesAndWallFinishes) {
     // left it: two rooms known only by their wall keys, and the finishes of the wall across.
     Layer* floor = FindLayerByName(kFirstFloorName);
     ASSERT_NE(nullptr, floor);
-    const std::vector<int32_t> house = AddWall(floor, {{0, 0}, {576, 0}, {576, 240}, {0, 240}}, true);
-    const std::vector<int32_t> across = AddWall(floor, {{288, 0}, {288, 240}}, false);
+    const std::vector<int32_t> house = AddKeyedWall(floor, {{0, 0}, {576, 0}, {576, 240}, {0, 240}}, true);
+    const std::vector<int32_t> across = AddKeyedWall(floor, {{288, 0}, {288, 240}}, false);
     RoomSet* stored = CreateRoomSet(floor);
     ASSERT_NE(nullptr, stored);
     *GrowRoomTable(&stored->points, &stored->pointCount, "RoomPoints") = RoomPoint{288, 0};
