@@ -1,6 +1,7 @@
-// The room rebuild of a floor of 511 walls, one of them moved before each run.
-#include "room_rebuild_bench.h"
-
+// Timing of the room rebuild on a floor of 511 two-point walls (a grid of 15 by 16 rooms of 10 by
+// 10 feet), one wall moved before each run, the 3D view hidden. BenchRoomRebuild gives the median
+// of `runs` rebuilds in milliseconds and prints one row; with `indexed` false detection uses the
+// plain table scans instead of its indexed look-ups.
 #include <windows.h>
 
 #include <algorithm>
