@@ -1,5 +1,4 @@
-// The framing defaults a new object, outline point or region takes from its design, and the
-// refresh of a floor's wall framing.
+// The framing defaults a new object, outline point or region takes from its design.
 #include "building/framing_defaults.h"
 
 #include "building/room_sets.h"
@@ -7,9 +6,6 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/check.h"
-#include "core/layers.h"
-#include "core/needs_scene.h"
-#include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 
@@ -133,16 +129,4 @@ void ApplyRoomFoundationFramingDefaults(Room* room) {
     room->floorFraming.flags = (int32_t)(FramingFlag::AutoUpdate | FramingFlag::Joists | FramingFlag::RimJoist | material);
     room->floorFraming.values[0] = doc->settings->FloorFraming.Spacing;
     room->floorFraming.values[6] = doc->settings->FloorFraming.Angle;
-}
-
-void RegenerateWallFraming(Layer* layer) {
-    const Document* doc = g_App.currentDocument;
-    if (!layer || !doc || !doc->settings || !doc->settings->ShowFraming) {
-        return;
-    }
-    for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
-        if (obj->Kind == ObjectKind::Wall) {
-            RefreshObject3D(obj);
-        }
-    }
 }

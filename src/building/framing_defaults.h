@@ -54,9 +54,3 @@ void ApplyRoomRoofFramingDefaults(Room* room);
 // foundation width is above 0 and wood otherwise; value 1 the floor joist spacing and value 7 the
 // joist angle of the design's defaults. Nothing without a design with settings or a room.
 void ApplyRoomFoundationFramingDefaults(Room* room);
-
-struct Layer;
-
-// Builds the wall framing of the floor again while the 3D view shows framing: the framing members
-// of a wall are built with its 3D records, so each wall of the floor is refreshed.
-void RegenerateWallFraming(Layer* layer);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "building/framing_defaults.h"
+#include "building/framing_scene.h"
 #include "building/room_detection.h"
 #include "building/room_labels.h"
 #include "building/room_queries.h"

@@ -350,3 +350,18 @@ bool ApplyRoomFloorReflections(const Layer* floor) {
     }
     return reflected;
 }
+
+Room* RoomOfSurface(const PlanObject* surface) {
+    const Layer* floor = surface ? surface->Layer : nullptr;
+    RoomSet* set = floor ? floor->Rooms : nullptr;
+    if (!set) {
+        return nullptr;
+    }
+    for (int32_t i = 0; i < set->roomCount; i++) {
+        Room* room = &set->rooms[i];
+        if (room->floorSurface == surface || room->floorUnderside == surface || room->ceiling == surface) {
+            return room;
+        }
+    }
+    return nullptr;
+}

@@ -57,3 +57,7 @@ void RefreshRoomSurfacesOfPaletteEntry(RoomSet* set, int32_t n);
 // Runs the 3D view's reflection pass on the floor surface of every room that shows its floor;
 // true when any of them reflected.
 bool ApplyRoomFloorReflections(const Layer* floor);
+
+// The room whose floor surface, floor underside or ceiling the object is, on the object's floor;
+// null for any other object.
+Room* RoomOfSurface(const PlanObject* surface);

@@ -506,6 +506,18 @@ DesignSettings* CreateDesignSettings();
 // for a new plan gets the new-design values (zoom, grid visibility, dimensions, snap grid).
 void InitDesignSettings(DesignSettings* settings);
 
+// Writes the defaults of every field that follows from the block alone, over what it holds:
+// neither the unit preferences, the option bits, the attribute template and the elevation record
+// nor the program-wide colours that InitDesignSettings adds. Nothing for null.
+void FillSettingsDefaults(DesignSettings* settings, bool newDesign);
+
+// The attributes new shapes take from a settings block: every value marked the same, the block's
+// colours, line weight and style and dimension values, with the given pattern and text alignment.
+SharedAttributes SharedAttributesOfSettings(const DesignSettings* settings, int16_t pattern, int16_t textAlignment);
+
+// Fills the colour chooser's 72 custom colours with their defaults.
+void SetCustomColorDefaults(DesignSettings* settings);
+
 // Replaces the imperial defaults by the metric ones, sets the heights of the current design's
 // layers to 240 cm and the program-wide accessory and ceiling-builder defaults to metric sizes.
 // Nothing for a null block or when no design is current.

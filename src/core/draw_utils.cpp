@@ -8,7 +8,6 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
-#include "core/needs_exchange.h"
 
 namespace {
 
@@ -159,23 +158,20 @@ HDC RasterCanvasDC() {
     return g_canvas.dc;
 }
 
-void DrawEntryHighlight(HWND window, HDC dc) {
-    if (!window || !dc || !g_App.programFolder || !g_App.programFolder[0]) {
-        return;
-    }
-    char path[MAX_PATH];
-    int written = snprintf(path, sizeof path, "%s\\QuarnSys\\HIL.dat", g_App.programFolder);
-    if (written <= 0 || (size_t)written >= sizeof path) {
-        return;
-    }
-    RECT client = {};
-    GetClientRect(window, &client);
-    DrawImageFileStretched(dc, client.left - 1, client.top - 1, client.right - client.left + 2,
-                           client.bottom - client.top + 2, path, 0, 0);
-}
-
 void GdiMoveTo(HDC dc, int x, int y) {
     MoveToEx(dc, Cut16(x), Cut16(y), nullptr);
+}
+
+void GdiMoveToInWindow(HWND window, int16_t x, int16_t y) {
+    if (!window) {
+        return;
+    }
+    HDC dc = GetDC(window);
+    if (!dc) {
+        return;
+    }
+    MoveToEx(dc, x, y, nullptr);
+    ReleaseDC(window, dc);
 }
 
 void GdiSetWindowOrg(HDC dc, int x, int y) {

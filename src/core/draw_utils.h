@@ -4,6 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 // A memory context covering the window's client area in the window's logical units (its scroll
 // origin carries over), with a bitmap compatible with the window (`colour`) or monochrome selected;
 // the bitmap it replaced goes to *oldBitmap. Null without a window, an out pointer or a current
@@ -36,6 +38,9 @@ void DrawEntryHighlight(HWND window, HDC dc);
 // MoveToEx, SetWindowOrgEx and SetWindowExtEx with x and y cut to signed 16 bits, as the plan's
 // screen coordinates are.
 void GdiMoveTo(HDC dc, int x, int y);
+// Moves the current position of the window's device context to (x, y); nothing without a window
+// or a context. The position lasts only in a window whose class keeps its own context.
+void GdiMoveToInWindow(HWND window, int16_t x, int16_t y);
 void GdiSetWindowOrg(HDC dc, int x, int y);
 void GdiSetWindowExt(HDC dc, int x, int y);
 

@@ -8,6 +8,9 @@ struct PlanObject;
 
 // Clears the status bar's progress text and resets its animated dots; harmless when none shows.
 void EndStatusProgress();
+// Shows a progress text in the status bar, at most every 100 ms, followed by 0 to 5 dots that
+// cycle while a long operation runs.
+void ShowStatusProgress(const char* text);
 
 // Reads the screen colours of the preferences into the current design's settings.
 void ReadScreenColorSettings();

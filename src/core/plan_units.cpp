@@ -9,11 +9,8 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
-#include "core/layers.h"
 #include "core/measurement.h"
-#include "core/needs_selection.h"
 #include "core/number_text.h"
-#include "core/plan_object.h"
 #include "core/plan_zoom.h"
 
 namespace {
@@ -187,26 +184,4 @@ void FormatLengthByPrecision(float length, char* buffer, const DesignSettings* s
         FormatFixed(buffer, size, length, 2);
         return;
     }
-}
-
-void RescaleDesign(float oldRatio, float newRatio) {
-    Document* document = g_App.currentDocument;
-    if (!document || !document->settings || newRatio == 0.0f) {
-        return;
-    }
-    const DesignSettings* settings = document->settings;
-    float factor = oldRatio / newRatio;
-    TransformRecord record = {};
-    record.factors[0] = factor;
-    record.factors[1] = 1.0f;
-    record.factors[2] = factor;
-    record.centre[0] = settings->PlanOriginX;
-    record.centre[2] = settings->PlanOriginOffset;
-    SetSelectionOnFloors(document->firstLayer, kSelectObjects, 1);
-    for (Layer* layer = document->firstLayer; layer; layer = layer->Next) {
-        for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
-            ScaleObjectWithChildren(obj, &record);
-        }
-    }
-    SetSelectionOnFloors(document->firstLayer, kSelectObjects, 0);
 }

@@ -1,9 +1,7 @@
-// The view projection, its working plane and the jittered OpenGL perspective.
+// The view projection and its working plane.
 #include "core/view_projection.h"
 
 #include <windows.h>
-
-#include <GL/gl.h>
 
 #include <cmath>
 #include <cstring>
@@ -12,7 +10,6 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
-#include "core/needs_scene.h"
 #include "core/plan_zoom.h"
 
 namespace {
@@ -234,33 +231,4 @@ float PlaneDepthAtViewPoint(float viewX, float viewY, float level) {
     float plane[4];
     ViewPlaneEquation(settings, &level, v.CosPitch, v.SinPitch, v.CosYaw, v.SinYaw, v.Perspective != 0, plane);
     return PlaneSolveZ(viewX, viewY, plane[0], plane[1], plane[2], plane[3]);
-}
-
-void JitteredPerspective(double fieldOfView, double aspect, double nearPlane, double farPlane, double pixelJitterX,
-                         double pixelJitterY, double eyeJitterX, double eyeJitterY, double focus) {
-    double half = fieldOfView * 3.14159265358979323846 / 180.0 / 2.0;
-    double top = nearPlane / (std::cos(half) / std::sin(half));
-    double right = top * aspect;
-    JitteredFrustum(-right, right, -top, top, nearPlane, farPlane, pixelJitterX, pixelJitterY, eyeJitterX,
-                    eyeJitterY, focus);
-}
-
-void JitteredFrustum(double left, double right, double bottom, double top, double nearPlane, double farPlane,
-                     double pixelJitterX, double pixelJitterY, double eyeJitterX, double eyeJitterY, double focus) {
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    // An empty viewport or a zero focus would divide by zero; that part of the shift is then 0.
-    double pixelX = viewport[2] > 0 ? pixelJitterX * (right - left) / viewport[2] : 0.0;
-    double pixelY = viewport[3] > 0 ? pixelJitterY * (top - bottom) / viewport[3] : 0.0;
-    double eyeX = focus != 0.0 ? eyeJitterX * nearPlane / focus : 0.0;
-    double eyeY = focus != 0.0 ? eyeJitterY * nearPlane / focus : 0.0;
-    double dx = -(pixelX + eyeX);
-    double dy = -(pixelY + eyeY);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glFrustum(left + dx, right + dx, bottom + dy, top + dy, nearPlane, farPlane);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslated(-eyeJitterX, -eyeJitterY, 0.0);
-    SetCameraForPass(1.0, 1.0, 1.0, 1.0, 1.0);
 }

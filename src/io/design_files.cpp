@@ -170,6 +170,14 @@ bool WriteStreamToFileSafely(const char* path, void (*writeContent)()) {
     return written;
 }
 
+bool WriteStreamToFileOrWarn(const char* path, void (*writeContent)()) {
+    if (!path || !path[0] || TargetIsProtected(path) || !WriteStreamToFileSafely(path, writeContent)) {
+        ShowSaveErrorMessage();
+        return false;
+    }
+    return true;
+}
+
 bool SaveDesignFile(const char* path) {
     g_Stream.WriteVersion = kCurrentStreamVersion;
     g_App.saveFailed = 1;
@@ -177,8 +185,7 @@ bool SaveDesignFile(const char* path) {
     if (!doc || !path || !path[0]) {
         return false;
     }
-    if (TargetIsProtected(path) || !WriteStreamToFileSafely(path, WriteDesignBody)) {
-        ShowSaveErrorMessage();
+    if (!WriteStreamToFileOrWarn(path, WriteDesignBody)) {
         return false;
     }
     if (doc->settings) {

@@ -16,6 +16,10 @@ bool SaveDesignFile(const char* path);
 // failure, without a message.
 bool WriteStreamToFileSafely(const char* path, void (*writeContent)());
 
+// The same for a file the user chose: a read-only target or any failure shows the "File Save
+// Error" message (task-modal) and returns false.
+bool WriteStreamToFileOrWarn(const char* path, void (*writeContent)());
+
 // Reads the design at `path` into the current design window's Document, replacing its floors,
 // objects, settings, texture table, terrain, elevation layer and the sections the file holds, then
 // runs the passes that rebuild what is derived from them. The file is read into the design while

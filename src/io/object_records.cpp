@@ -66,97 +66,6 @@ void XferText(const Transfer& t, char** text) {
     }
 }
 
-// The fields of the header in the layout of the transfer's version. The serial is left to the
-// caller, which treats a stored serial by read mode.
-void XferHeader(const Transfer& t, PlanObject* obj, uint32_t* serial) {
-    const int32_t v = t.version;
-    XferInt16(t, &obj->Kind);
-    if (obj->Kind == ObjectKind::Group && v >= 10700) {
-        XferInt32(t, &obj->GroupCode);
-    }
-    XferUInt8(t, &obj->Closed);
-    XferUInt8(t, &obj->Selectable);
-    XferObjectDrawing(t, obj);
-    XferMaterial(t, &obj->Material, v >= 10800);
-    XferRaw(t, obj->TextureFrame, sizeof obj->TextureFrame);
-    XferInt16(t, &obj->TextureProjection);
-    XferFloat(t, &obj->Age);
-    if (v >= 10300) {
-        const bool references = v >= 10500;
-        XferInt32(t, &obj->Subkind);
-        XferMaterial(t, &obj->Material2, references);
-        XferMaterial(t, &obj->Material3, references);
-        XferColour(t, &obj->Colour2);
-        XferColour(t, &obj->Colour3);
-        if (v < 10400) {
-            XferFloats(t, obj->Params, 4);
-        } else {
-            XferFloat(t, &obj->Elevation);
-            XferUInt8(t, &obj->FloatAboveTerrain);
-            XferMaterial(t, &obj->Material4, references);
-            XferColour(t, &obj->Colour4);
-            if (v >= 10450) {
-                XferMaterial(t, &obj->Material5, references);
-                XferColour(t, &obj->Colour5);
-                XferInt16s(t, &obj->TextureScales[0][0], 10);
-            }
-            XferInt32(t, &obj->PlanBits);
-            XferFloats(t, obj->Params, 5);
-        }
-        XferInt32s(t, obj->IntParams, 2);
-    }
-    if (v >= 10800) {
-        XferText(t, &obj->Text1);
-    }
-    if (v > 11200) {
-        XferText(t, &obj->Text2);
-    }
-    if (v >= 10500) {
-        XferUInt32(t, serial);
-    }
-    XferObjectHeaderTail(t, obj);
-}
-
-void XferPoint(const Transfer& t, PathPoint* point, uint32_t* serial) {
-    const int32_t v = t.version;
-    XferInt16(t, &point->SegmentKind);
-    XferUInt8(t, &point->Selected);
-    XferUInt8(t, &point->Selectable);
-    XferPointPlace(t, point);
-    XferMaterialRef(t, &point->Material);
-    XferMaterialRef(t, &point->Material2);
-    XferFloats(t, point->TextureCoords, 2);
-    XferFloat(t, &point->DistanceAlongRow);
-    XferFloat(t, &point->RowLength);
-    XferRawColour(t, &point->Colour);
-    XferRawColour(t, &point->Colour2);
-    if (v >= 10400) {
-        XferFloat(t, &point->Elevation);
-        XferInt32(t, &point->SegmentInt);
-        XferInt16(t, &point->SegmentOption);
-        XferInt16(t, &point->SegmentOption2);
-    }
-    if (v >= 10300) {
-        XferInt32(t, &point->SegmentFlags);
-        XferInt32(t, &point->Link1);
-        XferFloats(t, point->SegmentParams, 2);
-    }
-    if (v >= 10350) {
-        XferInt32(t, &point->Link2);
-        XferFloat(t, &point->SegmentParams[2]);
-    }
-    if (v >= 10400) {
-        XferFloats(t, &point->SegmentParams[3], 2);
-    }
-    if (v >= 10450) {
-        XferInt16s(t, &point->TextureScales[0][0], 4);
-    }
-    if (v >= 10500) {
-        XferUInt32(t, serial);
-    }
-    XferPointTail(t, point);
-}
-
 // Files of 10500 to 10750 carry no side records; their wall points get empty ones.
 bool VersionHasEmptySides(int32_t v) {
     return v >= 10500 && v <= 10750;
@@ -207,6 +116,97 @@ void DropObject(PlanObject* obj) {
 }
 
 } // namespace
+
+// The fields of the header in the layout of the transfer's version. The serial is left to the
+// caller, which treats a stored serial by read mode.
+void XferObjectHeaderFields(const Transfer& t, PlanObject* obj, uint32_t* serial) {
+    const int32_t v = t.version;
+    XferInt16(t, &obj->Kind);
+    if (obj->Kind == ObjectKind::Group && v >= 10700) {
+        XferInt32(t, &obj->GroupCode);
+    }
+    XferUInt8(t, &obj->Closed);
+    XferUInt8(t, &obj->Selectable);
+    XferObjectDrawing(t, obj);
+    XferMaterial(t, &obj->Material, v >= 10800);
+    XferRaw(t, obj->TextureFrame, sizeof obj->TextureFrame);
+    XferInt16(t, &obj->TextureProjection);
+    XferFloat(t, &obj->Age);
+    if (v >= 10300) {
+        const bool references = v >= 10500;
+        XferInt32(t, &obj->Subkind);
+        XferMaterial(t, &obj->Material2, references);
+        XferMaterial(t, &obj->Material3, references);
+        XferColour(t, &obj->Colour2);
+        XferColour(t, &obj->Colour3);
+        if (v < 10400) {
+            XferFloats(t, obj->Params, 4);
+        } else {
+            XferFloat(t, &obj->Elevation);
+            XferUInt8(t, &obj->FloatAboveTerrain);
+            XferMaterial(t, &obj->Material4, references);
+            XferColour(t, &obj->Colour4);
+            if (v >= 10450) {
+                XferMaterial(t, &obj->Material5, references);
+                XferColour(t, &obj->Colour5);
+                XferInt16s(t, &obj->TextureScales[0][0], 10);
+            }
+            XferInt32(t, &obj->PlanBits);
+            XferFloats(t, obj->Params, 5);
+        }
+        XferInt32s(t, obj->IntParams, 2);
+    }
+    if (v >= 10800) {
+        XferText(t, &obj->Text1);
+    }
+    if (v > 11200) {
+        XferText(t, &obj->Text2);
+    }
+    if (v >= 10500) {
+        XferUInt32(t, serial);
+    }
+    XferObjectHeaderTail(t, obj);
+}
+
+void XferPointFields(const Transfer& t, PathPoint* point, uint32_t* serial) {
+    const int32_t v = t.version;
+    XferInt16(t, &point->SegmentKind);
+    XferUInt8(t, &point->Selected);
+    XferUInt8(t, &point->Selectable);
+    XferPointPlace(t, point);
+    XferMaterialRef(t, &point->Material);
+    XferMaterialRef(t, &point->Material2);
+    XferFloats(t, point->TextureCoords, 2);
+    XferFloat(t, &point->DistanceAlongRow);
+    XferFloat(t, &point->RowLength);
+    XferRawColour(t, &point->Colour);
+    XferRawColour(t, &point->Colour2);
+    if (v >= 10400) {
+        XferFloat(t, &point->Elevation);
+        XferInt32(t, &point->SegmentInt);
+        XferInt16(t, &point->SegmentOption);
+        XferInt16(t, &point->SegmentOption2);
+    }
+    if (v >= 10300) {
+        XferInt32(t, &point->SegmentFlags);
+        XferInt32(t, &point->Link1);
+        XferFloats(t, point->SegmentParams, 2);
+    }
+    if (v >= 10350) {
+        XferInt32(t, &point->Link2);
+        XferFloat(t, &point->SegmentParams[2]);
+    }
+    if (v >= 10400) {
+        XferFloats(t, &point->SegmentParams[3], 2);
+    }
+    if (v >= 10450) {
+        XferInt16s(t, &point->TextureScales[0][0], 4);
+    }
+    if (v >= 10500) {
+        XferUInt32(t, serial);
+    }
+    XferPointTail(t, point);
+}
 
 void XferObjectDrawing(const Transfer& t, PlanObject* obj) {
     XferColour(t, &obj->FillColour);
@@ -361,7 +361,7 @@ void WriteObjectHeader(PlanObject* obj) {
         ResolveObjectPalettes(obj);
     }
     uint32_t serial = obj->Serial;
-    XferHeader(WriteTransfer(), obj, &serial);
+    XferObjectHeaderFields(WriteTransfer(), obj, &serial);
 }
 
 void WritePointList(PlanObject* obj) {
@@ -383,14 +383,14 @@ void WritePointList(PlanObject* obj) {
         }
         uint32_t serial = point->Serial;
         if (!wall) {
-            XferPoint(t, point, &serial);
+            XferPointFields(t, point, &serial);
             continue;
         }
         // The fields are written from a copy so that a side-record marker can be left out.
         PathPoint stored = *point;
         stored.Link1 = StoredLink(point, 1, point->Link1);
         stored.Link2 = StoredLink(point, 2, point->Link2);
-        XferPoint(t, &stored, &serial);
+        XferPointFields(t, &stored, &serial);
         // A side record follows a link that the layout stores and that holds the marker.
         if (t.version < 11400 && !VersionHasEmptySides(t.version)) {
             if (t.version >= 10300 && stored.Link1 == kOldSideMarker) {
@@ -409,7 +409,7 @@ void ReadObjectHeader(PlanObject* obj) {
     }
     const int32_t v = g_Stream.ReadVersion;
     uint32_t serial = obj->Serial;
-    XferHeader(ReadTransfer(), obj, &serial);
+    XferObjectHeaderFields(ReadTransfer(), obj, &serial);
     if (StreamDamaged()) {
         return;
     }
@@ -460,7 +460,7 @@ void ReadPointList(PlanObject* obj) {
         // A point that cannot be made is still read, so that the stream stays in step.
         PathPoint* target = point ? point : &scratch;
         uint32_t serial = target->Serial;
-        XferPoint(t, target, &serial);
+        XferPointFields(t, target, &serial);
         if (!point) {
             continue;
         }

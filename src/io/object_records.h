@@ -48,6 +48,13 @@ void ReadPointList(PlanObject* obj);
 void WriteObjectHeader(PlanObject* obj);
 void WritePointList(PlanObject* obj);
 
+// The fields of an object header, and of an outline point, in the design stream's layout of the
+// transfer's version; the stored serial goes through `serial` (from version 10500), for the
+// caller to treat by its read mode. Up to version 10450 this is the whole stored record, which
+// the cost estimator's files keep too.
+void XferObjectHeaderFields(const Transfer& t, PlanObject* obj, uint32_t* serial);
+void XferPointFields(const Transfer& t, PathPoint* point, uint32_t* serial);
+
 // The run of an object header both stream formats store alike: the three colours, line width and
 // style, options and the point counts.
 void XferObjectDrawing(const Transfer& t, PlanObject* obj);

@@ -120,18 +120,6 @@ void DrawArcByAngles(const RECT* rect, int16_t start, int16_t sweep) {
     }
 }
 
-void GdiMoveToInWindow(HWND window, int16_t x, int16_t y) {
-    if (!window) {
-        return;
-    }
-    HDC dc = GetDC(window);
-    if (!dc) {
-        return;
-    }
-    MoveToEx(dc, x, y, nullptr);
-    ReleaseDC(window, dc);
-}
-
 void DrawTextAtCurrentPosition(HWND window, const char* text) {
     TextInWindow(window, text, false);
 }

@@ -19,8 +19,6 @@ struct TextMetricsRecord {
 // with printMode set and no printDC nothing is drawn. A sweep whose ends meet draws nothing.
 void DrawArcByAngles(const RECT* rect, int16_t start, int16_t sweep);
 
-// Moves the current position of the window's device context; nothing for a null window.
-void GdiMoveToInWindow(HWND window, int16_t x, int16_t y);
 
 // Draw `text` at the current position (baseline aligned) and advance it; transparent background
 // on the window. Print target; with printMode set and no printDC they use the window's context.

@@ -2,6 +2,7 @@
 #include "shell/status_bar.h"
 
 #include "core/app_state.h"
+#include "core/needs_shell.h"
 #include "core/language.h"
 #include "shell/drawing_utils.h"
 
@@ -45,4 +46,13 @@ LRESULT CALLBACK StatusBarWndProc(HWND window, UINT message, WPARAM wParam, LPAR
 
 void EndStatusProgress() {
     g_App.progressDotCount = 0;
+}
+
+void ShowStatusProgress(const char*) {
+    const DWORD now = GetTickCount();
+    if (now - g_App.progressDotTick < 100) {
+        return;
+    }
+    g_App.progressDotTick = now;
+    g_App.progressDotCount = (int16_t)((g_App.progressDotCount + 1) % 6);
 }

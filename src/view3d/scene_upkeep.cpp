@@ -1,18 +1,33 @@
 // Keeping the 3D scene in step with the design, one object at a time, and the design's terrain
 // grid that the ground of the scene is built on.
+#include "view3d/scene_upkeep.h"
+
+#include <windows.h>
+
 #include <cmath>
 
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/layers.h"
 #include "core/memory.h"
+#include "core/needs_materials.h"
 #include "core/needs_scene.h"
+#include "core/needs_shell.h"
 #include "core/plan_object.h"
+#include "view3d/render_pane.h"
+#include "view3d/scene_rebuild.h"
+#include "view3d/scene_records.h"
+#include "view3d/scene_state.h"
+#include "view3d/scene_views.h"
 
 namespace {
 
 // More nodes than this are no lot a design draws: the area or the spacing is damaged.
 constexpr double kMaxTerrainNodes = 16.0 * 1024 * 1024;
+// The view flag that keeps the backdrop still.
+constexpr uint32_t kFixedBackdropFlag = 0x40;
+constexpr int16_t kWalkThroughMode = 1;
 
 // Cells of `spacing` over the range: whole cells, one more when a part of a cell is left over;
 // a range narrower than one cell gets none.
@@ -23,12 +38,76 @@ int32_t TerrainCells(float minimum, float maximum, float spacing) {
     return (int32_t)cells + (covered > 0.0f && covered < 1.0f ? 1 : 0);
 }
 
+// The crossing rule shared by both point tests: the edge (x1, y1)-(x2, y2) counts when the point
+// lies level with it (above its lower end, at most its upper end) and left of it.
+template <typename Crossing>
+bool EdgeCrosses(double px, double py, double x1, double y1, double x2, double y2, Crossing crossingX) {
+    const double low = y1 < y2 ? y1 : y2, high = y1 < y2 ? y2 : y1;
+    if (!(py > low && py <= high && px <= (x1 > x2 ? x1 : x2) && y1 != y2)) {
+        return false;
+    }
+    return x1 == x2 || px <= crossingX();
+}
+
 } // namespace
 
-int DropObjectSceneRecords(PlanObject* obj) {
-    // No scene list exists yet, so no object has records to drop.
-    (void)obj;
-    return 0;
+void RefreshObject3D(PlanObject* obj) {
+    if (!g_App.view3DWindow) {
+        return;
+    }
+    if (!g_Scene.firstRecord || g_App.sceneStale) {
+        g_Scene.visibilityKnown = 0;
+        g_Scene.forceSceneBuild = 0;
+    }
+    if (!g_Scene.visibilityKnown && !g_Scene.forceSceneBuild) {
+        if (!IsWindowVisible(g_App.view3DWindow)) {
+            g_App.sceneStale = 1;
+            return;
+        }
+        g_App.sceneStale = 0;
+    }
+    if (!obj) {
+        return;
+    }
+    BusyCursor busy;
+    DropObjectSceneRecords(obj);
+    RebuildObject3D(obj);
+}
+
+void RefreshFlaggedGroupMembers3D() {
+    const Document* doc = g_App.currentDocument;
+    if (!doc || !doc->activeLayer || !g_App.view3DWindow) {
+        return;
+    }
+    if (!IsWindowVisible(g_App.view3DWindow)) {
+        g_App.sceneStale = 1;
+        return;
+    }
+    g_App.sceneStale = 0;
+    BusyCursor busy;
+    StartRenderTimer();
+    g_Scene.renderPaneBusy = 1;
+    ClearRenderPane();
+    for (PlanObject* obj = doc->activeLayer->FirstObject; obj; obj = obj->Next) {
+        if (obj->Kind != ObjectKind::Group) {
+            continue;
+        }
+        for (PlanObject* member = obj->FirstChild; member && member->Needs3DRebuild; member = member->Next) {
+            DropObjectSceneRecords(member);
+            RebuildObject3D(member);
+        }
+    }
+    EndStatusProgress();
+    ClearRenderPane();
+    g_Scene.renderPaneBusy = 0;
+}
+
+int Invalidate3DView() {
+    g_App.view3DFrameStale = 1;
+    if (g_App.view3DWindow) {
+        RedrawWindow(g_App.view3DWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    return 1;
 }
 
 void AllocTerrainGrid() {
@@ -56,33 +135,75 @@ void AllocTerrainGrid() {
     doc->terrainGrid = static_cast<float*>(AllocRecord(nodes * sizeof(float), "TerrainGrid"));
 }
 
-void RefreshObject3D(PlanObject* obj) {
-    if (!obj) {
+void AdjustPlantAges3D(float delta) {
+    for (SceneRecord* record = g_Scene.firstRecord; record; record = record->next) {
+        PlanObject* plant = record->ownerObject;
+        if ((record->recordClass != kSceneClassPlant && record->recordClass != kSceneClassCustomPlant) || !plant) {
+            continue;
+        }
+        plant->Age += delta;
+        if (plant->Age < 1.0f) {
+            plant->Age = 1.0f;
+        }
+        float width = 0.0f, height = 0.0f;
+        GetPlantSizeAtAge(plant, &width, &height, 0);
+        record->billboardHalfWidth = width / 2.0f;
+        record->billboardHeight = height;
+    }
+}
+
+int16_t PointInPolygonF(const float* point, const SceneVertex* vertices, int32_t count) {
+    if (!point || !vertices) {
+        return 0;
+    }
+    int crossings = 0;
+    for (int32_t i = 0; i < count; i++) {
+        const SceneVertex& a = vertices[i == 0 ? count - 1 : i - 1];
+        const SceneVertex& b = vertices[i];
+        if (EdgeCrosses(point[0], point[1], a.x, a.z, b.x, b.z,
+                        [&] { return (double)(a.x + (b.x - a.x) * (point[1] - a.z) / (b.z - a.z)); })) {
+            crossings++;
+        }
+    }
+    return (int16_t)(crossings & 1);
+}
+
+int16_t PointInPolygonI(const int32_t* point, const int32_t* vertices, int32_t count) {
+    if (!point || !vertices || count < 1) {
+        return 0;
+    }
+    int crossings = 0;
+    for (int32_t i = 0; i < count; i++) {
+        const int32_t* a = vertices + 2 * (i == 0 ? count - 1 : i - 1);
+        const int32_t* b = vertices + 2 * i;
+        // The crossing abscissa is rounded half up before it is compared.
+        if (EdgeCrosses(point[0], point[1], a[0], a[1], b[0], b[1], [&] {
+                const double x = a[0] + (double)(point[1] - a[1]) * (b[0] - a[0]) / (double)(b[1] - a[1]);
+                return std::trunc(x + 0.5);
+            })) {
+            crossings++;
+        }
+    }
+    return (int16_t)(crossings & 1);
+}
+
+void NoOp3DHook(float, float, float) {}
+
+void UpdateBackdropScroll(const DesignSettings* settings) {
+    if (!settings || (settings->ViewFlags & kFixedBackdropFlag)) {
         return;
     }
-    // The scene is not built yet: the next showing of the 3D view builds it from the design.
-    DropObjectSceneRecords(obj);
-    g_App.sceneStale = 1;
-    g_App.view3DFrameStale = 1;
+    const float a = settings->CameraHeading / -90.0f;
+    const float b = settings->NavigationMode == kWalkThroughMode ? a + 1.0f : a - 1.0f;
+    g_Scene.backdropU[0] = a;
+    g_Scene.backdropU[1] = b;
+    g_Scene.backdropU[2] = b;
+    g_Scene.backdropU[3] = a;
 }
 
-// The builders by kind are not here yet: a new object's records come with the next scene build.
-void RebuildObject3D(PlanObject* obj) {
-    RefreshObject3D(obj);
-}
-
-void RebuildWall3D(PlanObject* wall) {
-    if (wall && wall->Kind == ObjectKind::Wall) {
-        RefreshObject3D(wall);
-    }
-}
-
-void RebuildObjectTree3D(PlanObject* obj) {
-    if (!obj) {
-        return;
-    }
-    RefreshObject3D(obj);
-    for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
-        RebuildObjectTree3D(member);
+void UpdateBackdropIfShown(float, float, float) {
+    const Document* doc = g_App.currentDocument;
+    if (doc && doc->settings && g_Scene.backdropShown) {
+        UpdateBackdropScroll(doc->settings);
     }
 }

@@ -6,6 +6,7 @@
 #include "core/document.h"
 #include "core/memory.h"
 #include "core/path_points.h"
+#include "view3d/scene_state.h"
 
 namespace {
 
@@ -34,15 +35,21 @@ void MapSample(const PathPoint* a, float x, float height, float y, float* u, flo
     }
 }
 
-// Appends the span's vertices; false when memory ran out (the array is then freed and null).
-bool AppendSpan(SceneVertex** array, const PathPoint* a, const PathPoint* b, int32_t* sizeInBytes, int32_t* added) {
-    *added = 0;
-    if (IsStraightSpan(a, b)) {
-        *added = AppendVertex(array, a->X, a->Height, a->Y, sizeInBytes, 0, a->TextureCoords[0], a->TextureCoords[1]);
-        return *added == 1;
+// Curved spans are not subdivided while the view is navigated or picked: a frame must come quickly.
+bool KeptStraight(const PathPoint* a, const PathPoint* b) {
+    return IsStraightSpan(a, b) || g_Scene.interactiveMode;
+}
+
+// Runs `visit` for each vertex of the span from A to B, without B itself: A alone for a straight
+// span, the design's CurveSegments samples of a curved one (none without A's owner).
+template <typename Visit> void ForEachSpanVertex(const PathPoint* a, const PathPoint* b, Visit visit) {
+    if (KeptStraight(a, b)) {
+        const float u = g_Scene.mirrorU ? -a->TextureCoords[0] : a->TextureCoords[0];
+        visit(SceneVertex{a->X, a->Height, a->Y, 0, u, a->TextureCoords[1]});
+        return;
     }
     if (!a->Owner) {
-        return true;
+        return;
     }
     // n samples from t = 0: B itself starts the next span.
     const float step = 1.0f / (float)CurveSegmentCount();
@@ -50,11 +57,56 @@ bool AppendSpan(SceneVertex** array, const PathPoint* a, const PathPoint* b, int
         float x, height, y, u, v;
         EvaluateCurvePoint(a, b, t, &x, &height, &y);
         MapSample(a, x, height, y, &u, &v);
-        if (!AppendVertex(array, x, height, y, sizeInBytes, 0, u, v)) {
-            return false;
-        }
-        ++*added;
+        visit(SceneVertex{x, height, y, 0, u, v});
     }
+}
+
+int32_t SpanVertexCount(const PathPoint* a, const PathPoint* b) {
+    int32_t count = 0;
+    if (KeptStraight(a, b)) {
+        return 1;
+    }
+    if (a->Owner) {
+        const float step = 1.0f / (float)CurveSegmentCount();
+        for (float t = 0.0f; t <= 1.01f - step; t += step) {
+            count++;
+        }
+    }
+    return count;
+}
+
+// Grows the array by `count` vertices at once; false when memory ran out (the array is then freed
+// and null).
+bool GrowArray(SceneVertex** array, int32_t* sizeInBytes, int32_t count) {
+    if (*sizeInBytes < 0 || (int64_t)*sizeInBytes + (int64_t)count * kVertexBytes > 0x7FFFFFFF) {
+        FreeRecord(*array);
+        *array = nullptr;
+        return false;
+    }
+    const size_t size = (size_t)*sizeInBytes + (size_t)count * kVertexBytes;
+    SceneVertex* grown = static_cast<SceneVertex*>(*array ? ResizeRecord(*array, size) : AllocRecord(size, "SceneVertices"));
+    if (!grown) {
+        FreeRecord(*array);
+        *array = nullptr;
+        return false;
+    }
+    *array = grown;
+    return true;
+}
+
+// Appends the span's vertices; false when memory ran out (the array is then freed and null).
+bool AppendSpan(SceneVertex** array, const PathPoint* a, const PathPoint* b, int32_t* sizeInBytes, int32_t* added) {
+    *added = 0;
+    const int32_t count = SpanVertexCount(a, b);
+    if (count == 0) {
+        return true;
+    }
+    if (!GrowArray(array, sizeInBytes, count)) {
+        return false;
+    }
+    SceneVertex* out = *array + *sizeInBytes / kVertexBytes;
+    ForEachSpanVertex(a, b, [&](const SceneVertex& v) { out[(*added)++] = v; });
+    *sizeInBytes += *added * kVertexBytes;
     return true;
 }
 
@@ -103,23 +155,32 @@ SceneVertex* PointListToVertices(const PathPoint* first, int32_t* count) {
         return nullptr;
     }
     const int32_t points = *count;
-    SceneVertex* array = nullptr;
-    int32_t size = 0;
-    int32_t vertices = 0;
-    // count - 1 spans along the list, then the one that closes the ring.
-    const PathPoint* p = first;
-    for (int32_t i = 0; i < points; i++) {
-        const PathPoint* next = i < points - 1 && p->Next ? p->Next : first;
-        int32_t added = 0;
-        if (!AppendSpan(&array, p, next, &size, &added)) {
-            return nullptr;
+    // count - 1 spans along the list, then the one that closes the ring: counted first, so that
+    // the ring is allocated once.
+    auto forEachSpan = [&](auto visit) {
+        const PathPoint* p = first;
+        for (int32_t i = 0; i < points; i++) {
+            const PathPoint* next = i < points - 1 && p->Next ? p->Next : first;
+            visit(p, next);
+            if (next == first) {
+                break;
+            }
+            p = next;
         }
-        vertices += added;
-        if (next == first) {
-            break;
-        }
-        p = next;
+    };
+    int64_t total = 0;
+    forEachSpan([&](const PathPoint* a, const PathPoint* b) { total += SpanVertexCount(a, b); });
+    if (total == 0 || total > 0x7FFFFFFF / kVertexBytes) {
+        return nullptr;
     }
+    SceneVertex* array = static_cast<SceneVertex*>(AllocRecord((size_t)total * kVertexBytes, "SceneVertices"));
+    if (!array) {
+        return nullptr;
+    }
+    int32_t vertices = 0;
+    forEachSpan([&](const PathPoint* a, const PathPoint* b) {
+        ForEachSpanVertex(a, b, [&](const SceneVertex& v) { array[vertices++] = v; });
+    });
     *count = vertices;
     return array;
 }

@@ -4,11 +4,12 @@
 
 // Rebuilds the current design's whole scene when the 3D view is visible, else marks it stale.
 void Rebuild3DScene();
-// Frees the scene records of the current scene (a new design starts without one).
-void FreeScene3D();
-// Marks the 3D frame stale and redraws the 3D window at once.
-void Invalidate3DView();
-// Moves the 3D backdrop for the current design's camera when the backdrop is shown; the three
+// Frees every record of both scene lists and the cached display list (a new design starts without
+// a scene). Returns 0.
+int FreeScene3D();
+// Marks the 3D frame stale and redraws the 3D window at once. Returns 1.
+int Invalidate3DView();
+// Turns the 3D backdrop with the current design's camera when the backdrop is shown; the three
 // values are not used.
 void UpdateBackdropIfShown(float dx, float dy, float dz);
 // Recomputes the extents of the scene, which the cut-away slider is scaled to.

@@ -3,12 +3,17 @@
 
 #include <windows.h>
 
+#include <GL/gl.h>
+
+#include <vector>
+
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/memory.h"
 #include "core/needs_scene.h"
 
 int32_t nextCustomTextureId = kFirstCustomTextureId;
+std::vector<uint32_t> loadedTextureIds;
 
 namespace {
 
@@ -26,16 +31,6 @@ TextureName* FindNode(const char* fileName) {
 }
 
 } // namespace
-
-void GetCustomTextureSize(int32_t textureId, int32_t* width, int32_t* height) {
-    if (!width || !height || textureId < kFirstCustomTextureId) {
-        return;
-    }
-    // The information files of custom textures are not read yet: every value is one the file
-    // does not give.
-    *width = 12;
-    *height = 12;
-}
 
 int32_t RegisterTextureName(const char* fileName) {
     if (!fileName || !g_App.currentDocument) {
@@ -108,6 +103,28 @@ void FreeTextureNames() {
     document->textureNames = nullptr;
 }
 
+void RecordLoadedTexture(uint32_t id) {
+    if (id != 0) {
+        loadedTextureIds.push_back(id);
+    }
+}
+
 void ReleaseTextures() {
-    // No OpenGL textures are loaded yet; the 3D view releases its own when it exists.
+    Document* doc = g_App.currentDocument;
+    if (!doc) {
+        return;
+    }
+    // The custom textures of the design are bound under their ids whether or not a loader recorded
+    // them; deleting a name that was never bound does nothing.
+    std::vector<GLuint> names;
+    for (TextureName* node = doc->textureNames; node; node = node->Next) {
+        if (node->Id > 0) {
+            names.push_back((GLuint)node->Id);
+        }
+    }
+    names.insert(names.end(), loadedTextureIds.begin(), loadedTextureIds.end());
+    if (!names.empty() && wglGetCurrentContext()) {
+        glDeleteTextures((GLsizei)names.size(), names.data());
+    }
+    loadedTextureIds.clear();
 }

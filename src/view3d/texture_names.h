@@ -1,6 +1,7 @@
 // The design's table of custom textures: ids from 20000 up mapped to texture file names.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 struct TextureName {
     TextureName* Prev;
@@ -30,5 +31,15 @@ int32_t FindTextureIdByName(const char* fileName);
 // Releases the current design's OpenGL textures, then frees every node of its table.
 void FreeTextureNames();
 
-// Deletes the OpenGL textures of the current design.
+// The OpenGL texture names the texture loaders have bound (each a texture id) since the textures
+// were last released. It grows as needed, so no load is ever left out of a release.
+extern std::vector<uint32_t> loadedTextureIds;
+
+// Records a texture id the loader has just bound; 0 is ignored.
+void RecordLoadedTexture(uint32_t id);
+
+// Deletes the OpenGL textures of the current design (every id of its texture table, and every
+// recorded loaded id) in the current rendering context, and empties the loaded table. Nothing
+// without a current design; the table is emptied even without a rendering context, whose textures
+// went with it.
 void ReleaseTextures();

@@ -2,6 +2,8 @@
 // to and objects lifted onto them.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include "building/room_sets.h"
 #include "building/room_surfaces.h"
 #include "core/layers.h"
@@ -142,12 +144,16 @@ TEST_F(RoomSurfacesTest, SlabRangesAndObjectsRaisedOntoFloors) {
 TEST_F(RoomSurfacesTest, APaletteEntryRefreshesOnlyTheSurfacesThatUseIt) {
     RectangleWall(0, 0, 240, 240);
     RoomSet* set = Detect();
+    // With the 3D view hidden a refresh only marks the scene stale, which shows it was asked for.
+    g_App.view3DWindow = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, g_App.view3DWindow);
     g_App.sceneStale = 0;
     RefreshRoomSurfacesOfPaletteEntry(set, 3);
     EXPECT_EQ(0, g_App.sceneStale);
     set->rooms[0].ceilingFinish.material = -1003;
     RefreshRoomSurfacesOfPaletteEntry(set, 3);
     EXPECT_EQ(1, g_App.sceneStale);
+    DestroyWindow(g_App.view3DWindow);
 }
 
 } // namespace

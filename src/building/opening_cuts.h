@@ -1,0 +1,25 @@
+// What the door, window, skylight and cabinet code does to the 3D surfaces of other objects:
+// openings cut out of roof faces, cabinet fronts and countertops, and the height of a wall's top
+// line at its first point.
+#pragma once
+#include <cstdint>
+
+struct PathPoint;
+struct PlanObject;
+struct SceneRecord;
+
+// Cuts the openings of the roof's skylights and dormer cut-outs whose key is `key` out of the
+// record's faces; `upper` 1 for upper faces, 0 for lower ones.
+void AddRoofOpeningsToRoofPart(PlanObject* roof, SceneRecord* record, int32_t key, int upper);
+
+// The same for every skylight and dormer cut-out of the roof.
+void AddRoofOpeningsToSurface(PlanObject* roof, SceneRecord* record, int upper);
+
+// Cuts the door and drawer openings of a cabinet's panel parts out of the record's faces.
+void CutCabinetFrontOpenings(SceneRecord* record, PlanObject* cabinetPart, PlanObject* obj);
+
+// Cuts the sink and cooktop openings of a cabinet out of its countertop's faces.
+void CutCountertopOpenings(PlanObject* obj, SceneRecord* record);
+
+// The height of a wall's top line above the point, in display units, for the wall's top shape.
+float GetWallSegmentEndHeight(const PathPoint* firstPoint, int atStart);

@@ -1,0 +1,23 @@
+// How large one repeat of a texture is in the real world, read from its information file (an INI
+// file: section "Size", keys "Width" and "Height" in inches), and the repeat counts this gives a
+// surface. A custom texture's information file also says (section "Opacity", key "Alpha") whether
+// its pure black pixels are transparent.
+#pragma once
+#include <cstdint>
+
+#include "core/needs_scene.h"  // GetCustomTextureSize, which the design model calls too
+
+// Library textures (1 to 14999, palette references resolved first): both outputs become 100,
+// then the file's Width and Height (100 when the file or a key is missing). Other ids, or a
+// missing output, leave the outputs as they were.
+void GetTextureSize(int32_t textureId, int32_t* width, int32_t* height);
+
+// The repeat counts of a texture over a surface whose texture-space extents are `uExtent` and
+// `vExtent` display units: the extents divided by the texture size converted to display units,
+// v negated (the picture's rows run up while heights grow down). 1.0 where the size is 0, for an id
+// without a size, or without a current design; a size of -1 by -1 (fit to the object) gives 1.0.
+void GetTextureScale(int32_t textureId, float uExtent, float vExtent, float* scaleU, float* scaleV);
+
+// Custom textures only: whether pure black is transparent (the information file's Alpha is not
+// 0). Ids below 20000 are keyed as a rule, so they answer true.
+bool IsCustomTextureKeyed(int32_t textureId);

@@ -1,0 +1,445 @@
+// Writes the texture library: every picture (.QTX) and information file (.QTI) that a texture id
+// names, the trim information files and previews with their metric twins, and the stand-by
+// picture, under the folder given on the command line (which stands for the shared data folder).
+// Pictures are 256 x 256 bitmaps of 256 colours; plant pictures are run-length encoded, as they are
+// mostly black ground. Names that differ only in letter case are one file or folder, as they are
+// on the file system the programs read them from. Run at build time; the files are installed
+// content.
+#include <windows.h>
+
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/memory.h"
+#include "texture_painters.h"
+#include "view3d/texture_paths.h"
+
+namespace {
+
+// What one file of the library holds.
+enum class FileKind { Material, Plant, WirePlant, TopDownPlant, Light, Relief, StandBy };
+
+struct Job {
+    std::string picture;      // path under the output folder, canonical spelling; empty for none
+    std::string information;  // the information file written with it; empty for none
+    FileKind kind;
+    std::string folder;       // library folder in upper case, or the plant category
+    int n;                    // the number in the file name
+    int variant;              // relief variant 0 to 5
+    bool door;
+};
+
+// Spellings of folders and files: the first spelling met of a name (compared without case) is the
+// one every later spelling maps to.
+class Spellings {
+public:
+    std::string Canonical(const std::string& relative) {
+        std::string out, key;
+        size_t start = 0;
+        while (start <= relative.size()) {
+            size_t end = relative.find('\\', start);
+            if (end == std::string::npos) {
+                end = relative.size();
+            }
+            const std::string part = relative.substr(start, end - start);
+            key += Lower(part) + "\\";
+            auto found = names_.find(key);
+            if (found == names_.end()) {
+                found = names_.emplace(key, part).first;
+            }
+            out += (out.empty() ? "" : "\\") + found->second;
+            start = end + 1;
+        }
+        return out;
+    }
+
+private:
+    static std::string Lower(std::string s) {
+        for (char& ch : s) {
+            ch = (char)std::tolower((unsigned char)ch);
+        }
+        return s;
+    }
+    std::map<std::string, std::string> names_;
+};
+
+bool IsPlantFolder(const std::string& folder) {
+    static const char* kPlants[] = {"SHRUBS", "ANNUALS", "TREES", "BULBS", "CACTI", "GROUNDCOVER",
+                                    "HEDGES", "GRASSES", "PERENNIALS", "TROPICALS", "WILDFLOWERS", "EDIBLES"};
+    for (const char* plant : kPlants) {
+        if (folder == plant) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Upper(std::string s) {
+    for (char& ch : s) {
+        ch = (char)std::toupper((unsigned char)ch);
+    }
+    return s;
+}
+
+// The number at the end of a file stem ("BRICK12" gives 12), and a letter after it ("Bumps3a").
+int TrailingNumber(const std::string& stem, char* letter) {
+    size_t end = stem.size();
+    *letter = 0;
+    if (end > 0 && std::isalpha((unsigned char)stem[end - 1]) && end > 1 && std::isdigit((unsigned char)stem[end - 2])) {
+        *letter = stem[end - 1];
+        end--;
+    }
+    size_t start = end;
+    while (start > 0 && std::isdigit((unsigned char)stem[start - 1])) {
+        start--;
+    }
+    return start < end ? std::atoi(stem.substr(start, end - start).c_str()) : 0;
+}
+
+// What the picture of a library name shows.
+Job JobFor(const std::string& relative) {
+    Job job = {};
+    const size_t slash = relative.find('\\');
+    job.folder = Upper(relative.substr(0, slash));
+    const std::string file = relative.substr(slash + 1);
+    const std::string stem = file.substr(0, file.rfind('.'));
+    char letter = 0;
+    job.n = TrailingNumber(stem, &letter);
+    if (job.folder == "WIREPLANTS") {
+        job.kind = FileKind::WirePlant;
+        job.folder = stem.substr(4);
+    } else if (job.folder == "TOPPLANTS") {
+        job.kind = FileKind::TopDownPlant;
+        job.folder = stem.substr(7);
+    } else if (job.folder == "CABINETSTYLES" || job.folder == "DOORSTYLES") {
+        job.kind = FileKind::Relief;
+        job.door = job.folder == "DOORSTYLES";
+        job.variant = letter ? std::tolower(letter) - 'a' + 1 : 0;
+    } else if (job.folder == "LIGHT") {
+        job.kind = FileKind::Light;
+    } else {
+        job.kind = IsPlantFolder(job.folder) ? FileKind::Plant : FileKind::Material;
+    }
+    return job;
+}
+
+bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f) {
+        return false;
+    }
+    const bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return fclose(f) == 0 && ok;
+}
+
+void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; i++) {
+        out.push_back((uint8_t)(value >> (8 * i)));
+    }
+}
+
+// One row of palette indices run-length encoded (bottom-up files only).
+void EncodeRow(const uint8_t* row, int width, std::vector<uint8_t>& out) {
+    int x = 0;
+    while (x < width) {
+        int run = 1;
+        while (x + run < width && run < 255 && row[x + run] == row[x]) {
+            run++;
+        }
+        if (run >= 3 || width - x < 3) {
+            out.push_back((uint8_t)run);
+            out.push_back(row[x]);
+            x += run;
+            continue;
+        }
+        // Absolute mode: copy pixels until a run of three begins.
+        int count = 0;
+        while (x + count < width && count < 255) {
+            if (x + count + 2 < width && row[x + count] == row[x + count + 1] && row[x + count] == row[x + count + 2]) {
+                break;
+            }
+            count++;
+        }
+        if (count < 3) {
+            for (int i = 0; i < count; i++) {
+                out.push_back(1);
+                out.push_back(row[x + i]);
+            }
+        } else {
+            out.push_back(0);
+            out.push_back((uint8_t)count);
+            out.insert(out.end(), row + x, row + x + count);
+            if (count % 2) {
+                out.push_back(0);  // absolute runs end on a 16-bit boundary
+            }
+        }
+        x += count;
+    }
+    out.push_back(0);
+    out.push_back(0);  // end of line
+}
+
+// A bitmap file of 256 colours, `side` x `side` pixels from the canvas's top left.
+std::vector<uint8_t> BitmapFile(const Canvas& canvas, int side, bool runLength) {
+    std::vector<uint8_t> pixels;
+    const std::vector<uint8_t>& index = canvas.Indices();
+    for (int row = side - 1; row >= 0; row--) {  // bottom row first
+        const uint8_t* line = index.data() + (size_t)row * kTextureSide;
+        if (runLength) {
+            EncodeRow(line, side, pixels);
+        } else {
+            pixels.insert(pixels.end(), line, line + side);
+            pixels.resize(pixels.size() + ((4 - side % 4) % 4), 0);
+        }
+    }
+    if (runLength) {
+        pixels.push_back(0);
+        pixels.push_back(1);  // end of bitmap
+    }
+    const uint32_t offset = 14 + 40 + 256 * 4;
+    std::vector<uint8_t> file;
+    file.reserve(offset + pixels.size());
+    file.push_back('B');
+    file.push_back('M');
+    PutLe(file, offset + (uint32_t)pixels.size(), 4);
+    PutLe(file, 0, 4);
+    PutLe(file, offset, 4);
+    PutLe(file, 40, 4);
+    PutLe(file, (uint32_t)side, 4);
+    PutLe(file, (uint32_t)side, 4);
+    PutLe(file, 1, 2);
+    PutLe(file, 8, 2);
+    PutLe(file, runLength ? BI_RLE8 : BI_RGB, 4);
+    PutLe(file, (uint32_t)pixels.size(), 4);
+    PutLe(file, 2835, 4);
+    PutLe(file, 2835, 4);
+    PutLe(file, 256, 4);
+    PutLe(file, 0, 4);
+    for (const Rgb& c : canvas.Palette()) {
+        file.push_back(c.b);
+        file.push_back(c.g);
+        file.push_back(c.r);
+        file.push_back(0);
+    }
+    file.insert(file.end(), pixels.begin(), pixels.end());
+    return file;
+}
+
+bool WriteInformation(const std::string& path, RepeatSize size) {
+    char text[96];
+    const int n = snprintf(text, sizeof text, "[Size]\r\nWidth=%d\r\nHeight=%d\r\n", size.width, size.height);
+    return WriteFile(path, std::vector<uint8_t>(text, text + n));
+}
+
+bool RunJob(const Job& job, const std::string& root) {
+    Canvas canvas;
+    const uint32_t seed = Hash((uint32_t)std::hash<std::string>()(job.folder), (uint32_t)job.n, (uint32_t)job.variant);
+    RepeatSize size = {12, 12};
+    bool runLength = false;
+    switch (job.kind) {
+    case FileKind::Material:
+        size = PaintMaterial(job.folder, job.n, seed, canvas);
+        break;
+    case FileKind::Plant:
+        size = PaintPlant(job.folder, job.n, seed, canvas);
+        runLength = true;
+        break;
+    case FileKind::WirePlant:
+        PaintWirePlant(job.folder, canvas);
+        runLength = true;
+        break;
+    case FileKind::TopDownPlant:
+        PaintTopDownPlant(job.folder, canvas);
+        runLength = true;
+        break;
+    case FileKind::Light:
+        PaintLight(job.n, canvas);
+        size = {24, 24};
+        break;
+    case FileKind::Relief:
+        // Relief overlays are fitted to the panel they lie on.
+        PaintRelief(job.n, job.variant, job.door, canvas);
+        size = {-1, -1};
+        break;
+    case FileKind::StandBy:
+        PaintStandBy(canvas);
+        break;
+    }
+    bool ok = true;
+    if (!job.picture.empty()) {
+        ok = WriteFile(root + "\\" + job.picture, BitmapFile(canvas, kTextureSide, runLength));
+    }
+    if (!job.information.empty()) {
+        ok = WriteInformation(root + "\\" + job.information, size) && ok;
+    }
+    return ok;
+}
+
+// The path of a full library path below the shared data folder, or empty.
+std::string BelowRoot(const char* path, const std::string& root) {
+    const size_t length = strlen(path);
+    if (length <= root.size() + 1 || _strnicmp(path, root.c_str(), root.size()) != 0) {
+        return "";
+    }
+    const std::string rest = path + root.size() + 1;
+    return rest.empty() || rest.back() == '\\' ? "" : rest;
+}
+
+void MakeFolders(const std::string& root, const std::string& relative) {
+    std::string path = root;
+    size_t start = 0, slash;
+    while ((slash = relative.find('\\', start)) != std::string::npos) {
+        path += "\\" + relative.substr(start, slash - start);
+        CreateDirectoryA(path.c_str(), nullptr);
+        start = slash + 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        fprintf(stderr, "usage: make_texture_library <output folder>\n");
+        return 2;
+    }
+    std::string root = argv[1];
+    for (char& ch : root) {
+        ch = ch == '/' ? '\\' : ch;
+    }
+    CreateDirectoryA(root.c_str(), nullptr);
+    std::vector<char> shared(root.begin(), root.end());
+    shared.push_back('\0');
+    g_App.sharedDataFolder = shared.data();
+    Document doc = {};
+    doc.settings = CreateDesignSettings();
+    g_App.currentDocument = &doc;
+
+    Spellings spellings;
+    std::map<std::string, size_t> jobByStem;  // lower-case picture path without extension to its job
+    std::vector<Job> jobs;
+    std::vector<std::pair<std::string, RepeatSize>> lonelyInformation;
+    auto lowerStem = [](const std::string& path) {
+        std::string stem = path.substr(0, path.rfind('.'));
+        for (char& ch : stem) {
+            ch = (char)std::tolower((unsigned char)ch);
+        }
+        return stem;
+    };
+    const std::string textures = std::string(kTextureFolder).substr(1);  // "TEXTURES\"
+    for (int32_t id = kFirstLibraryTextureId; id <= kLastLibraryTextureId; id++) {
+        char name[MAX_PATH] = "";
+        GetTextureQtxPath(id, name, sizeof name);
+        if (name[0]) {
+            const std::string picture = spellings.Canonical(textures + name);
+            if (!jobByStem.count(lowerStem(picture))) {
+                Job job = JobFor(name);
+                job.picture = picture;
+                jobByStem[lowerStem(picture)] = jobs.size();
+                jobs.push_back(job);
+            }
+        }
+    }
+    // Each information file goes with the picture of the same name; the others (one file for all
+    // template textures, a door style's odd name) take a plain size.
+    std::map<std::string, bool> informationSeen;
+    for (int32_t id = kFirstLibraryTextureId; id <= kLastLibraryTextureId; id++) {
+        char info[MAX_PATH] = "";
+        GetTextureQtiPath(id, info, sizeof info);
+        const std::string below = BelowRoot(info, root);
+        if (below.empty()) {
+            continue;
+        }
+        const std::string information = spellings.Canonical(below);
+        if (informationSeen[lowerStem(information)]) {
+            continue;
+        }
+        informationSeen[lowerStem(information)] = true;
+        auto match = jobByStem.find(lowerStem(information));
+        if (match != jobByStem.end()) {
+            jobs[match->second].information = information;
+        } else {
+            lonelyInformation.push_back({information, RepeatSize{24, 24}});
+        }
+    }
+    Job standBy = {};
+    standBy.kind = FileKind::StandBy;
+    standBy.picture = spellings.Canonical(std::string(kCustomTextureFolder).substr(1) + kStandByTextureName);
+    jobs.push_back(standBy);
+
+    // Trims, imperial and metric: an information file and a preview each.
+    std::vector<std::pair<std::string, Canvas>> previews;
+    std::vector<std::pair<std::string, RepeatSize>> trimInformation;
+    for (int16_t system : {kUnitSystemImperial, kUnitSystemMetric}) {
+        doc.settings->UnitSystem = system;
+        for (int family = 0; family < 4; family++) {
+            for (int k = 0; k < 5; k++) {
+                const int32_t id = (family + 1) * 100 + k;
+                char info[MAX_PATH] = "", preview[MAX_PATH] = "";
+                GetTrimTextureQtiPath(id, info, sizeof info);
+                GetTrimTexturePreviewPath(id, preview, sizeof preview);
+                const RepeatSize profile = {2 + k, family == 3 ? 4 + k : (family == 2 ? 32 : 4 + k)};
+                trimInformation.push_back({spellings.Canonical(BelowRoot(info, root)), profile});
+                Canvas canvas;
+                PaintTrimPreview(family, k + 1, canvas);
+                previews.push_back({spellings.Canonical(BelowRoot(preview, root)), canvas});
+            }
+        }
+    }
+
+    for (const Job& job : jobs) {
+        MakeFolders(root, job.picture.empty() ? job.information : job.picture);
+    }
+    for (const auto& file : lonelyInformation) {
+        MakeFolders(root, file.first);
+    }
+    for (const auto& file : trimInformation) {
+        MakeFolders(root, file.first);
+    }
+
+    PrepareNoise();
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    const unsigned threads = 4;
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; t++) {
+        workers.emplace_back([&] {
+            for (size_t i = next++; i < jobs.size(); i = next++) {
+                if (!RunJob(jobs[i], root)) {
+                    failed = true;
+                }
+            }
+        });
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    bool ok = !failed;
+    for (const auto& file : lonelyInformation) {
+        ok = WriteInformation(root + "\\" + file.first, file.second) && ok;
+    }
+    for (const auto& file : trimInformation) {
+        ok = WriteInformation(root + "\\" + file.first, file.second) && ok;
+    }
+    for (const auto& file : previews) {
+        ok = WriteFile(root + "\\" + file.first, BitmapFile(file.second, 64, false)) && ok;
+    }
+    FreeRecord(doc.settings);
+    g_App.currentDocument = nullptr;
+    g_App.sharedDataFolder = nullptr;
+    if (!ok) {
+        fprintf(stderr, "make_texture_library: a file could not be written under %s\n", root.c_str());
+        return 1;
+    }
+    printf("%zu pictures written\n", jobs.size());
+    return 0;
+}
