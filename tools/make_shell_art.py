@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the shell's cursors, menu pictures, product picture and program icon.
+"""Draws the shell's cursors, tool pictures, menu pictures, product picture and program icon.
 
-Every picture is drawn from a short description in this file: cursors are a base figure (an
-arrow, a crosshair with a label, a magnifier, an eye, ...) in black with a one-pixel white halo,
-so they read on any background; the other pictures are drawn with the same few primitives. The
-script writes .cur, .bmp and .ico files and an .rc fragment that names them.
+Every picture is drawn from a short description: the pointer cursors here are a base figure (an
+arrow, a magnifier, an eye, ...) in black with a one-pixel white halo, so they read on any
+background; the plan tools' cursors are a crosshair with a small form of the tool's picture; the
+tool pictures (tool_pictures.py) and the frame's pictures (frame_pictures.py) are anti-aliased
+vector drawings. The script writes .cur, .bmp and .ico files and an .rc fragment that names them,
+and the installed picture folder QuarnSys with one PNG per tool id.
 
 Usage: make_shell_art.py OUTPUT_FOLDER
 """
@@ -12,6 +14,11 @@ import math
 import os
 import struct
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import frame_pictures  # noqa: E402
+import tool_pictures  # noqa: E402
 
 # --- A 3 x 5 pixel font for labels and titles -------------------------------------------------
 
@@ -246,14 +253,6 @@ def camera(c):
     c.ring(9, 17, 3)
 
 
-def tool(label):
-    """The plan tools: a crosshair at the hot spot with the tool's label beside it."""
-    def draw(c):
-        crosshair(c)
-        c.label(label, 14, 18)
-    return draw
-
-
 CURSORS = {
     "ZoomCursor": (lambda c: magnifier(c), (11, 11)),
     "ZoomCursorIn": (lambda c: magnifier(c, "+"), (11, 11)),
@@ -272,7 +271,6 @@ CURSORS = {
     "FingerDrag": (lambda c: (hand(c, True), c.label("+", 24, 2)), (11, 0)),
     "Finger3D": (lambda c: (hand(c, True), c.label("3D", 20, 2)), (11, 0)),
     "Invisible": (lambda c: None, (0, 0)),
-    "CAD": (tool("CAD"), (7, 7)),
     "FootCursorLeft": (lambda c: foot(c), (14, 18)),
     "FootCursorRight": (lambda c: foot(c, True), (17, 18)),
     "FootCursorLeftScroll": (lambda c: foot(c, False, True), (14, 18)),
@@ -295,36 +293,34 @@ CURSORS = {
 for frame in range(15):
     CURSORS["BUSY%d" % (frame + 1)] = ((lambda f: lambda c: busy(c, f))(frame), (16, 16))
 
-# The plan tools' labels.
-TOOL_LABELS = {
-    "Wall-Int": "WI", "Wall-IntKey": "WIK", "Wall-Ext": "WE", "Wall-ExtKey": "WEK", "Wall-Curved": "WC",
-    "Wall-Break": "WB", "Door": "D", "Door-CO": "DCO", "Window": "WN", "Accessory": "AC", "Floor": "FL",
-    "Stair-Straight": "ST", "Stair-Curved": "STC", "Rail-Straight": "RL", "Rail-Curved": "RLC",
-    "Floor-Cutout": "FCO", "Elec110Recept": "R11", "Elec110Special": "S11", "Elec110Floor": "F11",
-    "Elec220Recept": "R22", "Elec220Floor": "F22", "ElecSwitch": "SW", "ElecSwitchMultiWay": "SW3",
-    "ElecSwitchDim": "DIM", "ElecSwitchConnect": "SWC", "ElecLightFixture": "LF", "ElecLightRecessed": "LR",
-    "ElecLightHVL": "HVL", "ElecLightFlood": "FLD", "ElecTVJack": "TV", "ElecPhoneJack": "TEL",
-    "ElecSmoke": "SMK", "ElecThermostat": "TH", "ElecFan": "FAN", "FoundationPerim": "FP",
-    "FoundationBeam": "FB", "FoundationPier": "PR", "FoundationTension": "FT", "FoundationSlope": "FS",
-    "PlumbToilet": "WC", "PlumbSink1": "SK1", "PlumbSink2": "SK2", "PlumbSink3": "SK3", "PlumbSink4": "SK4",
-    "PlumbBathTub": "TUB", "PlumbSpaTub": "SPA", "PlumbShower": "SHW", "PlumbHW": "HW", "PlumbHoseBib": "HB",
-    "PlumbGasBib": "GB", "PlumbFloorDrain": "FD", "RoofGable": "RG", "RoofHip": "RH", "RoofHipGable": "RHG",
-    "RoofGableConnect": "RGC", "RoofHipConnect": "RHC", "RoofCrossConnect": "RXC", "RoofFreehand": "RF",
-    "RoofFourPt": "R4", "RoofThreePt": "R3", "SKYLIGHT": "SKY", "DORMERCO": "DOR", "HVACDuct": "DCT",
-    "HVACFloorReg": "FR", "HVACCeilingReg": "CR", "HVACReturn": "RET", "HVACFurnace": "FUR", "HVACAC": "AC",
-    "HVACHeatPump": "HP", "HVACBaseHeater": "BH", "DeckWRailing": "DK", "DeckWORailing": "DK0",
-    "DeckStraightRail": "DR", "DeckCurvedRail": "DRC", "DeckStraightStair": "DS", "DeckCurvedStair": "DSC",
-    "DeckCutout": "DCO", "LandPropLine": "PL", "LandGroundFill": "GF", "LandRetainWall": "RW",
-    "LandSprinkler": "SPR", "LandLotSlope": "LS", "LandLotSlopeSec": "LSS", "LandCurvedTopo": "TOP",
-    "LandExcavate": "EX", "CADRect": "REC", "CADOval": "OV", "CADLine": "LN", "CADPolygon": "PG",
-    "CADArc": "ARC", "CADCircularArc": "CA", "CADMultigon": "MG", "CADSpline": "SPL", "KeyEntry": "KEY",
-    "Path": "PTH", "Fill": "FIL", "Edging": "EDG", "Fence": "FEN", "Gate": "GT", "Topo": "TOP",
-    "ADDPOINT": "+", "REMOVEPOINT": "-", "FILLET": "FIL", "FILLETINVERT": "FI", "CHAMFER": "CH",
-    "BAYWALL": "BAY", "DIM_WALL": "DW", "DIM": "D", "DIM_OFFSET": "DO", "DIM_LENGTH": "DL",
-    "DIM_DIAMETER": "DD", "DIM_LEADER": "LDR", "DeckAutoWall": "DA", "DeckAutoWallTrack": "DAT",
+# The plan tools' cursors: a crosshair with a small form of the picture of this tool.
+TOOL_CURSORS = {
+    "CAD": 7702, "Wall-Int": 7050, "Wall-IntKey": 7051, "Wall-Ext": 7050, "Wall-ExtKey": 7051,
+    "Wall-Curved": 7054, "Wall-Break": 7056, "Door": 7057, "Door-CO": 7057, "Window": 7058, "Accessory": 7065,
+    "Floor": 7063, "Stair-Straight": 7059, "Stair-Curved": 7060, "Rail-Straight": 7061, "Rail-Curved": 7062,
+    "Floor-Cutout": 7064, "Elec110Recept": 7100, "Elec110Special": 7101, "Elec110Floor": 7102,
+    "Elec220Recept": 7103, "Elec220Floor": 7104, "ElecSwitch": 7105, "ElecSwitchMultiWay": 7106,
+    "ElecSwitchDim": 7107, "ElecSwitchConnect": 7108, "ElecLightFixture": 7109, "ElecLightRecessed": 7109,
+    "ElecLightHVL": 7109, "ElecLightFlood": 7110, "ElecTVJack": 7112, "ElecPhoneJack": 7113, "ElecSmoke": 7114,
+    "ElecThermostat": 7115, "ElecFan": 7111, "FoundationPerim": 7001, "FoundationBeam": 7001,
+    "FoundationPier": 7002, "FoundationTension": 7003, "FoundationSlope": 7004, "PlumbToilet": 7203,
+    "PlumbSink1": 7207, "PlumbSink2": 7207, "PlumbSink3": 7207, "PlumbSink4": 7207, "PlumbBathTub": 7208,
+    "PlumbSpaTub": 7209, "PlumbShower": 7210, "PlumbHW": 7211, "PlumbHoseBib": 7200, "PlumbGasBib": 7201,
+    "PlumbFloorDrain": 7202, "RoofGable": 7300, "RoofHip": 7301, "RoofHipGable": 7302, "RoofGableConnect": 7303,
+    "RoofHipConnect": 7304, "RoofCrossConnect": 7305, "RoofFreehand": 7306, "RoofFourPt": 7307,
+    "RoofThreePt": 7308, "SKYLIGHT": 7310, "DORMERCO": 7309, "HVACDuct": 7400, "HVACFloorReg": 7401,
+    "HVACCeilingReg": 7402, "HVACReturn": 7403, "HVACFurnace": 7404, "HVACAC": 7405, "HVACHeatPump": 7406,
+    "HVACBaseHeater": 7407, "DeckWRailing": 7600, "DeckWORailing": 7601, "DeckStraightRail": 7602,
+    "DeckCurvedRail": 7603, "DeckStraightStair": 7604, "DeckCurvedStair": 7605, "DeckCutout": 7606,
+    "LandPropLine": 7500, "LandGroundFill": 7501, "LandRetainWall": 7507, "LandSprinkler": 7508,
+    "LandLotSlope": 7515, "LandLotSlopeSec": 7515, "LandCurvedTopo": 7511, "LandExcavate": 7509,
+    "CADRect": 7700, "CADOval": 7701, "CADLine": 7702, "CADPolygon": 7703, "CADArc": 7704,
+    "CADCircularArc": 7705, "CADMultigon": 7706, "CADSpline": 7707, "KeyEntry": 201, "Path": 7502,
+    "Fill": 7503, "Edging": 7504, "Fence": 7505, "Gate": 7506, "Topo": 7511, "ADDPOINT": 7900,
+    "REMOVEPOINT": 7901, "FILLET": 7910, "FILLETINVERT": 7910, "CHAMFER": 7912, "BAYWALL": 7055,
+    "DIM_WALL": 208, "DIM": 209, "DIM_OFFSET": 210, "DIM_LENGTH": 211, "DIM_DIAMETER": 212, "DIM_LEADER": 213,
+    "DeckAutoWall": 7607, "DeckAutoWallTrack": 7608,
 }
-for name, label in TOOL_LABELS.items():
-    CURSORS[name] = (tool(label), (7, 7))
 
 
 def cursor_file(draw, hotspot):
@@ -486,6 +482,59 @@ def icon_file():
     return struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", 32, 32, 0, 0, 1, 32, len(image), 22) + image
 
 
+# Button sizes by tool id; every other tool button is 44 x 43.
+def button_size(tool_id):
+    if 500 <= tool_id <= 508 or tool_id == 3300:
+        return 21, 23
+    if 900 <= tool_id <= 910:
+        return 27, 43
+    if tool_id == 7940:
+        return 17, 23
+    if 7700 <= tool_id <= 7707:
+        return 36, 43
+    return 44, 43
+
+
+TOOL_BUTTON_BACKGROUND = (242, 242, 242)   # the default theme's first colour
+
+
+def write(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def write_tool_pictures(out, lines):
+    """QuarnSys\<number>.PNG for every tool id and the frame's pictures, and a bitmap resource of
+    every tool id at its button size."""
+    folder = os.path.join(out, "QuarnSys")
+    bitmaps = os.path.join(out, "tool_bitmaps")
+    os.makedirs(folder, exist_ok=True)
+    os.makedirs(bitmaps, exist_ok=True)
+    pictures = {}
+    for tool_id in sorted(tool_pictures.PICTURES):
+        pictures[tool_id] = tool_pictures.render_tool(tool_id, *button_size(tool_id))
+    for i in range(len(frame_pictures.QUICK_START_ROOMS)):
+        pictures[7800 + i] = frame_pictures.quick_start_room(i)
+    for tool_id in frame_pictures.SIDE_TABS:
+        pictures[tool_id] = frame_pictures.side_tab(tool_id, False)
+        write(os.path.join(folder, "%d.PNG" % (tool_id + 13000)), frame_pictures.side_tab(tool_id, True).png())
+    for tool_id, picture in sorted(pictures.items()):
+        write(os.path.join(folder, "%d.PNG" % tool_id), picture.png())
+        path = os.path.join(bitmaps, "%d.bmp" % tool_id)
+        write(path, picture.bmp(TOOL_BUTTON_BACKGROUND))
+        lines.append('%d BITMAP "%s"' % (tool_id, path))
+    write(os.path.join(folder, "11060.PNG"), frame_pictures.plan_strip().png())
+    for plan in range(10):
+        write(os.path.join(folder, "%d.PNG" % (11061 + plan)), frame_pictures.plan_tab(plan).png())
+    write(os.path.join(folder, "11103.PNG"), frame_pictures.task_bar_background().png())
+    # The flyout marker is a PNG picture despite the name it is installed under.
+    write(os.path.join(folder, "DDA.dat"), frame_pictures.flyout_marker().png())
+    for name, label, draw in frame_pictures.RENDER_STYLES + frame_pictures.PHOTO_STYLES:
+        path = os.path.join(bitmaps, name.lower() + ".bmp")
+        write(path, frame_pictures.menu_item(label, draw).bmp(frame_pictures.MENU_BACKGROUND))
+        lines.append('%s BITMAP "%s"' % (name, path))
+
+
 def main():
     out = sys.argv[1]
     cursor_dir = os.path.join(out, "cursors")
@@ -494,25 +543,26 @@ def main():
     for name in sorted(CURSORS):
         draw, hotspot = CURSORS[name]
         path = os.path.join(cursor_dir, name + ".cur")
-        with open(path, "wb") as f:
-            f.write(cursor_file(draw, hotspot))
+        write(path, cursor_file(draw, hotspot))
         # Unquoted: windres would join a quoted name to the previous line's file name.
+        lines.append('%s CURSOR "%s"' % (name.upper(), path))
+    for name in sorted(TOOL_CURSORS):
+        path = os.path.join(cursor_dir, name + ".cur")
+        write(path, frame_pictures.tool_cursor(TOOL_CURSORS[name]).cursor(frame_pictures.CURSOR_HOTSPOT))
         lines.append('%s CURSOR "%s"' % (name.upper(), path))
     pictures = {107: nudge_picture("up"), 108: nudge_picture("down"), 109: nudge_picture("left"),
                 110: nudge_picture("right"), 120: product_picture()}
     for number, picture in pictures.items():
         path = os.path.join(out, "picture%d.bmp" % number)
-        with open(path, "wb") as f:
-            f.write(picture.bmp())
+        write(path, picture.bmp())
         lines.append('%d BITMAP "%s"' % (number, path))
     path = os.path.join(out, "doc_icon_mini.bmp")
-    with open(path, "wb") as f:
-        f.write(doc_icon_mini().bmp())
+    write(path, doc_icon_mini().bmp())
     lines.append('DOC_ICON_MINI BITMAP "%s"' % path)
     icon = os.path.join(out, "domivo.ico")
-    with open(icon, "wb") as f:
-        f.write(icon_file())
+    write(icon, icon_file())
     lines.append('1 ICON "%s"' % icon)
+    write_tool_pictures(out, lines)
     with open(os.path.join(out, "shell_art.rc"), "w") as f:
         f.write("\n".join(lines) + "\n")
 

@@ -2,6 +2,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 // Places the content pane beside the frame's panes: 1 no 3D pane, 2 with it, 3 elevation view.
 void PositionFloatingPanel(int mode);
 // Lays out the content pane's children for a content mode.
@@ -25,3 +27,12 @@ int LibraryListState();
 void ResetLibraryListPositions();
 // The content mode of the content pane.
 int CurrentContentMode();
+
+// The open row of the content list (0 when all are closed), and opening a row from code as a
+// click on its header would.
+int OpenContentRow();
+void SelectContentRow(HWND contentList, int row);
+// What the library bar lists (0 with the properties page), and what the object row lists
+// (0 2D symbols, 1 3D objects, any other value accessories).
+void SetLibraryBarMode(int16_t mode);
+void SetObjectRowChoice(int16_t choice);

@@ -1,6 +1,8 @@
 // GDI+ start and shutdown through its flat entry points.
 #include "exchange/gdiplus_session.h"
 
+#include "exchange/gdiplus_images.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -38,6 +40,7 @@ void StopGdiplus() {
     if (!g_token) {
         return;
     }
+    FreeImageCache();
     GdiplusShutdown(g_token);
     g_token = 0;
 }

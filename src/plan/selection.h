@@ -16,5 +16,9 @@ void SelectObjectOrGroup(PathPoint* first, PathPoint* second, PlanObject* obj, i
 // them with their host only.
 void DeselectAttachments();
 
+struct SharedAttributes;
+// Redraws the line-weight and pattern pane from the shared properties of the record.
+void RedrawPatternPane(const SharedAttributes* record);
+
 // Turns the object about the centre of its extent by `degrees` (nothing for 0) and refreshes it.
 void RotateObjectAboutCentre(PlanObject* obj, float degrees);

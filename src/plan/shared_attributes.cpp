@@ -12,6 +12,7 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
+#include "plan/selection.h"
 
 namespace {
 
@@ -81,6 +82,9 @@ void GetWorkingElevation(const DesignSettings* settings, SharedElevation* record
 }
 
 void ShowElevationMarker(const SharedElevation*) {
+}
+
+void RedrawPatternPane(const SharedAttributes*) {
 }
 
 void AccumulateSharedAttributes(const DesignSettings* settings, SharedAttributes* record, const PlanObject* obj) {

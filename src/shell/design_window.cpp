@@ -35,7 +35,8 @@
 #include "shell/pane_layout.h"
 #include "shell/plan_tabs.h"
 #include "shell/render_worker.h"
-#include "shell/tool_panes.h"
+#include "shell/tool_button_painting.h"
+#include "shell/tool_buttons.h"
 #include "shell/true_north.h"
 #include "shell/view_operations.h"
 #include "view3d/elevation_windows.h"
@@ -324,7 +325,7 @@ void PressDesignCorner(HWND window, LPARAM lParam) {
     RECT northBox = {client.right - barWidth, client.bottom - barHeight, client.right, client.bottom};
     if (PtInRect(&segmentBox, point)) {
         if (HDC dc = GetDC(window)) {
-            DrawSunkenEdge(dc, &segmentBox);
+            DrawSunkenEdge(window, dc, &segmentBox);
             ReleaseDC(window, dc);
         }
         FindSelectedSegment();

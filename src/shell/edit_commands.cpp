@@ -25,7 +25,7 @@
 #include "io/undo_ring.h"
 #include "plan/selection.h"
 #include "shell/drawing_utils.h"
-#include "shell/tool_panes.h"
+#include "shell/side_panes.h"
 #include "shell/undo_preferences.h"
 
 namespace {

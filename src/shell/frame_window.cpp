@@ -28,6 +28,7 @@
 #include "shell/render_worker.h"
 #include "shell/single_instance.h"
 #include "shell/status_bar.h"
+#include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
 #include "view3d/render_bridge.h"
 
@@ -98,6 +99,20 @@ const ToolWindowRow kLaterRows[] = {
 };
 
 const ToolWindowRow kFramingRow = {91, 8300, 3, 182, 23, 132, 43, 250, false};
+
+// Each flyout starts under the button it belongs to: its kind, the pane and the tool of that button.
+struct FlyoutAnchor {
+    int16_t flyoutKind;
+    int16_t paneKind;
+    int16_t toolId;
+};
+const FlyoutAnchor kFlyoutAnchors[] = {
+    {56, 1, 200},   {57, 1, 206},   {59, 11, 7050}, {60, 11, 7059}, {61, 11, 7062}, {62, 11, 7063},
+    {63, 12, 7100}, {64, 12, 7105}, {65, 12, 7113}, {66, 13, 7200}, {67, 13, 7207}, {68, 13, 7208},
+    {69, 14, 7300}, {70, 14, 7307}, {71, 15, 7401}, {72, 15, 7405}, {73, 17, 7600}, {74, 17, 7607},
+    {75, 17, 7603}, {76, 17, 7604}, {77, 16, 7511}, {78, 16, 7505}, {79, 90, 8242}, {80, 11, 7054},
+    {81, 12, 7116}, {82, 12, 7123}, {83, 12, 7135}, {84, 16, 7508},
+};
 
 // Every row, for FrameToolWindowRows.
 ToolWindowRow g_allRows[sizeof kMainRows / sizeof kMainRows[0] + 1 + sizeof kLaterRows / sizeof kLaterRows[0] + 1];
@@ -219,7 +234,8 @@ void CreateFrameChildren(HWND frame) {
     g_App.statusBarWindow = CreateChild("StatusBarClass", "", WS_VISIBLE, 0, -1, client.bottom - 15,
                                         client.right - client.left + 2, 15, frame, kStatusBarId);
 
-    g_App.planTabWindow = CreateChild("ToolTabClass", "", 0, 0, 0, 0, 1, 1, frame, kPlanTabsId);
+    // The strip clips the current-plan tab that lies over it, so its repaints leave that tab whole.
+    g_App.planTabWindow = CreateChild("ToolTabClass", "", WS_CLIPSIBLINGS, 0, 0, 0, 1, 1, frame, kPlanTabsId);
     if (g_App.planTabWindow) {
         SetWindowLongPtrA(g_App.planTabWindow, 0, 1);
         MoveWindow(g_App.planTabWindow, client.left, client.top, g_App.planTabCount * kPlanTabWidth, 18, TRUE);
@@ -259,6 +275,9 @@ void CreateFrameChildren(HWND frame) {
 
     for (const ToolWindowRow& row : kLaterRows) {
         CreateToolWindowRow(row, frame, client);
+    }
+    for (const FlyoutAnchor& anchor : kFlyoutAnchors) {
+        AnchorToolFlyout(g_App.toolWindows[anchor.paneKind], anchor.toolId, g_App.toolWindows[anchor.flyoutKind], frame);
     }
 
     if (g_App.mdiClientWindow) {

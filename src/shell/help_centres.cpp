@@ -5,6 +5,7 @@
 #include "core/app_state.h"
 #include "core/document.h"
 #include "io/undo_ring.h"
+#include "shell/plan_tabs.h"
 
 void NavigateBrowser(HWND, const char*, int) {}
 
@@ -26,6 +27,8 @@ void EnterQuickStartMode() {}
 void LeaveQuickStartMode(int initialise) {
     if (g_App.currentDocument) {
         g_App.currentDocument->viewModeFlag = 0;
+        // The tool area the quick-start screen held shows the current plan's tools again.
+        ShowPlanToolPane(true);
         // The design as the user starts to work on it is the first undo state.
         if (initialise) {
             ResetUndoRing();

@@ -1,57 +1,200 @@
-// Plan tabs in the least form the frame needs: the tabs are drawn with their plan names and the
-// current plan's pane is shown. Clicks, the plan popup and the design's plan masks come with the
-// plan-switching work.
+// The plan tab strip, the current-plan tab with its popup, and the switch between plans.
 #include "shell/plan_tabs.h"
 
+#include <cmath>
+
+#include "content/palette_bar.h"
 #include "core/app_state.h"
+#include "core/command_walkers.h"
+#include "core/design_settings.h"
+#include "core/document.h"
 #include "core/language.h"
-#include "shell/drawing_utils.h"
+#include "core/message_box.h"
+#include "core/needs_panels.h"
+#include "core/needs_plan_view.h"
+#include "core/needs_selection.h"
+#include "exchange/addon_guards.h"
+#include "exchange/gdiplus_images.h"
+#include "shell/frame_keys.h"
+#include "shell/input_polling.h"
+#include "shell/pane_layout.h"
+#include "shell/popup_menus.h"
+#include "shell/tool_button_painting.h"
+#include "shell/tool_buttons.h"
+#include "shell/tool_catalogue.h"
+#include "shell/tool_panes.h"
+#include "view3d/colour_conversions.h"
 
 namespace {
 
-const char* const kPlanNames[kPlanCount] = {"Foundation", "Floor", "Electrical", "Plumbing", "Roofing",
-                                             "HVAC",       "Deck",  "Landscape",  "Detail",   "Framing"};
 const int kPlanPaneKinds[kPlanCount] = {10, 11, 12, 13, 14, 15, 17, 16, 18, 91};
-constexpr int kPatternPaneKind = 7;
-constexpr int kDetailPlan = 8;
+constexpr int kLandscapePaneKind = 16;
+constexpr WORD kNewDesignCommand = 2;
+constexpr LONG_PTR kStripTab = 1;
+constexpr LONG_PTR kCurrentPlanTab = 2;
 
-void DrawTab(HDC dc, const RECT& tab, const char* name, bool current) {
-    HBRUSH face = CreateSolidBrush(current ? RGB(255, 255, 255) : g_App.themeColor1);
-    if (face) {
-        FillRect(dc, &tab, face);
-        DeleteObject(face);
-    }
-    DrawEdge(dc, const_cast<RECT*>(&tab), current ? EDGE_RAISED : EDGE_ETCHED, BF_LEFT | BF_TOP | BF_RIGHT);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, current ? RGB(0, 0, 0) : RGB(60, 60, 60));
-    RECT text = tab;
-    DrawTextA(dc, GetLocalizedString(name), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+// Plan colour commands of the popup's colour item, by plan; the Floor plan adds the interior fill.
+const WORD kPlanColourCommands[kPlanCount] = {5394, 5395, 5396, 5397, 5398, 5399, 5400, 5401, 5402, 5522};
+constexpr WORD kInteriorFillColourCommand = 5403;
+const char* const kPlanColourTexts[kPlanCount] = {
+    "Foundation Plan Color...", "Floor Plan Color...", "Electrical Plan Color...", "Plumbing Plan Color...",
+    "Roofing Plan Color...",    "HVAC Plan Color...",  "Deck Plan Color...",       "Landscape Plan Color...",
+    "Detail Plan Color...",     "Framing Plan Color...",
+};
+const char* const kPlanItemTexts[kPlanCount] = {
+    "Foundation Plan", "Floor Plan", "Electrical Plan", "Plumbing Plan", "Roofing Plan",
+    "HVAC Plan",       "Deck Plan",  "Landscape Plan",  "Detail Plan",   "Framing Plan",
+};
+
+// Library categories that survive a plan switch; any other becomes none.
+const int16_t kKeptLibraryCategories[] = {5246, 5247, 5248, 5250, 5251, 5328, 5332, 5371,
+                                          5408, 5410, 5411, 5415, 5417, 5433, 5544};
+
+DesignSettings* CurrentSettings() {
+    Document* doc = g_App.currentDocument;
+    return doc ? doc->settings : nullptr;
 }
 
-void PaintTabs(HWND window) {
+void RepaintNow(HWND window) {
+    if (window) {
+        InvalidateRect(window, nullptr, FALSE);
+        UpdateWindow(window);
+    }
+}
+
+// The theme colour with its value raised by a third of the way to full and its saturation halved.
+COLORREF LightenedThemeColour(COLORREF colour) {
+    RGB16 rgb = Rgb16FromBytes(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    HSV16 hsv;
+    RgbToHsv(&rgb, &hsv);
+    hsv.value = static_cast<uint16_t>(std::lround(hsv.value + (65535 - hsv.value) / 3.0));
+    hsv.saturation = static_cast<uint16_t>(std::lround(hsv.saturation / 2.0));
+    HsvToRgb(&hsv, &rgb);
+    return RGB(rgb.Red / 257, rgb.Green / 257, rgb.Blue / 257);
+}
+
+void DrawPlanPicture(HDC dc, long number) {
+    char path[MAX_PATH];
+    if (ToolPicturePath(path, sizeof path, number)) {
+        DrawImageFile(dc, 0, 0, path, 0, 1);
+    }
+}
+
+void PaintTab(HWND window) {
+    RECT update;
+    if (!GetUpdateRect(window, &update, FALSE)) {
+        return;
+    }
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     RECT client;
     GetClientRect(window, &client);
-    FillWithPaneBackground(dc, &client);
-    HFONT font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0x34, "Arial");
-    HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
-    bool marker = GetWindowLongPtrA(window, 0) == 2;
-    int plan = g_App.currentPlan;
-    if (marker) {
-        RECT tab = client;
-        DrawTab(dc, tab, plan >= 0 && plan < kPlanCount ? kPlanNames[plan] : "", true);
+    if (GetWindowLongPtrA(window, 0) == kStripTab) {
+        COLORREF top, bottom;
+        PlanStripColours(&top, &bottom);
+        FillGradientRect(dc, 0, 0, client.right, kPlanTabHeight, 0, 0, 0, kPlanTabHeight, top, bottom, 255, 255);
+        DrawPlanPicture(dc, kPlanStripPicture);
     } else {
-        for (int i = 0; i < kPlanCount; ++i) {
-            RECT tab = {i * kPlanTabWidth + 1, 3, (i + 1) * kPlanTabWidth, client.bottom};
-            DrawTab(dc, tab, kPlanNames[i], false);
+        FillGradientRect(dc, 0, 0, client.right, kPlanTabHeight, 0, 0, 0, kPlanTabHeight, g_App.themeColor2,
+                         g_App.themeColor1, 255, 255);
+        int plan = g_App.currentPlan >= 0 && g_App.currentPlan < kPlanCount ? g_App.currentPlan : 0;
+        DrawPlanPicture(dc, kFirstPlanTabPicture + plan);
+        RECT edge = {client.left + 1, client.top + 2, client.right - 3, client.bottom - 3};
+        if (g_App.planTabPressed) {
+            DrawSunkenEdge(window, dc, &edge);
+        } else if (g_App.hoveredToolButton == window) {
+            DrawRaisedEdge(window, dc, &edge);
         }
     }
-    if (font) {
-        SelectObject(dc, oldFont);
-        DeleteObject(font);
-    }
     EndPaint(window, &paint);
+}
+
+void HoverTab(HWND window) {
+    if (!g_App.appActive || !g_App.planViewWindow) {
+        return;
+    }
+    RECT hit;
+    GetClientRect(window, &hit);
+    InflateRect(&hit, -1, -1);
+    hit.top += 3;
+    POINT pointer = {-1, -1};
+    GetCursorPlanPoint(window, &pointer);
+    const bool inside = PtInRect(&hit, pointer) != 0;
+    if (g_App.hoveredToolButton == window) {
+        if (!inside) {
+            ClearToolHover();
+        }
+    } else {
+        ClearToolHover();
+        if (inside) {
+            g_App.hoveredToolButton = window;
+            RepaintNow(window);
+        }
+    }
+    g_App.justActivated = 0;
+}
+
+// Object command 7001 over every floor, deselect all and a fresh property panel: what a change of
+// the shown plans needs.
+void RefreshAfterPlanChange() {
+    Document* doc = g_App.currentDocument;
+    ApplyObjectCommandToAllFloors(doc->firstLayer, 0, kCommandRecomputeExtents, nullptr);
+    SetSelectionOnFloors(doc->firstLayer, kDeselectObjects, 0);
+    UpdatePropertyPanel(1);
+}
+
+void RunPlanPopup(HWND tab) {
+    DesignSettings* settings = CurrentSettings();
+    const int plan = g_App.currentPlan;
+    HMENU menu = CreatePopupMenu();
+    if (!menu || plan < 0 || plan >= kPlanCount) {
+        if (menu) {
+            DestroyMenu(menu);
+        }
+        return;
+    }
+    AppendPlanMenuItems(menu);
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, kPlanColourItem, GetLocalizedString(kPlanColourTexts[plan]));
+    if (plan == 1) {
+        AppendMenuA(menu, MF_STRING, kInteriorFillColourItem, GetLocalizedString("Interior Fill Color..."));
+    }
+    // The current plan always shows itself.
+    CheckMenuItem(menu, kFirstPlanItem + plan, MF_BYCOMMAND | MF_CHECKED);
+    EnableMenuItem(menu, kFirstPlanItem + plan, MF_BYCOMMAND | MF_GRAYED);
+    RECT client;
+    GetClientRect(tab, &client);
+    POINT corner = {client.left, client.bottom - 2};
+    ClientToScreen(tab, &corner);
+    int choice = TrackButtonPopupMenu(menu, TPM_RETURNCMD, corner.x, corner.y, g_App.frameWindow, nullptr);
+    DestroyMenu(menu);
+    if (choice < 1) {
+        return;
+    }
+    TogglePlanVisibilityBit(static_cast<UINT>(choice));
+    if (g_App.frameWindow && (choice == static_cast<int>(kPlanColourItem) ||
+                              choice == static_cast<int>(kInteriorFillColourItem))) {
+        WORD command = choice == static_cast<int>(kPlanColourItem) ? kPlanColourCommands[plan] : kInteriorFillColourCommand;
+        SendMessageA(g_App.frameWindow, WM_COMMAND, command, 0);
+    }
+    if (uint32_t* saved = SavedPlanMask(settings, plan)) {
+        *saved = settings->VisiblePlans;
+    }
+    RevertToSelectTool(1);
+    RefreshAfterPlanChange();
+    RedrawDesignViews();
+}
+
+// Repaints the frame where it draws the plant-growth control, just right of the Landscape pane.
+void RepaintPlantGrowthArea() {
+    const ToolPaneDescriptor* landscape = ToolPaneOf(g_App.toolWindows[kLandscapePaneKind]);
+    if (!g_App.frameWindow || !landscape) {
+        return;
+    }
+    int x = 44 * landscape->buttonCount + 212;
+    RECT area = {x, kPlanTabHeight, x + 88, kPlanTabHeight + 43};
+    InvalidateRect(g_App.frameWindow, &area, TRUE);
+    UpdateWindow(g_App.frameWindow);
 }
 
 } // namespace
@@ -60,30 +203,71 @@ int PlanToolPaneKind(int plan) {
     return plan >= 0 && plan < kPlanCount ? kPlanPaneKinds[plan] : 0;
 }
 
-void SwitchPlanPanes(int16_t, int16_t newPlan) {
-    for (int plan = 0; plan < kPlanCount; ++plan) {
-        if (HWND pane = g_App.toolWindows[kPlanPaneKinds[plan]]) {
-            ShowWindow(pane, plan == newPlan ? SW_SHOWNA : SW_HIDE);
+uint32_t* SavedPlanMask(DesignSettings* settings, int plan) {
+    if (!settings || plan < 0 || plan >= kPlanCount) {
+        return nullptr;
+    }
+    return plan == kPlanCount - 1 ? &settings->FramingPlanVisibility : &settings->PlanVisibility[plan];
+}
+
+void PlanStripColours(COLORREF* top, COLORREF* bottom) {
+    *top = LightenedThemeColour(g_App.themeColor1);
+    *bottom = LightenedThemeColour(g_App.themeColor2);
+}
+
+void SwitchPlanPanes(int16_t oldPlan, int16_t newPlan) {
+    Document* doc = g_App.currentDocument;
+    DesignSettings* settings = CurrentSettings();
+    if (newPlan < 0 || newPlan >= kPlanCount || !g_App.planTabMarkerWindow || !g_App.frameWindow || !settings) {
+        return;
+    }
+    HWND oldPane = g_App.toolWindows[PlanToolPaneKind(oldPlan)];
+    settings->VisiblePlans = *SavedPlanMask(settings, newPlan);
+    settings->CurrentPlanBits = 1u << newPlan;
+
+    HWND pattern = g_App.toolWindows[kPatternPaneKind];
+    if (newPlan == kDetailPlan) {
+        if (pattern) {
+            ShowWindow(pattern, SW_SHOWNA);
+            UpdateWindow(pattern);
         }
+        ApplyDetailLineProperties();
+    } else if (oldPlan == kDetailPlan && pattern) {
+        ShowWindow(pattern, SW_HIDE);
     }
-    if (HWND pattern = g_App.toolWindows[kPatternPaneKind]) {
-        ShowWindow(pattern, newPlan == kDetailPlan ? SW_SHOWNA : SW_HIDE);
-    }
-    if (g_App.planTabMarkerWindow) {
-        SetWindowPos(g_App.planTabMarkerWindow, HWND_TOP, newPlan * kPlanTabWidth + 23, 2, 65, 21, SWP_NOACTIVATE);
-        InvalidateRect(g_App.planTabMarkerWindow, nullptr, TRUE);
-    }
-}
 
-LRESULT CALLBACK ToolTabWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_PAINT) {
-        PaintTabs(window);
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
+    RECT client;
+    GetClientRect(g_App.frameWindow, &client);
+    SetWindowPos(g_App.planTabMarkerWindow, HWND_TOP, client.left + 1 + kPlanTabWidth * newPlan, client.top,
+                 kPlanTabWidth - 1, kPlanTabHeight, SWP_NOACTIVATE);
+    RepaintNow(g_App.planTabMarkerWindow);
 
-void SetActivePlanLayerMask() {}
+    if (oldPane) {
+        ShowWindow(oldPane, SW_HIDE);
+    }
+    if (HWND newPane = g_App.toolWindows[PlanToolPaneKind(newPlan)]) {
+        SetWindowPos(newPane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (!IsQuickStartMode()) {
+            ShowWindow(newPane, SW_SHOWNA);
+        }
+        UpdateWindow(newPane);
+    }
+    RepaintPlantGrowthArea();
+    RevertToSelectTool(1);
+
+    bool kept = false;
+    for (int16_t category : kKeptLibraryCategories) {
+        kept = kept || g_App.libraryCategory == category;
+    }
+    if (!kept) {
+        g_App.libraryCategory = -1;
+    }
+    if (doc->firstLayer) {
+        RefreshAfterPlanChange();
+    }
+    RebuildPlantBar();
+    RedrawDesignViews();
+}
 
 void SetCurrentPlan(int16_t plan) {
     const int16_t previous = g_App.currentPlan;
@@ -92,4 +276,124 @@ void SetCurrentPlan(int16_t plan) {
     }
     g_App.currentPlan = plan;
     SwitchPlanPanes(previous, plan);
+}
+
+void SetActivePlanLayerMask() {
+    DesignSettings* settings = CurrentSettings();
+    uint32_t* saved = SavedPlanMask(settings, g_App.currentPlan);
+    if (!saved) {
+        return;
+    }
+    settings->VisiblePlans = *saved;
+    settings->CurrentPlanBits = 1u << g_App.currentPlan;
+}
+
+void AppendPlanMenuItems(HMENU menu) {
+    const DesignSettings* settings = CurrentSettings();
+    if (!menu || !settings) {
+        return;
+    }
+    for (int plan = 0; plan < kPlanCount; ++plan) {
+        UINT shown = (settings->VisiblePlans >> plan) & 1 ? MF_CHECKED : MF_UNCHECKED;
+        AppendMenuA(menu, MF_STRING | shown, kFirstPlanItem + plan, GetLocalizedString(kPlanItemTexts[plan]));
+    }
+}
+
+void TogglePlanVisibilityBit(UINT itemId) {
+    DesignSettings* settings = CurrentSettings();
+    if (settings && itemId >= kFirstPlanItem && itemId < kFirstPlanItem + kPlanCount) {
+        settings->VisiblePlans ^= 1u << (itemId - kFirstPlanItem);
+    }
+}
+
+void ShowPlanToolPane(bool show) {
+    const int plan = g_App.currentPlan;
+    if (plan < 0 || plan >= kPlanCount) {
+        return;
+    }
+    if (HWND pane = g_App.toolWindows[PlanToolPaneKind(plan)]) {
+        ShowWindow(pane, show ? SW_SHOW : SW_HIDE);
+    }
+    if (HWND pattern = g_App.toolWindows[kPatternPaneKind]) {
+        ShowWindow(pattern, plan == kDetailPlan && show ? SW_SHOWNA : SW_HIDE);
+        if (plan == kDetailPlan) {
+            UpdateWindow(pattern);
+        }
+    }
+}
+
+void HandlePlanTabClick(HWND tab, UINT, POINT press) {
+    if (!g_App.currentDocument || !g_App.planViewWindow) {
+        if (ShowMessageBox(g_App.frameWindow,
+                           "No design windows are open.  To use this option, you must either open an existing "
+                           "design, or create a new design.  Would you like to create a new design?",
+                           g_App.programCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES &&
+            g_App.frameWindow) {
+            SendMessageA(g_App.frameWindow, WM_COMMAND, kNewDesignCommand, 0);
+        }
+        return;
+    }
+    if (g_App.openAddonId != 0 || g_App.workshopOpen) {
+        ConfirmCloseOpenAddon();
+        return;
+    }
+    if (g_App.updaterRunning) {
+        ConfirmCloseUpdater();
+        return;
+    }
+    if (HDC dc = GetDC(tab)) {
+        DPtoLP(dc, &press, 1);
+        ReleaseDC(tab, dc);
+    }
+    if (GetWindowLongPtrA(tab, 0) == kStripTab) {
+        int index = press.x / kPlanTabWidth;
+        if (index >= g_App.planTabCount || index == g_App.currentPlan) {
+            return;
+        }
+        int16_t previous = g_App.currentPlan;
+        g_App.currentPlan = static_cast<int16_t>(index);
+        SwitchPlanPanes(previous, g_App.currentPlan);
+        return;
+    }
+    RECT hit;
+    GetClientRect(tab, &hit);
+    hit.top += 3;
+    if (PtInRect(&hit, press)) {
+        g_App.planTabPressed = 1;
+        RepaintNow(tab);
+        RunPlanPopup(tab);
+    }
+    g_App.planTabPressed = 0;
+    RebuildPlantBar();
+    RepaintNow(tab);
+}
+
+LRESULT CALLBACK ToolTabWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        g_App.planTabCount = kPlanCount;
+        return 0;
+    case WM_PAINT:
+        PaintTab(window);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_KEYDOWN:
+        HandleKeyDown(wParam, lParam);
+        return 0;
+    case WM_MOUSEMOVE:
+        HoverTab(window);
+        return 0;
+    case WM_LBUTTONDOWN:
+        HandlePlanTabClick(window, message, {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        return 0;
+    case WM_NCDESTROY:
+        if (g_App.hoveredToolButton == window) {
+            g_App.hoveredToolButton = nullptr;
+        }
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -1,8 +1,18 @@
-// Tool windows and their buttons, in the least form the frame needs.
+// Tool panes and their buttons, tips and flyouts.
 #include "shell/tool_panes.h"
 
+#include <commctrl.h>
+
 #include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/language.h"
 #include "core/memory.h"
+#include "plan/feedback_buffer.h"
+#include "shell/tool_button_painting.h"
+#include "shell/tool_buttons.h"
+#include "shell/tool_catalogue.h"
+#include "view3d/render_pane.h"
 
 namespace {
 
@@ -13,6 +23,8 @@ struct ButtonGeometry {
     int stepX, stepY;            // advance to the next button
     bool rows;                   // next button on the next row (x back to the first x)
 };
+
+constexpr int kFlyoutDrop = 43;  // a flyout opens this far below its button's top
 
 bool KindHasButtons(int kind) {
     if (kind < 1 || kind > 93) {
@@ -29,59 +41,71 @@ ButtonGeometry GeometryOfKind(int kind) {
     if (kind == 18) {
         return {"ToolPaneClass", 36, 43, 0, 0, 36, 0, false};
     }
-    if (kind == 19) {
+    if (kind == kQuickStartPaneKind) {
         return {"ToolPaneClass", 82, 66, 0, 0, 82, 0, false};
     }
-    if (kind == 30) {
+    if (kind == kFloorButtonPaneKind) {
         return {"ToolPaneClass", 21, 23, 0, 0, 0, 22, true};
     }
     if (kind == 46) {
         return {"ToolPaneClass", 17, 23, 0, 2, 0, 22, true};
     }
-    if (kind == 51) {
+    if (kind == kSideTabPaneKind) {
         return {"ToolPaneClass", 125, 95, 0, 0, 125, 0, false};
     }
-    if (kind >= 56 && kind <= 84) {
+    if (kind >= kFirstFlyoutKind && kind <= kLastFlyoutKind) {
         return {"ToolPaneClass", 44, 43, 2, 0, 44, 0, false};
     }
-    if (kind == 4) {
+    if (kind == kSnapPaneKind) {
         return {"SnapPaneClass", 21, 23, 0, 2, 0, 22, true};
     }
-    if (kind == 7) {
+    if (kind == kPatternPaneKind) {
         return {"PatternPaneClass", 27, 43, 0, 0, 27, 0, false};
     }
     return {"ToolPaneClass", 44, 43, 0, 0, 44, 0, false};
 }
 
-void PaintToolButton(HWND button) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(button, &paint);
-    RECT r;
-    GetClientRect(button, &r);
-    bool current = button == g_App.currentToolButton;
-    HBRUSH face = CreateSolidBrush(current ? g_App.toolSelectionColor : g_App.themeColor1);
-    if (face) {
-        FillRect(dc, &r, face);
-        DeleteObject(face);
+HBITMAP LoadToolBitmap(int16_t toolId) {
+    if (!g_App.resourceModule || toolId <= 0) {
+        return nullptr;
     }
-    DrawEdge(dc, &r, current ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-    auto* record = reinterpret_cast<ToolButton*>(GetWindowLongPtrA(button, 0));
-    if (record && record->bitmap) {
-        HDC memory = CreateCompatibleDC(dc);
-        if (memory) {
-            BITMAP info;
-            GetObjectA(record->bitmap, sizeof info, &info);
-            HGDIOBJ old = SelectObject(memory, record->bitmap);
-            BitBlt(dc, (r.right - info.bmWidth) / 2, (r.bottom - info.bmHeight) / 2, info.bmWidth, info.bmHeight,
-                   memory, 0, 0, SRCCOPY);
-            SelectObject(memory, old);
-            DeleteDC(memory);
-        }
-    }
-    EndPaint(button, &paint);
+    return static_cast<HBITMAP>(LoadImageA(g_App.resourceModule, MAKEINTRESOURCEA(toolId), IMAGE_BITMAP, 0, 0, 0));
+}
+
+TOOLINFOA ToolInfo(HWND pane, HWND button) {
+    TOOLINFOA info = {};
+    info.cbSize = sizeof info;
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = pane;
+    info.uId = reinterpret_cast<UINT_PTR>(button);
+    return info;
+}
+
+POINT OriginInFrame(HWND window, HWND frame) {
+    POINT origin = {0, 0};
+    MapWindowPoints(window, frame, &origin, 1);
+    return origin;
+}
+
+bool ElevationViewShown() {
+    const Document* doc = g_App.currentDocument;
+    return doc && doc->settings && doc->settings->ElevationViewShown;
 }
 
 } // namespace
+
+ToolPaneDescriptor* ToolPaneOf(HWND pane) {
+    return pane ? reinterpret_cast<ToolPaneDescriptor*>(GetWindowLongPtrA(pane, 0)) : nullptr;
+}
+
+ToolButton* ToolButtonOf(HWND button) {
+    return button ? reinterpret_cast<ToolButton*>(GetWindowLongPtrA(button, 0)) : nullptr;
+}
+
+int16_t PaneKindOfButton(HWND button) {
+    const ToolPaneDescriptor* pane = button ? ToolPaneOf(GetParent(button)) : nullptr;
+    return pane ? pane->paneKind : 0;
+}
 
 void CreateToolPane(HWND pane, HINSTANCE instance, ToolPaneDescriptor* descriptor) {
     if (!pane || !instance || !descriptor || !KindHasButtons(descriptor->paneKind)) {
@@ -97,20 +121,20 @@ void CreateToolPane(HWND pane, HINSTANCE instance, ToolPaneDescriptor* descripto
         if (!button) {
             continue;
         }
-        if (slot == 0 && descriptor->paneKind == 1) {
+        if (slot == 0 && descriptor->paneKind == kSelectPaneKind) {
             g_App.currentToolButton = button;
-            g_App.currentToolId = 200;
+            g_App.currentToolId = kSelectToolId;
         }
-        if (slot == 0 && descriptor->paneKind == 4) {
+        if (slot == 0 && descriptor->paneKind == kSnapPaneKind) {
             g_App.currentSnapButton = button;
-            g_App.snapMode = 500;
+            g_App.snapMode = kFirstSnapToolId;
         }
-        // Only the tool buttons keep a record here; the snap and pattern buttons keep their own.
+        int16_t toolId = GetPaneToolId(descriptor->paneKind, slot, descriptor->baseId);
+        // The snap and pattern buttons keep records of their own panes' making.
         bool toolButton = geometry.className[0] == 'T';
         if (auto* record = toolButton ? AllocRecordOf<ToolButton>("ToolButton") : nullptr) {
-            record->toolId = static_cast<int16_t>(descriptor->baseId ? descriptor->baseId + slot : 0);
-            record->bitmap = static_cast<HBITMAP>(
-                LoadImageA(g_App.resourceModule, MAKEINTRESOURCEA(record->toolId), IMAGE_BITMAP, 0, 0, 0));
+            record->toolId = toolId;
+            record->bitmap = LoadToolBitmap(toolId);
             SetWindowLongPtrA(button, 0, reinterpret_cast<LONG_PTR>(record));
         }
         if (geometry.rows) {
@@ -119,56 +143,168 @@ void CreateToolPane(HWND pane, HINSTANCE instance, ToolPaneDescriptor* descripto
         } else {
             x += geometry.stepX;
         }
+        AddToolTip(pane, button, toolId);
     }
 }
 
-void ClearToolHover() {
-    g_App.hoveredToolButton = nullptr;
+void AddToolTip(HWND pane, HWND button, int16_t toolId) {
+    const char* tip = ToolTipText(toolId);
+    if (!pane || !button || !g_App.toolTipWindow || !tip) {
+        return;
+    }
+    TOOLINFOA info = ToolInfo(pane, button);
+    info.lpszText = const_cast<char*>(GetLocalizedString(tip));
+    SendMessageA(g_App.toolTipWindow, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+    if (toolId >= kFirstQuickStartToolId && toolId <= kLastQuickStartToolId) {
+        SendMessageA(g_App.toolTipWindow, TTM_SETMAXTIPWIDTH, 0, 250);
+    }
 }
 
-void SwitchToolCategory(uint16_t, uint16_t next) {
-    g_App.toolCategory = next;
+void UpdateToolTip(HWND pane, HWND button, int16_t toolId) {
+    if (!pane || !button || !g_App.toolTipWindow) {
+        return;
+    }
+    TOOLINFOA info = ToolInfo(pane, button);
+    bool registered = SendMessageA(g_App.toolTipWindow, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&info)) != 0;
+    const char* tip = ToolTipText(toolId);
+    if (!registered) {
+        AddToolTip(pane, button, toolId);
+    } else if (!tip) {
+        info = ToolInfo(pane, button);
+        SendMessageA(g_App.toolTipWindow, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+    } else {
+        info = ToolInfo(pane, button);
+        info.lpszText = const_cast<char*>(GetLocalizedString(tip));
+        SendMessageA(g_App.toolTipWindow, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&info));
+    }
+}
+
+void SetButtonTool(HWND button, int16_t toolId) {
+    ToolButton* record = ToolButtonOf(button);
+    if (!record) {
+        return;
+    }
+    if (record->bitmap) {
+        DeleteObject(record->bitmap);
+    }
+    record->bitmap = LoadToolBitmap(toolId);
+    record->toolId = toolId;
+    UpdateToolTip(GetParent(button), button, toolId);
+}
+
+void OpenToolFlyoutForButton(HWND button) {
+    const ToolButton* record = ToolButtonOf(button);
+    if (!g_App.currentDocument || !record) {
+        return;
+    }
+    int16_t paneKind = PaneKindOfButton(button);
+    if (IsFlyoutKind(paneKind) && paneKind != 67) {
+        return;
+    }
+    int16_t flyoutKind = FlyoutKindForTool(record->toolId, ElevationViewShown());
+    if (flyoutKind == 0) {
+        HideToolFlyout();
+        return;
+    }
+    ShowToolFlyout(g_App.toolWindows[flyoutKind], button);
+}
+
+ToolPaneDescriptor* ShowToolFlyout(HWND flyout, HWND button) {
+    ToolPaneDescriptor* record = ToolPaneOf(flyout);
+    if (!flyout || !record || !button || !g_App.frameWindow) {
+        return nullptr;
+    }
+    if (g_App.openFlyout && g_App.openFlyout != flyout) {
+        HideToolFlyout();
+    }
+    POINT origin = OriginInFrame(button, g_App.frameWindow);
+    SetWindowPos(flyout, nullptr, origin.x, origin.y + kFlyoutDrop, 0, 0,
+                 SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOZORDER);
+    RECT frameClient, flyoutRect;
+    GetClientRect(g_App.frameWindow, &frameClient);
+    GetWindowRect(flyout, &flyoutRect);
+    int right = origin.x + (flyoutRect.right - flyoutRect.left);
+    int excess = right > frameClient.right ? right - frameClient.right : 0;
+    SetWindowPos(flyout, HWND_TOP, origin.x - excess, origin.y + kFlyoutDrop, 0, 0, SWP_NOACTIVATE | SWP_NOSIZE);
+    ShowWindow(flyout, SW_SHOWNA);
+    UpdateWindow(flyout);
+    g_App.openFlyout = flyout;
+    record->anchorButton = button;
+    return record;
+}
+
+void HideToolFlyout() {
+    if (!g_App.openFlyout) {
+        return;
+    }
+    ShowWindow(g_App.openFlyout, SW_HIDE);
+    if (g_App.planViewWindow) {
+        // The plan under the flyout comes back from its back buffer instead of a full repaint.
+        ValidateRect(g_App.planViewWindow, nullptr);
+        FlushPlanBackBuffer();
+    }
+    g_App.openFlyout = nullptr;
+}
+
+void AnchorToolFlyout(HWND pane, int16_t toolId, HWND flyout, HWND frame) {
+    if (!pane || !flyout || !frame) {
+        return;
+    }
+    for (HWND button = GetWindow(pane, GW_CHILD); button; button = GetWindow(button, GW_HWNDNEXT)) {
+        const ToolButton* record = ToolButtonOf(button);
+        if (record && record->toolId == toolId) {
+            POINT origin = OriginInFrame(button, frame);
+            SetWindowPos(flyout, nullptr, origin.x, origin.y + kFlyoutDrop, 0, 0,
+                         SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOZORDER);
+            return;
+        }
+    }
+}
+
+bool ButtonHasFlyout(HWND button) {
+    const ToolButton* record = ToolButtonOf(button);
+    if (!record || IsFlyoutKind(PaneKindOfButton(button))) {
+        return false;
+    }
+    return FlyoutKindForTool(record->toolId, false) != 0;
 }
 
 LRESULT CALLBACK ToolWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCDESTROY) {
-        FreeRecord(reinterpret_cast<void*>(GetWindowLongPtrA(window, 0)));
-        SetWindowLongPtrA(window, 0, 0);
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK ToolPaneWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT:
-        PaintToolButton(window);
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+        // Leaving the buttons for the pane's own background ends the colour-sampler preview and
+        // the hover, and closes an open flyout.
+        if (g_App.currentToolId == kFindAppliedToolId && (GetKeyState(VK_SHIFT) & 0x8000)) {
+            ClearRenderPane();
+        }
+        ClearToolHover();
         return 0;
-    case WM_NCDESTROY: {
-        auto* record = reinterpret_cast<ToolButton*>(GetWindowLongPtrA(window, 0));
-        if (record) {
-            if (record->bitmap) {
-                DeleteObject(record->bitmap);
+    case WM_CLOSE:
+        ShowWindow(window, SW_HIDE);
+        return 0;
+    case WM_PAINT:
+        if (const ToolPaneDescriptor* record = ToolPaneOf(window)) {
+            if (record->paneKind == kSideTabPaneKind || IsFlyoutKind(record->paneKind)) {
+                PAINTSTRUCT paint;
+                HDC dc = BeginPaint(window, &paint);
+                PaintToolPaneFrame(window, dc, record);
+                EndPaint(window, &paint);
+                return 0;
             }
-            FreeRecord(record);
-            SetWindowLongPtrA(window, 0, 0);
-        }
-        if (window == g_App.currentToolButton) {
-            g_App.currentToolButton = nullptr;
-        }
-        if (window == g_App.currentSnapButton) {
-            g_App.currentSnapButton = nullptr;
         }
         break;
-    }
+    case WM_NCDESTROY:
+        if (window == g_App.openFlyout) {
+            g_App.openFlyout = nullptr;
+        }
+        FreeRecord(ToolPaneOf(window));
+        SetWindowLongPtrA(window, 0, 0);
+        break;
     default:
         break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
-}
-
-void DrawSunkenEdge(HDC dc, const RECT* rect) {
-    if (dc && rect) {
-        RECT edge = *rect;
-        DrawEdge(dc, &edge, EDGE_SUNKEN, BF_RECT);
-    }
 }

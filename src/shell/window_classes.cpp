@@ -12,6 +12,7 @@
 #include "shell/frame_window.h"
 #include "shell/plan_tabs.h"
 #include "shell/status_bar.h"
+#include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
 
 namespace {

@@ -1,0 +1,59 @@
+// Drawing through GDI+ for the panes, buttons, library entries and image dialogs: outlines and
+// fills with alpha, linear and path gradients, image files drawn at their own size or stretched
+// (optionally kept decoded in a cache), image sizes and conversions between image formats.
+// Every drawing function makes a GDI+ graphics object on the context for the one call. Colours
+// are Windows colour values (red in the low byte); alpha 0 is transparent, 255 opaque. A missing
+// context, file name or point array makes a function do nothing.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "core/needs_exchange.h"   // DrawImageFileStretched
+
+// The closed outline of a polygon with an opaque pen of the colour and width; nothing with fewer
+// than 3 points.
+void DrawPolygonOutline(HDC dc, const POINT* points, int count, COLORREF colour, int16_t penWidth);
+// Fills the polygon (alternate rule) with the colour at the alpha; nothing with fewer than 3 points.
+void FillPolygonAlpha(HDC dc, const POINT* points, int count, COLORREF colour, uint8_t alpha);
+
+// A rectangle outline with an opaque pen, and a solid fill at the alpha.
+void DrawRectOutline(HDC dc, int x, int y, int width, int height, COLORREF colour, int16_t penWidth);
+void FillRectSolid(HDC dc, int x, int y, int width, int height, COLORREF colour, uint8_t alpha);
+
+// Fills the rectangle with a linear gradient running from (x1, y1) in colour1 at alpha1 to
+// (x2, y2) in colour2 at alpha2, repeated beyond the two points.
+void FillGradientRect(HDC dc, int x, int y, int width, int height, int x1, int y1, int x2, int y2, COLORREF colour1,
+                      COLORREF colour2, uint8_t alpha1, uint8_t alpha2);
+
+// Fills the ellipse inscribed in the rectangle, smoothed, with a path gradient: the centre colour
+// at its centre blending to the edge colour at its rim.
+void FillGradientEllipse(HDC dc, int x, int y, int width, int height, COLORREF centre, COLORREF edge,
+                         uint8_t centreAlpha, uint8_t edgeAlpha);
+// The same path-gradient fill for the polygon whose outline joins the points in order by straight
+// lines; nothing with fewer than 3 points.
+void FillGradientPolygon(HDC dc, const POINT* points, int count, COLORREF centre, COLORREF edge,
+                         uint8_t centreAlpha, uint8_t edgeAlpha);
+
+// Draws an image file at its own pixel size: placement 0 puts its top-left corner at (x, y),
+// placement 1 centres it on (x, y); any other placement draws nothing. With `cache` set the decoded
+// picture is kept for later calls (a file that does not load is remembered as empty). A file that
+// changes on disk while cached keeps its cached picture for the rest of the run.
+void DrawImageFile(HDC dc, int x, int y, const char* file, int placement, int cache);
+
+// The image's size in pixels: from the cache when it holds the file (the file is not touched),
+// else by loading it; 0 by 0 for a file that does not load. Nothing when an argument is missing.
+void GetImageFileSize(const char* file, uint32_t* width, uint32_t* height);
+
+// Loads an image file and saves it in format 0 BMP, 1 JPEG (quality 95), 2 PNG or 3 TIFF. False
+// when an argument is missing, the format has no encoder or the load or save fails.
+bool SaveImageAs(const char* source, const char* target, int format);
+
+// The index of the first installed encoder for format 0 to 3 (see SaveImageAs), with its class
+// id copied out; -1 when there is none or the format is outside 0 to 3.
+int FindImageEncoder(CLSID* encoder, int format);
+
+// Deletes every cached picture; called when GDI+ stops.
+void FreeImageCache();
+// How many pictures the cache holds (tests and the benchmark).
+int ImageCacheCount();

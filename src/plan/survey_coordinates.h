@@ -1,0 +1,5 @@
+// The survey-coordinates dialog (template BORNAVA_MAIN) that enters a property line as legs.
+#pragma once
+#include <windows.h>
+
+INT_PTR CALLBACK SurveyCoordinatesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

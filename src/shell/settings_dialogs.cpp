@@ -1,0 +1,27 @@
+// Settings and tool option dialogs in their least form: none has its template yet, so none opens
+// and nothing changes.
+#include "shell/settings_dialogs.h"
+
+int ShowPlanZoomDialog(DesignSettings*) {
+    return 0;
+}
+
+int ShowDimensionPropertiesDialog(DesignSettings*) {
+    return 0;
+}
+
+int ShowWalkthroughElevationDialog(DesignSettings*) {
+    return 0;
+}
+
+int ShowFlyAroundAltitudeDialog(DesignSettings*) {
+    return 0;
+}
+
+int ShowFourPointRoofToolDialog() {
+    return 0;
+}
+
+int ShowThreePointRoofToolDialog() {
+    return 0;
+}

@@ -1,0 +1,171 @@
+// Test helpers for the tool buttons, plan tabs and panes.
+#include "tool_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "shell/popup_menus.h"
+#include "support/test_files.h"
+
+namespace {
+
+PopupMenuScript* g_menus = nullptr;
+FrameCommandRecorder* g_recorder = nullptr;
+
+} // namespace
+
+PopupMenuScript::PopupMenuScript() {
+    g_menus = this;
+    SetPopupMenuHook(&PopupMenuScript::Hook);
+}
+
+PopupMenuScript::~PopupMenuScript() {
+    g_menus = nullptr;
+    SetPopupMenuHook(nullptr);
+}
+
+const PopupMenuScript::Item* PopupMenuScript::LastItem(UINT id) const {
+    if (shown_.empty()) {
+        return nullptr;
+    }
+    for (const Item& item : shown_.back().items) {
+        if (!item.separator && item.id == id) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+int PopupMenuScript::Hook(HMENU menu, UINT flags, int x, int y, HWND owner) {
+    PopupMenuScript* script = g_menus;
+    Menu shown = {{}, flags, {x, y}, owner};
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        char text[256] = "";
+        MENUITEMINFOA info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE | MIIM_STRING | MIIM_BITMAP;
+        info.dwTypeData = text;
+        info.cch = sizeof text;
+        GetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &info);
+        Item item = {info.wID, text, (info.fState & MFS_CHECKED) != 0, (info.fState & MFS_GRAYED) != 0,
+                     (info.fType & MFT_SEPARATOR) != 0, (info.fType & MFT_BITMAP) != 0 || info.hbmpItem != nullptr};
+        shown.items.push_back(item);
+    }
+    script->shown_.push_back(shown);
+    if (script->answers_.empty()) {
+        return 0;
+    }
+    int answer = script->answers_.front();
+    script->answers_.erase(script->answers_.begin());
+    return answer;
+}
+
+FrameCommandRecorder::FrameCommandRecorder(HWND frame) : frame_(frame) {
+    g_recorder = this;
+    previous_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FrameCommandRecorder::Proc)));
+}
+
+FrameCommandRecorder::~FrameCommandRecorder() {
+    if (IsWindow(frame_)) {
+        SetWindowLongPtrA(frame_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+    }
+    g_recorder = nullptr;
+}
+
+bool FrameCommandRecorder::Saw(WORD id) const {
+    for (WORD command : commands_) {
+        if (command == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+LRESULT CALLBACK FrameCommandRecorder::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    FrameCommandRecorder* recorder = g_recorder;
+    if (message == WM_COMMAND) {
+        recorder->commands_.push_back(LOWORD(wParam));
+    }
+    return CallWindowProcA(recorder->previous_, window, message, wParam, lParam);
+}
+
+bool RunXdotool(const std::string& arguments) {
+    // Wine starts a Unix program given by its path on the drive that maps the root folder.
+    std::string command = "Z:\\usr\\bin\\xdotool " + arguments;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        return false;
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+}
+
+bool RunXdotoolToTheEnd(const std::string& arguments, const std::function<void()>& watch) {
+    // The pointer ends where it is not now, so its arrival tells that xdotool has finished.
+    POINT pointer;
+    GetCursorPos(&pointer);
+    const int right = GetSystemMetrics(SM_CXSCREEN) - 1, bottom = GetSystemMetrics(SM_CYSCREEN) - 1;
+    const POINT rest = {pointer.x == right && pointer.y == bottom ? right - 1 : right, bottom};
+    if (!RunXdotool(arguments + " sleep 0.2 mousemove " + std::to_string(rest.x) + " " + std::to_string(rest.y))) {
+        return false;
+    }
+    return PumpUntil(
+        [&] {
+            if (watch) {
+                watch();
+            }
+            POINT pointer;
+            GetCursorPos(&pointer);
+            return pointer.x == rest.x && pointer.y == rest.y && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
+        },
+        15000);
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+    DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > timeoutMs) {
+            return false;
+        }
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    }
+    return true;
+}
+
+POINT ScreenCentre(HWND window) {
+    RECT r;
+    GetWindowRect(window, &r);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void SaveScreenshot(HWND window, const char* name) {
+    const char* folder = getenv("DOMIVO_SCREENSHOT_DIR");
+    if (!folder || !window) {
+        return;
+    }
+    // Under Wine the screen is read back black through GDI; the X server's own capture sees it.
+    RECT r;
+    GetWindowRect(window, &r);
+    char command[MAX_PATH * 2];
+    snprintf(command, sizeof command, "Z:\\usr\\bin\\import -window root -crop %ldx%ld+%ld+%ld %s/%s.png",
+             r.right - r.left, r.bottom - r.top, r.left, r.top, folder, name);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        // The capture runs beside the test; the windows keep painting until it is taken.
+        PumpUntil([] { return false; }, 2500);
+    }
+}

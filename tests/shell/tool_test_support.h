@@ -1,0 +1,82 @@
+// Helpers for the tool-button tests: scripted popup menus, a recorder of the commands the frame
+// receives, real mouse input through xdotool, and screenshots of the frame for a person to look at.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Answers the popup menus of the buttons and tabs in order (0: closed without a choice) and
+// records what each showed. A menu without a queued answer is closed without a choice.
+class PopupMenuScript {
+public:
+    struct Item {
+        UINT id;
+        std::string text;
+        bool checked;
+        bool grayed;
+        bool separator;
+        bool bitmap;
+    };
+    struct Menu {
+        std::vector<Item> items;
+        UINT flags;
+        POINT at;
+        HWND owner;
+    };
+
+    PopupMenuScript();
+    ~PopupMenuScript();
+    PopupMenuScript(const PopupMenuScript&) = delete;
+    PopupMenuScript& operator=(const PopupMenuScript&) = delete;
+
+    void Choose(int id) { answers_.push_back(id); }
+    const std::vector<Menu>& Shown() const { return shown_; }
+    // The item of the last menu with that id; null when it had none.
+    const Item* LastItem(UINT id) const;
+
+private:
+    static int Hook(HMENU menu, UINT flags, int x, int y, HWND owner);
+    std::vector<int> answers_;
+    std::vector<Menu> shown_;
+};
+
+// Records every WM_COMMAND id the frame receives while it lives, then passes it on.
+class FrameCommandRecorder {
+public:
+    explicit FrameCommandRecorder(HWND frame);
+    ~FrameCommandRecorder();
+    FrameCommandRecorder(const FrameCommandRecorder&) = delete;
+    FrameCommandRecorder& operator=(const FrameCommandRecorder&) = delete;
+
+    bool Saw(WORD id) const;
+    const std::vector<WORD>& Commands() const { return commands_; }
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    HWND frame_;
+    WNDPROC previous_;
+    std::vector<WORD> commands_;
+};
+
+// Starts xdotool on the virtual display with the arguments (its own sleeps included); it runs on
+// while the test pumps messages. False when it cannot be started.
+bool RunXdotool(const std::string& arguments);
+
+// Runs xdotool with the arguments, then has it move the pointer to the screen's bottom-right
+// corner (or next to it when it is there already), and dispatches messages until the pointer is
+// there: every action has then reached the
+// program, and none spills into the next test. `watch` runs after each round of messages. False
+// when xdotool could not start or did not finish within 15 seconds.
+bool RunXdotoolToTheEnd(const std::string& arguments, const std::function<void()>& watch = nullptr);
+
+// Dispatches messages until `done` is true or `timeoutMs` has passed; true when it became true.
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
+
+// The centre of a window in screen coordinates.
+POINT ScreenCentre(HWND window);
+
+// Copies the screen area of a window into a PNG under the folder named by DOMIVO_SCREENSHOT_DIR;
+// nothing when it is not set. For looking at what the tests drew.
+void SaveScreenshot(HWND window, const char* name);

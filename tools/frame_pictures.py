@@ -1,0 +1,341 @@
+"""Pictures of the frame around the tools: the side-pane tabs of the task bar, the plan tab strip and
+the current-plan tabs, the flyout marker, the quick-start rooms, the popup menus' render styles and
+the plan cursors made of a crosshair and a small form of the tool's picture."""
+import math
+
+import tool_pictures as tools
+from picture_pen import (BLUE, GLASS, GRASS, GRASS_LIGHT, GREEN, INK, LW, ORANGE, PAPER, RED, ROOF, SKY,
+                         STEEL, STEEL_LIGHT, STONE, WALL_DARK, WHITE, WOOD, WOOD_DARK, YELLOW, Linear, Pen,
+                         rounded_rect_points, shade)
+from picture_raster import Picture
+
+MENU_BACKGROUND = (255, 255, 255)   # the popup menus' own colour
+
+
+def new(width, height, background=None):
+    pic = Picture(width, height, background)
+    return pic, Pen(pic)
+
+
+# --- Side-pane tabs of the task bar (125 x 95; id + 13000 hovered or current) --------------------
+
+def tab_library(d):
+    for i, (c, h) in enumerate(((BLUE, 34), (RED, 30), (GREEN, 36), (ORANGE, 32))):
+        x = 22 + i * 11
+        d.rect(x, 48 - h, 9, h, c, INK, LW, r=1)
+        d.line([(x + 2, 48 - h + 4), (x + 7, 48 - h + 4)], WHITE, 1.2)
+    d.shape([(66, 48), (74, 16), (83, 18), (75, 50)], WOOD, INK, LW)
+    d.line([(14, 50), (90, 50)], INK, 2.0)
+
+
+def tab_support(d):
+    d.circle(52, 30, 19, WHITE, INK, LW)
+    for a in (45, 135, 225, 315):
+        d.shape([(52 + 19 * math.cos(math.radians(a - 20)), 30 + 19 * math.sin(math.radians(a - 20))),
+                 (52 + 19 * math.cos(math.radians(a + 20)), 30 + 19 * math.sin(math.radians(a + 20))),
+                 (52 + 10 * math.cos(math.radians(a + 20)), 30 + 10 * math.sin(math.radians(a + 20))),
+                 (52 + 10 * math.cos(math.radians(a - 20)), 30 + 10 * math.sin(math.radians(a - 20)))], RED, None)
+    d.circle(52, 30, 19, None, INK, LW)
+    d.circle(52, 30, 10, (236, 244, 250), INK, LW)
+
+
+def tab_shop(d):
+    d.line([(26, 14), (34, 14), (40, 40), (72, 40)], INK, 2.4)
+    d.shape([(36, 20), (80, 20), (75, 35), (39, 35)], ORANGE, INK, LW)
+    for x in (46, 56, 66):
+        d.line([(x, 21), (x - 1, 34)], shade(ORANGE, 0.7), 1.0)
+    d.circle(44, 46, 3.4, WHITE, INK, LW)
+    d.circle(68, 46, 3.4, WHITE, INK, LW)
+
+
+def tab_plot(d):
+    d.shape([(22, 16), (40, 10), (62, 16), (82, 10), (82, 44), (62, 50), (40, 44), (22, 50)], GRASS_LIGHT, INK, LW)
+    d.line([(40, 10), (40, 44)], shade(GRASS, 0.8), 1.0)
+    d.line([(62, 16), (62, 50)], shade(GRASS, 0.8), 1.0)
+    d.dashed([(30, 24), (48, 21), (54, 38), (33, 40), (30, 24)], RED, 1.6, 4, 1.6)
+    d.circle(66, 22, 6, RED, INK, LW)
+    d.shape([(61, 24), (66, 34), (71, 24)], RED, None)
+    d.circle(66, 22, 2.2, WHITE, None)
+
+
+def tab_contractors(d):
+    d.shape([(28, 40), (30, 28), (38, 18), (52, 14), (66, 18), (74, 28), (76, 40)], YELLOW, INK, LW)
+    d.rect(20, 38, 64, 7, YELLOW, INK, LW, r=3)
+    d.rect(48, 14, 8, 24, shade(YELLOW, 0.85), INK, 1.2, r=2)
+
+
+SIDE_TABS = {8050: ("Library", tab_library), 8051: ("Support", tab_support), 8052: ("Shop", tab_shop),
+             8053: ("Plot", tab_plot), 8055: ("Contractors", tab_contractors)}
+
+
+def task_bar_gloss(d, width):
+    """The soft light over the top of the task bar, the same on its background and its tabs so
+    that the tabs sit in it without a seam."""
+    d.rect(0, 0, width, 38, Linear(0, 0, (255, 255, 255, 150), 0, 38, (255, 255, 255, 0)), None)
+
+
+def side_tab(tool_id, highlighted):
+    label, draw = SIDE_TABS[tool_id]
+    pic, d = new(125, 95)
+    task_bar_gloss(d, 125)
+    if highlighted:
+        d.rect(6, 6, 113, 84, (255, 255, 255, 210), (255, 255, 255), 1.0, r=8)
+        d.rect(6, 6, 113, 84, None, shade(BLUE, 1.2), 1.6, r=8)
+    layer = Picture(125, 95)
+    layer.set_transform(1.0, 10.5, 8)
+    draw(Pen(layer))
+    if not highlighted:
+        # The tabs not shown sit back: their pictures are washed with the pane colour.
+        for row in layer.px:
+            for p in row:
+                if p[3]:
+                    for i in range(3):
+                        p[i] = p[i] * 0.55 + 230 * 0.45
+    pic.blit(layer, 0, 0)
+    d.text(label, 62.5, 80, 13, INK if highlighted else (70, 80, 92), bold=highlighted)
+    return pic
+
+
+def task_bar_background():
+    """Stretched over the whole task bar: a soft gloss on the theme gradient beneath."""
+    pic, d = new(64, 95)
+    task_bar_gloss(d, 64)
+    return pic
+
+
+# --- Plan tabs --------------------------------------------------------------------------------------
+
+PLAN_NAMES = ["Foundation", "Floor", "Electrical", "Plumbing", "Roofing", "HVAC", "Deck", "Landscape", "Detail",
+              "Framing"]
+PLAN_ICONS = [7002, 7050, 7100, 7207, 7300, 7402, 7601, 7501, 7703, 8301]
+
+
+def tab_outline(x, width, height=23):
+    return ([(x, height)] + rounded_rect_points(x + 3, 2, width - 6, height + 6, 5)[0:14] + [(x + width, height)])
+
+
+def plan_strip():
+    width = 10 * 97 + 1
+    pic, d = new(width, 23)
+    for plan, name in enumerate(PLAN_NAMES):
+        x = 1 + plan * 97
+        outline = [(x + 2, 23), (x + 2, 7), (x + 7, 3), (x + 89, 3), (x + 94, 7), (x + 94, 23)]
+        d.shape(outline, (255, 255, 255, 90), (120, 130, 140), 1.0, closed=False)
+        d.text(name, x + 48, 17, 11, (60, 70, 82), bold=False)
+    d.line([(0, 22.5), (width, 22.5)], (120, 130, 140), 1.0)
+    return pic
+
+
+def plan_tab(plan):
+    pic, d = new(96, 23)
+    outline = [(1, 23), (1, 7), (6, 2), (90, 2), (95, 7), (95, 23)]
+    d.shape(outline, Linear(0, 2, WHITE, 0, 23, (236, 240, 246)), INK, 1.2, closed=False)
+    icon = tools.render_small(PLAN_ICONS[plan], 16)
+    pic.blit(icon, 5, 5)
+    d.text(PLAN_NAMES[plan], 56, 17, 11, INK)
+    return pic
+
+
+def flyout_marker():
+    pic, d = new(9, 9)
+    d.shape([(8.5, 1), (8.5, 8.5), (1, 8.5)], INK, WHITE, 0.8)
+    return pic
+
+
+# --- Quick-start rooms (82 x 66) ------------------------------------------------------------------
+
+def room_furniture(d, kind):
+    if kind == "Living":
+        d.rect(24, 12, 34, 10, (120, 150, 200), INK, 1.2, r=3)
+        d.rect(32, 26, 18, 9, WOOD, INK, 1.2, r=2)
+    elif kind == "Kitchen":
+        d.rect(16, 10, 50, 8, STONE, INK, 1.2)
+        d.rect(22, 11, 10, 6, STEEL_LIGHT, INK, 1.0)
+        for x in (46, 54):
+            d.circle(x, 14, 2.4, None, INK, 1.0)
+        d.rect(30, 26, 22, 10, STONE, INK, 1.2)
+    elif kind == "Dining":
+        d.ellipse(41, 24, 14, 8, WOOD, INK, 1.2)
+        for x, y in ((28, 24), (54, 24), (41, 13), (41, 35)):
+            d.rect(x - 3, y - 3, 6, 6, WOOD_DARK, INK, 1.0)
+    elif kind == "Bedroom":
+        d.rect(28, 9, 26, 30, WHITE, INK, 1.2, r=2)
+        d.rect(30, 11, 9, 6, (200, 220, 240), INK, 1.0, r=2)
+        d.rect(43, 11, 9, 6, (200, 220, 240), INK, 1.0, r=2)
+        d.rect(28, 20, 26, 19, (120, 150, 200), INK, 1.2, r=2)
+    elif kind == "Bath":
+        d.rect(18, 10, 24, 12, WHITE, INK, 1.2, r=3)
+        d.rect(48, 10, 9, 5, WHITE, INK, 1.0)
+        d.ellipse(52.5, 21, 4.5, 6, WHITE, INK, 1.0)
+        d.rect(18, 28, 14, 9, WHITE, INK, 1.2, r=2)
+    elif kind == "Garage":
+        d.rect(26, 9, 14, 28, (210, 80, 70), INK, 1.2, r=3)
+        d.rect(44, 9, 14, 28, (90, 130, 190), INK, 1.2, r=3)
+    elif kind == "Closet":
+        d.line([(20, 14), (62, 14)], INK, 1.6)
+        for x in range(24, 60, 6):
+            d.shape([(x, 14), (x - 3, 19), (x + 3, 19)], None, STEEL, 1.0)
+        d.rect(20, 26, 42, 10, WOOD, INK, 1.2)
+    elif kind == "Laundry":
+        for x in (22, 44):
+            d.rect(x, 12, 17, 20, WHITE, INK, 1.2, r=2)
+            d.circle(x + 8.5, 23, 5.5, GLASS, INK, 1.0)
+    elif kind == "Office":
+        d.rect(20, 12, 40, 10, WOOD, INK, 1.2)
+        d.rect(32, 7, 14, 8, INK, INK, 1.0)
+        d.circle(40, 31, 5, (90, 90, 100), INK, 1.0)
+    elif kind == "Porch":
+        for x in range(18, 66, 4):
+            d.line([(x, 10), (x, 38)], WOOD_DARK, 0.8)
+        d.rect(16, 10, 50, 28, None, INK, 1.2)
+        d.rect(26, 18, 10, 10, WOOD_DARK, INK, 1.0, r=2)
+    else:
+        d.rect(14, 18, 54, 12, PAPER, INK, 1.2)
+        d.arrow(20, 24, 62, 24, ORANGE, 1.6, head=4, both=True)
+
+
+QUICK_START_ROOMS = ["Living", "Kitchen", "Dining", "Bedroom", "Bath", "Garage", "Closet", "Laundry", "Office",
+                     "Porch", "Hall"]
+ROOM_FLOORS = [(236, 224, 200), (236, 236, 228), (236, 224, 200), (228, 232, 240), (224, 238, 244), (216, 216, 212),
+               (232, 226, 214), (226, 238, 236), (236, 228, 214), (230, 214, 190), (236, 232, 224)]
+
+
+def quick_start_room(index):
+    pic, d = new(82, 66)
+    d.rect(6, 3, 70, 42, ROOM_FLOORS[index], WALL_DARK, 3.0)
+    room_furniture(d, QUICK_START_ROOMS[index])
+    d.text(QUICK_START_ROOMS[index], 41, 60, 12, INK)
+    return pic
+
+
+# --- Popup menu items --------------------------------------------------------------------------------
+
+def menu_item(label, draw, width=170, height=40):
+    pic, d = new(width, height, MENU_BACKGROUND)
+    d.rect(3, 3, 34, 34, WHITE, STEEL, 1.0, r=3)
+    pic.set_transform(34 / 32.0, 3, 3)
+    draw(d)
+    pic.set_transform(1.0, 0, 0)
+    d.text(label, 46, 25, 12, INK, bold=False, anchor="start")
+    return pic
+
+
+def small_house(d, wall_fill=PAPER, roof=ROOF, line=INK, glass=GLASS):
+    d.shape([(5, 28), (5, 15), (27, 15), (27, 28)], wall_fill, line, 1.3)
+    d.shape([(2, 15), (16, 5), (30, 15)], roof, line, 1.3)
+    d.rect(13, 20, 6, 8, WOOD if wall_fill is not None else None, line, 1.0)
+    d.rect(7.5, 18, 4, 4, glass, line, 0.9)
+    d.rect(20.5, 18, 4, 4, glass, line, 0.9)
+
+
+def style_framing(d):
+    for x in range(6, 28, 4):
+        d.line([(x, 27), (x, 15)], WOOD_DARK, 1.4)
+    d.line([(5, 27), (27, 27)], WOOD_DARK, 1.8)
+    d.line([(5, 15), (27, 15)], WOOD_DARK, 1.8)
+    for x in (6, 10, 14, 18, 22, 26):
+        top = 15 - (10 * (1 - abs(x - 16) / 14.0))
+        d.line([(x, 15), (x, top)], WOOD, 1.2)
+    d.line([(2, 15), (16, 5), (30, 15)], WOOD_DARK, 1.8)
+
+
+def style_wire(d, colours=True):
+    small_house(d, None, None, BLUE if colours else INK, None)
+    if colours:
+        d.line([(2, 15), (16, 5), (30, 15)], RED, 1.3)
+
+
+def style_wire_textured(d):
+    small_house(d, (236, 226, 206, 120), (196, 92, 64, 120), INK, (160, 212, 244, 120))
+
+
+def style_trensa(d):
+    small_house(d, (255, 255, 255, 90), (196, 92, 64, 90), (70, 80, 95), (160, 212, 244, 60))
+    d.rect(9, 9, 14, 10, None, (70, 80, 95), 0.7)
+
+
+def style_textured(d):
+    d.rect(0, 0, 32, 32, SKY, None)
+    d.rect(0, 25, 32, 7, GRASS_LIGHT, None)
+    small_house(d)
+
+
+RENDER_STYLES = [("RENDER_FRAMING", "Framing", style_framing),
+                 ("RENDER_WIRE_COLOR", "Wire Frame", lambda d: style_wire(d, True)),
+                 ("RENDER_WIRE_TEXTURE", "Textured Wire Frame", style_wire_textured),
+                 ("RENDER_TRENSA", "Trensa", style_trensa),
+                 ("RENDER_TEXTURE", "Textured", style_textured)]
+
+
+def photo_contour(d):
+    small_house(d, WHITE, WHITE, INK, WHITE)
+
+
+def photo_hatch(d):
+    small_house(d, WHITE, WHITE, INK, WHITE)
+    for x in range(-10, 34, 3):
+        d.line([(max(5, x), 28 - max(0, 5 - x)), (min(27, x + 10), 28 - (min(27, x + 10) - max(5, x)) - max(0, 5 - x))],
+               STEEL, 0.6)
+
+
+def house_colour(x, y):
+    """The colour of the small house picture at a point: sky, roof, walls, door or ground."""
+    if y >= 28:
+        return GRASS
+    if 5 <= x <= 27 and 15 <= y < 28:
+        return WOOD if 13 <= x <= 19 and y >= 20 else PAPER
+    if 5 <= y < 15 and abs(x - 16) <= (y - 5) * 14 / 10.0:
+        return ROOF
+    return SKY
+
+
+def photo_mosaic(d):
+    for y in range(0, 32, 4):
+        for x in range(0, 32, 4):
+            d.rect(x + 0.3, y + 0.3, 3.4, 3.4, house_colour(x + 2, y + 2), None)
+
+
+def photo_oil(d):
+    d.rect(0, 0, 32, 32, Linear(0, 0, (150, 190, 230), 0, 32, (230, 220, 160)), None)
+    for x, y, c in ((8, 24, GREEN), (20, 26, GRASS), (28, 24, GREEN)):
+        d.circle(x, y, 5, c, None)
+    small_house(d, (240, 220, 190), ROOF, shade(ROOF, 0.6), (120, 170, 210))
+
+
+def photo_shaded(d):
+    d.shape([(5, 28), (5, 15), (27, 15), (27, 28)], Linear(5, 0, WHITE, 27, 0, STEEL), INK, 1.0)
+    d.shape([(2, 15), (16, 5), (30, 15)], Linear(0, 5, ROOF, 0, 15, shade(ROOF, 0.6)), INK, 1.0)
+
+
+def photo_stipple(d):
+    import random
+    rng = random.Random(4)
+    for _ in range(420):
+        x, y = rng.uniform(1, 31), rng.uniform(1, 31)
+        colour = house_colour(x, y)
+        if colour != SKY or rng.random() < 0.12:
+            d.circle(x, y, 0.5, shade(colour, 0.7), None)
+
+
+PHOTO_STYLES = [("PHOTO_RENDER_CONTOUR", "Contour", photo_contour), ("PHOTO_RENDER_HATCH", "Hatch", photo_hatch),
+                ("PHOTO_RENDER_MOSAIC", "Mosaic", photo_mosaic), ("PHOTO_RENDER_OILPAINT", "Oil Paint", photo_oil),
+                ("PHOTO_RENDER_SHADED", "Shaded", photo_shaded), ("PHOTO_RENDER_STIPPLE", "Stipple", photo_stipple)]
+
+
+# --- Plan cursors: a crosshair with a small form of the tool's picture --------------------------------
+
+CURSOR_HOTSPOT = (8, 8)
+
+
+def tool_cursor(tool_id):
+    pic, d = new(32, 32)
+    hx, hy = CURSOR_HOTSPOT
+    for (x0, y0, x1, y1) in ((hx - 8, hy, hx - 2, hy), (hx + 2, hy, hx + 8, hy), (hx, hy - 8, hx, hy - 2),
+                             (hx, hy + 2, hx, hy + 8)):
+        d.line([(x0 + 0.5, y0 + 0.5), (x1 + 0.5, y1 + 0.5)], WHITE, 3.0, cap="square")
+    for (x0, y0, x1, y1) in ((hx - 8, hy, hx - 2, hy), (hx + 2, hy, hx + 8, hy), (hx, hy - 8, hx, hy - 2),
+                             (hx, hy + 2, hx, hy + 8)):
+        d.line([(x0 + 0.5, y0 + 0.5), (x1 + 0.5, y1 + 0.5)], (0, 0, 0), 1.0, cap="square")
+    d.rect(12.5, 12.5, 19, 19, (255, 255, 255, 235), (80, 90, 100), 1.0, r=3)
+    pic.blit(tools.render_small(tool_id, 17), 13, 13)
+    return pic
