@@ -1,5 +1,5 @@
-// Framing in the 3D view, in its least form: surfaces take the design's framing colour without a
-// texture, and no framing members are built yet.
+// Framing members in their least form: none are built yet, except that a floor's walls are
+// refreshed so that they show their framing again.
 #include "building/framing_scene.h"
 
 #include "core/app_state.h"
@@ -9,18 +9,6 @@
 #include "core/needs_scene.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
-#include "view3d/scene_records.h"
-
-void SetFramingAppearance(SceneRecord* record, PlanObject*, PathPoint*, bool) {
-    const Document* doc = g_App.currentDocument;
-    if (!record || !doc || !doc->settings) {
-        return;
-    }
-    record->textureA = record->textureB = 0;
-    record->textureRefA = record->textureRefB = nullptr;
-    record->colourRefA = record->colourRefB = nullptr;
-    record->colourA = record->colourB = doc->settings->FramingColor;
-}
 
 // A wall's framing members are built with its 3D records, so the framing of a floor's walls is
 // built again by refreshing each wall while the design is shown as framing.

@@ -15,10 +15,10 @@
 #include "core/memory.h"
 #include "core/needs_rooms.h"
 #include "core/needs_scene.h"
-#include "core/needs_selection.h"
 #include "core/needs_walls.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
+#include "core/selection.h"
 
 namespace {
 

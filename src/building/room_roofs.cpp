@@ -21,7 +21,6 @@
 #include "core/needs_roofs.h"
 #include "core/needs_rooms.h"
 #include "core/needs_scene.h"
-#include "core/needs_selection.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
 #include "core/object_kinds.h"
@@ -32,6 +31,7 @@
 #include "core/plan_units.h"
 #include "core/plane_geometry.h"
 #include "core/point_rows.h"
+#include "core/selection.h"
 #include "core/shape_constructors.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "core/app_state.h"
 #include "core/needs_shell.h"
 #include "core/language.h"
+#include "core/needs_shell.h"
 #include "shell/drawing_utils.h"
 
 namespace {

@@ -2,6 +2,8 @@
 #pragma once
 #include <windows.h>
 
+#include "core/needs_shell.h"
+
 // Shows the menu help of an item id in the status bar (-1: the generic help line).
 void ShowMenuHelp(int itemId);
 

@@ -6,10 +6,11 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/needs_shell.h"
+#include "shell/shell_windows.h"
 
 void ResetViewToDesign() {
     Document* doc = g_App.currentDocument;
-    if (!doc || !doc->settings || !g_App.planViewWindow) {
+    if (!doc || !doc->settings || !g_Windows.planViewWindow) {
         return;
     }
     doc->settings->PlanOriginX = doc->settings->BoundsMaxX;

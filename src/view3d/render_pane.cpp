@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "core/app_state.h"
+#include "core/needs_shell.h"
 #include "view3d/scene_state.h"
 
 namespace {
@@ -44,7 +45,7 @@ void CheckRenderTimer() {
 }
 
 void ClearRenderPane() {
-    HWND view = g_App.view3DWindow;
+    HWND view = View3DWindow();
     if (!view || g_App.printMode) {
         return;
     }

@@ -7,6 +7,7 @@
 #include "building/room_sets.h"
 #include "building/room_surfaces.h"
 #include "core/layers.h"
+#include "core/needs_shell.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -145,15 +146,17 @@ TEST_F(RoomSurfacesTest, APaletteEntryRefreshesOnlyTheSurfacesThatUseIt) {
     RectangleWall(0, 0, 240, 240);
     RoomSet* set = Detect();
     // With the 3D view hidden a refresh only marks the scene stale, which shows it was asked for.
-    g_App.view3DWindow = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(nullptr, g_App.view3DWindow);
+    HWND view3D = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, view3D);
+    SetView3DWindow(view3D);
     g_App.sceneStale = 0;
     RefreshRoomSurfacesOfPaletteEntry(set, 3);
     EXPECT_EQ(0, g_App.sceneStale);
     set->rooms[0].ceilingFinish.material = -1003;
     RefreshRoomSurfacesOfPaletteEntry(set, 3);
     EXPECT_EQ(1, g_App.sceneStale);
-    DestroyWindow(g_App.view3DWindow);
+    SetView3DWindow(nullptr);
+    DestroyWindow(view3D);
 }
 
 } // namespace

@@ -1,4 +1,0 @@
-// The ceiling and floor builder: its program-wide defaults.
-#include "core/needs_building.h"
-
-float CeilingBuilderDefaults[5] = {12.0f, 96.0f, 12.0f, 3.0f, 18.0f};
