@@ -1,13 +1,11 @@
-// Timing of the room rebuild on a floor of 511 two-point walls (a grid of 15 by 16 rooms of 10 by
-// 10 feet), one wall moved before each run, the 3D view hidden. BenchRoomRebuild gives the median
-// of `runs` rebuilds in milliseconds and prints one row; with `indexed` false detection uses the
-// plain table scans instead of its indexed look-ups.
+// Rows of the room rebuild on a floor of 511 two-point walls (a grid of 15 by 16 rooms of 10 by 10
+// feet), one wall moved before each run, the 3D view hidden: with the indexed look-ups detection
+// uses, and with the plain table scans they stand in for.
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
+#include "bench_harness.h"
 #include "building/room_scan_mode.h"
 #include "building/room_sets.h"
 #include "core/app_state.h"
@@ -45,58 +43,82 @@ PlanObject* TwoPointWall(Layer* floor, float x1, float y1, float x2, float y2) {
     return wall;
 }
 
-double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * (double)(to.QuadPart - from.QuadPart) / (double)frequency.QuadPart;
-}
-
-} // namespace
-
-double BenchRoomRebuild(int runs, bool indexed) {
-    Document doc = {};
-    AppState saved = g_App;
-    g_App.currentDocument = &doc;
-    doc.settings = CreateDesignSettings();
-    Layer* floor = CreateLayer(kFirstFloorName, 1, 1, nullptr);
-    AppendFloor(floor);
-    // Every edge of every cell is a wall of its own: 16 x 16 upright and 17 x 15 across.
-    PlanObject* moved = nullptr;
-    for (int c = 0; c <= kColumns; c++) {
-        for (int r = 0; r < kRows; r++) {
-            PlanObject* wall = TwoPointWall(floor, c * kCell, r * kCell, c * kCell, (r + 1) * kCell);
-            if (c == kColumns / 2 && r == kRows / 2) {
-                moved = wall;
+// A current design of one floor holding the grid of walls; `moved` is a wall in its middle.
+class WallGridDesign {
+public:
+    WallGridDesign() {
+        g_App.currentDocument = &doc_;
+        doc_.settings = CreateDesignSettings();
+        floor_ = CreateLayer(kFirstFloorName, 1, 1, nullptr);
+        AppendFloor(floor_);
+        // Every edge of every cell is a wall of its own: 16 x 16 upright and 17 x 15 across.
+        for (int c = 0; c <= kColumns; c++) {
+            for (int r = 0; r < kRows; r++) {
+                PlanObject* wall = TwoPointWall(floor_, c * kCell, r * kCell, c * kCell, (r + 1) * kCell);
+                if (c == kColumns / 2 && r == kRows / 2) {
+                    moved_ = wall;
+                }
+            }
+        }
+        for (int r = 0; r <= kRows; r++) {
+            for (int c = 0; c < kColumns; c++) {
+                TwoPointWall(floor_, c * kCell, r * kCell, (c + 1) * kCell, r * kCell);
             }
         }
     }
-    for (int r = 0; r <= kRows; r++) {
-        for (int c = 0; c < kColumns; c++) {
-            TwoPointWall(floor, c * kCell, r * kCell, (c + 1) * kCell, r * kCell);
+    ~WallGridDesign() {
+        SetRoomScansIndexed(true);
+        FreeLayer(floor_);
+        FreeRecord(doc_.settings);
+        g_App = saved_;
+    }
+    WallGridDesign(const WallGridDesign&) = delete;
+    WallGridDesign& operator=(const WallGridDesign&) = delete;
+
+    Layer* Floor() const { return floor_; }
+
+    // Moves the middle wall a foot across, back and forth from one call to the next.
+    void MoveWall() {
+        shift_ = -shift_;
+        for (PathPoint* p = moved_ ? moved_->FirstPoint : nullptr; p; p = p->Next) {
+            p->X += shift_;
         }
     }
+
+private:
+    AppState saved_ = g_App;
+    Document doc_ = {};
+    Layer* floor_ = nullptr;
+    PlanObject* moved_ = nullptr;
+    float shift_ = -12.0f;
+};
+
+void RebuildRow(BenchRun& run, bool indexed) {
+    WallGridDesign design;
     SetRoomScansIndexed(indexed);
-    RebuildRooms(floor);
-    std::vector<double> times;
-    for (int i = 0; i < runs && moved; i++) {
-        const float shift = i % 2 == 0 ? 12.0f : -12.0f;
-        for (PathPoint* p = moved->FirstPoint; p; p = p->Next) {
-            p->X += shift;
-        }
-        LARGE_INTEGER start, end;
-        QueryPerformanceCounter(&start);
-        RebuildRooms(floor);
-        QueryPerformanceCounter(&end);
-        times.push_back(Milliseconds(start, end));
+    RebuildRooms(design.Floor());
+    run.Time([&] {
+        design.MoveWall();
+        RebuildRooms(design.Floor());
+    });
+    const RoomSet* set = design.Floor()->Rooms;
+    if (!set || set->roomCount != kColumns * kRows) {
+        run.Fail("the grid did not give its rooms");
+        return;
     }
-    const int rooms = floor->Rooms ? floor->Rooms->roomCount : 0;
-    SetRoomScansIndexed(true);
-    FreeLayer(floor);
-    FreeRecord(doc.settings);
-    g_App = saved;
-    std::sort(times.begin(), times.end());
-    const double median = times.empty() ? 0.0 : times[times.size() / 2];
-    std::printf("RebuildRooms, 511 walls, %d rooms, one wall moved (%s lookups): %.2f ms median of %d\n",
-                rooms, indexed ? "indexed" : "plain", median, (int)times.size());
-    return median;
+    char note[64];
+    snprintf(note, sizeof note, "511 walls, %d rooms", (int)set->roomCount);
+    run.Note(note);
 }
+
+void IndexedRebuildRow(BenchRun& run) {
+    RebuildRow(run, true);
+}
+BENCH_ROW("rooms: rebuild after one wall moved", IndexedRebuildRow);
+
+void PlainRebuildRow(BenchRun& run) {
+    RebuildRow(run, false);
+}
+BENCH_ROW("rooms: the same with plain table scans", PlainRebuildRow);
+
+} // namespace

@@ -1,15 +1,13 @@
-// Timing of the automatic roof of a comb-shaped house: one closed wall of 200 corners around 50
-// teeth, the 3D view hidden. BenchRoomRoof gives the medians of `runs` rebuilds of the perimeter's
-// roof (BuildRoomRoof, new planes replacing the old) and of `runs` computations of its skeleton
-// and planes alone, in milliseconds, and prints one row for each.
+// Rows of the automatic roof of a comb-shaped house: one closed wall of 200 corners around 50
+// teeth, the 3D view hidden. One row rebuilds the perimeter's roof (BuildRoomRoof, new planes
+// replacing the old ones), the other computes the skeleton and planes of its outline alone.
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <utility>
 #include <vector>
 
+#include "bench_harness.h"
 #include "building/outline_roof_planes.h"
 #include "building/room_roofs.h"
 #include "building/room_sets.h"
@@ -22,13 +20,6 @@
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
-
-struct RoomRoofBenchFigures {
-    double rebuildMs;   // BuildRoomRoof of the comb's perimeter
-    double planesMs;    // ComputeRoofSkeleton of its outline alone
-    int corners;        // corners of the perimeter
-    int planes;         // roof planes it gets
-};
 
 namespace {
 
@@ -67,60 +58,85 @@ void AddCombWall(Layer* floor) {
     AddObjectToLayer(wall, floor);
 }
 
-double MedianMs(int runs, const std::function<void()>& work) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    std::vector<double> times;
-    for (int i = 0; i < runs; i++) {
-        LARGE_INTEGER start, end;
-        QueryPerformanceCounter(&start);
-        work();
-        QueryPerformanceCounter(&end);
-        times.push_back(1000.0 * (double)(end.QuadPart - start.QuadPart) / (double)frequency.QuadPart);
+// A current design of one floor holding the comb, its rooms detected; Perimeter() is the comb's
+// one perimeter, generating its panels, or null when detection did not find it.
+class CombDesign {
+public:
+    CombDesign() {
+        g_App.currentDocument = &doc_;
+        doc_.settings = CreateDesignSettings();
+        floor_ = CreateLayer(kFirstFloorName, 1, 1, nullptr);
+        AppendFloor(floor_);
+        AddCombWall(floor_);
+        RebuildRooms(floor_);
+        if (floor_->Rooms && floor_->Rooms->regionCount == 1) {
+            perimeter_ = &floor_->Rooms->regions[0];
+            perimeter_->autoRoof = 1;
+        }
     }
-    std::sort(times.begin(), times.end());
-    return times.empty() ? 0.0 : times[times.size() / 2];
+    ~CombDesign() {
+        FreeLayer(floor_);
+        FreeRecord(doc_.settings);
+        g_App = saved_;
+    }
+    CombDesign(const CombDesign&) = delete;
+    CombDesign& operator=(const CombDesign&) = delete;
+
+    Layer* Floor() const { return floor_; }
+    Room* Perimeter() const { return perimeter_; }
+
+private:
+    AppState saved_ = g_App;
+    Document doc_ = {};
+    Layer* floor_ = nullptr;
+    Room* perimeter_ = nullptr;
+};
+
+void RoofRebuildRow(BenchRun& run) {
+    CombDesign design;
+    Room* perimeter = design.Perimeter();
+    if (!perimeter) {
+        run.Fail("the comb gave no single perimeter");
+        return;
+    }
+    // The untimed first run has no planes to replace; every timed one replaces the last.
+    run.Time([&] { BuildRoomRoof(design.Floor(), 0); });
+    if (perimeter->roofSerialCount <= 0) {
+        run.Fail("the comb got no roof");
+        return;
+    }
+    char note[64];
+    snprintf(note, sizeof note, "%d corners, %d planes", (int)perimeter->pointIndexCount,
+             (int)perimeter->roofSerialCount);
+    run.Note(note);
 }
+BENCH_ROW("roofs: automatic roof of a comb of 50 teeth", RoofRebuildRow);
+
+void RoofSkeletonRow(BenchRun& run) {
+    CombDesign design;
+    Room* perimeter = design.Perimeter();
+    int32_t count = 0;
+    uint8_t clockwise = 0;
+    OutlineVertex* outline =
+        perimeter ? MakeRoofOutline(design.Floor()->Rooms, perimeter, false, &count, &clockwise) : nullptr;
+    if (!outline) {
+        run.Fail("the comb gave no roof outline");
+        return;
+    }
+    MarkOutlineCorners(outline, count);
+    int32_t planes = 0;
+    run.Time([&] {
+        RoofPlaneSet result = {};
+        result.slope = perimeter->roofPitch;
+        ComputeRoofSkeleton(outline, count, clockwise, &result);
+        planes = result.planeCount;
+        FreeRoofPlaneSet(&result);
+    });
+    FreeRecord(outline);
+    char note[64];
+    snprintf(note, sizeof note, "%d outline points, %d planes", (int)count, (int)planes);
+    run.Note(note);
+}
+BENCH_ROW("roofs: skeleton and planes alone, same outline", RoofSkeletonRow);
 
 } // namespace
-
-RoomRoofBenchFigures BenchRoomRoof(int runs) {
-    RoomRoofBenchFigures figures = {};
-    Document doc = {};
-    AppState saved = g_App;
-    g_App.currentDocument = &doc;
-    doc.settings = CreateDesignSettings();
-    Layer* floor = CreateLayer(kFirstFloorName, 1, 1, nullptr);
-    AppendFloor(floor);
-    AddCombWall(floor);
-    RebuildRooms(floor);
-    RoomSet* set = floor->Rooms;
-    Room* region = set && set->regionCount == 1 ? &set->regions[0] : nullptr;
-    if (region) {
-        region->autoRoof = 1;
-        figures.corners = region->pointIndexCount;
-        // The first roof has no planes to replace; every timed one replaces the last.
-        BuildRoomRoof(floor, 0);
-        figures.rebuildMs = MedianMs(runs, [&] { BuildRoomRoof(floor, 0); });
-        figures.planes = region->roofSerialCount;
-
-        int32_t count = 0;
-        uint8_t clockwise = 0;
-        OutlineVertex* outline = MakeRoofOutline(set, region, false, &count, &clockwise);
-        MarkOutlineCorners(outline, count);
-        figures.planesMs = MedianMs(runs, [&] {
-            RoofPlaneSet result = {};
-            result.slope = region->roofPitch;
-            ComputeRoofSkeleton(outline, count, clockwise, &result);
-            FreeRoofPlaneSet(&result);
-        });
-        FreeRecord(outline);
-    }
-    FreeLayer(floor);
-    FreeRecord(doc.settings);
-    g_App = saved;
-    std::printf("BuildRoomRoof, comb of %d teeth, %d corners, %d planes, 3D hidden: %.2f ms median of %d\n", kTeeth,
-                figures.corners, figures.planes, figures.rebuildMs, runs);
-    std::printf("Roof skeleton and planes alone, same outline: %.2f ms median of %d\n", figures.planesMs, runs);
-    return figures;
-}
