@@ -1,6 +1,8 @@
 // What the design model asks of the roof, deck, stair and shape tools (building module).
 #pragma once
 
+struct OpeningRecord;
+struct PathPoint;
 struct PlanObject;
 
 // Regeneration of roofs, stairways and railings after they changed or were read.
@@ -26,3 +28,10 @@ bool FreehandRoofHoldsOpening(const PlanObject* roof, const PlanObject* attachme
 // Tests an attachment against the roof it now hangs on, after a move: puts its heights on the
 // roof's plane, or frees it (returning 1) when the roof no longer holds it; 0 otherwise.
 int TestRoofAttachmentRegions(PlanObject* attachment, PlanObject* roof);
+
+// Puts a deck step (kind 53) centred on the deck edge from `start` to `end`, as the deck's last
+// member, sized from the design's deck-step defaults. Designs of an older version kept their
+// steps as flags of the deck's edges, and the design reader turns them into steps with it.
+// Returns the step's record (lent), or null when an argument is missing, no design with settings
+// is open or memory runs out (the step may then stand without its record).
+OpeningRecord* AddDeckStep(PlanObject* deck, PathPoint* start, PathPoint* end);
