@@ -1,7 +1,28 @@
-// Framing members in their least form: none are built yet.
+// Framing members in their least form: none are built yet, except that a floor's walls are
+// refreshed so that they show their framing again.
 #include "building/framing_scene.h"
 
-void RegenerateWallFraming(Layer*) {}
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/layers.h"
+#include "core/needs_scene.h"
+#include "core/object_kinds.h"
+#include "core/plan_object.h"
+
+// A wall's framing members are built with its 3D records, so the framing of a floor's walls is
+// built again by refreshing each wall while the design is shown as framing.
+void RegenerateWallFraming(Layer* layer) {
+    const Document* doc = g_App.currentDocument;
+    if (!layer || !doc || !doc->settings || !doc->settings->ShowFraming) {
+        return;
+    }
+    for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
+        if (obj->Kind == ObjectKind::Wall) {
+            RefreshObject3D(obj);
+        }
+    }
+}
 
 void BuildCutoutFraming(PlanObject*, float, int) {}
 

@@ -1,13 +1,9 @@
-// The room passes that take a design older than 11400 over to room sets, in their least form:
-// room sets are not built yet, so there is nothing to carry the old wall sides into.
+// The room passes that take a design older than 11400 over to room sets, in their least form: the
+// old wall side records are not carried into the detected sets yet.
 #include "core/needs_rooms.h"
 
 void ImportOldWallSidesAllFloors() {}
 
 void KeyRoomWallSidesAllFloors() {}
-
-void RebuildRoomsAllFloors(Layer* firstLayer) {
-    (void)firstLayer;
-}
 
 void RefreshRoomDataAllFloors() {}

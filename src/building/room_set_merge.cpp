@@ -16,19 +16,6 @@
 
 namespace {
 
-// Appends one zeroed entry to a table of the set; null (table and count unchanged) when it cannot
-// grow.
-template <typename T> T* GrowTable(T** table, int32_t* count, const char* tag) {
-    const size_t size = (size_t)(*count > 0 ? *count : 0) + 1;
-    void* block = *table ? ResizeRecord(*table, sizeof(T) * size) : AllocRecord(sizeof(T) * size, tag);
-    if (!block) {
-        return nullptr;
-    }
-    *table = static_cast<T*>(block);
-    *count = (int32_t)size;
-    return &(*table)[size - 1];
-}
-
 bool CopyEdgeKeys(const Room* from, Room* to) {
     to->edgeKeys = static_cast<int32_t*>(AllocRecord(sizeof(int32_t) * (size_t)from->edgeKeyCount, "RoomEdgeKeys"));
     if (!to->edgeKeys) {
@@ -48,7 +35,7 @@ bool HasEdgeKeys(const Room* room) {
 // Places a room or region record built apart at the end of a table of the set; frees it when the
 // table cannot grow.
 void AppendRoomRecord(Room* record, Room** table, int32_t* count, const char* tag) {
-    Room* slot = GrowTable(table, count, tag);
+    Room* slot = GrowRoomTable(table, count, tag);
     if (!slot) {
         FreeRoomContents(record);
         return;
@@ -225,7 +212,7 @@ void AppendWallSideCopy(RoomSet* set, const WallSide* side) {
             return;
         }
     }
-    WallSide* slot = GrowTable(&set->wallSides, &set->wallSideCount, "WallSides");
+    WallSide* slot = GrowRoomTable(&set->wallSides, &set->wallSideCount, "WallSides");
     if (!slot) {
         FreeWallSideContents(&copy);
         return;

@@ -193,6 +193,15 @@ void CopyFaceFinishes(const FaceFinishes* from, FaceFinishes* to, bool face1, bo
     }
 }
 
+void CopyTopAndEndFinishes(const WallSide* from, WallSide* to) {
+    to->topFinish = from->topFinish;
+    to->startFinish = from->startFinish;
+    to->endFinish = from->endFinish;
+    to->topMapping = from->topMapping;
+    to->startMapping = from->startMapping;
+    to->endMapping = from->endMapping;
+}
+
 void InitRoom(Room* room) {
     room->parent = -1;
     room->showName = 1;
@@ -239,6 +248,15 @@ void FreeRoomSet(RoomSet* roomSet) {
     FreeRooms(roomSet->rooms, roomSet->roomCount);
     FreeRooms(roomSet->regions, roomSet->regionCount);
     FreeRecord(roomSet);
+}
+
+bool RoomHasEdgeKey(const Room* room, int32_t key) {
+    for (int32_t k = 0; room && room->edgeKeys && k < room->edgeKeyCount; k++) {
+        if (room->edgeKeys[k] == key) {
+            return true;
+        }
+    }
+    return false;
 }
 
 WallSide* FindWallSide(RoomSet* set, int32_t key) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/framing_defaults.h"
+#include "core/memory.h"
 #include "core/needs_rooms.h"
 #include "core/rgb16.h"
 
@@ -202,6 +203,9 @@ bool InitWallSideSection(WallSideSection* section);
 // want of memory is left out). Nothing when either is null.
 void CopyFaceFinishes(const FaceFinishes* from, FaceFinishes* to, bool face1, bool face2);
 
+// Copies the finishes of the wall top and of both wall ends, with their mappings.
+void CopyTopAndEndFinishes(const WallSide* from, WallSide* to);
+
 // Gives the finishes two new default trims (the trims they held are not freed: callers use it on
 // copies whose trim pointers are not their own). False, owning no trim, when memory runs out.
 bool GiveFaceTrims(FaceFinishes* finishes);
@@ -216,5 +220,32 @@ void InitRoom(Room* room);
 // when the set has no layer), none elsewhere.
 void InitRegion(const RoomSet* set, Room* region);
 
+// True when one of the room's (or region's) outline edges runs along the segment keyed `key`.
+bool RoomHasEdgeKey(const Room* room, int32_t key);
+
 // The first wall side of the set whose segment key is `key`; null when none (or no set).
 WallSide* FindWallSide(RoomSet* set, int32_t key);
+
+// Appends one zeroed entry to a table of a set (points, wall sides, sections, segments, rooms,
+// regions). The block keeps room beyond the count, growing by half again whenever it is full, so
+// detection's tables of hundreds of entries are not copied once per entry. Null, with the table
+// and its count as they were, when it cannot grow.
+template <typename T> T* GrowRoomTable(T** table, int32_t* count, const char* tag) {
+    const size_t used = (size_t)(*count > 0 ? *count : 0);
+    if (*table && (used + 1) * sizeof(T) <= RecordSize(*table)) {
+        T* slot = &(*table)[used];
+        *slot = T{};
+        *count = (int32_t)(used + 1);
+        return slot;
+    }
+    const size_t room = used + 1 + used / 2;
+    void* block = *table ? ResizeRecord(*table, sizeof(T) * room) : AllocRecord(sizeof(T) * room, tag);
+    if (!block) {
+        return nullptr;
+    }
+    *table = static_cast<T*>(block);
+    *count = (int32_t)(used + 1);
+    T* slot = &(*table)[used];
+    *slot = T{};
+    return slot;
+}

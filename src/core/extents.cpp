@@ -173,6 +173,13 @@ bool IsEmptyExtentBox(const float* box) {
            box[3] == kEmptyBoxMax && box[4] == kEmptyBoxMax && box[5] == kEmptyBoxMax;
 }
 
+bool RangesOverlap2D(const float* a, const float* b) {
+    if (!a || !b) {
+        return false;
+    }
+    return a[1] <= b[4] && b[1] <= a[4] && a[2] <= b[5] && b[2] <= a[5];
+}
+
 void ExtendExtentsByPoint(float x, float height, float y, float* box) {
     if (!box) {
         return;

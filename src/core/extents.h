@@ -20,6 +20,10 @@ void SetEmptyExtentBox(float* box);
 bool IsEmptyScreenBox(const float* box);
 bool IsEmptyExtentBox(const float* box);
 
+// True when two 3D extent boxes overlap in x and in y (the plan's depth), borders included; their
+// heights are not compared. False for nulls.
+bool RangesOverlap2D(const float* a, const float* b);
+
 // One design point (x, height, y) into a 3D extent box: an empty box becomes that point; otherwise
 // each axis widens its minimum or else its maximum. Nothing without a box.
 void ExtendExtentsByPoint(float x, float height, float y, float* box);

@@ -2,6 +2,7 @@
 #include "core/memory.h"
 
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -32,15 +33,32 @@ long g_live = 0;
 long g_failCountdown = 0;
 std::mutex g_lock;
 
+// Tags are string literals, so most blocks come back with a tag pointer seen before: a small
+// table by pointer finds its count without comparing texts against every tag. The same text at
+// another address still shares one count through the search by text.
+constexpr int kTagCacheSize = 256;
+const char* g_cachedTags[kTagCacheSize];
+TagCount* g_cachedCounts[kTagCacheSize];
+
 TagCount* FindTag(const char* tag) {
-    for (int i = 0; i < g_tagCount; i++) {
+    const size_t slot = (reinterpret_cast<uintptr_t>(tag) >> 3) % kTagCacheSize;
+    if (g_cachedTags[slot] == tag) {
+        return g_cachedCounts[slot];
+    }
+    TagCount* count = nullptr;
+    for (int i = 0; i < g_tagCount && !count; i++) {
         if (g_tags[i].tag == tag || strcmp(g_tags[i].tag, tag) == 0) {
-            return &g_tags[i];
+            count = &g_tags[i];
         }
     }
-    CHECK(g_tagCount < kMaxTags);
-    g_tags[g_tagCount] = {tag, 0};
-    return &g_tags[g_tagCount++];
+    if (!count) {
+        CHECK(g_tagCount < kMaxTags);
+        g_tags[g_tagCount] = {tag, 0};
+        count = &g_tags[g_tagCount++];
+    }
+    g_cachedTags[slot] = tag;
+    g_cachedCounts[slot] = count;
+    return count;
 }
 
 bool InjectedFailure() {
@@ -107,6 +125,13 @@ void* ResizeRecord(void* block, size_t size) {
     }
     grown->size = size;
     return grown + 1;
+}
+
+size_t RecordSize(const void* block) {
+    if (!block) {
+        return 0;
+    }
+    return HeaderOf(const_cast<void*>(block))->size;
 }
 
 char* CopyText(const char* text, const char* tag) {

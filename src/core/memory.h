@@ -14,6 +14,9 @@ void FreeRecord(void* block);
 // in which case the old block stays valid.
 void* ResizeRecord(void* block, size_t size);
 
+// The size a block was allocated or last resized with; 0 for null.
+size_t RecordSize(const void* block);
+
 // Copies a NUL-terminated text into a new block of exactly its length plus one.
 char* CopyText(const char* text, const char* tag);
 

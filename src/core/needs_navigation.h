@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+struct PlanObject;
+
 // Gives the reflective room surfaces and objects of every floor that have no reflection material
 // yet the default one for their reflectivity: 14 up to 33, 15 up to 66, 16 above.
 void ApplyDefaultReflectionMaterials();
@@ -9,3 +11,7 @@ void ApplyDefaultReflectionMaterials();
 // Recomputes the extents of the 3D scene and places the cut-away slider's thumb for them.
 void ComputeSceneExtents();
 void PositionCutawayThumb();
+
+// The reflection pass of the full-quality frame on one object's reflective surfaces; true when a
+// reflection was drawn.
+bool ReflectObject(PlanObject* obj);

@@ -14,6 +14,10 @@ int DropObjectSceneRecords(PlanObject* obj);
 // stale. Nothing for null.
 void RefreshObject3D(PlanObject* obj);
 
+// Builds the 3D records of an object by its kind (a new object, or one whose records were
+// dropped). Nothing for null.
+void RebuildObject3D(PlanObject* obj);
+
 // The size a custom texture (id 20000 or more) gives its texture scales, read from its
 // information file; 12 for a value the file does not give. For other ids the outputs are left as
 // they were. Nothing unless both outputs are given.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "building/room_queries.h"
+#include "building/room_surfaces.h"
 #include "core/app_state.h"
 #include "core/cabinet_record.h"
 #include "core/design_settings.h"

@@ -1,4 +1,5 @@
-// Default reflection materials of designs whose reflective surfaces have none yet.
+// Default reflection materials of designs whose reflective surfaces have none yet, and the
+// reflection pass of one object.
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/layers.h"
@@ -29,4 +30,10 @@ void ApplyDefaultReflectionMaterials() {
     for (Layer* layer = doc ? doc->firstLayer : nullptr; layer; layer = layer->Next) {
         ApplyToList(layer->FirstObject);
     }
+}
+
+bool ReflectObject(PlanObject* obj) {
+    // The full-quality frame draws no reflections yet.
+    (void)obj;
+    return false;
 }

@@ -50,7 +50,7 @@ void RampSpan(const SceneRecord* record, const DesignSettings* s, float* f, floa
     const PlanObject* subject = record->subjectObject;
     const Layer* floor = subject ? subject->Layer : nullptr;
     if (floor && floor->Rooms) {
-        const RoomSet* rooms = floor->Rooms;
+        RoomSet* rooms = floor->Rooms;
         int32_t room = -1;
         switch (record->subjectKind) {
         case ObjectKind::Wall:

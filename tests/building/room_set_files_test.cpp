@@ -313,8 +313,12 @@ TEST_F(RoomSetFilesTest, AnInstallingReadReplacesTheFloorsSet) {
     ASSERT_NE(nullptr, read);
     EXPECT_EQ(read, floor_->Rooms);
     EXPECT_EQ(floor_, read->layer);
-    EXPECT_EQ(-1, read->rooms[0].parent);
+    // What is not stored is derived again: the room lies in the perimeter with its outline, and
+    // both measure 60 by 48 inches.
+    EXPECT_EQ(0, read->rooms[0].parent);
     EXPECT_EQ(-1, read->regions[0].parent);
+    EXPECT_FLOAT_EQ(20.0f, read->rooms[0].area);
+    EXPECT_FLOAT_EQ(20.0f, read->regions[0].area);
     EXPECT_STREQ("Kitchen", read->rooms[0].name);
 
     // A detached read leaves the floor's set alone.

@@ -86,7 +86,7 @@ void DesignRunTest::ClearUndoAndRecoveryFiles() {
     }
 }
 
-bool DesignRunTest::Start() {
+bool DesignRunTest::Start(const char* commandLine) {
     SetCurrentDirectoryA(TestProgramFolder().c_str());
     // Each start plays a new run of the program: its run-long counters begin again.
     g_App.untitledCounter = 1;
@@ -98,7 +98,7 @@ bool DesignRunTest::Start() {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSA info;
     bool registered = GetClassInfoA(instance, "FrameClass", &info) != 0;
-    bool started = StartDomivo(instance, registered ? instance : nullptr, "");
+    bool started = StartDomivo(instance, registered ? instance : nullptr, commandLine);
     frame_ = g_Windows.frameWindow;
     return started && frame_;
 }

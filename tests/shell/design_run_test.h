@@ -41,8 +41,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the program again after a close (preferences are kept).
-    bool Start();
+    // Starts the program again after a close (preferences are kept), with `commandLine` as its
+    // command line.
+    bool Start(const char* commandLine = "");
     // Closes the frame, answering No to any save question, and runs the loop to its end.
     void Stop();
 

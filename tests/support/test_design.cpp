@@ -145,3 +145,12 @@ int CountList(const PlanObject* first) {
     }
     return count;
 }
+
+double PlanOutlineArea(const PlanObject* obj) {
+    double sum = 0;
+    for (const PathPoint* a = obj ? obj->FirstPoint : nullptr; a; a = a->Next) {
+        const PathPoint* b = a->Next ? a->Next : obj->FirstPoint;
+        sum += (double)a->X * b->Y - (double)b->X * a->Y;
+    }
+    return sum < 0 ? -sum / 2 : sum / 2;
+}

@@ -40,3 +40,6 @@ std::string CheckObjectLinks(const PlanObject* obj, const Layer* layer);
 
 // Number of objects in a list linked through Next.
 int CountList(const PlanObject* first);
+
+// The area the object's outline encloses, in square plan units, its spans taken straight.
+double PlanOutlineArea(const PlanObject* obj);

@@ -1,0 +1,124 @@
+// Rows of the room rebuild on a floor of 511 two-point walls (a grid of 15 by 16 rooms of 10 by 10
+// feet), one wall moved before each run, the 3D view hidden: with the indexed look-ups detection
+// uses, and with the plain table scans they stand in for.
+#include <windows.h>
+
+#include <cstdio>
+
+#include "bench_harness.h"
+#include "building/room_scan_mode.h"
+#include "building/room_sets.h"
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/layers.h"
+#include "core/memory.h"
+#include "core/needs_rooms.h"
+#include "core/object_kinds.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+
+namespace {
+
+constexpr int kColumns = 15;
+constexpr int kRows = 16;
+constexpr float kCell = 240.0f; // 10 feet at the default scale
+
+PlanObject* TwoPointWall(Layer* floor, float x1, float y1, float x2, float y2) {
+    PlanObject* wall = CreatePlanObject(ObjectKind::Wall, 0, 1, nullptr, nullptr, 4.0f, kInsideFrameLineStyle,
+                                        0, nullptr, nullptr, nullptr, nullptr, floor, nullptr);
+    if (!wall) {
+        return nullptr;
+    }
+    const float xs[2] = {x1, x2}, ys[2] = {y1, y2};
+    for (int i = 0; i < 2; i++) {
+        PathPoint* p = CreatePathPoint(1, 0, 0, nullptr, xs[i], 0.0f, ys[i], nullptr, nullptr, wall);
+        if (p) {
+            p->Link1 = (int32_t)p->Serial;
+            p->SegmentParams[0] = 96.0f;
+            AppendPathPoint(p, wall);
+        }
+    }
+    AddObjectToLayer(wall, floor);
+    return wall;
+}
+
+// A current design of one floor holding the grid of walls; `moved` is a wall in its middle.
+class WallGridDesign {
+public:
+    WallGridDesign() {
+        g_App.currentDocument = &doc_;
+        doc_.settings = CreateDesignSettings();
+        floor_ = CreateLayer(kFirstFloorName, 1, 1, nullptr);
+        AppendFloor(floor_);
+        // Every edge of every cell is a wall of its own: 16 x 16 upright and 17 x 15 across.
+        for (int c = 0; c <= kColumns; c++) {
+            for (int r = 0; r < kRows; r++) {
+                PlanObject* wall = TwoPointWall(floor_, c * kCell, r * kCell, c * kCell, (r + 1) * kCell);
+                if (c == kColumns / 2 && r == kRows / 2) {
+                    moved_ = wall;
+                }
+            }
+        }
+        for (int r = 0; r <= kRows; r++) {
+            for (int c = 0; c < kColumns; c++) {
+                TwoPointWall(floor_, c * kCell, r * kCell, (c + 1) * kCell, r * kCell);
+            }
+        }
+    }
+    ~WallGridDesign() {
+        SetRoomScansIndexed(true);
+        FreeLayer(floor_);
+        FreeRecord(doc_.settings);
+        g_App = saved_;
+    }
+    WallGridDesign(const WallGridDesign&) = delete;
+    WallGridDesign& operator=(const WallGridDesign&) = delete;
+
+    Layer* Floor() const { return floor_; }
+
+    // Moves the middle wall a foot across, back and forth from one call to the next.
+    void MoveWall() {
+        shift_ = -shift_;
+        for (PathPoint* p = moved_ ? moved_->FirstPoint : nullptr; p; p = p->Next) {
+            p->X += shift_;
+        }
+    }
+
+private:
+    AppState saved_ = g_App;
+    Document doc_ = {};
+    Layer* floor_ = nullptr;
+    PlanObject* moved_ = nullptr;
+    float shift_ = -12.0f;
+};
+
+void RebuildRow(BenchRun& run, bool indexed) {
+    WallGridDesign design;
+    SetRoomScansIndexed(indexed);
+    RebuildRooms(design.Floor());
+    run.Time([&] {
+        design.MoveWall();
+        RebuildRooms(design.Floor());
+    });
+    const RoomSet* set = design.Floor()->Rooms;
+    if (!set || set->roomCount != kColumns * kRows) {
+        run.Fail("the grid did not give its rooms");
+        return;
+    }
+    char note[64];
+    snprintf(note, sizeof note, "511 walls, %d rooms", (int)set->roomCount);
+    run.Note(note);
+}
+
+void IndexedRebuildRow(BenchRun& run) {
+    RebuildRow(run, true);
+}
+BENCH_ROW("rooms: rebuild after one wall moved", IndexedRebuildRow);
+
+void PlainRebuildRow(BenchRun& run) {
+    RebuildRow(run, false);
+}
+BENCH_ROW("rooms: the same with plain table scans", PlainRebuildRow);
+
+} // namespace
