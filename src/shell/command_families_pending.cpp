@@ -36,7 +36,3 @@ bool HandlePhotoRenderCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
 bool HandleCompanionCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
     return true;
 }
-
-bool HandleHelpCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
-    return true;
-}

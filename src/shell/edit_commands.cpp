@@ -25,6 +25,7 @@
 #include "io/undo_ring.h"
 #include "plan/selection.h"
 #include "shell/drawing_utils.h"
+#include "shell/edit_dialog_commands.h"
 #include "shell/side_panes.h"
 #include "shell/undo_preferences.h"
 
@@ -270,6 +271,9 @@ bool HandleEditCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot& snaps
     if (!doc || !snapshot.settings) {
         return true;
     }
+    if (HandleEditDialogCommand(id, snapshot)) {
+        return true;
+    }
     if (id == kUndo) {
         UndoLastStep();
     } else if (id == kRedo) {
@@ -354,8 +358,5 @@ bool HandleEditCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot& snaps
     } else if (id == 5004 || id == 5005) {
         SetSelectionOnFloors(snapshot.firstLayer, id == 5004 ? 4 : 5, 1);
     }
-    // Select All, the numeric move and turn dialogs, the elevation dialogs, the whole-plan move
-    // and turn dialogs, the line weight and curve dialogs, the ceiling builder and the repeat
-    // switch are carried out by their own code.
     return true;
 }

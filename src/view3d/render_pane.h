@@ -11,6 +11,10 @@ void CheckRenderTimer();
 // Fills the 3D view's area with black; nothing while printing.
 void ClearRenderPane();
 
+// The progress of the reflection pass of a final-quality render: its own line with animated dots
+// in the status bar (the frame's render progress hands over to it while the pass runs).
+void ReflectionPassFilter();
+
 // The application-starting cursor (arrow with hourglass) while a scene operation runs; the previous
 // cursor comes back on every way out. Scopes nest (a floor's rebuild runs each object's): only the
 // outermost one changes the cursor, as setting it is a round trip to the window system.
