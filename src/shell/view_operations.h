@@ -1,5 +1,22 @@
-// View operations of the plan view.
+// View operations of the plan view and small helpers the commands and tools share.
 #pragma once
 
-// Puts the plan view's origin at the design area's corner and fits the view to the design.
+struct PlanObject;
+
+// The "Grid Properties" sheet (Grid Spacing and Grid Style pages); its result, 0 when cancelled.
+int ShowGridPropertiesSheet();
+
+// Centres the plan view on the design area: the view point goes to the area's corner, the
+// window origin centres the area in the view, and the view is repainted.
 void ResetViewToDesign();
+// Clears the view's height offset and the view point's height.
+void ResetViewOffset();
+
+// The text editor keeps the measured size of a text box's text (display units) in these
+// RunTimeValues slots of the text object; ResizeRectObject (core/needs_shell.h) reads them.
+constexpr int kTextWidthSlot = 0;
+constexpr int kTextHeightSlot = 1;
+
+// True when `part` occurs in `text` (case-sensitive; an empty part always does); false for nulls
+// or a part longer than the text.
+bool ContainsText(const char* text, const char* part);
