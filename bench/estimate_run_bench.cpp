@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "building/framing_defaults.h"
+#include "core/framing_defaults.h"
 #include "building/room_sets.h"
 #include "core/app_state.h"
 #include "estimator/design_store.h"

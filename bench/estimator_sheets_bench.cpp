@@ -1,12 +1,11 @@
-// Timings of the estimator's sheets on a large estimate: filling the overview, and one unit cost
+// Rows of the estimator's sheets on a large estimate: filling the overview, and one unit cost
 // typed into the overview (stored by the sheet, passed to the estimate, sheets filled again).
-// Each figure is the median of `repeats` runs, in milliseconds.
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "bench_harness.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
@@ -18,23 +17,7 @@
 #include "estimator/sheet_set.h"
 #include "spreadsheet/sheet_window.h"
 
-struct EstimatorSheetTimings {
-    double fillOverviewMs;   // FillEstimateSheets with the overview visible
-    double typedCostMs;      // an edit ended in the overview, its notification and the refill
-};
-
 namespace {
-
-double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 LRESULT CALLBACK BenchDocumentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NOTIFY) {
@@ -67,59 +50,74 @@ void BuildLargeEstimate(int items) {
     CountEstimateRows();
 }
 
-} // namespace
+constexpr int kEstimateLines = 3000;
 
-EstimatorSheetTimings BenchEstimatorSheets(int items, int repeats) {
-    EstimatorSheetTimings timings = {};
-    Document document = {};
-    document.settings = CreateDesignSettings();
-    Document* previousDocument = g_App.currentDocument;
-    g_App.currentDocument = &document;
-
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    WNDCLASSA documentClass = {};
-    documentClass.lpfnWndProc = BenchDocumentProc;
-    documentClass.hInstance = instance;
-    documentClass.lpszClassName = "EstimatorBenchDocumentClass";
-    RegisterClassA(&documentClass);
-    HWND frame = CreateWindowExA(0, "STATIC", "Estimator bench", WS_OVERLAPPEDWINDOW, 0, 0, 1000, 700, nullptr, nullptr,
-                                 instance, nullptr);
-    HWND documentWindow = CreateWindowExA(0, "EstimatorBenchDocumentClass", "", WS_CHILD | WS_VISIBLE, 8, 23, 984, 620,
-                                          frame, nullptr, instance, nullptr);
-    g_EstimatorState.frameWindow = frame;
-    g_EstimatorState.documentWindow = documentWindow;
-    CreateEstimateSheets(documentWindow);
-    MoveWindow(g_Sheets.Overview, 0, 1, 984, 619, FALSE);
-    BuildLargeEstimate(items);
-    ResetSheetColoursAndOptions();
-
-    std::vector<double> fills, edits;
-    for (int run = 0; run < repeats; ++run) {
-        LARGE_INTEGER start, end;
-        QueryPerformanceCounter(&start);
-        FillEstimateSheets();
-        QueryPerformanceCounter(&end);
-        fills.push_back(Milliseconds(start, end));
+// The sheets of a large estimate in a frame of their own, for as long as a row runs.
+class LargeEstimateSheets {
+public:
+    LargeEstimateSheets() {
+        document_.settings = CreateDesignSettings();
+        previousDocument_ = g_App.currentDocument;
+        g_App.currentDocument = &document_;
+        HINSTANCE instance = GetModuleHandleA(nullptr);
+        WNDCLASSA documentClass = {};
+        documentClass.lpfnWndProc = BenchDocumentProc;
+        documentClass.hInstance = instance;
+        documentClass.lpszClassName = "EstimatorBenchDocumentClass";
+        RegisterClassA(&documentClass);
+        frame_ = CreateWindowExA(0, "STATIC", "Estimator bench", WS_OVERLAPPEDWINDOW, 0, 0, 1000, 700, nullptr,
+                                 nullptr, instance, nullptr);
+        HWND documentWindow = CreateWindowExA(0, "EstimatorBenchDocumentClass", "", WS_CHILD | WS_VISIBLE, 8, 23,
+                                              984, 620, frame_, nullptr, instance, nullptr);
+        g_EstimatorState.frameWindow = frame_;
+        g_EstimatorState.documentWindow = documentWindow;
+        CreateEstimateSheets(documentWindow);
+        MoveWindow(g_Sheets.Overview, 0, 1, 984, 619, FALSE);
+        BuildLargeEstimate(kEstimateLines);
+        ResetSheetColoursAndOptions();
     }
+    ~LargeEstimateSheets() {
+        DestroyWindow(frame_);
+        ForgetEstimateSheets();
+        FreeEstimateGroups();
+        ResetEstimatorState();
+        FreeRecord(document_.settings);
+        g_App.currentDocument = previousDocument_;
+    }
+
+private:
+    Document document_ = {};
+    Document* previousDocument_ = nullptr;
+    HWND frame_ = nullptr;
+};
+
+std::string LinesNote() {
+    char note[48];
+    snprintf(note, sizeof note, "%d estimate lines", kEstimateLines);
+    return note;
+}
+
+void FillOverviewRow(BenchRun& run) {
+    LargeEstimateSheets sheets;
+    run.Note(LinesNote());
+    run.Time([] { FillEstimateSheets(); });
+}
+
+void TypedCostRow(BenchRun& run) {
+    LargeEstimateSheets sheets;
+    FillEstimateSheets();
+    run.Note(LinesNote());
     Sheet* overview = SheetOf(g_Sheets.Overview);
     EstimateItem* item = EstimateGroupList->next->firstItem;
-    for (int run = 0; run < repeats; ++run) {
+    int typed = 0;
+    run.Time([&] {
         SetActiveCell(overview, 3, item->estimateRow);
-        BeginSheetEdit(overview, run % 2 ? "12.5" : "13");
-        LARGE_INTEGER start, end;
-        QueryPerformanceCounter(&start);
+        BeginSheetEdit(overview, ++typed % 2 ? "12.5" : "13");
         EndSheetEdit(overview, true);
-        QueryPerformanceCounter(&end);
-        edits.push_back(Milliseconds(start, end));
-    }
-    timings.fillOverviewMs = Median(fills);
-    timings.typedCostMs = Median(edits);
-
-    DestroyWindow(frame);
-    ForgetEstimateSheets();
-    FreeEstimateGroups();
-    ResetEstimatorState();
-    FreeRecord(document.settings);
-    g_App.currentDocument = previousDocument;
-    return timings;
+    });
 }
+
+} // namespace
+
+BENCH_ROW("estimator: fill the sheets", FillOverviewRow);
+BENCH_ROW("estimator: a unit cost typed into the overview", TypedCostRow);

@@ -1,4 +1,4 @@
-// Benchmark row: Photrel scaling a 4000 x 3000 photograph-sized BMP into a 512 x 512 target with
+// A row of Photrel scaling a 4000 x 3000 photograph-sized BMP into a 512 x 512 target with
 // black replacement, timed from the start of its process to its exit (the figure to stay under is
 // two seconds under Wine).
 #include <windows.h>
@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "bench_harness.h"
 
 namespace {
 
@@ -66,12 +68,10 @@ bool WriteSourcePicture(const std::string& path, int width, int height) {
     return ok;
 }
 
-} // namespace
-
 // Milliseconds from starting `photrelExe` in `workFolder` on a 4000 x 3000 source ("*4 1") to
 // its exit; negative when the source cannot be written, the program cannot be started, it takes
 // more than a minute or it writes no 786486-byte target. The source is written once per folder.
-double TimePhotrelScalingMs(const char* photrelExe, const char* workFolder) {
+double TimePhotrelScaling(const char* photrelExe, const char* workFolder) {
     const std::string folder = workFolder;
     const std::string source = folder + "\\photo4000x3000.bmp";
     const std::string target = folder + "\\photo512.bmp";
@@ -104,3 +104,41 @@ double TimePhotrelScalingMs(const char* photrelExe, const char* workFolder) {
     }
     return (double)(end.QuadPart - start.QuadPart) * 1000.0 / (double)frequency.QuadPart;
 }
+
+// Photrel as the build installs it, else where the build makes it (both beside the benchmark's
+// own folder).
+std::string PhotrelPath() {
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder = path;
+    folder = folder.substr(0, folder.find_last_of('\\'));
+    for (const char* relative : {"\\..\\install\\Photrel.exe", "\\..\\programs\\Photrel\\Photrel.exe"}) {
+        const std::string candidate = folder + relative;
+        if (GetFileAttributesA(candidate.c_str()) != INVALID_FILE_ATTRIBUTES) {
+            return candidate;
+        }
+    }
+    return "";
+}
+
+void PhotrelScalingRow(BenchRun& run) {
+    const std::string photrel = PhotrelPath();
+    if (photrel.empty()) {
+        run.Fail("Photrel.exe is not built");
+        return;
+    }
+    char temp[MAX_PATH] = "";
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "photrel_bench";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    run.Note("4000 x 3000 BMP to 512 x 512, process start to exit");
+    bool failed = false;
+    run.Time([&] { failed |= TimePhotrelScaling(photrel.c_str(), folder.c_str()) < 0; });
+    if (failed) {
+        run.Fail("Photrel did not write its 512 x 512 target");
+    }
+}
+
+} // namespace
+
+BENCH_ROW("Photrel: a photograph scaled to a square bitmap", PhotrelScalingRow);

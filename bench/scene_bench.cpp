@@ -12,6 +12,7 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
+#include "core/needs_shell.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -135,7 +136,7 @@ SceneBenchFigures RunSceneBenchmarks(int objectCount) {
     }
     HWND view = CreateWindowExA(0, "STATIC", "3D", WS_POPUP | WS_VISIBLE, 0, 0, 64, 64, nullptr, nullptr, nullptr,
                                 nullptr);
-    g_App.view3DWindow = view;
+    SetView3DWindow(view);
     PlanObject* edited = nullptr;
     for (int i = 0; i < objectCount; i++) {
         PlanObject* obj = MakeObject(i < objectCount / 2 ? doc.firstLayer : doc.firstLayer->Next, i);
@@ -158,7 +159,7 @@ SceneBenchFigures RunSceneBenchmarks(int objectCount) {
         FreeLayer(doc.firstLayer);
     }
     DestroyWindow(view);
-    g_App.view3DWindow = nullptr;
+    SetView3DWindow(nullptr);
     FreeRecord(doc.settings);
     g_App.currentDocument = nullptr;
     return figures;

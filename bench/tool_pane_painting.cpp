@@ -8,6 +8,7 @@
 
 #include "core/app_state.h"
 #include "shell/plan_tabs.h"
+#include "shell/shell_windows.h"
 
 namespace {
 
@@ -21,12 +22,12 @@ void PaintPanes(HWND select, HWND plan) {
 } // namespace
 
 double MeasureToolPanePainting(int runs) {
-    HWND select = g_App.toolWindows[1];
-    HWND plan = g_App.toolWindows[PlanToolPaneKind(g_App.currentPlan)];
+    HWND select = g_Windows.toolWindows[1];
+    HWND plan = g_Windows.toolWindows[PlanToolPaneKind(g_App.currentPlan)];
     if (!select || !plan || runs < 1) {
         return -1;
     }
-    g_App.hoveredToolButton = nullptr;
+    g_Windows.hoveredToolButton = nullptr;
     PaintPanes(select, plan);
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);

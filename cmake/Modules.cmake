@@ -1,4 +1,40 @@
 # Helpers shared by the module libraries, the programs and the tests.
+#
+# The modules and who may call whom
+# ---------------------------------
+# The modules are static libraries stacked in one order, from the bottom up:
+#
+#   mouse3d, photorender   layers of our own for platform pieces (called like Windows itself)
+#   core                   the design model: records, geometry, units, selection flags, transforms
+#   io                     the model's streams: design, exchange, undo and recovery files
+#   content                libraries, materials, palettes, plants
+#   building               rooms, roofs, doors, windows, cabinets, framing, property panels
+#   plan                   the plan view, its tools and their dispatch, snapping, walls
+#   view3d                 the 3D scene built from everything below, 3D and elevation views
+#   exchange               add-ons, import, export, printing
+#   shell                  the frame, menus, commands, panes, preferences
+#
+# A module calls the modules below it directly and never one above it: a program links the
+# modules top-down in one pass (no group that resolves both ways), so an upward call does not
+# link; the module_order test (tools/check_module_order.py) reads the built libraries and the
+# needs objects for calls that run upward all the same. Where a lower module needs an effect that
+# only a higher one can bring about (redraw the plan, refresh the 3D scene, rebuild rooms,
+# regenerate a wall, show a marker or a pane), it calls a function declared in
+# core/needs_<topic>.h. Each of those headers has one owner module, named
+# in its first line, which implements every function it declares; any module below the owner may
+# call them.
+#
+# Where a new function goes: into the lowest module whose records and work it needs. A function
+# two higher modules both want (say wall geometry that rooms and the plan tools share) goes down to
+# the lower of the two, or into core when it is the model's own rule. A needs header is the answer
+# only for an effect outside the caller's reach, never to save moving a function.
+#
+# How the needs functions link: the source files that implement them are listed after NEEDS in
+# their module (src/CMakeLists.txt). They are compiled as objects that every program and every
+# test above the model links whole, before the module libraries, so the model's calls find them
+# whatever the order. The model's own test programs (core_tests, io_tests) link no module above io:
+# they link recording fakes generated from the headers (tools/make_needs_fakes.py,
+# tests/support/needs_calls.h), through which a test sees what the model asked of the rest.
 
 # Compile settings of our own code (not of third-party sources).
 function(domivo_compile_settings target)
@@ -8,24 +44,53 @@ function(domivo_compile_settings target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 
-# A module: a static library of one folder under src/.
-function(domivo_module name)
-    add_library(${name} STATIC ${ARGN})
-    domivo_compile_settings(${name})
-    set_property(GLOBAL APPEND PROPERTY DOMIVO_MODULES ${name})
-endfunction()
-
 # The platform libraries every program and test links.
 set(DOMIVO_SYSTEM_LIBS
     user32 gdi32 comctl32 comdlg32 shell32 shlwapi ole32 oleaut32 uuid winmm
     opengl32 glu32 gdiplus winspool vfw32 version)
 
-# Links every module as one group: the design model calls the higher modules through the small
-# headers core/needs_*.h, so the modules resolve each other in both directions.
+# A module: a static library of one folder under src/, stacked on the modules declared before it
+# (declare them from the bottom up). Sources after NEEDS implement a core/needs_*.h header: they
+# become the object library <name>_needs instead of members of the static library.
+function(domivo_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "NEEDS")
+    get_property(below GLOBAL PROPERTY DOMIVO_MODULES)
+    if(ARG_UNPARSED_ARGUMENTS)
+        add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
+        domivo_compile_settings(${name})
+        target_link_libraries(${name} PUBLIC ${below} ${DOMIVO_SYSTEM_LIBS})
+        set(files "$<TARGET_FILE:${name}>")
+    else()
+        # Every source implements a needs header: the module is its objects alone.
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${below} ${DOMIVO_SYSTEM_LIBS})
+        set(files "")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY DOMIVO_MODULES ${name})
+    if(ARG_NEEDS)
+        add_library(${name}_needs OBJECT ${ARG_NEEDS})
+        domivo_compile_settings(${name}_needs)
+        set_property(GLOBAL APPEND PROPERTY DOMIVO_NEEDS_OBJECTS ${name}_needs)
+        string(APPEND files "|$<JOIN:$<TARGET_OBJECTS:${name}_needs>,|>")
+    endif()
+    # What the module-order check reads of the module (tests/CMakeLists.txt).
+    set_property(GLOBAL APPEND PROPERTY DOMIVO_MODULE_FILES "${name}=${files}")
+endfunction()
+
+# Links every module, top-down in one pass, with the real implementations of the needs functions:
+# the programs and the test programs of the modules above the model.
 function(domivo_link_modules target)
     get_property(modules GLOBAL PROPERTY DOMIVO_MODULES)
-    string(REPLACE ";" "," group "${modules}")
-    target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${group}>" ${DOMIVO_SYSTEM_LIBS})
+    get_property(needs GLOBAL PROPERTY DOMIVO_NEEDS_OBJECTS)
+    list(REVERSE modules)
+    target_link_libraries(${target} PRIVATE ${needs} ${modules} ${DOMIVO_SYSTEM_LIBS})
+    target_link_options(${target} PRIVATE -static)
+endfunction()
+
+# Links only the design model (core and io) with the recording fakes of the needs functions: an
+# upward call that bypasses the needs headers is a link error here.
+function(domivo_link_model target)
+    target_link_libraries(${target} PRIVATE needs_fakes io ${DOMIVO_SYSTEM_LIBS})
     target_link_options(${target} PRIVATE -static)
 endfunction()
 

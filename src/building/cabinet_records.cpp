@@ -1,73 +1,8 @@
-// Cabinet records: the copy a duplicated cabinet gets.
-#include "core/cabinet_record.h"
-#include "core/design_settings.h"
-#include "core/memory.h"
+// Cabinet records: mirroring a cabinet's front layout.
 #include "core/needs_cabinets.h"
-#include "core/object_duplication.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
-#include "core/plane_geometry.h"
-
-namespace {
-
-// A copy of a hardware container with its parts, on no list: it belongs to the record alone.
-PlanObject* CopyHardware(PlanObject* container) {
-    return container ? DuplicatePlanObject(container, nullptr, nullptr, nullptr, 0, kDuplicateCommand) : nullptr;
-}
-
-} // namespace
-
-CabinetRecord* CopyCabinetRecord(PlanObject* source, PlanObject* copy) {
-    if (!source || !copy || !source->OwnedRecord) {
-        return nullptr;
-    }
-    if (source->Kind == ObjectKind::WallCabinet && source->Subkind != kSubkindCabinetGroup) {
-        return nullptr;
-    }
-    const CabinetRecord* from = static_cast<const CabinetRecord*>(source->OwnedRecord);
-    CabinetRecord* to = AllocRecordOf<CabinetRecord>("CabinetRecord");
-    if (!to) {
-        return nullptr;
-    }
-    *to = *from;
-    // The outdoor mark and the bar top belong to the cabinet they were set on.
-    to->outdoor = 0;
-    to->barOver = 0.0f;
-    to->barOverLeft = 0.0f;
-    to->barOverRight = 0.0f;
-    to->barHeight = 0.0f;
-    to->ctOverBack = 0.0f;
-    to->doorHardware = CopyHardware(from->doorHardware);
-    to->drawerHardware = CopyHardware(from->drawerHardware);
-    to->topDoorHardware = CopyHardware(from->topDoorHardware);
-    FreeCabinetRecord(static_cast<CabinetRecord*>(copy->OwnedRecord));
-    copy->OwnedRecord = to;
-    return to;
-}
 
 PlanObject* MirrorCabinet(PlanObject* cabinet, int32_t axis, bool flip) {
     (void)axis;
     (void)flip;
     return cabinet;
-}
-
-void UpdateCabinetAxes(PlanObject* cabinet) {
-    if (!cabinet || (cabinet->Kind != ObjectKind::IslandCabinet && cabinet->Kind != ObjectKind::WallCabinet)) {
-        return;
-    }
-    CabinetRecord* record = static_cast<CabinetRecord*>(cabinet->OwnedRecord);
-    const PathPoint* p1 = cabinet->FirstPoint;
-    const PathPoint* p2 = p1 ? p1->Next : nullptr;
-    const PathPoint* p3 = p2 ? p2->Next : nullptr;
-    const DesignSettings* settings = CurrentDesignSettings();
-    if (!record || !p3 || !settings) {
-        return;
-    }
-    float length;
-    const float angle = VectorAngleAndLength(p1->X, p1->Y, p2->X, p2->Y, &length);
-    record->cabLength = DisplayUnitsToPlan(length, settings, false);
-    record->cabDepth = DisplayUnitsToPlan(Distance2D(p2->X, p2->Y, p3->X, p3->Y), settings, false);
-    record->planAngle = (float)(angle - 3.141592653589793);
 }

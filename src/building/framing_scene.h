@@ -1,14 +1,8 @@
-// The framing members the 3D view shows while the design is shown as framing, and the framing
-// look of ordinary surfaces in that view.
+// The framing members the 3D view shows while the design is shown as framing.
 #pragma once
 
 struct Layer;
-struct PathPoint;
 struct PlanObject;
-struct SceneRecord;
-
-// Gives the record the framing colours of its object's kind instead of its materials.
-void SetFramingAppearance(SceneRecord* record, PlanObject* owner, PathPoint* point, bool alternate);
 
 // Builds the framing members of a floor's walls while the framing view is on.
 void RegenerateWallFraming(Layer* layer);

@@ -3,9 +3,9 @@
 #include "core/needs_rooms.h"
 
 #include "core/layers.h"
-#include "core/needs_selection.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
+#include "core/selection.h"
 
 // Room detection is not built yet: floors keep the room sets they have.
 void RebuildRooms(Layer* layer) {

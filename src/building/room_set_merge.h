@@ -20,8 +20,3 @@ void AppendWallSideCopy(RoomSet* set, const WallSide* side);
 void AppendRoomCopy(RoomSet* set, const Room* room);
 void AppendRegionCopy(RoomSet* set, const Room* region);
 
-// Resolves the room-set finishes that belong to one pasted object in its floor's set: a wall's
-// wall sides (those with its serial), a freehand roof's regions (the outermost ones that list its
-// serial among their roof serials). Nothing for other kinds or without a set.
-void ResolveClipboardPaletteRefsOfObject(PlanObject* obj);
-

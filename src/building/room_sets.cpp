@@ -2,6 +2,7 @@
 // owns.
 #include "building/room_sets.h"
 
+#include "building/room_framing.h"
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/layers.h"

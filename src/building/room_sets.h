@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "building/framing_defaults.h"
+#include "core/framing_defaults.h"
 #include "core/needs_rooms.h"
 #include "core/rgb16.h"
 

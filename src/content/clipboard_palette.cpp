@@ -8,10 +8,10 @@
 
 #include <cstdlib>
 
-#include "building/room_set_merge.h"
-#include "content/palettes.h"
+#include "core/palettes.h"
 #include "core/app_state.h"
 #include "core/needs_materials.h"
+#include "core/needs_rooms.h"
 #include "core/needs_walls.h"
 #include "core/object_commands.h"
 #include "core/object_kinds.h"

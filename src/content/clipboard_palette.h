@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/palettes.h"
+
 struct Palette;
 struct RGB16;
 

@@ -42,8 +42,6 @@ struct AppState {
     char helpFileName[32];       // "\Domivo.chm"
     char helpFilePath[MAX_PATH]; // programFolder + helpFileName
     int16_t screenWidth, screenHeight;
-    HMENU mainMenu;              // menu 128 of the resource module, the frame's menu
-    HMENU rendering3DMenu, photoRenderingMenu;
 
     // Data folders and file names (each folder a 260-byte buffer, or null when it cannot be named).
     char* userDataFolder;        // per-user data: preferences, Undo and Recovery sub-folders
@@ -54,49 +52,18 @@ struct AppState {
     char vistaluxImagePath[MAX_PATH];
     uint32_t installationNumber; // the same for every instance started from one program folder
 
-    // Main windows and the frame's children (null while a window does not exist).
-    HWND frameWindow;
-    HWND mdiClientWindow;
-    HWND catalogToolbarWindow;   // ToolbarClass
-    HWND libraryBarWindow;       // SymbarClass
-    HWND statusBarWindow;        // StatusBarClass
-    HWND renderStatusBarWindow;  // OmbrelStatusBarClass: the 3D pane's own status bar
-    HWND pane3DWindow;           // OmbrelClass
-    HWND view3DWindow;           // RenderClass inside the 3D pane
-    HWND planViewWindow;         // plan view of the active design window
-    HWND toolTipWindow;
-    HWND toolWindows[kPaneKindSlots];  // the docked tool windows by pane kind
-    HWND taskBarWindow;          // the tool window of pane kind 51
-    HWND smallButtonWindow;      // the tool window of pane kind 30
-    HWND searchProgressDialog;
-    HWND colorRampDialog;
-    HWND planTabWindow, planTabMarkerWindow;
-    HWND elevationTabWindow, elevationTabMarkerWindow;
-    HWND elevationPaneWindow;
-    HWND elevationSliderWindow;
-    HWND plantBarWindow, plantBarButtonWindow;
-    HWND contentPaneWindow;
-    HWND libraryNavWindow;
-    HWND webPanes[kWebPaneSlots];  // "Support", "Shop", "Plot", (never filled), "Contractors"
-    HWND addonListWindow;
-    HWND paletteBarWindow;
-    HWND tipsWindow;
+    // The frame's tool tips and panes (their windows are the shell's, shell/shell_windows.h).
     int32_t toolTipMaxWidth;     // the tool tip window's defaults, read once at frame creation
     int32_t toolTipAutoPopDelay;
     int32_t toolTipReshowDelay;
-    HDC feedbackTextDC;          // memory DC holding a kFeedbackTextSize square bitmap
-    HBITMAP feedbackTextBitmap;
-    HFONT captionFont;           // Arial -11, for the frame's own captions
     int16_t lastSelectPaneId;    // last tool id of pane kind 1 (202)
     int16_t contentPaneRows;     // row count of the content pane (8)
 
     // Current design and tools.
     Document* currentDocument;   // null when no design is open
     int16_t currentToolId;       // -1 none; 200 once the Select pane exists
-    HWND currentToolButton;
     uint8_t toolDragging;        // from the first movement of a plan press until after its release
     int16_t snapMode;            // 500 No Snap ... 508 On-Segment
-    HWND currentSnapButton;
     uint8_t snapLocked;
     int16_t currentPlan;         // 0 Foundation ... 9 Framing
     uint16_t toolCategory;       // content-list page 0 to 8
@@ -171,7 +138,6 @@ struct AppState {
     uint8_t saveFailed;          // raised when a save starts, cleared when a design save completes
     int32_t undoLevels;          // length of every design's undo ring, 1 to 50; not a preference
     int32_t paperModelTemplateNumber;  // next number of a paper-model template piece; 10 after a load
-    HANDLE renderThread;
     RenderProgressRecord renderProgress;
     uint8_t renderProgressShown;
     uint8_t printAfterRender;
@@ -197,17 +163,13 @@ struct AppState {
     uint8_t objectReadFailed;
     Layer* templateFloor;
     uint8_t paperModelFloors[3];
-    HWND trainingCenterWindow;
     char zoneMapPath[MAX_PATH];
 
     // Tool-button and pane interaction.
-    HWND hoveredToolButton;
     RECT hoverRect;
     uint8_t hoverDrawn;
-    HWND openFlyout;
     uint16_t planTabCount;       // 10
     uint8_t planTabPressed;
-    HWND shownWebPane;
 
     // Inter-program state.
     int32_t SessionId;
@@ -270,11 +232,8 @@ struct AppState {
     LOGFONTA defaultTextFont;    // of text objects that carry no font of their own
     LOGFONTA defaultLabelFont;   // of text windows that carry none
     LOGFONTA currentTextFont;
-    HCURSOR cursors[kCursorCount];
-    HCURSOR busyCursors[kBusyCursorCount];
     char paneHoverText[kHoverTextSize];
     char entryHoverText[kHoverTextSize];
-    HBITMAP aboutBitmap;
 };
 
 extern AppState g_App;

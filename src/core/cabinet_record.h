@@ -121,3 +121,16 @@ inline CabinetMaterial* CabinetMaterials(CabinetRecord* record) {
 
 // Frees the record with its three hardware containers. Null is ignored.
 void FreeCabinetRecord(CabinetRecord* record);
+
+struct PlanObject;
+
+// Gives `copy` its own copy of the CabinetRecord of `source` (every value but the outdoor flag,
+// the bar-top values and the back countertop overhang, which start at 0), with copies of the
+// three hardware containers and their parts; a record the copy held before is freed. Returns the
+// new record (lent: the copy owns it), or null when either object is null, the source is a wall
+// cabinet of another subkind than 136, it has no record, or memory runs out.
+CabinetRecord* CopyCabinetRecord(PlanObject* source, PlanObject* copy);
+
+// Recomputes a cabinet's length, depth and plan angle (radians) from its first three points.
+// Nothing unless the object is a cabinet (kind 211 or 213) with a record and three points.
+void UpdateCabinetAxes(PlanObject* cabinet);

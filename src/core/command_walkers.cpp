@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/cabinet_record.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/extents.h"
@@ -16,22 +18,24 @@
 #include "core/needs_roofs.h"
 #include "core/needs_rooms.h"
 #include "core/needs_scene.h"
-#include "core/needs_selection.h"
 #include "core/needs_site.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
-#include "core/object_kinds.h"
-#include "core/object_parts.h"
 #include "core/object_commands.h"
 #include "core/object_deletion.h"
 #include "core/object_duplication.h"
+#include "core/object_kinds.h"
 #include "core/object_lookups.h"
 #include "core/object_mirroring.h"
+#include "core/object_parts.h"
+#include "core/object_transforms.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
 #include "core/point_rows.h"
+#include "core/selection.h"
+#include "core/shared_attributes.h"
 
 namespace {
 
@@ -69,7 +73,8 @@ bool HasSelectedOpening(const PlanObject* roof) {
 }
 
 bool PassesSelectionTest(PlanObject* obj, int32_t command) {
-    if (command == kMoveCommand || command == kRotateCommand || (command >= 5034 && command <= 5039)) {
+    if (command == kMoveCommand || command == kRotateCommand ||
+        (command >= IDM_EDIT_FLIP_HORIZONTAL && command <= IDM_EDIT_NUDGE_RIGHT)) {
         return IsObjectSelected(obj) || (IsRoofKind(obj->Kind) && HasSelectedOpening(obj));
     }
     if (command == kSetElevationUpdate || command == kRaiseElevationUpdate || command == kUpdateElevationRange) {
@@ -678,4 +683,45 @@ void MoveObjectToAdjacentFloor(PlanObject* obj, int32_t command) {
         RegenerateWall(obj);
         FitWallAttachments(obj);
     }
+}
+
+void AlignSelection(int command) {
+    Document* doc = g_App.currentDocument;
+    DesignSettings* settings = doc ? doc->settings : nullptr;
+    if (!settings) {
+        return;
+    }
+    // Extent order: lowest height, least x, least y, highest height, greatest x, greatest y. Plan y
+    // grows downwards, so the top is the least y.
+    float extent[6];
+    SetEmptyExtentBox(extent);
+    ExtendExtentsByFloors(doc->firstLayer, 1, extent, 1);
+    const float minX = extent[1], minY = extent[2], maxX = extent[4], maxY = extent[5];
+    float x = minX, y = minY;
+    switch (command) {
+    case IDM_EDIT_ALIGN_TO_GRID_TOP_RIGHT:
+        x = maxX;
+        break;
+    case IDM_EDIT_ALIGN_TO_GRID_BOTTOM_RIGHT:
+        x = maxX;
+        y = maxY;
+        break;
+    case IDM_EDIT_ALIGN_TO_GRID_BOTTOM_LEFT:
+        y = maxY;
+        break;
+    case IDM_EDIT_ALIGN_TO_GRID_CENTER:
+        x = minX + (maxX - minX) / 2.0f;
+        y = minY + (maxY - minY) / 2.0f;
+        break;
+    default:
+        break;
+    }
+    // The selection goes onto the grid also while grid snapping is off.
+    float roundedX = x, height = 0.0f, roundedY = y;
+    RoundToGridSpacing(settings, &roundedX, &height, &roundedY);
+    TransformRecord move = {};
+    move.delta[0] = roundedX - x;
+    move.delta[2] = roundedY - y;
+    move.factors[0] = move.factors[1] = move.factors[2] = 1.0f;
+    ApplyObjectCommandToAllFloors(doc->firstLayer, 1, kMoveCommand, &move);
 }

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/command_ids.h"
+
 struct Layer;
 struct PlanObject;
 
@@ -14,22 +16,23 @@ constexpr int32_t kCommandRecomputeExtents = 7001;
 constexpr int32_t kUpdateElevationRange = 8007;
 
 // Structural command ids.
-constexpr int32_t kDuplicateUpdate = 5006;
+constexpr int32_t kDuplicateUpdate = IDM_DUPLICATE;
 constexpr int32_t kGroupUpdate = 5025;
 constexpr int32_t kUngroupUpdate = 5026;
 constexpr int32_t kBringToFrontUpdate = 5105;
 constexpr int32_t kSendToBackUpdate = 5106;
-constexpr int32_t kMoveToFloorAboveUpdate = 5168;
-constexpr int32_t kMoveToFloorBelowUpdate = 5169;
-constexpr int32_t kCopyToFloorAboveUpdate = 5170;
-constexpr int32_t kCopyToFloorBelowUpdate = 5171;
+constexpr int32_t kMoveToFloorAboveUpdate = IDM_EDIT_MOVE_TO_FLOOR_UPPER_FLOOR;
+constexpr int32_t kMoveToFloorBelowUpdate = IDM_EDIT_MOVE_TO_FLOOR_LOWER_FLOOR;
+constexpr int32_t kCopyToFloorAboveUpdate = IDM_EDIT_COPY_TO_FLOOR_UPPER_FLOOR;
+constexpr int32_t kCopyToFloorBelowUpdate = IDM_EDIT_COPY_TO_FLOOR_LOWER_FLOOR;
 constexpr int32_t kSetElevationUpdate = 5324;
-constexpr int32_t kFloatAboveTopographyUpdate = 5326;
-constexpr int32_t kMoveToFoundationPlanUpdate = 5335;   // 5335 to 5342: Foundation ... Landscape
-constexpr int32_t kMoveToLandscapePlanUpdate = 5342;
-constexpr int32_t kMoveToDetailPlanUpdate = 5389;
+constexpr int32_t kFloatAboveTopographyUpdate = IDM_EDIT_FLOAT_OBJECT_ABOVE_TOPOGRAPHY;
+// The Move To Plan commands run from Foundation to Landscape, then Detail and Framing.
+constexpr int32_t kMoveToFoundationPlanUpdate = IDM_EDIT_MOVE_TO_PLAN_FOUNDATION;
+constexpr int32_t kMoveToLandscapePlanUpdate = IDM_EDIT_MOVE_TO_PLAN_LANDSCAPE;
+constexpr int32_t kMoveToDetailPlanUpdate = IDM_EDIT_MOVE_TO_PLAN_DETAIL;
 constexpr int32_t kRaiseElevationUpdate = 5431;
-constexpr int32_t kMoveToFramingPlanUpdate = 5523;
+constexpr int32_t kMoveToFramingPlanUpdate = IDM_EDIT_MOVE_TO_PLAN_FRAMING;
 
 // The record of Duplicate (5006): the offset of each copy from the one before (horizontal and
 // vertical, in the design's length unit) and the number of copies.
@@ -87,3 +90,11 @@ void MoveObjectToAdjacentFloor(PlanObject* obj, int32_t command);
 // each of its points; terrain objects keep theirs), stops floating above the terrain and is
 // refreshed. Nothing when there is no floor in that direction.
 void AdjustElevationForFloorMove(PlanObject* obj, int32_t command);
+
+// Moves the selection so that a corner or the centre of its extent (5140 top left, 5141 top
+// right, 5142 bottom right, 5143 bottom left, 5447 centre; any other: top left) lands on the
+// nearest grid point, also while grid snapping is off. Nothing without a design with settings.
+void AlignSelection(int command);
+
+// The command that puts the selection's top-left corner on the grid.
+constexpr int kAlignTopLeftCommand = IDM_EDIT_ALIGN_TO_GRID_TOP_LEFT;

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "core/design_settings.h"
-#include "core/needs_selection.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/selection.h"
 
 namespace {
 

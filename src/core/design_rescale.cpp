@@ -5,8 +5,9 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
-#include "core/needs_selection.h"
+#include "core/object_transforms.h"
 #include "core/plan_object.h"
+#include "core/selection.h"
 
 void RescaleDesign(float oldRatio, float newRatio) {
     Document* document = g_App.currentDocument;

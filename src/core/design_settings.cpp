@@ -8,10 +8,8 @@
 #include "core/layers.h"
 #include "core/measurement_defaults.h"
 #include "core/memory.h"
-#include "core/needs_building.h"
-#include "core/needs_scene.h"
-#include "core/needs_selection.h"
-#include "core/needs_walls.h"
+#include "core/shared_attributes.h"
+#include "core/texture_names.h"
 
 // The stored layout must not drift: every field sits at its file offset.
 #define SETTINGS_OFFSET(field, offset) \
@@ -383,6 +381,9 @@ SETTINGS_OFFSET(AutoSnap, 4040);
 SETTINGS_OFFSET(LaserAlignment, 4041);
 SETTINGS_OFFSET(SnapKinds, 4042);
 #pragma GCC diagnostic pop
+
+float AccessoryDefaultSize = 2.0f;
+float CeilingBuilderDefaults[5] = {12.0f, 96.0f, 12.0f, 3.0f, 18.0f};
 
 namespace {
 

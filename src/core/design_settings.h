@@ -534,3 +534,10 @@ void TerminateSettingsTexts(DesignSettings* settings);
 // Resets the run-time fields of a block just read from a file and repairs values that must stay
 // in range (stud spacing, elevation zoom, the Detail plan bit), and re-registers custom textures.
 void ResetSettingsAfterRead(DesignSettings* settings);
+
+// Program-wide defaults of two tools, which the metric defaults change.
+// Default size of new wall accessories, in inches (2 at start, 5 cm after metric defaults).
+extern float AccessoryDefaultSize;
+
+// The five defaults of the ceiling and floor builder, in inches: 12, 96, 12, 3 and 18 at start.
+extern float CeilingBuilderDefaults[5];

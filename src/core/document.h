@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/palettes.h"
 #include "core/sun_settings.h"
 
 struct Layer;

@@ -8,14 +8,15 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/meshes.h"
-#include "core/needs_plan_view.h"
 #include "core/needs_selection.h"
+#include "core/object_display.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
 #include "core/plane_geometry.h"
+#include "core/selection.h"
 #include "core/view_projection.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "core/app_state.h"
 #include "core/check.h"
 #include "core/layers.h"
-#include "core/needs_selection.h"
 #include "core/object_bounds.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
+#include "core/selection.h"
 
 namespace {
 
@@ -88,4 +88,22 @@ void SyncWindowObjectRedraw(const PlanObject* obj) {
     for (const PlanObject* member = obj->FirstChild; member; member = member->Next) {
         SyncWindowObjectRedraw(member);
     }
+}
+
+namespace {
+
+// The id of the add-on that made the object's outermost group; 0 when it is no group.
+int32_t AddonGroupId(const PlanObject* obj) {
+    const PlanObject* root = GetRootObject(obj);
+    return root && root->Kind == ObjectKind::Group ? root->GroupCode : 0;
+}
+
+} // namespace
+
+bool IsInAddonGroup117(const PlanObject* obj) {
+    return AddonGroupId(obj) == 117;
+}
+
+bool IsInAddonGroup123(const PlanObject* obj) {
+    return AddonGroupId(obj) == 123;
 }

@@ -5,14 +5,14 @@
 #include "core/cabinet_record.h"
 #include "core/memory.h"
 #include "core/meshes.h"
-#include "core/needs_cabinets.h"
-#include "core/needs_scene.h"
+#include "core/needs_shell.h"
 #include "core/object_duplication.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/roof_opening_record.h"
+#include "core/texture_names.h"
 
 namespace {
 
@@ -229,8 +229,8 @@ void FreeKindRecord(PlanObject* obj) {
         obj->FontRecord = nullptr;
     } else if (kind == ObjectKind::EmbeddedWindow) {
         HWND window = static_cast<HWND>(obj->KindData);
-        if (g_App.currentDocument && g_App.planViewWindow) {
-            SendMessageA(g_App.planViewWindow, WM_ACTIVATE, 1, 0);
+        if (g_App.currentDocument) {
+            ReactivatePlanView();
         }
         if (IsWindow(window)) {
             DestroyWindow(window);

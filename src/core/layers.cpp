@@ -8,8 +8,8 @@
 #include "core/document.h"
 #include "core/memory.h"
 #include "core/needs_rooms.h"
-#include "core/needs_selection.h"
 #include "core/plan_object.h"
+#include "core/selection.h"
 
 const char kFirstFloorName[] = "First Floor";
 const char kSecondFloorName[] = "Second Floor";

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/command_ids.h"
+
 struct PlanObject;
 struct RoomSet;
 
@@ -31,11 +33,11 @@ extern const char kLeftViewName[];
 extern const char kRightViewName[];
 
 // View commands that GetViewLayer maps to a view layer.
-constexpr int16_t kPlanViewCommand = 5149;
-constexpr int16_t kLeftViewCommand = 5151;
-constexpr int16_t kRightViewCommand = 5152;
-constexpr int16_t kFrontViewCommand = 5153;
-constexpr int16_t kBackViewCommand = 5154;
+constexpr int16_t kPlanViewCommand = IDM_TOP_VIEW;
+constexpr int16_t kLeftViewCommand = IDM_3D_BACK_VIEW;
+constexpr int16_t kRightViewCommand = IDM_3D_FRONT_VIEW;
+constexpr int16_t kFrontViewCommand = IDM_3D_LEFT_VIEW;
+constexpr int16_t kBackViewCommand = IDM_3D_RIGHT_VIEW;
 
 constexpr float kDefaultFloorHeight = 96.0f;
 

@@ -5,22 +5,24 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/extents.h"
 #include "core/groups.h"
 #include "core/memory.h"
-#include "core/needs_selection.h"
 #include "core/object_kinds.h"
+#include "core/object_transforms.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
 #include "core/plane_geometry.h"
+#include "core/selection.h"
 
 namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr int32_t kFlipHorizontalCommand = 5363;
+constexpr int32_t kFlipHorizontalCommand = IDM_EDIT_FLIP_ENTIRE_PLAN_HORIZONTAL;
 
 // The mesh and the two axes of the design's view plane, for the edits that work in the plane.
 MeshHead* PlanarMesh(const PlanObject* obj, int* first, int* second) {

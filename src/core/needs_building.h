@@ -3,9 +3,6 @@
 
 struct PlanObject;
 
-// The five defaults of the ceiling and floor builder, in inches: 12, 96, 12, 3 and 18 at start.
-extern float CeilingBuilderDefaults[5];
-
 // Rebuilds the generated pieces of a custom ceiling.
 void RegenerateCustomCeiling(PlanObject* ceiling);
 

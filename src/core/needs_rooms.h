@@ -71,3 +71,8 @@ bool LayerHasSelectedWall(Layer* layer);
 // against the clipboard palette (linked again to the design's active palette when the paste asks
 // for links). Nothing for null.
 void ResolveClipboardPaletteRefs(RoomSet* roomSet);
+
+// Resolves the room-set finishes that belong to one pasted object in its floor's set: a wall's
+// wall sides (those with its serial), a freehand roof's regions (the outermost ones that list its
+// serial among their roof serials). Nothing for other kinds or without a set.
+void ResolveClipboardPaletteRefsOfObject(PlanObject* obj);

@@ -29,3 +29,30 @@ void GetCursorPlanPointMain(POINT* point);
 // Widens a text object's four-corner box to at least its text's width and font height from its
 // first corner and recomputes its bounds.
 void ResizeRectObject(PlanObject* obj);
+
+// True when any web pane exists and is visible.
+bool AnyFloatingPaneVisible();
+
+// The frame's windows the model refers to (shell/shell_windows.h holds them all); null while a
+// window does not exist. SetPlanViewWindow makes another design's plan view the current one;
+// SetView3DWindow gives the 3D pane the view it made (or none).
+HWND FrameWindow();
+HWND PlanViewWindow();
+void SetPlanViewWindow(HWND planView);
+HWND View3DWindow();
+void SetView3DWindow(HWND view3D);
+HWND MdiClientWindow();
+HWND PaletteBarWindow();
+HWND ElevationPaneWindow();
+HWND LibraryBarWindow();
+
+// True while the 3D pane exists and shows.
+bool Pane3DShown();
+
+// Carries out a menu command of the frame (core/command_ids.h) as if the user had chosen it,
+// and returns when it is done; nothing without a frame.
+void RunFrameCommand(int command);
+
+// Makes the current plan view take up its design again (as on activation): the panes, menus and
+// 3D view follow the design's state.
+void ReactivatePlanView();

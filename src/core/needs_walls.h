@@ -2,9 +2,6 @@
 #pragma once
 #include <cstdint>
 
-// Default size of new wall accessories, in inches (2 at start, 5 cm after metric defaults).
-extern float AccessoryDefaultSize;
-
 struct PlanObject;
 
 // Regeneration of the generated geometry of wall-tool objects after they changed or were read:

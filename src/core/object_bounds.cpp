@@ -6,13 +6,15 @@
 #include "core/document.h"
 #include "core/extents.h"
 #include "core/layers.h"
-#include "core/needs_selection.h"
+#include "core/needs_shell.h"
 #include "core/object_bounds.h"
 #include "core/object_commands.h"
 #include "core/object_kinds.h"
+#include "core/object_transforms.h"
 #include "core/plan_object.h"
 #include "core/plan_zoom.h"
 #include "core/plane_geometry.h"
+#include "core/selection.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ void CenterDesignBy(uint8_t selectedOnly, float* out, bool withScroll) {
         out[i] = 0.0f;
     }
     Document* document = g_App.currentDocument;
-    if (!document || !document->settings || !g_App.planViewWindow || !document->firstLayer) {
+    if (!document || !document->settings || !PlanViewWindow() || !document->firstLayer) {
         return;
     }
     Layer* first = document->firstLayer;

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+
 struct DesignSettings;
 struct Layer;
 struct PlanObject;

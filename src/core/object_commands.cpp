@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/cabinet_record.h"
+#include "core/command_ids.h"
 #include "core/command_walkers.h"
 #include "core/curve_controls.h"
 #include "core/design_settings.h"
@@ -17,25 +19,27 @@
 #include "core/kind_records.h"
 #include "core/needs_building.h"
 #include "core/needs_cabinets.h"
-#include "core/needs_exchange.h"
-#include "core/needs_materials.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_roofs.h"
 #include "core/needs_scene.h"
-#include "core/needs_selection.h"
 #include "core/needs_shell.h"
 #include "core/needs_site.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
-#include "core/object_kinds.h"
-#include "core/object_parts.h"
 #include "core/object_deletion.h"
+#include "core/object_display.h"
+#include "core/object_kinds.h"
 #include "core/object_mirroring.h"
+#include "core/object_parts.h"
+#include "core/object_transforms.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
+#include "core/plant_info.h"
 #include "core/point_rows.h"
+#include "core/selection.h"
+#include "core/shared_attributes.h"
 
 namespace {
 
@@ -53,7 +57,7 @@ struct Outcome {
 };
 
 bool IsNudgeCommand(int32_t command) {
-    return command >= 5036 && command <= 5039;
+    return command >= IDM_EDIT_NUDGE_UP && command <= IDM_EDIT_NUDGE_RIGHT;
 }
 
 bool IsAlignCommand(int32_t command) {
@@ -62,7 +66,8 @@ bool IsAlignCommand(int32_t command) {
 
 // Commands whose change of a selected terrain object marks the terrain for regeneration.
 bool MarksSelectedTerrain(int32_t command) {
-    return command == kCutCommand || command == kRoundToGridCommand || (command >= 5034 && command <= 5039) ||
+    return command == kCutCommand || command == kRoundToGridCommand ||
+           (command >= IDM_EDIT_FLIP_HORIZONTAL && command <= IDM_EDIT_NUDGE_RIGHT) ||
            command == kClearCommand || command == kSmoothSelectedPointsCommand ||
            command == kUnsmoothSelectedPointsCommand || IsAlignCommand(command) || command == kMoveCommand ||
            command == kScaleCommand || command == kRotateCommand;
@@ -70,7 +75,8 @@ bool MarksSelectedTerrain(int32_t command) {
 
 // A roof's skylights and dormers follow the roof's own transform, not the member walk.
 bool RoofMovesItsMembers(int32_t command) {
-    return command == kMoveCommand || command == kRotateCommand || (command >= 5034 && command <= 5039) ||
+    return command == kMoveCommand || command == kRotateCommand ||
+           (command >= IDM_EDIT_FLIP_HORIZONTAL && command <= IDM_EDIT_NUDGE_RIGHT) ||
            (command >= kMoveEntirePlanCommand && command <= kFlipEntirePlanVerticalCommand);
 }
 
@@ -253,14 +259,14 @@ Outcome Nudge(PlanObject* obj, int32_t command, void* data) {
         return {};
     }
     const DesignSettings* settings = static_cast<const DesignSettings*>(data);
-    const bool sideways = command == 5038 || command == 5039;
+    const bool sideways = command == IDM_EDIT_NUDGE_LEFT || command == IDM_EDIT_NUDGE_RIGHT;
     float distance = kNudgeWithoutGrid;
     if (settings->SnapToGrid) {
         distance = sideways ? settings->SnapGridX : settings->SnapGridZ;
     }
     distance = PlanUnitsToDisplay(distance, settings, false);
     static const int16_t kDirections[4] = {kNudgeUp, kNudgeDown, kNudgeLeft, kNudgeRight};
-    const int16_t direction = kDirections[command - 5036];
+    const int16_t direction = kDirections[command - IDM_EDIT_NUDGE_UP];
     auto nudge = [distance, direction](PlanObject* target) {
         NudgeObjectPoints(target, distance, direction);
         UpdateObjectBoundsAll(target);

@@ -5,39 +5,41 @@
 #pragma once
 #include <cstdint>
 
+#include "core/command_ids.h"
+
 struct PlanObject;
 
 // Command ids the edit commands react to (menu ids and internal ids).
-constexpr int32_t kCutCommand = 21;
-constexpr int32_t kTextFontCommand = 30;
+constexpr int32_t kCutCommand = IDM_CONTEXT_DELETE;
+constexpr int32_t kTextFontCommand = IDM_DESIGN_TEXT_FONT;
 constexpr int32_t kCountSelectionUpdate = 2000;
 constexpr int32_t kCountGroupsCommand = 2001;
-constexpr int32_t kRoundToGridCommand = 5015;
-constexpr int32_t kScreenColourCommand = 5019;
-constexpr int32_t kFlipHorizontalCommand = 5034;
-constexpr int32_t kFlipVerticalCommand = 5035;
-constexpr int32_t kSmoothCommand = 5041;
-constexpr int32_t kUnsmoothCommand = 5043;
-constexpr int32_t kLineStyleCommand = 5065;
-constexpr int32_t kLineThicknessCommand = 5066;
-constexpr int32_t kClearCommand = 5199;
-constexpr int32_t kSegmentMaterialCommand = 5224;
-constexpr int32_t kSegmentMaterial2Command = 5225;
-constexpr int32_t kTextureProjectionCommand = 5226;
-constexpr int32_t kRowLengthsCommand = 5227;
-constexpr int32_t kCurveOutlineCommand = 5228;
-constexpr int32_t kStraightenOutlineCommand = 5229;
-constexpr int32_t kPlantSizeCommand = 5230;
-constexpr int32_t kGrowthProjectionCommand = 5238;
-constexpr int32_t kPlantingAgeCommand = 5261;
-constexpr int32_t kMoveEntirePlanCommand = 5361;
-constexpr int32_t kRotateEntirePlanCommand = 5362;
-constexpr int32_t kFlipEntirePlanHorizontalCommand = 5363;
-constexpr int32_t kFlipEntirePlanVerticalCommand = 5364;
-constexpr int32_t kSmoothSelectedPointsCommand = 5391;
-constexpr int32_t kUnsmoothSelectedPointsCommand = 5392;
-constexpr int32_t kAlignTopCommand = 5534;
-constexpr int32_t kAlignRightCommand = 5539;
+constexpr int32_t kRoundToGridCommand = IDM_ROUND_TO_GRID;
+constexpr int32_t kScreenColourCommand = IDM_SCREEN_COLOUR;
+constexpr int32_t kFlipHorizontalCommand = IDM_EDIT_FLIP_HORIZONTAL;
+constexpr int32_t kFlipVerticalCommand = IDM_EDIT_FLIP_VERTICAL;
+constexpr int32_t kSmoothCommand = IDM_SMOOTH;
+constexpr int32_t kUnsmoothCommand = IDM_UNSMOOTH;
+constexpr int32_t kLineStyleCommand = IDM_LINE_STYLE;
+constexpr int32_t kLineThicknessCommand = IDM_LINE_THICKNESS;
+constexpr int32_t kClearCommand = IDM_EDIT_DELETE;
+constexpr int32_t kSegmentMaterialCommand = IDM_SEGMENT_MATERIAL;
+constexpr int32_t kSegmentMaterial2Command = IDM_SEGMENT_MATERIAL2;
+constexpr int32_t kTextureProjectionCommand = IDM_TEXTURE_PROJECTION;
+constexpr int32_t kRowLengthsCommand = IDM_ROW_LENGTHS;
+constexpr int32_t kCurveOutlineCommand = IDM_CURVE_OUTLINE;
+constexpr int32_t kStraightenOutlineCommand = IDM_STRAIGHTEN_OUTLINE;
+constexpr int32_t kPlantSizeCommand = IDM_PLANT_SIZE;
+constexpr int32_t kGrowthProjectionCommand = IDM_GROWTH_PROJECTION;
+constexpr int32_t kPlantingAgeCommand = IDM_PLANTING_AGE;
+constexpr int32_t kMoveEntirePlanCommand = IDM_EDIT_MOVE_ENTIRE_PLAN;
+constexpr int32_t kRotateEntirePlanCommand = IDM_EDIT_ROTATE_ENTIRE_PLAN;
+constexpr int32_t kFlipEntirePlanHorizontalCommand = IDM_EDIT_FLIP_ENTIRE_PLAN_HORIZONTAL;
+constexpr int32_t kFlipEntirePlanVerticalCommand = IDM_EDIT_FLIP_ENTIRE_PLAN_VERTICAL;
+constexpr int32_t kSmoothSelectedPointsCommand = IDM_SMOOTH_SELECTED_POINTS;
+constexpr int32_t kUnsmoothSelectedPointsCommand = IDM_UNSMOOTH_SELECTED_POINTS;
+constexpr int32_t kAlignTopCommand = IDM_EDIT_ALIGN_OBJECTS_TOP;
+constexpr int32_t kAlignRightCommand = IDM_EDIT_ALIGN_OBJECTS_RIGHT;
 constexpr int32_t kMoveCommand = 6000;
 constexpr int32_t kScaleCommand = 6001;
 constexpr int32_t kSkewCommand = 6002;

@@ -9,12 +9,12 @@
 #include "core/kind_records.h"
 #include "core/layers.h"
 #include "core/memory.h"
-#include "core/needs_materials.h"
 #include "core/object_bounds.h"
 #include "core/object_kinds.h"
 #include "core/object_mirroring.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/plant_info.h"
 
 namespace {
 

@@ -3,13 +3,15 @@
 #pragma once
 #include <cstdint>
 
+#include "core/command_ids.h"
+
 struct PlanObject;
 
 // Command ids the duplication tells apart.
-constexpr int16_t kDuplicateCommand = 5006;
-constexpr int16_t kMirrorHorizontalCommand = 5008;
-constexpr int16_t kMirrorVerticalCommand = 5138;
-constexpr int16_t kFenceEdgingCopyCommand = 5329;   // the copies fence and edging regeneration make
+constexpr int16_t kDuplicateCommand = IDM_DUPLICATE;
+constexpr int16_t kMirrorHorizontalCommand = IDM_EDIT_MIRROR_HORIZONTAL;
+constexpr int16_t kMirrorVerticalCommand = IDM_EDIT_MIRROR_VERTICAL;
+constexpr int16_t kFenceEdgingCopyCommand = IDM_FENCE_EDGING_COPY;   // the copies fence and edging regeneration make
 
 // A new, independent copy of `source` with its own serial, its points moved by `offset` (dx, dy
 // in display units; null for none) and new point serials, its texts, its kind record (with

@@ -7,10 +7,11 @@
 #include "core/extents.h"
 #include "core/layers.h"
 #include "core/needs_scene.h"
-#include "core/needs_selection.h"
 #include "core/opening_record.h"
 #include "core/plan_object.h"
 #include "core/roof_opening_record.h"
+#include "core/selection.h"
+#include "core/texture_names.h"
 
 namespace {
 

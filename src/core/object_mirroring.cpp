@@ -7,14 +7,14 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/groups.h"
 #include "core/layers.h"
 #include "core/meshes.h"
-#include "core/needs_exchange.h"
 #include "core/needs_scene.h"
-#include "core/needs_selection.h"
 #include "core/needs_walls.h"
-#include "core/object_parts.h"
 #include "core/object_bounds.h"
+#include "core/object_parts.h"
+#include "core/object_transforms.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -22,6 +22,7 @@
 #include "core/plane_geometry.h"
 #include "core/point_rows.h"
 #include "core/roof_opening_record.h"
+#include "core/selection.h"
 
 namespace {
 

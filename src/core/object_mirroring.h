@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/command_ids.h"
+
 struct PathPoint;
 struct PlanObject;
 
@@ -14,10 +16,10 @@ constexpr int16_t kNudgeDown = 2;
 constexpr int16_t kNudgeRight = 3;
 
 // Nudge commands of the arrow keys.
-constexpr int16_t kNudgeUpCommand = 5036;
-constexpr int16_t kNudgeDownCommand = 5037;
-constexpr int16_t kNudgeLeftCommand = 5038;
-constexpr int16_t kNudgeRightCommand = 5039;
+constexpr int16_t kNudgeUpCommand = IDM_EDIT_NUDGE_UP;
+constexpr int16_t kNudgeDownCommand = IDM_EDIT_NUDGE_DOWN;
+constexpr int16_t kNudgeLeftCommand = IDM_EDIT_NUDGE_LEFT;
+constexpr int16_t kNudgeRightCommand = IDM_EDIT_NUDGE_RIGHT;
 
 // An angle in degrees (y downward) as it reads after a horizontal (1) or vertical (0) mirror, in
 // [0, 360).

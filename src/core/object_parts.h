@@ -3,10 +3,11 @@
 // and transform edits walk them the same way.
 #pragma once
 
-#include "core/needs_selection.h"
 #include "core/object_kinds.h"
+#include "core/object_transforms.h"
 #include "core/plan_object.h"
 #include "core/roof_opening_record.h"
+#include "core/selection.h"
 
 // The roof opening record of a skylight or dormer cut-out member, or null (lent).
 inline RoofOpeningRecord* RoofOpeningOf(PlanObject* member) {

@@ -5,10 +5,10 @@
 
 #include "core/design_settings.h"
 #include "core/memory.h"
-#include "core/needs_scene.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
+#include "core/scene_vertices.h"
 
 float ComputeObjectArea(const PlanObject* obj) {
     const DesignSettings* settings = CurrentDesignSettings();

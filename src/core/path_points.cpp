@@ -5,7 +5,7 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/memory.h"
-#include "core/needs_framing.h"
+#include "core/framing_defaults.h"
 #include "core/plan_object.h"
 #include "core/unset_value.h"
 

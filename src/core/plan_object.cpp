@@ -6,14 +6,15 @@
 #include "core/check.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/framing_defaults.h"
 #include "core/kind_records.h"
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/message_box.h"
-#include "core/needs_framing.h"
-#include "core/needs_materials.h"
 #include "core/needs_scene.h"
+#include "core/needs_shell.h"
 #include "core/path_points.h"
+#include "core/plant_info.h"
 #include "core/unset_value.h"
 
 namespace {
@@ -70,7 +71,7 @@ PlanObject* CreatePlanObject(int16_t kind, uint8_t closed, uint8_t selectable, c
     }
     DesignSettings* settings = doc->settings;
     if (!settings) {
-        ShowMessageBox(g_App.frameWindow, "Cannot create the object - this document is not initialized.",
+        ShowMessageBox(FrameWindow(), "Cannot create the object - this document is not initialized.",
                        g_App.messageCaption, MB_OK);
         return nullptr;
     }

@@ -185,3 +185,27 @@ void FormatLengthByPrecision(float length, char* buffer, const DesignSettings* s
         return;
     }
 }
+
+bool RoundToGrid(const DesignSettings* settings, float* x, float* height, float* y) {
+    return settings && settings->SnapToGrid && RoundToGridSpacing(settings, x, height, y);
+}
+
+bool RoundToGridSpacing(const DesignSettings* settings, float* x, float* height, float* y) {
+    (void)height;
+    if (!settings || !x || !y) {
+        return false;
+    }
+    const float spacingX = PlanUnitsToDisplay(settings->SnapGridX, settings, false);
+    const float spacingY = PlanUnitsToDisplay(settings->SnapGridZ, settings, false);
+    if (spacingX == 0.0f || spacingY == 0.0f) {
+        return false;
+    }
+    // The nearer grid line; a value exactly half-way goes down.
+    auto round = [](float value, float spacing) {
+        const float lower = spacing * std::floor(value / spacing);
+        return value - lower > lower + spacing - value ? lower + spacing : lower;
+    };
+    *x = round(*x, spacingX);
+    *y = round(*y, spacingY);
+    return true;
+}

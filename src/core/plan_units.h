@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 
+
 struct DesignSettings;
 
 // Unit codes of DisplayUnit, ScaleUnitFrom and the scale dialog's lists.
@@ -78,3 +79,11 @@ void RescaleDesign(float oldRatio, float newRatio);
 // 5058..5062 with 0..4 decimals (5060 with the unit), 5063 whole inches, 5064 feet and inches.
 // Without `fineCodes` 5063 and 5064 format as 5060. `buffer` holds 256 bytes.
 void FormatLengthByPrecision(float length, char* buffer, const DesignSettings* settings, bool fineCodes);
+
+// When the design's snap to grid is on, rounds x and y (never height) to the nearest multiple of
+// the snap grid spacing (half-way goes down); true when it rounded. False, changing nothing,
+// without settings, with snapping off or when a spacing converts to 0.
+bool RoundToGrid(const DesignSettings* settings, float* x, float* height, float* y);
+
+// The same rounding whatever the snap switch says (the alignment commands use it).
+bool RoundToGridSpacing(const DesignSettings* settings, float* x, float* height, float* y);

@@ -10,6 +10,8 @@
 #include "core/extents.h"
 #include "core/layers.h"
 #include "core/needs_plan_view.h"
+#include "core/needs_shell.h"
+#include "core/object_display.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 
@@ -86,7 +88,7 @@ void ApplyViewScale(const DesignSettings* settings, float x, float y, bool centr
     if (!settings || !document) {
         return;
     }
-    SetPlanViewOrigin(g_App.planViewWindow, settings, x, y, centre);
+    SetPlanViewOrigin(PlanViewWindow(), settings, x, y, centre);
     if (settings->PlanZoom < 0.95f || settings->PlanZoom > 1.05f) {
         ApplyObjectCommandToAllFloors(document->firstLayer, 0, kCommandRecomputeExtents, nullptr);
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+
 struct DesignSettings;
 
 // Multiplies (Scale) or divides (Unscale) by the current design's PlanZoom; the input unchanged

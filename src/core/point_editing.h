@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+
 struct DesignSettings;
 struct PathPoint;
 struct PlanObject;

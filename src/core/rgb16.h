@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+
 #pragma pack(push, 1)
 struct RGB16 {
     uint16_t Red;

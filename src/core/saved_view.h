@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+
 constexpr int kSavedViewNameSize = 128;
 
 // Each value copies the DesignSettings field named beside it.
@@ -55,3 +56,26 @@ struct SavedView3D {
     uint8_t PaperModelOn;           // FoldariMode
     SavedView3D* Next;
 };
+
+struct DesignSettings;
+
+// Fields 3 to 44 of a view from the settings (and the program's textured-wireframe flag).
+void CaptureSavedView(SavedView3D* view, const DesignSettings* settings);
+
+// Allocates a view that copies the current design's view settings (and the program's textured-
+// wireframe flag) with an empty name and appends it to the design's list, which owns it. Null
+// without a design with settings or when out of memory.
+SavedView3D* CreateSavedView();
+
+// Number of views of the current design; 0 without one.
+int32_t CountSavedViews();
+
+// Frees every view of the current design and empties its list; nothing without settings.
+void FreeSavedViews();
+
+// Unlinks the view from the current design's list (its neighbours joined, the head moved on) and
+// frees it. 0 without a design or view, else 1.
+int DeleteSavedView(SavedView3D* view);
+
+// The first view in list order whose name equals `name` exactly (lent), or null.
+SavedView3D* FindSavedView(const char* name);

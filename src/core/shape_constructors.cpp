@@ -8,14 +8,15 @@
 #include "core/curves.h"
 #include "core/design_settings.h"
 #include "core/layers.h"
-#include "core/needs_materials.h"
-#include "core/needs_selection.h"
 #include "core/object_bounds.h"
+#include "core/object_transforms.h"
 #include "core/outline_offsets.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plane_geometry.h"
 #include "core/point_rows.h"
+#include "core/selection.h"
+#include "core/shared_attributes.h"
 
 namespace {
 

@@ -16,8 +16,10 @@
 #include "core/needs_panels.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_rooms.h"
-#include "core/needs_selection.h"
+#include "core/needs_shell.h"
 #include "core/number_text.h"
+#include "core/selection.h"
+#include "core/shared_attributes.h"
 #include "core/units_dialog_ids.h"
 
 namespace {
@@ -248,7 +250,7 @@ void ConfirmUnitsDialog(HWND dialog) {
     // Every length and angle on screen is text in the old units: redo what shows them.
     SetSelectionOnFloors(document->firstLayer, kDeselectObjects, 1);
     RefreshWorkingElevation(settings, document->firstLayer);
-    for (HWND window : {g_App.elevationPaneWindow, g_App.frameWindow}) {
+    for (HWND window : {ElevationPaneWindow(), FrameWindow()}) {
         if (window) {
             RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         }

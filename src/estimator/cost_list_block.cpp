@@ -17,7 +17,7 @@
 #include "estimator/estimate_options.h"
 #include "estimator/estimator_state.h"
 #include "estimator/sheet_set.h"
-#include "exchange/exchange_values.h"
+#include "io/exchange_values.h"
 #include "io/byte_stream.h"
 #include "spreadsheet/sheet_files.h"
 #include "spreadsheet/sheet_window.h"

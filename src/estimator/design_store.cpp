@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include "content/palettes.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
@@ -14,12 +13,16 @@
 #include "core/message_box.h"
 #include "core/needs_materials.h"
 #include "core/needs_navigation.h"
+#include "core/needs_shell.h"
 #include "core/object_bounds.h"
 #include "core/object_duplication.h"
 #include "core/object_mirroring.h"
+#include "core/palettes.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
-#include "view3d/texture_names.h"
+#include "core/plant_info.h"
+#include "core/saved_view.h"
+#include "core/texture_names.h"
 
 int32_t ExchangeFileVersion = 0;
 
@@ -181,7 +184,7 @@ PlanObject* CreatePlanObject(int16_t kind, uint8_t closed, uint8_t selectable, c
         return obj;
     }
     if (doc) {
-        ShowMessageBox(g_App.frameWindow, "Cannot create the object - this document is not initialized.",
+        ShowMessageBox(FrameWindow(), "Cannot create the object - this document is not initialized.",
                        g_App.messageCaption, MB_OK);
     }
     PlanObject* obj = AllocRecordOf<PlanObject>("PlanObject");

@@ -4,7 +4,7 @@
 #include <commctrl.h>
 
 #include "building/framing_builders.h"
-#include "building/framing_defaults.h"
+#include "core/framing_defaults.h"
 #include "building/framing_reports.h"
 #include "building/room_sets.h"
 #include "core/app_state.h"

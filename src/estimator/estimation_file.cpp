@@ -17,6 +17,7 @@
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/plant_info.h"
 #include "estimator/design_store.h"
 #include "io/byte_stream.h"
 #include "io/design_files.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "building/framing_builders.h"
-#include "building/framing_defaults.h"
+#include "core/framing_defaults.h"
 #include "building/framing_reports.h"
 #include "core/design_settings.h"
 #include "core/measurement.h"

@@ -9,8 +9,9 @@
 
 #include "core/app_state.h"
 #include "core/needs_materials.h"
+#include "core/palettes.h"
+#include "core/texture_names.h"
 #include "estimator/estimate_text.h"
-#include "view3d/texture_names.h"
 #include "view3d/texture_paths.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "estimator/opening_estimates.h"
 
 #include "building/framing_builders.h"
-#include "building/framing_defaults.h"
+#include "core/framing_defaults.h"
 #include "core/design_settings.h"
 #include "core/measurement.h"
 #include "core/object_kinds.h"

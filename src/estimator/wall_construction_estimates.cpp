@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "building/framing_builders.h"
-#include "building/framing_defaults.h"
+#include "core/framing_defaults.h"
 #include "building/room_sets.h"
 #include "core/design_settings.h"
 #include "core/layers.h"

@@ -111,3 +111,5 @@ void FreeAddonEntry(AddonDescriptor* descriptor) {
     FreeRecord(descriptor->imagePath);
     FreeRecord(descriptor);
 }
+
+void InitAddonLists() {}

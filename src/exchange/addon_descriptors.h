@@ -33,3 +33,7 @@ AddonDescriptor* GetAddonDescriptor(int32_t id);
 
 // Frees the descriptor with its four paths; null is ignored.
 void FreeAddonEntry(AddonDescriptor* descriptor);
+
+// Fills the current design's lists from the installed add-on descriptors when its block list is
+// still empty (one empty block per add-on, one category per menu name, "View All" last).
+void InitAddonLists();

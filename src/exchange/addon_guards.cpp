@@ -10,7 +10,7 @@
 #include "core/groups.h"
 #include "core/language.h"
 #include "core/message_box.h"
-#include "core/needs_exchange.h"
+#include "core/needs_shell.h"
 #include "core/plan_object.h"
 #include "exchange/addon_descriptors.h"
 
@@ -39,7 +39,7 @@ void AskToCloseAddon() {
                                      "to close without saving its changes?"),
                   sizeof text);
     }
-    if (ShowMessageBox(g_App.frameWindow, text, g_App.messageCaption, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    if (ShowMessageBox(FrameWindow(), text, g_App.messageCaption, MB_YESNO | MB_ICONQUESTION) == IDYES) {
         PostMessageA(HWND_BROADCAST, g_App.hubRequestCloseMessage, 0, 0);
         g_App.openAddonId = 0;
     }
@@ -50,16 +50,16 @@ void AskToCloseWorkshop() {
         "3D Vextor is currently open using this design.  Changes cannot be made to the design while 3D Vextor "
         "is open.\n\nYou may force 3D Vextor to close at this time without saving 3D Vextor's changes.  Would "
         "you like to force the 3D Vextor to close without saving its changes?";
-    if (ShowMessageBox(g_App.frameWindow, text, g_App.messageCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (ShowMessageBox(FrameWindow(), text, g_App.messageCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
     }
     g_App.workshopSourceObject = nullptr;
     g_App.workshopOpen = 0;
     g_App.workshopDocument = nullptr;
     PostMessageA(HWND_BROADCAST, g_App.workbenchCloseNowMessage, 0, 0);
-    if (LibraryListState() == kObjectListState && g_App.libraryBarWindow) {
+    if (LibraryListState() == kObjectListState && LibraryBarWindow()) {
         PopulateObjectEntries();
-        RedrawWindow(g_App.libraryBarWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        RedrawWindow(LibraryBarWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
 }
 
@@ -77,7 +77,7 @@ void ConfirmCloseOpenAddon() {
 }
 
 void ConfirmCloseUpdater() {
-    if (!g_App.updaterRunning || !g_App.planViewWindow) {
+    if (!g_App.updaterRunning || !PlanViewWindow()) {
         return;
     }
     const char* text = "Quarn Updater is currently running.  Forcing Quarn Updater to close may cause library "
@@ -86,22 +86,4 @@ void ConfirmCloseUpdater() {
         PostMessageA(HWND_BROADCAST, g_App.updaterForceCloseMessage, 0, 0);
         g_App.updaterRunning = 0;
     }
-}
-
-namespace {
-
-// The id of the add-on that made the object's outermost group; 0 when it is no group.
-int32_t AddonGroupId(const PlanObject* obj) {
-    const PlanObject* root = GetRootObject(obj);
-    return root && root->Kind == ObjectKind::Group ? root->GroupCode : 0;
-}
-
-} // namespace
-
-bool IsInAddonGroup117(const PlanObject* obj) {
-    return AddonGroupId(obj) == 117;
-}
-
-bool IsInAddonGroup123(const PlanObject* obj) {
-    return AddonGroupId(obj) == 123;
 }

@@ -5,7 +5,7 @@
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/layers.h"
-#include "core/needs_selection.h"
+#include "core/selection.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 

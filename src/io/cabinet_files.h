@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+
 #pragma pack(push, 1)
 struct CabinetHeader {
     uint8_t DesignerBytes[154];  // the designer's own bytes, copied in and out unchanged

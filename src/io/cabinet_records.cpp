@@ -8,7 +8,7 @@
 #include "core/cabinet_record.h"
 #include "core/document.h"
 #include "core/memory.h"
-#include "core/needs_libraries.h"
+#include "core/library_attach.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 #include "io/byte_stream.h"

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+
 struct CabinetRecord;
 struct Layer;
 struct PlanObject;

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/command_walkers.h"
 #include "core/design_settings.h"
 #include "core/document.h"
@@ -21,7 +22,9 @@
 #include "core/object_bounds.h"
 #include "core/object_commands.h"
 #include "core/object_kinds.h"
+#include "core/object_transforms.h"
 #include "core/plan_object.h"
+#include "core/selection.h"
 #include "core/view_projection.h"
 #include "io/byte_stream.h"
 #include "io/design_sections.h"
@@ -32,7 +35,7 @@ ClipboardState g_Clipboard = {};
 
 namespace {
 
-constexpr WORD kTopViewCommand = 5149;
+constexpr WORD kTopViewCommand = IDM_TOP_VIEW;
 constexpr int16_t kPlanViewPlane = 2;
 constexpr int16_t kClipboardSubVersion = 2;
 constexpr float kPasteCascade = 36.0f;
@@ -107,7 +110,7 @@ void DecidePaletteLinks(const Document* doc) {
     }
     g_Clipboard.LinkPalettes = false;
     int answer = IDYES;
-    if (g_App.paletteBarWindow) {
+    if (PaletteBarWindow()) {
         answer = ShowMessageBox(nullptr, "Attempt to establish palette links?", g_App.messageCaption,
                                 MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL);
     }
@@ -183,7 +186,7 @@ void CopySelectionToClipboard() {
 
 void PasteClipboard() {
     Document* doc = g_App.currentDocument;
-    if (!doc || !doc->settings || !g_Stream.ClipboardBuffer || !g_App.planViewWindow) {
+    if (!doc || !doc->settings || !g_Stream.ClipboardBuffer || !PlanViewWindow()) {
         return;
     }
     const SourceFloorSwitch floorSwitch = SwitchToSourceFloor(doc);
@@ -194,8 +197,8 @@ void PasteClipboard() {
     PlacePastedObjects(doc);
     EndClipboardRun();
     SettlePastedFloor(doc->activeLayer);
-    if (g_App.frameWindow && doc->settings->ViewPlane != kPlanViewPlane) {
-        SendMessageA(g_App.frameWindow, WM_COMMAND, kTopViewCommand, 0);
+    if (doc->settings->ViewPlane != kPlanViewPlane) {
+        RunFrameCommand(kTopViewCommand);
     }
     RevertToSelectTool(1);
     RestoreCurrentFloor(doc, floorSwitch);

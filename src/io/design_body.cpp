@@ -4,22 +4,24 @@
 #include <initializer_list>
 
 #include "core/addon_blocks.h"
+#include "core/addon_lists.h"
 #include "core/app_state.h"
+#include "core/current_design_scope.h"
 #include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/measurement_defaults.h"
 #include "core/memory.h"
-#include "core/needs_exchange.h"
-#include "core/needs_materials.h"
-#include "core/needs_navigation.h"
-#include "core/needs_rooms.h"
-#include "core/needs_scene.h"
-#include "core/needs_site.h"
+#include "core/palettes.h"
+#include "core/saved_view.h"
+#include "core/texture_names.h"
 #include "io/byte_stream.h"
 #include "io/design_sections.h"
+#include "io/object_ids.h"
 #include "io/object_records.h"
+#include "io/palette_files.h"
 #include "io/saved_view_records.h"
 #include "io/settings_images.h"
+#include "io/sun_position.h"
 #include "io/terrain_grid.h"
 
 namespace {
@@ -104,8 +106,7 @@ void WriteDesignBody() {
 }
 
 void FreeDesignContent(Document* doc) {
-    Document* current = g_App.currentDocument;
-    g_App.currentDocument = doc;
+    CurrentDesignScope scope(doc);
     g_App.freeingLayers = 1;
     while (doc->firstLayer) {
         FreeLayer(doc->firstLayer);
@@ -123,7 +124,6 @@ void FreeDesignContent(Document* doc) {
     FreeRecord(doc->terrainGrid);
     DetachDesignContent(doc);
     doc->categories = nullptr;
-    g_App.currentDocument = current;
 }
 
 void HoldDesignContent(Document* doc, HeldDesign* held) {

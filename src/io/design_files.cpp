@@ -9,19 +9,18 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
 #include "core/layers.h"
 #include "core/message_box.h"
-#include "core/needs_exchange.h"
 #include "core/needs_materials.h"
 #include "core/needs_navigation.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_rooms.h"
 #include "core/needs_scene.h"
 #include "core/needs_shell.h"
-#include "core/needs_site.h"
 #include "core/view_projection.h"
 #include "io/byte_stream.h"
 #include "io/design_body.h"
@@ -32,13 +31,14 @@
 #include "io/old_side_records.h"
 #include "io/settings_images.h"
 #include "io/stream_modes.h"
+#include "io/sun_position.h"
 #include "io/terrain_grid.h"
 
 namespace {
 
 constexpr int32_t kConversionNoticeVersion = 10700;
 constexpr int32_t kFirstVersionWithTerrain = 11400;
-constexpr WORD kTopViewCommand = 5149;
+constexpr WORD kTopViewCommand = IDM_TOP_VIEW;
 constexpr int16_t kFloorPlan = 1;
 constexpr int32_t kPaperModelFirstTemplate = 10;
 
@@ -106,7 +106,7 @@ INT_PTR CALLBACK ConversionNoticeProc(HWND dialog, UINT message, WPARAM, LPARAM)
 
 HWND ShowConversionNotice() {
     HWND notice = CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_FILE_CONVERSION),
-                                     g_App.planViewWindow, ConversionNoticeProc, 0);
+                                     PlanViewWindow(), ConversionNoticeProc, 0);
     if (notice) {
         ShowWindow(notice, SW_SHOW);
         UpdateWindow(notice);
@@ -129,9 +129,7 @@ void ConvertOlderDesign(DesignSettings* s, int32_t version) {
 // The passes that rebuild what is derived from a design that was read.
 void RunRegenerationPasses(Document* doc, int32_t version) {
     MakeFirstShownFloorCurrent(doc);
-    if (g_App.frameWindow) {
-        SendMessageA(g_App.frameWindow, WM_COMMAND, kTopViewCommand, 0);
-    }
+    RunFrameCommand(kTopViewCommand);
     MergeTopViewLayers();
     ImportElevationAddonBlock();
     ConvertOldSunBlock();
@@ -198,7 +196,7 @@ bool SaveDesignFile(const char* path) {
 bool LoadDesignFile(const char* path) {
     g_App.paperModelTemplateNumber = kPaperModelFirstTemplate;
     Document* doc = g_App.currentDocument;
-    if (!doc || !g_App.planViewWindow || !path) {
+    if (!doc || !PlanViewWindow() || !path) {
         return false;
     }
     FileReadScope fileRead(path);

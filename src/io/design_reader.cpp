@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/addon_lists.h"
 #include "core/app_state.h"
 #include "core/cabinet_record.h"
 #include "core/design_settings.h"
@@ -12,7 +13,6 @@
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/message_box.h"
-#include "core/needs_exchange.h"
 #include "core/needs_rooms.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
@@ -26,6 +26,7 @@
 #include "io/cabinet_records.h"
 #include "io/clipboard.h"
 #include "io/design_sections.h"
+#include "io/object_ids.h"
 #include "io/object_records.h"
 #include "io/object_tree.h"
 #include "io/settings_images.h"

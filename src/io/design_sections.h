@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+
 struct DesignSettings;
 struct Layer;
 struct PlanObject;

@@ -21,15 +21,15 @@
 #include "core/meshes.h"
 #include "core/needs_cabinets.h"
 #include "core/needs_roofs.h"
-#include "core/needs_scene.h"
-#include "core/needs_selection.h"
 #include "core/object_bounds.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/roof_opening_record.h"
+#include "core/selection.h"
 #include "io/byte_stream.h"
+#include "io/content_paths.h"
 #include "io/cabinet_records.h"
 #include "io/object_records.h"
 #include "io/record_transfer.h"
@@ -48,8 +48,6 @@ constexpr int32_t kMinMemberBytes = 2 + 2 + 2 + 18 + 4 + 2 + 2 + 2 + 4 + 1 + 2 +
 constexpr int32_t kMeshVertexBytes = 32;
 
 static_assert(sizeof(LOGFONTA) == kFontRecordSize, "a font record is stored as the 60 bytes of LOGFONTA");
-
-bool HasParentFolderPart(const char* path);
 
 bool IsOpeningHostMember(int16_t tag) {
     return tag == kWallMemberTag;
@@ -377,9 +375,7 @@ void ReadPicturePath(PlanObject* obj) {
         FreeRecord(path);
         return;
     }
-    // A picture is wherever the user chose it, but never on another machine or up a folder chain
-    // that a design file made up.
-    if (IsNetworkPath(path) || HasParentFolderPart(path)) {
+    if (!IsAcceptedContentPath(path)) {
         FreeRecord(path);
         return;
     }
@@ -460,22 +456,6 @@ void ReadOldDimensionLabel(PlanObject* dimension, Layer* layer) {
 
 bool IsGeneratedPartsKind(int16_t kind) {
     return kind == 88 || kind == 98 || kind == 121 || kind == 122 || kind == 123;
-}
-
-// True when a part of the path (the text between separators) is "..".
-bool HasParentFolderPart(const char* path) {
-    const char* part = path;
-    for (const char* p = path;; p++) {
-        if (*p == '\\' || *p == '/' || *p == '\0') {
-            if (p - part == 2 && part[0] == '.' && part[1] == '.') {
-                return true;
-            }
-            if (*p == '\0') {
-                return false;
-            }
-            part = p + 1;
-        }
-    }
 }
 
 } // namespace
@@ -740,35 +720,3 @@ void ReadMeshBlock(const Transfer& t, PlanObject* obj) {
     }
 }
 
-void StripCustomPlantsFolder(const char* name, char* out, size_t outSize) {
-    if (!out || outSize == 0) {
-        return;
-    }
-    out[0] = '\0';
-    if (!name) {
-        return;
-    }
-    const char* kept = name;
-    bool absolute = (name[0] && name[1] == ':') || (name[0] == '\\' && name[1] == '\\');
-    if (absolute) {
-        static const char kFolder[] = "CustomPlants\\";
-        const size_t folderLength = sizeof kFolder - 1;
-        for (const char* p = name; *p; p++) {
-            if (_strnicmp(p, kFolder, folderLength) == 0) {
-                kept = p + folderLength;
-            }
-        }
-    }
-    snprintf(out, outSize, "%s", kept);
-}
-
-bool IsNameInsideFolder(const char* name) {
-    if (!name || !name[0]) {
-        return false;
-    }
-    return name[0] != '\\' && name[0] != '/' && name[1] != ':' && !HasParentFolderPart(name);
-}
-
-bool IsNetworkPath(const char* path) {
-    return (path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/');
-}

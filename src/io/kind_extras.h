@@ -84,14 +84,3 @@ void RelinkChildPointRefs(PlanObject* host);
 void IndexMemberPoints(PlanObject* member, PlanObject* host);
 void RelinkMemberPoints(PlanObject* member, PlanObject* host);
 
-// The custom-plant name rule: an absolute name (a drive letter or two leading backslashes) keeps
-// only what follows its last "CustomPlants\"; other names stay as they are. Copies the result into
-// `out` (cut to `outSize` - 1 bytes).
-void StripCustomPlantsFolder(const char* name, char* out, size_t outSize);
-
-// True for a path that starts with two separators (a network path).
-bool IsNetworkPath(const char* path);
-
-// True for a name that stays inside the folder it is meant for: not absolute, not a network
-// path, no ".." part.
-bool IsNameInsideFolder(const char* name);

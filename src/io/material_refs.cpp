@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "core/memory.h"
-#include "core/needs_exchange.h"
-#include "core/needs_scene.h"
+#include "core/texture_names.h"
 #include "io/byte_stream.h"
+#include "io/exchange_values.h"
 
 namespace {
 

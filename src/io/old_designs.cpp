@@ -9,12 +9,13 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
-#include "core/needs_elevation.h"
-#include "core/needs_exchange.h"
-#include "core/needs_selection.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
+#include "core/selection.h"
 #include "io/byte_stream.h"
+#include "io/exchange_objects.h"
+#include "io/exchange_values.h"
+#include "io/object_flag_records.h"
 
 namespace {
 

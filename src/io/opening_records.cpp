@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "core/memory.h"
-#include "core/needs_selection.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"

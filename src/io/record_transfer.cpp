@@ -6,6 +6,7 @@
 #include "core/opening_record.h"
 #include "core/plan_object.h"
 #include "io/byte_stream.h"
+#include "io/exchange_values.h"
 #include "io/material_refs.h"
 #include "io/object_records.h"
 #include "io/object_tree.h"

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/document.h"
 #include "core/language.h"
 #include "core/message_box.h"
-#include "core/needs_selection.h"
+#include "core/needs_shell.h"
+#include "core/selection.h"
 #include "io/byte_stream.h"
 #include "io/file_names.h"
 #include "io/recovery_files_ids.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-constexpr WORD kNewDesignCommand = 2;
+constexpr WORD kNewDesignCommand = IDM_FILE_NEW;
 constexpr int kDocumentColumn = 0, kDateColumn = 1, kStatusColumn = 2;
 constexpr char kRecoveryPattern[] = "recovery_*.dat";
 
@@ -144,10 +146,8 @@ std::string KeepUnreadableFile(const std::string& name, const char* path) {
 
 bool OpenNewDesignWindow() {
     Document* before = g_App.currentDocument;
-    if (g_App.frameWindow) {
-        SendMessageA(g_App.frameWindow, WM_COMMAND, kNewDesignCommand, 0);
-    }
-    return g_App.currentDocument && g_App.currentDocument != before && g_App.planViewWindow;
+    RunFrameCommand(kNewDesignCommand);
+    return g_App.currentDocument && g_App.currentDocument != before && PlanViewWindow();
 }
 
 // Gives the recovered design its name and a ring whose base is the state it was recovered in, so
@@ -207,7 +207,7 @@ INT_PTR RecoverFiles(HWND dialog) {
         if (processed++ == 0) {
             LoadSymbolPrototypes();
         }
-        HWND designWindow = GetParent(g_App.planViewWindow);
+        HWND designWindow = GetParent(PlanViewWindow());
         if (LoadRecoveryFile(path)) {
             SettleRecoveredDesign(designWindow);
             recovered.push_back(designWindow);

@@ -6,7 +6,6 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
-#include "core/needs_navigation.h"
 #include "core/saved_view.h"
 #include "io/byte_stream.h"
 #include "io/object_records.h"

@@ -5,7 +5,7 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/memory.h"
-#include "core/needs_scene.h"
+#include "core/texture_names.h"
 #include "io/byte_stream.h"
 #include "io/object_records.h"
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+
 struct DesignSettings;
 
 // Size of the settings image of an accepted version before 11500; 0 for any other version.

@@ -18,10 +18,10 @@
 #include "core/needs_panels.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_scene.h"
-#include "core/needs_selection.h"
 #include "core/needs_shell.h"
 #include "core/needs_walls.h"
 #include "core/plan_object.h"
+#include "core/shared_attributes.h"
 #include "io/byte_stream.h"
 #include "io/design_body.h"
 #include "io/design_files.h"
@@ -160,7 +160,7 @@ bool ReadSnapshotIntoDesign(const char* path, bool keepZoom) {
 
 bool LoadUndoFile(const char* path) {
     Document* doc = g_App.currentDocument;
-    if (!doc || !g_App.planViewWindow || !path) {
+    if (!doc || !PlanViewWindow() || !path) {
         return false;
     }
     if (!doc->firstLayer) {

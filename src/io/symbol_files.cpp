@@ -13,12 +13,13 @@
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/message_box.h"
-#include "core/needs_selection.h"
-#include "core/needs_walls.h"
+#include "core/needs_shell.h"
 #include "core/object_bounds.h"
 #include "core/object_kinds.h"
+#include "core/object_transforms.h"
 #include "core/plan_object.h"
 #include "core/point_rows.h"
+#include "core/selection.h"
 #include "io/byte_stream.h"
 #include "io/design_sections.h"
 #include "io/object_records.h"
@@ -166,7 +167,7 @@ void LoadSymbolPrototypes() {
 
 bool LoadSymbolFile(const char* path, PlanObject* prototype) {
     Document* doc = g_App.currentDocument;
-    if (!doc || !g_App.planViewWindow || !prototype || !path) {
+    if (!doc || !PlanViewWindow() || !prototype || !path) {
         return false;
     }
     ModeScope noInsert(&g_Modes.InsertMode, false);

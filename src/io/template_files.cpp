@@ -8,8 +8,9 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/needs_rooms.h"
-#include "core/needs_selection.h"
+#include "core/needs_shell.h"
 #include "core/plan_object.h"
+#include "core/selection.h"
 #include "io/byte_stream.h"
 #include "io/design_sections.h"
 #include "io/object_records.h"
@@ -70,7 +71,7 @@ bool ReadTemplateBody() {
 }
 
 bool LoadTemplateFile(const char* path) {
-    if (!g_App.currentDocument || !g_App.planViewWindow || !path) {
+    if (!g_App.currentDocument || !PlanViewWindow() || !path) {
         return false;
     }
     // The objects join a design that has its own serials: they take new ones, never the

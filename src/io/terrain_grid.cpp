@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "core/app_state.h"
@@ -11,17 +12,18 @@
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/message_box.h"
-#include "core/needs_exchange.h"
 #include "core/needs_plan_view.h"
-#include "core/needs_scene.h"
-#include "core/needs_selection.h"
+#include "core/needs_shell.h"
 #include "core/object_deletion.h"
 #include "core/object_kinds.h"
 #include "core/pending_services.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
+#include "core/selection.h"
 #include "io/byte_stream.h"
+#include "io/content_files.h"
 #include "io/design_sections.h"
+#include "io/exchange_values.h"
 #include "io/object_records.h"
 #include "io/settings_images.h"
 #include "io/stream_modes.h"
@@ -181,7 +183,7 @@ bool LoadTopographyFile(const char* path) {
     }
     g_App.topographyFileMissing = 0;
     bool converted = false;
-    if (g_App.planViewWindow && path && path[0]) {
+    if (PlanViewWindow() && path && path[0]) {
         char file[MAX_PATH];
         lstrcpynA(file, path, sizeof file);
         ResolveContentFile(file, sizeof file);
@@ -252,4 +254,45 @@ bool LoadTopographyFile(const char* path) {
     }
     ForgetTopographyFile(s);
     return converted;
+}
+
+namespace {
+
+// More nodes than this are no lot a design draws: the area or the spacing is damaged.
+constexpr double kMaxTerrainNodes = 16.0 * 1024 * 1024;
+
+// Cells of `spacing` over the range: whole cells, one more when a part of a cell is left over;
+// a range narrower than one cell gets none.
+int32_t TerrainCells(float minimum, float maximum, float spacing) {
+    const float range = maximum - minimum;
+    const float cells = std::trunc(std::trunc(range) / spacing);
+    const float covered = cells * spacing / range;
+    return (int32_t)cells + (covered > 0.0f && covered < 1.0f ? 1 : 0);
+}
+
+} // namespace
+
+void AllocTerrainGrid() {
+    Document* doc = g_App.currentDocument;
+    DesignSettings* s = doc ? doc->settings : nullptr;
+    if (!s) {
+        return;
+    }
+    FreeRecord(doc->terrainGrid);
+    doc->terrainGrid = nullptr;
+    int32_t rows = 0;
+    int32_t columns = 0;
+    const float spacing = s->TerrainPatchSize;
+    const double zRange = (double)s->BoundsMaxZ - s->BoundsMinZ;
+    const double xRange = (double)s->BoundsMaxX - s->BoundsMinX;
+    // A spacing or area that is not a positive finite size gives no cells.
+    if (spacing > 0.0f && std::isfinite(spacing) && zRange > 0.0 && xRange > 0.0 && std::isfinite(zRange) &&
+        std::isfinite(xRange) && (zRange / spacing + 2.0) * (xRange / spacing + 2.0) <= kMaxTerrainNodes) {
+        rows = TerrainCells(s->BoundsMinZ, s->BoundsMaxZ, spacing);
+        columns = TerrainCells(s->BoundsMinX, s->BoundsMaxX, spacing);
+    }
+    g_App.terrainGridSize[0] = s->TerrainGridSize[0] = rows;
+    g_App.terrainGridSize[1] = s->TerrainGridSize[1] = columns;
+    const size_t nodes = ((size_t)rows + 1) * ((size_t)columns + 1);
+    doc->terrainGrid = static_cast<float*>(AllocRecord(nodes * sizeof(float), "TerrainGrid"));
 }

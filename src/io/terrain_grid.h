@@ -19,3 +19,13 @@ void WriteTerrainGrid();
 // gives the design a flat grid. False when nothing was converted (after the unrecognized-format
 // message for a file of another version or a damaged one).
 bool LoadTopographyFile(const char* path);
+
+// Replaces the current design's terrain grid by a flat one over the design area at the settings'
+// terrain spacing, storing the cell counts in the settings and in the application state. The grid
+// stays null when memory is short or the area and spacing give no sensible grid.
+void AllocTerrainGrid();
+
+// For designs older than 11400: marks the terrain objects of every floor (topography lines, slope
+// lots and slope sections) for terrain regeneration, gives them PlanBits 128 and gives
+// topography lines an elevation in display units.
+void ConvertOldTerrainObjects();

@@ -6,15 +6,17 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/current_design_scope.h"
 #include "core/check.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
 #include "core/layers.h"
 #include "core/message_box.h"
-#include "core/needs_plan_view.h"
-#include "core/needs_selection.h"
+#include "core/needs_shell.h"
+#include "core/object_display.h"
 #include "core/plan_object.h"
+#include "core/selection.h"
 
 namespace {
 
@@ -92,7 +94,7 @@ void DeleteUndoFilesMatching(const char* pattern) {
 bool IsDesignWindow(HWND window) {
     char className[32] = "";
     GetClassNameA(window, className, sizeof className);
-    return GetParent(window) == g_App.mdiClientWindow && !GetWindow(window, GW_OWNER) &&
+    return GetParent(window) == MdiClientWindow() && !GetWindow(window, GW_OWNER) &&
            lstrcmpiA(className, "DocumentClass") == 0;
 }
 
@@ -128,8 +130,8 @@ void StoreUndoState(const char* caption) {
         return;
     }
     // The edit shows at once; the snapshot is written after.
-    if (g_App.planViewWindow) {
-        UpdateWindow(g_App.planViewWindow);
+    if (HWND planView = PlanViewWindow()) {
+        UpdateWindow(planView);
     }
     if (!caption) {
         return;
@@ -238,14 +240,9 @@ BOOL CALLBACK ResetUndoOfWindow(HWND window, LPARAM) {
     if (!doc) {
         return TRUE;
     }
-    Document* previousDesign = g_App.currentDocument;
-    HWND previousPlan = g_App.planViewWindow;
-    g_App.currentDocument = doc;
-    g_App.planViewWindow = plan;
+    CurrentDesignScope scope(doc, plan);
     PurgeDocumentUndoFiles(doc);
     ResetUndoRing();
-    g_App.currentDocument = previousDesign;
-    g_App.planViewWindow = previousPlan;
     return TRUE;
 }
 

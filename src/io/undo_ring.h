@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+
 struct Document;
 struct DesignSettings;
 

@@ -3,10 +3,11 @@
 #include "plan/feedback_buffer.h"
 
 #include "core/app_state.h"
+#include "core/needs_shell.h"
 
 void FlushPlanBackBuffer() {
-    if (g_App.planViewWindow) {
-        InvalidateRect(g_App.planViewWindow, nullptr, FALSE);
-        UpdateWindow(g_App.planViewWindow);
+    if (PlanViewWindow()) {
+        InvalidateRect(PlanViewWindow(), nullptr, FALSE);
+        UpdateWindow(PlanViewWindow());
     }
 }

@@ -1,17 +1,15 @@
-// The plan view's redraw and scrolling services.
+// The plan view's redraw and scrolling services, and the working-elevation marker.
 #include <windows.h>
 
 #include "core/app_state.h"
 #include "core/needs_plan_view.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
-#include "core/plan_zoom.h"
-#include "core/plane_geometry.h"
+#include "core/needs_selection.h"
+#include "core/needs_shell.h"
 
 void RedrawDesignViews() {
-    if (g_App.planViewWindow) {
-        InvalidateRect(g_App.planViewWindow, nullptr, TRUE);
-        UpdateWindow(g_App.planViewWindow);
+    if (HWND planView = PlanViewWindow()) {
+        InvalidateRect(planView, nullptr, TRUE);
+        UpdateWindow(planView);
     }
 }
 
@@ -21,56 +19,5 @@ void UpdatePlanScrollRanges(HWND, HWND) {
 void ScrollPlanViewBy(HWND, HWND, int16_t, int16_t, int16_t, bool) {
 }
 
-bool IsObjectInPlanMask(const PlanObject* obj, uint32_t planMask) {
-    if (!obj) {
-        return false;
-    }
-    constexpr uint32_t kFoundationPlan = 1u << 0;
-    constexpr uint32_t kFloorPlan = 1u << 1;
-    uint32_t planBits = (uint32_t)obj->PlanBits;
-    switch (obj->Kind) {
-    case ObjectKind::Wall:
-        if (planMask & kFloorPlan) {
-            return true;
-        }
-        if (obj->Subkind == kSubkindExteriorWall && (planMask & kFoundationPlan) &&
-            (planBits & (kFoundationPlan | kFloorPlan))) {
-            return true;
-        }
-        break;
-    case ObjectKind::Door:
-    case ObjectKind::Window:
-    case ObjectKind::WallCabinet:
-        if (planMask & kFloorPlan) {
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return (planMask & planBits) != 0;
-}
-
-int16_t GetObjectPenWidth(const PlanObject* obj, uint8_t applyLineScale) {
-    if (!obj) {
-        return 1;
-    }
-    float width = obj->LineWidth;
-    if (width <= 0.0f) {
-        // 0 is the one-pixel cosmetic pen; clearly negative widths draw one pixel wide.
-        return width < -0.1f ? 1 : 0;
-    }
-    if (applyLineScale) {
-        width = ScaleFloatByPrintScale(width);
-    }
-    if (g_App.printMode) {
-        width *= g_App.printScaleX;
-    }
-    int16_t pixels = RoundToInt16(width);
-    return pixels < 1 ? 1 : pixels;
-}
-
-int16_t SetDimensionEndStyle(PlanObject* obj, int32_t command) {
-    (void)command;
-    return obj ? obj->Kind : 0;
+void ShowElevationMarker(const SharedElevation*) {
 }

@@ -5,6 +5,7 @@
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/memory.h"
+#include "core/needs_shell.h"
 #include "io/clipboard.h"
 
 void EraseCursorLocator() {}
@@ -26,8 +27,8 @@ LRESULT CALLBACK PlanViewWindowProc(HWND window, UINT message, WPARAM wParam, LP
         if (g_App.currentDocument == doc) {
             g_App.currentDocument = nullptr;
         }
-        if (g_App.planViewWindow == window) {
-            g_App.planViewWindow = nullptr;
+        if (PlanViewWindow() == window) {
+            SetPlanViewWindow(nullptr);
         }
         return 0;
     }

@@ -34,6 +34,10 @@ struct CommandSnapshot {
 // The family that has a case for the command id.
 CommandFamily CommandFamilyOf(WORD id);
 
+// True while a family's handler still stands in (shell/command_families_pending.cpp): its menu
+// items are greyed rather than left to do nothing. The work that builds a family removes it here.
+bool IsStandInFamily(CommandFamily family);
+
 // The families: each carries out its command and returns the router's result (true: handled).
 bool HandleFileCommand(HWND frame, WORD id, LPARAM lParam);
 bool HandleImportExportCommand(HWND frame, WORD id, LPARAM lParam, const CommandSnapshot& snapshot);

@@ -4,6 +4,7 @@
 #include "shell/command_families.h"
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/document.h"
 #include "core/layers.h"
 
@@ -15,9 +16,10 @@ bool HandleViewCommand(HWND, WORD id, LPARAM, const CommandSnapshot&) {
     if (id >= 5193 && id <= 5196) {
         return false;
     }
-    if (id >= 5275 && id <= 5277 && g_App.currentDocument) {
+    if (id >= IDM_DESIGN_WORK_ON_FLOOR_FIRST_FLOOR && id <= IDM_DESIGN_WORK_ON_FLOOR_THIRD_FLOOR &&
+        g_App.currentDocument) {
         static const char* const kFloors[3] = {kFirstFloorName, kSecondFloorName, kThirdFloorName};
-        Layer* floor = FindLayerByName(kFloors[id - 5275]);
+        Layer* floor = FindLayerByName(kFloors[id - IDM_DESIGN_WORK_ON_FLOOR_FIRST_FLOOR]);
         if (floor && floor == g_App.currentDocument->activeLayer) {
             return false;
         }
@@ -35,4 +37,17 @@ bool HandlePhotoRenderCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
 
 bool HandleCompanionCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
     return true;
+}
+
+bool IsStandInFamily(CommandFamily family) {
+    switch (family) {
+    case kImportExportFamily:
+    case kViewFamily:
+    case kView3DFamily:
+    case kPhotoRenderFamily:
+    case kCompanionFamily:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -3,6 +3,7 @@
 #include "shell/command_router.h"
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/document.h"
 #include "core/language.h"
 #include "core/message_box.h"
@@ -10,17 +11,18 @@
 #include "io/undo_ring.h"
 #include "shell/command_families.h"
 #include "shell/help_centres.h"
+#include "shell/shell_windows.h"
 #include "view3d/saved_views.h"
 #include "view3d/scene_views.h"
 
 namespace {
 
-constexpr WORD kNewCommand = 2;
+constexpr WORD kNewCommand = IDM_FILE_NEW;
 constexpr WORD kFirstTutorial = 6100, kLastTutorial = 6300;
-constexpr WORD kFirstSavedView = 5486, kLastSavedView = 5516;
+constexpr WORD kFirstSavedView = IDM_FIRST_SAVED_VIEW, kLastSavedView = IDM_LAST_SAVED_VIEW;
 
 bool DesignIsOpen() {
-    return g_App.currentDocument && g_App.planViewWindow && g_App.sharedDataFolder;
+    return g_App.currentDocument && g_Windows.planViewWindow && g_App.sharedDataFolder;
 }
 
 // The commands that make sense without a design: they create or open one, or end the program.
@@ -29,7 +31,7 @@ bool AllowedWithoutDesign(WORD id) {
     case 1: case 2: case 3: case 5221: case 5222: case 5223: case 5307: case 5448: case 5452: case 9000:
         return true;
     default:
-        return id >= 48000 && id <= 48009;
+        return id >= IDM_FILE_OPEN_RECENT_BROWSE && id <= IDM_FILE_OPEN_RECENT_BROWSE + 9;
     }
 }
 
@@ -37,7 +39,7 @@ void AskForNewDesign() {
     const char* text = "No design windows are open.  To use this option, you must either open an existing design, "
                        "or create a new design.  Would you like to create a new design?";
     if (ShowMessageBox(nullptr, text, g_App.messageCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES) {
-        PostMessageA(g_App.frameWindow, WM_COMMAND, kNewCommand, 0);
+        PostMessageA(g_Windows.frameWindow, WM_COMMAND, kNewCommand, 0);
     }
 }
 
@@ -48,7 +50,7 @@ CommandSnapshot TakeSnapshot() {
         snapshot.firstLayer = doc->firstLayer;
         snapshot.viewLayer = doc->viewLayer;
     }
-    if (HWND plan = g_App.planViewWindow) {
+    if (HWND plan = g_Windows.planViewWindow) {
         GetClientRect(plan, &snapshot.planClient);
         if (HDC dc = GetDC(plan)) {
             DPtoLP(dc, reinterpret_cast<POINT*>(&snapshot.planClient), 2);
@@ -59,10 +61,10 @@ CommandSnapshot TakeSnapshot() {
 }
 
 bool PassOn(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) == 0 || !g_App.mdiClientWindow) {
+    if (LOWORD(wParam) == 0 || !g_Windows.mdiClientWindow) {
         return false;
     }
-    HWND active = reinterpret_cast<HWND>(SendMessageA(g_App.mdiClientWindow, WM_MDIGETACTIVE, 0, 0));
+    HWND active = reinterpret_cast<HWND>(SendMessageA(g_Windows.mdiClientWindow, WM_MDIGETACTIVE, 0, 0));
     if (active && IsWindow(active)) {
         SendMessageA(active, WM_COMMAND, wParam, lParam);
     }
@@ -80,7 +82,7 @@ bool HandleFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam) {
         AskForNewDesign();
         return false;
     }
-    if (g_App.currentDocument && g_App.planViewWindow && (g_App.openAddonId != 0 || g_App.workshopOpen)) {
+    if (g_App.currentDocument && g_Windows.planViewWindow && (g_App.openAddonId != 0 || g_App.workshopOpen)) {
         ConfirmCloseOpenAddon();
         return false;
     }

@@ -3,6 +3,7 @@
 #include "shell/cursor_set.h"
 
 #include "core/app_state.h"
+#include "shell/shell_windows.h"
 
 namespace {
 
@@ -207,22 +208,22 @@ void LoadCursorSet(HMODULE module) {
             }
         }
         if (entry.slot >= 0) {
-            g_App.cursors[entry.slot] = cursor;
+            g_Windows.cursors[entry.slot] = cursor;
         } else if (busy < kBusyCursorCount) {
-            g_App.busyCursors[busy++] = cursor;
+            g_Windows.busyCursors[busy++] = cursor;
         }
     }
 }
 
 void DestroyCursorSet() {
     // The two eye-dropper slots hold separate loads; every handle is destroyed once.
-    for (HCURSOR& cursor : g_App.cursors) {
+    for (HCURSOR& cursor : g_Windows.cursors) {
         if (cursor) {
             DestroyCursor(cursor);
             cursor = nullptr;
         }
     }
-    for (HCURSOR& cursor : g_App.busyCursors) {
+    for (HCURSOR& cursor : g_Windows.busyCursors) {
         if (cursor) {
             DestroyCursor(cursor);
             cursor = nullptr;

@@ -8,49 +8,55 @@
 #include "building/room_detection.h"
 #include "content/library_panes.h"
 #include "content/palette_bar.h"
-#include "content/palettes.h"
+#include "core/addon_lists.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
+#include "core/command_walkers.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/message_box.h"
-#include "core/command_walkers.h"
 #include "core/needs_plan_view.h"
-#include "core/needs_selection.h"
+#include "core/needs_scene.h"
+#include "core/needs_shell.h"
+#include "core/palettes.h"
 #include "core/path_points.h"
 #include "core/pending_services.h"
 #include "core/plan_object.h"
+#include "core/selection.h"
+#include "core/shared_attributes.h"
+#include "core/texture_names.h"
+#include "exchange/addon_descriptors.h"
 #include "exchange/addon_guards.h"
-#include "exchange/addon_lists.h"
 #include "io/design_body.h"
 #include "io/recovery_files.h"
+#include "io/sun_position.h"
 #include "io/undo_ring.h"
 #include "plan/plan_window.h"
-#include "plan/selection.h"
-#include "plan/sun_position.h"
 #include "shell/frame_keys.h"
 #include "shell/help_centres.h"
 #include "shell/pane_layout.h"
 #include "shell/plan_tabs.h"
 #include "shell/render_worker.h"
+#include "shell/shell_windows.h"
 #include "shell/tool_button_painting.h"
 #include "shell/tool_buttons.h"
+#include "shell/tool_panes.h"
 #include "shell/true_north.h"
 #include "shell/view_operations.h"
 #include "view3d/elevation_windows.h"
 #include "view3d/saved_views.h"
 #include "view3d/scene_views.h"
-#include "view3d/texture_names.h"
 
 SelectedSegmentRecord SelectedSegment;
 
 namespace {
 
-constexpr int kSaveCommand = 5;
-constexpr int kPlanViewLayoutCommand = 5472;
-constexpr int kTopViewCommand = 5149;
+constexpr int kSaveCommand = IDM_FILE_SAVE;
+constexpr int kPlanViewLayoutCommand = IDM_PLAN_VIEW_LAYOUT;
+constexpr int kTopViewCommand = IDM_TOP_VIEW;
 constexpr int kLibraryContentPane = 8050;
 constexpr int kLibraryBrowserCategory = 5332;
 constexpr char kTrueNorthDialog[] = "TRUE_NORTH_DLG";
@@ -60,8 +66,8 @@ HMENU ChildId(int id) {
 }
 
 void SendFrameCommand(WPARAM id) {
-    if (g_App.frameWindow) {
-        SendMessageA(g_App.frameWindow, WM_COMMAND, id, 0);
+    if (g_Windows.frameWindow) {
+        SendMessageA(g_Windows.frameWindow, WM_COMMAND, id, 0);
     }
 }
 
@@ -69,9 +75,9 @@ void SendFrameCommand(WPARAM id) {
 void HideFloatingPanesForDesign() {
     HideFloatingPanes();
     g_App.currentSidePane = kLibraryContentPane;
-    g_App.shownWebPane = nullptr;
-    if (g_App.taskBarWindow) {
-        RedrawWindow(g_App.taskBarWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    g_Windows.shownWebPane = nullptr;
+    if (g_Windows.taskBarWindow) {
+        RedrawWindow(g_Windows.taskBarWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
 }
 
@@ -121,7 +127,7 @@ LRESULT CreateDesign(HWND window) {
     if (!plan) {
         return 0;
     }
-    g_App.planViewWindow = plan;
+    g_Windows.planViewWindow = plan;
     HWND horizontal = CreateWindowExA(0, "scrollbar", "", WS_CHILD | SBS_HORZ, client.left + 308, client.bottom - barHeight,
                                       width + 2 - barWidth - 309, barHeight, window, ChildId(kHorizontalBarChildId),
                                       g_App.programInstance, nullptr);
@@ -142,7 +148,7 @@ LRESULT CreateDesign(HWND window) {
     CreateFloors(doc);
     doc->viewModeFlag = g_App.openingFileIntoNewWindow ? 0 : 1;
     doc->elevEditLayer = CreateLayer("ElevEdit", 1, 1, nullptr);
-    doc->toolBarWindow = g_App.catalogToolbarWindow;
+    doc->toolBarWindow = g_Windows.catalogToolbarWindow;
     doc->settings = CreateDesignSettings();
     doc->statusWindow = strip;
     doc->scrollBars[0] = horizontal;
@@ -153,9 +159,9 @@ LRESULT CreateDesign(HWND window) {
         palette->active = 1;
     }
     doc->documentNumber = g_App.designCounter++;
-    if (g_App.pane3DWindow) {
-        InvalidateRect(g_App.pane3DWindow, nullptr, TRUE);
-        UpdateWindow(g_App.pane3DWindow);
+    if (g_Windows.pane3DWindow) {
+        InvalidateRect(g_Windows.pane3DWindow, nullptr, TRUE);
+        UpdateWindow(g_Windows.pane3DWindow);
     }
     NormalizeLayerFlags();
     BuildRoomSetsAllFloors();
@@ -179,9 +185,9 @@ void ActivateDesign(HWND window) {
         HideFloatingPanesForDesign();
     }
     SetActiveWindow(window);
-    g_App.planViewWindow = PlanViewOfDesignWindow(window);
-    if (g_App.planViewWindow) {
-        SetFocus(g_App.planViewWindow);
+    g_Windows.planViewWindow = PlanViewOfDesignWindow(window);
+    if (g_Windows.planViewWindow) {
+        SetFocus(g_Windows.planViewWindow);
     }
     ReleaseTextures();
     g_App.currentDocument = DocumentOfDesignWindow(window);
@@ -203,21 +209,21 @@ void ActivateDesign(HWND window) {
         RefreshWorkingElevation(doc->settings, doc->firstLayer);
         ComputeSceneExtents();
         PositionCutawayThumb();
-        if (g_App.elevationSliderWindow) {
-            InvalidateRect(g_App.elevationSliderWindow, nullptr, TRUE);
+        if (g_Windows.elevationSliderWindow) {
+            InvalidateRect(g_Windows.elevationSliderWindow, nullptr, TRUE);
         }
         g_App.terrainGridSize[0] = s->TerrainGridSize[0];
         g_App.terrainGridSize[1] = s->TerrainGridSize[1];
     }
-    if (g_App.frameWindow) {
-        InvalidateRect(g_App.frameWindow, nullptr, FALSE);
+    if (g_Windows.frameWindow) {
+        InvalidateRect(g_Windows.frameWindow, nullptr, FALSE);
     }
-    if (g_App.planViewWindow) {
-        InvalidateRect(g_App.planViewWindow, nullptr, TRUE);
+    if (g_Windows.planViewWindow) {
+        InvalidateRect(g_Windows.planViewWindow, nullptr, TRUE);
     }
     SendFrameCommand(kTopViewCommand);
     Rebuild3DScene();
-    if (doc && doc->settings && g_App.view3DWindow) {
+    if (doc && doc->settings && g_Windows.view3DWindow) {
         SetViewCursorForTool();
         UpdateBackdropIfShown(0.0f, 0.0f, 0.0f);
         Invalidate3DView();
@@ -225,8 +231,8 @@ void ActivateDesign(HWND window) {
     g_App.segmentSelected = 0;
     UpdateSelectedSegmentInfo();
     RebuildPlantBar();
-    if (g_App.libraryBarWindow) {
-        RedrawWindow(g_App.libraryBarWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+    if (g_Windows.libraryBarWindow) {
+        RedrawWindow(g_Windows.libraryBarWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
     }
     if (g_App.libraryCategory == kLibraryBrowserCategory) {
         ShowLibraryBrowser();
@@ -235,15 +241,15 @@ void ActivateDesign(HWND window) {
 
 void DeactivateDesign() {
     g_App.view3DFrameStale = 1;
-    if (g_App.planViewWindow) {
-        InvalidateRect(g_App.planViewWindow, nullptr, TRUE);
+    if (g_Windows.planViewWindow) {
+        InvalidateRect(g_Windows.planViewWindow, nullptr, TRUE);
     }
     SendFrameCommand(kTopViewCommand);
     if (g_App.currentDocument) {
         SetSelectionOnFloor(g_App.currentDocument->activeLayer, 2, 0);
     }
-    if (g_App.frameWindow) {
-        InvalidateRect(g_App.frameWindow, nullptr, FALSE);
+    if (g_Windows.frameWindow) {
+        InvalidateRect(g_Windows.frameWindow, nullptr, FALSE);
     }
 }
 
@@ -359,7 +365,7 @@ void HandleDesignSysCommand(WPARAM wParam) {
     if (AnyFloatingPaneVisible()) {
         HideFloatingPanesForDesign();
         SendFrameCommand(kPlanViewLayoutCommand);
-    } else if (g_App.view3DWindow && IsWindowVisible(g_App.view3DWindow) && !g_App.splitLayout) {
+    } else if (g_Windows.view3DWindow && IsWindowVisible(g_Windows.view3DWindow) && !g_App.splitLayout) {
         SendFrameCommand(kPlanViewLayoutCommand);
     }
 }
@@ -372,7 +378,7 @@ bool AskToSave(HWND window) {
     }
     char caption[256] = "";
     GetWindowTextA(window, caption, sizeof caption);
-    int answer = ShowMessageBox(g_App.frameWindow, "Save changes before closing?", caption,
+    int answer = ShowMessageBox(g_Windows.frameWindow, "Save changes before closing?", caption,
                                 MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL) {
         return false;
@@ -390,19 +396,19 @@ bool AskToSave(HWND window) {
 
 void ReleaseDesignParts() {
     Document* doc = g_App.currentDocument;
-    if (g_App.pane3DWindow) {
+    if (g_Windows.pane3DWindow) {
         NoOpPaletteHook(0);
-        ShowWindow(g_App.pane3DWindow, SW_HIDE);
+        ShowWindow(g_Windows.pane3DWindow, SW_HIDE);
         PositionFloatingPanel(1);
         LayoutPaletteBar(0);
     }
-    if (g_App.catalogToolbarWindow) {
-        InvalidateRect(g_App.catalogToolbarWindow, nullptr, TRUE);
+    if (g_Windows.catalogToolbarWindow) {
+        InvalidateRect(g_Windows.catalogToolbarWindow, nullptr, TRUE);
     }
     ClearToolHover();
     DeleteRecoveryCopy(doc);
     PurgeDocumentUndoFiles(doc);
-    DestroyPlantEntryWindows(g_App.plantBarWindow);
+    DestroyPlantEntryWindows(g_Windows.plantBarWindow);
     DestroyDesignChildWindows();
     if (doc) {
         FreeDesignContent(doc);
@@ -412,9 +418,9 @@ void ReleaseDesignParts() {
 // The close sequence; false refuses the close. It works on the current design, so a window that
 // is asked to close while another is active is made the active one first.
 bool CloseDesign(HWND window) {
-    if (g_App.mdiClientWindow &&
-        reinterpret_cast<HWND>(SendMessageA(g_App.mdiClientWindow, WM_MDIGETACTIVE, 0, 0)) != window) {
-        SendMessageA(g_App.mdiClientWindow, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
+    if (g_Windows.mdiClientWindow &&
+        reinterpret_cast<HWND>(SendMessageA(g_Windows.mdiClientWindow, WM_MDIGETACTIVE, 0, 0)) != window) {
+        SendMessageA(g_Windows.mdiClientWindow, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
     }
     StopRenderWorker();
     if (g_App.openAddonId != 0 || g_App.workshopOpen) {
@@ -453,10 +459,10 @@ Document* DocumentOfDesignWindow(HWND window) {
 }
 
 HWND FindDesignWindowOf(const Document* doc) {
-    if (!doc || !g_App.mdiClientWindow) {
+    if (!doc || !g_Windows.mdiClientWindow) {
         return nullptr;
     }
-    for (HWND child = GetWindow(g_App.mdiClientWindow, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child = GetWindow(g_Windows.mdiClientWindow, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (DocumentOfDesignWindow(child) == doc) {
             return child;
         }
@@ -502,7 +508,7 @@ void FindSelectedSegment() {
 
 void UpdateSelectedSegmentInfo() {
     Document* doc = g_App.currentDocument;
-    if (!g_App.planViewWindow || (doc && doc->settings && doc->settings->RunStateC)) {
+    if (!g_Windows.planViewWindow || (doc && doc->settings && doc->settings->RunStateC)) {
         return;
     }
     FindSelectedSegment();
@@ -510,7 +516,7 @@ void UpdateSelectedSegmentInfo() {
 }
 
 void ActivateDesignWindowHelper() {
-    HWND parent = g_App.planViewWindow ? GetParent(g_App.planViewWindow) : nullptr;
+    HWND parent = g_Windows.planViewWindow ? GetParent(g_Windows.planViewWindow) : nullptr;
     if (!parent) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "shell/shell_windows.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ void DrawArcByAngles(const RECT* rect, int16_t start, int16_t sweep) {
     bool release = false;
     if (g_App.printMode) {
         dc = g_App.printDC;
-    } else if (g_App.planViewWindow) {
-        dc = GetDC(g_App.planViewWindow);
+    } else if (g_Windows.planViewWindow) {
+        dc = GetDC(g_Windows.planViewWindow);
         release = true;
     }
     if (!dc) {
@@ -116,7 +117,7 @@ void DrawArcByAngles(const RECT* rect, int16_t start, int16_t sweep) {
         }
     }
     if (release) {
-        ReleaseDC(g_App.planViewWindow, dc);
+        ReleaseDC(g_Windows.planViewWindow, dc);
     }
 }
 
@@ -213,15 +214,15 @@ void DrawRectOutline(HDC dc, const RECT* rect) {
 }
 
 void DrawRectOutlineInPlanView(const RECT* rect) {
-    if (!g_App.planViewWindow || !rect) {
+    if (!g_Windows.planViewWindow || !rect) {
         return;
     }
-    HDC dc = GetDC(g_App.planViewWindow);
+    HDC dc = GetDC(g_Windows.planViewWindow);
     if (!dc) {
         return;
     }
     DrawRectOutline(dc, rect);
-    ReleaseDC(g_App.planViewWindow, dc);
+    ReleaseDC(g_Windows.planViewWindow, dc);
 }
 
 bool IsZeroSizeRect(const RECT* rect) {

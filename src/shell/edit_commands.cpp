@@ -7,6 +7,7 @@
 
 #include "content/palette_bar.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/command_walkers.h"
 #include "core/design_settings.h"
 #include "core/document.h"
@@ -17,25 +18,29 @@
 #include "core/needs_panels.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_rooms.h"
-#include "core/needs_selection.h"
 #include "core/object_commands.h"
 #include "core/object_duplication.h"
+#include "core/object_transforms.h"
 #include "core/path_points.h"
+#include "core/selection.h"
+#include "core/shared_attributes.h"
 #include "io/clipboard.h"
 #include "io/undo_ring.h"
-#include "plan/selection.h"
 #include "shell/drawing_utils.h"
 #include "shell/edit_dialog_commands.h"
+#include "shell/shell_windows.h"
 #include "shell/side_panes.h"
+#include "shell/tool_panes.h"
 #include "shell/undo_preferences.h"
 
 namespace {
 
-constexpr WORD kCut = 18, kCopy = 19, kPaste = 20, kPasteWhereCopied = 5435, kPasteAtCursor = 5450;
-constexpr WORD kUndo = 5367, kRedo = 5368, kUndoPreferences = 5369;
-constexpr WORD kMirrorHorizontal = 5008, kMirrorVertical = 5138;
-constexpr WORD kAlignToGridCentre = 5447;
-constexpr WORD kTopViewCommand = 5149;
+constexpr WORD kCut = IDM_EDIT_CUT, kCopy = IDM_EDIT_COPY, kPaste = IDM_EDIT_PASTE, kPasteWhereCopied = IDM_EDIT_PASTE_WHERE_COPIED,
+               kPasteAtCursor = IDM_PASTE_AT_CURSOR;
+constexpr WORD kUndo = IDM_EDIT_UNDO, kRedo = IDM_EDIT_REDO, kUndoPreferences = IDM_EDIT_UNDO_PREFERENCES;
+constexpr WORD kMirrorHorizontal = IDM_EDIT_MIRROR_HORIZONTAL, kMirrorVertical = IDM_EDIT_MIRROR_VERTICAL;
+constexpr WORD kAlignToGridCentre = IDM_EDIT_ALIGN_TO_GRID_CENTER;
+constexpr WORD kTopViewCommand = IDM_TOP_VIEW;
 constexpr int16_t kPlanViewPlane = 2;
 
 void StoreStep(const char* caption) {
@@ -55,8 +60,8 @@ int32_t CountSelection(Layer* first) {
 // Delete and Nudge repeat their work on the elevation view's own layer while it shows.
 void RepeatInElevationView(int32_t command, DesignSettings* settings, bool objectCommandOnly) {
     Document* doc = g_App.currentDocument;
-    if (!settings || !settings->ElevationViewShown || !doc->elevEditLayer || !g_App.pane3DWindow ||
-        !IsWindowVisible(g_App.pane3DWindow)) {
+    if (!settings || !settings->ElevationViewShown || !doc->elevEditLayer || !g_Windows.pane3DWindow ||
+        !IsWindowVisible(g_Windows.pane3DWindow)) {
         return;
     }
     if (!objectCommandOnly) {
@@ -293,7 +298,7 @@ bool HandleEditCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot& snaps
         g_App.pasteAtCursor = 0;
     } else if (id == kCutCommand || id == kClearCommand) {
         Delete(id, snapshot);
-    } else if (InRange(id, 5036, 5039)) {
+    } else if (InRange(id, IDM_EDIT_NUDGE_UP, IDM_EDIT_NUDGE_RIGHT)) {
         ApplyObjectCommandToAllFloors(snapshot.firstLayer, 1, id, snapshot.settings);
         RepeatInElevationView(id, snapshot.settings, true);
         RedrawDesignViews();
@@ -302,7 +307,8 @@ bool HandleEditCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot& snaps
         Flip(id, snapshot);
     } else if (id == kMirrorHorizontal || id == kMirrorVertical) {
         Mirror(id, frame, snapshot);
-    } else if (InRange(id, 5140, 5143) || id == kAlignToGridCentre) {
+    } else if (InRange(id, IDM_EDIT_ALIGN_TO_GRID_TOP_LEFT, IDM_EDIT_ALIGN_TO_GRID_BOTTOM_LEFT) ||
+               id == kAlignToGridCentre) {
         AlignSelection(id);
         StoreStep("Align To Grid");
         RedrawDesignViews();

@@ -4,40 +4,44 @@
 // nothing and stores no undo step.
 #include "shell/edit_dialog_commands.h"
 
+#include "building/ceiling_builder.h"
 #include "content/library_panes.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/command_walkers.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/extents.h"
 #include "core/language.h"
 #include "core/message_box.h"
-#include "building/ceiling_builder.h"
 #include "core/needs_panels.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_selection.h"
 #include "core/object_commands.h"
 #include "core/plan_units.h"
+#include "core/selection.h"
+#include "core/shared_attributes.h"
 #include "io/undo_ring.h"
 #include "plan/feedback_buffer.h"
 #include "plan/numeric_transform_dialogs.h"
-#include "plan/selection.h"
 #include "shell/design_window.h"
 #include "shell/settings_dialogs.h"
+#include "shell/shell_windows.h"
 #include "shell/side_panes.h"
 #include "shell/status_readouts.h"
 #include "view3d/elevation_windows.h"
 
 namespace {
 
-constexpr WORD kSelectAll = 5003;
-constexpr WORD kSmoothDialogCommand = 5042;
-constexpr WORD kLineWeightDialogCommand = 5066;
-constexpr WORD kNumericMove = 5215, kNumericRotate = 5216;
-constexpr WORD kSetObjectElevation = 5271, kSetWorkingElevation = 5327;
-constexpr WORD kMoveEntirePlan = 5361, kRotateEntirePlan = 5362;
-constexpr WORD kCeilingBuilder = 5428;
-constexpr WORD kRepeatPlacement = 5439;
+constexpr WORD kSelectAll = IDM_EDIT_SELECT_ALL;
+constexpr WORD kSmoothDialogCommand = IDM_SMOOTHING_DIALOG;
+constexpr WORD kLineWeightDialogCommand = IDM_LINE_THICKNESS;
+constexpr WORD kNumericMove = IDM_EDIT_MOVE, kNumericRotate = IDM_EDIT_ROTATE;
+constexpr WORD kSetObjectElevation = IDM_EDIT_SET_OBJECT_ELEVATION;
+constexpr WORD kSetWorkingElevation = IDM_DESIGN_SET_WORKING_ELEVATION;
+constexpr WORD kMoveEntirePlan = IDM_EDIT_MOVE_ENTIRE_PLAN, kRotateEntirePlan = IDM_EDIT_ROTATE_ENTIRE_PLAN;
+constexpr WORD kCeilingBuilder = IDM_CEILING_FLOOR_BUILDER;
+constexpr WORD kRepeatPlacement = IDM_TOGGLE_REPEAT_PLACEMENT;
 constexpr int16_t kResizeSegmentTool = 201;
 constexpr int16_t kRotateTool = 202;
 constexpr int16_t kPlanViewPlane = 2;
@@ -187,8 +191,8 @@ bool HandleEditDialogCommand(WORD id, const CommandSnapshot& snapshot) {
     case kRepeatPlacement:
         g_App.repeatPlacement = g_App.repeatPlacement ? 0 : 1;
         // The library navigation bar shows the switch.
-        if (g_App.libraryNavWindow) {
-            RedrawWindow(g_App.libraryNavWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        if (g_Windows.libraryNavWindow) {
+            RedrawWindow(g_Windows.libraryNavWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         }
         return true;
     default:

@@ -11,6 +11,7 @@
 #include "content/library_panes.h"
 #include "content/palette_bar.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
@@ -18,23 +19,24 @@
 #include "core/memory.h"
 #include "core/message_box.h"
 #include "core/needs_plan_view.h"
-#include "core/needs_selection.h"
+#include "core/needs_shell.h"
 #include "core/plane_geometry.h"
+#include "core/selection.h"
 #include "exchange/addon_return.h"
 #include "io/design_files.h"
 #include "io/file_dialogs.h"
 #include "io/recovery_files.h"
+#include "io/sun_position.h"
 #include "io/undo_ring.h"
 #include "plan/plan_window.h"
-#include "plan/selection.h"
-#include "plan/sun_position.h"
 #include "shell/command_families.h"
 #include "shell/command_router.h"
 #include "shell/design_window.h"
-#include "shell/pane_layout.h"
 #include "shell/help_centres.h"
+#include "shell/pane_layout.h"
 #include "shell/plan_tabs.h"
 #include "shell/preferences.h"
+#include "shell/shell_windows.h"
 #include "view3d/elevation_windows.h"
 #include "view3d/scene_views.h"
 
@@ -42,8 +44,10 @@ namespace {
 
 constexpr WORD kExit = 1, kNew = 2, kOpen = 3, kClose = 4, kSave = 5, kSaveAs = 6, kOpenNamed = 10;
 constexpr WORD kSecondInstanceOpen = 5448, kOpenExchange = 5452, kCloseAll = 9000;
-constexpr WORD kFirstRecent = 48000, kLastRecent = 48009, kClearRecent = 48010;
-constexpr WORD kPlanLayout2D = 5257, kPlanViewLayout = 5472;
+// The recent designs take the ten ids from the menu's first recent item on.
+constexpr WORD kFirstRecent = IDM_FILE_OPEN_RECENT_BROWSE, kLastRecent = IDM_FILE_OPEN_RECENT_BROWSE + 9;
+constexpr WORD kClearRecent = IDM_FILE_OPEN_RECENT_CLEAR_RECENT_LIST;
+constexpr WORD kPlanLayout2D = IDM_WINDOW_2D_PLAN_VIEW, kPlanViewLayout = IDM_PLAN_VIEW_LAYOUT;
 constexpr int kCascadeSteps = 5;
 constexpr int kPathSpare = 10;
 constexpr uint32_t kNewDesignClearedViewFlags = (1u << 7) | (1u << 8) | (1u << 9);
@@ -66,15 +70,15 @@ void SendToFrame(HWND frame, WORD id) {
 }
 
 HWND ActiveDesignWindow() {
-    if (!g_App.mdiClientWindow) {
+    if (!g_Windows.mdiClientWindow) {
         return nullptr;
     }
-    return reinterpret_cast<HWND>(SendMessageA(g_App.mdiClientWindow, WM_MDIGETACTIVE, 0, 0));
+    return reinterpret_cast<HWND>(SendMessageA(g_Windows.mdiClientWindow, WM_MDIGETACTIVE, 0, 0));
 }
 
 void Hide3DPaneForFile() {
-    if (g_App.pane3DWindow) {
-        ShowWindow(g_App.pane3DWindow, SW_HIDE);
+    if (g_Windows.pane3DWindow) {
+        ShowWindow(g_Windows.pane3DWindow, SW_HIDE);
     }
     PositionFloatingPanel(1);
 }
@@ -96,21 +100,21 @@ void SetDesignPath(Document* doc, const char* path) {
 
 bool CreateNewDesign(HWND frame) {
     DesignSettings* previousSettings = g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
-    if (g_App.pane3DWindow) {
+    if (g_Windows.pane3DWindow) {
         LayoutPaletteBar(0);
-        ShowWindow(g_App.pane3DWindow, SW_HIDE);
+        ShowWindow(g_Windows.pane3DWindow, SW_HIDE);
         RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         PositionFloatingPanel(1);
     }
     g_App.planScrollX = g_App.planScrollY = 0;
     g_App.sceneStale = 1;
     FreeScene3D();
-    if (!g_App.mdiClientWindow) {
+    if (!g_Windows.mdiClientWindow) {
         return false;
     }
 
     RECT client;
-    GetClientRect(g_App.mdiClientWindow, &client);
+    GetClientRect(g_Windows.mdiClientWindow, &client);
     const int cascade = 4 * g_App.newWindowCascade;
     MDICREATESTRUCTA create = {};
     create.szClass = "DocumentClass";
@@ -121,7 +125,7 @@ bool CreateNewDesign(HWND frame) {
     create.cy = client.bottom - 2 - cascade;
     create.style = WS_VISIBLE | WS_MAXIMIZE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
     HWND window = reinterpret_cast<HWND>(
-        SendMessageA(g_App.mdiClientWindow, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+        SendMessageA(g_Windows.mdiClientWindow, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
     g_App.newWindowCascade = static_cast<int16_t>((g_App.newWindowCascade + 1) % kCascadeSteps);
     Document* doc = DocumentOfDesignWindow(window);
     if (!window || !doc) {
@@ -211,8 +215,8 @@ void AfterLoad(HWND frame, LoadKind kind, const char* path) {
     UpdateBackdropIfShown(dx, 0.0f, -dy);
     g_App.sceneStale = 1;
     g_App.view3DFrameStale = 1;
-    if (g_App.view3DWindow) {
-        RedrawWindow(g_App.view3DWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    if (g_Windows.view3DWindow) {
+        RedrawWindow(g_Windows.view3DWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
     ReadScreenColorSettings();
     SetActivePlanLayerMask();
@@ -236,8 +240,8 @@ void AfterLoad(HWND frame, LoadKind kind, const char* path) {
     }
     CheckTopographyFile();
     ApplyWorkingElevation();
-    if (g_App.statusBarWindow) {
-        RedrawWindow(g_App.statusBarWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    if (g_Windows.statusBarWindow) {
+        RedrawWindow(g_Windows.statusBarWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
     RedrawDesignViews();
 }
@@ -247,12 +251,12 @@ void AfterLoad(HWND frame, LoadKind kind, const char* path) {
 // file is closed, and a reused window gets its own title back (its path was never changed).
 void ForgetFailedLoad(HWND window, bool madeNew, const char* previousTitle) {
     Document* doc = DocumentOfDesignWindow(window);
-    if (madeNew && g_App.mdiClientWindow) {
+    if (madeNew && g_Windows.mdiClientWindow) {
         if (doc) {
             doc->redoCount = 0;
         }
         if (SendMessageA(window, WM_QUERYENDSESSION, 0, 0)) {
-            SendMessageA(g_App.mdiClientWindow, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+            SendMessageA(g_Windows.mdiClientWindow, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
         }
         return;
     }
@@ -264,10 +268,10 @@ void ForgetFailedLoad(HWND window, bool madeNew, const char* previousTitle) {
 // message); `path` and `title` are then emptied.
 bool LoadIntoCurrentWindow(HWND frame, LoadKind kind, char* path, char* title, bool madeNew) {
     Document* doc = g_App.currentDocument;
-    if (!g_App.planViewWindow || !doc) {
+    if (!g_Windows.planViewWindow || !doc) {
         return false;
     }
-    HWND window = GetParent(g_App.planViewWindow);
+    HWND window = GetParent(g_Windows.planViewWindow);
     char previousTitle[256] = "";
     GetWindowTextA(window, previousTitle, sizeof previousTitle);
     SetWindowTextA(window, title);
@@ -288,7 +292,7 @@ bool LoadIntoCurrentWindow(HWND frame, LoadKind kind, char* path, char* title, b
 }
 
 void OpenFromDialog(HWND frame) {
-    if (g_App.currentDocument && g_App.planViewWindow) {
+    if (g_App.currentDocument && g_Windows.planViewWindow) {
         SendToFrame(frame, kPlanLayout2D);
     }
     g_App.openingFileIntoNewWindow = 1;
@@ -425,7 +429,7 @@ bool WriteDesign(Document* doc, const char* path) {
 
 void SaveDesignAs(HWND frame) {
     Document* doc = g_App.currentDocument;
-    if (!doc || !g_App.planViewWindow) {
+    if (!doc || !g_Windows.planViewWindow) {
         return;
     }
     PrepareDesignSaveDialog(frame);
@@ -445,7 +449,7 @@ void SaveDesignAs(HWND frame) {
     if (!doc->path) {
         g_App.designNameCounter = static_cast<int16_t>(g_App.designNameCounter >= 99 ? 1 : g_App.designNameCounter + 1);
     }
-    SetWindowTextA(GetParent(g_App.planViewWindow), title);
+    SetWindowTextA(GetParent(g_Windows.planViewWindow), title);
     SetDesignPath(doc, path);
     bool saved = WriteDesign(doc, path);
     if (saved) {
@@ -456,7 +460,7 @@ void SaveDesignAs(HWND frame) {
 
 void SaveDesign(HWND frame) {
     Document* doc = g_App.currentDocument;
-    if (!doc || !g_App.planViewWindow) {
+    if (!doc || !g_Windows.planViewWindow) {
         return;
     }
     if (!doc->path) {
@@ -473,7 +477,7 @@ void SaveDesign(HWND frame) {
 void CloseActiveDesign() {
     HWND active = ActiveDesignWindow();
     if (active && SendMessageA(active, WM_QUERYENDSESSION, 0, 0)) {
-        SendMessageA(g_App.mdiClientWindow, WM_MDIDESTROY, reinterpret_cast<WPARAM>(active), 0);
+        SendMessageA(g_Windows.mdiClientWindow, WM_MDIDESTROY, reinterpret_cast<WPARAM>(active), 0);
     }
 }
 
@@ -485,13 +489,13 @@ const char* LastRequestedDesignPath() {
 
 BOOL CALLBACK CloseDesignWindowEnumProc(HWND window, LPARAM) {
     // Only the MDI client's direct children are design windows; their own children are skipped.
-    if (GetParent(window) != g_App.mdiClientWindow || GetWindow(window, GW_OWNER)) {
+    if (GetParent(window) != g_Windows.mdiClientWindow || GetWindow(window, GW_OWNER)) {
         return TRUE;
     }
     if (!SendMessageA(window, WM_QUERYENDSESSION, 0, 0)) {
         return FALSE;
     }
-    SendMessageA(g_App.mdiClientWindow, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+    SendMessageA(g_Windows.mdiClientWindow, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
     return TRUE;
 }
 
@@ -527,8 +531,8 @@ bool HandleFileCommand(HWND frame, WORD id, LPARAM lParam) {
         OpenExchangeFile(frame);
         break;
     case kCloseAll:
-        if (g_App.mdiClientWindow) {
-            EnumChildWindows(g_App.mdiClientWindow, CloseDesignWindowEnumProc, 0);
+        if (g_Windows.mdiClientWindow) {
+            EnumChildWindows(g_Windows.mdiClientWindow, CloseDesignWindowEnumProc, 0);
         }
         break;
     case kClearRecent:

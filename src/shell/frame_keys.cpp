@@ -16,9 +16,11 @@
 #include "core/needs_selection.h"
 #include "core/object_commands.h"
 #include "core/object_mirroring.h"
+#include "core/object_transforms.h"
 #include "exchange/addon_guards.h"
 #include "io/undo_ring.h"
 #include "photorender/render_engine.h"
+#include "shell/shell_windows.h"
 #include "shell/tool_buttons.h"
 #include "view3d/render_pane.h"
 
@@ -34,8 +36,8 @@ DesignSettings* OpenDesignSettings() {
 // Delete, Nudge and the turns repeat their work on the elevation view's own layer while it shows.
 bool ElevationLayerShown(const DesignSettings* settings) {
     const Document* doc = g_App.currentDocument;
-    return settings->ElevationViewShown && doc->elevEditLayer && g_App.pane3DWindow &&
-           IsWindowVisible(g_App.pane3DWindow);
+    return settings->ElevationViewShown && doc->elevEditLayer && g_Windows.pane3DWindow &&
+           IsWindowVisible(g_Windows.pane3DWindow);
 }
 
 void StoreStep(const char* caption) {

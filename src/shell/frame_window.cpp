@@ -13,6 +13,7 @@
 #include "core/document.h"
 #include "core/language.h"
 #include "core/needs_plan_view.h"
+#include "core/needs_shell.h"
 #include "core/plan_zoom.h"
 #include "exchange/addon_list.h"
 #include "mouse3d/mouse3d_driver.h"
@@ -28,6 +29,7 @@
 #include "shell/pane_layout.h"
 #include "shell/plan_tabs.h"
 #include "shell/render_worker.h"
+#include "shell/shell_windows.h"
 #include "shell/single_instance.h"
 #include "shell/status_bar.h"
 #include "shell/tool_buttons.h"
@@ -151,14 +153,14 @@ void CreateToolWindowRow(const ToolWindowRow& row, HWND frame, const RECT& clien
     if (!window) {
         return;
     }
-    g_App.toolWindows[row.paneKind] = window;
+    g_Windows.toolWindows[row.paneKind] = window;
     if (row.shown) {
         ShowWindow(window, SW_SHOWNA);
     }
 }
 
 void CreateToolTipOnFrame(HWND frame, const RECT& client) {
-    if (!g_App.toolTipWindow) {
+    if (!g_Windows.toolTipWindow) {
         return;
     }
     TOOLINFOA tip = {};
@@ -169,22 +171,22 @@ void CreateToolTipOnFrame(HWND frame, const RECT& client) {
     tip.rect = {client.left + 2, client.top + 6, client.left + 19, client.top + 23};
     tip.hinst = g_App.programInstance;
     tip.lpszText = const_cast<char*>(GetLocalizedString("Tips && Tricks (Click to view tips for any selected tool)"));
-    SendMessageA(g_App.toolTipWindow, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tip));
+    SendMessageA(g_Windows.toolTipWindow, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tip));
 }
 
 void CreateFrameChildren(HWND frame) {
     OleInitialize(nullptr);
     g_App.contentPaneRows = 8;
-    g_App.captionFont = CreateFontA(-11, 0, 0, 0, FW_DONTCARE, 0, 0, 0, ANSI_CHARSET, 0, 0, DEFAULT_QUALITY, 52, "Arial");
+    g_Windows.captionFont = CreateFontA(-11, 0, 0, 0, FW_DONTCARE, 0, 0, 0, ANSI_CHARSET, 0, 0, DEFAULT_QUALITY, 52, "Arial");
     RegisterInterProgramMessages();
     SetPropA(frame, kInstallationProperty,
              reinterpret_cast<HANDLE>(static_cast<uintptr_t>(g_App.installationNumber)));
 
     if (HDC frameDC = GetDC(frame)) {
-        g_App.feedbackTextDC = CreateCompatibleDC(frameDC);
-        g_App.feedbackTextBitmap = CreateCompatibleBitmap(frameDC, kFeedbackTextSize, kFeedbackTextSize);
-        if (g_App.feedbackTextDC && g_App.feedbackTextBitmap) {
-            SelectObject(g_App.feedbackTextDC, g_App.feedbackTextBitmap);
+        g_Windows.feedbackTextDC = CreateCompatibleDC(frameDC);
+        g_Windows.feedbackTextBitmap = CreateCompatibleBitmap(frameDC, kFeedbackTextSize, kFeedbackTextSize);
+        if (g_Windows.feedbackTextDC && g_Windows.feedbackTextBitmap) {
+            SelectObject(g_Windows.feedbackTextDC, g_Windows.feedbackTextBitmap);
         }
         ReleaseDC(frame, frameDC);
     }
@@ -194,116 +196,116 @@ void CreateFrameChildren(HWND frame) {
     const int scrollBarWidth = FrameScrollBarWidth();
 
     CLIENTCREATESTRUCT mdi = {};
-    mdi.hWindowMenu = g_App.mainMenu ? GetSubMenu(g_App.mainMenu, kWindowMenuPosition) : nullptr;
+    mdi.hWindowMenu = g_Windows.mainMenu ? GetSubMenu(g_Windows.mainMenu, kWindowMenuPosition) : nullptr;
     mdi.idFirstChild = kFirstDesignWindowId;
-    g_App.mdiClientWindow = CreateWindowExA(0, "MDICLIENT", nullptr,
+    g_Windows.mdiClientWindow = CreateWindowExA(0, "MDICLIENT", nullptr,
                                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, 0,
                                             0, 0, 0, frame, ChildId(kMdiClientId), g_App.programInstance, &mdi);
-    if (g_App.mdiClientWindow) {
-        SetClassLongPtrA(g_App.mdiClientWindow, GCLP_HBRBACKGROUND,
+    if (g_Windows.mdiClientWindow) {
+        SetClassLongPtrA(g_Windows.mdiClientWindow, GCLP_HBRBACKGROUND,
                          reinterpret_cast<LONG_PTR>(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW))));
     }
 
-    g_App.toolTipWindow = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+    g_Windows.toolTipWindow = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, frame, nullptr,
                                           g_App.programInstance, nullptr);
-    if (g_App.toolTipWindow) {
-        g_App.toolTipMaxWidth = static_cast<int32_t>(SendMessageA(g_App.toolTipWindow, TTM_GETMAXTIPWIDTH, 0, 0));
+    if (g_Windows.toolTipWindow) {
+        g_App.toolTipMaxWidth = static_cast<int32_t>(SendMessageA(g_Windows.toolTipWindow, TTM_GETMAXTIPWIDTH, 0, 0));
         g_App.toolTipAutoPopDelay =
-            static_cast<int32_t>(SendMessageA(g_App.toolTipWindow, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0));
+            static_cast<int32_t>(SendMessageA(g_Windows.toolTipWindow, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0));
         g_App.toolTipReshowDelay =
-            static_cast<int32_t>(SendMessageA(g_App.toolTipWindow, TTM_GETDELAYTIME, TTDT_RESHOW, 0));
+            static_cast<int32_t>(SendMessageA(g_Windows.toolTipWindow, TTM_GETDELAYTIME, TTDT_RESHOW, 0));
     }
 
-    g_App.catalogToolbarWindow = CreateChild("ToolbarClass", "", WS_VISIBLE, 0, -1, -1, 1, 1, frame, kCatalogToolbarId);
-    if (g_App.catalogToolbarWindow) {
-        SetWindowPos(g_App.catalogToolbarWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    g_Windows.catalogToolbarWindow = CreateChild("ToolbarClass", "", WS_VISIBLE, 0, -1, -1, 1, 1, frame, kCatalogToolbarId);
+    if (g_Windows.catalogToolbarWindow) {
+        SetWindowPos(g_Windows.catalogToolbarWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 
     for (const ToolWindowRow& row : kMainRows) {
         CreateToolWindowRow(row, frame, client);
     }
     g_App.lastSelectPaneId = 202;
-    g_App.taskBarWindow = g_App.toolWindows[51];
-    g_App.smallButtonWindow = g_App.toolWindows[kSmallButtonPaneKind];
+    g_Windows.taskBarWindow = g_Windows.toolWindows[51];
+    g_Windows.smallButtonWindow = g_Windows.toolWindows[kSmallButtonPaneKind];
 
-    g_App.pane3DWindow = CreateChild("OmbrelClass", "", 0, 0, client.left, client.top, client.right - client.left,
+    g_Windows.pane3DWindow = CreateChild("OmbrelClass", "", 0, 0, client.left, client.top, client.right - client.left,
                                      client.bottom - client.top, frame, kPane3DId);
 
     HMODULE resources = g_App.resourceModule ? g_App.resourceModule : g_App.programInstance;
-    g_App.searchProgressDialog = CreateDialogParamA(resources, "SEARCH_PROGRESS", frame, nullptr, 0);
-    g_App.colorRampDialog = CreateDialogParamA(resources, "COLORRAMP_DLG", frame, nullptr, 0);
+    g_Windows.searchProgressDialog = CreateDialogParamA(resources, "SEARCH_PROGRESS", frame, nullptr, 0);
+    g_Windows.colorRampDialog = CreateDialogParamA(resources, "COLORRAMP_DLG", frame, nullptr, 0);
 
-    g_App.statusBarWindow = CreateChild("StatusBarClass", "", WS_VISIBLE, 0, -1, client.bottom - 15,
+    g_Windows.statusBarWindow = CreateChild("StatusBarClass", "", WS_VISIBLE, 0, -1, client.bottom - 15,
                                         client.right - client.left + 2, 15, frame, kStatusBarId);
 
     // The strip clips the current-plan tab that lies over it, so its repaints leave that tab whole.
-    g_App.planTabWindow = CreateChild("ToolTabClass", "", WS_CLIPSIBLINGS, 0, 0, 0, 1, 1, frame, kPlanTabsId);
-    if (g_App.planTabWindow) {
-        SetWindowLongPtrA(g_App.planTabWindow, 0, 1);
-        MoveWindow(g_App.planTabWindow, client.left, client.top, g_App.planTabCount * kPlanTabWidth, 18, TRUE);
-        ShowWindow(g_App.planTabWindow, SW_SHOWNA);
+    g_Windows.planTabWindow = CreateChild("ToolTabClass", "", WS_CLIPSIBLINGS, 0, 0, 0, 1, 1, frame, kPlanTabsId);
+    if (g_Windows.planTabWindow) {
+        SetWindowLongPtrA(g_Windows.planTabWindow, 0, 1);
+        MoveWindow(g_Windows.planTabWindow, client.left, client.top, g_App.planTabCount * kPlanTabWidth, 18, TRUE);
+        ShowWindow(g_Windows.planTabWindow, SW_SHOWNA);
     }
-    g_App.planTabMarkerWindow = CreateChild("ToolTabClass", "", WS_VISIBLE, 0,
+    g_Windows.planTabMarkerWindow = CreateChild("ToolTabClass", "", WS_VISIBLE, 0,
                                             client.left + g_App.currentPlan * kPlanTabWidth + 23, client.top + 2, 65,
                                             21, frame, kPlanTabMarkerId);
-    if (g_App.planTabMarkerWindow) {
-        SetWindowLongPtrA(g_App.planTabMarkerWindow, 0, 2);
+    if (g_Windows.planTabMarkerWindow) {
+        SetWindowLongPtrA(g_Windows.planTabMarkerWindow, 0, 2);
     }
 
-    g_App.elevationPaneWindow = CreateChild("ElevationPaneClass", "", 0, 0, 0, 0, 1, 1, frame, kElevationPaneId);
-    if (g_App.elevationPaneWindow) {
-        ShowWindow(g_App.elevationPaneWindow, SW_SHOWNA);
+    g_Windows.elevationPaneWindow = CreateChild("ElevationPaneClass", "", 0, 0, 0, 0, 1, 1, frame, kElevationPaneId);
+    if (g_Windows.elevationPaneWindow) {
+        ShowWindow(g_Windows.elevationPaneWindow, SW_SHOWNA);
     }
 
-    g_App.plantBarWindow = CreateChild("PlantBarClass", "", WS_BORDER | WS_HSCROLL, WS_EX_CLIENTEDGE, 0, 0, 1, 1,
+    g_Windows.plantBarWindow = CreateChild("PlantBarClass", "", WS_BORDER | WS_HSCROLL, WS_EX_CLIENTEDGE, 0, 0, 1, 1,
                                        frame, kPlantBarId);
     CreateToolWindowRow(kPlantButtonRow, frame, client);
-    g_App.plantBarButtonWindow = g_App.toolWindows[kPlantButtonPaneKind];
+    g_Windows.plantBarButtonWindow = g_Windows.toolWindows[kPlantButtonPaneKind];
 
-    g_App.contentPaneWindow = CreateChild("ContentClass", "", WS_VISIBLE, 0, client.right - scrollBarWidth - 115,
+    g_Windows.contentPaneWindow = CreateChild("ContentClass", "", WS_VISIBLE, 0, client.right - scrollBarWidth - 115,
                                           client.top + 68, 114, g_App.contentPaneRows * 17, frame, kContentPaneId);
 
-    g_App.elevationTabWindow = CreateChild("FCTabClass", "", 0, 0, client.left, client.top,
+    g_Windows.elevationTabWindow = CreateChild("FCTabClass", "", 0, 0, client.left, client.top,
                                            kElevationTabCount * kPlanTabWidth + 1, 18, frame, kElevationTabsId);
-    if (g_App.elevationTabWindow) {
-        SetWindowLongPtrA(g_App.elevationTabWindow, 0, 1);
+    if (g_Windows.elevationTabWindow) {
+        SetWindowLongPtrA(g_Windows.elevationTabWindow, 0, 1);
     }
     int elevationTab = g_App.elevationDirection < kElevationTabCount ? g_App.elevationDirection : 0;
-    g_App.elevationTabMarkerWindow = CreateChild("FCTabClass", "", 0, 0, client.left + elevationTab * kPlanTabWidth + 23,
+    g_Windows.elevationTabMarkerWindow = CreateChild("FCTabClass", "", 0, 0, client.left + elevationTab * kPlanTabWidth + 23,
                                                  client.top + 2, 65, 21, frame, kElevationTabMarkerId);
-    if (g_App.elevationTabMarkerWindow) {
-        SetWindowLongPtrA(g_App.elevationTabMarkerWindow, 0, 2);
+    if (g_Windows.elevationTabMarkerWindow) {
+        SetWindowLongPtrA(g_Windows.elevationTabMarkerWindow, 0, 2);
     }
 
     for (const ToolWindowRow& row : kLaterRows) {
         CreateToolWindowRow(row, frame, client);
     }
     for (const FlyoutAnchor& anchor : kFlyoutAnchors) {
-        AnchorToolFlyout(g_App.toolWindows[anchor.paneKind], anchor.toolId, g_App.toolWindows[anchor.flyoutKind], frame);
+        AnchorToolFlyout(g_Windows.toolWindows[anchor.paneKind], anchor.toolId, g_Windows.toolWindows[anchor.flyoutKind], frame);
     }
 
-    if (g_App.mdiClientWindow) {
+    if (g_Windows.mdiClientWindow) {
         for (const WebPaneRow& row : kWebPanes) {
             HWND pane = CreateChild("WebNavClass", row.title, WS_BORDER, 0, row.x, row.y, 1000, 800, frame, row.childId);
-            g_App.webPanes[row.slot] = pane;
+            g_Windows.webPanes[row.slot] = pane;
             if (pane) {
                 NavigateBrowser(pane, "", 1);
             }
         }
     }
 
-    if (g_App.contentPaneWindow) {
-        g_App.libraryBarWindow = CreateChild("SymbarClass", "", WS_BORDER | WS_VSCROLL, 0, 0, 0, 1, 1,
-                                             g_App.contentPaneWindow, kLibraryBarId);
-        g_App.libraryNavWindow = CreateChild("libraryNavClass", "library navigation", 0, WS_EX_TOOLWINDOW,
+    if (g_Windows.contentPaneWindow) {
+        g_Windows.libraryBarWindow = CreateChild("SymbarClass", "", WS_BORDER | WS_VSCROLL, 0, 0, 0, 1, 1,
+                                             g_Windows.contentPaneWindow, kLibraryBarId);
+        g_Windows.libraryNavWindow = CreateChild("libraryNavClass", "library navigation", 0, WS_EX_TOOLWINDOW,
                                              client.right - scrollBarWidth - 94, client.top + 40, scrollBarWidth + 91,
-                                             25, g_App.contentPaneWindow, kLibraryNavId);
+                                             25, g_Windows.contentPaneWindow, kLibraryNavId);
     }
 
     CreateToolWindowRow(kFramingRow, frame, client);
 
-    g_App.addonListWindow = CreateChild("PlugInListClass", "", WS_BORDER | WS_VSCROLL, WS_EX_CLIENTEDGE, 10000, 5, 5,
+    g_Windows.addonListWindow = CreateChild("PlugInListClass", "", WS_BORDER | WS_VSCROLL, WS_EX_CLIENTEDGE, 10000, 5, 5,
                                         5, frame, kAddonListId);
 
     CreateToolTipOnFrame(frame, client);
@@ -316,60 +318,60 @@ void LayoutFrameOnSize(HWND frame) {
     const int border = 2 * GetSystemMetrics(SM_CXBORDER) + 1;
     ClearToolHover();
 
-    if (g_App.catalogToolbarWindow) {
-        SetWindowPos(g_App.catalogToolbarWindow, nullptr, 0, 0, 1, 1, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (g_Windows.catalogToolbarWindow) {
+        SetWindowPos(g_Windows.catalogToolbarWindow, nullptr, 0, 0, 1, 1, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     for (int kind : {52, 53}) {
-        HWND pane = g_App.toolWindows[kind];
+        HWND pane = g_Windows.toolWindows[kind];
         auto* descriptor = pane ? reinterpret_cast<ToolPaneDescriptor*>(GetWindowLongPtrA(pane, 0)) : nullptr;
         if (descriptor) {
             SetWindowPos(pane, nullptr, client.right - descriptor->buttonCount * 44 - 10, 23, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
-    if (g_App.contentPaneWindow) {
+    if (g_Windows.contentPaneWindow) {
         PositionFloatingPanel(1);
-        if (!g_App.pane3DWindow || !IsWindowVisible(g_App.pane3DWindow)) {
+        if (!g_Windows.pane3DWindow || !IsWindowVisible(g_Windows.pane3DWindow)) {
             PositionFloatingPanel(1);
         } else if (g_App.currentDocument) {
             bool elevation = g_App.currentDocument->settings && g_App.currentDocument->settings->ElevationViewShown;
             PositionFloatingPanel(elevation ? 3 : 2);
         }
-        ShowContentMode(g_App.contentPaneWindow, CurrentContentMode());
+        ShowContentMode(g_Windows.contentPaneWindow, CurrentContentMode());
         CollapseContentList();
     }
-    LayoutRenderPane(g_App.pane3DWindow, 1);
-    if (g_App.planTabWindow) {
-        MoveWindow(g_App.planTabWindow, client.left, client.top, g_App.planTabCount * kPlanTabWidth + 1, 23, TRUE);
+    LayoutRenderPane(g_Windows.pane3DWindow, 1);
+    if (g_Windows.planTabWindow) {
+        MoveWindow(g_Windows.planTabWindow, client.left, client.top, g_App.planTabCount * kPlanTabWidth + 1, 23, TRUE);
     }
-    if (g_App.elevationTabWindow) {
-        MoveWindow(g_App.elevationTabWindow, client.left, client.top, kElevationTabCount * kPlanTabWidth + 1, 23, TRUE);
+    if (g_Windows.elevationTabWindow) {
+        MoveWindow(g_Windows.elevationTabWindow, client.left, client.top, kElevationTabCount * kPlanTabWidth + 1, 23, TRUE);
     }
-    if (g_App.addonListWindow) {
+    if (g_Windows.addonListWindow) {
         int width = scrollBarWidth + border + 94;
-        MoveWindow(g_App.addonListWindow, client.right - (width / 2) * 2 - 1, client.top + 58, width,
+        MoveWindow(g_Windows.addonListWindow, client.right - (width / 2) * 2 - 1, client.top + 58, width,
                    client.bottom - client.top - 78, TRUE);
     }
     for (int kind : {kSnapPaneKind, kPlantButtonPaneKind}) {
-        if (g_App.toolWindows[kind]) {
-            ShowWindow(g_App.toolWindows[kind], SW_HIDE);
+        if (g_Windows.toolWindows[kind]) {
+            ShowWindow(g_Windows.toolWindows[kind], SW_HIDE);
         }
     }
     LayoutFramePanes(frame);
-    if (g_App.plantBarWindow && g_App.mdiClientWindow) {
+    if (g_Windows.plantBarWindow && g_Windows.mdiClientWindow) {
         RECT mdi;
-        GetWindowRect(g_App.mdiClientWindow, &mdi);
-        MoveWindow(g_App.plantBarWindow, client.left + 30, client.bottom - g_App.taskBarHeight - 87,
+        GetWindowRect(g_Windows.mdiClientWindow, &mdi);
+        MoveWindow(g_Windows.plantBarWindow, client.left + 30, client.bottom - g_App.taskBarHeight - 87,
                    mdi.right - mdi.left + 2, 72, TRUE);
-        UpdateWindow(g_App.plantBarWindow);
+        UpdateWindow(g_Windows.plantBarWindow);
     }
-    if (g_App.smallButtonWindow) {
-        MoveWindow(g_App.smallButtonWindow, 0, client.bottom - 144, 21, 32, TRUE);
+    if (g_Windows.smallButtonWindow) {
+        MoveWindow(g_Windows.smallButtonWindow, 0, client.bottom - 144, 21, 32, TRUE);
     }
     ResetLibraryListPositions();
     static const int kListedCategories[] = {5246, 5247, 5248, 5250, 5251, 5328, 5332, 5371, 5411, 5417, 5433};
     for (int category : kListedCategories) {
-        if (g_App.libraryCategory != category || !g_App.libraryBarWindow) {
+        if (g_App.libraryCategory != category || !g_Windows.libraryBarWindow) {
             continue;
         }
         switch (LibraryListState()) {
@@ -382,8 +384,8 @@ void LayoutFrameOnSize(HWND frame) {
         default: break;
         }
     }
-    if (g_App.addonListWindow) {
-        FillAddonList(g_App.addonListWindow);
+    if (g_Windows.addonListWindow) {
+        FillAddonList(g_Windows.addonListWindow);
     }
     ShowLibraryBrowser();
     g_App.view3DFrameStale = 1;
@@ -393,7 +395,7 @@ void LayoutFrameOnSize(HWND frame) {
 
 void ZoomPlanViewByWheel(int delta, POINT screenPoint) {
     Document* doc = g_App.currentDocument;
-    HWND plan = g_App.planViewWindow;
+    HWND plan = g_Windows.planViewWindow;
     if (!doc || !doc->settings || !plan) {
         return;
     }
@@ -451,28 +453,28 @@ bool WindowTakesPoint(HWND window, POINT point) {
 
 void HandleFrameWheel(WPARAM wParam, LPARAM lParam) {
     Document* doc = g_App.currentDocument;
-    if (!g_App.planViewWindow || !doc || !doc->settings || g_App.renderRunning || AnyFloatingPaneVisible()) {
+    if (!g_Windows.planViewWindow || !doc || !doc->settings || g_App.renderRunning || AnyFloatingPaneVisible()) {
         return;
     }
     int delta = static_cast<short>(HIWORD(wParam));
     POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     WPARAM vertical = delta > 0 ? SB_LINEUP : SB_LINEDOWN;
     WPARAM horizontal = delta > 0 ? SB_LINELEFT : SB_LINERIGHT;
-    if (WindowTakesPoint(g_App.paletteBarWindow, point)) {
-        SendMessageA(g_App.paletteBarWindow, WM_VSCROLL, vertical, 0);
-    } else if (WindowTakesPoint(g_App.plantBarWindow, point)) {
-        SendMessageA(g_App.plantBarWindow, WM_HSCROLL, horizontal, 0);
-    } else if (WindowTakesPoint(g_App.libraryBarWindow, point)) {
-        SendMessageA(g_App.libraryBarWindow, WM_VSCROLL, vertical, 0);
-    } else if (WindowTakesPoint(g_App.addonListWindow, point)) {
-        SendMessageA(g_App.addonListWindow, WM_VSCROLL, vertical, 0);
-    } else if (WindowTakesPoint(g_App.tipsWindow, point)) {
+    if (WindowTakesPoint(g_Windows.paletteBarWindow, point)) {
+        SendMessageA(g_Windows.paletteBarWindow, WM_VSCROLL, vertical, 0);
+    } else if (WindowTakesPoint(g_Windows.plantBarWindow, point)) {
+        SendMessageA(g_Windows.plantBarWindow, WM_HSCROLL, horizontal, 0);
+    } else if (WindowTakesPoint(g_Windows.libraryBarWindow, point)) {
+        SendMessageA(g_Windows.libraryBarWindow, WM_VSCROLL, vertical, 0);
+    } else if (WindowTakesPoint(g_Windows.addonListWindow, point)) {
+        SendMessageA(g_Windows.addonListWindow, WM_VSCROLL, vertical, 0);
+    } else if (WindowTakesPoint(g_Windows.tipsWindow, point)) {
         // The tips window swallows the wheel.
-    } else if (WindowTakesPoint(g_App.view3DWindow, point)) {
+    } else if (WindowTakesPoint(g_Windows.view3DWindow, point)) {
         HandleWheelIn3DView(delta);
     } else {
         g_App.view3DFrameStale = 1;
-        if (WindowTakesPoint(g_App.planViewWindow, point)) {
+        if (WindowTakesPoint(g_Windows.planViewWindow, point)) {
             ZoomPlanViewByWheel(delta, point);
         }
     }
@@ -485,11 +487,11 @@ bool CloseEveryDesignWindow(HWND frame) {
     DestroyInfoCenter();
     ClearToolHover();
     SendMessageA(frame, WM_COMMAND, 9000, 0);
-    return !g_App.mdiClientWindow || !GetWindow(g_App.mdiClientWindow, GW_CHILD);
+    return !g_Windows.mdiClientWindow || !GetWindow(g_Windows.mdiClientWindow, GW_CHILD);
 }
 
 void DestroyWebPanes() {
-    for (HWND& pane : g_App.webPanes) {
+    for (HWND& pane : g_Windows.webPanes) {
         if (pane) {
             DestroyWindow(pane);
             pane = nullptr;
@@ -517,31 +519,31 @@ void PaintFrame(HWND frame) {
 
 // Forgets the frame's windows once they are gone.
 void ForgetFrameWindows() {
-    g_App.frameWindow = nullptr;
-    g_App.mdiClientWindow = nullptr;
-    g_App.catalogToolbarWindow = nullptr;
-    g_App.libraryBarWindow = nullptr;
-    g_App.statusBarWindow = nullptr;
-    g_App.pane3DWindow = nullptr;
-    g_App.view3DWindow = nullptr;
-    g_App.planViewWindow = nullptr;
-    g_App.toolTipWindow = nullptr;
-    for (HWND& window : g_App.toolWindows) {
+    g_Windows.frameWindow = nullptr;
+    g_Windows.mdiClientWindow = nullptr;
+    g_Windows.catalogToolbarWindow = nullptr;
+    g_Windows.libraryBarWindow = nullptr;
+    g_Windows.statusBarWindow = nullptr;
+    g_Windows.pane3DWindow = nullptr;
+    g_Windows.view3DWindow = nullptr;
+    g_Windows.planViewWindow = nullptr;
+    g_Windows.toolTipWindow = nullptr;
+    for (HWND& window : g_Windows.toolWindows) {
         window = nullptr;
     }
-    g_App.taskBarWindow = nullptr;
-    g_App.smallButtonWindow = nullptr;
-    g_App.searchProgressDialog = nullptr;
-    g_App.colorRampDialog = nullptr;
-    g_App.planTabWindow = g_App.planTabMarkerWindow = nullptr;
-    g_App.elevationTabWindow = g_App.elevationTabMarkerWindow = nullptr;
-    g_App.elevationPaneWindow = nullptr;
-    g_App.plantBarWindow = g_App.plantBarButtonWindow = nullptr;
-    g_App.contentPaneWindow = nullptr;
-    g_App.libraryNavWindow = nullptr;
-    g_App.addonListWindow = nullptr;
-    g_App.currentToolButton = nullptr;
-    g_App.currentSnapButton = nullptr;
+    g_Windows.taskBarWindow = nullptr;
+    g_Windows.smallButtonWindow = nullptr;
+    g_Windows.searchProgressDialog = nullptr;
+    g_Windows.colorRampDialog = nullptr;
+    g_Windows.planTabWindow = g_Windows.planTabMarkerWindow = nullptr;
+    g_Windows.elevationTabWindow = g_Windows.elevationTabMarkerWindow = nullptr;
+    g_Windows.elevationPaneWindow = nullptr;
+    g_Windows.plantBarWindow = g_Windows.plantBarButtonWindow = nullptr;
+    g_Windows.contentPaneWindow = nullptr;
+    g_Windows.libraryNavWindow = nullptr;
+    g_Windows.addonListWindow = nullptr;
+    g_Windows.currentToolButton = nullptr;
+    g_Windows.currentSnapButton = nullptr;
 }
 
 void ReleaseFrameResources(HWND frame) {
@@ -555,18 +557,18 @@ void ReleaseFrameResources(HWND frame) {
         SetMenu(frame, nullptr);
         DestroyMenu(menu);
     }
-    g_App.mainMenu = nullptr;
-    if (g_App.feedbackTextDC) {
-        DeleteDC(g_App.feedbackTextDC);
-        g_App.feedbackTextDC = nullptr;
+    g_Windows.mainMenu = nullptr;
+    if (g_Windows.feedbackTextDC) {
+        DeleteDC(g_Windows.feedbackTextDC);
+        g_Windows.feedbackTextDC = nullptr;
     }
-    if (g_App.feedbackTextBitmap) {
-        DeleteObject(g_App.feedbackTextBitmap);
-        g_App.feedbackTextBitmap = nullptr;
+    if (g_Windows.feedbackTextBitmap) {
+        DeleteObject(g_Windows.feedbackTextBitmap);
+        g_Windows.feedbackTextBitmap = nullptr;
     }
-    if (g_App.captionFont) {
-        DeleteObject(g_App.captionFont);
-        g_App.captionFont = nullptr;
+    if (g_Windows.captionFont) {
+        DeleteObject(g_Windows.captionFont);
+        g_Windows.captionFont = nullptr;
     }
     RemovePropA(frame, kInstallationProperty);
 }
@@ -580,7 +582,7 @@ LRESULT HandleFrameCommandMessage(HWND frame, WPARAM wParam, LPARAM lParam) {
     if (HandleFrameCommand(frame, wParam, lParam)) {
         return 0;
     }
-    return DefFrameProcA(frame, g_App.mdiClientWindow, WM_COMMAND, wParam, lParam);
+    return DefFrameProcA(frame, g_Windows.mdiClientWindow, WM_COMMAND, wParam, lParam);
 }
 
 } // namespace
@@ -626,7 +628,7 @@ LRESULT CALLBACK FrameWindowProc(HWND frame, UINT message, WPARAM wParam, LPARAM
     }
     switch (message) {
     case WM_CREATE:
-        g_App.frameWindow = frame;
+        g_Windows.frameWindow = frame;
         CreateFrameChildren(frame);
         return 0;
     case WM_DESTROY:
@@ -695,5 +697,5 @@ LRESULT CALLBACK FrameWindowProc(HWND frame, UINT message, WPARAM wParam, LPARAM
     default:
         break;
     }
-    return DefFrameProcA(frame, g_App.mdiClientWindow, message, wParam, lParam);
+    return DefFrameProcA(frame, g_Windows.mdiClientWindow, message, wParam, lParam);
 }

@@ -7,26 +7,38 @@
 #include <new>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
 #include "core/message_box.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_selection.h"
+#include "core/selection.h"
 #include "io/undo_ring.h"
 #include "plan/selection_options.h"
 #include "shell/command_families.h"
 #include "shell/help_centres.h"
 #include "shell/preferences.h"
+#include "shell/shell_windows.h"
 #include "shell/splash.h"
 
 namespace {
 
-constexpr WORD kHelpContents = 5111, kHelpIndex = 5218, kContextHelp = 5384, kAbout = 5113;
-constexpr WORD kTips = 5383, kToolGuides = 5385, kQuickStartOnStartup = 8200, kEnterQuickStart = 5476;
-constexpr WORD kSamplePlans = 5700, kTrainingCenter = 5701, kSnapOptions = 5702, kSelectionFilter = 5526;
-constexpr WORD kAutoSnap = 5541, kLaserAlign = 5542;
-constexpr WORD kFirstZoneMap = 5356, kLastZoneMap = 5360;
+constexpr WORD kHelpContents = IDM_HELP_CONTENTS;
+constexpr WORD kHelpIndex = IDM_HELP_INDEX;
+constexpr WORD kContextHelp = IDM_CONTEXT_HELP;
+constexpr WORD kAbout = IDM_HELP_ABOUT;
+constexpr WORD kTips = IDM_HELP_TIPS_TRICKS;
+constexpr WORD kToolGuides = IDM_HELP_TOOL_GUIDES;
+constexpr WORD kQuickStartOnStartup = IDM_HELP_SHOW_QUICKSTART_HELP_WINDOW_ON_STARTUP;
+constexpr WORD kEnterQuickStart = IDM_DESIGN_QUICKSTART_SCREEN;
+constexpr WORD kSamplePlans = IDM_FILE_OPEN_SAMPLE_PLAN;
+constexpr WORD kTrainingCenter = IDM_WINDOW_TASK_BAR_TRAINING_CENTER;
+constexpr WORD kSnapOptions = IDM_2D_AUTOSNAP_OPTIONS;
+constexpr WORD kSelectionFilter = IDM_2D_SELECTION_FILTER_OPTIONS;
+constexpr WORD kAutoSnap = IDM_TOGGLE_AUTO_SNAP, kLaserAlign = IDM_TOGGLE_LASER_ALIGN;
+constexpr WORD kFirstZoneMap = IDM_ZONE_MAP_USA, kLastZoneMap = IDM_ZONE_MAP_AUSTRALIA;
 constexpr int16_t kSelectTool = 200;
 constexpr float kQuickStartZoom = 0.5625f;
 constexpr int kZoneMapDialog = 2002;
@@ -75,7 +87,7 @@ void EnterQuickStart() {
         }
     }
     EnterQuickStartMode();
-    for (HWND window : {g_App.frameWindow, g_App.statusBarWindow}) {
+    for (HWND window : {g_Windows.frameWindow, g_Windows.statusBarWindow}) {
         if (window) {
             RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         }
@@ -87,7 +99,7 @@ void ShowTrainingCenter() {
     if (!g_App.programFolder) {
         return;
     }
-    if (!g_App.trainingCenterWindow) {
+    if (!g_Windows.trainingCenterWindow) {
         auto* record = new (std::nothrow) InfoCenterRecord();
         if (!record) {
             return;
@@ -95,29 +107,30 @@ void ShowTrainingCenter() {
         char ini[MAX_PATH];
         snprintf(ini, sizeof ini, "%s\\Tutorials\\Tutorials.ini", g_App.programFolder);
         record->entries = ReadInfoCenterEntries(ini);
-        HWND center = CreateDialogParamA(g_App.programInstance, "INFO_CENTER", g_App.frameWindow, InfoCenterDlgProc, 0);
+        HWND center =
+            CreateDialogParamA(g_App.programInstance, "INFO_CENTER", g_Windows.frameWindow, InfoCenterDlgProc, 0);
         if (!center) {
             FreeInfoCenterRecord(record);
             return;
         }
-        g_App.trainingCenterWindow = center;
+        g_Windows.trainingCenterWindow = center;
         SetWindowTextA(center, GetLocalizedString("Training Center"));
         SetWindowLongPtrA(center, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record));
         SendMessageA(center, WM_COMMAND, 1025, 0);
         RECT client;
-        GetClientRect(g_App.frameWindow, &client);
+        GetClientRect(g_Windows.frameWindow, &client);
         POINT corner = {client.left, client.top};
-        ClientToScreen(g_App.frameWindow, &corner);
+        ClientToScreen(g_Windows.frameWindow, &corner);
         MoveWindow(center, corner.x + (client.right - client.left) / 2 - 500,
                    corner.y + (client.bottom - client.top) / 2 - 350, 1000, 700, FALSE);
     }
-    SendMessageA(g_App.trainingCenterWindow, WM_COMMAND, 1026, 0);
-    SendMessageA(g_App.trainingCenterWindow, WM_COMMAND, 1027, (LPARAM)g_App.currentToolId);
-    ShowWindow(g_App.trainingCenterWindow, SW_SHOW);
+    SendMessageA(g_Windows.trainingCenterWindow, WM_COMMAND, 1026, 0);
+    SendMessageA(g_Windows.trainingCenterWindow, WM_COMMAND, 1027, (LPARAM)g_App.currentToolId);
+    ShowWindow(g_Windows.trainingCenterWindow, SW_SHOW);
 }
 
 void ShowSnapOptions() {
-    const INT_PTR result = DialogBoxParamA(Resources(), "SNAP_OPTIONS", g_App.frameWindow, SnapOptionsDlgProc, 0);
+    const INT_PTR result = DialogBoxParamA(Resources(), "SNAP_OPTIONS", g_Windows.frameWindow, SnapOptionsDlgProc, 0);
     // -1 is a dialog that could not be opened, not a confirmed one.
     if (result != -1 && (int16_t)result != 0) {
         StoreUndoState(GetLocalizedString("Snap Options"));
@@ -129,7 +142,7 @@ void ShowZoneMap(WORD id) {
                                          "\\ZONES\\CANADA.HZN", "\\ZONES\\AUSTRALIA.HZN"};
     snprintf(g_App.zoneMapPath, sizeof g_App.zoneMapPath, "%s%s", g_App.programFolder ? g_App.programFolder : "",
              kFiles[id - kFirstZoneMap]);
-    DialogBoxParamA(Resources(), MAKEINTRESOURCEA(kZoneMapDialog), g_App.frameWindow, PictureDialogProc, 0);
+    DialogBoxParamA(Resources(), MAKEINTRESOURCEA(kZoneMapDialog), g_Windows.frameWindow, PictureDialogProc, 0);
 }
 
 void ToggleSnapSetting(WORD id) {
@@ -158,7 +171,7 @@ HtmlHelpFunction SetHtmlHelpHook(HtmlHelpFunction hook) {
 void OpenHelp(UINT command, DWORD_PTR data) {
     HtmlHelpFunction help = g_hook ? g_hook : HtmlHelpEntry();
     if (help) {
-        help(g_App.frameWindow, g_App.helpFilePath, command, data);
+        help(g_Windows.frameWindow, g_App.helpFilePath, command, data);
     }
 }
 
@@ -175,7 +188,7 @@ bool HandleHelpCommand(HWND, WORD id, LPARAM lParam, const CommandSnapshot& snap
         OpenHelp(kHelpContext, (DWORD_PTR)lParam);
         break;
     case kAbout:
-        DialogBoxParamA(Resources(), MAKEINTRESOURCEA(kAboutDialogId), g_App.frameWindow, AboutDlgProc, 0);
+        DialogBoxParamA(Resources(), MAKEINTRESOURCEA(kAboutDialogId), g_Windows.frameWindow, AboutDlgProc, 0);
         break;
     case kTips:
         ShowTipsDialog();

@@ -4,7 +4,9 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/needs_shell.h"
 #include "mouse3d/mouse3d_driver.h"
+#include "shell/shell_windows.h"
 #include "view3d/elevation_windows.h"
 
 namespace {
@@ -139,10 +141,10 @@ bool GetMouseButtonState() {
 }
 
 bool IsRightButtonHeld() {
-    if (g_App.view3DWindow) {
+    if (g_Windows.view3DWindow) {
         MSG msg;
-        PeekMessageA(&msg, g_App.view3DWindow, WM_RBUTTONDOWN, WM_RBUTTONDOWN, PM_REMOVE);
-        PeekMessageA(&msg, g_App.view3DWindow, WM_RBUTTONUP, WM_RBUTTONUP, PM_REMOVE);
+        PeekMessageA(&msg, g_Windows.view3DWindow, WM_RBUTTONDOWN, WM_RBUTTONDOWN, PM_REMOVE);
+        PeekMessageA(&msg, g_Windows.view3DWindow, WM_RBUTTONUP, WM_RBUTTONUP, PM_REMOVE);
     }
     return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0;
 }
@@ -176,7 +178,7 @@ void GetCursorPlanPoint(HWND window, POINT* point) {
 }
 
 void GetCursorPlanPointMain(POINT* point) {
-    GetCursorPlanPoint(IsElevationViewShown() ? g_App.view3DWindow : g_App.planViewWindow, point);
+    GetCursorPlanPoint(IsElevationViewShown() ? g_Windows.view3DWindow : g_Windows.planViewWindow, point);
 }
 
 bool Poll3DMouseEvent(SiSpwEvent* event) {

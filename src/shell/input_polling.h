@@ -5,6 +5,8 @@
 #pragma once
 #include <windows.h>
 
+#include "core/needs_shell.h"
+
 struct SiSpwEvent;
 
 // Each removes the first pending message of the listed kinds, in order, into `msg`; true when

@@ -8,29 +8,32 @@
 
 #include "content/library_panes.h"
 #include "core/app_state.h"
+#include "core/command_walkers.h"
 #include "core/document.h"
 #include "core/extents.h"
 #include "core/language.h"
 #include "core/layers.h"
-#include "core/command_walkers.h"
 #include "core/memory.h"
 #include "core/needs_panels.h"
 #include "core/needs_plan_view.h"
-#include "core/needs_selection.h"
+#include "core/needs_scene.h"
+#include "core/needs_shell.h"
 #include "core/object_bounds.h"
 #include "core/object_commands.h"
 #include "core/object_deletion.h"
+#include "core/object_transforms.h"
 #include "core/plan_object.h"
+#include "core/selection.h"
+#include "core/texture_names.h"
 #include "exchange/addon_descriptors.h"
 #include "exchange/addon_return.h"
 #include "io/object_exchange_files.h"
 #include "io/undo_ring.h"
 #include "plan/plan_window.h"
-#include "plan/selection.h"
 #include "shell/design_window.h"
+#include "shell/shell_windows.h"
 #include "shell/status_bar.h"
 #include "view3d/scene_views.h"
-#include "view3d/texture_names.h"
 
 namespace {
 
@@ -55,8 +58,8 @@ UINT RegisterFormatted(const char* format, const char* suffix) {
 }
 
 void SendToFrame(WORD id) {
-    if (g_App.frameWindow) {
-        SendMessageA(g_App.frameWindow, WM_COMMAND, id, 0);
+    if (g_Windows.frameWindow) {
+        SendMessageA(g_Windows.frameWindow, WM_COMMAND, id, 0);
     }
 }
 
@@ -97,15 +100,15 @@ bool MakeDesignCurrent(Document* doc) {
         return false;
     }
     if (g_App.currentDocument != doc) {
-        SendMessageA(g_App.mdiClientWindow, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
+        SendMessageA(g_Windows.mdiClientWindow, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
     }
     return g_App.currentDocument == doc;
 }
 
 void RefillObjectList() {
-    if (LibraryListState() == kObjectListState && g_App.libraryBarWindow) {
+    if (LibraryListState() == kObjectListState && g_Windows.libraryBarWindow) {
         PopulateObjectEntries();
-        RedrawWindow(g_App.libraryBarWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        RedrawWindow(g_Windows.libraryBarWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
 }
 
@@ -198,8 +201,8 @@ void InsertWorkshopObject(const char* path) {
 }
 
 void WorkshopReturned() {
-    if (g_App.frameWindow) {
-        RedrawWindow(g_App.frameWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (g_Windows.frameWindow) {
+        RedrawWindow(g_Windows.frameWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
     DeselectEverything();
     g_App.workshopOpen = 0;
@@ -216,8 +219,8 @@ void WorkshopReturned() {
 }
 
 void CabinetReturned() {
-    if (g_App.frameWindow) {
-        RedrawWindow(g_App.frameWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (g_Windows.frameWindow) {
+        RedrawWindow(g_Windows.frameWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
     DeselectEverything();
     char path[MAX_PATH];
@@ -248,7 +251,7 @@ void CabinetReturned() {
 }
 
 void ShowCustomMaterials() {
-    if (!g_App.libraryBarWindow) {
+    if (!g_Windows.libraryBarWindow) {
         return;
     }
     g_App.libraryCategory = kCustomMaterialCategory;
@@ -275,8 +278,8 @@ void AddonReturned() {
     if (g_App.openAddonId == 0) {
         return;
     }
-    if (g_App.frameWindow) {
-        RedrawWindow(g_App.frameWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (g_Windows.frameWindow) {
+        RedrawWindow(g_Windows.frameWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
     RevertToSelectTool(1);
     HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
@@ -427,13 +430,13 @@ bool HandleInterProgramMessage(HWND, UINT message, WPARAM, LPARAM lParam, LRESUL
     if (!g_App.messagesRegistered || !IsNoticeForUs(message)) {
         return false;
     }
-    if (!g_App.currentDocument || !g_App.planViewWindow || !g_App.programFolder || !g_App.userDataFolder) {
+    if (!g_App.currentDocument || !g_Windows.planViewWindow || !g_App.programFolder || !g_App.userDataFolder) {
         return false;
     }
     HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     React(message, lParam);
-    if (g_App.planViewWindow) {
-        RedrawWindow(g_App.planViewWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    if (g_Windows.planViewWindow) {
+        RedrawWindow(g_Windows.planViewWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
     SetCursor(previous);
     *result = 0;

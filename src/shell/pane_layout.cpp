@@ -3,10 +3,12 @@
 
 #include <cmath>
 
+#include "content/library_panes.h"
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/memory.h"
-#include "content/library_panes.h"
+#include "core/needs_shell.h"
+#include "shell/shell_windows.h"
 #include "shell/tool_panes.h"
 #include "view3d/elevation_windows.h"
 
@@ -25,12 +27,12 @@ int Height(const RECT& r) {
 
 // The elevation slider sits on the pane at its position (0 to 34 over the pane's height).
 void PlaceElevationSlider(const FramePlacement& pane) {
-    HWND slider = g_App.elevationSliderWindow;
-    if (!slider || !g_App.elevationPaneWindow) {
+    HWND slider = g_Windows.elevationSliderWindow;
+    if (!slider || !g_Windows.elevationPaneWindow) {
         return;
     }
     RECT client;
-    GetClientRect(g_App.elevationPaneWindow, &client);
+    GetClientRect(g_Windows.elevationPaneWindow, &client);
     int height = Height(client);
     int position = ElevationSliderPosition();
     int y = pane.y + static_cast<int>(std::lround(position * height / 34.0)) - 9;
@@ -77,7 +79,7 @@ FrameLayout ComputeFrameLayout(const FrameLayoutInput& input, int taskBarClientW
 }
 
 BOOL LayoutFramePanes(HWND frame) {
-    if (!frame || !g_App.mdiClientWindow) {
+    if (!frame || !g_Windows.mdiClientWindow) {
         return FALSE;
     }
     FrameLayoutInput input = {};
@@ -88,44 +90,44 @@ BOOL LayoutFramePanes(HWND frame) {
     input.splitView = g_App.splitLayout != 0;
 
     int taskClientWidth = -1;
-    if (g_App.taskBarWindow) {
+    if (g_Windows.taskBarWindow) {
         // The buttons are spread over the task bar's client width after it has been sized.
         FrameLayout first = ComputeFrameLayout(input);
-        MoveWindow(g_App.taskBarWindow, first.taskBar.x, first.taskBar.y, first.taskBar.width,
+        MoveWindow(g_Windows.taskBarWindow, first.taskBar.x, first.taskBar.y, first.taskBar.width,
                    first.taskBar.height, FALSE);
         RECT taskClient;
-        GetClientRect(g_App.taskBarWindow, &taskClient);
+        GetClientRect(g_Windows.taskBarWindow, &taskClient);
         taskClientWidth = Width(taskClient);
     }
     FrameLayout layout = ComputeFrameLayout(input, taskClientWidth);
 
-    BOOL result = MoveWindow(g_App.mdiClientWindow, layout.mdiClient.x, layout.mdiClient.y, layout.mdiClient.width,
+    BOOL result = MoveWindow(g_Windows.mdiClientWindow, layout.mdiClient.x, layout.mdiClient.y, layout.mdiClient.width,
                              layout.mdiClient.height, TRUE);
-    if (g_App.statusBarWindow) {
-        result = SetWindowPos(g_App.statusBarWindow, nullptr, layout.statusBar.x, layout.statusBar.y,
+    if (g_Windows.statusBarWindow) {
+        result = SetWindowPos(g_Windows.statusBarWindow, nullptr, layout.statusBar.x, layout.statusBar.y,
                               layout.statusBar.width, layout.statusBar.height, SWP_NOZORDER);
     }
-    if (g_App.elevationPaneWindow) {
-        result = MoveWindow(g_App.elevationPaneWindow, layout.elevationPane.x, layout.elevationPane.y,
+    if (g_Windows.elevationPaneWindow) {
+        result = MoveWindow(g_Windows.elevationPaneWindow, layout.elevationPane.x, layout.elevationPane.y,
                             layout.elevationPane.width, layout.elevationPane.height, TRUE);
-        ShowWindow(g_App.elevationPaneWindow, layout.showElevationPane ? SW_SHOWNA : SW_HIDE);
+        ShowWindow(g_Windows.elevationPaneWindow, layout.showElevationPane ? SW_SHOWNA : SW_HIDE);
         PlaceElevationSlider(layout.elevationPane);
     }
-    for (HWND pane : g_App.webPanes) {
+    for (HWND pane : g_Windows.webPanes) {
         if (pane) {
             result = MoveWindow(pane, layout.webPane.x, layout.webPane.y, layout.webPane.width,
                                 layout.webPane.height, TRUE);
         }
     }
-    if (HWND detail = g_App.toolWindows[kDetailPaneKind]) {
-        bool pane3DOverPlan = g_App.pane3DWindow && IsWindowVisible(g_App.pane3DWindow) && !g_App.splitLayout;
+    if (HWND detail = g_Windows.toolWindows[kDetailPaneKind]) {
+        bool pane3DOverPlan = g_Windows.pane3DWindow && IsWindowVisible(g_Windows.pane3DWindow) && !g_App.splitLayout;
         if (input.quickStart || pane3DOverPlan) {
             ShowWindow(detail, SW_HIDE);
         } else if (g_App.currentPlan == kDetailPlan) {
             ShowWindow(detail, SW_SHOWNA);
         }
     }
-    if (HWND taskBar = g_App.taskBarWindow) {
+    if (HWND taskBar = g_Windows.taskBarWindow) {
         result = MoveWindow(taskBar, layout.taskBar.x, layout.taskBar.y, layout.taskBar.width, layout.taskBar.height,
                             TRUE);
         int x = 0;
@@ -141,17 +143,17 @@ BOOL LayoutFramePanes(HWND frame) {
 }
 
 void NarrowMdiClient(HWND frame, bool narrow) {
-    if (!frame || !g_App.mdiClientWindow || (g_App.mdiClientNarrowed != 0) == narrow) {
+    if (!frame || !g_Windows.mdiClientWindow || (g_App.mdiClientNarrowed != 0) == narrow) {
         return;
     }
     RECT client;
     GetClientRect(frame, &client);
     int width = narrow ? Width(client) - kSidePanelWidth : Width(client) - kLeftColumnWidth;
-    SetWindowPos(g_App.mdiClientWindow, nullptr, 0, 0, width, Height(client) - 176,
+    SetWindowPos(g_Windows.mdiClientWindow, nullptr, 0, 0, width, Height(client) - 176,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
-    if (g_App.planViewWindow) {
-        InvalidateRect(g_App.planViewWindow, nullptr, TRUE);
-        UpdateWindow(g_App.planViewWindow);
+    if (g_Windows.planViewWindow) {
+        InvalidateRect(g_Windows.planViewWindow, nullptr, TRUE);
+        UpdateWindow(g_Windows.planViewWindow);
     }
     g_App.mdiClientNarrowed = narrow ? 1 : 0;
 }
@@ -160,11 +162,11 @@ void RelayoutLibraryPanel(void* record) {
     if (!record) {
         return;
     }
-    LayoutLibraryPanel(g_App.contentPaneWindow, 0);
+    LayoutLibraryPanel(g_Windows.contentPaneWindow, 0);
 }
 
 bool AnyFloatingPaneVisible() {
-    for (HWND pane : g_App.webPanes) {
+    for (HWND pane : g_Windows.webPanes) {
         if (pane && IsWindowVisible(pane)) {
             return true;
         }
@@ -173,7 +175,7 @@ bool AnyFloatingPaneVisible() {
 }
 
 void HideFloatingPanes() {
-    for (HWND pane : g_App.webPanes) {
+    for (HWND pane : g_Windows.webPanes) {
         if (pane) {
             ShowWindow(pane, SW_HIDE);
         }

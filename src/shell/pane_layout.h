@@ -56,8 +56,7 @@ void NarrowMdiClient(HWND frame, bool narrow);
 // Lays the content pane's children out again; nothing for a null record.
 void RelayoutLibraryPanel(void* record);
 
-// True when any web pane exists and is visible; HideFloatingPanes hides them all.
-bool AnyFloatingPaneVisible();
+// Hides every web pane (AnyFloatingPaneVisible, core/needs_shell.h, tells whether one shows).
 void HideFloatingPanes();
 
 // Creates one docked tool window of class ToolClass from a copy of the descriptor (owned by the

@@ -13,12 +13,16 @@
 #include "core/needs_panels.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_selection.h"
+#include "core/needs_shell.h"
+#include "core/selection.h"
 #include "exchange/addon_guards.h"
 #include "exchange/gdiplus_images.h"
+#include "shell/drawing_utils.h"
 #include "shell/frame_keys.h"
 #include "shell/input_polling.h"
 #include "shell/pane_layout.h"
 #include "shell/popup_menus.h"
+#include "shell/shell_windows.h"
 #include "shell/tool_button_painting.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_catalogue.h"
@@ -102,7 +106,7 @@ void PaintTab(HWND window) {
         RECT edge = {client.left + 1, client.top + 2, client.right - 3, client.bottom - 3};
         if (g_App.planTabPressed) {
             DrawSunkenEdge(window, dc, &edge);
-        } else if (g_App.hoveredToolButton == window) {
+        } else if (g_Windows.hoveredToolButton == window) {
             DrawRaisedEdge(window, dc, &edge);
         }
     }
@@ -110,7 +114,7 @@ void PaintTab(HWND window) {
 }
 
 void HoverTab(HWND window) {
-    if (!g_App.appActive || !g_App.planViewWindow) {
+    if (!g_App.appActive || !g_Windows.planViewWindow) {
         return;
     }
     RECT hit;
@@ -120,14 +124,14 @@ void HoverTab(HWND window) {
     POINT pointer = {-1, -1};
     GetCursorPlanPoint(window, &pointer);
     const bool inside = PtInRect(&hit, pointer) != 0;
-    if (g_App.hoveredToolButton == window) {
+    if (g_Windows.hoveredToolButton == window) {
         if (!inside) {
             ClearToolHover();
         }
     } else {
         ClearToolHover();
         if (inside) {
-            g_App.hoveredToolButton = window;
+            g_Windows.hoveredToolButton = window;
             RepaintNow(window);
         }
     }
@@ -166,16 +170,16 @@ void RunPlanPopup(HWND tab) {
     GetClientRect(tab, &client);
     POINT corner = {client.left, client.bottom - 2};
     ClientToScreen(tab, &corner);
-    int choice = TrackButtonPopupMenu(menu, TPM_RETURNCMD, corner.x, corner.y, g_App.frameWindow, nullptr);
+    int choice = TrackButtonPopupMenu(menu, TPM_RETURNCMD, corner.x, corner.y, g_Windows.frameWindow, nullptr);
     DestroyMenu(menu);
     if (choice < 1) {
         return;
     }
     TogglePlanVisibilityBit(static_cast<UINT>(choice));
-    if (g_App.frameWindow && (choice == static_cast<int>(kPlanColourItem) ||
+    if (g_Windows.frameWindow && (choice == static_cast<int>(kPlanColourItem) ||
                               choice == static_cast<int>(kInteriorFillColourItem))) {
         WORD command = choice == static_cast<int>(kPlanColourItem) ? kPlanColourCommands[plan] : kInteriorFillColourCommand;
-        SendMessageA(g_App.frameWindow, WM_COMMAND, command, 0);
+        SendMessageA(g_Windows.frameWindow, WM_COMMAND, command, 0);
     }
     if (uint32_t* saved = SavedPlanMask(settings, plan)) {
         *saved = settings->VisiblePlans;
@@ -187,14 +191,14 @@ void RunPlanPopup(HWND tab) {
 
 // Repaints the frame where it draws the plant-growth control, just right of the Landscape pane.
 void RepaintPlantGrowthArea() {
-    const ToolPaneDescriptor* landscape = ToolPaneOf(g_App.toolWindows[kLandscapePaneKind]);
-    if (!g_App.frameWindow || !landscape) {
+    const ToolPaneDescriptor* landscape = ToolPaneOf(g_Windows.toolWindows[kLandscapePaneKind]);
+    if (!g_Windows.frameWindow || !landscape) {
         return;
     }
     int x = 44 * landscape->buttonCount + 212;
     RECT area = {x, kPlanTabHeight, x + 88, kPlanTabHeight + 43};
-    InvalidateRect(g_App.frameWindow, &area, TRUE);
-    UpdateWindow(g_App.frameWindow);
+    InvalidateRect(g_Windows.frameWindow, &area, TRUE);
+    UpdateWindow(g_Windows.frameWindow);
 }
 
 } // namespace
@@ -218,14 +222,14 @@ void PlanStripColours(COLORREF* top, COLORREF* bottom) {
 void SwitchPlanPanes(int16_t oldPlan, int16_t newPlan) {
     Document* doc = g_App.currentDocument;
     DesignSettings* settings = CurrentSettings();
-    if (newPlan < 0 || newPlan >= kPlanCount || !g_App.planTabMarkerWindow || !g_App.frameWindow || !settings) {
+    if (newPlan < 0 || newPlan >= kPlanCount || !g_Windows.planTabMarkerWindow || !g_Windows.frameWindow || !settings) {
         return;
     }
-    HWND oldPane = g_App.toolWindows[PlanToolPaneKind(oldPlan)];
+    HWND oldPane = g_Windows.toolWindows[PlanToolPaneKind(oldPlan)];
     settings->VisiblePlans = *SavedPlanMask(settings, newPlan);
     settings->CurrentPlanBits = 1u << newPlan;
 
-    HWND pattern = g_App.toolWindows[kPatternPaneKind];
+    HWND pattern = g_Windows.toolWindows[kPatternPaneKind];
     if (newPlan == kDetailPlan) {
         if (pattern) {
             ShowWindow(pattern, SW_SHOWNA);
@@ -237,15 +241,15 @@ void SwitchPlanPanes(int16_t oldPlan, int16_t newPlan) {
     }
 
     RECT client;
-    GetClientRect(g_App.frameWindow, &client);
-    SetWindowPos(g_App.planTabMarkerWindow, HWND_TOP, client.left + 1 + kPlanTabWidth * newPlan, client.top,
+    GetClientRect(g_Windows.frameWindow, &client);
+    SetWindowPos(g_Windows.planTabMarkerWindow, HWND_TOP, client.left + 1 + kPlanTabWidth * newPlan, client.top,
                  kPlanTabWidth - 1, kPlanTabHeight, SWP_NOACTIVATE);
-    RepaintNow(g_App.planTabMarkerWindow);
+    RepaintNow(g_Windows.planTabMarkerWindow);
 
     if (oldPane) {
         ShowWindow(oldPane, SW_HIDE);
     }
-    if (HWND newPane = g_App.toolWindows[PlanToolPaneKind(newPlan)]) {
+    if (HWND newPane = g_Windows.toolWindows[PlanToolPaneKind(newPlan)]) {
         SetWindowPos(newPane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         if (!IsQuickStartMode()) {
             ShowWindow(newPane, SW_SHOWNA);
@@ -311,10 +315,10 @@ void ShowPlanToolPane(bool show) {
     if (plan < 0 || plan >= kPlanCount) {
         return;
     }
-    if (HWND pane = g_App.toolWindows[PlanToolPaneKind(plan)]) {
+    if (HWND pane = g_Windows.toolWindows[PlanToolPaneKind(plan)]) {
         ShowWindow(pane, show ? SW_SHOW : SW_HIDE);
     }
-    if (HWND pattern = g_App.toolWindows[kPatternPaneKind]) {
+    if (HWND pattern = g_Windows.toolWindows[kPatternPaneKind]) {
         ShowWindow(pattern, plan == kDetailPlan && show ? SW_SHOWNA : SW_HIDE);
         if (plan == kDetailPlan) {
             UpdateWindow(pattern);
@@ -323,13 +327,13 @@ void ShowPlanToolPane(bool show) {
 }
 
 void HandlePlanTabClick(HWND tab, UINT, POINT press) {
-    if (!g_App.currentDocument || !g_App.planViewWindow) {
-        if (ShowMessageBox(g_App.frameWindow,
+    if (!g_App.currentDocument || !g_Windows.planViewWindow) {
+        if (ShowMessageBox(g_Windows.frameWindow,
                            "No design windows are open.  To use this option, you must either open an existing "
                            "design, or create a new design.  Would you like to create a new design?",
                            g_App.programCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES &&
-            g_App.frameWindow) {
-            SendMessageA(g_App.frameWindow, WM_COMMAND, kNewDesignCommand, 0);
+            g_Windows.frameWindow) {
+            SendMessageA(g_Windows.frameWindow, WM_COMMAND, kNewDesignCommand, 0);
         }
         return;
     }
@@ -388,8 +392,8 @@ LRESULT CALLBACK ToolTabWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
         HandlePlanTabClick(window, message, {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         return 0;
     case WM_NCDESTROY:
-        if (g_App.hoveredToolButton == window) {
-            g_App.hoveredToolButton = nullptr;
+        if (g_Windows.hoveredToolButton == window) {
+            g_Windows.hoveredToolButton = nullptr;
         }
         break;
     default:

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "core/needs_shell.h"
+
 constexpr int kPlanTabWidth = 97;
 constexpr int kPlanTabHeight = 23;
 constexpr int kPlanCount = 10;

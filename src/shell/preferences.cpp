@@ -8,16 +8,19 @@
 #include <cstdio>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
+#include "core/needs_shell.h"
+#include "shell/shell_windows.h"
 
 const char kBrowseEntry[] = "(browse...)";
 
 namespace {
 
-constexpr int kRecentFirstId = 48000;
-constexpr int kRecentClearId = 48010;
+constexpr int kRecentFirstId = IDM_FILE_OPEN_RECENT_BROWSE;
+constexpr int kRecentClearId = IDM_FILE_OPEN_RECENT_CLEAR_RECENT_LIST;
 
 // The colour sections as the reader visits them; `field` picks the channel record.
 enum ColourTarget {
@@ -449,13 +452,14 @@ void ReadRenderModeSetting() {
         return;
     }
     int mode = ReadInt(path, "RenderMode", "ActiveMode", 2);
-    g_App.renderMode = (mode == 0 || mode == 2) ? 5559 : 5558;
+    g_App.renderMode =
+        (mode == 0 || mode == 2) ? IDM_3D_RENDERING_MODE_PHOTO_REALISTIC_RENDERING : IDM_3D_RENDERING_MODE_3D_RENDERING;
 }
 
 void WriteRenderModeSetting() {
     char path[MAX_PATH];
     if (GetPreferencesPath(path, sizeof path)) {
-        WriteLong(path, "RenderMode", "ActiveMode", g_App.renderMode == 5558 ? 1 : 0);
+        WriteLong(path, "RenderMode", "ActiveMode", g_App.renderMode == IDM_3D_RENDERING_MODE_3D_RENDERING ? 1 : 0);
     }
 }
 
@@ -465,7 +469,7 @@ void ClearSnapToolsFlag() {
 
 void BuildRecentDesignsMenu() {
     char path[MAX_PATH];
-    HMENU bar = g_App.mainMenu;
+    HMENU bar = g_Windows.mainMenu;
     if (!bar || !GetPreferencesPath(path, sizeof path)) {
         return;
     }

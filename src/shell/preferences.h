@@ -5,6 +5,8 @@
 #pragma once
 #include <cstddef>
 
+#include "core/needs_shell.h"
+
 // Program-wide groups.
 void ReadThemeColorSettings();
 void WriteThemeColorSettings();

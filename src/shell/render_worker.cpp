@@ -5,13 +5,14 @@
 
 #include "core/app_state.h"
 #include "photorender/render_engine.h"
+#include "shell/shell_windows.h"
 
 void StopRenderWorker() {
-    if (!g_App.renderRunning || !g_App.renderThread) {
+    if (!g_App.renderRunning || !g_Windows.renderThread) {
         return;
     }
     LumoraAbortRender();
-    HANDLE worker = g_App.renderThread;
+    HANDLE worker = g_Windows.renderThread;
     for (;;) {
         DWORD woke = MsgWaitForMultipleObjects(1, &worker, FALSE, INFINITE, QS_SENDMESSAGE);
         if (woke != WAIT_OBJECT_0 + 1) {

@@ -1,4 +1,4 @@
-// The photo-realistic render runs on one worker thread (g_App.renderThread) while renderRunning is
+// The photo-realistic render runs on one worker thread (g_Windows.renderThread) while renderRunning is
 // set. What closes a design or the program must not free what the worker still reads.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include "core/needs_panels.h"
 #include "shell/pane_layout.h"
 #include "shell/popup_menus.h"
+#include "shell/shell_windows.h"
 #include "shell/tool_catalogue.h"
 
 namespace {
@@ -73,8 +74,8 @@ void ShowFloorPopup(HWND owner) {
     DestroyMenu(menu);
     if (choice <= 0) {
         g_App.popupDismissed = 1;
-    } else if (choice <= static_cast<int>(kWorkingFloorOnlyItem) && g_App.frameWindow) {
-        SendMessageA(g_App.frameWindow, WM_COMMAND, kFirstFloorCommand + choice - 1, 0);
+    } else if (choice <= static_cast<int>(kWorkingFloorOnlyItem) && g_Windows.frameWindow) {
+        SendMessageA(g_Windows.frameWindow, WM_COMMAND, kFirstFloorCommand + choice - 1, 0);
     }
 }
 
@@ -84,36 +85,36 @@ LRESULT ShowSidePane(int16_t id) {
     }
     HWND shown = nullptr;
     if (id == kLibraryTabToolId) {
-        if (g_App.contentPaneWindow) {
-            ShowWindow(g_App.contentPaneWindow, SW_SHOWNA);
+        if (g_Windows.contentPaneWindow) {
+            ShowWindow(g_Windows.contentPaneWindow, SW_SHOWNA);
         }
         g_App.currentSidePane = id;
     } else {
-        if (g_App.contentPaneWindow) {
-            ShowWindow(g_App.contentPaneWindow, SW_HIDE);
+        if (g_Windows.contentPaneWindow) {
+            ShowWindow(g_Windows.contentPaneWindow, SW_HIDE);
         }
         g_App.pane3DFlag = 0;
-        if (g_App.pane3DWindow) {
-            ShowWindow(g_App.pane3DWindow, SW_HIDE);
+        if (g_Windows.pane3DWindow) {
+            ShowWindow(g_Windows.pane3DWindow, SW_HIDE);
         }
-        LayoutFramePanes(g_App.frameWindow);
+        LayoutFramePanes(g_Windows.frameWindow);
         int slot = id - kFirstWebPaneId;
-        if (slot >= 0 && slot < kWebPaneSlots && g_App.webPanes[slot]) {
-            shown = g_App.webPanes[slot];
+        if (slot >= 0 && slot < kWebPaneSlots && g_Windows.webPanes[slot]) {
+            shown = g_Windows.webPanes[slot];
             SetWindowPos(shown, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             ShowWindow(shown, SW_SHOWNA);
             g_App.currentSidePane = id;
         }
     }
-    if (g_App.taskBarWindow) {
-        RedrawWindow(g_App.taskBarWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (g_Windows.taskBarWindow) {
+        RedrawWindow(g_Windows.taskBarWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
-    if (g_App.shownWebPane && g_App.shownWebPane != shown) {
-        ShowWindow(g_App.shownWebPane, SW_HIDE);
+    if (g_Windows.shownWebPane && g_Windows.shownWebPane != shown) {
+        ShowWindow(g_Windows.shownWebPane, SW_HIDE);
     }
-    g_App.shownWebPane = shown;
+    g_Windows.shownWebPane = shown;
     if (id == kLibraryTabToolId) {
-        return g_App.frameWindow ? SendMessageA(g_App.frameWindow, WM_COMMAND, kPlanLayoutCommand, 0) : 0;
+        return g_Windows.frameWindow ? SendMessageA(g_Windows.frameWindow, WM_COMMAND, kPlanLayoutCommand, 0) : 0;
     }
     return reinterpret_cast<LRESULT>(shown);
 }
@@ -125,7 +126,7 @@ int ContentRowOfToolCategory(uint16_t category) {
 
 void SwitchToolCategory(uint16_t, uint16_t next) {
     const Document* doc = g_App.currentDocument;
-    if (next >= 9 || !g_App.frameWindow || !doc || !doc->settings) {
+    if (next >= 9 || !g_Windows.frameWindow || !doc || !doc->settings) {
         return;
     }
     int row = ContentRowOfToolCategory(next);
@@ -137,9 +138,9 @@ void SwitchToolCategory(uint16_t, uint16_t next) {
         SetLibraryBarMode(0);
     }
     if (row == OpenContentRow()) {
-        LayoutLibraryPanel(g_App.contentPaneWindow, row);
+        LayoutLibraryPanel(g_Windows.contentPaneWindow, row);
     } else {
-        SelectContentRow(g_App.contentPaneWindow, row);
+        SelectContentRow(g_Windows.contentPaneWindow, row);
     }
     if (next == 0) {
         UpdatePropertyPanel(1);

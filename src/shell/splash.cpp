@@ -6,6 +6,7 @@
 
 #include "core/app_state.h"
 #include "core/language.h"
+#include "shell/shell_windows.h"
 #include "shell/tool_button_painting.h"
 
 DWORD g_SplashHoldMilliseconds = 2000;
@@ -65,10 +66,10 @@ void InitAbout(HWND dialog) {
     char version[32];
     snprintf(version, sizeof version, "%u.%u.%u", kVersion[0], kVersion[1], kVersion[2]);
     SetDlgItemTextA(dialog, kVersionControl, version);
-    if (g_App.aboutBitmap) {
-        DeleteObject(g_App.aboutBitmap);
+    if (g_Windows.aboutBitmap) {
+        DeleteObject(g_Windows.aboutBitmap);
     }
-    g_App.aboutBitmap = LoadProductPicture();
+    g_Windows.aboutBitmap = LoadProductPicture();
     char caption[256];
     snprintf(caption, sizeof caption, "%s%s", GetLocalizedString("About "), g_App.programCaption);
     SetWindowTextA(dialog, caption);
@@ -123,8 +124,8 @@ INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
     case WM_PAINT: {
         PAINTSTRUCT paint;
         if (HDC dc = BeginPaint(dialog, &paint)) {
-            if (g_App.aboutBitmap) {
-                DrawBitmap(dc, g_App.aboutBitmap, 0, 0);
+            if (g_Windows.aboutBitmap) {
+                DrawBitmap(dc, g_Windows.aboutBitmap, 0, 0);
             }
         }
         EndPaint(dialog, &paint);
@@ -138,9 +139,9 @@ INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
         }
         return FALSE;
     case WM_DESTROY:
-        if (g_App.aboutBitmap) {
-            DeleteObject(g_App.aboutBitmap);
-            g_App.aboutBitmap = nullptr;
+        if (g_Windows.aboutBitmap) {
+            DeleteObject(g_Windows.aboutBitmap);
+            g_Windows.aboutBitmap = nullptr;
         }
         return FALSE;
     default:

@@ -10,19 +10,20 @@
 
 #include "content/palette_bar.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/document.h"
 #include "core/language.h"
 #include "core/measurement_defaults.h"
-#include "core/needs_materials.h"
 #include "core/message_box.h"
+#include "core/needs_materials.h"
 #include "exchange/gdiplus_session.h"
 #include "exchange/print_dialog.h"
 #include "io/byte_stream.h"
+#include "io/city_database.h"
 #include "io/recovery_files.h"
 #include "io/symbol_files.h"
 #include "mouse3d/mouse3d_driver.h"
 #include "photorender/render_engine.h"
-#include "plan/city_database.h"
 #include "plan/plan_window.h"
 #include "shell/address_commands.h"
 #include "shell/cursor_set.h"
@@ -32,6 +33,7 @@
 #include "shell/inter_program_messages.h"
 #include "shell/plan_tabs.h"
 #include "shell/preferences.h"
+#include "shell/shell_windows.h"
 #include "shell/single_instance.h"
 #include "shell/side_panes.h"
 #include "shell/splash.h"
@@ -129,7 +131,7 @@ void SetNudgePictures(HMENU menu) {
     if (!edit) {
         return;
     }
-    static const UINT kNudges[4] = {5036, 5037, 5038, 5039};
+    static const UINT kNudges[4] = {IDM_EDIT_NUDGE_UP, IDM_EDIT_NUDGE_DOWN, IDM_EDIT_NUDGE_LEFT, IDM_EDIT_NUDGE_RIGHT};
     for (int i = 0; i < 4; ++i) {
         auto picture = static_cast<HBITMAP>(
             LoadImageA(Resources(), MAKEINTRESOURCEA(107 + i), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
@@ -140,22 +142,22 @@ void SetNudgePictures(HMENU menu) {
 }
 
 void LoadMenuAndAccelerators() {
-    g_App.mainMenu = LoadMenuA(Resources(), MAKEINTRESOURCEA(kMainMenuId));
+    g_Windows.mainMenu = LoadMenuA(Resources(), MAKEINTRESOURCEA(kMainMenuId));
     g_accelerators = LoadAcceleratorsA(Resources(), "MdiAccel");
-    if (!g_App.mainMenu) {
+    if (!g_Windows.mainMenu) {
         return;
     }
     char about[160];
     wsprintfA(about, "%s%s...", GetLocalizedString("&About "), g_App.menuCaption);
-    ModifyMenuA(g_App.mainMenu, 5113, MF_BYCOMMAND | MF_STRING, 5113, about);
+    ModifyMenuA(g_Windows.mainMenu, IDM_HELP_ABOUT, MF_BYCOMMAND | MF_STRING, IDM_HELP_ABOUT, about);
     BuildRecentDesignsMenu();
-    SetNudgePictures(g_App.mainMenu);
+    SetNudgePictures(g_Windows.mainMenu);
 }
 
 void Open3DMouse() {
     SiInitialize();
     SiOpenData data;
-    SiOpenWinInit(&data, g_App.frameWindow);
+    SiOpenWinInit(&data, g_Windows.frameWindow);
     g_App.mouse3DDevice = SiOpen(GetLocalizedString("Quarn"), kSiAnyDevice, nullptr, kSiEventMode, &data);
     if (!g_App.mouse3DDevice) {
         SiTerminate();
@@ -168,7 +170,7 @@ void Open3DMouse() {
 void OpenFirstDesign(const char* arguments) {
     INT_PTR reopened = 0;
     if (HasRecoveryFiles()) {
-        reopened = DialogBoxParamA(Resources(), "AUTO_RECOVERY_DLG", g_App.frameWindow, AutoRecoveryDlgProc, 0);
+        reopened = DialogBoxParamA(Resources(), "AUTO_RECOVERY_DLG", g_Windows.frameWindow, AutoRecoveryDlgProc, 0);
         // A dialog that could not be shown (-1) reopened nothing.
         if (reopened < 0) {
             reopened = 0;
@@ -181,7 +183,7 @@ void OpenFirstDesign(const char* arguments) {
         g_App.openingFileIntoNewWindow = 1;
         g_App.suppressQuickStart = 1;
     }
-    SendMessageA(g_App.frameWindow, WM_COMMAND, 2, 0);
+    SendMessageA(g_Windows.frameWindow, WM_COMMAND, 2, 0);
     LoadSymbolPrototypes();
 }
 
@@ -194,15 +196,15 @@ void MatchPanesToState() {
 }
 
 void WarnAboutColourDepth() {
-    if (!g_App.planViewWindow) {
+    if (!g_Windows.planViewWindow) {
         return;
     }
-    HDC dc = GetDC(g_App.planViewWindow);
+    HDC dc = GetDC(g_Windows.planViewWindow);
     if (!dc) {
         return;
     }
     int bits = GetDeviceCaps(dc, BITSPIXEL);
-    ReleaseDC(g_App.planViewWindow, dc);
+    ReleaseDC(g_Windows.planViewWindow, dc);
     if (bits <= 8) {
         ShowMessageBox(nullptr,
                        "This software appears best when using the True Color 24 or 32-bit Display color setting.  "
@@ -218,24 +220,24 @@ void OpenCommandLineFile(const char* arguments) {
     static char path[MAX_PATH];
     // A path that does not fit is refused rather than opened cut short.
     if (!StripQuotes(arguments, path, sizeof path)) {
-        ShowMessageBox(g_App.frameWindow, "The design file name is too long to be opened.", g_App.messageCaption,
+        ShowMessageBox(g_Windows.frameWindow, "The design file name is too long to be opened.", g_App.messageCaption,
                        MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    SendFrameCommandWithAddress(g_App.frameWindow, 10, path);
+    SendFrameCommandWithAddress(g_Windows.frameWindow, 10, path);
 }
 
 void OfferQuickStart() {
     Document* doc = g_App.currentDocument;
     if (g_App.showQuickStartOnStartup && doc && doc->viewModeFlag) {
-        DialogBoxParamA(Resources(), "QUICKSTART_WELCOME_DLG", g_App.frameWindow, QuickStartWelcomeDlgProc, 0);
+        DialogBoxParamA(Resources(), "QUICKSTART_WELCOME_DLG", g_Windows.frameWindow, QuickStartWelcomeDlgProc, 0);
     }
 }
 
 // Erases the 3D-cursor marker when the mouse moves outside the plan view. The marker itself
 // knows whether it is drawn.
 void EraseMarkerOutsidePlanView(const MSG& msg) {
-    if ((msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) && msg.hwnd != g_App.planViewWindow &&
+    if ((msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) && msg.hwnd != g_Windows.planViewWindow &&
         g_App.currentDocument) {
         EraseCursorLocator();
     }
@@ -311,7 +313,7 @@ bool StartDomivo(HINSTANCE instance, HINSTANCE previous, const char* arguments) 
     Note("menu and accelerators");
     RegisterStartupMessages();
 
-    g_App.frameWindow = CreateFrameWindow(g_App.mainMenu);
+    g_Windows.frameWindow = CreateFrameWindow(g_Windows.mainMenu);
     Note("frame");
     Open3DMouse();
     Note("3D mouse");
@@ -319,17 +321,17 @@ bool StartDomivo(HINSTANCE instance, HINSTANCE previous, const char* arguments) 
     OpenFirstDesign(arguments);
     Note("first design window");
     Note("symbol prototypes");
-    DialogBoxParamA(Resources(), MAKEINTRESOURCEA(kSplashDialogId), g_App.frameWindow, SplashDlgProc, 0);
+    DialogBoxParamA(Resources(), MAKEINTRESOURCEA(kSplashDialogId), g_Windows.frameWindow, SplashDlgProc, 0);
     Note("splash");
     MatchPanesToState();
-    ShowWindow(g_App.frameWindow, SW_SHOWMAXIMIZED);
-    UpdateWindow(g_App.frameWindow);
+    ShowWindow(g_Windows.frameWindow, SW_SHOWMAXIMIZED);
+    UpdateWindow(g_Windows.frameWindow);
     g_App.startupComplete = 1;
     Note("shown");
     WarnAboutColourDepth();
-    if (g_App.pane3DWindow) {
+    if (g_Windows.pane3DWindow) {
         LayoutPaletteBar(0);
-        ShowWindow(g_App.pane3DWindow, SW_HIDE);
+        ShowWindow(g_Windows.pane3DWindow, SW_HIDE);
         RebuildPlantBar();
     }
     OpenCommandLineFile(arguments);
@@ -357,10 +359,10 @@ void ProcessLoopMessage(MSG* msg) {
     if (FilterInputWhileRendering(msg->message, msg->wParam, msg->lParam)) {
         return;
     }
-    if (g_App.mdiClientWindow && TranslateMDISysAccel(g_App.mdiClientWindow, msg)) {
+    if (g_Windows.mdiClientWindow && TranslateMDISysAccel(g_Windows.mdiClientWindow, msg)) {
         return;
     }
-    if (g_accelerators && g_App.frameWindow && TranslateAcceleratorA(g_App.frameWindow, g_accelerators, msg)) {
+    if (g_accelerators && g_Windows.frameWindow && TranslateAcceleratorA(g_Windows.frameWindow, g_accelerators, msg)) {
         return;
     }
     TranslateMessage(msg);

@@ -14,6 +14,7 @@
 #include "core/layers.h"
 #include "core/needs_shell.h"
 #include "shell/frame_keys.h"
+#include "shell/shell_windows.h"
 #include "shell/side_panes.h"
 #include "shell/tool_button_painting.h"
 #include "view3d/render_pane.h"
@@ -33,6 +34,9 @@ DWORD RealClock() {
 }
 
 StatusClock g_clock = RealClock;
+
+// The line as last drawn (cleared with the bar): what the user reads, kept for the tests.
+char g_shownText[512];
 
 HMODULE Resources() {
     return g_App.resourceModule ? g_App.resourceModule : g_App.programInstance;
@@ -139,7 +143,7 @@ void SetStatusClock(StatusClock clock) {
 }
 
 void ClearStatusBar() {
-    HWND bar = g_App.statusBarWindow;
+    HWND bar = g_Windows.statusBarWindow;
     if (!bar) {
         return;
     }
@@ -157,10 +161,11 @@ void ClearStatusBar() {
         FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
     }
     ReleaseDC(bar, dc);
+    g_shownText[0] = '\0';
 }
 
 void SetStatusText(const char* text) {
-    HWND bar = g_App.statusBarWindow;
+    HWND bar = g_Windows.statusBarWindow;
     if (!bar || !text || g_App.printMode) {
         return;
     }
@@ -168,10 +173,15 @@ void SetStatusText(const char* text) {
         TextOutA(dc, kTextX, kTextBaseline, text, (int)strlen(text));
         ReleaseDC(bar, dc);
     }
+    strncat(g_shownText, text, sizeof g_shownText - strlen(g_shownText) - 1);
+}
+
+const char* ShownStatusText() {
+    return g_shownText;
 }
 
 void ShowMenuHelp(int id) {
-    if (id == g_App.lastMenuHelpId || !g_App.frameWindow) {
+    if (id == g_App.lastMenuHelpId || !g_Windows.frameWindow) {
         return;
     }
     g_App.lastMenuHelpId = g_App.currentMenuHelpId = id;
@@ -251,7 +261,7 @@ void UpdateFinalRenderProgress() {
 
 void ShowRenderProgressBar(int32_t done, int32_t total, const char* text) {
     const Document* doc = g_App.currentDocument;
-    if (g_App.animationExportRunning || !g_App.statusBarWindow || !doc || !g_App.renderStatusBarWindow ||
+    if (g_App.animationExportRunning || !g_Windows.statusBarWindow || !doc || !g_Windows.renderStatusBarWindow ||
         !doc->settings) {
         return;
     }
@@ -264,7 +274,7 @@ void ShowRenderProgressBar(int32_t done, int32_t total, const char* text) {
     if (g_App.progressBarSuppressed) {
         return;
     }
-    HWND bar = g_App.renderStatusBarWindow;
+    HWND bar = g_Windows.renderStatusBarWindow;
     RECT area;
     GetClientRect(bar, &area);
     if (total <= 0) {

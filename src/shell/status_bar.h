@@ -17,6 +17,8 @@ void ShowMenuHelp(int itemId);
 void ClearStatusBar();
 // Writes a text into the text area without clearing it first; nothing while printing.
 void SetStatusText(const char* text);
+// The text the line shows now (empty after a clear).
+const char* ShownStatusText();
 
 // One step of a final-quality 3D render, called for every face the drawers draw: every eleventh
 // call counts a step (in the counting pass) or advances the progress bar.

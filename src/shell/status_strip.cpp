@@ -3,6 +3,7 @@
 #include "shell/status_strip.h"
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
@@ -12,6 +13,7 @@
 #include "shell/drawing_utils.h"
 #include "shell/frame_keys.h"
 #include "shell/popup_menus.h"
+#include "shell/shell_windows.h"
 #include "shell/side_panes.h"
 #include "shell/status_bar.h"
 #include "shell/tool_button_painting.h"
@@ -24,8 +26,10 @@ constexpr char kPreviousFontProperty[] = "StripPreviousFont";
 
 constexpr int kRulerOffPicture = 5000, kRulerOnPicture = 5001, kDesignPopupPicture = 5005;
 constexpr int kFirstFloorPicture = 5006, kSelectionFilterPicture = 5009;
-constexpr WORD kAutoDimensioning = 5290, kOpeningCallouts = 5289;
-constexpr WORD kFirstFloorArea = 5300, kSecondFloorArea = 5301, kThirdFloorArea = 5302;
+constexpr WORD kAutoDimensioning = IDM_2D_AUTOMATIC_DIMENSIONING, kOpeningCallouts = IDM_2D_WINDOW_DOOR_CALLOUTS;
+constexpr WORD kFirstFloorArea = IDM_DESIGN_CALCULATE_AREA_FIRST_FLOOR;
+constexpr WORD kSecondFloorArea = IDM_DESIGN_CALCULATE_AREA_SECOND_FLOOR;
+constexpr WORD kThirdFloorArea = IDM_DESIGN_CALCULATE_AREA_THIRD_FLOOR;
 
 HMODULE Resources() {
     return g_App.resourceModule ? g_App.resourceModule : g_App.programInstance;
@@ -123,7 +127,7 @@ void ToggleRuler(HWND strip) {
 
 void OpenDesignPopup(HWND strip) {
     const Document* doc = g_App.currentDocument;
-    if (!doc || !doc->settings || !g_App.frameWindow) {
+    if (!doc || !doc->settings || !g_Windows.frameWindow) {
         return;
     }
     PressedLook pressed(strip, 24, 51);
@@ -142,11 +146,11 @@ void OpenDesignPopup(HWND strip) {
     POINT corner = {25, 0};
     ClientToScreen(strip, &corner);
     const int chosen = TrackButtonPopupMenu(menu, TPM_BOTTOMALIGN | TPM_LEFTALIGN | TPM_RETURNCMD, corner.x,
-                                            corner.y, g_App.frameWindow, nullptr);
+                                            corner.y, g_Windows.frameWindow, nullptr);
     DestroyMenu(menu);
     // The chosen command reaches the frame as the menu bar's commands do.
     if (chosen) {
-        SendMessageA(g_App.frameWindow, WM_COMMAND, (WPARAM)chosen, 0);
+        SendMessageA(g_Windows.frameWindow, WM_COMMAND, (WPARAM)chosen, 0);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/app_state.h"
 #include "exchange/gdiplus_images.h"
+#include "shell/shell_windows.h"
 #include "shell/tool_catalogue.h"
 #include "shell/tool_panes.h"
 
@@ -220,7 +221,7 @@ void DrawToolButton(HDC target, const ToolButton* record, HWND button) {
     GetClientRect(button, &r);
     const int width = r.right - r.left, height = r.bottom - r.top;
     const long id = record->toolId;
-    const bool hovered = button == g_App.hoveredToolButton;
+    const bool hovered = button == g_Windows.hoveredToolButton;
     ButtonBuffer buffer(target, width, height);
     HDC dc = buffer.dc();
 
@@ -237,7 +238,7 @@ void DrawToolButton(HDC target, const ToolButton* record, HWND button) {
         }
         return;
     }
-    if (button == g_App.currentToolButton) {
+    if (button == g_Windows.currentToolButton) {
         ThemeGradient(dc, width, height);
         if (id >= kFirstQuickStartToolId && id <= kLastQuickStartToolId) {
             const POINT corners[4] = {{0, 0}, {width, 0}, {width, height}, {0, height}};

@@ -14,16 +14,18 @@
 #include "core/needs_plan_view.h"
 #include "core/needs_selection.h"
 #include "core/object_commands.h"
+#include "core/selection.h"
+#include "core/shared_attributes.h"
 #include "exchange/addon_guards.h"
 #include "io/undo_ring.h"
 #include "plan/numeric_transform_dialogs.h"
-#include "plan/selection.h"
 #include "plan/survey_coordinates.h"
 #include "shell/frame_keys.h"
 #include "shell/help_centres.h"
 #include "shell/input_polling.h"
 #include "shell/popup_menus.h"
 #include "shell/settings_dialogs.h"
+#include "shell/shell_windows.h"
 #include "shell/side_panes.h"
 #include "shell/status_bar.h"
 #include "shell/tool_button_painting.h"
@@ -70,8 +72,8 @@ constexpr DWORD kHoldSafetyMilliseconds = 60000;   // a button "held" longer los
 HWND g_highlightWindow = nullptr;
 
 void SendFrameCommand(WORD id) {
-    if (g_App.frameWindow) {
-        SendMessageA(g_App.frameWindow, WM_COMMAND, id, 0);
+    if (g_Windows.frameWindow) {
+        SendMessageA(g_Windows.frameWindow, WM_COMMAND, id, 0);
     }
 }
 
@@ -184,7 +186,7 @@ template <size_t N> int RunBitmapPopup(HWND button, const BitmapItem (&items)[N]
     RECT r;
     GetWindowRect(button, &r);
     int choice = TrackButtonPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_VCENTERALIGN, r.right - 1,
-                                      (r.top + r.bottom) / 2, g_App.frameWindow, &r);
+                                      (r.top + r.bottom) / 2, g_Windows.frameWindow, &r);
     DestroyMenu(menu);
     for (HBITMAP bitmap : bitmaps) {
         if (bitmap) {
@@ -252,7 +254,7 @@ void RunMomentaryAction(int16_t id, int16_t previousToolId, HWND button) {
         SendFrameCommand(static_cast<WORD>(id));
         return;
     case kPlantInventoryToolId:
-        LayoutPlantBar(g_App.plantBarWindow && IsWindowVisible(g_App.plantBarWindow) ? 0 : 1);
+        LayoutPlantBar(g_Windows.plantBarWindow && IsWindowVisible(g_Windows.plantBarWindow) ? 0 : 1);
         return;
     case kContractorsTabToolId:
         g_App.currentToolId = previousToolId;
@@ -394,13 +396,13 @@ void ApplyDetailLineProperties() {
 }
 
 void SetPlanCursorForTool(int16_t toolId) {
-    if (!g_App.planViewWindow) {
+    if (!g_Windows.planViewWindow) {
         return;
     }
     CursorSlot slot;
     HCURSOR cursor = nullptr;
     if (PlanCursorSlotOfTool(toolId, &slot)) {
-        cursor = g_App.cursors[slot];
+        cursor = g_Windows.cursors[slot];
         if (!cursor && slot == kCursorCrosshair) {
             cursor = LoadCursorA(nullptr, IDC_CROSS);
         }
@@ -408,9 +410,9 @@ void SetPlanCursorForTool(int16_t toolId) {
     if (!cursor) {
         cursor = LoadCursorA(nullptr, IDC_ARROW);
     }
-    SetClassLongPtrA(g_App.planViewWindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cursor));
-    if (toolId == kFindAppliedToolId && g_App.view3DWindow) {
-        SetClassLongPtrA(g_App.view3DWindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cursor));
+    SetClassLongPtrA(g_Windows.planViewWindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cursor));
+    if (toolId == kFindAppliedToolId && g_Windows.view3DWindow) {
+        SetClassLongPtrA(g_Windows.view3DWindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cursor));
     }
 }
 
@@ -428,7 +430,7 @@ void SelectTool(ToolButton* record, HWND button, UINT message, POINT) {
         return;
     }
     if (!doc) {
-        if (ShowMessageBox(g_App.frameWindow,
+        if (ShowMessageBox(g_Windows.frameWindow,
                            "No design windows are open.  To use these tools, you must either open an existing "
                            "design, or create a new design.  Would you like to create a new design?",
                            g_App.programCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES) {
@@ -441,28 +443,28 @@ void SelectTool(ToolButton* record, HWND button, UINT message, POINT) {
     }
     const int16_t id = record->toolId;
     const int16_t previousToolId = g_App.currentToolId;
-    if (id != g_App.currentToolId && g_App.currentToolButton) {
-        if (g_App.view3DWindow) {
-            SetClassLongPtrA(g_App.view3DWindow, GCLP_HCURSOR,
+    if (id != g_App.currentToolId && g_Windows.currentToolButton) {
+        if (g_Windows.view3DWindow) {
+            SetClassLongPtrA(g_Windows.view3DWindow, GCLP_HCURSOR,
                              reinterpret_cast<LONG_PTR>(LoadCursorA(nullptr, IDC_ARROW)));
         }
-        HWND previousButton = g_App.currentToolButton;
+        HWND previousButton = g_Windows.currentToolButton;
         g_App.currentToolId = id;
-        g_App.currentToolButton = button;
-        g_App.hoveredToolButton = button;
+        g_Windows.currentToolButton = button;
+        g_Windows.hoveredToolButton = button;
         RepaintNow(previousButton);
         RepaintNow(button);
         if (id == kRemovePointToolId) {
-            if (g_App.planViewWindow && g_App.cursors[kCursorRemovepoint]) {
-                SetClassLongPtrA(g_App.planViewWindow, GCLP_HCURSOR,
-                                 reinterpret_cast<LONG_PTR>(g_App.cursors[kCursorRemovepoint]));
+            if (g_Windows.planViewWindow && g_Windows.cursors[kCursorRemovepoint]) {
+                SetClassLongPtrA(g_Windows.planViewWindow, GCLP_HCURSOR,
+                                 reinterpret_cast<LONG_PTR>(g_Windows.cursors[kCursorRemovepoint]));
             }
             RedrawDesignViews();
         } else if (id < kZoomToolId || !doc->viewModeFlag) {
             SetPlanCursorForTool(id);
-        } else if (g_App.planViewWindow) {
-            HCURSOR finger = g_App.cursors[kCursorFinger] ? g_App.cursors[kCursorFinger] : LoadCursorA(nullptr, IDC_HAND);
-            SetClassLongPtrA(g_App.planViewWindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(finger));
+        } else if (g_Windows.planViewWindow) {
+            HCURSOR finger = g_Windows.cursors[kCursorFinger] ? g_Windows.cursors[kCursorFinger] : LoadCursorA(nullptr, IDC_HAND);
+            SetClassLongPtrA(g_Windows.planViewWindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(finger));
         }
     }
     if (g_App.greenTipMode && id != kGreenTipsToolId) {
@@ -537,18 +539,18 @@ void OpenToolOptions(ToolButton* record, HWND button, UINT, POINT) {
         ShowThreePointRoofToolDialog();
         return;
     case kPropertyLineToolId:
-        DialogBoxParamA(g_App.resourceModule, "BORNAVA_MAIN", g_App.frameWindow, SurveyCoordinatesDlgProc, 0);
+        DialogBoxParamA(g_App.resourceModule, "BORNAVA_MAIN", g_Windows.frameWindow, SurveyCoordinatesDlgProc, 0);
         return;
     default:
         break;
     }
     if (InRange(id, 208, 212) || id == 8241) {
         ShowDimensionPropertiesDialog(settings);
-    } else if (InRange(id, kFirstSnapToolId, kLastSnapToolId) && g_App.currentSnapButton) {
-        HWND previous = g_App.currentSnapButton;
+    } else if (InRange(id, kFirstSnapToolId, kLastSnapToolId) && g_Windows.currentSnapButton) {
+        HWND previous = g_Windows.currentSnapButton;
         g_App.snapMode = id;
-        g_App.currentSnapButton = button;
-        g_App.hoveredToolButton = button;
+        g_Windows.currentSnapButton = button;
+        g_Windows.hoveredToolButton = button;
         g_App.snapLocked = 1;
         RepaintNow(previous);
         RepaintNow(button);
@@ -557,8 +559,8 @@ void OpenToolOptions(ToolButton* record, HWND button, UINT, POINT) {
 
 void ClearToolHover() {
     HideToolFlyout();
-    if (HWND hovered = g_App.hoveredToolButton) {
-        g_App.hoveredToolButton = nullptr;
+    if (HWND hovered = g_Windows.hoveredToolButton) {
+        g_Windows.hoveredToolButton = nullptr;
         RepaintNow(hovered);
     }
     if (g_highlightWindow && g_App.hoverDrawn) {
@@ -579,13 +581,13 @@ void SaveHoverHighlight(HWND window, const RECT& rect) {
 }
 
 void HoverToolButton(HWND button) {
-    if (!g_App.appActive || !g_App.planViewWindow) {
+    if (!g_App.appActive || !g_Windows.planViewWindow) {
         return;
     }
-    if (button != g_App.hoveredToolButton) {
+    if (button != g_Windows.hoveredToolButton) {
         // The previous button keeps its mark until ClearToolHover: the pointer may be on its way
         // from a held button into the flyout below it.
-        g_App.hoveredToolButton = button;
+        g_Windows.hoveredToolButton = button;
         RepaintNow(button);
     }
     const ToolButton* record = ToolButtonOf(button);
@@ -629,8 +631,8 @@ void ReleaseToolButton(HWND button, POINT press) {
     }
     BringPaneToTop(button);
     HideToolFlyout();
-    if (paneKind >= 81 && paneKind <= 84 && g_App.contentPaneWindow) {
-        RedrawWindow(g_App.contentPaneWindow, nullptr, nullptr,
+    if (paneKind >= 81 && paneKind <= 84 && g_Windows.contentPaneWindow) {
+        RedrawWindow(g_Windows.contentPaneWindow, nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
     HWND anchor = ChooseFlyoutTool(button);
@@ -706,14 +708,14 @@ LRESULT CALLBACK ToolPaneWndProc(HWND window, UINT message, WPARAM wParam, LPARA
             FreeRecord(record);
             SetWindowLongPtrA(window, 0, 0);
         }
-        if (window == g_App.currentToolButton) {
-            g_App.currentToolButton = nullptr;
+        if (window == g_Windows.currentToolButton) {
+            g_Windows.currentToolButton = nullptr;
         }
-        if (window == g_App.currentSnapButton) {
-            g_App.currentSnapButton = nullptr;
+        if (window == g_Windows.currentSnapButton) {
+            g_Windows.currentSnapButton = nullptr;
         }
-        if (window == g_App.hoveredToolButton) {
-            g_App.hoveredToolButton = nullptr;
+        if (window == g_Windows.hoveredToolButton) {
+            g_Windows.hoveredToolButton = nullptr;
         }
         break;
     }

@@ -9,6 +9,7 @@
 #include "core/language.h"
 #include "core/memory.h"
 #include "plan/feedback_buffer.h"
+#include "shell/shell_windows.h"
 #include "shell/tool_button_painting.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_catalogue.h"
@@ -122,11 +123,11 @@ void CreateToolPane(HWND pane, HINSTANCE instance, ToolPaneDescriptor* descripto
             continue;
         }
         if (slot == 0 && descriptor->paneKind == kSelectPaneKind) {
-            g_App.currentToolButton = button;
+            g_Windows.currentToolButton = button;
             g_App.currentToolId = kSelectToolId;
         }
         if (slot == 0 && descriptor->paneKind == kSnapPaneKind) {
-            g_App.currentSnapButton = button;
+            g_Windows.currentSnapButton = button;
             g_App.snapMode = kFirstSnapToolId;
         }
         int16_t toolId = GetPaneToolId(descriptor->paneKind, slot, descriptor->baseId);
@@ -149,33 +150,33 @@ void CreateToolPane(HWND pane, HINSTANCE instance, ToolPaneDescriptor* descripto
 
 void AddToolTip(HWND pane, HWND button, int16_t toolId) {
     const char* tip = ToolTipText(toolId);
-    if (!pane || !button || !g_App.toolTipWindow || !tip) {
+    if (!pane || !button || !g_Windows.toolTipWindow || !tip) {
         return;
     }
     TOOLINFOA info = ToolInfo(pane, button);
     info.lpszText = const_cast<char*>(GetLocalizedString(tip));
-    SendMessageA(g_App.toolTipWindow, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+    SendMessageA(g_Windows.toolTipWindow, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
     if (toolId >= kFirstQuickStartToolId && toolId <= kLastQuickStartToolId) {
-        SendMessageA(g_App.toolTipWindow, TTM_SETMAXTIPWIDTH, 0, 250);
+        SendMessageA(g_Windows.toolTipWindow, TTM_SETMAXTIPWIDTH, 0, 250);
     }
 }
 
 void UpdateToolTip(HWND pane, HWND button, int16_t toolId) {
-    if (!pane || !button || !g_App.toolTipWindow) {
+    if (!pane || !button || !g_Windows.toolTipWindow) {
         return;
     }
     TOOLINFOA info = ToolInfo(pane, button);
-    bool registered = SendMessageA(g_App.toolTipWindow, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&info)) != 0;
+    bool registered = SendMessageA(g_Windows.toolTipWindow, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&info)) != 0;
     const char* tip = ToolTipText(toolId);
     if (!registered) {
         AddToolTip(pane, button, toolId);
     } else if (!tip) {
         info = ToolInfo(pane, button);
-        SendMessageA(g_App.toolTipWindow, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+        SendMessageA(g_Windows.toolTipWindow, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
     } else {
         info = ToolInfo(pane, button);
         info.lpszText = const_cast<char*>(GetLocalizedString(tip));
-        SendMessageA(g_App.toolTipWindow, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&info));
+        SendMessageA(g_Windows.toolTipWindow, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&info));
     }
 }
 
@@ -206,44 +207,44 @@ void OpenToolFlyoutForButton(HWND button) {
         HideToolFlyout();
         return;
     }
-    ShowToolFlyout(g_App.toolWindows[flyoutKind], button);
+    ShowToolFlyout(g_Windows.toolWindows[flyoutKind], button);
 }
 
 ToolPaneDescriptor* ShowToolFlyout(HWND flyout, HWND button) {
     ToolPaneDescriptor* record = ToolPaneOf(flyout);
-    if (!flyout || !record || !button || !g_App.frameWindow) {
+    if (!flyout || !record || !button || !g_Windows.frameWindow) {
         return nullptr;
     }
-    if (g_App.openFlyout && g_App.openFlyout != flyout) {
+    if (g_Windows.openFlyout && g_Windows.openFlyout != flyout) {
         HideToolFlyout();
     }
-    POINT origin = OriginInFrame(button, g_App.frameWindow);
+    POINT origin = OriginInFrame(button, g_Windows.frameWindow);
     SetWindowPos(flyout, nullptr, origin.x, origin.y + kFlyoutDrop, 0, 0,
                  SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOZORDER);
     RECT frameClient, flyoutRect;
-    GetClientRect(g_App.frameWindow, &frameClient);
+    GetClientRect(g_Windows.frameWindow, &frameClient);
     GetWindowRect(flyout, &flyoutRect);
     int right = origin.x + (flyoutRect.right - flyoutRect.left);
     int excess = right > frameClient.right ? right - frameClient.right : 0;
     SetWindowPos(flyout, HWND_TOP, origin.x - excess, origin.y + kFlyoutDrop, 0, 0, SWP_NOACTIVATE | SWP_NOSIZE);
     ShowWindow(flyout, SW_SHOWNA);
     UpdateWindow(flyout);
-    g_App.openFlyout = flyout;
+    g_Windows.openFlyout = flyout;
     record->anchorButton = button;
     return record;
 }
 
 void HideToolFlyout() {
-    if (!g_App.openFlyout) {
+    if (!g_Windows.openFlyout) {
         return;
     }
-    ShowWindow(g_App.openFlyout, SW_HIDE);
-    if (g_App.planViewWindow) {
+    ShowWindow(g_Windows.openFlyout, SW_HIDE);
+    if (g_Windows.planViewWindow) {
         // The plan under the flyout comes back from its back buffer instead of a full repaint.
-        ValidateRect(g_App.planViewWindow, nullptr);
+        ValidateRect(g_Windows.planViewWindow, nullptr);
         FlushPlanBackBuffer();
     }
-    g_App.openFlyout = nullptr;
+    g_Windows.openFlyout = nullptr;
 }
 
 void AnchorToolFlyout(HWND pane, int16_t toolId, HWND flyout, HWND frame) {
@@ -267,6 +268,9 @@ bool ButtonHasFlyout(HWND button) {
         return false;
     }
     return FlyoutKindForTool(record->toolId, false) != 0;
+}
+
+void RedrawPatternPane(const SharedAttributes*) {
 }
 
 LRESULT CALLBACK ToolWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -297,8 +301,8 @@ LRESULT CALLBACK ToolWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         }
         break;
     case WM_NCDESTROY:
-        if (window == g_App.openFlyout) {
-            g_App.openFlyout = nullptr;
+        if (window == g_Windows.openFlyout) {
+            g_Windows.openFlyout = nullptr;
         }
         FreeRecord(ToolPaneOf(window));
         SetWindowLongPtrA(window, 0, 0);

@@ -58,4 +58,8 @@ void AnchorToolFlyout(HWND pane, int16_t toolId, HWND flyout, HWND frame);
 // True when the button's tool opens a flyout (never for a button inside a flyout).
 bool ButtonHasFlyout(HWND button);
 
+struct SharedAttributes;
+// Redraws the line-weight and pattern pane from the shared properties of the record.
+void RedrawPatternPane(const SharedAttributes* record);
+
 LRESULT CALLBACK ToolWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

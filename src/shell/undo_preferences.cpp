@@ -5,6 +5,7 @@
 #include "core/language.h"
 #include "core/message_box.h"
 #include "io/undo_ring.h"
+#include "shell/shell_windows.h"
 #include "shell/undo_preferences_ids.h"
 
 namespace {
@@ -80,8 +81,8 @@ bool ApplyChoices(HWND dialog) {
         active = true;
     }
     g_App.undoDisabled = active ? 0 : 1;
-    if (g_App.mdiClientWindow) {
-        EnumChildWindows(g_App.mdiClientWindow, ResetUndoOfWindow, 0);
+    if (g_Windows.mdiClientWindow) {
+        EnumChildWindows(g_Windows.mdiClientWindow, ResetUndoOfWindow, 0);
     }
     return true;
 }
@@ -121,7 +122,7 @@ INT_PTR CALLBACK UndoPreferencesDlgProc(HWND dialog, UINT message, WPARAM wParam
 
 INT_PTR ShowUndoPreferences() {
     HMODULE resources = g_App.resourceModule ? g_App.resourceModule : g_App.programInstance;
-    INT_PTR result = DialogBoxParamA(resources, MAKEINTRESOURCEA(IDD_UNDO_PREFERENCES), g_App.frameWindow,
+    INT_PTR result = DialogBoxParamA(resources, MAKEINTRESOURCEA(IDD_UNDO_PREFERENCES), g_Windows.frameWindow,
                                      UndoPreferencesDlgProc, 0);
     return result == 1 ? 1 : 0;
 }

@@ -13,6 +13,7 @@
 #include "core/needs_shell.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "shell/shell_windows.h"
 
 int ShowGridPropertiesSheet() {
     return 0;
@@ -20,7 +21,7 @@ int ShowGridPropertiesSheet() {
 
 void ResetViewOffset() {
     Document* doc = g_App.currentDocument;
-    if (!doc || !doc->activeLayer || !doc->settings || !g_App.planViewWindow) {
+    if (!doc || !doc->activeLayer || !doc->settings || !g_Windows.planViewWindow) {
         return;
     }
     g_App.viewOffset = 0.0f;
@@ -30,7 +31,7 @@ void ResetViewOffset() {
 void ResetViewToDesign() {
     const int32_t scrolledX = g_App.planScrollX, scrolledY = g_App.planScrollY;
     Document* doc = g_App.currentDocument;
-    HWND plan = g_App.planViewWindow;
+    HWND plan = g_Windows.planViewWindow;
     if (!doc || !doc->settings || !plan) {
         return;
     }

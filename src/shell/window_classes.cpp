@@ -11,6 +11,7 @@
 #include "shell/drawing_utils.h"
 #include "shell/frame_window.h"
 #include "shell/plan_tabs.h"
+#include "shell/shell_windows.h"
 #include "shell/status_bar.h"
 #include "shell/status_strip.h"
 #include "shell/tool_buttons.h"
@@ -101,8 +102,8 @@ HCURSOR ClassCursorHandle(const ClassRow& row) {
     if (row.cursor == kSizeNS) {
         return LoadCursorA(nullptr, IDC_SIZENS);
     }
-    if (row.cursor == kNamed && g_App.cursors[row.namedCursor]) {
-        return g_App.cursors[row.namedCursor];
+    if (row.cursor == kNamed && g_Windows.cursors[row.namedCursor]) {
+        return g_Windows.cursors[row.namedCursor];
     }
     return LoadCursorA(nullptr, IDC_ARROW);
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "building/cabinet_styles.h"
-#include "building/framing_scene.h"
 #include "building/opening_cuts.h"
 #include "building/room_sets.h"
 #include "building/room_surfaces.h"
@@ -16,13 +15,16 @@
 #include "core/document.h"
 #include "core/memory.h"
 #include "core/needs_materials.h"
+#include "core/needs_shell.h"
 #include "core/object_bounds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
 #include "core/plane_geometry.h"
+#include "core/plant_info.h"
 #include "core/view_projection.h"
+#include "view3d/framing_appearance.h"
 #include "view3d/render_pane.h"
 #include "view3d/row_patches.h"
 #include "view3d/scene_records.h"
@@ -198,12 +200,12 @@ void TakeTileScales(SceneRecord* record, const PathPoint* first) {
 // Runs `build` with the mirrored-texture flag set while the paper-model view shows (its pieces
 // are printed face down).
 template <typename Build> void WithPaperModelMirror(const DesignSettings* settings, Build build) {
-    const uint8_t saved = g_Scene.mirrorU;
+    const uint8_t saved = g_VertexModes.mirrorU;
     if (settings->FoldariMode) {
-        g_Scene.mirrorU = 1;
+        g_VertexModes.mirrorU = 1;
     }
     build();
-    g_Scene.mirrorU = saved;
+    g_VertexModes.mirrorU = saved;
 }
 
 SceneRecord* NewRecord(PlanObject* obj) {
@@ -485,11 +487,11 @@ void BuildObjectSurfaces(PlanObject* obj) {
     if (!g_App.currentDocument) {
         return;
     }
-    if (!g_Scene.firstRecord || g_App.sceneStale || !g_App.view3DWindow) {
+    if (!g_Scene.firstRecord || g_App.sceneStale || !View3DWindow()) {
         g_Scene.forceSceneBuild = 0;
     }
     if (!g_Scene.forceSceneBuild && g_Scene.surfaceGateEnabled) {
-        if (!g_App.view3DWindow || !IsWindowVisible(g_App.view3DWindow)) {
+        if (!View3DWindow() || !IsWindowVisible(View3DWindow())) {
             g_App.sceneStale = 1;
             return;
         }

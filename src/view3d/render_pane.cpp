@@ -46,7 +46,7 @@ void CheckRenderTimer() {
 }
 
 void ClearRenderPane() {
-    HWND view = g_App.view3DWindow;
+    HWND view = View3DWindow();
     if (!view || g_App.printMode) {
         return;
     }

@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include "building/framing_scene.h"
 #include "building/opening_cuts.h"
 #include "core/app_state.h"
 #include "core/curves.h"
@@ -16,12 +15,13 @@
 #include "core/plan_object.h"
 #include "core/plan_units.h"
 #include "core/plane_geometry.h"
+#include "core/scene_vertices.h"
 #include "core/view_projection.h"
+#include "view3d/framing_appearance.h"
 #include "view3d/object_surfaces.h"
 #include "view3d/render_pane.h"
 #include "view3d/scene_records.h"
 #include "view3d/scene_state.h"
-#include "view3d/scene_vertices.h"
 #include "view3d/texture_sizes.h"
 
 namespace {

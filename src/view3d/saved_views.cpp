@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
@@ -12,68 +13,23 @@
 #include "core/memory.h"
 #include "core/needs_navigation.h"
 #include "core/needs_roofs.h"
-#include "core/needs_selection.h"
+#include "core/needs_scene.h"
+#include "core/needs_shell.h"
 #include "core/needs_walls.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
-#include "shell/pane_layout.h"
+#include "core/saved_view.h"
+#include "core/selection.h"
 #include "view3d/scene_views.h"
-#include "view3d/texture_names.h"
 
 namespace {
 
-constexpr WORD kElevationViewCommand = 5454;
-constexpr WORD kShow3DWindowCommand = 5270;
+constexpr WORD kElevationViewCommand = IDM_WINDOW_ELEVATION_VIEW;
+constexpr WORD kShow3DWindowCommand = IDM_SHOW3D_WINDOW;
 
 DesignSettings* Settings() {
     Document* doc = g_App.currentDocument;
     return doc ? doc->settings : nullptr;
-}
-
-// Fields 3 to 44 of a view from the settings (and the textured-wireframe flag).
-void CaptureView(SavedView3D* v, const DesignSettings* s) {
-    v->NavigationMode = s->NavigationMode;
-    v->FreeLook = s->ViewOptionC;
-    v->FlyPitch = s->CameraTilt;
-    v->FlyAzimuth = s->CameraHeading;
-    v->WalkHeading = s->EyePosition[0];
-    v->WalkEyeX = s->EyePosition[1];
-    v->WalkEyeZ = s->EyePosition[2];
-    v->FlyDistance = s->FlyAroundDistance;
-    v->WalkEyeHeight = s->WalkthroughElevation;
-    v->OrbitTargetX = s->CameraOffset[0];
-    v->OrbitTargetZ = s->CameraOffset[1];
-    v->CutawayHeight = s->CutawayState;
-    v->CutawayMode = s->CutawayMode;
-    v->Hidden3DElements = (int32_t)s->ViewFlags;
-    v->SettingByte420 = s->NavigationFlagA;
-    v->HideDoors = s->HideDoorsIn3D;
-    v->RenderLotBase = s->RenderLotBase;
-    v->SettingByte3520 = s->NavigationFlagC;
-    v->OrthographicView = s->ViewStateB;
-    v->RenderStyle = s->RenderStyle;
-    v->TrensaOn = s->TrensaMode;
-    v->TrensaOpacity = s->TextureValue;
-    v->LightBrightness = s->ViewDistance;
-    v->SunlightOn = s->SunlightOn;
-    v->SunDirection = s->SunAzimuth;
-    v->SunAngle = s->SunAltitude;
-    v->SunlightIntensity = s->LightIntensity;
-    v->WalkPitch = s->EyeTilt;
-    v->AmbientBrightness = s->AmbientLight;
-    v->AdjustBackground = s->AutoAdjustLight;
-    v->CameraAngle = s->ViewAngleCode;
-    v->OrbitFieldOfView = s->ViewAngle;
-    v->WalkFieldOfView = s->FieldOfView;
-    v->TexturedWireframe = g_App.texturedWire;
-    v->AerialAzimuth = s->ViewHeading;
-    v->AerialAltitude = s->FlyAroundRadius;
-    v->ElevationAngle = s->ElevationView[0];
-    v->ElevationPanX = s->ElevationView[1];
-    v->ElevationPanY = s->ElevationView[2];
-    v->ElevationZoom = s->ElevationView[3];
-    v->ElevationViewOn = s->ElevationViewShown;
-    v->PaperModelOn = s->FoldariMode;
 }
 
 // Fields 3 to 38 back into the settings, except the two brightness values, which follow once the
@@ -116,7 +72,7 @@ void RestoreCamera(const SavedView3D* v, DesignSettings* s) {
 }
 
 bool Pane3DVisible() {
-    return g_App.pane3DWindow && IsWindowVisible(g_App.pane3DWindow);
+    return Pane3DShown();
 }
 
 // Stairways and decks build their geometry for the stair-and-deck mode; leaving it rebuilds them.
@@ -133,86 +89,10 @@ void RegenerateStairsAndDecks(Layer* first) {
 }
 
 void SendFrameCommand(WORD id) {
-    if (g_App.frameWindow) {
-        SendMessageA(g_App.frameWindow, WM_COMMAND, id, 0);
-    }
+    RunFrameCommand(id);
 }
 
 } // namespace
-
-SavedView3D* CreateSavedView() {
-    Document* doc = g_App.currentDocument;
-    DesignSettings* s = Settings();
-    if (!s) {
-        return nullptr;
-    }
-    auto* view = AllocRecordOf<SavedView3D>("SavedView3D");
-    if (!view) {
-        return nullptr;
-    }
-    CaptureView(view, s);
-    SavedView3D* last = doc->savedViews;
-    while (last && last->Next) {
-        last = last->Next;
-    }
-    view->Prev = last;
-    if (last) {
-        last->Next = view;
-    } else {
-        doc->savedViews = view;
-    }
-    return view;
-}
-
-int32_t CountSavedViews() {
-    Document* doc = g_App.currentDocument;
-    int32_t count = 0;
-    for (SavedView3D* view = doc ? doc->savedViews : nullptr; view; view = view->Next) {
-        count++;
-    }
-    return count;
-}
-
-void FreeSavedViews() {
-    Document* doc = g_App.currentDocument;
-    if (!doc || !doc->settings) {
-        return;
-    }
-    while (doc->savedViews) {
-        DeleteSavedView(doc->savedViews);
-    }
-}
-
-int DeleteSavedView(SavedView3D* view) {
-    Document* doc = g_App.currentDocument;
-    if (!doc || !view) {
-        return 0;
-    }
-    if (view->Prev) {
-        view->Prev->Next = view->Next;
-    } else if (doc->savedViews == view) {
-        doc->savedViews = view->Next;
-    }
-    if (view->Next) {
-        view->Next->Prev = view->Prev;
-    }
-    view->Prev = view->Next = nullptr;
-    FreeRecord(view);
-    return 1;
-}
-
-SavedView3D* FindSavedView(const char* name) {
-    Document* doc = g_App.currentDocument;
-    if (!doc || !name) {
-        return nullptr;
-    }
-    for (SavedView3D* view = doc->savedViews; view; view = view->Next) {
-        if (strcmp(view->Name, name) == 0) {
-            return view;
-        }
-    }
-    return nullptr;
-}
 
 void UpdateSavedView() {
     DesignSettings* s = Settings();
@@ -220,7 +100,7 @@ void UpdateSavedView() {
         return;
     }
     if (SavedView3D* view = FindSavedView(s->LastViewName)) {
-        CaptureView(view, s);
+        CaptureSavedView(view, s);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/app_state.h"
 #include "core/needs_scene.h"
+#include "core/needs_shell.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 #include "view3d/render_pane.h"
@@ -153,7 +154,7 @@ void DeleteSceneDisplayList() {
 }
 
 bool SceneGateAllows(bool honourForce) {
-    if (!g_App.view3DWindow) {
+    if (!View3DWindow()) {
         return false;
     }
     if (honourForce) {
@@ -164,7 +165,7 @@ bool SceneGateAllows(bool honourForce) {
             return true;
         }
     }
-    if (!IsWindowVisible(g_App.view3DWindow)) {
+    if (!IsWindowVisible(View3DWindow())) {
         g_App.sceneStale = 1;
         return false;
     }

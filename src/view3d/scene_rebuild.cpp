@@ -11,6 +11,7 @@
 #include "building/framing_scene.h"
 #include "building/room_sets.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
@@ -23,8 +24,9 @@
 #include "core/opening_record.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
-#include "core/roof_opening_record.h"
 #include "core/point_rows.h"
+#include "core/roof_opening_record.h"
+#include "io/terrain_grid.h"
 #include "plan/wall_scene.h"
 #include "view3d/object_surfaces.h"
 #include "view3d/render_pane.h"
@@ -35,7 +37,6 @@
 
 namespace {
 
-constexpr WORD kHide3DPaneCommand = 5472;
 constexpr int16_t kFloorUnderKind = 47;        // a floor built once more for its underside
 constexpr int16_t kCutoutUnderKind = 127;
 constexpr int16_t kExcavationSlabKind = 135;
@@ -453,7 +454,7 @@ void Rebuild3DScene() {
             RegenerateTopography(1, 0);
         } else {
             const int answer = ShowMessageBox(
-                g_App.frameWindow,
+                FrameWindow(),
                 GetLocalizedString("The Topography Grid is not up to date, update before showing Ombrel?"),
                 GetLocalizedString("Update Topography?"), MB_YESNOCANCEL | MB_ICONQUESTION | MB_TASKMODAL);
             if (answer == IDYES) {
@@ -505,9 +506,8 @@ void RebuildFloor3D(Layer* layer) {
             g_App.sceneStale = 1;
             g_App.pane3DFlag = 0;
             g_Scene.rebuildCancelled = 1;
-            if (g_App.frameWindow) {
-                SendMessageA(g_App.frameWindow, WM_COMMAND, kHide3DPaneCommand, 0);
-            }
+            // The plan layout hides the 3D pane.
+            RunFrameCommand(IDM_PLAN_VIEW_LAYOUT);
             FreeScene3D();
             return;
         }
@@ -541,7 +541,7 @@ void RebuildObjectTree3D(PlanObject* obj) {
 
 void RebuildWall3D(PlanObject* wall) {
     const DesignSettings* settings = CurrentSettings();
-    if (!g_App.view3DWindow || !wall || !settings || !SceneGateAllows(true) || wall->Kind != ObjectKind::Wall) {
+    if (!View3DWindow() || !wall || !settings || !SceneGateAllows(true) || wall->Kind != ObjectKind::Wall) {
         return;
     }
     BusyCursor busy;
@@ -559,7 +559,7 @@ void RebuildWall3D(PlanObject* wall) {
 
 void RebuildObject3D(PlanObject* obj) {
     const DesignSettings* settings = CurrentSettings();
-    if (!g_App.view3DWindow || !obj || !settings) {
+    if (!View3DWindow() || !obj || !settings) {
         return;
     }
     if (settings->ShowFraming) {
@@ -584,7 +584,7 @@ void RebuildObject3D(PlanObject* obj) {
 
 void RebuildObjectFraming3D(PlanObject* obj) {
     const DesignSettings* settings = CurrentSettings();
-    if (!g_App.currentDocument || !g_App.view3DWindow) {
+    if (!g_App.currentDocument || !View3DWindow()) {
         return;
     }
     if (settings) {

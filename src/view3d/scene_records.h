@@ -8,6 +8,7 @@
 
 #include "core/needs_scene.h"
 #include "core/rgb16.h"
+#include "core/scene_vertices.h"
 
 struct PathPoint;
 struct PlanObject;

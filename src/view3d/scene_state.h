@@ -16,8 +16,6 @@ struct SceneState {
     uint8_t backdropShown;       // the backdrop turns with the view
     uint8_t forceSceneBuild;     // build records even while the 3D view is hidden
     uint8_t surfaceGateEnabled;  // the surface builder tests the 3D view's visibility itself
-    uint8_t interactiveMode;     // the 3D view is navigated or picked: curved spans are not subdivided
-    uint8_t mirrorU;             // the mesh builders' mirrored texture: vertices take -u
     uint8_t rebuildCancelled;    // ESC ended the whole-scene rebuild under way
     PlanObject* buildRoot;       // the object whose rebuild is under way; null outside one
     PlanObject* buildPart;       // the part of it being built

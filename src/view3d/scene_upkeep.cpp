@@ -1,5 +1,4 @@
-// Keeping the 3D scene in step with the design, one object at a time, and the design's terrain
-// grid that the ground of the scene is built on.
+// Keeping the 3D scene in step with the design, one object at a time.
 #include "view3d/scene_upkeep.h"
 
 #include <windows.h>
@@ -10,11 +9,12 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
-#include "core/memory.h"
 #include "core/needs_materials.h"
 #include "core/needs_scene.h"
 #include "core/needs_shell.h"
 #include "core/plan_object.h"
+#include "core/plant_info.h"
+#include "core/scene_vertices.h"
 #include "view3d/render_pane.h"
 #include "view3d/scene_rebuild.h"
 #include "view3d/scene_records.h"
@@ -23,20 +23,9 @@
 
 namespace {
 
-// More nodes than this are no lot a design draws: the area or the spacing is damaged.
-constexpr double kMaxTerrainNodes = 16.0 * 1024 * 1024;
 // The view flag that keeps the backdrop still.
 constexpr uint32_t kFixedBackdropFlag = 0x40;
 constexpr int16_t kWalkThroughMode = 1;
-
-// Cells of `spacing` over the range: whole cells, one more when a part of a cell is left over;
-// a range narrower than one cell gets none.
-int32_t TerrainCells(float minimum, float maximum, float spacing) {
-    const float range = maximum - minimum;
-    const float cells = std::trunc(std::trunc(range) / spacing);
-    const float covered = cells * spacing / range;
-    return (int32_t)cells + (covered > 0.0f && covered < 1.0f ? 1 : 0);
-}
 
 // The crossing rule shared by both point tests: the edge (x1, y1)-(x2, y2) counts when the point
 // lies level with it (above its lower end, at most its upper end) and left of it.
@@ -52,7 +41,7 @@ bool EdgeCrosses(double px, double py, double x1, double y1, double x2, double y
 } // namespace
 
 void RefreshObject3D(PlanObject* obj) {
-    if (!g_App.view3DWindow) {
+    if (!View3DWindow()) {
         return;
     }
     if (!g_Scene.firstRecord || g_App.sceneStale) {
@@ -60,7 +49,7 @@ void RefreshObject3D(PlanObject* obj) {
         g_Scene.forceSceneBuild = 0;
     }
     if (!g_Scene.visibilityKnown && !g_Scene.forceSceneBuild) {
-        if (!IsWindowVisible(g_App.view3DWindow)) {
+        if (!IsWindowVisible(View3DWindow())) {
             g_App.sceneStale = 1;
             return;
         }
@@ -76,10 +65,10 @@ void RefreshObject3D(PlanObject* obj) {
 
 void RefreshFlaggedGroupMembers3D() {
     const Document* doc = g_App.currentDocument;
-    if (!doc || !doc->activeLayer || !g_App.view3DWindow) {
+    if (!doc || !doc->activeLayer || !View3DWindow()) {
         return;
     }
-    if (!IsWindowVisible(g_App.view3DWindow)) {
+    if (!IsWindowVisible(View3DWindow())) {
         g_App.sceneStale = 1;
         return;
     }
@@ -104,35 +93,10 @@ void RefreshFlaggedGroupMembers3D() {
 
 int Invalidate3DView() {
     g_App.view3DFrameStale = 1;
-    if (g_App.view3DWindow) {
-        RedrawWindow(g_App.view3DWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    if (View3DWindow()) {
+        RedrawWindow(View3DWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
     return 1;
-}
-
-void AllocTerrainGrid() {
-    Document* doc = g_App.currentDocument;
-    DesignSettings* s = doc ? doc->settings : nullptr;
-    if (!s) {
-        return;
-    }
-    FreeRecord(doc->terrainGrid);
-    doc->terrainGrid = nullptr;
-    int32_t rows = 0;
-    int32_t columns = 0;
-    const float spacing = s->TerrainPatchSize;
-    const double zRange = (double)s->BoundsMaxZ - s->BoundsMinZ;
-    const double xRange = (double)s->BoundsMaxX - s->BoundsMinX;
-    // A spacing or area that is not a positive finite size gives no cells.
-    if (spacing > 0.0f && std::isfinite(spacing) && zRange > 0.0 && xRange > 0.0 && std::isfinite(zRange) &&
-        std::isfinite(xRange) && (zRange / spacing + 2.0) * (xRange / spacing + 2.0) <= kMaxTerrainNodes) {
-        rows = TerrainCells(s->BoundsMinZ, s->BoundsMaxZ, spacing);
-        columns = TerrainCells(s->BoundsMinX, s->BoundsMaxX, spacing);
-    }
-    g_App.terrainGridSize[0] = s->TerrainGridSize[0] = rows;
-    g_App.terrainGridSize[1] = s->TerrainGridSize[1] = columns;
-    const size_t nodes = ((size_t)rows + 1) * ((size_t)columns + 1);
-    doc->terrainGrid = static_cast<float*>(AllocRecord(nodes * sizeof(float), "TerrainGrid"));
 }
 
 void AdjustPlantAges3D(float delta) {

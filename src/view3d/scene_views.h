@@ -2,6 +2,8 @@
 // are created, activated, loaded and closed.
 #pragma once
 
+#include "core/needs_scene.h"
+
 // Rebuilds the current design's whole scene when the 3D view is visible, else marks it stale.
 void Rebuild3DScene();
 // Frees every record of both scene lists and the cached display list (a new design starts without

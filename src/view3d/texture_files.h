@@ -4,7 +4,7 @@
 #pragma once
 #include <cstddef>
 
-#include "core/needs_scene.h"  // ResolveContentFile, which the design model calls too
+#include "io/content_files.h"  // FileNamePart, ResolveContentFile and the content-folder rule
 
 struct TextureImage;
 
@@ -19,7 +19,3 @@ TextureImage* LoadTextureFile(const char* path);
 // becomes that copy and the answer is true. Failing that, with `useStandBy`, `path` becomes the
 // stand-by picture and the answer is false. False without a path or the data folders.
 bool FindContentFile(char* path, size_t size, bool tryContent, bool useStandBy);
-
-// The file name part of a path: the text after the last backslash, the whole path when it has
-// none; null for a null or empty path. Lends a pointer into `path`.
-const char* FileNamePart(const char* path);

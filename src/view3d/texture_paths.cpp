@@ -9,6 +9,8 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/needs_scene.h"
+#include "core/texture_names.h"
+#include "io/content_paths.h"
 #include "io/kind_extras.h"
 
 uint8_t captureTextureName = 0;

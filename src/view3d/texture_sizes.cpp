@@ -8,6 +8,7 @@
 #include "core/needs_materials.h"
 #include "core/needs_scene.h"
 #include "core/plan_units.h"
+#include "io/content_files.h"
 #include "view3d/texture_paths.h"
 
 namespace {

@@ -3,10 +3,8 @@
 
 #include <cstring>
 
-#include "building/framing_defaults.h"
+#include "building/room_framing.h"
 #include "core/design_settings.h"
-#include "core/needs_building.h"
-#include "core/needs_walls.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "support/test_design.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "building/room_sets.h"
-#include "content/palettes.h"
+#include "core/palettes.h"
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/needs_rooms.h"
@@ -17,7 +17,7 @@
 #include "room_set_sample.h"
 #include "support/test_design.h"
 #include "support/test_stream.h"
-#include "view3d/texture_names.h"
+#include "core/texture_names.h"
 
 namespace {
 

@@ -4,11 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "content/palette_files.h"
-#include "content/palettes.h"
 #include "core/memory.h"
-#include "core/needs_materials.h"
+#include "core/palettes.h"
 #include "io/byte_stream.h"
+#include "io/palette_files.h"
 #include "support/message_box_script.h"
 #include "support/test_design.h"
 #include "support/test_files.h"
@@ -270,6 +269,8 @@ TEST_F(PaletteFilesTest, ADamagedSectionIsRefusedWithoutLeaks) {
                                           std::string(40, '\0')},
         {"a text beyond the data", kBig.I32(1) + kBig.I32(622) + std::string(1, '\0') + kBig.I32(0x7FFFFFFF) +
                                        std::string(40, '\0')},
+        {"an entry of a kind no palette has",
+         kBig.I32(1) + palette + kBig.I32(1) + kBig.Entry(1, 7, 9, 9, 9, 0, 100, 100) + kBig.I32(621) + kBig.I32(623)},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(ReadSection(c.block, 11500)) << c.what;
@@ -319,6 +320,8 @@ TEST_F(PaletteFilesTest, PaletteFilesOfAnotherVersionOrDamagedChangeNothing) {
         {"an unknown tag", kLittle.I32(10000) + kLittle.Sections(15) + goodEntries + kLittle.I32(7) +
                                kLittle.I32(621)},
         {"a negative text length", kLittle.I32(10000) + kLittle.I32(1) + std::string(1, '\0') + kLittle.I32(-1)},
+        {"an entry of a kind no palette has", kLittle.I32(10000) + kLittle.Sections(15) + kLittle.I32(1) +
+                                                  kLittle.Entry(1, 8, 9, 9, 9, 0, 100, 100) + kLittle.I32(621)},
     };
     for (const Case& c : cases) {
         const std::string path = TempPath("bad.QNPAL");

@@ -4,12 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "content/palettes.h"
 #include "core/memory.h"
-#include "core/needs_materials.h"
+#include "core/palettes.h"
 #include "core/rgb16.h"
+#include "core/texture_names.h"
 #include "support/test_design.h"
-#include "view3d/texture_names.h"
 
 namespace {
 

@@ -4,17 +4,15 @@
 #include <cstring>
 #include <vector>
 
-#include "content/pattern_pane.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/measurement_defaults.h"
 #include "core/memory.h"
-#include "core/needs_building.h"
-#include "core/needs_walls.h"
+#include "core/shared_attributes.h"
+#include "core/texture_names.h"
 #include "design_settings_table.h"
-#include "view3d/texture_names.h"
 
 namespace {
 

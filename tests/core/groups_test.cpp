@@ -1,6 +1,7 @@
 // Groups (roots, the group test, building and dissolving), stored bounds and design centring.
 #include <gtest/gtest.h>
 
+#include "core/needs_shell.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/extents.h"
@@ -156,7 +157,7 @@ TEST_F(GroupsTest, CentringNeedsAPlanViewAndReportsTheExtentAfterTheMove) {
     for (float value : out) {
         EXPECT_EQ(0.0f, value);
     }
-    g_App.planViewWindow = GetDesktopWindow();
+    SetPlanViewWindow(GetDesktopWindow());
     CenterDesign(0, out);
     float now[4];
     SetEmptyScreenBox(now);

@@ -8,6 +8,7 @@
 #include "core/memory.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "support/needs_calls.h"
 #include "support/test_design.h"
 
 namespace {
@@ -94,13 +95,16 @@ TEST_F(LayersTest, FreeingALayerKeepsTheDesignsReferencesOnLiveLayers) {
     // The first floor, current as well, gives both places to its successor.
     doc_.activeLayer = first;
     AddObject(first, ObjectKind::Wall, 3);
-    // An empty room set: a zeroed block, larger than the record, owns nothing.
-    first->Rooms = static_cast<RoomSet*>(AllocRecord(1024, "RoomSet"));
+    // The floor's room set goes with it: the rooms code is asked to free it.
+    RoomSet* rooms = static_cast<RoomSet*>(AllocRecord(1024, "RoomSet"));
+    first->Rooms = rooms;
+    ClearNeedsCalls();
     FreeLayer(first);
     EXPECT_EQ(second, doc_.firstLayer);
     EXPECT_EQ(second, doc_.activeLayer);
     EXPECT_EQ(nullptr, second->Prev);
-    EXPECT_EQ(0, LiveRecordCount("RoomSet"));
+    EXPECT_EQ(1, CountNeedsCalls("FreeRoomSet", rooms));
+    FreeRecord(rooms);  // the recording stand-in frees nothing
 
     // A freed view layer is no longer the design's view layer.
     Layer* view = GetViewLayer(kFrontViewCommand);

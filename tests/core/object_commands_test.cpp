@@ -10,17 +10,19 @@
 #include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/memory.h"
-#include "core/needs_selection.h"
 #include "core/object_bounds.h"
 #include "core/object_commands.h"
 #include "core/object_duplication.h"
 #include "core/object_mirroring.h"
+#include "core/object_transforms.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
 #include "core/roof_opening_record.h"
+#include "core/selection.h"
 #include "member_fixture.h"
+#include "support/needs_calls.h"
 
 namespace {
 
@@ -123,6 +125,26 @@ TEST_F(ObjectCommandsTest, MovesAndTurnsLeaveAttachedItemsToTheirHost) {
     ApplyObjectCommand(wall, 1, kRotateCommand, &turn);
     EXPECT_EQ(doorXs, Xs(door));
     EXPECT_NEAR(10.0f, PointAt(wall, 2)->X, 1e-3f) << "the wall itself turned: (220, 10) to (10, -220)";
+}
+
+// A wall's geometry, and with it its 3D records, is the wall tools' to rebuild: moving a wall with
+// two doors asks them once to regenerate the wall and once to fit its doors, and asks nothing of
+// the doors themselves, which travel with their wall.
+TEST_F(ObjectCommandsTest, MovingAWallAsksTheWallToolsOnceForTheWallAndNothingForItsDoors) {
+    PlanObject* wall = Wall();
+    PlanObject* doors[2] = {Attach(wall, ObjectKind::Door, 0, 50, 30), Attach(wall, ObjectKind::Door, 1, 40, 30)};
+    SelectAll(wall);
+    TransformRecord move = {};
+    move.delta[0] = 10;
+    ClearNeedsCalls();
+    ApplyObjectCommand(wall, 1, kMoveCommand, &move);
+    EXPECT_EQ(1, CountNeedsCalls("RegenerateWall", wall));
+    EXPECT_EQ(1, CountNeedsCalls("FitWallAttachments", wall));
+    for (const PlanObject* door : doors) {
+        for (const NeedsCall& call : NeedsCalls()) {
+            EXPECT_NE(door, call.object) << call.name;
+        }
+    }
 }
 
 TEST_F(ObjectCommandsTest, NudgesMoveByTheGridOrASixteenthInTheViewPlane) {

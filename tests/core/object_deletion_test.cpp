@@ -14,6 +14,7 @@
 #include "core/plan_object.h"
 #include "core/roof_opening_record.h"
 #include "member_fixture.h"
+#include "support/fake_textures.h"
 
 namespace {
 
@@ -242,6 +243,7 @@ TEST_F(DeletionTest, CustomTextureSizesReachDoorWindowAndSkylightParts) {
     PlanObject* roof = Outline(ObjectKind::FreehandRoof, true, {{0, 0, 0}, {100, 0, 0}, {100, 0, 100}});
     RoofOpeningRecord* skylight = SkylightRecordOf(AddSkylight(roof, 50, 50));
     skylight->Materials[1].Texture = 20005;
+    g_FakeCustomTextureSize = {12, 12};
 
     UpdateCustomTextureSizes(19999);
     EXPECT_EQ(0, door->sideATextureWidth);
@@ -252,6 +254,7 @@ TEST_F(DeletionTest, CustomTextureSizesReachDoorWindowAndSkylightParts) {
     EXPECT_EQ(0, accessory->sideATextureWidth);
     EXPECT_EQ(12, skylight->Materials[1].TextureSize[0]);
     EXPECT_EQ(0, skylight->Materials[0].TextureSize[0]);
+    g_FakeCustomTextureSize = {};
 }
 
 } // namespace

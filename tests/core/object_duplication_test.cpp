@@ -12,13 +12,13 @@
 #include "core/kind_records.h"
 #include "core/layers.h"
 #include "core/memory.h"
-#include "core/needs_scene.h"
 #include "core/object_duplication.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/roof_opening_record.h"
+#include "core/texture_names.h"
 #include "member_fixture.h"
 
 namespace {

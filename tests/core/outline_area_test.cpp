@@ -3,11 +3,11 @@
 
 #include "core/design_settings.h"
 #include "core/memory.h"
-#include "core/needs_scene.h"
 #include "core/object_kinds.h"
 #include "core/outline_area.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/scene_vertices.h"
 #include "outline_fixture.h"
 
 namespace {

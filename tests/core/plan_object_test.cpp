@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "content/plant_info.h"
+#include "core/plant_info.h"
 #include "core/cabinet_record.h"
 #include "core/design_settings.h"
 #include "core/layers.h"

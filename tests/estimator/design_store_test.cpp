@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "content/palettes.h"
+#include "core/palettes.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"

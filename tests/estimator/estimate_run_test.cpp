@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "building/framing_defaults.h"
+#include "core/framing_defaults.h"
 #include "building/framing_reports.h"
 #include "core/design_settings.h"
 #include "core/layers.h"

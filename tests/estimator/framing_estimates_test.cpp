@@ -2,7 +2,7 @@
 // support columns and beams.
 #include <gtest/gtest.h>
 
-#include "building/framing_defaults.h"
+#include "core/framing_defaults.h"
 #include "building/framing_reports.h"
 #include "core/design_settings.h"
 #include "core/layers.h"

@@ -11,7 +11,7 @@
 #include "estimator/paint_names.h"
 #include "estimator_fixture.h"
 #include "support/test_files.h"
-#include "view3d/texture_names.h"
+#include "core/texture_names.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Windows and doors: unit lines by size, style and material, headers, and casing trim.
 #include <gtest/gtest.h>
 
-#include "building/framing_defaults.h"
+#include "core/framing_defaults.h"
 #include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/memory.h"

@@ -2,7 +2,7 @@
 // retaining walls, perimeter slabs, base trim and crown mold, paneling, wainscot, wall covering.
 #include <gtest/gtest.h>
 
-#include "building/framing_defaults.h"
+#include "core/framing_defaults.h"
 #include "building/room_sets.h"
 #include "core/design_settings.h"
 #include "core/layers.h"

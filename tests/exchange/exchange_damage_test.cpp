@@ -10,11 +10,11 @@
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/plan_object.h"
-#include "core/needs_exchange.h"
-#include "exchange/exchange_objects.h"
-#include "exchange/exchange_values.h"
+#include "core/texture_names.h"
 #include "exchange_fixture.h"
 #include "io/byte_stream.h"
+#include "io/exchange_objects.h"
+#include "io/exchange_values.h"
 #include "io/object_records.h"
 
 namespace {

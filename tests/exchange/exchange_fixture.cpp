@@ -4,15 +4,14 @@
 #include "core/app_state.h"
 #include "core/layers.h"
 #include "core/memory.h"
-#include "core/needs_exchange.h"
-#include "core/needs_scene.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
-#include "exchange/exchange_objects.h"
-#include "exchange/exchange_values.h"
+#include "core/texture_names.h"
 #include "io/byte_stream.h"
+#include "io/exchange_objects.h"
+#include "io/exchange_values.h"
 #include "io/object_records.h"
 
 void ExchangeTest::SetUp() {

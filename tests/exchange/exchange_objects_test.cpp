@@ -16,19 +16,18 @@
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/meshes.h"
-#include "core/needs_exchange.h"
-#include "core/needs_selection.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/roof_opening_record.h"
-#include "exchange/exchange_objects.h"
-#include "exchange/exchange_values.h"
+#include "core/selection.h"
+#include "core/texture_names.h"
 #include "exchange_fixture.h"
 #include "io/byte_stream.h"
+#include "io/exchange_objects.h"
+#include "io/exchange_values.h"
 #include "io/object_records.h"
-#include "view3d/texture_names.h"
 
 namespace {
 

@@ -10,11 +10,10 @@
 #include "../io/io_fixture.h"
 #include "core/layers.h"
 #include "core/memory.h"
-#include "core/needs_exchange.h"
-#include "exchange/exchange_values.h"
-#include "support/test_bytes.h"
+#include "core/texture_names.h"
 #include "io/byte_stream.h"
-#include "view3d/texture_names.h"
+#include "io/exchange_values.h"
+#include "support/test_bytes.h"
 
 namespace {
 

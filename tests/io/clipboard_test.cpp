@@ -9,21 +9,22 @@
 #include <string>
 
 #include "building/room_sets.h"
-#include "content/palettes.h"
+#include "core/palettes.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/extents.h"
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/needs_materials.h"
-#include "core/needs_selection.h"
-#include "core/plan_units.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/plan_units.h"
+#include "core/selection.h"
 #include "design_fixture.h"
 #include "io/byte_stream.h"
 #include "io/clipboard.h"
+#include "support/fake_windows.h"
 #include "support/message_box_script.h"
 
 namespace {
@@ -39,7 +40,7 @@ class ClipboardTest : public DesignFileTest {
         DesignFileTest::SetUp();
         g_Clipboard = {};
         lstrcpynA(g_App.messageCaption, "Domivo", sizeof g_App.messageCaption);
-        g_App.paletteBarWindow = nullptr;
+        g_FakeWindows.paletteBar = nullptr;
         other_.settings = CreateDesignSettings();
         UseDesign(&other_);
         AddDefaultFloors();
@@ -237,7 +238,7 @@ TEST_F(ClipboardTest, ThePaletteQuestionComesOnlyWithThePaletteBarAndAfterTheSou
     CopySelectionToClipboard();
     HWND paletteBar =
         CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    g_App.paletteBarWindow = paletteBar;
+    g_FakeWindows.paletteBar = paletteBar;
 
     UseDesign(&other_);
     other_.activeLayer = Floor(&other_, kFirstFloorName);
@@ -258,7 +259,7 @@ TEST_F(ClipboardTest, ThePaletteQuestionComesOnlyWithThePaletteBarAndAfterTheSou
     ASSERT_EQ(2u, script.Shown().size());
     EXPECT_EQ(kPaletteQuestion, script.Shown()[1].text);
     EXPECT_TRUE(g_Clipboard.LinkPalettes);
-    g_App.paletteBarWindow = nullptr;
+    g_FakeWindows.paletteBar = nullptr;
     DestroyWindow(paletteBar);
 }
 

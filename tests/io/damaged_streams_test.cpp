@@ -9,9 +9,10 @@
 #include "core/memory.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
-#include "io/old_side_records.h"
+#include "core/texture_names.h"
 #include "io/byte_stream.h"
 #include "io/object_tree.h"
+#include "io/old_side_records.h"
 #include "record_fixture.h"
 #include "support/message_box_script.h"
 

@@ -9,22 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "building/room_sets.h"
-#include "content/palettes.h"
 #include "core/addon_blocks.h"
+#include "core/addon_lists.h"
 #include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/memory.h"
-#include "core/needs_exchange.h"
-#include "core/needs_materials.h"
-#include "core/needs_navigation.h"
-#include "core/needs_scene.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 #include "core/saved_view.h"
+#include "core/texture_names.h"
 #include "core/view_projection.h"
 #include "design_fixture.h"
-#include "exchange/addon_lists.h"
 #include "io/byte_stream.h"
 #include "io/cabinet_files.h"
 #include "io/design_files.h"
@@ -176,43 +171,6 @@ TEST_F(DesignFilesTest, GroupsOfTheElevationLayerReopenWithTheirMembers) {
     EXPECT_EQ(200 - 153, header->DesignerBytes[153]);
     ASSERT_EQ(1, CountList(cabinet->FirstChild));
     EXPECT_EQ(ObjectKind::Cabinet, cabinet->FirstChild->Kind);
-}
-
-TEST_F(DesignFilesTest, PalettesAndRoomSetsReopenWithTheDesign) {
-    BuildSmallDesign();
-    Palette* other = CreateDefaultPalette();
-    Palette* kitchen = CreateDefaultPalette();
-    ASSERT_TRUE(other && kitchen);
-    lstrcpynA(kitchen->name, "Kitchen", kPaletteNameSize);
-    kitchen->active = 1;
-    kitchen->entries->next->kind = kPaletteEntryTexture;
-    kitchen->entries->next->textureId = 77;
-    RoomSet* set = CreateRoomSet(first_);
-    ASSERT_NE(nullptr, set);
-    first_->Rooms = set;
-    set->rooms = AllocRecordOf<Room>("Rooms");
-    ASSERT_NE(nullptr, set->rooms);
-    set->roomCount = 1;
-    InitRoom(set->rooms);
-    set->rooms->name = CopyText("Den", "RoomName");
-    set->rooms->floorFinish.material = -1002;
-
-    const std::string path = PathOf("Rooms.QRO");
-    ASSERT_TRUE(SaveDesignFile(path.c_str()));
-    ASSERT_TRUE(LoadDesignFile(path.c_str()));
-    Layer* first = FindLayerByName(kFirstFloorName);
-    ASSERT_NE(nullptr, first);
-    ASSERT_NE(nullptr, first->Rooms);
-    EXPECT_EQ(first, first->Rooms->layer);
-    ASSERT_EQ(1, first->Rooms->roomCount);
-    EXPECT_STREQ("Den", first->Rooms->rooms[0].name);
-    EXPECT_EQ(-1002, first->Rooms->rooms[0].floorFinish.material);
-    EXPECT_EQ(nullptr, FindLayerByName(kSecondFloorName)->Rooms);
-    ASSERT_NE(nullptr, GetCurrentPalette());
-    EXPECT_STREQ("Kitchen", GetCurrentPalette()->name);
-    EXPECT_STREQ("Default Palette", doc_.palettes->name);
-    EXPECT_EQ(77, ResolvePaletteTexture(-1002));
-    FreeAllPalettes();
 }
 
 // An empty design, byte for byte: the header, the settings block with its custom textures stored

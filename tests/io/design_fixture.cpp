@@ -3,15 +3,12 @@
 
 #include <cstring>
 
+#include "core/needs_shell.h"
 #include "core/addon_blocks.h"
+#include "core/addon_lists.h"
 #include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/memory.h"
-#include "core/needs_exchange.h"
-#include "core/needs_materials.h"
-#include "core/needs_navigation.h"
-#include "core/needs_rooms.h"
-#include "core/needs_site.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 #include "core/point_rows.h"
@@ -20,8 +17,10 @@
 #include "io/cabinet_files.h"
 #include "io/design_sections.h"
 #include "io/old_side_records.h"
+#include "io/palette_files.h"
 #include "io/saved_view_records.h"
 #include "io/settings_images.h"
+#include "io/sun_position.h"
 #include "io/terrain_grid.h"
 #include "support/test_files.h"
 
@@ -44,12 +43,13 @@ void DesignFileTest::SetUp() {
     folder_ = MakeTempFolder("design_files");
     planWindow_ = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(nullptr, planWindow_);
-    g_App.planViewWindow = planWindow_;
+    SetPlanViewWindow(planWindow_);
     g_App.selectRadius = 12.0f;
 }
 
 void DesignFileTest::TearDown() {
     FreeDesignContent();
+    SetPlanViewWindow(nullptr);
     DestroyWindow(planWindow_);
     RemoveFolderTree(folder_);
     SimulateFullDisk(false);

@@ -8,11 +8,10 @@
 #include <string>
 
 #include "core/addon_blocks.h"
+#include "core/addon_lists.h"
 #include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/memory.h"
-#include "core/needs_exchange.h"
-#include "core/needs_navigation.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
@@ -21,6 +20,7 @@
 #include "io/byte_stream.h"
 #include "io/design_files.h"
 #include "io/design_sections.h"
+#include "io/exchange_values.h"
 #include "io/object_records.h"
 #include "io/object_tree.h"
 #include "io/old_designs.h"

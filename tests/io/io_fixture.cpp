@@ -8,7 +8,7 @@
 #include "io/old_side_records.h"
 #include "io/stream_modes.h"
 #include "support/test_stream.h"
-#include "view3d/texture_names.h"
+#include "core/texture_names.h"
 
 void IoTest::SetUp() {
     DesignTest::SetUp();

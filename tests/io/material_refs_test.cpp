@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "core/needs_exchange.h"
+#include "core/texture_names.h"
 #include "io/byte_stream.h"
 #include "io/material_refs.h"
 #include "io_fixture.h"
-#include "view3d/texture_names.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "io/byte_stream.h"
 #include "io/object_records.h"
 #include "io/object_tree.h"
-#include "view3d/texture_names.h"
+#include "core/texture_names.h"
 
 namespace {
 

@@ -10,11 +10,10 @@
 #include <string>
 
 #include "core/addon_blocks.h"
+#include "core/addon_lists.h"
 #include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/memory.h"
-#include "core/needs_exchange.h"
-#include "core/needs_navigation.h"
 #include "core/object_bounds.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"

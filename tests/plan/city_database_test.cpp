@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "plan/city_database.h"
+#include "io/city_database.h"
 #include "support/test_bytes.h"
 #include "support/test_files.h"
 

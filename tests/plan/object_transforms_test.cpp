@@ -5,9 +5,9 @@
 
 #include "core/app_state.h"
 #include "core/design_settings.h"
-#include "core/needs_plan_view.h"
-#include "core/needs_selection.h"
+#include "core/object_display.h"
 #include "core/object_kinds.h"
+#include "core/object_transforms.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "support/test_design.h"

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/layers.h"
-#include "core/needs_selection.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/selection.h"
 #include "support/test_design.h"
 
 namespace {

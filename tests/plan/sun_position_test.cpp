@@ -8,10 +8,10 @@
 #include "../io/io_fixture.h"
 #include "core/document.h"
 #include "core/memory.h"
-#include "exchange/addon_lists.h"
+#include "core/addon_lists.h"
 #include "io/byte_stream.h"
-#include "plan/city_database.h"
-#include "plan/sun_position.h"
+#include "io/city_database.h"
+#include "io/sun_position.h"
 #include "support/test_bytes.h"
 #include "support/test_files.h"
 

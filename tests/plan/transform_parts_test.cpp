@@ -8,11 +8,12 @@
 #include "core/design_settings.h"
 #include "core/extents.h"
 #include "core/memory.h"
-#include "core/needs_selection.h"
 #include "core/object_kinds.h"
+#include "core/object_transforms.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/roof_opening_record.h"
+#include "core/selection.h"
 #include "member_fixture.h"
 
 namespace {

@@ -5,9 +5,10 @@
 
 #include "core/app_state.h"
 #include "core/document.h"
+#include "io/file_dialogs.h"
 #include "io/undo_ring.h"
 #include "shell/help_centres.h"
-#include "io/file_dialogs.h"
+#include "shell/shell_windows.h"
 #include "shell/single_instance.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
@@ -98,7 +99,7 @@ bool DesignRunTest::Start() {
     WNDCLASSA info;
     bool registered = GetClassInfoA(instance, "FrameClass", &info) != 0;
     bool started = StartDomivo(instance, registered ? instance : nullptr, "");
-    frame_ = g_App.frameWindow;
+    frame_ = g_Windows.frameWindow;
     return started && frame_;
 }
 
@@ -162,7 +163,7 @@ LRESULT DesignRunTest::Command(WORD id, LPARAM lParam) {
 
 std::vector<HWND> DesignRunTest::DesignWindows() {
     std::vector<HWND> windows;
-    for (HWND w = GetWindow(g_App.mdiClientWindow, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    for (HWND w = GetWindow(g_Windows.mdiClientWindow, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
         if (!GetWindow(w, GW_OWNER)) {
             windows.push_back(w);
         }

@@ -4,18 +4,19 @@
 
 #include <windows.h>
 
+#include "core/addon_lists.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
-#include "core/needs_exchange.h"
-#include "core/needs_scene.h"
 #include "design_run_test.h"
+#include "io/terrain_grid.h"
 #include "io/undo_ring.h"
 #include "shell/address_commands.h"
 #include "shell/command_router.h"
 #include "shell/design_window.h"
+#include "shell/shell_windows.h"
 #include "support/message_box_script.h"
 #include "support/test_windows.h"
 
@@ -34,7 +35,7 @@ TEST_F(DesignWindowTest, NewDesignHoldsItsFloorsAndBecomesCurrent) {
     Document* doc = DocumentOfDesignWindow(first);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(g_App.currentDocument, doc);
-    EXPECT_EQ(g_App.planViewWindow, PlanViewOfDesignWindow(first));
+    EXPECT_EQ(g_Windows.planViewWindow, PlanViewOfDesignWindow(first));
     EXPECT_EQ(TitleOf(first), "Untitled1");
 
     // Three floors linked both ways, the first visible and active; the elevation layer apart.
@@ -63,12 +64,12 @@ TEST_F(DesignWindowTest, NewDesignHoldsItsFloorsAndBecomesCurrent) {
     EXPECT_EQ(doc->sun.hourlyBrightness[4], 0);
     EXPECT_EQ(doc->sun.hourlyBrightness[12], 100);
     EXPECT_EQ(doc->sun.hourlyShading[0], 50);
-    EXPECT_EQ(doc->toolBarWindow, g_App.catalogToolbarWindow);
+    EXPECT_EQ(doc->toolBarWindow, g_Windows.catalogToolbarWindow);
 
     // The plan view fills the window; the scroll bars and the status strip stay out of sight.
     RECT client, plan;
     GetClientRect(first, &client);
-    GetWindowRect(g_App.planViewWindow, &plan);
+    GetWindowRect(g_Windows.planViewWindow, &plan);
     MapWindowPoints(nullptr, first, reinterpret_cast<POINT*>(&plan), 2);
     EXPECT_LE(plan.left, 0);
     EXPECT_LE(plan.top, 0);
@@ -93,9 +94,9 @@ TEST_F(DesignWindowTest, NewDesignHoldsItsFloorsAndBecomesCurrent) {
     EXPECT_EQ(g_App.currentDocument, doc2);
 
     // Activating the first makes it current again.
-    SendMessageA(g_App.mdiClientWindow, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(first), 0);
+    SendMessageA(g_Windows.mdiClientWindow, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(first), 0);
     EXPECT_EQ(g_App.currentDocument, doc);
-    EXPECT_EQ(g_App.planViewWindow, PlanViewOfDesignWindow(first));
+    EXPECT_EQ(g_Windows.planViewWindow, PlanViewOfDesignWindow(first));
 }
 
 TEST_F(DesignWindowTest, CloseAsksOnlyAfterChangesAndCancelKeepsTheDesign) {
@@ -198,7 +199,7 @@ TEST_F(DesignWindowTest, CommandsWithoutADesignOfferToCreateOne) {
     Command(kCloseAll);
     ASSERT_TRUE(DesignWindows().empty());
     EXPECT_EQ(g_App.currentDocument, nullptr);
-    EXPECT_EQ(g_App.planViewWindow, nullptr);
+    EXPECT_EQ(g_Windows.planViewWindow, nullptr);
 
     MessageBoxScript script;
     const char* question = "No design windows are open.  To use this option, you must either open an existing "
@@ -295,7 +296,7 @@ DWORD WINAPI FakeRenderWorker(LPVOID) {
     // The worker reports progress with a sent command, which blocks until the frame takes it.
     Sleep(300);
     RenderProgressRecord progress = {};
-    SendFrameCommandWithAddress(g_App.frameWindow, 5557, &progress);
+    SendFrameCommandWithAddress(g_Windows.frameWindow, 5557, &progress);
     Sleep(100);
     return 0;
 }
@@ -303,14 +304,14 @@ DWORD WINAPI FakeRenderWorker(LPVOID) {
 TEST_F(DesignWindowTest, ClosingWaitsForTheRenderWorker) {
     HANDLE worker = CreateThread(nullptr, 0, FakeRenderWorker, nullptr, 0, nullptr);
     ASSERT_NE(worker, nullptr);
-    g_App.renderThread = worker;
+    g_Windows.renderThread = worker;
     g_App.renderRunning = 1;
     // While a render runs the frame takes only its own commands and closing every design.
     Command(kCloseAll);
     EXPECT_EQ(WaitForSingleObject(worker, 0), WAIT_OBJECT_0);
     EXPECT_TRUE(DesignWindows().empty());
     g_App.renderRunning = 0;
-    g_App.renderThread = nullptr;
+    g_Windows.renderThread = nullptr;
     CloseHandle(worker);
 }
 

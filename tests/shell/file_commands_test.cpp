@@ -14,6 +14,7 @@
 #include "shell/address_commands.h"
 #include "shell/design_window.h"
 #include "shell/preferences.h"
+#include "shell/shell_windows.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"
 
@@ -228,7 +229,7 @@ TEST_F(FileCommandsTest, PreferencesWrittenByOneRunAreReadByTheNext) {
     EXPECT_EQ(g_App.toolGuides, 1);
     EXPECT_EQ(g_App.themeColor1, RGB(10, 20, 30));
     char label[600] = "";
-    GetMenuStringA(g_App.mainMenu, kFirstRecent, label, sizeof label, MF_BYCOMMAND);
+    GetMenuStringA(g_Windows.mainMenu, kFirstRecent, label, sizeof label, MF_BYCOMMAND);
     EXPECT_EQ(std::string(label), "&1   " + design);
     g_App.themeColor1 = RGB(242, 242, 242);
     g_App.toolGuides = 0;

@@ -10,6 +10,7 @@
 #include "core/document.h"
 #include "design_run_test.h"
 #include "shell/plan_tabs.h"
+#include "shell/shell_windows.h"
 #include "shell/tool_catalogue.h"
 #include "support/test_windows.h"
 #include "tool_test_support.h"
@@ -32,13 +33,13 @@ protected:
     }
 
     static void PressStrip(int plan) {
-        HandlePlanTabClick(g_App.planTabWindow, WM_LBUTTONDOWN, {plan * kPlanTabWidth + 40, 12});
+        HandlePlanTabClick(g_Windows.planTabWindow, WM_LBUTTONDOWN, {plan * kPlanTabWidth + 40, 12});
     }
 
     static RECT MarkerInFrame() {
         RECT r;
-        GetWindowRect(g_App.planTabMarkerWindow, &r);
-        MapWindowPoints(nullptr, g_App.frameWindow, reinterpret_cast<POINT*>(&r), 2);
+        GetWindowRect(g_Windows.planTabMarkerWindow, &r);
+        MapWindowPoints(nullptr, g_Windows.frameWindow, reinterpret_cast<POINT*>(&r), 2);
         return r;
     }
 
@@ -48,8 +49,8 @@ protected:
 TEST_F(PlanTabTest, TheStripSwitchesPlanPaneMaskAndTab) {
     PressStrip(3);
     EXPECT_EQ(g_App.currentPlan, 3);
-    EXPECT_TRUE(IsWindowVisible(g_App.toolWindows[13]));
-    EXPECT_FALSE(IsWindowVisible(g_App.toolWindows[11]));
+    EXPECT_TRUE(IsWindowVisible(g_Windows.toolWindows[13]));
+    EXPECT_FALSE(IsWindowVisible(g_Windows.toolWindows[11]));
     EXPECT_EQ(settings_->VisiblePlans, 0x108u);
     EXPECT_EQ(settings_->CurrentPlanBits, 8u);
     RECT marker = MarkerInFrame();
@@ -69,8 +70,8 @@ TEST_F(PlanTabTest, TheStripSwitchesPlanPaneMaskAndTab) {
     // The Framing plan keeps its mask apart from the other nine.
     PressStrip(9);
     EXPECT_EQ(settings_->VisiblePlans, settings_->FramingPlanVisibility);
-    EXPECT_TRUE(IsWindowVisible(g_App.toolWindows[kFramingPaneKind]));
-    EXPECT_FALSE(IsWindowVisible(g_App.toolWindows[13]));
+    EXPECT_TRUE(IsWindowVisible(g_Windows.toolWindows[kFramingPaneKind]));
+    EXPECT_FALSE(IsWindowVisible(g_Windows.toolWindows[13]));
 }
 
 TEST_F(PlanTabTest, ThePopupTogglesAPlanForTheCurrentPlanOnly) {
@@ -78,7 +79,7 @@ TEST_F(PlanTabTest, ThePopupTogglesAPlanForTheCurrentPlanOnly) {
     PressStrip(3);
     PopupMenuScript menus;
     menus.Choose(kFirstPlanItem + 1);
-    HandlePlanTabClick(g_App.planTabMarkerWindow, WM_LBUTTONDOWN, {30, 12});
+    HandlePlanTabClick(g_Windows.planTabMarkerWindow, WM_LBUTTONDOWN, {30, 12});
     ASSERT_EQ(menus.Shown().size(), 1u);
     // The current plan's own item is checked and cannot be chosen; the others follow the mask.
     const PopupMenuScript::Item* own = menus.LastItem(kFirstPlanItem + 3);
@@ -103,37 +104,37 @@ TEST_F(PlanTabTest, ThePopupTogglesAPlanForTheCurrentPlanOnly) {
 
     // The colour item sends the plan's colour command; the Floor plan adds the interior fill.
     menus.Choose(kPlanColourItem);
-    HandlePlanTabClick(g_App.planTabMarkerWindow, WM_LBUTTONDOWN, {30, 12});
+    HandlePlanTabClick(g_Windows.planTabMarkerWindow, WM_LBUTTONDOWN, {30, 12});
     EXPECT_TRUE(commands.Saw(5397));
     PressStrip(1);
     menus.Choose(kInteriorFillColourItem);
-    HandlePlanTabClick(g_App.planTabMarkerWindow, WM_LBUTTONDOWN, {30, 12});
+    HandlePlanTabClick(g_Windows.planTabMarkerWindow, WM_LBUTTONDOWN, {30, 12});
     EXPECT_NE(menus.LastItem(kInteriorFillColourItem), nullptr);
     EXPECT_TRUE(commands.Saw(5403));
     // A press above the tab's face (its top 3 pixels) opens nothing.
     size_t shown = menus.Shown().size();
-    HandlePlanTabClick(g_App.planTabMarkerWindow, WM_LBUTTONDOWN, {30, 1});
+    HandlePlanTabClick(g_Windows.planTabMarkerWindow, WM_LBUTTONDOWN, {30, 1});
     EXPECT_EQ(menus.Shown().size(), shown);
 }
 
 TEST_F(PlanTabTest, DetailBringsThePatternPaneAndLeavingTakesItAway) {
-    HWND pattern = g_App.toolWindows[kPatternPaneKind];
+    HWND pattern = g_Windows.toolWindows[kPatternPaneKind];
     settings_->PropertyTemplate.first = 0;
     PressStrip(kDetailPlan);
     EXPECT_TRUE(IsWindowVisible(pattern));
-    EXPECT_TRUE(IsWindowVisible(g_App.toolWindows[18]));
+    EXPECT_TRUE(IsWindowVisible(g_Windows.toolWindows[18]));
     // The current line properties were captured into the design's property record.
     EXPECT_EQ(settings_->PropertyTemplate.first, 1);
     PressStrip(2);
     EXPECT_FALSE(IsWindowVisible(pattern));
-    EXPECT_TRUE(IsWindowVisible(g_App.toolWindows[12]));
+    EXPECT_TRUE(IsWindowVisible(g_Windows.toolWindows[12]));
 }
 
 TEST_F(PlanTabTest, TheQuickStartScreenKeepsThePlanPanesHidden) {
     g_App.currentDocument->viewModeFlag = 1;
     SetCurrentPlan(2);
     EXPECT_EQ(MarkerInFrame().left, 1 + 2 * kPlanTabWidth);
-    EXPECT_FALSE(IsWindowVisible(g_App.toolWindows[12]));
+    EXPECT_FALSE(IsWindowVisible(g_Windows.toolWindows[12]));
     // Setting the plan that is already current switches nothing.
     settings_->VisiblePlans = 0x55;
     SetCurrentPlan(2);

@@ -10,7 +10,9 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/memory.h"
+#include "core/needs_shell.h"
 #include "shell/preferences.h"
+#include "shell/shell_windows.h"
 #include "support/test_files.h"
 
 namespace {
@@ -22,7 +24,7 @@ protected:
         folder_ = MakeTempFolder("prefs");
         folderText_ = folder_;
         g_App.userDataFolder = &folderText_[0];
-        g_App.mainMenu = nullptr;
+        g_Windows.mainMenu = nullptr;
         doc_.settings = CreateDesignSettings();
         ASSERT_NE(doc_.settings, nullptr);
         g_App.currentDocument = &doc_;
@@ -217,7 +219,7 @@ TEST_F(PreferencesTest, RecentMenuShowsTenEntriesAndTheClearItem) {
     AppendMenuA(file, MF_STRING, 3, "&Open...");
     AppendMenuA(file, MF_POPUP, reinterpret_cast<UINT_PTR>(recent), "Open &Recent");
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
-    g_App.mainMenu = bar;
+    g_Windows.mainMenu = bar;
 
     AddRecentDesign("C:\\House.QRO");
     ASSERT_EQ(GetMenuItemCount(recent), 12);

@@ -17,6 +17,7 @@
 #include "dialog_driver.h"
 #include "io/design_files.h"
 #include "io/recovery_files_ids.h"
+#include "shell/shell_windows.h"
 #include "support/message_box_script.h"
 #include "support/test_design.h"
 #include "support/test_files.h"
@@ -67,7 +68,7 @@ class RecoveryTest : public DesignRunTest {
     }
 
     void Activate(HWND window) {
-        SendMessageA(g_App.mdiClientWindow, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
+        SendMessageA(g_Windows.mdiClientWindow, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "shell/frame_window.h"
 #include "shell/help_centres.h"
 #include "shell/pane_layout.h"
+#include "shell/shell_windows.h"
 #include "shell/single_instance.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
@@ -41,7 +42,7 @@ protected:
         WNDCLASSA info;
         const bool registered = GetClassInfoA(instance, "FrameClass", &info) != 0;
         started_ = StartDomivo(instance, registered ? instance : nullptr, "");
-        frame_ = g_App.frameWindow;
+        frame_ = g_Windows.frameWindow;
     }
     void TearDown() override {
         if (IsWindow(frame_)) {
@@ -119,15 +120,15 @@ TEST_F(StartupTest, StartsInOrderShowsTheFrameAndClosesCleanly) {
     EXPECT_STREQ(about, "&About Quarn Domivo...");
 
     // Every cursor of the set loaded, and the classes show them.
-    for (HCURSOR cursor : g_App.cursors) {
+    for (HCURSOR cursor : g_Windows.cursors) {
         EXPECT_NE(cursor, nullptr);
     }
-    for (HCURSOR cursor : g_App.busyCursors) {
+    for (HCURSOR cursor : g_Windows.busyCursors) {
         EXPECT_NE(cursor, nullptr);
     }
     WNDCLASSA info;
     ASSERT_TRUE(GetClassInfoA(GetModuleHandleA(nullptr), "ToolClass", &info));
-    EXPECT_EQ(info.hCursor, g_App.cursors[kCursorFinger]);
+    EXPECT_EQ(info.hCursor, g_Windows.cursors[kCursorFinger]);
     EXPECT_EQ(info.cbWndExtra, static_cast<int>(sizeof(LONG_PTR)));
     for (const char* name : {"FrameClass", "WebNavClass", "WebStdClass", "GreenInfoCenterClass"}) {
         ASSERT_TRUE(GetClassInfoA(GetModuleHandleA(nullptr), name, &info));
@@ -135,17 +136,17 @@ TEST_F(StartupTest, StartsInOrderShowsTheFrameAndClosesCleanly) {
     }
 
     // One empty design window with its plan view.
-    HWND design = GetWindow(g_App.mdiClientWindow, GW_CHILD);
+    HWND design = GetWindow(g_Windows.mdiClientWindow, GW_CHILD);
     ASSERT_NE(design, nullptr);
     EXPECT_EQ(ClassOf(design), "DocumentClass");
     EXPECT_EQ(GetDlgCtrlID(design), kFirstDesignWindowId);
-    EXPECT_EQ(g_App.planViewWindow, GetWindow(design, GW_CHILD));
-    EXPECT_EQ(ClassOf(g_App.planViewWindow), "MainClass");
+    EXPECT_EQ(g_Windows.planViewWindow, GetWindow(design, GW_CHILD));
+    EXPECT_EQ(ClassOf(g_Windows.planViewWindow), "MainClass");
 
     EXPECT_EQ(CloseAndRunLoop(), 0);
     EXPECT_FALSE(IsWindow(frame_));
-    EXPECT_EQ(g_App.frameWindow, nullptr);
-    EXPECT_EQ(g_App.mainMenu, nullptr);
+    EXPECT_EQ(g_Windows.frameWindow, nullptr);
+    EXPECT_EQ(g_Windows.mainMenu, nullptr);
     EXPECT_FALSE(IsGdiplusRunning());
     EXPECT_FALSE(IsRenderingEngineRunning());
 }
@@ -181,7 +182,7 @@ TEST_F(StartupTest, FrameHoldsItsChildrenAndLaysThemOutOnResize) {
     EXPECT_EQ(rowCount, 48);
     for (int i = 0; i < rowCount; ++i) {
         const ToolWindowRow& row = rows[i];
-        HWND pane = g_App.toolWindows[row.paneKind];
+        HWND pane = g_Windows.toolWindows[row.paneKind];
         ASSERT_NE(pane, nullptr) << "pane kind " << row.paneKind;
         EXPECT_EQ(GetParent(pane), frame_);
         EXPECT_EQ(GetDlgCtrlID(pane), row.childId);
@@ -196,7 +197,7 @@ TEST_F(StartupTest, FrameHoldsItsChildrenAndLaysThemOutOnResize) {
         EXPECT_EQ(IsWindowVisible(pane) != 0, shownNow) << "pane kind " << row.paneKind;
     }
     EXPECT_EQ(g_App.currentToolId, 200);
-    EXPECT_EQ(g_App.currentToolButton, GetWindow(g_App.toolWindows[1], GW_CHILD));
+    EXPECT_EQ(g_Windows.currentToolButton, GetWindow(g_Windows.toolWindows[1], GW_CHILD));
 
     ShowWindow(frame_, SW_RESTORE);
     SetWindowPos(frame_, nullptr, 10, 10, 1100, 800, SWP_NOZORDER);
@@ -206,25 +207,25 @@ TEST_F(StartupTest, FrameHoldsItsChildrenAndLaysThemOutOnResize) {
     const int w = client.right, h = client.bottom;
     ASSERT_GT(w, 700);
 
-    EXPECT_PLACE(g_App.mdiClientWindow, 30, 66, w - 30, h - 95 - 81);
-    EXPECT_PLACE(g_App.statusBarWindow, 30, h - 95 - 15, w - 30, 15);
-    EXPECT_PLACE(g_App.elevationPaneWindow, 0, 66, 30, h - 95 - 81);
-    EXPECT_PLACE(g_App.taskBarWindow, 18, h - 95, w - 36, 95);
-    EXPECT_PLACE(g_App.planTabWindow, 0, 0, 10 * 97 + 1, 23);
-    EXPECT_PLACE(g_App.toolWindows[52], w - 5 * 44 - 10, 23, 220, 43);
-    EXPECT_PLACE(g_App.toolWindows[53], w - 4 * 44 - 10, 23, 176, 43);
-    EXPECT_PLACE(g_App.toolWindows[11], 182, 23, 440, 43);
-    EXPECT_PLACE(g_App.smallButtonWindow, 0, h - 144, 21, 32);
+    EXPECT_PLACE(g_Windows.mdiClientWindow, 30, 66, w - 30, h - 95 - 81);
+    EXPECT_PLACE(g_Windows.statusBarWindow, 30, h - 95 - 15, w - 30, 15);
+    EXPECT_PLACE(g_Windows.elevationPaneWindow, 0, 66, 30, h - 95 - 81);
+    EXPECT_PLACE(g_Windows.taskBarWindow, 18, h - 95, w - 36, 95);
+    EXPECT_PLACE(g_Windows.planTabWindow, 0, 0, 10 * 97 + 1, 23);
+    EXPECT_PLACE(g_Windows.toolWindows[52], w - 5 * 44 - 10, 23, 220, 43);
+    EXPECT_PLACE(g_Windows.toolWindows[53], w - 4 * 44 - 10, 23, 176, 43);
+    EXPECT_PLACE(g_Windows.toolWindows[11], 182, 23, 440, 43);
+    EXPECT_PLACE(g_Windows.smallButtonWindow, 0, h - 144, 21, 32);
     const int border = 2 * GetSystemMetrics(SM_CXBORDER) + 1;
     const int addonWidth = FrameScrollBarWidth() + border + 94;
-    EXPECT_PLACE(g_App.addonListWindow, w - (addonWidth / 2) * 2 - 1, 58, addonWidth, h - 78);
+    EXPECT_PLACE(g_Windows.addonListWindow, w - (addonWidth / 2) * 2 - 1, 58, addonWidth, h - 78);
     // The task bar's five buttons are spread over its width.
     int step = (w - 36 - 125 + 2) / 4;
     int x = 0;
-    for (HWND b = GetWindow(g_App.taskBarWindow, GW_CHILD); b; b = GetWindow(b, GW_HWNDNEXT)) {
+    for (HWND b = GetWindow(g_Windows.taskBarWindow, GW_CHILD); b; b = GetWindow(b, GW_HWNDNEXT)) {
         RECT r;
         GetWindowRect(b, &r);
-        MapWindowPoints(nullptr, g_App.taskBarWindow, reinterpret_cast<POINT*>(&r), 2);
+        MapWindowPoints(nullptr, g_Windows.taskBarWindow, reinterpret_cast<POINT*>(&r), 2);
         EXPECT_NEAR(r.left, x, 1);
         EXPECT_EQ(r.bottom - r.top, 95);
         x += step;
@@ -233,7 +234,7 @@ TEST_F(StartupTest, FrameHoldsItsChildrenAndLaysThemOutOnResize) {
     // Hiding the task bar gives its room to the design windows.
     g_App.taskBarHeight = 1;
     SendMessageA(frame_, WM_SIZE, SIZE_RESTORED, MAKELPARAM(w, h));
-    EXPECT_PLACE(g_App.mdiClientWindow, 30, 66, w - 30, h - 1 - 81);
+    EXPECT_PLACE(g_Windows.mdiClientWindow, 30, 66, w - 30, h - 1 - 81);
     g_App.taskBarHeight = 95;
 }
 

@@ -18,6 +18,7 @@
 #include "design_run_test.h"
 #include "shell/frame_window.h"
 #include "shell/pane_layout.h"
+#include "shell/shell_windows.h"
 #include "shell/side_panes.h"
 #include "shell/tool_button_painting.h"
 #include "shell/tool_buttons.h"
@@ -40,7 +41,7 @@ protected:
     }
 
     static HWND Button(int16_t paneKind, int16_t toolId) {
-        for (HWND b = GetWindow(g_App.toolWindows[paneKind], GW_CHILD); b; b = GetWindow(b, GW_HWNDNEXT)) {
+        for (HWND b = GetWindow(g_Windows.toolWindows[paneKind], GW_CHILD); b; b = GetWindow(b, GW_HWNDNEXT)) {
             const ToolButton* record = ToolButtonOf(b);
             if (record && record->toolId == toolId) {
                 return b;
@@ -61,11 +62,11 @@ protected:
         info.hwnd = pane;
         info.uId = reinterpret_cast<UINT_PTR>(button);
         info.lpszText = text;
-        SendMessageA(g_App.toolTipWindow, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&info));
+        SendMessageA(g_Windows.toolTipWindow, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&info));
         return text;
     }
 
-    static int TipCount() { return static_cast<int>(SendMessageA(g_App.toolTipWindow, TTM_GETTOOLCOUNT, 0, 0)); }
+    static int TipCount() { return static_cast<int>(SendMessageA(g_Windows.toolTipWindow, TTM_GETTOOLCOUNT, 0, 0)); }
 
     // A tool window of a kind the frame does not make (the 3D pane's), as the 3D pane will.
     HWND MakePane(int16_t kind, int16_t count) {
@@ -82,7 +83,7 @@ TEST_F(ToolButtonTest, EveryButtonCarriesTheIdOfItsSlotAndItsTip) {
     int checked = 0;
     for (int i = 0; i < rowCount; ++i) {
         const ToolWindowRow& row = rows[i];
-        HWND pane = g_App.toolWindows[row.paneKind];
+        HWND pane = g_Windows.toolWindows[row.paneKind];
         ASSERT_NE(pane, nullptr);
         int slot = 0;
         for (HWND b = GetWindow(pane, GW_CHILD); b; b = GetWindow(b, GW_HWNDNEXT), ++slot) {
@@ -110,12 +111,12 @@ TEST_F(ToolButtonTest, EveryButtonCarriesTheIdOfItsSlotAndItsTip) {
     }
     EXPECT_GT(checked, 200);
     // The three Select-pane buttons, and the quick-start buttons' long tip wraps at 250 pixels.
-    EXPECT_EQ(ToolButtonOf(GetWindow(g_App.toolWindows[1], GW_CHILD))->toolId, 200);
+    EXPECT_EQ(ToolButtonOf(GetWindow(g_Windows.toolWindows[1], GW_CHILD))->toolId, 200);
     EXPECT_NE(Button(kSelectPaneKind, 206), nullptr);
     EXPECT_NE(Button(kSelectPaneKind, 220), nullptr);
-    EXPECT_EQ(SendMessageA(g_App.toolTipWindow, TTM_GETMAXTIPWIDTH, 0, 0), 250);
-    EXPECT_EQ(g_App.currentToolButton, SelectButton());
-    EXPECT_EQ(g_App.currentSnapButton, GetWindow(g_App.toolWindows[kSnapPaneKind], GW_CHILD));
+    EXPECT_EQ(SendMessageA(g_Windows.toolTipWindow, TTM_GETMAXTIPWIDTH, 0, 0), 250);
+    EXPECT_EQ(g_Windows.currentToolButton, SelectButton());
+    EXPECT_EQ(g_Windows.currentSnapButton, GetWindow(g_Windows.toolWindows[kSnapPaneKind], GW_CHILD));
 }
 
 TEST_F(ToolButtonTest, SelectingAToolMakesItCurrentWithItsCursor) {
@@ -123,9 +124,9 @@ TEST_F(ToolButtonTest, SelectingAToolMakesItCurrentWithItsCursor) {
     ASSERT_NE(wallButton, nullptr);
     Press(wallButton);
     EXPECT_EQ(g_App.currentToolId, 7050);
-    EXPECT_EQ(g_App.currentToolButton, wallButton);
-    EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrA(g_App.planViewWindow, GCLP_HCURSOR)),
-              g_App.cursors[kCursorWallExt]);
+    EXPECT_EQ(g_Windows.currentToolButton, wallButton);
+    EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrA(g_Windows.planViewWindow, GCLP_HCURSOR)),
+              g_Windows.cursors[kCursorWallExt]);
     // The Floor pane's press deselects and shows the properties page: the category becomes 0.
     EXPECT_EQ(g_App.toolCategory, 0);
     EXPECT_EQ(OpenContentRow(), 1);
@@ -179,9 +180,9 @@ TEST_F(ToolButtonTest, SelectToolRefusesWithoutADesignOrWhileTheDesignIsHeld) {
 
 TEST_F(ToolButtonTest, HoldingSelectOpensItsFlyoutAndRotateStaysOnTheButton) {
     HWND select = SelectButton();
-    HWND flyout = g_App.toolWindows[56];
+    HWND flyout = g_Windows.toolWindows[56];
     OpenToolFlyoutForButton(select);
-    ASSERT_EQ(g_App.openFlyout, flyout);
+    ASSERT_EQ(g_Windows.openFlyout, flyout);
     EXPECT_TRUE(IsWindowVisible(flyout));
     EXPECT_EQ(ToolPaneOf(flyout)->anchorButton, select);
     RECT buttonRect, flyoutRect;
@@ -196,18 +197,18 @@ TEST_F(ToolButtonTest, HoldingSelectOpensItsFlyoutAndRotateStaysOnTheButton) {
     Press(rotate);
     EXPECT_EQ(ToolButtonOf(select)->toolId, kRotateToolId);
     EXPECT_EQ(g_App.currentToolId, kRotateToolId);
-    EXPECT_EQ(g_App.currentToolButton, select);
-    EXPECT_EQ(g_App.openFlyout, nullptr);
+    EXPECT_EQ(g_Windows.currentToolButton, select);
+    EXPECT_EQ(g_Windows.openFlyout, nullptr);
     EXPECT_FALSE(IsWindowVisible(flyout));
     // The button's one tip names the tool it shows now.
-    EXPECT_EQ(TipOf(g_App.toolWindows[1], select), "Rotate (double click to enter angle)");
+    EXPECT_EQ(TipOf(g_Windows.toolWindows[1], select), "Rotate (double click to enter angle)");
     EXPECT_EQ(TipCount(), tips);
-    EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrA(g_App.planViewWindow, GCLP_HCURSOR)),
-              g_App.cursors[kCursorRotate]);
+    EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrA(g_Windows.planViewWindow, GCLP_HCURSOR)),
+              g_Windows.cursors[kCursorRotate]);
 
     // Opened again from Rotate, the same flyout offers the same sub-tools in the same order.
     OpenToolFlyoutForButton(select);
-    EXPECT_EQ(g_App.openFlyout, flyout);
+    EXPECT_EQ(g_Windows.openFlyout, flyout);
     std::vector<int16_t> ids;
     for (HWND b = GetWindow(flyout, GW_CHILD); b; b = GetWindow(b, GW_HWNDNEXT)) {
         ids.push_back(ToolButtonOf(b)->toolId);
@@ -215,7 +216,7 @@ TEST_F(ToolButtonTest, HoldingSelectOpensItsFlyoutAndRotateStaysOnTheButton) {
     EXPECT_EQ(ids, (std::vector<int16_t>{200, 201, 202, 203, 204, 7900, 7901, 7910, 7912}));
     // Holding a button without a flyout closes the open one.
     OpenToolFlyoutForButton(Button(kSelectPaneKind, kAnimationPathToolId));
-    EXPECT_EQ(g_App.openFlyout, nullptr);
+    EXPECT_EQ(g_Windows.openFlyout, nullptr);
     EXPECT_FALSE(IsWindowVisible(flyout));
 }
 
@@ -226,7 +227,7 @@ TEST_F(ToolButtonTest, FlyoutsStartUnderTheButtonsTheyBelongTo) {
     for (const Case& c : cases) {
         RECT button, flyout;
         GetWindowRect(Button(c.pane, c.tool), &button);
-        GetWindowRect(g_App.toolWindows[c.flyout], &flyout);
+        GetWindowRect(g_Windows.toolWindows[c.flyout], &flyout);
         EXPECT_EQ(flyout.left, button.left) << "flyout " << c.flyout;
         EXPECT_EQ(flyout.top, button.top + 43) << "flyout " << c.flyout;
     }
@@ -239,17 +240,17 @@ TEST_F(ToolButtonTest, OnlyTheMainButtonOfAGroupHasAFlyout) {
     EXPECT_FALSE(ButtonHasFlyout(Button(11, 7056)));
     // A sub-tool inside its flyout never shows the marker, even one that heads a group.
     EXPECT_FALSE(ButtonHasFlyout(Button(56, kSelectToolId)));
-    EXPECT_FALSE(ButtonHasFlyout(GetWindow(g_App.toolWindows[kSnapPaneKind], GW_CHILD)));
+    EXPECT_FALSE(ButtonHasFlyout(GetWindow(g_Windows.toolWindows[kSnapPaneKind], GW_CHILD)));
 }
 
 TEST_F(ToolButtonTest, FlyoutNearTheRightEdgeEndsAtTheFrameEdge) {
     RECT client;
     GetClientRect(frame_, &client);
-    HWND pane = g_App.toolWindows[kSelectPaneKind];
+    HWND pane = g_Windows.toolWindows[kSelectPaneKind];
     SetWindowPos(pane, nullptr, client.right - 60, 23, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowToolFlyout(g_App.toolWindows[56], SelectButton());
+    ShowToolFlyout(g_Windows.toolWindows[56], SelectButton());
     RECT flyout;
-    GetWindowRect(g_App.toolWindows[56], &flyout);
+    GetWindowRect(g_Windows.toolWindows[56], &flyout);
     MapWindowPoints(nullptr, frame_, reinterpret_cast<POINT*>(&flyout), 2);
     EXPECT_EQ(flyout.right, client.right);
     EXPECT_EQ(flyout.top, 23 + 43);
@@ -264,7 +265,7 @@ TEST_F(ToolButtonTest, DimensionButtonsOpenTheElevationFlyoutOnlyInElevationView
     for (uint8_t elevation : {0, 1}) {
         settings->ElevationViewShown = elevation;
         OpenToolFlyoutForButton(text);
-        EXPECT_EQ(g_App.openFlyout, g_App.toolWindows[elevation ? 79 : 57]) << int(elevation);
+        EXPECT_EQ(g_Windows.openFlyout, g_Windows.toolWindows[elevation ? 79 : 57]) << int(elevation);
         HideToolFlyout();
     }
     settings->ElevationViewShown = 0;
@@ -277,17 +278,17 @@ TEST_F(ToolButtonTest, RealHoldOpensTheFlyoutAndAQuickClickDoesNot) {
     HWND opened = nullptr;
     auto watchFlyout = [&] {
         if (!opened) {
-            opened = g_App.openFlyout;
+            opened = g_Windows.openFlyout;
         }
     };
     // A quick click selects without opening anything.
     ASSERT_TRUE(RunXdotoolToTheEnd(move + " sleep 0.3 click 1", watchFlyout));
     EXPECT_EQ(opened, nullptr);
-    EXPECT_EQ(g_App.currentToolButton, select);
+    EXPECT_EQ(g_Windows.currentToolButton, select);
     // Held for half a second, the flyout opens under the button.
     ASSERT_TRUE(RunXdotool(move + " sleep 0.3 mousedown 1 sleep 0.5 mouseup 1"));
-    ASSERT_TRUE(PumpUntil([] { return g_App.openFlyout != nullptr; }, 10000)) << "the hold opened no flyout";
-    EXPECT_EQ(g_App.openFlyout, g_App.toolWindows[56]);
+    ASSERT_TRUE(PumpUntil([] { return g_Windows.openFlyout != nullptr; }, 10000)) << "the hold opened no flyout";
+    EXPECT_EQ(g_Windows.openFlyout, g_Windows.toolWindows[56]);
     ASSERT_TRUE(PumpUntil([] { return !(GetAsyncKeyState(VK_LBUTTON) & 0x8000); }, 10000));
     PumpMessagesUntilIdle();
     SaveScreenshot(frame_, "select_flyout");
@@ -317,7 +318,7 @@ TEST_F(ToolButtonTest, MomentaryButtonActsOnlyWhenReleasedOverItself) {
 
 TEST_F(ToolButtonTest, DismissedFloorPopupSwallowsTheNextPress) {
     FrameCommandRecorder commands(frame_);
-    HWND floorButton = GetWindow(g_App.toolWindows[kFloorButtonPaneKind], GW_CHILD);
+    HWND floorButton = GetWindow(g_Windows.toolWindows[kFloorButtonPaneKind], GW_CHILD);
     HWND wallButton = Button(11, 7050);
     {
         PopupMenuScript menus;
@@ -360,7 +361,7 @@ TEST_F(ToolButtonTest, FloorPopupChecksTheWorkingFloorAndWhatShows) {
             floors[i]->Active = i + 1 == c.working;
         }
         PopupMenuScript menus;
-        ShowFloorPopup(GetWindow(g_App.toolWindows[kFloorButtonPaneKind], GW_CHILD));
+        ShowFloorPopup(GetWindow(g_Windows.toolWindows[kFloorButtonPaneKind], GW_CHILD));
         for (UINT item = 1; item <= 5; ++item) {
             const PopupMenuScript::Item* shown = menus.LastItem(item);
             ASSERT_NE(shown, nullptr);
@@ -415,12 +416,12 @@ TEST_F(ToolButtonTest, PopupButtonsCheckTheDesignStyleAndSendTheChoice) {
 }
 
 TEST_F(ToolButtonTest, DoubleClickLocksASnapModeAndSelectOpensNumericMove) {
-    HWND snapPane = g_App.toolWindows[kSnapPaneKind];
+    HWND snapPane = g_Windows.toolWindows[kSnapPaneKind];
     HWND third = GetWindow(GetWindow(GetWindow(snapPane, GW_CHILD), GW_HWNDNEXT), GW_HWNDNEXT);
     ToolButton record = {503, nullptr};
     OpenToolOptions(&record, third, WM_LBUTTONDBLCLK, {0, 0});
     EXPECT_EQ(g_App.snapMode, 503);
-    EXPECT_EQ(g_App.currentSnapButton, third);
+    EXPECT_EQ(g_Windows.currentSnapButton, third);
     EXPECT_EQ(g_App.snapLocked, 1);
     g_App.snapLocked = 0;
 
@@ -433,32 +434,32 @@ TEST_F(ToolButtonTest, DoubleClickLocksASnapModeAndSelectOpensNumericMove) {
 TEST_F(ToolButtonTest, HoverKeepsTheFlyoutUntilThePointerLeavesTheButtons) {
     HWND select = SelectButton();
     HoverToolButton(select);
-    EXPECT_EQ(g_App.hoveredToolButton, select);
+    EXPECT_EQ(g_Windows.hoveredToolButton, select);
     OpenToolFlyoutForButton(select);
     HWND zoom = Button(56, kZoomToolId);
     HoverToolButton(zoom);
-    EXPECT_EQ(g_App.hoveredToolButton, zoom);
-    EXPECT_EQ(g_App.openFlyout, g_App.toolWindows[56]);
+    EXPECT_EQ(g_Windows.hoveredToolButton, zoom);
+    EXPECT_EQ(g_Windows.openFlyout, g_Windows.toolWindows[56]);
     // The pane's own background (or any other window) removes the mark and closes the flyout.
-    SendMessageA(g_App.toolWindows[56], WM_MOUSEMOVE, 0, MAKELPARAM(1, 44));
-    EXPECT_EQ(g_App.hoveredToolButton, nullptr);
-    EXPECT_EQ(g_App.openFlyout, nullptr);
+    SendMessageA(g_Windows.toolWindows[56], WM_MOUSEMOVE, 0, MAKELPARAM(1, 44));
+    EXPECT_EQ(g_Windows.hoveredToolButton, nullptr);
+    EXPECT_EQ(g_Windows.openFlyout, nullptr);
 }
 
 TEST_F(ToolButtonTest, SidePaneTabsSwitchBetweenTheContentListAndTheWebPanes) {
-    ASSERT_NE(g_App.webPanes[1], nullptr);
+    ASSERT_NE(g_Windows.webPanes[1], nullptr);
     ShowSidePane(8052);
     EXPECT_EQ(g_App.currentSidePane, 8052);
-    EXPECT_TRUE(IsWindowVisible(g_App.webPanes[1]));
-    EXPECT_FALSE(IsWindowVisible(g_App.contentPaneWindow));
-    EXPECT_EQ(g_App.shownWebPane, g_App.webPanes[1]);
+    EXPECT_TRUE(IsWindowVisible(g_Windows.webPanes[1]));
+    EXPECT_FALSE(IsWindowVisible(g_Windows.contentPaneWindow));
+    EXPECT_EQ(g_Windows.shownWebPane, g_Windows.webPanes[1]);
     ShowSidePane(8052);
-    EXPECT_EQ(g_App.shownWebPane, g_App.webPanes[1]);
+    EXPECT_EQ(g_Windows.shownWebPane, g_Windows.webPanes[1]);
     ShowSidePane(kLibraryTabToolId);
     EXPECT_EQ(g_App.currentSidePane, kLibraryTabToolId);
-    EXPECT_FALSE(IsWindowVisible(g_App.webPanes[1]));
-    EXPECT_TRUE(IsWindowVisible(g_App.contentPaneWindow));
-    EXPECT_EQ(g_App.shownWebPane, nullptr);
+    EXPECT_FALSE(IsWindowVisible(g_Windows.webPanes[1]));
+    EXPECT_TRUE(IsWindowVisible(g_Windows.contentPaneWindow));
+    EXPECT_EQ(g_Windows.shownWebPane, nullptr);
 }
 
 TEST_F(ToolButtonTest, ToolCategoriesOpenTheirContentRows) {
@@ -491,20 +492,20 @@ TEST_F(ToolButtonTest, ButtonsPaintTheirFourLooks) {
     EXPECT_NE(plain.At(11, 20), plain.At(1, 20));
 
     // Selected: the selection colour glows from the middle (a path gradient, also under Wine).
-    HWND previous = g_App.currentToolButton;
-    g_App.currentToolButton = wall;
+    HWND previous = g_Windows.currentToolButton;
+    g_Windows.currentToolButton = wall;
     DrawToolButton(selected.dc(), wallRecord, wall);
-    g_App.currentToolButton = previous;
+    g_Windows.currentToolButton = previous;
     COLORREF before = plain.At(3, 21), after = selected.At(3, 21);
     EXPECT_GT(GetRValue(after), GetRValue(before));
     EXPECT_LT(GetGValue(after) + 20, GetGValue(before));
 
     // Hovered: the picture hops and settles where it stands in the plain look.
-    g_App.hoveredToolButton = wall;
+    g_Windows.hoveredToolButton = wall;
     DWORD start = GetTickCount();
     DrawToolButton(hovered.dc(), wallRecord, wall);
     EXPECT_GE(GetTickCount() - start, kHoverHopMilliseconds - 10);
-    g_App.hoveredToolButton = nullptr;
+    g_Windows.hoveredToolButton = nullptr;
     EXPECT_EQ(hovered.All(), plain.All());
 
     // The main-pane button of a group shows the flyout marker; the flyout's own buttons never do.
@@ -522,7 +523,7 @@ TEST_F(ToolButtonTest, ButtonsPaintTheirFourLooks) {
 }
 
 TEST_F(ToolButtonTest, TaskBarTabsShowOnlyTheirTopLineWhileTheTaskBarIsSmall) {
-    HWND library = GetWindow(g_App.taskBarWindow, GW_CHILD);
+    HWND library = GetWindow(g_Windows.taskBarWindow, GW_CHILD);
     const ToolButton* record = ToolButtonOf(library);
     ASSERT_EQ(record->toolId, kLibraryTabToolId);
     const COLORREF magenta = RGB(255, 0, 255);
@@ -551,7 +552,7 @@ TEST_F(ToolButtonTest, FrameShowsTheToolRowWithItsPictures) {
     // Each Select and Floor pane button shows its picture over the gradient: many pixels of each
     // row differ from the gradient's colour at the row's left end.
     for (int16_t kind : {kSelectPaneKind, static_cast<int16_t>(11)}) {
-        for (HWND b = GetWindow(g_App.toolWindows[kind], GW_CHILD); b; b = GetWindow(b, GW_HWNDNEXT)) {
+        for (HWND b = GetWindow(g_Windows.toolWindows[kind], GW_CHILD); b; b = GetWindow(b, GW_HWNDNEXT)) {
             HDC dc = GetDC(b);
             int picture = 0;
             for (int y = 4; y < 37; ++y) {

@@ -11,6 +11,7 @@
 #include "design_run_test.h"
 #include "dialog_driver.h"
 #include "io/undo_ring.h"
+#include "shell/shell_windows.h"
 #include "shell/undo_preferences.h"
 #include "shell/undo_preferences_ids.h"
 #include "support/message_box_script.h"
@@ -30,10 +31,10 @@ using UndoCommandsTest = DesignRunTest;
 
 // The text of a menu item after the menu was opened, and whether it can be chosen.
 std::string MenuItem(HWND frame, UINT id, bool* enabled) {
-    SendMessageA(frame, WM_INITMENU, reinterpret_cast<WPARAM>(g_App.mainMenu), 0);
+    SendMessageA(frame, WM_INITMENU, reinterpret_cast<WPARAM>(g_Windows.mainMenu), 0);
     char text[128] = "";
-    GetMenuStringA(g_App.mainMenu, id, text, sizeof text, MF_BYCOMMAND);
-    *enabled = !(GetMenuState(g_App.mainMenu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED));
+    GetMenuStringA(g_Windows.mainMenu, id, text, sizeof text, MF_BYCOMMAND);
+    *enabled = !(GetMenuState(g_Windows.mainMenu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED));
     return text;
 }
 

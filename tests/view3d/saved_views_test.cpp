@@ -10,6 +10,7 @@
 #include "core/layers.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/saved_view.h"
 #include "support/test_design.h"
 #include "view3d/saved_views.h"
 

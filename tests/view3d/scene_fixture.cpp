@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "core/layers.h"
+#include "core/needs_shell.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "view3d/scene_views.h"
@@ -19,7 +20,7 @@ void SceneTest::SetUp() {
     AddDefaultFloors();
     view_ = CreateWindowExA(0, "STATIC", "3D", WS_POPUP | WS_VISIBLE, 0, 0, 64, 64, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(nullptr, view_);
-    g_App.view3DWindow = view_;
+    SetView3DWindow(view_);
     g_App.sceneStale = 0;
 }
 

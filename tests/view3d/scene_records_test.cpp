@@ -10,6 +10,7 @@
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "io/terrain_grid.h"
 #include "scene_fixture.h"
 #include "view3d/scene_upkeep.h"
 #include "view3d/scene_views.h"
@@ -283,11 +284,11 @@ TEST_F(SceneRecordTest, InteractiveModeKeepsCurvesWholeAndMirrorNegatesU) {
     obj->FirstPoint->ControlB[kAxisY] = 10;
     obj->FirstPoint->TextureCoords[0] = 0.25f;
     int32_t count = 3;
-    g_Scene.interactiveMode = 1;
-    g_Scene.mirrorU = 1;
+    g_VertexModes.interactive = 1;
+    g_VertexModes.mirrorU = 1;
     SceneVertex* ring = PointListToVertices(obj->FirstPoint, &count);
-    g_Scene.interactiveMode = 0;
-    g_Scene.mirrorU = 0;
+    g_VertexModes.interactive = 0;
+    g_VertexModes.mirrorU = 0;
     ASSERT_NE(nullptr, ring);
     EXPECT_EQ(3, count);
     EXPECT_EQ(-0.25f, ring[0].u);

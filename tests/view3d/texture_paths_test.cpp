@@ -6,7 +6,7 @@
 
 #include "core/design_settings.h"
 #include "support/test_design.h"
-#include "view3d/texture_names.h"
+#include "core/texture_names.h"
 #include "view3d/texture_paths.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "building/framing_defaults.h"
+#include "core/framing_defaults.h"
 #include "building/room_sets.h"
 #include "core/design_settings.h"
 #include "core/layers.h"

@@ -1,0 +1,179 @@
+// Rows of the design files and the undo ring, on a generated design of 5,000 objects: opening and
+// saving it against a plain read and write of the same bytes, and one undo step.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench_harness.h"
+#include "core/app_state.h"
+#include "core/message_box.h"
+#include "design_generator.h"
+#include "io/design_files.h"
+#include "io/undo_ring.h"
+
+namespace {
+
+constexpr int kDesignObjects = 5000;
+
+// A message box in the middle of a timed run is a failure, never a wait.
+std::string g_Message;
+int RefuseMessageBox(HWND, const char* text, const char*, UINT) {
+    g_Message = text ? text : "";
+    return IDCANCEL;
+}
+
+struct QuietMessages {
+    MessageBoxHook previous = SetMessageBoxHook(RefuseMessageBox);
+    ~QuietMessages() { SetMessageBoxHook(previous); }
+};
+
+std::string FileSizeNote(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+        return "";
+    }
+    char note[64];
+    snprintf(note, sizeof note, "%d objects, %lu bytes", kDesignObjects, (unsigned long)data.nFileSizeLow);
+    return note;
+}
+
+std::vector<char> ReadWhole(const std::string& path) {
+    std::vector<char> bytes;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return bytes;
+    }
+    bytes.resize(GetFileSize(file, nullptr));
+    DWORD read = 0;
+    if (!bytes.empty() && (!ReadFile(file, bytes.data(), (DWORD)bytes.size(), &read, nullptr) || read != bytes.size())) {
+        bytes.clear();
+    }
+    CloseHandle(file);
+    return bytes;
+}
+
+bool WriteWhole(const std::string& path, const std::vector<char>& bytes) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    DWORD written = 0;
+    const bool ok = WriteFile(file, bytes.data(), (DWORD)bytes.size(), &written, nullptr) && written == bytes.size();
+    CloseHandle(file);
+    return ok;
+}
+
+void SaveDesignRow(BenchRun& run) {
+    QuietMessages quiet;
+    GeneratedDesign design(kDesignObjects);
+    const std::string path = design.Folder() + "\\House.QRO";
+    run.Time([&] {
+        if (!SaveDesignFile(path.c_str())) {
+            run.Fail("the design was not saved: " + g_Message);
+        }
+    });
+    run.Note(FileSizeNote(path));
+}
+BENCH_ROW("design file: save", SaveDesignRow);
+
+void PlainWriteRow(BenchRun& run) {
+    GeneratedDesign design(kDesignObjects);
+    const std::string path = design.Folder() + "\\House.QRO";
+    SaveDesignFile(path.c_str());
+    const std::vector<char> bytes = ReadWhole(path);
+    const std::string copy = design.Folder() + "\\Copy.bin";
+    run.Time([&] {
+        if (!WriteWhole(copy, bytes)) {
+            run.Fail("the bytes were not written");
+        }
+    });
+    run.Note(FileSizeNote(copy) + " (the saved design's bytes)");
+}
+BENCH_ROW("plain write of the same bytes", PlainWriteRow);
+
+void OpenDesignRow(BenchRun& run) {
+    QuietMessages quiet;
+    GeneratedDesign design(kDesignObjects);
+    const std::string path = design.Folder() + "\\House.QRO";
+    if (!SaveDesignFile(path.c_str())) {
+        run.Fail("the design was not saved: " + g_Message);
+    }
+    run.Time([&] {
+        if (!LoadDesignFile(path.c_str())) {
+            run.Fail("the design did not open: " + g_Message);
+        }
+    });
+    run.Note(FileSizeNote(path));
+}
+BENCH_ROW("design file: open", OpenDesignRow);
+
+void PlainReadRow(BenchRun& run) {
+    GeneratedDesign design(kDesignObjects);
+    const std::string path = design.Folder() + "\\House.QRO";
+    SaveDesignFile(path.c_str());
+    run.Time([&] {
+        if (ReadWhole(path).empty()) {
+            run.Fail("the bytes were not read");
+        }
+    });
+    run.Note(FileSizeNote(path) + " (the saved design's bytes)");
+}
+BENCH_ROW("plain read of the same bytes", PlainReadRow);
+
+// The undo ring keeps its steps in the user's data folder; the generated design's folder stands in.
+struct UndoFolder {
+    std::string folder;
+    AppState saved = g_App;
+    explicit UndoFolder(GeneratedDesign& design) : folder(design.Folder()) {
+        CreateDirectoryA((folder + "\\Undo").c_str(), nullptr);
+        CreateDirectoryA((folder + "\\Recovery").c_str(), nullptr);
+        g_App.userDataFolder = &folder[0];
+        g_App.undoDisabled = 0;
+        g_App.undoSuspended = 0;
+        g_App.undoLevels = 25;
+        Document& doc = design.Design();
+        doc.documentNumber = 1;
+        doc.undoOldest = doc.undoNewest = doc.undoCurrent = -1;
+    }
+    ~UndoFolder() {
+        PurgeDocumentUndoFiles(g_App.currentDocument);
+        RemoveDirectoryA((folder + "\\Undo").c_str());
+        RemoveDirectoryA((folder + "\\Recovery").c_str());
+        const Document* current = g_App.currentDocument;
+        g_App = saved;
+        g_App.currentDocument = const_cast<Document*>(current);
+    }
+};
+
+void StoreUndoRow(BenchRun& run) {
+    QuietMessages quiet;
+    GeneratedDesign design(kDesignObjects);
+    UndoFolder undo(design);
+    run.Time([&] { StoreUndoState("Move"); });
+    if (!g_Message.empty()) {
+        run.Fail(g_Message);
+    }
+    run.Note("one step of the 5,000-object design");
+}
+BENCH_ROW("undo: store one step", StoreUndoRow);
+
+void UndoRedoRow(BenchRun& run) {
+    QuietMessages quiet;
+    GeneratedDesign design(kDesignObjects);
+    UndoFolder undo(design);
+    StoreUndoState("Move");
+    StoreUndoState("Move");
+    run.Time([&] {
+        UndoLastStep();
+        RedoStep();
+    });
+    if (!g_Message.empty()) {
+        run.Fail(g_Message);
+    }
+    run.Note("one undo and its redo");
+}
+BENCH_ROW("undo: undo and redo one step", UndoRedoRow);
+
+} // namespace

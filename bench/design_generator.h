@@ -1,0 +1,29 @@
+// A generated design for the benchmarks: a design of a given number of objects on three floors,
+// the mix a drawn house has (closed outlines, lines, polylines and groups of members), made current
+// with a plan view so that the design files can save and open it.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "core/document.h"
+
+class GeneratedDesign {
+public:
+    // Builds `objects` objects (members of groups count) in a new current design.
+    explicit GeneratedDesign(int objects);
+    ~GeneratedDesign();
+
+    GeneratedDesign(const GeneratedDesign&) = delete;
+    GeneratedDesign& operator=(const GeneratedDesign&) = delete;
+
+    // A temporary folder the benchmark may write into; removed with the design.
+    const std::string& Folder() const { return folder_; }
+    Document& Design() { return doc_; }
+
+private:
+    Document doc_ = {};
+    Document* previous_ = nullptr;
+    HWND planView_ = nullptr;
+    std::string folder_;
+};

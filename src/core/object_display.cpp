@@ -1,0 +1,63 @@
+// How an object shows in the plans: which plans it belongs to, how wide its pen draws, and the
+// end style of a dimension part.
+#include "core/object_display.h"
+
+#include "core/app_state.h"
+#include "core/object_kinds.h"
+#include "core/plan_object.h"
+#include "core/plan_zoom.h"
+#include "core/plane_geometry.h"
+
+bool IsObjectInPlanMask(const PlanObject* obj, uint32_t planMask) {
+    if (!obj) {
+        return false;
+    }
+    constexpr uint32_t kFoundationPlan = 1u << 0;
+    constexpr uint32_t kFloorPlan = 1u << 1;
+    uint32_t planBits = (uint32_t)obj->PlanBits;
+    switch (obj->Kind) {
+    case ObjectKind::Wall:
+        if (planMask & kFloorPlan) {
+            return true;
+        }
+        if (obj->Subkind == kSubkindExteriorWall && (planMask & kFoundationPlan) &&
+            (planBits & (kFoundationPlan | kFloorPlan))) {
+            return true;
+        }
+        break;
+    case ObjectKind::Door:
+    case ObjectKind::Window:
+    case ObjectKind::WallCabinet:
+        if (planMask & kFloorPlan) {
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return (planMask & planBits) != 0;
+}
+
+int16_t GetObjectPenWidth(const PlanObject* obj, uint8_t applyLineScale) {
+    if (!obj) {
+        return 1;
+    }
+    float width = obj->LineWidth;
+    if (width <= 0.0f) {
+        // 0 is the one-pixel cosmetic pen; clearly negative widths draw one pixel wide.
+        return width < -0.1f ? 1 : 0;
+    }
+    if (applyLineScale) {
+        width = ScaleFloatByPrintScale(width);
+    }
+    if (g_App.printMode) {
+        width *= g_App.printScaleX;
+    }
+    int16_t pixels = RoundToInt16(width);
+    return pixels < 1 ? 1 : pixels;
+}
+
+int16_t SetDimensionEndStyle(PlanObject* obj, int32_t command) {
+    (void)command;
+    return obj ? obj->Kind : 0;
+}

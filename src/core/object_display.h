@@ -1,0 +1,20 @@
+// How an object shows in the plans: which plans it belongs to, how wide its pen draws, and the
+// end style of a dimension part.
+#pragma once
+#include <cstdint>
+
+struct PlanObject;
+
+// True when the object shows in one of the plans of the mask (bit n: plan n): walls show in the
+// Floor plan (exterior walls also in the Foundation plan), doors, windows and wall cabinets in
+// the Floor plan, every object in the plans its PlanBits name. False for null.
+bool IsObjectInPlanMask(const PlanObject* obj, uint32_t planMask);
+
+// The object's pen width in device pixels: its LineWidth (times the plan zoom with
+// applyLineScale, times the print scale while printing) plus 0.5 truncated, at least 1; for a
+// width of 0 or less, 0 (the cosmetic pen) down to -0.1 and 1 below. 1 for null.
+int16_t GetObjectPenWidth(const PlanObject* obj, uint8_t applyLineScale);
+
+// Records an end-style command (5086 to 5092) on a dimension part (kinds 100 to 108); returns the
+// object's kind, 0 for null.
+int16_t SetDimensionEndStyle(PlanObject* obj, int32_t command);

@@ -1,0 +1,111 @@
+// Object and point serials of objects merged into a design from older or outside files.
+#include <cstdint>
+#include <unordered_set>
+
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/layers.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "io/object_ids.h"
+
+namespace {
+
+// The serials already taken while objects are read, of one kind (objects or points). Seeded from
+// the design at the first request of a read and added to by every serial handed out, so that a
+// request costs no walk over the design and also sees the points of the object being read, which
+// is not linked to a floor yet.
+struct TakenSerials {
+    std::unordered_set<uint32_t> serials;
+    // The counter when the set was seeded: numbers from there up were handed out during the read,
+    // some to objects the set does not see (part containers built by the reader).
+    uint32_t firstCounted;
+    bool seeded;
+};
+
+int g_ReadDepth = 0;
+TakenSerials g_TakenObjects;
+TakenSerials g_TakenPoints;
+
+void AddTreeSerials(const PlanObject* obj, TakenSerials* objects, TakenSerials* points) {
+    for (; obj; obj = obj->Next) {
+        objects->serials.insert(obj->Serial);
+        for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+            points->serials.insert(p->Serial);
+        }
+        AddTreeSerials(obj->FirstChild, objects, points);
+        AddTreeSerials(obj->GeneratedParts, objects, points);
+        AddTreeSerials(obj->ComponentParts, objects, points);
+    }
+}
+
+void ForgetSerials(TakenSerials* taken) {
+    taken->serials.clear();
+    taken->seeded = false;
+    taken->firstCounted = 0;
+}
+
+// Both sets are seeded together, by one walk over the design's floors.
+void SeedTakenSerials(const Document* document) {
+    ForgetSerials(&g_TakenObjects);
+    ForgetSerials(&g_TakenPoints);
+    for (const Layer* layer = document->firstLayer; layer; layer = layer->Next) {
+        AddTreeSerials(layer->FirstObject, &g_TakenObjects, &g_TakenPoints);
+    }
+    const DesignSettings* settings = document->settings;
+    g_TakenObjects.firstCounted = (uint32_t)settings->NextObjectId;
+    g_TakenPoints.firstCounted = (uint32_t)settings->NextPointId;
+    g_TakenObjects.seeded = g_TakenPoints.seeded = true;
+}
+
+uint32_t AllocSerial(uint32_t requested, int32_t* counter, TakenSerials* taken) {
+    const Document* document = g_App.currentDocument;
+    if (!document || !document->settings) {
+        return requested;
+    }
+    // A request outside a read is a read of its own.
+    const bool own = g_ReadDepth == 0;
+    if (own || !taken->seeded) {
+        SeedTakenSerials(document);
+    }
+    const bool handedOut = requested >= taken->firstCounted;
+    uint32_t serial = 0;
+    if (requested != 0 && requested < (uint32_t)*counter && !handedOut && !taken->serials.count(requested)) {
+        serial = requested;
+    } else {
+        serial = (uint32_t)(*counter)++;
+    }
+    taken->serials.insert(serial);
+    if (own) {
+        ForgetSerials(&g_TakenObjects);
+        ForgetSerials(&g_TakenPoints);
+    }
+    return serial;
+}
+
+} // namespace
+
+void BeginObjectSerialRead() {
+    if (g_ReadDepth++ == 0) {
+        ForgetSerials(&g_TakenObjects);
+        ForgetSerials(&g_TakenPoints);
+    }
+}
+
+void EndObjectSerialRead() {
+    if (g_ReadDepth > 0 && --g_ReadDepth == 0) {
+        ForgetSerials(&g_TakenObjects);
+        ForgetSerials(&g_TakenPoints);
+    }
+}
+
+uint32_t AllocObjectId(uint32_t requested) {
+    DesignSettings* settings = g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
+    return settings ? AllocSerial(requested, &settings->NextObjectId, &g_TakenObjects) : requested;
+}
+
+uint32_t AllocPointId(uint32_t requested) {
+    DesignSettings* settings = g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
+    return settings ? AllocSerial(requested, &settings->NextPointId, &g_TakenPoints) : requested;
+}

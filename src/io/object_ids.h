@@ -1,0 +1,18 @@
+// The serials of objects and points read from exchange and old design files.
+#pragma once
+#include <cstdint>
+
+// An object serial for an object read from a version-10700 file: the requested serial when it is
+// not 0, below the design's NextObjectId, carried by no object of the design and handed out by no
+// earlier call of the same read; otherwise NextObjectId, which then advances. The requested serial
+// unchanged without a design.
+uint32_t AllocObjectId(uint32_t requested);
+
+// The same for point serials, against NextPointId and the points of every object, those of the
+// object being read included.
+uint32_t AllocPointId(uint32_t requested);
+
+// Bracket a read of objects: the serials taken are gathered once, at the read's first request, and
+// kept until the outermost read ends. Reads nest; every begin needs its end.
+void BeginObjectSerialRead();
+void EndObjectSerialRead();

@@ -1,0 +1,37 @@
+// Terrain objects of designs older than 11400: the terrain grid they shape is rebuilt from them,
+// they belong to the Landscape plan, and topography lines keep their elevation in display units.
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/layers.h"
+#include "io/terrain_grid.h"
+#include "core/object_kinds.h"
+#include "core/plan_object.h"
+#include "core/plan_units.h"
+
+namespace {
+
+constexpr int32_t kLandscapePlanBits = 128;
+
+} // namespace
+
+void ConvertOldTerrainObjects() {
+    Document* doc = g_App.currentDocument;
+    DesignSettings* s = doc ? doc->settings : nullptr;
+    if (!s) {
+        return;
+    }
+    for (Layer* layer = doc->firstLayer; layer; layer = layer->Next) {
+        for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
+            if (!IsTerrainKind(obj->Kind)) {
+                continue;
+            }
+            obj->PlanBits = kLandscapePlanBits;
+            if (obj->Kind == ObjectKind::Topography) {
+                obj->Elevation = PlanUnitsToDisplay(obj->Elevation, s, false);
+            }
+            // The grid no longer matches the objects that shape it.
+            s->TopographyChanged = 1;
+        }
+    }
+}

@@ -1,4 +1,0 @@
-// Wall accessories: the default size new accessories take.
-#include "core/needs_walls.h"
-
-float AccessoryDefaultSize = 2.0f;

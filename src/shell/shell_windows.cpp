@@ -1,0 +1,58 @@
+// The frame's windows and what the modules below the shell may ask of them.
+#include "shell/shell_windows.h"
+
+#include "core/needs_shell.h"
+
+ShellWindows g_Windows;
+
+HWND FrameWindow() {
+    return g_Windows.frameWindow;
+}
+
+HWND PlanViewWindow() {
+    return g_Windows.planViewWindow;
+}
+
+void SetPlanViewWindow(HWND planView) {
+    g_Windows.planViewWindow = planView;
+}
+
+HWND View3DWindow() {
+    return g_Windows.view3DWindow;
+}
+
+void SetView3DWindow(HWND view3D) {
+    g_Windows.view3DWindow = view3D;
+}
+
+HWND MdiClientWindow() {
+    return g_Windows.mdiClientWindow;
+}
+
+HWND PaletteBarWindow() {
+    return g_Windows.paletteBarWindow;
+}
+
+HWND ElevationPaneWindow() {
+    return g_Windows.elevationPaneWindow;
+}
+
+HWND LibraryBarWindow() {
+    return g_Windows.libraryBarWindow;
+}
+
+bool Pane3DShown() {
+    return g_Windows.pane3DWindow && IsWindowVisible(g_Windows.pane3DWindow);
+}
+
+void RunFrameCommand(int command) {
+    if (g_Windows.frameWindow) {
+        SendMessageA(g_Windows.frameWindow, WM_COMMAND, (WPARAM)command, 0);
+    }
+}
+
+void ReactivatePlanView() {
+    if (g_Windows.planViewWindow) {
+        SendMessageA(g_Windows.planViewWindow, WM_ACTIVATE, 1, 0);
+    }
+}
