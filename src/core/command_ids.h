@@ -333,3 +333,36 @@
 #define IDM_ORGANIZE_VIEWS                                       5485
 #define IDM_FIRST_SAVED_VIEW                                     5486
 #define IDM_LAST_SAVED_VIEW                                      5516
+
+// The shape panel's Convert menu: a drawn shape becomes a building or site object
+#define IDM_CONVERT_TO_INTERIOR_WALL                             10050
+#define IDM_CONVERT_TO_EXTERIOR_WALL                             10051
+#define IDM_CONVERT_TO_STAIRCASE                                 10052
+#define IDM_CONVERT_TO_RAILING                                   10053
+#define IDM_CONVERT_TO_FLOOR                                     10054
+#define IDM_CONVERT_TO_FLOOR_CUTOUT                              10055
+#define IDM_CONVERT_TO_STIFFENER_BEAM                            10056
+#define IDM_CONVERT_TO_POST_TENSION_STRAND                       10057
+#define IDM_CONVERT_TO_FOUNDATION_SLOPE                          10058
+#define IDM_CONVERT_TO_FOUNDATION_PIER                           10059
+#define IDM_CONVERT_TO_SWITCH_CONNECTOR                          10060
+#define IDM_CONVERT_TO_FREEHAND_ROOF                             10061
+#define IDM_CONVERT_TO_AIR_DUCT                                  10062
+#define IDM_CONVERT_TO_DECK_WITH_RAILING                         10063
+#define IDM_CONVERT_TO_DECK_WITHOUT_RAILING                      10064
+#define IDM_CONVERT_TO_DECK_STAIRS                               10065
+#define IDM_CONVERT_TO_DECK_RAILING                              10066
+#define IDM_CONVERT_TO_PROPERTY_LINE                             10067
+#define IDM_CONVERT_TO_GROUND_FILL                               10068
+#define IDM_CONVERT_TO_EDGING                                    10069
+#define IDM_CONVERT_TO_PATHWAY                                   10070
+#define IDM_CONVERT_TO_FENCE                                     10071
+#define IDM_CONVERT_TO_RETAINING_WALL                            10072
+#define IDM_CONVERT_TO_SLOPE_LOT                                 10073
+#define IDM_CONVERT_TO_SLOPE_LOT_SECTION                         10074
+#define IDM_CONVERT_TO_TOPOGRAPHY_LINE                           10075
+#define IDM_CONVERT_TO_TOPOGRAPHY_EXCAVATION                     10076
+#define IDM_CONVERT_TO_OPEN_POLYGON                              10077
+#define IDM_CONVERT_TO_CLOSED_POLYGON                            10078
+#define IDM_CONVERT_TO_DECK_CUTOUT                               10079
+#define IDM_CONVERT_TO_PATIO                                     10080

@@ -1,6 +1,8 @@
 // What the design model asks of the roof, deck, stair and shape tools (building module).
 #pragma once
 
+struct OpeningRecord;
+struct PathPoint;
 struct PlanObject;
 
 // Regeneration of roofs, stairways and railings after they changed or were read.
@@ -17,3 +19,10 @@ void CreateRoofOpening(PlanObject* opening, int which);
 // Fits every skylight and dormer cut-out of a roof to its plane again, removing (with a message)
 // those that no longer fit. Nothing for null.
 void FitRoofAttachments(PlanObject* roof);
+
+// Puts a deck step (kind 53) centred on the deck edge from `start` to `end`, as the deck's last
+// member, sized from the design's deck-step defaults. Designs of an older version kept their
+// steps as flags of the deck's edges, and the design reader turns them into steps with it.
+// Returns the step's record (lent), or null when an argument is missing, no design with settings
+// is open or memory runs out (the step may then stand without its record).
+OpeningRecord* AddDeckStep(PlanObject* deck, PathPoint* start, PathPoint* end);

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+struct PathPoint;
 struct PlanObject;
 
 // Regeneration of the generated geometry of wall-tool objects after they changed or were read:
@@ -30,3 +31,8 @@ bool FitWallAttachment(PlanObject* attachment, uint8_t refresh);
 // section again, rebuilding it, or removes it when it no longer fits; returns the number removed
 // (0 or 1).
 int16_t LayoutWallAttachments(PlanObject* attachment);
+
+// Joins the wall at its end point `end` with the wall whose end meets it on the current floor,
+// merging the two; returns the wall that results (the same wall when nothing was joined). A
+// shape converted to a wall joins the walls it was drawn against.
+PlanObject* JoinCurvedWallEnd(PlanObject* wall, PathPoint* end);

@@ -158,6 +158,10 @@ PlanObject* StagedStep(PlanObject* obj, float x, float height, float y, Layer* l
 
 } // namespace
 
+PlanObject* CreateObjectWithShapePen(int16_t kind, uint8_t closed, uint8_t useDesignPen, Layer* layer) {
+    return CreateWithPen(kind, closed, ShapePen(useDesignPen), nullptr, layer);
+}
+
 PlanObject* BuildObjectFromPoints(const float* positions, const float* positions2, const float* tangentsIn,
                                   const float* tangentsOut, const float* tangentsIn2, const float* tangentsOut2,
                                   int32_t count, Layer* layer, uint8_t useDesignPen, int16_t kind, uint8_t closed,

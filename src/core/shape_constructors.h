@@ -13,6 +13,10 @@
 struct Layer;
 struct PlanObject;
 
+// A new object of `kind` without points or bounds, selectable, with the design pen or the fixed
+// pen, recorded on `layer` but not linked into it. Null when it cannot be made.
+PlanObject* CreateObjectWithShapePen(int16_t kind, uint8_t closed, uint8_t useDesignPen, Layer* layer);
+
 // An object of `kind` with one point per element of the arrays (positions and tangents are
 // records of three floats x, height, y: ControlA from tangentsIn, ControlB from tangentsOut), all
 // selected, and, when positions2, tangentsIn2 and tangentsOut2 are all given, a second row of

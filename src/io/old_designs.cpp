@@ -1,16 +1,22 @@
-// Conversions of older designs at load time: the objects of the old top-view layers and the
-// elevation drawings of the old elevation add-on.
+// Conversions of older designs at load time: the deck steps that version 10350 kept as edge
+// flags, the objects of the old top-view layers and the elevation drawings of the old elevation
+// add-on.
 #include "io/old_designs.h"
 
 #include <cstring>
 
 #include "core/addon_blocks.h"
 #include "core/app_state.h"
+#include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
+#include "core/needs_roofs.h"
 #include "core/object_kinds.h"
+#include "core/opening_record.h"
+#include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/plan_units.h"
 #include "core/selection.h"
 #include "io/byte_stream.h"
 #include "io/exchange_objects.h"
@@ -18,6 +24,11 @@
 #include "io/object_flag_records.h"
 
 namespace {
+
+// Edge flags of decks in version-10350 designs: the edge has a step, and its two handrails.
+constexpr int32_t kOldDeckStepFlag = 2;
+constexpr int32_t kOldDeckStepLeftHandrail = 8;
+constexpr int32_t kOldDeckStepRightHandrail = 16;
 
 constexpr int32_t kElevationAddonId = 103;
 constexpr int32_t kElevationLeadInBytes = 8;
@@ -126,10 +137,20 @@ void ReadElevationBlock(Document* doc, const AddonDataBlock* block) {
 } // namespace
 
 void AddDeckStepFromOldSegment(PlanObject* deck, PathPoint* start, PathPoint* end) {
-    // The deck-step conversion of version-10350 files comes with the deck tools' AddDeckStep.
-    (void)deck;
-    (void)start;
-    (void)end;
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!deck || !start || !end || !settings || !(start->SegmentFlags & kOldDeckStepFlag)) {
+        return;
+    }
+    // The step is made with the design's defaults, then takes the edge's own values. The record
+    // AddDeckStep returns is the one of the step it just appended.
+    OpeningRecord* record = AddDeckStep(deck, start, end);
+    if (!record) {
+        return;
+    }
+    record->width = PlanUnitsToDisplay(start->SegmentParams[1], settings, false);
+    record->height = PlanUnitsToDisplay(start->SegmentParams[2], settings, false);
+    record->optionB = (start->SegmentFlags & kOldDeckStepLeftHandrail) ? 1 : 0;
+    record->optionC = (start->SegmentFlags & kOldDeckStepRightHandrail) ? 1 : 0;
 }
 
 void MergeTopViewLayers() {

@@ -187,8 +187,9 @@ bool LoadTopographyFile(const char* path) {
         char file[MAX_PATH];
         lstrcpynA(file, path, sizeof file);
         ResolveContentFile(file, sizeof file);
-        HANDLE probe = CreateFileA(file, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                                   nullptr);
+        // Only read: a file the topography program made read-only, or still holds open for
+        // reading, converts like any other.
+        HANDLE probe = CreateFileA(file, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
         // A missing file named by the settings leaves nothing to open; one the user picked is
         // still tried.
         bool nothingToOpen = false;

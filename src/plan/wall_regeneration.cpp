@@ -35,3 +35,9 @@ void RegenerateChildMesh(PlanObject* obj) {
 void RegenerateByKind(PlanObject* obj) {
     (void)obj;
 }
+
+// Walls are not joined yet: every wall stays as it is.
+PlanObject* JoinCurvedWallEnd(PlanObject* wall, PathPoint* end) {
+    (void)end;
+    return wall;
+}

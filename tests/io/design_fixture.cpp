@@ -3,25 +3,20 @@
 
 #include <cstring>
 
-#include "core/needs_shell.h"
 #include "core/addon_blocks.h"
 #include "core/addon_lists.h"
 #include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/memory.h"
+#include "core/needs_shell.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 #include "core/point_rows.h"
 #include "core/saved_view.h"
 #include "io/byte_stream.h"
 #include "io/cabinet_files.h"
-#include "io/design_sections.h"
 #include "io/old_side_records.h"
-#include "io/palette_files.h"
-#include "io/saved_view_records.h"
-#include "io/settings_images.h"
-#include "io/sun_position.h"
-#include "io/terrain_grid.h"
+#include "support/older_design_files.h"
 #include "support/test_files.h"
 
 namespace {
@@ -152,31 +147,7 @@ std::string DesignFileTest::PathOf(const char* name) const {
 }
 
 std::string DesignFileTest::DesignBytes(int32_t version) {
-    BeginCapture();
-    g_Stream.WriteVersion = version;
-    WriteFileVersionHeader();
-    if (version == 11500) {
-        WriteDesignSettingsBlock();
-    } else {
-        // An older image: the first bytes of today's block behind a length of their own.
-        const int32_t size = SettingsImageSize(version);
-        StreamWriteInt32(size);
-        StreamWrite(doc_.settings, size);
-    }
-    WriteFloorsAndObjects();
-    if (version >= 10500) {
-        WriteAddonDataBlocks();
-    }
-    WriteSavedViews();
-    WriteDesignPalettes(version);
-    if (version >= 11400) {
-        WriteElevationLayer();
-        WriteTerrainGrid();
-    }
-    if (version >= 11420) {
-        WriteSunSettings();
-    }
-    return TakeWritten();
+    return OlderDesignFileBytes(version);
 }
 
 std::string DesignFileTest::WriteDesignFile(const char* name, const std::string& bytes) {

@@ -27,6 +27,7 @@
 #include "io/saved_view_records.h"
 #include "io/terrain_grid.h"
 #include "support/message_box_script.h"
+#include "support/older_design_files.h"
 
 namespace {
 
@@ -231,33 +232,7 @@ protected:
         line->LineWidth = 48.0f;
         AddFilledObject(scratch, ObjectKind::Polygon, 3);
         AddFilledObject(scratch, ObjectKind::Topography, 2)->Subkind = 350;
-        BeginCapture();
-        g_Stream.WriteVersion = 10800;
-        StreamWriteInt32(version);
-        StreamWriteFloat(120.0f);
-        StreamWriteFloat(0.0f);
-        StreamWriteFloat(0.0f);
-        StreamWriteInt16(0);
-        for (int i = 0; i < 4; i++) {
-            StreamWriteFloat(100.0f * i);
-        }
-        StreamWriteInt32(1);
-        StreamWriteInt32(1);
-        for (int i = 0; i < 4; i++) {
-            StreamWriteFloat(5.0f * i);
-        }
-        if (version == 8000) {
-            StreamWriteInt32(3478);
-            StreamWrite(doc_.settings, 3478);
-        } else {
-            WriteInt32(10800);   // the body version, little-endian
-        }
-        WriteFloorRecord(scratch);
-        for (PlanObject* obj = scratch->FirstObject; obj; obj = obj->Next) {
-            WriteObjectTree(obj);
-        }
-        StreamWriteInt16(400);
-        std::string bytes = TakeWritten();
+        std::string bytes = TopographyFileBytes(version, scratch);
         FreeLayer(scratch);
         return bytes;
     }
@@ -266,12 +241,29 @@ protected:
 TEST_F(TopographyFileTest, OldTopographyFilesBecomeTheGridAndTheFirstFloorsLines) {
     MessageBoxScript boxes;
     boxes.AnswerAllWith(IDOK);
-    for (int32_t version : {8000, 9000}) {
-        SCOPED_TRACE(version);
+    // The files were made by another program and are often read-only: they convert all the same.
+    const struct {
+        int32_t version;
+        bool readOnly;
+    } kCases[] = {{8000, false}, {9000, false}, {9000, true}};
+    for (const auto& c : kCases) {
+        const int32_t version = c.version;
+        SCOPED_TRACE(std::to_string(version) + (c.readOnly ? " read-only" : ""));
         EmptyLayer(first_);
-        std::string path = WriteDesignFile("Lot.QTO", TopographyFile(version));
+        std::string path = WriteDesignFile(c.readOnly ? "Fixed.QTO" : "Lot.QTO", TopographyFile(version));
+        SetFileAttributesA(path.c_str(), c.readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
+        // The attribute does not stop a privileged user from writing; a reader that shares the
+        // file for reading only stops everyone.
+        HANDLE reader = c.readOnly ? CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                                 0, nullptr)
+                                   : INVALID_HANDLE_VALUE;
         lstrcpynA(doc_.settings->TopographyPath, path.c_str(), sizeof doc_.settings->TopographyPath);
-        ASSERT_TRUE(LoadTopographyFile(doc_.settings->TopographyPath));
+        const bool loaded = LoadTopographyFile(doc_.settings->TopographyPath);
+        if (reader != INVALID_HANDLE_VALUE) {
+            CloseHandle(reader);
+        }
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        ASSERT_TRUE(loaded);
         EXPECT_STREQ("", doc_.settings->TopographyPath);
         EXPECT_EQ(0, g_App.topographyFileMissing);
         ASSERT_NE(nullptr, doc_.terrainGrid);
@@ -318,11 +310,26 @@ TEST_F(TopographyFileTest, OlderDesignsConvertTheTopographyFileTheyName) {
     lstrcpynA(doc_.settings->TopographyPath, PathOf("Gone.QTO").c_str(), sizeof doc_.settings->TopographyPath);
     std::string missing = WriteDesignFile("Missing.QRO", DesignBytes(11200));
 
-    ASSERT_TRUE(LoadDesignFile(design.c_str()));
+    // The topography file is read-only and held open for reading by another program.
+    SetFileAttributesA(lot.c_str(), FILE_ATTRIBUTE_READONLY);
+    HANDLE reader = CreateFileA(lot.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    const bool loaded = LoadDesignFile(design.c_str());
+    CloseHandle(reader);
+    SetFileAttributesA(lot.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_TRUE(loaded);
+    // Saved, the design holds the grid and the lines itself and names no topography file.
+    const std::string saved = PathOf("Converted.QRO");
+    ASSERT_TRUE(SaveDesignFile(saved.c_str()));
+    ASSERT_TRUE(LoadDesignFile(saved.c_str()));
     Layer* first = FindLayerByName(kFirstFloorName);
     EXPECT_EQ(3, ObjectCount(first)) << "the design's line and the file's two topography lines";
+    for (PlanObject* obj = first->FirstObject->Next; obj; obj = obj->Next) {
+        EXPECT_EQ(ObjectKind::Topography, obj->Kind);
+        EXPECT_EQ(128, obj->PlanBits);
+    }
     EXPECT_STREQ("", doc_.settings->TopographyPath);
     ASSERT_NE(nullptr, doc_.terrainGrid);
+    EXPECT_EQ(15.0f, doc_.terrainGrid[3]);
 
     ASSERT_TRUE(LoadDesignFile(missing.c_str()));
     EXPECT_EQ(1, g_App.topographyFileMissing);
