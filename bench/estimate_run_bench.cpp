@@ -1,36 +1,29 @@
-// Timing of one whole estimate of a large design: 2,000 wall segments (500 closed rooms of four),
-// 1,500 doors and windows, 300 wall perimeters, 100 roofs with skylights, every segment with its
-// finishes and every surface named from the example content library. The figure is the median of
-// `repeats` runs of BuildEstimateSchedules, ComputeAllEstimates and CountEstimateRows, in
-// milliseconds; the design is built once, outside the timing.
+// Rows of the estimate: one whole estimate of a large design, 2,000 wall segments (500 closed rooms
+// of four), 1,500 doors and windows, 300 wall perimeters, 100 roofs with skylights, every segment
+// with its finishes and every surface named from the example content library; then the same with
+// its site, 500 plants of twenty kinds, 100 custom and standard fences with gates and 50 railed
+// staircases. Each timed run is BuildEstimateSchedules, ComputeAllEstimates and CountEstimateRows;
+// the design is built once, outside the timing. The estimate of such a design should take under
+// 2 s under Wine.
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 
-#include "core/framing_defaults.h"
+#include "bench_harness.h"
 #include "building/room_sets.h"
 #include "core/app_state.h"
+#include "core/framing_defaults.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
 #include "estimator/design_store.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimate_run.h"
 #include "example_designs/design_builder.h"
 #include "example_designs/example_designs.h"
-
-struct EstimateRunTimings {
-    double estimateMs;           // one estimate run of the large design
-    int lines;                   // estimate lines it made
-};
+#include "example_designs/object_builder.h"
 
 namespace {
-
-double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 void BuildLargeDesign() {
     const RGB16 white = {65535, 65535, 65535};
@@ -78,9 +71,35 @@ void BuildLargeDesign() {
     }
 }
 
-} // namespace
+void BuildLargeSite() {
+    Layer* ground = StandardFloor(1);
+    const char* const names[] = {"Red Maple", "Boxwood", "Creeping Thyme", "Blue Fescue", "Daylily"};
+    const int32_t numbers[] = {7012, 5010, 3720, 3805, 3900};
+    for (int i = 0; i < 500; i++) {
+        AddPlant(ground, 24.0f * (i % 50), -600.0f - 24.0f * (i / 50), numbers[i % 5], (int16_t)(i % 4), names[i % 5]);
+    }
+    for (int i = 0; i < 100; i++) {
+        FenceSpec spec;
+        spec.style = i % 2 ? 704 : 700 + i % 4;
+        spec.spanLength = 96;
+        spec.gates = {1};
+        const float y = -2000.0f - 60.0f * i;
+        AddFence(ground, {{0, y}, {480, y}, {516, y}, {1200, y}, {1200, y - 40}}, spec);
+    }
+    for (int i = 0; i < 50; i++) {
+        StairSpec spec;
+        spec.leftRailing = spec.rightRailing = true;
+        spec.skirting = i % 2 == 0;
+        spec.subkind = i % 3 ? 800 : 801;
+        const float x = 2000.0f + 60.0f * i;
+        PlanObject* stairs = AddStaircase(StandardFloor(1 + i % 2), {{x, 0}, {x, 120}, {x + 120, 120}}, spec);
+        stairs->FirstPoint->ControlB[0] = i % 3 ? 0.0f : 40.0f;
+    }
+}
 
-EstimateRunTimings MeasureEstimateRun(int repeats) {
+// Times the estimate of the large design, with its site when `withSite`, in an estimator
+// document of its own whose content library is the examples'.
+void TimeEstimateRun(BenchRun& run, bool withSite) {
     AppState saved = g_App;
     static char content[MAX_PATH];
     char temp[MAX_PATH];
@@ -90,28 +109,43 @@ EstimateRunTimings MeasureEstimateRun(int repeats) {
     WriteExampleContent(content);
     g_App.sharedDataFolder = content;
     Document* doc = CreateEstimatorDocument();
-    EstimateRunTimings timings = {};
-    if (doc) {
-        BuildLargeDesign();
-        std::vector<double> runs;
-        for (int i = 0; i < repeats; i++) {
-            LARGE_INTEGER start;
-            LARGE_INTEGER end;
-            QueryPerformanceCounter(&start);
-            BuildEstimateSchedules();
-            ComputeAllEstimates();
-            CountEstimateRows();
-            QueryPerformanceCounter(&end);
-            runs.push_back(Milliseconds(start, end));
-        }
-        std::sort(runs.begin(), runs.end());
-        timings.estimateMs = runs.empty() ? 0.0 : runs[runs.size() / 2];
-        for (const EstimateGroup* group = EstimateGroupList; group; group = group->next) {
-            timings.lines += group->itemCount;
-        }
-        FreeEstimateGroups();
-        FreeEstimatorDocument(doc);
+    if (!doc) {
+        run.Fail("no estimator document");
+        g_App = saved;
+        return;
     }
+    BuildLargeDesign();
+    if (withSite) {
+        BuildLargeSite();
+    }
+    run.Time([] {
+        BuildEstimateSchedules();
+        ComputeAllEstimates();
+        CountEstimateRows();
+    });
+    int lines = 0;
+    for (const EstimateGroup* group = EstimateGroupList; group; group = group->next) {
+        lines += group->itemCount;
+    }
+    if (lines == 0) {
+        run.Fail("the estimate made no lines");
+    }
+    char note[96];
+    snprintf(note, sizeof note, "%d estimate lines; target under 2000 ms", lines);
+    run.Note(note);
+    FreeEstimateGroups();
+    FreeEstimatorDocument(doc);
     g_App = saved;
-    return timings;
 }
+
+void EstimateHouseRow(BenchRun& run) {
+    TimeEstimateRun(run, false);
+}
+BENCH_ROW("estimate run: 2,000 walls, 1,500 openings, 100 roofs", EstimateHouseRow);
+
+void EstimateHouseAndSiteRow(BenchRun& run) {
+    TimeEstimateRun(run, true);
+}
+BENCH_ROW("estimate run: the same with 500 plants, 100 fences, 50 staircases", EstimateHouseAndSiteRow);
+
+} // namespace

@@ -114,6 +114,22 @@ struct CabinetRecord {
     CabinetSurfacePair partSurfaces[kCabinetSurfacePairs];
 };
 
+// The record of a cabinet made by the cabinet designer add-on, held as the kind record of its
+// group (Subkind kSubkindCabinetGroup). Lengths are inches.
+struct CabinetObjectRecord {
+    int32_t typeCode;            // 4000 base, 4001 top, 4002 base with top, 4003 corner, 4004 island,
+                                 // 4005 refrigerator, 4006 and 4007 oven
+    float width;
+    float height;                // the body; base-height cabinets add the countertop
+    float depth;
+    float topHeight;             // the top cabinet
+    float topDepth;
+    float countertop;            // thickness
+    int16_t applianceCode;       // 4006 double oven, 4008 oven and range, 4009 microwave, 4010 oven,
+                                 // 4011 range, 4012 island range, 4015 stacked refrigerator,
+                                 // 4017 dishwasher
+};
+
 // The eight materials in their stored order.
 inline CabinetMaterial* CabinetMaterials(CabinetRecord* record) {
     return &record->boxMaterial;

@@ -53,6 +53,18 @@ constexpr int kAxisX = 0;
 constexpr int kAxisHeight = 1;
 constexpr int kAxisY = 2;
 
+// Decks: the flags of the side that starts at a point (a railing along it, skirting under it) and
+// of the point itself (a post), and the side's railing height in inches.
+constexpr int32_t kDeckSideRailing = 0x1;
+constexpr int32_t kDeckSideSkirting = 0x4;
+constexpr int32_t kDeckPointPost = 0x20;
+inline float DeckRailingHeight(const PathPoint* p) {
+    return p->SegmentParams[0];
+}
+inline void SetDeckRailingHeight(PathPoint* p, float inches) {
+    p->SegmentParams[0] = inches;
+}
+
 // The point's coordinate on an axis (kAxisX, kAxisHeight or kAxisY), and where it is kept.
 float PointCoordinate(const PathPoint* point, int axis);
 float* PointCoordinatePtr(PathPoint* point, int axis);

@@ -1,7 +1,8 @@
-// Plant descriptions: copying and freeing.
+// Plant descriptions: creating, copying and freeing.
 #include "core/plant_info.h"
 
 #include "core/memory.h"
+#include "core/needs_scene.h"
 
 PlantInfo* DuplicatePlantInfo(const PlantInfo* info) {
     if (!info) {
@@ -18,15 +19,19 @@ void FreePlantInfo(PlantInfo* info) {
     FreeRecord(info);
 }
 
-// The plant library and plant files are not read yet: no plant gets a description.
 PlantInfo* CreatePlantInfoById(int32_t plantId) {
-    (void)plantId;
-    return nullptr;
+    PlantInfo* info = AllocRecordOf<PlantInfo>("PlantInfo");
+    ReadPlantInfoById(info, plantId);
+    return info;
 }
 
 PlantInfo* CreatePlantInfoFromFile(const char* path) {
-    (void)path;
-    return nullptr;
+    if (!path) {
+        return nullptr;
+    }
+    PlantInfo* info = AllocRecordOf<PlantInfo>("PlantInfo");
+    ReadPlantInfoFile(info, path);
+    return info;
 }
 
 void GetPlantSizeAtAge(PlanObject* plant, float* width, float* height, uint8_t rescale) {

@@ -38,6 +38,25 @@ inline SurfaceMaterial MaterialSlotB(const PlanObject* obj) {
     return MakeSurface(obj->Material3, obj->Colour3, obj->TextureScales[1]);
 }
 
+inline SurfaceMaterial MaterialSlotC(const PlanObject* obj) {
+    return MakeSurface(obj->Material4, obj->Colour4, obj->TextureScales[2]);
+}
+inline SurfaceMaterial MaterialSlotD(const PlanObject* obj) {
+    return MakeSurface(obj->Material5, obj->Colour5, obj->TextureScales[3]);
+}
+
+// The code an object keeps where others keep their main texture: a fence's style (700 to 704), a
+// free-standing symbol group's symbol code, 171 on a pool group built with surface and bottom.
+inline int32_t StyleCode(const PlanObject* obj) {
+    return obj->Material;
+}
+
+// The segment material of an outline point: the texture of its first side with its colour and
+// scale pair.
+inline SurfaceMaterial PointSurface(const PathPoint* p) {
+    return MakeSurface(p->Material, p->Colour, p->TextureScales[0]);
+}
+
 // Roofs: the shape code (1 hip, 2 gable, 3 hip/gable, 4 gable, 5 hip and 6 cross connector) is kept
 // where other objects keep their main texture, the pitch (rise per 12) as the line width.
 inline int32_t RoofShapeCode(const PlanObject* roof) {
@@ -58,6 +77,11 @@ inline float WallHeightAllowance(const PlanObject* wall) {
 // Floors, patios and cut-outs: the thickness in inches.
 inline float FloorThickness(const PlanObject* floor) {
     return floor->Params[2];
+}
+
+// Floor cut-outs: their height is their thickness.
+inline float CutoutHeight(const PlanObject* cutout) {
+    return cutout->Params[2];
 }
 
 // Framing value n (1 to 8) of an object: joist spacing, rafter size ... by kind.
@@ -162,3 +186,137 @@ inline uint32_t TrimCrownFlags(const WallTrim* trim) {
 inline SurfaceMaterial TrimPartSurface(const WallTrim* trim, TrimPart part) {
     return MakeSurface(trim->trimMaterials[part], trim->trimColours[part], trim->trimScales[part]);
 }
+
+// Rooms of a floor's room set (each closed face of its walls) carry its automatic floors and
+// ceilings: whether each is built, the floor's thickness (inches), their materials and the room's
+// area less the rooms inside it (square feet).
+inline bool HasAutoFloor(const Room* room) {
+    return room->showFloor != 0;
+}
+inline bool HasAutoCeiling(const Room* room) {
+    return room->showCeiling != 0;
+}
+inline float AutoFloorThickness(const Room* room) {
+    return room->floorDepth;
+}
+inline float RoomNetArea(const Room* room) {
+    return room->netArea;
+}
+inline SurfaceMaterial AutoFloorSurface(const Room* room) {
+    return SlotSurface(room->floorFinish);
+}
+inline SurfaceMaterial AutoCeilingSurface(const Room* room) {
+    return SlotSurface(room->ceilingFinish);
+}
+
+// Staircases (inches): width, riser height, tread depth, railing height and total rise; a railing
+// on the left or right of the walking direction when its word is exactly 1; closed risers when
+// the riser factor is 1.0 (open steps 0.0); skirting drywall under both sides when set. Their
+// posts take slot A, treads and risers slot B, balusters slot C and the rail slot D.
+inline float StaircaseWidth(const PlanObject* stairs) {
+    return stairs->Params[0];
+}
+inline float StaircaseRiserHeight(const PlanObject* stairs) {
+    return stairs->Params[1];
+}
+inline float StaircaseTreadDepth(const PlanObject* stairs) {
+    return stairs->Params[2];
+}
+inline float StaircaseTotalRise(const PlanObject* stairs) {
+    return stairs->Params[4];
+}
+inline bool StaircaseLeftRailing(const PlanObject* stairs) {
+    return stairs->IntParams[0] == 1;
+}
+inline bool StaircaseRightRailing(const PlanObject* stairs) {
+    return stairs->IntParams[1] == 1;
+}
+inline float StaircaseRiserFactor(const PlanObject* stairs) {
+    return stairs->Age;
+}
+inline bool StaircaseHasSkirting(const PlanObject* stairs) {
+    return stairs->RowsClosed != 0;
+}
+
+// Free-standing railings and decks (inches): the railing's height or the deck's height, then the
+// baluster spacing.
+inline float RailingHeight(const PlanObject* railing) {
+    return railing->Params[0];
+}
+inline float DeckHeight(const PlanObject* deck) {
+    return deck->Params[0];
+}
+inline float BalusterSpacing(const PlanObject* obj) {
+    return obj->Params[1];
+}
+
+// A deck's surfaces: its decking (slot A), balusters (slot B), posts (slot C's texture in the
+// rail's colour and paint) and rail (slot D); its skirt keeps its texture as the style code, in
+// the fill colour with the main scale pair.
+inline SurfaceMaterial DeckSurface(const PlanObject* deck) {
+    return MaterialSlotA(deck);
+}
+inline SurfaceMaterial DeckBalusterSurface(const PlanObject* deck) {
+    return MaterialSlotB(deck);
+}
+inline SurfaceMaterial DeckPostSurface(const PlanObject* deck) {
+    return MakeSurface(deck->Material4, deck->Colour5, deck->TextureScales[3]);
+}
+inline SurfaceMaterial DeckRailSurface(const PlanObject* deck) {
+    return MaterialSlotD(deck);
+}
+inline SurfaceMaterial DeckSkirtSurface(const PlanObject* deck) {
+    return MainSurface(deck);
+}
+// The piers under a deck's points (inches).
+inline float DeckPierDiameter(const PlanObject* deck) {
+    return FramingValueOf(deck, 4);
+}
+inline float DeckPierDepth(const PlanObject* deck) {
+    return FramingValueOf(deck, 5);
+}
+
+// Foundation piers (inches).
+inline float PierDiameter(const PlanObject* pier) {
+    return pier->Params[0];
+}
+inline float PierDepth(const PlanObject* pier) {
+    return pier->Params[1];
+}
+
+// Custom fences (inches): the span length between posts, the fence's height, the posts' height
+// and width, the gates' height. The posts take slot A, the gates slot C.
+inline float FenceSpanLength(const PlanObject* fence) {
+    return fence->Params[0];
+}
+inline float FenceHeight(const PlanObject* fence) {
+    return fence->Params[1];
+}
+inline float FencePostHeight(const PlanObject* fence) {
+    return fence->Params[2];
+}
+inline float FencePostWidth(const PlanObject* fence) {
+    return fence->Params[3];
+}
+inline float FenceGateHeight(const PlanObject* fence) {
+    return fence->Params[4];
+}
+
+// Pathways: the width (inches) as the line width; straight when the style word is 1.
+inline float PathwayWidth(const PlanObject* pathway) {
+    return pathway->LineWidth;
+}
+inline bool IsStraightPathway(const PlanObject* pathway) {
+    return pathway->IntParams[1] == 1;
+}
+
+// A pool's water surface keeps its depth (inches, either sign) as its fourth value.
+inline float PoolSurfaceDepth(const PlanObject* surface) {
+    return surface->Params[3];
+}
+
+// Built-in cabinets made by the outdoor cabinet tool carry this mark.
+inline bool IsOutdoorCabinet(const PlanObject* cabinet) {
+    return cabinet->IntParams[0] == 227;
+}
+

@@ -26,6 +26,10 @@
 
 int32_t ExchangeFileVersion = 0;
 
+bool RailingsHaveOwnMaterials() {
+    return ExchangeFileVersion >= 12000;
+}
+
 namespace {
 
 constexpr int32_t kFirstImageMaterial = 50000;

@@ -47,6 +47,9 @@ DesignSettings* CreateEstimatorSettings();
 // anywhere else. From 12000 on, decks, staircases and railings carry materials of their own for
 // posts, balusters and railings.
 extern int32_t ExchangeFileVersion;
+// True when the design's decks, staircases and railings name their own post, baluster and railing
+// materials (an exchange file of version 12000 or later); older ones reuse the posts' slot.
+bool RailingsHaveOwnMaterials();
 
 // Pictures read into the estimator show their own file through a private material number: the
 // next one of a program-wide counter that starts at 50000 (shared with the exchange file reader).

@@ -255,22 +255,52 @@ EstimateGroup* FindEstimateGroup(int16_t groupCode) {
     return nullptr;
 }
 
-EstimateItem* MergeEstimateItem(int16_t groupCode, const char* text, float quantity) {
+namespace {
+
+// How a merge treats the sort key of the items it meets.
+enum class SortKeyRule { Ignored, MustMatch, TakenOnMatch };
+
+EstimateItem* Merge(int16_t groupCode, const char* text, float quantity, int32_t sortKey, SortKeyRule rule) {
     EstimateGroup* group = FindEstimateGroup(groupCode);
     if (!group || !text) {
         return nullptr;
     }
     bool matched = false;
     for (EstimateItem* item = group->firstItem; item; item = item->next) {
-        if (TextsEqualIgnoringCase(item->text, text)) {
-            item->quantity += quantity;
-            matched = true;
+        if (!TextsEqualIgnoringCase(item->text, text)) {
+            continue;
         }
+        if (rule == SortKeyRule::MustMatch && item->sortKey != sortKey) {
+            continue;
+        }
+        item->quantity += quantity;
+        if (rule == SortKeyRule::TakenOnMatch) {
+            item->sortKey = sortKey;
+        }
+        matched = true;
     }
     if (matched) {
         return nullptr;
     }
-    return AddEstimateItem(groupCode, text, quantity);
+    EstimateItem* item = AddEstimateItem(groupCode, text, quantity);
+    if (item && rule != SortKeyRule::Ignored) {
+        item->sortKey = sortKey;
+    }
+    return item;
+}
+
+} // namespace
+
+EstimateItem* MergeEstimateItem(int16_t groupCode, const char* text, float quantity) {
+    return Merge(groupCode, text, quantity, 0, SortKeyRule::Ignored);
+}
+
+EstimateItem* MergeEstimateItemMatchingKey(int16_t groupCode, const char* text, float quantity, int32_t sortKey) {
+    return Merge(groupCode, text, quantity, sortKey, SortKeyRule::MustMatch);
+}
+
+EstimateItem* MergeEstimateItemTakingKey(int16_t groupCode, const char* text, float quantity, int32_t sortKey) {
+    return Merge(groupCode, text, quantity, sortKey, SortKeyRule::TakenOnMatch);
 }
 
 EstimateItem* AddEstimateItem(int16_t groupCode, const char* text, float quantity) {

@@ -155,6 +155,15 @@ EstimateGroup* FindEstimateGroup(int16_t groupCode);
 // when out of memory.
 EstimateItem* MergeEstimateItem(int16_t groupCode, const char* text, float quantity);
 
+// The merge rule for lines also told apart by their sort key (pools, workshop and library
+// objects): an item matches only when its text (without regard to case) and its sortKey both
+// equal. A new item gets the text, quantity and sort key and is returned (lent), as above.
+EstimateItem* MergeEstimateItemMatchingKey(int16_t groupCode, const char* text, float quantity, int32_t sortKey);
+
+// The merge rule for lines that carry the latest sort key met (plants, by their library number):
+// items match by text alone, and every matching item takes `sortKey`; a new item gets it too.
+EstimateItem* MergeEstimateItemTakingKey(int16_t groupCode, const char* text, float quantity, int32_t sortKey);
+
 // A new line that is never merged: appended to the first group with `groupCode` with the text and
 // quantity, and returned (lent). Null when no group has the code or when out of memory.
 EstimateItem* AddEstimateItem(int16_t groupCode, const char* text, float quantity);

@@ -17,6 +17,7 @@
 #include "core/plan_units.h"
 #include "core/plane_geometry.h"
 #include "estimator/calculators.h"
+#include "estimator/deck_estimates.h"
 #include "estimator/design_fields.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimate_text.h"
@@ -25,6 +26,8 @@
 #include "estimator/material_names.h"
 #include "estimator/opening_estimates.h"
 #include "estimator/roof_estimates.h"
+#include "estimator/site_estimates.h"
+#include "estimator/stair_estimates.h"
 #include "estimator/wall_estimates.h"
 
 HWND EstimateProgressBar = nullptr;
@@ -260,6 +263,12 @@ private:
 };
 
 } // namespace
+
+void ResetEstimateRunCounters() {
+    ResetStaircaseCounters();
+    ResetPropertyLineCounter();
+    ResetDeckStepCounter();
+}
 
 void ComputeAllEstimates() {
     ResetEstimateRunCounters();

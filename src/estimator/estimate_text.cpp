@@ -9,6 +9,7 @@
 #include "core/language.h"
 #include "core/measurement.h"
 #include "core/opening_record.h"
+#include "core/plan_object.h"
 #include "core/plan_units.h"
 
 void CopyBounded(char* target, size_t size, const char* source) {
@@ -138,3 +139,19 @@ void FormatSizeText(const OpeningRecord* opening, float* width, float* height, c
     FormatTwoLengthsText(DisplayUnitsToPlan(opening->width, settings, false),
                          DisplayUnitsToPlan(opening->height, settings, false), text, settings);
 }
+
+std::string LengthText(float inches) {
+    char text[kMeasureTextSize] = "";
+    FormatLength(inches, text);
+    return text;
+}
+
+const OpeningRecord* MeasureOpening(const PlanObject* obj, const DesignSettings* settings, OpeningSize* size) {
+    *size = OpeningSize{};
+    const OpeningRecord* opening = obj && settings ? OpeningRecordOf(obj) : nullptr;
+    if (opening) {
+        FormatSizeText(opening, &size->width, &size->height, size->text, settings);
+    }
+    return opening;
+}
+

@@ -3,6 +3,9 @@
 // way wherever it is made: 255 characters for a line text, 511 for a description.
 #pragma once
 #include <cstddef>
+#include <string>
+
+#include "core/measurement.h"
 
 // Copies `source` into `target` of `size` bytes (size >= 1), cut to size - 1 characters.
 void CopyBounded(char* target, size_t size, const char* source);
@@ -19,6 +22,7 @@ public:
 
     // Appends a text as it is (numbers, names, formatted lengths, material names).
     EstimateText& Add(const char* text);
+    EstimateText& Add(const std::string& text) { return Add(text.c_str()); }
     // Appends the localised form of a fixed English text.
     EstimateText& AddLocalized(const char* english);
     // Appends a printf-style text (the C locale's point as decimal sign).
@@ -52,3 +56,21 @@ void FormatTwoLengthsText(float a, float b, char* text, const DesignSettings* se
 // argument is missing.
 void FormatSizeText(const OpeningRecord* opening, float* width, float* height, char* text,
                     const DesignSettings* settings);
+
+// The length (inches) in the current design's length format.
+std::string LengthText(float inches);
+
+struct PlanObject;
+
+// A wall item's size as its line shows it ("width x height" in inches in the design's length
+// format) and its width and height as stored (display units).
+struct OpeningSize {
+    char text[kMeasureTextSize];
+    float width;
+    float height;
+};
+
+// The opening record of a door, window, wall symbol or accessory (lent) with its size; null, the
+// size left empty, when the object has none or the settings are missing.
+const OpeningRecord* MeasureOpening(const PlanObject* obj, const DesignSettings* settings, OpeningSize* size);
+

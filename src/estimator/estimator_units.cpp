@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/design_settings.h"
+#include "core/plan_units.h"
+
 namespace {
 
 // Whole quantities stay inside what a 32-bit count holds; a value outside (or not a number, from
@@ -55,3 +58,25 @@ float CeilQuantity(float value) {
 float TruncateQuantity(float value) {
     return (float)(int32_t)Clamped(value);
 }
+
+float LimitQuantity(double value) {
+    if (std::isnan(value)) {
+        return 0.0f;
+    }
+    if (value > kQuantityLimit) {
+        return kQuantityLimit;
+    }
+    if (value < -kQuantityLimit) {
+        return -kQuantityLimit;
+    }
+    return (float)value;
+}
+
+bool IsMetricDesign(const DesignSettings* settings) {
+    return settings && settings->UnitSystem == kUnitSystemMetric;
+}
+
+float InchesToLineLength(float inches, const DesignSettings* settings) {
+    return IsMetricDesign(settings) ? InchesToMetres(inches) : InchesToFeet(inches);
+}
+

@@ -26,3 +26,17 @@ float CeilQuantity(float value);
 
 // The fraction dropped toward zero, held inside 32 bits (not-finite values give 0).
 float TruncateQuantity(float value);
+
+// A quantity kept as it is but held inside what the whole quantities hold (not a number gives 0):
+// a product of huge measures must not reach a sheet as infinity.
+float LimitQuantity(double value);
+
+struct DesignSettings;
+
+// A design is metric when its unit system is 4; any other value is imperial.
+bool IsMetricDesign(const DesignSettings* settings);
+
+// A length in inches as the design's estimate lines count lengths: metres in a metric design, feet
+// otherwise.
+float InchesToLineLength(float inches, const DesignSettings* settings);
+

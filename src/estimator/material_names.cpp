@@ -91,6 +91,12 @@ bool GetSurfaceMaterialName(const SurfaceMaterial& surface, char* name) {
     return false;
 }
 
+void AddMaterialName(EstimateText* text, const SurfaceMaterial& surface) {
+    char name[kMaterialNameSize];
+    GetSurfaceMaterialName(surface, name);
+    text->Add(name);
+}
+
 void ForgetMaterialNames() {
     g_TextureNames.clear();
     ForgetPaintCatalogs();

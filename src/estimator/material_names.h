@@ -18,6 +18,11 @@ void GetTextureInfoPath(int32_t textureId, char* path);
 // came from the texture (true) or is the paint name (false).
 bool GetSurfaceMaterialName(const SurfaceMaterial& surface, char* name);
 
+class EstimateText;
+
+// Appends the surface's material text to a line text.
+void AddMaterialName(EstimateText* text, const SurfaceMaterial& surface);
+
 // Drops the material names and paint catalogs read so far; every estimate run starts with it, so
 // that files changed between runs are read again.
 void ForgetMaterialNames();

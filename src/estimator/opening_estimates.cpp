@@ -226,23 +226,20 @@ void EstimateTrim(const OpeningKind& kind, const OpeningRecord* opening, int32_t
 }
 
 void EstimateOpening(const OpeningKind& kind, PlanObject* obj, const DesignSettings* settings) {
-    const OpeningRecord* opening = obj ? OpeningRecordOf(obj) : nullptr;
-    if (!opening || !settings) {
+    OpeningSize size;
+    const OpeningRecord* opening = MeasureOpening(obj, settings, &size);
+    if (!opening) {
         return;
     }
-    char size[kMeasureTextSize] = "";
-    float width = 0.0f;
-    float height = 0.0f;
-    FormatSizeText(opening, &width, &height, size, settings);
     EstimateText text;
-    text.Add(size);
+    text.Add(size.text);
     int32_t toolCode = kToolUnknownStyle;
     AddStyleWord(&text, kind, obj, opening, &toolCode);
     AddMaterial(&text, MainSurface(obj));
     if (EstimateItem* item = MergeEstimateItem(kind.unitGroup, text.Get(), 1.0f)) {
         item->sortKey = opening->style;
-        item->width = width;
-        item->height = height;
+        item->width = size.width;
+        item->height = size.height;
         item->toolCode = toolCode;
     }
     EstimateHeader(kind, opening, toolCode, settings);

@@ -1,6 +1,7 @@
 // The estimator's test fixture.
 #include "estimator_fixture.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -9,11 +10,22 @@
 #include "building/framing_reports.h"
 #include "core/measurement.h"
 #include "core/app_state.h"
+#include "estimator/calculators.h"
+#include "estimator/design_store.h"
 #include "estimator/estimate_options.h"
 #include "estimator/material_names.h"
 #include "support/test_files.h"
 #include "estimator/estimate_records.h"
 #include "example_designs/design_builder.h"
+
+bool operator==(const EstimateLine& a, const EstimateLine& b) {
+    const float scale = std::fabs(a.quantity) > 1.0f ? std::fabs(a.quantity) : 1.0f;
+    return a.text == b.text && std::fabs(a.quantity - b.quantity) <= 1e-4f * scale;
+}
+
+std::ostream& operator<<(std::ostream& out, const EstimateLine& line) {
+    return out << "\"" << line.text << "\" " << line.quantity;
+}
 
 void EstimateTest::SetUp() {
     DesignTest::SetUp();
@@ -22,6 +34,10 @@ void EstimateTest::SetUp() {
     BoardRunLength = 0.0f;
     StudRunLength = 0.0f;
     ForgetMaterialNames();
+    // The numbering of staircases, decks' steps and property lines runs on from test to test as
+    // it does from calculator to calculator.
+    ResetEstimateRunCounters();
+    savedExchangeVersion_ = ExchangeFileVersion;
 }
 
 void CalculatorTest::SetUp() {
@@ -31,6 +47,7 @@ void CalculatorTest::SetUp() {
 }
 
 void EstimateTest::TearDown() {
+    ExchangeFileVersion = savedExchangeVersion_;
     FreeEstimateGroups();
     ForgetMaterialNames();
     if (!sharedFolder_.empty()) {

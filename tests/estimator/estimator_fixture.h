@@ -2,6 +2,7 @@
 // estimate (EstimateTest); with the three floors and empty schedules for the calculators
 // (CalculatorTest); and reading back what the calculators added.
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ struct EstimateLine {
     std::string text;
     float quantity;
 };
+
+// Lines are equal when their texts are and their quantities agree to a ten-thousandth.
+bool operator==(const EstimateLine& a, const EstimateLine& b);
+std::ostream& operator<<(std::ostream& out, const EstimateLine& line);
 
 class EstimateTest : public DesignTest {
 protected:
@@ -36,6 +41,7 @@ protected:
 
 private:
     std::string sharedFolder_;
+    int32_t savedExchangeVersion_ = 0;
 };
 
 class CalculatorTest : public EstimateTest {

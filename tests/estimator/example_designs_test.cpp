@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/app_state.h"
 #include "estimator/design_store.h"
+#include "estimator/estimate_records.h"
 #include "estimator/estimation_file.h"
 #include "example_designs/estimate_dump.h"
 #include "example_designs/example_designs.h"
@@ -76,11 +78,52 @@ TEST_F(ExampleDesignsTest, EachExampleShowsTheLinesOfItsWorkedExample) {
         {"wainscot", "Wall Area (Paint: Linen White) | 80.000"},
         {"windows-and-doors", "3 1/2\" Window Trim (Pine Casing) | 29.800"},
         {"retaining-wall", "8.00\" Thick, 36.00\" Tall | 20.000"},
+        {"cabinets", "Base Cabinet w/Dishwasher - W:2'-0\", H:3'-0\", D:2'-0\" | 2.000"},
+        {"cabinets", "Top Cabinet - W:3'-0\", H:2'-6\", D:1'-0\" | 1.000"},
+        {"cabinets", "Outdoor Kitchen Cabinet w/Sink - W:3'-0\", H:3'-0\", D:2'-0\" | 1.000"},
+        {"receptacles", "Receptacle (110v) | 3.000"},
+        {"pool", "187 Gallon Swimming Pool - (Surface Area: 25 sq.ft.) | 1.000"},
+        {"pool-metric", "709 Liter Swimming Pool - (Surface Area: 2 sq.m.) | 1.000"},
+        {"piers", "Foundation Pier(s) (Concrete) | 2.000"},
+        {"piers", "Deck Foundation Pier(s) (Concrete) | 3.000"},
+        {"deck-with-steps", "Deck Steps 1 Count (Width: 4'-0\" , Tread Depth: 10\" , Tread Height: 8\") | 3.000"},
+        {"deck-with-steps", "3'-0\" Tall, Deck Baluster Count (Pine Casing) | 32.000"},
+        {"deck-with-steps", "3'-0\" Tall, Deck Railing (Pine Casing) | 16.000"},
+        {"concrete-floor", "4\" Thick Concrete Floor Slab | 5.000"},
+        {"staircase", "Straight Staircase 1 Step Count (width:3'-0\", height:7 3/4\", depth:10\") | 14.000"},
+        {"staircase", "Straight Staircase 1 Railing (length in Ft.) (Pine Casing) | 23.333"},
+        {"staircase", "Straight Staircase 1 Baluster Count (Pine Casing) | 56.000"},
+        {"staircase", "Straight Staircase 1 Post Count (Pine Casing) | 4.000"},
+        {"railings", "3'-0\" Tall Straight Railing ft.(\xB1) (Pine Casing) | 11.000"},
+        {"railings", "3'-0\" Tall Baluster Count (Pine Casing) | 31.000"},
+        {"custom-fence", "4\" Wide, 6'-0\" Tall Custom Fence Post (Painted) | 4.000"},
+        {"custom-fence", "6'-0\" Tall (8'-0\" Span Length) Custom Fence (Painted) | 19.000"},
+        {"custom-fence", "Lot Square Footage (\xB1) | 40000.000"},
     };
     for (const Case& c : cases) {
         const std::string estimate = Estimate(c.example);
         EXPECT_NE(std::string::npos, estimate.find(c.line)) << c.example << ":\n" << estimate;
     }
+}
+
+TEST_F(ExampleDesignsTest, TheHouseFillsEveryScheduleItsObjectsCanReach) {
+    const std::string estimate = Estimate("house");
+    // The fireplace schedule stays empty; trusses, rafters and deck framing come from the framing
+    // generators, and no calculator writes the misc landscape schedule.
+    const std::vector<std::string> empty = {"Fireplace Schedule", "Roof Truss Schedule", "Roof Rafter Schedule",
+                                            "Deck Framing Schedule", "Misc Landscape"};
+    Document* doc = CreateEstimatorDocument();
+    ASSERT_NE(nullptr, doc);
+    BuildEstimateSchedules();
+    std::vector<std::string> missing;
+    for (const EstimateGroup* group = EstimateGroupList; group; group = group->next) {
+        if (estimate.find(std::string(group->name) + " | ") == std::string::npos) {
+            missing.push_back(group->name);
+        }
+    }
+    FreeEstimateGroups();
+    FreeEstimatorDocument(doc);
+    EXPECT_EQ(empty, missing);
 }
 
 TEST_F(ExampleDesignsTest, TheHousesEstimateIsTheOneCheckedInAlsoFromItsEstimationFile) {

@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/framing_defaults.h"
 #include "building/room_sets.h"
+#include "core/cabinet_record.h"
 #include "core/design_settings.h"
+#include "core/framing_defaults.h"
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/message_box.h"
@@ -18,6 +19,8 @@
 #include "core/roof_opening_record.h"
 #include "estimator/design_fields.h"
 #include "example_designs/design_builder.h"
+#include "example_designs/object_builder.h"
+#include "view3d/texture_paths.h"
 
 namespace {
 
@@ -39,6 +42,23 @@ constexpr int32_t kCedarDecking = 1525;
 constexpr int32_t kWood = FramingFlag::Wood;
 constexpr int32_t kLoadBearing = FramingFlag::LoadBearing;
 constexpr int32_t kInsulated = FramingFlag::Insulated;
+
+// The garden's plants: library number, common name (as their information files give it), age and
+// place.
+struct ExamplePlant {
+    int32_t number;
+    const char* name;
+    int16_t age;
+    float x;
+    float y;
+};
+const ExamplePlant kHousePlants[] = {
+    {7012, "Red Maple", 3, 800, 300},
+    {7012, "Red Maple", 3, 900, 300},
+    {7012, "Red Maple", 5, 1000, 300},
+    {5010, "Boxwood", 2, 800, 500},
+    {3720, "Creeping Thyme", 1, 900, 500},
+};
 
 void PaintFace(WallSide* side, int face, RGB16 colour) {
     SetFaceCovering(side, face, 0, colour, -1, kExampleCatalog);
@@ -168,6 +188,98 @@ void RetainingWall() {
     AddWall(StandardFloor(1), {{0, 0}, {240, 0}, {240, 120}}, spec);
 }
 
+void Cabinets() {
+    for (int i = 0; i < 2; i++) {
+        AddDesignerCabinet(StandardFloor(1), CabinetObjectRecord{4000, 24, 34.5f, 24, 30, 12, 1.5f, 4017});
+    }
+    AddDesignerCabinet(StandardFloor(1), CabinetObjectRecord{4002, 36, 34.5f, 24, 30, 12, 1.5f, 0});
+    CabinetSpec sink;
+    sink.appliance = 4039;
+    sink.outdoor = true;
+    sink.width = 36;
+    AddIslandCabinet(StandardFloor(1), 0, 120, sink);
+}
+
+void Receptacles() {
+    for (int i = 0; i < 3; i++) {
+        PlanObject* wall = AddWall(StandardFloor(1), {{0, 120.0f * i}, {240, 120.0f * i}}, WallSpec{});
+        AddWallSymbol(wall, 0, 55, 4, 2);
+    }
+}
+
+void Pool() {
+    PoolSpec pool;
+    pool.copingThickness = 2;
+    pool.copingTexture = kStucco;
+    AddPool(StandardFloor(1), pool);
+}
+
+void PoolMetric() {
+    CurrentDesignSettings()->UnitSystem = kUnitSystemMetric;
+    Pool();
+}
+
+void Piers() {
+    for (int i = 0; i < 3; i++) {
+        PlanObject* pier = AddPlainObject(StandardFloor(1), ObjectKind::FoundationPier, {{48.0f * i, 0}}, false);
+        pier->Params[0] = 24;
+        pier->Params[1] = 48;
+    }
+    DeckSpec spec;
+    PlanObject* deck = AddDeck(StandardFloor(1), {{0, 0}, {100, 0}, {150, 50}, {100, 100}, {0, 100}, {-50, 50}}, spec);
+    deck->FramingFlags = FramingFlag::PostPiers;
+    deck->Framing[3] = 24;
+    deck->Framing[4] = 48;
+}
+
+// A 20 by 10 foot deck, 2 feet high, whose first edge has a railing, a post and skirting, and a
+// 4-foot step of 30 inches' rise with railings on both sides.
+void DeckWithSteps() {
+    DeckSpec spec;
+    PlanObject* deck = AddDeck(StandardFloor(1), {{0, 0}, {240, 0}, {240, 120}, {0, 120}}, spec);
+    deck->FirstPoint->SegmentFlags = kDeckSideRailing | kDeckSideSkirting | kDeckPointPost;
+    SetMaterialSlot(deck, 1, SlotSpec{kCedarDecking});
+    SetMaterialSlot(deck, 2, SlotSpec{kPineCasing});
+    AddDeckStep(deck, 0, 48, 30, true, true);
+}
+
+void ConcreteFloor() {
+    PlanObject* floor = AddFloor(StandardFloor(1), ObjectKind::Floor, 0, {{0, 0}, {240, 0}, {240, 240}, {0, 240}}, 4);
+    floor->FramingFlags = FramingFlag::Concrete;
+    SetMaterialSlot(floor, 1, SlotSpec{kStucco});
+}
+
+StairSpec RailedStairs() {
+    StairSpec spec;
+    spec.leftRailing = spec.rightRailing = true;
+    return spec;
+}
+
+// 108 inches in 14 spread risers along a 20-foot path, railings on both sides.
+void Staircase() {
+    PlanObject* stairs = AddStaircase(StandardFloor(1), {{0, 0}, {240, 0}}, RailedStairs());
+    SetMaterialSlot(stairs, 1, SlotSpec{kPineCasing});
+    SetMaterialSlot(stairs, 2, SlotSpec{kOakTrim});
+    SetMaterialSlot(stairs, 3, SlotSpec{kPineCasing});
+    SetMaterialSlot(stairs, 4, SlotSpec{kOakTrim});
+}
+
+void Railings() {
+    PlanObject* railing = AddRailing(StandardFloor(1), {{0, 0}, {122, 0}}, 36, 4, 802);
+    SetMaterialSlot(railing, 1, SlotSpec{kPineCasing});
+    for (PathPoint* p = railing->FirstPoint; p; p = p->Next) {
+        p->SegmentFlags = kDeckPointPost;
+    }
+}
+
+void CustomFence() {
+    FenceSpec spec;
+    spec.style = 704;
+    spec.spanLength = 96;
+    spec.postWidth = 4;
+    AddFence(StandardFloor(1), {{0, 0}, {240, 0}}, spec);
+}
+
 // The house: a first floor on a slab, a framed second floor under two roofs, a deck, a garden,
 // and one object of every other kind the estimate run hands to a calculator.
 void HouseFirstFloor() {
@@ -200,14 +312,23 @@ void HouseFirstFloor() {
     bay.name = "Bay Unit";
     bay.width = 72;
     AddOpening(walls, 17, 2, bay);
-    // Wall items the other calculators count: a switch, an accessory and a wall cabinet.
-    for (int16_t kind : {ObjectKind::WallSymbol, ObjectKind::Accessory, ObjectKind::WallCabinet}) {
-        OpeningSpec item;
-        item.style = 0;
-        item.width = 24;
-        item.height = 12;
-        AddOpening(walls, kind, 3, item);
+    // On the walls: electrical, security, automation, sound and plumbing symbols, a niche and the
+    // kitchen's wall cabinet.
+    for (int32_t code : {55, 55, 73, 74, 86, 249, 256, 248, 90}) {
+        AddWallSymbol(walls, 3, code, 4, 2);
     }
+    AddWallSymbol(walls, 2, 95, 60, 32);
+    AddWallSymbol(walls, 2, 91, 24, 18, "Farmhouse", 196);
+    OpeningSpec niche;
+    niche.style = 0;
+    niche.width = 24;
+    niche.height = 12;
+    niche.name = "Recessed Niche";
+    AddOpening(walls, ObjectKind::Accessory, 3, niche);
+    CabinetSpec upper;
+    upper.type = 4002;
+    upper.width = 30;
+    AddWallCabinet(walls, 0, upper);
     for (int i = 0; i < 4; i++) {
         WallSide* side = AddWallSide(walls, i, kSiding, kWhite);
         PaintFace(side, 1, kLinenWhite);
@@ -263,22 +384,48 @@ void HouseFirstFloor() {
     hole->FramingFlags = FramingFlag::RimJoist | kWood;
     AddFramingColumn(floor, 240, 180, 6, 96, FramingFlag::ColumnWood);
     AddFramingBeam(floor, {0, 180}, {240, 180}, 6, 12, FramingFlag::BeamLvl);
-    AddPlainObject(floor, ObjectKind::FoundationPier, {{120, 120}}, false)->Params[0] = 12;
+    PlanObject* pier = AddPlainObject(floor, ObjectKind::FoundationPier, {{120, 120}}, false);
+    pier->Params[0] = 12;
+    pier->Params[1] = 36;
     AddPlainObject(floor, 116, {{0, 120}, {480, 120}}, false);
     PlanObject* duct = AddPlainObject(floor, ObjectKind::AirDuct, {{0, 200}, {300, 200}}, false);
     duct->Params[0] = 12;
     duct->Params[1] = 8;
-    AddPlainObject(floor, ObjectKind::IslandCabinet, {{300, 300}, {348, 300}, {348, 324}, {300, 324}}, true);
-    AddPlainObject(floor, ObjectKind::LibraryObject, {{100, 300}, {130, 330}}, true);
-    PlanObject* stairs = AddPlainObject(floor, ObjectKind::Stairway, {{260, 260}, {260, 340}}, false);
-    stairs->Subkind = 800;
-    stairs->PlanBits = 2;
-    AddPlainObject(floor, ObjectKind::Railing, {{260, 340}, {340, 340}}, false)->Subkind = 802;
-    PlanObject* group = AddPlainObject(floor, ObjectKind::Group, {}, false);
-    PlanObject* member = AddPlainObject(nullptr, ObjectKind::LibraryObject, {{10, 10}, {20, 20}}, true);
-    member->Parent = group;
-    member->Layer = floor;
-    AppendObjectToList(&group->FirstChild, member);
+
+    // The kitchen: two dishwasher cabinets and a corner cabinet by the cabinet designer, an island.
+    for (int i = 0; i < 2; i++) {
+        AddDesignerCabinet(floor, CabinetObjectRecord{4000, 24, 34.5f, 24, 30, 12, 1.5f, 4017});
+    }
+    AddDesignerCabinet(floor, CabinetObjectRecord{4003, 36, 34.5f, 36, 30, 12, 1.5f, 0});
+    CabinetSpec island;
+    island.type = 4004;
+    island.width = 48;
+    island.depth = 36;
+    AddIslandCabinet(floor, 300, 300, island);
+    // Fixtures standing on floors and hanging from ceilings.
+    for (int32_t code : {79, 79, 88, 98, 121, 229, 240}) {
+        AddSymbolGroup(floor, 100, 100, code);
+    }
+    AddSymbolGroup(floor, 120, 100, 98, 196, "Tankless");
+    AddLibraryObject(floor, 100, 300, "Hall Table");
+    AddNamedGroup(floor, "Hall Table", ObjectKind::LibraryObject);
+    AddNamedGroup(floor, "Scanned Statue", ObjectKind::Polygon, kSubkindImportedMesh);
+    AddNamedGroup(floor, "Hearth", ObjectKind::LibraryObject, 111);
+
+    // The stairs to the second floor, skirted, with railings on both sides.
+    StairSpec stairSpec;
+    stairSpec.leftRailing = stairSpec.rightRailing = true;
+    stairSpec.skirting = true;
+    PlanObject* stairs = AddStaircase(floor, {{260, 20}, {260, 120}, {460, 120}}, stairSpec);
+    SetMaterialSlot(stairs, 1, SlotSpec{kPineCasing});
+    SetMaterialSlot(stairs, 2, SlotSpec{kOakTrim});
+    SetMaterialSlot(stairs, 3, SlotSpec{kPineCasing});
+    SetMaterialSlot(stairs, 4, SlotSpec{kOakTrim});
+    PlanObject* railing = AddRailing(floor, {{260, 340}, {340, 340}, {400, 300}}, 36, 4, 802);
+    SetMaterialSlot(railing, 1, SlotSpec{kOakTrim});
+    railing->FirstPoint->SegmentFlags = kDeckPointPost;
+    AddRoom(floor, 360, true, true, 0.75f);
+    AddRoom(floor, 240, true, false, 0.75f)->floorFinish.material = kOakTrim;
 }
 
 void HouseSecondFloor() {
@@ -318,23 +465,74 @@ void HouseSecondFloor() {
     AddRoof(floor, 0, 300, 240, 144, hip);
     AddFreehandRoof(floor, 400, 0, 120, 96, kShingles);
     AddFloorJoists(floor, 0, 0, 360, 240, 16, 10, kWood | FramingFlag::Joists | FramingFlag::RimJoist);
+    AddRoom(floor, 300, true, true, 0.75f);
 }
 
+// The deck on piers with railed, skirted sides, its steps and stairs, and the garden: a pool, a
+// path, edging, fences with gates, beds of plants and sprinklers on the lot.
 void HouseOutside() {
     Layer* floor = StandardFloor(1);
-    PlanObject* deck = AddPlainObject(floor, ObjectKind::Deck, {{480, 0}, {720, 0}, {720, 240}, {480, 240}}, true);
-    deck->PlanBits = 64;
-    deck->Material = kCedarDecking;
+    DeckSpec deckSpec;
+    deckSpec.sideFlags = kDeckSideRailing | kDeckSideSkirting | kDeckPointPost;
+    PlanObject* deck = AddDeck(floor, {{480, 0}, {720, 0}, {720, 240}, {480, 240}}, deckSpec);
+    SetMaterialSlot(deck, 1, SlotSpec{kCedarDecking});
+    SetMaterialSlot(deck, 2, SlotSpec{kPineCasing});
+    deck->Material = kSiding;
     deck->FramingFlags = kWood | FramingFlag::Joists | FramingFlag::RimJoist | FramingFlag::Decking |
                          FramingFlag::PostPiers;
+    deck->Framing[3] = 12;
+    deck->Framing[4] = 36;
+    // The side against the house has neither railing nor skirting.
+    WallPointAt(deck, 3)->SegmentFlags = 0;
+    AddDeckStep(deck, 1, 48, 24, true, true);
+    AddDeckStep(deck, 2, 36, 10, false, false);
+    StairSpec deckStairs;
+    deckStairs.planBits = 64;
+    deckStairs.totalRise = 24;
+    deckStairs.rightRailing = true;
+    PlanObject* stairs = AddStaircase(floor, {{600, 240}, {600, 330}}, deckStairs);
+    SetMaterialSlot(stairs, 2, SlotSpec{kCedarDecking});
+
+    PoolSpec pool;
+    pool.x = 800;
+    pool.y = 600;
+    pool.width = 240;
+    pool.length = 360;
+    pool.depth = -60;
+    pool.copingThickness = 2;
+    pool.copingTexture = kStucco;
+    pool.accessory = "Diving Board";
+    AddPool(floor, pool);
+
     AddPlainObject(floor, ObjectKind::PropertyLine, {{-600, -600}, {1200, -600}, {1200, 1200}, {-600, 1200}}, true);
-    AddPlainObject(floor, ObjectKind::Pathway, {{240, 480}, {240, 900}}, false)->Params[0] = 48;
-    AddPlainObject(floor, ObjectKind::Edging, {{0, 500}, {200, 500}}, false);
-    AddPlainObject(floor, ObjectKind::Fence, {{-600, 1100}, {1200, 1100}}, false);
-    AddPlainObject(floor, ObjectKind::FillRegion, {{600, 600}, {900, 600}, {900, 900}, {600, 900}}, true);
+    PlanObject* path = AddPlainObject(floor, ObjectKind::Pathway, {{240, 480}, {240, 900}}, false);
+    path->LineWidth = 48;
+    path->IntParams[1] = 1;
+    path->FirstPoint->Material = kBrick;
+    AddPlainObject(floor, ObjectKind::Edging, {{0, 500}, {200, 500}}, false)->FirstPoint->Material = kBrick;
+    PlanObject* border = AddPlainObject(floor, ObjectKind::Edging, {{0, 560}, {200, 560}}, false);
+    border->Subkind = 196;
+    border->Text1 = CopyPaddedText("Scalloped Stone", "PlanObject.Text");
+    FenceSpec privacy;
+    privacy.gates = {1};
+    AddFence(floor, {{-600, 1100}, {300, 1100}, {336, 1100}, {1200, 1100}}, privacy)->FirstPoint->Material = kSiding;
+    FenceSpec custom;
+    custom.style = 704;
+    custom.spanLength = 96;
+    custom.gates = {1};
+    PlanObject* iron = AddFence(floor, {{-600, -500}, {-600, 400}, {-600, 436}, {-600, 1000}}, custom);
+    SetMaterialSlot(iron, 1, SlotSpec{kPineCasing});
+    SetMaterialSlot(iron, 3, SlotSpec{kOakTrim});
+    AddPlainObject(floor, ObjectKind::FillRegion, {{600, 600}, {700, 600}, {700, 900}, {600, 900}}, true)
+        ->FirstPoint->Material = kStucco;
     AddPlainObject(floor, ObjectKind::GroundFill, {{-500, 600}, {-200, 600}, {-200, 900}, {-500, 900}}, true);
-    AddPlainObject(floor, ObjectKind::Plant, {{800, 300}}, false);
-    AddPlainObject(floor, ObjectKind::SprinklerHead, {{800, 400}}, false);
+    for (const ExamplePlant& plant : kHousePlants) {
+        AddPlant(floor, plant.x, plant.y, plant.number, plant.age, plant.name);
+    }
+    for (float x : {700.0f, 800.0f, 900.0f}) {
+        AddPlainObject(floor, ObjectKind::SprinklerHead, {{x, 400}}, false);
+    }
+    AddSymbolGroup(floor, 900, 400, 246);
 }
 
 void House() {
@@ -393,6 +591,16 @@ const std::vector<ExampleDesign>& ExampleDesigns() {
         {"wainscot", "36 in wainscot on one face: its covering 50 sq ft, the other face 80", Wainscot},
         {"windows-and-doors", "a 3 by 4 ft window with 29.8 ft of trim, a door, their headers", WindowsAndDoors},
         {"retaining-wall", "one line for the first segment of a retaining wall", RetainingWall},
+        {"cabinets", "two designer dishwasher cabinets 36 in high, a base with top, an outdoor sink", Cabinets},
+        {"receptacles", "a receptacle on each of three walls: one line of 3", Receptacles},
+        {"pool", "a 5 by 5 ft pool a foot deep: 187 gallons, its coping", Pool},
+        {"pool-metric", "the same pool in a metric design: 709 litres", PoolMetric},
+        {"piers", "three 24 by 48 in piers (2 cu yd), a deck on six piers (3 cu yd)", Piers},
+        {"deck-with-steps", "a step of 3 risers of 8 in, 32 balusters beside it", DeckWithSteps},
+        {"concrete-floor", "a 400 sq ft floor 4 in thick: a 5 cu yd slab", ConcreteFloor},
+        {"staircase", "14 steps of 4.431 sq ft, 23.33 ft of railing, 56 balusters, 4 posts", Staircase},
+        {"railings", "a railing of 10 ft 2 in: 11 ft, 31 balusters", Railings},
+        {"custom-fence", "a 20 ft custom fence with 8 ft spans: 4 posts, 19 ft", CustomFence},
         {"house", "a house with an object of every kind", House},
     };
     return examples;
@@ -407,19 +615,33 @@ const ExampleDesign* FindExampleDesign(const std::string& name) {
     return nullptr;
 }
 
+static bool WriteContentFile(const std::string& path, const char* text) {
+    CreateFolders(path);
+    HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    DWORD written = 0;
+    const DWORD size = (DWORD)strlen(text);
+    const bool ok = WriteFile(handle, text, size, &written, nullptr) && written == size;
+    CloseHandle(handle);
+    return ok;
+}
+
 bool WriteExampleContent(const std::string& folder) {
-    for (const ContentFile& file : kContent) {
-        const std::string path = folder + "\\" + file.path;
-        CreateFolders(path);
-        HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) {
+    // The plants' information files lie where the library keeps those of their numbers.
+    for (const ExamplePlant& plant : kHousePlants) {
+        char name[MAX_PATH];
+        if (!GetTextureQtiName(plant.number, name, sizeof name)) {
             return false;
         }
-        DWORD written = 0;
-        const DWORD size = (DWORD)strlen(file.text);
-        const bool ok = WriteFile(handle, file.text, size, &written, nullptr) && written == size;
-        CloseHandle(handle);
-        if (!ok) {
+        const std::string text = std::string("[Description]\r\nCommonName=") + plant.name + "\r\n";
+        if (!WriteContentFile(folder + "\\TEXTURES\\" + name, text.c_str())) {
+            return false;
+        }
+    }
+    for (const ContentFile& file : kContent) {
+        if (!WriteContentFile(folder + "\\" + file.path, file.text)) {
             return false;
         }
     }
