@@ -18,6 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import frame_pictures  # noqa: E402
+import status_pictures  # noqa: E402
 import tool_pictures  # noqa: E402
 
 # --- A 3 x 5 pixel font for labels and titles -------------------------------------------------
@@ -563,6 +564,10 @@ def main():
     write(icon, icon_file())
     lines.append('1 ICON "%s"' % icon)
     write_tool_pictures(out, lines)
+    for name, data in status_pictures.status_pictures():
+        path = os.path.join(out, "status_%s.bmp" % name.lower())
+        write(path, data)
+        lines.append('%s BITMAP "%s"' % (name, path))
     with open(os.path.join(out, "shell_art.rc"), "w") as f:
         f.write("\n".join(lines) + "\n")
 

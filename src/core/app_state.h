@@ -147,6 +147,7 @@ struct AppState {
     uint8_t paletteBarShown;
     uint8_t workingFloorOnly;
     uint8_t mirrorInProgress, flipDone, pasteAtCursor, selectingAll;
+    uint8_t repeatPlacement;     // Ctrl+D: a library item is placed again at every click until a right click
     uint8_t floatRefused;        // an object refused Float Above Topography (cleared before, reported after)
     PlanObject* groupBeingBuilt; // the group the Group command is filling; null otherwise
     int32_t groupCount;          // kind update 2000 counts the selected objects here; object command

@@ -13,6 +13,7 @@
 #define IDM_FILE_OPEN_RECENT_CLEAR_RECENT_LIST                   48010
 
 // File
+#define IDM_FILE_OPEN_SAMPLE_PLAN                                5700
 #define IDM_FILE_CLOSE                                           4
 #define IDM_FILE_SAVE                                            5
 #define IDM_FILE_SAVE_AS                                         6
@@ -264,12 +265,20 @@
 #define IDM_WINDOW_ELEVATION_VIEW                                5454
 #define IDM_WINDOW_SPLIT_2D_3D_VIEW                              5259
 #define IDM_WINDOW_3D_VIEW                                       5260
-#define IDM_WINDOW_LIBRARY                                       5477
-#define IDM_WINDOW_PROPERTIES                                    5478
-#define IDM_WINDOW_COLORS                                        5479
-#define IDM_WINDOW_MATERIALS                                     5480
+
+// Window > Task Bar
+#define IDM_WINDOW_TASK_BAR_DESIGN                               5477
+#define IDM_WINDOW_TASK_BAR_SUPPORT                              5478
+#define IDM_WINDOW_TASK_BAR_SHOP                                 5479
+#define IDM_WINDOW_TASK_BAR_PLOT                                 5480
+#define IDM_WINDOW_TASK_BAR_PANE_5                               5481
+#define IDM_WINDOW_TASK_BAR_PANE_6                               5482
+#define IDM_WINDOW_TASK_BAR_TRAINING_CENTER                      5701
+
+// Window
 #define IDM_WINDOW_HIDE_TASK_BAR                                 5475
 #define IDM_WINDOW_AUTO_DISPLAY_TOOL_OPTIONS                     5520
+#define IDM_WINDOW_THEME_COLOR                                   5560
 
 // Help
 #define IDM_HELP_CONTENTS                                        5111
@@ -277,10 +286,9 @@
 #define IDM_HELP_TIPS_TRICKS                                     5383
 #define IDM_HELP_TOOL_GUIDES                                     5385
 #define IDM_HELP_SHOW_QUICKSTART_HELP_WINDOW_ON_STARTUP          8200
-#define IDM_HELP_OPEN_SAMPLE_PLAN                                5700
-#define IDM_HELP_TRAINING_CENTER                                 5701
 #define IDM_HELP_ABOUT_THE_ADD_ONS                               5407
 #define IDM_HELP_ABOUT                                           5113
+#define IDM_HELP_ABOUT_PRODUCT_PROVIDERS                         5426
 
 // Commands without an item of the menu bar: keys, context menus, tool panes and the views.
 #define IDM_CONTEXT_DELETE                                       21
@@ -288,6 +296,7 @@
 #define IDM_ROUND_TO_GRID                                        5015
 #define IDM_SCREEN_COLOUR                                        5019
 #define IDM_SMOOTH                                               5041
+#define IDM_SMOOTHING_DIALOG                                     5042
 #define IDM_UNSMOOTH                                             5043
 #define IDM_LINE_STYLE                                           5065
 #define IDM_LINE_THICKNESS                                       5066
@@ -310,7 +319,18 @@
 #define IDM_SMOOTH_SELECTED_POINTS                               5391
 #define IDM_UNSMOOTH_SELECTED_POINTS                             5392
 #define IDM_EDIT_PASTE_WHERE_COPIED                              5435
+#define IDM_3D_LANGUAGE_MENU_ITEM                                5416
+#define IDM_EDIT_PALETTE                                         5438
 #define IDM_TOGGLE_REPEAT_PLACEMENT                              5439
+#define IDM_CEILING_FLOOR_BUILDER                                5428
+#define IDM_CONTEXT_HELP                                         5384
+#define IDM_TOGGLE_AUTO_SNAP                                     5541
+#define IDM_TOGGLE_LASER_ALIGN                                   5542
+#define IDM_ZONE_MAP_USA                                         5356
+#define IDM_ZONE_MAP_ALASKA_HAWAII                               5357
+#define IDM_ZONE_MAP_EUROPE                                      5358
+#define IDM_ZONE_MAP_CANADA                                      5359
+#define IDM_ZONE_MAP_AUSTRALIA                                   5360
 #define IDM_PASTE_AT_CURSOR                                      5450
 #define IDM_PLAN_VIEW_LAYOUT                                     5472
 #define IDM_UPDATE_VIEW                                          5484

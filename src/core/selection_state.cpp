@@ -8,6 +8,7 @@
 #include "core/layers.h"
 #include "core/needs_panels.h"
 #include "core/needs_plan_view.h"
+#include "core/object_display.h"
 #include "core/selection.h"
 #include "core/object_kinds.h"
 #include "core/object_parts.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int16_t kSkylightTool = 7310;
+constexpr int16_t kRemovePointTool = 7901;
 
 // The modes as the setters read them: the mode is a signed byte, so every value below 2 selects.
 constexpr int8_t kModeDeselect = 2;
@@ -166,6 +168,31 @@ void SetObjectPointsSelected(PlanObject* obj, int8_t mode, uint8_t redraw) {
             SetObjectSelected(member, mode, redraw);
         } else {
             SetObjectPointsSelected(member, mode, redraw);
+        }
+    }
+}
+
+// Select All's point-wise path: as SetObjectPointsSelected, without the wall-cabinet rule; only
+// the members that show in the plans of `planMask` are visited, and a roof passes every mode to
+// its members (a skylight member whole, except while the Remove Point tool picks points).
+void SetObjectPointsSelectedFiltered(PlanObject* obj, int8_t mode, uint8_t redraw, uint32_t planMask) {
+    if (!obj || !CurrentDesignSettings() || !IsAllowedBySelectionFilter(obj)) {
+        return;
+    }
+    if (obj->Kind == ObjectKind::Skylight && g_App.currentToolId == kRemovePointTool) {
+        return;
+    }
+    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        SetPointSelected(p, mode);
+    }
+    for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
+        if (!IsObjectInPlanMask(member, planMask)) {
+            continue;
+        }
+        if (IsRoofKind(obj->Kind) && member->Kind == ObjectKind::Skylight) {
+            SetObjectSelectedFiltered(member, mode, redraw, planMask);
+        } else {
+            SetObjectPointsSelectedFiltered(member, mode, redraw, planMask);
         }
     }
 }
@@ -352,3 +379,38 @@ void DeselectAttachments() {
     }
 }
 
+bool IsAllowedBySelectionFilter(const PlanObject* obj) {
+    return obj != nullptr;
+}
+
+void SetObjectSelectedFiltered(PlanObject* obj, int8_t mode, uint8_t redraw, uint32_t planMask) {
+    if (!obj || !IsAllowedBySelectionFilter(obj)) {
+        return;
+    }
+    if (obj->Kind == ObjectKind::Skylight && g_App.currentToolId == kRemovePointTool) {
+        return;
+    }
+    if (IsPointEditMode(g_App.currentToolId, obj) || obj->Kind == ObjectKind::Line) {
+        SetObjectPointsSelectedFiltered(obj, mode, redraw, planMask);
+        return;
+    }
+    ApplySelectionMode(obj, mode);
+}
+
+void SelectAllOnFloor(Layer* layer, int8_t mode, uint8_t redraw) {
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!layer || !layer->Visible || !layer->Active || !settings) {
+        return;
+    }
+    for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
+        if (IsObjectInPlanMask(obj, settings->VisiblePlans)) {
+            SetObjectSelectedFiltered(obj, mode, redraw, settings->VisiblePlans);
+        }
+    }
+}
+
+void SelectAllOnFloors(Layer* firstLayer, int8_t mode, uint8_t redraw) {
+    for (Layer* layer = firstLayer; layer; layer = layer->Next) {
+        SelectAllOnFloor(layer, mode, redraw);
+    }
+}

@@ -4,3 +4,6 @@
 
 // Refills the add-on list from the add-on descriptors under the installation's "PlugIns".
 void FillAddonList(HWND addonList);
+
+// The number of provider descriptor files (*.QPI) in the program folder's "Providers"; 0 when none.
+int HasProviderFiles();

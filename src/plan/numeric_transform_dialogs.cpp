@@ -8,3 +8,11 @@ int16_t ShowNumericMoveDialog() {
 int16_t ShowNumericRotateDialog(int16_t) {
     return 0;
 }
+
+int16_t ShowMoveEntirePlanDialog() {
+    return 0;
+}
+
+int16_t ShowRotateEntirePlanDialog() {
+    return 0;
+}

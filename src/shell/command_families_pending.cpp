@@ -44,10 +44,6 @@ bool HandleCompanionCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
     return true;
 }
 
-bool HandleHelpCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
-    return true;
-}
-
 bool IsStandInFamily(CommandFamily family) {
     switch (family) {
     case kImportExportFamily:
@@ -55,7 +51,6 @@ bool IsStandInFamily(CommandFamily family) {
     case kView3DFamily:
     case kPhotoRenderFamily:
     case kCompanionFamily:
-    case kHelpFamily:
         return true;
     default:
         return false;

@@ -27,6 +27,7 @@
 #include "io/clipboard.h"
 #include "io/undo_ring.h"
 #include "shell/drawing_utils.h"
+#include "shell/edit_dialog_commands.h"
 #include "shell/shell_windows.h"
 #include "shell/side_panes.h"
 #include "shell/tool_panes.h"
@@ -275,6 +276,9 @@ bool HandleEditCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot& snaps
     if (!doc || !snapshot.settings) {
         return true;
     }
+    if (HandleEditDialogCommand(id, snapshot)) {
+        return true;
+    }
     if (id == kUndo) {
         UndoLastStep();
     } else if (id == kRedo) {
@@ -360,8 +364,5 @@ bool HandleEditCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot& snaps
     } else if (id == 5004 || id == 5005) {
         SetSelectionOnFloors(snapshot.firstLayer, id == 5004 ? 4 : 5, 1);
     }
-    // Select All, the numeric move and turn dialogs, the elevation dialogs, the whole-plan move
-    // and turn dialogs, the line weight and curve dialogs, the ceiling builder and the repeat
-    // switch are carried out by their own code.
     return true;
 }

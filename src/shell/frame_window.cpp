@@ -13,7 +13,9 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
+#include "core/needs_plan_view.h"
 #include "core/needs_shell.h"
+#include "core/plan_zoom.h"
 #include "exchange/addon_list.h"
 #include "mouse3d/mouse3d_driver.h"
 #include "plan/plan_window.h"
@@ -33,6 +35,7 @@
 #include "shell/status_bar.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
+#include "shell/view_operations.h"
 #include "view3d/render_bridge.h"
 
 namespace {
@@ -389,8 +392,56 @@ void LayoutFrameOnSize(HWND frame) {
     g_App.view3DFrameStale = 1;
 }
 
-// The plan zoom by the wheel needs the plan view's scrolling and zoom limits.
-void ZoomPlanViewByWheel(int, POINT) {}
+} // namespace
+
+void ZoomPlanViewByWheel(int delta, POINT screenPoint) {
+    Document* doc = g_App.currentDocument;
+    HWND plan = g_Windows.planViewWindow;
+    if (!doc || !doc->settings || !plan) {
+        return;
+    }
+    DesignSettings* settings = doc->settings;
+    // One notch of 120 is a step of 10, that is 0.10 of zoom.
+    const int step = (int)(delta / 12.0);
+    // The view scrolls by the cursor's logical position and the cursor goes to the view's centre.
+    POINT point = screenPoint;
+    ScreenToClient(plan, &point);
+    if (HDC dc = GetDC(plan)) {
+        DPtoLP(dc, &point, 1);
+        ReleaseDC(plan, dc);
+    }
+    ScrollPlanViewBy(doc->scrollBars[0], plan, 0, (int16_t)point.x, 0, false);
+    ScrollPlanViewBy(doc->scrollBars[1], plan, 1, (int16_t)point.y, 0, false);
+    RECT client;
+    GetClientRect(plan, &client);
+    POINT centre = {client.right / 2, client.bottom / 2};
+    ClientToScreen(plan, &centre);
+    SetCursorPos(centre.x, centre.y);
+    // The offsets are kept at the zoom: taken out of the old one, put back at the new one.
+    const float scrollX = UnscaleFloatByPrintScale((float)g_App.planScrollX);
+    const float scrollY = UnscaleFloatByPrintScale((float)g_App.planScrollY);
+    const float offset = UnscaleFloatByPrintScale(g_App.viewOffset);
+    float zoom = settings->PlanZoom + step / 100.0f;
+    if (zoom < GetMinimumZoom()) {
+        zoom = GetMinimumZoom();
+    }
+    if (zoom > GetMaximumZoom()) {
+        zoom = GetMaximumZoom();
+    }
+    g_App.wheelZooming = 1;
+    settings->PlanZoom = settings->PrintZoom = zoom;
+    g_App.planScrollX = (int32_t)(scrollX * zoom);
+    g_App.planScrollY = (int32_t)(scrollY * zoom);
+    g_App.viewOffset = offset * zoom;
+    ResetViewOffset();
+    if (doc->scrollBars[0] && doc->scrollBars[1]) {
+        UpdatePlanScrollRanges(doc->scrollBars[0], doc->scrollBars[1]);
+    }
+    RedrawDesignViews();
+    g_App.wheelZooming = 0;
+}
+
+namespace {
 
 bool WindowTakesPoint(HWND window, POINT point) {
     if (!window || !IsWindowVisible(window)) {

@@ -48,3 +48,7 @@ const ToolWindowRow* FrameToolWindowRows(int* count);
 int FrameScrollBarWidth();
 
 LRESULT CALLBACK FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// A wheel turn over the plan view: the view scrolls to the cursor, the cursor goes to the view's
+// centre, and the zoom changes by 0.10 a notch (forward raises it) within the design's limits.
+void ZoomPlanViewByWheel(int delta, POINT screenPoint);

@@ -43,3 +43,31 @@ int FindGreenTipForObject(const PlanObject*) {
 }
 
 void RunTutorialCommand(int) {}
+
+INT_PTR ShowTipsDialog() {
+    return 0;
+}
+
+bool ShowSamplePlans() {
+    return false;
+}
+
+InfoCenterEntry* ReadInfoCenterEntries(const char*) {
+    return nullptr;
+}
+
+void FreeInfoCenterRecord(InfoCenterRecord* record) {
+    delete record;
+}
+
+INT_PTR CALLBACK InfoCenterDlgProc(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
+}
+
+INT_PTR CALLBACK PictureDialogProc(HWND dialog, UINT message, WPARAM, LPARAM) {
+    if (message == WM_INITDIALOG || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) {
+        EndDialog(dialog, 1);
+        return TRUE;
+    }
+    return FALSE;
+}

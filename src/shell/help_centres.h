@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/needs_shell.h"
+#include <cstdint>
 
 // Navigates a web pane's browser to an address; `mode` 1 as the frame passes it.
 void NavigateBrowser(HWND webPane, const char* address, int mode);
@@ -23,3 +24,22 @@ void UpdateGreenTips(const char* toolTips);
 struct PlanObject;
 // Plays the tutorial whose menu entry carries the command id (6100 to 6300).
 void RunTutorialCommand(int commandId);
+
+// Tips & Tricks (template 1096) and the sample plans browser ("SAMPLE_PLANS"), modal on the frame.
+INT_PTR ShowTipsDialog();
+bool ShowSamplePlans();
+
+// The Training Center ("INFO_CENTER"): the entries of its INI file, and the record the dialog
+// keeps as its user data (two values and the entry list), which it owns once attached.
+struct InfoCenterEntry;
+struct InfoCenterRecord {
+    int16_t first = 0;
+    int16_t second = 0;
+    InfoCenterEntry* entries = nullptr;
+};
+InfoCenterEntry* ReadInfoCenterEntries(const char* iniPath);
+void FreeInfoCenterRecord(InfoCenterRecord* record);
+INT_PTR CALLBACK InfoCenterDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The picture dialog (template 2002) that shows AppState's zoneMapPath; a click closes it.
+INT_PTR CALLBACK PictureDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -25,3 +25,22 @@ int ShowFourPointRoofToolDialog() {
 int ShowThreePointRoofToolDialog() {
     return 0;
 }
+
+float g_PendingElevation = 0.0f;
+int g_FloatAboveTopographyState = 0;
+
+int ShowSetElevationDialog() {
+    return 0;
+}
+
+int ShowWorkingElevationDialog() {
+    return 0;
+}
+
+int ShowLineWeightDialog(DesignSettings*) {
+    return 0;
+}
+
+int ShowSmoothDialog(DesignSettings*) {
+    return 0;
+}

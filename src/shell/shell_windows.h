@@ -16,6 +16,7 @@ struct ShellWindows {
     HWND catalogToolbarWindow;   // ToolbarClass
     HWND libraryBarWindow;       // SymbarClass
     HWND statusBarWindow;        // StatusBarClass
+    HWND renderStatusBarWindow;  // OmbrelStatusBarClass: the 3D pane's own status bar
     HWND pane3DWindow;           // OmbrelClass
     HWND view3DWindow;           // RenderClass inside the 3D pane
     HWND planViewWindow;         // plan view of the active design window

@@ -1,4 +1,4 @@
-// View operations of the plan view.
+// View operations of the plan view and small helpers the commands and tools share.
 #pragma once
 #include <windows.h>
 
@@ -6,7 +6,11 @@
 
 struct PlanObject;
 
-// Puts the plan view's origin at the design area's corner and fits the view to the design.
+// The "Grid Properties" sheet (Grid Spacing and Grid Style pages); its result, 0 when cancelled.
+int ShowGridPropertiesSheet();
+
+// Centres the plan view on the design area: the view point goes to the area's corner, the
+// window origin centres the area in the view, and the view is repainted.
 void ResetViewToDesign();
 
 // The text object (an embedded window, kind 200) on any floor whose in-place edit control is
@@ -15,3 +19,15 @@ PlanObject* FindEditTextObject(HWND control, int selectedOnly);
 // Grows the in-place edit control of a text object to its lines (their count times the text
 // height, plus 5), so typed lines never scroll out of it.
 void FitEditTextBox(PlanObject* text);
+
+// Clears the view's height offset and the view point's height.
+void ResetViewOffset();
+
+// The text editor keeps the measured size of a text box's text (display units) in these
+// RunTimeValues slots of the text object; ResizeRectObject (core/needs_shell.h) reads them.
+constexpr int kTextWidthSlot = 0;
+constexpr int kTextHeightSlot = 1;
+
+// True when `part` occurs in `text` (case-sensitive; an empty part always does); false for nulls
+// or a part longer than the text.
+bool ContainsText(const char* text, const char* part);

@@ -13,6 +13,7 @@
 #include "shell/plan_tabs.h"
 #include "shell/shell_windows.h"
 #include "shell/status_bar.h"
+#include "shell/status_strip.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
 #include "view3d/render_pane_window.h"
@@ -47,7 +48,7 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"SymEntryClass", PendingWindowProc, D, true, kNamed, kCursorFingerDrag, kPane, true},
     {"PlantBarClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"PlantEntryClass", PendingWindowProc, D, true, kNamed, kCursorFingerDrag, kPane, true},
-    {"MiscClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
+    {"MiscClass", StatusStripWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"ToolClass", ToolWndProc, D, true, kNamed, kCursorFinger, kPane, true},
     {"ToolPaneClass", ToolPaneWndProc, D, true, kNamed, kCursorFinger, kPane, true},
     {"SnapPaneClass", PendingWindowProc, D, true, kNamed, kCursorFinger, kPane, true},

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "core/app_state.h"
+#include "core/language.h"
 #include "core/needs_shell.h"
 #include "view3d/scene_state.h"
 
@@ -81,4 +82,12 @@ void ClearRenderPane() {
 
 void FillRenderStatusBar(COLORREF colour) {
     FillStatusBar(colour, true);
+}
+
+void ReflectionPassFilter() {
+    // The frame's dots stay quiet during the pass, so the pass shows its line itself.
+    const uint8_t pass = g_App.renderReflectionPass;
+    g_App.renderReflectionPass = 0;
+    ShowStatusProgress(GetLocalizedString("Applying Reflections (Press ESC Key To Cancel)"));
+    g_App.renderReflectionPass = pass;
 }

@@ -14,6 +14,9 @@ void ClearRenderPane();
 // Fills the 3D pane's status bar, less its top row, with a colour (the colour sampler's); nothing
 // without the bar.
 void FillRenderStatusBar(COLORREF colour);
+// The progress of the reflection pass of a final-quality render: its own line with animated dots
+// in the status bar (the frame's render progress hands over to it while the pass runs).
+void ReflectionPassFilter();
 
 // The application-starting cursor (arrow with hourglass) while a scene operation runs; the previous
 // cursor comes back on every way out. Scopes nest (a floor's rebuild runs each object's): only the

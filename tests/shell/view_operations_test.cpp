@@ -1,46 +1,132 @@
-// The command of the plan view's direction.
+// View operations: the wheel zooms the plan view within the design's limits, a text box grows to
+// its text, and the substring test the library organizer uses.
 #include <gtest/gtest.h>
 
-#include "core/view_projection.h"
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/layers.h"
+#include "core/object_kinds.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "core/needs_shell.h"
+#include "core/plan_zoom.h"
+#include "design_run_test.h"
+#include "shell/shell_windows.h"
 #include "shell/view_operations.h"
-#include "support/test_design.h"
 
 namespace {
 
-class ViewDirectionTest : public DesignTest {
-protected:
-    void SetUp() override {
-        DesignTest::SetUp();
-        saved_ = g_ViewProjection;
-    }
-    void TearDown() override {
-        g_ViewProjection = saved_;
-        DesignTest::TearDown();
-    }
-    ViewProjection saved_ = {};
-};
+using ViewOperationsTest = DesignRunTest;
 
-TEST_F(ViewDirectionTest, TheViewsAnglesAndProjectionNameItsCommand) {
-    const struct {
-        float pitch, yaw;
-        uint8_t perspective;
-        float factor;
-        int command;
-    } kCases[] = {
-        {90, 0, 0, 6, 5149},     {89.6f, 0.4f, 0, 6, 5149},  // a fraction of a degree off is still the top
-        {0, 270, 0, 6, 5151},    {0, 90, 0, 6, 5152},        {0, 0, 0, 6, 5153},
-        {0, 180, 0, 6, 5154},    {30, 45, 0, 6, 5162},       {90, 0, 1, 1, 5179},
-        {90, 0, 1, 6, 5155},     {90, 0, 1, 3, 0},
+TEST_F(ViewOperationsTest, AWheelNotchOverThePlanChangesTheZoomByATenthWithinItsLimits) {
+    LeaveQuickStart();
+    DesignSettings* settings = g_App.currentDocument->settings;
+    HWND plan = g_Windows.planViewWindow;
+    ASSERT_NE(nullptr, plan);
+    ASSERT_TRUE(IsWindowVisible(plan));
+    RECT r;
+    GetWindowRect(plan, &r);
+    const LPARAM inside = MAKELPARAM((r.left + r.right) / 2 + 20, (r.top + r.bottom) / 2 + 10);
+    auto wheel = [this, inside](int notches) {
+        SendMessageA(frame_, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)(notches * WHEEL_DELTA)), inside);
     };
-    for (const auto& c : kCases) {
-        g_ViewProjection.Pitch = c.pitch;
-        g_ViewProjection.Yaw = c.yaw;
-        g_ViewProjection.Perspective = c.perspective;
-        g_ViewProjection.PerspectiveScale = c.factor;
-        EXPECT_EQ(c.command, GetViewDirectionCommand()) << c.pitch << ", " << c.yaw << ", " << int(c.perspective);
+    const float kept = settings->PlanZoom;
+
+    settings->PlanZoom = settings->PrintZoom = 1.0f;
+    wheel(1);
+    EXPECT_NEAR(1.10f, settings->PlanZoom, 1e-5f);
+    EXPECT_EQ(settings->PlanZoom, settings->PrintZoom) << "the saved zoom follows";
+    EXPECT_EQ(0, g_App.wheelZooming);
+    wheel(-1);
+    EXPECT_NEAR(1.0f, settings->PlanZoom, 1e-5f);
+
+    // The cursor goes to the view's centre.
+    POINT cursor;
+    GetCursorPos(&cursor);
+    EXPECT_NEAR((r.left + r.right) / 2, cursor.x, 2);
+
+    const float largest = GetMaximumZoom(), smallest = GetMinimumZoom();
+    settings->PlanZoom = settings->PrintZoom = largest;
+    wheel(1);
+    EXPECT_FLOAT_EQ(largest, settings->PlanZoom);
+    settings->PlanZoom = settings->PrintZoom = smallest;
+    wheel(-1);
+    EXPECT_FLOAT_EQ(smallest, settings->PlanZoom);
+
+    // Outside the plan view the wheel does not zoom.
+    settings->PlanZoom = settings->PrintZoom = 1.0f;
+    SendMessageA(frame_, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(r.left - 200, r.top - 200));
+    EXPECT_FLOAT_EQ(1.0f, settings->PlanZoom);
+    settings->PlanZoom = settings->PrintZoom = kept;
+}
+
+TEST_F(ViewOperationsTest, ATextBoxGrowsToItsTextFromItsLeftAndTopEdges) {
+    Layer* floor = g_App.currentDocument->activeLayer;
+    PlanObject* text = CreatePlanObject(ObjectKind::MultiLineText, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0,
+                                        nullptr, nullptr, nullptr, nullptr, floor, nullptr);
+    ASSERT_NE(nullptr, text);
+    const float corners[4][2] = {{10, 20}, {30, 20}, {30, 25}, {10, 25}};
+    for (const auto& c : corners) {
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c[0], 0, c[1], nullptr, nullptr, text), text);
     }
-    g_App.currentDocument = nullptr;
-    EXPECT_EQ(0, GetViewDirectionCommand());
+    AddObjectToLayer(text, floor);
+    auto xs = [text] {
+        std::vector<float> v;
+        for (PathPoint* p = text->FirstPoint; p; p = p->Next) {
+            v.push_back(p->X);
+            v.push_back(p->Y);
+        }
+        return v;
+    };
+
+    // Already larger than the text: the points stay.
+    text->RunTimeValues[kTextWidthSlot] = 12.0f;
+    text->RunTimeValues[kTextHeightSlot] = 4.0f;
+    const std::vector<float> before = xs();
+    ResizeRectObject(text);
+    EXPECT_EQ(before, xs());
+
+    // Narrower and shallower than its text: it widens to the right and deepens downward.
+    text->RunTimeValues[kTextWidthSlot] = 50.0f;
+    text->RunTimeValues[kTextHeightSlot] = 8.0f;
+    ResizeRectObject(text);
+    const std::vector<float> expected = {10, 20, 60, 20, 60, 28, 10, 28};
+    EXPECT_EQ(expected, xs());
+
+    // A text not measured yet leaves the box alone.
+    text->RunTimeValues[kTextWidthSlot] = 0.5f;
+    ResizeRectObject(text);
+    EXPECT_EQ(expected, xs());
+}
+
+TEST(ContainsTextTest, FindsAPartOfAnyLength) {
+    const std::string longPart(2000, 'a');
+    const std::string longText = "x" + longPart + "y";
+    const struct {
+        const char* text;
+        const char* part;
+        bool found;
+    } cases[] = {
+        {"C:\\Library\\Accessories", "\\Accessories", true},
+        {"abc", "", true},
+        {"abc", "abc", true},
+        {"abc", "abcd", false},
+        {"abc", "ABC", false},
+        {nullptr, "a", false},
+        {"a", nullptr, false},
+        {longText.c_str(), longPart.c_str(), true},   // longer than any fixed copy
+        {longPart.c_str(), longText.c_str(), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.found, ContainsText(c.text, c.part)) << (c.text ? c.text : "null") << " / "
+                                                         << (c.part ? c.part : "null");
+    }
 }
 
 } // namespace
