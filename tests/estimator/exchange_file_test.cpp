@@ -40,6 +40,7 @@ class ExchangeFileTest : public testing::Test {
 protected:
     void SetUp() override {
         saved_ = g_App;
+        savedVersion_ = ExchangeFileVersion;
         folder_ = MakeTempFolder("exchange");
         ASSERT_TRUE(WriteExampleContent(folder_));
         snprintf(program_, sizeof program_, "%s", folder_.c_str());
@@ -51,6 +52,8 @@ protected:
     }
     void TearDown() override {
         g_App = saved_;
+        // Reading a file sets the version the estimates follow; later tests expect their own.
+        ExchangeFileVersion = savedVersion_;
         ResetHandOverState();
         RemoveFolderTree(folder_);
     }
@@ -67,6 +70,7 @@ protected:
     }
 
     AppState saved_ = {};
+    int32_t savedVersion_ = 0;
     std::string folder_;
     std::string path_;
     char program_[MAX_PATH] = "";
