@@ -158,8 +158,10 @@ void BuildSplitSide(PathPoint* p, PathPoint* q, PathPoint* p1, PathPoint* q1, in
     AttachPiece(outline);
 }
 
-// One grey face across the wall at a joint, from X on one side to p on the other, `lift` high.
-void AddStepFace(const PathPoint* x, const PathPoint* p, float lift, float baseElevation, PlanObject* wall) {
+// One grey face across the wall at a joint, from X on one side to p on the other, `lift` high. It
+// hangs on the band outline with the wall's other surfaces: a wall rebuilt on its own drops the
+// outline's records, and a step face kept apart from them would be built once more each time.
+void AddStepFace(const PathPoint* x, const PathPoint* p, float lift, float baseElevation, PlanObject* outline) {
     SceneRecord* record = CreateSceneRecord();
     SceneVertex* v = static_cast<SceneVertex*>(AllocRecord(4 * sizeof(SceneVertex), "SceneVertices"));
     if (!record || !v) {
@@ -181,7 +183,7 @@ void AddStepFace(const PathPoint* x, const PathPoint* p, float lift, float baseE
         FreeSceneRecord(record);
         return;
     }
-    AttachFaceToObject(record, wall);
+    AttachFaceToObject(record, outline);
 }
 
 // Neighbouring segments that meet flush at the joint need no step faces.
@@ -449,8 +451,8 @@ void FinishWallPiece(PathPoint* p, int32_t segment, int32_t section, float floor
     if (at.N && MeetFlush(at.W, at.N)) {
         return;
     }
-    AddStepFace(x, p, GetWallSegmentEndHeight(at.W, 2) + fd, WallBaseElevation(at.W), wall);
+    AddStepFace(x, p, GetWallSegmentEndHeight(at.W, 2) + fd, WallBaseElevation(at.W), outline);
     if (at.N) {
-        AddStepFace(x, p, GetWallSegmentEndHeight(at.N, 1) + fd, WallBaseElevation(at.N), wall);
+        AddStepFace(x, p, GetWallSegmentEndHeight(at.N, 1) + fd, WallBaseElevation(at.N), outline);
     }
 }
