@@ -13,6 +13,7 @@ struct PlanObject;
 // coefficients go to the face's Params[1..4]. Nothing for fewer than 3 points per row.
 void FitRoofPlaneToSlope(const PlanObject* roof, PlanObject* face);
 
-// Sets the roof's slope direction square to its outline edge a-b, pointing into the roof,
-// regenerates the roof, refreshes it in 3D and redraws the views.
+// Sets the roof's slope direction square to its outline edge a-b (a quarter turn to the left of
+// a-b on the screen when the outline runs clockwise, to the right otherwise), so that the roof
+// falls towards that edge; regenerates the roof, refreshes it in 3D and redraws the views.
 void SetSlopeToEdge(PlanObject* roof, const PathPoint* a, const PathPoint* b);
