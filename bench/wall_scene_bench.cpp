@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "bench_harness.h"
 #include "building/room_detection.h"
@@ -21,9 +23,11 @@
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "view3d/render_pane.h"
 #include "view3d/scene_records.h"
 #include "view3d/scene_state.h"
 #include "view3d/scene_views.h"
+#include "view3d/texture_paths.h"
 
 namespace {
 
@@ -94,6 +98,56 @@ void GiveTrims(RoomSet* set) {
     }
 }
 
+// The information files of the textures the walls show, in a library folder of their own, so that
+// the sizes are read from files as in an installed program.
+class TextureInformationFiles {
+public:
+    TextureInformationFiles() {
+        char temp[MAX_PATH];
+        GetTempPathA(sizeof temp, temp);
+        root_ = std::string(temp) + "domivo_wall_bench_" + std::to_string(GetCurrentProcessId());
+        CreateDirectoryA(root_.c_str(), nullptr);
+        folders_.push_back(root_);
+        path_.assign(root_.begin(), root_.end());
+        path_.push_back('\0');
+        g_App.sharedDataFolder = path_.data();
+        for (int32_t id : {1410, 2206, 2207, 850}) {
+            char file[MAX_PATH] = "";
+            GetTextureQtiPath(id, file, sizeof file);
+            MakeFoldersOf(file);
+            if (FILE* out = fopen(file, "wb")) {
+                fputs("[Size]\r\nWidth=48\r\nHeight=48\r\n", out);
+                fclose(out);
+                files_.push_back(file);
+            }
+        }
+    }
+    ~TextureInformationFiles() {
+        for (const std::string& file : files_) {
+            DeleteFileA(file.c_str());
+        }
+        for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder) {
+            RemoveDirectoryA(folder->c_str());
+        }
+    }
+    TextureInformationFiles(const TextureInformationFiles&) = delete;
+    TextureInformationFiles& operator=(const TextureInformationFiles&) = delete;
+
+private:
+    void MakeFoldersOf(const std::string& file) {
+        for (size_t at = root_.size() + 1; (at = file.find('\\', at)) != std::string::npos; at++) {
+            const std::string folder = file.substr(0, at);
+            if (CreateDirectoryA(folder.c_str(), nullptr)) {
+                folders_.push_back(folder);
+            }
+        }
+    }
+    std::string root_;
+    std::vector<char> path_;
+    std::vector<std::string> folders_;
+    std::vector<std::string> files_;
+};
+
 int SceneRecordCount() {
     int records = 0;
     for (const SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
@@ -109,6 +163,7 @@ public:
     WallSceneDesign() {
         g_App.currentDocument = &doc_;
         doc_.settings = CreateDesignSettings();
+        textures_ = new TextureInformationFiles;
         floor_ = CreateLayer(kFirstFloorName, 1, 1, nullptr);
         AppendFloor(floor_);
         doc_.activeLayer = floor_;
@@ -132,12 +187,14 @@ public:
         SetView3DWindow(nullptr);
         FreeLayer(floor_);
         FreeRecord(doc_.settings);
+        delete textures_;
         g_App = saved_;
     }
     WallSceneDesign(const WallSceneDesign&) = delete;
     WallSceneDesign& operator=(const WallSceneDesign&) = delete;
 
     void RebuildAllWalls() {
+        BusyCursor busy;
         for (PlanObject* wall = floor_->FirstObject; wall; wall = wall->Next) {
             RebuildWall3D(wall);
         }
@@ -150,6 +207,7 @@ private:
     Layer* floor_ = nullptr;
     PlanObject* edited_ = nullptr;
     HWND view_ = nullptr;
+    TextureInformationFiles* textures_ = nullptr;
 };
 
 void AllWallsRow(BenchRun& run) {

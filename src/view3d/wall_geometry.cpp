@@ -1,6 +1,7 @@
 // Walls in 3D: band outlines into side pieces, end faces and step faces.
 #include "view3d/wall_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -64,7 +65,53 @@ RoomSet* RoomsOf(const PlanObject* wall) {
 }
 
 WallSide* SideOfSegment(const PlanObject* wall, const PathPoint* p, const PathPoint* p1) {
-    return FindWallSideByKeyPair(wall, (uint32_t)SourcePointId(p), (uint32_t)SourcePointId(p1));
+    return FindSideOfWall(wall, (uint32_t)SourcePointId(p), (uint32_t)SourcePointId(p1));
+}
+
+// The sides of the wall being built, in the room set's order, with the floor depth behind each
+// (found when first asked for).
+struct WallSideCache {
+    const PlanObject* wall;
+    RoomSet* rooms;
+    std::vector<WallSide*> sides;
+    std::vector<float> depths;
+    std::vector<uint8_t> depthKnown;
+};
+WallSideCache g_sides;
+
+// Fills the cache with the sides whose end points are points of the wall for the time of one
+// build, and empties it on every way out.
+class WallSideCacheScope {
+public:
+    explicit WallSideCacheScope(const PlanObject* wall) {
+        RoomSet* rooms = RoomsOf(wall);
+        if (!rooms || !rooms->wallSides) {
+            return;
+        }
+        std::vector<uint32_t> serials;
+        for (const PathPoint* p = wall->FirstPoint; p; p = p->Next) {
+            serials.push_back(p->Serial);
+        }
+        std::sort(serials.begin(), serials.end());
+        auto ofWall = [&](uint32_t id) { return std::binary_search(serials.begin(), serials.end(), id); };
+        for (int32_t i = 0; i < rooms->wallSideCount; i++) {
+            WallSide* side = &rooms->wallSides[i];
+            if (ofWall(side->startPointId) || ofWall(side->endPointId)) {
+                g_sides.sides.push_back(side);
+            }
+        }
+        g_sides.depths.assign(g_sides.sides.size(), 0.0f);
+        g_sides.depthKnown.assign(g_sides.sides.size(), 0);
+        g_sides.wall = wall;
+        g_sides.rooms = rooms;
+    }
+    ~WallSideCacheScope() { g_sides = {}; }
+    WallSideCacheScope(const WallSideCacheScope&) = delete;
+    WallSideCacheScope& operator=(const WallSideCacheScope&) = delete;
+};
+
+bool CacheServes(const PlanObject* wall) {
+    return g_sides.wall && g_sides.wall == wall && g_sides.rooms == RoomsOf(wall);
 }
 
 // Takes the record in progress off the builders' hands.
@@ -199,6 +246,48 @@ void SetFaceTopHeight(SceneFace* face, float height) {
 
 } // namespace
 
+WallSide* FindSideOfWall(const PlanObject* wall, uint32_t id1, uint32_t id2) {
+    if (!CacheServes(wall)) {
+        return FindWallSideByKeyPair(wall, id1, id2);
+    }
+    for (WallSide* side : g_sides.sides) {
+        if (id1 == id2 ? side->startPointId == id1 || side->endPointId == id1
+                       : (side->startPointId == id1 && side->endPointId == id2) ||
+                             (side->startPointId == id2 && side->endPointId == id1)) {
+            return side;
+        }
+    }
+    return nullptr;
+}
+
+WallSide* FindSideOfWallByKey(const PlanObject* wall, int32_t key) {
+    if (CacheServes(wall)) {
+        for (WallSide* side : g_sides.sides) {
+            if (side->segmentKey == key) {
+                return side;
+            }
+        }
+    }
+    return FindWallSide(RoomsOf(wall), key);
+}
+
+float WallFloorDepth(const PlanObject* wall, int32_t key) {
+    RoomSet* rooms = RoomsOf(wall);
+    if (CacheServes(wall)) {
+        for (size_t i = 0; i < g_sides.sides.size(); i++) {
+            if (g_sides.sides[i]->segmentKey != key) {
+                continue;
+            }
+            if (!g_sides.depthKnown[i]) {
+                g_sides.depths[i] = GetRoomFloorDepth(rooms, key);
+                g_sides.depthKnown[i] = 1;
+            }
+            return g_sides.depths[i];
+        }
+    }
+    return rooms ? GetRoomFloorDepth(rooms, key) : 0.0f;
+}
+
 PathPoint* NthPoint(const PlanObject* obj, int32_t index, bool wrap) {
     if (!obj || index < 0) {
         return nullptr;
@@ -279,6 +368,8 @@ void BuildWallGroupGeometry(PlanObject* outline) {
         current->Kind != ObjectKind::Wall) {
         return;
     }
+    PlanObject* wall = WallOfOutline(outline);
+    WallSideCacheScope cache(wall);
     BuildWallTopFaces(current);
     const int32_t m = outline->PointCount / outline->PointRows;
     std::vector<PathPoint*> points;
@@ -290,7 +381,6 @@ void BuildWallGroupGeometry(PlanObject* outline) {
     if (m < 2 || count <= m) {
         return;
     }
-    PlanObject* wall = WallOfOutline(outline);
     const bool hasRooms = RoomsOf(wall) != nullptr;
     const int32_t k = outline->PointCount / 4;
     for (int32_t row = 0; (row + 2) * m <= count; row++) {
@@ -329,7 +419,7 @@ void BuildWallPiece(PathPoint* p, PathPoint* q, PathPoint* p1, PathPoint* q1, co
     if (IsSegmentHiddenByFraming(wp)) {
         return;
     }
-    const float floorDepth = GetRoomFloorDepth(rooms, side->segmentKey);
+    const float floorDepth = WallFloorDepth(wall, side->segmentKey);
     // The rooms keep no raise of their base trims yet: the trims sit on the floor.
     const float trimOffset = 0.0f;
     SceneRecord* record = CreateSceneRecord();

@@ -11,6 +11,7 @@ struct PathPoint;
 struct PlanObject;
 struct SceneFace;
 struct SceneRecord;
+struct WallSide;
 
 // Builds the scene records of one band outline of the wall being rebuilt (the scene's build
 // root): its top faces, then, segment by segment of the band, the end faces and side pieces. A
@@ -46,6 +47,15 @@ struct WallPieceSegment {
 };
 bool LocateWallPieceSegment(const PlanObject* outline, const PlanObject* wall, int32_t segment,
                             WallPieceSegment* located);
+
+// The wall side of the wall's segment whose end points have the serials id1 and id2 (either
+// order; with id1 = id2 the first side that has it), by its segment key, and the floor depth
+// (inches) of the perimeter behind the side with that key: FindWallSideByKeyPair, FindWallSide
+// and GetRoomFloorDepth, answered from the sides of the wall being built while
+// BuildWallGroupGeometry runs (every lookup of theirs scans the whole room set).
+WallSide* FindSideOfWall(const PlanObject* wall, uint32_t id1, uint32_t id2);
+WallSide* FindSideOfWallByKey(const PlanObject* wall, int32_t key);
+float WallFloorDepth(const PlanObject* wall, int32_t key);
 
 // The `index`-th point of an object's list (0 the first), wrapping to the first point once when
 // `wrap` is set; null past the end.

@@ -164,8 +164,7 @@ void CutWallPieceOpenings(PathPoint* p, PathPoint* q, PathPoint* p1, PathPoint* 
     if (!at.N) {
         return;
     }
-    RoomSet* rooms = wall->Layer ? wall->Layer->Rooms : nullptr;
-    const float floorDepth = rooms ? GetRoomFloorDepth(rooms, WallSegmentKey(at.W)) : 0.0f;
+    const float floorDepth = WallFloorDepth(wall, WallSegmentKey(at.W));
     std::vector<OpeningRecord*> list;
     for (PlanObject* child = wall->FirstChild; child; child = child->Next) {
         OpeningRecord* opening = OpeningRecordOf(child);
@@ -266,7 +265,7 @@ void MitreProfileTrimEnds(SceneVertex* quad, const WallTrim* trims, const float*
     if (!next) {
         return;
     }
-    const WallSide* own = FindWallSideByKeyPair(wall, W->Serial, next->Serial);
+    const WallSide* own = FindSideOfWall(wall, W->Serial, next->Serial);
     // The trim runs on around a corner when the neighbouring segment carries the same custom trim
     // into it on the same side, and this segment's trim at the corner is this one.
     auto continuesAt = [&](const WallSide* neighbour, const PathPoint* corner) {
@@ -274,7 +273,7 @@ void MitreProfileTrimEnds(SceneVertex* quad, const WallTrim* trims, const float*
         return there && ProfileWord(there, which) == kCustomTrimProfile &&
                TrimInForce(own, sideB, corner->Serial) == trims;
     };
-    if (prev && continuesAt(FindWallSideByKeyPair(wall, prev->Serial, W->Serial), W)) {
+    if (prev && continuesAt(FindSideOfWall(wall, prev->Serial, W->Serial), W)) {
         float line0[2], line1[2];
         MitreLine(prev, W, next, sideB ? endPoint : startPoint, line0, line1);
         if (sideB) {
@@ -288,7 +287,7 @@ void MitreProfileTrimEnds(SceneVertex* quad, const WallTrim* trims, const float*
             *startMitred = 1;
         }
     }
-    if (next2 && continuesAt(FindWallSideByKeyPair(wall, next->Serial, next2->Serial), next)) {
+    if (next2 && continuesAt(FindSideOfWall(wall, next->Serial, next2->Serial), next)) {
         float line0[2], line1[2];
         MitreLine(W, next, next2, sideB ? startPoint : endPoint, line0, line1);
         if (sideB) {

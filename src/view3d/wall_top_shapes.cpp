@@ -430,7 +430,7 @@ void BuildWallTopFaces(PlanObject* wall) {
             break;
         }
         PathPoint* next2 = NextWallPoint(next);
-        const float floor = rooms ? Display(GetRoomFloorDepth(rooms, WallSegmentKey(p)), settings) : 0.0f;
+        const float floor = rooms ? Display(WallFloorDepth(wall, WallSegmentKey(p)), settings) : 0.0f;
         const float base = Display(WallBaseElevation(p), settings);
         const TopCorners c = SegmentTopCorners(prev, p, next, next2, halfWidth);
         const float lengthL = Distance2D(c.l0[0], c.l0[1], c.l1[0], c.l1[1]);
@@ -511,7 +511,7 @@ void AddWallTopQuad(PlanObject* wall, PathPoint* wallPoint, const float* c1, con
         root->Kind != ObjectKind::Wall || IsSegmentHiddenByFraming(wallPoint)) {
         return;
     }
-    WallSide* side = FindWallSide(rooms, WallSegmentKey(wallPoint));
+    WallSide* side = FindSideOfWallByKey(wall, WallSegmentKey(wallPoint));
     if (!side) {
         return;
     }
