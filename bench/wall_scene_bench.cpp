@@ -194,6 +194,7 @@ public:
     WallSceneDesign& operator=(const WallSceneDesign&) = delete;
 
     void RebuildAllWalls() {
+        // As in a rebuild of the whole scene, one busy cursor stands over all the walls.
         BusyCursor busy;
         for (PlanObject* wall = floor_->FirstObject; wall; wall = wall->Next) {
             RebuildWall3D(wall);
