@@ -212,6 +212,25 @@ TEST_F(WallTopShapeTest, ATinyShortfallStillCountsAsTheWholeSegment) {
     EXPECT_FLOAT_EQ(0.01f, cut.front().x);
 }
 
+TEST_F(WallTopShapeTest, APitchOfZeroGivesALevelRunInsteadOfACornerAtInfinity) {
+    // Both gable slopes level: the top runs level from the start and steps at the end.
+    Segment(1, 96, 120, 0, 0, 0);
+    const std::vector<SceneVertex> v = Shape(false, 0, kLength, -1);
+    ASSERT_EQ(5u, v.size());
+    for (const SceneVertex& vertex : v) {
+        EXPECT_TRUE(std::isfinite(vertex.x) && std::isfinite(vertex.height) && std::isfinite(vertex.u) &&
+                    std::isfinite(vertex.v));
+    }
+    EXPECT_FLOAT_EQ(kLength, v[2].x);
+    EXPECT_FLOAT_EQ(-96.0f, v[2].height);
+    EXPECT_FLOAT_EQ(-96.0f, v[3].height);
+    // A slope-run-level style cut into pieces stays finite too.
+    Segment(10, 96, 144, 0, 0);
+    for (const SceneVertex& vertex : Shape(true, 90, 200, 0)) {
+        EXPECT_TRUE(std::isfinite(vertex.x) && std::isfinite(vertex.height) && std::isfinite(vertex.u));
+    }
+}
+
 // The top faces of a gable: two quads meeting at the ridge, a quarter of the segment above the
 // ends for pitch 6.
 TEST_F(WallTopShapeTest, AGableTopMeetsAtItsRidge) {
