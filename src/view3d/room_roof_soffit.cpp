@@ -9,11 +9,9 @@
 #include "building/room_sets.h"
 #include "core/design_settings.h"
 #include "core/layers.h"
-#include "core/memory.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
-#include "core/view_projection.h"
 #include "view3d/scene_records.h"
 #include "view3d/scene_state.h"
 #include "view3d/wall_geometry.h"
@@ -24,28 +22,16 @@ constexpr int16_t kSoffitKind = 100;
 
 // One soffit record from a piece of the overhang; false when memory ran out.
 bool AddSoffitFace(const PolygonPiece& piece, Room* region, PlanObject* plane) {
-    SceneRecord* record = CreateSceneRecord();
-    SceneVertex* v = static_cast<SceneVertex*>(AllocRecord(sizeof(SceneVertex) * piece.pointCount, "SceneVertices"));
-    if (!record || !v) {
-        FreeSceneRecord(record);
-        FreeRecord(v);
-        return false;
-    }
-    g_Scene.recordInProgress = record;
+    std::vector<SceneVertex> v((size_t)piece.pointCount);
     for (int32_t i = 0; i < piece.pointCount; i++) {
         v[i] = SceneVertex{piece.points[i].x, 0.0f, piece.points[i].z, (int16_t)(i + 1), 0.0f, 0.0f};
     }
-    record->objectKind = kSoffitKind;
-    SetRecordFinish(record, &region->roofFinish4, &region->roofMappings[3]);
-    float nx = 0.0f, ny = 0.0f, nz = 0.0f, d = 0.0f;
-    PlaneFromPoints(v[0].x, v[0].height, v[0].z, v[1].x, v[1].height, v[1].z, v[2].x, v[2].height, v[2].z, &nx, &ny,
-                    &nz, &d);
-    g_Scene.recordInProgress = nullptr;
-    if (!AppendSceneFace(v, piece.pointCount, nx, ny, nz, record)) {
-        FreeRecord(v);
-        FreeSceneRecord(record);
+    SceneRecord* record = CreateFaceRecord(v.data(), piece.pointCount, nullptr);
+    if (!record) {
         return false;
     }
+    record->objectKind = kSoffitKind;
+    SetRecordFinish(record, &region->roofFinish4, &region->roofMappings[3]);
     AttachFaceToObject(record, plane);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -209,27 +210,16 @@ void BuildSplitSide(PathPoint* p, PathPoint* q, PathPoint* p1, PathPoint* q1, in
 // hangs on the band outline with the wall's other surfaces: a wall rebuilt on its own drops the
 // outline's records, and a step face kept apart from them would be built once more each time.
 void AddStepFace(const PathPoint* x, const PathPoint* p, float lift, float baseElevation, PlanObject* outline) {
-    SceneRecord* record = CreateSceneRecord();
-    SceneVertex* v = static_cast<SceneVertex*>(AllocRecord(4 * sizeof(SceneVertex), "SceneVertices"));
-    if (!record || !v) {
-        FreeSceneRecord(record);
-        FreeRecord(v);
+    const SceneVertex v[4] = {{x->X, x->Height, x->Y, 1, 0.0f, 1.0f},
+                              {x->X, x->Height - lift, x->Y, 2, 0.0f, 0.0f},
+                              {p->X, p->Height - lift, p->Y, 3, 1.0f, 0.0f},
+                              {p->X, p->Height, p->Y, 4, 1.0f, 1.0f}};
+    SceneRecord* record = CreateFaceRecord(v, 4, nullptr);
+    if (!record) {
         return;
     }
-    v[0] = SceneVertex{x->X, x->Height, x->Y, 1, 0.0f, 1.0f};
-    v[1] = SceneVertex{x->X, x->Height - lift, x->Y, 2, 0.0f, 0.0f};
-    v[2] = SceneVertex{p->X, p->Height - lift, p->Y, 3, 1.0f, 0.0f};
-    v[3] = SceneVertex{p->X, p->Height, p->Y, 4, 1.0f, 1.0f};
     record->colourA = record->colourB = kStepGrey;
     record->baseElevation = baseElevation;
-    float nx = 0.0f, ny = 0.0f, nz = 0.0f, d = 0.0f;
-    PlaneFromPoints(v[0].x, v[0].height, v[0].z, v[1].x, v[1].height, v[1].z, v[2].x, v[2].height, v[2].z, &nx, &ny,
-                    &nz, &d);
-    if (!AppendSceneFace(v, 4, nx, ny, nz, record)) {
-        FreeRecord(v);
-        FreeSceneRecord(record);
-        return;
-    }
     AttachFaceToObject(record, outline);
 }
 
@@ -311,6 +301,34 @@ PlanObject* WallOfOutline(const PlanObject* outline) {
     }
     PlanObject* root = g_Scene.buildRoot;
     return root && root->Kind == ObjectKind::Wall ? root : nullptr;
+}
+
+SceneRecord* CreateFaceRecord(const SceneVertex* vertices, int32_t count, const float* normal) {
+    if (!vertices || count <= 0) {
+        return nullptr;
+    }
+    SceneRecord* record = CreateSceneRecord();
+    SceneVertex* copy = static_cast<SceneVertex*>(AllocRecord(sizeof(SceneVertex) * (size_t)count, "SceneVertices"));
+    if (!record || !copy) {
+        FreeSceneRecord(record);
+        FreeRecord(copy);
+        return nullptr;
+    }
+    memcpy(copy, vertices, sizeof(SceneVertex) * (size_t)count);
+    float n[3] = {0.0f, 0.0f, 0.0f}, d = 0.0f;
+    if (normal) {
+        n[0] = normal[0], n[1] = normal[1], n[2] = normal[2];
+    } else if (count >= 3) {
+        const SceneVertex* v = vertices;
+        PlaneFromPoints(v[0].x, v[0].height, v[0].z, v[1].x, v[1].height, v[1].z, v[2].x, v[2].height, v[2].z, &n[0],
+                        &n[1], &n[2], &d);
+    }
+    if (!AppendSceneFace(copy, count, n[0], n[1], n[2], record)) {
+        FreeRecord(copy);
+        FreeSceneRecord(record);
+        return nullptr;
+    }
+    return record;
 }
 
 void SetRecordFinish(SceneRecord* record, MaterialSlot* finish, MappingPair* mapping) {

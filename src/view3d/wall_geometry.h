@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/scene_vertices.h"
+
 struct MappingPair;
 struct MaterialSlot;
 struct PathPoint;
@@ -64,6 +66,11 @@ PathPoint* NthPoint(const PlanObject* obj, int32_t index, bool wrap);
 // The wall a band outline belongs to (its back reference), else the wall being rebuilt; null when
 // neither is a wall.
 PlanObject* WallOfOutline(const PlanObject* outline);
+
+// A new record of one face with a copy of the vertices, its normal `normal` (x, vertical, z) or,
+// when that is null, the normal of the plane through its first three vertices. The caller
+// attaches it; null, with nothing left over, when memory runs out.
+SceneRecord* CreateFaceRecord(const SceneVertex* vertices, int32_t count, const float* normal);
 
 // Gives both material slots of the record the finish, with references to its fields and to the
 // two effect values of its mapping pair.

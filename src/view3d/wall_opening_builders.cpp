@@ -6,7 +6,6 @@
 #include "building/room_sets.h"
 #include "building/wall_point_fields.h"
 #include "core/design_settings.h"
-#include "core/memory.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_units.h"
@@ -14,6 +13,7 @@
 #include "view3d/scene_records.h"
 #include "view3d/scene_state.h"
 #include "view3d/texture_sizes.h"
+#include "view3d/wall_geometry.h"
 
 namespace {
 
@@ -70,22 +70,15 @@ void BuildWallOpening3D(SceneFace* face, float angle, float faceLength, const fl
     const float halfWidth = opening->width / 2.0f;
     const float along[4] = {position - halfWidth, position - halfWidth, position + halfWidth, position + halfWidth};
     const float up[4] = {0.0f, opening->height, opening->height, 0.0f};
-    SceneRecord* cutout = CreateSceneRecord();
-    SceneVertex* vertices = static_cast<SceneVertex*>(AllocRecord(4 * sizeof(SceneVertex), "SceneVertices"));
-    if (!cutout || !vertices) {
-        FreeSceneRecord(cutout);
-        FreeRecord(vertices);
-        return;
-    }
+    SceneVertex vertices[4];
     for (int i = 0; i < 4; i++) {
         float dx = 0.0f, dz = 0.0f;
         PolarOffset(angle, along[i], &dx, &dz);
         const float height = firstCorner[1] - (floorDepth + opening->elevation + up[i]);
         vertices[i] = SceneVertex{firstCorner[0] + dx, height, firstCorner[2] + dz, 0, 1.0f, 1.0f};
     }
-    if (!AppendSceneFace(vertices, 4, face->normal[0], face->normal[1], face->normal[2], cutout)) {
-        FreeRecord(vertices);
-        FreeSceneRecord(cutout);
+    SceneRecord* cutout = CreateFaceRecord(vertices, 4, face->normal);
+    if (!cutout) {
         return;
     }
     cutout->objectKind = kOpeningCutoutKind;
@@ -107,20 +100,12 @@ void BuildTrimBand(WallTrim* trims, SceneFace* face, PathPoint* segmentPoint, fl
     const float upper = lower + h;
     float dx = 0.0f, dz = 0.0f;
     PolarOffset(angle + kQuarterTurn, kTrimStandOff, &dx, &dz);
-    SceneRecord* band = CreateSceneRecord();
-    SceneVertex* v = static_cast<SceneVertex*>(AllocRecord(4 * sizeof(SceneVertex), "SceneVertices"));
-    if (!band || !v) {
-        FreeSceneRecord(band);
-        FreeRecord(v);
-        return;
-    }
-    v[0] = SceneVertex{p3[0] + dx, p3[1] - lower, p3[2] + dz, 0, 0.0f, 1.0f};
-    v[1] = SceneVertex{p3[0] + dx, p3[1] - upper, p3[2] + dz, 0, 0.0f, 0.0f};
-    v[2] = SceneVertex{p0[0] + dx, p0[1] - upper, p0[2] + dz, 0, 1.0f, 0.0f};
-    v[3] = SceneVertex{p0[0] + dx, p0[1] - lower, p0[2] + dz, 0, 1.0f, 1.0f};
-    if (!AppendSceneFace(v, 4, face->normal[0], face->normal[1], face->normal[2], band)) {
-        FreeRecord(v);
-        FreeSceneRecord(band);
+    const SceneVertex v[4] = {{p3[0] + dx, p3[1] - lower, p3[2] + dz, 0, 0.0f, 1.0f},
+                              {p3[0] + dx, p3[1] - upper, p3[2] + dz, 0, 0.0f, 0.0f},
+                              {p0[0] + dx, p0[1] - upper, p0[2] + dz, 0, 1.0f, 0.0f},
+                              {p0[0] + dx, p0[1] - lower, p0[2] + dz, 0, 1.0f, 1.0f}};
+    SceneRecord* band = CreateFaceRecord(v, 4, face->normal);
+    if (!band) {
         return;
     }
     band->objectKind = recordKind;

@@ -133,6 +133,21 @@ void MitreLine(const PathPoint* from, const PathPoint* corner, const PathPoint* 
     line1[1] = through[2] + dz;
 }
 
+// Moves the quad's end at `corner` (its vertices 0 and 1 with `firstEnd`, else 2 and 3) onto the
+// line halving the corner, through `through`.
+void MitreQuadEnd(SceneVertex* quad, bool firstEnd, const PathPoint* from, const PathPoint* corner,
+                  const PathPoint* beyond, const float* through) {
+    float line0[2], line1[2];
+    MitreLine(from, corner, beyond, through, line0, line1);
+    if (firstEnd) {
+        MitreEdgeEnd(quad[0], quad[3], line0, line1);
+        MitreEdgeEnd(quad[1], quad[2], line0, line1);
+    } else {
+        MitreEdgeEnd(quad[2], quad[1], line0, line1);
+        MitreEdgeEnd(quad[3], quad[0], line0, line1);
+    }
+}
+
 } // namespace
 
 float TrimBandHeight(int32_t word, bool metric) {
@@ -274,29 +289,13 @@ void MitreProfileTrimEnds(SceneVertex* quad, const WallTrim* trims, const float*
                TrimInForce(own, sideB, corner->Serial) == trims;
     };
     if (prev && continuesAt(FindSideOfWall(wall, prev->Serial, W->Serial), W)) {
-        float line0[2], line1[2];
-        MitreLine(prev, W, next, sideB ? endPoint : startPoint, line0, line1);
-        if (sideB) {
-            MitreEdgeEnd(quad[2], quad[1], line0, line1);
-            MitreEdgeEnd(quad[3], quad[0], line0, line1);
-        } else {
-            MitreEdgeEnd(quad[0], quad[3], line0, line1);
-            MitreEdgeEnd(quad[1], quad[2], line0, line1);
-        }
+        MitreQuadEnd(quad, !sideB, prev, W, next, sideB ? endPoint : startPoint);
         if (startMitred) {
             *startMitred = 1;
         }
     }
     if (next2 && continuesAt(FindSideOfWall(wall, next->Serial, next2->Serial), next)) {
-        float line0[2], line1[2];
-        MitreLine(W, next, next2, sideB ? startPoint : endPoint, line0, line1);
-        if (sideB) {
-            MitreEdgeEnd(quad[0], quad[3], line0, line1);
-            MitreEdgeEnd(quad[1], quad[2], line0, line1);
-        } else {
-            MitreEdgeEnd(quad[2], quad[1], line0, line1);
-            MitreEdgeEnd(quad[3], quad[0], line0, line1);
-        }
+        MitreQuadEnd(quad, sideB, W, next, next2, sideB ? startPoint : endPoint);
         if (endMitred) {
             *endMitred = 1;
         }

@@ -9,7 +9,6 @@
 
 #include "building/room_geometry.h"
 #include "building/room_lookups.h"
-#include "building/room_queries.h"
 #include "building/room_sets.h"
 #include "building/wall_point_fields.h"
 #include "building/wall_top_profile.h"
@@ -22,7 +21,6 @@
 #include "core/plan_object.h"
 #include "core/plan_units.h"
 #include "core/plane_geometry.h"
-#include "core/view_projection.h"
 #include "view3d/framing_appearance.h"
 #include "view3d/scene_records.h"
 #include "view3d/scene_state.h"
@@ -370,38 +368,35 @@ void MitreCorner(float* corner, const float* a1, const float* a2, const float* b
     corner[1] = y;
 }
 
+// The line a-b moved sideways by `offset` (to the left on the screen for a positive one).
+void OffsetLine(const PathPoint* a, const PathPoint* b, float offset, float* movedA, float* movedB) {
+    float length = 0.0f;
+    const float angle = VectorAngleAndLength(a->X, a->Y, b->X, b->Y, &length) + kQuarterTurn;
+    const float pa[2] = {a->X, a->Y}, pb[2] = {b->X, b->Y};
+    Offset(pa, angle, offset, movedA);
+    Offset(pb, angle, offset, movedB);
+}
+
 TopCorners SegmentTopCorners(const PathPoint* prev, const PathPoint* p, const PathPoint* next, const PathPoint* next2,
                              float halfWidth) {
     TopCorners c = {};
     float length = 0.0f;
     c.angle = VectorAngleAndLength(p->X, p->Y, next->X, next->Y, &length);
-    const float at[2] = {p->X, p->Y};
-    const float to[2] = {next->X, next->Y};
     for (int sign : {1, -1}) {
         float* corner0 = sign > 0 ? c.l0 : c.r0;
         float* corner1 = sign > 0 ? c.l1 : c.r1;
         const float offset = sign * halfWidth;
-        Offset(at, c.angle + kQuarterTurn, offset, corner0);
-        Offset(to, c.angle + kQuarterTurn, offset, corner1);
+        OffsetLine(p, next, offset, corner0, corner1);
         // The segment's own edge, fixed before either end moves.
         const float edge0[2] = {corner0[0], corner0[1]};
         const float edge1[2] = {corner1[0], corner1[1]};
+        float b1[2], b2[2];
         if (prev) {
-            float before = 0.0f;
-            const float a0 = VectorAngleAndLength(prev->X, prev->Y, p->X, p->Y, &before);
-            const float from[2] = {prev->X, prev->Y};
-            float b1[2], b2[2];
-            Offset(from, a0 + kQuarterTurn, offset, b1);
-            Offset(at, a0 + kQuarterTurn, offset, b2);
+            OffsetLine(prev, p, offset, b1, b2);
             MitreCorner(corner0, b1, b2, edge0, edge1);
         }
         if (next2) {
-            float after = 0.0f;
-            const float a2 = VectorAngleAndLength(next->X, next->Y, next2->X, next2->Y, &after);
-            const float beyond[2] = {next2->X, next2->Y};
-            float b1[2], b2[2];
-            Offset(to, a2 + kQuarterTurn, offset, b1);
-            Offset(beyond, a2 + kQuarterTurn, offset, b2);
+            OffsetLine(next, next2, offset, b1, b2);
             MitreCorner(corner1, edge0, edge1, b1, b2);
         }
     }
@@ -515,18 +510,15 @@ void AddWallTopQuad(PlanObject* wall, PathPoint* wallPoint, const float* c1, con
     if (!side) {
         return;
     }
-    SceneRecord* record = CreateSceneRecord();
-    SceneVertex* vertices = static_cast<SceneVertex*>(AllocRecord(4 * sizeof(SceneVertex), "SceneVertices"));
-    if (!record || !vertices) {
-        FreeSceneRecord(record);
-        FreeRecord(vertices);
+    const SceneVertex corners[4] = {{c1[0], c1[1], c1[2], 1, 0.0f, 0.0f},
+                                    {c2[0], c2[1], c2[2], 2, 0.0f, 1.0f},
+                                    {c3[0], c3[1], c3[2], 3, 1.0f, 1.0f},
+                                    {c4[0], c4[1], c4[2], 4, 1.0f, 0.0f}};
+    SceneRecord* record = CreateFaceRecord(corners, 4, nullptr);
+    if (!record) {
         return;
     }
     g_Scene.recordInProgress = record;
-    vertices[0] = SceneVertex{c1[0], c1[1], c1[2], 1, 0.0f, 0.0f};
-    vertices[1] = SceneVertex{c2[0], c2[1], c2[2], 2, 0.0f, 1.0f};
-    vertices[2] = SceneVertex{c3[0], c3[1], c3[2], 3, 1.0f, 1.0f};
-    vertices[3] = SceneVertex{c4[0], c4[1], c4[2], 4, 1.0f, 0.0f};
     record->objectKind = kTopFaceKind;
     SetRecordFinish(record, &side->topFinish, &side->topMapping);
     if (settings->ShowFraming) {
@@ -534,22 +526,14 @@ void AddWallTopQuad(PlanObject* wall, PathPoint* wallPoint, const float* c1, con
             SetFramingAppearance(record, wall, start, false);
         }
     }
-    const SceneVertex& v0 = vertices[0];
-    const float w = Distance3D(v0.x, v0.height, v0.z, vertices[3].x, vertices[3].height, vertices[3].z);
-    const float h = Distance3D(v0.x, v0.height, v0.z, vertices[1].x, vertices[1].height, vertices[1].z);
+    const SceneVertex* v = record->firstFace->vertices;
+    const float w = Distance3D(v[0].x, v[0].height, v[0].z, v[3].x, v[3].height, v[3].z);
+    const float h = Distance3D(v[0].x, v[0].height, v[0].z, v[1].x, v[1].height, v[1].z);
     if (record->textureA) {
         GetTextureScale(record->textureA, w, h, &record->tileA[0], &record->tileA[1]);
     }
     if (record->textureB) {
         GetTextureScale(record->textureB, w, h, &record->tileB[0], &record->tileB[1]);
-    }
-    float nx = 0.0f, ny = 0.0f, nz = 0.0f, d = 0.0f;
-    PlaneFromPoints(c1[0], c1[1], c1[2], c2[0], c2[1], c2[2], c3[0], c3[1], c3[2], &nx, &ny, &nz, &d);
-    if (!AppendSceneFace(vertices, 4, nx, ny, nz, record)) {
-        FreeRecord(vertices);
-        FreeSceneRecord(record);
-        g_Scene.recordInProgress = nullptr;
-        return;
     }
     AttachFaceToObject(record, outline);
     g_Scene.recordInProgress = nullptr;

@@ -22,16 +22,6 @@ constexpr int16_t kTopFace = 190;
 
 class WallGeometryTest : public WallSceneTest {
 protected:
-    // Side pieces (class 3), in the order they were built.
-    static std::vector<SceneRecord*> Pieces(const PlanObject* wall) {
-        std::vector<SceneRecord*> pieces;
-        for (SceneRecord* r : RecordsOf(wall)) {
-            if (r->recordClass == kShapedPiece) {
-                pieces.push_back(r);
-            }
-        }
-        return pieces;
-    }
     // Records that are neither pieces, top faces nor step faces: the end faces.
     static std::vector<SceneRecord*> EndFaces(const PlanObject* wall) {
         std::vector<SceneRecord*> ends;

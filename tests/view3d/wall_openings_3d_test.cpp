@@ -23,16 +23,6 @@ constexpr int16_t kDoor = 16;
 
 class WallOpeningsTest : public WallSceneTest {
 protected:
-    // The class-3 pieces of the wall, in build order.
-    static std::vector<SceneRecord*> Pieces(const PlanObject* wall) {
-        std::vector<SceneRecord*> pieces;
-        for (SceneRecord* r : RecordsOf(wall)) {
-            if (r->recordClass == 3) {
-                pieces.push_back(r);
-            }
-        }
-        return pieces;
-    }
     // The plan centre along x or y of each cut-out of the piece, in list order.
     static std::vector<float> CutCentres(const SceneRecord* piece, bool alongY = false) {
         std::vector<float> centres;

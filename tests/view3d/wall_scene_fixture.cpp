@@ -94,6 +94,16 @@ std::vector<SceneRecord*> WallSceneTest::RecordsOf(const PlanObject* wall, int16
     return records;
 }
 
+std::vector<SceneRecord*> WallSceneTest::Pieces(const PlanObject* wall) {
+    std::vector<SceneRecord*> pieces;
+    for (SceneRecord* r : RecordsOf(wall)) {
+        if (r->recordClass == 3) {
+            pieces.push_back(r);
+        }
+    }
+    return pieces;
+}
+
 float WallSceneTest::Display(float inches) const {
     return PlanUnitsToDisplay(inches, doc_.settings, false);
 }

@@ -35,8 +35,10 @@ protected:
     // Drops and builds the wall's records as an edit of the wall does.
     void Build(PlanObject* wall);
 
-    // The records of the scene built for `wall`, optionally of one kind only.
+    // The records of the scene built for `wall`, optionally of one kind only, and its side pieces
+    // (the records of class 3), in the order they were built.
     static std::vector<SceneRecord*> RecordsOf(const PlanObject* wall, int16_t objectKind = -1);
+    static std::vector<SceneRecord*> Pieces(const PlanObject* wall);
 
     float Display(float inches) const;
 };
