@@ -8,8 +8,10 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/cabinet_record.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/kind_records.h"
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/message_box.h"
@@ -34,7 +36,7 @@ namespace {
 constexpr int32_t kViewsAndPalettesVersion = 10000;
 constexpr int32_t kSunAndTerrainVersion = 14200;
 constexpr int32_t kSunBlockBytes = 234;
-constexpr int32_t kGroupRecordBytes = 158;
+constexpr int32_t kGroupRecordBytes = sizeof(CabinetHeader);
 constexpr int32_t kCabinetGroupSubkind = 136;
 constexpr int16_t kGroupKind = 1000;
 
@@ -177,11 +179,18 @@ void ReadFloorRecords(Document* doc) {
         case kExchangeCabinetGroupBeginTag: {
             group = last && last->Kind == kGroupKind ? last : nullptr;
             ReadInt32();
-            if (!StreamSkip(kGroupRecordBytes)) {
+            // The designer's record tells the estimate what cabinet the group is.
+            CabinetHeader header = {};
+            if (!StreamRead(&header, kGroupRecordBytes)) {
                 return;
             }
             if (group) {
+                FreeKindRecord(group);
                 group->Subkind = kCabinetGroupSubkind;
+                group->KindData = AllocRecordOf<CabinetHeader>("CabinetHeader");
+                if (group->KindData) {
+                    *static_cast<CabinetHeader*>(group->KindData) = header;
+                }
             }
             break;
         }
