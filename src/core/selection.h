@@ -68,6 +68,11 @@ void SetObjectSelectedFiltered(PlanObject* obj, int8_t mode, uint8_t redraw, uin
 // True when the selection filter lets the object be selected by Select All or a marquee.
 bool IsAllowedBySelectionFilter(const PlanObject* obj);
 
+// The first object of the working floor that counts as selected and is, with `meshOnly`, an
+// imported mesh (a group of Subkind 194), else a library object or a group whose first member is
+// one. Null when there is none or no design is open. Lent.
+PlanObject* FindSelectedOnActiveFloor(uint8_t meshOnly);
+
 // Deselects the doors, windows, deck steps, wall symbols, accessories, skylights, dormer cut-outs
 // and wall cabinets of every wall, roof, deck and freehand roof of the current floor: Cut takes
 // them with their host only.

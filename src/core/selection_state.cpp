@@ -414,3 +414,21 @@ void SelectAllOnFloors(Layer* firstLayer, int8_t mode, uint8_t redraw) {
         SelectAllOnFloor(layer, mode, redraw);
     }
 }
+
+PlanObject* FindSelectedOnActiveFloor(uint8_t meshOnly) {
+    Document* doc = g_App.currentDocument;
+    Layer* floor = doc ? doc->activeLayer : nullptr;
+    for (PlanObject* obj = floor ? floor->FirstObject : nullptr; obj; obj = obj->Next) {
+        if (!IsObjectSelected(obj)) {
+            continue;
+        }
+        const bool libraryGroup = obj->Kind == ObjectKind::Group && obj->FirstChild &&
+                                  obj->FirstChild->Kind == ObjectKind::LibraryObject;
+        const bool wanted = meshOnly ? obj->Kind == ObjectKind::Group && obj->Subkind == kSubkindImportedMesh
+                                     : obj->Kind == ObjectKind::LibraryObject || libraryGroup;
+        if (wanted) {
+            return obj;
+        }
+    }
+    return nullptr;
+}

@@ -109,3 +109,41 @@ uint32_t AllocPointId(uint32_t requested) {
     DesignSettings* settings = g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
     return settings ? AllocSerial(requested, &settings->NextPointId, &g_TakenPoints) : requested;
 }
+
+namespace {
+
+void RaiseAboveTree(const PlanObject* obj, uint32_t* objects, uint32_t* points) {
+    for (; obj; obj = obj->Next) {
+        if (obj->Serial > *objects) {
+            *objects = obj->Serial;
+        }
+        for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+            if (p->Serial > *points) {
+                *points = p->Serial;
+            }
+        }
+        RaiseAboveTree(obj->FirstChild, objects, points);
+    }
+}
+
+} // namespace
+
+void RenumberObjectIds() {
+    Document* doc = g_App.currentDocument;
+    DesignSettings* settings = doc ? doc->settings : nullptr;
+    if (!settings) {
+        return;
+    }
+    uint32_t objects = 1;
+    uint32_t points = 1;
+    for (const Layer* layer = doc->firstLayer; layer; layer = layer->Next) {
+        RaiseAboveTree(layer->FirstObject, &objects, &points);
+    }
+    // Counters are signed in the settings; a serial that would not fit leaves them where they are.
+    if (objects < (uint32_t)INT32_MAX && (int32_t)objects + 1 > settings->NextObjectId) {
+        settings->NextObjectId = (int32_t)objects + 1;
+    }
+    if (points < (uint32_t)INT32_MAX && (int32_t)points + 1 > settings->NextPointId) {
+        settings->NextPointId = (int32_t)points + 1;
+    }
+}

@@ -16,3 +16,9 @@ uint32_t AllocPointId(uint32_t requested);
 // kept until the outermost read ends. Reads nest; every begin needs its end.
 void BeginObjectSerialRead();
 void EndObjectSerialRead();
+
+// After objects were merged in with the serials their file gave them: raises the design's object
+// and point counters to one above the highest serial in use on the floors (top-level objects and
+// their members, at every depth, with their points), never lowering either. Nothing without a
+// design with settings.
+void RenumberObjectIds();
