@@ -366,6 +366,19 @@
 #define IDM_GROUP_INSERTED_CABINET                               5381
 #define IDM_GROUP_IMPORTED_CABINET                               5382
 
+// The plan tabs' colour choices: the colour of each plan's objects, and the floor plan's interior fill.
+#define IDM_FOUNDATION_PLAN_COLOUR                               5394
+#define IDM_FLOOR_PLAN_COLOUR                                    5395
+#define IDM_ELECTRICAL_PLAN_COLOUR                               5396
+#define IDM_PLUMBING_PLAN_COLOUR                                 5397
+#define IDM_ROOFING_PLAN_COLOUR                                  5398
+#define IDM_HVAC_PLAN_COLOUR                                     5399
+#define IDM_DECK_PLAN_COLOUR                                     5400
+#define IDM_LANDSCAPE_PLAN_COLOUR                                5401
+#define IDM_DETAIL_PLAN_COLOUR                                   5402
+#define IDM_INTERIOR_FILL_COLOUR                                 5403
+#define IDM_FRAMING_PLAN_COLOUR                                  5522
+
 // The shape panel's Convert menu: a drawn shape becomes a building or site object
 #define IDM_CONVERT_TO_INTERIOR_WALL                             10050
 #define IDM_CONVERT_TO_EXTERIOR_WALL                             10051
