@@ -13,6 +13,9 @@ void CreateElevationBackBuffer();
 void RestoreElevationBackBuffer();
 void FlushElevationBackBuffer();
 
+// Redraws the elevation window when the design shows its elevation view.
+void RedrawElevationIfActive();
+
 struct PlanObject;
 // Redraws the object's selection feedback in the elevation view while the design shows it.
 void DrawElevationSelectionFeedback(PlanObject* obj);

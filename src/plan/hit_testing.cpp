@@ -78,11 +78,12 @@ bool BoxHolds(const RECT& box, const HitRecord* record) {
            record->cursorY < box.bottom;
 }
 
-// The screen box of two window points grown by S - 1 and shrunk by the half pen widths.
+// The screen box of two window points grown by S - 1 and "shrunk" by the pen amounts, which are
+// minus half a thick pen's width: the box of a thick line grows by half its width.
 RECT ChordBox(float ax, float ay, float bx, float by, int tolerance, int16_t xShrink, int16_t yShrink) {
     RECT box = {Whole(ax < bx ? ax : bx), Whole(ay < by ? ay : by), Whole(ax < bx ? bx : ax), Whole(ay < by ? by : ay)};
     InflateRect(&box, tolerance - 1, tolerance - 1);
-    InflateRect(&box, xShrink, yShrink);
+    InflateRect(&box, -xShrink, -yShrink);
     return box;
 }
 
@@ -102,27 +103,37 @@ bool IsPlainTopView() {
     return v.Pitch == 90.0f && v.Yaw == 0.0f && !v.Perspective && !g_App.printMode;
 }
 
-// The union of the stored plan extents (x and y) that the object's screen box is made of: its
-// own (a wall's through its outline object), its members' except a roof's and a group's own.
-void AddStoredPlanExtent(const PlanObject* obj, float* box) {
-    const PlanObject* source = obj;
-    if (obj->Kind == ObjectKind::Wall) {
-        source = static_cast<const PlanObject*>(obj->KindData);
-        if (!source) {
-            return;
-        }
+// A wall whose band outline has not been generated yet reaches half its thickness around its
+// points.
+void AddWallPointExtent(const PlanObject* wall, float* box) {
+    const DesignSettings* settings = CurrentDesignSettings();
+    const float half = settings ? PlanUnitsToDisplay(wall->LineWidth, settings, false) / 2.0f : 0.0f;
+    for (const PathPoint* p = wall->FirstPoint; p; p = p->Next) {
+        box[0] = p->X - half < box[0] ? p->X - half : box[0];
+        box[1] = p->Y - half < box[1] ? p->Y - half : box[1];
+        box[2] = p->X + half > box[2] ? p->X + half : box[2];
+        box[3] = p->Y + half > box[3] ? p->Y + half : box[3];
     }
-    if (source->Kind != ObjectKind::Group) {
-        const float* e = source->Extent3D;
+}
+
+// The union of the stored plan extents (x and y) that the object's screen box is made of: its own
+// (a wall's through its band outline, or around its points while it has none) and its members'
+// (a wall's doors and windows too), except a roof's openings and a group's own.
+void AddStoredPlanExtent(const PlanObject* obj, float* box) {
+    const PlanObject* outline = obj->Kind == ObjectKind::Wall ? static_cast<const PlanObject*>(obj->KindData) : obj;
+    if (obj->Kind == ObjectKind::Wall && !outline) {
+        AddWallPointExtent(obj, box);
+    } else if (obj->Kind != ObjectKind::Group) {
+        const float* e = outline->Extent3D;
         box[0] = e[1] < box[0] ? e[1] : box[0];
         box[1] = e[2] < box[1] ? e[2] : box[1];
         box[2] = e[4] > box[2] ? e[4] : box[2];
         box[3] = e[5] > box[3] ? e[5] : box[3];
     }
-    if (IsRoofKind(source->Kind)) {
+    if (IsRoofKind(obj->Kind)) {
         return;
     }
-    for (const PlanObject* member = source->FirstChild; member; member = member->Next) {
+    for (const PlanObject* member = obj->FirstChild; member; member = member->Next) {
         AddStoredPlanExtent(member, box);
     }
 }
@@ -145,6 +156,24 @@ bool PressInScreenBox(const PlanObject* obj, const HitRecord* record, int tolera
         float screen[4];
         SetEmptyScreenBox(screen);
         ExtendExtentsByObjectOffset(obj, 0, screen, 0, 1);
+        if (obj->Kind == ObjectKind::Wall) {
+            // The offset walk stops at a wall's band outline; its items and, before the outline
+            // is made, its points count too.
+            float plan[4] = {kEmptyBoxMin, kEmptyBoxMin, kEmptyBoxMax, kEmptyBoxMax};
+            if (!obj->KindData) {
+                AddWallPointExtent(obj, plan);
+            }
+            for (const PlanObject* member = obj->FirstChild; member; member = member->Next) {
+                ExtendExtentsByObjectOffset(member, 0, screen, 0, 1);
+            }
+            if (plan[0] <= plan[2]) {
+                for (float x : {plan[0], plan[2]}) {
+                    for (float y : {plan[1], plan[3]}) {
+                        AddProjectedPointToExtent(x, 0.0f, y, screen);
+                    }
+                }
+            }
+        }
         if (IsEmptyScreenBox(screen)) {
             return false;
         }
@@ -516,7 +545,12 @@ bool HitTestObject(PlanObject* obj, HitRecord* record, uint8_t selectedOnly, con
             return true;
         }
         if (HitTestOutline(obj, record) || HitTestDetailShapeBody(obj, record)) {
-            return true;
+            // An object the selection filter refuses still lets its own items be found: a
+            // Ctrl-click may take the door of a wall it does not take.
+            if (resize || IsAllowedBySelectionFilter(record->object)) {
+                return true;
+            }
+            ClearHitRecord(record);
         }
     }
     if (resize) {
@@ -534,7 +568,7 @@ bool HitTestPointHandle(const PathPoint* point, HitRecord* record, int16_t xShri
     const int tolerance = HitTolerance();
     const int32_t x = Whole(Clamp(p[0])), y = Whole(Clamp(p[1]));
     RECT square = {x - tolerance, y - tolerance, x + tolerance, y + tolerance};
-    InflateRect(&square, xShrink, yShrink);
+    InflateRect(&square, -xShrink, -yShrink);
     return BoxHolds(square, record);
 }
 
@@ -571,7 +605,7 @@ bool HitTestSegment(const PathPoint* p1, const PathPoint* p2, HitRecord* record,
     CurveBoundingPoints(values, bounds);
     RECT box = {bounds[0], bounds[1], bounds[2], bounds[3]};
     InflateRect(&box, tolerance - 1, tolerance - 1);
-    InflateRect(&box, xShrink, yShrink);
+    InflateRect(&box, -xShrink, -yShrink);
     if (!curved) {
         if (!BoxHolds(box, record)) {
             return false;
