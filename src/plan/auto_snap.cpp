@@ -512,7 +512,8 @@ bool Align(HitRecord* hit, float* x, float* y, uint8_t* xFlag, uint8_t* yFlag, b
     }
     const bool wallsOnly = IsWallTool(tool) || (tool == kSelectTool && hit && hit->object &&
                                                 hit->object->Kind == ObjectKind::Wall);
-    float view[4];   // top, left, bottom, right
+    // Without a plan view every point counts as visible.
+    float view[4] = {-kBest, -kBest, kBest, kBest};   // top, left, bottom, right
     GetVisiblePlanRect(&view[0], &view[1], &view[2], &view[3]);
     const float cx = *x, cy = *y;
     float bestDx = kBest, bestDyForX = kBest, bestDy = kBest, bestDxForY = kBest;
@@ -712,7 +713,8 @@ void SnapToWalls(float* x, float* height, float* y, SnapHit* result) {
     const bool quickStart = c.doc->viewModeFlag != 0;
     for (PlanObject* obj = c.doc->activeLayer->FirstObject; obj; obj = obj->Next) {
         const float* e = obj->Extent3D;
-        const bool nearby = WithinWidened(cx, e[1], e[4], r) || WithinWidened(cy, e[2], e[5], r);
+        // A wall whose band outline is not made yet has no extent to sort it out by.
+        const bool nearby = e[1] > e[4] || WithinWidened(cx, e[1], e[4], r) || WithinWidened(cy, e[2], e[5], r);
         if (quickStart && obj->Kind == ObjectKind::DetailObject && nearby) {
             if (IsObjectSelected(obj)) {
                 for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
