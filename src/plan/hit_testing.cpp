@@ -185,6 +185,54 @@ bool PressInScreenBox(const PlanObject* obj, const HitRecord* record, int tolera
            record->cursorY <= box.bottom;
 }
 
+// Seen from above, most objects of a floor lie far from the press: their plan extent, widened by
+// the most any handle, pen or tolerance reaches, does not hold the press point in plan units.
+// Those are passed over before any other test, so a press costs a comparison per object.
+struct FarAway {
+    bool active;
+    float x, y;     // the press in plan units
+    float reach;    // the tolerance and the corner handles' reach, in plan units
+    float zoom;
+    bool From(const PlanObject* obj) const {
+        if (!active) {
+            return false;
+        }
+        float plan[4];
+        if (!obj->FirstChild && obj->Kind != ObjectKind::Wall && obj->Kind != ObjectKind::Group) {
+            const float* e = obj->Extent3D;
+            plan[0] = e[1], plan[1] = e[2], plan[2] = e[4], plan[3] = e[5];
+        } else {
+            plan[0] = plan[1] = kEmptyBoxMin;
+            plan[2] = plan[3] = kEmptyBoxMax;
+            AddStoredPlanExtent(obj, plan);
+        }
+        const float pen = obj->LineWidth > 0.0f ? obj->LineWidth / 2.0f + 1.0f / zoom : 1.0f / zoom;
+        const float margin = reach + pen;
+        return plan[0] > plan[2] || x < plan[0] - margin || x > plan[2] + margin || y < plan[1] - margin ||
+               y > plan[3] + margin;
+    }
+};
+
+FarAway FarAwayTest(const HitRecord* record) {
+    FarAway test = {};
+    if (!IsPlainTopView()) {
+        return test;
+    }
+    const float zoom = ScaleFloatByPrintScale(1.0f);
+    if (!(zoom > 0.0f)) {
+        return test;
+    }
+    const ViewProjection& v = g_ViewProjection;
+    const int tolerance = HitTolerance();
+    const int reach = (tolerance > kQuickStartCornerReach ? tolerance : kQuickStartCornerReach) + 1;
+    test.active = true;
+    test.zoom = zoom;
+    test.x = ((float)record->cursorX + v.EyeX) / zoom;
+    test.y = ((float)record->cursorY + v.EyeY) / zoom;
+    test.reach = (float)ScaleIntByPrintScale(reach) / zoom + (float)reach / zoom;
+    return test;
+}
+
 void SetPointHit(HitRecord* record, PathPoint* point, PathPoint* next, PlanObject* obj) {
     record->onPoint = 1;
     record->onSegment = 0;
@@ -489,9 +537,11 @@ bool HitTestFloor(Layer* layer, HitRecord* record, uint8_t selectedOnly, const i
     while (last->Next) {
         last = last->Next;
     }
+    const FarAway farAway = FarAwayTest(record);
     int count = 1;
     for (PlanObject* obj = last; obj; obj = obj->Prev) {
-        if (!IsObjectInPlanMask(obj, settings->VisiblePlans) || !IsInCurrentElevationSection(obj, layer)) {
+        if (!IsObjectInPlanMask(obj, settings->VisiblePlans) || farAway.From(obj) ||
+            !IsInCurrentElevationSection(obj, layer)) {
             continue;
         }
         bool hit;
