@@ -603,11 +603,13 @@ void DrawGuide(HDC dc, const float* from, const float* to, bool alongX, bool wit
 
 } // namespace
 
-bool PointSnapRect(const PathPoint* point, int32_t* rect) {
+namespace {
+
+bool ReadSnapRect(const PathPoint* point, int slot, int32_t* rect) {
     if (!point || !rect) {
         return false;
     }
-    const float* r = point->RunTimeValues + kSnapRectSlot;
+    const float* r = point->RunTimeValues + slot;
     if (IsUnset(r[1]) || r[1] == kUnsetRectValue) {
         return false;
     }
@@ -617,18 +619,14 @@ bool PointSnapRect(const PathPoint* point, int32_t* rect) {
     return true;
 }
 
+} // namespace
+
+bool PointSnapRect(const PathPoint* point, int32_t* rect) {
+    return ReadSnapRect(point, kSnapRectSlot, rect);
+}
+
 bool PointMidSnapRect(const PathPoint* point, int32_t* rect) {
-    if (!point || !rect) {
-        return false;
-    }
-    const float* r = point->RunTimeValues + kMidSnapRectSlot;
-    if (IsUnset(r[1]) || r[1] == kUnsetRectValue) {
-        return false;
-    }
-    for (int i = 0; i < 4; ++i) {
-        rect[i] = (int32_t)r[i];
-    }
-    return true;
+    return ReadSnapRect(point, kMidSnapRectSlot, rect);
 }
 
 void CacheWallSnapRects(const PlanObject*, const float*) {

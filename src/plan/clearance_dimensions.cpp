@@ -67,13 +67,6 @@ int32_t Whole(float value) {
     return (int32_t)(value + 0.5f);
 }
 
-void DrawEdge(HDC dc, float x1, float h1, float y1, float x2, float h2, float y2) {
-    float a[3] = {x1, h1, y1}, b[3] = {x2, h2, y2};
-    ProjectSegment(a, b, g_App.perspectiveFlag != 0);
-    MoveToEx(dc, Whole(a[0]), Whole(a[1]), nullptr);
-    LineTo(dc, Whole(b[0]), Whole(b[1]));
-}
-
 bool Collapsed(float low, float high) {
     return (int16_t)(low + 0.5f) == (int16_t)(high + 0.5f);
 }
@@ -213,31 +206,16 @@ void DrawExtentWireBox(HDC dc, const float* extent, const PlanObject* obj) {
     const float h0 = extent[0], x0 = extent[1], y0 = extent[2], h1 = extent[3], x1 = extent[4], y1 = extent[5];
     const bool top = GetViewDirectionCommand() == IDM_TOP_VIEW;
     const bool flatX = Collapsed(x0, x1), flatHeight = Collapsed(h0, h1), flatY = Collapsed(y0, y1);
-    if (flatX || flatHeight || flatY || top) {
-        if (flatHeight || top) {
-            DrawEdge(dc, x0, h0, y0, x1, h0, y0);
-            DrawEdge(dc, x1, h0, y0, x1, h0, y1);
-            DrawEdge(dc, x1, h0, y1, x0, h0, y1);
-            DrawEdge(dc, x0, h0, y1, x0, h0, y0);
-        } else {
-            // Upright over the diagonal; the flat axis keeps its minimum at both ends.
-            const float farX = flatX ? x0 : x1, farY = flatY ? y0 : y1;
-            DrawEdge(dc, x0, h0, y0, farX, h0, farY);
-            DrawEdge(dc, farX, h0, farY, farX, h1, farY);
-            DrawEdge(dc, farX, h1, farY, x0, h1, y0);
-            DrawEdge(dc, x0, h1, y0, x0, h0, y0);
-        }
+    if (flatHeight || top) {
+        const float base[4][3] = {{x0, h0, y0}, {x1, h0, y0}, {x1, h0, y1}, {x0, h0, y1}};
+        DrawPlanLoop(dc, base);
+    } else if (flatX || flatY) {
+        // Upright over the diagonal; the flat axis keeps its minimum at both ends.
+        const float farX = flatX ? x0 : x1, farY = flatY ? y0 : y1;
+        const float upright[4][3] = {{x0, h0, y0}, {farX, h0, farY}, {farX, h1, farY}, {x0, h1, y0}};
+        DrawPlanLoop(dc, upright);
     } else {
-        for (float y : {y0, y1}) {
-            DrawEdge(dc, x0, h0, y, x1, h0, y);
-            DrawEdge(dc, x1, h0, y, x1, h1, y);
-            DrawEdge(dc, x1, h1, y, x0, h1, y);
-            DrawEdge(dc, x0, h1, y, x0, h0, y);
-        }
-        DrawEdge(dc, x0, h0, y0, x0, h0, y1);
-        DrawEdge(dc, x1, h0, y0, x1, h0, y1);
-        DrawEdge(dc, x1, h1, y0, x1, h1, y1);
-        DrawEdge(dc, x0, h1, y0, x0, h1, y1);
+        DrawExtentEdges(dc, extent);
     }
     if (quickStart) {
         SetBkMode(dc, previousMode);

@@ -73,6 +73,28 @@ void PressInPlan(const HitRecord* record, float* x, float* y) {
     *y = UnscaleFloatByPrintScale(py);
 }
 
+// The foot of the perpendicular from the press to the straight segment (x1, y1)-(x2, y2): true
+// when it lies on the segment, ends included, and within the tolerance of the press in view
+// pixels. Beyond an end the segment is not hit, however close the press.
+bool FootWithinReach(float x1, float y1, float x2, float y2, const HitRecord* record, int tolerance, float* fx,
+                     float* fy) {
+    float px, py;
+    PressInPlan(record, &px, &py);
+    *fx = kNoIntersection, *fy = kNoIntersection;
+    PerpendicularFoot(x1, y1, x2, y2, px, py, fx, fy);
+    if (*fx == kNoIntersection && *fy == kNoIntersection) {
+        return false;
+    }
+    const float minX = x1 < x2 ? x1 : x2, maxX = x1 < x2 ? x2 : x1;
+    const float minY = y1 < y2 ? y1 : y2, maxY = y1 < y2 ? y2 : y1;
+    if (*fx < minX || *fx > maxX || *fy < minY || *fy > maxY) {
+        return false;
+    }
+    float f[2];
+    Project(*fx, 0.0f, *fy, f);
+    return Distance2D(f[0], f[1], (float)record->cursorX, (float)record->cursorY) <= (float)tolerance;
+}
+
 bool BoxHolds(const RECT& box, const HitRecord* record) {
     return record->cursorX >= box.left && record->cursorX < box.right && record->cursorY >= box.top &&
            record->cursorY < box.bottom;
@@ -660,22 +682,8 @@ bool HitTestSegment(const PathPoint* p1, const PathPoint* p2, HitRecord* record,
         if (!BoxHolds(box, record)) {
             return false;
         }
-        float px, py;
-        PressInPlan(record, &px, &py);
-        float fx = kNoIntersection, fy = kNoIntersection;
-        PerpendicularFoot(p1->X, p1->Y, p2->X, p2->Y, px, py, &fx, &fy);
-        if (fx == kNoIntersection && fy == kNoIntersection) {
-            return false;
-        }
-        // Beyond an end the segment is not hit, however close the press.
-        const float minX = p1->X < p2->X ? p1->X : p2->X, maxX = p1->X < p2->X ? p2->X : p1->X;
-        const float minY = p1->Y < p2->Y ? p1->Y : p2->Y, maxY = p1->Y < p2->Y ? p2->Y : p1->Y;
-        if (fx < minX || fx > maxX || fy < minY || fy > maxY) {
-            return false;
-        }
-        float f[2];
-        Project(fx, 0.0f, fy, f);
-        if (Distance2D(f[0], f[1], (float)record->cursorX, (float)record->cursorY) > (float)tolerance) {
+        float fx, fy;
+        if (!FootWithinReach(p1->X, p1->Y, p2->X, p2->Y, record, tolerance, &fx, &fy)) {
             return false;
         }
         record->chordStart[0] = record->chordEnd[0] = record->hitPosition[0] = fx;
@@ -822,18 +830,8 @@ bool HitTestPlanSegment(float x1, float y1, float x2, float y2, HitRecord* recor
     if (!BoxHolds(box, record)) {
         return false;
     }
-    float px, py;
-    PressInPlan(record, &px, &py);
-    float fx = kNoIntersection, fy = kNoIntersection;
-    PerpendicularFoot(x1, y1, x2, y2, px, py, &fx, &fy);
-    const float minX = x1 < x2 ? x1 : x2, maxX = x1 < x2 ? x2 : x1;
-    const float minY = y1 < y2 ? y1 : y2, maxY = y1 < y2 ? y2 : y1;
-    if (fx < minX || fx > maxX || fy < minY || fy > maxY) {
-        return false;
-    }
-    float f[2];
-    Project(fx, 0.0f, fy, f);
-    if (Distance2D(f[0], f[1], (float)record->cursorX, (float)record->cursorY) > (float)tolerance) {
+    float fx, fy;
+    if (!FootWithinReach(x1, y1, x2, y2, record, tolerance, &fx, &fy)) {
         return false;
     }
     record->hitPosition[0] = fx;

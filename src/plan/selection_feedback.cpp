@@ -240,32 +240,43 @@ void DrawDottedExtentBox(HDC dc, const float* box) {
     PenScope pen(dc, PS_DOT, width, colour, quickStart);
     const float h0 = box[0], x0 = box[1], y0 = box[2], h1 = box[3], x1 = box[4], y1 = box[5];
     if (TopViewShown() || RangeEmpty(h0, h1)) {
-        DrawBoxEdge(dc, x0, h0, y0, x1, h0, y0);
-        DrawBoxEdge(dc, x1, h0, y0, x1, h0, y1);
-        DrawBoxEdge(dc, x1, h0, y1, x0, h0, y1);
-        DrawBoxEdge(dc, x0, h0, y1, x0, h0, y0);
+        const float base[4][3] = {{x0, h0, y0}, {x1, h0, y0}, {x1, h0, y1}, {x0, h0, y1}};
+        DrawPlanLoop(dc, base);
     } else if (RangeEmpty(x0, x1)) {
-        DrawBoxEdge(dc, x0, h0, y0, x0, h0, y1);
-        DrawBoxEdge(dc, x0, h0, y1, x0, h1, y1);
-        DrawBoxEdge(dc, x0, h1, y1, x0, h1, y0);
-        DrawBoxEdge(dc, x0, h1, y0, x0, h0, y0);
+        const float face[4][3] = {{x0, h0, y0}, {x0, h0, y1}, {x0, h1, y1}, {x0, h1, y0}};
+        DrawPlanLoop(dc, face);
     } else if (RangeEmpty(y0, y1)) {
-        DrawBoxEdge(dc, x0, h0, y0, x1, h0, y0);
-        DrawBoxEdge(dc, x1, h0, y0, x1, h1, y0);
-        DrawBoxEdge(dc, x1, h1, y0, x0, h1, y0);
-        DrawBoxEdge(dc, x0, h1, y0, x0, h0, y0);
+        const float face[4][3] = {{x0, h0, y0}, {x1, h0, y0}, {x1, h1, y0}, {x0, h1, y0}};
+        DrawPlanLoop(dc, face);
     } else {
-        for (float y : {y0, y1}) {
-            DrawBoxEdge(dc, x0, h0, y, x1, h0, y);
-            DrawBoxEdge(dc, x1, h0, y, x1, h1, y);
-            DrawBoxEdge(dc, x1, h1, y, x0, h1, y);
-            DrawBoxEdge(dc, x0, h1, y, x0, h0, y);
-        }
-        DrawBoxEdge(dc, x0, h0, y0, x0, h0, y1);
-        DrawBoxEdge(dc, x1, h0, y0, x1, h0, y1);
-        DrawBoxEdge(dc, x1, h1, y0, x1, h1, y1);
-        DrawBoxEdge(dc, x0, h1, y0, x0, h1, y1);
+        DrawExtentEdges(dc, box);
     }
+}
+
+void DrawPlanLoop(HDC dc, const float (*corners)[3]) {
+    if (!dc || !corners) {
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const float* a = corners[i];
+        const float* b = corners[(i + 1) % 4];
+        DrawBoxEdge(dc, a[0], a[1], a[2], b[0], b[1], b[2]);
+    }
+}
+
+void DrawExtentEdges(HDC dc, const float* box) {
+    if (!dc || !box) {
+        return;
+    }
+    const float h0 = box[0], x0 = box[1], y0 = box[2], h1 = box[3], x1 = box[4], y1 = box[5];
+    for (float y : {y0, y1}) {
+        const float face[4][3] = {{x0, h0, y}, {x1, h0, y}, {x1, h1, y}, {x0, h1, y}};
+        DrawPlanLoop(dc, face);
+    }
+    DrawBoxEdge(dc, x0, h0, y0, x0, h0, y1);
+    DrawBoxEdge(dc, x1, h0, y0, x1, h0, y1);
+    DrawBoxEdge(dc, x1, h1, y0, x1, h1, y1);
+    DrawBoxEdge(dc, x0, h1, y0, x0, h1, y1);
 }
 
 void DrawEditFeedback(PlanObject* obj) {

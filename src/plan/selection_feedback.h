@@ -29,6 +29,12 @@ void DrawPointHandleImage(HDC dc, float x, float height, float y, int16_t style)
 // green, outlined in black; the point keeps the sign (ResizeEndSign).
 void DrawSegmentEndMarker(PathPoint* point, int16_t sign);
 
+// Box edges in the context's current pen, each projected with the view's perspective and made
+// whole: the closed loop through four plan points (x, height, y each), and all twelve edges of an
+// extent box (lowest height, least x, least y, highest height, greatest x, greatest y).
+void DrawPlanLoop(HDC dc, const float (*corners)[3]);
+void DrawExtentEdges(HDC dc, const float* box);
+
 // The dotted edges of an extent box (lowest height, least x, least y, highest height, greatest x,
 // greatest y): one rectangle in the top view or when the box is flat in height, one face when it
 // is flat in x or y, else all twelve edges.

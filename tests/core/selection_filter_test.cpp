@@ -10,37 +10,28 @@
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 #include "core/selection_filter.h"
+#include "support/ctrl_key_script.h"
 #include "support/test_design.h"
 #include "support/test_windows.h"
 
 namespace {
-
-bool g_ctrlHeld = false;
-bool ReadTestCtrl() {
-    return g_ctrlHeld;
-}
 
 class SelectionFilterTest : public DesignTest {
 protected:
     void SetUp() override {
         DesignTest::SetUp();
         AddDefaultFloors();
-        savedReader_ = selectionFilterCtrlReader;
-        selectionFilterCtrlReader = ReadTestCtrl;
-        g_ctrlHeld = true;
+        ctrl_.Hold(true);
         g_App.currentToolId = 200;
-        SetAllSelectionFilterFlags(0);
     }
     void TearDown() override {
-        selectionFilterCtrlReader = savedReader_;
-        SetAllSelectionFilterFlags(0);
         g_App.selectionFilterAnchor = {};
         DesignTest::TearDown();
     }
 
     static uint8_t& Option(int id) { return SelectionFilterFlags[id - kSelectionFilterFirstId]; }
 
-    bool (*savedReader_)() = nullptr;
+    CtrlKeyScript ctrl_;
 };
 
 // Objects and the option that decides them: refused with every option clear, let through once it
@@ -117,9 +108,9 @@ TEST_F(SelectionFilterTest, GroupsAreDecidedBySubkindCodeAddOnAndFirstMember) {
 TEST_F(SelectionFilterTest, OnlyCtrlClicksOfTheSelectingToolsAreFiltered) {
     PlanObject* wall = AddObject(doc_.firstLayer, ObjectKind::Wall, 2);
     EXPECT_EQ(0, IsAllowedBySelectionFilter(wall));
-    g_ctrlHeld = false;
+    ctrl_.Hold(false);
     EXPECT_EQ(1, IsAllowedBySelectionFilter(wall));
-    g_ctrlHeld = true;
+    ctrl_.Hold(true);
     g_App.selectingAll = 1;
     EXPECT_EQ(1, IsAllowedBySelectionFilter(wall));
     g_App.selectingAll = 0;
@@ -141,12 +132,12 @@ TEST_F(SelectionFilterTest, OnlyCtrlClicksOfTheSelectingToolsAreFiltered) {
     Option(151) = 1;
     EXPECT_EQ(1, AreRoomsSelectable());
     EXPECT_EQ(0, AreWallPerimetersSelectable());
-    g_ctrlHeld = false;
+    ctrl_.Hold(false);
     EXPECT_EQ(1, AreWallPerimetersSelectable());
 }
 
 TEST_F(SelectionFilterTest, TerrainIsTakenOnlyInTheLandscapePlan) {
-    g_ctrlHeld = false;
+    ctrl_.Hold(false);
     SetAllSelectionFilterFlags(1);
     for (int16_t kind : {ObjectKind::Topography, ObjectKind::SlopeLot, ObjectKind::SlopeSection}) {
         PlanObject* terrain = AddObject(doc_.firstLayer, kind, 2);

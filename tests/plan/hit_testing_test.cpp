@@ -12,27 +12,17 @@
 #include "core/selection_filter.h"
 #include "plan/hit_testing.h"
 #include "outline_fixture.h"
+#include "support/ctrl_key_script.h"
 
 namespace {
-
-bool g_ctrlHeld = false;
-bool ReadTestCtrl() {
-    return g_ctrlHeld;
-}
 
 class HitTestingTest : public OutlineTest {
 protected:
     void SetUp() override {
         OutlineTest::SetUp();
         g_App.currentToolId = 200;
-        savedReader_ = selectionFilterCtrlReader;
-        selectionFilterCtrlReader = ReadTestCtrl;
-        g_ctrlHeld = false;
-        SetAllSelectionFilterFlags(0);
     }
     void TearDown() override {
-        selectionFilterCtrlReader = savedReader_;
-        SetAllSelectionFilterFlags(0);
         hitCycleIndex = 1;
         OutlineTest::TearDown();
     }
@@ -55,7 +45,7 @@ protected:
         return record;
     }
 
-    bool (*savedReader_)() = nullptr;
+    CtrlKeyScript ctrl_;
 };
 
 TEST_F(HitTestingTest, TheObjectDrawnLastIsTakenAndTheCycleReachesTheOneBelow) {
@@ -178,7 +168,7 @@ TEST_F(HitTestingTest, CtrlClicksPassOverWhatTheFilterRefuses) {
     PlanObject* wall = Outline(ObjectKind::Wall, false, {{50, 0, 100}, {350, 0, 100}});
     PlanObject* door = Shown(Member(wall, ObjectKind::Door, false, {{250, 0, 100}, {330, 0, 100}}));
     EXPECT_EQ(wall, Press(150, 101).object);
-    g_ctrlHeld = true;
+    ctrl_.Hold(true);
     // No option is checked: the wall is passed over for the outline below it.
     EXPECT_EQ(polygon, Press(150, 101).object);
     // The door of the refused wall is taken with "Doors" checked.

@@ -12,26 +12,15 @@
 #include "core/selection_filter.h"
 #include "plan/marquee_selection.h"
 #include "outline_fixture.h"
+#include "support/ctrl_key_script.h"
 
 namespace {
-
-bool g_ctrlHeld = false;
-bool ReadTestCtrl() {
-    return g_ctrlHeld;
-}
 
 class MarqueeSelectionTest : public OutlineTest {
 protected:
     void SetUp() override {
         OutlineTest::SetUp();
         g_App.currentToolId = 200;
-        savedReader_ = selectionFilterCtrlReader;
-        selectionFilterCtrlReader = ReadTestCtrl;
-        g_ctrlHeld = false;
-    }
-    void TearDown() override {
-        selectionFilterCtrlReader = savedReader_;
-        OutlineTest::TearDown();
     }
     PlanObject* Shown(PlanObject* obj) {
         obj->PlanBits = 2;
@@ -46,7 +35,7 @@ protected:
         const RECT rect = {left, top, right, bottom};
         SelectInRectOnFloors(doc_.firstLayer, &rect, mode, 0);
     }
-    bool (*savedReader_)() = nullptr;
+    CtrlKeyScript ctrl_;
 };
 
 TEST_F(MarqueeSelectionTest, WallsAreTakenPointByPointEvenToDeselect) {
@@ -91,7 +80,7 @@ TEST_F(MarqueeSelectionTest, HiddenAndFilteredObjectsAreLeftAlone) {
     PlanObject* wall = Shown(Outline(ObjectKind::Wall, false, {{100, 0, 250}, {150, 0, 250}}));
     PlanObject* square = Square(200, 100, 50);
     PlanObject* upstairs = Shown(Outline(Floor(1), ObjectKind::Polygon, true, {{100, 0, 300}, {150, 0, 300}, {150, 0, 350}, {100, 0, 350}}));
-    g_ctrlHeld = true;
+    ctrl_.Hold(true);
     Marquee(0, 0, 400, 400);
     EXPECT_FALSE(IsObjectSelected(hidden));
     EXPECT_FALSE(IsObjectSelected(wall));
