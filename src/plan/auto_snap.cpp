@@ -551,6 +551,15 @@ bool Align(HitRecord* hit, float* x, float* y, uint8_t* xFlag, uint8_t* yFlag, b
     return *xFlag || *yFlag;
 }
 
+// Laser alignment works in mode 500 on the plan, with the option on and neither Shift nor Ctrl held
+// (the modifiers are read afresh).
+bool LaserAlignmentAllowed() {
+    Context c;
+    ReadModifierKeys();
+    return CurrentContext(&c) && !c.doc->viewModeFlag && c.settings->LaserAlignment && !c.settings->ElevationViewShown &&
+           g_App.snapMode == kNoSnap && !(toolModifiers & (kShiftModifier | kCtrlModifier));
+}
+
 const char* SnapKindWord(int16_t kind) {
     switch (kind) {
     case kSnapEndpoint: return "endpoint";
@@ -769,10 +778,7 @@ bool AlignToPoints(HitRecord* hit, float* x, float* height, float* y, uint8_t* x
     if (g_App.toolDragging) {
         return AlignToPointsWhileDragging(hit, x, height, y, xFlag, yFlag);
     }
-    Context c;
-    ReadModifierKeys();
-    if (!CurrentContext(&c) || c.doc->viewModeFlag || !c.settings->LaserAlignment || c.settings->ElevationViewShown ||
-        g_App.snapMode != kNoSnap || (toolModifiers & (kShiftModifier | kCtrlModifier))) {
+    if (!LaserAlignmentAllowed()) {
         return false;
     }
     return Align(hit, x, y, xFlag, yFlag, false);
@@ -784,10 +790,7 @@ bool AlignToPointsWhileDragging(HitRecord* hit, float* x, float* height, float* 
     }
     *xFlag = 0;
     *yFlag = 0;
-    Context c;
-    ReadModifierKeys();
-    if (!CurrentContext(&c) || c.doc->viewModeFlag || !c.settings->LaserAlignment || c.settings->ElevationViewShown ||
-        g_App.snapMode != kNoSnap || (toolModifiers & (kShiftModifier | kCtrlModifier))) {
+    if (!LaserAlignmentAllowed()) {
         return false;
     }
     return Align(hit, x, y, xFlag, yFlag, true);
