@@ -21,7 +21,7 @@
 #include "plan/pending_drawers.h"
 #include "plan/plan_primitives.h"
 #include "plan/selection_feedback.h"
-#include "plan/wall_ray_pending.h"
+#include "plan/wall_dimensions.h"
 
 float wallClearanceDimensions[2][4] = {{-32000.0f, -32000.0f, -32000.0f, -32000.0f},
                                        {-32000.0f, -32000.0f, -32000.0f, -32000.0f}};
