@@ -211,6 +211,22 @@ TEST_F(SelectionHighlightsTest, ADeselectedHandleGoesWithThePaintedPlanRestored)
     DeleteDC(back);
 }
 
+TEST_F(SelectionHighlightsTest, AnInstallationPathTooLongForThePictureDrawsNoHandle) {
+    PlanObject* line = Outline(ObjectKind::Polyline, false, {{100, 0, 100}, {200, 0, 100}});
+    char path[MAX_PATH];
+    EXPECT_TRUE(InstalledPicturePath("SP.dat", path, sizeof path));
+    EXPECT_EQ(std::string(folder_) + "\\QuarnSys\\SP.dat", path);
+    std::string deep(MAX_PATH - 12, 'x');
+    g_App.programFolder = &deep[0];
+    EXPECT_FALSE(InstalledPicturePath("SP.dat", path, sizeof path));
+    EXPECT_STREQ("", path);
+    DrawSelectionFeedback(line->FirstPoint, 1);
+    EXPECT_EQ(0, Handles());
+    g_App.programFolder = folder_;
+    DrawSelectionFeedback(line->FirstPoint, 1);
+    EXPECT_EQ(1, Handles());
+}
+
 TEST_F(SelectionHighlightsTest, NothingShowsWhileThePreviewIsCaptured) {
     PlanObject* wall = Shown(Outline(ObjectKind::Wall, false, {{100, 0, 100}, {400, 0, 100}}));
     SetObjectSelected(wall, kSelectObjects, 0);
