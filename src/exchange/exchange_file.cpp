@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "building/room_set_files.h"
 #include "core/addon_blocks.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
@@ -33,8 +34,8 @@ void WriteFloors(Document* doc) {
         for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
             WriteExchangeObjectTree(obj);
         }
-        // Room sets travel from 14000 on; their exchange record belongs to the rooms' own code,
-        // which writes none yet.
+        // Rooms, wall perimeters and wall-side finishes travel from 14000 on.
+        WriteExchangeRoomSet(layer);
     }
     WriteInt16(kExchangeEndTag);
 }

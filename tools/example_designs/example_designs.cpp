@@ -424,8 +424,9 @@ void HouseFirstFloor() {
     PlanObject* railing = AddRailing(floor, {{260, 340}, {340, 340}, {400, 300}}, 36, 4, 802);
     SetMaterialSlot(railing, 1, SlotSpec{kOakTrim});
     railing->FirstPoint->SegmentFlags = kDeckPointPost;
-    AddRoom(floor, 360, true, true, 0.75f);
+    // Rooms in the order of their areas, smallest first, as a room set keeps them.
     AddRoom(floor, 240, true, false, 0.75f)->floorFinish.material = kOakTrim;
+    AddRoom(floor, 360, true, true, 0.75f);
 }
 
 void HouseSecondFloor() {
