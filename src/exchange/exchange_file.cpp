@@ -13,6 +13,7 @@
 #include "core/layers.h"
 #include "core/message_box.h"
 #include "core/plan_object.h"
+#include "exchange/addon_launch.h"
 #include "exchange/exchange_settings.h"
 #include "io/byte_stream.h"
 #include "io/exchange_objects.h"
@@ -85,6 +86,7 @@ void WriteExchangeTerrainGrid() {
 }
 
 bool SaveExchangeFile(const char* path, int32_t addonId, int32_t, int32_t requestedVersion) {
+    WriteUnitFormatsIni();
     Document* doc = g_App.currentDocument;
     if (!doc || !doc->settings || !path) {
         return false;
