@@ -24,7 +24,8 @@ constexpr WORD kNew = 2, kSaveAs = 6;
 constexpr int32_t kEstimator = 102;
 constexpr DWORD kStepTimeoutMs = 60000;
 
-// The first visible top-level window of `process` of the class (and caption, when given).
+// The first visible top-level window of the class (and caption, when given) of `process`, or of
+// any other process than this one while `process` is 0 (which then takes the window's process).
 struct WindowFinder {
     DWORD process;
     const char* className;
@@ -40,25 +41,9 @@ BOOL CALLBACK FindProcessWindow(HWND window, LPARAM data) {
     char caption[128] = "";
     GetClassNameA(window, className, sizeof className);
     GetWindowTextA(window, caption, sizeof caption);
-    if (owner == finder->process && IsWindowVisible(window) && lstrcmpA(className, finder->className) == 0 &&
+    const bool ours = finder->process ? owner == finder->process : owner != GetCurrentProcessId();
+    if (ours && IsWindowVisible(window) && lstrcmpA(className, finder->className) == 0 &&
         (!finder->caption || lstrcmpA(caption, finder->caption) == 0)) {
-        finder->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The process of the first visible window of the class whose process is not this one.
-BOOL CALLBACK FindOtherProcess(HWND window, LPARAM data) {
-    auto* finder = reinterpret_cast<WindowFinder*>(data);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char className[64] = "";
-    char caption[128] = "";
-    GetClassNameA(window, className, sizeof className);
-    GetWindowTextA(window, caption, sizeof caption);
-    if (owner != GetCurrentProcessId() && IsWindowVisible(window) && lstrcmpA(className, finder->className) == 0 &&
-        lstrcmpA(caption, finder->caption) == 0) {
         finder->process = owner;
         finder->found = window;
         return FALSE;
@@ -160,7 +145,7 @@ TEST_F(AddonLaunchTest, TheEstimatorPricesTheOpenHouseAndHandsItsCostsBack) {
     // The estimator announces itself and asks its options.
     WindowFinder options = {0, "#32770", "Setup Options", nullptr};
     ASSERT_TRUE(PumpUntil([&] {
-        EnumWindows(FindOtherProcess, reinterpret_cast<LPARAM>(&options));
+        EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&options));
         return options.found != nullptr;
     })) << "no Setup Options";
     process_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE, options.process);
