@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+struct DragRecord;
 struct PathPoint;
 struct PlanObject;
 
@@ -16,6 +17,12 @@ void RegenerateDeck(PlanObject* deck);
 void RegenerateRoofAttachments(PlanObject* roof);
 void RegenerateChildOutline(PlanObject* obj);
 void RegenerateChildMesh(PlanObject* obj);
+
+// A new band outline of the wall (as RegenerateWall keeps in its KindData) built from a copy of
+// the wall with the drag applied to its points (the drag bits of `flags` choose the transform);
+// without a drag, the band of the wall as it stands. Not attached to the wall: the caller frees
+// it. Null when none can be built.
+PlanObject* BuildTransformedWallOutline(PlanObject* wall, int32_t flags, const DragRecord* drag);
 
 // Regenerates a symbol member that owns generated parts, by its kind.
 void RegenerateByKind(PlanObject* obj);

@@ -15,6 +15,7 @@
 #include "core/plan_zoom.h"
 #include "core/plane_geometry.h"
 #include "plan/object_drawers.h"
+#include "plan/object_polygons.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_primitives.h"
 
@@ -51,7 +52,7 @@ std::vector<Spot> ProjectFirstRow(const PlanObject* outline, bool printScale) {
 }
 
 POINT Whole(const Spot& s) {
-    return {RoundToInt16(s.x), RoundToInt16(s.y)};
+    return {RoundToDevice(s.x), RoundToDevice(s.y)};
 }
 
 std::vector<POINT> WholePoints(const std::vector<Spot>& spots) {
@@ -83,7 +84,7 @@ Spot Beyond(const Spot& from, const Spot& to, float distance) {
 
 // Whether the pixel between the two probes shows a body painted in exactly the fill colour.
 bool FillContinues(HDC dc, const Spot& a, const Spot& b, const RGB16& fill) {
-    const COLORREF pixel = GetPixel(dc, RoundToInt16((a.x + b.x) / 2.0f), RoundToInt16((a.y + b.y) / 2.0f));
+    const COLORREF pixel = GetPixel(dc, RoundToDevice((a.x + b.x) / 2.0f), RoundToDevice((a.y + b.y) / 2.0f));
     if (pixel == CLR_INVALID) {
         return false;
     }
