@@ -2,7 +2,6 @@
 #pragma once
 #include <cstdint>
 
-struct DragRecord;
 struct PathPoint;
 struct PlanObject;
 
@@ -18,12 +17,6 @@ void RegenerateRoofAttachments(PlanObject* roof);
 void RegenerateChildOutline(PlanObject* obj);
 void RegenerateChildMesh(PlanObject* obj);
 
-// A new band outline of the wall (as RegenerateWall keeps in its KindData) built from a copy of
-// the wall with the drag applied to its points (the drag bits of `flags` choose the transform);
-// without a drag, the band of the wall as it stands. Not attached to the wall: the caller frees
-// it. Null when none can be built.
-PlanObject* BuildTransformedWallOutline(PlanObject* wall, int32_t flags, const DragRecord* drag);
-
 // Regenerates a symbol member that owns generated parts, by its kind.
 void RegenerateByKind(PlanObject* obj);
 // Fits every door, window and other attachment of a wall to its section again, removing (with a
@@ -33,6 +26,13 @@ int16_t FitWallAttachments(PlanObject* wall);
 // Fits one attachment to its section again; false when it no longer fit and was removed. With
 // `refresh` the wall (after a removal) or the attachment is refreshed in 3D.
 bool FitWallAttachment(PlanObject* attachment, uint8_t refresh);
+
+// Bracket a run that fits the attachments of many walls (a room rebuild, a room set read, a
+// snapshot or a paste): inside it FitWallAttachments leaves the wall dimensions of the floor to
+// EndWallFitBatch, which measures them once for the whole run instead of once per wall. Batches
+// nest; every begin needs its end.
+void BeginWallFitBatch();
+void EndWallFitBatch();
 
 // Places an attached member (door, window, wall symbol, accessory, wall cabinet) along its host
 // section again, rebuilding it, or removes it when it no longer fits; returns the number removed

@@ -9,7 +9,6 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/needs_exchange.h"
-#include "core/needs_walls.h"
 #include "core/object_display.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
@@ -17,6 +16,7 @@
 #include "core/view_projection.h"
 #include "plan/object_drawers.h"
 #include "plan/plan_primitives.h"
+#include "plan/wall_regeneration.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ void DrawMovedWallFill(HDC dc, PlanObject* wall, int32_t flags, const DragRecord
     if (!dc || !wall || !s || !IsObjectInPlanMask(wall, s->VisiblePlans)) {
         return;
     }
-    PlanObject* body = BuildTransformedWallOutline(wall, flags, drag);
+    PlanObject* body = BuildTransformedWallOutline(wall, (int16_t)flags, drag);
     if (!body) {
         return;
     }

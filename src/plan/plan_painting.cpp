@@ -28,6 +28,7 @@
 #include "plan/plan_object_drawing.h"
 #include "plan/plan_primitives.h"
 #include "plan/trace_image.h"
+#include "plan/wall_regeneration.h"
 
 namespace {
 
@@ -155,15 +156,10 @@ void ExportWallCentreLine(const PlanObject* wall, const DesignSettings* s) {
     g_App.exportCollecting = 0;
 }
 
-// The band a wall's regeneration keeps in its kind record: what the plan shows of the wall.
-PlanObject* WallBand(const PlanObject* wall) {
-    return wall->Kind == ObjectKind::Wall ? static_cast<PlanObject*>(wall->KindData) : nullptr;
-}
-
 void DrawPartsUnder(HDC dc, PlanObject* obj, const RECT* rect, int32_t flags, const DragRecord* drag,
                     const DesignSettings* s) {
     if (g_App.topographyPass) {
-        if (PlanObject* band = WallBand(obj)) {
+        if (PlanObject* band = WallBandOutline(obj)) {
             DrawPlanObject(dc, band, rect, flags, drag);
         }
         return;
@@ -173,7 +169,7 @@ void DrawPartsUnder(HDC dc, PlanObject* obj, const RECT* rect, int32_t flags, co
         if (g_App.dxfExportActive) {
             ExportWallCentreLine(obj, s);
         }
-        if (PlanObject* band = WallBand(obj)) {
+        if (PlanObject* band = WallBandOutline(obj)) {
             DrawPlanObject(dc, band, rect, flags, drag);
         }
         break;

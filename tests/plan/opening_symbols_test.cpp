@@ -10,6 +10,7 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/memory.h"
+#include "core/needs_walls.h"
 #include "core/needs_exchange.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
@@ -22,8 +23,8 @@
 #include "plan/opening_symbols.h"
 #include "plan/plan_object_drawing.h"
 #include "plan/plan_primitives.h"
+#include "plan/wall_regeneration.h"
 #include "plan_canvas.h"
-#include "wall_band_fixture.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ protected:
         PlanCanvasTest::SetUp();
         wall_ = Outline(ObjectKind::Wall, false, {{60, 0, kWallY}, {580, 0, kWallY}});
         wall_->LineWidth = 6.0f;
+        RegenerateWall(wall_);
     }
     void TearDown() override {
         g_App.printMode = 0;
@@ -66,7 +68,6 @@ protected:
         g_App.highlightPenActive = 0;
         g_App.dxfExportActive = 0;
         g_App.exportCurrentObject = nullptr;
-        TakeWallBands(doc_.firstLayer);
         PlanCanvasTest::TearDown();
     }
 
@@ -94,7 +95,7 @@ protected:
 
     // The wall's body, then its members, as the layer drawing draws them.
     void DrawWall() {
-        DrawPlanObject(dc_, GiveWallBand(wall_), nullptr, kDrawEveryObject, nullptr);
+        DrawPlanObject(dc_, WallBandOutline(wall_), nullptr, kDrawEveryObject, nullptr);
         DrawPlanObject(dc_, wall_, nullptr, kDrawEveryObject, nullptr);
     }
 
@@ -239,7 +240,7 @@ TEST_F(OpeningSymbolTest, FlippedDoorsHingeAtTheirFirstEnd) {
 
 TEST_F(OpeningSymbolTest, TheHighlightPenDrawsOnlyLines) {
     PlanObject* door = Door(501);
-    DrawPlanObject(dc_, GiveWallBand(wall_), nullptr, kDrawEveryObject, nullptr);
+    DrawPlanObject(dc_, WallBandOutline(wall_), nullptr, kDrawEveryObject, nullptr);
     g_App.highlightPenActive = 1;
     g_App.highlightPenWidth = 3;
     g_App.highlightPenColour = Rgb16FromBytes(255, 192, 0);

@@ -12,6 +12,7 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/needs_exchange.h"
+#include "core/needs_walls.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -23,8 +24,8 @@
 #include "plan/plan_object_drawing.h"
 #include "plan/plan_painting.h"
 #include "plan/plan_primitives.h"
+#include "plan/wall_regeneration.h"
 #include "plan_canvas.h"
-#include "wall_band_fixture.h"
 
 namespace {
 
@@ -63,7 +64,6 @@ protected:
         SetArea(200, 200, 280, 440);
     }
     void TearDown() override {
-        TakeWallBands(doc_.firstLayer);
         g_App.dxfExportActive = 0;
         g_App.topographyPass = 0;
         PlanCanvasTest::TearDown();
@@ -211,7 +211,6 @@ protected:
         doc_.activeLayer = Floor(1);
     }
     void TearDown() override {
-        TakeWallBands(doc_.firstLayer);
         g_App.dxfExportActive = 0;
         g_App.topographyPass = 0;
         PlanCanvasTest::TearDown();
@@ -318,7 +317,7 @@ TEST_F(LayerDrawingTest, WallsShowTheirBodiesPaleOnOtherFloorsAndExportTheirCent
                                 {{100, 0, 200}, {400, 0, 200}, {400, 0, 400}, {100, 0, 400}});
     for (PlanObject* wall : {active, other}) {
         wall->LineWidth = 6.0f;
-        GiveWallBand(wall);
+        RegenerateWall(wall);
     }
     DrawAll();
     SavePicture("walls");
@@ -444,7 +443,8 @@ TEST_F(PolygonFillTest, CurvedSpansAreFollowedAndTheExportGetsEveryEdge) {
 TEST_F(PolygonFillTest, AWallBodyShowsOnlyWhenItsWallIsInAVisiblePlan) {
     PlanObject* wall = Outline(ObjectKind::Wall, false, {{100, 0, 100}, {400, 0, 100}});
     wall->LineWidth = 6.0f;
-    PlanObject* band = GiveWallBand(wall);
+    RegenerateWall(wall);
+    PlanObject* band = WallBandOutline(wall);
     DrawWallBodyFill(dc_, band, wall);
     EXPECT_EQ(kBody, Pixel(250, 100));
     Clear();
@@ -452,7 +452,6 @@ TEST_F(PolygonFillTest, AWallBodyShowsOnlyWhenItsWallIsInAVisiblePlan) {
     doc_.settings->VisiblePlans = 0x4;
     DrawWallBodyFill(dc_, band, wall);
     EXPECT_EQ(0, InkIn(0, 0, kWidth, kHeight));
-    TakeWallBands(doc_.firstLayer);
 }
 
 } // namespace
