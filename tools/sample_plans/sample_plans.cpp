@@ -29,6 +29,9 @@ PlanObject* AddDoor(PlanObject* wall, int segment, int16_t style, float width, f
     spec.width = width;
     spec.height = 80.0f;
     PlanObject* door = AddOpening(wall, ObjectKind::Door, segment, spec);
+    if (door) {
+        door->PlanBits = wall->PlanBits;  // drawn, as the door tool places it, in its wall's plan
+    }
     if (OpeningRecord* record = door ? OpeningRecordOf(door) : nullptr) {
         record->swingOrOffset = degrees * kDegree;
         record->optionA = forward ? kOpensForward : 0;
@@ -42,7 +45,11 @@ PlanObject* AddWindow(PlanObject* wall, int segment, float width) {
     spec.style = 600;
     spec.width = width;
     spec.height = 48.0f;
-    return AddOpening(wall, ObjectKind::Window, segment, spec);
+    PlanObject* window = AddOpening(wall, ObjectKind::Window, segment, spec);
+    if (window) {
+        window->PlanBits = wall->PlanBits;
+    }
+    return window;
 }
 
 PlanObject* Wall(Layer* floor, const std::vector<PlanPointInches>& points, bool closed, bool exterior) {
