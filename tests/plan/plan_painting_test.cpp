@@ -354,6 +354,22 @@ TEST_F(LayerDrawingTest, WallsShowTheirBodiesPaleOnOtherFloorsAndExportTheirCent
     EXPECT_EQ((std::vector<float>{100, 100, 400, 100}), records[1].points);
 }
 
+TEST_F(LayerDrawingTest, TheExportTakesADeckAsItsOutlineWithoutTheHatch) {
+    Deck(1, 100);
+    g_records.clear();
+    calls_.clear();
+    SetStandInListener(RecordExports);
+    g_App.dxfExportActive = 1;
+    DrawAll();
+    g_App.dxfExportActive = 0;
+    SetStandInListener(nullptr);
+    // One closed polyline round the deck; no hatch edges, and no hatch on the canvas.
+    ASSERT_EQ(1u, g_records.size());
+    EXPECT_EQ(1, g_records[0].record.closed);
+    EXPECT_EQ((std::vector<float>{100, 300, 220, 300, 220, 420, 100, 420, 100, 300}), g_records[0].points);
+    EXPECT_EQ(0, CountOf(RGB(255, 229, 229), 105, 305, 215, 415));
+}
+
 TEST_F(LayerDrawingTest, TheRoomFiguresComeAfterTheActiveFloorInTheFloorPlanOutsideThePaperModel) {
     DrawAll();
     ASSERT_EQ(1u, CallsOf("DrawRoomDimensions").size());

@@ -58,6 +58,26 @@ TEST_F(PlanPrimitivesTest, FarSegmentsAreCutAtTheReachOfTheViewNotDroppedNorWrap
     SetWindowOrgEx(dc_, 0, 0, nullptr);
     EXPECT_EQ(kWidth - 10, InkIn(0, 60, kWidth, 61));
 
+    // On paper too: at a print scale of 10 a point 4,000 units out lies at 40,000 on the page.
+    HDC page = CreateCompatibleDC(dc_);
+    HBITMAP sheet = CreateCompatibleBitmap(dc_, 100, 20);
+    HGDIOBJ previousSheet = SelectObject(page, sheet);
+    PatBlt(page, 0, 0, 100, 20, WHITENESS);
+    SetWindowOrgEx(page, 39950, 0, nullptr);
+    SelectObject(page, GetStockObject(BLACK_PEN));
+    g_App.printMode = 1;
+    g_App.printDC = page;
+    g_App.printScaleX = g_App.printScaleY = 10.0f;
+    DrawPlanLineSegment(dc_, 3990, 0, 1, 4010, 0, 1, 0);
+    g_App.printMode = 0;
+    g_App.printDC = nullptr;
+    SetWindowOrgEx(page, 0, 0, nullptr);
+    EXPECT_EQ(RGB(0, 0, 0), GetPixel(page, 50, 10));
+    EXPECT_EQ(RGB(255, 255, 255), GetPixel(page, 50, 5));
+    SelectObject(page, previousSheet);
+    DeleteObject(sheet);
+    DeleteDC(page);
+
     // The export is in plan units and comes before the cut.
     PlanObject* line = Outline(ObjectKind::Polyline, false, {{0, 0, 0}, {1, 0, 0}});
     g_App.dxfExportActive = 1;

@@ -15,6 +15,7 @@
 #include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/needs_plan_view.h"
+#include "core/needs_walls.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
@@ -22,6 +23,7 @@
 #include "core/plan_units.h"
 #include "core/plan_zoom.h"
 #include "core/view_projection.h"
+#include "example_designs/design_builder.h"
 #include "exchange/gdiplus_session.h"
 #include "plan/bitmap_pictures.h"
 #include "plan/object_colours.h"
@@ -453,6 +455,14 @@ TEST_F(PlanViewPaintTest, FarFromTheDesignAtTheGreatestZoomNothingWrapsIntoTheVi
     }
     EXPECT_EQ(0, strange);
     EXPECT_GT(inside.Count(kGrid), 0);
+    // A wall beyond the design area, where the view's origin passes 16 bits: drawn where it lies.
+    PlanObject* beyond = AddWall(StandardFloor(1), {{3000, 0}, {3100, 0}}, WallSpec());
+    RegenerateWall(beyond);
+    const float wallX = PlanUnitsToDisplay(3050.0f, doc_.settings, false);
+    const Shot outside = Paint(zoom, 0, 0, "far_wall", wallX, 0.0f);
+    EXPECT_GT(outside.origin.x, 32767);
+    EXPECT_EQ(kBody, outside.AtPlan(wallX, 0));
+    EXPECT_EQ(kGrey, outside.AtPlan(wallX, PlanUnitsToDisplay(20.0f, doc_.settings, false)));
     // The end of both ranges: the view's origin lies far beyond 16 bits, and shows the surround.
     const Shot end = Paint(zoom, 1, 1, "far_end");
     EXPECT_GT(end.origin.x, 65536);
