@@ -60,15 +60,6 @@ std::vector<PlanPoint> FirstRow(const PlanObject* obj, int curveSteps) {
     return row;
 }
 
-HBRUSH CreateFillBrush(int16_t fillStyle, const RGB16& colour) {
-    switch (fillStyle) {
-    case kPolygonNoFill: return nullptr;
-    case kPolygonBackwardHatch: return CreateHatchBrush(HS_BDIAGONAL, PlanDeviceColour(colour));
-    case kPolygonForwardHatch: return CreateHatchBrush(HS_FDIAGONAL, PlanDeviceColour(colour));
-    default: return CreateSolidBrush(PlanDeviceColour(colour));
-    }
-}
-
 void FillRow(HDC dc, PlanObject* obj, const std::vector<PlanPoint>& row, int penStyle, int penWidth,
              const RGB16& lineColour, const RGB16& fillColour, int16_t fillStyle) {
     if (row.empty()) {
@@ -96,7 +87,7 @@ void FillRow(HDC dc, PlanObject* obj, const std::vector<PlanPoint>& row, int pen
     }
     HDC target = g_App.printMode && g_App.printDC ? g_App.printDC : dc;
     const int previousMode = SetPolyFillMode(target, WINDING);
-    HBRUSH brush = CreateFillBrush(fillStyle, fillColour);
+    HBRUSH brush = CreatePolygonFillBrush(fillStyle, fillColour);
     HGDIOBJ previousBrush = SelectObject(target, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(HOLLOW_BRUSH));
     HPEN pen = CreatePen(penStyle, penWidth, PlanDeviceColour(lineColour));
     HGDIOBJ previousPen = pen ? SelectObject(target, pen) : nullptr;
@@ -121,6 +112,15 @@ void DrawPolygon(HDC dc, PlanObject* outline, int curveSteps, int penStyle, int 
 }
 
 } // namespace
+
+HBRUSH CreatePolygonFillBrush(int16_t fillMode, const RGB16& colour) {
+    switch (fillMode) {
+    case kPolygonNoFill: return nullptr;
+    case kPolygonBackwardHatch: return CreateHatchBrush(HS_BDIAGONAL, PlanDeviceColour(colour));
+    case kPolygonForwardHatch: return CreateHatchBrush(HS_FDIAGONAL, PlanDeviceColour(colour));
+    default: return CreateSolidBrush(PlanDeviceColour(colour));
+    }
+}
 
 void DrawObjectPolygon(HDC dc, PlanObject* outline, int penStyle, int penWidth, const RGB16& lineColour,
                        const RGB16& fillColour, int16_t fillStyle) {

@@ -18,6 +18,9 @@ constexpr int16_t kPolygonBackwardHatch = 1;      // lines from lower left to up
 constexpr int16_t kPolygonForwardHatch = 2;       // lines from upper left to lower right
 // Any other value fills solid.
 
+// A brush of the fill mode in the colour; null for kPolygonNoFill (or when none can be made).
+HBRUSH CreatePolygonFillBrush(int16_t fillMode, const RGB16& colour);
+
 // Fills and outlines the first point row of the outline (PointCount / PointRows points, closed by
 // the first one again; straight spans, height 0) in a pen of the style, width and colour and a
 // brush of the fill mode in the fill colour, winding. During a DXF export the object becomes the

@@ -32,6 +32,7 @@
 #include "plan/plan_primitives.h"
 #include "plan/plan_scrolling.h"
 #include "plan/plan_window.h"
+#include "plan_canvas.h"
 #include "plan/trace_image.h"
 #include "plan/wall_regeneration.h"
 #include "sample_plans/sample_plans.h"
@@ -69,15 +70,7 @@ void RegisterClasses() {
     if (registered) {
         return;
     }
-    WNDCLASSA view = {};
-    view.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS | CS_OWNDC | CS_BYTEALIGNWINDOW;
-    view.lpfnWndProc = PlanViewWindowProc;
-    view.cbWndExtra = sizeof(void*);
-    view.hInstance = GetModuleHandleA(nullptr);
-    view.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    view.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    view.lpszClassName = "MainClass";
-    RegisterClassA(&view);
+    RegisterPlanViewClass();
     WNDCLASSA host = {};
     host.lpfnWndProc = FrameProc;
     host.hInstance = GetModuleHandleA(nullptr);
