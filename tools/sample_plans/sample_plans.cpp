@@ -60,11 +60,13 @@ PlanObject* Wall(Layer* floor, const std::vector<PlanPointInches>& points, bool 
     return AddWall(floor, points, spec);
 }
 
-// The walls take their bands once their openings are on them.
+// The walls take their bands and lay out their openings once these are on them, as the wall
+// tools leave them.
 void Regenerate(std::initializer_list<PlanObject*> walls) {
     for (PlanObject* wall : walls) {
         if (wall) {
             RegenerateWall(wall);
+            FitWallAttachments(wall);
             UpdateObjectBoundsAll(wall);
         }
     }
