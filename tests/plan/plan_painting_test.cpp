@@ -17,6 +17,7 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
+#include "core/point_drag_transforms.h"
 #include "core/stand_in_calls.h"
 #include "exchange/dxf_export_sink.h"
 #include "plan/object_polygons.h"
@@ -468,6 +469,21 @@ TEST_F(PolygonFillTest, AWallBodyShowsOnlyWhenItsWallIsInAVisiblePlan) {
     doc_.settings->VisiblePlans = 0x4;
     DrawWallBodyFill(dc_, band, wall);
     EXPECT_EQ(0, InkIn(0, 0, kWidth, kHeight));
+}
+
+TEST_F(PolygonFillTest, ADraggedWallShowsItsBodyWhereTheDragTakesIt) {
+    PlanObject* wall = Outline(ObjectKind::Wall, false, {{100, 0, 100}, {300, 0, 100}});
+    wall->LineWidth = 6.0f;
+    RegenerateWall(wall);
+    DragRecord drag = {};
+    drag.dragCurrent[0] = 100.0f;
+    drag.dragCurrent[2] = 50.0f;
+    DrawPlanObject(dc_, wall, nullptr, kDrawEveryObject | kDragMove, &drag);
+    // Light green with a black outline at the moved place; nothing where the wall stands.
+    EXPECT_EQ(RGB(142, 221, 142), Pixel(300, 150));
+    EXPECT_EQ(RGB(0, 0, 0), Pixel(300, 150 - (int)(PlanUnitsToDisplay(6.0f, doc_.settings, false) / 2)));
+    EXPECT_EQ(0, InkIn(90, 90, 310, 110));
+    EXPECT_EQ(100.0f, wall->FirstPoint->X);
 }
 
 } // namespace

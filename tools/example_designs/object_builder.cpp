@@ -13,6 +13,7 @@
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "io/cabinet_files.h"
 
 namespace {
 
@@ -223,10 +224,12 @@ PlanObject* AddDesignerCabinet(Layer* layer, const CabinetObjectRecord& record) 
         return nullptr;
     }
     group->Subkind = kSubkindCabinetGroup;
-    CabinetObjectRecord* copy = AllocRecordOf<CabinetObjectRecord>("CabinetObjectRecord");
-    if (copy) {
-        *copy = record;
-        group->KindData = copy;
+    // A cabinet group's kind record is the designer's whole header, its values at the start: the
+    // writers copy all of it and put the group's elevation at its end.
+    static_assert(sizeof(CabinetObjectRecord) <= sizeof(CabinetHeader::DesignerBytes), "the values fit the header");
+    if (auto* header = AllocRecordOf<CabinetHeader>("CabinetHeader")) {
+        memcpy(header->DesignerBytes, &record, sizeof record);
+        group->KindData = header;
     }
     AddMember(group, ObjectKind::Cabinet, {{0, 0}, {24, 0}, {24, 24}, {0, 24}}, true);
     return group;
