@@ -6,6 +6,7 @@
 #include "building/room_sets.h"
 #include "core/plant_info.h"
 #include "core/cabinet_record.h"
+#include "io/cabinet_files.h"
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/object_bounds.h"
@@ -13,7 +14,6 @@
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
-#include "io/cabinet_files.h"
 
 namespace {
 
@@ -172,7 +172,7 @@ Room* AddRoom(Layer* layer, float netArea, bool autoFloor, bool autoCeiling, flo
     Room* room = &set->rooms[size - 1];
     *room = Room{};
     InitRoom(room);
-    room->area = room->netArea = netArea;
+    OutlineByArea(layer, room, netArea, 1, set->roomCount - 1);
     room->showFloor = autoFloor ? 1 : 0;
     room->showCeiling = autoCeiling ? 1 : 0;
     room->floorDepth = thickness;
@@ -224,10 +224,10 @@ PlanObject* AddDesignerCabinet(Layer* layer, const CabinetObjectRecord& record) 
         return nullptr;
     }
     group->Subkind = kSubkindCabinetGroup;
-    // A cabinet group's kind record is the designer's whole header, its values at the start: the
-    // writers copy all of it and put the group's elevation at its end.
-    static_assert(sizeof(CabinetObjectRecord) <= sizeof(CabinetHeader::DesignerBytes), "the values fit the header");
-    if (auto* header = AllocRecordOf<CabinetHeader>("CabinetHeader")) {
+    // The designer's record leads the 158-byte header a cabinet group keeps, as in its files.
+    static_assert(sizeof(CabinetObjectRecord) <= sizeof(CabinetHeader::DesignerBytes), "the record fits the header");
+    CabinetHeader* header = AllocRecordOf<CabinetHeader>("CabinetHeader");
+    if (header) {
         memcpy(header->DesignerBytes, &record, sizeof record);
         group->KindData = header;
     }
