@@ -21,6 +21,7 @@
 #include "core/selection.h"
 #include "core/view_projection.h"
 #include "plan/auto_snap.h"
+#include "plan/opening_symbols.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_object_drawing.h"
