@@ -7,7 +7,6 @@
 
 #include "content/library_panes.h"
 #include "core/app_state.h"
-#include "core/design_settings.h"
 #include "core/groups.h"
 #include "core/language.h"
 #include "core/message_box.h"
@@ -86,28 +85,5 @@ void ConfirmCloseUpdater() {
     if (ShowMessageBox(nullptr, text, g_App.messageCaption, MB_YESNO | MB_ICONERROR | MB_TASKMODAL) == IDYES) {
         PostMessageA(HWND_BROADCAST, g_App.updaterForceCloseMessage, 0, 0);
         g_App.updaterRunning = 0;
-    }
-}
-
-void WriteUnitFormatsIni() {
-    const DesignSettings* settings = CurrentDesignSettings();
-    if (!g_App.userDataFolder || !g_App.currentDocument || !settings) {
-        return;
-    }
-    char path[MAX_PATH];
-    const int length = snprintf(path, sizeof path, "%s\\lzksupp.ini", g_App.userDataFolder);
-    if (length <= 0 || length >= (int)sizeof path) {
-        return;
-    }
-    const struct {
-        const char* key;
-        int value;
-    } formats[] = {{"AngleFormat", settings->AngleFormat},
-                   {"ImperialFormat", settings->ImperialFormat},
-                   {"MetricFormat", settings->MetricFormat}};
-    for (const auto& format : formats) {
-        char text[16];
-        snprintf(text, sizeof text, "%d", format.value);
-        WritePrivateProfileStringA("LZKSupport", format.key, text, path);
     }
 }

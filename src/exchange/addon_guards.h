@@ -9,9 +9,3 @@ void ConfirmCloseOpenAddon();
 // While the content updater runs and the plan view exists: asks whether to force it closed; on Yes
 // posts its force-close message and clears updaterRunning.
 void ConfirmCloseUpdater();
-
-// Writes the current design's three measurement formats (AngleFormat, ImperialFormat and
-// MetricFormat, as decimal numbers) to section LZKSupport of lzksupp.ini in the per-user data
-// folder, where add-ons and the cabinet designer read how to show lengths and angles. Nothing
-// without that folder or an open design with settings.
-void WriteUnitFormatsIni();

@@ -132,7 +132,7 @@ void WriteObjectFileContent() {
     StreamWriteInt32(kObjectFileVersion);
     StreamWriteInt16(2);
     StreamWriteInt32(0);
-    if (PlanObject* selected = FindSelectedOnActiveFloor(0)) {
+    if (PlanObject* selected = FindSelectedOnActiveFloor(false)) {
         PlanObject* root = GetRootObject(selected);
         const Layer* layer = root->Layer;
         StreamWriteInt16(kObjectFileLayerTag);

@@ -17,8 +17,7 @@ uint32_t AllocPointId(uint32_t requested);
 void BeginObjectSerialRead();
 void EndObjectSerialRead();
 
-// After objects were merged in with the serials their file gave them: raises the design's object
-// and point counters to one above the highest serial in use on the floors (top-level objects and
-// their members, at every depth, with their points), never lowering either. Nothing without a
-// design with settings.
+// After objects from outside were merged into the current design: each counter becomes the larger
+// of its value and one above the highest serial in use by the floors' objects and their children
+// (their points for the point counter). Nothing without a design.
 void RenumberObjectIds();

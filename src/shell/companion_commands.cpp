@@ -13,7 +13,7 @@
 #include "core/message_box.h"
 #include "core/plan_object.h"
 #include "core/selection.h"
-#include "exchange/addon_guards.h"
+#include "exchange/addon_launch.h"
 #include "exchange/addon_list.h"
 #include "io/object_exchange_files.h"
 #include "shell/command_families.h"
@@ -76,7 +76,7 @@ void StartWorkshop(const CommandSnapshot& snapshot) {
     if (!g_App.programFolder || !g_App.userDataFolder || !g_App.currentDocument || !snapshot.settings) {
         return;
     }
-    PlanObject* source = FindSelectedOnActiveFloor(0);
+    PlanObject* source = FindSelectedOnActiveFloor(false);
     if (source) {
         source = GetRootObject(source);
     }

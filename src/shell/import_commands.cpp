@@ -127,7 +127,7 @@ bool ImportObjectFile(HWND frame, const CommandSnapshot& snapshot) {
     InvalidatePlanRect(rect);
     ShowArrowCursor();
     g_App.importIntoActiveFloor = 0;
-    GenerateObjectProfile2D(FindSelectedOnActiveFloor(customObject ? 1 : 0), 0);
+    GenerateObjectProfile2D(FindSelectedOnActiveFloor(customObject), 0);
     RedrawDesignViews();
     StoreUndoState(GetLocalizedString("Import Object"));
     RestoreProgramDirectory();

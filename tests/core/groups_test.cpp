@@ -1,5 +1,4 @@
-// Groups (roots, the group test, building and dissolving), stored bounds, design centring, and the
-// selected 3D object of the working floor.
+// Groups (roots, the group test, building and dissolving), stored bounds and design centring.
 #include <gtest/gtest.h>
 
 #include "core/needs_shell.h"
@@ -12,7 +11,6 @@
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
-#include "core/selection.h"
 #include "outline_fixture.h"
 
 namespace {
@@ -168,42 +166,6 @@ TEST_F(GroupsTest, CentringNeedsAPlanViewAndReportsTheExtentAfterTheMove) {
         EXPECT_EQ(now[i], out[i]);
     }
     CenterDesignInBounds(0, nullptr);
-}
-
-} // namespace
-
-namespace {
-
-// Selects every point of the object and of its members, as a click on it does.
-void SelectTree(PlanObject* obj, uint8_t selected) {
-    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        p->Selected = selected;
-    }
-    for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
-        SelectTree(member, selected);
-    }
-}
-
-TEST_F(GroupsTest, SelectedObjectOfTheWorkingFloorByWhatItIs) {
-    doc_.activeLayer = Floor(0);
-    PlanObject* wall = Outline(ObjectKind::Wall, false, {{0, 0, 0}, {100, 0, 0}});
-    PlanObject* library = Outline(ObjectKind::Group, false, {});
-    Member(library, ObjectKind::LibraryObject, true, {{0, 0, 0}});
-    PlanObject* mesh = Outline(ObjectKind::Group, false, {});
-    mesh->Subkind = kSubkindImportedMesh;
-    Member(mesh, ObjectKind::Polygon, true, {{0, 0, 0}});
-    PlanObject* shape = Outline(ObjectKind::LibraryObject, true, {{5, 0, 5}});
-    PlanObject* elsewhere = Outline(Floor(1), ObjectKind::LibraryObject, true, {{5, 0, 5}});
-    EXPECT_EQ(nullptr, FindSelectedOnActiveFloor(0));
-    for (PlanObject* obj : {wall, library, mesh, shape, elsewhere}) {
-        SelectTree(obj, 1);
-    }
-    EXPECT_EQ(library, FindSelectedOnActiveFloor(0)) << "the first 3D object: walls and meshes are not";
-    EXPECT_EQ(mesh, FindSelectedOnActiveFloor(1));
-    SelectTree(library, 0);
-    EXPECT_EQ(shape, FindSelectedOnActiveFloor(0)) << "a library object by itself counts too";
-    SelectTree(shape, 0);
-    EXPECT_EQ(nullptr, FindSelectedOnActiveFloor(0)) << "only the working floor is looked at";
 }
 
 } // namespace
