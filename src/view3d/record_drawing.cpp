@@ -6,7 +6,6 @@
 #include <GL/gl.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <initializer_list>
 #include <vector>
 
@@ -91,8 +90,6 @@ void ResolveRecordTexture(RecordPaint* paint, int32_t reference, bool paperModel
     if (id != 0 && !PrepareTexture(id)) {
         id = 0;
     }
-    static int exp = getenv("EXP") ? atoi(getenv("EXP")) : 0;
-    if ((exp & 8) && id) id = 1500;
     paint->texture = id;
 }
 
@@ -164,8 +161,7 @@ void ShadeRecordColour(RecordPaint* paint) {
 
 void BeginTextureState(const RecordPaint& paint, bool projecting, bool opaqueAlphaReference) {
     if (!paint.texture) {
-        static int exp = getenv("EXP") ? atoi(getenv("EXP")) : 0;
-        if (!(exp & 16)) glDisable(GL_TEXTURE_2D);
+        glDisable(GL_TEXTURE_2D);
         return;
     }
     const bool custom = paint.texture >= kFirstCustomTexture;
@@ -192,8 +188,7 @@ void EndTextureState(const RecordPaint& paint, bool projecting) {
     if (!paint.texture) {
         return;
     }
-    static int exp = getenv("EXP") ? atoi(getenv("EXP")) : 0;
-    if (!(exp & 2)) glDisable(GL_TEXTURE_2D);
+    glDisable(GL_TEXTURE_2D);
     if (paint.texture >= kFirstCustomTexture) {
         glDisable(GL_ALPHA_TEST);
     }
