@@ -11,6 +11,7 @@
 #include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/plan_object.h"
+#include "exchange/print_dialog.h"
 #include "frame_fixture.h"
 #include "shell/view3d_window_commands.h"
 #include "support/message_box_script.h"
@@ -174,16 +175,27 @@ TEST_F(FrameRenderTest, RenderStylesChangeWhatTheViewShows) {
     EXPECT_EQ(0, Distance(textured, centres[3]));
 }
 
+// The print dialog of a machine without a printer: the platform says so and nothing is chosen.
+int g_printDialogsShown = 0;
+BOOL NoPrinterInstalled(PRINTDLGA*) {
+    g_printDialogsShown++;
+    return FALSE;
+}
+
 TEST_F(FrameRenderTest, PrintingWritesTheViewAndReportsThatNoPrinterOpens) {
     ShowSlab();
     std::string program = TestProgramFolder() + "\\";
     g_App.programFolder = &program[0];
     g_App.userDataFolder = &documents_[0];
+    g_App.programInstance = GetModuleHandleA(nullptr);
+    g_printDialogsShown = 0;
+    const PrintDialogHook previousDialog = SetPrintDialogHook(NoPrinterInstalled);
     MessageBoxScript boxes;
     boxes.AnswerAllWith(IDOK);
     const std::vector<RGBPixel> sharp = Row(60, 0, kWidth - 1);
 
     ASSERT_TRUE(HandleView3DWindowCommand(parent_, IDM_PRINT_3D_VIEW_LOW));
+    EXPECT_EQ(1, g_printDialogsShown);
     ASSERT_EQ(1u, boxes.Shown().size());
     EXPECT_EQ("3D Print Manager Cannot Open", boxes.Shown()[0].caption);
     // PRINT3D.BMP holds what the window shows: a 24-bit picture, bottom row first.
@@ -205,6 +217,8 @@ TEST_F(FrameRenderTest, PrintingWritesTheViewAndReportsThatNoPrinterOpens) {
     const std::vector<RGBPixel> smooth = Row(60, 0, kWidth - 1);
     EXPECT_GE(BlendedEdgePixels(sharp, smooth), 1);
     EXPECT_EQ(8, doc_.settings->ImageQuality) << "the design's own pass count comes back";
+    EXPECT_EQ(2, g_printDialogsShown);
+    SetPrintDialogHook(previousDialog);
 }
 
 TEST(AntialiasPasses, CountsWithoutAJitterTableDrawEightPasses) {
