@@ -16,6 +16,7 @@
 #include "shell/view3d_window_commands.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"
+#include "view3d/frame_capture.h"
 #include "view3d/scene_draw_passes.h"
 #include "view3d/scene_textures.h"
 #include "view3d/scene_views.h"
@@ -124,6 +125,27 @@ TEST_F(FrameRenderTest, UncoveringTheViewShowsTheStoredFrameWithoutRendering) {
     // A change marks the frame stale: the next paint renders.
     RenderNow();
     EXPECT_EQ(frames + 1, g_View3D.framesRendered);
+}
+
+TEST_F(FrameRenderTest, TheSnapshotKeepsItsBitmapWhileTheViewKeepsItsSizeAndGoesWithTheContext) {
+    ShowSlab();
+    const HDC first = g_View3D.snapshotDC;
+    ASSERT_NE(nullptr, first);
+    RenderNow();
+    EXPECT_EQ(first, g_View3D.snapshotDC);
+    // A smaller view: a snapshot of its new size, which the window shows.
+    SetWindowPos(parent_, nullptr, 0, 0, kWidth - 40, kHeight - 20, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(render_, nullptr, 0, 0, kWidth - 40, kHeight - 20, SWP_NOMOVE | SWP_NOZORDER);
+    RenderNow();
+    EXPECT_EQ(kWidth - 40, g_View3D.snapshotWidth);
+    EXPECT_EQ(kHeight - 20, g_View3D.snapshotHeight);
+    EXPECT_EQ(0, Distance(PresentedPixel(kWidth - 45, 5), WindowPixel(kWidth - 45, 5)));
+    // Without a rendering context no snapshot is made, and the previous one is gone.
+    const HGLRC context = g_View3D.context;
+    g_View3D.context = nullptr;
+    SnapshotFrame3D();
+    EXPECT_EQ(nullptr, g_View3D.snapshotDC);
+    g_View3D.context = context;
 }
 
 TEST_F(FrameRenderTest, RenderStylesChangeWhatTheViewShows) {
