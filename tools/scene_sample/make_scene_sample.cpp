@@ -229,14 +229,14 @@ void BuildScene(Layer* floor) {
     AddTable(floor, -72, 132, 40, 40, 12.0f);
 }
 
-// The walk-through eye in front of the terrace and above it, looking down at it.
+// The walk-through eye in front of the terrace and well above its ridge, looking down at it.
 void PlaceEye(DesignSettings* s) {
     s->NavigationMode = 1;
     s->EyePosition[0] = 0.0f;
     s->EyePosition[1] = Du(156.0f);
-    s->EyePosition[2] = Du(216.0f + 400.0f);
-    s->WalkthroughElevation = Du(168.0f);
-    s->EyeTilt = 16.0f;
+    s->EyePosition[2] = Du(216.0f + 420.0f);
+    s->WalkthroughElevation = Du(252.0f);
+    s->EyeTilt = 24.0f;
 }
 
 } // namespace
