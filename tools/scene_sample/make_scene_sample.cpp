@@ -114,7 +114,7 @@ void AddSlab(Layer* floor, const std::vector<Corner>& outline, float elevation, 
 }
 
 // A freehand roof plane over the outline: `pitch` in 12, rising along `slopeDegrees`, its low
-// edge `elevation` above the floor.
+// edge `elevation` above the floor; shingles on top, stucco under it, cedar fascia on its edges.
 void AddRoofPlane(Layer* floor, const std::vector<Corner>& outline, float pitch, float slopeDegrees,
                   float elevation) {
     PlanObject* roof = NewObject(ObjectKind::FreehandRoof, true);
@@ -130,6 +130,8 @@ void AddRoofPlane(Layer* floor, const std::vector<Corner>& outline, float pitch,
     roof->Colour2 = kWhite;
     roof->Material3 = kStucco;
     roof->Colour3 = kWhite;
+    roof->Material4 = kCedar;
+    roof->Colour4 = kWhite;
     Finish(roof, floor);
 }
 
@@ -213,9 +215,11 @@ void BuildScene(Layer* floor) {
     AddSlab(floor, {{288, 36}, {456, 36}, {456, 216}, {288, 216}}, 0.0f, 4.0f, kPavers, kConcrete);
     AddSlab(floor, {{-144, 48}, {0, 48}, {0, 216}, {-144, 216}}, 12.0f, 4.0f, kDeckBoards, kDeckBoards, kDeckPlan);
 
-    // A gable of two roof planes over the concrete slab, its ridge along x, eaves 9 feet up.
-    AddRoofPlane(floor, {{-12, -12}, {300, -12}, {300, 108}, {-12, 108}}, 6.0f, 270.0f, 108.0f);
-    AddRoofPlane(floor, {{-12, 108}, {300, 108}, {300, 228}, {-12, 228}}, 6.0f, 90.0f, 108.0f);
+    // A gable of two roof planes over the concrete slab, its ridge along x at y = 108, eaves 9 feet
+    // up: each plane rises from its eave towards the ridge (90 degrees is towards +y in plan), so the
+    // ridge stands 120 * 6 / 12 = 60 above the eaves.
+    AddRoofPlane(floor, {{-12, -12}, {300, -12}, {300, 108}, {-12, 108}}, 6.0f, 90.0f, 108.0f);
+    AddRoofPlane(floor, {{-12, 108}, {300, 108}, {300, 228}, {-12, 228}}, 6.0f, 270.0f, 108.0f);
     for (const Corner& c : {Corner{6, 6}, Corner{282, 6}, Corner{282, 210}, Corner{6, 210}}) {
         AddPost(floor, c.x, c.y, 108.0f, 0.0f);
     }
