@@ -113,7 +113,7 @@ void AddSlab(Layer* floor, const std::vector<Corner>& outline, float elevation, 
     Finish(slab, floor);
 }
 
-// A freehand roof plane over the outline: `pitch` in 12, rising along `slopeDegrees`, its low
+// A freehand roof plane over the outline: `pitch` in 12, falling along `slopeDegrees`, its low
 // edge `elevation` above the floor; shingles on top, stucco under it, cedar fascia on its edges.
 void AddRoofPlane(Layer* floor, const std::vector<Corner>& outline, float pitch, float slopeDegrees,
                   float elevation) {
@@ -216,8 +216,8 @@ void BuildScene(Layer* floor) {
     AddSlab(floor, {{-144, 48}, {0, 48}, {0, 216}, {-144, 216}}, 12.0f, 4.0f, kDeckBoards, kDeckBoards, kDeckPlan);
 
     // A gable of two roof planes over the concrete slab, its ridge along x at y = 108, eaves 9 feet
-    // up: each plane rises from its eave towards the ridge (90 degrees is towards +y in plan), so the
-    // ridge stands 120 * 6 / 12 = 60 above the eaves.
+    // up: each plane's slope direction points from the ridge down to its eave (90 degrees is up the
+    // plan, towards -y), so the ridge stands 120 * 6 / 12 = 60 above the eaves.
     AddRoofPlane(floor, {{-12, -12}, {300, -12}, {300, 108}, {-12, 108}}, 6.0f, 90.0f, 108.0f);
     AddRoofPlane(floor, {{-12, 108}, {300, 108}, {300, 228}, {-12, 228}}, 6.0f, 270.0f, 108.0f);
     for (const Corner& c : {Corner{6, 6}, Corner{282, 6}, Corner{282, 210}, Corner{6, 210}}) {
