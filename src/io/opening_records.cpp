@@ -216,8 +216,12 @@ bool IsDefinedOpeningStyle(const PlanObject* member, int16_t style) {
     return true;
 }
 
-// Skylights and dormer cut-outs; rectangular to custom shapes.
+// Skylights and dormer cut-outs; rectangular to custom shapes. A roof opening drawn without a
+// record of its own (a plain dormer cut-out) is stored with an empty head, kind and shape 0.
 bool IsDefinedSkylightHead(const RoofOpeningRecord* record) {
+    if (record->OpeningKind == 0 && record->Style == 0) {
+        return true;
+    }
     return (record->OpeningKind == ObjectKind::Skylight || record->OpeningKind == ObjectKind::DormerCutout) &&
            record->Style >= kFirstSkylightStyle && record->Style <= kCustomSkylightStyle;
 }
