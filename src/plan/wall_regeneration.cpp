@@ -264,31 +264,6 @@ void RegenerateWall(PlanObject* wall) {
     ExtendExtentsByObject(wall, 0, wall->Extent3D, 0);
 }
 
-// The other wall-tool objects keep the parts they have until their own regeneration is built.
-void RegenerateSideStrips(PlanObject* obj) {
-    (void)obj;
-}
-
-void RegeneratePathway(PlanObject* pathway) {
-    (void)pathway;
-}
-
-void RegenerateDeck(PlanObject* deck) {
-    (void)deck;
-}
-
-void RegenerateChildOutline(PlanObject* obj) {
-    (void)obj;
-}
-
-void RegenerateChildMesh(PlanObject* obj) {
-    (void)obj;
-}
-
-void RegenerateByKind(PlanObject* obj) {
-    (void)obj;
-}
-
 // Walls are not joined yet: every wall stays as it is.
 PlanObject* JoinCurvedWallEnd(PlanObject* wall, PathPoint* end) {
     (void)end;
