@@ -59,6 +59,21 @@ struct DeckMaterial {
     int32_t displacement;
 };
 
+// One deck being regenerated. Whether its interior lies to the left of its first side is asked of
+// the outline's region, which is dear to build: once per deck, and only when a step needs it.
+struct DeckBuild {
+    PlanObject* deck;
+    const DesignSettings* settings;
+    int8_t interiorOnLeft = -1;
+
+    bool InteriorOnLeft() {
+        if (interiorOnLeft < 0) {
+            interiorOnLeft = ObjectRegionContains(deck) == 1 ? 1 : 0;
+        }
+        return interiorOnLeft == 1;
+    }
+};
+
 // The deck's surface (and treads), balusters, posts and rails are its materials 1 to 4.
 enum DeckSlot { kTreadSlot = 0, kBalusterSlot = 1, kPostSlot = 2 };
 
@@ -202,12 +217,13 @@ std::vector<const OpeningRecord*> StepsOnSide(const PlanObject* deck, const Path
 
 // The railing of the straight side P to Q, broken by the steps on it, with posts at the step ends
 // where no handrail of the step stands.
-void BuildStraightDeckRailing(PlanObject* deck, const PathPoint* p, const PathPoint* q, float angle, float length,
+void BuildStraightDeckRailing(DeckBuild* build, const PathPoint* p, const PathPoint* q, float angle, float length,
                               float postHeight) {
+    PlanObject* deck = build->deck;
     const float railingHeight = DeckRailingHeight(p);
-    const bool interiorOnLeft = ObjectRegionContains(deck) == 1;
     float start[3] = {p->X, p->Height, p->Y};
     for (const OpeningRecord* step : StepsOnSide(deck, p)) {
+        const bool interiorOnLeft = build->InteriorOnLeft();
         const float half = length < step->width ? length / 2.0f : step->width / 2.0f;
         float nearEnd[3], farEnd[3];
         PointAlongSide(p, q, angle, length, step->offset - half, nearEnd);
@@ -228,7 +244,9 @@ void BuildStraightDeckRailing(PlanObject* deck, const PathPoint* p, const PathPo
 }
 
 // The post at P, when it has one, and the railing of the side P to Q, when it has one.
-void BuildDeckRailing(PlanObject* deck, PathPoint* p, const PathPoint* q, const DesignSettings* settings) {
+void BuildDeckRailing(DeckBuild* build, PathPoint* p, const PathPoint* q) {
+    PlanObject* deck = build->deck;
+    const DesignSettings* settings = build->settings;
     float length = 0.0f;
     const float angle = VectorAngleAndLength(p->X, p->Y, q->X, q->Y, &length);
     float postHeight = DeckRailingHeight(p) + kPostAboveRailing;
@@ -248,12 +266,14 @@ void BuildDeckRailing(PlanObject* deck, PathPoint* p, const PathPoint* q, const 
     if (!IsStraightSpan(p, q)) {
         BuildCurvedDeckRailing(deck, p, q, settings);
     } else {
-        BuildStraightDeckRailing(deck, p, q, angle, length, DeckRailingHeight(p) + kPostAboveRailing);
+        BuildStraightDeckRailing(build, p, q, angle, length, DeckRailingHeight(p) + kPostAboveRailing);
     }
 }
 
 // The stair of one step, from the deck's side down to the ground in whole treads.
-void BuildDeckStairs(PlanObject* deck, PlanObject* step, const DesignSettings* settings) {
+void BuildDeckStairs(DeckBuild* build, PlanObject* step) {
+    PlanObject* deck = build->deck;
+    const DesignSettings* settings = build->settings;
     const OpeningRecord* record = OpeningRecordOf(step);
     const PathPoint* p = record->segmentStart;
     const PathPoint* q = record->segmentEnd;
@@ -273,7 +293,7 @@ void BuildDeckStairs(PlanObject* deck, PlanObject* step, const DesignSettings* s
     PointAlongSide(p, p, angle, length, record->offset - half, top1);
     PointAlongSide(p, p, angle, length, record->offset + half, top2);
     // The stair runs away from the deck's interior.
-    const bool interiorOnLeft = ObjectRegionContains(deck) == 1;
+    const bool interiorOnLeft = build->InteriorOnLeft();
     float dx = 0.0f, dy = 0.0f;
     PolarOffset(interiorOnLeft ? angle - kQuarterTurn : angle + kQuarterTurn, tread * (float)risers.count, &dx, &dy);
     float bottom1[3] = {top1[0] + dx, top1[1], top1[2] + dy};
@@ -454,6 +474,7 @@ void RegenerateDeck(PlanObject* deck) {
         return;
     }
     DerivedSerialsScope serials(settings);
+    DeckBuild build = {deck, settings};
     if (!settings->ShowFraming) {
         if (HasCurvedPoint(deck)) {
             // The strips of a curved side are straight pieces along it.
@@ -470,7 +491,7 @@ void RegenerateDeck(PlanObject* deck) {
             if (q == p) {
                 break;
             }
-            BuildDeckRailing(deck, p, q, settings);
+            BuildDeckRailing(&build, p, q);
         }
     } else if (deck->FramingFlags & FramingFlag::PostPiers) {
         for (PathPoint* p = deck->FirstPoint; p; p = p->Next) {
@@ -480,7 +501,7 @@ void RegenerateDeck(PlanObject* deck) {
     for (PlanObject* step = deck->FirstChild; step; step = step->Next) {
         const OpeningRecord* record = step->Kind == ObjectKind::DeckStep ? OpeningRecordOf(step) : nullptr;
         if (record && record->segmentStart && record->segmentEnd) {
-            BuildDeckStairs(deck, step, settings);
+            BuildDeckStairs(&build, step);
         }
     }
     for (PlanObject* part = GeneratedPartsOf(deck); part; part = part->Next) {
