@@ -108,19 +108,6 @@ bool HasCurvedPoint(const PlanObject* obj) {
     return false;
 }
 
-// A copy of the deck's outline and values without its steps, on no floor.
-PlanObject* CopyDeckWithoutSteps(PlanObject* deck) {
-    PlanObject* steps = deck->FirstChild;
-    deck->FirstChild = nullptr;
-    // A deck inside a protected group still needs its strips.
-    const uint8_t allowed = g_App.allowProtectedGroupCopy;
-    g_App.allowProtectedGroupCopy = 1;
-    PlanObject* copy = DuplicatePlanObject(deck, nullptr, nullptr, nullptr, 0, 0);
-    g_App.allowProtectedGroupCopy = allowed;
-    deck->FirstChild = steps;
-    return copy;
-}
-
 // The rim strip under the side P to Q: from P's height 12 lower (or from the ground when the side
 // is skirted to it) up to the points' own heights, in the deck's side material.
 void BuildDeckSideStrip(PlanObject* deck, const PathPoint* p, const PathPoint* q, Layer* layer) {
@@ -478,7 +465,7 @@ void RegenerateDeck(PlanObject* deck) {
     if (!settings->ShowFraming) {
         if (HasCurvedPoint(deck)) {
             // The strips of a curved side are straight pieces along it.
-            if (PlanObject* copy = CopyDeckWithoutSteps(deck)) {
+            if (PlanObject* copy = CopyOutlineWithoutMembers(deck)) {
                 SubdivideCurvedEdges(copy);
                 BuildStripsOfEverySide(deck, copy, layer);
                 FreePlanObject(copy);

@@ -72,11 +72,10 @@ PlanObject* BuildPathwaySurface(PlanObject* pathway) {
         return nullptr;
     }
     ClearPathPointControls(pathway);
-    PlanObject* copy = DuplicatePlanObject(pathway, nullptr, nullptr, nullptr, 0, 0);
+    PlanObject* copy = CopyOutlineWithoutMembers(pathway);
     if (!copy) {
         return nullptr;
     }
-    FreePlanObjectList(&copy->FirstChild);
     PlanObject* band = BuildBandOutline(copy, pathway->LineWidth, 0);
     if (!band) {
         return nullptr;

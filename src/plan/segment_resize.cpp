@@ -60,40 +60,25 @@ void ShowDirectionPicture(HWND dialog, int item, int icon) {
     }
 }
 
-// The object rebuilt after one of its segments changed length, by its kind.
+// The object rebuilt after one of its segments changed length, by its kind, with its 3D records
+// (a wall's come with its rooms).
 void RegenerateResized(PlanObject* obj) {
-    switch (obj->Kind) {
-    case ObjectKind::Wall:
+    if (obj->Kind == ObjectKind::Wall) {
         RegenerateWall(obj);
         if (obj->Layer) {
             RebuildRooms(obj->Layer);
             BuildRoomRoofsAllFloors();
         }
         return;
-    case ObjectKind::Floor:
-    case ObjectKind::Cutout:
-        RegenerateSideStrips(obj);
-        return;
-    case ObjectKind::Roof:
-        RegenerateRoof(obj);
-        RedrawDesignViews();
-        return;
-    case ObjectKind::VistaluxImage:
-        RegenerateChildOutline(obj);
-        return;
-    case ObjectKind::GeneratedMesh:
-        RegenerateChildMesh(obj);
-        return;
-    default:
-        break;
     }
     if (IsSymbolMemberKind(obj->Kind)) {
         if (obj->GeneratedParts) {
             RegenerateByKind(obj);
         }
+        RefreshObject3D(obj);
         return;
     }
-    RegenerateFromOutline(obj);
+    RegenerateAfterEdit(obj, 0);
 }
 
 } // namespace
@@ -217,10 +202,6 @@ INT_PTR ResizeSegmentCommand(PlanObject* obj, PathPoint* start, PathPoint* end, 
                         segmentResizeLinked != 0);
     UpdateObjectBoundsAll(obj);
     RegenerateResized(obj);
-    // A wall's 3D records come with its rooms.
-    if (obj->Kind != ObjectKind::Wall) {
-        RefreshObject3D(obj);
-    }
     StoreUndoState("Resize Segment");
     return 1;
 }

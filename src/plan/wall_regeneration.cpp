@@ -66,15 +66,7 @@ bool CanDeriveFrom(const PlanObject* wall) {
 // A copy of the wall's outline and values without its members, unlinked, for a band to be made
 // from. The members are only set aside for the copy: the wall keeps them.
 PlanObject* CopyWallWithoutMembers(PlanObject* wall) {
-    PlanObject* members = wall->FirstChild;
-    wall->FirstChild = nullptr;
-    // A wall inside a protected group still needs its outline.
-    const uint8_t allowed = g_App.allowProtectedGroupCopy;
-    g_App.allowProtectedGroupCopy = 1;
-    PlanObject* copy = DuplicatePlanObject(wall, nullptr, nullptr, nullptr, 0, 0);
-    g_App.allowProtectedGroupCopy = allowed;
-    wall->FirstChild = members;
-    return copy;
+    return CopyOutlineWithoutMembers(wall);
 }
 
 // The band's points as rows of (x, height, y) with their tangents; the second row, when asked
