@@ -43,6 +43,9 @@ constexpr float kRimStripDepth = 12.0f;
 // Deck stairs: the usual riser and the tread depth, in inches.
 constexpr float kUsualRiser = 7.0f;
 constexpr float kTreadDepth = 10.0f;
+constexpr float kMostRisers = 1.0e6f;
+// More balusters than this on one side can only come of damaged values.
+constexpr float kMostBalustersPerSide = 10000.0f;
 // The walk along a curved side takes this many samples per curve segment.
 constexpr int32_t kSamplesPerCurveSegment = 8;
 
@@ -345,8 +348,9 @@ DeckStepFit FitDeckStepOnSide(float room, float width, float offset) {
     if (room - 2.0f * kDeckStepSideMargin < fit.width) {
         fit.width = room - 2.0f * kDeckStepSideMargin;
     }
-    // A side too short to leave any width keeps no step, as does one no wider than the step.
-    if (!(fit.width > 0.0f) || !(room > fit.width)) {
+    // A side too short to leave the step any width keeps no step (narrowed below nothing, its ends
+    // would swap), nor does one no wider than the step.
+    if (fit.width < 0.0f || !(room > fit.width)) {
         return fit;
     }
     const float half = fit.width / 2.0f;
@@ -406,10 +410,9 @@ int32_t FitDeckSteps(PlanObject* deck) {
 }
 
 DeckStairRisers DeckStairRiserCount(float rise) {
-    int32_t count = (int32_t)(rise / kUsualRiser + 0.5f);
-    if (count < 1) {
-        count = 1;
-    }
+    // Held to a count an integer holds, whatever a damaged deck height gives.
+    const float whole = std::fmin(rise / kUsualRiser + 0.5f, kMostRisers);
+    const int32_t count = whole >= 1.0f ? (int32_t)whole : 1;
     return DeckStairRisers{count, rise / (float)count};
 }
 
@@ -418,6 +421,15 @@ std::vector<BalusterPlace> PlaceCurveBalusters(const std::vector<float>& samples
     const size_t count = samples.size() / 3;
     // Without a positive spacing the walk would never move on.
     if (!(spacing > 0.0f) || count < 2) {
+        return places;
+    }
+    // A curve without a length, or one so long for its spacing that no railing has that many
+    // balusters (values a damaged file holds), gets none rather than an endless walk.
+    float total = 0.0f;
+    for (size_t i = 0; i + 1 < count; i++) {
+        total += Distance2D(samples[3 * i], samples[3 * i + 2], samples[3 * i + 3], samples[3 * i + 5]);
+    }
+    if (!std::isfinite(total) || total / spacing > kMostBalustersPerSide) {
         return places;
     }
     const float* end = &samples[3 * (count - 1)];

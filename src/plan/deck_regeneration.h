@@ -46,7 +46,8 @@ DeckStairRisers DeckStairRiserCount(float rise);
 // y)) from its first point: one at the start and then one every `spacing` along the curve; a
 // baluster on the last piece less than one spacing from the end is not kept (only the rails reach
 // it), and when the walk ends short of the next spacing a last one, not kept, marks the end. A
-// spacing of 0 or less places none, as does a curve of fewer than two samples.
+// spacing of 0 or less places none, as do a curve of fewer than two samples, one of no finite
+// length and one that would take more than 10,000 balusters.
 struct BalusterPlace {
     float x, height, y;
     float angle;      // direction of the piece it stands on, radians

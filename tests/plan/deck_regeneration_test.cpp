@@ -57,8 +57,8 @@ TEST_F(DeckRegenerationTest, StepsAreNarrowedAndMovedToStandOnTheirSide) {
         {105, 30, 10, true, 30, 20},      // too near the start: 5 clear of it
         {105, 30, 100, true, 30, 85},     // too near the end: 5 clear of it
         {105, 95, 0, true, 95, 52.5f},    // as wide as it can be, moved along
-        {9, 30, 2, false, -1, 2},         // a side of 4 leaves no width at all
-        {10, 30, 2, false, 0, 2},
+        {9, 30, 2, false, -1, 2},         // a side of 4 leaves less than no width
+        {10, 30, 2, true, 0, 2},          // a side of 5 leaves a step of no width
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "room " << c.room << " width " << c.width << " offset " << c.offset);
@@ -205,9 +205,11 @@ TEST_F(DeckRegenerationTest, CurvedRailingsPlaceBalustersAlongTheCurve) {
         {30, {{0, 1}, {30, 1}, {60, 1}, {90, 1}, {100, 0}}},
         {25, {{0, 1}, {25, 1}, {50, 1}, {75, 1}, {100, 0}}},
         {150, {{0, 1}, {100, 0}}},
-        // A spacing of 0 or less, as a damaged file may hold, places none instead of never ending.
+        // A spacing of 0 or less, or one too fine for any railing, as a damaged file may hold,
+        // places none instead of never ending.
         {0, {}},
         {-6, {}},
+        {0.005f, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "spacing " << c.spacing);
@@ -219,6 +221,7 @@ TEST_F(DeckRegenerationTest, CurvedRailingsPlaceBalustersAlongTheCurve) {
         }
     }
     EXPECT_TRUE(PlaceCurveBalusters({0, 0, 0}, 6).empty()) << "one sample is no curve";
+    EXPECT_TRUE(PlaceCurveBalusters({0, 0, 0, 3e38f, 0, 0, -3e38f, 0, 0}, 6).empty()) << "nor one of no length";
 }
 
 TEST_F(DeckRegenerationTest, ACurvedRailingWithoutSpacingStillRegenerates) {
