@@ -6,12 +6,16 @@
 
 #include "building/wall_point_fields.h"
 #include "building/wall_top_profile.h"
+#include "core/app_state.h"
 #include "core/design_settings.h"
+#include "core/document.h"
 #include "core/framing_defaults.h"
 #include "core/layers.h"
+#include "core/message_box.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_roofs.h"
 #include "core/needs_scene.h"
+#include "core/needs_shell.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
 #include "core/object_kinds.h"
@@ -22,6 +26,7 @@
 #include "core/point_rows.h"
 #include "core/shape_constructors.h"
 #include "plan/pending_drawers.h"
+#include "plan/plan_drawing_context.h"
 #include "plan/plan_primitives.h"
 
 namespace {
@@ -30,6 +35,9 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kQuarterTurn = kPi / 2.0f;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr float kDimensionOffset = 5.0f;
+// The release, last of the three phases of a tool press.
+constexpr int16_t kPressPhase = 1;
+constexpr int16_t kReleasePhase = 3;
 // The roofing plan's bit.
 constexpr int32_t kRoofingPlanBits = 16;
 // The roof tools' roofing texture and the grey of a roof's other side.
@@ -225,6 +233,28 @@ PlanObject* CreateDragRoof(const DragRoofOutline& outline, int16_t shape, Layer*
     RebuildObject3D(roof);
     RedrawDesignViews();
     return roof;
+}
+
+PlanObject* RunDragRoofPhase(const float* press, const int32_t* pressWindow, const float* current,
+                             const int32_t* currentWindow, int16_t shape, int16_t phase) {
+    Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings || !doc->activeLayer || !press || !current || !pressWindow || !currentWindow) {
+        return nullptr;
+    }
+    HWND view = PlanViewWindow();
+    if (HDC dc = GetPlanDC(view)) {
+        DrawDragRoofFeedback(dc, press, current, shape, doc->settings->AutoDimensions != 0);
+        ReleasePlanDC(view, dc);
+    }
+    if (phase != kReleasePhase) {
+        return nullptr;
+    }
+    // A press let go almost where it was made is a click, not a roof: the user is back in Select.
+    if (!IsLongEnoughDrag(pressWindow[0], pressWindow[1], currentWindow[0], currentWindow[1])) {
+        RevertToSelectTool(1);
+        return nullptr;
+    }
+    return CreateDragRoof(DragRoofGeometry(press, current, shape), shape, doc->activeLayer, doc->settings);
 }
 
 WallRoofRefusal CheckWallRoofPick(const PlanObject* obj, const PathPoint* start, const PathPoint* end) {
@@ -453,4 +483,41 @@ PlanObject* CreateWallRoof(const WallRoofSection& section, const PlanObject* wal
     RebuildObject3D(roof);
     RedrawDesignViews();
     return roof;
+}
+
+PlanObject* RunWallRoofPhase(const PlanObject* hit, const PathPoint* start, const PathPoint* end, const float* current,
+                             const int32_t* pressWindow, const int32_t* currentWindow, bool threePoint,
+                             int16_t phase, bool* active) {
+    Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings || !doc->activeLayer || !current || !pressWindow || !currentWindow || !active) {
+        return nullptr;
+    }
+    if (phase == kPressPhase) {
+        *active = true;
+    }
+    if (!*active) {
+        return nullptr;
+    }
+    const WallRoofRefusal refusal = CheckWallRoofPick(hit, start, end);
+    if (refusal != WallRoofRefusal::None) {
+        ShowMessageBox(nullptr, WallRoofRefusalText(refusal, threePoint), g_App.messageCaption,
+                       MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        *active = false;
+        return nullptr;
+    }
+    const WallRoofSection section =
+        ComputeWallRoofSection(WallRoofInputOf(start, end, current[0], current[2], threePoint, doc->settings));
+    HWND view = PlanViewWindow();
+    if (HDC dc = GetPlanDC(view)) {
+        DrawWallRoofFeedback(dc, section);
+        ReleasePlanDC(view, dc);
+    }
+    if (phase != kReleasePhase) {
+        return nullptr;
+    }
+    if (!IsLongEnoughDrag(pressWindow[0], pressWindow[1], currentWindow[0], currentWindow[1])) {
+        RevertToSelectTool(1);
+        return nullptr;
+    }
+    return CreateWallRoof(section, hit, doc->activeLayer, doc->settings);
 }

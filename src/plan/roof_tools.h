@@ -53,6 +53,15 @@ void DrawDragRoofFeedback(HDC dc, const float* press, const float* current, int1
 // 3D records built. Null without a layer or settings, or when it cannot be made.
 PlanObject* CreateDragRoof(const DragRoofOutline& outline, int16_t shape, Layer* layer, DesignSettings* settings);
 
+// One phase of the drag roof tools, as their handler runs it with the press record: the press
+// and current plan points (x, height, y) and window points. Every phase draws the rubber band
+// into the plan view's feedback context (with the two drag dimensions when the design's automatic
+// dimensioning is on). The release makes the roof on the active floor, or, for a drag shorter
+// than the minimum, makes nothing and makes the Select tool current again. Returns the roof made
+// by a release; null otherwise and without a design with settings and an active floor.
+PlanObject* RunDragRoofPhase(const float* press, const int32_t* pressWindow, const float* current,
+                             const int32_t* currentWindow, int16_t shape, int16_t phase);
+
 // Why a wall-assist roof cannot start from the press: nothing or not a wall segment was hit, or
 // the segment's top is a gable.
 enum class WallRoofRefusal { None, NotOnWallSegment, GableSegment };
@@ -109,3 +118,16 @@ void DrawWallRoofFeedback(HDC dc, const WallRoofSection& section);
 // cannot be made.
 PlanObject* CreateWallRoof(const WallRoofSection& section, const PlanObject* wall, Layer* layer,
                            DesignSettings* settings);
+
+// One phase of the four-point or three-point roof tool, as their handler runs it with the press
+// record: the object and wall segment (start and end point) the press hit, any of them null when
+// it hit none, the current plan point (x, height, y), the press and current window points, and
+// `active`, the tool's own flag, which a press sets. A phase without the flag does nothing. A press
+// off a wall segment, or on a gable-topped one, is refused with its message and clears the flag.
+// Otherwise every phase draws the section's preview into the plan view's feedback context, and
+// the release makes the section's roof on the active floor, or, for a drag shorter than the
+// minimum, makes nothing and makes the Select tool current again. Returns the roof made by a
+// release; null otherwise and without a design with settings and an active floor.
+PlanObject* RunWallRoofPhase(const PlanObject* hit, const PathPoint* start, const PathPoint* end, const float* current,
+                             const int32_t* pressWindow, const int32_t* currentWindow, bool threePoint,
+                             int16_t phase, bool* active);

@@ -14,6 +14,7 @@
 #include "core/plan_units.h"
 #include "generated_parts_fixture.h"
 #include "plan/roof_tools.h"
+#include "support/message_box_script.h"
 
 namespace {
 
@@ -142,6 +143,46 @@ TEST_F(RoofToolsTest, ADraggedRoofIsAClosedFourPointRoofOnTopOfItsFloor) {
     EXPECT_EQ(0xFFFF, roof->Colour2.Red);
 }
 
+TEST_F(RoofToolsTest, OnlyAReleaseAtLeastTwentyPixelsFromThePressMakesADraggedRoof) {
+    doc_.activeLayer = Floor(0);
+    const float press[3] = {10, 0, 20};
+    const float current[3] = {210, 0, 120};
+    const int32_t pressWindow[2] = {100, 100};
+    struct Case {
+        int32_t releaseX, releaseY;
+        int16_t phase;
+        bool made;
+    } const cases[] = {
+        {300, 150, 1, false},  // the press and the drag samples only show the rubber band
+        {300, 150, 2, false},
+        {119, 100, 3, false},  // 19 pixels: a click
+        {112, 115, 3, false},
+        {120, 100, 3, true},   // 20 pixels: a roof
+        {300, 150, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "release at " << c.releaseX << ", " << c.releaseY << " phase " << c.phase);
+        const int32_t releaseWindow[2] = {c.releaseX, c.releaseY};
+        PlanObject* roof = RunDragRoofPhase(press, pressWindow, current, releaseWindow, kGableRoof, c.phase);
+        EXPECT_EQ(c.made, roof != nullptr);
+        int32_t objects = 0;
+        for (PlanObject* obj = Floor(0)->FirstObject; obj; obj = obj->Next) {
+            objects++;
+        }
+        EXPECT_EQ(c.made ? 1 : 0, objects);
+        if (roof) {
+            EXPECT_EQ(ObjectKind::Roof, roof->Kind);
+            EXPECT_EQ(16, roof->PlanBits);
+            EXPECT_FLOAT_EQ(210.0f, roof->FirstPoint->Next->X) << "the first edge runs along x";
+            EXPECT_EQ(1286, roof->FirstPoint->Material);
+            FreePlanObject(roof);
+        }
+    }
+    doc_.activeLayer = nullptr;
+    const int32_t away[2] = {300, 150};
+    EXPECT_EQ(nullptr, RunDragRoofPhase(press, pressWindow, current, away, kGableRoof, 3)) << "no floor to put it on";
+}
+
 TEST_F(RoofToolsTest, WallRoofsStartOnlyOnAWallSegmentWithoutAGable) {
     PlanObject* flat = Wall(0, 100, 0, 0, 0, 0);
     PlanObject* roof = Outline(ObjectKind::Roof, true, {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}});
@@ -175,6 +216,50 @@ TEST_F(RoofToolsTest, WallRoofsStartOnlyOnAWallSegmentWithoutAGable) {
     EXPECT_STREQ("This is a gable-style wall segment and does not support the Four-Point Roof tool.",
                  WallRoofRefusalText(WallRoofRefusal::GableSegment, false));
     EXPECT_EQ(nullptr, WallRoofRefusalText(WallRoofRefusal::None, false));
+}
+
+TEST_F(RoofToolsTest, AWallRoofGestureIsRefusedOffAWallAndMadeOnlyByALongEnoughRelease) {
+    doc_.activeLayer = Floor(0);
+    SetSoffits(false, false, false, false);
+    PlanObject* wall = Wall(0, 100, 0, 0, 0, 0);
+    PathPoint* s = wall->FirstPoint;
+    const float cursor[3] = {50, 0, 60};
+    const int32_t pressWindow[2] = {100, 100};
+    const int32_t shortRelease[2] = {119, 100};
+    const int32_t longRelease[2] = {100, 160};
+
+    // Pressed and let go on the wall: the dragged section becomes a freehand roof on the floor.
+    bool active = false;
+    EXPECT_EQ(nullptr, RunWallRoofPhase(wall, s, s->Next, cursor, pressWindow, pressWindow, false, 1, &active));
+    EXPECT_TRUE(active);
+    EXPECT_EQ(nullptr, RunWallRoofPhase(wall, s, s->Next, cursor, pressWindow, longRelease, false, 2, &active));
+    PlanObject* roof = RunWallRoofPhase(wall, s, s->Next, cursor, pressWindow, longRelease, false, 3, &active);
+    ASSERT_NE(nullptr, roof);
+    EXPECT_EQ(ObjectKind::FreehandRoof, roof->Kind);
+    EXPECT_EQ(Floor(0), roof->Layer);
+    EXPECT_EQ(4, roof->PointCount);
+    FreePlanObject(roof);
+    // Let go 19 pixels from the press: a click, nothing made.
+    EXPECT_EQ(nullptr, RunWallRoofPhase(wall, s, s->Next, cursor, pressWindow, shortRelease, true, 3, &active));
+
+    // Pressed on a gable-topped segment: its message, once; the rest of the gesture does nothing.
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDOK);
+    s->SegmentInt = 2;
+    EXPECT_EQ(nullptr, RunWallRoofPhase(wall, s, s->Next, cursor, pressWindow, pressWindow, true, 1, &active));
+    EXPECT_FALSE(active);
+    EXPECT_EQ(nullptr, RunWallRoofPhase(wall, s, s->Next, cursor, pressWindow, longRelease, true, 3, &active));
+    // Pressed off any wall segment.
+    EXPECT_EQ(nullptr, RunWallRoofPhase(nullptr, nullptr, nullptr, cursor, pressWindow, pressWindow, false, 1, &active));
+    ASSERT_EQ(2u, boxes.Shown().size());
+    EXPECT_EQ("This is a gable-style wall segment and does not support the Three-Point Roof tool.",
+              boxes.Shown()[0].text);
+    EXPECT_EQ("Please click-and-drag outward on a wall segment, to create this roof section.", boxes.Shown()[1].text);
+    int32_t objects = 0;
+    for (PlanObject* obj = Floor(0)->FirstObject; obj; obj = obj->Next) {
+        objects += obj != wall;
+    }
+    EXPECT_EQ(0, objects);
 }
 
 TEST_F(RoofToolsTest, AWallRoofSectionReachesTheCursorFromTheLevelPartOfTheWall) {
