@@ -111,6 +111,19 @@ void Move2(float* point, float angle, float length) {
     point[1] = p.y;
 }
 
+// Whether this phase is a release that makes the roof. A press let go almost where it was made is
+// a click, not a roof: the user is put back in Select.
+bool MakesRoofAtRelease(int16_t phase, const int32_t* pressWindow, const int32_t* currentWindow) {
+    if (phase != kReleasePhase) {
+        return false;
+    }
+    if (!IsLongEnoughDrag(pressWindow[0], pressWindow[1], currentWindow[0], currentWindow[1])) {
+        RevertToSelectTool(1);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool IsLongEnoughDrag(int32_t pressX, int32_t pressY, int32_t releaseX, int32_t releaseY) {
@@ -246,12 +259,7 @@ PlanObject* RunDragRoofPhase(const float* press, const int32_t* pressWindow, con
         DrawDragRoofFeedback(dc, press, current, shape, doc->settings->AutoDimensions != 0);
         ReleasePlanDC(view, dc);
     }
-    if (phase != kReleasePhase) {
-        return nullptr;
-    }
-    // A press let go almost where it was made is a click, not a roof: the user is back in Select.
-    if (!IsLongEnoughDrag(pressWindow[0], pressWindow[1], currentWindow[0], currentWindow[1])) {
-        RevertToSelectTool(1);
+    if (!MakesRoofAtRelease(phase, pressWindow, currentWindow)) {
         return nullptr;
     }
     return CreateDragRoof(DragRoofGeometry(press, current, shape), shape, doc->activeLayer, doc->settings);
@@ -512,11 +520,7 @@ PlanObject* RunWallRoofPhase(const PlanObject* hit, const PathPoint* start, cons
         DrawWallRoofFeedback(dc, section);
         ReleasePlanDC(view, dc);
     }
-    if (phase != kReleasePhase) {
-        return nullptr;
-    }
-    if (!IsLongEnoughDrag(pressWindow[0], pressWindow[1], currentWindow[0], currentWindow[1])) {
-        RevertToSelectTool(1);
+    if (!MakesRoofAtRelease(phase, pressWindow, currentWindow)) {
         return nullptr;
     }
     return CreateWallRoof(section, hit, doc->activeLayer, doc->settings);

@@ -6,6 +6,7 @@
 
 #include "building/room_queries.h"
 #include "core/app_state.h"
+#include "core/derived_serials.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/extents.h"
@@ -23,33 +24,6 @@
 #include "core/shape_constructors.h"
 
 namespace {
-
-// The parts a wall derives are rebuilt at every change and at every load; they must not move the
-// design's serial counters, or a design opened and saved again would differ from the file it came
-// from. The counters are put back when the build is done and the parts carry serial 0.
-class DerivedSerialsScope {
-public:
-    explicit DerivedSerialsScope(DesignSettings* settings)
-        : settings_(settings), nextObject_(settings->NextObjectId), nextPoint_(settings->NextPointId) {}
-    ~DerivedSerialsScope() {
-        settings_->NextObjectId = nextObject_;
-        settings_->NextPointId = nextPoint_;
-    }
-    DerivedSerialsScope(const DerivedSerialsScope&) = delete;
-    DerivedSerialsScope& operator=(const DerivedSerialsScope&) = delete;
-
-private:
-    DesignSettings* settings_;
-    int32_t nextObject_;
-    int32_t nextPoint_;
-};
-
-void ClearSerials(PlanObject* obj) {
-    obj->Serial = 0;
-    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        p->Serial = 0;
-    }
-}
 
 Layer* LayerOfWall(const PlanObject* wall) {
     if (wall->Layer) {
@@ -172,7 +146,7 @@ PlanObject* BuildWallOutline(PlanObject* wall) {
     }
     CopySourcePointIds(wall, outline);
     outline->OwnedRecord = wall;
-    ClearSerials(outline);
+    ClearDerivedSerials(outline);
     return outline;
 }
 
@@ -197,7 +171,7 @@ PlanObject* BuildFoundationBand(PlanObject* wall) {
     const bool closed = wall->Closed != 0;
     PlanObject* foundation = ObjectOfBand(rows, false, wall, layer, kFoundationBandKind, closed, closed);
     if (foundation) {
-        ClearSerials(foundation);
+        ClearDerivedSerials(foundation);
     }
     return foundation;
 }
@@ -222,7 +196,7 @@ PlanObject* BuildTransformedWallOutline(PlanObject* wall, int16_t flags, const D
     }
     PlanObject* outline = OutlineFromCopy(copy, wall, layer, settings);
     if (outline) {
-        ClearSerials(outline);
+        ClearDerivedSerials(outline);
     }
     return outline;
 }
