@@ -43,3 +43,7 @@ void DrawRoomBlock(HDC, PlanObject* shape, int32_t, const DragRecord*) {
 void RoomBlockHover(HWND, LPARAM) {
     NoteStandInCall("RoomBlockHover", nullptr);
 }
+
+void RoomBlockPress(HWND window, LPARAM) {
+    NoteStandInCall("RoomBlockPress", window);
+}

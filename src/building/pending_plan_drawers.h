@@ -26,3 +26,5 @@ void DrawFramingColumnInPlan(HDC dc, PlanObject* column);
 // The quick-start screen: a room block's decoration over its shape, and the mouse over the screen.
 void DrawRoomBlock(HDC dc, PlanObject* shape, int32_t flags, const DragRecord* drag);
 void RoomBlockHover(HWND window, LPARAM lParam);
+// A press on the quick-start screen with a room-block tool places a block there.
+void RoomBlockPress(HWND window, LPARAM lParam);

@@ -2,6 +2,8 @@
 #pragma once
 #include <windows.h>
 
+struct SharedElevation;
+
 // While the design shows its elevation view, the plan's tools draw their feedback into that view's
 // windows and buffers instead of the plan view's.
 // The elevation view's back-buffer context when one exists, else the window's own (GetDC).
@@ -12,3 +14,9 @@ void ReleaseElevationDC(HWND window, HDC dc);
 void CreateElevationBackBuffer();
 void RestoreElevationBackBuffer();
 void FlushElevationBackBuffer();
+
+// Redraws the elevation view when it is the one shown.
+void RedrawElevationIfActive();
+// Shows the working-elevation record on the elevation pane's slider: the arrow at the value's
+// step when either flag is set. 0 (nothing) without the record, the slider, a design or settings.
+int PositionElevationArrow(const SharedElevation* record);

@@ -55,6 +55,10 @@ bool AllPointsSelectedDeep(const PlanObject* obj);
 // selected; null when neither (and for null). Lent.
 PlanObject* FindSelectedDescendant(PlanObject* obj);
 
+// Selects what a hit on an outline point selects: the point alone for an object whose points the
+// current tool edits, else the object whole through its outermost group. Nothing without a tool,
+// the point or the object.
+void SelectAtHit(PathPoint* point, PlanObject* obj, int8_t mode, uint8_t redraw);
 // Selects the object (or its group) and the two given points.
 void SelectObjectOrGroup(PathPoint* first, PathPoint* second, PlanObject* obj, int8_t mode, uint8_t redraw);
 

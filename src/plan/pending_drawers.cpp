@@ -198,10 +198,26 @@ void EraseWallTemporaryDimensions() {
     NoteStandInCall("EraseWallTemporaryDimensions", nullptr);
 }
 
-void HandlePlanMouseDown(HDC, HWND window, UINT, LPARAM) {
-    NoteStandInCall("HandlePlanMouseDown", window);
+void DrawObjectFeedback(PlanObject* obj) {
+    NoteStandInCall("DrawObjectFeedback", obj);
 }
 
-void DrawPlanHoverFeedback(HWND window, LPARAM) {
-    NoteStandInCall("DrawPlanHoverFeedback", window);
+void DrawOpeningHighlight(PlanObject* opening, int16_t) {
+    NoteStandInCall("DrawOpeningHighlight", opening);
+}
+
+void DrawDottedExtentBox(HDC, const float* box) {
+    NoteStandInCall("DrawDottedExtentBox", box);
+}
+
+void DrawSelectionFeedback(PathPoint* point, int16_t) {
+    NoteStandInCall("DrawSelectionFeedback", point);
+}
+
+void DrawWallSegmentBand(HDC, PlanObject* wall, PathPoint*, PathPoint*, const RGB16&) {
+    NoteStandInCall("DrawWallSegmentBand", wall);
+}
+
+void ShowWallTemporaryDimensions(PlanObject* wall, PathPoint*, PathPoint*, int32_t, int32_t) {
+    NoteStandInCall("ShowWallTemporaryDimensions", wall);
 }

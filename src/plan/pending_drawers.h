@@ -10,6 +10,7 @@
 
 struct DragRecord;
 struct Layer;
+struct PathPoint;
 struct PlanObject;
 
 // What the label and dimension stand-ins note (core/stand_in_calls.h): the text, its plan point
@@ -87,8 +88,15 @@ void DrawLayerHighlights(Layer* layer, const RECT* clip);
 // Removes the temporary wall dimensions of the select tool from the view.
 void EraseWallTemporaryDimensions();
 
-// The press entry of the plan view: zoom, pan and camera-marker drags, selection, menus and the
-// tool drag loop. `dc` is the view's own context, lParam the press point in device units.
-void HandlePlanMouseDown(HDC dc, HWND window, UINT message, LPARAM lParam);
-// The feedback of a mouse move without a button: hover glow, snap markers, resize cursors.
-void DrawPlanHoverFeedback(HWND window, LPARAM lParam);
+// Editing feedback of the selection: a dotted overlay of an object's outline (bold for pitch
+// marks); one band of a window's or door's highlight over its wall; the dotted edges of a 3D
+// extent box (six values as extent3D); the handle of one selected point.
+void DrawObjectFeedback(PlanObject* obj);
+void DrawOpeningHighlight(PlanObject* opening, int16_t band);
+void DrawDottedExtentBox(HDC dc, const float* box);
+void DrawSelectionFeedback(PathPoint* point, int16_t style);
+// Paints the band of the wall segment from a to b in the colour.
+void DrawWallSegmentBand(HDC dc, PlanObject* wall, PathPoint* a, PathPoint* b, const RGB16& colour);
+// Shows the two clearance dimensions of the wall segment from a to b for the cursor at the window
+// point; EraseWallTemporaryDimensions takes them away again.
+void ShowWallTemporaryDimensions(PlanObject* wall, PathPoint* a, PathPoint* b, int32_t windowX, int32_t windowY);

@@ -29,6 +29,10 @@ int ElevationSliderPosition() {
 
 void RedrawElevationIfActive() {}
 
+int PositionElevationArrow(const SharedElevation*) {
+    return 0;
+}
+
 void ApplyWorkingElevation() {}
 
 void DrawElevationInRenderWindow() {}
