@@ -6,9 +6,11 @@
 #include "core/needs_exchange.h"
 #include "core/stand_in_calls.h"
 #include "plan/plan_view_state.h"
+#include "plan/tool_handlers_pending.h"
 
-void CreateAnimationPath(int32_t, int32_t, float, float, float, int16_t phase) {
-    NoteStandInCall("CreateAnimationPath", nullptr);
+void CreateAnimationPath(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    const ToolHandlerCall call = {windowX, windowY, x, height, y, phase, 0};
+    NoteStandInCall("CreateAnimationPath", &call);
     if (phase == 3 && g_PlanView.mouseCaptured) {
         g_PlanView.mouseCaptured = 0;
         ReleaseCapture();
