@@ -214,7 +214,7 @@ void DrawSelectionFeedback(PathPoint* point, int16_t) {
     NoteStandInCall("DrawSelectionFeedback", point);
 }
 
-void DrawWallSegmentBand(HDC, PlanObject* wall, PathPoint*, PathPoint*, const RGB16&) {
+void DrawWallSegmentBand(HDC, PlanObject* wall, PathPoint*, PathPoint*, const RGB16*) {
     NoteStandInCall("DrawWallSegmentBand", wall);
 }
 

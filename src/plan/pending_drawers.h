@@ -96,7 +96,7 @@ void DrawOpeningHighlight(PlanObject* opening, int16_t band);
 void DrawDottedExtentBox(HDC dc, const float* box);
 void DrawSelectionFeedback(PathPoint* point, int16_t style);
 // Paints the band of the wall segment from a to b in the colour.
-void DrawWallSegmentBand(HDC dc, PlanObject* wall, PathPoint* a, PathPoint* b, const RGB16& colour);
+void DrawWallSegmentBand(HDC dc, PlanObject* wall, PathPoint* a, PathPoint* b, const RGB16* colour);
 // Shows the two clearance dimensions of the wall segment from a to b for the cursor at the window
 // point; EraseWallTemporaryDimensions takes them away again.
 void ShowWallTemporaryDimensions(PlanObject* wall, PathPoint* a, PathPoint* b, int32_t windowX, int32_t windowY);

@@ -121,7 +121,7 @@ void DrawThreeTimes(HDC dc, PlanObject* obj, const RECT* clip) {
 
 void GlowWallSegment(HDC dc, PlanObject* wall, PathPoint* a, PathPoint* b, const RECT* clip) {
     const DesignSettings* s = CurrentDesignSettings();
-    DrawWallSegmentBand(dc, wall, a, b, kGlowColours[1]);
+    DrawWallSegmentBand(dc, wall, a, b, &kGlowColours[1]);
     // The doors and windows of the segment stay visible over its glow.
     for (PlanObject* child = wall->FirstChild; child; child = child->Next) {
         const OpeningRecord* opening = OpeningRecordOf(child);

@@ -35,8 +35,7 @@ TEST_F(PlanPressTest, ASelectPressOnAnUnselectedShapeSelectsItsGroupAndStartsNoD
     EXPECT_FALSE(g_PlanView.mouseCaptured);
 
     // A second press on it moves it, and the use is one "Move/Resize" step.
-    readings = {{60, 30}, {70, 35}};
-    releaseAt = {70, 35};
+    ScriptReadings({{60, 30}, {70, 35}}, {70, 35});
     Press(50, 30);
     const auto handler = CallsOf("SelectObjectsTool");
     ASSERT_EQ(4u, handler.size());
@@ -60,8 +59,7 @@ TEST_F(PlanPressTest, ShiftTogglesASelectedShapeOffAndAnEmptyPressDeselectsAll) 
     // Nothing under the press: everything goes, the marquee runs, nothing is stored.
     HoldKeys(false, false);
     scriptedHit = HitRecord{};
-    readings = {{300, 200}};
-    releaseAt = {300, 200};
+    ScriptReadings({{300, 200}}, {300, 200});
     Press(400, 300);
     EXPECT_FALSE(IsObjectSelected(b));
     EXPECT_EQ(3, CountOf("MarqueeSelectTool"));

@@ -2,6 +2,7 @@
 #include "press_fixture.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/app_state.h"
 #include "core/design_settings.h"
@@ -12,6 +13,7 @@
 #include "core/selection.h"
 #include "core/stand_in_calls.h"
 #include "io/undo_ring.h"
+#include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_hover.h"
 #include "plan/plan_press.h"
@@ -108,7 +110,15 @@ SHORT WINAPI ScriptedKeys(int key) {
 }
 
 void RecordCall(const char* service, const void* subject) {
-    RecordedCall call = {service, subject, {}};
+    RecordedCall call = {service, subject, {}, {}};
+    if ((strcmp(service, "DrawDimensionLine") == 0 || strcmp(service, "DrawDimensionBetweenPoints") == 0) &&
+        subject) {
+        const auto* note = static_cast<const DimensionNote*>(subject);
+        call.ends[0] = note->a[0];
+        call.ends[1] = note->a[1];
+        call.ends[2] = note->b[0];
+        call.ends[3] = note->b[1];
+    }
     // The tool handlers' stand-ins note what they received; their names end in "Tool".
     const size_t n = strlen(service);
     if ((n > 4 && strcmp(service + n - 4, "Tool") == 0) || strcmp(service, "CreateAnimationPath") == 0 ||
@@ -219,6 +229,12 @@ std::string PressTest::LastUndoCaption() const {
         return std::string();
     }
     return doc_.undoLabels[doc_.undoCurrent - 2];
+}
+
+void PressTest::ScriptReadings(std::vector<POINT> held, POINT release) {
+    readings = std::move(held);
+    releaseAt = release;
+    g_nextReading = 0;
 }
 
 void PressTest::HoldKeys(bool shift, bool ctrl) {

@@ -18,6 +18,7 @@ struct RecordedCall {
     std::string service;
     const void* subject;
     ToolHandlerCall handler;   // for the tool handlers' stand-ins
+    float ends[4];             // a dimension's two ends (x, y each)
 };
 
 class PressTest : public OutlineTest {
@@ -31,8 +32,9 @@ public:
     bool scriptedSelectedOnly = false;  // the scripted hit answers only tests of the selection
     int hitTestCalls = 0;
 
-    // The drag readings RunToolDrag gets, in order; after the last one the button is up at
-    // `releaseAt`.
+    // The drag readings RunToolDrag gets from now on, in order; after the last one the button is
+    // up at `release`.
+    void ScriptReadings(std::vector<POINT> held, POINT release);
     std::vector<POINT> readings;
     POINT releaseAt = {0, 0};
 

@@ -190,8 +190,7 @@ TEST_F(ToolDispatchTest, PressingShiftAtRestCountsWhenItSquaresTheRectangle) {
 
 TEST_F(ToolDispatchTest, TheDragLoopReadsUntilTheButtonGoesUp) {
     g_App.currentToolId = 7306;
-    readings = {{110, 100}, {110, 100}, {120, 105}, {130, 110}};
-    releaseAt = {300, 300};
+    ScriptReadings({{110, 100}, {110, 100}, {120, 105}, {130, 110}}, {300, 300});
     HDC dc = GetDC(view_);
     RunToolDrag(dc, view_, 100, 100);
     const auto phases = CallsOf("FreehandRoofTool");
