@@ -1,6 +1,8 @@
 // Elevation view services in their least form (no elevation windows or back buffer yet).
 #include "view3d/elevation_windows.h"
 
+#include "core/stand_in_calls.h"
+
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
@@ -29,7 +31,8 @@ int ElevationSliderPosition() {
 
 void RedrawElevationIfActive() {}
 
-int PositionElevationArrow(const SharedElevation*) {
+int PositionElevationArrow(const SharedElevation* record) {
+    NoteStandInCall("PositionElevationArrow", record);
     return 0;
 }
 

@@ -1,6 +1,8 @@
 // The press test fixture: a plan view in a real window with scripted hit tests, readings and keys.
 #include "press_fixture.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -276,3 +278,40 @@ void PressTest::HitSegment(PlanObject* obj, PathPoint* a, PathPoint* b) {
     scriptedHit.nextPoint = b;
     scriptedHit.object = obj;
 }
+
+void PressTest::SaveFeedbackPicture(const char* name) const {
+    const char* folder = getenv("DOMIVO_PLAN_PICTURES");
+    if (!folder || !folder[0] || !g_PlanView.presentationDC) {
+        return;
+    }
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof info;
+    info.biWidth = kViewWidth;
+    info.biHeight = -kViewHeight;
+    info.biPlanes = 1;
+    info.biBitCount = 32;
+    info.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC memory = CreateCompatibleDC(g_PlanView.presentationDC);
+    HBITMAP bitmap = CreateDIBSection(memory, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, kViewWidth, kViewHeight, g_PlanView.presentationDC, 0, 0, SRCCOPY);
+    GdiFlush();
+    char path[MAX_PATH];
+    snprintf(path, sizeof path, "%s\\%s.bmp", folder, name);
+    if (FILE* file = fopen(path, "wb")) {
+        BITMAPFILEHEADER header = {};
+        const DWORD size = kViewWidth * kViewHeight * 4;
+        header.bfType = 0x4D42;
+        header.bfOffBits = sizeof header + sizeof info;
+        header.bfSize = header.bfOffBits + size;
+        fwrite(&header, sizeof header, 1, file);
+        fwrite(&info, sizeof info, 1, file);
+        fwrite(bits, size, 1, file);
+        fclose(file);
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+}
+

@@ -53,6 +53,10 @@ public:
     // A press of `message` at the view's client point (x, y) through the plan's press routing.
     void Press(int x, int y, UINT message = WM_LBUTTONDOWN);
 
+    // Writes the feedback image the view shows as a BMP into the folder named by
+    // DOMIVO_PLAN_PICTURES, when it is set, so a person can look at it.
+    void SaveFeedbackPicture(const char* name) const;
+
     // A closed detail rectangle (kind 29, subkind 1) with the corners given, solid filled.
     PlanObject* DetailRectangle(float left, float top, float right, float bottom);
     // The scripted hit: inside the object's body, on a point, on a segment.
