@@ -238,6 +238,8 @@ void RebuildRooms(Layer* layer) {
     if (set) {
         // Wall records point into the finishes of the old set, which goes below: they are dropped
         // whether or not the 3D view is shown, and the faces take the new finishes and floor depths.
+        // The floor's wall dimensions are measured once, after every wall was fitted.
+        BeginWallFitBatch();
         for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
             if (obj->Kind == ObjectKind::Wall) {
                 DropObjectSceneRecords(obj);
@@ -248,6 +250,7 @@ void RebuildRooms(Layer* layer) {
                 RefreshObject3D(obj);
             }
         }
+        EndWallFitBatch();
         RoomSurfaceBuilder surfaces(set);
         for (int32_t i = 0; set->rooms && i < set->roomCount; i++) {
             Room* room = &set->rooms[i];

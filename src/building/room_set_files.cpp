@@ -420,6 +420,7 @@ void DeriveRoomSetData(RoomSet* set) {
 // only with the refresh after it: an attachment that no longer fits is removed with a message,
 // whose loop can paint the 3D view while the old set is already gone.
 void RefreshFloorWalls(Layer* layer) {
+    BeginWallFitBatch();
     for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
         if (obj->Kind == ObjectKind::Wall) {
             DropObjectSceneRecords(obj);
@@ -427,6 +428,7 @@ void RefreshFloorWalls(Layer* layer) {
             RefreshObject3D(obj);
         }
     }
+    EndWallFitBatch();
 }
 
 } // namespace
