@@ -138,6 +138,8 @@ void PressTest::SetUp() {
     OutlineTest::SetUp();
     g_test = this;
     savedWindows_ = g_Windows;
+    // The pointer stays off the view, so no move of the real mouse reaches the hover feedback.
+    SetCursorPos(0, 0);
     RegisterClasses();
     host_ = CreateWindowExA(WS_EX_TOPMOST, "PressTestHost", "Plan", WS_POPUP | WS_VISIBLE, kScreenX, kScreenY,
                             kViewWidth, kViewHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
@@ -180,11 +182,11 @@ void PressTest::SetUp() {
     toolTrack = ToolTrack{};
     pressHit = HitRecord{};
     g_ToolPress = ToolPressState{};
-    ClearPlanHover();
-    g_PlanView.lastFeedbackPoint[0] = g_PlanView.lastFeedbackPoint[1] = kNoFeedbackPoint;
     RedrawDesignViews();
     PumpMessagesUntilIdle();
     CreatePresentationBuffer();
+    ClearPlanHover();
+    g_PlanView.lastFeedbackPoint[0] = g_PlanView.lastFeedbackPoint[1] = kNoFeedbackPoint;
 }
 
 void PressTest::TearDown() {
