@@ -1,7 +1,22 @@
 // Ids of the plan tools: the ids of the tool buttons and of their texts in the string table. The
 // current tool (AppState currentToolId) holds one of them, or kNoTool.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+
+// A run of ids, both ends included; tables of them name the tools (or kinds) a rule applies to.
+struct IdRange {
+    int16_t first, last;
+};
+
+template <size_t N> bool InIdRanges(int16_t id, const IdRange (&ranges)[N]) {
+    for (const IdRange& r : ranges) {
+        if (id >= r.first && id <= r.last) {
+            return true;
+        }
+    }
+    return false;
+}
 
 constexpr int16_t kNoTool = -1;
 

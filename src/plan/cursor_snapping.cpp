@@ -26,19 +26,6 @@
 
 namespace {
 
-struct IdRange {
-    int16_t first, last;
-};
-
-template <size_t N> bool InRanges(int16_t id, const IdRange (&ranges)[N]) {
-    for (const IdRange& r : ranges) {
-        if (id >= r.first && id <= r.last) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Tools whose press point is placed by alignment alone and settled.
 const IdRange kAlignedSettled[] = {{7000, 7001}, {7003, 7004}, {7059, 7059}, {7061, 7064}, {7306, 7306},
                                    {7309, 7309}, {7500, 7502}, {7504, 7505}, {7509, 7509}, {7512, 7512},
@@ -186,11 +173,11 @@ void SelectRules(SnapWork& w, int32_t* windowX, int32_t* windowY) {
         }
         return;
     }
-    if (InRanges(obj->Kind, kMovedOutlineKinds) || InRanges(obj->Kind, kMovedWholeKinds)) {
+    if (InIdRanges(obj->Kind, kMovedOutlineKinds) || InIdRanges(obj->Kind, kMovedWholeKinds)) {
         Grid(w);
         AxisLock(w);
         AlignWhileDragging(w);
-        if (InRanges(obj->Kind, kMovedWholeKinds)) {
+        if (InIdRanges(obj->Kind, kMovedWholeKinds)) {
             ResetCursor();
         }
         return;
@@ -225,7 +212,7 @@ void ToolRule(SnapWork& w, int16_t tool, int32_t* windowX, int32_t* windowY) {
     } else if (tool == kCurvedStairwayTool || tool == kCurvedDeckStairTool) {
         StepFromStart(w, 0, 0);
         w.settled = true;
-    } else if (InRanges(tool, kAlignedSettled)) {
+    } else if (InIdRanges(tool, kAlignedSettled)) {
         if (!withPick) {
             Grid(w);
         }
@@ -236,13 +223,13 @@ void ToolRule(SnapWork& w, int16_t tool, int32_t* windowX, int32_t* windowY) {
         ClearAlignment();
         Align(w);
         w.settled = !withPick && tool == kCustomDeckWallTraceTool;
-    } else if (InRanges(tool, kLineTools)) {
+    } else if (InIdRanges(tool, kLineTools)) {
         Grid(w);
-    } else if (InRanges(tool, kGridAligned)) {
+    } else if (InIdRanges(tool, kGridAligned)) {
         Grid(w);
         ClearAlignment();
         Align(w);
-    } else if (InRanges(tool, kUnruled)) {
+    } else if (InIdRanges(tool, kUnruled)) {
         // Nothing moves the point of these tools here.
     } else if (tool == kSelectObjectsTool) {
         if (withPick) {
@@ -281,7 +268,7 @@ void ShapeRule(SnapWork& w, int16_t tool) {
         return;
     }
     const bool shapeRow = tool == kRectangleTool || tool == kCircleTool || tool == kFillRegionTool ||
-                          tool == kArcTool || tool == kMultigonTool || InRanges(tool, kLineTools) ||
+                          tool == kArcTool || tool == kMultigonTool || InIdRanges(tool, kLineTools) ||
                           tool == kTopographyTool || tool == kDeckTool;
     if (!shapeRow) {
         return;
@@ -312,7 +299,7 @@ void ShapeRule(SnapWork& w, int16_t tool) {
             Align(w);
             AngleStepFromAnchor(w.start[0], w.start[2], &w.p[0], &w.p[2], 0, 0);
         }
-    } else if (InRanges(tool, kLineTools)) {
+    } else if (InIdRanges(tool, kLineTools)) {
         if (ShiftHeld()) {
             ResetCursor();
         } else {
@@ -350,7 +337,7 @@ void ShapeRule(SnapWork& w, int16_t tool) {
 void ObjectSnapStage(SnapWork& w, int16_t tool, uint8_t unscale, int32_t* windowX, int32_t* windowY) {
     const Document* doc = g_App.currentDocument;
     const int16_t keptMode = g_App.snapMode;
-    if (InRanges(tool, kNoObjectSnap)) {
+    if (InIdRanges(tool, kNoObjectSnap)) {
         w.objectSnap = false;
     }
     if ((tool == kDeckWallTraceTool || tool == kCustomDeckWallTraceTool) && g_ToolPress.deckTraceActive) {
@@ -360,7 +347,7 @@ void ObjectSnapStage(SnapWork& w, int16_t tool, uint8_t unscale, int32_t* window
         w.objectSnap = false;
     }
     if (w.objectSnap) {
-        if (InRanges(tool, kWallSnapTools)) {
+        if (InIdRanges(tool, kWallSnapTools)) {
             SnapToWalls(&w.p[0], &w.p[1], &w.p[2], &snapHit);
             ClearAlignment();
             Align(w);
@@ -376,7 +363,7 @@ void ObjectSnapStage(SnapWork& w, int16_t tool, uint8_t unscale, int32_t* window
 // The wall tools learn, while they drag, which wall end or segment lies under the cursor.
 void RefreshWallPressHit(int16_t tool, int32_t windowX, int32_t windowY) {
     const Document* doc = g_App.currentDocument;
-    if (!dragLoopActive || !InRanges(tool, kWallDragTools) || (snapHit.hit && snapHit.kind == kSnapMidpoint)) {
+    if (!dragLoopActive || !InIdRanges(tool, kWallDragTools) || (snapHit.hit && snapHit.kind == kSnapMidpoint)) {
         return;
     }
     HitRecord fresh = {};
@@ -425,7 +412,7 @@ void SnapCursorToPlan(int32_t windowX, int32_t windowY, float* x, float* height,
                 Grid(w);
                 ClearAlignment();
                 Align(w);
-                if (!InRanges(tool, kLineTools) && !InRanges(tool, kFilletFamily)) {
+                if (!InIdRanges(tool, kLineTools) && !InIdRanges(tool, kFilletFamily)) {
                     ResetCursor();
                 }
             } else {

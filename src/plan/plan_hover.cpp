@@ -76,17 +76,6 @@ void ErasePresent() {
     FlushPlanBackBuffer();
 }
 
-void SetClassCursor(HWND window, HCURSOR cursor) {
-    if (window && cursor) {
-        SetClassLongPtrA(window, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cursor));
-    }
-}
-
-HCURSOR MoveCursor() {
-    HCURSOR cursor = ProgramCursor(kCursorSizeAll);
-    return cursor ? cursor : LoadCursorA(nullptr, IDC_SIZEALL);
-}
-
 HCURSOR ArrowCursor() {
     return LoadCursorA(nullptr, IDC_ARROW);
 }
@@ -212,7 +201,7 @@ bool SelectionSnapHover(HWND window, int16_t tool) {
     g_PlanHover.object = snapHit.object;
     DrawSnapIndicator(&snapHit);
     if (snapHit.kind == kSnapEndpoint) {
-        SetClassCursor(window, MoveCursor());
+        SetPlanClassCursor(window, PlanMoveCursor());
     } else if ((snapHit.kind == kSnapOnSegment || snapHit.kind == kSnapMidpoint) && snapHit.point &&
                snapHit.nextPoint) {
         float length = 0.0f;
@@ -220,7 +209,7 @@ bool SelectionSnapHover(HWND window, int16_t tool) {
             VectorAngleAndLength(snapHit.point->X, snapHit.point->Y, snapHit.nextPoint->X, snapHit.nextPoint->Y, &length);
         SetSegmentResizeCursor(angle, false, snapHit.point, snapHit.nextPoint, snapHit.object);
     } else {
-        SetClassCursor(window, ArrowCursor());
+        SetPlanClassCursor(window, ArrowCursor());
     }
     FlushPlanBackBuffer();
     return true;
@@ -250,15 +239,7 @@ void SelectFamilyHover(HWND window, const POINT& at, int16_t tool) {
     HitRecord h = {};
     h.cursorX = at.x;
     h.cursorY = at.y;
-    bool hit = PressHitTest(doc->firstLayer, &h, 0, kGlowsAlone, 6);
-    if (!hit) {
-        ClearHitRecord(&h);
-        hit = PressHitTest(doc->firstLayer, &h, 1, nullptr, 0);
-    }
-    if (!hit) {
-        ClearHitRecord(&h);
-        hit = PressHitTest(doc->firstLayer, &h, 0, nullptr, 0);
-    }
+    const bool hit = HitThreePasses(doc->firstLayer, &h, kGlowsAlone, 6);
     h.hit = hit ? 1 : 0;
     PlanObject* target = nullptr;
     if (hit && h.object) {
@@ -268,7 +249,7 @@ void SelectFamilyHover(HWND window, const POINT& at, int16_t tool) {
         if (IsObjectSelected(target)) {
             ErasePresent();
             if (tool == kSelectObjectsTool) {
-                SetClassCursor(window, MoveCursor());
+                SetPlanClassCursor(window, PlanMoveCursor());
             }
             ClearPlanHover();
         } else {
@@ -280,7 +261,7 @@ void SelectFamilyHover(HWND window, const POINT& at, int16_t tool) {
             g_PlanHover.object = target;
             FlushPlanBackBuffer();
             if (tool == kSelectObjectsTool) {
-                SetClassCursor(window, ArrowCursor());
+                SetPlanClassCursor(window, ArrowCursor());
             }
         }
     }
@@ -290,7 +271,7 @@ void SelectFamilyHover(HWND window, const POINT& at, int16_t tool) {
             ErasePresent();
         }
         if (tool == kSelectObjectsTool) {
-            SetClassCursor(window, ArrowCursor());
+            SetPlanClassCursor(window, ArrowCursor());
         }
         RoomHover(window, at);
     }

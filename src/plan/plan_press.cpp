@@ -40,6 +40,7 @@
 #include "plan/press_menus_pending.h"
 #include "plan/shared_property_panes.h"
 #include "plan/tool_drag.h"
+#include "plan/tool_feedback.h"
 #include "plan/tool_handlers_pending.h"
 #include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"
@@ -70,19 +71,6 @@ const int16_t kFences[] = {ObjectKind::Fence};
 
 FloorHitTest g_hitTest = HitTestFloors;
 
-struct IdRange {
-    int16_t first, last;
-};
-
-template <size_t N> bool InRanges(int16_t id, const IdRange (&ranges)[N]) {
-    for (const IdRange& r : ranges) {
-        if (id >= r.first && id <= r.last) {
-            return true;
-        }
-    }
-    return false;
-}
-
 const IdRange kSelectFamily[] = {{200, 202}, {7910, 7912}};
 const IdRange kOpeningTools[] = {{7057, 7058}, {7067, 7068}};
 const IdRange kWallSymbolTools[] = {{7100, 7101}, {7103, 7103}, {7105, 7107}, {7110, 7110}, {7112, 7115},
@@ -106,17 +94,6 @@ void StartCapture(HWND window) {
 void PresentCleanFeedback() {
     RestoreFeedbackBuffer();
     FlushPlanBackBuffer();
-}
-
-void SetViewClassCursor(HWND window, HCURSOR cursor) {
-    if (window && cursor) {
-        SetClassLongPtrA(window, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cursor));
-    }
-}
-
-HCURSOR MoveCursor() {
-    HCURSOR cursor = ProgramCursor(kCursorSizeAll);
-    return cursor ? cursor : LoadCursorA(nullptr, IDC_SIZEALL);
 }
 
 bool PointInTriangle(float px, float py, const float* a, const float* b, const float* c) {
@@ -155,7 +132,8 @@ PressKeys ReadPressKeys(int16_t tool) {
     return keys;
 }
 
-// The three passes of a select press: openings first, then the selection, then anything.
+} // namespace
+
 bool HitThreePasses(Layer* first, HitRecord* r, const int16_t* openings, int16_t openingCount) {
     if (PressHitTest(first, r, 0, openings, openingCount)) {
         return true;
@@ -167,6 +145,8 @@ bool HitThreePasses(Layer* first, HitRecord* r, const int16_t* openings, int16_t
     ClearHitRecord(r);
     return PressHitTest(first, r, 0, nullptr, 0);
 }
+
+namespace {
 
 // The pressed object's pitch mark (of a freehand roof, when selecting) or the pitch mark itself
 // joins the selection.
@@ -253,7 +233,7 @@ PressEnd SelectFamilyPress(PressState& s) {
     ClearRoomSelection();
     RedrawDesignViews();
     if (s.tool == kSelectObjectsTool) {
-        SetViewClassCursor(s.window, MoveCursor());
+        SetPlanClassCursor(s.window, PlanMoveCursor());
     }
     PlanObject* obj = r.object;
     const bool shift = s.keys.shift;
@@ -344,7 +324,7 @@ bool SelectInsteadOfPlacing(PressState& s, const int16_t* kinds, int16_t count) 
     RevertToSelectTool(1);
     SetSelectionOnFloors(s.first, kDeselectObjects, 1);
     SetObjectSelected(probe.object, kSelectObjects, 1);
-    SetViewClassCursor(s.window, LoadCursorA(nullptr, IDC_ARROW));
+    SetPlanClassCursor(s.window, LoadCursorA(nullptr, IDC_ARROW));
     s.startDrag = false;
     return true;
 }
@@ -365,17 +345,17 @@ void OtherToolPress(PressState& s) {
         return;
     }
     const int16_t t = s.tool;
-    if (InRanges(t, kOpeningTools)) {
+    if (InIdRanges(t, kOpeningTools)) {
         OpeningToolPress(s);
     } else if (t == kAccessoryTool) {
         if (!SelectInsteadOfPlacing(s, kAccessories, 1)) {
             OpeningToolPress(s);
         }
-    } else if (InRanges(t, kWallSymbolTools)) {
+    } else if (InIdRanges(t, kWallSymbolTools)) {
         if (!SelectInsteadOfPlacing(s, kWallSymbols, 1)) {
             OpeningToolPress(s);
         }
-    } else if (InRanges(t, kWallTargetTools)) {
+    } else if (InIdRanges(t, kWallTargetTools)) {
         HitTarget(s, kWalls, 1);
     } else if (t == kGateTool) {
         HitTarget(s, kFences, 1);
@@ -648,7 +628,7 @@ void HandlePlanViewPress(HDC dc, HWND window, int32_t x, int32_t y, UINT message
         SetSelectionOnFloors(s.first, kDeselectObjects, 1);
     }
     PressEnd end = PressEnd::Common;
-    if (InRanges(s.tool, kSelectFamily)) {
+    if (InIdRanges(s.tool, kSelectFamily)) {
         end = SelectFamilyPress(s);
     } else {
         OtherToolPress(s);

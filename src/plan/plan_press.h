@@ -31,3 +31,8 @@ using FloorHitTest = bool (*)(Layer* firstLayer, HitRecord* record, uint8_t sele
 FloorHitTest SetPressHitTest(FloorHitTest test);
 bool PressHitTest(Layer* firstLayer, HitRecord* record, uint8_t selectedOnly, const int16_t* kinds,
                   int16_t kindCount);
+
+// The three passes of a select press and of the hover: the kinds of the list first (openings,
+// so that a door in a wall wins over the wall), then the selection, then anything. The record is
+// cleared between passes; true on a hit.
+bool HitThreePasses(Layer* first, HitRecord* record, const int16_t* kinds, int16_t kindCount);

@@ -32,19 +32,6 @@ WorkAreaBoundary g_WorkAreaBoundary = {{0.0f, 0.0f, 0.0f}, 0, 0, 0};
 
 namespace {
 
-struct IdRange {
-    int16_t first, last;
-};
-
-template <size_t N> bool InRanges(int16_t id, const IdRange (&ranges)[N]) {
-    for (const IdRange& r : ranges) {
-        if (id >= r.first && id <= r.last) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The tools that place an item on a wall: their object snap looks at walls only.
 const IdRange kWallPlacementTools[] = {{208, 208}, {7055, 7058}, {7065, 7065}, {7100, 7101}, {7103, 7103},
                                        {7105, 7107}, {7110, 7110}, {7112, 7115}, {7120, 7120}, {7123, 7123},
@@ -537,7 +524,7 @@ void ObjectSnapAtPoint(int32_t windowX, int32_t windowY, float* x, float* height
     ClearHitRecord(record);
     record->cursorX = windowX;
     record->cursorY = windowY;
-    const bool wallTarget = InRanges(tool, kWallPlacementTools) ||
+    const bool wallTarget = InIdRanges(tool, kWallPlacementTools) ||
                             ((tool == kDeckWallTraceTool || tool == kCustomDeckWallTraceTool) &&
                              g_ToolPress.deckTraceActive);
     static const int16_t kWalls[] = {ObjectKind::Wall};
@@ -554,9 +541,9 @@ void ObjectSnapAtPoint(int32_t windowX, int32_t windowY, float* x, float* height
     bool stageOff = false;
     if (hit && record->object) {
         const int16_t kind = record->object->Kind;
-        if (InRanges(kind, kSnapBlockingKinds)) {
+        if (InIdRanges(kind, kSnapBlockingKinds)) {
             stageOff = true;
-        } else if (InRanges(kind, kSnapTransparentKinds) || AddonGroupId(record->object) != 0) {
+        } else if (InIdRanges(kind, kSnapTransparentKinds) || AddonGroupId(record->object) != 0) {
             hit = false;
         }
     }
