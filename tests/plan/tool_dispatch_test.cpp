@@ -249,6 +249,27 @@ TEST_F(ToolDispatchTest, TheCaptionsOfTheTools) {
     EXPECT_EQ("Rotate", LastUndoCaption());
 }
 
+TEST_F(ToolDispatchTest, AConstraintKeyCountsWhenItDiffersFromThePress) {
+    const struct {
+        uint16_t recorded;
+        bool shift, ctrl;
+        bool changed;
+    } cases[] = {
+        {0, false, false, false},
+        {kShiftModifier, true, false, false},
+        {kShiftModifier | kCtrlModifier, true, true, false},
+        {0, true, false, true},
+        {kShiftModifier, false, false, true},
+        {0, false, true, true},
+        {kCtrlModifier, true, true, true},
+    };
+    for (const auto& c : cases) {
+        toolModifiers = c.recorded;
+        HoldKeys(c.shift, c.ctrl);
+        EXPECT_EQ(c.changed, GetConstraintKeyState()) << c.recorded << " " << c.shift << c.ctrl;
+    }
+}
+
 TEST_F(ToolDispatchTest, AnInvertedFilletLastsOnePress) {
     g_App.currentToolId = 7911;
     pressHit = HitRecord{};
