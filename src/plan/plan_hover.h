@@ -10,6 +10,7 @@
 
 #include "core/rgb16.h"
 
+struct PathPoint;
 struct PlanObject;
 
 // The hover's state: the object glowing (null when none) and the room highlighted (-1 when none)
@@ -43,5 +44,4 @@ bool GetObjectBoxExtent(const PlanObject* obj, float* box);
 // view's client area): a wall's segment band for a segment hit, a door three times in the pen of
 // each pass, a window's highlight bands, every other object (its generated parts first) three
 // times, or its extent box. `point` and `nextPoint` are the segment of a hit, when any.
-struct PathPoint;
 void DrawHoverGlow(PlanObject* target, PathPoint* point, PathPoint* nextPoint, bool onSegment);

@@ -94,6 +94,26 @@ protected:
                                   " sleep 0.2 mouseup 1");
     }
 
+    // Saves the design under `name`, opens the saved file in a window of its own, hands `check`
+    // the file's first detail shape (null when it has none), and closes that window again.
+    template <typename Check> void CheckSavedDetailShape(const char* name, Check check) {
+        FileDialogScript dialogs;
+        MessageBoxScript boxes;
+        const std::string path = folder_ + "\\" + name;
+        dialogs.Choose(path);
+        Command(kSaveAs);
+        dialogs.Choose(path);
+        Command(kOpen);
+        PlanObject* saved = g_App.currentDocument->activeLayer->FirstObject;
+        while (saved && saved->Kind != ObjectKind::DetailObject) {
+            saved = saved->Next;
+        }
+        check(saved);
+        boxes.Answer(IDNO);
+        Command(kClose);
+        PumpMessagesUntilIdle();
+    }
+
     static bool AllSelected(const PlanObject* obj) {
         for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
             if (!p->Selected) {
@@ -159,24 +179,10 @@ TEST_F(PlanMouseRunTest, DISABLED_ClicksSelectAndDeselectAFilledRectangleThatGlo
     // A click inside selects it; the saved design has its points selected.
     ASSERT_TRUE(Click(inside));
     EXPECT_TRUE(AllSelected(rect));
-    {
-        FileDialogScript dialogs;
-        MessageBoxScript boxes;
-        const std::string path = folder_ + "\\Selected.QRO";
-        dialogs.Choose(path);
-        Command(kSaveAs);
-        dialogs.Choose(path);
-        Command(kOpen);
-        PlanObject* saved = g_App.currentDocument->activeLayer->FirstObject;
-        while (saved && saved->Kind != ObjectKind::DetailObject) {
-            saved = saved->Next;
-        }
+    CheckSavedDetailShape("Selected.QRO", [](const PlanObject* saved) {
         ASSERT_NE(nullptr, saved);
         EXPECT_TRUE(AllSelected(saved));
-        boxes.Answer(IDNO);
-        Command(kClose);
-        PumpMessagesUntilIdle();
-    }
+    });
 
     // Shift and a click deselect it.
     ASSERT_TRUE(Click(inside, true));
@@ -219,6 +225,12 @@ TEST_F(PlanMouseRunTest, TheRectangleToolDrawsARectangleThatUndoTakesAway) {
     EXPECT_NEAR(200.0f / zoom, width, step);
     EXPECT_NEAR(120.0f / zoom, depth, step);
     EXPECT_EQ("Rectangle Tool", LastStepCaption());
+    CheckSavedDetailShape("Rectangle.QRO", [](const PlanObject* saved) {
+        ASSERT_NE(nullptr, saved);
+        EXPECT_EQ(1, saved->Subkind);
+        EXPECT_TRUE(saved->Closed);
+        EXPECT_EQ(4, saved->PointCount);
+    });
 
     // A drag of 10 pixels makes nothing and leaves the undo steps as they were.
     if (g_App.currentToolId != kRectangleToolId) {
