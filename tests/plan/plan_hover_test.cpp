@@ -95,17 +95,21 @@ TEST_F(PlanHoverTest, ThePointToolsShowTheHandleOfAnUnselectedPoint) {
     PlanObject* railing = Outline(ObjectKind::Railing, false, {{10, 0, 10}, {100, 0, 10}, {100, 0, 100}});
     g_App.currentToolId = 7901;
     HitPoint(railing, railing->FirstPoint->Next);
+    Mark();
     Move(100, 10);
-    const auto handles = CallsOf("DrawSelectionFeedback");
-    ASSERT_EQ(1u, handles.size());
-    EXPECT_EQ(railing->FirstPoint->Next, handles[0].subject);
     EXPECT_EQ(railing, g_PlanHover.object);
+    EXPECT_FALSE(Marked()) << "a frame with the handle was drawn";
     // The chamfer takes no railing here: nothing is drawn for it.
+    ClearPlanHover();
     g_App.currentToolId = 7912;
+    Mark();
     Move(101, 10);
-    EXPECT_EQ(1, CountOf("DrawSelectionFeedback"));
+    EXPECT_TRUE(Marked());
+    EXPECT_EQ(nullptr, g_PlanHover.object);
     // On a segment the hover is forgotten.
     g_App.currentToolId = 7901;
+    Move(102, 10);
+    ASSERT_EQ(railing, g_PlanHover.object);
     HitSegment(railing, railing->FirstPoint, railing->FirstPoint->Next);
     Move(50, 10);
     EXPECT_EQ(nullptr, g_PlanHover.object);

@@ -22,6 +22,12 @@ namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
+// Shift as the tools read the keys: the alignment reads them again at every cursor point.
+bool g_shiftDown = false;
+SHORT WINAPI ScriptedShift(int key) {
+    return key == VK_SHIFT && g_shiftDown ? (SHORT)0x8000 : 0;
+}
+
 class SnapConstraintsTest : public OutlineTest {
 protected:
     void SetUp() override {
@@ -43,8 +49,11 @@ protected:
         toolTrack = ToolTrack{};
         g_ToolPress = ToolPressState{};
         g_ShapeToggles = ShapeToolToggles{};
+        g_shiftDown = false;
+        SetAsyncKeyReader(ScriptedShift);
     }
     void TearDown() override {
+        SetAsyncKeyReader(nullptr);
         g_CursorSnap = savedSnap_;
         g_WorkAreaBoundary = savedBoundary_;
         toolModifiers = 0;
@@ -308,6 +317,7 @@ TEST_F(SnapConstraintsTest, EachToolAppliesItsRuleToTheCursor) {
 
     doc_.settings->SnapToGrid = 0;
     StartAt(0.0f, 0.0f);
+    g_shiftDown = true;
     toolModifiers = kShiftModifier;
     // A rectangle with Shift is a square on its width, even when it is taller than wide.
     g_App.currentToolId = 7700;
