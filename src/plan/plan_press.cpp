@@ -22,6 +22,7 @@
 #include "core/needs_shell.h"
 #include "core/object_commands.h"
 #include "core/object_kinds.h"
+#include "core/object_lookups.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"

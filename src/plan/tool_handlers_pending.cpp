@@ -275,11 +275,6 @@ void FinishSegmentResizeDrag(int32_t x, int32_t y) {
     Note("FinishSegmentResizeDrag", x, y, 0.0f, 0.0f, 0.0f, 0, 0);
 }
 
-PlanObject* FindSlopeArrowChild(PlanObject* roof) {
-    NoteStandInCall("FindSlopeArrowChild", roof);
-    return nullptr;
-}
-
 uint8_t filletFeedbackOn = 1;
 
 bool IsCornerToolObject(const PlanObject*) {

@@ -5,6 +5,9 @@
 #pragma once
 #include <cstdint>
 
+struct HitRecord;
+struct PlanObject;
+
 // What a stand-in handler notes: the arguments it received (unused ones 0).
 struct ToolHandlerCall {
     int32_t windowX, windowY;
@@ -89,16 +92,10 @@ void ChamferTool(float x, float y, int16_t phase);
 // The Resize Segment tool's resize, finished at the press point (window logical units).
 void FinishSegmentResizeDrag(int32_t x, int32_t y);
 
-// The slope arrow (pitch mark, kind 58) of a freehand roof: its first member of that kind; null
-// when it has none.
-struct PlanObject;
-PlanObject* FindSlopeArrowChild(PlanObject* roof);
-
 // The corner operations of the fillet and chamfer tools: whether an object takes a chamfer (and
 // so a fillet); a fillet at the plan point (x, y) for one phase, with the press's hit record, the
 // modifier word and whether the radius is typed (the distance of the point from the corner).
 // While filletFeedbackOn is set the fillet shows its arc, radius and readout.
-struct HitRecord;
 extern uint8_t filletFeedbackOn;
 bool IsCornerToolObject(const PlanObject* obj);
 void ApplyFillet(float x, float y, int16_t phase, HitRecord* hit, uint16_t modifiers, uint8_t typedRadius);

@@ -277,10 +277,6 @@ void RegenerateDeck(PlanObject* deck) {
     (void)deck;
 }
 
-void RegenerateRoofAttachments(PlanObject* roof) {
-    (void)roof;
-}
-
 void RegenerateChildOutline(PlanObject* obj) {
     (void)obj;
 }
