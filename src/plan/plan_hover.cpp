@@ -23,6 +23,7 @@
 #include "core/tool_ids.h"
 #include "plan/auto_snap.h"
 #include "plan/hit_testing.h"
+#include "plan/opening_symbols.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_object_drawing.h"

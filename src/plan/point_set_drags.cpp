@@ -20,7 +20,7 @@
 #include "core/plane_geometry.h"
 #include "core/point_editing.h"
 #include "core/view_projection.h"
-#include "plan/arc_sampling_pending.h"
+#include "plan/arc_sampling.h"
 #include "plan/hit_testing.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_scrolling.h"

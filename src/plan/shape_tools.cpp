@@ -21,7 +21,7 @@
 #include "core/shape_constructors.h"
 #include "core/tool_ids.h"
 #include "core/view_projection.h"
-#include "plan/arc_sampling_pending.h"
+#include "plan/arc_sampling.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_view_state.h"

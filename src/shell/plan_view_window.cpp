@@ -15,6 +15,7 @@
 #include "plan/plan_press.h"
 #include "plan/plan_view_state.h"
 #include "plan/plan_window.h"
+#include "plan/trace_image.h"
 #include "shell/frame_keys.h"
 #include "shell/help_centres.h"
 #include "shell/shell_windows.h"
@@ -222,6 +223,9 @@ LRESULT CALLBACK PlanViewWindowProc(HWND window, UINT message, WPARAM wParam, LP
     case WM_MBUTTONDOWN:
         PanWithMiddleButton();
         break;
+    case kTraceImageQuestionMessage:
+        AskMissingTraceImage();
+        return 0;
     default:
         break;
     }

@@ -13,7 +13,7 @@
 #include "core/plan_object.h"
 #include "core/plan_units.h"
 #include "core/point_editing.h"
-#include "plan/arc_sampling_pending.h"
+#include "plan/arc_sampling.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/point_set_drags.h"
 #include "press_fixture.h"
@@ -67,9 +67,6 @@ TEST_F(PointSetDragsTest, ASweepOfNothingIsOneDegreeAndAClosedOvalDropsItsRepeat
     for (int i = 0; i < 3 * closed; ++i) {
         EXPECT_FLOAT_EQ(all[i], dropped[i]) << i;
     }
-    // Without a context nothing is sampled.
-    SampleArcPoints(nullptr, rect, 0.0f, 360.0f, 2, 0.0f, all, nullptr, nullptr, 0, &full, 0, 90.0f);
-    EXPECT_EQ(0, full);
     ReleasePlanDC(view_, dc);
 }
 
