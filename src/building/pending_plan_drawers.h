@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "core/rgb16.h"
+
 struct DragRecord;
 struct Layer;
 struct PlanObject;
@@ -37,3 +39,5 @@ void DrawRoomBlock(HDC dc, PlanObject* shape, int32_t flags, const DragRecord* d
 void RoomBlockHover(HWND window, LPARAM lParam);
 // A press on the quick-start screen with a room-block tool places a block there.
 void RoomBlockPress(HWND window, LPARAM lParam);
+// The colour of a room-block type (7800 and following) into *colour; any other type leaves it.
+void GetRoomBlockColor(int32_t type, RGB16* colour);

@@ -4,10 +4,6 @@
 
 #include "core/stand_in_calls.h"
 
-void ClearRoomSelection() {
-    NoteStandInCall("ClearRoomSelection", nullptr);
-}
-
 void SelectRoomAt(int32_t, int32_t, bool) {
     NoteStandInCall("SelectRoomAt", nullptr);
 }

@@ -9,8 +9,6 @@
 
 struct PlanObject;
 
-// Clears the selected flag of every room and region of the current floor.
-void ClearRoomSelection();
 // Selects (or with `toggle` toggles) the room, else the region, under the window point.
 void SelectRoomAt(int32_t windowX, int32_t windowY, bool toggle);
 // True when the hovered room or region (its index, kind 1 room or 2 region) is still the one under

@@ -15,8 +15,17 @@ void CreateElevationBackBuffer();
 void RestoreElevationBackBuffer();
 void FlushElevationBackBuffer();
 
-// Redraws the elevation view when it is the one shown.
+// Redraws the elevation window when the design shows its elevation view.
 void RedrawElevationIfActive();
+
+struct PlanObject;
+// Redraws the object's selection feedback in the elevation view while the design shows it.
+void DrawElevationSelectionFeedback(PlanObject* obj);
+
+struct Layer;
+// False only while the elevation view shows, the layer is the one being edited there and the
+// object belongs to another section than the current one.
+bool IsInCurrentElevationSection(const PlanObject* obj, const Layer* layer);
 // Shows the working-elevation record on the elevation pane's slider: the arrow at the value's
 // step when either flag is set. 0 (nothing) without the record, the slider, a design or settings.
 int PositionElevationArrow(const SharedElevation* record);

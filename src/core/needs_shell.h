@@ -67,6 +67,15 @@ HWND PaletteBarWindow();
 HWND ElevationPaneWindow();
 HWND LibraryBarWindow();
 
+// The snap pane's current button (null while the pane does not exist), and making another of its
+// buttons current: it becomes the hovered button too, and both buttons repaint at once.
+HWND CurrentSnapButton();
+void SetCurrentSnapButton(HWND button);
+
+// Removes the first pending left press, else right press, else left double-click, else key press
+// from the thread's queue into `msg`; true when one was removed.
+bool PeekMouseClick(MSG* msg);
+
 // True while the 3D pane exists and shows.
 bool Pane3DShown();
 
@@ -114,9 +123,6 @@ HWND PatternPaneWindow();
 // The green tips of an object (or none): while the green tips tool is on, shows the tip of the
 // object; while it is off, hides the tips window.
 void UpdateGreenTips(const PlanObject* obj);
-// Takes from the thread's queue the first pending left press, else right press, else left double
-// click, else key press; true with it in *msg, false when none is pending.
-bool PeekMouseClick(MSG* msg);
 // "Diameter:  " and the diameter (metric designs in metres with two decimals and " m."); the
 // idle line for 0.
 void ShowDiameterReadout(float diameter);

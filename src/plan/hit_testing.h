@@ -55,7 +55,8 @@ bool HitTestObject(PlanObject* obj, HitRecord* record, uint8_t selectedOnly, con
                    int16_t kindCount);
 
 // True when the press point lies in the point's handle square (S pixels on each side, right and
-// bottom edges excluded) shrunk by the two amounts. `detectable` is the callers' to check.
+// bottom edges excluded) shrunk by the two amounts; the amounts of a thick pen are minus half its
+// width (HalfWidthOffsets), so its handles grow. `detectable` is the callers' to check.
 bool HitTestPointHandle(const PathPoint* point, HitRecord* record, int16_t xShrink, int16_t yShrink);
 // True when the press point lies within 5 pixels of the projected plan position (20 scaled by
 // the zoom in quick-start mode), right and bottom edges excluded.

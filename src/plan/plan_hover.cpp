@@ -4,6 +4,7 @@
 #include "plan/plan_hover.h"
 
 #include "building/room_selection_pending.h"
+#include "core/needs_rooms.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
@@ -24,7 +25,10 @@
 #include "plan/auto_snap.h"
 #include "plan/hit_testing.h"
 #include "plan/opening_symbols.h"
+#include "plan/clearance_dimensions.h"
 #include "plan/pending_drawers.h"
+#include "plan/selection_feedback.h"
+#include "plan/selection_highlights.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_object_drawing.h"
 #include "plan/plan_press.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "building/room_selection_pending.h"
+#include "core/needs_rooms.h"
 #include "core/app_state.h"
 #include "core/command_walkers.h"
 #include "core/design_settings.h"
@@ -32,7 +33,10 @@
 #include "core/tool_ids.h"
 #include "io/undo_ring.h"
 #include "plan/hit_testing.h"
+#include "plan/clearance_dimensions.h"
 #include "plan/pending_drawers.h"
+#include "plan/selection_feedback.h"
+#include "plan/selection_highlights.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_hover.h"
 #include "plan/plan_primitives.h"
@@ -211,7 +215,7 @@ PressEnd SelectFamilyPress(PressState& s) {
     }
     r.hit = HitThreePasses(s.first, &r, kOpeningsFirst, 6) ? 1 : 0;
     if (r.hit && r.object) {
-        g_ToolPress.lastSelectedSerial = r.object->Serial;
+        lastSelectedSerial = r.object->Serial;
     }
     const POINT at = {s.x, s.y};
     if (!r.hit) {

@@ -35,6 +35,12 @@ int PositionElevationArrow(const SharedElevation* record) {
     return 0;
 }
 
+void DrawElevationSelectionFeedback(PlanObject*) {}
+
+bool IsInCurrentElevationSection(const PlanObject*, const Layer*) {
+    return true;
+}
+
 void ApplyWorkingElevation() {}
 
 void DrawElevationInRenderWindow() {}

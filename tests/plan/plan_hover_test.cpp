@@ -129,14 +129,20 @@ TEST_F(PlanHoverTest, BoxedGroupsGlowAsTheirExtentAndWallsAsTheSegment) {
     HitBody(part);
     Move(30, 30);
     EXPECT_EQ(fan, g_PlanHover.object) << "the glow takes the outermost group";
-    EXPECT_EQ(3, CountOf("DrawDottedExtentBox"));
+    // The dotted box runs along the extent's edge, not around the member's outline.
+    int boxDots = 0;
+    for (int y = 12; y < 58; ++y) {
+        boxDots += Shown(10, y) != Shown(35, 35) ? 1 : 0;
+    }
+    EXPECT_GT(boxDots, 0);
 
     PlanObject* wall = Outline(ObjectKind::Wall, false, {{100, 0, 200}, {400, 0, 200}});
+    wall->LineWidth = 12;
+    const COLORREF before = Shown(250, 200);
     HitSegment(wall, wall->FirstPoint, wall->FirstPoint->Next);
     Move(250, 200);
-    const auto bands = CallsOf("DrawWallSegmentBand");
-    ASSERT_EQ(1u, bands.size());
-    EXPECT_EQ(wall, bands[0].subject);
+    EXPECT_EQ(wall, g_PlanHover.object);
+    EXPECT_NE(before, Shown(250, 200)) << "the segment's band fills the wall's width";
 }
 
 } // namespace

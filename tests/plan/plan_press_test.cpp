@@ -13,6 +13,7 @@
 #include "core/plan_object.h"
 #include "core/selection.h"
 #include "core/stand_in_calls.h"
+#include "plan/clearance_dimensions.h"
 #include "plan/plan_press.h"
 #include "plan/plan_view_state.h"
 #include "plan/tool_track.h"
@@ -68,15 +69,25 @@ TEST_F(PlanPressTest, ShiftTogglesASelectedShapeOffAndAnEmptyPressDeselectsAll) 
 
 TEST_F(PlanPressTest, APointPressSelectsAndASegmentPressOnAWallShowsItsDimensions) {
     PlanObject* wall = Outline(ObjectKind::Wall, false, {{10, 0, 10}, {200, 0, 10}, {200, 0, 200}});
+    wall->LineWidth = 6;
+    // A wall across the room, so the pressed segment has a clearance to show.
+    PlanObject* across = Outline(ObjectKind::Wall, false, {{0, 0, 110}, {220, 0, 110}});
+    across->LineWidth = 6;
     HitSegment(wall, wall->FirstPoint, wall->FirstPoint->Next);
     Press(100, 10);
     EXPECT_TRUE(wall->FirstPoint->Selected && wall->FirstPoint->Next->Selected);
-    EXPECT_EQ(1, CountOf("ShowWallTemporaryDimensions"));
+    // Only the side facing the wall across has a clearance; the other reaches no wall.
+    EXPECT_LT(wallClearanceDimensions[0][0], -30000.0f);
+    EXPECT_FLOAT_EQ(100.0f, wallClearanceDimensions[1][0]) << "from the wall across to the pressed segment";
+    EXPECT_FLOAT_EQ(110.0f, wallClearanceDimensions[1][1]);
     EXPECT_EQ(0, CountOf("SelectObjectsTool")) << "the press that selects does not drag";
     // The next press erases them first.
-    const int erasedBefore = CountOf("EraseWallTemporaryDimensions");
-    Press(100, 10);
-    EXPECT_GT(CountOf("EraseWallTemporaryDimensions"), erasedBefore);
+    scriptedHit = HitRecord{};
+    ScriptReadings({}, {300, 300});
+    Press(300, 300);
+    for (const float* dimension : wallClearanceDimensions) {
+        EXPECT_LT(dimension[0], -30000.0f);
+    }
 }
 
 TEST_F(PlanPressTest, RightPressesAndDoubleClicksOpenTheirMenusAndActions) {
