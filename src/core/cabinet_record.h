@@ -2,6 +2,7 @@
 // (OwnedRecord). The cabinet code fills, edits and builds from it; the design model stores, copies
 // and frees it. Lengths are inches.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 struct PlanObject;
@@ -29,6 +30,15 @@ constexpr int32_t kDoorHardwareCode = 4021;
 constexpr int32_t kDrawerHardwareCode = 4022;
 constexpr int32_t kTopDoorHardwareCode = 4027;
 constexpr int32_t kOtherCabinetPartsCode = 213;
+
+// Door constructions (doorKind): frame, panel, slab.
+constexpr int16_t kFrameDoorKind = 4044;
+constexpr int16_t kSlabDoorKind = 4046;
+// The styles a cabinet may be chosen as (subStyle), beside its base style.
+constexpr int16_t kFirstChosenCabinetStyle = 4006;
+constexpr int16_t kLastCabinetStyle = 4040;
+// Backsplashes present (backSplashSides): back, left, right.
+constexpr uint16_t kAllBacksplashSides = 0x1 | 0x2 | 0x4;
 
 struct CabinetRecord {
     int32_t reserved;
@@ -114,21 +124,33 @@ struct CabinetRecord {
     CabinetSurfacePair partSurfaces[kCabinetSurfacePairs];
 };
 
-// The record of a cabinet made by the cabinet designer add-on, held as the kind record of its
-// group (Subkind kSubkindCabinetGroup). Lengths are inches.
-struct CabinetObjectRecord {
-    int32_t typeCode;            // 4000 base, 4001 top, 4002 base with top, 4003 corner, 4004 island,
-                                 // 4005 refrigerator, 4006 and 4007 oven
-    float width;
-    float height;                // the body; base-height cabinets add the countertop
-    float depth;
-    float topHeight;             // the top cabinet
-    float topDepth;
-    float countertop;            // thickness
-    int16_t applianceCode;       // 4006 double oven, 4008 oven and range, 4009 microwave, 4010 oven,
-                                 // 4011 range, 4012 island range, 4015 stacked refrigerator,
-                                 // 4017 dishwasher
+// The 158-byte record the outside cabinet designer makes for a cabinet, kept as it came as the
+// KindData of the cabinet's group (Subkind kSubkindCabinetGroup) and travelling unchanged through
+// every file. Little-endian, unaligned. The program gives meaning to the facing angle (turned by
+// flips and mirrors), to the fields the estimate counts and to the elevation; the designer's
+// other bytes are only copied. Lengths are inches.
+#pragma pack(push, 1)
+struct CabinetHeader {
+    float Facing;                // 0: the angle of the cabinet's front, degrees
+    int32_t TypeCode;            // 4: 4000 base, 4001 top, 4002 base with top, 4003 corner,
+                                 // 4004 island, 4005 refrigerator, 4006 and 4007 oven
+    float Width;                 // 8
+    float Height;                // 12: the body; base-height cabinets add the countertop
+    float Depth;                 // 16
+    float TopHeight;             // 20: the top cabinet
+    float TopDepth;              // 24
+    float Countertop;            // 28: thickness
+    uint8_t DesignerBytes[116];  // 32
+    int16_t ApplianceCode;       // 148: 4006 double oven, 4008 oven and range, 4009 microwave,
+                                 // 4010 oven, 4011 range, 4012 island range, 4015 stacked
+                                 // refrigerator, 4017 dishwasher
+    uint8_t MoreDesignerBytes[4];  // 150
+    float Elevation;             // 154: the group's elevation in plan units, set before each write
 };
+#pragma pack(pop)
+static_assert(sizeof(CabinetHeader) == 158, "a cabinet header is 158 bytes");
+static_assert(offsetof(CabinetHeader, ApplianceCode) == 148, "the appliance code lies at byte 148");
+static_assert(offsetof(CabinetHeader, Elevation) == 154, "the elevation lies in the last four bytes");
 
 // The eight materials in their stored order.
 inline CabinetMaterial* CabinetMaterials(CabinetRecord* record) {

@@ -347,6 +347,37 @@
 #define IDM_RENDER_FINISHED                                      5556
 #define IDM_RENDER_PROGRESS                                      5557
 #define IDM_CLOSE_ALL_DESIGNS                                    9000
+#define IDM_PRINT_PREVIEW_FIT_TO_PAGE                            5517
+#define IDM_EXPORT_3D_IMAGE_AGAIN                                5245
+#define IDM_EXPORT_3D_IMAGE_FIRST_SIZE                           5420
+#define IDM_EXPORT_3D_IMAGE_LAST_SIZE                            5424
+#define IDM_IMPORT_CABINET_OBJECT                                5376
+#define IDM_INSERT_VISTALUX_IMAGE                                5355
+#define IDM_CONSTRUCTION_MATERIAL                                4111
+#define IDM_PAPER_MODEL_FIRST_FLOOR                              4114
+#define IDM_PAPER_MODEL_SECOND_FLOOR                             4115
+#define IDM_PAPER_MODEL_THIRD_FLOOR                              4116
+#define IDM_PAPER_MODEL_ALL_FLOORS                               4118
+#define IDM_PAPER_MODEL_REDRAW                                   4119
+#define IDM_START_WORKSHOP                                       5231
+#define IDM_START_CABINET_DESIGNER                               5375
+#define IDM_PLAY_TOOL_VIDEO                                      5404
+#define IDM_GROUP_INSERTED                                       5205
+#define IDM_GROUP_INSERTED_CABINET                               5381
+#define IDM_GROUP_IMPORTED_CABINET                               5382
+
+// The plan tabs' colour choices: the colour of each plan's objects, and the floor plan's interior fill.
+#define IDM_FOUNDATION_PLAN_COLOUR                               5394
+#define IDM_FLOOR_PLAN_COLOUR                                    5395
+#define IDM_ELECTRICAL_PLAN_COLOUR                               5396
+#define IDM_PLUMBING_PLAN_COLOUR                                 5397
+#define IDM_ROOFING_PLAN_COLOUR                                  5398
+#define IDM_HVAC_PLAN_COLOUR                                     5399
+#define IDM_DECK_PLAN_COLOUR                                     5400
+#define IDM_LANDSCAPE_PLAN_COLOUR                                5401
+#define IDM_DETAIL_PLAN_COLOUR                                   5402
+#define IDM_INTERIOR_FILL_COLOUR                                 5403
+#define IDM_FRAMING_PLAN_COLOUR                                  5522
 
 // The shape panel's Convert menu: a drawn shape becomes a building or site object
 #define IDM_CONVERT_TO_INTERIOR_WALL                             10050

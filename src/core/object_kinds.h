@@ -29,6 +29,7 @@ constexpr int16_t GroundFill = 27;
 constexpr int16_t Plant = 28;                 // carries a PlantInfo
 constexpr int16_t DetailObject = 29;          // 2D detail shape; Subkind 1 to 9 and 195 pick the shape
 constexpr int16_t Topography = 30;            // editing it marks the terrain for regeneration
+constexpr int16_t Object2D = 31;              // flat object made by the workshop
 constexpr int16_t RoomFloorSurface = 36;      // generated floor surface of a detected room
 constexpr int16_t Stairway = 38;
 constexpr int16_t Railing = 45;

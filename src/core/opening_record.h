@@ -12,7 +12,12 @@ struct PlanObject;
 
 constexpr int kOpeningPartLists = 7;
 
-// Styles whose parts come from a file of their own (custom door, custom window).
+// The styles of doors and of windows, and those whose parts come from a file of their own (custom
+// door, custom window).
+constexpr int16_t kFirstDoorStyle = 500;
+constexpr int16_t kLastDoorStyle = 513;
+constexpr int16_t kFirstWindowStyle = 600;
+constexpr int16_t kLastWindowStyle = 626;
 constexpr int16_t kCustomDoorStyle = 512;
 constexpr int16_t kCustomWindowStyle = 626;
 

@@ -8,6 +8,8 @@
 struct PlanObject;
 
 constexpr int kRoofOpeningPartLists = 6;
+// Shapes of skylights and dormer cut-outs: 800 rectangular to 806 custom.
+constexpr int16_t kFirstSkylightStyle = 800;
 constexpr int16_t kCustomSkylightStyle = 806;
 
 // One of the two material blocks of a roof opening.

@@ -147,12 +147,12 @@ void CountCabinet(const CabinetLine& line, const DesignSettings* settings, const
 }
 
 void EstimateDesignerCabinet(const PlanObject* group, const DesignSettings* settings) {
-    const CabinetObjectRecord* record = static_cast<const CabinetObjectRecord*>(group->KindData);
-    if (!record || record->typeCode < kBase || record->typeCode > kSingleOven) {
+    const CabinetHeader* header = static_cast<const CabinetHeader*>(group->KindData);
+    if (!header || header->TypeCode < kBase || header->TypeCode > kSingleOven) {
         return;
     }
-    const CabinetMeasures m = {record->typeCode, record->applianceCode, record->width,    record->height,
-                               record->depth,    record->topHeight,     record->topDepth, record->countertop};
+    const CabinetMeasures m = {header->TypeCode, header->ApplianceCode, header->Width,    header->Height,
+                               header->Depth,    header->TopHeight,     header->TopDepth, header->Countertop};
     const char* description = "W = Width, H = Height, D = Depth. Cabinets created in Joinvell Zapkit";
     CountCabinet(SharedCabinetLine(m, true), settings, description);
     if (m.type == kBaseWithTop) {

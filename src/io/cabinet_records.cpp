@@ -89,6 +89,7 @@ const RecordField kFieldsAfterMaterials[] = {
 
 #undef CABINET_FIELD
 
+
 // The record's fields in stored order; nothing before 11400.
 void XferCabinetFields(const Transfer& t, CabinetRecord* record) {
     XferRecordFields(t, record, kFieldsBeforeMaterials,
@@ -100,6 +101,9 @@ void XferCabinetFields(const Transfer& t, CabinetRecord* record) {
     XferRecordFields(t, record, kFieldsAfterMaterials, sizeof kFieldsAfterMaterials / sizeof kFieldsAfterMaterials[0]);
     if (t.version >= 11500) {
         XferInt32s(t, &record->partSurfaces[0].primary, 2 * kCabinetSurfacePairs);
+    }
+    if (t.reading && !StreamDamaged() && !HasDefinedCabinetFields(record)) {
+        MarkStreamDamaged();
     }
 }
 
@@ -128,6 +132,14 @@ int ContainerIndexOf(int32_t subkind) {
 }
 
 } // namespace
+
+bool HasDefinedCabinetFields(const CabinetRecord* r) {
+    const bool doorKind = r->doorKind == 0 || (r->doorKind >= kFrameDoorKind && r->doorKind <= kSlabDoorKind);
+    const bool subStyle =
+        r->subStyle == 0 || (r->subStyle >= kFirstChosenCabinetStyle && r->subStyle <= kLastCabinetStyle);
+    const bool backsplashes = (r->backSplashSides & ~kAllBacksplashSides) == 0;
+    return doorKind && subStyle && backsplashes && r->outdoor <= 1;
+}
 
 void XferCabinetMaterials(const Transfer& t, CabinetRecord* record) {
     CabinetMaterial* materials = CabinetMaterials(record);

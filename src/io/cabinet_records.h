@@ -26,6 +26,12 @@ CabinetRecord* ReadCabinetRecord(PlanObject* owner, Layer* layer);
 // run in both formats.
 void XferCabinetMaterials(const Transfer& t, CabinetRecord* record);
 
+// True when the fields that name one of a few things hold one of them: the door construction (none
+// in a record of an older stream), the style as chosen (none when the base style itself was), the
+// backsplashes present and the outdoor mark. Base styles outside the catalog are styles of their
+// own and read as such. A reader takes any other value as damage.
+bool HasDefinedCabinetFields(const CabinetRecord* record);
+
 // The cabinet's part objects between tags 221 and 222 in the format of the transfer: the parts of
 // the record's three hardware containers, then those of the cabinet's LinkedObject container. The
 // reader puts hardware parts into new hardware containers of the record and the other parts into

@@ -84,6 +84,9 @@ void XferCabinetFields(const Transfer& t, CabinetRecord* record) {
     if (t.version >= t.format->surfacesVersion) {
         XferInt32s(t, &record->partSurfaces[0].primary, 2 * kCabinetSurfacePairs);
     }
+    if (t.reading && !StreamDamaged() && !HasDefinedCabinetFields(record)) {
+        MarkStreamDamaged();
+    }
 }
 
 // Which children of a wall a version carries: before 8000 only doors and windows of the standard

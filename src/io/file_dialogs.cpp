@@ -10,19 +10,36 @@
 namespace {
 
 OPENFILENAMEA g_record;
-// The filter is a description followed by an empty pattern: the wildcard initial name picks the
-// files listed.
+// The filter is one entry: the description and the wildcard list of its files. The callers give
+// the same list as the initial name, which picks the files listed on Windows; the dialogs under
+// Wine list every file of the folder for an empty pattern, so the pattern carries the list too.
 char g_filter[160];
 char g_defaultExtension[8];
 FileDialogHook g_hook = nullptr;
 
-void Preset(HWND owner, const char* description, const char* extension) {
+char g_title[128];
+
+void SetFilter(const char* description, const char* pattern) {
+    ZeroMemory(g_filter, sizeof g_filter);
+    const int room = (int)sizeof g_filter - 2;
+    lstrcpynA(g_filter, GetLocalizedString(description), room / 2);
+    const int patternAt = lstrlenA(g_filter) + 1;
+    lstrcpynA(g_filter + patternAt, pattern, room - patternAt);
+    g_record.lpstrFilter = g_filter;
+}
+
+void SetTitle(const char* title) {
+    lstrcpynA(g_title, GetLocalizedString(title), sizeof g_title);
+    g_record.lpstrTitle = g_title;
+}
+
+void Preset(HWND owner, const char* description, const char* pattern, const char* extension,
+            HINSTANCE instance = nullptr) {
     g_record = {};
     g_record.lStructSize = sizeof g_record;
     g_record.hwndOwner = owner;
-    ZeroMemory(g_filter, sizeof g_filter);
-    lstrcpynA(g_filter, GetLocalizedString(description), sizeof g_filter - 2);
-    g_record.lpstrFilter = g_filter;
+    g_record.hInstance = instance;
+    SetFilter(description, pattern);
     g_record.nMaxFile = kFileDialogBufferSize;
     g_record.nMaxFileTitle = kFileDialogBufferSize;
     lstrcpynA(g_defaultExtension, extension, sizeof g_defaultExtension);
@@ -43,15 +60,49 @@ bool Run(bool save, HWND owner, char* path, char* title, DWORD flags) {
 } // namespace
 
 void PrepareDesignOpenDialog(HWND owner) {
-    Preset(owner, "Quarn Casalto (*.QRO, *.QSH, *.QDV)", "QRO");
+    Preset(owner, "Quarn Casalto (*.QRO, *.QSH, *.QDV)", "*.QRO;*.QDV;*.QSH", "QRO");
 }
 
 void PrepareDesignSaveDialog(HWND owner) {
-    Preset(owner, "Quarn Casalto (*.QRO)", "QRO");
+    Preset(owner, "Quarn Casalto (*.QRO)", "*.QRO", "QRO");
 }
 
 void PrepareExchangeOpenDialog(HWND owner) {
-    Preset(owner, "Quarn QXF File (*.QXF)", "QXF");
+    Preset(owner, "Quarn QXF File (*.QXF)", "*.QXF", "QXF");
+}
+
+void PrepareObjectImportDialog(HWND owner) {
+    Preset(owner, "Quarn 3D Object (*.QOB, *.VXQ)", "*.QOB;*.VXQ", "QOB", g_App.programInstance);
+}
+
+void PrepareCabinetImportDialog(HWND owner) {
+    Preset(owner, "Quarn Cabinet Object (*.QJV)", "*.QJV", "QJV", g_App.programInstance);
+}
+
+bool ChooseObjectImportFile(HWND owner, char* path, char* title) {
+    SetTitle("Import Quarn 3D Object");
+    return Run(false, owner, path, title, 0);
+}
+
+bool ChooseCabinetImportFile(HWND owner, char* path, char* title) {
+    SetTitle("Import Quarn Joinvell Object");
+    return Run(false, owner, path, title, 0);
+}
+
+void InitBmpOpenDialog(HWND owner) {
+    Preset(owner, "BMP Files (*.BMP)", "*.BMP", "bmp");
+    SetTitle("Open Vistalux Image File");
+}
+
+void InitVrmlExportDialog(HWND owner) {
+    Preset(owner, "VRML Files (*.WRL)", "*.WRL", "wrl");
+    g_record.nMaxFile = kVrmlPathBufferSize;
+}
+
+bool ChooseVrmlExportFile(HWND owner, char* path, char* title) {
+    SetFilter("VRML Files (*.WRL)", "*.WRL");
+    SetTitle("Export VRML");
+    return Run(true, owner, path, title, OFN_OVERWRITEPROMPT);
 }
 
 bool ChooseOpenFile(HWND owner, char* path, char* title) {

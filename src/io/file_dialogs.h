@@ -13,6 +13,22 @@ void PrepareDesignOpenDialog(HWND owner);
 void PrepareDesignSaveDialog(HWND owner);
 void PrepareExchangeOpenDialog(HWND owner);
 
+// The presets of the two object imports (the program's instance as the dialog's module), and of
+// a picture's bitmap and the VRML export (whose path buffer holds kVrmlPathBufferSize bytes).
+void PrepareObjectImportDialog(HWND owner);
+void PrepareCabinetImportDialog(HWND owner);
+void InitBmpOpenDialog(HWND owner);
+void InitVrmlExportDialog(HWND owner);
+constexpr int kVrmlPathBufferSize = 260;
+
+// The import choosers: the open dialog as the preset left it (no flags, so the read-only box
+// shows), titled "Import Quarn 3D Object" or "Import Quarn Joinvell Object". The VRML chooser is
+// a save dialog titled "Export VRML" that asks before replacing a file. True when a file was
+// chosen.
+bool ChooseObjectImportFile(HWND owner, char* path, char* title);
+bool ChooseCabinetImportFile(HWND owner, char* path, char* title);
+bool ChooseVrmlExportFile(HWND owner, char* path, char* title);
+
 // Run the prepared open or save dialog with the caller's buffers (kFileDialogBufferSize bytes
 // each). True when the user chose a file: `path` then holds its full path and `title` its name.
 bool ChooseOpenFile(HWND owner, char* path, char* title);

@@ -64,6 +64,23 @@ PlanObject* ReadMemberHead(const Transfer& t, PlanObject* host, Layer* layer) {
     return StreamDamaged() ? nullptr : member;
 }
 
+// What stands on a wall or a deck: every member entry is one of these, placed by its record.
+bool IsHostMemberKind(const PlanObject* host, int16_t kind) {
+    if (host->Kind != ObjectKind::Wall) {
+        return kind == ObjectKind::DeckStep;
+    }
+    switch (kind) {
+    case ObjectKind::Door:
+    case ObjectKind::Window:
+    case ObjectKind::WallSymbol:
+    case ObjectKind::Accessory:
+    case ObjectKind::WallCabinet:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Deck members keep only the values of their records.
 void DropRecordParts(OpeningRecord* record) {
     for (PlanObject*& list : record->customParts) {
@@ -125,6 +142,10 @@ void ReadHostMembers(const Transfer& t, PlanObject* host, Layer* layer) {
         }
         PlanObject* member = ReadMemberHead(t, host, layer);
         if (!member) {
+            return;
+        }
+        if (!IsHostMemberKind(host, member->Kind)) {
+            MarkStreamDamaged();
             return;
         }
         OpeningRecord* record = AllocRecordOf<OpeningRecord>("OpeningRecord");

@@ -350,9 +350,12 @@ bool StreamDamaged() {
     return g_Stream.EndOfData;
 }
 
+void ShowUnrecognizedFileMessage(const char* text) {
+    ShowMessageBox(nullptr, text, "File Error - Unrecognized Format", MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+}
+
 void ShowDamagedFileMessage() {
-    ShowMessageBox(nullptr, "This file has been damaged, or was created by a more recent version of Quarn Domivo.",
-                   "File Error - Unrecognized Format", MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+    ShowUnrecognizedFileMessage("This file has been damaged, or was created by a more recent version of Quarn Domivo.");
 }
 
 void WriteObjectHeader(PlanObject* obj) {

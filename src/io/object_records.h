@@ -94,5 +94,9 @@ void MarkStreamDamaged();
 bool StreamDamaged();
 
 // The readers' warning for a file they cannot accept: "File Error - Unrecognized Format" with
+// `text` naming the kind of file, task-modal, no owner.
+void ShowUnrecognizedFileMessage(const char* text);
+
+// The readers' warning for a file they cannot accept: "File Error - Unrecognized Format" with
 // the design-file text, task-modal, no owner.
 void ShowDamagedFileMessage();

@@ -201,6 +201,31 @@ void RefreshSide(int32_t texture, RGB16* colour, uint16_t* width, uint16_t* heig
     *height = (uint16_t)scales[1];
 }
 
+// Door and window styles name the shape the wall code builds; a file can hold no other. Members of
+// other kinds keep styles of their own, which the wall code reads.
+bool IsDefinedOpeningStyle(const PlanObject* member, int16_t style) {
+    if (!member) {
+        return true;
+    }
+    if (member->Kind == ObjectKind::Door) {
+        return style >= kFirstDoorStyle && style <= kLastDoorStyle;
+    }
+    if (member->Kind == ObjectKind::Window) {
+        return style >= kFirstWindowStyle && style <= kLastWindowStyle;
+    }
+    return true;
+}
+
+// Skylights and dormer cut-outs; rectangular to custom shapes. A roof opening drawn without a
+// record of its own (a plain dormer cut-out) is stored with an empty head, kind and shape 0.
+bool IsDefinedSkylightHead(const RoofOpeningRecord* record) {
+    if (record->OpeningKind == 0 && record->Style == 0) {
+        return true;
+    }
+    return (record->OpeningKind == ObjectKind::Skylight || record->OpeningKind == ObjectKind::DormerCutout) &&
+           record->Style >= kFirstSkylightStyle && record->Style <= kCustomSkylightStyle;
+}
+
 bool IsWallOrDeck(const PlanObject* host) {
     return host && (host->Kind == ObjectKind::Wall || host->Kind == ObjectKind::Deck);
 }
@@ -235,6 +260,9 @@ void ReadOpeningRecord(const Transfer& t, OpeningRecord* record, PlanObject* mem
         return;
     }
     XferOpeningHead(t, record);
+    if (!StreamDamaged() && !IsDefinedOpeningStyle(member, record->style)) {
+        MarkStreamDamaged();
+    }
     if (StreamDamaged()) {
         return;
     }
@@ -310,6 +338,10 @@ void ReadOldOpeningRecord(OpeningRecord* record, PlanObject* member, bool withOp
         record->optionC = Little16At(bytes + 54);
     }
     record->trimWidth = LittleFloatAt(bytes + 56);
+    if (!IsDefinedOpeningStyle(member, record->style)) {
+        MarkStreamDamaged();
+        return;
+    }
     for (int side = 0; side < 2; side++) {
         OpeningSide s = SideOf(record, side);
         *s.effects[0] = 0;
@@ -350,6 +382,9 @@ void ReadSkylightRecord(const Transfer& t, RoofOpeningRecord* record, PlanObject
     }
     XferSkylightHead(t, record);
     record->RecordOwner = member;
+    if (!StreamDamaged() && !IsDefinedSkylightHead(record)) {
+        MarkStreamDamaged();
+    }
     if (StreamDamaged()) {
         return;
     }

@@ -38,6 +38,10 @@ CommandFamily CommandFamilyOf(WORD id);
 // items are greyed rather than left to do nothing. The work that builds a family removes it here.
 bool IsStandInFamily(CommandFamily family);
 
+// True for a command of a built family whose work is done by a service that still stands in
+// (PENDING.md): its menu item is greyed as well. Each service that lands takes its ids out.
+bool IsStandInCommand(WORD id);
+
 // The families: each carries out its command and returns the router's result (true: handled).
 bool HandleFileCommand(HWND frame, WORD id, LPARAM lParam);
 bool HandleImportExportCommand(HWND frame, WORD id, LPARAM lParam, const CommandSnapshot& snapshot);

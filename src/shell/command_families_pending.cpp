@@ -9,10 +9,6 @@
 #include "core/layers.h"
 #include "shell/view3d_window_commands.h"
 
-bool HandleImportExportCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
-    return true;
-}
-
 bool HandleViewCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot&) {
     if (HandleView3DWindowCommand(frame, id)) {
         return true;
@@ -40,17 +36,11 @@ bool HandlePhotoRenderCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
     return true;
 }
 
-bool HandleCompanionCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
-    return true;
-}
-
 bool IsStandInFamily(CommandFamily family) {
     switch (family) {
-    case kImportExportFamily:
     case kViewFamily:
     case kView3DFamily:
     case kPhotoRenderFamily:
-    case kCompanionFamily:
         return true;
     default:
         return false;

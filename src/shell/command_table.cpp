@@ -70,7 +70,33 @@ const CommandRange kCommandTable[] = {
     {5147, 5147, kConsumedFamily}, {5412, 5412, kConsumedFamily},
 };
 
+// The commands whose work waits for a service that stands in, by the service's owner.
+const CommandRange kStandInCommands[] = {
+    // Plan printing and print previews.
+    {9, 9, kImportExportFamily}, {5273, 5273, kImportExportFamily}, {5517, 5518, kImportExportFamily},
+    // The 3D view's picture printed and exported (or the elevation view's).
+    {5245, 5245, kImportExportFamily}, {5420, 5424, kImportExportFamily}, {5429, 5430, kImportExportFamily},
+    // The paper model.
+    {4102, 4108, kImportExportFamily}, {4110, 4111, kImportExportFamily}, {5272, 5272, kImportExportFamily},
+    // DXF/DWG, SketchUp, 3DS and VRML exchange.
+    {5095, 5095, kImportExportFamily}, {5097, 5097, kImportExportFamily}, {5370, 5370, kImportExportFamily},
+    {5471, 5471, kImportExportFamily}, {5600, 5600, kImportExportFamily},
+    // Pictures: the library imports and the Vistalux image.
+    {5355, 5355, kImportExportFamily}, {5467, 5469, kImportExportFamily},
+    // The add-on lists and launcher.
+    {5407, 5407, kCompanionFamily}, {5426, 5426, kCompanionFamily}, {5470, 5470, kCompanionFamily},
+};
+
 } // namespace
+
+bool IsStandInCommand(WORD id) {
+    for (const CommandRange& range : kStandInCommands) {
+        if (id >= range.first && id <= range.last) {
+            return true;
+        }
+    }
+    return false;
+}
 
 CommandFamily CommandFamilyOf(WORD id) {
     for (const CommandRange& range : kCommandTable) {

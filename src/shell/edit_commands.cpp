@@ -256,11 +256,16 @@ void Group(WORD id, const CommandSnapshot& snapshot) {
         return;
     }
     g_App.groupBeingBuilt = nullptr;
-    const int32_t needed = id == kGroupUpdate || id == 5382 ? 2 : 1;
+    const int32_t needed = id == kGroupUpdate || id == IDM_GROUP_IMPORTED_CABINET ? 2 : 1;
     if (CountSelection(snapshot.firstLayer) < needed) {
         return;
     }
     ApplyKindUpdateToAllFloors(snapshot.firstLayer, kGroupUpdate, nullptr);
+    // After an insert the new group is the object the insert made: its caller names it, turns it
+    // or gives it its cabinet header.
+    if (id != kGroupUpdate && g_App.groupBeingBuilt) {
+        g_App.returnedObject = g_App.groupBeingBuilt;
+    }
     g_App.groupBeingBuilt = nullptr;
     RedrawDesignViews();
 }
@@ -359,7 +364,8 @@ bool HandleEditCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot& snaps
         } else if (id == kUnsmoothSelectedPointsCommand) {
             StoreStep("Unsmooth");
         }
-    } else if (id == kGroupUpdate || id == 5382 || id == 5205 || id == 5381) {
+    } else if (id == kGroupUpdate || id == IDM_GROUP_IMPORTED_CABINET || id == IDM_GROUP_INSERTED ||
+               id == IDM_GROUP_INSERTED_CABINET) {
         Group(id, snapshot);
     } else if (id == 5004 || id == 5005) {
         SetSelectionOnFloors(snapshot.firstLayer, id == 5004 ? 4 : 5, 1);

@@ -28,6 +28,7 @@
 #include "core/texture_names.h"
 #include "exchange/addon_descriptors.h"
 #include "exchange/addon_return.h"
+#include "io/cabinet_files.h"
 #include "io/object_exchange_files.h"
 #include "io/undo_ring.h"
 #include "plan/plan_window.h"
@@ -38,13 +39,12 @@
 
 namespace {
 
-constexpr WORD kGroupInserted = 5205;
-constexpr WORD kGroupCabinet = 5381;
+constexpr WORD kGroupInserted = IDM_GROUP_INSERTED;
+constexpr WORD kGroupCabinet = IDM_GROUP_INSERTED_CABINET;
 constexpr WORD kTopographyChanged = IDM_TOPOGRAPHY_CHANGED;
 constexpr LPARAM kTopographyNotice = 1000;
 constexpr int kObjectListState = 3;
 constexpr int kCustomMaterialCategory = 5371;
-constexpr int32_t kCabinetSubkind = 136;
 
 UINT RegisterWithSuffix(const char* text, const char* suffix) {
     char name[128];
@@ -226,20 +226,16 @@ void CabinetReturned() {
     DeselectEverything();
     char path[MAX_PATH];
     if (MakeDesignCurrent(g_App.cabinetDocument) && UserDataFile("QNCabinet.TMP", path, sizeof path)) {
-        CabinetObjectRecord* record = nullptr;
+        CabinetHeader* header = nullptr;
         g_App.importIntoActiveFloor = 1;
-        bool read = LoadCabinetObjectFile(path, &record);
+        bool read = LoadCabinetObjectFile(path, &header);
         g_App.importIntoActiveFloor = 0;
-        if (read && record) {
+        if (read && header) {
             float extent[4];
             CenterDesign(1, extent);
             AlignSelection(kAlignTopLeftCommand);
             SendToFrame(kGroupCabinet);
-            if (PlanObject* returned = g_App.returnedObject) {
-                returned->KindData = record;
-                returned->Subkind = kCabinetSubkind;
-                returned->Elevation = CabinetObjectElevation(record);
-            }
+            GiveCabinetHeader(g_App.returnedObject, header);
             StoreUndoState(GetLocalizedString("Insert Cabinet"));
             g_App.view3DFrameStale = 1;
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/palette_bar.h"
+#include "core/command_ids.h"
 #include "core/app_state.h"
 #include "core/command_walkers.h"
 #include "core/design_settings.h"
@@ -33,13 +34,17 @@ namespace {
 
 const int kPlanPaneKinds[kPlanCount] = {10, 11, 12, 13, 14, 15, 17, 16, 18, 91};
 constexpr int kLandscapePaneKind = 16;
-constexpr WORD kNewDesignCommand = 2;
+constexpr WORD kNewDesignCommand = IDM_FILE_NEW;
 constexpr LONG_PTR kStripTab = 1;
 constexpr LONG_PTR kCurrentPlanTab = 2;
 
 // Plan colour commands of the popup's colour item, by plan; the Floor plan adds the interior fill.
-const WORD kPlanColourCommands[kPlanCount] = {5394, 5395, 5396, 5397, 5398, 5399, 5400, 5401, 5402, 5522};
-constexpr WORD kInteriorFillColourCommand = 5403;
+const WORD kPlanColourCommands[kPlanCount] = {
+    IDM_FOUNDATION_PLAN_COLOUR, IDM_FLOOR_PLAN_COLOUR,    IDM_ELECTRICAL_PLAN_COLOUR, IDM_PLUMBING_PLAN_COLOUR,
+    IDM_ROOFING_PLAN_COLOUR,    IDM_HVAC_PLAN_COLOUR,     IDM_DECK_PLAN_COLOUR,       IDM_LANDSCAPE_PLAN_COLOUR,
+    IDM_DETAIL_PLAN_COLOUR,     IDM_FRAMING_PLAN_COLOUR,
+};
+constexpr WORD kInteriorFillColourCommand = IDM_INTERIOR_FILL_COLOUR;
 const char* const kPlanColourTexts[kPlanCount] = {
     "Foundation Plan Color...", "Floor Plan Color...", "Electrical Plan Color...", "Plumbing Plan Color...",
     "Roofing Plan Color...",    "HVAC Plan Color...",  "Deck Plan Color...",       "Landscape Plan Color...",

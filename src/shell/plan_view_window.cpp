@@ -4,6 +4,7 @@
 // menus and tool buttons is here.
 #include <initializer_list>
 
+#include "core/command_ids.h"
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/needs_plan_view.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr int kPaneLayoutResetCommand = 5472;
+constexpr int kPaneLayoutResetCommand = IDM_PLAN_VIEW_LAYOUT;
 constexpr int kSelectPaneKind = 1;
 // An edit control sends this after its text changed: the in-place text of a text object grows.
 constexpr WORD kEditUpdateNotification = 1024;

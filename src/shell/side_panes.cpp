@@ -2,6 +2,7 @@
 #include "shell/side_panes.h"
 
 #include "content/library_panes.h"
+#include "core/command_ids.h"
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/language.h"
@@ -16,10 +17,10 @@ namespace {
 
 // The floor commands of the popup's items 1 to 5 (work on the first, second or third floor, view
 // all floors, view the working floor only).
-constexpr WORD kFirstFloorCommand = 5275;
+constexpr WORD kFirstFloorCommand = IDM_DESIGN_WORK_ON_FLOOR_FIRST_FLOOR;
 constexpr UINT kViewAllFloorsItem = 4;
 constexpr UINT kWorkingFloorOnlyItem = 5;
-constexpr WORD kPlanLayoutCommand = 5472;
+constexpr WORD kPlanLayoutCommand = IDM_PLAN_VIEW_LAYOUT;
 constexpr int kFirstWebPaneId = 8051;
 
 bool FloorFlag(const char* name, bool visibleFlag, bool whenMissing) {

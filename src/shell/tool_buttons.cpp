@@ -5,6 +5,7 @@
 #include "content/library_panes.h"
 #include "content/palette_bar.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/command_walkers.h"
 #include "core/design_settings.h"
 #include "core/document.h"
@@ -38,22 +39,22 @@
 namespace {
 
 // Frame commands the buttons send.
-constexpr WORD kNewDesignCommand = 2;
-constexpr WORD kWalkThroughCommand = 5189;
-constexpr WORD kFlyAroundCommand = 5190;
-constexpr WORD kAerialViewCommand = 5442;
-constexpr WORD kRenderFinalQualityCommand = 5285;
-constexpr WORD kRenderOptionsCommand = 5549;
-constexpr WORD kLightingCommand = 5253;
-constexpr WORD kContractorsCommand = 5701;
-constexpr WORD kPlanLayoutCommand = 5472;
-constexpr WORD kSplitLayoutCommand = 5454;
-constexpr WORD kShow3DCommand = 5270;
-constexpr WORD kWireColourCommand = 5163;
-constexpr WORD kWireTextureCommand = 5436;
-constexpr WORD kTrensaCommand = 5325;
-constexpr WORD kTexturedCommand = 5437;
-constexpr WORD kFramingViewCommand = 5287;
+constexpr WORD kNewDesignCommand = IDM_FILE_NEW;
+constexpr WORD kWalkThroughCommand = IDM_3D_WALK_THROUGH;
+constexpr WORD kFlyAroundCommand = IDM_3D_FLY_AROUND;
+constexpr WORD kAerialViewCommand = IDM_3D_AERIAL_TOP_DOWN;
+constexpr WORD kRenderFinalQualityCommand = IDM_3D_3D_RENDERING_RENDER_FINAL_QUALITY;
+constexpr WORD kRenderOptionsCommand = IDM_3D_RENDERING_OPTIONS;
+constexpr WORD kLightingCommand = IDM_3D_LIGHTING;
+constexpr WORD kContractorsCommand = IDM_WINDOW_TASK_BAR_TRAINING_CENTER;
+constexpr WORD kPlanLayoutCommand = IDM_PLAN_VIEW_LAYOUT;
+constexpr WORD kSplitLayoutCommand = IDM_WINDOW_ELEVATION_VIEW;
+constexpr WORD kShow3DCommand = IDM_SHOW3D_WINDOW;
+constexpr WORD kWireColourCommand = IDM_3D_3D_RENDERING_COLOR_WIREFRAME;
+constexpr WORD kWireTextureCommand = IDM_3D_3D_RENDERING_TEXTURED_WIREFRAME;
+constexpr WORD kTrensaCommand = IDM_3D_3D_RENDERING_TRENSA;
+constexpr WORD kTexturedCommand = IDM_3D_3D_RENDERING_TEXTURED;
+constexpr WORD kFramingViewCommand = IDM_3D_3D_RENDERING_FRAMING;
 
 // Items of the render-style popup.
 constexpr UINT kWireColourItem = 10001;
@@ -64,7 +65,7 @@ constexpr UINT kFramingItem = 10005;
 constexpr int16_t kWireFrameStyle = 1;
 
 // Items of the photo-render style popup: the item ids are the frame commands they send.
-constexpr UINT kFirstPhotoStyleItem = 5550;
+constexpr UINT kFirstPhotoStyleItem = IDM_3D_PHOTO_REALISTIC_RENDERING_CONTOUR;
 
 constexpr int16_t kDetailPlan = 8;
 constexpr DWORD kHoldSafetyMilliseconds = 60000;   // a button "held" longer lost its release
@@ -154,8 +155,12 @@ const BitmapItem kRenderStyleItems[] = {
 };
 
 const BitmapItem kPhotoStyleItems[] = {
-    {"PHOTO_RENDER_CONTOUR", 5550}, {"PHOTO_RENDER_HATCH", 5551},   {"PHOTO_RENDER_MOSAIC", 5552},
-    {"PHOTO_RENDER_OILPAINT", 5553}, {"PHOTO_RENDER_SHADED", 5554}, {"PHOTO_RENDER_STIPPLE", 5555},
+    {"PHOTO_RENDER_CONTOUR", IDM_3D_PHOTO_REALISTIC_RENDERING_CONTOUR},
+    {"PHOTO_RENDER_HATCH", IDM_3D_PHOTO_REALISTIC_RENDERING_HATCH},
+    {"PHOTO_RENDER_MOSAIC", IDM_3D_PHOTO_REALISTIC_RENDERING_MOSAIC},
+    {"PHOTO_RENDER_OILPAINT", IDM_3D_PHOTO_REALISTIC_RENDERING_OIL_PAINTING},
+    {"PHOTO_RENDER_SHADED", IDM_3D_PHOTO_REALISTIC_RENDERING_SHADED},
+    {"PHOTO_RENDER_STIPPLE", IDM_3D_PHOTO_REALISTIC_RENDERING_STIPPLE},
 };
 
 UINT CheckedRenderStyleItem(const DesignSettings* settings) {
@@ -240,18 +245,19 @@ void RunMomentaryAction(int16_t id, int16_t previousToolId, HWND button) {
         SetNavigationFlag();
         SendFrameCommand(kAerialViewCommand);
         return;
-    case 3401:
+    case kRenderFinalQualityToolId:
         SendFrameCommand(kRenderFinalQualityCommand);
         return;
-    case 3402:
+    case kRenderOptionsToolId:
         SendFrameCommand(kRenderOptionsCommand);
         return;
-    case 3430:
+    case kLightingToolId:
         SendFrameCommand(kLightingCommand);
         return;
-    case 5546:
-    case 5548:
-    case 5549:
+    // The photo-render buttons carry the ids of the commands they send.
+    case IDM_3D_PHOTO_REALISTIC_RENDERING_RENDER_FINAL:
+    case IDM_3D_PHOTO_REALISTIC_RENDERING_LIGHTING:
+    case IDM_3D_RENDERING_OPTIONS:
         SendFrameCommand(static_cast<WORD>(id));
         return;
     case kPlantInventoryToolId:
@@ -533,10 +539,10 @@ void OpenToolOptions(ToolButton* record, HWND button, UINT, POINT) {
             Invalidate3DView();
         }
         return;
-    case 7307:
+    case kFourPointRoofToolId:
         ShowFourPointRoofToolDialog();
         return;
-    case 7308:
+    case kThreePointRoofToolId:
         ShowThreePointRoofToolDialog();
         return;
     case kPropertyLineToolId:

@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+#include "core/command_ids.h"
+
 namespace {
 
 struct PaneIds {
@@ -27,8 +29,8 @@ const int16_t kKind3[] = {400, 405, 401, 402, 406};
 const int16_t kKind6[] = {401, 402, 406};
 const int16_t kKind31[] = {3400, 3430, 3402};
 const int16_t kKind32[] = {3401};
-const int16_t kKind92[] = {5547, 5548, 5549};
-const int16_t kKind93[] = {5546};
+const int16_t kKind92[] = {kPhotoRenderStyleToolId, IDM_3D_PHOTO_REALISTIC_RENDERING_LIGHTING, IDM_3D_RENDERING_OPTIONS};
+const int16_t kKind93[] = {IDM_3D_PHOTO_REALISTIC_RENDERING_RENDER_FINAL};
 const int16_t kKind54[] = {8220, 8221, 8222, 8223};
 const int16_t kKind52[] = {8200, 8201, 8202, 8203, 8204};
 const int16_t kKind53[] = {8210, 8211, 8212, 8213};
@@ -246,10 +248,10 @@ const Tip kTips[] = {
     {3430, "Lighting"},
     {3402, "Navigation and Render Options"},
     {3401, "Render Final Quality"},
-    {5547, "Rendering Style"},
-    {5548, "Lighting"},
-    {5549, "Navigation and Render Options"},
-    {5546, "Render Final Quality"},
+    {kPhotoRenderStyleToolId, "Rendering Style"},
+    {IDM_3D_PHOTO_REALISTIC_RENDERING_LIGHTING, "Lighting"},
+    {IDM_3D_RENDERING_OPTIONS, "Navigation and Render Options"},
+    {IDM_3D_PHOTO_REALISTIC_RENDERING_RENDER_FINAL, "Render Final Quality"},
     {7940, "Show/Hide Plant Inventory"},
     {8242, "Multi-Line Text"},
     {500, "No Snap (Tab Key To Toggle)"},
@@ -430,10 +432,12 @@ ToolBehaviour ToolBehaviourOf(int16_t id) {
     switch (id) {
     case 201: case 206: case 7065: case 8200: case 8230:
         return kImmediateTool;
-    case 3400: case 5547:
+    case kRenderStyleToolId: case kPhotoRenderStyleToolId:
         return kPopupTool;
-    case 3300: case 401: case 402: case 406: case 3401: case 3402: case 3430: case 5546: case 5548: case 5549:
-    case 7940: case 8055:
+    case kFloorButtonToolId: case kWalkThroughToolId: case kFlyAroundToolId: case kAerialViewToolId:
+    case kRenderFinalQualityToolId: case kRenderOptionsToolId: case kLightingToolId:
+    case IDM_3D_PHOTO_REALISTIC_RENDERING_RENDER_FINAL: case IDM_3D_PHOTO_REALISTIC_RENDERING_LIGHTING:
+    case IDM_3D_RENDERING_OPTIONS: case kPlantInventoryToolId: case kContractorsTabToolId:
         return kMomentaryTool;
     default:
         break;
@@ -450,7 +454,8 @@ bool MomentaryToolStaysCurrent(int16_t id) {
 
 bool ToolShowsStatusHelp(int16_t id) {
     return InRange(id, 200, 213) || id == 220 || InRange(id, 400, 402) || id == 405 || id == 406 ||
-           InRange(id, 3400, 3402) || id == 3430 || InRange(id, 5546, 5549) || id == 7050 || id == 7051 ||
+           InRange(id, kRenderStyleToolId, kRenderOptionsToolId) || id == kLightingToolId ||
+           InRange(id, IDM_3D_PHOTO_REALISTIC_RENDERING_RENDER_FINAL, IDM_3D_RENDERING_OPTIONS) || id == 7050 || id == 7051 ||
            InRange(id, 7054, 7065) || id == 7068 || InRange(id, 7300, 7310) || InRange(id, 7500, 7506) ||
            id == 7509 || id == 7511 || id == 7513 || id == 7516 || InRange(id, 7600, 7608) || id == 7900 ||
            id == 7901 || id == 7910 || id == 7912;

@@ -34,8 +34,8 @@ protected:
     }
 };
 
-CabinetObjectRecord Designer(int32_t type, int16_t appliance) {
-    return CabinetObjectRecord{type, 24, 34.5f, 24, 30, 12, 1.5f, appliance};
+CabinetHeader Designer(int32_t type, int16_t appliance) {
+    return DesignerCabinet(type, 24, 34.5f, 24, 30, 12, 1.5f, appliance);
 }
 
 TEST_F(CabinetEstimatesTest, DesignerCabinetsByTypeAndAppliance) {

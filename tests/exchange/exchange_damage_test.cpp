@@ -163,3 +163,28 @@ TEST_F(ExchangeDamageTest, RunningOutOfMemoryLeavesNothingBehind) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExchangeDamageTest, ValuesNoRecordCanHoldAreRefused) {
+    const char* what = nullptr;
+    bool carried = false;
+    int refused = 0;
+    for (int which = 0; AddObjectWithUndefinedValue(which, first_, &what, &carried); which++) {
+        const std::string bytes = WriteExchangeLayer(first_, 15000);
+        EmptyLayer(first_);
+        if (!carried) {
+            continue;  // a value the exchange file does not store cannot come from one
+        }
+        long live = LiveRecordCount();
+        bool damaged = false;
+        EXPECT_EQ(0, ReadExchangeLayer(bytes, 15000, second_, &damaged)) << what;
+        EXPECT_TRUE(damaged) << what;
+        EXPECT_EQ(nullptr, second_->FirstObject) << what;
+        EXPECT_EQ(live, LiveRecordCount()) << what;
+        refused++;
+    }
+    EXPECT_EQ(8, refused);
+}
+
+} // namespace

@@ -123,3 +123,26 @@ TEST_F(DamagedStreamTest, HugeCountsAreRefusedBeforeAnyAllocation) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DamagedStreamTest, ValuesNoRecordCanHoldAreRefused) {
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDOK);
+    const char* what = nullptr;
+    int cases = 0;
+    for (; AddObjectWithUndefinedValue(cases, first_, &what); cases++) {
+        const std::string bytes = WriteLayer(first_, 11500);
+        EmptyLayer(first_);
+        const size_t shown = boxes.Shown().size();
+        bool damaged = false;
+        EXPECT_EQ(0, ReadRecords(bytes, 11500, second_, &damaged)) << what;
+        EXPECT_TRUE(damaged) << what;
+        EXPECT_EQ(shown + 1, boxes.Shown().size()) << what;
+        EXPECT_EQ(nullptr, second_->FirstObject) << what << ": nothing of it is kept for the next save";
+        EmptyLayer(second_);
+    }
+    EXPECT_EQ(10, cases);
+}
+
+} // namespace

@@ -93,7 +93,7 @@ TEST_F(DesignFilesTest, SavedDesignReopensWholeAndSavesTheSameBytes) {
     EXPECT_EQ(30.0f, cabinet->Elevation);
     auto* header = static_cast<CabinetHeader*>(cabinet->KindData);
     ASSERT_NE(nullptr, header);
-    EXPECT_EQ(153, header->DesignerBytes[153]);
+    EXPECT_EQ(153, reinterpret_cast<const uint8_t*>(header)[153]);
     EXPECT_EQ(30.0f, header->Elevation);
 
     ASSERT_EQ(2, CountSavedViews());
@@ -142,7 +142,7 @@ TEST_F(DesignFilesTest, GroupsOfTheElevationLayerReopenWithTheirMembers) {
     cabinet->Elevation = 12.0f;
     auto* header = AllocRecordOf<CabinetHeader>("CabinetHeader");
     for (int i = 0; i < 154; i++) {
-        header->DesignerBytes[i] = (uint8_t)(200 - i);
+        reinterpret_cast<uint8_t*>(header)[i] = (uint8_t)(200 - i);
     }
     cabinet->KindData = header;
     AddFilledMember(cabinet, ObjectKind::Cabinet, 4);
@@ -168,7 +168,7 @@ TEST_F(DesignFilesTest, GroupsOfTheElevationLayerReopenWithTheirMembers) {
     EXPECT_EQ(12.0f, cabinet->Elevation);
     header = static_cast<CabinetHeader*>(cabinet->KindData);
     ASSERT_NE(nullptr, header);
-    EXPECT_EQ(200 - 153, header->DesignerBytes[153]);
+    EXPECT_EQ(200 - 153, reinterpret_cast<const uint8_t*>(header)[153]);
     ASSERT_EQ(1, CountList(cabinet->FirstChild));
     EXPECT_EQ(ObjectKind::Cabinet, cabinet->FirstChild->Kind);
 }

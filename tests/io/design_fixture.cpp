@@ -74,7 +74,7 @@ void DesignFileTest::BuildDesign(bool compact) {
     cabinet->Elevation = 30.0f;
     auto* header = AllocRecordOf<CabinetHeader>("CabinetHeader");
     for (int i = 0; i < 154; i++) {
-        header->DesignerBytes[i] = (uint8_t)i;
+        reinterpret_cast<uint8_t*>(header)[i] = (uint8_t)i;
     }
     cabinet->KindData = header;
     AddFilledMember(cabinet, ObjectKind::Cabinet, 4);

@@ -29,8 +29,9 @@ namespace {
 
 class KindExtrasTest : public RecordTest {
 protected:
-    PlanObject* AddDoor(PlanObject* wall, PathPoint* start, PathPoint* end, int16_t style) {
-        PlanObject* door = AddFilledMember(wall, ObjectKind::Door, 2);
+    PlanObject* AddDoor(PlanObject* wall, PathPoint* start, PathPoint* end, int16_t style,
+                        int16_t kind = ObjectKind::Door) {
+        PlanObject* door = AddFilledMember(wall, kind, 2);
         OpeningRecord* record = AllocRecordOf<OpeningRecord>("OpeningRecord");
         door->KindData = record;
         record->style = style;
@@ -86,18 +87,19 @@ TEST_F(KindExtrasTest, WallMembersTravelWithPointPositions) {
 
 TEST_F(KindExtrasTest, OpeningPartListsAreStoredByStyleAndVersion) {
     struct Case {
+        int16_t kind;
         int16_t style;
         int32_t version;
         bool lists;
     } cases[] = {
-        {700, 11200, false},
-        {700, 11400, true},
-        {kCustomDoorStyle, 11200, true},
-        {kCustomWindowStyle, 10800, true},
+        {ObjectKind::Accessory, 700, 11200, false},
+        {ObjectKind::Accessory, 700, 11400, true},
+        {ObjectKind::Door, kCustomDoorStyle, 11200, true},
+        {ObjectKind::Window, kCustomWindowStyle, 10800, true},
     };
     for (const Case& c : cases) {
         PlanObject* wall = AddFilledObject(first_, ObjectKind::Wall, 2);
-        AddDoor(wall, wall->FirstPoint, wall->FirstPoint->Next, c.style);
+        AddDoor(wall, wall->FirstPoint, wall->FirstPoint->Next, c.style, c.kind);
         std::string bytes = WriteLayer(first_, c.version);
         EmptyLayer(first_);
         bool hasLists = bytes.find(BigEndian16(212) + BigEndian16(213)) != std::string::npos;

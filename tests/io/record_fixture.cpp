@@ -179,6 +179,75 @@ PlanObject* RecordTest::MakePart(int16_t kind, int32_t subkind) {
     return part;
 }
 
+bool RecordTest::AddObjectWithUndefinedValue(int which, Layer* layer, const char** what, bool* exchangeCarries) {
+    struct Case {
+        const char* what;
+        int16_t host;
+        int16_t member;
+        int16_t style;
+    };
+    static const Case kCases[] = {
+        {"a door of style 514", ObjectKind::Wall, ObjectKind::Door, 514},
+        {"a window of style 599", ObjectKind::Wall, ObjectKind::Window, 599},
+        {"a line standing on a wall", ObjectKind::Wall, ObjectKind::Line, 0},
+        {"a door on a deck", ObjectKind::Deck, ObjectKind::Door, 500},
+        {"a skylight of shape 807", ObjectKind::Roof, ObjectKind::Skylight, 807},
+        {"a roof opening record of kind 12", ObjectKind::Roof, ObjectKind::Wall, 800},
+        {"a cabinet door construction 4047", ObjectKind::IslandCabinet, 0, 0},
+        {"a cabinet chosen as style 5000", ObjectKind::IslandCabinet, 0, 1},
+        {"a backsplash on a fourth side", ObjectKind::IslandCabinet, 0, 2},
+        {"an outdoor mark of 2", ObjectKind::IslandCabinet, 0, 3},
+    };
+    if (which < 0 || which >= (int)(sizeof kCases / sizeof kCases[0])) {
+        return false;
+    }
+    const Case& c = kCases[which];
+    *what = c.what;
+    if (exchangeCarries) {
+        *exchangeCarries = !(c.host == ObjectKind::IslandCabinet && (c.style == 0 || c.style == 3));
+    }
+    PlanObject* host = AddFilledObject(layer, c.host, 4);
+    if (c.host == ObjectKind::Wall) {
+        host->Params[1] = 8.0f;
+    }
+    MakeSelectable(host);
+    if (c.host == ObjectKind::IslandCabinet) {
+        CabinetRecord* record = AllocRecordOf<CabinetRecord>("CabinetRecord");
+        record->baseStyle = 4004;
+        record->doorKind = c.style == 0 ? 4047 : 4046;
+        record->subStyle = c.style == 1 ? 5000 : 4012;
+        record->backSplashSides = c.style == 2 ? 0x9 : 0x1;
+        record->outdoor = c.style == 3 ? 2 : 1;
+        host->OwnedRecord = record;
+        return true;
+    }
+    PlanObject* member = AddFilledMember(host, c.member, 4);
+    if (c.host == ObjectKind::Roof) {
+        RoofOpeningRecord* record = AllocRecordOf<RoofOpeningRecord>("RoofOpeningRecord");
+        record->OpeningKind = c.member == ObjectKind::Skylight ? ObjectKind::Skylight : ObjectKind::Wall;
+        record->Style = c.style;
+        record->Frame[0] = 24.0f;
+        record->Frame[1] = 24.0f;
+        record->Frame[3] = 90.0f;
+        // A member that is no roof opening is not written: the record rides on a skylight.
+        member->Kind = ObjectKind::Skylight;
+        member->KindData = record;
+        return true;
+    }
+    OpeningRecord* record = AllocRecordOf<OpeningRecord>("OpeningRecord");
+    record->ownerKind = c.member;
+    record->style = c.style;
+    record->segmentStart = host->FirstPoint;
+    record->segmentEnd = host->FirstPoint->Next;
+    record->width = 24.0f;
+    if (HoldsOpeningRecord(member)) {
+        member->KindData = record;
+    } else {
+        FreeRecord(record);  // a line keeps no record: the writer gives it an empty one
+    }
+    return true;
+}
+
 void RecordTest::BuildSampleObjects(bool compact) {
     Layer* floor = first_;
 

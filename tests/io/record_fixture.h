@@ -26,6 +26,14 @@ protected:
     // A free object (no layer, no list) for a part list.
     PlanObject* MakePart(int16_t kind, int32_t subkind = 0);
 
+    // One object on `layer` whose records hold a value no record of its kind can take (case
+    // `which`: a door or window style, a member of another kind on a wall or deck, a skylight's
+    // shape or kind, a cabinet's door construction, chosen style, backsplash sides or outdoor mark);
+    // `*what` names the case and `*exchangeCarries` tells whether exchange files store the value
+    // (their cabinet records leave the door construction and the outdoor mark out). False, adding
+    // nothing, past the last case.
+    bool AddObjectWithUndefinedValue(int which, Layer* layer, const char** what, bool* exchangeCarries = nullptr);
+
     // Writes every top-level object of `layer` as an object tree at `version` and returns the bytes.
     std::string WriteLayer(Layer* layer, int32_t version);
 

@@ -61,7 +61,7 @@ TEST_F(MenuStateTest, ItemsOfCommandsStillStandingInAreGreyed) {
         UINT id;
         bool greyed;
     } items[] = {
-        {IDM_FILE_IMPORT_OBJECT_FILE, true},    // import and export
+        {IDM_FILE_IMPORT_OBJECT_FILE, false},   // import and export
         {IDM_2D_GRID_VISIBLE, true},             // the plan view's display
         {IDM_3D_WALK_THROUGH, true},             // 3D navigation
         {IDM_HELP_ABOUT, false},                // the help commands

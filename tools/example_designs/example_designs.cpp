@@ -190,9 +190,9 @@ void RetainingWall() {
 
 void Cabinets() {
     for (int i = 0; i < 2; i++) {
-        AddDesignerCabinet(StandardFloor(1), CabinetObjectRecord{4000, 24, 34.5f, 24, 30, 12, 1.5f, 4017});
+        AddDesignerCabinet(StandardFloor(1), DesignerCabinet(4000, 24, 34.5f, 24, 30, 12, 1.5f, 4017));
     }
-    AddDesignerCabinet(StandardFloor(1), CabinetObjectRecord{4002, 36, 34.5f, 24, 30, 12, 1.5f, 0});
+    AddDesignerCabinet(StandardFloor(1), DesignerCabinet(4002, 36, 34.5f, 24, 30, 12, 1.5f, 0));
     CabinetSpec sink;
     sink.appliance = 4039;
     sink.outdoor = true;
@@ -394,9 +394,9 @@ void HouseFirstFloor() {
 
     // The kitchen: two dishwasher cabinets and a corner cabinet by the cabinet designer, an island.
     for (int i = 0; i < 2; i++) {
-        AddDesignerCabinet(floor, CabinetObjectRecord{4000, 24, 34.5f, 24, 30, 12, 1.5f, 4017});
+        AddDesignerCabinet(floor, DesignerCabinet(4000, 24, 34.5f, 24, 30, 12, 1.5f, 4017));
     }
-    AddDesignerCabinet(floor, CabinetObjectRecord{4003, 36, 34.5f, 36, 30, 12, 1.5f, 0});
+    AddDesignerCabinet(floor, DesignerCabinet(4003, 36, 34.5f, 36, 30, 12, 1.5f, 0));
     CabinetSpec island;
     island.type = 4004;
     island.width = 48;

@@ -218,21 +218,33 @@ PlanObject* AddPlant(Layer* layer, float x, float y, int32_t libraryNumber, int1
     return plant;
 }
 
-PlanObject* AddDesignerCabinet(Layer* layer, const CabinetObjectRecord& record) {
+PlanObject* AddDesignerCabinet(Layer* layer, const CabinetHeader& header) {
     PlanObject* group = AddPlainObject(layer, ObjectKind::Group, {}, false);
     if (!group) {
         return nullptr;
     }
     group->Subkind = kSubkindCabinetGroup;
-    // The designer's record leads the 158-byte header a cabinet group keeps, as in its files.
-    static_assert(sizeof(CabinetObjectRecord) <= sizeof(CabinetHeader::DesignerBytes), "the record fits the header");
-    CabinetHeader* header = AllocRecordOf<CabinetHeader>("CabinetHeader");
-    if (header) {
-        memcpy(header->DesignerBytes, &record, sizeof record);
-        group->KindData = header;
+    CabinetHeader* copy = AllocRecordOf<CabinetHeader>("CabinetHeader");
+    if (copy) {
+        *copy = header;
+        group->KindData = copy;
     }
     AddMember(group, ObjectKind::Cabinet, {{0, 0}, {24, 0}, {24, 24}, {0, 24}}, true);
     return group;
+}
+
+CabinetHeader DesignerCabinet(int32_t type, float width, float height, float depth, float topHeight, float topDepth,
+                              float countertop, int16_t appliance) {
+    CabinetHeader header = {};
+    header.TypeCode = type;
+    header.Width = width;
+    header.Height = height;
+    header.Depth = depth;
+    header.TopHeight = topHeight;
+    header.TopDepth = topDepth;
+    header.Countertop = countertop;
+    header.ApplianceCode = appliance;
+    return header;
 }
 
 PlanObject* AddIslandCabinet(Layer* layer, float x, float y, const CabinetSpec& spec) {

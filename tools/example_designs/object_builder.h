@@ -9,7 +9,7 @@
 #include "core/rgb16.h"
 #include "example_designs/design_builder.h"
 
-struct CabinetObjectRecord;
+struct CabinetHeader;
 struct Layer;
 struct PlanObject;
 struct Room;
@@ -88,7 +88,12 @@ PlanObject* AddPlant(Layer* layer, float x, float y, int32_t libraryNumber, int1
                      bool userPlant = false);
 
 // A cabinet made by the cabinet designer: a group of subkind 136 with its cabinet object record.
-PlanObject* AddDesignerCabinet(Layer* layer, const CabinetObjectRecord& record);
+PlanObject* AddDesignerCabinet(Layer* layer, const CabinetHeader& header);
+
+// The record the cabinet designer gives a cabinet of `type`, with its measures in inches and its
+// built-in appliance (0 for none); the designer's other bytes are zero.
+CabinetHeader DesignerCabinet(int32_t type, float width, float height, float depth, float topHeight, float topDepth,
+                              float countertop, int16_t appliance);
 
 struct CabinetSpec {
     int16_t type = 4000;

@@ -1,0 +1,65 @@
+// Printing, picture output and the paper model stand in until their work is built (see PENDING.md):
+// every dialog answers as cancelled and nothing prints.
+#include "exchange/image_output.h"
+#include "exchange/paper_models.h"
+#include "exchange/plan_printing.h"
+
+int PrintPlanFitToPage(HINSTANCE, HWND) {
+    return 1;
+}
+
+int PrintPlanToScale(HINSTANCE, HWND) {
+    return 1;
+}
+
+int ShowPrintPreview(int) {
+    return 0;
+}
+
+void PrepareImageOpenDialog(HWND) {}
+
+bool ChooseImageFileSimple(HWND, char*, char*) {
+    return false;
+}
+
+bool ShowPrintOrExport3dDialog(bool) {
+    return false;
+}
+
+void GenerateObjectProfile2D(PlanObject*, int) {}
+
+void ShowFoldariModel() {}
+
+int16_t ShowModelScaleDialog(Document*) {
+    return 0;
+}
+
+void ApplyFoldariScale() {}
+
+int PrintAllWallTemplates(HINSTANCE, HWND) {
+    return 1;
+}
+
+int PrintAllRoofTemplates(HINSTANCE, HWND) {
+    return 1;
+}
+
+int PrintFoldariFloorTemplate(HINSTANCE, HWND) {
+    return 1;
+}
+
+int PrintFoldariTemplate(HINSTANCE, HWND) {
+    return 1;
+}
+
+int PrintFoldariMaterials(HINSTANCE, HWND) {
+    return 1;
+}
+
+int16_t ShowPrintTemplateDialog() {
+    return 0;
+}
+
+int16_t ShowMaterialColorDialog() {
+    return 0;
+}

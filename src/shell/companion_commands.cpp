@@ -1,0 +1,186 @@
+// Starting the programs that work beside Domivo: the object workshop on the selected object, the
+// cabinet designer, and the video player of a tool's tutorial; and the add-on lists. Each program
+// runs on its own; its result comes back through the inter-program messages.
+#include <windows.h>
+
+#include <cstdio>
+
+#include "core/app_state.h"
+#include "core/command_ids.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/groups.h"
+#include "core/message_box.h"
+#include "core/plan_object.h"
+#include "core/selection.h"
+#include "exchange/addon_launch.h"
+#include "exchange/addon_list.h"
+#include "io/object_exchange_files.h"
+#include "shell/command_families.h"
+
+namespace {
+
+// The object-file version the workshop is asked to write back (it stands for 15000).
+constexpr long kWorkshopHostCode = 1500;
+
+// A program the frame starts runs when WinExec reports more than this.
+constexpr UINT kLastExecError = 31;
+
+// The video player installed with the program; it takes "/M /S" and the quoted video.
+constexpr char kVideoPlayerName[] = "VideoPlayer.exe";
+
+bool MetricDesign(const CommandSnapshot& snapshot) {
+    return snapshot.settings && snapshot.settings->UnitSystem == kUnitSystemMetric;
+}
+
+bool StartProgram(const char* commandLine) {
+    return WinExec(commandLine, SW_SHOWNORMAL) > kLastExecError;
+}
+
+void ShowCannotOpen(const char* text, const char* caption, UINT icon) {
+    ShowMessageBox(nullptr, text, caption, MB_OK | icon);
+}
+
+// The workshop is written its object standing on the ground: its elevation is taken away for the
+// write and given back after it.
+class StandingOnGround {
+  public:
+    explicit StandingOnGround(PlanObject* obj) : obj_(obj), elevation_(obj ? obj->Elevation : 0.0f) {
+        if (obj_) {
+            obj_->Elevation = 0.0f;
+        }
+    }
+    ~StandingOnGround() {
+        if (obj_) {
+            obj_->Elevation = elevation_;
+        }
+    }
+    StandingOnGround(const StandingOnGround&) = delete;
+    StandingOnGround& operator=(const StandingOnGround&) = delete;
+
+  private:
+    PlanObject* obj_;
+    float elevation_;
+};
+
+void ShowWorkshopCannotOpen() {
+    ShowCannotOpen(
+        "An error was detected while opening the 3D Vextor.  Please make sure your software was properly "
+        "installed and enough memory is available.",
+        "3D Vextor Cannot Open", 0);
+}
+
+// Writes the selected object (its outermost group, selected alone) to Vextor.TMP and starts the
+// workshop on it; the design is then held until the workshop returns.
+void StartWorkshop(const CommandSnapshot& snapshot) {
+    if (!g_App.programFolder || !g_App.userDataFolder || !g_App.currentDocument || !snapshot.settings) {
+        return;
+    }
+    PlanObject* source = FindSelectedOnActiveFloor(false);
+    if (source) {
+        source = GetRootObject(source);
+    }
+    SetSelectionOnFloors(snapshot.firstLayer, kDeselectObjects, 0);
+    if (source) {
+        SetObjectSelected(source, kSelectObjects, 1);
+    }
+    SetCurrentDirectoryA(g_App.programFolder);
+
+    char exchangePath[MAX_PATH];
+    const int length = snprintf(exchangePath, sizeof exchangePath, "%s\\Vextor.TMP", g_App.userDataFolder);
+    // A file left by an earlier run must never be taken for this object: it goes first, and a
+    // write that fails starts nothing.
+    bool written = length > 0 && length < (int)sizeof exchangePath;
+    if (written) {
+        DeleteFileA(exchangePath);
+        HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+        {
+            StandingOnGround standing(source);
+            written = SaveObject2DFile(exchangePath);
+        }
+        SetCursor(previous ? previous : LoadCursorA(nullptr, IDC_ARROW));
+    }
+    char commandLine[3 * MAX_PATH];
+    if (written) {
+        // The program's path is quoted (its folder may hold blanks); the workshop reads the rest
+        // of the line from its end: the file name, the unit letter, the host code and " C".
+        const int n =
+            snprintf(commandLine, sizeof commandLine, "\"%s\\Vextor.EXE\" %s%s%ld C", g_App.programFolder,
+                     exchangePath, MetricDesign(snapshot) ? "M " : "E ", kWorkshopHostCode);
+        written = n > 0 && n < (int)sizeof commandLine;
+    }
+    if (!written || !StartProgram(commandLine)) {
+        g_App.workshopSourceObject = nullptr;
+        ShowWorkshopCannotOpen();
+        return;
+    }
+    g_App.workshopSourceObject = source;
+    g_App.workshopDocument = g_App.currentDocument;
+    g_App.workshopOpen = 1;
+}
+
+void StartCabinetDesigner(const CommandSnapshot& snapshot) {
+    if (!g_App.programFolder || !g_App.currentDocument || !snapshot.settings) {
+        return;
+    }
+    SetSelectionOnFloors(snapshot.firstLayer, kDeselectObjects, 0);
+    SetCurrentDirectoryA(g_App.programFolder);
+    WriteUnitFormatsIni();
+    char commandLine[2 * MAX_PATH];
+    const int n = snprintf(commandLine, sizeof commandLine, "\"%s\\QNCabinet.exe\" %s", g_App.programFolder,
+                           MetricDesign(snapshot) ? "M" : "E");
+    if (n > 0 && n < (int)sizeof commandLine && StartProgram(commandLine)) {
+        g_App.cabinetSourceObject = nullptr;
+        g_App.cabinetDocument = g_App.currentDocument;
+        g_App.cabinetDesignerOpen = 1;
+        return;
+    }
+    ShowCannotOpen(
+        "An error was detected while opening the Joinvell.  Please make sure your software was properly "
+        "installed and enough memory is available.",
+        "Joinvell Cannot Open", 0);
+}
+
+void PlayToolVideo(LPARAM toolId) {
+    if (!g_App.programFolder || toolId <= 0) {
+        return;
+    }
+    char commandLine[3 * MAX_PATH];
+    const int n = snprintf(commandLine, sizeof commandLine, "\"%s\\%s\" /M /S \"%s\\Videos\\Tool%ld.AVI\"",
+                           g_App.programFolder, kVideoPlayerName, g_App.programFolder, (long)toolId);
+    if (n > 0 && n < (int)sizeof commandLine && StartProgram(commandLine)) {
+        return;
+    }
+    ShowCannotOpen(
+        "An error occurred while attempting to play the video tutorial.  Please make sure your software "
+        "was properly installed and enough memory is available.",
+        "Video Player Cannot Open", 0);
+}
+
+} // namespace
+
+bool HandleCompanionCommand(HWND, WORD id, LPARAM lParam, const CommandSnapshot& snapshot) {
+    switch (id) {
+    case IDM_START_WORKSHOP:
+        StartWorkshop(snapshot);
+        break;
+    case IDM_START_CABINET_DESIGNER:
+        StartCabinetDesigner(snapshot);
+        break;
+    case IDM_PLAY_TOOL_VIDEO:
+        PlayToolVideo(lParam);
+        break;
+    case IDM_HELP_ABOUT_THE_ADD_ONS:
+        ShowAddOnList();
+        break;
+    case IDM_HELP_ABOUT_PRODUCT_PROVIDERS:
+        ShowProvidersList();
+        break;
+    case IDM_DESIGN_LAUNCH_ADD_ONS:
+        ShowAddonLauncher();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
