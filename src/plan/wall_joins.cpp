@@ -8,6 +8,7 @@
 #include "core/layers.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_rooms.h"
+#include "core/needs_scene.h"
 #include "core/needs_walls.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr float kDegreesPerRadian = 57.2957795f;
 constexpr int32_t kCurvedSegmentKind = 10;
+constexpr float kNoCrossing = 30000.0f;
 
 bool IsWall(const PlanObject* obj) {
     return obj && obj->Kind == ObjectKind::Wall;
@@ -86,6 +88,31 @@ bool RunsOnOrBack(const PathPoint* previous, const PathPoint* p, const PathPoint
 
 bool RunsOnExactly(const PathPoint* previous, const PathPoint* p, const PathPoint* next) {
     return std::floor(FoldedDegrees(previous, p) + 0.5f) == std::floor(FoldedDegrees(p, next) + 0.5f);
+}
+
+bool IsEndPoint(const PlanObject* wall, const PathPoint* p) {
+    return p == wall->FirstPoint || p == LastPathPoint(wall);
+}
+
+// The neighbour of an end point along its wall's end segment.
+const PathPoint* EndNeighbour(const PathPoint* end) {
+    return end->Next ? end->Next : end->Prev;
+}
+
+// Moves both end points to the crossing of their end segments' lines, unless the lines are
+// parallel (or the crossing lies beyond the plan's reach).
+void MeetAtEndSegments(PathPoint* a, PathPoint* b) {
+    const PathPoint* na = EndNeighbour(a);
+    const PathPoint* nb = EndNeighbour(b);
+    if (!na || !nb) {
+        return;
+    }
+    float x, y;
+    IntersectLines(a->X, a->Y, na->X, na->Y, b->X, b->Y, nb->X, nb->Y, &x, &y);
+    if (std::fabs(x) < kNoCrossing && std::fabs(y) < kNoCrossing) {
+        a->X = b->X = x;
+        a->Y = b->Y = y;
+    }
 }
 
 void RemoveMergedPoint(PlanObject* wall, PathPoint* p, PathPoint* previous, PathPoint* next) {
@@ -205,6 +232,38 @@ PlanObject* JoinWallEnds(PlanObject* a, PathPoint* aEnd, PlanObject* b, PathPoin
         return b;
     }
     return b;
+}
+
+PlanObject* JoinWallEndAtHit(PlanObject* wall, PathPoint* end, PlanObject* hitWall, PathPoint* hitPoint) {
+    if (!IsWall(wall) || !end || !IsWall(hitWall) || !hitPoint || wall->Closed || hitWall->Closed) {
+        return wall;
+    }
+    if (hitWall != wall) {
+        if (!IsEndPoint(hitWall, hitPoint) || !IsEndPoint(wall, end)) {
+            return wall;
+        }
+        MeetAtEndSegments(end, hitPoint);
+        return JoinWallEnds(wall, end, hitWall, hitPoint);
+    }
+    const bool endFirst = end == wall->FirstPoint;
+    PathPoint* other = endFirst ? LastPathPoint(wall) : wall->FirstPoint;
+    if (wall->PointCount <= 2 || hitPoint != other || !IsEndPoint(wall, end)) {
+        return wall;
+    }
+    MeetAtEndSegments(end, other);
+    // The last point goes; its items take the first point, which takes its place.
+    PathPoint* first = endFirst ? end : other;
+    PathPoint* last = endFirst ? other : end;
+    first->X = last->X;
+    first->Height = last->Height;
+    first->Y = last->Y;
+    RetargetOpeningPoint(wall, last, first, wall);
+    UnlinkPoint(wall, last);
+    wall->Closed = 1;
+    RegenerateWall(wall);
+    FitWallAttachments(wall);
+    RefreshObject3D(wall);
+    return wall;
 }
 
 void RetargetAttachments(PlanObject* wall, PathPoint* removed, PathPoint* previous, PathPoint* next) {

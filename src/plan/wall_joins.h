@@ -29,6 +29,15 @@ void MoveWallChildren(PlanObject* source, PlanObject* target);
 // An inner point, a closed wall or a missing argument changes nothing, and B is returned.
 PlanObject* JoinWallEnds(PlanObject* a, PathPoint* aEnd, PlanObject* b, PathPoint* bEnd);
 
+// The end `end` of `wall` dropped on a point of another wall, or on the wall's own other end, as
+// a hit test at the end found it. On a free end of another open wall the two ends first meet where
+// their end segments' lines cross (unless the lines are parallel), then the walls are joined
+// (JoinWallEnds) and the joined wall returned. On the wall's own other end (an open wall of more
+// than two points) the two ends meet the same way and the wall closes: the end that is its last
+// point goes, its items moving to the first point; the wall is regenerated, fitted and refreshed
+// in 3D. Anything else returns the wall unchanged.
+PlanObject* JoinWallEndAtHit(PlanObject* wall, PathPoint* end, PlanObject* hitWall, PathPoint* hitPoint);
+
 // After `removed` was taken out from between `previous` and `next`: the members whose section
 // started at it start at `previous`, their offsets lengthened by the segment it absorbed, so
 // they stay where they stood; those whose section ended at it end at `next`.

@@ -111,6 +111,37 @@ TEST_F(WallJoinsTest, InnerPointsAndClosedWallsAreNeverJoined) {
     EXPECT_EQ(3, closed->PointCount);
 }
 
+TEST_F(WallJoinsTest, AnEndDroppedOnAFreeEndJoinsWhereTheEndSegmentsMeet) {
+    PlanObject* wall = Wall(false, {{0, 0}, {100, 0}});
+    PlanObject* other = Wall(false, {{103, 2}, {103, 100}});
+    EXPECT_EQ(wall, JoinWallEndAtHit(wall, LastPathPoint(wall), other, other->FirstPoint));
+    EXPECT_EQ("", DifferenceXY({{0, 0}, {103, 0}, {103, 100}}, Points(wall))) << "squared at their lines' crossing";
+    EXPECT_EQ(1, CountList(Floor(0)->FirstObject));
+
+    // An inner point is no free end.
+    PlanObject* third = Wall(false, {{300, 0}, {400, 0}, {400, 100}});
+    EXPECT_EQ(wall, JoinWallEndAtHit(wall, LastPathPoint(wall), third, PointAt(third, 1)));
+    EXPECT_EQ(2, CountList(Floor(0)->FirstObject));
+}
+
+TEST_F(WallJoinsTest, AnEndDroppedOnItsOwnOtherEndClosesTheWall) {
+    PlanObject* wall = Wall(false, {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 3}});
+    PathPoint* corner = PointAt(wall, 3);
+    PlanObject* door = Hang(wall, ObjectKind::Door, 0, 3, 50, 20);
+    EXPECT_EQ(wall, JoinWallEndAtHit(wall, LastPathPoint(wall), wall, wall->FirstPoint));
+    EXPECT_EQ(1, wall->Closed);
+    EXPECT_EQ("", DifferenceXY({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, Points(wall)));
+    EXPECT_EQ(corner, RecordOf(door)->segmentStart);
+    EXPECT_EQ(wall->FirstPoint, RecordOf(door)->segmentEnd) << "the closing segment ends at the first point";
+    EXPECT_EQ(kClosedWallBandKind, WallBandOutline(wall)->Kind);
+
+    // A wall of two points never closes on itself.
+    PlanObject* two = Wall(false, {{0, 300}, {100, 300}});
+    JoinWallEndAtHit(two, two->FirstPoint, two, LastPathPoint(two));
+    EXPECT_EQ(0, two->Closed);
+    EXPECT_EQ(2, two->PointCount);
+}
+
 TEST_F(WallJoinsTest, PointsLeftInLineOrTurnedBackAreMergedAndItemsKeepTheirPlaces) {
     struct Case {
         PlanXY middle, end;
