@@ -43,6 +43,9 @@ void ApplyNewWallFields(PlanObject* wall, int16_t toolId, const DesignSettings* 
         pair[0] = 100;
         pair[1] = 100;
     }
+    // The base height value is filled in from the floor when a design is opened; a new wall takes
+    // the design's wall height, so that it saves the same before and after.
+    wall->Params[0] = s->WallHeight;
     wall->Params[1] = s->StudSpacing;
     wall->IntParams[0] = 0;
     if (IsPerimeterWallTool(toolId)) {

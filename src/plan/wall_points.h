@@ -32,7 +32,8 @@ constexpr int kWallHeight3 = 4;
 bool IsPerimeterWallTool(int16_t toolId);
 
 // Gives a wall the values a new wall of the tool takes from the design: thickness, colours, body
-// and foundation-side materials, full texture scales, stud spacing, centred justification, and
+// and foundation-side materials, full texture scales, the wall height (Params[0]), stud spacing,
+// centred justification, and
 // for the perimeter tools subkind 54 with the slab height and foundation width; the interior
 // marker (AccentColour's first channel, 1 but for a perimeter wall) and the plan bits (the
 // exterior-wall plan bits for the perimeter tools, the Floor plan for interior walls, the

@@ -6,6 +6,7 @@
 
 #include "building/room_queries.h"
 #include "core/app_state.h"
+#include "core/derived_serials.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/extents.h"
@@ -23,33 +24,6 @@
 #include "core/shape_constructors.h"
 
 namespace {
-
-// The parts a wall derives are rebuilt at every change and at every load; they must not move the
-// design's serial counters, or a design opened and saved again would differ from the file it came
-// from. The counters are put back when the build is done and the parts carry serial 0.
-class DerivedSerialsScope {
-public:
-    explicit DerivedSerialsScope(DesignSettings* settings)
-        : settings_(settings), nextObject_(settings->NextObjectId), nextPoint_(settings->NextPointId) {}
-    ~DerivedSerialsScope() {
-        settings_->NextObjectId = nextObject_;
-        settings_->NextPointId = nextPoint_;
-    }
-    DerivedSerialsScope(const DerivedSerialsScope&) = delete;
-    DerivedSerialsScope& operator=(const DerivedSerialsScope&) = delete;
-
-private:
-    DesignSettings* settings_;
-    int32_t nextObject_;
-    int32_t nextPoint_;
-};
-
-void ClearSerials(PlanObject* obj) {
-    obj->Serial = 0;
-    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        p->Serial = 0;
-    }
-}
 
 Layer* LayerOfWall(const PlanObject* wall) {
     if (wall->Layer) {
@@ -180,7 +154,7 @@ PlanObject* BuildWallOutline(PlanObject* wall) {
     }
     CopySourcePointIds(wall, outline);
     outline->OwnedRecord = wall;
-    ClearSerials(outline);
+    ClearDerivedSerials(outline);
     return outline;
 }
 
@@ -205,7 +179,7 @@ PlanObject* BuildFoundationBand(PlanObject* wall) {
     const bool closed = wall->Closed != 0;
     PlanObject* foundation = ObjectOfBand(rows, false, wall, layer, kFoundationBandKind, closed, closed);
     if (foundation) {
-        ClearSerials(foundation);
+        ClearDerivedSerials(foundation);
     }
     return foundation;
 }
@@ -230,7 +204,7 @@ PlanObject* BuildTransformedWallOutline(PlanObject* wall, int16_t flags, const D
     }
     PlanObject* outline = OutlineFromCopy(copy, wall, layer, settings);
     if (outline) {
-        ClearSerials(outline);
+        ClearDerivedSerials(outline);
     }
     return outline;
 }
@@ -262,6 +236,9 @@ void RegenerateWall(PlanObject* wall) {
 
     SetEmptyExtentBox(wall->Extent3D);
     ExtendExtentsByObject(wall, 0, wall->Extent3D, 0);
+    // The texture frame is saved with the wall and recomputed when a design is read: kept current
+    // here, a wall saves the same before and after its design is opened again.
+    UpdateTextureProjection(wall);
 }
 
 // The other wall-tool objects keep the parts they have until their own regeneration is built.
