@@ -254,10 +254,6 @@ void RegenerateDeck(PlanObject* deck) {
     (void)deck;
 }
 
-void RegenerateRoofAttachments(PlanObject* roof) {
-    (void)roof;
-}
-
 void RegenerateChildOutline(PlanObject* obj) {
     (void)obj;
 }
