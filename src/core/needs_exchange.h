@@ -9,6 +9,11 @@
 void DrawImageFileStretched(HDC dc, int x, int y, int width, int height, const char* path, int placement,
                             int cache);
 
+// Loads an image file and saves it in format 0 BMP, 1 JPEG (quality 95), 2 PNG or 3 TIFF. False
+// when an argument is missing, the format has no encoder or the load or save fails. The plan
+// turns a trace image of any format into the BMP it draws with it.
+bool SaveImageAs(const char* source, const char* target, int format);
+
 // Prints a bitmap file on one page, scaled to fit, after the print dialog; non-zero on success.
 // The 3D view prints its picture this way once it has written it.
 int PrintBitmapFile(const char* path);

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "core/needs_exchange.h"   // DrawImageFileStretched
+#include "core/needs_exchange.h"   // DrawImageFileStretched, SaveImageAs
 
 // The closed outline of a polygon with an opaque pen of the colour and width; nothing with fewer
 // than 3 points.
@@ -45,12 +45,8 @@ void DrawImageFile(HDC dc, int x, int y, const char* file, int placement, int ca
 // else by loading it; 0 by 0 for a file that does not load. Nothing when an argument is missing.
 void GetImageFileSize(const char* file, uint32_t* width, uint32_t* height);
 
-// Loads an image file and saves it in format 0 BMP, 1 JPEG (quality 95), 2 PNG or 3 TIFF. False
-// when an argument is missing, the format has no encoder or the load or save fails.
-bool SaveImageAs(const char* source, const char* target, int format);
-
-// The index of the first installed encoder for format 0 to 3 (see SaveImageAs), with its class
-// id copied out; -1 when there is none or the format is outside 0 to 3.
+// The index of the first installed encoder for format 0 to 3 (see SaveImageAs), with its class id
+// copied out; -1 when there is none or the format is outside 0 to 3.
 int FindImageEncoder(CLSID* encoder, int format);
 
 // Deletes every cached picture; called when GDI+ stops.

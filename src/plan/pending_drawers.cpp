@@ -85,26 +85,6 @@ void DrawSprinklerLabels(HDC, PlanObject* sprinkler) {
     NoteStandInCall("DrawSprinklerLabels", sprinkler);
 }
 
-void DrawWallBodyFill(HDC, PlanObject* outline, PlanObject*) {
-    NoteStandInCall("DrawWallBodyFill", outline);
-}
-
-void DrawMovedWallFill(HDC, PlanObject* wall, int32_t, const DragRecord*) {
-    NoteStandInCall("DrawMovedWallFill", wall);
-}
-
-void DrawObjectPolygon(HDC, PlanObject* outline, int, int, const RGB16&, const RGB16&, int16_t) {
-    NoteStandInCall("DrawObjectPolygon", outline);
-}
-
-void DrawDoorPlanSymbol(HDC, PlanObject* door, int32_t, const DragRecord*) {
-    NoteStandInCall("DrawDoorPlanSymbol", door);
-}
-
-void DrawWindowPlanSymbol(HDC, PlanObject* window, const RECT*, int32_t, const DragRecord*) {
-    NoteStandInCall("DrawWindowPlanSymbol", window);
-}
-
 void DrawAccessoryPlanSymbol(HDC, PlanObject* accessory, const RECT*, int32_t, const DragRecord*, int32_t) {
     NoteStandInCall("DrawAccessoryPlanSymbol", accessory);
 }
@@ -188,6 +168,10 @@ void DrawMultiLineText(HDC, PlanObject* obj) {
 
 void DrawArrowHead(HDC, PlanObject* obj, float, float, float, float) {
     NoteStandInCall("DrawArrowHead", obj);
+}
+
+void DrawMezuraIfShown(HDC dc) {
+    NoteStandInCall("DrawMezuraIfShown", dc);
 }
 
 void DrawLayerHighlights(Layer* layer, const RECT*) {

@@ -43,17 +43,8 @@ void DrawSegmentLabels(HDC dc, PlanObject* obj);
 void DrawPathwayLength(HDC dc, PlanObject* pathway);
 void DrawSprinklerLabels(HDC dc, PlanObject* sprinkler);
 
-// Wall bodies: a wall's generated outline filled and stroked; a wall at its dragged position; an
-// outline's first point row filled as one polygon.
-void DrawWallBodyFill(HDC dc, PlanObject* outline, PlanObject* wall);
-void DrawMovedWallFill(HDC dc, PlanObject* wall, int32_t flags, const DragRecord* drag);
-void DrawObjectPolygon(HDC dc, PlanObject* outline, int penStyle, int penWidth, const RGB16& lineColour,
-                       const RGB16& fillColour, int16_t fillStyle);
-
-// The plan symbols of doors, windows, accessories, wall symbols, plants and stairways, and the
-// outline of one prototype member moved to `position`, resized by sx, sy and turned by `angle`.
-void DrawDoorPlanSymbol(HDC dc, PlanObject* door, int32_t flags, const DragRecord* drag);
-void DrawWindowPlanSymbol(HDC dc, PlanObject* window, const RECT* clip, int32_t flags, const DragRecord* drag);
+// The plan symbols of accessories, wall symbols, plants and stairways, and the outline of one
+// prototype member moved to `position`, resized by sx, sy and turned by `angle`.
 void DrawAccessoryPlanSymbol(HDC dc, PlanObject* accessory, const RECT* clip, int32_t flags,
                              const DragRecord* drag, int32_t subkind);
 void DrawWallSymbol(HDC dc, PlanObject* symbol, const RECT* clip, int32_t flags, const DragRecord* drag,
@@ -81,6 +72,9 @@ void DrawMultiLineText(HDC dc, PlanObject* obj);
 
 // The arrowhead of a stairway's direction: two strokes from the tip back toward `from`.
 void DrawArrowHead(HDC dc, PlanObject* obj, float tipX, float tipY, float fromX, float fromY);
+
+// The measuring ruler on screen, when the design shows it.
+void DrawMezuraIfShown(HDC dc);
 
 // Selection highlights of the layer's objects over the presentation buffer.
 void DrawLayerHighlights(Layer* layer, const RECT* clip);

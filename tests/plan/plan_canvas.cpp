@@ -7,6 +7,7 @@
 
 #include "core/stand_in_calls.h"
 #include "plan/pending_drawers.h"
+#include "plan/plan_window.h"
 
 namespace {
 
@@ -148,4 +149,21 @@ std::vector<StandInCall> PlanCanvasTest::CallsOf(const char* service) const {
         }
     }
     return found;
+}
+
+void RegisterPlanViewClass() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    WNDCLASSA view = {};
+    view.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS | CS_OWNDC | CS_BYTEALIGNWINDOW;
+    view.lpfnWndProc = PlanViewWindowProc;
+    view.cbWndExtra = sizeof(void*);
+    view.hInstance = GetModuleHandleA(nullptr);
+    view.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    view.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    view.lpszClassName = "MainClass";
+    RegisterClassA(&view);
+    registered = true;
 }

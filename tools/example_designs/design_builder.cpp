@@ -17,6 +17,7 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
+#include "core/plane_geometry.h"
 #include "core/roof_opening_record.h"
 
 namespace {
@@ -186,11 +187,20 @@ PlanObject* AddOpening(PlanObject* wall, int16_t kind, int segment, const Openin
     record->sideATexture = spec.trimTexture;
     record->sideBTexture = spec.trimTexture;
     record->sideAColour = record->sideBColour = RGB16{65535, 65535, 65535};
-    // The opening's span on the wall's centre line, centred on the segment.
+    // The opening's span on the wall's centre line, centred on the segment: its first end nearer
+    // the segment's start, as the wall places its openings.
     const float mx = (start->X + end->X) / 2.0f;
     const float my = (start->Y + end->Y) / 2.0f;
-    AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, mx, 0.0f, my, nullptr, nullptr, opening), opening);
-    AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, mx, 0.0f, my, nullptr, nullptr, opening), opening);
+    const float length = Distance2D(start->X, start->Y, end->X, end->Y);
+    const float ux = length > 0.0f ? (end->X - start->X) / length : 0.0f;
+    const float uy = length > 0.0f ? (end->Y - start->Y) / length : 0.0f;
+    const float half = record->width / 2.0f;
+    record->offset = length / 2.0f;
+    record->offsetEnd = length / 2.0f;
+    AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, mx - half * ux, 0.0f, my - half * uy, nullptr, nullptr, opening),
+                    opening);
+    AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, mx + half * ux, 0.0f, my + half * uy, nullptr, nullptr, opening),
+                    opening);
     LinkMember(wall, opening);
     return opening;
 }
