@@ -5,6 +5,7 @@
 #include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/object_kinds.h"
+#include "core/needs_walls.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -140,6 +141,47 @@ TEST_F(WallJoinsTest, AnEndDroppedOnItsOwnOtherEndClosesTheWall) {
     JoinWallEndAtHit(two, two->FirstPoint, two, LastPathPoint(two));
     EXPECT_EQ(0, two->Closed);
     EXPECT_EQ(2, two->PointCount);
+}
+
+TEST_F(WallJoinsTest, AnEndIsJoinedToTheWallEndFoundUnderItInTheView) {
+    // The view shows plan units one to a pixel; the search reaches the pick radius and 4 more.
+    CurrentDesignSettings()->PickRadius = 5;
+    struct Case {
+        float otherStart;
+        bool otherInner; // the end lies on an inner point of the other wall
+        bool joined;
+        const char* why;
+    };
+    const Case cases[] = {
+        {100, false, true, "on the other wall's first point"},
+        {107, false, true, "within the widened reach"},
+        {130, false, false, "too far"},
+        {100, true, false, "on an inner point"},
+    };
+    float y = 0;
+    for (const Case& c : cases) {
+        y += 500; // each case far from the others
+        PlanObject* arc = Wall(false, {{0, y}, {50, y - 30}, {100, y}});
+        PlanObject* other = c.otherInner ? Wall(false, {{60, y}, {c.otherStart, y}, {c.otherStart, y + 100}})
+                                         : Wall(false, {{c.otherStart, y}, {c.otherStart + 100, y}});
+        const int before = CountList(Floor(0)->FirstObject);
+        EXPECT_EQ(arc, JoinCurvedWallEnd(arc, LastPathPoint(arc))) << c.why;
+        EXPECT_EQ(c.joined ? before - 1 : before, CountList(Floor(0)->FirstObject)) << c.why;
+        EXPECT_EQ(c.joined ? 4 : 3, arc->PointCount) << c.why;
+        if (!c.joined) {
+            EXPECT_EQ(c.otherInner ? 3 : 2, other->PointCount) << c.why;
+        }
+    }
+
+    // An arc come round to its own start closes, its duplicate end point gone; either end finds
+    // the other.
+    for (const bool fromFirst : {true, false}) {
+        y += 500;
+        PlanObject* ring = Wall(false, {{0, y}, {100, y}, {100, y + 100}, {0, y + 100}, {2, y + 1}});
+        EXPECT_EQ(ring, JoinCurvedWallEnd(ring, fromFirst ? ring->FirstPoint : LastPathPoint(ring)));
+        EXPECT_EQ(1, ring->Closed) << fromFirst;
+        EXPECT_EQ(4, ring->PointCount) << fromFirst;
+    }
 }
 
 TEST_F(WallJoinsTest, PointsLeftInLineOrTurnedBackAreMergedAndItemsKeepTheirPlaces) {
