@@ -106,3 +106,11 @@ int FindGreenTipForObject(const PlanObject* obj);
 // `window`'s device context (the elevation view's context while the design shows it), nothing
 // without a current design or its settings.
 void GetCursorPlanPoint(HWND window, POINT* point);
+
+// For the plan's point-entry loop: PeekMouseClick, except that a TAB key press is removed and
+// gives false (msg holds it), so the loop cycles the snap mode instead of ending; every pending
+// client mouse message removed; the system's double-click time from the profile (550 ms when
+// missing).
+bool PeekMouseClickExceptTab(MSG* msg);
+void FlushMouseMessages();
+int GetDoubleClickSpeed();

@@ -1,7 +1,7 @@
 // What a drag of the wall tool does, decided from where its press and its release fell: a new
 // wall, an extension from a free end, a closing, a join of two walls, or a wall from one wall's
 // face to another's. Plain functions over the hits, so that every case can be tried without a
-// window; the tool (plan/wall_tool.cpp) carries the decision out.
+// window; the Wall tool carries the decision out.
 #pragma once
 #include <cstdint>
 
