@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "building/wall_side_edits.h"
+#include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_rooms.h"
@@ -232,6 +233,46 @@ PlanObject* JoinWallEnds(PlanObject* a, PathPoint* aEnd, PlanObject* b, PathPoin
         return b;
     }
     return b;
+}
+
+PlanObject* ConnectWallEnds(PlanObject* s, PathPoint* sEnd, PlanObject* e, PathPoint* eEnd) {
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!settings || !IsWall(s) || !IsWall(e) || s == e || s->Closed || e->Closed || !sEnd || !eEnd ||
+        !IsEndPoint(s, sEnd) || !IsEndPoint(e, eEnd)) {
+        return s;
+    }
+    const bool sFirst = sEnd == s->FirstPoint;
+    const bool eFirst = eEnd == e->FirstPoint;
+    if (sFirst == eFirst) {
+        // E is walked the other way: its segments' values, room-side keys and items turn with it.
+        RekeyReversedWall(s, e);
+        ReverseWallSegmentData(e, !sFirst);
+        ReverseOpeningSides(e);
+    }
+    if (sFirst) {
+        // E goes in front of S, so that the join end stands right before S's first point.
+        const bool reversed = eFirst;
+        for (PathPoint* p = reversed ? e->FirstPoint : LastPathPoint(e); p;) {
+            PathPoint* following = reversed ? p->Next : p->Prev;
+            DetachPoint(e, p);
+            InsertPathPointAfter(p, s, nullptr);
+            p = following;
+        }
+        eEnd->Elevation = settings->WorkingElevation;
+    } else {
+        // E follows S, the join end first.
+        sEnd->Elevation = settings->WorkingElevation;
+        const bool reversed = !eFirst;
+        for (PathPoint* p = reversed ? LastPathPoint(e) : e->FirstPoint; p;) {
+            PathPoint* following = reversed ? p->Prev : p->Next;
+            DetachPoint(e, p);
+            AppendPathPoint(p, s);
+            p = following;
+        }
+    }
+    MoveWallChildren(e, s);
+    SettleJoin(s, e);
+    return s;
 }
 
 PlanObject* JoinWallEndAtHit(PlanObject* wall, PathPoint* end, PlanObject* hitWall, PathPoint* hitPoint) {

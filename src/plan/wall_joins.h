@@ -29,6 +29,15 @@ void MoveWallChildren(PlanObject* source, PlanObject* target);
 // An inner point, a closed wall or a missing argument changes nothing, and B is returned.
 PlanObject* JoinWallEnds(PlanObject* a, PathPoint* aEnd, PlanObject* b, PathPoint* bEnd);
 
+// The wall tool's join of two open walls by a new segment from S's free end `sEnd` to E's free
+// end `eEnd`: E's points come before S's (when sEnd is S's first point) or after them, walked the
+// other way when both ends are first or both last points (its segment values, room-side keys and
+// items reversed with it). The new segment takes the design's bottom elevation; E's items move to
+// S, both become perimeter walls when either was one, E is freed and S regenerated, fitted, the
+// rooms and roofs rebuilt. Returns S; anything else (inner points, closed walls, one wall) changes
+// nothing.
+PlanObject* ConnectWallEnds(PlanObject* s, PathPoint* sEnd, PlanObject* e, PathPoint* eEnd);
+
 // The end `end` of `wall` dropped on a point of another wall, or on the wall's own other end, as
 // a hit test at the end found it. On a free end of another open wall the two ends first meet where
 // their end segments' lines cross (unless the lines are parallel), then the walls are joined
