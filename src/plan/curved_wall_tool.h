@@ -7,9 +7,6 @@ struct DesignSettings;
 struct Layer;
 struct PlanObject;
 
-// The handler of tool 7054 (phase 1 press, 2 drag, 3 release); the release runs the arc step.
-void CurvedWallTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-
 // A wall through the arc's points (records of x, height, y), linked to the layer: an interior
 // wall of the wall tool with the design's wall height (Params[0]), no slab, the foundation width
 // and centred justification; straight chords (no curve controls); each point a new wall point

@@ -13,6 +13,7 @@
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/plan_units.h"
 #include "core/plan_zoom.h"
 #include "core/plane_geometry.h"
 #include "core/shape_constructors.h"
@@ -23,7 +24,7 @@
 #include "plan/plan_primitives.h"
 #include "plan/plan_scrolling.h"
 #include "plan/tool_modifiers.h"
-#include "plan/tool_track_pending.h"
+#include "plan/tool_track.h"
 
 uint8_t pointEntryActive = 0;
 uint8_t pointEntryRunning = 0;
@@ -93,6 +94,8 @@ void DrawRubberBandFeedback(Entry& e) {
     } else if (xAlignActive || yAlignActive) {
         DrawSnapGuides(e.cursor[0], e.cursor[1], e.cursor[2]);
     }
+    const float length = Distance2D(e.last[0], e.last[2], e.cursor[0], e.cursor[2]);
+    ShowLengthReadout(DisplayUnitsToPlan(length, e.settings, false));
     HGDIOBJ previousPen = SelectObject(dc, e.pen);
     DrawPlanLineSegment(dc, e.last[0], e.last[1], e.last[2], e.cursor[0], e.cursor[1], e.cursor[2], 0);
     SelectObject(dc, previousPen);
@@ -160,11 +163,13 @@ void AddPoint(Entry& e, Layer* layer) {
         RepaintWithoutObject(e);
         e.scrolledSinceLastPoint = false;
     }
+    ShowLengthReadout(0.0f);
     // Into the painted plan, so every later feedback frame starts from it.
     if (g_App.planBackBufferDC && e.view) {
         RECT client = {};
         GetClientRect(e.view, &client);
-        DrawPlanObject(g_App.planBackBufferDC, e.obj, &client, kDrawEveryObject | kDrawHighlightPass, nullptr);
+        DrawPlanObject(g_App.planBackBufferDC, e.obj, &client, kDrawEveryObject | kDrawHighlightPass,
+                       nullptr);
     }
 }
 
@@ -286,21 +291,23 @@ PointEntryInput ClassifyPointEntryMessage(const MSG& msg) {
     case WM_LBUTTONDBLCLK:
         return PointEntryInput::DoubleClick;
     case WM_KEYDOWN:
-        return msg.wParam == VK_SHIFT || msg.wParam == VK_CONTROL ? PointEntryInput::Ignored : PointEntryInput::Key;
+        return msg.wParam == VK_SHIFT || msg.wParam == VK_CONTROL ? PointEntryInput::Ignored
+                                                                  : PointEntryInput::Key;
     default:
         return PointEntryInput::Ignored;
     }
 }
 
-PointEntryStep DecidePointEntryStep(PointEntryInput input, int32_t count, const float* lastPoint, const float* cursor,
-                                    float startDistance, bool closed) {
+PointEntryStep DecidePointEntryStep(PointEntryInput input, int32_t count, const float* lastPoint,
+                                    const float* cursor, float startDistance, bool closed) {
     if (input == PointEntryInput::Ignored) {
         return PointEntryStep::Ignore;
     }
     if (input != PointEntryInput::LeftPress && count >= 2) {
         return PointEntryStep::Finish;
     }
-    if (std::fabs(cursor[0] - lastPoint[0]) < kSamePointReach && std::fabs(cursor[1] - lastPoint[1]) < kSamePointReach &&
+    if (std::fabs(cursor[0] - lastPoint[0]) < kSamePointReach &&
+        std::fabs(cursor[1] - lastPoint[1]) < kSamePointReach &&
         std::fabs(cursor[2] - lastPoint[2]) < kSamePointReach) {
         return PointEntryStep::Ignore;
     }
@@ -355,6 +362,7 @@ PlanObject* RunPointEntryTool(int32_t windowX, int32_t windowY, float x, float h
         if (GetCapture()) {
             ReleaseCapture();
         }
+        ShowLengthReadout(0.0f);
         ResetSnapMode();
         DeleteObject(e.pen);
     }

@@ -43,8 +43,8 @@ enum class PointEntryStep : uint8_t {
 // entry once two points exist and otherwise adds the point, since one point makes no object. A
 // point within 1.0 of the last one on every axis is ignored. A point closer than 5 to the start,
 // with two points or more, ends the entry: a closed outline ends without it.
-PointEntryStep DecidePointEntryStep(PointEntryInput input, int32_t count, const float* lastPoint, const float* cursor,
-                                    float startDistance, bool closed);
+PointEntryStep DecidePointEntryStep(PointEntryInput input, int32_t count, const float* lastPoint,
+                                    const float* cursor, float startDistance, bool closed);
 
 // The entry, called from a tool handler's phases with the handler's own arguments (window point,
 // snapped plan point x, height, y, phase 1 press, 2 drag, 3 release). The press keeps the snap

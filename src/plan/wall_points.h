@@ -3,17 +3,17 @@
 #pragma once
 #include <cstdint>
 
+#include "core/tool_ids.h"
+
 struct DesignSettings;
 struct PathPoint;
 struct PlanObject;
 
-// Wall tool ids.
-constexpr int16_t kWallTool = 7050;
-constexpr int16_t kWallToolCustomLength = 7051;
-constexpr int16_t kInteriorWallTool = 7052;
-constexpr int16_t kInteriorWallToolCustomLength = 7053;
-constexpr int16_t kCurvedWallTool = 7054;
-constexpr int16_t kRetainingWallTool = 7507;
+// The wall tools by what they make (core/tool_ids.h holds every tool id): 7051 and 7053 ask for
+// the new segment's length, 7052 and 7053 make interior walls.
+constexpr int16_t kWallToolCustomLength = kWallToolNoSnap;
+constexpr int16_t kInteriorWallTool = kWallToolB;
+constexpr int16_t kInteriorWallToolCustomLength = kWallToolBNoSnap;
 
 // Body and foundation-side textures of a new wall, and the texture of both faces of its segments.
 constexpr int32_t kWallBodyTexture = 1700;

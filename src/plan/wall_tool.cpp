@@ -22,9 +22,10 @@
 #include "plan/auto_snap.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
+#include "plan/plan_view_state.h"
 #include "plan/segment_length_dialogs.h"
 #include "plan/tool_modifiers.h"
-#include "plan/tool_track_pending.h"
+#include "plan/tool_track.h"
 #include "plan/wall_attachments.h"
 #include "plan/wall_crossings.h"
 #include "plan/wall_dimensions.h"
@@ -42,10 +43,10 @@ struct WallToolDrag {
     WallDragPicks picks;
     float pressPoint[3];
     int32_t pressWindow[2];
-    float thickness;          // the band's thickness in display units
-    bool onFace;              // the press was on a wall's side
-    float segmentAngle;       // that side's direction
-    float guides[4][2];       // P1, P1', P2, P2'
+    float thickness;    // the band's thickness in display units
+    bool onFace;        // the press was on a wall's side
+    float segmentAngle; // that side's direction
+    float guides[4][2]; // P1, P1', P2, P2'
     float* crossings[2];
     int32_t crossingCount[2];
     HCURSOR savedCursor;
@@ -79,7 +80,8 @@ void StartPoint(const float* current, float* start) {
     }
     const float cursor[2] = {current[0], current[2]};
     float s[2], foot[2];
-    WallStartOnFace(g_drag.picks.startSegment[0], g_drag.picks.startSegment[1], cursor, g_drag.thickness, s, foot);
+    WallStartOnFace(g_drag.picks.startSegment[0], g_drag.picks.startSegment[1], cursor, g_drag.thickness, s,
+                    foot);
     start[0] = s[0];
     start[2] = s[1];
     WallStartGuides(foot, g_drag.segmentAngle, g_drag.guides[0], g_drag.guides[1], g_drag.guides[2],
@@ -102,7 +104,8 @@ void DrawFeedback(const float* start, const float* current) {
         const float cursor[2] = {current[0], current[2]};
         const float* p1 = g_drag.guides[0];
         const float* p2 = g_drag.guides[2];
-        const bool second = Distance2D(cursor[0], cursor[1], p2[0], p2[1]) <= Distance2D(cursor[0], cursor[1], p1[0], p1[1]);
+        const bool second =
+            Distance2D(cursor[0], cursor[1], p2[0], p2[1]) <= Distance2D(cursor[0], cursor[1], p1[0], p1[1]);
         const int line = second ? 1 : 0;
         const float* from = g_drag.guides[second ? 2 : 0];
         const float* towards = g_drag.guides[second ? 3 : 1];
@@ -115,7 +118,8 @@ void DrawFeedback(const float* start, const float* current) {
         }
     }
     const int16_t side = g_drag.picks.joinStart ? g_drag.picks.joinStart->SegmentOption2 : 0;
-    DrawWallToolPreview(dc, start[0], start[1], start[2], current[0], current[1], current[2], g_drag.thickness, side);
+    DrawWallToolPreview(dc, start[0], start[1], start[2], current[0], current[1], current[2],
+                        g_drag.thickness, side);
     ReleasePlanDC(view, dc);
     FlushPlanBackBuffer();
 }
@@ -149,7 +153,8 @@ void Press(float* current, int32_t windowX, int32_t windowY, const DesignSetting
 }
 
 // A point added at `at` to the wall at its free end `end`, taking the end's attributes.
-PathPoint* ExtendAt(PlanObject* wall, PathPoint* end, const float* at, float height, const DesignSettings* settings) {
+PathPoint* ExtendAt(PlanObject* wall, PathPoint* end, const float* at, float height,
+                    const DesignSettings* settings) {
     PathPoint* p = CreatePathPoint(1, 0, 0, nullptr, at[0], height, at[2], nullptr, nullptr, wall);
     if (!p) {
         return nullptr;
@@ -164,10 +169,12 @@ PathPoint* ExtendAt(PlanObject* wall, PathPoint* end, const float* at, float hei
     return p;
 }
 
-PlanObject* NewWall(const float* start, const float* end, int16_t tool, const DesignSettings* settings, Layer* layer) {
+PlanObject* NewWall(const float* start, const float* end, int16_t tool, const DesignSettings* settings,
+                    Layer* layer) {
     const float positions[6] = {start[0], start[1], start[2], end[0], start[1], end[2]};
     const float straight[6] = {};
-    PlanObject* wall = CreatePolylineObject(positions, nullptr, straight, straight, nullptr, nullptr, 2, layer, 1);
+    PlanObject* wall =
+        CreatePolylineObject(positions, nullptr, straight, straight, nullptr, nullptr, 2, layer, 1);
     if (!wall) {
         return nullptr;
     }
@@ -189,7 +196,8 @@ void Release(float* current, int32_t windowX, int32_t windowY, const DesignSetti
     float start[3];
     StartPoint(current, start);
     const int32_t releaseWindow[2] = {windowX, windowY};
-    const WallDragCase dragCase = ChooseWallDragCase(g_drag.picks, IsWallDragLongEnough(g_drag.pressWindow, releaseWindow));
+    const WallDragCase dragCase =
+        ChooseWallDragCase(g_drag.picks, IsWallDragLongEnough(g_drag.pressWindow, releaseWindow));
     const int16_t tool = g_App.currentToolId;
     // The join end lines up with the drag unless Shift is held or the release snapped to something.
     const bool align = !(toolModifiers & kShiftModifier) && !snapHit.hit;
@@ -246,7 +254,8 @@ void Release(float* current, int32_t windowX, int32_t windowY, const DesignSetti
     case WallDragCase::JoinStartBeforeEnd:
     case WallDragCase::JoinFirstPoints:
     case WallDragCase::JoinLastPoints:
-        result = ConnectWallEnds(g_drag.picks.joinStartWall, g_drag.picks.joinStart, g_drag.picks.joinEndWall, joinEnd);
+        result = ConnectWallEnds(g_drag.picks.joinStartWall, g_drag.picks.joinStart, g_drag.picks.joinEndWall,
+                                 joinEnd);
         break;
     case WallDragCase::ExtendStartWall:
         result = g_drag.picks.joinStartWall;
@@ -307,7 +316,8 @@ void WallTool(int32_t windowX, int32_t windowY, float x, float height, float y, 
     Release(current, windowX, windowY, settings, layer);
     FreeCrossings();
     FitWallDimensionsOnLayer(layer);
-    if (GetCapture()) {
+    if (g_PlanView.mouseCaptured) {
+        g_PlanView.mouseCaptured = 0;
         ReleaseCapture();
     }
     if (g_drag.savedCursor) {

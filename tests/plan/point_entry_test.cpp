@@ -12,7 +12,7 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "plan/point_entry.h"
-#include "plan/tool_track_pending.h"
+#include "plan/tool_track.h"
 #include "plan_canvas.h"
 
 namespace {
@@ -49,7 +49,8 @@ TEST(PointEntryStepTest, EachInputAddsIgnoresOrEnds) {
         {In::Ignored, 3, away, 100, false, Step::Ignore, "Shift, Ctrl and the rest"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.expected, DecidePointEntryStep(c.input, c.count, last, c.cursor, c.startDistance, c.closed))
+        EXPECT_EQ(c.expected,
+                  DecidePointEntryStep(c.input, c.count, last, c.cursor, c.startDistance, c.closed))
             << c.why;
     }
 
@@ -70,12 +71,13 @@ struct ScriptStep {
 };
 
 class PointEntryTest : public PlanCanvasTest {
-protected:
+  protected:
     using PlanXY3 = std::pair<float, float>;
 
     void SetUp() override {
         PlanCanvasTest::SetUp();
-        window_ = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+        window_ =
+            CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(nullptr, window_);
         doc_.activeLayer = Floor(0);
         previousReader_ = SetPointEntryCursorReader(ScriptedCursor);
@@ -192,12 +194,8 @@ TEST_F(PointEntryTest, ClicksSetPointsAndTheEndingInputDecidesTheShape) {
 
 TEST_F(PointEntryTest, TabTakesOnlyItsOwnKeyMessagesAndOtherMessagesStayQueued) {
     const std::vector<ScriptStep> script = {
-        {200, 100, WM_LBUTTONDOWN, 0},
-        {210, 100, WM_KEYDOWN, VK_TAB},
-        {220, 100, WM_CHAR, '\t'},
-        {230, 100, WM_KEYUP, VK_TAB},
-        {240, 100, WM_APP, 7},
-        {200, 200, WM_RBUTTONDOWN, 0},
+        {200, 100, WM_LBUTTONDOWN, 0}, {210, 100, WM_KEYDOWN, VK_TAB}, {220, 100, WM_CHAR, '\t'},
+        {230, 100, WM_KEYUP, VK_TAB},  {240, 100, WM_APP, 7},          {200, 200, WM_RBUTTONDOWN, 0},
     };
     PlanObject* obj = Enter(100, 100, script, false);
     ASSERT_NE(nullptr, obj);

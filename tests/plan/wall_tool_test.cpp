@@ -9,7 +9,9 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "plan/segment_length_dialog_ids.h"
-#include "plan/tool_track_pending.h"
+#include "plan/plan_view_state.h"
+#include "plan/tool_dispatch.h"
+#include "plan/tool_track.h"
 #include "plan/wall_points.h"
 #include "plan/wall_regeneration.h"
 #include "plan/wall_tool.h"
@@ -32,7 +34,7 @@ LRESULT CALLBACK AnswerLengthDialog(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 class WallToolTest : public WallTest {
-protected:
+  protected:
     void SetUp() override {
         WallTest::SetUp();
         savedTool_ = g_App.currentToolId;
@@ -130,7 +132,8 @@ TEST_F(WallToolTest, ExtensionsJoinsAndClosingsFollowTheEndsPicked) {
     c->FirstPoint->Material = 1234;
     Drag({-100, 80}, OnPoint(a, a->FirstPoint), {-100, 200}, OnPoint(c, c->FirstPoint));
     PlanObject* joined = OnlyWall();
-    EXPECT_EQ("", DifferenceXY({{-300, 200}, {-100, 200}, {-100, 80}, {0, 0}, {350, 0}, {350, 100}}, Points(joined)));
+    EXPECT_EQ("", DifferenceXY({{-300, 200}, {-100, 200}, {-100, 80}, {0, 0}, {350, 0}, {350, 100}},
+                               Points(joined)));
     EXPECT_EQ(1234, joined->FirstPoint->Material2) << "the reversed segment shows its face A on side B";
 
     // A two-point wall is not closed onto itself.
@@ -182,6 +185,39 @@ TEST_F(WallToolTest, AWallFromAWallsSideStartsAndEndsOnTheFaces) {
     const PathPoint* last = LastPathPoint(made);
     EXPECT_NEAR(550.0f, last->X, 0.01f);
     EXPECT_NEAR(100.0f, last->Y, 0.01f);
+}
+
+TEST_F(WallToolTest, TheDispatcherRunsTheWallToolsAndTheReleaseGivesUpTheMouse) {
+    struct Case {
+        int16_t tool;
+        int32_t planBits;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {kWallTool, CurrentDesignSettings()->WallOptionB, "Wall Tool"},
+        {kInteriorWallTool, 2, "Wall Tool"},
+        {kRetainingWallTool, 128, "Retaining Wall Tool"},
+    };
+    float y = 0;
+    for (const Case& c : cases) {
+        g_App.currentToolId = c.tool;
+        y += 300;
+        pressHit = {};
+        g_PlanView.mouseCaptured = 1;
+        DispatchToolPhase(0, (int32_t)y, 0, 0, y, kToolPress);
+        DispatchToolPhase(150, (int32_t)y, 150, 0, y, kToolDrag);
+        DispatchToolPhase(150, (int32_t)y, 150, 0, y, kToolRelease);
+        const PlanObject* made = Floor(0)->FirstObject;
+        while (made && made->Next) {
+            made = made->Next;
+        }
+        ASSERT_NE(nullptr, made) << c.tool;
+        EXPECT_EQ(ObjectKind::Wall, made->Kind) << c.tool;
+        EXPECT_EQ("", DifferenceXY({{0, y}, {150, y}}, Points(made))) << c.tool;
+        EXPECT_EQ(c.planBits, made->PlanBits) << c.tool;
+        EXPECT_EQ(0, g_PlanView.mouseCaptured) << c.tool;
+        EXPECT_STREQ(c.caption, ToolUndoCaption(c.tool));
+    }
 }
 
 TEST_F(WallToolTest, TheCustomLengthToolsAskForTheLengthOfTheNewSegment) {
