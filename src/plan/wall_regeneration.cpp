@@ -47,15 +47,7 @@ bool CanDeriveFrom(const PlanObject* wall) {
 // A copy of the wall's outline and values without its members, unlinked, for a band to be made
 // from. The members are only set aside for the copy: the wall keeps them.
 PlanObject* CopyWallWithoutMembers(PlanObject* wall) {
-    PlanObject* members = wall->FirstChild;
-    wall->FirstChild = nullptr;
-    // A wall inside a protected group still needs its outline.
-    const uint8_t allowed = g_App.allowProtectedGroupCopy;
-    g_App.allowProtectedGroupCopy = 1;
-    PlanObject* copy = DuplicatePlanObject(wall, nullptr, nullptr, nullptr, 0, 0);
-    g_App.allowProtectedGroupCopy = allowed;
-    wall->FirstChild = members;
-    return copy;
+    return CopyOutlineWithoutMembers(wall);
 }
 
 // The band's points as rows of (x, height, y) with their tangents; the second row, when asked
@@ -246,31 +238,6 @@ void RegenerateWall(PlanObject* wall) {
     // The texture frame is saved with the wall and recomputed when a design is read: kept current
     // here, a wall saves the same before and after its design is opened again.
     UpdateTextureProjection(wall);
-}
-
-// The other wall-tool objects keep the parts they have until their own regeneration is built.
-void RegenerateSideStrips(PlanObject* obj) {
-    (void)obj;
-}
-
-void RegeneratePathway(PlanObject* pathway) {
-    (void)pathway;
-}
-
-void RegenerateDeck(PlanObject* deck) {
-    (void)deck;
-}
-
-void RegenerateChildOutline(PlanObject* obj) {
-    (void)obj;
-}
-
-void RegenerateChildMesh(PlanObject* obj) {
-    (void)obj;
-}
-
-void RegenerateByKind(PlanObject* obj) {
-    (void)obj;
 }
 
 PlanObject* JoinCurvedWallEnd(PlanObject* wall, PathPoint* end) {
