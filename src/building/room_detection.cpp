@@ -18,6 +18,7 @@
 #include "building/room_surfaces.h"
 #include "building/wall_point_fields.h"
 #include "core/app_state.h"
+#include "core/derived_serials.h"
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
@@ -480,6 +481,7 @@ std::vector<int32_t> TraceRegionLoop(const RoomSet* set, int32_t i, std::vector<
 // dropped again.
 void FillOffsetOutline(const RoomSet* set, Room* region) {
     const Document* doc = g_App.currentDocument;
+    DerivedSerialsScope serials(doc->settings);
     PlanObject* polygon = CreatePlanObject(ObjectKind::Polygon, 1, 1, &kWhite, &kWhite, 1.0f, kWhiteLineStyle,
                                            0, nullptr, nullptr, nullptr, nullptr, doc->activeLayer, nullptr);
     if (!polygon) {

@@ -12,6 +12,7 @@
 #include "building/room_sets.h"
 #include "building/wall_point_fields.h"
 #include "core/app_state.h"
+#include "core/derived_serials.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/extents.h"
@@ -162,7 +163,8 @@ void LowestWalls(RoomSet* set, const RoomSurfaceBuilder::WallIndex* index, const
 
 // A surface object over the room's outline, owned by the room (its kind data) and not linked.
 PlanObject* CreateSurface(const RoomSet* set, Room* room, int16_t kind, int32_t subkind, float elevation) {
-    const DesignSettings* settings = g_App.currentDocument->settings;
+    DesignSettings* settings = g_App.currentDocument->settings;
+    DerivedSerialsScope serials(settings);
     PlanObject* surface =
         CreatePlanObject(kind, 1, 1, &kWhite, &kWhite, (float)settings->LineWeight, settings->LineStyle, 0,
                          nullptr, nullptr, nullptr, nullptr, set->layer, room);
@@ -185,6 +187,7 @@ PlanObject* CreateSurface(const RoomSet* set, Room* room, int16_t kind, int32_t 
     ExtendExtentsByObject(surface, 0, surface->Extent3D, 0);
     UpdateTextureProjection(surface);
     AssignRowLengths(surface);
+    ClearDerivedSerials(surface);
     return surface;
 }
 

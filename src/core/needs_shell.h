@@ -126,3 +126,11 @@ void UpdateGreenTips(const PlanObject* obj);
 // "Diameter:  " and the diameter (metric designs in metres with two decimals and " m."); the
 // idle line for 0.
 void ShowDiameterReadout(float diameter);
+
+// For the plan's point-entry loop: PeekMouseClick, except that a TAB key press is removed and
+// gives false (msg holds it), so the loop cycles the snap mode instead of ending; every pending
+// client mouse message removed; the system's double-click time from the profile (550 ms when
+// missing).
+bool PeekMouseClickExceptTab(MSG* msg);
+void FlushMouseMessages();
+int GetDoubleClickSpeed();

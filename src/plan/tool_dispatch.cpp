@@ -33,6 +33,7 @@
 #include "plan/shape_tools.h"
 #include "plan/snap_constraints.h"
 #include "plan/tool_handlers_pending.h"
+#include "plan/wall_tool.h"
 #include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"
 

@@ -51,10 +51,6 @@ void FoundationSlopeTool(int32_t windowX, int32_t windowY, float x, float height
     Note("FoundationSlopeTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void WallTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("WallTool", windowX, windowY, x, height, y, phase, 0);
-}
-
 void CurvedWallTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("CurvedWallTool", windowX, windowY, x, height, y, phase, 0);
 }

@@ -10,6 +10,7 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/extents.h"
+#include "core/layers.h"
 #include "core/needs_scene.h"
 #include "core/needs_walls.h"
 #include "core/object_duplication.h"
@@ -22,8 +23,14 @@
 #include "core/point_drag_transforms.h"
 #include "core/point_rows.h"
 #include "core/shape_constructors.h"
+#include "plan/hit_testing.h"
+#include "plan/plan_primitives.h"
+#include "plan/wall_joins.h"
 
 namespace {
+
+// How much wider than a press the search for a wall end that meets another reaches, in pixels.
+constexpr int kJoinReachExtra = 4;
 
 Layer* LayerOfWall(const PlanObject* wall) {
     if (wall->Layer) {
@@ -228,10 +235,58 @@ void RegenerateWall(PlanObject* wall) {
 
     SetEmptyExtentBox(wall->Extent3D);
     ExtendExtentsByObject(wall, 0, wall->Extent3D, 0);
+    // The texture frame is saved with the wall and recomputed when a design is read: kept current
+    // here, a wall saves the same before and after its design is opened again.
+    UpdateTextureProjection(wall);
 }
 
-// Walls are not joined yet: every wall stays as it is.
 PlanObject* JoinCurvedWallEnd(PlanObject* wall, PathPoint* end) {
-    (void)end;
+    DesignSettings* settings = CurrentDesignSettings();
+    if (!settings || !wall || wall->Kind != ObjectKind::Wall || !end || !LayerOfWall(wall)) {
+        return wall;
+    }
+    // The end is looked for as a press at its place in the view would find it, with a slightly
+    // wider reach, so an end drawn onto another end by eye still meets it.
+    float at[2];
+    ProjectPlanPoint(end->X, end->Height, end->Y, true, at);
+    HitRecord record = {};
+    record.cursorX = RoundToDevice(at[0]);
+    record.cursorY = RoundToDevice(at[1]);
+    const int16_t kinds[] = {ObjectKind::Wall};
+    const int16_t savedRadius = settings->PickRadius;
+    settings->PickRadius = (int16_t)(HitTolerance() + kJoinReachExtra);
+    const bool open = !wall->Closed && wall->PointCount > 2;
+    PathPoint* ownEnd = nullptr;
+    PlanObject* otherWall = nullptr;
+    PathPoint* otherPoint = nullptr;
+    for (PlanObject* obj = LayerOfWall(wall)->FirstObject; obj; obj = obj->Next) {
+        ClearHitRecord(&record);
+        if (!HitTestObject(obj, &record, 0, kinds, 1) || !record.object) {
+            continue;
+        }
+        if (record.object != wall) {
+            otherWall = record.object;
+            otherPoint = record.onPoint ? record.point : nullptr;
+            break;
+        }
+        PathPoint* last = LastPathPoint(wall);
+        if (!open || !record.onPoint || (record.point != wall->FirstPoint && record.point != last)) {
+            continue;
+        }
+        if (record.point != end) {
+            ownEnd = record.point;
+        } else if (end == wall->FirstPoint && HitTestPointHandle(last, &record, 0, 0)) {
+            // The first point lies on top of the last: the press found the first one only.
+            ownEnd = last;
+        }
+    }
+    settings->PickRadius = savedRadius;
+    if (otherWall && otherPoint && !otherWall->Closed && !wall->Closed &&
+        (otherPoint == otherWall->FirstPoint || otherPoint == LastPathPoint(otherWall))) {
+        return JoinWallEndAtHit(wall, end, otherWall, otherPoint);
+    }
+    if (ownEnd) {
+        return JoinWallEndAtHit(wall, end, wall, ownEnd);
+    }
     return wall;
 }

@@ -12,7 +12,7 @@ struct SiSpwEvent;
 // Each removes the first pending message of the listed kinds, in order, into `msg`; true when
 // one was removed. Other messages stay queued.
 // PeekMouseClick (left down, right down, left double-click, key down): core/needs_shell.h.
-bool PeekMouseClickExceptTab(MSG* msg);    // the same, but a TAB key down gives false (msg holds it)
+// PeekMouseClickExceptTab (the same, but a TAB key down gives false): core/needs_shell.h.
 bool PeekMouseClickNoYield(MSG* msg);      // left down, right down, key down
 bool PeekAnyButtonDown(MSG* msg);          // left and right down, client and non-client
 // Removes one key message; true when it was ESC going down (any other key message is dropped).
@@ -20,7 +20,7 @@ bool PeekEscapeKey(MSG* msg);
 
 // Remove every pending key message, or every pending client mouse message.
 void FlushKeyMessages();
-void FlushMouseMessages();
+// FlushMouseMessages: core/needs_shell.h.
 
 // True when ESC was pressed (key messages before it are dropped, those after it stay queued).
 // Otherwise keeps the windows painted through PumpMessages and returns false.
@@ -34,8 +34,7 @@ void PumpMessages();
 // Removes one pending right-button press and release of the 3D view, then tells whether the
 // right button is down now.
 bool IsRightButtonHeld();
-// The system's double-click time from the profile, 550 ms when missing.
-int GetDoubleClickSpeed();
+// GetDoubleClickSpeed: core/needs_shell.h.
 
 // The same for the current plan view (the 3D view window in elevation view).
 void GetCursorPlanPointMain(POINT* point);

@@ -5,31 +5,42 @@
 #include <sstream>
 
 #include "core/design_settings.h"
+#include "core/layers.h"
 #include "core/needs_walls.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "plan/wall_points.h"
 
 void WallTest::SetUp() {
     MemberTest::SetUp();
     doc_.activeLayer = Floor(0);
 }
 
-PlanObject* WallTest::Wall(bool closed, std::initializer_list<PlanXY> points) {
-    PlanObject* wall = Outline(ObjectKind::Wall, closed, {});
+PlanObject* AddTestWall(Layer* layer, bool closed, std::initializer_list<PlanXY> points) {
+    PlanObject* wall = CreatePlanObject(ObjectKind::Wall, closed ? 1 : 0, 1, nullptr, nullptr, 4.0f,
+                                        kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr, layer, nullptr);
+    if (!wall) {
+        return nullptr;
+    }
     for (const PlanXY& p : points) {
         AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, p.first, 0.0f, p.second, nullptr, nullptr, wall), wall);
     }
-    wall->LineWidth = 4.0f;
-    wall->FillColour = {45232, 31868, 7710};
-    wall->LineColour = {65535, 65535, 65535};
+    const DesignSettings* settings = CurrentDesignSettings();
+    ApplyNewWallFields(wall, kInteriorWallTool, settings);
     wall->Params[3] = 12.0f;
-    for (PathPoint* p = wall->FirstPoint; p; p = p->Next) {
-        p->Link1 = (int32_t)p->Serial;
+    int16_t flipped = 0;
+    for (PathPoint* p = wall->FirstPoint; p; p = p->Next, flipped ^= 1) {
+        ApplyNewWallPointDefaults(p, flipped, settings);
     }
+    AddObjectToLayer(wall, layer);
     RegenerateWall(wall);
     return wall;
+}
+
+PlanObject* WallTest::Wall(bool closed, std::initializer_list<PlanXY> points) {
+    return AddTestWall(Floor(0), closed, points);
 }
 
 PlanObject* WallTest::PerimeterWall(bool closed, std::initializer_list<PlanXY> points) {

@@ -9,11 +9,16 @@
 
 #include "member_fixture.h"
 
+struct Layer;
 struct OpeningRecord;
 struct PathPoint;
 struct PlanObject;
 
 using PlanXY = std::pair<float, float>;
+
+// A regenerated interior wall with the wall tool's values (4 inches thick, 8 display units at the
+// default scale) through the points (x, y at height 0), linked to the layer.
+PlanObject* AddTestWall(Layer* layer, bool closed, std::initializer_list<PlanXY> points);
 
 class WallTest : public MemberTest {
 protected:

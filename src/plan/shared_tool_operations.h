@@ -1,0 +1,27 @@
+// Small operations the drawing tools share: the sweep of an arc or a door swing dragged about a
+// centre, a rectangle from two corners, and the regeneration of every wall.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+struct Layer;
+
+// The sweep in degrees from the start direction `startAngle` (radians) to the direction from the
+// centre to the current point, counter-clockwise on screen in [0, 360); with `shiftAtPress` the
+// other way round (the sweep less 360).
+float ArcSweepDegrees(float centreX, float centreZ, float currentX, float currentZ, float startAngle,
+                      bool shiftAtPress);
+
+// The swing in degrees of a door leaf dragged from `startAngle` towards the current point: between
+// -180 and 0 (clockwise on screen), or 90 once the drag is more than half a turn away.
+float DoorSwingDegrees(float centreX, float centreZ, float currentX, float currentZ, float startAngle);
+
+// The rectangle of two 16-bit corners: left and top the smaller coordinates, right and bottom the
+// greater. Nothing for a null rectangle.
+void NormalizeRect16(RECT* rect, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+
+// RegenerateWall on every object of a visible floor (objects that are not walls are left alone),
+// and the same for every floor of the chain.
+void RegenerateFloorWalls(Layer* floor);
+void RegenerateAllWalls(Layer* firstFloor);
