@@ -37,7 +37,7 @@ const CommandRange kCommandTable[] = {
     {5086, 5092, kViewFamily}, {5100, 5103, kViewFamily}, {5156, 5156, kViewFamily}, {5177, 5177, kViewFamily},
     {5193, 5196, kViewFamily}, {5202, 5202, kViewFamily}, {5206, 5207, kViewFamily}, {5220, 5220, kViewFamily},
     {5236, 5237, kViewFamily}, {5246, 5251, kViewFamily}, {5257, 5257, kViewFamily}, {5259, 5260, kViewFamily},
-    {5262, 5266, kViewFamily}, {5270, 5270, kViewFamily}, {5274, 5279, kViewFamily}, {5281, 5284, kViewFamily},
+    {5262, 5266, kViewFamily}, {5270, 5270, kViewFamily}, {5274, 5279, kViewFamily}, {5281, 5282, kViewFamily},
     {5289, 5290, kViewFamily}, {5297, 5298, kViewFamily}, {5300, 5302, kViewFamily}, {5332, 5332, kViewFamily},
     {5343, 5350, kViewFamily}, {5371, 5371, kViewFamily}, {5373, 5374, kViewFamily}, {5390, 5390, kViewFamily},
     {5394, 5403, kViewFamily}, {5405, 5406, kViewFamily}, {5408, 5408, kViewFamily}, {5411, 5411, kViewFamily},
@@ -48,7 +48,7 @@ const CommandRange kCommandTable[] = {
     // 3D view, rendering, navigation, lighting and animation.
     {5149, 5155, kView3DFamily}, {5162, 5167, kView3DFamily}, {5179, 5179, kView3DFamily},
     {5189, 5190, kView3DFamily}, {5239, 5241, kView3DFamily}, {5253, 5253, kView3DFamily},
-    {5267, 5269, kView3DFamily}, {5285, 5287, kView3DFamily}, {5291, 5294, kView3DFamily},
+    {5267, 5269, kView3DFamily}, {5283, 5287, kView3DFamily}, {5291, 5294, kView3DFamily},
     {5316, 5320, kView3DFamily}, {5322, 5322, kView3DFamily}, {5325, 5325, kView3DFamily},
     {5333, 5334, kView3DFamily}, {5351, 5354, kView3DFamily}, {5377, 5380, kView3DFamily},
     {5436, 5437, kView3DFamily}, {5440, 5440, kView3DFamily}, {5442, 5446, kView3DFamily},
