@@ -37,6 +37,9 @@ CommandFamily CommandFamilyOf(WORD id);
 // True while a family's handler still stands in (shell/command_families_pending.cpp): its menu
 // items are greyed rather than left to do nothing. The work that builds a family removes it here.
 bool IsStandInFamily(CommandFamily family);
+// True for a command of a stand-in family, and for a command whose whole action is a dialog,
+// pane or view that still stands in; the menu greys its item.
+bool IsStandInCommand(WORD id);
 
 // The families: each carries out its command and returns the router's result (true: handled).
 bool HandleFileCommand(HWND frame, WORD id, LPARAM lParam);

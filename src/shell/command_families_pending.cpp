@@ -1,38 +1,11 @@
 // The command families whose own work is not in yet (see PENDING.md). Each case exists and is
-// consumed; the results the router must give stay as they will be: window arrangement, and work on
-// the floor that already is the working floor, are not handled.
+// consumed, and their menu items are greyed; so are the items of built families whose whole action
+// is a dialog or pane that still stands in.
 #include "shell/command_families.h"
 
-#include "core/app_state.h"
 #include "core/command_ids.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "shell/view3d_window_commands.h"
 
 bool HandleImportExportCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
-    return true;
-}
-
-bool HandleViewCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot&) {
-    if (HandleView3DWindowCommand(frame, id)) {
-        return true;
-    }
-    if (id >= 5193 && id <= 5196) {
-        return false;
-    }
-    if (id >= IDM_DESIGN_WORK_ON_FLOOR_FIRST_FLOOR && id <= IDM_DESIGN_WORK_ON_FLOOR_THIRD_FLOOR &&
-        g_App.currentDocument) {
-        static const char* const kFloors[3] = {kFirstFloorName, kSecondFloorName, kThirdFloorName};
-        Layer* floor = FindLayerByName(kFloors[id - IDM_DESIGN_WORK_ON_FLOOR_FIRST_FLOOR]);
-        if (floor && floor == g_App.currentDocument->activeLayer) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool HandleView3DCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot&) {
-    HandleView3DWindowCommand(frame, id);
     return true;
 }
 
@@ -47,12 +20,39 @@ bool HandleCompanionCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
 bool IsStandInFamily(CommandFamily family) {
     switch (family) {
     case kImportExportFamily:
-    case kViewFamily:
-    case kView3DFamily:
     case kPhotoRenderFamily:
     case kCompanionFamily:
         return true;
     default:
         return false;
     }
+}
+
+namespace {
+
+// Commands that run, but whose dialog, pane or view is not built yet: nothing would happen.
+const WORD kStandInCommands[] = {
+    IDM_2D_SET_ZOOM, IDM_DESIGN_PLAN_SCALE, IDM_DESIGN_LOT_PROPERTIES, IDM_2D_GRID_PROPERTIES,
+    IDM_2D_DIMENSION_PROPERTIES, IDM_DESIGN_DEFAULT_CEILING_HEIGHTS, IDM_DESIGN_DREVEL_PROPERTIES,
+    IDM_DESIGN_PLANT_GROWTH_PROJECTION, IDM_DESIGN_PLANTING_AGE, IDM_2D_SCREEN_COLORS, IDM_WINDOW_THEME_COLOR,
+    IDM_WINDOW_ELEVATION_VIEW, IDM_DESIGN_SHOW_PLANT_BAR, IDM_3D_PALETTE_VISIBLE, IDM_3D_LIGHTING,
+    IDM_3D_PHOTO_REALISTIC_RENDERING_LIGHTING, IDM_3D_SET_GLOBAL_SUN_POSITION, IDM_3D_RENDERING_OPTIONS,
+    IDM_3D_ADJUST_LIGHTING_TO_DAYTIME, IDM_3D_ADJUST_LIGHTING_TO_NIGHTTIME, IDM_3D_ALL_LIGHT_FIXTURES_ON,
+    IDM_3D_ALL_LIGHT_FIXTURES_OFF, IDM_3D_WALK_THROUGH_ELEVATION, IDM_3D_FLY_AROUND_ALTITUDE,
+    IDM_3D_SAVED_3D_VIEWS_SAVE_CURRENT_VIEW, IDM_ORGANIZE_VIEWS, IDM_3D_ANIMATION_PREVIEW_SELECTED,
+    IDM_3D_ANIMATION_PREVIEW_ALL, IDM_FILE_EXPORT_ANIMATION,
+};
+
+} // namespace
+
+bool IsStandInCommand(WORD id) {
+    if (IsStandInFamily(CommandFamilyOf(id))) {
+        return true;
+    }
+    for (WORD standIn : kStandInCommands) {
+        if (standIn == id) {
+            return true;
+        }
+    }
+    return false;
 }

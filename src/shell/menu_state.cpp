@@ -621,7 +621,7 @@ void GreyStandInItems(HMENU menu) {
             continue;
         }
         const UINT id = GetMenuItemID(menu, i);
-        if (id != 0 && id != (UINT)-1 && IsStandInFamily(CommandFamilyOf((WORD)id))) {
+        if (id != 0 && id != (UINT)-1 && IsStandInCommand((WORD)id)) {
             EnableMenuItem(menu, i, MF_BYPOSITION | MF_GRAYED);
         }
     }
