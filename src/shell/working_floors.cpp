@@ -87,6 +87,10 @@ bool RunFloorCommand(WORD command) {
         if (chosen && chosen == doc->activeLayer) {
             return false;
         }
+        // A design without that floor keeps working where it works.
+        if (!chosen) {
+            return true;
+        }
         SetSelectionOnFloor(doc->activeLayer, kDeselectObjects, 0);
     }
 

@@ -8,6 +8,7 @@
 #include "io/file_dialogs.h"
 #include "io/undo_ring.h"
 #include "shell/help_centres.h"
+#include "shell/screen_colours.h"
 #include "shell/shell_windows.h"
 #include "shell/single_instance.h"
 #include "shell/splash.h"
@@ -23,6 +24,12 @@ FileDialogScript* g_script = nullptr;
 bool UnexpectedDialog(bool save, OPENFILENAMEA*) {
     ADD_FAILURE() << "unexpected " << (save ? "save" : "open") << " dialog";
     return false;
+}
+
+// A colour chooser no test expects would wait for a user; it fails the test and is cancelled.
+BOOL UnexpectedColourChooser(CHOOSECOLORA*) {
+    ADD_FAILURE() << "unexpected colour chooser";
+    return FALSE;
 }
 
 } // namespace
@@ -125,6 +132,7 @@ void DesignRunTest::SetUp() {
     ClearUndoAndRecoveryFiles();
     SetFileDialogHook(
         [](bool save, OPENFILENAMEA* record) { return UnexpectedDialog(save, record); });
+    SetColourChooserHook(UnexpectedColourChooser);
     folder_ = MakeTempFolder("designs");
     ASSERT_TRUE(Start());
 }
@@ -132,6 +140,7 @@ void DesignRunTest::SetUp() {
 void DesignRunTest::TearDown() {
     Stop();
     SetFileDialogHook(nullptr);
+    SetColourChooserHook(nullptr);
     RemoveFolderTree(folder_);
     DeleteFileA(PreferencesPath().c_str());
     ClearUndoAndRecoveryFiles();

@@ -324,6 +324,16 @@ TEST_F(ViewCommandsTest, RenderingCommandsSetTheirValues) {
 TEST_F(ViewCommandsTest, StandardViewsAndResetPlaceTheCamera) {
     LeaveQuickStart();
     DesignSettings* s = Settings();
+    // Each item of the 3D menu sends the command of its own side.
+    const struct {
+        UINT id;
+        const char* item;
+    } kItems[] = {{5151, "Le&ft View"}, {5152, "Ri&ght View"}, {5153, "Fr&ont View"}, {5154, "&Back View"}};
+    for (const auto& item : kItems) {
+        char text[64] = "";
+        GetMenuStringA(g_Windows.mainMenu, item.id, text, sizeof text, MF_BYCOMMAND);
+        EXPECT_STREQ(item.item, text);
+    }
     ASSERT_FALSE(IsWindowVisible(g_Windows.pane3DWindow));
     // Back View with the 3D pane hidden opens it, then looks at the design from behind.
     Command(IDM_3D_BACK_VIEW);
