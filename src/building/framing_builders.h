@@ -1,7 +1,7 @@
 // The framing generators: the members of floors, floor-joist objects, decks, roofs and walls, and
-// the automatic foundation framing of a floor's rooms, laid out by the design's framing options.
+// the automatic foundation framing of a floor's rooms, laid out by the objects' framing options.
 // With a report sink installed (framing_reports.h) they report the members instead of building
-// them.
+// them. Floors and decks are framed in framing_builders.cpp, roofs in roof_framing.cpp.
 #pragma once
 #include <cstdint>
 
@@ -9,13 +9,22 @@ struct Layer;
 struct PlanObject;
 
 // The joists (with `joists`) and rim joists (with `rim`) of a floor, patio, cut-out or floor-joist
-// object, `depth` deep in display units and `base` below it.
+// object, `depth` deep in display units and `base` below it: joists laid across the outline at
+// framing value 7 (degrees) every framing value 1 (a value below 6 inches takes the design's
+// floor joist spacing and is kept), rim joists along every outline edge, each past both ends by
+// half its width. The joists and then the rim joists each close a batch of the sink. Nothing for
+// an exterior wall (subkind 54) of the foundation plan.
 void BuildFloorFraming(PlanObject* obj, bool rim, bool joists, float depth, float base);
 
-// A deck's joists, rim joists and decking by its framing flags.
+// A deck's joists (framing value 7 degrees, every value 1), rim joists (set in by 1 from every
+// edge) and decking (boards of width value 3 along value 8 degrees, 1/2 inch apart, 1 cm in a
+// metric design) by its framing flags; each kind closes a batch, decking only when it is framed.
 void BuildDeckFraming(PlanObject* deck);
 
-// A roof's or freehand roof's rafters or trusses, ridge, hip and jack boards and fascia.
+// A roof's rafters or trusses with their ridge, hip, valley, jack and eave boards by its shape
+// (1 hip to 6 cross connector; others and roofs of fewer than four points get none), or a
+// freehand roof's members across its outline in its slope direction with its perimeter boards.
+// A rafter size of 0 becomes 10.
 void BuildRoofFraming(PlanObject* roof);
 
 // A wall's plates, studs, headers, trimmers and gable studs, segment by segment.

@@ -1,10 +1,8 @@
 // What the door, window, skylight and cabinet code does to the 3D surfaces of other objects:
-// openings cut out of roof faces, cabinet fronts and countertops, and the height of a wall's top
-// line at its first point.
+// openings cut out of roof faces, cabinet fronts and countertops.
 #pragma once
 #include <cstdint>
 
-struct PathPoint;
 struct PlanObject;
 struct SceneRecord;
 
@@ -20,6 +18,3 @@ void CutCabinetFrontOpenings(SceneRecord* record, PlanObject* cabinetPart, PlanO
 
 // Cuts the sink and cooktop openings of a cabinet out of its countertop's faces.
 void CutCountertopOpenings(PlanObject* obj, SceneRecord* record);
-
-// The height of a wall's top line above the point, in display units, for the wall's top shape.
-float GetWallSegmentEndHeight(const PathPoint* firstPoint, int atStart);

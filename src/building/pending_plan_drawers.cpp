@@ -1,5 +1,5 @@
-// Stand-ins of the ceiling, framing and room-block plan drawers: each notes its call and draws
-// nothing (PENDING.md).
+// Stand-ins of the ceiling, framing, room and room-block plan drawers: each notes its call and
+// draws nothing (PENDING.md).
 #include "building/pending_plan_drawers.h"
 
 #include "core/stand_in_calls.h"
@@ -36,9 +36,27 @@ void DrawFramingColumnInPlan(HDC, PlanObject* column) {
     NoteStandInCall("DrawFramingColumnInPlan", column);
 }
 
+void DrawRoomFills(HDC) {
+    NoteStandInCall("DrawRoomFills", nullptr);
+}
+
+void DrawFoundationOutlines(HDC) {
+    NoteStandInCall("DrawFoundationOutlines", nullptr);
+}
+
+void DrawRoomDimensions(HDC, Layer* floor) {
+    NoteStandInCall("DrawRoomDimensions", floor);
+}
+
+void DrawRoomLabels(HDC, Layer* floor, int32_t) {
+    NoteStandInCall("DrawRoomLabels", floor);
+}
+
 void DrawRoomBlock(HDC, PlanObject* shape, int32_t, const DragRecord*) {
     NoteStandInCall("DrawRoomBlock", shape);
 }
+
+void GetRoomBlockColor(int32_t, RGB16*) {}
 
 void RoomBlockHover(HWND, LPARAM) {
     NoteStandInCall("RoomBlockHover", nullptr);

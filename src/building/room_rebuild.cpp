@@ -11,6 +11,7 @@
 #include "building/room_sets.h"
 #include "building/room_surfaces.h"
 #include "core/app_state.h"
+#include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/needs_rooms.h"
@@ -238,6 +239,8 @@ void RebuildRooms(Layer* layer) {
     if (set) {
         // Wall records point into the finishes of the old set, which goes below: they are dropped
         // whether or not the 3D view is shown, and the faces take the new finishes and floor depths.
+        // The floor's wall dimensions are measured once, after every wall was fitted.
+        BeginWallFitBatch();
         for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
             if (obj->Kind == ObjectKind::Wall) {
                 DropObjectSceneRecords(obj);
@@ -248,6 +251,7 @@ void RebuildRooms(Layer* layer) {
                 RefreshObject3D(obj);
             }
         }
+        EndWallFitBatch();
         RoomSurfaceBuilder surfaces(set);
         for (int32_t i = 0; set->rooms && i < set->roomCount; i++) {
             Room* room = &set->rooms[i];
@@ -287,4 +291,20 @@ bool LayerHasSelectedWall(Layer* layer) {
         }
     }
     return false;
+}
+
+void ClearRoomSelection() {
+    Document* doc = g_App.currentDocument;
+    for (Layer* layer = doc ? doc->firstLayer : nullptr; layer; layer = layer->Next) {
+        RoomSet* set = layer->Rooms;
+        if (!set) {
+            continue;
+        }
+        for (int32_t i = 0; i < set->roomCount; ++i) {
+            set->rooms[i].selected = 0;
+        }
+        for (int32_t i = 0; i < set->regionCount; ++i) {
+            set->regions[i].selected = 0;
+        }
+    }
 }

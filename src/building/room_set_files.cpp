@@ -1,6 +1,10 @@
-// Room sets in the design stream: the tag-700 record that carries a floor's rooms, wall perimeters
-// and wall-side finishes through design, undo, recovery and template files and the private
-// clipboard. One walk over the fields serves reading and writing.
+// Room sets in the design stream and in exchange files: the tag-700 record that carries a floor's
+// rooms, wall perimeters and wall-side finishes through design, undo, recovery and template files,
+// the private clipboard, and the exchange file add-ons read. One walk over the fields serves
+// reading and writing in both formats; the formats differ in byte order, in the versions that
+// added the framing blocks and the mapping pairs, and in the records of custom trim profiles.
+#include "building/room_set_files.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -19,6 +23,8 @@
 #include "core/palettes.h"
 #include "core/plan_object.h"
 #include "io/byte_stream.h"
+#include "io/exchange_objects.h"
+#include "io/exchange_values.h"
 #include "io/object_records.h"
 #include "io/object_tree.h"
 #include "io/record_transfer.h"
@@ -28,8 +34,18 @@ namespace {
 
 constexpr int16_t kRoomSetTag = 700;
 constexpr int32_t kFirstRoomSetVersion = 11400;
-constexpr int32_t kFramingVersion = 11410;   // the two framing blocks of rooms and regions
-constexpr int32_t kMappingVersion = 11500;   // the mapping pairs of every finish and trim
+constexpr int32_t kFirstExchangeRoomSetVersion = 14000;
+
+// The two steps after the first version of the record: the framing blocks of rooms and regions
+// came with the framing values of objects, the mapping pairs of every finish and trim with the
+// surface materials (11410 and 11500 in design files, 14100 and 15000 in exchange files).
+bool HasFramingBlocks(const Transfer& t) {
+    return t.version >= t.format->framingVersion;
+}
+
+bool HasMappingPairs(const Transfer& t) {
+    return t.version >= t.format->surfacesVersion;
+}
 
 // The fewest bytes each record can take in the stream, so that a stored count can be checked
 // against the bytes left before anything is allocated for it.
@@ -44,8 +60,9 @@ constexpr int64_t kMinRoomBytes = 4 + 4 + 3 + 8 + 4 * kMinFinishBytes + 8 + 1 + 
 // While a template is written, a finish that refers to a palette entry is stored as what the entry
 // holds: its colour and scales replace the finish's own in memory too, and the stored material is
 // the entry's texture. The finish itself keeps its reference.
-int32_t StoredMaterial(int32_t material, RGB16* colour, int16_t* scaleU, int16_t* scaleV) {
-    if (!g_Modes.ResolvePalettes || !IsPaletteRef(material)) {
+// Exchange files keep every reference as it is: add-ons read the design's palettes with it.
+int32_t StoredMaterial(const Transfer& t, int32_t material, RGB16* colour, int16_t* scaleU, int16_t* scaleV) {
+    if (t.format->littleEndian || !g_Modes.ResolvePalettes || !IsPaletteRef(material)) {
         return material;
     }
     int16_t scales[2] = {*scaleU, *scaleV};
@@ -65,44 +82,52 @@ void XferMapping(const Transfer& t, MappingPair* pair) {
 void XferFinish(const Transfer& t, MaterialSlot* slot, MappingPair* mapping) {
     int32_t stored = 0;
     if (!t.reading) {
-        stored = StoredMaterial(slot->material, &slot->colour, &slot->scaleU, &slot->scaleV);
+        stored = StoredMaterial(t, slot->material, &slot->colour, &slot->scaleU, &slot->scaleV);
     }
     XferColour(t, &slot->colour);
     XferMaterialRef(t, t.reading ? &slot->material : &stored);
-    if (mapping && t.version >= kMappingVersion) {
+    if (mapping && HasMappingPairs(t)) {
         XferMapping(t, mapping);
     }
     XferInt16(t, &slot->scaleU);
     XferInt16(t, &slot->scaleV);
 }
 
-// A custom trim profile: its marker and, for the custom marker, tag 200 and the object. A custom
-// marker whose object is missing is stored as 0, so that no reader waits for an object.
-void WriteTrimProfile(int32_t flag, PlanObject* profile) {
-    if (flag != kCustomTrimProfile) {
-        StreamWriteInt32(flag);
-    } else if (!profile) {
-        StreamWriteInt32(0);
-    } else {
-        StreamWriteInt32(kCustomTrimProfile);
+// Whether a profile object goes out with its trim. An exchange file written for an add-on that
+// takes only the selection carries no other object; the marker is then stored as none, since a
+// custom marker must be followed by the object.
+bool ProfileTravels(const Transfer& t, PlanObject* profile) {
+    return profile && (!t.format->littleEndian || IsExchangeWritable(profile));
+}
+
+// A custom trim profile: its marker and, for the custom marker, the object record with its tag
+// (200 in design files, 300 in exchange files). A custom marker whose object is missing is stored
+// as 0, so that no reader waits for an object.
+void WriteTrimProfile(const Transfer& t, int32_t flag, PlanObject* profile) {
+    int32_t stored = flag;
+    if (flag == kCustomTrimProfile && !ProfileTravels(t, profile)) {
+        stored = 0;
+    }
+    XferInt32(t, &stored);
+    if (stored == kCustomTrimProfile) {
         // On the clipboard only selected objects are written; the part is selected for its writing.
-        WritePartObject(profile);
+        t.format->writeObject(profile);
     }
 }
 
 // The profile belongs to the trim, so it is kept in no layer. An object the object reader refuses
 // (the stream still sound) leaves the trim without that profile.
-void ReadTrimProfile(int32_t* flag, PlanObject** profile, Layer* layer) {
-    *flag = ReadInt32Value();
+void ReadTrimProfile(const Transfer& t, int32_t* flag, PlanObject** profile, Layer* layer) {
+    XferInt32(t, flag);
     if (*flag != kCustomTrimProfile || StreamDamaged()) {
         return;
     }
     // The writer always follows the custom marker with an object record; anything else means the
     // rest of the record can no longer be found.
-    if (!ReadExpectedTag(kObjectTag)) {
+    if (!ExpectTag(t, t.format->objectTag)) {
         return;
     }
-    PlanObject* obj = ReadPlanObject(layer, false);
+    PlanObject* obj = t.format->readObject(layer, false);
     if (obj) {
         SetLayerOfTree(obj, nullptr);
         *profile = obj;
@@ -113,14 +138,14 @@ void XferTrimSlots(const Transfer& t, WallTrim* trim) {
     for (int i = 0; i < kTrimSlots; i++) {
         int32_t stored = 0;
         if (!t.reading) {
-            stored = StoredMaterial(trim->trimMaterials[i], &trim->trimColours[i], &trim->trimScales[i][0],
+            stored = StoredMaterial(t, trim->trimMaterials[i], &trim->trimColours[i], &trim->trimScales[i][0],
                                     &trim->trimScales[i][1]);
         }
         XferMaterialRef(t, t.reading ? &trim->trimMaterials[i] : &stored);
         XferInt16s(t, trim->trimScales[i], 2);
         XferColour(t, &trim->trimColours[i]);
     }
-    if (t.version >= kMappingVersion) {
+    if (HasMappingPairs(t)) {
         for (int i = 0; i < kTrimSlots; i++) {
             XferMapping(t, &trim->trimMappings[i]);
         }
@@ -129,32 +154,31 @@ void XferTrimSlots(const Transfer& t, WallTrim* trim) {
 
 // One trim record. Readers always expect it, so a side that lost its trim is stored with the
 // defaults of a new one.
-void WriteWallTrim(WallTrim* trim) {
+void WriteWallTrim(const Transfer& t, WallTrim* trim) {
     WallTrim defaults = {};
     if (!trim) {
         InitWallTrim(&defaults);
         trim = &defaults;
     }
-    const Transfer t = WriteTransfer();
-    WriteTrimProfile(trim->profileFlag1, trim->profile1);
-    WriteTrimProfile(trim->profileFlag2, trim->profile2);
+    WriteTrimProfile(t, trim->profileFlag1, trim->profile1);
+    WriteTrimProfile(t, trim->profileFlag2, trim->profile2);
     XferTrimSlots(t, trim);
 }
 
 // Allocates a zero-filled trim and reads the record into it; null (stream marked damaged) on
 // damaged data or when memory runs out.
-WallTrim* ReadWallTrim(Layer* layer) {
+WallTrim* ReadWallTrim(const Transfer& t, Layer* layer) {
     WallTrim* trim = AllocRecordOf<WallTrim>("WallTrim");
     if (!trim) {
         MarkStreamDamaged();
         return nullptr;
     }
-    ReadTrimProfile(&trim->profileFlag1, &trim->profile1, layer);
+    ReadTrimProfile(t, &trim->profileFlag1, &trim->profile1, layer);
     if (!StreamDamaged()) {
-        ReadTrimProfile(&trim->profileFlag2, &trim->profile2, layer);
+        ReadTrimProfile(t, &trim->profileFlag2, &trim->profile2, layer);
     }
     if (!StreamDamaged()) {
-        XferTrimSlots(ReadTransfer(), trim);
+        XferTrimSlots(t, trim);
     }
     if (StreamDamaged()) {
         FreeWallTrim(trim);
@@ -165,9 +189,9 @@ WallTrim* ReadWallTrim(Layer* layer) {
 
 void XferTrim(const Transfer& t, WallTrim** trim, Layer* layer) {
     if (t.reading) {
-        *trim = ReadWallTrim(layer);
+        *trim = ReadWallTrim(t, layer);
     } else {
-        WriteWallTrim(*trim);
+        WriteWallTrim(t, *trim);
     }
 }
 
@@ -191,13 +215,14 @@ bool XferTable(const Transfer& t, int32_t* count, T** table, int64_t minEntryByt
                Entry xferEntry) {
     if (!t.reading) {
         int32_t stored = *table && *count > 0 ? *count : 0;
-        StreamWriteInt32(stored);
+        XferInt32(t, &stored);
         for (int32_t i = 0; i < stored; i++) {
             xferEntry(&(*table)[i]);
         }
         return true;
     }
-    int32_t stored = ReadInt32Value();
+    int32_t stored = 0;
+    XferInt32(t, &stored);
     if (StreamDamaged()) {
         return false;
     }
@@ -283,12 +308,12 @@ void XferRoom(const Transfer& t, Room* room) {
     XferUInt8(t, &room->showDimensions);
     XferUInt8(t, &room->showArea);
     if (t.reading) {
-        room->name = ReadTextField(kMaxTextFieldLength, "RoomName");
+        room->name = t.format->readText(kMaxTextFieldLength, "RoomName", false);
         if (StreamDamaged()) {
             return;
         }
     } else {
-        WriteTextField(room->name);
+        t.format->writeText(room->name);
     }
     XferUInt8(t, &room->autoRoof);
     XferUInt8(t, &room->clipLowerRoofs);
@@ -318,11 +343,11 @@ void XferRoom(const Transfer& t, Room* room) {
                    [&](int32_t* index) { XferInt32(t, index); })) {
         return;
     }
-    if (t.version >= kFramingVersion) {
+    if (HasFramingBlocks(t)) {
         XferFraming(t, &room->roofFraming);
         XferFraming(t, &room->floorFraming);
     }
-    if (t.version >= kMappingVersion) {
+    if (HasMappingPairs(t)) {
         for (MappingPair& pair : room->roofMappings) {
             XferMapping(t, &pair);
         }
@@ -420,6 +445,7 @@ void DeriveRoomSetData(RoomSet* set) {
 // only with the refresh after it: an attachment that no longer fits is removed with a message,
 // whose loop can paint the 3D view while the old set is already gone.
 void RefreshFloorWalls(Layer* layer) {
+    BeginWallFitBatch();
     for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
         if (obj->Kind == ObjectKind::Wall) {
             DropObjectSceneRecords(obj);
@@ -427,6 +453,26 @@ void RefreshFloorWalls(Layer* layer) {
             RefreshObject3D(obj);
         }
     }
+    EndWallFitBatch();
+}
+
+// Reads the body of a record whose tag was read into a new set owned by `owner` (null: detached).
+// Null, the stream marked damaged, on damaged or cut-short data or when memory runs out.
+RoomSet* ReadRoomSetBody(const Transfer& t, Layer* owner, Layer* layer) {
+    if (StreamDamaged()) {
+        return nullptr;
+    }
+    RoomSet* set = CreateRoomSet(owner);
+    if (!set) {
+        MarkStreamDamaged();
+        return nullptr;
+    }
+    if (!XferRoomSetBody(t, set, layer) || !PointIndicesValid(set)) {
+        MarkStreamDamaged();
+        FreeRoomSet(set);
+        return nullptr;
+    }
+    return set;
 }
 
 } // namespace
@@ -449,17 +495,7 @@ RoomSet* ReadRoomSet(Layer* layer, uint8_t attach) {
         FreeRoomSet(layer->Rooms);
         layer->Rooms = nullptr;
     }
-    RoomSet* set = nullptr;
-    if (!StreamDamaged()) {
-        set = CreateRoomSet(attach ? layer : nullptr);
-        if (!set) {
-            MarkStreamDamaged();
-        } else if (!XferRoomSetBody(ReadTransfer(), set, layer) || !PointIndicesValid(set)) {
-            MarkStreamDamaged();
-            FreeRoomSet(set);
-            set = nullptr;
-        }
-    }
+    RoomSet* set = ReadRoomSetBody(ReadTransfer(), attach ? layer : nullptr, layer);
     if (attach) {
         if (set) {
             layer->Rooms = set;
@@ -468,4 +504,31 @@ RoomSet* ReadRoomSet(Layer* layer, uint8_t attach) {
         RefreshFloorWalls(layer);
     }
     return set;
+}
+
+void WriteExchangeRoomSet(Layer* layer) {
+    if (!layer || !layer->Rooms || g_Stream.WriteVersion < kFirstExchangeRoomSetVersion) {
+        return;
+    }
+    WriteInt16(kExchangeRoomSetTag);
+    XferRoomSetBody(ExchangeWriteTransfer(), layer->Rooms, layer);
+}
+
+bool ReadExchangeRoomSet(Layer* layer) {
+    // Custom profiles are read as objects of the floor (then taken out of it): without a floor
+    // there is nothing to read them into.
+    if (!layer) {
+        return false;
+    }
+    // The whole record is read before anything changes, so that a damaged one leaves the floor as
+    // it was.
+    RoomSet* set = ReadRoomSetBody(ExchangeReadTransfer(), layer, layer);
+    if (!set) {
+        return false;
+    }
+    FreeRoomSet(layer->Rooms);
+    layer->Rooms = set;
+    // The walls keep their 3D records: an add-on reading the file builds none.
+    DeriveRoomSetData(set);
+    return true;
 }

@@ -40,3 +40,21 @@ inline int32_t& SourcePointId(PathPoint* point) {
 inline int32_t SourcePointId(const PathPoint* point) {
     return point->Link2;
 }
+
+// The top of the segment: its shape code (0 flat ... 11), the second and third heights (inches)
+// and the two pitches (rise per 12 of run) the shapes use.
+inline int32_t WallTopStyle(const PathPoint* point) {
+    return point->SegmentInt;
+}
+inline float WallPitch1(const PathPoint* point) {
+    return point->SegmentParams[1];
+}
+inline float WallPitch2(const PathPoint* point) {
+    return point->SegmentParams[2];
+}
+inline float WallHeight2(const PathPoint* point) {
+    return point->SegmentParams[3];
+}
+inline float WallHeight3(const PathPoint* point) {
+    return point->SegmentParams[4];
+}

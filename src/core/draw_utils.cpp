@@ -40,7 +40,8 @@ HDC CreateMemoryDCFor(HWND window, HBITMAP* oldBitmap, bool colour, const SIZE* 
     RECT client = {};
     GetClientRect(window, &client);
     DPtoLP(windowDC, (POINT*)&client, 2);
-    GdiSetWindowOrg(memoryDC, client.left, client.top);
+    // The buffer takes the view's scroll as it is: at the largest zooms it reaches past 16 bits.
+    SetWindowOrgEx(memoryDC, client.left, client.top, nullptr);
     int width = size ? size->cx : client.right - client.left;
     int height = size ? size->cy : client.bottom - client.top;
     HBITMAP bitmap = CreateCompatibleBitmap(colour ? windowDC : memoryDC, width, height);

@@ -218,6 +218,13 @@ void FreeKindRecord(PlanObject* obj) {
     if (!obj->KindData) {
         return;
     }
+    if (kind == ObjectKind::Wall) {
+        // A wall owns its band outline, which is in no list of its own.
+        PlanObject* outline = static_cast<PlanObject*>(obj->KindData);
+        obj->KindData = nullptr;
+        FreePlanObject(outline);
+        return;
+    }
     if (HoldsOpeningRecord(obj)) {
         FreeOpeningRecord(static_cast<OpeningRecord*>(obj->KindData));
     } else if (IsRoofOpeningKind(kind)) {
@@ -261,8 +268,8 @@ void FreeKindRecord(PlanObject* obj) {
     } else if (kind == ObjectKind::Plant || (kind == ObjectKind::Group && obj->Subkind == kSubkindCabinetGroup)) {
         FreeRecord(obj->KindData);
     } else {
-        // Every other kind keeps in KindData a reference into its own generated parts (a wall's
-        // outline object, a roof's planes), which the parts lists release.
+        // Every other kind keeps in KindData a reference into its own generated parts (a roof's
+        // planes), which the parts lists release.
         return;
     }
     obj->KindData = nullptr;

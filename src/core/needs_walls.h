@@ -27,6 +27,13 @@ int16_t FitWallAttachments(PlanObject* wall);
 // `refresh` the wall (after a removal) or the attachment is refreshed in 3D.
 bool FitWallAttachment(PlanObject* attachment, uint8_t refresh);
 
+// Bracket a run that fits the attachments of many walls (a room rebuild, a room set read, a
+// snapshot or a paste): inside it FitWallAttachments leaves the wall dimensions of the floor to
+// EndWallFitBatch, which measures them once for the whole run instead of once per wall. Batches
+// nest; every begin needs its end.
+void BeginWallFitBatch();
+void EndWallFitBatch();
+
 // Places an attached member (door, window, wall symbol, accessory, wall cabinet) along its host
 // section again, rebuilding it, or removes it when it no longer fits; returns the number removed
 // (0 or 1).

@@ -121,3 +121,16 @@ void UpdateCustomTextureSizes(int32_t textureId) {
         }
     }
 }
+
+PlanObject* FindSlopeArrowChild(const PlanObject* obj) {
+    for (PlanObject* child = obj ? obj->FirstChild : nullptr; child; child = child->Next) {
+        if (child->Kind == ObjectKind::Dormer) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+bool HasSlopeArrow(const PlanObject* obj) {
+    return FindSlopeArrowChild(obj) != nullptr;
+}

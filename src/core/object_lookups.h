@@ -22,3 +22,8 @@ PlanObject* FindObjectBySerial(uint32_t serial);
 // custom texture that texture's size as its texture scales. Nothing for ids below 20000 or
 // without a design with layers.
 void UpdateCustomTextureSizes(int32_t textureId);
+
+// The slope arrow of a roof (its first member of kind 58; lent), and whether it has one. Null or
+// false for a null object.
+PlanObject* FindSlopeArrowChild(const PlanObject* obj);
+bool HasSlopeArrow(const PlanObject* obj);

@@ -17,10 +17,6 @@
 
 namespace {
 
-int16_t Cut16(long value) {
-    return (int16_t)value;
-}
-
 // The screen box of the objects of the layer that show in the visible plans; the design bounds
 // when there are none or they lie outside the screen range.
 void FitBox(const Layer* layer, const DesignSettings* settings, float box[4]) {
@@ -49,18 +45,19 @@ void SetPlanViewOrigin(HWND window, const DesignSettings* settings, float x, flo
     if (!window || !settings) {
         return;
     }
-    long ox = Cut16(ScaleIntByPrintScale((long)x));
-    long oy = Cut16(ScaleIntByPrintScale((long)y));
+    // Logical coordinates are 32-bit: at the largest zooms the design area reaches past 16 bits.
+    long ox = ScaleIntByPrintScale((long)x);
+    long oy = ScaleIntByPrintScale((long)y);
     if (centre && (ox != 0 || oy != 0)) {
         RECT client = {};
         GetClientRect(window, &client);
         ox -= (client.right - client.left) / 2;
         oy -= (client.bottom - client.top) / 2;
     }
-    long top = Cut16((long)(ScaleFloatByPrintScale(settings->BoundsMinZ) + 0.5f));
-    long left = Cut16((long)(ScaleFloatByPrintScale(settings->BoundsMinX) + 0.5f));
-    long bottom = Cut16((long)(ScaleFloatByPrintScale(settings->BoundsMaxZ) + 0.5f));
-    long right = Cut16((long)(ScaleFloatByPrintScale(settings->BoundsMaxX) + 0.5f));
+    long top = (long)(ScaleFloatByPrintScale(settings->BoundsMinZ) + 0.5f);
+    long left = (long)(ScaleFloatByPrintScale(settings->BoundsMinX) + 0.5f);
+    long bottom = (long)(ScaleFloatByPrintScale(settings->BoundsMaxZ) + 0.5f);
+    long right = (long)(ScaleFloatByPrintScale(settings->BoundsMaxX) + 0.5f);
     if (ox > right) {
         ox = right;
     } else if (ox < left) {
@@ -73,7 +70,7 @@ void SetPlanViewOrigin(HWND window, const DesignSettings* settings, float x, flo
     }
     HDC dc = GetDC(window);
     if (dc) {
-        GdiSetWindowOrg(dc, ox, oy);
+        SetWindowOrgEx(dc, ox, oy, nullptr);
         ReleaseDC(window, dc);
     }
     InvalidateRect(window, nullptr, TRUE);

@@ -197,6 +197,8 @@ void InitCostList(HWND dialog) {
     CentreDialogOnScreen(dialog);
     g_DialogSheet = CreateWindowExA(0, kSheetWindowClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 0, 0, 0,
                                     0, dialog, reinterpret_cast<HMENU>(IDC_EST_DIALOG_SHEET), nullptr, nullptr);
+    // The list comes right after the filter box above it in the tab order, before the buttons.
+    SetWindowPos(g_DialogSheet, GetDlgItem(dialog, IDC_COST_FILTER), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     CheckDlgButton(dialog, IDC_COST_FILTER, g_CostListFiltered ? BST_CHECKED : BST_UNCHECKED);
     if (g_CostListFiltered) {
         BuildFilteredCostList();
@@ -339,7 +341,11 @@ INT_PTR CALLBACK PrintPreviewDlgProc(HWND dialog, UINT message, WPARAM wParam, L
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&frame), 2);
         MoveWindow(preview, frame.left + 8, frame.top + 16, frame.right - frame.left - 16,
                    frame.bottom - frame.top - 24, TRUE);
-        return TRUE;
+        // Tab order as the dialog reads: the page, then the buttons left to right; Enter prints.
+        SetWindowPos(preview, GetDlgItem(dialog, IDC_PREVIEW_FRAME), 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetFocus(GetDlgItem(dialog, IDOK));
+        return FALSE;
     }
     case WM_COMMAND:
         switch (LOWORD(wParam)) {

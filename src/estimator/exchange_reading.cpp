@@ -7,9 +7,11 @@
 
 #include <cstring>
 
+#include "building/room_set_files.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/kind_records.h"
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/message_box.h"
@@ -23,6 +25,7 @@
 #include "estimator/hand_over.h"
 #include "exchange/exchange_settings.h"
 #include "io/byte_stream.h"
+#include "io/cabinet_files.h"
 #include "io/exchange_objects.h"
 #include "io/exchange_values.h"
 #include "io/object_records.h"
@@ -34,7 +37,6 @@ namespace {
 constexpr int32_t kViewsAndPalettesVersion = 10000;
 constexpr int32_t kSunAndTerrainVersion = 14200;
 constexpr int32_t kSunBlockBytes = 234;
-constexpr int32_t kGroupRecordBytes = 158;
 constexpr int32_t kCabinetGroupSubkind = 136;
 constexpr int16_t kGroupKind = 1000;
 
@@ -175,13 +177,24 @@ void ReadFloorRecords(Document* doc) {
             group = last && last->Kind == kGroupKind ? last : nullptr;
             break;
         case kExchangeCabinetGroupBeginTag: {
+            // The designer's record of the cabinet becomes the group's own; the estimate reads
+            // the cabinet's type and sizes from it.
             group = last && last->Kind == kGroupKind ? last : nullptr;
-            ReadInt32();
-            if (!StreamSkip(kGroupRecordBytes)) {
+            CabinetHeader* header = ReadCabinetHeader();
+            if (StreamDamaged()) {
+                FreeRecord(header);
                 return;
             }
-            if (group) {
+            if (group && header) {
+                FreeKindRecord(group);
+                group->KindData = header;
                 group->Subkind = kCabinetGroupSubkind;
+                group->Elevation = header->Elevation;
+            } else {
+                FreeRecord(header);
+                if (group) {
+                    group->Subkind = kCabinetGroupSubkind;
+                }
             }
             break;
         }
@@ -190,9 +203,16 @@ void ReadFloorRecords(Document* doc) {
             CloseGroup(&group);
             break;
         case kExchangeRoomSetTag:
-            // Room sets are read by the rooms' own exchange reader, which is not built yet; what
-            // follows the tag cannot be found without it.
-            return;
+            // The floor's rooms, perimeters and wall-side finishes, after its objects. A record
+            // before any floor has none to belong to.
+            if (!layer) {
+                MarkStreamDamaged();
+                return;
+            }
+            if (!ReadExchangeRoomSet(layer)) {
+                return;
+            }
+            break;
         default:
             break;
         }

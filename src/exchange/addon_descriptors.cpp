@@ -5,7 +5,12 @@
 
 #include <cstdio>
 
+#include <cstring>
+
+#include "core/addon_lists.h"
 #include "core/app_state.h"
+#include "core/document.h"
+#include "core/language.h"
 #include "core/memory.h"
 
 namespace {
@@ -23,6 +28,67 @@ char* JoinPath(const char* folder, const char* name) {
         return nullptr;
     }
     return CopyText(joined, "AddonDescriptor.Path");
+}
+
+// Calls `visit` with the full path of every "*.QEG" in the program folder's "PlugIns", in the
+// order the folder lists them, until it returns false.
+template <typename Visit> void ForEachDescriptorFile(Visit visit) {
+    if (!g_App.programFolder) {
+        return;
+    }
+    char pattern[MAX_PATH];
+    snprintf(pattern, sizeof pattern, "%s\\PlugIns\\*.QEG", g_App.programFolder);
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        char path[MAX_PATH];
+        int n = snprintf(path, sizeof path, "%s\\PlugIns\\%s", g_App.programFolder, found.cFileName);
+        if (n > 0 && n < static_cast<int>(sizeof path) && !visit(path)) {
+            break;
+        }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
+void AppendEmptyBlock(Document* doc, int32_t addonId) {
+    auto* block = AllocRecordOf<AddonDataBlock>("AddonDataBlock");
+    if (!block) {
+        return;
+    }
+    block->addonId = addonId;
+    AddonDataBlock** end = &doc->addOnBlocks;
+    AddonDataBlock* last = nullptr;
+    while (*end) {
+        last = *end;
+        end = &(*end)->next;
+    }
+    block->prev = last;
+    *end = block;
+}
+
+// A category named once, in the order the add-ons name them; the first one becomes current.
+void AddCategory(Document* doc, const char* name) {
+    AddonCategory** end = &doc->categories;
+    AddonCategory* last = nullptr;
+    while (*end) {
+        if (strcmp((*end)->name, name) == 0) {
+            return;
+        }
+        last = *end;
+        end = &(*end)->next;
+    }
+    AddonCategory* category = CreateAddonCategory(name);
+    if (!category) {
+        return;
+    }
+    category->prev = last;
+    *end = category;
+    if (!g_App.currentAddonCategory[0]) {
+        lstrcpynA(g_App.currentAddonCategory, category->name, sizeof g_App.currentAddonCategory);
+    }
 }
 
 } // namespace
@@ -69,31 +135,15 @@ AddonDescriptor* ReadAddonDescriptor(int32_t id, const char* descriptorPath, int
 }
 
 AddonDescriptor* FindAddonDescriptor(int32_t id) {
-    if (!g_App.programFolder) {
-        return nullptr;
-    }
-    char pattern[MAX_PATH];
-    snprintf(pattern, sizeof pattern, "%s\\PlugIns\\*.QEG", g_App.programFolder);
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern, &found);
-    if (search == INVALID_HANDLE_VALUE) {
-        return nullptr;
-    }
     AddonDescriptor* result = nullptr;
-    do {
-        char path[MAX_PATH];
-        int n = snprintf(path, sizeof path, "%s\\PlugIns\\%s", g_App.programFolder, found.cFileName);
-        if (n < 0 || n >= static_cast<int>(sizeof path)) {
-            continue;
-        }
+    ForEachDescriptorFile([&](const char* path) {
         auto fileVersion = static_cast<int32_t>(GetPrivateProfileIntA(kSection, "FileVersion", 5000, path));
         auto minVersion = static_cast<int32_t>(GetPrivateProfileIntA(kSection, "MinFileVersion", fileVersion, path));
-        if (minVersion > kExchangeFileVersion) {
-            continue;
+        if (minVersion <= kExchangeFileVersion) {
+            result = ReadAddonDescriptor(id, path, fileVersion, minVersion);
         }
-        result = ReadAddonDescriptor(id, path, fileVersion, minVersion);
-    } while (!result && FindNextFileA(search, &found));
-    FindClose(search);
+        return result == nullptr;
+    });
     return result;
 }
 
@@ -112,4 +162,19 @@ void FreeAddonEntry(AddonDescriptor* descriptor) {
     FreeRecord(descriptor);
 }
 
-void InitAddonLists() {}
+void InitAddonLists() {
+    Document* doc = g_App.currentDocument;
+    if (!doc || doc->addOnBlocks) {
+        return;
+    }
+    g_App.currentAddonCategory[0] = '\0';
+    ForEachDescriptorFile([&](const char* path) {
+        // No version rule and no validation here: every installed add-on gets its block.
+        AppendEmptyBlock(doc, (int32_t)GetPrivateProfileIntA(kSection, "ID", 0, path));
+        char menu[250] = "";
+        GetPrivateProfileStringA(kSection, "Menu", GetLocalizedString("General"), menu, sizeof menu, path);
+        AddCategory(doc, menu);
+        return true;
+    });
+    AddCategory(doc, GetLocalizedString("View All"));
+}

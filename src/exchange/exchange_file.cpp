@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "building/room_set_files.h"
 #include "core/addon_blocks.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
@@ -12,6 +13,7 @@
 #include "core/layers.h"
 #include "core/message_box.h"
 #include "core/plan_object.h"
+#include "exchange/addon_launch.h"
 #include "exchange/exchange_settings.h"
 #include "io/byte_stream.h"
 #include "io/exchange_objects.h"
@@ -33,8 +35,8 @@ void WriteFloors(Document* doc) {
         for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
             WriteExchangeObjectTree(obj);
         }
-        // Room sets travel from 14000 on; their exchange record belongs to the rooms' own code,
-        // which writes none yet.
+        // Rooms, wall perimeters and wall-side finishes travel from 14000 on.
+        WriteExchangeRoomSet(layer);
     }
     WriteInt16(kExchangeEndTag);
 }
@@ -84,6 +86,7 @@ void WriteExchangeTerrainGrid() {
 }
 
 bool SaveExchangeFile(const char* path, int32_t addonId, int32_t, int32_t requestedVersion) {
+    WriteUnitFormatsIni();
     Document* doc = g_App.currentDocument;
     if (!doc || !doc->settings || !path) {
         return false;

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "core/needs_exchange.h"   // DrawImageFileStretched
+#include "core/needs_exchange.h"   // DrawImageFile, DrawImageFileStretched, DrawImageFileKeepAspect, SaveImageAs
 
 // The closed outline of a polygon with an opaque pen of the colour and width; nothing with fewer
 // than 3 points.
@@ -35,22 +35,13 @@ void FillGradientEllipse(HDC dc, int x, int y, int width, int height, COLORREF c
 void FillGradientPolygon(HDC dc, const POINT* points, int count, COLORREF centre, COLORREF edge,
                          uint8_t centreAlpha, uint8_t edgeAlpha);
 
-// Draws an image file at its own pixel size: placement 0 puts its top-left corner at (x, y),
-// placement 1 centres it on (x, y); any other placement draws nothing. With `cache` set the decoded
-// picture is kept for later calls (a file that does not load is remembered as empty). A file that
-// changes on disk while cached keeps its cached picture for the rest of the run.
-void DrawImageFile(HDC dc, int x, int y, const char* file, int placement, int cache);
 
 // The image's size in pixels: from the cache when it holds the file (the file is not touched),
 // else by loading it; 0 by 0 for a file that does not load. Nothing when an argument is missing.
 void GetImageFileSize(const char* file, uint32_t* width, uint32_t* height);
 
-// Loads an image file and saves it in format 0 BMP, 1 JPEG (quality 95), 2 PNG or 3 TIFF. False
-// when an argument is missing, the format has no encoder or the load or save fails.
-bool SaveImageAs(const char* source, const char* target, int format);
-
-// The index of the first installed encoder for format 0 to 3 (see SaveImageAs), with its class
-// id copied out; -1 when there is none or the format is outside 0 to 3.
+// The index of the first installed encoder for format 0 to 3 (see SaveImageAs), with its class id
+// copied out; -1 when there is none or the format is outside 0 to 3.
 int FindImageEncoder(CLSID* encoder, int format);
 
 // Deletes every cached picture; called when GDI+ stops.

@@ -143,6 +143,7 @@ void PlacePastedObjects(Document* doc) {
 // rebuild their parts.
 void SettlePastedFloor(Layer* floor) {
     PlanObject* obj = floor ? floor->FirstObject : nullptr;
+    BeginWallFitBatch();
     while (obj) {
         PlanObject* next = obj->Next;
         if (obj->Kind == ObjectKind::Group && !obj->FirstChild) {
@@ -154,6 +155,7 @@ void SettlePastedFloor(Layer* floor) {
         }
         obj = next;
     }
+    EndWallFitBatch();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Object and point serials of objects merged into a design from older or outside files.
+#include <algorithm>
 #include <cstdint>
 #include <unordered_set>
 
@@ -84,7 +85,41 @@ uint32_t AllocSerial(uint32_t requested, int32_t* counter, TakenSerials* taken) 
     return serial;
 }
 
+// Raises the counters to the highest serials of the objects and points of the tree (children
+// included; part lists are not the design's objects).
+void RaiseToTreeSerials(const PlanObject* obj, uint32_t* objects, uint32_t* points) {
+    for (; obj; obj = obj->Next) {
+        *objects = obj->Serial > *objects ? obj->Serial : *objects;
+        for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+            *points = p->Serial > *points ? p->Serial : *points;
+        }
+        RaiseToTreeSerials(obj->FirstChild, objects, points);
+    }
+}
+
 } // namespace
+
+void RenumberObjectIds() {
+    const Document* document = g_App.currentDocument;
+    DesignSettings* settings = document ? document->settings : nullptr;
+    if (!settings) {
+        return;
+    }
+    uint32_t objects = 1;
+    uint32_t points = 1;
+    for (const Layer* layer = document->firstLayer; layer; layer = layer->Next) {
+        RaiseToTreeSerials(layer->FirstObject, &objects, &points);
+    }
+    // The counters never go back.
+    const int64_t nextObject = (int64_t)objects + 1;
+    const int64_t nextPoint = (int64_t)points + 1;
+    if (nextObject > settings->NextObjectId) {
+        settings->NextObjectId = (int32_t)std::min<int64_t>(nextObject, INT32_MAX);
+    }
+    if (nextPoint > settings->NextPointId) {
+        settings->NextPointId = (int32_t)std::min<int64_t>(nextPoint, INT32_MAX);
+    }
+}
 
 void BeginObjectSerialRead() {
     if (g_ReadDepth++ == 0) {

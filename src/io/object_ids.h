@@ -16,3 +16,8 @@ uint32_t AllocPointId(uint32_t requested);
 // kept until the outermost read ends. Reads nest; every begin needs its end.
 void BeginObjectSerialRead();
 void EndObjectSerialRead();
+
+// After objects from outside were merged into the current design: each counter becomes the larger
+// of its value and one above the highest serial in use by the floors' objects and their children
+// (their points for the point counter). Nothing without a design.
+void RenumberObjectIds();

@@ -193,6 +193,7 @@ void RefreshAfterSnapshot(bool recovered) {
     if (doc->statusWindow) {
         RedrawWindow(doc->statusWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
+    BeginWallFitBatch();
     for (PlanObject* obj = doc->activeLayer ? doc->activeLayer->FirstObject : nullptr; obj; obj = obj->Next) {
         if (recovered && obj->Kind == ObjectKind::Wall) {
             FitWallAttachments(obj);
@@ -200,6 +201,7 @@ void RefreshAfterSnapshot(bool recovered) {
             RegenerateCabinet(obj);
         }
     }
+    EndWallFitBatch();
     s->Modified = 1;
     if (!recovered) {
         DeselectFilteredObjects(s);

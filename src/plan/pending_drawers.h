@@ -26,8 +26,10 @@ struct DimensionNote {
 // Dimensions: a dimension line between two measured points drawn along two line ends; the same
 // between two points in the plain style (with a text appended to its length); and the drawers of
 // diameter, leader and offset dimension objects.
+// With omitSecondWitness the witness line at the second end is left out (another dimension that
+// shares that end drew it).
 void DrawDimensionLine(HDC dc, const float* measuredA, const float* measuredB, const float* lineA,
-                       const float* lineB, int16_t side, float offset, int16_t style);
+                       const float* lineB, int16_t side, float offset, int16_t style, uint8_t omitSecondWitness = 0);
 void DrawDimensionBetweenPoints(HDC dc, const float* a, const float* b, int16_t side, float offset, int16_t style,
                                 const char* suffix);
 void DrawDiameterDimension(HDC dc, PlanObject* obj);
@@ -37,23 +39,16 @@ void DrawOffsetDimension(HDC dc, PlanObject* obj);
 // Texts and labels: a label at a plan point turned by `degrees`; a deck's label.
 void DrawPlanLabelText(HDC dc, const char* text, float x, float y, float degrees);
 void DrawDeckLabel(HDC dc, PlanObject* deck);
+// An elevation text in a box beside a plan point.
+void DrawElevationLabel(HDC dc, const char* text, float x, float y, int16_t flag);
 
 // Segment lengths of an outline, a pathway's length, a sprinkler head's labels.
 void DrawSegmentLabels(HDC dc, PlanObject* obj);
 void DrawPathwayLength(HDC dc, PlanObject* pathway);
 void DrawSprinklerLabels(HDC dc, PlanObject* sprinkler);
 
-// Wall bodies: a wall's generated outline filled and stroked; a wall at its dragged position; an
-// outline's first point row filled as one polygon.
-void DrawWallBodyFill(HDC dc, PlanObject* outline, PlanObject* wall);
-void DrawMovedWallFill(HDC dc, PlanObject* wall, int32_t flags, const DragRecord* drag);
-void DrawObjectPolygon(HDC dc, PlanObject* outline, int penStyle, int penWidth, const RGB16& lineColour,
-                       const RGB16& fillColour, int16_t fillStyle);
-
-// The plan symbols of doors, windows, accessories, wall symbols, plants and stairways, and the
-// outline of one prototype member moved to `position`, resized by sx, sy and turned by `angle`.
-void DrawDoorPlanSymbol(HDC dc, PlanObject* door, int32_t flags, const DragRecord* drag);
-void DrawWindowPlanSymbol(HDC dc, PlanObject* window, const RECT* clip, int32_t flags, const DragRecord* drag);
+// The plan symbols of accessories, wall symbols, plants and stairways, and the outline of one
+// prototype member moved to `position`, resized by sx, sy and turned by `angle`.
 void DrawAccessoryPlanSymbol(HDC dc, PlanObject* accessory, const RECT* clip, int32_t flags,
                              const DragRecord* drag, int32_t subkind);
 void DrawWallSymbol(HDC dc, PlanObject* symbol, const RECT* clip, int32_t flags, const DragRecord* drag,
@@ -82,10 +77,8 @@ void DrawMultiLineText(HDC dc, PlanObject* obj);
 // The arrowhead of a stairway's direction: two strokes from the tip back toward `from`.
 void DrawArrowHead(HDC dc, PlanObject* obj, float tipX, float tipY, float fromX, float fromY);
 
-// Selection highlights of the layer's objects over the presentation buffer.
-void DrawLayerHighlights(Layer* layer, const RECT* clip);
-// Removes the temporary wall dimensions of the select tool from the view.
-void EraseWallTemporaryDimensions();
+// The measuring ruler on screen, when the design shows it.
+void DrawMezuraIfShown(HDC dc);
 
 // The press entry of the plan view: zoom, pan and camera-marker drags, selection, menus and the
 // tool drag loop. `dc` is the view's own context, lParam the press point in device units.

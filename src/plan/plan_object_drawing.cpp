@@ -26,6 +26,8 @@
 #include "core/view_projection.h"
 #include "plan/object_colours.h"
 #include "plan/object_drawers.h"
+#include "plan/object_polygons.h"
+#include "plan/opening_symbols.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_primitives.h"
 

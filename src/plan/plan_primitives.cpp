@@ -2,6 +2,7 @@
 // with their curves, the cursor guide lines and the small rules the drawers share.
 #include "plan/plan_primitives.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "core/app_state.h"
@@ -25,8 +26,9 @@
 
 namespace {
 
-// Screen coordinates are 16-bit; a stroke reaching this far would wrap.
-constexpr float kScreenLimit = 30000.0f;
+// How far from the target's window origin a stroke may reach: more than any view is wide.
+constexpr float kStrokeReach = 30000.0f;
+constexpr float kDeviceLimit = 16777216.0f;
 constexpr int16_t kGateSegment = 6;
 constexpr int kGatePenWidth = 3;
 constexpr int kCurveStepsLeast = 8;
@@ -41,10 +43,6 @@ const DesignSettings* Settings() {
 
 bool IsPrinting() {
     return g_App.printMode && g_App.printDC;
-}
-
-bool OnScreen(float value) {
-    return value < kScreenLimit && value > -kScreenLimit;
 }
 
 // The dimensions export plain lines; everything else carries its colours, width and line type.
@@ -78,10 +76,6 @@ void StrokeWithPen(HDC dc, COLORREF colour, int width, const POINT& a, const POI
     LineTo(dc, b.x, b.y);
     SelectObject(dc, previous);
     DeleteObject(pen);
-}
-
-bool HasGreenTip() {
-    return g_App.greenTipMode && g_App.objectBeingDrawn && FindGreenTipForObject(g_App.objectBeingDrawn) >= 0;
 }
 
 // A piece of an outline: to the printer while printing, else through DrawPlanLineSegment.
@@ -150,13 +144,67 @@ int BaseCurveSteps() {
 
 } // namespace
 
+bool ObjectBeingDrawnHasGreenTip() {
+    return g_App.greenTipMode && g_App.objectBeingDrawn && FindGreenTipForObject(g_App.objectBeingDrawn) != -1;
+}
+
 int OutlineCurveSteps(bool halveForOutlinePass) {
     int steps = halveForOutlinePass ? BaseCurveSteps() : CurveSegmentCount();
     steps = (int)ScaleIntByPrintScale(steps);
     return steps < kCurveStepsLeast ? kCurveStepsLeast : steps > kCurveStepsMost ? kCurveStepsMost : steps;
 }
 
-bool ProjectPlanSegment(const float* first, const float* second, POINT* a, POINT* b) {
+int32_t RoundToDevice(float value) {
+    const float rounded = value + 0.5f;
+    if (std::isnan(rounded)) {
+        return 0;
+    }
+    if (rounded >= kDeviceLimit) {
+        return (int32_t)kDeviceLimit;
+    }
+    if (rounded <= -kDeviceLimit) {
+        return -(int32_t)kDeviceLimit;
+    }
+    return (int32_t)rounded;
+}
+
+bool ClipSegmentToBox(float* a, float* b, float cx, float cy, float reach) {
+    if (std::isnan(a[0]) || std::isnan(a[1]) || std::isnan(b[0]) || std::isnan(b[1])) {
+        return false;
+    }
+    // Liang-Barsky: the part of a + t (b - a), 0 <= t <= 1, inside the four edges.
+    const float dx = b[0] - a[0], dy = b[1] - a[1];
+    const float p[4] = {-dx, dx, -dy, dy};
+    const float q[4] = {a[0] - (cx - reach), (cx + reach) - a[0], a[1] - (cy - reach), (cy + reach) - a[1]};
+    float enter = 0.0f, leave = 1.0f;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0f) {
+            if (q[i] < 0.0f) {
+                return false;
+            }
+            continue;
+        }
+        const float t = q[i] / p[i];
+        if (p[i] < 0.0f) {
+            enter = t > enter ? t : enter;
+        } else {
+            leave = t < leave ? t : leave;
+        }
+    }
+    if (enter > leave) {
+        return false;
+    }
+    const float start[2] = {a[0], a[1]};
+    if (leave < 1.0f) {
+        b[0] = start[0] + leave * dx, b[1] = start[1] + leave * dy;
+    }
+    if (enter > 0.0f) {
+        a[0] = start[0] + enter * dx, a[1] = start[1] + enter * dy;
+    }
+    return true;
+}
+
+bool ProjectPlanSegment(const float* first, const float* second, POINT* a, POINT* b, HDC target) {
     float p[3] = {first[0], first[1], first[2]};
     float q[3] = {second[0], second[1], second[2]};
     ProjectSegment(p, q, g_App.perspectiveFlag != 0);
@@ -164,11 +212,17 @@ bool ProjectPlanSegment(const float* first, const float* second, POINT* a, POINT
         p[0] *= g_App.printScaleX, p[1] *= g_App.printScaleY;
         q[0] *= g_App.printScaleX, q[1] *= g_App.printScaleY;
     }
-    if (!OnScreen(p[0]) || !OnScreen(p[1]) || !OnScreen(q[0]) || !OnScreen(q[1])) {
+    POINT origin = {0, 0};
+    if (target) {
+        GetWindowOrgEx(target, &origin);
+    }
+    float from[2] = {p[0], p[1]};
+    float to[2] = {q[0], q[1]};
+    if (!ClipSegmentToBox(from, to, (float)origin.x, (float)origin.y, kStrokeReach)) {
         return false;
     }
-    a->x = RoundToInt16(p[0]), a->y = RoundToInt16(p[1]);
-    b->x = RoundToInt16(q[0]), b->y = RoundToInt16(q[1]);
+    a->x = RoundToDevice(from[0]), a->y = RoundToDevice(from[1]);
+    b->x = RoundToDevice(to[0]), b->y = RoundToDevice(to[1]);
     return true;
 }
 
@@ -185,10 +239,10 @@ void ProjectPlanPoint(float x, float height, float y, bool printScale, float* ou
 void StrokePlanSegment(HDC dc, const float* first, const float* second) {
     HDC target = g_App.printMode ? g_App.printDC : dc;
     POINT a, b;
-    if (!target || !ProjectPlanSegment(first, second, &a, &b)) {
+    if (!target || !ProjectPlanSegment(first, second, &a, &b, target)) {
         return;
     }
-    if (!g_App.printMode && HasGreenTip()) {
+    if (!g_App.printMode && ObjectBeingDrawnHasGreenTip()) {
         StrokeWithPen(target, kHaloOuterColour, 5, a, b);
         StrokeWithPen(target, kHaloInnerColour, 3, a, b);
     }
@@ -229,14 +283,14 @@ void DrawProjectedLine(float x1, float height1, float y1, float x2, float height
 
 int PrintMoveTo(float x, float y) {
     if (IsPrinting()) {
-        MoveToEx(g_App.printDC, RoundToInt16(x * g_App.printScaleX), RoundToInt16(y * g_App.printScaleY), nullptr);
+        MoveToEx(g_App.printDC, RoundToDevice(x * g_App.printScaleX), RoundToDevice(y * g_App.printScaleY), nullptr);
     }
     return 0;
 }
 
 int PrintLineTo(float x, float y) {
     if (IsPrinting()) {
-        LineTo(g_App.printDC, RoundToInt16(x * g_App.printScaleX), RoundToInt16(y * g_App.printScaleY));
+        LineTo(g_App.printDC, RoundToDevice(x * g_App.printScaleX), RoundToDevice(y * g_App.printScaleY));
     }
     return 0;
 }
@@ -306,8 +360,8 @@ void DrawWindowGuideLines(float x, float height, float y) {
     DPtoLP(dc, reinterpret_cast<POINT*>(&client), 2);
     // The view's own context carries the scroll in its window origin, so the centre is the zoomed
     // plan point itself in logical units.
-    const int cx = RoundToInt16(ScaleFloatByPrintScale(x));
-    const int cy = RoundToInt16(ScaleFloatByPrintScale(y));
+    const int cx = RoundToDevice(ScaleFloatByPrintScale(x));
+    const int cy = RoundToDevice(ScaleFloatByPrintScale(y));
 
     HPEN light = CreatePen(PS_SOLID, 0, PlanDeviceColour(g_App.crossHairColour));
     HGDIOBJ previous = SelectObject(dc, light ? light : GetStockObject(BLACK_PEN));
@@ -398,8 +452,8 @@ bool IsObjectInClipRect(const PlanObject* obj, const RECT* rect) {
     }
     float box[4] = {obj->Bounds2D[0], obj->Bounds2D[1], obj->Bounds2D[2], obj->Bounds2D[3]};
     ScaleRectByPrintScale(box);
-    const RECT bounds = {RoundToInt16(box[1]) - 1, RoundToInt16(box[0]) - 1, RoundToInt16(box[3]) + 1,
-                         RoundToInt16(box[2]) + 1};
+    const RECT bounds = {RoundToDevice(box[1]) - 1, RoundToDevice(box[0]) - 1, RoundToDevice(box[3]) + 1,
+                         RoundToDevice(box[2]) + 1};
     RECT common;
     return IntersectRect(&common, &bounds, rect) != 0;
 }

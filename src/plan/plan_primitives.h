@@ -2,8 +2,9 @@
 // them, and the application's drawing state decides where it goes: the plan window or its
 // buffers, the printer (printMode, printDC and the print scales) or the DXF exchange export
 // (dxfExportActive). Plan points are (x, height, y); they reach a device through the view's
-// projection and are made whole by adding 0.5 and truncating toward zero. A stroke with an end at
-// or beyond +-30000 after projection is not drawn: screen coordinates are 16-bit.
+// projection and are made whole by adding 0.5 and truncating toward zero. Device coordinates are
+// 32-bit; a stroke is cut where it leaves the box of 30000 units around its target's window origin,
+// which holds every view, so a far object never wraps into sight and a long one still crosses it.
 #pragma once
 #include <windows.h>
 
@@ -27,6 +28,10 @@ constexpr int32_t kDrawShapesDotted = 8;    // filled detail shapes as dotted bl
 inline COLORREF PlanDeviceColour(const RGB16& c) {
     return RGB(c.Red / 257, c.Green / 257, c.Blue / 257);
 }
+
+// Whether the green tips are on and the object the layer drawing is drawing has one: its figures
+// are then haloed in green on screen.
+bool ObjectBeingDrawnHasGreenTip();
 
 // The pieces a curved span is drawn in: the design's curve steps (halved, at least one, in the
 // outline-only pass when `halveForOutlinePass`), times the plan zoom, held between 8 and 20, so a
@@ -54,15 +59,25 @@ template <typename Piece> void ForEachCurvePiece(const PathPoint& a, const PathP
     }
 }
 
-// Projects two plan points into the view and makes them whole (times the print scales while
-// printing). False, with nothing written, when an end lies at or beyond +-30000.
-bool ProjectPlanSegment(const float* first, const float* second, POINT* a, POINT* b);
+// A logical coordinate made whole: trunc(value + 0.5), held within +-16777216 (far beyond any
+// view) so that no absurd value reaches the system's arithmetic; not-a-number gives 0.
+int32_t RoundToDevice(float value);
+
+// Cuts the segment a-b (logical x, y pairs, changed in place) to the box reaching `reach` from
+// (cx, cy) on each axis; false when no part of it lies inside.
+bool ClipSegmentToBox(float* a, float* b, float cx, float cy, float reach);
+
+// Projects two plan points into the view, times the print scales while printing, cuts the
+// segment to the 30000 units around the window origin of `target` (around 0, 0 without one) and
+// makes the ends whole. False, with nothing written, when no part of it lies in that box.
+bool ProjectPlanSegment(const float* first, const float* second, POINT* a, POINT* b, HDC target = nullptr);
 // One plan point into the view in logical units (x, y), times the print scales while printing
 // when `printScale` is set; not made whole.
 void ProjectPlanPoint(float x, float height, float y, bool printScale, float* out);
 
 // Strokes the segment between two plan points in the current pen: on printDC while printing,
-// else on `dc` with the green halo of an object that has a green tip. Nothing beyond +-30000.
+// else on `dc` with the green halo of an object that has a green tip. Cut as ProjectPlanSegment
+// cuts it. This is the plan segment step of the figures that write their own export polylines.
 void StrokePlanSegment(HDC dc, const float* first, const float* second);
 
 // One segment between two plan points in the pen selected into `dc`. While printing it goes to
@@ -71,7 +86,7 @@ void StrokePlanSegment(HDC dc, const float* first, const float* second);
 // values are multiplied by the plan zoom first.
 void DrawPlanLineSegment(HDC dc, float x1, float height1, float y1, float x2, float height2, float y2,
                          uint8_t scaleFirst);
-// The printer form of a segment: on printDC, only while printing, only strictly inside +-30000.
+// The printer form of a segment: on printDC, only while printing, cut to the page's reach.
 void DrawProjectedLine(float x1, float height1, float y1, float x2, float height2, float y2);
 // Move-to, line-to and both on printDC for projected coordinates, times the print scales. Nothing
 // unless printing with a printer context. They return 0.

@@ -15,14 +15,12 @@
 #include "core/plan_zoom.h"
 #include "core/plane_geometry.h"
 #include "plan/object_drawers.h"
+#include "plan/object_polygons.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_primitives.h"
 
 namespace {
 
-constexpr int16_t kNoFill = -1;
-constexpr int16_t kBackwardHatch = 1;
-constexpr int16_t kForwardHatch = 2;
 // How far past a wall's end the joint probe looks for a body painted in the same colour.
 constexpr float kProbeDistance = 4.0f;
 constexpr float kLeastProbeDistance = 2.0f;
@@ -51,7 +49,7 @@ std::vector<Spot> ProjectFirstRow(const PlanObject* outline, bool printScale) {
 }
 
 POINT Whole(const Spot& s) {
-    return {RoundToInt16(s.x), RoundToInt16(s.y)};
+    return {RoundToDevice(s.x), RoundToDevice(s.y)};
 }
 
 std::vector<POINT> WholePoints(const std::vector<Spot>& spots) {
@@ -61,15 +59,6 @@ std::vector<POINT> WholePoints(const std::vector<Spot>& spots) {
         points.push_back(Whole(s));
     }
     return points;
-}
-
-HBRUSH CreateFillBrush(int16_t fillStyle, const RGB16& colour) {
-    switch (fillStyle) {
-    case kNoFill: return nullptr;
-    case kBackwardHatch: return CreateHatchBrush(HS_BDIAGONAL, PlanDeviceColour(colour));
-    case kForwardHatch: return CreateHatchBrush(HS_FDIAGONAL, PlanDeviceColour(colour));
-    default: return CreateSolidBrush(PlanDeviceColour(colour));
-    }
 }
 
 // `to` carried on past its own point by `distance` along the edge from `from`.
@@ -83,7 +72,7 @@ Spot Beyond(const Spot& from, const Spot& to, float distance) {
 
 // Whether the pixel between the two probes shows a body painted in exactly the fill colour.
 bool FillContinues(HDC dc, const Spot& a, const Spot& b, const RGB16& fill) {
-    const COLORREF pixel = GetPixel(dc, RoundToInt16((a.x + b.x) / 2.0f), RoundToInt16((a.y + b.y) / 2.0f));
+    const COLORREF pixel = GetPixel(dc, RoundToDevice((a.x + b.x) / 2.0f), RoundToDevice((a.y + b.y) / 2.0f));
     if (pixel == CLR_INVALID) {
         return false;
     }
@@ -134,7 +123,7 @@ void FillAndStroke(HDC dc, PlanObject* outline, int penStyle, int penWidth, cons
     const size_t n = points.size() - 1;
 
     const int previousFillMode = SetPolyFillMode(dc, WINDING);
-    HBRUSH brush = CreateFillBrush(fillStyle, fillColour);
+    HBRUSH brush = CreatePolygonFillBrush(fillStyle, fillColour);
     HGDIOBJ previousBrush = SelectObject(dc, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(HOLLOW_BRUSH));
     HGDIOBJ previousPen = SelectObject(dc, GetStockObject(NULL_PEN));
     Polygon(dc, points.data(), (int)points.size());
@@ -219,7 +208,7 @@ void DrawProjectedHatchedPolygon(HDC dc, PlanObject* outline, int penStyle, int 
     }
     const std::vector<POINT> points = WholePoints(spots);
     HDC printer = g_App.printDC;
-    HBRUSH brush = CreateFillBrush(fillStyle, fillColour);
+    HBRUSH brush = CreatePolygonFillBrush(fillStyle, fillColour);
     HPEN pen = CreatePen(penStyle, penWidth, PlanDeviceColour(lineColour));
     HGDIOBJ previousBrush = SelectObject(printer, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(HOLLOW_BRUSH));
     HGDIOBJ previousPen = SelectObject(printer, pen ? static_cast<HGDIOBJ>(pen) : GetStockObject(BLACK_PEN));

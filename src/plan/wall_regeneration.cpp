@@ -1,13 +1,270 @@
-// Regeneration of the generated geometry of walls and the other wall-tool objects.
+// Regeneration of the generated geometry of walls (band outline and foundation band) and the
+// entries of the other wall-tool objects that are still to come.
+#include "plan/wall_regeneration.h"
+
+#include <vector>
+
+#include "building/room_queries.h"
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/extents.h"
+#include "core/needs_scene.h"
 #include "core/needs_walls.h"
-
+#include "core/object_duplication.h"
+#include "core/object_kinds.h"
+#include "core/object_bounds.h"
+#include "core/outline_offsets.h"
+#include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/plan_units.h"
+#include "core/point_drag_transforms.h"
+#include "core/point_rows.h"
+#include "core/shape_constructors.h"
 
-// The wall geometry is not built yet: each object keeps the parts it has.
-void RegenerateWall(PlanObject* wall) {
-    (void)wall;
+namespace {
+
+// The parts a wall derives are rebuilt at every change and at every load; they must not move the
+// design's serial counters, or a design opened and saved again would differ from the file it came
+// from. The counters are put back when the build is done and the parts carry serial 0.
+class DerivedSerialsScope {
+public:
+    explicit DerivedSerialsScope(DesignSettings* settings)
+        : settings_(settings), nextObject_(settings->NextObjectId), nextPoint_(settings->NextPointId) {}
+    ~DerivedSerialsScope() {
+        settings_->NextObjectId = nextObject_;
+        settings_->NextPointId = nextPoint_;
+    }
+    DerivedSerialsScope(const DerivedSerialsScope&) = delete;
+    DerivedSerialsScope& operator=(const DerivedSerialsScope&) = delete;
+
+private:
+    DesignSettings* settings_;
+    int32_t nextObject_;
+    int32_t nextPoint_;
+};
+
+void ClearSerials(PlanObject* obj) {
+    obj->Serial = 0;
+    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        p->Serial = 0;
+    }
 }
 
+Layer* LayerOfWall(const PlanObject* wall) {
+    if (wall->Layer) {
+        return wall->Layer;
+    }
+    return g_App.currentDocument ? g_App.currentDocument->activeLayer : nullptr;
+}
+
+bool CanDeriveFrom(const PlanObject* wall) {
+    return wall && wall->Kind == ObjectKind::Wall && wall->FirstPoint && wall->FirstPoint->Next &&
+           g_App.currentDocument && CurrentDesignSettings() && LayerOfWall(wall);
+}
+
+// A copy of the wall's outline and values without its members, unlinked, for a band to be made
+// from. The members are only set aside for the copy: the wall keeps them.
+PlanObject* CopyWallWithoutMembers(PlanObject* wall) {
+    PlanObject* members = wall->FirstChild;
+    wall->FirstChild = nullptr;
+    // A wall inside a protected group still needs its outline.
+    const uint8_t allowed = g_App.allowProtectedGroupCopy;
+    g_App.allowProtectedGroupCopy = 1;
+    PlanObject* copy = DuplicatePlanObject(wall, nullptr, nullptr, nullptr, 0, 0);
+    g_App.allowProtectedGroupCopy = allowed;
+    wall->FirstChild = members;
+    return copy;
+}
+
+// The band's points as rows of (x, height, y) with their tangents; the second row, when asked
+// for, lies at `secondHeight` under the same plan points.
+struct BandRows {
+    std::vector<float> positions, positions2, tangentsIn, tangentsOut;
+    int32_t count = 0;
+};
+
+BandRows RowsOfBand(const PlanObject* band, bool secondRow, float secondHeight) {
+    BandRows rows;
+    for (const PathPoint* p = band->FirstPoint; p; p = p->Next) {
+        rows.positions.insert(rows.positions.end(), {p->X, p->Height, p->Y});
+        if (secondRow) {
+            rows.positions2.insert(rows.positions2.end(), {p->X, secondHeight, p->Y});
+        }
+        rows.tangentsIn.insert(rows.tangentsIn.end(), p->ControlA, p->ControlA + 3);
+        rows.tangentsOut.insert(rows.tangentsOut.end(), p->ControlB, p->ControlB + 3);
+        rows.count++;
+    }
+    return rows;
+}
+
+// The outline object of a band, unlinked, in the wall's colours. A closed band (kind 10, or a
+// foundation band under a closed wall) gets the facing and texture projection a polygon gets.
+PlanObject* ObjectOfBand(const BandRows& rows, bool twoRows, const PlanObject* wall, Layer* layer, int16_t kind,
+                         bool closed, bool polygon) {
+    if (rows.count == 0) {
+        return nullptr;
+    }
+    const float* positions2 = twoRows ? rows.positions2.data() : nullptr;
+    const float* in2 = twoRows ? rows.tangentsIn.data() : nullptr;
+    const float* out2 = twoRows ? rows.tangentsOut.data() : nullptr;
+    PlanObject* obj = BuildObjectFromPoints(rows.positions.data(), positions2, rows.tangentsIn.data(),
+                                            rows.tangentsOut.data(), in2, out2, rows.count, layer, 1, kind,
+                                            closed ? 1 : 0, 0);
+    if (!obj) {
+        return nullptr;
+    }
+    obj->LineColour = wall->LineColour;
+    obj->FillColour = wall->FillColour;
+    if (polygon) {
+        UpdateObjectFacing(obj);
+        UpdateTextureProjection(obj);
+    }
+    AssignRowLengths(obj);
+    return obj;
+}
+
+// The band outline of `source` (a copy of a wall, consumed), as BuildWallOutline describes it.
+PlanObject* OutlineFromCopy(PlanObject* source, const PlanObject* wall, Layer* layer,
+                            const DesignSettings* settings) {
+    PlanObject* band = BuildBandOutline(source, wall->LineWidth, 0);
+    if (!band) {
+        return nullptr;
+    }
+    const float slabTop = -PlanUnitsToDisplay(wall->Params[2], settings, false);
+    const BandRows rows = RowsOfBand(band, true, slabTop);
+    FreePlanObject(band);
+    const bool closedWall = wall->Closed != 0;
+    // The band of an open wall is a closed ring too: its start needs its end line and end face.
+    PlanObject* outline = ObjectOfBand(rows, true, wall, layer, closedWall ? kClosedWallBandKind : kOpenWallBandKind,
+                                       true, closedWall);
+    if (outline) {
+        outline->Subkind = kSubkindWallBand;
+        if (closedWall) {
+            outline->Needs3DRebuild = 0;
+        }
+    }
+    return outline;
+}
+
+} // namespace
+
+PlanObject* WallBandOutline(const PlanObject* wall) {
+    if (!wall || wall->Kind != ObjectKind::Wall) {
+        return nullptr;
+    }
+    return static_cast<PlanObject*>(wall->KindData);
+}
+
+PlanObject* WallFoundationBand(const PlanObject* wall) {
+    if (!wall || wall->Kind != ObjectKind::Wall || !wall->GeneratedParts) {
+        return nullptr;
+    }
+    return wall->GeneratedParts->Kind == kFoundationBandKind ? wall->GeneratedParts : nullptr;
+}
+
+PlanObject* BuildWallOutline(PlanObject* wall) {
+    if (!CanDeriveFrom(wall)) {
+        return nullptr;
+    }
+    DesignSettings* settings = CurrentDesignSettings();
+    Layer* layer = LayerOfWall(wall);
+    DerivedSerialsScope serials(settings);
+    PlanObject* copy = CopyWallWithoutMembers(wall);
+    if (!copy) {
+        return nullptr;
+    }
+    PlanObject* outline = OutlineFromCopy(copy, wall, layer, settings);
+    if (!outline) {
+        return nullptr;
+    }
+    CopySourcePointIds(wall, outline);
+    outline->OwnedRecord = wall;
+    ClearSerials(outline);
+    return outline;
+}
+
+PlanObject* BuildFoundationBand(PlanObject* wall) {
+    if (!CanDeriveFrom(wall)) {
+        return nullptr;
+    }
+    DesignSettings* settings = CurrentDesignSettings();
+    Layer* layer = LayerOfWall(wall);
+    DerivedSerialsScope serials(settings);
+    PlanObject* copy = CopyWallWithoutMembers(wall);
+    if (!copy) {
+        return nullptr;
+    }
+    copy->IntParams[0] = 0;
+    PlanObject* band = BuildBandOutline(copy, wall->Params[3], 0);
+    if (!band) {
+        return nullptr;
+    }
+    const BandRows rows = RowsOfBand(band, false, 0.0f);
+    FreePlanObject(band);
+    const bool closed = wall->Closed != 0;
+    PlanObject* foundation = ObjectOfBand(rows, false, wall, layer, kFoundationBandKind, closed, closed);
+    if (foundation) {
+        ClearSerials(foundation);
+    }
+    return foundation;
+}
+
+PlanObject* BuildTransformedWallOutline(PlanObject* wall, int16_t flags, const DragRecord* drag) {
+    if (!CanDeriveFrom(wall)) {
+        return nullptr;
+    }
+    DesignSettings* settings = CurrentDesignSettings();
+    Layer* layer = LayerOfWall(wall);
+    DerivedSerialsScope serials(settings);
+    PlanObject* copy = CopyWallWithoutMembers(wall);
+    if (!copy) {
+        return nullptr;
+    }
+    if (drag) {
+        const PathPoint* source = wall->FirstPoint;
+        for (PathPoint* p = copy->FirstPoint; p && source; p = p->Next, source = source->Next) {
+            p->Selected = source->Selected;
+            ApplyDragToPoint(p, ObjectKind::Wall, flags, drag);
+        }
+    }
+    PlanObject* outline = OutlineFromCopy(copy, wall, layer, settings);
+    if (outline) {
+        ClearSerials(outline);
+    }
+    return outline;
+}
+
+void RegenerateWall(PlanObject* wall) {
+    if (!wall || wall->Kind != ObjectKind::Wall) {
+        return;
+    }
+    DropObjectSceneRecords(wall);
+
+    PlanObject* oldOutline = WallBandOutline(wall);
+    wall->KindData = nullptr;
+    FreePlanObject(oldOutline);
+    wall->KindData = BuildWallOutline(wall);
+
+    // Only the foundation band is rebuilt here; other generated parts of the wall stay.
+    FreePlanObject(WallFoundationBand(wall));
+    if (wall->Subkind == kSubkindExteriorWall) {
+        if (PlanObject* band = BuildFoundationBand(wall)) {
+            band->Parent = wall;
+            band->Layer = wall->Layer;
+            band->Next = wall->GeneratedParts;
+            if (band->Next) {
+                band->Next->Prev = band;
+            }
+            wall->GeneratedParts = band;
+        }
+    }
+
+    SetEmptyExtentBox(wall->Extent3D);
+    ExtendExtentsByObject(wall, 0, wall->Extent3D, 0);
+}
+
+// The other wall-tool objects keep the parts they have until their own regeneration is built.
 void RegenerateSideStrips(PlanObject* obj) {
     (void)obj;
 }
@@ -18,10 +275,6 @@ void RegeneratePathway(PlanObject* pathway) {
 
 void RegenerateDeck(PlanObject* deck) {
     (void)deck;
-}
-
-void RegenerateRoofAttachments(PlanObject* roof) {
-    (void)roof;
 }
 
 void RegenerateChildOutline(PlanObject* obj) {

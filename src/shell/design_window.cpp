@@ -165,9 +165,7 @@ LRESULT CreateDesign(HWND window) {
     NormalizeLayerFlags();
     BuildRoomSetsAllFloors();
     InitSunSettings();
-    doc->categories = CreateAddonCategory(GetLocalizedString("General"));
     InitAddonLists();
-    lstrcpynA(g_App.currentAddonCategory, GetLocalizedString("View All"), sizeof g_App.currentAddonCategory);
     g_App.lastTraceImageName[0] = '\0';
     if (DesignSettings* s = doc->settings) {
         doc->savedLayoutMode = s->ViewStateB;

@@ -25,7 +25,7 @@
 #include "shell/tool_button_painting.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
-#include "view3d/colour_conversions.h"
+#include "core/colour_conversions.h"
 #include "view3d/render_commands_pending.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "shell/tool_buttons.h"
 #include "shell/tool_catalogue.h"
 #include "shell/tool_panes.h"
-#include "view3d/colour_conversions.h"
+#include "core/colour_conversions.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "core/needs_shell.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_window.h"
+#include "plan/trace_image.h"
 #include "shell/frame_keys.h"
 #include "shell/help_centres.h"
 #include "shell/shell_windows.h"
@@ -184,6 +185,9 @@ LRESULT CALLBACK PlanViewWindowProc(HWND window, UINT message, WPARAM wParam, LP
     case WM_MBUTTONDOWN:
         PanWithMiddleButton();
         break;
+    case kTraceImageQuestionMessage:
+        AskMissingTraceImage();
+        return 0;
     default:
         break;
     }

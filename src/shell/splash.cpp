@@ -6,6 +6,7 @@
 
 #include "core/app_state.h"
 #include "core/language.h"
+#include "plan/bitmap_pictures.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_button_painting.h"
 
@@ -84,6 +85,7 @@ INT_PTR CALLBACK SplashDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
     switch (message) {
     case WM_INITDIALOG:
         CentreSplash(dialog);
+        FreeCachedBitmapObject();
         // A splash that is never painted must not hold start-up: it closes by itself then.
         SetTimer(dialog, kPaintDeadlineTimer, g_SplashPaintDeadlineMilliseconds, nullptr);
         return TRUE;
@@ -119,6 +121,7 @@ INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
     }
     switch (message) {
     case WM_INITDIALOG:
+        FreeCachedBitmapObject();
         InitAbout(dialog);
         return TRUE;
     case WM_PAINT: {

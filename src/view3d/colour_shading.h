@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/rgb16.h"
-#include "view3d/colour_conversions.h"
+#include "core/colour_conversions.h"
 
 // Recomputes the cosines of the three light angles (90, 150 and 0 degrees, fixed), which the face
 // shading reads. Called before the 3D view draws after the light may have changed.

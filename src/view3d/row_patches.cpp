@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "building/opening_cuts.h"
+#include "building/wall_top_profile.h"
 #include "core/app_state.h"
 #include "core/curves.h"
 #include "core/design_settings.h"

@@ -9,6 +9,7 @@
 
 #include "building/framing_builders.h"
 #include "building/framing_scene.h"
+#include "building/room_roof_hooks.h"
 #include "building/room_sets.h"
 #include "core/app_state.h"
 #include "core/command_ids.h"
@@ -27,14 +28,15 @@
 #include "core/point_rows.h"
 #include "core/roof_opening_record.h"
 #include "io/terrain_grid.h"
-#include "plan/wall_scene.h"
 #include "view3d/object_surfaces.h"
 #include "view3d/render_pane.h"
+#include "view3d/room_roof_soffit.h"
 #include "view3d/frame_state.h"
 #include "view3d/row_patches.h"
 #include "view3d/scene_records.h"
 #include "view3d/scene_state.h"
 #include "view3d/scene_views.h"
+#include "view3d/wall_geometry.h"
 
 namespace {
 

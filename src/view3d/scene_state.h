@@ -20,6 +20,8 @@ struct SceneState {
     PlanObject* buildRoot;       // the object whose rebuild is under way; null outside one
     PlanObject* buildPart;       // the part of it being built
     SceneRecord* recordInProgress;  // the record the surface builders are filling
+    float trimHeight;            // inches: the band the wall trim builders make next
+    float chairRailHeight;       // inches: the wainscot's height
     uint32_t displayList;        // the cached display list of the scene; 0 none
     float backdropU[4];          // texture u of the backdrop's four corners
     uint32_t renderTimerStart;   // tick the busy animation started at

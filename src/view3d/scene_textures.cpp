@@ -9,6 +9,7 @@
 #include "core/document.h"
 #include "core/texture_names.h"
 #include "view3d/texture_loading.h"
+#include "view3d/texture_sizes.h"
 
 std::vector<uint32_t> loadedTextureIds;
 
@@ -39,4 +40,5 @@ void ReleaseTextures() {
     }
     loadedTextureIds.clear();
     ForgetFailedTextures();
+    ForgetTextureSizes();
 }

@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <unordered_map>
+
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/needs_materials.h"
@@ -26,6 +29,35 @@ void ReadSizeSection(const char* path, int32_t fallback, int32_t* width, int32_t
     *height = (int32_t)GetPrivateProfileIntA("Size", "Height", fallback, path);
 }
 
+// The sizes read so far, by texture id, with the library folder they were read from. A wall
+// alone asks for the sizes of its few finishes a dozen times, and every read of an information
+// file opens and parses it again.
+struct KnownSize {
+    std::string folder;
+    int32_t width;
+    int32_t height;
+};
+std::unordered_map<int32_t, KnownSize> g_knownSizes;
+
+const char* FolderKey() {
+    const char* folder = LibraryRootFolder();
+    return folder ? folder : "";
+}
+
+bool KnownSizeOf(int32_t id, int32_t* width, int32_t* height) {
+    const auto found = g_knownSizes.find(id);
+    if (found == g_knownSizes.end() || found->second.folder != FolderKey()) {
+        return false;
+    }
+    *width = found->second.width;
+    *height = found->second.height;
+    return true;
+}
+
+void KeepSize(int32_t id, int32_t width, int32_t height) {
+    g_knownSizes[id] = KnownSize{FolderKey(), width, height};
+}
+
 // The resolved information file of a custom texture into `path`; false when it cannot be named
 // (no name in the design's table, or a name that would leave the custom textures folder).
 bool CustomInformationFile(int32_t id, char* path, size_t size) {
@@ -44,7 +76,8 @@ const DesignSettings* CurrentSettings() {
 
 void GetTextureSize(int32_t textureId, int32_t* width, int32_t* height) {
     const int32_t id = ResolveTextureId(textureId);
-    if (id < kFirstLibraryTextureId || id > kLastLibraryTextureId || !width || !height) {
+    if (id < kFirstLibraryTextureId || id > kLastLibraryTextureId || !width || !height ||
+        KnownSizeOf(id, width, height)) {
         return;
     }
     *width = *height = kLibraryDefaultSize;
@@ -53,11 +86,12 @@ void GetTextureSize(int32_t textureId, int32_t* width, int32_t* height) {
     if (path[0]) {
         ReadSizeSection(path, kLibraryDefaultSize, width, height);
     }
+    KeepSize(id, *width, *height);
 }
 
 void GetCustomTextureSize(int32_t textureId, int32_t* width, int32_t* height) {
     const int32_t id = ResolveTextureId(textureId);
-    if (id < kFirstCustomTexture || !width || !height) {
+    if (id < kFirstCustomTexture || !width || !height || KnownSizeOf(id, width, height)) {
         return;
     }
     *width = *height = kCustomDefaultSize;
@@ -65,6 +99,11 @@ void GetCustomTextureSize(int32_t textureId, int32_t* width, int32_t* height) {
     if (CustomInformationFile(id, path, sizeof path)) {
         ReadSizeSection(path, kCustomDefaultSize, width, height);
     }
+    KeepSize(id, *width, *height);
+}
+
+void ForgetTextureSizes() {
+    g_knownSizes.clear();
 }
 
 bool IsCustomTextureKeyed(int32_t textureId) {

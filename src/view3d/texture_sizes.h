@@ -9,7 +9,8 @@
 
 // Library textures (1 to 14999, palette references resolved first): both outputs become 100,
 // then the file's Width and Height (100 when the file or a key is missing). Other ids, or a
-// missing output, leave the outputs as they were.
+// missing output, leave the outputs as they were. Each information file is read once: its sizes
+// are kept until ForgetTextureSizes.
 void GetTextureSize(int32_t textureId, int32_t* width, int32_t* height);
 
 // The repeat counts of a texture over a surface whose texture-space extents are `uExtent` and
@@ -17,6 +18,10 @@ void GetTextureSize(int32_t textureId, int32_t* width, int32_t* height);
 // v negated (the picture's rows run up while heights grow down). 1.0 where the size is 0, for an id
 // without a size, or without a current design; a size of -1 by -1 (fit to the object) gives 1.0.
 void GetTextureScale(int32_t textureId, float uExtent, float vExtent, float* scaleU, float* scaleV);
+
+// Forgets the sizes read so far, so that the next use reads the information files again; the
+// textures' release (a design switch, an add-on's return) calls it, as files may have changed.
+void ForgetTextureSizes();
 
 // Custom textures only: whether pure black is transparent (the information file's Alpha is not
 // 0). Ids below 20000 are keyed as a rule, so they answer true.

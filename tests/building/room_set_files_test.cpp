@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "building/room_set_files.h"
 #include "building/room_sets.h"
+#include "core/app_state.h"
 #include "core/palettes.h"
 #include "core/layers.h"
 #include "core/memory.h"
@@ -15,6 +17,7 @@
 #include "io/byte_stream.h"
 #include "io/stream_modes.h"
 #include "room_set_sample.h"
+#include "support/test_bytes.h"
 #include "support/test_design.h"
 #include "support/test_stream.h"
 #include "core/texture_names.h"
@@ -482,6 +485,146 @@ TEST_F(RoomSetFilesTest, RunningOutOfMemoryAnywhereAbandonsTheReadCleanly) {
         EXPECT_TRUE(damaged) << "allocation " << failAt;
         ASSERT_LT(failAt, 1000);
     }
+}
+
+// The same record in exchange files, which add-ons read: little-endian, its own version gates,
+// custom profiles as exchange object records, and damage refused before anything is installed.
+class ExchangeRoomSetTest : public RoomSetFilesTest {
+protected:
+    std::string WrittenForAddons(Layer* floor, int32_t version) {
+        BeginStreamCapture(version);
+        WriteExchangeRoomSet(floor);
+        return TakeStreamCapture();
+    }
+    // Reads a stored record (its tag skipped) into `floor`; whether it was accepted, and in
+    // `damaged` whether the stream was left damaged.
+    bool ReadIntoFloor(Layer* floor, const std::string& body, int32_t version, bool* damaged = nullptr) {
+        BeginStreamRead(body, version);
+        const bool accepted = ReadExchangeRoomSet(floor);
+        const bool ranOut = EndStreamRead();
+        if (damaged) {
+            *damaged = ranOut;
+        }
+        return accepted;
+    }
+};
+
+TEST_F(ExchangeRoomSetTest, BlocksRoundTripByteForByteAtEachVersion) {
+    floor_->Rooms = MakeSampleRoomSet(floor_, false);
+    ASSERT_NE(nullptr, floor_->Rooms);
+    Layer* second = floor_->Next;
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ("", WrittenForAddons(floor_, 12000)) << "add-ons older than room sets get none";
+    EXPECT_EQ("", WrittenForAddons(second, 15000)) << "a floor without a set";
+    for (int32_t version : {14000, 14100, 15000}) {
+        SCOPED_TRACE(version);
+        const std::string written = WrittenForAddons(floor_, version);
+        // Little-endian from the tag on: 700, then the five points.
+        ASSERT_GT(written.size(), 14u);
+        EXPECT_EQ(HexDump(Little16(700) + Little32(5) + LittleFloat(0.0f) + LittleFloat(0.0f) + LittleFloat(120.0f)),
+                  HexDump(written.substr(0, 18)));
+        // A custom profile follows its marker as an exchange object record.
+        EXPECT_NE(std::string::npos, written.find(Little32(kCustomTrimProfile) + Little16(300)));
+
+        ASSERT_TRUE(ReadIntoFloor(second, written.substr(2), version));
+        RoomSet* read = second->Rooms;
+        ASSERT_NE(nullptr, read);
+        EXPECT_EQ(second, read->layer);
+        EXPECT_EQ(HexDump(written), HexDump(WrittenForAddons(second, version)));
+
+        // The framing blocks come with 14100 and the mapping pairs with 15000; before, they read 0.
+        const RoomSet* kept = floor_->Rooms;
+        EXPECT_EQ(version >= 14100 ? kept->regions[0].floorFraming.flags : 0, read->regions[0].floorFraming.flags);
+        EXPECT_EQ(version >= 15000 ? kept->regions[0].roofMappings[3].mappingB : 0, read->regions[0].roofMappings[3].mappingB);
+        EXPECT_EQ(version >= 15000 ? kept->wallSides[0].finishes.face2Trim->trimMappings[4].mappingB : 0,
+                  read->wallSides[0].finishes.face2Trim->trimMappings[4].mappingB);
+        const PlanObject* profile = read->wallSides[0].finishes.face1Trim->profile1;
+        ASSERT_NE(nullptr, profile);
+        EXPECT_EQ(3, profile->PointCount);
+        EXPECT_EQ(nullptr, profile->Layer) << "a profile belongs to its trim";
+        EXPECT_EQ(nullptr, second->FirstObject);
+        // What is not stored is measured again once installed.
+        EXPECT_STREQ("Kitchen", read->rooms[0].name);
+        EXPECT_FLOAT_EQ(20.0f, read->rooms[0].area);
+        EXPECT_EQ(0, read->rooms[0].parent);
+    }
+}
+
+TEST_F(ExchangeRoomSetTest, PaletteReferencesTravelAsTheyAre) {
+    floor_->Rooms = SampleWithoutProfiles();
+    ASSERT_NE(nullptr, floor_->Rooms);
+    floor_->Rooms->rooms[0].floorFinish.material = -1005;
+    floor_->Rooms->wallSides[0].finishes.face1Trim->trimMaterials[2] = -1006;
+    std::string written;
+    {
+        // Even should a template be written around it, add-ons read the design's palettes.
+        ModeScope resolve(&g_Modes.ResolvePalettes);
+        written = WrittenForAddons(floor_, 15000);
+    }
+    Layer* second = floor_->Next;
+    ASSERT_TRUE(ReadIntoFloor(second, written.substr(2), 15000));
+    EXPECT_EQ(-1005, second->Rooms->rooms[0].floorFinish.material);
+    EXPECT_EQ(-1006, second->Rooms->wallSides[0].finishes.face1Trim->trimMaterials[2]);
+}
+
+TEST_F(ExchangeRoomSetTest, AProfileAnAddonWillNotGetIsStoredAsNone) {
+    // Written for the add-on that takes only the selection, an unselected profile stays home.
+    floor_->Rooms = MakeSampleRoomSet(floor_, false);
+    ASSERT_NE(nullptr, floor_->Rooms);
+    g_App.singleObjectExchange = 1;
+    const std::string written = WrittenForAddons(floor_, 15000);
+    g_App.singleObjectExchange = 0;
+    EXPECT_EQ(std::string::npos, written.find(Little32(kCustomTrimProfile) + Little16(300)));
+    Layer* second = floor_->Next;
+    ASSERT_TRUE(ReadIntoFloor(second, written.substr(2), 15000));
+    EXPECT_EQ(0, second->Rooms->wallSides[0].finishes.face1Trim->profileFlag1);
+    EXPECT_EQ(nullptr, second->Rooms->wallSides[0].finishes.face1Trim->profile1);
+}
+
+TEST_F(ExchangeRoomSetTest, DamagedBlocksAreRefusedAndInstallNothing) {
+    floor_->Rooms = MakeSampleRoomSet(floor_, false);
+    ASSERT_NE(nullptr, floor_->Rooms);
+    const std::string body = WrittenForAddons(floor_, 15000).substr(2);
+    Layer* second = floor_->Next;
+    second->Rooms = SampleWithoutProfiles();
+    RoomSet* previous = second->Rooms;
+    ASSERT_NE(nullptr, previous);
+
+    std::string badIndex = body;
+    badIndex.replace(body.find(Little32(4) + LittleFloat(60.0f)), 4, Little32(5));  // the junction's point
+    std::string badTag = body;
+    badTag.replace(body.find(Little32(kCustomTrimProfile) + Little16(300)) + 4, 2, Little16(200));
+    std::string hugeCount = body;
+    hugeCount.replace(0, 4, Little32(0x10000000));
+    const size_t name = body.find(Little32(7) + "Kitchen");
+    std::string longName = body;
+    longName.replace(name, 4, Little32(0x7FFFFFF0));
+    struct Case {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        {"cut in the points", body.substr(0, 20)},
+        {"cut in a trim", body.substr(0, body.find(Little32(kCustomTrimProfile)) + 2)},
+        {"cut in the profile object", body.substr(0, body.find(Little32(kCustomTrimProfile)) + 30)},
+        {"cut in the room", body.substr(0, name + 6)},
+        {"cut before the last mapping pair", body.substr(0, body.size() - 1)},
+        {"a point index outside the table", badIndex},
+        {"a custom marker followed by another record", badTag},
+        {"a count beyond the data", hugeCount},
+        {"a name beyond the data", longName},
+    };
+    for (const Case& c : cases) {
+        bool damaged = false;
+        EXPECT_FALSE(ReadIntoFloor(second, c.body, 15000, &damaged)) << c.what;
+        EXPECT_TRUE(damaged) << c.what;
+        EXPECT_EQ(previous, second->Rooms) << c.what << ": the floor keeps its set";
+    }
+    // Every other cut is refused as well, with nothing left behind (the leak check sees it).
+    for (size_t length = 0; length < body.size(); length += 7) {
+        EXPECT_FALSE(ReadIntoFloor(second, body.substr(0, length), 15000)) << "cut at " << length;
+    }
+    EXPECT_EQ(previous, second->Rooms);
+    EXPECT_FALSE(ReadIntoFloor(nullptr, body, 15000)) << "no floor to read into";
 }
 
 } // namespace

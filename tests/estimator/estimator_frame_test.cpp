@@ -199,7 +199,8 @@ TEST_F(EstimatorFrameTest, StartUpAnnouncesAsksTheOptionsAndFillsTheOverview) {
     ASSERT_NE(nullptr, overview);
     EXPECT_EQ(g_Sheets.Overview, g_Sheets.Visible);
     EXPECT_TRUE(IsWindowVisible(g_Sheets.Overview));
-    EXPECT_EQ("FOUNDATION SCHEDULE", GetCellText(overview, 2, 1));
+    // The floors' square footage, measured from the room sets the file carries, leads.
+    EXPECT_EQ("OVERVIEW", GetCellText(overview, 2, 1));
     EXPECT_GT(overview->rowCount, 50);
     EXPECT_EQ(0, listener_.updates + listener_.noUpdates);
 }

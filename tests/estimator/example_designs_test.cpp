@@ -108,10 +108,8 @@ TEST_F(ExampleDesignsTest, EachExampleShowsTheLinesOfItsWorkedExample) {
 
 TEST_F(ExampleDesignsTest, TheHouseFillsEveryScheduleItsObjectsCanReach) {
     const std::string estimate = Estimate("house");
-    // The fireplace schedule stays empty; trusses, rafters and deck framing come from the framing
-    // generators, and no calculator writes the misc landscape schedule.
-    const std::vector<std::string> empty = {"Fireplace Schedule", "Roof Truss Schedule", "Roof Rafter Schedule",
-                                            "Deck Framing Schedule", "Misc Landscape"};
+    // No calculator writes the fireplace and misc landscape schedules.
+    const std::vector<std::string> empty = {"Fireplace Schedule", "Misc Landscape"};
     Document* doc = CreateEstimatorDocument();
     ASSERT_NE(nullptr, doc);
     BuildEstimateSchedules();

@@ -76,17 +76,18 @@ protected:
     char program_[MAX_PATH] = "";
 };
 
-// Examples whose estimate needs no room set (the rooms' exchange record is not written yet), at
-// the versions whose records carry every value their estimate reads (framing objects travel from
-// 14100, the wall and opening values these examples price from 14000).
+// Examples at the versions whose records carry every value their estimate reads (framing objects
+// and the framing values of roofs travel from 14100, the wall and opening values these examples
+// price and the room sets from 14000, everything the house holds at 15000).
 TEST_F(ExchangeFileTest, DesignsReadBackWithTheSameEstimateAtTheVersionsTheEstimatorMeets) {
     struct Case {
         const char* example;
         int32_t firstVersion;
     };
-    const Case cases[] = {{"ducts-and-strands", 9000}, {"gable-roof", 9000},          {"freehand-roofs", 9000},
+    const Case cases[] = {{"ducts-and-strands", 9000}, {"gable-roof", 15000},          {"freehand-roofs", 9000},
                           {"drywall", 9000},           {"retaining-wall", 9000},      {"framing-supports", 15000},
-                          {"block-and-concrete-walls", 15000}, {"windows-and-doors", 15000}};
+                          {"block-and-concrete-walls", 15000}, {"windows-and-doors", 15000},
+                          {"square-footage", 14000},   {"wainscot", 14000},           {"house", 15000}};
     for (const Case& c : cases) {
         for (int32_t version : {9000, 12000, 15000}) {
             if (version < c.firstVersion) {

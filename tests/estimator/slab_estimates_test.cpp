@@ -112,8 +112,10 @@ TEST_F(SlabEstimatesTest, ExcludingCutoutsTakesTheirAreaOffTheFloor) {
 }
 
 TEST_F(SlabEstimatesTest, RoomsGiveAutomaticFloorsAndCeilingsOnlyInADesignOfThreeFloors) {
-    Room* room = AddRoom(StandardFloor(2), 150.0f, true, true, 0.75f);
-    AddRoom(StandardFloor(2), 80.0f, false, false, 0.75f);
+    ASSERT_NE(nullptr, AddRoom(StandardFloor(2), 150.0f, true, true, 0.75f));
+    ASSERT_NE(nullptr, AddRoom(StandardFloor(2), 80.0f, false, false, 0.75f));
+    // Adding a room moves the others: the first is taken once both are in place.
+    Room* room = &StandardFloor(2)->Rooms->rooms[0];
     EstimateAutoFloors(StandardFloor(2), doc_.settings);
     EstimateAutoCeilings(StandardFloor(2), doc_.settings);
     EXPECT_EQ((std::vector<std::string>{Length(0.75f) + " Thick, Second Floor Auto Flooring - (Painted)",

@@ -195,8 +195,11 @@ TEST_F(WallFinishesTest, BaseTrimRunsAlongBothFacesLessTheDoors) {
 }
 
 TEST_F(WallFinishesTest, BreaksCutTheStartFaceIntoStretchesOfTheirOwnPaint) {
-    WallSideSection* quarter = AddSideBreak(side_, 36, 1);
-    WallSideSection* threeQuarters = AddSideBreak(side_, 108, 1);
+    // A break added moves the side's breaks: both are taken once they are in place.
+    ASSERT_NE(nullptr, AddSideBreak(side_, 36, 1));
+    ASSERT_NE(nullptr, AddSideBreak(side_, 108, 1));
+    WallSideSection* quarter = &side_->sections[0];
+    WallSideSection* threeQuarters = &side_->sections[1];
     for (WallTrim* trim : {FaceTrim(side_, 1), BreakTrim(quarter, 1), BreakTrim(threeQuarters, 1)}) {
         trim->profileFlag1 = 1;
         trim->profileFlag2 = 3 + 64;

@@ -16,6 +16,7 @@
 #include "io/exchange_objects.h"
 #include "io/exchange_values.h"
 #include "io/object_records.h"
+#include "support/message_box_script.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ TEST_F(ExchangeDamageTest, CorruptedBytesNeverCrashOrLeak) {
     BuildSampleObjects(true);
     std::string full = WriteExchangeLayer(first_, 15000);
     long live = LiveRecordsOutsideTextureTable();
+    // A corrupted offset or width can leave an item that no longer fits its wall, which the reader
+    // removes with its message: that box is a right outcome here.
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDOK);
     // Each byte in turn takes values that make counts, lengths and tags huge, negative or wrong.
     const unsigned char values[] = {0x00, 0x7F, 0xFF};
     for (size_t at = 0; at < full.size(); at++) {

@@ -1,6 +1,8 @@
 // The sample design written as exchange records, and little-endian fixture bytes.
 #include "exchange_fixture.h"
 
+#include <map>
+
 #include "core/app_state.h"
 #include "core/layers.h"
 #include "core/memory.h"
@@ -8,6 +10,7 @@
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/needs_walls.h"
 #include "core/texture_names.h"
 #include "io/byte_stream.h"
 #include "io/exchange_objects.h"
@@ -41,7 +44,45 @@ PlanObject* ExchangeTest::AddWallWithOpening(int16_t kind, int16_t style) {
     return child;
 }
 
+namespace {
+
+// The fixtures' walls are made of short filler segments, but a reader lays doors, windows and
+// wall items out along their sections and removes what does not fit. So before writing, each wall
+// is spread out into 240-inch segments, its items are moved to where they fit, and it is laid out
+// as the program leaves a wall: what is read back is then what was written.
+void LayOutWalls(Layer* layer) {
+    for (PlanObject* wall = layer->FirstObject; wall; wall = wall->Next) {
+        if (wall->Kind != ObjectKind::Wall) {
+            continue;
+        }
+        int i = 0;
+        for (PathPoint* p = wall->FirstPoint; p; p = p->Next, i++) {
+            p->X = (float)((i + 1) / 2) * 240.0f;
+            p->Y = (float)(i / 2) * 240.0f;
+        }
+        // Items side by side along their section, 12 apart; an item without a section takes the first.
+        std::map<const PathPoint*, float> taken;
+        for (PlanObject* item = wall->FirstChild; item; item = item->Next) {
+            OpeningRecord* record = OpeningRecordOf(item);
+            if (record) {
+                if (!record->segmentStart || record->segmentStart == record->segmentEnd) {
+                    record->segmentStart = wall->FirstPoint;
+                    record->segmentEnd = wall->FirstPoint ? wall->FirstPoint->Next : nullptr;
+                }
+                float& end = taken[record->segmentStart];
+                record->offset = end + 12.0f + record->width / 2;
+                end = record->offset + record->width / 2;
+            }
+        }
+        RegenerateWall(wall);
+        FitWallAttachments(wall);
+    }
+}
+
+} // namespace
+
 std::string ExchangeTest::WriteExchangeLayer(Layer* layer, int32_t version, std::set<size_t>* boundaries) {
+    LayOutWalls(layer);
     BeginCapture();
     g_Stream.WriteVersion = version;
     for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {

@@ -7,6 +7,7 @@
 
 #include "core/stand_in_calls.h"
 #include "plan/pending_drawers.h"
+#include "plan/plan_window.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ std::vector<StandInCall>* g_calls = nullptr;
 void Record(const char* service, const void* subject) {
     StandInCall call = {service, subject, "", {0, 0, 0, 0}, {}};
     const std::string name = service;
-    if (name == "DrawPlanLabelText") {
+    if (name == "DrawPlanLabelText" || name == "DrawElevationLabel") {
         const auto* note = static_cast<const PlanLabelNote*>(subject);
         call.text = note->text ? note->text : "";
         call.values[0] = note->x, call.values[1] = note->y, call.values[2] = note->degrees;
@@ -118,6 +119,7 @@ void PlanCanvasTest::SavePicture(const char* name) const {
     GdiFlush();
     char path[MAX_PATH];
     snprintf(path, sizeof path, "%s\\%s.bmp", folder, name);
+    GdiFlush();
     FILE* file = fopen(path, "wb");
     if (!file) {
         return;
@@ -148,4 +150,21 @@ std::vector<StandInCall> PlanCanvasTest::CallsOf(const char* service) const {
         }
     }
     return found;
+}
+
+void RegisterPlanViewClass() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    WNDCLASSA view = {};
+    view.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS | CS_OWNDC | CS_BYTEALIGNWINDOW;
+    view.lpfnWndProc = PlanViewWindowProc;
+    view.cbWndExtra = sizeof(void*);
+    view.hInstance = GetModuleHandleA(nullptr);
+    view.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    view.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    view.lpszClassName = "MainClass";
+    RegisterClassA(&view);
+    registered = true;
 }

@@ -46,3 +46,7 @@ private:
     HGDIOBJ previousBitmap_ = nullptr;
     uint32_t* bits_ = nullptr;
 };
+
+// Registers the plan view's window class ("MainClass", with its own context and the program's
+// window procedure) for tests that paint in a real plan view; once per run.
+void RegisterPlanViewClass();

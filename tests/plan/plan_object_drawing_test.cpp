@@ -14,6 +14,7 @@
 #include "core/needs_plan_view.h"
 #include "core/object_display.h"
 #include "core/object_kinds.h"
+#include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/point_drag_transforms.h"
@@ -89,23 +90,27 @@ TEST_F(PlanObjectDrawingTest, EachKindIsStrokedInThePenOfItsKind) {
 TEST_F(PlanObjectDrawingTest, WallItemsOnTheActiveFloorTakeTheirPlanColourForThemselvesAlone) {
     doc_.settings->PlanColors[3] = Rgb16FromBytes(0, 192, 192);
     doc_.settings->ForegroundColor = Rgb16FromBytes(10, 20, 30);
-    PlanObject* wall = Outline(ObjectKind::Wall, false, {{0, 0, 0}, {100, 0, 0}});
-    PlanObject* door = Member(wall, ObjectKind::Door, false, {{10, 0, 0}, {40, 0, 0}});
+    PlanObject* wall = Outline(ObjectKind::Wall, false, {{0, 0, 20}, {100, 0, 20}});
+    PlanObject* door = Member(wall, ObjectKind::Door, false, {{10, 0, 20}, {40, 0, 20}});
     door->PlanBits = 8;
+    auto* record = AllocRecordOf<OpeningRecord>("OpeningRecord");
+    record->ownerKind = ObjectKind::Door;
+    record->style = 501;  // a threshold line across the opening, in the door's colour
+    door->KindData = record;
     PlanObject* stair = Outline(ObjectKind::Stairway, false, {{0, 0, 50}, {100, 0, 50}});
     DrawPlanObject(dc_, wall, nullptr, kDrawEveryObject, nullptr);
     DrawPlanObject(dc_, stair, nullptr, kDrawEveryObject, nullptr);
-    ASSERT_EQ(1u, CallsOf("DrawDoorPlanSymbol").size());
-    EXPECT_EQ(RGB(0, 192, 192), CallsOf("DrawDoorPlanSymbol")[0].pen.lopnColor);
+    EXPECT_GT(CountOf(RGB(0, 192, 192), 10, 20, 41, 21), 5);
     ASSERT_EQ(1u, CallsOf("DrawStairwayPlanLabels").size());
     EXPECT_EQ(RGB(10, 20, 30), CallsOf("DrawStairwayPlanLabels")[0].pen.lopnColor);
     EXPECT_EQ(10 * 257, doc_.settings->ForegroundColor.Red);
 
     // On another floor the door keeps the colour the floor is drawn in.
-    calls_.clear();
+    Clear();
     doc_.activeLayer = Floor(1);
     DrawPlanObject(dc_, wall, nullptr, kDrawEveryObject, nullptr);
-    EXPECT_EQ(RGB(10, 20, 30), CallsOf("DrawDoorPlanSymbol")[0].pen.lopnColor);
+    EXPECT_EQ(0, CountOf(RGB(0, 192, 192), 10, 20, 41, 21));
+    EXPECT_GT(CountOf(RGB(10, 20, 30), 10, 20, 41, 21), 5);
 }
 
 TEST_F(PlanObjectDrawingTest, PlanColoursAndPlanMembershipByTheObjectsPlanBits) {
@@ -246,8 +251,6 @@ TEST_F(PlanObjectDrawingTest, KindsReachTheirDrawers) {
         const char* drawer;
         bool outlineFollows;
     } kCases[] = {
-        {ObjectKind::Door, 0, "DrawDoorPlanSymbol", false},
-        {ObjectKind::Window, 0, "DrawWindowPlanSymbol", false},
         {ObjectKind::Plant, 0, "DrawPlantPlanSymbol", false},
         {ObjectKind::WallSymbol, 65, "DrawWallSymbol", false},
         {ObjectKind::Accessory, 0, "DrawAccessoryPlanSymbol", false},
@@ -345,12 +348,15 @@ TEST_F(PlanObjectDrawingTest, MembersAreFilteredByPlanAndCustomSkylightsShowThro
     doc_.settings->VisiblePlans = 4;  // Electrical only
     PlanObject* wall = Outline(ObjectKind::Wall, false, {{0, 0, 0}, {100, 0, 0}});
     PlanObject* door = Member(wall, ObjectKind::Door, false, {{10, 0, 0}, {40, 0, 0}});
+    auto* opening = AllocRecordOf<OpeningRecord>("OpeningRecord");
+    opening->ownerKind = ObjectKind::Door;
+    opening->style = 501;
+    door->KindData = opening;
     PlanObject* symbol = Member(wall, ObjectKind::WallSymbol, false, {{50, 0, 0}, {60, 0, 0}});
     symbol->PlanBits = 4;
     DrawPlanObject(dc_, wall, nullptr, kDrawEveryObject, nullptr);
-    EXPECT_EQ(0u, CallsOf("DrawDoorPlanSymbol").size());
+    EXPECT_EQ(0, InkIn(0, 0, 45, 5));  // no door in the Electrical plan
     EXPECT_EQ(1u, CallsOf("DrawWallSymbol").size());
-    (void)door;
 
     PlanObject* roof = Outline(ObjectKind::FreehandRoof, true, {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}});
     PlanObject* bare = Member(roof, ObjectKind::Skylight, true, {{1, 0, 1}, {2, 0, 1}});

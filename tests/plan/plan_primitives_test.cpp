@@ -37,22 +37,54 @@ protected:
     }
 };
 
-TEST_F(PlanPrimitivesTest, SegmentsReachingTheSixteenBitLimitAreNotDrawnButStillExported) {
+TEST_F(PlanPrimitivesTest, FarSegmentsAreCutAtTheReachOfTheViewNotDroppedNorWrapped) {
+    // Beyond 16 bits, across the whole view and back: drawn where they cross the canvas.
     DrawPlanLineSegment(dc_, 10, 0, 10, 29999.9f, 0, 10, 0);
-    DrawPlanLineSegment(dc_, 10, 0, 20, 30000.0f, 0, 20, 0);
-    DrawPlanLineSegment(dc_, 10, 0, 30, -30000.0f, 0, 30, 0);
+    DrawPlanLineSegment(dc_, 10, 0, 20, 70000.0f, 0, 20, 0);
+    DrawPlanLineSegment(dc_, -90000.0f, 0, 30, 90000.0f, 0, 30, 0);
     EXPECT_EQ(kWidth - 10, InkIn(0, 10, kWidth, 11));
-    EXPECT_EQ(0, InkIn(0, 20, kWidth, 21));
-    EXPECT_EQ(0, InkIn(0, 30, kWidth, 31));
+    EXPECT_EQ(kWidth - 10, InkIn(0, 20, kWidth, 21));
+    EXPECT_EQ(kWidth, InkIn(0, 30, kWidth, 31));
+    // Wholly beyond the reach: nothing, where cutting to 16 bits would have wrapped 65536 + 100 to
+    // 100 and drawn it across the view.
+    DrawPlanLineSegment(dc_, 65636.0f, 0, 40, 65736.0f, 0, 40, 0);
+    DrawPlanLineSegment(dc_, 100, 0, 65586.0f, 200, 0, 65586.0f, 0);
+    EXPECT_EQ(0, InkIn(0, 40, kWidth, 41));
+    EXPECT_EQ(0, InkIn(0, 50, kWidth, 51));
 
-    // The export is in plan units and comes before the clipping.
+    // A target scrolled far away keeps what lies in its view: the reach follows its origin.
+    SetWindowOrgEx(dc_, 60000, 0, nullptr);
+    DrawPlanLineSegment(dc_, 60010, 0, 60, 200000.0f, 0, 60, 0);
+    SetWindowOrgEx(dc_, 0, 0, nullptr);
+    EXPECT_EQ(kWidth - 10, InkIn(0, 60, kWidth, 61));
+
+    // On paper too: at a print scale of 10 a point 4,000 units out lies at 40,000 on the page.
+    HDC page = CreateCompatibleDC(dc_);
+    HBITMAP sheet = CreateCompatibleBitmap(dc_, 100, 20);
+    HGDIOBJ previousSheet = SelectObject(page, sheet);
+    PatBlt(page, 0, 0, 100, 20, WHITENESS);
+    SetWindowOrgEx(page, 39950, 0, nullptr);
+    SelectObject(page, GetStockObject(BLACK_PEN));
+    g_App.printMode = 1;
+    g_App.printDC = page;
+    g_App.printScaleX = g_App.printScaleY = 10.0f;
+    DrawPlanLineSegment(dc_, 3990, 0, 1, 4010, 0, 1, 0);
+    g_App.printMode = 0;
+    g_App.printDC = nullptr;
+    SetWindowOrgEx(page, 0, 0, nullptr);
+    EXPECT_EQ(RGB(0, 0, 0), GetPixel(page, 50, 10));
+    EXPECT_EQ(RGB(255, 255, 255), GetPixel(page, 50, 5));
+    SelectObject(page, previousSheet);
+    DeleteObject(sheet);
+    DeleteDC(page);
+
+    // The export is in plan units and comes before the cut.
     PlanObject* line = Outline(ObjectKind::Polyline, false, {{0, 0, 0}, {1, 0, 0}});
     g_App.dxfExportActive = 1;
     g_App.exportCurrentObject = line;
-    DrawPlanLineSegment(dc_, 10, 0, 40, 30000.0f, 0, 40, 0);
+    DrawPlanLineSegment(dc_, 10, 0, 70, 70000.0f, 0, 70, 0);
     ASSERT_EQ(1u, CallsOf("WriteExportStyledSegment").size());
-    EXPECT_EQ(30000.0f, CallsOf("WriteExportStyledSegment")[0].values[2]);
-    EXPECT_EQ(0, InkIn(0, 40, kWidth, 41));
+    EXPECT_EQ(70000.0f, CallsOf("WriteExportStyledSegment")[0].values[2]);
 }
 
 TEST_F(PlanPrimitivesTest, ExportRoutingFollowsTheDrawingState) {

@@ -20,6 +20,7 @@
 #include "plan/plan_scrolling.h"
 #include "plan/plan_view_state.h"
 #include "plan/plan_window.h"
+#include "plan_canvas.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_panes.h"
 #include "support/test_windows.h"
@@ -41,15 +42,7 @@ void RegisterClasses() {
     if (registered) {
         return;
     }
-    WNDCLASSA view = {};
-    view.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS | CS_OWNDC | CS_BYTEALIGNWINDOW;
-    view.lpfnWndProc = PlanViewWindowProc;
-    view.cbWndExtra = sizeof(void*);
-    view.hInstance = GetModuleHandleA(nullptr);
-    view.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    view.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    view.lpszClassName = "MainClass";
-    RegisterClassA(&view);
+    RegisterPlanViewClass();
     WNDCLASSA host = {};
     host.lpfnWndProc = HostProc;
     host.hInstance = GetModuleHandleA(nullptr);

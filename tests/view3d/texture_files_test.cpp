@@ -134,6 +134,28 @@ TEST_F(TextureFileTest, SizesGiveTheRepeatsOfATextureOverASurface) {
     EXPECT_EQ(std::make_pair(2.0f, -2.0f), scale(-1003, 96, 48));
 }
 
+TEST_F(TextureFileTest, SizesAreReadOnceUntilTheTexturesAreReleased) {
+    const std::string file = shared_ + "\\TEXTURES\\WOOD\\WOOD1.QTI";
+    WriteFileBytes(file, std::string("[Size]\r\nWidth=48\r\nHeight=24\r\n"));
+    int32_t width = 0, height = 0;
+    GetTextureSize(1500, &width, &height);
+    EXPECT_EQ(48, width);
+    WriteFileBytes(file, std::string("[Size]\r\nWidth=60\r\nHeight=30\r\n"));
+    GetTextureSize(1500, &width, &height);
+    EXPECT_EQ(48, width) << "kept from the first read";
+    // Another library folder is another library.
+    char other[MAX_PATH];
+    strcpy(other, (root_ + "\\Documents").c_str());
+    g_App.sharedDataFolder = other;
+    GetTextureSize(1500, &width, &height);
+    EXPECT_EQ(100, width);
+    g_App.sharedDataFolder = sharedBuffer_;
+    ReleaseTextures();
+    GetTextureSize(1500, &width, &height);
+    EXPECT_EQ(60, width);
+    EXPECT_EQ(30, height);
+}
+
 TEST_F(TextureFileTest, CustomTexturesReadTheirSizeAndKeyFromTheirOwnFileOrItsContentCopy) {
     const int32_t lamp = RegisterTextureName("Accessories\\Lamp.QTX");
     const int32_t sign = RegisterTextureName("Sign.QTX");

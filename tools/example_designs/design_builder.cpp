@@ -1,6 +1,10 @@
 // Designs built in code, in inches, for the estimate's examples and tests.
 #include "example_designs/design_builder.h"
 
+#include <cmath>
+#include <cstring>
+
+#include "building/room_geometry.h"
 #include "building/room_sets.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
@@ -13,6 +17,7 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
+#include "core/plane_geometry.h"
 #include "core/roof_opening_record.h"
 
 namespace {
@@ -56,6 +61,35 @@ template <typename T> T* Grow(T** table, int32_t* count, const char* tag) {
     *table = static_cast<T*>(block);
     *count = (int32_t)size;
     return &(*table)[size - 1];
+}
+
+// The index of the set's point at (x, z), display units, added to the point table when missing;
+// -1 when memory runs out.
+int32_t PointIndex(RoomSet* set, float x, float z) {
+    for (int32_t i = 0; set->points && i < set->pointCount; i++) {
+        if (set->points[i].x == x && set->points[i].z == z) {
+            return i;
+        }
+    }
+    RoomPoint* point = Grow(&set->points, &set->pointCount, "RoomPoints");
+    if (!point) {
+        return -1;
+    }
+    point->x = x;
+    point->z = z;
+    return set->pointCount - 1;
+}
+
+// The room set whose wall-side table holds `side`.
+RoomSet* SetOfSide(const WallSide* side) {
+    const Document* doc = g_App.currentDocument;
+    for (Layer* layer = doc ? doc->firstLayer : nullptr; layer; layer = layer->Next) {
+        const RoomSet* set = layer->Rooms;
+        if (set && set->wallSides && side >= set->wallSides && side < set->wallSides + set->wallSideCount) {
+            return layer->Rooms;
+        }
+    }
+    return nullptr;
 }
 
 void SetSlot(MaterialSlot* slot, int32_t material, RGB16 colour, int16_t paintRef, int16_t paintCategory) {
@@ -153,11 +187,20 @@ PlanObject* AddOpening(PlanObject* wall, int16_t kind, int segment, const Openin
     record->sideATexture = spec.trimTexture;
     record->sideBTexture = spec.trimTexture;
     record->sideAColour = record->sideBColour = RGB16{65535, 65535, 65535};
-    // The opening's span on the wall's centre line, centred on the segment.
+    // The opening's span on the wall's centre line, centred on the segment: its first end nearer
+    // the segment's start, as the wall places its openings.
     const float mx = (start->X + end->X) / 2.0f;
     const float my = (start->Y + end->Y) / 2.0f;
-    AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, mx, 0.0f, my, nullptr, nullptr, opening), opening);
-    AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, mx, 0.0f, my, nullptr, nullptr, opening), opening);
+    const float length = Distance2D(start->X, start->Y, end->X, end->Y);
+    const float ux = length > 0.0f ? (end->X - start->X) / length : 0.0f;
+    const float uy = length > 0.0f ? (end->Y - start->Y) / length : 0.0f;
+    const float half = record->width / 2.0f;
+    record->offset = length / 2.0f;
+    record->offsetEnd = length / 2.0f;
+    AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, mx - half * ux, 0.0f, my - half * uy, nullptr, nullptr, opening),
+                    opening);
+    AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, mx + half * ux, 0.0f, my + half * uy, nullptr, nullptr, opening),
+                    opening);
     LinkMember(wall, opening);
     return opening;
 }
@@ -277,6 +320,44 @@ PlanObject* AddPlainObject(Layer* layer, int16_t kind, const std::vector<PlanPoi
     return obj;
 }
 
+bool OutlineByArea(Layer* layer, Room* room, float areaSquareFeet, int row, int place) {
+    RoomSet* set = layer ? layer->Rooms : nullptr;
+    if (!set || !room) {
+        return false;
+    }
+    room->area = 0.0f;
+    room->netArea = 0.0f;
+    if (!(areaSquareFeet > 0.0f)) {
+        return true;
+    }
+    // Twelve feet wide and an inch deep for every square foot (so that the depth in inches is the
+    // area itself and the area measures back exactly), each in a place of its own.
+    constexpr float kWidth = 144.0f;
+    const float depth = areaSquareFeet;
+    const float x = 4800.0f + 480.0f * (float)place;
+    const float y = 4800.0f * (float)(row + 1);
+    const PlanPointInches corners[4] = {{x, y}, {x + kWidth, y}, {x + kWidth, y + depth}, {x, y + depth}};
+    int32_t indices[4];
+    for (int i = 0; i < 4; i++) {
+        indices[i] = PointIndex(set, Du(corners[i].x), Du(corners[i].y));
+        if (indices[i] < 0) {
+            return false;
+        }
+    }
+    FreeRecord(room->pointIndices);
+    room->pointIndices = static_cast<int32_t*>(AllocRecord(sizeof indices, "RoomPointIndices"));
+    if (!room->pointIndices) {
+        room->pointIndexCount = 0;
+        return false;
+    }
+    memcpy(room->pointIndices, indices, sizeof indices);
+    room->pointIndexCount = 4;
+    // Measured as a design read from a file measures it.
+    room->area = ComputeRoomArea(set, room);
+    room->netArea = room->area;
+    return true;
+}
+
 Room* AddPerimeter(Layer* layer, float areaSquareFeet, bool counted, int32_t floorFlags, float slabHeight) {
     RoomSet* set = RoomsOf(layer);
     Room* region = set ? Grow(&set->regions, &set->regionCount, "RoomRegions") : nullptr;
@@ -286,9 +367,9 @@ Room* AddPerimeter(Layer* layer, float areaSquareFeet, bool counted, int32_t flo
     *region = Room{};
     region->parent = -1;
     region->outermost = counted ? 1 : 0;
-    region->area = areaSquareFeet;
     region->floorFraming.flags = floorFlags;
     region->slabHeight = slabHeight;
+    OutlineByArea(layer, region, areaSquareFeet, 0, set->regionCount - 1);
     return region;
 }
 
@@ -314,6 +395,8 @@ WallSide* AddWallSide(PlanObject* wall, int segment, int32_t material, RGB16 col
     side->wallSerial = wall->Serial;
     side->startPointId = p->Serial;
     side->endPointId = q->Serial;
+    side->startPoint = PointIndex(set, p->X, p->Y);
+    side->endPoint = PointIndex(set, q->X, q->Y);
     SetFaceCovering(side, 1, material, colour, 100, 100);
     SetFaceCovering(side, 2, material, colour, 100, 100);
     return side;
@@ -329,7 +412,13 @@ WallSideSection* AddSideBreak(WallSide* side, float distance, int16_t faces) {
         side->sectionCount--;
         return nullptr;
     }
-    section->point = -1;
+    // The junction lies on the side, `distance` from its first end.
+    const float dx = side->endX - side->startX;
+    const float dz = side->endZ - side->startZ;
+    const float length = std::sqrt(dx * dx + dz * dz);
+    const float along = length > 0.0f ? Du(distance) / length : 0.0f;
+    RoomSet* set = SetOfSide(side);
+    section->point = set ? PointIndex(set, side->startX + dx * along, side->startZ + dz * along) : -1;
     section->distance = Du(distance);
     section->faces = faces;
     CopyFaceFinishes(&side->finishes, &section->finishes, true, true);

@@ -101,14 +101,23 @@ PlanObject* AddFloorJoists(Layer* layer, float x, float y, float width, float de
 PlanObject* AddPlainObject(Layer* layer, int16_t kind, const std::vector<PlanPointInches>& points, bool closed);
 
 // A wall perimeter of the floor (the floor's room set made when missing): its area in square feet,
-// whether it is counted (outermost), its floor framing flags and its slab height in inches.
+// whether it is counted (outermost), its floor framing flags and its slab height in inches. Its
+// outline, a rectangle of that area apart from the design's objects, makes it measure as it would
+// when the room set is read from a file.
 Room* AddPerimeter(Layer* layer, float areaSquareFeet, bool counted, int32_t floorFlags, float slabHeight);
+
+// Gives a room or perimeter of the floor's room set a rectangular outline of the area in square
+// feet, in a place of its own (`row` 0 for perimeters, 1 for rooms; `place` its position in the
+// row), and the area and net area measured from it. An area of 0 or less leaves it without an
+// outline. False when memory runs out.
+bool OutlineByArea(Layer* layer, Room* room, float areaSquareFeet, int row, int place);
 
 // The side of segment `segment` of the wall in its floor's room set, with both face finishes of
 // the material and colour given and two default trims (no base trim, crown or panels).
 WallSide* AddWallSide(PlanObject* wall, int segment, int32_t material, RGB16 colour);
 // A break at `distance` inches from the side's first end; `faces` 1 cuts the start face, 2 the
-// end face, 3 both. The break's finishes are copied from the side's.
+// end face, 3 both. The break's finishes are copied from the side's. The break returned moves
+// when the next one is added to the side.
 WallSideSection* AddSideBreak(WallSide* side, float distance, int16_t faces);
 
 // Sets the finish of a face (1 start, 2 end) of a side or break.

@@ -424,8 +424,9 @@ void HouseFirstFloor() {
     PlanObject* railing = AddRailing(floor, {{260, 340}, {340, 340}, {400, 300}}, 36, 4, 802);
     SetMaterialSlot(railing, 1, SlotSpec{kOakTrim});
     railing->FirstPoint->SegmentFlags = kDeckPointPost;
-    AddRoom(floor, 360, true, true, 0.75f);
+    // Rooms in the order of their areas, smallest first, as a room set keeps them.
     AddRoom(floor, 240, true, false, 0.75f)->floorFinish.material = kOakTrim;
+    AddRoom(floor, 360, true, true, 0.75f);
 }
 
 void HouseSecondFloor() {
@@ -480,8 +481,14 @@ void HouseOutside() {
     deck->Material = kSiding;
     deck->FramingFlags = kWood | FramingFlag::Joists | FramingFlag::RimJoist | FramingFlag::Decking |
                          FramingFlag::PostPiers;
+    // 2x8 joists 16 in apart across the deck, 5 1/2 in boards along it, piers 12 in wide, 36 deep.
+    deck->Framing[0] = 16;
+    deck->Framing[1] = 8;
+    deck->Framing[2] = 5.5f;
     deck->Framing[3] = 12;
     deck->Framing[4] = 36;
+    deck->FramingSizes[0] = 90;
+    deck->FramingSizes[1] = 0;
     // The side against the house has neither railing nor skirting.
     WallPointAt(deck, 3)->SegmentFlags = 0;
     AddDeckStep(deck, 1, 48, 24, true, true);

@@ -83,16 +83,62 @@ UINT Pump(const Messages& m, DWORD ms, bool* opened) {
     return 0;
 }
 
-HWND WaitForWindow(const char* className, const char* title, DWORD ms) {
+// A dialog exists, hidden, before it is ready for input: only a shown one is answered.
+HWND WaitForVisibleWindow(const char* className, const char* title, DWORD ms) {
     const DWORD end = GetTickCount() + ms;
     while ((LONG)(end - GetTickCount()) > 0) {
-        if (HWND window = FindWindowA(className, title)) {
+        HWND window = FindWindowA(className, title);
+        if (window && IsWindowVisible(window)) {
             return window;
         }
         Sleep(50);
     }
     return nullptr;
 }
+
+BOOL CALLBACK FindShownSheet(HWND window, LPARAM found) {
+    char className[32] = "";
+    GetClassNameA(window, className, sizeof className);
+    RECT place;
+    GetWindowRect(window, &place);
+    if (IsWindowVisible(window) && strcmp(className, "SpreadsheetClass") == 0 && place.right > place.left &&
+        place.bottom > place.top) {
+        *reinterpret_cast<bool*>(found) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Watches the estimator fill its overview after Setup Options: the progress note (which exists,
+// hidden, from the start) shows while the estimate runs; the overview is filled once a sheet shows
+// and the note has gone again, or, should the run be too short to see the note, once that has held
+// for three seconds.
+struct FillWatch {
+    bool noteSeen = false;
+    DWORD steadySince = 0;
+
+    bool Filled() {
+        HWND frame = FindWindowA("FrameClass", nullptr);
+        HWND note = FindWindowA("Static", "Preparing Data (may take several minutes)...");
+        const bool noteShown = note && IsWindowVisible(note);
+        noteSeen = noteSeen || noteShown;
+        bool sheet = false;
+        if (frame) {
+            EnumChildWindows(frame, FindShownSheet, reinterpret_cast<LPARAM>(&sheet));
+        }
+        if (!sheet || noteShown) {
+            steadySince = 0;
+            return false;
+        }
+        if (noteSeen) {
+            return true;
+        }
+        if (!steadySince) {
+            steadySince = GetTickCount();
+        }
+        return GetTickCount() - steadySince > 3000;
+    }
+};
 
 } // namespace
 
@@ -157,18 +203,13 @@ int main(int argc, char** argv) {
     bool opened = false;
     UINT closing = 0;
     if (accept) {
-        HWND options = WaitForWindow("#32770", "Setup Options", 20000);
+        HWND options = WaitForVisibleWindow("#32770", "Setup Options", 20000);
         closing = Pump(messages, 200, &opened);
         if (options) {
             const DWORD start = GetTickCount();
-            SendMessageA(GetDlgItem(options, IDOK), BM_CLICK, 0, 0);
-            // The overview is filled when the progress popup has gone again.
-            HWND popup = nullptr;
-            while (!popup && GetTickCount() - start < 20000) {
-                popup = FindWindowA("Static", "Preparing Data (may take several minutes)...");
-                closing = Pump(messages, 20, &opened);
-            }
-            while (popup && IsWindowVisible(popup) && GetTickCount() - start < 60000) {
+            PostMessageA(options, WM_COMMAND, IDOK, 0);
+            FillWatch watch;
+            while (!watch.Filled() && GetTickCount() - start < 60000) {
                 closing = Pump(messages, 20, &opened);
             }
             printf("overview filled after %lu ms\n", GetTickCount() - start);
@@ -182,8 +223,8 @@ int main(int argc, char** argv) {
         PostMessageA(HWND_BROADCAST, messages.hubClose, 0, 0);
     } else if (close == "window" && frame) {
         PostMessageA(frame, WM_CLOSE, 0, 0);
-        if (HWND box = WaitForWindow("#32770", "Quarn Estimator", 10000)) {
-            SendMessageA(GetDlgItem(box, IDYES), BM_CLICK, 0, 0);
+        if (HWND box = WaitForVisibleWindow("#32770", "Quarn Estimator", 10000)) {
+            PostMessageA(box, WM_COMMAND, IDYES, 0);
         }
     }
     if (!closing) {

@@ -6,6 +6,7 @@
 #include "building/room_sets.h"
 #include "core/plant_info.h"
 #include "core/cabinet_record.h"
+#include "io/cabinet_files.h"
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/object_bounds.h"
@@ -171,7 +172,7 @@ Room* AddRoom(Layer* layer, float netArea, bool autoFloor, bool autoCeiling, flo
     Room* room = &set->rooms[size - 1];
     *room = Room{};
     InitRoom(room);
-    room->area = room->netArea = netArea;
+    OutlineByArea(layer, room, netArea, 1, set->roomCount - 1);
     room->showFloor = autoFloor ? 1 : 0;
     room->showCeiling = autoCeiling ? 1 : 0;
     room->floorDepth = thickness;
@@ -223,10 +224,12 @@ PlanObject* AddDesignerCabinet(Layer* layer, const CabinetObjectRecord& record) 
         return nullptr;
     }
     group->Subkind = kSubkindCabinetGroup;
-    CabinetObjectRecord* copy = AllocRecordOf<CabinetObjectRecord>("CabinetObjectRecord");
-    if (copy) {
-        *copy = record;
-        group->KindData = copy;
+    // The designer's record leads the 158-byte header a cabinet group keeps, as in its files.
+    static_assert(sizeof(CabinetObjectRecord) <= sizeof(CabinetHeader::DesignerBytes), "the record fits the header");
+    CabinetHeader* header = AllocRecordOf<CabinetHeader>("CabinetHeader");
+    if (header) {
+        memcpy(header->DesignerBytes, &record, sizeof record);
+        group->KindData = header;
     }
     AddMember(group, ObjectKind::Cabinet, {{0, 0}, {24, 0}, {24, 24}, {0, 24}}, true);
     return group;

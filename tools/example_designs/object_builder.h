@@ -65,8 +65,9 @@ PlanObject* AddDeckStep(PlanObject* deck, int side, float width, float rise, boo
 PlanObject* AddFloor(Layer* layer, int16_t kind, int32_t subkind, const std::vector<PlanPointInches>& points,
                      float thickness);
 
-// A room of the floor's room set with `netArea` square feet, its automatic floor (`thickness`
-// inches) and ceiling as asked.
+// A room of the floor's room set with `netArea` square feet (an outline of that area apart from
+// the others, as OutlineByArea gives), its automatic floor (`thickness` inches) and ceiling as
+// asked. The room returned moves when the next room is added.
 Room* AddRoom(Layer* layer, float netArea, bool autoFloor, bool autoCeiling, float thickness);
 
 struct FenceSpec {

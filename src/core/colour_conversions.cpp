@@ -1,6 +1,6 @@
 // RGB and HSV on 16-bit channels. The single-precision steps and the rounding points are kept as
 // they are because stored colours (palettes, lightened pane colours) depend on them bit for bit.
-#include "view3d/colour_conversions.h"
+#include "core/colour_conversions.h"
 
 #include <cmath>
 

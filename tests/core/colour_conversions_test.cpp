@@ -2,7 +2,7 @@
 // smallest and largest channel.
 #include <gtest/gtest.h>
 
-#include "view3d/colour_conversions.h"
+#include "core/colour_conversions.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// Colour conversions on 16-bit channels shared by the panes, palettes and 3D shading: RGB to
-// hue, saturation and value and back, and the smallest and largest channel of a colour.
+// Colour conversions on 16-bit channels shared by the panes, palettes, plan fills and 3D shading:
+// RGB to hue, saturation and value and back, and the smallest and largest channel of a colour.
 #pragma once
 #include <cstdint>
 

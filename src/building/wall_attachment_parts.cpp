@@ -1,0 +1,9 @@
+// Generated parts of wall items.
+#include "building/wall_attachment_parts.h"
+
+#include "core/plan_object.h"
+
+// The door, window, symbol and cabinet builders are still to come: an item keeps the parts it has.
+void RegenerateWallAttachment(PlanObject* attachment) {
+    (void)attachment;
+}

@@ -1,0 +1,158 @@
+// Starting an add-on: the design handed over in its exchange file and its program started on it.
+#include "exchange/addon_launch.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/addon_blocks.h"
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/language.h"
+#include "core/message_box.h"
+#include "core/needs_shell.h"
+#include "core/needs_site.h"
+#include "exchange/addon_descriptors.h"
+#include "exchange/addon_guards.h"
+#include "exchange/exchange_file.h"
+
+namespace {
+
+constexpr WORD kPlanLayoutCommand = 5472;
+constexpr int32_t kWorkshopAddonId = 107;
+constexpr int32_t kPictureImportAddonId = 109;
+constexpr int32_t kCabinetDesignerAddonId = 110;
+constexpr int32_t kSingleObjectAddonId = 133;
+
+// The program's own companions are started by frame commands of their own.
+struct CompanionCommand {
+    int32_t addonId;
+    WORD command;
+};
+constexpr CompanionCommand kCompanionCommands[] = {{107, 5231}, {108, 5272}, {109, 5355}, {110, 5375}};
+
+void SendFrameCommand(WORD command) {
+    if (HWND frame = FrameWindow()) {
+        SendMessageA(frame, WM_COMMAND, command, 0);
+    }
+}
+
+// The last component of the add-on's folder names its per-user folder.
+const char* AddonFolderName(const AddonDescriptor* descriptor) {
+    const char* slash = strrchr(descriptor->folderPath, '\\');
+    return slash ? slash + 1 : descriptor->folderPath;
+}
+
+void ShowCannotOpen(const AddonDescriptor* descriptor) {
+    char name[126] = "";
+    GetPrivateProfileStringA("Description", "DisplayName", "", name, sizeof name, descriptor->descriptorPath);
+    char text[1024];
+    snprintf(text, sizeof text, "%s%s\n\n%s", GetLocalizedString("An error was detected while opening the Zapkit:  "),
+             name,
+             GetLocalizedString("Please make sure this Zapkit was properly installed and enough memory is available."));
+    char caption[256];
+    snprintf(caption, sizeof caption, "%s%s", name, GetLocalizedString(" Cannot Open"));
+    ShowMessageBox(nullptr, text, caption, MB_OK);
+}
+
+} // namespace
+
+void WriteUnitFormatsIni() {
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!g_App.userDataFolder || !settings) {
+        return;
+    }
+    char path[MAX_PATH];
+    const int n = snprintf(path, sizeof path, "%s\\lzksupp.ini", g_App.userDataFolder);
+    if (n < 0 || n >= (int)sizeof path) {
+        return;
+    }
+    const struct {
+        const char* key;
+        int value;
+    } formats[] = {{"AngleFormat", settings->AngleFormat},
+                   {"ImperialFormat", settings->ImperialFormat},
+                   {"MetricFormat", settings->MetricFormat}};
+    for (const auto& format : formats) {
+        char value[16];
+        snprintf(value, sizeof value, "%d", format.value);
+        WritePrivateProfileStringA("LZKSupport", format.key, value, path);
+    }
+}
+
+int32_t LaunchAddon(const AddonDescriptor* descriptor) {
+    if (!g_App.userDataFolder) {
+        return 0;
+    }
+    if (g_App.openAddonId != 0) {
+        ConfirmCloseOpenAddon();
+        return 0;
+    }
+    if (g_App.updaterRunning) {
+        ConfirmCloseUpdater();
+        return 0;
+    }
+    Document* doc = g_App.currentDocument;
+    if (!descriptor || !doc || !doc->settings) {
+        return 0;
+    }
+    // Only add-ons installed when the design window was made have their block in the design.
+    const int32_t id = descriptor->ID;
+    if (!FindAddonDataBlock(doc->addOnBlocks, id)) {
+        return 0;
+    }
+    if (id != kWorkshopAddonId && id != kPictureImportAddonId && id != kCabinetDesignerAddonId &&
+        id != kSingleObjectAddonId) {
+        SendFrameCommand(kPlanLayoutCommand);
+    }
+    if (doc->settings->TopographyChanged) {
+        RegenerateTopography(1, 0);
+    }
+    for (const CompanionCommand& companion : kCompanionCommands) {
+        if (companion.addonId == id) {
+            SendFrameCommand(companion.command);
+            return 0;
+        }
+    }
+    if (!descriptor->folderPath || !descriptor->programPath || !g_App.programFolder) {
+        return 0;
+    }
+    SetCurrentDirectoryA(g_App.programFolder);
+    char folder[MAX_PATH];
+    snprintf(folder, sizeof folder, "%s\\PlugIns", g_App.userDataFolder);
+    CreateDirectoryA(folder, nullptr);
+    const int n = snprintf(folder, sizeof folder, "%s\\PlugIns\\%s", g_App.userDataFolder, AddonFolderName(descriptor));
+    if (n < 0 || n >= (int)sizeof folder - 10) {
+        return 0;
+    }
+    CreateDirectoryA(folder, nullptr);
+    char exchangePath[MAX_PATH];
+    snprintf(exchangePath, sizeof exchangePath, "%s\\Data.QXF", folder);
+
+    SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    g_App.singleObjectExchange = id == kSingleObjectAddonId ? 1 : 0;
+    SaveExchangeFile(exchangePath, id, descriptor->MinFileVersion, descriptor->FileVersion);
+    g_App.singleObjectExchange = 0;
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+
+    // The add-on splits its argument at "*" (the single-object add-on takes two quoted
+    // arguments). The program path is quoted, so that a program folder with a blank in its name
+    // cannot start another program.
+    char command[3 * MAX_PATH + 64];
+    if (id == kSingleObjectAddonId) {
+        snprintf(command, sizeof command, "\"%s\" \"%s\" \"%s\"", descriptor->programPath, exchangePath,
+                 g_App.productFolderName);
+    } else {
+        snprintf(command, sizeof command, "\"%s\" %s*%s", descriptor->programPath, exchangePath,
+                 g_App.productFolderName);
+    }
+    g_App.launchedAddonId = id;
+    if (WinExec(command, SW_SHOWNORMAL) > 31) {
+        return id;
+    }
+    ShowCannotOpen(descriptor);
+    g_App.launchedAddonId = 0;
+    return 0;
+}

@@ -1,0 +1,61 @@
+// BMP pictures: one small reader and the painters that draw what it read, at its natural size,
+// stretched, upside down or with black made light grey, and a routine that renders a picture at a
+// chosen size into a new 24-bit BMP file. Library previews, dialog pictures, printed 3D views and
+// the plan's trace image use them.
+//
+// One picture is loaded at a time, into the picture block: the 40-byte info header, its colour
+// table and the pixel rows, bottom row first. The reader checks every field of a file against the
+// file before it trusts it: a short, damaged or hostile file is refused and draws nothing. Files
+// with 12-byte headers, compressed pixels or more than 32768 pixels a side or 256 MB of pixels are
+// refused; 108- and 124-byte headers are read, and top-down pictures come out upright.
+// User-interface thread only.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+// Gives the picture block its first 1064 bytes (the header and 256 colours); false when memory is
+// short. A block left from before is freed first.
+bool AllocatePictureBlock();
+// Frees the picture block; nothing when there is none.
+void FreePictureBlock();
+
+// Reads the file into the picture block (made when there is none); 1 when the whole picture was
+// read, else 0 with nothing loaded. The window is not used.
+int LoadBitmapFile(HWND window, const char* path);
+
+// The loaded picture's size in pixels and its bits per pixel; false when none is loaded.
+bool LoadedPictureSize(int* width, int* height, int* bitCount);
+
+// A logical palette of the picture's colour table (red, green, blue from each entry, flags 0);
+// the stock default palette for a header that uses no colours; null when none can be made. The
+// colour table follows the header in memory.
+HPALETTE CreateDibPalette(const BITMAPINFOHEADER* header);
+
+// Deletes the palette made for the picture being drawn, if one is left, and forgets it. Dialogs
+// and panes that show pictures call it when they open or close.
+void FreeCachedBitmapObject();
+
+// Draws the loaded picture: at its natural size with its top-left corner at (x, y) when width and
+// height are both 0, else stretched into width x height at (x, y), turned upside down with
+// `flipped`. A picture with a colour table is drawn through its own palette, made and given back
+// around the drawing. Nothing without a context or a loaded picture.
+void DrawLoadedPicture(HDC dc, int x, int y, int width, int height, bool flipped);
+
+// The painters. Each loads the file, draws it and frees the picture block; a file that does not
+// load draws nothing and says nothing. Nothing without a context. The window is not used.
+void DrawBitmapFileAtOrigin(HWND window, HDC dc, const char* path);
+void DrawBitmapFileAt(HWND window, HDC dc, const char* path, int x, int y);
+// Stretched into width x height at (x, y); at its natural size when both are 0.
+void DrawBitmapFileScaled(HWND window, HDC dc, const char* path, int width, int height, int x, int y);
+// As DrawBitmapFileScaled, turned upside down when stretched.
+void DrawBitmapFileFlipped(HWND window, HDC dc, const char* path, int width, int height, int x, int y);
+// Stretched, with every pure black pixel of a 24-bit picture made RGB(210, 210, 210); pictures of
+// other depths are drawn as they are. No palette is selected.
+void DrawBitmapFileMode(HWND window, HDC dc, const char* path, int width, int height, int x, int y);
+
+// Writes the source picture stretched to width x height as a new 24-bit BMP file (rows padded to
+// 4 bytes, bottom row first). True when the file was written whole; a write that fails removes
+// the file. False, with no file made, for a missing path, a size of 0 or beyond 32768 pixels a
+// side or 256 MB, or a source that does not load; a target that cannot be created beeps.
+bool RenderBitmapFileToMemory(const char* source, const char* target, int width, int height);

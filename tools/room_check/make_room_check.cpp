@@ -1,0 +1,158 @@
+// The room the walls' 3D view is checked on, and the command that shows it. "write <folder>"
+// saves, with the program's own design writer, a closed room 16 by 12 feet with a door and a
+// window in its south wall (RoomDoorWindow.QRO) and the same room without the door (RoomWindow.QRO), each with the
+// rooms detected from its walls. "command <id>" posts that menu command to a running Domivo, as
+// the menu would; "close" asks it to close as a user would. Not installed; run by
+// scripts/show-room-3d.sh.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "building/room_detection.h"
+#include "building/room_sets.h"
+#include "building/room_surfaces.h"
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/layers.h"
+#include "core/memory.h"
+#include "core/needs_rooms.h"
+#include "core/needs_shell.h"
+#include "core/needs_walls.h"
+#include "core/object_bounds.h"
+#include "core/object_kinds.h"
+#include "core/opening_record.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "core/plan_units.h"
+#include "io/design_body.h"
+#include "io/design_files.h"
+
+namespace {
+
+constexpr float kLength = 192.0f;   // inches along x
+constexpr float kDepth = 144.0f;    // inches along y
+
+float Du(float inches) {
+    return PlanUnitsToDisplay(inches, CurrentDesignSettings(), false);
+}
+
+PlanObject* AddRoomWalls(Layer* floor) {
+    PlanObject* wall = CreatePlanObject(ObjectKind::Wall, 1, 1, nullptr, nullptr, 6.0f, kInsideFrameLineStyle, 0,
+                                        nullptr, nullptr, nullptr, nullptr, floor, nullptr);
+    const float xs[4] = {0, kLength, kLength, 0}, ys[4] = {0, 0, kDepth, kDepth};
+    for (int i = 0; i < 4; i++) {
+        PathPoint* p = CreatePathPoint(1, 0, 0, nullptr, Du(xs[i]), 0.0f, Du(ys[i]), nullptr, nullptr, wall);
+        p->Link1 = (int32_t)p->Serial;
+        p->SegmentParams[0] = p->SegmentParams[3] = p->SegmentParams[4] = 96.0f;
+        p->SegmentParams[1] = p->SegmentParams[2] = 12.0f;
+        AppendPathPoint(p, wall);
+    }
+    wall->PlanBits = 2;
+    AddObjectToLayer(wall, floor);
+    return wall;
+}
+
+// A door or window centred `along` inches from the start of segment `segment`.
+void AddOpening(PlanObject* wall, int16_t kind, int16_t style, int segment, float along, float width, float height,
+                float sill) {
+    PathPoint* start = wall->FirstPoint;
+    for (int i = 0; i < segment; i++) {
+        start = start->Next;
+    }
+    PathPoint* end = start->Next ? start->Next : wall->FirstPoint;
+    PlanObject* opening = CreatePlanObject(kind, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr,
+                                           nullptr, nullptr, wall, wall->Layer, nullptr);
+    OpeningRecord* record = AllocRecordOf<OpeningRecord>("OpeningRecord");
+    const float length = Du(segment % 2 == 0 ? kLength : kDepth);
+    record->ownerKind = kind;
+    record->style = style;
+    record->segmentStart = start;
+    record->segmentEnd = end;
+    record->offset = Du(along);
+    record->offsetEnd = length - Du(along);
+    record->width = Du(width);
+    record->height = Du(height);
+    record->elevation = Du(sill);
+    record->sideATexture = record->sideBTexture = 2206;
+    record->sideAColour = record->sideBColour = RGB16{65535, 65535, 65535};
+    opening->KindData = record;
+    const float t = Du(along) / length;
+    for (int i = 0; i < 2; i++) {
+        const float x = start->X + (end->X - start->X) * t, y = start->Y + (end->Y - start->Y) * t;
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x, 0.0f, y, nullptr, nullptr, opening), opening);
+    }
+    AppendObjectToList(&wall->FirstChild, opening);
+}
+
+bool WriteRoom(const std::string& path, bool withDoor) {
+    Document doc = {};
+    g_App.currentDocument = &doc;
+    doc.settings = CreateDesignSettings();
+    HWND plan = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr);
+    SetPlanViewWindow(plan);
+    const char* const names[] = {kFirstFloorName, kSecondFloorName, kThirdFloorName};
+    for (int i = 0; i < 3; i++) {
+        AppendFloor(CreateLayer(names[i], 1, i == 0, nullptr));
+    }
+    Layer* floor = doc.firstLayer;
+    doc.activeLayer = floor;
+    PlanObject* wall = AddRoomWalls(floor);
+    if (withDoor) {
+        AddOpening(wall, ObjectKind::Door, 501, 2, 60.0f, 36.0f, 80.0f, 0.0f);
+    }
+    AddOpening(wall, ObjectKind::Window, 600, 2, 136.0f, 48.0f, 42.0f, 36.0f);
+    RegenerateWall(wall);
+    UpdateObjectBoundsAll(wall);
+    // Opening a design walks through it: the eye stands south of the room, above its walls, and
+    // looks north and down onto the wall with the openings.
+    DesignSettings* s = doc.settings;
+    s->EyePosition[0] = 0.0f;
+    s->EyePosition[1] = Du(kLength * 0.4f);
+    s->EyePosition[2] = Du(kDepth + 230.0f);
+    s->WalkthroughElevation = Du(170.0f);
+    s->EyeTilt = 24.0f;
+    floor->Rooms = BuildRoomSet(floor);
+    // No ceiling, so that the tops of the walls show from above.
+    for (int32_t i = 0; floor->Rooms && i < floor->Rooms->roomCount; i++) {
+        floor->Rooms->rooms[i].showCeiling = 0;
+        BuildRoomCeiling(floor->Rooms, &floor->Rooms->rooms[i]);
+    }
+    const bool saved = SaveDesignFile(path.c_str());
+    FreeDesignContent(&doc);
+    SetPlanViewWindow(nullptr);
+    DestroyWindow(plan);
+    g_App.currentDocument = nullptr;
+    return saved;
+}
+
+HWND DomivoFrame() {
+    return FindWindowA("FrameClass", nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && strcmp(argv[1], "write") == 0) {
+        const std::string folder = argv[2];
+        CreateDirectoryA(folder.c_str(), nullptr);
+        const bool done = WriteRoom(folder + "\\RoomDoorWindow.QRO", true) && WriteRoom(folder + "\\RoomWindow.QRO", false);
+        if (!done) {
+            fprintf(stderr, "the rooms were not saved\n");
+        }
+        return done ? 0 : 1;
+    }
+    if (argc >= 3 && strcmp(argv[1], "command") == 0) {
+        HWND frame = DomivoFrame();
+        return frame && PostMessageA(frame, WM_COMMAND, (WPARAM)atoi(argv[2]), 0) ? 0 : 1;
+    }
+    if (argc >= 2 && strcmp(argv[1], "close") == 0) {
+        HWND frame = DomivoFrame();
+        return frame && PostMessageA(frame, WM_CLOSE, 0, 0) ? 0 : 1;
+    }
+    fprintf(stderr, "usage: make_room_check write <folder> | command <id> | close\n");
+    return 2;
+}

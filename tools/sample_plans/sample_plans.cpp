@@ -1,0 +1,176 @@
+// The sample plans, built with the designs' builder and the wall geometry of the program.
+#include "sample_plans/sample_plans.h"
+
+#include <initializer_list>
+
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/layers.h"
+#include "core/needs_walls.h"
+#include "core/object_bounds.h"
+#include "core/object_kinds.h"
+#include "core/opening_record.h"
+#include "core/plan_object.h"
+#include "example_designs/design_builder.h"
+
+namespace {
+
+constexpr float kDegree = 0.017453292f;
+constexpr int16_t kOpensForward = 4;
+constexpr uint32_t kDeckPlanBit = 0x40;
+
+// A door on the segment, its leaf opened by `degrees`: forward swings carry the bit that says so,
+// as flipping a door sets it.
+PlanObject* AddDoor(PlanObject* wall, int segment, int16_t style, float width, float degrees, bool forward,
+                    bool flipped) {
+    OpeningSpec spec;
+    spec.style = style;
+    spec.width = width;
+    spec.height = 80.0f;
+    PlanObject* door = AddOpening(wall, ObjectKind::Door, segment, spec);
+    if (door) {
+        door->PlanBits = wall->PlanBits;  // drawn, as the door tool places it, in its wall's plan
+    }
+    if (OpeningRecord* record = door ? OpeningRecordOf(door) : nullptr) {
+        record->swingOrOffset = degrees * kDegree;
+        record->optionA = forward ? kOpensForward : 0;
+        record->flip = flipped ? 1 : 0;
+    }
+    return door;
+}
+
+PlanObject* AddWindow(PlanObject* wall, int segment, float width) {
+    OpeningSpec spec;
+    spec.style = 600;
+    spec.width = width;
+    spec.height = 48.0f;
+    PlanObject* window = AddOpening(wall, ObjectKind::Window, segment, spec);
+    if (window) {
+        window->PlanBits = wall->PlanBits;
+    }
+    return window;
+}
+
+PlanObject* Wall(Layer* floor, const std::vector<PlanPointInches>& points, bool closed, bool exterior) {
+    WallSpec spec;
+    spec.thickness = 6.0f;
+    spec.closed = closed;
+    spec.subkind = exterior ? kSubkindExteriorWall : 0;
+    return AddWall(floor, points, spec);
+}
+
+// The walls take their bands and lay out their openings once these are on them, as the wall
+// tools leave them.
+void Regenerate(std::initializer_list<PlanObject*> walls) {
+    for (PlanObject* wall : walls) {
+        if (wall) {
+            RegenerateWall(wall);
+            FitWallAttachments(wall);
+            UpdateObjectBoundsAll(wall);
+        }
+    }
+}
+
+PlanObject* AddDeck(Layer* floor, float x, float y, float width, float depth) {
+    PlanObject* deck = AddPlainObject(floor, ObjectKind::Deck, {{x, y}, {x + width, y}, {x + width, y + depth}, {x, y + depth}},
+                                      true);
+    if (deck) {
+        deck->PlanBits = kDeckPlanBit;
+    }
+    return deck;
+}
+
+} // namespace
+
+const std::vector<SamplePlan>& SamplePlans() {
+    static const std::vector<SamplePlan> plans = {
+        {"house", BuildSampleHouse},
+        {"doors", BuildSampleDoorStyles},
+        {"floors", BuildSampleFloors},
+    };
+    return plans;
+}
+
+void BuildSampleHouse() {
+    Layer* floor = StandardFloor(1);
+    PlanObject* outside = Wall(floor, {{-180, -120}, {180, -120}, {180, 120}, {-180, 120}}, true, true);
+    PlanObject* inside = Wall(floor, {{60, -120}, {60, 120}}, false, false);
+    AddWindow(outside, 0, 48.0f);                          // the back wall, in the middle
+    AddDoor(outside, 2, 501, 36.0f, 90.0f, true, false);   // the front door
+    AddWindow(outside, 3, 36.0f);                          // the left wall
+    AddDoor(outside, 1, 500, 32.0f, 0.0f, false, false);   // a plain door on the right wall
+    AddDoor(inside, 0, 501, 30.0f, 90.0f, true, true);     // between the two rooms
+    Regenerate({outside, inside});
+}
+
+void BuildSampleDoorStyles() {
+    Layer* floor = StandardFloor(1);
+    constexpr int kStyles = 14;
+    constexpr float kSegment = 84.0f;
+    std::vector<PlanPointInches> points;
+    for (int i = 0; i <= kStyles + 1; ++i) {
+        points.push_back({-660.0f + kSegment * i, -120.0f});
+    }
+    PlanObject* styles = Wall(floor, points, false, false);
+    for (int i = 0; i < kStyles; ++i) {
+        AddDoor(styles, i, (int16_t)(500 + i), 36.0f, 90.0f, true, false);
+    }
+    AddWindow(styles, kStyles, 48.0f);
+
+    struct Swing {
+        int16_t style;
+        float degrees;
+        bool forward, flipped;
+    };
+    // Drawn: opened forward, opened the other way by 270, flipped; not drawn: closed, 90 the wrong
+    // way, 270 forward. Then the flipped figures of the other styles.
+    const Swing swings[] = {{501, 90, true, false}, {501, 270, false, false}, {501, 90, true, true},
+                            {501, 0, true, false},  {501, 90, false, false},  {501, 270, true, false},
+                            {503, 0, false, true},  {510, 0, false, true},    {511, 0, false, true},
+                            {502, 0, false, true}};
+    const int count = (int)(sizeof swings / sizeof swings[0]);
+    points.clear();
+    for (int i = 0; i <= count + 1; ++i) {
+        points.push_back({-660.0f + kSegment * i, 120.0f});
+    }
+    PlanObject* cases = Wall(floor, points, false, false);
+    for (int i = 0; i < count; ++i) {
+        AddDoor(cases, i, swings[i].style, 36.0f, swings[i].degrees, swings[i].forward, swings[i].flipped);
+    }
+    AddWindow(cases, count, 48.0f);
+    Regenerate({styles, cases});
+}
+
+void BuildSampleFloors() {
+    Document* doc = g_App.currentDocument;
+    for (int number = 1; number <= 3; ++number) {
+        Layer* floor = StandardFloor(number);
+        const float shift = 120.0f * (number - 2);
+        PlanObject* walls = Wall(floor, {{-240 + shift, -120 + shift}, {120 + shift, -120 + shift},
+                                         {120 + shift, 120 + shift}, {-240 + shift, 120 + shift}},
+                                 true, number == 1);
+        AddDoor(walls, 2, 501, 36.0f, 90.0f, true, false);
+        Regenerate({walls});
+        AddDeck(floor, 150 + shift, -60 + shift, 120, 96);
+        floor->Active = number == 2 ? 1 : 0;
+    }
+    if (doc) {
+        doc->activeLayer = StandardFloor(2);
+        if (doc->settings) {
+            doc->settings->VisiblePlans |= kDeckPlanBit;
+        }
+    }
+}
+
+void SetSampleView(float zoom) {
+    if (DesignSettings* s = CurrentDesignSettings()) {
+        s->PlanZoom = zoom;
+        s->PrintZoom = zoom;
+        s->GridVisible = 1;
+        s->GridEnabled = 1;
+        s->GridStyle = 1;
+        s->SnapGridX = s->GridSpacingX;
+        s->SnapGridZ = s->GridSpacingZ;
+    }
+}
