@@ -101,6 +101,10 @@ bool DesignRunTest::Start(const char* commandLine) {
     g_App.newWindowCascade = 0;
     g_App.designNameCounter = 1;
     g_App.saveFailed = 0;
+    // The plan worked on and the working-floor switch belong to the run too: a test that ends
+    // on another plan would start the next one with that plan's tools showing.
+    g_App.currentPlan = 1;
+    g_App.workingFloorOnly = 0;
     g_SplashHoldMilliseconds = 0;
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSA info;
