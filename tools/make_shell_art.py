@@ -18,6 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import frame_pictures  # noqa: E402
+import quick_start_pictures  # noqa: E402
 import snap_pictures  # noqa: E402
 import status_pictures  # noqa: E402
 import tool_pictures  # noqa: E402
@@ -555,6 +556,11 @@ def write_tool_pictures(out, lines):
     for plan in range(10):
         write(os.path.join(folder, "%d.PNG" % (11061 + plan)), frame_pictures.plan_tab(plan).png())
     write(os.path.join(folder, "11103.PNG"), frame_pictures.task_bar_background().png())
+    write(os.path.join(folder, "QUICKSTART.PNG"), quick_start_pictures.quick_start_banner().png())
+    write(os.path.join(folder, "11109.PNG"), quick_start_pictures.start_button(False).png())
+    write(os.path.join(folder, "11110.PNG"), quick_start_pictures.start_button(True).png())
+    write(os.path.join(folder, "11000.PNG"), quick_start_pictures.plant_growth_control(False).png())
+    write(os.path.join(folder, "11001.PNG"), quick_start_pictures.plant_growth_control(True).png())
     # The flyout marker is a PNG picture despite the name it is installed under.
     write(os.path.join(folder, "DDA.dat"), frame_pictures.flyout_marker().png())
     for name, picture in snap_pictures.pictures():

@@ -4,6 +4,7 @@
 namespace {
 
 int g_openContentRow = 0;
+int16_t g_libraryBarMode = 0;
 
 } // namespace
 
@@ -18,8 +19,24 @@ void PopulateMaterialEntries() {}
 void PopulateSymbolEntries() {}
 void PopulateAccessoryEntries() {}
 void ListPaintCategory() {}
+void PopulateIdRangeEntries() {}
+void PopulatePlantTextureEntries() {}
+void PopulateTrimEntries() {}
+
+bool GetSelectedLibraryEntryPath(char* path, size_t size) {
+    if (path && size > 0) {
+        path[0] = '\0';
+    }
+    return false;
+}
+
+bool SaveSelectionAsTemplate() {
+    return false;
+}
+
+void DrawPlantGrowthBar(HDC, int16_t) {}
 int LibraryListState() {
-    return 0;
+    return g_libraryBarMode;
 }
 void ResetLibraryListPositions() {}
 int CurrentContentMode() {
@@ -31,5 +48,7 @@ int OpenContentRow() {
 void SelectContentRow(HWND, int row) {
     g_openContentRow = row;
 }
-void SetLibraryBarMode(int16_t) {}
+void SetLibraryBarMode(int16_t mode) {
+    g_libraryBarMode = mode;
+}
 void SetObjectRowChoice(int16_t) {}

@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 
 // Places the content pane beside the frame's panes: 1 no 3D pane, 2 with it, 3 elevation view.
@@ -21,8 +22,19 @@ void PopulateMaterialEntries();
 void PopulateSymbolEntries();
 void PopulateAccessoryEntries();
 void ListPaintCategory();
-// The library list state (3 objects, 6 templates, 9 materials, 12 symbols, 16 accessories,
-// 17 paints; 0 none) and the seven list positions the frame resets on a resize.
+void PopulateIdRangeEntries();       // colours, library materials and plants, the colour ramp
+void PopulatePlantTextureEntries();  // custom plants
+void PopulateTrimEntries();
+// The file of the entry selected in the library bar (a material's information file, .QTI);
+// false, with an empty path, when none is selected.
+bool GetSelectedLibraryEntryPath(char* path, size_t size);
+// Saves the selection as a template of the library (asking its name and folder); true when saved.
+bool SaveSelectionAsTemplate();
+// Draws the plant-growth bar of the Landscape plan for a growth stage on the frame's context.
+void DrawPlantGrowthBar(HDC dc, int16_t stage);
+// The library list state, the mode SetLibraryBarMode last set (3 objects, 6 templates, 9 materials,
+// 12 symbols, 16 accessories, 17 paints; 0 none), and the seven list positions the frame resets
+// on a resize.
 int LibraryListState();
 void ResetLibraryListPositions();
 // The content mode of the content pane.

@@ -10,3 +10,4 @@ void RebuildPaletteBar() {}
 void DestroyPlantEntryWindows(HWND) {}
 
 void LayoutPlantBar(int) {}
+void FillMaterialLibraryPane() {}

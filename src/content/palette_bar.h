@@ -13,3 +13,5 @@ void RebuildPaletteBar();
 void DestroyPlantEntryWindows(HWND plantBar);
 // Shows (1) or hides (0) and places the plant bar.
 void LayoutPlantBar(int mode);
+// Fills the library bar with the lighting effects of the current folder.
+void FillMaterialLibraryPane();

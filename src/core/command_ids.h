@@ -233,10 +233,10 @@
 #define IDM_3D_AERIAL_TOP_DOWN                                   5442
 #define IDM_3D_WALK_THROUGH_ELEVATION                            5239
 #define IDM_3D_FLY_AROUND_ALTITUDE                               5240
-#define IDM_3D_LEFT_VIEW                                         5153
-#define IDM_3D_RIGHT_VIEW                                        5154
-#define IDM_3D_FRONT_VIEW                                        5152
-#define IDM_3D_BACK_VIEW                                         5151
+#define IDM_3D_LEFT_VIEW                                         5151
+#define IDM_3D_RIGHT_VIEW                                        5152
+#define IDM_3D_FRONT_VIEW                                        5153
+#define IDM_3D_BACK_VIEW                                         5154
 
 // 3D > Saved 3D Views
 #define IDM_3D_SAVED_3D_VIEWS_SAVE_CURRENT_VIEW                  5483
@@ -338,6 +338,77 @@
 #define IDM_FIRST_SAVED_VIEW                                     5486
 #define IDM_LAST_SAVED_VIEW                                      5516
 
+// Commands of the plan view, the display and the frame's layout without an item of the menu bar:
+// sent by the panes, the plan tabs, the property panels, the dialogs and the library panes.
+#define IDM_LIBRARY_PAINT_CATEGORY                               17
+#define IDM_TOGGLE_TOOL_BAR                                      5010
+#define IDM_TOGGLE_DRAW_FROM_CENTER                              5018
+#define IDM_RESET_PLAN_ZOOM                                      5028
+#define IDM_BACKGROUND_COLOUR                                    5030
+#define IDM_UNIT_CHOICE_FIRST                                    5054
+#define IDM_UNIT_CHOICE_LAST                                     5056
+#define IDM_PRECISION_FIRST                                      5058
+#define IDM_PRECISION_LAST                                       5064
+#define IDM_DIMENSION_END_STYLE_FIRST                            5086
+#define IDM_DIMENSION_END_STYLE_LAST                             5092
+#define IDM_TITLE_FILE_NAME                                      5100
+#define IDM_TITLE_FILE_NAME_AND_PLANE                            5101
+#define IDM_TITLE_PLANE                                          5102
+#define IDM_TITLE_WORKING_FLOOR                                  5103
+#define IDM_CASCADE_WINDOWS                                      5193
+#define IDM_TILE_WINDOWS_HORIZONTALLY                            5194
+#define IDM_ARRANGE_ICONS                                        5195
+#define IDM_TILE_WINDOWS_VERTICALLY                              5196
+#define IDM_TOGGLE_FLOATING_3D_PANE                              5220
+#define IDM_LIBRARY_CUSTOM_COLOURS                               5246
+#define IDM_LIBRARY_MATERIALS                                    5247
+#define IDM_LIBRARY_OBJECTS                                      5248
+#define IDM_LIBRARY_MATERIALS_2                                  5249
+#define IDM_LIBRARY_TEMPLATES                                    5250
+#define IDM_LIBRARY_PLANTS                                       5251
+#define IDM_GRID_DOT_STYLE                                       5263
+#define IDM_GRID_LINE_STYLE                                      5264
+#define IDM_FOREGROUND_COLOUR                                    5265
+#define IDM_RESTORE_SCREEN_COLOURS                               5266
+#define IDM_INACTIVE_FLOOR_COLOUR                                5297
+#define IDM_WIREFRAME_BACKGROUND_COLOUR                          5298
+#define IDM_LIBRARY_COLOUR_RAMP                                  5332
+#define IDM_LIBRARY_USER_MATERIALS                               5371
+#define IDM_DELETE_CUSTOM_MATERIAL                               5373
+#define IDM_TOGGLE_CROSS_HAIRS                                   5374
+#define IDM_SAVE_TEMPLATE_TO_LIBRARY                             5405
+#define IDM_SCREEN_COLOUR_WHITE                                  5406
+#define IDM_LIBRARY_CUSTOM_PLANTS                                5408
+#define IDM_LIBRARY_SYMBOLS                                      5411
+#define IDM_LIBRARY_TRIMS                                        5415
+#define IDM_LIBRARY_ACCESSORIES                                  5417
+#define IDM_PRESS_ACCESSORY_TOOL                                 5419
+#define IDM_TOPOGRAPHY_LINE_COLOUR                               5425
+#define IDM_READOUT_FORMAT                                       5427
+#define IDM_LIBRARY_PAINTS                                       5433
+#define IDM_CENTER_MEZURA                                        5449
+#define IDM_LIBRARY_LIGHTING_EFFECTS                             5544
+
+// Commands of the 3D view without an item of the menu bar: the tool panes' view directions, the
+// display styles, speeds, lenses and the elevation view's zoom by side.
+#define IDM_BOTTOM_VIEW                                          5150
+#define IDM_PERSPECTIVE_VIEW                                     5155
+#define IDM_ORTHOGRAPHIC_VIEW                                    5162
+#define IDM_DISPLAY_STYLE_FIRST                                  5164
+#define IDM_DISPLAY_STYLE_LAST                                   5167
+#define IDM_CLOSE_PERSPECTIVE_VIEW                               5179
+#define IDM_MOVEMENT_SPEED_SLOW                                  5267
+#define IDM_MOVEMENT_SPEED_ULTRA_FAST                            5269
+#define IDM_INTERACTIVE_RENDER_ON                                5283
+#define IDM_INTERACTIVE_RENDER_OFF                               5284
+#define IDM_LENS_FIRST                                           5316
+#define IDM_LENS_LAST                                            5320
+#define IDM_TOGGLE_HIDE_DOORS                                    5322
+#define IDM_ELEVATION_ZOOM_FRONT                                 5351
+#define IDM_ELEVATION_ZOOM_BACK                                  5352
+#define IDM_ELEVATION_ZOOM_LEFT                                  5353
+#define IDM_ELEVATION_ZOOM_RIGHT                                 5354
+
 // Commands without a menu item: sent by the program to itself, by a second instance, or by the
 // photo-realistic render worker.
 #define IDM_OPEN_NAMED_DESIGN                                    10
@@ -378,6 +449,12 @@
 #define IDM_DETAIL_PLAN_COLOUR                                   5402
 #define IDM_INTERIOR_FILL_COLOUR                                 5403
 #define IDM_FRAMING_PLAN_COLOUR                                  5522
+
+// Ids that pass the no-design guard without a case of their own (passed on to the design window),
+// and a file command with nothing to do.
+#define IDM_PASS_ON_WITHOUT_DESIGN_FIRST                         5221
+#define IDM_PASS_ON_WITHOUT_DESIGN_LAST                          5223
+#define IDM_FILE_NO_ACTION                                       5307
 
 // The shape panel's Convert menu: a drawn shape becomes a building or site object
 #define IDM_CONVERT_TO_INTERIOR_WALL                             10050

@@ -273,7 +273,8 @@ struct DesignSettings {
     float ViewDistance; // 1382
     float StudSpacing; // 1386
     float ElevationZoom; // 1390
-    float Reserved1394[2]; // 1394
+    float NorthAngle; // 1394, true north in degrees, added to the sun's azimuth
+    float Reserved1398; // 1398
     int32_t ViewStateA; // 1402
     int32_t Reserved1406; // 1406
     int32_t Modified; // 1410

@@ -34,10 +34,10 @@ extern const char kRightViewName[];
 
 // View commands that GetViewLayer maps to a view layer.
 constexpr int16_t kPlanViewCommand = IDM_TOP_VIEW;
-constexpr int16_t kLeftViewCommand = IDM_3D_BACK_VIEW;
-constexpr int16_t kRightViewCommand = IDM_3D_FRONT_VIEW;
-constexpr int16_t kFrontViewCommand = IDM_3D_LEFT_VIEW;
-constexpr int16_t kBackViewCommand = IDM_3D_RIGHT_VIEW;
+constexpr int16_t kLeftViewCommand = IDM_3D_LEFT_VIEW;
+constexpr int16_t kRightViewCommand = IDM_3D_RIGHT_VIEW;
+constexpr int16_t kFrontViewCommand = IDM_3D_FRONT_VIEW;
+constexpr int16_t kBackViewCommand = IDM_3D_BACK_VIEW;
 
 constexpr float kDefaultFloorHeight = 96.0f;
 

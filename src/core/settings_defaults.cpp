@@ -122,8 +122,8 @@ void Set3DViewDefaults(DesignSettings* s) {
     s->ImageQuality = 8;
     s->ViewDistance = 40000.0f;
     s->ElevationZoom = 1.0f;
-    s->Reserved1394[0] = 0.0f;
-    s->Reserved1394[1] = 0.0f;
+    s->NorthAngle = 0.0f;
+    s->Reserved1398 = 0.0f;
     s->ViewStateA = 0;
     s->Reserved1406 = 5;
     s->Modified = 0;

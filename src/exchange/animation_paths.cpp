@@ -26,3 +26,15 @@ int CountAnimationPaths(uint8_t selectedOnly, uint8_t, uint8_t byName, const cha
 }
 
 void ApplyCameraToPathPoints(bool) {}
+
+bool RenderAnimationFrames(bool, bool) {
+    return false;
+}
+
+int ExportAnimationVideo() {
+    return 0;
+}
+
+int ShowAnimationOrganizer() {
+    return 0;
+}

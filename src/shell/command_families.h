@@ -37,9 +37,9 @@ CommandFamily CommandFamilyOf(WORD id);
 // True while a family's handler still stands in (shell/command_families_pending.cpp): its menu
 // items are greyed rather than left to do nothing. The work that builds a family removes it here.
 bool IsStandInFamily(CommandFamily family);
-
-// True for a command of a built family whose work is done by a service that still stands in
-// (PENDING.md): its menu item is greyed as well. Each service that lands takes its ids out.
+// True for a command of a built family whose work is done by a service, dialog, pane or view that
+// still stands in (PENDING.md): its menu item is greyed as well. Each service that lands takes its
+// ids out.
 bool IsStandInCommand(WORD id);
 
 // The families: each carries out its command and returns the router's result (true: handled).

@@ -28,11 +28,12 @@ bool DesignIsOpen() {
 // The commands that make sense without a design: they create or open one, or end the program.
 bool AllowedWithoutDesign(WORD id) {
     switch (id) {
-    case IDM_FILE_EXIT: case IDM_FILE_NEW: case IDM_FILE_OPEN: case 5221: case 5222: case 5223: case 5307:
+    case IDM_FILE_EXIT: case IDM_FILE_NEW: case IDM_FILE_OPEN: case IDM_FILE_NO_ACTION:
     case IDM_OPEN_FORWARDED_DESIGN: case IDM_OPEN_EXCHANGE_AS_DESIGN: case IDM_CLOSE_ALL_DESIGNS:
         return true;
     default:
-        return id >= IDM_FILE_OPEN_RECENT_BROWSE && id <= IDM_FILE_OPEN_RECENT_BROWSE + 9;
+        return (id >= IDM_FILE_OPEN_RECENT_BROWSE && id <= IDM_FILE_OPEN_RECENT_BROWSE + 9) ||
+               (id >= IDM_PASS_ON_WITHOUT_DESIGN_FIRST && id <= IDM_PASS_ON_WITHOUT_DESIGN_LAST);
     }
 }
 

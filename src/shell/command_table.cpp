@@ -2,6 +2,8 @@
 // passed on to the active design window.
 #include "shell/command_families.h"
 
+#include "core/command_ids.h"
+
 namespace {
 
 struct CommandRange {
@@ -37,7 +39,7 @@ const CommandRange kCommandTable[] = {
     {5086, 5092, kViewFamily}, {5100, 5103, kViewFamily}, {5156, 5156, kViewFamily}, {5177, 5177, kViewFamily},
     {5193, 5196, kViewFamily}, {5202, 5202, kViewFamily}, {5206, 5207, kViewFamily}, {5220, 5220, kViewFamily},
     {5236, 5237, kViewFamily}, {5246, 5251, kViewFamily}, {5257, 5257, kViewFamily}, {5259, 5260, kViewFamily},
-    {5262, 5266, kViewFamily}, {5270, 5270, kViewFamily}, {5274, 5279, kViewFamily}, {5281, 5284, kViewFamily},
+    {5262, 5266, kViewFamily}, {5270, 5270, kViewFamily}, {5274, 5279, kViewFamily}, {5281, 5282, kViewFamily},
     {5289, 5290, kViewFamily}, {5297, 5298, kViewFamily}, {5300, 5302, kViewFamily}, {5332, 5332, kViewFamily},
     {5343, 5350, kViewFamily}, {5371, 5371, kViewFamily}, {5373, 5374, kViewFamily}, {5390, 5390, kViewFamily},
     {5394, 5403, kViewFamily}, {5405, 5406, kViewFamily}, {5408, 5408, kViewFamily}, {5411, 5411, kViewFamily},
@@ -48,7 +50,7 @@ const CommandRange kCommandTable[] = {
     // 3D view, rendering, navigation, lighting and animation.
     {5149, 5155, kView3DFamily}, {5162, 5167, kView3DFamily}, {5179, 5179, kView3DFamily},
     {5189, 5190, kView3DFamily}, {5239, 5241, kView3DFamily}, {5253, 5253, kView3DFamily},
-    {5267, 5269, kView3DFamily}, {5285, 5287, kView3DFamily}, {5291, 5294, kView3DFamily},
+    {5267, 5269, kView3DFamily}, {5283, 5287, kView3DFamily}, {5291, 5294, kView3DFamily},
     {5316, 5320, kView3DFamily}, {5322, 5322, kView3DFamily}, {5325, 5325, kView3DFamily},
     {5333, 5334, kView3DFamily}, {5351, 5354, kView3DFamily}, {5377, 5380, kView3DFamily},
     {5436, 5437, kView3DFamily}, {5440, 5440, kView3DFamily}, {5442, 5446, kView3DFamily},
@@ -85,6 +87,36 @@ const CommandRange kStandInCommands[] = {
     {5355, 5355, kImportExportFamily}, {5467, 5469, kImportExportFamily},
     // The add-on lists and launcher.
     {5407, 5407, kCompanionFamily}, {5426, 5426, kCompanionFamily}, {5470, 5470, kCompanionFamily},
+    // The view and 3D commands whose whole action is a dialog, pane or view not built yet.
+    {IDM_2D_SET_ZOOM, IDM_2D_SET_ZOOM, kViewFamily},
+    {IDM_DESIGN_PLAN_SCALE, IDM_DESIGN_PLAN_SCALE, kViewFamily},
+    {IDM_DESIGN_LOT_PROPERTIES, IDM_DESIGN_LOT_PROPERTIES, kViewFamily},
+    {IDM_2D_GRID_PROPERTIES, IDM_2D_GRID_PROPERTIES, kViewFamily},
+    {IDM_2D_DIMENSION_PROPERTIES, IDM_2D_DIMENSION_PROPERTIES, kViewFamily},
+    {IDM_DESIGN_DEFAULT_CEILING_HEIGHTS, IDM_DESIGN_DEFAULT_CEILING_HEIGHTS, kViewFamily},
+    {IDM_DESIGN_DREVEL_PROPERTIES, IDM_DESIGN_DREVEL_PROPERTIES, kViewFamily},
+    {IDM_DESIGN_PLANT_GROWTH_PROJECTION, IDM_DESIGN_PLANT_GROWTH_PROJECTION, kViewFamily},
+    {IDM_DESIGN_PLANTING_AGE, IDM_DESIGN_PLANTING_AGE, kViewFamily},
+    {IDM_2D_SCREEN_COLORS, IDM_2D_SCREEN_COLORS, kViewFamily},
+    {IDM_WINDOW_THEME_COLOR, IDM_WINDOW_THEME_COLOR, kViewFamily},
+    {IDM_WINDOW_ELEVATION_VIEW, IDM_WINDOW_ELEVATION_VIEW, kViewFamily},
+    {IDM_DESIGN_SHOW_PLANT_BAR, IDM_DESIGN_SHOW_PLANT_BAR, kViewFamily},
+    {IDM_3D_PALETTE_VISIBLE, IDM_3D_PALETTE_VISIBLE, kView3DFamily},
+    {IDM_3D_LIGHTING, IDM_3D_LIGHTING, kView3DFamily},
+    {IDM_3D_PHOTO_REALISTIC_RENDERING_LIGHTING, IDM_3D_PHOTO_REALISTIC_RENDERING_LIGHTING, kView3DFamily},
+    {IDM_3D_SET_GLOBAL_SUN_POSITION, IDM_3D_SET_GLOBAL_SUN_POSITION, kView3DFamily},
+    {IDM_3D_RENDERING_OPTIONS, IDM_3D_RENDERING_OPTIONS, kView3DFamily},
+    {IDM_3D_ADJUST_LIGHTING_TO_DAYTIME, IDM_3D_ADJUST_LIGHTING_TO_DAYTIME, kView3DFamily},
+    {IDM_3D_ADJUST_LIGHTING_TO_NIGHTTIME, IDM_3D_ADJUST_LIGHTING_TO_NIGHTTIME, kView3DFamily},
+    {IDM_3D_ALL_LIGHT_FIXTURES_ON, IDM_3D_ALL_LIGHT_FIXTURES_ON, kView3DFamily},
+    {IDM_3D_ALL_LIGHT_FIXTURES_OFF, IDM_3D_ALL_LIGHT_FIXTURES_OFF, kView3DFamily},
+    {IDM_3D_WALK_THROUGH_ELEVATION, IDM_3D_WALK_THROUGH_ELEVATION, kView3DFamily},
+    {IDM_3D_FLY_AROUND_ALTITUDE, IDM_3D_FLY_AROUND_ALTITUDE, kView3DFamily},
+    {IDM_3D_SAVED_3D_VIEWS_SAVE_CURRENT_VIEW, IDM_3D_SAVED_3D_VIEWS_SAVE_CURRENT_VIEW, kView3DFamily},
+    {IDM_ORGANIZE_VIEWS, IDM_ORGANIZE_VIEWS, kViewFamily},
+    {IDM_3D_ANIMATION_PREVIEW_SELECTED, IDM_3D_ANIMATION_PREVIEW_SELECTED, kView3DFamily},
+    {IDM_3D_ANIMATION_PREVIEW_ALL, IDM_3D_ANIMATION_PREVIEW_ALL, kView3DFamily},
+    {IDM_FILE_EXPORT_ANIMATION, IDM_FILE_EXPORT_ANIMATION, kViewFamily},
 };
 
 } // namespace

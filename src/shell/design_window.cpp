@@ -59,7 +59,6 @@ constexpr int kPlanViewLayoutCommand = IDM_PLAN_VIEW_LAYOUT;
 constexpr int kTopViewCommand = IDM_TOP_VIEW;
 constexpr int kLibraryContentPane = 8050;
 constexpr int kLibraryBrowserCategory = 5332;
-constexpr char kTrueNorthDialog[] = "TRUE_NORTH_DLG";
 
 HMENU ChildId(int id) {
     return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
@@ -349,8 +348,7 @@ void PressDesignCorner(HWND window, LPARAM lParam) {
             BuildObjectContextMenu(&SelectedSegment, screen, 4);
         }
     } else if (PtInRect(&northBox, point)) {
-        HMODULE resources = g_App.resourceModule ? g_App.resourceModule : g_App.programInstance;
-        if (DialogBoxParamA(resources, kTrueNorthDialog, window, TrueNorthDlgProc, 0) > 0) {
+        if (RunTrueNorthDialog(window) == IDOK) {
             RedrawWindow(window, &northBox, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         }
     }

@@ -24,6 +24,7 @@
 #include "shell/cursor_set.h"
 #include "shell/drawing_utils.h"
 #include "shell/frame_keys.h"
+#include "shell/frame_painting.h"
 #include "shell/help_centres.h"
 #include "shell/inter_program_messages.h"
 #include "shell/menu_state.h"
@@ -500,24 +501,6 @@ void DestroyWebPanes() {
     }
 }
 
-void PaintFrame(HWND frame) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(frame, &paint);
-    RECT client;
-    GetClientRect(frame, &client);
-    FillWithPaneBackground(dc, &client);
-    // A thin line under the tab row and under the tool row.
-    HPEN pen = CreatePen(PS_SOLID, 1, RGB(190, 190, 190));
-    HGDIOBJ old = SelectObject(dc, pen);
-    MoveToEx(dc, client.left, kTabRowHeight - 1, nullptr);
-    LineTo(dc, client.right, kTabRowHeight - 1);
-    MoveToEx(dc, client.left, kWorkAreaTop - 1, nullptr);
-    LineTo(dc, client.right, kWorkAreaTop - 1);
-    SelectObject(dc, old);
-    DeleteObject(pen);
-    EndPaint(frame, &paint);
-}
-
 // Forgets the frame's windows once they are gone.
 void ForgetFrameWindows() {
     g_Windows.frameWindow = nullptr;
@@ -671,6 +654,16 @@ LRESULT CALLBACK FrameWindowProc(HWND frame, UINT message, WPARAM wParam, LPARAM
         break;
     case WM_NCMOUSEMOVE:
         ClearToolHover();
+        break;
+    case WM_MOUSEMOVE:
+        if (HandleFrameMouseMove(frame, lParam)) {
+            return 0;
+        }
+        break;
+    case WM_LBUTTONDOWN:
+        if (HandleFrameButtonDown(frame, lParam)) {
+            return 0;
+        }
         break;
     case WM_KEYDOWN:
         HandleKeyDown(wParam, lParam);

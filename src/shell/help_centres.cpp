@@ -5,7 +5,9 @@
 #include "core/app_state.h"
 #include "core/document.h"
 #include "io/undo_ring.h"
+#include "shell/pane_layout.h"
 #include "shell/plan_tabs.h"
+#include "shell/shell_windows.h"
 
 void NavigateBrowser(HWND, const char*, int) {}
 
@@ -32,6 +34,11 @@ void LeaveQuickStartMode(int initialise) {
         // The design as the user starts to work on it is the first undo state.
         if (initialise) {
             ResetUndoRing();
+        }
+        // The plan takes back the room the quick-start screen held.
+        if (HWND frame = g_Windows.frameWindow) {
+            LayoutFramePanes(frame);
+            RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         }
     }
 }

@@ -135,9 +135,36 @@ void PumpMessages() {
     }
 }
 
+namespace {
+
+MousePollHook g_mousePollHook = nullptr;
+POINT g_polledCursor = {0, 0};
+
+} // namespace
+
+MousePollHook SetMousePollHook(MousePollHook hook) {
+    MousePollHook previous = g_mousePollHook;
+    g_mousePollHook = hook;
+    return previous;
+}
+
 bool GetMouseButtonState() {
+    if (g_mousePollHook) {
+        return g_mousePollHook(&g_polledCursor);
+    }
     return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) || (GetAsyncKeyState(VK_RBUTTON) & 0x8000) ||
            (GetAsyncKeyState(VK_MBUTTON) & 0x8000);
+}
+
+void GetPolledCursorPos(POINT* point) {
+    if (!point) {
+        return;
+    }
+    if (g_mousePollHook) {
+        *point = g_polledCursor;
+    } else {
+        GetCursorPos(point);
+    }
 }
 
 bool IsRightButtonHeld() {

@@ -39,6 +39,15 @@ bool IsRightButtonHeld();
 // The same for the current plan view (the 3D view window in elevation view).
 void GetCursorPlanPointMain(POINT* point);
 
+// The cursor's screen position as a polling loop reads it (GetMouseButtonState, core/needs_shell.h,
+// tells whether a button is held).
+void GetPolledCursorPos(POINT* point);
+// Tests play the mouse of a polling loop: each GetMouseButtonState call asks the hook, which
+// answers whether a button is held and where the cursor is now (screen coordinates), the point
+// GetPolledCursorPos then gives. Null restores the real mouse; returns the previous hook.
+using MousePollHook = bool (*)(POINT* screenCursor);
+MousePollHook SetMousePollHook(MousePollHook hook);
+
 // Waits for a 3D-mouse event: true with `event` filled; false when a key went down first, or at
 // once without a record or an open device. Other messages are kept as PumpMessages keeps them.
 bool Poll3DMouseEvent(SiSpwEvent* event);

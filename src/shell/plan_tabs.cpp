@@ -19,6 +19,7 @@
 #include "exchange/addon_guards.h"
 #include "exchange/gdiplus_images.h"
 #include "shell/drawing_utils.h"
+#include "shell/frame_painting.h"
 #include "shell/frame_keys.h"
 #include "shell/input_polling.h"
 #include "shell/pane_layout.h"
@@ -73,13 +74,7 @@ void RepaintNow(HWND window) {
 
 // The theme colour with its value raised by a third of the way to full and its saturation halved.
 COLORREF LightenedThemeColour(COLORREF colour) {
-    RGB16 rgb = Rgb16FromBytes(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-    HSV16 hsv;
-    RgbToHsv(&rgb, &hsv);
-    hsv.value = static_cast<uint16_t>(std::lround(hsv.value + (65535 - hsv.value) / 3.0));
-    hsv.saturation = static_cast<uint16_t>(std::lround(hsv.saturation / 2.0));
-    HsvToRgb(&hsv, &rgb);
-    return RGB(rgb.Red / 257, rgb.Green / 257, rgb.Blue / 257);
+    return LightenedColour(colour, 1.0 / 3.0);
 }
 
 void DrawPlanPicture(HDC dc, long number) {

@@ -218,6 +218,20 @@ void WriteScreenColorSettings() {
     }
 }
 
+void RestoreDefaultScreenColors(DesignSettings* settings) {
+    if (!settings) {
+        return;
+    }
+    for (const ColourSection& section : kReadOrder) {
+        // The cross-hair colour is the program's, not the design's.
+        if (section.target != kCrossHair) {
+            *ColourField(settings, section.target) = section.defaults;
+        }
+    }
+    settings->Reserved1348 = kDefaultScreenColourWhite;
+    settings->TopographyLineColor = kDefaultTopographyLineColour;
+}
+
 void ReadThemeColorSettings() {
     char path[MAX_PATH];
     if (!GetPreferencesPath(path, sizeof path)) {

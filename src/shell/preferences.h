@@ -6,6 +6,9 @@
 #include <cstddef>
 
 #include "core/needs_shell.h"
+#include "core/rgb16.h"
+
+struct DesignSettings;
 
 // Program-wide groups.
 void ReadThemeColorSettings();
@@ -38,6 +41,12 @@ void WriteRenderModeSetting();
 // still sets the program-wide radius, and the laser-alignment reader reads its key first).
 void ReadScreenColorSettings();
 void WriteScreenColorSettings();
+// Puts the default of every screen colour of the preferences into the design's settings, and the
+// defaults of the two further screen colours that the preferences do not keep: the white one and
+// the topography lines' green. Nothing for null.
+void RestoreDefaultScreenColors(DesignSettings* settings);
+constexpr RGB16 kDefaultScreenColourWhite = {65535, 65535, 65535};
+constexpr RGB16 kDefaultTopographyLineColour = {49601, 56797, 49601};
 void ReadCrossHairSetting();
 void WriteCrossHairSetting();
 void ReadAutoSnapSettings();

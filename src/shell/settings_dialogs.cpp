@@ -44,3 +44,54 @@ int ShowLineWeightDialog(DesignSettings*) {
 int ShowSmoothDialog(DesignSettings*) {
     return 0;
 }
+
+int ShowCeilingHeightsDialog(DesignSettings*, int) {
+    return 0;
+}
+
+int ShowPlanScaleDialog(DesignSettings*) {
+    return 0;
+}
+
+int ShowElevationZoomDialog(DesignSettings*) {
+    return 0;
+}
+
+int ShowImageTraceDialog() {
+    return 0;
+}
+
+int ShowScreenColorsDialog(DesignSettings*) {
+    return 0;
+}
+
+int ShowThemeColorDialog(DesignSettings*) {
+    return 0;
+}
+
+int ShowAlertQuestion(const char*, const char*, uint8_t* showAgain) {
+    if (showAgain) {
+        *showAgain = 1;
+    }
+    return 0;
+}
+
+int ShowPlantGrowthDialog(DesignSettings*) {
+    return 0;
+}
+
+int ShowPlantingAgeDialog(DesignSettings*) {
+    return 0;
+}
+
+int ShowLightingDialog(DesignSettings*) {
+    return 0;
+}
+
+int ShowSavedViewsDialog(DesignSettings*) {
+    return 0;
+}
+
+int ShowViewNameDialog(HWND, DesignSettings*, SavedView3D*) {
+    return 0;
+}

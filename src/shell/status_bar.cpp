@@ -14,6 +14,7 @@
 #include "core/layers.h"
 #include "core/needs_shell.h"
 #include "shell/frame_keys.h"
+#include "shell/frame_painting.h"
 #include "shell/shell_windows.h"
 #include "shell/side_panes.h"
 #include "shell/tool_button_painting.h"
@@ -191,10 +192,10 @@ void ShowMenuHelp(int id) {
         return;
     }
     char text[256] = "";
-    if (id == -3) {
-        lstrcpynA(text, g_App.paneHoverText, sizeof text);
-    } else if (id == -4) {
-        lstrcpynA(text, g_App.entryHoverText, sizeof text);
+    if (id == kPaneHoverTextId) {
+        GetPaneStatusText(0, id, text);
+    } else if (id == kEntryHoverTextId) {
+        GetEntryStatusText(0, id, text);
     } else if (id >= 0 && id <= 0xFFFF) {
         LoadStringA(Resources(), (UINT)id, text, sizeof text);
     }

@@ -589,6 +589,10 @@ void ClearToolHover() {
     SetRectEmpty(&g_App.hoverRect);
 }
 
+HWND SavedHoverWindow() {
+    return g_highlightWindow;
+}
+
 void SaveHoverHighlight(HWND window, const RECT& rect) {
     g_highlightWindow = window;
     g_App.hoverRect = rect;

@@ -27,6 +27,9 @@ void ClearToolHover();
 // Remembers a highlight another window drew (the frame's hot spots, the palette divider), so
 // that ClearToolHover repaints that window over the rectangle grown by 1 pixel.
 void SaveHoverHighlight(HWND window, const RECT& rect);
+// The window whose saved highlight ClearToolHover will repaint (its rectangle is AppState's
+// hoverRect); null when none is saved.
+HWND SavedHoverWindow();
 
 // Gives the plan view (and for 405 the 3D view) the cursor of the tool; nothing without a plan view.
 void SetPlanCursorForTool(int16_t toolId);

@@ -9,6 +9,7 @@
 #include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/needs_plan_view.h"
 #include "core/needs_site.h"
 #include "exchange/animation_paths.h"
 #include "exchange/paper_models.h"
@@ -34,6 +35,7 @@ constexpr WORD kColourWireframe = IDM_3D_3D_RENDERING_COLOR_WIREFRAME;
 constexpr WORD kTexturedWireframe = IDM_3D_3D_RENDERING_TEXTURED_WIREFRAME;
 constexpr WORD kTrensa = IDM_3D_3D_RENDERING_TRENSA;
 constexpr WORD kTextured = IDM_3D_3D_RENDERING_TEXTURED;
+constexpr WORD kFraming = IDM_3D_3D_RENDERING_FRAMING;
 constexpr WORD kRenderFinalQuality = IDM_3D_3D_RENDERING_RENDER_FINAL_QUALITY;
 constexpr WORD kQualityLow = IDM_3D_3D_RENDERING_FINAL_QUALITY_LOW;
 constexpr WORD kQualityExcellent = IDM_3D_3D_RENDERING_FINAL_QUALITY_EXCELLENT;
@@ -139,7 +141,17 @@ void ShowView3D(HWND frame, WORD id) {
     SetViewCursorForTool();
 }
 
-// The three rendering styles and the two wireframes; a framing view is left first.
+// Stairways and decks are built differently in the framing view, so they are regenerated and the
+// whole scene rebuilt whenever the view turns framing on or off.
+void RebuildForFraming(const Document* doc) {
+    RegenerateStairwaysOnFloors(doc->firstLayer);
+    RegenerateAllDecks(doc->firstLayer);
+    g_App.sceneStale = 1;
+    Rebuild3DScene();
+}
+
+// The rendering styles and the two wireframes; the other styles leave the framing view, which
+// Framing turns on and off.
 void SetRenderStyle(HWND frame, WORD id) {
     DesignSettings* s = CurrentSettings();
     if (!s) {
@@ -152,17 +164,21 @@ void SetRenderStyle(HWND frame, WORD id) {
     default: s->RenderStyle = kStyleTextured, g_App.texturedWire = 0, s->TrensaMode = 0; break;
     }
     const Document* doc = g_App.currentDocument;
-    if (s->ShowFraming) {
+    if (id == kFraming) {
+        s->ShowFraming = s->ShowFraming ? 0 : 1;
+        RebuildForFraming(doc);
+    } else if (s->ShowFraming) {
         s->ShowFraming = 0;
-        RegenerateStairwaysOnFloors(doc->firstLayer);
-        RegenerateAllDecks(doc->firstLayer);
-        g_App.sceneStale = 1;
-        Rebuild3DScene();
+        RebuildForFraming(doc);
     }
     PositionRenderPaneButton();
     if (!View3DVisible()) {
         SendMessageA(frame, WM_COMMAND, kView3DFromSavedView, 0);
     } else {
+        if (g_Windows.renderStatusBarWindow) {
+            RedrawWindow(g_Windows.renderStatusBarWindow, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
+        }
         DeleteSceneDisplayList();
         g_App.view3DFrameStale = 1;
         RedrawView3DNow();
@@ -179,6 +195,22 @@ void SetRenderStyle(HWND frame, WORD id) {
     }
     SetViewCursorForTool();
     ApplyCameraToPathPoints(s->NavigationMode == 1);
+    if (id == kFraming) {
+        RedrawDesignViews();
+    }
+}
+
+// The interactive frames may use the final renderer or not; the switch takes effect at once.
+void SetInteractiveRenderSwitch(WORD id) {
+    DesignSettings* s = CurrentSettings();
+    if (!s) {
+        return;
+    }
+    g_Frame.finalRenderSwitch = id == IDM_INTERACTIVE_RENDER_ON ? 1 : 0;
+    DeleteSceneDisplayList();
+    g_App.view3DFrameStale = 1;
+    RedrawView3DNow();
+    s->ViewStateA = 1;
 }
 
 void RenderFinalQuality() {
@@ -218,7 +250,12 @@ bool HandleView3DWindowCommand(HWND frame, WORD id) {
     case kTexturedWireframe:
     case kTrensa:
     case kTextured:
+    case kFraming:
         SetRenderStyle(frame, id);
+        return true;
+    case IDM_INTERACTIVE_RENDER_ON:
+    case IDM_INTERACTIVE_RENDER_OFF:
+        SetInteractiveRenderSwitch(id);
         return true;
     case kRenderFinalQuality:
         RenderFinalQuality();

@@ -53,3 +53,13 @@ void LeaveElevationMode() {
 }
 
 void ElevationWindowMouse(HWND, UINT, WPARAM, LPARAM) {}
+
+void EnterElevationMode() {}
+
+void SetElevationDirection(int16_t) {}
+
+float GetElevationVerticalCentre() {
+    return 0.0f;
+}
+
+void ResetElevationState() {}

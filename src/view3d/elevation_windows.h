@@ -24,3 +24,13 @@ void DrawElevationInRenderWindow();
 void ElevationWindowMouse(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Leaves elevation mode: for now only its flag in the current design is cleared.
 void LeaveElevationMode();
+// Enters elevation mode (the elevation view takes the 3D pane's place); nothing yet.
+void EnterElevationMode();
+// Turns the elevation view to a direction (5151 left, 5152 right, 5153 front, 5154 back, 5455
+// custom) and resets its pan and zoom; nothing yet.
+void SetElevationDirection(int16_t command);
+// The vertical pan that centres the walls of the working floor in the elevation view; 0 yet.
+float GetElevationVerticalCentre();
+// Brings the elevation view's own state back to its start after its view values were reset;
+// nothing yet.
+void ResetElevationState();

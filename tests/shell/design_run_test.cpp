@@ -8,6 +8,7 @@
 #include "io/file_dialogs.h"
 #include "io/undo_ring.h"
 #include "shell/help_centres.h"
+#include "shell/screen_colours.h"
 #include "shell/shell_windows.h"
 #include "shell/single_instance.h"
 #include "shell/splash.h"
@@ -23,6 +24,12 @@ FileDialogScript* g_script = nullptr;
 bool UnexpectedDialog(bool save, OPENFILENAMEA*) {
     ADD_FAILURE() << "unexpected " << (save ? "save" : "open") << " dialog";
     return false;
+}
+
+// A colour chooser no test expects would wait for a user; it fails the test and is cancelled.
+BOOL UnexpectedColourChooser(CHOOSECOLORA*) {
+    ADD_FAILURE() << "unexpected colour chooser";
+    return FALSE;
 }
 
 } // namespace
@@ -94,6 +101,10 @@ bool DesignRunTest::Start(const char* commandLine) {
     g_App.newWindowCascade = 0;
     g_App.designNameCounter = 1;
     g_App.saveFailed = 0;
+    // The plan worked on and the working-floor switch belong to the run too: a test that ends
+    // on another plan would start the next one with that plan's tools showing.
+    g_App.currentPlan = 1;
+    g_App.workingFloorOnly = 0;
     g_SplashHoldMilliseconds = 0;
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSA info;
@@ -125,6 +136,7 @@ void DesignRunTest::SetUp() {
     ClearUndoAndRecoveryFiles();
     SetFileDialogHook(
         [](bool save, OPENFILENAMEA* record) { return UnexpectedDialog(save, record); });
+    SetColourChooserHook(UnexpectedColourChooser);
     folder_ = MakeTempFolder("designs");
     ASSERT_TRUE(Start());
 }
@@ -132,6 +144,7 @@ void DesignRunTest::SetUp() {
 void DesignRunTest::TearDown() {
     Stop();
     SetFileDialogHook(nullptr);
+    SetColourChooserHook(nullptr);
     RemoveFolderTree(folder_);
     DeleteFileA(PreferencesPath().c_str());
     ClearUndoAndRecoveryFiles();

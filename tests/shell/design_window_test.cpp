@@ -39,6 +39,8 @@ TEST_F(DesignWindowTest, NewDesignHoldsItsFloorsAndBecomesCurrent) {
     EXPECT_EQ(TitleOf(first), "Untitled1");
 
     // Three floors linked both ways, the first visible and active; the elevation layer apart.
+    // Activating the window shows the plan from above, which makes the first floor's top view
+    // layer at the end of the chain and shows the plan through it.
     ASSERT_NE(doc->firstLayer, nullptr);
     EXPECT_STREQ(doc->firstLayer->Name, "First Floor");
     EXPECT_EQ(doc->activeLayer, doc->firstLayer);
@@ -47,7 +49,11 @@ TEST_F(DesignWindowTest, NewDesignHoldsItsFloorsAndBecomesCurrent) {
     ASSERT_NE(doc->firstLayer->Next->Next, nullptr);
     EXPECT_STREQ(doc->firstLayer->Next->Next->Name, "Third Floor");
     EXPECT_EQ(doc->firstLayer->Next->Next->Prev, doc->firstLayer->Next);
-    EXPECT_EQ(doc->firstLayer->Next->Next->Next, nullptr);
+    Layer* topView = doc->firstLayer->Next->Next->Next;
+    ASSERT_NE(topView, nullptr);
+    EXPECT_STREQ(topView->Name, kTopFirstFloorViewName);
+    EXPECT_EQ(topView->Next, nullptr);
+    EXPECT_EQ(doc->viewLayer, topView);
     EXPECT_TRUE(doc->firstLayer->Visible && doc->firstLayer->Active);
     EXPECT_FALSE(doc->firstLayer->Next->Active);
     ASSERT_NE(doc->elevEditLayer, nullptr);

@@ -62,15 +62,17 @@ TEST_F(MenuStateTest, ItemsOfCommandsStillStandingInAreGreyed) {
         bool greyed;
     } items[] = {
         {IDM_FILE_IMPORT_OBJECT_FILE, false},   // import and export
-        {IDM_2D_GRID_VISIBLE, true},             // the plan view's display
-        {IDM_3D_WALK_THROUGH, true},             // 3D navigation
+        {IDM_FILE_PRINT_PREVIEW, true},         // printing still stands in
+        {IDM_2D_GRID_VISIBLE, false},            // the plan view's display
+        {IDM_3D_WALK_THROUGH, false},            // 3D navigation
+        {IDM_3D_LIGHTING, true},                 // its dialog still stands in
         {IDM_HELP_ABOUT, false},                // the help commands
         {IDM_FILE_SAVE_AS, false},               // the design files
         {IDM_EDIT_SELECT_ALL, false},            // editing
     };
     for (const auto& item : items) {
         EXPECT_EQ(item.greyed, Greyed(item.id)) << item.id;
-        EXPECT_EQ(item.greyed, IsStandInFamily(CommandFamilyOf((WORD)item.id))) << item.id;
+        EXPECT_EQ(item.greyed, IsStandInCommand((WORD)item.id)) << item.id;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/document.h"
 #include "design_run_test.h"
 #include "shell/plan_tabs.h"
+#include "shell/screen_colours.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_catalogue.h"
 #include "support/test_windows.h"
@@ -103,6 +104,8 @@ TEST_F(PlanTabTest, ThePopupTogglesAPlanForTheCurrentPlanOnly) {
     EXPECT_EQ(settings_->VisiblePlans, 0x10Au);
 
     // The colour item sends the plan's colour command; the Floor plan adds the interior fill.
+    // The chooser each opens is cancelled.
+    ColourChooserHook previous = SetColourChooserHook([](CHOOSECOLORA*) -> BOOL { return FALSE; });
     menus.Choose(kPlanColourItem);
     HandlePlanTabClick(g_Windows.planTabMarkerWindow, WM_LBUTTONDOWN, {30, 12});
     EXPECT_TRUE(commands.Saw(5397));
@@ -111,6 +114,7 @@ TEST_F(PlanTabTest, ThePopupTogglesAPlanForTheCurrentPlanOnly) {
     HandlePlanTabClick(g_Windows.planTabMarkerWindow, WM_LBUTTONDOWN, {30, 12});
     EXPECT_NE(menus.LastItem(kInteriorFillColourItem), nullptr);
     EXPECT_TRUE(commands.Saw(5403));
+    SetColourChooserHook(previous);
     // A press above the tab's face (its top 3 pixels) opens nothing.
     size_t shown = menus.Shown().size();
     HandlePlanTabClick(g_Windows.planTabMarkerWindow, WM_LBUTTONDOWN, {30, 1});
