@@ -183,10 +183,6 @@ void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, 
     Note("FramingColumnTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void SelectObjectsTool(float x, float height, float y, int16_t phase) {
-    Note("SelectObjectsTool", 0, 0, x, height, y, phase, 0);
-}
-
 void RotateTool(float x, float height, float y, int16_t phase) {
     Note("RotateTool", 0, 0, x, height, y, phase, 0);
 }

@@ -59,7 +59,6 @@ void FramingJoistTool(int32_t windowX, int32_t windowY, float x, float height, f
 void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 
 // Handlers given (x, height, y, phase).
-void SelectObjectsTool(float x, float height, float y, int16_t phase);
 void RotateTool(float x, float height, float y, int16_t phase);
 void TextTool(float x, float height, float y, int16_t phase);
 void LengthDimensionTool(float x, float height, float y, int16_t phase);
