@@ -11,6 +11,7 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/extents.h"
+#include "core/layers.h"
 #include "core/needs_panels.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_shell.h"
@@ -24,17 +25,15 @@
 #include "plan/plan_painting.h"
 #include "plan/plan_primitives.h"
 #include "plan/plan_view_state.h"
+#include "plan/tool_dispatch.h"
 #include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"
 
 namespace {
 
-constexpr int16_t kPress = 1;
-constexpr int16_t kRelease = 3;
 constexpr int16_t kFrontPlane = 1;
 constexpr int16_t kPlanPlane = 2;
 constexpr int16_t kSidePlane = 3;
-constexpr int kTopViewCommand = 5149;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 // A selection resized in the plan keeps at least this share of its size on each axis.
@@ -184,7 +183,7 @@ void RotateTool(float x, float height, float y, int16_t phase) {
     }
     const int16_t plane = doc->settings->ViewPlane;
     RotateState& r = g_Rotate;
-    if (phase == kPress) {
+    if (phase == kToolPress) {
         ShowSizeReadout(0.0f, 0.0f, 0.0f);
         if (!ViewPlaneAxes(plane, &r.axes[0], &r.axes[1])) {
             r.axes[0] = 0;
@@ -210,18 +209,18 @@ void RotateTool(float x, float height, float y, int16_t phase) {
         *pa = r.centre[0] + da;
         *pb = r.centre[1] + db;
     }
-    if (phase == kPress) {
+    if (phase == kToolPress) {
         r.startAngle = angle;
     }
     const float turn = AngleDifference(r.startAngle, angle);
-    if (pressHit.object && phase != kRelease) {
+    if (pressHit.object && phase != kToolRelease) {
         DragRecord drag = {};
         drag.dragCentre[r.axes[0]] = r.centre[0];
         drag.dragCentre[r.axes[1]] = r.centre[1];
         drag.startAngle = r.startAngle;
         drag.currentAngle = angle;
         int32_t flags = kDrawSelectedOnly | kDrawHighlightPass | kDragTurn | kDragSelectedPointsOnly;
-        if (phase == kPress) {
+        if (phase == kToolPress) {
             flags |= kDrawShapesDotted;
         }
         if (toolModifiers & kShiftModifier) {
@@ -229,7 +228,7 @@ void RotateTool(float x, float height, float y, int16_t phase) {
         }
         DrawSelectionWith(flags, &drag);
     }
-    if (phase != kRelease) {
+    if (phase != kToolRelease) {
         return;
     }
     const float* press = toolTrack.pressPoint;
@@ -256,9 +255,9 @@ void ResizeTool(float x, float height, int16_t phase) {
     ResizeState& r = g_Resize;
     // The handler is given no depth: the plan's y is the tool's current point.
     const float p[3] = {x, height, toolTrack.currentPoint[2]};
-    if (phase == kPress) {
+    if (phase == kToolPress) {
         r = ResizeState{};
-        if ((toolModifiers & kCtrlModifier) && GetViewDirectionCommand() != kTopViewCommand) {
+        if ((toolModifiers & kCtrlModifier) && GetViewDirectionCommand() != kPlanViewCommand) {
             r.heightOnly = 1;
             r.savedViewPlane = s->ViewPlane;
             s->ViewPlane = kFrontPlane;
@@ -284,7 +283,7 @@ void ResizeTool(float x, float height, int16_t phase) {
         size[r.axisIndex[1]] *= std::fabs(factors[1]);
         ShowSizeReadout(size[0], size[2], size[1]);
     }
-    if (r.ready && phase != kRelease && pressHit.object) {
+    if (r.ready && phase != kToolRelease && pressHit.object) {
         DragRecord drag = {};
         for (int i = 0; i < 2; ++i) {
             const int axis = r.axisIndex[i];
@@ -293,7 +292,7 @@ void ResizeTool(float x, float height, int16_t phase) {
             drag.dragCurrent[axis] = r.axes[i].anchor + factors[i] * (r.axes[i].edge - r.axes[i].anchor);
         }
         int32_t flags = kDrawSelectedOnly | kDrawHighlightPass | kDragResize | kDragSelectedPointsOnly;
-        if (phase == kPress) {
+        if (phase == kToolPress) {
             flags |= kDrawShapesDotted;
         }
         if (oneAxis) {
@@ -301,7 +300,7 @@ void ResizeTool(float x, float height, int16_t phase) {
         }
         DrawSelectionWith(flags, &drag);
     }
-    if (phase != kRelease) {
+    if (phase != kToolRelease) {
         return;
     }
     if (r.ready && pressHit.object && (factors[0] != 1.0f || factors[1] != 1.0f)) {

@@ -36,6 +36,7 @@
 #include "plan/plan_view_state.h"
 #include "core/needs_shell.h"
 #include "plan/snap_constraints.h"
+#include "plan/tool_dispatch.h"
 #include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"
 #include "plan/wall_end_joining_pending.h"
@@ -45,12 +46,9 @@ SelectDragState g_SelectDrag = {};
 
 namespace {
 
-constexpr int16_t kPress = 1;
-constexpr int16_t kRelease = 3;
 constexpr int16_t kFrontPlane = 1;
 constexpr int16_t kPlanPlane = 2;
 constexpr int16_t kSidePlane = 3;
-constexpr int kTopViewCommand = 5149;
 // An end dropped nearer its own neighbour than this keeps its place.
 constexpr float kEndKeepDistance = 2.0f;
 // Line crossings at or beyond this are the "parallel" answer.
@@ -321,7 +319,7 @@ void Press(PlanObject* obj) {
             MoveOpeningOnWall();
             break;
         case ObjectKind::DeckStep:
-            DragDeckStep(p[0], p[1], kPress);
+            DragDeckStep(p[0], p[1], kToolPress);
             if (obj->Parent) {
                 RegenerateDeck(obj->Parent);
                 obj->Parent->Needs3DRebuild = 1;
@@ -333,7 +331,7 @@ void Press(PlanObject* obj) {
             MoveWallItemOnWall();
             break;
         case kRoofSlopeArrowKind:
-            DragRoofSlopeArrow(p[0], p[1], kPress);
+            DragRoofSlopeArrow(p[0], p[1], kToolPress);
             break;
         default:
             MoveWallCabinet();
@@ -347,7 +345,7 @@ void Press(PlanObject* obj) {
         }
         return;
     }
-    if ((toolModifiers & kCtrlModifier) && GetViewDirectionCommand() != kTopViewCommand) {
+    if ((toolModifiers & kCtrlModifier) && GetViewDirectionCommand() != kPlanViewCommand) {
         d.heightOnly = 1;
         d.savedViewPlane = doc->settings->ViewPlane;
         doc->settings->ViewPlane = kFrontPlane;
@@ -540,7 +538,7 @@ void SelectObjectsTool(float x, float height, float y, int16_t phase) {
     }
     g_App.dragRedrawActive = 1;
     SelectDragState& d = g_SelectDrag;
-    if (phase == kPress) {
+    if (phase == kToolPress) {
         d = SelectDragState{};
         if (pressHit.object) {
             Press(pressHit.object);
@@ -550,7 +548,7 @@ void SelectObjectsTool(float x, float height, float y, int16_t phase) {
         }
     }
     const float* press = toolTrack.pressPoint;
-    if (d.tempDimsShown && (phase == kRelease || x != press[0] || y != press[2])) {
+    if (d.tempDimsShown && (phase == kToolRelease || x != press[0] || y != press[2])) {
         d.tempDimsShown = 0;
         EraseWallTemporaryDimensions();
     }
@@ -560,10 +558,10 @@ void SelectObjectsTool(float x, float height, float y, int16_t phase) {
         return;
     }
     float point[3] = {x, height, y};
-    if (phase != kRelease) {
+    if (phase != kToolRelease) {
         float offset[3];
         DragOffset(point, offset);
-        if (phase != kPress && (offset[0] != 0.0f || offset[1] != 0.0f || offset[2] != 0.0f)) {
+        if (phase != kToolPress && (offset[0] != 0.0f || offset[1] != 0.0f || offset[2] != 0.0f)) {
             DrawDragFeedback(offset);
         }
         return;
