@@ -32,6 +32,8 @@
 #include "plan/plan_window.h"
 #include "plan/shape_tools.h"
 #include "plan/snap_constraints.h"
+#include "plan/rotate_resize_tools.h"
+#include "plan/select_objects_tool.h"
 #include "plan/tool_handlers_pending.h"
 #include "plan/wall_tool.h"
 #include "plan/tool_modifiers.h"

@@ -179,14 +179,6 @@ void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, 
     Note("FramingColumnTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void SelectObjectsTool(float x, float height, float y, int16_t phase) {
-    Note("SelectObjectsTool", 0, 0, x, height, y, phase, 0);
-}
-
-void RotateTool(float x, float height, float y, int16_t phase) {
-    Note("RotateTool", 0, 0, x, height, y, phase, 0);
-}
-
 void TextTool(float x, float height, float y, int16_t phase) {
     Note("TextTool", 0, 0, x, height, y, phase, 0);
 }
@@ -253,10 +245,6 @@ void ArcTool(int32_t windowX, int32_t windowY, float x, float height, float y, i
 
 void MarqueeSelectTool(float x, float height, float y, int32_t windowX, int32_t windowY, int16_t phase) {
     Note("MarqueeSelectTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void ResizeTool(float x, float height, int16_t phase) {
-    Note("ResizeTool", 0, 0, x, height, 0.0f, phase, 0);
 }
 
 void FilletTool(float x, float y, int16_t phase) {

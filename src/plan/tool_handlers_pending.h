@@ -58,8 +58,6 @@ void FramingJoistTool(int32_t windowX, int32_t windowY, float x, float height, f
 void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 
 // Handlers given (x, height, y, phase).
-void SelectObjectsTool(float x, float height, float y, int16_t phase);
-void RotateTool(float x, float height, float y, int16_t phase);
 void TextTool(float x, float height, float y, int16_t phase);
 void LengthDimensionTool(float x, float height, float y, int16_t phase);
 void DiameterDimensionTool(float x, float height, float y, int16_t phase);
@@ -83,7 +81,6 @@ void ArcTool(int32_t windowX, int32_t windowY, float x, float height, float y, i
 // The marquee of the select family for a press that hit nothing: plan point, window point.
 void MarqueeSelectTool(float x, float height, float y, int32_t windowX, int32_t windowY, int16_t phase);
 // The Resize tool reads its points from the press record and uses only the phase.
-void ResizeTool(float x, float height, int16_t phase);
 // The corner tools get the plan point's two plan axes.
 void FilletTool(float x, float y, int16_t phase);
 void ChamferTool(float x, float y, int16_t phase);

@@ -31,17 +31,14 @@ TEST_F(PlanPressTest, ASelectPressOnAnUnselectedShapeSelectsItsGroupAndStartsNoD
     Press(50, 30);
     EXPECT_TRUE(IsObjectSelected(group));
     EXPECT_TRUE(AllPointsSelectedDeep(group));
-    EXPECT_EQ(0, CountOf("SelectObjectsTool"));
     EXPECT_EQ(0, UndoSteps());
     EXPECT_FALSE(g_PlanView.mouseCaptured);
 
     // A second press on it moves it, and the use is one "Move/Resize" step.
     ScriptReadings({{60, 30}, {70, 35}}, {70, 35});
     Press(50, 30);
-    const auto handler = CallsOf("SelectObjectsTool");
-    ASSERT_EQ(4u, handler.size());
-    EXPECT_EQ(1, handler[0].handler.phase);
-    EXPECT_EQ(3, handler[3].handler.phase);
+    EXPECT_FLOAT_EQ(30.0f, shape->FirstPoint->X);
+    EXPECT_FLOAT_EQ(15.0f, shape->FirstPoint->Y);
     EXPECT_EQ("Move/Resize", LastUndoCaption());
 }
 
@@ -55,7 +52,7 @@ TEST_F(PlanPressTest, ShiftTogglesASelectedShapeOffAndAnEmptyPressDeselectsAll) 
     Press(50, 30);
     EXPECT_FALSE(IsObjectSelected(a));
     EXPECT_TRUE(IsObjectSelected(b));
-    EXPECT_EQ(0, CountOf("SelectObjectsTool"));
+    EXPECT_EQ(0, UndoSteps());
 
     // Nothing under the press: everything goes, the marquee runs, nothing is stored.
     HoldKeys(false, false);
@@ -80,7 +77,7 @@ TEST_F(PlanPressTest, APointPressSelectsAndASegmentPressOnAWallShowsItsDimension
     EXPECT_LT(wallClearanceDimensions[0][0], -30000.0f);
     EXPECT_FLOAT_EQ(100.0f, wallClearanceDimensions[1][0]) << "from the wall across to the pressed segment";
     EXPECT_FLOAT_EQ(110.0f, wallClearanceDimensions[1][1]);
-    EXPECT_EQ(0, CountOf("SelectObjectsTool")) << "the press that selects does not drag";
+    EXPECT_EQ(0, UndoSteps()) << "the press that selects does not drag";
     // The next press erases them first.
     scriptedHit = HitRecord{};
     ScriptReadings({}, {300, 300});
@@ -101,7 +98,7 @@ TEST_F(PlanPressTest, RightPressesAndDoubleClicksOpenTheirMenusAndActions) {
     EXPECT_EQ(1, CountOf("ShowPressObjectMenu"));
     Press(50, 30, WM_LBUTTONDBLCLK);
     EXPECT_EQ(1, CountOf("RunPlanDoubleClickAction"));
-    EXPECT_EQ(0, CountOf("SelectObjectsTool"));
+    EXPECT_EQ(0, UndoSteps());
     // Double-clicking with the Rotate tool keeps the Rotate tool.
     g_App.currentToolId = 202;
     Press(50, 30, WM_LBUTTONDBLCLK);

@@ -35,8 +35,7 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         const char* handler;   // null: no handler
         int16_t toolArgument;  // the tool id the handler receives, when it takes one
     } cases[] = {
-        {200, true, 0, "SelectObjectsTool", 0},      {200, false, 0, "MarqueeSelectTool", 0},
-        {216, true, 0, "SelectObjectsTool", 0},      {202, true, 0, "RotateTool", 0},
+        {200, false, 0, "MarqueeSelectTool", 0},
         {202, false, 0, "MarqueeSelectTool", 0},     {206, false, 0, "TextTool", 0},
         {208, false, 0, "WallSectionTool", 208},     {209, false, 0, "DimensionTool", 0},
         {211, false, 0, "LengthDimensionTool", 0},   {220, false, 0, "CreateAnimationPath", 0},
@@ -76,6 +75,18 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         EXPECT_EQ(3, reached[0].handler.phase) << c.tool;
         EXPECT_EQ(c.toolArgument, reached[0].handler.toolId) << c.tool;
     }
+    // A press that hit something goes to the Select tool's own drag, never to the marquee.
+    for (int16_t tool : {200, 216}) {
+        calls.clear();
+        g_App.currentToolId = tool;
+        pressHit = HitRecord{};
+        pressHit.hit = 1;
+        g_App.dragRedrawActive = 0;
+        Dispatch(2);
+        EXPECT_EQ(1, g_App.dragRedrawActive) << tool;
+        EXPECT_EQ(0, CountOf("MarqueeSelectTool")) << tool;
+    }
+    g_App.dragRedrawActive = 0;
     // The drag roofs tell their roof shape.
     g_App.currentToolId = 7311;
     Dispatch(1);
@@ -130,12 +141,13 @@ TEST_F(ToolDispatchTest, AHandlePressResizesUnlessTheObjectOnlyMoves) {
     EXPECT_EQ(215, EffectiveToolId(200));
     EXPECT_EQ(215, EffectiveToolId(201));
     EXPECT_EQ(202, EffectiveToolId(202));
+    // Neither phase reaches the Select tool's move, which would raise the drag-redraw flag.
+    g_App.dragRedrawActive = 0;
     g_App.currentToolId = 202;
     Dispatch(2);
-    EXPECT_EQ(0, CountOf("ResizeTool"));
     g_App.currentToolId = 200;
     Dispatch(2);
-    EXPECT_EQ(1, CountOf("ResizeTool"));
+    EXPECT_EQ(0, g_App.dragRedrawActive);
 }
 
 TEST_F(ToolDispatchTest, ADragSampleCountsOnlyWhenSomethingChanged) {

@@ -1,0 +1,602 @@
+// The Select Objects tool's press, drag and release.
+#include "plan/select_objects_tool.h"
+
+#include <windows.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "core/app_state.h"
+#include "core/command_walkers.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/extents.h"
+#include "core/groups.h"
+#include "core/layers.h"
+#include "core/meshes.h"
+#include "core/needs_plan_view.h"
+#include "core/needs_rooms.h"
+#include "core/needs_selection.h"
+#include "core/needs_walls.h"
+#include "core/object_commands.h"
+#include "core/object_kinds.h"
+#include "core/object_transforms.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "core/plan_units.h"
+#include "core/plane_geometry.h"
+#include "core/point_drag_transforms.h"
+#include "core/point_editing.h"
+#include "core/selection.h"
+#include "core/view_projection.h"
+#include "plan/clearance_dimensions.h"
+#include "plan/plan_drawing_context.h"
+#include "plan/plan_painting.h"
+#include "plan/plan_primitives.h"
+#include "plan/plan_view_state.h"
+#include "core/needs_shell.h"
+#include "plan/snap_constraints.h"
+#include "plan/tool_dispatch.h"
+#include "plan/tool_modifiers.h"
+#include "plan/tool_track.h"
+#include "plan/wall_end_joining_pending.h"
+#include "plan/wall_item_slides_pending.h"
+
+SelectDragState g_SelectDrag = {};
+
+namespace {
+
+constexpr int16_t kFrontPlane = 1;
+constexpr int16_t kPlanPlane = 2;
+constexpr int16_t kSidePlane = 3;
+// An end dropped nearer its own neighbour than this keeps its place.
+constexpr float kEndKeepDistance = 2.0f;
+// Line crossings at or beyond this are the "parallel" answer.
+constexpr float kFarCoordinate = 30000.0f;
+constexpr int16_t kRoofSlopeArrowKind = 58;
+constexpr int16_t kGateSegment = 6;
+
+template <size_t N> bool Contains(const int16_t (&kinds)[N], int16_t kind) {
+    for (int16_t k : kinds) {
+        if (k == kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Detail shapes that are edited as whole objects unless drawn point by point.
+bool IsWholeDetailShape(const PlanObject* obj) {
+    const int32_t s = obj->Subkind;
+    return (s >= 1 && s <= 5) || (s >= 7 && s <= 9) || s == 195;
+}
+
+bool EditedAsObject(const PlanObject* obj) {
+    return PointEditFlag(obj) == 0;
+}
+
+// The point before p in its outline; for a closed outline the last point stands in for the
+// first's missing predecessor (none when that is p itself).
+PathPoint* PointBefore(const PlanObject* obj, PathPoint* p, int16_t* wrap) {
+    if (p->Prev) {
+        return p->Prev;
+    }
+    if (!obj->Closed) {
+        return nullptr;
+    }
+    PathPoint* last = obj->FirstPoint;
+    while (last && last->Next) {
+        last = last->Next;
+    }
+    if (last == p) {
+        return nullptr;
+    }
+    if (wrap) {
+        *wrap = -1;
+    }
+    return last;
+}
+
+PathPoint* PointAfter(const PlanObject* obj, PathPoint* p, int16_t* wrap) {
+    if (p->Next) {
+        return p->Next;
+    }
+    if (!obj->Closed || obj->FirstPoint == p) {
+        return nullptr;
+    }
+    if (wrap) {
+        *wrap = 1;
+    }
+    return obj->FirstPoint;
+}
+
+int32_t CountSelectedObjects(const Layer* first) {
+    int32_t count = 0;
+    for (const Layer* layer = first; layer; layer = layer->Next) {
+        for (const PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
+            if (IsObjectSelected(obj)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// Holds one axis of the moved box inside [low, high] and on its side of an active boundary.
+void LimitAxis(float boxMin, float boxMax, float low, float high, bool lowOnly, bool boundaryOn, float boundary,
+               float* offset) {
+    const float movedMin = std::trunc(boxMin + *offset);
+    const float movedMax = std::trunc(boxMax + *offset);
+    if (movedMin < std::trunc(low)) {
+        *offset += std::trunc(low) - movedMin;
+    } else if (!lowOnly && movedMax > std::trunc(high)) {
+        *offset -= movedMax - std::trunc(high);
+    }
+    if (!boundaryOn) {
+        return;
+    }
+    const float b = std::trunc(boundary);
+    const float min = std::trunc(boxMin), max = std::trunc(boxMax);
+    if (min >= b && std::trunc(boxMin + *offset) < b) {
+        *offset = b - boxMin;
+    } else if (max <= b && std::trunc(boxMax + *offset) > b) {
+        *offset = b - boxMax;
+    }
+}
+
+void PressSelection(PlanObject* obj, const DesignSettings* s) {
+    SelectDragState& d = g_SelectDrag;
+    const bool onPoint = pressHit.onPoint && pressHit.point;
+    bool pointSelected = onPoint && pressHit.point->Selected;
+    if (obj->Kind != ObjectKind::Wall && AllPointsSelected(obj)) {
+        pointSelected = true;
+    }
+    if (onPoint && AllowsPointDrag(obj) && pointSelected && obj->Kind != ObjectKind::RotatedText) {
+        PathPoint* p = pressHit.point;
+        PathPoint* before = PointBefore(obj, p, nullptr);
+        PathPoint* after = PointAfter(obj, p, nullptr);
+        d.prevWasSelected = before && before->Selected;
+        d.nextWasSelected = after && after->Selected;
+        SetSelectionOnFloors(g_App.currentDocument->firstLayer, kDeselectObjects, 0);
+        p->Selected = 1;
+        d.pointDrag = 1;
+        const bool first = !p->Prev;
+        if (first || !p->Next) {
+            d.endDrag = 1;
+            d.endObject = obj;
+            d.endPoint = p;
+            d.endIsFirst = first ? 1 : 0;
+            d.endNeighbour = first ? p->Next : p->Prev;
+            if (obj->Kind == ObjectKind::Wall && d.endNeighbour) {
+                const float end[3] = {p->X, p->Height, p->Y};
+                const float neighbour[3] = {d.endNeighbour->X, d.endNeighbour->Height, d.endNeighbour->Y};
+                std::memcpy(d.savedEnd, end, sizeof end);
+                std::memcpy(d.savedNeighbour, neighbour, sizeof neighbour);
+            }
+        }
+        d.heldPoint = p;
+        d.prevPoint = p->Prev;
+        d.nextPoint = p->Next;
+        if (obj->PointCount > 2 && obj->Closed) {
+            if (!d.prevPoint) {
+                d.prevPoint = PointBefore(obj, p, &d.wrap);
+            } else if (!d.nextPoint) {
+                d.nextPoint = PointAfter(obj, p, &d.wrap);
+            }
+        }
+        return;
+    }
+    if (pressHit.onSegment) {
+        PathPoint* a = pressHit.point;
+        PathPoint* b = pressHit.nextPoint;
+        if (obj->Kind == ObjectKind::Fence) {
+            if (a && a->SegmentKind == kGateSegment && b) {
+                SetSelectionOnFloors(g_App.currentDocument->firstLayer, kDeselectObjects, 1);
+                SetPointSelected(a, kSelectObjects, 1);
+                SetPointSelected(b, kSelectObjects, 1);
+            }
+        } else if (!IsSegmentKeptKind(obj->Kind) || !a || !b) {
+            switch (obj->Kind) {
+            case ObjectKind::Topography:
+                if (EditedAsObject(obj)) {
+                    SetObjectSelected(obj, kSelectObjects, 1);
+                }
+                break;
+            case ObjectKind::Wall:
+            case ObjectKind::GeneratedMesh:
+                if (!AllPointsSelectedDeep(obj) || obj->PointCount == 2) {
+                    d.wallReshape = CountSelectedObjects(g_App.currentDocument->firstLayer) <= 1 ? 1 : 0;
+                }
+                break;
+            case ObjectKind::LeaderDimension:
+            case ObjectKind::OffsetDimension:
+            case ObjectKind::OffsetDimensionAlongX:
+            case ObjectKind::LengthDimension:
+                break;
+            case ObjectKind::DetailObject:
+                if ((obj->Subkind == 2 || obj->Subkind == 4 || obj->Subkind == 5) && EditedAsObject(obj)) {
+                    SetObjectSelected(obj, kSelectObjects, 1);
+                }
+                break;
+            default:
+                SetObjectSelected(obj, kSelectObjects, 1);
+                break;
+            }
+        }
+        if (a && b) {
+            d.heldPoint = a;
+            d.heldEnd = b;
+            d.prevPoint = a->Prev;
+            d.nextPoint = b->Next;
+            if (obj->Closed) {
+                if (!d.prevPoint) {
+                    d.prevPoint = PointBefore(obj, a, &d.wrap);
+                } else if (!d.nextPoint) {
+                    d.nextPoint = PointAfter(obj, b, &d.wrap);
+                }
+            }
+        }
+        return;
+    }
+    if (obj->Kind != ObjectKind::Wall) {
+        SetObjectSelected(obj, kSelectObjects, 1);
+    }
+    (void)s;
+}
+
+// The drag offset of the latest point in the working view plane, limited as the drag allows; the
+// latest point (x, height, y) is moved back with it.
+void DragOffset(float* point, float* offset) {
+    const DesignSettings* s = g_App.currentDocument->settings;
+    const SelectDragState& d = g_SelectDrag;
+    const float* press = toolTrack.pressPoint;
+    if (d.heightOnly) {
+        point[0] = press[0];
+        point[2] = press[2];
+    }
+    offset[0] = offset[1] = offset[2] = 0.0f;
+    switch (s->ViewPlane) {
+    case kFrontPlane:
+        offset[0] = point[0] - press[0];
+        offset[1] = point[1] - press[1];
+        break;
+    case kPlanPlane:
+        offset[0] = point[0] - press[0];
+        offset[2] = point[2] - press[2];
+        break;
+    case kSidePlane:
+        offset[2] = point[2] - press[2];
+        offset[1] = point[1] - press[1];
+        break;
+    default:
+        break;
+    }
+    if (!d.pointDrag && !IsEmptyExtentBox(d.pressBox)) {
+        const float before[3] = {offset[0], offset[1], offset[2]};
+        LimitSelectionOffset(d.pressBox, s->ViewPlane, d.object->Kind, s, &g_WorkAreaBoundary, offset);
+        for (int axis = 0; axis < 3; ++axis) {
+            point[axis] += offset[axis] - before[axis];
+        }
+    }
+}
+
+// The selection drawn where the drag puts it, over the plan as it was at the press.
+void DrawDragFeedback(const float* offset) {
+    HWND view = PlanViewWindow();
+    HDC dc = GetPlanDC(view);
+    if (!dc) {
+        return;
+    }
+    DragRecord drag = {};
+    std::memcpy(drag.dragStart, toolTrack.pressPoint, sizeof drag.dragStart);
+    for (int axis = 0; axis < 3; ++axis) {
+        drag.dragCurrent[axis] = toolTrack.pressPoint[axis] + offset[axis];
+    }
+    const int32_t flags = kDrawSelectedOnly | kDragMove | kDragSelectedPointsOnly;
+    DrawAllLayers(dc, g_App.currentDocument->firstLayer, nullptr, flags, &drag);
+    ReleasePlanDC(view, dc);
+}
+
+void Press(PlanObject* obj) {
+    Document* doc = g_App.currentDocument;
+    SelectDragState& d = g_SelectDrag;
+    d = SelectDragState{};
+    d.object = obj;
+    SetEmptyExtentBox(d.pressBox);
+    for (Layer* layer = doc->activeLayer; layer; layer = layer->Next) {
+        ExtendExtentsByFloorOutlines(layer, 1, d.pressBox, 1);
+    }
+    if (pressHit.point && pressHit.nextPoint) {
+        ShowWallTemporaryDimensions(obj, pressHit.point, pressHit.nextPoint, pressHit.cursorX, pressHit.cursorY);
+        d.tempDimsShown = 1;
+    }
+    if (IsSlideKind(obj->Kind)) {
+        // The item runs its own drag until the button goes up; the rest of this use does nothing.
+        const float* p = toolTrack.pressPoint;
+        switch (obj->Kind) {
+        case ObjectKind::Door:
+        case ObjectKind::Window:
+            MoveOpeningOnWall();
+            break;
+        case ObjectKind::DeckStep:
+            DragDeckStep(p[0], p[1], kToolPress);
+            if (obj->Parent) {
+                RegenerateDeck(obj->Parent);
+                obj->Parent->Needs3DRebuild = 1;
+            }
+            RedrawDesignViews();
+            break;
+        case ObjectKind::WallSymbol:
+        case ObjectKind::Accessory:
+            MoveWallItemOnWall();
+            break;
+        case kRoofSlopeArrowKind:
+            DragRoofSlopeArrow(p[0], p[1], kToolPress);
+            break;
+        default:
+            MoveWallCabinet();
+            break;
+        }
+        d.object = nullptr;
+        g_App.dragRedrawActive = 0;
+        if (g_PlanView.mouseCaptured) {
+            g_PlanView.mouseCaptured = 0;
+            ReleaseCapture();
+        }
+        return;
+    }
+    if ((toolModifiers & kCtrlModifier) && GetViewDirectionCommand() != kPlanViewCommand) {
+        d.heightOnly = 1;
+        d.savedViewPlane = doc->settings->ViewPlane;
+        doc->settings->ViewPlane = kFrontPlane;
+    }
+    if (AllowsPointDrag(obj) || obj->Kind == ObjectKind::Wall) {
+        PressSelection(obj, doc->settings);
+    }
+    d.wallPressed = obj->Kind == ObjectKind::Wall ? 1 : 0;
+}
+
+// The moved segment of a reshaped wall, with the free ends of open walls that touched it.
+void ReshapeWall(PlanObject* wall) {
+    SelectDragState& d = g_SelectDrag;
+    Document* doc = g_App.currentDocument;
+    const float* ends = g_CursorSnap.segmentEnds;
+    if (!d.heldPoint || !d.heldEnd) {
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        // The snapping never placed the segment: the wall stays as it was.
+        if (ends[i] == kUnsetPreviewValue) {
+            return;
+        }
+    }
+    const float oldA[2] = {d.heldPoint->X, d.heldPoint->Y};
+    const float oldB[2] = {d.heldEnd->X, d.heldEnd->Y};
+    d.heldPoint->X = ends[0];
+    d.heldPoint->Y = ends[1];
+    d.heldEnd->X = ends[2];
+    d.heldEnd->Y = ends[3];
+    const float tolerance = PlanUnitsToDisplay(wall->LineWidth, doc->settings, false);
+    for (PlanObject* w = doc->activeLayer->FirstObject; w; w = w->Next) {
+        if (w->Kind != ObjectKind::Wall) {
+            continue;
+        }
+        if (!w->Closed && w->FirstPoint && w->FirstPoint->Next) {
+            PathPoint* first = w->FirstPoint;
+            PathPoint* last = first;
+            while (last->Next) {
+                last = last->Next;
+            }
+            if (first != d.heldPoint && first != d.heldEnd) {
+                FollowMovedSegment(oldA, oldB, ends, ends + 2, tolerance, first->Next, first);
+            }
+            if (last != d.heldPoint && last != d.heldEnd) {
+                FollowMovedSegment(oldA, oldB, ends, ends + 2, tolerance, last->Prev, last);
+            }
+        } else if (!w->Closed || (!IsObjectSelected(w) && w != wall)) {
+            continue;
+        }
+        RegenerateWall(w);
+        FitWallAttachments(w);
+    }
+    RebuildRooms(doc->activeLayer);
+    BuildRoomRoofsAllFloors();
+}
+
+void Release(PlanObject* obj, const float* point) {
+    Document* doc = g_App.currentDocument;
+    SelectDragState& d = g_SelectDrag;
+    const float* press = toolTrack.pressPoint;
+    const bool moved = point[0] != press[0] || point[1] != press[1] || point[2] != press[2];
+    if (d.endPoint) {
+        d.endBefore[0] = d.endPoint->X;
+        d.endBefore[1] = d.endPoint->Y;
+    }
+    if (moved) {
+        float offset[3];
+        float limited[3] = {point[0], point[1], point[2]};
+        DragOffset(limited, offset);
+        if (d.endDrag && d.endNeighbour && EndDropStaysPut(limited[0], limited[2], d.endNeighbour)) {
+            offset[0] = offset[2] = 0.0f;
+        }
+        if (d.heightOnly) {
+            offset[0] = offset[2] = 0.0f;
+        }
+        HCURSOR cursor = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+        if (!d.wallReshape) {
+            TransformRecord move = {};
+            std::memcpy(move.delta, offset, sizeof move.delta);
+            ApplyObjectCommandToAllFloors(doc->firstLayer, 1, kMoveCommand, &move);
+        } else if (toolTrack.releaseWindowPoint[0] != toolTrack.pressWindowPoint[0] ||
+                   toolTrack.releaseWindowPoint[1] != toolTrack.pressWindowPoint[1]) {
+            ReshapeWall(obj);
+        } else {
+            // Released where it was pressed: the segment stays; the rooms are brought up to date.
+            RebuildRooms(doc->activeLayer);
+            BuildRoomRoofsAllFloors();
+        }
+        SetCursor(cursor);
+    } else if (obj->Kind == ObjectKind::DetailObject && ((obj->Subkind >= 1 && obj->Subkind <= 9) || obj->Subkind == 195)) {
+        RedrawDesignViews();
+    }
+}
+
+} // namespace
+
+bool IsSlideKind(int16_t kind) {
+    static const int16_t kKinds[] = {ObjectKind::Door,     ObjectKind::Window,   ObjectKind::DeckStep,
+                                     ObjectKind::WallSymbol, ObjectKind::Accessory, kRoofSlopeArrowKind,
+                                     ObjectKind::WallCabinet};
+    return Contains(kKinds, kind);
+}
+
+bool AllowsPointDrag(const PlanObject* obj) {
+    static const int16_t kKinds[] = {8,   12,  13,  21,  22,  24,  25,  26,  27,  29,  30,  38,  45,  48,
+                                     50,  51,  57,  62,  108, 114, 116, 117, 129, 130, 133, 134, 137, 141,
+                                     142, 143, 144, 220, 221, 228};
+    if (!obj || !Contains(kKinds, obj->Kind)) {
+        return false;
+    }
+    if (obj->Kind == ObjectKind::DetailObject) {
+        if (IsWholeDetailShape(obj) && EditedAsObject(obj)) {
+            return false;
+        }
+        if (IsCustomObjectGroup(GetRootObject(obj))) {
+            return false;
+        }
+    }
+    return !(obj->Kind == ObjectKind::Topography && EditedAsObject(obj));
+}
+
+bool IsSegmentKeptKind(int16_t kind) {
+    static const int16_t kKinds[] = {13, 21, 22, 24, 25, 26, 27, 38, 45, 48, 51, 57, 134, 220, 221, 228};
+    return Contains(kKinds, kind);
+}
+
+void LimitSelectionOffset(const float* box, int16_t viewPlane, int16_t kind, const DesignSettings* settings,
+                          const WorkAreaBoundary* boundary, float* offset) {
+    if (!box || !settings || !offset || kind == ObjectKind::VistaluxImage) {
+        return;
+    }
+    const bool terrain = kind == ObjectKind::Topography;
+    const float f = terrain ? 2.0f : 1.0f;
+    const WorkAreaBoundary none = {};
+    const WorkAreaBoundary& b = boundary && !terrain ? *boundary : none;
+    // Extent box: 0 lowest height, 1 min x, 2 min y, 3 highest height, 4 max x, 5 max y.
+    const bool xShown = viewPlane == kFrontPlane || viewPlane == kPlanPlane;
+    const bool yShown = viewPlane == kPlanPlane || viewPlane == kSidePlane;
+    if (xShown) {
+        LimitAxis(box[1], box[4], settings->BoundsMinX * f, settings->BoundsMaxX * f, false, b.xOn, b.point[0],
+                  &offset[0]);
+    }
+    if (yShown) {
+        LimitAxis(box[2], box[5], settings->BoundsMinZ * f, settings->BoundsMaxZ * f, false, b.yOn, b.point[2],
+                  &offset[2]);
+    }
+    if (viewPlane == kFrontPlane || viewPlane == kSidePlane) {
+        LimitAxis(box[0], box[3], settings->BoundsMinZ, 0.0f, true, b.heightOn, b.point[1], &offset[1]);
+    }
+}
+
+bool EndDropStaysPut(float x, float y, const PathPoint* neighbour) {
+    return neighbour && Distance2D(x, y, neighbour->X, neighbour->Y) < kEndKeepDistance;
+}
+
+bool FollowMovedSegment(const float* oldA, const float* oldB, const float* newA, const float* newB, float tolerance,
+                        const PathPoint* inner, PathPoint* end) {
+    if (!oldA || !oldB || !newA || !newB || !inner || !end) {
+        return false;
+    }
+    float cx = 0.0f, cy = 0.0f;
+    IntersectLines(oldA[0], oldA[1], oldB[0], oldB[1], inner->X, inner->Y, end->X, end->Y, &cx, &cy);
+    const float t = tolerance;
+    const bool inRange = cx >= std::fmin(oldA[0], oldB[0]) - t && cx <= std::fmax(oldA[0], oldB[0]) + t &&
+                         cy >= std::fmin(oldA[1], oldB[1]) - t && cy <= std::fmax(oldA[1], oldB[1]) + t;
+    const float gap = Distance2D(end->X, end->Y, cx, cy);
+    if (!inRange || gap >= t) {
+        return false;
+    }
+    float nx = 0.0f, ny = 0.0f;
+    IntersectLines(newA[0], newA[1], newB[0], newB[1], inner->X, inner->Y, end->X, end->Y, &nx, &ny);
+    if (!(nx < kFarCoordinate && ny < kFarCoordinate)) {
+        return false;
+    }
+    const float reach = Distance2D(inner->X, inner->Y, nx, ny);
+    if (reach <= 0.0f) {
+        return false;
+    }
+    const float along = reach - gap;
+    end->X = inner->X + (nx - inner->X) * along / reach;
+    end->Y = inner->Y + (ny - inner->Y) * along / reach;
+    return true;
+}
+
+void SelectObjectsTool(float x, float height, float y, int16_t phase) {
+    Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings) {
+        return;
+    }
+    g_App.dragRedrawActive = 1;
+    SelectDragState& d = g_SelectDrag;
+    if (phase == kToolPress) {
+        d = SelectDragState{};
+        if (pressHit.object) {
+            Press(pressHit.object);
+        }
+        if (!d.object) {
+            return;
+        }
+    }
+    const float* press = toolTrack.pressPoint;
+    if (d.tempDimsShown && (phase == kToolRelease || x != press[0] || y != press[2])) {
+        d.tempDimsShown = 0;
+        EraseWallTemporaryDimensions();
+    }
+    PlanObject* obj = d.object;
+    if (!obj) {
+        // A slide took this use at its press.
+        return;
+    }
+    float point[3] = {x, height, y};
+    if (phase != kToolRelease) {
+        float offset[3];
+        DragOffset(point, offset);
+        if (phase != kToolPress && (offset[0] != 0.0f || offset[1] != 0.0f || offset[2] != 0.0f)) {
+            DrawDragFeedback(offset);
+        }
+        return;
+    }
+    Release(obj, point);
+    g_App.dragRedrawActive = 0;
+    if (g_PlanView.mouseCaptured) {
+        g_PlanView.mouseCaptured = 0;
+        ReleaseCapture();
+    }
+    if (d.heightOnly) {
+        doc->settings->ViewPlane = d.savedViewPlane;
+    }
+    if (d.endDrag && d.endObject && d.endPoint && d.endNeighbour && obj->Kind == ObjectKind::Wall &&
+        doc->activeLayer) {
+        FinishWallEndDrag(d.endObject, d.endPoint, d.endNeighbour, d.pointDrag, d.endIsFirst, d.savedEnd,
+                          d.savedNeighbour, d.endBefore[0], d.endBefore[1]);
+    } else if (d.endDrag) {
+        RedrawDesignViews();
+    }
+    d.endDrag = 0;
+    PathPoint* before = d.pointDrag && d.heldPoint ? PointBefore(obj, d.heldPoint, nullptr) : nullptr;
+    PathPoint* after = d.pointDrag && d.heldPoint ? PointAfter(obj, d.heldPoint, nullptr) : nullptr;
+    if (before && d.prevWasSelected) {
+        SetPointSelected(before, kSelectObjects, 0);
+    }
+    if (after && d.nextWasSelected) {
+        SetPointSelected(after, kSelectObjects, 0);
+    }
+    if (HWND view = PlanViewWindow()) {
+        RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+    if (d.wallReshape && pressHit.object && pressHit.point && pressHit.nextPoint) {
+        ShowWallTemporaryDimensions(pressHit.object, pressHit.point, pressHit.nextPoint, pressHit.cursorX,
+                                    pressHit.cursorY);
+    }
+    d.object = nullptr;
+}

@@ -1,0 +1,238 @@
+// The Select Objects tool: its kind decisions, the limits of a moved selection, the free wall ends
+// that follow a reshaped wall, and whole presses through the plan view's press routing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/extents.h"
+#include "core/object_kinds.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "core/point_editing.h"
+#include "core/selection.h"
+#include "plan/plan_view_state.h"
+#include "plan/select_objects_tool.h"
+#include "plan/snap_constraints.h"
+#include "plan/tool_track.h"
+#include "press_fixture.h"
+
+namespace {
+
+class SelectObjectsToolTest : public PressTest {
+public:
+    // The points of an object as (x, y) pairs.
+    static std::vector<float> PlanPoints(const PlanObject* obj) {
+        std::vector<float> xy;
+        for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+            xy.push_back(p->X);
+            xy.push_back(p->Y);
+        }
+        return xy;
+    }
+};
+
+TEST_F(SelectObjectsToolTest, KindsDecideBetweenSlidePointDragAndSegmentRules) {
+    for (int16_t kind : {16, 17, 53, 56, 157, 58, 213}) {
+        EXPECT_TRUE(IsSlideKind(kind)) << kind;
+    }
+    for (int16_t kind : {12, 29, 8, 211, 1000}) {
+        EXPECT_FALSE(IsSlideKind(kind)) << kind;
+    }
+    const struct {
+        int16_t kind;
+        int32_t subkind;
+        int32_t pointEdit;   // the shape was drawn point by point
+        bool allowed;
+    } cases[] = {
+        {ObjectKind::Wall, 0, 0, true},          {ObjectKind::Polygon, 0, 0, true},
+        {ObjectKind::DetailObject, 1, 0, false}, {ObjectKind::DetailObject, 1, 1, true},
+        {ObjectKind::DetailObject, 6, 0, true},  {ObjectKind::DetailObject, 195, 0, false},
+        {ObjectKind::Topography, 0, 0, false},   {ObjectKind::Topography, 0, 1, true},
+        {ObjectKind::Plant, 0, 0, false},        {ObjectKind::Roof, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        PlanObject* obj = Outline(c.kind, true, {{0, 0, 0}, {50, 0, 0}, {50, 0, 50}});
+        obj->Subkind = c.subkind;
+        SetPointEditFlag(obj, c.pointEdit);
+        EXPECT_EQ(c.allowed, AllowsPointDrag(obj)) << c.kind << "/" << c.subkind << "/" << c.pointEdit;
+    }
+    EXPECT_FALSE(AllowsPointDrag(nullptr));
+    EXPECT_TRUE(IsSegmentKeptKind(ObjectKind::Fence));
+    EXPECT_FALSE(IsSegmentKeptKind(ObjectKind::Wall));
+    EXPECT_FALSE(IsSegmentKeptKind(ObjectKind::DetailObject));
+}
+
+TEST_F(SelectObjectsToolTest, AMovedSelectionStopsAtTheAreaAndAtActiveBoundaries) {
+    DesignSettings* s = doc_.settings;
+    s->BoundsMinX = s->BoundsMinZ = -2400.0f;
+    s->BoundsMaxX = s->BoundsMaxZ = 2400.0f;
+    // Lowest height, min x, min y, highest height, max x, max y.
+    const float box[6] = {10.0f, 100.0f, 200.0f, 50.0f, 300.0f, 400.0f};
+    WorkAreaBoundary heightFloor = {};
+    heightFloor.heightOn = 1;
+    WorkAreaBoundary xWall = {};
+    xWall.xOn = 1;
+    xWall.point[0] = 500.0f;
+    const struct {
+        const char* what;
+        int16_t plane;
+        int16_t kind;
+        const WorkAreaBoundary* boundary;
+        float offset[3];
+        float expected[3];
+    } cases[] = {
+        {"inside", 2, 8, nullptr, {50, 7, -60}, {50, 0 + 7, -60}},
+        {"past max x", 2, 8, nullptr, {3000, 0, 0}, {2100, 0, 0}},
+        {"past min y", 2, 8, nullptr, {0, 0, -5000}, {0, 0, -2600}},
+        {"terrain reaches twice as far", 2, 30, nullptr, {3000, 0, 0}, {3000, 0, 0}},
+        {"terrain ignores boundaries", 2, 30, &xWall, {300, 0, 0}, {300, 0, 0}},
+        {"pictures are never held", 2, 130, nullptr, {9000, 0, 0}, {9000, 0, 0}},
+        {"boundary stops the box at it", 2, 8, &xWall, {300, 0, 0}, {200, 0, 0}},
+        {"front view: height above the area's floor", 1, 8, nullptr, {0, -5000, 0}, {0, -2410, 0}},
+        {"front view: ground boundary", 1, 8, &heightFloor, {0, -30, 9}, {0, -10, 9}},
+        {"side view holds y and height", 3, 8, &heightFloor, {70, -30, 3000}, {70, -10, 2000}},
+        {"whole units", 2, 8, nullptr, {2100.6f, 0, 0}, {2100.6f, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        float offset[3] = {c.offset[0], c.offset[1], c.offset[2]};
+        LimitSelectionOffset(box, c.plane, c.kind, s, c.boundary, offset);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_FLOAT_EQ(c.expected[axis], offset[axis]) << c.what << " axis " << axis;
+        }
+    }
+}
+
+TEST_F(SelectObjectsToolTest, AWallEndTouchingTheOldSegmentFollowsItKeepingItsGap) {
+    PlanObject* other = Outline(ObjectKind::Wall, false, {{100, 0, 200}, {100, 0, 104}});
+    PathPoint* inner = other->FirstPoint;
+    PathPoint* end = inner->Next;
+    // The segment moved 50 up (smaller y); the end was 4 short of it and stays 4 short.
+    const float oldA[2] = {0, 100}, oldB[2] = {200, 100};
+    const float newA[2] = {0, 50}, newB[2] = {200, 50};
+    ASSERT_TRUE(FollowMovedSegment(oldA, oldB, newA, newB, 6.0f, inner, end));
+    EXPECT_FLOAT_EQ(100.0f, end->X);
+    EXPECT_FLOAT_EQ(54.0f, end->Y);
+    // Too far from the old segment, beside its range, or along a parallel line: the end stays.
+    end->Y = 120.0f;
+    EXPECT_FALSE(FollowMovedSegment(oldA, oldB, newA, newB, 6.0f, inner, end));
+    EXPECT_FLOAT_EQ(120.0f, end->Y);
+    const float farA[2] = {300, 100}, farB[2] = {500, 100};
+    end->Y = 104.0f;
+    EXPECT_FALSE(FollowMovedSegment(farA, farB, newA, newB, 6.0f, inner, end));
+    const float alongA[2] = {100, 0}, alongB[2] = {100, 300};
+    EXPECT_FALSE(FollowMovedSegment(alongA, alongB, newA, newB, 6.0f, inner, end));
+    EXPECT_FLOAT_EQ(104.0f, end->Y);
+}
+
+TEST_F(SelectObjectsToolTest, DraggingTheSelectionMovesItByTheDragAsOneStep) {
+    PlanObject* shape = DetailRectangle(10, 10, 90, 60);
+    PlanObject* other = DetailRectangle(200, 10, 290, 60);
+    SetObjectSelected(shape, kSelectObjects, 0);
+    const std::vector<float> before = PlanPoints(shape);
+    const std::vector<float> untouched = PlanPoints(other);
+    HitBody(shape);
+    ScriptReadings({{100, 30}, {170, 30}}, {170, 30});
+    Press(50, 30);
+    const std::vector<float> after = PlanPoints(shape);
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); i += 2) {
+        EXPECT_FLOAT_EQ(before[i] + 120.0f, after[i]) << i;
+        EXPECT_FLOAT_EQ(before[i + 1], after[i + 1]) << i;
+    }
+    EXPECT_EQ(untouched, PlanPoints(other));
+    EXPECT_EQ("Move/Resize", LastUndoCaption());
+    EXPECT_EQ(1, UndoSteps());
+    EXPECT_EQ(0, g_App.dragRedrawActive);
+    EXPECT_FALSE(g_PlanView.mouseCaptured);
+}
+
+TEST_F(SelectObjectsToolTest, ASelectedPointMovesAloneAndItsNeighboursGetTheirSelectionBack) {
+    PlanObject* shape = Outline(ObjectKind::Polygon, true, {{10, 0, 10}, {110, 0, 10}, {110, 0, 110}, {10, 0, 110}});
+    PathPoint* pressed = shape->FirstPoint->Next;
+    SetPointSelected(shape->FirstPoint, kSelectObjects, 0);
+    SetPointSelected(pressed, kSelectObjects, 0);
+    HitPoint(shape, pressed);
+    ScriptReadings({{120, 20}, {140, 30}}, {140, 30});
+    Press(110, 10);
+    EXPECT_FLOAT_EQ(140.0f, pressed->X);
+    EXPECT_FLOAT_EQ(30.0f, pressed->Y);
+    EXPECT_FLOAT_EQ(10.0f, shape->FirstPoint->X) << "the selected neighbour did not move";
+    EXPECT_FLOAT_EQ(110.0f, pressed->Next->X);
+    EXPECT_TRUE(shape->FirstPoint->Selected) << "the neighbour's selection came back";
+    EXPECT_FALSE(pressed->Next->Selected);
+    EXPECT_EQ("Move/Resize", LastUndoCaption());
+
+    // An end dropped less than 2 units from its own neighbour keeps its place.
+    PlanObject* line = Outline(ObjectKind::PropertyLine, false, {{200, 0, 200}, {300, 0, 200}});
+    PathPoint* end = line->FirstPoint->Next;
+    SetSelectionOnFloors(doc_.firstLayer, kDeselectObjects, 0);
+    SetPointSelected(end, kSelectObjects, 0);
+    HitPoint(line, end);
+    ScriptReadings({{250, 200}, {201, 201}}, {201, 201});
+    Press(300, 200);
+    EXPECT_FLOAT_EQ(300.0f, end->X);
+    EXPECT_FLOAT_EQ(200.0f, end->Y);
+}
+
+TEST_F(SelectObjectsToolTest, APressOnADoorRunsOnlyItsSlide) {
+    PlanObject* door = Outline(ObjectKind::Door, false, {{10, 0, 10}, {40, 0, 10}});
+    SetObjectSelected(door, kSelectObjects, 0);
+    const std::vector<float> before = PlanPoints(door);
+    HitBody(door);
+    ScriptReadings({{60, 10}, {90, 20}}, {90, 20});
+    Press(20, 10);
+    EXPECT_EQ(1, CountOf("MoveOpeningOnWall"));
+    EXPECT_EQ(before, PlanPoints(door)) << "the later phases of the use do nothing";
+    EXPECT_FALSE(g_PlanView.mouseCaptured);
+}
+
+TEST_F(SelectObjectsToolTest, AReshapeWhoseSegmentWasNeverPlacedLeavesTheWall) {
+    PlanObject* wall = Outline(ObjectKind::Wall, false, {{10, 0, 10}, {200, 0, 10}, {200, 0, 200}});
+    wall->LineWidth = 6;
+    const std::vector<float> before = PlanPoints(wall);
+    g_App.currentToolId = 200;
+    pressHit = HitRecord{};
+    pressHit.hit = pressHit.onSegment = 1;
+    pressHit.object = wall;
+    pressHit.point = wall->FirstPoint;
+    pressHit.nextPoint = wall->FirstPoint->Next;
+    const float press[3] = {100, 0, 10};
+    for (int axis = 0; axis < 3; ++axis) {
+        toolTrack.pressPoint[axis] = press[axis];
+    }
+    toolTrack.pressWindowPoint[0] = 100;
+    toolTrack.pressWindowPoint[1] = 10;
+    toolTrack.releaseWindowPoint[0] = 100;
+    toolTrack.releaseWindowPoint[1] = 60;
+    for (float& v : g_CursorSnap.segmentEnds) {
+        v = kUnsetPreviewValue;
+    }
+    SelectObjectsTool(100, 0, 10, 1);
+    EXPECT_EQ(1, g_SelectDrag.wallReshape);
+    SelectObjectsTool(100, 0, 60, 2);
+    SelectObjectsTool(100, 0, 60, 3);
+    EXPECT_EQ(before, PlanPoints(wall));
+
+    // Once placed, the segment moves and the open wall's end that touched it follows.
+    PlanObject* stub = Outline(ObjectKind::Wall, false, {{100, 0, 150}, {100, 0, 13}});
+    stub->LineWidth = 6;
+    const float ends[4] = {10, 60, 200, 60};
+    SelectObjectsTool(100, 0, 10, 1);
+    for (int i = 0; i < 4; ++i) {
+        g_CursorSnap.segmentEnds[i] = ends[i];
+    }
+    SelectObjectsTool(100, 0, 60, 3);
+    EXPECT_FLOAT_EQ(60.0f, wall->FirstPoint->Y);
+    EXPECT_FLOAT_EQ(60.0f, wall->FirstPoint->Next->Y);
+    EXPECT_FLOAT_EQ(200.0f, wall->FirstPoint->Next->Next->Y);
+    EXPECT_FLOAT_EQ(63.0f, stub->FirstPoint->Next->Y) << "the stub kept its gap of 3";
+    for (float& v : g_CursorSnap.segmentEnds) {
+        v = kUnsetPreviewValue;
+    }
+}
+
+} // namespace
