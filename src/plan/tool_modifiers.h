@@ -8,5 +8,8 @@ constexpr uint16_t kCtrlModifier = 8;
 // The modifier word of the current press: Shift and Ctrl as last read.
 extern uint16_t toolModifiers;
 
+// Tells whether Shift or Ctrl (by virtual key) is down: the keyboard, or what a test holds.
+extern bool (*modifierKeyReader)(int virtualKey);
+
 // Reads Shift and Ctrl into toolModifiers; true when Ctrl is down.
 bool ReadModifierKeys();

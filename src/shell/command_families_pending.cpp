@@ -7,6 +7,7 @@
 #include "core/command_ids.h"
 #include "core/document.h"
 #include "core/layers.h"
+#include "shell/view3d_navigation_commands.h"
 #include "shell/view3d_window_commands.h"
 
 bool HandleImportExportCommand(HWND, WORD, LPARAM, const CommandSnapshot&) {
@@ -32,7 +33,9 @@ bool HandleViewCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot&) {
 }
 
 bool HandleView3DCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot&) {
-    HandleView3DWindowCommand(frame, id);
+    if (!HandleView3DNavigationCommand(frame, id)) {
+        HandleView3DWindowCommand(frame, id);
+    }
     return true;
 }
 
