@@ -52,3 +52,9 @@ void WriteExportPolyline(const ExportPolylineRecord* record);
 // object being exported.
 void WriteExportLineRecord(float x1, float y1, float x2, float y2);
 void WriteExportStyledSegment(float x1, float y1, float x2, float y2);
+
+// The Animation Path tool's handler (phase 1 press, 2 drag, 3 release) at the window point and
+// the snapped plan point.
+void CreateAnimationPath(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+// True when a point of an animation path is selected on any floor.
+bool AnyPathPointSelected();

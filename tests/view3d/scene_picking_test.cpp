@@ -19,25 +19,24 @@ namespace {
 
 bool g_shiftHeld = false;
 
-bool ScriptedModifier(int key) {
-    return key == VK_SHIFT && g_shiftHeld;
+SHORT WINAPI ScriptedModifier(int key) {
+    return key == VK_SHIFT && g_shiftHeld ? (SHORT)0x8000 : 0;
 }
 
 class ScenePickingTest : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        savedReader_ = modifierKeyReader;
-        modifierKeyReader = ScriptedModifier;
+        savedReader_ = SetAsyncKeyReader(ScriptedModifier);
         g_shiftHeld = false;
         doc_.activeLayer = First();
     }
     void TearDown() override {
-        modifierKeyReader = savedReader_;
+        SetAsyncKeyReader(savedReader_);
         FrameTest::TearDown();
     }
 
-    bool (*savedReader_)(int) = nullptr;
+    AsyncKeyReader savedReader_ = nullptr;
     CtrlKeyScript ctrl_;
 };
 
