@@ -456,18 +456,8 @@ def doc_icon_mini():
     return p
 
 
-def icon_file():
-    p = Picture(32, 32, None)
-    sky = None
-    for y in range(32):
-        for x in range(32):
-            p.pixels[y][x] = sky
-    p.rect(6, 16, 26, 29, (236, 228, 210))
-    p.polygon([(3, 16), (16, 4), (29, 16)], (150, 60, 50))
-    p.rect(14, 21, 18, 29, (90, 70, 60))
-    p.rect(8, 19, 12, 23, (170, 210, 240))
-    p.rect(20, 19, 24, 23, (170, 210, 240))
-    p.rect(4, 29, 28, 31, (96, 150, 80))
+def icon_of(p):
+    """A 32 x 32 .ico of a picture whose None pixels are clear (32-bit colour, alpha and mask)."""
     pixels, mask = b"", b""
     for y in range(31, -1, -1):
         bits = 0
@@ -482,6 +472,42 @@ def icon_file():
     header = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
     image = header + pixels + mask
     return struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", 32, 32, 0, 0, 1, 32, len(image), 22) + image
+
+
+def icon_file():
+    p = Picture(32, 32, None)
+    sky = None
+    for y in range(32):
+        for x in range(32):
+            p.pixels[y][x] = sky
+    p.rect(6, 16, 26, 29, (236, 228, 210))
+    p.polygon([(3, 16), (16, 4), (29, 16)], (150, 60, 50))
+    p.rect(14, 21, 18, 29, (90, 70, 60))
+    p.rect(8, 19, 12, 23, (170, 210, 240))
+    p.rect(20, 19, 24, 23, (170, 210, 240))
+    p.rect(4, 29, 28, 31, (96, 150, 80))
+    return icon_of(p)
+
+
+def segment_direction_icon(toward_start):
+    """The pictures beside the direction buttons of Change Segment Length: a segment between two
+    points with an arrow that carries one end outward, left (toward the start) or right."""
+    p = Picture(32, 32, None)
+    ink, end_point, arrow = (40, 40, 40), (255, 255, 255), (200, 55, 35)
+
+    def at(x):
+        return 31 - x if toward_start else x
+
+    def box(x0, y0, x1, y1, colour):
+        p.rect(min(at(x0), at(x1 - 1)), y0, max(at(x0), at(x1 - 1)) + 1, y1, colour)
+
+    box(3, 15, 19, 18, ink)
+    for cx in (3, 17):
+        box(cx - 2, 12, cx + 4, 21, ink)
+        box(cx - 1, 13, cx + 3, 20, end_point)
+    box(21, 15, 25, 18, arrow)
+    p.polygon([(at(24), 9), (at(31), 16), (at(31), 17), (at(24), 24)], arrow)
+    return icon_of(p)
 
 
 # Button sizes by tool id; every other tool button is 44 x 43.
@@ -566,6 +592,10 @@ def main():
     icon = os.path.join(out, "domivo.ico")
     write(icon, icon_file())
     lines.append('1 ICON "%s"' % icon)
+    for number, toward_start in ((500, True), (501, False)):
+        icon = os.path.join(out, "segment_direction%d.ico" % number)
+        write(icon, segment_direction_icon(toward_start))
+        lines.append('%d ICON "%s"' % (number, icon))
     write_tool_pictures(out, lines)
     for name, data in status_pictures.status_pictures():
         path = os.path.join(out, "status_%s.bmp" % name.lower())

@@ -28,6 +28,8 @@ void BuildCutoutFraming(PlanObject*, float, int) {}
 
 void BuildBeamFraming(PlanObject*) {}
 
+void BuildDeckPostPier(PlanObject*, PathPoint*) {}
+
 void RegenerateFoundationPier(PlanObject*) {}
 
 void RegenerateFramingColumn(PlanObject*) {}

@@ -146,7 +146,7 @@ void TakeCustomTextureId(PlanObject* obj) {
     if (!obj) {
         return;
     }
-    const int32_t id = nextCustomTextureId++;
+    const int32_t id = TakeFreeCustomTextureId();
     obj->Material2 = id;
     obj->Material3 = id;
     obj->Material4 = id;

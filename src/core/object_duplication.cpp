@@ -165,3 +165,18 @@ PlanObject* DuplicatePlanObject(PlanObject* source, PlanObject* parent, PlanObje
     }
     return copy;
 }
+
+PlanObject* CopyOutlineWithoutMembers(PlanObject* source) {
+    if (!source) {
+        return nullptr;
+    }
+    PlanObject* members = source->FirstChild;
+    source->FirstChild = nullptr;
+    // A derived part of an object in a protected group is still needed.
+    const uint8_t allowed = g_App.allowProtectedGroupCopy;
+    g_App.allowProtectedGroupCopy = 1;
+    PlanObject* copy = DuplicatePlanObject(source, nullptr, nullptr, nullptr, 0, 0);
+    g_App.allowProtectedGroupCopy = allowed;
+    source->FirstChild = members;
+    return copy;
+}

@@ -28,3 +28,8 @@ constexpr int16_t kFenceEdgingCopyCommand = IDM_FENCE_EDGING_COPY;   // the copi
 // is set) for any object inside a protected group: an outermost group with a non-zero GroupCode.
 PlanObject* DuplicatePlanObject(PlanObject* source, PlanObject* parent, PlanObject* previous, const float* offset,
                                 uint8_t linkToFloor, int16_t command);
+
+// An unlinked copy of the object's outline and values without its members, also for an object
+// inside a protected group: the helper copy a regenerator builds derived parts from. The members
+// are only set aside while the copy is made. Null for null or when out of memory.
+PlanObject* CopyOutlineWithoutMembers(PlanObject* source);

@@ -90,7 +90,7 @@ PlanObject* CreatePlantObjectFromFile(Layer* layer, uint8_t useDesignPen, const 
         return nullptr;
     }
     // Every plant read from a file shows its own picture, so it takes a texture id of its own.
-    const int32_t texture = nextCustomTextureId++;
+    const int32_t texture = TakeFreeCustomTextureId();
     plant->Material2 = plant->Material3 = plant->Material4 = texture;
     for (PathPoint* p = plant->FirstPoint; p; p = p->Next) {
         p->Material = texture;

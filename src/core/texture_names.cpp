@@ -3,10 +3,15 @@
 
 #include <windows.h>
 
+#include <unordered_set>
+
 #include "core/app_state.h"
 #include "core/document.h"
+#include "core/layers.h"
 #include "core/memory.h"
 #include "core/needs_scene.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
 
 int32_t nextCustomTextureId = kFirstCustomTextureId;
 
@@ -25,7 +30,44 @@ TextureName* FindNode(const char* fileName) {
     return nullptr;
 }
 
+void AddCustomIdsOfList(const PlanObject* obj, std::unordered_set<int32_t>* used) {
+    for (; obj; obj = obj->Next) {
+        for (int32_t id : {obj->Material, obj->Material2, obj->Material3, obj->Material4, obj->Material5}) {
+            if (id >= kFirstCustomTextureId) {
+                used->insert(id);
+            }
+        }
+        for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+            if (p->Material >= kFirstCustomTextureId) {
+                used->insert(p->Material);
+            }
+            if (p->Material2 >= kFirstCustomTextureId) {
+                used->insert(p->Material2);
+            }
+        }
+        AddCustomIdsOfList(obj->FirstChild, used);
+        AddCustomIdsOfList(obj->GeneratedParts, used);
+        AddCustomIdsOfList(obj->ComponentParts, used);
+    }
+}
+
 } // namespace
+
+int32_t TakeFreeCustomTextureId() {
+    std::unordered_set<int32_t> used;
+    if (const Document* doc = g_App.currentDocument) {
+        for (const TextureName* node = doc->textureNames; node; node = node->Next) {
+            used.insert(node->Id);
+        }
+        for (const Layer* layer = doc->firstLayer; layer; layer = layer->Next) {
+            AddCustomIdsOfList(layer->FirstObject, &used);
+        }
+    }
+    while (used.count(nextCustomTextureId)) {
+        nextCustomTextureId++;
+    }
+    return nextCustomTextureId++;
+}
 
 int32_t RegisterTextureName(const char* fileName) {
     if (!fileName || !g_App.currentDocument) {
@@ -34,7 +76,7 @@ int32_t RegisterTextureName(const char* fileName) {
     if (TextureName* node = FindNode(fileName)) {
         return node->Id;
     }
-    int32_t id = nextCustomTextureId++;
+    const int32_t id = TakeFreeCustomTextureId();
     AddTextureName(id, fileName);
     return id;
 }

@@ -11,11 +11,18 @@ struct TextureName {
 
 constexpr int32_t kFirstCustomTextureId = 20000;
 
-// Program-wide counter of custom texture ids: 20000 at start, never reset.
+// Program-wide counter of custom texture ids: 20000 at start, never reset. Take ids through
+// TakeFreeCustomTextureId, never from the counter itself.
 extern int32_t nextCustomTextureId;
 
+// A custom texture id of its own for a new table entry or an image: the counter's next value that
+// no entry of the current design's texture-name table and no material of its objects (at any
+// depth, points included) already uses; the counter moves past it. The counter starts at 20000 in
+// every run while a design keeps the ids it was given, so the next value may well be taken.
+int32_t TakeFreeCustomTextureId();
+
 // The id of the name in the current design's table (compared without regard to case),
-// registering it under nextCustomTextureId when absent; 0 for a null name or no design.
+// registering it under TakeFreeCustomTextureId when absent; 0 for a null name or no design.
 int32_t RegisterTextureName(const char* fileName);
 
 // Appends a node with a copy of the name; nothing without a current design or name.

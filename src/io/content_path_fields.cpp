@@ -34,7 +34,7 @@ void TakeOwnTexture(const Transfer& t, PlanObject* obj) {
         TakeCustomTextureId(obj);
         return;
     }
-    const int32_t id = nextCustomTextureId++;
+    const int32_t id = TakeFreeCustomTextureId();
     for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
         p->Material = id;
         p->Material2 = id;

@@ -6,6 +6,7 @@
 
 #include "building/room_queries.h"
 #include "core/app_state.h"
+#include "core/derived_serials.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/extents.h"
@@ -24,33 +25,6 @@
 
 namespace {
 
-// The parts a wall derives are rebuilt at every change and at every load; they must not move the
-// design's serial counters, or a design opened and saved again would differ from the file it came
-// from. The counters are put back when the build is done and the parts carry serial 0.
-class DerivedSerialsScope {
-public:
-    explicit DerivedSerialsScope(DesignSettings* settings)
-        : settings_(settings), nextObject_(settings->NextObjectId), nextPoint_(settings->NextPointId) {}
-    ~DerivedSerialsScope() {
-        settings_->NextObjectId = nextObject_;
-        settings_->NextPointId = nextPoint_;
-    }
-    DerivedSerialsScope(const DerivedSerialsScope&) = delete;
-    DerivedSerialsScope& operator=(const DerivedSerialsScope&) = delete;
-
-private:
-    DesignSettings* settings_;
-    int32_t nextObject_;
-    int32_t nextPoint_;
-};
-
-void ClearSerials(PlanObject* obj) {
-    obj->Serial = 0;
-    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        p->Serial = 0;
-    }
-}
-
 Layer* LayerOfWall(const PlanObject* wall) {
     if (wall->Layer) {
         return wall->Layer;
@@ -66,15 +40,7 @@ bool CanDeriveFrom(const PlanObject* wall) {
 // A copy of the wall's outline and values without its members, unlinked, for a band to be made
 // from. The members are only set aside for the copy: the wall keeps them.
 PlanObject* CopyWallWithoutMembers(PlanObject* wall) {
-    PlanObject* members = wall->FirstChild;
-    wall->FirstChild = nullptr;
-    // A wall inside a protected group still needs its outline.
-    const uint8_t allowed = g_App.allowProtectedGroupCopy;
-    g_App.allowProtectedGroupCopy = 1;
-    PlanObject* copy = DuplicatePlanObject(wall, nullptr, nullptr, nullptr, 0, 0);
-    g_App.allowProtectedGroupCopy = allowed;
-    wall->FirstChild = members;
-    return copy;
+    return CopyOutlineWithoutMembers(wall);
 }
 
 // The band's points as rows of (x, height, y) with their tangents; the second row, when asked
@@ -180,7 +146,7 @@ PlanObject* BuildWallOutline(PlanObject* wall) {
     }
     CopySourcePointIds(wall, outline);
     outline->OwnedRecord = wall;
-    ClearSerials(outline);
+    ClearDerivedSerials(outline);
     return outline;
 }
 
@@ -205,7 +171,7 @@ PlanObject* BuildFoundationBand(PlanObject* wall) {
     const bool closed = wall->Closed != 0;
     PlanObject* foundation = ObjectOfBand(rows, false, wall, layer, kFoundationBandKind, closed, closed);
     if (foundation) {
-        ClearSerials(foundation);
+        ClearDerivedSerials(foundation);
     }
     return foundation;
 }
@@ -230,7 +196,7 @@ PlanObject* BuildTransformedWallOutline(PlanObject* wall, int16_t flags, const D
     }
     PlanObject* outline = OutlineFromCopy(copy, wall, layer, settings);
     if (outline) {
-        ClearSerials(outline);
+        ClearDerivedSerials(outline);
     }
     return outline;
 }
@@ -262,31 +228,6 @@ void RegenerateWall(PlanObject* wall) {
 
     SetEmptyExtentBox(wall->Extent3D);
     ExtendExtentsByObject(wall, 0, wall->Extent3D, 0);
-}
-
-// The other wall-tool objects keep the parts they have until their own regeneration is built.
-void RegenerateSideStrips(PlanObject* obj) {
-    (void)obj;
-}
-
-void RegeneratePathway(PlanObject* pathway) {
-    (void)pathway;
-}
-
-void RegenerateDeck(PlanObject* deck) {
-    (void)deck;
-}
-
-void RegenerateChildOutline(PlanObject* obj) {
-    (void)obj;
-}
-
-void RegenerateChildMesh(PlanObject* obj) {
-    (void)obj;
-}
-
-void RegenerateByKind(PlanObject* obj) {
-    (void)obj;
 }
 
 // Walls are not joined yet: every wall stays as it is.

@@ -15,6 +15,7 @@
 #include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/memory.h"
+#include "core/needs_walls.h"
 #include "core/meshes.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
@@ -75,6 +76,9 @@ TEST_F(ExchangeObjectTest, EveryVersionRoundTripsByteForByte) {
             // of custom plants and pictures show; and their fences take the design's defaults.
             if (version < 8000 && (ownTexture || obj->Kind == ObjectKind::Fence)) {
                 FreePlanObject(obj);
+            } else if (obj->Kind == ObjectKind::Pathway) {
+                // A pathway read back smooths its own path again, so it is written as one that has.
+                RegeneratePathway(obj);
             }
             obj = next;
         }

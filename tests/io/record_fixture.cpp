@@ -15,6 +15,7 @@
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/plane_geometry.h"
 #include "core/roof_opening_record.h"
 #include "io/byte_stream.h"
 #include "io/object_records.h"
@@ -292,14 +293,32 @@ void RecordTest::BuildSampleObjects(bool compact) {
     others->FirstChild->Parent = others;
     SetLinkedObject(wallCabinet, others);
 
-    // A deck with a step.
+    // A deck with a step standing where the deck's regeneration fits it: two points on its side at
+    // height 0, 4 wide about the side's middle, so that reading the deck again keeps it as it is.
     PlanObject* deck = AddFilledObject(floor, ObjectKind::Deck, 4);
-    PlanObject* step = AddFilledMember(deck, ObjectKind::DeckStep, 4);
+    PlanObject* step = AddFilledMember(deck, ObjectKind::DeckStep, 2);
     OpeningRecord* stepRecord = AllocRecordOf<OpeningRecord>("OpeningRecord");
     step->KindData = stepRecord;
+    const PathPoint* side = deck->FirstPoint->Next;
     stepRecord->segmentStart = deck->FirstPoint->Next;
     stepRecord->segmentEnd = deck->FirstPoint->Next->Next;
     stepRecord->optionB = 1;
+    float sideLength = 0.0f;
+    const float sideAngle = VectorAngleAndLength(side->X, side->Y, side->Next->X, side->Next->Y, &sideLength);
+    stepRecord->width = 4.0f;
+    stepRecord->offset = sideLength / 2.0f;
+    stepRecord->offsetEnd = sideLength - stepRecord->offset;
+    const float along[2] = {stepRecord->offset - 2.0f, stepRecord->offset + 2.0f};
+    PathPoint* end = step->FirstPoint;
+    for (float distance : along) {
+        float dx = 0.0f, dy = 0.0f;
+        PolarOffset(sideAngle, distance, &dx, &dy);
+        end->X = side->X + dx;
+        end->Height = 0.0f;
+        end->Y = side->Y + dy;
+        end = end->Next;
+    }
+    UpdateObjectBoundsAll(step);
 
     // A roof with a skylight, a dormer cut-out, a custom skylight and a member that is not written.
     PlanObject* roof = AddFilledObject(floor, ObjectKind::Roof, 4);

@@ -1,0 +1,9 @@
+// Custom components: library files whose 2D and 3D objects stand in for a fixture or a unit.
+#pragma once
+
+struct PlanObject;
+
+// Re-centres the 3D parts of a free-standing unit (a member of kind 88, 98, 121, 122 or 123 with
+// attached parts) on its outermost group and turns them to the member's rotation, then rebuilds
+// its 3D view. Nothing for null.
+void CenterComponentChildren(PlanObject* obj);

@@ -1,0 +1,25 @@
+// The parts derived from an object's outline that are rebuilt after every edit, load and undo:
+// the side strips of slabs, the slab of an excavation, the picture plane of an image and the
+// prototype parts of floor-, ceiling- and ground-mounted symbols. The regenerators themselves
+// (RegenerateSideStrips, RegenerateChildMesh, RegenerateChildOutline, RegenerateByKind) are
+// declared in core/needs_walls.h.
+#pragma once
+#include <cstdint>
+
+struct PlanObject;
+
+// Kinds of the generated parts made here.
+constexpr int16_t kSideStripKind = 52;
+constexpr int16_t kImagePlaneKind = 131;
+constexpr int16_t kExcavationKind = 134;
+
+// Symbol subkinds: parts from an attached library object, and parts rebuilt from the prototype.
+constexpr int32_t kSubkindAttachedComponent = 196;
+constexpr int32_t kSubkindPrototypeParts = 89;
+
+// An image object at the cursor: a line 1440 plan units long (720 either side of the snapped
+// cursor point) on the current floor, of kind VistaluxImage in the current plans, standing 360
+// inches tall, showing a custom texture id of its own (object materials 1 to 3 and both materials
+// of its points), with its picture plane built. Null without a design with settings or a floor,
+// or when it cannot be made; the object is linked to the floor and the caller stores the step.
+PlanObject* InsertVistaluxImage();

@@ -1,0 +1,16 @@
+// The Excavate Topography tool: an outline drawn point by point becomes a cut into the terrain,
+// whose slab RegenerateChildMesh builds.
+#pragma once
+
+struct DesignSettings;
+struct PlanObject;
+
+// The texture of an excavation's sides.
+constexpr int kExcavationTexture = 1115;
+
+// Turns the closed outline the point entry made into an excavation: kind and subkind 134 in the
+// landscape plan, no colours or materials of its own, the design's excavation depth as its
+// thickness and that far below the ground, its points 1 above their place in the ground texture;
+// then its slab and 3D records are built. An outline of fewer than 3 points is freed instead and
+// null returned; null also for a null outline or settings.
+PlanObject* FinishExcavation(PlanObject* outline, const DesignSettings* settings);
