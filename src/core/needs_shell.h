@@ -30,6 +30,8 @@ void ClearToolHover();
 void FlushKeyMessages();
 // True while the left, right or middle button is down.
 bool GetMouseButtonState();
+// True while the right button is down; drops one pending right press and release of the 3D view.
+bool IsRightButtonHeld();
 
 // Reads the screen colours of the preferences into the current design's settings.
 void ReadScreenColorSettings();

@@ -37,6 +37,7 @@
 #include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
 #include "shell/view_operations.h"
+#include "view3d/navigation_3d.h"
 #include "view3d/render_bridge.h"
 
 namespace {
@@ -473,7 +474,7 @@ void HandleFrameWheel(WPARAM wParam, LPARAM lParam) {
     } else if (WindowTakesPoint(g_Windows.tipsWindow, point)) {
         // The tips window swallows the wheel.
     } else if (WindowTakesPoint(g_Windows.view3DWindow, point)) {
-        HandleWheelIn3DView(delta);
+        Handle3DMouseWheel(static_cast<int16_t>(delta));
     } else {
         g_App.view3DFrameStale = 1;
         if (WindowTakesPoint(g_Windows.planViewWindow, point)) {

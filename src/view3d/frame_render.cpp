@@ -17,6 +17,7 @@
 #include "view3d/final_render.h"
 #include "view3d/frame_capture.h"
 #include "view3d/frame_state.h"
+#include "view3d/interactive_frame.h"
 #include "view3d/pending_drawers.h"
 #include "view3d/record_drawing.h"
 #include "view3d/render_pane.h"
@@ -201,7 +202,8 @@ void Begin3DFrame() {
             gluPickMatrix(g_Frame.pickPoint[0], height - g_Frame.pickPoint[1], 2.0, 2.0, viewport);
         }
     }
-    if (!g_Frame.antialias && s->RenderStyle != kStyleFlat && s->RenderStyle != kStyleWireframe &&
+    // A pick leaves the backdrop out: drawn flat before the camera, it would cover every record.
+    if (!g_Frame.antialias && !g_Frame.picking && s->RenderStyle != kStyleFlat && s->RenderStyle != kStyleWireframe &&
         !s->ElevationViewShown) {
         DrawBackdropInStyle(s, false, 0);
     }
@@ -217,6 +219,10 @@ void Begin3DFrame() {
     } else {
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
+        if (g_Frame.picking) {
+            GLint viewport[4] = {0, 0, width, height};
+            gluPickMatrix(g_Frame.pickPoint[0], height - g_Frame.pickPoint[1], 2.0, 2.0, viewport);
+        }
         gluPerspective(g_Frame.fieldOfView, aspect, kNearPlane, kFarPlane);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
@@ -333,4 +339,49 @@ void Redraw3DView() {
             BlitRenderPane();
         }
     }
+}
+
+void Reset3DView() {
+    DesignSettings* s = FrameSettings();
+    if (!View3DWindow() || !s) {
+        return;
+    }
+    // Each interaction draws with the settings in force when it starts.
+    DeleteSceneDisplayList();
+    g_Frame.fieldOfView = ViewFieldOfView(s);
+}
+
+void DrawScene3DFast(DesignSettings* settings) {
+    if (!settings || !MakeViewContextCurrent()) {
+        return;
+    }
+    g_Frame.antialias = 0;
+    Begin3DFrame();
+}
+
+void DrawSceneStyled(SceneRecord* first) {
+    DesignSettings* s = FrameSettings();
+    if (!first || !s) {
+        return;
+    }
+    if (s->CutawayState != 0) {
+        glEnable(GL_CLIP_PLANE0);
+    }
+    BeginBlending(s);
+    DrawSceneInStyle(s, true);
+    EndBlending(s);
+    glDisable(GL_CLIP_PLANE0);
+}
+
+int SwapBuffers3D() {
+    if (!View3DWindow()) {
+        return 0;
+    }
+    glFlush();
+    ReadBackPresentedFrame();
+    SwapViewBuffers();
+    SnapshotFrame3D();
+    BlitRenderPane();
+    g_View3D.interactiveFrames++;
+    return 1;
 }

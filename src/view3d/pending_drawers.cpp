@@ -1,5 +1,7 @@
-// The scene drawers still to come, in their least form: they draw nothing.
+// The scene drawers still to come, in their least form: most draw nothing.
 #include "view3d/pending_drawers.h"
+
+#include "view3d/record_drawers.h"
 
 void DrawTerrain() {}
 void DrawTerrainSkirt() {}
@@ -21,8 +23,16 @@ int32_t MeshMappingValue(const PlanObject*) {
 }
 
 void DrawLightGlows(SceneRecord*) {}
-void DrawSceneRecordFast(SceneRecord*, int16_t) {}
-void DrawSceneRecordOpeningFast(SceneRecord*, int16_t) {}
-void DrawSceneRecordProjectedFast(SceneRecord*, int16_t) {}
+// Until the display-list drawers exist, the fast pass (and the pick drawn through it) draws each
+// record as the full-quality pass does.
+void DrawSceneRecordFast(SceneRecord* record, int16_t mode) {
+    DrawSceneRecordTextured(record, mode);
+}
+void DrawSceneRecordOpeningFast(SceneRecord* record, int16_t mode) {
+    DrawSceneRecordOpening(record, mode);
+}
+void DrawSceneRecordProjectedFast(SceneRecord* record, int16_t mode) {
+    DrawSceneRecordProjected(record, mode);
+}
 void DrawSceneMeshProjectedFast(SceneRecord*, int16_t) {}
 void DrawSceneMeshMappedFast(SceneRecord*, int16_t) {}

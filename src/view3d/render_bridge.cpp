@@ -15,5 +15,3 @@ bool FilterInputWhileRendering(UINT message, WPARAM wParam, LPARAM) {
 }
 
 void Handle3DMouseEvent(const SiSpwEvent*) {}
-
-void HandleWheelIn3DView(int) {}

@@ -13,6 +13,3 @@ void Handle3DMouseEvent(const SiSpwEvent* event);
 
 // Positions the 3D pane and its child bars.
 void LayoutRenderPane(HWND pane3D, int mode);
-
-// Turns a wheel delta over the 3D view into movement of the camera.
-void HandleWheelIn3DView(int delta);

@@ -1,6 +1,238 @@
-// Click selection in 3D in its least form.
+// Click selection in the 3D view: the scene is drawn once in selection mode around the click, and
+// the nearest hit names the scene record whose object is selected as a click in the plan would.
 #include "view3d/scene_picking.h"
 
-uint8_t PickObjectAt3D(int, int) {
-    return 0;
+#include <windows.h>
+
+#include <GL/gl.h>
+
+#include "building/room_sets.h"
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/groups.h"
+#include "core/layers.h"
+#include "core/memory.h"
+#include "core/needs_panels.h"
+#include "core/needs_plan_view.h"
+#include "core/needs_rooms.h"
+#include "core/object_kinds.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "core/selection.h"
+#include "core/selection_filter.h"
+#include "plan/tool_modifiers.h"
+#include "view3d/frame_state.h"
+#include "view3d/interactive_frame.h"
+#include "view3d/scene_draw_passes.h"
+#include "view3d/scene_records.h"
+#include "view3d/scene_state.h"
+#include "view3d/view_window.h"
+
+namespace {
+
+constexpr GLsizei kSelectionEntries = 10000;
+constexpr int32_t kPickQuality = 8;
+constexpr int16_t kWallTopFace = 190;
+constexpr int16_t kDeckParts[] = {39, 42, 43, 44, 51, 52};
+
+void DeselectAll(Document* doc) {
+    SetSelectionOnFloors(doc->firstLayer, 2, 1);
+}
+
+// The nearest hit's first name: the earlier of equally near hits wins. 0 for none.
+uint32_t NearestName(const GLuint* buffer, GLint hits) {
+    double best = 100.0;
+    uint32_t chosen = 0;
+    const GLuint* p = buffer;
+    for (GLint i = 0; i < hits; i++) {
+        const GLuint names = p[0];
+        const double depth = p[1] / 4294967295.0;
+        for (GLuint n = 0; n < names; n++) {
+            if (depth < best) {
+                best = depth;
+                chosen = p[3 + n];
+            }
+        }
+        p += 3 + names;
+    }
+    return chosen;
+}
+
+// The floor or ceiling of rooms: every room of the working floor that shows it is selected.
+void SelectRoomsShowing(const Document* doc, const PlanObject* surface) {
+    ClearRoomSelection();
+    const Layer* floor = doc->activeLayer;
+    RoomSet* rooms = floor ? floor->Rooms : nullptr;
+    if (!rooms) {
+        return;
+    }
+    for (int32_t i = 0; i < rooms->roomCount; i++) {
+        Room& room = rooms->rooms[i];
+        if (room.floorSurface == surface || room.floorUnderside == surface || room.ceiling == surface) {
+            room.selected = 1;
+        }
+    }
+}
+
+// The wall segment the record was built for: its start point and the next (the first point for
+// the closing segment of a closed wall).
+void SelectWallSegment(PlanObject* wall, PathPoint* start) {
+    if (!start) {
+        return;
+    }
+    PathPoint* end = start->Next;
+    if (!end && wall->Closed) {
+        end = wall->FirstPoint;
+    }
+    SetPointSelected(start, 1, 1);
+    if (end && end != start) {
+        SetPointSelected(end, 1, 1);
+    }
+}
+
+void SelectIfAllowed(PlanObject* obj) {
+    if (obj && IsAllowedBySelectionFilter(obj)) {
+        SetObjectSelected(obj, 1, 1);
+    }
+}
+
+// What a hit on a record of `owner` selects, by the owner's kind.
+void SelectByOwnerKind(const SceneRecord* record, PlanObject* owner, PlanObject* root) {
+    PlanObject* subject = record->subjectObject;
+    switch (owner->Kind) {
+    case ObjectKind::Wall:
+        if (!subject) {
+            return;
+        }
+        switch (subject->Kind) {
+        case ObjectKind::Wall:
+        case kWallTopFace:
+            SelectWallSegment(owner, record->wallPoint);
+            return;
+        case ObjectKind::Door:
+        case ObjectKind::Window:
+        case ObjectKind::WallSymbol:
+        case ObjectKind::Accessory:
+            SelectIfAllowed(subject);
+            return;
+        case ObjectKind::WallCabinet:
+            if (IsAllowedBySelectionFilter(subject)) {
+                PlanObject* chosen = subject->Subkind == kSubkindCabinetGroup ? subject : subject->Parent;
+                if (chosen) {
+                    SetObjectSelected(chosen, 1, 1);
+                }
+            }
+            return;
+        default:
+            return;
+        }
+    case ObjectKind::Roof:
+    case ObjectKind::FreehandRoof:
+        if (subject && (subject->Kind == ObjectKind::Skylight || subject->Kind == ObjectKind::DormerCutout)) {
+            SetObjectSelected(subject, 1, 1);
+        } else if (owner->Kind == ObjectKind::FreehandRoof) {
+            // Its points are what the user edits.
+            for (PathPoint* p = owner->FirstPoint; p; p = p->Next) {
+                SetPointSelected(p, 1, 1);
+            }
+        } else {
+            SetObjectSelected(owner, 1, 1);
+        }
+        return;
+    case ObjectKind::Deck:
+        if (subject) {
+            for (int16_t kind : kDeckParts) {
+                if (subject->Kind == kind) {
+                    SetObjectSelected(root, 1, 1);
+                    return;
+                }
+            }
+        }
+        return;
+    default:
+        SetObjectSelected(root, 1, 1);
+        return;
+    }
+}
+
+// Selects what the record of `name` shows; 1 when a pick took place.
+uint8_t SelectPicked(Document* doc, uint32_t name) {
+    SceneRecord* record = RecordOfName(name);
+    PlanObject* owner = record ? record->ownerObject : nullptr;
+    PlanObject* root = owner ? GetRootObject(owner) : nullptr;
+    if (!root) {
+        return 0;
+    }
+    ReadModifierKeys();
+    if (!(toolModifiers & kShiftModifier)) {
+        DeselectAll(doc);
+    }
+    uint8_t result = 0;
+    if (owner->Kind == ObjectKind::RoomFloorSurface || owner->Kind == ObjectKind::RoomBaseSurface) {
+        SelectRoomsShowing(doc, owner);
+        result = 1;
+    }
+    if (root->Layer == doc->activeLayer && IsAllowedBySelectionFilter(root)) {
+        SelectByOwnerKind(record, owner, root);
+        result = 1;
+    }
+    return result;
+}
+
+} // namespace
+
+uint8_t PickObjectAt3D(int x, int y) {
+    Document* doc = g_App.currentDocument;
+    DesignSettings* s = doc ? doc->settings : nullptr;
+    if (!s || !MakeViewContextCurrent()) {
+        return 0;
+    }
+    uint8_t result = 0;
+    GLuint* buffer = static_cast<GLuint*>(AllocRecord(sizeof(GLuint) * kSelectionEntries, "PickBuffer"));
+    if (buffer) {
+        glSelectBuffer(kSelectionEntries, buffer);
+        glRenderMode(GL_SELECT);
+        glInitNames();
+        glPushName(0);
+        g_Frame.pickPoint[0] = (float)x;
+        g_Frame.pickPoint[1] = (float)y;
+        g_Frame.picking = g_Frame.namePlants = g_Frame.rendering = 1;
+        g_App.outlineOnlyPass = 1;
+        ReadModifierKeys();
+        g_Frame.plantPick = (toolModifiers & kCtrlModifier) ? 1 : 0;
+        const int32_t quality = s->ImageQuality;
+        s->ImageQuality = kPickQuality;
+        ForgetRecordNames();
+        Reset3DView();
+        // The ground, the terrain and all else drawn before the records answer to name 1.
+        glLoadName(1);
+        DrawScene3DFast(s);
+        DrawSceneFacesCached(g_Scene.firstRecord);
+        s->ImageQuality = quality;
+        glFlush();
+        g_Frame.picking = g_Frame.namePlants = g_Frame.rendering = g_Frame.plantPick = 0;
+        g_App.outlineOnlyPass = 0;
+        const GLint hits = glRenderMode(GL_RENDER);
+        // The lists recorded while picking carry the pick region and the names: the next frame,
+        // an arrow-key step among them, must not replay them.
+        Reset3DView();
+        if (hits == 0) {
+            DeselectAll(doc);
+        } else if (hits > 0) {
+            const uint32_t name = NearestName(buffer, hits);
+            if (name == 1) {
+                DeselectAll(doc);
+            } else if (name != 0) {
+                result = SelectPicked(doc, name);
+            }
+        }
+        ForgetRecordNames();
+        FreeRecord(buffer);
+    }
+    if (result) {
+        RedrawDesignViews();
+    }
+    UpdatePropertyPanel(1);
+    return result;
 }

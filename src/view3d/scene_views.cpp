@@ -1,11 +1,6 @@
-// The 3D navigation services the shell calls, in their least form until the 3D pane's navigation
-// exists.
+// The cut-away slider's services the shell calls, in their least form until the slider exists.
 #include "view3d/scene_views.h"
 
 void ComputeSceneExtents() {}
 
 void PositionCutawayThumb() {}
-
-void SetViewCursorForTool() {}
-
-void MouseNavigate3D() {}

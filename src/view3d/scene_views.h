@@ -18,8 +18,6 @@ void UpdateBackdropIfShown(float dx, float dy, float dz);
 void ComputeSceneExtents();
 // Places the cut-away slider's thumb for the current design.
 void PositionCutawayThumb();
-// Gives the 3D view the cursor of the current tool.
+// Gives the 3D view the class cursor of the current tool: in the elevation view the plan tool's,
+// else the arrow for 3D selection (400), the eye-dropper (405), or the navigation mode's cursor.
 void SetViewCursorForTool();
-// The mouse navigation of the 3D view (walk, orbit or aerial by the navigation mode) while a
-// button is held.
-void MouseNavigate3D();

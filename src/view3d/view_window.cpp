@@ -21,6 +21,7 @@
 #include "view3d/frame_capture.h"
 #include "view3d/frame_render.h"
 #include "view3d/frame_state.h"
+#include "view3d/navigation_3d.h"
 #include "view3d/render_pane.h"
 #include "view3d/scene_picking.h"
 #include "view3d/scene_views.h"
@@ -232,7 +233,7 @@ void HandleViewClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     doc->settings->ViewStateB = 0;
     g_navigating = g_navigationDrag = 1;
     SetCapture(window);
-    MouseNavigate3D();
+    Start3DNavigationDrag();
     g_navigating = g_navigationDrag = 0;
     ReleaseCapture();
 }

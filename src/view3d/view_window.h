@@ -32,6 +32,7 @@ struct View3DWindowState {
     HBITMAP snapshotOldBitmap;
     int snapshotWidth, snapshotHeight;
     uint32_t framesRendered;     // frames rendered since the program started (tests read it)
+    uint32_t interactiveFrames;  // fast frames shown while the user navigates (tests read it)
 };
 
 extern View3DWindowState g_View3D;
