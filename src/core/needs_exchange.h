@@ -52,3 +52,6 @@ void WriteExportPolyline(const ExportPolylineRecord* record);
 // object being exported.
 void WriteExportLineRecord(float x1, float y1, float x2, float y2);
 void WriteExportStyledSegment(float x1, float y1, float x2, float y2);
+// A text entity at (x, y) as given (the caller has negated y), turned by `degrees`, in the font's
+// height; nothing for a missing or empty text or a missing font.
+void WriteExportText(const char* text, float x, float y, float degrees, const LOGFONTA* font);

@@ -60,6 +60,9 @@ HWND PlanViewWindow();
 void SetPlanViewWindow(HWND planView);
 HWND View3DWindow();
 void SetView3DWindow(HWND view3D);
+// The frame's off-screen context of the tools' live texts: a square bitmap of kFeedbackTextSize
+// (core/app_state.h) a side, made with the frame; null while there is none.
+HDC FeedbackTextDC();
 // The 3D pane that holds the 3D view and its status bar.
 HWND Pane3DWindow();
 HWND MdiClientWindow();

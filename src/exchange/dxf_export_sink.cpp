@@ -36,6 +36,14 @@ void WriteExportStyledSegment(float x1, float y1, float x2, float y2) {
     NoteStandInCall("WriteExportStyledSegment", line);
 }
 
+void WriteExportText(const char* text, float x, float y, float degrees, const LOGFONTA* font) {
+    if (!text || !text[0] || !font) {
+        return;
+    }
+    const ExportTextNote note = {text, x, y, degrees, font};
+    NoteStandInCall("WriteExportText", &note);
+}
+
 const float* PendingExportPoints() {
     return g_pending.data();
 }

@@ -5,3 +5,10 @@
 // The pending polyline's points as x, y pairs (lent; valid until the next call) and their number.
 const float* PendingExportPoints();
 int PendingExportPointCount();
+
+// What the stand-in notes of a text entity (core/stand_in_calls.h).
+struct ExportTextNote {
+    const char* text;
+    float x, y, degrees;
+    const LOGFONTA* font;
+};

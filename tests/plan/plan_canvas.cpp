@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "core/stand_in_calls.h"
-#include "plan/pending_drawers.h"
+#include "plan/drawn_annotations.h"
 #include "plan/plan_window.h"
 
 namespace {
@@ -60,10 +60,12 @@ void PlanCanvasTest::SetUp() {
     g_canvasDC = dc_;
     g_calls = &calls_;
     SetStandInListener(Record);
+    SetAnnotationListener(Record);
 }
 
 void PlanCanvasTest::TearDown() {
     SetStandInListener(nullptr);
+    SetAnnotationListener(nullptr);
     g_canvas = nullptr;
     g_canvasDC = nullptr;
     g_calls = nullptr;
