@@ -570,3 +570,56 @@ TEST_F(PlanViewPaintTest, AMissingTraceImageIsForgottenAndAskedForOnceAfterThePa
 }
 
 } // namespace
+
+namespace {
+
+constexpr COLORREF kNoteRed = RGB(255, 0, 0);
+
+// The pixels of a block centred on the plan point, for comparing two painted figures.
+std::vector<COLORREF> BlockAt(const Shot& shot, float x, float y, int halfWidth, int halfHeight) {
+    std::vector<COLORREF> block;
+    const POINT p = shot.Of(x, y);
+    for (int dy = -halfHeight; dy <= halfHeight; ++dy) {
+        for (int dx = -halfWidth; dx <= halfWidth; ++dx) {
+            block.push_back(shot.Pixel(p.x + dx, p.y + dy));
+        }
+    }
+    return block;
+}
+
+} // namespace
+
+TEST_F(PlanViewPaintTest, NotesShowTheirMarksTextsAndLabels) {
+    Build(BuildSampleNotes);
+    // The whole sample in sight: 370 by 290 inches about (5, 35).
+    const float cx = Du(5), cy = Du(35);
+    Shot shot = Paint(1.0f, 0, 0, "notes_100", cx, cy);
+    // Filled red arrowheads at the measured ends of the length, diameter and leader dimensions and
+    // at the zero-offset dimension's points: each mark whole within its 12 pixels.
+    const struct {
+        float x, y;
+    } kMarks[] = {{-180, -110}, {-60, -110}, {10, -100}, {90, -100}, {120, -70}, {-180, 10}, {-60, 10}};
+    for (const auto& m : kMarks) {
+        EXPECT_GT(shot.CountNear(Du(m.x), Du(m.y), 12, kNoteRed), 10) << m.x << ", " << m.y;
+    }
+    // Red length texts on all but the leader, the twin drawn right to left reading the same.
+    EXPECT_GT(shot.CountNear(Du(-120), Du(-110), 12, kNoteRed), 10);
+    EXPECT_GT(shot.CountNear(Du(50), Du(-100), 12, kNoteRed), 10);
+    EXPECT_EQ(BlockAt(shot, Du(-120), Du(-110), 40, 10), BlockAt(shot, Du(-120), Du(-50), 40, 10));
+    EXPECT_EQ(0, shot.CountNear(Du(170), Du(-100), 12, kNoteRed));
+    // Fence and deck lengths on the inner side of their outlines, 15 pixels off: below the fence's
+    // run, inside the deck under its top edge.
+    auto labels = [&](const Shot& s) {
+        return s.CountNear(Du(50), Du(10) + 15, 12, kNoteRed) + s.CountNear(Du(-120), Du(110) + 15, 12, kNoteRed);
+    };
+    EXPECT_GT(shot.CountNear(Du(50), Du(10) + 15, 12, kNoteRed), 10);
+    EXPECT_GT(shot.CountNear(Du(-120), Du(110) + 15, 12, kNoteRed), 10);
+    EXPECT_EQ(0, shot.CountNear(Du(50), Du(10) - 15, 12, kNoteRed));
+
+    // Without automatic dimensioning the labels go and the dimension objects stay.
+    doc_.settings->AutoDimensions = 0;
+    shot = Paint(1.0f, 0, 0, "notes_100_no_labels", cx, cy);
+    EXPECT_EQ(0, labels(shot));
+    EXPECT_GT(shot.CountNear(Du(-120), Du(-110), 12, kNoteRed), 10);
+    EXPECT_GT(shot.CountNear(Du(-180), Du(10), 12, kNoteRed), 10);
+}
