@@ -100,11 +100,3 @@ void DrawFoundationSlope(HDC, PlanObject* obj) {
 void DrawMezuraIfShown(HDC dc) {
     NoteStandInCall("DrawMezuraIfShown", dc);
 }
-
-void HandlePlanMouseDown(HDC, HWND window, UINT, LPARAM) {
-    NoteStandInCall("HandlePlanMouseDown", window);
-}
-
-void DrawPlanHoverFeedback(HWND window, LPARAM) {
-    NoteStandInCall("DrawPlanHoverFeedback", window);
-}

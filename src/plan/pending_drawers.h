@@ -10,6 +10,7 @@
 
 struct DragRecord;
 struct Layer;
+struct PathPoint;
 struct PlanObject;
 
 // The plan symbols of accessories, wall symbols, plants and stairways, and the outline of one
@@ -40,8 +41,3 @@ void DrawFoundationSlope(HDC dc, PlanObject* obj);
 // The measuring ruler on screen, when the design shows it.
 void DrawMezuraIfShown(HDC dc);
 
-// The press entry of the plan view: zoom, pan and camera-marker drags, selection, menus and the
-// tool drag loop. `dc` is the view's own context, lParam the press point in device units.
-void HandlePlanMouseDown(HDC dc, HWND window, UINT message, LPARAM lParam);
-// The feedback of a mouse move without a button: hover glow, snap markers, resize cursors.
-void DrawPlanHoverFeedback(HWND window, LPARAM lParam);
