@@ -18,6 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import frame_pictures  # noqa: E402
+import snap_pictures  # noqa: E402
 import status_pictures  # noqa: E402
 import tool_pictures  # noqa: E402
 
@@ -530,6 +531,8 @@ def write_tool_pictures(out, lines):
     write(os.path.join(folder, "11103.PNG"), frame_pictures.task_bar_background().png())
     # The flyout marker is a PNG picture despite the name it is installed under.
     write(os.path.join(folder, "DDA.dat"), frame_pictures.flyout_marker().png())
+    for name, picture in snap_pictures.pictures():
+        write(os.path.join(folder, name), picture.png())
     for name, label, draw in frame_pictures.RENDER_STYLES + frame_pictures.PHOTO_STYLES:
         path = os.path.join(bitmaps, name.lower() + ".bmp")
         write(path, frame_pictures.menu_item(label, draw).bmp(frame_pictures.MENU_BACKGROUND))

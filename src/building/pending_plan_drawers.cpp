@@ -56,6 +56,8 @@ void DrawRoomBlock(HDC, PlanObject* shape, int32_t, const DragRecord*) {
     NoteStandInCall("DrawRoomBlock", shape);
 }
 
+void GetRoomBlockColor(int32_t, RGB16*) {}
+
 void RoomBlockHover(HWND, LPARAM) {
     NoteStandInCall("RoomBlockHover", nullptr);
 }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "core/rgb16.h"
+
 struct DragRecord;
 struct Layer;
 struct PlanObject;
@@ -35,3 +37,5 @@ void DrawRoomLabels(HDC dc, Layer* floor, int32_t flags);
 // The quick-start screen: a room block's decoration over its shape, and the mouse over the screen.
 void DrawRoomBlock(HDC dc, PlanObject* shape, int32_t flags, const DragRecord* drag);
 void RoomBlockHover(HWND window, LPARAM lParam);
+// The colour of a room-block type (7800 and following) into *colour; any other type leaves it.
+void GetRoomBlockColor(int32_t type, RGB16* colour);

@@ -11,6 +11,7 @@
 #include "building/room_sets.h"
 #include "building/room_surfaces.h"
 #include "core/app_state.h"
+#include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/needs_rooms.h"
@@ -290,4 +291,20 @@ bool LayerHasSelectedWall(Layer* layer) {
         }
     }
     return false;
+}
+
+void ClearRoomSelection() {
+    Document* doc = g_App.currentDocument;
+    for (Layer* layer = doc ? doc->firstLayer : nullptr; layer; layer = layer->Next) {
+        RoomSet* set = layer->Rooms;
+        if (!set) {
+            continue;
+        }
+        for (int32_t i = 0; i < set->roomCount; ++i) {
+            set->rooms[i].selected = 0;
+        }
+        for (int32_t i = 0; i < set->regionCount; ++i) {
+            set->regions[i].selected = 0;
+        }
+    }
 }

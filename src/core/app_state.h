@@ -117,6 +117,7 @@ struct AppState {
     uint8_t lotExtend;
     uint8_t showQuickStartOnStartup;
     uint8_t enhancedHighlighting;
+    uint8_t capturingPreview;    // the plan is being drawn for the design's preview picture: no highlights
     float selectRadius;          // pixels
     uint8_t snapToolsFlag;
 
@@ -209,7 +210,7 @@ struct AppState {
     RGB16 highlightPenColour;
     uint8_t greenTipMode;
     PlanObject* objectBeingDrawn;
-    uint8_t wallTemporaryDimensions;
+    uint8_t temporaryDimensionMode;  // set around the drawing of a temporary feedback dimension
     uint8_t outlineOnlyPass;     // 3D picking, navigation and animation frames: bare outlines only
     uint8_t dragRedrawActive;    // a selection or point entry drags: kind drawers other than texts skipped
     uint32_t filletTargetSerial; // Serial of the object the fillet tool previews

@@ -268,3 +268,27 @@ void UnloadLanguage() {
 int32_t GetLanguageCode() {
     return g_language.code;
 }
+
+namespace {
+
+BOOL CALLBACK LocaliseChildText(HWND child, LPARAM) {
+    char className[16] = "";
+    GetClassNameA(child, className, sizeof className);
+    if (lstrcmpiA(className, "ComboBox") == 0) {
+        return TRUE;
+    }
+    char text[256] = "";
+    if (GetWindowTextA(child, text, sizeof text) > 0) {
+        SetWindowTextA(child, GetLocalizedString(text));
+    }
+    return TRUE;
+}
+
+} // namespace
+
+void LocaliseDialog(HWND dialog) {
+    char caption[256] = "";
+    GetWindowTextA(dialog, caption, sizeof caption);
+    SetWindowTextA(dialog, GetLocalizedString(caption));
+    EnumChildWindows(dialog, LocaliseChildText, 0);
+}

@@ -34,6 +34,10 @@ bool LoadStringFile(HANDLE file);
 // stays valid until UnloadLanguage.
 const char* GetLocalizedString(const char* text);
 
+// The dialog's caption and the texts of its controls (combo boxes excepted, their lists are
+// filled in code) through GetLocalizedString. Dialog templates hold the English texts.
+void LocaliseDialog(HWND dialog);
+
 // Frees every text of the table and releases the language library.
 void UnloadLanguage();
 

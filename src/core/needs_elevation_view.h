@@ -12,3 +12,15 @@ void ReleaseElevationDC(HWND window, HDC dc);
 void CreateElevationBackBuffer();
 void RestoreElevationBackBuffer();
 void FlushElevationBackBuffer();
+
+// Redraws the elevation window when the design shows its elevation view.
+void RedrawElevationIfActive();
+
+struct PlanObject;
+// Redraws the object's selection feedback in the elevation view while the design shows it.
+void DrawElevationSelectionFeedback(PlanObject* obj);
+
+struct Layer;
+// False only while the elevation view shows, the layer is the one being edited there and the
+// object belongs to another section than the current one.
+bool IsInCurrentElevationSection(const PlanObject* obj, const Layer* layer);

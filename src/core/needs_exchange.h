@@ -4,6 +4,17 @@
 
 #include <cstdint>
 
+// Draws an image file at its own pixel size: placement 0 puts its top-left corner at (x, y),
+// placement 1 centres it on (x, y); any other placement draws nothing. With `cache` set the decoded
+// picture is kept for later calls (a file that does not load is remembered as empty). A file that
+// changes on disk while cached keeps its cached picture for the rest of the run.
+void DrawImageFile(HDC dc, int x, int y, const char* file, int placement, int cache);
+
+// Draws an image file into the rectangle of `width` by `height` placed as above, as large as it
+// fits with its proportions kept, centred in the rectangle. Nothing when the file does not load.
+void DrawImageFileKeepAspect(HDC dc, int x, int y, int width, int height, const char* file, int placement,
+                             int cache);
+
 // Draws an image file through GDI+ stretched into the rectangle: at (x, y) for placement 0,
 // centred on (x, y) for placement 1. `cache` keeps the decoded picture for the next call.
 void DrawImageFileStretched(HDC dc, int x, int y, int width, int height, const char* path, int placement,

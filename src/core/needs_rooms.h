@@ -76,3 +76,6 @@ void ResolveClipboardPaletteRefs(RoomSet* roomSet);
 // wall sides (those with its serial), a freehand roof's regions (the outermost ones that list its
 // serial among their roof serials). Nothing for other kinds or without a set.
 void ResolveClipboardPaletteRefsOfObject(PlanObject* obj);
+
+// Clears the selection flag of every room of every floor of the current design.
+void ClearRoomSelection();

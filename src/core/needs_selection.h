@@ -1,9 +1,10 @@
-// What the design model asks of the plan tools: snapping and the working-elevation marker (plan
-// module).
+// What the design model asks of the plan tools: snapping, the feedback of selection changes and
+// the working-elevation marker (plan module).
 #pragma once
 #include <cstdint>
 
 struct HitRecord;
+struct PathPoint;
 struct PlanObject;
 struct SharedElevation;
 
@@ -20,3 +21,17 @@ void SnapCursorToPlan(int32_t windowX, int32_t windowY, float* x, float* height,
 // Refreshes the snap engine's guide rectangles of the active layer's walls (and, in quick-start
 // mode, detail objects) after an extent walk; `extent` is read, never changed.
 void CacheWallSnapRects(const PlanObject* obj, const float* extent);
+
+// The on-screen feedback of selection changes, drawn on the plan drawing context (the
+// presentation buffer while one exists, else the plan window): the dotted extent box and corner
+// handles of a selected object; the handle (with its elevation or descent label) of a selected
+// point in handle style 0 or 1; the dotted overlay of a door, window, stairway, deck step or pitch
+// arrow.
+void DrawEditFeedback(PlanObject* obj);
+void DrawSelectionFeedback(PathPoint* point, int16_t style);
+void DrawObjectFeedback(PlanObject* obj);
+// Takes feedback of what is no longer selected off the view: the painted plan is copied into the
+// presentation buffer again with the highlights of what is still selected, and shown.
+void EraseSelectionFeedback();
+// Removes the clearance dimensions a dragged wall segment shows, when any are shown.
+void EraseWallTemporaryDimensions();

@@ -67,6 +67,15 @@ HWND PaletteBarWindow();
 HWND ElevationPaneWindow();
 HWND LibraryBarWindow();
 
+// The snap pane's current button (null while the pane does not exist), and making another of its
+// buttons current: it becomes the hovered button too, and both buttons repaint at once.
+HWND CurrentSnapButton();
+void SetCurrentSnapButton(HWND button);
+
+// Removes the first pending left press, else right press, else left double-click, else key press
+// from the thread's queue into `msg`; true when one was removed.
+bool PeekMouseClick(MSG* msg);
+
 // True while the 3D pane exists and shows.
 bool Pane3DShown();
 

@@ -38,6 +38,7 @@ struct PathPoint {
     float SegmentParams[5];      // stairs, animation cameras, cabinets
     float SegmentScratch;        // used while parts are generated; never saved or copied
     int16_t SegmentScratchCode;  // likewise
+    int16_t ResizeEndSign;       // +1 or -1 on the two ends of a segment marked for resizing; never saved
     int16_t TextureScales[2][2]; // percent (u, v) of Material and Material2
     uint32_t Serial;             // from the design's point counter, never reused
     float RunTimeValues[8];      // snapping values; never saved

@@ -1,5 +1,6 @@
 // Selection state: an object counts as selected through the Selected flags of its points and of
-// its members' points. What counts as selected, and the setters every tool and command uses.
+// its members' points. What counts as selected, the setters every tool and command uses, and the
+// queries of the selection.
 #pragma once
 #include <cstdint>
 
@@ -7,23 +8,38 @@ struct Layer;
 struct PathPoint;
 struct PlanObject;
 
-// Selection modes of SetSelectionOnFloor and SetSelectionOnFloors.
+// Selection modes of every setter (the mode is a signed byte): 0, 1 and every value below 2
+// select; 2 deselects; 3 toggles; 4 makes every point selectable again; 5 deselects a selected
+// object and makes its points unselectable; 7 and 8 set and clear Flag8 on a selected object's
+// points; 6 and higher values do nothing.
 constexpr int8_t kSelectObjects = 1;
 constexpr int8_t kDeselectObjects = 2;
+constexpr int8_t kToggleSelection = 3;
 
-// Applies a selection mode to every top-level object of a layer that is visible and active (mode 0
-// or 1 selects, 2 deselects, 3 toggles); other layers are left as they are. `redraw` asks for the
-// handles to be drawn.
+// The object the last click or marquee selected (its Serial); activating a design window resets
+// it to 0.
+extern uint32_t lastSelectedSerial;
+
+// Applies a selection mode to every top-level object of a layer that is visible and active;
+// other layers are left as they are. `redraw` asks for on-screen feedback.
 void SetSelectionOnFloor(Layer* layer, int8_t mode, uint8_t redraw);
 
-// Applies the selection mode to every object of every visible and active layer of the chain;
-// with `refresh` it rebuilds the property panel and, after a deselect, redraws the views.
-void SetSelectionOnFloors(Layer* firstLayer, int8_t mode, uint8_t refresh);
+// SetSelectionOnFloor on every layer of the chain (without feedback); then with `redraw` the
+// property panel is refreshed (not while the Skylight tool is current) and, after a deselect, the
+// room selection is cleared and the views are redrawn.
+void SetSelectionOnFloors(Layer* firstLayer, int8_t mode, uint8_t redraw);
 
 // True when every point of the object's own outline is selected (also for an object without
-// points); HasSelectedPoint when any is. False for null.
+// points); HasSelectedPoint (and its twin HasOwnSelectedPoint) when any is. False for null.
 bool AllPointsSelected(const PlanObject* obj);
 bool HasSelectedPoint(const PlanObject* obj);
+bool HasOwnSelectedPoint(const PlanObject* obj);
+// True when a member other than a pitch arrow (kind 58) has a selected point of its own.
+bool HasChildWithSelectedPoint(const PlanObject* obj);
+
+// True when a point of the object or of any member, at any depth, may not be selected (its
+// Selectable flag is 0). False for null.
+bool HasUndetectablePoint(const PlanObject* obj);
 
 // True when the object counts as selected: one of its own points is selected; or, while a plan
 // press drags, a roof or freehand roof one of whose members counts as selected; or, for anything
@@ -31,17 +47,19 @@ bool HasSelectedPoint(const PlanObject* obj);
 // False for null.
 bool IsObjectSelected(const PlanObject* obj);
 
-// Selection modes of the setters (the mode is a signed byte): 0, 1 and every value below 2
-// select; 2 deselects; 3 toggles; 4 makes every point selectable again; 5 deselects a selected
-// object and makes its points unselectable; 7 and 8 set and clear Flag8 on a selected object's
-// points; 6 and higher values do nothing.
 // The entry every tool and command uses to select or deselect an object: objects whose points the
 // current tool edits one by one (IsPointEditMode), and lines, change point by point (a roof or
 // wall cabinet passes only a deselect on to its members; a wall cabinet of another subkind than
 // 136 is only deselected or, with redraw, selected); every other object changes as a whole, with
-// its members, and a tree holding a point that may not be selected is not selected. `redraw` asks
-// for on-screen feedback. Nothing for null.
+// its members, and a tree holding a point that may not be selected is not selected. With `redraw`
+// a change shows at once: the handles and boxes of what became selected are drawn, those of what
+// was deselected are taken away. The selection filter is not asked. Nothing for null.
 void SetObjectSelected(PlanObject* obj, int8_t mode, uint8_t redraw);
+
+// One point: erases the clearance dimensions shown, then selects, deselects or toggles it (a
+// point that may not be selected is never selected) or applies a flag mode. With `redraw` its
+// handle appears or goes. Nothing for null.
+void SetPointSelected(PathPoint* point, int8_t mode, uint8_t redraw);
 
 // True when the current tool `toolId` selects single points of the object rather than the whole
 // object: always without an object or a tool (id below 1); otherwise by the object's kind.
@@ -55,8 +73,33 @@ bool AllPointsSelectedDeep(const PlanObject* obj);
 // selected; null when neither (and for null). Lent.
 PlanObject* FindSelectedDescendant(PlanObject* obj);
 
-// Selects the object (or its group) and the two given points.
+// The selection of a hit point: nothing without a current tool, the point or the object. A point
+// the current tool edits by itself (objects not grouped, not texts, dimensions or pictures) is
+// selected alone, a roof whole; a dormer cut-out at the point; anything else whole through its
+// outermost group.
+void SelectAtHit(PathPoint* point, PlanObject* obj, int8_t mode, uint8_t redraw);
+
+// The selection of a hit segment from `first` to `second`: as SelectAtHit with both points (doors,
+// windows, pitch arrows, deck steps and stairways redraw their overlay when that changed what
+// counts as selected); the Resize Segment tool takes no whole objects; a skylight or dormer
+// cut-out is taken by itself rather than with its roof.
 void SelectObjectOrGroup(PathPoint* first, PathPoint* second, PlanObject* obj, int8_t mode, uint8_t redraw);
+
+// Selects every own point with its handle, and every pitch arrow member (the 3D pick's choice).
+void SelectObjectWithSteps(PlanObject* obj);
+
+// Every member but a pitch arrow that counts as selected is selected again whole, so a member of
+// which only some points were selected becomes wholly selected.
+void CompleteChildSelection(PlanObject* obj);
+
+// The objects of the active floor that count as selected, in object order. FindOtherSelectedObject
+// also skips `excluded` and matches the kind, subkind and style (-1: any); it answers null when
+// no object to exclude is given. FindSelectedOnActiveFloor with `meshOnly` wants an imported-mesh
+// group, without it a library object or a group whose first member is one. All lend; null when
+// none, or without a design, settings or active floor.
+PlanObject* FindOtherSelectedObject(int16_t kind, int32_t subkind, int32_t style, const PlanObject* excluded);
+PlanObject* FindFirstSelectedObject();
+PlanObject* FindSelectedOnActiveFloor(bool meshOnly);
 
 // Select All on one floor: when the floor is visible and active and a design is open, every object
 // that shows in the design's visible plans is selected as SetObjectSelected would, except that the
@@ -64,11 +107,15 @@ void SelectObjectOrGroup(PathPoint* first, PathPoint* second, PlanObject* obj, i
 // go with it. SelectAllOnFloors does it on every floor of the chain.
 void SelectAllOnFloor(Layer* layer, int8_t mode, uint8_t redraw);
 void SelectAllOnFloors(Layer* firstLayer, int8_t mode, uint8_t redraw);
+// The marquee's and Select All's form of SetObjectSelected: skipped when the selection filter
+// refuses the object (and for a skylight while the Remove Point tool is current); no elevation
+// feedback; members visited only when they show in `planMask`.
 void SetObjectSelectedFiltered(PlanObject* obj, int8_t mode, uint8_t redraw, uint32_t planMask);
-// True when the selection filter lets the object be selected by Select All or a marquee.
-bool IsAllowedBySelectionFilter(const PlanObject* obj);
 
 // Deselects the doors, windows, deck steps, wall symbols, accessories, skylights, dormer cut-outs
 // and wall cabinets of every wall, roof, deck and freehand roof of the current floor: Cut takes
 // them with their host only.
 void DeselectAttachments();
+
+// Called at each plan press with the current tool; does nothing.
+void NoOpToolPressHook(int16_t toolId);

@@ -1,22 +1,31 @@
 // Selection state: an object is selected through the Selected flags of its points and of the
-// points of its members. Here what counts as selected, and the setters every tool and command
-// uses: whole objects, point by point for the objects the current tool edits that way, and the
-// flag modes (selectable again, unselectable, the Flag8 marker).
+// points of its members. Here what counts as selected, the setters every tool and command uses
+// (whole objects, point by point for the objects the current tool edits that way, the flag modes),
+// the selection of what a click hit, and the queries of the selection.
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/groups.h"
 #include "core/layers.h"
+#include "core/needs_elevation_view.h"
 #include "core/needs_panels.h"
 #include "core/needs_plan_view.h"
+#include "core/needs_rooms.h"
+#include "core/needs_selection.h"
 #include "core/object_display.h"
-#include "core/selection.h"
 #include "core/object_kinds.h"
 #include "core/object_parts.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/selection.h"
+#include "core/selection_filter.h"
+
+uint32_t lastSelectedSerial = 0;
 
 namespace {
 
+constexpr int16_t kNoTool = -1;
+constexpr int16_t kResizeSegmentTool = 201;
 constexpr int16_t kSkylightTool = 7310;
 constexpr int16_t kRemovePointTool = 7901;
 
@@ -37,21 +46,6 @@ template <typename Change> void ForEachPointDeep(PlanObject* obj, Change change)
     }
 }
 
-// A point that may not be selected anywhere in the tree keeps the whole object from being selected.
-bool HasUndetectablePoint(const PlanObject* obj) {
-    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        if (!p->Selectable) {
-            return true;
-        }
-    }
-    for (const PlanObject* member = obj->FirstChild; member; member = member->Next) {
-        if (HasUndetectablePoint(member)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Hosts whose attached members never make them selected.
 bool IgnoresMemberSelection(int16_t kind) {
     return kind == ObjectKind::Wall || kind == ObjectKind::Deck || IsRoofKind(kind) || kind == ObjectKind::WallCabinet;
@@ -64,6 +58,49 @@ bool AnyMemberSelected(const PlanObject* obj) {
         }
     }
     return false;
+}
+
+// The texts in their own windows, dimensions and pictures are never taken point by point, even
+// by the tools that edit points.
+bool KeepsWhole(int16_t kind) {
+    return kind == ObjectKind::EmbeddedWindow || kind == ObjectKind::Dimension || kind == ObjectKind::MetafilePicture;
+}
+
+// A hit on this object selects points of it rather than the object or its group.
+bool SelectsPointsOnHit(const PlanObject* obj) {
+    return IsPointEditMode(g_App.currentToolId, obj) && !IsPartOfGroup(obj) && !KeepsWhole(obj->Kind);
+}
+
+// The handle look of a point: texts in their own windows and multi-line texts style 0.
+int16_t HandleStyleOf(const PathPoint* point) {
+    const PlanObject* owner = point->Owner;
+    return owner && (owner->Kind == ObjectKind::EmbeddedWindow || owner->Kind == ObjectKind::MultiLineText) ? 0 : 1;
+}
+
+// Objects whose dotted overlay shows their selection while their points are selected one by one.
+bool ShowsObjectOverlay(int16_t kind) {
+    return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::Accessory ||
+           kind == ObjectKind::Dormer || kind == ObjectKind::DeckStep || kind == ObjectKind::Stairway ||
+           kind == ObjectKind::WallCabinet;
+}
+
+bool ElevationViewShown() {
+    const DesignSettings* settings = CurrentDesignSettings();
+    return settings && settings->ElevationViewShown;
+}
+
+// Shows a change of what counts as selected: the overlay of what became selected is drawn; what
+// lost its selection is taken away by restoring the painted plan.
+void ShowObjectOverlayChange(PlanObject* obj, bool wasSelected) {
+    const bool selected = IsObjectSelected(obj);
+    if (selected == wasSelected) {
+        return;
+    }
+    if (selected) {
+        DrawObjectFeedback(obj);
+    } else {
+        EraseSelectionFeedback();
+    }
 }
 
 // Modes 4, 5, 7 and 8 on a whole object; true when something changed.
@@ -107,8 +144,19 @@ bool ApplySelectionMode(PlanObject* obj, int8_t mode) {
     return true;
 }
 
-// Modes 4, 5, 7 and 8 on one point.
-void ApplyPointFlagMode(PathPoint* point, int8_t mode) {
+// The feedback of a whole-object change: its box and handles when it became selected, else the
+// painted plan again.
+void ShowWholeObjectChange(PlanObject* obj) {
+    if (IsObjectSelected(obj)) {
+        DrawEditFeedback(obj);
+    } else {
+        EraseSelectionFeedback();
+    }
+}
+
+// Modes 4, 5, 7 and 8 on one point. The handle pictures are drawn over the painted plan, never
+// inverted, so a handle goes by restoring the painted plan once the point no longer shows one.
+void ApplyPointFlagMode(PathPoint* point, int8_t mode, uint8_t redraw) {
     switch (mode) {
     case kModeMakeSelectable:
         point->Selectable = 1;
@@ -117,12 +165,24 @@ void ApplyPointFlagMode(PathPoint* point, int8_t mode) {
         if (point->Selected) {
             point->Selected = 0;
             point->Selectable = 0;
+            if (redraw) {
+                EraseSelectionFeedback();
+            }
         }
         break;
     case kModeSetFlag8:
     case kModeClearFlag8:
-        if (point->Selected) {
-            point->Flag8 = mode == kModeSetFlag8 ? 1 : 0;
+        if (!point->Selected) {
+            break;
+        }
+        if (redraw) {
+            point->Selected = 0;
+            EraseSelectionFeedback();
+        }
+        point->Flag8 = mode == kModeSetFlag8 ? 1 : 0;
+        if (redraw) {
+            point->Selected = 1;
+            DrawSelectionFeedback(point, HandleStyleOf(point));
         }
         break;
     default:
@@ -130,19 +190,40 @@ void ApplyPointFlagMode(PathPoint* point, int8_t mode) {
     }
 }
 
-void SetPointSelected(PathPoint* point, int8_t mode) {
-    if (!point) {
-        return;
-    }
+// Changes one point without erasing any handle; true when a selected point was deselected, so
+// that the caller erases once for many points.
+bool ChangePoint(PathPoint* point, int8_t mode, uint8_t redraw) {
     if (mode > kModeToggle) {
-        ApplyPointFlagMode(point, mode);
-        return;
+        ApplyPointFlagMode(point, mode, redraw);
+        return false;
     }
     const uint8_t target = mode == kModeDeselect ? 0 : mode == kModeToggle ? !point->Selected : 1;
     if ((target && !point->Selectable) || target == point->Selected) {
-        return;
+        return false;
     }
     point->Selected = target;
+    if (target && redraw) {
+        DrawSelectionFeedback(point, HandleStyleOf(point));
+    }
+    return !target;
+}
+
+// Every own point of the object; one erase for all the handles that went.
+void ChangeOwnPoints(PlanObject* obj, int8_t mode, uint8_t redraw) {
+    EraseWallTemporaryDimensions();
+    bool erase = false;
+    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        erase = ChangePoint(p, mode, redraw) || erase;
+    }
+    if (erase && redraw) {
+        EraseSelectionFeedback();
+    }
+}
+
+// The before state of the point-wise path, taken for the kinds whose feedback follows what counts
+// as selected.
+bool TracksSelectionState(const PlanObject* obj) {
+    return ShowsObjectOverlay(obj->Kind) || (ElevationViewShown() && obj->Kind != ObjectKind::LibraryObject);
 }
 
 // The point-wise path: every own point changes by itself, then the members.
@@ -150,13 +231,25 @@ void SetObjectPointsSelected(PlanObject* obj, int8_t mode, uint8_t redraw) {
     if (!obj || !CurrentDesignSettings()) {
         return;
     }
+    // Dimensions are shown by their own drawing, never by handles.
+    if (obj->Kind == ObjectKind::Dimension) {
+        redraw = 0;
+    }
+    const bool tracked = redraw && TracksSelectionState(obj);
+    const bool before = tracked && IsObjectSelected(obj);
     // A wall cabinet of another kind than a cabinet group is only selected with its handles shown.
     if (obj->Kind == ObjectKind::WallCabinet &&
         !((obj->Subkind == kSubkindCabinetGroup && redraw) || mode == kModeDeselect)) {
         return;
     }
-    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        SetPointSelected(p, mode);
+    ChangeOwnPoints(obj, mode, redraw);
+    if (tracked && ElevationViewShown() && obj->Kind != ObjectKind::SolidPart &&
+        obj->Kind != ObjectKind::LibraryObject && obj->Kind != 42 && obj->Kind != ObjectKind::Group &&
+        HasSelectedPoint(obj) != before) {
+        DrawElevationSelectionFeedback(obj);
+    }
+    if (tracked && ShowsObjectOverlay(obj->Kind)) {
+        ShowObjectOverlayChange(obj, before);
     }
     // A roof's skylights and dormers, and a wall cabinet's parts, are never selected with it, but
     // leave the selection with it.
@@ -170,11 +263,15 @@ void SetObjectPointsSelected(PlanObject* obj, int8_t mode, uint8_t redraw) {
             SetObjectPointsSelected(member, mode, redraw);
         }
     }
+    if (tracked && obj->Kind == ObjectKind::Group && IsObjectSelected(obj) != before) {
+        DrawElevationSelectionFeedback(obj);
+    }
 }
 
-// Select All's point-wise path: as SetObjectPointsSelected, without the wall-cabinet rule; only
-// the members that show in the plans of `planMask` are visited, and a roof passes every mode to
-// its members (a skylight member whole, except while the Remove Point tool picks points).
+// Select All's and the marquee's point-wise path: as SetObjectPointsSelected, without the
+// wall-cabinet rule and the elevation feedback; only the members that show in the plans of
+// `planMask` are visited, and a roof passes every mode to its members (a skylight member whole,
+// except while the Remove Point tool picks points).
 void SetObjectPointsSelectedFiltered(PlanObject* obj, int8_t mode, uint8_t redraw, uint32_t planMask) {
     if (!obj || !CurrentDesignSettings() || !IsAllowedBySelectionFilter(obj)) {
         return;
@@ -182,8 +279,14 @@ void SetObjectPointsSelectedFiltered(PlanObject* obj, int8_t mode, uint8_t redra
     if (obj->Kind == ObjectKind::Skylight && g_App.currentToolId == kRemovePointTool) {
         return;
     }
-    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        SetPointSelected(p, mode);
+    if (obj->Kind == ObjectKind::Dimension) {
+        redraw = 0;
+    }
+    const bool tracked = redraw && ShowsObjectOverlay(obj->Kind);
+    const bool before = tracked && IsObjectSelected(obj);
+    ChangeOwnPoints(obj, mode, redraw);
+    if (tracked) {
+        ShowObjectOverlayChange(obj, before);
     }
     for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
         if (!IsObjectInPlanMask(member, planMask)) {
@@ -197,7 +300,29 @@ void SetObjectPointsSelectedFiltered(PlanObject* obj, int8_t mode, uint8_t redra
     }
 }
 
+Layer* ActiveFloor() {
+    Document* doc = g_App.currentDocument;
+    return doc && doc->settings ? doc->activeLayer : nullptr;
+}
+
 } // namespace
+
+bool HasUndetectablePoint(const PlanObject* obj) {
+    if (!obj) {
+        return false;
+    }
+    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        if (!p->Selectable) {
+            return true;
+        }
+    }
+    for (const PlanObject* member = obj->FirstChild; member; member = member->Next) {
+        if (HasUndetectablePoint(member)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool IsObjectSelected(const PlanObject* obj) {
     if (!obj) {
@@ -229,8 +354,7 @@ bool IsPointEditMode(int16_t toolId, const PlanObject* obj) {
     case ObjectKind::DetailObject:
         // Drawn shapes are edited point by point only once switched to it, which nothing in the
         // model records yet; the other detail objects always are.
-        return !((obj->Subkind >= 1 && obj->Subkind <= 5) || (obj->Subkind >= 7 && obj->Subkind <= 9) ||
-                 obj->Subkind == 195);
+        return !IsDetailShapeKind(obj->Kind, obj->Subkind) || obj->Subkind == 6;
     case ObjectKind::Topography:
     case ObjectKind::Circle:
     case ObjectKind::Arc:
@@ -264,7 +388,23 @@ void SetObjectSelected(PlanObject* obj, int8_t mode, uint8_t redraw) {
         SetObjectPointsSelected(obj, mode, redraw);
         return;
     }
-    ApplySelectionMode(obj, mode);
+    if (!ApplySelectionMode(obj, mode) || !redraw) {
+        return;
+    }
+    ShowWholeObjectChange(obj);
+    if (obj->Kind == ObjectKind::Group) {
+        DrawElevationSelectionFeedback(obj);
+    }
+}
+
+void SetPointSelected(PathPoint* point, int8_t mode, uint8_t redraw) {
+    if (!point) {
+        return;
+    }
+    EraseWallTemporaryDimensions();
+    if (ChangePoint(point, mode, redraw) && redraw) {
+        EraseSelectionFeedback();
+    }
 }
 
 void SetSelectionOnFloor(Layer* layer, int8_t mode, uint8_t redraw) {
@@ -276,15 +416,16 @@ void SetSelectionOnFloor(Layer* layer, int8_t mode, uint8_t redraw) {
     }
 }
 
-void SetSelectionOnFloors(Layer* firstLayer, int8_t mode, uint8_t refresh) {
+void SetSelectionOnFloors(Layer* firstLayer, int8_t mode, uint8_t redraw) {
     for (Layer* layer = firstLayer; layer; layer = layer->Next) {
         SetSelectionOnFloor(layer, mode, 0);
     }
     // The skylight tool keeps its own panel while it selects and deselects roof openings.
-    if (refresh && g_App.currentToolId != kSkylightTool) {
+    if (redraw && g_App.currentToolId != kSkylightTool) {
         UpdatePropertyPanel(1);
     }
-    if (refresh && mode == kDeselectObjects) {
+    if (redraw && mode == kDeselectObjects) {
+        ClearRoomSelection();
         RedrawDesignViews();
     }
 }
@@ -328,6 +469,19 @@ bool HasSelectedPoint(const PlanObject* obj) {
     return false;
 }
 
+bool HasOwnSelectedPoint(const PlanObject* obj) {
+    return HasSelectedPoint(obj);
+}
+
+bool HasChildWithSelectedPoint(const PlanObject* obj) {
+    for (const PlanObject* member = obj ? obj->FirstChild : nullptr; member; member = member->Next) {
+        if (member->Kind != ObjectKind::Dormer && HasSelectedPoint(member)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 PlanObject* FindSelectedDescendant(PlanObject* obj) {
     if (!obj) {
         return nullptr;
@@ -343,18 +497,133 @@ PlanObject* FindSelectedDescendant(PlanObject* obj) {
     return nullptr;
 }
 
-void SelectObjectOrGroup(PathPoint* first, PathPoint* second, PlanObject*, int8_t, uint8_t) {
-    if (first) {
-        first->Selected = 1;
+void SelectAtHit(PathPoint* point, PlanObject* obj, int8_t mode, uint8_t redraw) {
+    if (g_App.currentToolId == kNoTool || !point || !obj) {
+        return;
     }
-    if (second) {
-        second->Selected = 1;
+    if (SelectsPointsOnHit(obj)) {
+        if (obj->Kind == ObjectKind::Roof) {
+            SetObjectSelected(obj, mode, redraw);
+        } else {
+            SetPointSelected(point, mode, redraw);
+        }
+    } else if (obj->Kind == ObjectKind::DormerCutout) {
+        SetPointSelected(point, mode, redraw);
+    } else {
+        SetObjectSelected(IsPartOfGroup(obj) ? GetRootObject(obj) : obj, mode, redraw);
     }
 }
 
+void SelectObjectOrGroup(PathPoint* first, PathPoint* second, PlanObject* obj, int8_t mode, uint8_t redraw) {
+    if (g_App.currentToolId == kNoTool || !first || !second || !obj) {
+        return;
+    }
+    if (SelectsPointsOnHit(obj)) {
+        if (obj->Kind == ObjectKind::Roof) {
+            SetObjectSelected(obj, mode, redraw);
+            return;
+        }
+        const bool tracked = redraw && (obj->Kind == ObjectKind::Door || obj->Kind == ObjectKind::Window ||
+                                        obj->Kind == ObjectKind::Dormer || obj->Kind == ObjectKind::DeckStep ||
+                                        obj->Kind == ObjectKind::Stairway);
+        const bool before = tracked && IsObjectSelected(obj);
+        SetPointSelected(first, mode, redraw);
+        SetPointSelected(second, mode, redraw);
+        if (tracked) {
+            ShowObjectOverlayChange(obj, before);
+        }
+        return;
+    }
+    if (obj->Kind == ObjectKind::DormerCutout && IsPointEditMode(g_App.currentToolId, obj)) {
+        SetPointSelected(first, mode, redraw);
+        SetPointSelected(second, mode, redraw);
+        return;
+    }
+    if (g_App.currentToolId == kResizeSegmentTool) {
+        return;
+    }
+    // A roof's openings are taken by themselves, never with the roof that holds them.
+    if (obj->Kind == ObjectKind::Skylight || obj->Kind == ObjectKind::DormerCutout) {
+        SetObjectSelected(obj, mode, redraw);
+    } else {
+        SetObjectSelected(IsPartOfGroup(obj) ? GetRootObject(obj) : obj, mode, redraw);
+    }
+}
+
+void SelectObjectWithSteps(PlanObject* obj) {
+    if (!obj) {
+        return;
+    }
+    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        SetPointSelected(p, kSelectObjects, 1);
+    }
+    for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
+        if (member->Kind == ObjectKind::Dormer) {
+            SetObjectSelected(member, kSelectObjects, 1);
+        }
+    }
+}
+
+void CompleteChildSelection(PlanObject* obj) {
+    for (PlanObject* member = obj ? obj->FirstChild : nullptr; member; member = member->Next) {
+        if (member->Kind == ObjectKind::Dormer || !IsObjectSelected(member)) {
+            continue;
+        }
+        // Selecting what already counts as selected changes nothing on the whole-object path, so a
+        // member with only some points selected is completed point by point here.
+        if (!IsPointEditMode(g_App.currentToolId, member) && member->Kind != ObjectKind::Line &&
+            !AllPointsSelectedDeep(member) && !HasUndetectablePoint(member)) {
+            ForEachPointDeep(member, [](PathPoint* p) { p->Selected = 1; });
+            DrawEditFeedback(member);
+            continue;
+        }
+        SetObjectSelected(member, kSelectObjects, 1);
+    }
+}
+
+PlanObject* FindOtherSelectedObject(int16_t kind, int32_t subkind, int32_t style, const PlanObject* excluded) {
+    Layer* floor = ActiveFloor();
+    if (!floor || !excluded) {
+        return nullptr;
+    }
+    for (PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
+        if (obj != excluded && IsObjectSelected(obj) && (kind == -1 || obj->Kind == kind) &&
+            (subkind == -1 || obj->Subkind == subkind) && (style == -1 || obj->Material == style)) {
+            return obj;
+        }
+    }
+    return nullptr;
+}
+
+PlanObject* FindFirstSelectedObject() {
+    Layer* floor = ActiveFloor();
+    for (PlanObject* obj = floor ? floor->FirstObject : nullptr; obj; obj = obj->Next) {
+        if (IsObjectSelected(obj)) {
+            return obj;
+        }
+    }
+    return nullptr;
+}
+
+PlanObject* FindSelectedOnActiveFloor(bool meshOnly) {
+    Layer* floor = ActiveFloor();
+    for (PlanObject* obj = floor ? floor->FirstObject : nullptr; obj; obj = obj->Next) {
+        if (!IsObjectSelected(obj)) {
+            continue;
+        }
+        const bool mesh = obj->Kind == ObjectKind::Group && obj->Subkind == kSubkindImportedMesh;
+        const bool libraryObject =
+            obj->Kind == ObjectKind::LibraryObject ||
+            (obj->Kind == ObjectKind::Group && obj->FirstChild && obj->FirstChild->Kind == ObjectKind::LibraryObject);
+        if (meshOnly ? mesh : libraryObject) {
+            return obj;
+        }
+    }
+    return nullptr;
+}
+
 void DeselectAttachments() {
-    Document* doc = g_App.currentDocument;
-    Layer* floor = doc ? doc->activeLayer : nullptr;
+    Layer* floor = ActiveFloor();
     for (PlanObject* host = floor ? floor->FirstObject : nullptr; host; host = host->Next) {
         if (host->Kind != ObjectKind::Wall && host->Kind != ObjectKind::Roof && host->Kind != ObjectKind::Deck &&
             host->Kind != ObjectKind::FreehandRoof) {
@@ -379,10 +648,6 @@ void DeselectAttachments() {
     }
 }
 
-bool IsAllowedBySelectionFilter(const PlanObject* obj) {
-    return obj != nullptr;
-}
-
 void SetObjectSelectedFiltered(PlanObject* obj, int8_t mode, uint8_t redraw, uint32_t planMask) {
     if (!obj || !IsAllowedBySelectionFilter(obj)) {
         return;
@@ -394,7 +659,9 @@ void SetObjectSelectedFiltered(PlanObject* obj, int8_t mode, uint8_t redraw, uin
         SetObjectPointsSelectedFiltered(obj, mode, redraw, planMask);
         return;
     }
-    ApplySelectionMode(obj, mode);
+    if (ApplySelectionMode(obj, mode) && redraw) {
+        ShowWholeObjectChange(obj);
+    }
 }
 
 void SelectAllOnFloor(Layer* layer, int8_t mode, uint8_t redraw) {
@@ -414,3 +681,5 @@ void SelectAllOnFloors(Layer* firstLayer, int8_t mode, uint8_t redraw) {
         SelectAllOnFloor(layer, mode, redraw);
     }
 }
+
+void NoOpToolPressHook(int16_t) {}

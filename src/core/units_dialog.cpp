@@ -172,26 +172,6 @@ void SwitchSystem(HWND dialog, const UnitsGroup& group, GroupState& state) {
     ShowGroup(dialog, group, chosen, WorkingBits(state, chosen));
 }
 
-BOOL CALLBACK LocaliseChildText(HWND child, LPARAM) {
-    char className[16] = "";
-    GetClassNameA(child, className, sizeof className);
-    if (lstrcmpiA(className, "ComboBox") == 0) {
-        return TRUE;
-    }
-    char text[256] = "";
-    if (GetWindowTextA(child, text, sizeof text) > 0) {
-        SetWindowTextA(child, GetLocalizedString(text));
-    }
-    return TRUE;
-}
-
-void LocaliseDialog(HWND dialog) {
-    char caption[256] = "";
-    GetWindowTextA(dialog, caption, sizeof caption);
-    SetWindowTextA(dialog, GetLocalizedString(caption));
-    EnumChildWindows(dialog, LocaliseChildText, 0);
-}
-
 bool InitUnitsDialog(HWND dialog) {
     Document* document = g_App.currentDocument;
     DesignSettings* settings = document ? document->settings : nullptr;

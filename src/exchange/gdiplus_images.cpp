@@ -381,6 +381,31 @@ void DrawImageFileStretched(HDC dc, int x, int y, int width, int height, const c
     });
 }
 
+void DrawImageFileKeepAspect(HDC dc, int x, int y, int width, int height, const char* file, int placement,
+                             int cache) {
+    DrawImage(dc, file, cache, [&](uint32_t imageWidth, uint32_t imageHeight, RECT* target) {
+        if (imageWidth == 0 || imageHeight == 0 || width <= 0 || height <= 0) {
+            return false;
+        }
+        // The larger side of the picture fills its side of the rectangle; the other is centred.
+        int fitWidth = width, fitHeight = height;
+        if ((int64_t)imageWidth * height > (int64_t)imageHeight * width) {
+            fitHeight = (int)((int64_t)imageHeight * width / imageWidth);
+        } else {
+            fitWidth = (int)((int64_t)imageWidth * height / imageHeight);
+        }
+        fitWidth = fitWidth < 1 ? 1 : fitWidth;
+        fitHeight = fitHeight < 1 ? 1 : fitHeight;
+        RECT box;
+        if (!PlaceRect(x, y, width, height, placement, &box)) {
+            return false;
+        }
+        const int left = box.left + (width - fitWidth) / 2, top = box.top + (height - fitHeight) / 2;
+        *target = {left, top, left + fitWidth, top + fitHeight};
+        return true;
+    });
+}
+
 void GetImageFileSize(const char* file, uint32_t* width, uint32_t* height) {
     if (!file || !width || !height) {
         return;

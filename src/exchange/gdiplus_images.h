@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "core/needs_exchange.h"   // DrawImageFileStretched, SaveImageAs
+#include "core/needs_exchange.h"   // DrawImageFile, DrawImageFileStretched, DrawImageFileKeepAspect, SaveImageAs
 
 // The closed outline of a polygon with an opaque pen of the colour and width; nothing with fewer
 // than 3 points.
@@ -35,11 +35,6 @@ void FillGradientEllipse(HDC dc, int x, int y, int width, int height, COLORREF c
 void FillGradientPolygon(HDC dc, const POINT* points, int count, COLORREF centre, COLORREF edge,
                          uint8_t centreAlpha, uint8_t edgeAlpha);
 
-// Draws an image file at its own pixel size: placement 0 puts its top-left corner at (x, y),
-// placement 1 centres it on (x, y); any other placement draws nothing. With `cache` set the decoded
-// picture is kept for later calls (a file that does not load is remembered as empty). A file that
-// changes on disk while cached keeps its cached picture for the rest of the run.
-void DrawImageFile(HDC dc, int x, int y, const char* file, int placement, int cache);
 
 // The image's size in pixels: from the cache when it holds the file (the file is not touched),
 // else by loading it; 0 by 0 for a file that does not load. Nothing when an argument is missing.

@@ -24,11 +24,21 @@ constexpr float kQuarterPi = 0.7853982f;
 
 } // namespace
 
-void DrawDimensionLine(HDC, const float* measuredA, const float* measuredB, const float*, const float*, int16_t,
-                       float, int16_t) {
+void DrawDimensionLine(HDC dc, const float* measuredA, const float* measuredB, const float* lineA,
+                       const float* lineB, int16_t, float, int16_t, uint8_t) {
     if (measuredA && measuredB) {
         const DimensionNote note = {{measuredA[0], measuredA[1]}, {measuredB[0], measuredB[1]}, nullptr};
         NoteStandInCall("DrawDimensionLine", &note);
+    }
+    // Temporary feedback dimensions are inverted, so drawing one again takes it away.
+    if (dc && lineA && lineB && g_App.temporaryDimensionMode) {
+        float a[2], b[2];
+        ProjectPlanPoint(lineA[0], 0.0f, lineA[1], false, a);
+        ProjectPlanPoint(lineB[0], 0.0f, lineB[1], false, b);
+        const int previousRop = SetROP2(dc, R2_NOT);
+        MoveToEx(dc, RoundToInt16(a[0]), RoundToInt16(a[1]), nullptr);
+        LineTo(dc, RoundToInt16(b[0]), RoundToInt16(b[1]));
+        SetROP2(dc, previousRop);
     }
 }
 
@@ -67,6 +77,27 @@ void DrawPlanLabelText(HDC dc, const char* text, float x, float y, float degrees
     SetTextAlign(dc, previousAlign);
     SetBkMode(dc, previousMode);
     SetTextColor(dc, previousColour);
+}
+
+void DrawElevationLabel(HDC dc, const char* text, float x, float y, int16_t) {
+    const PlanLabelNote note = {text, x, y, 0.0f};
+    NoteStandInCall("DrawElevationLabel", &note);
+    if (!dc || !text) {
+        return;
+    }
+    float at[2];
+    ProjectPlanPoint(x, 0.0f, y, true, at);
+    const int left = RoundToInt16(at[0]) + 8, top = RoundToInt16(at[1]) + 8;
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text, (int)strlen(text), &size);
+    const RECT box = {left, top, left + size.cx + 6, top + size.cy + 2};
+    FillRect(dc, &box, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    FrameRect(dc, &box, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    const int previousMode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF previousColour = SetTextColor(dc, RGB(0, 0, 0));
+    TextOutA(dc, left + 3, top + 1, text, (int)strlen(text));
+    SetTextColor(dc, previousColour);
+    SetBkMode(dc, previousMode);
 }
 
 void DrawDeckLabel(HDC, PlanObject* deck) {
@@ -172,14 +203,6 @@ void DrawArrowHead(HDC, PlanObject* obj, float, float, float, float) {
 
 void DrawMezuraIfShown(HDC dc) {
     NoteStandInCall("DrawMezuraIfShown", dc);
-}
-
-void DrawLayerHighlights(Layer* layer, const RECT*) {
-    NoteStandInCall("DrawLayerHighlights", layer);
-}
-
-void EraseWallTemporaryDimensions() {
-    NoteStandInCall("EraseWallTemporaryDimensions", nullptr);
 }
 
 void HandlePlanMouseDown(HDC, HWND window, UINT, LPARAM) {

@@ -26,8 +26,10 @@ struct DimensionNote {
 // Dimensions: a dimension line between two measured points drawn along two line ends; the same
 // between two points in the plain style (with a text appended to its length); and the drawers of
 // diameter, leader and offset dimension objects.
+// With omitSecondWitness the witness line at the second end is left out (another dimension that
+// shares that end drew it).
 void DrawDimensionLine(HDC dc, const float* measuredA, const float* measuredB, const float* lineA,
-                       const float* lineB, int16_t side, float offset, int16_t style);
+                       const float* lineB, int16_t side, float offset, int16_t style, uint8_t omitSecondWitness = 0);
 void DrawDimensionBetweenPoints(HDC dc, const float* a, const float* b, int16_t side, float offset, int16_t style,
                                 const char* suffix);
 void DrawDiameterDimension(HDC dc, PlanObject* obj);
@@ -37,6 +39,8 @@ void DrawOffsetDimension(HDC dc, PlanObject* obj);
 // Texts and labels: a label at a plan point turned by `degrees`; a deck's label.
 void DrawPlanLabelText(HDC dc, const char* text, float x, float y, float degrees);
 void DrawDeckLabel(HDC dc, PlanObject* deck);
+// An elevation text in a box beside a plan point.
+void DrawElevationLabel(HDC dc, const char* text, float x, float y, int16_t flag);
 
 // Segment lengths of an outline, a pathway's length, a sprinkler head's labels.
 void DrawSegmentLabels(HDC dc, PlanObject* obj);
@@ -75,11 +79,6 @@ void DrawArrowHead(HDC dc, PlanObject* obj, float tipX, float tipY, float fromX,
 
 // The measuring ruler on screen, when the design shows it.
 void DrawMezuraIfShown(HDC dc);
-
-// Selection highlights of the layer's objects over the presentation buffer.
-void DrawLayerHighlights(Layer* layer, const RECT* clip);
-// Removes the temporary wall dimensions of the select tool from the view.
-void EraseWallTemporaryDimensions();
 
 // The press entry of the plan view: zoom, pan and camera-marker drags, selection, menus and the
 // tool drag loop. `dc` is the view's own context, lParam the press point in device units.

@@ -7,7 +7,7 @@
 #include "core/draw_utils.h"
 #include "core/needs_elevation_view.h"
 #include "core/needs_shell.h"
-#include "plan/pending_drawers.h"
+#include "plan/selection_highlights.h"
 #include "plan/plan_view_state.h"
 
 namespace {

@@ -14,12 +14,15 @@
 #include "core/needs_panels.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_selection.h"
+#include "core/needs_shell.h"
 #include "core/object_commands.h"
 #include "core/object_mirroring.h"
 #include "core/object_transforms.h"
 #include "exchange/addon_guards.h"
 #include "io/undo_ring.h"
 #include "photorender/render_engine.h"
+#include "plan/auto_snap.h"
+#include "plan/tool_track_pending.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_buttons.h"
 #include "view3d/render_pane.h"
@@ -139,6 +142,14 @@ void HandleKeyDown(WPARAM key, LPARAM) {
         break;
     case VK_DOWN:
         Nudge(kNudgeDownCommand, settings);
+        break;
+    case VK_TAB:
+        // TAB steps through the snap modes while the snap pane shows.
+        if (HWND button = CurrentSnapButton(); button && IsWindowVisible(button)) {
+            tabCyclingEnabled = 1;
+            CycleSnapMode();
+            tabCyclingEnabled = 0;
+        }
         break;
     default:
         break;

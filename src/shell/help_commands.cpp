@@ -16,6 +16,7 @@
 #include "core/needs_selection.h"
 #include "core/selection.h"
 #include "io/undo_ring.h"
+#include "core/selection_filter.h"
 #include "plan/selection_options.h"
 #include "shell/command_families.h"
 #include "shell/help_centres.h"
@@ -175,7 +176,7 @@ void OpenHelp(UINT command, DWORD_PTR data) {
     }
 }
 
-bool HandleHelpCommand(HWND, WORD id, LPARAM lParam, const CommandSnapshot& snapshot) {
+bool HandleHelpCommand(HWND, WORD id, LPARAM lParam, const CommandSnapshot&) {
     switch (id) {
     case kHelpContents:
         // The topic of the current tool; -1 (no tool) widened with its sign.
@@ -213,7 +214,7 @@ bool HandleHelpCommand(HWND, WORD id, LPARAM lParam, const CommandSnapshot& snap
         ShowSnapOptions();
         break;
     case kSelectionFilter:
-        ShowSelectionFilterDialog(snapshot.settings);
+        ShowSelectionFilterDialog(g_App.currentDocument);
         RedrawDesignViews();
         break;
     case kAutoSnap:

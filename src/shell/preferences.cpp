@@ -426,7 +426,8 @@ void ReadSnapSensitivitySetting() {
         return;
     }
     int radius = ReadInt(path, "AutoSnapOptions", "SnapSens", 0);
-    if (radius == 0) {
+    // A tolerance of 0 or below would let nothing be hit or snapped.
+    if (radius <= 0) {
         radius = 12;
     }
     g_App.selectRadius = static_cast<float>(radius);

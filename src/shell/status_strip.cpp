@@ -9,6 +9,7 @@
 #include "core/language.h"
 #include "core/layers.h"
 #include "core/needs_plan_view.h"
+#include "core/selection_filter.h"
 #include "plan/selection_options.h"
 #include "shell/drawing_utils.h"
 #include "shell/frame_keys.h"
@@ -173,7 +174,7 @@ void OpenSelectionFilter(HWND strip) {
         GetWindowRect(strip, &anchor);
         anchor.left += 77;
         g_App.selectionFilterAnchor = anchor;
-        ShowSelectionFilterDialog(doc->settings);
+        ShowSelectionFilterDialog(g_App.currentDocument);
     }
     RedrawStrip(strip);
 }

@@ -547,14 +547,22 @@ void OpenToolOptions(ToolButton* record, HWND button, UINT, POINT) {
     if (InRange(id, 208, 212) || id == 8241) {
         ShowDimensionPropertiesDialog(settings);
     } else if (InRange(id, kFirstSnapToolId, kLastSnapToolId) && g_Windows.currentSnapButton) {
-        HWND previous = g_Windows.currentSnapButton;
         g_App.snapMode = id;
-        g_Windows.currentSnapButton = button;
-        g_Windows.hoveredToolButton = button;
         g_App.snapLocked = 1;
-        RepaintNow(previous);
-        RepaintNow(button);
+        SetCurrentSnapButton(button);
     }
+}
+
+HWND CurrentSnapButton() {
+    return g_Windows.currentSnapButton;
+}
+
+void SetCurrentSnapButton(HWND button) {
+    HWND previous = g_Windows.currentSnapButton;
+    g_Windows.currentSnapButton = button;
+    g_Windows.hoveredToolButton = button;
+    RepaintNow(previous);
+    RepaintNow(button);
 }
 
 void ClearToolHover() {

@@ -29,6 +29,12 @@ int ElevationSliderPosition() {
 
 void RedrawElevationIfActive() {}
 
+void DrawElevationSelectionFeedback(PlanObject*) {}
+
+bool IsInCurrentElevationSection(const PlanObject*, const Layer*) {
+    return true;
+}
+
 void ApplyWorkingElevation() {}
 
 void DrawElevationInRenderWindow() {}

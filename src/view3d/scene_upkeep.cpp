@@ -14,6 +14,7 @@
 #include "core/needs_shell.h"
 #include "core/plan_object.h"
 #include "core/plant_info.h"
+#include "core/point_in_polygon.h"
 #include "core/scene_vertices.h"
 #include "view3d/render_pane.h"
 #include "view3d/scene_rebuild.h"
@@ -26,17 +27,6 @@ namespace {
 // The view flag that keeps the backdrop still.
 constexpr uint32_t kFixedBackdropFlag = 0x40;
 constexpr int16_t kWalkThroughMode = 1;
-
-// The crossing rule shared by both point tests: the edge (x1, y1)-(x2, y2) counts when the point
-// lies level with it (above its lower end, at most its upper end) and left of it.
-template <typename Crossing>
-bool EdgeCrosses(double px, double py, double x1, double y1, double x2, double y2, Crossing crossingX) {
-    const double low = y1 < y2 ? y1 : y2, high = y1 < y2 ? y2 : y1;
-    if (!(py > low && py <= high && px <= (x1 > x2 ? x1 : x2) && y1 != y2)) {
-        return false;
-    }
-    return x1 == x2 || px <= crossingX();
-}
 
 } // namespace
 
@@ -126,25 +116,6 @@ int16_t PointInPolygonF(const float* point, const SceneVertex* vertices, int32_t
         const SceneVertex& b = vertices[i];
         if (EdgeCrosses(point[0], point[1], a.x, a.z, b.x, b.z,
                         [&] { return (double)(a.x + (b.x - a.x) * (point[1] - a.z) / (b.z - a.z)); })) {
-            crossings++;
-        }
-    }
-    return (int16_t)(crossings & 1);
-}
-
-int16_t PointInPolygonI(const int32_t* point, const int32_t* vertices, int32_t count) {
-    if (!point || !vertices || count < 1) {
-        return 0;
-    }
-    int crossings = 0;
-    for (int32_t i = 0; i < count; i++) {
-        const int32_t* a = vertices + 2 * (i == 0 ? count - 1 : i - 1);
-        const int32_t* b = vertices + 2 * i;
-        // The crossing abscissa is rounded half up before it is compared.
-        if (EdgeCrosses(point[0], point[1], a[0], a[1], b[0], b[1], [&] {
-                const double x = a[0] + (double)(point[1] - a[1]) * (b[0] - a[0]) / (double)(b[1] - a[1]);
-                return std::trunc(x + 0.5);
-            })) {
             crossings++;
         }
     }

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/point_in_polygon.h"
+
 struct DesignSettings;
 struct SceneVertex;
 
@@ -15,11 +17,10 @@ void RefreshFlaggedGroupMembers3D();
 // caller redraws.
 void AdjustPlantAges3D(float delta);
 
-// Even-odd tests of a plan point against a polygon: (x, z) of each vertex of a vertex array, or
-// 32-bit integer pairs (x, y). 1 inside, else 0; 0 for a null point or array. A point on an edge
-// of the larger coordinate counts as inside, on the smaller as outside.
+// Even-odd test of a plan point against the (x, z) of each vertex of a vertex array, by the rule of
+// core/point_in_polygon.h (which holds the integer form). 1 inside, else 0; 0 for a null point or
+// array.
 int16_t PointInPolygonF(const float* point, const SceneVertex* vertices, int32_t count);
-int16_t PointInPolygonI(const int32_t* point, const int32_t* vertices, int32_t count);
 
 // Does nothing; several places of the shell call it where a hook once was.
 void NoOp3DHook(float a, float b, float c);

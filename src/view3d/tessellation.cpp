@@ -397,26 +397,6 @@ void TessellateFaces(SceneRecord* record) {
     g_tess.newFaces = {};
 }
 
-int PointInPolygon(const float* point, const float* vertices, int32_t count) {
-    if (!point || !vertices || count < 1) {
-        return 0;
-    }
-    const float px = point[0], py = point[1];
-    int crossings = 0;
-    for (int32_t i = 0; i < count; i++) {
-        const float* p1 = vertices + 2 * i;
-        const float* p2 = vertices + 2 * ((i + 1) % count);
-        const float minY = p1[1] < p2[1] ? p1[1] : p2[1], maxY = p1[1] < p2[1] ? p2[1] : p1[1];
-        const float maxX = p1[0] < p2[0] ? p2[0] : p1[0];
-        if (py > minY && py <= maxY && px <= maxX && p1[1] != p2[1]) {
-            if (p1[0] == p2[0] || px <= (py - p1[1]) * (p2[0] - p1[0]) / (p2[1] - p1[1]) + p1[0]) {
-                crossings++;
-            }
-        }
-    }
-    return crossings & 1;
-}
-
 bool PointInObjectPlanOutline(float x, float depth, const PlanObject* obj) {
     if (!obj || obj->PointCount <= 0) {
         return false;

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/point_in_polygon.h"
+
 struct PlanObject;
 struct SceneFace;
 struct SceneRecord;
@@ -20,10 +22,6 @@ void TessellateFaces(SceneRecord* record);
 // within 50 turns stays partly triangulated.
 SceneFace* TriangulateByEars(const SceneFace* face, SceneFace* head);
 
-// 1 when the point (x, y) lies inside the polygon of `count` (x, y) pairs by the crossing rule
-// (a point on an edge of smallest y is outside, on an edge of largest y inside), else 0. 0 for a
-// null point or polygon.
-int PointInPolygon(const float* point, const float* vertices, int32_t count);
 
 // True when the plan point (x, depth) lies inside the outline of the object's points; false
 // outside the plan range of its 3D extent.

@@ -18,7 +18,7 @@ std::vector<StandInCall>* g_calls = nullptr;
 void Record(const char* service, const void* subject) {
     StandInCall call = {service, subject, "", {0, 0, 0, 0}, {}};
     const std::string name = service;
-    if (name == "DrawPlanLabelText") {
+    if (name == "DrawPlanLabelText" || name == "DrawElevationLabel") {
         const auto* note = static_cast<const PlanLabelNote*>(subject);
         call.text = note->text ? note->text : "";
         call.values[0] = note->x, call.values[1] = note->y, call.values[2] = note->degrees;
@@ -119,6 +119,7 @@ void PlanCanvasTest::SavePicture(const char* name) const {
     GdiFlush();
     char path[MAX_PATH];
     snprintf(path, sizeof path, "%s\\%s.bmp", folder, name);
+    GdiFlush();
     FILE* file = fopen(path, "wb");
     if (!file) {
         return;

@@ -135,10 +135,11 @@ TEST_F(PreferencesTest, FlagsReadAsExactlyOneOrAsNonZero) {
         bool photo = value[0] == '0' || value[0] == '2';
         EXPECT_EQ(g_App.renderMode, photo ? 5559 : 5558) << value;
     }
-    for (const char* value : {"0", "7"}) {
+    for (const char* value : {"0", "7", "-4"}) {
         Write("AutoSnapOptions", "SnapSens", value);
         ReadSnapSensitivitySetting();
-        EXPECT_EQ(s->PickRadius, value[0] == '0' ? 12 : 7);
+        EXPECT_EQ(s->PickRadius, value[0] == '7' ? 7 : 12) << value;
+        EXPECT_EQ(g_App.selectRadius, value[0] == '7' ? 7.0f : 12.0f) << value;
     }
 }
 
