@@ -41,6 +41,11 @@ void SetCurrentPlan(int16_t plan);
 // Sets the design's active layer and the plan bit of the current plan kind.
 void SetActivePlanLayerMask();
 
+// Switches the content list to the page of tool category `next` (below 9; 1 changes nothing);
+// category 0 also refreshes the property panel for the current selection. The callers store the
+// category themselves; `previous` is not used.
+void SwitchToolCategory(uint16_t previous, uint16_t next);
+
 // The cursor position in the logical coordinates of the current plan view's device context.
 // Nothing without a current design or its settings.
 void GetCursorPlanPointMain(POINT* point);

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "core/needs_shell.h"   // SwitchToolCategory, which the room selection asks for too
+
 // Opens the floor popup at the owner's top-left corner and sends the chosen floor command to the
 // frame. Closing it without a choice sets popupDismissed, so the press that closed it on a tool
 // button does nothing more. Needs the owner, a design and its settings.
@@ -15,10 +17,6 @@ void ShowFloorPopup(HWND owner);
 // Shows the side pane 8050 (content list) or a web pane 8051 to 8055; nothing when it already is
 // the current one. For 8050 the result of the frame's plan-layout command, else the shown pane.
 LRESULT ShowSidePane(int16_t id);
-
-// Switches the content list to the page of `next` (below 9; 1 changes nothing). The callers store
-// the category themselves; `previous` is not used.
-void SwitchToolCategory(uint16_t previous, uint16_t next);
 
 // The content-list row that shows a tool category's page; 0 for category 1 and values above 8.
 int ContentRowOfToolCategory(uint16_t category);
