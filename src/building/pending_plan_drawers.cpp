@@ -45,3 +45,7 @@ void GetRoomBlockColor(int32_t, RGB16*) {}
 void RoomBlockHover(HWND, LPARAM) {
     NoteStandInCall("RoomBlockHover", nullptr);
 }
+
+void RoomBlockPress(HWND window, LPARAM) {
+    NoteStandInCall("RoomBlockPress", window);
+}

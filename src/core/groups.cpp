@@ -90,15 +90,10 @@ void SyncWindowObjectRedraw(const PlanObject* obj) {
     }
 }
 
-namespace {
-
-// The id of the add-on that made the object's outermost group; 0 when it is no group.
 int32_t AddonGroupId(const PlanObject* obj) {
     const PlanObject* root = GetRootObject(obj);
     return root && root->Kind == ObjectKind::Group ? root->GroupCode : 0;
 }
-
-} // namespace
 
 bool IsInAddonGroup117(const PlanObject* obj) {
     return AddonGroupId(obj) == 117;

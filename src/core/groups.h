@@ -30,6 +30,9 @@ void UngroupObject(PlanObject* group);
 // and off when it is hidden, for the object and all its members. Nothing for an object on no floor.
 void SyncWindowObjectRedraw(const PlanObject* obj);
 
+// The id of the add-on program that made the object's outermost group; 0 when that is no group or
+// no add-on made it. 0 for null.
+int32_t AddonGroupId(const PlanObject* obj);
 // True when the object's outermost group is a group that the add-on of that id made (117: the
 // detail add-on, 123: the 2D symbols add-on); false for null.
 bool IsInAddonGroup117(const PlanObject* obj);

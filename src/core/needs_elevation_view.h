@@ -2,6 +2,8 @@
 #pragma once
 #include <windows.h>
 
+struct SharedElevation;
+
 // While the design shows its elevation view, the plan's tools draw their feedback into that view's
 // windows and buffers instead of the plan view's.
 // The elevation view's back-buffer context when one exists, else the window's own (GetDC).
@@ -24,3 +26,6 @@ struct Layer;
 // False only while the elevation view shows, the layer is the one being edited there and the
 // object belongs to another section than the current one.
 bool IsInCurrentElevationSection(const PlanObject* obj, const Layer* layer);
+// Shows the working-elevation record on the elevation pane's slider: the arrow at the value's
+// step when either flag is set. 0 (nothing) without the record, the slider, a design or settings.
+int PositionElevationArrow(const SharedElevation* record);

@@ -64,3 +64,9 @@ void WriteExportStyledSegment(float x1, float y1, float x2, float y2);
 void WriteExportText(const char* text, float x, float y, float degrees, const LOGFONTA* font);
 // A circle entity of the object being exported, by its bounding box.
 void WriteExportCircle(float x1, float y1, float x2, float y2);
+
+// The Animation Path tool's handler (phase 1 press, 2 drag, 3 release) at the window point and
+// the snapped plan point.
+void CreateAnimationPath(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+// True when a point of an animation path is selected on any floor.
+bool AnyPathPointSelected();

@@ -15,3 +15,10 @@ void PositionCutawayThumb();
 // The reflection pass of the full-quality frame on one object's reflective surfaces; true when a
 // reflection was drawn.
 bool ReflectObject(PlanObject* obj);
+
+// The plan-side drags of the view, each until no mouse button is held: the zoom drag of the Zoom
+// tool (the view already scrolled so the pressed point is at its centre, the pointer there), and
+// turning and moving the walk-through camera marker drawn in the plan.
+void PlanZoomDrag();
+void RotateCameraMarkerDrag();
+void MoveCameraMarkerDrag();

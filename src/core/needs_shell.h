@@ -41,11 +41,6 @@ void SetCurrentPlan(int16_t plan);
 // Sets the design's active layer and the plan bit of the current plan kind.
 void SetActivePlanLayerMask();
 
-// Switches the content list to the page of tool category `next` (below 9; 1 changes nothing);
-// category 0 also refreshes the property panel for the current selection. The callers store the
-// category themselves; `previous` is not used.
-void SwitchToolCategory(uint16_t previous, uint16_t next);
-
 // The cursor position in the logical coordinates of the current plan view's device context.
 // Nothing without a current design or its settings.
 void GetCursorPlanPointMain(POINT* point);
@@ -111,3 +106,24 @@ int FindGreenTipForObject(const PlanObject* obj);
 // `window`'s device context (the elevation view's context while the design shows it), nothing
 // without a current design or its settings.
 void GetCursorPlanPoint(HWND window, POINT* point);
+
+// The status bar's readouts of a press: "Length:  " and the length (the idle line for 0); the
+// width, depth and height parts joined by ", ", each left out when it rounds to 0 (the idle line
+// when all three do).
+void ShowLengthReadout(float length);
+void ShowSizeReadout(float width, float depth, float height);
+// Switches the content list to the page of tool category `next` (below 9; 1 changes nothing);
+// category 0 also refreshes the property panel for the current selection. The callers store the
+// category themselves; `previous` is not used.
+void SwitchToolCategory(uint16_t previous, uint16_t next);
+// Recomputes the selected segment of the active floor that the object-menu box and the segment
+// commands act on; nothing while the paper-model view shows or without a plan view.
+void UpdateSelectedSegmentInfo();
+// The line-weight and pattern pane; null while it does not exist.
+HWND PatternPaneWindow();
+// The green tips of an object (or none): while the green tips tool is on, shows the tip of the
+// object; while it is off, hides the tips window.
+void UpdateGreenTips(const PlanObject* obj);
+// "Diameter:  " and the diameter (metric designs in metres with two decimals and " m."); the
+// idle line for 0.
+void ShowDiameterReadout(float diameter);

@@ -63,7 +63,7 @@ bool CursorPointHeight(PlanObject* obj, const PathPoint* p, float snappedHeight,
     case ObjectKind::DetailObject:
         if (IsDetailShapeSubkind(obj->Subkind)) {
             // The shape no longer follows its constructor's outline: it is edited point by point.
-            obj->IntParams[1] = 1;
+            SetPointEditFlag(obj, 1);
             *height = 0.0f;
         } else {
             *height = snappedHeight;
@@ -299,5 +299,25 @@ void UnlinkPoint(PlanObject* obj, PathPoint* p) {
 void FreeWallPoint(PlanObject* obj, PathPoint* point) {
     if (obj && point && obj->Kind == ObjectKind::Wall) {
         FreeRecord(point);
+    }
+}
+
+int32_t PointEditFlag(const PlanObject* obj) {
+    return obj ? obj->IntParams[1] : 0;
+}
+
+void SetPointEditFlag(PlanObject* obj, int32_t value) {
+    if (obj) {
+        obj->IntParams[1] = value;
+    }
+}
+
+int32_t DetailShapeFlags(const PlanObject* obj) {
+    return obj ? obj->IntParams[0] : 0;
+}
+
+void SetDetailShapeFlags(PlanObject* obj, int32_t value) {
+    if (obj) {
+        obj->IntParams[0] = value;
     }
 }

@@ -10,6 +10,14 @@ struct DesignSettings;
 struct PathPoint;
 struct PlanObject;
 
+// Detail shapes and topography drawn or edited point by point carry a mark (kept in IntParams[1]);
+// on them the fillet tools and point editing act point by point. 0 for null.
+int32_t PointEditFlag(const PlanObject* obj);
+void SetPointEditFlag(PlanObject* obj, int32_t value);
+// The option bits of a detail shape that the shapes panel gives it (kept in IntParams[0]).
+int32_t DetailShapeFlags(const PlanObject* obj);
+void SetDetailShapeFlags(PlanObject* obj, int32_t value);
+
 // The fewest points an object of its kind keeps; -1 when points can never be removed from it.
 int32_t MinimumPointCount(const PlanObject* obj);
 

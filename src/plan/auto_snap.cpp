@@ -34,7 +34,7 @@
 #include "plan/plan_primitives.h"
 #include "plan/selection_feedback.h"
 #include "plan/tool_modifiers.h"
-#include "plan/tool_track_pending.h"
+#include "plan/tool_track.h"
 
 SnapHit snapHit;
 HitRecord secondHit;

@@ -204,11 +204,3 @@ void DrawArrowHead(HDC, PlanObject* obj, float, float, float, float) {
 void DrawMezuraIfShown(HDC dc) {
     NoteStandInCall("DrawMezuraIfShown", dc);
 }
-
-void HandlePlanMouseDown(HDC, HWND window, UINT, LPARAM) {
-    NoteStandInCall("HandlePlanMouseDown", window);
-}
-
-void DrawPlanHoverFeedback(HWND window, LPARAM) {
-    NoteStandInCall("DrawPlanHoverFeedback", window);
-}

@@ -10,6 +10,7 @@
 
 struct DragRecord;
 struct Layer;
+struct PathPoint;
 struct PlanObject;
 
 // What the label and dimension stand-ins note (core/stand_in_calls.h): the text, its plan point
@@ -80,8 +81,3 @@ void DrawArrowHead(HDC dc, PlanObject* obj, float tipX, float tipY, float fromX,
 // The measuring ruler on screen, when the design shows it.
 void DrawMezuraIfShown(HDC dc);
 
-// The press entry of the plan view: zoom, pan and camera-marker drags, selection, menus and the
-// tool drag loop. `dc` is the view's own context, lParam the press point in device units.
-void HandlePlanMouseDown(HDC dc, HWND window, UINT message, LPARAM lParam);
-// The feedback of a mouse move without a button: hover glow, snap markers, resize cursors.
-void DrawPlanHoverFeedback(HWND window, LPARAM lParam);

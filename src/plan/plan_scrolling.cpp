@@ -172,3 +172,7 @@ bool AutoScrollPlanView(HWND view, int32_t x, int32_t y) {
 void SetPlanDragTimeLimit(DWORD milliseconds) {
     g_dragTimeLimit = milliseconds;
 }
+
+DWORD PlanDragTimeLimit() {
+    return g_dragTimeLimit;
+}

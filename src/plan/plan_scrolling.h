@@ -22,3 +22,4 @@ bool AutoScrollPlanView(HWND view, int32_t x, int32_t y);
 
 // Tests bound the polled drags to this many milliseconds; 0 (the default) leaves them unbounded.
 void SetPlanDragTimeLimit(DWORD milliseconds);
+DWORD PlanDragTimeLimit();

@@ -15,6 +15,7 @@
 #include "core/view_projection.h"
 #include "io/clipboard.h"
 #include "plan/pending_drawers.h"
+#include "plan/plan_hover.h"
 #include "plan/plan_painting.h"
 #include "plan/plan_primitives.h"
 #include "plan/plan_scrolling.h"
@@ -61,8 +62,22 @@ bool IsDrawingTool(int16_t tool) {
     return false;
 }
 
+// Snaps a logical point of the view for the guide lines and draws them there.
+void DrawGuideLinesAt(HWND view, POINT logical, uint8_t drawingTool) {
+    float point[3] = {kNoCrosshairPoint, kNoCrosshairPoint, kNoCrosshairPoint};
+    g_PlanView.snapForFeedback = 1;
+    SnapCursorToPlan(logical.x, logical.y, &point[0], &point[1], &point[2], drawingTool, nullptr, 1);
+    g_PlanView.snapForFeedback = 0;
+    ToggleWindowGuideLines(view, point);
+    for (int i = 0; i < 3; ++i) {
+        g_PlanView.crosshairPoint[i] = point[i];
+    }
+}
+
+} // namespace
+
 // Draws the guide lines through `point` in NOT-XOR on the view's own context, which toggles them.
-void ToggleGuideLines(HWND view, const float* point) {
+void ToggleWindowGuideLines(HWND view, const float* point) {
     HDC dc = GetDC(view);
     if (!dc) {
         return;
@@ -73,27 +88,13 @@ void ToggleGuideLines(HWND view, const float* point) {
     ReleaseDC(view, dc);
 }
 
-// Snaps a logical point of the view for the guide lines and draws them there.
-void DrawGuideLinesAt(HWND view, POINT logical, uint8_t drawingTool) {
-    float point[3] = {kNoCrosshairPoint, kNoCrosshairPoint, kNoCrosshairPoint};
-    g_PlanView.snapForFeedback = 1;
-    SnapCursorToPlan(logical.x, logical.y, &point[0], &point[1], &point[2], drawingTool, nullptr, 1);
-    g_PlanView.snapForFeedback = 0;
-    ToggleGuideLines(view, point);
-    for (int i = 0; i < 3; ++i) {
-        g_PlanView.crosshairPoint[i] = point[i];
-    }
-}
-
-} // namespace
-
 void EraseCrosshairGuides() {
     HWND view = PlanViewWindow();
     if (!ShowsCrosshairs() || !HasCrosshairPoint()) {
         return;
     }
     if (view) {
-        ToggleGuideLines(view, g_PlanView.crosshairPoint);
+        ToggleWindowGuideLines(view, g_PlanView.crosshairPoint);
     }
     for (float& value : g_PlanView.crosshairPoint) {
         value = kNoCrosshairPoint;
@@ -116,7 +117,7 @@ void DrawCrosshairGuides() {
 
 void MoveCrosshairGuides(HWND view, LPARAM lParam) {
     if (HasCrosshairPoint()) {
-        ToggleGuideLines(view, g_PlanView.crosshairPoint);
+        ToggleWindowGuideLines(view, g_PlanView.crosshairPoint);
     }
     POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     if (HDC dc = GetDC(view)) {

@@ -13,6 +13,9 @@ struct SelectedSegmentRecord;
 // main loop calls it for a mouse move over any other window, and so do the frame, the tools'
 // drags and the point entry.
 void EraseCrosshairGuides();
+// Draws the guide lines through a plan point (x, height, y) on the view's own context in NOT-XOR,
+// so a second call at the same point removes them. Nothing without the view's context.
+void ToggleWindowGuideLines(HWND view, const float* point);
 // Draws the crosshair guide lines at the cursor when the cursor is over the current plan view
 // and the current design shows them.
 void DrawCrosshairGuides();

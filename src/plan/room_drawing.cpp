@@ -11,7 +11,6 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/needs_exchange.h"
-#include "core/needs_shell.h"
 #include "core/plan_units.h"
 #include "core/plane_geometry.h"
 #include "core/selection_filter.h"
@@ -213,8 +212,8 @@ void DrawRoomLabels(HDC dc, Layer* floor, int32_t flags) {
     }
 }
 
-int32_t HighlightRoomUnderCursor(HDC dc, int32_t x, int32_t y, const RGB16* fill, uint8_t fillAlpha,
-                                 const RGB16* outline, int16_t outlineWidth, int16_t* kind) {
+int32_t HighlightRoomUnderCursor(HDC dc, int32_t x, int32_t y, const RGB16* fill, int32_t fillAlpha,
+                                 const RGB16* outline, int32_t outlineWidth, int16_t* kind) {
     if (kind) {
         *kind = kHoverNone;
     }
@@ -255,28 +254,4 @@ int32_t HighlightRoomUnderCursor(HDC dc, int32_t x, int32_t y, const RGB16* fill
         *kind = kHoverRegion;
     }
     return region;
-}
-
-void TrackRoomHover(int32_t x, int32_t y) {
-    const Document* doc = g_App.currentDocument;
-    HWND view = PlanViewWindow();
-    if (!view || !doc || !doc->settings || !(doc->settings->CurrentPlanBits & (kFoundationPlanBit | kFloorPlanBit))) {
-        return;
-    }
-    if (IsRoomHoverCurrent(x, y, g_App.roomHoverIndex, g_App.roomHoverKind)) {
-        return;
-    }
-    if (g_App.roomHoverIndex >= 0) {
-        RestoreFeedbackBuffer();
-    }
-    HDC dc = GetPlanDC(view);
-    if (!dc) {
-        return;
-    }
-    int16_t kind = kHoverNone;
-    g_App.roomHoverIndex = HighlightRoomUnderCursor(dc, x, y, &kRoomHoverFill, kRoomHoverAlpha, &kRoomHoverOutline, 1,
-                                                    &kind);
-    g_App.roomHoverKind = kind;
-    ReleasePlanDC(view, dc);
-    FlushPlanBackBuffer();
 }

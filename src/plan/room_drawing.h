@@ -1,6 +1,6 @@
 // The rooms in the plan: the tint of the current floor's rooms and of its selected or hovered wall
 // perimeters, the dashed foundation strip along the outer perimeters, the room labels, and the
-// translucent highlight of the room or perimeter under the mouse.
+// translucent highlight of the room or perimeter under the mouse (the plan hover asks for it).
 #pragma once
 #include <windows.h>
 
@@ -10,11 +10,8 @@
 
 struct Layer;
 
-// The colours of the plan's rooms besides the design's room fill colour.
+// The fill of a selected room or perimeter.
 constexpr RGB16 kSelectedRoomFill = {255 * 257, 214 * 257, 117 * 257};
-constexpr RGB16 kRoomHoverFill = {85 * 257, 217 * 257, 255 * 257};
-constexpr uint8_t kRoomHoverAlpha = 30;
-constexpr RGB16 kRoomHoverOutline = {191 * 257, 241 * 257, 255 * 257};
 
 // Paints, for the current floor, each selected or hovered wall perimeter as its outward offset
 // outline in the selected colour with a black 1-pixel edge, then every room from the last to the
@@ -37,12 +34,5 @@ void DrawRoomLabels(HDC dc, Layer* floor, int32_t flags);
 // with an opaque pen of `outline` and `outlineWidth` (kind 2). Either colour may be null. Returns
 // the room's or perimeter's index and stores its kind, or returns -1 and stores 0 (also without a
 // design with settings, a floor with rooms and perimeters, or any colour).
-int32_t HighlightRoomUnderCursor(HDC dc, int32_t x, int32_t y, const RGB16* fill, uint8_t fillAlpha,
-                                 const RGB16* outline, int16_t outlineWidth, int16_t* kind);
-
-// The room hover of a mouse move over the plan where no object is under the mouse: in the
-// Foundation and Floor plans, when what the hover shows is no longer under the point, the painted
-// plan is put back over the old highlight and the room or perimeter under the point is highlighted
-// in the hover colours and becomes AppState's roomHoverIndex and roomHoverKind; the result is
-// shown at once. Nothing without a plan view.
-void TrackRoomHover(int32_t x, int32_t y);
+int32_t HighlightRoomUnderCursor(HDC dc, int32_t x, int32_t y, const RGB16* fill, int32_t fillAlpha,
+                                 const RGB16* outline, int32_t outlineWidth, int16_t* kind);

@@ -26,7 +26,7 @@
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_object_drawing.h"
 #include "plan/plan_primitives.h"
-#include "plan/tool_track_pending.h"
+#include "plan/tool_track.h"
 
 namespace {
 

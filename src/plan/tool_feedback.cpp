@@ -48,10 +48,6 @@ HCURSOR SystemCursor(ResizeCursor cursor) {
     }
 }
 
-HCURSOR MoveCursor() {
-    HCURSOR sizeAll = ProgramCursor(kCursorSizeAll);
-    return sizeAll ? sizeAll : LoadCursorA(nullptr, IDC_SIZEALL);
-}
 
 int CountSelectedPoints(const PlanObject* obj) {
     int count = 0;
@@ -66,6 +62,17 @@ float PointDistance(const float* a, float x, float y) {
 }
 
 } // namespace
+
+HCURSOR PlanMoveCursor() {
+    HCURSOR sizeAll = ProgramCursor(kCursorSizeAll);
+    return sizeAll ? sizeAll : LoadCursorA(nullptr, IDC_SIZEALL);
+}
+
+void SetPlanClassCursor(HWND view, HCURSOR cursor) {
+    if (view && cursor) {
+        SetClassLongPtrA(view, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cursor));
+    }
+}
 
 void DrawWallDistanceDimensions(float x, float height, float y, bool xAlignActive, bool yAlignActive) {
     (void)height;
@@ -179,7 +186,7 @@ void SetResizeCursorByAngle(float angle, bool move) {
     if (g_App.currentToolId != kSelectTool || g_PlanView.snapForFeedback) {
         return;
     }
-    SetCursor(move ? MoveCursor() : SystemCursor(ResizeCursorForDegrees(angle * kDegreesPerRadian)));
+    SetCursor(move ? PlanMoveCursor() : SystemCursor(ResizeCursorForDegrees(angle * kDegreesPerRadian)));
 }
 
 void SetSegmentResizeCursor(float angle, bool move, const PathPoint* first, const PathPoint* second,
@@ -192,7 +199,7 @@ void SetSegmentResizeCursor(float angle, bool move, const PathPoint* first, cons
                                    (second && second->Next && second->Next->Selected);
     HCURSOR cursor = nullptr;
     if (move || neighbourSelected || CountSelectedPoints(obj) >= 3 || (obj && obj->PointCount == 2)) {
-        cursor = MoveCursor();
+        cursor = PlanMoveCursor();
     } else {
         // The cursor shows the way the segment can be pushed: across its direction.
         float degrees = std::fmod(angle * kDegreesPerRadian, 360.0f);

@@ -22,6 +22,11 @@ float CastWallDistanceRay(float startX, float startY, float* end, bool side, flo
 // Returns 0.
 int ClipRayAtNearestWall(const float* start, float* end, const Layer* layer);
 
+// The move cursor of the program ("SIZE_ALL", the system's four arrows before the program's are
+// loaded); and a cursor made the plan view's class cursor (nothing for a null window or cursor).
+HCURSOR PlanMoveCursor();
+void SetPlanClassCursor(HWND view, HCURSOR cursor);
+
 // The sizing cursor for a direction in degrees: west-east, north-south, the two diagonals, or the
 // crosshair for an angle in none of the sectors.
 enum class ResizeCursor { WestEast, NorthSouth, NorthEastSouthWest, NorthWestSouthEast, Crosshair };

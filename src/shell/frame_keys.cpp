@@ -22,7 +22,7 @@
 #include "io/undo_ring.h"
 #include "photorender/render_engine.h"
 #include "plan/auto_snap.h"
-#include "plan/tool_track_pending.h"
+#include "plan/tool_track.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_buttons.h"
 #include "view3d/render_pane.h"

@@ -36,7 +36,7 @@ void LeaveQuickStartMode(int initialise) {
     }
 }
 
-void UpdateGreenTips(const char*) {}
+void UpdateGreenTips(const PlanObject*) {}
 
 int FindGreenTipForObject(const PlanObject*) {
     return -1;

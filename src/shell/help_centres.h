@@ -18,8 +18,7 @@ INT_PTR CALLBACK QuickStartWelcomeDlgProc(HWND dialog, UINT message, WPARAM wPar
 // user picks a start (`newPlan` 1 starts a new plan, 0 only leaves the screen).
 void EnterQuickStartMode();
 void LeaveQuickStartMode(int newPlan);
-// Shows the green tips of a tool (null: none).
-void UpdateGreenTips(const char* toolTips);
+// UpdateGreenTips: core/needs_shell.h.
 
 struct PlanObject;
 // Plays the tutorial whose menu entry carries the command id (6100 to 6300).

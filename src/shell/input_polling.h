@@ -11,7 +11,7 @@ struct SiSpwEvent;
 
 // Each removes the first pending message of the listed kinds, in order, into `msg`; true when
 // one was removed. Other messages stay queued.
-bool PeekMouseClick(MSG* msg);             // left down, right down, left double-click, key down
+// PeekMouseClick (left down, right down, left double-click, key down): core/needs_shell.h.
 bool PeekMouseClickExceptTab(MSG* msg);    // the same, but a TAB key down gives false (msg holds it)
 bool PeekMouseClickNoYield(MSG* msg);      // left down, right down, key down
 bool PeekAnyButtonDown(MSG* msg);          // left and right down, client and non-client

@@ -8,7 +8,12 @@
 #include "core/document.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_shell.h"
-#include "plan/pending_drawers.h"
+#include "building/pending_plan_drawers.h"
+#include "core/tool_ids.h"
+#include "exchange/addon_guards.h"
+#include "plan/auto_snap.h"
+#include "plan/plan_press.h"
+#include "plan/plan_view_state.h"
 #include "plan/plan_window.h"
 #include "plan/trace_image.h"
 #include "shell/frame_keys.h"
@@ -21,8 +26,6 @@
 
 namespace {
 
-constexpr int16_t kSelectTool = 200;
-constexpr int16_t kResizeSegmentTool = 201;
 constexpr int kPaneLayoutResetCommand = 5472;
 constexpr int kSelectPaneKind = 1;
 // An edit control sends this after its text changed: the in-place text of a text object grows.
@@ -53,7 +56,7 @@ HWND FindSelectToolButton() {
     HWND pane = g_Windows.toolWindows[kSelectPaneKind];
     for (HWND button = pane ? GetWindow(pane, GW_CHILD) : nullptr; button; button = GetWindow(button, GW_HWNDNEXT)) {
         const ToolButton* record = ToolButtonOf(button);
-        if (record && record->toolId == kSelectTool) {
+        if (record && record->toolId == kSelectObjectsTool) {
             return button;
         }
     }
@@ -116,6 +119,44 @@ void TrackMouseOverView(HWND view, LPARAM lParam) {
     TrackPlanMouse(view, lParam);
 }
 
+// A button press in the view: a right press and most double clicks act with the Select tool; on
+// the quick-start screen the room blocks take the press; a press that closed a pane, or one while
+// another program holds the design, does nothing else.
+void PressPlanView(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_RBUTTONDOWN) {
+        RevertToSelectTool(1);
+        xAlignActive = 0;
+        yAlignActive = 0;
+    }
+    if ((message == WM_RBUTTONDOWN || message == WM_LBUTTONDBLCLK) && g_App.currentToolId != kRotateTool) {
+        RevertToSelectTool(1);
+    }
+    const Document* doc = g_App.currentDocument;
+    if (doc && doc->viewModeFlag && g_App.currentToolId != kSelectObjectsTool) {
+        RoomBlockPress(window, lParam);
+        return;
+    }
+    EraseCrosshairGuides();
+    if (g_PlanView.ignoreNextPlanPress) {
+        g_PlanView.ignoreNextPlanPress = 0;
+        return;
+    }
+    if (g_App.updaterRunning) {
+        ConfirmCloseUpdater();
+        return;
+    }
+    if (g_App.openAddonId != 0 || g_App.workshopOpen) {
+        ConfirmCloseOpenAddon();
+        return;
+    }
+    g_PlanView.lastPressKeys = LOWORD(wParam);
+    if (HDC dc = GetDC(window)) {
+        HandlePlanMouseDown(dc, window, message, lParam);
+        ReleaseDC(window, dc);
+    }
+    SetFocus(window);
+}
+
 } // namespace
 
 void RevertToSelectTool(int force) {
@@ -129,7 +170,7 @@ void RevertToSelectTool(int force) {
     }
     if (HWND select = FindSelectToolButton()) {
         g_Windows.currentToolButton = select;
-        g_App.currentToolId = kSelectTool;
+        g_App.currentToolId = kSelectObjectsTool;
         for (HWND button : {previousButton, select}) {
             InvalidateRect(button, nullptr, TRUE);
             UpdateWindow(button);
@@ -177,10 +218,7 @@ LRESULT CALLBACK PlanViewWindowProc(HWND window, UINT message, WPARAM wParam, LP
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
-        if (HDC dc = GetDC(window)) {
-            HandlePlanMouseDown(dc, window, message, lParam);
-            ReleaseDC(window, dc);
-        }
+        PressPlanView(window, message, wParam, lParam);
         return 0;
     case WM_MBUTTONDOWN:
         PanWithMiddleButton();

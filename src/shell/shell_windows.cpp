@@ -1,5 +1,6 @@
 // The frame's windows and what the modules below the shell may ask of them.
 #include "shell/shell_windows.h"
+#include "shell/tool_catalogue.h"
 
 #include "core/needs_shell.h"
 
@@ -7,6 +8,10 @@ ShellWindows g_Windows;
 
 HWND FrameWindow() {
     return g_Windows.frameWindow;
+}
+
+HWND PatternPaneWindow() {
+    return g_Windows.toolWindows[kPatternPaneKind];
 }
 
 HWND PlanViewWindow() {

@@ -19,6 +19,7 @@
 #include "exchange/addon_guards.h"
 #include "io/undo_ring.h"
 #include "plan/numeric_transform_dialogs.h"
+#include "plan/shared_property_panes.h"
 #include "plan/survey_coordinates.h"
 #include "shell/frame_keys.h"
 #include "shell/help_centres.h"

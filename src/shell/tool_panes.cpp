@@ -270,9 +270,6 @@ bool ButtonHasFlyout(HWND button) {
     return FlyoutKindForTool(record->toolId, false) != 0;
 }
 
-void RedrawPatternPane(const SharedAttributes*) {
-}
-
 LRESULT CALLBACK ToolWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND:

@@ -58,8 +58,6 @@ void AnchorToolFlyout(HWND pane, int16_t toolId, HWND flyout, HWND frame);
 // True when the button's tool opens a flyout (never for a button inside a flyout).
 bool ButtonHasFlyout(HWND button);
 
-struct SharedAttributes;
-// Redraws the line-weight and pattern pane from the shared properties of the record.
-void RedrawPatternPane(const SharedAttributes* record);
+// RedrawPatternPane: plan/shared_property_panes.h.
 
 LRESULT CALLBACK ToolWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

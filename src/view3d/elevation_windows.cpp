@@ -4,6 +4,7 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/stand_in_calls.h"
 
 void LayoutElevationWindows(int16_t, int16_t) {}
 
@@ -28,6 +29,11 @@ int ElevationSliderPosition() {
 }
 
 void RedrawElevationIfActive() {}
+
+int PositionElevationArrow(const SharedElevation* record) {
+    NoteStandInCall("PositionElevationArrow", record);
+    return 0;
+}
 
 void DrawElevationSelectionFeedback(PlanObject*) {}
 

@@ -14,8 +14,7 @@ void LayoutElevationWindows(int16_t previous, int16_t next);
 // Position of the working-elevation slider, 0 to 34 over the elevation pane's height.
 int ElevationSliderPosition();
 
-// Redraws the elevation view when it is the one shown.
-void RedrawElevationIfActive();
+// RedrawElevationIfActive and PositionElevationArrow: core/needs_elevation_view.h.
 // Applies the design's working elevation to the elevation view and its slider.
 void ApplyWorkingElevation();
 

@@ -40,6 +40,8 @@ constexpr int16_t kMaskedFillKind = 173;
 constexpr int32_t kDeckCutoutSubkind = 51;
 constexpr float kReflectionMaskDrop = 0.25f;   // cutters sink below the mirror in the mask pass
 constexpr float kCabinetTopMargin = 2.0f;
+constexpr int32_t kLevelCutRecordSubkind = 183;  // surfaces cut where another lies at their level
+constexpr int32_t kLevelCutterSubkind = 184;     // the surfaces that cut them
 
 bool IsSlab(const SceneRecord* r) {
     const int16_t k = r->objectKind;
@@ -158,10 +160,10 @@ bool IsCountertopCutter(const SceneRecord* r, bool exactlyOne) {
 
 // The countertop cutters of one cabinet record within [low, high] of height (display units).
 template <typename Visit>
-void ForEachCountertopCutter(SceneRecord* list, const Layer* floor, float low, float high, bool exactlyOne,
-                             bool sideTest, const DesignSettings* s, Visit visit) {
+void ForEachCountertopCutter(const FloorPassRecords& records, const Layer* floor, float low, float high,
+                             bool exactlyOne, bool sideTest, const DesignSettings* s, Visit visit) {
     bool above = true;
-    for (SceneRecord* c = list; c; c = c->next) {
+    for (SceneRecord* c : records.countertopCutters) {
         if (!IsCountertopCutter(c, exactlyOne)) {
             continue;
         }
@@ -186,10 +188,10 @@ bool IsCabinetCutPart(int32_t subkind) {
 }
 
 // Cabinet parts (kind 136) cut by the countertop objects that lie within their height.
-void DrawCabinetParts(SceneRecord* list, const Layer* floor, bool fast, const DesignSettings* s) {
-    for (SceneRecord* record = list; record; record = record->next) {
+void DrawCabinetParts(const FloorPassRecords& records, const Layer* floor, bool fast, const DesignSettings* s) {
+    for (SceneRecord* record : records.cabinetParts) {
         const PlanObject* owner = record->ownerObject;
-        if (record->objectKind != ObjectKind::Cabinet || !owner || owner->Layer != floor ||
+        if (!owner || owner->Layer != floor ||
             IsCabinetCutPart(owner->Subkind)) {
             continue;
         }
@@ -201,7 +203,7 @@ void DrawCabinetParts(SceneRecord* list, const Layer* floor, bool fast, const De
         const float low = PlanUnitsToDisplay(root->Elevation, s, false);
         const float high = PlanUnitsToDisplay(root->Elevation + top, s, false) + kCabinetTopMargin;
         bool written = false;
-        ForEachCountertopCutter(list, floor, low, high, true, true, s, [&](SceneRecord* cutter) {
+        ForEachCountertopCutter(records, floor, low, high, true, true, s, [&](SceneRecord* cutter) {
             StartCutterStencil(&written);
             DrawCutter(cutter, fast);
         });
@@ -213,12 +215,8 @@ void DrawCabinetParts(SceneRecord* list, const Layer* floor, bool fast, const De
 
 // Island and wall cabinet boxes (kinds 211, 213, 215) with their countertop cut-outs, own cutters
 // and children.
-void DrawCabinetBoxes(SceneRecord* list, const Layer* floor, bool fast, const DesignSettings* s) {
-    for (SceneRecord* record = list; record; record = record->next) {
-        const int16_t kind = record->objectKind;
-        if (kind != ObjectKind::IslandCabinet && kind != ObjectKind::WallCabinet && kind != 215) {
-            continue;
-        }
+void DrawCabinetBoxes(const FloorPassRecords& records, const Layer* floor, bool fast, const DesignSettings* s) {
+    for (SceneRecord* record : records.cabinetBoxes) {
         PlanObject* subject = record->subjectObject;
         PlanObject* cabinet = subject && subject->Kind == ObjectKind::WallCabinet ? subject : record->ownerObject;
         if (!cabinet) {
@@ -246,7 +244,7 @@ void DrawCabinetBoxes(SceneRecord* list, const Layer* floor, bool fast, const De
             const float high = PlanUnitsToDisplay(base + top, s, false) + kCabinetTopMargin;
             const float recordTop = FirstVertexHeight(record);
             if (!(fast && g_Frame.picking)) {
-                ForEachCountertopCutter(list, floor, low, high, false, false, s, [&](SceneRecord* cutter) {
+                ForEachCountertopCutter(records, floor, low, high, false, false, s, [&](SceneRecord* cutter) {
                     if (!written) {
                         BeginStencilCut(true, g_Frame.stencilRef);
                         written = true;
@@ -289,9 +287,48 @@ void DrawCabinetBoxes(SceneRecord* list, const Layer* floor, bool fast, const De
     }
 }
 
+bool IsCabinetBox(int16_t kind) {
+    return kind == ObjectKind::IslandCabinet || kind == ObjectKind::WallCabinet || kind == 215;
+}
+
+bool SubjectSubkindIs(const SceneRecord* r, int32_t subkind) {
+    return r->subjectObject && r->subjectObject->Subkind == subkind;
+}
+
 } // namespace
 
-void DrawCabinetCutPass(SceneRecord* list, bool fast) {
+void GatherFloorPassRecords(SceneRecord* list, FloorPassRecords* records) {
+    *records = {};
+    for (SceneRecord* r = list; r; r = r->next) {
+        const int16_t kind = r->objectKind;
+        if (kind == ObjectKind::Cabinet) {
+            records->cabinetParts.push_back(r);
+        } else if (IsCabinetBox(kind)) {
+            records->cabinetBoxes.push_back(r);
+        } else if (kind == kMaskKind) {
+            records->masks.push_back(r);
+        } else if (kind == kMaskedFillKind) {
+            records->maskedFills.push_back(r);
+        }
+        if (IsCountertopCutter(r, false)) {
+            records->countertopCutters.push_back(r);
+        }
+        if (IsSlab(r)) {
+            records->slabs.push_back(r);
+        }
+        if (IsSlabCutter(r)) {
+            records->slabCutters.push_back(r);
+        }
+        if (kind == ObjectKind::SolidPart && SubjectSubkindIs(r, kLevelCutRecordSubkind)) {
+            records->levelRecords.push_back(r);
+        }
+        if (SubjectSubkindIs(r, kLevelCutterSubkind)) {
+            records->levelCutters.push_back(r);
+        }
+    }
+}
+
+void DrawCabinetCutPass(const FloorPassRecords& records, bool fast) {
     const DesignSettings* s = PassSettings();
     if (!s || (s->ViewFlags & kHideObjects)) {
         return;
@@ -309,13 +346,13 @@ void DrawCabinetCutPass(SceneRecord* list, bool fast) {
         glClear(GL_STENCIL_BUFFER_BIT);
         glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        DrawCabinetParts(list, floor, fast, s);
-        DrawCabinetBoxes(list, floor, fast, s);
+        DrawCabinetParts(records, floor, fast, s);
+        DrawCabinetBoxes(records, floor, fast, s);
         RestoreAfterFloor(s);
     }
 }
 
-void DrawSlabCutPass(SceneRecord* list, bool fast) {
+void DrawSlabCutPass(const FloorPassRecords& records, bool fast) {
     const DesignSettings* s = PassSettings();
     if (!s || g_App.escapeAbort) {
         return;
@@ -326,22 +363,13 @@ void DrawSlabCutPass(SceneRecord* list, bool fast) {
     glClear(GL_STENCIL_BUFFER_BIT);
     glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    std::vector<SceneRecord*> cutters;
-    for (SceneRecord* r = list; r; r = r->next) {
-        if (IsSlabCutter(r)) {
-            cutters.push_back(r);
-        }
-    }
-    for (SceneRecord* slab = list; slab; slab = slab->next) {
-        if (!IsSlab(slab)) {
-            continue;
-        }
+    for (SceneRecord* slab : records.slabs) {
         float slabLow, slabHigh;
         SlabRange(slab, &slabLow, &slabHigh);
         const bool deckSlab = slab->objectKind == ObjectKind::Deck;
         bool above = true;
         bool written = false;
-        for (SceneRecord* cutter : cutters) {
+        for (SceneRecord* cutter : records.slabCutters) {
             above = SeenFromAbove(cutter, s, above);
             const int16_t kind = cutter->objectKind;
             const PlanObject* owner = cutter->ownerObject;
@@ -369,7 +397,7 @@ void DrawSlabCutPass(SceneRecord* list, bool fast) {
     RestoreAfterFloor(s);
 }
 
-void DrawMaskedFillPass(SceneRecord* list) {
+void DrawMaskedFillPass(const FloorPassRecords& records) {
     const DesignSettings* s = PassSettings();
     if (!s) {
         return;
@@ -383,15 +411,17 @@ void DrawMaskedFillPass(SceneRecord* list) {
         if (!floor) {
             continue;
         }
-        for (SceneRecord* mask = list; mask; mask = mask->next) {
-            if (mask->objectKind != kMaskKind || !RootOnFloor(mask->ownerObject, floor)) {
+        for (SceneRecord* mask : records.masks) {
+            if (!RootOnFloor(mask->ownerObject, floor)) {
                 continue;
             }
             const PlanObject* root = GetRootObject(mask->ownerObject);
-            SceneRecord* fill = list;
-            while (fill && !(fill->objectKind == kMaskedFillKind && fill->ownerObject &&
-                             GetRootObject(fill->ownerObject) == root)) {
-                fill = fill->next;
+            SceneRecord* fill = nullptr;
+            for (SceneRecord* candidate : records.maskedFills) {
+                if (candidate->ownerObject && GetRootObject(candidate->ownerObject) == root) {
+                    fill = candidate;
+                    break;
+                }
             }
             if (fill) {
                 g_Frame.stencilRef = 2;
@@ -411,7 +441,7 @@ void DrawMaskedFillPass(SceneRecord* list) {
     }
 }
 
-void DrawLevelCutPass(SceneRecord* list, bool fast) {
+void DrawLevelCutPass(const FloorPassRecords& records, bool fast) {
     const DesignSettings* s = PassSettings();
     if (!s) {
         return;
@@ -432,17 +462,15 @@ void DrawLevelCutPass(SceneRecord* list, bool fast) {
         WritesOnAfterStencil(s);
         glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        for (SceneRecord* record = list; record; record = record->next) {
-            if (record->objectKind != ObjectKind::SolidPart || !OnFloorOrMissing(record->ownerObject, floor) ||
-                !record->subjectObject || record->subjectObject->Subkind != 183) {
+        for (SceneRecord* record : records.levelRecords) {
+            if (!OnFloorOrMissing(record->ownerObject, floor)) {
                 continue;
             }
             bool written = false;
             if (!g_Frame.picking) {
                 const float level = levelOf(record);
-                for (SceneRecord* k = list; k; k = k->next) {
-                    if (!k->subjectObject || k->subjectObject->Subkind != 184 ||
-                        !OnFloorOrMissing(k->ownerObject, floor) || levelOf(k) != level) {
+                for (SceneRecord* k : records.levelCutters) {
+                    if (!OnFloorOrMissing(k->ownerObject, floor) || levelOf(k) != level) {
                         continue;
                     }
                     StartCutterStencil(&written);

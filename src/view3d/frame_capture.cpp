@@ -97,32 +97,54 @@ void ReleaseFrameSnapshot() {
     }
     g_View3D.snapshotDC = nullptr;
     g_View3D.snapshotOldBitmap = nullptr;
+    g_View3D.snapshotWidth = g_View3D.snapshotHeight = 0;
 }
 
 void SnapshotFrame3D() {
-    if (!HasDesign() || !View3DWindow()) {
+    HWND view = View3DWindow();
+    if (!HasDesign() || !view) {
         return;
     }
-    ReleaseFrameSnapshot();
-    HBITMAP old = nullptr;
-    HDC memory = CreateViewMemoryDC(View3DWindow(), &old, true);
-    if (!memory) {
+    RECT client;
+    GetClientRect(view, &client);
+    const int width = client.right - client.left, height = client.bottom - client.top;
+    // The memory context of the last snapshot serves again while the view keeps its size: making a
+    // bitmap of the whole view for every frame costs more than the copy itself.
+    const bool context = MakeViewContextCurrent();
+    if (!context || width != g_View3D.snapshotWidth || height != g_View3D.snapshotHeight) {
+        ReleaseFrameSnapshot();
+    }
+    if (!context) {
         return;
     }
-    if (!g_View3D.context) {
-        DeleteMemoryDC(memory, old);
+    if (!g_View3D.snapshotDC) {
+        HBITMAP old = nullptr;
+        HDC memory = CreateViewMemoryDC(view, &old, true);
+        if (!memory) {
+            return;
+        }
+        g_View3D.snapshotDC = memory;
+        g_View3D.snapshotOldBitmap = old;
+        g_View3D.snapshotWidth = width;
+        g_View3D.snapshotHeight = height;
+    }
+    // The frame shown is the presented one, kept as 32-bit pixels bottom row first; a view that
+    // has presented no frame of its size shows black, as the capture would.
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (!g_View3D.presented || g_View3D.presentedWidth != viewport[2] || g_View3D.presentedHeight != viewport[3]) {
+        PatBlt(g_View3D.snapshotDC, 0, 0, width, height, BLACKNESS);
         return;
     }
-    g_View3D.snapshotDC = memory;
-    g_View3D.snapshotOldBitmap = old;
-    BITMAPINFOHEADER* header = nullptr;
-    uint8_t* pixels = Capture3DFrame(&header);
-    if (pixels && header) {
-        SetDIBitsToDevice(memory, 0, 0, (DWORD)header->biWidth, (DWORD)header->biHeight, 0, 0, 0,
-                          (UINT)header->biHeight, pixels, reinterpret_cast<BITMAPINFO*>(header), DIB_RGB_COLORS);
-    }
-    FreeRecord(pixels);
-    FreeRecord(header);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = g_View3D.presentedWidth;
+    info.bmiHeader.biHeight = g_View3D.presentedHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(g_View3D.snapshotDC, 0, 0, (DWORD)g_View3D.presentedWidth, (DWORD)g_View3D.presentedHeight, 0, 0,
+                      0, (UINT)g_View3D.presentedHeight, g_View3D.presented, &info, DIB_RGB_COLORS);
 }
 
 void BlitRenderPane() {

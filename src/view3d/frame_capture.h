@@ -17,8 +17,9 @@ uint32_t CaptureRowSize(int32_t width);
 // size. Null (with *header null) without the rendering context or when memory is short.
 uint8_t* Capture3DFrame(BITMAPINFOHEADER** header);
 
-// Replaces the snapshot with the frame shown: a memory context over the 3D view's client area.
-// The previous snapshot is released first; none is made without the rendering context.
+// Replaces the snapshot with the frame shown: a memory context over the 3D view's client area
+// (the one of the previous snapshot while the view keeps its size). Without the rendering context
+// the previous snapshot is released and none is made.
 void SnapshotFrame3D();
 void ReleaseFrameSnapshot();
 

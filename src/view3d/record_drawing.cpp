@@ -6,7 +6,6 @@
 #include <GL/gl.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <initializer_list>
 #include <vector>
 
@@ -91,8 +90,6 @@ void ResolveRecordTexture(RecordPaint* paint, int32_t reference, bool paperModel
     if (id != 0 && !PrepareTexture(id)) {
         id = 0;
     }
-    static int exp = getenv("EXP") ? atoi(getenv("EXP")) : 0;
-    if ((exp & 8) && id) id = 1500;
     paint->texture = id;
 }
 
@@ -162,10 +159,34 @@ void ShadeRecordColour(RecordPaint* paint) {
     HsvToRgb(&paint->hsv, &paint->colour);
 }
 
+namespace {
+
+int g_texturingRuns = 0;
+bool g_texturingLeftOn = false;
+
+} // namespace
+
+TexturingRun::TexturingRun() {
+    g_texturingRuns++;
+}
+
+TexturingRun::~TexturingRun() {
+    if (--g_texturingRuns == 0) {
+        SettleTexturing();
+    }
+}
+
+void SettleTexturing() {
+    if (g_texturingLeftOn) {
+        glDisable(GL_TEXTURE_2D);
+        g_texturingLeftOn = false;
+    }
+}
+
 void BeginTextureState(const RecordPaint& paint, bool projecting, bool opaqueAlphaReference) {
     if (!paint.texture) {
-        static int exp = getenv("EXP") ? atoi(getenv("EXP")) : 0;
-        if (!(exp & 16)) glDisable(GL_TEXTURE_2D);
+        glDisable(GL_TEXTURE_2D);
+        g_texturingLeftOn = false;
         return;
     }
     const bool custom = paint.texture >= kFirstCustomTexture;
@@ -192,8 +213,11 @@ void EndTextureState(const RecordPaint& paint, bool projecting) {
     if (!paint.texture) {
         return;
     }
-    static int exp = getenv("EXP") ? atoi(getenv("EXP")) : 0;
-    if (!(exp & 2)) glDisable(GL_TEXTURE_2D);
+    if (g_texturingRuns > 0) {
+        g_texturingLeftOn = true;
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
     if (paint.texture >= kFirstCustomTexture) {
         glDisable(GL_ALPHA_TEST);
     }
@@ -289,60 +313,81 @@ RGB16 VertexColour(const RecordPaint& paint, int32_t position, const ShadeRamp& 
     return RampedColour(paint, ramp, t);
 }
 
-void SendVertexColour(const RecordPaint& paint, const RGB16& colour) {
+namespace {
+
+// The colour and alpha a vertex is sent with: the record's alpha when it is translucent; a cut-out
+// only as a faint shadow of the two-colour styles (it is seen in picks); the design's texture
+// value for every other opaque record.
+void VertexRgba(const RecordPaint& paint, const RGB16& colour, GLubyte* rgba) {
     const SceneRecord* record = paint.record;
     if (record->alpha <= 254) {
-        glColor4ub(Byte(colour.Red), Byte(colour.Green), Byte(colour.Blue), (GLubyte)record->alpha);
+        rgba[0] = Byte(colour.Red), rgba[1] = Byte(colour.Green), rgba[2] = Byte(colour.Blue);
+        rgba[3] = (GLubyte)record->alpha;
     } else if (record->objectKind == kOpeningCutoutKind) {
-        // Cut-outs are only seen in picks; in the two-colour styles they show as a faint shadow.
         if (IsTwoColourStyle(paint.style)) {
             const RGB16& a = paint.settings->ForegroundColor;
-            glColor4ub(Byte(a.Red), Byte(a.Green), Byte(a.Blue), 128);
+            rgba[0] = Byte(a.Red), rgba[1] = Byte(a.Green), rgba[2] = Byte(a.Blue), rgba[3] = 128;
         } else {
-            glColor4ub(0, 0, 0, 0);
+            rgba[0] = rgba[1] = rgba[2] = rgba[3] = 0;
         }
-    } else if (paint.pass == 2) {
-        // Doubled (and clamped) so that the overlay brightens where its picture is light.
-        glColor4f(1.5f, 1.5f, 1.5f, 1.0f);
     } else {
-        glColor4ub(Byte(colour.Red), Byte(colour.Green), Byte(colour.Blue), (GLubyte)paint.settings->TextureValue);
+        rgba[0] = Byte(colour.Red), rgba[1] = Byte(colour.Green), rgba[2] = Byte(colour.Blue);
+        rgba[3] = (GLubyte)paint.settings->TextureValue;
     }
 }
+
+// The arrays of the batch being gathered: one draw's vertices. Shared by every batch (one is open
+// at a time) so that their storage is reused from record to record.
+struct BatchArrays {
+    std::vector<GLfloat> positions;
+    std::vector<GLfloat> normals;
+    std::vector<GLubyte> colours;
+    std::vector<GLfloat> texCoords;
+    std::vector<GLboolean> edges;
+    std::vector<GLuint> indices;
+
+    GLuint VertexCount() const { return (GLuint)(positions.size() / 3); }
+    void Clear() {
+        positions.clear();
+        normals.clear();
+        colours.clear();
+        texCoords.clear();
+        edges.clear();
+        indices.clear();
+    }
+};
+
+BatchArrays g_batch;
+
+void AppendVertex(const RecordPaint& paint, const SceneFace* face, int32_t i, const RGB16* colours,
+                  const float* texCoords) {
+    const SceneVertex& vertex = face->vertices[i];
+    g_batch.positions.push_back(vertex.x);
+    g_batch.positions.push_back(g_Frame.reflectionPass ? vertex.height - 2.0f * g_Frame.mirrorHeight : -vertex.height);
+    g_batch.positions.push_back(vertex.z);
+    g_batch.normals.insert(g_batch.normals.end(), face->normal, face->normal + 3);
+    GLubyte rgba[4];
+    VertexRgba(paint, colours[i], rgba);
+    g_batch.colours.insert(g_batch.colours.end(), rgba, rgba + 4);
+    if (texCoords) {
+        g_batch.texCoords.push_back(texCoords[2 * i]);
+        g_batch.texCoords.push_back(texCoords[2 * i + 1]);
+    }
+}
+
+} // namespace
 
 bool SendsEdgeFlags(const RecordPaint& paint) {
     return IsLineStyle(paint.style);
 }
 
-TriangleBatch::TriangleBatch(const RecordPaint& paint) : paint_(paint), open_(false), edges_(SendsEdgeFlags(paint)) {}
+TriangleBatch::TriangleBatch(const RecordPaint& paint)
+    : paint_(paint), edges_(SendsEdgeFlags(paint)), textured_(paint.texture != 0) {
+    g_batch.Clear();
+}
 
 TriangleBatch::~TriangleBatch() {
     Break();
-}
-
-void TriangleBatch::Break() {
-    if (open_) {
-        glEnd();
-        open_ = false;
-        if (edges_) {
-            glEdgeFlag(GL_TRUE);
-        }
-    }
-}
-
-void TriangleBatch::Emit(const SceneFace* face, int32_t i, const RGB16* colours, const float* texCoords, bool edge) {
-    const SceneVertex& vertex = face->vertices[i];
-    SendVertexColour(paint_, colours[i]);
-    if (texCoords) {
-        glTexCoord2f(texCoords[2 * i], texCoords[2 * i + 1]);
-    }
-    if (edges_) {
-        glEdgeFlag(edge ? GL_TRUE : GL_FALSE);
-    }
-    if (g_Frame.reflectionPass) {
-        glVertex3f(vertex.x, vertex.height - 2.0f * g_Frame.mirrorHeight, vertex.z);
-    } else {
-        glVertex3f(vertex.x, -vertex.height, vertex.z);
-    }
 }
 
 void TriangleBatch::AddFace(const SceneFace* face, const RGB16* colours, const float* texCoords) {
@@ -350,18 +395,74 @@ void TriangleBatch::AddFace(const SceneFace* face, const RGB16* colours, const f
     if (n < 3) {
         return;
     }
-    if (!open_) {
-        glBegin(GL_TRIANGLES);
-        open_ = true;
+    if (!textured_) {
+        texCoords = nullptr;
     }
-    glNormal3f(face->normal[0], face->normal[1], face->normal[2]);
-    // A hidden-edge flag on a vertex hides the polygon edge that starts there.
-    auto shown = [&](int32_t k) { return face->vertices[k].flag == 0; };
+    if (edges_) {
+        // The line styles outline each polygon: every triangle of the fan carries its own corners
+        // so that only the polygon's own edges (those not hidden) are drawn.
+        auto shown = [&](int32_t k) { return face->vertices[k].flag == 0 ? GL_TRUE : GL_FALSE; };
+        for (int32_t i = 1; i + 1 < n; i++) {
+            AppendVertex(paint_, face, 0, colours, texCoords);
+            g_batch.edges.push_back(i == 1 ? shown(0) : GL_FALSE);
+            AppendVertex(paint_, face, i, colours, texCoords);
+            g_batch.edges.push_back(shown(i));
+            AppendVertex(paint_, face, i + 1, colours, texCoords);
+            g_batch.edges.push_back(i + 1 == n - 1 ? shown(n - 1) : GL_FALSE);
+        }
+        return;
+    }
+    const GLuint first = g_batch.VertexCount();
+    for (int32_t i = 0; i < n; i++) {
+        AppendVertex(paint_, face, i, colours, texCoords);
+    }
     for (int32_t i = 1; i + 1 < n; i++) {
-        Emit(face, 0, colours, texCoords, i == 1 && shown(0));
-        Emit(face, i, colours, texCoords, shown(i));
-        Emit(face, i + 1, colours, texCoords, i + 1 == n - 1 && shown(n - 1));
+        g_batch.indices.push_back(first);
+        g_batch.indices.push_back(first + (GLuint)i);
+        g_batch.indices.push_back(first + (GLuint)i + 1);
     }
+}
+
+void TriangleBatch::Break() {
+    const GLuint count = g_batch.VertexCount();
+    if (count == 0) {
+        return;
+    }
+    const bool overlay = paint_.pass == 2;
+    const bool texCoords = !g_batch.texCoords.empty();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, g_batch.positions.data());
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glNormalPointer(GL_FLOAT, 0, g_batch.normals.data());
+    if (overlay) {
+        // Doubled (and clamped) so that the overlay brightens where its picture is light.
+        glColor4f(1.5f, 1.5f, 1.5f, 1.0f);
+    } else {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, g_batch.colours.data());
+    }
+    if (texCoords) {
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, 0, g_batch.texCoords.data());
+    }
+    if (edges_) {
+        glEnableClientState(GL_EDGE_FLAG_ARRAY);
+        glEdgeFlagPointer(0, g_batch.edges.data());
+        glDrawArrays(GL_TRIANGLES, 0, (GLsizei)count);
+        glDisableClientState(GL_EDGE_FLAG_ARRAY);
+        glEdgeFlag(GL_TRUE);
+    } else {
+        glDrawElements(GL_TRIANGLES, (GLsizei)g_batch.indices.size(), GL_UNSIGNED_INT, g_batch.indices.data());
+    }
+    if (texCoords) {
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    }
+    if (!overlay) {
+        glDisableClientState(GL_COLOR_ARRAY);
+    }
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    g_batch.Clear();
 }
 
 RGB16* FaceColours(int32_t count) {

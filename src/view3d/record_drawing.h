@@ -85,6 +85,22 @@ void ShadeRecordColour(RecordPaint* paint);
 void BeginTextureState(const RecordPaint& paint, bool projecting, bool opaqueAlphaReference);
 void EndTextureState(const RecordPaint& paint, bool projecting);
 
+// A run of records drawn one after the other (a pass over the scene list). Inside a run a drawer
+// that ends with texturing on leaves it on for the next record instead of switching it off, so
+// that records in a row are not each switched off and on again: every switch makes the renderer
+// settle its state anew. The run switches texturing off when it closes; outside a run each drawer
+// leaves texturing off as it ends. Runs nest; the outermost one settles.
+class TexturingRun {
+public:
+    TexturingRun();
+    ~TexturingRun();
+    TexturingRun(const TexturingRun&) = delete;
+    TexturingRun& operator=(const TexturingRun&) = delete;
+};
+
+// Switches texturing off now when a run left it on: before drawing anything that is no record.
+void SettleTexturing();
+
 // Loads the object planes of a planar projection along `axis` for a texture of width x height.
 void LoadProjectionPlanes(int16_t axis, int32_t width, int32_t height);
 
@@ -92,15 +108,15 @@ void LoadProjectionPlanes(int16_t axis, int32_t width, int32_t height);
 // `ramp` kNone keeps the record colour).
 RGB16 VertexColour(const RecordPaint& paint, int32_t position, const ShadeRamp& ramp, float t);
 
-void SendVertexColour(const RecordPaint& paint, const RGB16& colour);
-
 // Whether the paint sends edge flags (the line styles, outside the flat passes).
 bool SendsEdgeFlags(const RecordPaint& paint);
 
 // Sends faces as fans of triangles, many faces in one draw from vertex arrays. This draws the
 // picture that one polygon per face draws (faces are convex; the edge flags keep the fans' inner
-// edges out of the line styles) at a fraction of the renderer's cost per primitive. Positions go
-// out as (x, -height, z), mirrored in the reflection pass.
+// edges out of the line styles) at a fraction of the cost of sending each vertex by itself.
+// Each vertex goes out with its colour (8 bits a channel; the alpha by the record's rules), its
+// face's normal, its texture coordinate when given, and its position (x, -height, z), mirrored in
+// the reflection pass. The overlay pass sends one constant colour instead.
 class TriangleBatch {
 public:
     explicit TriangleBatch(const RecordPaint& paint);
@@ -114,11 +130,9 @@ public:
     void Break();
 
 private:
-    void Emit(const SceneFace* face, int32_t i, const RGB16* colours, const float* texCoords, bool edge);
-
     const RecordPaint& paint_;
-    bool open_;
     bool edges_;
+    bool textured_;
 };
 
 // Scratch arrays the drawers fill per face (reused; at least `count` entries).

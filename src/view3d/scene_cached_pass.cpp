@@ -204,8 +204,10 @@ void DrawSceneFacesCached(SceneRecord* list) {
             DrawCachedRecord(record, s);
         }
         DrawFloorSlabs(list, s, cutters);
-        DrawCabinetCutPass(list, true);
-        DrawLevelCutPass(list, true);
+        FloorPassRecords floorRecords;
+        GatherFloorPassRecords(list, &floorRecords);
+        DrawCabinetCutPass(floorRecords, true);
+        DrawLevelCutPass(floorRecords, true);
         if (!g_Frame.picking && cutters) {
             DrawMaskedFills(list, s);
         }

@@ -418,6 +418,7 @@ void DrawSceneFaces(SceneRecord* list) {
     if (g_Frame.firstPass && !g_Frame.plantsExcluded) {
         g_Frame.renderProgress = 0;
     }
+    TexturingRun run;
     for (SceneRecord* record = list; record; record = record->next) {
         if (record->alpha < 255) {
             continue;
@@ -425,6 +426,7 @@ void DrawSceneFaces(SceneRecord* list) {
         if (IsPlant(record)) {
             if (!g_Frame.plantsExcluded && !(options & kHidePlants)) {
                 NameIfPicking(record);
+                SettleTexturing();
                 DrawPlantBillboard(record);
             }
         } else if (record->recordClass == kPicturePlaneClass) {
@@ -432,6 +434,7 @@ void DrawSceneFaces(SceneRecord* list) {
                 if (s->ElevationViewShown) {
                     NameIfPicking(record);
                 }
+                SettleTexturing();
                 DrawImagePlaneRecord(record);
             }
         } else if (PassesVisibilityFilter(record, options)) {
@@ -444,10 +447,12 @@ void DrawSceneFaces(SceneRecord* list) {
         }
         ShowPassProgress();
     }
-    DrawCabinetCutPass(list, false);
-    DrawSlabCutPass(list, false);
-    DrawMaskedFillPass(list);
-    DrawLevelCutPass(list, false);
+    FloorPassRecords floorRecords;
+    GatherFloorPassRecords(list, &floorRecords);
+    DrawCabinetCutPass(floorRecords, false);
+    DrawSlabCutPass(floorRecords, false);
+    DrawMaskedFillPass(floorRecords);
+    DrawLevelCutPass(floorRecords, false);
     if (!g_Frame.shadowPass && !g_Frame.silhouettePass && !g_Frame.opaqueOnlyCapture) {
         for (SceneRecord* record = list; record; record = record->next) {
             if (record->alpha >= 255) {

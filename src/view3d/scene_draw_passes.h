@@ -5,6 +5,7 @@
 // alone. All do nothing without an open design with settings; they need the rendering context.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 struct SceneRecord;
 
@@ -26,11 +27,26 @@ void DrawSceneFaces(SceneRecord* list);
 void DrawSceneFacesCached(SceneRecord* list);
 void DrawPlantBillboardsOnly(SceneRecord* list);
 
+// The records the floor passes draw, each list in the order of the scene list: gathered in one walk
+// of the list, which the passes then do not walk again (they go over it floor by floor).
+struct FloorPassRecords {
+    std::vector<SceneRecord*> cabinetParts;      // kind 136
+    std::vector<SceneRecord*> cabinetBoxes;      // kinds 211, 213, 215
+    std::vector<SceneRecord*> countertopCutters; // library objects and symbols cut into countertops
+    std::vector<SceneRecord*> slabs;
+    std::vector<SceneRecord*> slabCutters;       // cut-outs seen from above or below, masks
+    std::vector<SceneRecord*> masks;             // kind 171
+    std::vector<SceneRecord*> maskedFills;       // kind 173
+    std::vector<SceneRecord*> levelRecords;      // solid parts cut at their level
+    std::vector<SceneRecord*> levelCutters;
+};
+void GatherFloorPassRecords(SceneRecord* list, FloorPassRecords* records);
+
 // The floor passes; `fast` draws with the display-list drawers and names records while picking.
-void DrawCabinetCutPass(SceneRecord* list, bool fast);
-void DrawSlabCutPass(SceneRecord* list, bool fast);
-void DrawMaskedFillPass(SceneRecord* list);
-void DrawLevelCutPass(SceneRecord* list, bool fast);
+void DrawCabinetCutPass(const FloorPassRecords& records, bool fast);
+void DrawSlabCutPass(const FloorPassRecords& records, bool fast);
+void DrawMaskedFillPass(const FloorPassRecords& records);
+void DrawLevelCutPass(const FloorPassRecords& records, bool fast);
 
 // The stencil reference of the next cut, after one was made. It never passes 255, the most an
 // 8-bit stencil holds: then the stencil is cleared and the count starts again at 2.

@@ -26,9 +26,11 @@ struct View3DWindowState {
     // bottom row first, as the back buffer held it before the swap.
     uint8_t* presented;
     int presentedWidth, presentedHeight;
-    // The frame snapshot the window repaints from: a memory context with its bitmap.
+    // The frame snapshot the window repaints from: a memory context with its bitmap, made for a
+    // view of snapshotWidth x snapshotHeight.
     HDC snapshotDC;
     HBITMAP snapshotOldBitmap;
+    int snapshotWidth, snapshotHeight;
     uint32_t framesRendered;     // frames rendered since the program started (tests read it)
 };
 

@@ -14,7 +14,7 @@
 #include "core/plan_object.h"
 #include "plan/auto_snap.h"
 #include "plan/plan_view_state.h"
-#include "plan/tool_track_pending.h"
+#include "plan/tool_track.h"
 #include "shell/input_polling.h"
 #include "plan_canvas.h"
 #include "support/test_windows.h"

@@ -200,20 +200,18 @@ TEST_F(PlanWindowTest, GuideLinesFollowTheMouseAndAlonePairIsLeftAfterFocusLossA
     EXPECT_EQ(kGuideColour, At(shown, 5, 120));
 }
 
-int g_hoverFeedbacks = 0;
-
 TEST_F(PlanWindowTest, WithTheCrosshairOptionOnOnlyTheGuideLinesFollowTheMouse) {
-    SetStandInListener([](const char* service, const void*) {
-        g_hoverFeedbacks += std::string(service) == "DrawPlanHoverFeedback" ? 1 : 0;
-    });
-    g_hoverFeedbacks = 0;
+    // The hover feedback remembers each point it handled; with the guide lines on it never runs.
+    g_App.currentToolId = 7700;
+    g_PlanView.lastFeedbackPoint[0] = g_PlanView.lastFeedbackPoint[1] = kNoFeedbackPoint;
     MoveMouse(200, 150);
-    EXPECT_EQ(1, g_hoverFeedbacks);
+    const int32_t first[2] = {g_PlanView.lastFeedbackPoint[0], g_PlanView.lastFeedbackPoint[1]};
+    EXPECT_NE(kNoFeedbackPoint, first[0]);
     doc_.settings->CrossHairsVisible = 1;
     MoveMouse(210, 150);
-    EXPECT_EQ(1, g_hoverFeedbacks);
+    EXPECT_EQ(first[0], g_PlanView.lastFeedbackPoint[0]);
+    EXPECT_EQ(first[1], g_PlanView.lastFeedbackPoint[1]);
     EraseCrosshairGuides();
-    SetStandInListener(nullptr);
 }
 
 TEST_F(PlanWindowTest, AtAnyZoomTheGuideLinesCrossAtTheCursor) {

@@ -9,6 +9,7 @@
 #include "core/layers.h"
 #include "core/needs_rooms.h"
 #include "core/plan_units.h"
+#include "plan/plan_hover.h"
 #include "plan/plan_painting.h"
 #include "plan/room_drawing.h"
 #include "room_plan_fixture.h"
@@ -198,8 +199,8 @@ TEST_F(RoomDrawingTest, TheHoverTintsTheRoomOrTheWallBandUnderTheMouse) {
     CtrlKeyScript ctrl;
     int16_t kind = 7;
     Clear();
-    const int32_t room = HighlightRoomUnderCursor(dc_, 180, 240, &kRoomHoverFill, kRoomHoverAlpha,
-                                                  &kRoomHoverOutline, 1, &kind);
+    const int32_t room = HighlightRoomUnderCursor(dc_, 180, 240, &kGlowColours[1], 30, &kGlowColours[0], 1,
+                                                  &kind);
     EXPECT_EQ(FindRoomAtPoint(180, 240), room);
     EXPECT_EQ(kHoverRoom, kind);
     // A light wash of the hover colour over the white canvas.
@@ -216,7 +217,7 @@ TEST_F(RoomDrawingTest, TheHoverTintsTheRoomOrTheWallBandUnderTheMouse) {
     // On the walls: the band between the perimeter's offset outline and its outline; the rooms
     // inside stay as they were.
     Clear();
-    EXPECT_EQ(0, HighlightRoomUnderCursor(dc_, 37, 240, &kRoomHoverFill, kRoomHoverAlpha, &kRoomHoverOutline, 1,
+    EXPECT_EQ(0, HighlightRoomUnderCursor(dc_, 57, 240, &kGlowColours[1], 30, &kGlowColours[0], 1,
                                           &kind));
     EXPECT_EQ(kHoverRegion, kind);
     EXPECT_NE(kWhite, Pixel(57, 240));
@@ -233,8 +234,8 @@ TEST_F(RoomDrawingTest, TheHoverTintsTheRoomOrTheWallBandUnderTheMouse) {
         set->rooms[room].selected = c.selected;
         ctrl.Hold(c.ctrl);
         kind = 7;
-        EXPECT_EQ(-1, HighlightRoomUnderCursor(dc_, 180, 240, c.colours ? &kRoomHoverFill : nullptr, kRoomHoverAlpha,
-                                               c.colours ? &kRoomHoverOutline : nullptr, 1, &kind));
+        EXPECT_EQ(-1, HighlightRoomUnderCursor(dc_, 180, 240, c.colours ? &kGlowColours[1] : nullptr, 30,
+                                               c.colours ? &kGlowColours[0] : nullptr, 1, &kind));
         EXPECT_EQ(kHoverNone, kind);
         EXPECT_EQ(kWhite, Pixel(180, 240));
     }

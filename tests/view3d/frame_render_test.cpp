@@ -11,10 +11,12 @@
 #include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/plan_object.h"
+#include "exchange/print_dialog.h"
 #include "frame_fixture.h"
 #include "shell/view3d_window_commands.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"
+#include "view3d/frame_capture.h"
 #include "view3d/scene_draw_passes.h"
 #include "view3d/scene_textures.h"
 #include "view3d/scene_views.h"
@@ -125,6 +127,27 @@ TEST_F(FrameRenderTest, UncoveringTheViewShowsTheStoredFrameWithoutRendering) {
     EXPECT_EQ(frames + 1, g_View3D.framesRendered);
 }
 
+TEST_F(FrameRenderTest, TheSnapshotKeepsItsBitmapWhileTheViewKeepsItsSizeAndGoesWithTheContext) {
+    ShowSlab();
+    const HDC first = g_View3D.snapshotDC;
+    ASSERT_NE(nullptr, first);
+    RenderNow();
+    EXPECT_EQ(first, g_View3D.snapshotDC);
+    // A smaller view: a snapshot of its new size, which the window shows.
+    SetWindowPos(parent_, nullptr, 0, 0, kWidth - 40, kHeight - 20, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(render_, nullptr, 0, 0, kWidth - 40, kHeight - 20, SWP_NOMOVE | SWP_NOZORDER);
+    RenderNow();
+    EXPECT_EQ(kWidth - 40, g_View3D.snapshotWidth);
+    EXPECT_EQ(kHeight - 20, g_View3D.snapshotHeight);
+    EXPECT_EQ(0, Distance(PresentedPixel(kWidth - 45, 5), WindowPixel(kWidth - 45, 5)));
+    // Without a rendering context no snapshot is made, and the previous one is gone.
+    const HGLRC context = g_View3D.context;
+    g_View3D.context = nullptr;
+    SnapshotFrame3D();
+    EXPECT_EQ(nullptr, g_View3D.snapshotDC);
+    g_View3D.context = context;
+}
+
 TEST_F(FrameRenderTest, RenderStylesChangeWhatTheViewShows) {
     ShowSlab();
     // The slab belongs to the first plan, whose colour (red) the colour wireframe draws it in.
@@ -174,16 +197,27 @@ TEST_F(FrameRenderTest, RenderStylesChangeWhatTheViewShows) {
     EXPECT_EQ(0, Distance(textured, centres[3]));
 }
 
+// The print dialog of a machine without a printer: the platform says so and nothing is chosen.
+int g_printDialogsShown = 0;
+BOOL NoPrinterInstalled(PRINTDLGA*) {
+    g_printDialogsShown++;
+    return FALSE;
+}
+
 TEST_F(FrameRenderTest, PrintingWritesTheViewAndReportsThatNoPrinterOpens) {
     ShowSlab();
     std::string program = TestProgramFolder() + "\\";
     g_App.programFolder = &program[0];
     g_App.userDataFolder = &documents_[0];
+    g_App.programInstance = GetModuleHandleA(nullptr);
+    g_printDialogsShown = 0;
+    const PrintDialogHook previousDialog = SetPrintDialogHook(NoPrinterInstalled);
     MessageBoxScript boxes;
     boxes.AnswerAllWith(IDOK);
     const std::vector<RGBPixel> sharp = Row(60, 0, kWidth - 1);
 
     ASSERT_TRUE(HandleView3DWindowCommand(parent_, IDM_PRINT_3D_VIEW_LOW));
+    EXPECT_EQ(1, g_printDialogsShown);
     ASSERT_EQ(1u, boxes.Shown().size());
     EXPECT_EQ("3D Print Manager Cannot Open", boxes.Shown()[0].caption);
     // PRINT3D.BMP holds what the window shows: a 24-bit picture, bottom row first.
@@ -205,6 +239,8 @@ TEST_F(FrameRenderTest, PrintingWritesTheViewAndReportsThatNoPrinterOpens) {
     const std::vector<RGBPixel> smooth = Row(60, 0, kWidth - 1);
     EXPECT_GE(BlendedEdgePixels(sharp, smooth), 1);
     EXPECT_EQ(8, doc_.settings->ImageQuality) << "the design's own pass count comes back";
+    EXPECT_EQ(2, g_printDialogsShown);
+    SetPrintDialogHook(previousDialog);
 }
 
 TEST(AntialiasPasses, CountsWithoutAJitterTableDrawEightPasses) {

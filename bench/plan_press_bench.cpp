@@ -1,0 +1,172 @@
+// Rows of the plan's mouse work on a design of 10,000 objects in a 1600 by 1200 view: one frame of
+// a selection drag with 100 objects selected (the feedback buffer restored with the highlights,
+// the moved outlines drawn, the buffer shown), and one hover step (the cursor snapped, the floors
+// hit-tested, the glow drawn).
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "bench_harness.h"
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/layers.h"
+#include "core/memory.h"
+#include "core/object_bounds.h"
+#include "core/object_kinds.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "core/point_drag_transforms.h"
+#include "core/selection.h"
+#include "core/view_projection.h"
+#include "plan/pending_drawers.h"
+#include "plan/plan_drawing_context.h"
+#include "plan/plan_hover.h"
+#include "plan/plan_object_drawing.h"
+#include "plan/plan_primitives.h"
+#include "plan/plan_view_state.h"
+#include "shell/shell_windows.h"
+
+namespace {
+
+constexpr int kWidth = 1600;
+constexpr int kHeight = 1200;
+constexpr int kObjectCount = 10000;
+constexpr int kSelectedCount = 100;
+
+// 10,000 small closed outlines spread over the view, every hundredth one selected, in a view of
+// its own with the painted plan in the back buffer.
+class PressBenchDesign {
+public:
+    PressBenchDesign() : savedView_(g_ViewProjection), savedPlanView_(g_Windows.planViewWindow) {
+        g_App.currentDocument = &doc_;
+        doc_.settings = CreateDesignSettings();
+        doc_.settings->PlanZoom = 1.0f;
+        doc_.settings->SnapToGrid = 1;
+        doc_.settings->VisiblePlans = 0x3FF;
+        doc_.firstLayer = doc_.activeLayer = CreateLayer(kFirstFloorName, 1, 1, nullptr);
+        ViewProjection& v = g_ViewProjection;
+        v = InitialViewProjection();
+        v.EyeX = v.EyeY = 0;
+        SetupViewRotation(v.Pitch, v.Yaw, &v.CosPitch, &v.SinPitch, &v.CosYaw, &v.SinYaw, false);
+        uint32_t seed = 4242;
+        auto next = [&seed](int range) {
+            seed = seed * 1103515245u + 12345u;
+            return (int)((seed >> 8) % (uint32_t)range);
+        };
+        static const int16_t kKinds[] = {ObjectKind::Polygon, ObjectKind::Floor, ObjectKind::Pathway,
+                                         ObjectKind::DetailObject};
+        for (int i = 0; i < kObjectCount; ++i) {
+            const float cx = (float)next(kWidth), cy = (float)next(kHeight), r = 6.0f + (float)next(30);
+            PlanObject* obj = CreatePlanObject(kKinds[i % 4], 1, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle,
+                                               0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+            const float corners[4][2] = {{cx + r, cy + r}, {cx + r, cy - r}, {cx - r, cy - r}, {cx - r, cy + r}};
+            for (const auto& c : corners) {
+                AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c[0], 0, c[1], nullptr, nullptr, obj), obj);
+            }
+            obj->Subkind = 1;
+            obj->PlanBits = 2;
+            UpdateObjectBoundsAll(obj);
+            AddObjectToLayer(obj, doc_.firstLayer);
+            if (i % (kObjectCount / kSelectedCount) == 0) {
+                SetObjectSelected(obj, 1, 0);
+            }
+        }
+        WNDCLASSA viewClass = {};
+        viewClass.style = CS_OWNDC;
+        viewClass.lpfnWndProc = DefWindowProcA;
+        viewClass.hInstance = GetModuleHandleA(nullptr);
+        viewClass.lpszClassName = "PlanPressBenchView";
+        RegisterClassA(&viewClass);
+        view_ = CreateWindowExA(0, "PlanPressBenchView", "", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
+        g_Windows.planViewWindow = view_;
+        CreatePlanBackBuffer();
+        CreatePresentationBuffer();
+        if (g_App.planBackBufferDC) {
+            PatBlt(g_App.planBackBufferDC, 0, 0, kWidth, kHeight, WHITENESS);
+            for (PlanObject* obj = doc_.firstLayer->FirstObject; obj; obj = obj->Next) {
+                DrawPlanObject(g_App.planBackBufferDC, obj, nullptr, kDrawEveryObject, nullptr);
+            }
+        }
+    }
+    ~PressBenchDesign() {
+        FreePresentationBuffer();
+        FreePlanBackBuffer();
+        g_Windows.planViewWindow = savedPlanView_;
+        if (view_) {
+            DestroyWindow(view_);
+        }
+        g_ViewProjection = savedView_;
+        FreeLayer(doc_.firstLayer);
+        FreeRecord(doc_.settings);
+        g_App.currentDocument = nullptr;
+    }
+    PressBenchDesign(const PressBenchDesign&) = delete;
+    PressBenchDesign& operator=(const PressBenchDesign&) = delete;
+
+    HWND View() const { return view_; }
+    Document& Design() { return doc_; }
+
+private:
+    Document doc_ = {};
+    ViewProjection savedView_;
+    HWND savedPlanView_;
+    HWND view_ = nullptr;
+};
+
+void DragFrameRow(BenchRun& run) {
+    PressBenchDesign design;
+    HWND view = design.View();
+    if (!view || !g_PlanView.presentationDC) {
+        run.Fail("no view or feedback buffer");
+        return;
+    }
+    RECT clip = {0, 0, kWidth, kHeight};
+    DragRecord drag = {};
+    float offset = 0.0f;
+    run.Time([&] {
+        // One sample of a move: the clean plan with the selection's highlights, the selected
+        // outlines at the dragged place, the frame shown.
+        offset = offset > 200.0f ? 0.0f : offset + 7.0f;
+        drag.dragCurrent[0] = offset;
+        drag.dragCurrent[2] = offset / 2.0f;
+        RestoreFeedbackBuffer();
+        HDC dc = GetPlanDC(view);
+        for (PlanObject* obj = design.Design().firstLayer->FirstObject; obj; obj = obj->Next) {
+            if (IsObjectSelected(obj)) {
+                DrawPlanObject(dc, obj, &clip, kDrawSelectedOnly | kDragMove, &drag);
+            }
+        }
+        ReleasePlanDC(view, dc);
+        FlushPlanBackBuffer();
+        GdiFlush();
+    });
+    run.Note("10,000 objects, 100 selected, 1600x1200 (target 16 ms)");
+}
+BENCH_ROW("plan: drag frame with 100 selected", DragFrameRow);
+
+void HoverStepRow(BenchRun& run) {
+    PressBenchDesign design;
+    HWND view = design.View();
+    if (!view) {
+        run.Fail("no view");
+        return;
+    }
+    g_App.currentToolId = 200;
+    int step = 0;
+    run.Time([&] {
+        // A new point each step, so that nothing is skipped as unchanged.
+        step = (step + 37) % (kWidth * kHeight / 4096);
+        const int x = 20 + (step * 61) % (kWidth - 40), y = 20 + (step * 29) % (kHeight - 40);
+        DrawPlanHoverFeedback(view, MAKELPARAM(x, y));
+        GdiFlush();
+    });
+    ClearPlanHover();
+    g_App.currentToolId = -1;
+    run.Note("snap, hit tests, glow over 10,000 objects at 1600x1200 (target 10 ms)");
+}
+BENCH_ROW("plan: hover step", HoverStepRow);
+
+} // namespace

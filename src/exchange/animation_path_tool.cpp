@@ -1,0 +1,22 @@
+// The Animation Path tool and the selection test of path points in their least form until the
+// animation work brings them (PENDING.md): the tool notes its call and gives up the mouse capture
+// at the release; no path point ever counts as selected.
+#include <windows.h>
+
+#include "core/needs_exchange.h"
+#include "core/stand_in_calls.h"
+#include "plan/plan_view_state.h"
+#include "plan/tool_handlers_pending.h"
+
+void CreateAnimationPath(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    const ToolHandlerCall call = {windowX, windowY, x, height, y, phase, 0};
+    NoteStandInCall("CreateAnimationPath", &call);
+    if (phase == 3 && g_PlanView.mouseCaptured) {
+        g_PlanView.mouseCaptured = 0;
+        ReleaseCapture();
+    }
+}
+
+bool AnyPathPointSelected() {
+    return false;
+}

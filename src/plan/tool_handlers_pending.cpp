@@ -1,0 +1,293 @@
+// Stand-ins of the plan tools' handlers (PENDING.md): each notes its call and ends the press's
+// mouse capture at the release.
+#include "plan/tool_handlers_pending.h"
+
+#include <windows.h>
+
+#include "core/object_kinds.h"
+#include "core/plan_object.h"
+#include "core/stand_in_calls.h"
+#include "plan/plan_view_state.h"
+
+namespace {
+
+void Note(const char* name, int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase,
+          int16_t toolId) {
+    const ToolHandlerCall call = {windowX, windowY, x, height, y, phase, toolId};
+    NoteStandInCall(name, &call);
+    if (phase == 3 && g_PlanView.mouseCaptured) {
+        g_PlanView.mouseCaptured = 0;
+        ReleaseCapture();
+    }
+}
+
+} // namespace
+
+void ViewpointTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("ViewpointTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void DimensionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("DimensionTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FoundationPerimeterTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FoundationPerimeterTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void StiffenerBeamTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("StiffenerBeamTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FoundationPierTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FoundationPierTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void PostTensionStrandTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("PostTensionStrandTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FoundationSlopeTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FoundationSlopeTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void WallTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("WallTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void CurvedWallTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("CurvedWallTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void StraightStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("StraightStairTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("CurvedStairTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void StraightRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("StraightRailingTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void CurvedRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("CurvedRailingTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FloorTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FloorTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void SwitchConnectorTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("SwitchConnectorTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void LineTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("LineTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void DragRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("DragRoofTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FreehandRoofTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FourPointRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FourPointRoofTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void ThreePointRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("ThreePointRoofTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void DormerCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("DormerCutoutTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void AirDuctTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("AirDuctTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void PropertyLineTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("PropertyLineTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void GroundFillTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("GroundFillTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void PathwayTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("PathwayTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FillRegionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FillRegionTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void EdgingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("EdgingTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FenceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FenceTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void CircularArcTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("CircularArcTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void ExcavateTopographyTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("ExcavateTopographyTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void SlopeLotSectionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("SlopeLotSectionTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void PolygonCurveTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("PolygonCurveTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void MultigonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("MultigonTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void DeckPolygonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("DeckPolygonTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void DeckCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("DeckCutoutTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void DeckWallTraceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("DeckWallTraceTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void CustomDeckWallTraceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("CustomDeckWallTraceTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FramingBeamTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FramingBeamTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FramingJoistTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FramingJoistTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FramingColumnTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void SelectObjectsTool(float x, float height, float y, int16_t phase) {
+    Note("SelectObjectsTool", 0, 0, x, height, y, phase, 0);
+}
+
+void RotateTool(float x, float height, float y, int16_t phase) {
+    Note("RotateTool", 0, 0, x, height, y, phase, 0);
+}
+
+void TextTool(float x, float height, float y, int16_t phase) {
+    Note("TextTool", 0, 0, x, height, y, phase, 0);
+}
+
+void LengthDimensionTool(float x, float height, float y, int16_t phase) {
+    Note("LengthDimensionTool", 0, 0, x, height, y, phase, 0);
+}
+
+void DiameterDimensionTool(float x, float height, float y, int16_t phase) {
+    Note("DiameterDimensionTool", 0, 0, x, height, y, phase, 0);
+}
+
+void LeaderDimensionTool(float x, float height, float y, int16_t phase) {
+    Note("LeaderDimensionTool", 0, 0, x, height, y, phase, 0);
+}
+
+void AngleDimensionTool(float x, float height, float y, int16_t phase) {
+    Note("AngleDimensionTool", 0, 0, x, height, y, phase, 0);
+}
+
+void BayWallTool(float x, float height, float y, int16_t phase) {
+    Note("BayWallTool", 0, 0, x, height, y, phase, 0);
+}
+
+void DoorTool(float x, float height, float y, int16_t phase) {
+    Note("DoorTool", 0, 0, x, height, y, phase, 0);
+}
+
+void WindowTool(float x, float height, float y, int16_t phase) {
+    Note("WindowTool", 0, 0, x, height, y, phase, 0);
+}
+
+void AccessoryTool(float x, float height, float y, int16_t phase) {
+    Note("AccessoryTool", 0, 0, x, height, y, phase, 0);
+}
+
+void CabinetTool(float x, float height, float y, int16_t phase) {
+    Note("CabinetTool", 0, 0, x, height, y, phase, 0);
+}
+
+void CustomSkylightTool(float x, float height, float y, int16_t phase) {
+    Note("CustomSkylightTool", 0, 0, x, height, y, phase, 0);
+}
+
+void SkylightTool(float x, float height, float y, int16_t phase) {
+    Note("SkylightTool", 0, 0, x, height, y, phase, 0);
+}
+
+void GateTool(float x, float height, float y, int16_t phase) {
+    Note("GateTool", 0, 0, x, height, y, phase, 0);
+}
+
+void WallSectionTool(float x, float height, float y, int16_t phase, int16_t toolId) {
+    Note("WallSectionTool", 0, 0, x, height, y, phase, toolId);
+}
+
+void PlaceSymbolTool(float x, float height, float y, int16_t phase, int16_t toolId) {
+    Note("PlaceSymbolTool", 0, 0, x, height, y, phase, toolId);
+}
+
+void ArcTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase, int16_t toolId) {
+    Note("ArcTool", windowX, windowY, x, height, y, phase, toolId);
+}
+
+void MarqueeSelectTool(float x, float height, float y, int32_t windowX, int32_t windowY, int16_t phase) {
+    Note("MarqueeSelectTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void ResizeTool(float x, float height, int16_t phase) {
+    Note("ResizeTool", 0, 0, x, height, 0.0f, phase, 0);
+}
+
+void FilletTool(float x, float y, int16_t phase) {
+    Note("FilletTool", 0, 0, x, 0.0f, y, phase, 0);
+}
+
+void ChamferTool(float x, float y, int16_t phase) {
+    Note("ChamferTool", 0, 0, x, 0.0f, y, phase, 0);
+}
+
+void FinishSegmentResizeDrag(int32_t x, int32_t y) {
+    Note("FinishSegmentResizeDrag", x, y, 0.0f, 0.0f, 0.0f, 0, 0);
+}
+
+uint8_t filletFeedbackOn = 1;
+
+bool IsCornerToolObject(const PlanObject*) {
+    return false;
+}
+
+void ApplyFillet(float x, float y, int16_t phase, HitRecord*, uint16_t, uint8_t) {
+    Note("ApplyFillet", 0, 0, x, 0.0f, y, phase, 0);
+}
+
+void InitDeckObject(PlanObject* obj) {
+    NoteStandInCall("InitDeckObject", obj);
+    if (obj) {
+        obj->Kind = ObjectKind::Deck;
+    }
+}

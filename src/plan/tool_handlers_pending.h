@@ -1,0 +1,104 @@
+// The handlers of the plan tools whose own work is not in yet. Each stands in with the least
+// behaviour (PENDING.md): it notes its call (core/stand_in_calls.h, the subject a ToolHandlerCall)
+// and, at the release, gives up the mouse capture as every handler that ends a press does. The
+// work that builds a handler deletes its stand-in here under the same name and signature.
+#pragma once
+#include <cstdint>
+
+struct HitRecord;
+struct PlanObject;
+
+// What a stand-in handler notes: the arguments it received (unused ones 0).
+struct ToolHandlerCall {
+    int32_t windowX, windowY;
+    float x, height, y;
+    int16_t phase;
+    int16_t toolId;
+};
+
+// Handlers given (window x, window y, x, height, y, phase).
+void ViewpointTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void DimensionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void FoundationPerimeterTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void StiffenerBeamTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void FoundationPierTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void PostTensionStrandTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void FoundationSlopeTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void WallTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void CurvedWallTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void StraightStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void StraightRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void CurvedRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void FloorTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void SwitchConnectorTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void LineTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void DragRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void FourPointRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void ThreePointRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void DormerCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void AirDuctTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void PropertyLineTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void GroundFillTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void PathwayTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void FillRegionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void EdgingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void FenceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void CircularArcTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void ExcavateTopographyTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void SlopeLotSectionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void PolygonCurveTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void MultigonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void DeckPolygonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void DeckCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void DeckWallTraceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void CustomDeckWallTraceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void FramingBeamTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void FramingJoistTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+
+// Handlers given (x, height, y, phase).
+void SelectObjectsTool(float x, float height, float y, int16_t phase);
+void RotateTool(float x, float height, float y, int16_t phase);
+void TextTool(float x, float height, float y, int16_t phase);
+void LengthDimensionTool(float x, float height, float y, int16_t phase);
+void DiameterDimensionTool(float x, float height, float y, int16_t phase);
+void LeaderDimensionTool(float x, float height, float y, int16_t phase);
+void AngleDimensionTool(float x, float height, float y, int16_t phase);
+void BayWallTool(float x, float height, float y, int16_t phase);
+void DoorTool(float x, float height, float y, int16_t phase);
+void WindowTool(float x, float height, float y, int16_t phase);
+void AccessoryTool(float x, float height, float y, int16_t phase);
+void CabinetTool(float x, float height, float y, int16_t phase);
+void CustomSkylightTool(float x, float height, float y, int16_t phase);
+void SkylightTool(float x, float height, float y, int16_t phase);
+void GateTool(float x, float height, float y, int16_t phase);
+
+// The wall-section and free-standing symbol placers learn the symbol from the tool id.
+void WallSectionTool(float x, float height, float y, int16_t phase, int16_t toolId);
+void PlaceSymbolTool(float x, float height, float y, int16_t phase, int16_t toolId);
+
+// The arc tool, told which tool it draws for (the shapes, the Topography or a Deck tool).
+void ArcTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase, int16_t toolId);
+// The marquee of the select family for a press that hit nothing: plan point, window point.
+void MarqueeSelectTool(float x, float height, float y, int32_t windowX, int32_t windowY, int16_t phase);
+// The Resize tool reads its points from the press record and uses only the phase.
+void ResizeTool(float x, float height, int16_t phase);
+// The corner tools get the plan point's two plan axes.
+void FilletTool(float x, float y, int16_t phase);
+void ChamferTool(float x, float y, int16_t phase);
+
+// The Resize Segment tool's resize, finished at the press point (window logical units).
+void FinishSegmentResizeDrag(int32_t x, int32_t y);
+
+// The corner operations of the fillet and chamfer tools: whether an object takes a chamfer (and
+// so a fillet); a fillet at the plan point (x, y) for one phase, with the press's hit record, the
+// modifier word and whether the radius is typed (the distance of the point from the corner).
+// While filletFeedbackOn is set the fillet shows its arc, radius and readout.
+extern uint8_t filletFeedbackOn;
+bool IsCornerToolObject(const PlanObject* obj);
+void ApplyFillet(float x, float y, int16_t phase, HitRecord* hit, uint16_t modifiers, uint8_t typedRadius);
+
+// Turns a closed outline into a deck with the design's deck defaults.
+void InitDeckObject(PlanObject* obj);

@@ -1,0 +1,263 @@
+// A press in the plan view: what the Select tool selects and whether it drags, the pre-hit tests
+// of the placing tools, menus and double clicks, the Zoom tool, the camera marker, and the undo
+// step of each use.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/object_kinds.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "core/selection.h"
+#include "core/stand_in_calls.h"
+#include "plan/clearance_dimensions.h"
+#include "plan/plan_press.h"
+#include "plan/plan_view_state.h"
+#include "plan/tool_track.h"
+#include "press_fixture.h"
+
+namespace {
+
+class PlanPressTest : public PressTest {};
+
+TEST_F(PlanPressTest, ASelectPressOnAnUnselectedShapeSelectsItsGroupAndStartsNoDrag) {
+    PlanObject* group = Outline(ObjectKind::Group, false, {});
+    PlanObject* shape = Member(group, ObjectKind::DetailObject, true, {{10, 0, 10}, {90, 0, 10}, {90, 0, 60}});
+    shape->Subkind = 1;
+    HitBody(shape);
+    Press(50, 30);
+    EXPECT_TRUE(IsObjectSelected(group));
+    EXPECT_TRUE(AllPointsSelectedDeep(group));
+    EXPECT_EQ(0, CountOf("SelectObjectsTool"));
+    EXPECT_EQ(0, UndoSteps());
+    EXPECT_FALSE(g_PlanView.mouseCaptured);
+
+    // A second press on it moves it, and the use is one "Move/Resize" step.
+    ScriptReadings({{60, 30}, {70, 35}}, {70, 35});
+    Press(50, 30);
+    const auto handler = CallsOf("SelectObjectsTool");
+    ASSERT_EQ(4u, handler.size());
+    EXPECT_EQ(1, handler[0].handler.phase);
+    EXPECT_EQ(3, handler[3].handler.phase);
+    EXPECT_EQ("Move/Resize", LastUndoCaption());
+}
+
+TEST_F(PlanPressTest, ShiftTogglesASelectedShapeOffAndAnEmptyPressDeselectsAll) {
+    PlanObject* a = DetailRectangle(10, 10, 90, 60);
+    PlanObject* b = DetailRectangle(200, 10, 290, 60);
+    SetObjectSelected(a, 1, 0);
+    SetObjectSelected(b, 1, 0);
+    HitBody(a);
+    HoldKeys(true, false);
+    Press(50, 30);
+    EXPECT_FALSE(IsObjectSelected(a));
+    EXPECT_TRUE(IsObjectSelected(b));
+    EXPECT_EQ(0, CountOf("SelectObjectsTool"));
+
+    // Nothing under the press: everything goes, the marquee runs, nothing is stored.
+    HoldKeys(false, false);
+    scriptedHit = HitRecord{};
+    ScriptReadings({{300, 200}}, {300, 200});
+    Press(400, 300);
+    EXPECT_FALSE(IsObjectSelected(b));
+    EXPECT_EQ(3, CountOf("MarqueeSelectTool"));
+    EXPECT_EQ(0, UndoSteps());
+}
+
+TEST_F(PlanPressTest, APointPressSelectsAndASegmentPressOnAWallShowsItsDimensions) {
+    PlanObject* wall = Outline(ObjectKind::Wall, false, {{10, 0, 10}, {200, 0, 10}, {200, 0, 200}});
+    wall->LineWidth = 6;
+    // A wall across the room, so the pressed segment has a clearance to show.
+    PlanObject* across = Outline(ObjectKind::Wall, false, {{0, 0, 110}, {220, 0, 110}});
+    across->LineWidth = 6;
+    HitSegment(wall, wall->FirstPoint, wall->FirstPoint->Next);
+    Press(100, 10);
+    EXPECT_TRUE(wall->FirstPoint->Selected && wall->FirstPoint->Next->Selected);
+    // Only the side facing the wall across has a clearance; the other reaches no wall.
+    EXPECT_LT(wallClearanceDimensions[0][0], -30000.0f);
+    EXPECT_FLOAT_EQ(100.0f, wallClearanceDimensions[1][0]) << "from the wall across to the pressed segment";
+    EXPECT_FLOAT_EQ(110.0f, wallClearanceDimensions[1][1]);
+    EXPECT_EQ(0, CountOf("SelectObjectsTool")) << "the press that selects does not drag";
+    // The next press erases them first.
+    scriptedHit = HitRecord{};
+    ScriptReadings({}, {300, 300});
+    Press(300, 300);
+    for (const float* dimension : wallClearanceDimensions) {
+        EXPECT_LT(dimension[0], -30000.0f);
+    }
+}
+
+TEST_F(PlanPressTest, RightPressesAndDoubleClicksOpenTheirMenusAndActions) {
+    // Right press on nothing: the plan view's menu, no drag.
+    Press(100, 100, WM_RBUTTONDOWN);
+    EXPECT_EQ(1, CountOf("ShowPlanViewMenu"));
+    EXPECT_EQ(0, CountOf("MarqueeSelectTool"));
+    PlanObject* shape = DetailRectangle(10, 10, 90, 60);
+    HitBody(shape);
+    Press(50, 30, WM_RBUTTONDOWN);
+    EXPECT_EQ(1, CountOf("ShowPressObjectMenu"));
+    Press(50, 30, WM_LBUTTONDBLCLK);
+    EXPECT_EQ(1, CountOf("RunPlanDoubleClickAction"));
+    EXPECT_EQ(0, CountOf("SelectObjectsTool"));
+    // Double-clicking with the Rotate tool keeps the Rotate tool.
+    g_App.currentToolId = 202;
+    Press(50, 30, WM_LBUTTONDBLCLK);
+    EXPECT_EQ(202, g_App.currentToolId);
+}
+
+TEST_F(PlanPressTest, PlacingToolsTestTheirTargetsFirst) {
+    const struct {
+        int16_t tool;
+        int16_t existingKind;   // an item of this kind under the press is selected instead
+        int16_t targetKind;     // what the placement itself looks for
+        const char* handler;
+    } cases[] = {
+        {7057, ObjectKind::Door, ObjectKind::Wall, "DoorTool"},
+        {7058, ObjectKind::Window, ObjectKind::Wall, "WindowTool"},
+        {7065, ObjectKind::Accessory, ObjectKind::Wall, "AccessoryTool"},
+        {7105, ObjectKind::WallSymbol, ObjectKind::Wall, "WallSectionTool"},
+        {7506, 0, ObjectKind::Fence, "GateTool"},
+    };
+    for (const auto& c : cases) {
+        if (c.existingKind) {
+            PlanObject* item = Outline(c.existingKind, false, {{10, 0, 10}, {40, 0, 10}});
+            HitSegment(item, item->FirstPoint, item->FirstPoint->Next);
+            g_App.currentToolId = c.tool;
+            calls.clear();
+            Press(20, 10);
+            EXPECT_TRUE(IsObjectSelected(item)) << c.tool;
+            EXPECT_EQ(0, CountOf(c.handler)) << c.tool;
+            SetSelectionOnFloors(doc_.firstLayer, 2, 0);
+        }
+        PlanObject* target = Outline(c.targetKind, false, {{10, 0, 100}, {300, 0, 100}});
+        HitSegment(target, target->FirstPoint, target->FirstPoint->Next);
+        g_App.currentToolId = c.tool;
+        calls.clear();
+        Press(100, 100);
+        ASSERT_EQ(2, CountOf(c.handler)) << c.tool;   // the press and the release
+        EXPECT_EQ(1, pressHit.hit) << c.tool;
+        EXPECT_EQ(target, pressHit.object) << c.tool;
+    }
+}
+
+TEST_F(PlanPressTest, UndoCaptionsFollowTheToolThatWasUsed) {
+    const struct {
+        int16_t tool;
+        const char* caption;   // null: no step
+    } cases[] = {
+        {7700, nullptr},       // a click without a drag makes nothing
+        {7702, "Line Tool"},
+        {7309, "Dormer Cutout"},
+        {7056, "Wall Break Tool"},
+        {7066, " "},           // a tool without a caption stores one blank
+        {7510, "Slope Lot Tool"},
+        {7910, nullptr},       // no fillet was made
+        {7901, nullptr},
+        {205, nullptr},
+    };
+    for (const auto& c : cases) {
+        g_App.currentToolId = c.tool;
+        const int before = UndoSteps();
+        Press(100, 100);
+        if (c.caption) {
+            EXPECT_EQ(before + 1, UndoSteps()) << c.tool;
+            EXPECT_EQ(c.caption, LastUndoCaption()) << c.tool;
+        } else {
+            EXPECT_EQ(before, UndoSteps()) << c.tool;
+        }
+        EXPECT_FALSE(g_PlanView.mouseCaptured) << c.tool;
+    }
+}
+
+TEST_F(PlanPressTest, AHandlerThatGivesTheSelectToolBackKeepsItsOwnStep) {
+    // The deck wall trace gives the Select tool back at its release; its use is still its own
+    // step, neither lost nor stored as a move.
+    PlanObject* wall = Outline(ObjectKind::Wall, false, {{10, 0, 100}, {300, 0, 100}});
+    HitSegment(wall, wall->FirstPoint, wall->FirstPoint->Next);
+    g_App.currentToolId = 7607;
+    SetStandInListener([](const char* service, const void* subject) {
+        const auto* call = static_cast<const ToolHandlerCall*>(subject);
+        if (std::string(service) == "DeckWallTraceTool" && call->phase == 3) {
+            g_App.currentToolId = 200;
+        }
+    });
+    Press(100, 100);
+    EXPECT_EQ(200, g_App.currentToolId);
+    EXPECT_EQ(1, UndoSteps());
+    EXPECT_EQ(" ", LastUndoCaption());
+}
+
+TEST_F(PlanPressTest, TheZoomToolCentresThePressAndNeverDrags) {
+    g_App.currentToolId = 203;
+    SetScrollPos(doc_.scrollBars[0], SB_CTL, 500, FALSE);
+    SetScrollPos(doc_.scrollBars[1], SB_CTL, 500, FALSE);
+    Press(300, 100);
+    EXPECT_EQ(500 + 300 - kViewWidth / 2, GetScrollPos(doc_.scrollBars[0], SB_CTL));
+    EXPECT_EQ(500 + 100 - kViewHeight / 2, GetScrollPos(doc_.scrollBars[1], SB_CTL));
+    POINT cursor;
+    GetCursorPos(&cursor);
+    ScreenToClient(view_, &cursor);
+    EXPECT_EQ(kViewWidth / 2, cursor.x);
+    EXPECT_EQ(kViewHeight / 2, cursor.y);
+    EXPECT_EQ(1, CountOf("PlanZoomDrag"));
+    EXPECT_EQ(0, UndoSteps());
+    EXPECT_FALSE(g_PlanView.mouseCaptured);
+}
+
+TEST_F(PlanPressTest, TheCameraMarkerIsHitAtItsSquareAndItsArrow) {
+    DesignSettings* s = doc_.settings;
+    s->NavigationMode = 1;
+    s->EyePosition[0] = 0.0f;      // heading 0: the arrow points up the screen
+    s->EyePosition[1] = 200.0f;
+    s->EyePosition[2] = 150.0f;
+    s->CameraOffset[0] = 400.0f;
+    s->CameraOffset[1] = 300.0f;
+    EXPECT_EQ(2, HitTestCameraMarker(200, 150));
+    EXPECT_EQ(2, HitTestCameraMarker(205, 145));
+    EXPECT_EQ(1, HitTestCameraMarker(200, 132));   // 18 pixels ahead, inside the arrow
+    EXPECT_EQ(0, HitTestCameraMarker(200, 175));   // behind the camera
+    EXPECT_EQ(0, HitTestCameraMarker(400, 300));   // the look-at point counts outside walk-through only
+    s->NavigationMode = 2;
+    EXPECT_EQ(2, HitTestCameraMarker(400, 300));
+    EXPECT_EQ(0, HitTestCameraMarker(200, 150));
+    s->ElevationViewShown = 1;
+    EXPECT_EQ(0, HitTestCameraMarker(400, 300));
+    s->ElevationViewShown = 0;
+
+    // A press on it turns or moves the camera and marks the design changed, without a drag.
+    s->Modified = 0;
+    Press(400, 300);
+    EXPECT_EQ(1, CountOf("MoveCameraMarkerDrag"));
+    EXPECT_EQ(1, s->Modified);
+    EXPECT_EQ(0, CountOf("MarqueeSelectTool"));
+}
+
+TEST_F(PlanPressTest, AddAndRemovePointEditTheOutlineAsOneStepEach) {
+    PlanObject* line = Outline(ObjectKind::Railing, false, {{0, 0, 100}, {200, 0, 100}});
+    line->PlanBits = 2;
+    HitSegment(line, line->FirstPoint, line->FirstPoint->Next);
+    g_App.currentToolId = 7900;
+    Press(80, 100);
+    ASSERT_EQ(3, line->PointCount);
+    EXPECT_FLOAT_EQ(80.0f, line->FirstPoint->Next->X);
+    EXPECT_EQ("Insert Point", LastUndoCaption());
+
+    // Off a segment only the selection is cleared.
+    scriptedHit = HitRecord{};
+    const int steps = UndoSteps();
+    Press(300, 300);
+    EXPECT_EQ(3, line->PointCount);
+    EXPECT_EQ(steps, UndoSteps());
+
+    g_App.currentToolId = 7901;
+    HitPoint(line, line->FirstPoint->Next);
+    Press(80, 100);
+    EXPECT_EQ(2, line->PointCount);
+    EXPECT_EQ("Remove Point", LastUndoCaption());
+    EXPECT_FALSE(IsObjectSelected(line));
+}
+
+} // namespace

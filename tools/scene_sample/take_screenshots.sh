@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Writes the sample design, opens it in Domivo on a virtual display, shows the 3D view and saves a
+# screenshot of the screen in each render style, then closes Domivo as a user would:
+#   3d-textured.png (after Window > 3D View), 3d-color-wireframe.png, 3d-textured-wireframe.png,
+#   3d-trensa.png and 3d-textured-again.png.
+# The suite must be built and installed (scripts/build.sh). Usage: take_screenshots.sh [folder]
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+export BUILD_DIR=${BUILD_DIR:-$root/build}
+out=${1:-$BUILD_DIR/scene-sample}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+
+. "$root/scripts/wine-env.sh"
+domivo_start_display || exit 1
+domivo_prepare_prefix
+domivo_start_wineserver
+trap domivo_stop EXIT
+
+tools="$BUILD_DIR/tools/scene_sample"
+design=$("$WINE" winepath -w "$out/scene.QRO" 2>/dev/null | tr -d '\r')
+"$WINE" "$tools/make_scene_sample.exe" "$design" || exit 1
+
+cd "$BUILD_DIR/install"
+"$WINE" ./Domivo.exe "$design" &
+pid=$!
+for i in $(seq 1 60); do
+    xdotool search --name "Domivo" >/dev/null 2>&1 && break
+    sleep 0.5
+done
+sleep 3
+
+command() { "$WINE" "$tools/post_frame_command.exe" "$@"; }
+shot() { sleep "${2:-2}"; import -window root "$out/$1"; echo "$out/$1"; }
+
+command 5260 && shot 3d-textured.png 4
+command 5163 && shot 3d-color-wireframe.png
+command 5436 && shot 3d-textured-wireframe.png
+command 5325 && shot 3d-trensa.png
+command 5437 && shot 3d-textured-again.png
+
+command close
+for i in $(seq 1 20); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.5
+done
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+exit 0
