@@ -6,7 +6,8 @@
 const float* PendingExportPoints();
 int PendingExportPointCount();
 
-// What the stand-in notes of a text entity (core/stand_in_calls.h).
+// What the stand-in notes of a text entity (core/stand_in_calls.h); a circle is noted by its four
+// box values.
 struct ExportTextNote {
     const char* text;
     float x, y, degrees;
