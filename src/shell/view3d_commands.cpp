@@ -120,14 +120,6 @@ float WalkEyeHeight(const DesignSettings* s) {
     return PlanUnitsToDisplay(GetLayerBaseElevation(floor) + height / 2.0f, s, false);
 }
 
-HCURSOR NavigationCursor(int16_t mode) {
-    switch (mode) {
-    case kWalkThrough: return g_Windows.cursors[kCursorFootCursorLeft];
-    case kFlyAround: return g_Windows.cursors[kCursorChopper1];
-    default: return g_Windows.cursors[kCursorAerialscroll1];
-    }
-}
-
 void Navigate(HWND frame, DesignSettings* s, WORD id) {
     const int16_t mode = id == IDM_3D_WALK_THROUGH ? kWalkThrough : (id == IDM_3D_FLY_AROUND ? kFlyAround : kAerial);
     if (id == IDM_3D_WALK_THROUGH) {
@@ -143,11 +135,9 @@ void Navigate(HWND frame, DesignSettings* s, WORD id) {
     if (id == IDM_3D_WALK_THROUGH && g_App.currentToolId != kViewpointToolId) {
         SetArrowCursorOf(g_Windows.planViewWindow);
     }
-    SetViewCursorForTool();
     s->NavigationMode = mode;
-    if (HCURSOR cursor = NavigationCursor(mode); cursor && g_Windows.view3DWindow) {
-        SetClassLongPtrA(g_Windows.view3DWindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cursor));
-    }
+    // The view takes the new mode's cursor; the select and eye-dropper tools keep theirs.
+    SetViewCursorForTool();
     PlaceBackdrop(s);
     MarkStale(false);
     RedrawView3DNow();
