@@ -10,6 +10,8 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
+#include "core/memory.h"
+#include "core/path_points.h"
 #include "core/needs_walls.h"
 #include "core/opening_record.h"
 #include "core/plan_object.h"
@@ -66,15 +68,49 @@ void BuildDesign() {
     }
 }
 
-void FullRepaintRow(BenchRun& run) {
+// The annotations on top: 400 length dimensions, 400 texts (half turned, half boxed) and 200
+// fences of five segments, all labelled, spread over the first floor.
+void AddAnnotations() {
+    Layer* floor = StandardFloor(1);
+    for (int i = 0; i < 400; ++i) {
+        const float x = -975.0f + 150.0f * (i % 20);
+        const float y = -600.0f + 60.0f * (i / 20);
+        PlanObject* dimension = AddPlainObject(floor, ObjectKind::LengthDimension,
+                                               {{x, y + 10}, {x, y}, {x + 100, y}, {x + 100, y + 10}}, false);
+        dimension->PlanBits = 0x2;
+        const bool turned = i % 2 == 0;
+        PlanObject* text = AddPlainObject(floor, turned ? ObjectKind::RotatedText : ObjectKind::MultiLineText,
+                                          {{x + 10, y + 20}, {x + 90, y + 20}, {x + 90, y + 40}, {x + 10, y + 40}}, true);
+        text->PlanBits = 0x2;
+        text->Params[0] = turned ? 30.0f : 0.0f;
+        text->KindData = CopyText("Note on the plan", "ObjectText");
+        text->FontRecord = AllocRecordOf<LOGFONTA>("FontRecord");
+        *text->FontRecord = CurrentDesignSettings()->TextFont;
+    }
+    for (int i = 0; i < 200; ++i) {
+        const float x = -975.0f + 150.0f * (i % 13);
+        const float y = -560.0f + 70.0f * (i / 13);
+        PlanObject* fence = AddPlainObject(floor, ObjectKind::Fence,
+                                           {{x, y}, {x + 30, y}, {x + 60, y + 10}, {x + 90, y}, {x + 110, y + 20},
+                                            {x + 130, y}},
+                                           false);
+        fence->PlanBits = 0x2;
+    }
+}
+
+void RepaintRow(BenchRun& run, bool annotated) {
     Document doc = {};
     Document* previous = g_App.currentDocument;
     const ViewProjection savedView = g_ViewProjection;
     g_App.currentDocument = &doc;
     doc.settings = CreateDesignSettings();
     BuildDesign();
+    if (annotated) {
+        AddAnnotations();
+        doc.settings->AutoDimensions = 1;
+    }
     SetSampleView(0.4f);
-    doc.settings->VisiblePlans |= 0x40;
+    doc.settings->VisiblePlans |= annotated ? 0x40 | 0x2 : 0x40;
     g_ViewProjection = InitialViewProjection();
     // The view keeps one context of its own, as the plan view does, its origin on the centre.
     WNDCLASSA viewClass = {};
@@ -98,7 +134,8 @@ void FullRepaintRow(BenchRun& run) {
             PaintPlanBackground(nullptr, kDrawEveryObject, true);
             GdiFlush();
         });
-        run.Note("3 floors, 1,500 wall segments, 300 doors, 300 windows, 100 decks, grid, 1600x1200 (target 100 ms)");
+        run.Note(annotated ? "the same with 400 dimensions, 400 texts and 1,000 labelled fence segments (target 200 ms)"
+                           : "3 floors, 1,500 wall segments, 300 doors, 300 windows, 100 decks, grid, 1600x1200 (target 100 ms)");
         FreePresentationBuffer();
         FreePlanBackBuffer();
         g_Windows.planViewWindow = previousView;
@@ -108,6 +145,14 @@ void FullRepaintRow(BenchRun& run) {
     g_ViewProjection = savedView;
     g_App.currentDocument = previous;
 }
+void FullRepaintRow(BenchRun& run) {
+    RepaintRow(run, false);
+}
 BENCH_ROW("plan: full buffered repaint", FullRepaintRow);
+
+void AnnotatedRepaintRow(BenchRun& run) {
+    RepaintRow(run, true);
+}
+BENCH_ROW("plan: full repaint with dimensions, texts and labels", AnnotatedRepaintRow);
 
 } // namespace

@@ -1,6 +1,7 @@
 // Rows of the room rebuild on a floor of 511 two-point walls (a grid of 15 by 16 rooms of 10 by 10
 // feet), one wall moved before each run, the 3D view hidden: with the indexed look-ups detection
-// uses, and with the plain table scans they stand in for.
+// uses, and with the plain table scans they stand in for; and the rooms of that floor drawn in the
+// Floor plan (tints, automatic dimensions, labels) into a memory context of a large screen.
 #include <windows.h>
 
 #include <cstdio>
@@ -17,6 +18,9 @@
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/view_projection.h"
+#include "plan/room_dimensions.h"
+#include "plan/room_drawing.h"
 
 namespace {
 
@@ -77,6 +81,19 @@ public:
 
     Layer* Floor() const { return floor_; }
 
+    // The floor is current in the Floor plan, dimensioned and called out, seen whole from above.
+    void ShowInFloorPlan(float zoom) {
+        doc_.activeLayer = floor_;
+        doc_.settings->CurrentPlanBits = 0x2;
+        doc_.settings->VisiblePlans = 0x2;
+        doc_.settings->AutoDimensions = 1;
+        doc_.settings->OpeningCallouts = 1;
+        doc_.settings->PlanZoom = zoom;
+        ViewProjection& v = g_ViewProjection;
+        v.EyeX = -100.0f, v.EyeY = -100.0f;
+        SetupViewRotation(v.Pitch, v.Yaw, &v.CosPitch, &v.SinPitch, &v.CosYaw, &v.SinYaw, false);
+    }
+
     // Moves the middle wall a foot across, back and forth from one call to the next.
     void MoveWall() {
         shift_ = -shift_;
@@ -120,5 +137,26 @@ void PlainRebuildRow(BenchRun& run) {
     RebuildRow(run, false);
 }
 BENCH_ROW("rooms: the same with plain table scans", PlainRebuildRow);
+
+void RoomPlanDrawingRow(BenchRun& run) {
+    WallGridDesign design;
+    RebuildRooms(design.Floor());
+    design.ShowInFloorPlan(0.25f);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 1280, 1024);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    run.Time([&] {
+        DrawRoomFills(dc);
+        DrawRoomDimensions(dc, design.Floor());
+        DrawRoomLabels(dc, design.Floor(), 1);
+    });
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    run.Note("511 walls, 240 rooms, 1280 x 1024");
+}
+BENCH_ROW("rooms: tints, dimensions and labels of the floor", RoomPlanDrawingRow);
 
 } // namespace

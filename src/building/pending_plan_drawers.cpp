@@ -1,4 +1,4 @@
-// Stand-ins of the ceiling, framing, room and room-block plan drawers: each notes its call and
+// Stand-ins of the ceiling, framing and room-block plan drawers: each notes its call and
 // draws nothing (PENDING.md).
 #include "building/pending_plan_drawers.h"
 
@@ -34,22 +34,6 @@ void DrawFramingBeamInPlan(HDC, PlanObject* beam) {
 
 void DrawFramingColumnInPlan(HDC, PlanObject* column) {
     NoteStandInCall("DrawFramingColumnInPlan", column);
-}
-
-void DrawRoomFills(HDC) {
-    NoteStandInCall("DrawRoomFills", nullptr);
-}
-
-void DrawFoundationOutlines(HDC) {
-    NoteStandInCall("DrawFoundationOutlines", nullptr);
-}
-
-void DrawRoomDimensions(HDC, Layer* floor) {
-    NoteStandInCall("DrawRoomDimensions", floor);
-}
-
-void DrawRoomLabels(HDC, Layer* floor, int32_t) {
-    NoteStandInCall("DrawRoomLabels", floor);
 }
 
 void DrawRoomBlock(HDC, PlanObject* shape, int32_t, const DragRecord*) {

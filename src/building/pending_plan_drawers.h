@@ -1,5 +1,5 @@
 // Plan drawers of this module whose own work is not in yet: the plan figures of custom ceilings,
-// of framing members, of the rooms and of the quick-start screen's room blocks. Each stands in with the least
+// of framing members and of the quick-start screen's room blocks. Each stands in with the least
 // behaviour (PENDING.md) and notes its calls (core/stand_in_calls.h); the work that builds one
 // moves it to the file of its topic and removes it here.
 #pragma once
@@ -10,7 +10,6 @@
 #include "core/rgb16.h"
 
 struct DragRecord;
-struct Layer;
 struct PlanObject;
 
 // Custom ceilings by their shape: beam (182), barrel (180), dome (181), hip and gable (186, 187),
@@ -25,14 +24,6 @@ void DrawTrayInset(HDC dc, PlanObject* ceiling, const RECT* clip, int32_t flags,
 void DrawFloorJoistsInPlan(HDC dc, PlanObject* obj);
 void DrawFramingBeamInPlan(HDC dc, PlanObject* beam);
 void DrawFramingColumnInPlan(HDC dc, PlanObject* column);
-
-// The rooms of the plan: the fills of the marked or hovered rooms and regions of the active floor
-// and its foundation strips (painted under the grid), then, over the floor's objects, its room
-// dimensions and callouts and its room labels.
-void DrawRoomFills(HDC dc);
-void DrawFoundationOutlines(HDC dc);
-void DrawRoomDimensions(HDC dc, Layer* floor);
-void DrawRoomLabels(HDC dc, Layer* floor, int32_t flags);
 
 // The quick-start screen: a room block's decoration over its shape, and the mouse over the screen.
 void DrawRoomBlock(HDC dc, PlanObject* shape, int32_t flags, const DragRecord* drag);

@@ -604,6 +604,7 @@ void BuildSet(RoomSet* set, bool surfaces) {
         return;
     }
     RoomSurfaceBuilder builder(set);
+    RoomLabelBatch labels;
     for (int32_t i = 0; i < set->roomCount; i++) {
         builder.BuildFloor(&set->rooms[i]);
         builder.BuildCeiling(&set->rooms[i]);

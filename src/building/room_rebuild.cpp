@@ -253,6 +253,7 @@ void RebuildRooms(Layer* layer) {
         }
         EndWallFitBatch();
         RoomSurfaceBuilder surfaces(set);
+        RoomLabelBatch labels;
         for (int32_t i = 0; set->rooms && i < set->roomCount; i++) {
             Room* room = &set->rooms[i];
             FormatRoomLabel(set, room);

@@ -431,6 +431,7 @@ void DeriveRoomSetData(RoomSet* set) {
         SortRoomsByArea(set->regions, 0, set->regionCount);
     }
     LinkRoomParents(set);
+    RoomLabelBatch labels;
     for (int32_t i = 0; set->rooms && i < set->roomCount; i++) {
         BuildRoomFloorSurfaces(set, &set->rooms[i]);
         BuildRoomCeiling(set, &set->rooms[i]);

@@ -31,6 +31,7 @@ AppState g_App = [] {
     state.printScaleX = 1.0f;
     state.printScaleY = 1.0f;
     state.viewOffset = -96.0f;
+    state.roomHoverIndex = -1;
     state.screenColor = {0xCACA, 0xCFCF, 0xDDDD};
     state.themeLightColour = RGB(240, 240, 240);
     return state;

@@ -227,6 +227,8 @@ struct AppState {
     int32_t designCounter;       // gives each new Document its documentNumber
     char lastTraceImageName[MAX_PATH];
     uint8_t freeingLayers;
+    int32_t roomHoverIndex;      // the room or wall perimeter the mouse highlights; -1 for none
+    int16_t roomHoverKind;       // 0 none, 1 a room, 2 a wall perimeter
 
     // Shared drawing resources.
     RGB16 screenColor;           // program-wide screen colour of the Screen Colors dialog

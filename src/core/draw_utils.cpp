@@ -201,6 +201,23 @@ float ModfF(float value, float* integral) {
     return (float)fraction;
 }
 
+int MeasureTextWidth(HDC dc, const char* text, const LOGFONTA* font, int* height) {
+    if (!dc || !text || !font || !height) {
+        return 0;
+    }
+    HFONT made = CreateFontIndirectA(font);
+    if (!made) {
+        return 0;
+    }
+    HGDIOBJ previous = SelectObject(dc, made);
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text, static_cast<int>(strlen(text)), &size);
+    SelectObject(dc, previous);
+    DeleteObject(made);
+    *height = size.cy;
+    return size.cx;
+}
+
 void DrawTextAtCurrentPositionOn(HDC dc, const char* text, bool rightAligned) {
     if (!text) {
         return;
@@ -230,4 +247,28 @@ void DrawTextAtCurrentPositionDC(HDC dc, const char* text) {
         return;
     }
     DrawTextAtCurrentPositionOn(dc, text, false);
+}
+
+int16_t MeasureTextWidthPlus2(HDC dc, const char* text) {
+    if (!dc || !text) {
+        return 2;
+    }
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text, static_cast<int>(strlen(text)), &size);
+    return static_cast<int16_t>(static_cast<int16_t>(size.cx) + 2);
+}
+
+void GetTextMetricsInto(HDC dc, TextMetricsRecord* record) {
+    if (!dc || !record) {
+        return;
+    }
+    TEXTMETRICA metrics;
+    if (!GetTextMetricsA(dc, &metrics)) {
+        *record = {};
+        return;
+    }
+    record->ascent = static_cast<int16_t>(metrics.tmAscent);
+    record->descent = static_cast<int16_t>(metrics.tmDescent);
+    record->maxCharWidth = static_cast<int16_t>(metrics.tmMaxCharWidth);
+    record->externalLeading = static_cast<int16_t>(metrics.tmExternalLeading);
 }

@@ -35,6 +35,18 @@ HDC RasterCanvasDC();
 // one pixel beyond it on every side. Nothing without a window, a context or the program folder.
 void DrawEntryHighlight(HWND window, HDC dc);
 
+// The current font's measures of a context.
+struct TextMetricsRecord {
+    int16_t ascent;
+    int16_t descent;
+    int16_t maxCharWidth;
+    int16_t externalLeading;
+};
+// Width of the text in the context's font plus 2 (16-bit); 2 for a null context or text.
+int16_t MeasureTextWidthPlus2(HDC dc, const char* text);
+// Fills the record from the context's font; all zero when the metrics cannot be had.
+void GetTextMetricsInto(HDC dc, TextMetricsRecord* record);
+
 // MoveToEx, SetWindowOrgEx and SetWindowExtEx with x and y cut to signed 16 bits, as the plan's
 // screen coordinates are.
 void GdiMoveTo(HDC dc, int x, int y);
@@ -61,3 +73,8 @@ float ModfF(float value, float* integral);
 void DrawTextAtCurrentPositionOn(HDC dc, const char* text, bool rightAligned);
 // The same, left-aligned; nothing for a null context either.
 void DrawTextAtCurrentPositionDC(HDC dc, const char* text);
+
+// The width in pixels of the whole text in `font` on the context, its height through *height.
+// The font is made, used and deleted within the call. 0, with *height untouched, when an argument
+// is missing or the font cannot be made.
+int MeasureTextWidth(HDC dc, const char* text, const LOGFONTA* font, int* height);

@@ -25,6 +25,13 @@ void DrawImageFileStretched(HDC dc, int x, int y, int width, int height, const c
 // turns a trace image of any format into the BMP it draws with it.
 bool SaveImageAs(const char* source, const char* target, int format);
 
+// A polygon through GDI+ (window points; Windows colour values, red in the low byte): its closed
+// outline with an opaque pen of the width, and a fill with the alternate rule at the alpha (0
+// transparent, 255 opaque). Nothing without a context or with fewer than 3 points. The plan paints
+// its translucent room highlights this way.
+void DrawPolygonOutline(HDC dc, const POINT* points, int count, COLORREF colour, int16_t penWidth);
+void FillPolygonAlpha(HDC dc, const POINT* points, int count, COLORREF colour, uint8_t alpha);
+
 // Prints a bitmap file on one page, scaled to fit, after the print dialog; non-zero on success.
 // The 3D view prints its picture this way once it has written it.
 int PrintBitmapFile(const char* path);
@@ -52,6 +59,11 @@ void WriteExportPolyline(const ExportPolylineRecord* record);
 // object being exported.
 void WriteExportLineRecord(float x1, float y1, float x2, float y2);
 void WriteExportStyledSegment(float x1, float y1, float x2, float y2);
+// A text entity at (x, y) as given (the caller has negated y), turned by `degrees`, in the font's
+// height; nothing for a missing or empty text or a missing font.
+void WriteExportText(const char* text, float x, float y, float degrees, const LOGFONTA* font);
+// A circle entity of the object being exported, by its bounding box.
+void WriteExportCircle(float x1, float y1, float x2, float y2);
 
 // The Animation Path tool's handler (phase 1 press, 2 drag, 3 release) at the window point and
 // the snapped plan point.

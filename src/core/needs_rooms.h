@@ -22,9 +22,9 @@ struct PlanObject;
 // segment it was cut from.
 void SplitWallSide(PlanObject* wall, PathPoint* point, PathPoint* newPoint);
 
-// Formats the label of every room of every floor of the chain again in the current units
+// Builds the label of every room of every floor of the current design again in the current units
 // (name, size and area); used after the units or formats of the design changed.
-void FormatRoomLabelsAllFloors(Layer* firstLayer);
+void RebuildRoomLabelsAllFloors();
 
 // The room set of a floor in the design stream, from version 11400. The writer writes nothing for
 // a null layer, a layer without a set or an older write version; otherwise int16 700 and the

@@ -62,6 +62,9 @@ HWND PlanViewWindow();
 void SetPlanViewWindow(HWND planView);
 HWND View3DWindow();
 void SetView3DWindow(HWND view3D);
+// The frame's off-screen context of the tools' live texts: a square bitmap of kFeedbackTextSize
+// (core/app_state.h) a side, made with the frame; null while there is none.
+HDC FeedbackTextDC();
 // The 3D pane that holds the 3D view and its status bar.
 HWND Pane3DWindow();
 HWND MdiClientWindow();
@@ -114,8 +117,9 @@ void GetCursorPlanPoint(HWND window, POINT* point);
 // when all three do).
 void ShowLengthReadout(float length);
 void ShowSizeReadout(float width, float depth, float height);
-// Switches the content list to the page of tool category `next` (below 9; 1 changes nothing). The
-// callers store the category themselves; `previous` is not used.
+// Switches the content list to the page of tool category `next` (below 9; 1 changes nothing);
+// category 0 also refreshes the property panel for the current selection. The callers store the
+// category themselves; `previous` is not used.
 void SwitchToolCategory(uint16_t previous, uint16_t next);
 // Recomputes the selected segment of the active floor that the object-menu box and the segment
 // commands act on; nothing while the paper-model view shows or without a plan view.

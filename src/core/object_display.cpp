@@ -2,7 +2,12 @@
 // end style of a dimension part.
 #include "core/object_display.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/kind_records.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 #include "core/plan_zoom.h"
@@ -58,6 +63,23 @@ int16_t GetObjectPenWidth(const PlanObject* obj, uint8_t applyLineScale) {
 }
 
 int16_t SetDimensionEndStyle(PlanObject* obj, int32_t command) {
-    (void)command;
-    return obj ? obj->Kind : 0;
+    if (!obj) {
+        return 0;
+    }
+    auto* record = static_cast<DimensionLabelRecord*>(obj->KindData);
+    if (!record) {
+        return obj->Kind;
+    }
+    // The record's first 32-bit word (its two option values) keeps one flag per end style in bits
+    // 0 to 6; the bits above belong to the part's other options and stay as they are.
+    static_assert(offsetof(DimensionLabelRecord, Options) == 0, "the options open the record");
+    constexpr uint32_t kEndStyleBits = 0x7F;
+    uint32_t word;
+    memcpy(&word, record->Options, sizeof word);
+    word &= ~kEndStyleBits;
+    if (command >= kFirstDimensionStyleCode && command <= kLastDimensionStyleCode) {
+        word |= 1u << (command - kFirstDimensionStyleCode);
+    }
+    memcpy(record->Options, &word, sizeof word);
+    return obj->Kind;
 }

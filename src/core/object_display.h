@@ -15,6 +15,9 @@ bool IsObjectInPlanMask(const PlanObject* obj, uint32_t planMask);
 // width of 0 or less, 0 (the cosmetic pen) down to -0.1 and 1 below. 1 for null.
 int16_t GetObjectPenWidth(const PlanObject* obj, uint8_t applyLineScale);
 
-// Records an end-style command (5086 to 5092) on a dimension part (kinds 100 to 108); returns the
-// object's kind, 0 for null.
+// Records an end-style command on a dimension part (kinds 100 to 108): of the seven end-style
+// flags (bits 0 to 6 of the first word of its kind record, one per command 5086 to 5092) only the
+// command's is left set; any other command clears all seven. The record's other bits stay. Returns
+// the object's kind, 0 for null; a part without a record is left as it is. The plan draws every
+// dimension with the design's end style whatever these flags say.
 int16_t SetDimensionEndStyle(PlanObject* obj, int32_t command);

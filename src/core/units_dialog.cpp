@@ -236,7 +236,7 @@ void ConfirmUnitsDialog(HWND dialog) {
         }
     }
     UpdatePropertyPanel(1);
-    FormatRoomLabelsAllFloors(document->firstLayer);
+    RebuildRoomLabelsAllFloors();
     RedrawDesignViews();
 }
 

@@ -36,6 +36,19 @@ void WriteExportStyledSegment(float x1, float y1, float x2, float y2) {
     NoteStandInCall("WriteExportStyledSegment", line);
 }
 
+void WriteExportText(const char* text, float x, float y, float degrees, const LOGFONTA* font) {
+    if (!text || !text[0] || !font) {
+        return;
+    }
+    const ExportTextNote note = {text, x, y, degrees, font};
+    NoteStandInCall("WriteExportText", &note);
+}
+
+void WriteExportCircle(float x1, float y1, float x2, float y2) {
+    const float box[4] = {x1, y1, x2, y2};
+    NoteStandInCall("WriteExportCircle", box);
+}
+
 const float* PendingExportPoints() {
     return g_pending.data();
 }

@@ -5,3 +5,11 @@
 // The pending polyline's points as x, y pairs (lent; valid until the next call) and their number.
 const float* PendingExportPoints();
 int PendingExportPointCount();
+
+// What the stand-in notes of a text entity (core/stand_in_calls.h); a circle is noted by its four
+// box values.
+struct ExportTextNote {
+    const char* text;
+    float x, y, degrees;
+    const LOGFONTA* font;
+};

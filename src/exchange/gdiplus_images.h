@@ -9,13 +9,9 @@
 
 #include <cstdint>
 
-#include "core/needs_exchange.h"   // DrawImageFile, DrawImageFileStretched, DrawImageFileKeepAspect, SaveImageAs
-
-// The closed outline of a polygon with an opaque pen of the colour and width; nothing with fewer
-// than 3 points.
-void DrawPolygonOutline(HDC dc, const POINT* points, int count, COLORREF colour, int16_t penWidth);
-// Fills the polygon (alternate rule) with the colour at the alpha; nothing with fewer than 3 points.
-void FillPolygonAlpha(HDC dc, const POINT* points, int count, COLORREF colour, uint8_t alpha);
+// DrawImageFile, DrawImageFileStretched, DrawImageFileKeepAspect, SaveImageAs, DrawPolygonOutline,
+// FillPolygonAlpha
+#include "core/needs_exchange.h"
 
 // A rectangle outline with an opaque pen, and a solid fill at the alpha.
 void DrawRectOutline(HDC dc, int x, int y, int width, int height, COLORREF colour, int16_t penWidth);

@@ -18,7 +18,7 @@
 #include "core/plan_units.h"
 #include "core/plane_geometry.h"
 #include "core/view_projection.h"
-#include "plan/pending_drawers.h"
+#include "plan/dimension_lines.h"
 #include "plan/plan_primitives.h"
 #include "plan/selection_feedback.h"
 #include "plan/wall_dimensions.h"
@@ -59,7 +59,7 @@ void DrawClearance(HDC dc, const float* dimension, bool omitSecondWitness) {
     const float a[2] = {dimension[0], dimension[1]};
     const float b[2] = {dimension[2], dimension[3]};
     g_App.temporaryDimensionMode = 1;
-    DrawDimensionLine(dc, a, b, a, b, 1, 0.0f, 1, omitSecondWitness ? 1 : 0);
+    DrawDimensionLine(dc, a, b, a, b, 1, 0.0f, 1, omitSecondWitness ? 1 : 0, 0.0f, 0, nullptr, 0, 0);
     g_App.temporaryDimensionMode = 0;
 }
 

@@ -19,7 +19,8 @@
 #include "core/plane_geometry.h"
 #include "core/view_projection.h"
 #include "plan/object_drawers.h"
-#include "plan/pending_drawers.h"
+#include "plan/dimension_lines.h"
+#include "plan/plan_texts.h"
 #include "plan/plan_primitives.h"
 
 namespace {
@@ -246,7 +247,7 @@ void DrawWallDimensionSymbol(HDC dc, PlanObject* symbol) {
     const Spot end = Offset(start, across, record->height);
     const float a[2] = {start.x, start.y};
     const float b[2] = {end.x, end.y};
-    DrawDimensionLine(dc, a, b, a, b, 1, 0.0f, 1);
+    DrawDimensionLine(dc, a, b, a, b, 1, 0.0f, 0, 0, 0.0f, 0, nullptr, 0, 0);
 }
 
 void DrawTopographyPointLabel(HDC dc, PlanObject* contour, const PathPoint* point) {

@@ -3,7 +3,7 @@
 // edit, and the drawing tools' snap marker, guides and wall distances.
 #include "plan/plan_hover.h"
 
-#include "building/room_selection_pending.h"
+#include "building/room_selection.h"
 #include "core/needs_rooms.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
@@ -30,6 +30,7 @@
 #include "plan/selection_feedback.h"
 #include "plan/selection_highlights.h"
 #include "plan/plan_drawing_context.h"
+#include "plan/room_drawing.h"
 #include "plan/plan_object_drawing.h"
 #include "plan/plan_press.h"
 #include "plan/plan_primitives.h"
@@ -38,7 +39,7 @@
 #include "plan/tool_feedback.h"
 #include "plan/tool_handlers_pending.h"
 
-PlanHoverState g_PlanHover = {nullptr, -1, 0};
+PlanHoverState g_PlanHover = {nullptr};
 
 const RGB16 kGlowColours[3] = {{0xBFBF, 0xF1F1, 0xFFFF}, {0x5555, 0xD9D9, 0xFFFF}, {0, 0, 0}};
 
@@ -222,15 +223,15 @@ bool SelectionSnapHover(HWND window, int16_t tool) {
 
 void RoomHover(HWND window, const POINT& at) {
     const DesignSettings* s = CurrentDesignSettings();
-    if (IsRoomHoverCurrent(at.x, at.y, g_PlanHover.room, g_PlanHover.roomList) || !(s->VisiblePlans & 3)) {
+    if (IsRoomHoverCurrent(at.x, at.y, g_App.roomHoverIndex, g_App.roomHoverKind) || !(s->VisiblePlans & 3)) {
         return;
     }
     RestoreFeedbackBuffer();
     if (HDC dc = GetPlanDC(window)) {
-        int16_t list = 0;
-        g_PlanHover.room = HighlightRoomUnderCursor(dc, at.x, at.y, &kGlowColours[1], kRoomFillAlpha,
-                                                    &kGlowColours[0], kRoomOutlineWidth, &list);
-        g_PlanHover.roomList = list;
+        int16_t kind = kHoverNone;
+        g_App.roomHoverIndex = HighlightRoomUnderCursor(dc, at.x, at.y, &kGlowColours[1], kRoomFillAlpha,
+                                                        &kGlowColours[0], kRoomOutlineWidth, &kind);
+        g_App.roomHoverKind = kind;
         ReleasePlanDC(window, dc);
     }
     FlushPlanBackBuffer();
@@ -299,8 +300,8 @@ void DrawingToolHover(const float* p) {
 
 void ClearPlanHover() {
     g_PlanHover.object = nullptr;
-    g_PlanHover.room = -1;
-    g_PlanHover.roomList = 0;
+    g_App.roomHoverIndex = -1;
+    g_App.roomHoverKind = kHoverNone;
 }
 
 bool GetObjectBoxExtent(const PlanObject* obj, float* box) {

@@ -13,12 +13,10 @@
 struct PathPoint;
 struct PlanObject;
 
-// The hover's state: the object glowing (null when none) and the room highlighted (-1 when none)
-// with the room list it indexes (1 rooms, 2 regions, 0 none).
+// The hover's state: the object glowing (null when none). The room or perimeter highlighted is
+// the application's roomHoverIndex and roomHoverKind, which the room tints read too.
 struct PlanHoverState {
     PlanObject* object;
-    int32_t room;
-    int16_t roomList;
 };
 extern PlanHoverState g_PlanHover;
 

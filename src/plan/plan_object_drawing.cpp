@@ -28,7 +28,11 @@
 #include "plan/object_drawers.h"
 #include "plan/object_polygons.h"
 #include "plan/opening_symbols.h"
+#include "plan/dimension_lines.h"
+#include "plan/free_texts.h"
 #include "plan/pending_drawers.h"
+#include "plan/plan_texts.h"
+#include "plan/segment_labels.h"
 #include "plan/plan_primitives.h"
 
 namespace {

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "building/pending_plan_drawers.h"
 #include "core/app_state.h"
 #include "core/colour_conversions.h"
 #include "core/design_settings.h"
@@ -27,6 +26,8 @@
 #include "plan/plan_grid.h"
 #include "plan/plan_object_drawing.h"
 #include "plan/plan_primitives.h"
+#include "plan/room_dimensions.h"
+#include "plan/room_drawing.h"
 #include "plan/trace_image.h"
 #include "plan/wall_regeneration.h"
 
@@ -36,7 +37,6 @@ constexpr uint32_t kFoundationPlanBit = 0x1;
 constexpr uint32_t kFloorPlanBit = 0x2;
 constexpr uint32_t kLandscapePlanBit = 0x80;
 constexpr uint32_t kFramingPlanBit = 0x200;
-constexpr uint32_t kFoundationFillsOption = 0x80;
 // The scrolled area reaches this far beyond the design area on every side (unzoomed).
 constexpr float kScrollMargin = 5000.0f;
 constexpr int16_t kTreadPartKind = 43;
@@ -280,9 +280,11 @@ void PaintPlanContents(HDC dc, const RECT* rect, int32_t flags) {
         DrawAllLayers(dc, doc->firstLayer, rect, flags, nullptr);
         g_App.topographyPass = 0;
     }
-    if (!g_App.printMode && !ShowsTraceImage(s) && (s->VisiblePlans & (kFoundationPlanBit | kFloorPlanBit))) {
+    // The rooms are tinted, and the outer perimeters show their foundation, in the Foundation and
+    // Floor plans on screen; a trace image would lie under the tint.
+    if (!g_App.printMode && !ShowsTraceImage(s) && (s->CurrentPlanBits & (kFoundationPlanBit | kFloorPlanBit))) {
         DrawRoomFills(dc);
-        if ((s->VisiblePlans & kFoundationPlanBit) && (s->OptionFlags & kFoundationFillsOption)) {
+        if (s->CurrentPlanBits & kFoundationPlanBit) {
             DrawFoundationOutlines(dc);
         }
     }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "building/room_selection.h"
 #include "building/room_selection_pending.h"
 #include "core/needs_rooms.h"
 #include "core/app_state.h"

@@ -21,7 +21,7 @@
 #include "core/point_drag_transforms.h"
 #include "core/selection.h"
 #include "core/view_projection.h"
-#include "plan/pending_drawers.h"
+#include "plan/dimension_lines.h"
 #include "plan/plan_drawing_context.h"
 
 namespace {
@@ -204,6 +204,47 @@ bool ClipSegmentToBox(float* a, float* b, float cx, float cy, float reach) {
     return true;
 }
 
+HDC PlanOutputDC(HDC dc) {
+    return IsPrinting() ? g_App.printDC : dc;
+}
+
+bool WholeLogicalSegment(const float* first, const float* second, POINT* a, POINT* b, HDC target) {
+    POINT origin = {0, 0};
+    if (target) {
+        GetWindowOrgEx(target, &origin);
+    }
+    float from[2] = {first[0], first[1]};
+    float to[2] = {second[0], second[1]};
+    if (!ClipSegmentToBox(from, to, (float)origin.x, (float)origin.y, kStrokeReach)) {
+        return false;
+    }
+    a->x = RoundToDevice(from[0]), a->y = RoundToDevice(from[1]);
+    b->x = RoundToDevice(to[0]), b->y = RoundToDevice(to[1]);
+    return true;
+}
+
+bool WithinDrawingReach(HDC target, float x, float y) {
+    POINT origin = {0, 0};
+    if (target) {
+        GetWindowOrgEx(target, &origin);
+    }
+    return std::fabs(x - (float)origin.x) < kStrokeReach && std::fabs(y - (float)origin.y) < kStrokeReach;
+}
+
+void StrokeLogicalLine(HDC dc, float x1, float y1, float x2, float y2) {
+    if (IsPrinting()) {
+        PrintLine(x1, y1, x2, y2);
+        return;
+    }
+    const float from[2] = {x1, y1};
+    const float to[2] = {x2, y2};
+    POINT a, b;
+    if (dc && WholeLogicalSegment(from, to, &a, &b, dc)) {
+        MoveToEx(dc, a.x, a.y, nullptr);
+        LineTo(dc, b.x, b.y);
+    }
+}
+
 bool ProjectPlanSegment(const float* first, const float* second, POINT* a, POINT* b, HDC target) {
     float p[3] = {first[0], first[1], first[2]};
     float q[3] = {second[0], second[1], second[2]};
@@ -212,18 +253,9 @@ bool ProjectPlanSegment(const float* first, const float* second, POINT* a, POINT
         p[0] *= g_App.printScaleX, p[1] *= g_App.printScaleY;
         q[0] *= g_App.printScaleX, q[1] *= g_App.printScaleY;
     }
-    POINT origin = {0, 0};
-    if (target) {
-        GetWindowOrgEx(target, &origin);
-    }
-    float from[2] = {p[0], p[1]};
-    float to[2] = {q[0], q[1]};
-    if (!ClipSegmentToBox(from, to, (float)origin.x, (float)origin.y, kStrokeReach)) {
-        return false;
-    }
-    a->x = RoundToDevice(from[0]), a->y = RoundToDevice(from[1]);
-    b->x = RoundToDevice(to[0]), b->y = RoundToDevice(to[1]);
-    return true;
+    const float from[2] = {p[0], p[1]};
+    const float to[2] = {q[0], q[1]};
+    return WholeLogicalSegment(from, to, a, b, target);
 }
 
 void ProjectPlanPoint(float x, float height, float y, bool printScale, float* out) {

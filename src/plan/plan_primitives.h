@@ -67,6 +67,22 @@ int32_t RoundToDevice(float value);
 // (cx, cy) on each axis; false when no part of it lies inside.
 bool ClipSegmentToBox(float* a, float* b, float cx, float cy, float reach);
 
+// The context a plan figure goes to: the printer's while printing (printMode with a printDC), else
+// `dc`.
+HDC PlanOutputDC(HDC dc);
+
+// A segment between two logical points (projected, times the print scales where printing) cut to
+// the box reaching 30000 units from the window origin of `target` (from 0, 0 without one) and made
+// whole. False, with nothing written, when no part of it lies in that box.
+bool WholeLogicalSegment(const float* first, const float* second, POINT* a, POINT* b, HDC target);
+// Whether a logical point lies within that box of `target`, so that a figure placed at it may be
+// drawn.
+bool WithinDrawingReach(HDC target, float x, float y);
+
+// A line between two projected points in the pen of the context: on paper through PrintLine (the
+// print scales applied), on screen cut to the drawing reach of `dc` and drawn there.
+void StrokeLogicalLine(HDC dc, float x1, float y1, float x2, float y2);
+
 // Projects two plan points into the view, times the print scales while printing, cuts the
 // segment to the 30000 units around the window origin of `target` (around 0, 0 without one) and
 // makes the ends whole. False, with nothing written, when no part of it lies in that box.

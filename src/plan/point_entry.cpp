@@ -18,6 +18,7 @@
 #include "core/plane_geometry.h"
 #include "core/shape_constructors.h"
 #include "plan/auto_snap.h"
+#include "plan/dimension_lines.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_object_drawing.h"
@@ -101,12 +102,12 @@ void DrawRubberBandFeedback(Entry& e) {
     SelectObject(dc, previousPen);
     const float a[2] = {e.last[0], e.last[2]};
     const float b[2] = {e.cursor[0], e.cursor[2]};
-    DrawDimensionBetweenPoints(dc, a, b, 0, kDimensionOffset, 0, nullptr);
+    DrawDimensionBetweenPoints(dc, a, b, a, b, 0, kDimensionOffset, 1, 0, 0.0f, 0, nullptr);
     if (std::lround(a[0]) != std::lround(b[0]) && std::lround(a[1]) != std::lround(b[1])) {
         const float acrossEnd[2] = {b[0], a[1]};
         const float alongEnd[2] = {a[0], b[1]};
-        DrawDimensionBetweenPoints(dc, a, acrossEnd, 0, kDimensionOffset, 0, nullptr);
-        DrawDimensionBetweenPoints(dc, a, alongEnd, 0, kDimensionOffset, 0, nullptr);
+        DrawDimensionBetweenPoints(dc, a, acrossEnd, a, acrossEnd, 0, kDimensionOffset, 1, 0, 0.0f, 0, nullptr);
+        DrawDimensionBetweenPoints(dc, a, alongEnd, a, alongEnd, 0, kDimensionOffset, 1, 0, 0.0f, 0, nullptr);
     }
     ReleasePlanDC(e.view, dc);
     FlushPlanBackBuffer();

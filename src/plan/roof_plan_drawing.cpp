@@ -14,6 +14,7 @@
 #include "core/plan_units.h"
 #include "core/plane_geometry.h"
 #include "plan/object_drawers.h"
+#include "plan/dimension_lines.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_primitives.h"
 
@@ -48,7 +49,7 @@ void Line(HDC dc, const PlanPoint& a, const PlanPoint& b) {
 void Dimension(HDC dc, const PlanPoint& a, const PlanPoint& b, int16_t side, const char* suffix = nullptr) {
     const float from[2] = {a.x, a.y};
     const float to[2] = {b.x, b.y};
-    DrawDimensionBetweenPoints(dc, from, to, side, kDimensionOffset, 0, suffix);
+    DrawDimensionBetweenPoints(dc, from, to, from, to, (uint8_t)side, kDimensionOffset, 0, 0, 0.0f, 1, suffix);
 }
 
 void PitchArrow(HDC dc, PlanObject* roof, const PlanPoint& base, float angle, float halfSpan) {

@@ -25,6 +25,7 @@
 #include "core/plane_geometry.h"
 #include "core/point_rows.h"
 #include "core/shape_constructors.h"
+#include "plan/dimension_lines.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_primitives.h"
@@ -82,7 +83,7 @@ void Shift3(const float* from, float angle, float length, float* out) {
 void DrawPlanDimension(HDC dc, const float* a, const float* b) {
     const float from[2] = {a[0], a[1]};
     const float to[2] = {b[0], b[1]};
-    DrawDimensionBetweenPoints(dc, from, to, 0, kDimensionOffset, 0, nullptr);
+    DrawDimensionBetweenPoints(dc, from, to, from, to, 0, kDimensionOffset, 1, 0, 0.0f, 0, nullptr);
 }
 
 void Stroke2(HDC dc, const float* a, const float* b) {

@@ -23,7 +23,7 @@
 #include "core/plane_geometry.h"
 #include "core/view_projection.h"
 #include "plan/clearance_dimensions.h"
-#include "plan/pending_drawers.h"
+#include "plan/plan_texts.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_primitives.h"
 #include "plan/plan_view_state.h"

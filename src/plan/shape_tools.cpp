@@ -22,7 +22,7 @@
 #include "core/tool_ids.h"
 #include "core/view_projection.h"
 #include "plan/arc_sampling.h"
-#include "plan/pending_drawers.h"
+#include "plan/dimension_lines.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_view_state.h"
 #include "plan/tool_dispatch.h"
@@ -115,12 +115,12 @@ void DrawDimensions(HDC dc, const float* start, const float* p, bool secondLine)
     const float midY = (start[2] + p[2]) / 2.0f;
     const float a[2] = {start[0], midY};
     const float b[2] = {p[0], midY};
-    DrawDimensionLine(dc, a, b, a, b, 1, 0.0f, 1);
+    DrawDimensionLine(dc, a, b, a, b, 1, 0.0f, 1, 0, 0.0f, 0, nullptr, 0, 0);
     if (secondLine) {
         const float d = p[0] > start[0] ? start[0] - kSideDimensionOffset : start[0] + kSideDimensionOffset;
         const float c[2] = {d, start[2]};
         const float e[2] = {d, p[2]};
-        DrawDimensionLine(dc, c, e, c, e, 1, 0.0f, 1);
+        DrawDimensionLine(dc, c, e, c, e, 1, 0.0f, 1, 0, 0.0f, 0, nullptr, 0, 0);
     }
 }
 

@@ -16,7 +16,7 @@
 #include "core/plan_object.h"
 #include "core/plan_zoom.h"
 #include "core/plane_geometry.h"
-#include "plan/pending_drawers.h"
+#include "plan/dimension_lines.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_view_state.h"
 
@@ -109,7 +109,7 @@ void DrawWallDistanceDimensions(float x, float height, float y, bool xAlignActiv
         }
         const float* a = ray.fromStart ? start : end;
         const float* b = ray.fromStart ? end : start;
-        DrawDimensionLine(dc, a, b, a, b, 1, 0.0f, 1);
+        DrawDimensionLine(dc, a, b, a, b, 1, 0.0f, 1, 0, 0.0f, 0, nullptr, 0, 0);
     }
     ReleasePlanDC(view, dc);
 }

@@ -25,6 +25,7 @@
 #include "plan/plan_view_state.h"
 #include "plan/segment_length_dialogs.h"
 #include "plan/tool_modifiers.h"
+#include "plan/dimension_lines.h"
 #include "plan/tool_track.h"
 #include "plan/wall_attachments.h"
 #include "plan/wall_crossings.h"
@@ -113,7 +114,7 @@ void DrawFeedback(const float* start, const float* current) {
         NearestCrossings(g_drag.crossings[line], g_drag.crossingCount[line], from, towards, ahead, behind);
         for (const float* end : {ahead, behind}) {
             if (OnView(end)) {
-                DrawDimensionLine(dc, from, end, from, end, 0, 0.0f, 0);
+                DrawDimensionLine(dc, from, end, from, end, 0, 0.0f, 1, 0, 0.0f, 0, nullptr, 0, 1);
             }
         }
     }

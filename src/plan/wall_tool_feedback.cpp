@@ -6,6 +6,7 @@
 #include "core/plan_object.h"
 #include "core/plan_units.h"
 #include "core/plane_geometry.h"
+#include "plan/dimension_lines.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_primitives.h"
 
@@ -64,7 +65,7 @@ void DrawWallToolPreview(HDC dc, float x1, float height1, float y1, float x2, fl
     DeleteObject(brush);
     const float a[2] = {x1, y1};
     const float b[2] = {x2, y2};
-    DrawDimensionBetweenPoints(dc, a, b, side, kDimensionOffset, kFeedbackStyle, nullptr);
+    DrawDimensionBetweenPoints(dc, a, b, a, b, side, kDimensionOffset, kFeedbackStyle, 0, 0.0f, 0, nullptr);
 }
 
 void DrawOpeningFeedback(HDC dc, const PlanObject* wall, float x1, float z1, float x2, float z2, int16_t ownerKind) {

@@ -105,30 +105,6 @@ void DrawTextRightAtCurrentPosition(HWND window, const char* text) {
     TextInWindow(window, text, true);
 }
 
-int16_t MeasureTextWidthPlus2(HDC dc, const char* text) {
-    if (!dc || !text) {
-        return 2;
-    }
-    SIZE size = {};
-    GetTextExtentPoint32A(dc, text, static_cast<int>(strlen(text)), &size);
-    return static_cast<int16_t>(static_cast<int16_t>(size.cx) + 2);
-}
-
-void GetTextMetricsInto(HDC dc, TextMetricsRecord* record) {
-    if (!dc || !record) {
-        return;
-    }
-    TEXTMETRICA metrics;
-    if (!GetTextMetricsA(dc, &metrics)) {
-        *record = {};
-        return;
-    }
-    record->ascent = static_cast<int16_t>(metrics.tmAscent);
-    record->descent = static_cast<int16_t>(metrics.tmDescent);
-    record->maxCharWidth = static_cast<int16_t>(metrics.tmMaxCharWidth);
-    record->externalLeading = static_cast<int16_t>(metrics.tmExternalLeading);
-}
-
 void FillWithBackground(HWND window, const RECT* rect) {
     if (!window || !rect) {
         return;

@@ -9,13 +9,6 @@
 
 #include "core/draw_utils.h"
 
-struct TextMetricsRecord {
-    int16_t ascent;
-    int16_t descent;
-    int16_t maxCharWidth;
-    int16_t externalLeading;
-};
-
 // Draws with the current pen the arc of the ellipse bounded by `rect` from compass angle `start`
 // (0 up, clockwise on screen) over `sweep` degrees (negative: counter-clockwise). Print target;
 // with printMode set and no printDC nothing is drawn. A sweep whose ends meet draws nothing.
@@ -28,10 +21,8 @@ void DrawArcByAngles(const RECT* rect, int16_t start, int16_t sweep);
 void DrawTextAtCurrentPosition(HWND window, const char* text);
 void DrawTextRightAtCurrentPosition(HWND window, const char* text);   // the text ends at the position
 
-// Width of the text plus 2 (16-bit); 2 for a null context or text.
-int16_t MeasureTextWidthPlus2(HDC dc, const char* text);
-// Fills the record from the context's font; all zero when the metrics cannot be had.
-void GetTextMetricsInto(HDC dc, TextMetricsRecord* record);
+// MeasureTextWidthPlus2 and GetTextMetricsInto, which the plan's dimensions use too, are in
+// core/draw_utils.h.
 
 // Fills with the window context's background colour.
 void FillWithBackground(HWND window, const RECT* rect);

@@ -22,6 +22,10 @@ void SetPlanViewWindow(HWND planView) {
     g_Windows.planViewWindow = planView;
 }
 
+HDC FeedbackTextDC() {
+    return g_Windows.feedbackTextDC;
+}
+
 HCURSOR ProgramCursor(int cursorId) {
     return cursorId >= 0 && cursorId < kCursorCount ? g_Windows.cursors[cursorId] : nullptr;
 }

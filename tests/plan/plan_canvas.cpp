@@ -6,7 +6,8 @@
 #include <cstring>
 
 #include "core/stand_in_calls.h"
-#include "plan/pending_drawers.h"
+#include "exchange/dxf_export_sink.h"
+#include "plan/drawn_annotations.h"
 #include "plan/plan_window.h"
 
 namespace {
@@ -26,8 +27,13 @@ void Record(const char* service, const void* subject) {
         const auto* note = static_cast<const DimensionNote*>(subject);
         call.text = note->suffix ? note->suffix : "";
         call.values[0] = note->a[0], call.values[1] = note->a[1], call.values[2] = note->b[0], call.values[3] = note->b[1];
-    } else if (name == "WriteExportLineRecord" || name == "WriteExportStyledSegment") {
+    } else if (name == "WriteExportLineRecord" || name == "WriteExportStyledSegment" ||
+               name == "WriteExportCircle") {
         memcpy(call.values, subject, sizeof call.values);
+    } else if (name == "WriteExportText") {
+        const auto* note = static_cast<const ExportTextNote*>(subject);
+        call.text = note->text;
+        call.values[0] = note->x, call.values[1] = note->y, call.values[2] = note->degrees;
     }
     if (g_canvasDC) {
         GetObjectA(GetCurrentObject(g_canvasDC, OBJ_PEN), sizeof call.pen, &call.pen);
@@ -60,10 +66,12 @@ void PlanCanvasTest::SetUp() {
     g_canvasDC = dc_;
     g_calls = &calls_;
     SetStandInListener(Record);
+    SetAnnotationListener(Record);
 }
 
 void PlanCanvasTest::TearDown() {
     SetStandInListener(nullptr);
+    SetAnnotationListener(nullptr);
     g_canvas = nullptr;
     g_canvasDC = nullptr;
     g_calls = nullptr;

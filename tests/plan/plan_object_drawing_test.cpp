@@ -12,6 +12,7 @@
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/needs_plan_view.h"
+#include "core/needs_shell.h"
 #include "core/object_display.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
@@ -255,16 +256,14 @@ TEST_F(PlanObjectDrawingTest, KindsReachTheirDrawers) {
         {ObjectKind::WallSymbol, 65, "DrawWallSymbol", false},
         {ObjectKind::Accessory, 0, "DrawAccessoryPlanSymbol", false},
         {ObjectKind::Floor, 0, "DrawFloorJoistsInPlan", true},
-        {ObjectKind::Pathway, 0, "DrawPathwayLength", true},
         {ObjectKind::Stairway, 0, "DrawStairwayPlanLabels", false},
-        {ObjectKind::Deck, 0, "DrawDeckLabel", true},
-        {ObjectKind::LengthDimension, 0, "DrawOffsetDimension", false},
-        {ObjectKind::RotatedText, 0, "DrawRotatedText", false},
+        {ObjectKind::Deck, 0, "DrawPlanLabelText", true},  // its label
         {ObjectKind::CustomCeiling, 180, "DrawBarrelCeiling", false},
         {ObjectKind::CustomCeiling, 3, "DrawTrayInset", true},
         {ObjectKind::FramingColumn, 0, "DrawFramingColumnInPlan", false},
-        {ObjectKind::SprinklerHead, 0, "DrawSprinklerLabels", true},
+        {ObjectKind::SprinklerHead, 0, "DrawPlanLabelText", true},  // its spray angle
     };
+    doc_.settings->AutoDimensions = 1;
     for (const auto& c : kCases) {
         Clear();
         calls_.clear();
@@ -278,14 +277,21 @@ TEST_F(PlanObjectDrawingTest, KindsReachTheirDrawers) {
 }
 
 TEST_F(PlanObjectDrawingTest, WhileASelectionDragsOnlyTextsKeepTheirFigures) {
+    HWND view = CreateWindowExA(0, "static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    SetPlanViewWindow(view);
     DragRecord drag = {};
-    PlanObject* text = Outline(ObjectKind::MultiLineText, false, {{0, 0, 0}, {10, 0, 0}});
+    PlanObject* text = Outline(ObjectKind::MultiLineText, false, {{0, 0, 0}, {100, 0, 0}, {100, 0, 30}, {0, 0, 30}});
+    text->KindData = CopyText("Stays", "ObjectText");
+    text->FontRecord = AllocRecordOf<LOGFONTA>("FontRecord");
+    *text->FontRecord = doc_.settings->TextFont;
     PlanObject* floor = Outline(ObjectKind::Floor, true, {{20, 0, 50}, {220, 0, 50}, {220, 0, 100}});
     DrawPlanObject(dc_, text, nullptr, kDrawEveryObject, &drag);
     DrawPlanObject(dc_, floor, nullptr, kDrawEveryObject, &drag);
-    EXPECT_EQ(1u, CallsOf("DrawMultiLineText").size());
+    EXPECT_GT(InkIn(0, 0, 100, 30), 0);
     EXPECT_EQ(0u, CallsOf("DrawFloorJoistsInPlan").size());
     EXPECT_GT(InkIn(20, 50, 220, 51), 0);
+    SetPlanViewWindow(nullptr);
+    DestroyWindow(view);
 }
 
 TEST_F(PlanObjectDrawingTest, VisibilityFollowsTheFlagsThePlansAndThePasses) {

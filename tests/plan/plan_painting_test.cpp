@@ -371,21 +371,6 @@ TEST_F(LayerDrawingTest, TheExportTakesADeckAsItsOutlineWithoutTheHatch) {
     EXPECT_EQ(0, CountOf(RGB(255, 229, 229), 105, 305, 215, 415));
 }
 
-TEST_F(LayerDrawingTest, TheRoomFiguresComeAfterTheActiveFloorInTheFloorPlanOutsideThePaperModel) {
-    DrawAll();
-    ASSERT_EQ(1u, CallsOf("DrawRoomDimensions").size());
-    EXPECT_EQ(Floor(1), CallsOf("DrawRoomDimensions")[0].subject);
-    EXPECT_EQ(1u, CallsOf("DrawRoomLabels").size());
-    calls_.clear();
-    doc_.settings->FoldariMode = 1;
-    DrawAll();
-    doc_.settings->FoldariMode = 0;
-    doc_.settings->VisiblePlans = 0x40;
-    DrawAll();
-    EXPECT_EQ(0u, CallsOf("DrawRoomDimensions").size());
-    EXPECT_EQ(0u, CallsOf("DrawRoomLabels").size());
-}
-
 class PolygonFillTest : public PlanCanvasTest {
 protected:
     PlanObject* Square(float x, float y, float side, int16_t rows = 1) {

@@ -169,7 +169,7 @@ TEST_F(PlanPrimitivesTest, FenceGatesTakeAThreePixelPenAndStairsAnArrowhead) {
     PlanObject* stair = Outline(ObjectKind::Stairway, false, {{0, 0, 0}, {50, 0, 0}});
     stair->Subkind = kSubkindStraightStair;
     DrawOutlineSegment(dc_, stair, stair->FirstPoint, stair->FirstPoint->Next, kDrawEveryObject, nullptr);
-    EXPECT_EQ(1u, CallsOf("DrawArrowHead").size());
+    EXPECT_GT(InkIn(5, 0, 50, 22), 0);  // the direction arrowhead at its end, pointing back
 }
 
 TEST_F(PlanPrimitivesTest, HalfPenOffsetsAndTheDrawingFlags) {

@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "building/room_detection.h"
+#include "building/room_sets.h"
 #include "core/app_state.h"
 #include "core/colour_conversions.h"
 #include "core/design_settings.h"
 #include "core/layers.h"
+#include "core/measurement.h"
 #include "core/needs_plan_view.h"
+#include "core/needs_rooms.h"
 #include "core/needs_walls.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
@@ -389,6 +393,74 @@ TEST_F(PlanViewPaintTest, TheHouseAtEveryZoomAndScroll) {
     }
 }
 
+TEST_F(PlanViewPaintTest, TheHousesRoomsAreTintedLabelledAndDimensionedInTheFloorPlan) {
+    Build(BuildSampleHouse);
+    DesignSettings* s = doc_.settings;
+    s->CurrentPlanBits = 0x2;
+    s->AutoDimensions = 1;
+    s->DimensionColor = Rgb16FromBytes(0, 0, 200);
+    // The label font the program sets up at start.
+    LOGFONTA& font = g_App.defaultObjectFont;
+    font = {};
+    font.lfHeight = -16;
+    font.lfItalic = 1;
+    font.lfPitchAndFamily = 0x34;
+    strcpy(font.lfFaceName, "Arial");
+    Layer* floor = doc_.activeLayer;
+    ASSERT_NE(nullptr, floor);
+    FreeRoomSet(floor->Rooms);
+    floor->Rooms = BuildRoomSet(floor);
+    const RoomSet* set = floor->Rooms;
+    ASSERT_NE(nullptr, set);
+    ASSERT_EQ(2, set->roomCount);
+    // The interior wall at x 60" parts the 30' by 20' house (wall centre lines) into rooms of 20'
+    // and 10' by 20'; their labels give width first, and an area within the room's gross one.
+    auto length = [](float inches) {
+        char text[kMeasureTextSize] = "";
+        FormatLength(inches, text);
+        return std::string(text);
+    };
+    for (int32_t i = 0; i < set->roomCount; ++i) {
+        const Room& room = set->rooms[i];
+        ASSERT_NE(nullptr, room.labelObject);
+        const std::string label = static_cast<const char*>(room.labelObject->KindData);
+        const bool wide = room.bounds[3] - room.bounds[1] > 300.0f;
+        const std::string size = length(wide ? 240.0f : 120.0f) + " x " + length(240.0f);
+        EXPECT_NE(std::string::npos, label.find(size)) << label;
+        const long area = std::atol(label.substr(label.rfind('\n') + 1).c_str());
+        EXPECT_GT(area, wide ? 350 : 170) << label;
+        EXPECT_LE(area, wide ? 400 : 200) << label;
+    }
+    const COLORREF tint = RGB(242, 242, 255), ink = RGB(0, 0, 200);
+    Shot shot = Paint(0.75f, 0, 0, "house_rooms");
+    EXPECT_EQ(tint, shot.AtPlan(-130, 60));
+    EXPECT_EQ(tint, shot.AtPlan(250, 90));
+    // Each label's lines show in the dimension colour about its box's centre.
+    auto labelsShow = [&](const Shot& painted) {
+        for (int32_t i = 0; i < set->roomCount; ++i) {
+            const PathPoint* first = set->rooms[i].labelObject->FirstPoint;
+            const PathPoint* third = first->Next->Next;
+            EXPECT_GT(painted.CountNear((first->X + third->X) / 2.0f, (first->Y + third->Y) / 2.0f, 20, ink), 40)
+                << "room " << i;
+        }
+    };
+    labelsShow(shot);
+    const int all = shot.Count(ink);
+    // Automatic dimensioning off takes the dimensions away but leaves the labels; on again brings
+    // them back.
+    s->AutoDimensions = 0;
+    const Shot undimensioned = Paint(0.75f, 0, 0, "house_rooms_undimensioned");
+    labelsShow(undimensioned);
+    EXPECT_GT(all - undimensioned.Count(ink), 200);
+    s->AutoDimensions = 1;
+    EXPECT_EQ(all, Paint(0.75f, 0, 0, "house_rooms_again").Count(ink));
+    // The Foundation plan: the dashed red strip along both sides of the outer walls.
+    s->CurrentPlanBits = 0x1;
+    s->VisiblePlans = 0x1;
+    shot = Paint(0.75f, 0, 0, "house_foundation");
+    EXPECT_GT(shot.Count(RGB(255, 0, 0)), 200);
+}
+
 TEST_F(PlanViewPaintTest, EveryDoorStyleAndSwing) {
     Build(BuildSampleDoorStyles);
     // The two walls reach 1,260 inches (2,520 units) across: the view shows them in stretches.
@@ -570,3 +642,56 @@ TEST_F(PlanViewPaintTest, AMissingTraceImageIsForgottenAndAskedForOnceAfterThePa
 }
 
 } // namespace
+
+namespace {
+
+constexpr COLORREF kNoteRed = RGB(255, 0, 0);
+
+// The pixels of a block centred on the plan point, for comparing two painted figures.
+std::vector<COLORREF> BlockAt(const Shot& shot, float x, float y, int halfWidth, int halfHeight) {
+    std::vector<COLORREF> block;
+    const POINT p = shot.Of(x, y);
+    for (int dy = -halfHeight; dy <= halfHeight; ++dy) {
+        for (int dx = -halfWidth; dx <= halfWidth; ++dx) {
+            block.push_back(shot.Pixel(p.x + dx, p.y + dy));
+        }
+    }
+    return block;
+}
+
+} // namespace
+
+TEST_F(PlanViewPaintTest, NotesShowTheirMarksTextsAndLabels) {
+    Build(BuildSampleNotes);
+    // The whole sample in sight: 370 by 290 inches about (5, 35).
+    const float cx = Du(5), cy = Du(35);
+    Shot shot = Paint(1.0f, 0, 0, "notes_100", cx, cy);
+    // Filled red arrowheads at the measured ends of the length, diameter and leader dimensions and
+    // at the zero-offset dimension's points: each mark whole within its 12 pixels.
+    const struct {
+        float x, y;
+    } kMarks[] = {{-180, -110}, {-60, -110}, {10, -100}, {90, -100}, {120, -70}, {-180, 10}, {-60, 10}};
+    for (const auto& m : kMarks) {
+        EXPECT_GT(shot.CountNear(Du(m.x), Du(m.y), 12, kNoteRed), 10) << m.x << ", " << m.y;
+    }
+    // Red length texts on all but the leader, the twin drawn right to left reading the same.
+    EXPECT_GT(shot.CountNear(Du(-120), Du(-110), 12, kNoteRed), 10);
+    EXPECT_GT(shot.CountNear(Du(50), Du(-100), 12, kNoteRed), 10);
+    EXPECT_EQ(BlockAt(shot, Du(-120), Du(-110), 40, 10), BlockAt(shot, Du(-120), Du(-50), 40, 10));
+    EXPECT_EQ(0, shot.CountNear(Du(170), Du(-100), 12, kNoteRed));
+    // Fence and deck lengths on the inner side of their outlines, 15 pixels off: below the fence's
+    // run, inside the deck under its top edge.
+    auto labels = [&](const Shot& s) {
+        return s.CountNear(Du(50), Du(10) + 15, 12, kNoteRed) + s.CountNear(Du(-120), Du(110) + 15, 12, kNoteRed);
+    };
+    EXPECT_GT(shot.CountNear(Du(50), Du(10) + 15, 12, kNoteRed), 10);
+    EXPECT_GT(shot.CountNear(Du(-120), Du(110) + 15, 12, kNoteRed), 10);
+    EXPECT_EQ(0, shot.CountNear(Du(50), Du(10) - 15, 12, kNoteRed));
+
+    // Without automatic dimensioning the labels go and the dimension objects stay.
+    doc_.settings->AutoDimensions = 0;
+    shot = Paint(1.0f, 0, 0, "notes_100_no_labels", cx, cy);
+    EXPECT_EQ(0, labels(shot));
+    EXPECT_GT(shot.CountNear(Du(-120), Du(-110), 12, kNoteRed), 10);
+    EXPECT_GT(shot.CountNear(Du(-180), Du(10), 12, kNoteRed), 10);
+}

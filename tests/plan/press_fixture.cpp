@@ -15,7 +15,7 @@
 #include "core/selection.h"
 #include "core/stand_in_calls.h"
 #include "io/undo_ring.h"
-#include "plan/pending_drawers.h"
+#include "plan/drawn_annotations.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_hover.h"
 #include "plan/plan_press.h"
@@ -175,6 +175,7 @@ void PressTest::SetUp() {
     SetDragReader(ScriptedReading);
     SetAsyncKeyReader(ScriptedKeys);
     SetStandInListener(RecordCall);
+    SetAnnotationListener(RecordCall);
     SetPlanDragTimeLimit(5000);
     g_shift = g_ctrl = false;
     g_nextReading = 0;
@@ -191,6 +192,7 @@ void PressTest::SetUp() {
 
 void PressTest::TearDown() {
     SetStandInListener(nullptr);
+    SetAnnotationListener(nullptr);
     SetPressHitTest(nullptr);
     SetDragReader(nullptr);
     SetAsyncKeyReader(nullptr);

@@ -7,6 +7,8 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
+#include "core/memory.h"
+#include "core/path_points.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
 #include "core/object_kinds.h"
@@ -88,6 +90,7 @@ const std::vector<SamplePlan>& SamplePlans() {
         {"house", BuildSampleHouse},
         {"doors", BuildSampleDoorStyles},
         {"floors", BuildSampleFloors},
+        {"notes", BuildSampleNotes},
     };
     return plans;
 }
@@ -160,6 +163,67 @@ void BuildSampleFloors() {
         if (doc->settings) {
             doc->settings->VisiblePlans |= kDeckPlanBit;
         }
+    }
+}
+
+namespace {
+
+constexpr int32_t kFloorPlanBit = 0x2;
+
+PlanObject* AddNote(Layer* floor, int16_t kind, const std::vector<PlanPointInches>& points, bool closed) {
+    PlanObject* obj = AddPlainObject(floor, kind, points, closed);
+    if (obj) {
+        obj->PlanBits = kFloorPlanBit;
+        UpdateObjectBoundsAll(obj);
+    }
+    return obj;
+}
+
+PlanObject* AddText(Layer* floor, int16_t kind, const char* text, const std::vector<PlanPointInches>& box) {
+    PlanObject* obj = AddNote(floor, kind, box, true);
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (obj && settings) {
+        obj->KindData = CopyText(text, "ObjectText");
+        obj->FontRecord = AllocRecordOf<LOGFONTA>("FontRecord");
+        if (obj->FontRecord) {
+            *obj->FontRecord = settings->TextFont;
+            obj->FontRecord->lfHeight = -16;
+            obj->FontRecord->lfItalic = 0;
+        }
+    }
+    return obj;
+}
+
+} // namespace
+
+void BuildSampleNotes() {
+    Layer* floor = StandardFloor(1);
+    if (DesignSettings* s = CurrentDesignSettings()) {
+        s->DimensionStyle = 5086;
+        s->DimensionColor = {0xFFFF, 0, 0};
+        s->AutoDimensions = 1;
+        s->VisiblePlans |= kFloorPlanBit | kDeckPlanBit;
+    }
+    // A length dimension 10' long and its twin drawn right to left.
+    AddNote(floor, ObjectKind::LengthDimension, {{-180, -80}, {-180, -110}, {-60, -110}, {-60, -80}}, false);
+    AddNote(floor, ObjectKind::LengthDimension, {{-60, -20}, {-60, -50}, {-180, -50}, {-180, -20}}, false);
+    AddNote(floor, ObjectKind::DiameterDimension, {{10, -100}, {90, -100}}, false);
+    AddNote(floor, ObjectKind::LeaderDimension, {{120, -70}, {150, -100}, {190, -100}}, false);
+    AddNote(floor, ObjectKind::DimensionLine, {{-180, 10}, {-60, 10}, {-60, 70}}, false);
+    if (PlanObject* fence = AddNote(floor, ObjectKind::Fence, {{10, 10}, {90, 10}, {150, 10}, {190, 40}}, false)) {
+        fence->FirstPoint->Next->SegmentKind = 6;  // the middle segment is a gate
+    }
+    if (PlanObject* deck = AddDeck(floor, -180, 110, 120, 70)) {
+        deck->IntParams[0] = 1;  // its own automatic dimensions on
+        deck->FirstPoint->SegmentFlags = 1;
+        deck->FirstPoint->Next->SegmentFlags = 1;
+    }
+    if (PlanObject* turned = AddText(floor, ObjectKind::RotatedText, "Turned note", {{20, 130}, {40, 130}, {40, 150}, {20, 150}})) {
+        turned->Params[0] = 90;
+    }
+    if (PlanObject* boxed = AddText(floor, ObjectKind::MultiLineText, "A boxed note that wraps across its box",
+                                    {{80, 110}, {190, 110}, {190, 180}, {80, 180}})) {
+        boxed->IntParams[0] = 1;  // centred
     }
 }
 

@@ -28,6 +28,12 @@ void BuildSampleDoorStyles();
 // deck beside each; the second floor is the active one.
 void BuildSampleFloors();
 
+// Notes without walls, in red with filled arrowheads: a length dimension and its twin drawn the
+// other way, a diameter, a leader and a zero-offset dimension; a fence with a gate and a deck with
+// a railed and an open edge that show their lengths; a text turned upright and a boxed text that
+// wraps. On the first floor.
+void BuildSampleNotes();
+
 // Shows the current design at `zoom` (its copy for the top view too) with the grid in lines, and
 // the snap grid on the grid, so that one grid shows.
 void SetSampleView(float zoom);
