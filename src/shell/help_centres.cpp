@@ -2,13 +2,6 @@
 // never waits on a network or asks the user about one.
 #include "shell/help_centres.h"
 
-#include "core/app_state.h"
-#include "core/document.h"
-#include "io/undo_ring.h"
-#include "shell/pane_layout.h"
-#include "shell/plan_tabs.h"
-#include "shell/shell_windows.h"
-
 void NavigateBrowser(HWND, const char*, int) {}
 
 void CloseTipsWindow() {}
@@ -21,26 +14,6 @@ INT_PTR CALLBACK QuickStartWelcomeDlgProc(HWND dialog, UINT message, WPARAM, LPA
         return TRUE;
     }
     return FALSE;
-}
-
-void EnterQuickStartMode() {}
-
-// Leaving the quick-start screen is what ends a design's quick-start state.
-void LeaveQuickStartMode(int initialise) {
-    if (g_App.currentDocument) {
-        g_App.currentDocument->viewModeFlag = 0;
-        // The tool area the quick-start screen held shows the current plan's tools again.
-        ShowPlanToolPane(true);
-        // The design as the user starts to work on it is the first undo state.
-        if (initialise) {
-            ResetUndoRing();
-        }
-        // The plan takes back the room the quick-start screen held.
-        if (HWND frame = g_Windows.frameWindow) {
-            LayoutFramePanes(frame);
-            RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        }
-    }
 }
 
 void UpdateGreenTips(const PlanObject*) {}

@@ -14,10 +14,12 @@ void DestroyInfoCenter();
 // The quick-start welcome dialog's procedure.
 INT_PTR CALLBACK QuickStartWelcomeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The quick-start screen of a new design: entered when such a design is activated, left when the
-// user picks a start (`newPlan` 1 starts a new plan, 0 only leaves the screen).
+// The quick-start screen of a new design (shell/quick_start.cpp). Entering hides every tool and
+// side pane but the quick-start strip and marks the current design as on the screen. Leaving shows
+// them again and ends the design's quick-start state; with `initialise` the design is started:
+// ordinary snap steps and dimensions, rooms and their roofs built, the undo ring begun afresh.
 void EnterQuickStartMode();
-void LeaveQuickStartMode(int newPlan);
+void LeaveQuickStartMode(int initialise);
 // UpdateGreenTips: core/needs_shell.h.
 
 struct PlanObject;

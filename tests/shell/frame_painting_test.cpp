@@ -13,10 +13,13 @@
 #include "core/document.h"
 #include "design_run_test.h"
 #include "shell/frame_painting.h"
+#include "shell/help_centres.h"
 #include "shell/input_polling.h"
 #include "shell/pane_layout.h"
+#include "shell/plan_tabs.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_buttons.h"
+#include "shell/tool_catalogue.h"
 #include "support/test_canvas.h"
 #include "support/test_windows.h"
 #include "tool_test_support.h"
@@ -167,6 +170,56 @@ TEST_F(FramePaintingTest, TheStartButtonLeavesTheQuickStartScreenOnlyWhenRelease
     SendMessageA(frame_, WM_LBUTTONDOWN, MK_LBUTTON, press);
     EXPECT_EQ(0, doc->viewModeFlag);
     SetMousePollHook(previous);
+}
+
+TEST_F(FramePaintingTest, TheQuickStartScreenShowsOnlyItsStripUntilTheDesignStarts) {
+    Document* doc = g_App.currentDocument;
+    ASSERT_TRUE(doc && doc->viewModeFlag);
+    EnterQuickStartMode();
+    PumpMessagesUntilIdle();
+    HWND strip = g_Windows.toolWindows[kQuickStartPaneKind];
+    HWND floorTools = g_Windows.toolWindows[PlanToolPaneKind(g_App.currentPlan)];
+    HWND selectTools = g_Windows.toolWindows[kSelectPaneKind];
+    ASSERT_TRUE(strip && floorTools && selectTools);
+    EXPECT_TRUE(IsWindowVisible(strip));
+    for (HWND hidden : {floorTools, selectTools, g_Windows.planTabWindow, g_Windows.taskBarWindow,
+                        g_Windows.contentPaneWindow, g_Windows.elevationPaneWindow}) {
+        EXPECT_FALSE(hidden && IsWindowVisible(hidden)) << hidden;
+    }
+    // The design window takes the room under the banner.
+    RECT client = Client(), mdi;
+    GetWindowRect(g_Windows.mdiClientWindow, &mdi);
+    MapWindowPoints(nullptr, frame_, reinterpret_cast<POINT*>(&mdi), 2);
+    EXPECT_EQ(client.top + kQuickStartTopBandHeight + kQuickStartRoomBandHeight, mdi.top);
+    SaveScreenshot(frame_, "frame_quick_start_panes");
+
+    // Leaving without starting (another design became current) converts nothing.
+    DesignSettings* s = doc->settings;
+    s->SnapGridX = s->SnapGridZ = 12.0f;
+    s->AutoDimensions = 0;
+    s->UnitSystem = kUnitSystemImperial;
+    LeaveQuickStartMode(0);
+    EXPECT_FLOAT_EQ(12.0f, s->SnapGridX);
+    EXPECT_EQ(0, s->AutoDimensions);
+    EnterQuickStartMode();
+    EXPECT_EQ(1, doc->viewModeFlag);
+
+    // The start button starts the design: design snap steps, dimensions shown, every pane back.
+    LeaveQuickStartMode(1);
+    PumpMessagesUntilIdle();
+    EXPECT_EQ(0, doc->viewModeFlag);
+    EXPECT_FLOAT_EQ(1.0f, s->SnapGridX);
+    EXPECT_FLOAT_EQ(1.0f, s->SnapGridZ);
+    EXPECT_EQ(1, s->AutoDimensions);
+    EXPECT_FALSE(IsWindowVisible(strip));
+    for (HWND shown : {floorTools, selectTools, g_Windows.planTabWindow, g_Windows.taskBarWindow}) {
+        EXPECT_TRUE(IsWindowVisible(shown)) << shown;
+    }
+    // A metric design snaps to 5 cm once started.
+    EnterQuickStartMode();
+    s->UnitSystem = 0;
+    LeaveQuickStartMode(1);
+    EXPECT_FLOAT_EQ(1.9685039f, s->SnapGridX);
 }
 
 TEST_F(FramePaintingTest, ThePlantGrowthControlStepsTheAgeAndHovers) {
