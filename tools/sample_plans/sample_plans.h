@@ -34,6 +34,12 @@ void BuildSampleFloors();
 // wraps. On the first floor.
 void BuildSampleNotes();
 
+// One of each plan symbol, in the Floor plan: on an open wall an accessory, a duplex receptacle
+// and a bathtub with its size; a plant, a stairway with its labels, a pitch arrow, a slope lot and
+// a slope section; a stiffener beam, a foundation pier, a post-tension strand, a foundation slope
+// and an air duct, with automatic dimensioning on. On the first floor.
+void BuildSampleSymbols();
+
 // Shows the current design at `zoom` (its copy for the top view too) with the grid in lines, and
 // the snap grid on the grid, so that one grid shows.
 void SetSampleView(float zoom);
