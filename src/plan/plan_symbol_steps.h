@@ -1,5 +1,5 @@
-// The small steps the plan symbols of walls' accessories and fixtures, plants, stairways, pitch
-// arrows, slopes and foundation items share: plan points as (x, y) pairs with their arithmetic,
+// The small steps the plan symbols share (doors and windows, wall accessories and fixtures,
+// plants, stairways, pitch arrows, slopes and foundation items): plan points as (x, y) pairs with their arithmetic,
 // turned offsets, strokes with and without the green-tip halo, labels, and the polylines they
 // write to a running DXF export.
 #pragma once
