@@ -589,6 +589,23 @@ TEST_F(PitchArrowTest, WingsAre30At45DegreesAndTheTextsSit12EitherSide) {
     doc_.settings->UnitSystem = kUnitSystemImperial;
 }
 
+TEST_F(PitchArrowTest, TheExportTakesTheShaftAndBothWingsAsSegments) {
+    PlanObject* arrow = Outline(ObjectKind::Dormer, false, {{200, 0, 200}, {400, 0, 200}});
+    arrow->LineWidth = 6;
+    g_App.dxfExportActive = 1;
+    g_App.exportCurrentObject = arrow;
+    DrawPitchArrow(dc_, arrow);
+    g_App.dxfExportActive = 0;
+    const auto segments = CallsOf("WriteExportStyledSegment");
+    ASSERT_EQ(3u, segments.size());
+    EXPECT_FLOAT_EQ(200, segments[0].values[0]);
+    EXPECT_FLOAT_EQ(400, segments[0].values[2]);
+    const Xy wing = Polar(225, 30);  // back along the shaft (180 degrees) and 45 further
+    EXPECT_NEAR(400 + wing.x, segments[1].values[0], 1e-3f);
+    EXPECT_NEAR(200 + wing.y, segments[1].values[1], 1e-3f);
+    EXPECT_FLOAT_EQ(400, segments[2].values[2]);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Slope lots and sections.
 
@@ -747,6 +764,35 @@ TEST_F(FoundationItemTest, BeamsAndDuctsLoseTheirSizesWithoutAutomaticDimensioni
             EXPECT_FLOAT_EQ(250, Labels()[0].values[0]);
         }
     }
+}
+
+TEST_F(FoundationItemTest, BeamsAndDuctsExportTheirBoxesAsClosedDashedPolylines) {
+    PlanObject* beam = Outline(ObjectKind::StiffenerBeam, false, {{100, 0, 100}, {400, 0, 100}});
+    beam->Params[3] = 12;
+    PlanObject* duct = Outline(ObjectKind::AirDuct, false, {{100, 0, 300}, {400, 0, 300}});
+    duct->Params[2] = 10;
+    const float b = PlanUnitsToDisplay(12, doc_.settings, false) / 2;
+    const float d = PlanUnitsToDisplay(10, doc_.settings, false) / 2;
+    g_App.dxfExportActive = 1;
+    DrawStiffenerBeam(dc_, beam);
+    DrawAirDuct(dc_, duct);
+    g_App.dxfExportActive = 0;
+    ASSERT_EQ(3u, g_written.size());  // the beam's box, the duct's box, the duct's flow arrow
+    const std::vector<float> beamBox = {100, 100 - b, 400, 100 - b, 400, 100 + b, 100, 100 + b};
+    const std::vector<float> ductBox = {100, 300 - d, 400, 300 - d, 400, 300 + d, 100, 300 + d};
+    for (int i = 0; i < 2; ++i) {
+        const std::vector<float>& expected = i == 0 ? beamBox : ductBox;
+        ASSERT_EQ(expected.size(), g_written[i].points.size()) << i;
+        for (size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_NEAR(expected[k], g_written[i].points[k], 1e-3f) << i << " " << k;
+        }
+        EXPECT_EQ(1, g_written[i].record.closed);
+        EXPECT_EQ(9, g_written[i].record.lineStyle);
+    }
+    // The flow arrow's polyline starts with its shaft, ending at B.
+    ASSERT_GE(g_written[2].points.size(), 4u);
+    EXPECT_NEAR(400 - 25 / 1.5f, g_written[2].points[0], 1e-3f);
+    EXPECT_NEAR(400, g_written[2].points[2], 1e-3f);
 }
 
 TEST_F(FoundationItemTest, TheDuctsFlowShaftFollowsTheUnitsAndItsHeadIsFilledOnPaper) {

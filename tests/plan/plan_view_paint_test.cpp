@@ -740,17 +740,18 @@ TEST_F(PlanViewPaintTest, EverySymbolShowsAtItsSizeInTheFloorPlan) {
     EXPECT_GT(DarkNear(shot, px + pr - 1, py, 1), 0);
     EXPECT_GT(DarkNear(shot, px, py - pr + 1, 1), 0);
     EXPECT_EQ(0, DarkNear(shot, px, py, 4));
-    // The foundation slope's wings, 50 at +-30 degrees back from its head; the pitch arrow's 30
-    // at +-45 degrees.
+    // The foundation slope's wings, 50 at +-30 degrees back from its head (it points along +x);
+    // the roof's pitch arrows' 30 at +-45 degrees: 80 long, their heads 100 from the roof's middle
+    // (35, -25) toward each eave, half its span less the arrow's length, halved, beyond it.
     const struct {
-        float headX, headY, turn, length;
-    } kHeads[] = {{Du(90), Du(70), 30, 50}, {Du(80), Du(-40), 45, 30}};
+        float headX, headY, back, turn, length;
+    } kHeads[] = {{Du(90), Du(70), 180, 30, 50}, {Du(35), Du(-25) + 100, 90, 45, 30}, {Du(35), Du(-25) - 100, 270, 45, 30}};
     for (const auto& h : kHeads) {
         for (float side : {1.0f, -1.0f}) {
-            Toward(h.headX, h.headY, 180 + side * h.turn, h.length - 3, &x, &y);
-            EXPECT_GT(DarkNear(shot, x, y, 1), 0) << h.length;
-            Toward(h.headX, h.headY, 180 + side * h.turn, h.length + 4, &x, &y);
-            EXPECT_EQ(0, DarkNear(shot, x, y, 1)) << h.length;
+            Toward(h.headX, h.headY, h.back + side * h.turn, h.length - 3, &x, &y);
+            EXPECT_GT(DarkNear(shot, x, y, 1), 0) << h.length << " " << h.back;
+            Toward(h.headX, h.headY, h.back + side * h.turn, h.length + 4, &x, &y);
+            EXPECT_EQ(0, DarkNear(shot, x, y, 1)) << h.length << " " << h.back;
         }
     }
     // The stair's filled arrowhead, its tip 54 into the flight (up the screen from its start).

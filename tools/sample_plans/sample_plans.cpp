@@ -92,7 +92,7 @@ const std::vector<SamplePlan>& SamplePlans() {
         {"doors", BuildSampleDoorStyles},
         {"floors", BuildSampleFloors},
         {"notes", BuildSampleNotes},
-        {"symbols", BuildSampleSymbols},
+        {"symbols", BuildSampleSymbols, 1.0f},
     };
     return plans;
 }
@@ -278,8 +278,11 @@ void BuildSampleSymbols() {
         stair->Params[2] = 10;
         stair->Params[4] = 108;
     }
-    if (PlanObject* arrow = AddNote(floor, ObjectKind::Dormer, {{20, -40}, {80, -40}}, false)) {
-        arrow->LineWidth = 6;
+    // A gable roof 70 by 120 inches, its ridge across the middle and a pitch arrow toward each
+    // long eave.
+    if (PlanObject* roof = AddNote(floor, ObjectKind::Roof, {{0, -85}, {70, -85}, {70, 35}, {0, 35}}, true)) {
+        roof->Material = 2;
+        roof->LineWidth = 6;
     }
     if (PlanObject* lot = AddNote(floor, ObjectKind::SlopeLot, {{130, -70}, {130, 10}}, false)) {
         lot->FirstPoint->SegmentParams[0] = 5;
