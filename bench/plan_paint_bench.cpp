@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "bench_harness.h"
 #include "core/app_state.h"
@@ -98,15 +99,79 @@ void AddAnnotations() {
     }
 }
 
-void RepaintRow(BenchRun& run, bool annotated) {
+// 200 of each plan symbol: an accessory and a receptacle on walls of the first two floors' rooms,
+// then plants, stairways, pitch arrows, slope lots and sections, stiffener beams, piers, strands,
+// foundation slopes and air ducts spread over the first floor, with automatic dimensioning on.
+constexpr int kSymbolsOfEach = 200;
+
+void AddSymbols() {
+    int placed = 0;
+    for (int number = 1; number <= 2 && placed < kSymbolsOfEach; ++number) {
+        for (PlanObject* wall = StandardFloor(number)->FirstObject; wall && placed < kSymbolsOfEach; wall = wall->Next) {
+            if (wall->Kind != ObjectKind::Wall) {
+                continue;
+            }
+            OpeningSpec item;
+            item.style = 0;
+            item.width = 12;
+            item.height = 4;
+            PlanObject* accessory = AddOpening(wall, ObjectKind::Accessory, 1, item);
+            PlanObject* receptacle = AddOpening(wall, ObjectKind::WallSymbol, 3, item);
+            for (PlanObject* obj : {accessory, receptacle}) {
+                if (obj) {
+                    obj->PlanBits = 0x2;
+                }
+            }
+            if (receptacle) {
+                receptacle->Subkind = 55;
+            }
+            RegenerateWall(wall);
+            ++placed;
+        }
+    }
+    Layer* floor = StandardFloor(1);
+    auto add = [floor](int16_t kind, std::vector<PlanPointInches> points, bool closed) {
+        PlanObject* obj = AddPlainObject(floor, kind, points, closed);
+        obj->PlanBits = 0x2;
+        return obj;
+    };
+    for (int i = 0; i < kSymbolsOfEach; ++i) {
+        const float x = -960.0f + 150.0f * (i % 13);
+        const float y = -590.0f + 120.0f * ((i / 13) % 10);
+        add(ObjectKind::Plant, {{x, y}, {x + 20, y}, {x + 20, y + 20}, {x, y + 20}}, true);
+        PlanObject* stair = add(ObjectKind::Stairway, {{x + 30, y + 60}, {x + 30, y + 10}}, false);
+        stair->Params[0] = 36, stair->Params[1] = 7.75f, stair->Params[2] = 10, stair->Params[4] = 108;
+        add(ObjectKind::Dormer, {{x + 50, y + 10}, {x + 90, y + 10}}, false)->LineWidth = 6;
+        add(ObjectKind::SlopeLot, {{x + 100, y + 10}, {x + 100, y + 60}}, false)->FirstPoint->SegmentParams[0] = 5;
+        PlanObject* section = add(ObjectKind::SlopeSection, {{x + 50, y + 20}, {x + 90, y + 20}}, false);
+        section->FirstPoint->SegmentParams[0] = 10;
+        PlanObject* beam = add(ObjectKind::StiffenerBeam, {{x + 10, y + 70}, {x + 90, y + 70}}, false);
+        beam->Params[2] = 24, beam->Params[3] = 12;
+        add(ObjectKind::FoundationPier, {{x + 40, y + 30}, {x + 52, y + 30}, {x + 52, y + 42}, {x + 40, y + 42}}, true)
+            ->Params[0] = 12;
+        add(ObjectKind::PostTensionStrand, {{x + 10, y + 80}, {x + 90, y + 80}}, false);
+        add(ObjectKind::FoundationSlope, {{x + 60, y + 40}, {x + 90, y + 40}}, false);
+        PlanObject* duct = add(ObjectKind::AirDuct, {{x + 10, y + 90}, {x + 90, y + 90}}, false);
+        duct->Params[2] = 8, duct->Params[3] = 6;
+    }
+}
+
+enum class Extra { None, Annotations, Symbols };
+
+void RepaintRow(BenchRun& run, Extra extra) {
+    const bool annotated = extra != Extra::None;
     Document doc = {};
     Document* previous = g_App.currentDocument;
     const ViewProjection savedView = g_ViewProjection;
     g_App.currentDocument = &doc;
     doc.settings = CreateDesignSettings();
     BuildDesign();
-    if (annotated) {
+    if (extra == Extra::Annotations) {
         AddAnnotations();
+    } else if (extra == Extra::Symbols) {
+        AddSymbols();
+    }
+    if (annotated) {
         doc.settings->AutoDimensions = 1;
     }
     SetSampleView(0.4f);
@@ -134,8 +199,11 @@ void RepaintRow(BenchRun& run, bool annotated) {
             PaintPlanBackground(nullptr, kDrawEveryObject, true);
             GdiFlush();
         });
-        run.Note(annotated ? "the same with 400 dimensions, 400 texts and 1,000 labelled fence segments (target 200 ms)"
-                           : "3 floors, 1,500 wall segments, 300 doors, 300 windows, 100 decks, grid, 1600x1200 (target 100 ms)");
+        run.Note(extra == Extra::Annotations
+                     ? "the same with 400 dimensions, 400 texts and 1,000 labelled fence segments (target 200 ms)"
+                 : extra == Extra::Symbols
+                     ? "the same with 200 of each plan symbol, accessories to air ducts, about 3,000 labels"
+                     : "3 floors, 1,500 wall segments, 300 doors, 300 windows, 100 decks, grid, 1600x1200 (target 100 ms)");
         FreePresentationBuffer();
         FreePlanBackBuffer();
         g_Windows.planViewWindow = previousView;
@@ -146,13 +214,18 @@ void RepaintRow(BenchRun& run, bool annotated) {
     g_App.currentDocument = previous;
 }
 void FullRepaintRow(BenchRun& run) {
-    RepaintRow(run, false);
+    RepaintRow(run, Extra::None);
 }
 BENCH_ROW("plan: full buffered repaint", FullRepaintRow);
 
 void AnnotatedRepaintRow(BenchRun& run) {
-    RepaintRow(run, true);
+    RepaintRow(run, Extra::Annotations);
 }
 BENCH_ROW("plan: full repaint with dimensions, texts and labels", AnnotatedRepaintRow);
+
+void SymbolRepaintRow(BenchRun& run) {
+    RepaintRow(run, Extra::Symbols);
+}
+BENCH_ROW("plan: full repaint with 200 of each plan symbol", SymbolRepaintRow);
 
 } // namespace

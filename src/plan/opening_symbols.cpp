@@ -16,13 +16,13 @@
 #include "core/view_projection.h"
 #include "plan/arc_sampling.h"
 #include "plan/plan_primitives.h"
+#include "plan/plan_symbol_steps.h"
+
+using namespace plan_symbols;
 
 namespace {
 
-constexpr float kHalfPi = 1.5707964f;
 constexpr float kTwoPi = 6.2831853f;
-constexpr float kPi = 3.1415927f;
-constexpr float kDegreesPerRadian = 57.29578f;
 // The blank reaches this far beyond each wall face; a window's box 4.
 constexpr float kBlankBeyondFace = 3.0f;
 constexpr float kWindowBeyondFace = 4.0f;
@@ -55,35 +55,6 @@ const COLORREF kHaloOuter = RGB(142, 221, 142);
 const COLORREF kHaloInner = RGB(9, 200, 0);
 const COLORREF kGlassLine = RGB(230, 230, 230);
 const COLORREF kPaperWhite = RGB(255, 255, 255);
-
-struct Pt {
-    float x, y;
-};
-
-Pt operator+(Pt a, Pt b) {
-    return {a.x + b.x, a.y + b.y};
-}
-Pt operator-(Pt a, Pt b) {
-    return {a.x - b.x, a.y - b.y};
-}
-Pt operator*(float k, Pt a) {
-    return {k * a.x, k * a.y};
-}
-
-Pt Polar(float angle, float length) {
-    Pt p;
-    PolarOffset(angle, length, &p.x, &p.y);
-    return p;
-}
-
-float AngleFrom(Pt a, Pt b, float* length) {
-    return VectorAngleAndLength(a.x, a.y, b.x, b.y, length);
-}
-
-float AngleFrom(Pt a, Pt b) {
-    float length;
-    return AngleFrom(a, b, &length);
-}
 
 Pt Whole(Pt p) {
     return {std::trunc(p.x + 0.5f), std::trunc(p.y + 0.5f)};
@@ -190,14 +161,6 @@ POINT Corner(Pt p) {
     return {RoundToDevice(at[0]), RoundToDevice(at[1])};
 }
 
-void ExportPolyline(const Pt* points, int count, int32_t colour, bool closed, int32_t style, bool filled) {
-    for (int i = 1; i < count; ++i) {
-        AddExportPolylinePoint(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
-    }
-    const ExportPolylineRecord record = {kPolylineEntity, 0, colour, closed ? 1 : 0, 0.0f, style, filled ? 1 : 0};
-    WriteExportPolyline(&record);
-    g_App.exportCollecting = 0;
-}
 
 // The hinge and the far end of the opening, kept while a swing is exported: the swing's polyline
 // ends with them.

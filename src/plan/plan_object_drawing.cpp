@@ -24,6 +24,8 @@
 #include "core/roof_opening_record.h"
 #include "core/selection.h"
 #include "core/view_projection.h"
+#include "plan/accessory_symbols.h"
+#include "plan/foundation_items.h"
 #include "plan/object_colours.h"
 #include "plan/object_drawers.h"
 #include "plan/object_polygons.h"
@@ -31,9 +33,14 @@
 #include "plan/dimension_lines.h"
 #include "plan/free_texts.h"
 #include "plan/pending_drawers.h"
+#include "plan/pitch_arrows.h"
 #include "plan/plan_texts.h"
+#include "plan/plant_symbols.h"
 #include "plan/segment_labels.h"
 #include "plan/plan_primitives.h"
+#include "plan/slope_drawers.h"
+#include "plan/stair_labels.h"
+#include "plan/wall_symbols_plan.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "plan/object_drawers.h"
 #include "plan/dimension_lines.h"
 #include "plan/pending_drawers.h"
+#include "plan/pitch_arrows.h"
 #include "plan/plan_primitives.h"
 
 namespace {

@@ -27,6 +27,7 @@
 #include "plan/plan_object_drawing.h"
 #include "plan/plan_primitives.h"
 #include "plan/tool_track.h"
+#include "plan/wall_symbols_plan.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "plan/object_polygons.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_primitives.h"
+#include "plan/wall_symbols_plan.h"
 
 namespace {
 
@@ -174,15 +175,6 @@ void FillAndStroke(HDC dc, PlanObject* outline, int penStyle, int penWidth, cons
     if (brush) {
         DeleteObject(brush);
     }
-}
-
-// The wall-mounted symbols, whose prototype is drawn on the wall: receptacles, switches, flood
-// lights, outlets, detectors, thermostats, bath fixtures, bibs, baseboard heaters and the
-// wall-mounted home-system symbols.
-bool IsWallMountedSymbol(int32_t code) {
-    return code == 55 || (code >= 65 && code <= 67) || code == 70 || (code >= 73 && code <= 78) ||
-           (code >= 83 && code <= 87) || (code >= 90 && code <= 97) || code == 99 || code == 109 || code == 124 ||
-           (code >= 248 && code <= 266);
 }
 
 } // namespace

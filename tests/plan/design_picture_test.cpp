@@ -49,7 +49,11 @@ TEST_F(DesignPictureTest, TheFourKindsShowInTheirFigures) {
     EXPECT_EQ(PS_DASH, rectangle->LineStyle);  // drawing never changes the design
     EXPECT_GT(InkIn(60, 60, 180, 140), 300);   // the hatch inside the rectangle
     EXPECT_GT(InkIn(415, 95, 425, 105), 0);    // the ridge through the roof's middle
-    EXPECT_EQ(2u, CallsOf("DrawPitchMark").size());
+    size_t runs = 0;  // each pitch arrow writes its run beside it
+    for (const StandInCall& label : CallsOf("DrawPlanLabelText")) {
+        runs += label.text == "12" ? 1 : 0;
+    }
+    EXPECT_EQ(2u, runs);
     EXPECT_GT(InkIn(130, 215, 150, 235), 0);   // the polyline's corner
     EXPECT_GT(InkIn(580, 300, 610, 340), 0);   // the arrow beyond the path's end
 }

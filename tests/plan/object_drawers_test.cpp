@@ -29,9 +29,17 @@ struct Xy {
     float x, y;
 };
 
-// What the roof tests' listener saw: the points of each exported polyline, the pitch arrows.
+// Each pitch arrow writes its run, 12 in the imperial test design, beside its shaft.
+size_t PitchArrowsDrawn(const std::vector<StandInCall>& calls) {
+    size_t count = 0;
+    for (const StandInCall& call : calls) {
+        count += call.service == "DrawPlanLabelText" && call.text == "12" ? 1 : 0;
+    }
+    return count;
+}
+
+// What the roof tests' listener saw: the points of each exported polyline.
 std::vector<Xy> g_exportedPoints;
-int g_pitchArrows = 0;
 
 void WatchRoof(const char* service, const void*) {
     const std::string name = service;
@@ -40,8 +48,6 @@ void WatchRoof(const char* service, const void*) {
         for (int i = 0; i < PendingExportPointCount(); ++i) {
             g_exportedPoints.push_back({p[2 * i], p[2 * i + 1]});
         }
-    } else if (name == "DrawPitchMark") {
-        ++g_pitchArrows;
     }
 }
 
@@ -50,7 +56,6 @@ protected:
     void SetUp() override {
         PlanCanvasTest::SetUp();
         g_exportedPoints.clear();
-        g_pitchArrows = 0;
         SetStandInListener(WatchRoof);
     }
 
@@ -72,7 +77,7 @@ TEST_F(RoofPlanTest, AGableRoofShowsItsEavesRidgeAndTwoArrowsTowardTheLongEaves)
     EXPECT_EQ(240, InkIn(100, 160, 340, 161));      // the ridge through the middles of the ends
     EXPECT_EQ(121, InkIn(100, 100, 101, 221));      // both end lines of a gable
     EXPECT_GT(InkIn(219, 60, 222, 230), 80);        // the two arrows across the ridge at its middle
-    EXPECT_EQ(2, g_pitchArrows);
+    EXPECT_EQ(2u, PitchArrowsDrawn(calls_));
 }
 
 TEST_F(RoofPlanTest, ExportListsWalkEachShapeInOneStroke) {
@@ -114,9 +119,9 @@ TEST_F(RoofPlanTest, ArrowsAndDimensionsFollowTheShape) {
     } kCases[] = {{1, 4}, {2, 2}, {3, 3}, {4, 2}, {5, 3}, {6, 2}, {7, 0}, {9, 0}};
     for (const auto& c : kCases) {
         PlanObject* roof = Roof(c.shape, 240, 120);
-        g_pitchArrows = 0;
+        calls_.clear();
         DrawPlanObject(dc_, roof, nullptr, kDrawEveryObject, nullptr);
-        EXPECT_EQ(c.arrows, (size_t)g_pitchArrows) << "shape " << c.shape;
+        EXPECT_EQ(c.arrows, PitchArrowsDrawn(calls_)) << "shape " << c.shape;
         FreePlanObject(roof);
     }
 }
@@ -138,7 +143,7 @@ TEST_F(RoofDimensionTest, WithSegmentLengthsEveryLineIsDimensionedAndTheRidgeCar
     EXPECT_NE(std::string::npos, ridge.text.find("RidgeHt=")) << ridge.text;
     EXPECT_NE(std::string::npos, ridge.text.find("1'-3\"")) << ridge.text;
     // The arrows of a narrow roof start behind its ridge: d1 = (60 - 80) / 2.
-    ASSERT_EQ(4u, CallsOf("DrawPitchMark").size());
+    ASSERT_EQ(4u, PitchArrowsDrawn(calls_));
     // Three points draw nothing.
     calls_.clear();
     PlanObject* short_ = Outline(ObjectKind::Roof, true, {{100, 0, 300}, {340, 0, 300}, {340, 0, 400}});
@@ -439,10 +444,13 @@ TEST_F(WallBodyTest, OnlyWallMountedSymbolsDrawTheirPrototypeScaledToTheirSize) 
     symbol->ComponentParts = part;
     const float position[3] = {100, 0, 100};
     DrawWallSymbolPrototype(symbol, dc_, kDrawEveryObject, nullptr, 0.0f, position, 73, 30, 8);  // a switch
-    EXPECT_EQ(1u, CallsOf("DrawPrototypeOutline").size());
-    calls_.clear();
+    // The 10 by 4 triangle stretched to 30 by 8 about the position.
+    EXPECT_EQ(31, InkIn(100, 100, 131, 101));
+    EXPECT_GT(InkIn(129, 100, 131, 109), 7);
+    EXPECT_EQ(0, InkIn(0, 109, kWidth, kHeight));
+    Clear();
     DrawWallSymbolPrototype(symbol, dc_, kDrawEveryObject, nullptr, 0.0f, position, 68, 30, 8);  // on the floor
-    EXPECT_TRUE(CallsOf("DrawPrototypeOutline").empty());
+    EXPECT_EQ(0, InkIn(0, 0, kWidth, kHeight));
     FreePlanObject(symbol);
 }
 

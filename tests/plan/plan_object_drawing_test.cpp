@@ -99,11 +99,12 @@ TEST_F(PlanObjectDrawingTest, WallItemsOnTheActiveFloorTakeTheirPlanColourForThe
     record->style = 501;  // a threshold line across the opening, in the door's colour
     door->KindData = record;
     PlanObject* stair = Outline(ObjectKind::Stairway, false, {{0, 0, 50}, {100, 0, 50}});
+    doc_.settings->AutoDimensions = 1;
     DrawPlanObject(dc_, wall, nullptr, kDrawEveryObject, nullptr);
     DrawPlanObject(dc_, stair, nullptr, kDrawEveryObject, nullptr);
     EXPECT_GT(CountOf(RGB(0, 192, 192), 10, 20, 41, 21), 5);
-    ASSERT_EQ(1u, CallsOf("DrawStairwayPlanLabels").size());
-    EXPECT_EQ(RGB(10, 20, 30), CallsOf("DrawStairwayPlanLabels")[0].pen.lopnColor);
+    // The stairway's arrow, 27 to 54 into the flight, in the drawing colour.
+    EXPECT_GT(CountOf(RGB(10, 20, 30), 28, 50, 41, 51), 10);
     EXPECT_EQ(10 * 257, doc_.settings->ForegroundColor.Red);
 
     // On another floor the door keeps the colour the floor is drawn in.
@@ -252,11 +253,7 @@ TEST_F(PlanObjectDrawingTest, KindsReachTheirDrawers) {
         const char* drawer;
         bool outlineFollows;
     } kCases[] = {
-        {ObjectKind::Plant, 0, "DrawPlantPlanSymbol", false},
-        {ObjectKind::WallSymbol, 65, "DrawWallSymbol", false},
-        {ObjectKind::Accessory, 0, "DrawAccessoryPlanSymbol", false},
         {ObjectKind::Floor, 0, "DrawFloorJoistsInPlan", true},
-        {ObjectKind::Stairway, 0, "DrawStairwayPlanLabels", false},
         {ObjectKind::Deck, 0, "DrawPlanLabelText", true},  // its label
         {ObjectKind::CustomCeiling, 180, "DrawBarrelCeiling", false},
         {ObjectKind::CustomCeiling, 3, "DrawTrayInset", true},
@@ -360,9 +357,18 @@ TEST_F(PlanObjectDrawingTest, MembersAreFilteredByPlanAndCustomSkylightsShowThro
     door->KindData = opening;
     PlanObject* symbol = Member(wall, ObjectKind::WallSymbol, false, {{50, 0, 0}, {60, 0, 0}});
     symbol->PlanBits = 4;
+    symbol->Subkind = 73;  // a switch, drawn from the 10 by 4 triangle it owns
+    auto* placement = AllocRecordOf<OpeningRecord>("OpeningRecord");
+    placement->segmentStart = wall->FirstPoint;
+    placement->segmentEnd = wall->FirstPoint->Next;
+    placement->width = 10;
+    placement->height = 4;
+    symbol->KindData = placement;
+    symbol->ComponentParts = Outline(nullptr, ObjectKind::Polygon, true, {{0, 0, 0}, {10, 0, 0}, {10, 0, 4}});
+    symbol->ComponentParts->Parent = symbol;
     DrawPlanObject(dc_, wall, nullptr, kDrawEveryObject, nullptr);
     EXPECT_EQ(0, InkIn(0, 0, 45, 5));  // no door in the Electrical plan
-    EXPECT_EQ(1u, CallsOf("DrawWallSymbol").size());
+    EXPECT_GT(InkIn(55, 0, 66, 5), 10);  // the symbol, at its middle
 
     PlanObject* roof = Outline(ObjectKind::FreehandRoof, true, {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}});
     PlanObject* bare = Member(roof, ObjectKind::Skylight, true, {{1, 0, 1}, {2, 0, 1}});

@@ -695,3 +695,67 @@ TEST_F(PlanViewPaintTest, NotesShowTheirMarksTextsAndLabels) {
     EXPECT_GT(shot.CountNear(Du(-120), Du(-110), 12, kNoteRed), 10);
     EXPECT_GT(shot.CountNear(Du(-180), Du(10), 12, kNoteRed), 10);
 }
+
+namespace {
+
+// Dark pixels (the symbols' lines, texts and filled heads) within a square of `reach` about the
+// plan point.
+int DarkNear(const Shot& shot, float x, float y, int reach) {
+    const POINT p = shot.Of(x, y);
+    int count = 0;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const COLORREF c = shot.Pixel(p.x + dx, p.y + dy);
+            count += c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 360 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The plan point `length` from (x, y) in the direction `degrees` (counter-clockwise on screen).
+void Toward(float x, float y, float degrees, float length, float* ox, float* oy) {
+    *ox = x + std::cos(degrees * kDegree) * length;
+    *oy = y - std::sin(degrees * kDegree) * length;
+}
+
+} // namespace
+
+TEST_F(PlanViewPaintTest, EverySymbolShowsAtItsSizeInTheFloorPlan) {
+    Build(BuildSampleSymbols);
+    Shot shot = Paint(1.0f, 0, 0, "symbols_100", Du(0), Du(10));
+    float x, y;
+    // The plant: long diameters reach R at 0, 60 and 120 degrees, the short ones 0.9 R.
+    const float cx = Du(-120), cy = Du(-30), r = Du(30);
+    for (int i = 0; i < 6; ++i) {
+        const float reach = i % 2 == 0 ? r : 0.9f * r;
+        Toward(cx, cy, i * 30.0f, reach - 3, &x, &y);
+        EXPECT_GT(DarkNear(shot, x, y, 1), 0) << "diameter at " << i * 30;
+        Toward(cx, cy, i * 30.0f, reach + 4, &x, &y);
+        EXPECT_EQ(0, DarkNear(shot, x, y, 1)) << "diameter at " << i * 30;
+    }
+    Toward(cx, cy, 45, 0.8f * r, &x, &y);
+    EXPECT_GT(DarkNear(shot, x, y, 1), 0) << "the plant's circle";
+    // The pier's circle of its diameter about the middle of its square.
+    const float px = Du(-18), py = Du(92), pr = Du(12);
+    EXPECT_GT(DarkNear(shot, px + pr - 1, py, 1), 0);
+    EXPECT_GT(DarkNear(shot, px, py - pr + 1, 1), 0);
+    EXPECT_EQ(0, DarkNear(shot, px, py, 4));
+    // The foundation slope's wings, 50 at +-30 degrees back from its head (it points along +x);
+    // the roof's pitch arrows' 30 at +-45 degrees: 80 long, their heads 100 from the roof's middle
+    // (35, -25) toward each eave, half its span less the arrow's length, halved, beyond it.
+    const struct {
+        float headX, headY, back, turn, length;
+    } kHeads[] = {{Du(90), Du(70), 180, 30, 50}, {Du(35), Du(-25) + 100, 90, 45, 30}, {Du(35), Du(-25) - 100, 270, 45, 30}};
+    for (const auto& h : kHeads) {
+        for (float side : {1.0f, -1.0f}) {
+            Toward(h.headX, h.headY, h.back + side * h.turn, h.length - 3, &x, &y);
+            EXPECT_GT(DarkNear(shot, x, y, 1), 0) << h.length << " " << h.back;
+            Toward(h.headX, h.headY, h.back + side * h.turn, h.length + 4, &x, &y);
+            EXPECT_EQ(0, DarkNear(shot, x, y, 1)) << h.length << " " << h.back;
+        }
+    }
+    // The stair's filled arrowhead, its tip 54 into the flight (up the screen from its start).
+    const float sx = Du(-30), sy = Du(-10);
+    EXPECT_GT(DarkNear(shot, sx, sy - 54 + 5, 1), 5);
+    EXPECT_EQ(0, DarkNear(shot, sx, sy - 54 - 4, 1));
+}

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         doc.settings = CreateDesignSettings();
         AddStandardFloors();
         plan.build();
-        SetSampleView(zoom);
+        SetSampleView(plan.zoom > 0.0f ? plan.zoom : zoom);
         const std::string path = folder + "\\" + plan.name + ".QRO";
         if (!SaveDesignFile(path.c_str())) {
             fprintf(stderr, "cannot write %s\n", path.c_str());

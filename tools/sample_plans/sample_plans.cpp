@@ -15,6 +15,7 @@
 #include "core/opening_record.h"
 #include "core/plan_object.h"
 #include "example_designs/design_builder.h"
+#include "io/symbol_codes.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ const std::vector<SamplePlan>& SamplePlans() {
         {"doors", BuildSampleDoorStyles},
         {"floors", BuildSampleFloors},
         {"notes", BuildSampleNotes},
+        {"symbols", BuildSampleSymbols, 1.0f},
     };
     return plans;
 }
@@ -224,6 +226,85 @@ void BuildSampleNotes() {
     if (PlanObject* boxed = AddText(floor, ObjectKind::MultiLineText, "A boxed note that wraps across its box",
                                     {{80, 110}, {190, 110}, {190, 180}, {80, 180}})) {
         boxed->IntParams[0] = 1;  // centred
+    }
+}
+
+namespace {
+
+// A symbol or accessory on the segment of the wall, `width` along it and `depth` out from it
+// (inches), drawn in the Floor plan.
+PlanObject* AddWallItem(PlanObject* wall, int segment, int16_t kind, int32_t code, float width, float depth) {
+    OpeningSpec spec;
+    spec.style = 0;
+    spec.width = width;
+    spec.height = depth;
+    PlanObject* item = AddOpening(wall, kind, segment, spec);
+    if (!item) {
+        return nullptr;
+    }
+    item->Subkind = code;
+    item->PlanBits = kFloorPlanBit;
+    if (OpeningRecord* record = OpeningRecordOf(item)) {
+        record->ownerKind = kind == ObjectKind::WallSymbol ? (int16_t)code : kind;
+        record->style = 0;
+    }
+    return item;
+}
+
+} // namespace
+
+void BuildSampleSymbols() {
+    Layer* floor = StandardFloor(1);
+    if (DesignSettings* s = CurrentDesignSettings()) {
+        s->AutoDimensions = 1;
+        s->VisiblePlans |= kFloorPlanBit;
+    }
+    // The open wall along the back, three segments of 8'.
+    PlanObject* wall = Wall(floor, {{-144, -120}, {-48, -120}, {48, -120}, {144, -120}}, false, false);
+    if (PlanObject* accessory = AddWallItem(wall, 0, ObjectKind::Accessory, 0, 24, 0)) {
+        OpeningRecordOf(accessory)->swingOrOffset = 12.0f;  // its depth, inches
+    }
+    AddWallItem(wall, 1, ObjectKind::WallSymbol, SymbolCode::Receptacle110v, 12, 4);
+    if (PlanObject* tub = AddWallItem(wall, 2, ObjectKind::WallSymbol, SymbolCode::BathTub, 72, 30)) {
+        OpeningRecordOf(tub)->swingOrOffset = Du(3);  // its back against the wall's face
+    }
+    Regenerate({wall});
+
+    // Site and building items across the middle.
+    AddNote(floor, ObjectKind::Plant, {{-150, -60}, {-90, -60}, {-90, 0}, {-150, 0}}, true);
+    if (PlanObject* stair = AddNote(floor, ObjectKind::Stairway, {{-30, -10}, {-30, -70}}, false)) {
+        stair->Params[0] = 36;
+        stair->Params[1] = 7.75f;
+        stair->Params[2] = 10;
+        stair->Params[4] = 108;
+    }
+    // A gable roof 70 by 120 inches, its ridge across the middle and a pitch arrow toward each
+    // long eave.
+    if (PlanObject* roof = AddNote(floor, ObjectKind::Roof, {{0, -85}, {70, -85}, {70, 35}, {0, 35}}, true)) {
+        roof->Material = 2;
+        roof->LineWidth = 6;
+    }
+    if (PlanObject* lot = AddNote(floor, ObjectKind::SlopeLot, {{130, -70}, {130, 10}}, false)) {
+        lot->FirstPoint->SegmentParams[0] = 5;
+    }
+    if (PlanObject* section = AddNote(floor, ObjectKind::SlopeSection, {{-150, 40}, {-60, 40}}, false)) {
+        section->FirstPoint->SegmentParams[0] = 10;
+        section->Elevation = 24;
+    }
+
+    // Foundation and duct items along the front.
+    if (PlanObject* beam = AddNote(floor, ObjectKind::StiffenerBeam, {{-150, 100}, {-60, 100}}, false)) {
+        beam->Params[2] = 24;
+        beam->Params[3] = 12;
+    }
+    if (PlanObject* pier = AddNote(floor, ObjectKind::FoundationPier, {{-30, 80}, {-6, 80}, {-6, 104}, {-30, 104}}, true)) {
+        pier->Params[0] = 24;
+    }
+    AddNote(floor, ObjectKind::PostTensionStrand, {{30, 130}, {90, 130}}, false);
+    AddNote(floor, ObjectKind::FoundationSlope, {{30, 70}, {90, 70}}, false);
+    if (PlanObject* duct = AddNote(floor, ObjectKind::AirDuct, {{-30, 150}, {60, 150}}, false)) {
+        duct->Params[2] = 10;
+        duct->Params[3] = 8;
     }
 }
 

@@ -9,6 +9,7 @@ struct Document;
 struct SamplePlan {
     const char* name;   // the file's name without its extension
     void (*build)();    // fills the current design, which holds its three floors
+    float zoom = 0.0f;  // the zoom it is written at; 0 for the one the writer is given
 };
 
 // Every sample plan, in the order they are written.
@@ -33,6 +34,13 @@ void BuildSampleFloors();
 // a railed and an open edge that show their lengths; a text turned upright and a boxed text that
 // wraps. On the first floor.
 void BuildSampleNotes();
+
+// One of each plan symbol, in the Floor plan, written at zoom 1: on an open wall an accessory, a
+// duplex receptacle and a bathtub with its size; a plant, a stairway with its labels, a gable roof
+// with its pitch arrows, a slope lot and a slope section (which a design file keeps in the
+// Landscape plan); a stiffener beam, a foundation pier, a post-tension strand, a foundation slope
+// and an air duct, with automatic dimensioning on. On the first floor.
+void BuildSampleSymbols();
 
 // Shows the current design at `zoom` (its copy for the top view too) with the grid in lines, and
 // the snap grid on the grid, so that one grid shows.
