@@ -1,6 +1,8 @@
 // The one AppState instance; fields that do not start at zero get their start values here.
 #include "core/app_state.h"
 
+#include "core/command_ids.h"
+
 AppState g_App = [] {
     AppState state = {};
     state.currentToolId = -1;
@@ -8,7 +10,7 @@ AppState g_App = [] {
     state.currentPlan = 1;
     state.toolCategory = 1;
     state.libraryCategory = 7050;
-    state.renderMode = 5558;
+    state.renderMode = IDM_3D_RENDERING_MODE_3D_RENDERING;
     state.undoLevels = 25;
     state.themeColor1 = RGB(242, 242, 242);
     state.themeColor2 = RGB(150, 150, 150);

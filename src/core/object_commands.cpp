@@ -814,7 +814,8 @@ Outcome ApplyEffect(PlanObject* obj, int32_t command, void* data) {
         if (IsAlignCommand(command)) {
             return Align(obj, command, data);
         }
-        if (command >= 5086 && command <= 5092 && IsDimensionPartKind(obj->Kind)) {
+        if (command >= IDM_DIMENSION_END_STYLE_FIRST && command <= IDM_DIMENSION_END_STYLE_LAST &&
+            IsDimensionPartKind(obj->Kind)) {
             SetDimensionEndStyle(obj, command);
         }
         return {};

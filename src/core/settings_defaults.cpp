@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "core/command_ids.h"
+
 namespace {
 
 void SetViewAndGridDefaults(DesignSettings* s, bool newDesign) {
@@ -59,7 +61,7 @@ void SetDrawingAndAreaDefaults(DesignSettings* s) {
 }
 
 void SetDimensionAndOptionDefaults(DesignSettings* s, bool newDesign) {
-    s->DimensionStyle = 5089;
+    s->DimensionStyle = IDM_DIMENSION_END_STYLE_FIRST + 3;
     s->ConstructorValues[0] = 0.0f;
     s->ConstructorValues[1] = 0.0f;
     s->ChoiceCode = kChoiceCodeNone;
@@ -69,7 +71,7 @@ void SetDimensionAndOptionDefaults(DesignSettings* s, bool newDesign) {
     s->ShapeLineColor = {0x0000, 0x0000, 0x0000};
     s->ForegroundColor = {0x0000, 0x0000, 0x0000};
     s->BackgroundColor = {0xFFFF, 0xFFFF, 0xFFFF};
-    s->DisplayPrecision = 5064;
+    s->DisplayPrecision = IDM_PRECISION_LAST;
     s->Reserved140 = 24;
     s->DocumentOptionB = 1;
     s->ScaleRatio = 36.0f;
@@ -87,7 +89,7 @@ void SetDimensionAndOptionDefaults(DesignSettings* s, bool newDesign) {
     s->ToolValue = 100;
     s->DrawFromCenter = 0;
     s->Reserved179 = 0;
-    s->CommandCode = 5100;
+    s->CommandCode = IDM_TITLE_FILE_NAME;
     s->AutoDimensions = newDesign ? 0 : 1;
     s->OpeningCallouts = 1;
     s->ShowFraming = 0;
@@ -411,7 +413,7 @@ void SetSymbolAndLightingDefaults(DesignSettings* s) {
     photo.ValueJ = 24.0f;
     photo.ValueK = 0.04f;
     photo.ValueL = 0.02f;
-    s->PhotoRenderStyle = 5554;
+    s->PhotoRenderStyle = IDM_3D_PHOTO_REALISTIC_RENDERING_SHADED;
 }
 
 void SetFramingDefaults(DesignSettings* s) {
@@ -485,8 +487,8 @@ void SyncSettingsChoiceFlags(DesignSettings* s) {
         return;
     }
     s->OptionFlags &= ~((1u << 9) | (1u << 10) | (1u << 11));
-    if (s->ChoiceCode >= 5054 && s->ChoiceCode <= 5056) {
-        SetOptionBit(s, 9 + (s->ChoiceCode - 5054));
+    if (s->ChoiceCode >= IDM_UNIT_CHOICE_FIRST && s->ChoiceCode <= IDM_UNIT_CHOICE_LAST) {
+        SetOptionBit(s, 9 + (s->ChoiceCode - IDM_UNIT_CHOICE_FIRST));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
@@ -235,9 +236,9 @@ float PlaneDepthAtViewPoint(float viewX, float viewY, float level) {
 }
 
 int GetViewDirectionCommand() {
-    constexpr int kPerspectiveCommand = 5179;
-    constexpr int kWidePerspectiveCommand = 5155;
-    constexpr int kTurnedViewCommand = 5162;
+    constexpr int kPerspectiveCommand = IDM_CLOSE_PERSPECTIVE_VIEW;
+    constexpr int kWidePerspectiveCommand = IDM_PERSPECTIVE_VIEW;
+    constexpr int kTurnedViewCommand = IDM_ORTHOGRAPHIC_VIEW;
     const Document* doc = g_App.currentDocument;
     if (!doc || !doc->settings) {
         return 0;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/command_ids.h"
 #include "core/addon_blocks.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr WORD kPlanLayoutCommand = 5472;
+constexpr WORD kPlanLayoutCommand = IDM_PLAN_VIEW_LAYOUT;
 constexpr int32_t kWorkshopAddonId = 107;
 constexpr int32_t kPictureImportAddonId = 109;
 constexpr int32_t kCabinetDesignerAddonId = 110;
@@ -31,7 +32,7 @@ struct CompanionCommand {
     int32_t addonId;
     WORD command;
 };
-constexpr CompanionCommand kCompanionCommands[] = {{107, 5231}, {108, 5272}, {109, 5355}, {110, 5375}};
+constexpr CompanionCommand kCompanionCommands[] = {{107, IDM_START_WORKSHOP}, {108, IDM_3D_FOLDARI_PAPER_MODEL_SHOW_FOLDARI}, {109, IDM_INSERT_VISTALUX_IMAGE}, {110, IDM_START_CABINET_DESIGNER}};
 
 void SendFrameCommand(WORD command) {
     if (HWND frame = FrameWindow()) {

@@ -7,6 +7,7 @@
 
 #include "building/room_selection.h"
 #include "building/room_selection_pending.h"
+#include "core/command_ids.h"
 #include "core/needs_rooms.h"
 #include "core/app_state.h"
 #include "core/command_walkers.h"
@@ -53,7 +54,7 @@
 
 namespace {
 
-constexpr int kSplitPlan3DCommand = 5259;
+constexpr int kSplitPlan3DCommand = IDM_WINDOW_SPLIT_2D_3D_VIEW;
 constexpr int16_t kDetailPlan = 8;
 constexpr float kEmptyExtent = 32000.0f;
 constexpr float kExtentLimit = 30000.0f;
