@@ -33,7 +33,6 @@ namespace {
 
 constexpr GLsizei kSelectionEntries = 10000;
 constexpr int32_t kPickQuality = 8;
-constexpr uint32_t kGroundName = 1;  // the ground and all else drawn before the records
 constexpr int16_t kWallTopFace = 190;
 constexpr int16_t kDeckParts[] = {39, 42, 43, 44, 51, 52};
 
@@ -50,8 +49,7 @@ uint32_t NearestName(const GLuint* buffer, GLint hits) {
         const GLuint names = p[0];
         const double depth = p[1] / 4294967295.0;
         for (GLuint n = 0; n < names; n++) {
-            // The ground (name 1) wins only when it is nearer: a slab lying on it is picked.
-            if (depth < best || (depth == best && chosen == kGroundName && p[3 + n] != 0)) {
+            if (depth < best) {
                 best = depth;
                 chosen = p[3 + n];
             }
