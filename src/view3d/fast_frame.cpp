@@ -29,25 +29,12 @@ namespace {
 constexpr int32_t kCustomBackdrop = 20000;
 constexpr float kTrensaFillMix = 0.87f;
 
-DesignSettings* FastFrameSettings() {
-    Document* doc = g_App.currentDocument;
-    return doc ? doc->settings : nullptr;
-}
-
 bool IsLineStyle(int16_t style) {
     return style == kStyleTrensa || style == kStyleElevationFill || style == kStyleWireframe;
 }
 
 bool MaterialsHidden(const DesignSettings* s) {
     return (s->ViewFlags & kTexturesOff) != 0;
-}
-
-void DepthTestFor(int16_t style) {
-    if (style == kStyleWireframe) {
-        glDisable(GL_DEPTH_TEST);
-    } else {
-        glEnable(GL_DEPTH_TEST);
-    }
 }
 
 void ClientSize(int* width, int* height) {
@@ -82,7 +69,7 @@ void RecordProjection(DesignSettings* s, int width, int height) {
     }
     if (s->ViewStateB >= 1 && s->ViewStateB <= 4) {
         LoadSideView(s, width, height, 0.0, 0.0);
-        DepthTestFor(s->RenderStyle);
+        DepthTestForStyle(s->RenderStyle);
     } else if (s->ElevationViewShown) {
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -91,7 +78,7 @@ void RecordProjection(DesignSettings* s, int width, int height) {
         glLoadIdentity();
     } else {
         LoadPerspective();
-        DepthTestFor(s->RenderStyle);
+        DepthTestForStyle(s->RenderStyle);
     }
 }
 
@@ -104,7 +91,7 @@ void DrawFastGround(DesignSettings* s) {
     }
     void (*terrain)() = fullTerrain ? DrawTerrain : DrawTerrainFast;
     if (fullTerrain) {
-        DepthTestFor(style);
+        DepthTestForStyle(style);
     }
     if (style == kStyleWireframe) {
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
@@ -142,7 +129,7 @@ void DrawFastGround(DesignSettings* s) {
 } // namespace
 
 void Reset3DView() {
-    DesignSettings* s = FastFrameSettings();
+    DesignSettings* s = CurrentDesignSettings();
     if (!View3DWindow() || !s || !MakeViewContextCurrent()) {
         return;
     }
@@ -177,7 +164,7 @@ void Reset3DView() {
     glDisable(GL_CULL_FACE);
     glDisable(GL_DITHER);
     LoadPerspective();
-    DepthTestFor(style);
+    DepthTestForStyle(style);
 }
 
 void DrawScene3DFast(DesignSettings* s) {
@@ -234,7 +221,7 @@ void DrawScene3DFast(DesignSettings* s) {
 }
 
 void DrawSceneStyled(SceneRecord* first) {
-    DesignSettings* s = FastFrameSettings();
+    DesignSettings* s = CurrentDesignSettings();
     if (!first || !s) {
         return;
     }
@@ -242,7 +229,7 @@ void DrawSceneStyled(SceneRecord* first) {
         glEnable(GL_CLIP_PLANE0);
     }
     const int16_t style = s->RenderStyle;
-    DepthTestFor(style);
+    DepthTestForStyle(style);
     if (s->TrensaMode) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

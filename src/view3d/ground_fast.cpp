@@ -42,19 +42,6 @@ void DeleteList(uint32_t* handle) {
     *handle = 0;
 }
 
-DesignSettings* FastSettings() {
-    Document* doc = g_App.currentDocument;
-    return doc ? doc->settings : nullptr;
-}
-
-void DepthTestForStyle(int16_t style) {
-    if (style == kStyleWireframe) {
-        glDisable(GL_DEPTH_TEST);
-    } else {
-        glEnable(GL_DEPTH_TEST);
-    }
-}
-
 void Colour8(const RGB16& c, uint8_t alpha, int divisor = 257) {
     glColor4ub((GLubyte)(c.Red / divisor), (GLubyte)(c.Green / divisor), (GLubyte)(c.Blue / divisor), alpha);
 }
@@ -77,17 +64,6 @@ RGB16 FastGroundColour(const DesignSettings* s) {
     return s->RenderColor;
 }
 
-void GroundRepeatsFast(const DesignSettings* s, int32_t texture, float width, float depth, float* su, float* sv) {
-    *su = *sv = 4.0f;
-    GetTextureScale(texture, width, depth, su, sv);
-    if (s->MaterialScales[0] != 0) {
-        *su /= s->MaterialScales[0] / 100.0f;
-    }
-    if (s->MaterialScales[1] != 0) {
-        *sv /= s->MaterialScales[1] / 100.0f;
-    }
-}
-
 void DrawTerrainGridFast(DesignSettings* s, const GroundGrid& g) {
     const int16_t style = s->RenderStyle;
     const bool plain = style == kStyleWireframe || style == kStyleLinePass || style == kStyleFillPass ||
@@ -98,7 +74,7 @@ void DrawTerrainGridFast(DesignSettings* s, const GroundGrid& g) {
     float uStep = 0.0f, vStep = 0.0f;
     if (texture) {
         float su, sv;
-        GroundRepeatsFast(s, texture, width, depth, &su, &sv);
+        GroundRepeats(s, texture, width, depth, &su, &sv);
         uStep = su / (width / g.spacingExact);
         vStep = sv / (depth / g.spacingExact);
     }
@@ -115,6 +91,14 @@ void DrawTerrainGridFast(DesignSettings* s, const GroundGrid& g) {
 }
 
 } // namespace
+
+void DepthTestForStyle(int16_t style) {
+    if (style == kStyleWireframe) {
+        glDisable(GL_DEPTH_TEST);
+    } else {
+        glEnable(GL_DEPTH_TEST);
+    }
+}
 
 void DeleteProjectionList() {
     DeleteList(&g_FastLists.projection);
@@ -160,8 +144,8 @@ void DrawGroundAprons(const DesignSettings* s, int32_t texture, const RGB16& a, 
     const uint8_t alpha8 = (uint8_t)(alpha * 255.0f + 0.5f);
     float suNS = 0.0f, svNS = 0.0f, suWE = 0.0f, svWE = 0.0f;
     if (texture) {
-        GroundRepeatsFast(s, texture, 9.0f * w, kApronSpan * d, &suNS, &svNS);
-        GroundRepeatsFast(s, texture, kApronSpan * w, 9.0f * d, &suWE, &svWE);
+        GroundRepeats(s, texture, 9.0f * w, kApronSpan * d, &suNS, &svNS);
+        GroundRepeats(s, texture, kApronSpan * w, 9.0f * d, &suWE, &svWE);
     }
     struct Corner {
         float x, z;
@@ -240,7 +224,7 @@ void DrawSoilBlock(const GroundGrid& g, bool relief, bool perStep) {
 }
 
 void DrawSceneBackdropFast() {
-    DesignSettings* s = FastSettings();
+    DesignSettings* s = CurrentDesignSettings();
     HWND view = View3DWindow();
     if (!s || !view || s->FoldariMode) {
         return;
@@ -269,28 +253,12 @@ void DrawSceneBackdropFast() {
             g_FastLists.backdropRgb[0] = (uint8_t)(colour.Red / 257);
             g_FastLists.backdropRgb[1] = (uint8_t)(colour.Green / 257);
             g_FastLists.backdropRgb[2] = (uint8_t)(colour.Blue / 257);
-            glDisable(GL_DEPTH_TEST);
-            glMatrixMode(GL_PROJECTION);
-            glLoadIdentity();
-            glOrtho(-kBoxHalf, kBoxHalf, -kBoxHalf, kBoxHalf, -kBoxHalf, kBoxHalf);
-            glMatrixMode(GL_MODELVIEW);
-            glLoadIdentity();
+            LoadBackdropProjection();
         }
     }
-    const float hx = g_FastLists.backdropHalfWidth, hy = g_FastLists.backdropHalfHeight;
     const int32_t texture = g_FastLists.backdropTexture;
-    const float* u = g_Scene.backdropU;
     glColor4ub(g_FastLists.backdropRgb[0], g_FastLists.backdropRgb[1], g_FastLists.backdropRgb[2], 255);
-    glBegin(GL_POLYGON);
-    const float corners[4][4] = {{-hx, hy, u[0], 1.0f}, {hx, hy, u[1], 1.0f}, {hx, -hy, u[2], 0.01f},
-                                 {-hx, -hy, u[3], 0.01f}};
-    for (const auto& corner : corners) {
-        if (texture) {
-            glTexCoord2f(corner[2], corner[3]);
-        }
-        glVertex3f(corner[0], corner[1], 0.0f);
-    }
-    glEnd();
+    DrawBackdropQuad(g_FastLists.backdropHalfWidth, g_FastLists.backdropHalfHeight, texture != 0);
     DepthTestForStyle(s->RenderStyle);
     UnbindGroundTexture(texture);
 }
@@ -338,7 +306,7 @@ void DrawFlatGroundFast() {
     }
     float su = 0.0f, sv = 0.0f;
     if (texture) {
-        GroundRepeatsFast(s, texture, g.maxX - g.minX, g.maxZ - g.minZ, &su, &sv);
+        GroundRepeats(s, texture, g.maxX - g.minX, g.maxZ - g.minZ, &su, &sv);
     }
     if (!g_Frame.picking && s->MovementSpeed != 6) {
         // The ground lies under everything: drawn first, it needs no depth.

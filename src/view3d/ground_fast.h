@@ -53,6 +53,9 @@ private:
     bool recording_ = false;
 };
 
+// The depth test of the frame's style: off for the wireframe, on otherwise.
+void DepthTestForStyle(int16_t style);
+
 // The backdrop quad of the interactive frame, turning with the view.
 void DrawSceneBackdropFast();
 // The terrain grid as shaded polygons, or the flat ground when the site has no relief.

@@ -83,18 +83,6 @@ int32_t FullGroundTexture(const DesignSettings* s, bool flat) {
     return s->TerrainTextureId;
 }
 
-// Repeat counts of the ground texture over `width` by `depth`, each divided by its percentage.
-void GroundRepeats(const DesignSettings* s, int32_t texture, float width, float depth, float* su, float* sv) {
-    *su = *sv = 4.0f;
-    GetTextureScale(texture, width, depth, su, sv);
-    if (s->MaterialScales[0] != 0) {
-        *su /= s->MaterialScales[0] / 100.0f;
-    }
-    if (s->MaterialScales[1] != 0) {
-        *sv /= s->MaterialScales[1] / 100.0f;
-    }
-}
-
 void ColourFloats(const RGB16& c, float alpha, float* out) {
     out[0] = c.Red / 65535.0f, out[1] = c.Green / 65535.0f, out[2] = c.Blue / 65535.0f, out[3] = alpha;
 }
@@ -241,6 +229,17 @@ RGB16 GridPointShade(const GroundGrid& g, int32_t r, int32_t c, const RGB16& bas
     RGB16 out;
     HsvToRgb(&hsv, &out);
     return out;
+}
+
+void GroundRepeats(const DesignSettings* s, int32_t texture, float width, float depth, float* su, float* sv) {
+    *su = *sv = 4.0f;
+    GetTextureScale(texture, width, depth, su, sv);
+    if (s->MaterialScales[0] != 0) {
+        *su /= s->MaterialScales[0] / 100.0f;
+    }
+    if (s->MaterialScales[1] != 0) {
+        *sv /= s->MaterialScales[1] / 100.0f;
+    }
 }
 
 int32_t BindGroundTexture(int32_t id) {

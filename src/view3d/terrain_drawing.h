@@ -40,6 +40,10 @@ RGB16 ColourAtLevel(const RGB16& colour, float level);
 RGB16 GridPointShade(const GroundGrid& grid, int32_t r, int32_t c, const RGB16& base, int16_t style,
                      const DesignSettings* s);
 
+// Repeat counts of the ground texture over `width` by `depth` (4 by 4 when its size is unknown),
+// each divided by its non-zero percentage of the design's ground scale.
+void GroundRepeats(const DesignSettings* s, int32_t texture, float width, float depth, float* su, float* sv);
+
 // Binds the ground texture (palette references resolved) for drawing and answers its id, or 0
 // when none is drawn (not loadable). Custom textures get the alpha test and nearest filters.
 int32_t BindGroundTexture(int32_t id);
