@@ -3,8 +3,6 @@
 
 #include "view3d/record_drawers.h"
 
-void DrawTerrain() {}
-void DrawTerrainSkirt() {}
 void DrawPlantBillboard(SceneRecord*) {}
 void DrawPlantBillboardFast(SceneRecord*) {}
 void DrawImagePlaneRecord(SceneRecord*) {}

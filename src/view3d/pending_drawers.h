@@ -1,5 +1,5 @@
-// Drawers of the 3D scene that the full-quality frame calls and that are not built yet: the
-// ground, plant billboards, picture planes, regions draped on the terrain, grid surfaces, imported
+// Drawers of the 3D scene that the full-quality frame calls and that are not built yet: plant
+// billboards, picture planes, regions draped on the terrain, grid surfaces, imported
 // meshes, light glows and the display-list twins of the record drawers. Each stands in with the
 // least behaviour (see PENDING.md): it draws nothing.
 #pragma once
@@ -8,10 +8,6 @@
 struct PlanObject;
 struct SceneFace;
 struct SceneRecord;
-
-// The terrain (or flat ground) and the soil block under it.
-void DrawTerrain();
-void DrawTerrainSkirt();
 
 // A plant as a camera-facing textured quad, and its display-list twin.
 void DrawPlantBillboard(SceneRecord* record);

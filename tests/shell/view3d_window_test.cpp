@@ -70,6 +70,12 @@ TEST_F(View3DWindowTest, ShowsTheDesignTexturedBeforeTheSkyAndSwitchesStyles) {
     s->CameraHeading = 270.0f;
     s->FlyAroundDistance = 900.0f;
     s->CameraOffset[0] = s->CameraOffset[1] = 0.0f;
+    // A small site whose ground ends at its edge, well below the top of the view, where the sky
+    // shows.
+    s->BoundsMinX = s->BoundsMinZ = -600.0f;
+    s->BoundsMaxX = s->BoundsMaxZ = 600.0f;
+    const uint8_t lotExtend = g_App.lotExtend;
+    g_App.lotExtend = 0;
 
     Command(IDM_WINDOW_3D_VIEW);
     PumpMessagesUntilIdle();
@@ -94,6 +100,7 @@ TEST_F(View3DWindowTest, ShowsTheDesignTexturedBeforeTheSkyAndSwitchesStyles) {
     Command(IDM_WINDOW_2D_PLAN_VIEW);
     PumpMessagesUntilIdle();
     EXPECT_FALSE(IsWindowVisible(g_Windows.pane3DWindow));
+    g_App.lotExtend = lotExtend;
 }
 
 } // namespace
