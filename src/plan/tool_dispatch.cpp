@@ -34,6 +34,7 @@
 #include "plan/plan_window.h"
 #include "plan/shape_tools.h"
 #include "plan/snap_constraints.h"
+#include "plan/text_tools.h"
 #include "plan/rotate_resize_tools.h"
 #include "plan/select_objects_tool.h"
 #include "plan/tool_handlers_pending.h"

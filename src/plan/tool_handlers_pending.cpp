@@ -172,9 +172,6 @@ void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, 
 
 
 
-void TextTool(float x, float height, float y, int16_t phase) {
-    Note("TextTool", 0, 0, x, height, y, phase, 0);
-}
 
 void BayWallTool(float x, float height, float y, int16_t phase) {
     Note("BayWallTool", 0, 0, x, height, y, phase, 0);

@@ -54,7 +54,6 @@ void FramingJoistTool(int32_t windowX, int32_t windowY, float x, float height, f
 void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 
 // Handlers given (x, height, y, phase).
-void TextTool(float x, float height, float y, int16_t phase);
 void BayWallTool(float x, float height, float y, int16_t phase);
 void DoorTool(float x, float height, float y, int16_t phase);
 void WindowTool(float x, float height, float y, int16_t phase);

@@ -36,7 +36,7 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         int16_t toolArgument;  // the tool id the handler receives, when it takes one
     } cases[] = {
         {200, false, 0, "MarqueeSelectTool", 0},
-        {202, false, 0, "MarqueeSelectTool", 0},     {206, false, 0, "TextTool", 0},
+        {202, false, 0, "MarqueeSelectTool", 0},
         {208, false, 0, "WallSectionTool", 208},     {220, false, 0, "CreateAnimationPath", 0},
         {7054, false, 0, "CurvedWallTool", 0},       {7055, false, 0, "BayWallTool", 0},
         {7067, false, 0, "DoorTool", 0},             {7100, false, 0, "WallSectionTool", 7100},
@@ -49,7 +49,7 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         {7600, false, 7703, "DeckPolygonTool", 0},
         {7601, false, 7702, nullptr, 0},             {7510, false, 0, nullptr, 0},
         {7910, true, 0, "FilletTool", 0},            {7912, false, 0, "MarqueeSelectTool", 0},
-        {8243, false, 0, "TextTool", 0},             {8302, false, 0, "FramingColumnTool", 0},
+        {8302, false, 0, "FramingColumnTool", 0},
         {401, false, 0, nullptr, 0},
     };
     for (const auto& c : cases) {
