@@ -28,6 +28,7 @@
 #include "plan/plan_scrolling.h"
 #include "plan/plan_view_state.h"
 #include "plan/point_entry.h"
+#include "plan/shared_tool_operations.h"
 #include "plan/tool_dispatch.h"
 #include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"
@@ -62,23 +63,8 @@ bool NoSnapTarget() {
     return !snapHit.hit && !xAlignActive && !yAlignActive;
 }
 
-void EndCapture() {
-    if (g_PlanView.mouseCaptured) {
-        g_PlanView.mouseCaptured = 0;
-        ReleaseCapture();
-    }
-}
 
-// The use made nothing: no object, the Select tool back, no undo step.
-void Abandon() {
-    RevertToSelectTool(1);
-    g_ToolPress.nothingMade = 1;
-}
 
-bool PressTooShort() {
-    return DragTooShort(toolTrack.pressWindowPoint[0], toolTrack.pressWindowPoint[1],
-                        toolTrack.releaseWindowPoint[0], toolTrack.releaseWindowPoint[1]);
-}
 
 // The elevation the design shows, in whole degrees: a dimension drawn there shows only there.
 int32_t ElevationAngle(const DesignSettings* s) {
@@ -107,9 +93,6 @@ void ToWindow(const float* p, float* wx, float* wy) {
     *wy = a[1];
 }
 
-void PlanLine(HDC dc, const float* a, const float* b) {
-    DrawPlanLineSegment(dc, a[0], a[1], a[2], b[0], b[1], b[2], 0);
-}
 
 // The live dimension from a to b (plan points) at no offset.
 void LiveDimension(HDC dc, const float* a, const float* b, float offset = 0.0f, uint8_t side = 1) {
@@ -123,18 +106,6 @@ float PlanLength(float windowUnits) {
     return UnscaleFloatByPrintScale(windowUnits);
 }
 
-// Draws into the feedback context of the plan view; nothing without one.
-template <typename F> void WithPlanDC(F draw) {
-    HWND view = PlanViewWindow();
-    HDC dc = GetPlanDC(view);
-    if (!dc) {
-        return;
-    }
-    HGDIOBJ pen = SelectObject(dc, GetStockObject(BLACK_PEN));
-    draw(dc);
-    SelectObject(dc, pen);
-    ReleasePlanDC(view, dc);
-}
 
 // --- The offset and length tools' offset step -------------------------------------------------
 
@@ -170,14 +141,14 @@ void DrawOffsetDimension(HDC dc, OffsetStep& s, const float* p, POINT mouse) {
         float to[3] = {end[0], end[1], end[2]};
         from[across] += direction * gap;
         to[across] += direction * overrun;
-        PlanLine(dc, from, to);
+        DrawToolSegment(dc, from, to);
     }
     LiveDimension(dc, lineA, lineB);
 }
 
 void DrawOffsetStep(void* context, const float* p, POINT mouse) {
     OffsetStep& s = *static_cast<OffsetStep*>(context);
-    WithPlanDC([&](HDC dc) {
+    DrawToolFeedback([&](HDC dc) {
         if (s.aligned) {
             DrawAlignedOffset(dc, s, p);
         } else {
@@ -193,13 +164,13 @@ struct LeaderStep {
 };
 
 void DrawLeader(HDC dc, const float* tip, const float* elbow, const float* tail) {
-    PlanLine(dc, tip, elbow);
+    DrawToolSegment(dc, tip, elbow);
     float t[3] = {tip[0], tip[1], tip[2]};
     float e[3] = {elbow[0], elbow[1], elbow[2]};
     ProjectSegment(t, e, g_ViewProjection.Perspective != 0);
     DrawDimensionEnds(dc, t, e, Settings()->DimensionStyle, 0);
     if (tail) {
-        PlanLine(dc, elbow, tail);
+        DrawToolSegment(dc, elbow, tail);
     }
 }
 
@@ -209,7 +180,7 @@ void DrawLeaderStep(void* context, const float* p, POINT) {
     if (!ShiftHeld() && NoSnapTarget()) {
         StepTo15Degrees(s.elbow[0], s.elbow[2], &tail[0], &tail[2]);
     }
-    WithPlanDC([&](HDC dc) { DrawLeader(dc, s.tip, s.elbow, tail); });
+    DrawToolFeedback([&](HDC dc) { DrawLeader(dc, s.tip, s.elbow, tail); });
 }
 
 // --- The angle tool's two steps ---------------------------------------------------------------
@@ -249,7 +220,7 @@ void DrawCompassArc(HDC dc, const float* vertex, float radius, int32_t start, in
         const float p[3] = {vertex[0] + radius * (float)std::sin(compass), vertex[1],
                             vertex[2] - radius * (float)std::cos(compass)};
         if (i > 0) {
-            PlanLine(dc, last, p);
+            DrawToolSegment(dc, last, p);
         }
         last[0] = p[0], last[1] = p[1], last[2] = p[2];
     }
@@ -261,13 +232,13 @@ void DrawRayExtension(HDC dc, const float* vertex, const float* from, float from
     float a[3], b[3];
     AtRadius(vertex, from, fromDistance + PlanLength(kExtensionGap), a);
     AtRadius(vertex, from, radius + PlanLength(kExtensionOverrun), b);
-    PlanLine(dc, a, b);
+    DrawToolSegment(dc, a, b);
 }
 
 void DrawAngleStep(void* context, const float* p, POINT) {
     AngleStep& s = *static_cast<AngleStep*>(context);
     const float firstLength = Distance2D(s.vertex[0], s.vertex[2], s.firstEnd[0], s.firstEnd[2]);
-    WithPlanDC([&](HDC dc) {
+    DrawToolFeedback([&](HDC dc) {
         if (!s.radiusStep) {
             s.radius = Distance2D(s.vertex[0], s.vertex[2], p[0], p[2]);
             s.start = CompassDegrees(s.vertex, s.firstEnd);
@@ -320,9 +291,6 @@ void StepTo15Degrees(float fromX, float fromY, float* x, float* y) {
     *y = (float)(fromY + length * std::sin(radians));
 }
 
-bool DragTooShort(int32_t pressX, int32_t pressY, int32_t releaseX, int32_t releaseY) {
-    return Distance2D((float)pressX, (float)pressY, (float)releaseX, (float)releaseY) < kMinimumDimensionDrag;
-}
 
 bool OffsetDimensionRunsVertically(float ax, float ay, float bx, float by, float mouseX, float mouseY) {
     const float across = std::fabs(mouseX - (ax + bx) / 2.0f);
@@ -440,12 +408,12 @@ void DimensionTool(int32_t, int32_t, float x, float height, float y, int16_t pha
     float end[3];
     PhasePoint(x, height, y, !ShiftHeld() && NoSnapTarget(), false, end);
     end[1] = start[1];
-    WithPlanDC([&](HDC dc) { LiveDimension(dc, start, end); });
+    DrawToolFeedback([&](HDC dc) { LiveDimension(dc, start, end); });
     if (phase != kToolRelease) {
         return;
     }
-    if (PressTooShort()) {
-        Abandon();
+    if (ReleaseNearPress()) {
+        AbandonToolUse();
     } else {
         const float positions[6] = {start[0], start[1], start[2], end[0], start[1], end[2]};
         PlanObject* obj =
@@ -458,7 +426,7 @@ void DimensionTool(int32_t, int32_t, float x, float height, float y, int16_t pha
         }
         FinishDimension(obj, true);
     }
-    EndCapture();
+    EndToolCapture();
 }
 
 void LengthDimensionTool(float x, float height, float y, int16_t phase) {
@@ -469,7 +437,7 @@ void LengthDimensionTool(float x, float height, float y, int16_t phase) {
     const float* start = toolTrack.startPoint;
     float p[3];
     PhasePoint(x, height, y, ShiftHeld(), phase == kToolRelease, p);
-    WithPlanDC([&](HDC dc) {
+    DrawToolFeedback([&](HDC dc) {
         if (aligned) {
             LiveDimension(dc, start, p);
             return;
@@ -477,16 +445,16 @@ void LengthDimensionTool(float x, float height, float y, int16_t phase) {
         const float across[3] = {p[0], start[1], p[2]};
         const float alongX[3] = {start[0], start[1], p[2]};
         const float alongY[3] = {p[0], start[1], start[2]};
-        PlanLine(dc, start, across);
+        DrawToolSegment(dc, start, across);
         LiveDimension(dc, alongX, across);
         LiveDimension(dc, alongY, across);
     });
     if (phase != kToolRelease) {
         return;
     }
-    if (PressTooShort()) {
-        Abandon();
-        EndCapture();
+    if (ReleaseNearPress()) {
+        AbandonToolUse();
+        EndToolCapture();
         return;
     }
     OffsetStep step = {{start[0], start[1], start[2]}, {p[0], start[1], p[2]}, aligned, false};
@@ -506,7 +474,7 @@ void LengthDimensionTool(float x, float height, float y, int16_t phase) {
                 : CreateCornerObject(step.a[0], step.a[2], step.b[0], step.b[2], offset[0], offset[2], floor,
                                      step.vertical ? 1 : 0);
     FinishDimension(obj, true);
-    EndCapture();
+    EndToolCapture();
 }
 
 void DiameterDimensionTool(float, float, float, int16_t phase) {
@@ -550,7 +518,7 @@ void DiameterDimensionTool(float, float, float, int16_t phase) {
         float a[3], b[3];
         AtRadius(centre, cursor, diameter / 2.0f, a);
         AtRadius(centre, cursor, -diameter / 2.0f, b);
-        WithPlanDC([&](HDC dc) { PlanLine(dc, a, b); });
+        DrawToolFeedback([&](HDC dc) { DrawToolSegment(dc, a, b); });
         FlushPlanBackBuffer();
         (void)view;
     }
@@ -577,10 +545,10 @@ void LeaderDimensionTool(float x, float, float y, int16_t phase) {
     s->ShapeLineColor = {kLeaderRed, 0, 0};
     const float* tip = toolTrack.startPoint;
     const float cursor[3] = {x, tip[1], y};
-    WithPlanDC([&](HDC dc) { DrawLeader(dc, tip, cursor, nullptr); });
+    DrawToolFeedback([&](HDC dc) { DrawLeader(dc, tip, cursor, nullptr); });
     if (phase == kToolRelease) {
-        if (PressTooShort()) {
-            Abandon();
+        if (ReleaseNearPress()) {
+            AbandonToolUse();
         } else {
             LeaderStep step = {{tip[0], tip[1], tip[2]}, {toolTrack.endPoint[0], tip[1], toolTrack.endPoint[2]}};
             float tail[3] = {step.elbow[0], step.elbow[1], step.elbow[2]};
@@ -593,7 +561,7 @@ void LeaderDimensionTool(float x, float, float y, int16_t phase) {
                                                   tail[2], CurrentFloor());
             FinishDimension(obj, true);
         }
-        EndCapture();
+        EndToolCapture();
     }
     s->ShapeLineColor = kept;
 }
@@ -606,7 +574,7 @@ void AngleDimensionTool(float x, float height, float y, int16_t phase) {
     const float* vertex = toolTrack.startPoint;
     float p[3];
     PhasePoint(x, height, y, ShiftHeld(), phase == kToolRelease, p);
-    WithPlanDC([&](HDC dc) { PlanLine(dc, vertex, p); });
+    DrawToolFeedback([&](HDC dc) { DrawToolSegment(dc, vertex, p); });
     if (phase != kToolRelease) {
         return;
     }
@@ -633,5 +601,5 @@ void AngleDimensionTool(float x, float height, float y, int16_t phase) {
                                           step.secondPoint[0], step.secondPoint[2], secondAtRadius[0],
                                           secondAtRadius[2], firstAtRadius[0], firstAtRadius[2], CurrentFloor());
     FinishDimension(obj, false);
-    EndCapture();
+    EndToolCapture();
 }

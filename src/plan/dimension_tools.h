@@ -7,16 +7,9 @@
 
 #include <cstdint>
 
-// A press and release closer than this (window logical units) make no dimension (the diameter and
-// angle tools excepted).
-constexpr float kMinimumDimensionDrag = 20.0f;
-
 // The point (x, y) turned about (fromX, fromY) to the nearest multiple of 15 degrees (halves
 // rounded up), keeping its distance. A point on the origin stays.
 void StepTo15Degrees(float fromX, float fromY, float* x, float* y);
-
-// True when a press and release this far apart (window units) are too close to make anything.
-bool DragTooShort(int32_t pressX, int32_t pressY, int32_t releaseX, int32_t releaseY);
 
 // The orientation of an offset dimension between the window points A and B for the mouse at
 // (mouseX, mouseY): true when its dimension line runs vertically (kind 141), false when

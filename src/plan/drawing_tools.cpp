@@ -21,12 +21,12 @@
 #include "plan/arc_sampling.h"
 #include "plan/auto_snap.h"
 #include "plan/dimension_lines.h"
-#include "plan/dimension_tools.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_primitives.h"
 #include "plan/plan_view_state.h"
 #include "plan/point_entry.h"
 #include "plan/shape_tools.h"
+#include "plan/shared_tool_operations.h"
 #include "plan/tool_dispatch.h"
 #include "plan/tool_handlers_pending.h"
 #include "plan/tool_modifiers.h"
@@ -72,38 +72,10 @@ void PlaneAxes(int* a, int* b) {
     }
 }
 
-void EndCapture() {
-    if (g_PlanView.mouseCaptured) {
-        g_PlanView.mouseCaptured = 0;
-        ReleaseCapture();
-    }
-}
 
-bool ReleaseTooShort() {
-    return DragTooShort(toolTrack.pressWindowPoint[0], toolTrack.pressWindowPoint[1],
-                        toolTrack.releaseWindowPoint[0], toolTrack.releaseWindowPoint[1]);
-}
 
-void Abandon() {
-    RevertToSelectTool(1);
-    g_ToolPress.nothingMade = 1;
-}
 
-template <typename F> void WithPlanDC(F draw) {
-    HWND view = PlanViewWindow();
-    HDC dc = GetPlanDC(view);
-    if (!dc) {
-        return;
-    }
-    HGDIOBJ pen = SelectObject(dc, GetStockObject(BLACK_PEN));
-    draw(dc);
-    SelectObject(dc, pen);
-    ReleasePlanDC(view, dc);
-}
 
-void PlanLine(HDC dc, const float* a, const float* b) {
-    DrawPlanLineSegment(dc, a[0], a[1], a[2], b[0], b[1], b[2], 0);
-}
 
 // The live dimension from a to b in the plan; the elevations show the shape alone.
 void LiveDimension(HDC dc, const float* a, const float* b, float offset) {
@@ -250,15 +222,15 @@ void LineTool(int32_t, int32_t, float x, float height, float y, int16_t phase) {
         angleAnchor[0] = start[0];
         angleAnchor[2] = start[2];
     }
-    WithPlanDC([&](HDC dc) {
-        PlanLine(dc, start, end);
+    DrawToolFeedback([&](HDC dc) {
+        DrawToolSegment(dc, start, end);
         LiveDimension(dc, start, end, kLineDimensionOffset);
     });
     if (phase != kToolRelease) {
         return;
     }
-    if (ReleaseTooShort()) {
-        Abandon();
+    if (ReleaseNearPress()) {
+        AbandonToolUse();
     } else {
         const float positions[6] = {start[0], start[1], start[2], end[0], end[1], end[2]};
         PlanObject* obj = CreatePolylineObject(positions, nullptr, kStraight, kStraight, nullptr, nullptr, 2,
@@ -270,7 +242,7 @@ void LineTool(int32_t, int32_t, float x, float height, float y, int16_t phase) {
         RedrawDesignViews();
     }
     g_lineCapture.onSegment = false;
-    EndCapture();
+    EndToolCapture();
 }
 
 void PolygonCurveTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
@@ -304,7 +276,7 @@ void PolygonCurveTool(int32_t windowX, int32_t windowY, float x, float height, f
             RegenerateTopography(0, 1);
         }
     }
-    EndCapture();
+    EndToolCapture();
 }
 
 void ArcTool(int32_t, int32_t, float x, float height, float y, int16_t phase, int16_t toolId) {
@@ -323,7 +295,7 @@ void ArcTool(int32_t, int32_t, float x, float height, float y, int16_t phase, in
     QuarterArcBox(press2, end2, box, &startAngle);
     const int16_t plane = Settings()->ViewPlane;
     const int fixedAxis = 3 - a - b;
-    WithPlanDC([&](HDC dc) {
+    DrawToolFeedback([&](HDC dc) {
         int32_t count = 0;
         SampleArcPoints(dc, box, startAngle, kQuarterArcSweep, plane, press[fixedAxis], nullptr, nullptr, nullptr, 1,
                         &count, 0, kArcSpan);
@@ -337,9 +309,9 @@ void ArcTool(int32_t, int32_t, float x, float height, float y, int16_t phase, in
     if (phase != kToolRelease) {
         return;
     }
-    if (ReleaseTooShort()) {
-        Abandon();
-        EndCapture();
+    if (ReleaseNearPress()) {
+        AbandonToolUse();
+        EndToolCapture();
         return;
     }
     float positions[3 * kMostArcPoints] = {}, curveA[3 * kMostArcPoints] = {}, curveB[3 * kMostArcPoints] = {};
@@ -366,7 +338,7 @@ void ArcTool(int32_t, int32_t, float x, float height, float y, int16_t phase, in
             RegenerateTopography(0, 1);
         }
     }
-    EndCapture();
+    EndToolCapture();
 }
 
 void MultigonTool(int32_t, int32_t, float x, float height, float y, int16_t phase) {
@@ -384,7 +356,7 @@ void MultigonTool(int32_t, int32_t, float x, float height, float y, int16_t phas
     const float p[3] = {x, height, y};
     float vertices[2 * kMostMultigonSides];
     MultigonVertices(centre[a], centre[b], p[a], p[b], sides, vertices);
-    WithPlanDC([&](HDC dc) {
+    DrawToolFeedback([&](HDC dc) {
         float first[3], previous[3], current[3];
         InPlane(centre, a, b, vertices[0], vertices[1], first);
         previous[0] = first[0], previous[1] = first[1], previous[2] = first[2];
@@ -394,7 +366,7 @@ void MultigonTool(int32_t, int32_t, float x, float height, float y, int16_t phas
             } else {
                 current[0] = first[0], current[1] = first[1], current[2] = first[2];
             }
-            PlanLine(dc, previous, current);
+            DrawToolSegment(dc, previous, current);
             previous[0] = current[0], previous[1] = current[1], previous[2] = current[2];
         }
         float cursor[3], last[3];
@@ -406,9 +378,9 @@ void MultigonTool(int32_t, int32_t, float x, float height, float y, int16_t phas
     if (phase != kToolRelease) {
         return;
     }
-    if (ReleaseTooShort()) {
-        Abandon();
-        EndCapture();
+    if (ReleaseNearPress()) {
+        AbandonToolUse();
+        EndToolCapture();
         return;
     }
     const int16_t tool = g_App.currentToolId;
@@ -429,5 +401,5 @@ void MultigonTool(int32_t, int32_t, float x, float height, float y, int16_t phas
                                                          : kMultigonTool,
                        kMultigonSubkind);
     }
-    EndCapture();
+    EndToolCapture();
 }

@@ -17,6 +17,7 @@
 #include "core/plan_object.h"
 #include "plan/dimension_tools.h"
 #include "plan/point_entry.h"
+#include "plan/shared_tool_operations.h"
 #include "plan/tool_drag.h"
 #include "plan/tool_track.h"
 #include "press_fixture.h"
