@@ -1,7 +1,7 @@
 // Rows of the plan's mouse work on a design of 10,000 objects in a 1600 by 1200 view: one frame of
 // a selection drag with 100 objects selected (the feedback buffer restored with the highlights,
 // the moved outlines drawn, the buffer shown), and one hover step (the cursor snapped, the floors
-// hit-tested, the glow drawn).
+// hit-tested, the glow drawn); a frame of a dimension tool's offset step and of a multigon drag.
 #include <windows.h>
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
+#include "core/needs_selection.h"
 #include "core/object_bounds.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
@@ -20,12 +21,16 @@
 #include "core/point_drag_transforms.h"
 #include "core/selection.h"
 #include "core/view_projection.h"
+#include "plan/auto_snap.h"
+#include "plan/dimension_lines.h"
+#include "plan/drawing_tools.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_hover.h"
 #include "plan/plan_object_drawing.h"
 #include "plan/plan_primitives.h"
 #include "plan/plan_view_state.h"
+#include "plan/tool_track.h"
 #include "shell/shell_windows.h"
 
 namespace {
@@ -168,5 +173,65 @@ void HoverStepRow(BenchRun& run) {
     run.Note("snap, hit tests, glow over 10,000 objects at 1600x1200 (target 10 ms)");
 }
 BENCH_ROW("plan: hover step", HoverStepRow);
+
+void ModalStepFrameRow(BenchRun& run) {
+    PressBenchDesign design;
+    HWND view = design.View();
+    if (!view || !g_PlanView.presentationDC) {
+        run.Fail("no view or feedback buffer");
+        return;
+    }
+    g_App.currentToolId = 211;
+    int step = 0;
+    run.Time([&] {
+        // One frame of a length dimension's offset step: the clean plan back, the cursor snapped,
+        // the dimension at the cursor's offset, the snap mark, the frame shown.
+        step = (step + 13) % 400;
+        const int x = 300 + step, y = 200 + step / 2;
+        RestoreFeedbackBuffer();
+        float p[3] = {};
+        SnapCursorToPlan(x, y, &p[0], &p[1], &p[2], 1, nullptr, 1);
+        HDC dc = GetPlanDC(view);
+        const float a[2] = {200.0f, 600.0f}, b[2] = {1400.0f, 640.0f};
+        DrawDimensionLine(dc, a, b, a, b, 1, p[2] > 600.0f ? p[2] - 600.0f : 600.0f - p[2], 1, 0, 0.0f, 0, nullptr,
+                          0, 1);
+        ReleasePlanDC(view, dc);
+        if (snapHit.hit) {
+            DrawSnapIndicator(&snapHit);
+        }
+        FlushPlanBackBuffer();
+        GdiFlush();
+    });
+    g_App.currentToolId = -1;
+    run.Note("10,000 objects at 1600x1200 (target 10 ms)");
+}
+BENCH_ROW("tools: dimension step frame", ModalStepFrameRow);
+
+void MultigonDragFrameRow(BenchRun& run) {
+    PressBenchDesign design;
+    HWND view = design.View();
+    if (!view || !g_PlanView.presentationDC) {
+        run.Fail("no view or feedback buffer");
+        return;
+    }
+    g_App.currentToolId = 7706;
+    design.Design().settings->MultigonSides = 100;
+    toolTrack = ToolTrack{};
+    toolTrack.startPoint[0] = 800.0f;
+    toolTrack.startPoint[2] = 600.0f;
+    int step = 0;
+    run.Time([&] {
+        // One drag sample of a 100-sided multigon: the clean plan back, the polygon and its two
+        // live dimensions, the frame shown.
+        step = (step + 7) % 300;
+        RestoreFeedbackBuffer();
+        MultigonTool(0, 0, 900.0f + (float)step, 0.0f, 650.0f + (float)step / 3.0f, 2);
+        FlushPlanBackBuffer();
+        GdiFlush();
+    });
+    g_App.currentToolId = -1;
+    run.Note("100 sides over 10,000 objects at 1600x1200 (target 5 ms)");
+}
+BENCH_ROW("tools: multigon drag frame", MultigonDragFrameRow);
 
 } // namespace

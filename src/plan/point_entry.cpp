@@ -324,6 +324,10 @@ PointEntryCursorReader SetPointEntryCursorReader(PointEntryCursorReader reader) 
     return previous;
 }
 
+void ReadPointEntryCursor(POINT* point) {
+    g_cursorReader(point);
+}
+
 PlanObject* RunPointEntryTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase,
                               uint8_t curved, uint8_t closed, int16_t kind) {
     (void)windowX, (void)windowY, (void)x, (void)height, (void)y;

@@ -61,3 +61,6 @@ PlanObject* RunPointEntryTool(int32_t windowX, int32_t windowY, float x, float h
 // test installs a reader of its own. Null puts the system's back; returns the one it replaces.
 using PointEntryCursorReader = void (*)(POINT* point);
 PointEntryCursorReader SetPointEntryCursorReader(PointEntryCursorReader reader);
+// One reading through the installed reader; the tools' other steps that follow the cursor after
+// a release read it here too.
+void ReadPointEntryCursor(POINT* point);

@@ -211,8 +211,15 @@ bool TooShort() {
     return d < kMinimumShapeDrag;
 }
 
-// Gives the closed outline its kind by the tool: a contour of the terrain, a deck or a detail shape.
-void FinishShape(PlanObject* obj, int16_t tool, int32_t subkind) {
+// The use made nothing: no object, the Select tool back, no undo step.
+void AbandonShape() {
+    RevertToSelectTool(1);
+    g_ToolPress.nothingMade = 1;
+}
+
+} // namespace
+
+void FinishDrawnShape(PlanObject* obj, int16_t tool, int32_t subkind) {
     Document* doc = g_App.currentDocument;
     DesignSettings* s = doc->settings;
     if (tool == kTopographyTool) {
@@ -237,27 +244,19 @@ void FinishShape(PlanObject* obj, int16_t tool, int32_t subkind) {
     }
 }
 
-void MakeShape(const float* positions, const float* curveA, const float* curveB, int32_t count, int16_t tool,
+void MakeDrawnShape(const float* positions, const float* curveA, const float* curveB, int32_t count, int16_t tool,
                int32_t subkind) {
     Document* doc = g_App.currentDocument;
     PlanObject* obj =
         CreatePolygonObject(positions, nullptr, curveA, curveB, nullptr, nullptr, count, doc->activeLayer, 1);
     if (obj) {
-        FinishShape(obj, tool, subkind);
+        FinishDrawnShape(obj, tool, subkind);
     }
     RedrawDesignViews();
     if (tool == kTopographyTool) {
         RegenerateTopography(0, 1);
     }
 }
-
-// The use made nothing: no object, the Select tool back, no undo step.
-void AbandonShape() {
-    RevertToSelectTool(1);
-    g_ToolPress.nothingMade = 1;
-}
-
-} // namespace
 
 const ShapeToggles* CurrentShapeToggles() {
     switch (g_App.currentToolId) {
@@ -287,7 +286,7 @@ void RectangleTool(int32_t, int32_t, float x, float height, float y, int16_t pha
         float corners[3 * kRectangleCorners];
         const float none[3 * kRectangleCorners] = {};
         RectangleCorners(toolTrack.startPoint, toolTrack.endPoint, corners);
-        MakeShape(corners, none, none, kRectangleCorners, tool, kRectangleSubkind);
+        MakeDrawnShape(corners, none, none, kRectangleCorners, tool, kRectangleSubkind);
     }
     EndCapture();
 }
@@ -318,7 +317,7 @@ void CircleTool(int32_t, int32_t, float x, float height, float y, int16_t phase)
             ReleasePlanDC(view, dc);
         }
         if (count > 1) {
-            MakeShape(positions, curveA, curveB, count, tool, kOvalSubkind);
+            MakeDrawnShape(positions, curveA, curveB, count, tool, kOvalSubkind);
         }
     }
     EndCapture();

@@ -4,9 +4,14 @@
 #include <algorithm>
 
 #include "core/layers.h"
+#include "core/needs_shell.h"
 #include "core/needs_walls.h"
 #include "core/plan_object.h"
 #include "core/plane_geometry.h"
+#include "plan/plan_drawing_context.h"
+#include "plan/plan_primitives.h"
+#include "plan/plan_view_state.h"
+#include "plan/tool_track.h"
 
 namespace {
 
@@ -66,4 +71,42 @@ void RegenerateAllWalls(Layer* firstFloor) {
     for (Layer* floor = firstFloor; floor; floor = floor->Next) {
         RegenerateFloorWalls(floor);
     }
+}
+
+void EndToolCapture() {
+    if (g_PlanView.mouseCaptured) {
+        g_PlanView.mouseCaptured = 0;
+        ReleaseCapture();
+    }
+}
+
+void AbandonToolUse() {
+    RevertToSelectTool(1);
+    g_ToolPress.nothingMade = 1;
+}
+
+bool DragTooShort(int32_t pressX, int32_t pressY, int32_t releaseX, int32_t releaseY) {
+    constexpr float kShortestDrag = 20.0f;
+    return Distance2D((float)pressX, (float)pressY, (float)releaseX, (float)releaseY) < kShortestDrag;
+}
+
+bool ReleaseNearPress() {
+    return DragTooShort(toolTrack.pressWindowPoint[0], toolTrack.pressWindowPoint[1],
+                        toolTrack.releaseWindowPoint[0], toolTrack.releaseWindowPoint[1]);
+}
+
+void DrawToolFeedback(const std::function<void(HDC)>& draw) {
+    HWND view = PlanViewWindow();
+    HDC dc = GetPlanDC(view);
+    if (!dc) {
+        return;
+    }
+    HGDIOBJ pen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    draw(dc);
+    SelectObject(dc, pen);
+    ReleasePlanDC(view, dc);
+}
+
+void DrawToolSegment(HDC dc, const float* a, const float* b) {
+    DrawPlanLineSegment(dc, a[0], a[1], a[2], b[0], b[1], b[2], 0);
 }

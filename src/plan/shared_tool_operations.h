@@ -1,9 +1,11 @@
 // Small operations the drawing tools share: the sweep of an arc or a door swing dragged about a
-// centre, a rectangle from two corners, and the regeneration of every wall.
+// centre, a rectangle from two corners, the regeneration of every wall, and the ending and
+// feedback of a tool's use.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 
 struct Layer;
 
@@ -25,3 +27,16 @@ void NormalizeRect16(RECT* rect, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 // and the same for every floor of the chain.
 void RegenerateFloorWalls(Layer* floor);
 void RegenerateAllWalls(Layer* firstFloor);
+
+// Gives up the plan view's mouse capture when the tool holds it.
+void EndToolCapture();
+// The tool's use made nothing: the Select tool comes back and the use stores no undo step.
+void AbandonToolUse();
+// A press and release (window units) nearer than 20 to each other: a drag too short to make
+// anything. ReleaseNearPress asks it of the current press's two window points.
+bool DragTooShort(int32_t pressX, int32_t pressY, int32_t releaseX, int32_t releaseY);
+bool ReleaseNearPress();
+// Runs `draw` on the plan view's feedback context in a black pen; nothing without a context.
+void DrawToolFeedback(const std::function<void(HDC)>& draw);
+// One segment between two plan points (x, height, y each) in the context's pen.
+void DrawToolSegment(HDC dc, const float* a, const float* b);

@@ -27,9 +27,6 @@ void ViewpointTool(int32_t windowX, int32_t windowY, float x, float height, floa
     Note("ViewpointTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void DimensionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("DimensionTool", windowX, windowY, x, height, y, phase, 0);
-}
 
 void FoundationPerimeterTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("FoundationPerimeterTool", windowX, windowY, x, height, y, phase, 0);
@@ -79,9 +76,6 @@ void SwitchConnectorTool(int32_t windowX, int32_t windowY, float x, float height
     Note("SwitchConnectorTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void LineTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("LineTool", windowX, windowY, x, height, y, phase, 0);
-}
 
 void DragRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("DragRoofTool", windowX, windowY, x, height, y, phase, 0);
@@ -143,13 +137,7 @@ void SlopeLotSectionTool(int32_t windowX, int32_t windowY, float x, float height
     Note("SlopeLotSectionTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void PolygonCurveTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("PolygonCurveTool", windowX, windowY, x, height, y, phase, 0);
-}
 
-void MultigonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("MultigonTool", windowX, windowY, x, height, y, phase, 0);
-}
 
 void DeckPolygonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("DeckPolygonTool", windowX, windowY, x, height, y, phase, 0);
@@ -179,25 +167,11 @@ void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, 
     Note("FramingColumnTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void TextTool(float x, float height, float y, int16_t phase) {
-    Note("TextTool", 0, 0, x, height, y, phase, 0);
-}
 
-void LengthDimensionTool(float x, float height, float y, int16_t phase) {
-    Note("LengthDimensionTool", 0, 0, x, height, y, phase, 0);
-}
 
-void DiameterDimensionTool(float x, float height, float y, int16_t phase) {
-    Note("DiameterDimensionTool", 0, 0, x, height, y, phase, 0);
-}
 
-void LeaderDimensionTool(float x, float height, float y, int16_t phase) {
-    Note("LeaderDimensionTool", 0, 0, x, height, y, phase, 0);
-}
 
-void AngleDimensionTool(float x, float height, float y, int16_t phase) {
-    Note("AngleDimensionTool", 0, 0, x, height, y, phase, 0);
-}
+
 
 void BayWallTool(float x, float height, float y, int16_t phase) {
     Note("BayWallTool", 0, 0, x, height, y, phase, 0);
@@ -239,9 +213,6 @@ void PlaceSymbolTool(float x, float height, float y, int16_t phase, int16_t tool
     Note("PlaceSymbolTool", 0, 0, x, height, y, phase, toolId);
 }
 
-void ArcTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase, int16_t toolId) {
-    Note("ArcTool", windowX, windowY, x, height, y, phase, toolId);
-}
 
 void MarqueeSelectTool(float x, float height, float y, int32_t windowX, int32_t windowY, int16_t phase) {
     Note("MarqueeSelectTool", windowX, windowY, x, height, y, phase, 0);

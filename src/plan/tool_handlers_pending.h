@@ -18,7 +18,6 @@ struct ToolHandlerCall {
 
 // Handlers given (window x, window y, x, height, y, phase).
 void ViewpointTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void DimensionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FoundationPerimeterTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void StiffenerBeamTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FoundationPierTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
@@ -31,7 +30,6 @@ void StraightRailingTool(int32_t windowX, int32_t windowY, float x, float height
 void CurvedRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FloorTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void SwitchConnectorTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void LineTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DragRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FourPointRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
@@ -47,8 +45,6 @@ void FenceTool(int32_t windowX, int32_t windowY, float x, float height, float y,
 void CircularArcTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void ExcavateTopographyTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void SlopeLotSectionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void PolygonCurveTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void MultigonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DeckPolygonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DeckCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DeckWallTraceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
@@ -58,11 +54,6 @@ void FramingJoistTool(int32_t windowX, int32_t windowY, float x, float height, f
 void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 
 // Handlers given (x, height, y, phase).
-void TextTool(float x, float height, float y, int16_t phase);
-void LengthDimensionTool(float x, float height, float y, int16_t phase);
-void DiameterDimensionTool(float x, float height, float y, int16_t phase);
-void LeaderDimensionTool(float x, float height, float y, int16_t phase);
-void AngleDimensionTool(float x, float height, float y, int16_t phase);
 void BayWallTool(float x, float height, float y, int16_t phase);
 void DoorTool(float x, float height, float y, int16_t phase);
 void WindowTool(float x, float height, float y, int16_t phase);
@@ -77,7 +68,6 @@ void WallSectionTool(float x, float height, float y, int16_t phase, int16_t tool
 void PlaceSymbolTool(float x, float height, float y, int16_t phase, int16_t toolId);
 
 // The arc tool, told which tool it draws for (the shapes, the Topography or a Deck tool).
-void ArcTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase, int16_t toolId);
 // The marquee of the select family for a press that hit nothing: plan point, window point.
 void MarqueeSelectTool(float x, float height, float y, int32_t windowX, int32_t windowY, int16_t phase);
 // The Resize tool reads its points from the press record and uses only the phase.

@@ -146,7 +146,7 @@ TEST_F(PlanPressTest, UndoCaptionsFollowTheToolThatWasUsed) {
         const char* caption;   // null: no step
     } cases[] = {
         {7700, nullptr},       // a click without a drag makes nothing
-        {7702, "Line Tool"},
+        {7702, nullptr},       // nor does a Line click
         {7309, "Dormer Cutout"},
         {7056, "Wall Break Tool"},
         {7066, " "},           // a tool without a caption stores one blank

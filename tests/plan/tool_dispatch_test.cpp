@@ -36,23 +36,20 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         int16_t toolArgument;  // the tool id the handler receives, when it takes one
     } cases[] = {
         {200, false, 0, "MarqueeSelectTool", 0},
-        {202, false, 0, "MarqueeSelectTool", 0},     {206, false, 0, "TextTool", 0},
-        {208, false, 0, "WallSectionTool", 208},     {209, false, 0, "DimensionTool", 0},
-        {211, false, 0, "LengthDimensionTool", 0},   {220, false, 0, "CreateAnimationPath", 0},
+        {202, false, 0, "MarqueeSelectTool", 0},
+        {208, false, 0, "WallSectionTool", 208},     {220, false, 0, "CreateAnimationPath", 0},
         {7054, false, 0, "CurvedWallTool", 0},       {7055, false, 0, "BayWallTool", 0},
         {7067, false, 0, "DoorTool", 0},             {7100, false, 0, "WallSectionTool", 7100},
         {7102, false, 0, "PlaceSymbolTool", 7102},   {7108, false, 0, "SwitchConnectorTool", 0},
-        {7141, false, 0, "LineTool", 0},             {7206, false, 0, "WallSectionTool", 7206},
+        {7206, false, 0, "WallSectionTool", 7206},
         {7211, false, 0, "PlaceSymbolTool", 7211},   {7303, false, 0, "DragRoofTool", 0},
         {7310, false, 5414, "CustomSkylightTool", 0}, {7310, false, 0, "SkylightTool", 0},
         {7406, false, 0, "PlaceSymbolTool", 7406},   {7407, false, 0, "WallSectionTool", 7407},
         {7508, false, 0, "CircularArcTool", 0},
-        {7511, false, 7704, "ArcTool", 7511},        {7511, false, 7703, "PolygonCurveTool", 0},
-        {7600, false, 7703, "DeckPolygonTool", 0},   {7601, false, 7704, "ArcTool", 7601},
+        {7600, false, 7703, "DeckPolygonTool", 0},
         {7601, false, 7702, nullptr, 0},             {7510, false, 0, nullptr, 0},
-        {7704, false, 0, "ArcTool", 7704},           {7809, false, 0, "AngleDimensionTool", 0},
         {7910, true, 0, "FilletTool", 0},            {7912, false, 0, "MarqueeSelectTool", 0},
-        {8243, false, 0, "TextTool", 0},             {8302, false, 0, "FramingColumnTool", 0},
+        {8302, false, 0, "FramingColumnTool", 0},
         {401, false, 0, nullptr, 0},
     };
     for (const auto& c : cases) {

@@ -272,4 +272,93 @@ TEST_F(PlanMouseRunTest, DraggingTheSelectedRectangleMovesItAndUndoPutsItBack) {
     EXPECT_FLOAT_EQ(left, back->FirstPoint->Next->Next->X);
 }
 
+// Types "Kitchen" into the text editor the Text tool opens and presses OK.
+LRESULT CALLBACK TypeKitchen(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        HWND dialog = (HWND)wParam;
+        if (GetDlgItem(dialog, 3) && GetDlgItem(dialog, 4)) {
+            SetDlgItemTextA(dialog, 3, "Kitchen");
+            PostMessageA(dialog, WM_COMMAND, IDOK, (LPARAM)GetDlgItem(dialog, IDOK));
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(PlanMouseRunTest, TheDrawingToolsMakeLinesMultigonsDimensionsAndTextsInTheDetailPlan) {
+    Command(5390);
+    PumpMessagesUntilIdle();
+    const uint32_t detailPlan = g_App.currentDocument->settings->CurrentPlanBits;
+    auto use = [&](int16_t tool) {
+        if (HWND button = ToolButton(tool)) {
+            SelectTool(ToolButtonOf(button), button, WM_LBUTTONDOWN, {0, 0});
+        }
+        g_App.currentToolId = tool;
+    };
+    auto newest = [&]() {
+        PlanObject* last = Floor()->FirstObject;
+        while (last && last->Next) {
+            last = last->Next;
+        }
+        return last;
+    };
+    const float zoom = ScaleFloatByPrintScale(1.0f);
+
+    // A 200-pixel Line drag: a detail line of hairline width in the detail plan.
+    use(7702);
+    int count = CountObjects();
+    ASSERT_TRUE(Drag(Screen(100.0f, 100.0f), 200, 0));
+    ASSERT_EQ(count + 1, CountObjects());
+    const PlanObject* line = newest();
+    EXPECT_EQ(ObjectKind::DetailObject, line->Kind);
+    EXPECT_EQ(6, line->Subkind);
+    EXPECT_FLOAT_EQ(-1.0f, line->LineWidth);
+    EXPECT_EQ((int32_t)detailPlan, line->PlanBits);
+    EXPECT_EQ("Line Tool", LastStepCaption());
+
+    // 19 pixels make nothing and give the Select tool back.
+    use(7702);
+    ASSERT_TRUE(Drag(Screen(100.0f, 300.0f), 19, 0));
+    EXPECT_EQ(count + 1, CountObjects());
+    EXPECT_EQ(200, g_App.currentToolId);
+
+    // A Multigon drag: six closed points, one at the drag's end.
+    use(7706);
+    ASSERT_TRUE(Drag(Screen(400.0f, 200.0f), 120, 0));
+    ASSERT_EQ(count + 2, CountObjects());
+    const PlanObject* multigon = newest();
+    EXPECT_EQ(4, multigon->Subkind);
+    EXPECT_TRUE(multigon->Closed);
+    EXPECT_EQ(6, multigon->PointCount);
+    float farthest = 0.0f;
+    for (const PathPoint* p = multigon->FirstPoint; p; p = p->Next) {
+        farthest = std::fmax(farthest, std::hypot(p->X - 400.0f, p->Y - 200.0f));
+    }
+    EXPECT_NEAR(120.0f / zoom, farthest, 2.0f * 12.0f);
+
+    // A Zero-Offset dimension drag.
+    use(209);
+    ASSERT_TRUE(Drag(Screen(100.0f, 500.0f), 160, 0));
+    ASSERT_EQ(count + 3, CountObjects());
+    EXPECT_EQ(ObjectKind::DimensionLine, newest()->Kind);
+
+    // A Text click with "Kitchen" typed: a closed four-point text from the click, which Undo
+    // alone takes away.
+    use(206);
+    HHOOK hook = SetWindowsHookExA(WH_CBT, TypeKitchen, nullptr, GetCurrentThreadId());
+    ASSERT_TRUE(Click(Screen(300.0f, 400.0f)));
+    UnhookWindowsHookEx(hook);
+    ASSERT_EQ(count + 4, CountObjects());
+    const PlanObject* text = newest();
+    EXPECT_EQ(ObjectKind::MultiLineText, text->Kind);
+    EXPECT_TRUE(text->Closed);
+    EXPECT_EQ(4, text->PointCount);
+    EXPECT_STREQ("Kitchen", static_cast<const char*>(text->KindData));
+    EXPECT_NEAR(300.0f, text->FirstPoint->X, 2.0f * 12.0f);
+    SaveScreenshot(view_, "plan_drawing_tools");
+    Command(kUndo);
+    PumpMessagesUntilIdle();
+    EXPECT_EQ(count + 3, CountObjects());
+    EXPECT_EQ(ObjectKind::DimensionLine, newest()->Kind);
+}
+
 } // namespace
