@@ -23,7 +23,7 @@
 #include "core/roof_opening_record.h"
 #include "view3d/final_render.h"
 #include "view3d/frame_state.h"
-#include "view3d/pending_drawers.h"
+#include "view3d/mesh_drawers.h"
 #include "view3d/record_drawers.h"
 #include "view3d/record_drawing.h"
 #include "view3d/scene_records.h"

@@ -1,0 +1,281 @@
+// Plants, imported meshes and pictures drawn in the real 3D view: each is found on the frame by
+// what it changes against the same frame without it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/kind_records.h"
+#include "core/memory.h"
+#include "core/meshes.h"
+#include "core/needs_walls.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "frame_fixture.h"
+#include "support/test_files.h"
+#include "view3d/frame_capture.h"
+#include "view3d/scene_draw_passes.h"
+#include "view3d/scene_views.h"
+#include "view3d/view_window.h"
+
+namespace {
+
+// Where a drawing shows on a frame: the box of the pixels it changed and how many they are.
+struct Footprint {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1, count = 0;
+    int Width() const { return right - left + 1; }
+    int Height() const { return bottom - top + 1; }
+    int CentreX() const { return (left + right) / 2; }
+    int CentreY() const { return (top + bottom) / 2; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Footprint& f) {
+    return out << "[" << f.left << "," << f.top << " - " << f.right << "," << f.bottom << " n=" << f.count << "]";
+}
+
+class ObjectDrawersTest : public FrameTest {
+protected:
+    std::vector<RGBPixel> Grab() const {
+        std::vector<RGBPixel> frame;
+        for (int y = 0; y < kHeight; y++) {
+            for (int x = 0; x < kWidth; x++) {
+                frame.push_back(PresentedPixel(x, y));
+            }
+        }
+        return frame;
+    }
+    // The pixels of the frame shown now that differ from `before`.
+    Footprint ChangedSince(const std::vector<RGBPixel>& before) const {
+        Footprint f;
+        const std::vector<RGBPixel> now = Grab();
+        for (int y = 0; y < kHeight; y++) {
+            for (int x = 0; x < kWidth; x++) {
+                const RGBPixel& a = before[(size_t)y * kWidth + x];
+                const RGBPixel& b = now[(size_t)y * kWidth + x];
+                if (abs(a.r - b.r) + abs(a.g - b.g) + abs(a.b - b.b) > 30) {
+                    f.left = std::min(f.left, x), f.right = std::max(f.right, x);
+                    f.top = std::min(f.top, y), f.bottom = std::max(f.bottom, y);
+                    f.count++;
+                }
+            }
+        }
+        return f;
+    }
+    // A plant of the library's shrub picture standing at (x, z), 80 wide and 100 tall.
+    PlanObject* Plant(float x, float z) {
+        PlanObject* plant = Outline(First(), ObjectKind::Plant,
+                                    {{x - 40, 0, z - 40}, {x + 40, 0, z - 40}, {x + 40, 0, z + 40}, {x - 40, 0, z + 40}});
+        for (PathPoint* p = plant->FirstPoint; p; p = p->Next) {
+            p->Material = p->Material2 = kShrub;
+        }
+        return plant;
+    }
+    void SizePlants() {
+        for (SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
+            if (r->recordClass == kSceneClassPlant) {
+                r->billboardHalfWidth = 40.0f;
+                r->billboardHeight = 100.0f;
+            }
+        }
+    }
+    // Renders with plants hidden, then shown: what the plants change.
+    Footprint PlantsOnFrame(const char* picture) {
+        doc_.settings->ViewFlags |= kHidePlants;
+        RenderNow();
+        const std::vector<RGBPixel> without = Grab();
+        doc_.settings->ViewFlags &= ~kHidePlants;
+        RenderNow();
+        SaveShown(picture);
+        return ChangedSince(without);
+    }
+
+    static constexpr int32_t kShrub = 3000;
+};
+
+TEST_F(ObjectDrawersTest, APlantFacesTheViewerFromEveryHeadingAndLiesFlatFromAbove) {
+    Plant(0, 0);
+    LookAtOrigin(500, 10);
+    Rebuild3DScene();
+    SizePlants();
+    std::vector<Footprint> seen;
+    for (float heading : {270.0f, 0.0f, 90.0f, 180.0f}) {
+        doc_.settings->CameraHeading = heading;
+        const std::string name = "plant_heading_" + std::to_string((int)heading) + ".bmp";
+        seen.push_back(PlantsOnFrame(name.c_str()));
+        SCOPED_TRACE(name);
+        const Footprint& f = seen.back();
+        // Upright, about as wide as 80 / 100 of its height, in the middle of the view.
+        EXPECT_GT(f.count, 300) << f;
+        EXPECT_NEAR(kWidth / 2, f.CentreX(), 6) << f;
+        EXPECT_GT(f.Height(), f.Width()) << f;
+        EXPECT_GT(f.Width(), f.Height() / 2) << f;
+    }
+    // The same picture from every side: the same size on the screen.
+    for (const Footprint& f : seen) {
+        EXPECT_NEAR(seen[0].Width(), f.Width(), 4) << f;
+        EXPECT_NEAR(seen[0].Height(), f.Height(), 4) << f;
+    }
+
+    // The aerial view: the category's top-down picture lying flat, a square around the foot.
+    doc_.settings->NavigationMode = 3;
+    doc_.settings->CameraTilt = 89.0f;
+    const Footprint above = PlantsOnFrame("plant_top_view.bmp");
+    EXPECT_GT(above.count, 16) << above;
+    EXPECT_NEAR(above.Width(), above.Height(), 6) << above;
+}
+
+TEST_F(ObjectDrawersTest, APlantWithoutPictureDrawsNothing) {
+    PlanObject* plant = Plant(0, 0);
+    for (PathPoint* p = plant->FirstPoint; p; p = p->Next) {
+        p->Material = p->Material2 = 0;
+    }
+    LookAtOrigin(500, 10);
+    Rebuild3DScene();
+    SizePlants();
+    EXPECT_EQ(0, PlantsOnFrame("plant_without_picture.bmp").count);
+}
+
+// An imported mesh: one upright red square, 100 wide and 100 tall, facing the camera.
+class MeshDrawerTest : public ObjectDrawersTest {
+protected:
+    PlanObject* MeshGroup(float elevation) {
+        PlanObject* group = Outline(First(), ObjectKind::Group, {});
+        group->Subkind = kSubkindImportedMesh;
+        group->Elevation = elevation;
+        MeshHead* head = AllocRecordOf<MeshHead>("MeshHead");
+        MeshPart* part = AllocRecordOf<MeshPart>("MeshPart");
+        static const float kCorners[6][3] = {{-50, 0, 0}, {50, 0, 0}, {50, -100, 0},
+                                             {-50, 0, 0}, {50, -100, 0}, {-50, -100, 0}};
+        part->VertexCount = 6;
+        part->Vertices = static_cast<float*>(AllocRecord(sizeof kCorners, "MeshVertices"));
+        memcpy(part->Vertices, kCorners, sizeof kCorners);
+        part->Normals = static_cast<float*>(AllocRecord(6 * 3 * sizeof(float), "MeshNormals"));
+        part->TexCoords = static_cast<float*>(AllocRecord(6 * 2 * sizeof(float), "MeshTexCoords"));
+        part->Colour = {0xFFFF, 0, 0};
+        part->MaterialValues[0] = part->MaterialValues[1] = 100;
+        head->FirstPart = part;
+        group->KindData = head;
+        return group;
+    }
+    // The frame with the mesh against the frame of the empty design.
+    Footprint MeshOnFrame(const char* picture) {
+        FreeScene3D();
+        RenderNow();
+        const std::vector<RGBPixel> without = Grab();
+        Rebuild3DScene();
+        RenderNow();
+        SaveShown(picture);
+        return ChangedSince(without);
+    }
+};
+
+TEST_F(MeshDrawerTest, ARaisedMeshIsDrawnRaisedAndItsStoredVerticesStayAsTheyWere) {
+    LookAtOrigin(900, 0);
+    PlanObject* group = MeshGroup(0.0f);
+    const Footprint ground = MeshOnFrame("mesh_on_ground.bmp");
+    EXPECT_GT(ground.count, 250) << ground;
+    EXPECT_NEAR(kWidth / 2, ground.CentreX(), 4) << ground;
+    // Red, shaded by its normal.
+    const RGBPixel middle = PresentedPixel(ground.CentreX(), ground.CentreY());
+    EXPECT_GT(middle.r, 100);
+    EXPECT_LT(middle.g, 40);
+    EXPECT_LT(middle.b, 40);
+
+    // Raised by 40 inches: the same square, higher on the screen, the stored mesh unchanged.
+    group->Elevation = 40.0f;
+    const MeshPart* part = MeshOf(group)->FirstPart;
+    std::vector<float> stored(part->Vertices, part->Vertices + 18);
+    const Footprint raised = MeshOnFrame("mesh_raised.bmp");
+    EXPECT_NEAR(ground.Width(), raised.Width(), 3) << raised;
+    EXPECT_NEAR(ground.Height(), raised.Height(), 3) << raised;
+    EXPECT_LT(raised.bottom, ground.bottom - 10) << raised << ground;
+    EXPECT_EQ(0, memcmp(stored.data(), MeshOf(group)->FirstPart->Vertices, stored.size() * sizeof(float)));
+    // Drawn again: the same frame, so nothing drifted.
+    const std::vector<RGBPixel> once = Grab();
+    RenderNow();
+    EXPECT_EQ(0, ChangedSince(once).count);
+    EXPECT_EQ(0, memcmp(stored.data(), MeshOf(group)->FirstPart->Vertices, stored.size() * sizeof(float)));
+}
+
+// A picture object on a line before the camera showing a bitmap file: red on its left half, blue
+// on its right, a green band along its top.
+class PicturePanelTest : public ObjectDrawersTest {
+protected:
+    PlanObject* Picture(bool flipped) {
+        const std::string path = TestProgramFolder() + "\\panel_picture.bmp";
+        constexpr int kSide = 64;
+        BITMAPINFOHEADER header = {};
+        header.biSize = sizeof header;
+        header.biWidth = kSide;
+        header.biHeight = kSide;
+        header.biPlanes = 1;
+        header.biBitCount = 24;
+        header.biSizeImage = kSide * kSide * 3;
+        std::vector<uint8_t> pixels(header.biSizeImage);
+        for (int y = 0; y < kSide; y++) {
+            for (int x = 0; x < kSide; x++) {
+                uint8_t* p = &pixels[((size_t)y * kSide + x) * 3];
+                if (y >= kSide * 3 / 4) {
+                    p[1] = 255;                    // green along the top (the last rows)
+                } else {
+                    p[0] = x < kSide / 2 ? 0 : 255;    // blue
+                    p[2] = x < kSide / 2 ? 255 : 0;    // red
+                }
+            }
+        }
+        EXPECT_TRUE(WritePictureFile(path.c_str(), &header, pixels.data()));
+        PlanObject* picture = Outline(First(), ObjectKind::VistaluxImage, {{-100, 0, 0}, {100, 0, 0}}, 1, false, false);
+        picture->Params[0] = 150.0f;
+        picture->Params[1] = flipped ? 1.0f : 0.0f;
+        char* owned = static_cast<char*>(AllocRecord(path.size() + 1, "PicturePath"));
+        memcpy(owned, path.c_str(), path.size() + 1);
+        picture->OwnedRecord = owned;
+        TakeCustomTextureId(picture);
+        RegenerateChildOutline(picture);
+        return picture;
+    }
+    // The colours a quarter of the panel in from each side.
+    void Sides(const Footprint& panel, RGBPixel* left, RGBPixel* right) const {
+        const int y = panel.CentreY();
+        *left = PresentedPixel(panel.left + panel.Width() / 4, y);
+        *right = PresentedPixel(panel.right - panel.Width() / 4, y);
+    }
+};
+
+TEST_F(PicturePanelTest, APictureShowsItsFileUprightAndMirroredWithItsFlag) {
+    LookAtOrigin(600, 0);
+    RenderNow();
+    const std::vector<RGBPixel> empty = Grab();
+    bool redOnLeft[2] = {};
+    for (bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped ? "flipped" : "as the file is");
+        FreeScene3D();
+        PlanObject* picture = Picture(flipped);
+        Rebuild3DScene();
+        RenderNow();
+        SaveShown(flipped ? "picture_flipped.bmp" : "picture_panel.bmp");
+        const Footprint panel = ChangedSince(empty);
+        EXPECT_GT(panel.count, 1000) << panel;
+        RGBPixel left, right;
+        Sides(panel, &left, &right);
+        redOnLeft[flipped] = left.r > 100 && left.b < 60;
+        const RGBPixel& red = redOnLeft[flipped] ? left : right;
+        const RGBPixel& blue = redOnLeft[flipped] ? right : left;
+        EXPECT_GT(red.r, 100);
+        EXPECT_LT(red.b, 60);
+        EXPECT_GT(blue.b, 100);
+        EXPECT_LT(blue.r, 60);
+        // Upright: the file's top band at the panel's top, in both.
+        const RGBPixel top = PresentedPixel(panel.CentreX(), panel.top + 2);
+        EXPECT_GT(top.g, 100);
+        EXPECT_LT(top.r + top.b, 60);
+        FreePlanObject(picture);
+    }
+    // The flag swaps the sides.
+    EXPECT_NE(redOnLeft[0], redOnLeft[1]);
+}
+
+} // namespace
