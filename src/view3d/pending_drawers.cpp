@@ -12,7 +12,6 @@ bool DrawDrapedRegionRecord(PlanObject*, SceneRecord*) {
 
 void DrawSubdividedRecord(SceneRecord*, int16_t) {}
 
-void DrawLightGlows(SceneRecord*) {}
 // Until the display-list drawers exist, the fast pass (and the pick drawn through it) draws each
 // record as the full-quality pass does.
 void DrawSceneRecordFast(SceneRecord* record, int16_t mode) {

@@ -1,7 +1,6 @@
 // Drawers of the 3D scene that the full-quality frame calls and that are not built yet: the
-// ground, regions draped on the terrain, grid surfaces, light glows and the display-list twins of
-// the record drawers. Each stands in with the
-// least behaviour (see PENDING.md): it draws nothing.
+// ground, regions draped on the terrain, grid surfaces, and the display-list twins of the record
+// drawers. Each stands in with the least behaviour (see PENDING.md): it draws nothing.
 #pragma once
 #include <cstdint>
 
@@ -19,9 +18,6 @@ bool DrawDrapedRegionRecord(PlanObject* owner, SceneRecord* record);
 
 // Draws the record of a grid surface (kind 10, subkind 173) by its own method.
 void DrawSubdividedRecord(SceneRecord* record, int16_t pass);
-
-// The glow halos of lights over the finished frame.
-void DrawLightGlows(SceneRecord* list);
 
 // The display-list twins of the record drawers.
 void DrawSceneRecordFast(SceneRecord* record, int16_t mode);

@@ -16,6 +16,8 @@
 #include "core/plan_object.h"
 #include "frame_fixture.h"
 #include "support/test_files.h"
+#include "core/opening_record.h"
+#include "io/symbol_codes.h"
 #include "view3d/frame_capture.h"
 #include "view3d/scene_draw_passes.h"
 #include "view3d/scene_views.h"
@@ -276,6 +278,122 @@ TEST_F(PicturePanelTest, APictureShowsItsFileUprightAndMirroredWithItsFlag) {
     }
     // The flag swaps the sides.
     EXPECT_NE(redOnLeft[0], redOnLeft[1]);
+}
+
+} // namespace
+
+namespace {
+
+// Lights over an empty view: a fixture in a group raised 48 inches, and a flood light on a wall.
+class LightGlowTest : public ObjectDrawersTest {
+protected:
+    PlanObject* Fixture(int16_t code, float x) {
+        PlanObject* group = Outline(First(), ObjectKind::Group, {});
+        group->Elevation = 48.0f;
+        PlanObject* light = Member(group, code, {{x - 1, 0, -1}, {x + 1, 0, -1}, {x + 1, 0, 1}, {x - 1, 0, 1}});
+        Part(light, ObjectKind::Polygon, {{x - 2, 0, -2}, {x + 2, 0, -2}, {x + 2, 0, 2}, {x - 2, 0, 2}}, 1, true, true,
+             false);
+        SetGlow(light, 0.0f, 15.0f, 255.0f);
+        return light;
+    }
+    static void SetGlow(PlanObject* light, float glowSwitch, float size, float dimmer) {
+        light->Framing[0] = glowSwitch;
+        light->Framing[1] = size;
+        light->Framing[2] = dimmer;
+    }
+    static void PlaceExtent(PlanObject* light) {
+        float x = 0.0f;
+        int n = 0;
+        for (PathPoint* p = light->FirstPoint; p; p = p->Next, n++) {
+            x += p->X;
+        }
+        light->Extent3D[1] = light->Extent3D[4] = x / (float)(n ? n : 1);
+        light->Extent3D[2] = light->Extent3D[5] = 0.0f;
+    }
+    // The frame with the scene, against the same frame with every glow switched off.
+    Footprint GlowOnFrame(const std::vector<PlanObject*>& lights, const char* picture) {
+        for (PlanObject* light : lights) {
+            light->Framing[0] = 1.0f;
+        }
+        RenderNow();
+        const std::vector<RGBPixel> without = Grab();
+        for (PlanObject* light : lights) {
+            light->Framing[0] = 0.0f;
+        }
+        RenderNow();
+        SaveShown(picture);
+        return ChangedSince(without);
+    }
+};
+
+TEST_F(LightGlowTest, AFixtureGlowsOnceWhateverItsRecordsAndLandscapeLightsNever) {
+    LookAtOrigin(500, 10);
+    PlanObject* fixture = Fixture(SymbolCode::FixtureLight, 0.0f);
+    Rebuild3DScene();
+    PlaceExtent(fixture);
+    const Footprint halo = GlowOnFrame({fixture}, "glow_fixture.bmp");
+    EXPECT_GT(halo.count, 30) << halo;
+    EXPECT_NEAR(kWidth / 2, halo.CentreX(), 3) << halo;
+    // Brighter than the sky around it: the picture's light core blended in.
+    const RGBPixel core = PresentedPixel(halo.CentreX(), halo.CentreY());
+    EXPECT_GT(core.r + core.g + core.b, 600);
+
+    // The same light's records apart in the list (another light's record between): still one
+    // halo, as bright as before.
+    PlanObject* other = Fixture(SymbolCode::LandscapeLightUp, 300.0f);
+    Rebuild3DScene();
+    PlaceExtent(fixture);
+    PlaceExtent(other);
+    SceneRecord* copy = CreateSceneRecord();
+    copy->ownerObject = copy->sourceObject = copy->subjectObject = fixture;
+    LinkSceneRecord(copy);
+    const Footprint again = GlowOnFrame({fixture, other}, "glow_fixture_records_apart.bmp");
+    EXPECT_EQ(halo.count, again.count) << again;
+    const RGBPixel coreAgain = PresentedPixel(halo.CentreX(), halo.CentreY());
+    EXPECT_NEAR(core.r, coreAgain.r, 2);
+    EXPECT_NEAR(core.b, coreAgain.b, 2);
+
+    // Unticked, or a landscape light alone: no halo.
+    SetGlow(fixture, 1.0f, 15.0f, 255.0f);
+    RenderNow();
+    const std::vector<RGBPixel> off = Grab();
+    SetGlow(fixture, 1.0f, 15.0f, 255.0f);
+    fixture->Kind = SymbolCode::LandscapeLightDown;
+    fixture->Framing[0] = 0.0f;
+    RenderNow();
+    EXPECT_EQ(0, ChangedSince(off).count);
+}
+
+TEST_F(LightGlowTest, AFloodLightOnAWallGlowsTwice) {
+    LookAtOrigin(500, 10);
+    PlanObject* wall = Outline(First(), ObjectKind::Wall, {{-200, 0, 0}, {200, 0, 0}}, 1, false, false);
+    wall->LineWidth = 6.0f;
+    wall->Params[3] = 12.0f;
+    PlanObject* flood = Member(wall, ObjectKind::WallSymbol, {{-5, 0, 0}, {5, 0, 0}});
+    flood->Subkind = SymbolCode::FloodLight;
+    SetGlow(flood, 0.0f, 50.0f, 255.0f);
+    OpeningRecord* placement = AllocRecordOf<OpeningRecord>("OpeningRecord");
+    placement->segmentStart = wall->FirstPoint;
+    placement->segmentEnd = wall->FirstPoint->Next;
+    placement->offset = 200.0f;
+    placement->elevation = 40.0f;
+    flood->KindData = placement;
+    // The camera's side of the wall.
+    for (uint8_t side : {uint8_t(0), uint8_t(1)}) {
+        placement->flip = side;
+        FreeScene3D();
+        SceneRecord* record = CreateSceneRecord();
+        record->ownerObject = record->sourceObject = wall;
+        record->subjectObject = flood;
+        LinkSceneRecord(record);
+        const Footprint lamps = GlowOnFrame({flood}, side ? "glow_flood_1.bmp" : "glow_flood_0.bmp");
+        SCOPED_TRACE(side);
+        // Two halos, one either side of the light's place on the wall: the middle column between
+        // them stays as it was.
+        EXPECT_GT(lamps.count, 30) << lamps;
+        EXPECT_LT(lamps.left, kWidth / 2 - 3) << lamps;
+        EXPECT_GT(lamps.right, kWidth / 2 + 3) << lamps;
+    }
 }
 
 } // namespace
