@@ -10,7 +10,6 @@ bool DrawDrapedRegionRecord(PlanObject*, SceneRecord*) {
     return false;
 }
 
-void DrawSubdividedRecord(SceneRecord*, int16_t) {}
 
 // Until the display-list drawers exist, the fast pass (and the pick drawn through it) draws each
 // record as the full-quality pass does.

@@ -1,6 +1,6 @@
 // Drawers of the 3D scene that the full-quality frame calls and that are not built yet: the
-// ground, regions draped on the terrain, grid surfaces, and the display-list twins of the record
-// drawers. Each stands in with the least behaviour (see PENDING.md): it draws nothing.
+// ground, regions draped on the terrain and the display-list twins of the record drawers. Each
+// stands in with the least behaviour (see PENDING.md): it draws nothing.
 #pragma once
 #include <cstdint>
 
@@ -15,9 +15,6 @@ void DrawTerrainSkirt();
 // Draws a record of a pathway, fill region or ground fill draped over the terrain and answers
 // true; false (nothing drawn) for every other record.
 bool DrawDrapedRegionRecord(PlanObject* owner, SceneRecord* record);
-
-// Draws the record of a grid surface (kind 10, subkind 173) by its own method.
-void DrawSubdividedRecord(SceneRecord* record, int16_t pass);
 
 // The display-list twins of the record drawers.
 void DrawSceneRecordFast(SceneRecord* record, int16_t mode);

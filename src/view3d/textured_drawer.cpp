@@ -19,6 +19,7 @@
 #include "core/plan_object.h"
 #include "core/plan_units.h"
 #include "view3d/final_render.h"
+#include "view3d/grid_surfaces.h"
 #include "view3d/pending_drawers.h"
 #include "view3d/record_drawers.h"
 #include "view3d/record_drawing.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int16_t kFenceWithoutTexture = 154;
-constexpr int16_t kGridSurfaceSubkind = 173;
 
 bool IsOpeningOnWall(int16_t kind) {
     return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::WallSymbol ||
@@ -201,7 +201,7 @@ void DrawSceneRecordTextured(SceneRecord* record, int16_t pass) {
     UpdateFinalRenderProgress();
     if (owner && owner->Kind == ObjectKind::SolidPart && owner->Subkind == kGridSurfaceSubkind &&
         paint.style != kStyleElevationFill) {
-        DrawSubdividedRecord(record, pass);
+        DrawGridSurface(record);
         return;
     }
     PlanObject* subject = record->subjectObject;

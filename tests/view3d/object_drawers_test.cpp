@@ -2,6 +2,7 @@
 // what it changes against the same frame without it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "core/opening_record.h"
 #include "io/symbol_codes.h"
 #include "view3d/frame_capture.h"
+#include "view3d/grid_surfaces.h"
 #include "view3d/scene_draw_passes.h"
 #include "view3d/scene_views.h"
 #include "view3d/view_window.h"
@@ -393,6 +395,91 @@ TEST_F(LightGlowTest, AFloodLightOnAWallGlowsTwice) {
         EXPECT_GT(lamps.count, 30) << lamps;
         EXPECT_LT(lamps.left, kWidth / 2 - 3) << lamps;
         EXPECT_GT(lamps.right, kWidth / 2 + 3) << lamps;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A grid surface of 4 x 4 cells of 40 with a ridge along its third row of points, its slopes
+// facing toward and away from the light, and its record as the cells in row order.
+class GridSurfaceTest : public ObjectDrawersTest {
+protected:
+    static constexpr int kCells = 4;
+    static constexpr float kCell = 40.0f;
+    static float RidgeHeight(int row) { return row == 2 ? 60.0f : 0.0f; }
+
+    PlanObject* Surface() {
+        std::vector<Pt> points;
+        for (int r = 0; r <= kCells; r++) {
+            for (int c = 0; c <= kCells; c++) {
+                points.push_back({c * kCell - 80.0f, RidgeHeight(r), r * kCell - 80.0f});
+            }
+        }
+        PlanObject* surface = Outline(First(), ObjectKind::SolidPart, points, kCells + 1, false, false);
+        surface->Subkind = kGridSurfaceSubkind;
+        surface->IntParams[0] = surface->IntParams[1] = kCells;
+        surface->Params[0] = surface->Params[1] = kCell;
+        SceneRecord* record = CreateSceneRecord();
+        record->recordClass = kSceneClassOrdinary;
+        record->objectKind = ObjectKind::SolidPart;
+        record->ownerObject = record->sourceObject = record->subjectObject = surface;
+        record->colourA = record->colourB = {0xC000, 0xC000, 0xC000};
+        for (int r = 0; r < kCells; r++) {
+            for (int c = 0; c < kCells; c++) {
+                SceneVertex* v = static_cast<SceneVertex*>(AllocRecord(4 * sizeof(SceneVertex), "SceneVertices"));
+                const int corners[4][2] = {{r, c}, {r, c + 1}, {r + 1, c + 1}, {r + 1, c}};
+                for (int k = 0; k < 4; k++) {
+                    v[k] = {corners[k][1] * kCell - 80.0f, -RidgeHeight(corners[k][0]), corners[k][0] * kCell - 80.0f,
+                            0, 0.0f, 0.0f};
+                }
+                AppendSceneFace(v, 4, 0.0f, 0.9f, 0.0f, record);
+            }
+        }
+        LinkSceneRecord(record);
+        return surface;
+    }
+};
+
+TEST_F(GridSurfaceTest, AGridSurfaceIsShadedPerVertexNotPerCell) {
+    LookAtOrigin(400, 35);
+    FreeScene3D();
+    RenderNow();
+    const std::vector<RGBPixel> empty = Grab();
+    Surface();
+    RenderNow();
+    SaveShown("grid_surface.bmp");
+    const Footprint shown = ChangedSince(empty);
+    EXPECT_GT(shown.count, 1500) << shown;
+    // Flat cells would give at most one colour each; shades blended across every cell give many.
+    std::vector<int> colours;
+    for (int y = shown.top; y <= shown.bottom; y++) {
+        for (int x = shown.left; x <= shown.right; x++) {
+            const RGBPixel p = PresentedPixel(x, y);
+            colours.push_back(p.r << 16 | p.g << 8 | p.b);
+        }
+    }
+    std::sort(colours.begin(), colours.end());
+    const size_t distinct = std::unique(colours.begin(), colours.end()) - colours.begin();
+    EXPECT_GT(distinct, 3u * kCells * kCells);
+}
+
+TEST_F(GridSurfaceTest, VertexColoursFollowTheSlopeAndStayBlackWhenThePointsDoNotFitTheGrid) {
+    PlanObject* surface = Surface();
+    const int stride = kCells + 1;
+    std::vector<RGB16> grid((size_t)stride * stride, RGB16{0, 0, 0});
+    const RGB16 grey = {0xC000, 0xC000, 0xC000};
+    ComputeGridVertexColours(grid.data(), grey, kCells, kCells, kCell, kCell, surface);
+    // Row 0 is shaded; the last row is left alone; the two sides of the ridge differ.
+    EXPECT_NE(0, grid[1].Red);
+    EXPECT_EQ(0, grid[(size_t)kCells * stride + 1].Red);
+    EXPECT_NE(grid[(size_t)stride + 2].Red, grid[(size_t)3 * stride + 2].Red);
+    // A single-cell grid of 4 points: every colour from row 0.
+    std::vector<RGB16> wrong((size_t)stride * stride, RGB16{0, 0, 0});
+    ComputeGridVertexColours(wrong.data(), grey, kCells - 1, kCells, kCell, kCell, surface);
+    for (const RGB16& c : wrong) {
+        EXPECT_EQ(0, c.Red);
     }
 }
 
