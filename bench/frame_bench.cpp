@@ -1,6 +1,6 @@
 // Rows of the 3D view's frames on the generated design of 3,000 objects at 1024 x 768: one
 // full-quality frame (one pass), an antialiased frame of 8 passes, and the repaint of a view whose
-// frame has not changed. The textures come from the installed texture library (the tests install
+// frame has not changed; at 1280 x 1024 the interactive frames of a drag and a pick. The textures come from the installed texture library (the tests install
 // it into the shared data folder).
 #include <windows.h>
 #include <shlobj.h>
@@ -15,6 +15,9 @@
 #include "core/document.h"
 #include "core/needs_shell.h"
 #include "view3d/frame_state.h"
+#include "view3d/ground_fast.h"
+#include "view3d/interactive_frame.h"
+#include "view3d/scene_picking.h"
 #include "view3d/scene_records.h"
 #include "view3d/scene_state.h"
 #include "view3d/scene_views.h"
@@ -26,6 +29,9 @@ namespace {
 constexpr int kDesignObjects = 3000;
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
+// The interactive frame's rows draw at the size a drag must keep up with.
+constexpr int kDragWidth = 1280;
+constexpr int kDragHeight = 1024;
 
 void RegisterViewClass() {
     WNDCLASSA wc = {};
@@ -40,7 +46,7 @@ void RegisterViewClass() {
 // enough to see all of it, its scene built and its first frame (which loads the textures) drawn.
 class FrameBenchView {
 public:
-    FrameBenchView() {
+    explicit FrameBenchView(int width = kWidth, int height = kHeight) : width_(width), height_(height) {
         char folder[MAX_PATH] = "";
         SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, 0, folder);
         shared_ = std::string(folder) + "\\Quarn Software\\Domivo 15.0";
@@ -59,9 +65,9 @@ public:
         s->CameraOffset[0] = 2400.0f;
         s->CameraOffset[1] = 2000.0f;
         RegisterViewClass();
-        pane_ = CreateWindowExA(0, "STATIC", "3D", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr,
+        pane_ = CreateWindowExA(0, "STATIC", "3D", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr, nullptr,
                                 nullptr, nullptr);
-        view_ = CreateWindowExA(0, "RenderClass", "", WS_CHILD | WS_VISIBLE, 0, 0, kWidth, kHeight, pane_,
+        view_ = CreateWindowExA(0, "RenderClass", "", WS_CHILD | WS_VISIBLE, 0, 0, width, height, pane_,
                                 reinterpret_cast<HMENU>((INT_PTR)kView3DControlId), GetModuleHandleA(nullptr), nullptr);
         SetView3DWindow(view_);
         SetPlanViewWindow(pane_);
@@ -81,7 +87,7 @@ public:
     FrameBenchView(const FrameBenchView&) = delete;
     FrameBenchView& operator=(const FrameBenchView&) = delete;
 
-    bool Ready() const { return g_View3D.context && g_View3D.presentedWidth == kWidth; }
+    bool Ready() const { return g_View3D.context && g_View3D.presentedWidth == width_; }
     DesignSettings* Settings() { return doc_.settings; }
 
     // A paint of the view; `stale` marks the frame changed first, so that the paint renders.
@@ -97,11 +103,12 @@ public:
         }
         char note[96];
         snprintf(note, sizeof note, "%d objects, %d records, %dx%d, %d textures failed", kDesignObjects, records,
-                 kWidth, kHeight, FailedTextureCount());
+                 width_, height_, FailedTextureCount());
         return note;
     }
 
 private:
+    int width_, height_;
     Document doc_ = {};
     HWND pane_ = nullptr;
     HWND view_ = nullptr;
@@ -150,5 +157,62 @@ void UnchangedRepaintRow(BenchRun& run) {
     run.Note(view.Note());
 }
 BENCH_ROW("3D view repaint, frame unchanged", UnchangedRepaintRow);
+
+// One step of a drag: the interactive frame replayed from its lists, read back and shown.
+void InteractiveFrameRow(BenchRun& run) {
+    FrameBenchView view(kDragWidth, kDragHeight);
+    if (!view.Ready()) {
+        run.Fail("no rendering context or no frame");
+        return;
+    }
+    DesignSettings* s = view.Settings();
+    Reset3DView();
+    DrawScene3DFast(s);
+    DrawSceneStyled(g_Scene.firstRecord);
+    SwapBuffers3D();
+    const uint32_t recorded = g_FastLists.recorded;
+    run.Time([s] {
+        s->CameraHeading += 1.0f;
+        DrawScene3DFast(s);
+        DrawSceneStyled(g_Scene.firstRecord);
+        SwapBuffers3D();
+    });
+    if (g_FastLists.recorded != recorded) {
+        run.Fail("a replayed frame recorded a list");
+        return;
+    }
+    run.Note("replay, read-back and copy; " + view.Note());
+}
+BENCH_ROW("3D interactive frame, replayed", InteractiveFrameRow);
+
+// The first step of a drag: every list recorded anew.
+void FirstInteractiveFrameRow(BenchRun& run) {
+    FrameBenchView view(kDragWidth, kDragHeight);
+    if (!view.Ready()) {
+        run.Fail("no rendering context or no frame");
+        return;
+    }
+    DesignSettings* s = view.Settings();
+    run.Time([s] {
+        Reset3DView();
+        DrawScene3DFast(s);
+        DrawSceneStyled(g_Scene.firstRecord);
+        SwapBuffers3D();
+    });
+    run.Note("lists recorded; " + view.Note());
+}
+BENCH_ROW("3D interactive frame, first of a drag", FirstInteractiveFrameRow);
+
+// A click of the 3D select tool in the middle of the view.
+void PickRow(BenchRun& run) {
+    FrameBenchView view(kDragWidth, kDragHeight);
+    if (!view.Ready()) {
+        run.Fail("no rendering context or no frame");
+        return;
+    }
+    run.Time([] { PickObjectAt3D(kDragWidth / 2, kDragHeight / 2); });
+    run.Note(view.Note());
+}
+BENCH_ROW("3D pick at the view's centre", PickRow);
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "view3d/pending_drawers.h"
 #include "view3d/record_drawing.h"
 #include "view3d/scene_draw_passes.h"
+#include "view3d/terrain_drawing.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "view3d/final_render.h"
 #include "view3d/frame_capture.h"
 #include "view3d/frame_state.h"
-#include "view3d/interactive_frame.h"
 #include "view3d/light_glows.h"
 #include "view3d/pending_drawers.h"
 #include "view3d/record_drawing.h"
@@ -340,49 +339,4 @@ void Redraw3DView() {
             BlitRenderPane();
         }
     }
-}
-
-void Reset3DView() {
-    DesignSettings* s = FrameSettings();
-    if (!View3DWindow() || !s) {
-        return;
-    }
-    // Each interaction draws with the settings in force when it starts.
-    DeleteSceneDisplayList();
-    g_Frame.fieldOfView = ViewFieldOfView(s);
-}
-
-void DrawScene3DFast(DesignSettings* settings) {
-    if (!settings || !MakeViewContextCurrent()) {
-        return;
-    }
-    g_Frame.antialias = 0;
-    Begin3DFrame();
-}
-
-void DrawSceneStyled(SceneRecord* first) {
-    DesignSettings* s = FrameSettings();
-    if (!first || !s) {
-        return;
-    }
-    if (s->CutawayState != 0) {
-        glEnable(GL_CLIP_PLANE0);
-    }
-    BeginBlending(s);
-    DrawSceneInStyle(s, true);
-    EndBlending(s);
-    glDisable(GL_CLIP_PLANE0);
-}
-
-int SwapBuffers3D() {
-    if (!View3DWindow()) {
-        return 0;
-    }
-    glFlush();
-    ReadBackPresentedFrame();
-    SwapViewBuffers();
-    SnapshotFrame3D();
-    BlitRenderPane();
-    g_View3D.interactiveFrames++;
-    return 1;
 }

@@ -3,13 +3,9 @@
 
 #include "view3d/record_drawers.h"
 
-void DrawTerrain() {}
-void DrawTerrainSkirt() {}
-
 bool DrawDrapedRegionRecord(PlanObject*, SceneRecord*) {
     return false;
 }
-
 
 // Until the display-list drawers exist, the fast pass (and the pick drawn through it) draws each
 // record as the full-quality pass does.

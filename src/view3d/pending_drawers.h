@@ -1,16 +1,12 @@
-// Drawers of the 3D scene that the full-quality frame calls and that are not built yet: the
-// ground, regions draped on the terrain and the display-list twins of the record drawers. Each
-// stands in with the least behaviour (see PENDING.md): it draws nothing.
+// Drawers of the 3D scene that the full-quality frame calls and that are not built yet: regions
+// draped on the terrain and the display-list twins of the record drawers. Each stands in with the
+// least behaviour (see PENDING.md).
 #pragma once
 #include <cstdint>
 
 struct PlanObject;
 struct SceneFace;
 struct SceneRecord;
-
-// The terrain (or flat ground) and the soil block under it.
-void DrawTerrain();
-void DrawTerrainSkirt();
 
 // Draws a record of a pathway, fill region or ground fill draped over the terrain and answers
 // true; false (nothing drawn) for every other record.

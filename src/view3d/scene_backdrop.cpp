@@ -67,6 +67,29 @@ void BackdropColour(RGB16* colour) {
     }
 }
 
+void LoadBackdropProjection() {
+    glDisable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-kBoxHalf, kBoxHalf, -kBoxHalf, kBoxHalf, -kBoxHalf, kBoxHalf);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void DrawBackdropQuad(float hx, float hy, bool textured) {
+    const float* u = g_Scene.backdropU;
+    const float corners[4][4] = {{-hx, hy, u[0], 1.0f}, {hx, hy, u[1], 1.0f}, {hx, -hy, u[2], 0.01f},
+                                 {-hx, -hy, u[3], 0.01f}};
+    glBegin(GL_POLYGON);
+    for (const auto& corner : corners) {
+        if (textured) {
+            glTexCoord2f(corner[2], corner[3]);
+        }
+        glVertex3f(corner[0], corner[1], 0.0f);
+    }
+    glEnd();
+}
+
 void DrawSceneBackdrop(bool jittered, int32_t pass) {
     const Document* doc = g_App.currentDocument;
     const DesignSettings* s = doc ? doc->settings : nullptr;
@@ -89,12 +112,7 @@ void DrawSceneBackdrop(bool jittered, int32_t pass) {
     RGB16 colour;
     BackdropColour(&colour);
 
-    glDisable(GL_DEPTH_TEST);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-kBoxHalf, kBoxHalf, -kBoxHalf, kBoxHalf, -kBoxHalf, kBoxHalf);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    LoadBackdropProjection();
     if (jittered) {
         GLint viewport[4] = {};
         glGetIntegerv(GL_VIEWPORT, viewport);
@@ -123,17 +141,7 @@ void DrawSceneBackdrop(bool jittered, int32_t pass) {
         glDisable(GL_TEXTURE_2D);
     }
     glColor4ub((GLubyte)(colour.Red / 257), (GLubyte)(colour.Green / 257), (GLubyte)(colour.Blue / 257), 255);
-    const float* u = g_Scene.backdropU;
-    const float corners[4][4] = {{-hx, hy, u[0], 1.0f}, {hx, hy, u[1], 1.0f}, {hx, -hy, u[2], 0.01f},
-                                 {-hx, -hy, u[3], 0.01f}};
-    glBegin(GL_POLYGON);
-    for (const auto& corner : corners) {
-        if (texture) {
-            glTexCoord2f(corner[2], corner[3]);
-        }
-        glVertex3f(corner[0], corner[1], 0.0f);
-    }
-    glEnd();
+    DrawBackdropQuad(hx, hy, texture != 0);
     glEnable(GL_DEPTH_TEST);
     if (texture) {
         glDisable(GL_TEXTURE_2D);

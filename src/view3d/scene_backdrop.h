@@ -10,6 +10,13 @@
 // capture is shown, without the 3D view, or without a design with settings.
 void DrawSceneBackdrop(bool jittered, int32_t pass);
 
+// The backdrop's own projection: depth test off, an orthographic box of -100..100 on every axis,
+// the model-view at identity.
+void LoadBackdropProjection();
+// The backdrop quad at z 0 with half sizes hx and hy in that box, in the current colour; with
+// `textured` the picture's coordinates turn with the view (UpdateBackdropScroll).
+void DrawBackdropQuad(float hx, float hy, bool textured);
+
 // The colour of the backdrop quad in the current style (plain styles: the Trensa background; the
 // textured style lit by the design's light when the backdrop follows it).
 struct RGB16;

@@ -59,6 +59,9 @@ void FrameTest::SetUp() {
     g_Windows.planViewWindow = parent_;
     g_Windows.pane3DWindow = parent_;
     g_Windows.frameWindow = parent_;
+    // These frames show the records alone: a site of no depth has no ground (the ground's own
+    // tests give it a size).
+    doc_.settings->BoundsMaxZ = doc_.settings->BoundsMinZ;
 }
 
 void FrameTest::TearDown() {
