@@ -3,10 +3,6 @@
 
 #include "view3d/record_drawers.h"
 
-bool DrawDrapedRegionRecord(PlanObject*, SceneRecord*) {
-    return false;
-}
-
 // Until the display-list drawers exist, the fast pass (and the pick drawn through it) draws each
 // record as the full-quality pass does.
 void DrawSceneRecordFast(SceneRecord* record, int16_t mode) {

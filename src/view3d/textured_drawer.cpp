@@ -19,6 +19,7 @@
 #include "core/plan_object.h"
 #include "core/plan_units.h"
 #include "view3d/final_render.h"
+#include "view3d/draped_regions.h"
 #include "view3d/grid_surfaces.h"
 #include "view3d/pending_drawers.h"
 #include "view3d/record_drawers.h"
@@ -187,7 +188,7 @@ void DrawSceneRecordTextured(SceneRecord* record, int16_t pass) {
         return;
     }
     PlanObject* owner = record->ownerObject;
-    if (owner && DrawDrapedRegionRecord(owner, record)) {
+    if (owner && DrawDrapedRegion(owner, record)) {
         return;
     }
     const int16_t kind = record->objectKind;

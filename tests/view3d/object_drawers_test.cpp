@@ -19,8 +19,10 @@
 #include "support/test_files.h"
 #include "core/opening_record.h"
 #include "io/symbol_codes.h"
+#include "view3d/draped_regions.h"
 #include "view3d/frame_capture.h"
 #include "view3d/grid_surfaces.h"
+#include "view3d/interactive_frame.h"
 #include "view3d/scene_draw_passes.h"
 #include "view3d/scene_views.h"
 #include "view3d/view_window.h"
@@ -481,6 +483,102 @@ TEST_F(GridSurfaceTest, VertexColoursFollowTheSlopeAndStayBlackWhenThePointsDoNo
     for (const RGB16& c : wrong) {
         EXPECT_EQ(0, c.Red);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A site of 800 by 800 seen straight down, its terrain rising 10 inches per 100 toward +x, and a
+// red fill region of 300 by 300 on it.
+class DrapedRegionTest : public ObjectDrawersTest {
+protected:
+    static constexpr int32_t kCells = 8;
+    void SetUp() override {
+        ObjectDrawersTest::SetUp();
+        DesignSettings* s = doc_.settings;
+        s->BoundsMinX = s->BoundsMinZ = -400.0f;
+        s->BoundsMaxX = s->BoundsMaxZ = 400.0f;
+        s->TerrainPatchSize = 100.0f;
+        s->RenderColor = {0x2000, 0xC000, 0x2000};
+        s->TerrainTextureId = 0;
+        s->DefaultTextureId = 0;
+        s->SkyColor = {0x4000, 0x8000, 0xFFFF};
+        s->AutoAdjustLight = 0;
+        s->RenderLotBase = 1;
+        s->MovementSpeed = 8;
+        s->RenderStyle = 5;
+        s->NavigationMode = 3;
+        s->ViewHeading = 0.0f;
+        s->FlyAroundRadius = 1200.0f;
+        s->ViewAngle = 60.0f;
+        s->CameraOffset[0] = s->CameraOffset[1] = 0.0f;
+        s->TerrainGridSize[0] = s->TerrainGridSize[1] = kCells;
+        doc_.terrainGrid = static_cast<float*>(AllocRecord(sizeof(float) * (kCells + 1) * (kCells + 1), "Terrain"));
+        for (int r = 0; r <= kCells; r++) {
+            for (int c = 0; c <= kCells; c++) {
+                doc_.terrainGrid[r * (kCells + 1) + c] = 10.0f * c;
+            }
+        }
+        savedLotExtend_ = g_App.lotExtend;
+        g_App.lotExtend = 1;
+    }
+    void TearDown() override {
+        g_App.lotExtend = savedLotExtend_;
+        Reset3DView();
+        FreeRecord(doc_.terrainGrid);
+        doc_.terrainGrid = nullptr;
+        ObjectDrawersTest::TearDown();
+    }
+    PlanObject* Region(int16_t kind) {
+        PlanObject* region = Outline(First(), kind, {{-150, 0, -150}, {150, 0, -150}, {150, 0, 150}, {-150, 0, 150}});
+        for (PathPoint* p = region->FirstPoint; p; p = p->Next) {
+            p->Material = p->Material2 = 0;
+            p->Colour = p->Colour2 = {0xFFFF, 0, 0};
+        }
+        region->FillColour = region->LineColour = {0xFFFF, 0, 0};
+        return region;
+    }
+    static bool Red(const RGBPixel& p) { return p.r > 120 && p.g < 60 && p.b < 60; }
+    uint8_t savedLotExtend_ = 0;
+    // The red pixels left and right of the view's middle.
+    void CountRed(int* left, int* right) const {
+        *left = *right = 0;
+        for (int y = 0; y < kHeight; y++) {
+            for (int x = 0; x < kWidth; x++) {
+                if (Red(PresentedPixel(x, y))) {
+                    (x < kWidth / 2 ? *left : *right) += 1;
+                }
+            }
+        }
+    }
+};
+
+TEST_F(DrapedRegionTest, AFillRegionFollowsASlopedTerrainAndLiesFlatWithoutTheFlag) {
+    PlanObject* region = Region(ObjectKind::FillRegion);
+    region->FloatAboveTerrain = 1;
+    Rebuild3DScene();
+    RenderNow();
+    SaveShown("draped_fill_region.bmp");
+    int left, right;
+    CountRed(&left, &right);
+    // Draped, it shows on both halves of the slope, as a square.
+    EXPECT_GT(left, 200);
+    EXPECT_NEAR(left, right, left / 4);
+    EXPECT_FLOAT_EQ(2.0f, DrapedRegionLift(region));
+
+    // Flat at the ground's foot, the rising terrain covers it where it rises.
+    region->FloatAboveTerrain = 0;
+    Rebuild3DScene();
+    RenderNow();
+    SaveShown("flat_fill_region.bmp");
+    int flatLeft, flatRight;
+    CountRed(&flatLeft, &flatRight);
+    EXPECT_LT(flatLeft + flatRight, (left + right) / 2);
+
+    // A pathway floats higher, so that it stays visible over a fill region.
+    PlanObject* pathway = Outline(First(), ObjectKind::Pathway, {{0, 0, 0}, {50, 0, 0}}, 1, false, false);
+    EXPECT_FLOAT_EQ(3.0f, DrapedRegionLift(pathway));
 }
 
 } // namespace
