@@ -57,14 +57,6 @@ void LoadGridPlanes(int16_t axis, float fu, float fv) {
     glTexGenfv(GL_Q, GL_OBJECT_PLANE, q);
 }
 
-RGB16 Ramp(const DesignSettings* s, double ratio) {
-    const RGB16& a = s->ForegroundColor;
-    const RGB16& b = s->BackgroundColor;
-    return {(uint16_t)std::trunc(a.Red + ((double)b.Red - a.Red) * ratio),
-            (uint16_t)std::trunc(a.Green + ((double)b.Green - a.Green) * ratio),
-            (uint16_t)std::trunc(a.Blue + ((double)b.Blue - a.Blue) * ratio)};
-}
-
 } // namespace
 
 bool GridSurfaceSize(const PlanObject* surface, int32_t* columns, int32_t* rows, float* width, float* depth) {
@@ -126,7 +118,7 @@ void ComputeGridVertexColours(RGB16* colours, const RGB16& base, int32_t columns
             RGB16& out = colours[(size_t)i * stride + c];
             if (s->RenderStyle == kStyleFillPass) {
                 double ratio = hsv.value == 0 ? 1.0 : shaded / hsv.value;
-                out = Ramp(s, ratio == 0.0 ? 1.0 : ratio);
+                out = TwoColourRamp(s, ratio == 0.0 ? 1.0 : ratio);
             } else {
                 HSV16 lit = hsv;
                 lit.value = (uint16_t)std::clamp(std::trunc(shaded * brightness), 0.0, 65535.0);

@@ -29,6 +29,7 @@
 #include "view3d/scene_records.h"
 #include "view3d/scene_textures.h"
 #include "view3d/texture_files.h"
+#include "view3d/texture_loading.h"
 #include "view3d/texture_paths.h"
 #include "view3d/texture_pixels.h"
 
@@ -98,11 +99,7 @@ bool PrepareGlowPicture() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, 4, image->Width, image->Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    SetTextureParameters(kGlowPictureId);
     FreeRecord(rgba);
     FreeTextureImage(image);
     return true;

@@ -106,20 +106,6 @@ RGB16 MeshVertexColour(const RecordPaint& paint, const float* normal, float v) {
     return rgb;
 }
 
-void ReadTextureSize(int32_t id, int32_t* width, int32_t* height) {
-    if (id >= kFirstCustomTexture) {
-        GetCustomTextureSize(id, width, height);
-    } else {
-        GetTextureSize(id, width, height);
-    }
-}
-
-// The size of one box coordinate (1 height, 2 x, 3 depth) in the design's units, truncated.
-int32_t FittedSize(const float* box, int coordinate, const DesignSettings* s) {
-    const float span = std::trunc(box[coordinate + 2] - box[coordinate - 1]);
-    return (int32_t)std::trunc(DisplayUnitsToPlan(span, s, false));
-}
-
 void DrawMesh(SceneRecord* record, bool mapped, MeshDrawer drawer) {
     RecordPaint paint;
     if (!record || !BeginRecordPaint(&paint, record, 0)) {
@@ -177,10 +163,10 @@ void DrawMesh(SceneRecord* record, bool mapped, MeshDrawer drawer) {
             static const int kWidthCoordinate[4] = {0, 2, 2, 3};
             static const int kHeightCoordinate[4] = {0, 1, 3, 1};
             if (fitWidth) {
-                width = FittedSize(box, kWidthCoordinate[axis], s);
+                width = FittedTextureSize(box, kWidthCoordinate[axis], s);
             }
             if (fitHeight) {
-                height = FittedSize(box, kHeightCoordinate[axis], s);
+                height = FittedTextureSize(box, kHeightCoordinate[axis], s);
             }
             if (axis != planesAxis || width != planesWidth || height != planesHeight) {
                 // The planes may not change inside one draw.

@@ -89,11 +89,7 @@ bool LoadPanelPicture(int32_t id, const char* picturePath, int16_t style) {
     RecordLoadedTexture((uint32_t)id);
     glBindTexture(GL_TEXTURE_2D, (GLuint)id);
     glTexImage2D(GL_TEXTURE_2D, 0, 4, kPanelSide, kPanelSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    SetTextureParameters(id);
     FreeRecord(rgba);
     FreeTextureImage(image);
     return true;
@@ -145,11 +141,7 @@ RGB16 PanelVertexColour(const RecordPaint& paint, bool towardTop, float v) {
         if (ratio == 0.0) {
             ratio = 1.0;
         }
-        const RGB16& a = s->ForegroundColor;
-        const RGB16& b = s->BackgroundColor;
-        return {(uint16_t)std::trunc(a.Red + ((double)b.Red - a.Red) * ratio),
-                (uint16_t)std::trunc(a.Green + ((double)b.Green - a.Green) * ratio),
-                (uint16_t)std::trunc(a.Blue + ((double)b.Blue - a.Blue) * ratio)};
+        return TwoColourRamp(s, ratio);
     }
     HSV16 hsv = paint.hsv;
     hsv.value = (uint16_t)k;

@@ -36,7 +36,8 @@ const DesignSettings* CurrentSettings() {
     return doc ? doc->settings : nullptr;
 }
 
-// Repeat in both directions, linear filters without mipmaps, modulated by the vertex colour.
+} // namespace
+
 void SetTextureParameters(int32_t id) {
     g_textureFilters[id] = GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -45,8 +46,6 @@ void SetTextureParameters(int32_t id) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 }
-
-} // namespace
 
 void LoadLibraryTexture(int32_t id) {
     const DesignSettings* settings = CurrentSettings();

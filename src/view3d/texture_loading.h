@@ -41,3 +41,7 @@ void BindTextureFiltered(int32_t id, int32_t filter);
 // the two-colour styles first (pure black kept). Leaves it bound; false when no picture could be
 // read or memory is short.
 bool LoadKeyedPicture(int32_t name, const char* path, bool tintPlant);
+
+// The parameters of the texture bound as `id`: repeat in both directions, linear filters without
+// mipmaps, modulated by the vertex colour.
+void SetTextureParameters(int32_t id);
