@@ -3,24 +3,6 @@
 
 #include "view3d/record_drawers.h"
 
-void DrawPlantBillboard(SceneRecord*) {}
-void DrawPlantBillboardFast(SceneRecord*) {}
-void DrawImagePlaneRecord(SceneRecord*) {}
-void DrawImagePlaneRecordFast(SceneRecord*) {}
-
-bool DrawDrapedRegionRecord(PlanObject*, SceneRecord*) {
-    return false;
-}
-
-void DrawSubdividedRecord(SceneRecord*, int16_t) {}
-void DrawSceneMeshProjected(SceneRecord*) {}
-void DrawSceneMeshMapped(SceneRecord*) {}
-
-int32_t MeshMappingValue(const PlanObject*) {
-    return 0;
-}
-
-void DrawLightGlows(SceneRecord*) {}
 // Until the display-list drawers exist, the fast pass (and the pick drawn through it) draws each
 // record as the full-quality pass does.
 void DrawSceneRecordFast(SceneRecord* record, int16_t mode) {
@@ -32,5 +14,4 @@ void DrawSceneRecordOpeningFast(SceneRecord* record, int16_t mode) {
 void DrawSceneRecordProjectedFast(SceneRecord* record, int16_t mode) {
     DrawSceneRecordProjected(record, mode);
 }
-void DrawSceneMeshProjectedFast(SceneRecord*, int16_t) {}
-void DrawSceneMeshMappedFast(SceneRecord*, int16_t) {}
+

@@ -23,7 +23,7 @@
 #include "core/roof_opening_record.h"
 #include "view3d/final_render.h"
 #include "view3d/frame_state.h"
-#include "view3d/pending_drawers.h"
+#include "view3d/mesh_drawers.h"
 #include "view3d/record_drawers.h"
 #include "view3d/record_drawing.h"
 #include "view3d/scene_records.h"
@@ -49,15 +49,6 @@ bool IsOpeningOnWall(int16_t kind) {
 // The shown slot's texture reference: slot A for class 6, slot B for every other class.
 int32_t ShownReference(const SceneRecord* record) {
     return record->recordClass == kSceneClassOrdinary ? record->textureA : record->textureB;
-}
-
-// Reads a texture's size by the reader its id range asks for (palette references resolved).
-void ReadTextureSize(int32_t id, int32_t* width, int32_t* height) {
-    if (id >= kFirstCustomTexture) {
-        GetCustomTextureSize(id, width, height);
-    } else {
-        GetTextureSize(id, width, height);
-    }
 }
 
 // Which side of a door's or window's opening record sizes a record of kind 1 to 3: kind 1 side A,
@@ -163,12 +154,6 @@ bool ProjectedRampSpan(const SceneRecord* record, const DesignSettings* s, float
         return true;
     }
     return false;
-}
-
-// The size of one box coordinate (1 height, 2 x, 3 depth) in the design's units, truncated.
-int32_t FittedSize(const float* box, int coordinate, const DesignSettings* s) {
-    const float span = std::trunc(box[coordinate + 2] - box[coordinate - 1]);
-    return (int32_t)std::trunc(DisplayUnitsToPlan(span, s, false));
 }
 
 void DrawProjectedFaces(const RecordPaint& paint, int32_t width, int32_t height, const RampRule& rule) {
@@ -287,10 +272,10 @@ void DrawSceneRecordProjected(SceneRecord* record, int16_t pass) {
             static const int kWidthCoordinate[4] = {0, 2, 2, 3};
             static const int kHeightCoordinate[4] = {0, 1, 3, 1};
             if (fitWidth) {
-                width = FittedSize(box, kWidthCoordinate[axis], s);
+                width = FittedTextureSize(box, kWidthCoordinate[axis], s);
             }
             if (fitHeight) {
-                height = FittedSize(box, kHeightCoordinate[axis], s);
+                height = FittedTextureSize(box, kHeightCoordinate[axis], s);
             }
             if (axis != planesAxis || width != planesWidth || height != planesHeight) {
                 batch.Break();

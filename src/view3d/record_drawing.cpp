@@ -15,11 +15,13 @@
 #include "core/needs_materials.h"
 #include "core/needs_scene.h"
 #include "core/plan_object.h"
+#include "core/plan_units.h"
 #include "plan/object_colours.h"
 #include "view3d/frame_state.h"
 #include "view3d/scene_records.h"
 #include "view3d/texture_loading.h"
 #include "view3d/texture_paths.h"
+#include "view3d/texture_sizes.h"
 
 namespace {
 
@@ -274,11 +276,7 @@ RGB16 RampedColour(const RecordPaint& paint, const ShadeRamp& ramp, float t) {
         if (ratio == 0.0) {
             ratio = 1.0;
         }
-        const RGB16& a = s->ForegroundColor;
-        const RGB16& b = s->BackgroundColor;
-        return {(uint16_t)std::trunc(a.Red + ((double)b.Red - a.Red) * ratio),
-                (uint16_t)std::trunc(a.Green + ((double)b.Green - a.Green) * ratio),
-                (uint16_t)std::trunc(a.Blue + ((double)b.Blue - a.Blue) * ratio)};
+        return TwoColourRamp(s, ratio);
     }
     HSV16 hsv = paint.hsv;
     hsv.value = (uint16_t)k;
@@ -288,6 +286,27 @@ RGB16 RampedColour(const RecordPaint& paint, const ShadeRamp& ramp, float t) {
 }
 
 } // namespace
+
+RGB16 TwoColourRamp(const DesignSettings* s, double ratio) {
+    const RGB16& a = s->ForegroundColor;
+    const RGB16& b = s->BackgroundColor;
+    return {(uint16_t)std::trunc(a.Red + ((double)b.Red - a.Red) * ratio),
+            (uint16_t)std::trunc(a.Green + ((double)b.Green - a.Green) * ratio),
+            (uint16_t)std::trunc(a.Blue + ((double)b.Blue - a.Blue) * ratio)};
+}
+
+void ReadTextureSize(int32_t id, int32_t* width, int32_t* height) {
+    if (id >= kFirstCustomTexture) {
+        GetCustomTextureSize(id, width, height);
+    } else {
+        GetTextureSize(id, width, height);
+    }
+}
+
+int32_t FittedTextureSize(const float* box, int coordinate, const DesignSettings* s) {
+    const float span = std::trunc(box[coordinate + 2] - box[coordinate - 1]);
+    return (int32_t)std::trunc(DisplayUnitsToPlan(span, s, false));
+}
 
 RGB16 VertexColour(const RecordPaint& paint, int32_t position, const ShadeRamp& ramp, float t) {
     const SceneRecord* record = paint.record;

@@ -108,6 +108,16 @@ void LoadProjectionPlanes(int16_t axis, int32_t width, int32_t height);
 // `ramp` kNone keeps the record colour).
 RGB16 VertexColour(const RecordPaint& paint, int32_t position, const ShadeRamp& ramp, float t);
 
+// The two-colour styles' ramp: from the design's Trensa colour (ratio 0) to its background colour
+// (ratio 1), each channel truncated.
+RGB16 TwoColourRamp(const DesignSettings* s, double ratio);
+
+// A texture's size by the reader its id range asks for (custom ids from 20000), and the size one
+// coordinate of an extent box (1 height, 2 x, 3 depth) gives a texture fitted to an object, in
+// the design's units, truncated.
+void ReadTextureSize(int32_t id, int32_t* width, int32_t* height);
+int32_t FittedTextureSize(const float* box, int coordinate, const DesignSettings* s);
+
 // Whether the paint sends edge flags (the line styles, outside the flat passes).
 bool SendsEdgeFlags(const RecordPaint& paint);
 

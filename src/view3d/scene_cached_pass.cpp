@@ -11,7 +11,10 @@
 #include "core/plan_object.h"
 #include "view3d/draw_pass_steps.h"
 #include "view3d/frame_state.h"
+#include "view3d/mesh_drawers.h"
 #include "view3d/pending_drawers.h"
+#include "view3d/picture_panels.h"
+#include "view3d/plant_billboards.h"
 #include "view3d/record_drawing.h"
 #include "view3d/scene_draw_passes.h"
 #include "view3d/scene_records.h"
@@ -33,9 +36,9 @@ void DrawFastByKind(SceneRecord* record) {
         DrawSceneRecordProjectedFast(record, 0);
     } else if (kind == 194) {
         if (record->ownerObject && MeshMappingValue(record->ownerObject) == 1) {
-            DrawSceneMeshMappedFast(record, 0);
+            DrawMeshRecordUVFast(record);
         } else {
-            DrawSceneMeshProjectedFast(record, 0);
+            DrawMeshRecordFast(record);
         }
     } else {
         DrawSceneRecordFast(record, 0);
@@ -229,7 +232,7 @@ void DrawSceneFacesCached(SceneRecord* list) {
             if (g_Frame.namePlants || g_Frame.picking) {
                 glLoadName(NameOfRecord(record));
             }
-            DrawImagePlaneRecordFast(record);
+            DrawPictureRecordFast(record);
         }
     }
 }

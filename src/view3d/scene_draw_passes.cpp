@@ -19,6 +19,8 @@
 #include "view3d/draw_pass_steps.h"
 #include "view3d/frame_state.h"
 #include "view3d/pending_drawers.h"
+#include "view3d/picture_panels.h"
+#include "view3d/plant_billboards.h"
 #include "view3d/record_drawers.h"
 #include "view3d/record_drawing.h"
 #include "view3d/scene_records.h"
@@ -435,7 +437,7 @@ void DrawSceneFaces(SceneRecord* list) {
                     NameIfPicking(record);
                 }
                 SettleTexturing();
-                DrawImagePlaneRecord(record);
+                DrawPicturePanel(record);
             }
         } else if (PassesVisibilityFilter(record, options)) {
             NameIfPicking(record);

@@ -157,8 +157,7 @@ void SelectByOwnerKind(const SceneRecord* record, PlanObject* owner, PlanObject*
 }
 
 // Selects what the record of `name` shows; 1 when a pick took place.
-uint8_t SelectPicked(Document* doc, uint32_t name) {
-    SceneRecord* record = RecordOfName(name);
+uint8_t SelectPicked(Document* doc, SceneRecord* record) {
     PlanObject* owner = record ? record->ownerObject : nullptr;
     PlanObject* root = owner ? GetRootObject(owner) : nullptr;
     if (!root) {
@@ -182,53 +181,72 @@ uint8_t SelectPicked(Document* doc, uint32_t name) {
 
 } // namespace
 
-uint8_t PickObjectAt3D(int x, int y) {
+bool PickSurfaceAt3D(int x, int y, bool withPlants, SurfacePick* pick) {
+    *pick = {};
     Document* doc = g_App.currentDocument;
     DesignSettings* s = doc ? doc->settings : nullptr;
     if (!s || !MakeViewContextCurrent()) {
+        return false;
+    }
+    GLuint* buffer = static_cast<GLuint*>(AllocRecord(sizeof(GLuint) * kSelectionEntries, "PickBuffer"));
+    if (!buffer) {
+        return false;
+    }
+    glSelectBuffer(kSelectionEntries, buffer);
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glPushName(0);
+    g_Frame.pickPoint[0] = (float)x;
+    g_Frame.pickPoint[1] = (float)y;
+    g_Frame.picking = g_Frame.namePlants = g_Frame.rendering = 1;
+    g_App.outlineOnlyPass = 1;
+    g_Frame.plantPick = withPlants ? 1 : 0;
+    const int32_t quality = s->ImageQuality;
+    s->ImageQuality = kPickQuality;
+    ForgetRecordNames();
+    Reset3DView();
+    // The ground, the terrain and all else drawn before the records answer to name 1.
+    glLoadName(1);
+    DrawScene3DFast(s);
+    DrawSceneFacesCached(g_Scene.firstRecord);
+    s->ImageQuality = quality;
+    glFlush();
+    g_Frame.picking = g_Frame.namePlants = g_Frame.rendering = g_Frame.plantPick = 0;
+    g_App.outlineOnlyPass = 0;
+    const GLint hits = glRenderMode(GL_RENDER);
+    // The lists recorded while picking carry the pick region and the names: the next frame,
+    // an arrow-key step among them, must not replay them.
+    Reset3DView();
+    if (hits == 0) {
+        pick->what = PickedSurface::kBackdrop;
+    } else if (hits > 0) {
+        const uint32_t name = NearestName(buffer, hits);
+        if (name == 1) {
+            pick->what = PickedSurface::kGround;
+        } else if (name != 0) {
+            pick->record = RecordOfName(name);
+            pick->what = pick->record ? PickedSurface::kRecord : PickedSurface::kNothing;
+        }
+    }
+    ForgetRecordNames();
+    FreeRecord(buffer);
+    return true;
+}
+
+uint8_t PickObjectAt3D(int x, int y) {
+    Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings) {
         return 0;
     }
+    ReadModifierKeys();
+    SurfacePick pick;
     uint8_t result = 0;
-    GLuint* buffer = static_cast<GLuint*>(AllocRecord(sizeof(GLuint) * kSelectionEntries, "PickBuffer"));
-    if (buffer) {
-        glSelectBuffer(kSelectionEntries, buffer);
-        glRenderMode(GL_SELECT);
-        glInitNames();
-        glPushName(0);
-        g_Frame.pickPoint[0] = (float)x;
-        g_Frame.pickPoint[1] = (float)y;
-        g_Frame.picking = g_Frame.namePlants = g_Frame.rendering = 1;
-        g_App.outlineOnlyPass = 1;
-        ReadModifierKeys();
-        g_Frame.plantPick = (toolModifiers & kCtrlModifier) ? 1 : 0;
-        const int32_t quality = s->ImageQuality;
-        s->ImageQuality = kPickQuality;
-        ForgetRecordNames();
-        Reset3DView();
-        // The ground, the terrain and all else drawn before the records answer to name 1.
-        glLoadName(1);
-        DrawScene3DFast(s);
-        DrawSceneFacesCached(g_Scene.firstRecord);
-        s->ImageQuality = quality;
-        glFlush();
-        g_Frame.picking = g_Frame.namePlants = g_Frame.rendering = g_Frame.plantPick = 0;
-        g_App.outlineOnlyPass = 0;
-        const GLint hits = glRenderMode(GL_RENDER);
-        // The lists recorded while picking carry the pick region and the names: the next frame,
-        // an arrow-key step among them, must not replay them.
-        Reset3DView();
-        if (hits == 0) {
+    if (PickSurfaceAt3D(x, y, (toolModifiers & kCtrlModifier) != 0, &pick)) {
+        if (pick.what == PickedSurface::kBackdrop || pick.what == PickedSurface::kGround) {
             DeselectAll(doc);
-        } else if (hits > 0) {
-            const uint32_t name = NearestName(buffer, hits);
-            if (name == 1) {
-                DeselectAll(doc);
-            } else if (name != 0) {
-                result = SelectPicked(doc, name);
-            }
+        } else if (pick.what == PickedSurface::kRecord) {
+            result = SelectPicked(doc, pick.record);
         }
-        ForgetRecordNames();
-        FreeRecord(buffer);
     }
     if (result) {
         RedrawDesignViews();

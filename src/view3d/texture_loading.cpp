@@ -36,7 +36,8 @@ const DesignSettings* CurrentSettings() {
     return doc ? doc->settings : nullptr;
 }
 
-// Repeat in both directions, linear filters without mipmaps, modulated by the vertex colour.
+} // namespace
+
 void SetTextureParameters(int32_t id) {
     g_textureFilters[id] = GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -45,8 +46,6 @@ void SetTextureParameters(int32_t id) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 }
-
-} // namespace
 
 void LoadLibraryTexture(int32_t id) {
     const DesignSettings* settings = CurrentSettings();
@@ -171,4 +170,31 @@ void BindTextureFiltered(int32_t id, int32_t filter) {
 
 int32_t FailedTextureCount() {
     return (int32_t)g_failedTextures.size();
+}
+
+bool LoadKeyedPicture(int32_t name, const char* path, bool tintPlant) {
+    TextureImage* image = path ? LoadTextureFile(path) : nullptr;
+    if (!image) {
+        return false;
+    }
+    if (tintPlant && image->Width == kTintedLibrarySide && image->Height == kTintedLibrarySide) {
+        TintRgbForStyleKeepBlack(image->Pixels);
+    }
+    // Pictures come at any size (a user's own plant or picture): they are uploaded as they are,
+    // never read as a fixed size.
+    uint8_t* rgba = RgbToRgba(image->Pixels, 1.0f, image->Width, image->Height);
+    if (!rgba) {
+        FreeTextureImage(image);
+        return false;
+    }
+    SetAlphaForBlack(rgba, 0.0f, image->Width, image->Height);
+    RecordLoadedTexture((uint32_t)name);
+    glBindTexture(GL_TEXTURE_2D, (GLuint)name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, 4, image->Width, image->Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    SetTextureParameters(name);
+    FreeRecord(rgba);
+    FreeTextureImage(image);
+    return true;
 }

@@ -34,3 +34,14 @@ int32_t FailedTextureCount();
 // Binds the texture with both filters set to `filter` and the modulate mode. A texture's filters
 // are set only when they change: setting texture state costs the renderer far more than binding.
 void BindTextureFiltered(int32_t id, int32_t filter);
+
+// Loads the picture at `path` (its content-folder copy or the stand-by picture when missing) as
+// the texture of OpenGL name `name`, at the picture's own size, with pure black transparent:
+// plant billboards, their top views and picture planes. `tintPlant` tints a 256 x 256 picture for
+// the two-colour styles first (pure black kept). Leaves it bound; false when no picture could be
+// read or memory is short.
+bool LoadKeyedPicture(int32_t name, const char* path, bool tintPlant);
+
+// The parameters of the texture bound as `id`: repeat in both directions, linear filters without
+// mipmaps, modulated by the vertex colour.
+void SetTextureParameters(int32_t id);

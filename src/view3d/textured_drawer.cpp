@@ -19,6 +19,8 @@
 #include "core/plan_object.h"
 #include "core/plan_units.h"
 #include "view3d/final_render.h"
+#include "view3d/draped_regions.h"
+#include "view3d/grid_surfaces.h"
 #include "view3d/pending_drawers.h"
 #include "view3d/record_drawers.h"
 #include "view3d/record_drawing.h"
@@ -27,7 +29,6 @@
 namespace {
 
 constexpr int16_t kFenceWithoutTexture = 154;
-constexpr int16_t kGridSurfaceSubkind = 173;
 
 bool IsOpeningOnWall(int16_t kind) {
     return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::WallSymbol ||
@@ -187,7 +188,7 @@ void DrawSceneRecordTextured(SceneRecord* record, int16_t pass) {
         return;
     }
     PlanObject* owner = record->ownerObject;
-    if (owner && DrawDrapedRegionRecord(owner, record)) {
+    if (owner && DrawDrapedRegion(owner, record)) {
         return;
     }
     const int16_t kind = record->objectKind;
@@ -201,7 +202,7 @@ void DrawSceneRecordTextured(SceneRecord* record, int16_t pass) {
     UpdateFinalRenderProgress();
     if (owner && owner->Kind == ObjectKind::SolidPart && owner->Subkind == kGridSurfaceSubkind &&
         paint.style != kStyleElevationFill) {
-        DrawSubdividedRecord(record, pass);
+        DrawGridSurface(record);
         return;
     }
     PlanObject* subject = record->subjectObject;

@@ -1,0 +1,194 @@
+// Draped regions: the terrain's own cells, lifted, shaded like the terrain under them, and cut to
+// the region's outline by the trimmed patches the terrain uses for the house.
+#include "view3d/draped_regions.h"
+
+#include <windows.h>
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <vector>
+
+#include "building/terrain_outlines.h"
+#include "core/colour_conversions.h"
+#include "core/curve_flattening.h"
+#include "core/design_settings.h"
+#include "core/memory.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "view3d/frame_state.h"
+#include "view3d/record_drawing.h"
+#include "view3d/scene_records.h"
+#include "view3d/terrain_drawing.h"
+#include "view3d/texture_sizes.h"
+#include "view3d/trimmed_patches.h"
+
+namespace {
+
+constexpr int16_t kPathwayOutlineKind = 23;
+
+// The object whose outline the region's patches follow: a pathway's generated surface, else the
+// region itself; null when there is none or it has too few points.
+const PlanObject* DrapedOutlineObject(const PlanObject* region) {
+    const PlanObject* outline = region;
+    if (region->Kind == ObjectKind::Pathway) {
+        outline = region->GeneratedParts;
+        if (!outline || outline->Kind != kPathwayOutlineKind) {
+            return nullptr;
+        }
+    }
+    return outline->PointCount > 2 && !OutlineSelfIntersects(outline) ? outline : nullptr;
+}
+
+// The outline's plan points with every curved span flattened (on a copy), turned counter-clockwise
+// so that the patches keep its inside.
+OutlinePolygon* FlattenedOutline(const PlanObject* source) {
+    PlanObject copy = {};
+    copy.Closed = 1;
+    const float noOffset[2] = {0.0f, 0.0f};
+    CopyPathPoints(source, &copy, noOffset, 0);
+    FlattenObjectCurves(&copy);
+    OutlinePolygon* outline = CreateOutlinePolygon();
+    std::vector<float> points;
+    for (const PathPoint* p = copy.FirstPoint; p; p = p->Next) {
+        points.push_back(p->X);
+        points.push_back(p->Y);
+    }
+    FreePathPoints(&copy);
+    if (!outline) {
+        return nullptr;
+    }
+    outline->points = static_cast<float*>(AllocRecord(points.size() * sizeof(float), "OutlinePoints"));
+    if (!outline->points) {
+        FreeOutlineList(outline);
+        return nullptr;
+    }
+    memcpy(outline->points, points.data(), points.size() * sizeof(float));
+    outline->count = (int32_t)(points.size() / 2);
+    OrientOutlinePositive(outline);
+    return outline;
+}
+
+void ColourFloats(const RGB16& colour, float alpha, float* rgba) {
+    rgba[0] = (float)(colour.Red / 257) / 255.0f;
+    rgba[1] = (float)(colour.Green / 257) / 255.0f;
+    rgba[2] = (float)(colour.Blue / 257) / 255.0f;
+    rgba[3] = alpha;
+}
+
+} // namespace
+
+float DrapedRegionLift(const PlanObject* region) {
+    if (!region) {
+        return 0.0f;
+    }
+    switch (region->Kind) {
+    case ObjectKind::Pathway: return 3.0f;
+    case ObjectKind::FillRegion: case ObjectKind::GroundFill: return 2.0f;
+    default: return 0.0f;
+    }
+}
+
+bool DrawDrapedRegion(PlanObject* region, SceneRecord* record) {
+    RecordPaint paint;
+    if (!region || !record || !record->sourceObject || g_Frame.reflectionPass || DrapedRegionLift(region) == 0.0f ||
+        !region->FloatAboveTerrain || IsTerrainFlat() || !BeginRecordPaint(&paint, record, 0)) {
+        return false;
+    }
+    DesignSettings* s;
+    GroundGrid grid;
+    if (!CurrentGround(&s, &grid) || !grid.heights || grid.rows < 1 || grid.columns < 1) {
+        return false;
+    }
+    const PlanObject* outlineObject = DrapedOutlineObject(region);
+    if (!outlineObject) {
+        return false;
+    }
+    if (paint.style == kStyleWireframe) {
+        return true;
+    }
+    const float lift = DrapedRegionLift(region);
+    TrimmedPatchRenderer* renderer = NewTrimmedPatchRenderer();
+    if (!renderer) {
+        return false;
+    }
+    SetPatchDisplay(renderer, paint.style == kStyleLinePass ? PatchDisplay::kOutline : PatchDisplay::kFill);
+    SetPatchSampling(renderer, 0.1f, 0.1f);
+    OutlinePolygon* outline = FlattenedOutline(outlineObject);
+    if (!outline) {
+        DeleteTrimmedPatchRenderer(renderer);
+        return false;
+    }
+    FixUnsetPercentages(record);
+    const int32_t reference = record->recordClass == kSceneClassOrdinary ? record->textureA : record->textureB;
+    ResolveRecordTexture(&paint, reference, false);
+    ChooseBaseColour(&paint, region, PaperModelColour::kUnchanged);
+    // The region is lit as the terrain is: the design's light sets the value, the slope shades it.
+    HSV16 hsv;
+    RgbToHsv(&paint.colour, &hsv);
+    const double m = (s->AmbientLight - 0.5) / 2.0;
+    const double k = m > 0.25 ? m + (1.0 - m) / 1.5 : 3.0 * m;
+    hsv.value = (uint16_t)std::lround(std::fmin(std::fmax(k, 0.0), 1.0) * 65535.0);
+    RGB16 base;
+    HsvToRgb(&hsv, &base);
+    const bool shaded = paint.style != kStyleLinePass && paint.style != kStyleFlat && !g_Frame.silhouettePass;
+
+    // The texture keeps its phase from the grid's origin, repeating as the region's size asks.
+    float du = 0.0f, dv = 0.0f;
+    if (paint.texture) {
+        float width = outlineObject->Extent3D[4] - outlineObject->Extent3D[1];
+        float depth = outlineObject->Extent3D[5] - outlineObject->Extent3D[2];
+        width = width > 0.0f ? width : 1.0f;
+        depth = depth > 0.0f ? depth : 1.0f;
+        float su = 1.0f, sv = 1.0f;
+        GetTextureScale(paint.texture, width, depth, &su, &sv);
+        du = su * grid.spacing / width;
+        dv = sv * grid.spacing / depth;
+    }
+    BeginTextureState(paint, false, false);
+    const float alpha = (float)(paint.settings->TextureValue & 0xFF) / 255.0f;
+    std::vector<RGB16> above((size_t)grid.columns + 1), below((size_t)grid.columns + 1);
+    bool drawn = false;
+    for (int32_t r = 0; r < grid.rows; r++) {
+        for (int32_t c = 0; c <= grid.columns; c++) {
+            below[(size_t)c] = shaded ? GridPointShade(grid, r + 1, c, base, paint.style, s) : base;
+            if (r == 0) {
+                above[(size_t)c] = shaded ? GridPointShade(grid, 0, c, base, paint.style, s) : base;
+            }
+        }
+        for (int32_t c = 1; c <= grid.columns; c++) {
+            const int32_t rows[4] = {r, r + 1, r, r + 1};
+            const int32_t cols[4] = {c - 1, c - 1, c, c};
+            const RGB16* colours[4] = {&above[(size_t)c - 1], &below[(size_t)c - 1], &above[(size_t)c],
+                                       &below[(size_t)c]};
+            float corners[4][3], plan[4][2], rgba[4][4], tex[4][2];
+            for (int n = 0; n < 4; n++) {
+                corners[n][0] = plan[n][0] = grid.X(cols[n]);
+                corners[n][1] = grid.Height(rows[n], cols[n]) + lift;
+                corners[n][2] = plan[n][1] = grid.Z(rows[n]);
+                ColourFloats(*colours[n], alpha, rgba[n]);
+                tex[n][0] = cols[n] * du, tex[n][1] = rows[n] * dv;
+            }
+            uint8_t inside = 0;
+            if (!ClipOutlineAgainstBoxes(plan, &inside, outline)) {
+                continue;
+            }
+            BeginTrimmedSurface(renderer);
+            if (paint.style != kStyleTrensa && paint.style != kStyleElevationFill) {
+                PatchColours(renderer, rgba);
+                if (paint.texture) {
+                    PatchTexCoords(renderer, tex);
+                }
+            }
+            PatchCorners(renderer, corners);
+            AddCellTrimCurves(renderer, corners, outline);
+            EndTrimmedSurface(renderer);
+            drawn = true;
+        }
+        above.swap(below);
+    }
+    EndTextureState(paint, false);
+    FreeOutlineList(outline);
+    DeleteTrimmedPatchRenderer(renderer);
+    return drawn;
+}

@@ -1,0 +1,53 @@
+// Materials, colours and trims dropped on the 3D view, and the eye dropper that reads a material
+// back. Each drop finds the surface under the point (PickSurfaceAt3D), writes the value into the
+// design fields that surface is drawn from, and spreads it to what belongs with it by the owner's
+// kind. The spreading and the reading work on a pick record, so that they do not need OpenGL.
+// Each Apply... returns true when the design changed (or may have): the caller then stores one
+// undo step ("Material", "Color", "Moulding/Wainscot" ...) and redraws the 3D view.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "core/rgb16.h"
+#include "view3d/scene_picking.h"
+
+// The value one drop writes: a material triple (texture only where `writesTexture`).
+struct MaterialDrop {
+    int32_t texture;
+    bool writesTexture;
+    RGB16 colour;                // (0xFFFF, 0xFFFF, 0xFFFF): no colour
+    int16_t scale[2];            // per cent; (-1, n) with a colour marks paint n
+    bool colourMember;           // a colour or paint: no texture sizes read, bodies take the fill colour
+};
+
+// The keys sampled when the drop arrives.
+constexpr uint32_t kDropCtrl = 1;
+constexpr uint32_t kDropShift = 2;
+
+// Writes the drop into the picked surface and what belongs with it, regenerating and refreshing
+// what changed. False when nothing was picked, or the surface is an imported mesh its maker
+// locked (the locked cursor shows for half a second); true otherwise.
+bool ApplyDropToSurface(const SurfacePick& pick, const MaterialDrop& drop, uint32_t keys);
+
+// A library material (texture id; below 0 refused): the texture (when above 0), no colour, 100 %.
+bool ApplyMaterialAt3D(int x, int y, int32_t textureId);
+// A colour (red in the low byte), or paint `paintNumber` of the paint catalogs: texture 0, the
+// colour, 100 % (or the paint mark (-1, paintNumber)).
+bool ApplyColorAt3D(int x, int y, COLORREF rgb, bool fromPaint, int16_t paintNumber);
+// An entry of the active palette (-(1000 + n)): the reference itself as texture, no colour, 100 %.
+// False when the reference does not resolve.
+bool ApplyPaletteEntryAt3D(int x, int y, int32_t paletteRef);
+
+// The material the picked surface is drawn from: the backdrop's, the ground's, the shown slot of
+// a record (a door's or window's body for its surfaces other than record kinds 1 and 2). Outputs
+// are written only where a value is found. False for nothing picked, or a record without owner.
+bool ReadPickedMaterial(const SurfacePick& pick, int32_t* texture, RGB16* colour, int16_t* scale);
+// The eye dropper: ReadPickedMaterial of the surface under the point; with Shift the colour of the
+// window's pixel there instead (texture 0, 100 %). Ctrl lets plants take part in the pick.
+bool PickColorAt3D(int x, int y, int32_t* texture, RGB16* colour, int16_t* scale);
+
+// A standard trim code of the trim library (100 to 104, 200 to 204, 300 to 304, 400 to 404) on a
+// picked wall side (the whole base or top word replaced, its custom profile freed), door or window.
+bool ApplyTrimCodeToSurface(const SurfacePick& pick, int32_t trimCode);
+bool ApplyMouldingAt3D(int x, int y, int32_t trimCode);

@@ -1,0 +1,299 @@
+// Materials, colours and trims dropped on the 3D view, and the eye dropper: the spreading by the
+// owner's kind on pick records made by hand, then drops and picks on the real 3D window.
+#include <gtest/gtest.h>
+
+#include "building/room_sets.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/memory.h"
+#include "core/meshes.h"
+#include "core/opening_record.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "frame_fixture.h"
+#include "plan/tool_modifiers.h"
+#include "view3d/material_application.h"
+#include "view3d/scene_views.h"
+
+inline bool operator==(const RGB16& a, const RGB16& b) {
+    return a.Red == b.Red && a.Green == b.Green && a.Blue == b.Blue;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const RGB16& c) {
+    return out << "(" << c.Red << ", " << c.Green << ", " << c.Blue << ")";
+}
+
+namespace {
+
+constexpr RGB16 kRed = {0xFFFF, 0, 0};
+constexpr RGB16 kNone = {0xFFFF, 0xFFFF, 0xFFFF};
+constexpr RGB16 kOld = {0x1111, 0x2222, 0x3333};
+
+bool g_shift = false;
+bool g_ctrl = false;
+
+SHORT WINAPI ScriptedKeys(int key) {
+    return (key == VK_SHIFT && g_shift) || (key == VK_CONTROL && g_ctrl) ? (SHORT)0x8000 : 0;
+}
+
+class MaterialDropTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        saved_ = SetAsyncKeyReader(ScriptedKeys);
+        g_shift = g_ctrl = false;
+    }
+    void TearDown() override {
+        for (SceneRecord* r : records_) {
+            FreeSceneRecord(r);
+        }
+        SetAsyncKeyReader(saved_);
+        FrameTest::TearDown();
+    }
+    // A record of `owner` showing slot A from the first point's side A, as the builders refer.
+    SceneRecord* RecordOf(PlanObject* owner, PlanObject* subject, int16_t kind = 0) {
+        SceneRecord* r = CreateSceneRecord();
+        r->recordClass = kSceneClassOrdinary;
+        r->objectKind = kind;
+        r->ownerObject = owner;
+        r->subjectObject = subject;
+        r->sourceObject = subject;
+        PathPoint* p = owner->FirstPoint;
+        SetRecordMaterial(r, true, &p->Material, &p->Colour, p->TextureScales[0]);
+        records_.push_back(r);
+        return r;
+    }
+    static void Paint(PlanObject* obj, int32_t texture) {
+        obj->Material = obj->Material2 = texture;
+        obj->FillColour = obj->LineColour = obj->Colour2 = kOld;
+        for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+            p->Material = p->Material2 = texture;
+            p->Colour = p->Colour2 = kOld;
+            p->TextureScales[0][0] = p->TextureScales[0][1] = 50;
+        }
+    }
+
+    AsyncKeyReader saved_ = nullptr;
+    std::vector<SceneRecord*> records_;
+};
+
+const MaterialDrop kLibrary = {1700, true, kNone, {100, 100}, false};
+const MaterialDrop kRedColour = {0, true, kRed, {100, 100}, true};
+
+// A library object in a group of three, the others sharing its part group or not.
+TEST_F(MaterialDropTest, LibraryObjectsSpreadByCtrlShiftAndPartGroup) {
+    struct Case {
+        const char* name;
+        uint32_t keys;
+        int32_t partGroup;
+        bool ownerFill, ownerLine, sameGroupMember, otherMember;
+    };
+    const Case cases[] = {
+        {"neither: fill colour and side A", 0, 0, true, false, false, false},
+        {"neither, in a part group: the members of the group", 0, 7, true, true, true, false},
+        {"Ctrl: every member", kDropCtrl, 0, true, true, true, true},
+        {"Ctrl and Shift: the object alone", kDropCtrl | kDropShift, 7, true, true, false, false},
+        {"Shift: only the surface", kDropShift, 7, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanObject* group = Outline(First(), ObjectKind::Group, {});
+        PlanObject* object = Member(group, ObjectKind::LibraryObject, Square(10));
+        PlanObject* same = Member(group, ObjectKind::LibraryObject, Square(10));
+        PlanObject* other = Member(group, ObjectKind::LibraryObject, Square(10));
+        for (PlanObject* o : {object, same, other}) {
+            Paint(o, 1500);
+        }
+        object->PartGroup = same->PartGroup = c.partGroup;
+        other->PartGroup = c.partGroup + 1;
+        SceneRecord* record = RecordOf(object, object, ObjectKind::LibraryObject);
+        EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, record}, kRedColour, c.keys));
+        // The picked surface always takes it.
+        EXPECT_EQ(kRed, object->FirstPoint->Colour);
+        EXPECT_EQ(0, object->FirstPoint->Material);
+        EXPECT_EQ(c.ownerFill, object->FillColour == kRed);
+        EXPECT_EQ(c.ownerLine, object->LineColour == kRed);
+        EXPECT_EQ(c.sameGroupMember, same->FillColour == kRed);
+        EXPECT_EQ(c.sameGroupMember, same->FirstPoint->Colour2 == kRed);
+        EXPECT_EQ(c.otherMember, other->FillColour == kRed);
+    }
+}
+
+TEST_F(MaterialDropTest, PicksWithoutARecordLockedMeshesAndPaints) {
+    DesignSettings* s = doc_.settings;
+    // Nothing named: nothing changes. The sky and the ground take the material.
+    EXPECT_FALSE(ApplyDropToSurface({PickedSurface::kNothing, nullptr}, kLibrary, 0));
+    EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kBackdrop, nullptr}, kLibrary, 0));
+    EXPECT_EQ(1700, s->DefaultTextureId);
+    EXPECT_EQ(kNone, s->SkyColor);
+    EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kGround, nullptr}, {1250, true, kNone, {100, 100}, false}, 0));
+    EXPECT_EQ(1250, s->TerrainTextureId);
+
+    // A mesh its maker locked refuses every drop, and keeps its finish.
+    PlanObject* mesh = Outline(First(), ObjectKind::Group, Square(10));
+    mesh->Subkind = kSubkindImportedMesh;
+    mesh->IntParams[0] = 1;
+    Paint(mesh, 1500);
+    SceneRecord* meshRecord = RecordOf(mesh, mesh, kSceneKindImportedMesh);
+    EXPECT_FALSE(ApplyDropToSurface({PickedSurface::kRecord, meshRecord}, kLibrary, 0));
+    EXPECT_EQ(1500, mesh->FirstPoint->Material);
+
+    // A paint: texture 0, its colour and the mark (-1, paint number) as the scale.
+    PlanObject* region = Outline(First(), ObjectKind::FillRegion, Square(10));
+    Paint(region, 1500);
+    const MaterialDrop paint = {0, true, kRed, {-1, 42}, true};
+    EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, RecordOf(region, region)}, paint, 0));
+    for (PathPoint* p = region->FirstPoint; p; p = p->Next) {
+        EXPECT_EQ(0, p->Material2);
+        EXPECT_EQ(kRed, p->Colour2);
+        EXPECT_EQ(-1, p->TextureScales[1][0]);
+        EXPECT_EQ(42, p->TextureScales[1][1]);
+    }
+    // A library material with id 0 leaves the texture but writes no colour and 100 %.
+    PlanObject* path = Outline(First(), ObjectKind::FillRegion, Square(10));
+    Paint(path, 1500);
+    EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, RecordOf(path, path)}, {0, false, kNone, {100, 100}, false}, 0));
+    EXPECT_EQ(1500, path->FirstPoint->Material);
+    EXPECT_EQ(kNone, path->FirstPoint->Colour);
+    EXPECT_EQ(100, path->FirstPoint->TextureScales[0][0]);
+}
+
+TEST_F(MaterialDropTest, ADeckKeepsItsPartsFinishesInItsOwnMaterials) {
+    PlanObject* deck = Outline(First(), ObjectKind::Deck, Square(50));
+    Paint(deck, 1500);
+    PlanObject* board = Part(deck, 39, Square(5));
+    board->Subkind = 156;
+    // The direct write into the record's fields is undone; the tread finish is material 4.
+    SceneRecord* record = RecordOf(deck, board, 39);
+    EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, record}, kLibrary, 0));
+    EXPECT_EQ(1500, deck->FirstPoint->Material);
+    EXPECT_EQ(kOld, deck->FirstPoint->Colour);
+    EXPECT_EQ(50, deck->FirstPoint->TextureScales[0][0]);
+    EXPECT_EQ(1700, deck->Material5);
+    EXPECT_EQ(100, deck->TextureScales[3][0]);
+}
+
+TEST_F(MaterialDropTest, TrimCodesReplaceTheWholeWordAndSetCasingWidths) {
+    PlanObject* wall = Outline(First(), ObjectKind::Wall, {{0, 0, 0}, {100, 0, 0}}, 1, false, false);
+    WallTrim* trims = AllocRecordOf<WallTrim>("WallTrim");
+    SceneRecord* side = RecordOf(wall, wall);
+    side->trimRef = trims;
+    struct Case {
+        int32_t code;
+        int32_t base, top;
+    };
+    // A further band is on the side; each code replaces its word; x04 clears it.
+    trims->profileFlag1 = 6144;
+    trims->profile1 = Outline(nullptr, ObjectKind::Polygon, Square(2));
+    const Case cases[] = {{101, 19, 0}, {202, 516, 0}, {303, 34816, 0}, {204, 0, 0}, {402, 0, 35}, {404, 0, 0}, {999, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_TRUE(ApplyTrimCodeToSurface({PickedSurface::kRecord, side}, c.code));
+        EXPECT_EQ(c.base, trims->profileFlag1);
+        EXPECT_EQ(c.top, trims->profileFlag2);
+        EXPECT_EQ(nullptr, trims->profile1);
+    }
+    // Trims never go to the sky or the ground.
+    EXPECT_FALSE(ApplyTrimCodeToSurface({PickedSurface::kBackdrop, nullptr}, 101));
+    EXPECT_FALSE(ApplyTrimCodeToSurface({PickedSurface::kGround, nullptr}, 101));
+
+    // A door picked through its own record of kind 2: casing 6 and side B's own moulding gone;
+    // through its wall only the moulding goes.
+    PlanObject* door = Member(wall, ObjectKind::Door, {{20, 0, 0}, {50, 0, 0}});
+    OpeningRecord* opening = AllocRecordOf<OpeningRecord>("OpeningRecord");
+    opening->trimWidth = 3.0f;
+    door->KindData = opening;
+    auto giveMouldings = [&] {
+        opening->sideAOwnMoulding = opening->sideBOwnMoulding = 1;
+        if (!opening->sideAMoulding) {
+            opening->sideAMoulding = Outline(nullptr, ObjectKind::Polygon, Square(2));
+        }
+        if (!opening->sideBMoulding) {
+            opening->sideBMoulding = Outline(nullptr, ObjectKind::Polygon, Square(2));
+        }
+    };
+    giveMouldings();
+    SceneRecord* own = RecordOf(door, door, 2);
+    EXPECT_TRUE(ApplyTrimCodeToSurface({PickedSurface::kRecord, own}, 402));
+    EXPECT_FLOAT_EQ(6.0f, opening->trimWidth);
+    EXPECT_EQ(0, opening->sideBOwnMoulding);
+    EXPECT_EQ(nullptr, opening->sideBMoulding);
+    EXPECT_EQ(1, opening->sideAOwnMoulding);
+    giveMouldings();
+    SceneRecord* throughWall = RecordOf(wall, door, 1);
+    EXPECT_TRUE(ApplyTrimCodeToSurface({PickedSurface::kRecord, throughWall}, 100));
+    EXPECT_FLOAT_EQ(6.0f, opening->trimWidth);
+    EXPECT_EQ(0, opening->sideAOwnMoulding);
+    EXPECT_EQ(nullptr, opening->sideAMoulding);
+    EXPECT_EQ(1, opening->sideBOwnMoulding);
+    FreeRecord(trims);
+}
+
+TEST_F(MaterialDropTest, TheEyeDropperReadsTheSurfaceOrAnOpeningsBody) {
+    PlanObject* wall = Outline(First(), ObjectKind::Wall, {{0, 0, 0}, {100, 0, 0}}, 1, false, false);
+    Paint(wall, 1500);
+    PlanObject* door = Member(wall, ObjectKind::Door, {{20, 0, 0}, {50, 0, 0}});
+    door->Material = 1900;
+    door->LineColour = kRed;
+    door->TextureScales[4][0] = door->TextureScales[4][1] = 80;
+    int32_t texture = -5;
+    RGB16 colour = {1, 2, 3};
+    int16_t scale[2] = {0, 0};
+    // A wall face whose record refers to no colour leaves the colour as the caller set it.
+    SceneRecord* face = RecordOf(wall, wall);
+    face->colourRefA = nullptr;
+    EXPECT_TRUE(ReadPickedMaterial({PickedSurface::kRecord, face}, &texture, &colour, scale));
+    EXPECT_EQ(1500, texture);
+    EXPECT_EQ((RGB16{1, 2, 3}), colour);
+    EXPECT_EQ(50, scale[0]);
+    // A door's frame (record kind 3): its body.
+    EXPECT_TRUE(ReadPickedMaterial({PickedSurface::kRecord, RecordOf(wall, door, 3)}, &texture, &colour, scale));
+    EXPECT_EQ(1900, texture);
+    EXPECT_EQ(kRed, colour);
+    EXPECT_EQ(80, scale[0]);
+    // Nothing named: false; the sky: the backdrop.
+    EXPECT_FALSE(ReadPickedMaterial({PickedSurface::kNothing, nullptr}, &texture, &colour, scale));
+    doc_.settings->DefaultTextureId = 1003;
+    EXPECT_TRUE(ReadPickedMaterial({PickedSurface::kBackdrop, nullptr}, &texture, &colour, scale));
+    EXPECT_EQ(1003, texture);
+}
+
+// On the real 3D window: a drop on a slab, on the sky, and the eye dropper reading them back.
+TEST_F(MaterialDropTest, DropsAndTheEyeDropperOnTheRealView) {
+    PlanObject* slab = TexturedSlab(-150, -150, 300, 1700);
+    LookAtOrigin(500, 45);
+    Rebuild3DScene();
+    RenderNow();
+    SaveShown("drop_slab_before.bmp");
+    // The slab's top shows its second material (Material2).
+    EXPECT_TRUE(ApplyMaterialAt3D(kWidth / 2, kHeight / 2, 2213));
+    EXPECT_EQ(2213, slab->Material2);
+    int32_t texture = 0;
+    RGB16 colour = {};
+    int16_t scale[2] = {};
+    EXPECT_TRUE(PickColorAt3D(kWidth / 2, kHeight / 2, &texture, &colour, scale));
+    EXPECT_EQ(2213, texture);
+    EXPECT_EQ(kNone, colour);
+
+    // A colour dropped on the slab; the sky takes a library material.
+    EXPECT_TRUE(ApplyColorAt3D(kWidth / 2, kHeight / 2, RGB(255, 0, 0), false, 0));
+    EXPECT_EQ(0, slab->Material2);
+    EXPECT_EQ(kRed, slab->Colour2);
+    EXPECT_TRUE(ApplyMaterialAt3D(kWidth / 2, 2, 1003));
+    EXPECT_EQ(1003, doc_.settings->DefaultTextureId);
+    EXPECT_TRUE(PickColorAt3D(kWidth / 2, 2, &texture, &colour, scale));
+    EXPECT_EQ(1003, texture);
+
+    // Shift: the window's pixel, texture 0 and 100 %.
+    RenderNow();
+    SaveShown("drop_slab_after.bmp");
+    g_shift = true;
+    EXPECT_TRUE(PickColorAt3D(kWidth / 2, kHeight / 2, &texture, &colour, scale));
+    const RGBPixel shown = WindowPixel(kWidth / 2, kHeight / 2);
+    EXPECT_EQ(0, texture);
+    EXPECT_EQ(shown.r * 257, colour.Red);
+    EXPECT_EQ(shown.b * 257, colour.Blue);
+    EXPECT_EQ(100, scale[0]);
+}
+
+} // namespace
