@@ -26,6 +26,7 @@
 #include "core/tool_ids.h"
 #include "io/undo_ring.h"
 #include "plan/auto_snap.h"
+#include "plan/opening_tools.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_scrolling.h"
 #include "plan/plan_view_state.h"

@@ -64,8 +64,6 @@ void DiameterDimensionTool(float x, float height, float y, int16_t phase);
 void LeaderDimensionTool(float x, float height, float y, int16_t phase);
 void AngleDimensionTool(float x, float height, float y, int16_t phase);
 void BayWallTool(float x, float height, float y, int16_t phase);
-void DoorTool(float x, float height, float y, int16_t phase);
-void WindowTool(float x, float height, float y, int16_t phase);
 void AccessoryTool(float x, float height, float y, int16_t phase);
 void CabinetTool(float x, float height, float y, int16_t phase);
 void CustomSkylightTool(float x, float height, float y, int16_t phase);
