@@ -191,9 +191,39 @@ bool DragNewOpening(PlanObject* wall, const HitRecord* pick, float* size, int16_
     return true;
 }
 
-const DesignSettings* PlacingSettings(int16_t phase) {
+// The drag of a new opening on the pressed section and, unless the section had no room for it,
+// the opening made on the wall at the span the drag ended with (firstEnd gets its first end).
+PlanObject* DragAndHangOpening(int16_t kind, const RGB16& lineColour, PlanObject* wall, const HitRecord* pick,
+                               float* span, const char* tooWide, float x, float y, float* firstEnd) {
+    float secondEnd[2] = {};
+    if (!DragNewOpening(wall, pick, span, kind, tooWide, x, y, firstEnd, secondEnd)) {
+        return nullptr;
+    }
+    return MakeOpeningObject(kind, lineColour, wall, firstEnd, secondEnd);
+}
+
+// The 3D parts of a new opening: a custom one's from its file, laid out on its section; any other
+// style's built from its record.
+void BuildOpeningParts(PlanObject* opening, int16_t style, int16_t customStyle) {
+    if (style == customStyle) {
+        LoadCustomOpeningFile(opening);
+        LayoutWallAttachments(opening);
+    } else {
+        RegenerateWallAttachment(opening);
+    }
+}
+
+// The design's settings for a press that can place an opening: null after any other phase,
+// without a design, a current layer or a size, and (after the alert, in the top view's or the
+// side views' words) for a press off the wall sections.
+const DesignSettings* PlacingSettings(int16_t phase, const HitRecord* pick, const float* size, int alert,
+                                      const char* missTop, const char* missSide) {
     const DesignSettings* settings = CurrentDesignSettings();
-    if (phase != 1 || !g_App.currentDocument || !settings || !g_App.currentDocument->activeLayer) {
+    if (phase != 1 || !g_App.currentDocument || !settings || !g_App.currentDocument->activeLayer || !size) {
+        return nullptr;
+    }
+    if (!OnSection(pick)) {
+        ShowPlacementAlert(alert, IsTopView() ? missTop : missSide);
         return nullptr;
     }
     return settings;
@@ -229,12 +259,8 @@ void PlaceDoorOnWall(float x, float height, float y, int16_t phase, const HitRec
                      const float* size) {
     (void)height;
     (void)modifiers;
-    const DesignSettings* settings = PlacingSettings(phase);
-    if (!settings || !size) {
-        return;
-    }
-    if (!OnSection(pick)) {
-        ShowPlacementAlert(kDoorPlacementAlert, IsTopView() ? kDoorMissTop : kDoorMissSide);
+    const DesignSettings* settings = PlacingSettings(phase, pick, size, kDoorPlacementAlert, kDoorMissTop, kDoorMissSide);
+    if (!settings) {
         return;
     }
     PlanObject* wall = pick->object;
@@ -247,11 +273,9 @@ void PlaceDoorOnWall(float x, float height, float y, int16_t phase, const HitRec
     }
     const OpeningDefaults d = DoorDefaults(settings);
     float span[2] = {size[0], size[1]};
-    float firstEnd[2] = {}, secondEnd[2] = {};
-    if (!DragNewOpening(wall, pick, span, ObjectKind::Door, kDoorTooWideText, x, y, firstEnd, secondEnd)) {
-        return;
-    }
-    PlanObject* door = MakeOpeningObject(ObjectKind::Door, settings->WallLineColor, wall, firstEnd, secondEnd);
+    float firstEnd[2] = {};
+    PlanObject* door = DragAndHangOpening(ObjectKind::Door, settings->WallLineColor, wall, pick, span, kDoorTooWideText,
+                                          x, y, firstEnd);
     if (!door) {
         return;
     }
@@ -266,12 +290,7 @@ void PlaceDoorOnWall(float x, float height, float y, int16_t phase, const HitRec
     if (d.style == kFlippedInsideDoorStyle && wall->PointCount > 2 && ObjectRegionContains(wall) > 0) {
         record->flip = 1;
     }
-    if (d.style == kCustomDoorStyle) {
-        LoadCustomOpeningFile(door);
-        LayoutWallAttachments(door);
-    } else {
-        RegenerateWallAttachment(door);
-    }
+    BuildOpeningParts(door, d.style, kCustomDoorStyle);
     bool stays = true;
     if (IsSwingingDoor(d.style)) {
         ChooseDoorSwing(door);
@@ -289,12 +308,9 @@ void PlaceWindowOnWall(float x, float height, float y, int16_t phase, const HitR
                        const float* size) {
     (void)height;
     (void)modifiers;
-    const DesignSettings* settings = PlacingSettings(phase);
-    if (!settings || !size) {
-        return;
-    }
-    if (!OnSection(pick)) {
-        ShowPlacementAlert(kWindowPlacementAlert, IsTopView() ? kWindowMissTop : kWindowMissSide);
+    const DesignSettings* settings =
+        PlacingSettings(phase, pick, size, kWindowPlacementAlert, kWindowMissTop, kWindowMissSide);
+    if (!settings) {
         return;
     }
     PlanObject* wall = pick->object;
@@ -304,11 +320,9 @@ void PlaceWindowOnWall(float x, float height, float y, int16_t phase, const HitR
     OpeningDefaults d = WindowDefaults(settings);
     d.elevation = size[2];
     float span[2] = {size[0], size[1]};
-    float firstEnd[2] = {}, secondEnd[2] = {};
-    if (!DragNewOpening(wall, pick, span, ObjectKind::Window, kWindowTooWideText, x, y, firstEnd, secondEnd)) {
-        return;
-    }
-    PlanObject* window = MakeOpeningObject(ObjectKind::Window, settings->WindowColor, wall, firstEnd, secondEnd);
+    float firstEnd[2] = {};
+    PlanObject* window = DragAndHangOpening(ObjectKind::Window, settings->WindowColor, wall, pick, span,
+                                            kWindowTooWideText, x, y, firstEnd);
     if (!window) {
         return;
     }
@@ -320,12 +334,7 @@ void PlaceWindowOnWall(float x, float height, float y, int16_t phase, const HitR
         return;
     }
     window->KindData = record;
-    if (d.style == kCustomWindowStyle) {
-        LoadCustomOpeningFile(window);
-        LayoutWallAttachments(window);
-    } else {
-        RegenerateWallAttachment(window);
-    }
+    BuildOpeningParts(window, d.style, kCustomWindowStyle);
     RefreshObject3D(window);
     RedrawDesignViews();
 }
