@@ -7,3 +7,8 @@
 void RegenerateWallAttachment(PlanObject* attachment) {
     (void)attachment;
 }
+
+// The library's file choice is still to come: the opening keeps no custom parts.
+void LoadCustomOpeningFile(PlanObject* opening) {
+    (void)opening;
+}

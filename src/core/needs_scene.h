@@ -18,6 +18,12 @@ void RefreshObject3D(PlanObject* obj);
 // dropped). Nothing for null.
 void RebuildObject3D(PlanObject* obj);
 
+// The real-world size of one repeat of a library texture (1 to 14999, palette references
+// resolved first): both outputs become 100, then the information file's Width and Height (100 when
+// the file or a key is missing). Other ids, or a missing output, leave the outputs as they were.
+// Each information file is read once: its sizes are kept until the textures are released.
+void GetTextureSize(int32_t textureId, int32_t* width, int32_t* height);
+
 // The size a custom texture (id 20000 or more) gives its texture scales, read from its
 // information file; 12 for a value the file does not give. For other ids the outputs are left as
 // they were. Nothing unless both outputs are given.

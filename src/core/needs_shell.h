@@ -140,3 +140,12 @@ void ShowDiameterReadout(float diameter);
 bool PeekMouseClickExceptTab(MSG* msg);
 void FlushMouseMessages();
 int GetDoubleClickSpeed();
+
+// The information alert "ALERT_INFORM": the caption and text (already localised), OK and "Don't
+// show this again". Returns 1 after OK; *showAgain becomes 0 when the user asked not to see the
+// alert again, else 1. Callers show it only while their alert flag is 1 and then write the flags
+// back with WriteAlertMessageSettings.
+int ShowAlertInform(const char* caption, const char* text, uint8_t* showAgain);
+// Writes every alert flag of the application into the "AlertMessages" section of the per-user
+// preferences file (1 show, 0 not); nothing while the per-user folder is unknown.
+void WriteAlertMessageSettings();

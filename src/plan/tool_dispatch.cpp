@@ -28,6 +28,7 @@
 #include "plan/auto_snap.h"
 #include "plan/dimension_tools.h"
 #include "plan/drawing_tools.h"
+#include "plan/opening_tools.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_scrolling.h"
 #include "plan/plan_view_state.h"

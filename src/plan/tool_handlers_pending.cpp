@@ -177,14 +177,6 @@ void BayWallTool(float x, float height, float y, int16_t phase) {
     Note("BayWallTool", 0, 0, x, height, y, phase, 0);
 }
 
-void DoorTool(float x, float height, float y, int16_t phase) {
-    Note("DoorTool", 0, 0, x, height, y, phase, 0);
-}
-
-void WindowTool(float x, float height, float y, int16_t phase) {
-    Note("WindowTool", 0, 0, x, height, y, phase, 0);
-}
-
 void AccessoryTool(float x, float height, float y, int16_t phase) {
     Note("AccessoryTool", 0, 0, x, height, y, phase, 0);
 }

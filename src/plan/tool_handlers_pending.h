@@ -55,8 +55,6 @@ void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, 
 
 // Handlers given (x, height, y, phase).
 void BayWallTool(float x, float height, float y, int16_t phase);
-void DoorTool(float x, float height, float y, int16_t phase);
-void WindowTool(float x, float height, float y, int16_t phase);
 void AccessoryTool(float x, float height, float y, int16_t phase);
 void CabinetTool(float x, float height, float y, int16_t phase);
 void CustomSkylightTool(float x, float height, float y, int16_t phase);

@@ -27,7 +27,7 @@ void WritePlantBarSettings();
 void ReadMiniTaskBarSetting();        // also sets the task-bar height: 1 when collapsed, else 95
 void WriteMiniTaskBarSetting();
 void ReadAlertMessageSettings();
-void WriteAlertMessageSettings();
+
 void ReadLotExtendSetting();
 void WriteLotExtendSetting();
 void ReadWelcomeSettings();

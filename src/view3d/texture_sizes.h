@@ -5,13 +5,9 @@
 #pragma once
 #include <cstdint>
 
-#include "core/needs_scene.h"  // GetCustomTextureSize, which the design model calls too
+#include "core/needs_scene.h"  // GetTextureSize and GetCustomTextureSize, which the model calls too
 
-// Library textures (1 to 14999, palette references resolved first): both outputs become 100,
-// then the file's Width and Height (100 when the file or a key is missing). Other ids, or a
-// missing output, leave the outputs as they were. Each information file is read once: its sizes
-// are kept until ForgetTextureSizes.
-void GetTextureSize(int32_t textureId, int32_t* width, int32_t* height);
+// GetTextureSize, the size of a library texture, is in core/needs_scene.h.
 
 // The repeat counts of a texture over a surface whose texture-space extents are `uExtent` and
 // `vExtent` display units: the extents divided by the texture size converted to display units,

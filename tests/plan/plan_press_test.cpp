@@ -112,8 +112,9 @@ TEST_F(PlanPressTest, PlacingToolsTestTheirTargetsFirst) {
         int16_t targetKind;     // what the placement itself looks for
         const char* handler;
     } cases[] = {
-        {7057, ObjectKind::Door, ObjectKind::Wall, "DoorTool"},
-        {7058, ObjectKind::Window, ObjectKind::Wall, "WindowTool"},
+        // The door and window tools' own placement is tested with the tools.
+        {7057, ObjectKind::Door, ObjectKind::Wall, nullptr},
+        {7058, ObjectKind::Window, ObjectKind::Wall, nullptr},
         {7065, ObjectKind::Accessory, ObjectKind::Wall, "AccessoryTool"},
         {7105, ObjectKind::WallSymbol, ObjectKind::Wall, "WallSectionTool"},
         {7506, 0, ObjectKind::Fence, "GateTool"},
@@ -126,8 +127,13 @@ TEST_F(PlanPressTest, PlacingToolsTestTheirTargetsFirst) {
             calls.clear();
             Press(20, 10);
             EXPECT_TRUE(IsObjectSelected(item)) << c.tool;
-            EXPECT_EQ(0, CountOf(c.handler)) << c.tool;
+            if (c.handler) {
+                EXPECT_EQ(0, CountOf(c.handler)) << c.tool;
+            }
             SetSelectionOnFloors(doc_.firstLayer, 2, 0);
+        }
+        if (!c.handler) {
+            continue;
         }
         PlanObject* target = Outline(c.targetKind, false, {{10, 0, 100}, {300, 0, 100}});
         HitSegment(target, target->FirstPoint, target->FirstPoint->Next);

@@ -39,7 +39,7 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         {202, false, 0, "MarqueeSelectTool", 0},
         {208, false, 0, "WallSectionTool", 208},     {220, false, 0, "CreateAnimationPath", 0},
         {7054, false, 0, "CurvedWallTool", 0},       {7055, false, 0, "BayWallTool", 0},
-        {7067, false, 0, "DoorTool", 0},             {7100, false, 0, "WallSectionTool", 7100},
+        {7067, false, 0, nullptr, 0},                 {7100, false, 0, "WallSectionTool", 7100},
         {7102, false, 0, "PlaceSymbolTool", 7102},   {7108, false, 0, "SwitchConnectorTool", 0},
         {7206, false, 0, "WallSectionTool", 7206},
         {7211, false, 0, "PlaceSymbolTool", 7211},   {7303, false, 0, "DragRoofTool", 0},

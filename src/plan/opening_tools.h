@@ -1,0 +1,39 @@
+// The Door, Cased Opening and Window tools: a press on a wall section, a drag along it, and the
+// door or window made where the button comes up (a swinging door then takes its swing from one
+// more click). The whole drag runs inside the press phase.
+#pragma once
+#include <cstdint>
+
+struct DesignSettings;
+struct HitRecord;
+
+// The size and placement a new opening takes from the design, in plan units but the trim width
+// (in the design's length unit, as the casing builders read it).
+struct OpeningDefaults {
+    int16_t style;
+    float width, height, elevation;
+    float trimWidth;
+    int16_t optionB, optionC; // a window's style variant pair; a door's 1 and 0
+};
+OpeningDefaults DoorDefaults(const DesignSettings* settings);
+OpeningDefaults WindowDefaults(const DesignSettings* settings);
+
+// The message shown, and nothing placed, when the pressed section is too short for the opening.
+extern const char kDoorTooWideText[];
+extern const char kWindowTooWideText[];
+
+// The handlers of tools 7057 and 7067 (doors) and 7058 (windows): act on the press only, with the
+// press's hit record, the tool's defaults and the modifier keys of the press. Each gives up the
+// mouse capture before it returns.
+void DoorTool(float x, float height, float y, int16_t phase);
+void WindowTool(float x, float height, float y, int16_t phase);
+
+// Places a door (`size`: width, height) or a window (width, height, elevation) on the section the
+// pick names: refuses with a message when it is wider than the section's room, else drags it along
+// the section, makes it on the wall, fits it, and selects it. A press that is not on a wall section
+// shows the placement alert (a window ignores presses on other objects silently). Nothing unless
+// phase is the press.
+void PlaceDoorOnWall(float x, float height, float y, int16_t phase, const HitRecord* pick, uint16_t modifiers,
+                     const float* size);
+void PlaceWindowOnWall(float x, float height, float y, int16_t phase, const HitRecord* pick, uint16_t modifiers,
+                       const float* size);
