@@ -30,6 +30,7 @@
 #include "plan/plan_scrolling.h"
 #include "plan/plan_view_state.h"
 #include "plan/plan_window.h"
+#include "plan/roof_tools.h"
 #include "plan/shape_tools.h"
 #include "plan/snap_constraints.h"
 #include "plan/rotate_resize_tools.h"

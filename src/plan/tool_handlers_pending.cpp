@@ -83,20 +83,8 @@ void LineTool(int32_t windowX, int32_t windowY, float x, float height, float y, 
     Note("LineTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void DragRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("DragRoofTool", windowX, windowY, x, height, y, phase, 0);
-}
-
 void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("FreehandRoofTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void FourPointRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("FourPointRoofTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void ThreePointRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("ThreePointRoofTool", windowX, windowY, x, height, y, phase, 0);
 }
 
 void DormerCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {

@@ -43,7 +43,7 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         {7067, false, 0, "DoorTool", 0},             {7100, false, 0, "WallSectionTool", 7100},
         {7102, false, 0, "PlaceSymbolTool", 7102},   {7108, false, 0, "SwitchConnectorTool", 0},
         {7141, false, 0, "LineTool", 0},             {7206, false, 0, "WallSectionTool", 7206},
-        {7211, false, 0, "PlaceSymbolTool", 7211},   {7303, false, 0, "DragRoofTool", 0},
+        {7211, false, 0, "PlaceSymbolTool", 7211},   {7306, false, 0, "FreehandRoofTool", 0},
         {7310, false, 5414, "CustomSkylightTool", 0}, {7310, false, 0, "SkylightTool", 0},
         {7406, false, 0, "PlaceSymbolTool", 7406},   {7407, false, 0, "WallSectionTool", 7407},
         {7508, false, 0, "CircularArcTool", 0},
