@@ -25,7 +25,9 @@
 #include "core/selection.h"
 #include "core/tool_ids.h"
 #include "io/undo_ring.h"
+#include "plan/arc_tools.h"
 #include "plan/auto_snap.h"
+#include "plan/excavation_tool.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_scrolling.h"
 #include "plan/plan_view_state.h"
@@ -39,6 +41,7 @@
 #include "plan/wall_tool.h"
 #include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"
+#include "plan/viewpoint_tool.h"
 
 namespace {
 

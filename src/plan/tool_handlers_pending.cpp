@@ -23,10 +23,6 @@ void Note(const char* name, int32_t windowX, int32_t windowY, float x, float hei
 
 } // namespace
 
-void ViewpointTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("ViewpointTool", windowX, windowY, x, height, y, phase, 0);
-}
-
 void DimensionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("DimensionTool", windowX, windowY, x, height, y, phase, 0);
 }
@@ -117,14 +113,6 @@ void EdgingTool(int32_t windowX, int32_t windowY, float x, float height, float y
 
 void FenceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("FenceTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void CircularArcTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("CircularArcTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void ExcavateTopographyTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("ExcavateTopographyTool", windowX, windowY, x, height, y, phase, 0);
 }
 
 void SlopeLotSectionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
@@ -241,10 +229,6 @@ void FilletTool(float x, float y, int16_t phase) {
 
 void ChamferTool(float x, float y, int16_t phase) {
     Note("ChamferTool", 0, 0, x, 0.0f, y, phase, 0);
-}
-
-void FinishSegmentResizeDrag(int32_t x, int32_t y) {
-    Note("FinishSegmentResizeDrag", x, y, 0.0f, 0.0f, 0.0f, 0, 0);
 }
 
 uint8_t filletFeedbackOn = 1;

@@ -8,7 +8,6 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/layers.h"
-#include "core/memory.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -16,17 +15,11 @@
 #include "plan/plan_view_state.h"
 #include "press_fixture.h"
 #include "shell/shell_windows.h"
-#include "shell/tool_panes.h"
 #include "support/message_box_script.h"
 
 namespace {
 
-LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-// The plan view in the roofing plan, with a tool pane holding the Select tool's button and the
-// roof tool's, so a tool that gives the Select tool back can.
+// The plan view in the roofing plan, with the Select tool's button to give back.
 class RoofToolPressTest : public PressTest {
 protected:
     void SetUp() override {
@@ -37,32 +30,7 @@ protected:
         for (uint8_t& soffit : doc_.settings->RoofToolSoffits) {
             soffit = 0;
         }
-        WNDCLASSA button = {};
-        if (!GetClassInfoA(GetModuleHandleA(nullptr), "RoofTestButton", &button)) {
-            button.lpfnWndProc = ButtonProc;
-            button.cbWndExtra = sizeof(void*);
-            button.hInstance = GetModuleHandleA(nullptr);
-            button.lpszClassName = "RoofTestButton";
-            RegisterClassA(&button);
-        }
-        pane_ = CreateWindowExA(0, "RoofTestButton", "", WS_CHILD, 0, 0, 10, 10, host_, nullptr, nullptr, nullptr);
-        g_Windows.toolWindows[1] = pane_;
-        select_ = Button(pane_, 200);
-        g_Windows.currentToolButton = Button(host_, 7300);
-    }
-    void TearDown() override {
-        for (HWND button : buttons_) {
-            FreeRecord(reinterpret_cast<void*>(GetWindowLongPtrA(button, 0)));
-        }
-        PressTest::TearDown();
-    }
-    HWND Button(HWND parent, int16_t tool) {
-        HWND window = CreateWindowExA(0, "RoofTestButton", "", WS_CHILD, 0, 0, 10, 10, parent, nullptr, nullptr, nullptr);
-        auto* record = AllocRecordOf<ToolButton>("ToolButton");
-        record->toolId = tool;
-        SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(record));
-        buttons_.push_back(window);
-        return window;
+        AddToolButtons(7300);
     }
     // Pressed at `from`, dragged through the middle to `to` and let go there.
     void Drag(POINT from, POINT to) {
@@ -80,9 +48,6 @@ protected:
         return found;
     }
 
-    HWND pane_ = nullptr;
-    HWND select_ = nullptr;
-    std::vector<HWND> buttons_;
 };
 
 TEST_F(RoofToolPressTest, TheGableRoofToolDragsOutAClosedRoofAndAClickGivesSelectBack) {
@@ -109,11 +74,11 @@ TEST_F(RoofToolPressTest, TheGableRoofToolDragsOutAClosedRoofAndAClickGivesSelec
 
     // 19 pixels: nothing is made, nothing stored, and the Select tool is current again.
     g_App.currentToolId = 7300;
-    g_Windows.currentToolButton = buttons_.back();
+    g_Windows.currentToolButton = toolButton_;
     Drag({100, 250}, {119, 250});
     EXPECT_EQ(1u, Objects(ObjectKind::Roof).size());
     EXPECT_EQ(200, g_App.currentToolId);
-    EXPECT_EQ(select_, g_Windows.currentToolButton);
+    EXPECT_EQ(selectButton_, g_Windows.currentToolButton);
     EXPECT_EQ(steps, UndoSteps());
 }
 

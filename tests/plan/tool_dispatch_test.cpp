@@ -46,7 +46,7 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         {7211, false, 0, "PlaceSymbolTool", 7211},   {7306, false, 0, "FreehandRoofTool", 0},
         {7310, false, 5414, "CustomSkylightTool", 0}, {7310, false, 0, "SkylightTool", 0},
         {7406, false, 0, "PlaceSymbolTool", 7406},   {7407, false, 0, "WallSectionTool", 7407},
-        {7508, false, 0, "CircularArcTool", 0},
+        {7505, false, 0, "FenceTool", 0},
         {7511, false, 7704, "ArcTool", 7511},        {7511, false, 7703, "PolygonCurveTool", 0},
         {7600, false, 7703, "DeckPolygonTool", 0},   {7601, false, 7704, "ArcTool", 7601},
         {7601, false, 7702, nullptr, 0},             {7510, false, 0, nullptr, 0},
