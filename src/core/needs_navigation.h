@@ -22,3 +22,11 @@ bool ReflectObject(PlanObject* obj);
 void PlanZoomDrag();
 void RotateCameraMarkerDrag();
 void MoveCameraMarkerDrag();
+
+// The 3D view following the Viewpoint tool's drag in the plan. StartViewpointFrames drops the
+// cached drawing of the last interaction; DrawViewpointFrame turns the backdrop (while it shows)
+// with the camera's heading and draws and shows one fast frame of the scene. The caller sets the
+// interaction flag (outlineOnlyPass) around them and marks the frame stale at the end. Nothing
+// without a 3D window, a design or its settings.
+void StartViewpointFrames();
+void DrawViewpointFrame();

@@ -132,6 +132,8 @@ void UpdateGreenTips(const PlanObject* obj);
 // "Diameter:  " and the diameter (metric designs in metres with two decimals and " m."); the
 // idle line for 0.
 void ShowDiameterReadout(float diameter);
+// "View Distance:  " and the distance (inches); the idle line for 0.
+void ShowViewDistanceReadout(float distance);
 
 // For the plan's point-entry loop: PeekMouseClick, except that a TAB key press is removed and
 // gives false (msg holds it), so the loop cycles the snap mode instead of ending; every pending

@@ -5,7 +5,13 @@
 
 #include <cmath>
 
+#include "core/app_state.h"
 #include "core/design_settings.h"
+#include "core/document.h"
+#include "core/measurement.h"
+#include "core/needs_plan_view.h"
+#include "core/needs_selection.h"
+#include "core/needs_shell.h"
 #include "core/needs_site.h"
 #include "core/object_bounds.h"
 #include "core/object_kinds.h"
@@ -13,8 +19,21 @@
 #include "core/plan_object.h"
 #include "core/point_rows.h"
 #include "core/selection.h"
+#include "core/plane_geometry.h"
 #include "core/shape_constructors.h"
 #include "plan/arc_sampling.h"
+#include "plan/auto_snap.h"
+#include "plan/dimension_lines.h"
+#include "plan/plan_drawing_context.h"
+#include "plan/plan_primitives.h"
+#include "plan/plan_texts.h"
+#include "plan/plan_view_state.h"
+#include "plan/roof_tools.h"
+#include "plan/shared_tool_operations.h"
+#include "plan/snap_constraints.h"
+#include "plan/tool_handlers_pending.h"
+#include "plan/tool_modifiers.h"
+#include "plan/tool_track.h"
 
 namespace {
 
@@ -25,6 +44,131 @@ constexpr int32_t kMostArcPoints = 16;
 constexpr int16_t kPlanPlane = 2;
 constexpr int32_t kLandscapePlanBits = 128;
 constexpr int32_t kArcDetailSubkind = 5;
+constexpr int16_t kReleasePhase = 3;
+constexpr float kDegreesPerRadian = 57.2957795f;
+constexpr float kFullTurn = 360.0f;
+constexpr float kDimensionOffset = 5.0f;
+// The sweep's label stands this far above the centre.
+constexpr float kSweepLabelRise = 15.0f;
+// While the cursor rests the sweep step looks again after this many milliseconds.
+constexpr DWORD kRestWait = 5;
+
+void ReadSystemCursor(POINT* point) {
+    GetCursorPlanPointMain(point);
+}
+
+ArcSweepCursorReader g_sweepCursor = ReadSystemCursor;
+
+void DrawAngleLabel(HDC dc, float degrees, float x, float y) {
+    char text[64] = "";
+    FormatAngle(degrees, text);
+    DrawElevationLabel(dc, text, x, y, 0.0f);
+}
+
+// The circle about the centre C through P, the radius C to P with its dimension, and the
+// radius's direction (0 to 360 degrees) at C.
+void DrawRadiusFeedback(const float* c, const float* p) {
+    HWND view = PlanViewWindow();
+    HDC dc = GetPlanDC(view);
+    if (!dc) {
+        return;
+    }
+    float radius = 0.0f;
+    float direction = VectorAngleAndLength(c[0], c[2], p[0], p[2], &radius) * kDegreesPerRadian;
+    if (direction < 0.0f) {
+        direction += kFullTurn;
+    }
+    const float rect[4] = {c[2] - radius, c[0] - radius, c[2] + radius, c[0] + radius};
+    int32_t count = 0;
+    SampleArcPoints(dc, rect, 0.0f, kFullTurn, kPlanPlane, c[1], nullptr, nullptr, nullptr, 1, &count, 0, kArcStep);
+    StrokePlanSegment(dc, c, p);
+    const float from[2] = {c[0], c[2]};
+    const float to[2] = {p[0], p[2]};
+    DrawDimensionBetweenPoints(dc, from, to, from, to, 0, kDimensionOffset, 1, 0, 0.0f, 0, nullptr);
+    DrawAngleLabel(dc, direction, c[0], c[2]);
+    ReleasePlanDC(view, dc);
+}
+
+// The arc from `start` round the circle toward the cursor, with its sweep's label above the centre.
+float DrawSweep(const float* centre, const float* start, float cursorX, float cursorY, float startAngle, float radius) {
+    const float sweep =
+        DrawArcSweepFeedback(centre[0], centre[2], start[0], start[2], cursorX, cursorY, startAngle, radius);
+    HWND view = PlanViewWindow();
+    if (HDC dc = GetPlanDC(view)) {
+        DrawAngleLabel(dc, std::fabs(sweep), centre[0], centre[2] - kSweepLabelRise);
+        ReleasePlanDC(view, dc);
+    }
+    return sweep;
+}
+
+// The sweep step: until a left press, the arc follows the snapped cursor; the press fixes the
+// sweep at the cursor's last place. Right presses and keys are taken off the queue and ignored.
+float RunSweepStep(const float* centre, const float* start, float startAngle, float radius) {
+    float sweep = DrawSweep(centre, start, start[0], start[2], startAngle, radius);
+    FlushPlanBackBuffer();
+    POINT last = {LONG_MIN, LONG_MIN};
+    for (;;) {
+        MSG msg;
+        if (PeekMessageA(&msg, nullptr, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE)) {
+            return sweep;
+        }
+        PeekMessageA(&msg, nullptr, WM_RBUTTONDOWN, WM_RBUTTONDOWN, PM_REMOVE);
+        PeekMessageA(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+        POINT at = {};
+        g_sweepCursor(&at);
+        if (at.x == last.x && at.y == last.y && !GetConstraintKeyState()) {
+            Sleep(kRestWait);
+            continue;
+        }
+        last = at;
+        RestoreFeedbackBuffer();
+        float q[3] = {};
+        SnapCursorToPlan(at.x, at.y, &q[0], &q[1], &q[2], 1, nullptr, 1);
+        if (snapHit.hit) {
+            DrawSnapIndicator(&snapHit);
+        }
+        ReadModifierKeys();
+        sweep = DrawSweep(centre, start, q[0], q[2], startAngle, radius);
+        FlushPlanBackBuffer();
+    }
+}
+
+void EndCapture() {
+    if (g_PlanView.mouseCaptured) {
+        g_PlanView.mouseCaptured = 0;
+        ReleaseCapture();
+    }
+}
+
+// The release: the sweep step, then the tool's object on the active floor.
+void FinishArc(int32_t windowX, int32_t windowY, const float* current) {
+    Document* doc = g_App.currentDocument;
+    const int32_t* press = toolTrack.pressWindowPoint;
+    if (!IsLongEnoughDrag(press[0], press[1], windowX, windowY)) {
+        RevertToSelectTool(1);
+        g_ToolPress.nothingMade = 1;
+        return;
+    }
+    const float* pressPoint = toolTrack.pressPoint;
+    const float centre[3] = {std::round(pressPoint[0]), std::round(pressPoint[1]), std::round(pressPoint[2])};
+    const float start[3] = {std::round(current[0]), std::round(current[1]), std::round(current[2])};
+    float radius = 0.0f;
+    const float startAngle = VectorAngleAndLength(centre[0], centre[2], start[0], start[2], &radius);
+    const float sweep = RunSweepStep(pressPoint, start, startAngle, radius);
+    if (!doc->activeLayer || (centre[0] == start[0] && centre[1] == start[1] && centre[2] == start[2])) {
+        g_ToolPress.nothingMade = 1;
+        return;
+    }
+    const ArcPoints arc = BuildToolArcPoints(pressPoint, startAngle * kDegreesPerRadian, radius, sweep);
+    const int16_t tool = g_App.currentToolId;
+    PlanObject* made = CreateArcToolObject(tool, arc, pressPoint, sweep, doc->activeLayer, doc->settings);
+    if (!made) {
+        g_ToolPress.nothingMade = 1;
+    } else if (tool == kDeckTool || tool == kDeckWithoutRailingTool) {
+        InitDeckObject(made);
+    }
+    RedrawDesignViews();
+}
 
 } // namespace
 
@@ -113,4 +257,24 @@ PlanObject* CreateArcToolObject(int16_t tool, const ArcPoints& arc, const float*
         RegenerateTopography(1, 0);
     }
     return obj;
+}
+
+void CircularArcTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    const Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings) {
+        return;
+    }
+    const float current[3] = {x, height, y};
+    DrawRadiusFeedback(toolTrack.pressPoint, current);
+    if (phase != kReleasePhase) {
+        return;
+    }
+    FinishArc(windowX, windowY, current);
+    EndCapture();
+}
+
+ArcSweepCursorReader SetArcSweepCursorReader(ArcSweepCursorReader reader) {
+    ArcSweepCursorReader previous = g_sweepCursor;
+    g_sweepCursor = reader ? reader : ReadSystemCursor;
+    return previous;
 }

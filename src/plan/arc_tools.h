@@ -3,18 +3,19 @@
 // sector, a curved contour of the terrain, or a deck shaped as a sector, by the tool. The object
 // is made by plain functions here; the tool handler (CircularArcTool) runs the two steps.
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
 #include <vector>
+
+#include "core/tool_ids.h"
 
 struct DesignSettings;
 struct Layer;
 struct PlanObject;
 
-constexpr int16_t kCircularArcTool = 7705;
-constexpr int16_t kSprinklerHeadTool = 7508;
-constexpr int16_t kCurvedTopographyTool = 7511;
-constexpr int16_t kDeckTool = 7600;
-constexpr int16_t kDeckWithoutRailingTool = 7601;
+// The Topography tool while its shape is the circular arc draws curved contours.
+constexpr int16_t kCurvedTopographyTool = kTopographyTool;
 
 // The points of an arc around `centre` (x, height, y) of `radius`, from `startDegrees` through
 // `sweepDegrees` (counter-clockwise on screen; negative turns the other way) in spans of at most
@@ -35,3 +36,19 @@ ArcPoints BuildToolArcPoints(const float* centre, float startDegrees, float radi
 // tool, without a layer, settings or arc points, or when it cannot be made.
 PlanObject* CreateArcToolObject(int16_t tool, const ArcPoints& arc, const float* centre, float sweepDegrees,
                                 Layer* layer, DesignSettings* settings);
+
+// The handler of those tools, run by the dispatcher with the window point and the plan point (x,
+// height, y) of each phase (1 press, 2 drag, 3 release); the centre is the press point of the
+// press record. Every phase draws the circle through the current point, its radius with its
+// dimension and its direction. The release, 20 window units or more from the press, runs the
+// sweep step: the arc follows the snapped cursor from the release point round the circle until a
+// left click fixes it (right clicks and keys are ignored), and the tool's object is made on the
+// active floor. A shorter drag makes nothing and gives the Select tool back. Nothing without a
+// design with settings.
+void CircularArcTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+
+// Where the sweep step reads the cursor (logical units of the plan view): the system's cursor
+// unless a test installs a reader of its own. Null puts the system's back; returns the one it
+// replaces.
+using ArcSweepCursorReader = void (*)(POINT* point);
+ArcSweepCursorReader SetArcSweepCursorReader(ArcSweepCursorReader reader);

@@ -1,13 +1,16 @@
 // Excavations of the terrain.
 #include "plan/excavation_tool.h"
 
+#include "core/app_state.h"
 #include "core/design_settings.h"
+#include "core/document.h"
 #include "core/needs_scene.h"
 #include "core/needs_walls.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/point_rows.h"
+#include "plan/point_entry.h"
 
 namespace {
 
@@ -15,6 +18,7 @@ constexpr int32_t kLandscapePlanBits = 128;
 constexpr RGB16 kNoColour = {0xFFFF, 0xFFFF, 0xFFFF};
 // The outline lies this far above the ground it cuts.
 constexpr float kOutlineLift = 1.0f;
+constexpr int16_t kReleasePhase = 3;
 
 } // namespace
 
@@ -51,4 +55,15 @@ PlanObject* FinishExcavation(PlanObject* outline, const DesignSettings* settings
     RegenerateChildMesh(outline);
     RebuildObject3D(outline);
     return outline;
+}
+
+void ExcavateTopographyTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    const Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings) {
+        return;
+    }
+    PlanObject* outline = RunPointEntryTool(windowX, windowY, x, height, y, phase, 0, 1, ObjectKind::GeneratedMesh);
+    if (phase == kReleasePhase && outline) {
+        FinishExcavation(outline, doc->settings);
+    }
 }

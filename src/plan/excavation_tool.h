@@ -1,6 +1,7 @@
 // The Excavate Topography tool: an outline drawn point by point becomes a cut into the terrain,
 // whose slab RegenerateChildMesh builds.
 #pragma once
+#include <cstdint>
 
 struct DesignSettings;
 struct PlanObject;
@@ -14,3 +15,9 @@ constexpr int kExcavationTexture = 1115;
 // then its slab and 3D records are built. An outline of fewer than 3 points is freed instead and
 // null returned; null also for a null outline or settings.
 PlanObject* FinishExcavation(PlanObject* outline, const DesignSettings* settings);
+
+// The tool's handler, run by the dispatcher with the window point and the plan point (x, height,
+// y) of each phase (1 press, 2 drag, 3 release): the point entry draws a closed outline from the
+// press, and the outline it returns at the release becomes an excavation (FinishExcavation).
+// Nothing without a design with settings.
+void ExcavateTopographyTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);

@@ -29,6 +29,8 @@
 #include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_primitives.h"
+#include "plan/plan_view_state.h"
+#include "plan/tool_track.h"
 
 namespace {
 
@@ -123,6 +125,31 @@ bool MakesRoofAtRelease(int16_t phase, const int32_t* pressWindow, const int32_t
         return false;
     }
     return true;
+}
+
+// The wall-assist roof tools' own flag: set by a press, cleared by a refusal.
+bool g_wallRoofActive = false;
+
+void EndToolCapture() {
+    if (g_PlanView.mouseCaptured) {
+        g_PlanView.mouseCaptured = 0;
+        ReleaseCapture();
+    }
+}
+
+void WallRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase, bool threePoint) {
+    const float current[3] = {x, height, y};
+    const int32_t currentWindow[2] = {windowX, windowY};
+    // Only a hit on a segment names the two points the section stands on.
+    const bool onSegment = pressHit.onSegment && pressHit.point && pressHit.nextPoint;
+    const PlanObject* made = RunWallRoofPhase(pressHit.object, onSegment ? pressHit.point : nullptr,
+                                              onSegment ? pressHit.nextPoint : nullptr, current,
+                                              toolTrack.pressWindowPoint, currentWindow, threePoint, phase,
+                                              &g_wallRoofActive);
+    if (phase == kReleasePhase && !made) {
+        g_ToolPress.nothingMade = 1;
+    }
+    EndToolCapture();
 }
 
 } // namespace
@@ -525,4 +552,25 @@ PlanObject* RunWallRoofPhase(const PlanObject* hit, const PathPoint* start, cons
         return nullptr;
     }
     return CreateWallRoof(section, hit, doc->activeLayer, doc->settings);
+}
+
+void DragRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    const float current[3] = {x, height, y};
+    const int32_t currentWindow[2] = {windowX, windowY};
+    const PlanObject* made = RunDragRoofPhase(toolTrack.pressPoint, toolTrack.pressWindowPoint, current, currentWindow,
+                                              g_ToolPress.dragRoofShape, phase);
+    if (phase == kReleasePhase) {
+        if (!made) {
+            g_ToolPress.nothingMade = 1;
+        }
+        EndToolCapture();
+    }
+}
+
+void FourPointRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    WallRoofTool(windowX, windowY, x, height, y, phase, false);
+}
+
+void ThreePointRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    WallRoofTool(windowX, windowY, x, height, y, phase, true);
 }

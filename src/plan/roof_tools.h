@@ -1,7 +1,7 @@
 // The roof tools of the plan: the rectangular roofs of seven shapes dragged out from a corner, and
 // the freehand roof sections dragged outward from a wall segment (four corners, or three with the
 // apex out in front). Their geometry and the roofs they make are plain functions here; the tool
-// handlers (DragRoofTool, FourPointRoofTool, ThreePointRoofTool) call them with the press record.
+// handlers at the end run them with the press record.
 #pragma once
 #include <windows.h>
 
@@ -131,3 +131,14 @@ PlanObject* CreateWallRoof(const WallRoofSection& section, const PlanObject* wal
 PlanObject* RunWallRoofPhase(const PlanObject* hit, const PathPoint* start, const PathPoint* end, const float* current,
                              const int32_t* pressWindow, const int32_t* currentWindow, bool threePoint,
                              int16_t phase, bool* active);
+
+// The tool handlers the dispatcher runs, each given the window point and the plan point (x,
+// height, y) of the phase (1 press, 2 drag, 3 release); the press's points come from the press
+// record. DragRoofTool draws the shape the dispatcher put in the press state (the
+// Gable, Hip, Hip/Gable, connector and Shed Roof tools); the other two make a section against
+// the wall segment the press hit. A use that makes nothing stores no undo step; the release gives
+// up the mouse capture, and the wall-assist tools give it up at every phase, as the drag loop
+// polls the mouse itself.
+void DragRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void FourPointRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void ThreePointRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);

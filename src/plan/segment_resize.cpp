@@ -6,10 +6,12 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/dialog_fields.h"
+#include "core/document.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_roofs.h"
 #include "core/needs_rooms.h"
 #include "core/needs_scene.h"
+#include "core/needs_selection.h"
 #include "core/needs_shell.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
@@ -19,9 +21,12 @@
 #include "core/plan_object.h"
 #include "core/plan_units.h"
 #include "core/plane_geometry.h"
+#include "core/selection.h"
 #include "io/undo_ring.h"
 #include "plan/label_placement.h"
+#include "plan/plan_view_state.h"
 #include "plan/segment_resize_ids.h"
+#include "plan/tool_track.h"
 
 int16_t segmentResizeMode = kResizeCenter;
 uint8_t segmentResizeLinked = 1;
@@ -204,4 +209,22 @@ INT_PTR ResizeSegmentCommand(PlanObject* obj, PathPoint* start, PathPoint* end, 
     RegenerateResized(obj);
     StoreUndoState("Resize Segment");
     return 1;
+}
+
+void FinishSegmentResizeDrag(int32_t x, int32_t y) {
+    Document* doc = g_App.currentDocument;
+    if (doc && doc->settings) {
+        float p[3] = {};
+        SnapCursorToPlan(x, y, &p[0], &p[1], &p[2], 1, &pressHit, 1);
+        if (pressHit.onSegment && pressHit.object && pressHit.point && pressHit.nextPoint) {
+            ResizeSegmentCommand(pressHit.object, pressHit.point, pressHit.nextPoint, doc->settings);
+            SetSelectionOnFloors(doc->firstLayer, kDeselectObjects, 0);
+            RedrawDesignViews();
+        }
+    }
+    g_App.toolDragging = 0;
+    if (g_PlanView.mouseCaptured) {
+        g_PlanView.mouseCaptured = 0;
+        ReleaseCapture();
+    }
 }

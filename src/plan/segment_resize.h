@@ -35,5 +35,12 @@ bool ResizeSegmentPoints(PlanObject* obj, PathPoint* start, PathPoint* end, floa
 // after Cancel or when an argument is null. The caller deselects and redraws.
 INT_PTR ResizeSegmentCommand(PlanObject* obj, PathPoint* start, PathPoint* end, DesignSettings* settings);
 
+// The end of a Resize Segment click in the plan (or elevation) view at the release's window point
+// (x, y): the point is snapped with the press's hit record, and when the press hit a segment of
+// an object the segment is resized through the dialog, the floors deselected and the views
+// redrawn. The mouse capture is given up in every case. Nothing else without a design with
+// settings.
+void FinishSegmentResizeDrag(int32_t x, int32_t y);
+
 // The procedure of template 1087.
 INT_PTR CALLBACK ChangeSegmentLengthDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,21 +2,26 @@
 #include "plan/shared_tool_operations.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/layers.h"
 #include "core/needs_shell.h"
 #include "core/needs_walls.h"
 #include "core/plan_object.h"
 #include "core/plane_geometry.h"
+#include "plan/arc_sampling.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_primitives.h"
 #include "plan/plan_view_state.h"
+#include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr float kDegreesPerRadian = 57.2957795f;
+constexpr float kQuarterTurnDegrees = 90.0f;
+constexpr int16_t kPlanPlane = 2;
 
 // The two directions, each taken into (-pi, pi], apart in degrees and brought into [0, 360).
 float TurnDegrees(float centreX, float centreZ, float currentX, float currentZ, float startAngle) {
@@ -41,6 +46,33 @@ float ArcSweepDegrees(float centreX, float centreZ, float currentX, float curren
                       bool shiftAtPress) {
     const float sweep = TurnDegrees(centreX, centreZ, currentX, currentZ, startAngle);
     return shiftAtPress ? sweep - 360.0f : sweep;
+}
+
+float DrawArcSweepFeedback(float centreX, float centreZ, float startX, float startZ, float currentX, float currentZ,
+                           float startAngle, float radius) {
+    const float sweep = ArcSweepDegrees(centreX, centreZ, currentX, currentZ, startAngle,
+                                        (toolModifiers & kShiftModifier) != 0);
+    HWND view = PlanViewWindow();
+    HDC dc = GetPlanDC(view);
+    if (!dc) {
+        return sweep;
+    }
+    float length = 0.0f;
+    const float a = VectorAngleAndLength(centreX, centreZ, currentX, currentZ, &length);
+    float dx = 0.0f, dz = 0.0f;
+    PolarOffset(a, radius, &dx, &dz);
+    const float height = toolTrack.pressPoint[1];
+    const float centre[3] = {centreX, height, centreZ};
+    const float marker[3] = {std::round(centreX + dx), height, std::round(centreZ + dz)};
+    const float start[3] = {startX, height, startZ};
+    const float rect[4] = {centreZ - radius, centreX - radius, centreZ + radius, centreX + radius};
+    int32_t count = 0;
+    SampleArcPoints(dc, rect, startAngle * kDegreesPerRadian, sweep, kPlanPlane, height, nullptr, nullptr, nullptr, 1,
+                    &count, 0, kQuarterTurnDegrees);
+    StrokePlanSegment(dc, centre, marker);
+    StrokePlanSegment(dc, centre, start);
+    ReleasePlanDC(view, dc);
+    return sweep;
 }
 
 float DoorSwingDegrees(float centreX, float centreZ, float currentX, float currentZ, float startAngle) {

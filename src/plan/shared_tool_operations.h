@@ -15,6 +15,13 @@ struct Layer;
 float ArcSweepDegrees(float centreX, float centreZ, float currentX, float currentZ, float startAngle,
                       bool shiftAtPress);
 
+// ArcSweepDegrees with Shift as the press recorded it, drawn into the plan's feedback context in
+// its current pen: the arc of `radius` about the centre from the start direction through the sweep
+// (90-degree sampling steps, in the plan at the press's height), the radius to the point of the
+// circle toward the current point, and the radius to the start point. Returns the sweep.
+float DrawArcSweepFeedback(float centreX, float centreZ, float startX, float startZ, float currentX, float currentZ,
+                           float startAngle, float radius);
+
 // The swing in degrees of a door leaf dragged from `startAngle` towards the current point: between
 // -180 and 0 (clockwise on screen), or 90 once the drag is more than half a turn away.
 float DoorSwingDegrees(float centreX, float centreZ, float currentX, float currentZ, float startAngle);

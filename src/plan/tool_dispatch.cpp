@@ -25,14 +25,17 @@
 #include "core/selection.h"
 #include "core/tool_ids.h"
 #include "io/undo_ring.h"
+#include "plan/arc_tools.h"
 #include "plan/auto_snap.h"
 #include "plan/dimension_tools.h"
 #include "plan/drawing_tools.h"
+#include "plan/excavation_tool.h"
 #include "plan/opening_tools.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_scrolling.h"
 #include "plan/plan_view_state.h"
 #include "plan/plan_window.h"
+#include "plan/roof_tools.h"
 #include "plan/shape_tools.h"
 #include "plan/snap_constraints.h"
 #include "plan/text_tools.h"
@@ -42,6 +45,7 @@
 #include "plan/wall_tool.h"
 #include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"
+#include "plan/viewpoint_tool.h"
 
 namespace {
 

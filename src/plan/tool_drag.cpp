@@ -13,6 +13,7 @@
 #include "io/undo_ring.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_scrolling.h"
+#include "plan/segment_resize.h"
 #include "plan/tool_dispatch.h"
 #include "plan/tool_handlers_pending.h"
 #include "plan/tool_modifiers.h"

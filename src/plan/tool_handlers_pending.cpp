@@ -23,11 +23,6 @@ void Note(const char* name, int32_t windowX, int32_t windowY, float x, float hei
 
 } // namespace
 
-void ViewpointTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("ViewpointTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-
 void FoundationPerimeterTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("FoundationPerimeterTool", windowX, windowY, x, height, y, phase, 0);
 }
@@ -77,20 +72,8 @@ void SwitchConnectorTool(int32_t windowX, int32_t windowY, float x, float height
 }
 
 
-void DragRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("DragRoofTool", windowX, windowY, x, height, y, phase, 0);
-}
-
 void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("FreehandRoofTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void FourPointRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("FourPointRoofTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void ThreePointRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("ThreePointRoofTool", windowX, windowY, x, height, y, phase, 0);
 }
 
 void DormerCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
@@ -123,14 +106,6 @@ void EdgingTool(int32_t windowX, int32_t windowY, float x, float height, float y
 
 void FenceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("FenceTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void CircularArcTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("CircularArcTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void ExcavateTopographyTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("ExcavateTopographyTool", windowX, windowY, x, height, y, phase, 0);
 }
 
 void SlopeLotSectionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
@@ -216,10 +191,6 @@ void FilletTool(float x, float y, int16_t phase) {
 
 void ChamferTool(float x, float y, int16_t phase) {
     Note("ChamferTool", 0, 0, x, 0.0f, y, phase, 0);
-}
-
-void FinishSegmentResizeDrag(int32_t x, int32_t y) {
-    Note("FinishSegmentResizeDrag", x, y, 0.0f, 0.0f, 0.0f, 0, 0);
 }
 
 uint8_t filletFeedbackOn = 1;

@@ -17,7 +17,6 @@ struct ToolHandlerCall {
 };
 
 // Handlers given (window x, window y, x, height, y, phase).
-void ViewpointTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FoundationPerimeterTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void StiffenerBeamTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FoundationPierTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
@@ -30,10 +29,7 @@ void StraightRailingTool(int32_t windowX, int32_t windowY, float x, float height
 void CurvedRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FloorTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void SwitchConnectorTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void DragRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void FourPointRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void ThreePointRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DormerCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void AirDuctTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void PropertyLineTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
@@ -42,8 +38,6 @@ void PathwayTool(int32_t windowX, int32_t windowY, float x, float height, float 
 void FillRegionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void EdgingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FenceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void CircularArcTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void ExcavateTopographyTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void SlopeLotSectionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DeckPolygonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DeckCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
@@ -74,7 +68,6 @@ void FilletTool(float x, float y, int16_t phase);
 void ChamferTool(float x, float y, int16_t phase);
 
 // The Resize Segment tool's resize, finished at the press point (window logical units).
-void FinishSegmentResizeDrag(int32_t x, int32_t y);
 
 // The corner operations of the fillet and chamfer tools: whether an object takes a chamfer (and
 // so a fillet); a fillet at the plan point (x, y) for one phase, with the press's hit record, the

@@ -5,11 +5,9 @@
 #include "core/needs_shell.h"
 
 // ShowLengthReadout and ShowSizeReadout: core/needs_shell.h.
-// ShowDiameterReadout: core/needs_shell.h.
+// ShowDiameterReadout and ShowViewDistanceReadout: core/needs_shell.h.
 // "Angle:  " and the angle; the idle line for kNoReadoutAngle.
 constexpr float kNoReadoutAngle = 32000.0f;
 void ShowAngleReadout(float angle);
-// "View Distance:  " and the distance; the idle line for 0.
-void ShowViewDistanceReadout(float distance);
 // Width, depth (display units) and their area; the idle line when both are 0.
 void ShowAreaReadout(float width, float depth);

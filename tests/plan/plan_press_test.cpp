@@ -16,12 +16,24 @@
 #include "plan/clearance_dimensions.h"
 #include "plan/plan_press.h"
 #include "plan/plan_view_state.h"
+#include "plan/segment_resize_ids.h"
 #include "plan/tool_track.h"
 #include "press_fixture.h"
 
 namespace {
 
 class PlanPressTest : public PressTest {};
+
+// Change Segment Length dialogs seen, each cancelled.
+int g_resizeDialogs = 0;
+LRESULT CALLBACK CancelResizeDialog(int code, WPARAM wParam, LPARAM lParam) {
+    HWND window = (HWND)wParam;
+    if (code == HCBT_ACTIVATE && GetDlgItem(window, IDC_RESIZE_LENGTH)) {
+        g_resizeDialogs++;
+        PostMessageA(window, WM_COMMAND, IDCANCEL, (LPARAM)GetDlgItem(window, IDCANCEL));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 TEST_F(PlanPressTest, ASelectPressOnAnUnselectedShapeSelectsItsGroupAndStartsNoDrag) {
     PlanObject* group = Outline(ObjectKind::Group, false, {});
@@ -261,6 +273,25 @@ TEST_F(PlanPressTest, AddAndRemovePointEditTheOutlineAsOneStepEach) {
     EXPECT_EQ(2, line->PointCount);
     EXPECT_EQ("Remove Point", LastUndoCaption());
     EXPECT_FALSE(IsObjectSelected(line));
+}
+
+TEST_F(PlanPressTest, AResizeSegmentClickOnASegmentAsksForItsLengthAndAMissOnlyLetsGo) {
+    PlanObject* shape = DetailRectangle(10, 10, 90, 60);
+    g_App.currentToolId = 201;
+    g_resizeDialogs = 0;
+    HHOOK hook = SetWindowsHookExA(WH_CBT, CancelResizeDialog, nullptr, GetCurrentThreadId());
+    HitSegment(shape, shape->FirstPoint, shape->FirstPoint->Next);
+    g_PlanView.mouseCaptured = 1;
+    Press(90, 30);
+    EXPECT_EQ(1, g_resizeDialogs);
+    EXPECT_EQ(0, g_PlanView.mouseCaptured);
+    EXPECT_FALSE(shape->FirstPoint->Selected) << "the floors are deselected after the dialog";
+    scriptedHit = HitRecord{};
+    g_PlanView.mouseCaptured = 1;
+    Press(300, 300);
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(1, g_resizeDialogs);
+    EXPECT_EQ(0, g_PlanView.mouseCaptured);
 }
 
 } // namespace

@@ -7,10 +7,12 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/layers.h"
 #include "core/needs_selection.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "plan/excavation_tool.h"
 #include "plan/point_entry.h"
 #include "plan/tool_track.h"
 #include "plan_canvas.h"
@@ -96,17 +98,20 @@ class PointEntryTest : public PlanCanvasTest {
     // entry reads the cursor at each step's place. Should the entry outlive the script, ESC ends
     // it after a while, and the test fails.
     PlanObject* Enter(int x, int y, const std::vector<ScriptStep>& script, bool closed, int16_t kind = 13) {
-        g_script = &script;
-        g_step = 0;
-        g_reads = 0;
-        g_window = window_;
-        // The press point as the dispatcher snaps it.
-        float* start = toolTrack.startPoint;
-        SnapCursorToPlan(x, y, &start[0], &start[1], &start[2], 1, nullptr, 1);
+        Start(x, y, script);
         RunPointEntryTool(x, y, (float)x, 0, (float)y, 1, 0, closed, kind);
         PlanObject* obj = RunPointEntryTool(x, y, (float)x, 0, (float)y, 3, 0, closed, kind);
         EXPECT_LT(g_reads, kReadLimit) << "the entry did not end with its script";
         return obj;
+    }
+    // Readies the script and the press point at (x, y), as the dispatcher snaps it.
+    void Start(int x, int y, const std::vector<ScriptStep>& script) {
+        g_script = &script;
+        g_step = 0;
+        g_reads = 0;
+        g_window = window_;
+        float* start = toolTrack.startPoint;
+        SnapCursorToPlan(x, y, &start[0], &start[1], &start[2], 1, nullptr, 1);
     }
 
     static std::vector<PlanXY3> Points(const PlanObject* obj) {
@@ -215,6 +220,31 @@ TEST_F(PointEntryTest, NothingIsEnteredBeforeTheReleaseOrWithoutAFloor) {
     EXPECT_EQ(nullptr, RunPointEntryTool(0, 0, 0, 0, 0, 3, 0, 1, 13));
     EXPECT_EQ(0, g_App.snapLocked) << "the release gives the snap lock back";
     EXPECT_EQ(0, pointEntryActive);
+}
+
+TEST_F(PointEntryTest, TheExcavateToolCutsTheClosedOutlineAndDropsOneOfTwoPoints) {
+    doc_.settings->ExcavationDepth = 24.0f;
+    const std::vector<ScriptStep> triangle = {
+        {200, 100, WM_LBUTTONDOWN, 0}, {200, 200, WM_LBUTTONDOWN, 0}, {101, 101, WM_LBUTTONDOWN, 0}};
+    Start(100, 100, triangle);
+    ExcavateTopographyTool(100, 100, 100, 0, 100, 1);
+    ExcavateTopographyTool(100, 100, 100, 0, 100, 3);
+    PlanObject* cut = Floor(0)->FirstObject;
+    ASSERT_NE(nullptr, cut);
+    EXPECT_EQ(nullptr, cut->Next);
+    EXPECT_EQ(134, cut->Kind);
+    EXPECT_EQ(1, cut->Closed);
+    EXPECT_EQ(3, cut->PointCount);
+    EXPECT_FLOAT_EQ(-24.0f, cut->Elevation);
+    EXPECT_EQ(kExcavationTexture, cut->FirstPoint->Material);
+
+    // Two points, ended by a right-click: the outline goes at the release.
+    const std::vector<ScriptStep> two = {{300, 100, WM_LBUTTONDOWN, 0}, {300, 300, WM_RBUTTONDOWN, 0}};
+    Start(250, 100, two);
+    ExcavateTopographyTool(250, 100, 250, 0, 100, 1);
+    ExcavateTopographyTool(250, 100, 250, 0, 100, 3);
+    EXPECT_EQ(cut, Floor(0)->FirstObject);
+    EXPECT_EQ(nullptr, cut->Next);
 }
 
 } // namespace

@@ -9,11 +9,13 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/memory.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/selection.h"
 #include "core/stand_in_calls.h"
+#include "core/tool_ids.h"
 #include "io/undo_ring.h"
 #include "plan/drawn_annotations.h"
 #include "plan/plan_drawing_context.h"
@@ -24,6 +26,8 @@
 #include "plan/plan_window.h"
 #include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"
+#include "shell/tool_catalogue.h"
+#include "shell/tool_panes.h"
 #include "support/test_windows.h"
 
 namespace {
@@ -60,6 +64,12 @@ void RegisterClasses() {
     host.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     host.lpszClassName = "PressTestHost";
     RegisterClassA(&host);
+    WNDCLASSA button = {};
+    button.lpfnWndProc = HostProc;
+    button.cbWndExtra = sizeof(void*);
+    button.hInstance = GetModuleHandleA(nullptr);
+    button.lpszClassName = "PressTestButton";
+    RegisterClassA(&button);
     registered = true;
 }
 
@@ -191,6 +201,10 @@ void PressTest::SetUp() {
 }
 
 void PressTest::TearDown() {
+    for (HWND button : buttons_) {
+        FreeRecord(reinterpret_cast<void*>(GetWindowLongPtrA(button, 0)));
+    }
+    buttons_.clear();
     SetStandInListener(nullptr);
     SetAnnotationListener(nullptr);
     SetPressHitTest(nullptr);
@@ -241,6 +255,24 @@ void PressTest::ScriptReadings(std::vector<POINT> held, POINT release) {
     readings = std::move(held);
     releaseAt = release;
     g_nextReading = 0;
+}
+
+HWND PressTest::ToolButtonWindow(HWND parent, int16_t tool) {
+    HWND window = CreateWindowExA(0, "PressTestButton", "", WS_CHILD, 0, 0, 10, 10, parent, nullptr, nullptr, nullptr);
+    auto* record = AllocRecordOf<ToolButton>("ToolButton");
+    record->toolId = tool;
+    SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(record));
+    buttons_.push_back(window);
+    return window;
+}
+
+void PressTest::AddToolButtons(int16_t tool) {
+    HWND pane = CreateWindowExA(0, "PressTestHost", "", WS_CHILD, 0, 0, 10, 10, host_, nullptr, nullptr, nullptr);
+    g_Windows.toolWindows[kSelectPaneKind] = pane;
+    selectButton_ = ToolButtonWindow(pane, kSelectObjectsTool);
+    toolButton_ = ToolButtonWindow(host_, tool);
+    g_Windows.currentToolButton = toolButton_;
+    g_App.currentToolId = tool;
 }
 
 void PressTest::HoldKeys(bool shift, bool ctrl) {

@@ -64,12 +64,20 @@ public:
     void HitPoint(PlanObject* obj, PathPoint* point);
     void HitSegment(PlanObject* obj, PathPoint* a, PathPoint* b);
 
+    // A tool pane holding the Select tool's button, and a button of `tool` made the current one,
+    // so a handler that gives the Select tool back can. Their records go at TearDown.
+    void AddToolButtons(int16_t tool);
+    HWND selectButton_ = nullptr;
+    HWND toolButton_ = nullptr;
+
     static constexpr int kViewWidth = 480;
     static constexpr int kViewHeight = 360;
     HWND host_ = nullptr;
     HWND view_ = nullptr;
 
 private:
+    HWND ToolButtonWindow(HWND parent, int16_t tool);
+    std::vector<HWND> buttons_;
     std::string dataFolder_;
     ShellWindows savedWindows_ = {};
 };
