@@ -46,9 +46,9 @@ HWND Pane(int16_t kind) {
     return g_Windows.toolWindows[kind];
 }
 
-// The one of the two right-hand panes the design's setting selects.
+// The one of the two right-hand panes the design's view selects: the elevation view has its own.
 int16_t ChosenRightPane(const DesignSettings* settings) {
-    return settings && settings->DocumentOptionB ? kAlternativePaneKind : kGreenTipsPaneKind;
+    return settings && settings->ElevationViewShown ? kAlternativePaneKind : kGreenTipsPaneKind;
 }
 
 // The design as the start button leaves it: ordinary snap steps and dimensions, its rooms found

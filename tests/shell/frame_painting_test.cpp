@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdlib>
 #include <vector>
 
@@ -182,6 +184,7 @@ TEST_F(FramePaintingTest, TheQuickStartScreenShowsOnlyItsStripUntilTheDesignStar
     HWND selectTools = g_Windows.toolWindows[kSelectPaneKind];
     ASSERT_TRUE(strip && floorTools && selectTools);
     EXPECT_TRUE(IsWindowVisible(strip));
+    EXPECT_EQ(250, SendMessageA(g_Windows.toolTipWindow, TTM_GETMAXTIPWIDTH, 0, 0)) << "the rooms' long tip";
     for (HWND hidden : {floorTools, selectTools, g_Windows.planTabWindow, g_Windows.taskBarWindow,
                         g_Windows.contentPaneWindow, g_Windows.elevationPaneWindow}) {
         EXPECT_FALSE(hidden && IsWindowVisible(hidden)) << hidden;

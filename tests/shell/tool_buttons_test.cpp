@@ -110,11 +110,12 @@ TEST_F(ToolButtonTest, EveryButtonCarriesTheIdOfItsSlotAndItsTip) {
         }
     }
     EXPECT_GT(checked, 200);
-    // The three Select-pane buttons, and the quick-start buttons' long tip wraps at 250 pixels.
+    // The three Select-pane buttons. The quick-start buttons' long tip wraps at 250 pixels while
+    // the quick-start screen is up; leaving it gives the tips back the width the frame found.
     EXPECT_EQ(ToolButtonOf(GetWindow(g_Windows.toolWindows[1], GW_CHILD))->toolId, 200);
     EXPECT_NE(Button(kSelectPaneKind, 206), nullptr);
     EXPECT_NE(Button(kSelectPaneKind, 220), nullptr);
-    EXPECT_EQ(SendMessageA(g_Windows.toolTipWindow, TTM_GETMAXTIPWIDTH, 0, 0), 250);
+    EXPECT_EQ(SendMessageA(g_Windows.toolTipWindow, TTM_GETMAXTIPWIDTH, 0, 0), g_App.toolTipMaxWidth);
     EXPECT_EQ(g_Windows.currentToolButton, SelectButton());
     EXPECT_EQ(g_Windows.currentSnapButton, GetWindow(g_Windows.toolWindows[kSnapPaneKind], GW_CHILD));
 }
