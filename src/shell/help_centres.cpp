@@ -4,7 +4,9 @@
 
 #include "core/app_state.h"
 #include "core/document.h"
+#include "core/needs_rooms.h"
 #include "io/undo_ring.h"
+#include "plan/quick_room_walls.h"
 #include "shell/pane_layout.h"
 #include "shell/plan_tabs.h"
 #include "shell/shell_windows.h"
@@ -29,6 +31,12 @@ void EnterQuickStartMode() {}
 void LeaveQuickStartMode(int initialise) {
     if (g_App.currentDocument) {
         g_App.currentDocument->viewModeFlag = 0;
+        // A new plan is built from the room blocks laid out on the quick-start screen: walls,
+        // rooms named after the blocks, and roofs over every wall perimeter.
+        if (initialise) {
+            DetectRooms();
+            BuildRoomRoofsAllFloors();
+        }
         // The tool area the quick-start screen held shows the current plan's tools again.
         ShowPlanToolPane(true);
         // The design as the user starts to work on it is the first undo state.
