@@ -19,6 +19,7 @@
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "plan/plan_painting.h"
 #include "plan/quick_room_walls.h"
 #include "room_plan_fixture.h"
 
@@ -83,8 +84,8 @@ class QuickRoomWallsTest : public RoomPlanTest {
 };
 
 TEST_F(QuickRoomWallsTest, TwoBlocksSideBySideGiveOneExteriorWallRoundBothAndOneInteriorWall) {
-    Block(7800, 0, 0, 200, 160);
-    Block(7801, 200, 0, 360, 160);
+    Block(7800, 40, 40, 240, 200);
+    Block(7801, 240, 40, 400, 200);
     DetectRooms();
     const Walls w = WallsOf();
     EXPECT_EQ(0, w.blocks);
@@ -92,10 +93,10 @@ TEST_F(QuickRoomWallsTest, TwoBlocksSideBySideGiveOneExteriorWallRoundBothAndOne
     const PlanObject* outer = w.exterior[0];
     EXPECT_EQ(kSubkindExteriorWall, outer->Subkind);
     EXPECT_TRUE(outer->Closed);
-    const std::set<Corner> round = {{0, 0}, {200, 0}, {360, 0}, {360, 160}, {200, 160}, {0, 160}};
+    const std::set<Corner> round = {{40, 40}, {240, 40}, {400, 40}, {400, 200}, {240, 200}, {40, 200}};
     EXPECT_EQ(round, CornersOf(outer));
     EXPECT_NE(nullptr, outer->KindData) << "the wall's band outline is built";
-    const std::set<std::set<Corner>> shared = {{{200, 0}, {200, 160}}};
+    const std::set<std::set<Corner>> shared = {{{240, 40}, {240, 200}}};
     EXPECT_EQ(shared, Segments(w.interior));
     EXPECT_EQ(6, w.interior[0]->Subkind);
     for (const PathPoint* p = outer->FirstPoint; p; p = p->Next) {
@@ -103,9 +104,16 @@ TEST_F(QuickRoomWallsTest, TwoBlocksSideBySideGiveOneExteriorWallRoundBothAndOne
     }
     ASSERT_NE(nullptr, Floor(0)->Rooms);
     EXPECT_EQ(2, Floor(0)->Rooms->roomCount);
-    EXPECT_EQ("Living", RoomNameAt(100, 80));
-    EXPECT_EQ("Kitchen", RoomNameAt(280, 80));
+    EXPECT_EQ("Living", RoomNameAt(140, 120));
+    EXPECT_EQ("Kitchen", RoomNameAt(320, 120));
     EXPECT_EQ(0, g_App.undoSuspended);
+    // The plan shows both walls as bands with the two named rooms between them.
+    Clear();
+    const RECT all = {0, 0, kWidth, kHeight};
+    PaintPlanContents(dc_, &all, 1);
+    SavePicture("quick_room_walls");
+    EXPECT_GT(InkIn(238, 100, 243, 140), 0) << "the interior wall";
+    EXPECT_GT(InkIn(38, 100, 43, 140), 0) << "the exterior wall";
 }
 
 TEST_F(QuickRoomWallsTest, OverlapsAndNestingAreResolvedForTheLaterBlock) {
@@ -144,6 +152,30 @@ TEST_F(QuickRoomWallsTest, OverlapsAndNestingAreResolvedForTheLaterBlock) {
     }
     // The last case: the later block names the one room.
     EXPECT_EQ("Kitchen", RoomNameAt(150, 100));
+}
+
+TEST_F(QuickRoomWallsTest, ABlockAlongAnExistingExteriorWallTurnsThatWallEdgeInterior) {
+    PlanObject* house = Wall(true, {{0, 0}, {200, 0}, {200, 160}, {0, 160}});
+    house->Subkind = kSubkindExteriorWall;
+    house->AccentColour.Red = 0;
+    Block(7801, 200, 0, 360, 160);
+    DetectRooms();
+    const Walls w = WallsOf();
+    EXPECT_EQ(0, w.blocks);
+    const std::set<std::set<Corner>> shared = {{{200, 0}, {200, 160}}};
+    EXPECT_EQ(shared, Segments(w.interior));
+    // The old wall and the new one each lose the shared edge and stay open round their rooms.
+    ASSERT_EQ(2u, w.exterior.size());
+    std::set<std::set<Corner>> outlines;
+    for (const PlanObject* wall : w.exterior) {
+        EXPECT_FALSE(wall->Closed);
+        outlines.insert(CornersOf(wall));
+    }
+    const std::set<std::set<Corner>> expected = {{{200, 0}, {0, 0}, {0, 160}, {200, 160}},
+                                                  {{200, 0}, {360, 0}, {360, 160}, {200, 160}}};
+    EXPECT_EQ(expected, outlines);
+    EXPECT_EQ("Kitchen", RoomNameAt(280, 80));
+    EXPECT_EQ("", RoomNameAt(100, 80));
 }
 
 TEST_F(QuickRoomWallsTest, EachFloorIsConvertedAndNamedFromItsOwnBlocks) {
