@@ -34,6 +34,7 @@
 #include "core/segment_crossing.h"
 #include "core/selection.h"
 #include "core/tool_ids.h"
+#include "plan/auto_snap.h"
 #include "plan/wall_points.h"
 
 namespace {
@@ -866,6 +867,10 @@ void DetectRooms() {
     }
     const uint8_t undoWas = g_App.undoSuspended;
     g_App.undoSuspended = 1;
+    // Crossings are split whatever snap mode the user left on: the snap modes that keep the point
+    // tools from inserting points must not leave walls and outlines uncut here.
+    const int16_t snapWas = g_App.snapMode;
+    g_App.snapMode = kNoSnap;
     HCURSOR cursor = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     struct Named {
         Layer* floor;
@@ -893,6 +898,7 @@ void DetectRooms() {
         }
     }
     SetCursor(cursor ? cursor : LoadCursorA(nullptr, IDC_ARROW));
+    g_App.snapMode = snapWas;
     g_App.undoSuspended = undoWas;
     SetSelectionOnFloors(doc->firstLayer, kDeselectObjects, 0);
     RebuildRoomsAllFloors(doc->firstLayer);

@@ -178,6 +178,22 @@ TEST_F(QuickRoomWallsTest, ABlockAlongAnExistingExteriorWallTurnsThatWallEdgeInt
     EXPECT_EQ("", RoomNameAt(100, 80));
 }
 
+TEST_F(QuickRoomWallsTest, AWallThroughABlockIsCutAtItsOutlineWhateverTheSnapMode) {
+    g_App.snapMode = 501;   // Endpoint: the point tools insert nothing in it
+    PlanObject* crossing = Wall(false, {{100, -60}, {100, 220}});
+    crossing->AccentColour.Red = 1;
+    Block(7800, 0, 0, 200, 160);
+    DetectRooms();
+    EXPECT_EQ(501, g_App.snapMode);
+    const Walls w = WallsOf();
+    ASSERT_EQ(1u, w.exterior.size());
+    const std::set<Corner> outline = {{0, 0}, {100, 0}, {200, 0}, {200, 160}, {100, 160}, {0, 160}};
+    EXPECT_EQ(outline, CornersOf(w.exterior[0]));
+    // The part inside the block is gone; the two ends outside stay.
+    const std::set<std::set<Corner>> stubs = {{{100, -60}, {100, 0}}, {{100, 160}, {100, 220}}};
+    EXPECT_EQ(stubs, Segments(w.interior));
+}
+
 TEST_F(QuickRoomWallsTest, EachFloorIsConvertedAndNamedFromItsOwnBlocks) {
     Block(7805, 0, 0, 200, 200, 1);
     Block(7809, 300, 0, 500, 200, 2);
