@@ -273,59 +273,44 @@ void SplitAtCrossings(WorkLayers& w) {
     }
 }
 
-// Step 6: of two coinciding pieces the one of the earlier block goes.
-void DropDuplicates(WorkLayers& w) {
-    for (bool restart = true; restart;) {
-        restart = false;
-        const Objects segments = ObjectsOf(w.temp);
-        for (size_t i = 0; i < segments.size() && !restart; i++) {
-            for (size_t j = 0; j < segments.size() && !restart; j++) {
-                PlanObject* s = segments[i];
-                PlanObject* t = segments[j];
-                if (s == t || !s->FirstPoint || !s->FirstPoint->Next || !t->FirstPoint || !t->FirstPoint->Next) {
-                    continue;
-                }
-                const Edge es = {s->FirstPoint, s->FirstPoint->Next}, et = {t->FirstPoint, t->FirstPoint->Next};
-                if (!Coincide(es, et)) {
-                    continue;
-                }
-                const int32_t tagS = es.a->Link1, tagT = et.a->Link1;
-                if (!FindObjectBySerial(tagS, w.rooms) || !FindObjectBySerial(tagT, w.rooms)) {
-                    continue;
-                }
-                Discard(BlockOrderBySerial(tagS, w.rooms) > BlockOrderBySerial(tagT, w.rooms) ? t : s);
-                restart = true;
+// Step 6, one change: of two coinciding pieces the one of the earlier block goes.
+bool DropOneDuplicate(WorkLayers& w) {
+    const Objects segments = ObjectsOf(w.temp);
+    for (PlanObject* s : segments) {
+        for (PlanObject* t : segments) {
+            if (s == t || !s->FirstPoint || !s->FirstPoint->Next || !t->FirstPoint || !t->FirstPoint->Next) {
+                continue;
             }
+            const Edge es = {s->FirstPoint, s->FirstPoint->Next}, et = {t->FirstPoint, t->FirstPoint->Next};
+            const int32_t tagS = es.a->Link1, tagT = et.a->Link1;
+            if (!Coincide(es, et) || !FindObjectBySerial(tagS, w.rooms) || !FindObjectBySerial(tagT, w.rooms)) {
+                continue;
+            }
+            Discard(BlockOrderBySerial(tagS, w.rooms) > BlockOrderBySerial(tagT, w.rooms) ? t : s);
+            return true;
         }
     }
+    return false;
 }
 
-// Step 7: a piece whose outer side lies inside another block is an edge between blocks.
-void SortInteriorEdges(WorkLayers& w) {
-    for (bool restart = true; restart;) {
-        restart = false;
-        for (PlanObject* s : ObjectsOf(w.temp)) {
-            const Edge e = {s->FirstPoint, s->FirstPoint ? s->FirstPoint->Next : nullptr};
-            const PlanObject* own = e.b ? FindObjectBySerial(e.a->Link1, w.rooms) : nullptr;
-            if (!own) {
-                continue;
-            }
-            float ox = 0.0f, oy = 0.0f;
-            if (!OuterProbe(e, own, &ox, &oy)) {
-                continue;
-            }
-            for (PlanObject* z : ObjectsOf(w.rooms)) {
-                if (PointInObjectOutline(ox, oy, z)) {
-                    MoveTo(s, w.interior);
-                    restart = true;
-                    break;
-                }
-            }
-            if (restart) {
-                break;
+// Step 7, one change: a piece whose outer side lies inside another block is an edge between
+// blocks.
+bool SortOneInteriorEdge(WorkLayers& w) {
+    for (PlanObject* s : ObjectsOf(w.temp)) {
+        const Edge e = {s->FirstPoint, s->FirstPoint ? s->FirstPoint->Next : nullptr};
+        const PlanObject* own = e.b ? FindObjectBySerial(e.a->Link1, w.rooms) : nullptr;
+        float ox = 0.0f, oy = 0.0f;
+        if (!own || !OuterProbe(e, own, &ox, &oy)) {
+            continue;
+        }
+        for (PlanObject* z : ObjectsOf(w.rooms)) {
+            if (PointInObjectOutline(ox, oy, z)) {
+                MoveTo(s, w.interior);
+                return true;
             }
         }
     }
+    return false;
 }
 
 // Step 8: an edge of an earlier block that lies inside a later block is covered by it.
@@ -394,31 +379,20 @@ void BuildChains(WorkLayers& w) {
     }
 }
 
-// Step 10: an outline inside another outline is an interior one.
-void SortNestedChains(WorkLayers& w) {
-    for (bool restart = true; restart;) {
-        restart = false;
-        const Objects chains = ObjectsOf(w.temp);
-        for (PlanObject* s : chains) {
-            for (PlanObject* z : chains) {
-                if (s == z) {
-                    continue;
+// Step 10, one change: an outline inside another outline is an interior one.
+bool SortOneNestedChain(WorkLayers& w) {
+    const Objects chains = ObjectsOf(w.temp);
+    for (PlanObject* s : chains) {
+        for (PlanObject* z : chains) {
+            for (PathPoint* p = s->FirstPoint; p && s != z; p = p->Next) {
+                if (PointInObjectOutline(p->X, p->Y, z)) {
+                    MoveTo(s, w.interior);
+                    return true;
                 }
-                for (PathPoint* p = s->FirstPoint; p && !restart; p = p->Next) {
-                    if (PointInObjectOutline(p->X, p->Y, z)) {
-                        MoveTo(s, w.interior);
-                        restart = true;
-                    }
-                }
-                if (restart) {
-                    break;
-                }
-            }
-            if (restart) {
-                break;
             }
         }
     }
+    return false;
 }
 
 Objects WallsOf(const Layer* floor) {
@@ -431,156 +405,107 @@ Objects WallsOf(const Layer* floor) {
     return walls;
 }
 
-// Step 11: existing walls and the new outlines and edges get points where they cross.
-void SplitWallsAtCrossings(Layer* floor, WorkLayers& w) {
+// Step 11, one change on one wall: a point inserted where it crosses a new outline or edge.
+bool SplitWallAtOneCrossing(PlanObject* wall, WorkLayers& w) {
+    Objects others = ObjectsOf(w.temp);
+    for (PlanObject* obj : ObjectsOf(w.interior)) {
+        others.push_back(obj);
+    }
+    for (const Edge& we : EdgesOf(wall)) {
+        for (PlanObject* other : others) {
+            for (const Edge& oe : EdgesOf(other)) {
+                float p[2];
+                if (!CrossingPoint(we.a, we.b, oe.a, oe.b, p)) {
+                    continue;
+                }
+                bool inserted = false;
+                if (!PointsNear(p[0], p[1], we.a->X, we.a->Y) && !PointsNear(p[0], p[1], we.b->X, we.b->Y)) {
+                    inserted |= InsertPointAfter(wall, we.a, we.b, p[0], 0.0f, p[1]) != nullptr;
+                }
+                if (!PointsNear(p[0], p[1], oe.a->X, oe.a->Y) && !PointsNear(p[0], p[1], oe.b->X, oe.b->Y)) {
+                    inserted |= InsertPointAfter(other, oe.a, oe.b, p[0], 0.0f, p[1]) != nullptr;
+                }
+                if (inserted) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// Step 13, one change: a new outline edge that runs inside an existing wall's outline becomes an
+// interior edge; a degenerate one goes.
+bool AbsorbOneEdgeInsideWalls(Layer* floor, WorkLayers& w) {
+    for (PlanObject* s : ObjectsOf(w.temp)) {
+        for (const Edge& e : EdgesOf(s)) {
+            for (PlanObject* wall : WallsOf(floor)) {
+                if (Degenerate(e)) {
+                    RemoveEdge(s, e, false, true);
+                    return true;
+                }
+                float mx = 0.0f, my = 0.0f;
+                Midpoint(e, &mx, &my);
+                if (PointInObjectOutline(mx, my, wall) && !PointOnOutlineEdge(mx, my, wall)) {
+                    if (s->PointCount >= 2) {
+                        CreateTempSegment(w.interior, e.a->X, e.a->Y, e.b->X, e.b->Y, 0, s);
+                    }
+                    RemoveEdge(s, e, false, false);
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// Step 14, one change: an existing wall edge inside a new outline goes.
+bool DropOneWallEdgeInsideOutlines(Layer* floor, WorkLayers& w) {
     for (PlanObject* wall : WallsOf(floor)) {
-        for (bool again = true; again;) {
-            again = false;
-            for (const Edge& we : EdgesOf(wall)) {
-                Objects others = ObjectsOf(w.temp);
-                for (PlanObject* obj : ObjectsOf(w.interior)) {
-                    others.push_back(obj);
-                }
-                for (PlanObject* other : others) {
-                    for (const Edge& oe : EdgesOf(other)) {
-                        float p[2];
-                        if (!CrossingPoint(we.a, we.b, oe.a, oe.b, p)) {
-                            continue;
-                        }
-                        bool inserted = false;
-                        if (!PointsNear(p[0], p[1], we.a->X, we.a->Y) && !PointsNear(p[0], p[1], we.b->X, we.b->Y)) {
-                            inserted |= InsertPointAfter(wall, we.a, we.b, p[0], 0.0f, p[1]) != nullptr;
-                        }
-                        if (!PointsNear(p[0], p[1], oe.a->X, oe.a->Y) && !PointsNear(p[0], p[1], oe.b->X, oe.b->Y)) {
-                            inserted |= InsertPointAfter(other, oe.a, oe.b, p[0], 0.0f, p[1]) != nullptr;
-                        }
-                        if (inserted) {
-                            again = true;
-                            break;
-                        }
-                    }
-                    if (again) {
-                        break;
-                    }
-                }
-                if (again) {
-                    break;
+        for (const Edge& e : EdgesOf(wall)) {
+            for (PlanObject* z : ObjectsOf(w.save)) {
+                float mx = 0.0f, my = 0.0f;
+                Midpoint(e, &mx, &my);
+                if (Degenerate(e) || (PointInObjectOutline(mx, my, z) && !PointOnOutlineEdge(mx, my, z))) {
+                    RemoveEdge(wall, e, true, Degenerate(e));
+                    return true;
                 }
             }
         }
     }
+    return false;
 }
 
-// Step 13: new outline edges that run inside an existing wall's outline become interior edges.
-void AbsorbEdgesInsideWalls(Layer* floor, WorkLayers& w) {
-    for (bool restart = true; restart;) {
-        restart = false;
-        for (PlanObject* s : ObjectsOf(w.temp)) {
-            for (const Edge& e : EdgesOf(s)) {
-                for (PlanObject* wall : WallsOf(floor)) {
-                    if (Degenerate(e)) {
-                        RemoveEdge(s, e, false, true);
-                        restart = true;
-                        break;
+// Step 15, one change: where a new edge runs along an existing wall edge the new edge goes; the
+// wall edge becomes interior when the new outline lies on its outer side.
+bool ResolveOneSharedEdge(Layer* floor, WorkLayers& w) {
+    for (PlanObject* wall : WallsOf(floor)) {
+        for (const Edge& we : EdgesOf(wall)) {
+            for (PlanObject* z : ObjectsOf(w.temp)) {
+                for (const Edge& ze : EdgesOf(z)) {
+                    if (!Coincide(we, ze)) {
+                        continue;
                     }
-                    float mx = 0.0f, my = 0.0f;
-                    Midpoint(e, &mx, &my);
-                    if (PointInObjectOutline(mx, my, wall) && !PointOnOutlineEdge(mx, my, wall)) {
-                        if (s->PointCount >= 2) {
-                            CreateTempSegment(w.interior, e.a->X, e.a->Y, e.b->X, e.b->Y, 0, s);
-                        }
-                        RemoveEdge(s, e, false, false);
-                        restart = true;
-                        break;
+                    float ox = 0.0f, oy = 0.0f;
+                    if (OuterProbe(we, wall, &ox, &oy) && PointInObjectOutline(ox, oy, z) && wall->PointCount >= 2) {
+                        CreateTempSegment(w.interior, we.a->X, we.a->Y, we.b->X, we.b->Y, 0, wall);
+                        RemoveEdge(wall, we, true, false);
                     }
-                }
-                if (restart) {
-                    break;
-                }
-            }
-            if (restart) {
-                break;
-            }
-        }
-    }
-}
-
-// Step 14: existing wall edges inside a new outline go.
-void DropWallEdgesInsideOutlines(Layer* floor, WorkLayers& w) {
-    for (bool restart = true; restart;) {
-        restart = false;
-        for (PlanObject* wall : WallsOf(floor)) {
-            for (const Edge& e : EdgesOf(wall)) {
-                for (PlanObject* z : ObjectsOf(w.save)) {
-                    float mx = 0.0f, my = 0.0f;
-                    Midpoint(e, &mx, &my);
-                    if (Degenerate(e) || (PointInObjectOutline(mx, my, z) && !PointOnOutlineEdge(mx, my, z))) {
-                        RemoveEdge(wall, e, true, Degenerate(e));
-                        restart = true;
-                        break;
-                    }
-                }
-                if (restart) {
-                    break;
+                    RemoveEdge(z, ze, false, false);
+                    return true;
                 }
             }
-            if (restart) {
-                break;
-            }
-        }
-    }
-}
-
-// Step 15: where a new edge runs along an existing wall edge the new edge goes; the wall edge
-// becomes interior when the new outline lies on its outer side.
-void ResolveSharedEdges(Layer* floor, WorkLayers& w) {
-    for (bool restart = true; restart;) {
-        restart = false;
-        for (PlanObject* wall : WallsOf(floor)) {
-            for (const Edge& we : EdgesOf(wall)) {
-                for (PlanObject* z : ObjectsOf(w.temp)) {
-                    for (const Edge& ze : EdgesOf(z)) {
-                        if (!Coincide(we, ze)) {
-                            continue;
-                        }
-                        float ox = 0.0f, oy = 0.0f;
-                        if (OuterProbe(we, wall, &ox, &oy) && PointInObjectOutline(ox, oy, z) &&
-                            wall->PointCount >= 2) {
-                            CreateTempSegment(w.interior, we.a->X, we.a->Y, we.b->X, we.b->Y, 0, wall);
-                            RemoveEdge(wall, we, true, false);
-                        }
+            for (PlanObject* z : ObjectsOf(w.interior)) {
+                for (const Edge& ze : EdgesOf(z)) {
+                    if (Coincide(we, ze)) {
                         RemoveEdge(z, ze, false, false);
-                        restart = true;
-                        break;
-                    }
-                    if (restart) {
-                        break;
+                        return true;
                     }
                 }
-                if (restart) {
-                    break;
-                }
-                for (PlanObject* z : ObjectsOf(w.interior)) {
-                    for (const Edge& ze : EdgesOf(z)) {
-                        if (Coincide(we, ze)) {
-                            RemoveEdge(z, ze, false, false);
-                            restart = true;
-                            break;
-                        }
-                    }
-                    if (restart) {
-                        break;
-                    }
-                }
-                if (restart) {
-                    break;
-                }
-            }
-            if (restart) {
-                break;
             }
         }
     }
+    return false;
 }
 
 // Steps 17 and 19: a chain or interior edge moved to the floor as a new wall.
@@ -669,17 +594,23 @@ void ConvertFloor(Layer* floor, WorkLayers& w, const DesignSettings* s) {
     Deselect(w.temp);
     SplitAtCrossings(w);
     Deselect(w.temp);
-    DropDuplicates(w);
+    while (DropOneDuplicate(w)) {
+    }
     Deselect(w.temp);
-    SortInteriorEdges(w);
+    while (SortOneInteriorEdge(w)) {
+    }
     Deselect(w.temp);
     DropCoveredInteriorEdges(w);
     Deselect(w.temp);
     BuildChains(w);
     Deselect(w.temp);
-    SortNestedChains(w);
+    while (SortOneNestedChain(w)) {
+    }
     Deselect(w.temp);
-    SplitWallsAtCrossings(floor, w);
+    for (PlanObject* wall : WallsOf(floor)) {
+        while (SplitWallAtOneCrossing(wall, w)) {
+        }
+    }
     Deselect(w.temp);
     for (PlanObject* chain : ObjectsOf(w.temp)) {
         if (PlanObject* copy = DuplicatePlanObject(chain, nullptr, nullptr, nullptr, 0, 0)) {
@@ -687,11 +618,14 @@ void ConvertFloor(Layer* floor, WorkLayers& w, const DesignSettings* s) {
         }
     }
     Deselect(w.temp);
-    AbsorbEdgesInsideWalls(floor, w);
+    while (AbsorbOneEdgeInsideWalls(floor, w)) {
+    }
     Deselect(w.temp);
-    DropWallEdgesInsideOutlines(floor, w);
+    while (DropOneWallEdgeInsideOutlines(floor, w)) {
+    }
     Deselect(w.temp);
-    ResolveSharedEdges(floor, w);
+    while (ResolveOneSharedEdge(floor, w)) {
+    }
     Deselect(w.temp);
     WallsFromOutlines(floor, w, s);
 }

@@ -139,6 +139,18 @@ TextBox MeasureLines(HDC dc, const char* name, const char* size) {
     return {std::max(a.cx, b.cx), (int)metrics.tmHeight};
 }
 
+// The mouse point of a message in the view's logical units, and in `plan` the plan point it snaps
+// to as the tools snap their points.
+POINT SnappedMousePoint(HWND window, LPARAM lParam, float* plan) {
+    POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    if (HDC dc = GetDC(window)) {
+        DPtoLP(dc, &at, 1);
+        ReleaseDC(window, dc);
+    }
+    SnapCursorToPlan(at.x, at.y, &plan[0], &plan[1], &plan[2], 1, nullptr, 1);
+    return at;
+}
+
 } // namespace
 
 void FillRoomBlockRect(HDC dc, PlanObject* block, int32_t flags, const DragRecord* drag, bool translucent) {
@@ -323,13 +335,8 @@ void RoomBlockHover(HWND window, LPARAM lParam) {
     if (!doc || !doc->settings || !window || window != PlanViewWindow()) {
         return;
     }
-    POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    if (HDC dc = GetDC(window)) {
-        DPtoLP(dc, &at, 1);
-        ReleaseDC(window, dc);
-    }
     float p[3] = {};
-    SnapCursorToPlan(at.x, at.y, &p[0], &p[1], &p[2], 1, nullptr, 1);
+    const POINT at = SnappedMousePoint(window, lParam, p);
     const bool moved = g_PlanView.lastFeedbackPoint[0] != at.x || g_PlanView.lastFeedbackPoint[1] != at.y;
     const int16_t tool = g_App.currentToolId;
     if (tool == kSelectObjectsTool) {
@@ -362,13 +369,8 @@ void RoomBlockPress(HWND window, LPARAM lParam) {
     if (!window || !doc || !doc->settings || !IsRoomBlockTool(g_App.currentToolId)) {
         return;
     }
-    POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    if (HDC dc = GetDC(window)) {
-        DPtoLP(dc, &at, 1);
-        ReleaseDC(window, dc);
-    }
     float p[3] = {};
-    SnapCursorToPlan(at.x, at.y, &p[0], &p[1], &p[2], 1, nullptr, 1);
+    SnappedMousePoint(window, lParam, p);
     SetSelectionOnFloors(doc->firstLayer, kDeselectObjects, 0);
     if (PlanObject* block = CreateRoomBlock(p[0], p[1], p[2])) {
         SetObjectSelected(block, kDeselectObjects, 0);
