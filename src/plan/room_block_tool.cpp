@@ -195,6 +195,26 @@ void FillRoomBlockRect(HDC dc, PlanObject* block, int32_t flags, const DragRecor
     }
 }
 
+double RoomBlockLabelAngle(const PathPoint* corners, float width, float depth, bool* vertical) {
+    float length = 0.0f;
+    // In whole tenths, as the font takes it, so that a side a hair off the vertical still counts
+    // as vertical when the text is turned the right way up.
+    double angle = VectorAngleAndLength(corners[3].X, corners[3].Y, corners[0].X, corners[0].Y, &length) *
+                   kDegreesPerRadian;
+    angle = std::round(angle * 10.0) / 10.0;
+    const bool along = depth / 2.0f > width;
+    if (!along) {
+        angle -= 90.0;
+    }
+    if (angle > 90.0 && angle <= 270.0) {
+        angle += 180.0;
+    }
+    if (vertical) {
+        *vertical = along;
+    }
+    return angle;
+}
+
 void DrawRoomBlockLabel(HDC dc, PlanObject* block, int32_t flags, const DragRecord* drag, COLORREF colour) {
     const DesignSettings* s = g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
     if (!dc || !block || !s || block->PointCount < 4) {
@@ -213,15 +233,8 @@ void DrawRoomBlockLabel(HDC dc, PlanObject* block, int32_t flags, const DragReco
     const float cx = (p[0].X + p[2].X) / 2.0f, cy = (p[0].Y + p[2].Y) / 2.0f;
     const float width = DisplayUnitsToPlan(Distance2D(p[0].X, p[0].Y, p[1].X, p[1].Y), s, false);
     const float depth = DisplayUnitsToPlan(Distance2D(p[1].X, p[1].Y, p[2].X, p[2].Y), s, false);
-    float length = 0.0f;
-    double angle = VectorAngleAndLength(p[3].X, p[3].Y, p[0].X, p[0].Y, &length) * kDegreesPerRadian;
-    const bool vertical = depth / 2.0f > width;
-    if (!vertical) {
-        angle -= 90.0;
-    }
-    if (angle > 90.0 && angle <= 270.0) {
-        angle += 180.0;
-    }
+    bool vertical = false;
+    const double angle = RoomBlockLabelAngle(&p[0], width, depth, &vertical);
     char widthText[64] = "", depthText[64] = "", sizeLine[160] = "";
     FormatLength(width, widthText);
     FormatLength(depth, depthText);

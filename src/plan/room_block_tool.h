@@ -7,6 +7,7 @@
 #include <cstdint>
 
 struct DragRecord;
+struct PathPoint;
 struct PlanObject;
 
 // Mouse moves over the plan view in quick-start mode. With a block tool the block the click would
@@ -40,3 +41,9 @@ void FillRoomBlockRect(HDC dc, PlanObject* block, int32_t flags, const DragRecor
 // never upside down; set along the block when it is more than twice as deep as wide, and shrunk
 // until it fits. Black with a drag, grey in the still picture behind a drag, else `colour`.
 void DrawRoomBlockLabel(HDC dc, PlanObject* block, int32_t flags, const DragRecord* drag, COLORREF colour);
+
+// The label's angle in degrees (counter-clockwise on the screen) for a block whose first four
+// corners are `corners` (an array, as drawn), width and depth in inches: along the first side, or
+// along the second side (`*vertical` set) when the block is more than twice as deep as wide; a
+// text that would read upside down is turned half round.
+double RoomBlockLabelAngle(const PathPoint* corners, float width, float depth, bool* vertical);

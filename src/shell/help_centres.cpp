@@ -2,9 +2,10 @@
 // never waits on a network or asks the user about one.
 #include "shell/help_centres.h"
 
+#include "building/room_roofs.h"
 #include "core/app_state.h"
 #include "core/document.h"
-#include "core/needs_rooms.h"
+#include "core/layers.h"
 #include "io/undo_ring.h"
 #include "plan/quick_room_walls.h"
 #include "shell/pane_layout.h"
@@ -35,7 +36,9 @@ void LeaveQuickStartMode(int initialise) {
         // rooms named after the blocks, and roofs over every wall perimeter.
         if (initialise) {
             DetectRooms();
-            BuildRoomRoofsAllFloors();
+            for (Layer* floor = g_App.currentDocument->firstLayer; floor; floor = floor->Next) {
+                BuildFloorRoomRoofs(floor, true);
+            }
         }
         // The tool area the quick-start screen held shows the current plan's tools again.
         ShowPlanToolPane(true);

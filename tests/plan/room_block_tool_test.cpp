@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -267,6 +268,35 @@ TEST_F(RoomBlockToolTest, ABlockIsFilledInItsKindsColourOrTheInactiveColourWithA
     SelectObject(dc, previous);
     DeleteObject(bitmap);
     DeleteDC(dc);
+}
+
+TEST_F(RoomBlockToolTest, TheLabelRunsAlongTheBlockAndNeverReadsUpsideDown) {
+    // A block of w by d inches turned by `turn` degrees: the label lies along its long side and
+    // never reads upside down (its angle never in (90, 270]); a side straight up or down may read
+    // either way along it.
+    const struct {
+        float w, d;
+        double turn;
+        double reading;   // the text's angle, counter-clockwise on the screen
+        bool vertical;
+    } cases[] = {
+        {168, 48, 0, 0, false},   {168, 48, 90, 270, false}, {168, 48, 180, 0, false},
+        {168, 48, 270, 90, false}, {48, 168, 0, 90, true},   {48, 168, 180, 90, true},
+        {100, 200, 0, 0, false},  // exactly twice as deep: still across
+    };
+    for (const auto& c : cases) {
+        const double r = c.turn / 57.29577951308232;
+        const float local[4][2] = {{-c.w / 2, -c.d / 2}, {c.w / 2, -c.d / 2}, {c.w / 2, c.d / 2}, {-c.w / 2, c.d / 2}};
+        PathPoint corners[4] = {};
+        for (int i = 0; i < 4; i++) {
+            corners[i].X = (float)(local[i][0] * std::cos(r) - local[i][1] * std::sin(r));
+            corners[i].Y = (float)(local[i][0] * std::sin(r) + local[i][1] * std::cos(r));
+        }
+        bool vertical = !c.vertical;
+        const double angle = RoomBlockLabelAngle(corners, c.w, c.d, &vertical);
+        EXPECT_NEAR(c.reading, std::fmod(angle + 720.0, 360.0), 0.01) << c.w << "x" << c.d << " turned " << c.turn;
+        EXPECT_EQ(c.vertical, vertical) << c.w << "x" << c.d << " turned " << c.turn;
+    }
 }
 
 TEST_F(RoomBlockToolTest, APlacedBlockMovesAndResizesWithTheSelectTool) {
