@@ -1,4 +1,4 @@
-// Stand-ins of the ceiling, framing and room-block plan drawers: each notes its call and
+// Stand-ins of the ceiling and framing plan drawers: each notes its call and
 // draws nothing (PENDING.md).
 #include "building/pending_plan_drawers.h"
 
@@ -34,18 +34,4 @@ void DrawFramingBeamInPlan(HDC, PlanObject* beam) {
 
 void DrawFramingColumnInPlan(HDC, PlanObject* column) {
     NoteStandInCall("DrawFramingColumnInPlan", column);
-}
-
-void DrawRoomBlock(HDC, PlanObject* shape, int32_t, const DragRecord*) {
-    NoteStandInCall("DrawRoomBlock", shape);
-}
-
-void GetRoomBlockColor(int32_t, RGB16*) {}
-
-void RoomBlockHover(HWND, LPARAM) {
-    NoteStandInCall("RoomBlockHover", nullptr);
-}
-
-void RoomBlockPress(HWND window, LPARAM) {
-    NoteStandInCall("RoomBlockPress", window);
 }

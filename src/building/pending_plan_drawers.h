@@ -1,7 +1,7 @@
-// Plan drawers of this module whose own work is not in yet: the plan figures of custom ceilings,
-// of framing members and of the quick-start screen's room blocks. Each stands in with the least
-// behaviour (PENDING.md) and notes its calls (core/stand_in_calls.h); the work that builds one
-// moves it to the file of its topic and removes it here.
+// Plan drawers of this module whose own work is not in yet: the plan figures of custom ceilings
+// and of framing members. Each stands in with the least behaviour (PENDING.md) and notes its
+// calls (core/stand_in_calls.h); the work that builds one moves it to the file of its topic and
+// removes it here.
 #pragma once
 #include <windows.h>
 
@@ -24,11 +24,3 @@ void DrawTrayInset(HDC dc, PlanObject* ceiling, const RECT* clip, int32_t flags,
 void DrawFloorJoistsInPlan(HDC dc, PlanObject* obj);
 void DrawFramingBeamInPlan(HDC dc, PlanObject* beam);
 void DrawFramingColumnInPlan(HDC dc, PlanObject* column);
-
-// The quick-start screen: a room block's decoration over its shape, and the mouse over the screen.
-void DrawRoomBlock(HDC dc, PlanObject* shape, int32_t flags, const DragRecord* drag);
-void RoomBlockHover(HWND window, LPARAM lParam);
-// A press on the quick-start screen with a room-block tool places a block there.
-void RoomBlockPress(HWND window, LPARAM lParam);
-// The colour of a room-block type (7800 and following) into *colour; any other type leaves it.
-void GetRoomBlockColor(int32_t type, RGB16* colour);

@@ -5,6 +5,8 @@
 // design also has its palette references resolved against the clipboard palette.
 #include "building/room_set_merge.h"
 
+#include "building/room_geometry.h"
+#include "building/room_labels.h"
 #include "building/room_sets.h"
 #include "content/clipboard_palette.h"
 #include "core/layers.h"
@@ -369,6 +371,34 @@ void ResolveClipboardPaletteRefsOfObject(PlanObject* obj) {
             if (set->regions[i].outermost && ListsSerial(&set->regions[i], obj->Serial)) {
                 ResolveRoofFinishes(&set->regions[i]);
             }
+        }
+    }
+}
+
+void NameRoomsFromLabels(Layer* textLayer, Layer* roomLayer) {
+    RoomSet* set = roomLayer ? roomLayer->Rooms : nullptr;
+    if (!textLayer || !set || !set->rooms || set->roomCount <= 0) {
+        return;
+    }
+    for (const PlanObject* obj = textLayer->FirstObject; obj; obj = obj->Next) {
+        if (!obj->Text1 || !obj->Text1[0]) {
+            continue;
+        }
+        const float x = (obj->Extent3D[1] + obj->Extent3D[4]) / 2.0f;
+        const float z = (obj->Extent3D[2] + obj->Extent3D[5]) / 2.0f;
+        for (int32_t i = 0; i < set->roomCount; i++) {
+            Room* room = &set->rooms[i];
+            if (!PointInRoom(x, z, set, room)) {
+                continue;
+            }
+            char* name = CopyText(obj->Text1, "RoomName");
+            if (name) {
+                FreeRecord(room->name);
+                room->name = name;
+            }
+            room->showName = room->showArea = room->showDimensions = 1;
+            FormatRoomLabel(set, room);
+            break;
         }
     }
 }

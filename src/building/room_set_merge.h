@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+struct Layer;
 struct MappingPair;
 struct PlanObject;
 struct RGB16;
@@ -20,3 +21,9 @@ void AppendWallSideCopy(RoomSet* set, const WallSide* side);
 void AppendRoomCopy(RoomSet* set, const Room* room);
 void AppendRegionCopy(RoomSet* set, const Room* region);
 
+
+// Names the rooms of `roomLayer`'s set from the objects of `textLayer`: each object with a first
+// text names the first room (in room order) that holds the centre of its extent, replacing any old
+// name, and shows that room's name, area and dimensions in a new label. A text whose centre lies in
+// no room changes nothing. Nothing without both layers or when the set has no rooms.
+void NameRoomsFromLabels(Layer* textLayer, Layer* roomLayer);

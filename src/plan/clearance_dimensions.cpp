@@ -2,9 +2,9 @@
 // extent.
 #include <initializer_list>
 
+#include "building/quick_room_blocks.h"
 #include "plan/clearance_dimensions.h"
 
-#include "building/pending_plan_drawers.h"
 #include "core/app_state.h"
 #include "core/command_ids.h"
 #include "core/design_settings.h"

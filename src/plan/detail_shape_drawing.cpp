@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "building/pending_plan_drawers.h"
 #include "core/app_state.h"
 #include "core/curves.h"
 #include "core/design_settings.h"
@@ -21,6 +20,7 @@
 #include "plan/dash_patterns.h"
 #include "plan/object_drawers.h"
 #include "plan/plan_primitives.h"
+#include "plan/room_block_tool.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 // (shell/plan_view_window.cpp).
 #include "plan/plan_window.h"
 
-#include "building/pending_plan_drawers.h"
 #include "core/app_state.h"
 #include "core/current_design_scope.h"
 #include "core/cursor_ids.h"
@@ -20,6 +19,7 @@
 #include "plan/plan_primitives.h"
 #include "plan/plan_scrolling.h"
 #include "plan/plan_view_state.h"
+#include "plan/room_block_tool.h"
 
 PlanViewState g_PlanView = {
     {kNoCrosshairPoint, kNoCrosshairPoint, kNoCrosshairPoint}, {kNoFeedbackPoint, kNoFeedbackPoint}, 0, 0, 0, 0,

@@ -11,8 +11,8 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
-#include "core/needs_rooms.h"
 #include "io/undo_ring.h"
+#include "plan/quick_room_walls.h"
 #include "shell/pane_layout.h"
 #include "shell/plan_tabs.h"
 #include "shell/shell_windows.h"
@@ -51,20 +51,20 @@ int16_t ChosenRightPane(const DesignSettings* settings) {
     return settings && settings->ElevationViewShown ? kAlternativePaneKind : kGreenTipsPaneKind;
 }
 
-// The design as the start button leaves it: ordinary snap steps and dimensions, its rooms found
-// and roofed, and a change to save when it holds anything.
+// The design as the start button leaves it: ordinary snap steps and dimensions, its room blocks
+// turned into walls and rooms, roofed, and a change to save when it holds anything.
 void StartDesign(Document* doc) {
     DesignSettings* s = doc->settings;
     const float step = s->UnitSystem == kUnitSystemImperial ? kImperialSnapStep : kMetricSnapStep;
     s->SnapGridX = s->SnapGridZ = step;
     s->AutoDimensions = 1;
+    // The room blocks laid out on the quick-start screen become walls and named rooms, and every
+    // wall perimeter is roofed.
+    DetectRooms();
     bool holdsObjects = false;
     for (Layer* layer = doc->firstLayer; layer; layer = layer->Next) {
-        RebuildRooms(layer);
-        holdsObjects = holdsObjects || layer->FirstObject;
-    }
-    for (Layer* layer = doc->firstLayer; layer; layer = layer->Next) {
         BuildFloorRoomRoofs(layer, true);
+        holdsObjects = holdsObjects || layer->FirstObject;
     }
     if (holdsObjects) {
         doc->redoCount++;

@@ -6,13 +6,20 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "building/quick_room_blocks.h"
+#include "building/room_sets.h"
 #include "core/app_state.h"
 #include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/layers.h"
+#include "core/object_kinds.h"
+#include "core/plan_object.h"
 #include "design_run_test.h"
 #include "shell/frame_painting.h"
 #include "shell/help_centres.h"
@@ -223,6 +230,53 @@ TEST_F(FramePaintingTest, TheQuickStartScreenShowsOnlyItsStripUntilTheDesignStar
     s->UnitSystem = 0;
     LeaveQuickStartMode(1);
     EXPECT_FLOAT_EQ(1.9685039f, s->SnapGridX);
+}
+
+TEST_F(FramePaintingTest, LeavingWithANewPlanBuildsWallsNamedRoomsAndRoofsFromTheRoomBlocks) {
+    Document* doc = g_App.currentDocument;
+    ASSERT_TRUE(doc && doc->viewModeFlag);
+    Layer* floor = doc->activeLayer;
+    ASSERT_NE(nullptr, floor);
+    ASSERT_NE(nullptr, BuildRoomBlock(7800, 120, 100, 240, 200, floor, true));
+    ASSERT_NE(nullptr, BuildRoomBlock(7801, 360, 100, 240, 200, floor, true));
+    const POINT inside = OnScreen(frame_, kStartButtonRect.left + 10, kStartButtonRect.top + 5);
+    MousePollHook previous = SetMousePollHook(ScriptedMouse);
+    g_steps = {{true, inside}, {false, inside}};
+    g_step = 0;
+    SendMessageA(frame_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(kStartButtonRect.left + 10, kStartButtonRect.top + 5));
+    SetMousePollHook(previous);
+    EXPECT_EQ(0, doc->viewModeFlag);
+    int exterior = 0, interior = 0, blocks = 0;
+    for (const PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
+        if (obj->Kind == ObjectKind::Wall) {
+            exterior += obj->Subkind == kSubkindExteriorWall && obj->Closed;
+            interior += obj->AccentColour.Red == 1;
+        }
+        blocks += IsQuickRoomBlock(obj);
+    }
+    EXPECT_EQ(1, exterior);
+    EXPECT_EQ(1, interior);
+    EXPECT_EQ(0, blocks);
+    ASSERT_NE(nullptr, floor->Rooms);
+    ASSERT_EQ(2, floor->Rooms->roomCount);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < floor->Rooms->roomCount; i++) {
+        names.push_back(floor->Rooms->rooms[i].name ? floor->Rooms->rooms[i].name : "");
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ((std::vector<std::string>{"Kitchen", "Living"}), names);
+    int roofs = 0;
+    for (const Layer* layer = doc->firstLayer; layer; layer = layer->Next) {
+        for (const PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
+            roofs += obj->Kind == ObjectKind::FreehandRoof;
+        }
+    }
+    EXPECT_GT(roofs, 0) << "the house is roofed";
+    // The built plan is where the undo steps begin: the conversion stored none of its own.
+    EXPECT_EQ("", LastStepCaption());
+    RedrawWindow(frame_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessagesUntilIdle();
+    SaveScreenshot(frame_, "frame_plan_from_room_blocks");
 }
 
 TEST_F(FramePaintingTest, ThePlantGrowthControlStepsTheAgeAndHovers) {
