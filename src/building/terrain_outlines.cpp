@@ -14,6 +14,7 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plane_geometry.h"
+#include "core/segment_crossing.h"
 
 namespace {
 
@@ -207,19 +208,6 @@ OutlinePolygon* DropOverlappedOutlines(OutlinePolygon* list) {
         a = next;
     }
     return list;
-}
-
-bool SegmentBoxesOverlap(const float* p1, const float* p2, const float* p3, const float* p4) {
-    const float ax0 = p1[0] < p2[0] ? p1[0] : p2[0], ax1 = p1[0] < p2[0] ? p2[0] : p1[0];
-    const float az0 = p1[1] < p2[1] ? p1[1] : p2[1], az1 = p1[1] < p2[1] ? p2[1] : p1[1];
-    const float bx0 = p3[0] < p4[0] ? p3[0] : p4[0], bx1 = p3[0] < p4[0] ? p4[0] : p3[0];
-    const float bz0 = p3[1] < p4[1] ? p3[1] : p4[1], bz1 = p3[1] < p4[1] ? p4[1] : p3[1];
-    return ax0 <= bx1 && bx0 <= ax1 && az0 <= bz1 && bz0 <= az1;
-}
-
-bool PointInSegmentBoxes(const float* p1, const float* p2, const float* p3, const float* p4, const float* q) {
-    return InBox(q, p1[0], p1[1], p2[0], p2[1], kPointTolerance) &&
-           InBox(q, p3[0], p3[1], p4[0], p4[1], kPointTolerance);
 }
 
 bool PointOnSegment(const float* p1, const float* p2, const float* q) {

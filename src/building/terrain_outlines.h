@@ -40,10 +40,8 @@ bool OutlinesOverlap(const OutlinePolygon* b, const OutlinePolygon* a);
 // new head.
 OutlinePolygon* DropOverlappedOutlines(OutlinePolygon* list);
 
-// Box tests of two segments p1-p2 and p3-p4 (each point an (x, z) pair), bounds included; the
-// point tests grow the boxes by 2 on every side.
-bool SegmentBoxesOverlap(const float* p1, const float* p2, const float* p3, const float* p4);
-bool PointInSegmentBoxes(const float* p1, const float* p2, const float* p3, const float* p4, const float* q);
+// Whether q lies in the box of p1-p2 grown by 2 on every side (each point an (x, z) pair). The box
+// tests of two segments are in core/segment_crossing.h.
 bool PointOnSegment(const float* p1, const float* p2, const float* q);
 // Whether the segments p1-p2 and p3-p4 cross; the crossing point goes to `at` when given.
 bool SegmentsCross(const float* p1, const float* p2, const float* p3, const float* p4, float* at);
