@@ -318,12 +318,21 @@ PlanObject* CreateArcObject(float x1, float y1, float x2, float y2, float startA
             ArcToHermite((float)(phi * kRadiansPerDegree), radius, &v[0][0], &v[2][0], &v[3][0], &v[1][0], &v[0][1],
                          &v[2][1], &v[3][1], &v[1][1]);
             TurnSpan(v, startAngle + sweep - phi / 2.0f);
-            AppendPoint(obj, kArcSegmentKind, 1, v[2], cx + v[0][0], cy + v[0][1], depth, v[2]);
-            AppendPoint(obj, kArcSegmentKind, 1, v[3], cx + v[1][0], cy + v[1][1], depth, v[3]);
+            // A point's curve controls are (x, height, depth) triples: the span's tangents lie in
+            // the front plane, with no depth.
+            auto control = [](const float* tangent, float* triple) {
+                triple[0] = tangent[0];
+                triple[1] = tangent[1];
+                triple[2] = 0.0f;
+                return triple;
+            };
+            float c[3];
+            AppendPoint(obj, kArcSegmentKind, 1, control(v[2], c), cx + v[0][0], cy + v[0][1], depth, c);
+            AppendPoint(obj, kArcSegmentKind, 1, control(v[3], c), cx + v[1][0], cy + v[1][1], depth, c);
             TurnSpan(v, -phi);
             for (int32_t i = 1; i < n; i++) {
                 TurnSpan(v, -phi);
-                AppendPoint(obj, kArcSegmentKind, 1, v[2], cx + v[0][0], cy + v[0][1], depth, v[2]);
+                AppendPoint(obj, kArcSegmentKind, 1, control(v[2], c), cx + v[0][0], cy + v[0][1], depth, c);
             }
             if (width != height) {
                 // An ellipse: the circle squeezed along the shorter side of the box.

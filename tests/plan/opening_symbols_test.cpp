@@ -421,8 +421,15 @@ TEST_F(ArcSamplingTest, AFullOvalDropsItsRepeatedPointAndTheDesignIsLeftAsItWas)
     FreePlanObject(arc);
     EXPECT_EQ(nextObject, doc_.settings->NextObjectId);
     EXPECT_EQ(nextPoint, doc_.settings->NextPointId);
-    // Drawn on the way: the circle of radius 100 about (200, 200).
+    // The curve controls are plan tangents: nothing in the height.
+    for (int32_t i = 0; i < count; ++i) {
+        EXPECT_EQ(0.0f, a[3 * i + 1]) << i;
+        EXPECT_EQ(0.0f, b[3 * i + 1]) << i;
+    }
+    // Drawn on the way: the circle of radius 100 about (200, 200), all round.
     EXPECT_TRUE(InkIn(299, 195, 302, 206) > 0 && InkIn(195, 99, 206, 102) > 0 && InkIn(98, 195, 101, 206) > 0);
+    EXPECT_GT(InkIn(195, 298, 206, 302), 0) << "the lower half";
+    EXPECT_GT(InkIn(265, 265, 275, 275), 0) << "the lower right quarter";
 }
 
 TEST_F(ArcSamplingTest, ASweepOfNothingSamplesOneDegreeAndTheExportKeepsItsObject) {
