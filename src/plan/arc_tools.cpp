@@ -101,9 +101,46 @@ float DrawSweep(const float* centre, const float* start, float cursorX, float cu
     return sweep;
 }
 
-// The sweep step: until a left press, the arc follows the snapped cursor; the press fixes the
-// sweep at the cursor's last place. Right presses and keys are taken off the queue and ignored.
-float RunSweepStep(const float* centre, const float* start, float startAngle, float radius) {
+void EndCapture() {
+    if (g_PlanView.mouseCaptured) {
+        g_PlanView.mouseCaptured = 0;
+        ReleaseCapture();
+    }
+}
+
+// The release: the sweep step, then the tool's object on the active floor.
+void FinishArc(int32_t windowX, int32_t windowY, const float* current) {
+    Document* doc = g_App.currentDocument;
+    const int32_t* press = toolTrack.pressWindowPoint;
+    if (!IsLongEnoughDrag(press[0], press[1], windowX, windowY)) {
+        RevertToSelectTool(1);
+        g_ToolPress.nothingMade = 1;
+        return;
+    }
+    const float* pressPoint = toolTrack.pressPoint;
+    const float centre[3] = {std::round(pressPoint[0]), std::round(pressPoint[1]), std::round(pressPoint[2])};
+    const float start[3] = {std::round(current[0]), std::round(current[1]), std::round(current[2])};
+    float radius = 0.0f;
+    const float startAngle = VectorAngleAndLength(centre[0], centre[2], start[0], start[2], &radius);
+    const float sweep = RunArcSweepStep(pressPoint, start, startAngle, radius);
+    if (!doc->activeLayer || (centre[0] == start[0] && centre[1] == start[1] && centre[2] == start[2])) {
+        g_ToolPress.nothingMade = 1;
+        return;
+    }
+    const ArcPoints arc = BuildToolArcPoints(pressPoint, startAngle * kDegreesPerRadian, radius, sweep);
+    const int16_t tool = g_App.currentToolId;
+    PlanObject* made = CreateArcToolObject(tool, arc, pressPoint, sweep, doc->activeLayer, doc->settings);
+    if (!made) {
+        g_ToolPress.nothingMade = 1;
+    } else if (tool == kDeckTool || tool == kDeckWithoutRailingTool) {
+        InitDeckObject(made);
+    }
+    RedrawDesignViews();
+}
+
+} // namespace
+
+float RunArcSweepStep(const float* centre, const float* start, float startAngle, float radius) {
     float sweep = DrawSweep(centre, start, start[0], start[2], startAngle, radius);
     FlushPlanBackBuffer();
     POINT last = {LONG_MIN, LONG_MIN};
@@ -132,45 +169,6 @@ float RunSweepStep(const float* centre, const float* start, float startAngle, fl
         FlushPlanBackBuffer();
     }
 }
-
-void EndCapture() {
-    if (g_PlanView.mouseCaptured) {
-        g_PlanView.mouseCaptured = 0;
-        ReleaseCapture();
-    }
-}
-
-// The release: the sweep step, then the tool's object on the active floor.
-void FinishArc(int32_t windowX, int32_t windowY, const float* current) {
-    Document* doc = g_App.currentDocument;
-    const int32_t* press = toolTrack.pressWindowPoint;
-    if (!IsLongEnoughDrag(press[0], press[1], windowX, windowY)) {
-        RevertToSelectTool(1);
-        g_ToolPress.nothingMade = 1;
-        return;
-    }
-    const float* pressPoint = toolTrack.pressPoint;
-    const float centre[3] = {std::round(pressPoint[0]), std::round(pressPoint[1]), std::round(pressPoint[2])};
-    const float start[3] = {std::round(current[0]), std::round(current[1]), std::round(current[2])};
-    float radius = 0.0f;
-    const float startAngle = VectorAngleAndLength(centre[0], centre[2], start[0], start[2], &radius);
-    const float sweep = RunSweepStep(pressPoint, start, startAngle, radius);
-    if (!doc->activeLayer || (centre[0] == start[0] && centre[1] == start[1] && centre[2] == start[2])) {
-        g_ToolPress.nothingMade = 1;
-        return;
-    }
-    const ArcPoints arc = BuildToolArcPoints(pressPoint, startAngle * kDegreesPerRadian, radius, sweep);
-    const int16_t tool = g_App.currentToolId;
-    PlanObject* made = CreateArcToolObject(tool, arc, pressPoint, sweep, doc->activeLayer, doc->settings);
-    if (!made) {
-        g_ToolPress.nothingMade = 1;
-    } else if (tool == kDeckTool || tool == kDeckWithoutRailingTool) {
-        InitDeckObject(made);
-    }
-    RedrawDesignViews();
-}
-
-} // namespace
 
 ArcPoints BuildToolArcPoints(const float* centre, float startDegrees, float radius, float sweepDegrees) {
     ArcPoints arc;

@@ -47,6 +47,13 @@ PlanObject* CreateArcToolObject(int16_t tool, const ArcPoints& arc, const float*
 // design with settings.
 void CircularArcTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 
+// The sweep step of the arc tools and the Curved Wall tool: until a left press the arc from
+// `start` round `centre` (x, height, y; `radius` away, `startAngle` in radians) follows the
+// snapped cursor, its sweep labelled 15 above the centre; the press fixes the sweep (degrees,
+// negative with Shift) at the cursor's last place. Right presses and keys are taken off the queue
+// and ignored; nothing else is dispatched.
+float RunArcSweepStep(const float* centre, const float* start, float startAngle, float radius);
+
 // Where the sweep step reads the cursor (logical units of the plan view): the system's cursor
 // unless a test installs a reader of its own. Null puts the system's back; returns the one it
 // replaces.

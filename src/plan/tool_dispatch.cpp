@@ -27,6 +27,7 @@
 #include "io/undo_ring.h"
 #include "plan/arc_tools.h"
 #include "plan/auto_snap.h"
+#include "plan/curved_wall_tool.h"
 #include "plan/dimension_tools.h"
 #include "plan/drawing_tools.h"
 #include "plan/excavation_tool.h"

@@ -43,10 +43,6 @@ void FoundationSlopeTool(int32_t windowX, int32_t windowY, float x, float height
     Note("FoundationSlopeTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void CurvedWallTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("CurvedWallTool", windowX, windowY, x, height, y, phase, 0);
-}
-
 void StraightStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("StraightStairTool", windowX, windowY, x, height, y, phase, 0);
 }

@@ -22,7 +22,6 @@ void StiffenerBeamTool(int32_t windowX, int32_t windowY, float x, float height, 
 void FoundationPierTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void PostTensionStrandTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FoundationSlopeTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void CurvedWallTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void StraightStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void StraightRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);

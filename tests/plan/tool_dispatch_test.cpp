@@ -38,7 +38,7 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         {200, false, 0, "MarqueeSelectTool", 0},
         {202, false, 0, "MarqueeSelectTool", 0},
         {208, false, 0, "WallSectionTool", 208},     {220, false, 0, "CreateAnimationPath", 0},
-        {7054, false, 0, "CurvedWallTool", 0},       {7055, false, 0, "BayWallTool", 0},
+        {7055, false, 0, "BayWallTool", 0},
         {7067, false, 0, nullptr, 0},                 {7100, false, 0, "WallSectionTool", 7100},
         {7102, false, 0, "PlaceSymbolTool", 7102},   {7108, false, 0, "SwitchConnectorTool", 0},
         {7206, false, 0, "WallSectionTool", 7206},
