@@ -8,6 +8,7 @@
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
 #include "core/selection.h"
+#include "core/stand_in_calls.h"
 
 int CountAnimationPaths(uint8_t selectedOnly, uint8_t, uint8_t byName, const char*) {
     const Document* doc = g_App.currentDocument;
@@ -26,6 +27,18 @@ int CountAnimationPaths(uint8_t selectedOnly, uint8_t, uint8_t byName, const cha
 }
 
 void ApplyCameraToPathPoints(bool) {}
+
+void AimAnimationViews(float, float) {
+    NoteStandInCall("AimAnimationViews", nullptr);
+}
+
+void JumpCameraToPathKey(const PathPoint* key, int16_t, int16_t) {
+    NoteStandInCall("JumpCameraToPathKey", key);
+}
+
+void ShowAnimationPathNameDialog(PlanObject* path) {
+    NoteStandInCall("ShowAnimationPathNameDialog", path);
+}
 
 bool RenderAnimationFrames(bool, bool) {
     return false;
