@@ -12,7 +12,6 @@
 #include "core/document.h"
 #include "core/language.h"
 #include "core/message_box.h"
-#include "core/needs_exchange.h"
 #include "core/needs_shell.h"
 #include "core/needs_site.h"
 #include "exchange/addon_descriptors.h"
@@ -156,18 +155,4 @@ int32_t LaunchAddon(const AddonDescriptor* descriptor) {
     ShowCannotOpen(descriptor);
     g_App.launchedAddonId = 0;
     return 0;
-}
-
-bool IsAddonInstalled(int32_t addonId) {
-    AddonDescriptor* entry = FindAddonDescriptor(addonId);
-    const bool found = entry != nullptr;
-    FreeAddonEntry(entry);
-    return found;
-}
-
-void StartAddonById(int32_t addonId) {
-    if (AddonDescriptor* entry = FindAddonDescriptor(addonId)) {
-        LaunchAddon(entry);
-        FreeAddonEntry(entry);
-    }
 }
