@@ -11,6 +11,7 @@
 #include "building/room_geometry.h"
 #include "building/room_sets.h"
 #include "core/app_state.h"
+#include "core/derived_serials.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
@@ -184,9 +185,13 @@ PlanObject* CreateLabelObject(Layer* floor, char* text, LOGFONTA* font, float cx
         positions[3 * i + 1] = 0.0f;
         positions[3 * i + 2] = corners[i][1];
     }
+    // A label is rebuilt on every opening and never saved: it takes no serials from the design.
+    const Document* doc = g_App.currentDocument;
+    DerivedSerialsScope serials(doc ? doc->settings : nullptr);
     PlanObject* label = CreatePolygonObject(positions, nullptr, tangents, tangents, nullptr, nullptr, 4, floor, 0);
     if (label) {
         UnlinkPlanObject(label);
+        ClearDerivedSerials(label);
     }
     // A box that lost a corner for want of memory is no label.
     if (!label || label->PointCount != 4) {

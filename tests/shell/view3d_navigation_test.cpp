@@ -425,7 +425,9 @@ TEST_F(View3DNavigationTest, WalkThroughDragWithRealMouseTurnsTheView) {
     for (int i = 1; i <= 10; i++) {
         moves += " mousemove " + std::to_string(centre.x - 100 + 20 * i) + " " + std::to_string(centre.y) + " sleep 0.05";
     }
-    moves += " sleep 0.2 mouseup 1";
+    // The drag reads the cursor once a pass and draws a frame in between: the pointer rests at its
+    // end long enough for a pass to see it there however slow the frames are on a busy machine.
+    moves += " sleep 2 mouseup 1";
     const bool finished = RunXdotoolToTheEnd(moves);
     SetNavigationInput(nullptr);
     ASSERT_TRUE(finished);
