@@ -73,6 +73,18 @@ void CentreOnScreen(HWND dialog) {
                  (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The selection's command, or the Entire Plan command on every object of the visible floors
+// (whose groups then get their bounds again).
+void ApplyTransform(TransformRecord* record, int32_t selectionCommand, int32_t entirePlanCommand) {
+    Layer* first = FirstFloor();
+    if (g_dialog.entirePlan) {
+        ApplyObjectCommandToAllFloors(first, 0, entirePlanCommand, record);
+        UpdateGroupBoundsOnAllFloors(first, 0, 0, 0);
+    } else {
+        ApplyObjectCommandToAllFloors(first, 1, selectionCommand, record);
+    }
+}
+
 void ApplyMove(HWND dialog) {
     TransformRecord record = {};
     if (IsDlgButtonChecked(dialog, IDC_MOVE_POLAR) == BST_CHECKED) {
@@ -84,13 +96,7 @@ void ApplyMove(HWND dialog) {
         record.delta[0] = ToPlan(ParseLengthFromDialogItem(dialog, IDC_MOVE_FIRST));
         record.delta[2] = -ToPlan(ParseLengthFromDialogItem(dialog, IDC_MOVE_SECOND));
     }
-    Layer* first = FirstFloor();
-    if (g_dialog.entirePlan) {
-        ApplyObjectCommandToAllFloors(first, 0, kMoveEntirePlanCommand, &record);
-        UpdateGroupBoundsOnAllFloors(first, 0, 0, 0);
-    } else {
-        ApplyObjectCommandToAllFloors(first, 1, kMoveCommand, &record);
-    }
+    ApplyTransform(&record, kMoveCommand, kMoveEntirePlanCommand);
 }
 
 INT_PTR CALLBACK MoveDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -130,8 +136,7 @@ void ApplyRotate(HWND dialog) {
     TransformRecord record = {};
     float box[6];
     SetEmptyExtentBox(box);
-    Layer* first = FirstFloor();
-    ExtendExtentsByFloors(first, 1, box, 0);
+    ExtendExtentsByFloors(FirstFloor(), 1, box, 0);
     if (!IsEmptyExtentBox(box)) {
         record.centre[0] = (box[1] + box[4]) * 0.5f;
         record.centre[2] = (box[2] + box[5]) * 0.5f;
@@ -140,12 +145,7 @@ void ApplyRotate(HWND dialog) {
     // Radians are a plain number; degrees may carry minutes.
     record.angle = degrees ? (float)(ParseAngleFromDialogItem(dialog, IDC_ROTATE_ANGLE, false) * kRadiansPerDegree)
                            : GetDialogItemFloat(dialog, IDC_ROTATE_ANGLE);
-    if (g_dialog.entirePlan) {
-        ApplyObjectCommandToAllFloors(first, 0, kRotateEntirePlanCommand, &record);
-        UpdateGroupBoundsOnAllFloors(first, 0, 0, 0);
-    } else {
-        ApplyObjectCommandToAllFloors(first, 1, kRotateCommand, &record);
-    }
+    ApplyTransform(&record, kRotateCommand, kRotateEntirePlanCommand);
 }
 
 INT_PTR CALLBACK RotateDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
