@@ -70,3 +70,20 @@ void WriteExportCircle(float x1, float y1, float x2, float y2);
 void CreateAnimationPath(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 // True when a point of an animation path is selected on any floor.
 bool AnyPathPointSelected();
+
+// Add-ons by their descriptor id: whether one is installed, and starting it with the current
+// design (nothing when no descriptor is found). The plan's menus and double clicks start the
+// add-on that made an object this way.
+bool IsAddonInstalled(int32_t addonId);
+void StartAddonById(int32_t addonId);
+
+struct PathPoint;
+struct PlanObject;
+// Animation paths on every floor: all of them, or (`selectedOnly`) the selected ones.
+int CountAnimationPaths(uint8_t selectedOnly, uint8_t activeOnly, uint8_t byName, const char* name);
+// Aims the selected animation points' views at the plan point (x, y).
+void AimAnimationViews(float x, float y);
+// Sets the 3D view from an animation path at its point `key` (mode 3: the selected point).
+void JumpCameraToPathKey(const PathPoint* key, int16_t mode, int16_t step);
+// The modal dialog that edits an animation path's name.
+void ShowAnimationPathNameDialog(PlanObject* path);

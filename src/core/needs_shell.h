@@ -71,6 +71,7 @@ HWND MdiClientWindow();
 HWND PaletteBarWindow();
 HWND ElevationPaneWindow();
 HWND LibraryBarWindow();
+HWND AddonListWindow();
 
 // The snap pane's current button (null while the pane does not exist), and making another of its
 // buttons current: it becomes the hovered button too, and both buttons repaint at once.

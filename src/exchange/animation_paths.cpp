@@ -1,29 +1,6 @@
-// Animation paths in their least form: every path counts as active and as unnamed, since the path
-// record that carries the number and the name is not read yet, and no camera is copied into them.
+// Animation paths in their least form: no camera is copied into them, no frame rendered or
+// exported (the count and the plan menus' requests are in exchange/plan_menu_needs.cpp).
 #include "exchange/animation_paths.h"
-
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
-
-int CountAnimationPaths(uint8_t selectedOnly, uint8_t, uint8_t byName, const char*) {
-    const Document* doc = g_App.currentDocument;
-    if (!doc || byName) {
-        return 0;
-    }
-    int count = 0;
-    for (const Layer* floor = doc->firstLayer; floor; floor = floor->Next) {
-        for (const PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
-            if (obj->Kind == ObjectKind::AnimationPath && (!selectedOnly || IsObjectSelected(obj))) {
-                ++count;
-            }
-        }
-    }
-    return count;
-}
 
 void ApplyCameraToPathPoints(bool) {}
 

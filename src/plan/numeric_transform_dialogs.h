@@ -1,5 +1,6 @@
-// The numeric move and rotate dialogs of the selection: each moves or turns the selected objects
-// by typed values. Non-zero when the user confirmed and the selection changed.
+// The numeric move and rotate dialogs: Move and Rotate move or turn the selected objects by typed
+// values, their Entire Plan forms every object of the visible floors. Each returns 1 after OK (the
+// transform is applied; the caller redraws and stores the undo step) and 0 after Cancel.
 #pragma once
 #include <cstdint>
 

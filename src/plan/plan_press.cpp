@@ -44,6 +44,7 @@
 #include "plan/plan_primitives.h"
 #include "plan/plan_scrolling.h"
 #include "plan/plan_view_state.h"
+#include "plan/plan_view_menus.h"
 #include "plan/press_menus_pending.h"
 #include "plan/shared_property_panes.h"
 #include "plan/tool_drag.h"
@@ -307,7 +308,9 @@ PressEnd SelectFamilyPress(PressState& s) {
         PresentCleanFeedback();
     }
     if (s.message == WM_LBUTTONDBLCLK) {
-        RunPlanDoubleClickAction(&r, at);
+        if (RunPlanDoubleClickAction(&r, at)) {
+            return PressEnd::Stop;
+        }
         s.startDrag = false;
         PresentCleanFeedback();
         return PressEnd::Common;

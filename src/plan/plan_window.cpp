@@ -221,4 +221,3 @@ void ReleasePlanViewDesign(HWND view) {
     }
 }
 
-void BuildObjectContextMenu(const SelectedSegmentRecord*, POINT, int) {}

@@ -39,9 +39,6 @@ void PreparePlanViewContext(HWND view);
 // current, and the view too when it was the current plan view.
 void ReleasePlanViewDesign(HWND view);
 
-// Shows the plan's context menu of a kind (3 segment, 4 general) at a screen point.
-void BuildObjectContextMenu(const SelectedSegmentRecord* segment, POINT point, int kind);
-
 // Window procedure of MainClass (shell/plan_view_window.cpp). Its window long 0 holds the
 // design's Document, which the plan view owns.
 LRESULT CALLBACK PlanViewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

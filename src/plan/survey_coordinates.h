@@ -3,3 +3,7 @@
 #include <windows.h>
 
 INT_PTR CALLBACK SurveyCoordinatesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+struct PlanObject;
+// True when the survey dialog can edit the outline: no point of it has a curve handle.
+bool IsSurveyEditable(const PlanObject* obj);

@@ -32,6 +32,8 @@
 #include "exchange/addon_guards.h"
 #include "io/design_body.h"
 #include "io/recovery_files.h"
+#include "plan/context_menus.h"
+#include "plan/hit_testing.h"
 #include "io/sun_position.h"
 #include "io/undo_ring.h"
 #include "plan/plan_window.h"
@@ -335,7 +337,13 @@ void PressDesignCorner(HWND window, LPARAM lParam) {
         POINT screen = point;
         ClientToScreen(window, &screen);
         if (SelectedSegment.hit) {
-            BuildObjectContextMenu(&SelectedSegment, screen, 3);
+            HitRecord hit = {};
+            hit.hit = 1;
+            hit.onSegment = 1;
+            hit.point = SelectedSegment.first;
+            hit.nextPoint = SelectedSegment.second;
+            hit.object = SelectedSegment.object;
+            BuildObjectContextMenu(&hit, &screen, kSegmentBoxMenu);
             Document* doc = g_App.currentDocument;
             if (doc) {
                 SetSelectionOnFloors(doc->activeLayer, 2, 0);
@@ -345,7 +353,8 @@ void PressDesignCorner(HWND window, LPARAM lParam) {
             }
             RedrawElevationIfActive();
         } else {
-            BuildObjectContextMenu(&SelectedSegment, screen, 4);
+            HitRecord none = {};
+            BuildObjectContextMenu(&none, &screen, kEmptyBoxMenu);
         }
     } else if (PtInRect(&northBox, point)) {
         if (RunTrueNorthDialog(window) == IDOK) {

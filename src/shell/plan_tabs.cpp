@@ -23,7 +23,7 @@
 #include "shell/frame_keys.h"
 #include "shell/input_polling.h"
 #include "shell/pane_layout.h"
-#include "shell/popup_menus.h"
+#include "core/popup_menus.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_button_painting.h"
 #include "shell/tool_buttons.h"

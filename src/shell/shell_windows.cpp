@@ -58,6 +58,10 @@ HWND LibraryBarWindow() {
     return g_Windows.libraryBarWindow;
 }
 
+HWND AddonListWindow() {
+    return g_Windows.addonListWindow;
+}
+
 bool Pane3DShown() {
     return g_Windows.pane3DWindow && IsWindowVisible(g_Windows.pane3DWindow);
 }

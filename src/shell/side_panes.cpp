@@ -9,7 +9,7 @@
 #include "core/layers.h"
 #include "core/needs_panels.h"
 #include "shell/pane_layout.h"
-#include "shell/popup_menus.h"
+#include "core/popup_menus.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_catalogue.h"
 

@@ -13,7 +13,7 @@
 #include "plan/selection_options.h"
 #include "shell/drawing_utils.h"
 #include "shell/frame_keys.h"
-#include "shell/popup_menus.h"
+#include "core/popup_menus.h"
 #include "shell/shell_windows.h"
 #include "shell/side_panes.h"
 #include "shell/status_bar.h"

@@ -25,7 +25,7 @@
 #include "shell/frame_keys.h"
 #include "shell/help_centres.h"
 #include "shell/input_polling.h"
-#include "shell/popup_menus.h"
+#include "core/popup_menus.h"
 #include "shell/settings_dialogs.h"
 #include "shell/shell_windows.h"
 #include "shell/side_panes.h"

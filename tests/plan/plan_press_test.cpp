@@ -11,6 +11,7 @@
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/popup_menus.h"
 #include "core/selection.h"
 #include "core/stand_in_calls.h"
 #include "plan/clearance_dimensions.h"
@@ -99,22 +100,30 @@ TEST_F(PlanPressTest, APointPressSelectsAndASegmentPressOnAWallShowsItsDimension
     }
 }
 
+int g_popupsShown = 0;
+int CountPopup(HMENU, UINT, int, int, HWND) {
+    ++g_popupsShown;
+    return 0;
+}
+
 TEST_F(PlanPressTest, RightPressesAndDoubleClicksOpenTheirMenusAndActions) {
+    const PopupMenuHook previous = SetPopupMenuHook(CountPopup);
+    g_popupsShown = 0;
     // Right press on nothing: the plan view's menu, no drag.
     Press(100, 100, WM_RBUTTONDOWN);
-    EXPECT_EQ(1, CountOf("ShowPlanViewMenu"));
+    EXPECT_EQ(1, g_popupsShown);
     EXPECT_EQ(0, CountOf("MarqueeSelectTool"));
     PlanObject* shape = DetailRectangle(10, 10, 90, 60);
     HitBody(shape);
     Press(50, 30, WM_RBUTTONDOWN);
-    EXPECT_EQ(1, CountOf("ShowPressObjectMenu"));
+    EXPECT_EQ(2, g_popupsShown) << "the shape's own menu";
     Press(50, 30, WM_LBUTTONDBLCLK);
-    EXPECT_EQ(1, CountOf("RunPlanDoubleClickAction"));
     EXPECT_EQ(0, UndoSteps());
     // Double-clicking with the Rotate tool keeps the Rotate tool.
     g_App.currentToolId = 202;
     Press(50, 30, WM_LBUTTONDBLCLK);
     EXPECT_EQ(202, g_App.currentToolId);
+    SetPopupMenuHook(previous);
 }
 
 TEST_F(PlanPressTest, PlacingToolsTestTheirTargetsFirst) {

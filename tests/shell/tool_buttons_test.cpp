@@ -416,6 +416,20 @@ TEST_F(ToolButtonTest, PopupButtonsCheckTheDesignStyleAndSendTheChoice) {
     DestroyWindow(photoPane);
 }
 
+// Answers the Move dialog the double click opens with the button in g_dialogAnswer.
+int g_dialogAnswer = IDCANCEL;
+LRESULT CALLBACK AnswerMoveDialog(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        HWND dialog = (HWND)wParam;
+        char caption[32] = "";
+        GetWindowTextA(dialog, caption, sizeof caption);
+        if (std::string(caption) == "Move") {
+            PostMessageA(dialog, WM_COMMAND, g_dialogAnswer, (LPARAM)GetDlgItem(dialog, g_dialogAnswer));
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 TEST_F(ToolButtonTest, DoubleClickLocksASnapModeAndSelectOpensNumericMove) {
     HWND snapPane = g_Windows.toolWindows[kSnapPaneKind];
     HWND third = GetWindow(GetWindow(GetWindow(snapPane, GW_CHILD), GW_HWNDNEXT), GW_HWNDNEXT);
@@ -426,10 +440,16 @@ TEST_F(ToolButtonTest, DoubleClickLocksASnapModeAndSelectOpensNumericMove) {
     EXPECT_EQ(g_App.snapLocked, 1);
     g_App.snapLocked = 0;
 
-    // Numeric Move is not confirmed (no dialog yet), so no undo step is stored.
+    // Numeric Move: cancelled, no undo step is stored; confirmed, one "Move" step.
     const std::string before = LastStepCaption();
+    g_dialogAnswer = IDCANCEL;
+    HHOOK hook = SetWindowsHookExA(WH_CBT, AnswerMoveDialog, nullptr, GetCurrentThreadId());
     DoubleClickToolButton(SelectButton(), {5, 5});
     EXPECT_EQ(LastStepCaption(), before);
+    g_dialogAnswer = IDOK;
+    DoubleClickToolButton(SelectButton(), {5, 5});
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(LastStepCaption(), "Move");
 }
 
 TEST_F(ToolButtonTest, HoverKeepsTheFlyoutUntilThePointerLeavesTheButtons) {

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "shell/popup_menus.h"
+#include "core/popup_menus.h"
 #include "support/test_files.h"
 
 namespace {

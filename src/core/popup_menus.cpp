@@ -1,5 +1,5 @@
-// Popup menus of the tool buttons and plan tabs, through a hook tests replace.
-#include "shell/popup_menus.h"
+// Popup menus through a hook tests replace.
+#include "core/popup_menus.h"
 
 namespace {
 

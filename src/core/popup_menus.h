@@ -1,5 +1,5 @@
-// The one way the shell opens a popup menu from a button or a tab, so tests can script the choice
-// instead of waiting on a modal menu.
+// The one way the program opens a popup menu (tool buttons, plan tabs, the plan view's and the
+// objects' menus), so tests can script the choice and read the menu instead of waiting on it.
 #pragma once
 #include <windows.h>
 

@@ -1,0 +1,45 @@
+// What the object menus and the plan's double clicks ask of work not built yet (PENDING.md):
+// elevating onto a selected support, the framing and naming dialogs, the plant library look-ups,
+// text editing and the workshop launch. Each notes its call and does nothing.
+#pragma once
+
+#include <cstdint>
+
+struct DesignSettings;
+struct PlanObject;
+
+// Another selected object of the active floor (floor, exterior wall, deck, custom ceiling) onto
+// which `obj` can be set; null when none (always now).
+PlanObject* FindElevationSupport(PlanObject* obj, uint8_t floors, uint8_t ceilings);
+// Sets the object onto the support's surface (`surface` 1) or its base or ceiling (0); true when
+// it moved (never now).
+bool ElevateToSupport(PlanObject* obj, PlanObject* support, uint8_t surface);
+
+// The framing dialogs of the selected objects of each kind; IDOK when applied (0 now).
+int ShowWallFramingDialog();
+int ShowFloorFramingDialog();
+int ShowRoofFramingDialog();
+int ShowRoofPanelFramingDialog();
+int ShowStairFramingDialog();
+int ShowCutoutFramingDialog();
+int ShowDeckFramingDialog();
+
+// The name dialog of a custom door, window, accessory or described fixture (its Text1), and the
+// workshop object's information dialog.
+int ShowObjectNameDialog(DesignSettings* settings, PlanObject* obj);
+int ShowObjectInformationDialog(DesignSettings* settings, PlanObject* obj);
+
+// The plant library: a custom plant by its file name, any other by its plant code; each shows the
+// plant's entry in the plant library pane.
+void FindPlantInLibrary(const char* fileName);
+void SearchPlantsForObject(PlanObject* plant, int16_t mode);
+// The modal "Plant Details" dialog of a plant.
+int ShowPlantDetailsDialog(DesignSettings* settings, PlanObject* plant);
+// Plants the outline with the current plant selection (one undo step).
+void FillShapeWithPlants(PlanObject* obj);
+
+// Sends the workshop the library object or custom object: asks to restart a workshop already
+// open, writes the root unturned into the per-user exchange file and starts the workshop on it.
+// True when the workshop was started (never now).
+bool LaunchWorkshopOnObject(PlanObject* obj);
+
