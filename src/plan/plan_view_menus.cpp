@@ -25,6 +25,7 @@
 #include "plan/context_menus.h"
 #include "plan/context_menus_pending.h"
 #include "plan/hit_testing.h"
+#include "plan/text_edit_dialogs.h"
 
 namespace {
 
