@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/app_state.h"
@@ -173,6 +174,12 @@ void FinishCurvedWall(int32_t windowX, int32_t windowY, const Diameter& d) {
     if (count < 2 || count > kMostWallPoints) {
         g_ToolPress.nothingMade = 1;
         return;
+    }
+    // The sampler gives the points from the sweep's end back to its start: the wall runs from B.
+    for (int32_t i = 0, j = count - 1; i < j; i++, j--) {
+        for (int axis = 0; axis < 3; axis++) {
+            std::swap(positions[3 * i + axis], positions[3 * j + axis]);
+        }
     }
     PlanObject* wall = CreateCurvedWallFromPoints(positions.data(), count, doc->activeLayer, doc->settings);
     if (!wall) {

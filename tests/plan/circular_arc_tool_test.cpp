@@ -2,6 +2,7 @@
 // the centre, then the sweep taken round the circle until a left click, with the cursor scripted.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "core/app_state.h"
@@ -122,6 +123,45 @@ TEST_F(CircularArcToolTest, AnArcIsAnOpenDetailArcAndAShortDragGivesSelectBack) 
     EXPECT_EQ(steps, UndoSteps());
     EXPECT_EQ(200, g_App.currentToolId);
     EXPECT_EQ(selectButton_, g_Windows.currentToolButton);
+}
+
+TEST_F(CircularArcToolTest, TheCurvedWallToolTurnsAHalfCircleIntoAWallOfChordsFromTheRelease) {
+    AddToolButtons(7054);
+    // The diameter from (100, 100) to (300, 100); the sweep taken round to just short of the press.
+    Draw({100, 100}, {300, 100}, {100, 98});
+    std::vector<PlanObject*> made = Made();
+    ASSERT_EQ(1u, made.size());
+    const PlanObject* wall = made[0];
+    EXPECT_EQ(ObjectKind::Wall, wall->Kind);
+    EXPECT_EQ(0, wall->Closed);
+    EXPECT_GE(g_sweepReads, 6) << "a right press or a key does not end the sweep";
+    // Equal chords, as many as the design's curved wall segment length asks for the sweep.
+    ASSERT_GE(wall->PointCount, 3);
+    const float chord = std::hypot(wall->FirstPoint->Next->X - wall->FirstPoint->X,
+                                   wall->FirstPoint->Next->Y - wall->FirstPoint->Y);
+    for (const PathPoint* p = wall->FirstPoint; p->Next; p = p->Next) {
+        EXPECT_NEAR(chord, std::hypot(p->Next->X - p->X, p->Next->Y - p->Y), 0.05f);
+    }
+    EXPECT_FLOAT_EQ(300.0f, wall->FirstPoint->X) << "the wall starts where the drag ended";
+    EXPECT_FLOAT_EQ(100.0f, wall->FirstPoint->Y);
+    const PathPoint* last = wall->FirstPoint;
+    for (const PathPoint* p = wall->FirstPoint; p; p = p->Next) {
+        EXPECT_NEAR(100.0f, std::hypot(p->X - 200.0f, p->Y - 100.0f), 0.05f);
+        EXPECT_EQ(p->Prev && p->Next ? 9 : p->SegmentKind, p->SegmentKind) << "inner points are chords of a curve";
+        last = p;
+    }
+    EXPECT_NEAR(100.0f, last->X, 0.5f);
+    EXPECT_EQ("Curved Wall Tool", LastUndoCaption());
+    EXPECT_EQ(0, g_PlanView.mouseCaptured);
+    const int steps = UndoSteps();
+
+    // A drag of 19 makes nothing and stores nothing.
+    g_App.currentToolId = 7054;
+    g_Windows.currentToolButton = toolButton_;
+    Draw({100, 300}, {119, 300}, {100, 250});
+    EXPECT_EQ(0, g_sweepReads);
+    EXPECT_EQ(1u, Made().size());
+    EXPECT_EQ(steps, UndoSteps());
 }
 
 } // namespace
