@@ -1,12 +1,14 @@
 // The plan view of the running program under real mouse input (xdotool): clicks that select and
-// deselect a filled detail rectangle, the glow while hovering over it, and the Rectangle tool
-// dragged across the plan with its undo step. Each action is bounded by a time-out.
+// deselect a filled detail rectangle, the glow while hovering over it, the Rectangle tool dragged
+// across the plan with its undo step, and the line, multigon, dimension and text tools in the
+// detail plan, saved and opened again. Each action is bounded by a time-out.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
@@ -17,6 +19,7 @@
 #include "core/plan_object.h"
 #include "core/plan_zoom.h"
 #include "core/selection.h"
+#include "core/tool_ids.h"
 #include "design_run_test.h"
 #include "io/undo_ring.h"
 #include "plan/plan_primitives.h"
@@ -30,7 +33,7 @@
 
 namespace {
 
-constexpr WORD kSaveAs = 6, kOpen = 3, kClose = 4, kUndo = 5367;
+constexpr WORD kSaveAs = IDM_FILE_SAVE_AS, kOpen = IDM_FILE_OPEN, kClose = IDM_FILE_CLOSE, kUndo = IDM_EDIT_UNDO;
 constexpr int16_t kRectangleToolId = 7700;
 
 class PlanMouseRunTest : public DesignRunTest {
@@ -89,18 +92,33 @@ protected:
     }
 
     // A drag with the left button from `from` by (dx, dy) screen pixels in a few steps.
-    bool Drag(POINT from, int dx, int dy) {
+    static std::string DragSteps(POINT from, int dx, int dy) {
         std::string steps;
         for (int i = 1; i <= 4; ++i) {
             steps += " mousemove " + At({from.x + dx * i / 4, from.y + dy * i / 4}) + " sleep 0.1";
         }
-        return RunXdotoolToTheEnd("sleep 0.6 mousemove " + At(from) + " sleep 0.3 mousedown 1 sleep 0.2" + steps +
-                                  " sleep 0.2 mouseup 1");
+        return "sleep 0.6 mousemove " + At(from) + " sleep 0.3 mousedown 1 sleep 0.2" + steps + " sleep 0.2 mouseup 1";
+    }
+
+    bool Drag(POINT from, int dx, int dy) {
+        return RunXdotoolToTheEnd(DragSteps(from, dx, dy));
+    }
+
+    // The same drag, then the pointer goes to `then` in a few steps and clicks there: the click
+    // that ends a tool's step after the release.
+    bool DragThenClick(POINT from, int dx, int dy, POINT then) {
+        const POINT end = {from.x + dx, from.y + dy};
+        std::string steps;
+        for (int i = 1; i <= 3; ++i) {
+            steps += " mousemove " + At({end.x + (then.x - end.x) * i / 3, end.y + (then.y - end.y) * i / 3}) +
+                     " sleep 0.15";
+        }
+        return RunXdotoolToTheEnd(DragSteps(from, dx, dy) + " sleep 0.3" + steps + " sleep 0.3 click 1");
     }
 
     // Saves the design under `name`, opens the saved file in a window of its own, hands `check`
-    // the file's first detail shape (null when it has none), and closes that window again.
-    template <typename Check> void CheckSavedDetailShape(const char* name, Check check) {
+    // the file's current floor, and closes that window again.
+    template <typename Check> void CheckSavedFloor(const char* name, Check check) {
         FileDialogScript dialogs;
         MessageBoxScript boxes;
         const std::string path = folder_ + "\\" + name;
@@ -108,14 +126,25 @@ protected:
         Command(kSaveAs);
         dialogs.Choose(path);
         Command(kOpen);
-        PlanObject* saved = g_App.currentDocument->activeLayer->FirstObject;
-        while (saved && saved->Kind != ObjectKind::DetailObject) {
-            saved = saved->Next;
-        }
-        check(saved);
+        check(g_App.currentDocument->activeLayer);
         boxes.Answer(IDNO);
         Command(kClose);
         PumpMessagesUntilIdle();
+    }
+
+    // The same, handing `check` the file's first detail shape (null when it has none).
+    template <typename Check> void CheckSavedDetailShape(const char* name, Check check) {
+        CheckSavedFloor(name, [&](const Layer* floor) { check(FirstOfKind(floor, ObjectKind::DetailObject)); });
+    }
+
+    // The floor's first object of the kind (and of the subkind, when one is given); null when none.
+    static const PlanObject* FirstOfKind(const Layer* floor, int16_t kind, int32_t subkind = -1) {
+        for (const PlanObject* obj = floor ? floor->FirstObject : nullptr; obj; obj = obj->Next) {
+            if (obj->Kind == kind && (subkind < 0 || obj->Subkind == subkind)) {
+                return obj;
+            }
+        }
+        return nullptr;
     }
 
     static bool AllSelected(const PlanObject* obj) {
@@ -284,10 +313,13 @@ LRESULT CALLBACK TypeKitchen(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+
+// Lines, multigons, dimensions and a text drawn with the mouse in the detail plan, saved, opened
+// again and checked there; Undo then takes away the text alone.
 TEST_F(PlanMouseRunTest, TheDrawingToolsMakeLinesMultigonsDimensionsAndTextsInTheDetailPlan) {
-    Command(5390);
+    Command(IDM_DESIGN_WORK_ON_PLAN_DETAIL);
     PumpMessagesUntilIdle();
-    const uint32_t detailPlan = g_App.currentDocument->settings->CurrentPlanBits;
+    const int32_t detailPlan = (int32_t)g_App.currentDocument->settings->CurrentPlanBits;
     auto use = [&](int16_t tool) {
         if (HWND button = ToolButton(tool)) {
             SelectTool(ToolButtonOf(button), button, WM_LBUTTONDOWN, {0, 0});
@@ -302,63 +334,123 @@ TEST_F(PlanMouseRunTest, TheDrawingToolsMakeLinesMultigonsDimensionsAndTextsInTh
         return last;
     };
     const float zoom = ScaleFloatByPrintScale(1.0f);
+    // Press and release points snap to the grid: plan lengths hold to within a grid step.
+    const float step = 2.0f * 12.0f;
 
     // A 200-pixel Line drag: a detail line of hairline width in the detail plan.
-    use(7702);
-    int count = CountObjects();
+    use(kLineTool);
+    const int count = CountObjects();
     ASSERT_TRUE(Drag(Screen(100.0f, 100.0f), 200, 0));
     ASSERT_EQ(count + 1, CountObjects());
-    const PlanObject* line = newest();
-    EXPECT_EQ(ObjectKind::DetailObject, line->Kind);
-    EXPECT_EQ(6, line->Subkind);
-    EXPECT_FLOAT_EQ(-1.0f, line->LineWidth);
-    EXPECT_EQ((int32_t)detailPlan, line->PlanBits);
+    EXPECT_EQ(ObjectKind::DetailObject, newest()->Kind);
     EXPECT_EQ("Line Tool", LastStepCaption());
 
     // 19 pixels make nothing and give the Select tool back.
-    use(7702);
+    use(kLineTool);
     ASSERT_TRUE(Drag(Screen(100.0f, 300.0f), 19, 0));
     EXPECT_EQ(count + 1, CountObjects());
-    EXPECT_EQ(200, g_App.currentToolId);
+    EXPECT_EQ(kSelectObjectsTool, g_App.currentToolId);
 
-    // A Multigon drag: six closed points, one at the drag's end.
-    use(7706);
+    // A Multigon drag from its centre along +x (the screen's +x is the plan's).
+    use(kMultigonTool);
+    const float multigonReach = 120.0f / zoom;
     ASSERT_TRUE(Drag(Screen(400.0f, 200.0f), 120, 0));
     ASSERT_EQ(count + 2, CountObjects());
-    const PlanObject* multigon = newest();
-    EXPECT_EQ(4, multigon->Subkind);
-    EXPECT_TRUE(multigon->Closed);
-    EXPECT_EQ(6, multigon->PointCount);
-    float farthest = 0.0f;
-    for (const PathPoint* p = multigon->FirstPoint; p; p = p->Next) {
-        farthest = std::fmax(farthest, std::hypot(p->X - 400.0f, p->Y - 200.0f));
-    }
-    EXPECT_NEAR(120.0f / zoom, farthest, 2.0f * 12.0f);
+    // Six closed points round the press point, one of them on the drag's direction at its length.
+    auto checkMultigon = [&](const PlanObject* multigon) {
+        ASSERT_NE(nullptr, multigon);
+        EXPECT_TRUE(multigon->Closed);
+        ASSERT_EQ(6, multigon->PointCount);
+        float cx = 0.0f, cy = 0.0f;
+        for (const PathPoint* p = multigon->FirstPoint; p; p = p->Next) {
+            cx += p->X / 6.0f, cy += p->Y / 6.0f;
+        }
+        EXPECT_NEAR(400.0f, cx, step);
+        EXPECT_NEAR(200.0f, cy, step);
+        int onTheDrag = 0;
+        for (const PathPoint* p = multigon->FirstPoint; p; p = p->Next) {
+            EXPECT_NEAR(multigonReach, std::hypot(p->X - cx, p->Y - cy), step);
+            onTheDrag += std::hypot(p->X - (cx + multigonReach), p->Y - cy) < step ? 1 : 0;
+        }
+        EXPECT_EQ(1, onTheDrag);
+    };
+    checkMultigon(newest());
 
     // A Zero-Offset dimension drag.
-    use(209);
+    use(kZeroOffsetDimensionTool);
     ASSERT_TRUE(Drag(Screen(100.0f, 500.0f), 160, 0));
     ASSERT_EQ(count + 3, CountObjects());
     EXPECT_EQ(ObjectKind::DimensionLine, newest()->Kind);
 
-    // A Text click with "Kitchen" typed: a closed four-point text from the click, which Undo
-    // alone takes away.
-    use(206);
+    // A Length dimension drag from A along +x to B, then a click 80 units above the line (the
+    // plan's y grows down the screen): the offset follows the pointer until that click.
+    use(kLengthDimensionTool);
+    const float lengthReach = 200.0f / zoom;
+    const POINT above = Screen(700.0f + lengthReach / 2.0f, 20.0f);
+    ASSERT_TRUE(DragThenClick(Screen(700.0f, 100.0f), 200, 0, above));
+    ASSERT_EQ(count + 4, CountObjects());
+    // B, B + o, A + o, A, with o at right angles to the line, reaching to the clicked side.
+    auto checkLength = [&](const PlanObject* dimension) {
+        ASSERT_NE(nullptr, dimension);
+        ASSERT_EQ(4, dimension->PointCount);
+        const PathPoint* b = dimension->FirstPoint;
+        const PathPoint* bo = b->Next;
+        const PathPoint* ao = bo->Next;
+        const PathPoint* a = ao->Next;
+        EXPECT_NEAR(700.0f, a->X, step);
+        EXPECT_NEAR(100.0f, a->Y, step);
+        EXPECT_NEAR(700.0f + lengthReach, b->X, step);
+        EXPECT_NEAR(100.0f, b->Y, step);
+        const float ox = bo->X - b->X, oy = bo->Y - b->Y;
+        EXPECT_NEAR(ox, ao->X - a->X, 0.01f);
+        EXPECT_NEAR(oy, ao->Y - a->Y, 0.01f);
+        const float along = std::hypot(b->X - a->X, b->Y - a->Y), across = std::hypot(ox, oy);
+        EXPECT_NEAR(0.0f, (ox * (b->X - a->X) + oy * (b->Y - a->Y)) / (along * across), 1e-3f);
+        EXPECT_NEAR(-80.0f, oy, step);
+    };
+    checkLength(newest());
+
+    // A Text click with "Kitchen" typed.
+    use(kTextTool);
     HHOOK hook = SetWindowsHookExA(WH_CBT, TypeKitchen, nullptr, GetCurrentThreadId());
     ASSERT_TRUE(Click(Screen(300.0f, 400.0f)));
     UnhookWindowsHookEx(hook);
-    ASSERT_EQ(count + 4, CountObjects());
-    const PlanObject* text = newest();
-    EXPECT_EQ(ObjectKind::MultiLineText, text->Kind);
-    EXPECT_TRUE(text->Closed);
-    EXPECT_EQ(4, text->PointCount);
-    EXPECT_STREQ("Kitchen", static_cast<const char*>(text->KindData));
-    EXPECT_NEAR(300.0f, text->FirstPoint->X, 2.0f * 12.0f);
+    ASSERT_EQ(count + 5, CountObjects());
     SaveScreenshot(view_, "plan_drawing_tools");
+
+    CheckSavedFloor("DetailDrawing.QRO", [&](const Layer* floor) {
+        const PlanObject* line = FirstOfKind(floor, ObjectKind::DetailObject, 6);
+        ASSERT_NE(nullptr, line);
+        EXPECT_FLOAT_EQ(-1.0f, line->LineWidth);
+        EXPECT_EQ(detailPlan, line->PlanBits);
+        EXPECT_EQ(2, line->PointCount);
+        EXPECT_NEAR(200.0f / zoom, std::fabs(line->FirstPoint->Next->X - line->FirstPoint->X), step);
+        checkMultigon(FirstOfKind(floor, ObjectKind::DetailObject, 4));
+        const PlanObject* zero = FirstOfKind(floor, ObjectKind::DimensionLine);
+        ASSERT_NE(nullptr, zero);
+        EXPECT_EQ(detailPlan, zero->PlanBits);
+        EXPECT_EQ(2, zero->PointCount);
+        EXPECT_NEAR(160.0f / zoom, std::fabs(zero->FirstPoint->Next->X - zero->FirstPoint->X), step);
+        checkLength(FirstOfKind(floor, ObjectKind::LengthDimension));
+        // The text's outline starts at the click.
+        const PlanObject* text = FirstOfKind(floor, ObjectKind::MultiLineText);
+        ASSERT_NE(nullptr, text);
+        EXPECT_TRUE(text->Closed);
+        EXPECT_EQ(4, text->PointCount);
+        EXPECT_STREQ("Kitchen", static_cast<const char*>(text->KindData));
+        EXPECT_NEAR(300.0f, text->FirstPoint->X, step);
+        EXPECT_NEAR(400.0f, text->FirstPoint->Y, step);
+    });
+
+    // Undo takes the text away and nothing else.
     Command(kUndo);
     PumpMessagesUntilIdle();
-    EXPECT_EQ(count + 3, CountObjects());
-    EXPECT_EQ(ObjectKind::DimensionLine, newest()->Kind);
+    EXPECT_EQ(count + 4, CountObjects());
+    EXPECT_EQ(nullptr, FirstOfKind(Floor(), ObjectKind::MultiLineText));
+    EXPECT_NE(nullptr, FirstOfKind(Floor(), ObjectKind::LengthDimension));
+    EXPECT_NE(nullptr, FirstOfKind(Floor(), ObjectKind::DimensionLine));
+    EXPECT_NE(nullptr, FirstOfKind(Floor(), ObjectKind::DetailObject, 4));
+    EXPECT_NE(nullptr, FirstOfKind(Floor(), ObjectKind::DetailObject, 6));
 }
 
 } // namespace
