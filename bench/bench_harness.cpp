@@ -34,12 +34,18 @@ double NowMs() {
 } // namespace
 
 void BenchRun::Time(const std::function<void()>& work) {
+    Time([] {}, work);
+}
+
+void BenchRun::Time(const std::function<void()>& prepare, const std::function<void()>& work) {
     if (!failure_.empty()) {
         return;
     }
+    prepare();
     work();
     std::vector<double> times;
     for (int i = 0; i < repeats_ && failure_.empty(); i++) {
+        prepare();
         const double start = NowMs();
         work();
         times.push_back(NowMs() - start);

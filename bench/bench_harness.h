@@ -20,6 +20,9 @@ public:
     // Runs `work` once untimed (to warm caches), then `repeats` times timed. `note` goes into the
     // table beside the figures (a size, a count).
     void Time(const std::function<void()>& work);
+    // The same, with `prepare` run untimed before each run of `work` (a press before the timed
+    // release, a drag's state put back).
+    void Time(const std::function<void()>& prepare, const std::function<void()>& work);
     void Note(const std::string& note) { note_ = note; }
 
     // Marks the row failed with a reason; Time does nothing afterwards.

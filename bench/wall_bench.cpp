@@ -1,6 +1,9 @@
 // Rows of the wall geometry on a floor of 500 walls with 1,000 doors and windows and 100 wall
 // dimensions, the 3D view hidden: every wall regenerated and fitted, as opening a design or
-// stepping back through undo does.
+// stepping back through undo does; and the Wall tool on that floor in a 1600 by 1200 plan view:
+// one release that makes a wall, the rooms and roofs it rebuilds, and one frame of its feedback.
+#include <windows.h>
+
 #include <cstdio>
 
 #include "bench_harness.h"
@@ -14,7 +17,20 @@
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/needs_rooms.h"
+#include "core/selection.h"
+#include "core/tool_ids.h"
+#include "core/view_projection.h"
+#include "plan/hit_testing.h"
+#include "plan/pending_drawers.h"
+#include "plan/plan_drawing_context.h"
+#include "plan/plan_object_drawing.h"
+#include "plan/plan_primitives.h"
+#include "plan/plan_view_state.h"
+#include "plan/tool_dispatch.h"
+#include "plan/tool_track.h"
 #include "plan/wall_dimensions.h"
+#include "shell/shell_windows.h"
 
 namespace {
 
@@ -90,6 +106,14 @@ public:
         }
     }
     ~WallFloorDesign() {
+        if (view_) {
+            FreePresentationBuffer();
+            FreePlanBackBuffer();
+            DestroyWindow(view_);
+            g_Windows.planViewWindow = savedPlanView_;
+            g_ViewProjection = savedProjection_;
+        }
+        pressHit = HitRecord{};
         FreeLayer(floor_);
         FreeRecord(doc_.settings);
         g_App = saved_;
@@ -99,7 +123,53 @@ public:
 
     Layer* Floor() const { return floor_; }
 
+    // Shows the whole floor from above in a 1600 by 1200 plan view of its own, painted into the
+    // back buffer, with the feedback buffer the tools draw over. False without the view.
+    bool ShowInPlanView() {
+        doc_.settings->PlanZoom = 0.25f;
+        doc_.settings->VisiblePlans = 0x3FF;
+        // A drawing area round the whole grid, so that no tool point is held at its edge.
+        doc_.settings->BoundsMinX = doc_.settings->BoundsMinZ = -1000.0f;
+        doc_.settings->BoundsMaxX = doc_.settings->BoundsMaxZ = 10000.0f;
+        ViewProjection& v = g_ViewProjection;
+        v = InitialViewProjection();
+        v.EyeX = v.EyeY = 0;
+        SetupViewRotation(v.Pitch, v.Yaw, &v.CosPitch, &v.SinPitch, &v.CosYaw, &v.SinYaw, false);
+        WNDCLASSA viewClass = {};
+        viewClass.style = CS_OWNDC;
+        viewClass.lpfnWndProc = DefWindowProcA;
+        viewClass.hInstance = GetModuleHandleA(nullptr);
+        viewClass.lpszClassName = "WallBenchView";
+        RegisterClassA(&viewClass);
+        view_ = CreateWindowExA(0, "WallBenchView", "", WS_POPUP | WS_VISIBLE, 0, 0, 1600, 1200, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+        if (!view_) {
+            return false;
+        }
+        g_Windows.planViewWindow = view_;
+        CreatePlanBackBuffer();
+        CreatePresentationBuffer();
+        if (!g_App.planBackBufferDC || !g_PlanView.presentationDC) {
+            return false;
+        }
+        PatBlt(g_App.planBackBufferDC, 0, 0, 1600, 1200, WHITENESS);
+        for (PlanObject* obj = floor_->FirstObject; obj; obj = obj->Next) {
+            DrawPlanObject(g_App.planBackBufferDC, obj, nullptr, kDrawEveryObject, nullptr);
+        }
+        return true;
+    }
+
+    // The window point of the plan point (x, y).
+    static POINT WindowPoint(float x, float y) {
+        float w[2];
+        ProjectPlanPoint(x, 0.0f, y, false, w);
+        return POINT{(LONG)w[0], (LONG)w[1]};
+    }
+
 private:
+    HWND view_ = nullptr;
+    HWND savedPlanView_ = g_Windows.planViewWindow;
+    ViewProjection savedProjection_ = g_ViewProjection;
     AppState saved_ = g_App;
     Document doc_ = {};
     Layer* floor_ = nullptr;
@@ -127,5 +197,121 @@ void RegenerateAndFitRow(BenchRun& run) {
     run.Note(note);
 }
 BENCH_ROW("walls: regenerate and fit every wall of a floor", RegenerateAndFitRow);
+
+int CountObjects(const Layer* floor) {
+    int n = 0;
+    for (const PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
+        n++;
+    }
+    return n;
+}
+
+void WallToolReleaseRow(BenchRun& run) {
+    WallFloorDesign design;
+    if (!design.ShowInPlanView()) {
+        run.Fail("no plan view or feedback buffer");
+        return;
+    }
+    g_App.currentToolId = kWallTool;
+    const int before = CountObjects(design.Floor());
+    int cell = 0;
+    POINT release = {};
+    run.Time(
+        [&] {
+            // Untimed: a press in the open gap at the end of one wall of the grid, clear of every
+            // other wall, as the press routing leaves it (nothing hit).
+            cell = (cell + 7) % (kColumns * kRows);
+            const float x = (cell % kColumns) * kCell + 220.0f, y = (cell / kColumns) * kCell + 40.0f;
+            pressHit = HitRecord{};
+            const POINT press = WallFloorDesign::WindowPoint(x, y);
+            release = WallFloorDesign::WindowPoint(x, y + 160.0f);
+            ToolMouseDown(press.x, press.y);
+            ToolMouseDrag(release.x, release.y, press.x, press.y);
+        },
+        [&] { ToolMouseUp(release.x, release.y, release.x, release.y); });
+    g_App.toolDragging = 0;
+    g_App.currentToolId = -1;
+    const int made = CountObjects(design.Floor()) - before;
+    if (made < 1) {
+        run.Fail("the release made no wall");
+        return;
+    }
+    char note[128];
+    snprintf(note, sizeof note, "a new wall among 500, rooms and roofs included (%d walls made; target 3 ms without rooms)",
+             made);
+    run.Note(note);
+}
+BENCH_ROW("walls: wall tool release", WallToolReleaseRow);
+
+void ReleaseRoomsRow(BenchRun& run) {
+    WallFloorDesign design;
+    RebuildRooms(design.Floor());
+    run.Time([&] {
+        RebuildRooms(design.Floor());
+        BuildRoomRoofsAllFloors();
+    });
+    run.Note("RebuildRooms and BuildRoomRoofsAllFloors of the release's floor: subtract from the release");
+}
+BENCH_ROW("walls: rooms and roofs a wall tool release rebuilds", ReleaseRoomsRow);
+
+void WallToolFeedbackRow(BenchRun& run, bool onFace) {
+    WallFloorDesign design;
+    if (!design.ShowInPlanView()) {
+        run.Fail("no plan view or feedback buffer");
+        return;
+    }
+    g_App.currentToolId = kWallTool;
+    // A press in the middle of the floor: on the side of a wall (the drag then measures along that
+    // wall to the walls crossing it), or in the open gap beside it.
+    PlanObject* wall = design.Floor()->FirstObject;
+    for (int i = 0; wall && i < 10 * kColumns + 12; i++) {
+        wall = wall->Next;
+    }
+    if (!wall || !wall->FirstPoint || !wall->FirstPoint->Next) {
+        run.Fail("no wall to press on");
+        return;
+    }
+    const float pressX = wall->FirstPoint->X + (onFace ? 100.0f : 220.0f);
+    const float pressY = wall->FirstPoint->Y + (onFace ? 0.0f : 40.0f);
+    pressHit = HitRecord{};
+    if (onFace) {
+        pressHit.hit = 1;
+        pressHit.onSegment = 1;
+        pressHit.object = wall;
+        pressHit.point = wall->FirstPoint;
+        pressHit.nextPoint = wall->FirstPoint->Next;
+        pressHit.hitPosition[0] = pressX;
+        pressHit.hitPosition[2] = pressY;
+    }
+    const POINT press = WallFloorDesign::WindowPoint(pressX, pressY);
+    pressHit.cursorX = press.x;
+    pressHit.cursorY = press.y;
+    ToolMouseDown(press.x, press.y);
+    POINT previous = press;
+    int step = 0;
+    run.Time([&] {
+        // One mouse move of the drag: snapped, the clean plan back, the band and its length drawn,
+        // the frame shown. Every move lands on a new point.
+        step = (step + 1) % 40;
+        const POINT at = {press.x + 5 + step % 7, press.y + 10 + step};
+        ToolMouseDrag(at.x, at.y, previous.x, previous.y);
+        GdiFlush();
+        previous = at;
+    });
+    g_App.toolDragging = 0;
+    g_App.currentToolId = -1;
+    run.Note(onFace ? "pressed on a wall's side, among 500 walls (target 5 ms)"
+                    : "pressed in open space, among 500 walls (target 5 ms)");
+}
+
+void WallToolFeedbackOnFaceRow(BenchRun& run) {
+    WallToolFeedbackRow(run, true);
+}
+BENCH_ROW("walls: wall tool feedback, one move from a wall's side", WallToolFeedbackOnFaceRow);
+
+void WallToolFeedbackOpenRow(BenchRun& run) {
+    WallToolFeedbackRow(run, false);
+}
+BENCH_ROW("walls: wall tool feedback, one move in open space", WallToolFeedbackOpenRow);
 
 } // namespace
