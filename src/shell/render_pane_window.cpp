@@ -469,10 +469,7 @@ LRESULT CALLBACK RenderPaneWindowProc(HWND window, UINT message, WPARAM wParam, 
     }
     case WM_MOUSEMOVE:
     case WM_NCMOUSEMOVE:
-        if (g_App.currentToolId == kFindAppliedToolId && (GetKeyState(VK_SHIFT) & 0x8000)) {
-            ClearRenderPane();
-        }
-        ClearToolHover();
+        LeaveToolButtons();
         return 0;
     case WM_KEYDOWN:
         HandleKeyDown(wParam, lParam);

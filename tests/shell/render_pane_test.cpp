@@ -9,13 +9,11 @@
 #include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
-#include "core/memory.h"
 #include "design_run_test.h"
 #include "shell/render_pane_window.h"
 #include "shell/shell_windows.h"
-#include "support/test_files.h"
 #include "support/test_windows.h"
-#include "view3d/frame_capture.h"
+#include "tool_test_support.h"
 #include "view3d/frame_state.h"
 #include "view3d/render_pane.h"
 
@@ -85,31 +83,6 @@ protected:
         const COLORREF c = GetPixel(dc, x, y);
         ReleaseDC(pane_, dc);
         return c;
-    }
-
-    // The pane as the screen shows it, for a look at the picture.
-    void SaveScreen(const char* name) const {
-        RECT r;
-        GetWindowRect(pane_, &r);
-        const int w = r.right - r.left, h = r.bottom - r.top;
-        BITMAPINFOHEADER header = {};
-        header.biSize = sizeof header;
-        header.biWidth = w;
-        header.biHeight = h;
-        header.biPlanes = 1;
-        header.biBitCount = 32;
-        std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
-        HDC screen = GetDC(nullptr);
-        HDC memory = CreateCompatibleDC(screen);
-        HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-        SelectObject(memory, old);
-        GetDIBits(memory, bitmap, 0, h, pixels.data(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS);
-        DeleteObject(bitmap);
-        DeleteDC(memory);
-        ReleaseDC(nullptr, screen);
-        WritePictureFile((TestProgramFolder() + "\\" + name).c_str(), &header, pixels.data());
     }
 
     HWND pane_ = nullptr;
@@ -240,7 +213,7 @@ TEST_F(RenderPaneTest, PaintsTheBandAndTheTabPictureOfTheMode) {
         if (mode == 2) {
             RedrawWindow(pane_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
             PumpMessagesUntilIdle();
-            SaveScreen("render_pane.bmp");
+            SaveScreenshot(pane_, "render_pane");
         }
     }
     // The tool band runs from the first theme colour at the top to the second at the bottom.
