@@ -1,6 +1,7 @@
 // Rows of the 3D view's frames on the generated design of 3,000 objects at 1024 x 768: one
 // full-quality frame (one pass), an antialiased frame of 8 passes, and the repaint of a view whose
-// frame has not changed; at 1280 x 1024 the interactive frames of a drag and a pick. The textures come from the installed texture library (the tests install
+// frame has not changed; at 1280 x 1024 the interactive frames of a drag and a pick; and the 3D
+// view following the Viewpoint tool's drag on a small design. The textures come from the installed texture library (the tests install
 // it into the shared data folder).
 #include <windows.h>
 #include <shlobj.h>
@@ -13,6 +14,7 @@
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
+#include "core/needs_navigation.h"
 #include "core/needs_shell.h"
 #include "view3d/frame_state.h"
 #include "view3d/ground_fast.h"
@@ -27,6 +29,7 @@
 namespace {
 
 constexpr int kDesignObjects = 3000;
+constexpr int kSmallDesignObjects = 200;
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 // The interactive frame's rows draw at the size a drag must keep up with.
@@ -46,7 +49,8 @@ void RegisterViewClass() {
 // enough to see all of it, its scene built and its first frame (which loads the textures) drawn.
 class FrameBenchView {
 public:
-    explicit FrameBenchView(int width = kWidth, int height = kHeight) : width_(width), height_(height) {
+    explicit FrameBenchView(int width = kWidth, int height = kHeight, int objects = kDesignObjects)
+        : width_(width), height_(height), objects_(objects) {
         char folder[MAX_PATH] = "";
         SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, 0, folder);
         shared_ = std::string(folder) + "\\Quarn Software\\Domivo 15.0";
@@ -56,7 +60,7 @@ public:
         savedDocuments_ = g_App.documentsFolder;
         g_App.sharedDataFolder = &shared_[0];
         g_App.documentsFolder = &documents_[0];
-        CreateBenchDesign(&doc_, kDesignObjects);
+        CreateBenchDesign(&doc_, objects);
         DesignSettings* s = doc_.settings;
         s->NavigationMode = 2;
         s->CameraTilt = 35.0f;
@@ -102,13 +106,13 @@ public:
             records++;
         }
         char note[96];
-        snprintf(note, sizeof note, "%d objects, %d records, %dx%d, %d textures failed", kDesignObjects, records,
+        snprintf(note, sizeof note, "%d objects, %d records, %dx%d, %d textures failed", objects_, records,
                  width_, height_, FailedTextureCount());
         return note;
     }
 
 private:
-    int width_, height_;
+    int width_, height_, objects_;
     Document doc_ = {};
     HWND pane_ = nullptr;
     HWND view_ = nullptr;
@@ -214,5 +218,28 @@ void PickRow(BenchRun& run) {
     run.Note(view.Note());
 }
 BENCH_ROW("3D pick at the view's centre", PickRow);
+
+// One step of the Viewpoint tool's drag on a small design: the walk-through eye turned and the 3D
+// view following with a fast frame (replayed lists, read-back and copy), as the tool draws it while
+// the plan's wedge moves; it must keep up at 30 frames a second.
+void ViewpointDragFrameRow(BenchRun& run) {
+    FrameBenchView view(kWidth, kHeight, kSmallDesignObjects);
+    if (!view.Ready()) {
+        run.Fail("no rendering context or no frame");
+        return;
+    }
+    DesignSettings* s = view.Settings();
+    s->NavigationMode = 1;
+    g_App.outlineOnlyPass = 1;
+    StartViewpointFrames();
+    DrawViewpointFrame();
+    run.Time([s] {
+        s->EyePosition[0] = s->EyePosition[0] >= 357.0f ? 0.0f : s->EyePosition[0] + 3.0f;
+        DrawViewpointFrame();
+    });
+    g_App.outlineOnlyPass = 0;
+    run.Note("walk-through eye turned 3 degrees a step; " + view.Note());
+}
+BENCH_ROW("3D viewpoint drag frame, small design", ViewpointDragFrameRow);
 
 } // namespace

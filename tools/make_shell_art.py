@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import cutaway_pictures  # noqa: E402
 import frame_pictures  # noqa: E402
 import quick_start_pictures  # noqa: E402
 import snap_pictures  # noqa: E402
@@ -564,6 +565,8 @@ def write_tool_pictures(out, lines):
     # The flyout marker is a PNG picture despite the name it is installed under.
     write(os.path.join(folder, "DDA.dat"), frame_pictures.flyout_marker().png())
     for name, picture in snap_pictures.pictures():
+        write(os.path.join(folder, name), picture.png())
+    for name, picture in cutaway_pictures.pictures():
         write(os.path.join(folder, name), picture.png())
     for name, label, draw in frame_pictures.RENDER_STYLES + frame_pictures.PHOTO_STYLES:
         path = os.path.join(bitmaps, name.lower() + ".bmp")

@@ -15,3 +15,8 @@ void DestroyPlantEntryWindows(HWND plantBar);
 void LayoutPlantBar(int mode);
 // Fills the library bar with the lighting effects of the current folder.
 void FillMaterialLibraryPane();
+
+// The palette menu button at the top right of the 3D pane, drawn into the pane's context up
+// (state 1) or pressed (state 2), and the palette menu it opens.
+void DrawPaletteMenuButton(HDC dc, HWND pane3D, int state);
+void ShowPaletteMenu();

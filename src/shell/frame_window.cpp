@@ -30,6 +30,7 @@
 #include "shell/menu_state.h"
 #include "shell/pane_layout.h"
 #include "shell/plan_tabs.h"
+#include "shell/render_pane_window.h"
 #include "shell/render_worker.h"
 #include "shell/shell_windows.h"
 #include "shell/single_instance.h"
@@ -232,8 +233,9 @@ void CreateFrameChildren(HWND frame) {
     g_Windows.taskBarWindow = g_Windows.toolWindows[51];
     g_Windows.smallButtonWindow = g_Windows.toolWindows[kSmallButtonPaneKind];
 
-    g_Windows.pane3DWindow = CreateChild("OmbrelClass", "", 0, 0, client.left, client.top, client.right - client.left,
-                                     client.bottom - client.top, frame, kPane3DId);
+    // The pane's own painting (its tool band, tab and black fills) must leave its bars and view whole.
+    g_Windows.pane3DWindow = CreateChild("OmbrelClass", "", WS_CLIPCHILDREN, 0, client.left, client.top,
+                                         client.right - client.left, client.bottom - client.top, frame, kPane3DId);
 
     HMODULE resources = g_App.resourceModule ? g_App.resourceModule : g_App.programInstance;
     g_Windows.searchProgressDialog = CreateDialogParamA(resources, "SEARCH_PROGRESS", frame, nullptr, 0);

@@ -270,18 +270,20 @@ bool ButtonHasFlyout(HWND button) {
     return FlyoutKindForTool(record->toolId, false) != 0;
 }
 
+void LeaveToolButtons() {
+    if (g_App.currentToolId == kFindAppliedToolId && (GetKeyState(VK_SHIFT) & 0x8000)) {
+        ClearRenderPane();
+    }
+    ClearToolHover();
+}
+
 LRESULT CALLBACK ToolWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
     case WM_MOUSEMOVE:
     case WM_NCMOUSEMOVE:
-        // Leaving the buttons for the pane's own background ends the colour-sampler preview and
-        // the hover, and closes an open flyout.
-        if (g_App.currentToolId == kFindAppliedToolId && (GetKeyState(VK_SHIFT) & 0x8000)) {
-            ClearRenderPane();
-        }
-        ClearToolHover();
+        LeaveToolButtons();
         return 0;
     case WM_CLOSE:
         ShowWindow(window, SW_HIDE);

@@ -61,3 +61,7 @@ bool ButtonHasFlyout(HWND button);
 // RedrawPatternPane: plan/shared_property_panes.h.
 
 LRESULT CALLBACK ToolWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The pointer left the buttons for a pane's own background: ends the colour sampler's preview in
+// the 3D pane's status bar (while it samples with SHIFT) and the hover, which closes an open flyout.
+void LeaveToolButtons();

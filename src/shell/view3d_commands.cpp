@@ -24,6 +24,7 @@
 #include "io/undo_ring.h"
 #include "plan/site_dialogs.h"
 #include "shell/preferences.h"
+#include "shell/render_pane_window.h"
 #include "shell/settings_dialogs.h"
 #include "shell/shell_windows.h"
 #include "shell/true_north.h"

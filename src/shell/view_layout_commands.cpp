@@ -21,6 +21,7 @@
 #include "shell/pane_layout.h"
 #include "shell/plan_tabs.h"
 #include "shell/preferences.h"
+#include "shell/render_pane_window.h"
 #include "shell/shell_windows.h"
 #include "shell/side_panes.h"
 #include "shell/view3d_window_commands.h"

@@ -11,12 +11,13 @@
 #include "shell/drawing_utils.h"
 #include "shell/frame_window.h"
 #include "shell/plan_tabs.h"
+#include "shell/render_pane_window.h"
 #include "shell/shell_windows.h"
 #include "shell/status_bar.h"
 #include "shell/status_strip.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
-#include "view3d/render_pane_window.h"
+#include "view3d/render_pane.h"
 #include "view3d/view_window.h"
 
 namespace {
@@ -58,7 +59,7 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"RenderClass", RenderClassWndProc, H | V | D | O | S | B, true, kArrow, kCursorCount, kNone, true},
     {"OmbrelClass", RenderPaneWindowProc, H | V | O | S | B, true, kArrow, kCursorCount, kBlack, true},
     {"StatusBarClass", StatusBarWndProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
-    {"OmbrelStatusBarClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
+    {"OmbrelStatusBarClass", RenderStatusBarWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"PlugInListClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"PlugInEntryClass", PendingWindowProc, D, true, kNamed, kCursorFinger, kPane, true},
     {"ElevationPaneClass", PendingWindowProc, H | V | O | S, true, kSizeNS, kCursorCount, kNone, true},

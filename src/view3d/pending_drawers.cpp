@@ -3,11 +3,8 @@
 
 #include "view3d/record_drawers.h"
 
-// Until the display-list drawers exist, the fast pass (and the pick drawn through it) draws each
-// record as the full-quality pass does.
-void DrawSceneRecordFast(SceneRecord* record, int16_t mode) {
-    DrawSceneRecordTextured(record, mode);
-}
+// Until their display-list twins exist, the fast pass (and the pick drawn through it) draws the
+// openings' parts and the projected records as the full-quality pass does.
 void DrawSceneRecordOpeningFast(SceneRecord* record, int16_t mode) {
     DrawSceneRecordOpening(record, mode);
 }

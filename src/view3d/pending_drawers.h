@@ -4,11 +4,12 @@
 #pragma once
 #include <cstdint>
 
+#include "view3d/fast_drawers.h"
+
 struct PlanObject;
 struct SceneFace;
 struct SceneRecord;
 
-// The display-list twins of the record drawers.
-void DrawSceneRecordFast(SceneRecord* record, int16_t mode);
+// The display-list twins of the opening parts' and the projected records' drawers.
 void DrawSceneRecordOpeningFast(SceneRecord* record, int16_t mode);
 void DrawSceneRecordProjectedFast(SceneRecord* record, int16_t mode);

@@ -41,11 +41,6 @@ bool IsRoofObject(const PlanObject* obj) {
     return obj && (obj->Kind == ObjectKind::Roof || obj->Kind == ObjectKind::FreehandRoof);
 }
 
-bool IsOpeningOnWall(int16_t kind) {
-    return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::WallSymbol ||
-           kind == ObjectKind::Accessory;
-}
-
 // The shown slot's texture reference: slot A for class 6, slot B for every other class.
 int32_t ShownReference(const SceneRecord* record) {
     return record->recordClass == kSceneClassOrdinary ? record->textureA : record->textureB;

@@ -187,6 +187,27 @@ struct RampRule {
 // no size gives t = 0.
 void RampAt(const RampRule& rule, const SceneFace* face, int32_t i, ShadeRamp* ramp, float* t);
 
+// Doors, windows, wall symbols and accessories: the records of these show their own category colour
+// in the wireframe style, not their group's.
+bool IsOpeningOnWall(int16_t kind);
+// A material slot's tile factor: tile / (percentage / 100); a percentage of 0 leaves it at 1.
+float TileScale(float tile, int16_t percentage);
+
+// The span [f, e] a record's depth or height ramp runs along: the design's depth, the span of the
+// room a wall or room surface belongs to, or a library object's height (0, 0 without a source).
+void RecordRampSpan(const SceneRecord* record, const DesignSettings* s, float* f, float* e);
+// The ramp rule of a record in the textured styles, by the kind of the part it was built for (kind
+// 0 for most parts off the first and third floors) and the owner's subkind; K = V for translucent
+// records.
+RampRule RecordRampRule(const SceneRecord* record, const DesignSettings* s, float f, float e);
+
+// The material slot a record shows in the pass (pass 2 its decal) and the slot's two tile factors.
+void RecordSlot(const SceneRecord* record, int16_t pass, int32_t* reference, float* sx, float* sy);
+// Sends every face of the paint's record with its ramped vertex colours and, when textured, its
+// texture coordinates (scaled by the slot, or the decal's own, flipped); with `reflectionFilter`
+// the reflection pass's face filter decides which faces go.
+void DrawRampedFaces(const RecordPaint& paint, const RampRule& rule, float sx, float sy, bool reflectionFilter);
+
 // The ramp by the owner object's subkind (30000 t = v, 30001 t = 1 - v, 30002 t = u, 30003
 // t = 1 - u); `otherwise` for any other subkind and for no owner.
 RampRule RampByOwnerSubkind(const PlanObject* owner, RampRule::Mode otherwise);

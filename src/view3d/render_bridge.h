@@ -10,6 +10,3 @@ bool FilterInputWhileRendering(UINT message, WPARAM wParam, LPARAM lParam);
 
 // Drives the 3D view or the plan from a 3D-mouse event.
 void Handle3DMouseEvent(const SiSpwEvent* event);
-
-// Positions the 3D pane and its child bars.
-void LayoutRenderPane(HWND pane3D, int mode);

@@ -26,6 +26,10 @@ struct SceneState {
     float backdropU[4];          // texture u of the backdrop's four corners
     uint32_t renderTimerStart;   // tick the busy animation started at
     uint32_t renderTimerLast;    // tick the busy animation last moved
+    int32_t indicatorStyle;      // 0, 1 sweeps; 2, 3 waves from the centre (a click on the bar steps it)
+    int32_t indicatorPosition;   // x of the indicator's head in the 3D pane's status bar
+    int32_t indicatorForward;    // 1 while the sweep runs to the right
+    uint8_t indicatorFlash;      // style 3: the wave's colours are swapped
 };
 
 extern SceneState g_Scene;

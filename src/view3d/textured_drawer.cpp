@@ -30,17 +30,55 @@ namespace {
 
 constexpr int16_t kFenceWithoutTexture = 154;
 
+bool IsRoofObject(const PlanObject* obj) {
+    return obj->Kind == ObjectKind::Roof || obj->Kind == ObjectKind::FreehandRoof;
+}
+
+// Puts the design's render style back however the call ends.
+class StyleOverride {
+public:
+    explicit StyleOverride(DesignSettings* s) : s_(s), style_(s->RenderStyle) {}
+    ~StyleOverride() { s_->RenderStyle = style_; }
+    StyleOverride(const StyleOverride&) = delete;
+    StyleOverride& operator=(const StyleOverride&) = delete;
+
+private:
+    DesignSettings* s_;
+    int16_t style_;
+};
+
+bool KeepsKindOffFirstFloors(int16_t k) {
+    switch (k) {
+    case 13: case 14: case 15: case 16: case 23: case 26: case 27: case 32: case 33: case 34: case 35: case 36:
+    case 41: case 42: case 44: case 46: case 47: case 51: case 211: case 213: case 215:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The object span rule: an object's height within its span, only for library objects.
+RampRule ObjectSpanRule(const SceneRecord* record, float f, float e) {
+    if (e - f > 0.0f && record->sourceObject && record->sourceObject->Kind == ObjectKind::LibraryObject) {
+        return {RampRule::kHeightSpan, f, e, 0.0f, 0.0f};
+    }
+    return {RampRule::kKeepValue, 0.0f, 0.0f, 0.0f, 0.0f};
+}
+
+} // namespace
+
 bool IsOpeningOnWall(int16_t kind) {
     return kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::WallSymbol ||
            kind == ObjectKind::Accessory;
 }
 
-bool IsRoofObject(const PlanObject* obj) {
-    return obj->Kind == ObjectKind::Roof || obj->Kind == ObjectKind::FreehandRoof;
+// sx = tile / (percentage / 100); a percentage of 0 leaves the factor at 1.
+float TileScale(float tile, int16_t percentage) {
+    return percentage != 0 ? tile / (percentage / 100.0f) : 1.0f;
 }
 
 // The span a record ramps along: the design's depth, a room's own span, or an object's height.
-void RampSpan(const SceneRecord* record, const DesignSettings* s, float* f, float* e) {
+void RecordRampSpan(const SceneRecord* record, const DesignSettings* s, float* f, float* e) {
     *f = *e = 0.0f;
     const PlanObject* source = record->sourceObject;
     if (!source) {
@@ -84,25 +122,7 @@ void RampSpan(const SceneRecord* record, const DesignSettings* s, float* f, floa
     }
 }
 
-bool KeepsKindOffFirstFloors(int16_t k) {
-    switch (k) {
-    case 13: case 14: case 15: case 16: case 23: case 26: case 27: case 32: case 33: case 34: case 35: case 36:
-    case 41: case 42: case 44: case 46: case 47: case 51: case 211: case 213: case 215:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The object span rule: an object's height within its span, only for library objects.
-RampRule ObjectSpanRule(const SceneRecord* record, float f, float e) {
-    if (e - f > 0.0f && record->sourceObject && record->sourceObject->Kind == ObjectKind::LibraryObject) {
-        return {RampRule::kHeightSpan, f, e, 0.0f, 0.0f};
-    }
-    return {RampRule::kKeepValue, 0.0f, 0.0f, 0.0f, 0.0f};
-}
-
-RampRule TexturedRampRule(const SceneRecord* record, const DesignSettings* s, float f, float e) {
+RampRule RecordRampRule(const SceneRecord* record, const DesignSettings* s, float f, float e) {
     RampRule keep = {RampRule::kKeepValue, 0.0f, 0.0f, 0.0f, 0.0f};
     if (record->alpha != 255) {
         return keep;
@@ -162,25 +182,42 @@ RampRule TexturedRampRule(const SceneRecord* record, const DesignSettings* s, fl
     }
 }
 
-// sx = tile / (percentage / 100); a percentage of 0 leaves the factor at 1.
-float TileScale(float tile, int16_t percentage) {
-    return percentage != 0 ? tile / (percentage / 100.0f) : 1.0f;
+void RecordSlot(const SceneRecord* record, int16_t pass, int32_t* reference, float* sx, float* sy) {
+    if (record->recordClass == kSceneClassOrdinary || pass == kOverlayPass) {
+        *reference = record->recordClass == kSceneClassOrdinary ? record->textureA : record->overlayTexture;
+        *sx = TileScale(record->tileA[0], record->scaleA[0]);
+        *sy = TileScale(record->tileA[1], record->scaleA[1]);
+    } else {
+        *reference = record->textureB;
+        *sx = TileScale(record->tileB[0], record->scaleB[0]);
+        *sy = TileScale(record->tileB[1], record->scaleB[1]);
+    }
 }
 
-// Puts the design's render style back however the call ends.
-class StyleOverride {
-public:
-    explicit StyleOverride(DesignSettings* s) : s_(s), style_(s->RenderStyle) {}
-    ~StyleOverride() { s_->RenderStyle = style_; }
-    StyleOverride(const StyleOverride&) = delete;
-    StyleOverride& operator=(const StyleOverride&) = delete;
-
-private:
-    DesignSettings* s_;
-    int16_t style_;
-};
-
-} // namespace
+void DrawRampedFaces(const RecordPaint& paint, const RampRule& rule, float sx, float sy, bool reflectionFilter) {
+    SceneRecord* record = paint.record;
+    const bool overlay = paint.pass == kOverlayPass;
+    TriangleBatch batch(paint);
+    for (const SceneFace* face = record->firstFace; face; face = face->next) {
+        if (reflectionFilter && !ReflectionFaceFilter(record, face)) {
+            continue;
+        }
+        RGB16* colours = FaceColours(face->vertexCount);
+        float* texCoords = paint.texture ? FaceTexCoords(face->vertexCount) : nullptr;
+        for (int32_t i = 0; i < face->vertexCount; i++) {
+            const SceneVertex& vertex = face->vertices[i];
+            ShadeRamp ramp;
+            float t;
+            RampAt(rule, face, i, &ramp, &t);
+            colours[i] = VertexColour(paint, i, ramp, t);
+            if (texCoords) {
+                texCoords[2 * i] = overlay ? vertex.u : vertex.u * sx;
+                texCoords[2 * i + 1] = overlay ? 1.0f - vertex.v : vertex.v * sy;
+            }
+        }
+        batch.AddFace(face, colours, texCoords);
+    }
+}
 
 void DrawSceneRecordTextured(SceneRecord* record, int16_t pass) {
     RecordPaint paint;
@@ -211,7 +248,7 @@ void DrawSceneRecordTextured(SceneRecord* record, int16_t pass) {
     }
     DesignSettings* s = paint.settings;
     float f, e;
-    RampSpan(record, s, &f, &e);
+    RecordRampSpan(record, s, &f, &e);
 
     // Fences and accessories keep their pictures in every style: they are drawn textured, white
     // and ramped where other surfaces go plain.
@@ -226,15 +263,7 @@ void DrawSceneRecordTextured(SceneRecord* record, int16_t pass) {
     FixUnsetPercentages(record);
     int32_t reference;
     float sx, sy;
-    if (record->recordClass == kSceneClassOrdinary || pass == kOverlayPass) {
-        reference = record->recordClass == kSceneClassOrdinary ? record->textureA : record->overlayTexture;
-        sx = TileScale(record->tileA[0], record->scaleA[0]);
-        sy = TileScale(record->tileA[1], record->scaleA[1]);
-    } else {
-        reference = record->textureB;
-        sx = TileScale(record->tileB[0], record->scaleB[0]);
-        sy = TileScale(record->tileB[1], record->scaleB[1]);
-    }
+    RecordSlot(record, pass, &reference, &sx, &sy);
     ResolveRecordTexture(&paint, reference, true);
     // Without a picture the overlay would only whiten the surface under it.
     if (pass == kOverlayPass && !paint.texture) {
@@ -249,29 +278,8 @@ void DrawSceneRecordTextured(SceneRecord* record, int16_t pass) {
         glBlendFunc(GL_ZERO, GL_SRC_COLOR);
     }
     BeginTextureState(paint, false, false);
-    const RampRule rule = TexturedRampRule(record, s, f, e);
-    {
-        TriangleBatch batch(paint);
-        for (const SceneFace* face = record->firstFace; face; face = face->next) {
-            if (!ReflectionFaceFilter(record, face)) {
-                continue;
-            }
-            RGB16* colours = FaceColours(face->vertexCount);
-            float* texCoords = paint.texture ? FaceTexCoords(face->vertexCount) : nullptr;
-            for (int32_t i = 0; i < face->vertexCount; i++) {
-                const SceneVertex& vertex = face->vertices[i];
-                ShadeRamp ramp;
-                float t;
-                RampAt(rule, face, i, &ramp, &t);
-                colours[i] = VertexColour(paint, i, ramp, t);
-                if (texCoords) {
-                    texCoords[2 * i] = pass == kOverlayPass ? vertex.u : vertex.u * sx;
-                    texCoords[2 * i + 1] = pass == kOverlayPass ? 1.0f - vertex.v : vertex.v * sy;
-                }
-            }
-            batch.AddFace(face, colours, texCoords);
-        }
-    }
+    const RampRule rule = RecordRampRule(record, s, f, e);
+    DrawRampedFaces(paint, rule, sx, sy, true);
     UpdateSeamMemory(paint);
     EndTextureState(paint, false);
     if (pass == kOverlayPass) {

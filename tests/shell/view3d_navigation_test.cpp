@@ -435,4 +435,67 @@ TEST_F(View3DNavigationTest, WalkThroughDragWithRealMouseTurnsTheView) {
     EXPECT_EQ(0, g_App.outlineOnlyPass);
 }
 
+// Real input again: a fly-around drag far down and back up keeps the pitch in its band, and twenty
+// wheel notches over the walk-through view tilt it down to its limit; each changes the picture
+// and ends with a full-quality frame.
+TEST_F(View3DNavigationTest, FlyAroundDragAndWheelNotchesWithRealInput) {
+    NavigationInput devices = DeviceNavigationInput();
+    devices.dragTimeoutMs = 10000;
+    SetNavigationInput(&devices);
+    SetForegroundWindow(frame_);
+    HWND view = g_Windows.view3DWindow;
+    const POINT centre = ScreenCentre(view);
+    const auto showNow = [view] {
+        g_App.view3DFrameStale = 1;
+        RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        PumpMessagesUntilIdle();
+        return ShownFrame();
+    };
+
+    s_->NavigationMode = 2;
+    s_->MovementSpeed = 8;
+    s_->CameraTilt = 15.0f;
+    s_->CameraHeading = 330.0f;
+    s_->FlyAroundDistance = 1500.0f;
+    std::vector<uint8_t> before = showNow();
+    uint32_t fullFrames = g_View3D.framesRendered;
+    std::string moves = "mousemove " + std::to_string(centre.x) + " " + std::to_string(centre.y - 150) +
+                        " sleep 0.3 mousedown 1 sleep 0.2";
+    for (int i = 1; i <= 10; i++) {
+        moves += " mousemove " + std::to_string(centre.x) + " " + std::to_string(centre.y - 150 + 30 * i) + " sleep 0.05";
+    }
+    for (int i = 1; i <= 10; i++) {
+        moves += " mousemove " + std::to_string(centre.x) + " " + std::to_string(centre.y + 150 - 40 * i) + " sleep 0.05";
+    }
+    moves += " sleep 2 mouseup 1";
+    bool finished = RunXdotoolToTheEnd(moves);
+    ASSERT_TRUE(finished);
+    PumpMessagesUntilIdle();
+    EXPECT_GE(s_->CameraTilt, 5.0f);
+    EXPECT_LE(s_->CameraTilt, 25.0f);
+    EXPECT_NE(15.0f, s_->CameraTilt);
+    EXPECT_GT(g_View3D.framesRendered, fullFrames);
+    EXPECT_NE(before, ShownFrame());
+
+    StandBeforeTheSlab();
+    s_->MovementSpeed = 10;    // two degrees a notch
+    before = showNow();
+    fullFrames = g_View3D.framesRendered;
+    // Notches far enough apart that none is queued behind a slow frame and taken with the next;
+    // two runs of ten, each well within the time xdotool is given.
+    for (int run = 0; run < 2; run++) {
+        moves = "mousemove " + std::to_string(centre.x) + " " + std::to_string(centre.y) + " sleep 0.3";
+        for (int i = 0; i < 10; i++) {
+            moves += " click 5 sleep 0.6";
+        }
+        finished = RunXdotoolToTheEnd(moves);
+        ASSERT_TRUE(finished);
+    }
+    SetNavigationInput(nullptr);
+    PumpMessagesUntilIdle();
+    EXPECT_FLOAT_EQ(-35.0f, s_->EyeTilt);
+    EXPECT_GT(g_View3D.framesRendered, fullFrames);
+    EXPECT_NE(before, ShownFrame());
+}
+
 } // namespace

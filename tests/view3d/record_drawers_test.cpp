@@ -18,8 +18,10 @@
 #include "core/palettes.h"
 #include "core/plan_object.h"
 #include "frame_fixture.h"
+#include "view3d/fast_drawers.h"
 #include "view3d/frame_state.h"
 #include "view3d/record_drawers.h"
+#include "view3d/record_drawing.h"
 #include "view3d/scene_draw_passes.h"
 #include "view3d/texture_sizes.h"
 #include "view3d/view_window.h"
@@ -568,6 +570,112 @@ TEST_F(RecordDrawerTest, FencesAndAccessoriesStayTexturedInTheLineStyles) {
         }
         EXPECT_EQ(1, s->RenderStyle) << "the design's style comes back";
     }
+}
+
+// The interactive frame's drawer trades texture quality for speed: above navigation speed 9 no
+// texture shows; the decal is filtered by nearest texel above 7 and sent without the white vertex
+// colour above 8, which multiplies it onto the record just the same.
+TEST_F(RecordDrawerTest, TheFastDrawerDropsTexturesAtTheFastestSpeedAndAlwaysMultipliesDecals) {
+    DesignSettings* s = doc_.settings;
+    PlanObject* obj = Object(ObjectKind::Polygon);
+    SceneRecord* textured = Record(10, 0, obj);
+    textured->colourB = Rgb(255, 255, 255);
+    textured->textureB = kGrassTexture;
+    for (int16_t speed : {6, 8, 9, 10}) {
+        s->MovementSpeed = speed;
+        Clear({0, 0, 0});
+        DrawSceneRecordFast(textured, kOrdinaryPass);
+        EXPECT_EQ(speed <= 9, Variation() > 4) << "speed " << speed;
+        EXPECT_FALSE(Near(Pixel(kMidX, kMidY), {0, 0, 0}, 0)) << "speed " << speed;
+        ExpectTexturingOff("after the fast drawer");
+    }
+
+    // The same decal over a red and over a blue record.
+    std::vector<RGBPixel> shown[3][2];
+    const int16_t speeds[] = {6, 8, 9};
+    for (int k = 0; k < 3; k++) {
+        s->MovementSpeed = speeds[k];
+        for (int base = 0; base < 2; base++) {
+            SceneRecord* r = Record(10, 0, obj);
+            r->colourB = base == 0 ? Rgb(250, 40, 40) : Rgb(40, 40, 250);
+            r->overlayTexture = kGrassTexture;
+            Clear({0, 0, 0});
+            DrawSceneRecordFast(r, kOrdinaryPass);
+            DrawSceneRecordFast(r, kOverlayPass);
+            for (int x = kLeft + 5; x < kRight - 5; x += 10) {
+                shown[k][base].push_back(Pixel(x, kMidY));
+            }
+        }
+        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+        GLint mode = 0;
+        glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
+        EXPECT_EQ(GL_MODULATE, mode);
+    }
+    for (int k = 0; k < 3; k++) {
+        int differing = 0;
+        for (size_t i = 0; i < shown[k][0].size(); i++) {
+            differing += Distance(shown[k][0][i], shown[k][1][i]) > 12;
+        }
+        EXPECT_GT(differing, 0) << "the decal multiplies at speed " << speeds[k];
+    }
+    for (int base = 0; base < 2; base++) {
+        for (size_t i = 0; i < shown[1][base].size(); i++) {
+            EXPECT_TRUE(Near(shown[1][base][i], shown[2][base][i], 3)) << i;
+        }
+    }
+    s->MovementSpeed = 6;
+}
+
+TEST_F(RecordDrawerTest, TheFastDrawerLeavesOutDecalOnlyRecordsAndTheTerrainOfFlatGround) {
+    DesignSettings* s = doc_.settings;
+    PlanObject* obj = Object(ObjectKind::Polygon);
+    const struct {
+        int16_t kind;
+        int16_t pass;
+        uint32_t options;
+        bool drawn;
+    } cases[] = {
+        {10, kOrdinaryPass, kFlatGround, true},
+        {135, kOrdinaryPass, 0, true},
+        {135, kOrdinaryPass, kFlatGround, false},
+        {134, kOrdinaryPass, 0, false},
+        {1, kOrdinaryPass, kRoofOnlyOpeningFaces, false},
+        {1, kOrdinaryPass, 0, true},
+    };
+    for (const auto& c : cases) {
+        SceneRecord* r = Record(c.kind, 0, obj);
+        s->ViewFlags = c.options;
+        Clear({0, 0, 0});
+        DrawSceneRecordFast(r, c.pass);
+        EXPECT_EQ(c.drawn, !Near(Pixel(kMidX, kMidY), {0, 0, 0}, 0)) << c.kind << " options " << c.options;
+    }
+    s->ViewFlags = 0;
+}
+
+// The depth gradient darkens a surface toward the front of the design's span; a design of no
+// depth gives no gradient instead of a division by zero.
+TEST_F(RecordDrawerTest, TheFastDrawersDepthGradientKeepsTheValueOverASpanOfNoDepth) {
+    DesignSettings* s = doc_.settings;
+    s->ViewDistance = 40000.0f;
+    const double depth = 40000.0 / 65535.0;
+    const struct {
+        float nearZ, farZ;
+        double share;             // of the record's value, at z = 0
+    } cases[] = {{-10.0f, 10.0f, 1.0 - 0.5 * depth}, {-20.0f, 0.0f, 1.0 - depth}, {5.0f, 5.0f, 1.0}};
+    for (const auto& c : cases) {
+        s->BoundsMinZ = c.nearZ;
+        s->BoundsMaxZ = c.farZ;
+        SceneRecord* r = Record(10, 0, Object(ObjectKind::Polygon));
+        r->subjectKind = 13;
+        r->colourB = Rgb(0, 0, 250);
+        Clear({0, 0, 0});
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ZERO);
+        DrawSceneRecordFast(r, kOrdinaryPass);
+        glDisable(GL_BLEND);
+        EXPECT_NEAR(250 * c.share, Pixel(kMidX, kMidY).b, 3) << c.nearZ << ".." << c.farZ;
+    }
+    s->ViewDistance = 0.0f;
 }
 
 } // namespace
