@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "building/room_sets.h"
+#include "core/cabinet_record.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/memory.h"
@@ -77,8 +78,8 @@ protected:
     std::vector<SceneRecord*> records_;
 };
 
-const MaterialDrop kLibrary = {1700, true, kNone, {100, 100}, false};
-const MaterialDrop kRedColour = {0, true, kRed, {100, 100}, true};
+const MaterialDrop kLibrary = {DropKind::kLibraryMaterial, 1700, kNone, {100, 100}, 0};
+const MaterialDrop kRedColour = {DropKind::kColour, 0, kRed, {100, 100}, 0};
 
 // A library object in a group of three, the others sharing its part group or not.
 TEST_F(MaterialDropTest, LibraryObjectsSpreadByCtrlShiftAndPartGroup) {
@@ -126,7 +127,7 @@ TEST_F(MaterialDropTest, PicksWithoutARecordLockedMeshesAndPaints) {
     EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kBackdrop, nullptr}, kLibrary, 0));
     EXPECT_EQ(1700, s->DefaultTextureId);
     EXPECT_EQ(kNone, s->SkyColor);
-    EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kGround, nullptr}, {1250, true, kNone, {100, 100}, false}, 0));
+    EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kGround, nullptr}, {DropKind::kLibraryMaterial, 1250, kNone, {100, 100}, 0}, 0));
     EXPECT_EQ(1250, s->TerrainTextureId);
 
     // A mesh its maker locked refuses every drop, and keeps its finish.
@@ -141,7 +142,7 @@ TEST_F(MaterialDropTest, PicksWithoutARecordLockedMeshesAndPaints) {
     // A paint: texture 0, its colour and the mark (-1, paint number) as the scale.
     PlanObject* region = Outline(First(), ObjectKind::FillRegion, Square(10));
     Paint(region, 1500);
-    const MaterialDrop paint = {0, true, kRed, {-1, 42}, true};
+    const MaterialDrop paint = {DropKind::kColour, 0, kRed, {-1, 42}, 0};
     EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, RecordOf(region, region)}, paint, 0));
     for (PathPoint* p = region->FirstPoint; p; p = p->Next) {
         EXPECT_EQ(0, p->Material2);
@@ -152,7 +153,7 @@ TEST_F(MaterialDropTest, PicksWithoutARecordLockedMeshesAndPaints) {
     // A library material with id 0 leaves the texture but writes no colour and 100 %.
     PlanObject* path = Outline(First(), ObjectKind::FillRegion, Square(10));
     Paint(path, 1500);
-    EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, RecordOf(path, path)}, {0, false, kNone, {100, 100}, false}, 0));
+    EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, RecordOf(path, path)}, {DropKind::kLibraryMaterial, 0, kNone, {100, 100}, 0}, 0));
     EXPECT_EQ(1500, path->FirstPoint->Material);
     EXPECT_EQ(kNone, path->FirstPoint->Colour);
     EXPECT_EQ(100, path->FirstPoint->TextureScales[0][0]);
@@ -171,6 +172,116 @@ TEST_F(MaterialDropTest, ADeckKeepsItsPartsFinishesInItsOwnMaterials) {
     EXPECT_EQ(50, deck->FirstPoint->TextureScales[0][0]);
     EXPECT_EQ(1700, deck->Material5);
     EXPECT_EQ(100, deck->TextureScales[3][0]);
+}
+
+// Stairs, railings and decks keep the finish of their treads, stringers, risers and landings in
+// their own materials 1 to 4; which one a part takes depends on the owner.
+TEST_F(MaterialDropTest, StairRailingAndDeckPartsTakeTheirOwnersMaterials) {
+    struct Case {
+        int16_t ownerKind, partKind;
+        int32_t partSubkind;
+        int material;            // 0: none of the four
+    };
+    const Case cases[] = {
+        {ObjectKind::Stairway, 39, 156, 4}, {ObjectKind::Stairway, 44, 192, 1}, {ObjectKind::Stairway, 39, 193, 3},
+        {ObjectKind::Stairway, 39, 7, 0},   {ObjectKind::Stairway, 43, 0, 2},   {ObjectKind::Railing, 20, 156, 4},
+        {ObjectKind::Railing, 20, 192, 1},  {ObjectKind::Railing, 20, 193, 2},  {ObjectKind::Railing, 20, 7, 1},
+        {ObjectKind::Deck, 44, 156, 4},     {ObjectKind::Deck, 39, 192, 3},     {ObjectKind::Deck, 44, 193, 2},
+        {ObjectKind::Deck, 43, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ownerKind << " part " << c.partKind << "/" << c.partSubkind);
+        PlanObject* owner = Outline(First(), c.ownerKind, Square(50));
+        Paint(owner, 1500);
+        owner->Material3 = owner->Material4 = owner->Material5 = 1500;
+        PlanObject* part = Part(owner, c.partKind, Square(5));
+        part->Subkind = c.partSubkind;
+        EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, RecordOf(owner, part, c.partKind)}, kLibrary, 0));
+        const int32_t materials[4] = {owner->Material2, owner->Material3, owner->Material4, owner->Material5};
+        for (int n = 1; n <= 4; n++) {
+            EXPECT_EQ(n == c.material ? 1700 : 1500, materials[n - 1]) << "material " << n;
+        }
+    }
+}
+
+// An effect on a deck goes to the deck's material; the fields the picked record refers to get back
+// their effect ids as well as their texture.
+TEST_F(MaterialDropTest, ADeckGetsItsRecordsEffectIdsBack) {
+    PlanObject* deck = Outline(First(), ObjectKind::Deck, Square(50));
+    Paint(deck, 1500);
+    PlanObject* landing = Part(deck, 43, Square(5));
+    PathPoint* first = deck->FirstPoint;
+    first->PartMaterials[0] = 11;
+    SceneRecord* record = RecordOf(deck, landing, 43);
+    record->effectRefsA[0] = &first->PartMaterials[0];
+    record->effectRefsA[1] = &first->PartMaterials[2];
+    const MaterialDrop effect = {DropKind::kCustomMaterial, 13, kNone, {100, 100}, 1};
+    EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, record}, effect, 0));
+    // The landing's effect spreads to side A of every point, the record's own field included, and
+    // to material 1; a mirror effect makes the deck reflective.
+    EXPECT_EQ(13, deck->SurfaceMaterials[0]);
+    EXPECT_EQ(13, first->Next->PartMaterials[0]);
+    EXPECT_FLOAT_EQ(100.0f, deck->Reflectivity);
+    EXPECT_EQ(1500, first->Material);
+
+    // A stair part's drop is undone on the record's fields, the effects with it.
+    PlanObject* tread = Part(deck, 44, Square(5));
+    tread->Subkind = 156;
+    first->PartMaterials[0] = 11;
+    SceneRecord* treadRecord = RecordOf(deck, tread, 44);
+    treadRecord->effectRefsA[0] = &first->PartMaterials[0];
+    EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, treadRecord}, effect, 0));
+    EXPECT_EQ(11, first->PartMaterials[0]);
+    EXPECT_EQ(13, deck->SurfaceMaterials[6]);
+}
+
+// A cabinet's definition holds one material per part code; a drop on one part writes it and every
+// part built from it, box and doors together in the box-and-doors style.
+TEST_F(MaterialDropTest, CabinetPartsWriteTheirDefinitionMaterial) {
+    PlanObject* cabinet = Outline(First(), ObjectKind::Group, Square(30));
+    cabinet->Subkind = kSubkindCabinetGroup;
+    CabinetRecord* definition = AllocRecordOf<CabinetRecord>("CabinetRecord");
+    definition->subStyle = 4019;
+    cabinet->OwnedRecord = definition;
+    auto part = [&](int32_t code) {
+        PlanObject* p = Member(cabinet, ObjectKind::Cabinet, Square(10));
+        p->Subkind = code;
+        Paint(p, 1500);
+        p->Material3 = 1500;
+        return p;
+    };
+    PlanObject* box = part(4020);
+    PlanObject* doors = part(4021);
+    PlanObject* top = part(4023);
+    PlanObject* edge = part(4029);
+    PlanObject* drawers = part(4022);
+    const int16_t scale[2] = {80, 90};
+    ApplyCabinetPartMaterial(2001, scale, &kRed, box, false, false, false);
+    EXPECT_EQ(2001, definition->boxMaterial.textureId);
+    EXPECT_EQ(2001, definition->doorMaterial.textureId);
+    EXPECT_EQ(90, definition->boxMaterial.scaleY);
+    EXPECT_EQ(0xFFFF, definition->boxMaterial.red);
+    for (PlanObject* p : {box, doors}) {
+        EXPECT_EQ(2001, p->Material3);
+        EXPECT_EQ(2001, p->FirstPoint->Material2);
+    }
+    EXPECT_EQ(1500, drawers->Material3);
+    EXPECT_EQ(0, definition->drawerMaterial.textureId);
+
+    // The countertop and its edge share definition material 4; an effect A there goes to the pair
+    // of surface ids of that material, and the cabinet reflects.
+    ApplyCabinetPartMaterial(12, scale, &kRed, edge, true, true, false);
+    EXPECT_EQ(12, definition->partSurfaces[4].primary);
+    EXPECT_EQ(0, definition->countertopMaterial.textureId);
+    EXPECT_EQ(12, top->SurfaceMaterials[2]);
+    EXPECT_EQ(12, edge->FirstPoint->PartMaterials[1]);
+    EXPECT_FLOAT_EQ(90.0f, cabinet->Reflectivity);
+
+    // A part of a cabinet without its definition is left alone.
+    cabinet->OwnedRecord = nullptr;
+    ApplyCabinetPartMaterial(2500, scale, &kRed, drawers, false, false, false);
+    EXPECT_EQ(1500, drawers->Material3);
+    FreeRecord(definition);
 }
 
 TEST_F(MaterialDropTest, TrimCodesReplaceTheWholeWordAndSetCasingWidths) {
@@ -226,6 +337,23 @@ TEST_F(MaterialDropTest, TrimCodesReplaceTheWholeWordAndSetCasingWidths) {
     EXPECT_EQ(0, opening->sideAOwnMoulding);
     EXPECT_EQ(nullptr, opening->sideAMoulding);
     EXPECT_EQ(1, opening->sideBOwnMoulding);
+
+    // A custom profile goes onto a wall side (with or without trim settings) or an opening seen
+    // through its wall; never onto the ground, an opening's own record or a negative index.
+    struct ProfileCase {
+        SurfacePick pick;
+        int32_t index;
+        bool taken;
+    };
+    SceneRecord* bare = RecordOf(wall, wall);
+    const ProfileCase profiles[] = {
+        {{PickedSurface::kRecord, side}, 0, true},       {{PickedSurface::kRecord, bare}, 3, true},
+        {{PickedSurface::kRecord, throughWall}, 1, true}, {{PickedSurface::kRecord, own}, 1, false},
+        {{PickedSurface::kGround, nullptr}, 1, false},   {{PickedSurface::kRecord, side}, -1, false},
+    };
+    for (const ProfileCase& c : profiles) {
+        EXPECT_EQ(c.taken, ApplyTrimProfileToSurface(c.pick, c.index));
+    }
     FreeRecord(trims);
 }
 
