@@ -11,6 +11,7 @@
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/texture_names.h"
 #include "frame_fixture.h"
 #include "plan/tool_modifiers.h"
 #include "view3d/material_application.h"
@@ -235,6 +236,103 @@ TEST_F(MaterialDropTest, ADeckGetsItsRecordsEffectIdsBack) {
     EXPECT_EQ(13, deck->SurfaceMaterials[6]);
 }
 
+// A freehand roof outside any room: its top takes material 1, its underside material 3 and its
+// other faces material 2; which side a face shows comes from the roof's facing and the face's
+// normal.
+TEST_F(MaterialDropTest, FreehandRoofFacesTakeTheirMaterialByFacing) {
+    struct Case {
+        const char* name;
+        int16_t recordClass;
+        int16_t facing;
+        float normalHeight;      // 0: the record has no face
+        int material;            // 0: none
+    };
+    const Case cases[] = {
+        {"top, facing up", kSceneClassOrdinary, 1, 0.7f, 1},
+        {"underside, facing up", kSceneClassOrdinary, 1, -0.7f, 3},
+        {"underside, facing down", kSceneClassOrdinary, -1, 0.7f, 3},
+        {"top, facing down", kSceneClassOrdinary, -1, -0.7f, 1},
+        {"no face", kSceneClassOrdinary, 1, 0.0f, 0},
+        {"an edge", kSceneClassSecondMaterial, 1, 0.7f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanObject* roof = Outline(First(), ObjectKind::FreehandRoof, Square(100));
+        Paint(roof, 1500);
+        roof->Material3 = roof->Material4 = 1500;
+        roof->SubOption = c.facing;
+        SceneRecord* record = RecordOf(roof, roof);
+        record->recordClass = c.recordClass;
+        if (c.normalHeight != 0.0f) {
+            record->firstFace = AllocRecordOf<SceneFace>("SceneFace");
+            record->firstFace->normal[1] = c.normalHeight;
+        }
+        EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, record}, kLibrary, 0));
+        const int32_t materials[3] = {roof->Material2, roof->Material3, roof->Material4};
+        for (int n = 1; n <= 3; n++) {
+            EXPECT_EQ(n == c.material ? 1700 : 1500, materials[n - 1]) << "material " << n;
+        }
+    }
+}
+
+// Custom ceilings spread by their shape: the part's number picks the ceiling's material, Ctrl
+// gives every member of the ceiling all four.
+TEST_F(MaterialDropTest, CustomCeilingPartsTakeTheMaterialTheirShapeNames) {
+    struct Case {
+        int32_t shape;
+        int32_t partNumber;
+        int16_t recordClass;
+        uint32_t keys;
+        int material;            // 0: none; 5: all four
+        bool partSides;
+    };
+    const Case cases[] = {
+        {3, 0, kSceneClassOrdinary, 0, 1, true},       {3, 0, kSceneClassSecondMaterial, 0, 2, true},
+        {180, 2, kSceneClassOrdinary, 0, 2, true},     {188, 4, kSceneClassOrdinary, 0, 0, true},
+        {181, 3, kSceneClassOrdinary, 0, 1, true},     {186, 4, kSceneClassOrdinary, 0, 4, false},
+        {187, 5, kSceneClassOrdinary, 0, 0, false},    {186, 1, kSceneClassOrdinary, kDropCtrl, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shape " << c.shape << " part " << c.partNumber << " keys " << c.keys);
+        PlanObject* ceiling = Outline(First(), ObjectKind::CustomCeiling, Square(100));
+        ceiling->Subkind = c.shape;
+        Paint(ceiling, 1500);
+        ceiling->Material3 = ceiling->Material4 = ceiling->Material5 = 1500;
+        PlanObject* part = Part(ceiling, ObjectKind::Polygon, Square(10));
+        Paint(part, 1500);
+        part->IntParams[0] = c.partNumber;
+        SceneRecord* record = RecordOf(ceiling, part);
+        record->recordClass = c.recordClass;
+        EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, record}, kLibrary, c.keys));
+        const int32_t materials[4] = {ceiling->Material2, ceiling->Material3, ceiling->Material4, ceiling->Material5};
+        for (int n = 1; n <= 4; n++) {
+            EXPECT_EQ(n == c.material || c.material == 5 ? 1700 : 1500, materials[n - 1]) << "material " << n;
+        }
+        EXPECT_EQ(c.partSides, part->FirstPoint->Next->Material2 == 1700);
+    }
+}
+
+// Symbols built of parts paint the parts of the picked part's group; Shift the surface alone.
+TEST_F(MaterialDropTest, PartBuiltSymbolsPaintThePickedPartsGroup) {
+    for (uint32_t keys : {0u, (uint32_t)kDropShift}) {
+        SCOPED_TRACE(keys);
+        PlanObject* symbol = Outline(First(), 88, Square(20));
+        PlanObject* picked = Part(symbol, ObjectKind::Polygon, Square(5));
+        PlanObject* sameGroup = Part(symbol, ObjectKind::Polygon, Square(5));
+        PlanObject* otherGroup = Part(symbol, ObjectKind::Polygon, Square(5));
+        for (PlanObject* p : {picked, sameGroup, otherGroup}) {
+            Paint(p, 1500);
+        }
+        picked->PartGroup = sameGroup->PartGroup = 3;
+        otherGroup->PartGroup = 4;
+        SceneRecord* record = RecordOf(symbol, picked);
+        EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, record}, kRedColour, keys));
+        EXPECT_EQ(keys == 0, sameGroup->FillColour == kRed);
+        EXPECT_EQ(keys == 0, sameGroup->FirstPoint->Colour2 == kRed);
+        EXPECT_FALSE(otherGroup->FillColour == kRed);
+    }
+}
+
 // A cabinet's definition holds one material per part code; a drop on one part writes it and every
 // part built from it, box and doors together in the box-and-doors style.
 TEST_F(MaterialDropTest, CabinetPartsWriteTheirDefinitionMaterial) {
@@ -422,6 +520,38 @@ TEST_F(MaterialDropTest, DropsAndTheEyeDropperOnTheRealView) {
     EXPECT_EQ(shown.r * 257, colour.Red);
     EXPECT_EQ(shown.b * 257, colour.Blue);
     EXPECT_EQ(100, scale[0]);
+}
+
+// Custom materials and 3D effects dropped on the real view: a custom picture becomes a custom
+// texture of the design; an effect id picks effect A or B and never writes a texture; ids outside
+// the two ranges are refused.
+TEST_F(MaterialDropTest, CustomMaterialsAndEffectsOnTheRealView) {
+    PlanObject* slab = TexturedSlab(-150, -150, 300, 1700);
+    LookAtOrigin(500, 45);
+    Rebuild3DScene();
+    RenderNow();
+    const int x = kWidth / 2, y = kHeight / 2;
+    const CustomLibraryItem refused[] = {{nullptr, nullptr, 0, kEffectsLibraryCategory},
+                                         {nullptr, nullptr, 401, kEffectsLibraryCategory},
+                                         {nullptr, nullptr, 5, 0}};
+    for (const CustomLibraryItem& item : refused) {
+        EXPECT_FALSE(ApplyCustomMaterialAt3D(x, y, item));
+    }
+    EXPECT_EQ(1700, slab->Material2);
+
+    // A mirror effect (A) on the slab's top makes the slab reflective; its texture stays.
+    EXPECT_TRUE(ApplyCustomMaterialAt3D(x, y, {nullptr, nullptr, 13, kEffectsLibraryCategory}));
+    EXPECT_EQ(1700, slab->Material2);
+    EXPECT_FLOAT_EQ(100.0f, slab->Reflectivity);
+    EXPECT_TRUE(ApplyCustomMaterialAt3D(x, y, {nullptr, nullptr, 250, kEffectsLibraryCategory}));
+    EXPECT_EQ(1700, slab->Material2);
+
+    // A custom picture: its own texture id from the design's table, no colour, 100 %.
+    EXPECT_TRUE(ApplyCustomMaterialAt3D(x, y, {"MYSTONE.BMP", nullptr, 7, 0}));
+    EXPECT_GE(slab->Material2, 20000);
+    EXPECT_EQ(kNone, slab->Colour2);
+    EXPECT_EQ(100, slab->TextureScales[0][0]);
+    FreeTextureNames();
 }
 
 } // namespace
