@@ -7,7 +7,7 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export BUILD_DIR=${BUILD_DIR:-$root/build}
-cmake --build "$BUILD_DIR" -j 3 --target Domivo make_print3d_check -- --no-print-directory >/dev/null || exit 1
+cmake --build "$BUILD_DIR" -j 3 --target Domivo make_print3d_check make_room_check -- --no-print-directory >/dev/null || exit 1
 cmake --install "$BUILD_DIR" >/dev/null || exit 1
 
 . "$root/scripts/wine-env.sh"
@@ -19,9 +19,9 @@ trap domivo_stop EXIT
 
 out="$BUILD_DIR/print-3d"
 mkdir -p "$out"
-tool="$BUILD_DIR/tools/print3d_check/make_print3d_check.exe"
+tool="$BUILD_DIR/tools/room_check/make_room_check.exe"
 design=$("$WINE" winepath -w "$out/MeshOnSlope.QRO" 2>/dev/null | tr -d '\r')
-"$WINE" "$tool" write "$design" || exit 1
+"$WINE" "$BUILD_DIR/tools/print3d_check/make_print3d_check.exe" write "$design" || exit 1
 
 # A print left from an earlier run must not pass for this one.
 find "$WINEPREFIX/drive_c" -iname PRINT3D.BMP -delete 2>/dev/null

@@ -2,13 +2,12 @@
 // saves, with the program's own design writer, a site whose terrain is level in its west half and
 // rises toward the east, an imported mesh (a blue box) standing on the level half and a red fill
 // region lying on the slope, following the terrain; the walk-through eye stands south of both and
-// looks north and down. "command <id>" posts that menu command to a running Domivo, as the menu
-// would; "close" asks it to close as a user would. Not installed; run by scripts/print-3d-check.sh.
+// looks north and down. Not installed; run by scripts/print-3d-check.sh, which sends the running
+// program its commands with the room check's tool.
 #include <windows.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -150,28 +149,16 @@ bool WriteDesign(const char* path) {
     return SaveDesignFile(path);
 }
 
-HWND DomivoFrame() {
-    return FindWindowA("FrameClass", nullptr);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && strcmp(argv[1], "write") == 0) {
-        const bool done = WriteDesign(argv[2]);
-        if (!done) {
-            fprintf(stderr, "cannot write %s\n", argv[2]);
-        }
-        return done ? 0 : 1;
+    if (argc != 3 || strcmp(argv[1], "write") != 0) {
+        fprintf(stderr, "usage: make_print3d_check write <file>\n");
+        return 2;
     }
-    if (argc >= 3 && strcmp(argv[1], "command") == 0) {
-        HWND frame = DomivoFrame();
-        return frame && PostMessageA(frame, WM_COMMAND, (WPARAM)atoi(argv[2]), 0) ? 0 : 1;
+    if (!WriteDesign(argv[2])) {
+        fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
     }
-    if (argc >= 2 && strcmp(argv[1], "close") == 0) {
-        HWND frame = DomivoFrame();
-        return frame && PostMessageA(frame, WM_CLOSE, 0, 0) ? 0 : 1;
-    }
-    fprintf(stderr, "usage: make_print3d_check write <file> | command <id> | close\n");
-    return 2;
+    return 0;
 }
