@@ -35,6 +35,7 @@
 namespace {
 
 constexpr RGB16 kNoColour = {0xFFFF, 0xFFFF, 0xFFFF};
+PlanObject* g_EyeDropperPlant = nullptr;
 constexpr int32_t kLastEffectA = 200, kLastEffect = 400;
 // A palette reference -(1000 + n) names entry n.
 constexpr int32_t kPaletteRefBase = 1000;
@@ -204,7 +205,12 @@ bool ReadPickedMaterial(const SurfacePick& pick, int32_t* texture, RGB16* colour
         *colour = subject->LineColour;
         scale[0] = subject->TextureScales[4][0], scale[1] = subject->TextureScales[4][1];
     }
-    return record->ownerObject != nullptr;
+    const PlanObject* owner = record->ownerObject;
+    if (owner && (owner->Kind == ObjectKind::Plant || owner->Kind == kSubkindCustomPlant)) {
+        // The eye dropper then selects that plant in its library rather than a material.
+        g_EyeDropperPlant = record->ownerObject;
+    }
+    return owner != nullptr;
 }
 
 bool PickColorAt3D(int x, int y, int32_t* texture, RGB16* colour, int16_t* scale) {
@@ -385,4 +391,10 @@ bool ApplyMouldingAt3DB(int x, int y, int32_t trimIndex) {
         ReadModifierKeys();
     }
     return ApplyTrimProfileToSurface(pick, trimIndex);
+}
+
+PlanObject* TakeEyeDropperPlant() {
+    PlanObject* plant = g_EyeDropperPlant;
+    g_EyeDropperPlant = nullptr;
+    return plant;
 }

@@ -75,10 +75,14 @@ bool ApplyPaletteEntryAt3D(int x, int y, int32_t paletteRef);
 // The material the picked surface is drawn from: the backdrop's, the ground's, the shown slot of
 // a record (a door's or window's body for its surfaces other than record kinds 1 and 2). Outputs
 // are written only where a value is found. False for nothing picked, or a record without owner.
+// A plant's surface also leaves the plant for TakeEyeDropperPlant.
 bool ReadPickedMaterial(const SurfacePick& pick, int32_t* texture, RGB16* colour, int16_t* scale);
 // The eye dropper: ReadPickedMaterial of the surface under the point; with Shift the colour of the
 // window's pixel there instead (texture 0, 100 %). Ctrl lets plants take part in the pick.
 bool PickColorAt3D(int x, int y, int32_t* texture, RGB16* colour, int16_t* scale);
+// The plant whose surface the eye dropper last read (lent), or null; the next call gives null
+// until a plant is read again, so the eye dropper selects a plant only when it picked one.
+PlanObject* TakeEyeDropperPlant();
 
 // A standard trim code of the trim library (100 to 104, 200 to 204, 300 to 304, 400 to 404) on a
 // picked wall side (the whole base or top word replaced, its custom profile freed), door or window.

@@ -11,6 +11,7 @@
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/roof_opening_record.h"
 #include "core/texture_names.h"
 #include "frame_fixture.h"
 #include "plan/tool_modifiers.h"
@@ -333,6 +334,44 @@ TEST_F(MaterialDropTest, PartBuiltSymbolsPaintThePickedPartsGroup) {
     }
 }
 
+// A skylight on a roof: pictures on its glass take their own size (but a colour never reads
+// sizes); its frame takes the drop in its body and in the bars and panels of its placed parts.
+TEST_F(MaterialDropTest, SkylightFramesTakeTheDropInTheirBodyAndBars) {
+    PlanObject* roof = Outline(First(), ObjectKind::Roof, Square(200));
+    Paint(roof, 1500);
+    PlanObject* skylight = Member(roof, ObjectKind::Skylight, Square(20));
+    RoofOpeningRecord* opening = AllocRecordOf<RoofOpeningRecord>("RoofOpeningRecord");
+    opening->OpeningKind = ObjectKind::Skylight;
+    skylight->KindData = opening;
+    PlanObject* bars = Outline(nullptr, 19, Square(18));
+    PlanObject* outline = Outline(nullptr, 61, Square(20));
+    bars->Next = outline;
+    opening->PartLists[0] = bars;
+    Paint(bars, 1500);
+    Paint(outline, 1500);
+
+    // The frame (record kind 3): body and bars, not the outline.
+    EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, RecordOf(roof, skylight, 3)}, kLibrary, 0));
+    EXPECT_EQ(1700, skylight->Material);
+    EXPECT_EQ(1700, bars->FirstPoint->Next->Material2);
+    EXPECT_EQ(1500, outline->FirstPoint->Material);
+    // An effect B goes to the bars' displacement ids only.
+    const MaterialDrop effectB = {DropKind::kCustomMaterial, 250, kNone, {100, 100}, 2};
+    EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, RecordOf(roof, skylight, 3)}, effectB, 0));
+    EXPECT_EQ(250, bars->FirstPoint->PartMaterials[2]);
+    EXPECT_EQ(250, bars->FirstPoint->PartMaterials[3]);
+    EXPECT_EQ(0, bars->FirstPoint->PartMaterials[0]);
+    EXPECT_EQ(1700, bars->FirstPoint->Material);
+
+    // The glass (record kind 1) and a paint: only the surface itself, its paint mark kept.
+    SceneRecord* glass = RecordOf(roof, skylight, 1);
+    const MaterialDrop paint = {DropKind::kColour, 0, kRed, {-1, 9}, 0};
+    EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, glass}, paint, 0));
+    EXPECT_EQ(-1, roof->FirstPoint->TextureScales[0][0]);
+    EXPECT_EQ(9, roof->FirstPoint->TextureScales[0][1]);
+    EXPECT_EQ(1700, skylight->Material);
+}
+
 // A cabinet's definition holds one material per part code; a drop on one part writes it and every
 // part built from it, box and doors together in the box-and-doors style.
 TEST_F(MaterialDropTest, CabinetPartsWriteTheirDefinitionMaterial) {
@@ -477,6 +516,12 @@ TEST_F(MaterialDropTest, TheEyeDropperReadsTheSurfaceOrAnOpeningsBody) {
     EXPECT_EQ(1900, texture);
     EXPECT_EQ(kRed, colour);
     EXPECT_EQ(80, scale[0]);
+    // A plant's surface: the eye dropper remembers the plant.
+    EXPECT_EQ(nullptr, TakeEyeDropperPlant());
+    PlanObject* plant = Outline(First(), ObjectKind::Plant, Square(10));
+    EXPECT_TRUE(ReadPickedMaterial({PickedSurface::kRecord, RecordOf(plant, plant)}, &texture, &colour, scale));
+    EXPECT_EQ(plant, TakeEyeDropperPlant());
+    EXPECT_EQ(nullptr, TakeEyeDropperPlant());
     // Nothing named: false; the sky: the backdrop.
     EXPECT_FALSE(ReadPickedMaterial({PickedSurface::kNothing, nullptr}, &texture, &colour, scale));
     doc_.settings->DefaultTextureId = 1003;
