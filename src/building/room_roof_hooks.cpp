@@ -102,7 +102,10 @@ Room* WritableRegion(PlanObject* roof, int32_t roomIndex, int slot) {
 
 // Writes the slot of the perimeter and of each roof object it lists, and regenerates those. The
 // soffit is the perimeter's alone: its roofs are rebuilt so that their soffits show it.
-void ApplyToRegionRoofs(PlanObject* roof, Room* region, int slot, const SurfaceWrite& w) {
+bool ApplyToRegionRoofs(PlanObject* roof, Room* region, int slot, const SurfaceWrite& w) {
+    if (!w.setTexture && !w.setColour && !w.setScales && !w.effect) {
+        return false;
+    }
     Write(RegionSurface(region, slot), w);
     int32_t updated = 0;
     for (PlanObject* obj = roof->Layer->FirstObject; obj && updated < region->roofSerialCount; obj = obj->Next) {
@@ -116,6 +119,7 @@ void ApplyToRegionRoofs(PlanObject* roof, Room* region, int slot, const SurfaceW
         RefreshObject3D(obj);
         updated++;
     }
+    return true;
 }
 
 } // namespace
@@ -138,11 +142,11 @@ bool IsRoomRoofOn(const PlanObject* roof) {
     return index >= 0 && roof->Layer->Rooms->regions[index].autoRoof != 0;
 }
 
-void ApplyRoomRoofTexture(PlanObject* roof, int32_t roomIndex, int32_t value, int slot, bool notTexture,
+bool ApplyRoomRoofTexture(PlanObject* roof, int32_t roomIndex, int32_t value, int slot, bool notTexture,
                           bool toEffectA, bool toEffectB) {
     Room* region = WritableRegion(roof, roomIndex, slot);
     if (!region) {
-        return;
+        return false;
     }
     SurfaceWrite w = {};
     if (!notTexture) {
@@ -154,14 +158,14 @@ void ApplyRoomRoofTexture(PlanObject* roof, int32_t roomIndex, int32_t value, in
         w.effect = toEffectA ? 1 : 2;
         w.effectValue = value;
     }
-    ApplyToRegionRoofs(roof, region, slot, w);
+    return ApplyToRegionRoofs(roof, region, slot, w);
 }
 
-void ApplyRoomRoofColour(PlanObject* roof, int32_t roomIndex, COLORREF colour, bool withPair, int16_t pairValue,
+bool ApplyRoomRoofColour(PlanObject* roof, int32_t roomIndex, COLORREF colour, bool withPair, int16_t pairValue,
                          int slot) {
     Room* region = WritableRegion(roof, roomIndex, slot);
     if (!region) {
-        return;
+        return false;
     }
     SurfaceWrite w = {};
     w.setTexture = w.setColour = w.setScales = true;
@@ -170,19 +174,19 @@ void ApplyRoomRoofColour(PlanObject* roof, int32_t roomIndex, COLORREF colour, b
                      (uint16_t)(GetBValue(colour) * 257)};
     w.scales[0] = withPair ? -1 : kFullScale;
     w.scales[1] = withPair ? pairValue : kFullScale;
-    ApplyToRegionRoofs(roof, region, slot, w);
+    return ApplyToRegionRoofs(roof, region, slot, w);
 }
 
-void ApplyRoomRoofMaterial(PlanObject* roof, int32_t roomIndex, int32_t texture, int32_t, const RGB16* colour,
+bool ApplyRoomRoofMaterial(PlanObject* roof, int32_t roomIndex, int32_t texture, int32_t, const RGB16* colour,
                            int slot) {
     Room* region = colour ? WritableRegion(roof, roomIndex, slot) : nullptr;
     if (!region) {
-        return;
+        return false;
     }
     SurfaceWrite w = {};
     w.setTexture = w.setColour = w.setScales = true;
     w.texture = texture;
     w.colour = *colour;
     w.scales[0] = w.scales[1] = kFullScale;
-    ApplyToRegionRoofs(roof, region, slot, w);
+    return ApplyToRegionRoofs(roof, region, slot, w);
 }

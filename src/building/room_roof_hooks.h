@@ -30,13 +30,14 @@ bool IsRoomRoofOn(const PlanObject* roof);
 // `roomIndex` of the roof's floor and of every roof object it lists, which are then regenerated
 // and refreshed in 3D. The soffit slot goes to the perimeter only and its roofs are rebuilt to
 // show it. Nothing for an index out of range, a perimeter without roof objects or another kind.
-void ApplyRoomRoofTexture(PlanObject* roof, int32_t roomIndex, int32_t value, int slot, bool notTexture,
+// Each hook returns true when it wrote something, so that a drop reports no change it did not make.
+bool ApplyRoomRoofTexture(PlanObject* roof, int32_t roomIndex, int32_t value, int slot, bool notTexture,
                           bool toEffectA, bool toEffectB);
 
 // A colour (a Windows colour value), no texture, scales 100 or, withPair set, (-1, pairValue).
-void ApplyRoomRoofColour(PlanObject* roof, int32_t roomIndex, COLORREF colour, bool withPair, int16_t pairValue,
+bool ApplyRoomRoofColour(PlanObject* roof, int32_t roomIndex, COLORREF colour, bool withPair, int16_t pairValue,
                          int slot);
 
 // A texture with its colour channels, scales 100. `extra` is not read; nothing without a colour.
-void ApplyRoomRoofMaterial(PlanObject* roof, int32_t roomIndex, int32_t texture, int32_t extra, const RGB16* colour,
+bool ApplyRoomRoofMaterial(PlanObject* roof, int32_t roomIndex, int32_t texture, int32_t extra, const RGB16* colour,
                            int slot);

@@ -89,39 +89,55 @@ float DrapedRegionLift(const PlanObject* region) {
     }
 }
 
-bool DrawDrapedRegion(PlanObject* region, SceneRecord* record) {
+namespace {
+
+// How a region is laid over the terrain: with its material, or, in a pick, as bare patches that
+// only need to be where the region shows.
+enum class Drape { kFinished, kForPick };
+
+// Lays the record over the terrain cells its outline meets. Returns kNotDraped when the region
+// does not follow a sloped terrain (or has no sound outline), kNotDrawn in the wire-frame style,
+// else whether a cell was drawn.
+enum class DrapeResult { kNotDraped, kNotDrawn, kNoCell, kDrawn };
+
+DrapeResult DrapeRecord(PlanObject* region, SceneRecord* record, Drape how) {
     RecordPaint paint;
     if (!region || !record || !record->sourceObject || g_Frame.reflectionPass || DrapedRegionLift(region) == 0.0f ||
         !region->FloatAboveTerrain || IsTerrainFlat() || !BeginRecordPaint(&paint, record, 0)) {
-        return false;
+        return DrapeResult::kNotDraped;
     }
     DesignSettings* s;
     GroundGrid grid;
     if (!CurrentGround(&s, &grid) || !grid.heights || grid.rows < 1 || grid.columns < 1) {
-        return false;
+        return DrapeResult::kNotDraped;
     }
     const PlanObject* outlineObject = DrapedOutlineObject(region);
     if (!outlineObject) {
-        return false;
+        return DrapeResult::kNotDraped;
     }
     if (paint.style == kStyleWireframe) {
-        return true;
+        return DrapeResult::kNotDrawn;
     }
+    const bool finished = how == Drape::kFinished;
     const float lift = DrapedRegionLift(region);
     TrimmedPatchRenderer* renderer = NewTrimmedPatchRenderer();
     if (!renderer) {
-        return false;
+        return DrapeResult::kNotDraped;
     }
     SetPatchDisplay(renderer, paint.style == kStyleLinePass ? PatchDisplay::kOutline : PatchDisplay::kFill);
     SetPatchSampling(renderer, 0.1f, 0.1f);
     OutlinePolygon* outline = FlattenedOutline(outlineObject);
     if (!outline) {
         DeleteTrimmedPatchRenderer(renderer);
-        return false;
+        return DrapeResult::kNotDraped;
     }
     FixUnsetPercentages(record);
     const int32_t reference = record->recordClass == kSceneClassOrdinary ? record->textureA : record->textureB;
-    ResolveRecordTexture(&paint, reference, false);
+    if (finished) {
+        ResolveRecordTexture(&paint, reference, false);
+    } else {
+        paint.texture = 0;
+    }
     ChooseBaseColour(&paint, region, PaperModelColour::kUnchanged);
     // The region is lit as the terrain is: the design's light sets the value, the slope shades it.
     HSV16 hsv;
@@ -131,7 +147,8 @@ bool DrawDrapedRegion(PlanObject* region, SceneRecord* record) {
     hsv.value = (uint16_t)std::lround(std::fmin(std::fmax(k, 0.0), 1.0) * 65535.0);
     RGB16 base;
     HsvToRgb(&hsv, &base);
-    const bool shaded = paint.style != kStyleLinePass && paint.style != kStyleFlat && !g_Frame.silhouettePass;
+    const bool shaded =
+        finished && paint.style != kStyleLinePass && paint.style != kStyleFlat && !g_Frame.silhouettePass;
 
     // The texture keeps its phase from the grid's origin, repeating as the region's size asks.
     float du = 0.0f, dv = 0.0f;
@@ -174,7 +191,7 @@ bool DrawDrapedRegion(PlanObject* region, SceneRecord* record) {
                 continue;
             }
             BeginTrimmedSurface(renderer);
-            if (paint.style != kStyleTrensa && paint.style != kStyleElevationFill) {
+            if (finished && paint.style != kStyleTrensa && paint.style != kStyleElevationFill) {
                 PatchColours(renderer, rgba);
                 if (paint.texture) {
                     PatchTexCoords(renderer, tex);
@@ -190,5 +207,19 @@ bool DrawDrapedRegion(PlanObject* region, SceneRecord* record) {
     EndTextureState(paint, false);
     FreeOutlineList(outline);
     DeleteTrimmedPatchRenderer(renderer);
-    return drawn;
+    return drawn ? DrapeResult::kDrawn : DrapeResult::kNoCell;
+}
+
+} // namespace
+
+bool DrawDrapedRegion(PlanObject* region, SceneRecord* record) {
+    const DrapeResult result = DrapeRecord(region, record, Drape::kFinished);
+    return result == DrapeResult::kNotDrawn || result == DrapeResult::kDrawn;
+}
+
+uint8_t DrawDrapedObjectForPick(PlanObject* region, SceneRecord* record) {
+    // Outside picks the interactive frame shows the region draped too, so that it does not vanish
+    // under the terrain while the user moves about; a pick needs the patches alone.
+    const DrapeResult result = DrapeRecord(region, record, g_Frame.picking ? Drape::kForPick : Drape::kFinished);
+    return result == DrapeResult::kNotDrawn || result == DrapeResult::kDrawn ? 1 : 0;
 }

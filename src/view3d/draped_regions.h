@@ -3,6 +3,7 @@
 // touches, each trimmed by the region's outline and lifted a little above the ground (a pathway
 // by 3, so that it stays visible over a fill region or a ground fill, lifted by 2).
 #pragma once
+#include <cstdint>
 
 struct PlanObject;
 struct SceneRecord;
@@ -15,3 +16,9 @@ float DrapedRegionLift(const PlanObject* region);
 // draped regions are not drawn. False, drawing nothing, when the region does not follow a sloped
 // terrain (the caller then draws the record flat), has no sound outline, or meets no cell.
 bool DrawDrapedRegion(PlanObject* region, SceneRecord* record);
+
+// The interactive frame's twin, which its record drawer asks first: 1 when the record is a region
+// lying on a sloped terrain and was handled here (drawn draped; in a pick as bare patches, without
+// material; in the wire-frame style not at all), so that the drawer leaves it; 0 when the drawer
+// must draw the record itself.
+uint8_t DrawDrapedObjectForPick(PlanObject* region, SceneRecord* record);

@@ -62,7 +62,8 @@ void DrawSceneRecordFast(SceneRecord* record, int16_t pass) {
         return;
     }
     PlanObject* owner = record->ownerObject;
-    if (owner && DrawDrapedRegion(owner, record)) {
+    // Regions lying on a sloped terrain are draped; a pick meets them through their patches alone.
+    if (owner && DrawDrapedObjectForPick(owner, record)) {
         return;
     }
     float f, e;

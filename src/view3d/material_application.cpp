@@ -1,16 +1,21 @@
-// Drops on the 3D view: the direct write through the picked record's references, then the
-// spreading by the owner's kind, so that a surface and the surfaces built with it keep one finish.
+// Drops on the 3D view as the libraries and the palette bar hand them over: the keys sampled, the
+// surface picked, the value made; the eye dropper; trims and mouldings on walls and openings.
 #include "view3d/material_application.h"
 
 #include <windows.h>
 
+#include <cstring>
 #include <vector>
 
 #include "building/room_sets.h"
+#include "content/trim_profiles.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/groups.h"
+#include "core/memory.h"
+#include "core/palettes.h"
+#include "core/texture_names.h"
 #include "core/meshes.h"
 #include "core/needs_materials.h"
 #include "core/needs_roofs.h"
@@ -30,107 +35,10 @@
 namespace {
 
 constexpr RGB16 kNoColour = {0xFFFF, 0xFFFF, 0xFFFF};
-constexpr int32_t kMeshLocked = 1;
-constexpr DWORD kLockedCursorTime = 500;
-// Parts of stairs and decks by their subkind.
-constexpr int32_t kTreadPart = 156, kStringerPart = 192, kRiserPart = 193;
-constexpr int32_t kFenceBoards = 154, kFencePosts = 155;
-
-void WriteTriple(int32_t* texture, RGB16* colour, int16_t* scale, const MaterialDrop& drop) {
-    if (texture && drop.writesTexture) {
-        *texture = drop.texture;
-    }
-    if (colour) {
-        *colour = drop.colour;
-    }
-    if (scale) {
-        scale[0] = drop.scale[0];
-        scale[1] = drop.scale[1];
-    }
-}
-
-// Materials 1 to 4 of an object, and its body (texture in Material, colour in the line and the
-// fill colours, scale in the fifth pair).
-void WriteObjectMaterial(PlanObject* obj, int n, const MaterialDrop& drop) {
-    switch (n) {
-    case 1: WriteTriple(&obj->Material2, &obj->Colour2, obj->TextureScales[0], drop); break;
-    case 2: WriteTriple(&obj->Material3, &obj->Colour3, obj->TextureScales[1], drop); break;
-    case 3: WriteTriple(&obj->Material4, &obj->Colour4, obj->TextureScales[2], drop); break;
-    case 4: WriteTriple(&obj->Material5, &obj->Colour5, obj->TextureScales[3], drop); break;
-    default: break;
-    }
-}
-
-void WriteBody(PlanObject* obj, const MaterialDrop& drop, bool fillColourOnly) {
-    WriteTriple(&obj->Material, &obj->FillColour, obj->TextureScales[4], drop);
-    if (!fillColourOnly) {
-        obj->LineColour = drop.colour;
-    }
-}
-
-enum class Sides { kBoth, kSideA, kSideB };
-
-void WriteSides(PlanObject* obj, const MaterialDrop& drop, Sides sides, bool firstPointOnly = false) {
-    for (PathPoint* p = obj ? obj->FirstPoint : nullptr; p; p = firstPointOnly ? nullptr : p->Next) {
-        if (sides != Sides::kSideB) {
-            WriteTriple(&p->Material, &p->Colour, p->TextureScales[0], drop);
-        }
-        if (sides != Sides::kSideA) {
-            WriteTriple(&p->Material2, &p->Colour2, p->TextureScales[1], drop);
-        }
-    }
-}
-
-// A shared colour and the sides: the parts of one painted group.
-void WriteColoursAndSides(PlanObject* obj, const MaterialDrop& drop) {
-    obj->FillColour = obj->LineColour = drop.colour;
-    WriteSides(obj, drop, Sides::kBoth);
-}
-
-// Every member of the object's outermost group (the object itself when it is in none), refreshed.
-template <typename Write> void ForEachMember(PlanObject* obj, Write write) {
-    PlanObject* root = GetRootObject(obj);
-    if (!root || root == obj || !root->FirstChild) {
-        write(obj);
-        return;
-    }
-    for (PlanObject* member = root->FirstChild; member; member = member->Next) {
-        write(member);
-        RefreshObject3D(member);
-    }
-}
-
-// The texture's own size as the scale pair: openings and skylights take pictures at their size.
-void WriteNaturalSize(int16_t* scale, int32_t texture) {
-    if (!scale) {
-        return;
-    }
-    if (IsPaletteRef(texture)) {
-        texture = ResolvePaletteTexture(texture);
-    }
-    int32_t width = 100, height = 100;
-    if (texture >= kFirstCustomTexture) {
-        GetCustomTextureSize(texture, &width, &height);
-    } else {
-        GetTextureSize(texture, &width, &height);
-    }
-    scale[0] = (int16_t)width;
-    scale[1] = (int16_t)height;
-}
-
-bool IsLockedMesh(const PlanObject* owner) {
-    return owner->Kind == ObjectKind::Group && owner->Subkind == kSubkindImportedMesh && owner->IntParams[0] == kMeshLocked;
-}
-
-// The locked cursor for half a second, then the cursor before.
-void ShowLockedCursor() {
-    HCURSOR before = SetCursor(LoadCursor(nullptr, IDC_NO));
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < kLockedCursorTime) {
-        Sleep(10);
-    }
-    SetCursor(before);
-}
+PlanObject* g_EyeDropperPlant = nullptr;
+constexpr int32_t kLastEffectA = 200, kLastEffect = 400;
+// A palette reference -(1000 + n) names entry n.
+constexpr int32_t kPaletteRefBase = 1000;
 
 struct SlotRefs {
     int32_t* texture;
@@ -145,260 +53,11 @@ SlotRefs ShownSlot(SceneRecord* record) {
     return {record->textureRefB, record->colourRefB, record->scaleRefB};
 }
 
-// The fields before a write, to put them back where a kind keeps its parts elsewhere (decks).
-struct SlotValues {
-    int32_t texture;
-    RGB16 colour;
-    int16_t scale[2];
-};
-
-SlotValues ReadSlot(const SlotRefs& refs) {
-    SlotValues v = {};
-    if (refs.texture) {
-        v.texture = *refs.texture;
-    }
-    if (refs.colour) {
-        v.colour = *refs.colour;
-    }
-    if (refs.scale) {
-        v.scale[0] = refs.scale[0], v.scale[1] = refs.scale[1];
-    }
-    return v;
-}
-
-void RestoreSlot(const SlotRefs& refs, const SlotValues& v) {
-    if (refs.texture) {
-        *refs.texture = v.texture;
-    }
-    if (refs.colour) {
-        *refs.colour = v.colour;
-    }
-    if (refs.scale) {
-        refs.scale[0] = v.scale[0], refs.scale[1] = v.scale[1];
-    }
-}
-
 bool IsOpening(const PlanObject* obj) {
     return obj && (obj->Kind == ObjectKind::Door || obj->Kind == ObjectKind::Window);
 }
 
-// Wall rows: each ends the drop with its own refresh.
-void SpreadOnWall(SceneRecord* record, PlanObject* wall, const MaterialDrop& drop, bool colourOnly) {
-    PlanObject* subject = record->subjectObject;
-    if (!subject || subject == wall) {
-        RebuildWall3D(wall);
-        return;
-    }
-    if (IsOpening(subject)) {
-        const int16_t kind = record->objectKind;
-        if (kind == 1 || kind == 2) {
-            if (!colourOnly) {
-                WriteNaturalSize(ShownSlot(record).scale, drop.texture);
-            }
-        } else {
-            WriteBody(subject, drop, colourOnly);
-        }
-        LayoutWallAttachments(subject);
-        RefreshObject3D(subject);
-        return;
-    }
-    if (subject->Kind == ObjectKind::WallSymbol) {
-        PlanObject* part = record->sourceObject != subject ? record->sourceObject : nullptr;
-        if (part && part->PartGroup > 0) {
-            for (PlanObject* p = subject->GeneratedParts; p; p = p->Next) {
-                if (p->PartGroup == part->PartGroup) {
-                    WriteColoursAndSides(p, drop);
-                }
-            }
-        } else if (part) {
-            WriteColoursAndSides(part, drop);
-        }
-        RefreshObject3D(part ? subject : wall);
-        return;
-    }
-    if (subject->Kind == ObjectKind::Accessory) {
-        WriteObjectMaterial(subject, 1, drop);
-        LayoutWallAttachments(subject);
-        RefreshObject3D(subject);
-        return;
-    }
-    RefreshObject3D(wall);
-}
-
-void SpreadOnLibraryObject(SceneRecord* record, PlanObject* owner, const MaterialDrop& drop, uint32_t keys) {
-    const bool ctrl = keys & kDropCtrl, shift = keys & kDropShift;
-    if (ctrl && shift) {
-        WriteColoursAndSides(owner, drop);
-    } else if (ctrl) {
-        ForEachMember(owner, [&](PlanObject* member) { WriteColoursAndSides(member, drop); });
-    } else if (!shift && owner->PartGroup < 1) {
-        if (record->recordClass == kSceneClassOrdinary) {
-            owner->FillColour = drop.colour;
-            WriteSides(owner, drop, Sides::kSideA);
-        } else {
-            owner->LineColour = drop.colour;
-            WriteSides(owner, drop, Sides::kSideB);
-        }
-    } else if (!shift) {
-        ForEachMember(owner, [&](PlanObject* member) {
-            if (member->PartGroup == owner->PartGroup) {
-                WriteColoursAndSides(member, drop);
-            }
-        });
-    }
-}
-
-void SpreadOnDeck(SceneRecord* record, PlanObject* deck, const MaterialDrop& drop) {
-    const PlanObject* subject = record->subjectObject;
-    if (!subject) {
-        return;
-    }
-    const int16_t kind = subject->Kind;
-    if (kind == 39 || kind == 44) {
-        switch (subject->Subkind) {
-        case kTreadPart: WriteObjectMaterial(deck, 4, drop); break;
-        case kStringerPart: WriteObjectMaterial(deck, 3, drop); break;
-        case kRiserPart: WriteObjectMaterial(deck, 2, drop); break;
-        default: break;
-        }
-    } else if (kind == 43 || kind == ObjectKind::Deck) {
-        WriteSides(deck, drop, Sides::kSideA);
-        WriteObjectMaterial(deck, 1, drop);
-    } else {
-        WriteBody(deck, drop, false);
-    }
-    RegenerateDeck(deck);
-}
-
-void SpreadOnMesh(SceneRecord* record, PlanObject* group, const MaterialDrop& drop, uint32_t keys) {
-    MeshHead* head = MeshOf(group);
-    const MeshPart* picked = static_cast<const MeshPart*>(record->sourceData);
-    if (!head || !(keys & (kDropCtrl | kDropShift))) {
-        return;
-    }
-    for (MeshPart* part = head->FirstPart; part; part = part->Next) {
-        // Ctrl: the whole mesh; Shift: the parts of the picked part's material.
-        if ((keys & kDropCtrl) || (picked && part->MaterialInts[0] == picked->MaterialInts[0])) {
-            WriteTriple(&part->Material, &part->Colour, part->MaterialValues, drop);
-        }
-    }
-}
-
 } // namespace
-
-bool ApplyDropToSurface(const SurfacePick& pick, const MaterialDrop& drop, uint32_t keys) {
-    Document* doc = g_App.currentDocument;
-    DesignSettings* s = doc ? doc->settings : nullptr;
-    if (!s) {
-        return false;
-    }
-    switch (pick.what) {
-    case PickedSurface::kNothing:
-        return false;
-    case PickedSurface::kBackdrop:
-        if (drop.writesTexture) {
-            s->DefaultTextureId = drop.texture;
-        }
-        s->SkyColor = drop.colour;
-        return true;
-    case PickedSurface::kGround:
-        if (drop.writesTexture) {
-            s->TerrainTextureId = (int16_t)drop.texture;
-        }
-        return true;
-    case PickedSurface::kRecord:
-        break;
-    }
-    SceneRecord* record = pick.record;
-    if (!record) {
-        return false;
-    }
-    PlanObject* owner = record->ownerObject;
-    if (owner && IsLockedMesh(owner)) {
-        ShowLockedCursor();
-        return false;
-    }
-    const SlotRefs refs = ShownSlot(record);
-    const SlotValues before = ReadSlot(refs);
-    WriteTriple(refs.texture, refs.colour, refs.scale, drop);
-    if (!owner) {
-        return true;
-    }
-    owner->Needs3DRebuild = 1;
-    PlanObject* subject = record->subjectObject;
-    switch (owner->Kind) {
-    case ObjectKind::Wall:
-        SpreadOnWall(record, owner, drop, drop.colourMember);
-        return true;
-    case ObjectKind::Floor:
-    case ObjectKind::Cutout:
-        if (subject && subject->Kind == 52) {
-            WriteSides(owner, drop, Sides::kBoth);
-        }
-        RegenerateSideStrips(owner);
-        break;
-    case ObjectKind::Roof:
-        if (subject) {
-            switch (subject->Kind) {
-            case 32: WriteSides(owner, drop, Sides::kSideA, true); break;
-            case 33: WriteSides(owner, drop, Sides::kSideB, true); break;
-            case 35:
-                if (drop.writesTexture) {
-                    owner->Material3 = drop.texture;
-                }
-                owner->TextureScales[1][0] = drop.scale[0], owner->TextureScales[1][1] = drop.scale[1];
-                if (owner->FirstPoint) {
-                    owner->FirstPoint->Colour2 = drop.colour;
-                }
-                break;
-            case 41: WriteObjectMaterial(owner, 1, drop); break;
-            default: break;
-            }
-        }
-        RegenerateRoof(owner);
-        break;
-    case ObjectKind::LibraryObject:
-        SpreadOnLibraryObject(record, owner, drop, keys);
-        break;
-    case ObjectKind::Pathway:
-        WriteSides(owner, drop, Sides::kBoth);
-        RegeneratePathway(owner);
-        break;
-    case ObjectKind::Edging:
-        WriteSides(owner, drop, Sides::kBoth);
-        RegenerateEdging(owner);
-        break;
-    case ObjectKind::Fence:
-        if (subject && subject->Subkind == kFenceBoards) {
-            WriteObjectMaterial(owner, 1, drop);
-            WriteObjectMaterial(owner, 2, drop);
-        } else if (subject && subject->Subkind == kFencePosts) {
-            WriteObjectMaterial(owner, 3, drop);
-        } else {
-            WriteSides(owner, drop, Sides::kBoth);
-        }
-        RegenerateFence(owner);
-        break;
-    case ObjectKind::FillRegion:
-    case ObjectKind::GroundFill:
-        WriteSides(owner, drop, Sides::kBoth);
-        break;
-    case ObjectKind::Deck:
-        // A deck keeps its parts' finishes in its own materials: the record's fields go back.
-        RestoreSlot(refs, before);
-        SpreadOnDeck(record, owner, drop);
-        break;
-    case ObjectKind::Group:
-        if (owner->Subkind == kSubkindImportedMesh) {
-            SpreadOnMesh(record, owner, drop, keys);
-        }
-        break;
-    default:
-        break;
-    }
-    RefreshObject3D(owner);
-    return true;
-}
 
 namespace {
 
@@ -413,7 +72,26 @@ uint32_t DropKeys() {
     return keys;
 }
 
-bool DropAt(int x, int y, const MaterialDrop& drop) {
+// An accessory dressed in a custom picture takes the item's name from its information file; the
+// library writes "Done" there for items that leave the name alone.
+void NameAccessoryAfterItem(const SurfacePick& pick, const char* infoFile) {
+    PlanObject* accessory = pick.what == PickedSurface::kRecord && pick.record ? pick.record->subjectObject : nullptr;
+    if (!infoFile || !accessory || accessory->Kind != ObjectKind::Accessory) {
+        return;
+    }
+    char name[MAX_PATH];
+    GetPrivateProfileStringA("Description", "Name", "Done", name, sizeof name, infoFile);
+    if (strcmp(name, "Done") == 0) {
+        return;
+    }
+    char* copy = CopyText(name, "AccessoryName");
+    if (copy) {
+        FreeRecord(accessory->Text1);
+        accessory->Text1 = copy;
+    }
+}
+
+bool DropAt(int x, int y, const MaterialDrop& drop, const char* infoFile = nullptr) {
     Document* doc = g_App.currentDocument;
     if (!doc || !doc->settings) {
         return false;
@@ -423,7 +101,13 @@ bool DropAt(int x, int y, const MaterialDrop& drop) {
     if (!PickSurfaceAt3D(x, y, false, &pick)) {
         return false;
     }
-    return ApplyDropToSurface(pick, drop, keys);
+    if (!ApplyDropToSurface(pick, drop, keys)) {
+        return false;
+    }
+    if (drop.kind == DropKind::kCustomMaterial && !drop.effect) {
+        NameAccessoryAfterItem(pick, infoFile);
+    }
+    return true;
 }
 
 } // namespace
@@ -432,13 +116,13 @@ bool ApplyMaterialAt3D(int x, int y, int32_t textureId) {
     if (textureId < 0) {
         return false;
     }
-    return DropAt(x, y, {textureId, textureId > 0, kNoColour, {100, 100}, false});
+    return DropAt(x, y, {DropKind::kLibraryMaterial, textureId, kNoColour, {100, 100}, 0});
 }
 
 bool ApplyColorAt3D(int x, int y, COLORREF rgb, bool fromPaint, int16_t paintNumber) {
     const RGB16 colour = {(uint16_t)(GetRValue(rgb) * 257), (uint16_t)(GetGValue(rgb) * 257),
                           (uint16_t)(GetBValue(rgb) * 257)};
-    MaterialDrop drop = {0, true, colour, {100, 100}, true};
+    MaterialDrop drop = {DropKind::kColour, 0, colour, {100, 100}, 0};
     if (fromPaint) {
         drop.scale[0] = -1;
         drop.scale[1] = paintNumber;
@@ -447,10 +131,39 @@ bool ApplyColorAt3D(int x, int y, COLORREF rgb, bool fromPaint, int16_t paintNum
 }
 
 bool ApplyPaletteEntryAt3D(int x, int y, int32_t paletteRef) {
-    if (!IsPaletteRef(paletteRef) || ResolvePaletteTexture(paletteRef) < 0) {
+    const PaletteEntry* entry = IsPaletteRef(paletteRef) ? FindPaletteEntry(-paletteRef - kPaletteRefBase) : nullptr;
+    if (!entry || ResolvePaletteTexture(paletteRef) < 0) {
         return false;
     }
-    return DropAt(x, y, {paletteRef, true, kNoColour, {100, 100}, false});
+    MaterialDrop drop = {DropKind::kPaletteEntry, paletteRef, kNoColour, {100, 100}, 0};
+    if (entry->kind == kPaletteEntryColour) {
+        drop.scale[0] = entry->scaleX;
+        drop.scale[1] = entry->scaleY;
+    }
+    return DropAt(x, y, drop);
+}
+
+bool ApplyCustomMaterialAt3D(int x, int y, const CustomLibraryItem& item) {
+    if (!LibraryRootFolder()) {
+        return false;
+    }
+    MaterialDrop drop = {DropKind::kCustomMaterial, item.id, kNoColour, {100, 100}, 0};
+    if (item.category == kEffectsLibraryCategory) {
+        if (item.id < 1 || item.id > kLastEffect) {
+            return false;
+        }
+        drop.effect = item.id <= kLastEffectA ? 1 : 2;
+    } else {
+        Document* doc = g_App.currentDocument;
+        if (!doc || !doc->settings || !item.textureFile) {
+            return false;
+        }
+        drop.texture = RegisterTextureName(item.textureFile);
+        if (drop.texture <= 0) {
+            return false;
+        }
+    }
+    return DropAt(x, y, drop, item.infoFile);
 }
 
 bool ReadPickedMaterial(const SurfacePick& pick, int32_t* texture, RGB16* colour, int16_t* scale) {
@@ -492,7 +205,12 @@ bool ReadPickedMaterial(const SurfacePick& pick, int32_t* texture, RGB16* colour
         *colour = subject->LineColour;
         scale[0] = subject->TextureScales[4][0], scale[1] = subject->TextureScales[4][1];
     }
-    return record->ownerObject != nullptr;
+    const PlanObject* owner = record->ownerObject;
+    if (owner && (owner->Kind == ObjectKind::Plant || owner->Kind == kSubkindCustomPlant)) {
+        // The eye dropper then selects that plant in its library rather than a material.
+        g_EyeDropperPlant = record->ownerObject;
+    }
+    return owner != nullptr;
 }
 
 bool PickColorAt3D(int x, int y, int32_t* texture, RGB16* colour, int16_t* scale) {
@@ -631,4 +349,52 @@ bool ApplyMouldingAt3D(int x, int y, int32_t trimCode) {
         return false;
     }
     return ApplyTrimCodeToSurface(pick, trimCode);
+}
+
+bool ApplyTrimProfileToSurface(const SurfacePick& pick, int32_t trimIndex) {
+    SceneRecord* record = pick.what == PickedSurface::kRecord ? pick.record : nullptr;
+    PlanObject* wall = record ? record->ownerObject : nullptr;
+    PlanObject* subject = record ? record->subjectObject : nullptr;
+    if (trimIndex < 0 || !wall || wall->Kind != ObjectKind::Wall || !subject) {
+        return false;
+    }
+    if (subject == wall) {
+        if (record->trimRef) {
+            LoadTrimProfile(wall, false, static_cast<WallTrim*>(record->trimRef));
+        }
+        RebuildWall3D(wall);
+        return true;
+    }
+    PlanObject* target = subject;
+    if (subject->Kind == ObjectKind::WallCabinet) {
+        target = subject->Parent ? subject->Parent : subject;
+    } else if (!IsOpening(subject)) {
+        return false;
+    }
+    if (OpeningRecordOf(target)) {
+        LoadTrimProfile(target, record->objectKind == 1, nullptr);
+    }
+    RefreshObject3D(target);
+    return true;
+}
+
+bool ApplyMouldingAt3DB(int x, int y, int32_t trimIndex) {
+    Document* doc = g_App.currentDocument;
+    if (trimIndex < 0 || !doc || !doc->settings) {
+        return false;
+    }
+    SurfacePick pick;
+    if (!PickSurfaceAt3D(x, y, false, &pick)) {
+        return false;
+    }
+    if (pick.what == PickedSurface::kRecord && pick.record && pick.record->subjectObject == pick.record->ownerObject) {
+        ReadModifierKeys();
+    }
+    return ApplyTrimProfileToSurface(pick, trimIndex);
+}
+
+PlanObject* TakeEyeDropperPlant() {
+    PlanObject* plant = g_EyeDropperPlant;
+    g_EyeDropperPlant = nullptr;
+    return plant;
 }

@@ -1,9 +1,15 @@
 // Default reflection materials of designs whose reflective surfaces have none yet, and the
 // reflection pass of one object.
+#include "view3d/reflection_defaults.h"
+
+#include <cmath>
+
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/needs_navigation.h"
+#include "core/design_settings.h"
+#include "core/path_points.h"
 #include "core/plan_object.h"
 
 namespace {
@@ -23,7 +29,54 @@ void ApplyToList(PlanObject* first) {
     }
 }
 
+// Reflection percentages of the mirror and polished materials.
+struct MaterialReflection {
+    int32_t id;
+    float percent;
+};
+constexpr MaterialReflection kReflections[] = {
+    {2, 10}, {14, 10}, {35, 10}, {3, 20}, {15, 20}, {36, 20}, {4, 40}, {16, 40}, {11, 80}, {32, 80},
+    {12, 90}, {33, 90}, {13, 100}, {34, 100}, {37, 100}, {41, 3}, {42, 5}, {43, 7},
+};
+
 } // namespace
+
+void SetReflectivityFromMaterial(int32_t materialId, PlanObject* obj) {
+    if (!obj || !CurrentDesignSettings()) {
+        return;
+    }
+    float percent = 0.0f;
+    for (const MaterialReflection& r : kReflections) {
+        if (r.id == materialId) {
+            percent = r.percent;
+        }
+    }
+    obj->Reflectivity = percent;
+    obj->ReflectionRef = materialId;
+}
+
+bool IsFlatTopLibraryObject(const PlanObject* obj) {
+    if (!obj || obj->PointCount < 1 || obj->PointRows < 1 || !obj->RowsClosed || !obj->Closed) {
+        return false;
+    }
+    float lowest = 32000.0f;
+    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        lowest = std::fmin(lowest, p->Height);
+    }
+    const float top = std::floor(lowest + 0.5f);
+    const int32_t perRow = obj->PointCount / obj->PointRows;
+    const PathPoint* p = obj->FirstPoint;
+    for (int16_t row = 0; row < obj->PointRows && p; row++) {
+        bool level = perRow > 0;
+        for (int32_t i = 0; i < perRow && p; i++, p = p->Next) {
+            level = level && std::floor(p->Height + 0.5f) == top;
+        }
+        if (level) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void ApplyDefaultReflectionMaterials() {
     Document* doc = g_App.currentDocument;

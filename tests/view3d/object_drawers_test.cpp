@@ -23,7 +23,10 @@
 #include "view3d/frame_capture.h"
 #include "view3d/grid_surfaces.h"
 #include "view3d/interactive_frame.h"
+#include "view3d/frame_state.h"
 #include "view3d/scene_draw_passes.h"
+#include "view3d/scene_records.h"
+#include "view3d/scene_state.h"
 #include "view3d/scene_views.h"
 #include "view3d/view_window.h"
 
@@ -579,6 +582,58 @@ TEST_F(DrapedRegionTest, AFillRegionFollowsASlopedTerrainAndLiesFlatWithoutTheFl
     // A pathway floats higher, so that it stays visible over a fill region.
     PlanObject* pathway = Outline(First(), ObjectKind::Pathway, {{0, 0, 0}, {50, 0, 0}}, 1, false, false);
     EXPECT_FLOAT_EQ(3.0f, DrapedRegionLift(pathway));
+}
+
+// The interactive frame's drawer asks first whether a record is a draped region: then it leaves
+// it, whether the region was drawn over the terrain, laid as bare patches for a pick, or left out
+// in the wire-frame style. Regions that lie flat are the drawer's own.
+TEST_F(DrapedRegionTest, TheInteractiveFrameLeavesDrapedRegionsToTheirOwnDrawer) {
+    PlanObject* region = Region(ObjectKind::FillRegion);
+    region->FloatAboveTerrain = 1;
+    PlanObject* pathway = Outline(First(), ObjectKind::Pathway, {{-50, 0, 0}, {50, 0, 0}}, 1, false, false);
+    pathway->FloatAboveTerrain = 1;
+    Rebuild3DScene();
+    RenderNow();
+    SceneRecord* record = nullptr;
+    for (SceneRecord* r = g_Scene.firstRecord; r && !record; r = r->next) {
+        record = r->ownerObject == region ? r : nullptr;
+    }
+    ASSERT_NE(nullptr, record);
+    SceneRecord pathwayRecord = *record;
+    pathwayRecord.ownerObject = pathway;
+    pathwayRecord.sourceObject = pathway;
+    const FrameState saved = g_Frame;
+    struct Case {
+        const char* name;
+        uint8_t picking;
+        int16_t style;
+        uint8_t onTerrain;
+        float rise;              // per grid column
+        SceneRecord* record;
+        uint8_t left;
+    };
+    const Case cases[] = {
+        {"draped in a frame", 0, 5, 1, 10.0f, record, 1},
+        {"bare patches in a pick", 1, 5, 1, 10.0f, record, 1},
+        {"not drawn in wire frame", 0, 1, 1, 10.0f, record, 1},
+        {"flat region", 0, 5, 0, 10.0f, record, 0},
+        {"flat terrain", 1, 5, 1, 0.0f, record, 0},
+        {"pathway without its surface", 0, 5, 1, 10.0f, &pathwayRecord, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_Frame.picking = c.picking;
+        doc_.settings->RenderStyle = c.style;
+        region->FloatAboveTerrain = c.onTerrain;
+        for (int r = 0; r <= kCells; r++) {
+            for (int col = 0; col <= kCells; col++) {
+                doc_.terrainGrid[r * (kCells + 1) + col] = c.rise * col;
+            }
+        }
+        EXPECT_EQ(c.left, DrawDrapedObjectForPick(c.record->ownerObject, c.record));
+    }
+    g_Frame = saved;
+    EXPECT_EQ(0, DrawDrapedObjectForPick(nullptr, record));
 }
 
 } // namespace

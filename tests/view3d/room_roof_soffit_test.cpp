@@ -12,7 +12,9 @@
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "view3d/material_application.h"
 #include "view3d/scene_records.h"
+#include "view3d/scene_views.h"
 #include "wall_scene_fixture.h"
 
 namespace {
@@ -133,7 +135,7 @@ TEST_F(RoomRoofSoffitTest, AMaterialDroppedOnTheRoofGoesToThePerimeterAndEveryRo
     other->Material2 = 1286;
     EXPECT_EQ(-1, FindRoomOfObject(other));
 
-    ApplyRoomRoofTexture(listed[0], 0, 2300, kRoofTopSlot, false, false, false);
+    EXPECT_TRUE(ApplyRoomRoofTexture(listed[0], 0, 2300, kRoofTopSlot, false, false, false));
     EXPECT_EQ(2300, region_->roofFinish.material);
     EXPECT_EQ(0xFFFF, region_->roofFinish.colour.Green);
     EXPECT_EQ(100, region_->roofFinish.scaleV);
@@ -146,7 +148,9 @@ TEST_F(RoomRoofSoffitTest, AMaterialDroppedOnTheRoofGoesToThePerimeterAndEveryRo
     EXPECT_EQ(1286, other->Material2);
 
     // An effect leaves texture and colour alone.
-    ApplyRoomRoofTexture(listed[1], 0, 42, kRoofUndersideSlot, true, false, true);
+    EXPECT_TRUE(ApplyRoomRoofTexture(listed[1], 0, 42, kRoofUndersideSlot, true, false, true));
+    // An effect of neither kind writes nothing and says so.
+    EXPECT_FALSE(ApplyRoomRoofTexture(listed[1], 0, 43, kRoofUndersideSlot, true, false, false));
     EXPECT_EQ(42, region_->roofMappings[2].mappingB);
     EXPECT_EQ(0, region_->roofFinish3.material);
 
@@ -160,8 +164,9 @@ TEST_F(RoomRoofSoffitTest, AMaterialDroppedOnTheRoofGoesToThePerimeterAndEveryRo
     ApplyRoomRoofMaterial(listed[0], 0, 1500, 0, &grey, kRoofUndersideSlot);
     EXPECT_EQ(1500, listed[1]->Material3);
     EXPECT_EQ(2000, listed[1]->Colour3.Green);
-    ApplyRoomRoofMaterial(listed[0], 0, 1600, 0, nullptr, kRoofUndersideSlot);
-    ApplyRoomRoofTexture(listed[0], 5, 1700, kRoofUndersideSlot, false, false, false);
+    EXPECT_FALSE(ApplyRoomRoofMaterial(listed[0], 0, 1600, 0, nullptr, kRoofUndersideSlot));
+    EXPECT_FALSE(ApplyRoomRoofTexture(listed[0], 5, 1700, kRoofUndersideSlot, false, false, false));
+    EXPECT_FALSE(ApplyRoomRoofTexture(listed[0], 0, 1700, 4, false, false, false));
     EXPECT_EQ(1500, region_->roofFinish3.material);
 
     // A drop on a soffit face reaches the perimeter's soffit, and the soffits show it.
@@ -173,6 +178,36 @@ TEST_F(RoomRoofSoffitTest, AMaterialDroppedOnTheRoofGoesToThePerimeterAndEveryRo
         EXPECT_EQ(2400, s->textureA);
     }
     EXPECT_EQ(2300, listed[0]->Material2);
+}
+
+// A material dropped on a soffit face in the 3D view reaches the perimeter's soffit finish through
+// the hooks: the roof objects' own three slots stay as they were, and the soffits show it.
+TEST_F(RoomRoofSoffitTest, ADropOnASoffitFaceWritesThePerimetersSoffitOnly) {
+    RoofedRoom();
+    Rebuild3DScene();
+    const std::vector<PlanObject*> listed = Roofs();
+    std::vector<SceneRecord*> soffits = Soffits();
+    ASSERT_FALSE(soffits.empty());
+    struct Slots {
+        int32_t top, underside, edges;
+    };
+    std::vector<Slots> before;
+    for (const PlanObject* roof : listed) {
+        before.push_back({roof->Material2, roof->Material3, roof->Material4});
+    }
+    const MaterialDrop drop = {DropKind::kLibraryMaterial, 2475, {0xFFFF, 0xFFFF, 0xFFFF}, {100, 100}, 0};
+    EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, soffits[0]}, drop, 0));
+    EXPECT_EQ(2475, region_->roofFinish4.material);
+    for (size_t i = 0; i < listed.size(); i++) {
+        EXPECT_EQ(before[i].top, listed[i]->Material2);
+        EXPECT_EQ(before[i].underside, listed[i]->Material3);
+        EXPECT_EQ(before[i].edges, listed[i]->Material4);
+    }
+    soffits = Soffits();
+    ASSERT_FALSE(soffits.empty());
+    for (const SceneRecord* s : soffits) {
+        EXPECT_EQ(2475, s->textureA);
+    }
 }
 
 } // namespace
