@@ -39,7 +39,7 @@
 #include "plan/tool_dispatch.h"
 #include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"
-#include "plan/wall_end_joining_pending.h"
+#include "plan/wall_end_joining.h"
 #include "plan/wall_item_slides_pending.h"
 
 SelectDragState g_SelectDrag = {};
@@ -575,14 +575,25 @@ void SelectObjectsTool(float x, float height, float y, int16_t phase) {
     if (d.heightOnly) {
         doc->settings->ViewPlane = d.savedViewPlane;
     }
+    bool wallChanged = false;
     if (d.endDrag && d.endObject && d.endPoint && d.endNeighbour && obj->Kind == ObjectKind::Wall &&
         doc->activeLayer) {
-        FinishWallEndDrag(d.endObject, d.endPoint, d.endNeighbour, d.pointDrag, d.endIsFirst, d.savedEnd,
-                          d.savedNeighbour, d.endBefore[0], d.endBefore[1]);
+        const WallEndDrop drop = FinishWallEndDrag(d.endObject, d.endPoint, d.endNeighbour, d.pointDrag, d.endIsFirst,
+                                                   d.savedEnd, d.savedNeighbour, d.endBefore[0], d.endBefore[1]);
+        // A join frees one of the two walls and a close one of the wall's points: the points the
+        // drag kept may be gone.
+        wallChanged = drop == WallEndDrop::Join || drop == WallEndDrop::Close;
     } else if (d.endDrag) {
         RedrawDesignViews();
     }
     d.endDrag = 0;
+    if (wallChanged) {
+        d = SelectDragState{};
+        if (HWND view = PlanViewWindow()) {
+            RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        }
+        return;
+    }
     PathPoint* before = d.pointDrag && d.heldPoint ? PointBefore(obj, d.heldPoint, nullptr) : nullptr;
     PathPoint* after = d.pointDrag && d.heldPoint ? PointAfter(obj, d.heldPoint, nullptr) : nullptr;
     if (before && d.prevWasSelected) {
