@@ -1,7 +1,9 @@
 // Rows of the plan's mouse work on a design of 10,000 objects in a 1600 by 1200 view: one frame of
 // a selection drag with 100 objects selected (the feedback buffer restored with the highlights,
 // the moved outlines drawn, the buffer shown), and one hover step (the cursor snapped, the floors
-// hit-tested, the glow drawn); a frame of a dimension tool's offset step and of a multigon drag.
+// hit-tested, the glow drawn); a frame of a dimension tool's offset step and of a multigon drag;
+// frames of the Select, Rotate and Resize tools through their own handlers, and the marquee's frame
+// and its release over about 1,000 objects.
 #include <windows.h>
 
 #include <cstdint>
@@ -20,8 +22,13 @@
 #include "core/plan_object.h"
 #include "core/point_drag_transforms.h"
 #include "core/selection.h"
+#include "core/tool_ids.h"
 #include "core/view_projection.h"
 #include "plan/auto_snap.h"
+#include "plan/marquee_tool.h"
+#include "plan/rotate_resize_tools.h"
+#include "plan/select_objects_tool.h"
+#include "plan/tool_dispatch.h"
 #include "plan/dimension_lines.h"
 #include "plan/drawing_tools.h"
 #include "plan/pending_drawers.h"
@@ -233,5 +240,124 @@ void MultigonDragFrameRow(BenchRun& run) {
     run.Note("100 sides over 10,000 objects at 1600x1200 (target 5 ms)");
 }
 BENCH_ROW("tools: multigon drag frame", MultigonDragFrameRow);
+
+// The first selected object of the design and the middle of its extent, where a press lands.
+PlanObject* FirstSelected(Document& doc, float* middle) {
+    for (PlanObject* obj = doc.firstLayer->FirstObject; obj; obj = obj->Next) {
+        if (IsObjectSelected(obj) && obj->FirstPoint && obj->FirstPoint->Next && obj->FirstPoint->Next->Next) {
+            const PathPoint* a = obj->FirstPoint;
+            const PathPoint* c = a->Next->Next;
+            middle[0] = (a->X + c->X) / 2.0f;
+            middle[1] = 0.0f;
+            middle[2] = (a->Y + c->Y) / 2.0f;
+            return obj;
+        }
+    }
+    return nullptr;
+}
+
+// A press of a selecting tool on the selected object at `middle`, as the press routing leaves it.
+void PressOn(PlanObject* obj, const float* middle, int16_t tool) {
+    g_App.currentToolId = tool;
+    pressHit = HitRecord{};
+    pressHit.hit = 1;
+    pressHit.bodyHit = 1;
+    pressHit.object = obj;
+    for (int axis = 0; axis < 3; ++axis) {
+        toolTrack.pressPoint[axis] = toolTrack.startPoint[axis] = toolTrack.currentPoint[axis] = middle[axis];
+    }
+}
+
+// One drag frame of a selecting tool through its own handler, the cursor moving a little each run.
+void ToolFrameRow(BenchRun& run, int16_t tool, uint8_t xorFrames, const char* note) {
+    PressBenchDesign design;
+    float middle[3];
+    PlanObject* pressed = FirstSelected(design.Design(), middle);
+    if (!design.View() || !g_PlanView.presentationDC || !pressed) {
+        run.Fail("no view, feedback buffer or selection");
+        return;
+    }
+    g_PlanView.xorDragFeedback = xorFrames;
+    PressOn(pressed, middle, tool);
+    auto phase = [tool](float x, float y, int16_t p) {
+        if (tool == kSelectObjectsTool) {
+            SelectObjectsTool(x, 0.0f, y, p);
+        } else if (tool == kRotateTool) {
+            RotateTool(x, 0.0f, y, p);
+        } else {
+            toolTrack.currentPoint[2] = y;
+            ResizeTool(x, 0.0f, p);
+        }
+    };
+    phase(middle[0], middle[2], 1);
+    float step = 0.0f;
+    run.Time([&] {
+        step = step > 200.0f ? 7.0f : step + 7.0f;
+        phase(middle[0] + step, middle[2] + step / 2.0f, 2);
+        GdiFlush();
+    });
+    g_PlanView.xorDragFeedback = 0;
+    g_App.dragRedrawActive = 0;
+    g_App.currentToolId = -1;
+    run.Note(note);
+}
+
+void SelectToolFrameRow(BenchRun& run) {
+    ToolFrameRow(run, kSelectObjectsTool, 0, "Select tool's handler, 100 of 10,000 selected, plan copy (target 16 ms)");
+}
+BENCH_ROW("tools: select drag frame, plan copy", SelectToolFrameRow);
+
+void SelectToolXorFrameRow(BenchRun& run) {
+    ToolFrameRow(run, kSelectObjectsTool, 1, "Select tool's handler, 100 of 10,000 selected, XOR (target 16 ms)");
+}
+BENCH_ROW("tools: select drag frame, XOR", SelectToolXorFrameRow);
+
+void RotateFrameRow(BenchRun& run) {
+    ToolFrameRow(run, kRotateTool, 0, "Rotate tool's handler, 100 of 10,000 selected (target 16 ms)");
+}
+BENCH_ROW("tools: rotate frame", RotateFrameRow);
+
+void ResizeFrameRow(BenchRun& run) {
+    ToolFrameRow(run, kResizeTool, 0, "Resize tool's handler, 100 of 10,000 selected (target 16 ms)");
+}
+BENCH_ROW("tools: resize frame", ResizeFrameRow);
+
+// The marquee from the view's top-left corner over a tenth of the view: about 1,000 objects.
+constexpr float kMarqueeRight = 506.0f;
+constexpr float kMarqueeBottom = 380.0f;
+
+void MarqueeFrameRow(BenchRun& run) {
+    PressBenchDesign design;
+    if (!design.View() || !g_PlanView.presentationDC) {
+        run.Fail("no view or feedback buffer");
+        return;
+    }
+    pressHit = HitRecord{};
+    toolTrack.pressPoint[0] = toolTrack.pressPoint[1] = toolTrack.pressPoint[2] = 0.0f;
+    MarqueeSelectTool(0.0f, 0.0f, 0.0f, 0, 0, 1);
+    float step = 0.0f;
+    run.Time([&] {
+        step = step > 200.0f ? 7.0f : step + 7.0f;
+        MarqueeSelectTool(300.0f + step, 0.0f, 200.0f + step, 0, 0, 2);
+        GdiFlush();
+    });
+    run.Note("translucent rectangle over the plan of 10,000 objects, 1600x1200 (target 8 ms)");
+}
+BENCH_ROW("tools: marquee frame", MarqueeFrameRow);
+
+void MarqueeReleaseRow(BenchRun& run) {
+    PressBenchDesign design;
+    Document& doc = design.Design();
+    pressHit = HitRecord{};
+    toolTrack.pressPoint[0] = toolTrack.pressPoint[1] = toolTrack.pressPoint[2] = 0.0f;
+    int taken = 0;
+    run.Time([&] { SetSelectionOnFloors(doc.firstLayer, kDeselectObjects, 0); },
+             [&] { MarqueeSelectTool(kMarqueeRight, 0.0f, kMarqueeBottom, 0, 0, 3); });
+    for (PlanObject* obj = doc.firstLayer->FirstObject; obj; obj = obj->Next) {
+        taken += IsObjectSelected(obj) ? 1 : 0;
+    }
+    run.Note("release selecting " + std::to_string(taken) + " of 10,000 objects (target 20 ms)");
+}
+BENCH_ROW("tools: marquee release", MarqueeReleaseRow);
 
 } // namespace

@@ -31,6 +31,10 @@ bool SaveImageAs(const char* source, const char* target, int format);
 // its translucent room highlights this way.
 void DrawPolygonOutline(HDC dc, const POINT* points, int count, COLORREF colour, int16_t penWidth);
 void FillPolygonAlpha(HDC dc, const POINT* points, int count, COLORREF colour, uint8_t alpha);
+// A rectangle outline with an opaque pen, and a solid fill at the alpha; the plan's marquee is
+// drawn with them.
+void DrawRectOutline(HDC dc, int x, int y, int width, int height, COLORREF colour, int16_t penWidth);
+void FillRectSolid(HDC dc, int x, int y, int width, int height, COLORREF colour, uint8_t alpha);
 
 // Prints a bitmap file on one page, scaled to fit, after the print dialog; non-zero on success.
 // The 3D view prints its picture this way once it has written it.

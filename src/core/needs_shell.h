@@ -118,6 +118,10 @@ void GetCursorPlanPoint(HWND window, POINT* point);
 // when all three do).
 void ShowLengthReadout(float length);
 void ShowSizeReadout(float width, float depth, float height);
+// "Angle:  " and the angle in degrees; 32000 gives the idle line. Width and depth of a marquee
+// (display units) and their area; the idle line when both are 0.
+void ShowAngleReadout(float angle);
+void ShowAreaReadout(float width, float depth);
 // Switches the content list to the page of tool category `next` (below 9; 1 changes nothing);
 // category 0 also refreshes the property panel for the current selection. The callers store the
 // category themselves; `previous` is not used.

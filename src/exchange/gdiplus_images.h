@@ -10,12 +10,9 @@
 #include <cstdint>
 
 // DrawImageFile, DrawImageFileStretched, DrawImageFileKeepAspect, SaveImageAs, DrawPolygonOutline,
-// FillPolygonAlpha
+// FillPolygonAlpha, DrawRectOutline, FillRectSolid
 #include "core/needs_exchange.h"
 
-// A rectangle outline with an opaque pen, and a solid fill at the alpha.
-void DrawRectOutline(HDC dc, int x, int y, int width, int height, COLORREF colour, int16_t penWidth);
-void FillRectSolid(HDC dc, int x, int y, int width, int height, COLORREF colour, uint8_t alpha);
 
 // Fills the rectangle with a linear gradient running from (x1, y1) in colour1 at alpha1 to
 // (x2, y2) in colour2 at alpha2, repeated beyond the two points.

@@ -20,6 +20,9 @@ struct PlanViewState {
     uint16_t lastPressKeys;      // key-state flags of the last button press (the elevation view reads them)
     HDC presentationDC;          // tool feedback is drawn here and copied to the window in one step
     HBITMAP presentationOldBitmap;
+    // A dragged selection is drawn in XOR over what the window shows, each frame erasing the one
+    // before; clear (the default), each frame draws it over a fresh copy of the painted plan.
+    uint8_t xorDragFeedback;
 };
 
 extern PlanViewState g_PlanView;

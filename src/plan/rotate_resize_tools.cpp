@@ -21,6 +21,7 @@
 #include "core/plane_geometry.h"
 #include "core/point_drag_transforms.h"
 #include "core/view_projection.h"
+#include "plan/drag_frames.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_painting.h"
 #include "plan/plan_primitives.h"
@@ -36,6 +37,8 @@ constexpr int16_t kPlanPlane = 2;
 constexpr int16_t kSidePlane = 3;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
+// The angle readout's value that shows no angle.
+constexpr float kNoAngleReadout = 32000.0f;
 // A selection resized in the plan keeps at least this share of its size on each axis.
 constexpr float kPlanLeastFactor = 0.125f;
 // In an elevation a side keeps at least this many units, and a press this near the middle of an
@@ -78,15 +81,7 @@ void EndCapture() {
     }
 }
 
-void DrawSelectionWith(int32_t flags, const DragRecord* drag) {
-    HWND view = PlanViewWindow();
-    HDC dc = GetPlanDC(view);
-    if (!dc) {
-        return;
-    }
-    DrawAllLayers(dc, g_App.currentDocument->firstLayer, nullptr, flags, drag);
-    ReleasePlanDC(view, dc);
-}
+
 
 // The factor that holds one axis to its least magnitude, keeping its sign.
 float HeldFactor(const ResizeAxis& axis, float at) {
@@ -121,6 +116,14 @@ void SetUpAxis(float low, float high, bool pressAtHighSide, float least, bool re
 }
 
 } // namespace
+
+float RotationReadoutDegrees(float radians) {
+    float degrees = (float)(radians * kDegreesPerRadian);
+    if (degrees < 0.0f) {
+        degrees += 360.0f;
+    }
+    return degrees;
+}
 
 float RoundToFiveDegrees(float radians) {
     const double steps = std::floor(radians * kDegreesPerRadian / 5.0 + 0.5);
@@ -184,6 +187,7 @@ void RotateTool(float x, float height, float y, int16_t phase) {
     const int16_t plane = doc->settings->ViewPlane;
     RotateState& r = g_Rotate;
     if (phase == kToolPress) {
+        BeginDragFrames();
         ShowSizeReadout(0.0f, 0.0f, 0.0f);
         if (!ViewPlaneAxes(plane, &r.axes[0], &r.axes[1])) {
             r.axes[0] = 0;
@@ -213,6 +217,9 @@ void RotateTool(float x, float height, float y, int16_t phase) {
         r.startAngle = angle;
     }
     const float turn = AngleDifference(r.startAngle, angle);
+    if (plane == kPlanPlane && phase != kToolRelease) {
+        ShowAngleReadout(RotationReadoutDegrees(turn));
+    }
     if (pressHit.object && phase != kToolRelease) {
         DragRecord drag = {};
         drag.dragCentre[r.axes[0]] = r.centre[0];
@@ -226,7 +233,7 @@ void RotateTool(float x, float height, float y, int16_t phase) {
         if (toolModifiers & kShiftModifier) {
             flags |= kDragConstrained;
         }
-        DrawSelectionWith(flags, &drag);
+        DrawDragFrame(flags, &drag);
     }
     if (phase != kToolRelease) {
         return;
@@ -244,6 +251,7 @@ void RotateTool(float x, float height, float y, int16_t phase) {
     }
     EndCapture();
     RedrawDesignViews();
+    ShowAngleReadout(kNoAngleReadout);
 }
 
 void ResizeTool(float x, float height, int16_t phase) {
@@ -257,6 +265,7 @@ void ResizeTool(float x, float height, int16_t phase) {
     const float p[3] = {x, height, toolTrack.currentPoint[2]};
     if (phase == kToolPress) {
         r = ResizeState{};
+        BeginDragFrames();
         if ((toolModifiers & kCtrlModifier) && GetViewDirectionCommand() != kPlanViewCommand) {
             r.heightOnly = 1;
             r.savedViewPlane = s->ViewPlane;
@@ -298,7 +307,7 @@ void ResizeTool(float x, float height, int16_t phase) {
         if (oneAxis) {
             flags |= kDragConstrained;
         }
-        DrawSelectionWith(flags, &drag);
+        DrawDragFrame(flags, &drag);
     }
     if (phase != kToolRelease) {
         return;

@@ -5,6 +5,9 @@
 #pragma once
 #include <cstdint>
 
+// A rotation (radians) as the angle readout shows it: degrees, a negative turn plus 360.
+float RotationReadoutDegrees(float radians);
+
 // The direction (radians) rounded half up to a whole multiple of 5 degrees.
 float RoundToFiveDegrees(float radians);
 

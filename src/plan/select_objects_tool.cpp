@@ -30,6 +30,7 @@
 #include "core/selection.h"
 #include "core/view_projection.h"
 #include "plan/clearance_dimensions.h"
+#include "plan/drag_frames.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_painting.h"
 #include "plan/plan_primitives.h"
@@ -39,7 +40,7 @@
 #include "plan/tool_dispatch.h"
 #include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"
-#include "plan/wall_end_joining_pending.h"
+#include "plan/wall_end_joining.h"
 #include "plan/wall_item_slides_pending.h"
 
 SelectDragState g_SelectDrag = {};
@@ -55,6 +56,8 @@ constexpr float kEndKeepDistance = 2.0f;
 constexpr float kFarCoordinate = 30000.0f;
 constexpr int16_t kRoofSlopeArrowKind = 58;
 constexpr int16_t kGateSegment = 6;
+// The angle readout's value that shows no angle.
+constexpr float kNoAngleReadout = 32000.0f;
 
 template <size_t N> bool Contains(const int16_t (&kinds)[N], int16_t kind) {
     for (int16_t k : kinds) {
@@ -152,6 +155,9 @@ void PressSelection(PlanObject* obj, const DesignSettings* s) {
         pointSelected = true;
     }
     if (onPoint && AllowsPointDrag(obj) && pointSelected && obj->Kind != ObjectKind::RotatedText) {
+        if (obj->Kind == ObjectKind::Wall) {
+            ShowAngleReadout(kNoAngleReadout);
+        }
         PathPoint* p = pressHit.point;
         PathPoint* before = PointBefore(obj, p, nullptr);
         PathPoint* after = PointAfter(obj, p, nullptr);
@@ -282,19 +288,12 @@ void DragOffset(float* point, float* offset) {
 
 // The selection drawn where the drag puts it, over the plan as it was at the press.
 void DrawDragFeedback(const float* offset) {
-    HWND view = PlanViewWindow();
-    HDC dc = GetPlanDC(view);
-    if (!dc) {
-        return;
-    }
     DragRecord drag = {};
     std::memcpy(drag.dragStart, toolTrack.pressPoint, sizeof drag.dragStart);
     for (int axis = 0; axis < 3; ++axis) {
         drag.dragCurrent[axis] = toolTrack.pressPoint[axis] + offset[axis];
     }
-    const int32_t flags = kDrawSelectedOnly | kDragMove | kDragSelectedPointsOnly;
-    DrawAllLayers(dc, g_App.currentDocument->firstLayer, nullptr, flags, &drag);
-    ReleasePlanDC(view, dc);
+    DrawDragFrame(kDrawSelectedOnly | kDrawHighlightPass | kDragMove | kDragSelectedPointsOnly, &drag);
 }
 
 void Press(PlanObject* obj) {
@@ -540,6 +539,7 @@ void SelectObjectsTool(float x, float height, float y, int16_t phase) {
     SelectDragState& d = g_SelectDrag;
     if (phase == kToolPress) {
         d = SelectDragState{};
+        BeginDragFrames();
         if (pressHit.object) {
             Press(pressHit.object);
         }
@@ -575,14 +575,26 @@ void SelectObjectsTool(float x, float height, float y, int16_t phase) {
     if (d.heightOnly) {
         doc->settings->ViewPlane = d.savedViewPlane;
     }
+    bool wallChanged = false;
     if (d.endDrag && d.endObject && d.endPoint && d.endNeighbour && obj->Kind == ObjectKind::Wall &&
         doc->activeLayer) {
-        FinishWallEndDrag(d.endObject, d.endPoint, d.endNeighbour, d.pointDrag, d.endIsFirst, d.savedEnd,
-                          d.savedNeighbour, d.endBefore[0], d.endBefore[1]);
+        const WallEndDrop drop = FinishWallEndDrag(d.endObject, d.endPoint, d.endNeighbour, d.pointDrag, d.endIsFirst,
+                                                   d.savedEnd, d.savedNeighbour, d.endBefore[0], d.endBefore[1]);
+        // A join frees one of the two walls and a close one of the wall's points: the points the
+        // drag kept may be gone.
+        wallChanged = drop == WallEndDrop::Join || drop == WallEndDrop::Close;
     } else if (d.endDrag) {
         RedrawDesignViews();
     }
     d.endDrag = 0;
+    ShowAngleReadout(kNoAngleReadout);
+    if (wallChanged) {
+        d = SelectDragState{};
+        if (HWND view = PlanViewWindow()) {
+            RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        }
+        return;
+    }
     PathPoint* before = d.pointDrag && d.heldPoint ? PointBefore(obj, d.heldPoint, nullptr) : nullptr;
     PathPoint* after = d.pointDrag && d.heldPoint ? PointAfter(obj, d.heldPoint, nullptr) : nullptr;
     if (before && d.prevWasSelected) {

@@ -177,10 +177,6 @@ void PlaceSymbolTool(float x, float height, float y, int16_t phase, int16_t tool
 }
 
 
-void MarqueeSelectTool(float x, float height, float y, int32_t windowX, int32_t windowY, int16_t phase) {
-    Note("MarqueeSelectTool", windowX, windowY, x, height, y, phase, 0);
-}
-
 void FilletTool(float x, float y, int16_t phase) {
     Note("FilletTool", 0, 0, x, 0.0f, y, phase, 0);
 }

@@ -59,8 +59,6 @@ void WallSectionTool(float x, float height, float y, int16_t phase, int16_t tool
 void PlaceSymbolTool(float x, float height, float y, int16_t phase, int16_t toolId);
 
 // The arc tool, told which tool it draws for (the shapes, the Topography or a Deck tool).
-// The marquee of the select family for a press that hit nothing: plan point, window point.
-void MarqueeSelectTool(float x, float height, float y, int32_t windowX, int32_t windowY, int16_t phase);
 // The Resize tool reads its points from the press record and uses only the phase.
 // The corner tools get the plan point's two plan axes.
 void FilletTool(float x, float y, int16_t phase);

@@ -100,8 +100,8 @@ const PathPoint* EndNeighbour(const PathPoint* end) {
     return end->Next ? end->Next : end->Prev;
 }
 
-// Moves both end points to the crossing of their end segments' lines, unless the lines are
-// parallel (or the crossing lies beyond the plan's reach).
+} // namespace
+
 void MeetAtEndSegments(PathPoint* a, PathPoint* b) {
     const PathPoint* na = EndNeighbour(a);
     const PathPoint* nb = EndNeighbour(b);
@@ -115,6 +115,8 @@ void MeetAtEndSegments(PathPoint* a, PathPoint* b) {
         a->Y = b->Y = y;
     }
 }
+
+namespace {
 
 void RemoveMergedPoint(PlanObject* wall, PathPoint* p, PathPoint* previous, PathPoint* next) {
     RetargetAttachments(wall, p, previous, next);

@@ -38,6 +38,10 @@ PlanObject* JoinWallEnds(PlanObject* a, PathPoint* aEnd, PlanObject* b, PathPoin
 // nothing.
 PlanObject* ConnectWallEnds(PlanObject* s, PathPoint* sEnd, PlanObject* e, PathPoint* eEnd);
 
+// Moves two wall end points to the crossing of the lines of their end segments, unless the lines
+// are parallel or cross beyond the plan's reach (30000); then both stay where they are.
+void MeetAtEndSegments(PathPoint* a, PathPoint* b);
+
 // The end `end` of `wall` dropped on a point of another wall, or on the wall's own other end, as
 // a hit test at the end found it. On a free end of another open wall the two ends first meet where
 // their end segments' lines cross (unless the lines are parallel), then the walls are joined

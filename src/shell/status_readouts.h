@@ -6,8 +6,5 @@
 
 // ShowLengthReadout and ShowSizeReadout: core/needs_shell.h.
 // ShowDiameterReadout and ShowViewDistanceReadout: core/needs_shell.h.
-// "Angle:  " and the angle; the idle line for kNoReadoutAngle.
+// ShowAngleReadout and ShowAreaReadout: core/needs_shell.h. The angle that gives the idle line:
 constexpr float kNoReadoutAngle = 32000.0f;
-void ShowAngleReadout(float angle);
-// Width, depth (display units) and their area; the idle line when both are 0.
-void ShowAreaReadout(float width, float depth);

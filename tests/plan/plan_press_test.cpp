@@ -67,13 +67,15 @@ TEST_F(PlanPressTest, ShiftTogglesASelectedShapeOffAndAnEmptyPressDeselectsAll) 
     EXPECT_TRUE(IsObjectSelected(b));
     EXPECT_EQ(0, UndoSteps());
 
-    // Nothing under the press: everything goes, the marquee runs, nothing is stored.
+    // Nothing under the press: everything goes, the marquee runs and takes what it encloses,
+    // nothing is stored.
+    PlanObject* enclosed = DetailRectangle(320, 220, 380, 280);
     HoldKeys(false, false);
     scriptedHit = HitRecord{};
     ScriptReadings({{300, 200}}, {300, 200});
     Press(400, 300);
     EXPECT_FALSE(IsObjectSelected(b));
-    EXPECT_EQ(3, CountOf("MarqueeSelectTool"));
+    EXPECT_TRUE(IsObjectSelected(enclosed));
     EXPECT_EQ(0, UndoSteps());
 }
 
@@ -109,11 +111,11 @@ int CountPopup(HMENU, UINT, int, int, HWND) {
 TEST_F(PlanPressTest, RightPressesAndDoubleClicksOpenTheirMenusAndActions) {
     const PopupMenuHook previous = SetPopupMenuHook(CountPopup);
     g_popupsShown = 0;
-    // Right press on nothing: the plan view's menu, no drag.
+    // Right press on nothing: the plan view's menu, no drag (a marquee would take the shape).
+    PlanObject* shape = DetailRectangle(10, 10, 90, 60);
     Press(100, 100, WM_RBUTTONDOWN);
     EXPECT_EQ(1, g_popupsShown);
-    EXPECT_EQ(0, CountOf("MarqueeSelectTool"));
-    PlanObject* shape = DetailRectangle(10, 10, 90, 60);
+    EXPECT_FALSE(IsObjectSelected(shape));
     HitBody(shape);
     Press(50, 30, WM_RBUTTONDOWN);
     EXPECT_EQ(2, g_popupsShown) << "the shape's own menu";
@@ -253,10 +255,11 @@ TEST_F(PlanPressTest, TheCameraMarkerIsHitAtItsSquareAndItsArrow) {
 
     // A press on it turns or moves the camera and marks the design changed, without a drag.
     s->Modified = 0;
+    PlanObject* shape = DetailRectangle(10, 10, 90, 60);
     Press(400, 300);
     EXPECT_EQ(1, CountOf("MoveCameraMarkerDrag"));
     EXPECT_EQ(1, s->Modified);
-    EXPECT_EQ(0, CountOf("MarqueeSelectTool"));
+    EXPECT_FALSE(IsObjectSelected(shape)) << "no marquee ran";
 }
 
 TEST_F(PlanPressTest, AddAndRemovePointEditTheOutlineAsOneStepEach) {

@@ -10,6 +10,7 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/memory.h"
+#include "core/object_bounds.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -290,6 +291,8 @@ PlanObject* PressTest::DetailRectangle(float left, float top, float right, float
     obj->Subkind = 1;
     obj->Option = 2;
     obj->PlanBits = 1 << 8;
+    // Its bounds as drawing it would leave them, so the marquee finds it.
+    UpdateObjectBoundsAll(obj);
     return obj;
 }
 

@@ -52,8 +52,12 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         {8302, false, 0, "FramingColumnTool", 0},
         {401, false, 0, nullptr, 0},
     };
+    // The marquee from the press at the origin to the dispatched point encloses this shape.
+    PlanObject* enclosed = DetailRectangle(3, 3, 8, 18);
     for (const auto& c : cases) {
         calls.clear();
+        SetSelectionOnFloors(doc_.firstLayer, kDeselectObjects, 0);
+        toolTrack.pressPoint[0] = toolTrack.pressPoint[1] = toolTrack.pressPoint[2] = 0.0f;
         g_App.currentToolId = c.tool;
         pressHit = HitRecord{};
         pressHit.hit = c.hit ? 1 : 0;
@@ -61,6 +65,11 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         g_App.libraryCategory = c.subTool;
         g_PlanView.mouseCaptured = 1;
         Dispatch(3);
+        if (c.handler && std::string(c.handler) == "MarqueeSelectTool") {
+            EXPECT_TRUE(IsObjectSelected(enclosed)) << c.tool;
+            EXPECT_EQ(0, g_PlanView.mouseCaptured) << c.tool;
+            continue;
+        }
         if (!c.handler) {
             // A tool without a handler only gives up the capture; a sub-tool without one not even that.
             EXPECT_TRUE(calls.empty()) << c.tool;
@@ -81,7 +90,9 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         g_App.dragRedrawActive = 0;
         Dispatch(2);
         EXPECT_EQ(1, g_App.dragRedrawActive) << tool;
-        EXPECT_EQ(0, CountOf("MarqueeSelectTool")) << tool;
+        SetSelectionOnFloors(doc_.firstLayer, kDeselectObjects, 0);
+        Dispatch(3);
+        EXPECT_FALSE(IsObjectSelected(enclosed)) << tool;
     }
     g_App.dragRedrawActive = 0;
     // The drag roofs tell their roof shape.
@@ -279,13 +290,16 @@ TEST_F(ToolDispatchTest, AConstraintKeyCountsWhenItDiffersFromThePress) {
 }
 
 TEST_F(ToolDispatchTest, AnInvertedFilletLastsOnePress) {
+    // A press on nothing draws the marquee, which takes the shape it encloses at the release.
+    PlanObject* enclosed = DetailRectangle(3, 3, 8, 18);
+    toolTrack.pressPoint[0] = toolTrack.pressPoint[1] = toolTrack.pressPoint[2] = 0.0f;
     g_App.currentToolId = 7911;
     pressHit = HitRecord{};
     Dispatch(1);
     EXPECT_EQ(1, g_ToolPress.invertedFillet);
-    EXPECT_EQ(1, CountOf("MarqueeSelectTool"));
     Dispatch(3);
     EXPECT_EQ(0, g_ToolPress.invertedFillet);
+    EXPECT_TRUE(IsObjectSelected(enclosed));
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+// The frames of a dragged selection.
+#include "plan/drag_frames.h"
+
+#include "core/app_state.h"
+#include "core/document.h"
+#include "core/needs_plan_view.h"
+#include "core/needs_shell.h"
+#include "core/point_drag_transforms.h"
+#include "plan/gdi_scopes.h"
+#include "plan/plan_drawing_context.h"
+#include "plan/plan_painting.h"
+#include "plan/plan_view_state.h"
+
+namespace {
+
+// The last frame drawn in XOR, which the next one erases first.
+struct XorFrame {
+    bool shown;
+    int32_t flags;
+    DragRecord drag;
+    bool withDrag;
+};
+XorFrame g_LastFrame = {};
+
+} // namespace
+
+void BeginDragFrames() {
+    g_LastFrame = XorFrame{};
+    if (g_PlanView.xorDragFeedback) {
+        // The frames draw over what the view shows: the painted plan with its highlights.
+        RestoreFeedbackBuffer();
+    }
+}
+
+void DrawSelectionXorPass(HDC dc, Layer* first, int32_t flags, const DragRecord* drag) {
+    if (!dc) {
+        return;
+    }
+    RasterModeScope rop(dc, R2_NOTXORPEN);
+    DrawAllLayers(dc, first, nullptr, flags, drag);
+}
+
+void DrawDragFrame(int32_t flags, const DragRecord* drag) {
+    Document* doc = g_App.currentDocument;
+    HWND view = PlanViewWindow();
+    if (!doc || !view) {
+        return;
+    }
+    if (!g_PlanView.xorDragFeedback) {
+        RestoreFeedbackBuffer();
+        if (HDC dc = GetPlanDC(view)) {
+            DrawAllLayers(dc, doc->firstLayer, nullptr, flags, drag);
+            ReleasePlanDC(view, dc);
+        }
+        FlushPlanBackBuffer();
+        return;
+    }
+    HDC dc = GetPlanDC(view);
+    if (!dc) {
+        return;
+    }
+    if (g_LastFrame.shown) {
+        DrawSelectionXorPass(dc, doc->firstLayer, g_LastFrame.flags, g_LastFrame.withDrag ? &g_LastFrame.drag : nullptr);
+    }
+    DrawSelectionXorPass(dc, doc->firstLayer, flags, drag);
+    g_LastFrame.shown = true;
+    g_LastFrame.flags = flags;
+    g_LastFrame.withDrag = drag != nullptr;
+    g_LastFrame.drag = drag ? *drag : DragRecord{};
+    ReleasePlanDC(view, dc);
+    FlushPlanBackBuffer();
+}
