@@ -4,10 +4,15 @@
 #include "core/plan_object.h"
 
 // The cabinet part builders are not built yet: a cabinet keeps the parts it has.
-void CreateCabinet(PlanObject* cabinet, float x, float y) {
-    (void)cabinet;
+PlanObject* CreateCabinet(PlanObject* cabinet, float x, float z, float angle, int32_t style, int32_t subStyle,
+                          int16_t reread) {
     (void)x;
-    (void)y;
+    (void)z;
+    (void)angle;
+    (void)style;
+    (void)subStyle;
+    (void)reread;
+    return cabinet;
 }
 
 void RegenerateCabinet(PlanObject* cabinet) {

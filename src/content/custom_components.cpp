@@ -10,3 +10,9 @@ void CenterComponentChildren(PlanObject* obj) {
     }
     RefreshObject3D(obj);
 }
+
+// The library panes keep no chosen component yet, so a symbol keeps its own drawing and parts.
+bool ReplaceCustomComponent(PlanObject* group) {
+    (void)group;
+    return false;
+}

@@ -7,3 +7,9 @@ struct PlanObject;
 // attached parts) on its outermost group and turns them to the member's rotation, then rebuilds
 // its 3D view. Nothing for null.
 void CenterComponentChildren(PlanObject* obj);
+
+// Replaces the content of a free-standing symbol group (a ceiling fan, water heater, furnace, air
+// conditioner or heat pump) by the library component chosen for its family: its 2D and 3D objects
+// and description. True when the group took a component; false when none is chosen, and the
+// group stays as it was.
+bool ReplaceCustomComponent(PlanObject* group);

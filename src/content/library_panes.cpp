@@ -35,6 +35,10 @@ bool SaveSelectionAsTemplate() {
 }
 
 void DrawPlantGrowthBar(HDC, int16_t) {}
+// The library bar lists no cabinets yet, so no style is ever chosen.
+int16_t ChosenCabinetStyle() {
+    return 0;
+}
 int LibraryListState() {
     return g_libraryBarMode;
 }

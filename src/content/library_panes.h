@@ -28,6 +28,8 @@ void PopulateTrimEntries();
 // The file of the entry selected in the library bar (a material's information file, .QTI);
 // false, with an empty path, when none is selected.
 bool GetSelectedLibraryEntryPath(char* path, size_t size);
+// The cabinet style chosen in the cabinet library (4000 to 4040); 0 when none is chosen.
+int16_t ChosenCabinetStyle();
 // Saves the selection as a template of the library (asking its name and folder); true when saved.
 bool SaveSelectionAsTemplate();
 // Draws the plant-growth bar of the Landscape plan for a growth stage on the frame's context.

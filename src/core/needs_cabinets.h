@@ -4,8 +4,13 @@
 
 struct PlanObject;
 
-// Builds a cabinet's parts from its CabinetRecord, offset by (x, y).
-void CreateCabinet(PlanObject* cabinet, float x, float y);
+// Gives a cabinet object its CabinetRecord and builds its first parts: (x, z) the insertion point
+// in plan units, `angle` the placement angle in radians, `style` and `subStyle` the cabinet style
+// as chosen (a style 4000 to 4040 is mapped to its base style when subStyle is 0), `reread`
+// non-zero for a fresh catalog definition that keeps the cabinet's materials. A cabinet that
+// has a record keeps it unless asked to reread. Returns the object (null for null).
+PlanObject* CreateCabinet(PlanObject* cabinet, float x, float z, float angle, int32_t style, int32_t subStyle,
+                          int16_t reread);
 
 // Regenerates all parts of a cabinet.
 void RegenerateCabinet(PlanObject* cabinet);

@@ -459,7 +459,7 @@ PlanObject* ReadExchangeObject(Layer* layer, bool link) {
         return nullptr;
     }
     if (obj->Kind == ObjectKind::IslandCabinet && obj->OwnedRecord) {
-        CreateCabinet(obj, 0, 0);
+        CreateCabinet(obj, 0, 0, 0, 0, 0, 0);
         RegenerateCabinet(obj);
     }
     SetObjectSelected(obj, 1, 0);

@@ -130,7 +130,7 @@ void ReadKindExtras(PlanObject* obj, Layer* layer) {
     } else if (kind == ObjectKind::IslandCabinet) {
         if (v >= kPartBlocksVersion && ReadCabinetBlock(t, obj, layer)) {
             UpdateObjectBoundsAll(obj);
-            CreateCabinet(obj, 0, 0);
+            CreateCabinet(obj, 0, 0, 0, 0, 0, 0);
             RegenerateCabinet(obj);
         }
     } else if (kind == ObjectKind::LibraryObject) {

@@ -16,10 +16,7 @@ constexpr int16_t kCopyWithSelectedPoints = 5329;
 // A copy of `part` without its members, placed at the offset, deselected, linked as a symbol part
 // of `member`.
 void AddPartCopy(PlanObject* member, PlanObject* part, const float* offset) {
-    PlanObject* members = part->FirstChild;
-    part->FirstChild = nullptr;
-    PlanObject* copy = DuplicatePlanObject(part, nullptr, nullptr, offset, 0, kCopyWithSelectedPoints);
-    part->FirstChild = members;
+    PlanObject* copy = CopySymbolPrototypePart(part, offset);
     if (!copy) {
         return;
     }
@@ -30,6 +27,18 @@ void AddPartCopy(PlanObject* member, PlanObject* part, const float* offset) {
 }
 
 } // namespace
+
+PlanObject* CopySymbolPrototypePart(PlanObject* part, const float* offset) {
+    if (!part) {
+        return nullptr;
+    }
+    // The members are set aside while the copy is made: the caller copies them one by one.
+    PlanObject* members = part->FirstChild;
+    part->FirstChild = nullptr;
+    PlanObject* copy = DuplicatePlanObject(part, nullptr, nullptr, offset, 0, kCopyWithSelectedPoints);
+    part->FirstChild = members;
+    return copy;
+}
 
 void AddSymbol3DPrototype(PlanObject* member, int16_t code, const float* offset) {
     if (!g_App.currentDocument || !member || !offset) {

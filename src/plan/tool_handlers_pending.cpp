@@ -63,9 +63,6 @@ void FloorTool(int32_t windowX, int32_t windowY, float x, float height, float y,
     Note("FloorTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void SwitchConnectorTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("SwitchConnectorTool", windowX, windowY, x, height, y, phase, 0);
-}
 
 
 void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
@@ -152,9 +149,6 @@ void AccessoryTool(float x, float height, float y, int16_t phase) {
     Note("AccessoryTool", 0, 0, x, height, y, phase, 0);
 }
 
-void CabinetTool(float x, float height, float y, int16_t phase) {
-    Note("CabinetTool", 0, 0, x, height, y, phase, 0);
-}
 
 void CustomSkylightTool(float x, float height, float y, int16_t phase) {
     Note("CustomSkylightTool", 0, 0, x, height, y, phase, 0);
@@ -172,9 +166,6 @@ void WallSectionTool(float x, float height, float y, int16_t phase, int16_t tool
     Note("WallSectionTool", 0, 0, x, height, y, phase, toolId);
 }
 
-void PlaceSymbolTool(float x, float height, float y, int16_t phase, int16_t toolId) {
-    Note("PlaceSymbolTool", 0, 0, x, height, y, phase, toolId);
-}
 
 
 void FilletTool(float x, float y, int16_t phase) {

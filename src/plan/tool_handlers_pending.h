@@ -27,7 +27,6 @@ void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, fl
 void StraightRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void CurvedRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FloorTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void SwitchConnectorTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DormerCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void AirDuctTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
@@ -49,14 +48,12 @@ void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, 
 // Handlers given (x, height, y, phase).
 void BayWallTool(float x, float height, float y, int16_t phase);
 void AccessoryTool(float x, float height, float y, int16_t phase);
-void CabinetTool(float x, float height, float y, int16_t phase);
 void CustomSkylightTool(float x, float height, float y, int16_t phase);
 void SkylightTool(float x, float height, float y, int16_t phase);
 void GateTool(float x, float height, float y, int16_t phase);
 
-// The wall-section and free-standing symbol placers learn the symbol from the tool id.
+// The wall-section symbol placer learns the symbol from the tool id.
 void WallSectionTool(float x, float height, float y, int16_t phase, int16_t toolId);
-void PlaceSymbolTool(float x, float height, float y, int16_t phase, int16_t toolId);
 
 // The arc tool, told which tool it draws for (the shapes, the Topography or a Deck tool).
 // The Resize tool reads its points from the press record and uses only the phase.
