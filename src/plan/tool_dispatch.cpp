@@ -42,6 +42,7 @@
 #include "plan/text_tools.h"
 #include "plan/rotate_resize_tools.h"
 #include "plan/select_objects_tool.h"
+#include "plan/fillet_chamfer.h"
 #include "plan/tool_handlers_pending.h"
 #include "plan/wall_tool.h"
 #include "plan/tool_modifiers.h"

@@ -181,24 +181,6 @@ void MarqueeSelectTool(float x, float height, float y, int32_t windowX, int32_t 
     Note("MarqueeSelectTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void FilletTool(float x, float y, int16_t phase) {
-    Note("FilletTool", 0, 0, x, 0.0f, y, phase, 0);
-}
-
-void ChamferTool(float x, float y, int16_t phase) {
-    Note("ChamferTool", 0, 0, x, 0.0f, y, phase, 0);
-}
-
-uint8_t filletFeedbackOn = 1;
-
-bool IsCornerToolObject(const PlanObject*) {
-    return false;
-}
-
-void ApplyFillet(float x, float y, int16_t phase, HitRecord*, uint16_t, uint8_t) {
-    Note("ApplyFillet", 0, 0, x, 0.0f, y, phase, 0);
-}
-
 void InitDeckObject(PlanObject* obj) {
     NoteStandInCall("InitDeckObject", obj);
     if (obj) {
