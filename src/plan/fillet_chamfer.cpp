@@ -22,12 +22,11 @@
 #include "core/meshes.h"
 #include "core/message_box.h"
 #include "core/needs_plan_view.h"
-#include "core/needs_roofs.h"
 #include "core/needs_scene.h"
 #include "core/needs_shell.h"
-#include "core/needs_site.h"
 #include "core/needs_walls.h"
 #include "core/object_bounds.h"
+#include "core/object_commands.h"
 #include "core/object_deletion.h"
 #include "core/object_duplication.h"
 #include "core/object_kinds.h"
@@ -249,34 +248,12 @@ void ReleaseFilletCopy() {
 void RegenerateCornerObject(PlanObject* obj) {
     UpdateTextureProjection(obj);
     AssignRowLengths(obj);
-    switch (obj->Kind) {
-    case ObjectKind::Floor:
-    case ObjectKind::Cutout:
+    if (obj->Kind == ObjectKind::Floor || obj->Kind == ObjectKind::Cutout) {
         RegenerateSideStrips(obj);
-        break;
-    case ObjectKind::Pathway:
-        RegeneratePathway(obj);
-        break;
-    case ObjectKind::Edging:
-        RegenerateEdging(obj);
-        break;
-    case ObjectKind::Fence:
-        RegenerateFence(obj);
-        break;
-    case ObjectKind::Railing:
-        RegenerateRailing(obj);
-        break;
-    case ObjectKind::Deck:
-        RegenerateDeck(obj);
-        break;
-    case ObjectKind::FreehandRoof:
-        RegenerateRoofAttachments(obj);
-        break;
-    case ObjectKind::GeneratedMesh:
+    } else if (obj->Kind == ObjectKind::GeneratedMesh) {
         RegenerateChildMesh(obj);
-        break;
-    default:
-        break;
+    } else {
+        RegenerateFromOutline(obj);
     }
     RefreshObject3D(obj);
     UpdateObjectBoundsAll(obj);
