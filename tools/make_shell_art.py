@@ -21,6 +21,7 @@ import cutaway_pictures  # noqa: E402
 import frame_pictures  # noqa: E402
 import quick_start_pictures  # noqa: E402
 import snap_pictures  # noqa: E402
+import menu_snap_pictures  # noqa: E402
 import status_pictures  # noqa: E402
 import tool_pictures  # noqa: E402
 
@@ -606,6 +607,10 @@ def main():
         write(icon, segment_direction_icon(toward_start))
         lines.append('%d ICON "%s"' % (number, icon))
     write_tool_pictures(out, lines)
+    for name, data in menu_snap_pictures.pictures():
+        path = os.path.join(out, "menu_snap_%s.bmp" % name.lower())
+        write(path, data)
+        lines.append('%s BITMAP "%s"' % (name, path))
     for name, data in status_pictures.status_pictures():
         path = os.path.join(out, "status_%s.bmp" % name.lower())
         write(path, data)

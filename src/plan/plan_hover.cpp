@@ -37,6 +37,7 @@
 #include "plan/plan_view_state.h"
 #include "plan/point_set_drags.h"
 #include "plan/tool_feedback.h"
+#include "plan/fillet_chamfer.h"
 #include "plan/tool_handlers_pending.h"
 
 PlanHoverState g_PlanHover = {nullptr};

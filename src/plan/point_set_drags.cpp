@@ -25,6 +25,7 @@
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_scrolling.h"
 #include "plan/tool_drag.h"
+#include "plan/fillet_chamfer.h"
 #include "plan/tool_handlers_pending.h"
 
 namespace {

@@ -1,17 +1,8 @@
-// The snapping option dialog in its least form: its procedure closes the dialog unconfirmed. The ruler is
-// only marked shown, where it was.
+// The on-screen ruler, only marked shown where it was.
 #include "plan/selection_options.h"
 
 #include "core/app_state.h"
 #include "core/document.h"
-
-INT_PTR CALLBACK SnapOptionsDlgProc(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message == WM_INITDIALOG) {
-        EndDialog(dialog, 0);
-        return TRUE;
-    }
-    return FALSE;
-}
 
 void CenterMezura() {
     if (Document* doc = g_App.currentDocument) {

@@ -46,6 +46,7 @@
 #include "plan/marquee_tool.h"
 #include "plan/switch_connector_tool.h"
 #include "plan/symbol_tool.h"
+#include "plan/fillet_chamfer.h"
 #include "plan/tool_handlers_pending.h"
 #include "plan/wall_tool.h"
 #include "plan/tool_modifiers.h"

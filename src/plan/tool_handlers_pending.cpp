@@ -166,26 +166,6 @@ void WallSectionTool(float x, float height, float y, int16_t phase, int16_t tool
     Note("WallSectionTool", 0, 0, x, height, y, phase, toolId);
 }
 
-
-
-void FilletTool(float x, float y, int16_t phase) {
-    Note("FilletTool", 0, 0, x, 0.0f, y, phase, 0);
-}
-
-void ChamferTool(float x, float y, int16_t phase) {
-    Note("ChamferTool", 0, 0, x, 0.0f, y, phase, 0);
-}
-
-uint8_t filletFeedbackOn = 1;
-
-bool IsCornerToolObject(const PlanObject*) {
-    return false;
-}
-
-void ApplyFillet(float x, float y, int16_t phase, HitRecord*, uint16_t, uint8_t) {
-    Note("ApplyFillet", 0, 0, x, 0.0f, y, phase, 0);
-}
-
 void InitDeckObject(PlanObject* obj) {
     NoteStandInCall("InitDeckObject", obj);
     if (obj) {

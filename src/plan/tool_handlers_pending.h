@@ -57,19 +57,6 @@ void WallSectionTool(float x, float height, float y, int16_t phase, int16_t tool
 
 // The arc tool, told which tool it draws for (the shapes, the Topography or a Deck tool).
 // The Resize tool reads its points from the press record and uses only the phase.
-// The corner tools get the plan point's two plan axes.
-void FilletTool(float x, float y, int16_t phase);
-void ChamferTool(float x, float y, int16_t phase);
-
-// The Resize Segment tool's resize, finished at the press point (window logical units).
-
-// The corner operations of the fillet and chamfer tools: whether an object takes a chamfer (and
-// so a fillet); a fillet at the plan point (x, y) for one phase, with the press's hit record, the
-// modifier word and whether the radius is typed (the distance of the point from the corner).
-// While filletFeedbackOn is set the fillet shows its arc, radius and readout.
-extern uint8_t filletFeedbackOn;
-bool IsCornerToolObject(const PlanObject* obj);
-void ApplyFillet(float x, float y, int16_t phase, HitRecord* hit, uint16_t modifiers, uint8_t typedRadius);
 
 // Turns a closed outline into a deck with the design's deck defaults.
 void InitDeckObject(PlanObject* obj);

@@ -18,6 +18,7 @@
 #include "io/undo_ring.h"
 #include "core/selection_filter.h"
 #include "plan/selection_options.h"
+#include "shell/snap_pane.h"
 #include "shell/command_families.h"
 #include "shell/help_centres.h"
 #include "shell/preferences.h"

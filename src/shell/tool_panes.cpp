@@ -131,8 +131,9 @@ void CreateToolPane(HWND pane, HINSTANCE instance, ToolPaneDescriptor* descripto
             g_App.snapMode = kFirstSnapToolId;
         }
         int16_t toolId = GetPaneToolId(descriptor->paneKind, slot, descriptor->baseId);
-        // The snap and pattern buttons keep records of their own panes' making.
-        bool toolButton = geometry.className[0] == 'T';
+        // A snap button's record holds its snap mode in the tool id; the pattern buttons keep
+        // records of their own pane's making.
+        bool toolButton = geometry.className[0] == 'T' || descriptor->paneKind == kSnapPaneKind;
         if (auto* record = toolButton ? AllocRecordOf<ToolButton>("ToolButton") : nullptr) {
             record->toolId = toolId;
             record->bitmap = LoadToolBitmap(toolId);

@@ -13,6 +13,7 @@
 #include "shell/plan_tabs.h"
 #include "shell/render_pane_window.h"
 #include "shell/shell_windows.h"
+#include "shell/snap_pane.h"
 #include "shell/status_bar.h"
 #include "shell/status_strip.h"
 #include "shell/tool_buttons.h"
@@ -52,7 +53,7 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"MiscClass", StatusStripWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"ToolClass", ToolWndProc, D, true, kNamed, kCursorFinger, kPane, true},
     {"ToolPaneClass", ToolPaneWndProc, D, true, kNamed, kCursorFinger, kPane, true},
-    {"SnapPaneClass", PendingWindowProc, D, true, kNamed, kCursorFinger, kPane, true},
+    {"SnapPaneClass", SnapPaneWndProc, D, true, kNamed, kCursorFinger, kPane, true},
     {"PatternPaneClass", PendingWindowProc, 0, true, kArrow, kCursorCount, kPane, true},
     {"ToolTabClass", ToolTabWndProc, D, true, kArrow, kCursorCount, kPane, true},
     {"FCTabClass", PendingWindowProc, D, true, kArrow, kCursorCount, kPane, true},

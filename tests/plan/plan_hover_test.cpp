@@ -99,7 +99,9 @@ TEST_F(PlanHoverTest, ThePointToolsShowTheHandleOfAnUnselectedPoint) {
     Move(100, 10);
     EXPECT_EQ(railing, g_PlanHover.object);
     EXPECT_FALSE(Marked()) << "a frame with the handle was drawn";
-    // The chamfer takes no railing here: nothing is drawn for it.
+    // The chamfer takes no plain polygon: nothing is drawn for it.
+    PlanObject* polygon = Outline(ObjectKind::Polygon, true, {{200, 0, 10}, {300, 0, 10}, {300, 0, 100}});
+    HitPoint(polygon, polygon->FirstPoint->Next);
     ClearPlanHover();
     g_App.currentToolId = 7912;
     Mark();
@@ -107,6 +109,7 @@ TEST_F(PlanHoverTest, ThePointToolsShowTheHandleOfAnUnselectedPoint) {
     EXPECT_TRUE(Marked());
     EXPECT_EQ(nullptr, g_PlanHover.object);
     // On a segment the hover is forgotten.
+    HitPoint(railing, railing->FirstPoint->Next);
     g_App.currentToolId = 7901;
     Move(102, 10);
     ASSERT_EQ(railing, g_PlanHover.object);

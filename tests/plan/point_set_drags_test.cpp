@@ -156,16 +156,17 @@ TEST_F(PointSetDragsTest, ACornerIsFilletedByARadiusAlongItsNextSide) {
     PlanObject* floor = Outline(ObjectKind::Floor, true, {{100, 0, 100}, {300, 0, 100}, {300, 0, 300}});
     const float display = PlanUnitsToDisplay(10.0f, doc_.settings, false);
     FilletPointByRadius(floor, floor->FirstPoint, 10.0f, 1);
-    const auto fillets = CallsOf("ApplyFillet");
-    ASSERT_EQ(2u, fillets.size());
-    EXPECT_EQ(1, fillets[0].handler.phase);
-    EXPECT_EQ(3, fillets[1].handler.phase);
-    EXPECT_FLOAT_EQ(100.0f + display, fillets[0].handler.x);
-    EXPECT_FLOAT_EQ(100.0f, fillets[0].handler.y);
+    // The inverted fillet of that radius: the corner became three points, the one on the next
+    // side the radius along it.
+    ASSERT_EQ(5, floor->PointCount);
+    const PathPoint* onNext = floor->FirstPoint->Next->Next;
+    EXPECT_NEAR(100.0f + display, onNext->X, 1e-3f);
+    EXPECT_NEAR(100.0f, onNext->Y, 1e-3f);
     EXPECT_EQ(1, filletFeedbackOn);
     // Below 2 units nothing is made.
-    FilletPointByRadius(floor, floor->FirstPoint, 1.5f, 0);
-    EXPECT_EQ(2, CountOf("ApplyFillet"));
+    PlanObject* other = Outline(ObjectKind::Floor, true, {{100, 0, 100}, {300, 0, 100}, {300, 0, 300}});
+    FilletPointByRadius(other, other->FirstPoint, 1.5f, 0);
+    EXPECT_EQ(3, other->PointCount);
 }
 
 } // namespace

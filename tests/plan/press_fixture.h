@@ -11,6 +11,7 @@
 #include "outline_fixture.h"
 #include "plan/hit_testing.h"
 #include "plan/tool_drag.h"
+#include "plan/fillet_chamfer.h"
 #include "plan/tool_handlers_pending.h"
 #include "shell/shell_windows.h"
 

@@ -48,7 +48,7 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         {7505, false, 0, "FenceTool", 0},
         {7600, false, 7703, "DeckPolygonTool", 0},
         {7601, false, 7702, nullptr, 0},             {7510, false, 0, nullptr, 0},
-        {7910, true, 0, "FilletTool", 0},            {7912, false, 0, "MarqueeSelectTool", 0},
+        {7910, true, 0, nullptr, 0},                 {7912, false, 0, "MarqueeSelectTool", 0},
         {8302, false, 0, "FramingColumnTool", 0},
         {401, false, 0, nullptr, 0},
     };
