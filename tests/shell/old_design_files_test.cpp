@@ -12,6 +12,7 @@
 #include "building/room_queries.h"
 #include "building/room_sets.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr WORD kOpen = 3, kClose = 4, kSaveAs = 6;
+constexpr WORD kOpen = IDM_FILE_OPEN, kClose = IDM_FILE_CLOSE, kSaveAs = IDM_FILE_SAVE_AS;
 
 class OldDesignFilesTest : public DesignRunTest {
 protected:
