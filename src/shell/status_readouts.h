@@ -2,12 +2,11 @@
 // clears the bar first and does nothing without a current design with its strip and settings;
 // lengths are inches.
 #pragma once
+#include "core/needs_readouts.h"
 #include "core/needs_shell.h"
 
 // ShowLengthReadout and ShowSizeReadout: core/needs_shell.h.
-// ShowDiameterReadout and ShowViewDistanceReadout: core/needs_shell.h.
-// "Angle:  " and the angle; the idle line for kNoReadoutAngle.
-constexpr float kNoReadoutAngle = 32000.0f;
-void ShowAngleReadout(float angle);
+// ShowDiameterReadout and ShowViewDistanceReadout: core/needs_shell.h; ShowAngleReadout:
+// core/needs_readouts.h.
 // Width, depth (display units) and their area; the idle line when both are 0.
 void ShowAreaReadout(float width, float depth);
