@@ -1,18 +1,37 @@
 // The room passes that take a design older than 11400 over to room sets. Such designs kept the
 // face finishes of a wall segment in its start point and its trims in side records after the
 // point; these passes move them into the wall sides of the detected sets and key the wall points
-// as the wall tools do.
+// as the wall tools do. The last pass settles what those designs measured differently: their
+// wall tops and openings stood on a base offset of the wall, and their floors were drawn as walls.
+//
+// What an older design's wall keeps for that pass, in the fields the reader fills:
+// - the floor-wall marker is the word right after the line colour, AccentColour's first channel:
+//   0 on the walls that stood for floors;
+// - the base offset (inches) is the wall's Elevation;
+// - a floor wall's top finish is its line colour with its first material set (Material2 and its
+//   scales), its underside finish its second set (Colour3, Material3 and their scales), its
+//   reflection Reflective and Reflectivity. The model keeps no mapping values on objects, so the
+//   floors and rooms made from floor walls get mappings 0.
 #include <vector>
 
+#include "building/room_labels.h"
+#include "building/room_queries.h"
 #include "building/room_sets.h"
+#include "building/room_surfaces.h"
+#include "building/wall_point_fields.h"
 #include "core/app_state.h"
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/needs_rooms.h"
+#include "core/needs_walls.h"
+#include "core/object_bounds.h"
 #include "core/object_duplication.h"
 #include "core/object_kinds.h"
+#include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/plan_units.h"
+#include "core/point_rows.h"
 #include "io/old_side_records.h"
 
 namespace {
@@ -136,6 +155,155 @@ void KeyWallPoints(Layer* layer) {
     }
 }
 
+bool IsOldFloorWall(const PlanObject* wall) {
+    return wall->AccentColour.Red == 0;
+}
+
+float OldWallBaseOffset(const PlanObject* wall) {
+    return wall->Elevation;
+}
+
+MaterialSlot OldFloorTopFinish(const PlanObject* wall) {
+    return {wall->LineColour, wall->Material2, wall->TextureScales[0][0], wall->TextureScales[0][1]};
+}
+
+MaterialSlot OldFloorUndersideFinish(const PlanObject* wall) {
+    return {wall->Colour3, wall->Material3, wall->TextureScales[1][0], wall->TextureScales[1][1]};
+}
+
+// The rooms and regions of older designs carry no slab, labels, floors or ceilings of their own.
+void ResetOldRoomFlags(RoomSet* set) {
+    RoomSurfaceBuilder surfaces(set);
+    RoomLabelBatch labels;
+    Room* tables[2] = {set->rooms, set->regions};
+    const int32_t counts[2] = {set->roomCount, set->regionCount};
+    for (int t = 0; t < 2; t++) {
+        for (int32_t i = 0; tables[t] && i < counts[t]; i++) {
+            Room* room = &tables[t][i];
+            room->slabHeight = 0.0f;
+            room->showArea = room->showDimensions = room->showName = 0;
+            room->showFloor = room->showCeiling = 0;
+            FormatRoomLabel(set, room);
+            surfaces.BuildFloor(room);
+            surfaces.BuildCeiling(room);
+        }
+    }
+}
+
+// Older walls measured their tops and their openings from the wall's base offset; today both
+// stand on the floor, so they rise by it.
+void RaiseOldWall(PlanObject* wall, const DesignSettings* settings) {
+    const float offset = OldWallBaseOffset(wall);
+    for (PathPoint* p = wall->FirstPoint; p; p = p->Next) {
+        if (p->Next || wall->Closed) {
+            RaiseWallHeights(p, offset);
+        }
+    }
+    const float displayOffset = PlanUnitsToDisplay(offset, settings, false);
+    for (PlanObject* child = wall->FirstChild; child; child = child->Next) {
+        if (OpeningRecord* record = OpeningRecordOf(child)) {
+            record->elevation += displayOffset;
+        }
+    }
+    RegenerateWall(wall);
+    FitWallAttachments(wall);
+}
+
+// An open floor wall of more than two points becomes a floor object through its points.
+void MakeFloorFromOldWall(PlanObject* wall, Layer* layer) {
+    if (wall->Closed || wall->PointCount <= 2) {
+        return;
+    }
+    const RGB16 white = {0xFFFF, 0xFFFF, 0xFFFF};
+    PlanObject* floor = CreatePlanObject(ObjectKind::Floor, 1, 1, &white, &white, 0.0f, kInsideFrameLineStyle, 0,
+                                         nullptr, nullptr, nullptr, nullptr, layer, nullptr);
+    if (!floor) {
+        return;
+    }
+    for (const PathPoint* p = wall->FirstPoint; p; p = p->Next) {
+        PathPoint* copy = CreatePathPoint(0, 0, 0, nullptr, p->X, p->Height, p->Y, nullptr, nullptr, floor);
+        if (!copy) {
+            FreePlanObject(floor);
+            return;
+        }
+        AppendPathPoint(copy, floor);
+    }
+    floor->PlanBits = 2;
+    floor->IntParams[0] |= 1;
+    floor->Elevation = OldWallBaseOffset(wall);
+    floor->Reflective = wall->Reflective;
+    floor->Reflectivity = wall->Reflectivity;
+    const MaterialSlot top = OldFloorTopFinish(wall);
+    floor->Material2 = top.material;
+    floor->Colour2 = top.colour;
+    floor->TextureScales[0][0] = top.scaleU;
+    floor->TextureScales[0][1] = top.scaleV;
+    const MaterialSlot under = OldFloorUndersideFinish(wall);
+    floor->Material3 = under.material;
+    floor->Colour3 = under.colour;
+    floor->TextureScales[1][0] = under.scaleU;
+    floor->TextureScales[1][1] = under.scaleV;
+    UpdateTextureProjection(floor);
+    AssignRowLengths(floor);
+    AddObjectToLayer(floor, layer);
+    UpdateObjectBoundsAll(floor);
+    RegenerateSideStrips(floor);
+}
+
+// A closed floor wall around rooms becomes the floor finish of every room of the perimeter that
+// holds it.
+void GiveRoomsOldFloorFinish(RoomSet* set, const PlanObject* wall) {
+    int32_t region = -1;
+    for (const PathPoint* p = wall->FirstPoint; p && region < 0; p = p->Next) {
+        region = FindRoomOfWall(set, WallSegmentKey(p));
+    }
+    if (region < 0) {
+        return;
+    }
+    for (int32_t i = 0; i < set->roomCount; i++) {
+        Room* room = &set->rooms[i];
+        if (FindRootRegion(set, room) != region) {
+            continue;
+        }
+        room->showFloor = 1;
+        room->reflectivity = wall->Reflectivity;
+        room->floorFinish = OldFloorTopFinish(wall);
+        room->floorUndersideFinish = OldFloorUndersideFinish(wall);
+        room->floorMappings[0] = room->floorMappings[1] = MappingPair{};
+        BuildRoomFloorSurfaces(set, room);
+    }
+}
+
+void ConvertOldRoomData(Layer* layer, const DesignSettings* settings) {
+    RoomSet* set = layer->Rooms;
+    if (!set) {
+        return;
+    }
+    ResetOldRoomFlags(set);
+    std::vector<PlanObject*> walls;
+    for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
+        if (obj->Kind == ObjectKind::Wall && obj->FirstPoint) {
+            walls.push_back(obj);
+        }
+    }
+    BeginWallFitBatch();
+    for (PlanObject* wall : walls) {
+        RaiseOldWall(wall, settings);
+    }
+    EndWallFitBatch();
+    const bool roomsAround = set->rooms && set->roomCount > 0 && set->regions && set->regionCount > 0;
+    for (PlanObject* wall : walls) {
+        if (!IsOldFloorWall(wall)) {
+            continue;
+        }
+        if (wall->Closed && roomsAround) {
+            GiveRoomsOldFloorFinish(set, wall);
+        } else {
+            MakeFloorFromOldWall(wall, layer);
+        }
+    }
+}
+
 } // namespace
 
 void ImportOldWallSidesAllFloors() {
@@ -152,4 +320,13 @@ void KeyRoomWallSidesAllFloors() {
     }
 }
 
-void RefreshRoomDataAllFloors() {}
+void RefreshRoomDataAllFloors() {
+    Document* doc = g_App.currentDocument;
+    const DesignSettings* settings = doc ? doc->settings : nullptr;
+    if (!settings) {
+        return;
+    }
+    for (Layer* layer = doc->firstLayer; layer; layer = layer->Next) {
+        ConvertOldRoomData(layer, settings);
+    }
+}

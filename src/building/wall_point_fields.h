@@ -58,3 +58,10 @@ inline float WallHeight2(const PathPoint* point) {
 inline float WallHeight3(const PathPoint* point) {
     return point->SegmentParams[4];
 }
+
+// Raises the three heights the point holds for its wall (the wall top among them) by `inches`.
+inline void RaiseWallHeights(PathPoint* point, float inches) {
+    point->SegmentParams[0] += inches;
+    point->SegmentParams[3] += inches;
+    point->SegmentParams[4] += inches;
+}

@@ -2,6 +2,7 @@
 #include "core/app_state.h"
 
 #include "core/command_ids.h"
+#include "core/tool_ids.h"
 
 AppState g_App = [] {
     AppState state = {};
@@ -9,7 +10,7 @@ AppState g_App = [] {
     state.snapMode = 500;
     state.currentPlan = 1;
     state.toolCategory = 1;
-    state.libraryCategory = 7050;
+    state.libraryCategory = kWallTool;
     state.renderMode = IDM_3D_RENDERING_MODE_3D_RENDERING;
     state.undoLevels = 25;
     state.themeColor1 = RGB(242, 242, 242);

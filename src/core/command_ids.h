@@ -488,3 +488,9 @@
 #define IDM_CONVERT_TO_CLOSED_POLYGON                            10078
 #define IDM_CONVERT_TO_DECK_CUTOUT                               10079
 #define IDM_CONVERT_TO_PATIO                                     10080
+
+// Library categories the Library menu does not list but the library panes choose and keep
+#define IDM_LIBRARY_TRIM_TEXTURES                                5328
+#define IDM_LIBRARY_CUSTOM_MATERIALS                             5410
+#define IDM_LIBRARY_DOOR_TEMPLATES                               5413
+#define IDM_LIBRARY_WINDOW_TEMPLATES                             5414

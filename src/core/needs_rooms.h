@@ -40,7 +40,10 @@ RoomSet* ReadRoomSet(Layer* layer, uint8_t attach);
 
 // The room passes that run after a design older than 11400 was read, in this order: build the
 // floors' room sets, take the old wall side records into them, key their wall sides by point
-// serial, detect the rooms again and recompute the derived room and region values.
+// serial, detect the rooms again, and settle the older rooms and walls: rooms and regions lose
+// their slabs, labels, floors and ceilings; wall tops and openings rise by the wall's base offset;
+// walls that stood for floors become floor objects (open, more than two points) or the floor
+// finishes of the rooms they enclose (closed, on a floor with rooms).
 void BuildRoomSetsAllFloors();
 void ImportOldWallSidesAllFloors();
 void KeyRoomWallSidesAllFloors();

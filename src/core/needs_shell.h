@@ -118,8 +118,9 @@ void GetCursorPlanPoint(HWND window, POINT* point);
 // when all three do).
 void ShowLengthReadout(float length);
 void ShowSizeReadout(float width, float depth, float height);
-// "Angle:  " and the angle in degrees; 32000 gives the idle line. Width and depth of a marquee
-// (display units) and their area; the idle line when both are 0.
+// "Angle:  " and the angle in degrees; kNoReadoutAngle gives the idle line. Width and depth of a
+// marquee (display units) and their area; the idle line when both are 0.
+constexpr float kNoReadoutAngle = 32000.0f;
 void ShowAngleReadout(float angle);
 void ShowAreaReadout(float width, float depth);
 // Switches the content list to the page of tool category `next` (below 9; 1 changes nothing);

@@ -1,6 +1,7 @@
 // Outlines made plain for the estimate's point tests.
 #include "estimator/flat_outline.h"
 
+#include "core/command_ids.h"
 #include "core/object_bounds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // The command under which the estimate copies an object for its own use.
-constexpr int16_t kCopyCommand = 5006;
+constexpr int16_t kCopyCommand = IDM_DUPLICATE;
 
 } // namespace
 

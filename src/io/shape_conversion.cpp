@@ -83,7 +83,7 @@ constexpr int32_t kDeckSkirtingFlag = 4;
 constexpr float kPropertyLineLift = 1.0f;
 constexpr float kGroundFillLift = 3.0f;
 constexpr int8_t kDeselect = 2;
-constexpr int16_t kEdgingCopyCommand = 5006;
+constexpr int16_t kEdgingCopyCommand = IDM_DUPLICATE;
 
 // What the shape was before the conversion touched it.
 struct OldShape {

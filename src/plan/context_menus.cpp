@@ -9,6 +9,7 @@
 
 #include "building/room_roof_hooks.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/groups.h"
@@ -53,11 +54,11 @@ constexpr UINT kKindCommandB = 10001;
 constexpr UINT kKindCommandC = 10002;
 constexpr UINT kAnimationPathName = 5533;
 
-constexpr UINT kSetElevation = 5271;
-constexpr UINT kFloatAboveTopography = 5326;
-constexpr UINT kTurnOffToolGuides = 5385;
-constexpr UINT kTipsCommand = 5383;
-constexpr UINT kHelpCommand = 5384;
+constexpr UINT kSetElevation = IDM_EDIT_SET_OBJECT_ELEVATION;
+constexpr UINT kFloatAboveTopography = IDM_EDIT_FLOAT_OBJECT_ABOVE_TOPOGRAPHY;
+constexpr UINT kTurnOffToolGuides = IDM_HELP_TOOL_GUIDES;
+constexpr UINT kTipsCommand = IDM_HELP_TIPS_TRICKS;
+constexpr UINT kHelpCommand = IDM_CONTEXT_HELP;
 
 constexpr int kObjectBoxSize = 13;
 
@@ -68,9 +69,11 @@ struct PlanMenuEntry {
 };
 
 constexpr PlanMenuEntry kMoveToPlan[] = {
-    {"Foundation", 5335, 1}, {"Floor", 5336, 2},     {"Electrical", 5337, 4}, {"Plumbing", 5338, 8},
-    {"Roofing", 5339, 16},   {"HVAC", 5340, 32},     {"Deck", 5341, 64},      {"Landscape", 5342, 128},
-    {"Detail", 5389, 256},   {"Framing", 5523, 512},
+    {"Foundation", IDM_EDIT_MOVE_TO_PLAN_FOUNDATION, 1}, {"Floor", IDM_EDIT_MOVE_TO_PLAN_FLOOR, 2},
+    {"Electrical", IDM_EDIT_MOVE_TO_PLAN_ELECTRICAL, 4}, {"Plumbing", IDM_EDIT_MOVE_TO_PLAN_PLUMBING, 8},
+    {"Roofing", IDM_EDIT_MOVE_TO_PLAN_ROOFING, 16},      {"HVAC", IDM_EDIT_MOVE_TO_PLAN_HVAC, 32},
+    {"Deck", IDM_EDIT_MOVE_TO_PLAN_DECK, 64},            {"Landscape", IDM_EDIT_MOVE_TO_PLAN_LANDSCAPE, 128},
+    {"Detail", IDM_EDIT_MOVE_TO_PLAN_DETAIL, 256},       {"Framing", IDM_EDIT_MOVE_TO_PLAN_FRAMING, 512},
 };
 
 // What the kind-specific items do when chosen; filled while the menu is built.

@@ -212,9 +212,12 @@ void CurvedWallTool(int32_t windowX, int32_t windowY, float x, float height, flo
     const float current[3] = {x, height, y};
     const Diameter d = DiameterOf(toolTrack.pressPoint, current);
     DrawDiameterFeedback(d);
+    float chord = 0.0f;
+    ShowAngleReadout(VectorAngleAndLength(d.a[0], d.a[2], d.b[0], d.b[2], &chord) * kDegreesPerRadian);
     if (phase != kReleasePhase) {
         return;
     }
+    ShowAngleReadout(kNoReadoutAngle);
     FinishCurvedWall(windowX, windowY, d);
     if (g_PlanView.mouseCaptured) {
         g_PlanView.mouseCaptured = 0;

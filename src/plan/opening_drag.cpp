@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/needs_selection.h"
@@ -26,10 +27,10 @@
 
 namespace {
 
-constexpr int kLeftView = 5151;
-constexpr int kRightView = 5152;
-constexpr int kFrontView = 5153;
-constexpr int kBackView = 5154;
+constexpr int kLeftView = IDM_3D_LEFT_VIEW;
+constexpr int kRightView = IDM_3D_RIGHT_VIEW;
+constexpr int kFrontView = IDM_3D_FRONT_VIEW;
+constexpr int kBackView = IDM_3D_BACK_VIEW;
 constexpr float kSideViewReach = 100.0f;
 
 struct DragFrame {

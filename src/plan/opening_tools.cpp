@@ -8,6 +8,7 @@
 
 #include "building/wall_attachment_parts.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/extents.h"
@@ -48,7 +49,7 @@ namespace {
 
 // The horizontal plan plane of the design's working plane.
 constexpr int16_t kPlanWorkingPlane = 2;
-constexpr int kTopView = 5149;
+constexpr int kTopView = IDM_TOP_VIEW;
 // The casing texture every new door and window starts with, and the style field it also fills.
 constexpr int32_t kCasingTexture = 2206;
 constexpr int16_t kOpeningLineStyle = 6;

@@ -37,8 +37,6 @@ constexpr int16_t kPlanPlane = 2;
 constexpr int16_t kSidePlane = 3;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
-// The angle readout's value that shows no angle.
-constexpr float kNoAngleReadout = 32000.0f;
 // A selection resized in the plan keeps at least this share of its size on each axis.
 constexpr float kPlanLeastFactor = 0.125f;
 // In an elevation a side keeps at least this many units, and a press this near the middle of an
@@ -251,7 +249,7 @@ void RotateTool(float x, float height, float y, int16_t phase) {
     }
     EndCapture();
     RedrawDesignViews();
-    ShowAngleReadout(kNoAngleReadout);
+    ShowAngleReadout(kNoReadoutAngle);
 }
 
 void ResizeTool(float x, float height, int16_t phase) {

@@ -56,8 +56,6 @@ constexpr float kEndKeepDistance = 2.0f;
 constexpr float kFarCoordinate = 30000.0f;
 constexpr int16_t kRoofSlopeArrowKind = 58;
 constexpr int16_t kGateSegment = 6;
-// The angle readout's value that shows no angle.
-constexpr float kNoAngleReadout = 32000.0f;
 
 template <size_t N> bool Contains(const int16_t (&kinds)[N], int16_t kind) {
     for (int16_t k : kinds) {
@@ -156,7 +154,7 @@ void PressSelection(PlanObject* obj, const DesignSettings* s) {
     }
     if (onPoint && AllowsPointDrag(obj) && pointSelected && obj->Kind != ObjectKind::RotatedText) {
         if (obj->Kind == ObjectKind::Wall) {
-            ShowAngleReadout(kNoAngleReadout);
+            ShowAngleReadout(kNoReadoutAngle);
         }
         PathPoint* p = pressHit.point;
         PathPoint* before = PointBefore(obj, p, nullptr);
@@ -587,7 +585,7 @@ void SelectObjectsTool(float x, float height, float y, int16_t phase) {
         RedrawDesignViews();
     }
     d.endDrag = 0;
-    ShowAngleReadout(kNoAngleReadout);
+    ShowAngleReadout(kNoReadoutAngle);
     if (wallChanged) {
         d = SelectDragState{};
         if (HWND view = PlanViewWindow()) {

@@ -11,7 +11,7 @@
 namespace {
 
 // The copy mode whose copies come out with their points selected.
-constexpr int16_t kCopyWithSelectedPoints = 5329;
+constexpr int16_t kCopyWithSelectedPoints = kFenceEdgingCopyCommand;
 
 // A copy of `part` without its members, placed at the offset, deselected, linked as a symbol part
 // of `member`.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/groups.h"
@@ -56,7 +57,7 @@
 namespace {
 
 constexpr COLORREF kFeedbackPenColour = RGB(255, 0, 0);
-constexpr int16_t kDefaultSkylightCategory = 5414;
+constexpr int16_t kDefaultSkylightCategory = IDM_LIBRARY_WINDOW_TEMPLATES;
 
 // The red pen every phase selects into the plan drawing context for the handlers' rubber bands;
 // the previous pen comes back and the red one is deleted when the phase ends.

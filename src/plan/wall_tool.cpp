@@ -38,6 +38,8 @@
 namespace {
 
 constexpr float kOffView = 30000.0f;
+constexpr float kDegreesPerRadian = 57.2957795f;
+constexpr int16_t kPressPhase = 1, kDragPhase = 2, kReleasePhase = 3;
 
 // What one drag of the tool keeps from its press to its release.
 struct WallToolDrag {
@@ -305,13 +307,20 @@ void WallTool(int32_t windowX, int32_t windowY, float x, float height, float y, 
         return;
     }
     float current[3] = {x, height, y};
-    if (phase == 1) {
+    if (phase == kPressPhase) {
+        ShowAngleReadout(kNoReadoutAngle);
         Press(current, windowX, windowY, settings);
     }
     float start[3];
     StartPoint(current, start);
-    if (phase != 3) {
+    if (phase != kReleasePhase) {
         DrawFeedback(start, current);
+        if (phase == kDragPhase) {
+            // The direction the new segment runs in, as the band shows it.
+            float length = 0.0f;
+            ShowAngleReadout(VectorAngleAndLength(start[0], start[2], current[0], current[2], &length) *
+                             kDegreesPerRadian);
+        }
         return;
     }
     Release(current, windowX, windowY, settings, layer);
@@ -324,5 +333,6 @@ void WallTool(int32_t windowX, int32_t windowY, float x, float height, float y, 
     if (g_drag.savedCursor) {
         SetCursor(g_drag.savedCursor);
     }
+    ShowAngleReadout(kNoReadoutAngle);
     g_drag = {};
 }

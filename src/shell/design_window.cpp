@@ -60,7 +60,7 @@ constexpr int kSaveCommand = IDM_FILE_SAVE;
 constexpr int kPlanViewLayoutCommand = IDM_PLAN_VIEW_LAYOUT;
 constexpr int kTopViewCommand = IDM_TOP_VIEW;
 constexpr int kLibraryContentPane = 8050;
-constexpr int kLibraryBrowserCategory = 5332;
+constexpr int kLibraryBrowserCategory = IDM_LIBRARY_COLOUR_RAMP;
 
 HMENU ChildId(int id) {
     return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));

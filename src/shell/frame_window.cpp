@@ -16,6 +16,7 @@
 #include "core/needs_plan_view.h"
 #include "core/needs_shell.h"
 #include "core/plan_zoom.h"
+#include "core/tool_ids.h"
 #include "exchange/addon_list.h"
 #include "mouse3d/mouse3d_driver.h"
 #include "plan/plan_window.h"
@@ -229,7 +230,7 @@ void CreateFrameChildren(HWND frame) {
     for (const ToolWindowRow& row : kMainRows) {
         CreateToolWindowRow(row, frame, client);
     }
-    g_App.lastSelectPaneId = 202;
+    g_App.lastSelectPaneId = kRotateTool;
     g_Windows.taskBarWindow = g_Windows.toolWindows[51];
     g_Windows.smallButtonWindow = g_Windows.toolWindows[kSmallButtonPaneKind];
 
@@ -374,7 +375,11 @@ void LayoutFrameOnSize(HWND frame) {
         MoveWindow(g_Windows.smallButtonWindow, 0, client.bottom - 144, 21, 32, TRUE);
     }
     ResetLibraryListPositions();
-    static const int kListedCategories[] = {5246, 5247, 5248, 5250, 5251, 5328, 5332, 5371, 5411, 5417, 5433};
+    static const int kListedCategories[] = {
+        IDM_LIBRARY_CUSTOM_COLOURS, IDM_LIBRARY_MATERIALS,   IDM_LIBRARY_OBJECTS,       IDM_LIBRARY_TEMPLATES,
+        IDM_LIBRARY_PLANTS,         IDM_LIBRARY_TRIM_TEXTURES, IDM_LIBRARY_COLOUR_RAMP, IDM_LIBRARY_USER_MATERIALS,
+        IDM_LIBRARY_SYMBOLS,        IDM_LIBRARY_ACCESSORIES, IDM_LIBRARY_PAINTS,
+    };
     for (int category : kListedCategories) {
         if (g_App.libraryCategory != category || !g_Windows.libraryBarWindow) {
             continue;

@@ -44,7 +44,7 @@ constexpr WORD kGroupCabinet = IDM_GROUP_INSERTED_CABINET;
 constexpr WORD kTopographyChanged = IDM_TOPOGRAPHY_CHANGED;
 constexpr LPARAM kTopographyNotice = 1000;
 constexpr int kObjectListState = 3;
-constexpr int kCustomMaterialCategory = 5371;
+constexpr int kCustomMaterialCategory = IDM_LIBRARY_USER_MATERIALS;
 
 UINT RegisterWithSuffix(const char* text, const char* suffix) {
     char name[128];

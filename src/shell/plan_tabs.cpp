@@ -57,8 +57,12 @@ const char* const kPlanItemTexts[kPlanCount] = {
 };
 
 // Library categories that survive a plan switch; any other becomes none.
-const int16_t kKeptLibraryCategories[] = {5246, 5247, 5248, 5250, 5251, 5328, 5332, 5371,
-                                          5408, 5410, 5411, 5415, 5417, 5433, 5544};
+const int16_t kKeptLibraryCategories[] = {
+    IDM_LIBRARY_CUSTOM_COLOURS, IDM_LIBRARY_MATERIALS,      IDM_LIBRARY_OBJECTS,          IDM_LIBRARY_TEMPLATES,
+    IDM_LIBRARY_PLANTS,         IDM_LIBRARY_TRIM_TEXTURES,  IDM_LIBRARY_COLOUR_RAMP,      IDM_LIBRARY_USER_MATERIALS,
+    IDM_LIBRARY_CUSTOM_PLANTS,  IDM_LIBRARY_CUSTOM_MATERIALS, IDM_LIBRARY_SYMBOLS,        IDM_LIBRARY_TRIMS,
+    IDM_LIBRARY_ACCESSORIES,    IDM_LIBRARY_PAINTS,         IDM_LIBRARY_LIGHTING_EFFECTS,
+};
 
 DesignSettings* CurrentSettings() {
     Document* doc = g_App.currentDocument;

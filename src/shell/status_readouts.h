@@ -6,5 +6,4 @@
 
 // ShowLengthReadout and ShowSizeReadout: core/needs_shell.h.
 // ShowDiameterReadout and ShowViewDistanceReadout: core/needs_shell.h.
-// ShowAngleReadout and ShowAreaReadout: core/needs_shell.h. The angle that gives the idle line:
-constexpr float kNoReadoutAngle = 32000.0f;
+// ShowAngleReadout, ShowAreaReadout and kNoReadoutAngle: core/needs_shell.h.

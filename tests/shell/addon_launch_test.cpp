@@ -9,6 +9,7 @@
 
 #include "core/addon_lists.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/document.h"
 #include "design_run_test.h"
 #include "example_designs/example_designs.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr WORD kNew = 2, kSaveAs = 6;
+constexpr WORD kNew = IDM_FILE_NEW, kSaveAs = IDM_FILE_SAVE_AS;
 constexpr int32_t kEstimator = 102;
 constexpr DWORD kStepTimeoutMs = 60000;
 

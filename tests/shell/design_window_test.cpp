@@ -6,6 +6,7 @@
 
 #include "core/addon_lists.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
@@ -22,7 +23,8 @@
 
 namespace {
 
-constexpr WORD kNew = 2, kClose = 4, kSave = 5, kCloseAll = 9000, kClearRecent = 48010;
+constexpr WORD kNew = IDM_FILE_NEW, kClose = IDM_FILE_CLOSE, kSave = IDM_FILE_SAVE,
+               kCloseAll = IDM_CLOSE_ALL_DESIGNS, kClearRecent = IDM_FILE_OPEN_RECENT_CLEAR_RECENT_LIST;
 
 using DesignWindowTest = DesignRunTest;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/document.h"
 #include "core/layers.h"
 #include "design_run_test.h"
@@ -20,8 +21,10 @@
 
 namespace {
 
-constexpr WORD kNew = 2, kOpen = 3, kClose = 4, kSave = 5, kSaveAs = 6, kOpenNamed = 10;
-constexpr WORD kSecondInstanceOpen = 5448, kFirstRecent = 48000, kClearRecent = 48010;
+constexpr WORD kNew = IDM_FILE_NEW, kOpen = IDM_FILE_OPEN, kClose = IDM_FILE_CLOSE, kSave = IDM_FILE_SAVE,
+               kSaveAs = IDM_FILE_SAVE_AS, kOpenNamed = IDM_OPEN_NAMED_DESIGN;
+constexpr WORD kSecondInstanceOpen = IDM_OPEN_FORWARDED_DESIGN, kFirstRecent = IDM_FILE_OPEN_RECENT_BROWSE,
+               kClearRecent = IDM_FILE_OPEN_RECENT_CLEAR_RECENT_LIST;
 
 class FileCommandsTest : public DesignRunTest {
 protected:

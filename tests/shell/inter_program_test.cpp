@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr WORD kNew = 2;
+constexpr WORD kNew = IDM_FILE_NEW;
 
 using InterProgramTest = DesignRunTest;
 

@@ -1,6 +1,6 @@
 // Designs saved by older versions opened from the File menu: the deck steps that version 10350
-// kept as edge flags, and a topography file that is read-only, come into the design and are
-// saved with it.
+// kept as edge flags, a topography file that is read-only, and the wall finishes, trims and floor
+// walls of a design from before room sets come into the design and are saved with it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "building/room_queries.h"
+#include "building/room_sets.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
@@ -17,6 +20,7 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
+#include "io/old_side_records.h"
 #include "design_run_test.h"
 #include "support/message_box_script.h"
 #include "support/older_design_files.h"
@@ -24,7 +28,7 @@
 
 namespace {
 
-constexpr WORD kOpen = 3, kClose = 4, kSaveAs = 6;
+constexpr WORD kOpen = IDM_FILE_OPEN, kClose = IDM_FILE_CLOSE, kSaveAs = IDM_FILE_SAVE_AS;
 
 class OldDesignFilesTest : public DesignRunTest {
 protected:
@@ -59,6 +63,20 @@ protected:
         Command(kOpen);
         ASSERT_NE(nullptr, g_App.currentDocument->path);
         ASSERT_EQ(saved, g_App.currentDocument->path);
+    }
+
+    // A wall through the points, `marker` in the word older designs kept after its line colour
+    // (0 for a wall that stood for a floor), each segment 96 high and keyed by its start point.
+    static PlanObject* AddWall(Layer* layer, uint8_t closed, uint16_t marker,
+                               const std::vector<std::array<float, 2>>& at) {
+        PlanObject* wall = AddOutline(layer, ObjectKind::Wall, closed, at);
+        wall->LineWidth = 4.0f;
+        wall->AccentColour.Red = marker;
+        for (PathPoint* p = wall->FirstPoint; p; p = p->Next) {
+            p->Link1 = (int32_t)p->Serial;
+            p->SegmentParams[0] = 96.0f;
+        }
+        return wall;
     }
 
     static PlanObject* LastObjectOf(const Layer* layer) {
@@ -141,6 +159,110 @@ TEST_F(OldDesignFilesTest, DeckStepsAndAReadOnlyTopographyFileAreSavedWithTheDes
     EXPECT_EQ(ObjectKind::Topography, line->Kind);
     EXPECT_EQ(128, line->PlanBits);
     EXPECT_EQ(0, g_App.topographyFileMissing);
+}
+
+TEST_F(OldDesignFilesTest, WallFinishesTrimsAndFloorWallsOfADesignBeforeRoomSetsAreSavedInItsRooms) {
+    FileDialogScript dialogs;
+    MessageBoxScript script;
+    script.AnswerAllWith(IDNO);
+    LeaveQuickStart();
+    Layer* first = FindLayerByName(kFirstFloorName);
+    ASSERT_NE(nullptr, first);
+
+    // A closed floor wall round two rooms, whose points hold their segments' face finishes; the
+    // wall between the rooms, on a base offset of 6; an open floor wall of four points beside.
+    PlanObject* around = AddWall(first, 1, 0, {{0, 0}, {480, 0}, {480, 240}, {0, 240}});
+    around->LineColour = {100, 200, 300};
+    around->Material2 = 3100;
+    around->Colour3 = {400, 500, 600};
+    around->Material3 = 3200;
+    around->Reflectivity = 20.0f;
+    int i = 0;
+    for (PathPoint* p = around->FirstPoint; p; p = p->Next, i++) {
+        p->Material = 3000 + i;
+        p->Colour = {(uint16_t)(1000 + i), 0, 0};
+        p->Material2 = 4000 + i;
+    }
+    PlanObject* between = AddWall(first, 0, 1, {{240, 0}, {240, 240}});
+    between->Elevation = 6.0f;
+    PlanObject* open = AddWall(first, 0, 0, {{700, 0}, {900, 0}, {900, 200}, {700, 200}});
+    open->Material2 = 3300;
+    open->Elevation = 8.0f;
+    // The second point's first face has an old trim with a profile of its own.
+    PathPoint* trimmed = around->FirstPoint->Next;
+    trimmed->Link1 = kOldSideMarker;
+    OldSideRecord* trim = AddEmptyOldSideRecord(around, trimmed, 1);
+    ASSERT_NE(nullptr, trim);
+    trim->SideObjects[0] = CreatePlanObject(ObjectKind::Line, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0,
+                                            nullptr, nullptr, nullptr, nullptr, first, nullptr);
+    ASSERT_NE(nullptr, trim->SideObjects[0]);
+    for (float x : {0.0f, 2.0f}) {
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x, 0.0f, x, nullptr, nullptr, trim->SideObjects[0]),
+                        trim->SideObjects[0]);
+    }
+    for (int k = 0; k < kOldSideSlots; k++) {
+        trim->Slots[k] = {600 + k, {7, 7, 7}, {100, 100}};
+    }
+    // The newest version before room sets that the reader accepts.
+    const std::string older = Write("Floors11200.QRO", OlderDesignFileBytes(11200));
+    FreeOldSideRecords(around);
+    trimmed->Link1 = (int32_t)trimmed->Serial;
+
+    OpenSaveAndReopen(dialogs, older, "Floors.QRO");
+    first = FindLayerByName(kFirstFloorName);
+    ASSERT_NE(nullptr, first);
+    RoomSet* set = first->Rooms;
+    ASSERT_NE(nullptr, set);
+    std::vector<PlanObject*> walls, floors;
+    for (PlanObject* obj = first->FirstObject; obj; obj = obj->Next) {
+        (obj->Kind == ObjectKind::Wall ? walls : floors).push_back(obj);
+    }
+    ASSERT_EQ(3u, walls.size());
+    around = walls[0];
+    ASSERT_EQ(4, around->PointCount);
+
+    // Each side of the floor wall: its point's face finishes, tops and ends light grey.
+    i = 0;
+    for (PathPoint* p = around->FirstPoint; p; p = p->Next, i++) {
+        EXPECT_EQ((int32_t)p->Serial, p->Link1) << i;
+        const WallSide* side = FindWallSide(set, p->Link1);
+        ASSERT_NE(nullptr, side) << i;
+        EXPECT_EQ(3000 + i, side->finishes.face1Finish.material) << i;
+        EXPECT_EQ(1000 + i, side->finishes.face1Finish.colour.Red) << i;
+        EXPECT_EQ(4000 + i, side->finishes.face2Finish.material) << i;
+        for (const MaterialSlot* slot : {&side->topFinish, &side->startFinish, &side->endFinish}) {
+            EXPECT_EQ(57568, slot->colour.Red) << i;
+            EXPECT_EQ(57568, slot->colour.Green) << i;
+            EXPECT_EQ(0, slot->material) << i;
+        }
+    }
+    const WallSide* withTrim = FindWallSide(set, around->FirstPoint->Next->Link1);
+    ASSERT_NE(nullptr, withTrim);
+    ASSERT_NE(nullptr, withTrim->finishes.face1Trim);
+    EXPECT_EQ(kCustomTrimProfile, withTrim->finishes.face1Trim->profileFlag1);
+    ASSERT_NE(nullptr, withTrim->finishes.face1Trim->profile1);
+    EXPECT_EQ(ObjectKind::Line, withTrim->finishes.face1Trim->profile1->Kind);
+    EXPECT_EQ(604, withTrim->finishes.face1Trim->trimMaterials[4]);
+
+    // The wall between the rooms stands 6 higher; the open floor wall became a floor of its own.
+    EXPECT_EQ(102.0f, walls[1]->FirstPoint->SegmentParams[0]);
+    ASSERT_EQ(1u, floors.size());
+    EXPECT_EQ(ObjectKind::Floor, floors[0]->Kind);
+    EXPECT_EQ(4, floors[0]->PointCount);
+    EXPECT_EQ(3300, floors[0]->Material2);
+    EXPECT_EQ(8.0f, floors[0]->Elevation);
+
+    // The two rooms inside the closed floor wall have its floor finishes.
+    ASSERT_EQ(2, set->roomCount);
+    for (int32_t r = 0; r < set->roomCount; r++) {
+        const Room& room = set->rooms[r];
+        EXPECT_EQ(1, room.showFloor) << r;
+        EXPECT_EQ(3100, room.floorFinish.material) << r;
+        EXPECT_EQ(300, room.floorFinish.colour.Blue) << r;
+        EXPECT_EQ(3200, room.floorUndersideFinish.material) << r;
+        EXPECT_EQ(20.0f, room.reflectivity) << r;
+        EXPECT_NE(nullptr, room.floorSurface) << r;
+    }
 }
 
 } // namespace

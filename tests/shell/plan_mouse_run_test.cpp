@@ -34,7 +34,7 @@
 namespace {
 
 constexpr WORD kSaveAs = IDM_FILE_SAVE_AS, kOpen = IDM_FILE_OPEN, kClose = IDM_FILE_CLOSE, kUndo = IDM_EDIT_UNDO;
-constexpr int16_t kRectangleToolId = 7700;
+constexpr int16_t kRectangleToolId = kRectangleTool;
 
 class PlanMouseRunTest : public DesignRunTest {
 protected:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "design_edits.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr WORD kNew = 2, kSaveAs = 6;
+constexpr WORD kNew = IDM_FILE_NEW, kSaveAs = IDM_FILE_SAVE_AS;
 constexpr char kDialog[] = "Document Recovery";
 
 // A design file's bytes with the Modified setting cleared: reopening a recovered design marks it

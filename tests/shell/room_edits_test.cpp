@@ -10,6 +10,7 @@
 
 #include "building/room_sets.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr WORD kNew = 2, kSave = 5, kOpenNamed = 10;
+constexpr WORD kNew = IDM_FILE_NEW, kSave = IDM_FILE_SAVE, kOpenNamed = IDM_OPEN_NAMED_DESIGN;
 
 class RoomEditsTest : public DesignRunTest {
   protected:

@@ -13,6 +13,7 @@
 #include "building/outline_roof_planes.h"
 #include "building/room_sets.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr WORD kNew = 2, kSave = 5, kOpenNamed = 10;
+constexpr WORD kNew = IDM_FILE_NEW, kSave = IDM_FILE_SAVE, kOpenNamed = IDM_OPEN_NAMED_DESIGN;
 // 40 by 30 feet at two plan units to the inch; an 18-inch soffit reaches 36 units out.
 constexpr float kWidth = 960, kDepth = 720, kSoffit = 36;
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr WORD kNew = 2, kSave = 5, kClose = 4;
+constexpr WORD kNew = IDM_FILE_NEW, kSave = IDM_FILE_SAVE, kClose = IDM_FILE_CLOSE;
 
 class SelectionRunTest : public DesignRunTest {
 protected:

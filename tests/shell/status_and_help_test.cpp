@@ -15,6 +15,7 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
+#include "core/tool_ids.h"
 #include "design_run_test.h"
 #include "dialog_driver.h"
 #include "shell/help_commands.h"
@@ -22,6 +23,9 @@
 #include "shell/splash.h"
 #include "shell/status_bar.h"
 #include "shell/status_readouts.h"
+#include "plan/curved_wall_tool.h"
+#include "plan/tool_track.h"
+#include "plan/wall_tool.h"
 
 namespace {
 
@@ -189,6 +193,39 @@ TEST_F(StatusAndHelpTest, ReadoutsNameWhatTheToolChanges) {
     ShowDiameterReadout(39.37f);
     EXPECT_STREQ("Diameter:  1.00 m.", ShownStatusText());
     settings->UnitSystem = units;
+}
+
+TEST_F(StatusAndHelpTest, TheWallToolsReadTheDirectionOfTheirDragAndClearItWhenTheyEnd) {
+    LeaveQuickStart();
+    const int16_t tool = g_App.currentToolId;
+    g_App.currentToolId = kWallTool;
+    pressHit = {};
+    // Drags along the plan's axes: each shows the direction of its segment in degrees, counted
+    // counter-clockwise on the screen, where the plan's y runs down.
+    const struct {
+        float x, y;
+        const char* shown;
+    } drags[] = {{100, 0, "Angle:  0\xBA"}, {0, 100, "Angle:  270\xBA"}, {-100, 0, "Angle:  180\xBA"}};
+    for (const auto& d : drags) {
+        WallTool(0, 0, 0, 0, 0, 1);
+        EXPECT_STREQ("Press F1 for Help", ShownStatusText()) << "the press clears the readout";
+        WallTool((int32_t)d.x, (int32_t)d.y, d.x, 0, d.y, 2);
+        EXPECT_STREQ(d.shown, ShownStatusText());
+        WallTool((int32_t)d.x, (int32_t)d.y, d.x, 0, d.y, 3);
+        EXPECT_STREQ("Press F1 for Help", ShownStatusText()) << "the release clears it";
+    }
+
+    // The curved wall tool reads the chord's direction from the press to the cursor; its release
+    // clears it, also when the drag was too short to make anything.
+    g_App.currentToolId = kCurvedWallTool;
+    toolTrack.pressPoint[0] = toolTrack.pressPoint[1] = toolTrack.pressPoint[2] = 0.0f;
+    toolTrack.pressWindowPoint[0] = toolTrack.pressWindowPoint[1] = 0;
+    CurvedWallTool(0, 0, 0, 0, 0, 1);
+    CurvedWallTool(0, 10, 0, 0, 10, 2);
+    EXPECT_STREQ("Angle:  270\xBA", ShownStatusText());
+    CurvedWallTool(0, 10, 0, 0, 10, 3);
+    EXPECT_STREQ("Press F1 for Help", ShownStatusText());
+    g_App.currentToolId = tool;
 }
 
 TEST_F(StatusAndHelpTest, HelpCommandsAskHtmlHelpForTheRightTopic) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/document.h"
 #include "design_run_test.h"
 #include "dialog_driver.h"
@@ -19,7 +20,8 @@
 
 namespace {
 
-constexpr WORD kClose = 4, kSaveAs = 6, kUndo = 5367, kRedo = 5368, kUndoPreferences = 5369;
+constexpr WORD kClose = IDM_FILE_CLOSE, kSaveAs = IDM_FILE_SAVE_AS, kUndo = IDM_EDIT_UNDO,
+               kRedo = IDM_EDIT_REDO, kUndoPreferences = IDM_EDIT_UNDO_PREFERENCES;
 constexpr char kLevelsQuestion[] =
     "Changing the Undo Levels will clear the existing Undo history.  Do you want to change the Undo Levels?";
 constexpr char kDeactivateQuestion[] =
