@@ -43,6 +43,8 @@
 #include "plan/rotate_resize_tools.h"
 #include "plan/select_objects_tool.h"
 #include "plan/tool_handlers_pending.h"
+#include "plan/accessory_tool.h"
+#include "plan/wall_symbol_tools.h"
 #include "plan/wall_tool.h"
 #include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"

@@ -148,10 +148,6 @@ void BayWallTool(float x, float height, float y, int16_t phase) {
     Note("BayWallTool", 0, 0, x, height, y, phase, 0);
 }
 
-void AccessoryTool(float x, float height, float y, int16_t phase) {
-    Note("AccessoryTool", 0, 0, x, height, y, phase, 0);
-}
-
 void CabinetTool(float x, float height, float y, int16_t phase) {
     Note("CabinetTool", 0, 0, x, height, y, phase, 0);
 }
@@ -166,10 +162,6 @@ void SkylightTool(float x, float height, float y, int16_t phase) {
 
 void GateTool(float x, float height, float y, int16_t phase) {
     Note("GateTool", 0, 0, x, height, y, phase, 0);
-}
-
-void WallSectionTool(float x, float height, float y, int16_t phase, int16_t toolId) {
-    Note("WallSectionTool", 0, 0, x, height, y, phase, toolId);
 }
 
 void PlaceSymbolTool(float x, float height, float y, int16_t phase, int16_t toolId) {

@@ -48,14 +48,12 @@ void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, 
 
 // Handlers given (x, height, y, phase).
 void BayWallTool(float x, float height, float y, int16_t phase);
-void AccessoryTool(float x, float height, float y, int16_t phase);
 void CabinetTool(float x, float height, float y, int16_t phase);
 void CustomSkylightTool(float x, float height, float y, int16_t phase);
 void SkylightTool(float x, float height, float y, int16_t phase);
 void GateTool(float x, float height, float y, int16_t phase);
 
-// The wall-section and free-standing symbol placers learn the symbol from the tool id.
-void WallSectionTool(float x, float height, float y, int16_t phase, int16_t toolId);
+// The free-standing symbol placer learns the symbol from the tool id.
 void PlaceSymbolTool(float x, float height, float y, int16_t phase, int16_t toolId);
 
 // The arc tool, told which tool it draws for (the shapes, the Topography or a Deck tool).
