@@ -384,9 +384,6 @@ SETTINGS_OFFSET(SnapKinds, 4042);
 #pragma GCC diagnostic pop
 
 float AccessoryDefaultSize = 2.0f;
-float AccessoryToolWidth = 0.0f;
-float AccessoryToolHeight = 0.0f;
-float AccessoryToolElevation = 0.0f;
 float CeilingBuilderDefaults[5] = {12.0f, 96.0f, 12.0f, 3.0f, 18.0f};
 
 namespace {

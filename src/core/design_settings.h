@@ -539,11 +539,6 @@ void ResetSettingsAfterRead(DesignSettings* settings);
 // Program-wide defaults of two tools, which the metric defaults change.
 // Default size of new wall accessories, in inches (2 at start, 5 cm after metric defaults).
 extern float AccessoryDefaultSize;
-// The Accessory tool's width, height and elevation, in the design's length unit, as its property
-// panel sets them; 0 stands for the value derived from the design's default window.
-extern float AccessoryToolWidth;
-extern float AccessoryToolHeight;
-extern float AccessoryToolElevation;
 
 // The five defaults of the ceiling and floor builder, in inches: 12, 96, 12, 3 and 18 at start.
 extern float CeilingBuilderDefaults[5];

@@ -29,6 +29,10 @@
 #include "plan/wall_spans.h"
 #include "plan/wall_symbol_tools.h"
 
+float AccessoryToolWidth = 0.0f;
+float AccessoryToolHeight = 0.0f;
+float AccessoryToolElevation = 0.0f;
+
 const char kAccessoryTooWideText[] =
     "The wall section is not wide enough for this accessory.  Please click-and-drag on a longer wall section "
     "to place this accessory.";

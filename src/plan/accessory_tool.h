@@ -8,6 +8,13 @@ struct DesignSettings;
 struct HitRecord;
 struct PlanObject;
 
+// The tool's width, height and elevation in the design's length unit, as its property panel sets
+// them; 0 stands for the value derived from the design's default window. The wall offset beside
+// them is AccessoryDefaultSize.
+extern float AccessoryToolWidth;
+extern float AccessoryToolHeight;
+extern float AccessoryToolElevation;
+
 // The tool's width, height and elevation in the design's length unit: the tool's own values
 // (AccessoryToolWidth and its neighbours), each that is 0 replaced by a frame around the design's
 // default window: Ww + 2 Wt + 4 wide (3.937 in metric designs), Wh + 3 Wt high, at We + Wh + Wt + 1
