@@ -1,7 +1,8 @@
 // Rows of the wall geometry on a floor of 500 walls with 1,000 doors and windows and 100 wall
 // dimensions, the 3D view hidden: every wall regenerated and fitted, as opening a design or
 // stepping back through undo does; and the Wall tool on that floor in a 1600 by 1200 plan view:
-// one release that makes a wall, the rooms and roofs it rebuilds, and one frame of its feedback.
+// one release that makes a wall, the rooms and roofs it rebuilds, and one frame of its feedback;
+// and a door dragged along one of those walls.
 #include <windows.h>
 
 #include <cstdio>
@@ -22,6 +23,9 @@
 #include "core/tool_ids.h"
 #include "core/view_projection.h"
 #include "plan/hit_testing.h"
+#include "plan/opening_drag.h"
+#include "plan/tool_drag.h"
+#include "plan/wall_spans.h"
 #include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_object_drawing.h"
@@ -313,5 +317,62 @@ void WallToolFeedbackOpenRow(BenchRun& run) {
     WallToolFeedbackRow(run, false);
 }
 BENCH_ROW("walls: wall tool feedback, one move in open space", WallToolFeedbackOpenRow);
+
+// The door drag's readings: the button held at the press point, then at a new point along the
+// wall, then up there.
+POINT g_dragPress = {}, g_dragMove = {};
+int g_dragReadings = 0;
+
+DragReading PressMoveRelease(HWND) {
+    const int n = g_dragReadings++;
+    if (n == 0) {
+        return DragReading{true, g_dragPress.x, g_dragPress.y};
+    }
+    return DragReading{n == 1, g_dragMove.x, g_dragMove.y};
+}
+
+void OpeningDragRow(BenchRun& run) {
+    WallFloorDesign design;
+    if (!design.ShowInPlanView()) {
+        run.Fail("no plan view or feedback buffer");
+        return;
+    }
+    // A wall in the middle of the floor, among its neighbours' doors, windows and dimensions.
+    PlanObject* wall = design.Floor()->FirstObject;
+    for (int i = 0; wall && i < 10 * kColumns + 12; i++) {
+        wall = wall->Next;
+    }
+    if (!wall || !wall->FirstPoint || !wall->FirstPoint->Next) {
+        run.Fail("no wall to drag on");
+        return;
+    }
+    PathPoint* s = wall->FirstPoint;
+    PathPoint* e = s->Next;
+    float rangeStart = 0.0f, rangeEnd = 0.0f;
+    const float room = AttachmentClearance(0, 0, s, e, &rangeStart, &rangeEnd);
+    const DragReader previous = SetDragReader(PressMoveRelease);
+    int step = 0;
+    float firstEnd[2] = {}, secondEnd[2] = {};
+    run.Time(
+        [&] {
+            step = (step + 1) % 40;
+            g_dragPress = WallFloorDesign::WindowPoint(s->X + 60.0f + step, s->Y);
+            g_dragMove = WallFloorDesign::WindowPoint(s->X + 100.0f + step, s->Y + 4.0f);
+            g_dragReadings = 0;
+        },
+        [&] {
+            float size[2] = {60.0f, 160.0f};
+            DragOpeningOnWall(wall, s, e, size, room, rangeStart, rangeEnd, 0, 0, firstEnd, secondEnd, 0, 0,
+                              ObjectKind::Door, nullptr, nullptr, nullptr);
+            GdiFlush();
+        });
+    SetDragReader(previous);
+    if (g_dragReadings < 3) {
+        run.Fail("the drag did not read the mouse");
+        return;
+    }
+    run.Note("press frame, one move and the erase, among 500 walls (target 5 ms a move)");
+}
+BENCH_ROW("walls: door drag along a wall, press and one move", OpeningDragRow);
 
 } // namespace

@@ -58,9 +58,6 @@ constexpr int kRefreshMargin = 5;
 // Door hardware: half the door's height up, 0.9 of its width across.
 constexpr float kHardwareHeightShare = 0.5f;
 constexpr float kHardwareWidthShare = 0.9f;
-// The indexes of the placement alerts among the preferences' alert flags.
-constexpr int kWindowPlacementAlert = 1;
-constexpr int kDoorPlacementAlert = 2;
 // Doors whose leaf swings, which take their swing before they are fitted.
 constexpr int16_t kSwingingDoorStyles[] = {501, 506, 507, 508, 509, 512, 513};
 // The door style whose leaf starts hinged on the other side inside a closed outline.
@@ -81,16 +78,6 @@ float Converted(float value, const DesignSettings* settings) {
 bool IsSwingingDoor(int16_t style) {
     return std::find(std::begin(kSwingingDoorStyles), std::end(kSwingingDoorStyles), style) !=
            std::end(kSwingingDoorStyles);
-}
-
-// The placement alert while its flag is on; the flags are written back at once, so a box the
-// user asked not to see again stays away in later sessions too.
-void ShowPlacementAlert(int flag, const char* text) {
-    if (!g_App.alertFlags[flag]) {
-        return;
-    }
-    ShowAlertInform(g_App.messageCaption, GetLocalizedString(text), &g_App.alertFlags[flag]);
-    WriteAlertMessageSettings();
 }
 
 bool IsTopView() {
@@ -231,6 +218,14 @@ const DesignSettings* PlacingSettings(int16_t phase, const HitRecord* pick, cons
 }
 
 } // namespace
+
+void ShowPlacementAlert(int flag, const char* text) {
+    if (flag < 0 || flag >= kAlertFlagCount || !g_App.alertFlags[flag]) {
+        return;
+    }
+    ShowAlertInform(g_App.messageCaption, GetLocalizedString(text), &g_App.alertFlags[flag]);
+    WriteAlertMessageSettings();
+}
 
 OpeningDefaults DoorDefaults(const DesignSettings* s) {
     OpeningDefaults d = {};

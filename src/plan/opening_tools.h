@@ -18,6 +18,19 @@ struct OpeningDefaults {
 OpeningDefaults DoorDefaults(const DesignSettings* settings);
 OpeningDefaults WindowDefaults(const DesignSettings* settings);
 
+// The indexes of the placement alerts among the application's alert flags (the keys of the
+// preferences' alert section in the same order).
+constexpr int kWindowPlacementAlert = 1;
+constexpr int kDoorPlacementAlert = 2;
+constexpr int kAccessoryPlacementAlert = 3;
+constexpr int kWallBreakPlacementAlert = 4;
+constexpr int kDimensionPlacementAlert = 5;
+constexpr int kComponentPlacementAlert = 6;
+
+// Shows a placement alert (localised) while its flag is on; the flags are written back at once,
+// so a box the user asked not to see again stays away in later sessions too.
+void ShowPlacementAlert(int flag, const char* text);
+
 // The message shown, and nothing placed, when the pressed section is too short for the opening.
 extern const char kDoorTooWideText[];
 extern const char kWindowTooWideText[];

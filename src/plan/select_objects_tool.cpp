@@ -41,6 +41,7 @@
 #include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"
 #include "plan/wall_end_joining.h"
+#include "plan/wall_item_slides.h"
 #include "plan/wall_item_slides_pending.h"
 
 SelectDragState g_SelectDrag = {};

@@ -49,6 +49,8 @@
 #include "plan/symbol_tool.h"
 #include "plan/fillet_chamfer.h"
 #include "plan/tool_handlers_pending.h"
+#include "plan/accessory_tool.h"
+#include "plan/wall_symbol_tools.h"
 #include "plan/wall_tool.h"
 #include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"

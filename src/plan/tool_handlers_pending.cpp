@@ -63,8 +63,6 @@ void FloorTool(int32_t windowX, int32_t windowY, float x, float height, float y,
     Note("FloorTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-
-
 void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("FreehandRoofTool", windowX, windowY, x, height, y, phase, 0);
 }
@@ -105,8 +103,6 @@ void SlopeLotSectionTool(int32_t windowX, int32_t windowY, float x, float height
     Note("SlopeLotSectionTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-
-
 void DeckPolygonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("DeckPolygonTool", windowX, windowY, x, height, y, phase, 0);
 }
@@ -135,20 +131,9 @@ void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, 
     Note("FramingColumnTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-
-
-
-
-
-
 void BayWallTool(float x, float height, float y, int16_t phase) {
     Note("BayWallTool", 0, 0, x, height, y, phase, 0);
 }
-
-void AccessoryTool(float x, float height, float y, int16_t phase) {
-    Note("AccessoryTool", 0, 0, x, height, y, phase, 0);
-}
-
 
 void CustomSkylightTool(float x, float height, float y, int16_t phase) {
     Note("CustomSkylightTool", 0, 0, x, height, y, phase, 0);
@@ -160,10 +145,6 @@ void SkylightTool(float x, float height, float y, int16_t phase) {
 
 void GateTool(float x, float height, float y, int16_t phase) {
     Note("GateTool", 0, 0, x, height, y, phase, 0);
-}
-
-void WallSectionTool(float x, float height, float y, int16_t phase, int16_t toolId) {
-    Note("WallSectionTool", 0, 0, x, height, y, phase, toolId);
 }
 
 void InitDeckObject(PlanObject* obj) {

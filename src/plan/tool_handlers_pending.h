@@ -47,16 +47,9 @@ void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, 
 
 // Handlers given (x, height, y, phase).
 void BayWallTool(float x, float height, float y, int16_t phase);
-void AccessoryTool(float x, float height, float y, int16_t phase);
 void CustomSkylightTool(float x, float height, float y, int16_t phase);
 void SkylightTool(float x, float height, float y, int16_t phase);
 void GateTool(float x, float height, float y, int16_t phase);
-
-// The wall-section symbol placer learns the symbol from the tool id.
-void WallSectionTool(float x, float height, float y, int16_t phase, int16_t toolId);
-
-// The arc tool, told which tool it draws for (the shapes, the Topography or a Deck tool).
-// The Resize tool reads its points from the press record and uses only the phase.
 
 // Turns a closed outline into a deck with the design's deck defaults.
 void InitDeckObject(PlanObject* obj);

@@ -135,11 +135,11 @@ TEST_F(PlanPressTest, PlacingToolsTestTheirTargetsFirst) {
         int16_t targetKind;     // what the placement itself looks for
         const char* handler;
     } cases[] = {
-        // The door and window tools' own placement is tested with the tools.
+        // The door, window, accessory and wall symbol tools' own placement is tested with the tools.
         {7057, ObjectKind::Door, ObjectKind::Wall, nullptr},
         {7058, ObjectKind::Window, ObjectKind::Wall, nullptr},
-        {7065, ObjectKind::Accessory, ObjectKind::Wall, "AccessoryTool"},
-        {7105, ObjectKind::WallSymbol, ObjectKind::Wall, "WallSectionTool"},
+        {7065, ObjectKind::Accessory, ObjectKind::Wall, nullptr},
+        {7105, ObjectKind::WallSymbol, ObjectKind::Wall, nullptr},
         {7506, 0, ObjectKind::Fence, "GateTool"},
     };
     for (const auto& c : cases) {
@@ -184,6 +184,9 @@ TEST_F(PlanPressTest, UndoCaptionsFollowTheToolThatWasUsed) {
         {7901, nullptr},
         {205, nullptr},
     };
+    // The Wall Break press misses the walls: its alert is switched off so no box waits for a click.
+    const uint8_t wallBreakAlert = g_App.alertFlags[4];
+    g_App.alertFlags[4] = 0;
     for (const auto& c : cases) {
         g_App.currentToolId = c.tool;
         const int before = UndoSteps();
@@ -196,6 +199,7 @@ TEST_F(PlanPressTest, UndoCaptionsFollowTheToolThatWasUsed) {
         }
         EXPECT_FALSE(g_PlanView.mouseCaptured) << c.tool;
     }
+    g_App.alertFlags[4] = wallBreakAlert;
 }
 
 TEST_F(PlanPressTest, AHandlerThatGivesTheSelectToolBackKeepsItsOwnStep) {

@@ -37,14 +37,16 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
     } cases[] = {
         {200, false, 0, "MarqueeSelectTool", 0},
         {202, false, 0, "MarqueeSelectTool", 0},
-        {208, false, 0, "WallSectionTool", 208},     {220, false, 0, "CreateAnimationPath", 0},
+        {208, false, 0, nullptr, 0},     {220, false, 0, "CreateAnimationPath", 0},
         {7055, false, 0, "BayWallTool", 0},
-        {7067, false, 0, nullptr, 0},                 {7100, false, 0, "WallSectionTool", 7100},
-        {7114, false, 0, "WallSectionTool", 7114},   {7400, false, 0, "AirDuctTool", 0},
-        {7206, false, 0, "WallSectionTool", 7206},
-        {7214, false, 0, "WallSectionTool", 7214},   {7306, false, 0, "FreehandRoofTool", 0},
+        {7067, false, 0, nullptr, 0},                 {7100, false, 0, nullptr, 0},
+        {7114, false, 0, nullptr, 0},                 {7400, false, 0, "AirDuctTool", 0},
+        {7206, false, 0, nullptr, 0},                 {7102, false, 0, nullptr, 0},
+        {7214, false, 0, nullptr, 0},                 {7306, false, 0, "FreehandRoofTool", 0},
         {7310, false, 5414, "CustomSkylightTool", 0}, {7310, false, 0, "SkylightTool", 0},
-        {7065, false, 0, "AccessoryTool", 0},        {7407, false, 0, "WallSectionTool", 7407},
+        {7065, false, 0, nullptr, 0},                 {7407, false, 0, nullptr, 0},
+        {7108, false, 0, nullptr, 0},                 {7211, false, 0, nullptr, 0},
+        {7406, false, 0, nullptr, 0},
         {7505, false, 0, "FenceTool", 0},
         {7600, false, 7703, "DeckPolygonTool", 0},
         {7601, false, 7702, nullptr, 0},             {7510, false, 0, nullptr, 0},
@@ -71,7 +73,8 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
             continue;
         }
         if (!c.handler) {
-            // A tool without a handler only gives up the capture; a sub-tool without one not even that.
+            // A tool without a stand-in handler (none, or its own work, tested with it) only gives up
+            // the capture at the release; a sub-tool without one not even that.
             EXPECT_TRUE(calls.empty()) << c.tool;
             EXPECT_EQ(c.subTool == 0 ? 0 : 1, g_PlanView.mouseCaptured) << c.tool;
             continue;
