@@ -1,5 +1,4 @@
-// The snapping option dialog in its least form: its procedure closes the dialog unconfirmed. The ruler is
-// only marked shown, where it was.
+// The snapping option dialog in its least form: its procedure closes the dialog unconfirmed.
 #include "plan/selection_options.h"
 
 #include "core/app_state.h"
@@ -11,10 +10,4 @@ INT_PTR CALLBACK SnapOptionsDlgProc(HWND dialog, UINT message, WPARAM, LPARAM) {
         return TRUE;
     }
     return FALSE;
-}
-
-void CenterMezura() {
-    if (Document* doc = g_App.currentDocument) {
-        doc->rulerShown = 1;
-    }
 }
