@@ -24,7 +24,6 @@
 #include "plan/auto_snap.h"
 #include "plan/dimension_lines.h"
 #include "plan/drawing_tools.h"
-#include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_hover.h"
 #include "plan/plan_object_drawing.h"

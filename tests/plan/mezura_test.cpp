@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "core/app_state.h"
@@ -53,7 +51,7 @@ protected:
         doc_.rulerEndX = x2, doc_.rulerEndY = y2;
     }
 
-    // The view's pixels as it shows them now, saved as a BMP into DOMIVO_PLAN_PICTURES when set.
+    // The view's pixels as it shows them now.
     COLORREF ViewPixel(int x, int y) {
         HDC dc = GetDC(view_);
         const COLORREF colour = GetPixel(dc, x, y);
@@ -68,44 +66,6 @@ protected:
             }
         }
         return count;
-    }
-    void SaveViewPicture(const char* name) {
-        const char* folder = getenv("DOMIVO_PLAN_PICTURES");
-        if (!folder || !folder[0]) {
-            return;
-        }
-        BITMAPINFOHEADER info = {};
-        info.biSize = sizeof info;
-        info.biWidth = kViewWidth;
-        info.biHeight = -kViewHeight;
-        info.biPlanes = 1;
-        info.biBitCount = 32;
-        info.biCompression = BI_RGB;
-        void* bits = nullptr;
-        HDC window = GetDC(view_);
-        HDC memory = CreateCompatibleDC(window);
-        HBITMAP bitmap =
-            CreateDIBSection(memory, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, kViewWidth, kViewHeight, window, 0, 0, SRCCOPY);
-        GdiFlush();
-        char path[MAX_PATH];
-        snprintf(path, sizeof path, "%s\\%s.bmp", folder, name);
-        if (FILE* file = fopen(path, "wb")) {
-            const DWORD size = kViewWidth * kViewHeight * 4;
-            BITMAPFILEHEADER header = {};
-            header.bfType = 0x4D42;
-            header.bfOffBits = sizeof header + sizeof info;
-            header.bfSize = header.bfOffBits + size;
-            fwrite(&header, sizeof header, 1, file);
-            fwrite(&info, sizeof info, 1, file);
-            fwrite(bits, size, 1, file);
-            fclose(file);
-        }
-        SelectObject(memory, previous);
-        DeleteObject(bitmap);
-        DeleteDC(memory);
-        ReleaseDC(view_, window);
     }
 
     PopupMenuHook previousMenu_ = nullptr;
