@@ -31,7 +31,6 @@
 #include "plan/tool_dispatch.h"
 #include "plan/dimension_lines.h"
 #include "plan/drawing_tools.h"
-#include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_hover.h"
 #include "plan/plan_object_drawing.h"

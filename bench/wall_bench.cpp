@@ -26,7 +26,6 @@
 #include "plan/opening_drag.h"
 #include "plan/tool_drag.h"
 #include "plan/wall_spans.h"
-#include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_object_drawing.h"
 #include "plan/plan_primitives.h"

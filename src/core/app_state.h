@@ -229,6 +229,7 @@ struct AppState {
     uint8_t freeingLayers;
     int32_t roomHoverIndex;      // the room or wall perimeter the mouse highlights; -1 for none
     int16_t roomHoverKind;       // 0 none, 1 a room, 2 a wall perimeter
+    uint8_t mezuraDrawn;         // the Mezura was drawn once: its end squares shrink to their drawn size
 
     // Shared drawing resources.
     RGB16 screenColor;           // program-wide screen colour of the Screen Colors dialog

@@ -32,9 +32,9 @@ struct Document {
     HWND scrollBars[2];          // horizontal and vertical scroll bar of the plan view (never shown)
     char* path;                  // owned; null for a design never saved or opened
     char storedName[260];        // the path an undo or recovery file carried; Save As offers it
-    uint8_t rulerShown;
-    float rulerX, rulerY;        // first end of the on-screen ruler, plan inches
-    float rulerEndX, rulerEndY;
+    uint8_t rulerShown;          // the Mezura (the on-screen ruler) is shown and can be hit
+    float rulerX, rulerY;        // its start, plan coordinates; never saved
+    float rulerEndX, rulerEndY;  // its end
     AddonDataBlock* addOnBlocks; // owned
     TextureName* textureNames;   // owned table of custom texture file names by id
     AddonCategory* categories;   // owned

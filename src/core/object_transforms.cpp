@@ -470,5 +470,3 @@ void TurnPathPoint(PathPoint* p, int a, int b, const float* centre, float turn) 
     RotatePointAbout(PointCoordinatePtr(p, a), PointCoordinatePtr(p, b), centre[a], centre[b], turn);
     TurnVector(p->ControlB, a, b, turn);
 }
-
-void RotateObjectAboutCentre(PlanObject*, float) {}

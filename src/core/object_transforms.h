@@ -89,9 +89,6 @@ float AngleDifference(float from, float to);
 // Extent3D. Nothing for nulls or without a current design.
 void RotateObjectOutlineInPlan(PlanObject* obj, const TransformRecord* record);
 
-// Turns the object about the centre of its extent by `degrees` (nothing for 0) and refreshes it.
-void RotateObjectAboutCentre(PlanObject* obj, float degrees);
-
 // The transforms' own helpers.
 // a += da, b += db. Nothing for null pointers.
 void OffsetPoint(float* a, float* b, float da, float db);

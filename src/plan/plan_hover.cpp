@@ -26,7 +26,6 @@
 #include "plan/hit_testing.h"
 #include "plan/opening_symbols.h"
 #include "plan/clearance_dimensions.h"
-#include "plan/pending_drawers.h"
 #include "plan/selection_feedback.h"
 #include "plan/selection_highlights.h"
 #include "plan/plan_drawing_context.h"

@@ -32,7 +32,6 @@
 #include "plan/opening_symbols.h"
 #include "plan/dimension_lines.h"
 #include "plan/free_texts.h"
-#include "plan/pending_drawers.h"
 #include "plan/pitch_arrows.h"
 #include "plan/plan_texts.h"
 #include "plan/plant_symbols.h"

@@ -13,7 +13,6 @@
 #include "core/needs_shell.h"
 #include "core/view_projection.h"
 #include "io/clipboard.h"
-#include "plan/pending_drawers.h"
 #include "plan/plan_hover.h"
 #include "plan/plan_painting.h"
 #include "plan/plan_primitives.h"

@@ -19,7 +19,6 @@
 #include "core/shape_constructors.h"
 #include "plan/auto_snap.h"
 #include "plan/dimension_lines.h"
-#include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_object_drawing.h"
 #include "plan/plan_primitives.h"

@@ -15,7 +15,6 @@
 #include "core/plane_geometry.h"
 #include "plan/object_drawers.h"
 #include "plan/dimension_lines.h"
-#include "plan/pending_drawers.h"
 #include "plan/pitch_arrows.h"
 #include "plan/plan_primitives.h"
 

@@ -26,7 +26,6 @@
 #include "core/point_rows.h"
 #include "core/shape_constructors.h"
 #include "plan/dimension_lines.h"
-#include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_primitives.h"
 #include "plan/plan_view_state.h"

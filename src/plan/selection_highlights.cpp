@@ -22,7 +22,6 @@
 #include "core/view_projection.h"
 #include "plan/auto_snap.h"
 #include "plan/opening_symbols.h"
-#include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_object_drawing.h"
 #include "plan/plan_primitives.h"

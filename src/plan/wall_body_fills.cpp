@@ -16,7 +16,6 @@
 #include "core/plane_geometry.h"
 #include "plan/object_drawers.h"
 #include "plan/object_polygons.h"
-#include "plan/pending_drawers.h"
 #include "plan/plan_primitives.h"
 #include "plan/wall_symbols_plan.h"
 

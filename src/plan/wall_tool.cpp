@@ -20,7 +20,6 @@
 #include "core/selection.h"
 #include "core/shape_constructors.h"
 #include "plan/auto_snap.h"
-#include "plan/pending_drawers.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_view_state.h"
 #include "plan/segment_length_dialogs.h"

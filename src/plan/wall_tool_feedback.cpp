@@ -7,7 +7,6 @@
 #include "core/plan_units.h"
 #include "core/plane_geometry.h"
 #include "plan/dimension_lines.h"
-#include "plan/pending_drawers.h"
 #include "plan/plan_primitives.h"
 
 namespace {

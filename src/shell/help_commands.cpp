@@ -17,7 +17,6 @@
 #include "core/selection.h"
 #include "io/undo_ring.h"
 #include "core/selection_filter.h"
-#include "plan/selection_options.h"
 #include "shell/snap_pane.h"
 #include "shell/command_families.h"
 #include "shell/help_centres.h"

@@ -22,6 +22,7 @@
 #include "core/object_bounds.h"
 #include "core/object_commands.h"
 #include "core/object_deletion.h"
+#include "core/object_sizes.h"
 #include "core/object_transforms.h"
 #include "core/plan_object.h"
 #include "core/selection.h"

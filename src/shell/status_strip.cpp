@@ -10,7 +10,7 @@
 #include "core/layers.h"
 #include "core/needs_plan_view.h"
 #include "core/selection_filter.h"
-#include "plan/selection_options.h"
+#include "plan/mezura.h"
 #include "shell/drawing_utils.h"
 #include "shell/frame_keys.h"
 #include "core/popup_menus.h"

@@ -23,7 +23,7 @@
 #include "core/units_dialog.h"
 #include "core/view_projection.h"
 #include "io/undo_ring.h"
-#include "plan/selection_options.h"
+#include "plan/mezura.h"
 #include "plan/site_dialogs.h"
 #include "shell/frame_painting.h"
 #include "shell/help_centres.h"

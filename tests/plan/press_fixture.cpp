@@ -319,8 +319,18 @@ void PressTest::HitSegment(PlanObject* obj, PathPoint* a, PathPoint* b) {
 }
 
 void PressTest::SaveFeedbackPicture(const char* name) const {
+    SavePictureOf(g_PlanView.presentationDC, name);
+}
+
+void PressTest::SaveViewPicture(const char* name) const {
+    HDC dc = GetDC(view_);
+    SavePictureOf(dc, name);
+    ReleaseDC(view_, dc);
+}
+
+void PressTest::SavePictureOf(HDC source, const char* name) const {
     const char* folder = getenv("DOMIVO_PLAN_PICTURES");
-    if (!folder || !folder[0] || !g_PlanView.presentationDC) {
+    if (!folder || !folder[0] || !source) {
         return;
     }
     BITMAPINFOHEADER info = {};
@@ -331,10 +341,10 @@ void PressTest::SaveFeedbackPicture(const char* name) const {
     info.biBitCount = 32;
     info.biCompression = BI_RGB;
     void* bits = nullptr;
-    HDC memory = CreateCompatibleDC(g_PlanView.presentationDC);
+    HDC memory = CreateCompatibleDC(source);
     HBITMAP bitmap = CreateDIBSection(memory, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, kViewWidth, kViewHeight, g_PlanView.presentationDC, 0, 0, SRCCOPY);
+    BitBlt(memory, 0, 0, kViewWidth, kViewHeight, source, 0, 0, SRCCOPY);
     GdiFlush();
     char path[MAX_PATH];
     snprintf(path, sizeof path, "%s\\%s.bmp", folder, name);

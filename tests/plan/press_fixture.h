@@ -57,6 +57,8 @@ public:
     // Writes the feedback image the view shows as a BMP into the folder named by
     // DOMIVO_PLAN_PICTURES, when it is set, so a person can look at it.
     void SaveFeedbackPicture(const char* name) const;
+    // The same of what the view itself shows now.
+    void SaveViewPicture(const char* name) const;
 
     // A closed detail rectangle (kind 29, subkind 1) with the corners given, solid filled.
     PlanObject* DetailRectangle(float left, float top, float right, float bottom);
@@ -78,6 +80,7 @@ public:
 
 private:
     HWND ToolButtonWindow(HWND parent, int16_t tool);
+    void SavePictureOf(HDC source, const char* name) const;
     std::vector<HWND> buttons_;
     std::string dataFolder_;
     ShellWindows savedWindows_ = {};
