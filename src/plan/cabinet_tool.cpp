@@ -35,7 +35,7 @@
 #include "plan/plan_primitives.h"
 #include "plan/plan_view_state.h"
 #include "plan/tool_track.h"
-#include "plan/wall_item_drag_pending.h"
+#include "plan/opening_drag.h"
 #include "plan/wall_spans.h"
 
 const char kCabinetSectionTooShortText[] =
