@@ -80,18 +80,14 @@ PlanObject* PlaceAccessoryOnWall(float x, float height, float y, int16_t phase, 
         return nullptr;
     }
     PlanObject* wall = pick->object;
-    float rangeStart = 0.0f, rangeEnd = 0.0f;
-    const float room = AttachmentClearance(x, y, pick->point, pick->nextPoint, &rangeStart, &rangeEnd);
-    if (size[0] > room) {
-        ShowMessageBox(nullptr, GetLocalizedString(kAccessoryTooWideText), g_App.messageCaption,
-                       MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+    WallItemDrop drop;
+    if (!DragNewWallItem(pick, x, y, size, kind, kAccessoryTooWideText, &drop)) {
         return nullptr;
     }
-    float span[2] = {size[0], size[1]};
-    float firstEnd[2] = {}, secondEnd[2] = {}, third[2] = {};
-    uint8_t side = 0;
-    DragItemOnWall(wall, pick->point, pick->nextPoint, span, room, rangeStart, rangeEnd, x, y, firstEnd, secondEnd, 0,
-                   0, kind, nullptr, nullptr, nullptr, &side, third);
+    float* firstEnd = drop.firstEnd;
+    float* secondEnd = drop.secondEnd;
+    float* third = drop.third;
+    const uint8_t side = drop.side;
     const float onSection[2] = {firstEnd[0], firstEnd[1]};
 
     // The third point: from the depth out, back to the face, then the stand-off beyond it.

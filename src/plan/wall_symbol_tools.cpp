@@ -332,6 +332,23 @@ OpeningRecord* MakeWallItemRecord(int16_t ownerKind, const HitRecord* pick, cons
     return record;
 }
 
+bool DragNewWallItem(const HitRecord* pick, float x, float y, const float* size, int16_t code,
+                     const char* tooWideText, WallItemDrop* drop) {
+    float rangeStart = 0.0f, rangeEnd = 0.0f;
+    const float room = AttachmentClearance(x, y, pick->point, pick->nextPoint, &rangeStart, &rangeEnd);
+    if (size[0] > room) {
+        ShowMessageBox(nullptr, GetLocalizedString(tooWideText), g_App.messageCaption,
+                       MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        return false;
+    }
+    *drop = {};
+    drop->span[0] = size[0];
+    drop->span[1] = size[1];
+    DragItemOnWall(pick->object, pick->point, pick->nextPoint, drop->span, room, rangeStart, rangeEnd, x, y,
+                   drop->firstEnd, drop->secondEnd, 0, 0, code, nullptr, nullptr, nullptr, &drop->side, drop->third);
+    return true;
+}
+
 PlanObject* PlaceWallSymbol(float x, float height, float y, int16_t phase, const HitRecord* pick,
                             uint16_t modifiers, const float* size, int16_t code) {
     (void)height;
@@ -346,18 +363,15 @@ PlanObject* PlaceWallSymbol(float x, float height, float y, int16_t phase, const
         return nullptr;
     }
     PlanObject* wall = pick->object;
-    float rangeStart = 0.0f, rangeEnd = 0.0f;
-    const float room = AttachmentClearance(x, y, pick->point, pick->nextPoint, &rangeStart, &rangeEnd);
-    if (size[0] > room) {
-        ShowMessageBox(nullptr, GetLocalizedString(kComponentTooWideText), g_App.messageCaption,
-                       MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+    WallItemDrop drop;
+    if (!DragNewWallItem(pick, x, y, size, code, kComponentTooWideText, &drop)) {
         return nullptr;
     }
-    float span[2] = {size[0], size[1]};
-    float firstEnd[2] = {}, secondEnd[2] = {}, third[2] = {};
-    uint8_t side = 0;
-    DragItemOnWall(wall, pick->point, pick->nextPoint, span, room, rangeStart, rangeEnd, x, y, firstEnd, secondEnd, 0,
-                   0, code, nullptr, nullptr, nullptr, &side, third);
+    float* firstEnd = drop.firstEnd;
+    float* secondEnd = drop.secondEnd;
+    const float* span = drop.span;
+    const float* third = drop.third;
+    const uint8_t side = drop.side;
     if (code == SymbolCode::WallBreak) {
         InsertWallBreak(wall, pick->point, pick->nextPoint, firstEnd);
         return nullptr;

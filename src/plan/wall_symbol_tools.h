@@ -61,6 +61,23 @@ PlanObject* MakeWallItemObject(int16_t kind, int32_t subkind, PlanObject* wall, 
 OpeningRecord* MakeWallItemRecord(int16_t ownerKind, const HitRecord* pick, const float* firstEnd, float width,
                                   float depth, float elevation, uint8_t side);
 
+// Where a new wall item's drag on the pressed section ended: the span (width, depth as the drag
+// left them), its two ends on the section line, the face (1: at the section's angle + 90 degrees)
+// and the third point.
+struct WallItemDrop {
+    float span[2];
+    float firstEnd[2];
+    float secondEnd[2];
+    float third[2];
+    uint8_t side;
+};
+
+// Drags a new wall item of `code` and `size` (width, depth) from the press at (x, y) along the
+// pick's wall section and to a face. False, after the message `tooWideText`, when the section has
+// no room for the item's width.
+bool DragNewWallItem(const HitRecord* pick, float x, float y, const float* size, int16_t code,
+                     const char* tooWideText, WallItemDrop* drop);
+
 // Moves both span ends onto the wall face: half the wall's thickness towards the face (`side` 1:
 // the face at the section's angle + 90 degrees).
 void MoveEndsToFace(const PlanObject* wall, float sectionAngle, uint8_t side, float* firstEnd, float* secondEnd);
