@@ -34,6 +34,7 @@
 #include "io/shape_conversion.h"
 #include "io/undo_ring.h"
 #include "plan/context_menus_pending.h"
+#include "plan/workshop_launch.h"
 #include "plan/hit_testing.h"
 #include "plan/roof_plane_regeneration.h"
 #include "plan/survey_coordinates.h"

@@ -76,7 +76,3 @@ void FillShapeWithPlants(PlanObject* obj) {
     NoteStandInCall("FillShapeWithPlants", obj);
 }
 
-bool LaunchWorkshopOnObject(PlanObject* obj) {
-    NoteStandInCall("LaunchWorkshopOnObject", obj);
-    return false;
-}

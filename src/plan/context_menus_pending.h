@@ -38,8 +38,4 @@ int ShowPlantDetailsDialog(DesignSettings* settings, PlanObject* plant);
 // Plants the outline with the current plant selection (one undo step).
 void FillShapeWithPlants(PlanObject* obj);
 
-// Sends the workshop the library object or custom object: asks to restart a workshop already
-// open, writes the root unturned into the per-user exchange file and starts the workshop on it.
-// True when the workshop was started (never now).
-bool LaunchWorkshopOnObject(PlanObject* obj);
 

@@ -24,6 +24,7 @@
 #include "io/undo_ring.h"
 #include "plan/context_menus.h"
 #include "plan/context_menus_pending.h"
+#include "plan/workshop_launch.h"
 #include "plan/hit_testing.h"
 #include "plan/text_edit_dialogs.h"
 

@@ -16,12 +16,10 @@
 #include "exchange/addon_launch.h"
 #include "exchange/addon_list.h"
 #include "io/object_exchange_files.h"
+#include "plan/workshop_launch.h"
 #include "shell/command_families.h"
 
 namespace {
-
-// The object-file version the workshop is asked to write back (it stands for 15000).
-constexpr long kWorkshopHostCode = 1500;
 
 // A program the frame starts runs when WinExec reports more than this.
 constexpr UINT kLastExecError = 31;
@@ -63,13 +61,6 @@ class StandingOnGround {
     float elevation_;
 };
 
-void ShowWorkshopCannotOpen() {
-    ShowCannotOpen(
-        "An error was detected while opening the 3D Vextor.  Please make sure your software was properly "
-        "installed and enough memory is available.",
-        "3D Vextor Cannot Open", 0);
-}
-
 // Writes the selected object (its outermost group, selected alone) to Vextor.TMP and starts the
 // workshop on it; the design is then held until the workshop returns.
 void StartWorkshop(const CommandSnapshot& snapshot) {
@@ -85,38 +76,13 @@ void StartWorkshop(const CommandSnapshot& snapshot) {
         SetObjectSelected(source, kSelectObjects, 1);
     }
     SetCurrentDirectoryA(g_App.programFolder);
-
     char exchangePath[MAX_PATH];
-    const int length = snprintf(exchangePath, sizeof exchangePath, "%s\\Vextor.TMP", g_App.userDataFolder);
-    // A file left by an earlier run must never be taken for this object: it goes first, and a
-    // write that fails starts nothing.
-    bool written = length > 0 && length < (int)sizeof exchangePath;
-    if (written) {
-        DeleteFileA(exchangePath);
-        HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-        {
-            StandingOnGround standing(source);
-            written = SaveObject2DFile(exchangePath);
-        }
-        SetCursor(previous ? previous : LoadCursorA(nullptr, IDC_ARROW));
+    bool written;
+    {
+        StandingOnGround standing(source);
+        written = WriteWorkshopFile(exchangePath, sizeof exchangePath);
     }
-    char commandLine[3 * MAX_PATH];
-    if (written) {
-        // The program's path is quoted (its folder may hold blanks); the workshop reads the rest
-        // of the line from its end: the file name, the unit letter, the host code and " C".
-        const int n =
-            snprintf(commandLine, sizeof commandLine, "\"%s\\Vextor.EXE\" %s%s%ld C", g_App.programFolder,
-                     exchangePath, MetricDesign(snapshot) ? "M " : "E ", kWorkshopHostCode);
-        written = n > 0 && n < (int)sizeof commandLine;
-    }
-    if (!written || !StartProgram(commandLine)) {
-        g_App.workshopSourceObject = nullptr;
-        ShowWorkshopCannotOpen();
-        return;
-    }
-    g_App.workshopSourceObject = source;
-    g_App.workshopDocument = g_App.currentDocument;
-    g_App.workshopOpen = 1;
+    StartWorkshopProgram(written ? exchangePath : nullptr, MetricDesign(snapshot), source);
 }
 
 void StartCabinetDesigner(const CommandSnapshot& snapshot) {

@@ -13,6 +13,7 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
+#include "core/object_bounds.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -22,6 +23,7 @@
 #include "io/cabinet_files.h"
 #include "io/design_files.h"
 #include "io/exchange_objects.h"
+#include "plan/workshop_launch.h"
 #include "shell/command_router.h"
 #include "room_walls.h"
 #include "support/message_box_script.h"
@@ -116,6 +118,60 @@ TEST_F(CompanionTest, WorkshopStartsOnItsExchangeFileAndItsSquareComesBackAsAGro
     const PathPoint* third = first->Next->Next;
     EXPECT_FLOAT_EQ(48.0f, third->X - first->X);
     EXPECT_FLOAT_EQ(48.0f, third->Y - first->Y);
+}
+
+// A library object turned 30 degrees, opened from its menu: a workshop already open asks first (No
+// changes nothing); Yes selects the object alone and starts the workshop on it, the design keeping
+// the object's turn.
+TEST_F(CompanionTest, ObjectMenuOpensTheObjectInTheWorkshopAfterTheRestartQuestion) {
+    AddKeyedWall(floor_, {{0, 0}, {240, 0}}, false);
+    PlanObject* wall = floor_->FirstObject;
+    PlanObject* box = CreatePlanObject(ObjectKind::LibraryObject, true, 1, nullptr, nullptr, 1.0f,
+                                       kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr, floor_, nullptr);
+    const float corners[4][2] = {{100, 100}, {148, 100}, {148, 124}, {100, 124}};
+    for (const auto& c : corners) {
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c[0], 0.0f, c[1], nullptr, nullptr, box), box);
+    }
+    box->Params[4] = 30.0f;
+    UpdateObjectBoundsAll(box);
+    AddObjectToLayer(box, floor_);
+    SetObjectSelected(wall, kSelectObjects, 0);
+    SetObjectSelected(box, kSelectObjects, 0);
+    const std::string commandFile = TestProgramFolder() + "\\Vextor.CommandLine.txt";
+    DeleteFileA(commandFile.c_str());
+
+    g_App.workshopOpen = 1;
+    {
+        MessageBoxScript script;
+        script.AnswerAllWith(IDNO);
+        EXPECT_FALSE(LaunchWorkshopOnObject(box));
+        ASSERT_EQ(1u, script.Shown().size());
+        EXPECT_EQ("Restart 3D Vextor?", script.Shown()[0].caption);
+    }
+    EXPECT_EQ("", ReadFileBytes(commandFile)) << "nothing was started";
+    EXPECT_TRUE(IsObjectSelected(wall)) << "the selection stays";
+    g_App.workshopOpen = 0;
+
+    SetObjectSelected(box, kDeselectObjects, 0);
+    EXPECT_FALSE(LaunchWorkshopOnObject(box)) << "only a selected object is sent";
+    SetObjectSelected(box, kSelectObjects, 0);
+
+    ASSERT_TRUE(LaunchWorkshopOnObject(box));
+    EXPECT_EQ(1, g_App.workshopOpen);
+    EXPECT_EQ(box, g_App.workshopSourceObject);
+    EXPECT_FALSE(IsObjectSelected(wall));
+    EXPECT_TRUE(IsObjectSelected(box));
+    EXPECT_FLOAT_EQ(30.0f, box->Params[4]);
+    const PathPoint* p = box->FirstPoint;
+    for (const auto& c : corners) {
+        ASSERT_NE(nullptr, p);
+        EXPECT_NEAR(c[0], p->X, 0.01f);
+        EXPECT_NEAR(c[1], p->Y, 0.01f);
+        p = p->Next;
+    }
+    ASSERT_TRUE(WaitForWorkshopReturn());
+    EXPECT_EQ("\"" + TestProgramFolder() + "\\Vextor.EXE\" " + UserDataPath("Vextor.TMP") + "E 1500 C",
+              ReadFileBytes(commandFile));
 }
 
 TEST_F(CompanionTest, ProgramsThatCannotStartSayItAndLeaveNoState) {
