@@ -59,21 +59,15 @@ void SnapWhole(int32_t windowX, int32_t windowY, float* p) {
     p[2] = std::trunc(p[2]);
 }
 
-// The span's feedback, the distances to its neighbours on the section and the guide lines at its
-// middle, over the clean plan, shown in one copy.
-void DrawFrame(const DragFrame& f, const float* firstEnd, const float* secondEnd, bool snapIndicator) {
+// One frame of a drag along a wall section, over the clean plan and shown in one copy: what `draw`
+// puts on the plan's DC, the snap indicator, and the guide lines through the span's middle (x, z).
+template <typename Draw>
+void PresentSpanFrame(float middleX, float middleZ, bool snapIndicator, Draw draw) {
     HWND view = PlanViewWindow();
     const DesignSettings* settings = CurrentDesignSettings();
     RestoreFeedbackBuffer();
-    const float middle[2] = {(firstEnd[0] + secondEnd[0]) / 2, (firstEnd[1] + secondEnd[1]) / 2};
     if (HDC dc = GetPlanDC(view)) {
-        DrawOpeningFeedback(dc, f.wall, firstEnd[0], firstEnd[1], secondEnd[0], secondEnd[1], f.ownerKind);
-        HPEN pen = CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
-        HGDIOBJ previous = SelectObject(dc, pen);
-        DrawObjectLabel(dc, f.wall, const_cast<PathPoint*>(f.s), const_cast<PathPoint*>(f.e), middle[0], middle[1],
-                        f.object);
-        SelectObject(dc, previous);
-        DeleteObject(pen);
+        draw(dc);
         ReleasePlanDC(view, dc);
     }
     if (snapIndicator && snapHit.hit) {
@@ -81,8 +75,23 @@ void DrawFrame(const DragFrame& f, const float* firstEnd, const float* secondEnd
     }
     FlushPlanBackBuffer();
     if (settings && settings->CrossHairsVisible) {
-        DrawWindowGuideLines(middle[0], 0.0f, middle[1]);
+        DrawWindowGuideLines(middleX, 0.0f, middleZ);
     }
+}
+
+// The span's feedback, the distances to its neighbours on the section and the guide lines at its
+// middle.
+void DrawFrame(const DragFrame& f, const float* firstEnd, const float* secondEnd, bool snapIndicator) {
+    const float middle[2] = {(firstEnd[0] + secondEnd[0]) / 2, (firstEnd[1] + secondEnd[1]) / 2};
+    PresentSpanFrame(middle[0], middle[1], snapIndicator, [&](HDC dc) {
+        DrawOpeningFeedback(dc, f.wall, firstEnd[0], firstEnd[1], secondEnd[0], secondEnd[1], f.ownerKind);
+        HPEN pen = CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
+        HGDIOBJ previous = SelectObject(dc, pen);
+        DrawObjectLabel(dc, f.wall, const_cast<PathPoint*>(f.s), const_cast<PathPoint*>(f.e), middle[0], middle[1],
+                        f.object);
+        SelectObject(dc, previous);
+        DeleteObject(pen);
+    });
 }
 
 // The window offset from the press to the point of an existing opening that the span follows,
@@ -181,11 +190,8 @@ void ItemSpan(const ItemDrag& d, float x, float z, float* firstEnd, float* secon
 void DrawItemFrame(const ItemDrag& d, const float* firstEnd, const float* secondEnd, const SpanSide& side,
                    bool snapIndicator) {
     const DragFrame& f = d.frame;
-    HWND view = PlanViewWindow();
-    const DesignSettings* settings = CurrentDesignSettings();
-    RestoreFeedbackBuffer();
     const float middle[3] = {(firstEnd[0] + secondEnd[0]) / 2, 0.0f, (firstEnd[1] + secondEnd[1]) / 2};
-    if (HDC dc = GetPlanDC(view)) {
+    PresentSpanFrame(middle[0], middle[2], snapIndicator, [&](HDC dc) {
         const float a[3] = {firstEnd[0], 0.0f, firstEnd[1]};
         const float b[3] = {secondEnd[0], 0.0f, secondEnd[1]};
         HPEN pen = CreatePen(PS_SOLID, 1, kItemFeedbackColour);
@@ -196,15 +202,7 @@ void DrawItemFrame(const ItemDrag& d, const float* firstEnd, const float* second
                         f.object);
         SelectObject(dc, previous);
         DeleteObject(pen);
-        ReleasePlanDC(view, dc);
-    }
-    if (snapIndicator && snapHit.hit) {
-        DrawSnapIndicator(&snapHit);
-    }
-    FlushPlanBackBuffer();
-    if (settings && settings->CrossHairsVisible) {
-        DrawWindowGuideLines(middle[0], 0.0f, middle[2]);
-    }
+    });
 }
 
 // A plan point moved `distance` along the direction `angle`.
