@@ -18,6 +18,7 @@
 #include "free_items_fixture.h"
 #include "plan/cabinet_tool.h"
 #include "plan/tool_track.h"
+#include "alert_answers.h"
 #include "shell/alert_box_ids.h"
 #include "support/message_box_script.h"
 #include "wall_fixture.h"
@@ -27,25 +28,6 @@ namespace {
 constexpr int16_t kCabinet = 7068;
 constexpr int16_t kOutdoorCabinet = 7513;
 constexpr int kComponentPlacementAlert = 6;
-
-// The alert boxes that open: their texts, each answered with "Don't show this again" when asked.
-std::vector<std::string> g_alerts;
-bool g_dontShowAgain = false;
-
-LRESULT CALLBACK AnswerAlert(int code, WPARAM wParam, LPARAM lParam) {
-    HWND window = (HWND)wParam;
-    if (code == HCBT_ACTIVATE && GetDlgItem(window, IDC_ALERT_TEXT) && GetDlgItem(window, IDC_ALERT_DONT_SHOW)) {
-        char text[512] = "";
-        GetDlgItemTextA(window, IDC_ALERT_TEXT, text, sizeof text);
-        g_alerts.push_back(text);
-        if (g_dontShowAgain) {
-            PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_ALERT_DONT_SHOW, BN_CLICKED),
-                         (LPARAM)GetDlgItem(window, IDC_ALERT_DONT_SHOW));
-        }
-        PostMessageA(window, WM_COMMAND, IDOK, (LPARAM)GetDlgItem(window, IDOK));
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
 
 std::vector<PlanXY> PointsXY(const PlanObject* obj) {
     std::vector<PlanXY> xy;

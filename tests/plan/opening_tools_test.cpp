@@ -25,6 +25,7 @@
 #include "support/test_windows.h"
 #include "plan/wall_attachments.h"
 #include "press_fixture.h"
+#include "alert_answers.h"
 #include "shell/alert_box_ids.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"
@@ -59,26 +60,6 @@ std::vector<PlanXY> PointsOf(const PlanObject* obj) {
         xy.push_back({p->X, p->Y});
     }
     return xy;
-}
-
-// The alert boxes that open: their texts, and each answered with "Don't show this again" checked
-// when g_dontShowAgain is set, then OK.
-std::vector<std::string> g_alerts;
-bool g_dontShowAgain = false;
-
-LRESULT CALLBACK AnswerAlert(int code, WPARAM wParam, LPARAM lParam) {
-    HWND window = (HWND)wParam;
-    if (code == HCBT_ACTIVATE && GetDlgItem(window, IDC_ALERT_TEXT) && GetDlgItem(window, IDC_ALERT_DONT_SHOW)) {
-        char text[512] = "";
-        GetDlgItemTextA(window, IDC_ALERT_TEXT, text, sizeof text);
-        g_alerts.push_back(text);
-        if (g_dontShowAgain) {
-            PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_ALERT_DONT_SHOW, BN_CLICKED),
-                         (LPARAM)GetDlgItem(window, IDC_ALERT_DONT_SHOW));
-        }
-        PostMessageA(window, WM_COMMAND, IDOK, (LPARAM)GetDlgItem(window, IDOK));
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 class OpeningToolsTest : public PressTest {

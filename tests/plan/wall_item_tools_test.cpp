@@ -29,6 +29,7 @@
 #include "plan/wall_tool_feedback.h"
 #include "plan/wall_symbol_tools.h"
 #include "press_fixture.h"
+#include "alert_answers.h"
 #include "shell/alert_box_ids.h"
 #include "support/message_box_script.h"
 #include "wall_fixture.h"
@@ -47,27 +48,12 @@ float Converted(float value) {
     return PlanUnitsToDisplay(value, CurrentDesignSettings(), false);
 }
 
-// The alert boxes that open, by their text; each answered OK with "Don't show this again" ticked.
-std::vector<std::string> g_alerts;
-
-LRESULT CALLBACK AnswerAlert(int code, WPARAM wParam, LPARAM lParam) {
-    HWND window = (HWND)wParam;
-    if (code == HCBT_ACTIVATE && GetDlgItem(window, IDC_ALERT_TEXT) && GetDlgItem(window, IDC_ALERT_DONT_SHOW)) {
-        char text[512] = "";
-        GetDlgItemTextA(window, IDC_ALERT_TEXT, text, sizeof text);
-        g_alerts.push_back(text);
-        PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_ALERT_DONT_SHOW, BN_CLICKED),
-                     (LPARAM)GetDlgItem(window, IDC_ALERT_DONT_SHOW));
-        PostMessageA(window, WM_COMMAND, IDOK, (LPARAM)GetDlgItem(window, IDOK));
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 class WallItemToolsTest : public PressTest {
 protected:
     void SetUp() override {
         PressTest::SetUp();
         g_alerts.clear();
+        g_dontShowAgain = true;
         hook_ = SetWindowsHookExA(WH_CBT, AnswerAlert, nullptr, GetCurrentThreadId());
         for (uint8_t& flag : g_App.alertFlags) {
             flag = 1;
