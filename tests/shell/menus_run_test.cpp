@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "core/plan_zoom.h"
 #include "core/selection.h"
 #include "design_run_test.h"
+#include "plan/plan_primitives.h"
 #include "shell/shell_windows.h"
 #include "support/message_box_script.h"
 #include "support/test_windows.h"
@@ -224,6 +226,34 @@ protected:
 
     float Inches(float inches) const { return PlanUnitsToDisplay(inches, g_App.currentDocument->settings, false); }
 
+    // The 2D menu's "Show Mezura" carries a check mark, as the menu bar shows it when opened.
+    bool MezuraItemChecked() {
+        SendMessageA(frame_, WM_INITMENU, reinterpret_cast<WPARAM>(g_Windows.mainMenu), 0);
+        return (GetMenuState(g_Windows.mainMenu, IDM_2D_SHOW_MEZURA, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    }
+
+    // The view's logical point of a plan point.
+    static POINT Logical(float x, float y) {
+        float at[2];
+        ProjectPlanPoint(x, 0.0f, y, true, at);
+        return {(LONG)std::lround(at[0]), (LONG)std::lround(at[1])};
+    }
+
+    // Whether the view shows black within a pixel or two of a plan point (read from the view's
+    // own context: the screen itself reads back black under Wine).
+    bool BlackNear(float x, float y) const {
+        const POINT p = Logical(x, y);
+        HDC dc = GetDC(view_);
+        bool found = false;
+        for (int dy = -2; dy <= 2 && !found; ++dy) {
+            for (int dx = -2; dx <= 2 && !found; ++dx) {
+                found = (GetPixel(dc, p.x + dx, p.y + dy) & 0xFFFFFF) == 0;
+            }
+        }
+        ReleaseDC(view_, dc);
+        return found;
+    }
+
     static std::string At(POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
     HWND view_ = nullptr;
@@ -297,10 +327,30 @@ TEST_F(MenusRunTest, ShowMezuraShowsItCentredAndAgainHidesIt) {
     // The same length and direction as it had, now centred in the view.
     EXPECT_NEAR(288.0f, doc->rulerEndX - doc->rulerX, 0.5f);
     EXPECT_FLOAT_EQ(doc->rulerY, doc->rulerEndY);
+    POINT middle = Logical((doc->rulerX + doc->rulerEndX) / 2, doc->rulerY);
+    HDC dc = GetDC(view_);
+    LPtoDP(dc, &middle, 1);
+    ReleaseDC(view_, dc);
+    RECT client;
+    GetClientRect(view_, &client);
+    EXPECT_NEAR(client.right / 2, middle.x, 8);
+    EXPECT_NEAR(client.bottom / 2, middle.y, 8);
+    // Its bar, where neither rectangle lies.
+    const float barX = doc->rulerX + 0.9f * (doc->rulerEndX - doc->rulerX), barY = doc->rulerY;
+    EXPECT_TRUE(BlackNear(barX, barY));
+    EXPECT_TRUE(MezuraItemChecked());
     SaveScreenshot(view_, "mezura_shown");
+    // A closer look at its ticks, length and end circles.
+    doc->settings->PlanZoom = 3.0f;
+    ApplyViewScale(doc->settings, 1.0f, 1.0f, true);
+    RedrawDesignViews();
+    PumpMessagesUntilIdle();
+    SaveScreenshot(view_, "mezura_close");
     Command(IDM_2D_SHOW_MEZURA);
     PumpMessagesUntilIdle();
     EXPECT_FALSE(doc->rulerShown);
+    EXPECT_FALSE(MezuraItemChecked());
+    EXPECT_FALSE(BlackNear(barX, barY));
     SaveScreenshot(view_, "mezura_hidden");
 }
 
