@@ -53,6 +53,8 @@ public:
     OutsideDialogAnswer& operator=(const OutsideDialogAnswer&) = delete;
 
     bool Answered() const { return answered_; }
+    // Where the dialog was on the screen when it was found.
+    RECT Box() const { return box_; }
 
 private:
     static DWORD WINAPI Run(void* self) {
@@ -69,6 +71,7 @@ private:
         if (!dialog) {
             return;
         }
+        GetWindowRect(dialog, &box_);
         for (const auto& edit : edits_) {
             SetDlgItemTextA(dialog, edit.first, edit.second.c_str());
         }
@@ -86,6 +89,7 @@ private:
     std::vector<std::pair<int, std::string>> edits_;
     HANDLE thread_ = nullptr;
     volatile bool answered_ = false;
+    RECT box_ = {};
 };
 
 // Watches from a thread of its own for a visible popup menu window, until `stop` is set.
@@ -271,6 +275,10 @@ TEST_F(MenusRunTest, TypedMoveOfEverythingSelectedIsSavedAndUndoneAndTheEntirePl
         Command(IDM_EDIT_MOVE);
         PumpMessagesUntilIdle();
         EXPECT_TRUE(move.Answered());
+        // Move opens in the middle of the screen.
+        const RECT box = move.Box();
+        EXPECT_NEAR(GetSystemMetrics(SM_CXSCREEN) / 2, (box.left + box.right) / 2, 2);
+        EXPECT_NEAR(GetSystemMetrics(SM_CYSCREEN) / 2, (box.top + box.bottom) / 2, 2);
     }
     EXPECT_EQ("Move", LastStepCaption());
     // Right and up the screen, where plan y falls.
