@@ -23,6 +23,7 @@
 #include "core/plan_units.h"
 #include "core/plan_zoom.h"
 #include "core/selection.h"
+#include "design_edits.h"
 #include "design_run_test.h"
 #include "plan/plan_primitives.h"
 #include "shell/shell_windows.h"
@@ -158,23 +159,11 @@ protected:
         ASSERT_NE(nullptr, view_);
     }
 
-    // A detail rectangle on the floor worked on, in the current plan.
-    PlanObject* AddRectangle(float left, float top, float right, float bottom) {
-        Document* doc = g_App.currentDocument;
-        PlanObject* shape = CreatePlanObject(ObjectKind::DetailObject, 1, 1, nullptr, nullptr, 1.0f,
-                                             kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr,
-                                             doc->activeLayer, nullptr);
-        shape->Subkind = 1;
-        shape->PlanBits = (int32_t)doc->settings->CurrentPlanBits;
-        const float corners[4][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-        for (const auto& c : corners) {
-            AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c[0], 0, c[1], nullptr, nullptr, shape), shape);
-        }
-        AddObjectToLayer(shape, doc->activeLayer);
-        UpdateObjectBoundsAll(shape);
+    // A detail rectangle on the floor worked on, shown at once.
+    void AddRectangle(float left, float top, float right, float bottom) {
+        ASSERT_NE(nullptr, AddDetailRectangle(left, top, right, bottom));
         RedrawDesignViews();
         PumpMessagesUntilIdle();
-        return shape;
     }
 
     // Two rectangles, one of them about the origin so a turn moves it onto itself differently.
