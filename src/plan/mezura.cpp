@@ -337,3 +337,20 @@ void CenterMezura() {
     RoundToGrid(doc->settings, &doc->rulerEndX, &height, &doc->rulerEndY);
     RedrawDesignViews();
 }
+
+void ToggleMezura() {
+    Document* doc = g_App.currentDocument;
+    if (!doc) {
+        return;
+    }
+    if (doc->rulerShown) {
+        doc->rulerShown = 0;
+    } else {
+        doc->rulerShown = 1;   // shown even where there is no view to centre it in
+        CenterMezura();
+    }
+    if (doc->statusWindow) {
+        RedrawWindow(doc->statusWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    RedrawDesignViews();
+}

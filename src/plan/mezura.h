@@ -54,3 +54,9 @@ void DrawMezura(HDC dc);
 // it; then redraws the design's views. Nothing without a current design with settings, the frame
 // or the plan view.
 void CenterMezura();
+
+// The Mezura's switch (the 2D menu's "Show Mezura" and the first button of the design window's
+// status strip): hides a shown Mezura, or shows a hidden one centred; then repaints the design's
+// status strip at once, whose button shows the state, and redraws the views. Nothing without a
+// current design.
+void ToggleMezura();

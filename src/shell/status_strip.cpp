@@ -113,19 +113,6 @@ void RedrawStrip(HWND strip) {
     RedrawWindow(strip, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-void ToggleRuler(HWND strip) {
-    Document* doc = g_App.currentDocument;
-    if (!doc) {
-        return;
-    }
-    doc->rulerShown = doc->rulerShown ? 0 : 1;
-    if (doc->rulerShown) {
-        CenterMezura();
-    }
-    RedrawStrip(strip);
-    RedrawDesignViews();
-}
-
 void OpenDesignPopup(HWND strip) {
     const Document* doc = g_App.currentDocument;
     if (!doc || !doc->settings || !g_Windows.frameWindow) {
@@ -274,7 +261,7 @@ LRESULT CALLBACK StatusStripWindowProc(HWND strip, UINT message, WPARAM wParam, 
         return 0;
     case WM_LBUTTONDOWN:
         switch (StripButtonAt((short)LOWORD(lParam))) {
-        case StripButton::Ruler: ToggleRuler(strip); break;
+        case StripButton::Ruler: ToggleMezura(); break;
         case StripButton::DesignPopup: OpenDesignPopup(strip); break;
         case StripButton::FloorChooser: ChooseFloor(strip); break;
         case StripButton::SelectionFilter: OpenSelectionFilter(strip); break;

@@ -152,15 +152,6 @@ void SetDimensionEndStyle(Layer* first, DesignSettings* s, WORD id) {
     RedrawDesignViews();
 }
 
-void ToggleRuler(Document* doc) {
-    doc->rulerShown = doc->rulerShown ? 0 : 1;
-    if (doc->rulerShown) {
-        CenterMezura();
-    }
-    RedrawNow(doc->statusWindow);
-    RedrawDesignViews();
-}
-
 void ToggleCrossHairs(DesignSettings* s) {
     s->CrossHairsVisible = s->CrossHairsVisible ? 0 : 1;
     WriteCrossHairSetting();
@@ -317,7 +308,7 @@ bool RunDisplayCommand(HWND frame, WORD id, Document* doc, DesignSettings* s, La
         StoreStep("Show Topography Lines");
         return true;
     case IDM_2D_SHOW_MEZURA:
-        ToggleRuler(doc);
+        ToggleMezura();
         return true;
     case IDM_CENTER_MEZURA:
         CenterMezura();

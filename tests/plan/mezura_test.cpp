@@ -159,6 +159,35 @@ TEST_F(MezuraTest, ARightPressOnItOffersHideMezura) {
     EXPECT_EQ(100, doc_.rulerX) << "hiding leaves it where it was";
 }
 
+int g_stripPaints = 0;
+WNDPROC g_stripProc = nullptr;
+LRESULT CALLBACK CountStripPaints(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        ++g_stripPaints;
+    }
+    return CallWindowProcA(g_stripProc, window, message, wParam, lParam);
+}
+
+TEST_F(MezuraTest, TheSwitchShowsItCentredOrHidesItAndRepaintsTheStatusStripAtOnce) {
+    HWND strip = CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 60, 16, host_, nullptr, nullptr, nullptr);
+    g_stripProc = (WNDPROC)SetWindowLongPtrA(strip, GWLP_WNDPROC, (LONG_PTR)CountStripPaints);
+    doc_.statusWindow = strip;
+    doc_.rulerShown = 0;
+    g_stripPaints = 0;
+    ToggleMezura();
+    EXPECT_EQ(1, doc_.rulerShown);
+    EXPECT_NEAR(-100, doc_.rulerX, 1e-3f);
+    EXPECT_NEAR(100, doc_.rulerEndX, 1e-3f);
+    EXPECT_EQ(1, g_stripPaints) << "painted before the switch returns";
+
+    ToggleMezura();
+    EXPECT_EQ(0, doc_.rulerShown);
+    EXPECT_NEAR(-100, doc_.rulerX, 1e-3f) << "hiding leaves it where it was";
+    EXPECT_EQ(2, g_stripPaints);
+    doc_.statusWindow = nullptr;
+    DestroyWindow(strip);
+}
+
 TEST_F(MezuraTest, CentringShowsItOnTheViewsOriginWithItsLengthAndAngle) {
     const struct {
         const char* what;

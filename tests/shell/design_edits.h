@@ -2,6 +2,7 @@
 // crash test starts: shapes drawn on the current floor, each ending with its undo step.
 #pragma once
 #include "core/app_state.h"
+#include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/object_bounds.h"
@@ -35,5 +36,25 @@ inline PlanObject* DrawShape(float x, float y, int corners) {
     AddObjectToLayer(shape, doc->activeLayer);
     RefreshShape(shape);
     StoreUndoState("Polygon Tool");
+    return shape;
+}
+
+// A detail rectangle on the floor worked on, in the current plan, without an undo step.
+inline PlanObject* AddDetailRectangle(float left, float top, float right, float bottom) {
+    Document* doc = g_App.currentDocument;
+    PlanObject* shape = CreatePlanObject(ObjectKind::DetailObject, 1, 1, nullptr, nullptr, 1.0f,
+                                         kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr,
+                                         doc->activeLayer, nullptr);
+    if (!shape) {
+        return nullptr;
+    }
+    shape->Subkind = 1;
+    shape->PlanBits = (int32_t)doc->settings->CurrentPlanBits;
+    const float corners[4][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    for (const auto& c : corners) {
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c[0], 0, c[1], nullptr, nullptr, shape), shape);
+    }
+    AddObjectToLayer(shape, doc->activeLayer);
+    UpdateObjectBoundsAll(shape);
     return shape;
 }

@@ -20,6 +20,7 @@
 #include "core/selection.h"
 #include "core/view_projection.h"
 #include "core/needs_plan_view.h"
+#include "design_edits.h"
 #include "design_run_test.h"
 #include "io/design_files.h"
 #include "support/message_box_script.h"
@@ -33,19 +34,7 @@ class SelectionRunTest : public DesignRunTest {
 protected:
     // A detail rectangle on the floor worked on, in the current plan.
     PlanObject* Rectangle(float left, float top, float right, float bottom) {
-        Document* doc = g_App.currentDocument;
-        PlanObject* shape = CreatePlanObject(ObjectKind::DetailObject, 1, 1, nullptr, nullptr, 1.0f,
-                                             kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr,
-                                             doc->activeLayer, nullptr);
-        shape->Subkind = 1;
-        shape->PlanBits = (int32_t)doc->settings->CurrentPlanBits;
-        const float corners[4][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-        for (const auto& c : corners) {
-            AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c[0], 0, c[1], nullptr, nullptr, shape), shape);
-        }
-        AddObjectToLayer(shape, doc->activeLayer);
-        UpdateObjectBoundsAll(shape);
-        return shape;
+        return AddDetailRectangle(left, top, right, bottom);
     }
 
     // What the plan view shows, in its logical units: a copy of its client area.
