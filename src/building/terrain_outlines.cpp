@@ -7,7 +7,9 @@
 
 #include "building/room_sets.h"
 #include "core/app_state.h"
+#include "core/curve_flattening.h"
 #include "core/document.h"
+#include "core/extents.h"
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/object_kinds.h"
@@ -276,6 +278,38 @@ bool ClosingSegmentIsClear(const PlanObject* object) {
         }
     }
     return true;
+}
+
+OutlinePolygon* FlattenedObjectOutline(const PlanObject* object) {
+    if (!object) {
+        return nullptr;
+    }
+    // The curves are flattened on a bare copy of the points, so the object keeps its own.
+    PlanObject copy = {};
+    copy.Closed = 1;
+    const float noOffset[2] = {0.0f, 0.0f};
+    CopyPathPoints(object, &copy, noOffset, 0);
+    FlattenObjectCurves(&copy);
+    const std::vector<float> points = ObjectPoints(&copy);
+    FreePathPoints(&copy);
+    OutlinePolygon* outline = nullptr;
+    if (points.empty()) {
+        return nullptr;
+    }
+    AppendOutline(&outline, points.data(), (int32_t)points.size() / 2);
+    return outline;
+}
+
+bool ObjectOutlinesOverlap(const PlanObject* a, const PlanObject* b) {
+    if (!g_App.currentDocument || !a || !b || !RangesOverlap2D(a->Extent3D, b->Extent3D)) {
+        return false;
+    }
+    OutlinePolygon* outlineA = FlattenedObjectOutline(a);
+    OutlinePolygon* outlineB = FlattenedObjectOutline(b);
+    const bool overlap = outlineA && outlineB && OutlinesOverlap(outlineA, outlineB);
+    FreeOutlineList(outlineA);
+    FreeOutlineList(outlineB);
+    return overlap;
 }
 
 OutlinePolygon* BuildFloorOutlines() {

@@ -57,6 +57,15 @@ bool ClosingSegmentIsClear(const PlanObject* object);
 // without a design. The caller frees the list with FreeOutlineList.
 OutlinePolygon* BuildFloorOutlines();
 
+// A new outline of the object's plan points with every curved span flattened, in the object's own
+// order (not oriented); the object is left as it is. Null for a null object or without memory.
+OutlinePolygon* FlattenedObjectOutline(const PlanObject* object);
+
+// Whether the plan outlines of two objects overlap, curved spans flattened: false at once when
+// their extents do not meet in the plan, else as OutlinesOverlap. False without a design or for a
+// null object.
+bool ObjectOutlinesOverlap(const PlanObject* a, const PlanObject* b);
+
 // Classifies one terrain cell against the list. `corners` holds the cell's plan corners c1..c4 as
 // (x, z) pairs, c1 and c3 differing in x, c1 and c2 in z. True when the cell touches or lies in an
 // outline; *inside is 1 when it lies wholly in one outline that reaches nowhere into it.

@@ -7,6 +7,7 @@
 
 #include "building/terrain_outlines.h"
 #include "core/layers.h"
+#include "core/object_bounds.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -75,6 +76,30 @@ TEST_F(TerrainOutlinesTest, SmallerOverlappedExcavationsAreDroppedEqualOnesStay)
     OutlinePolygon* list = BuildFloorOutlines();
     EXPECT_EQ(3, Count(list));
     FreeOutlineList(list);
+}
+
+// Two objects overlap in the plan by their outlines, not by their boxes: two triangles sharing one
+// box on opposite sides of its diagonal do not, one inside another or crossing edges do.
+TEST_F(TerrainOutlinesTest, ObjectsOverlapByTheirOutlinesNotTheirBoxes) {
+    const struct {
+        std::initializer_list<PlanXY> a, b;
+        bool overlap;
+        const char* what;
+    } cases[] = {
+        {{{0, 0}, {100, 0}, {0, 100}}, {{100, 10}, {100, 100}, {10, 100}}, false, "triangles across one box"},
+        {{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{40, 40}, {60, 40}, {60, 60}}, true, "one inside the other"},
+        {{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{50, -20}, {70, -20}, {70, 150}, {50, 150}}, true, "edges cross"},
+        {{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{300, 0}, {400, 0}, {400, 100}}, false, "boxes apart"},
+    };
+    for (const auto& c : cases) {
+        PlanObject* a = Excavation(c.a);
+        PlanObject* b = Excavation(c.b);
+        UpdateObjectBoundsAll(a);
+        UpdateObjectBoundsAll(b);
+        EXPECT_EQ(c.overlap, ObjectOutlinesOverlap(a, b)) << c.what;
+        EXPECT_EQ(c.overlap, ObjectOutlinesOverlap(b, a)) << c.what;
+    }
+    EXPECT_FALSE(ObjectOutlinesOverlap(Floor(0)->FirstObject, nullptr));
 }
 
 TEST(TerrainCellTest, CellsInsideCrossedOrFarFromAnOutline) {

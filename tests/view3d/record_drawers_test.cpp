@@ -678,4 +678,81 @@ TEST_F(RecordDrawerTest, TheFastDrawersDepthGradientKeepsTheValueOverASpanOfNoDe
     s->ViewDistance = 0.0f;
 }
 
+// The interactive frame's projecting drawers project the picture by plane as the full-quality ones
+// do, and drop it above navigation speed 9.
+TEST_F(RecordDrawerTest, TheFastProjectingDrawersProjectTheirTextureUntilTheFastestSpeed) {
+    DesignSettings* s = doc_.settings;
+    PlanObject* obj = Object(ObjectKind::Polygon);
+    for (int16_t kind : {(int16_t)1, (int16_t)5, ObjectKind::Edging, (int16_t)100}) {
+        for (int16_t speed : {8, 9, 10}) {
+            s->MovementSpeed = speed;
+            // Every vertex has the texture coordinate (0, 0): only a projection shows the picture.
+            SceneRecord* r = Record(kind, 0, obj, kLeft, kBottom, kRight, kTop, true);
+            r->textureB = kGrassTexture;
+            Clear({0, 0, 0});
+            if (kind <= 5) {
+                DrawSceneRecordOpeningFast(r, kOrdinaryPass);
+            } else {
+                DrawSceneRecordProjectedFast(r, kOrdinaryPass);
+            }
+            EXPECT_EQ(speed <= 9, Variation() > 4) << kind << " speed " << speed;
+            EXPECT_FALSE(Near(Pixel(kMidX, kMidY), {0, 0, 0}, 0)) << kind << " speed " << speed;
+            ExpectTexturingOff("after a fast projecting drawer");
+        }
+    }
+    s->MovementSpeed = 6;
+}
+
+// Where the interactive frame differs from the full-quality one: a door's faces keep their flat
+// shade instead of darkening along the door, a library object still darkens toward its foot, and
+// the paper model shows a kept texture on white instead of the record's colour.
+TEST_F(RecordDrawerTest, TheFastProjectingDrawersKeepTheDoorFlatAndTheObjectRamped) {
+    DesignSettings* s = doc_.settings;
+    s->ViewDistance = 40000.0f;
+    PlanObject* door = Object(ObjectKind::Door);
+    PlanObject* library = Object(ObjectKind::LibraryObject);
+    library->AccentColour.Red = 1;   // asks for a projected texture
+    // Vertex heights run from -30 (the bottom edge) to -90 (the top edge).
+    library->Extent3D[0] = -90.0f;
+    library->Extent3D[3] = -30.0f;
+    const struct {
+        PlanObject* source;
+        int16_t kind;
+        bool fast;
+        bool ramped;
+    } cases[] = {
+        {door, 1, false, true},
+        {door, 1, true, false},
+        {library, ObjectKind::LibraryObject, false, true},
+        {library, ObjectKind::LibraryObject, true, true},
+    };
+    for (const auto& c : cases) {
+        SceneRecord* r = Record(c.kind, 0, c.source);
+        r->colourB = Rgb(0, 0, 250);
+        Clear({0, 0, 0});
+        if (c.kind == 1) {
+            c.fast ? DrawSceneRecordOpeningFast(r, kOrdinaryPass) : DrawSceneRecordOpening(r, kOrdinaryPass);
+        } else {
+            c.fast ? DrawSceneRecordProjectedFast(r, kOrdinaryPass) : DrawSceneRecordProjected(r, kOrdinaryPass);
+        }
+        const int bottom = Pixel(kMidX, kBottom).b, top = Pixel(kMidX, kTop - 1).b;
+        EXPECT_EQ(c.ramped, std::abs(bottom - top) > 40)
+            << c.kind << (c.fast ? " fast " : " full ") << bottom << " to " << top;
+    }
+    s->ViewDistance = 0.0f;
+
+    s->FoldariMode = 1;
+    RGBPixel shown[2];
+    for (int fast = 0; fast < 2; fast++) {
+        SceneRecord* r = Record(1, 0, door);
+        r->colourB = Rgb(250, 0, 0);
+        r->textureB = kWoodTexture;
+        Clear({0, 0, 0});
+        fast ? DrawSceneRecordOpeningFast(r, kOrdinaryPass) : DrawSceneRecordOpening(r, kOrdinaryPass);
+        shown[fast] = Pixel(kMidX, kMidY);
+    }
+    EXPECT_LT(shown[0].g + 20, shown[1].g) << "the full frame tints the texture red, the fast one not";
+    s->FoldariMode = 0;
+}
+
 } // namespace
