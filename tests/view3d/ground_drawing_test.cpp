@@ -220,7 +220,7 @@ TEST_F(GroundTest, TheHouseAnExcavationAndASurfaceOnTheSlopeInBothFrames) {
     AddTestWall(First(), true, {{-320, -320}, {-80, -320}, {-80, -80}, {-320, -80}});
     DetectTestRooms(First());
     Outline(First(), ObjectKind::GeneratedMesh, {{90, 0, -310}, {310, 0, -310}, {310, 0, -90}, {90, 0, -90}});
-    Surface(First(), ObjectKind::FillRegion, 90, 90, 310, 310, true);
+    PlanObject* fill = Surface(First(), ObjectKind::FillRegion, 90, 90, 310, 310, true);
     Rebuild3DScene();
     // Straight down, +x is up the view and +z to the right: the house lower left, the excavation
     // upper left, the region upper right.
@@ -243,6 +243,9 @@ TEST_F(GroundTest, TheHouseAnExcavationAndASurfaceOnTheSlopeInBothFrames) {
         EXPECT_TRUE(red.r > 100 && red.g < 40 && red.b < 40) << region.what << " fast " << fast;
         EXPECT_TRUE(Green(shown(ground.x, ground.y))) << ground.what << " fast " << fast;
     }
+    // A click meets the draped region, not the ground under it.
+    EXPECT_EQ(1, PickObjectAt3D(region.x, region.y));
+    EXPECT_TRUE(IsObjectSelected(fill));
 
     // A region the scene has not drawn yet shows where the terrain leaves its cells out: the soil
     // block's bottom shows through the cells wholly under it.

@@ -704,8 +704,9 @@ TEST_F(RecordDrawerTest, TheFastProjectingDrawersProjectTheirTextureUntilTheFast
 }
 
 // Where the interactive frame differs from the full-quality one: a door's faces keep their flat
-// shade instead of darkening along the door, a library object still darkens toward its foot, and
-// the paper model shows a kept texture on white instead of the record's colour.
+// shade instead of darkening along the door, a library object still darkens toward its foot, an
+// edging on the terrain is measured from its own elevation, and the paper model shows a kept
+// texture on white instead of the record's colour.
 TEST_F(RecordDrawerTest, TheFastProjectingDrawersKeepTheDoorFlatAndTheObjectRamped) {
     DesignSettings* s = doc_.settings;
     s->ViewDistance = 40000.0f;
@@ -738,6 +739,28 @@ TEST_F(RecordDrawerTest, TheFastProjectingDrawersKeepTheDoorFlatAndTheObjectRamp
         const int bottom = Pixel(kMidX, kBottom).b, top = Pixel(kMidX, kTop - 1).b;
         EXPECT_EQ(c.ramped, std::abs(bottom - top) > 40)
             << c.kind << (c.fast ? " fast " : " full ") << bottom << " to " << top;
+    }
+
+    // An edging darkens toward its foot: the interactive frame measures it from the edging's own
+    // elevation when the object it edges lies on the terrain, else from that object's.
+    PlanObject* edging = Object(ObjectKind::Edging);
+    edging->Extent3D[0] = -90.0f;
+    edging->Extent3D[3] = -30.0f;
+    edging->Elevation = 30.0f;
+    for (uint8_t onTerrain : {0, 1}) {
+        PlanObject* edged = Object(ObjectKind::Polygon);
+        edged->FloatAboveTerrain = onTerrain;
+        int bottom[2];
+        for (int fast = 0; fast < 2; fast++) {
+            SceneRecord* r = Record(ObjectKind::Edging, 0, edging);
+            r->ownerObject = edged;
+            r->colourB = Rgb(0, 0, 250);
+            Clear({0, 0, 0});
+            fast ? DrawSceneRecordProjectedFast(r, kOrdinaryPass) : DrawSceneRecordProjected(r, kOrdinaryPass);
+            bottom[fast] = Pixel(kMidX, kBottom).b;
+        }
+        EXPECT_EQ(onTerrain != 0, std::abs(bottom[0] - bottom[1]) > 20)
+            << "on terrain " << (int)onTerrain << ": " << bottom[0] << " full, " << bottom[1] << " fast";
     }
     s->ViewDistance = 0.0f;
 
