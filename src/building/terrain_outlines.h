@@ -49,6 +49,10 @@ bool SegmentsCross(const float* p1, const float* p2, const float* p3, const floa
 // Whether an object's outline crosses itself (fewer than 4 points never does), and whether its
 // closing segment crosses none of its segments away from their shared ends.
 bool OutlineSelfIntersects(const PlanObject* object);
+// Whether the segment p-next crosses a segment of the object's outline other than the one starting
+// at p (closing segment included), away from the points neighbouring segments share. False for a
+// null object.
+bool SegmentCrossesOutline(const float* p, const float* next, const PlanObject* object);
 bool ClosingSegmentIsClear(const PlanObject* object);
 
 // The outlines where the terrain is cut away: the outermost wall perimeters of "First Floor" and

@@ -102,6 +102,27 @@ TEST_F(TerrainOutlinesTest, ObjectsOverlapByTheirOutlinesNotTheirBoxes) {
     EXPECT_FALSE(ObjectOutlinesOverlap(Floor(0)->FirstObject, nullptr));
 }
 
+// A segment crosses an outline when it passes through one of its edges; meeting the outline only
+// at the segment's own ends or at a corner it starts from does not count.
+TEST_F(TerrainOutlinesTest, ASegmentCrossesAnOutlineOnlyThroughAnEdge) {
+    const PlanObject* square = Excavation({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    const struct {
+        float p[2], n[2];
+        bool crosses;
+    } cases[] = {
+        {{0, 0}, {100, 0}, false},     // its own first edge
+        {{0, 0}, {100, 100}, false},   // corner to corner
+        {{20, 20}, {80, 80}, false},   // inside
+        {{50, -50}, {50, 50}, true},   // through the bottom edge
+        {{-10, 50}, {110, 50}, true},  // through both sides
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.crosses, SegmentCrossesOutline(c.p, c.n, square)) << c.p[0] << "," << c.p[1] << " to " << c.n[0]
+                                                                       << "," << c.n[1];
+    }
+    EXPECT_FALSE(SegmentCrossesOutline(cases[3].p, cases[3].n, nullptr));
+}
+
 TEST(TerrainCellTest, CellsInsideCrossedOrFarFromAnOutline) {
     float storage[8];
     OutlinePolygon house = Square(storage, 0, 0, 300, 300);
