@@ -101,7 +101,8 @@ public:
 // Switches texturing off now when a run left it on: before drawing anything that is no record.
 void SettleTexturing();
 
-// Loads the object planes of a planar projection along `axis` for a texture of width x height.
+// Loads the object planes of a planar projection along `axis` for a texture of width x height; a
+// size of 0 counts as 1.
 void LoadProjectionPlanes(int16_t axis, int32_t width, int32_t height);
 
 // The colour of vertex `position` of a face: flat, seam, plain or ramped (with `t` of the drawer;

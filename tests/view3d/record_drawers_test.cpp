@@ -549,6 +549,45 @@ TEST_F(RecordDrawerTest, OpeningFacesKeepThePaletteTexturesSizeOnTheirSide) {
     }
 }
 
+// An opening side that was never sized projects its picture as one of size 1, whatever was drawn
+// before it, in both frames.
+TEST_F(RecordDrawerTest, AnUnsizedOpeningSideProjectsAsSizeOneWhateverCameBefore) {
+    auto row = [](std::vector<RGBPixel>* out) {
+        out->clear();
+        for (int x = kLeft; x < kRight; x++) {
+            out->push_back(Pixel(x, kMidY));
+        }
+    };
+    for (int fast = 0; fast < 2; fast++) {
+        std::vector<RGBPixel> rows[2];
+        for (int16_t size : {1, 0}) {
+            PlanObject* window = Object(ObjectKind::Window);
+            auto* opening = AllocRecordOf<OpeningRecord>("OpeningRecord");
+            window->KindData = opening;
+            opening->sideATextureWidth = opening->sideATextureHeight = (uint16_t)size;
+            // A record before it leaves the planes of a large picture behind.
+            SceneRecord* before = Record(ObjectKind::Edging, 0, Object(ObjectKind::Polygon));
+            before->textureB = kGrassTexture;
+            SceneRecord* r = Record(1, 0, window, kLeft, kBottom, kRight, kTop, true);
+            r->textureB = kGrassTexture;
+            Clear({0, 0, 0});
+            if (fast) {
+                DrawSceneRecordProjectedFast(before, kOrdinaryPass);
+                DrawSceneRecordOpeningFast(r, kOrdinaryPass);
+            } else {
+                DrawSceneRecordProjected(before, kOrdinaryPass);
+                DrawSceneRecordOpening(r, kOrdinaryPass);
+            }
+            row(&rows[size]);
+        }
+        int differing = 0;
+        for (size_t i = 0; i < rows[0].size(); i++) {
+            differing += Distance(rows[0][i], rows[1][i]) > 6;
+        }
+        EXPECT_EQ(0, differing) << (fast ? "fast" : "full");
+    }
+}
+
 TEST_F(RecordDrawerTest, FencesAndAccessoriesStayTexturedInTheLineStyles) {
     DesignSettings* s = doc_.settings;
     s->RenderStyle = 1;
