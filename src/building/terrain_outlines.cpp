@@ -7,7 +7,9 @@
 
 #include "building/room_sets.h"
 #include "core/app_state.h"
+#include "core/curve_flattening.h"
 #include "core/document.h"
+#include "core/extents.h"
 #include "core/layers.h"
 #include "core/memory.h"
 #include "core/object_kinds.h"
@@ -229,6 +231,45 @@ bool SegmentsCross(const float* p1, const float* p2, const float* p3, const floa
     return true;
 }
 
+namespace {
+
+// Whether p-next crosses a segment of the outline `pts` other than segment `skip` (the one starting
+// at p), away from the points the two share as neighbours.
+bool CrossesOtherSegment(const float* p, const float* next, const std::vector<float>& pts, int32_t skip) {
+    const int32_t n = (int32_t)pts.size() / 2;
+    for (int32_t j = 0; j < n; j++) {
+        if (j == skip) {
+            continue;
+        }
+        const float* c = &pts[2 * j];
+        const float* d = &pts[2 * ((j + 1) % n)];
+        float q[2];
+        if (!SegmentsCross(p, next, c, d, q)) {
+            continue;
+        }
+        // Neighbouring segments meet at their shared points; those meetings do not count.
+        if (NearPoint(q, p) || NearPoint(q, c) || NearPoint(q, next) || NearPoint(d, p) || NearPoint(c, next)) {
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool SegmentCrossesOutline(const float* p, const float* next, const PlanObject* object) {
+    if (!object) {
+        return false;
+    }
+    const std::vector<float> pts = ObjectPoints(object);
+    int32_t skip = -1;
+    for (int32_t i = 0; i < (int32_t)pts.size() / 2 && skip < 0; i++) {
+        skip = pts[2 * i] == p[0] && pts[2 * i + 1] == p[1] ? i : -1;
+    }
+    return CrossesOtherSegment(p, next, pts, skip);
+}
+
 bool OutlineSelfIntersects(const PlanObject* object) {
     if (!object || object->PointCount < 4) {
         return false;
@@ -236,22 +277,7 @@ bool OutlineSelfIntersects(const PlanObject* object) {
     const std::vector<float> pts = ObjectPoints(object);
     const int32_t n = (int32_t)pts.size() / 2;
     for (int32_t i = 0; i < n; i++) {
-        const float* p = &pts[2 * i];
-        const float* next = &pts[2 * ((i + 1) % n)];
-        for (int32_t j = 0; j < n; j++) {
-            if (j == i) {
-                continue;
-            }
-            const float* c = &pts[2 * j];
-            const float* d = &pts[2 * ((j + 1) % n)];
-            float q[2];
-            if (!SegmentsCross(p, next, c, d, q)) {
-                continue;
-            }
-            // Neighbouring segments meet at their shared points; those meetings do not count.
-            if (NearPoint(q, p) || NearPoint(q, c) || NearPoint(q, next) || NearPoint(d, p) || NearPoint(c, next)) {
-                continue;
-            }
+        if (CrossesOtherSegment(&pts[2 * i], &pts[2 * ((i + 1) % n)], pts, i)) {
             return true;
         }
     }
@@ -276,6 +302,38 @@ bool ClosingSegmentIsClear(const PlanObject* object) {
         }
     }
     return true;
+}
+
+OutlinePolygon* FlattenedObjectOutline(const PlanObject* object) {
+    if (!object) {
+        return nullptr;
+    }
+    // The curves are flattened on a bare copy of the points, so the object keeps its own.
+    PlanObject copy = {};
+    copy.Closed = 1;
+    const float noOffset[2] = {0.0f, 0.0f};
+    CopyPathPoints(object, &copy, noOffset, 0);
+    FlattenObjectCurves(&copy);
+    const std::vector<float> points = ObjectPoints(&copy);
+    FreePathPoints(&copy);
+    OutlinePolygon* outline = nullptr;
+    if (points.empty()) {
+        return nullptr;
+    }
+    AppendOutline(&outline, points.data(), (int32_t)points.size() / 2);
+    return outline;
+}
+
+bool ObjectOutlinesOverlap(const PlanObject* a, const PlanObject* b) {
+    if (!g_App.currentDocument || !a || !b || !RangesOverlap2D(a->Extent3D, b->Extent3D)) {
+        return false;
+    }
+    OutlinePolygon* outlineA = FlattenedObjectOutline(a);
+    OutlinePolygon* outlineB = FlattenedObjectOutline(b);
+    const bool overlap = outlineA && outlineB && OutlinesOverlap(outlineA, outlineB);
+    FreeOutlineList(outlineA);
+    FreeOutlineList(outlineB);
+    return overlap;
 }
 
 OutlinePolygon* BuildFloorOutlines() {

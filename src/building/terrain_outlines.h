@@ -49,6 +49,10 @@ bool SegmentsCross(const float* p1, const float* p2, const float* p3, const floa
 // Whether an object's outline crosses itself (fewer than 4 points never does), and whether its
 // closing segment crosses none of its segments away from their shared ends.
 bool OutlineSelfIntersects(const PlanObject* object);
+// Whether the segment p-next crosses a segment of the object's outline other than the one starting
+// at p (closing segment included), away from the points neighbouring segments share. False for a
+// null object.
+bool SegmentCrossesOutline(const float* p, const float* next, const PlanObject* object);
 bool ClosingSegmentIsClear(const PlanObject* object);
 
 // The outlines where the terrain is cut away: the outermost wall perimeters of "First Floor" and
@@ -56,6 +60,15 @@ bool ClosingSegmentIsClear(const PlanObject* object);
 // than two points and a simple outline; oriented negative, the overlapped ones dropped. Null
 // without a design. The caller frees the list with FreeOutlineList.
 OutlinePolygon* BuildFloorOutlines();
+
+// A new outline of the object's plan points with every curved span flattened, in the object's own
+// order (not oriented); the object is left as it is. Null for a null object or without memory.
+OutlinePolygon* FlattenedObjectOutline(const PlanObject* object);
+
+// Whether the plan outlines of two objects overlap, curved spans flattened: false at once when
+// their extents do not meet in the plan, else as OutlinesOverlap. False without a design or for a
+// null object.
+bool ObjectOutlinesOverlap(const PlanObject* a, const PlanObject* b);
 
 // Classifies one terrain cell against the list. `corners` holds the cell's plan corners c1..c4 as
 // (x, z) pairs, c1 and c3 differing in x, c1 and c2 in z. True when the cell touches or lies in an

@@ -14,7 +14,6 @@
 #include "core/extents.h"
 #include "core/needs_scene.h"
 #include "view3d/frame_state.h"
-#include "view3d/pending_drawers.h"
 #include "view3d/record_drawing.h"
 #include "view3d/scene_draw_passes.h"
 #include "view3d/terrain_drawing.h"

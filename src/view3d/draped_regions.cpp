@@ -11,63 +11,17 @@
 
 #include "building/terrain_outlines.h"
 #include "core/colour_conversions.h"
-#include "core/curve_flattening.h"
 #include "core/design_settings.h"
-#include "core/memory.h"
-#include "core/path_points.h"
 #include "core/plan_object.h"
 #include "view3d/frame_state.h"
 #include "view3d/record_drawing.h"
 #include "view3d/scene_records.h"
 #include "view3d/terrain_drawing.h"
+#include "view3d/terrain_surfaces.h"
 #include "view3d/texture_sizes.h"
 #include "view3d/trimmed_patches.h"
 
 namespace {
-
-constexpr int16_t kPathwayOutlineKind = 23;
-
-// The object whose outline the region's patches follow: a pathway's generated surface, else the
-// region itself; null when there is none or it has too few points.
-const PlanObject* DrapedOutlineObject(const PlanObject* region) {
-    const PlanObject* outline = region;
-    if (region->Kind == ObjectKind::Pathway) {
-        outline = region->GeneratedParts;
-        if (!outline || outline->Kind != kPathwayOutlineKind) {
-            return nullptr;
-        }
-    }
-    return outline->PointCount > 2 && !OutlineSelfIntersects(outline) ? outline : nullptr;
-}
-
-// The outline's plan points with every curved span flattened (on a copy), turned counter-clockwise
-// so that the patches keep its inside.
-OutlinePolygon* FlattenedOutline(const PlanObject* source) {
-    PlanObject copy = {};
-    copy.Closed = 1;
-    const float noOffset[2] = {0.0f, 0.0f};
-    CopyPathPoints(source, &copy, noOffset, 0);
-    FlattenObjectCurves(&copy);
-    OutlinePolygon* outline = CreateOutlinePolygon();
-    std::vector<float> points;
-    for (const PathPoint* p = copy.FirstPoint; p; p = p->Next) {
-        points.push_back(p->X);
-        points.push_back(p->Y);
-    }
-    FreePathPoints(&copy);
-    if (!outline) {
-        return nullptr;
-    }
-    outline->points = static_cast<float*>(AllocRecord(points.size() * sizeof(float), "OutlinePoints"));
-    if (!outline->points) {
-        FreeOutlineList(outline);
-        return nullptr;
-    }
-    memcpy(outline->points, points.data(), points.size() * sizeof(float));
-    outline->count = (int32_t)(points.size() / 2);
-    OrientOutlinePositive(outline);
-    return outline;
-}
 
 void ColourFloats(const RGB16& colour, float alpha, float* rgba) {
     rgba[0] = (float)(colour.Red / 257) / 255.0f;
@@ -102,17 +56,14 @@ enum class DrapeResult { kNotDraped, kNotDrawn, kNoCell, kDrawn };
 
 DrapeResult DrapeRecord(PlanObject* region, SceneRecord* record, Drape how) {
     RecordPaint paint;
-    if (!region || !record || !record->sourceObject || g_Frame.reflectionPass || DrapedRegionLift(region) == 0.0f ||
-        !region->FloatAboveTerrain || IsTerrainFlat() || !BeginRecordPaint(&paint, record, 0)) {
+    const PlanObject* outlineObject = TerrainCutSurface(region);
+    if (!outlineObject || !record || !record->sourceObject || g_Frame.reflectionPass ||
+        !BeginRecordPaint(&paint, record, 0)) {
         return DrapeResult::kNotDraped;
     }
     DesignSettings* s;
     GroundGrid grid;
     if (!CurrentGround(&s, &grid) || !grid.heights || grid.rows < 1 || grid.columns < 1) {
-        return DrapeResult::kNotDraped;
-    }
-    const PlanObject* outlineObject = DrapedOutlineObject(region);
-    if (!outlineObject) {
         return DrapeResult::kNotDraped;
     }
     if (paint.style == kStyleWireframe) {
@@ -126,11 +77,13 @@ DrapeResult DrapeRecord(PlanObject* region, SceneRecord* record, Drape how) {
     }
     SetPatchDisplay(renderer, paint.style == kStyleLinePass ? PatchDisplay::kOutline : PatchDisplay::kFill);
     SetPatchSampling(renderer, 0.1f, 0.1f);
-    OutlinePolygon* outline = FlattenedOutline(outlineObject);
+    // Turned counter-clockwise, so that the patches keep the outline's inside.
+    OutlinePolygon* outline = FlattenedObjectOutline(outlineObject);
     if (!outline) {
         DeleteTrimmedPatchRenderer(renderer);
         return DrapeResult::kNotDraped;
     }
+    OrientOutlinePositive(outline);
     FixUnsetPercentages(record);
     const int32_t reference = record->recordClass == kSceneClassOrdinary ? record->textureA : record->textureB;
     if (finished) {

@@ -110,3 +110,11 @@ void DrawSceneRecordFast(SceneRecord* record, int16_t pass) {
         glDepthFunc(GL_LESS);
     }
 }
+
+void DrawSceneRecordOpeningFast(SceneRecord* record, int16_t pass) {
+    DrawOpeningRecordFor(record, pass, ProjectingFrame::kInteractive);
+}
+
+void DrawSceneRecordProjectedFast(SceneRecord* record, int16_t pass) {
+    DrawProjectedRecordFor(record, pass, ProjectingFrame::kInteractive);
+}

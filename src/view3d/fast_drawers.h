@@ -15,3 +15,12 @@ struct SceneRecord;
 // (above 9), filter decals by nearest texel (above 7) and lay them over instead of multiplying
 // (above 8).
 void DrawSceneRecordFast(SceneRecord* record, int16_t pass);
+
+// The interactive frame's drawers of records whose texture is projected by plane: the faces of
+// doors, windows and skylights (record kinds 1 to 5; the texture sized by the side of the opening
+// they belong to) in their flat shade, and edgings, roof faces and library objects that ask for a
+// projection (kinds 24, 100, 15; sized by the texture's information or fitted to the object),
+// darkened toward their foot. Their rules are DrawSceneRecordFast's without the seam colours of
+// neighbouring pieces; `pass` matters only for kind 134, which is drawn in the decal pass alone.
+void DrawSceneRecordOpeningFast(SceneRecord* record, int16_t pass);
+void DrawSceneRecordProjectedFast(SceneRecord* record, int16_t pass);

@@ -10,6 +10,7 @@
 
 #include "building/room_queries.h"
 #include "building/room_surfaces.h"
+#include "building/terrain_outlines.h"
 #include "core/app_state.h"
 #include "core/cabinet_record.h"
 #include "core/design_settings.h"
@@ -20,11 +21,10 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
-#include "plan/outline_overlap.h"
 #include "view3d/draw_pass_steps.h"
+#include "view3d/fast_drawers.h"
 #include "view3d/frame_state.h"
 #include "view3d/object_surfaces.h"
-#include "view3d/pending_drawers.h"
 #include "view3d/record_drawers.h"
 #include "view3d/record_drawing.h"
 #include "view3d/scene_draw_passes.h"
@@ -384,7 +384,7 @@ void DrawSlabCutPass(const FloorPassRecords& records, bool fast) {
             }
             const float low = owner->Elevation, high = owner->Elevation + SlabThickness(owner);
             const bool overlaps = RangesOverlap(slabLow, slabHigh, low, high);
-            if (!overlaps && !(kind == kMaskKind && OutlinesOverlap(owner, slab->ownerObject))) {
+            if (!overlaps && !(kind == kMaskKind && ObjectOutlinesOverlap(owner, slab->ownerObject))) {
                 continue;
             }
             StartCutterStencil(&written);

@@ -18,7 +18,6 @@
 #include "view3d/frame_capture.h"
 #include "view3d/frame_state.h"
 #include "view3d/light_glows.h"
-#include "view3d/pending_drawers.h"
 #include "view3d/record_drawing.h"
 #include "view3d/render_pane.h"
 #include "view3d/scene_backdrop.h"

@@ -36,6 +36,7 @@ constexpr int16_t kImportedMeshKind = 194;
 constexpr int16_t kCustomCeilingPieces = 181;
 constexpr int32_t kFitToObject = -1;
 constexpr int32_t kDefaultFitWidth = 12;
+constexpr int16_t kInteractiveNoTextureSpeed = 9;   // faster than this the interactive frame drops textures
 
 bool IsRoofObject(const PlanObject* obj) {
     return obj && (obj->Kind == ObjectKind::Roof || obj->Kind == ObjectKind::FreehandRoof);
@@ -127,7 +128,10 @@ RampRule OpeningRampRule(const SceneRecord* record, const DesignSettings* s) {
 }
 
 // The height ramp of a library object or an edging: its own height span, lowered to the floor.
-bool ProjectedRampSpan(const SceneRecord* record, const DesignSettings* s, float* f, float* e) {
+// The interactive frame lowers an edging by its own elevation when the object it edges lies on
+// the terrain (the edging follows the ground there), else by that object's.
+bool ProjectedRampSpan(const SceneRecord* record, const DesignSettings* s, ProjectingFrame frame, float* f,
+                       float* e) {
     const PlanObject* source = record->sourceObject;
     const PlanObject* owner = record->ownerObject;
     const PlanObject* subject = record->subjectObject;
@@ -143,6 +147,9 @@ bool ProjectedRampSpan(const SceneRecord* record, const DesignSettings* s, float
     }
     if (source->Kind == ObjectKind::Edging && subject) {
         const PlanObject* base = owner && !EdgingElevationSelector(owner) ? owner : subject;
+        if (frame == ProjectingFrame::kInteractive) {
+            base = owner && !owner->FloatAboveTerrain ? owner : subject;
+        }
         const float lowered = PlanUnitsToDisplay(base->Elevation, s, false);
         *f = subject->Extent3D[0] - lowered;
         *e = subject->Extent3D[3] - lowered;
@@ -151,7 +158,10 @@ bool ProjectedRampSpan(const SceneRecord* record, const DesignSettings* s, float
     return false;
 }
 
-void DrawProjectedFaces(const RecordPaint& paint, int32_t width, int32_t height, const RampRule& rule) {
+// The full-quality frame ramps each vertex's colour (and lets seam records share their edge
+// colour); the interactive frame draws every vertex in the record's flat shade.
+void DrawProjectedFaces(const RecordPaint& paint, int32_t width, int32_t height, const RampRule& rule,
+                        ProjectingFrame frame) {
     const SceneRecord* record = paint.record;
     const bool skylightFaces = record->subjectObject->Kind == ObjectKind::Skylight &&
                                (record->objectKind == 1 || record->objectKind == 2);
@@ -175,7 +185,7 @@ void DrawProjectedFaces(const RecordPaint& paint, int32_t width, int32_t height,
             ShadeRamp ramp;
             float t;
             RampAt(rule, face, i, &ramp, &t);
-            colours[i] = VertexColour(paint, i, ramp, t);
+            colours[i] = frame == ProjectingFrame::kFull ? VertexColour(paint, i, ramp, t) : paint.colour;
         }
         batch.AddFace(face, colours, nullptr);
     }
@@ -183,7 +193,7 @@ void DrawProjectedFaces(const RecordPaint& paint, int32_t width, int32_t height,
 
 } // namespace
 
-void DrawSceneRecordOpening(SceneRecord* record, int16_t pass) {
+void DrawOpeningRecordFor(SceneRecord* record, int16_t pass, ProjectingFrame frame) {
     RecordPaint paint;
     if (!PassesKindGuard(record, pass) || !BeginRecordPaint(&paint, record, pass)) {
         return;
@@ -197,23 +207,36 @@ void DrawSceneRecordOpening(SceneRecord* record, int16_t pass) {
     if (!subject) {
         return;
     }
-    UpdateFinalRenderProgress();
+    const bool full = frame == ProjectingFrame::kFull;
+    if (full) {
+        UpdateFinalRenderProgress();
+    }
     FixUnsetPercentages(record);
     ResolveRecordTexture(&paint, ShownReference(record), true);
+    if (!full && paint.settings->MovementSpeed > kInteractiveNoTextureSpeed) {
+        paint.texture = 0;
+    }
     const PlanObject* categoryObject = IsOpeningOnWall(subject->Kind) ? subject : GetRootObject(owner);
-    ChooseBaseColour(&paint, categoryObject, PaperModelColour::kGreyWhenUntextured);
+    ChooseBaseColour(&paint, categoryObject,
+                     full ? PaperModelColour::kGreyWhenUntextured : PaperModelColour::kWhiteOrGrey);
     ShadeRecordColour(&paint);
     int32_t width = 1, height = 1;
     if (paint.texture) {
         OpeningTextureSize(paint, &width, &height);
     }
     BeginTextureState(paint, true, true);
-    DrawProjectedFaces(paint, width, height, OpeningRampRule(record, paint.settings));
-    UpdateSeamMemory(paint);
+    DrawProjectedFaces(paint, width, height, OpeningRampRule(record, paint.settings), frame);
+    if (full) {
+        UpdateSeamMemory(paint);
+    }
     EndTextureState(paint, true);
 }
 
-void DrawSceneRecordProjected(SceneRecord* record, int16_t pass) {
+void DrawSceneRecordOpening(SceneRecord* record, int16_t pass) {
+    DrawOpeningRecordFor(record, pass, ProjectingFrame::kFull);
+}
+
+void DrawProjectedRecordFor(SceneRecord* record, int16_t pass, ProjectingFrame frame) {
     RecordPaint paint;
     if (!PassesKindGuard(record, pass) || !BeginRecordPaint(&paint, record, pass)) {
         return;
@@ -228,13 +251,20 @@ void DrawSceneRecordProjected(SceneRecord* record, int16_t pass) {
     if (!subject) {
         return;
     }
-    UpdateFinalRenderProgress();
-    if (!ReflectionPassFilter(record)) {
-        return;
+    const bool full = frame == ProjectingFrame::kFull;
+    if (full) {
+        UpdateFinalRenderProgress();
+        if (!ReflectionPassFilter(record)) {
+            return;
+        }
     }
     FixUnsetPercentages(record);
     ResolveRecordTexture(&paint, ShownReference(record), true);
-    ChooseBaseColour(&paint, GetRootObject(owner), PaperModelColour::kGreyWhenUntextured);
+    if (!full && s->MovementSpeed > kInteractiveNoTextureSpeed) {
+        paint.texture = 0;
+    }
+    ChooseBaseColour(&paint, GetRootObject(owner),
+                     full ? PaperModelColour::kGreyWhenUntextured : PaperModelColour::kWhiteOrGrey);
     ShadeRecordColour(&paint);
 
     int32_t width = 1, height = 1;
@@ -253,7 +283,7 @@ void DrawSceneRecordProjected(SceneRecord* record, int16_t pass) {
     }
     BeginTextureState(paint, true, false);
     float f = 0.0f, e = 0.0f;
-    const bool spanned = ProjectedRampSpan(record, s, &f, &e) && e - f > 0.0f;
+    const bool spanned = ProjectedRampSpan(record, s, frame, &f, &e) && e - f > 0.0f;
     const bool flat = (paint.style == kStyleFlat && paint.texture < kFirstCustomTexture) || g_Frame.silhouettePass;
     TriangleBatch batch(paint);
     int16_t planesAxis = 0;
@@ -282,7 +312,7 @@ void DrawSceneRecordProjected(SceneRecord* record, int16_t pass) {
         for (int32_t i = 0; i < face->vertexCount; i++) {
             const SceneVertex& vertex = face->vertices[i];
             RGB16 colour = paint.colour;
-            if (!flat && (record->objectKind == 7 || record->recordClass == kSceneClassCurvedStrip)) {
+            if (full && !flat && (record->objectKind == 7 || record->recordClass == kSceneClassCurvedStrip)) {
                 colour = VertexColour(paint, i, {ShadeRamp::kNone, 0.0f}, 0.0f);
             }
             if (!flat && spanned) {
@@ -299,8 +329,14 @@ void DrawSceneRecordProjected(SceneRecord* record, int16_t pass) {
         batch.AddFace(face, colours, nullptr);
     }
     batch.Break();
-    UpdateSeamMemory(paint);
+    if (full) {
+        UpdateSeamMemory(paint);
+    }
     EndTextureState(paint, true);
+}
+
+void DrawSceneRecordProjected(SceneRecord* record, int16_t pass) {
+    DrawProjectedRecordFor(record, pass, ProjectingFrame::kFull);
 }
 
 void DrawSceneRecordByKind(SceneRecord* record) {

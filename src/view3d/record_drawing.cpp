@@ -232,12 +232,10 @@ void EndTextureState(const RecordPaint& paint, bool projecting) {
 }
 
 void LoadProjectionPlanes(int16_t axis, int32_t width, int32_t height) {
-    // A size of 0 would divide by zero: the planes of the face before stay.
-    if (width == 0 || height == 0) {
-        return;
-    }
-    const float kw = 0.028f * (18.0f / (float)width);
-    const float kh = 0.028f * (18.0f / (float)height);
+    // A size of 0 (an opening whose side was never sized, an object that fits to nothing) is taken
+    // as 1: keeping the planes of the face before would size the picture by whatever was drawn last.
+    const float kw = 0.028f * (18.0f / (float)(width != 0 ? width : 1));
+    const float kh = 0.028f * (18.0f / (float)(height != 0 ? height : 1));
     GLfloat s[4] = {0, 0, 0, 0};
     GLfloat t[4] = {0, 0, 0, 0};
     switch (axis) {

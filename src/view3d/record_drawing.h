@@ -101,7 +101,8 @@ public:
 // Switches texturing off now when a run left it on: before drawing anything that is no record.
 void SettleTexturing();
 
-// Loads the object planes of a planar projection along `axis` for a texture of width x height.
+// Loads the object planes of a planar projection along `axis` for a texture of width x height; a
+// size of 0 counts as 1.
 void LoadProjectionPlanes(int16_t axis, int32_t width, int32_t height);
 
 // The colour of vertex `position` of a face: flat, seam, plain or ramped (with `t` of the drawer;
@@ -211,3 +212,13 @@ void DrawRampedFaces(const RecordPaint& paint, const RampRule& rule, float sx, f
 // The ramp by the owner object's subkind (30000 t = v, 30001 t = 1 - v, 30002 t = u, 30003
 // t = 1 - u); `otherwise` for any other subkind and for no owner.
 RampRule RampByOwnerSubkind(const PlanObject* owner, RampRule::Mode otherwise);
+
+// Which frame a projecting drawer serves. The interactive frame draws openings' faces in their flat
+// shade without a ramp, shares no seam colours, drops textures at the fastest navigation speeds
+// and whitens textured surfaces in the paper-model view; the full-quality frame follows the
+// final renderer's passes.
+enum class ProjectingFrame { kFull, kInteractive };
+// The opening and projected drawers (DrawSceneRecordOpening, DrawSceneRecordProjected) for either
+// frame.
+void DrawOpeningRecordFor(SceneRecord* record, int16_t pass, ProjectingFrame frame);
+void DrawProjectedRecordFor(SceneRecord* record, int16_t pass, ProjectingFrame frame);

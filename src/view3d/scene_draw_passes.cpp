@@ -18,7 +18,6 @@
 #include "core/plan_object.h"
 #include "view3d/draw_pass_steps.h"
 #include "view3d/frame_state.h"
-#include "view3d/pending_drawers.h"
 #include "view3d/picture_panels.h"
 #include "view3d/plant_billboards.h"
 #include "view3d/record_drawers.h"

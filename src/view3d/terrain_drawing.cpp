@@ -22,6 +22,7 @@
 #include "view3d/scene_records.h"
 #include "view3d/texture_loading.h"
 #include "view3d/texture_paths.h"
+#include "view3d/terrain_surfaces.h"
 #include "view3d/texture_sizes.h"
 #include "view3d/trimmed_patches.h"
 
@@ -106,6 +107,7 @@ struct CellPaint {
     const GroundGrid* grid;
     const DesignSettings* s;
     const OutlinePolygon* floors;
+    const OutlinePolygon* surfaces;
     TrimmedPatchRenderer* patches;
     bool colours, textured;
     float alpha, du, dv;
@@ -128,6 +130,9 @@ void DrawTerrainCell(const CellPaint& p, int32_t r, int32_t c, const RGB16& colo
     }
     uint8_t inside = 0;
     if (!ClipOutlineAgainstBoxes(plan, &inside, p.floors)) {
+        if (ClipOutlineAgainstBoxes(plan, &inside, p.surfaces) && inside) {
+            return;
+        }
         static const int kPolygonOrder[4] = {0, 2, 3, 1};
         glBegin(GL_POLYGON);
         for (int k : kPolygonOrder) {
@@ -343,7 +348,9 @@ void DrawTerrainCells(const DesignSettings* s, const GroundGrid& g, const Terrai
     const RGB16 base = look.base;
     paint.patches = NewTrimmedPatchRenderer();
     OutlinePolygon* floors = BuildFloorOutlines();
+    OutlinePolygon* surfaces = BuildTerrainSurfaceOutlines(false);
     paint.floors = floors;
+    paint.surfaces = surfaces;
     if (paint.patches) {
         SetPatchDisplay(paint.patches, look.outlines ? PatchDisplay::kOutline : PatchDisplay::kFill);
         SetPatchSampling(paint.patches, kPatchStep, kPatchStep);
@@ -367,6 +374,7 @@ void DrawTerrainCells(const DesignSettings* s, const GroundGrid& g, const Terrai
     }
     DeleteTrimmedPatchRenderer(paint.patches);
     FreeOutlineList(floors);
+    FreeOutlineList(surfaces);
 }
 
 void DrawFlatGround() {

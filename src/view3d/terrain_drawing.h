@@ -65,7 +65,9 @@ struct TerrainPaint {
 };
 
 // The grid's cells: one polygon each, a trimmed patch where the house or an excavation crosses the
-// cell, nothing where the cell lies under them. Alpha is the design's 3D alpha.
+// cell, nothing where the cell lies under them, nor where it lies wholly under a pathway, fill
+// region or ground fill draped over the terrain (the surface shows there, and a pick meets it).
+// Alpha is the design's 3D alpha.
 void DrawTerrainCells(const DesignSettings* s, const GroundGrid& grid, const TerrainPaint& paint);
 
 // The terrain of the current design, or the flat ground when it has no heights or the design asks

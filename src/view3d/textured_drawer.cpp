@@ -21,7 +21,6 @@
 #include "view3d/final_render.h"
 #include "view3d/draped_regions.h"
 #include "view3d/grid_surfaces.h"
-#include "view3d/pending_drawers.h"
 #include "view3d/record_drawers.h"
 #include "view3d/record_drawing.h"
 #include "view3d/scene_records.h"

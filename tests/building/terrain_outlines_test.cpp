@@ -7,6 +7,7 @@
 
 #include "building/terrain_outlines.h"
 #include "core/layers.h"
+#include "core/object_bounds.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -75,6 +76,51 @@ TEST_F(TerrainOutlinesTest, SmallerOverlappedExcavationsAreDroppedEqualOnesStay)
     OutlinePolygon* list = BuildFloorOutlines();
     EXPECT_EQ(3, Count(list));
     FreeOutlineList(list);
+}
+
+// Two objects overlap in the plan by their outlines, not by their boxes: two triangles sharing one
+// box on opposite sides of its diagonal do not, one inside another or crossing edges do.
+TEST_F(TerrainOutlinesTest, ObjectsOverlapByTheirOutlinesNotTheirBoxes) {
+    const struct {
+        std::initializer_list<PlanXY> a, b;
+        bool overlap;
+        const char* what;
+    } cases[] = {
+        {{{0, 0}, {100, 0}, {0, 100}}, {{100, 10}, {100, 100}, {10, 100}}, false, "triangles across one box"},
+        {{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{40, 40}, {60, 40}, {60, 60}}, true, "one inside the other"},
+        {{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{50, -20}, {70, -20}, {70, 150}, {50, 150}}, true, "edges cross"},
+        {{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{300, 0}, {400, 0}, {400, 100}}, false, "boxes apart"},
+    };
+    for (const auto& c : cases) {
+        PlanObject* a = Excavation(c.a);
+        PlanObject* b = Excavation(c.b);
+        UpdateObjectBoundsAll(a);
+        UpdateObjectBoundsAll(b);
+        EXPECT_EQ(c.overlap, ObjectOutlinesOverlap(a, b)) << c.what;
+        EXPECT_EQ(c.overlap, ObjectOutlinesOverlap(b, a)) << c.what;
+    }
+    EXPECT_FALSE(ObjectOutlinesOverlap(Floor(0)->FirstObject, nullptr));
+}
+
+// A segment crosses an outline when it passes through one of its edges; meeting the outline only
+// at the segment's own ends or at a corner it starts from does not count.
+TEST_F(TerrainOutlinesTest, ASegmentCrossesAnOutlineOnlyThroughAnEdge) {
+    const PlanObject* square = Excavation({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    const struct {
+        float p[2], n[2];
+        bool crosses;
+    } cases[] = {
+        {{0, 0}, {100, 0}, false},     // its own first edge
+        {{0, 0}, {100, 100}, false},   // corner to corner
+        {{20, 20}, {80, 80}, false},   // inside
+        {{50, -50}, {50, 50}, true},   // through the bottom edge
+        {{-10, 50}, {110, 50}, true},  // through both sides
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.crosses, SegmentCrossesOutline(c.p, c.n, square)) << c.p[0] << "," << c.p[1] << " to " << c.n[0]
+                                                                       << "," << c.n[1];
+    }
+    EXPECT_FALSE(SegmentCrossesOutline(cases[3].p, cases[3].n, nullptr));
 }
 
 TEST(TerrainCellTest, CellsInsideCrossedOrFarFromAnOutline) {

@@ -5,16 +5,20 @@
 
 #include <GL/gl.h>
 
+#include "building/terrain_outlines.h"
 #include "core/design_settings.h"
 #include "core/memory.h"
 #include "core/object_kinds.h"
 #include "core/selection.h"
+#include "core/path_points.h"
 #include "frame_fixture.h"
+#include "wall_scene_fixture.h"
 #include "view3d/ground_fast.h"
 #include "view3d/interactive_frame.h"
 #include "view3d/scene_picking.h"
 #include "view3d/scene_views.h"
 #include "view3d/scene_state.h"
+#include "view3d/terrain_surfaces.h"
 
 namespace {
 
@@ -77,6 +81,24 @@ protected:
     void Excavation(float half) {
         Outline(First(), ObjectKind::GeneratedMesh, {{-half, 0, -half}, {half, 0, -half}, {half, 0, half}, {-half, 0, half}});
     }
+    // A red surface of `kind` over the plan rectangle, lying on the terrain or not.
+    PlanObject* Surface(Layer* floor, int16_t kind, float x0, float z0, float x1, float z1, bool onTerrain) {
+        PlanObject* surface = Outline(floor, kind, {{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}});
+        surface->FloatAboveTerrain = onTerrain ? 1 : 0;
+        for (PathPoint* p = surface->FirstPoint; p; p = p->Next) {
+            p->Material = p->Material2 = 0;
+            p->Colour = p->Colour2 = {0xFFFF, 0, 0};
+        }
+        surface->FillColour = surface->LineColour = {0xFFFF, 0, 0};
+        return surface;
+    }
+    static int Count(const OutlinePolygon* list) {
+        int n = 0;
+        for (; list; list = list->next) {
+            n++;
+        }
+        return n;
+    }
     void FastFrame(bool reset) {
         if (reset) {
             Reset3DView();
@@ -112,6 +134,133 @@ TEST_F(GroundTest, SlopedTerrainHasTheExcavationCutOutInBothFrames) {
     // Shaded by slope: the ground is not one flat colour from row to row of the grid.
     EXPECT_NE(0u, g_FastLists.terrain);
     EXPECT_NE(0u, g_FastLists.skirt);
+}
+
+// The surfaces that lie on a sloped terrain: fill regions, ground fills and pathways (through their
+// walking surface) that follow the ground, on the first floor and above, members too, each with a
+// sound outline; the list comes out oriented negative and, when asked, without overlapped ones.
+TEST_F(GroundTest, SurfacesLyingOnTheSlopeGiveTheirOutlines) {
+    SlopedTerrain();
+    PlanObject* group = Outline(First(), ObjectKind::Polygon, Square(10));
+    PlanObject* pathway = Outline(First(), ObjectKind::Pathway, {{-300, 0, 200}, {300, 0, 200}}, 1, false, false);
+    pathway->FloatAboveTerrain = 1;
+    Part(pathway, 23, {{-300, 0, 180}, {300, 0, 180}, {300, 0, 220}, {-300, 0, 220}});
+    PlanObject* otherPathway = Outline(First(), ObjectKind::Pathway, {{-300, 0, 0}, {300, 0, 0}}, 1, false, false);
+    otherPathway->FloatAboveTerrain = 1;
+    Part(otherPathway, ObjectKind::Edging, {{-300, 0, -20}, {300, 0, -20}, {300, 0, 20}, {-300, 0, 20}});
+    PlanObject* member = Member(group, ObjectKind::FillRegion, {{0, 0, 0}, {50, 0, 0}, {50, 0, 50}, {0, 0, 50}});
+    member->FloatAboveTerrain = 1;
+    const struct {
+        const char* what;
+        PlanObject* object;
+        bool qualifies;
+    } cases[] = {
+        {"fill region on the terrain", Surface(First(), ObjectKind::FillRegion, -300, -300, -100, -100, true), true},
+        {"ground fill a floor up", Surface(Second(), ObjectKind::GroundFill, 100, -300, 300, -100, true), true},
+        {"fill region lying flat", Surface(First(), ObjectKind::FillRegion, -300, 0, -100, 100, false), false},
+        {"polygon", Surface(First(), ObjectKind::Polygon, 0, 0, 100, 100, true), false},
+        {"pathway's walking surface", pathway, true},
+        {"pathway without one", otherPathway, false},
+        {"member of a group", member, true},
+        {"crossing itself", Outline(First(), ObjectKind::GroundFill, {{0, 0, 0}, {100, 0, 100}, {100, 0, 0}, {0, 0, 100}}),
+         false},
+    };
+    cases[7].object->FloatAboveTerrain = 1;
+    int qualifying = 0;
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.qualifies, IsTerrainCutObject(c.object)) << c.what;
+        qualifying += c.qualifies;
+    }
+    EXPECT_EQ(pathway->GeneratedParts, TerrainCutSurface(pathway));
+
+    OutlinePolygon* list = BuildTerrainSurfaceOutlines(false);
+    EXPECT_EQ(qualifying, Count(list));
+    for (OutlinePolygon* o = list; o; o = o->next) {
+        // Already negative: orienting it so again leaves the first point where it is.
+        const float first[2] = {o->points[0], o->points[1]};
+        OrientOutlineNegative(o);
+        EXPECT_FLOAT_EQ(first[0], o->points[0]);
+        EXPECT_FLOAT_EQ(first[1], o->points[1]);
+    }
+    int walkingSurfaces = 0;   // the pathway gives its walking surface's outline, not its own line
+    for (OutlinePolygon* o = list; o; o = o->next) {
+        float bounds[4];
+        OutlineBounds(o, bounds);
+        walkingSurfaces += bounds[1] == 180.0f && bounds[3] == 220.0f;
+    }
+    EXPECT_EQ(1, walkingSurfaces);
+    FreeOutlineList(list);
+
+    // A smaller surface inside a larger one is dropped only when asked.
+    Surface(First(), ObjectKind::FillRegion, -250, -250, -150, -150, true);
+    list = BuildTerrainSurfaceOutlines(false);
+    EXPECT_EQ(qualifying + 1, Count(list));
+    FreeOutlineList(list);
+    list = BuildTerrainSurfaceOutlines(true);
+    EXPECT_EQ(qualifying, Count(list));
+    FreeOutlineList(list);
+
+    // None in the wire-frame style, none on flat ground.
+    doc_.settings->RenderStyle = 1;
+    EXPECT_EQ(nullptr, BuildTerrainSurfaceOutlines(false));
+    doc_.settings->RenderStyle = 5;
+    for (int i = 0; i < (kCells + 1) * (kCells + 1); i++) {
+        doc_.terrainGrid[i] = 0.0f;
+    }
+    EXPECT_EQ(nullptr, BuildTerrainSurfaceOutlines(false));
+    EXPECT_FALSE(IsTerrainCutObject(cases[0].object));
+}
+
+// The done-when picture: a house of rooms, an excavation and a fill region lying on the sloped
+// terrain, in the full frame and in the interactive one. The ground is cut under the house and the
+// excavation (the soil block's bottom shows through the excavation) and the region is draped.
+TEST_F(GroundTest, TheHouseAnExcavationAndASurfaceOnTheSlopeInBothFrames) {
+    SlopedTerrain();
+    doc_.activeLayer = First();
+    AddTestWall(First(), true, {{-320, -320}, {-80, -320}, {-80, -80}, {-320, -80}});
+    DetectTestRooms(First());
+    Outline(First(), ObjectKind::GeneratedMesh, {{90, 0, -310}, {310, 0, -310}, {310, 0, -90}, {90, 0, -90}});
+    PlanObject* fill = Surface(First(), ObjectKind::FillRegion, 90, 90, 310, 310, true);
+    Rebuild3DScene();
+    // Straight down, +x is up the view and +z to the right: the house lower left, the excavation
+    // upper left, the region upper right.
+    const struct {
+        int x, y;
+        const char* what;
+    } house = {60, 80, "house"}, pit = {62, 42, "excavation"}, region = {98, 42, "region"}, ground = {98, 80, "ground"};
+    for (int fast = 0; fast < 2; fast++) {
+        if (fast) {
+            FastFrame(true);
+        } else {
+            RenderNow();
+        }
+        SaveShown(fast ? "ground_house_fast.bmp" : "ground_house_full.bmp");
+        auto shown = [&](int x, int y) { return fast ? PresentedPixel(x, y) : WindowPixel(x, y); };
+        // The room's floor lies below the rising ground: it shows only where the ground is cut.
+        EXPECT_FALSE(Green(shown(house.x, house.y))) << house.what << " fast " << fast;
+        EXPECT_FALSE(Green(shown(pit.x, pit.y))) << pit.what << " fast " << fast;
+        const RGBPixel red = shown(region.x, region.y);
+        EXPECT_TRUE(red.r > 100 && red.g < 40 && red.b < 40) << region.what << " fast " << fast;
+        EXPECT_TRUE(Green(shown(ground.x, ground.y))) << ground.what << " fast " << fast;
+    }
+    // A click meets the draped region, not the ground under it.
+    EXPECT_EQ(1, PickObjectAt3D(region.x, region.y));
+    EXPECT_TRUE(IsObjectSelected(fill));
+
+    // A region the scene has not drawn yet shows where the terrain leaves its cells out: the soil
+    // block's bottom shows through the cells wholly under it.
+    Surface(First(), ObjectKind::FillRegion, -310, 90, -90, 310, true);
+    RenderNow();
+    EXPECT_TRUE(Soil(WindowPixel(ground.x, ground.y)));
+    FastFrame(true);
+    EXPECT_TRUE(Soil(PresentedPixel(ground.x, ground.y)));
+
+    // From the side, for a look at the walls standing in the cut and the relief.
+    LookAtOrigin(1400.0f, 25.0f);
+    RenderNow();
+    SaveShown("ground_house_side_full.bmp");
+    FastFrame(true);
+    SaveShown("ground_house_side_fast.bmp");
 }
 
 TEST_F(GroundTest, TheSecondFrameOfAnInteractionRecordsNoList) {

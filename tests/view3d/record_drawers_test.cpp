@@ -549,6 +549,45 @@ TEST_F(RecordDrawerTest, OpeningFacesKeepThePaletteTexturesSizeOnTheirSide) {
     }
 }
 
+// An opening side that was never sized projects its picture as one of size 1, whatever was drawn
+// before it, in both frames.
+TEST_F(RecordDrawerTest, AnUnsizedOpeningSideProjectsAsSizeOneWhateverCameBefore) {
+    auto row = [](std::vector<RGBPixel>* out) {
+        out->clear();
+        for (int x = kLeft; x < kRight; x++) {
+            out->push_back(Pixel(x, kMidY));
+        }
+    };
+    for (int fast = 0; fast < 2; fast++) {
+        std::vector<RGBPixel> rows[2];
+        for (int16_t size : {1, 0}) {
+            PlanObject* window = Object(ObjectKind::Window);
+            auto* opening = AllocRecordOf<OpeningRecord>("OpeningRecord");
+            window->KindData = opening;
+            opening->sideATextureWidth = opening->sideATextureHeight = (uint16_t)size;
+            // A record before it leaves the planes of a large picture behind.
+            SceneRecord* before = Record(ObjectKind::Edging, 0, Object(ObjectKind::Polygon));
+            before->textureB = kGrassTexture;
+            SceneRecord* r = Record(1, 0, window, kLeft, kBottom, kRight, kTop, true);
+            r->textureB = kGrassTexture;
+            Clear({0, 0, 0});
+            if (fast) {
+                DrawSceneRecordProjectedFast(before, kOrdinaryPass);
+                DrawSceneRecordOpeningFast(r, kOrdinaryPass);
+            } else {
+                DrawSceneRecordProjected(before, kOrdinaryPass);
+                DrawSceneRecordOpening(r, kOrdinaryPass);
+            }
+            row(&rows[size]);
+        }
+        int differing = 0;
+        for (size_t i = 0; i < rows[0].size(); i++) {
+            differing += Distance(rows[0][i], rows[1][i]) > 6;
+        }
+        EXPECT_EQ(0, differing) << (fast ? "fast" : "full");
+    }
+}
+
 TEST_F(RecordDrawerTest, FencesAndAccessoriesStayTexturedInTheLineStyles) {
     DesignSettings* s = doc_.settings;
     s->RenderStyle = 1;
@@ -676,6 +715,106 @@ TEST_F(RecordDrawerTest, TheFastDrawersDepthGradientKeepsTheValueOverASpanOfNoDe
         EXPECT_NEAR(250 * c.share, Pixel(kMidX, kMidY).b, 3) << c.nearZ << ".." << c.farZ;
     }
     s->ViewDistance = 0.0f;
+}
+
+// The interactive frame's projecting drawers project the picture by plane as the full-quality ones
+// do, and drop it above navigation speed 9.
+TEST_F(RecordDrawerTest, TheFastProjectingDrawersProjectTheirTextureUntilTheFastestSpeed) {
+    DesignSettings* s = doc_.settings;
+    PlanObject* obj = Object(ObjectKind::Polygon);
+    for (int16_t kind : {(int16_t)1, (int16_t)5, ObjectKind::Edging, (int16_t)100}) {
+        for (int16_t speed : {8, 9, 10}) {
+            s->MovementSpeed = speed;
+            // Every vertex has the texture coordinate (0, 0): only a projection shows the picture.
+            SceneRecord* r = Record(kind, 0, obj, kLeft, kBottom, kRight, kTop, true);
+            r->textureB = kGrassTexture;
+            Clear({0, 0, 0});
+            if (kind <= 5) {
+                DrawSceneRecordOpeningFast(r, kOrdinaryPass);
+            } else {
+                DrawSceneRecordProjectedFast(r, kOrdinaryPass);
+            }
+            EXPECT_EQ(speed <= 9, Variation() > 4) << kind << " speed " << speed;
+            EXPECT_FALSE(Near(Pixel(kMidX, kMidY), {0, 0, 0}, 0)) << kind << " speed " << speed;
+            ExpectTexturingOff("after a fast projecting drawer");
+        }
+    }
+    s->MovementSpeed = 6;
+}
+
+// Where the interactive frame differs from the full-quality one: a door's faces keep their flat
+// shade instead of darkening along the door, a library object still darkens toward its foot, an
+// edging on the terrain is measured from its own elevation, and the paper model shows a kept
+// texture on white instead of the record's colour.
+TEST_F(RecordDrawerTest, TheFastProjectingDrawersKeepTheDoorFlatAndTheObjectRamped) {
+    DesignSettings* s = doc_.settings;
+    s->ViewDistance = 40000.0f;
+    PlanObject* door = Object(ObjectKind::Door);
+    PlanObject* library = Object(ObjectKind::LibraryObject);
+    library->AccentColour.Red = 1;   // asks for a projected texture
+    // Vertex heights run from -30 (the bottom edge) to -90 (the top edge).
+    library->Extent3D[0] = -90.0f;
+    library->Extent3D[3] = -30.0f;
+    const struct {
+        PlanObject* source;
+        int16_t kind;
+        bool fast;
+        bool ramped;
+    } cases[] = {
+        {door, 1, false, true},
+        {door, 1, true, false},
+        {library, ObjectKind::LibraryObject, false, true},
+        {library, ObjectKind::LibraryObject, true, true},
+    };
+    for (const auto& c : cases) {
+        SceneRecord* r = Record(c.kind, 0, c.source);
+        r->colourB = Rgb(0, 0, 250);
+        Clear({0, 0, 0});
+        if (c.kind == 1) {
+            c.fast ? DrawSceneRecordOpeningFast(r, kOrdinaryPass) : DrawSceneRecordOpening(r, kOrdinaryPass);
+        } else {
+            c.fast ? DrawSceneRecordProjectedFast(r, kOrdinaryPass) : DrawSceneRecordProjected(r, kOrdinaryPass);
+        }
+        const int bottom = Pixel(kMidX, kBottom).b, top = Pixel(kMidX, kTop - 1).b;
+        EXPECT_EQ(c.ramped, std::abs(bottom - top) > 40)
+            << c.kind << (c.fast ? " fast " : " full ") << bottom << " to " << top;
+    }
+
+    // An edging darkens toward its foot: the interactive frame measures it from the edging's own
+    // elevation when the object it edges lies on the terrain, else from that object's.
+    PlanObject* edging = Object(ObjectKind::Edging);
+    edging->Extent3D[0] = -90.0f;
+    edging->Extent3D[3] = -30.0f;
+    edging->Elevation = 30.0f;
+    for (uint8_t onTerrain : {0, 1}) {
+        PlanObject* edged = Object(ObjectKind::Polygon);
+        edged->FloatAboveTerrain = onTerrain;
+        int bottom[2];
+        for (int fast = 0; fast < 2; fast++) {
+            SceneRecord* r = Record(ObjectKind::Edging, 0, edging);
+            r->ownerObject = edged;
+            r->colourB = Rgb(0, 0, 250);
+            Clear({0, 0, 0});
+            fast ? DrawSceneRecordProjectedFast(r, kOrdinaryPass) : DrawSceneRecordProjected(r, kOrdinaryPass);
+            bottom[fast] = Pixel(kMidX, kBottom).b;
+        }
+        EXPECT_EQ(onTerrain != 0, std::abs(bottom[0] - bottom[1]) > 20)
+            << "on terrain " << (int)onTerrain << ": " << bottom[0] << " full, " << bottom[1] << " fast";
+    }
+    s->ViewDistance = 0.0f;
+
+    s->FoldariMode = 1;
+    RGBPixel shown[2];
+    for (int fast = 0; fast < 2; fast++) {
+        SceneRecord* r = Record(1, 0, door);
+        r->colourB = Rgb(250, 0, 0);
+        r->textureB = kWoodTexture;
+        Clear({0, 0, 0});
+        fast ? DrawSceneRecordOpeningFast(r, kOrdinaryPass) : DrawSceneRecordOpening(r, kOrdinaryPass);
+        shown[fast] = Pixel(kMidX, kMidY);
+    }
+    EXPECT_LT(shown[0].g + 20, shown[1].g) << "the full frame tints the texture red, the fast one not";
+    s->FoldariMode = 0;
 }
 
 } // namespace

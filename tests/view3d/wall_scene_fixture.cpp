@@ -21,9 +21,9 @@ void WallSceneTest::SetUp() {
     doc_.activeLayer = First();
 }
 
-PlanObject* WallSceneTest::Wall(bool closed, std::initializer_list<PlanXY> points) {
+PlanObject* AddTestWall(Layer* floor, bool closed, std::initializer_list<PlanXY> points) {
     PlanObject* wall = CreatePlanObject(ObjectKind::Wall, closed ? 1 : 0, 1, nullptr, nullptr, 4.0f,
-                                        kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr, First(), nullptr);
+                                        kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr, floor, nullptr);
     EXPECT_NE(nullptr, wall);
     for (const PlanXY& xy : points) {
         PathPoint* p = CreatePathPoint(1, 0, 0, nullptr, xy.first, 0.0f, xy.second, nullptr, nullptr, wall);
@@ -35,15 +35,23 @@ PlanObject* WallSceneTest::Wall(bool closed, std::initializer_list<PlanXY> point
         p->SegmentParams[4] = 96.0f;
         AppendPathPoint(p, wall);
     }
-    AddObjectToLayer(wall, First());
+    AddObjectToLayer(wall, floor);
     RegenerateWall(wall);
     return wall;
 }
 
+RoomSet* DetectTestRooms(Layer* floor) {
+    FreeRoomSet(floor->Rooms);
+    floor->Rooms = BuildRoomSet(floor);
+    return floor->Rooms;
+}
+
+PlanObject* WallSceneTest::Wall(bool closed, std::initializer_list<PlanXY> points) {
+    return AddTestWall(First(), closed, points);
+}
+
 RoomSet* WallSceneTest::DetectRooms() {
-    FreeRoomSet(First()->Rooms);
-    First()->Rooms = BuildRoomSet(First());
-    return First()->Rooms;
+    return DetectTestRooms(First());
 }
 
 PathPoint* WallSceneTest::PointOf(const PlanObject* wall, int index) {

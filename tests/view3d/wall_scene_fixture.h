@@ -7,12 +7,19 @@
 
 #include "scene_fixture.h"
 
+struct Layer;
 struct OpeningRecord;
 struct PathPoint;
 struct RoomSet;
 struct WallSide;
 
 using PlanXY = std::pair<float, float>;
+
+// A regenerated wall through the plan points on `floor`, 4 inches thick, each segment 96 inches
+// high with pitches of 12 (second and third heights 96 too).
+PlanObject* AddTestWall(Layer* floor, bool closed, std::initializer_list<PlanXY> points);
+// Detects the floor's rooms again and installs the set.
+RoomSet* DetectTestRooms(Layer* floor);
 
 class WallSceneTest : public SceneTest {
 protected:
