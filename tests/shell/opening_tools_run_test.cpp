@@ -20,6 +20,7 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_zoom.h"
+#include "core/plane_geometry.h"
 #include "core/tool_ids.h"
 #include "design_run_test.h"
 #include "io/symbol_codes.h"
@@ -267,6 +268,8 @@ TEST_F(OpeningToolsRunTest, ADoorAWindowAndAReceptacleDraggedOntoAWallSaveWithTh
     const POINT receptacleFrom = Screen(620, wallY);
     ASSERT_TRUE(Drag(receptacleFrom, {receptacleFrom.x + 10, receptacleFrom.y + 6}));
     ASSERT_EQ(3, CountChildren(wall));
+    // The pointer passes over the empty plan first, so no hover glow covers the wall.
+    ASSERT_TRUE(RunXdotoolToTheEnd("mousemove " + At(Screen(400, wallY + 300)) + " sleep 0.5"));
     SaveScreenshot(view_, "door_window_receptacle");
     EXPECT_TRUE(g_answers.texts.empty());
 
@@ -292,7 +295,15 @@ TEST_F(OpeningToolsRunTest, ADoorAWindowAndAReceptacleDraggedOntoAWallSaveWithTh
         // Clicked nearer the door's second end: hinged there, a quarter turn open.
         EXPECT_EQ(0, d->flip);
         EXPECT_NEAR(kHalfPi, std::fabs(d->swingOrOffset), 1e-4f);
-        EXPECT_EQ(2, door->PointCount);
+        ASSERT_EQ(2, door->PointCount);
+        // The open leaf reaches from the hinge to the side the click was on, below the wall.
+        const PathPoint* farEnd = door->FirstPoint;
+        const PathPoint* hinge = farEnd->Next;
+        float width = 0.0f, dx = 0.0f, dy = 0.0f;
+        const float closed = VectorAngleAndLength(hinge->X, hinge->Y, farEnd->X, farEnd->Y, &width);
+        PolarOffset(closed + d->swingOrOffset, width, &dx, &dy);
+        EXPECT_NEAR(hinge->X, hinge->X + dx, 0.5f);
+        EXPECT_NEAR(wallY + 60.0f, hinge->Y + dy, 0.5f);
 
         const PlanObject* window = ChildOfKind(saved, ObjectKind::Window);
         ASSERT_NE(nullptr, window);
