@@ -22,7 +22,6 @@
 #include "core/plan_zoom.h"
 #include "core/plane_geometry.h"
 #include "core/tool_ids.h"
-#include "design_run_test.h"
 #include "io/symbol_codes.h"
 #include "plan/opening_tools.h"
 #include "plan/plan_primitives.h"
@@ -32,11 +31,11 @@
 #include "shell/tool_panes.h"
 #include "support/message_box_script.h"
 #include "support/test_windows.h"
+#include "plan_run_test.h"
 #include "tool_test_support.h"
 
 namespace {
 
-constexpr WORD kSaveAs = IDM_FILE_SAVE_AS, kOpen = IDM_FILE_OPEN, kClose = IDM_FILE_CLOSE;
 constexpr int16_t kReceptacleTool = 7100;
 constexpr float kHalfPi = 1.57079633f;
 
@@ -54,10 +53,6 @@ POINT CentreOfControl(HWND dialog, int id) {
     RECT r = {};
     GetWindowRect(GetDlgItem(dialog, id), &r);
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-std::string At(POINT p) {
-    return std::to_string(p.x) + " " + std::to_string(p.y);
 }
 
 POINT BottomRight() {
@@ -89,35 +84,16 @@ LRESULT CALLBACK ClickAlertBox(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-class OpeningToolsRunTest : public DesignRunTest {
+class OpeningToolsRunTest : public PlanRunTest {
 protected:
     void SetUp() override {
-        DesignRunTest::SetUp();
-        LeaveQuickStart();
-        g_App.appActive = 1;
-        PumpMessagesUntilIdle();
-        view_ = g_Windows.planViewWindow;
-        ASSERT_NE(nullptr, view_);
+        PlanRunTest::SetUp();
         g_answers = AlertAnswers{};
         hook_ = SetWindowsHookExA(WH_CBT, ClickAlertBox, nullptr, GetCurrentThreadId());
     }
     void TearDown() override {
         UnhookWindowsHookEx(hook_);
-        DesignRunTest::TearDown();
-    }
-
-    Layer* Floor() const { return g_App.currentDocument->activeLayer; }
-
-    // The screen point of a plan point.
-    POINT Screen(float x, float y) const {
-        float at[2];
-        ProjectPlanPoint(x, 0.0f, y, true, at);
-        POINT p = {(LONG)std::lround(at[0]), (LONG)std::lround(at[1])};
-        HDC dc = GetDC(view_);
-        LPtoDP(dc, &p, 1);
-        ReleaseDC(view_, dc);
-        ClientToScreen(view_, &p);
-        return p;
+        PlanRunTest::TearDown();
     }
 
     // Selects the tool as its button does.
@@ -208,23 +184,6 @@ protected:
         return nullptr;
     }
 
-    // Saves the design under `name`, opens the saved file in a window of its own, hands `check`
-    // the file's current floor, and closes that window again.
-    template <typename Check> void CheckSavedFloor(const char* name, Check check) {
-        FileDialogScript dialogs;
-        MessageBoxScript boxes;
-        const std::string path = folder_ + "\\" + name;
-        dialogs.Choose(path);
-        Command(kSaveAs);
-        dialogs.Choose(path);
-        Command(kOpen);
-        check(g_App.currentDocument->activeLayer);
-        boxes.Answer(IDNO);
-        Command(kClose);
-        PumpMessagesUntilIdle();
-    }
-
-    HWND view_ = nullptr;
     HHOOK hook_ = nullptr;
 };
 
