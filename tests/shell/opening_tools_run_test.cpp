@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app_state.h"
@@ -45,6 +46,7 @@ constexpr float kHalfPi = 1.57079633f;
 struct AlertAnswers {
     std::vector<std::string> texts;
     std::vector<HWND> boxes;
+    std::vector<std::pair<HWND, int>> firstFocus; // each box and its control that took the focus first
     bool tick = false;
 };
 AlertAnswers g_answers;
@@ -60,6 +62,16 @@ POINT BottomRight() {
 }
 
 LRESULT CALLBACK ClickAlertBox(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_SETFOCUS && wParam) {
+        const HWND parent = GetParent((HWND)wParam);
+        bool known = false;
+        for (const auto& focus : g_answers.firstFocus) {
+            known = known || focus.first == parent;
+        }
+        if (!known && GetDlgItem(parent, IDC_ALERT_TEXT) && GetDlgItem(parent, IDC_ALERT_DONT_SHOW)) {
+            g_answers.firstFocus.push_back({parent, GetDlgCtrlID((HWND)wParam)});
+        }
+    }
     HWND box = (HWND)wParam;
     if (code == HCBT_ACTIVATE && GetDlgItem(box, IDC_ALERT_TEXT) && GetDlgItem(box, IDC_ALERT_DONT_SHOW)) {
         bool known = false;
@@ -320,6 +332,9 @@ TEST_F(OpeningToolsRunTest, AMissedDoorPressAlertsUntilTheUserTicksDontShowThisA
     ASSERT_TRUE(PressIntoAlert(empty));
     ASSERT_EQ(1u, g_answers.texts.size());
     EXPECT_EQ(kMissText, g_answers.texts[0]);
+    ASSERT_FALSE(g_answers.firstFocus.empty());
+    EXPECT_EQ(g_answers.boxes[0], g_answers.firstFocus[0].first);
+    EXPECT_EQ(IDOK, g_answers.firstFocus[0].second) << "the box opens with OK taking the keys";
     EXPECT_EQ(1, g_App.alertFlags[kDoorPlacementAlert]);
 
     // Ticked, then OK: written at once as off, the window's alert left on.
