@@ -136,10 +136,13 @@ void AccessoryTool(float x, float height, float y, int16_t phase) {
             DrawWindowGuideLines(x, height, y);
         }
         const HitRecord pick = pressHit;
-        if (PlanObject* accessory = PlaceAccessoryOnWall(x, height, y, phase, &pick, toolModifiers, size,
-                                                         ObjectKind::Accessory, AccessoryDefaultSize)) {
+        PlanObject* accessory = PlaceAccessoryOnWall(x, height, y, phase, &pick, toolModifiers, size,
+                                                     ObjectKind::Accessory, AccessoryDefaultSize);
+        if (accessory) {
             accessory->PlanBits = (int32_t)settings->CurrentPlanBits;
         }
+        // A press that placed nothing leaves no step to undo.
+        g_ToolPress.nothingMade = accessory ? 0 : 1;
     }
     if (g_PlanView.mouseCaptured) {
         g_PlanView.mouseCaptured = 0;

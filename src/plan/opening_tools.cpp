@@ -251,21 +251,21 @@ OpeningDefaults WindowDefaults(const DesignSettings* s) {
     return d;
 }
 
-void PlaceDoorOnWall(float x, float height, float y, int16_t phase, const HitRecord* pick, uint16_t modifiers,
-                     const float* size) {
+PlanObject* PlaceDoorOnWall(float x, float height, float y, int16_t phase, const HitRecord* pick,
+                            uint16_t modifiers, const float* size) {
     (void)height;
     (void)modifiers;
     const DesignSettings* settings = PlacingSettings(phase, pick, size, kDoorPlacementAlert, kDoorMissTop, kDoorMissSide);
     if (!settings) {
-        return;
+        return nullptr;
     }
     PlanObject* wall = pick->object;
     if (wall->Kind != ObjectKind::Wall) {
         ShowPlacementAlert(kDoorPlacementAlert, IsTopView() ? kDoorMissTop : kDoorOtherObjectSide);
-        return;
+        return nullptr;
     }
     if (settings->ViewPlane != kPlanWorkingPlane) {
-        return;
+        return nullptr;
     }
     const OpeningDefaults d = DoorDefaults(settings);
     float span[2] = {size[0], size[1]};
@@ -273,14 +273,15 @@ void PlaceDoorOnWall(float x, float height, float y, int16_t phase, const HitRec
     PlanObject* door = DragAndHangOpening(ObjectKind::Door, settings->WallLineColor, wall, pick, span, kDoorTooWideText,
                                           x, y, firstEnd);
     if (!door) {
-        return;
+        return nullptr;
     }
     door->Params[0] = Converted(settings->DoorHeight, settings) * kHardwareHeightShare;
     door->Params[1] = Converted(settings->DoorWidth, settings) * kHardwareWidthShare;
     SetSelectionOnFloors(g_App.currentDocument->firstLayer, kDeselectObjects, 0);
     OpeningRecord* record = MakeOpeningRecord(ObjectKind::Door, d, pick, firstEnd, span);
     if (!record) {
-        return;
+        // The door stays on the wall without its parts.
+        return door;
     }
     door->KindData = record;
     if (d.style == kFlippedInsideDoorStyle && wall->PointCount > 2 && ObjectRegionContains(wall) > 0) {
@@ -298,20 +299,21 @@ void PlaceDoorOnWall(float x, float height, float y, int16_t phase, const HitRec
         SetObjectSelected(door, kSelectObjects, 0);
     }
     RedrawDesignViews();
+    return stays ? door : nullptr;
 }
 
-void PlaceWindowOnWall(float x, float height, float y, int16_t phase, const HitRecord* pick, uint16_t modifiers,
-                       const float* size) {
+PlanObject* PlaceWindowOnWall(float x, float height, float y, int16_t phase, const HitRecord* pick,
+                              uint16_t modifiers, const float* size) {
     (void)height;
     (void)modifiers;
     const DesignSettings* settings =
         PlacingSettings(phase, pick, size, kWindowPlacementAlert, kWindowMissTop, kWindowMissSide);
     if (!settings) {
-        return;
+        return nullptr;
     }
     PlanObject* wall = pick->object;
     if (wall->Kind != ObjectKind::Wall || settings->ViewPlane != kPlanWorkingPlane) {
-        return;
+        return nullptr;
     }
     OpeningDefaults d = WindowDefaults(settings);
     d.elevation = size[2];
@@ -320,43 +322,54 @@ void PlaceWindowOnWall(float x, float height, float y, int16_t phase, const HitR
     PlanObject* window = DragAndHangOpening(ObjectKind::Window, settings->WindowColor, wall, pick, span,
                                             kWindowTooWideText, x, y, firstEnd);
     if (!window) {
-        return;
+        return nullptr;
     }
     SetSelectionOnFloors(g_App.currentDocument->firstLayer, kDeselectObjects, 0);
     SetObjectSelected(window, kSelectObjects, 0);
     RedrawDesignViews();
     OpeningRecord* record = MakeOpeningRecord(ObjectKind::Window, d, pick, firstEnd, span);
     if (!record) {
-        return;
+        // The window stays on the wall without its parts.
+        return window;
     }
     window->KindData = record;
     BuildOpeningParts(window, d.style, kCustomWindowStyle);
     RefreshObject3D(window);
     RedrawDesignViews();
+    return window;
 }
 
 void DoorTool(float x, float height, float y, int16_t phase) {
     const DesignSettings* settings = CurrentDesignSettings();
-    if (phase == 1 && settings) {
-        const OpeningDefaults d = DoorDefaults(settings);
-        if (settings->CrossHairsVisible) {
-            DrawWindowGuideLines(x, height, y);
+    if (phase == 1) {
+        PlanObject* door = nullptr;
+        if (settings) {
+            const OpeningDefaults d = DoorDefaults(settings);
+            if (settings->CrossHairsVisible) {
+                DrawWindowGuideLines(x, height, y);
+            }
+            const float size[2] = {d.width, d.height};
+            door = PlaceDoorOnWall(x, height, y, phase, &pressHit, toolModifiers, size);
         }
-        const float size[2] = {d.width, d.height};
-        PlaceDoorOnWall(x, height, y, phase, &pressHit, toolModifiers, size);
+        // A press that placed nothing leaves no step to undo.
+        g_ToolPress.nothingMade = door ? 0 : 1;
     }
     EndCapture();
 }
 
 void WindowTool(float x, float height, float y, int16_t phase) {
     const DesignSettings* settings = CurrentDesignSettings();
-    if (phase == 1 && settings) {
-        const OpeningDefaults d = WindowDefaults(settings);
-        if (settings->CrossHairsVisible) {
-            DrawWindowGuideLines(x, height, y);
+    if (phase == 1) {
+        PlanObject* window = nullptr;
+        if (settings) {
+            const OpeningDefaults d = WindowDefaults(settings);
+            if (settings->CrossHairsVisible) {
+                DrawWindowGuideLines(x, height, y);
+            }
+            const float size[3] = {d.width, d.height, d.elevation};
+            window = PlaceWindowOnWall(x, height, y, phase, &pressHit, toolModifiers, size);
         }
-        const float size[3] = {d.width, d.height, d.elevation};
-        PlaceWindowOnWall(x, height, y, phase, &pressHit, toolModifiers, size);
+        g_ToolPress.nothingMade = window ? 0 : 1;
     }
     EndCapture();
 }

@@ -6,6 +6,7 @@
 
 struct DesignSettings;
 struct HitRecord;
+struct PlanObject;
 
 // The size and placement a new opening takes from the design, in plan units but the trim width
 // (in the design's length unit, as the casing builders read it).
@@ -36,8 +37,8 @@ extern const char kDoorTooWideText[];
 extern const char kWindowTooWideText[];
 
 // The handlers of tools 7057 and 7067 (doors) and 7058 (windows): act on the press only, with the
-// press's hit record, the tool's defaults and the modifier keys of the press. Each gives up the
-// mouse capture before it returns.
+// press's hit record, the tool's defaults and the modifier keys of the press. A press that places
+// nothing leaves no undo step. Each gives up the mouse capture before it returns.
 void DoorTool(float x, float height, float y, int16_t phase);
 void WindowTool(float x, float height, float y, int16_t phase);
 
@@ -45,8 +46,9 @@ void WindowTool(float x, float height, float y, int16_t phase);
 // pick names: refuses with a message when it is wider than the section's room, else drags it along
 // the section, makes it on the wall, fits it, and selects it. A press that is not on a wall section
 // shows the placement alert (a window ignores presses on other objects silently). Nothing unless
-// phase is the press.
-void PlaceDoorOnWall(float x, float height, float y, int16_t phase, const HitRecord* pick, uint16_t modifiers,
-                     const float* size);
-void PlaceWindowOnWall(float x, float height, float y, int16_t phase, const HitRecord* pick, uint16_t modifiers,
-                       const float* size);
+// phase is the press. Returns the opening left on the wall (lent), or null when none was placed
+// (a door the fit takes off again included).
+PlanObject* PlaceDoorOnWall(float x, float height, float y, int16_t phase, const HitRecord* pick,
+                            uint16_t modifiers, const float* size);
+PlanObject* PlaceWindowOnWall(float x, float height, float y, int16_t phase, const HitRecord* pick,
+                              uint16_t modifiers, const float* size);

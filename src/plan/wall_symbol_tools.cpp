@@ -430,6 +430,11 @@ void WallSectionTool(float x, float height, float y, int16_t phase, int16_t tool
     const int16_t code = WallSymbolCodeForTool(toolId, settings);
     PlanObject* symbol = PlaceWallItemTool(x, height, y, phase, code);
     if (!symbol) {
+        // A press that placed nothing leaves no step to undo; a wall break makes no symbol but
+        // may have cut the wall.
+        if (phase == 1 && code != SymbolCode::WallBreak) {
+            g_ToolPress.nothingMade = 1;
+        }
         return;
     }
     symbol->PlanBits = WallSymbolPlanBits(toolId, settings);

@@ -34,7 +34,9 @@ INT_PTR CALLBACK AlertDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         SetDlgItemTextA(dialog, IDOK, GetLocalizedString("OK"));
         g_alert.showAgain = 1;
         CheckDlgButton(dialog, IDC_ALERT_DONT_SHOW, BST_UNCHECKED);
-        return TRUE;
+        // OK takes the focus, so a key pressed in passing cannot tick the box.
+        SetFocus(GetDlgItem(dialog, IDOK));
+        return FALSE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDC_ALERT_DONT_SHOW:

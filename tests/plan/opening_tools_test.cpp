@@ -16,6 +16,7 @@
 #include "core/plan_object.h"
 #include "core/selection.h"
 #include "core/tool_ids.h"
+#include "io/undo_ring.h"
 #include "plan/opening_tools.h"
 #include "plan/door_swing.h"
 #include "plan/plan_drawing_context.h"
@@ -234,6 +235,44 @@ TEST_F(OpeningToolsTest, ASectionShorterThanTheOpeningRefusesItWithTheMessage) {
         }
         top += 40;
     }
+}
+
+// A press off the walls, or on a section too short, changes nothing: the undo steps stay as they
+// were, for the wall items as for the openings. (Their alerts are switched off here.)
+TEST_F(OpeningToolsTest, APressThatPlacesNothingLeavesNoUndoStep) {
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDOK);
+    for (uint8_t& flag : g_App.alertFlags) {
+        flag = 0;
+    }
+    PlanObject* shortWall = AddTestWall(Floor(0), false, {{100, 100}, {140, 100}});
+    StoreUndoState("Walls");
+    const int steps = UndoSteps();
+    const struct {
+        int16_t tool;
+        bool onShortWall;
+    } cases[] = {{kDoorTool, false}, {kWindowTool, false}, {7065, false}, {7100, false},
+                 {kDoorTool, true},  {kWindowTool, true},  {7065, true}};
+    for (const auto& c : cases) {
+        if (c.onShortWall) {
+            HitSegment(shortWall, shortWall->FirstPoint, shortWall->FirstPoint->Next);
+        } else {
+            scriptedHit = HitRecord{};
+        }
+        Place(c.tool, {{120, 100}, {122, 100}}, {122, 120});
+        EXPECT_EQ(nullptr, shortWall->FirstChild) << c.tool;
+        EXPECT_EQ(steps, UndoSteps()) << c.tool << (c.onShortWall ? " on the short wall" : " off the walls");
+        EXPECT_EQ("Walls", LastUndoCaption()) << c.tool;
+    }
+    EXPECT_EQ(3u, boxes.Shown().size()) << "the too-short messages";
+    EXPECT_TRUE(g_alerts.empty());
+
+    // A door that lands still stores its step.
+    PlanObject* wall = WallAlongTop(200, 500);
+    Place(kDoorTool, {{300, 100}, {300, 100}}, {330, 130});
+    ASSERT_NE(nullptr, wall->FirstChild);
+    EXPECT_EQ(steps + 1, UndoSteps());
+    EXPECT_EQ("Door Tool", LastUndoCaption());
 }
 
 TEST_F(OpeningToolsTest, AMissedPressShowsTheAlertUntilTheUserSwitchesItOff) {

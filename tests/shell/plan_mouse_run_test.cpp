@@ -20,35 +20,23 @@
 #include "core/plan_zoom.h"
 #include "core/selection.h"
 #include "core/tool_ids.h"
-#include "design_run_test.h"
+#include "plan_run_test.h"
 #include "io/undo_ring.h"
 #include "plan/plan_primitives.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_catalogue.h"
 #include "shell/tool_panes.h"
-#include "support/message_box_script.h"
 #include "support/test_windows.h"
 #include "tool_test_support.h"
 
 namespace {
 
-constexpr WORD kSaveAs = IDM_FILE_SAVE_AS, kOpen = IDM_FILE_OPEN, kClose = IDM_FILE_CLOSE, kUndo = IDM_EDIT_UNDO;
+constexpr WORD kUndo = IDM_EDIT_UNDO;
 constexpr int16_t kRectangleToolId = kRectangleTool;
 
-class PlanMouseRunTest : public DesignRunTest {
+class PlanMouseRunTest : public PlanRunTest {
 protected:
-    void SetUp() override {
-        DesignRunTest::SetUp();
-        LeaveQuickStart();
-        g_App.appActive = 1;
-        PumpMessagesUntilIdle();
-        view_ = g_Windows.planViewWindow;
-        ASSERT_NE(nullptr, view_);
-    }
-
-    Layer* Floor() const { return g_App.currentDocument->activeLayer; }
-
     // A solid-filled detail rectangle between two plan corners, in the current plan.
     PlanObject* AddRectangle(float left, float top, float right, float bottom) {
         DesignSettings* s = g_App.currentDocument->settings;
@@ -68,20 +56,6 @@ protected:
         PumpMessagesUntilIdle();
         return obj;
     }
-
-    // The screen point of a plan point.
-    POINT Screen(float x, float y) const {
-        float at[2];
-        ProjectPlanPoint(x, 0.0f, y, true, at);
-        POINT p = {(LONG)std::lround(at[0]), (LONG)std::lround(at[1])};
-        HDC dc = GetDC(view_);
-        LPtoDP(dc, &p, 1);
-        ReleaseDC(view_, dc);
-        ClientToScreen(view_, &p);
-        return p;
-    }
-
-    static std::string At(POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
     // A click at the screen point, with Shift held when asked; then the pointer goes away.
     bool Click(POINT p, bool shift = false) {
@@ -114,22 +88,6 @@ protected:
                      " sleep 0.15";
         }
         return RunXdotoolToTheEnd(DragSteps(from, dx, dy) + " sleep 0.3" + steps + " sleep 0.3 click 1");
-    }
-
-    // Saves the design under `name`, opens the saved file in a window of its own, hands `check`
-    // the file's current floor, and closes that window again.
-    template <typename Check> void CheckSavedFloor(const char* name, Check check) {
-        FileDialogScript dialogs;
-        MessageBoxScript boxes;
-        const std::string path = folder_ + "\\" + name;
-        dialogs.Choose(path);
-        Command(kSaveAs);
-        dialogs.Choose(path);
-        Command(kOpen);
-        check(g_App.currentDocument->activeLayer);
-        boxes.Answer(IDNO);
-        Command(kClose);
-        PumpMessagesUntilIdle();
     }
 
     // The same, handing `check` the file's first detail shape (null when it has none).
@@ -192,8 +150,6 @@ protected:
         ReleaseDC(view_, dc);
         return found;
     }
-
-    HWND view_ = nullptr;
 };
 
 TEST_F(PlanMouseRunTest, ClicksSelectAndDeselectAFilledRectangleThatGlowsUnderThePointer) {
