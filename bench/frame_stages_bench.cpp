@@ -6,6 +6,9 @@
 
 #include <GL/gl.h>
 
+#include <functional>
+#include <string>
+
 #include "bench_harness.h"
 #include "frame_bench_view.h"
 #include "view3d/frame_capture.h"
@@ -17,74 +20,57 @@
 
 namespace {
 
-// The lists of one interaction recorded and shown once, as the first step of a drag leaves them.
-void StartDrag(DesignSettings* s) {
-    Reset3DView();
-    DrawScene3DFast(s);
-    DrawSceneStyled(g_Scene.firstRecord);
-    SwapBuffers3D();
-}
-
-void ReplayStageRow(BenchRun& run) {
+// Runs `stage` on the generated design in a view of a drag's size; with `started`, the lists of
+// one interaction are recorded and shown once first, as the first step of a drag leaves them.
+void RunStage(BenchRun& run, bool started, const std::function<void(DesignSettings*)>& stage,
+              const std::string& what) {
     FrameBenchView view(kDragWidth, kDragHeight);
     if (!view.Ready()) {
         run.Fail("no rendering context or no frame");
         return;
     }
     DesignSettings* s = view.Settings();
-    StartDrag(s);
-    run.Time([s] {
+    if (started) {
+        Reset3DView();
+        DrawScene3DFast(s);
+        DrawSceneStyled(g_Scene.firstRecord);
+        SwapBuffers3D();
+    }
+    run.Time([&stage, s] { stage(s); });
+    run.Note(what + "; " + view.Note());
+}
+
+void ReplayStageRow(BenchRun& run) {
+    RunStage(run, true, [](DesignSettings* s) {
         s->CameraHeading += 1.0f;
         DrawScene3DFast(s);
         DrawSceneStyled(g_Scene.firstRecord);
         glFinish();
-    });
-    run.Note("lists replayed up to glFinish; " + view.Note());
+    }, "lists replayed up to glFinish");
 }
 BENCH_ROW("3D interactive frame stage: replay", ReplayStageRow);
 
 void ReadBackStageRow(BenchRun& run) {
-    FrameBenchView view(kDragWidth, kDragHeight);
-    if (!view.Ready()) {
-        run.Fail("no rendering context or no frame");
-        return;
-    }
-    StartDrag(view.Settings());
-    run.Time([] { ReadBackPresentedFrame(); });
-    run.Note("back buffer into the frame store; " + view.Note());
+    RunStage(run, true, [](DesignSettings*) { ReadBackPresentedFrame(); }, "back buffer into the frame store");
 }
 BENCH_ROW("3D interactive frame stage: read-back", ReadBackStageRow);
 
 void CopyStageRow(BenchRun& run) {
-    FrameBenchView view(kDragWidth, kDragHeight);
-    if (!view.Ready()) {
-        run.Fail("no rendering context or no frame");
-        return;
-    }
-    StartDrag(view.Settings());
-    run.Time([] {
+    RunStage(run, true, [](DesignSettings*) {
         SwapViewBuffers();
         SnapshotFrame3D();
         BlitRenderPane();
-    });
-    run.Note("swap, frame store to the window; " + view.Note());
+    }, "swap, frame store to the window");
 }
 BENCH_ROW("3D interactive frame stage: swap and copy", CopyStageRow);
 
 void RecordStageRow(BenchRun& run) {
-    FrameBenchView view(kDragWidth, kDragHeight);
-    if (!view.Ready()) {
-        run.Fail("no rendering context or no frame");
-        return;
-    }
-    DesignSettings* s = view.Settings();
-    run.Time([s] {
+    RunStage(run, false, [](DesignSettings* s) {
         Reset3DView();
         DrawScene3DFast(s);
         DrawSceneStyled(g_Scene.firstRecord);
         glFinish();
-    });
-    run.Note("lists recorded up to glFinish; " + view.Note());
+    }, "lists recorded up to glFinish");
 }
 BENCH_ROW("3D first frame stage: recording", RecordStageRow);
 
