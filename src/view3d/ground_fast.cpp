@@ -122,7 +122,9 @@ ListRecording::ListRecording(uint32_t* handle) : handle_(handle) {
         replayed_ = true;
         return;
     }
-    const GLuint id = glGenLists(1);
+    // What a pick draws carries its pick region and names, and the pick drops it at once: it is
+    // drawn without being recorded.
+    const GLuint id = g_Frame.picking ? 0 : glGenLists(1);
     if (id != 0) {
         *handle_ = id;
         glNewList(id, GL_COMPILE_AND_EXECUTE);

@@ -166,7 +166,62 @@ namespace {
 int g_texturingRuns = 0;
 bool g_texturingLeftOn = false;
 
+// The texture state a record set up, as far as merging compares it.
+struct TextureKey {
+    int32_t texture;
+    bool opaqueAlpha;
+    bool operator==(const TextureKey& other) const {
+        return texture == other.texture && opaqueAlpha == other.opaqueAlpha;
+    }
+};
+
+// Merging: on or off; whether a record's texture state is in force (set by the first record of
+// the row, its end held back); whether vertices are held back and how they are laid out.
+struct MergeState {
+    bool on = false;
+    bool stateSet = false;
+    TextureKey key = {0, false};
+    bool endHeld = false;
+    int32_t endTexture = 0;
+    bool held = false;
+    bool heldEdges = false;
+};
+
+MergeState g_merge;
+
+// Beyond this many vertices a row is sent in more than one draw.
+constexpr GLuint kMergedVertexLimit = 65536;
+
+void SendBatch(bool edges, bool overlay);
+
+TextureKey KeyOf(const RecordPaint& paint, bool opaqueAlphaReference) {
+    const bool custom = paint.texture >= kFirstCustomTexture;
+    return {paint.texture, custom && (opaqueAlphaReference || paint.record->alpha == 255)};
+}
+
 } // namespace
+
+void FlushMergedRecords() {
+    if (g_merge.held) {
+        g_merge.held = false;
+        SendBatch(g_merge.heldEdges, false);
+    }
+    if (g_merge.endHeld) {
+        g_merge.endHeld = false;
+        RecordPaint paint = {};
+        paint.texture = g_merge.endTexture;
+        g_merge.stateSet = false;
+        EndTextureState(paint, false);
+    }
+    g_merge.stateSet = false;
+}
+
+void SetRecordMerging(bool on) {
+    if (!on) {
+        FlushMergedRecords();
+    }
+    g_merge.on = on;
+}
 
 TexturingRun::TexturingRun() {
     g_texturingRuns++;
@@ -186,6 +241,18 @@ void SettleTexturing() {
 }
 
 void BeginTextureState(const RecordPaint& paint, bool projecting, bool opaqueAlphaReference) {
+    if (g_merge.on) {
+        const TextureKey key = KeyOf(paint, opaqueAlphaReference);
+        if (!projecting && g_merge.stateSet && key == g_merge.key) {
+            // The record before set up this very state and its end was held back.
+            return;
+        }
+        FlushMergedRecords();
+        if (!projecting) {
+            g_merge.stateSet = true;
+            g_merge.key = key;
+        }
+    }
     if (!paint.texture) {
         glDisable(GL_TEXTURE_2D);
         g_texturingLeftOn = false;
@@ -212,6 +279,11 @@ void BeginTextureState(const RecordPaint& paint, bool projecting, bool opaqueAlp
 }
 
 void EndTextureState(const RecordPaint& paint, bool projecting) {
+    if (g_merge.on && g_merge.stateSet && !projecting) {
+        g_merge.endHeld = true;
+        g_merge.endTexture = paint.texture;
+        return;
+    }
     if (!paint.texture) {
         return;
     }
@@ -398,9 +470,66 @@ bool SendsEdgeFlags(const RecordPaint& paint) {
     return IsLineStyle(paint.style);
 }
 
+namespace {
+
+// Whether a batch of `paint` joins the vertices merging holds back.
+bool JoinsMergedRow(const RecordPaint& paint) {
+    return g_merge.on && g_merge.stateSet && paint.pass == 0;
+}
+
+// Draws the gathered vertices and empties the arrays.
+void SendBatch(bool edges, bool overlay) {
+    const GLuint count = g_batch.VertexCount();
+    if (count == 0) {
+        return;
+    }
+    const bool texCoords = !g_batch.texCoords.empty();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, g_batch.positions.data());
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glNormalPointer(GL_FLOAT, 0, g_batch.normals.data());
+    if (overlay) {
+        // Doubled (and clamped) so that the overlay brightens where its picture is light.
+        glColor4f(1.5f, 1.5f, 1.5f, 1.0f);
+    } else {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, g_batch.colours.data());
+    }
+    if (texCoords) {
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, 0, g_batch.texCoords.data());
+    }
+    if (edges) {
+        glEnableClientState(GL_EDGE_FLAG_ARRAY);
+        glEdgeFlagPointer(0, g_batch.edges.data());
+        glDrawArrays(GL_TRIANGLES, 0, (GLsizei)count);
+        glDisableClientState(GL_EDGE_FLAG_ARRAY);
+        glEdgeFlag(GL_TRUE);
+    } else {
+        glDrawElements(GL_TRIANGLES, (GLsizei)g_batch.indices.size(), GL_UNSIGNED_INT, g_batch.indices.data());
+    }
+    if (texCoords) {
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    }
+    if (!overlay) {
+        glDisableClientState(GL_COLOR_ARRAY);
+    }
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    g_batch.Clear();
+}
+
+} // namespace
+
 TriangleBatch::TriangleBatch(const RecordPaint& paint)
     : paint_(paint), edges_(SendsEdgeFlags(paint)), textured_(paint.texture != 0) {
-    g_batch.Clear();
+    if (g_merge.held && (!JoinsMergedRow(paint) || g_merge.heldEdges != edges_)) {
+        g_merge.held = false;
+        SendBatch(g_merge.heldEdges, false);
+    }
+    if (!g_merge.held) {
+        g_batch.Clear();
+    }
 }
 
 TriangleBatch::~TriangleBatch() {
@@ -441,45 +570,13 @@ void TriangleBatch::AddFace(const SceneFace* face, const RGB16* colours, const f
 }
 
 void TriangleBatch::Break() {
-    const GLuint count = g_batch.VertexCount();
-    if (count == 0) {
+    if (JoinsMergedRow(paint_) && g_batch.VertexCount() < kMergedVertexLimit) {
+        g_merge.held = g_batch.VertexCount() > 0;
+        g_merge.heldEdges = edges_;
         return;
     }
-    const bool overlay = paint_.pass == 2;
-    const bool texCoords = !g_batch.texCoords.empty();
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, g_batch.positions.data());
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glNormalPointer(GL_FLOAT, 0, g_batch.normals.data());
-    if (overlay) {
-        // Doubled (and clamped) so that the overlay brightens where its picture is light.
-        glColor4f(1.5f, 1.5f, 1.5f, 1.0f);
-    } else {
-        glEnableClientState(GL_COLOR_ARRAY);
-        glColorPointer(4, GL_UNSIGNED_BYTE, 0, g_batch.colours.data());
-    }
-    if (texCoords) {
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glTexCoordPointer(2, GL_FLOAT, 0, g_batch.texCoords.data());
-    }
-    if (edges_) {
-        glEnableClientState(GL_EDGE_FLAG_ARRAY);
-        glEdgeFlagPointer(0, g_batch.edges.data());
-        glDrawArrays(GL_TRIANGLES, 0, (GLsizei)count);
-        glDisableClientState(GL_EDGE_FLAG_ARRAY);
-        glEdgeFlag(GL_TRUE);
-    } else {
-        glDrawElements(GL_TRIANGLES, (GLsizei)g_batch.indices.size(), GL_UNSIGNED_INT, g_batch.indices.data());
-    }
-    if (texCoords) {
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    }
-    if (!overlay) {
-        glDisableClientState(GL_COLOR_ARRAY);
-    }
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    g_batch.Clear();
+    g_merge.held = false;
+    SendBatch(edges_, paint_.pass == 2);
 }
 
 RGB16* FaceColours(int32_t count) {

@@ -146,6 +146,18 @@ private:
     bool textured_;
 };
 
+// Merging of records drawn in a row. While it is on, records that follow each other with the same
+// texture state (the same texture or none, the same alpha test) are gathered and sent as one draw
+// when the state changes, merging is turned off or the gathered vertices grow large: the renderer
+// pays for every draw and every state switch, far more than for the vertices themselves. Faces keep
+// their order, so the picture is the one record-by-record drawing gives. Only the general record
+// drawer's ordinary pass may run while it is on (no picking: each record needs its own name; no
+// stencil or other state set between records by anyone but the texture steps above).
+// Turning it off draws what was held back and leaves the last record's texture state ended.
+void SetRecordMerging(bool on);
+// Draws what merging held back (before a texture upload, which rebinds the texture unit).
+void FlushMergedRecords();
+
 // Scratch arrays the drawers fill per face (reused; at least `count` entries).
 RGB16* FaceColours(int32_t count);
 float* FaceTexCoords(int32_t count);

@@ -5,6 +5,8 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/layers.h"
@@ -92,6 +94,135 @@ void DrawCachedRecord(SceneRecord* record, const DesignSettings* s) {
         }
     }
 }
+
+bool IsPlainKind(const SceneRecord* record) {
+    const int16_t kind = record->objectKind;
+    if (kind == ObjectKind::LibraryObject) {
+        return !AsksForProjection(record->sourceObject);
+    }
+    return !(kind >= 1 && kind <= 5) && kind != ObjectKind::Edging && kind != 100 && kind != 194;
+}
+
+// Whether the record and its children are drawn by the general drawer alone, with nothing but
+// texture state between them: no stencil cut, no decal, no region draped over the terrain.
+bool DrawsInMergedRow(const SceneRecord* record, const DesignSettings* s) {
+    if (record->cutters || !IsPlainKind(record) ||
+        (record->overlayTexture && !s->TrensaMode && s->RenderStyle != kStyleWireframe)) {
+        return false;
+    }
+    if (record->ownerObject && record->ownerObject->FloatAboveTerrain) {
+        return false;
+    }
+    for (const SceneRecord* child = record->children; child; child = child->next) {
+        if (!IsPlainKind(child) || (child->ownerObject && child->ownerObject->FloatAboveTerrain)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The pick region as clip space: a record whose box lies wholly beyond one side of it cannot be
+// hit, and a pick need not draw it. Selection mode sends every vertex of what is drawn through the
+// renderer's slow path, so this leaves a pick the few records near the click.
+class PickRegion {
+public:
+    // The region of the matrices in force; `load` false makes none (no pick).
+    explicit PickRegion(bool load) {
+        if (!load) {
+            return;
+        }
+        GLfloat projection[16], modelview[16];
+        glGetFloatv(GL_PROJECTION_MATRIX, projection);
+        glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+        for (int column = 0; column < 4; column++) {
+            for (int row = 0; row < 4; row++) {
+                double sum = 0.0;
+                for (int k = 0; k < 4; k++) {
+                    sum += (double)projection[k * 4 + row] * modelview[column * 4 + k];
+                }
+                clip_[column * 4 + row] = sum;
+            }
+        }
+    }
+
+    // Whether anything of the record, its children or its cutters can reach the region. Records
+    // not drawn from their faces (meshes, regions draped over the terrain) always can.
+    bool MayHit(const SceneRecord* record) const {
+        Box box;
+        return !AddRecord(record, &box) || box.empty || !Outside(box);
+    }
+
+private:
+    struct Box {
+        bool empty = true;
+        double low[3] = {0, 0, 0}, high[3] = {0, 0, 0};
+    };
+
+    // False when the record's drawing does not follow its faces.
+    static bool AddFaces(const SceneRecord* r, Box* box) {
+        if (r->objectKind == 194 || (r->ownerObject && r->ownerObject->FloatAboveTerrain)) {
+            return false;
+        }
+        for (const SceneFace* face = r->firstFace; face; face = face->next) {
+            for (int32_t i = 0; i < face->vertexCount; i++) {
+                const SceneVertex& v = face->vertices[i];
+                const double p[3] = {v.x, -v.height, v.z};
+                for (int a = 0; a < 3; a++) {
+                    if (box->empty || p[a] < box->low[a]) {
+                        box->low[a] = p[a];
+                    }
+                    if (box->empty || p[a] > box->high[a]) {
+                        box->high[a] = p[a];
+                    }
+                }
+                box->empty = false;
+            }
+        }
+        return true;
+    }
+
+    static bool AddRecord(const SceneRecord* record, Box* box) {
+        if (!AddFaces(record, box)) {
+            return false;
+        }
+        for (const SceneRecord* chain : {record->children, record->cutters}) {
+            for (const SceneRecord* r = chain; r; r = r->next) {
+                if (!AddFaces(r, box)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // All eight corners beyond one of the six sides of the clip volume (with a margin for
+    // rounding, so that a box touching a side is kept).
+    bool Outside(const Box& box) const {
+        double corners[8][4];
+        for (int c = 0; c < 8; c++) {
+            const double p[3] = {(c & 1) ? box.high[0] : box.low[0], (c & 2) ? box.high[1] : box.low[1],
+                                 (c & 4) ? box.high[2] : box.low[2]};
+            for (int row = 0; row < 4; row++) {
+                corners[c][row] = clip_[row] * p[0] + clip_[4 + row] * p[1] + clip_[8 + row] * p[2] + clip_[12 + row];
+            }
+        }
+        for (int axis = 0; axis < 3; axis++) {
+            for (double sign : {1.0, -1.0}) {
+                bool allBeyond = true;
+                for (int c = 0; c < 8 && allBeyond; c++) {
+                    const double along = sign * corners[c][axis], w = corners[c][3];
+                    allBeyond = along - w > 1e-4 * (std::fabs(along) + std::fabs(w) + 1.0);
+                }
+                if (allBeyond) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    double clip_[16] = {};
+};
 
 bool SkippedByCachedPass(const SceneRecord* r, uint32_t options, bool* cutterSeen) {
     if (r->sourceObject && r->sourceObject->Kind == ObjectKind::OpeningCutout && !g_Frame.picking) {
@@ -190,7 +321,9 @@ void DrawSceneFacesCached(SceneRecord* list) {
         glCallList(g_Scene.displayList);
     } else {
         bool compiling = false;
-        if (s->RenderStyle != kStyleWireframe) {
+        // A pick's drawing carries its region and names and is dropped with the pick: it is drawn
+        // without being recorded.
+        if (s->RenderStyle != kStyleWireframe && !g_Frame.picking) {
             const GLuint id = glGenLists(1);
             if (id != 0) {
                 g_Scene.displayList = id;
@@ -199,13 +332,18 @@ void DrawSceneFacesCached(SceneRecord* list) {
             }
         }
         bool cutters = false;
+        const PickRegion pickRegion(g_Frame.picking != 0);
+        const PickRegion* region = g_Frame.picking ? &pickRegion : nullptr;
         for (SceneRecord* record = list; record; record = record->next) {
-            if (SkippedByCachedPass(record, options, &cutters)) {
+            if (SkippedByCachedPass(record, options, &cutters) || (region && !region->MayHit(record))) {
                 continue;
             }
             NameIfPicking(record);
+            // A pick names every record by itself: nothing is merged then.
+            SetRecordMerging(!g_Frame.picking && DrawsInMergedRow(record, s));
             DrawCachedRecord(record, s);
         }
+        SetRecordMerging(false);
         DrawFloorSlabs(list, s, cutters);
         FloorPassRecords floorRecords;
         GatherFloorPassRecords(list, &floorRecords);

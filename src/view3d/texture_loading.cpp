@@ -15,6 +15,7 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/memory.h"
+#include "view3d/record_drawing.h"
 #include "view3d/texture_files.h"
 #include "core/texture_names.h"
 #include "view3d/scene_textures.h"
@@ -140,6 +141,8 @@ bool PrepareTexture(int32_t id) {
     if (g_failedTextures.count(id)) {
         return false;
     }
+    // Loading binds the new texture: vertices held back for the texture bound before go out first.
+    FlushMergedRecords();
     if (id < kFirstCustomTexture) {
         LoadLibraryTexture(id);
     } else if (const char* name = GetTextureNameById(id)) {

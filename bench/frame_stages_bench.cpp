@@ -1,0 +1,77 @@
+// The stages of the 3D view's interactive frame on the generated design of 3,000 objects at
+// 1280 x 1024, each timed on its own so that a slow frame shows where its time goes: the replay of
+// the lists up to the finished picture, the read-back of the picture, and its copy into the window;
+// and the first frame of a drag without its read-back and copy.
+#include <windows.h>
+
+#include <GL/gl.h>
+
+#include <functional>
+#include <string>
+
+#include "bench_harness.h"
+#include "frame_bench_view.h"
+#include "view3d/frame_capture.h"
+#include "view3d/frame_state.h"
+#include "view3d/ground_fast.h"
+#include "view3d/interactive_frame.h"
+#include "view3d/scene_draw_passes.h"
+#include "view3d/view_window.h"
+
+namespace {
+
+// Runs `stage` on the generated design in a view of a drag's size; with `started`, the lists of
+// one interaction are recorded and shown once first, as the first step of a drag leaves them.
+void RunStage(BenchRun& run, bool started, const std::function<void(DesignSettings*)>& stage,
+              const std::string& what) {
+    FrameBenchView view(kDragWidth, kDragHeight);
+    if (!view.Ready()) {
+        run.Fail("no rendering context or no frame");
+        return;
+    }
+    DesignSettings* s = view.Settings();
+    if (started) {
+        Reset3DView();
+        DrawScene3DFast(s);
+        DrawSceneStyled(g_Scene.firstRecord);
+        SwapBuffers3D();
+    }
+    run.Time([&stage, s] { stage(s); });
+    run.Note(what + "; " + view.Note());
+}
+
+void ReplayStageRow(BenchRun& run) {
+    RunStage(run, true, [](DesignSettings* s) {
+        s->CameraHeading += 1.0f;
+        DrawScene3DFast(s);
+        DrawSceneStyled(g_Scene.firstRecord);
+        glFinish();
+    }, "lists replayed up to glFinish");
+}
+BENCH_ROW("3D interactive frame stage: replay", ReplayStageRow);
+
+void ReadBackStageRow(BenchRun& run) {
+    RunStage(run, true, [](DesignSettings*) { ReadBackPresentedFrame(); }, "back buffer into the frame store");
+}
+BENCH_ROW("3D interactive frame stage: read-back", ReadBackStageRow);
+
+void CopyStageRow(BenchRun& run) {
+    RunStage(run, true, [](DesignSettings*) {
+        SwapViewBuffers();
+        SnapshotFrame3D();
+        BlitRenderPane();
+    }, "swap, frame store to the window");
+}
+BENCH_ROW("3D interactive frame stage: swap and copy", CopyStageRow);
+
+void RecordStageRow(BenchRun& run) {
+    RunStage(run, false, [](DesignSettings* s) {
+        Reset3DView();
+        DrawScene3DFast(s);
+        DrawSceneStyled(g_Scene.firstRecord);
+        glFinish();
+    }, "lists recorded up to glFinish");
+}
+BENCH_ROW("3D first frame stage: recording", RecordStageRow);
+
+} // namespace
