@@ -23,6 +23,7 @@
 #include "plan/plan_object_drawing.h"
 #include "plan/plan_primitives.h"
 #include "plan/plan_scrolling.h"
+#include "plan/plan_window.h"
 #include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"
 
@@ -80,7 +81,20 @@ struct Entry {
     bool seenOnce;
     bool scrolledSinceLastPoint;
     bool scrolledLastPass;
+    bool crosshair; // the design shows the full-window guide lines
 };
+
+// The full-window guide lines through a point, in the feedback frame: the entry's frames replace
+// the window's picture, so the lines travel with them.
+void DrawEntryCrosshair(const Entry& e, const float* point) {
+    if (!e.crosshair) {
+        return;
+    }
+    if (HDC dc = GetPlanDC(e.view)) {
+        DrawGuideLinesOn(dc, point[0], point[1], point[2]);
+        ReleasePlanDC(e.view, dc);
+    }
+}
 
 // The rubber band from the last point to the cursor with its length and, when it runs aslant,
 // its two legs.
@@ -96,6 +110,9 @@ void DrawRubberBandFeedback(Entry& e) {
     }
     const float length = Distance2D(e.last[0], e.last[2], e.cursor[0], e.cursor[2]);
     ShowLengthReadout(DisplayUnitsToPlan(length, e.settings, false));
+    if (e.crosshair) {
+        DrawGuideLinesOn(dc, e.cursor[0], e.cursor[1], e.cursor[2]);
+    }
     HGDIOBJ previousPen = SelectObject(dc, e.pen);
     DrawPlanLineSegment(dc, e.last[0], e.last[1], e.last[2], e.cursor[0], e.cursor[1], e.cursor[2], 0);
     SelectObject(dc, previousPen);
@@ -133,6 +150,8 @@ void TrackCursor(Entry& e) {
         e.scrolledSinceLastPoint = true;
     } else if (e.scrolledLastPass && e.view) {
         RedrawWindow(e.view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        // The paint drew the window's own guide lines; this frame brings the entry's.
+        EraseCrosshairGuides();
     }
     e.scrolledLastPass = scrolled;
     DrawRubberBandFeedback(e);
@@ -149,6 +168,9 @@ void RepaintWithoutObject(Entry& e) {
     e.obj->PlanBits = 0;
     RedrawWindow(e.view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     e.obj->PlanBits = bits;
+    // The window's own guide lines from the paint go; the last frame, which the loop shows next,
+    // holds the entry's at the cursor.
+    EraseCrosshairGuides();
 }
 
 void AddPoint(Entry& e, Layer* layer) {
@@ -203,6 +225,11 @@ PlanObject* RunEntry(Entry& e, Layer* layer) {
         return nullptr;
     }
     e.obj->Kind = e.kind;
+    if (e.crosshair) {
+        // From here the entry's frames hold the guide lines; the window's own ones go.
+        EraseCrosshairGuides();
+        DrawEntryCrosshair(e, e.start);
+    }
     pointEntryRunning = 1;
     bool done = false;
     while (!done) {
@@ -260,6 +287,11 @@ PlanObject* RunEntry(Entry& e, Layer* layer) {
     }
     Finish(e, layer);
     FlushMouseMessages();
+    if (e.crosshair) {
+        // The guide lines stay where the entry ended until the cursor moves on.
+        DrawEntryCrosshair(e, e.cursor);
+        FlushPlanBackBuffer();
+    }
     e.obj->PointCount = CountPoints(e.obj);
     if (e.curved) {
         SmoothObjectPoints(e.obj);
@@ -345,6 +377,7 @@ PlanObject* RunPointEntryTool(int32_t windowX, int32_t windowY, float x, float h
         Entry e = {};
         e.settings = settings;
         e.view = PlanViewWindow();
+        e.crosshair = settings->CrossHairsVisible != 0;
         e.pen = CreatePen(PS_SOLID, kind == kPerimeterEntryKind ? 2 : 0, RGB(255, 0, 0));
         e.curved = curved != 0;
         e.closed = closed != 0;

@@ -9,11 +9,13 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/needs_selection.h"
+#include "core/needs_shell.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "plan/excavation_tool.h"
 #include "plan/point_entry.h"
+#include "plan/plan_view_state.h"
 #include "plan/tool_track.h"
 #include "plan_canvas.h"
 
@@ -245,6 +247,49 @@ TEST_F(PointEntryTest, TheExcavateToolCutsTheClosedOutlineAndDropsOneOfTwoPoints
     ExcavateTopographyTool(250, 100, 250, 0, 100, 3);
     EXPECT_EQ(cut, Floor(0)->FirstObject);
     EXPECT_EQ(nullptr, cut->Next);
+}
+
+TEST_F(PointEntryTest, TheGuideLinesFollowTheCursorInTheEntrysFramesWhenTheDesignShowsThem) {
+    // The entry's frames go to a view of the canvas's size through the canvas itself, each one
+    // starting from a blank plan.
+    SetWindowPos(window_, nullptr, 0, 0, kWidth, kHeight, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    SetPlanViewWindow(window_);
+    g_PlanView.presentationDC = dc_;
+    HDC blank = CreateCompatibleDC(dc_);
+    HBITMAP blankBitmap = CreateCompatibleBitmap(dc_, kWidth, kHeight);
+    HGDIOBJ previousBitmap = SelectObject(blank, blankBitmap);
+    PatBlt(blank, 0, 0, kWidth, kHeight, WHITENESS);
+    g_App.planBackBufferDC = blank;
+    const RGB16 savedColour = g_App.crossHairColour;
+    g_App.crossHairColour = {0, 0xFFFF, 0};
+    const COLORREF green = RGB(0, 255, 0);
+    for (uint8_t shown : {0, 1}) {
+        Clear();
+        doc_.settings->CrossHairsVisible = shown;
+        PlanObject* obj =
+            Enter(100, 100, {{200, 100, WM_LBUTTONDOWN, 0}, {300, 260, WM_RBUTTONDOWN, 0}}, false);
+        ASSERT_NE(nullptr, obj);
+        EXPECT_EQ(2, obj->PointCount) << "the guide lines change nothing in the entry";
+        SavePicture(shown ? "point_entry_guide_lines" : "point_entry_without_guide_lines");
+        // Across the whole view through where the cursor was last, left of it and above it.
+        const int across = CountOf(green, 0, 260, 260, 261);
+        const int down = CountOf(green, 300, 0, 301, 220);
+        if (shown) {
+            EXPECT_GT(across, 240);
+            EXPECT_GT(down, 200);
+            EXPECT_EQ(0, CountOf(green, 0, 261, 290, kHeight)) << "the lines through earlier points are gone";
+        } else {
+            EXPECT_EQ(0, CountOf(green, 0, 0, kWidth, kHeight)) << "the design does not show them";
+        }
+    }
+    doc_.settings->CrossHairsVisible = 0;
+    g_App.crossHairColour = savedColour;
+    g_PlanView.presentationDC = nullptr;
+    g_App.planBackBufferDC = nullptr;
+    SelectObject(blank, previousBitmap);
+    DeleteObject(blankBitmap);
+    DeleteDC(blank);
+    SetPlanViewWindow(nullptr);
 }
 
 } // namespace
