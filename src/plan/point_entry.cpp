@@ -8,8 +8,11 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/needs_selection.h"
+#include "core/needs_roofs.h"
 #include "core/needs_shell.h"
+#include "core/needs_walls.h"
 #include "core/object_bounds.h"
+#include "core/object_duplication.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -17,10 +20,12 @@
 #include "core/plan_zoom.h"
 #include "core/plane_geometry.h"
 #include "core/shape_constructors.h"
+#include "core/tool_ids.h"
 #include "plan/auto_snap.h"
 #include "plan/dimension_lines.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_object_drawing.h"
+#include "plan/plan_painting.h"
 #include "plan/plan_primitives.h"
 #include "plan/plan_scrolling.h"
 #include "plan/plan_window.h"
@@ -96,6 +101,58 @@ void DrawEntryCrosshair(const Entry& e, const float* point) {
     }
 }
 
+// A stairway as the stair tools make it: the design's width, step height and depth, handrail
+// height and staircase height.
+constexpr int32_t kStraightStairwaySubkind = 800;
+
+// What a pathway takes from the design while its points are set: its width, centred on the path,
+// straight or smoothed as the design draws pathways.
+void SetUpPathway(PlanObject* pathway, const Entry& e) {
+    pathway->Kind = ObjectKind::Pathway;
+    pathway->LineWidth = e.settings->PathwayWidth;
+    pathway->IntParams[0] = 0;
+    pathway->IntParams[1] = e.settings->PathwayShape != 0 ? 1 : 0;
+    if (e.curved) {
+        SmoothObjectPoints(pathway);
+    }
+}
+
+// The stair and pathway tools show the finished object with a point at the cursor: a copy of what
+// is set so far is built out and drawn with its parts, then freed.
+void DrawFinishedShapePreview(const Entry& e, HDC dc) {
+    const int16_t tool = g_App.currentToolId;
+    const bool stairway = tool == kStraightStairwayTool || tool == kStraightDeckStairTool;
+    if (!stairway && tool != kPathwayTool) {
+        return;
+    }
+    PlanObject* copy = DuplicatePlanObject(e.obj, nullptr, nullptr, nullptr, 0, 0);
+    if (!copy) {
+        return;
+    }
+    if (PathPoint* p = CreatePathPoint(1, 0, 0, nullptr, e.cursor[0], e.cursor[1], e.cursor[2], nullptr, nullptr,
+                                       copy)) {
+        AppendPathPoint(p, copy);
+    }
+    if (stairway) {
+        copy->Kind = ObjectKind::Stairway;
+        copy->Subkind = kStraightStairwaySubkind;
+        copy->Params[0] = e.settings->StairWidth;
+        copy->Params[1] = e.settings->StairStepHeight;
+        copy->Params[2] = e.settings->StairStepDepth;
+        copy->Params[3] = e.settings->StairHandrailHeight;
+        copy->Params[4] = e.settings->StairHeight;
+        RegenerateStairway(copy);
+    } else {
+        SetUpPathway(copy, e);
+        RegeneratePathway(copy);
+    }
+    RECT client = {};
+    GetClientRect(e.view, &client);
+    DrawPartsUnder(dc, copy, &client, kDrawEveryObject, nullptr, e.settings);
+    DrawPlanObject(dc, copy, &client, kDrawEveryObject, nullptr);
+    FreePlanObject(copy);
+}
+
 // The rubber band from the last point to the cursor with its length and, when it runs aslant,
 // its two legs.
 void DrawRubberBandFeedback(Entry& e) {
@@ -125,6 +182,7 @@ void DrawRubberBandFeedback(Entry& e) {
         DrawDimensionBetweenPoints(dc, a, acrossEnd, a, acrossEnd, 0, kDimensionOffset, 1, 0, 0.0f, 0, nullptr);
         DrawDimensionBetweenPoints(dc, a, alongEnd, a, alongEnd, 0, kDimensionOffset, 1, 0, 0.0f, 0, nullptr);
     }
+    DrawFinishedShapePreview(e, dc);
     ReleasePlanDC(e.view, dc);
     FlushPlanBackBuffer();
 }
@@ -184,6 +242,10 @@ void AddPoint(Entry& e, Layer* layer) {
     if (e.scrolledSinceLastPoint || e.curved) {
         RepaintWithoutObject(e);
         e.scrolledSinceLastPoint = false;
+    }
+    if (e.kind == ObjectKind::Pathway) {
+        SetUpPathway(e.obj, e);
+        RegeneratePathway(e.obj);
     }
     ShowLengthReadout(0.0f);
     // Into the painted plan, so every later feedback frame starts from it.

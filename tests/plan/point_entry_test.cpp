@@ -12,8 +12,10 @@
 #include "core/needs_shell.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
+#include "core/tool_ids.h"
 #include "core/plan_object.h"
 #include "plan/excavation_tool.h"
+#include "plan/generated_parts.h"
 #include "plan/point_entry.h"
 #include "plan/plan_view_state.h"
 #include "plan/tool_track.h"
@@ -140,6 +142,37 @@ class PointEntryTest : public PlanCanvasTest {
         PostMessageA(g_window, s.message, s.key, s.message == WM_KEYDOWN || s.message == WM_CHAR ? 0 : at);
     }
 
+    // While it lives the entry's frames go to a view of the canvas's size through the canvas
+    // itself, each one starting from a blank plan.
+    class FramesOnCanvas {
+      public:
+        explicit FramesOnCanvas(PointEntryTest& test) {
+            SetWindowPos(test.window_, nullptr, 0, 0, kWidth, kHeight, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+            SetPlanViewWindow(test.window_);
+            g_PlanView.presentationDC = test.dc_;
+            blank_ = CreateCompatibleDC(test.dc_);
+            bitmap_ = CreateCompatibleBitmap(test.dc_, kWidth, kHeight);
+            previous_ = SelectObject(blank_, bitmap_);
+            PatBlt(blank_, 0, 0, kWidth, kHeight, WHITENESS);
+            g_App.planBackBufferDC = blank_;
+        }
+        ~FramesOnCanvas() {
+            g_PlanView.presentationDC = nullptr;
+            g_App.planBackBufferDC = nullptr;
+            SelectObject(blank_, previous_);
+            DeleteObject(bitmap_);
+            DeleteDC(blank_);
+            SetPlanViewWindow(nullptr);
+        }
+        FramesOnCanvas(const FramesOnCanvas&) = delete;
+        FramesOnCanvas& operator=(const FramesOnCanvas&) = delete;
+
+      private:
+        HDC blank_ = nullptr;
+        HBITMAP bitmap_ = nullptr;
+        HGDIOBJ previous_ = nullptr;
+    };
+
     static constexpr int kReadLimit = 5000;
     static inline const std::vector<ScriptStep>* g_script = nullptr;
     static inline size_t g_step = 0;
@@ -250,16 +283,7 @@ TEST_F(PointEntryTest, TheExcavateToolCutsTheClosedOutlineAndDropsOneOfTwoPoints
 }
 
 TEST_F(PointEntryTest, TheGuideLinesFollowTheCursorInTheEntrysFramesWhenTheDesignShowsThem) {
-    // The entry's frames go to a view of the canvas's size through the canvas itself, each one
-    // starting from a blank plan.
-    SetWindowPos(window_, nullptr, 0, 0, kWidth, kHeight, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
-    SetPlanViewWindow(window_);
-    g_PlanView.presentationDC = dc_;
-    HDC blank = CreateCompatibleDC(dc_);
-    HBITMAP blankBitmap = CreateCompatibleBitmap(dc_, kWidth, kHeight);
-    HGDIOBJ previousBitmap = SelectObject(blank, blankBitmap);
-    PatBlt(blank, 0, 0, kWidth, kHeight, WHITENESS);
-    g_App.planBackBufferDC = blank;
+    FramesOnCanvas frames(*this);
     const RGB16 savedColour = g_App.crossHairColour;
     g_App.crossHairColour = {0, 0xFFFF, 0};
     const COLORREF green = RGB(0, 255, 0);
@@ -284,12 +308,30 @@ TEST_F(PointEntryTest, TheGuideLinesFollowTheCursorInTheEntrysFramesWhenTheDesig
     }
     doc_.settings->CrossHairsVisible = 0;
     g_App.crossHairColour = savedColour;
-    g_PlanView.presentationDC = nullptr;
-    g_App.planBackBufferDC = nullptr;
-    SelectObject(blank, previousBitmap);
-    DeleteObject(blankBitmap);
-    DeleteDC(blank);
-    SetPlanViewWindow(nullptr);
+}
+
+TEST_F(PointEntryTest, ThePathwayToolShowsThePathwayBuiltOutToTheCursor) {
+    FramesOnCanvas frames(*this);
+    const std::vector<ScriptStep> script = {{300, 100, WM_LBUTTONDOWN, 0}, {300, 300, WM_RBUTTONDOWN, 0}};
+    // Ink beside the last leg, clear of the rubber band and its dimension: the band of the
+    // finished pathway reaches there only in the pathway tool's frames.
+    auto besideLastLeg = [&] { return InkIn(330, 160, 300 + 60, 240); };
+    g_App.currentToolId = kLineTool;
+    Clear();
+    ASSERT_NE(nullptr, Enter(100, 100, script, false, ObjectKind::Polyline));
+    EXPECT_EQ(0, besideLastLeg());
+
+    g_App.currentToolId = kPathwayTool;
+    Clear();
+    PlanObject* pathway = Enter(100, 100, script, false, ObjectKind::Pathway);
+    SavePicture("point_entry_pathway_preview");
+    EXPECT_GT(besideLastLeg(), 20) << "the preview shows the pathway's second leg";
+    ASSERT_NE(nullptr, pathway);
+    // Each point set builds the pathway itself out as the design makes pathways.
+    EXPECT_EQ(ObjectKind::Pathway, pathway->Kind);
+    EXPECT_FLOAT_EQ(doc_.settings->PathwayWidth, pathway->LineWidth);
+    EXPECT_NE(nullptr, GeneratedPartsOf(pathway));
+    g_App.currentToolId = 0;
 }
 
 } // namespace
