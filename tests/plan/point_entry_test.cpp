@@ -147,7 +147,8 @@ class PointEntryTest : public PlanCanvasTest {
     class FramesOnCanvas {
       public:
         explicit FramesOnCanvas(PointEntryTest& test) {
-            SetWindowPos(test.window_, nullptr, 0, 0, kWidth, kHeight, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+            SetWindowPos(test.window_, nullptr, 0, 0, kWidth, kHeight,
+                         SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
             SetPlanViewWindow(test.window_);
             g_PlanView.presentationDC = test.dc_;
             blank_ = CreateCompatibleDC(test.dc_);

@@ -83,8 +83,8 @@ protected:
             const POINT at = {from.x + (to.x - from.x) * i / 5, from.y + (to.y - from.y) * i / 5};
             steps += " mousemove " + At(at) + " sleep 0.1";
         }
-        return RunXdotoolToTheEnd("sleep 0.6 mousemove " + At(from) + " sleep 0.3 mousedown 1 sleep 0.2" + steps +
-                                  " sleep 0.2 mouseup 1");
+        return RunXdotoolToTheEnd("sleep 0.6 mousemove " + At(from) + " sleep 0.3 mousedown 1 sleep 0.2" +
+                                  steps + " sleep 0.2 mouseup 1");
     }
 
     std::vector<PlanObject*> Walls() const {
@@ -198,7 +198,8 @@ TEST_F(WallToolsRunTest, FourDragsCloseOnePerimeterWallThatSavesAndOpensToTheSam
     while (differs < saved.size() && saved[differs] == again[differs]) {
         ++differs;
     }
-    EXPECT_EQ(saved.size(), differs) << "a wall opened and saved again changes nothing; the first change is at "
+    EXPECT_EQ(saved.size(), differs) << "a wall opened and saved again changes nothing; the first change "
+                                        "is at "
                                      << differs;
     boxes.Answer(IDNO);
     Command(kClose);
