@@ -21,6 +21,7 @@
 #include "core/selection.h"
 #include "core/tool_ids.h"
 #include "design_run_test.h"
+#include "plan_screen_points.h"
 #include "io/undo_ring.h"
 #include "plan/plan_primitives.h"
 #include "shell/shell_windows.h"
@@ -70,16 +71,7 @@ protected:
     }
 
     // The screen point of a plan point.
-    POINT Screen(float x, float y) const {
-        float at[2];
-        ProjectPlanPoint(x, 0.0f, y, true, at);
-        POINT p = {(LONG)std::lround(at[0]), (LONG)std::lround(at[1])};
-        HDC dc = GetDC(view_);
-        LPtoDP(dc, &p, 1);
-        ReleaseDC(view_, dc);
-        ClientToScreen(view_, &p);
-        return p;
-    }
+    POINT Screen(float x, float y) const { return PlanPointOnScreen(view_, x, y); }
 
     static std::string At(POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 

@@ -18,7 +18,7 @@
 #include "core/plan_object.h"
 #include "core/tool_ids.h"
 #include "design_run_test.h"
-#include "plan/plan_primitives.h"
+#include "plan_screen_points.h"
 #include "plan/segment_length_dialog_ids.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_buttons.h"
@@ -61,16 +61,7 @@ protected:
     }
 
     // The screen point of a plan point.
-    POINT Screen(float x, float y) const {
-        float at[2];
-        ProjectPlanPoint(x, 0.0f, y, true, at);
-        POINT p = {(LONG)std::lround(at[0]), (LONG)std::lround(at[1])};
-        HDC dc = GetDC(view_);
-        LPtoDP(dc, &p, 1);
-        ReleaseDC(view_, dc);
-        ClientToScreen(view_, &p);
-        return p;
-    }
+    POINT Screen(float x, float y) const { return PlanPointOnScreen(view_, x, y); }
     POINT Screen(const PathPoint* p) const { return Screen(p->X, p->Y); }
 
     static std::string At(POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
