@@ -5,7 +5,9 @@
 // and a door dragged along one of those walls.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "bench_harness.h"
 #include "core/app_state.h"
@@ -209,6 +211,21 @@ int CountObjects(const Layer* floor) {
     return n;
 }
 
+double NowMs() {
+    LARGE_INTEGER count, frequency;
+    QueryPerformanceCounter(&count);
+    QueryPerformanceFrequency(&frequency);
+    return (double)count.QuadPart * 1000.0 / (double)frequency.QuadPart;
+}
+
+// The time of rebuilding the floor's rooms and roofs as a release just did.
+double RoomsRebuildMs(Layer* floor) {
+    const double start = NowMs();
+    RebuildRooms(floor);
+    BuildRoomRoofsAllFloors();
+    return NowMs() - start;
+}
+
 void WallToolReleaseRow(BenchRun& run) {
     WallFloorDesign design;
     if (!design.ShowInPlanView()) {
@@ -219,10 +236,16 @@ void WallToolReleaseRow(BenchRun& run) {
     const int before = CountObjects(design.Floor());
     int cell = 0;
     POINT release = {};
+    // Each release's time, and the rooms and roofs of the floor it left rebuilt once more after it:
+    // their difference is the release without the rooms.
+    std::vector<double> releases, rooms;
     run.Time(
         [&] {
             // Untimed: a press in the open gap at the end of one wall of the grid, clear of every
             // other wall, as the press routing leaves it (nothing hit).
+            if (!releases.empty()) {
+                rooms.push_back(RoomsRebuildMs(design.Floor()));
+            }
             cell = (cell + 7) % (kColumns * kRows);
             const float x = (cell % kColumns) * kCell + 220.0f, y = (cell / kColumns) * kCell + 40.0f;
             pressHit = HitRecord{};
@@ -231,7 +254,12 @@ void WallToolReleaseRow(BenchRun& run) {
             ToolMouseDown(press.x, press.y);
             ToolMouseDrag(release.x, release.y, press.x, press.y);
         },
-        [&] { ToolMouseUp(release.x, release.y, release.x, release.y); });
+        [&] {
+            const double start = NowMs();
+            ToolMouseUp(release.x, release.y, release.x, release.y);
+            releases.push_back(NowMs() - start);
+        });
+    rooms.push_back(RoomsRebuildMs(design.Floor()));
     g_App.toolDragging = 0;
     g_App.currentToolId = -1;
     const int made = CountObjects(design.Floor()) - before;
@@ -239,9 +267,15 @@ void WallToolReleaseRow(BenchRun& run) {
         run.Fail("the release made no wall");
         return;
     }
-    char note[128];
-    snprintf(note, sizeof note, "a new wall among 500, rooms and roofs included (%d walls made; target 3 ms without rooms)",
-             made);
+    std::vector<double> withoutRooms;
+    for (size_t i = 0; i < releases.size() && i < rooms.size(); i++) {
+        withoutRooms.push_back(releases[i] - rooms[i]);
+    }
+    std::sort(withoutRooms.begin(), withoutRooms.end());
+    char note[160];
+    snprintf(note, sizeof note,
+             "a new wall among 500, rooms and roofs included (%d walls made); without them %.3f ms (target 3 ms)",
+             made, withoutRooms.empty() ? 0.0 : withoutRooms[withoutRooms.size() / 2]);
     run.Note(note);
 }
 BENCH_ROW("walls: wall tool release", WallToolReleaseRow);

@@ -92,3 +92,8 @@ constexpr int16_t kChamferTool = 7912;
 
 constexpr int16_t kGreenTipsTool = 8200;
 constexpr int16_t kMultiLineTextTool = 8242;
+
+// Tools whose point entry shows the finished stairway or pathway while the points are set.
+constexpr int16_t kStraightStairwayTool = 7059;
+constexpr int16_t kStraightDeckStairTool = 7604;
+constexpr int16_t kPathwayTool = 7502;

@@ -638,7 +638,12 @@ bool PointMidSnapRect(const PathPoint* point, int32_t* rect) {
     return ReadSnapRect(point, kMidSnapRectSlot, rect);
 }
 
-void CacheWallSnapRects(const PlanObject*, const float*) {
+namespace {
+
+int g_SnapRectHolds = 0;
+bool g_SnapRectsPending = false;
+
+void CacheActiveLayerSnapRects() {
     Context c;
     if (!CurrentContext(&c) || !c.doc->activeLayer) {
         return;
@@ -650,6 +655,30 @@ void CacheWallSnapRects(const PlanObject*, const float*) {
             CacheObjectSnapRects(obj, r);
         }
     }
+}
+
+} // namespace
+
+void HoldWallSnapRects() {
+    g_SnapRectHolds++;
+}
+
+void ReleaseWallSnapRects() {
+    if (g_SnapRectHolds == 0) {
+        return;
+    }
+    if (--g_SnapRectHolds == 0 && g_SnapRectsPending) {
+        g_SnapRectsPending = false;
+        CacheActiveLayerSnapRects();
+    }
+}
+
+void CacheWallSnapRects(const PlanObject*, const float*) {
+    if (g_SnapRectHolds > 0) {
+        g_SnapRectsPending = true;
+        return;
+    }
+    CacheActiveLayerSnapRects();
 }
 
 bool SnapAtHit(HitRecord* hit, int32_t windowX, int32_t windowY, int16_t snapMode, Layer* firstLayer, float* x,

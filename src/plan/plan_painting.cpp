@@ -156,6 +156,8 @@ void ExportWallCentreLine(const PlanObject* wall, const DesignSettings* s) {
     g_App.exportCollecting = 0;
 }
 
+} // namespace
+
 void DrawPartsUnder(HDC dc, PlanObject* obj, const RECT* rect, int32_t flags, const DragRecord* drag,
                     const DesignSettings* s) {
     if (g_App.topographyPass) {
@@ -199,8 +201,6 @@ void DrawPartsUnder(HDC dc, PlanObject* obj, const RECT* rect, int32_t flags, co
         break;
     }
 }
-
-} // namespace
 
 void UpdatePlanScrollRanges(HWND horizontalBar, HWND verticalBar) {
     HWND view = PlanViewWindow();

@@ -9,8 +9,10 @@
 
 #include <cstdint>
 
+struct DesignSettings;
 struct DragRecord;
 struct Layer;
+struct PlanObject;
 
 // Sets both bars' ranges and positions and the plan view's logical origin from the design area
 // grown by 5000 units on every side (zoomed): one scroll unit is one logical unit. A view wider or
@@ -46,3 +48,9 @@ void DrawAllLayers(HDC dc, Layer* first, const RECT* rect, int32_t flags, const 
 // under it: a wall's band, a pathway's or edging's parts, the treads of stairs and decks. The
 // active floor then gets its room dimensions and labels in the Floor plan. Returns 0.
 int DrawLayer(HDC dc, Layer* layer, const RECT* rect, int32_t flags, const DragRecord* drag);
+
+// The parts a floor draws under an object: a wall's band, a pathway's or edging's parts (an edging
+// laid as blocks shows its blocks), the treads of stairs and decks; in the terrain pass a wall's
+// band alone. Tools that show an object before it exists draw it with these too.
+void DrawPartsUnder(HDC dc, PlanObject* obj, const RECT* rect, int32_t flags, const DragRecord* drag,
+                    const DesignSettings* s);

@@ -381,10 +381,19 @@ void HalfWidthOffsets(int16_t width, int16_t* outA, int16_t* outB) {
 }
 
 void DrawWindowGuideLines(float x, float height, float y) {
-    (void)height;
     HWND view = PlanViewWindow();
     HDC dc = view ? GetDC(view) : nullptr;
     if (!dc) {
+        return;
+    }
+    DrawGuideLinesOn(dc, x, height, y);
+    ReleaseDC(view, dc);
+}
+
+void DrawGuideLinesOn(HDC dc, float x, float height, float y) {
+    (void)height;
+    HWND view = PlanViewWindow();
+    if (!dc || !view) {
         return;
     }
     RECT client = {};
@@ -424,7 +433,6 @@ void DrawWindowGuideLines(float x, float height, float y) {
     if (light) {
         DeleteObject(light);
     }
-    ReleaseDC(view, dc);
 }
 
 bool ShouldDrawObject(const PlanObject* obj, int32_t flags) {

@@ -124,6 +124,9 @@ void HalfWidthOffsets(int16_t width, int16_t* outA, int16_t* outB);
 // gap around the point and a small black sight at it. Drawn on the window's own context in the
 // raster mode it carries, so under NOT-XOR a second call at the same point removes them.
 void DrawWindowGuideLines(float x, float height, float y);
+// The same guide lines on another context laid out as the plan window (its feedback buffer), so
+// that they travel with the rest of a tool's feedback frame.
+void DrawGuideLinesOn(HDC dc, float x, float height, float y);
 
 // Whether the drawing flags let the object be drawn: every object with kDrawEveryObject, selected
 // ones with kDrawSelectedOnly, otherwise only on the quick-start screen. False for null.

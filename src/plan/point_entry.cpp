@@ -8,8 +8,11 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/needs_selection.h"
+#include "core/needs_roofs.h"
 #include "core/needs_shell.h"
+#include "core/needs_walls.h"
 #include "core/object_bounds.h"
+#include "core/object_duplication.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
@@ -17,12 +20,15 @@
 #include "core/plan_zoom.h"
 #include "core/plane_geometry.h"
 #include "core/shape_constructors.h"
+#include "core/tool_ids.h"
 #include "plan/auto_snap.h"
 #include "plan/dimension_lines.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_object_drawing.h"
+#include "plan/plan_painting.h"
 #include "plan/plan_primitives.h"
 #include "plan/plan_scrolling.h"
+#include "plan/plan_window.h"
 #include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"
 
@@ -80,7 +86,72 @@ struct Entry {
     bool seenOnce;
     bool scrolledSinceLastPoint;
     bool scrolledLastPass;
+    bool crosshair; // the design shows the full-window guide lines
 };
+
+// The full-window guide lines through a point, in the feedback frame: the entry's frames replace
+// the window's picture, so the lines travel with them.
+void DrawEntryCrosshair(const Entry& e, const float* point) {
+    if (!e.crosshair) {
+        return;
+    }
+    if (HDC dc = GetPlanDC(e.view)) {
+        DrawGuideLinesOn(dc, point[0], point[1], point[2]);
+        ReleasePlanDC(e.view, dc);
+    }
+}
+
+// A stairway as the stair tools make it: the design's width, step height and depth, handrail
+// height and staircase height.
+constexpr int32_t kStraightStairwaySubkind = 800;
+
+// What a pathway takes from the design while its points are set: its width, centred on the path,
+// straight or smoothed as the design draws pathways.
+void SetUpPathway(PlanObject* pathway, const Entry& e) {
+    pathway->Kind = ObjectKind::Pathway;
+    pathway->LineWidth = e.settings->PathwayWidth;
+    pathway->IntParams[0] = 0;
+    pathway->IntParams[1] = e.settings->PathwayShape != 0 ? 1 : 0;
+    if (e.curved) {
+        SmoothObjectPoints(pathway);
+    }
+}
+
+// The stair and pathway tools show the finished object with a point at the cursor: a copy of what
+// is set so far is built out and drawn with its parts, then freed.
+void DrawFinishedShapePreview(const Entry& e, HDC dc) {
+    const int16_t tool = g_App.currentToolId;
+    const bool stairway = tool == kStraightStairwayTool || tool == kStraightDeckStairTool;
+    if (!stairway && tool != kPathwayTool) {
+        return;
+    }
+    PlanObject* copy = DuplicatePlanObject(e.obj, nullptr, nullptr, nullptr, 0, 0);
+    if (!copy) {
+        return;
+    }
+    if (PathPoint* p = CreatePathPoint(1, 0, 0, nullptr, e.cursor[0], e.cursor[1], e.cursor[2], nullptr, nullptr,
+                                       copy)) {
+        AppendPathPoint(p, copy);
+    }
+    if (stairway) {
+        copy->Kind = ObjectKind::Stairway;
+        copy->Subkind = kStraightStairwaySubkind;
+        copy->Params[0] = e.settings->StairWidth;
+        copy->Params[1] = e.settings->StairStepHeight;
+        copy->Params[2] = e.settings->StairStepDepth;
+        copy->Params[3] = e.settings->StairHandrailHeight;
+        copy->Params[4] = e.settings->StairHeight;
+        RegenerateStairway(copy);
+    } else {
+        SetUpPathway(copy, e);
+        RegeneratePathway(copy);
+    }
+    RECT client = {};
+    GetClientRect(e.view, &client);
+    DrawPartsUnder(dc, copy, &client, kDrawEveryObject, nullptr, e.settings);
+    DrawPlanObject(dc, copy, &client, kDrawEveryObject, nullptr);
+    FreePlanObject(copy);
+}
 
 // The rubber band from the last point to the cursor with its length and, when it runs aslant,
 // its two legs.
@@ -96,6 +167,9 @@ void DrawRubberBandFeedback(Entry& e) {
     }
     const float length = Distance2D(e.last[0], e.last[2], e.cursor[0], e.cursor[2]);
     ShowLengthReadout(DisplayUnitsToPlan(length, e.settings, false));
+    if (e.crosshair) {
+        DrawGuideLinesOn(dc, e.cursor[0], e.cursor[1], e.cursor[2]);
+    }
     HGDIOBJ previousPen = SelectObject(dc, e.pen);
     DrawPlanLineSegment(dc, e.last[0], e.last[1], e.last[2], e.cursor[0], e.cursor[1], e.cursor[2], 0);
     SelectObject(dc, previousPen);
@@ -108,6 +182,7 @@ void DrawRubberBandFeedback(Entry& e) {
         DrawDimensionBetweenPoints(dc, a, acrossEnd, a, acrossEnd, 0, kDimensionOffset, 1, 0, 0.0f, 0, nullptr);
         DrawDimensionBetweenPoints(dc, a, alongEnd, a, alongEnd, 0, kDimensionOffset, 1, 0, 0.0f, 0, nullptr);
     }
+    DrawFinishedShapePreview(e, dc);
     ReleasePlanDC(e.view, dc);
     FlushPlanBackBuffer();
 }
@@ -133,6 +208,8 @@ void TrackCursor(Entry& e) {
         e.scrolledSinceLastPoint = true;
     } else if (e.scrolledLastPass && e.view) {
         RedrawWindow(e.view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        // The paint drew the window's own guide lines; this frame brings the entry's.
+        EraseCrosshairGuides();
     }
     e.scrolledLastPass = scrolled;
     DrawRubberBandFeedback(e);
@@ -149,6 +226,9 @@ void RepaintWithoutObject(Entry& e) {
     e.obj->PlanBits = 0;
     RedrawWindow(e.view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     e.obj->PlanBits = bits;
+    // The window's own guide lines from the paint go; the last frame, which the loop shows next,
+    // holds the entry's at the cursor.
+    EraseCrosshairGuides();
 }
 
 void AddPoint(Entry& e, Layer* layer) {
@@ -162,6 +242,10 @@ void AddPoint(Entry& e, Layer* layer) {
     if (e.scrolledSinceLastPoint || e.curved) {
         RepaintWithoutObject(e);
         e.scrolledSinceLastPoint = false;
+    }
+    if (e.kind == ObjectKind::Pathway) {
+        SetUpPathway(e.obj, e);
+        RegeneratePathway(e.obj);
     }
     ShowLengthReadout(0.0f);
     // Into the painted plan, so every later feedback frame starts from it.
@@ -203,6 +287,11 @@ PlanObject* RunEntry(Entry& e, Layer* layer) {
         return nullptr;
     }
     e.obj->Kind = e.kind;
+    if (e.crosshair) {
+        // From here the entry's frames hold the guide lines; the window's own ones go.
+        EraseCrosshairGuides();
+        DrawEntryCrosshair(e, e.start);
+    }
     pointEntryRunning = 1;
     bool done = false;
     while (!done) {
@@ -260,6 +349,11 @@ PlanObject* RunEntry(Entry& e, Layer* layer) {
     }
     Finish(e, layer);
     FlushMouseMessages();
+    if (e.crosshair) {
+        // The guide lines stay where the entry ended until the cursor moves on.
+        DrawEntryCrosshair(e, e.cursor);
+        FlushPlanBackBuffer();
+    }
     e.obj->PointCount = CountPoints(e.obj);
     if (e.curved) {
         SmoothObjectPoints(e.obj);
@@ -345,6 +439,7 @@ PlanObject* RunPointEntryTool(int32_t windowX, int32_t windowY, float x, float h
         Entry e = {};
         e.settings = settings;
         e.view = PlanViewWindow();
+        e.crosshair = settings->CrossHairsVisible != 0;
         e.pen = CreatePen(PS_SOLID, kind == kPerimeterEntryKind ? 2 : 0, RGB(255, 0, 0));
         e.curved = curved != 0;
         e.closed = closed != 0;

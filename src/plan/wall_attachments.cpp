@@ -18,6 +18,7 @@
 #include "core/plan_object.h"
 #include "core/plan_units.h"
 #include "core/plane_geometry.h"
+#include "plan/auto_snap.h"
 #include "plan/wall_crossings.h"
 #include "plan/wall_dimensions.h"
 #include "plan/wall_spans.h"
@@ -150,6 +151,7 @@ void FitCurrentFloorDimensions() {
 
 void BeginWallFitBatch() {
     g_FitBatchDepth++;
+    HoldWallSnapRects();
 }
 
 void EndWallFitBatch() {
@@ -160,6 +162,7 @@ void EndWallFitBatch() {
         g_DimensionsPending = false;
         FitWallDimensionsOnLayer(CurrentLayer());
     }
+    ReleaseWallSnapRects();
 }
 
 int16_t LayoutWallAttachments(PlanObject* attachment) {

@@ -23,6 +23,7 @@
 #include "core/point_drag_transforms.h"
 #include "core/point_rows.h"
 #include "core/shape_constructors.h"
+#include "plan/auto_snap.h"
 #include "plan/hit_testing.h"
 #include "plan/plan_primitives.h"
 #include "plan/wall_joins.h"
@@ -213,6 +214,8 @@ void RegenerateWall(PlanObject* wall) {
         return;
     }
     DropObjectSceneRecords(wall);
+    // Every outline built on the way walks the floor's snap squares; one walk at the end will do.
+    HoldWallSnapRects();
 
     PlanObject* oldOutline = WallBandOutline(wall);
     wall->KindData = nullptr;
@@ -238,6 +241,7 @@ void RegenerateWall(PlanObject* wall) {
     // The texture frame is saved with the wall and recomputed when a design is read: kept current
     // here, a wall saves the same before and after its design is opened again.
     UpdateTextureProjection(wall);
+    ReleaseWallSnapRects();
 }
 
 PlanObject* JoinCurvedWallEnd(PlanObject* wall, PathPoint* end) {

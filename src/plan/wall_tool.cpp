@@ -193,7 +193,9 @@ bool AsksForLength(int16_t tool) {
     return tool == kWallToolCustomLength || tool == kInteriorWallToolCustomLength;
 }
 
-void Release(float* current, int32_t windowX, int32_t windowY, const DesignSettings* settings, Layer* layer) {
+// The release proper: the wall made or changed, regenerated and fitted, or null when nothing was.
+PlanObject* Release(float* current, int32_t windowX, int32_t windowY, const DesignSettings* settings,
+                    Layer* layer) {
     ChooseWallReleasePicks(PickOf(pressHit), &g_drag.picks, current);
     float start[3];
     StartPoint(current, start);
@@ -277,23 +279,34 @@ void Release(float* current, int32_t windowX, int32_t windowY, const DesignSetti
         break;
     }
     if (!result) {
-        return;
+        return nullptr;
     }
     if (snapNewWall && result->FirstPoint && result->FirstPoint->Next) {
         SnapWallEndToWall(result->FirstPoint, result->FirstPoint->Next, layer);
     }
     RegenerateWall(result);
     FitWallAttachments(result);
-    if (AsksForLength(tool) && fixedPoint && newPoint &&
-        ShowCustomWallLengthDialog(fixedPoint, newPoint, const_cast<DesignSettings*>(settings)) == 1) {
-        RegenerateWall(result);
-        FitWallAttachments(result);
+    if (AsksForLength(tool) && fixedPoint && newPoint) {
+        // Behind the dialog the plan shows the segment measured, and the user may move over it.
+        EndWallFitBatch();
+        const INT_PTR answer =
+            ShowCustomWallLengthDialog(fixedPoint, newPoint, const_cast<DesignSettings*>(settings));
+        BeginWallFitBatch();
+        if (answer == 1) {
+            RegenerateWall(result);
+            FitWallAttachments(result);
+        }
     }
     MergeCollinearWallPoints(result);
     RebuildRooms(layer);
     BuildRoomRoofsAllFloors();
     SetObjectSelected(result, 2, 0);
-    RedrawDesignViews();
+    // The drag loop paints the views as soon as the release returns; a paint here would be a
+    // second one of the whole plan.
+    if (HWND view = PlanViewWindow()) {
+        InvalidateRect(view, nullptr, FALSE);
+    }
+    return result;
 }
 
 } // namespace
@@ -322,9 +335,16 @@ void WallTool(int32_t windowX, int32_t windowY, float x, float height, float y, 
         }
         return;
     }
-    Release(current, windowX, windowY, settings, layer);
+    // The wall is regenerated and fitted more than once and the rooms rebuilt: the floor's wall
+    // dimensions are measured, and its snap squares walked, once at the end.
+    BeginWallFitBatch();
+    const PlanObject* result = Release(current, windowX, windowY, settings, layer);
     FreeCrossings();
-    FitWallDimensionsOnLayer(layer);
+    if (!result) {
+        // Nothing was fitted, so the batch measures nothing; the floor is measured all the same.
+        FitWallDimensionsOnLayer(layer);
+    }
+    EndWallFitBatch();
     if (g_PlanView.mouseCaptured) {
         g_PlanView.mouseCaptured = 0;
         ReleaseCapture();

@@ -8,6 +8,7 @@
 #include "core/layers.h"
 #include "core/needs_selection.h"
 #include "core/needs_shell.h"
+#include "core/needs_walls.h"
 #include "core/object_bounds.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
@@ -130,6 +131,34 @@ TEST_F(AutoSnapTest, WallsStaySilentOutsideNoSnapAndWhileOff) {
     g_App.snapMode = kNoSnap;
     doc_.settings->AutoSnap = 0;
     EXPECT_EQ(0, WallSnap(104, 97).kind);
+}
+
+TEST_F(AutoSnapTest, HeldWalksOfTheSnapSquaresRunOnceWhenTheLastHoldEnds) {
+    PlanObject* wall = Wall({{100, 0, 100}, {300, 0, 100}});
+    int32_t rect[4] = {};
+    auto left = [&] {
+        PointSnapRect(wall->FirstPoint, rect);
+        return rect[0];
+    };
+    ASSERT_EQ(88, left());
+    wall->FirstPoint->X = 140.0f;
+    HoldWallSnapRects();
+    HoldWallSnapRects();
+    UpdateObjectBoundsAll(wall);
+    EXPECT_EQ(88, left()) << "held";
+    ReleaseWallSnapRects();
+    EXPECT_EQ(88, left()) << "still held once";
+    ReleaseWallSnapRects();
+    EXPECT_EQ(128, left()) << "the last release walks the floor";
+    ReleaseWallSnapRects();
+
+    // A wall regenerated leaves the squares as a walk after it would, and walks run at once again.
+    wall->FirstPoint->X = 60.0f;
+    RegenerateWall(wall);
+    EXPECT_EQ(48, left());
+    wall->FirstPoint->X = 20.0f;
+    UpdateObjectBoundsAll(wall);
+    EXPECT_EQ(8, left());
 }
 
 TEST_F(AutoSnapTest, DraggingAlongAWallClearsTheSnap) {

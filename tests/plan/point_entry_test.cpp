@@ -9,11 +9,15 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/needs_selection.h"
+#include "core/needs_shell.h"
 #include "core/object_kinds.h"
 #include "core/path_points.h"
+#include "core/tool_ids.h"
 #include "core/plan_object.h"
 #include "plan/excavation_tool.h"
+#include "plan/generated_parts.h"
 #include "plan/point_entry.h"
+#include "plan/plan_view_state.h"
 #include "plan/tool_track.h"
 #include "plan_canvas.h"
 
@@ -138,6 +142,38 @@ class PointEntryTest : public PlanCanvasTest {
         PostMessageA(g_window, s.message, s.key, s.message == WM_KEYDOWN || s.message == WM_CHAR ? 0 : at);
     }
 
+    // While it lives the entry's frames go to a view of the canvas's size through the canvas
+    // itself, each one starting from a blank plan.
+    class FramesOnCanvas {
+      public:
+        explicit FramesOnCanvas(PointEntryTest& test) {
+            SetWindowPos(test.window_, nullptr, 0, 0, kWidth, kHeight,
+                         SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+            SetPlanViewWindow(test.window_);
+            g_PlanView.presentationDC = test.dc_;
+            blank_ = CreateCompatibleDC(test.dc_);
+            bitmap_ = CreateCompatibleBitmap(test.dc_, kWidth, kHeight);
+            previous_ = SelectObject(blank_, bitmap_);
+            PatBlt(blank_, 0, 0, kWidth, kHeight, WHITENESS);
+            g_App.planBackBufferDC = blank_;
+        }
+        ~FramesOnCanvas() {
+            g_PlanView.presentationDC = nullptr;
+            g_App.planBackBufferDC = nullptr;
+            SelectObject(blank_, previous_);
+            DeleteObject(bitmap_);
+            DeleteDC(blank_);
+            SetPlanViewWindow(nullptr);
+        }
+        FramesOnCanvas(const FramesOnCanvas&) = delete;
+        FramesOnCanvas& operator=(const FramesOnCanvas&) = delete;
+
+      private:
+        HDC blank_ = nullptr;
+        HBITMAP bitmap_ = nullptr;
+        HGDIOBJ previous_ = nullptr;
+    };
+
     static constexpr int kReadLimit = 5000;
     static inline const std::vector<ScriptStep>* g_script = nullptr;
     static inline size_t g_step = 0;
@@ -245,6 +281,58 @@ TEST_F(PointEntryTest, TheExcavateToolCutsTheClosedOutlineAndDropsOneOfTwoPoints
     ExcavateTopographyTool(250, 100, 250, 0, 100, 3);
     EXPECT_EQ(cut, Floor(0)->FirstObject);
     EXPECT_EQ(nullptr, cut->Next);
+}
+
+TEST_F(PointEntryTest, TheGuideLinesFollowTheCursorInTheEntrysFramesWhenTheDesignShowsThem) {
+    FramesOnCanvas frames(*this);
+    const RGB16 savedColour = g_App.crossHairColour;
+    g_App.crossHairColour = {0, 0xFFFF, 0};
+    const COLORREF green = RGB(0, 255, 0);
+    for (uint8_t shown : {0, 1}) {
+        Clear();
+        doc_.settings->CrossHairsVisible = shown;
+        PlanObject* obj =
+            Enter(100, 100, {{200, 100, WM_LBUTTONDOWN, 0}, {300, 260, WM_RBUTTONDOWN, 0}}, false);
+        ASSERT_NE(nullptr, obj);
+        EXPECT_EQ(2, obj->PointCount) << "the guide lines change nothing in the entry";
+        SavePicture(shown ? "point_entry_guide_lines" : "point_entry_without_guide_lines");
+        // Across the whole view through where the cursor was last, left of it and above it.
+        const int across = CountOf(green, 0, 260, 260, 261);
+        const int down = CountOf(green, 300, 0, 301, 220);
+        if (shown) {
+            EXPECT_GT(across, 240);
+            EXPECT_GT(down, 200);
+            EXPECT_EQ(0, CountOf(green, 0, 261, 290, kHeight)) << "the lines through earlier points are gone";
+        } else {
+            EXPECT_EQ(0, CountOf(green, 0, 0, kWidth, kHeight)) << "the design does not show them";
+        }
+    }
+    doc_.settings->CrossHairsVisible = 0;
+    g_App.crossHairColour = savedColour;
+}
+
+TEST_F(PointEntryTest, ThePathwayToolShowsThePathwayBuiltOutToTheCursor) {
+    FramesOnCanvas frames(*this);
+    const std::vector<ScriptStep> script = {{300, 100, WM_LBUTTONDOWN, 0}, {300, 300, WM_RBUTTONDOWN, 0}};
+    // Ink beside the last leg, clear of the rubber band and its dimension: the band of the
+    // finished pathway reaches there only in the pathway tool's frames.
+    auto besideLastLeg = [&] { return InkIn(330, 160, 300 + 60, 240); };
+    g_App.currentToolId = kLineTool;
+    Clear();
+    ASSERT_NE(nullptr, Enter(100, 100, script, false, ObjectKind::Polyline));
+    EXPECT_EQ(0, besideLastLeg());
+
+    g_App.currentToolId = kPathwayTool;
+    Clear();
+    PlanObject* pathway = Enter(100, 100, script, false, ObjectKind::Pathway);
+    SavePicture("point_entry_pathway_preview");
+    EXPECT_GT(besideLastLeg(), 20) << "the preview shows the pathway's second leg";
+    ASSERT_NE(nullptr, pathway);
+    // Each point set builds the pathway itself out as the design makes pathways.
+    EXPECT_EQ(ObjectKind::Pathway, pathway->Kind);
+    EXPECT_FLOAT_EQ(doc_.settings->PathwayWidth, pathway->LineWidth);
+    EXPECT_NE(nullptr, GeneratedPartsOf(pathway));
+    g_App.currentToolId = 0;
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 // The plan view of the running program for the tests that drive it with real mouse input.
 #include "plan_run_test.h"
 
-#include <cmath>
-
-#include "plan/plan_primitives.h"
+#include "plan_screen_points.h"
 #include "shell/shell_windows.h"
 
 void PlanRunTest::SetUp() {
@@ -16,12 +14,5 @@ void PlanRunTest::SetUp() {
 }
 
 POINT PlanRunTest::Screen(float x, float y) const {
-    float at[2];
-    ProjectPlanPoint(x, 0.0f, y, true, at);
-    POINT p = {(LONG)std::lround(at[0]), (LONG)std::lround(at[1])};
-    HDC dc = GetDC(view_);
-    LPtoDP(dc, &p, 1);
-    ReleaseDC(view_, dc);
-    ClientToScreen(view_, &p);
-    return p;
+    return PlanPointOnScreen(view_, x, y);
 }
