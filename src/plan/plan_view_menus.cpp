@@ -41,7 +41,9 @@ struct Item {
     UINT id;
 };
 
-constexpr Item kPlanViewItems[] = {
+// The plan view menu and its short form (a press beside every object) share their middle: the
+// view layouts, the grid and the snap options.
+constexpr Item kPlanViewHead[] = {
     {"Set Working Elevation...", IDM_DESIGN_SET_WORKING_ELEVATION},
     {nullptr, 0},
     {"Reset Plan View\tCtrl+E", IDM_2D_RESET_2D_VIEW},
@@ -49,33 +51,17 @@ constexpr Item kPlanViewItems[] = {
     {"Reset 3D View", IDM_3D_RESET_3D_VIEW},
     {"Center Mezura", IDM_CENTER_MEZURA},
     {nullptr, 0},
-    {"2D Plan View", IDM_WINDOW_2D_PLAN_VIEW},
-    {"Elevation View", IDM_WINDOW_ELEVATION_VIEW},
-    {"Split Plan/3D View", IDM_WINDOW_SPLIT_2D_3D_VIEW},
-    {"3D Full View", IDM_WINDOW_3D_VIEW},
-    {nullptr, 0},
-    {"Grid Properties...\tCtrl+G", IDM_2D_GRID_PROPERTIES},
-    {"Grid Visible", IDM_2D_GRID_VISIBLE},
-    {"Snap to Grid\tCtrl+R", IDM_2D_SNAP_TO_GRID},
-    {nullptr, 0},
-    {"AutoSnap Options...", IDM_2D_AUTOSNAP_OPTIONS},
-    {nullptr, 0},
-    {"Paste", IDM_PASTE_AT_CURSOR},
-    {nullptr, 0},
-    {"Save\tCtrl+S", IDM_FILE_SAVE},
 };
 
-constexpr Item kQuickStartItems[] = {
-    {"Reset Plan View\tCtrl+E", IDM_2D_RESET_2D_VIEW},
-    {"Fit to Window\tCtrl+F", IDM_2D_FIT_TO_WINDOW},
-};
-
-constexpr Item kShortPlanViewItems[] = {
+constexpr Item kShortPlanViewHead[] = {
     {"Reset Plan View\tCtrl+E", IDM_2D_RESET_2D_VIEW},
     {"Fit to Window\tCtrl+F", IDM_2D_FIT_TO_WINDOW},
     {"Reset 3D View", IDM_3D_RESET_3D_VIEW},
     {nullptr, 0},
     {"Plan Full View", IDM_WINDOW_2D_PLAN_VIEW},
+};
+
+constexpr Item kViewAndGridItems[] = {
     {"2D Plan View", IDM_WINDOW_2D_PLAN_VIEW},
     {"Elevation View", IDM_WINDOW_ELEVATION_VIEW},
     {"Split Plan/3D View", IDM_WINDOW_SPLIT_2D_3D_VIEW},
@@ -87,7 +73,19 @@ constexpr Item kShortPlanViewItems[] = {
     {nullptr, 0},
     {"AutoSnap Options...", IDM_2D_AUTOSNAP_OPTIONS},
     {nullptr, 0},
+};
+
+constexpr Item kPlanViewTail[] = {
+    {"Paste", IDM_PASTE_AT_CURSOR},
+    {nullptr, 0},
     {"Save\tCtrl+S", IDM_FILE_SAVE},
+};
+
+constexpr Item kShortPlanViewTail[] = {{"Save\tCtrl+S", IDM_FILE_SAVE}};
+
+constexpr Item kQuickStartItems[] = {
+    {"Reset Plan View\tCtrl+E", IDM_2D_RESET_2D_VIEW},
+    {"Fit to Window\tCtrl+F", IDM_2D_FIT_TO_WINDOW},
 };
 
 // The items with the grid's two check marks and Paste greyed while the private clipboard is empty.
@@ -229,7 +227,9 @@ void ShowPlanViewMenu(const HitRecord*, POINT point) {
     if (doc->viewModeFlag) {
         AppendItems(menu, kQuickStartItems, settings);
     } else {
-        AppendItems(menu, kPlanViewItems, settings);
+        AppendItems(menu, kPlanViewHead, settings);
+        AppendItems(menu, kViewAndGridItems, settings);
+        AppendItems(menu, kPlanViewTail, settings);
         if (CountAnimationPaths(1, 0, 0, nullptr) > 0) {
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
             AppendMenuA(menu, MF_STRING, IDM_FOCUS_ANIMATION_VIEWS,
@@ -263,7 +263,9 @@ void ShowPressObjectMenu(HitRecord* press, POINT) {
         if (!menu) {
             return;
         }
-        AppendItems(menu, kShortPlanViewItems, doc->settings);
+        AppendItems(menu, kShortPlanViewHead, doc->settings);
+        AppendItems(menu, kViewAndGridItems, doc->settings);
+        AppendItems(menu, kShortPlanViewTail, doc->settings);
         // The chosen item reaches the frame as an ordinary menu command.
         const int chosen = Track(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, CursorScreenPoint());
         DestroyMenu(menu);
