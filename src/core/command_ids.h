@@ -494,3 +494,59 @@
 #define IDM_LIBRARY_CUSTOM_MATERIALS                             5410
 #define IDM_LIBRARY_DOOR_TEMPLATES                               5413
 #define IDM_LIBRARY_WINDOW_TEMPLATES                             5414
+
+// The unit-choice code with no choice on: the three-way choice's off state, kept in the settings
+// beside the choices themselves.
+#define IDM_UNIT_CHOICE_NONE                                     5053
+
+// Display precision: the commands, which the settings also keep as the chosen precision.
+#define IDM_PRECISION_NO_DECIMALS                                5058
+#define IDM_PRECISION_ONE_DECIMAL                                5059
+#define IDM_PRECISION_TWO_DECIMALS_WITH_UNIT                     5060
+#define IDM_PRECISION_THREE_DECIMALS                             5061
+#define IDM_PRECISION_FOUR_DECIMALS                              5062
+#define IDM_PRECISION_WHOLE_INCHES                               5063
+#define IDM_PRECISION_FEET_INCHES                                5064
+
+// Dimension end styles: the commands, which the settings and the dimensions also keep as the
+// chosen style.
+#define IDM_DIMENSION_END_FILLED_ARROW                           5086
+#define IDM_DIMENSION_END_OPEN_ARROW                             5087
+#define IDM_DIMENSION_END_LINE_ARROW                             5088
+#define IDM_DIMENSION_END_SLASH                                  5089
+#define IDM_DIMENSION_END_BACKSLASH                              5090
+#define IDM_DIMENSION_END_DOT                                    5091
+#define IDM_DIMENSION_END_CIRCLE                                 5092
+
+// Edit commands of the object menus, property panels and the line-weight pane: selection modes
+// sent by no item, grouping, the object order, the elevation updates of Set Object Elevation and
+// the line thickness and style presets.
+#define IDM_SELECTION_MODE_4                                     5004
+#define IDM_SELECTION_MODE_5                                     5005
+#define IDM_GROUP_SELECTION                                      5025
+#define IDM_UNGROUP_SELECTION                                    5026
+#define IDM_BRING_TO_FRONT                                       5105
+#define IDM_SEND_TO_BACK                                         5106
+#define IDM_SET_ELEVATION                                        5324
+#define IDM_RAISE_ELEVATION                                      5431
+#define IDM_LINE_THICKNESS_1PT                                   5122
+#define IDM_LINE_THICKNESS_2PT                                   5123
+#define IDM_LINE_THICKNESS_4PT                                   5124
+#define IDM_LINE_THICKNESS_6PT                                   5125
+#define IDM_LINE_THICKNESS_8PT                                   5126
+#define IDM_LINE_THICKNESS_CUSTOM                                5127
+#define IDM_LINE_THICKNESS_NONE                                  5135
+#define IDM_LINE_THICKNESS_HAIRLINE                              5136
+#define IDM_LINE_STYLE_PRESET_FIRST                              5129
+#define IDM_LINE_STYLE_PRESET_LAST                               5133
+#define IDM_LINE_STYLE_MORE_FIRST                                5386
+#define IDM_LINE_STYLE_MORE_LAST                                 5388
+
+// The plan view's own menu item, carried out by the menu itself.
+#define IDM_FOCUS_ANIMATION_VIEWS                                5527
+
+// Commands of the Training Center window: build its web pane, refresh its entries, show the entry
+// of the tool whose id comes as lParam.
+#define IDM_INFO_CENTER_BUILD_PANE                               1025
+#define IDM_INFO_CENTER_REFRESH                                  1026
+#define IDM_INFO_CENTER_SHOW_TOOL_ENTRY                          1027

@@ -17,21 +17,21 @@ constexpr int32_t kUpdateElevationRange = 8007;
 
 // Structural command ids.
 constexpr int32_t kDuplicateUpdate = IDM_DUPLICATE;
-constexpr int32_t kGroupUpdate = 5025;
-constexpr int32_t kUngroupUpdate = 5026;
-constexpr int32_t kBringToFrontUpdate = 5105;
-constexpr int32_t kSendToBackUpdate = 5106;
+constexpr int32_t kGroupUpdate = IDM_GROUP_SELECTION;
+constexpr int32_t kUngroupUpdate = IDM_UNGROUP_SELECTION;
+constexpr int32_t kBringToFrontUpdate = IDM_BRING_TO_FRONT;
+constexpr int32_t kSendToBackUpdate = IDM_SEND_TO_BACK;
 constexpr int32_t kMoveToFloorAboveUpdate = IDM_EDIT_MOVE_TO_FLOOR_UPPER_FLOOR;
 constexpr int32_t kMoveToFloorBelowUpdate = IDM_EDIT_MOVE_TO_FLOOR_LOWER_FLOOR;
 constexpr int32_t kCopyToFloorAboveUpdate = IDM_EDIT_COPY_TO_FLOOR_UPPER_FLOOR;
 constexpr int32_t kCopyToFloorBelowUpdate = IDM_EDIT_COPY_TO_FLOOR_LOWER_FLOOR;
-constexpr int32_t kSetElevationUpdate = 5324;
+constexpr int32_t kSetElevationUpdate = IDM_SET_ELEVATION;
 constexpr int32_t kFloatAboveTopographyUpdate = IDM_EDIT_FLOAT_OBJECT_ABOVE_TOPOGRAPHY;
 // The Move To Plan commands run from Foundation to Landscape, then Detail and Framing.
 constexpr int32_t kMoveToFoundationPlanUpdate = IDM_EDIT_MOVE_TO_PLAN_FOUNDATION;
 constexpr int32_t kMoveToLandscapePlanUpdate = IDM_EDIT_MOVE_TO_PLAN_LANDSCAPE;
 constexpr int32_t kMoveToDetailPlanUpdate = IDM_EDIT_MOVE_TO_PLAN_DETAIL;
-constexpr int32_t kRaiseElevationUpdate = 5431;
+constexpr int32_t kRaiseElevationUpdate = IDM_RAISE_ELEVATION;
 constexpr int32_t kMoveToFramingPlanUpdate = IDM_EDIT_MOVE_TO_PLAN_FRAMING;
 
 // The record of Duplicate (5006): the offset of each copy from the one before (horizontal and

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/command_ids.h"
 #include "core/rgb16.h"
 
 #pragma pack(push, 1)
@@ -490,11 +491,11 @@ constexpr int16_t kUnitSystemImperial = 3;
 constexpr int16_t kUnitSystemMetric = 4;
 
 // Command codes mirrored into OptionFlags.
-constexpr int16_t kFirstDimensionStyleCode = 5086;
-constexpr int16_t kLastDimensionStyleCode = 5092;
-constexpr int16_t kChoiceCodeNone = 5053;
-constexpr int16_t kFirstPrecisionCode = 5058;
-constexpr int16_t kLastPrecisionCode = 5064;
+constexpr int16_t kFirstDimensionStyleCode = IDM_DIMENSION_END_STYLE_FIRST;
+constexpr int16_t kLastDimensionStyleCode = IDM_DIMENSION_END_STYLE_LAST;
+constexpr int16_t kChoiceCodeNone = IDM_UNIT_CHOICE_NONE;
+constexpr int16_t kFirstPrecisionCode = IDM_PRECISION_FIRST;
+constexpr int16_t kLastPrecisionCode = IDM_PRECISION_LAST;
 
 // The settings of the current design (lent); null when no design is open or it has none.
 DesignSettings* CurrentDesignSettings();

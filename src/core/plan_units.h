@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/command_ids.h"
 
 struct DesignSettings;
 
@@ -22,14 +23,14 @@ enum UnitCode : int16_t {
     kUnitMetres = 8,
 };
 
-// Display precision codes of DisplayPrecision.
-constexpr int16_t kPrecisionNoDecimals = 5058;
-constexpr int16_t kPrecisionOneDecimal = 5059;
-constexpr int16_t kPrecisionWithUnit = 5060;
-constexpr int16_t kPrecisionThreeDecimals = 5061;
-constexpr int16_t kPrecisionFourDecimals = 5062;
-constexpr int16_t kPrecisionWholeInches = 5063;
-constexpr int16_t kPrecisionFeetInches = 5064;
+// Display precision codes of DisplayPrecision: the precision commands' ids.
+constexpr int16_t kPrecisionNoDecimals = IDM_PRECISION_NO_DECIMALS;
+constexpr int16_t kPrecisionOneDecimal = IDM_PRECISION_ONE_DECIMAL;
+constexpr int16_t kPrecisionWithUnit = IDM_PRECISION_TWO_DECIMALS_WITH_UNIT;
+constexpr int16_t kPrecisionThreeDecimals = IDM_PRECISION_THREE_DECIMALS;
+constexpr int16_t kPrecisionFourDecimals = IDM_PRECISION_FOUR_DECIMALS;
+constexpr int16_t kPrecisionWholeInches = IDM_PRECISION_WHOLE_INCHES;
+constexpr int16_t kPrecisionFeetInches = IDM_PRECISION_FEET_INCHES;
 
 constexpr float kDisplayUnitsPerDrawingInch = 72.0f;
 

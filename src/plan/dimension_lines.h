@@ -17,16 +17,18 @@
 
 #include <cstdint>
 
+#include "core/command_ids.h"
+
 struct PlanObject;
 
 // End styles: the design's dimension end style and the end-style commands.
-constexpr int16_t kEndFilledArrow = 5086;
-constexpr int16_t kEndOpenArrow = 5087;
-constexpr int16_t kEndLineArrow = 5088;
-constexpr int16_t kEndSlash = 5089;
-constexpr int16_t kEndBackslash = 5090;
-constexpr int16_t kEndDot = 5091;
-constexpr int16_t kEndCircle = 5092;
+constexpr int16_t kEndFilledArrow = IDM_DIMENSION_END_FILLED_ARROW;
+constexpr int16_t kEndOpenArrow = IDM_DIMENSION_END_OPEN_ARROW;
+constexpr int16_t kEndLineArrow = IDM_DIMENSION_END_LINE_ARROW;
+constexpr int16_t kEndSlash = IDM_DIMENSION_END_SLASH;
+constexpr int16_t kEndBackslash = IDM_DIMENSION_END_BACKSLASH;
+constexpr int16_t kEndDot = IDM_DIMENSION_END_DOT;
+constexpr int16_t kEndCircle = IDM_DIMENSION_END_CIRCLE;
 
 // Bits of DrawDimensionArrows, one per end style in the same order, and the tail flag.
 constexpr int32_t kArrowFilled = 1;

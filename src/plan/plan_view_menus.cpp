@@ -4,6 +4,7 @@
 
 #include "content/library_panes.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/groups.h"
@@ -30,11 +31,8 @@
 
 namespace {
 
+// The Mezura menu's one item, carried out by the menu itself.
 constexpr UINT kHideMezura = 10;
-constexpr UINT kPaste = 5450;
-constexpr UINT kFocusAnimationViews = 5527;
-constexpr UINT kSendToBack = 5106;
-constexpr UINT kBringToFront = 5105;
 constexpr int32_t kWorkshopAddon = 107;
 constexpr int32_t kProWorkshopAddon = 133;
 
@@ -43,26 +41,51 @@ struct Item {
     UINT id;
 };
 
-constexpr Item kPlanViewItems[] = {
-    {"Set Working Elevation...", 5327}, {nullptr, 0},
-    {"Reset Plan View\tCtrl+E", 5262},  {"Fit to Window\tCtrl+F", 5012}, {"Reset 3D View", 5241},
-    {"Center Mezura", 5449},            {nullptr, 0},
-    {"2D Plan View", 5257},             {"Elevation View", 5454},        {"Split Plan/3D View", 5259},
-    {"3D Full View", 5260},             {nullptr, 0},
-    {"Grid Properties...\tCtrl+G", 5046}, {"Grid Visible", 5044},       {"Snap to Grid\tCtrl+R", 5045},
-    {nullptr, 0},                       {"AutoSnap Options...", 5702},   {nullptr, 0},
-    {"Paste", kPaste},                  {nullptr, 0},                    {"Save\tCtrl+S", 5},
+// The plan view menu and its short form (a press beside every object) share their middle: the
+// view layouts, the grid and the snap options.
+constexpr Item kPlanViewHead[] = {
+    {"Set Working Elevation...", IDM_DESIGN_SET_WORKING_ELEVATION},
+    {nullptr, 0},
+    {"Reset Plan View\tCtrl+E", IDM_2D_RESET_2D_VIEW},
+    {"Fit to Window\tCtrl+F", IDM_2D_FIT_TO_WINDOW},
+    {"Reset 3D View", IDM_3D_RESET_3D_VIEW},
+    {"Center Mezura", IDM_CENTER_MEZURA},
+    {nullptr, 0},
 };
 
-constexpr Item kQuickStartItems[] = {{"Reset Plan View\tCtrl+E", 5262}, {"Fit to Window\tCtrl+F", 5012}};
+constexpr Item kShortPlanViewHead[] = {
+    {"Reset Plan View\tCtrl+E", IDM_2D_RESET_2D_VIEW},
+    {"Fit to Window\tCtrl+F", IDM_2D_FIT_TO_WINDOW},
+    {"Reset 3D View", IDM_3D_RESET_3D_VIEW},
+    {nullptr, 0},
+    {"Plan Full View", IDM_WINDOW_2D_PLAN_VIEW},
+};
 
-constexpr Item kShortPlanViewItems[] = {
-    {"Reset Plan View\tCtrl+E", 5262}, {"Fit to Window\tCtrl+F", 5012}, {"Reset 3D View", 5241}, {nullptr, 0},
-    {"Plan Full View", 5257},          {"2D Plan View", 5257},          {"Elevation View", 5454},
-    {"Split Plan/3D View", 5259},      {"3D Full View", 5260},          {nullptr, 0},
-    {"Grid Properties...\tCtrl+G", 5046}, {"Grid Visible", 5044},      {"Snap to Grid\tCtrl+R", 5045},
-    {nullptr, 0},                      {"AutoSnap Options...", 5702},   {nullptr, 0},
-    {"Save\tCtrl+S", 5},
+constexpr Item kViewAndGridItems[] = {
+    {"2D Plan View", IDM_WINDOW_2D_PLAN_VIEW},
+    {"Elevation View", IDM_WINDOW_ELEVATION_VIEW},
+    {"Split Plan/3D View", IDM_WINDOW_SPLIT_2D_3D_VIEW},
+    {"3D Full View", IDM_WINDOW_3D_VIEW},
+    {nullptr, 0},
+    {"Grid Properties...\tCtrl+G", IDM_2D_GRID_PROPERTIES},
+    {"Grid Visible", IDM_2D_GRID_VISIBLE},
+    {"Snap to Grid\tCtrl+R", IDM_2D_SNAP_TO_GRID},
+    {nullptr, 0},
+    {"AutoSnap Options...", IDM_2D_AUTOSNAP_OPTIONS},
+    {nullptr, 0},
+};
+
+constexpr Item kPlanViewTail[] = {
+    {"Paste", IDM_PASTE_AT_CURSOR},
+    {nullptr, 0},
+    {"Save\tCtrl+S", IDM_FILE_SAVE},
+};
+
+constexpr Item kShortPlanViewTail[] = {{"Save\tCtrl+S", IDM_FILE_SAVE}};
+
+constexpr Item kQuickStartItems[] = {
+    {"Reset Plan View\tCtrl+E", IDM_2D_RESET_2D_VIEW},
+    {"Fit to Window\tCtrl+F", IDM_2D_FIT_TO_WINDOW},
 };
 
 // The items with the grid's two check marks and Paste greyed while the private clipboard is empty.
@@ -74,10 +97,11 @@ void AppendItems(HMENU menu, const Item (&items)[N], const DesignSettings* setti
             continue;
         }
         UINT flags = MF_STRING;
-        if ((item.id == 5044 && settings && settings->GridVisible) || (item.id == 5045 && settings && settings->SnapToGrid)) {
+        if ((item.id == IDM_2D_GRID_VISIBLE && settings && settings->GridVisible) ||
+            (item.id == IDM_2D_SNAP_TO_GRID && settings && settings->SnapToGrid)) {
             flags |= MF_CHECKED;
         }
-        if (item.id == kPaste && g_Stream.ClipboardSize <= 0) {
+        if (item.id == IDM_PASTE_AT_CURSOR && g_Stream.ClipboardSize <= 0) {
             flags |= MF_GRAYED;
         }
         AppendMenuA(menu, flags, item.id, GetLocalizedString(item.text));
@@ -165,7 +189,7 @@ void DefaultAction(PlanObject* obj) {
     SetObjectSelected(obj, kSelectObjects, 1);
     Document* doc = g_App.currentDocument;
     if (doc && doc->viewModeFlag) {
-        SendFrameCommand(kBringToFront);
+        SendFrameCommand(IDM_BRING_TO_FRONT);
         if (PlanObject* last = LastObjectOf(doc->activeLayer)) {
             SetObjectSelected(last, kSelectObjects, 1);
         }
@@ -203,10 +227,13 @@ void ShowPlanViewMenu(const HitRecord*, POINT point) {
     if (doc->viewModeFlag) {
         AppendItems(menu, kQuickStartItems, settings);
     } else {
-        AppendItems(menu, kPlanViewItems, settings);
+        AppendItems(menu, kPlanViewHead, settings);
+        AppendItems(menu, kViewAndGridItems, settings);
+        AppendItems(menu, kPlanViewTail, settings);
         if (CountAnimationPaths(1, 0, 0, nullptr) > 0) {
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-            AppendMenuA(menu, MF_STRING, kFocusAnimationViews, GetLocalizedString("Focus Selected Animation Views"));
+            AppendMenuA(menu, MF_STRING, IDM_FOCUS_ANIMATION_VIEWS,
+                        GetLocalizedString("Focus Selected Animation Views"));
         }
     }
     const POINT opened = CursorScreenPoint();
@@ -215,11 +242,11 @@ void ShowPlanViewMenu(const HitRecord*, POINT point) {
     if (chosen <= 0) {
         return;
     }
-    if (chosen == (int)kFocusAnimationViews) {
+    if (chosen == IDM_FOCUS_ANIMATION_VIEWS) {
         AimAnimationViews(static_cast<float>(point.x), static_cast<float>(point.y));
         return;
     }
-    if (chosen == (int)kPaste) {
+    if (chosen == IDM_PASTE_AT_CURSOR) {
         // The paste lands where the menu was opened.
         SetCursorPos(opened.x, opened.y);
     }
@@ -236,7 +263,9 @@ void ShowPressObjectMenu(HitRecord* press, POINT) {
         if (!menu) {
             return;
         }
-        AppendItems(menu, kShortPlanViewItems, doc->settings);
+        AppendItems(menu, kShortPlanViewHead, doc->settings);
+        AppendItems(menu, kViewAndGridItems, doc->settings);
+        AppendItems(menu, kShortPlanViewTail, doc->settings);
         // The chosen item reaches the frame as an ordinary menu command.
         const int chosen = Track(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, CursorScreenPoint());
         DestroyMenu(menu);
@@ -251,7 +280,7 @@ void ShowPressObjectMenu(HitRecord* press, POINT) {
         SwitchToolCategory(g_App.toolCategory, 0);
     }
     if (doc->viewModeFlag) {
-        SendFrameCommand(kSendToBack);
+        SendFrameCommand(IDM_SEND_TO_BACK);
         return;
     }
     const POINT at = CursorScreenPoint();

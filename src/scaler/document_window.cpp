@@ -11,7 +11,7 @@
 #include "scaler/list_links.h"
 #include "scaler/object_walks.h"
 #include "scaler/offscreen_view.h"
-#include "scaler/scaler_commands.h"
+#include "scaler/scaler_command_ids.h"
 #include "scaler/scaler_state.h"
 #include "scaler/scene_lists.h"
 #include "scaler/scene_rebuild.h"
@@ -148,7 +148,7 @@ void ActivateDocumentWindow(HWND window) {
     if (view) {
         InvalidateRect(view, nullptr, TRUE);
     }
-    SendFrameCommand(kCmdPlanView);
+    SendFrameCommand(IDM_SCALER_PLAN_VIEW);
     FreeAllDisplayLists();
     Rebuild3DScene();
     settings = CurrentSettings();
@@ -164,7 +164,7 @@ void DeactivateDocumentWindow(HWND window) {
     if (view) {
         InvalidateRect(view, nullptr, TRUE);
     }
-    SendFrameCommand(kCmdPlanView);
+    SendFrameCommand(IDM_SCALER_PLAN_VIEW);
     Document* document = g_View.document;
     Layer* floor = document ? document->currentFloor : nullptr;
     if (floor && floor->visible && floor->active) {
@@ -217,7 +217,7 @@ void SizeDocumentWindow(HWND window, WPARAM kind) {
         return;
     }
     if (kind == SIZE_MINIMIZED) {
-        SendFrameCommand(kCmdPlanView);
+        SendFrameCommand(IDM_SCALER_PLAN_VIEW);
     }
     const ChildLayout layout = LayoutOf(window);
     const int w = layout.barWidth, h = layout.barHeight, width = layout.width, height = layout.height;
@@ -255,7 +255,7 @@ void GatherSelectionElevation(Document* document) {
         return;
     }
     settings->WorkingElevationShown = {1, 1, settings->WorkingElevation};
-    ApplyDuplicateOperation(document->firstFloor, kCmdGatherElevation, settings);
+    ApplyDuplicateOperation(document->firstFloor, IDM_SCALER_GATHER_ELEVATION, settings);
     ShowElevationMarker(&settings->WorkingElevationShown);
 }
 

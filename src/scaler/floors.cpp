@@ -8,7 +8,7 @@
 #include "scaler/list_links.h"
 #include "scaler/object_walks.h"
 #include "scaler/plan_objects.h"
-#include "scaler/scaler_commands.h"
+#include "scaler/scaler_command_ids.h"
 #include "scaler/scaler_state.h"
 #include "scaler/selection.h"
 
@@ -26,21 +26,16 @@ const char* const kTopViewNames[3] = {"X_TOP_FIRST_FLOOR", "X_TOP_SECOND_FLOOR",
 const char* const kFloorNames[3] = {kFirstFloorName, kSecondFloorName, kThirdFloorName};
 const char* const kSideViewNames[4] = {"X_FRONT", "X_BACK", "X_LEFT", "X_RIGHT"};
 
-// Side view commands and the view floors they show.
-constexpr uint16_t kLeftViewCommand = 5151;
-constexpr uint16_t kRightViewCommand = 5152;
-constexpr uint16_t kFrontViewCommand = 5153;
-constexpr uint16_t kBackViewCommand = 5154;
-
+// The view floor a view command shows: a side view its own, any other the current floor's top view.
 const char* ViewFloorName(uint16_t command, const Layer* currentFloor) {
     switch (command) {
-    case kLeftViewCommand:
+    case IDM_SCALER_LEFT_VIEW:
         return "X_LEFT";
-    case kRightViewCommand:
+    case IDM_SCALER_RIGHT_VIEW:
         return "X_RIGHT";
-    case kFrontViewCommand:
+    case IDM_SCALER_FRONT_VIEW:
         return "X_FRONT";
-    case kBackViewCommand:
+    case IDM_SCALER_BACK_VIEW:
         return "X_BACK";
     default:
         break;

@@ -18,7 +18,7 @@
 #include "scaler/image_object.h"
 #include "scaler/object_walks.h"
 #include "scaler/offscreen_view.h"
-#include "scaler/scaler_commands.h"
+#include "scaler/scaler_command_ids.h"
 #include "scaler/scaler_state.h"
 #include "scaler/scaling_run.h"
 #include "scaler/scene_lists.h"
@@ -110,15 +110,15 @@ const PaneEntry kPanes[] = {
 // The commands that work without a document or a view window.
 bool WorksWithoutDocument(uint16_t command) {
     switch (command) {
-    case kCmdCloseFrame:
-    case kCmdNewDocument:
-    case kCmdOpenDesign:
-    case kCmdLibraryClose:
-    case kCmdLibraryOpen:
-    case kCmdLibraryNew:
-    case kCmdOpenTemplate:
-    case kCmdNewView:
-    case kCmdCloseAll:
+    case IDM_SCALER_CLOSE_FRAME:
+    case IDM_SCALER_NEW_DOCUMENT:
+    case IDM_SCALER_OPEN_DESIGN:
+    case IDM_SCALER_LIBRARY_CLOSE:
+    case IDM_SCALER_LIBRARY_OPEN:
+    case IDM_SCALER_LIBRARY_NEW:
+    case IDM_SCALER_OPEN_TEMPLATE:
+    case IDM_SCALER_NEW_VIEW:
+    case IDM_SCALER_CLOSE_ALL:
         return true;
     default:
         return false;
@@ -214,8 +214,8 @@ void OpenNewDocument(HWND frame) {
         SetWindowTextA(window, title);
     }
     g_Frame.documentCounter++;
-    SendMessageA(frame, WM_COMMAND, kCmdAfterNewDocument, 0);
-    SendMessageA(frame, WM_COMMAND, kCmdNewView, 0);
+    SendMessageA(frame, WM_COMMAND, IDM_SCALER_AFTER_NEW_DOCUMENT, 0);
+    SendMessageA(frame, WM_COMMAND, IDM_SCALER_NEW_VIEW, 0);
 }
 
 // Command 5149: the plan seen from above, at the saved zoom, on the current floor's top view.
@@ -231,7 +231,7 @@ void ShowPlanView() {
     if (settings) {
         settings->PlanZoom = settings->PrintZoom;
     }
-    Layer* viewFloor = GetViewLayer(kCmdPlanView);
+    Layer* viewFloor = GetViewLayer(IDM_SCALER_PLAN_VIEW);
     if (document && viewFloor && viewFloor != document->viewFloor) {
         document->viewFloor = viewFloor;
         ResetViewFloors(viewFloor);
@@ -265,7 +265,7 @@ void SetUpNewView(HWND frame) {
     if (g_Render.renderWindow) {
         InvalidateRect(g_Render.renderWindow, nullptr, TRUE);
     }
-    SendMessageA(frame, WM_COMMAND, kCmdPlaceSource, 0);
+    SendMessageA(frame, WM_COMMAND, IDM_SCALER_PLACE_SOURCE, 0);
 }
 
 // Command 9000: every document window is asked to close (owned windows are left alone).
@@ -346,7 +346,7 @@ LRESULT CALLBACK PhotrelFrameWndProc(HWND window, UINT message, WPARAM wParam, L
     case WM_CLOSE:
     case WM_QUERYENDSESSION:
         FlushPendingRedraws();
-        SendMessageA(window, WM_COMMAND, kCmdCloseAll, 0);
+        SendMessageA(window, WM_COMMAND, IDM_SCALER_CLOSE_ALL, 0);
         if (g_Frame.mdiClient && GetWindow(g_Frame.mdiClient, GW_CHILD)) {
             return 0;
         }
@@ -376,33 +376,33 @@ bool HandlePhotrelCommand(HWND frame, uint16_t command, LPARAM) {
     if ((!g_View.document || !g_View.view) && !WorksWithoutDocument(command)) {
         if (ShowMessageBox(frame, kNoDesignQuestion, g_Run.caption, MB_TASKMODAL | MB_ICONQUESTION | MB_YESNO) ==
             IDYES) {
-            PostMessageA(frame, WM_COMMAND, kCmdNewDocument, 0);
+            PostMessageA(frame, WM_COMMAND, IDM_SCALER_NEW_DOCUMENT, 0);
         }
         return false;
     }
     switch (command) {
-    case kCmdCloseFrame:
+    case IDM_SCALER_CLOSE_FRAME:
         SendMessageA(frame, WM_CLOSE, 0, 0);
         return true;
-    case kCmdNewDocument:
+    case IDM_SCALER_NEW_DOCUMENT:
         OpenNewDocument(frame);
         return true;
-    case kCmdPlanView:
+    case IDM_SCALER_PLAN_VIEW:
         ShowPlanView();
         return true;
-    case kCmdPlaceSource:
+    case IDM_SCALER_PLACE_SOURCE:
         PlaceSourcePicture(frame);
         return true;
-    case kCmdNewView:
+    case IDM_SCALER_NEW_VIEW:
         SetUpNewView(frame);
         return true;
-    case kCmdPlanStateFirst:
+    case IDM_SCALER_PLAN_STATE_FIRST:
         // The library pane of the first plan state: no library or plant pane exists here.
         return true;
-    case kCmdRenderAndSave:
+    case IDM_SCALER_RENDER_AND_SAVE:
         RenderAndSaveCommand(frame);
         return true;
-    case kCmdCloseAll:
+    case IDM_SCALER_CLOSE_ALL:
         CloseAllDocuments();
         return true;
     default:

@@ -19,7 +19,7 @@
 #include "scaler/image_object.h"
 #include "scaler/offscreen_view.h"
 #include "scaler/plan_objects.h"
-#include "scaler/scaler_commands.h"
+#include "scaler/scaler_command_ids.h"
 #include "scaler/scaler_state.h"
 #include "scaler/scene_lists.h"
 
@@ -244,7 +244,7 @@ HWND StartScalerFrame() {
     }
     HWND frame = CreatePhotrelFrame();
     if (frame) {
-        SendMessageA(frame, WM_COMMAND, kCmdNewDocument, 0);
+        SendMessageA(frame, WM_COMMAND, IDM_SCALER_NEW_DOCUMENT, 0);
     }
     return frame;
 }
@@ -286,7 +286,7 @@ void PlaceSourcePicture(HWND frame) {
     SetPhotrelWindowTitle(source);
     OpenSourceBitmap(picture, CurrentSettings());
     if (!g_Run.runFailed && IsWindow(frame)) {
-        SendMessageA(frame, WM_COMMAND, kCmdRenderAndSave, 0);
+        SendMessageA(frame, WM_COMMAND, IDM_SCALER_RENDER_AND_SAVE, 0);
     }
 }
 
@@ -315,7 +315,7 @@ void RenderAndSaveCommand(HWND frame) {
         g_Run.runFailed = 1;
     }
     PostRunMessage(g_Run.doneMessage);
-    SendMessageA(frame, WM_COMMAND, kCmdCloseFrame, 0);
+    SendMessageA(frame, WM_COMMAND, IDM_SCALER_CLOSE_FRAME, 0);
 }
 
 void OpenSourceBitmap(PlanObject* obj, DesignSettings* settings) {

@@ -2,7 +2,7 @@
 #include "scaler/selection.h"
 
 #include "scaler/plan_objects.h"
-#include "scaler/scaler_commands.h"
+#include "scaler/scaler_command_ids.h"
 #include "scaler/scaler_state.h"
 
 namespace scaler {
@@ -140,7 +140,7 @@ int ApplyObjectCommandPost(PlanObject* obj, uint16_t command, DesignSettings* se
     if (!obj || !g_View.document) {
         return 0;
     }
-    if (command == kCmdGatherElevation && settings) {
+    if (command == IDM_SCALER_GATHER_ELEVATION && settings) {
         SharedElevation record = settings->WorkingElevationShown;
         FoldSelectionElevation(&record, obj);
         settings->WorkingElevationShown = record;

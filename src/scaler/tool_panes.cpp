@@ -3,7 +3,7 @@
 
 #include "core/memory.h"
 #include "scaler/document_view.h"
-#include "scaler/scaler_commands.h"
+#include "scaler/scaler_command_ids.h"
 #include "scaler/scaler_state.h"
 #include "scaler/selection.h"
 #include "scaler/window_services.h"
@@ -224,7 +224,7 @@ void ReissuePlanCommand() {
     if (!g_View.document || !CurrentSettings()) {
         return;
     }
-    SendMessageA(g_Frame.frame, WM_COMMAND, kCmdPlanStateFirst + g_Frame.planState, 0);
+    SendMessageA(g_Frame.frame, WM_COMMAND, IDM_SCALER_PLAN_STATE_FIRST + g_Frame.planState, 0);
     InvalidateDocumentView();
 }
 

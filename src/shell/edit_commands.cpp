@@ -344,17 +344,21 @@ bool HandleEditCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot& snaps
         ApplyKindUpdateToAllFloors(snapshot.firstLayer, id, snapshot.settings);
         RedrawDesignViews();
         StoreStep(id == kBringToFrontUpdate ? "Bring to Front" : "Send to Back");
-    } else if (InRange(id, 5122, 5127) || id == 5135 || id == 5136) {
+    } else if (InRange(id, IDM_LINE_THICKNESS_1PT, IDM_LINE_THICKNESS_CUSTOM) ||
+               id == IDM_LINE_THICKNESS_NONE || id == IDM_LINE_THICKNESS_HAIRLINE) {
         static const int16_t kWidths[] = {1, 2, 4, 6, 8};
-        const int16_t width = id == 5135   ? 0
-                              : id == 5136 ? -1
-                              : id == 5127 ? snapshot.settings->CustomLineWeight
-                                           : kWidths[id - 5122];
+        const int16_t width = id == IDM_LINE_THICKNESS_NONE       ? 0
+                              : id == IDM_LINE_THICKNESS_HAIRLINE ? -1
+                              : id == IDM_LINE_THICKNESS_CUSTOM   ? snapshot.settings->CustomLineWeight
+                                                                  : kWidths[id - IDM_LINE_THICKNESS_1PT];
         ApplyLineThickness(width, snapshot);
-    } else if (InRange(id, 5129, 5133) || InRange(id, 5386, 5388)) {
+    } else if (InRange(id, IDM_LINE_STYLE_PRESET_FIRST, IDM_LINE_STYLE_PRESET_LAST) ||
+               InRange(id, IDM_LINE_STYLE_MORE_FIRST, IDM_LINE_STYLE_MORE_LAST)) {
         static const int16_t kStyles[] = {6, 7, 8, 9, 10};
         static const int16_t kMoreStyles[] = {12, 14, 13};
-        ApplyLineStyle(id <= 5133 ? kStyles[id - 5129] : kMoreStyles[id - 5386], snapshot);
+        ApplyLineStyle(id <= IDM_LINE_STYLE_PRESET_LAST ? kStyles[id - IDM_LINE_STYLE_PRESET_FIRST]
+                                                        : kMoreStyles[id - IDM_LINE_STYLE_MORE_FIRST],
+                       snapshot);
     } else if (id == kSmoothCommand || id == kUnsmoothCommand || id == kSmoothSelectedPointsCommand ||
                id == kUnsmoothSelectedPointsCommand) {
         ApplyObjectCommandToAllFloors(snapshot.firstLayer, 1, id, snapshot.settings);
@@ -367,8 +371,8 @@ bool HandleEditCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot& snaps
     } else if (id == kGroupUpdate || id == IDM_GROUP_IMPORTED_CABINET || id == IDM_GROUP_INSERTED ||
                id == IDM_GROUP_INSERTED_CABINET) {
         Group(id, snapshot);
-    } else if (id == 5004 || id == 5005) {
-        SetSelectionOnFloors(snapshot.firstLayer, id == 5004 ? 4 : 5, 1);
+    } else if (id == IDM_SELECTION_MODE_4 || id == IDM_SELECTION_MODE_5) {
+        SetSelectionOnFloors(snapshot.firstLayer, id == IDM_SELECTION_MODE_4 ? 4 : 5, 1);
     }
     return true;
 }

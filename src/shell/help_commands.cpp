@@ -117,7 +117,7 @@ void ShowTrainingCenter() {
         g_Windows.trainingCenterWindow = center;
         SetWindowTextA(center, GetLocalizedString("Training Center"));
         SetWindowLongPtrA(center, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record));
-        SendMessageA(center, WM_COMMAND, 1025, 0);
+        SendMessageA(center, WM_COMMAND, IDM_INFO_CENTER_BUILD_PANE, 0);
         RECT client;
         GetClientRect(g_Windows.frameWindow, &client);
         POINT corner = {client.left, client.top};
@@ -125,8 +125,9 @@ void ShowTrainingCenter() {
         MoveWindow(center, corner.x + (client.right - client.left) / 2 - 500,
                    corner.y + (client.bottom - client.top) / 2 - 350, 1000, 700, FALSE);
     }
-    SendMessageA(g_Windows.trainingCenterWindow, WM_COMMAND, 1026, 0);
-    SendMessageA(g_Windows.trainingCenterWindow, WM_COMMAND, 1027, (LPARAM)g_App.currentToolId);
+    SendMessageA(g_Windows.trainingCenterWindow, WM_COMMAND, IDM_INFO_CENTER_REFRESH, 0);
+    SendMessageA(g_Windows.trainingCenterWindow, WM_COMMAND, IDM_INFO_CENTER_SHOW_TOOL_ENTRY,
+                 (LPARAM)g_App.currentToolId);
     ShowWindow(g_Windows.trainingCenterWindow, SW_SHOW);
 }
 

@@ -18,6 +18,9 @@ namespace {
 // The floor commands of the popup's items 1 to 5 (work on the first, second or third floor, view
 // all floors, view the working floor only).
 constexpr WORD kFirstFloorCommand = IDM_DESIGN_WORK_ON_FLOOR_FIRST_FLOOR;
+constexpr UINT kFirstFloorItem = 1;
+constexpr UINT kSecondFloorItem = 2;
+constexpr UINT kThirdFloorItem = 3;
 constexpr UINT kViewAllFloorsItem = 4;
 constexpr UINT kWorkingFloorOnlyItem = 5;
 constexpr WORD kPlanLayoutCommand = IDM_PLAN_VIEW_LAYOUT;
@@ -51,13 +54,13 @@ void ShowFloorPopup(HWND owner) {
     if (!menu) {
         return;
     }
-    AppendMenuA(menu, MF_STRING, 1, GetLocalizedString("Work on First Floor\tCtrl+1"));
-    AppendMenuA(menu, MF_STRING, 2, GetLocalizedString("Work on Second Floor\tCtrl+2"));
-    AppendMenuA(menu, MF_STRING, 3, GetLocalizedString("Work on Third Floor\tCtrl+3"));
+    AppendMenuA(menu, MF_STRING, kFirstFloorItem, GetLocalizedString("Work on First Floor\tCtrl+1"));
+    AppendMenuA(menu, MF_STRING, kSecondFloorItem, GetLocalizedString("Work on Second Floor\tCtrl+2"));
+    AppendMenuA(menu, MF_STRING, kThirdFloorItem, GetLocalizedString("Work on Third Floor\tCtrl+3"));
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING, kViewAllFloorsItem, GetLocalizedString("View All Floors"));
     AppendMenuA(menu, MF_STRING, kWorkingFloorOnlyItem, GetLocalizedString("View Working Floor Only"));
-    CheckMenuItem(menu, static_cast<UINT>(working), MF_BYCOMMAND | MF_CHECKED);
+    CheckMenuItem(menu, kFirstFloorItem + static_cast<UINT>(working) - 1, MF_BYCOMMAND | MF_CHECKED);
     bool onlyWorking = true;
     for (int floor = 1; floor <= 3; ++floor) {
         if (visible[floor - 1] != (floor == working)) {
@@ -76,7 +79,7 @@ void ShowFloorPopup(HWND owner) {
     if (choice <= 0) {
         g_App.popupDismissed = 1;
     } else if (choice <= static_cast<int>(kWorkingFloorOnlyItem) && g_Windows.frameWindow) {
-        SendMessageA(g_Windows.frameWindow, WM_COMMAND, kFirstFloorCommand + choice - 1, 0);
+        SendMessageA(g_Windows.frameWindow, WM_COMMAND, kFirstFloorCommand + choice - kFirstFloorItem, 0);
     }
 }
 

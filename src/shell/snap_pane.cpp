@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/language.h"
@@ -31,7 +32,6 @@ constexpr int16_t kSegmentOffsetMode = 507;
 constexpr int16_t kReferencePointMode = 510;
 constexpr int16_t kCurrentPictureOffset = 2000;
 constexpr int16_t kLockedPictureOffset = 3100;
-constexpr WORD kNewDesignCommand = 2;
 
 // The slider runs from 1 (large, 16 pixels) to 10 (small, 7 pixels): position = 17 - radius.
 constexpr int kRadiusSum = 17;
@@ -212,7 +212,7 @@ void SelectSnapButton(HDC, const ToolButton* record, HWND button) {
                                               "open an existing design, or create a new design window.  Would you "
                                               "like to create a new design window?"),
                            g_App.messageCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES) {
-            SendMessageA(g_Windows.frameWindow, WM_COMMAND, kNewDesignCommand, 0);
+            SendMessageA(g_Windows.frameWindow, WM_COMMAND, IDM_FILE_NEW, 0);
         }
         return;
     }

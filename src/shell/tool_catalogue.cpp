@@ -430,7 +430,7 @@ int16_t FlyoutKindForTool(int16_t toolId, bool elevationView) {
 
 ToolBehaviour ToolBehaviourOf(int16_t id) {
     switch (id) {
-    case 201: case 206: case 7065: case 8200: case 8230:
+    case 201: case 206: case 7065: case kGreenTipsToolId: case kElevationDirectionToolId:
         return kImmediateTool;
     case kRenderStyleToolId: case kPhotoRenderStyleToolId:
         return kPopupTool;

@@ -9,7 +9,7 @@
 #include "scaler/floors.h"
 #include "scaler/frame_window.h"
 #include "scaler/offscreen_view.h"
-#include "scaler/scaler_commands.h"
+#include "scaler/scaler_command_ids.h"
 #include "scaler/scaler_state.h"
 #include "scaler/scaling_run.h"
 #include "support/message_box_script.h"
@@ -119,14 +119,14 @@ TEST_F(FrameTest, TheTitleNamesTheFileAfterTheLastBackslash) {
 TEST_F(FrameTest, CommandsThatNeedADesignAskForOneFirst) {
     MessageBoxScript boxes;
     boxes.Answer(IDNO);
-    EXPECT_FALSE(HandlePhotrelCommand(frame_, kCmdRenderAndSave, 0));
+    EXPECT_FALSE(HandlePhotrelCommand(frame_, IDM_SCALER_RENDER_AND_SAVE, 0));
     ASSERT_EQ(1u, boxes.Shown().size());
     EXPECT_EQ("Quarn BMP Scaler", boxes.Shown()[0].caption);
     EXPECT_EQ(0u, boxes.Shown()[0].text.find("No design windows are open."));
     EXPECT_EQ((UINT)(MB_TASKMODAL | MB_ICONQUESTION | MB_YESNO), boxes.Shown()[0].type);
     PumpMessagesUntilIdle(10, 500);
     EXPECT_EQ(nullptr, GetWindow(g_Frame.mdiClient, GW_CHILD)) << "No makes no design";
-    EXPECT_TRUE(HandlePhotrelCommand(frame_, kCmdCloseAll, 0)) << "closing needs no design";
+    EXPECT_TRUE(HandlePhotrelCommand(frame_, IDM_SCALER_CLOSE_ALL, 0)) << "closing needs no design";
 }
 
 TEST_F(FrameTest, ARunWhosePictureCannotBeMadeReportsItsEndAndCloses) {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "scaler/frame_window.h"
-#include "scaler/scaler_commands.h"
+#include "scaler/scaler_command_ids.h"
 #include "scaler/scaler_state.h"
 #include "scaler/scaling_run.h"
 #include "support/test_files.h"
@@ -134,7 +134,7 @@ bool RunScalerInProcess(const std::string& commandLine, int screenWidth, int scr
         if (screenWidth && screenHeight) {
             MoveWindow(frame, 105, 75, screenWidth - 210, screenHeight - 150, FALSE);
         }
-        SendMessageA(frame, WM_COMMAND, scaler::kCmdNewDocument, 0);
+        SendMessageA(frame, WM_COMMAND, IDM_SCALER_NEW_DOCUMENT, 0);
         scaler::RunScalerMessageLoop();
     }
     scaler::UnregisterPhotrelClasses(instance);

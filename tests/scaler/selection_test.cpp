@@ -6,7 +6,7 @@
 #include "design_fixture.h"
 #include "scaler/object_walks.h"
 #include "scaler/plan_objects.h"
-#include "scaler/scaler_commands.h"
+#include "scaler/scaler_command_ids.h"
 #include "scaler/scaler_state.h"
 #include "scaler/selection.h"
 
@@ -103,12 +103,12 @@ TEST_F(SelectionTest, TheGatherCommandFoldsTheSelectionOfVisibleFloorsOnly) {
     Floor(1)->visible = 0;
     DesignSettings* settings = doc_->settings;
     settings->WorkingElevationShown = {1, 1, 0.0f};
-    ApplyDuplicateOperation(doc_->firstFloor, kCmdGatherElevation, settings);
+    ApplyDuplicateOperation(doc_->firstFloor, IDM_SCALER_GATHER_ELEVATION, settings);
     EXPECT_EQ(1, settings->WorkingElevationShown.first) << "nothing selected on a visible floor";
     shown->firstPoint->selected = 1;
-    ApplyDuplicateOperation(doc_->firstFloor, kCmdGatherElevation, nullptr);
+    ApplyDuplicateOperation(doc_->firstFloor, IDM_SCALER_GATHER_ELEVATION, nullptr);
     EXPECT_EQ(1, settings->WorkingElevationShown.first) << "no settings given";
-    ApplyDuplicateOperation(doc_->firstFloor, kCmdGatherElevation, settings);
+    ApplyDuplicateOperation(doc_->firstFloor, IDM_SCALER_GATHER_ELEVATION, settings);
     EXPECT_EQ(0, settings->WorkingElevationShown.first);
     EXPECT_FLOAT_EQ(8.0f, settings->WorkingElevationShown.value);
 }

@@ -1,0 +1,235 @@
+#!/usr/bin/env python3
+"""Lists the command numbers written out as bare literals in src/, outside the ids headers.
+
+Command ids are named once, in the ids headers the resource scripts share with the code; a
+menu item, a WM_COMMAND sent or a comparison with a command code that spells out the number
+instead drifts the day the header changes. The check looks for command numbers in these places:
+
+  - the command argument of a WM_COMMAND message (SendMessage, PostMessage, a window procedure
+    call), or MAKEWPARAM of a literal there;
+  - the item id of a menu call (AppendMenu, InsertMenu, ModifyMenu, CheckMenuItem,
+    EnableMenuItem, CheckMenuRadioItem, GetMenuState, DeleteMenu, RemoveMenu);
+  - the id of a menu item table entry ({"caption", id}, in a file that builds menus) and of the
+    MENUITEM and accelerator lines of a resource script;
+  - a comparison, case label or InRange test of a command value (a name like id, command, cmd,
+    chosen, wParam or LOWORD(wParam));
+  - a named constant of a command given as a literal: its name says Cmd, Command, MenuItem or
+    MenuId, or it sits in a file that sends WM_COMMAND or builds menus and its value is a command
+    number (unless its name says what else it is: a picture, a library category, a version...).
+
+The command numbers are those the ids headers define (both ends of a FIRST/LAST pair and the
+ids between) and those of the router's command table. Numbers that are not commands (sizes, file
+versions, tool ids, cabinet styles, library picture codes) often share their values; a comparison,
+case label or constant is only reported when its value is a command number and it tests a command
+(a case label: of a switch on a command value), and an item table only in a file that builds menus.
+
+Usage: find_bare_commands.py [SRC_DIR]   (default: the src folder beside this tools folder)
+Prints file:line: number: text for each one found and exits 1 when there is any.
+"""
+import os
+import re
+import sys
+
+# Where command numbers are defined: the ids headers and the router's family table.
+ID_FILES = {
+    "core/command_ids.h",
+    "core/tool_ids.h",
+    "estimator/estimator_ids.h",
+    "scaler/scaler_command_ids.h",
+    "shell/command_table.cpp",
+}
+
+# Headers whose #define and constexpr values are the command numbers.
+COMMAND_HEADERS = ("core/command_ids.h", "estimator/estimator_ids.h", "scaler/scaler_command_ids.h")
+COMMAND_TABLE = "shell/command_table.cpp"
+# Small numbers (a kind, an index, a count) are far too common to be taken for commands in a
+# comparison; below this only the WM_COMMAND and menu places report them.
+SMALLEST_COMPARED_COMMAND = 1000
+
+# A value tested as a command: a name ending in id, cmd, command, chosen or choice (not a tool's
+# or a kind's id), wParam or LOWORD(wParam).
+COMMAND_NAME = (r"(?:\b(?![Tt]ool|toolId|kind)\w*(?:[Ii]d|ID|[Cc]md|[Cc]ommand|chosen|[Cc]hoice)\b|wParam|"
+                r"LOWORD\s*\(\s*wParam\s*\))")
+LOCAL_CONSTANT = re.compile(r"(?:constexpr|const)\s+[\w:<>]+(?:\s+[\w:<>]+)*?\s+(k\w+)\s*=\s*(\d+)\s*[;,]")
+NOT_A_COMMAND_NAME = re.compile(r"(?:Picture|Category|Version|Size|Format|Tag|Style|Tool|ToolId|Bit|Offset)$")
+MENU_FILE = re.compile(r"\b(?:AppendMenu|InsertMenu|TrackPopupMenu|TrackButtonPopupMenu)")
+SWITCH = re.compile(r"\bswitch\s*\(")
+
+WM_COMMAND_ARG = re.compile(r"WM_COMMAND\s*,\s*(?:\(\s*WPARAM\s*\)\s*|static_cast<WPARAM>\(\s*)?"
+                            r"(?:MAKEWPARAM\s*\(\s*)?(\d+)\b(?!\s*[<>])")
+MENU_CALL_THIRD = re.compile(r"\b(?:AppendMenu|InsertMenu|ModifyMenu)[AW]?\s*\(([^;]*)")
+MENU_CALL_SECOND = re.compile(r"\b(?:CheckMenuItem|EnableMenuItem|GetMenuState|DeleteMenu|RemoveMenu|"
+                              r"CheckMenuRadioItem|SetMenuDefaultItem|HiliteMenuItem)\s*\(([^;]*)")
+ITEM_TABLE = re.compile(r"\{\s*\"([^\"]*)\"\s*,\s*(\d+)\s*\}")
+# A caption with an accelerator, a mnemonic or an ellipsis is a menu item's whatever its id.
+MENU_CAPTION = re.compile(r"\\t|&|\.\.\.")
+RC_MENUITEM = re.compile(r"^\s*MENUITEM\s+\"[^\"]*\"\s*,\s*(\d+)")
+RC_ACCELERATOR = re.compile(r"^\s*(?:\"[^\"]+\"|VK_\w+|\d+)\s*,\s*(\d+)\s*,\s*(?:VIRTKEY|ASCII)")
+COMPARISON = re.compile(COMMAND_NAME + r"\s*(?:==|!=|<=|>=|<|>)\s*(\d+)\b|\b(\d+)\s*(?:==|!=|<=|>=|<|>)\s*" +
+                        COMMAND_NAME)
+CASE_LABEL = re.compile(r"\bcase\s+(\d+)\s*:")
+IN_RANGE = re.compile(r"\bInRange\s*\(\s*" + COMMAND_NAME + r"\s*,\s*(\d+)\s*,\s*(\d+)\s*\)")
+COMMAND_CONSTANT = re.compile(r"(?:constexpr|const|#define)\s+(?:[\w:<>]+\s+)*?"
+                              r"(\w*(?:Cmd|Command|MenuItem|MenuId)\w*)\s*=?\s*(\d+)\b")
+
+
+def strip_comments(text):
+    """Blanks out comments, keeping line breaks so line numbers stay right."""
+    def blank(match):
+        return re.sub(r"[^\n]", " ", match.group(0))
+    return re.sub(r"//[^\n]*|/\*.*?\*/", blank, text, flags=re.S)
+
+
+def split_args(call_tail):
+    """The top-level arguments of a call whose text starts just after its opening bracket."""
+    args, depth, current = [], 0, ""
+    for ch in call_tail:
+        if ch in "([{":
+            depth += 1
+        elif ch in ")]}":
+            if depth == 0:
+                args.append(current)
+                return args
+            depth -= 1
+        elif ch == "," and depth == 0:
+            args.append(current)
+            current = ""
+            continue
+        current += ch
+    args.append(current)
+    return args
+
+
+def literal(arg):
+    arg = arg.strip()
+    m = re.fullmatch(r"(?:\(\s*UINT(?:_PTR)?\s*\)\s*)?(\d+)", arg)
+    return int(m.group(1)) if m else None
+
+
+def read_command_numbers(src):
+    """The command numbers the ids headers define and the router's table lists."""
+    numbers = set()
+    for header in COMMAND_HEADERS:
+        path = os.path.join(src, header)
+        if not os.path.exists(path):
+            continue
+        text = strip_comments(open(path, encoding="latin-1").read())
+        values = {}
+        # Only the command names: the headers also hold dialog, icon and menu resource ids.
+        for m in re.finditer(r"#define\s+(IDM_\w+)\s+(\d+)|\b(IDM_\w+)\s*=\s*(\d+)\s*;", text):
+            name, value = (m.group(1), m.group(2)) if m.group(1) else (m.group(3), m.group(4))
+            values[name] = int(value)
+        numbers.update(values.values())
+        for name, first in values.items():
+            if name.endswith("_FIRST") and name[:-6] + "_LAST" in values:
+                numbers.update(range(first, values[name[:-6] + "_LAST"] + 1))
+    table = os.path.join(src, COMMAND_TABLE)
+    if os.path.exists(table):
+        text = strip_comments(open(table, encoding="latin-1").read())
+        for m in re.finditer(r"\{\s*(\d+)\s*,\s*(\d+)\s*,\s*k\w+Family\s*\}", text):
+            numbers.update(range(int(m.group(1)), int(m.group(2)) + 1))
+    return numbers
+
+
+COMMANDS = set()
+
+
+def command_numbers(value, smallest):
+    return value >= smallest and value in COMMANDS
+
+
+def switch_is_on_command(code, offset):
+    """Whether the nearest switch before `offset` switches on a command value."""
+    last = None
+    for m in SWITCH.finditer(code, 0, offset):
+        last = m
+    if not last:
+        return False
+    args = split_args(code[last.end():])
+    return bool(args) and re.fullmatch(r"\s*" + COMMAND_NAME + r"\s*", args[0]) is not None
+
+
+def findings_in(path, text):
+    rc = path.endswith(".rc")
+    code = strip_comments(text)
+    builds_menus = MENU_FILE.search(code) is not None
+    sends_commands = builds_menus or "WM_COMMAND" in code
+    lines = code.split("\n")
+    line_starts = [0]
+    for line in lines:
+        line_starts.append(line_starts[-1] + len(line) + 1)
+    found = []
+
+    def report(line_no, value, smallest=1, any_value=False):
+        if (any_value and value > 0) or command_numbers(value, smallest):
+            found.append((line_no, value))
+
+    for index, line in enumerate(lines):
+        line_no = index + 1
+        # A call spread over several lines is read from the line where it starts.
+        statement = " ".join(lines[index:index + 4])
+        if rc:
+            for rx in (RC_MENUITEM, RC_ACCELERATOR):
+                for m in rx.finditer(line):
+                    report(line_no, int(m.group(1)), any_value=True)
+            continue
+        # A number sent as WM_COMMAND or given to a menu is a command whatever its value.
+        for m in WM_COMMAND_ARG.finditer(line):
+            report(line_no, int(m.group(1)), any_value=True)
+        for m in MENU_CALL_THIRD.finditer(line):
+            args = split_args(statement[m.start(1):])
+            if len(args) >= 3 and literal(args[2]) is not None and "MF_POPUP" not in args[1]:
+                report(line_no, literal(args[2]), any_value=True)
+        for m in MENU_CALL_SECOND.finditer(line):
+            args = split_args(statement[m.start(1):])
+            if len(args) >= 2 and literal(args[1]) is not None:
+                report(line_no, literal(args[1]), any_value=True)
+        if builds_menus:
+            for m in ITEM_TABLE.finditer(line):
+                menu_caption = MENU_CAPTION.search(m.group(1)) is not None
+                report(line_no, int(m.group(2)), 1 if menu_caption else SMALLEST_COMPARED_COMMAND)
+        for m in COMPARISON.finditer(line):
+            report(line_no, int(m.group(1) or m.group(2)), SMALLEST_COMPARED_COMMAND)
+        for m in CASE_LABEL.finditer(line):
+            if switch_is_on_command(code, line_starts[index] + m.start()):
+                report(line_no, int(m.group(1)), SMALLEST_COMPARED_COMMAND)
+        for m in IN_RANGE.finditer(line):
+            report(line_no, int(m.group(1)), SMALLEST_COMPARED_COMMAND)
+            report(line_no, int(m.group(2)), SMALLEST_COMPARED_COMMAND)
+        for m in COMMAND_CONSTANT.finditer(line):
+            report(line_no, int(m.group(2)))
+        if sends_commands:
+            for m in LOCAL_CONSTANT.finditer(line):
+                if not NOT_A_COMMAND_NAME.search(m.group(1)):
+                    report(line_no, int(m.group(2)), SMALLEST_COMPARED_COMMAND)
+    return sorted(set(found))
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "src")
+    src = os.path.normpath(src)
+    COMMANDS.update(read_command_numbers(src))
+    total = 0
+    for root, _, files in os.walk(src):
+        for name in sorted(files):
+            if not name.endswith((".cpp", ".h", ".rc")):
+                continue
+            path = os.path.join(root, name)
+            relative = os.path.relpath(path, src).replace(os.sep, "/")
+            if relative in ID_FILES or relative.endswith("_ids.h"):
+                continue
+            with open(path, encoding="latin-1") as f:
+                text = f.read()
+            lines = text.split("\n")
+            for line_no, value in findings_in(path, text):
+                print(f"src/{relative}:{line_no}: {value}: {lines[line_no - 1].strip()}")
+                total += 1
+    if total:
+        print(f"{total} bare command number(s)", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
