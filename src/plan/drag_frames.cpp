@@ -40,7 +40,7 @@ void DrawSelectionXorPass(HDC dc, Layer* first, int32_t flags, const DragRecord*
     DrawAllLayers(dc, first, nullptr, flags, drag);
 }
 
-void DrawDragFrame(int32_t flags, const DragRecord* drag) {
+void DrawDragFrame(int32_t flags, const DragRecord* drag, DragFrameOverlay overlay) {
     Document* doc = g_App.currentDocument;
     HWND view = PlanViewWindow();
     if (!doc || !view) {
@@ -50,6 +50,9 @@ void DrawDragFrame(int32_t flags, const DragRecord* drag) {
         RestoreFeedbackBuffer();
         if (HDC dc = GetPlanDC(view)) {
             DrawAllLayers(dc, doc->firstLayer, nullptr, flags, drag);
+            if (overlay) {
+                overlay(dc, drag);
+            }
             ReleasePlanDC(view, dc);
         }
         FlushPlanBackBuffer();
