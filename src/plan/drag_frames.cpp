@@ -26,6 +26,8 @@ XorFrame g_LastFrame = {};
 
 void BeginDragFrames() {
     g_LastFrame = XorFrame{};
+    // The press may still change the selection: the first frame keeps the plan as it is then.
+    ForgetDragBase();
     if (g_PlanView.xorDragFeedback) {
         // The frames draw over what the view shows: the painted plan with its highlights.
         RestoreFeedbackBuffer();
@@ -47,7 +49,7 @@ void DrawDragFrame(int32_t flags, const DragRecord* drag, DragFrameOverlay overl
         return;
     }
     if (!g_PlanView.xorDragFeedback) {
-        RestoreFeedbackBuffer();
+        RestoreDragBase();
         if (HDC dc = GetPlanDC(view)) {
             DrawAllLayers(dc, doc->firstLayer, nullptr, flags, drag);
             if (overlay) {
