@@ -33,6 +33,20 @@ public:
         }
         return xy;
     }
+
+    // The Select tool's press at (x, y) on the segment from the wall's first point, as the press
+    // routing leaves it.
+    static void PressOnFirstSegment(PlanObject* wall, float x, float y) {
+        g_App.currentToolId = 200;
+        pressHit = HitRecord{};
+        pressHit.hit = pressHit.onSegment = 1;
+        pressHit.object = wall;
+        pressHit.point = wall->FirstPoint;
+        pressHit.nextPoint = wall->FirstPoint->Next;
+        toolTrack.pressPoint[0] = x;
+        toolTrack.pressPoint[1] = 0.0f;
+        toolTrack.pressPoint[2] = y;
+    }
 };
 
 TEST_F(SelectObjectsToolTest, KindsDecideBetweenSlidePointDragAndSegmentRules) {
@@ -195,16 +209,7 @@ TEST_F(SelectObjectsToolTest, AReshapeWhoseSegmentWasNeverPlacedLeavesTheWall) {
     PlanObject* wall = Outline(ObjectKind::Wall, false, {{10, 0, 10}, {200, 0, 10}, {200, 0, 200}});
     wall->LineWidth = 6;
     const std::vector<float> before = PlanPoints(wall);
-    g_App.currentToolId = 200;
-    pressHit = HitRecord{};
-    pressHit.hit = pressHit.onSegment = 1;
-    pressHit.object = wall;
-    pressHit.point = wall->FirstPoint;
-    pressHit.nextPoint = wall->FirstPoint->Next;
-    const float press[3] = {100, 0, 10};
-    for (int axis = 0; axis < 3; ++axis) {
-        toolTrack.pressPoint[axis] = press[axis];
-    }
+    PressOnFirstSegment(wall, 100, 10);
     toolTrack.pressWindowPoint[0] = 100;
     toolTrack.pressWindowPoint[1] = 10;
     toolTrack.releaseWindowPoint[0] = 100;
@@ -304,16 +309,7 @@ TEST_F(SelectObjectsToolTest, AReshapedWallShowsItsDistanceToTheWallItFacesAndIt
     wall->LineWidth = 6;
     PlanObject* facing = Outline(ObjectKind::Wall, false, {{50, 0, 150}, {150, 0, 150}});
     facing->LineWidth = 6;
-    g_App.currentToolId = 200;
-    pressHit = HitRecord{};
-    pressHit.hit = pressHit.onSegment = 1;
-    pressHit.object = wall;
-    pressHit.point = wall->FirstPoint;
-    pressHit.nextPoint = wall->FirstPoint->Next;
-    const float press[3] = {100, 0, 10};
-    for (int axis = 0; axis < 3; ++axis) {
-        toolTrack.pressPoint[axis] = press[axis];
-    }
+    PressOnFirstSegment(wall, 100, 10);
     for (float& v : g_CursorSnap.segmentEnds) {
         v = kUnsetPreviewValue;
     }
