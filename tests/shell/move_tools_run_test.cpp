@@ -60,10 +60,17 @@ protected:
     void SetUp() override {
         PlanRunTest::SetUp();
         // Without snapping a drag moves exactly as far as the pointer did.
+        savedSnapMode_ = g_App.snapMode;
         g_App.snapMode = kNoSnap;
         zoom_ = ScaleFloatByPrintScale(1.0f);
         // A pixel of the view in plan units: the pointer lands on whole pixels.
         pixel_ = 1.0f / zoom_;
+    }
+
+    void TearDown() override {
+        // The next test starts the program again but keeps the application's state.
+        g_App.snapMode = savedSnapMode_;
+        PlanRunTest::TearDown();
     }
 
     // A rectangle 200 by 120 pixels of the view with its top left corner at (100, 100).
@@ -136,6 +143,7 @@ protected:
         return wall;
     }
 
+    int16_t savedSnapMode_ = 0;
     float zoom_ = 1.0f;
     float pixel_ = 1.0f;
     Box box_ = {};
