@@ -3,7 +3,7 @@
 // the moved outlines drawn, the buffer shown), and one hover step (the cursor snapped, the floors
 // hit-tested, the glow drawn); a frame of a dimension tool's offset step and of a multigon drag;
 // frames of the Select, Rotate and Resize tools through their own handlers, and the marquee's frame
-// and its release over about 1,000 objects.
+// and its release over about 1,000 objects; a wall's segment moved among 500 walls, frame and release.
 #include <windows.h>
 
 #include <cstdint>
@@ -15,6 +15,8 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
+#include "core/needs_rooms.h"
+#include "core/needs_walls.h"
 #include "core/needs_selection.h"
 #include "core/object_bounds.h"
 #include "core/object_kinds.h"
@@ -28,6 +30,7 @@
 #include "plan/marquee_tool.h"
 #include "plan/rotate_resize_tools.h"
 #include "plan/select_objects_tool.h"
+#include "plan/snap_constraints.h"
 #include "plan/tool_dispatch.h"
 #include "plan/dimension_lines.h"
 #include "plan/drawing_tools.h"
@@ -45,12 +48,17 @@ constexpr int kWidth = 1600;
 constexpr int kHeight = 1200;
 constexpr int kObjectCount = 10000;
 constexpr int kSelectedCount = 100;
+constexpr int kWallCount = 500;
+constexpr float kWallCell = 64.0f;
 
 // 10,000 small closed outlines spread over the view, every hundredth one selected, in a view of
 // its own with the painted plan in the back buffer.
 class PressBenchDesign {
 public:
-    PressBenchDesign() : savedView_(g_ViewProjection), savedPlanView_(g_Windows.planViewWindow) {
+    // `walls`: instead of the outlines, 500 open walls of two points in a grid of 25 by 20 cells of
+    // 64 units, each 48 long and 4 thick, none selected.
+    explicit PressBenchDesign(bool walls = false)
+        : savedView_(g_ViewProjection), savedPlanView_(g_Windows.planViewWindow) {
         g_App.currentDocument = &doc_;
         doc_.settings = CreateDesignSettings();
         doc_.settings->PlanZoom = 1.0f;
@@ -68,7 +76,20 @@ public:
         };
         static const int16_t kKinds[] = {ObjectKind::Polygon, ObjectKind::Floor, ObjectKind::Pathway,
                                          ObjectKind::DetailObject};
-        for (int i = 0; i < kObjectCount; ++i) {
+        for (int i = 0; walls && i < kWallCount; ++i) {
+            PlanObject* wall = CreatePlanObject(ObjectKind::Wall, 0, 1, nullptr, nullptr, 4.0f,
+                                                kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr,
+                                                doc_.firstLayer, nullptr);
+            const float x = (float)(i % 25) * kWallCell + 20.0f, y = (float)(i / 25) * kWallCell + 20.0f;
+            for (float along : {0.0f, kWallCell * 0.75f}) {
+                PathPoint* p = CreatePathPoint(1, 0, 0, nullptr, x + along, 0, y, nullptr, nullptr, wall);
+                p->SegmentParams[0] = 96.0f;
+                AppendPathPoint(p, wall);
+            }
+            AddObjectToLayer(wall, doc_.firstLayer);
+            RegenerateWall(wall);
+        }
+        for (int i = 0; !walls && i < kObjectCount; ++i) {
             const float cx = (float)next(kWidth), cy = (float)next(kHeight), r = 6.0f + (float)next(30);
             PlanObject* obj = CreatePlanObject(kKinds[i % 4], 1, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle,
                                                0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -358,5 +379,112 @@ void MarqueeReleaseRow(BenchRun& run) {
     run.Note("release selecting " + std::to_string(taken) + " of 10,000 objects (target 20 ms)");
 }
 BENCH_ROW("tools: marquee release", MarqueeReleaseRow);
+
+// A press on the middle of a wall's segment among 500 walls, nothing selected: the Select tool
+// reshapes that wall. The snapping's moved segment ends are set as it sets them on each move.
+PlanObject* PressOnWallSegment(Document& doc, int index) {
+    PlanObject* wall = doc.firstLayer->FirstObject;
+    for (int i = 0; wall && i < index; ++i) {
+        wall = wall->Next;
+    }
+    if (!wall || !wall->FirstPoint || !wall->FirstPoint->Next) {
+        return nullptr;
+    }
+    SetSelectionOnFloors(doc.firstLayer, kDeselectObjects, 0);
+    g_App.currentToolId = kSelectObjectsTool;
+    const PathPoint* a = wall->FirstPoint;
+    const PathPoint* b = a->Next;
+    pressHit = HitRecord{};
+    pressHit.hit = 1;
+    pressHit.onSegment = 1;
+    pressHit.object = wall;
+    pressHit.point = wall->FirstPoint;
+    pressHit.nextPoint = wall->FirstPoint->Next;
+    const float middle[3] = {(a->X + b->X) / 2.0f, 0.0f, a->Y};
+    for (int axis = 0; axis < 3; ++axis) {
+        toolTrack.pressPoint[axis] = toolTrack.startPoint[axis] = toolTrack.currentPoint[axis] = middle[axis];
+    }
+    toolTrack.pressWindowPoint[0] = toolTrack.pressWindowPoint[1] = 0;
+    return wall;
+}
+
+// The segment of the pressed wall moved `across` units down the plan, as the snapping delivers it.
+void MoveSegmentEnds(const PlanObject* wall, float across) {
+    const PathPoint* a = wall->FirstPoint;
+    const PathPoint* b = a->Next;
+    const float ends[4] = {a->X, a->Y + across, b->X, b->Y + across};
+    for (int i = 0; i < 4; ++i) {
+        g_CursorSnap.segmentEnds[i] = ends[i];
+    }
+}
+
+void ReshapeFrameRow(BenchRun& run) {
+    PressBenchDesign design(true);
+    if (!design.View() || !g_PlanView.presentationDC) {
+        run.Fail("no view or feedback buffer");
+        return;
+    }
+    PlanObject* wall = PressOnWallSegment(design.Design(), 262);
+    if (!wall) {
+        run.Fail("no wall");
+        return;
+    }
+    const float* press = toolTrack.pressPoint;
+    SelectObjectsTool(press[0], 0.0f, press[2], 1);
+    float step = 0.0f;
+    run.Time([&] {
+        step = step > 20.0f ? 1.0f : step + 1.0f;
+        MoveSegmentEnds(wall, step);
+        SelectObjectsTool(press[0], 0.0f, press[2] + step, 2);
+        GdiFlush();
+    });
+    g_App.dragRedrawActive = 0;
+    g_App.currentToolId = -1;
+    g_SelectDrag = SelectDragState{};
+    run.Note("Select tool's handler moving a wall's segment among 500 walls (target 5 ms)");
+}
+BENCH_ROW("tools: reshape frame", ReshapeFrameRow);
+
+void ReshapeReleaseRow(BenchRun& run) {
+    PressBenchDesign design(true);
+    Document& doc = design.Design();
+    if (!design.View()) {
+        run.Fail("no view");
+        return;
+    }
+    float across = 0.0f;
+    PlanObject* wall = nullptr;
+    run.Time(
+        [&] {
+            // Untimed: the press and one move; the segment goes down and back by turns.
+            wall = PressOnWallSegment(doc, 262);
+            const float* press = toolTrack.pressPoint;
+            SelectObjectsTool(press[0], 0.0f, press[2], 1);
+            across = across > 0.0f ? -6.0f : 6.0f;
+            MoveSegmentEnds(wall, across);
+            toolTrack.releaseWindowPoint[0] = 0;
+            toolTrack.releaseWindowPoint[1] = 6;
+        },
+        [&] {
+            const float* press = toolTrack.pressPoint;
+            SelectObjectsTool(press[0], 0.0f, press[2] + across, 3);
+        });
+    g_App.currentToolId = -1;
+    g_SelectDrag = SelectDragState{};
+    run.Note("release of a moved wall segment among 500 walls, with the rooms and roofs of the next row (target 15 ms without)");
+}
+BENCH_ROW("tools: reshape release, rooms aside", ReshapeReleaseRow);
+
+void ReshapeRoomsRow(BenchRun& run) {
+    PressBenchDesign design(true);
+    Layer* floor = design.Design().firstLayer;
+    RebuildRooms(floor);
+    run.Time([&] {
+        RebuildRooms(floor);
+        BuildRoomRoofsAllFloors();
+    });
+    run.Note("rooms and roofs the reshape release rebuilds: subtract from the release for the figure rooms aside");
+}
+BENCH_ROW("tools: reshape release's rooms", ReshapeRoomsRow);
 
 } // namespace

@@ -189,8 +189,15 @@ uint8_t& Flag(int id) {
 }
 
 // Ctrl-clicks are filtered: Ctrl is held now and Select All is not running.
+// The Ctrl state a running SelectionFilterPass read: -1 outside a pass, else 0 or 1.
+int8_t g_PassCtrl = -1;
+
+bool CtrlHeld() {
+    return g_PassCtrl >= 0 ? g_PassCtrl != 0 : selectionFilterCtrlReader();
+}
+
 bool FilterActive() {
-    return selectionFilterCtrlReader() && !g_App.selectingAll;
+    return CtrlHeld() && !g_App.selectingAll;
 }
 
 constexpr int kCheckAllButton = 2100;
@@ -225,6 +232,14 @@ void PlaceSelectionFilterDialog(HWND dialog) {
 } // namespace
 
 bool (*selectionFilterCtrlReader)() = ReadControlKey;
+
+SelectionFilterPass::SelectionFilterPass() : previous_(g_PassCtrl) {
+    g_PassCtrl = CtrlHeld() ? 1 : 0;
+}
+
+SelectionFilterPass::~SelectionFilterPass() {
+    g_PassCtrl = previous_;
+}
 
 uint8_t IsAllowedBySelectionFilter(const PlanObject* obj) {
     const Document* doc = g_App.currentDocument;

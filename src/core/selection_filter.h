@@ -19,6 +19,21 @@ extern uint8_t SelectionFilterFlags[kSelectionFilterLastId - kSelectionFilterFir
 // it now); tests put a reader of their own in its place.
 extern bool (*selectionFilterCtrlReader)();
 
+// Holds the Ctrl key's state for the filter while it lives, read once at its start: a pass over
+// every object of the floors (a marquee) asks the keyboard once rather than once for each object,
+// which under a loaded system is most of the pass's time. Passes may nest; each puts back the
+// state it found.
+class SelectionFilterPass {
+public:
+    SelectionFilterPass();
+    ~SelectionFilterPass();
+    SelectionFilterPass(const SelectionFilterPass&) = delete;
+    SelectionFilterPass& operator=(const SelectionFilterPass&) = delete;
+
+private:
+    int8_t previous_;
+};
+
 // 1 when the object may be selected: 0 without a design with settings and for terrain (kinds 30,
 // 62, 133) outside the Landscape plan; 1 without Ctrl, during Select All, with a tool that does not
 // select, during a drag of any tool but Select Objects and Rotate, and for null; otherwise the

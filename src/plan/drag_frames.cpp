@@ -26,6 +26,8 @@ XorFrame g_LastFrame = {};
 
 void BeginDragFrames() {
     g_LastFrame = XorFrame{};
+    // The press may still change the selection: the first frame keeps the plan as it is then.
+    ForgetDragBase();
     if (g_PlanView.xorDragFeedback) {
         // The frames draw over what the view shows: the painted plan with its highlights.
         RestoreFeedbackBuffer();
@@ -40,16 +42,19 @@ void DrawSelectionXorPass(HDC dc, Layer* first, int32_t flags, const DragRecord*
     DrawAllLayers(dc, first, nullptr, flags, drag);
 }
 
-void DrawDragFrame(int32_t flags, const DragRecord* drag) {
+void DrawDragFrame(int32_t flags, const DragRecord* drag, DragFrameOverlay overlay) {
     Document* doc = g_App.currentDocument;
     HWND view = PlanViewWindow();
     if (!doc || !view) {
         return;
     }
     if (!g_PlanView.xorDragFeedback) {
-        RestoreFeedbackBuffer();
+        RestoreDragBase();
         if (HDC dc = GetPlanDC(view)) {
             DrawAllLayers(dc, doc->firstLayer, nullptr, flags, drag);
+            if (overlay) {
+                overlay(dc, drag);
+            }
             ReleasePlanDC(view, dc);
         }
         FlushPlanBackBuffer();

@@ -58,6 +58,7 @@ void TakeWhole(PlanObject* obj, int8_t mode, uint8_t redraw, uint32_t plans) {
 } // namespace
 
 void SelectInRectOnFloors(Layer* firstLayer, const RECT* rect, int8_t mode, uint8_t redraw) {
+    const SelectionFilterPass pass;
     for (Layer* layer = firstLayer; layer; layer = layer->Next) {
         SelectInRectOnFloor(layer, rect, mode, redraw);
     }

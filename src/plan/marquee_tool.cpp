@@ -43,7 +43,7 @@ void WindowCorners(float x, float height, float y, float* press, float* current)
 
 // The plan as it was at the press with the rectangle over it, shown in one copy.
 void DrawMarquee(const float* press, const float* current) {
-    RestoreFeedbackBuffer();
+    RestoreDragBase();
     if (MarqueeDrawable(press, current)) {
         HWND view = PlanViewWindow();
         if (HDC dc = GetPlanDC(view)) {
@@ -132,6 +132,7 @@ void MarqueeSelectTool(float x, float height, float y, int32_t, int32_t, int16_t
     }
     if (phase == kToolPress) {
         ShowAreaReadout(0.0f, 0.0f);
+        ForgetDragBase();
     }
     float press[2], current[2];
     WindowCorners(x, height, y, press, current);

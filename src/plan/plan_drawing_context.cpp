@@ -75,6 +75,12 @@ void CreatePresentationBuffer() {
 }
 
 void FreePresentationBuffer() {
+    if (g_PlanView.dragBaseDC) {
+        DeleteMemoryDC(g_PlanView.dragBaseDC, g_PlanView.dragBaseOldBitmap);
+    }
+    g_PlanView.dragBaseDC = nullptr;
+    g_PlanView.dragBaseOldBitmap = nullptr;
+    g_PlanView.dragBaseKept = 0;
     if (g_PlanView.presentationDC) {
         DeleteMemoryDC(g_PlanView.presentationDC, g_PlanView.presentationOldBitmap);
     }
@@ -124,6 +130,7 @@ void FlushPlanBackBuffer() {
 }
 
 void RestoreFeedbackBuffer() {
+    g_PlanView.dragBaseKept = 0;
     if (InElevationView()) {
         RestoreElevationBackBuffer();
         return;
@@ -135,5 +142,31 @@ void RestoreFeedbackBuffer() {
     BlitClientArea(view, g_PlanView.presentationDC, g_App.planBackBufferDC);
     if (g_App.currentDocument) {
         DrawLayerHighlights(g_App.currentDocument->activeLayer, nullptr);
+    }
+}
+
+void ForgetDragBase() {
+    g_PlanView.dragBaseKept = 0;
+}
+
+void RestoreDragBase() {
+    HWND view = PlanViewWindow();
+    if (g_PlanView.dragBaseKept && g_PlanView.dragBaseDC && g_PlanView.presentationDC && view &&
+        !InElevationView()) {
+        BlitClientArea(view, g_PlanView.presentationDC, g_PlanView.dragBaseDC);
+        return;
+    }
+    RestoreFeedbackBuffer();
+    if (InElevationView() || !g_PlanView.presentationDC || !view) {
+        return;
+    }
+    if (!g_PlanView.dragBaseDC) {
+        HBITMAP oldBitmap = nullptr;
+        g_PlanView.dragBaseDC = CreateViewMemoryDC(view, &oldBitmap, true);
+        g_PlanView.dragBaseOldBitmap = oldBitmap;
+    }
+    if (g_PlanView.dragBaseDC) {
+        BlitClientArea(view, g_PlanView.dragBaseDC, g_PlanView.presentationDC);
+        g_PlanView.dragBaseKept = 1;
     }
 }

@@ -29,3 +29,11 @@ void FlushPlanBackBuffer();
 // Copies the painted plan into the presentation buffer and draws the selection highlights of the
 // active floor over it; shows nothing until FlushPlanBackBuffer. Nothing unless both buffers exist.
 void RestoreFeedbackBuffer();
+
+// The frames of a drag: the plan and the selection do not change under them, so the plan with its
+// highlights is copied in once and kept. RestoreDragBase puts the kept copy into the presentation
+// buffer, making it first with RestoreFeedbackBuffer when none is kept (or in an elevation view,
+// which keeps none). ForgetDragBase drops the copy: at each press, and whenever the feedback
+// buffer is restored anew (the plan was painted or scrolled, the selection changed).
+void RestoreDragBase();
+void ForgetDragBase();

@@ -23,6 +23,11 @@ struct PlanViewState {
     // A dragged selection is drawn in XOR over what the window shows, each frame erasing the one
     // before; clear (the default), each frame draws it over a fresh copy of the painted plan.
     uint8_t xorDragFeedback;
+    // The presentation buffer as RestoreFeedbackBuffer leaves it, kept for the frames of one drag
+    // (RestoreDragBase); dragBaseKept while the copy matches the painted plan and the selection.
+    HDC dragBaseDC;
+    HBITMAP dragBaseOldBitmap;
+    uint8_t dragBaseKept;
 };
 
 extern PlanViewState g_PlanView;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/app_state.h"
 #include "core/command_walkers.h"
@@ -12,6 +13,7 @@
 #include "core/document.h"
 #include "core/extents.h"
 #include "core/groups.h"
+#include "core/label_placement.h"
 #include "core/layers.h"
 #include "core/meshes.h"
 #include "core/needs_plan_view.h"
@@ -30,6 +32,7 @@
 #include "core/selection.h"
 #include "core/view_projection.h"
 #include "plan/clearance_dimensions.h"
+#include "plan/dimension_lines.h"
 #include "plan/drag_frames.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_painting.h"
@@ -40,6 +43,7 @@
 #include "plan/tool_dispatch.h"
 #include "plan/tool_modifiers.h"
 #include "plan/tool_track.h"
+#include "plan/wall_crossings.h"
 #include "plan/wall_end_joining.h"
 #include "plan/wall_item_slides.h"
 #include "plan/wall_item_slides_pending.h"
@@ -57,6 +61,15 @@ constexpr float kEndKeepDistance = 2.0f;
 constexpr float kFarCoordinate = 30000.0f;
 constexpr int16_t kRoofSlopeArrowKind = 58;
 constexpr int16_t kGateSegment = 6;
+constexpr float kQuarterTurn = 1.5707964f;
+// The guide across a reshaped wall reaches this far from its foot before it is extended.
+constexpr float kGuideReach = 100.0f;
+// The live dimensions of a drag: how far they stand from the segments they measure, and the gap
+// between the measured points and their extension lines.
+constexpr float kLiveDimensionOffset = 30.0f;
+constexpr float kReshapeDimensionOffset = 15.0f;
+constexpr float kLiveDimensionGap = 5.0f;
+constexpr double kDegreesPerRadian = 57.29577951308232;
 
 template <size_t N> bool Contains(const int16_t (&kinds)[N], int16_t kind) {
     for (int16_t k : kinds) {
@@ -146,6 +159,26 @@ void LimitAxis(float boxMin, float boxMax, float low, float high, bool lowOnly, 
     }
 }
 
+// The guide line of a wall segment pressed at the press point: at right angles to the segment
+// through the press point's place along it, with the other walls it crosses.
+void PrepareReshapeGuide(const PathPoint* a, const PathPoint* b) {
+    SelectDragState& d = g_SelectDrag;
+    const float* press = toolTrack.pressPoint;
+    float length = 0.0f;
+    d.segmentAngle = VectorAngleAndLength(a->X, a->Y, b->X, b->Y, &length);
+    const float along = std::hypot(press[0] - a->X, press[2] - a->Y);
+    float dx = 0.0f, dy = 0.0f;
+    PolarOffset(d.segmentAngle, along, &dx, &dy);
+    d.perpBase[0] = a->X + dx;
+    d.perpBase[1] = a->Y + dy;
+    d.segmentAngle += kQuarterTurn;
+    PolarOffset(d.segmentAngle, kGuideReach, &dx, &dy);
+    d.perpTip[0] = d.perpBase[0] + dx;
+    d.perpTip[1] = d.perpBase[1] + dy;
+    FreeWallCrossings(d.crossings);
+    d.crossings = CollectWallCrossings(d.perpBase, d.perpTip, a, b, &d.crossingCount);
+}
+
 void PressSelection(PlanObject* obj, const DesignSettings* s) {
     SelectDragState& d = g_SelectDrag;
     const bool onPoint = pressHit.onPoint && pressHit.point;
@@ -229,6 +262,9 @@ void PressSelection(PlanObject* obj, const DesignSettings* s) {
             }
         }
         if (a && b) {
+            if (obj->Kind == ObjectKind::Wall) {
+                PrepareReshapeGuide(a, b);
+            }
             d.heldPoint = a;
             d.heldEnd = b;
             d.prevPoint = a->Prev;
@@ -285,19 +321,122 @@ void DragOffset(float* point, float* offset) {
     }
 }
 
-// The selection drawn where the drag puts it, over the plan as it was at the press.
+bool SegmentEndsPlaced(const float* ends) {
+    for (int i = 0; i < 4; ++i) {
+        if (ends[i] == kUnsetPreviewValue) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The live length of the segment from a to b of the object: an end whose point is selected moves
+// with the drag (`move`, x and y), unless it is given its own place (`placeA`, `placeB`).
+void DrawLiveDimension(HDC dc, const PlanObject* obj, const PathPoint* a, const PathPoint* b, const float* move,
+                       const float* placeA, const float* placeB, float offset) {
+    if (!a || !b) {
+        return;
+    }
+    float from[2], to[2];
+    ComputeLabelPlacement(obj, a, b, &from[0], &from[1], &to[0], &to[1]);
+    auto shift = [move](const PathPoint* p, const float* place, float* end) {
+        if (place) {
+            end[0] += place[0] - p->X;
+            end[1] += place[1] - p->Y;
+        } else if (p->Selected) {
+            end[0] += move[0];
+            end[1] += move[1];
+        }
+    };
+    shift(a, placeA, from);
+    shift(b, placeB, to);
+    DrawDimensionBetweenPoints(dc, from, to, from, to, 0, offset, 1, 0, kLiveDimensionGap, 0, nullptr);
+}
+
+// The lengths that change as the drag goes on, over its frame: the segments on either side of a
+// dragged point or segment and, across a reshaped wall, the distances to the walls it faces.
+void DrawLiveDimensions(HDC dc, const DragRecord* drag) {
+    const SelectDragState& d = g_SelectDrag;
+    const PlanObject* obj = d.object;
+    if (!dc || !drag || !obj || !d.heldPoint) {
+        return;
+    }
+    const float move[2] = {drag->dragCurrent[0] - drag->dragStart[0], drag->dragCurrent[2] - drag->dragStart[2]};
+    if (d.wallReshape) {
+        const float* ends = g_CursorSnap.segmentEnds;
+        if (!d.heldEnd || !SegmentEndsPlaced(ends)) {
+            return;
+        }
+        float base[2];
+        PerpendicularFoot(ends[0], ends[1], ends[2], ends[3], d.perpBase[0], d.perpBase[1], &base[0], &base[1]);
+        float dx = 0.0f, dy = 0.0f;
+        PolarOffset(d.segmentAngle, kGuideReach, &dx, &dy);
+        const float tip[2] = {base[0] + dx, base[1] + dy};
+        float ahead[2], behind[2];
+        NearestCrossings(d.crossings, d.crossingCount, base, tip, ahead, behind);
+        for (const float* crossing : {ahead, behind}) {
+            if (std::fabs(crossing[0]) < kFarCoordinate && std::fabs(crossing[1]) < kFarCoordinate) {
+                DrawDimensionLine(dc, base, crossing, base, crossing, 1, 0.0f, 1, 0, 0.0f, 0, nullptr, 0, 0);
+            }
+        }
+        DrawLiveDimension(dc, obj, d.prevPoint, d.heldPoint, move, nullptr, ends, kReshapeDimensionOffset);
+        DrawLiveDimension(dc, obj, d.heldEnd, d.nextPoint, move, ends + 2, nullptr, kReshapeDimensionOffset);
+        return;
+    }
+    if (d.pointDrag) {
+        DrawLiveDimension(dc, obj, d.prevPoint, d.heldPoint, move, nullptr, nullptr, kLiveDimensionOffset);
+        DrawLiveDimension(dc, obj, d.heldPoint, d.nextPoint, move, nullptr, nullptr, kLiveDimensionOffset);
+    } else if (d.heldEnd && obj->PointCount > 2 && d.prevPoint && d.nextPoint) {
+        DrawLiveDimension(dc, obj, d.prevPoint, d.heldPoint, move, nullptr, nullptr, kLiveDimensionOffset);
+        DrawLiveDimension(dc, obj, d.heldEnd, d.nextPoint, move, nullptr, nullptr, kLiveDimensionOffset);
+    }
+}
+
+// The direction of a dragged point or segment in the angle readout: the snapping's angle step,
+// or with Shift none, except that an open wall's dragged end shows its direction from its
+// neighbour.
+void ShowDragAngle(const float* point) {
+    const SelectDragState& d = g_SelectDrag;
+    const PlanObject* obj = d.object;
+    const bool shift = (toolModifiers & kShiftModifier) != 0;
+    if (d.wallReshape || !d.heldPoint || !(d.pointDrag || (d.heldEnd && d.prevPoint && d.nextPoint))) {
+        return;
+    }
+    if (d.endDrag && obj->Kind == ObjectKind::Wall) {
+        if (!toolTrack.moved) {
+            return;
+        }
+        const PathPoint* from = d.prevPoint ? d.prevPoint : d.nextPoint;
+        if (!shift) {
+            ShowAngleReadout((float)(g_CursorSnap.lockedAngle * kDegreesPerRadian));
+        } else if (obj->Closed || !from) {
+            ShowAngleReadout(kNoReadoutAngle);
+        } else {
+            float length = 0.0f;
+            const float angle = VectorAngleAndLength(from->X, from->Y, point[0], point[2], &length);
+            ShowAngleReadout((float)(angle * kDegreesPerRadian));
+        }
+        return;
+    }
+    ShowAngleReadout(shift ? kNoReadoutAngle : (float)(g_CursorSnap.lockedAngle * kDegreesPerRadian));
+}
+
+// The selection drawn where the drag puts it, over the plan as it was at the press, with the live
+// dimensions of what the drag reshapes.
 void DrawDragFeedback(const float* offset) {
     DragRecord drag = {};
     std::memcpy(drag.dragStart, toolTrack.pressPoint, sizeof drag.dragStart);
     for (int axis = 0; axis < 3; ++axis) {
         drag.dragCurrent[axis] = toolTrack.pressPoint[axis] + offset[axis];
     }
-    DrawDragFrame(kDrawSelectedOnly | kDrawHighlightPass | kDragMove | kDragSelectedPointsOnly, &drag);
+    DrawDragFrame(kDrawSelectedOnly | kDrawHighlightPass | kDragMove | kDragSelectedPointsOnly, &drag,
+                  DrawLiveDimensions);
 }
 
 void Press(PlanObject* obj) {
     Document* doc = g_App.currentDocument;
     SelectDragState& d = g_SelectDrag;
+    FreeWallCrossings(d.crossings);
     d = SelectDragState{};
     d.object = obj;
     SetEmptyExtentBox(d.pressBox);
@@ -537,6 +676,8 @@ void SelectObjectsTool(float x, float height, float y, int16_t phase) {
     g_App.dragRedrawActive = 1;
     SelectDragState& d = g_SelectDrag;
     if (phase == kToolPress) {
+        // A drag that never saw its release leaves its crossings for the next press.
+        FreeWallCrossings(d.crossings);
         d = SelectDragState{};
         BeginDragFrames();
         if (pressHit.object) {
@@ -563,6 +704,9 @@ void SelectObjectsTool(float x, float height, float y, int16_t phase) {
         if (phase != kToolPress && (offset[0] != 0.0f || offset[1] != 0.0f || offset[2] != 0.0f)) {
             DrawDragFeedback(offset);
         }
+        if (phase != kToolPress && (x != press[0] || y != press[2])) {
+            ShowDragAngle(point);
+        }
         return;
     }
     Release(obj, point);
@@ -586,6 +730,9 @@ void SelectObjectsTool(float x, float height, float y, int16_t phase) {
         RedrawDesignViews();
     }
     d.endDrag = 0;
+    FreeWallCrossings(d.crossings);
+    d.crossings = nullptr;
+    d.crossingCount = 0;
     ShowAngleReadout(kNoReadoutAngle);
     if (wallChanged) {
         d = SelectDragState{};

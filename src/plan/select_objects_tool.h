@@ -35,6 +35,12 @@ struct SelectDragState {
     uint8_t heightOnly;            // Ctrl outside the top view: the drag moves in height only
     int16_t savedViewPlane;        // the view plane before a height-only drag
     uint8_t tempDimsShown;
+    // The guide across a reshaped wall's segment: its foot on the segment, a point 100 along it,
+    // its direction, and where it crosses the floor's other walls (x, y pairs; freed at the release).
+    float perpBase[2], perpTip[2];
+    float segmentAngle;
+    float* crossings;
+    int32_t crossingCount;
 };
 extern SelectDragState g_SelectDrag;
 

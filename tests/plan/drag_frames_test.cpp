@@ -88,4 +88,41 @@ TEST_F(DragFramesTest, EachFrameShowsTheSelectionWhereTheDragPutsItAndNothingOfT
     g_PlanView.xorDragFeedback = 0;
 }
 
+TEST_F(DragFramesTest, FramesReuseThePlanKeptAtTheirFirstFrameUntilThePlanIsRestoredAnew) {
+    SelectedShapes();
+    RedrawDesignViews();
+    PumpMessagesUntilIdle();
+    CreatePresentationBuffer();
+    HDC dc = g_PlanView.presentationDC;
+    HDC plan = g_App.planBackBufferDC;
+    ASSERT_NE(nullptr, dc);
+    ASSERT_NE(nullptr, plan);
+    const COLORREF red = RGB(255, 0, 0);
+    auto mark = [plan, red](int x) {
+        const RECT spot = {x, 100, x + 6, 106};
+        HBRUSH brush = CreateSolidBrush(red);
+        FillRect(plan, &spot, brush);
+        DeleteObject(brush);
+    };
+    BeginDragFrames();
+    DragRecord drag = MovedBy(100, 0);
+    DrawDragFrame(kMoveFlags, &drag);
+    // The painted plan changes under the drag without anyone saying so: the frames keep the copy
+    // they took.
+    mark(300);
+    drag = MovedBy(120, 0);
+    DrawDragFrame(kMoveFlags, &drag);
+    EXPECT_NE(red, GetPixel(dc, 302, 102) & 0xFFFFFF);
+    // Scrolled or painted again, the plan is restored anew: the next frame takes it.
+    RestoreFeedbackBuffer();
+    drag = MovedBy(140, 0);
+    DrawDragFrame(kMoveFlags, &drag);
+    EXPECT_EQ(red, GetPixel(dc, 302, 102) & 0xFFFFFF);
+    // A new drag starts from the plan as it is at its first frame.
+    mark(350);
+    BeginDragFrames();
+    DrawDragFrame(kMoveFlags, &drag);
+    EXPECT_EQ(red, GetPixel(dc, 352, 102) & 0xFFFFFF);
+}
+
 } // namespace

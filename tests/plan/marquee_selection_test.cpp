@@ -2,6 +2,8 @@
 // openings without their roof, and what the plans and the filter hide.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/design_settings.h"
 #include "core/layers.h"
 #include "core/object_bounds.h"
@@ -87,6 +89,30 @@ TEST_F(MarqueeSelectionTest, HiddenAndFilteredObjectsAreLeftAlone) {
     EXPECT_TRUE(IsObjectSelected(square));
     // A floor that is not active is left alone too.
     EXPECT_FALSE(IsObjectSelected(upstairs));
+}
+
+int g_ctrlReads = 0;
+
+TEST_F(MarqueeSelectionTest, AMarqueeAsksForCtrlOnceAndFiltersEveryObjectByThatAnswer) {
+    std::vector<PlanObject*> squares;
+    for (int i = 0; i < 20; ++i) {
+        squares.push_back(Square(10 + i * 15, 10, 10));
+    }
+    PlanObject* wall = Shown(Outline(ObjectKind::Wall, false, {{10, 0, 100}, {150, 0, 100}}));
+    bool (*saved)() = selectionFilterCtrlReader;
+    g_ctrlReads = 0;
+    selectionFilterCtrlReader = [] {
+        ++g_ctrlReads;
+        return true;
+    };
+    Marquee(0, 0, 400, 400);
+    selectionFilterCtrlReader = saved;
+    EXPECT_EQ(1, g_ctrlReads);
+    for (PlanObject* square : squares) {
+        EXPECT_TRUE(IsObjectSelected(square));
+    }
+    // Ctrl was held all through: the walls are filtered as with Ctrl read object by object.
+    EXPECT_FALSE(IsObjectSelected(wall));
 }
 
 } // namespace

@@ -33,6 +33,20 @@ public:
         }
         return xy;
     }
+
+    // The Select tool's press at (x, y) on the segment from the wall's first point, as the press
+    // routing leaves it.
+    static void PressOnFirstSegment(PlanObject* wall, float x, float y) {
+        g_App.currentToolId = 200;
+        pressHit = HitRecord{};
+        pressHit.hit = pressHit.onSegment = 1;
+        pressHit.object = wall;
+        pressHit.point = wall->FirstPoint;
+        pressHit.nextPoint = wall->FirstPoint->Next;
+        toolTrack.pressPoint[0] = x;
+        toolTrack.pressPoint[1] = 0.0f;
+        toolTrack.pressPoint[2] = y;
+    }
 };
 
 TEST_F(SelectObjectsToolTest, KindsDecideBetweenSlidePointDragAndSegmentRules) {
@@ -195,16 +209,7 @@ TEST_F(SelectObjectsToolTest, AReshapeWhoseSegmentWasNeverPlacedLeavesTheWall) {
     PlanObject* wall = Outline(ObjectKind::Wall, false, {{10, 0, 10}, {200, 0, 10}, {200, 0, 200}});
     wall->LineWidth = 6;
     const std::vector<float> before = PlanPoints(wall);
-    g_App.currentToolId = 200;
-    pressHit = HitRecord{};
-    pressHit.hit = pressHit.onSegment = 1;
-    pressHit.object = wall;
-    pressHit.point = wall->FirstPoint;
-    pressHit.nextPoint = wall->FirstPoint->Next;
-    const float press[3] = {100, 0, 10};
-    for (int axis = 0; axis < 3; ++axis) {
-        toolTrack.pressPoint[axis] = press[axis];
-    }
+    PressOnFirstSegment(wall, 100, 10);
     toolTrack.pressWindowPoint[0] = 100;
     toolTrack.pressWindowPoint[1] = 10;
     toolTrack.releaseWindowPoint[0] = 100;
@@ -231,6 +236,110 @@ TEST_F(SelectObjectsToolTest, AReshapeWhoseSegmentWasNeverPlacedLeavesTheWall) {
     EXPECT_FLOAT_EQ(60.0f, wall->FirstPoint->Next->Y);
     EXPECT_FLOAT_EQ(200.0f, wall->FirstPoint->Next->Next->Y);
     EXPECT_FLOAT_EQ(63.0f, stub->FirstPoint->Next->Y) << "the stub kept its gap of 3";
+    for (float& v : g_CursorSnap.segmentEnds) {
+        v = kUnsetPreviewValue;
+    }
+}
+
+// The dimensions the drag draws over its frames from the pressed record on, as (x1, y1, x2, y2).
+std::vector<std::vector<float>> DimensionsSince(const std::vector<RecordedCall>& calls, size_t from,
+                                                const char* drawer) {
+    std::vector<std::vector<float>> ends;
+    for (size_t i = from; i < calls.size(); ++i) {
+        if (calls[i].service == drawer) {
+            ends.push_back({calls[i].ends[0], calls[i].ends[1], calls[i].ends[2], calls[i].ends[3]});
+        }
+    }
+    return ends;
+}
+
+TEST_F(SelectObjectsToolTest, ADraggedPointOrSegmentShowsTheLengthsOfTheSegmentsBesideIt) {
+    using Ends = std::vector<std::vector<float>>;
+    const struct {
+        const char* what;
+        bool onPoint;
+        bool wholeSelected;
+        uint8_t xorFrames;
+        Ends expected;
+    } cases[] = {
+        // The point alone moves: from its neighbour before to it, and from it to the next.
+        {"a selected point", true, false, 0, {{10, 10, 140, 30}, {140, 30, 110, 110}}},
+        // The whole outline moves with the segment: both neighbours' segments move along.
+        {"a segment of the selected outline", false, true, 0, {{40, 30, 140, 30}, {140, 130, 40, 130}}},
+        // XOR frames leave the texts out: a second pass could not take them away.
+        {"a selected point in XOR frames", true, false, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SetSelectionOnFloors(doc_.firstLayer, kDeselectObjects, 0);
+        PlanObject* shape =
+            Outline(ObjectKind::Polygon, true, {{10, 0, 10}, {110, 0, 10}, {110, 0, 110}, {10, 0, 110}});
+        PathPoint* pressed = shape->FirstPoint->Next;
+        if (c.wholeSelected) {
+            SetObjectSelected(shape, kSelectObjects, 0);
+        } else {
+            SetPointSelected(pressed, kSelectObjects, 0);
+        }
+        g_PlanView.xorDragFeedback = c.xorFrames;
+        g_App.currentToolId = 200;
+        pressHit = HitRecord{};
+        pressHit.hit = 1;
+        pressHit.object = shape;
+        pressHit.point = pressed;
+        pressHit.onPoint = c.onPoint ? 1 : 0;
+        pressHit.onSegment = c.onPoint ? 0 : 1;
+        pressHit.nextPoint = c.onPoint ? nullptr : pressed->Next;
+        const float press[3] = {110, 0, c.onPoint ? 10.0f : 60.0f};
+        for (int axis = 0; axis < 3; ++axis) {
+            toolTrack.pressPoint[axis] = press[axis];
+        }
+        SelectObjectsTool(press[0], 0, press[2], 1);
+        const size_t before = calls.size();
+        SelectObjectsTool(press[0] + 30, 0, press[2] + 20, 2);
+        EXPECT_EQ(c.expected, DimensionsSince(calls, before, "DrawDimensionBetweenPoints")) << c.what;
+        if (c.onPoint && !c.xorFrames) {
+            SaveFeedbackPicture("select_point_drag_dimensions");
+        }
+        SelectObjectsTool(press[0] + 30, 0, press[2] + 20, 3);
+        g_PlanView.xorDragFeedback = 0;
+    }
+}
+
+TEST_F(SelectObjectsToolTest, AReshapedWallShowsItsDistanceToTheWallItFacesAndItsNeighbouringSegment) {
+    PlanObject* wall = Outline(ObjectKind::Wall, false, {{10, 0, 10}, {200, 0, 10}, {200, 0, 200}});
+    wall->LineWidth = 6;
+    PlanObject* facing = Outline(ObjectKind::Wall, false, {{50, 0, 150}, {150, 0, 150}});
+    facing->LineWidth = 6;
+    PressOnFirstSegment(wall, 100, 10);
+    for (float& v : g_CursorSnap.segmentEnds) {
+        v = kUnsetPreviewValue;
+    }
+    SelectObjectsTool(100, 0, 10, 1);
+    ASSERT_EQ(1, g_SelectDrag.wallReshape);
+    EXPECT_EQ(1, g_SelectDrag.crossingCount) << "the guide through the press meets the facing wall once";
+
+    // Before the snapping has placed the moved segment there is nothing to measure.
+    size_t before = calls.size();
+    SelectObjectsTool(100, 0, 60, 2);
+    EXPECT_TRUE(DimensionsSince(calls, before, "DrawDimensionLine").empty());
+
+    const float ends[4] = {10, 60, 200, 60};
+    for (int i = 0; i < 4; ++i) {
+        g_CursorSnap.segmentEnds[i] = ends[i];
+    }
+    before = calls.size();
+    SelectObjectsTool(100, 0, 61, 2);
+    // From the guide's foot on the moved segment to the facing wall, and the segment after it
+    // from its moved start.
+    EXPECT_EQ((std::vector<std::vector<float>>{{100, 60, 100, 150}}),
+              DimensionsSince(calls, before, "DrawDimensionLine"));
+    EXPECT_EQ((std::vector<std::vector<float>>{{200, 60, 200, 200}}),
+              DimensionsSince(calls, before, "DrawDimensionBetweenPoints"));
+
+    // A press that never saw its release leaves its crossings to the next press, which frees them
+    // (the allocator check at teardown sees none left).
+    SelectObjectsTool(100, 0, 10, 1);
+    SelectObjectsTool(100, 0, 61, 3);
+    EXPECT_EQ(nullptr, g_SelectDrag.crossings);
     for (float& v : g_CursorSnap.segmentEnds) {
         v = kUnsetPreviewValue;
     }

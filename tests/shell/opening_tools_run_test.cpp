@@ -110,30 +110,14 @@ protected:
 
     // Selects the tool as its button does.
     static void UseTool(int16_t toolId) {
-        for (HWND pane : g_Windows.toolWindows) {
-            for (HWND b = pane ? GetWindow(pane, GW_CHILD) : nullptr; b; b = GetWindow(b, GW_HWNDNEXT)) {
-                ToolButton* record = ToolButtonOf(b);
-                if (record && record->toolId == toolId) {
-                    SelectTool(record, b, WM_LBUTTONDOWN, {0, 0});
-                    ASSERT_EQ(toolId, g_App.currentToolId);
-                    return;
-                }
-            }
-        }
-        FAIL() << "no button for tool " << toolId;
+        HWND button = ToolButton(toolId);
+        ASSERT_NE(nullptr, button) << "no button for tool " << toolId;
+        SelectTool(ToolButtonOf(button), button, WM_LBUTTONDOWN, {0, 0});
+        ASSERT_EQ(toolId, g_App.currentToolId);
     }
 
-    // A left-button drag from `from` to `to` in a few steps; with `then`, the pointer goes on there
-    // after the release and clicks once more (a door's swing).
-    static std::string DragSteps(POINT from, POINT to) {
-        std::string steps = "sleep 0.6 mousemove " + At(from) + " sleep 0.3 mousedown 1 sleep 0.2";
-        for (int i = 1; i <= 4; ++i) {
-            steps += " mousemove " + At({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4}) +
-                     " sleep 0.1";
-        }
-        return steps + " sleep 0.2 mouseup 1";
-    }
-    static bool Drag(POINT from, POINT to) { return RunXdotoolToTheEnd(DragSteps(from, to)); }
+    // A left-button drag from `from` to `to`, then the pointer goes on to `then` and clicks once
+    // more (a door's swing).
     static bool DragThenClick(POINT from, POINT to, POINT then) {
         return RunXdotoolToTheEnd(DragSteps(from, to) + " sleep 0.4 mousemove " + At(then) +
                                   " sleep 0.3 mousemove " + At({then.x + 1, then.y}) + " sleep 0.3 click 1");

@@ -8,12 +8,23 @@
 
 #include "core/app_state.h"
 #include "core/command_ids.h"
+#include "core/design_settings.h"
 #include "core/document.h"
+#include "core/layers.h"
+#include "core/needs_plan_view.h"
+#include "core/object_bounds.h"
+#include "core/object_kinds.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "core/selection.h"
 #include "design_run_test.h"
+#include "plan/plan_primitives.h"
+#include "shell/shell_windows.h"
+#include "shell/tool_buttons.h"
+#include "shell/tool_panes.h"
 #include "support/message_box_script.h"
 #include "support/test_windows.h"
-
-struct Layer;
+#include "tool_test_support.h"
 
 // A screen point as xdotool's mousemove takes it.
 inline std::string At(POINT p) {
@@ -30,6 +41,62 @@ protected:
     // The screen point of a plan point.
     POINT Screen(float x, float y) const;
 
+    // A solid-filled detail rectangle between two plan corners, in the current plan.
+    PlanObject* AddRectangle(float left, float top, float right, float bottom) {
+        DesignSettings* s = g_App.currentDocument->settings;
+        PlanObject* obj = CreatePlanObject(ObjectKind::DetailObject, 1, 1, &s->ForegroundColor, &s->ShapeLineColor,
+                                           1.0f, kInsideFrameLineStyle, 2, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr);
+        const float corners[4][2] = {{right, bottom}, {right, top}, {left, top}, {left, bottom}};
+        for (const auto& c : corners) {
+            AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c[0], 0.0f, c[1], nullptr, nullptr, obj), obj);
+        }
+        obj->Subkind = 1;
+        obj->PlanBits = (int32_t)s->CurrentPlanBits;
+        // Its extent, as the shape tools leave it: the hit tests look there first.
+        UpdateObjectBoundsAll(obj);
+        AddObjectToLayer(obj, Floor());
+        RedrawDesignViews();
+        PumpMessagesUntilIdle();
+        return obj;
+    }
+
+    // A click at the screen point, with Shift held when asked; then the pointer goes away.
+    bool Click(POINT p, bool shift = false) {
+        std::string keys = shift ? "keydown shift sleep 0.2 " : "";
+        std::string up = shift ? " sleep 0.2 keyup shift" : "";
+        // The pause before the click keeps two clicks in a row from making a double click.
+        return RunXdotoolToTheEnd("sleep 0.6 mousemove " + At(p) + " sleep 0.3 " + keys + "click 1" + up);
+    }
+
+    // A drag with the left button from `from` to `to` in a few steps.
+    static std::string DragSteps(POINT from, POINT to) {
+        std::string steps = "sleep 0.6 mousemove " + At(from) + " sleep 0.3 mousedown 1 sleep 0.2";
+        for (int i = 1; i <= 4; ++i) {
+            steps += " mousemove " + At({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4}) +
+                     " sleep 0.1";
+        }
+        return steps + " sleep 0.2 mouseup 1";
+    }
+    static std::string DragSteps(POINT from, int dx, int dy) { return DragSteps(from, {from.x + dx, from.y + dy}); }
+
+    static bool Drag(POINT from, POINT to) { return RunXdotoolToTheEnd(DragSteps(from, to)); }
+    bool Drag(POINT from, int dx, int dy) {
+        return RunXdotoolToTheEnd(DragSteps(from, dx, dy));
+    }
+
+    // The same drag, then the pointer goes to `then` in a few steps and clicks there: the click
+    // that ends a tool's step after the release.
+    bool DragThenClick(POINT from, int dx, int dy, POINT then) {
+        const POINT end = {from.x + dx, from.y + dy};
+        std::string steps;
+        for (int i = 1; i <= 3; ++i) {
+            steps += " mousemove " + At({end.x + (then.x - end.x) * i / 3, end.y + (then.y - end.y) * i / 3}) +
+                     " sleep 0.15";
+        }
+        return RunXdotoolToTheEnd(DragSteps(from, dx, dy) + " sleep 0.3" + steps + " sleep 0.3 click 1");
+    }
+
     // Saves the design under `name`, opens the saved file in a window of its own, hands `check`
     // the file's current floor, and closes that window again.
     template <typename Check> void CheckSavedFloor(const char* name, Check check) {
@@ -44,6 +111,67 @@ protected:
         boxes.Answer(IDNO);
         Command(IDM_FILE_CLOSE);
         PumpMessagesUntilIdle();
+    }
+
+    // The same, handing `check` the file's first detail shape (null when it has none).
+    template <typename Check> void CheckSavedDetailShape(const char* name, Check check) {
+        CheckSavedFloor(name, [&](const Layer* floor) { check(FirstOfKind(floor, ObjectKind::DetailObject)); });
+    }
+
+    // The floor's first object of the kind (and of the subkind, when one is given); null when none.
+    static const PlanObject* FirstOfKind(const Layer* floor, int16_t kind, int32_t subkind = -1) {
+        for (const PlanObject* obj = floor ? floor->FirstObject : nullptr; obj; obj = obj->Next) {
+            if (obj->Kind == kind && (subkind < 0 || obj->Subkind == subkind)) {
+                return obj;
+            }
+        }
+        return nullptr;
+    }
+
+    static bool AllSelected(const PlanObject* obj) {
+        for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+            if (!p->Selected) {
+                return false;
+            }
+        }
+        return obj->FirstPoint != nullptr;
+    }
+
+    int CountObjects() const {
+        int n = 0;
+        for (PlanObject* obj = Floor()->FirstObject; obj; obj = obj->Next) {
+            ++n;
+        }
+        return n;
+    }
+
+    static HWND ToolButton(int16_t toolId) {
+        for (HWND pane : g_Windows.toolWindows) {
+            for (HWND b = pane ? GetWindow(pane, GW_CHILD) : nullptr; b; b = GetWindow(b, GW_HWNDNEXT)) {
+                const ::ToolButton* record = ToolButtonOf(b);
+                if (record && record->toolId == toolId) {
+                    return b;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // Whether the view shows the colour in a square around a screen point (read from the view's
+    // own context: the screen itself reads back black under Wine).
+    bool ViewShows(POINT centre, int reach, COLORREF colour) const {
+        ScreenToClient(view_, &centre);
+        HDC dc = GetDC(view_);
+        POINT origin = {0, 0};
+        DPtoLP(dc, &origin, 1);
+        bool found = false;
+        for (int dy = -reach; dy <= reach && !found; ++dy) {
+            for (int dx = -reach; dx <= reach && !found; ++dx) {
+                found = (GetPixel(dc, origin.x + centre.x + dx, origin.y + centre.y + dy) & 0xFFFFFF) == colour;
+            }
+        }
+        ReleaseDC(view_, dc);
+        return found;
     }
 
     HWND view_ = nullptr;
