@@ -55,11 +55,12 @@ void ComputeLabelPlacement(const PlanObject* obj, const PathPoint* start, const 
 
     const PathPoint* before = start->Prev ? start->Prev : (obj->Closed ? LastPathPoint(obj) : nullptr);
     const PathPoint* after = end->Next ? end->Next : (obj->Closed ? obj->FirstPoint : nullptr);
-    if (before) {
+    // A closed wall of two points has no neighbour beyond either end: its wrap leads back to them.
+    if (before && before != end) {
         const float sign = LiesOnPositiveSide(before, positive, negative) != flipped ? 1.0f : -1.0f;
         *ax = start->X + sign * ox, *ay = start->Y + sign * oy;
     }
-    if (after) {
+    if (after && after != start) {
         const float sign = LiesOnPositiveSide(after, positive, negative) != flipped ? -1.0f : 1.0f;
         *bx = end->X + sign * ox, *by = end->Y + sign * oy;
     }

@@ -23,7 +23,7 @@
 #include "core/plane_geometry.h"
 #include "core/selection.h"
 #include "io/undo_ring.h"
-#include "plan/label_placement.h"
+#include "core/label_placement.h"
 #include "plan/plan_view_state.h"
 #include "plan/segment_resize_ids.h"
 #include "plan/tool_track.h"

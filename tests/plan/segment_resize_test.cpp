@@ -12,7 +12,7 @@
 #include "core/plan_object.h"
 #include "core/plane_geometry.h"
 #include "generated_parts_fixture.h"
-#include "plan/label_placement.h"
+#include "core/label_placement.h"
 #include "plan/segment_resize.h"
 #include "plan/segment_resize_ids.h"
 

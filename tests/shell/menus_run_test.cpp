@@ -24,7 +24,7 @@
 #include "core/plan_zoom.h"
 #include "core/selection.h"
 #include "design_edits.h"
-#include "design_run_test.h"
+#include "plan_run_test.h"
 #include "plan/plan_primitives.h"
 #include "shell/shell_windows.h"
 #include "support/message_box_script.h"
@@ -148,17 +148,8 @@ struct PlanPoint {
     float x, y;
 };
 
-class MenusRunTest : public DesignRunTest {
+class MenusRunTest : public PlanRunTest {
 protected:
-    void SetUp() override {
-        DesignRunTest::SetUp();
-        LeaveQuickStart();
-        g_App.appActive = 1;
-        PumpMessagesUntilIdle();
-        view_ = g_Windows.planViewWindow;
-        ASSERT_NE(nullptr, view_);
-    }
-
     // A detail rectangle on the floor worked on, shown at once.
     void AddRectangle(float left, float top, float right, float bottom) {
         ASSERT_NE(nullptr, AddDetailRectangle(left, top, right, bottom));
@@ -247,9 +238,6 @@ protected:
         return found;
     }
 
-    static std::string At(POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
-
-    HWND view_ = nullptr;
 };
 
 TEST_F(MenusRunTest, TypedMoveOfEverythingSelectedIsSavedAndUndoneAndTheEntirePlanTurnsAboutTheOrigin) {

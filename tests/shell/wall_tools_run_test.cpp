@@ -17,9 +17,7 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/tool_ids.h"
-#include "design_run_test.h"
 #include "plan_run_test.h"
-#include "plan_screen_points.h"
 #include "plan/segment_length_dialog_ids.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_buttons.h"
@@ -34,48 +32,20 @@ namespace {
 
 constexpr WORD kSaveAs = IDM_FILE_SAVE_AS, kOpen = IDM_FILE_OPEN, kClose = IDM_FILE_CLOSE;
 
-class WallToolsRunTest : public DesignRunTest {
+class WallToolsRunTest : public PlanRunTest {
 protected:
-    void SetUp() override {
-        DesignRunTest::SetUp();
-        LeaveQuickStart();
-        g_App.appActive = 1;
-        PumpMessagesUntilIdle();
-        view_ = g_Windows.planViewWindow;
-        ASSERT_NE(nullptr, view_);
-    }
-
-    Layer* Floor() const { return g_App.currentDocument->activeLayer; }
-
     // The tool made current as its button would make it.
     void Use(int16_t tool) {
-        for (HWND pane : g_Windows.toolWindows) {
-            for (HWND b = pane ? GetWindow(pane, GW_CHILD) : nullptr; b; b = GetWindow(b, GW_HWNDNEXT)) {
-                ToolButton* record = ToolButtonOf(b);
-                if (record && record->toolId == tool) {
-                    SelectTool(record, b, WM_LBUTTONDOWN, {0, 0});
-                }
-            }
+        if (HWND button = ToolButton(tool)) {
+            SelectTool(ToolButtonOf(button), button, WM_LBUTTONDOWN, {0, 0});
         }
         // A variant without a button of its own is the current tool all the same.
         g_App.currentToolId = tool;
     }
 
     // The screen point of a plan point.
-    POINT Screen(float x, float y) const { return PlanPointOnScreen(view_, x, y); }
+    using PlanRunTest::Screen;
     POINT Screen(const PathPoint* p) const { return Screen(p->X, p->Y); }
-
-    // A drag with the left button from one screen point to another in a few steps, then the
-    // pointer goes away: the wall tool has then released and the views are redrawn.
-    static bool Drag(POINT from, POINT to) {
-        std::string steps;
-        for (int i = 1; i <= 5; ++i) {
-            const POINT at = {from.x + (to.x - from.x) * i / 5, from.y + (to.y - from.y) * i / 5};
-            steps += " mousemove " + At(at) + " sleep 0.1";
-        }
-        return RunXdotoolToTheEnd("sleep 0.6 mousemove " + At(from) + " sleep 0.3 mousedown 1 sleep 0.2" +
-                                  steps + " sleep 0.2 mouseup 1");
-    }
 
     std::vector<PlanObject*> Walls() const {
         std::vector<PlanObject*> walls;
@@ -102,8 +72,6 @@ protected:
         }
         return n;
     }
-
-    HWND view_ = nullptr;
 };
 
 // Press and release snap to the grid: lengths hold to within a grid step.
