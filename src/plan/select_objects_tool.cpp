@@ -422,15 +422,24 @@ void ShowDragAngle(const float* point) {
 }
 
 // The selection drawn where the drag puts it, over the plan as it was at the press, with the live
-// dimensions of what the drag reshapes.
+// dimensions of what the drag reshapes; a reshaped wall shows its body along the moved segment.
 void DrawDragFeedback(const float* offset) {
     DragRecord drag = {};
     std::memcpy(drag.dragStart, toolTrack.pressPoint, sizeof drag.dragStart);
     for (int axis = 0; axis < 3; ++axis) {
         drag.dragCurrent[axis] = toolTrack.pressPoint[axis] + offset[axis];
     }
+    const SelectDragState& d = g_SelectDrag;
+    WallReshapeFrame reshape = {};
+    if (d.wallReshape && d.object && d.object->Kind == ObjectKind::Wall && d.heldPoint && d.heldEnd) {
+        reshape.wall = d.object;
+        reshape.first = d.heldPoint;
+        reshape.second = d.heldEnd;
+        reshape.placed = SegmentEndsPlaced(g_CursorSnap.segmentEnds);
+        std::memcpy(reshape.ends, g_CursorSnap.segmentEnds, sizeof reshape.ends);
+    }
     DrawDragFrame(kDrawSelectedOnly | kDrawHighlightPass | kDragMove | kDragSelectedPointsOnly, &drag,
-                  DrawLiveDimensions);
+                  DrawLiveDimensions, reshape.wall ? &reshape : nullptr);
 }
 
 void Press(PlanObject* obj) {

@@ -208,6 +208,35 @@ PlanObject* BuildTransformedWallOutline(PlanObject* wall, int16_t flags, const D
     return outline;
 }
 
+PlanObject* BuildWallReshapeOutline(PlanObject* wall, const PathPoint* first, const PathPoint* second,
+                                    const float* movedEnds) {
+    if (!CanDeriveFrom(wall) || !first || !second || !movedEnds) {
+        return nullptr;
+    }
+    DesignSettings* settings = CurrentDesignSettings();
+    Layer* layer = LayerOfWall(wall);
+    DerivedSerialsScope serials(settings);
+    PlanObject* copy = CopyWallWithoutMembers(wall);
+    if (!copy) {
+        return nullptr;
+    }
+    const PathPoint* source = wall->FirstPoint;
+    for (PathPoint* p = copy->FirstPoint; p && source; p = p->Next, source = source->Next) {
+        if (source == first) {
+            p->X = movedEnds[0];
+            p->Y = movedEnds[1];
+        } else if (source == second) {
+            p->X = movedEnds[2];
+            p->Y = movedEnds[3];
+        }
+    }
+    PlanObject* outline = OutlineFromCopy(copy, wall, layer, settings);
+    if (outline) {
+        ClearDerivedSerials(outline);
+    }
+    return outline;
+}
+
 void RegenerateWall(PlanObject* wall) {
     if (!wall || wall->Kind != ObjectKind::Wall) {
         return;
