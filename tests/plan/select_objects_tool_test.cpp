@@ -426,4 +426,74 @@ TEST_F(SelectObjectsToolTest, AReshapeFrameShowsTheWallsBodyAtTheMovedSegmentInB
     }
 }
 
+TEST_F(SelectObjectsToolTest, OnlyKindsThatDoNotShowThemselvesGetTheMovedExtentBox) {
+    const struct {
+        int16_t kind;
+        int32_t subkind;
+        int32_t pointEdit;   // the shape was drawn point by point
+        bool shown;
+    } cases[] = {
+        {ObjectKind::Polygon, 0, 0, true},         {ObjectKind::Plant, 0, 0, true},
+        {ObjectKind::Wall, 0, 0, false},           {ObjectKind::Floor, 0, 0, false},
+        {ObjectKind::Fence, 0, 0, false},          {144, 0, 0, false},
+        {228, 0, 0, false},                        {166, 0, 0, false},
+        {ObjectKind::DetailObject, 1, 0, true},    {ObjectKind::DetailObject, 195, 0, true},
+        {ObjectKind::DetailObject, 1, 1, false},   {ObjectKind::DetailObject, 6, 0, false},
+        {ObjectKind::Topography, 0, 0, true},      {ObjectKind::Topography, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        PlanObject* obj = Outline(c.kind, true, {{0, 0, 0}, {50, 0, 0}, {50, 0, 50}});
+        obj->Subkind = c.subkind;
+        SetPointEditFlag(obj, c.pointEdit);
+        EXPECT_EQ(c.shown, ShowsMovedExtentBox(obj)) << c.kind << "/" << c.subkind << "/" << c.pointEdit;
+    }
+    EXPECT_FALSE(ShowsMovedExtentBox(nullptr));
+}
+
+TEST_F(SelectObjectsToolTest, AMovedSelectionShowsItsExtentBoxWhereTheDragTakesIt) {
+    RedrawDesignViews();
+    PumpMessagesUntilIdle();
+    CreatePresentationBuffer();
+    HDC dc = g_PlanView.presentationDC;
+    ASSERT_NE(nullptr, dc);
+    RestoreFeedbackBuffer();
+    // Any drawn pixel on the line x = `x` between the heights y0 and y1.
+    auto drawnOnColumn = [dc](int x, int y0, int y1) {
+        for (int y = y0; y <= y1; ++y) {
+            if ((GetPixel(dc, x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // A triangle's box corner lies away from the triangle: its right edge, moved by (30, 20) to
+    // x 140, is the box alone. A wall moved the same way draws its own body and no box.
+    const struct {
+        int16_t kind;
+        bool boxShown;
+    } cases[] = {{ObjectKind::Polygon, true}, {ObjectKind::Wall, false}};
+    for (const auto& c : cases) {
+        SetSelectionOnFloors(doc_.firstLayer, kDeselectObjects, 0);
+        PlanObject* shape = Outline(c.kind, c.kind != ObjectKind::Wall, {{10, 0, 10}, {110, 0, 10}, {10, 0, 110}});
+        shape->LineWidth = 6;
+        SetObjectSelected(shape, kSelectObjects, 0);
+        g_App.currentToolId = 200;
+        pressHit = HitRecord{};
+        pressHit.hit = 1;
+        pressHit.object = shape;
+        toolTrack.pressPoint[0] = 30;
+        toolTrack.pressPoint[1] = 0;
+        toolTrack.pressPoint[2] = 30;
+        SelectObjectsTool(30, 0, 30, 1);
+        SelectObjectsTool(60, 0, 50, 2);
+        EXPECT_EQ(c.boxShown, drawnOnColumn(140, 60, 120)) << c.kind;
+        if (c.boxShown) {
+            EXPECT_FALSE(drawnOnColumn(110, 60, 100)) << "nothing stays at the box's place before the drag";
+            SaveFeedbackPicture("select_moved_extent_box");
+        }
+        SelectObjectsTool(60, 0, 50, 3);
+        FreePlanObject(shape);
+    }
+}
+
 } // namespace
