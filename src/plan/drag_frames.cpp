@@ -7,6 +7,7 @@
 #include "core/needs_shell.h"
 #include "core/point_drag_transforms.h"
 #include "plan/gdi_scopes.h"
+#include "plan/object_polygons.h"
 #include "plan/plan_drawing_context.h"
 #include "plan/plan_painting.h"
 #include "plan/plan_view_state.h"
@@ -19,7 +20,19 @@ struct XorFrame {
     int32_t flags;
     DragRecord drag;
     bool withDrag;
+    bool withReshape;
+    WallReshapeFrame reshape;
 };
+
+// The moving part of an XOR frame: the reshaped wall's body, or else the selection.
+void DrawXorFrameBody(HDC dc, Layer* first, int32_t flags, const DragRecord* drag, const WallReshapeFrame* reshape) {
+    if (!reshape) {
+        DrawSelectionXorPass(dc, first, flags, drag);
+    } else if (reshape->placed) {
+        RasterModeScope rop(dc, R2_NOTXORPEN);
+        DrawWallReshapeFeedback(dc, reshape->wall, reshape->first, reshape->second, reshape->ends);
+    }
+}
 XorFrame g_LastFrame = {};
 
 } // namespace
@@ -42,7 +55,7 @@ void DrawSelectionXorPass(HDC dc, Layer* first, int32_t flags, const DragRecord*
     DrawAllLayers(dc, first, nullptr, flags, drag);
 }
 
-void DrawDragFrame(int32_t flags, const DragRecord* drag, DragFrameOverlay overlay) {
+void DrawDragFrame(int32_t flags, const DragRecord* drag, DragFrameOverlay overlay, const WallReshapeFrame* reshape) {
     Document* doc = g_App.currentDocument;
     HWND view = PlanViewWindow();
     if (!doc || !view) {
@@ -52,6 +65,9 @@ void DrawDragFrame(int32_t flags, const DragRecord* drag, DragFrameOverlay overl
         RestoreDragBase();
         if (HDC dc = GetPlanDC(view)) {
             DrawAllLayers(dc, doc->firstLayer, nullptr, flags, drag);
+            if (reshape && reshape->placed) {
+                DrawWallReshapeFeedback(dc, reshape->wall, reshape->first, reshape->second, reshape->ends);
+            }
             if (overlay) {
                 overlay(dc, drag);
             }
@@ -65,10 +81,13 @@ void DrawDragFrame(int32_t flags, const DragRecord* drag, DragFrameOverlay overl
         return;
     }
     if (g_LastFrame.shown) {
-        DrawSelectionXorPass(dc, doc->firstLayer, g_LastFrame.flags, g_LastFrame.withDrag ? &g_LastFrame.drag : nullptr);
+        DrawXorFrameBody(dc, doc->firstLayer, g_LastFrame.flags, g_LastFrame.withDrag ? &g_LastFrame.drag : nullptr,
+                         g_LastFrame.withReshape ? &g_LastFrame.reshape : nullptr);
     }
-    DrawSelectionXorPass(dc, doc->firstLayer, flags, drag);
+    DrawXorFrameBody(dc, doc->firstLayer, flags, drag, reshape);
     g_LastFrame.shown = true;
+    g_LastFrame.withReshape = reshape != nullptr;
+    g_LastFrame.reshape = reshape ? *reshape : WallReshapeFrame{};
     g_LastFrame.flags = flags;
     g_LastFrame.withDrag = drag != nullptr;
     g_LastFrame.drag = drag ? *drag : DragRecord{};

@@ -29,6 +29,15 @@ struct PlanPoint {
     float x, y;
 };
 
+// A dragged wall's body (consumed; null draws nothing) in light green with a black outline.
+void FillDraggedBody(HDC dc, PlanObject* body, const PlanObject* wall) {
+    if (!body) {
+        return;
+    }
+    DrawHatchedPolygon(dc, body, PS_SOLID, 1, kBlack, kDraggedBodyColour, 0, wall);
+    FreePlanObject(body);
+}
+
 const DesignSettings* Settings() {
     return g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
 }
@@ -154,10 +163,14 @@ void DrawMovedWallFill(HDC dc, PlanObject* wall, int32_t flags, const DragRecord
     if (!dc || !wall || !s || !IsObjectInPlanMask(wall, s->VisiblePlans)) {
         return;
     }
-    PlanObject* body = BuildTransformedWallOutline(wall, (int16_t)flags, drag);
-    if (!body) {
+    FillDraggedBody(dc, BuildTransformedWallOutline(wall, (int16_t)flags, drag), wall);
+}
+
+void DrawWallReshapeFeedback(HDC dc, PlanObject* wall, const PathPoint* first, const PathPoint* second,
+                             const float* movedEnds) {
+    const DesignSettings* s = Settings();
+    if (!dc || !wall || !s || !IsObjectInPlanMask(wall, s->VisiblePlans)) {
         return;
     }
-    DrawHatchedPolygon(dc, body, PS_SOLID, 1, kBlack, kDraggedBodyColour, 0, wall);
-    FreePlanObject(body);
+    FillDraggedBody(dc, BuildWallReshapeOutline(wall, first, second, movedEnds), wall);
 }

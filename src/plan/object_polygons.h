@@ -10,6 +10,7 @@
 #include "core/rgb16.h"
 
 struct DragRecord;
+struct PathPoint;
 struct PlanObject;
 
 // Fill modes of the polygon fills.
@@ -45,3 +46,10 @@ void DrawWallBodyFill(HDC dc, PlanObject* body, PlanObject* wall);
 // green with a black outline, then given back. Nothing when the wall is in none of the visible
 // plans or no body can be built.
 void DrawMovedWallFill(HDC dc, PlanObject* wall, int32_t flags, const DragRecord* drag);
+
+// A wall whose segment from `first` to `second` is being dragged, with that segment at
+// `movedEnds` (x1, y1, x2, y2): its body filled light green with a black outline, as a moved wall
+// is shown, then given back. Nothing when the wall is in none of the visible plans or no body can
+// be built.
+void DrawWallReshapeFeedback(HDC dc, PlanObject* wall, const PathPoint* first, const PathPoint* second,
+                             const float* movedEnds);

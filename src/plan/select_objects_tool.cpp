@@ -38,6 +38,7 @@
 #include "plan/plan_painting.h"
 #include "plan/plan_primitives.h"
 #include "plan/plan_view_state.h"
+#include "plan/selection_feedback.h"
 #include "core/needs_shell.h"
 #include "plan/snap_constraints.h"
 #include "plan/tool_dispatch.h"
@@ -392,6 +393,29 @@ void DrawLiveDimensions(HDC dc, const DragRecord* drag) {
     }
 }
 
+// What a frame shows over the moved selection: in the top view the selection's dotted extent box
+// where the drag takes it, then the live lengths.
+void DrawDragOverlay(HDC dc, const DragRecord* drag) {
+    const SelectDragState& d = g_SelectDrag;
+    if (dc && drag && d.object && !IsEmptyExtentBox(d.pressBox) && GetViewDirectionCommand() == kPlanViewCommand &&
+        ShowsMovedExtentBox(d.object)) {
+        float box[6];
+        std::memcpy(box, d.pressBox, sizeof box);
+        // Extent box: lowest height, min x, min y, highest height, max x, max y.
+        const float dx = drag->dragCurrent[0] - drag->dragStart[0];
+        const float dh = drag->dragCurrent[1] - drag->dragStart[1];
+        const float dy = drag->dragCurrent[2] - drag->dragStart[2];
+        box[0] += dh;
+        box[3] += dh;
+        box[1] += dx;
+        box[4] += dx;
+        box[2] += dy;
+        box[5] += dy;
+        DrawDottedExtentBox(dc, box);
+    }
+    DrawLiveDimensions(dc, drag);
+}
+
 // The direction of a dragged point or segment in the angle readout: the snapping's angle step,
 // or with Shift none, except that an open wall's dragged end shows its direction from its
 // neighbour.
@@ -421,16 +445,25 @@ void ShowDragAngle(const float* point) {
     ShowAngleReadout(shift ? kNoReadoutAngle : (float)(g_CursorSnap.lockedAngle * kDegreesPerRadian));
 }
 
-// The selection drawn where the drag puts it, over the plan as it was at the press, with the live
-// dimensions of what the drag reshapes.
+// The selection drawn where the drag puts it, over the plan as it was at the press, with its
+// extent box and the live dimensions of what the drag reshapes; a reshaped wall shows its body along the moved segment.
 void DrawDragFeedback(const float* offset) {
     DragRecord drag = {};
     std::memcpy(drag.dragStart, toolTrack.pressPoint, sizeof drag.dragStart);
     for (int axis = 0; axis < 3; ++axis) {
         drag.dragCurrent[axis] = toolTrack.pressPoint[axis] + offset[axis];
     }
+    const SelectDragState& d = g_SelectDrag;
+    WallReshapeFrame reshape = {};
+    if (d.wallReshape && d.object && d.object->Kind == ObjectKind::Wall && d.heldPoint && d.heldEnd) {
+        reshape.wall = d.object;
+        reshape.first = d.heldPoint;
+        reshape.second = d.heldEnd;
+        reshape.placed = SegmentEndsPlaced(g_CursorSnap.segmentEnds);
+        std::memcpy(reshape.ends, g_CursorSnap.segmentEnds, sizeof reshape.ends);
+    }
     DrawDragFrame(kDrawSelectedOnly | kDrawHighlightPass | kDragMove | kDragSelectedPointsOnly, &drag,
-                  DrawLiveDimensions);
+                  DrawDragOverlay, reshape.wall ? &reshape : nullptr);
 }
 
 void Press(PlanObject* obj) {
@@ -603,6 +636,19 @@ bool AllowsPointDrag(const PlanObject* obj) {
         }
     }
     return !(obj->Kind == ObjectKind::Topography && EditedAsObject(obj));
+}
+
+bool ShowsMovedExtentBox(const PlanObject* obj) {
+    static const int16_t kExceptions[] = {12,  13,  14,  21,  22,  24,  25,  26,  27,  38,  45,  48,  50,
+                                          51,  57,  62,  108, 114, 116, 117, 129, 130, 133, 134, 137, 141,
+                                          142, 143, 144, 166, 220, 221, 228};
+    if (!obj || Contains(kExceptions, obj->Kind)) {
+        return false;
+    }
+    if (obj->Kind == ObjectKind::DetailObject) {
+        return (IsWholeDetailShape(obj) && EditedAsObject(obj)) || IsCustomObjectGroup(GetRootObject(obj));
+    }
+    return obj->Kind != ObjectKind::Topography || EditedAsObject(obj);
 }
 
 bool IsSegmentKeptKind(int16_t kind) {

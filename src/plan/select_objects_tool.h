@@ -52,6 +52,10 @@ bool IsSlideKind(int16_t kind);
 bool AllowsPointDrag(const PlanObject* obj);
 // The kinds whose selection a press on one of their segments leaves as it is.
 bool IsSegmentKeptKind(int16_t kind);
+// Whether a drag of the object shows the selection's dotted extent box where the drag takes it:
+// not for walls, floors, outlines that show themselves as they go and dimensions; a detail shape
+// only when edited as a whole object or inside a custom object; terrain only as a whole object.
+bool ShowsMovedExtentBox(const PlanObject* obj);
 
 // Limits the drag offset (x, height, y; changed in place) so that the selection's extent `box`
 // moved by it stays inside the design's drawing area and does not cross an active boundary it lay

@@ -121,6 +121,27 @@ PlanObject* OutlineFromCopy(PlanObject* source, const PlanObject* wall, Layer* l
     return outline;
 }
 
+// The band outline of a copy of the wall changed by `change` (given the copy, whose points run in
+// step with the wall's), with no wall point names and no back reference; null as BuildWallOutline.
+template <typename Change> PlanObject* OutlineOfChangedCopy(PlanObject* wall, Change change) {
+    if (!CanDeriveFrom(wall)) {
+        return nullptr;
+    }
+    DesignSettings* settings = CurrentDesignSettings();
+    Layer* layer = LayerOfWall(wall);
+    DerivedSerialsScope serials(settings);
+    PlanObject* copy = CopyWallWithoutMembers(wall);
+    if (!copy) {
+        return nullptr;
+    }
+    change(copy);
+    PlanObject* outline = OutlineFromCopy(copy, wall, layer, settings);
+    if (outline) {
+        ClearDerivedSerials(outline);
+    }
+    return outline;
+}
+
 } // namespace
 
 PlanObject* WallBandOutline(const PlanObject* wall) {
@@ -185,28 +206,35 @@ PlanObject* BuildFoundationBand(PlanObject* wall) {
 }
 
 PlanObject* BuildTransformedWallOutline(PlanObject* wall, int16_t flags, const DragRecord* drag) {
-    if (!CanDeriveFrom(wall)) {
-        return nullptr;
-    }
-    DesignSettings* settings = CurrentDesignSettings();
-    Layer* layer = LayerOfWall(wall);
-    DerivedSerialsScope serials(settings);
-    PlanObject* copy = CopyWallWithoutMembers(wall);
-    if (!copy) {
-        return nullptr;
-    }
-    if (drag) {
+    return OutlineOfChangedCopy(wall, [wall, flags, drag](PlanObject* copy) {
+        if (!drag) {
+            return;
+        }
         const PathPoint* source = wall->FirstPoint;
         for (PathPoint* p = copy->FirstPoint; p && source; p = p->Next, source = source->Next) {
             p->Selected = source->Selected;
             ApplyDragToPoint(p, ObjectKind::Wall, flags, drag);
         }
+    });
+}
+
+PlanObject* BuildWallReshapeOutline(PlanObject* wall, const PathPoint* first, const PathPoint* second,
+                                    const float* movedEnds) {
+    if (!first || !second || !movedEnds) {
+        return nullptr;
     }
-    PlanObject* outline = OutlineFromCopy(copy, wall, layer, settings);
-    if (outline) {
-        ClearDerivedSerials(outline);
-    }
-    return outline;
+    return OutlineOfChangedCopy(wall, [wall, first, second, movedEnds](PlanObject* copy) {
+        const PathPoint* source = wall->FirstPoint;
+        for (PathPoint* p = copy->FirstPoint; p && source; p = p->Next, source = source->Next) {
+            if (source == first) {
+                p->X = movedEnds[0];
+                p->Y = movedEnds[1];
+            } else if (source == second) {
+                p->X = movedEnds[2];
+                p->Y = movedEnds[3];
+            }
+        }
+    });
 }
 
 void RegenerateWall(PlanObject* wall) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct DragRecord;
+struct PathPoint;
 struct PlanObject;
 
 // Subkind of a wall's band outline, and the kinds of the band and of the foundation band.
@@ -44,3 +45,11 @@ PlanObject* BuildFoundationBand(PlanObject* wall);
 // it is. The first row names no wall points and there is no back reference. The caller owns and
 // frees the result; null as BuildWallOutline.
 PlanObject* BuildTransformedWallOutline(PlanObject* wall, int16_t flags, const DragRecord* drag);
+
+// The band outline a wall would have with one of its segments moved: built as BuildWallOutline
+// from a copy in which the points matching `first` and `second` (points of the wall) stand at
+// `movedEnds` (x1, y1, x2, y2). Kind 10 for a closed wall, 11 for an open one, subkind 140, the
+// wall's colours; no back reference. The caller owns and frees it; null as BuildWallOutline, or
+// when `first`, `second` or `movedEnds` is missing.
+PlanObject* BuildWallReshapeOutline(PlanObject* wall, const PathPoint* first, const PathPoint* second,
+                                    const float* movedEnds);

@@ -2,10 +2,13 @@
 // that follow a reshaped wall, and whole presses through the plan view's press routing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/needs_plan_view.h"
+#include "core/needs_walls.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/extents.h"
@@ -14,11 +17,14 @@
 #include "core/plan_object.h"
 #include "core/point_editing.h"
 #include "core/selection.h"
+#include "plan/plan_drawing_context.h"
 #include "plan/plan_view_state.h"
 #include "plan/select_objects_tool.h"
 #include "plan/snap_constraints.h"
 #include "plan/tool_track.h"
+#include "plan/wall_regeneration.h"
 #include "press_fixture.h"
+#include "support/test_windows.h"
 
 namespace {
 
@@ -342,6 +348,151 @@ TEST_F(SelectObjectsToolTest, AReshapedWallShowsItsDistanceToTheWallItFacesAndIt
     EXPECT_EQ(nullptr, g_SelectDrag.crossings);
     for (float& v : g_CursorSnap.segmentEnds) {
         v = kUnsetPreviewValue;
+    }
+}
+
+TEST_F(SelectObjectsToolTest, AReshapedWallsBodyRunsAlongTheMovedSegmentOnly) {
+    PlanObject* wall = Outline(ObjectKind::Wall, false, {{10, 0, 10}, {200, 0, 10}, {200, 0, 200}});
+    wall->LineWidth = 6;
+    RegenerateWall(wall);
+    const std::vector<float> before = PlanPoints(wall);
+    const float ends[4] = {10, 60, 200, 60};
+    EXPECT_EQ(nullptr, BuildWallReshapeOutline(wall, wall->FirstPoint, wall->FirstPoint->Next, nullptr));
+    PlanObject* body = BuildWallReshapeOutline(wall, wall->FirstPoint, wall->FirstPoint->Next, ends);
+    ASSERT_NE(nullptr, body);
+    EXPECT_EQ(kOpenWallBandKind, body->Kind);
+    EXPECT_EQ(kSubkindWallBand, body->Subkind);
+    // The first row, face A out along the moved segment and round the corner, face B back: the
+    // faces lie 6 either side of y 60 and nothing is left on the segment's old line at y 10.
+    const std::vector<float> faces = {10, 66, 194, 66, 194, 200, 206, 200, 206, 54, 10, 54};
+    std::vector<float> firstRow = PlanPoints(body);
+    firstRow.resize(faces.size());
+    EXPECT_EQ(faces, firstRow);
+    FreePlanObject(body);
+    EXPECT_EQ(before, PlanPoints(wall)) << "the wall itself keeps its place";
+
+    PlanObject* room = Outline(ObjectKind::Wall, true, {{300, 0, 20}, {400, 0, 20}, {400, 0, 120}, {300, 0, 120}});
+    room->LineWidth = 6;
+    const float across[4] = {300, 50, 400, 50};
+    body = BuildWallReshapeOutline(room, room->FirstPoint, room->FirstPoint->Next, across);
+    ASSERT_NE(nullptr, body);
+    EXPECT_EQ(kClosedWallBandKind, body->Kind);
+    FreePlanObject(body);
+}
+
+TEST_F(SelectObjectsToolTest, AReshapeFrameShowsTheWallsBodyAtTheMovedSegmentInBothModes) {
+    PlanObject* wall = Outline(ObjectKind::Wall, false, {{10, 0, 10}, {200, 0, 10}, {200, 0, 200}});
+    wall->LineWidth = 6;
+    RegenerateWall(wall);
+    RedrawDesignViews();
+    PumpMessagesUntilIdle();
+    const COLORREF green = RGB(142, 221, 142);
+    for (uint8_t xorMode : {0, 1}) {
+        g_PlanView.xorDragFeedback = xorMode;
+        CreatePresentationBuffer();
+        HDC dc = g_PlanView.presentationDC;
+        ASSERT_NE(nullptr, dc);
+        RestoreFeedbackBuffer();
+        PressOnFirstSegment(wall, 100, 10);
+        for (float& v : g_CursorSnap.segmentEnds) {
+            v = kUnsetPreviewValue;
+        }
+        SelectObjectsTool(100, 0, 10, 1);
+        ASSERT_EQ(1, g_SelectDrag.wallReshape);
+        const COLORREF plain = GetPixel(dc, 100, 60);
+        // Until the snapping has placed the segment there is no body to show.
+        SelectObjectsTool(100, 0, 60, 2);
+        EXPECT_EQ(plain, GetPixel(dc, 100, 60)) << "mode " << (int)xorMode;
+        const float first[4] = {10, 60, 200, 60};
+        std::copy(first, first + 4, g_CursorSnap.segmentEnds);
+        SelectObjectsTool(100, 0, 61, 2);
+        EXPECT_EQ(green, GetPixel(dc, 100, 60) & 0xFFFFFF) << "mode " << (int)xorMode;
+        if (!xorMode) {
+            SaveFeedbackPicture("select_wall_reshape");
+        }
+        const float second[4] = {10, 90, 200, 90};
+        std::copy(second, second + 4, g_CursorSnap.segmentEnds);
+        SelectObjectsTool(100, 0, 90, 2);
+        EXPECT_EQ(green, GetPixel(dc, 100, 90) & 0xFFFFFF) << "mode " << (int)xorMode;
+        EXPECT_EQ(plain, GetPixel(dc, 100, 60)) << "the frame before is gone, mode " << (int)xorMode;
+        // Let go where it was pressed: the wall stays.
+        toolTrack.releaseWindowPoint[0] = toolTrack.pressWindowPoint[0];
+        toolTrack.releaseWindowPoint[1] = toolTrack.pressWindowPoint[1];
+        SelectObjectsTool(100, 0, 90, 3);
+    }
+    g_PlanView.xorDragFeedback = 0;
+    for (float& v : g_CursorSnap.segmentEnds) {
+        v = kUnsetPreviewValue;
+    }
+}
+
+TEST_F(SelectObjectsToolTest, OnlyKindsThatDoNotShowThemselvesGetTheMovedExtentBox) {
+    const struct {
+        int16_t kind;
+        int32_t subkind;
+        int32_t pointEdit;   // the shape was drawn point by point
+        bool shown;
+    } cases[] = {
+        {ObjectKind::Polygon, 0, 0, true},         {ObjectKind::Plant, 0, 0, true},
+        {ObjectKind::Wall, 0, 0, false},           {ObjectKind::Floor, 0, 0, false},
+        {ObjectKind::Fence, 0, 0, false},          {144, 0, 0, false},
+        {228, 0, 0, false},                        {166, 0, 0, false},
+        {ObjectKind::DetailObject, 1, 0, true},    {ObjectKind::DetailObject, 195, 0, true},
+        {ObjectKind::DetailObject, 1, 1, false},   {ObjectKind::DetailObject, 6, 0, false},
+        {ObjectKind::Topography, 0, 0, true},      {ObjectKind::Topography, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        PlanObject* obj = Outline(c.kind, true, {{0, 0, 0}, {50, 0, 0}, {50, 0, 50}});
+        obj->Subkind = c.subkind;
+        SetPointEditFlag(obj, c.pointEdit);
+        EXPECT_EQ(c.shown, ShowsMovedExtentBox(obj)) << c.kind << "/" << c.subkind << "/" << c.pointEdit;
+    }
+    EXPECT_FALSE(ShowsMovedExtentBox(nullptr));
+}
+
+TEST_F(SelectObjectsToolTest, AMovedSelectionShowsItsExtentBoxWhereTheDragTakesIt) {
+    RedrawDesignViews();
+    PumpMessagesUntilIdle();
+    CreatePresentationBuffer();
+    HDC dc = g_PlanView.presentationDC;
+    ASSERT_NE(nullptr, dc);
+    RestoreFeedbackBuffer();
+    // Any drawn pixel on the line x = `x` between the heights y0 and y1.
+    auto drawnOnColumn = [dc](int x, int y0, int y1) {
+        for (int y = y0; y <= y1; ++y) {
+            if ((GetPixel(dc, x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // A triangle's box corner lies away from the triangle: its right edge, moved by (30, 20) to
+    // x 140, is the box alone. A wall moved the same way draws its own body and no box.
+    const struct {
+        int16_t kind;
+        bool boxShown;
+    } cases[] = {{ObjectKind::Polygon, true}, {ObjectKind::Wall, false}};
+    for (const auto& c : cases) {
+        SetSelectionOnFloors(doc_.firstLayer, kDeselectObjects, 0);
+        PlanObject* shape = Outline(c.kind, c.kind != ObjectKind::Wall, {{10, 0, 10}, {110, 0, 10}, {10, 0, 110}});
+        shape->LineWidth = 6;
+        SetObjectSelected(shape, kSelectObjects, 0);
+        g_App.currentToolId = 200;
+        pressHit = HitRecord{};
+        pressHit.hit = 1;
+        pressHit.object = shape;
+        toolTrack.pressPoint[0] = 30;
+        toolTrack.pressPoint[1] = 0;
+        toolTrack.pressPoint[2] = 30;
+        SelectObjectsTool(30, 0, 30, 1);
+        SelectObjectsTool(60, 0, 50, 2);
+        EXPECT_EQ(c.boxShown, drawnOnColumn(140, 60, 120)) << c.kind;
+        if (c.boxShown) {
+            EXPECT_FALSE(drawnOnColumn(110, 60, 100)) << "nothing stays at the box's place before the drag";
+            SaveFeedbackPicture("select_moved_extent_box");
+        }
+        SelectObjectsTool(60, 0, 50, 3);
+        FreePlanObject(shape);
     }
 }
 
