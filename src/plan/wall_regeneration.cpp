@@ -159,23 +159,11 @@ PlanObject* WallFoundationBand(const PlanObject* wall) {
 }
 
 PlanObject* BuildWallOutline(PlanObject* wall) {
-    if (!CanDeriveFrom(wall)) {
-        return nullptr;
+    PlanObject* outline = OutlineOfChangedCopy(wall, [](PlanObject*) {});
+    if (outline) {
+        CopySourcePointIds(wall, outline);
+        outline->OwnedRecord = wall;
     }
-    DesignSettings* settings = CurrentDesignSettings();
-    Layer* layer = LayerOfWall(wall);
-    DerivedSerialsScope serials(settings);
-    PlanObject* copy = CopyWallWithoutMembers(wall);
-    if (!copy) {
-        return nullptr;
-    }
-    PlanObject* outline = OutlineFromCopy(copy, wall, layer, settings);
-    if (!outline) {
-        return nullptr;
-    }
-    CopySourcePointIds(wall, outline);
-    outline->OwnedRecord = wall;
-    ClearDerivedSerials(outline);
     return outline;
 }
 
