@@ -183,11 +183,17 @@ bool SaveDesignFile(const char* path) {
     if (!doc || !path || !path[0]) {
         return false;
     }
-    if (!WriteStreamToFileOrWarn(path, WriteDesignBody)) {
-        return false;
-    }
+    // The file holds the design as it stands once saved, unchanged-since-saved included, so two
+    // saves of one design give the same bytes; a failed save leaves the design still changed.
+    const int32_t modified = doc->settings ? doc->settings->Modified : 0;
     if (doc->settings) {
         doc->settings->Modified = 0;
+    }
+    if (!WriteStreamToFileOrWarn(path, WriteDesignBody)) {
+        if (doc->settings) {
+            doc->settings->Modified = modified;
+        }
+        return false;
     }
     g_App.saveFailed = 0;
     return true;

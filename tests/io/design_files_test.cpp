@@ -259,13 +259,21 @@ TEST_F(DesignFilesTest, FailedSavesKeepThePreviousFileAndReportTheError) {
         }
         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
-    // Once the file can be written again the save goes through and replaces the old file.
+    // Once the file can be written again the save goes through and replaces the old file. The file
+    // holds the design as it stands saved: its unsaved-changes flag is written clear, so saving
+    // the same design again gives the same bytes.
     std::string path = PathOf("House.QRO");
-    const std::string sections = DesignBytes();
+    ASSERT_EQ(1, doc_.settings->Modified);
     ASSERT_TRUE(SaveDesignFile(path.c_str()));
     EXPECT_EQ(0, g_App.saveFailed);
     EXPECT_EQ(0, doc_.settings->Modified);
-    EXPECT_TRUE(sections == ReadFileBytes(path));
+    const std::string written = ReadFileBytes(path);
+    EXPECT_TRUE(DesignBytes() == written);
+    ASSERT_GT(written.size(), 10u + 1410u + 4u);
+    EXPECT_EQ(std::string(4, '\0'), written.substr(10 + 1410, 4)) << "the unsaved-changes flag in the file";
+    doc_.settings->Modified = 1;
+    ASSERT_TRUE(SaveDesignFile(path.c_str()));
+    EXPECT_TRUE(written == ReadFileBytes(path)) << "a second save of the same design";
     EXPECT_EQ(std::vector<std::string>{"House.QRO"}, FilesInFolder(folder_));
 }
 

@@ -132,14 +132,10 @@ TEST_F(WallToolsRunTest, FourDragsCloseOnePerimeterWallThatSavesAndOpensToTheSam
     ASSERT_NE(nullptr, wall->KindData);
     SaveScreenshot(view_, "wall_tool_closed_perimeter");
 
-    // Saved, opened and saved again: the same bytes. The design's settings carry its
-    // unsaved-changes flag, which a design read from a file starts without; so the file compared
-    // is the one written by a second save, when the design stands saved.
+    // Saved, opened and saved again: the same bytes.
     FileDialogScript dialogs;
     MessageBoxScript boxes;
     const std::string first = folder_ + "\\Perimeter.QRO", second = folder_ + "\\Perimeter again.QRO";
-    dialogs.Choose(first);
-    Command(kSaveAs);
     dialogs.Choose(first);
     Command(kSaveAs);
     dialogs.Choose(first);
