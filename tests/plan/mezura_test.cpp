@@ -13,6 +13,8 @@
 #include "core/needs_plan_view.h"
 #include "plan/mezura.h"
 #include "press_fixture.h"
+#include "plan/plan_primitives.h"
+#include "support/test_canvas.h"
 #include "support/test_windows.h"
 
 namespace {
@@ -249,6 +251,47 @@ TEST_F(MezuraTest, DrawnOverThePlanWithTicksLengthAndEndCircles) {
     RedrawDesignViews();
     PumpMessagesUntilIdle();
     EXPECT_NE(black, ViewPixel(200, 100));
+}
+
+TEST_F(MezuraTest, ItsLengthDimensionLiesTwentyZoomedUnitsOffTheBarOnTheTicksSide) {
+    // The length is a finished dimension handed an offset of 5: its line runs 15 further out, at
+    // 20 units times the zoom, with the extension lines from 3 to 27 units off the bar. Between
+    // the bar and that line there is nothing but the ticks.
+    Place(100, 100, 388, 100);
+    doc_.settings->GridSpacingX = doc_.settings->GridSpacingZ = 12.0f;
+    doc_.settings->SnapGridX = doc_.settings->SnapGridZ = 6.0f;
+    const float minor = PlanUnitsToDisplay(6.0f, doc_.settings, false);
+    const float betweenTicks = 100 + 2.5f * minor;
+    const COLORREF black = RGB(0, 0, 0);
+    for (float zoom : {0.5f, 3.0f}) {
+        SCOPED_TRACE(zoom);
+        doc_.settings->PlanZoom = zoom;
+        TestCanvas canvas(1200, 340);
+        DrawMezura(canvas.dc());
+        auto at = [](float x, float y) {
+            float p[2];
+            ProjectPlanPoint(x, 0.0f, y, false, p);
+            return POINT{(LONG)std::lround(p[0]), (LONG)std::lround(p[1])};
+        };
+        auto blackInRows = [&](LONG x, LONG top, LONG bottom) {
+            int count = 0;
+            for (LONG y = top; y <= bottom; ++y) {
+                count += canvas.At(x, y) == black ? 1 : 0;
+            }
+            return count;
+        };
+        const POINT bar = at(betweenTicks, 100);
+        const POINT start = at(100, 100);
+        const LONG line = bar.y - std::lround(20 * zoom);
+        EXPECT_EQ(black, canvas.At(bar.x, bar.y)) << "the centre line";
+        EXPECT_GT(blackInRows(bar.x, line - 1, line + 1), 0) << "the dimension line";
+        EXPECT_EQ(0, blackInRows(bar.x, line + 2, bar.y - 2)) << "nothing nearer the bar";
+        EXPECT_GT(blackInRows(start.x, start.y - std::lround(24 * zoom), start.y - std::lround(24 * zoom)), 0)
+            << "the extension line past the dimension line";
+        EXPECT_EQ(0, blackInRows(start.x, start.y - std::lround(40 * zoom), start.y - std::lround(27 * zoom) - 2))
+            << "and no further";
+    }
+    doc_.settings->PlanZoom = 1.0f;
 }
 
 } // namespace
