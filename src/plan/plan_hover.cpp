@@ -356,6 +356,18 @@ void DrawHoverGlow(PlanObject* target, PathPoint* point, PathPoint* nextPoint, b
     ReleasePlanDC(window, dc);
 }
 
+void EndPlanHover(HWND window) {
+    const Document* doc = g_App.currentDocument;
+    if (!window || window != PlanViewWindow() || !doc || !doc->settings || doc->viewModeFlag ||
+        doc->settings->CrossHairsVisible || g_PlanView.mouseCaptured) {
+        return;
+    }
+    ClearPlanHover();
+    g_PlanView.lastFeedbackPoint[0] = kNoFeedbackPoint;
+    g_PlanView.lastFeedbackPoint[1] = kNoFeedbackPoint;
+    ErasePresent();
+}
+
 void DrawPlanHoverFeedback(HWND window, LPARAM lParam) {
     Document* doc = g_App.currentDocument;
     const int16_t tool = g_App.currentToolId;

@@ -32,6 +32,14 @@ void ClearPlanHover();
 // tool. Nothing is drawn again while the logical cursor point stays where it was.
 void DrawPlanHoverFeedback(HWND window, LPARAM lParam);
 
+// The pointer has left the plan view (window): the hover is forgotten and what it showed (the
+// glow, the room tint, the snap marker, the guides and distances) is erased, so nothing stays
+// marked that the pointer is no longer over; the next move over the view draws its feedback
+// afresh, even at the point where the pointer left. Nothing for another window, on the
+// quick-start screen, with the crosshair option on (no hover is drawn then) or while the view
+// holds the mouse capture (a tool's drag owns the feedback).
+void EndPlanHover(HWND window);
+
 // True, with the object's extent3D copied into box (six floats), for the objects whose glow is
 // their extent box: custom object groups, grouped library objects and the groups of ceiling fans,
 // water heaters, furnaces, air conditioners and heat pumps. False otherwise, for wall symbols,

@@ -172,6 +172,10 @@ void TrackPlanMouse(HWND view, LPARAM lParam) {
         MoveCrosshairGuides(view, lParam);
         return;
     }
+    // The hover marks stay only while the pointer is over the view: the system tells when it
+    // leaves (once per request, so every move asks again).
+    TRACKMOUSEEVENT leave = {sizeof leave, TME_LEAVE, view, 0};
+    TrackMouseEvent(&leave);
     DrawPlanHoverFeedback(view, lParam);
 }
 

@@ -12,6 +12,7 @@
 #include "core/tool_ids.h"
 #include "exchange/addon_guards.h"
 #include "plan/auto_snap.h"
+#include "plan/plan_hover.h"
 #include "plan/plan_press.h"
 #include "plan/plan_view_state.h"
 #include "plan/plan_window.h"
@@ -215,6 +216,9 @@ LRESULT CALLBACK PlanViewWindowProc(HWND window, UINT message, WPARAM wParam, LP
         break;
     case WM_MOUSEMOVE:
         TrackMouseOverView(window, lParam);
+        return 0;
+    case WM_MOUSELEAVE:
+        EndPlanHover(window);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

@@ -157,6 +157,15 @@ protected:
         return nullptr;
     }
 
+    // The tool made current as its button would make it.
+    static void Use(int16_t tool) {
+        if (HWND button = ToolButton(tool)) {
+            SelectTool(ToolButtonOf(button), button, WM_LBUTTONDOWN, {0, 0});
+        }
+        // A variant without a button of its own is the current tool all the same.
+        g_App.currentToolId = tool;
+    }
+
     // Whether the view shows the colour in a square around a screen point (read from the view's
     // own context: the screen itself reads back black under Wine).
     bool ViewShows(POINT centre, int reach, COLORREF colour) const {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app_state.h"
@@ -16,6 +17,7 @@
 #include "core/layers.h"
 #include "core/plan_object.h"
 #include "design_run_test.h"
+#include "plan_view_pixels.h"
 #include "sample_plans/sample_plans.h"
 #include "shell/shell_windows.h"
 #include "support/message_box_script.h"
@@ -42,33 +44,11 @@ struct ViewPicture {
 };
 
 ViewPicture Picture(HWND view) {
+    PlanViewPixels read = ReadPlanViewPixels(view);
     ViewPicture picture;
-    HDC dc = GetDC(view);
-    RECT client;
-    GetClientRect(view, &client);
-    DPtoLP(dc, reinterpret_cast<POINT*>(&client), 2);
-    picture.width = client.right - client.left;
-    picture.height = client.bottom - client.top;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, picture.width, picture.height, dc, client.left, client.top, SRCCOPY);
-    GdiFlush();
-    const uint32_t* p = static_cast<const uint32_t*>(bits);
-    for (int i = 0; i < picture.width * picture.height; ++i) {
-        picture.pixels.push_back(RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF));
-    }
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    DeleteObject(bitmap);
-    ReleaseDC(view, dc);
+    picture.width = read.Width();
+    picture.height = read.Height();
+    picture.pixels = std::move(read.pixels);
     return picture;
 }
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app_state.h"
@@ -23,6 +24,7 @@
 #include "design_edits.h"
 #include "design_run_test.h"
 #include "io/design_files.h"
+#include "plan_view_pixels.h"
 #include "support/message_box_script.h"
 #include "support/test_windows.h"
 
@@ -65,33 +67,10 @@ protected:
     Shot ShootPlanView() {
         HWND view = PlanViewWindow();
         PumpMessagesUntilIdle(50, 3000);
+        PlanViewPixels read = ReadPlanViewPixels(view);
         Shot shot;
-        HDC dc = GetDC(view);
-        RECT client;
-        GetClientRect(view, &client);
-        DPtoLP(dc, reinterpret_cast<POINT*>(&client), 2);
-        shot.area = client;
-        const int w = client.right - client.left, h = client.bottom - client.top;
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = w;
-        info.bmiHeader.biHeight = -h;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HDC memory = CreateCompatibleDC(dc);
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, w, h, dc, client.left, client.top, SRCCOPY);
-        GdiFlush();
-        const uint32_t* p = static_cast<const uint32_t*>(bits);
-        for (int i = 0; i < w * h; ++i) {
-            shot.pixels.push_back(RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF));
-        }
-        SelectObject(memory, previous);
-        DeleteDC(memory);
-        DeleteObject(bitmap);
-        ReleaseDC(view, dc);
+        shot.area = read.area;
+        shot.pixels = std::move(read.pixels);
         return shot;
     }
 

@@ -34,15 +34,6 @@ constexpr WORD kSaveAs = IDM_FILE_SAVE_AS, kOpen = IDM_FILE_OPEN, kClose = IDM_F
 
 class WallToolsRunTest : public PlanRunTest {
 protected:
-    // The tool made current as its button would make it.
-    void Use(int16_t tool) {
-        if (HWND button = ToolButton(tool)) {
-            SelectTool(ToolButtonOf(button), button, WM_LBUTTONDOWN, {0, 0});
-        }
-        // A variant without a button of its own is the current tool all the same.
-        g_App.currentToolId = tool;
-    }
-
     // The screen point of a plan point.
     using PlanRunTest::Screen;
     POINT Screen(const PathPoint* p) const { return Screen(p->X, p->Y); }
