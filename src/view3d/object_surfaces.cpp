@@ -176,9 +176,12 @@ void TakeCapMaterials(SceneRecord* record, PlanObject* obj, PathPoint* first, in
         if (kind == 35 && g_Scene.buildRoot) {
             SetSlotA(record, SecondMaterialSet(g_Scene.buildRoot));
         }
+        // A roof plane's first row is the underside of its slab, shown in both slots with the
+        // roof's underside material, which the plane keeps as its second material set; the upper
+        // side and the edges take their points' materials like any other outline.
         if (kind == 59 && orientation == 1) {
             if (PlanObject* part = g_Scene.buildPart) {
-                SetSlotA(record, FirstMaterialSet(part));
+                SetSlotA(record, SecondMaterialSet(part));
                 SetSlotB(record, SecondMaterialSet(part));
             } else {
                 ClearSlots(record);
