@@ -120,8 +120,8 @@ TEST_F(FrameRenderTest, AFreehandRoofShowsItsRoofingFromAboveAndItsUndersideFrom
     roof->LineWidth = 1;
     roof->Material2 = roof->Material3 = roof->Material4 = 0;
     roof->Colour2 = {0xFFFF, 0, 0};       // roofing: red
-    roof->Colour3 = {0xFFFF, 0xFFFF, 0};  // underside: yellow
-    roof->Colour4 = {0, 0, 0xFFFF};       // edges: blue
+    roof->Colour3 = {0, 0, 0xFFFF};       // edges: blue
+    roof->Colour4 = {0xFFFF, 0xFFFF, 0};  // underside: yellow
     UpdateObjectBoundsAll(roof);
     RegenerateRoofAttachments(roof);
     const struct {

@@ -136,8 +136,8 @@ TEST_F(SurfaceTest, FreehandRoofShowsItsRoofingOnTopAndItsUndersideBelow) {
     PlanObject* roof = Outline(First(), ObjectKind::FreehandRoof, {{0, 0, 0}, {120, 0, 0}, {120, 0, 80}, {0, 0, 80}});
     roof->LineWidth = 6;
     roof->Material2 = 1286;  // roofing
-    roof->Material3 = 1300;  // underside
-    roof->Material4 = 1400;  // edges
+    roof->Material3 = 1400;  // edges
+    roof->Material4 = 1300;  // underside
     UpdateObjectBoundsAll(roof);
     RegenerateRoofAttachments(roof);
     const PlanObject* plane = static_cast<const PlanObject*>(roof->KindData);
