@@ -34,19 +34,20 @@ struct SurfaceWrite {
     int32_t effectValue;
 };
 
-// The perimeter keeps its finishes in the order top, edges, underside, soffit; its roof objects
-// keep top, underside, edges as their second, third and fourth materials.
+// The perimeter keeps its finishes in the order top, underside, edges, soffit; its roof objects
+// keep top, edges, underside as their second, third and fourth materials (the automatic roof
+// copies them so), which is where a material dropped on a roof outside any perimeter goes too.
 RoofSurface RegionSurface(Room* region, int slot) {
     switch (slot) {
     case kRoofTopSlot:
         return {&region->roofFinish.material, &region->roofFinish.colour, &region->roofFinish.scaleU,
                 &region->roofMappings[0]};
     case kRoofUndersideSlot:
-        return {&region->roofFinish3.material, &region->roofFinish3.colour, &region->roofFinish3.scaleU,
-                &region->roofMappings[2]};
-    case kRoofEdgeSlot:
         return {&region->roofFinish2.material, &region->roofFinish2.colour, &region->roofFinish2.scaleU,
                 &region->roofMappings[1]};
+    case kRoofEdgeSlot:
+        return {&region->roofFinish3.material, &region->roofFinish3.colour, &region->roofFinish3.scaleU,
+                &region->roofMappings[2]};
     default:
         return {&region->roofFinish4.material, &region->roofFinish4.colour, &region->roofFinish4.scaleU,
                 &region->roofMappings[3]};
@@ -58,9 +59,9 @@ RoofSurface ObjectSurface(PlanObject* roof, int slot) {
     case kRoofTopSlot:
         return {&roof->Material2, &roof->Colour2, roof->TextureScales[0], nullptr};
     case kRoofUndersideSlot:
-        return {&roof->Material3, &roof->Colour3, roof->TextureScales[1], nullptr};
-    default:
         return {&roof->Material4, &roof->Colour4, roof->TextureScales[2], nullptr};
+    default:
+        return {&roof->Material3, &roof->Colour3, roof->TextureScales[1], nullptr};
     }
 }
 

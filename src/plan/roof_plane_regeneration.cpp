@@ -35,8 +35,11 @@ constexpr float kPlaneThickness = 6.0f;
 constexpr RGB16 kNoColour = {0xFFFF, 0xFFFF, 0xFFFF};
 constexpr RGB16 kBlack = {0, 0, 0};
 
-// The face takes the roof's materials; its points show the underside (their first material) and
-// the edges (their second), as the roof's third and fourth materials.
+// The face takes the roof's materials: the roofing (Material2), the edges (Material3) and the
+// underside (Material4). The 3D view draws the face's first row, the underside of the slab, with
+// the face's own underside material, and its last row, the upper side (heights grow downward), and
+// its sides with the materials of their points: so every point carries the roofing as its first
+// material and the edges as its second.
 void CopyRoofMaterials(const PlanObject* roof, PlanObject* face) {
     face->Material = roof->Material;
     face->Material2 = roof->Material2;
@@ -49,12 +52,12 @@ void CopyRoofMaterials(const PlanObject* roof, PlanObject* face) {
     face->Colour5 = roof->Colour5;
     memcpy(face->TextureScales, roof->TextureScales, sizeof face->TextureScales);
     for (PathPoint* p = face->FirstPoint; p; p = p->Next) {
-        p->Material = roof->Material3;
-        p->Colour = roof->Colour3;
-        p->Material2 = roof->Material4;
-        p->Colour2 = roof->Colour4;
-        memcpy(p->TextureScales[0], roof->TextureScales[1], sizeof p->TextureScales[0]);
-        memcpy(p->TextureScales[1], roof->TextureScales[2], sizeof p->TextureScales[1]);
+        p->Material = roof->Material2;
+        p->Colour = roof->Colour2;
+        p->Material2 = roof->Material3;
+        p->Colour2 = roof->Colour3;
+        memcpy(p->TextureScales[0], roof->TextureScales[0], sizeof p->TextureScales[0]);
+        memcpy(p->TextureScales[1], roof->TextureScales[1], sizeof p->TextureScales[1]);
     }
 }
 

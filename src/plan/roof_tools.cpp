@@ -45,7 +45,7 @@ constexpr int32_t kRoofingPlanBits = 16;
 // The roof tools' roofing texture and the grey of a roof's other side.
 constexpr int32_t kRoofingTexture = 1286;
 constexpr RGB16 kNoColour = {0xFFFF, 0xFFFF, 0xFFFF};
-constexpr RGB16 kRoofUnderside = {33410, 33410, 33410};
+constexpr RGB16 kRoofTrim = {33410, 33410, 33410};
 constexpr RGB16 kRoofTop = {58000, 58000, 58000};
 constexpr RGB16 kSectionOutline = {65535, 0, 0};
 // The preview's arrowhead: two strokes this long, this far either side of the slope.
@@ -266,7 +266,7 @@ PlanObject* CreateDragRoof(const DragRoofOutline& outline, int16_t shape, Layer*
     first->Material = kRoofingTexture;
     first->Material2 = 0;
     first->Colour = kNoColour;
-    first->Colour2 = kRoofUnderside;
+    first->Colour2 = kRoofTrim;
     SetScales(first->TextureScales, 2);
     ApplyFramingDefaults(roof, nullptr);
     RegenerateRoof(roof);
@@ -505,7 +505,7 @@ PlanObject* CreateWallRoof(const WallRoofSection& section, const PlanObject* wal
     roof->Material3 = 0;
     roof->Material4 = 0;
     roof->Colour2 = kRoofTop;
-    roof->Colour3 = kRoofUnderside;
+    roof->Colour3 = kRoofTrim;
     roof->Colour4 = kNoColour;
     SetScales(roof->TextureScales, 5);
     roof->Params[0] = section.slopeDegrees;

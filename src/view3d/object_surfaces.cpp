@@ -56,6 +56,11 @@ MaterialSource SecondMaterialSet(PlanObject* obj) {
     return {&obj->Material3, &obj->Colour3, obj->TextureScales[1]};
 }
 
+// A roof keeps its underside as its Material4; its roof plane takes a copy.
+MaterialSource RoofUndersideSet(PlanObject* plane) {
+    return {&plane->Material4, &plane->Colour4, plane->TextureScales[2]};
+}
+
 MaterialSource SegmentSideA(PathPoint* point) {
     return {&point->Material, &point->Colour, point->TextureScales[0]};
 }
@@ -176,10 +181,13 @@ void TakeCapMaterials(SceneRecord* record, PlanObject* obj, PathPoint* first, in
         if (kind == 35 && g_Scene.buildRoot) {
             SetSlotA(record, SecondMaterialSet(g_Scene.buildRoot));
         }
+        // A roof plane's first row is the underside of its slab, shown in both slots with the
+        // roof's underside material; the upper side and the edges take their points' materials
+        // like any other outline.
         if (kind == 59 && orientation == 1) {
             if (PlanObject* part = g_Scene.buildPart) {
-                SetSlotA(record, FirstMaterialSet(part));
-                SetSlotB(record, SecondMaterialSet(part));
+                SetSlotA(record, RoofUndersideSet(part));
+                SetSlotB(record, RoofUndersideSet(part));
             } else {
                 ClearSlots(record);
             }

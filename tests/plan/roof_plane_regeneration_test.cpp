@@ -73,10 +73,15 @@ TEST_F(RoofPlaneTest, ThePlaneRisesByThePitchAlongTheSlopeDirection) {
             // A slab 6 inches thick above the plane.
             EXPECT_NEAR(c.rowOne[i] - Display(6), h[3 + i], 1e-3);
         }
-        // The face shows the roof's materials: its top, underside and edges.
+        // The face keeps the roof's materials (roofing, edges, underside); its points, which the
+        // slab's upper side and edges are drawn with, carry the roofing and the edges.
         EXPECT_EQ(1286, face->Material2);
-        EXPECT_EQ(1300, face->FirstPoint->Material);
-        EXPECT_EQ(1400, face->FirstPoint->Material2);
+        EXPECT_EQ(1300, face->Material3);
+        EXPECT_EQ(1400, face->Material4);
+        for (const PathPoint* p = face->FirstPoint; p; p = p->Next) {
+            EXPECT_EQ(1286, p->Material);
+            EXPECT_EQ(1300, p->Material2);
+        }
         FreePlanObject(roof);
     }
 }

@@ -10,6 +10,8 @@
 #include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/layers.h"
+#include "core/needs_walls.h"
+#include "core/object_bounds.h"
 #include "core/plan_object.h"
 #include "exchange/print_dialog.h"
 #include "frame_fixture.h"
@@ -107,6 +109,35 @@ TEST_F(FrameRenderTest, ShowsATexturedSlabBeforeTheSky) {
             const RGBPixel shown = WindowPixel(x, y), presented = PresentedPixel(x, y);
             EXPECT_EQ(0, Distance(shown, presented)) << x << "," << y;
         }
+    }
+}
+
+// A freehand roof slab high over the ground: looked at from above the view shows its roofing, from
+// below its underside.
+TEST_F(FrameRenderTest, AFreehandRoofShowsItsRoofingFromAboveAndItsUndersideFromBelow) {
+    PlanObject* roof =
+        Outline(First(), ObjectKind::FreehandRoof, {{-150, 0, -150}, {150, 0, -150}, {150, 0, 150}, {-150, 0, 150}});
+    roof->LineWidth = 1;
+    roof->Material2 = roof->Material3 = roof->Material4 = 0;
+    roof->Colour2 = {0xFFFF, 0, 0};       // roofing: red
+    roof->Colour3 = {0, 0, 0xFFFF};       // edges: blue
+    roof->Colour4 = {0xFFFF, 0xFFFF, 0};  // underside: yellow
+    UpdateObjectBoundsAll(roof);
+    RegenerateRoofAttachments(roof);
+    const struct {
+        float pitch;
+        const char* picture;
+        bool roofing;
+    } views[] = {{35, "roof_from_above.bmp", true}, {-35, "roof_from_below.bmp", false}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.picture);
+        LookAtOrigin(700, v.pitch);
+        Rebuild3DScene();
+        RenderNow();
+        SaveShown(v.picture);
+        const RGBPixel p = WindowPixel(kWidth / 2, kHeight / 2);
+        EXPECT_TRUE(p.r > 100 && p.b < 60) << p.r << "," << p.g << "," << p.b;
+        EXPECT_EQ(v.roofing, p.g < 60) << p.r << "," << p.g << "," << p.b;
     }
 }
 

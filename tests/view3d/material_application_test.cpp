@@ -7,6 +7,9 @@
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/memory.h"
+#include "core/needs_scene.h"
+#include "core/needs_walls.h"
+#include "core/object_bounds.h"
 #include "core/meshes.h"
 #include "core/opening_record.h"
 #include "core/path_points.h"
@@ -16,6 +19,7 @@
 #include "frame_fixture.h"
 #include "plan/tool_modifiers.h"
 #include "view3d/material_application.h"
+#include "view3d/scene_rebuild.h"
 #include "view3d/scene_views.h"
 
 inline bool operator==(const RGB16& a, const RGB16& b) {
@@ -273,6 +277,62 @@ TEST_F(MaterialDropTest, FreehandRoofFacesTakeTheirMaterialByFacing) {
         for (int n = 1; n <= 3; n++) {
             EXPECT_EQ(n == c.material ? 1700 : 1500, materials[n - 1]) << "material " << n;
         }
+    }
+}
+
+// A material dropped on a built freehand roof shows on the face it was dropped on and nowhere
+// else once the roof is rebuilt: the roofing on the upper side, the underside below, the edges.
+TEST_F(MaterialDropTest, AMaterialDroppedOnAFreehandRoofShowsOnTheFaceItWasDroppedOn) {
+    enum Face { kTop, kUnderside, kEdge };
+    // The face a record of the roof's plane is: of its two caps the upper one (heights grow
+    // downward) is the top; the other records are edges.
+    auto faceOf = [](const SceneRecord* r, float otherCapHeight) {
+        if (r->recordClass != kSceneClassOrdinary) {
+            return kEdge;
+        }
+        return r->firstFace->vertices[0].height < otherCapHeight ? kTop : kUnderside;
+    };
+    auto shownOn = [&](Face face) {
+        std::vector<const SceneRecord*> caps;
+        for (const SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
+            if (r->recordClass == kSceneClassOrdinary) {
+                caps.push_back(r);
+            }
+        }
+        std::vector<SceneRecord*> found;
+        for (SceneRecord* r = g_Scene.firstRecord; caps.size() == 2 && r; r = r->next) {
+            const SceneRecord* other = r == caps[0] ? caps[1] : caps[0];
+            if (faceOf(r, other->firstFace->vertices[0].height) == face) {
+                found.push_back(r);
+            }
+        }
+        return found;
+    };
+    for (Face dropped : {kTop, kUnderside, kEdge}) {
+        SCOPED_TRACE(dropped);
+        PlanObject* roof =
+            Outline(First(), ObjectKind::FreehandRoof, {{0, 0, 0}, {120, 0, 0}, {120, 0, 80}, {0, 0, 80}});
+        roof->LineWidth = 6;
+        roof->Material2 = 1286;
+        roof->Material3 = 1400;
+        roof->Material4 = 1300;
+        UpdateObjectBoundsAll(roof);
+        RegenerateRoofAttachments(roof);
+        RebuildObject3D(roof);
+        const std::vector<SceneRecord*> picked = shownOn(dropped);
+        ASSERT_FALSE(picked.empty());
+        EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, picked[0]}, kLibrary, 0));
+        RefreshObject3D(roof);
+        const int32_t before[3] = {1286, 1300, 1400};
+        for (Face face : {kTop, kUnderside, kEdge}) {
+            const std::vector<SceneRecord*> records = shownOn(face);
+            ASSERT_FALSE(records.empty()) << face;
+            for (const SceneRecord* r : records) {
+                const int32_t shown = face == kEdge ? r->textureB : r->textureA;
+                EXPECT_EQ(face == dropped ? 1700 : before[face], shown) << "face " << face;
+            }
+        }
+        DropObjectSceneRecords(roof);
     }
 }
 

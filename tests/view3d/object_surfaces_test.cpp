@@ -9,11 +9,14 @@
 #include "core/memory.h"
 #include "core/meshes.h"
 #include "core/opening_record.h"
+#include "core/needs_walls.h"
+#include "core/object_bounds.h"
 #include "core/path_points.h"
 #include "core/plan_units.h"
 #include "scene_fixture.h"
 #include "view3d/object_surfaces.h"
 #include "view3d/row_patches.h"
+#include "view3d/scene_rebuild.h"
 
 namespace {
 
@@ -124,6 +127,50 @@ TEST_F(SurfaceTest, FloorsShowTheirSecondMaterialUnderneathAndTheirFirstOnTop) {
     const float thickness = PlanUnitsToDisplay(6, doc_.settings, false);
     EXPECT_NEAR(under->firstFace->vertices[0].height - thickness, top->firstFace->vertices[0].height, 1e-4);
     EXPECT_EQ(&floor->Material2, top->textureRefA);
+}
+
+// A freehand roof is a slab laid over its sloped outline; heights grow downward, so the slab's
+// second row is its upper side. Seen from above the roof shows its roofing, from below its
+// underside material, and its edges their own.
+TEST_F(SurfaceTest, FreehandRoofShowsItsRoofingOnTopAndItsUndersideBelow) {
+    PlanObject* roof = Outline(First(), ObjectKind::FreehandRoof, {{0, 0, 0}, {120, 0, 0}, {120, 0, 80}, {0, 0, 80}});
+    roof->LineWidth = 6;
+    roof->Material2 = 1286;  // roofing
+    roof->Material3 = 1400;  // edges
+    roof->Material4 = 1300;  // underside
+    UpdateObjectBoundsAll(roof);
+    RegenerateRoofAttachments(roof);
+    const PlanObject* plane = static_cast<const PlanObject*>(roof->KindData);
+    ASSERT_NE(nullptr, plane);
+    RebuildObject3D(roof);
+
+    struct Cap {
+        float meanHeight;
+        int32_t shown;
+    };
+    std::vector<Cap> caps;
+    std::vector<int32_t> sides;
+    for (const SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
+        ASSERT_EQ(roof, r->ownerObject);
+        ASSERT_EQ(plane, r->subjectObject);
+        ASSERT_NE(nullptr, r->firstFace);
+        if (r->recordClass != kSceneClassOrdinary) {
+            sides.push_back(r->textureB);
+            continue;
+        }
+        float sum = 0;
+        for (int32_t i = 0; i < r->firstFace->vertexCount; i++) {
+            sum += r->firstFace->vertices[i].height;
+        }
+        caps.push_back({sum / r->firstFace->vertexCount, r->textureA});
+    }
+    ASSERT_EQ(2u, caps.size());
+    const Cap& upper = caps[0].meanHeight < caps[1].meanHeight ? caps[0] : caps[1];
+    const Cap& lower = caps[0].meanHeight < caps[1].meanHeight ? caps[1] : caps[0];
+    EXPECT_NEAR(lower.meanHeight - PlanUnitsToDisplay(6, doc_.settings, false), upper.meanHeight, 1e-3);
+    EXPECT_EQ(1286, upper.shown);
+    EXPECT_EQ(1300, lower.shown);
+    EXPECT_EQ(std::vector<int32_t>(4, 1400), sides);
 }
 
 TEST_F(SurfaceTest, GlassAndTransparentAccessoriesAreTranslucent) {

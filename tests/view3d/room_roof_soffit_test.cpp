@@ -151,23 +151,26 @@ TEST_F(RoomRoofSoffitTest, AMaterialDroppedOnTheRoofGoesToThePerimeterAndEveryRo
     EXPECT_TRUE(ApplyRoomRoofTexture(listed[1], 0, 42, kRoofUndersideSlot, true, false, true));
     // An effect of neither kind writes nothing and says so.
     EXPECT_FALSE(ApplyRoomRoofTexture(listed[1], 0, 43, kRoofUndersideSlot, true, false, false));
-    EXPECT_EQ(42, region_->roofMappings[2].mappingB);
-    EXPECT_EQ(0, region_->roofFinish3.material);
+    EXPECT_EQ(42, region_->roofMappings[1].mappingB);
+    EXPECT_EQ(0, region_->roofFinish2.material);
 
+    // The edges: the perimeter's third finish and the roofs' Material3, as the automatic roof
+    // copies them.
     ApplyRoomRoofColour(listed[0], 0, RGB(10, 20, 30), true, 7, kRoofEdgeSlot);
-    EXPECT_EQ(10 * 257, region_->roofFinish2.colour.Red);
-    EXPECT_EQ(30 * 257, listed[1]->Colour4.Blue);
-    EXPECT_EQ(-1, listed[1]->TextureScales[2][0]);
-    EXPECT_EQ(7, listed[1]->TextureScales[2][1]);
+    EXPECT_EQ(10 * 257, region_->roofFinish3.colour.Red);
+    EXPECT_EQ(30 * 257, listed[1]->Colour3.Blue);
+    EXPECT_EQ(-1, listed[1]->TextureScales[1][0]);
+    EXPECT_EQ(7, listed[1]->TextureScales[1][1]);
 
+    // The underside: the perimeter's second finish and the roofs' Material4.
     const RGB16 grey = {1000, 2000, 3000};
     ApplyRoomRoofMaterial(listed[0], 0, 1500, 0, &grey, kRoofUndersideSlot);
-    EXPECT_EQ(1500, listed[1]->Material3);
-    EXPECT_EQ(2000, listed[1]->Colour3.Green);
+    EXPECT_EQ(1500, listed[1]->Material4);
+    EXPECT_EQ(2000, listed[1]->Colour4.Green);
     EXPECT_FALSE(ApplyRoomRoofMaterial(listed[0], 0, 1600, 0, nullptr, kRoofUndersideSlot));
     EXPECT_FALSE(ApplyRoomRoofTexture(listed[0], 5, 1700, kRoofUndersideSlot, false, false, false));
     EXPECT_FALSE(ApplyRoomRoofTexture(listed[0], 0, 1700, 4, false, false, false));
-    EXPECT_EQ(1500, region_->roofFinish3.material);
+    EXPECT_EQ(1500, region_->roofFinish2.material);
 
     // A drop on a soffit face reaches the perimeter's soffit, and the soffits show it.
     ApplyRoomRoofTexture(listed[0], 0, 2400, kRoofSoffitSlot, false, false, false);
@@ -189,7 +192,7 @@ TEST_F(RoomRoofSoffitTest, ADropOnASoffitFaceWritesThePerimetersSoffitOnly) {
     std::vector<SceneRecord*> soffits = Soffits();
     ASSERT_FALSE(soffits.empty());
     struct Slots {
-        int32_t top, underside, edges;
+        int32_t top, edges, underside;
     };
     std::vector<Slots> before;
     for (const PlanObject* roof : listed) {
@@ -200,8 +203,8 @@ TEST_F(RoomRoofSoffitTest, ADropOnASoffitFaceWritesThePerimetersSoffitOnly) {
     EXPECT_EQ(2475, region_->roofFinish4.material);
     for (size_t i = 0; i < listed.size(); i++) {
         EXPECT_EQ(before[i].top, listed[i]->Material2);
-        EXPECT_EQ(before[i].underside, listed[i]->Material3);
-        EXPECT_EQ(before[i].edges, listed[i]->Material4);
+        EXPECT_EQ(before[i].edges, listed[i]->Material3);
+        EXPECT_EQ(before[i].underside, listed[i]->Material4);
     }
     soffits = Soffits();
     ASSERT_FALSE(soffits.empty());

@@ -94,7 +94,7 @@ TEST_F(RebuildTest, EveryDispatchedKindGivesItsRecords) {
 
     PlanObject* roof = Outline(first, ObjectKind::Roof, Square(20));
     PlanObject* plane = Part(roof, 59, Square(20));
-    plane->Material2 = 1250;
+    plane->Material4 = 1250;  // a single row is the underside of a roof plane
     PlanObject* skylight = Member(roof, ObjectKind::Skylight, Square(2));
     RoofOpeningRecord* opening = AllocRecordOf<RoofOpeningRecord>("RoofOpeningRecord");
     for (int16_t kind : {int16_t(128), int16_t(61), ObjectKind::OpeningCutout}) {
