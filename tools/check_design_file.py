@@ -8,11 +8,13 @@ segment indices must lie within their host's points, and the file must end exact
 position section. Integers and floats are big-endian except the fields the layout keeps raw.
 
 Usage: check_design_file.py FILE...
+A FILE that is a folder stands for every .QRO file in it; a folder without any is a failure.
 Prints one summary line per good file (floors, objects by kind) and exits 0 when every file is
 good; otherwise prints the byte offset of the first fault of each bad file, with what the layout
 expects there, and exits 1.
 """
 import math
+import os
 import struct
 import sys
 
@@ -620,7 +622,17 @@ def main(paths):
         print(__doc__.strip(), file=sys.stderr)
         return 2
     good = True
+    files = []
     for path in paths:
+        if not os.path.isdir(path):
+            files.append(path)
+            continue
+        designs = sorted(name for name in os.listdir(path) if name.upper().endswith(".QRO"))
+        if not designs:
+            print("%s: no design files to check" % path)
+            good = False
+        files.extend(os.path.join(path, name) for name in designs)
+    for path in files:
         try:
             with open(path, "rb") as file:
                 data = file.read()
