@@ -1,0 +1,177 @@
+// Designs saved with the program's own writer into the folder of designs CTest then hands to the
+// design file checker (tools/check_design_file.py): walls drawn with the Wall tool's drags, with
+// doors, windows, wall dimensions, a curved wall and joined walls, and every sample plan and
+// example design, which between them hold most kinds of object, room sets included. Run by hand,
+// without that folder, the tests have nothing to do.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/layers.h"
+#include "core/needs_walls.h"
+#include "core/object_kinds.h"
+#include "core/opening_record.h"
+#include "core/palettes.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "core/saved_view.h"
+#include "core/tool_ids.h"
+#include "example_designs/design_builder.h"
+#include "example_designs/example_designs.h"
+#include "io/design_body.h"
+#include "io/design_files.h"
+#include "plan/curved_wall_tool.h"
+#include "plan/tool_track.h"
+#include "plan/wall_dimensions.h"
+#include "plan/wall_regeneration.h"
+#include "plan/wall_tool.h"
+#include "sample_plans/sample_plans.h"
+#include "support/test_files.h"
+#include "wall_fixture.h"
+
+namespace {
+
+class CheckedDesignsTest : public WallTest {
+protected:
+    void SetUp() override {
+        WallTest::SetUp();
+        folder_ = CheckedDesignsFolder();
+        savedTool_ = g_App.currentToolId;
+    }
+    void TearDown() override {
+        pressHit = {};
+        g_App.currentToolId = savedTool_;
+        WallTest::TearDown();
+    }
+
+    static HitRecord OnPoint(PlanObject* wall, PathPoint* point) {
+        HitRecord hit = {};
+        hit.hit = hit.onPoint = 1;
+        hit.object = wall;
+        hit.point = point;
+        return hit;
+    }
+
+    // A Wall tool drag from `from` (on what `pressed` hit) to `to` (on what `released` hit); the
+    // view shows a plan unit a pixel.
+    static void Drag(PlanXY from, const HitRecord& pressed, PlanXY to, const HitRecord& released) {
+        pressHit = pressed;
+        WallTool((int32_t)from.first, (int32_t)from.second, from.first, 0, from.second, 1);
+        WallTool((int32_t)to.first, (int32_t)to.second, to.first, 0, to.second, 2);
+        pressHit = released;
+        WallTool((int32_t)to.first, (int32_t)to.second, to.first, 0, to.second, 3);
+    }
+
+    static PlanObject* LastObjectOf(const Layer* layer) {
+        PlanObject* last = layer->FirstObject;
+        while (last && last->Next) {
+            last = last->Next;
+        }
+        return last;
+    }
+
+    // Saves the current design as <name>.QRO in the checked folder and expects a file there.
+    void Save(const std::string& name) {
+        const std::string path = folder_ + "\\" + name + ".QRO";
+        EXPECT_TRUE(SaveDesignFile(path.c_str())) << path;
+        EXPECT_LT(4056u, ReadFileBytes(path).size()) << path << " holds more than its header and settings";
+    }
+
+    // Builds a design into a fresh document of three floors with what a new design window gives
+    // it besides (the elevation view's layer, an active default palette) and a saved 3D view,
+    // saves it and frees it again; the fixture's design is current again afterwards.
+    void SaveBuilt(const std::string& name, void (*build)()) {
+        Document* fixtureDesign = g_App.currentDocument;
+        Document doc = {};
+        g_App.currentDocument = &doc;
+        doc.settings = CreateDesignSettings();
+        AddStandardFloors();
+        doc.elevEditLayer = CreateLayer("ElevEdit", 1, 1, nullptr);
+        if (Palette* palette = CreateDefaultPalette()) {
+            palette->active = 1;
+        }
+        if (SavedView3D* view = CreateSavedView()) {
+            strcpy(view->Name, "From the street");
+        }
+        build();
+        Save(name);
+        FreeDesignContent(&doc);
+        g_App.currentDocument = fixtureDesign;
+    }
+
+    std::string folder_;
+    int16_t savedTool_ = 0;
+};
+
+TEST_F(CheckedDesignsTest, WallsDrawnWithTheWallToolsAreSavedWithTheirDoorsWindowsAndDimensions) {
+    if (folder_.empty()) {
+        GTEST_SKIP() << "no folder of designs to check (DOMIVO_CHECKED_DESIGNS unset)";
+    }
+    // A closed perimeter wall from four drags.
+    g_App.currentToolId = kWallTool;
+    Drag({0, 0}, {}, {240, 0}, {});
+    PlanObject* perimeter = Floor(0)->FirstObject;
+    ASSERT_NE(nullptr, perimeter);
+    Drag({240, 0}, OnPoint(perimeter, LastPathPoint(perimeter)), {240, 180}, {});
+    Drag({240, 180}, OnPoint(perimeter, LastPathPoint(perimeter)), {0, 180}, {});
+    Drag({0, 180}, OnPoint(perimeter, LastPathPoint(perimeter)), {0, 0}, OnPoint(perimeter, perimeter->FirstPoint));
+    ASSERT_EQ(1, perimeter->Closed);
+    ASSERT_EQ(4, perimeter->PointCount);
+
+    // A door and a window on its sides, and a dimension across the room from the third.
+    Hang(perimeter, ObjectKind::Door, 0, 0, 60, 36);
+    Hang(perimeter, ObjectKind::Window, 0, 1, 90, 30);
+    Hang(perimeter, ObjectKind::Window, 0, 3, 120, 24);
+    PlanObject* dimension = Hang(perimeter, ObjectKind::WallSymbol, kSubkindWallDimension, 2, 100, 30, 3);
+    RecordOf(dimension)->flip = 1;
+    RecordOf(dimension)->height = 50;
+    RegenerateWall(perimeter);
+    FitWallDimensions(perimeter);
+
+    // An open wall extended in line, a second one, and a drag from the first's end to the
+    // second's start joining them into one wall.
+    Drag({300, 0}, {}, {400, 0}, {});
+    PlanObject* first = LastObjectOf(Floor(0));
+    ASSERT_NE(perimeter, first);
+    Drag({400, 0}, OnPoint(first, LastPathPoint(first)), {480, 0}, {});
+    Drag({300, 120}, {}, {480, 120}, {});
+    PlanObject* second = LastObjectOf(Floor(0));
+    ASSERT_NE(first, second);
+    Drag({480, 0}, OnPoint(first, LastPathPoint(first)), {480, 120}, OnPoint(second, LastPathPoint(second)));
+    EXPECT_EQ(2, CountList(Floor(0)->FirstObject)) << "the two open walls are joined into one";
+    Hang(first, ObjectKind::Door, 0, 0, 50, 30);
+    RegenerateWall(first);
+
+    // A curved wall: a half circle in chords, as the Curved Wall tool leaves it.
+    float arc[3 * 9];
+    for (int i = 0; i < 9; i++) {
+        const double angle = 3.14159265358979 * i / 8;
+        arc[3 * i] = (float)(120 + 100 * std::cos(angle));
+        arc[3 * i + 1] = 0;
+        arc[3 * i + 2] = (float)(-60 - 100 * std::sin(angle));
+    }
+    PlanObject* curved = CreateCurvedWallFromPoints(arc, 9, Floor(0), CurrentDesignSettings());
+    ASSERT_NE(nullptr, curved);
+    RegenerateWall(curved);
+
+    Save("wall_tool_drags");
+}
+
+TEST_F(CheckedDesignsTest, EverySamplePlanAndExampleDesignIsSaved) {
+    if (folder_.empty()) {
+        GTEST_SKIP() << "no folder of designs to check (DOMIVO_CHECKED_DESIGNS unset)";
+    }
+    for (const SamplePlan& plan : SamplePlans()) {
+        SaveBuilt(std::string("sample_") + plan.name, plan.build);
+    }
+    for (const ExampleDesign& example : ExampleDesigns()) {
+        SaveBuilt(std::string("example_") + example.name, example.build);
+    }
+}
+
+} // namespace
