@@ -92,6 +92,8 @@ class DesignWalk:
         self.data = data
         self.pos = 0
         self.floors = 0
+        self.room_sets = 0
+        self.rooms = 0
         self.kinds = {}
 
     def left(self):
@@ -404,7 +406,12 @@ def walk_floor_record(walk):
     name = walk.take(FLOOR_NAME_BYTES, "floor name")
     if b"\0" not in name:
         walk.fail("floor name has no terminator within its %d bytes" % FLOOR_NAME_BYTES, offset)
-    walk.skip(2 + 4, "floor flags and height")
+    for flag in ("visible", "active"):
+        offset = walk.pos
+        value = walk.u8("floor %s flag" % flag)
+        if value > 1:
+            walk.fail("floor %s flag %d, expected 0 or 1" % (flag, value), offset)
+    walk.skip(4, "floor height")
 
 
 def walk_floors(walk):
@@ -427,6 +434,7 @@ def walk_floors(walk):
 
 
 def walk_room_set(walk):
+    walk.room_sets += 1
     point_count = walk.count("room set point count", 8)
     walk.skip(point_count * 8, "room set points")
 
@@ -461,7 +469,9 @@ def walk_room_set(walk):
         point_index("room segment end point")
         walk.skip(4, "room segment key")
     for what in ("room", "region"):
-        for _ in range(walk.count(what + " count", ROOM_MIN_BYTES)):
+        count = walk.count(what + " count", ROOM_MIN_BYTES)
+        walk.rooms += count if what == "room" else 0
+        for _ in range(count):
             walk_room(walk, what, point_index)
 
 
@@ -614,7 +624,8 @@ def summary(walk):
     kinds = sorted(walk.kinds.items(), key=lambda item: item[0])
     listed = ", ".join("%s %d" % (KIND_NAMES.get(kind, "kind %d" % kind), count) for kind, count in kinds)
     total = sum(walk.kinds.values())
-    return "%d floors, %d objects%s" % (walk.floors, total, (": " + listed) if listed else "")
+    return "%d floors, %d room sets with %d rooms, %d objects%s" % (
+        walk.floors, walk.room_sets, walk.rooms, total, (": " + listed) if listed else "")
 
 
 def main(paths):
