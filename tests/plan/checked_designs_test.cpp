@@ -49,24 +49,6 @@ protected:
         WallTest::TearDown();
     }
 
-    static HitRecord OnPoint(PlanObject* wall, PathPoint* point) {
-        HitRecord hit = {};
-        hit.hit = hit.onPoint = 1;
-        hit.object = wall;
-        hit.point = point;
-        return hit;
-    }
-
-    // A Wall tool drag from `from` (on what `pressed` hit) to `to` (on what `released` hit); the
-    // view shows a plan unit a pixel.
-    static void Drag(PlanXY from, const HitRecord& pressed, PlanXY to, const HitRecord& released) {
-        pressHit = pressed;
-        WallTool((int32_t)from.first, (int32_t)from.second, from.first, 0, from.second, 1);
-        WallTool((int32_t)to.first, (int32_t)to.second, to.first, 0, to.second, 2);
-        pressHit = released;
-        WallTool((int32_t)to.first, (int32_t)to.second, to.first, 0, to.second, 3);
-    }
-
     static PlanObject* LastObjectOf(const Layer* layer) {
         PlanObject* last = layer->FirstObject;
         while (last && last->Next) {
