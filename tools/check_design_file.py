@@ -31,6 +31,7 @@ PALETTE_ENTRIES = 150
 PATH_LIMIT = 1024
 OBJECT_TEXT_LIMIT = 1 << 20
 COORDINATE_LIMIT = 1000000.0
+CUSTOM_TEXTURE_IDS = 20000
 
 KIND_NAMES = {
     1: "Rectangle", 2: "Circle", 4: "Multigon", 5: "Arc", 6: "Line", 8: "Polygon", 9: "Polyline",
@@ -149,18 +150,31 @@ class DesignWalk:
                       % (what, value, item_bytes, self.left()), start)
         return value
 
-    def text(self, what, limit):
-        """An int32 length and that many bytes, without terminator."""
+    def text(self, what, limit, terminated=False):
+        """An int32 length and that many bytes: without terminator, or (terminated) ending in one."""
         start = self.pos
         length = self.i32(what + " length")
         if length < 0 or length > limit:
             self.fail("%s length %d outside 0..%d" % (what, length, limit), start)
-        return self.take(length, what)
+        text = self.take(length, what)
+        body = text[:-1] if terminated and length else text
+        if terminated and length and text[-1:] != b"\0":
+            self.fail("%s of %d bytes does not end in its terminator" % (what, length), start)
+        if b"\0" in body:
+            self.fail("%s holds a NUL byte at %d of its %d bytes; the length counts the text alone"
+                      % (what, body.index(b"\0"), length), start)
+        return text
 
     def material(self, what):
         """A material id, or -1 followed by the custom texture's file name."""
-        if self.i32(what) == -1:
+        start = self.pos
+        value = self.i32(what)
+        if value == -1:
             self.text(what + " texture name", PATH_LIMIT)
+        elif value >= CUSTOM_TEXTURE_IDS:
+            # Custom texture ids belong to one running program; a file names the texture instead.
+            self.fail("%s is the custom texture id %d, which is written as -1 and the texture's name"
+                      % (what, value), start)
 
     def zeros(self, count, what):
         start = self.pos
@@ -324,7 +338,7 @@ def walk_skylight_record(walk, member_kind, host_points):
 
 
 def walk_text_window(walk):
-    walk.text("text window text", OBJECT_TEXT_LIMIT)
+    walk.text("text window text", OBJECT_TEXT_LIMIT, terminated=True)
     walk.text("text window extra bytes", OBJECT_TEXT_LIMIT)
     walk.skip(2 + FONT_RECORD_BYTES, "text window alignment and font")
 
@@ -376,6 +390,8 @@ def walk_trees(walk, end_tags):
             return
         if tag == 200:
             previous = walk_object_record(walk)
+            if previous[0] == KIND_DIMENSION:
+                walk.fail("a record of kind %d, which is never written" % KIND_DIMENSION, offset + 2)
         elif tag in (202, 206):
             if previous is None or previous[0] != KIND_GROUP:
                 walk.fail("group members (tag %d) not right after a group record" % tag, offset)

@@ -27,7 +27,7 @@ class DesignBytes:
     def put(self, fmt, *values):
         self.data += struct.pack(">" + fmt, *values)
 
-    def object_header(self, kind, points, subkind=0):
+    def object_header(self, kind, points, subkind=0, text=b""):
         self.mark("header %d" % kind)
         self.put("h", kind)
         self.put("BB", 0, 1)
@@ -45,7 +45,10 @@ class DesignBytes:
         self.put("i3h", 0, 0, 0, 0)           # material 4, colour 4
         self.put("i3h", 0, 0, 0, 0)           # material 5, colour 5
         self.put("10hi5f2i", *([100] * 10), 2, 96.0, 16.0, 0.0, 0.0, 0.0, 0, 0)
-        self.put("ii", 0, 0)                  # no texts
+        self.mark("text %d" % kind)
+        self.put("i", len(text))
+        self.data += text
+        self.put("i", 0)
         self.put("IBfi3i2fi6f10i", 7, 0, 0.0, 0, 0, 0, 0, 0.0, 0.0, 0, *([0.0] * 6), *([0] * 10))
 
     def point_list(self, kind, xys):
@@ -92,7 +95,7 @@ def good_design():
     d.point_list(16, [(40.0, 0.0), (76.0, 0.0)])
     d.opening_record(0, 1)
     d.put("h", 200)
-    d.object_header(1, 4)
+    d.object_header(1, 4, text=b"Shed")
     d.point_list(1, [(0.0, 300.0), (50.0, 300.0), (50.0, 350.0), (0.0, 350.0)])
     d.put("h", 700)
     d.put("i2f2f", 2, 0.0, 0.0, 240.0, 0.0)  # two points
@@ -147,6 +150,9 @@ class DamagedDesignFiles(unittest.TestCase):
             ("cut right after the terrain counts", cut(marks["sun"] - 24), marks["terrain"] + 30),
             ("a wrong floor tag", put_i16(marks["floors"], 101), marks["floors"]),
             ("a wrong version", put_i32(0, 11400), 0),
+            ("a custom texture id written as a number", put_i32(marks["header 12"] + 39, 20005),
+             marks["header 12"] + 39),
+            ("a text with its terminator counted", put_i16(marks["text 1"] + 6, 0x6400), marks["text 1"]),
             ("a settings length other than 4046", put_i32(6, 4045), 6),
             ("a member count too large to fit", put_i32(marks["member count"], 100000), marks["member count"]),
             ("a negative member count", put_i32(marks["member count"], -1), marks["member count"]),
