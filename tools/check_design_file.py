@@ -543,7 +543,8 @@ def walk_add_on_blocks(walk):
         if tag != 600:
             walk.fail("expected an add-on block (tag 600) or their end (tag 602), found %d" % tag, offset)
         walk.skip(4, "add-on owner id")
-        walk.text("add-on block", walk.left())
+        # The block's bytes are the add-on's own, opaque here.
+        walk.skip(walk.count("add-on block length", 1), "add-on block")
         walk.tag(601, "end of add-on block")
 
 

@@ -9,10 +9,12 @@
 #include <cstring>
 #include <string>
 
+#include "core/addon_lists.h"
 #include "core/app_state.h"
 #include "core/design_settings.h"
 #include "core/document.h"
 #include "core/layers.h"
+#include "core/memory.h"
 #include "core/needs_walls.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
@@ -65,8 +67,8 @@ protected:
     }
 
     // Builds a design into a fresh document of three floors with what a new design window gives
-    // it besides (the elevation view's layer, an active default palette) and a saved 3D view,
-    // saves it and frees it again; the fixture's design is current again afterwards.
+    // it besides (the elevation view's layer, an active default palette), a saved 3D view and two
+    // add-on blocks, saves it and frees it again; the fixture's design is current again afterwards.
     void SaveBuilt(const std::string& name, void (*build)()) {
         Document* fixtureDesign = g_App.currentDocument;
         Document doc = {};
@@ -80,6 +82,12 @@ protected:
         if (SavedView3D* view = CreateSavedView()) {
             strcpy(view->Name, "From the street");
         }
+        // What an add-on keeps with the design, and one that kept nothing.
+        if (void* bytes = AllocRecord(12, "AddonData")) {
+            memcpy(bytes, "kept by 7 \0\1", 12);
+            SetAddonDataBlock(bytes, 12, 7);
+        }
+        SetAddonDataBlock(nullptr, 0, 8);
         build();
         Save(name);
         FreeDesignContent(&doc);
