@@ -22,11 +22,13 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/saved_view.h"
+#include "core/texture_names.h"
 #include "core/tool_ids.h"
 #include "example_designs/design_builder.h"
 #include "example_designs/example_designs.h"
 #include "io/design_body.h"
 #include "io/design_files.h"
+#include "io/terrain_grid.h"
 #include "plan/curved_wall_tool.h"
 #include "plan/tool_track.h"
 #include "plan/wall_dimensions.h"
@@ -67,8 +69,9 @@ protected:
     }
 
     // Builds a design into a fresh document of three floors with what a new design window gives
-    // it besides (the elevation view's layer, an active default palette), a saved 3D view and two
-    // add-on blocks, saves it and frees it again; the fixture's design is current again afterwards.
+    // it besides (the elevation view's layer, an active default palette, a flat terrain grid), a
+    // saved 3D view, two add-on blocks and a custom texture on its first object with points, saves
+    // it and frees it again; the fixture's design is current again afterwards.
     void SaveBuilt(const std::string& name, void (*build)()) {
         Document* fixtureDesign = g_App.currentDocument;
         Document doc = {};
@@ -89,6 +92,23 @@ protected:
         }
         SetAddonDataBlock(nullptr, 0, 8);
         build();
+        // A lot 100' square with the ground sampled every 20', when the design has none of its own.
+        DesignSettings* settings = doc.settings;
+        if (settings->TerrainPatchSize <= 0.0f || settings->BoundsMaxX <= settings->BoundsMinX ||
+            settings->BoundsMaxZ <= settings->BoundsMinZ) {
+            settings->TerrainPatchSize = 240.0f;
+            settings->BoundsMinX = settings->BoundsMinZ = -600.0f;
+            settings->BoundsMaxX = settings->BoundsMaxZ = 600.0f;
+        }
+        AllocTerrainGrid();
+        // A texture the user brought in, which a file names rather than numbers.
+        PlanObject* first = doc.firstLayer->FirstObject;
+        while (first && !first->FirstPoint) {
+            first = first->Next;
+        }
+        if (first) {
+            first->FirstPoint->Material2 = RegisterTextureName("Custom Brick.bmp");
+        }
         Save(name);
         FreeDesignContent(&doc);
         g_App.currentDocument = fixtureDesign;
