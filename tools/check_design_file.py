@@ -255,7 +255,7 @@ def walk_kind_extras(walk, kind, subkind, points):
     elif kind == KIND_DECK:
         walk_members(walk, 204, "deck member", points, walk_opening_record)
     elif kind in (KIND_ROOF, KIND_FREEHAND_ROOF):
-        walk_members(walk, 214, "roof opening", points, walk_skylight_record)
+        walk_members(walk, 214, "roof opening", points, walk_skylight_record, (KIND_SKYLIGHT, KIND_DORMER_CUTOUT))
     elif kind in (KIND_ROTATED_TEXT, KIND_MULTILINE_TEXT):
         walk.text("text", OBJECT_TEXT_LIMIT)
         walk.skip(FONT_RECORD_BYTES, "font record")
@@ -284,11 +284,14 @@ def walk_kind_extras(walk, kind, subkind, points):
         walk.text("picture file path", PATH_LIMIT)
 
 
-def walk_members(walk, member_tag, what, host_points, placement_walker):
+def walk_members(walk, member_tag, what, host_points, placement_walker, kinds=None):
     count = walk.count(what + " count", 2 + OBJECT_MIN_BYTES)
     for _ in range(count):
         walk.tag(member_tag, what)
         kind, subkind, header_count, start = walk_object_header(walk)
+        if kinds and kind not in kinds:
+            walk.fail("a %s of kind %d; only kinds %s are written there"
+                      % (what, kind, " and ".join(str(k) for k in kinds)), start)
         walk_point_list(walk, header_count, start)
         placement_walker(walk, kind, host_points)
 
@@ -379,8 +382,9 @@ def walk_cabinet_block(walk):
     walk.tag(220, "end of cabinet record")
 
 
-def walk_trees(walk, end_tags):
-    """Object trees up to (not including) one of end_tags: records, group brackets of members."""
+def walk_trees(walk, end_tags, brackets=True):
+    """Object trees up to (not including) one of end_tags: records, and group brackets of members
+    where they may stand (the members of a group within a group follow its record unbracketed)."""
     previous = None  # (kind, subkind) of the record just before, for the brackets that must follow a group
     while True:
         offset = walk.pos
@@ -392,7 +396,7 @@ def walk_trees(walk, end_tags):
             previous = walk_object_record(walk)
             if previous[0] == KIND_DIMENSION:
                 walk.fail("a record of kind %d, which is never written" % KIND_DIMENSION, offset + 2)
-        elif tag in (202, 206):
+        elif tag in (202, 206) and brackets:
             if previous is None or previous[0] != KIND_GROUP:
                 walk.fail("group members (tag %d) not right after a group record" % tag, offset)
             if tag == 206:
@@ -404,13 +408,13 @@ def walk_trees(walk, end_tags):
                 walk.skip(CABINET_HEADER_BYTES, "cabinet header")
             closing = 207 if tag == 206 else 203
             first = walk.pos
-            walk_trees(walk, (closing,) + tuple(end_tags))
+            walk_trees(walk, (closing,) + tuple(end_tags), brackets=False)
             if walk.pos == first:
                 walk.fail("group brackets with no member inside", first)
             walk.tag(closing, "end of group members")
             previous = None
         else:
-            expected = " or ".join(str(t) for t in (200, 202, 206) + tuple(end_tags))
+            expected = " or ".join(str(t) for t in ((200, 202, 206) if brackets else (200,)) + tuple(end_tags))
             walk.fail("expected an object tree or the list's end (tag %s), found %d" % (expected, tag), offset)
 
 

@@ -30,6 +30,8 @@ class DesignBytes:
     def object_header(self, kind, points, subkind=0, text=b""):
         self.mark("header %d" % kind)
         self.put("h", kind)
+        if kind == 1000:
+            self.put("i", 0)                  # group code
         self.put("BB", 0, 1)
         self.put("9h", *([0] * 9))
         self.put("fhh", 4.0, 0, 0)
@@ -75,7 +77,8 @@ class DesignBytes:
 
 
 def good_design():
-    """A file with a wall holding a door, a rectangle, a room set, an add-on block and a terrain grid."""
+    """A file with a wall holding a door, a rectangle, a group of two circles, a room set, an add-on
+    block and a terrain grid."""
     d = DesignBytes()
     d.put("ih", 11500, 2)
     d.put("i", 4046)
@@ -97,6 +100,17 @@ def good_design():
     d.put("h", 200)
     d.object_header(1, 4, text=b"Shed")
     d.point_list(1, [(0.0, 300.0), (50.0, 300.0), (50.0, 350.0), (0.0, 350.0)])
+    d.put("h", 200)
+    d.object_header(1000, 0)
+    d.point_list(1000, [])
+    d.mark("group members")
+    d.put("h", 202)
+    for x in (300.0, 400.0):
+        d.put("h", 200)
+        d.object_header(2, 2)
+        d.point_list(2, [(x, 0.0), (x + 20.0, 0.0)])
+    d.mark("group end")
+    d.put("h", 203)
     d.put("h", 700)
     d.put("i2f2f", 2, 0.0, 0.0, 240.0, 0.0)  # two points
     d.put("i", 0)                            # wall sides
@@ -124,7 +138,7 @@ class DamagedDesignFiles(unittest.TestCase):
     def test_the_good_file_passes_with_its_objects_counted(self):
         walk = checker.walk_design(bytes(good_design().data))
         self.assertEqual(1, walk.floors)
-        self.assertEqual({12: 1, 16: 1, 1: 1}, walk.kinds)
+        self.assertEqual({12: 1, 16: 1, 1: 1, 1000: 1, 2: 2}, walk.kinds)
 
     def test_each_damaged_copy_fails_at_the_damaged_field(self):
         good = good_design()
@@ -139,6 +153,10 @@ class DamagedDesignFiles(unittest.TestCase):
 
         def put_i16(at, value):
             return lambda data: data[:at] + struct.pack(">h", value) + data[at + 2:]
+
+        def move_bracket(data):
+            members, end = marks["group members"], marks["group end"]
+            return data[:members] + data[members + 2:end] + struct.pack(">h", 202) + data[end + 2:]
 
         cases = [
             # (what, damage, offset of the fault; None where only "somewhere before the end" is sure)
@@ -161,6 +179,9 @@ class DamagedDesignFiles(unittest.TestCase):
             ("a door on a point its wall does not have", put_i32(marks["segment start"], 2), marks["segment start"]),
             ("an add-on block longer than the file", put_i32(marks["add-ons"] + 6, 1 << 24), marks["add-ons"] + 6),
             ("a terrain grid larger than the file", put_i32(marks["terrain"] + 30, 5000), marks["terrain"] + 30),
+            ("group members closed as a cabinet's", put_i16(marks["group end"], 207), marks["group end"]),
+            # The bracket moved from after the group to after its last circle: 202 where 203 was.
+            ("group brackets after a circle", move_bracket, marks["group end"] - 2),
             ("a byte after the sun position", lambda data: data + b"\0", size),
         ]
         for what, damage, offset in cases:
