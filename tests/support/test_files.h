@@ -26,5 +26,6 @@ std::vector<std::string> FilesInFolder(const std::string& folder);
 // (tools/check_design_file.py, run by CTest after them): the Windows path in the environment
 // variable DOMIVO_CHECKED_DESIGNS, which CTest sets to a folder of the build tree. Empty when the
 // variable is unset (the test program run by hand), and then nothing is to be left there. A test
-// that saves a design there names it after itself, <test>.QRO, and replaces any older copy.
+// saves its designs there as <name>.QRO under names of its own (the plan tests use
+// wall_tool_drags, sample_* and example_*), replacing any older copy; every .QRO there is checked.
 std::string CheckedDesignsFolder();
