@@ -58,6 +58,8 @@ KIND_TEXT_WINDOW, KIND_DIMENSION, KIND_ISLAND_CABINET, KIND_WALL_CABINET = 200, 
 KIND_COMPONENT_GEOMETRY, KIND_GROUP = 214, 1000
 SUBKIND_GENERATED_PARTS, SUBKIND_CUSTOM_PLANT, SUBKIND_MESH_GROUP = 196, 153, 194
 KINDS_WITH_GENERATED_PARTS = (88, 98, 121, 122, 123)
+# The door and window shapes there are; a member of another style could not be built.
+OPENING_STYLES = {16: range(500, 514), 17: range(600, 627)}
 
 # Bytes of the fixed fields of the records, for rejecting counts that could not fit in what is left.
 # A material reference takes at least 4 bytes.
@@ -298,7 +300,12 @@ def walk_members(walk, member_tag, what, host_points, placement_walker, kinds=No
 
 def walk_opening_record(walk, member_kind, host_points):
     walk.skip(2, "opening owner kind")
+    style_offset = walk.pos
     style = walk.i16("opening style")
+    if member_kind in OPENING_STYLES and style not in OPENING_STYLES[member_kind]:
+        styles = OPENING_STYLES[member_kind]
+        walk.fail("%s style %d outside %d..%d" % (KIND_NAMES[member_kind].lower(), style, styles[0], styles[-1]),
+                  style_offset)
     for which in ("start", "end"):
         offset = walk.pos
         index = walk.i32("opening segment " + which)

@@ -176,6 +176,8 @@ class DamagedDesignFiles(unittest.TestCase):
             ("a negative member count", put_i32(marks["member count"], -1), marks["member count"]),
             ("a header point count that is not the list's", put_i32(marks["point count 12"], 3),
              marks["point list 12"]),
+            ("a door of a style there is no door of", put_i16(marks["segment start"] - 2, 600),
+             marks["segment start"] - 2),
             ("a door on a point its wall does not have", put_i32(marks["segment start"], 2), marks["segment start"]),
             ("an add-on block longer than the file", put_i32(marks["add-ons"] + 6, 1 << 24), marks["add-ons"] + 6),
             ("a terrain grid larger than the file", put_i32(marks["terrain"] + 30, 5000), marks["terrain"] + 30),

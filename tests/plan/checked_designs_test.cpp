@@ -1,8 +1,9 @@
 // Designs saved with the program's own writer into the folder of designs CTest then hands to the
 // design file checker (tools/check_design_file.py): walls drawn with the Wall tool's drags, with
 // doors, windows, wall dimensions, a curved wall and joined walls, and every sample plan and
-// example design, which between them hold most kinds of object, room sets included. Run by hand,
-// without that folder, the tests have nothing to do.
+// example design, which between them hold most kinds of object, room sets included. Each saved
+// design must open again in the program. Run by hand, without that folder, the tests have nothing
+// to do.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
+#include "core/needs_shell.h"
 #include "core/needs_walls.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
@@ -35,6 +37,7 @@
 #include "plan/wall_regeneration.h"
 #include "plan/wall_tool.h"
 #include "sample_plans/sample_plans.h"
+#include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "wall_fixture.h"
 
@@ -53,6 +56,18 @@ protected:
         WallTest::TearDown();
     }
 
+    // A door or window of `style`, `height` tall with its bottom at `elevation`, hung on the wall's
+    // section from point `segment` as the opening tools leave it.
+    PlanObject* Opening(PlanObject* wall, int16_t kind, int16_t style, int segment, float offset, float width,
+                        float height, float elevation) {
+        PlanObject* opening = Hang(wall, kind, 0, segment, offset, width);
+        RecordOf(opening)->ownerKind = kind;
+        RecordOf(opening)->style = style;
+        RecordOf(opening)->height = height;
+        RecordOf(opening)->elevation = elevation;
+        return opening;
+    }
+
     static PlanObject* LastObjectOf(const Layer* layer) {
         PlanObject* last = layer->FirstObject;
         while (last && last->Next) {
@@ -61,11 +76,23 @@ protected:
         return last;
     }
 
-    // Saves the current design as <name>.QRO in the checked folder and expects a file there.
+    // Saves the current design as <name>.QRO in the checked folder, expects a file there, and opens
+    // it again into the design, as the program opens a design it saved.
     void Save(const std::string& name) {
         const std::string path = folder_ + "\\" + name + ".QRO";
         EXPECT_TRUE(SaveDesignFile(path.c_str())) << path;
         EXPECT_LT(4056u, ReadFileBytes(path).size()) << path << " holds more than its header and settings";
+        // The reader reads into the design shown in a plan view. A design whose walls hold more
+        // than they have room for says so as it opens (the example house does); such notices are
+        // answered.
+        HWND previous = PlanViewWindow();
+        HWND plan = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+        SetPlanViewWindow(plan);
+        MessageBoxScript notices;
+        notices.AnswerAllWith(IDOK);
+        EXPECT_TRUE(LoadDesignFile(path.c_str())) << path << " opens again";
+        SetPlanViewWindow(previous);
+        DestroyWindow(plan);
     }
 
     // Builds a design into a fresh document of three floors with what a new design window gives
@@ -134,9 +161,9 @@ TEST_F(CheckedDesignsTest, WallsDrawnWithTheWallToolsAreSavedWithTheirDoorsWindo
     ASSERT_EQ(4, perimeter->PointCount);
 
     // A door and a window on its sides, and a dimension across the room from the third.
-    Hang(perimeter, ObjectKind::Door, 0, 0, 60, 36);
-    Hang(perimeter, ObjectKind::Window, 0, 1, 90, 30);
-    Hang(perimeter, ObjectKind::Window, 0, 3, 120, 24);
+    Opening(perimeter, ObjectKind::Door, 501, 0, 60, 36, 80, 0);
+    Opening(perimeter, ObjectKind::Window, 600, 1, 90, 30, 48, 36);
+    Opening(perimeter, ObjectKind::Window, 603, 3, 120, 24, 36, 44);
     PlanObject* dimension = Hang(perimeter, ObjectKind::WallSymbol, kSubkindWallDimension, 2, 100, 30, 3);
     RecordOf(dimension)->flip = 1;
     RecordOf(dimension)->height = 50;
@@ -154,7 +181,7 @@ TEST_F(CheckedDesignsTest, WallsDrawnWithTheWallToolsAreSavedWithTheirDoorsWindo
     ASSERT_NE(first, second);
     Drag({480, 0}, OnPoint(first, LastPathPoint(first)), {480, 120}, OnPoint(second, LastPathPoint(second)));
     EXPECT_EQ(2, CountList(Floor(0)->FirstObject)) << "the two open walls are joined into one";
-    Hang(first, ObjectKind::Door, 0, 0, 50, 30);
+    Opening(first, ObjectKind::Door, 500, 0, 50, 30, 80, 0);
     RegenerateWall(first);
 
     // A curved wall: a half circle in chords, as the Curved Wall tool leaves it.
