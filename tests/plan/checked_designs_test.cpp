@@ -34,8 +34,6 @@
 #include "plan/curved_wall_tool.h"
 #include "plan/tool_track.h"
 #include "plan/wall_dimensions.h"
-#include "plan/wall_regeneration.h"
-#include "plan/wall_tool.h"
 #include "sample_plans/sample_plans.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"
@@ -160,7 +158,7 @@ TEST_F(CheckedDesignsTest, WallsDrawnWithTheWallToolsAreSavedWithTheirDoorsWindo
     ASSERT_EQ(1, perimeter->Closed);
     ASSERT_EQ(4, perimeter->PointCount);
 
-    // A door and a window on its sides, and a dimension across the room from the third.
+    // A door and two windows on its sides, and a dimension across the room from the third.
     Opening(perimeter, ObjectKind::Door, 501, 0, 60, 36, 80, 0);
     Opening(perimeter, ObjectKind::Window, 600, 1, 90, 30, 48, 36);
     Opening(perimeter, ObjectKind::Window, 603, 3, 120, 24, 36, 44);
@@ -171,7 +169,7 @@ TEST_F(CheckedDesignsTest, WallsDrawnWithTheWallToolsAreSavedWithTheirDoorsWindo
     FitWallDimensions(perimeter);
 
     // An open wall extended in line, a second one, and a drag from the first's end to the
-    // second's start joining them into one wall.
+    // second's end joining them into one wall.
     Drag({300, 0}, {}, {400, 0}, {});
     PlanObject* first = LastObjectOf(Floor(0));
     ASSERT_NE(perimeter, first);
