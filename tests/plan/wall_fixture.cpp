@@ -11,7 +11,9 @@
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "plan/tool_track.h"
 #include "plan/wall_points.h"
+#include "plan/wall_tool.h"
 
 void WallTest::SetUp() {
     MemberTest::SetUp();
@@ -59,6 +61,22 @@ PlanObject* WallTest::Hang(PlanObject* wall, int16_t kind, int32_t subkind, int 
         AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, 0, 0, 0, nullptr, nullptr, item), item);
     }
     return item;
+}
+
+HitRecord WallTest::OnPoint(PlanObject* wall, PathPoint* point) {
+    HitRecord hit = {};
+    hit.hit = hit.onPoint = 1;
+    hit.object = wall;
+    hit.point = point;
+    return hit;
+}
+
+void WallTest::Drag(PlanXY from, const HitRecord& pressed, PlanXY to, const HitRecord& released) {
+    pressHit = pressed;
+    WallTool((int32_t)from.first, (int32_t)from.second, from.first, 0, from.second, 1);
+    WallTool((int32_t)to.first, (int32_t)to.second, to.first, 0, to.second, 2);
+    pressHit = released;
+    WallTool((int32_t)to.first, (int32_t)to.second, to.first, 0, to.second, 3);
 }
 
 std::vector<PlanXY> WallTest::RowXY(const PlanObject* obj, int row) {

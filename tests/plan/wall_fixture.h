@@ -9,6 +9,7 @@
 
 #include "member_fixture.h"
 
+struct HitRecord;
 struct Layer;
 struct OpeningRecord;
 struct PathPoint;
@@ -34,6 +35,14 @@ protected:
     // section from point `segment`, centred `offset` along it, `width` wide.
     PlanObject* Hang(PlanObject* wall, int16_t kind, int32_t subkind, int segment, float offset, float width,
                      int points = 2);
+
+    // What the wall tools' snapping leaves in the press's hit record on a wall's point.
+    static HitRecord OnPoint(PlanObject* wall, PathPoint* point);
+
+    // A drag of the current wall tool: press at `from` on what `pressed` hit, one drag step, release
+    // at `to` on what `released` hit. The view shows a plan unit a pixel, so the window points are
+    // the plan points.
+    static void Drag(PlanXY from, const HitRecord& pressed, PlanXY to, const HitRecord& released);
 
     // The (x, y) of every point of a row of an object of two rows (row 0 or 1), or of the whole
     // outline with row -1.

@@ -47,13 +47,6 @@ class WallToolTest : public WallTest {
     }
 
     static HitRecord Nothing() { return {}; }
-    static HitRecord OnPoint(PlanObject* wall, PathPoint* point) {
-        HitRecord hit = {};
-        hit.hit = hit.onPoint = 1;
-        hit.object = wall;
-        hit.point = point;
-        return hit;
-    }
     static HitRecord OnSegment(PlanObject* wall, PathPoint* point) {
         HitRecord hit = {};
         hit.hit = hit.onSegment = 1;
@@ -61,16 +54,6 @@ class WallToolTest : public WallTest {
         hit.point = point;
         hit.nextPoint = point->Next ? point->Next : wall->FirstPoint;
         return hit;
-    }
-
-    // Press at `from` on what `pressed` hit, one drag step, release at `to` on what `released` hit.
-    // The view shows a plan unit a pixel, so the window points are the plan points.
-    static void Drag(PlanXY from, const HitRecord& pressed, PlanXY to, const HitRecord& released) {
-        pressHit = pressed;
-        WallTool((int32_t)from.first, (int32_t)from.second, from.first, 0, from.second, 1);
-        WallTool((int32_t)to.first, (int32_t)to.second, to.first, 0, to.second, 2);
-        pressHit = released;
-        WallTool((int32_t)to.first, (int32_t)to.second, to.first, 0, to.second, 3);
     }
 
     static std::vector<PlanXY> Points(const PlanObject* wall) { return RowXY(wall, -1); }

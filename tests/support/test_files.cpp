@@ -93,3 +93,14 @@ std::vector<std::string> FilesInFolder(const std::string& folder) {
     FindClose(search);
     return names;
 }
+
+std::string CheckedDesignsFolder() {
+    char folder[MAX_PATH] = "";
+    const DWORD length = GetEnvironmentVariableA("DOMIVO_CHECKED_DESIGNS", folder, sizeof folder);
+    if (length == 0 || length >= sizeof folder) {
+        return "";
+    }
+    // CTest makes the folder; a run that set the variable by hand may not have.
+    CreateDirectoryA(folder, nullptr);
+    return folder;
+}

@@ -21,3 +21,11 @@ std::string ReadFileBytes(const std::string& path);
 
 // The names of the files in a folder (not its sub-folders); empty when it cannot be read.
 std::vector<std::string> FilesInFolder(const std::string& folder);
+
+// The folder where tests leave the designs they save for the design file checker
+// (tools/check_design_file.py, run by CTest after them): the Windows path in the environment
+// variable DOMIVO_CHECKED_DESIGNS, which CTest sets to a folder of the build tree. Empty when the
+// variable is unset (the test program run by hand), and then nothing is to be left there. A test
+// saves its designs there as <name>.QRO under names of its own (the plan tests use
+// wall_tool_drags, sample_* and example_*), replacing any older copy; every .QRO there is checked.
+std::string CheckedDesignsFolder();
