@@ -146,6 +146,11 @@ TEST_F(WallToolsRunTest, FourDragsCloseOnePerimeterWallThatSavesAndOpensToTheSam
     EXPECT_EQ(saved.size(), differs) << "a wall opened and saved again changes nothing; the first change "
                                         "is at "
                                      << differs;
+    // The design file checker run after the tests walks this file too.
+    const std::string checked = CheckedDesignsFolder();
+    if (!checked.empty()) {
+        EXPECT_TRUE(CopyFileA(first.c_str(), (checked + "\\wall_tools_run_perimeter.QRO").c_str(), FALSE));
+    }
     boxes.Answer(IDNO);
     Command(kClose);
     PumpMessagesUntilIdle();
