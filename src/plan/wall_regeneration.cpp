@@ -121,9 +121,11 @@ PlanObject* OutlineFromCopy(PlanObject* source, const PlanObject* wall, Layer* l
     return outline;
 }
 
-// The band outline of a copy of the wall changed by `change` (given the copy, whose points run in
-// step with the wall's), with no wall point names and no back reference; null as BuildWallOutline.
-template <typename Change> PlanObject* OutlineOfChangedCopy(PlanObject* wall, Change change) {
+// What `build` derives (given the copy, its layer and the settings) from a copy of the wall
+// changed by `change` (given the copy, whose points run in step with the wall's), with no wall
+// point names and no back reference; null as BuildWallOutline.
+template <typename Change, typename Build>
+PlanObject* DeriveFromChangedCopy(PlanObject* wall, Change change, Build build) {
     if (!CanDeriveFrom(wall)) {
         return nullptr;
     }
@@ -135,11 +137,19 @@ template <typename Change> PlanObject* OutlineOfChangedCopy(PlanObject* wall, Ch
         return nullptr;
     }
     change(copy);
-    PlanObject* outline = OutlineFromCopy(copy, wall, layer, settings);
-    if (outline) {
-        ClearDerivedSerials(outline);
+    PlanObject* derived = build(copy, layer, settings);
+    if (derived) {
+        ClearDerivedSerials(derived);
     }
-    return outline;
+    return derived;
+}
+
+// The band outline of a copy of the wall changed by `change`.
+template <typename Change> PlanObject* OutlineOfChangedCopy(PlanObject* wall, Change change) {
+    return DeriveFromChangedCopy(wall, change,
+                                 [wall](PlanObject* copy, Layer* layer, const DesignSettings* settings) {
+                                     return OutlineFromCopy(copy, wall, layer, settings);
+                                 });
 }
 
 } // namespace
@@ -168,29 +178,18 @@ PlanObject* BuildWallOutline(PlanObject* wall) {
 }
 
 PlanObject* BuildFoundationBand(PlanObject* wall) {
-    if (!CanDeriveFrom(wall)) {
-        return nullptr;
-    }
-    DesignSettings* settings = CurrentDesignSettings();
-    Layer* layer = LayerOfWall(wall);
-    DerivedSerialsScope serials(settings);
-    PlanObject* copy = CopyWallWithoutMembers(wall);
-    if (!copy) {
-        return nullptr;
-    }
-    copy->IntParams[0] = 0;
-    PlanObject* band = BuildBandOutline(copy, wall->Params[3], 0);
-    if (!band) {
-        return nullptr;
-    }
-    const BandRows rows = RowsOfBand(band, false, 0.0f);
-    FreePlanObject(band);
-    const bool closed = wall->Closed != 0;
-    PlanObject* foundation = ObjectOfBand(rows, false, wall, layer, kFoundationBandKind, closed, closed);
-    if (foundation) {
-        ClearDerivedSerials(foundation);
-    }
-    return foundation;
+    return DeriveFromChangedCopy(
+        wall, [](PlanObject* copy) { copy->IntParams[0] = 0; },
+        [wall](PlanObject* copy, Layer* layer, const DesignSettings*) -> PlanObject* {
+            PlanObject* band = BuildBandOutline(copy, wall->Params[3], 0);
+            if (!band) {
+                return nullptr;
+            }
+            const BandRows rows = RowsOfBand(band, false, 0.0f);
+            FreePlanObject(band);
+            const bool closed = wall->Closed != 0;
+            return ObjectOfBand(rows, false, wall, layer, kFoundationBandKind, closed, closed);
+        });
 }
 
 PlanObject* BuildTransformedWallOutline(PlanObject* wall, int16_t flags, const DragRecord* drag) {
