@@ -236,17 +236,29 @@ TEST_F(OpeningToolsRunTest, ADoorAWindowAndAReceptacleDraggedOntoAWallSaveWithTh
         while (saved->Kind != ObjectKind::Wall) {
             saved = saved->Next;
         }
-        const PlanObject* door = ChildOfKind(saved, ObjectKind::Door);
+        // The opening of `kind` on the saved wall, placed as dragged: its style and size, centred
+        // where it was dropped, its two offsets filling its section.
+        const auto placed = [&](int16_t kind, int16_t style, float width, float height, float elevation,
+                                float centre) -> const PlanObject* {
+            SCOPED_TRACE(kind);
+            const PlanObject* opening = ChildOfKind(saved, kind);
+            const OpeningRecord* r = opening ? OpeningRecordOf(opening) : nullptr;
+            EXPECT_NE(nullptr, r);
+            if (!r) {
+                return nullptr;
+            }
+            EXPECT_EQ(kind, r->ownerKind);
+            EXPECT_EQ(style, r->style);
+            EXPECT_FLOAT_EQ(width, r->width);
+            EXPECT_FLOAT_EQ(height, r->height);
+            EXPECT_FLOAT_EQ(elevation, r->elevation);
+            EXPECT_NEAR(SectionLength(r), r->offset + r->offsetEnd, 0.01f);
+            EXPECT_NEAR(centre, r->offset, pixel);
+            return opening;
+        };
+        const PlanObject* door = placed(ObjectKind::Door, 501, 60.0f, 160.0f, 0.0f, doorCentre);
         ASSERT_NE(nullptr, door);
         const OpeningRecord* d = OpeningRecordOf(door);
-        ASSERT_NE(nullptr, d);
-        EXPECT_EQ(ObjectKind::Door, d->ownerKind);
-        EXPECT_EQ(501, d->style);
-        EXPECT_FLOAT_EQ(60.0f, d->width);
-        EXPECT_FLOAT_EQ(160.0f, d->height);
-        EXPECT_FLOAT_EQ(0.0f, d->elevation);
-        EXPECT_NEAR(SectionLength(d), d->offset + d->offsetEnd, 0.01f);
-        EXPECT_NEAR(doorCentre, d->offset, pixel);
         // Clicked nearer the door's second end: hinged there, a quarter turn open.
         EXPECT_EQ(0, d->flip);
         EXPECT_NEAR(kHalfPi, std::fabs(d->swingOrOffset), 1e-4f);
@@ -260,18 +272,9 @@ TEST_F(OpeningToolsRunTest, ADoorAWindowAndAReceptacleDraggedOntoAWallSaveWithTh
         EXPECT_NEAR(hinge->X, hinge->X + dx, 0.5f);
         EXPECT_NEAR(wallY + 60.0f, hinge->Y + dy, 0.5f);
 
-        const PlanObject* window = ChildOfKind(saved, ObjectKind::Window);
+        const PlanObject* window = placed(ObjectKind::Window, 600, 72.0f, 112.0f, 48.0f, windowCentre);
         ASSERT_NE(nullptr, window);
-        const OpeningRecord* w = OpeningRecordOf(window);
-        ASSERT_NE(nullptr, w);
-        EXPECT_EQ(ObjectKind::Window, w->ownerKind);
-        EXPECT_EQ(600, w->style);
-        EXPECT_FLOAT_EQ(72.0f, w->width);
-        EXPECT_FLOAT_EQ(112.0f, w->height);
-        EXPECT_FLOAT_EQ(48.0f, w->elevation);
-        EXPECT_NEAR(SectionLength(w), w->offset + w->offsetEnd, 0.01f);
-        EXPECT_NEAR(windowCentre, w->offset, pixel);
-        EXPECT_EQ(0.0f, w->swingOrOffset);
+        EXPECT_EQ(0.0f, OpeningRecordOf(window)->swingOrOffset);
 
         const PlanObject* receptacle = ChildOfKind(saved, ObjectKind::WallSymbol);
         ASSERT_NE(nullptr, receptacle);
