@@ -118,16 +118,6 @@ protected:
         return const_cast<PlanObject*>(FirstOfKind(Floor(), ObjectKind::DetailObject));
     }
 
-    std::vector<PlanObject*> Walls() const {
-        std::vector<PlanObject*> walls;
-        for (PlanObject* obj = Floor()->FirstObject; obj; obj = obj->Next) {
-            if (obj->Kind == ObjectKind::Wall) {
-                walls.push_back(obj);
-            }
-        }
-        return walls;
-    }
-
     // An open wall 6 units thick through the points, regenerated as the wall tool leaves it.
     PlanObject* AddOpenWall(const std::vector<std::pair<float, float>>& points) {
         PlanObject* wall = CreatePlanObject(ObjectKind::Wall, 0, 1, nullptr, nullptr, 6.0f, kInsideFrameLineStyle, 0,

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "core/app_state.h"
 #include "core/command_ids.h"
@@ -37,6 +38,17 @@ protected:
 
     // The current design's current floor.
     static Layer* Floor() { return g_App.currentDocument->activeLayer; }
+
+    // The walls of the current floor, in the floor's order.
+    static std::vector<PlanObject*> Walls() {
+        std::vector<PlanObject*> walls;
+        for (PlanObject* obj = Floor()->FirstObject; obj; obj = obj->Next) {
+            if (obj->Kind == ObjectKind::Wall) {
+                walls.push_back(obj);
+            }
+        }
+        return walls;
+    }
 
     // The screen point of a plan point.
     POINT Screen(float x, float y) const;

@@ -38,16 +38,6 @@ protected:
     using PlanRunTest::Screen;
     POINT Screen(const PathPoint* p) const { return Screen(p->X, p->Y); }
 
-    std::vector<PlanObject*> Walls() const {
-        std::vector<PlanObject*> walls;
-        for (PlanObject* obj = Floor()->FirstObject; obj; obj = obj->Next) {
-            if (obj->Kind == ObjectKind::Wall) {
-                walls.push_back(obj);
-            }
-        }
-        return walls;
-    }
-
     static PathPoint* Last(const PlanObject* wall) {
         PathPoint* p = wall->FirstPoint;
         while (p && p->Next) {
