@@ -16,7 +16,7 @@
 #include "core/plan_units.h"
 #include "design_generator.h"
 #include "io/object_fixups.h"
-#include "plan/floor_regeneration_walks.h"
+#include "plan/generation/floor_regeneration_walks.h"
 
 namespace {
 

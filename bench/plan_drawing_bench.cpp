@@ -16,9 +16,9 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/view_projection.h"
-#include "plan/plan_drawing_context.h"
-#include "plan/plan_object_drawing.h"
-#include "plan/plan_primitives.h"
+#include "plan/drawing/plan_object_drawing.h"
+#include "plan/drawing/plan_primitives.h"
+#include "plan/view/plan_drawing_context.h"
 #include "shell/shell_windows.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/memory.h"
 #include "core/object_kinds.h"
 #include "core/plan_object.h"
-#include "plan/quick_room_walls.h"
+#include "plan/generation/quick_room_walls.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/view_projection.h"
-#include "plan/room_dimensions.h"
-#include "plan/room_drawing.h"
+#include "plan/dimensions/room_dimensions.h"
+#include "plan/drawing/room_drawing.h"
 
 namespace {
 

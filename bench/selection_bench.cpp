@@ -17,11 +17,11 @@
 #include "core/selection.h"
 #include "core/view_projection.h"
 #include "design_generator.h"
-#include "plan/auto_snap.h"
-#include "plan/hit_testing.h"
-#include "plan/plan_drawing_context.h"
-#include "plan/plan_view_state.h"
-#include "plan/selection_highlights.h"
+#include "plan/selection/hit_testing.h"
+#include "plan/selection/selection_highlights.h"
+#include "plan/snapping/auto_snap.h"
+#include "plan/view/plan_drawing_context.h"
+#include "plan/view/plan_view_state.h"
 #include "shell/shell_windows.h"
 
 namespace {

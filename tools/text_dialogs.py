@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes src/plan/text_edit_dialogs.rc: the three "Edit Text" dialogs of multi-line texts (one per
+"""Writes src/plan/dialogs/text_edit_dialogs.rc: the three "Edit Text" dialogs of multi-line texts (one per
 alignment of their text box) and the "Edit Text" dialog of turned texts, whose angle buttons stand
 round a compass of pictures, 0 degrees at the right and counter-clockwise in steps of 45."""
 import math
@@ -102,7 +102,7 @@ def main():
         '// The text editors: "Edit Text" of text boxes (one dialog per alignment of the box) and of',
         '// turned texts. Written by tools/text_dialogs.py; change the script, not this file.',
         '#include <windows.h>',
-        '#include "plan/text_edit_dialog_ids.h"',
+        '#include "plan/dialogs/text_edit_dialog_ids.h"',
         '',
     ]
     out += multi_line('IDD_EDIT_TEXT_LEFT', 'ES_LEFT', 'left-aligned') + ['']

@@ -6,7 +6,7 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "estimator/design_store.h"
-#include "plan/deck_outline.h"
+#include "plan/generation/deck_outline.h"
 #include "view3d/tessellation.h"
 
 namespace {

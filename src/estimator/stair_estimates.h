@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "plan/stairway_walk.h"
+#include "plan/generation/stairway_walk.h"
 
 struct DesignSettings;
 struct PlanObject;

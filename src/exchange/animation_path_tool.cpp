@@ -5,8 +5,8 @@
 
 #include "core/needs_exchange.h"
 #include "core/stand_in_calls.h"
-#include "plan/plan_view_state.h"
-#include "plan/tool_handlers_pending.h"
+#include "plan/tools/tool_handlers_pending.h"
+#include "plan/view/plan_view_state.h"
 
 void CreateAnimationPath(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     const ToolHandlerCall call = {windowX, windowY, x, height, y, phase, 0};

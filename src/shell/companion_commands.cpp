@@ -16,7 +16,7 @@
 #include "exchange/addon_launch.h"
 #include "exchange/addon_list.h"
 #include "io/object_exchange_files.h"
-#include "plan/workshop_launch.h"
+#include "plan/menus/workshop_launch.h"
 #include "shell/command_families.h"
 
 namespace {

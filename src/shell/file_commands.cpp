@@ -28,7 +28,7 @@
 #include "io/recovery_files.h"
 #include "io/sun_position.h"
 #include "io/undo_ring.h"
-#include "plan/plan_window.h"
+#include "plan/view/plan_window.h"
 #include "shell/command_families.h"
 #include "shell/command_router.h"
 #include "shell/design_window.h"

@@ -19,7 +19,7 @@
 #include "core/tool_ids.h"
 #include "exchange/addon_list.h"
 #include "mouse3d/mouse3d_driver.h"
-#include "plan/plan_window.h"
+#include "plan/view/plan_window.h"
 #include "shell/address_commands.h"
 #include "shell/command_router.h"
 #include "shell/cursor_set.h"

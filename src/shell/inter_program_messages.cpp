@@ -32,7 +32,7 @@
 #include "io/cabinet_files.h"
 #include "io/object_exchange_files.h"
 #include "io/undo_ring.h"
-#include "plan/plan_window.h"
+#include "plan/view/plan_window.h"
 #include "shell/design_window.h"
 #include "shell/shell_windows.h"
 #include "shell/status_bar.h"

@@ -1,23 +1,23 @@
 // The window procedure of the plan view (class MainClass) and the return to the Select tool after
 // a tool's use. The procedure only decodes its messages: the plan's own work (painting, guide
-// lines, panning, the mouse) is in plan/plan_window.cpp; what touches the frame's panes, keys,
+// lines, panning, the mouse) is in plan/view/plan_window.cpp; what touches the frame's panes, keys,
 // menus and tool buttons is here.
 #include <initializer_list>
 
-#include "core/command_ids.h"
 #include "core/app_state.h"
+#include "core/command_ids.h"
 #include "core/document.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_shell.h"
 #include "core/tool_ids.h"
 #include "exchange/addon_guards.h"
-#include "plan/auto_snap.h"
-#include "plan/plan_hover.h"
-#include "plan/plan_press.h"
-#include "plan/plan_view_state.h"
-#include "plan/plan_window.h"
-#include "plan/room_block_tool.h"
-#include "plan/trace_image.h"
+#include "plan/snapping/auto_snap.h"
+#include "plan/tools/building/room_block_tool.h"
+#include "plan/view/plan_hover.h"
+#include "plan/view/plan_press.h"
+#include "plan/view/plan_view_state.h"
+#include "plan/view/plan_window.h"
+#include "plan/view/trace_image.h"
 #include "shell/frame_keys.h"
 #include "shell/help_centres.h"
 #include "shell/shell_windows.h"

@@ -12,7 +12,7 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "io/undo_ring.h"
-#include "plan/quick_room_walls.h"
+#include "plan/generation/quick_room_walls.h"
 #include "shell/pane_layout.h"
 #include "shell/plan_tabs.h"
 #include "shell/shell_windows.h"

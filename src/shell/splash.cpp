@@ -6,7 +6,7 @@
 
 #include "core/app_state.h"
 #include "core/language.h"
-#include "plan/bitmap_pictures.h"
+#include "plan/drawing/bitmap_pictures.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_button_painting.h"
 

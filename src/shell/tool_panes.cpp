@@ -8,7 +8,7 @@
 #include "core/document.h"
 #include "core/language.h"
 #include "core/memory.h"
-#include "plan/plan_drawing_context.h"
+#include "plan/view/plan_drawing_context.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_button_painting.h"
 #include "shell/tool_buttons.h"

@@ -58,7 +58,7 @@ void AnchorToolFlyout(HWND pane, int16_t toolId, HWND flyout, HWND frame);
 // True when the button's tool opens a flyout (never for a button inside a flyout).
 bool ButtonHasFlyout(HWND button);
 
-// RedrawPatternPane: plan/shared_property_panes.h.
+// RedrawPatternPane: plan/selection/shared_property_panes.h.
 
 LRESULT CALLBACK ToolWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

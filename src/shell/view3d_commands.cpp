@@ -22,7 +22,7 @@
 #include "core/view_projection.h"
 #include "exchange/animation_paths.h"
 #include "io/undo_ring.h"
-#include "plan/site_dialogs.h"
+#include "plan/dialogs/site_dialogs.h"
 #include "shell/preferences.h"
 #include "shell/render_pane_window.h"
 #include "shell/settings_dialogs.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/app_state.h"
-#include "plan/plan_window.h"
+#include "plan/view/plan_window.h"
 #include "shell/data_folders.h"
 #include "shell/design_window.h"
 #include "shell/drawing_utils.h"

@@ -13,7 +13,7 @@
 #include "core/layers.h"
 #include "core/needs_plan_view.h"
 #include "core/needs_shell.h"
-#include "plan/plan_grid.h"
+#include "plan/view/plan_grid.h"
 #include "view3d/interactive_frame.h"
 #include "view3d/scene_state.h"
 #include "view3d/scene_upkeep.h"

@@ -16,7 +16,7 @@
 #include "core/needs_scene.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
-#include "plan/object_colours.h"
+#include "plan/drawing/object_colours.h"
 #include "view3d/frame_state.h"
 #include "view3d/scene_records.h"
 #include "view3d/texture_loading.h"

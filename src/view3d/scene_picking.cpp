@@ -21,7 +21,7 @@
 #include "core/plan_object.h"
 #include "core/selection.h"
 #include "core/selection_filter.h"
-#include "plan/tool_modifiers.h"
+#include "plan/tools/tool_modifiers.h"
 #include "view3d/frame_state.h"
 #include "view3d/interactive_frame.h"
 #include "view3d/scene_draw_passes.h"

@@ -10,12 +10,13 @@
 #include "core/command_ids.h"
 #include "core/design_settings.h"
 #include "core/document.h"
-#include "core/needs_shell.h"
 #include "core/language.h"
 #include "core/memory.h"
 #include "core/message_box.h"
 #include "core/needs_plan_view.h"
-#include "plan/tool_modifiers.h"
+#include "core/needs_shell.h"
+#include "core/texture_names.h"
+#include "plan/tools/tool_modifiers.h"
 #include "view3d/colour_shading.h"
 #include "view3d/elevation_windows.h"
 #include "view3d/frame_capture.h"
@@ -24,10 +25,9 @@
 #include "view3d/navigation_3d.h"
 #include "view3d/render_pane.h"
 #include "view3d/scene_picking.h"
+#include "view3d/scene_textures.h"
 #include "view3d/scene_views.h"
 #include "view3d/texture_loading.h"
-#include "core/texture_names.h"
-#include "view3d/scene_textures.h"
 
 View3DWindowState g_View3D = {};
 

@@ -7,7 +7,7 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/plan_units.h"
-#include "plan/generated_parts.h"
+#include "plan/generation/generated_parts.h"
 
 std::string GeneratedPartsTest::DumpList(const PlanObject* first) {
     std::string out;

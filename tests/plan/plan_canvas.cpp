@@ -7,8 +7,8 @@
 
 #include "core/stand_in_calls.h"
 #include "exchange/dxf_export_sink.h"
-#include "plan/drawn_annotations.h"
-#include "plan/plan_window.h"
+#include "plan/drawing/drawn_annotations.h"
+#include "plan/view/plan_window.h"
 
 namespace {
 

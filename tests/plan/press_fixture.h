@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "outline_fixture.h"
-#include "plan/hit_testing.h"
-#include "plan/tool_drag.h"
-#include "plan/fillet_chamfer.h"
-#include "plan/tool_handlers_pending.h"
+#include "plan/selection/hit_testing.h"
+#include "plan/tools/drafting/fillet_chamfer.h"
+#include "plan/tools/tool_drag.h"
+#include "plan/tools/tool_handlers_pending.h"
 #include "shell/shell_windows.h"
 
 struct RecordedCall {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "plan/point_entry.h"
+#include "plan/tools/point_entry.h"
 
 struct StepInput {
     int x, y;

@@ -11,9 +11,9 @@
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
-#include "plan/tool_track.h"
-#include "plan/wall_points.h"
-#include "plan/wall_tool.h"
+#include "plan/generation/wall_points.h"
+#include "plan/tools/building/wall_tool.h"
+#include "plan/tools/tool_track.h"
 
 void WallTest::SetUp() {
     MemberTest::SetUp();

@@ -24,15 +24,15 @@
 #include "core/plane_geometry.h"
 #include "core/tool_ids.h"
 #include "io/symbol_codes.h"
-#include "plan/opening_tools.h"
-#include "plan/plan_primitives.h"
+#include "plan/drawing/plan_primitives.h"
+#include "plan/tools/building/opening_tools.h"
+#include "plan_run_test.h"
 #include "shell/alert_box_ids.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
 #include "support/message_box_script.h"
 #include "support/test_windows.h"
-#include "plan_run_test.h"
 #include "tool_test_support.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/path_points.h"
 #include "core/plan_object.h"
 #include "core/tool_ids.h"
-#include "plan/plan_hover.h"
+#include "plan/view/plan_hover.h"
 #include "plan_run_test.h"
 #include "plan_view_pixels.h"
 #include "support/test_windows.h"

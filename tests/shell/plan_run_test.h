@@ -19,7 +19,7 @@
 #include "core/plan_object.h"
 #include "core/selection.h"
 #include "design_run_test.h"
-#include "plan/plan_primitives.h"
+#include "plan/drawing/plan_primitives.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "plan/plan_primitives.h"
+#include "plan/drawing/plan_primitives.h"
 
 // The screen point at which the plan view shows the plan point (x, y) at height 0.
 inline POINT PlanPointOnScreen(HWND view, float x, float y) {

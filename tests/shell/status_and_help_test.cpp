@@ -18,14 +18,14 @@
 #include "core/tool_ids.h"
 #include "design_run_test.h"
 #include "dialog_driver.h"
+#include "plan/tools/building/curved_wall_tool.h"
+#include "plan/tools/building/wall_tool.h"
+#include "plan/tools/tool_track.h"
 #include "shell/help_commands.h"
 #include "shell/shell_windows.h"
 #include "shell/splash.h"
 #include "shell/status_bar.h"
 #include "shell/status_readouts.h"
-#include "plan/curved_wall_tool.h"
-#include "plan/tool_track.h"
-#include "plan/wall_tool.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/plan_object.h"
 #include "core/selection.h"
 #include "frame_fixture.h"
-#include "plan/tool_modifiers.h"
+#include "plan/tools/tool_modifiers.h"
 #include "support/ctrl_key_script.h"
 #include "view3d/scene_picking.h"
 #include "view3d/scene_views.h"

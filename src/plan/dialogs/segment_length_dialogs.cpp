@@ -1,0 +1,82 @@
+// The Custom Wall Length dialog.
+#include "plan/dialogs/segment_length_dialogs.h"
+
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/dialog_fields.h"
+#include "core/needs_shell.h"
+#include "core/path_points.h"
+#include "core/plan_units.h"
+#include "core/plane_geometry.h"
+#include "plan/dialogs/segment_length_dialog_ids.h"
+
+float editedSegmentLength = 0.0f;
+
+namespace {
+
+// The dialog opens beside the plan's top right corner, under the frame's caption and menu.
+constexpr int kRightMargin = 60;
+constexpr int kTopMargin = 49;
+
+void PlaceAtTopRight(HWND dialog) {
+    RECT box;
+    GetWindowRect(dialog, &box);
+    const int width = box.right - box.left;
+    const int x = GetSystemMetrics(SM_CXSCREEN) - (width + 2 * GetSystemMetrics(SM_CXVSCROLL) + kRightMargin);
+    const int y = GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYCAPTION) + kTopMargin;
+    SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER);
+}
+
+} // namespace
+
+INT_PTR CALLBACK CustomWallLengthDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    (void)lParam;
+    DesignSettings* settings = CurrentDesignSettings();
+    if (!settings) {
+        return 0;
+    }
+    switch (message) {
+    case WM_INITDIALOG:
+        PlaceAtTopRight(dialog);
+        SetDialogItemLength(dialog, IDC_SEGMENT_LENGTH, DisplayUnitsToPlan(editedSegmentLength, settings, false), true);
+        // The focus was given to the length field.
+        return FALSE;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK:
+            editedSegmentLength =
+                PlanUnitsToDisplay(ParseLengthFromDialogItem(dialog, IDC_SEGMENT_LENGTH), settings, false);
+            EndDialog(dialog, 1);
+            return TRUE;
+        case IDCANCEL:
+            EndDialog(dialog, 0);
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    default:
+        return FALSE;
+    }
+}
+
+INT_PTR ShowCustomWallLengthDialog(PathPoint* first, PathPoint* second, DesignSettings* settings) {
+    if (!first || !second || !settings) {
+        return 0;
+    }
+    float length;
+    const float angle = VectorAngleAndLength(first->X, first->Y, second->X, second->Y, &length);
+    editedSegmentLength = length;
+    HINSTANCE module = g_App.resourceModule ? g_App.resourceModule : GetModuleHandleA(nullptr);
+    const INT_PTR result = DialogBoxParamA(module, MAKEINTRESOURCEA(IDD_CUSTOM_WALL_LENGTH), FrameWindow(),
+                                           CustomWallLengthDlgProc, 0);
+    if (result != 1) {
+        return 0;
+    }
+    if (editedSegmentLength > 0.0f && editedSegmentLength != length) {
+        float dx, dy;
+        PolarOffset(angle, editedSegmentLength, &dx, &dy);
+        second->X = first->X + dx;
+        second->Y = first->Y + dy;
+    }
+    return 1;
+}

@@ -1,0 +1,78 @@
+// Stand-ins of the services the object menus and double clicks call (PENDING.md): each notes its
+// call and changes nothing.
+#include "plan/menus/context_menus_pending.h"
+
+#include "core/stand_in_calls.h"
+
+PlanObject* FindElevationSupport(PlanObject* obj, uint8_t, uint8_t) {
+    NoteStandInCall("FindElevationSupport", obj);
+    return nullptr;
+}
+
+bool ElevateToSupport(PlanObject* obj, PlanObject*, uint8_t) {
+    NoteStandInCall("ElevateToSupport", obj);
+    return false;
+}
+
+int ShowWallFramingDialog() {
+    NoteStandInCall("ShowWallFramingDialog", nullptr);
+    return 0;
+}
+
+int ShowFloorFramingDialog() {
+    NoteStandInCall("ShowFloorFramingDialog", nullptr);
+    return 0;
+}
+
+int ShowRoofFramingDialog() {
+    NoteStandInCall("ShowRoofFramingDialog", nullptr);
+    return 0;
+}
+
+int ShowRoofPanelFramingDialog() {
+    NoteStandInCall("ShowRoofPanelFramingDialog", nullptr);
+    return 0;
+}
+
+int ShowStairFramingDialog() {
+    NoteStandInCall("ShowStairFramingDialog", nullptr);
+    return 0;
+}
+
+int ShowCutoutFramingDialog() {
+    NoteStandInCall("ShowCutoutFramingDialog", nullptr);
+    return 0;
+}
+
+int ShowDeckFramingDialog() {
+    NoteStandInCall("ShowDeckFramingDialog", nullptr);
+    return 0;
+}
+
+int ShowObjectNameDialog(DesignSettings*, PlanObject* obj) {
+    NoteStandInCall("ShowObjectNameDialog", obj);
+    return 0;
+}
+
+int ShowObjectInformationDialog(DesignSettings*, PlanObject* obj) {
+    NoteStandInCall("ShowObjectInformationDialog", obj);
+    return 0;
+}
+
+void FindPlantInLibrary(const char* fileName) {
+    NoteStandInCall("FindPlantInLibrary", fileName);
+}
+
+void SearchPlantsForObject(PlanObject* plant, int16_t) {
+    NoteStandInCall("SearchPlantsForObject", plant);
+}
+
+int ShowPlantDetailsDialog(DesignSettings*, PlanObject* plant) {
+    NoteStandInCall("ShowPlantDetailsDialog", plant);
+    return 0;
+}
+
+void FillShapeWithPlants(PlanObject* obj) {
+    NoteStandInCall("FillShapeWithPlants", obj);
+}
+

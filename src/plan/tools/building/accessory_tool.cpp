@@ -1,0 +1,151 @@
+// The Accessory tool.
+#include "plan/tools/building/accessory_tool.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "building/wall_attachment_parts.h"
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/language.h"
+#include "core/message_box.h"
+#include "core/needs_plan_view.h"
+#include "core/needs_scene.h"
+#include "core/object_kinds.h"
+#include "core/opening_record.h"
+#include "core/plan_object.h"
+#include "core/plan_units.h"
+#include "core/plane_geometry.h"
+#include "core/selection.h"
+#include "plan/drawing/plan_primitives.h"
+#include "plan/generation/wall_spans.h"
+#include "plan/selection/hit_testing.h"
+#include "plan/tools/building/opening_drag.h"
+#include "plan/tools/building/opening_tools.h"
+#include "plan/tools/building/wall_symbol_tools.h"
+#include "plan/tools/tool_modifiers.h"
+#include "plan/tools/tool_track.h"
+#include "plan/view/plan_view_state.h"
+
+float AccessoryToolWidth = 0.0f;
+float AccessoryToolHeight = 0.0f;
+float AccessoryToolElevation = 0.0f;
+
+const char kAccessoryTooWideText[] =
+    "The wall section is not wide enough for this accessory.  Please click-and-drag on a longer wall section "
+    "to place this accessory.";
+
+namespace {
+
+constexpr float kHalfPi = 1.57079633f;
+// An accessory never stands nearer its wall face than this, whatever its wall offset.
+constexpr float kLeastStandOff = 6.0f;
+
+float Converted(float value, const DesignSettings* s) {
+    return PlanUnitsToDisplay(value, s, false);
+}
+
+} // namespace
+
+AccessorySize AccessoryDefaults(const DesignSettings* s) {
+    const bool imperial = s->UnitSystem == kUnitSystemImperial;
+    const float ww = s->WindowWidth, wh = s->WindowHeight, we = s->WindowElevation, wt = s->WindowTrimWidth;
+    AccessorySize size = {AccessoryToolWidth, AccessoryToolHeight, AccessoryToolElevation};
+    if (size.width == 0.0f) {
+        size.width = ww + 2 * wt + (imperial ? 4.0f : 3.937007874f);
+    }
+    if (size.height == 0.0f) {
+        size.height = wh + 3 * wt;
+    }
+    if (size.elevation == 0.0f) {
+        size.elevation = we + wh + wt + (imperial ? 1.0f : 1.1811023622f);
+    }
+    return size;
+}
+
+PlanObject* PlaceAccessoryOnWall(float x, float height, float y, int16_t phase, const HitRecord* pick,
+                                 uint16_t modifiers, const float* size, int16_t kind, float wallOffset) {
+    (void)height;
+    (void)modifiers;
+    Document* doc = g_App.currentDocument;
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (phase != 1 || !doc || !settings || !doc->activeLayer || !size) {
+        return nullptr;
+    }
+    if (!pick || !pick->hit || !pick->object || !pick->onSegment || !pick->point || !pick->nextPoint ||
+        pick->object->Kind != ObjectKind::Wall) {
+        ShowPlacementAlert(kAccessoryPlacementAlert, "Please click-and-drag on a wall section to place this accessory.");
+        return nullptr;
+    }
+    PlanObject* wall = pick->object;
+    WallItemDrop drop;
+    if (!DragNewWallItem(pick, x, y, size, kind, kAccessoryTooWideText, &drop)) {
+        return nullptr;
+    }
+    float* firstEnd = drop.firstEnd;
+    float* secondEnd = drop.secondEnd;
+    float* third = drop.third;
+    const uint8_t side = drop.side;
+    const float onSection[2] = {firstEnd[0], firstEnd[1]};
+
+    // The third point: from the depth out, back to the face, then the stand-off beyond it.
+    float length;
+    const float angle = VectorAngleAndLength(pick->point->X, pick->point->Y, pick->nextPoint->X, pick->nextPoint->Y,
+                                             &length);
+    const float d = side ? angle + kHalfPi : angle - kHalfPi;
+    const float halfWall = Converted(wall->LineWidth, settings) / 2;
+    float dx, dy;
+    PolarOffset(d, std::max(kLeastStandOff, Converted(wallOffset, settings)) + halfWall - size[1], &dx, &dy);
+    third[0] += dx;
+    third[1] += dy;
+    MoveEndsToFace(wall, angle, side, firstEnd, secondEnd);
+
+    PlanObject* accessory = MakeWallItemObject(kind, kind, wall, firstEnd, secondEnd, third, 0);
+    if (!accessory) {
+        return nullptr;
+    }
+    accessory->LineColour = settings->WallLineColor;
+    accessory->PlanBits = (int32_t)settings->CurrentPlanBits;
+    for (int i = 0; i < 5; ++i) {
+        accessory->TextureScales[i][0] = accessory->TextureScales[i][1] = 100;
+    }
+    accessory->Colour2 = accessory->Colour3 = RGB16{65535, 65535, 65535};
+    SetSelectionOnFloors(doc->firstLayer, kDeselectObjects, 0);
+    SetObjectSelected(accessory, kSelectObjects, 0);
+    RedrawDesignViews();
+    OpeningRecord* record = MakeWallItemRecord(kind, pick, onSection, size[0], size[1], size[2], side);
+    if (record) {
+        record->swingOrOffset = wallOffset;
+    }
+    accessory->KindData = record;
+    accessory->Params[4] = 0.0f;
+    RegenerateWallAttachment(accessory);
+    RefreshObject3D(accessory);
+    return accessory;
+}
+
+void AccessoryTool(float x, float height, float y, int16_t phase) {
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (phase == 1 && settings) {
+        const AccessorySize tool = AccessoryDefaults(settings);
+        const float size[3] = {Converted(tool.width, settings), Converted(tool.height, settings),
+                               Converted(tool.elevation, settings)};
+        if (settings->CrossHairsVisible) {
+            DrawWindowGuideLines(x, height, y);
+        }
+        const HitRecord pick = pressHit;
+        PlanObject* accessory = PlaceAccessoryOnWall(x, height, y, phase, &pick, toolModifiers, size,
+                                                     ObjectKind::Accessory, AccessoryDefaultSize);
+        if (accessory) {
+            accessory->PlanBits = (int32_t)settings->CurrentPlanBits;
+        }
+        // A press that placed nothing leaves no step to undo.
+        g_ToolPress.nothingMade = accessory ? 0 : 1;
+    }
+    if (g_PlanView.mouseCaptured) {
+        g_PlanView.mouseCaptured = 0;
+        ReleaseCapture();
+    }
+}

@@ -1,0 +1,444 @@
+// The wall-section tools: wall symbols, wall dimensions and wall breaks.
+#include "plan/tools/building/wall_symbol_tools.h"
+
+#include <windows.h>
+
+#include <initializer_list>
+
+#include "building/wall_attachment_parts.h"
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/language.h"
+#include "core/memory.h"
+#include "core/message_box.h"
+#include "core/needs_plan_view.h"
+#include "core/needs_scene.h"
+#include "core/needs_walls.h"
+#include "core/object_bounds.h"
+#include "core/object_kinds.h"
+#include "core/opening_record.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "core/plan_units.h"
+#include "core/plane_geometry.h"
+#include "core/point_editing.h"
+#include "core/selection.h"
+#include "core/tool_ids.h"
+#include "io/symbol_codes.h"
+#include "plan/drawing/plan_primitives.h"
+#include "plan/generation/wall_dimensions.h"
+#include "plan/generation/wall_spans.h"
+#include "plan/selection/hit_testing.h"
+#include "plan/tools/building/opening_drag.h"
+#include "plan/tools/building/opening_tools.h"
+#include "plan/tools/tool_modifiers.h"
+#include "plan/tools/tool_track.h"
+#include "plan/view/plan_view_state.h"
+
+int16_t gangSwitchPicture = 662;
+
+const char kComponentTooWideText[] =
+    "The wall section is not wide enough for this component.  Please click-and-drag on a longer wall section "
+    "to place this component.";
+
+namespace {
+
+constexpr int16_t kFloodLightTool = 7110;
+constexpr int32_t kCurrentPlans = -1;
+constexpr int32_t kElectrical = 4;
+constexpr int32_t kPlumbing = 8;
+constexpr int32_t kHvac = 32;
+constexpr float kHalfPi = 1.57079633f;
+constexpr RGB16 kWhite = {65535, 65535, 65535};
+constexpr RGB16 kNoColour = {65535, 65535, 65535};
+constexpr uint16_t kPlainTextureSize = 100;
+
+// Tools whose symbol never changes, with the plans it belongs to.
+const struct {
+    int16_t tool, code;
+    int32_t plans;
+} kWallSectionTools[] = {
+    {kDimensionWallTool, SymbolCode::WallDimension, kCurrentPlans},
+    {kWallBreakTool, SymbolCode::WallBreak, 0},
+    {7100, SymbolCode::Receptacle110v, kElectrical},
+    {7101, SymbolCode::ReceptacleGfi, kElectrical},
+    {7103, SymbolCode::Receptacle220v, kElectrical},
+    {7105, SymbolCode::Switch, kElectrical},
+    {7106, SymbolCode::Switch3Way, kElectrical},
+    {7107, SymbolCode::SwitchDimmer, kElectrical},
+    {7110, SymbolCode::FloodLight, kElectrical},
+    {7112, SymbolCode::CableOutlet, kElectrical},
+    {7113, SymbolCode::PhoneOutlet, kElectrical},
+    {7114, SymbolCode::SmokeDetector, kElectrical},
+    {7115, SymbolCode::Thermostat, kElectrical},
+    {7120, SymbolCode::WallSpeaker, kCurrentPlans},
+    {7123, SymbolCode::SecurityCamera, kCurrentPlans},
+    {7125, SymbolCode::SecurityContact, kCurrentPlans},
+    {7126, SymbolCode::MotionDetector, kCurrentPlans},
+    {7127, SymbolCode::GlassBreakDetectorWall, kCurrentPlans},
+    {7130, SymbolCode::SecurityKeypad, kCurrentPlans},
+    {7131, SymbolCode::SecurityControlPanel, kCurrentPlans},
+    {7133, SymbolCode::AccessKeypadWall, kCurrentPlans},
+    {7135, SymbolCode::TouchPanel, kCurrentPlans},
+    {7139, SymbolCode::BackupGeneratorPanel, kCurrentPlans},
+    {7140, SymbolCode::CircuitPanel, kCurrentPlans},
+    {7144, SymbolCode::Intercom, kCurrentPlans},
+    {7146, SymbolCode::Cat5Outlet, kCurrentPlans},
+    {7147, SymbolCode::Cat6Outlet, kCurrentPlans},
+    {7148, SymbolCode::GangSwitch2, kCurrentPlans},
+    {7214, SymbolCode::IrrigationControlPanel, kCurrentPlans},
+    {7200, SymbolCode::HoseBib, kPlumbing},
+    {7201, SymbolCode::GasBib, kPlumbing},
+    {7203, SymbolCode::Toilet, kPlumbing},
+    {7204, SymbolCode::SingleSink, kPlumbing},
+    {7205, SymbolCode::DoubleSink, kPlumbing},
+    {7206, SymbolCode::TripleSink, kPlumbing},
+    {7207, SymbolCode::Sink, kPlumbing},
+    {7208, SymbolCode::BathTub, kPlumbing},
+    {7209, SymbolCode::SpaTub, kPlumbing},
+    {7210, SymbolCode::Shower, kPlumbing},
+    {7407, SymbolCode::BaseboardHeater, kHvac},
+};
+
+// Default sizes: width by depth (converted unless raw) and the elevation in imperial and metric
+// designs. Codes run from `first` to `last`.
+enum class Elevation : uint8_t { Converted, Raw, DesignDefault };
+const struct SizeRow {
+    int16_t first, last;
+    float width, depth;
+    float imperial, metric;
+    Elevation elevation;
+} kSizes[] = {
+    {55, 55, 3, 12, 12, 11.811f, Elevation::Converted},
+    {65, 67, 3, 12, 12, 11.811f, Elevation::Converted},
+    {70, 70, 3, 12, 12, 11.811f, Elevation::Converted},
+    {84, 85, 3, 12, 12, 11.811f, Elevation::Converted},
+    {260, 261, 3, 15, 12, 11.811f, Elevation::Converted},
+    {73, 78, 3, 16, 42, 43.3071f, Elevation::Converted},
+    {262, 262, 3, 16, 42, 43.3071f, Elevation::Converted},
+    {264, 266, 3, 16, 42, 43.3071f, Elevation::Converted},
+    {83, 83, 4, 11, 84, 84.252f, Elevation::Converted},
+    {86, 86, 6, 14, 84, 84.252f, Elevation::Converted},
+    {249, 249, 3, 12.5f, 84, 84.252f, Elevation::Converted},
+    {251, 251, 3, 16, 84, 84.252f, Elevation::Converted},
+    {87, 87, 4, 14, 54, 55.1181f, Elevation::Converted},
+    {252, 254, 3, 8, 54, 55.1181f, Elevation::Converted},
+    {256, 256, 3, 8, 54, 55.1181f, Elevation::Converted},
+    {255, 255, 3, 6, 54, 55.1181f, Elevation::Converted},
+    {257, 257, 3, 17, 54, 55.1181f, Elevation::Converted},
+    {258, 258, 3, 15, 54, 55.1181f, Elevation::Converted},
+    {259, 259, 3, 16, 54, 55.1181f, Elevation::Converted},
+    {263, 263, 3, 16, 54, 55.1181f, Elevation::Converted},
+    {248, 248, 3, 15, 36, 35.4331f, Elevation::Converted},
+    {250, 250, 3, 16, 36, 35.4331f, Elevation::Converted},
+    {99, 99, 3, 12, 18, 19.685f, Elevation::Converted},
+    {109, 109, 3, 12, 18, 19.685f, Elevation::Converted},
+    {124, 124, 48, 6, 1, 1, Elevation::Converted},
+};
+
+bool IsImperial(const DesignSettings* s) {
+    return s->UnitSystem == kUnitSystemImperial;
+}
+
+float Converted(float value, const DesignSettings* s) {
+    return PlanUnitsToDisplay(value, s, false);
+}
+
+bool OnWallSection(const HitRecord* pick) {
+    return pick && pick->hit && pick->object && pick->onSegment && pick->point && pick->nextPoint &&
+           pick->object->Kind == ObjectKind::Wall;
+}
+
+void AlertOffWall(int16_t code) {
+    if (code == SymbolCode::WallBreak) {
+        ShowPlacementAlert(kWallBreakPlacementAlert, "Please click-and-drag on a wall section to break the wall.");
+    } else if (code == SymbolCode::WallDimension) {
+        ShowPlacementAlert(kDimensionPlacementAlert, "Please click-and-drag on a wall section to place a dimension.");
+    } else {
+        ShowPlacementAlert(kComponentPlacementAlert,
+                           "Please click-and-drag on a wall section to place this component.");
+    }
+}
+
+// The break point goes into the wall at the span's first end. Inserting refuses in the snap modes
+// that keep points where they are; a break is asked for explicitly and always lies at least 2
+// inside its section, so it is made whatever the snap mode.
+void InsertWallBreak(PlanObject* wall, PathPoint* s, PathPoint* e, const float* at) {
+    const int16_t snapMode = g_App.snapMode;
+    g_App.snapMode = 0;
+    InsertPointAfter(wall, s, e, at[0], s->Height, at[1]);
+    g_App.snapMode = snapMode;
+    RedrawDesignViews();
+}
+
+// A flood light takes the light tool's switch, glow, dimmer, radius, falloff and glow settings.
+void ApplyLightSettings(PlanObject* light, const DesignSettings* s) {
+    light->IntParams[0] = s->LightSwitchOn ? 0 : 1;
+    light->Age = s->LightSwitchGlow ? 0.0f : 1.0f;
+    light->IntParams[1] = s->SymbolValues[1];
+    light->Params[1] = (float)s->SymbolValues[2];
+    light->Params[2] = (float)s->SymbolValues[3];
+    light->Params[3] = s->LightValues[0];
+    light->Params[4] = s->LightValues[1];
+}
+
+void EndCapture() {
+    if (g_PlanView.mouseCaptured) {
+        g_PlanView.mouseCaptured = 0;
+        ReleaseCapture();
+    }
+}
+
+} // namespace
+
+int16_t WallSymbolCodeForTool(int16_t toolId, const DesignSettings* settings) {
+    const int32_t* choices = settings ? settings->SectionSymbolValues : nullptr;
+    switch (toolId) {
+    case 7101:
+        if (choices && choices[0] == 9) {
+            return SymbolCode::ReceptacleSwitched;
+        }
+        return choices && choices[0] == 10 ? SymbolCode::ReceptacleWeatherproof : SymbolCode::ReceptacleGfi;
+    case 7106:
+        if (choices && choices[2] == 9) {
+            return SymbolCode::Switch4Way;
+        }
+        return choices && choices[2] == 10 ? SymbolCode::Switch5Way : SymbolCode::Switch3Way;
+    case 7107:
+        return choices && choices[3] == 9 ? SymbolCode::SwitchWeatherproof : SymbolCode::SwitchDimmer;
+    case 7148:
+        switch (gangSwitchPicture) {
+        case 663: return SymbolCode::GangSwitch3;
+        case 664: return SymbolCode::GangSwitch4;
+        case 665: return SymbolCode::GangSwitch5;
+        default: return SymbolCode::GangSwitch2;
+        }
+    default:
+        break;
+    }
+    for (const auto& row : kWallSectionTools) {
+        if (row.tool == toolId) {
+            return row.code;
+        }
+    }
+    return 0;
+}
+
+int32_t WallSymbolPlanBits(int16_t toolId, const DesignSettings* settings) {
+    for (const auto& row : kWallSectionTools) {
+        if (row.tool == toolId) {
+            if (row.plans != kCurrentPlans) {
+                return row.plans;
+            }
+            return settings ? (int32_t)settings->CurrentPlanBits : 0;
+        }
+    }
+    return 0;
+}
+
+WallItemSize WallSymbolDefaults(int16_t code, const DesignSettings* s) {
+    const float designElevation = Converted(s->WorkingElevation, s);
+    switch (code) {
+    case SymbolCode::SingleSink:
+    case SymbolCode::DoubleSink:
+    case SymbolCode::TripleSink:
+    case SymbolCode::Sink:
+        return {Converted(s->SinkLength, s), Converted(s->SinkWidth, s),
+                Converted(IsImperial(s) ? 36.0f : 35.4331f, s)};
+    case SymbolCode::Toilet:
+        return {Converted(s->ToiletLength, s), Converted(s->ToiletWidth, s), 0.0f};
+    case SymbolCode::BathTub:
+    case SymbolCode::SpaTub:
+        return {Converted(s->TubLength, s), Converted(s->TubWidth, s), 0.1f};
+    case SymbolCode::Shower:
+        return {Converted(s->ShowerLength, s), Converted(s->ShowerWidth, s), 0.1f};
+    case SymbolCode::WallDimension:
+    case SymbolCode::WallBreak:
+        return {0.0f, 200.0f, designElevation};
+    default:
+        break;
+    }
+    for (const SizeRow& row : kSizes) {
+        if (code >= row.first && code <= row.last) {
+            return {Converted(row.width, s), Converted(row.depth, s),
+                    Converted(IsImperial(s) ? row.imperial : row.metric, s)};
+        }
+    }
+    return {Converted(6.0f, s), Converted(12.0f, s), designElevation};
+}
+
+void MoveEndsToFace(const PlanObject* wall, float sectionAngle, uint8_t side, float* firstEnd, float* secondEnd) {
+    const DesignSettings* s = CurrentDesignSettings();
+    if (!wall || !s) {
+        return;
+    }
+    float dx, dy;
+    PolarOffset(side ? sectionAngle + kHalfPi : sectionAngle - kHalfPi, Converted(wall->LineWidth, s) / 2, &dx, &dy);
+    firstEnd[0] += dx;
+    firstEnd[1] += dy;
+    secondEnd[0] += dx;
+    secondEnd[1] += dy;
+}
+
+PlanObject* MakeWallItemObject(int16_t kind, int32_t subkind, PlanObject* wall, const float* firstEnd,
+                               const float* secondEnd, const float* thirdPoint, int16_t pointOption) {
+    Document* doc = g_App.currentDocument;
+    const DesignSettings* s = CurrentDesignSettings();
+    if (!doc || !s || !wall) {
+        return nullptr;
+    }
+    PlanObject* item = CreatePlanObject(kind, 1, 1, &kWhite, &s->WallLineColor, 1.0f, kInsideFrameLineStyle, 0,
+                                        nullptr, nullptr, nullptr, wall, doc->activeLayer, nullptr);
+    if (!item) {
+        return nullptr;
+    }
+    item->Subkind = subkind;
+    for (const float* at : {firstEnd, secondEnd, thirdPoint}) {
+        PathPoint* p = CreatePathPoint(1, 0, 0, nullptr, at[0], 0.0f, at[1], nullptr, nullptr, item);
+        if (p) {
+            p->SegmentOption = pointOption;
+            AppendPathPoint(p, item);
+        }
+    }
+    AppendObjectToList(&wall->FirstChild, item);
+    item->Parent = wall;
+    item->Layer = wall->Layer;
+    UpdateObjectBoundsAll(item);
+    return item;
+}
+
+OpeningRecord* MakeWallItemRecord(int16_t ownerKind, const HitRecord* pick, const float* firstEnd, float width,
+                                  float depth, float elevation, uint8_t side) {
+    OpeningRecord* record = AllocRecordOf<OpeningRecord>("OpeningRecord");
+    if (!record) {
+        return nullptr;
+    }
+    const PathPoint* s = pick->point;
+    const PathPoint* e = pick->nextPoint;
+    record->ownerKind = ownerKind;
+    record->segmentStart = pick->point;
+    record->segmentEnd = pick->nextPoint;
+    record->offset = Distance2D(s->X, s->Y, firstEnd[0], firstEnd[1]) + width / 2;
+    record->offsetEnd = Distance2D(s->X, s->Y, e->X, e->Y) - record->offset;
+    record->width = width;
+    record->height = depth;
+    record->elevation = elevation;
+    record->flip = side;
+    record->optionB = 1;
+    record->sideATextureWidth = record->sideATextureHeight = kPlainTextureSize;
+    record->sideBTextureWidth = record->sideBTextureHeight = kPlainTextureSize;
+    record->sideAColour = record->sideBColour = kNoColour;
+    return record;
+}
+
+bool DragNewWallItem(const HitRecord* pick, float x, float y, const float* size, int16_t code,
+                     const char* tooWideText, WallItemDrop* drop) {
+    float rangeStart = 0.0f, rangeEnd = 0.0f;
+    const float room = AttachmentClearance(x, y, pick->point, pick->nextPoint, &rangeStart, &rangeEnd);
+    if (size[0] > room) {
+        ShowMessageBox(nullptr, GetLocalizedString(tooWideText), g_App.messageCaption,
+                       MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        return false;
+    }
+    *drop = {};
+    drop->span[0] = size[0];
+    drop->span[1] = size[1];
+    DragItemOnWall(pick->object, pick->point, pick->nextPoint, drop->span, room, rangeStart, rangeEnd, x, y,
+                   drop->firstEnd, drop->secondEnd, 0, 0, code, nullptr, nullptr, nullptr, &drop->side, drop->third);
+    return true;
+}
+
+PlanObject* PlaceWallSymbol(float x, float height, float y, int16_t phase, const HitRecord* pick,
+                            uint16_t modifiers, const float* size, int16_t code) {
+    (void)height;
+    (void)modifiers;
+    Document* doc = g_App.currentDocument;
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (phase != 1 || !doc || !settings || !doc->activeLayer || !size) {
+        return nullptr;
+    }
+    if (!OnWallSection(pick)) {
+        AlertOffWall(code);
+        return nullptr;
+    }
+    PlanObject* wall = pick->object;
+    WallItemDrop drop;
+    if (!DragNewWallItem(pick, x, y, size, code, kComponentTooWideText, &drop)) {
+        return nullptr;
+    }
+    float* firstEnd = drop.firstEnd;
+    float* secondEnd = drop.secondEnd;
+    const float* span = drop.span;
+    const float* third = drop.third;
+    const uint8_t side = drop.side;
+    if (code == SymbolCode::WallBreak) {
+        InsertWallBreak(wall, pick->point, pick->nextPoint, firstEnd);
+        return nullptr;
+    }
+    const float onSection[2] = {firstEnd[0], firstEnd[1]};
+    float length;
+    const float angle = VectorAngleAndLength(pick->point->X, pick->point->Y, pick->nextPoint->X, pick->nextPoint->Y,
+                                             &length);
+    if (code != SymbolCode::WallDimension) {
+        MoveEndsToFace(wall, angle, side, firstEnd, secondEnd);
+    }
+    PlanObject* symbol =
+        MakeWallItemObject(ObjectKind::WallSymbol, code, wall, firstEnd, secondEnd, third, settings->WallDimensionMethod);
+    if (!symbol) {
+        return nullptr;
+    }
+    SetSelectionOnFloors(doc->firstLayer, kDeselectObjects, 0);
+    SetObjectSelected(symbol, kSelectObjects, 0);
+    RedrawDesignViews();
+    // The wall dimension's depth is where the cursor left it.
+    symbol->KindData = MakeWallItemRecord(code, pick, onSection, span[0], span[1], size[2], side);
+    if (code == SymbolCode::WallDimension) {
+        FitWallSideObject(symbol, wall);
+        FitWallAttachment(symbol, 0);
+    } else {
+        RegenerateWallAttachment(symbol);
+        RefreshObject3D(symbol);
+    }
+    if (code < SymbolCode::BathTub || code > SymbolCode::Shower) {
+        SetObjectSelected(symbol, kDeselectObjects, 0);
+    }
+    return symbol;
+}
+
+PlanObject* PlaceWallItemTool(float x, float height, float y, int16_t phase, int16_t code) {
+    PlanObject* symbol = nullptr;
+    if (const DesignSettings* settings = CurrentDesignSettings()) {
+        const WallItemSize d = WallSymbolDefaults(code, settings);
+        const float size[3] = {d.width, d.depth, d.elevation};
+        const HitRecord pick = pressHit;
+        symbol = PlaceWallSymbol(x, height, y, phase, &pick, toolModifiers, size, code);
+    }
+    EndCapture();
+    return symbol;
+}
+
+void WallSectionTool(float x, float height, float y, int16_t phase, int16_t toolId) {
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!settings) {
+        EndCapture();
+        return;
+    }
+    if (phase == 1 && settings->CrossHairsVisible) {
+        DrawWindowGuideLines(x, height, y);
+    }
+    const int16_t code = WallSymbolCodeForTool(toolId, settings);
+    PlanObject* symbol = PlaceWallItemTool(x, height, y, phase, code);
+    if (!symbol) {
+        // A press that placed nothing leaves no step to undo; a wall break makes no symbol but
+        // may have cut the wall.
+        if (phase == 1 && code != SymbolCode::WallBreak) {
+            g_ToolPress.nothingMade = 1;
+        }
+        return;
+    }
+    symbol->PlanBits = WallSymbolPlanBits(toolId, settings);
+    if (toolId == kFloodLightTool) {
+        ApplyLightSettings(symbol, settings);
+    }
+}

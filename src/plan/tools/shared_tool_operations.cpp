@@ -1,0 +1,144 @@
+// Sweeps, rectangles and the regeneration of every wall.
+#include "plan/tools/shared_tool_operations.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/layers.h"
+#include "core/needs_shell.h"
+#include "core/needs_walls.h"
+#include "core/plan_object.h"
+#include "core/plane_geometry.h"
+#include "plan/drawing/arc_sampling.h"
+#include "plan/drawing/plan_primitives.h"
+#include "plan/tools/tool_modifiers.h"
+#include "plan/tools/tool_track.h"
+#include "plan/view/plan_drawing_context.h"
+#include "plan/view/plan_view_state.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kDegreesPerRadian = 57.2957795f;
+constexpr float kQuarterTurnDegrees = 90.0f;
+constexpr int16_t kPlanPlane = 2;
+
+// The two directions, each taken into (-pi, pi], apart in degrees and brought into [0, 360).
+float TurnDegrees(float centreX, float centreZ, float currentX, float currentZ, float startAngle) {
+    float length;
+    float a = VectorAngleAndLength(centreX, centreZ, currentX, currentZ, &length);
+    if (a > kPi) {
+        a -= 2 * kPi;
+    }
+    if (startAngle > kPi) {
+        startAngle -= 2 * kPi;
+    }
+    float sweep = (a - startAngle) * kDegreesPerRadian;
+    if (sweep < 0.0f) {
+        sweep += 360.0f;
+    }
+    return sweep;
+}
+
+} // namespace
+
+float ArcSweepDegrees(float centreX, float centreZ, float currentX, float currentZ, float startAngle,
+                      bool shiftAtPress) {
+    const float sweep = TurnDegrees(centreX, centreZ, currentX, currentZ, startAngle);
+    return shiftAtPress ? sweep - 360.0f : sweep;
+}
+
+float DrawArcSweepFeedback(float centreX, float centreZ, float startX, float startZ, float currentX, float currentZ,
+                           float startAngle, float radius) {
+    const float sweep = ArcSweepDegrees(centreX, centreZ, currentX, currentZ, startAngle,
+                                        (toolModifiers & kShiftModifier) != 0);
+    HWND view = PlanViewWindow();
+    HDC dc = GetPlanDC(view);
+    if (!dc) {
+        return sweep;
+    }
+    float length = 0.0f;
+    const float a = VectorAngleAndLength(centreX, centreZ, currentX, currentZ, &length);
+    float dx = 0.0f, dz = 0.0f;
+    PolarOffset(a, radius, &dx, &dz);
+    const float height = toolTrack.pressPoint[1];
+    const float centre[3] = {centreX, height, centreZ};
+    const float marker[3] = {std::round(centreX + dx), height, std::round(centreZ + dz)};
+    const float start[3] = {startX, height, startZ};
+    const float rect[4] = {centreZ - radius, centreX - radius, centreZ + radius, centreX + radius};
+    int32_t count = 0;
+    SampleArcPoints(dc, rect, startAngle * kDegreesPerRadian, sweep, kPlanPlane, height, nullptr, nullptr, nullptr, 1,
+                    &count, 0, kQuarterTurnDegrees);
+    StrokePlanSegment(dc, centre, marker);
+    StrokePlanSegment(dc, centre, start);
+    ReleasePlanDC(view, dc);
+    return sweep;
+}
+
+float DoorSwingDegrees(float centreX, float centreZ, float currentX, float currentZ, float startAngle) {
+    const float swing = TurnDegrees(centreX, centreZ, currentX, currentZ, startAngle) - 360.0f;
+    return swing < -180.0f ? 90.0f : swing;
+}
+
+void NormalizeRect16(RECT* rect, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+    if (!rect) {
+        return;
+    }
+    rect->left = std::min(x1, x2);
+    rect->top = std::min(y1, y2);
+    rect->right = std::max(x1, x2);
+    rect->bottom = std::max(y1, y2);
+}
+
+void RegenerateFloorWalls(Layer* floor) {
+    if (!floor || !floor->Visible) {
+        return;
+    }
+    for (PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
+        RegenerateWall(obj);
+    }
+}
+
+void RegenerateAllWalls(Layer* firstFloor) {
+    for (Layer* floor = firstFloor; floor; floor = floor->Next) {
+        RegenerateFloorWalls(floor);
+    }
+}
+
+void EndToolCapture() {
+    if (g_PlanView.mouseCaptured) {
+        g_PlanView.mouseCaptured = 0;
+        ReleaseCapture();
+    }
+}
+
+void AbandonToolUse() {
+    RevertToSelectTool(1);
+    g_ToolPress.nothingMade = 1;
+}
+
+bool DragTooShort(int32_t pressX, int32_t pressY, int32_t releaseX, int32_t releaseY) {
+    constexpr float kShortestDrag = 20.0f;
+    return Distance2D((float)pressX, (float)pressY, (float)releaseX, (float)releaseY) < kShortestDrag;
+}
+
+bool ReleaseNearPress() {
+    return DragTooShort(toolTrack.pressWindowPoint[0], toolTrack.pressWindowPoint[1],
+                        toolTrack.releaseWindowPoint[0], toolTrack.releaseWindowPoint[1]);
+}
+
+void DrawToolFeedback(const std::function<void(HDC)>& draw) {
+    HWND view = PlanViewWindow();
+    HDC dc = GetPlanDC(view);
+    if (!dc) {
+        return;
+    }
+    HGDIOBJ pen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    draw(dc);
+    SelectObject(dc, pen);
+    ReleasePlanDC(view, dc);
+}
+
+void DrawToolSegment(HDC dc, const float* a, const float* b) {
+    DrawPlanLineSegment(dc, a[0], a[1], a[2], b[0], b[1], b[2], 0);
+}

@@ -1,0 +1,155 @@
+// Stand-ins of the plan tools' handlers (PENDING.md): each notes its call and ends the press's
+// mouse capture at the release.
+#include "plan/tools/tool_handlers_pending.h"
+
+#include <windows.h>
+
+#include "core/object_kinds.h"
+#include "core/plan_object.h"
+#include "core/stand_in_calls.h"
+#include "plan/view/plan_view_state.h"
+
+namespace {
+
+void Note(const char* name, int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase,
+          int16_t toolId) {
+    const ToolHandlerCall call = {windowX, windowY, x, height, y, phase, toolId};
+    NoteStandInCall(name, &call);
+    if (phase == 3 && g_PlanView.mouseCaptured) {
+        g_PlanView.mouseCaptured = 0;
+        ReleaseCapture();
+    }
+}
+
+} // namespace
+
+void FoundationPerimeterTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FoundationPerimeterTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void StiffenerBeamTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("StiffenerBeamTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FoundationPierTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FoundationPierTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void PostTensionStrandTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("PostTensionStrandTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FoundationSlopeTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FoundationSlopeTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void StraightStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("StraightStairTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("CurvedStairTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void StraightRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("StraightRailingTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void CurvedRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("CurvedRailingTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FloorTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FloorTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FreehandRoofTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void DormerCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("DormerCutoutTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void AirDuctTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("AirDuctTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void PropertyLineTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("PropertyLineTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void GroundFillTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("GroundFillTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void PathwayTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("PathwayTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FillRegionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FillRegionTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void EdgingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("EdgingTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FenceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FenceTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void SlopeLotSectionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("SlopeLotSectionTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void DeckPolygonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("DeckPolygonTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void DeckCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("DeckCutoutTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void DeckWallTraceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("DeckWallTraceTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void CustomDeckWallTraceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("CustomDeckWallTraceTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FramingBeamTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FramingBeamTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FramingJoistTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FramingJoistTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    Note("FramingColumnTool", windowX, windowY, x, height, y, phase, 0);
+}
+
+void BayWallTool(float x, float height, float y, int16_t phase) {
+    Note("BayWallTool", 0, 0, x, height, y, phase, 0);
+}
+
+void CustomSkylightTool(float x, float height, float y, int16_t phase) {
+    Note("CustomSkylightTool", 0, 0, x, height, y, phase, 0);
+}
+
+void SkylightTool(float x, float height, float y, int16_t phase) {
+    Note("SkylightTool", 0, 0, x, height, y, phase, 0);
+}
+
+void GateTool(float x, float height, float y, int16_t phase) {
+    Note("GateTool", 0, 0, x, height, y, phase, 0);
+}
+
+void InitDeckObject(PlanObject* obj) {
+    NoteStandInCall("InitDeckObject", obj);
+    if (obj) {
+        obj->Kind = ObjectKind::Deck;
+    }
+}

@@ -1,0 +1,226 @@
+// The plan view window's own work: painting, the mouse, crosshair guide lines, middle-button
+// panning and the end of the view's design. The window procedure is the shell's
+// (shell/plan_view_window.cpp).
+#include "plan/view/plan_window.h"
+
+#include "core/app_state.h"
+#include "core/current_design_scope.h"
+#include "core/cursor_ids.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/memory.h"
+#include "core/needs_selection.h"
+#include "core/needs_shell.h"
+#include "core/view_projection.h"
+#include "io/clipboard.h"
+#include "plan/drawing/plan_primitives.h"
+#include "plan/tools/building/room_block_tool.h"
+#include "plan/view/plan_hover.h"
+#include "plan/view/plan_painting.h"
+#include "plan/view/plan_scrolling.h"
+#include "plan/view/plan_view_state.h"
+
+PlanViewState g_PlanView = {
+    {kNoCrosshairPoint, kNoCrosshairPoint, kNoCrosshairPoint}, {kNoFeedbackPoint, kNoFeedbackPoint}, 0, 0, 0, 0,
+    nullptr, nullptr};
+
+namespace {
+
+constexpr int16_t kPanTool = 204;
+
+bool ShowsCrosshairs() {
+    const Document* doc = g_App.currentDocument;
+    return doc && doc->settings && doc->settings->CrossHairsVisible;
+}
+
+bool HasCrosshairPoint() {
+    for (float value : g_PlanView.crosshairPoint) {
+        if (value > kNoCrosshairPoint) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The tools whose crosshair snaps as a drawing tool would: the drawing and dimension tools, walls,
+// doors and windows, stairs, roofs, decks, shapes, site and framing tools.
+bool IsDrawingTool(int16_t tool) {
+    static const struct {
+        int16_t first, last;
+    } kRanges[] = {{209, 211}, {213, 213}, {220, 220}, {7000, 7004}, {7050, 7054}, {7059, 7064}, {7102, 7102},
+                   {7104, 7104}, {7108, 7109}, {7111, 7111}, {7116, 7119}, {7121, 7122}, {7124, 7124},
+                   {7128, 7129}, {7132, 7132}, {7134, 7134}, {7136, 7138}, {7141, 7143}, {7145, 7145},
+                   {7202, 7202}, {7211, 7213}, {7215, 7215}, {7300, 7303}, {7305, 7306}, {7309, 7310},
+                   {7400, 7406}, {7500, 7505}, {7507, 7509}, {7516, 7516}, {7600, 7608}, {7700, 7704},
+                   {7706, 7707}, {8241, 8241}, {8300, 8302}};
+    for (const auto& range : kRanges) {
+        if (tool >= range.first && tool <= range.last) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Snaps a logical point of the view for the guide lines and draws them there.
+void DrawGuideLinesAt(HWND view, POINT logical, uint8_t drawingTool) {
+    float point[3] = {kNoCrosshairPoint, kNoCrosshairPoint, kNoCrosshairPoint};
+    g_PlanView.snapForFeedback = 1;
+    SnapCursorToPlan(logical.x, logical.y, &point[0], &point[1], &point[2], drawingTool, nullptr, 1);
+    g_PlanView.snapForFeedback = 0;
+    ToggleWindowGuideLines(view, point);
+    for (int i = 0; i < 3; ++i) {
+        g_PlanView.crosshairPoint[i] = point[i];
+    }
+}
+
+} // namespace
+
+// Draws the guide lines through `point` in NOT-XOR on the view's own context, which toggles them.
+void ToggleWindowGuideLines(HWND view, const float* point) {
+    HDC dc = GetDC(view);
+    if (!dc) {
+        return;
+    }
+    const int previous = SetROP2(dc, R2_NOTXORPEN);
+    DrawWindowGuideLines(point[0], point[1], point[2]);
+    SetROP2(dc, previous);
+    ReleaseDC(view, dc);
+}
+
+void EraseCrosshairGuides() {
+    HWND view = PlanViewWindow();
+    if (!ShowsCrosshairs() || !HasCrosshairPoint()) {
+        return;
+    }
+    if (view) {
+        ToggleWindowGuideLines(view, g_PlanView.crosshairPoint);
+    }
+    for (float& value : g_PlanView.crosshairPoint) {
+        value = kNoCrosshairPoint;
+    }
+}
+
+void DrawCrosshairGuides() {
+    HWND view = PlanViewWindow();
+    POINT cursor;
+    if (!view || !ShowsCrosshairs() || !GetCursorPos(&cursor) || WindowFromPoint(cursor) != view) {
+        return;
+    }
+    ScreenToClient(view, &cursor);
+    if (HDC dc = GetDC(view)) {
+        DPtoLP(dc, &cursor, 1);
+        ReleaseDC(view, dc);
+    }
+    DrawGuideLinesAt(view, cursor, 0);
+}
+
+void MoveCrosshairGuides(HWND view, LPARAM lParam) {
+    if (HasCrosshairPoint()) {
+        ToggleWindowGuideLines(view, g_PlanView.crosshairPoint);
+    }
+    POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    if (HDC dc = GetDC(view)) {
+        DPtoLP(dc, &point, 1);
+        ReleaseDC(view, dc);
+    }
+    DrawGuideLinesAt(view, point, IsDrawingTool(g_App.currentToolId) ? 1 : 0);
+}
+
+void PaintPlanView(HWND view) {
+    EraseCrosshairGuides();
+    {
+        const bool wasCurrent = PlanViewWindow() == view;
+        CurrentDesignScope design(reinterpret_cast<Document*>(GetWindowLongPtrA(view, 0)), view);
+        // A view that is not the current one is painted as the plain plan seen from above, whatever
+        // the current view looks at.
+        const ViewProjection savedView = g_ViewProjection;
+        if (!wasCurrent) {
+            g_ViewProjection.Pitch = 90.0f;
+            g_ViewProjection.Yaw = 0.0f;
+            g_ViewProjection.Perspective = 0;
+        }
+        SetupViewRotation(g_ViewProjection.Pitch, g_ViewProjection.Yaw, &g_ViewProjection.CosPitch,
+                          &g_ViewProjection.SinPitch, &g_ViewProjection.CosYaw, &g_ViewProjection.SinYaw,
+                          g_ViewProjection.Perspective != 0);
+        if (GetUpdateRect(view, nullptr, FALSE)) {
+            PAINTSTRUCT paint;
+            BeginPaint(view, &paint);
+            if (g_App.currentDocument) {
+                EraseWallTemporaryDimensions();
+                PaintPlanBackground(&paint.rcPaint, kDrawEveryObject, wasCurrent);
+            }
+            EndPaint(view, &paint);
+        }
+        if (!wasCurrent) {
+            g_ViewProjection = savedView;
+        }
+    }
+    DrawCrosshairGuides();
+}
+
+void TrackPlanMouse(HWND view, LPARAM lParam) {
+    Document* doc = g_App.currentDocument;
+    if (doc && doc->viewModeFlag) {
+        RoomBlockHover(view, lParam);
+        return;
+    }
+    if (!doc || !doc->settings || view != PlanViewWindow()) {
+        return;
+    }
+    if (doc->settings->CrossHairsVisible) {
+        // With the guide lines on, no other feedback follows the mouse.
+        MoveCrosshairGuides(view, lParam);
+        return;
+    }
+    // The hover marks stay only while the pointer is over the view: the system tells when it
+    // leaves (once per request, so every move asks again).
+    TRACKMOUSEEVENT leave = {sizeof leave, TME_LEAVE, view, 0};
+    TrackMouseEvent(&leave);
+    DrawPlanHoverFeedback(view, lParam);
+}
+
+void PanWithMiddleButton() {
+    HWND pan = PlanViewWindow();
+    if (!pan) {
+        return;
+    }
+    SetCapture(pan);
+    HCURSOR hand = ProgramCursor(kCursorHandCursor);
+    HCURSOR previousCursor = SetCursor(hand ? hand : LoadCursorA(nullptr, IDC_SIZEALL));
+    const int16_t previousTool = g_App.currentToolId;
+    g_App.currentToolId = kPanTool;
+    g_PlanView.mouseCaptured = 1;
+    RunPanDrag(pan);
+    g_PlanView.mouseCaptured = 0;
+    SetCursor(previousCursor);
+    g_App.currentToolId = previousTool;
+    ReleaseCapture();
+    RedrawDesignViews();
+}
+
+void PreparePlanViewContext(HWND view) {
+    if (HDC dc = GetDC(view)) {
+        // The view's context is its own for its whole life: these stay in force.
+        SelectObject(dc, GetStockObject(NULL_BRUSH));
+        SetBkMode(dc, TRANSPARENT);
+        ReleaseDC(view, dc);
+    }
+}
+
+void ReleasePlanViewDesign(HWND view) {
+    auto* doc = reinterpret_cast<Document*>(GetWindowLongPtrA(view, 0));
+    SetWindowLongPtrA(view, 0, 0);
+    ForgetClipboardSourceDesign(doc);
+    // The design's content went with its close; what is left is the window's own record.
+    if (doc) {
+        FreeRecord(doc->path);
+        FreeRecord(doc);
+    }
+    if (g_App.currentDocument == doc) {
+        g_App.currentDocument = nullptr;
+    }
+    if (PlanViewWindow() == view) {
+        SetPlanViewWindow(nullptr);
+    }
+}
+

@@ -1,0 +1,90 @@
+// What the selection has in common reaches its panes: the pattern pane is repainted at once, the
+// working-elevation record goes to the elevation slider, and a press in the Detail plan gathers
+// the shared attributes of what it selected.
+#include <gtest/gtest.h>
+
+#include "../press_fixture.h"
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/needs_selection.h"
+#include "core/object_kinds.h"
+#include "core/plan_object.h"
+#include "core/selection.h"
+#include "plan/selection/shared_property_panes.h"
+#include "shell/tool_catalogue.h"
+
+namespace {
+
+int g_paints = 0;
+
+LRESULT CALLBACK CountingPaneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        ++g_paints;
+        PAINTSTRUCT paint;
+        BeginPaint(window, &paint);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+class SharedPropertyPanesTest : public PressTest {
+public:
+    void SetUp() override {
+        PressTest::SetUp();
+        WNDCLASSA pane = {};
+        pane.lpfnWndProc = CountingPaneProc;
+        pane.hInstance = GetModuleHandleA(nullptr);
+        pane.lpszClassName = "CountingPatternPane";
+        RegisterClassA(&pane);
+        pane_ = CreateWindowExA(0, "CountingPatternPane", "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 40, host_, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+        g_Windows.toolWindows[kPatternPaneKind] = pane_;
+        ValidateRect(pane_, nullptr);
+        g_paints = 0;
+    }
+    HWND pane_ = nullptr;
+};
+
+TEST_F(SharedPropertyPanesTest, ThePatternPaneIsRepaintedAtOnce) {
+    RedrawPatternPane(&doc_.settings->PropertyTemplate);
+    EXPECT_EQ(1, g_paints);
+    RedrawPatternPane(nullptr);
+    g_App.currentDocument = nullptr;
+    RedrawPatternPane(&doc_.settings->PropertyTemplate);
+    g_App.currentDocument = &doc_;
+    EXPECT_EQ(1, g_paints);
+}
+
+TEST_F(SharedPropertyPanesTest, TheElevationMarkerGoesToTheSlider) {
+    ShowElevationMarker(&doc_.settings->WorkingElevationShown);
+    ASSERT_EQ(1, CountOf("PositionElevationArrow"));
+    EXPECT_EQ(&doc_.settings->WorkingElevationShown, CallsOf("PositionElevationArrow")[0].subject);
+    ShowElevationMarker(nullptr);
+    EXPECT_EQ(1, CountOf("PositionElevationArrow"));
+}
+
+TEST_F(SharedPropertyPanesTest, APressInTheDetailPlanGathersWhatTheSelectionShares) {
+    PlanObject* a = DetailRectangle(10, 10, 90, 60);
+    PlanObject* b = DetailRectangle(200, 10, 290, 60);
+    a->LineWidth = 2.0f;
+    b->LineWidth = 3.0f;
+    a->Elevation = b->Elevation = 24.0f;
+    SetObjectSelected(b, 1, 0);
+    g_App.currentPlan = 8;
+    HitBody(a);
+    HoldKeys(true, false);   // Shift adds the shape to the selection
+    Press(50, 30);
+    const SharedAttributes& shared = doc_.settings->PropertyTemplate;
+    EXPECT_EQ(1, shared.patternSame);
+    EXPECT_EQ(2, shared.pattern);
+    EXPECT_EQ(0, shared.lineWidthSame);
+    EXPECT_EQ(1, g_paints);
+    const SharedElevation& elevation = doc_.settings->WorkingElevationShown;
+    EXPECT_EQ(1, elevation.same);
+    EXPECT_FLOAT_EQ(24.0f, elevation.value);
+    EXPECT_GE(CountOf("PositionElevationArrow"), 1);
+}
+
+} // namespace

@@ -1,0 +1,306 @@
+// The tool phases and the dispatcher: which handler each tool reaches, when a drag sample reaches
+// it, the Resize tool for handle presses, the drag loop's readings and its undo step.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../press_fixture.h"
+#include "core/app_state.h"
+#include "core/design_settings.h"
+#include "core/document.h"
+#include "core/object_kinds.h"
+#include "core/path_points.h"
+#include "core/plan_object.h"
+#include "core/selection.h"
+#include "plan/tools/tool_dispatch.h"
+#include "plan/tools/tool_drag.h"
+#include "plan/tools/tool_modifiers.h"
+#include "plan/tools/tool_track.h"
+#include "plan/view/plan_scrolling.h"
+#include "plan/view/plan_view_state.h"
+
+namespace {
+
+class ToolDispatchTest : public PressTest {
+public:
+    // Runs one phase of the current tool at the window point (x, y) as the drag loop would.
+    void Dispatch(int16_t phase) { DispatchToolPhase(10, 20, 10.0f, 0.0f, 20.0f, phase); }
+};
+
+TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
+    const struct {
+        int16_t tool;
+        bool hit;
+        int16_t subTool;       // the Topography or Deck tools' shape, or the library category of 7310
+        const char* handler;   // null: no handler
+        int16_t toolArgument;  // the tool id the handler receives, when it takes one
+    } cases[] = {
+        {200, false, 0, "MarqueeSelectTool", 0},
+        {202, false, 0, "MarqueeSelectTool", 0},
+        {208, false, 0, nullptr, 0},     {220, false, 0, "CreateAnimationPath", 0},
+        {7055, false, 0, "BayWallTool", 0},
+        {7067, false, 0, nullptr, 0},                 {7100, false, 0, nullptr, 0},
+        {7114, false, 0, nullptr, 0},                 {7400, false, 0, "AirDuctTool", 0},
+        {7206, false, 0, nullptr, 0},
+        {7214, false, 0, nullptr, 0},                 {7306, false, 0, "FreehandRoofTool", 0},
+        {7310, false, 5414, "CustomSkylightTool", 0}, {7310, false, 0, "SkylightTool", 0},
+        {7065, false, 0, nullptr, 0},                 {7407, false, 0, nullptr, 0},
+        {7505, false, 0, "FenceTool", 0},
+        {7600, false, 7703, "DeckPolygonTool", 0},
+        {7601, false, 7702, nullptr, 0},             {7510, false, 0, nullptr, 0},
+        {7910, true, 0, nullptr, 0},                 {7912, false, 0, "MarqueeSelectTool", 0},
+        {8302, false, 0, "FramingColumnTool", 0},
+        {401, false, 0, nullptr, 0},
+    };
+    // The marquee from the press at the origin to the dispatched point encloses this shape.
+    PlanObject* enclosed = DetailRectangle(3, 3, 8, 18);
+    for (const auto& c : cases) {
+        calls.clear();
+        SetSelectionOnFloors(doc_.firstLayer, kDeselectObjects, 0);
+        toolTrack.pressPoint[0] = toolTrack.pressPoint[1] = toolTrack.pressPoint[2] = 0.0f;
+        g_App.currentToolId = c.tool;
+        pressHit = HitRecord{};
+        pressHit.hit = c.hit ? 1 : 0;
+        g_ToolPress.topographyShapeTool = g_ToolPress.deckShapeTool = c.subTool;
+        g_App.libraryCategory = c.subTool;
+        g_PlanView.mouseCaptured = 1;
+        Dispatch(3);
+        if (c.handler && std::string(c.handler) == "MarqueeSelectTool") {
+            EXPECT_TRUE(IsObjectSelected(enclosed)) << c.tool;
+            EXPECT_EQ(0, g_PlanView.mouseCaptured) << c.tool;
+            continue;
+        }
+        if (!c.handler) {
+            // A tool without a stand-in handler (none, or its own work, tested with it) only gives up
+            // the capture at the release; a sub-tool without one not even that.
+            EXPECT_TRUE(calls.empty()) << c.tool;
+            EXPECT_EQ(c.subTool == 0 ? 0 : 1, g_PlanView.mouseCaptured) << c.tool;
+            continue;
+        }
+        const auto reached = CallsOf(c.handler);
+        ASSERT_EQ(1u, reached.size()) << c.tool << " " << c.handler;
+        EXPECT_EQ(3, reached[0].handler.phase) << c.tool;
+        EXPECT_EQ(c.toolArgument, reached[0].handler.toolId) << c.tool;
+    }
+    // A press that hit something goes to the Select tool's own drag, never to the marquee.
+    for (int16_t tool : {200, 216}) {
+        calls.clear();
+        g_App.currentToolId = tool;
+        pressHit = HitRecord{};
+        pressHit.hit = 1;
+        g_App.dragRedrawActive = 0;
+        Dispatch(2);
+        EXPECT_EQ(1, g_App.dragRedrawActive) << tool;
+        SetSelectionOnFloors(doc_.firstLayer, kDeselectObjects, 0);
+        Dispatch(3);
+        EXPECT_FALSE(IsObjectSelected(enclosed)) << tool;
+    }
+    g_App.dragRedrawActive = 0;
+    // The drag roofs tell their roof shape.
+    g_App.currentToolId = 7311;
+    Dispatch(1);
+    EXPECT_EQ(7, g_ToolPress.dragRoofShape);
+    g_App.currentToolId = 7301;
+    Dispatch(1);
+    EXPECT_EQ(1, g_ToolPress.dragRoofShape);
+}
+
+TEST_F(ToolDispatchTest, AHandlePressResizesUnlessTheObjectOnlyMoves) {
+    const struct {
+        int16_t kind;
+        int32_t subkind;
+        int16_t memberKind;   // a group's first member (0: no group)
+        int32_t addonId;
+        int16_t expected;
+    } cases[] = {
+        {ObjectKind::Polygon, 0, 0, 0, 215},
+        {ObjectKind::Plant, 0, 0, 0, 200},
+        {ObjectKind::Line, 0, 0, 0, 200},
+        {ObjectKind::FoundationPier, 0, 0, 0, 200},
+        {ObjectKind::Group, 0, ObjectKind::Polygon, 0, 215},
+        {ObjectKind::Group, 0, ObjectKind::Plant, 0, 200},
+        {ObjectKind::Group, 194, ObjectKind::Polygon, 0, 200},   // an imported mesh is one piece
+        {ObjectKind::Group, 136, ObjectKind::Polygon, 0, 200},   // a cabinet group too
+        {ObjectKind::Group, 0, ObjectKind::Polygon, 117, 200},   // an add-on's group only moves
+        {ObjectKind::Polygon, 89, 0, 0, 200},
+    };
+    g_App.currentToolId = 200;
+    for (const auto& c : cases) {
+        PlanObject* obj = Outline(c.kind, true, {{0, 0, 0}, {50, 0, 0}, {50, 0, 50}});
+        obj->Subkind = c.subkind;
+        obj->GroupCode = c.addonId;
+        if (c.memberKind) {
+            Member(obj, c.memberKind, true, {{0, 0, 0}, {50, 0, 0}, {50, 0, 50}});
+        }
+        pressHit = HitRecord{};
+        pressHit.hit = 1;
+        pressHit.onHandle = 1;
+        pressHit.object = obj;
+        EXPECT_EQ(c.expected, EffectiveToolId(200)) << c.kind << "/" << c.subkind << "/" << c.memberKind;
+        pressHit.onHandle = 0;
+        EXPECT_EQ(200, EffectiveToolId(200));
+    }
+    // A roof's point dragged with the Select tool reshapes the roof through the Resize tool; the
+    // Rotate tool rotates it.
+    PlanObject* roof = Outline(ObjectKind::Roof, true, {{0, 0, 0}, {50, 0, 0}, {50, 0, 50}});
+    pressHit = HitRecord{};
+    pressHit.hit = pressHit.onPoint = 1;
+    pressHit.point = roof->FirstPoint;
+    pressHit.object = roof;
+    EXPECT_EQ(215, EffectiveToolId(200));
+    EXPECT_EQ(215, EffectiveToolId(201));
+    EXPECT_EQ(202, EffectiveToolId(202));
+    // Neither phase reaches the Select tool's move, which would raise the drag-redraw flag.
+    g_App.dragRedrawActive = 0;
+    g_App.currentToolId = 202;
+    Dispatch(2);
+    g_App.currentToolId = 200;
+    Dispatch(2);
+    EXPECT_EQ(0, g_App.dragRedrawActive);
+}
+
+TEST_F(ToolDispatchTest, ADragSampleCountsOnlyWhenSomethingChanged) {
+    g_App.currentToolId = 7306;
+    const char* handler = "FreehandRoofTool";
+    ToolMouseDown(100, 100);
+    ASSERT_EQ(1, CountOf(handler));
+    // At rest: no handler call, whatever the loop reads.
+    ToolMouseDrag(100, 100, 100, 100);
+    EXPECT_EQ(1, CountOf(handler));
+    EXPECT_EQ(1, g_App.toolDragging);
+    // Moved: the handler runs with the new point.
+    ToolMouseDrag(130, 90, 100, 100);
+    ASSERT_EQ(2, CountOf(handler));
+    EXPECT_FLOAT_EQ(130.0f, CallsOf(handler)[1].handler.x);
+    EXPECT_EQ(1, toolTrack.moved);
+    // Shift held while the mouse rests reaches no handler when it does not move the point.
+    HoldKeys(true, false);
+    toolTrack.previousModifiers = toolModifiers;
+    ToolMouseDrag(130, 90, 130, 90);
+    toolTrack.previousModifiers = toolModifiers;
+    ToolMouseDrag(130, 90, 130, 90);
+    EXPECT_EQ(2, CountOf(handler));
+    HoldKeys(false, false);
+    // A sample after one that scrolled the view counts although the point stayed.
+    toolTrack.autoScrolled = 1;
+    toolTrack.previousModifiers = toolModifiers;
+    ToolMouseDrag(130, 90, 130, 90);
+    EXPECT_EQ(3, CountOf(handler));
+    EXPECT_EQ(0, toolTrack.autoScrolled);
+    // The release works on the last point seen with the button held.
+    ToolMouseUp(400, 300, 140, 95);
+    const auto released = CallsOf(handler).back();
+    EXPECT_EQ(3, released.handler.phase);
+    EXPECT_FLOAT_EQ(140.0f, released.handler.x);
+    EXPECT_EQ(140, toolTrack.releaseWindowPoint[0]);
+    EXPECT_FLOAT_EQ(140.0f, toolTrack.endPoint[0]);
+    EXPECT_FLOAT_EQ(95.0f, toolTrack.currentPoint[2]) << "the current point takes the release's place";
+}
+
+TEST_F(ToolDispatchTest, PressingShiftAtRestCountsWhenItSquaresTheRectangle) {
+    g_App.currentToolId = 7700;
+    ToolMouseDown(100, 100);
+    ToolMouseDrag(200, 150, 100, 100);
+    EXPECT_FLOAT_EQ(150.0f, toolTrack.currentPoint[2]);
+    HoldKeys(true, false);
+    toolTrack.previousModifiers = toolModifiers;
+    ToolMouseDrag(200, 150, 200, 150);
+    EXPECT_FLOAT_EQ(200.0f, toolTrack.currentPoint[2]) << "the square measured on the width";
+}
+
+TEST_F(ToolDispatchTest, TheDragLoopReadsUntilTheButtonGoesUp) {
+    g_App.currentToolId = 7306;
+    ScriptReadings({{110, 100}, {110, 100}, {120, 105}, {130, 110}}, {300, 300});
+    HDC dc = GetDC(view_);
+    RunToolDrag(dc, view_, 100, 100);
+    const auto phases = CallsOf("FreehandRoofTool");
+    ASSERT_EQ(5u, phases.size()) << "press, three samples that moved, release";
+    const float xs[] = {100, 110, 120, 130, 130};
+    for (size_t i = 0; i < phases.size(); ++i) {
+        EXPECT_FLOAT_EQ(xs[i], phases[i].handler.x) << i;
+    }
+    EXPECT_EQ(3, phases.back().handler.phase);
+    EXPECT_EQ(0, g_App.toolDragging);
+    EXPECT_EQ(0, dragLoopActive);
+    EXPECT_EQ("Freehand Roof Tool", LastUndoCaption());
+
+    // A button that never goes up ends at the time limit.
+    SetDragReader([](HWND) { return DragReading{true, 50, 50}; });
+    SetPlanDragTimeLimit(200);
+    const DWORD started = GetTickCount();
+    RunToolDrag(dc, view_, 40, 40);
+    EXPECT_LT(GetTickCount() - started, 2000u);
+    ReleaseDC(view_, dc);
+}
+
+TEST_F(ToolDispatchTest, TheCaptionsOfTheTools) {
+    const struct {
+        int16_t tool;
+        const char* caption;
+    } cases[] = {
+        {200, "Move/Resize"},       {206, "Multi-Line Text Tool"}, {209, "Dimension Tool"},
+        {215, "Resize"},            {7051, "Wall Tool"},           {7101, "110v Receptacle Tool"},
+        {7309, "Dormer Cutout"},    {7310, "Skylight"},            {7501, "Ground Fill Region Tool"},
+        {7511, "Curved Topography Tool"}, {7700, "Rectangle Tool"}, {7701, "Circle/Oval Tool"},
+        {8302, "Framing Column Tool"}, {203, nullptr},            {214, nullptr},
+        {7066, nullptr},            {7514, nullptr},               {7607, nullptr},
+        {150, nullptr},             {405, nullptr},
+    };
+    for (const auto& c : cases) {
+        const char* caption = ToolUndoCaption(c.tool);
+        if (c.caption) {
+            ASSERT_NE(nullptr, caption) << c.tool;
+            EXPECT_STREQ(c.caption, caption) << c.tool;
+        } else {
+            EXPECT_EQ(nullptr, caption) << c.tool;
+        }
+    }
+    // The corner tools store their step only when a corner was made; the select family only
+    // when the press hit something.
+    pressHit = HitRecord{};
+    StoreToolUndoStep(202);
+    StoreToolUndoStep(7912);
+    EXPECT_EQ(0, UndoSteps());
+    g_ToolPress.filletApplied = 1;
+    StoreToolUndoStep(7911);
+    EXPECT_EQ("Inverted Fillet Tool", LastUndoCaption());
+    pressHit.hit = 1;
+    StoreToolUndoStep(202);
+    EXPECT_EQ("Rotate", LastUndoCaption());
+}
+
+TEST_F(ToolDispatchTest, AConstraintKeyCountsWhenItDiffersFromThePress) {
+    const struct {
+        uint16_t recorded;
+        bool shift, ctrl;
+        bool changed;
+    } cases[] = {
+        {0, false, false, false},
+        {kShiftModifier, true, false, false},
+        {kShiftModifier | kCtrlModifier, true, true, false},
+        {0, true, false, true},
+        {kShiftModifier, false, false, true},
+        {0, false, true, true},
+        {kCtrlModifier, true, true, true},
+    };
+    for (const auto& c : cases) {
+        toolModifiers = c.recorded;
+        HoldKeys(c.shift, c.ctrl);
+        EXPECT_EQ(c.changed, GetConstraintKeyState()) << c.recorded << " " << c.shift << c.ctrl;
+    }
+}
+
+TEST_F(ToolDispatchTest, AnInvertedFilletLastsOnePress) {
+    // A press on nothing draws the marquee, which takes the shape it encloses at the release.
+    PlanObject* enclosed = DetailRectangle(3, 3, 8, 18);
+    toolTrack.pressPoint[0] = toolTrack.pressPoint[1] = toolTrack.pressPoint[2] = 0.0f;
+    g_App.currentToolId = 7911;
+    pressHit = HitRecord{};
+    Dispatch(1);
+    EXPECT_EQ(1, g_ToolPress.invertedFillet);
+    Dispatch(3);
+    EXPECT_EQ(0, g_ToolPress.invertedFillet);
+    EXPECT_TRUE(IsObjectSelected(enclosed));
+}
+
+} // namespace
