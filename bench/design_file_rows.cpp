@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bench_harness.h"
-#include "core/app_state.h"
-#include "core/message_box.h"
+#include "core/app/app_state.h"
+#include "core/win32/message_box.h"
 #include "design_generator.h"
 #include "io/design_files.h"
 #include "io/undo_ring.h"

@@ -3,15 +3,15 @@
 
 #include <cstdio>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/needs_shell.h"
-#include "core/object_bounds.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/point_rows.h"
+#include "core/app/app_state.h"
+#include "core/geometry/object_bounds.h"
+#include "core/geometry/point_rows.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "io/design_body.h"
 
 namespace {

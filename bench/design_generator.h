@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/document.h"
+#include "core/records/document.h"
 
 class GeneratedDesign {
 public:

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "bench_harness.h"
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/memory.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimate_sheets.h"
 #include "estimator/estimator_state.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench_harness.h"
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 #include "estimator/design_store.h"
 #include "estimator/estimator_frame.h"
 #include "estimator/estimator_ids.h"

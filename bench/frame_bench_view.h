@@ -10,10 +10,10 @@
 #include <string>
 
 #include "bench_design.h"
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/needs_shell.h"
+#include "core/app/app_state.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 #include "view3d/scene_records.h"
 #include "view3d/scene_state.h"
 #include "view3d/scene_views.h"

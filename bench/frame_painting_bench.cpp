@@ -5,8 +5,8 @@
 
 #include "bench_design.h"
 #include "bench_harness.h"
-#include "core/app_state.h"
-#include "core/document.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
 #include "exchange/gdiplus_session.h"
 #include "shell/frame_painting.h"
 

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "bench_harness.h"
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 #include "design_generator.h"
 #include "shell/menu_state.h"
 #include "shell/shell_windows.h"

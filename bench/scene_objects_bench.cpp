@@ -8,10 +8,10 @@
 #include <cstdio>
 
 #include "bench_harness.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "frame_bench_view.h"
-#include "core/layers.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
 #include "io/symbol_codes.h"
 #include "io/terrain_grid.h"
 #include "view3d/interactive_frame.h"

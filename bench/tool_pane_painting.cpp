@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 #include "shell/plan_tabs.h"
 #include "shell/shell_windows.h"
 

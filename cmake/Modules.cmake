@@ -20,7 +20,7 @@
 # needs objects for calls that run upward all the same. Where a lower module needs an effect that
 # only a higher one can bring about (redraw the plan, refresh the 3D scene, rebuild rooms,
 # regenerate a wall, show a marker or a pane), it calls a function declared in
-# core/needs_<topic>.h. Each of those headers has one owner module, named
+# core/needs/needs_<topic>.h. Each of those headers has one owner module, named
 # in its first line, which implements every function it declares; any module below the owner may
 # call them.
 #
@@ -50,7 +50,7 @@ set(DOMIVO_SYSTEM_LIBS
     opengl32 glu32 gdiplus winspool vfw32 version)
 
 # A module: a static library of one folder under src/, stacked on the modules declared before it
-# (declare them from the bottom up). Sources after NEEDS implement a core/needs_*.h header: they
+# (declare them from the bottom up). Sources after NEEDS implement a core/needs/needs_*.h header: they
 # become the object library <name>_needs instead of members of the static library.
 function(domivo_module name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "NEEDS")

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks that no module calls a module above it, other than through core/needs_*.h.
+"""Checks that no module calls a module above it, other than through core/needs/needs_*.h.
 
 The programs link the modules top-down in one pass, so most upward calls already fail to link;
 this check also covers the files that implement the needs headers, which are linked as objects

@@ -32,15 +32,15 @@ import sys
 
 # Where command numbers are defined: the ids headers and the router's family table.
 ID_FILES = {
-    "core/command_ids.h",
-    "core/tool_ids.h",
+    "core/ids/command_ids.h",
+    "core/ids/tool_ids.h",
     "estimator/estimator_ids.h",
     "scaler/scaler_command_ids.h",
     "shell/command_table.cpp",
 }
 
 # Headers whose #define and constexpr values are the command numbers.
-COMMAND_HEADERS = ("core/command_ids.h", "estimator/estimator_ids.h", "scaler/scaler_command_ids.h")
+COMMAND_HEADERS = ("core/ids/command_ids.h", "estimator/estimator_ids.h", "scaler/scaler_command_ids.h")
 COMMAND_TABLE = "shell/command_table.cpp"
 # Small numbers (a kind, an index, a count) are far too common to be taken for commands in a
 # comparison; below this only the WM_COMMAND and menu places report them.

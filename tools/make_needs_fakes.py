@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the recording fakes of the design model's outward calls.
 
-Every function a core/needs_*.h header declares gets a fake that notes its call (its name and its
+Every function a core/needs/needs_*.h header declares gets a fake that notes its call (its name and its
 first pointer argument) through RecordNeedsCall and returns a zero value; every variable it
 declares extern gets a zero definition. The model's own test programs link these fakes instead of
 the modules above the model, so a test can check what the model asked of the rest of the program
@@ -136,7 +136,7 @@ def main():
     os.makedirs(out_dir, exist_ok=True)
     for header in args[1:]:
         base = os.path.splitext(os.path.basename(header))[0]
-        include = "core/" + os.path.basename(header)
+        include = "core/needs/" + os.path.basename(header)
         source = fake_source(header, include, by_hand)
         path = os.path.join(out_dir, base + "_fake.cpp")
         old = open(path).read() if os.path.exists(path) else None

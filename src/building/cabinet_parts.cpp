@@ -1,7 +1,7 @@
 // Building the parts of cabinets.
-#include "core/needs_cabinets.h"
+#include "core/needs/needs_cabinets.h"
 
-#include "core/plan_object.h"
+#include "core/records/plan_object.h"
 
 // The cabinet part builders are not built yet: a cabinet keeps the parts it has.
 PlanObject* CreateCabinet(PlanObject* cabinet, float x, float z, float angle, int32_t style, int32_t subStyle,

@@ -1,8 +1,8 @@
 // Relief pictures of cabinet and door styles chosen by the proportions of a panel.
 #include "building/cabinet_styles.h"
 
-#include "core/app_state.h"
-#include "core/document.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
 
 int32_t SelectDoorStyleTexture(int32_t styleId, float width, float height) {
     const Document* doc = g_App.currentDocument;

@@ -1,7 +1,7 @@
 // Custom ceilings.
-#include "core/needs_building.h"
+#include "core/needs/needs_building.h"
 
-#include "core/plan_object.h"
+#include "core/records/plan_object.h"
 
 // The custom ceiling builder is not built yet: the ceiling keeps the pieces it has.
 void RegenerateCustomCeiling(PlanObject* ceiling) {

@@ -1,15 +1,15 @@
 // Steps on deck edges: a two-point member of the deck lying on the edge, with the opening record
 // that says where along the edge it stands and how wide and high it is.
-#include "core/design_settings.h"
-#include "core/memory.h"
-#include "core/needs_roofs.h"
-#include "core/object_bounds.h"
-#include "core/object_kinds.h"
-#include "core/opening_record.h"
-#include "core/path_points.h"
-#include "core/plan_units.h"
-#include "core/plan_object.h"
-#include "core/plane_geometry.h"
+#include "core/base/memory.h"
+#include "core/geometry/object_bounds.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_roofs.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 
 namespace {
 

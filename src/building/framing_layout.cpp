@@ -7,13 +7,13 @@
 
 #include "building/room_geometry.h"
 #include "building/room_sets.h"
-#include "core/app_state.h"
-#include "core/curves.h"
-#include "core/design_settings.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
-#include "core/plane_geometry.h"
+#include "core/app/app_state.h"
+#include "core/geometry/curves.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // refreshed so that they show their framing again.
 #include "building/framing_scene.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/needs_scene.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_scene.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 
 // A wall's framing members are built with its 3D records, so the framing of a floor's walls is
 // built again by refreshing each wall while the design is shown as framing.

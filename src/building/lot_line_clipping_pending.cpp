@@ -2,7 +2,7 @@
 // its own two points.
 #include "building/lot_line_clipping.h"
 
-#include "core/stand_in_calls.h"
+#include "core/needs/stand_in_calls.h"
 
 bool ClipLineToLotForDrawing(float* first, float* second, bool wide) {
     (void)second;

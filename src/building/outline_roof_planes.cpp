@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 #include "building/roof_skeleton.h"
-#include "core/memory.h"
+#include "core/base/memory.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // draws nothing (PENDING.md).
 #include "building/pending_plan_drawers.h"
 
-#include "core/stand_in_calls.h"
+#include "core/needs/stand_in_calls.h"
 
 void DrawCeilingBeam(HDC, PlanObject* ceiling) {
     NoteStandInCall("DrawCeilingBeam", ceiling);

@@ -1,13 +1,13 @@
 // Plan drawers of this module whose own work is not in yet: the plan figures of custom ceilings
 // and of framing members. Each stands in with the least behaviour (PENDING.md) and notes its
-// calls (core/stand_in_calls.h); the work that builds one moves it to the file of its topic and
+// calls (core/needs/stand_in_calls.h); the work that builds one moves it to the file of its topic and
 // removes it here.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
 
-#include "core/rgb16.h"
+#include "core/base/rgb16.h"
 
 struct DragRecord;
 struct PlanObject;

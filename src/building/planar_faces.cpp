@@ -12,7 +12,7 @@
 
 #include "building/planar_geometry.h"
 #include "building/room_scan_mode.h"
-#include "core/memory.h"
+#include "core/base/memory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Planar texture coordinates of trim faces and the dominant axis of a face.
 #include "building/planar_texture_coords.h"
 
-#include "core/meshes.h"
+#include "core/records/meshes.h"
 #include "view3d/scene_records.h"
 #include "view3d/texture_sizes.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "core/needs_scene.h"
-#include "core/scene_vertices.h"
+#include "core/geometry/scene_vertices.h"
+#include "core/needs/needs_scene.h"
 
 struct SceneRecord;
 

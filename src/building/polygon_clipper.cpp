@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/memory.h"
+#include "core/base/memory.h"
 
 namespace {
 

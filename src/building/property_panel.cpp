@@ -1,5 +1,5 @@
 // The property panel of the selection or the current tool.
-#include "core/needs_panels.h"
+#include "core/needs/needs_panels.h"
 
 void UpdatePropertyPanel(uint8_t) {
 }

@@ -1,18 +1,18 @@
 // Quick room blocks: their kinds, default sizes and colours, names, and the block objects.
 #include "building/quick_room_blocks.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/language.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/needs_plan_view.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
-#include "core/selection.h"
-#include "core/shape_constructors.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/base/memory.h"
+#include "core/edits/selection.h"
+#include "core/geometry/shape_constructors.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_plan_view.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/rgb16.h"
+#include "core/base/rgb16.h"
 
 struct PlanObject;
 

@@ -7,13 +7,13 @@
 
 #include "building/framing_layout.h"
 #include "building/framing_reports.h"
-#include "core/design_settings.h"
-#include "core/framing_defaults.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
-#include "core/plane_geometry.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/settings/framing_defaults.h"
+#include "core/units/plan_units.h"
 
 namespace {
 

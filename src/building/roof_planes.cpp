@@ -1,5 +1,5 @@
 // Roof plane parts: what the design model reads of them.
-#include "core/needs_building.h"
+#include "core/needs/needs_building.h"
 
 float RoofPartSlope(const PlanObject*) {
     return 12.0f;

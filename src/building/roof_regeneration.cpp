@@ -1,8 +1,8 @@
 // Regeneration of roofs, stairways and railings, and the cut-outs of roof openings.
-#include "core/needs_roofs.h"
+#include "core/needs/needs_roofs.h"
 
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 
 // The roof, stair and railing builders are not built yet: each object keeps the parts it has.
 void RegenerateRoof(PlanObject* roof) {

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/memory.h"
+#include "core/base/memory.h"
 
 struct SkeletonEvent {
     double height;               // kSkeletonInfinity: no event

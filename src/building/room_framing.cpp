@@ -2,9 +2,9 @@
 #include "building/room_framing.h"
 
 #include "building/room_sets.h"
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 
 void ApplyRoomRoofFramingDefaults(Room* room) {
     const Document* doc = g_App.currentDocument;

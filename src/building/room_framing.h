@@ -1,7 +1,7 @@
 // The framing defaults a region of a room set takes from its design.
 #pragma once
 
-#include "core/framing_defaults.h"
+#include "core/settings/framing_defaults.h"
 
 struct Room;
 

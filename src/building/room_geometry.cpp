@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "building/room_sets.h"
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/plan_units.h"
-#include "core/plane_geometry.h"
+#include "core/app/app_state.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/records/document.h"
+#include "core/units/plan_units.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The rooms follow the walls: after a wall edit the floor's rooms are detected again and the user's
 // settings are carried from the old set to the new one by wall-segment keys, never by position.
-// RebuildRooms and RebuildRoomsAllFloors, which the design model calls, are in core/needs_rooms.h.
+// RebuildRooms and RebuildRoomsAllFloors, which the design model calls, are in core/needs/needs_rooms.h.
 #pragma once
 #include <cstdint>
 

@@ -2,11 +2,11 @@
 #include "building/room_roof_hooks.h"
 
 #include "building/room_sets.h"
-#include "core/layers.h"
-#include "core/needs_scene.h"
-#include "core/needs_walls.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_scene.h"
+#include "core/needs/needs_walls.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
 
 namespace {
 

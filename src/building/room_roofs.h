@@ -2,7 +2,7 @@
 // gets freehand roof planes covering its loop grown by the soffit depth, at its pitch, standing on
 // the lowest wall top around it, cut back under the perimeters of the floor above. The planes are
 // ordinary freehand roofs of the floor that the perimeter knows by their serial numbers.
-// BuildRoomRoofsAllFloors, which the design model calls after wall edits, is in core/needs_rooms.h.
+// BuildRoomRoofsAllFloors, which the design model calls after wall edits, is in core/needs/needs_rooms.h.
 #pragma once
 #include <cstdint>
 

@@ -3,12 +3,12 @@
 
 #include "building/room_geometry.h"
 #include "building/room_sets.h"
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/needs_selection.h"
-#include "core/needs_shell.h"
-#include "core/selection_filter.h"
+#include "core/app/app_state.h"
+#include "core/edits/selection_filter.h"
+#include "core/needs/needs_selection.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
 
 namespace {
 

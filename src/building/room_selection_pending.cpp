@@ -1,7 +1,7 @@
 // Stand-in of the accessory matching (PENDING.md): no accessory changes.
 #include "building/room_selection_pending.h"
 
-#include "core/stand_in_calls.h"
+#include "core/needs/stand_in_calls.h"
 
 bool FitWallItemsToOpening(PlanObject* opening) {
     NoteStandInCall("FitWallItemsToOpening", opening);

@@ -1,5 +1,5 @@
 // The room set of a floor in exchange files (Data.QXF), which add-ons read with the design. The
-// design stream's record is declared in core/needs_rooms.h, for the design files below.
+// design stream's record is declared in core/needs/needs_rooms.h, for the design files below.
 #pragma once
 
 struct Layer;

@@ -9,12 +9,12 @@
 #include "building/room_labels.h"
 #include "building/room_sets.h"
 #include "content/clipboard_palette.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/needs_rooms.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_rooms.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Room sets that arrive with walls from elsewhere (the clipboard, templates, another floor): their
 // records copied into a floor's set, and the palette references of a pasted set resolved against
 // the clipboard palette. What the design model calls (merging, re-keying, resolving a whole
-// pasted set) is in core/needs_rooms.h.
+// pasted set) is in core/needs/needs_rooms.h.
 #pragma once
 #include <cstdint>
 

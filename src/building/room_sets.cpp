@@ -3,12 +3,12 @@
 #include "building/room_sets.h"
 
 #include "building/room_framing.h"
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/object_duplication.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/object_duplication.h"
+#include "core/records/plan_object.h"
 
 const int32_t kDefaultTrimMaterials[kTrimSlots] = {2207, 2207, 2207, 2206, 850};
 

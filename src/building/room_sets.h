@@ -4,10 +4,10 @@
 #pragma once
 #include <cstdint>
 
-#include "core/framing_defaults.h"
-#include "core/memory.h"
-#include "core/needs_rooms.h"
-#include "core/rgb16.h"
+#include "core/base/memory.h"
+#include "core/base/rgb16.h"
+#include "core/needs/needs_rooms.h"
+#include "core/settings/framing_defaults.h"
 
 struct Layer;
 struct PlanObject;

@@ -1,7 +1,7 @@
 // Regeneration of edgings and fences.
-#include "core/needs_site.h"
+#include "core/needs/needs_site.h"
 
-#include "core/plan_object.h"
+#include "core/records/plan_object.h"
 
 // The edging and fence builders are not built yet: each object keeps the parts it has.
 void RegenerateEdging(PlanObject* edging) {

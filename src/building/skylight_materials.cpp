@@ -1,10 +1,10 @@
 // The finish of a skylight's frame parts.
 #include "building/skylight_materials.h"
 
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/roof_opening_record.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/records/roof_opening_record.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "building/room_sets.h"
-#include "core/app_state.h"
-#include "core/curve_flattening.h"
-#include "core/document.h"
-#include "core/extents.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plane_geometry.h"
-#include "core/segment_crossing.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/geometry/curve_flattening.h"
+#include "core/geometry/extents.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/geometry/segment_crossing.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 
 namespace {
 

@@ -41,7 +41,7 @@ bool OutlinesOverlap(const OutlinePolygon* b, const OutlinePolygon* a);
 OutlinePolygon* DropOverlappedOutlines(OutlinePolygon* list);
 
 // Whether q lies in the box of p1-p2 grown by 2 on every side (each point an (x, z) pair). The box
-// tests of two segments are in core/segment_crossing.h.
+// tests of two segments are in core/geometry/segment_crossing.h.
 bool PointOnSegment(const float* p1, const float* p2, const float* q);
 // Whether the segments p1-p2 and p3-p4 cross; the crossing point goes to `at` when given.
 bool SegmentsCross(const float* p1, const float* p2, const float* p3, const float* p4, float* at);

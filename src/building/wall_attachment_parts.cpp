@@ -1,7 +1,7 @@
 // Generated parts of wall items.
 #include "building/wall_attachment_parts.h"
 
-#include "core/plan_object.h"
+#include "core/records/plan_object.h"
 
 // The door, window, symbol and cabinet builders are still to come: an item keeps the parts it has.
 void RegenerateWallAttachment(PlanObject* attachment) {

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/path_points.h"
+#include "core/records/path_points.h"
 
 // The key by which the floor's room set knows the segment; a new point takes its own serial.
 inline int32_t WallSegmentKey(const PathPoint* point) {

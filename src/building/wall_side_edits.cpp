@@ -9,14 +9,14 @@
 #include "building/room_lookups.h"
 #include "building/room_sets.h"
 #include "building/wall_point_fields.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/needs_rooms.h"
-#include "core/needs_scene.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plane_geometry.h"
+#include "core/base/memory.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_rooms.h"
+#include "core/needs/needs_scene.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 
 namespace {
 

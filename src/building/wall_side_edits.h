@@ -2,7 +2,7 @@
 // side of it is which: the finishes, trims, mappings and segment keys are moved so that the room
 // rebuild that follows finds every finish on the surface that showed it. Junction coordinates and
 // distances stay; the rebuild recomputes them. FlipLayerWallSides, FlipSelectedWallSides and
-// SplitWallSide, which the design model calls, are in core/needs_rooms.h.
+// SplitWallSide, which the design model calls, are in core/needs/needs_rooms.h.
 #pragma once
 #include <cstdint>
 

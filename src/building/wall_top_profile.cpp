@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "building/wall_point_fields.h"
-#include "core/design_settings.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
-#include "core/plane_geometry.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 
 namespace {
 

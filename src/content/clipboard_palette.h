@@ -1,11 +1,11 @@
 // The palette of the private clipboard and the resolution of pasted palette references against it:
-// what the room code needs besides core/needs_materials.h.
+// what the room code needs besides core/needs/needs_materials.h.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
 
-#include "core/palettes.h"
+#include "core/records/palettes.h"
 
 struct Palette;
 struct RGB16;

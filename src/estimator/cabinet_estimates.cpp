@@ -1,11 +1,11 @@
 // Cabinets counted by type and size: those of the cabinet designer add-on (groups with a cabinet
 // object record) and the built-in island and wall cabinets; and the group calculator, which sends
 // pools, imported and workshop objects and free-standing symbols to their own estimates.
-#include "core/cabinet_record.h"
-#include "core/design_settings.h"
-#include "core/measurement.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/cabinet_record.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/measurement.h"
 #include "estimator/calculators.h"
 #include "estimator/design_fields.h"
 #include "estimator/estimate_records.h"

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/memory.h"
-#include "core/message_box.h"
-#include "core/needs_exchange.h"
-#include "core/language.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/base/memory.h"
+#include "core/needs/needs_exchange.h"
+#include "core/settings/design_settings.h"
+#include "core/win32/message_box.h"
 #include "estimator/estimate_options.h"
 #include "estimator/estimator_state.h"
 #include "estimator/sheet_set.h"
-#include "io/exchange_values.h"
 #include "io/byte_stream.h"
+#include "io/exchange_values.h"
 #include "spreadsheet/sheet_files.h"
 #include "spreadsheet/sheet_window.h"
 

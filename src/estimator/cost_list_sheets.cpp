@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/language.h"
+#include "core/base/language.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimate_sheets.h"
 #include "estimator/sheet_set.h"

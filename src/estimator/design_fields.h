@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "building/room_sets.h"
-#include "core/opening_record.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/rgb16.h"
+#include "core/base/rgb16.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 
 // One finished surface: a texture id (0 none, a library or custom texture, or a palette
 // reference), its colour and, when the colour came from a paint catalog, the paint mark -1 with

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "core/design_settings.h"
-#include "core/language.h"
-#include "core/memory.h"
+#include "core/base/language.h"
+#include "core/base/memory.h"
+#include "core/settings/design_settings.h"
 #include "estimator/estimate_options.h"
 #include "estimator/estimate_text.h"
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "core/language.h"
+#include "core/base/language.h"
 #include "estimator/estimate_records.h"
 #include "estimator/sheet_set.h"
 #include "estimator/totals_sheet.h"

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <vector>
 
-#include "core/language.h"
-#include "core/measurement.h"
-#include "core/opening_record.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
+#include "core/base/language.h"
+#include "core/records/opening_record.h"
+#include "core/records/plan_object.h"
+#include "core/units/measurement.h"
+#include "core/units/plan_units.h"
 
 void CopyBounded(char* target, size_t size, const char* source) {
     if (!target || size == 0) {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/measurement.h"
+#include "core/units/measurement.h"
 
 // Copies `source` into `target` of `size` bytes (size >= 1), cut to size - 1 characters.
 void CopyBounded(char* target, size_t size, const char* source);

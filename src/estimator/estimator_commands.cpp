@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/document.h"
-#include "core/draw_utils.h"
-#include "core/language.h"
-#include "core/message_box.h"
+#include "core/base/language.h"
+#include "core/records/document.h"
+#include "core/win32/draw_utils.h"
+#include "core/win32/message_box.h"
 #include "estimator/cost_list_block.h"
 #include "estimator/cost_list_sheets.h"
 #include "estimator/design_store.h"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/language.h"
-#include "core/message_box.h"
+#include "core/base/language.h"
+#include "core/win32/message_box.h"
 #include "estimator/cost_list_sheets.h"
 #include "estimator/estimate_sheets.h"
 #include "estimator/estimator_commands.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/language.h"
+#include "core/base/language.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimator_file_dialogs.h"
 #include "estimator/estimator_ids.h"

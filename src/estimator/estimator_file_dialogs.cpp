@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/language.h"
+#include "core/base/language.h"
 
 namespace {
 

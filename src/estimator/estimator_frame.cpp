@@ -3,7 +3,7 @@
 
 #include <commctrl.h>
 
-#include "core/language.h"
+#include "core/base/language.h"
 #include "estimator/design_store.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimator_commands.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/language.h"
+#include "core/base/language.h"
 #include "estimator/estimate_options.h"
 #include "estimator/estimator_frame.h"
 #include "estimator/estimator_ids.h"

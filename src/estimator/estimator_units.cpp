@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/design_settings.h"
-#include "core/plan_units.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 
 namespace {
 

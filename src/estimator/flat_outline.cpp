@@ -1,10 +1,10 @@
 // Outlines made plain for the estimate's point tests.
 #include "estimator/flat_outline.h"
 
-#include "core/command_ids.h"
-#include "core/object_bounds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/geometry/object_bounds.h"
+#include "core/ids/command_ids.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "estimator/design_store.h"
 #include "plan/generation/deck_outline.h"
 #include "view3d/tessellation.h"

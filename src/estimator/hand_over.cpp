@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/message_box.h"
+#include "core/win32/message_box.h"
 #include "estimator/cost_list_block.h"
 #include "io/byte_stream.h"
 #include "io/exchange_values.h"

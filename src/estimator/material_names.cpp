@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
-#include "core/app_state.h"
-#include "core/needs_materials.h"
-#include "core/palettes.h"
-#include "core/texture_names.h"
+#include "core/app/app_state.h"
+#include "core/needs/needs_materials.h"
+#include "core/records/palettes.h"
+#include "core/records/texture_names.h"
 #include "estimator/estimate_text.h"
 #include "view3d/texture_paths.h"
 

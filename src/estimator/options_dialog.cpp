@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/dialog_fields.h"
-#include "core/document.h"
-#include "core/language.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
+#include "core/win32/dialog_fields.h"
 #include "estimator/design_store.h"
 #include "estimator/estimate_options.h"
 #include "estimator/estimator_frame.h"

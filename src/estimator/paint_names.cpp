@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/language.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
 #include "estimator/estimate_text.h"
 
 namespace {

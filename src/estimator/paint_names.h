@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/rgb16.h"
+#include "core/base/rgb16.h"
 
 constexpr size_t kMaterialNameSize = 256;
 

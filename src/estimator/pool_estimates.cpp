@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "core/design_settings.h"
-#include "core/measurement.h"
-#include "core/object_kinds.h"
-#include "core/outline_area.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
+#include "core/geometry/outline_area.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/measurement.h"
+#include "core/units/plan_units.h"
 #include "estimator/calculators.h"
 #include "estimator/design_fields.h"
 #include "estimator/estimate_records.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/language.h"
+#include "core/base/language.h"
 #include "estimator/cost_list_block.h"
 #include "estimator/cost_list_sheets.h"
 #include "estimator/estimate_records.h"

@@ -5,14 +5,14 @@
 
 #include <cmath>
 
-#include "core/curves.h"
-#include "core/design_settings.h"
-#include "core/measurement.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
-#include "core/plane_geometry.h"
+#include "core/geometry/curves.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/measurement.h"
+#include "core/units/plan_units.h"
 #include "estimator/calculators.h"
 #include "estimator/design_fields.h"
 #include "estimator/design_store.h"

@@ -2,11 +2,11 @@
 // per kind of symbol in the schedule of its trade; and the accessories set into walls.
 #include "estimator/symbol_estimates.h"
 
-#include "core/design_settings.h"
-#include "core/measurement.h"
-#include "core/object_kinds.h"
-#include "core/opening_record.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/opening_record.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/measurement.h"
 #include "estimator/calculators.h"
 #include "estimator/design_fields.h"
 #include "estimator/estimate_records.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/language.h"
+#include "core/base/language.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimate_sheets.h"
 #include "estimator/sheet_set.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "building/room_sets.h"
-#include "core/design_settings.h"
-#include "core/extents.h"
-#include "core/layers.h"
-#include "core/measurement.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
+#include "core/geometry/extents.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/measurement.h"
+#include "core/units/plan_units.h"
 #include "estimator/design_fields.h"
 #include "estimator/estimate_options.h"
 #include "estimator/estimate_records.h"

@@ -5,9 +5,9 @@
 
 #include "building/framing_layout.h"
 #include "building/room_sets.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/plane_geometry.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/records/layers.h"
+#include "core/settings/design_settings.h"
 #include "estimator/design_fields.h"
 
 namespace {

@@ -44,11 +44,11 @@ WallSide* SegmentWallSide(const PlanObject* wall, const PathPoint* p);
 float Truncate16(float value);
 
 // Implementation of the template.
-#include "core/object_kinds.h"
-#include "core/opening_record.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/units/plan_units.h"
 
 template <typename Visit>
 void ForEachSegmentOpening(const PlanObject* wall, const PathPoint* p, bool windows, const DesignSettings* settings,

@@ -7,11 +7,11 @@
 
 #include <cstring>
 
-#include "core/addon_lists.h"
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/language.h"
-#include "core/memory.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/base/memory.h"
+#include "core/records/addon_lists.h"
+#include "core/records/document.h"
 
 namespace {
 

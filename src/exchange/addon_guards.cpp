@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include "content/library_panes.h"
-#include "core/app_state.h"
-#include "core/groups.h"
-#include "core/language.h"
-#include "core/message_box.h"
-#include "core/needs_shell.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/groups.h"
+#include "core/records/plan_object.h"
+#include "core/win32/message_box.h"
 #include "exchange/addon_descriptors.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 
 void FillAddonList(HWND) {}
 

@@ -3,8 +3,8 @@
 // at the release; no path point ever counts as selected.
 #include <windows.h>
 
-#include "core/needs_exchange.h"
-#include "core/stand_in_calls.h"
+#include "core/needs/needs_exchange.h"
+#include "core/needs/stand_in_calls.h"
 #include "plan/tools/tool_handlers_pending.h"
 #include "plan/view/plan_view_state.h"
 

@@ -6,7 +6,7 @@
 // number of animation paths on every floor of the current design that pass each filter asked for
 // (selected, active: numbered, not -1, named `name` exactly; 0 without a design), and what the
 // plan's menus ask of the paths.
-#include "core/needs_exchange.h"
+#include "core/needs/needs_exchange.h"
 
 // Copies the current camera (the walk-through camera when `walkThrough`) into the selected points
 // of animation paths; nothing yet (see PENDING.md).

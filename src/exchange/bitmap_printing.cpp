@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/bitmap_files.h"
-#include "core/language.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/win32/bitmap_files.h"
 #include "exchange/print_dialog.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/stand_in_calls.h"
+#include "core/needs/stand_in_calls.h"
 
 namespace {
 

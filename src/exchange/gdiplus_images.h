@@ -11,7 +11,7 @@
 
 // DrawImageFile, DrawImageFileStretched, DrawImageFileKeepAspect, SaveImageAs, DrawPolygonOutline,
 // FillPolygonAlpha, DrawRectOutline, FillRectSolid
-#include "core/needs_exchange.h"
+#include "core/needs/needs_exchange.h"
 
 
 // Fills the rectangle with a linear gradient running from (x1, y1) in colour1 at alpha1 to

@@ -1,9 +1,9 @@
 // The paper-model view in its least form.
 #include "exchange/paper_models.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 
 void HideFoldariModel() {
     Document* doc = g_App.currentDocument;

@@ -2,15 +2,15 @@
 // the animation paths (counted; every path counts as active and as unnamed, since the path record
 // that carries the number and the name is not read yet). Aiming, camera jumps and the name dialog
 // are stand-ins (PENDING.md).
-#include "core/needs_exchange.h"
+#include "core/needs/needs_exchange.h"
 
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
-#include "core/stand_in_calls.h"
+#include "core/app/app_state.h"
+#include "core/edits/selection.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/stand_in_calls.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
 #include "exchange/addon_descriptors.h"
 #include "exchange/addon_launch.h"
 

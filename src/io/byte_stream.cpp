@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstring>
 
-#include "core/memory.h"
+#include "core/base/memory.h"
 #include "io/stream_modes.h"
 
 ByteStream g_Stream = [] {

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/cabinet_record.h"
+#include "core/records/cabinet_record.h"
 
 struct PlanObject;
 

@@ -3,13 +3,13 @@
 
 #include <cstddef>
 
-#include "core/app_state.h"
-#include "core/cabinet_record.h"
-#include "core/document.h"
-#include "core/memory.h"
-#include "core/library_attach.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/cabinet_record.h"
+#include "core/records/document.h"
+#include "core/records/library_attach.h"
+#include "core/records/plan_object.h"
 #include "io/byte_stream.h"
 #include "io/object_records.h"
 #include "io/object_tree.h"

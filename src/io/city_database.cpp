@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/memory.h"
+#include "core/base/memory.h"
 #include "io/exchange_values.h"
 
 namespace {

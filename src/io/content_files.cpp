@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 
 bool FileIsUsable(const char* path) {
     HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);

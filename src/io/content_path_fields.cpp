@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/kind_records.h"
-#include "core/library_attach.h"
-#include "core/memory.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/texture_names.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/records/kind_records.h"
+#include "core/records/library_attach.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/records/texture_names.h"
 #include "io/byte_stream.h"
 #include "io/content_paths.h"
 #include "io/object_records.h"

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "core/document.h"
-#include "core/view_projection.h"
+#include "core/records/document.h"
+#include "core/view/view_projection.h"
 
 // Writes the version header and every section at the stream's WriteVersion: settings block,
 // floors and objects, add-on blocks, saved views, palettes, elevation layer, terrain grid and sun

@@ -2,10 +2,10 @@
 // decks and roofs, texts and text boxes, imported meshes, cabinet records, the symbol parts and
 // third children of edgings, and the paths of custom plants and pictures. The walks are those of
 // the design stream in the exchange format.
-#include "core/app_state.h"
-#include "core/object_bounds.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/geometry/object_bounds.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/plan_object.h"
 #include "io/byte_stream.h"
 #include "io/content_path_fields.h"
 #include "io/exchange_objects.h"

@@ -5,13 +5,13 @@
 
 #include <cstddef>
 
-#include "core/app_state.h"
-#include "core/cabinet_record.h"
-#include "core/memory.h"
-#include "core/object_kinds.h"
-#include "core/opening_record.h"
-#include "core/plan_object.h"
-#include "core/roof_opening_record.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/cabinet_record.h"
+#include "core/records/opening_record.h"
+#include "core/records/plan_object.h"
+#include "core/records/roof_opening_record.h"
 #include "io/byte_stream.h"
 #include "io/cabinet_records.h"
 #include "io/exchange_objects.h"

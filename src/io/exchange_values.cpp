@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/palettes.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/records/layers.h"
+#include "core/records/palettes.h"
 #include "io/byte_stream.h"
 #include "io/material_refs.h"
 #include "io/object_records.h"

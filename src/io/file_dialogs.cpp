@@ -4,8 +4,8 @@
 
 #include <commdlg.h>
 
-#include "core/app_state.h"
-#include "core/language.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "core/cabinet_record.h"
-#include "core/needs_cabinets.h"
-#include "core/object_bounds.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/geometry/object_bounds.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_cabinets.h"
+#include "core/records/cabinet_record.h"
+#include "core/records/plan_object.h"
 #include "io/byte_stream.h"
 #include "io/content_path_fields.h"
 #include "io/member_records.h"

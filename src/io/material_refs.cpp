@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "core/memory.h"
-#include "core/texture_names.h"
+#include "core/base/memory.h"
+#include "core/records/texture_names.h"
 #include "io/byte_stream.h"
 #include "io/exchange_values.h"
 

@@ -1,9 +1,9 @@
 // Mesh blocks of imported-mesh groups, one walk for design files and exchange files.
 #include "io/mesh_blocks.h"
 
-#include "core/memory.h"
-#include "core/meshes.h"
-#include "core/plan_object.h"
+#include "core/base/memory.h"
+#include "core/records/meshes.h"
+#include "core/records/plan_object.h"
 #include "io/byte_stream.h"
 #include "io/object_records.h"
 #include "io/record_transfer.h"

@@ -6,11 +6,11 @@
 
 #include <cstring>
 
-#include "core/kind_records.h"
-#include "core/memory.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/kind_records.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "io/byte_stream.h"
 #include "io/object_records.h"
 #include "io/record_transfer.h"

@@ -2,10 +2,10 @@
 // found by its serial, the value its elevation view linked it with.
 #include "io/object_flag_records.h"
 
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
 #include "io/byte_stream.h"
 #include "io/exchange_values.h"
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <unordered_set>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "io/object_ids.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Object trees in the design stream.
 #include "io/object_tree.h"
 
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
+#include "core/edits/selection.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/plan_object.h"
 #include "io/byte_stream.h"
 #include "io/cabinet_files.h"
 #include "io/kind_extras.h"

@@ -1,8 +1,8 @@
 // Wall side records of design files before 11400.
 #include "io/old_side_records.h"
 
-#include "core/memory.h"
-#include "core/plan_object.h"
+#include "core/base/memory.h"
+#include "core/records/plan_object.h"
 #include "io/byte_stream.h"
 #include "io/kind_extras.h"
 #include "io/object_records.h"

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "core/memory.h"
-#include "core/object_kinds.h"
-#include "core/opening_record.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/roof_opening_record.h"
+#include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/records/roof_opening_record.h"
 #include "io/byte_stream.h"
 #include "io/exchange_values.h"
 #include "io/object_records.h"

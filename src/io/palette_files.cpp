@@ -7,11 +7,11 @@
 
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/memory.h"
-#include "core/message_box.h"
-#include "core/palettes.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/records/document.h"
+#include "core/records/palettes.h"
+#include "core/win32/message_box.h"
 #include "io/byte_stream.h"
 #include "io/object_records.h"
 

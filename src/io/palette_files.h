@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/palettes.h"
+#include "core/records/palettes.h"
 
 struct PaletteEntry;
 

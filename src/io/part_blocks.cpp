@@ -1,9 +1,9 @@
 // Part blocks of object records, one walk for design files and exchange files.
 #include "io/part_blocks.h"
 
-#include "core/library_attach.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/library_attach.h"
+#include "core/records/plan_object.h"
 #include "io/byte_stream.h"
 #include "io/object_records.h"
 #include "io/record_transfer.h"

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "core/opening_record.h"
-#include "core/plan_object.h"
+#include "core/records/opening_record.h"
+#include "core/records/plan_object.h"
 #include "io/byte_stream.h"
 #include "io/cabinet_records.h"
 #include "io/exchange_values.h"

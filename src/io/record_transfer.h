@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/rgb16.h"
+#include "core/base/rgb16.h"
 #include "io/object_records.h"
 
 struct CabinetRecord;

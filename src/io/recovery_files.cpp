@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/document.h"
-#include "core/language.h"
-#include "core/message_box.h"
-#include "core/needs_shell.h"
-#include "core/selection.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/edits/selection.h"
+#include "core/ids/command_ids.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/win32/message_box.h"
 #include "io/byte_stream.h"
 #include "io/file_names.h"
 #include "io/recovery_files_ids.h"

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/memory.h"
-#include "core/saved_view.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/records/document.h"
+#include "core/records/saved_view.h"
+#include "core/settings/design_settings.h"
 #include "io/byte_stream.h"
 #include "io/exchange_values.h"
 #include "io/object_records.h"

@@ -1,11 +1,11 @@
 // The fixed image sizes of the older settings blocks and the corrections applied after reading one.
 #include "io/settings_images.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/memory.h"
-#include "core/texture_names.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/records/document.h"
+#include "core/records/texture_names.h"
+#include "core/settings/design_settings.h"
 #include "io/byte_stream.h"
 #include "io/object_records.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/rgb16.h"
+#include "core/base/rgb16.h"
 
 struct PlanObject;
 

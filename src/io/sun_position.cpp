@@ -7,16 +7,16 @@
 
 #include <cstring>
 
-#include "core/addon_blocks.h"
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/language.h"
-#include "core/memory.h"
-#include "core/sun_settings.h"
-#include "core/addon_lists.h"
-#include "io/exchange_values.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/base/memory.h"
+#include "core/records/addon_blocks.h"
+#include "core/records/addon_lists.h"
+#include "core/records/document.h"
+#include "core/records/sun_settings.h"
 #include "io/byte_stream.h"
 #include "io/city_database.h"
+#include "io/exchange_values.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Linking symbol parts.
 #include "io/symbol_links.h"
 
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/plan_object.h"
 
 PlanObject* LinkObjectToParent(PlanObject* obj, PlanObject* parent) {
     if (!obj || !parent || obj->Kind == ObjectKind::Group) {

@@ -3,14 +3,14 @@
 
 #include <windows.h>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/needs_rooms.h"
-#include "core/needs_shell.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
+#include "core/app/app_state.h"
+#include "core/edits/selection.h"
+#include "core/needs/needs_rooms.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "io/byte_stream.h"
 #include "io/design_sections.h"
 #include "io/object_records.h"

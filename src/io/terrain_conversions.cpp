@@ -1,13 +1,13 @@
 // Terrain objects of designs older than 11400: the terrain grid they shape is rebuilt from them,
 // they belong to the Landscape plan, and topography lines keep their elevation in display units.
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
+#include "core/app/app_state.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "io/terrain_grid.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/language.h"
-#include "core/memory.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/plan_object.h"
 #include "io/byte_stream.h"
 #include "io/object_records.h"
 #include "io/record_transfer.h"

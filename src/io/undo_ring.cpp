@@ -5,18 +5,18 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/current_design_scope.h"
-#include "core/check.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/language.h"
-#include "core/layers.h"
-#include "core/message_box.h"
-#include "core/needs_shell.h"
-#include "core/object_display.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
+#include "core/app/app_state.h"
+#include "core/app/current_design_scope.h"
+#include "core/base/check.h"
+#include "core/base/language.h"
+#include "core/edits/selection.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/view/object_display.h"
+#include "core/win32/message_box.h"
 
 namespace {
 

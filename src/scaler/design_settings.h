@@ -2,7 +2,7 @@
 // its four material scales (the first 1650 bytes, field for field), with defaults of its own where
 // the scaler differs, so that the shared unit, zoom and projection helpers read it unchanged.
 #pragma once
-#include "core/design_settings.h"
+#include "core/settings/design_settings.h"
 
 namespace scaler {
 

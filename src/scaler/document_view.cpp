@@ -1,9 +1,9 @@
 // Centring, scrolling and repainting the document's view window.
 #include "scaler/document_view.h"
 
-#include "core/design_settings.h"
-#include "core/draw_utils.h"
-#include "core/plan_zoom.h"
+#include "core/settings/design_settings.h"
+#include "core/view/plan_zoom.h"
+#include "core/win32/draw_utils.h"
 #include "scaler/document.h"
 #include "scaler/floors.h"
 #include "scaler/scaler_state.h"

@@ -2,8 +2,8 @@
 // scene and the view), scrolling, sizing and closing.
 #include "scaler/document_window.h"
 
-#include "core/design_settings.h"
-#include "core/memory.h"
+#include "core/base/memory.h"
+#include "core/settings/design_settings.h"
 #include "scaler/design_settings.h"
 #include "scaler/document.h"
 #include "scaler/document_view.h"

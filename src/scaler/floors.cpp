@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/memory.h"
+#include "core/base/memory.h"
 #include "scaler/document.h"
 #include "scaler/list_links.h"
 #include "scaler/object_walks.h"

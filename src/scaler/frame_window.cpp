@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/design_settings.h"
-#include "core/memory.h"
-#include "core/message_box.h"
+#include "core/base/memory.h"
+#include "core/settings/design_settings.h"
+#include "core/win32/message_box.h"
 #include "scaler/design_settings.h"
 #include "scaler/document.h"
 #include "scaler/document_view.h"

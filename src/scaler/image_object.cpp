@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "core/design_settings.h"
-#include "core/memory.h"
-#include "core/plan_units.h"
-#include "core/plan_zoom.h"
-#include "core/plane_geometry.h"
-#include "core/view_projection.h"
+#include "core/base/memory.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
+#include "core/view/plan_zoom.h"
+#include "core/view/view_projection.h"
 #include "scaler/document.h"
 #include "scaler/list_links.h"
 #include "scaler/plan_objects.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/design_settings.h"
+#include "core/settings/design_settings.h"
 #include "scaler/plan_records.h"
 
 namespace scaler {

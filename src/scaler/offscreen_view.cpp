@@ -3,9 +3,9 @@
 
 #include <GL/gl.h>
 
-#include "core/design_settings.h"
-#include "core/draw_utils.h"
-#include "core/message_box.h"
+#include "core/settings/design_settings.h"
+#include "core/win32/draw_utils.h"
+#include "core/win32/message_box.h"
 #include "scaler/cursor_scope.h"
 #include "scaler/document_view.h"
 #include "scaler/document_window.h"

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "core/design_settings.h"
-#include "core/memory.h"
-#include "core/message_box.h"
+#include "core/base/memory.h"
+#include "core/settings/design_settings.h"
+#include "core/win32/message_box.h"
 #include "scaler/document.h"
 #include "scaler/document_view.h"
 #include "scaler/list_links.h"

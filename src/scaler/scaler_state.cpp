@@ -2,8 +2,8 @@
 // helpers see the scaler's open design.
 #include "scaler/scaler_state.h"
 
-#include "core/app_state.h"
-#include "core/document.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
 #include "scaler/document.h"
 #include "scaler/image_object.h"
 #include "scaler/offscreen_view.h"

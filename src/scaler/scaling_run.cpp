@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/memory.h"
-#include "core/message_box.h"
-#include "core/plan_units.h"
-#include "core/plane_geometry.h"
+#include "core/base/memory.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/units/plan_units.h"
+#include "core/win32/message_box.h"
 #include "scaler/bitmap_output.h"
 #include "scaler/cursor_scope.h"
 #include "scaler/document.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/design_settings.h"
+#include "core/settings/design_settings.h"
 #include "scaler/plan_records.h"
 
 namespace scaler {

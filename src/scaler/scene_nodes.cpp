@@ -5,10 +5,10 @@
 
 #include <GL/gl.h>
 
-#include "core/memory.h"
-#include "core/plan_units.h"
-#include "core/plane_geometry.h"
-#include "core/view_projection.h"
+#include "core/base/memory.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/units/plan_units.h"
+#include "core/view/view_projection.h"
 #include "scaler/document.h"
 #include "scaler/list_links.h"
 #include "scaler/picture_surface.h"

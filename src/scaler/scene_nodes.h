@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/rgb16.h"
+#include "core/base/rgb16.h"
 #include "scaler/plan_records.h"
 
 struct SceneFace;

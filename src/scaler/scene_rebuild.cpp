@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "core/plan_units.h"
-#include "core/plane_geometry.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/units/plan_units.h"
 #include "scaler/document.h"
 #include "scaler/floors.h"
 #include "scaler/scaler_state.h"

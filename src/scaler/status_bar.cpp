@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/draw_utils.h"
+#include "core/win32/draw_utils.h"
 #include "scaler/scaler_state.h"
 #include "scaler/window_services.h"
 

@@ -1,7 +1,7 @@
 // Tool pane hosts, their buttons and the plan-state report.
 #include "scaler/tool_panes.h"
 
-#include "core/memory.h"
+#include "core/base/memory.h"
 #include "scaler/document_view.h"
 #include "scaler/scaler_command_ids.h"
 #include "scaler/scaler_state.h"

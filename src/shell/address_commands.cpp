@@ -3,7 +3,7 @@
 
 #include <atomic>
 
-#include "core/command_ids.h"
+#include "core/ids/command_ids.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/language.h"
-#include "core/needs_shell.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/needs/needs_shell.h"
 #include "shell/alert_box_ids.h"
 #include "shell/shell_windows.h"
 

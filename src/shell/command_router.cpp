@@ -2,11 +2,11 @@
 // dispatch to the command families, and the hand-off of ids without a case to the active design.
 #include "shell/command_router.h"
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/document.h"
-#include "core/language.h"
-#include "core/message_box.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/ids/command_ids.h"
+#include "core/records/document.h"
+#include "core/win32/message_box.h"
 #include "exchange/addon_guards.h"
 #include "io/undo_ring.h"
 #include "shell/command_families.h"

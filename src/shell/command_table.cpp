@@ -2,7 +2,7 @@
 // passed on to the active design window.
 #include "shell/command_families.h"
 
-#include "core/command_ids.h"
+#include "core/ids/command_ids.h"
 
 namespace {
 

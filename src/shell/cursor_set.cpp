@@ -2,7 +2,7 @@
 // from the resource module and destroyed with the frame.
 #include "shell/cursor_set.h"
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 #include "shell/shell_windows.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 
 namespace {
 

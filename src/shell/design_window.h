@@ -3,7 +3,7 @@
 // plan view, two hidden scroll bars and status strip; activating it makes its design current;
 // closing it asks "Save changes before closing?" when the design has unsaved changes.
 #pragma once
-#include "core/needs_shell.h"
+#include "core/needs/needs_shell.h"
 #include <windows.h>
 
 #include <cstdint>
@@ -40,7 +40,7 @@ Document* DocumentOfDesignWindow(HWND window);
 // The design window (an MDI child) whose plan view holds `doc`; null when none does.
 HWND FindDesignWindowOf(const Document* doc);
 
-// UpdateSelectedSegmentInfo: core/needs_shell.h.
+// UpdateSelectedSegmentInfo: core/needs/needs_shell.h.
 
 // Clears SelectedSegment and finds the first selected segment of the active floor's objects: two
 // consecutive selected points, or for a closed outline its last and first point.

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/draw_utils.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
+#include "core/win32/draw_utils.h"
 #include "shell/shell_windows.h"
 
 namespace {

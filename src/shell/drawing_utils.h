@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "core/draw_utils.h"
+#include "core/win32/draw_utils.h"
 
 // Draws with the current pen the arc of the ellipse bounded by `rect` from compass angle `start`
 // (0 up, clockwise on screen) over `sweep` degrees (negative: counter-clockwise). Print target;
@@ -17,12 +17,12 @@ void DrawArcByAngles(const RECT* rect, int16_t start, int16_t sweep);
 
 // Draw `text` at the current position (baseline aligned) and advance it; transparent background
 // on the window. Print target; with printMode set and no printDC they use the window's context.
-// (DrawTextAtCurrentPositionDC, for a context, is in core/draw_utils.h.)
+// (DrawTextAtCurrentPositionDC, for a context, is in core/win32/draw_utils.h.)
 void DrawTextAtCurrentPosition(HWND window, const char* text);
 void DrawTextRightAtCurrentPosition(HWND window, const char* text);   // the text ends at the position
 
 // MeasureTextWidthPlus2 and GetTextMetricsInto, which the plan's dimensions use too, are in
-// core/draw_utils.h.
+// core/win32/draw_utils.h.
 
 // Fills with the window context's background colour.
 void FillWithBackground(HWND window, const RECT* rect);

@@ -10,12 +10,13 @@
 #include <initializer_list>
 
 #include "content/library_panes.h"
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/language.h"
-#include "core/layers.h"
+#include "core/app/app_state.h"
+#include "core/base/colour_conversions.h"
+#include "core/base/language.h"
+#include "core/ids/command_ids.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/settings/design_settings.h"
 #include "exchange/gdiplus_images.h"
 #include "shell/help_centres.h"
 #include "shell/input_polling.h"
@@ -25,7 +26,6 @@
 #include "shell/tool_button_painting.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
-#include "core/colour_conversions.h"
 #include "view3d/render_commands_pending.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 #include <windows.h>
 
-#include "core/needs_shell.h"
+#include "core/needs/needs_shell.h"
 #include <cstdint>
 
 // Navigates a web pane's browser to an address; `mode` 1 as the frame passes it.
@@ -20,7 +20,7 @@ INT_PTR CALLBACK QuickStartWelcomeDlgProc(HWND dialog, UINT message, WPARAM wPar
 // ordinary snap steps and dimensions, rooms and their roofs built, the undo ring begun afresh.
 void EnterQuickStartMode();
 void LeaveQuickStartMode(int initialise);
-// UpdateGreenTips: core/needs_shell.h.
+// UpdateGreenTips: core/needs/needs_shell.h.
 
 struct PlanObject;
 // Plays the tutorial whose menu entry carries the command id (6100 to 6300).

@@ -6,22 +6,22 @@
 #include <cstdio>
 #include <new>
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/language.h"
-#include "core/message_box.h"
-#include "core/needs_plan_view.h"
-#include "core/needs_selection.h"
-#include "core/selection.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/edits/selection.h"
+#include "core/edits/selection_filter.h"
+#include "core/ids/command_ids.h"
+#include "core/needs/needs_plan_view.h"
+#include "core/needs/needs_selection.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
+#include "core/win32/message_box.h"
 #include "io/undo_ring.h"
-#include "core/selection_filter.h"
-#include "shell/snap_pane.h"
 #include "shell/command_families.h"
 #include "shell/help_centres.h"
 #include "shell/preferences.h"
 #include "shell/shell_windows.h"
+#include "shell/snap_pane.h"
 #include "shell/splash.h"
 
 namespace {

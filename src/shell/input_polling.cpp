@@ -1,10 +1,10 @@
 // Input polling and the modal pumps of long operations.
 #include "shell/input_polling.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/needs_shell.h"
+#include "core/app/app_state.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 #include "mouse3d/mouse3d_driver.h"
 #include "shell/shell_windows.h"
 #include "view3d/elevation_windows.h"

@@ -5,14 +5,14 @@
 #pragma once
 #include <windows.h>
 
-#include "core/needs_shell.h"
+#include "core/needs/needs_shell.h"
 
 struct SiSpwEvent;
 
 // Each removes the first pending message of the listed kinds, in order, into `msg`; true when
 // one was removed. Other messages stay queued.
-// PeekMouseClick (left down, right down, left double-click, key down): core/needs_shell.h.
-// PeekMouseClickExceptTab (the same, but a TAB key down gives false): core/needs_shell.h.
+// PeekMouseClick (left down, right down, left double-click, key down): core/needs/needs_shell.h.
+// PeekMouseClickExceptTab (the same, but a TAB key down gives false): core/needs/needs_shell.h.
 bool PeekMouseClickNoYield(MSG* msg);      // left down, right down, key down
 bool PeekAnyButtonDown(MSG* msg);          // left and right down, client and non-client
 // Removes one key message; true when it was ESC going down (any other key message is dropped).
@@ -20,7 +20,7 @@ bool PeekEscapeKey(MSG* msg);
 
 // Remove every pending key message, or every pending client mouse message.
 void FlushKeyMessages();
-// FlushMouseMessages: core/needs_shell.h.
+// FlushMouseMessages: core/needs/needs_shell.h.
 
 // True when ESC was pressed (key messages before it are dropped, those after it stay queued).
 // Otherwise keeps the windows painted through PumpMessages and returns false.
@@ -34,12 +34,12 @@ void PumpMessages();
 // Removes one pending right-button press and release of the 3D view, then tells whether the
 // right button is down now.
 bool IsRightButtonHeld();
-// GetDoubleClickSpeed: core/needs_shell.h.
+// GetDoubleClickSpeed: core/needs/needs_shell.h.
 
 // The same for the current plan view (the 3D view window in elevation view).
 void GetCursorPlanPointMain(POINT* point);
 
-// The cursor's screen position as a polling loop reads it (GetMouseButtonState, core/needs_shell.h,
+// The cursor's screen position as a polling loop reads it (GetMouseButtonState, core/needs/needs_shell.h,
 // tells whether a button is held).
 void GetPolledCursorPos(POINT* point);
 // Tests play the mouse of a polling loop: each GetMouseButtonState call asks the hook, which

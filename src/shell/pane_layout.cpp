@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "content/library_panes.h"
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/memory.h"
-#include "core/needs_shell.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_panes.h"
 #include "view3d/elevation_windows.h"

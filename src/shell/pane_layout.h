@@ -56,7 +56,7 @@ void NarrowMdiClient(HWND frame, bool narrow);
 // Lays the content pane's children out again; nothing for a null record.
 void RelayoutLibraryPanel(void* record);
 
-// Hides every web pane (AnyFloatingPaneVisible, core/needs_shell.h, tells whether one shows).
+// Hides every web pane (AnyFloatingPaneVisible, core/needs/needs_shell.h, tells whether one shows).
 void HideFloatingPanes();
 
 // Creates one docked tool window of class ToolClass from a copy of the descriptor (owned by the

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "core/needs_shell.h"
+#include "core/needs/needs_shell.h"
 
 constexpr int kPlanTabWidth = 97;
 constexpr int kPlanTabHeight = 23;

@@ -4,12 +4,12 @@
 // menus and tool buttons is here.
 #include <initializer_list>
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/document.h"
-#include "core/needs_plan_view.h"
-#include "core/needs_shell.h"
-#include "core/tool_ids.h"
+#include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
+#include "core/ids/tool_ids.h"
+#include "core/needs/needs_plan_view.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
 #include "exchange/addon_guards.h"
 #include "plan/snapping/auto_snap.h"
 #include "plan/tools/building/room_block_tool.h"

@@ -7,12 +7,12 @@
 
 #include <cstdio>
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/language.h"
-#include "core/needs_shell.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/ids/command_ids.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 #include "shell/shell_windows.h"
 
 const char kBrowseEntry[] = "(browse...)";

@@ -5,8 +5,8 @@
 #pragma once
 #include <cstddef>
 
-#include "core/needs_shell.h"
-#include "core/rgb16.h"
+#include "core/base/rgb16.h"
+#include "core/needs/needs_shell.h"
 
 struct DesignSettings;
 

@@ -6,11 +6,11 @@
 #include <commctrl.h>
 
 #include "building/room_roofs.h"
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
+#include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/settings/design_settings.h"
 #include "io/undo_ring.h"
 #include "plan/generation/quick_room_walls.h"
 #include "shell/pane_layout.h"

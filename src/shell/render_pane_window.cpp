@@ -5,11 +5,11 @@
 #include <initializer_list>
 
 #include "content/palette_bar.h"
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/needs_navigation.h"
-#include "core/needs_shell.h"
+#include "core/app/app_state.h"
+#include "core/needs/needs_navigation.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 #include "exchange/animation_paths.h"
 #include "exchange/gdiplus_images.h"
 #include "shell/frame_keys.h"

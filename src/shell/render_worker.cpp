@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 #include "photorender/render_engine.h"
 #include "shell/shell_windows.h"
 

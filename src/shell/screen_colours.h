@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
-#include "core/rgb16.h"
+#include "core/base/rgb16.h"
 
 // Opens the colour chooser owned by `owner` on `colour` (each channel divided by 257), with the
 // program's custom colours, fully open. On OK the chosen 8-bit channels, each times 257, are

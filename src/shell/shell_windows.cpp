@@ -2,7 +2,7 @@
 #include "shell/shell_windows.h"
 #include "shell/tool_catalogue.h"
 
-#include "core/needs_shell.h"
+#include "core/needs/needs_shell.h"
 
 ShellWindows g_Windows;
 

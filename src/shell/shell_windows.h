@@ -1,11 +1,11 @@
 // The windows, menus and drawing resources of the program's frame: the shell creates and owns
 // them. The design model and the modules below the shell reach the few they need through the
-// functions of core/needs_shell.h.
+// functions of core/needs/needs_shell.h.
 #pragma once
 #include <windows.h>
 
-#include "core/app_state.h"
-#include "core/cursor_ids.h"
+#include "core/app/app_state.h"
+#include "core/ids/cursor_ids.h"
 
 // Every handle is null while its window or resource does not exist.
 struct ShellWindows {

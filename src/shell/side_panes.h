@@ -3,7 +3,7 @@
 // (the library content list and the web panes), and the tool category, which chooses the page
 // of the content list on the right.
 #pragma once
-#include "core/needs_shell.h"
+#include "core/needs/needs_shell.h"
 #include <windows.h>
 
 #include <cstdint>
@@ -17,7 +17,7 @@ void ShowFloorPopup(HWND owner);
 // the current one. For 8050 the result of the frame's plan-layout command, else the shown pane.
 LRESULT ShowSidePane(int16_t id);
 
-// SwitchToolCategory: core/needs_shell.h.
+// SwitchToolCategory: core/needs/needs_shell.h.
 
 // The content-list row that shows a tool category's page; 0 for category 1 and values above 8.
 int ContentRowOfToolCategory(uint16_t category);

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/message_box.h"
+#include "core/app/app_state.h"
+#include "core/win32/message_box.h"
 #include "shell/address_commands.h"
 #include "shell/data_folders.h"
 

@@ -2,7 +2,7 @@
 // the offset stays as it is.
 #include "shell/snap_offset_pending.h"
 
-#include "core/stand_in_calls.h"
+#include "core/needs/stand_in_calls.h"
 
 bool ShowSnapOffsetDialog() {
     NoteStandInCall("ShowSnapOffsetDialog", nullptr);

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "core/app_state.h"
-#include "core/language.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
 #include "plan/drawing/bitmap_pictures.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_button_painting.h"

@@ -7,12 +7,12 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/language.h"
-#include "core/layers.h"
-#include "core/needs_shell.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/settings/design_settings.h"
 #include "shell/frame_keys.h"
 #include "shell/frame_painting.h"
 #include "shell/shell_windows.h"

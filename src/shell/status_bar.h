@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/needs_shell.h"
+#include "core/needs/needs_shell.h"
 
 // Shows the help line of a menu command, tool button or control in the status bar: the string of
 // that id in the resource module, -3 and -4 the palette bar's and the library bar's hover texts,

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <string>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/language.h"
-#include "core/measurement.h"
-#include "core/plan_units.h"
-#include "core/plan_zoom.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
+#include "core/units/measurement.h"
+#include "core/units/plan_units.h"
+#include "core/view/plan_zoom.h"
 #include "shell/status_bar.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // clears the bar first and does nothing without a current design with its strip and settings;
 // lengths are inches.
 #pragma once
-#include "core/needs_shell.h"
+#include "core/needs/needs_shell.h"
 
-// ShowLengthReadout and ShowSizeReadout: core/needs_shell.h.
-// ShowDiameterReadout and ShowViewDistanceReadout: core/needs_shell.h.
-// ShowAngleReadout, ShowAreaReadout and kNoReadoutAngle: core/needs_shell.h.
+// ShowLengthReadout and ShowSizeReadout: core/needs/needs_shell.h.
+// ShowDiameterReadout and ShowViewDistanceReadout: core/needs/needs_shell.h.
+// ShowAngleReadout, ShowAreaReadout and kNoReadoutAngle: core/needs/needs_shell.h.

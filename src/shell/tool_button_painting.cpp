@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 #include "exchange/gdiplus_images.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_catalogue.h"

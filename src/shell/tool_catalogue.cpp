@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "core/command_ids.h"
+#include "core/ids/command_ids.h"
 
 namespace {
 

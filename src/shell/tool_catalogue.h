@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/cursor_ids.h"
+#include "core/ids/cursor_ids.h"
 
 // Tool ids the shell itself acts on.
 constexpr int16_t kSelectToolId = 200;

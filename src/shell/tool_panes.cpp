@@ -3,11 +3,11 @@
 
 #include <commctrl.h>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/language.h"
-#include "core/memory.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/base/memory.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 #include "plan/view/plan_drawing_context.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_button_painting.h"

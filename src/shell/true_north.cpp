@@ -7,12 +7,12 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/language.h"
-#include "core/measurement.h"
-#include "core/plane_geometry.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
+#include "core/units/measurement.h"
 #include "shell/shell_windows.h"
 
 namespace {

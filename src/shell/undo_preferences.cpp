@@ -1,9 +1,9 @@
 // The Undo Preferences dialog.
 #include "shell/undo_preferences.h"
 
-#include "core/app_state.h"
-#include "core/language.h"
-#include "core/message_box.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/win32/message_box.h"
 #include "io/undo_ring.h"
 #include "shell/shell_windows.h"
 #include "shell/undo_preferences_ids.h"

@@ -10,19 +10,19 @@
 
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/extents.h"
-#include "core/layers.h"
-#include "core/needs_plan_view.h"
-#include "core/needs_selection.h"
-#include "core/needs_shell.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
-#include "core/view_projection.h"
+#include "core/app/app_state.h"
+#include "core/edits/selection.h"
+#include "core/geometry/extents.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_plan_view.h"
+#include "core/needs/needs_selection.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/view/view_projection.h"
 #include "shell/shell_windows.h"
 
 int ShowGridPropertiesSheet() {

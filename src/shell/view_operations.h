@@ -2,7 +2,7 @@
 #pragma once
 #include <windows.h>
 
-#include "core/needs_shell.h"
+#include "core/needs/needs_shell.h"
 
 struct PlanObject;
 
@@ -24,7 +24,7 @@ void FitEditTextBox(PlanObject* text);
 void ResetViewOffset();
 
 // The text editor keeps the measured size of a text box's text (display units) in these
-// RunTimeValues slots of the text object; ResizeRectObject (core/needs_shell.h) reads them.
+// RunTimeValues slots of the text object; ResizeRectObject (core/needs/needs_shell.h) reads them.
 constexpr int kTextWidthSlot = 0;
 constexpr int kTextHeightSlot = 1;
 

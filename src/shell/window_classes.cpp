@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 #include "plan/view/plan_window.h"
 #include "shell/data_folders.h"
 #include "shell/design_window.h"

@@ -7,12 +7,12 @@
 
 #include <cmath>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/needs_shell.h"
-#include "core/extents.h"
-#include "core/needs_scene.h"
+#include "core/app/app_state.h"
+#include "core/geometry/extents.h"
+#include "core/needs/needs_scene.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 #include "view3d/frame_state.h"
 #include "view3d/record_drawing.h"
 #include "view3d/scene_draw_passes.h"

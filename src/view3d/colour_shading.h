@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
-#include "core/rgb16.h"
-#include "core/colour_conversions.h"
+#include "core/base/colour_conversions.h"
+#include "core/base/rgb16.h"
 
 // Recomputes the cosines of the three light angles (90, 150 and 0 degrees, fixed), which the face
 // shading reads. Called before the 3D view draws after the light may have changed.

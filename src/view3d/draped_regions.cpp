@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "building/terrain_outlines.h"
-#include "core/colour_conversions.h"
-#include "core/design_settings.h"
-#include "core/plan_object.h"
+#include "core/base/colour_conversions.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "view3d/frame_state.h"
 #include "view3d/record_drawing.h"
 #include "view3d/scene_records.h"

@@ -1,10 +1,10 @@
 // Elevation view services in their least form (no elevation windows or back buffer yet).
 #include "view3d/elevation_windows.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/stand_in_calls.h"
+#include "core/app/app_state.h"
+#include "core/needs/stand_in_calls.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 
 void LayoutElevationWindows(int16_t, int16_t) {}
 

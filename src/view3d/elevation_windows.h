@@ -4,17 +4,17 @@
 
 #include <cstdint>
 
-#include "core/needs_elevation_view.h"
+#include "core/needs/needs_elevation_view.h"
 
 // Re-selects an elevation direction 0 to 4 and lays out its windows; nothing for 5 or more.
 void LayoutElevationWindows(int16_t previous, int16_t next);
 
-// Its contexts and feedback buffer: core/needs_elevation_view.h.
+// Its contexts and feedback buffer: core/needs/needs_elevation_view.h.
 
 // Position of the working-elevation slider, 0 to 34 over the elevation pane's height.
 int ElevationSliderPosition();
 
-// RedrawElevationIfActive and PositionElevationArrow: core/needs_elevation_view.h.
+// RedrawElevationIfActive and PositionElevationArrow: core/needs/needs_elevation_view.h.
 // Applies the design's working elevation to the elevation view and its slider.
 void ApplyWorkingElevation();
 

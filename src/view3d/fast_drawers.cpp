@@ -7,10 +7,10 @@
 
 #include <GL/gl.h>
 
-#include "core/design_settings.h"
-#include "core/groups.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/groups.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "view3d/draped_regions.h"
 #include "view3d/record_drawers.h"
 #include "view3d/record_drawing.h"

@@ -6,13 +6,13 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/language.h"
-#include "core/needs_scene.h"
-#include "core/needs_shell.h"
-#include "core/view_projection.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/needs/needs_scene.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
+#include "core/view/view_projection.h"
 #include "view3d/camera.h"
 #include "view3d/final_render.h"
 #include "view3d/frame_capture.h"

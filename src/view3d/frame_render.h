@@ -14,7 +14,7 @@ void RenderFrame3D();
 void Begin3DFrame();
 
 // The camera and ground of one antialiasing pass; in perspective after JitteredPerspective.
-// (Declared for the model in core/needs_scene.h.)
+// (Declared for the model in core/needs/needs_scene.h.)
 
 // Presents the frame unless it was aborted: the back buffer is kept as the last presented frame and
 // the buffers are swapped.

@@ -2,9 +2,9 @@
 // texture.
 #include "view3d/framing_appearance.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 #include "view3d/scene_records.h"
 
 void SetFramingAppearance(SceneRecord* record, PlanObject*, PathPoint*, bool) {

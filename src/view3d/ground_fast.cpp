@@ -6,11 +6,11 @@
 #include <GL/gl.h>
 
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/needs_shell.h"
-#include "core/palettes.h"
+#include "core/app/app_state.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/records/palettes.h"
+#include "core/settings/design_settings.h"
 #include "view3d/colour_shading.h"
 #include "view3d/frame_state.h"
 #include "view3d/record_drawing.h"

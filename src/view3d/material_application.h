@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "core/rgb16.h"
+#include "core/base/rgb16.h"
 #include "view3d/scene_picking.h"
 
 struct PlanObject;

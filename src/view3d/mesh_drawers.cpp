@@ -9,14 +9,14 @@
 #include <cmath>
 #include <vector>
 
-#include "core/colour_conversions.h"
-#include "core/design_settings.h"
-#include "core/extents.h"
-#include "core/groups.h"
-#include "core/meshes.h"
-#include "core/needs_shell.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
+#include "core/base/colour_conversions.h"
+#include "core/geometry/extents.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/groups.h"
+#include "core/records/meshes.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "view3d/colour_shading.h"
 #include "view3d/final_render.h"
 #include "view3d/frame_state.h"

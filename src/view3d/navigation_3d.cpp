@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/app_state.h"
-#include "core/cursor_ids.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/needs_plan_view.h"
-#include "core/needs_shell.h"
+#include "core/app/app_state.h"
+#include "core/ids/cursor_ids.h"
+#include "core/needs/needs_plan_view.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/settings/design_settings.h"
 #include "plan/view/plan_grid.h"
 #include "view3d/interactive_frame.h"
 #include "view3d/scene_state.h"

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/needs_scene.h"
-#include "core/plant_info.h"
+#include "core/app/app_state.h"
+#include "core/needs/needs_scene.h"
+#include "core/records/document.h"
+#include "core/records/plant_info.h"
 #include "io/content_files.h"
 #include "view3d/texture_paths.h"
 

@@ -9,13 +9,13 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/needs_materials.h"
-#include "core/needs_scene.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
+#include "core/app/app_state.h"
+#include "core/needs/needs_materials.h"
+#include "core/needs/needs_scene.h"
+#include "core/records/document.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "plan/drawing/object_colours.h"
 #include "view3d/frame_state.h"
 #include "view3d/scene_records.h"

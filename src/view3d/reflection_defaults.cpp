@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/needs_navigation.h"
-#include "core/design_settings.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/needs/needs_navigation.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 
 namespace {
 

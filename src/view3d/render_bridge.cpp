@@ -2,7 +2,7 @@
 // handling come with the 3D navigation work.
 #include "view3d/render_bridge.h"
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 
 bool FilterInputWhileRendering(UINT message, WPARAM wParam, LPARAM) {
     if (!g_App.renderRunning) {

@@ -2,9 +2,9 @@
 // answer cancelled, and a growth step only moves the design's planting age.
 #include "view3d/render_commands_pending.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 
 void SwitchAllLights(bool) {}
 

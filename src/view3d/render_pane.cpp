@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-#include "core/app_state.h"
-#include "core/language.h"
-#include "core/needs_shell.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/needs/needs_shell.h"
 #include "view3d/scene_state.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "core/command_ids.h"
-#include "core/saved_view.h"
+#include "core/ids/command_ids.h"
+#include "core/records/saved_view.h"
 
 // Most views the user may save (the save item is greyed at this many).
 constexpr int kMaxSavedViews = 30;

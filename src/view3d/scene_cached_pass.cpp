@@ -7,10 +7,10 @@
 
 #include <cmath>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "view3d/draw_pass_steps.h"
 #include "view3d/fast_drawers.h"
 #include "view3d/frame_state.h"

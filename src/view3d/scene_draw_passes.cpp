@@ -8,14 +8,14 @@
 
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/groups.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/needs_shell.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/records/groups.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "view3d/draw_pass_steps.h"
 #include "view3d/frame_state.h"
 #include "view3d/picture_panels.h"

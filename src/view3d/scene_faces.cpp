@@ -1,6 +1,6 @@
 // Creation and release of scene faces, apart from the records that hold them: a face needs
 // nothing of the scene but the allocator.
-#include "core/memory.h"
+#include "core/base/memory.h"
 #include "view3d/scene_records.h"
 
 SceneFace* CreateSceneFace(SceneVertex* vertices, int32_t count, float nx, float ny, float nz) {

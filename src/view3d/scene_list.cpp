@@ -10,11 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/needs_scene.h"
-#include "core/needs_shell.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_scene.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/plan_object.h"
 #include "view3d/render_pane.h"
 #include "view3d/scene_records.h"
 #include "view3d/scene_state.h"

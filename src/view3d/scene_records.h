@@ -6,9 +6,9 @@
 #pragma once
 #include <cstdint>
 
-#include "core/needs_scene.h"
-#include "core/rgb16.h"
-#include "core/scene_vertices.h"
+#include "core/base/rgb16.h"
+#include "core/geometry/scene_vertices.h"
+#include "core/needs/needs_scene.h"
 
 struct PathPoint;
 struct PlanObject;

@@ -5,9 +5,9 @@
 
 #include <GL/gl.h>
 
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/texture_names.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
+#include "core/records/texture_names.h"
 #include "view3d/texture_loading.h"
 #include "view3d/texture_sizes.h"
 

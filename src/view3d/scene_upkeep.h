@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/point_in_polygon.h"
+#include "core/geometry/point_in_polygon.h"
 
 struct DesignSettings;
 struct SceneVertex;
@@ -18,7 +18,7 @@ void RefreshFlaggedGroupMembers3D();
 void AdjustPlantAges3D(float delta);
 
 // Even-odd test of a plan point against the (x, z) of each vertex of a vertex array, by the rule of
-// core/point_in_polygon.h (which holds the integer form). 1 inside, else 0; 0 for a null point or
+// core/geometry/point_in_polygon.h (which holds the integer form). 1 inside, else 0; 0 for a null point or
 // array.
 int16_t PointInPolygonF(const float* point, const SceneVertex* vertices, int32_t count);
 

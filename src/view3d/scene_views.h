@@ -2,7 +2,7 @@
 // are created, activated, loaded and closed.
 #pragma once
 
-#include "core/needs_scene.h"
+#include "core/needs/needs_scene.h"
 
 // Rebuilds the current design's whole scene when the 3D view is visible, else marks it stale.
 void Rebuild3DScene();

@@ -2,12 +2,12 @@
 #include "view3d/terrain_surfaces.h"
 
 #include "building/terrain_outlines.h"
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "view3d/record_drawing.h"
 #include "view3d/scene_records.h"
 

@@ -10,11 +10,11 @@
 #include <cmath>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/memory.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plane_geometry.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "view3d/scene_records.h"
 
 namespace {

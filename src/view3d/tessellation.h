@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/point_in_polygon.h"
+#include "core/geometry/point_in_polygon.h"
 
 struct PlanObject;
 struct SceneFace;

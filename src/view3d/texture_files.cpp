@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/bitmap_files.h"
+#include "core/app/app_state.h"
+#include "core/win32/bitmap_files.h"
 #include "io/content_files.h"
 #include "view3d/texture_paths.h"
 

@@ -10,15 +10,15 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "core/app_state.h"
-#include "core/bitmap_files.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/memory.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/records/document.h"
+#include "core/records/texture_names.h"
+#include "core/settings/design_settings.h"
+#include "core/win32/bitmap_files.h"
 #include "view3d/record_drawing.h"
-#include "view3d/texture_files.h"
-#include "core/texture_names.h"
 #include "view3d/scene_textures.h"
+#include "view3d/texture_files.h"
 #include "view3d/texture_paths.h"
 #include "view3d/texture_pixels.h"
 #include "view3d/texture_sizes.h"

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/needs_scene.h"
-#include "core/texture_names.h"
+#include "core/app/app_state.h"
+#include "core/needs/needs_scene.h"
+#include "core/records/document.h"
+#include "core/records/texture_names.h"
+#include "core/settings/design_settings.h"
 #include "io/content_paths.h"
 #include "io/kind_extras.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/needs_materials.h"
-#include "core/needs_scene.h"
-#include "core/plan_units.h"
+#include "core/app/app_state.h"
+#include "core/needs/needs_materials.h"
+#include "core/needs/needs_scene.h"
+#include "core/records/document.h"
+#include "core/units/plan_units.h"
 #include "io/content_files.h"
 #include "view3d/texture_paths.h"
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <windows.h>
 
-#include "core/app_state.h"
-#include "core/cursor_ids.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/needs_shell.h"
+#include "core/app/app_state.h"
+#include "core/ids/cursor_ids.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 
 #include <cstdio>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/needs_exchange.h"
-#include "core/needs_shell.h"
-#include "core/language.h"
-#include "core/memory.h"
-#include "core/message_box.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/base/memory.h"
+#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
+#include "core/win32/message_box.h"
 #include "view3d/frame_capture.h"
 #include "view3d/frame_render.h"
 #include "view3d/frame_state.h"

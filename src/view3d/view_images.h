@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/command_ids.h"
+#include "core/ids/command_ids.h"
 
 // The print commands' qualities: low and high print the frame as it renders, ultra-high and
 // excellent antialias it over 4 and 8 passes.

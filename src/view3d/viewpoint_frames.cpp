@@ -1,9 +1,9 @@
 // The 3D view following the Viewpoint tool's drag in the plan: fast frames, as the 3D view's own
 // camera drags draw them.
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/needs_navigation.h"
-#include "core/needs_shell.h"
+#include "core/app/app_state.h"
+#include "core/needs/needs_navigation.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
 #include "view3d/interactive_frame.h"
 #include "view3d/scene_state.h"
 #include "view3d/scene_upkeep.h"

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/scene_vertices.h"
+#include "core/geometry/scene_vertices.h"
 
 struct MappingPair;
 struct MaterialSlot;

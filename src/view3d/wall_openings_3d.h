@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/scene_vertices.h"
+#include "core/geometry/scene_vertices.h"
 
 struct PathPoint;
 struct PlanObject;

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/needs_roofs.h"
-#include "core/object_bounds.h"
-#include "core/opening_record.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
-#include "core/point_rows.h"
+#include "core/geometry/object_bounds.h"
+#include "core/geometry/point_rows.h"
+#include "core/needs/needs_roofs.h"
+#include "core/records/layers.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "design_fixture.h"
 #include "io/design_files.h"
 

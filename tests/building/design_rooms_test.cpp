@@ -4,9 +4,9 @@
 #include <windows.h>
 
 #include "building/room_sets.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/palettes.h"
+#include "core/base/memory.h"
+#include "core/records/layers.h"
+#include "core/records/palettes.h"
 #include "design_fixture.h"
 #include "io/design_files.h"
 

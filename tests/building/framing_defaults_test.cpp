@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "building/room_framing.h"
-#include "core/design_settings.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "support/test_design.h"
 
 namespace {

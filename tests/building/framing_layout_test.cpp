@@ -3,8 +3,8 @@
 
 #include "building/framing_builders.h"
 #include "building/framing_layout.h"
-#include "core/design_settings.h"
-#include "core/plan_units.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "support/test_design.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "building/outline_roof_planes.h"
-#include "core/memory.h"
+#include "core/base/memory.h"
 
 namespace {
 

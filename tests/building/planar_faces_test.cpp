@@ -8,7 +8,7 @@
 
 #include "building/planar_faces.h"
 #include "building/room_scan_mode.h"
-#include "core/memory.h"
+#include "core/base/memory.h"
 #include "support/test_design.h"
 
 namespace {

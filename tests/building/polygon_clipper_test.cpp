@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "building/polygon_clipper.h"
-#include "core/memory.h"
+#include "core/base/memory.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "building/roof_skeleton.h"
 #include "building/skeleton_geometry.h"
-#include "core/memory.h"
+#include "core/base/memory.h"
 
 namespace {
 

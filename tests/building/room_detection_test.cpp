@@ -6,10 +6,10 @@
 #include "building/room_detection.h"
 #include "building/room_scan_mode.h"
 #include "building/room_sets.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/base/memory.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "room_fixture.h"
 
 namespace {

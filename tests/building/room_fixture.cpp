@@ -6,10 +6,10 @@
 
 #include "building/room_detection.h"
 #include "building/room_sets.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 
 void RoomTest::SetUp() {
     DesignTest::SetUp();

@@ -6,8 +6,8 @@
 
 #include "building/room_geometry.h"
 #include "building/room_sets.h"
-#include "core/design_settings.h"
-#include "core/memory.h"
+#include "core/base/memory.h"
+#include "core/settings/design_settings.h"
 #include "support/test_design.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "building/room_queries.h"
 #include "building/room_sets.h"
 #include "building/wall_point_fields.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "room_fixture.h"
 
 namespace {

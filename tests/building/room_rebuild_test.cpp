@@ -6,11 +6,11 @@
 
 #include "building/room_rebuild.h"
 #include "building/room_sets.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/needs_rooms.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/base/memory.h"
+#include "core/needs/needs_rooms.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "room_fixture.h"
 
 namespace {

@@ -7,20 +7,20 @@
 
 #include "building/room_set_files.h"
 #include "building/room_sets.h"
-#include "core/app_state.h"
-#include "core/palettes.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/needs_rooms.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_rooms.h"
+#include "core/records/layers.h"
+#include "core/records/palettes.h"
+#include "core/records/plan_object.h"
+#include "core/records/texture_names.h"
 #include "io/byte_stream.h"
 #include "io/stream_modes.h"
 #include "room_set_sample.h"
 #include "support/test_bytes.h"
 #include "support/test_design.h"
 #include "support/test_stream.h"
-#include "core/texture_names.h"
 
 namespace {
 

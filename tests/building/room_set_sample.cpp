@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "building/room_sets.h"
-#include "core/memory.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/base/memory.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "building/room_sets.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/plan_object.h"
+#include "core/base/memory.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "room_set_sample.h"
 #include "support/test_design.h"
 

@@ -6,11 +6,11 @@
 
 #include "building/room_sets.h"
 #include "building/room_surfaces.h"
-#include "core/layers.h"
-#include "core/needs_shell.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "room_fixture.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <initializer_list>
 
 #include "building/terrain_outlines.h"
-#include "core/layers.h"
-#include "core/object_bounds.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/geometry/object_bounds.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "room_fixture.h"
 
 namespace {

@@ -6,14 +6,14 @@
 
 #include "building/room_sets.h"
 #include "building/wall_side_edits.h"
-#include "core/command_walkers.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/needs_rooms.h"
-#include "core/object_commands.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/point_editing.h"
+#include "core/base/memory.h"
+#include "core/edits/command_walkers.h"
+#include "core/edits/object_commands.h"
+#include "core/edits/point_editing.h"
+#include "core/needs/needs_rooms.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "room_fixture.h"
 
 namespace {

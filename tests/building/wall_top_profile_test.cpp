@@ -6,10 +6,10 @@
 
 #include "building/wall_point_fields.h"
 #include "building/wall_top_profile.h"
-#include "core/design_settings.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "support/test_design.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/memory.h"
-#include "core/palettes.h"
+#include "core/base/memory.h"
+#include "core/records/palettes.h"
 #include "io/byte_stream.h"
 #include "io/palette_files.h"
 #include "support/message_box_script.h"

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "core/memory.h"
-#include "core/palettes.h"
-#include "core/rgb16.h"
-#include "core/texture_names.h"
+#include "core/base/memory.h"
+#include "core/base/rgb16.h"
+#include "core/records/palettes.h"
+#include "core/records/texture_names.h"
 #include "support/test_design.h"
 
 namespace {

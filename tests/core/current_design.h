@@ -1,10 +1,10 @@
 // A current design for the tests of code that reads g_App.currentDocument: a Document with a
 // fresh settings block, made current for the life of the scope.
 #pragma once
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/memory.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 
 class CurrentDesign {
 public:

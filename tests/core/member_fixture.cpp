@@ -1,13 +1,13 @@
 // Hosts and attached members for tests.
 #include "member_fixture.h"
 
-#include "core/memory.h"
-#include "core/object_kinds.h"
-#include "core/opening_record.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plane_geometry.h"
-#include "core/roof_opening_record.h"
+#include "core/base/memory.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/records/roof_opening_record.h"
 
 PathPoint* MemberTest::PointAt(const PlanObject* obj, int index) {
     PathPoint* p = obj->FirstPoint;

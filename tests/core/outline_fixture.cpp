@@ -1,10 +1,10 @@
 // The outline test design.
 #include "outline_fixture.h"
 
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 
 void OutlineTest::SetUp() {
     DesignTest::SetUp();

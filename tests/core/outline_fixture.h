@@ -4,7 +4,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "core/view_projection.h"
+#include "core/view/view_projection.h"
 #include "support/test_design.h"
 
 struct Layer;

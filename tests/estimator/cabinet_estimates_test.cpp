@@ -2,11 +2,11 @@
 // accessories.
 #include <gtest/gtest.h>
 
-#include "core/cabinet_record.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/cabinet_record.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
 #include "estimator/calculators.h"
 #include "estimator/estimate_records.h"
 #include "estimator_fixture.h"

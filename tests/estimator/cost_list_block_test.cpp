@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/design_settings.h"
+#include "core/settings/design_settings.h"
 #include "estimator/cost_list_block.h"
 #include "estimator/estimate_options.h"
 #include "estimator/estimator_state.h"

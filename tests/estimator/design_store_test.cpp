@@ -3,14 +3,14 @@
 
 #include <cstring>
 
-#include "core/palettes.h"
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/object_duplication.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/object_duplication.h"
+#include "core/records/palettes.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "estimator/design_store.h"
 #include "support/message_box_script.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/design_settings.h"
-#include "core/memory.h"
+#include "core/base/memory.h"
+#include "core/settings/design_settings.h"
 #include "estimator/estimate_options.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimate_text.h"

@@ -5,13 +5,13 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "core/framing_defaults.h"
 #include "building/framing_reports.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/needs_rooms.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_rooms.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/settings/framing_defaults.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimate_run.h"
 #include "estimator/estimator_state.h"

@@ -8,15 +8,15 @@
 #include <windows.h>
 
 #include "building/framing_reports.h"
-#include "core/measurement.h"
-#include "core/app_state.h"
+#include "core/app/app_state.h"
+#include "core/units/measurement.h"
 #include "estimator/calculators.h"
 #include "estimator/design_store.h"
 #include "estimator/estimate_options.h"
-#include "estimator/material_names.h"
-#include "support/test_files.h"
 #include "estimator/estimate_records.h"
+#include "estimator/material_names.h"
 #include "example_designs/design_builder.h"
+#include "support/test_files.h"
 
 bool operator==(const EstimateLine& a, const EstimateLine& b) {
     const float scale = std::fabs(a.quantity) > 1.0f ? std::fabs(a.quantity) : 1.0f;

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "core/addon_blocks.h"
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/memory.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/records/addon_blocks.h"
+#include "core/records/document.h"
 #include "estimator/design_store.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimation_file.h"

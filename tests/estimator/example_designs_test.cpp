@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 #include "estimator/design_store.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimation_file.h"

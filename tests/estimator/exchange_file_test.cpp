@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/memory.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/settings/design_settings.h"
 #include "estimator/design_store.h"
 #include "estimator/exchange_reading.h"
 #include "estimator/hand_over.h"

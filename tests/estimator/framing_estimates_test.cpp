@@ -2,13 +2,13 @@
 // support columns and beams.
 #include <gtest/gtest.h>
 
-#include "core/framing_defaults.h"
 #include "building/framing_reports.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/path_points.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/settings/framing_defaults.h"
 #include "estimator/estimate_options.h"
 #include "estimator/estimate_records.h"
 #include "estimator/framing_estimates.h"

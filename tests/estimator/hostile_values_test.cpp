@@ -6,11 +6,11 @@
 
 #include <cmath>
 
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimate_run.h"
 #include "estimator_fixture.h"

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
+#include "core/records/texture_names.h"
 #include "estimator/material_names.h"
 #include "estimator/paint_names.h"
 #include "estimator_fixture.h"
 #include "support/test_files.h"
-#include "core/texture_names.h"
 
 namespace {
 

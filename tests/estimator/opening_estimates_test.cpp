@@ -1,13 +1,13 @@
 // Windows and doors: unit lines by size, style and material, headers, and casing trim.
 #include <gtest/gtest.h>
 
-#include "core/framing_defaults.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/opening_record.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/base/memory.h"
+#include "core/records/layers.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/settings/framing_defaults.h"
 #include "estimator/estimate_records.h"
 #include "estimator/opening_estimates.h"
 #include "estimator_fixture.h"

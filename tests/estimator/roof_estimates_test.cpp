@@ -1,9 +1,9 @@
 // Roofing of roof sections and freehand panels, less their openings, and the skylights.
 #include <gtest/gtest.h>
 
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/plan_object.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "estimator/estimate_options.h"
 #include "estimator/estimate_records.h"
 #include "estimator/roof_estimates.h"

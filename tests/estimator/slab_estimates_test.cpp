@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "building/room_sets.h"
-#include "core/design_settings.h"
-#include "core/framing_defaults.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/settings/framing_defaults.h"
 #include "estimator/calculators.h"
 #include "estimator/estimate_options.h"
 #include "estimator/estimate_records.h"

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "core/curves.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/geometry/curves.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "estimator/calculators.h"
 #include "estimator/design_store.h"
 #include "estimator/estimate_records.h"

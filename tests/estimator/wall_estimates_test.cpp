@@ -2,15 +2,15 @@
 // retaining walls, perimeter slabs, base trim and crown mold, paneling, wainscot, wall covering.
 #include <gtest/gtest.h>
 
-#include "core/framing_defaults.h"
 #include "building/room_sets.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/needs_rooms.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_rooms.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/settings/framing_defaults.h"
 #include "estimator/estimate_options.h"
 #include "estimator/estimate_records.h"
 #include "estimator/wall_estimates.h"

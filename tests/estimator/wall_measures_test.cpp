@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "building/room_sets.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "estimator/wall_measures.h"
 #include "estimator_fixture.h"
 #include "example_designs/design_builder.h"

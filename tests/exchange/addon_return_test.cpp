@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "core/addon_blocks.h"
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/needs_shell.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/addon_blocks.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "exchange/addon_return.h"
 #include "exchange_fixture.h"
 #include "io/exchange_values.h"

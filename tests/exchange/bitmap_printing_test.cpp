@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 #include "exchange/bitmap_printing.h"
 #include "exchange/print_dialog.h"
 #include "support/message_box_script.h"

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
 #include "exchange_fixture.h"
 
 namespace {

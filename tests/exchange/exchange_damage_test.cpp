@@ -5,12 +5,12 @@
 #include <set>
 #include <string>
 
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/object_kinds.h"
-#include "core/opening_record.h"
-#include "core/plan_object.h"
-#include "core/texture_names.h"
+#include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/opening_record.h"
+#include "core/records/plan_object.h"
+#include "core/records/texture_names.h"
 #include "exchange_fixture.h"
 #include "io/byte_stream.h"
 #include "io/exchange_objects.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "../io/io_fixture.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/texture_names.h"
+#include "core/base/memory.h"
+#include "core/records/layers.h"
+#include "core/records/texture_names.h"
 #include "io/byte_stream.h"
 #include "io/exchange_values.h"
 #include "support/test_bytes.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/memory.h"
+#include "core/base/memory.h"
 #include "io/byte_stream.h"
 #include "io/stream_modes.h"
 #include "io_fixture.h"

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
+#include "core/edits/selection.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "design_fixture.h"
 #include "io/byte_stream.h"
 #include "io/custom_object_files.h"

@@ -6,13 +6,13 @@
 #include <map>
 #include <string>
 
-#include "core/addon_blocks.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/measurement_defaults.h"
-#include "core/memory.h"
-#include "core/saved_view.h"
-#include "core/texture_names.h"
+#include "core/base/memory.h"
+#include "core/records/addon_blocks.h"
+#include "core/records/layers.h"
+#include "core/records/saved_view.h"
+#include "core/records/texture_names.h"
+#include "core/settings/design_settings.h"
+#include "core/units/measurement_defaults.h"
 #include "design_fixture.h"
 #include "io/design_files.h"
 #include "io/settings_images.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 #include "io/file_dialogs.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "core/memory.h"
+#include "core/base/memory.h"
+#include "core/records/texture_names.h"
 #include "io/byte_stream.h"
 #include "io/old_side_records.h"
 #include "io/stream_modes.h"
 #include "support/test_stream.h"
-#include "core/texture_names.h"
 
 void IoTest::SetUp() {
     DesignTest::SetUp();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/texture_names.h"
+#include "core/records/texture_names.h"
 #include "io/byte_stream.h"
 #include "io/material_refs.h"
 #include "io_fixture.h"

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/opening_record.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/unset_value.h"
+#include "core/base/unset_value.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "io/byte_stream.h"
 #include "io/object_records.h"
 #include "io/old_side_records.h"

@@ -5,22 +5,22 @@
 
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/cabinet_record.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/meshes.h"
-#include "core/object_bounds.h"
-#include "core/object_kinds.h"
-#include "core/opening_record.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plane_geometry.h"
-#include "core/roof_opening_record.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/geometry/object_bounds.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/cabinet_record.h"
+#include "core/records/layers.h"
+#include "core/records/meshes.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/records/roof_opening_record.h"
+#include "core/records/texture_names.h"
 #include "io/byte_stream.h"
 #include "io/object_records.h"
 #include "io/object_tree.h"
-#include "core/texture_names.h"
 
 namespace {
 

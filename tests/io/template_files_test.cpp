@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/point_rows.h"
+#include "core/geometry/point_rows.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "design_fixture.h"
 #include "io/byte_stream.h"
 #include "io/design_sections.h"

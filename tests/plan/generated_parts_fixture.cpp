@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "core/design_settings.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "plan/generation/generated_parts.h"
 
 std::string GeneratedPartsTest::DumpList(const PlanObject* first) {

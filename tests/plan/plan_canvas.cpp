@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/stand_in_calls.h"
+#include "core/needs/stand_in_calls.h"
 #include "exchange/dxf_export_sink.h"
 #include "plan/drawing/drawn_annotations.h"
 #include "plan/view/plan_window.h"

@@ -4,18 +4,18 @@
 #include <cstring>
 
 #include "building/room_detection.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/needs_rooms.h"
-#include "core/needs_shell.h"
-#include "core/needs_walls.h"
-#include "core/object_kinds.h"
-#include "core/opening_record.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
-#include "core/plane_geometry.h"
+#include "core/base/memory.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_rooms.h"
+#include "core/needs/needs_shell.h"
+#include "core/needs/needs_walls.h"
+#include "core/records/layers.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 
 void RoomPlanTest::SetUp() {
     PlanCanvasTest::SetUp();

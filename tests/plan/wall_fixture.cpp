@@ -4,13 +4,13 @@
 #include <cmath>
 #include <sstream>
 
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/needs_walls.h"
-#include "core/object_kinds.h"
-#include "core/opening_record.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_walls.h"
+#include "core/records/layers.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "plan/generation/wall_points.h"
 #include "plan/tools/building/wall_tool.h"
 #include "plan/tools/tool_track.h"

@@ -1,7 +1,7 @@
 // A scaler design without windows, for the tests of its records.
 #include "design_fixture.h"
 
-#include "core/memory.h"
+#include "core/base/memory.h"
 #include "scaler/design_settings.h"
 #include "scaler/document_window.h"
 #include "scaler/floors.h"

@@ -1,7 +1,7 @@
 // The document's view: its origin centred on the plan extents, its scroll bars and scrolling.
 #include <gtest/gtest.h>
 
-#include "core/design_settings.h"
+#include "core/settings/design_settings.h"
 #include "design_fixture.h"
 #include "scaler/document_view.h"
 #include "scaler/frame_window.h"

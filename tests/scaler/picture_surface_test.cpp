@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "core/memory.h"
+#include "core/base/memory.h"
 #include "scaler/offscreen_view.h"
 #include "scaler/picture_surface.h"
 #include "scaler_fixture.h"

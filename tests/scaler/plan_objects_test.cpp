@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/memory.h"
+#include "core/base/memory.h"
 #include "design_fixture.h"
 #include "scaler/plan_objects.h"
 #include "scaler/scaler_state.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/memory.h"
+#include "core/base/memory.h"
 #include "design_fixture.h"
 #include "scaler/image_object.h"
 #include "scaler/plan_objects.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <set>
 
-#include "core/design_settings.h"
-#include "core/memory.h"
+#include "core/base/memory.h"
+#include "core/settings/design_settings.h"
 #include "scaler/design_settings.h"
 #include "scaler/plan_objects.h"
 

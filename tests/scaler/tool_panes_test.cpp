@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/memory.h"
+#include "core/base/memory.h"
 #include "scaler/frame_window.h"
 #include "scaler/scaler_state.h"
 #include "scaler/selection.h"

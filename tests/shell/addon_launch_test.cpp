@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "core/addon_lists.h"
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/document.h"
+#include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
+#include "core/records/addon_lists.h"
+#include "core/records/document.h"
 #include "design_run_test.h"
 #include "example_designs/example_designs.h"
 #include "exchange/addon_descriptors.h"

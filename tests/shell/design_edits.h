@@ -1,14 +1,14 @@
 // Edits the recovery tests make to a running design, in the test program and in the program the
 // crash test starts: shapes drawn on the current floor, each ending with its undo step.
 #pragma once
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/object_bounds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/point_rows.h"
+#include "core/app/app_state.h"
+#include "core/geometry/object_bounds.h"
+#include "core/geometry/point_rows.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "io/undo_ring.h"
 
 // What a tool refreshes after it changed an object's points.

@@ -3,8 +3,8 @@
 
 #include <shlobj.h>
 
-#include "core/app_state.h"
-#include "core/document.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
 #include "io/file_dialogs.h"
 #include "io/undo_ring.h"
 #include "shell/help_centres.h"

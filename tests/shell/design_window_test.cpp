@@ -4,13 +4,13 @@
 
 #include <windows.h>
 
-#include "core/addon_lists.h"
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/memory.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/ids/command_ids.h"
+#include "core/records/addon_lists.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/settings/design_settings.h"
 #include "design_run_test.h"
 #include "io/terrain_grid.h"
 #include "io/undo_ring.h"

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 #include "shell/drawing_utils.h"
 
 namespace {

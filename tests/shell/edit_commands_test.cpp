@@ -6,17 +6,17 @@
 
 #include <string>
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/command_walkers.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/object_kinds.h"
-#include "core/opening_record.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/edits/command_walkers.h"
+#include "core/edits/selection.h"
+#include "core/ids/command_ids.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "design_run_test.h"
 #include "support/message_box_script.h"
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/document.h"
-#include "core/layers.h"
+#include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
 #include "design_run_test.h"
 #include "io/undo_ring.h"
 #include "shell/address_commands.h"

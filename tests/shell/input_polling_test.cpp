@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "core/command_ids.h"
+#include "core/ids/command_ids.h"
 #include "shell/input_polling.h"
 
 namespace {

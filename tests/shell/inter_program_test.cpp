@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/document.h"
+#include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
+#include "core/records/document.h"
 #include "design_run_test.h"
 #include "shell/design_window.h"
 #include "shell/inter_program_messages.h"

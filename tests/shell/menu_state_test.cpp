@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
+#include "core/app/app_state.h"
+#include "core/edits/selection.h"
+#include "core/ids/command_ids.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "design_run_test.h"
 #include "shell/command_families.h"
 #include "shell/shell_windows.h"

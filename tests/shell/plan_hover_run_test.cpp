@@ -6,11 +6,11 @@
 
 #include <windows.h>
 
-#include "core/app_state.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/tool_ids.h"
+#include "core/app/app_state.h"
+#include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "plan/view/plan_hover.h"
 #include "plan_run_test.h"
 #include "plan_view_pixels.h"

@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 #include "design_run_test.h"
 #include "shell/plan_tabs.h"
 #include "shell/screen_colours.h"

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/memory.h"
-#include "core/needs_shell.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 #include "shell/preferences.h"
 #include "shell/shell_windows.h"
 #include "support/test_files.h"

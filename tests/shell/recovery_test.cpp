@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/design_settings.h"
-#include "core/document.h"
+#include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 #include "design_edits.h"
 #include "design_run_test.h"
 #include "dialog_driver.h"

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/layers.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 
 // A wall on the floor, each segment keyed by its start point's serial, 4 inches thick and 96
 // high; returns the keys of its points.

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/stand_in_calls.h"
+#include "core/app/app_state.h"
+#include "core/needs/stand_in_calls.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 #include "design_run_test.h"
 #include "dialog_driver.h"
 #include "shell/shell_windows.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/document.h"
+#include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
+#include "core/records/document.h"
 #include "exchange/gdiplus_session.h"
 #include "photorender/render_engine.h"
 #include "shell/address_commands.h"

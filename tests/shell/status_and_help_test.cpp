@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/tool_ids.h"
+#include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
+#include "core/ids/tool_ids.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/settings/design_settings.h"
 #include "design_run_test.h"
 #include "dialog_driver.h"
 #include "plan/tools/building/curved_wall_tool.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "content/library_panes.h"
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/settings/design_settings.h"
 #include "design_run_test.h"
 #include "shell/frame_window.h"
 #include "shell/pane_layout.h"

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "core/popup_menus.h"
+#include "core/win32/popup_menus.h"
 #include "support/test_files.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/design_settings.h"
-#include "core/document.h"
+#include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 #include "design_run_test.h"
 #include "dialog_driver.h"
 #include "shell/true_north.h"

@@ -4,14 +4,14 @@
 
 #include <cstdlib>
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/point_rows.h"
+#include "core/app/app_state.h"
+#include "core/geometry/point_rows.h"
+#include "core/ids/command_ids.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "design_run_test.h"
 #include "shell/shell_windows.h"
 #include "support/test_windows.h"

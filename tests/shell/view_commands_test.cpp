@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/view_projection.h"
+#include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/settings/design_settings.h"
+#include "core/view/view_projection.h"
 #include "design_run_test.h"
 #include "shell/address_commands.h"
 #include "shell/command_router.h"

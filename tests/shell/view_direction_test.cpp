@@ -1,7 +1,7 @@
 // The command of the plan view's direction.
 #include <gtest/gtest.h>
 
-#include "core/view_projection.h"
+#include "core/view/view_projection.h"
 #include "shell/view_operations.h"
 #include "support/test_design.h"
 

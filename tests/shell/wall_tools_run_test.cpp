@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/tool_ids.h"
+#include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
+#include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "plan/dialogs/segment_length_dialog_ids.h"
 #include "plan_run_test.h"
 #include "shell/shell_windows.h"

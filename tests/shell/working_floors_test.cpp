@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/command_ids.h"
+#include "core/ids/command_ids.h"
 #include "shell/working_floors.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Holds the Ctrl key down or up, as the selection filter reads it, for the life of a test; every
 // filter option starts and ends unchecked.
 #pragma once
-#include "core/selection_filter.h"
+#include "core/edits/selection_filter.h"
 
 class CtrlKeyScript {
 public:

@@ -1,8 +1,8 @@
-// The window functions of core/needs_shell.h for the model's test programs: they answer from
+// The window functions of core/needs/needs_shell.h for the model's test programs: they answer from
 // g_FakeWindows; the commands they would send to the frame are only recorded.
 #include "support/fake_windows.h"
 
-#include "core/needs_shell.h"
+#include "core/needs/needs_shell.h"
 #include "support/needs_calls.h"
 
 FakeShellWindows g_FakeWindows;

@@ -1,5 +1,5 @@
 // The frame's windows as the model's test programs see them: the recording fakes of the window
-// functions of core/needs_shell.h answer from this record, which a test fills with the windows it
+// functions of core/needs/needs_shell.h answer from this record, which a test fills with the windows it
 // made (and empties again).
 #pragma once
 #include <windows.h>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/message_box.h"
+#include "core/win32/message_box.h"
 
 namespace {
 

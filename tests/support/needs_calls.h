@@ -1,5 +1,5 @@
 // The log of the design model's outward calls, kept by the recording fakes that the model's own
-// test programs link in place of the modules above the model (generated from core/needs_*.h).
+// test programs link in place of the modules above the model (generated from core/needs/needs_*.h).
 // A test clears it, runs an edit and checks what the model asked of the rest of the program.
 #pragma once
 

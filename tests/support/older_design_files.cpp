@@ -1,10 +1,10 @@
 // Older design and topography files synthesised from the current design.
 #include "support/older_design_files.h"
 
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
 #include "io/byte_stream.h"
 #include "io/design_sections.h"
 #include "io/exchange_values.h"

@@ -1,11 +1,11 @@
 // Test designs and the link checks of the design model.
 #include "support/test_design.h"
 
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/base/memory.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 
 void DesignTest::SetUp() {
     savedApp_ = g_App;

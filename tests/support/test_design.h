@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/app_state.h"
-#include "core/document.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
 
 struct Layer;
 struct PlanObject;

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "core/memory.h"
+#include "core/base/memory.h"
 #include "support/message_box_script.h"
 #include "support/test_windows.h"
 

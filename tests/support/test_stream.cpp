@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/memory.h"
+#include "core/base/memory.h"
 #include "io/byte_stream.h"
 
 void BeginStreamCapture(int32_t version) {

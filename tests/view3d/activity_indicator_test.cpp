@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 #include "view3d/render_pane.h"
 #include "view3d/scene_state.h"
 

@@ -3,11 +3,11 @@
 
 #include <shlobj.h>
 
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/path_points.h"
-#include "core/point_rows.h"
+#include "core/base/memory.h"
+#include "core/geometry/point_rows.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/settings/design_settings.h"
 #include "shell/shell_windows.h"
 #include "support/test_files.h"
 #include "view3d/frame_capture.h"

@@ -7,12 +7,12 @@
 #include <vector>
 #include <string>
 
-#include "core/command_ids.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/needs_walls.h"
-#include "core/object_bounds.h"
-#include "core/plan_object.h"
+#include "core/geometry/object_bounds.h"
+#include "core/ids/command_ids.h"
+#include "core/needs/needs_walls.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "exchange/print_dialog.h"
 #include "frame_fixture.h"
 #include "shell/view3d_window_commands.h"

@@ -6,19 +6,19 @@
 #include <GL/gl.h>
 
 #include "building/terrain_outlines.h"
-#include "core/design_settings.h"
-#include "core/memory.h"
-#include "core/object_kinds.h"
-#include "core/selection.h"
-#include "core/path_points.h"
+#include "core/base/memory.h"
+#include "core/edits/selection.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/settings/design_settings.h"
 #include "frame_fixture.h"
-#include "wall_scene_fixture.h"
 #include "view3d/ground_fast.h"
 #include "view3d/interactive_frame.h"
 #include "view3d/scene_picking.h"
-#include "view3d/scene_views.h"
 #include "view3d/scene_state.h"
+#include "view3d/scene_views.h"
 #include "view3d/terrain_surfaces.h"
+#include "wall_scene_fixture.h"
 
 namespace {
 

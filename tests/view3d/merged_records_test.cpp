@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "core/design_settings.h"
+#include "core/settings/design_settings.h"
 #include "frame_fixture.h"
 #include "view3d/fast_drawers.h"
 #include "view3d/interactive_frame.h"

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "core/needs_scene.h"
-#include "core/plant_info.h"
-#include "core/memory.h"
+#include "core/base/memory.h"
+#include "core/needs/needs_scene.h"
+#include "core/records/plant_info.h"
 #include "support/test_design.h"
 #include "support/test_files.h"
 #include "view3d/texture_paths.h"

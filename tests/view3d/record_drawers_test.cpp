@@ -10,13 +10,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/opening_record.h"
-#include "core/palettes.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/records/layers.h"
+#include "core/records/opening_record.h"
+#include "core/records/palettes.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "frame_fixture.h"
 #include "view3d/fast_drawers.h"
 #include "view3d/frame_state.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/saved_view.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/records/saved_view.h"
+#include "core/settings/design_settings.h"
 #include "support/test_design.h"
 #include "view3d/saved_views.h"
 

@@ -3,10 +3,10 @@
 
 #include <ostream>
 
-#include "core/layers.h"
-#include "core/needs_shell.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "view3d/scene_views.h"
 
 std::ostream& operator<<(std::ostream& out, const RecordSummary& r) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/plan_object.h"
+#include "core/records/plan_object.h"
 #include "support/test_design.h"
 #include "view3d/scene_records.h"
 #include "view3d/scene_state.h"

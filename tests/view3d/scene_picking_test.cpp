@@ -2,12 +2,12 @@
 // deselecting, and the nearest of two overlapping slabs winning.
 #include <gtest/gtest.h>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
+#include "core/app/app_state.h"
+#include "core/edits/selection.h"
+#include "core/records/document.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "frame_fixture.h"
 #include "plan/tools/tool_modifiers.h"
 #include "support/ctrl_key_script.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/memory.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
 #include "view3d/scene_records.h"
 #include "view3d/tessellation.h"
 

@@ -8,15 +8,15 @@
 #include <cstring>
 #include <string>
 
-#include "core/palettes.h"
-#include "core/bitmap_files.h"
-#include "core/design_settings.h"
-#include "core/plan_units.h"
+#include "core/records/palettes.h"
+#include "core/records/texture_names.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
+#include "core/win32/bitmap_files.h"
 #include "support/test_design.h"
 #include "support/test_files.h"
 #include "view3d/scene_textures.h"
 #include "view3d/texture_files.h"
-#include "core/texture_names.h"
 #include "view3d/texture_sizes.h"
 
 namespace {

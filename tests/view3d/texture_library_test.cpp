@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/bitmap_files.h"
-#include "core/design_settings.h"
-#include "support/test_files.h"
+#include "core/settings/design_settings.h"
+#include "core/win32/bitmap_files.h"
 #include "support/test_design.h"
+#include "support/test_files.h"
 #include "view3d/texture_paths.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/design_settings.h"
+#include "core/records/texture_names.h"
+#include "core/settings/design_settings.h"
 #include "support/test_design.h"
-#include "core/texture_names.h"
 #include "view3d/texture_paths.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/memory.h"
+#include "core/base/memory.h"
 #include "view3d/texture_pixels.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/design_settings.h"
+#include "core/settings/design_settings.h"
 #include "support/test_design.h"
 #include "view3d/texture_tint.h"
 

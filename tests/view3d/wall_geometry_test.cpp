@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "building/room_sets.h"
-#include "core/design_settings.h"
-#include "core/framing_defaults.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/settings/framing_defaults.h"
 #include "view3d/scene_records.h"
 #include "wall_scene_fixture.h"
 

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "building/room_sets.h"
-#include "core/design_settings.h"
-#include "core/object_kinds.h"
-#include "core/opening_record.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "view3d/scene_records.h"
 #include "view3d/wall_openings_3d.h"
 #include "wall_scene_fixture.h"

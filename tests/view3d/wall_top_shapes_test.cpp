@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "building/wall_top_profile.h"
-#include "core/memory.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
+#include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/units/plan_units.h"
 #include "view3d/scene_records.h"
 #include "view3d/scene_state.h"
 #include "view3d/wall_top_shapes.h"

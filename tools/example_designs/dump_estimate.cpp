@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 #include "estimator/design_store.h"
 #include "estimator/estimation_file.h"
 #include "example_designs/estimate_dump.h"

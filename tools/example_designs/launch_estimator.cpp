@@ -15,7 +15,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 #include "estimator/design_store.h"
 #include "example_designs/example_designs.h"
 #include "exchange/exchange_file.h"

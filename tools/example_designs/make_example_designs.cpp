@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/app_state.h"
+#include "core/app/app_state.h"
 #include "estimator/design_store.h"
 #include "estimator/estimation_file.h"
 #include "example_designs/example_designs.h"

@@ -4,16 +4,16 @@
 #include <cstring>
 
 #include "building/room_sets.h"
-#include "core/plant_info.h"
-#include "core/cabinet_record.h"
+#include "core/base/memory.h"
+#include "core/geometry/object_bounds.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/cabinet_record.h"
+#include "core/records/layers.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/records/plant_info.h"
 #include "io/cabinet_files.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/object_bounds.h"
-#include "core/object_kinds.h"
-#include "core/opening_record.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
 
 namespace {
 

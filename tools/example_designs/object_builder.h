@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/rgb16.h"
+#include "core/base/rgb16.h"
 #include "example_designs/design_builder.h"
 
 struct CabinetHeader;

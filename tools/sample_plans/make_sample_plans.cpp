@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/memory.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/settings/design_settings.h"
 #include "example_designs/design_builder.h"
 #include "example_designs/example_designs.h"
 #include "io/design_body.h"

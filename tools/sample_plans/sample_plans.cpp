@@ -3,17 +3,17 @@
 
 #include <initializer_list>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/path_points.h"
-#include "core/needs_walls.h"
-#include "core/object_bounds.h"
-#include "core/object_kinds.h"
-#include "core/opening_record.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/geometry/object_bounds.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_walls.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "example_designs/design_builder.h"
 #include "io/symbol_codes.h"
 

@@ -14,16 +14,16 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/memory.h"
-#include "core/object_bounds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
-#include "core/point_rows.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/geometry/object_bounds.h"
+#include "core/geometry/point_rows.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "io/design_files.h"
 
 namespace {

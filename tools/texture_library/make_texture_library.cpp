@@ -17,10 +17,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/memory.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
 #include "texture_painters.h"
 #include "view3d/texture_paths.h"
 

@@ -5,18 +5,18 @@
 
 #include <windows.h>
 
-#include "core/app_state.h"
-#include "core/command_walkers.h"
-#include "core/design_settings.h"
-#include "core/dialog_fields.h"
-#include "core/document.h"
-#include "core/extents.h"
-#include "core/language.h"
-#include "core/needs_plan_view.h"
-#include "core/needs_shell.h"
-#include "core/object_commands.h"
-#include "core/object_transforms.h"
-#include "core/plan_units.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/edits/command_walkers.h"
+#include "core/edits/object_commands.h"
+#include "core/edits/object_transforms.h"
+#include "core/geometry/extents.h"
+#include "core/needs/needs_plan_view.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
+#include "core/win32/dialog_fields.h"
 #include "plan/dialogs/corner_size_dialog_ids.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // The Custom Wall Length dialog.
 #include "plan/dialogs/segment_length_dialogs.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/dialog_fields.h"
-#include "core/needs_shell.h"
-#include "core/path_points.h"
-#include "core/plan_units.h"
-#include "core/plane_geometry.h"
+#include "core/app/app_state.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/path_points.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
+#include "core/win32/dialog_fields.h"
 #include "plan/dialogs/segment_length_dialog_ids.h"
 
 float editedSegmentLength = 0.0f;

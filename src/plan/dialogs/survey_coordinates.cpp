@@ -1,8 +1,8 @@
 // The survey-coordinates dialog in its least form: it closes as it opens, building nothing.
 #include "plan/dialogs/survey_coordinates.h"
 
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 
 INT_PTR CALLBACK SurveyCoordinatesDlgProc(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message == WM_INITDIALOG) {

@@ -7,16 +7,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/draw_utils.h"
-#include "core/memory.h"
-#include "core/needs_plan_view.h"
-#include "core/needs_shell.h"
-#include "core/object_deletion.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/edits/selection.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_plan_view.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/object_deletion.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/win32/draw_utils.h"
 #include "plan/dialogs/text_edit_dialog_ids.h"
 
 TextDialogResult g_TextDialog;

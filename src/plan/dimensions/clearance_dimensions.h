@@ -1,13 +1,13 @@
 // Temporary drawing that helps while walls are edited in the plan view: the clearances of a
 // dragged wall segment to the nearest walls on both sides, the band of one wall segment in a
 // signal colour, and the wire box of an object's extent. EraseWallTemporaryDimensions is in
-// core/needs_selection.h.
+// core/needs/needs_selection.h.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
 
-#include "core/rgb16.h"
+#include "core/base/rgb16.h"
 
 struct PathPoint;
 struct PlanObject;

@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-#include "core/command_ids.h"
+#include "core/ids/command_ids.h"
 
 struct PlanObject;
 

@@ -1,13 +1,13 @@
 // The wall accessory's plan symbol on screen, on paper and in the DXF export.
 #include "plan/drawing/accessory_symbols.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/opening_record.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "plan/drawing/plan_primitives.h"
 #include "plan/drawing/plan_symbol_steps.h"
 

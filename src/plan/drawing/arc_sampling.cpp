@@ -1,11 +1,11 @@
 // Sampling an arc into points, drawing it on the way.
 #include "plan/drawing/arc_sampling.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/shape_constructors.h"
+#include "core/app/app_state.h"
+#include "core/geometry/shape_constructors.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "plan/drawing/plan_primitives.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/needs_shell.h"
+#include "core/needs/needs_shell.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // current pen, so outlines of every style stay visible (PENDING.md).
 #include "plan/drawing/dash_patterns.h"
 
-#include "core/plane_geometry.h"
-#include "core/stand_in_calls.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/needs/stand_in_calls.h"
 
 void BuildDashPattern(int16_t lineStyle, DashPattern* pattern, float lineWidth) {
     (void)lineStyle;

@@ -3,14 +3,14 @@
 
 #include <cmath>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/draw_utils.h"
-#include "core/needs_exchange.h"
-#include "core/object_bounds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plane_geometry.h"
+#include "core/app/app_state.h"
+#include "core/geometry/object_bounds.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/needs/needs_exchange.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/win32/draw_utils.h"
 #include "plan/drawing/plan_texts.h"
 
 namespace {

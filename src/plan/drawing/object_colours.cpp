@@ -1,10 +1,10 @@
 // Plan colours of objects.
 #include "plan/drawing/object_colours.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 
 namespace {
 

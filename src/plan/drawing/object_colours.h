@@ -1,7 +1,7 @@
 // The plan colour of an object: the colour of the one plan its plan bits name.
 #pragma once
 
-#include "core/rgb16.h"
+#include "core/base/rgb16.h"
 
 struct PlanObject;
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "core/rgb16.h"
+#include "core/base/rgb16.h"
 
 struct DragRecord;
 struct PathPoint;

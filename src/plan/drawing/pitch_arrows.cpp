@@ -1,11 +1,11 @@
 // The pitch arrows of roof planes in the plan.
 #include "plan/drawing/pitch_arrows.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/measurement.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/records/document.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/measurement.h"
 #include "plan/drawing/plan_symbol_steps.h"
 
 using namespace plan_symbols;

@@ -10,15 +10,15 @@
 
 #include <cstdint>
 
-#include "core/curves.h"
-#include "core/path_points.h"
-#include "core/rgb16.h"
+#include "core/base/rgb16.h"
+#include "core/geometry/curves.h"
+#include "core/records/path_points.h"
 
 struct DragRecord;
 struct PlanObject;
 
 // Bits of the drawing flags that every plan drawer receives and passes on. The drag bits of a
-// selection being dragged (core/point_drag_transforms.h) travel in the same word.
+// selection being dragged (core/edits/point_drag_transforms.h) travel in the same word.
 constexpr int32_t kDrawEveryObject = 1;     // draw every object
 constexpr int32_t kDrawSelectedOnly = 2;    // draw only the selected objects
 constexpr int32_t kDrawHighlightPass = 4;   // the highlight pass: gates are drawn black

@@ -1,13 +1,13 @@
 // The shared steps of the plan symbols.
 #include "plan/drawing/plan_symbol_steps.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/needs_exchange.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plane_geometry.h"
+#include "core/app/app_state.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/needs/needs_exchange.h"
+#include "core/records/document.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "plan/drawing/plan_primitives.h"
 #include "plan/drawing/plan_texts.h"
 

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "core/app_state.h"
-#include "core/needs_exchange.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_zoom.h"
+#include "core/app/app_state.h"
+#include "core/needs/needs_exchange.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/view/plan_zoom.h"
 #include "plan/drawing/plan_primitives.h"
 #include "plan/drawing/plan_symbol_steps.h"
 

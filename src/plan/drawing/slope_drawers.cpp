@@ -5,14 +5,14 @@
 #include <cstdio>
 
 #include "building/lot_line_clipping.h"
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/language.h"
-#include "core/measurement.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/records/document.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/measurement.h"
+#include "core/units/plan_units.h"
 #include "plan/dimensions/dimension_lines.h"
 #include "plan/drawing/plan_symbol_steps.h"
 

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/app_state.h"
-#include "core/curves.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/language.h"
-#include "core/measurement.h"
-#include "core/needs_exchange.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/geometry/curves.h"
+#include "core/needs/needs_exchange.h"
+#include "core/records/document.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/measurement.h"
 #include "plan/dimensions/dimension_lines.h"
 #include "plan/drawing/plan_symbol_steps.h"
 

@@ -2,7 +2,7 @@
 // the side strips of slabs, the slab of an excavation, the picture plane of an image and the
 // prototype parts of floor-, ceiling- and ground-mounted symbols. The regenerators themselves
 // (RegenerateSideStrips, RegenerateChildMesh, RegenerateChildOutline, RegenerateByKind) are
-// declared in core/needs_walls.h.
+// declared in core/needs/needs_walls.h.
 #pragma once
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 // Curved deck sides replaced by straight pieces.
 #include "plan/generation/deck_outline.h"
 
-#include "core/curves.h"
-#include "core/design_settings.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/geometry/curves.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The generated form of a deck: the rim strip under every side, railings with posts and balusters
 // on the sides marked for one, posts at the points marked for one, and the stairs of its steps.
-// RegenerateDeck (core/needs_walls.h) rebuilds it after every change; RegenerateAllDecks
+// RegenerateDeck (core/needs/needs_walls.h) rebuilds it after every change; RegenerateAllDecks
 // (plan/generation/floor_regeneration_walks.h) rebuilds every deck of the visible floors.
 #pragma once
 #include <cstdint>

@@ -1,10 +1,10 @@
 // The design-wide deck and stairway regeneration walks.
 #include "plan/generation/floor_regeneration_walks.h"
 
-#include "core/layers.h"
-#include "core/needs_roofs.h"
-#include "core/needs_walls.h"
-#include "core/plan_object.h"
+#include "core/needs/needs_roofs.h"
+#include "core/needs/needs_walls.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
 
 void RegenerateAllDecks(Layer* first) {
     for (Layer* layer = first; layer; layer = layer->Next) {

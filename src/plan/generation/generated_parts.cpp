@@ -3,14 +3,14 @@
 
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/object_kinds.h"
-#include "core/outline_offsets.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/point_rows.h"
-#include "core/shape_constructors.h"
+#include "core/app/app_state.h"
+#include "core/geometry/outline_offsets.h"
+#include "core/geometry/point_rows.h"
+#include "core/geometry/shape_constructors.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/document.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 
 namespace {
 

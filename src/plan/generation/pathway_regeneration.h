@@ -1,5 +1,5 @@
 // The generated form of a pathway: a surface band of its width along the path and, for the edged
-// style, the blocks of an edging along both sides. RegeneratePathway (core/needs_walls.h) rebuilds
+// style, the blocks of an edging along both sides. RegeneratePathway (core/needs/needs_walls.h) rebuilds
 // it after every change.
 #pragma once
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The plane of a freehand roof: the face that slopes at the roof's pitch along its slope
 // direction over its outline, the slope arrow that shows the direction in the plan, and "Set
 // Slope To Edge". RegenerateRoofAttachments, which rebuilds both after every change of a freehand
-// roof, is declared in core/needs_walls.h.
+// roof, is declared in core/needs/needs_walls.h.
 #pragma once
 
 struct PathPoint;

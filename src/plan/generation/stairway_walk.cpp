@@ -1,13 +1,13 @@
 // The stairway walk: step places along a stairway's path, one step depth apart.
 #include "plan/generation/stairway_walk.h"
 
-#include "core/curves.h"
-#include "core/design_settings.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
-#include "core/plane_geometry.h"
+#include "core/geometry/curves.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 
 namespace {
 

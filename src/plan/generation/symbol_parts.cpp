@@ -1,10 +1,10 @@
 // Copying a symbol's 3D prototype onto a placed symbol.
 #include "plan/generation/symbol_parts.h"
 
-#include "core/app_state.h"
-#include "core/object_duplication.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
+#include "core/app/app_state.h"
+#include "core/edits/selection.h"
+#include "core/records/object_duplication.h"
+#include "core/records/plan_object.h"
 #include "io/symbol_files.h"
 #include "io/symbol_links.h"
 

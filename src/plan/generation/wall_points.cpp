@@ -3,11 +3,11 @@
 
 #include <utility>
 
-#include "core/design_settings.h"
-#include "core/framing_defaults.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/settings/framing_defaults.h"
 
 namespace {
 

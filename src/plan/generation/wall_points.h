@@ -3,13 +3,13 @@
 #pragma once
 #include <cstdint>
 
-#include "core/tool_ids.h"
+#include "core/ids/tool_ids.h"
 
 struct DesignSettings;
 struct PathPoint;
 struct PlanObject;
 
-// The wall tools by what they make (core/tool_ids.h holds every tool id): 7051 and 7053 ask for
+// The wall tools by what they make (core/ids/tool_ids.h holds every tool id): 7051 and 7053 ask for
 // the new segment's length, 7052 and 7053 make interior walls.
 constexpr int16_t kWallToolCustomLength = kWallToolNoSnap;
 constexpr int16_t kInteriorWallTool = kWallToolB;

@@ -1,5 +1,5 @@
 // The outline a wall is drawn and built from: the band of its thickness around its centre line,
-// and the foundation band under a perimeter wall. RegenerateWall (core/needs_walls.h) keeps both
+// and the foundation band under a perimeter wall. RegenerateWall (core/needs/needs_walls.h) keeps both
 // current after every change of a wall.
 #pragma once
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The room of a wall section and the spans attachments take on it.
 #include "plan/generation/wall_spans.h"
 
-#include "core/path_points.h"
-#include "core/plane_geometry.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/records/path_points.h"
 
 namespace {
 

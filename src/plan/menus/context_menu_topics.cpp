@@ -2,14 +2,14 @@
 // help file know it by.
 #include <cstdint>
 
-#include "core/app_state.h"
-#include "core/cabinet_record.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/groups.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/cabinet_record.h"
+#include "core/records/document.h"
+#include "core/records/groups.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "plan/menus/context_menus.h"
 #include "plan/selection/hit_testing.h"
 

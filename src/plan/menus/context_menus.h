@@ -1,5 +1,5 @@
 // The popup menu of one plan object: built anew from the object's kind at every call, tracked
-// through the popup seam (core/popup_menus.h) and carried out at once.
+// through the popup seam (core/win32/popup_menus.h) and carried out at once.
 #pragma once
 #include <windows.h>
 

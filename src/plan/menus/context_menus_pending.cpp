@@ -2,7 +2,7 @@
 // call and changes nothing.
 #include "plan/menus/context_menus_pending.h"
 
-#include "core/stand_in_calls.h"
+#include "core/needs/stand_in_calls.h"
 
 PlanObject* FindElevationSupport(PlanObject* obj, uint8_t, uint8_t) {
     NoteStandInCall("FindElevationSupport", obj);

@@ -5,14 +5,14 @@
 
 #include <cstdio>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/groups.h"
-#include "core/message_box.h"
-#include "core/object_sizes.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
+#include "core/app/app_state.h"
+#include "core/edits/selection.h"
+#include "core/geometry/object_sizes.h"
+#include "core/records/document.h"
+#include "core/records/groups.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/win32/message_box.h"
 #include "io/object_exchange_files.h"
 
 namespace {

@@ -1,19 +1,19 @@
 // Rectangle selection on the floors of the design.
 #include "plan/selection/marquee_selection.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/extents.h"
-#include "core/layers.h"
-#include "core/needs_elevation_view.h"
-#include "core/object_display.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
-#include "core/selection_filter.h"
-#include "core/view_projection.h"
+#include "core/app/app_state.h"
+#include "core/edits/selection.h"
+#include "core/edits/selection_filter.h"
+#include "core/geometry/extents.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_elevation_view.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/view/object_display.h"
+#include "core/view/view_projection.h"
 
 namespace {
 

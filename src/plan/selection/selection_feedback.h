@@ -3,7 +3,7 @@
 // corner handles of a selected object, and the dotted overlay of doors, windows, stairs and pitch
 // arrows. They are drawn, never inverted: they go when the plan is next painted or the feedback
 // image is restored. DrawEditFeedback, DrawSelectionFeedback, DrawObjectFeedback and
-// EraseSelectionFeedback are in core/needs_selection.h.
+// EraseSelectionFeedback are in core/needs/needs_selection.h.
 #pragma once
 #include <windows.h>
 

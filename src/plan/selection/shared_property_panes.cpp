@@ -3,11 +3,11 @@
 
 #include <windows.h>
 
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/needs_elevation_view.h"
-#include "core/needs_selection.h"
-#include "core/needs_shell.h"
+#include "core/app/app_state.h"
+#include "core/needs/needs_elevation_view.h"
+#include "core/needs/needs_selection.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
 
 void RedrawPatternPane(const SharedAttributes* record) {
     const Document* doc = g_App.currentDocument;

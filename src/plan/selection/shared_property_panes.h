@@ -1,5 +1,5 @@
 // The panes that show what the selected objects have in common: the line-weight and pattern pane
-// and the working-elevation slider (ShowElevationMarker, core/needs_selection.h).
+// and the working-elevation slider (ShowElevationMarker, core/needs/needs_selection.h).
 #pragma once
 
 struct SharedAttributes;

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/layers.h"
-#include "core/needs_shell.h"
-#include "core/needs_walls.h"
-#include "core/plan_object.h"
-#include "core/plane_geometry.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/needs/needs_shell.h"
+#include "core/needs/needs_walls.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
 #include "plan/drawing/arc_sampling.h"
 #include "plan/drawing/plan_primitives.h"
 #include "plan/tools/tool_modifiers.h"

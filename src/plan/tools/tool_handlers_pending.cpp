@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
-#include "core/stand_in_calls.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/stand_in_calls.h"
+#include "core/records/plan_object.h"
 #include "plan/view/plan_view_state.h"
 
 namespace {

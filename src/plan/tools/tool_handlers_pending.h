@@ -1,5 +1,5 @@
 // The handlers of the plan tools whose own work is not in yet. Each stands in with the least
-// behaviour (PENDING.md): it notes its call (core/stand_in_calls.h, the subject a ToolHandlerCall)
+// behaviour (PENDING.md): it notes its call (core/needs/stand_in_calls.h, the subject a ToolHandlerCall)
 // and, at the release, gives up the mouse capture as every handler that ends a press does. The
 // work that builds a handler deletes its stand-in here under the same name and signature.
 #pragma once

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/plane_geometry.h"
+#include "core/geometry/plane_geometry.h"
 
 ToolTrack toolTrack;
 HitRecord pressHit;

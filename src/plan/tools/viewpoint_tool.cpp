@@ -5,14 +5,14 @@
 
 #include <cmath>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/needs_navigation.h"
-#include "core/needs_plan_view.h"
-#include "core/needs_shell.h"
-#include "core/plan_units.h"
-#include "core/plane_geometry.h"
+#include "core/app/app_state.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/needs/needs_navigation.h"
+#include "core/needs/needs_plan_view.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "plan/drawing/plan_primitives.h"
 #include "plan/tools/tool_track.h"
 #include "plan/view/gdi_scopes.h"

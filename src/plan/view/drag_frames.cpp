@@ -1,11 +1,11 @@
 // The frames of a dragged selection.
 #include "plan/view/drag_frames.h"
 
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/needs_plan_view.h"
-#include "core/needs_shell.h"
-#include "core/point_drag_transforms.h"
+#include "core/app/app_state.h"
+#include "core/edits/point_drag_transforms.h"
+#include "core/needs/needs_plan_view.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
 #include "plan/drawing/object_polygons.h"
 #include "plan/view/gdi_scopes.h"
 #include "plan/view/plan_drawing_context.h"

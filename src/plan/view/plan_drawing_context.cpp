@@ -1,12 +1,12 @@
 // The plan view's back buffer, presentation buffer and feedback drawing context.
 #include "plan/view/plan_drawing_context.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/draw_utils.h"
-#include "core/needs_elevation_view.h"
-#include "core/needs_shell.h"
+#include "core/app/app_state.h"
+#include "core/needs/needs_elevation_view.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
+#include "core/win32/draw_utils.h"
 #include "plan/selection/selection_highlights.h"
 #include "plan/view/plan_view_state.h"
 

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/needs_shell.h"
-#include "core/plan_zoom.h"
-#include "core/plane_geometry.h"
+#include "core/app/app_state.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
+#include "core/view/plan_zoom.h"
 #include "plan/drawing/plan_primitives.h"
 
 namespace {

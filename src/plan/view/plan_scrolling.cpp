@@ -1,12 +1,12 @@
 // The plan view's redraw, scrolling, panning and scrolling past its edge during a drag.
 #include "plan/view/plan_scrolling.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/needs_plan_view.h"
-#include "core/needs_shell.h"
+#include "core/app/app_state.h"
+#include "core/needs/needs_plan_view.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/settings/design_settings.h"
 #include "plan/drawing/plan_primitives.h"
 #include "plan/view/plan_drawing_context.h"
 #include "plan/view/plan_painting.h"

@@ -1,7 +1,7 @@
 // Scrolling and panning of the plan view. The view's own device context carries the scroll as
 // its window origin, so moving the origin moves the whole plan; the design window's (hidden)
 // scroll bars keep the position and range in scroll units (one per pixel), and AppState's
-// planScrollX and planScrollY the distance scrolled. ScrollPlanViewBy is in core/needs_plan_view.h.
+// planScrollX and planScrollY the distance scrolled. ScrollPlanViewBy is in core/needs/needs_plan_view.h.
 #pragma once
 #include <windows.h>
 

@@ -1,11 +1,11 @@
 // The plan view window (class MainClass) inside each design window: painting, the crosshair guide
 // lines that follow the cursor, middle-button panning, and what the shell asks of it besides
-// core/needs_plan_view.h. The window procedure (shell/plan_view_window.cpp) only decodes its
+// core/needs/needs_plan_view.h. The window procedure (shell/plan_view_window.cpp) only decodes its
 // messages; each case is a plain function here that tests call directly.
 #pragma once
 #include <windows.h>
 
-#include "core/needs_plan_view.h"
+#include "core/needs/needs_plan_view.h"
 
 struct SelectedSegmentRecord;
 

@@ -3,14 +3,14 @@
 
 #include <cstring>
 
-#include "core/app_state.h"
-#include "core/command_ids.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/message_box.h"
-#include "core/needs_exchange.h"
-#include "core/needs_shell.h"
-#include "core/plan_zoom.h"
+#include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
+#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
+#include "core/view/plan_zoom.h"
+#include "core/win32/message_box.h"
 #include "io/content_files.h"
 #include "plan/drawing/bitmap_pictures.h"
 #include "plan/drawing/plan_primitives.h"

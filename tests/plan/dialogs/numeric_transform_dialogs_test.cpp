@@ -6,12 +6,12 @@
 #include <string>
 
 #include "../press_fixture.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
-#include "core/selection.h"
+#include "core/edits/selection.h"
+#include "core/records/document.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "plan/dialogs/numeric_transform_dialog_ids.h"
 #include "plan/dialogs/numeric_transform_dialogs.h"
 

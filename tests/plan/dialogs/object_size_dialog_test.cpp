@@ -5,12 +5,12 @@
 #include <string>
 
 #include "../press_fixture.h"
-#include "core/document.h"
-#include "core/extents.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
-#include "core/selection.h"
+#include "core/edits/selection.h"
+#include "core/geometry/extents.h"
+#include "core/records/document.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/units/plan_units.h"
 #include "plan/dialogs/corner_size_dialog_ids.h"
 #include "plan/dialogs/object_size_dialog.h"
 

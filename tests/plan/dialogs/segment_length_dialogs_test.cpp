@@ -4,9 +4,9 @@
 #include <string>
 
 #include "../wall_fixture.h"
-#include "core/design_settings.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "plan/dialogs/segment_length_dialog_ids.h"
 #include "plan/dialogs/segment_length_dialogs.h"
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "../generated_parts_fixture.h"
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/label_placement.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plane_geometry.h"
+#include "core/app/app_state.h"
+#include "core/geometry/label_placement.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "plan/dialogs/segment_resize.h"
 #include "plan/dialogs/segment_resize_ids.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "../../io/io_fixture.h"
-#include "core/addon_lists.h"
-#include "core/document.h"
-#include "core/memory.h"
+#include "core/base/memory.h"
+#include "core/records/addon_lists.h"
+#include "core/records/document.h"
 #include "io/byte_stream.h"
 #include "io/city_database.h"
 #include "io/sun_position.h"

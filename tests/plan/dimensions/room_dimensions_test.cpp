@@ -7,11 +7,11 @@
 
 #include "../room_plan_fixture.h"
 #include "building/room_sets.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/measurement.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/measurement.h"
+#include "core/units/plan_units.h"
 #include "plan/dimensions/room_callouts.h"
 #include "plan/dimensions/room_dimensions.h"
 

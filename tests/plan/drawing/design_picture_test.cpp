@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "../plan_canvas.h"
-#include "core/design_settings.h"
-#include "core/memory.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "plan/drawing/object_drawers.h"
 #include "plan/drawing/plan_object_drawing.h"
 #include "plan/drawing/plan_primitives.h"

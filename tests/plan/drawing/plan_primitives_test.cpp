@@ -6,12 +6,12 @@
 #include <string>
 
 #include "../plan_canvas.h"
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/point_drag_transforms.h"
+#include "core/app/app_state.h"
+#include "core/edits/point_drag_transforms.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "exchange/dxf_export_sink.h"
 #include "plan/drawing/plan_primitives.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "../generated_parts_fixture.h"
-#include "core/layers.h"
-#include "core/needs_walls.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_walls.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "plan/generation/generated_parts.h"
 #include "plan/generation/pathway_regeneration.h"
 

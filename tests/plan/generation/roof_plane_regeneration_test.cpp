@@ -3,13 +3,13 @@
 
 #include <vector>
 
-#include "core/needs_walls.h"
-#include "core/object_bounds.h"
-#include "core/object_kinds.h"
-#include "core/object_lookups.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
+#include "core/geometry/object_bounds.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_walls.h"
+#include "core/records/object_lookups.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/units/plan_units.h"
 #include "outline_fixture.h"
 #include "plan/generation/roof_plane_regeneration.h"
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "core/curves.h"
-#include "core/design_settings.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/geometry/curves.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "outline_fixture.h"
 #include "plan/generation/deck_outline.h"
 #include "plan/generation/stairway_walk.h"

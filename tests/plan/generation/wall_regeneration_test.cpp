@@ -5,13 +5,13 @@
 
 #include "../wall_fixture.h"
 #include "building/wall_point_fields.h"
-#include "core/design_settings.h"
-#include "core/extents.h"
-#include "core/needs_walls.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/point_drag_transforms.h"
+#include "core/edits/point_drag_transforms.h"
+#include "core/geometry/extents.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_walls.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "plan/generation/wall_regeneration.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "../wall_fixture.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "plan/generation/wall_spans.h"
 
 namespace {

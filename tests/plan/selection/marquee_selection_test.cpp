@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/object_bounds.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
-#include "core/selection_filter.h"
+#include "core/edits/selection.h"
+#include "core/edits/selection_filter.h"
+#include "core/geometry/object_bounds.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "outline_fixture.h"
 #include "plan/selection/marquee_selection.h"
 #include "support/ctrl_key_script.h"

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "building/room_sets.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
+#include "core/edits/selection.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "support/test_design.h"
 
 namespace {

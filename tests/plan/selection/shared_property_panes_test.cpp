@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "../press_fixture.h"
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/needs_selection.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
+#include "core/app/app_state.h"
+#include "core/edits/selection.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_selection.h"
+#include "core/records/document.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "plan/selection/shared_property_panes.h"
 #include "shell/tool_catalogue.h"
 

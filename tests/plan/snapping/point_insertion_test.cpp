@@ -3,9 +3,9 @@
 
 #include <windows.h>
 
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/point_editing.h"
+#include "core/edits/point_editing.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "member_fixture.h"
 
 namespace {

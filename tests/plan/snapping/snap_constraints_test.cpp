@@ -4,14 +4,14 @@
 
 #include <cmath>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/needs_selection.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
+#include "core/app/app_state.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_selection.h"
+#include "core/records/document.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "outline_fixture.h"
 #include "plan/snapping/snap_constraints.h"
 #include "plan/tools/drafting/shape_tools.h"

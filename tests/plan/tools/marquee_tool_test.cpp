@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "../press_fixture.h"
-#include "core/app_state.h"
-#include "core/document.h"
-#include "core/plan_object.h"
-#include "core/selection.h"
+#include "core/app/app_state.h"
+#include "core/edits/selection.h"
+#include "core/records/document.h"
+#include "core/records/plan_object.h"
 #include "plan/tools/marquee_tool.h"
 #include "plan/tools/tool_modifiers.h"
 #include "plan/tools/tool_track.h"

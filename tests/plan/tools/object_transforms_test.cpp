@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/object_display.h"
-#include "core/object_kinds.h"
-#include "core/object_transforms.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/edits/object_transforms.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/view/object_display.h"
 #include "support/test_design.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "../wall_fixture.h"
-#include "core/layers.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "plan/generation/wall_regeneration.h"
 #include "plan/tools/shared_tool_operations.h"
 

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "../plan_canvas.h"
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "plan/tools/tool_feedback.h"
 #include "shell/shell_windows.h"
 

@@ -4,16 +4,16 @@
 
 #include <cmath>
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/extents.h"
-#include "core/memory.h"
-#include "core/object_kinds.h"
-#include "core/object_transforms.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/roof_opening_record.h"
-#include "core/selection.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/edits/object_transforms.h"
+#include "core/edits/selection.h"
+#include "core/geometry/extents.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/records/roof_opening_record.h"
+#include "core/settings/design_settings.h"
 #include "member_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "../press_fixture.h"
-#include "core/app_state.h"
-#include "core/design_settings.h"
+#include "core/app/app_state.h"
+#include "core/settings/design_settings.h"
 #include "plan/tools/viewpoint_tool.h"
 #include "plan/view/plan_view_state.h"
 #include "shell/shell_windows.h"

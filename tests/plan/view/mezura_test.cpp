@@ -6,12 +6,12 @@
 #include <string>
 
 #include "../press_fixture.h"
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/needs_plan_view.h"
-#include "core/plan_units.h"
-#include "core/popup_menus.h"
+#include "core/app/app_state.h"
+#include "core/needs/needs_plan_view.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
+#include "core/win32/popup_menus.h"
 #include "plan/drawing/plan_primitives.h"
 #include "plan/view/mezura.h"
 #include "support/test_canvas.h"

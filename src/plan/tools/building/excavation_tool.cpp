@@ -1,15 +1,15 @@
 // Excavations of the terrain.
 #include "plan/tools/building/excavation_tool.h"
 
-#include "core/app_state.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/needs_scene.h"
-#include "core/needs_walls.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/point_rows.h"
+#include "core/app/app_state.h"
+#include "core/geometry/point_rows.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_scene.h"
+#include "core/needs/needs_walls.h"
+#include "core/records/document.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "plan/tools/point_entry.h"
 
 namespace {

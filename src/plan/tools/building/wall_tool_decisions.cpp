@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plane_geometry.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 
 namespace {
 

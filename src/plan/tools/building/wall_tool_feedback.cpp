@@ -1,11 +1,11 @@
 // The wall tool's rubber band.
 #include "plan/tools/building/wall_tool_feedback.h"
 
-#include "core/design_settings.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
-#include "core/plane_geometry.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "plan/dimensions/dimension_lines.h"
 #include "plan/drawing/plan_primitives.h"
 

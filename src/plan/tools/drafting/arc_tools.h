@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/tool_ids.h"
+#include "core/ids/tool_ids.h"
 
 struct DesignSettings;
 struct Layer;

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "../../generated_parts_fixture.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "plan/generation/generated_parts.h"
 #include "plan/tools/building/excavation_tool.h"
 

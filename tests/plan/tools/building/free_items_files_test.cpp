@@ -7,13 +7,13 @@
 
 #include "../../free_items_fixture.h"
 #include "../../wall_fixture.h"
-#include "core/design_settings.h"
-#include "core/document.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/opening_record.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "support/message_box_script.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../../plan_canvas.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "plan/tools/building/roof_tools.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "../../generated_parts_fixture.h"
-#include "core/design_settings.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plan_units.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "plan/tools/building/roof_tools.h"
 #include "support/message_box_script.h"
 

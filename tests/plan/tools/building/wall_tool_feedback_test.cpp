@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "../../plan_canvas.h"
-#include "core/design_settings.h"
-#include "core/object_kinds.h"
-#include "core/plan_object.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "plan/tools/building/wall_tool_feedback.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "../../generated_parts_fixture.h"
-#include "core/design_settings.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/plane_geometry.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "plan/tools/drafting/arc_tools.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "../../press_fixture.h"
-#include "core/app_state.h"
-#include "core/layers.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
+#include "core/app/app_state.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "plan/tools/drafting/arc_tools.h"
 #include "plan/view/plan_view_state.h"
 #include "shell/shell_windows.h"

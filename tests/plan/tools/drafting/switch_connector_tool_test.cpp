@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "../../free_items_fixture.h"
-#include "core/app_state.h"
-#include "core/object_kinds.h"
-#include "core/path_points.h"
-#include "core/plan_object.h"
-#include "core/tool_ids.h"
+#include "core/app/app_state.h"
+#include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "plan/tools/drafting/switch_connector_tool.h"
 
 namespace {

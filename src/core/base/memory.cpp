@@ -1,0 +1,216 @@
+// Tagged zeroing allocator with per-tag live counts.
+#include "core/base/memory.h"
+
+#include <cstdio>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "core/base/check.h"
+
+namespace {
+
+constexpr unsigned kBlockMagic = 0xD0B1A0C5u;
+
+struct TagCount {
+    const char* tag;
+    long live;
+};
+
+// Blocks start with this header; the caller sees the bytes after it. The header keeps the
+// caller's bytes aligned to 16 as malloc's are.
+struct alignas(16) BlockHeader {
+    const char* tag;
+    size_t size;
+    unsigned magic;
+};
+
+constexpr int kMaxTags = 512;
+TagCount g_tags[kMaxTags];
+int g_tagCount = 0;
+long g_live = 0;
+long g_failCountdown = 0;
+std::mutex g_lock;
+
+// Tags are string literals, so most blocks come back with a tag pointer seen before: a small
+// table by pointer finds its count without comparing texts against every tag. The same text at
+// another address still shares one count through the search by text.
+constexpr int kTagCacheSize = 256;
+const char* g_cachedTags[kTagCacheSize];
+TagCount* g_cachedCounts[kTagCacheSize];
+
+TagCount* FindTag(const char* tag) {
+    const size_t slot = (reinterpret_cast<uintptr_t>(tag) >> 3) % kTagCacheSize;
+    if (g_cachedTags[slot] == tag) {
+        return g_cachedCounts[slot];
+    }
+    TagCount* count = nullptr;
+    for (int i = 0; i < g_tagCount && !count; i++) {
+        if (g_tags[i].tag == tag || strcmp(g_tags[i].tag, tag) == 0) {
+            count = &g_tags[i];
+        }
+    }
+    if (!count) {
+        CHECK(g_tagCount < kMaxTags);
+        g_tags[g_tagCount] = {tag, 0};
+        count = &g_tags[g_tagCount++];
+    }
+    g_cachedTags[slot] = tag;
+    g_cachedCounts[slot] = count;
+    return count;
+}
+
+bool InjectedFailure() {
+    if (g_failCountdown > 0 && --g_failCountdown == 0) {
+        return true;
+    }
+    return false;
+}
+
+BlockHeader* HeaderOf(void* block) {
+    BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
+    CHECK(header->magic == kBlockMagic);
+    return header;
+}
+
+} // namespace
+
+void* AllocRecord(size_t size, const char* tag) {
+    CHECK(tag != nullptr);
+    std::lock_guard<std::mutex> hold(g_lock);
+    if (InjectedFailure() || size > (size_t)1 << 40) {
+        return nullptr;
+    }
+    BlockHeader* header = static_cast<BlockHeader*>(calloc(1, sizeof(BlockHeader) + size));
+    if (!header) {
+        return nullptr;
+    }
+    header->tag = tag;
+    header->size = size;
+    header->magic = kBlockMagic;
+    FindTag(tag)->live++;
+    g_live++;
+    return header + 1;
+}
+
+void FreeRecord(void* block) {
+    if (!block) {
+        return;
+    }
+    std::lock_guard<std::mutex> hold(g_lock);
+    BlockHeader* header = HeaderOf(block);
+    FindTag(header->tag)->live--;
+    g_live--;
+    header->magic = 0;
+    free(header);
+}
+
+void* ResizeRecord(void* block, size_t size) {
+    if (!block) {
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> hold(g_lock);
+    BlockHeader* header = HeaderOf(block);
+    if (InjectedFailure() || size > (size_t)1 << 40) {
+        return nullptr;
+    }
+    size_t oldSize = header->size;
+    BlockHeader* grown = static_cast<BlockHeader*>(realloc(header, sizeof(BlockHeader) + size));
+    if (!grown) {
+        return nullptr;
+    }
+    if (size > oldSize) {
+        memset(reinterpret_cast<char*>(grown + 1) + oldSize, 0, size - oldSize);
+    }
+    grown->size = size;
+    return grown + 1;
+}
+
+size_t RecordSize(const void* block) {
+    if (!block) {
+        return 0;
+    }
+    return HeaderOf(const_cast<void*>(block))->size;
+}
+
+char* CopyText(const char* text, const char* tag) {
+    if (!text) {
+        return nullptr;
+    }
+    size_t length = strlen(text);
+    char* copy = static_cast<char*>(AllocRecord(length + 1, tag));
+    if (copy) {
+        memcpy(copy, text, length);
+    }
+    return copy;
+}
+
+char* CopyPaddedText(const char* text, const char* tag) {
+    if (!text) {
+        return nullptr;
+    }
+    size_t length = strlen(text);
+    char* copy = static_cast<char*>(AllocRecord(length + 5, tag));
+    if (copy) {
+        memcpy(copy, text, length);
+    }
+    return copy;
+}
+
+void* DuplicateRecord(const void* block) {
+    if (!block) {
+        return nullptr;
+    }
+    const char* tag;
+    size_t size;
+    {
+        std::lock_guard<std::mutex> hold(g_lock);
+        BlockHeader* header = HeaderOf(const_cast<void*>(block));
+        tag = header->tag;
+        size = header->size;
+    }
+    void* copy = AllocRecord(size, tag);
+    if (copy) {
+        memcpy(copy, block, size);
+    }
+    return copy;
+}
+
+long LiveRecordCount() {
+    std::lock_guard<std::mutex> hold(g_lock);
+    return g_live;
+}
+
+long LiveRecordCount(const char* tag) {
+    std::lock_guard<std::mutex> hold(g_lock);
+    for (int i = 0; i < g_tagCount; i++) {
+        if (strcmp(g_tags[i].tag, tag) == 0) {
+            return g_tags[i].live;
+        }
+    }
+    return 0;
+}
+
+void DescribeLiveRecords(char* out, size_t size) {
+    if (!out || size == 0) {
+        return;
+    }
+    std::lock_guard<std::mutex> hold(g_lock);
+    size_t used = 0;
+    out[0] = '\0';
+    for (int i = 0; i < g_tagCount && used + 1 < size; i++) {
+        if (g_tags[i].live != 0) {
+            int n = snprintf(out + used, size - used, "%s: %ld\n", g_tags[i].tag, g_tags[i].live);
+            if (n < 0) {
+                break;
+            }
+            used += (size_t)n;
+        }
+    }
+}
+
+void FailAllocationAfter(long countdown) {
+    std::lock_guard<std::mutex> hold(g_lock);
+    g_failCountdown = countdown;
+}

@@ -1,0 +1,42 @@
+// Even-odd point-in-polygon tests on float and integer vertices.
+#include "core/geometry/point_in_polygon.h"
+
+#include <cmath>
+
+int PointInPolygon(const float* point, const float* vertices, int32_t count) {
+    if (!point || !vertices || count < 1) {
+        return 0;
+    }
+    const float px = point[0], py = point[1];
+    int crossings = 0;
+    for (int32_t i = 0; i < count; i++) {
+        const float* p1 = vertices + 2 * i;
+        const float* p2 = vertices + 2 * ((i + 1) % count);
+        const float minY = p1[1] < p2[1] ? p1[1] : p2[1], maxY = p1[1] < p2[1] ? p2[1] : p1[1];
+        const float maxX = p1[0] < p2[0] ? p2[0] : p1[0];
+        if (py > minY && py <= maxY && px <= maxX && p1[1] != p2[1]) {
+            if (p1[0] == p2[0] || px <= (py - p1[1]) * (p2[0] - p1[0]) / (p2[1] - p1[1]) + p1[0]) {
+                crossings++;
+            }
+        }
+    }
+    return crossings & 1;
+}
+
+int16_t PointInPolygonI(const int32_t* point, const int32_t* vertices, int32_t count) {
+    if (!point || !vertices || count < 1) {
+        return 0;
+    }
+    int crossings = 0;
+    for (int32_t i = 0; i < count; i++) {
+        const int32_t* a = vertices + 2 * (i == 0 ? count - 1 : i - 1);
+        const int32_t* b = vertices + 2 * i;
+        if (EdgeCrosses(point[0], point[1], a[0], a[1], b[0], b[1], [&] {
+                const double x = a[0] + (double)(point[1] - a[1]) * (b[0] - a[0]) / (double)(b[1] - a[1]);
+                return std::trunc(x + 0.5);
+            })) {
+            crossings++;
+        }
+    }
+    return (int16_t)(crossings & 1);
+}

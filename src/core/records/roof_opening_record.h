@@ -1,0 +1,38 @@
+// RoofOpeningRecord: the record of a skylight or dormer cut-out on a roof, owned by the opening
+// through KindData. The roof tools place and refit it; the design model stores, copies and frees it.
+#pragma once
+#include <cstdint>
+
+#include "core/base/rgb16.h"
+
+struct PlanObject;
+
+constexpr int kRoofOpeningPartLists = 6;
+// Shapes of skylights and dormer cut-outs: 800 rectangular to 806 custom.
+constexpr int16_t kFirstSkylightStyle = 800;
+constexpr int16_t kCustomSkylightStyle = 806;
+
+// One of the two material blocks of a roof opening.
+struct RoofOpeningMaterial {
+    int32_t Texture;
+    int16_t TextureSize[2];
+    RGB16 Colour;
+    int32_t PartMaterials[2];    // reflectance and displacement ids
+};
+
+struct RoofOpeningRecord {
+    int16_t OpeningKind;         // 160 skylight, 166 dormer cut-out
+    int16_t Style;               // 800 rectangular, 801 octagon, 802 elliptical, 806 custom
+    float Frame[4];              // width, length, trim width, angle in degrees (90 unrotated)
+    int32_t FrameOption;         // the roof plane that holds the opening
+    uint8_t FlippedHorizontally;
+    uint8_t FlippedVertically;
+    PlanObject* RecordOwner;     // the opening object itself
+    // Owned part lists: [0] the placed parts; [1] to [5] the parts of a custom skylight file of
+    // kinds 61 (outline), 19 (bars), 128 (panels), 158 and 165.
+    PlanObject* PartLists[kRoofOpeningPartLists];
+    RoofOpeningMaterial Materials[2];
+};
+
+// Frees the record with its part lists. Null is ignored.
+void FreeRoofOpeningRecord(RoofOpeningRecord* record);
