@@ -14,11 +14,11 @@
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
-#include "view3d/scene_records.h"
-#include "view3d/scene_state.h"
-#include "view3d/scene_views.h"
-#include "view3d/texture_loading.h"
-#include "view3d/view_window.h"
+#include "view3d/scene/scene_records.h"
+#include "view3d/scene/scene_state.h"
+#include "view3d/textures/texture_loading.h"
+#include "view3d/window/scene_views.h"
+#include "view3d/window/view_window.h"
 
 constexpr int kDesignObjects = 3000;
 constexpr int kWidth = 1024;

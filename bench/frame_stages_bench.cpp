@@ -11,12 +11,12 @@
 
 #include "bench_harness.h"
 #include "frame_bench_view.h"
-#include "view3d/frame_capture.h"
-#include "view3d/frame_state.h"
-#include "view3d/ground_fast.h"
-#include "view3d/interactive_frame.h"
-#include "view3d/scene_draw_passes.h"
-#include "view3d/view_window.h"
+#include "view3d/drawing/ground_fast.h"
+#include "view3d/drawing/scene_draw_passes.h"
+#include "view3d/frame/frame_capture.h"
+#include "view3d/frame/frame_state.h"
+#include "view3d/frame/interactive_frame.h"
+#include "view3d/window/view_window.h"
 
 namespace {
 

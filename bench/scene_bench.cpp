@@ -10,9 +10,9 @@
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/plan_object.h"
-#include "view3d/scene_records.h"
-#include "view3d/scene_state.h"
-#include "view3d/scene_views.h"
+#include "view3d/scene/scene_records.h"
+#include "view3d/scene/scene_state.h"
+#include "view3d/window/scene_views.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "frame_bench_view.h"
 #include "io/symbol_codes.h"
 #include "io/terrain_grid.h"
-#include "view3d/interactive_frame.h"
+#include "view3d/frame/interactive_frame.h"
 
 namespace {
 

@@ -23,11 +23,11 @@
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
-#include "view3d/render_pane.h"
-#include "view3d/scene_records.h"
-#include "view3d/scene_state.h"
-#include "view3d/scene_views.h"
-#include "view3d/texture_paths.h"
+#include "view3d/scene/scene_records.h"
+#include "view3d/scene/scene_state.h"
+#include "view3d/textures/texture_paths.h"
+#include "view3d/window/render_pane.h"
+#include "view3d/window/scene_views.h"
 
 namespace {
 

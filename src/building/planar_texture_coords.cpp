@@ -2,8 +2,8 @@
 #include "building/planar_texture_coords.h"
 
 #include "core/records/meshes.h"
-#include "view3d/scene_records.h"
-#include "view3d/texture_sizes.h"
+#include "view3d/scene/scene_records.h"
+#include "view3d/textures/texture_sizes.h"
 
 namespace {
 

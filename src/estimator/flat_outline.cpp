@@ -7,7 +7,7 @@
 #include "core/records/plan_object.h"
 #include "estimator/design_store.h"
 #include "plan/generation/deck_outline.h"
-#include "view3d/tessellation.h"
+#include "view3d/scene/tessellation.h"
 
 namespace {
 

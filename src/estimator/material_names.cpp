@@ -12,7 +12,7 @@
 #include "core/records/palettes.h"
 #include "core/records/texture_names.h"
 #include "estimator/estimate_text.h"
-#include "view3d/texture_paths.h"
+#include "view3d/textures/texture_paths.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "scaler/picture_surface.h"
 #include "scaler/plan_objects.h"
 #include "scaler/scaler_state.h"
-#include "view3d/scene_records.h"
+#include "view3d/scene/scene_records.h"
 
 namespace scaler {
 

@@ -12,8 +12,8 @@
 #include "shell/command_families.h"
 #include "shell/help_centres.h"
 #include "shell/shell_windows.h"
-#include "view3d/saved_views.h"
-#include "view3d/scene_views.h"
+#include "view3d/window/saved_views.h"
+#include "view3d/window/scene_views.h"
 
 namespace {
 

@@ -48,9 +48,9 @@
 #include "shell/tool_panes.h"
 #include "shell/true_north.h"
 #include "shell/view_operations.h"
-#include "view3d/elevation_windows.h"
-#include "view3d/saved_views.h"
-#include "view3d/scene_views.h"
+#include "view3d/window/elevation_windows.h"
+#include "view3d/window/saved_views.h"
+#include "view3d/window/scene_views.h"
 
 SelectedSegmentRecord SelectedSegment;
 

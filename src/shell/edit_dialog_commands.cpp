@@ -30,7 +30,7 @@
 #include "shell/shell_windows.h"
 #include "shell/side_panes.h"
 #include "shell/status_readouts.h"
-#include "view3d/elevation_windows.h"
+#include "view3d/window/elevation_windows.h"
 
 namespace {
 

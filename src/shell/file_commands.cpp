@@ -37,8 +37,8 @@
 #include "shell/plan_tabs.h"
 #include "shell/preferences.h"
 #include "shell/shell_windows.h"
-#include "view3d/elevation_windows.h"
-#include "view3d/scene_views.h"
+#include "view3d/window/elevation_windows.h"
+#include "view3d/window/scene_views.h"
 
 namespace {
 

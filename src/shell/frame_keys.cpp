@@ -25,7 +25,7 @@
 #include "plan/tools/tool_track.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_buttons.h"
-#include "view3d/render_pane.h"
+#include "view3d/window/render_pane.h"
 
 namespace {
 

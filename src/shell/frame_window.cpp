@@ -39,8 +39,8 @@
 #include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
 #include "shell/view_operations.h"
-#include "view3d/navigation_3d.h"
-#include "view3d/render_bridge.h"
+#include "view3d/window/navigation_3d.h"
+#include "view3d/window/render_bridge.h"
 
 namespace {
 

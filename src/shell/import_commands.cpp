@@ -35,8 +35,8 @@
 #include "shell/command_families.h"
 #include "shell/object_dialogs.h"
 #include "shell/shell_windows.h"
-#include "view3d/elevation_output.h"
-#include "view3d/elevation_windows.h"
+#include "view3d/window/elevation_output.h"
+#include "view3d/window/elevation_windows.h"
 
 namespace {
 

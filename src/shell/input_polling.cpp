@@ -7,7 +7,7 @@
 #include "core/settings/design_settings.h"
 #include "mouse3d/mouse3d_driver.h"
 #include "shell/shell_windows.h"
-#include "view3d/elevation_windows.h"
+#include "view3d/window/elevation_windows.h"
 
 namespace {
 

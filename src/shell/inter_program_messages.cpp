@@ -36,7 +36,7 @@
 #include "shell/design_window.h"
 #include "shell/shell_windows.h"
 #include "shell/status_bar.h"
-#include "view3d/scene_views.h"
+#include "view3d/window/scene_views.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "shell/command_families.h"
 #include "shell/pane_layout.h"
 #include "shell/shell_windows.h"
-#include "view3d/saved_views.h"
+#include "view3d/window/saved_views.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/records/document.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_panes.h"
-#include "view3d/elevation_windows.h"
+#include "view3d/window/elevation_windows.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "shell/tool_button_painting.h"
 #include "shell/tool_catalogue.h"
 #include "shell/tool_panes.h"
-#include "view3d/frame_state.h"
-#include "view3d/render_pane.h"
-#include "view3d/view_window.h"
+#include "view3d/frame/frame_state.h"
+#include "view3d/window/render_pane.h"
+#include "view3d/window/view_window.h"
 
 RenderPaneState g_RenderPane = [] {
     RenderPaneState state = {};

@@ -38,8 +38,8 @@
 #include "shell/single_instance.h"
 #include "shell/splash.h"
 #include "shell/window_classes.h"
-#include "view3d/elevation_windows.h"
-#include "view3d/render_bridge.h"
+#include "view3d/window/elevation_windows.h"
+#include "view3d/window/render_bridge.h"
 
 namespace {
 

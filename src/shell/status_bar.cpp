@@ -18,7 +18,7 @@
 #include "shell/shell_windows.h"
 #include "shell/side_panes.h"
 #include "shell/tool_button_painting.h"
-#include "view3d/render_pane.h"
+#include "view3d/window/render_pane.h"
 
 namespace {
 

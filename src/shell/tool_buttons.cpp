@@ -33,8 +33,8 @@
 #include "shell/tool_button_painting.h"
 #include "shell/tool_catalogue.h"
 #include "shell/tool_panes.h"
-#include "view3d/elevation_windows.h"
-#include "view3d/scene_views.h"
+#include "view3d/window/elevation_windows.h"
+#include "view3d/window/scene_views.h"
 
 namespace {
 

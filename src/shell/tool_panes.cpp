@@ -13,7 +13,7 @@
 #include "shell/tool_button_painting.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_catalogue.h"
-#include "view3d/render_pane.h"
+#include "view3d/window/render_pane.h"
 
 namespace {
 

@@ -30,14 +30,14 @@
 #include "shell/true_north.h"
 #include "shell/view3d_window_commands.h"
 #include "shell/view_operations.h"
-#include "view3d/colour_shading.h"
-#include "view3d/elevation_windows.h"
-#include "view3d/frame_state.h"
-#include "view3d/render_bridge.h"
-#include "view3d/render_commands_pending.h"
-#include "view3d/saved_views.h"
-#include "view3d/scene_state.h"
-#include "view3d/scene_views.h"
+#include "view3d/drawing/colour_shading.h"
+#include "view3d/frame/frame_state.h"
+#include "view3d/scene/scene_state.h"
+#include "view3d/window/elevation_windows.h"
+#include "view3d/window/render_bridge.h"
+#include "view3d/window/render_commands_pending.h"
+#include "view3d/window/saved_views.h"
+#include "view3d/window/scene_views.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "shell/pane_layout.h"
 #include "shell/render_pane_window.h"
 #include "shell/shell_windows.h"
-#include "view3d/elevation_windows.h"
-#include "view3d/frame_state.h"
-#include "view3d/render_bridge.h"
-#include "view3d/scene_state.h"
-#include "view3d/scene_views.h"
-#include "view3d/view_images.h"
+#include "view3d/frame/frame_state.h"
+#include "view3d/frame/view_images.h"
+#include "view3d/scene/scene_state.h"
+#include "view3d/window/elevation_windows.h"
+#include "view3d/window/render_bridge.h"
+#include "view3d/window/scene_views.h"
 
 namespace {
 

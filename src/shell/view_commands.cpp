@@ -37,9 +37,9 @@
 #include "shell/view_layout_commands.h"
 #include "shell/view_operations.h"
 #include "shell/working_floors.h"
-#include "view3d/frame_state.h"
-#include "view3d/scene_state.h"
-#include "view3d/scene_views.h"
+#include "view3d/frame/frame_state.h"
+#include "view3d/scene/scene_state.h"
+#include "view3d/window/scene_views.h"
 
 namespace {
 

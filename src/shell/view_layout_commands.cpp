@@ -25,9 +25,9 @@
 #include "shell/shell_windows.h"
 #include "shell/side_panes.h"
 #include "shell/view3d_window_commands.h"
-#include "view3d/elevation_windows.h"
-#include "view3d/render_bridge.h"
-#include "view3d/scene_views.h"
+#include "view3d/window/elevation_windows.h"
+#include "view3d/window/render_bridge.h"
+#include "view3d/window/scene_views.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "shell/status_strip.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
-#include "view3d/render_pane.h"
-#include "view3d/view_window.h"
+#include "view3d/window/render_pane.h"
+#include "view3d/window/view_window.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "shell/status_readouts.h"
 #include "shell/status_strip.h"
 #include "shell/view_operations.h"
-#include "view3d/scene_views.h"
+#include "view3d/window/scene_views.h"
 
 namespace {
 

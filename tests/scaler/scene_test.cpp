@@ -12,7 +12,7 @@
 #include "scaler/scene_lists.h"
 #include "scaler/scene_nodes.h"
 #include "scaler/scene_rebuild.h"
-#include "view3d/scene_records.h"
+#include "view3d/scene/scene_records.h"
 
 // Inside the scaler's namespace its records hide the main program's of the same names.
 namespace scaler {

@@ -14,8 +14,8 @@
 #include "shell/shell_windows.h"
 #include "support/test_windows.h"
 #include "tool_test_support.h"
-#include "view3d/frame_state.h"
-#include "view3d/render_pane.h"
+#include "view3d/frame/frame_state.h"
+#include "view3d/window/render_pane.h"
 
 namespace {
 

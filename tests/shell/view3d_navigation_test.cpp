@@ -21,8 +21,8 @@
 #include "shell/shell_windows.h"
 #include "support/test_windows.h"
 #include "tool_test_support.h"
-#include "view3d/navigation_3d.h"
-#include "view3d/view_window.h"
+#include "view3d/window/navigation_3d.h"
+#include "view3d/window/view_window.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
-#include "view3d/frame_state.h"
+#include "view3d/frame/frame_state.h"
 
 namespace {
 

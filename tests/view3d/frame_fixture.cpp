@@ -10,9 +10,9 @@
 #include "core/settings/design_settings.h"
 #include "shell/shell_windows.h"
 #include "support/test_files.h"
-#include "view3d/frame_capture.h"
-#include "view3d/scene_views.h"
-#include "view3d/view_window.h"
+#include "view3d/frame/frame_capture.h"
+#include "view3d/window/scene_views.h"
+#include "view3d/window/view_window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "scene_fixture.h"
-#include "view3d/frame_state.h"
+#include "view3d/frame/frame_state.h"
 
 struct RGBPixel {
     int r, g, b;

@@ -7,7 +7,7 @@
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
-#include "view3d/scene_views.h"
+#include "view3d/window/scene_views.h"
 
 std::ostream& operator<<(std::ostream& out, const RecordSummary& r) {
     return out << "{kind " << r.objectKind << ", class " << r.recordClass << ", texture " << r.shownTexture

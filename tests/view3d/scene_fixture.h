@@ -8,8 +8,8 @@
 
 #include "core/records/plan_object.h"
 #include "support/test_design.h"
-#include "view3d/scene_records.h"
-#include "view3d/scene_state.h"
+#include "view3d/scene/scene_records.h"
+#include "view3d/scene/scene_state.h"
 
 struct Layer;
 

@@ -20,7 +20,7 @@
 #include "estimator/design_fields.h"
 #include "example_designs/design_builder.h"
 #include "example_designs/object_builder.h"
-#include "view3d/texture_paths.h"
+#include "view3d/textures/texture_paths.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
 #include "texture_painters.h"
-#include "view3d/texture_paths.h"
+#include "view3d/textures/texture_paths.h"
 
 namespace {
 

@@ -1,0 +1,25 @@
+// The final renderer's services in their least form.
+#include "view3d/window/final_render.h"
+
+#include "view3d/frame/frame_render.h"
+#include "view3d/frame/frame_state.h"
+
+void RenderFinalFrame3D() {
+    RenderFrame3D();
+}
+
+void ApplyReflections3D() {}
+
+bool ReflectionPassFilter(const SceneRecord*) {
+    return true;
+}
+
+bool ReflectionFaceFilter(const SceneRecord*, const SceneFace*) {
+    return true;
+}
+
+void ApplyCutawayPlane() {
+    for (double& coefficient : g_Frame.cutawayPlane) {
+        coefficient = 0.0;
+    }
+}

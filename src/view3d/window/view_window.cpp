@@ -1,0 +1,367 @@
+// The 3D window's procedure, its rendering context on a hidden drawing window, and the read-back of
+// presented frames.
+#include "view3d/window/view_window.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "content/eye_dropper_3d.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/base/memory.h"
+#include "core/ids/command_ids.h"
+#include "core/needs/needs_plan_view.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/records/texture_names.h"
+#include "core/settings/design_settings.h"
+#include "core/win32/message_box.h"
+#include "plan/tools/tool_modifiers.h"
+#include "view3d/drawing/colour_shading.h"
+#include "view3d/frame/frame_capture.h"
+#include "view3d/frame/frame_render.h"
+#include "view3d/frame/frame_state.h"
+#include "view3d/textures/scene_textures.h"
+#include "view3d/textures/texture_loading.h"
+#include "view3d/window/elevation_windows.h"
+#include "view3d/window/navigation_3d.h"
+#include "view3d/window/render_pane.h"
+#include "view3d/window/scene_picking.h"
+#include "view3d/window/scene_views.h"
+
+View3DWindowState g_View3D = {};
+
+namespace {
+
+constexpr const char* kContextWindowClass = "RenderContextClass";
+constexpr int16_t kPickTool = 400;
+constexpr int16_t kEyeDropperTool = 405;
+constexpr WORD kReset3DViewCommand = IDM_3D_RESET_3D_VIEW;
+
+// Navigation state the drag loop reads.
+uint8_t g_navigationAlternate = 0;
+uint8_t g_navigating = 0;
+uint8_t g_navigationDrag = 0;
+
+bool RegisterContextWindowClass() {
+    static bool registered = false;
+    if (registered) {
+        return true;
+    }
+    WNDCLASSA wc = {};
+    wc.style = CS_OWNDC;
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = kContextWindowClass;
+    registered = RegisterClassA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    return registered;
+}
+
+// The descriptor the view asks for: double-buffered RGBA drawing to a window.
+PIXELFORMATDESCRIPTOR RequestedFormat() {
+    PIXELFORMATDESCRIPTOR pfd = {};
+    pfd.nSize = sizeof pfd;
+    pfd.nVersion = 1;
+    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    pfd.iPixelType = PFD_TYPE_RGBA;
+    pfd.cColorBits = 24;
+    pfd.cAccumBits = 32;
+    pfd.cDepthBits = 32;
+    pfd.cStencilBits = 8;
+    pfd.iLayerType = PFD_MAIN_PLANE;
+    return pfd;
+}
+
+void ShowViewError(const char* text) {
+    ShowMessageBox(nullptr, GetLocalizedString(text), GetLocalizedString(text), MB_OK | MB_ICONSTOP);
+}
+
+void CreateViewContext(HWND view) {
+    // A new context holds no textures yet, whatever an earlier one had loaded.
+    loadedTextureIds.clear();
+    ForgetFailedTextures();
+    UpdateLightDirection();
+    if (!RegisterContextWindowClass()) {
+        return;
+    }
+    RECT client;
+    GetClientRect(view, &client);
+    const int width = client.right > 0 ? client.right : 1;
+    const int height = client.bottom > 0 ? client.bottom : 1;
+    HWND drawing = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kContextWindowClass, "", WS_POPUP, 0, 0, width,
+                                   height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (!drawing) {
+        return;
+    }
+    HDC dc = GetDC(drawing);
+    if (!dc) {
+        DestroyWindow(drawing);
+        return;
+    }
+    g_View3D.contextWindow = drawing;
+    g_View3D.contextDC = dc;
+    g_View3D.contextWidth = width;
+    g_View3D.contextHeight = height;
+    PIXELFORMATDESCRIPTOR pfd = RequestedFormat();
+    int format = FindViewPixelFormat(dc);
+    if (format == 0) {
+        format = ChoosePixelFormat(dc, &pfd);
+    }
+    if (format == 0) {
+        ShowViewError("ChoosePixelFormat failed");
+    }
+    SetPixelFormat(dc, format, &pfd);
+    g_View3D.context = wglCreateContext(dc);
+    if (!g_View3D.context) {
+        ShowViewError("OpenGL failed to create the rendering context");
+        return;
+    }
+    wglMakeCurrent(dc, g_View3D.context);
+    g_View3D.quadric = gluNewQuadric();
+}
+
+void DestroyViewContext() {
+    ReleaseFrameSnapshot();
+    if (g_View3D.context) {
+        if (g_View3D.quadric) {
+            gluDeleteQuadric(g_View3D.quadric);
+        }
+        wglMakeCurrent(nullptr, nullptr);
+        wglDeleteContext(g_View3D.context);
+    }
+    if (g_View3D.contextWindow) {
+        ReleaseDC(g_View3D.contextWindow, g_View3D.contextDC);
+        DestroyWindow(g_View3D.contextWindow);
+    }
+    FreeRecord(g_View3D.presented);
+    const uint32_t frames = g_View3D.framesRendered;
+    g_View3D = {};
+    g_View3D.framesRendered = frames;
+}
+
+void PaintView(HWND window) {
+    if (!GetUpdateRect(window, nullptr, FALSE)) {
+        return;
+    }
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    const Document* doc = g_App.currentDocument;
+    if (g_View3D.context && !g_App.renderRunning) {
+        SetWindowOrgEx(dc, 0, 0, nullptr);
+        // A stale frame is rendered, which also shows it; otherwise the stored frame is shown
+        // again without rendering.
+        const bool rendered = g_App.view3DFrameStale != 0;
+        if (rendered) {
+            Redraw3DView();
+            g_App.view3DFrameStale = 0;
+        }
+        if (doc && doc->settings) {
+            if (doc->settings->ElevationViewShown) {
+                DrawElevationInRenderWindow();
+            } else if (!rendered || g_Frame.aborted) {
+                BlitRenderPane();
+            }
+        }
+    }
+    EndPaint(window, &paint);
+}
+
+// The colour sampler follows the cursor while Shift is held; off the client area (or without
+// Shift) the status bar is cleared.
+void SampleColourUnderCursor(HWND window, LPARAM lParam, bool clientCoordinates) {
+    if (g_App.currentToolId != kEyeDropperTool) {
+        return;
+    }
+    if (!(GetKeyState(VK_SHIFT) & 0x8000)) {
+        ClearRenderPane();
+        return;
+    }
+    POINT point = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+    if (!clientCoordinates) {
+        ScreenToClient(window, &point);
+    }
+    RECT inner;
+    GetClientRect(window, &inner);
+    InflateRect(&inner, -1, -1);
+    if (!PtInRect(&inner, point)) {
+        ClearRenderPane();
+        return;
+    }
+    HDC dc = GetDC(window);
+    DPtoLP(dc, &point, 1);
+    const COLORREF colour = GetPixel(dc, point.x, point.y);
+    ReleaseDC(window, dc);
+    FillRenderStatusBar(colour);
+}
+
+void HandleViewClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    ReadModifierKeys();
+    const Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings) {
+        return;
+    }
+    if (doc->settings->ElevationViewShown) {
+        ElevationWindowMouse(window, message, wParam, lParam);
+        return;
+    }
+    const int16_t tool = g_App.currentToolId;
+    if (tool == kPickTool || tool == kEyeDropperTool) {
+        if (message == WM_RBUTTONDOWN) {
+            if (tool == kPickTool) {
+                RevertToSelectTool(1);
+            }
+            return;
+        }
+        HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+        SetCapture(window);
+        POINT point = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+        HDC dc = GetDC(window);
+        DPtoLP(dc, &point, 1);
+        ReleaseDC(window, dc);
+        if (tool == kPickTool) {
+            PickObjectAt3D(point.x, point.y);
+        } else {
+            RunEyeDropper3D(point.x, point.y);
+        }
+        ReleaseCapture();
+        SetCursor(previous);
+        return;
+    }
+    if (!GetMouseButtonState()) {
+        return;
+    }
+    doc->settings->ViewStateB = 0;
+    g_navigating = g_navigationDrag = 1;
+    SetCapture(window);
+    Start3DNavigationDrag();
+    g_navigating = g_navigationDrag = 0;
+    ReleaseCapture();
+}
+
+} // namespace
+
+int FindViewPixelFormat(HDC dc) {
+    PIXELFORMATDESCRIPTOR pfd = {};
+    const int count = DescribePixelFormat(dc, 1, sizeof pfd, &pfd);
+    const DWORD required = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    for (int i = 1; i <= count; i++) {
+        if (!DescribePixelFormat(dc, i, sizeof pfd, &pfd)) {
+            continue;
+        }
+        if ((pfd.dwFlags & required) == required && pfd.iPixelType == PFD_TYPE_RGBA && pfd.cColorBits >= 24 &&
+            pfd.cAccumBits >= 32 && pfd.cStencilBits >= 8 && pfd.cDepthBits >= 24) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+bool MakeViewContextCurrent() {
+    if (!g_View3D.context || !g_View3D.contextDC) {
+        return false;
+    }
+    if (wglGetCurrentContext() != g_View3D.context || wglGetCurrentDC() != g_View3D.contextDC) {
+        return wglMakeCurrent(g_View3D.contextDC, g_View3D.context) != FALSE;
+    }
+    return true;
+}
+
+void SizeContextToView(HWND view) {
+    if (!g_View3D.contextWindow || !view) {
+        return;
+    }
+    RECT client;
+    GetClientRect(view, &client);
+    const int width = client.right > 0 ? client.right : 1;
+    const int height = client.bottom > 0 ? client.bottom : 1;
+    if (width == g_View3D.contextWidth && height == g_View3D.contextHeight) {
+        return;
+    }
+    SetWindowPos(g_View3D.contextWindow, nullptr, 0, 0, width, height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    g_View3D.contextWidth = width;
+    g_View3D.contextHeight = height;
+}
+
+void ReadBackPresentedFrame() {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const int width = viewport[2], height = viewport[3];
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    if (width != g_View3D.presentedWidth || height != g_View3D.presentedHeight || !g_View3D.presented) {
+        FreeRecord(g_View3D.presented);
+        g_View3D.presented = static_cast<uint8_t*>(AllocRecord((size_t)width * height * 4, "PresentedFrame"));
+        g_View3D.presentedWidth = g_View3D.presented ? width : 0;
+        g_View3D.presentedHeight = g_View3D.presented ? height : 0;
+        if (!g_View3D.presented) {
+            return;
+        }
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    GLint readBuffer = GL_BACK;
+    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
+    // The back buffer still holds the frame before the swap; the front buffer cannot be read back
+    // everywhere (it reads black on some drivers).
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, g_View3D.presented);
+    glReadBuffer((GLenum)readBuffer);
+}
+
+void SwapViewBuffers() {
+    if (g_View3D.contextDC) {
+        SwapBuffers(g_View3D.contextDC);
+    }
+}
+
+LRESULT CALLBACK RenderClassWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        CreateViewContext(window);
+        return 0;
+    case WM_DESTROY:
+        DestroyViewContext();
+        return 0;
+    case WM_SIZE:
+        SizeContextToView(window);
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_PAINT:
+        PaintView(window);
+        return 0;
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+        SampleColourUnderCursor(window, lParam, message == WM_MOUSEMOVE);
+        ClearToolHover();
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_KEYDOWN:
+        HandleKeyDown(wParam, lParam);
+        return 0;
+    case WM_KEYUP:
+        HandleKeyUp(wParam, lParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+        HandleViewClick(window, message, wParam, lParam);
+        return 0;
+    case WM_RBUTTONDOWN:
+        if (GetMouseButtonState()) {
+            g_navigationAlternate = !g_navigationAlternate;
+            HandleViewClick(window, message, wParam, lParam);
+        }
+        return 0;
+    case WM_LBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+        ElevationWindowMouse(window, message, wParam, lParam);
+        return 0;
+    case WM_MBUTTONDBLCLK:
+        if (FrameWindow()) {
+            SendMessageA(FrameWindow(), WM_COMMAND, kReset3DViewCommand, 0);
+        }
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
