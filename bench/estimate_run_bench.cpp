@@ -11,7 +11,7 @@
 #include <string>
 
 #include "bench_harness.h"
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "bench_harness.h"
-#include "building/room_scan_mode.h"
-#include "building/room_sets.h"
+#include "building/rooms/room_scan_mode.h"
+#include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/ids/object_kinds.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "bench_harness.h"
-#include "building/outline_roof_planes.h"
-#include "building/room_roofs.h"
-#include "building/room_sets.h"
+#include "building/roofs/outline_roof_planes.h"
+#include "building/roofs/room_roofs.h"
+#include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/ids/object_kinds.h"

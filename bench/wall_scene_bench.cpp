@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bench_harness.h"
-#include "building/room_detection.h"
-#include "building/room_sets.h"
+#include "building/rooms/room_detection.h"
+#include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/ids/object_kinds.h"

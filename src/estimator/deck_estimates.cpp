@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "building/framing_builders.h"
+#include "building/framing/framing_builders.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/outline_area.h"

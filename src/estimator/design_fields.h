@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "core/base/rgb16.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"

@@ -3,9 +3,9 @@
 
 #include <commctrl.h>
 
-#include "building/framing_builders.h"
-#include "building/framing_reports.h"
-#include "building/room_sets.h"
+#include "building/framing/framing_builders.h"
+#include "building/framing/framing_reports.h"
+#include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"

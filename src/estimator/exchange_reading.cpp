@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "building/room_set_files.h"
+#include "building/rooms/room_set_files.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "building/framing_builders.h"
-#include "building/framing_reports.h"
+#include "building/framing/framing_builders.h"
+#include "building/framing/framing_reports.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"

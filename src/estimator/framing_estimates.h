@@ -1,5 +1,5 @@
 // Framing boards. The estimate runs the framing generators with a report sink installed: each
-// member they lay out adds its length to a running total (building/framing_reports.h), and the
+// member they lay out adds its length to a running total (building/framing/framing_reports.h), and the
 // board estimates turn a total into boards of the purchase length set in the estimate options.
 // Main wall studs are counted one by one by their exact length; roof trusses, support beams and
 // support columns per object.

@@ -2,7 +2,7 @@
 // over a wood or steel wall segment, and the lengths of their casing trim.
 #include "estimator/opening_estimates.h"
 
-#include "building/framing_builders.h"
+#include "building/framing/framing_builders.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/opening_record.h"
 #include "core/records/plan_object.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "building/framing_builders.h"
-#include "building/room_sets.h"
+#include "building/framing/framing_builders.h"
+#include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/geometry/outline_area.h"

@@ -2,8 +2,8 @@
 // insulation and retaining walls; and the slab concrete of wall perimeters.
 #include <cmath>
 
-#include "building/framing_builders.h"
-#include "building/room_sets.h"
+#include "building/framing/framing_builders.h"
+#include "building/rooms/room_sets.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"

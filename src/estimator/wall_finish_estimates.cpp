@@ -3,7 +3,7 @@
 // stretch adds its share of the segment to a line named by its size and material.
 #include <cmath>
 
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "core/geometry/extents.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "building/framing_layout.h"
-#include "building/room_sets.h"
+#include "building/framing/framing_layout.h"
+#include "building/rooms/room_sets.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/records/layers.h"
 #include "core/settings/design_settings.h"

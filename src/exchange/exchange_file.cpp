@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "building/room_set_files.h"
+#include "building/rooms/room_set_files.h"
 #include "core/app/app_state.h"
 #include "core/records/addon_blocks.h"
 #include "core/records/document.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "building/room_detection.h"
+#include "building/rooms/room_detection.h"
 #include "content/library_panes.h"
 #include "content/palette_bar.h"
 #include "core/app/app_state.h"

@@ -4,7 +4,7 @@
 // nothing and stores no undo step.
 #include "shell/edit_dialog_commands.h"
 
-#include "building/ceiling_builder.h"
+#include "building/rooms/ceiling_builder.h"
 #include "content/library_panes.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"

@@ -5,7 +5,7 @@
 
 #include <commctrl.h>
 
-#include "building/room_roofs.h"
+#include "building/roofs/room_roofs.h"
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
 #include "core/records/document.h"

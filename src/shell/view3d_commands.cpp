@@ -3,7 +3,7 @@
 // the 2D view directions of the plan, lighting and the sun, saved views and animation.
 #include "shell/command_families.h"
 
-#include "building/skylight_refits.h"
+#include "building/roofs/skylight_refits.h"
 #include "content/library_panes.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"

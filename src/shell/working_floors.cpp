@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "building/room_queries.h"
+#include "building/rooms/room_queries.h"
 #include "content/palette_bar.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"

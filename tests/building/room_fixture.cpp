@@ -4,8 +4,8 @@
 #include <cstring>
 #include <sstream>
 
-#include "building/room_detection.h"
-#include "building/room_sets.h"
+#include "building/rooms/room_detection.h"
+#include "building/rooms/room_sets.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "core/base/memory.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"

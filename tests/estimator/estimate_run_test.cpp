@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "building/framing_reports.h"
+#include "building/framing/framing_reports.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_rooms.h"
 #include "core/records/layers.h"

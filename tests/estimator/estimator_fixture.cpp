@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "building/framing_reports.h"
+#include "building/framing/framing_reports.h"
 #include "core/app/app_state.h"
 #include "core/units/measurement.h"
 #include "estimator/calculators.h"

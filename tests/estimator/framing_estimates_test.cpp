@@ -2,7 +2,7 @@
 // support columns and beams.
 #include <gtest/gtest.h>
 
-#include "building/framing_reports.h"
+#include "building/framing/framing_reports.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"

@@ -2,7 +2,7 @@
 // foundation and deck piers.
 #include <gtest/gtest.h>
 
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"

@@ -2,7 +2,7 @@
 // retaining walls, perimeter slabs, base trim and crown mold, paneling, wainscot, wall covering.
 #include <gtest/gtest.h>
 
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "core/base/memory.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_rooms.h"

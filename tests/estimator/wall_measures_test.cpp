@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"

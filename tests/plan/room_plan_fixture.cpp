@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "building/room_detection.h"
+#include "building/rooms/room_detection.h"
 #include "core/base/memory.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"

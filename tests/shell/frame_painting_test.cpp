@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "building/quick_room_blocks.h"
-#include "building/room_sets.h"
+#include "building/rooms/quick_room_blocks.h"
+#include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "building/room_queries.h"
-#include "building/room_sets.h"
+#include "building/rooms/room_queries.h"
+#include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
 #include "core/records/document.h"

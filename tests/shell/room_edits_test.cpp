@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/edits/object_commands.h"

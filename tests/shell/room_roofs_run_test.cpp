@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "building/outline_roof_planes.h"
-#include "building/room_sets.h"
+#include "building/roofs/outline_roof_planes.h"
+#include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/edits/object_commands.h"

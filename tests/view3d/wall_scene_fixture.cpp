@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "building/room_detection.h"
-#include "building/room_queries.h"
-#include "building/room_sets.h"
+#include "building/rooms/room_detection.h"
+#include "building/rooms/room_queries.h"
+#include "building/rooms/room_sets.h"
 #include "core/base/memory.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_scene.h"

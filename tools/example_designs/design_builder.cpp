@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "building/room_geometry.h"
-#include "building/room_sets.h"
+#include "building/rooms/room_geometry.h"
+#include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "core/base/memory.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/cabinet_record.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <string>
 
-#include "building/room_detection.h"
-#include "building/room_sets.h"
-#include "building/room_surfaces.h"
+#include "building/rooms/room_detection.h"
+#include "building/rooms/room_sets.h"
+#include "building/rooms/room_surfaces.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"

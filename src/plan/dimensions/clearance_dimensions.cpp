@@ -2,7 +2,7 @@
 // extent.
 #include <initializer_list>
 
-#include "building/quick_room_blocks.h"
+#include "building/rooms/quick_room_blocks.h"
 #include "plan/dimensions/clearance_dimensions.h"
 
 #include "core/app/app_state.h"

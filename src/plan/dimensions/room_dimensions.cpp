@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "building/room_geometry.h"
-#include "building/room_lookups.h"
-#include "building/room_queries.h"
-#include "building/room_sets.h"
-#include "building/wall_point_fields.h"
+#include "building/rooms/room_geometry.h"
+#include "building/rooms/room_lookups.h"
+#include "building/rooms/room_queries.h"
+#include "building/rooms/room_sets.h"
+#include "building/walls/wall_point_fields.h"
 #include "core/app/app_state.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"

@@ -1,7 +1,7 @@
 // DrawPlanObject: visibility, pen, kind drawers, outline and members of one plan object.
 #include "plan/drawing/plan_object_drawing.h"
 
-#include "building/pending_plan_drawers.h"
+#include "building/panels/pending_plan_drawers.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/edits/object_transforms.h"

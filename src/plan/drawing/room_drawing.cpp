@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "building/room_lookups.h"
-#include "building/room_selection.h"
-#include "building/room_sets.h"
+#include "building/rooms/room_lookups.h"
+#include "building/rooms/room_selection.h"
+#include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection_filter.h"
 #include "core/geometry/plane_geometry.h"

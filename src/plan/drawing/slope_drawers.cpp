@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "building/lot_line_clipping.h"
+#include "building/site/lot_line_clipping.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/records/document.h"

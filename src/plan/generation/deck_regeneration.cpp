@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "building/framing_scene.h"
-#include "building/railing_members.h"
-#include "building/stairway_flights.h"
+#include "building/framing/framing_scene.h"
+#include "building/stairs_decks/railing_members.h"
+#include "building/stairs_decks/stairway_flights.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/geometry/curves.h"

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "building/quick_room_blocks.h"
-#include "building/room_set_merge.h"
+#include "building/rooms/quick_room_blocks.h"
+#include "building/rooms/room_set_merge.h"
 #include "core/app/app_state.h"
 #include "core/edits/point_editing.h"
 #include "core/edits/selection.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "building/wall_attachment_parts.h"
+#include "building/walls/wall_attachment_parts.h"
 #include "core/app/app_state.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"

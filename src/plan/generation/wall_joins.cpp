@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "building/wall_side_edits.h"
+#include "building/walls/wall_side_edits.h"
 #include "core/edits/point_editing.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"

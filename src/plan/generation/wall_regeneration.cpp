@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "building/room_queries.h"
+#include "building/rooms/room_queries.h"
 #include "core/app/app_state.h"
 #include "core/edits/point_drag_transforms.h"
 #include "core/geometry/extents.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "building/room_roof_hooks.h"
+#include "building/roofs/room_roof_hooks.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/edits/point_editing.h"

@@ -3,7 +3,7 @@
 // edit, and the drawing tools' snap marker, guides and wall distances.
 #include "plan/view/plan_hover.h"
 
-#include "building/room_selection.h"
+#include "building/rooms/room_selection.h"
 #include "core/app/app_state.h"
 #include "core/edits/object_transforms.h"
 #include "core/edits/point_editing.h"

@@ -8,9 +8,9 @@
 
 #include <vector>
 
-#include "building/room_queries.h"
-#include "building/room_surfaces.h"
-#include "building/terrain_outlines.h"
+#include "building/rooms/room_queries.h"
+#include "building/rooms/room_surfaces.h"
+#include "building/site/terrain_outlines.h"
 #include "core/app/app_state.h"
 #include "core/records/cabinet_record.h"
 #include "core/records/document.h"

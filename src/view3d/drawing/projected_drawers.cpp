@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "building/planar_texture_coords.h"
+#include "building/geometry/planar_texture_coords.h"
 #include "core/app/app_state.h"
 #include "core/geometry/extents.h"
 #include "core/needs/needs_scene.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "building/terrain_outlines.h"
+#include "building/site/terrain_outlines.h"
 #include "core/app/app_state.h"
 #include "core/records/document.h"
 #include "core/records/palettes.h"

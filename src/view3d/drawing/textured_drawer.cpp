@@ -7,8 +7,8 @@
 
 #include <cstring>
 
-#include "building/room_queries.h"
-#include "building/room_surfaces.h"
+#include "building/rooms/room_queries.h"
+#include "building/rooms/room_surfaces.h"
 #include "core/app/app_state.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"

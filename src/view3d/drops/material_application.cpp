@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "content/trim_profiles.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "building/room_roof_hooks.h"
-#include "building/skylight_materials.h"
+#include "building/roofs/room_roof_hooks.h"
+#include "building/roofs/skylight_materials.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/needs/needs_building.h"

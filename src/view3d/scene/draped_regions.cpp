@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "building/terrain_outlines.h"
+#include "building/site/terrain_outlines.h"
 #include "core/base/colour_conversions.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-#include "building/planar_texture_coords.h"
+#include "building/geometry/planar_texture_coords.h"
 #include "core/app/app_state.h"
 #include "core/base/colour_conversions.h"
 #include "core/needs/needs_scene.h"

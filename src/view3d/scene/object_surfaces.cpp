@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "building/cabinet_styles.h"
-#include "building/opening_cuts.h"
-#include "building/room_sets.h"
-#include "building/room_surfaces.h"
+#include "building/cabinets/cabinet_styles.h"
+#include "building/rooms/room_sets.h"
+#include "building/rooms/room_surfaces.h"
+#include "building/walls/opening_cuts.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "building/polygon_clipper.h"
-#include "building/room_lookups.h"
-#include "building/room_roof_hooks.h"
-#include "building/room_sets.h"
+#include "building/geometry/polygon_clipper.h"
+#include "building/roofs/room_roof_hooks.h"
+#include "building/rooms/room_lookups.h"
+#include "building/rooms/room_sets.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"

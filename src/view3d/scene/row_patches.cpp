@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "building/wall_top_profile.h"
+#include "building/walls/wall_top_profile.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/geometry/curves.h"

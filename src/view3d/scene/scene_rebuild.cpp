@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "building/framing_builders.h"
-#include "building/framing_scene.h"
-#include "building/room_roof_hooks.h"
-#include "building/room_sets.h"
+#include "building/framing/framing_builders.h"
+#include "building/framing/framing_scene.h"
+#include "building/roofs/room_roof_hooks.h"
+#include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/geometry/point_rows.h"

@@ -1,7 +1,7 @@
 // Surfaces lying on a sloped terrain and the outlines the terrain drawing leaves out under them.
 #include "view3d/scene/terrain_surfaces.h"
 
-#include "building/terrain_outlines.h"
+#include "building/site/terrain_outlines.h"
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/document.h"

@@ -3,8 +3,8 @@
 
 #include <initializer_list>
 
-#include "building/room_sets.h"
-#include "building/wall_point_fields.h"
+#include "building/rooms/room_sets.h"
+#include "building/walls/wall_point_fields.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"

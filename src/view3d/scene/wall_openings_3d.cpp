@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "building/room_queries.h"
-#include "building/room_sets.h"
-#include "building/wall_point_fields.h"
-#include "building/wall_top_profile.h"
+#include "building/rooms/room_queries.h"
+#include "building/rooms/room_sets.h"
+#include "building/walls/wall_point_fields.h"
+#include "building/walls/wall_top_profile.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"

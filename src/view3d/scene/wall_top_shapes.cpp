@@ -7,11 +7,11 @@
 #include <initializer_list>
 #include <vector>
 
-#include "building/room_geometry.h"
-#include "building/room_lookups.h"
-#include "building/room_sets.h"
-#include "building/wall_point_fields.h"
-#include "building/wall_top_profile.h"
+#include "building/rooms/room_geometry.h"
+#include "building/rooms/room_lookups.h"
+#include "building/rooms/room_sets.h"
+#include "building/walls/wall_point_fields.h"
+#include "building/walls/wall_top_profile.h"
 #include "core/base/memory.h"
 #include "core/edits/object_transforms.h"
 #include "core/geometry/plane_geometry.h"

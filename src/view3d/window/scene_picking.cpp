@@ -6,7 +6,7 @@
 
 #include <GL/gl.h>
 
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/edits/selection.h"

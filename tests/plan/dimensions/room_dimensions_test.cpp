@@ -6,7 +6,7 @@
 #include <string>
 
 #include "../room_plan_fixture.h"
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "../room_plan_fixture.h"
-#include "building/room_selection.h"
-#include "building/room_sets.h"
+#include "building/rooms/room_selection.h"
+#include "building/rooms/room_sets.h"
 #include "core/needs/needs_rooms.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"

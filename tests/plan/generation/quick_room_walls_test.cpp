@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "../room_plan_fixture.h"
-#include "building/quick_room_blocks.h"
-#include "building/room_geometry.h"
-#include "building/room_sets.h"
+#include "building/rooms/quick_room_blocks.h"
+#include "building/rooms/room_geometry.h"
+#include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"

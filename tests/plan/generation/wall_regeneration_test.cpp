@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "../wall_fixture.h"
-#include "building/wall_point_fields.h"
+#include "building/walls/wall_point_fields.h"
 #include "core/edits/point_drag_transforms.h"
 #include "core/geometry/extents.h"
 #include "core/ids/object_kinds.h"

@@ -1,7 +1,7 @@
 // What counts as selected, and selecting whole objects.
 #include <gtest/gtest.h>
 
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "../plan_canvas.h"
-#include "building/room_detection.h"
-#include "building/room_sets.h"
+#include "building/rooms/room_detection.h"
+#include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/base/colour_conversions.h"
 #include "core/ids/object_kinds.h"

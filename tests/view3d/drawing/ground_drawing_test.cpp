@@ -7,7 +7,7 @@
 
 #include "../frame_fixture.h"
 #include "../wall_scene_fixture.h"
-#include "building/terrain_outlines.h"
+#include "building/site/terrain_outlines.h"
 #include "core/base/memory.h"
 #include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../frame_fixture.h"
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"
 #include "core/needs/needs_scene.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "../wall_scene_fixture.h"
-#include "building/room_roof_hooks.h"
-#include "building/room_roofs.h"
-#include "building/room_sets.h"
+#include "building/roofs/room_roof_hooks.h"
+#include "building/roofs/room_roofs.h"
+#include "building/rooms/room_sets.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"

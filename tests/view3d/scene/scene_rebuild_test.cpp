@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../scene_fixture.h"
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "core/base/memory.h"
 #include "core/records/layers.h"
 #include "core/records/meshes.h"

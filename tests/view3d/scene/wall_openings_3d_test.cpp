@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "../wall_scene_fixture.h"
-#include "building/room_sets.h"
+#include "building/rooms/room_sets.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"

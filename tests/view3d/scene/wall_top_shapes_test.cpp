@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../wall_scene_fixture.h"
-#include "building/wall_top_profile.h"
+#include "building/walls/wall_top_profile.h"
 #include "core/base/memory.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"

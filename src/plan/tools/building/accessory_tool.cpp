@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "building/wall_attachment_parts.h"
+#include "building/walls/wall_attachment_parts.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/edits/selection.h"

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "building/cabinet_catalog.h"
-#include "building/wall_attachment_parts.h"
+#include "building/cabinets/cabinet_catalog.h"
+#include "building/walls/wall_attachment_parts.h"
 #include "content/library_panes.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "building/wall_attachment_parts.h"
+#include "building/walls/wall_attachment_parts.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/base/memory.h"

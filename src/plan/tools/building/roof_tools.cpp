@@ -4,8 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "building/wall_point_fields.h"
-#include "building/wall_top_profile.h"
+#include "building/walls/wall_point_fields.h"
+#include "building/walls/wall_top_profile.h"
 #include "core/app/app_state.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "building/quick_room_blocks.h"
+#include "building/rooms/quick_room_blocks.h"
 #include "core/app/app_state.h"
 #include "core/edits/point_drag_transforms.h"
 #include "core/edits/selection.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../../press_fixture.h"
-#include "building/quick_room_blocks.h"
+#include "building/rooms/quick_room_blocks.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/edits/selection.h"

@@ -1,5 +1,0 @@
-// The ceiling and floor builder: a dialog of its own, not built yet (its defaults live with the
-// design settings).
-#include "building/ceiling_builder.h"
-
-void ShowCeilingFloorBuilder() {}

@@ -1,0 +1,271 @@
+// The framing of floors, floor-joist objects, cut-outs and decks (joists, rim joists and decking
+// laid across their outlines), and the header depth table of openings. Roofs are framed in
+// roof_framing.cpp.
+#include "building/framing/framing_builders.h"
+
+#include <cmath>
+#include <vector>
+
+#include "building/framing/framing_layout.h"
+#include "building/framing/framing_reports.h"
+#include "core/geometry/curves.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/settings/framing_defaults.h"
+#include "core/units/plan_units.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kDegreesToRadians = kPi / 180.0f;
+constexpr float kLeastJoistSpacing = 6.0f;   // inches; closer joists take the design's spacing
+constexpr float kDefaultJoistSpacing = 16.0f;
+constexpr float kBoardWidth = 2.0f;          // the width of joists and rim joists
+constexpr float kDeckingGap = 0.5f;          // inches between decking boards
+constexpr float kMetricDeckingGap = 0.3937f; // one centimetre
+constexpr int32_t kExteriorWallSubkind = 54;
+
+// Members are reported to the sink while one is installed; without one nothing is built yet.
+void ReportJoist(float x1, float h1, float y1, float x2, float h2, float y2, PlanObject* obj) {
+    const FramingReportSink* sink = CurrentFramingReportSink();
+    if (sink && sink->addJoistRunLength) {
+        const float start[3] = {x1, h1, y1};
+        const float end[3] = {x2, h2, y2};
+        sink->addJoistRunLength(start, end, obj);
+    }
+}
+
+void ReportDeckBoard(float x1, float y1, float x2, float y2, float height, PlanObject* deck) {
+    const FramingReportSink* sink = CurrentFramingReportSink();
+    if (sink && sink->addDeckBoardRunLength) {
+        const float start[3] = {x1, height, y1};
+        const float end[3] = {x2, height, y2};
+        sink->addDeckBoardRunLength(start, end, deck);
+    }
+}
+
+void EndJoistBatch(PlanObject* obj, bool rim) {
+    const FramingReportSink* sink = CurrentFramingReportSink();
+    if (sink && sink->estimateFloorJoists) {
+        sink->estimateFloorJoists(obj, rim);
+    }
+}
+
+// One joist for every piece the layout cut from the outline, level at height 0.
+void LayJoists(PlanObject* obj, const std::vector<FramingPoint>& outline, float angle, float spacing) {
+    std::vector<LayoutPoint> pieces;
+    LayoutParallelMembers(outline, angle, spacing, spacing, &pieces);
+    for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
+        ReportJoist(pieces[i].x, 0.0f, pieces[i].y, pieces[i + 1].x, 0.0f, pieces[i + 1].y, obj);
+    }
+}
+
+// The corners of the object's outline with curved spans replaced by chords, the closing span of a
+// closed object too.
+std::vector<FramingPoint> FlattenedCorners(const PlanObject* obj) {
+    std::vector<FramingPoint> corners;
+    const int32_t steps = CurveSegmentCount();
+    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        corners.push_back({p->X, p->Y});
+        const PathPoint* n = p->Next ? p->Next : (obj->Closed ? obj->FirstPoint : nullptr);
+        if (!n || IsStraightSpan(p, n)) {
+            continue;
+        }
+        for (int32_t k = 1; k < steps; k++) {
+            float x = 0.0f, height = 0.0f, y = 0.0f;
+            EvaluateCurvePoint(p, n, (float)k / (float)steps, &x, &height, &y);
+            corners.push_back({x, y});
+        }
+    }
+    return corners;
+}
+
+// The corner of a decking board's side at one end: where the side, through `side` along the
+// boards, meets the outline edge through `end`; the side point itself when they meet farther
+// than 100 from the end.
+FramingPoint BoardCorner(const FramingPoint& side, const FramingPoint& end, float edgeAngle, float boardAngle) {
+    float ex = 0.0f, ey = 0.0f;
+    PolarOffset(edgeAngle, 10.0f, &ex, &ey);
+    float bx = 0.0f, by = 0.0f;
+    PolarOffset(boardAngle, 100.0f, &bx, &by);
+    float x = 0.0f, y = 0.0f;
+    IntersectFramingLines(side.x, side.y, side.x + bx, side.y + by, end.x + ex, end.y + ey, end.x - ex, end.y - ey,
+                          &x, &y);
+    const float box[4] = {end.y - 100.0f, end.x - 100.0f, end.y + 100.0f, end.x + 100.0f};
+    return PointInBox(x, y, box) ? FramingPoint{x, y} : side;
+}
+
+// An edge direction in degrees folded into [0, 180): a board end cut along either direction of
+// an edge is the same cut.
+float FoldedEdgeAngle(float radians) {
+    float degrees = radians / kDegreesToRadians;
+    if (degrees > 179.9f) {
+        degrees = degrees < 180.1f ? 0.0f : degrees - 180.0f;
+    }
+    return degrees * kDegreesToRadians;
+}
+
+// The decking boards of a deck, each reported along its first side, its ends cut along the
+// outline and drawn in by 2 at both ends. False when the outline has no point.
+bool LayDecking(PlanObject* deck, const DesignSettings* settings) {
+    const float gap = settings->UnitSystem == kUnitSystemMetric ? kMetricDeckingGap : kDeckingGap;
+    const float boardWidth = *FramingValue(deck, 3);
+    const float angleDegrees = *FramingValue(deck, 8);
+    const float spacing = boardWidth + gap;
+    std::vector<FramingPoint> outline;
+    CollectOutlineSegments(deck, &outline);
+    if (outline.empty()) {
+        return false;
+    }
+    std::vector<LayoutPoint> pieces;
+    LayoutParallelMembers(outline, angleDegrees, spacing, spacing, &pieces);
+    const float angle = angleDegrees * kDegreesToRadians;
+    const float height = deck->FirstPoint ? deck->FirstPoint->Height + 4.0f : 4.0f;
+    float sx = 0.0f, sy = 0.0f;
+    PolarOffset(angle - kPi / 2.0f, boardWidth, &sx, &sy);
+    float gx = 0.0f, gy = 0.0f;
+    PolarOffset(angle, 2.0f, &gx, &gy);
+    for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
+        const FramingPoint start = {pieces[i].x, pieces[i].y};
+        const FramingPoint end = {pieces[i + 1].x, pieces[i + 1].y};
+        FramingPoint startLeft = BoardCorner({start.x - sx, start.y - sy}, start,
+                                             FoldedEdgeAngle(pieces[i].edgeAngle), angle);
+        FramingPoint endLeft = BoardCorner({end.x - sx, end.y - sy}, end, FoldedEdgeAngle(pieces[i + 1].edgeAngle),
+                                           angle);
+        startLeft = {startLeft.x + gx, startLeft.y + gy};
+        endLeft = {endLeft.x - gx, endLeft.y - gy};
+        ReportDeckBoard(startLeft.x, startLeft.y, endLeft.x, endLeft.y, height, deck);
+    }
+    return true;
+}
+
+} // namespace
+
+void BuildFloorFraming(PlanObject* obj, bool rim, bool joists, float, float) {
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!settings || !obj) {
+        return;
+    }
+    // An exterior wall of the foundation plan is framed with the foundation.
+    if (obj->Subkind == kExteriorWallSubkind && (obj->PlanBits & 1)) {
+        return;
+    }
+    std::vector<FramingPoint> outline;
+    CollectOutlineSegments(obj, &outline);
+    BoardRunLength = 0.0f;
+    if (joists) {
+        float* spacing = FramingValue(obj, 1);
+        if (!(*spacing >= kLeastJoistSpacing)) {
+            const float fallback = settings->FloorFraming.Spacing;
+            *spacing = fallback >= kLeastJoistSpacing ? fallback : kDefaultJoistSpacing;
+        }
+        if (outline.empty()) {
+            return;
+        }
+        LayJoists(obj, outline, *FramingValue(obj, 7), *spacing);
+    }
+    EndJoistBatch(obj, false);
+    BoardRunLength = 0.0f;
+    if (rim) {
+        // Rim boards run past both ends by half their width, so neighbours overlap at corners.
+        const float width = obj->Kind == ObjectKind::Wall ? obj->LineWidth : kBoardWidth;
+        for (size_t i = 0; i + 1 < outline.size(); i += 2) {
+            const FramingPoint& a = outline[i];
+            const FramingPoint& b = outline[i + 1];
+            float length = 0.0f;
+            const float direction = VectorAngleAndLength(a.x, a.y, b.x, b.y, &length);
+            float ex = 0.0f, ey = 0.0f;
+            PolarOffset(direction, width / 2.0f, &ex, &ey);
+            ReportJoist(a.x - ex, 0.0f, a.y - ey, b.x + ex, 0.0f, b.y + ey, obj);
+        }
+    }
+    EndJoistBatch(obj, true);
+}
+
+void BuildDeckFraming(PlanObject* deck) {
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!settings || !deck) {
+        return;
+    }
+    const uint32_t flags = (uint32_t)deck->FramingFlags;
+    BoardRunLength = 0.0f;
+    if (flags & FramingFlag::Joists) {
+        std::vector<FramingPoint> outline;
+        CollectOutlineSegments(deck, &outline);
+        if (outline.size() > 1) {
+            LayJoists(deck, outline, *FramingValue(deck, 7), *FramingValue(deck, 1));
+        }
+    }
+    EndJoistBatch(deck, false);
+    BoardRunLength = 0.0f;
+    if (flags & FramingFlag::RimJoist) {
+        // Rim joists under every edge, the closing one too, set in by 1 from the outline.
+        const std::vector<FramingPoint> corners = FlattenedCorners(deck);
+        for (size_t i = 0; i < corners.size(); i++) {
+            const FramingPoint& a = corners[i];
+            const FramingPoint& b = corners[(i + 1) % corners.size()];
+            float length = 0.0f;
+            const float direction = VectorAngleAndLength(a.x, a.y, b.x, b.y, &length);
+            float dx = 0.0f, dy = 0.0f;
+            PolarOffset(direction - kPi / 2.0f, 1.0f, &dx, &dy);
+            ReportJoist(a.x + dx, 0.0f, a.y + dy, b.x + dx, 0.0f, b.y + dy, deck);
+        }
+    }
+    EndJoistBatch(deck, true);
+    if (!(flags & FramingFlag::Decking)) {
+        return;
+    }
+    BoardRunLength = 0.0f;
+    if (!LayDecking(deck, settings)) {
+        return;
+    }
+    const FramingReportSink* sink = CurrentFramingReportSink();
+    if (sink && sink->estimateDeckFlooring) {
+        sink->estimateDeckFlooring(deck);
+    }
+}
+
+void BuildWallFraming(PlanObject*) {}
+
+int RegenerateFoundationFraming(Layer*) {
+    return 0;
+}
+
+namespace {
+
+struct HeaderStep {
+    float widthUpTo;             // inches; the bound belongs to this step
+    float notLoadBearing;
+    float loadBearing;
+};
+
+const HeaderStep kHeaderSteps[] = {
+    {24.0f, 4.0f, 4.0f},
+    {36.0f, 4.0f, 6.0f},
+    {48.0f, 6.0f, 8.0f},
+    {72.0f, 8.0f, 10.0f},
+    {84.0f, 10.0f, 12.0f},
+    {96.0f, 12.0f, 14.0f},
+};
+
+constexpr float kWidestHeader = 14.0f;
+constexpr float kHeaderWithoutDesign = 12.0f;
+
+} // namespace
+
+float HeaderDepthForWidth(float width, uint8_t loadBearing) {
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!settings) {
+        return kHeaderWithoutDesign;
+    }
+    const float inches = DisplayUnitsToPlan(width, settings, false);
+    for (const HeaderStep& step : kHeaderSteps) {
+        if (inches <= step.widthUpTo) {
+            return loadBearing ? step.loadBearing : step.notLoadBearing;
+        }
+    }
+    return kWidestHeader;
+}

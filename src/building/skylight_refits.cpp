@@ -1,6 +1,0 @@
-// Skylight refits in their least form: the attachments stay where they are and none is removed.
-#include "building/skylight_refits.h"
-
-int RefitCustomSkylightsInDesign() {
-    return 0;
-}
