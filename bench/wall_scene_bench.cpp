@@ -10,6 +10,7 @@
 #include "bench_harness.h"
 #include "building/rooms/room_detection.h"
 #include "building/rooms/room_sets.h"
+#include "content/textures/texture_paths.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/ids/object_kinds.h"
@@ -25,7 +26,6 @@
 #include "core/settings/design_settings.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
-#include "view3d/textures/texture_paths.h"
 #include "view3d/window/render_pane.h"
 #include "view3d/window/scene_views.h"
 

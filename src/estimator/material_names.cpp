@@ -7,12 +7,12 @@
 #include <map>
 #include <string>
 
+#include "content/textures/texture_paths.h"
 #include "core/app/app_state.h"
 #include "core/needs/needs_materials.h"
 #include "core/records/palettes.h"
 #include "core/records/texture_names.h"
 #include "estimator/estimate_text.h"
-#include "view3d/textures/texture_paths.h"
 
 namespace {
 

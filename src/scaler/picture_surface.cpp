@@ -8,12 +8,12 @@
 
 #include <cstring>
 
+#include "content/textures/texture_pixels.h"
 #include "core/base/memory.h"
 #include "core/win32/bitmap_files.h"
 #include "scaler/scaler_state.h"
 #include "scaler/scene_nodes.h"
 #include "view3d/scene/scene_records.h"
-#include "view3d/textures/texture_pixels.h"
 
 namespace scaler {
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "building/rooms/room_sets.h"
+#include "content/textures/texture_paths.h"
 #include "core/base/memory.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/cabinet_record.h"
@@ -20,7 +21,6 @@
 #include "estimator/design_fields.h"
 #include "example_designs/design_builder.h"
 #include "example_designs/object_builder.h"
-#include "view3d/textures/texture_paths.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include "content/textures/texture_paths.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
 #include "texture_painters.h"
-#include "view3d/textures/texture_paths.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Planar texture coordinates of trim faces and the dominant axis of a face.
 #include "building/geometry/planar_texture_coords.h"
 
+#include "content/textures/texture_sizes.h"
 #include "core/records/meshes.h"
 #include "view3d/scene/scene_records.h"
-#include "view3d/textures/texture_sizes.h"
 
 namespace {
 

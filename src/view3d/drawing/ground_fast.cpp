@@ -6,6 +6,8 @@
 #include <GL/gl.h>
 
 
+#include "content/textures/texture_paths.h"
+#include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -20,8 +22,6 @@
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
 #include "view3d/textures/texture_loading.h"
-#include "view3d/textures/texture_paths.h"
-#include "view3d/textures/texture_sizes.h"
 
 FastFrameLists g_FastLists = {};
 

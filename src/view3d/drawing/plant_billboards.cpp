@@ -13,6 +13,8 @@
 #include <map>
 #include <string>
 
+#include "content/textures/texture_files.h"
+#include "content/textures/texture_paths.h"
 #include "core/app/app_state.h"
 #include "core/base/colour_conversions.h"
 #include "core/geometry/plane_geometry.h"
@@ -26,9 +28,7 @@
 #include "view3d/drawing/record_drawing.h"
 #include "view3d/frame/frame_state.h"
 #include "view3d/scene/scene_records.h"
-#include "view3d/textures/texture_files.h"
 #include "view3d/textures/texture_loading.h"
-#include "view3d/textures/texture_paths.h"
 #include "view3d/window/final_render.h"
 
 namespace {

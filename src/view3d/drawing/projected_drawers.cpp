@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "building/geometry/planar_texture_coords.h"
+#include "content/textures/texture_paths.h"
+#include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/geometry/extents.h"
 #include "core/needs/needs_scene.h"
@@ -26,8 +28,6 @@
 #include "view3d/drawing/record_drawing.h"
 #include "view3d/frame/frame_state.h"
 #include "view3d/scene/scene_records.h"
-#include "view3d/textures/texture_paths.h"
-#include "view3d/textures/texture_sizes.h"
 #include "view3d/window/final_render.h"
 
 namespace {

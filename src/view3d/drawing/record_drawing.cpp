@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "content/textures/texture_paths.h"
+#include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/needs/needs_materials.h"
 #include "core/needs/needs_scene.h"
@@ -20,8 +22,6 @@
 #include "view3d/frame/frame_state.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/textures/texture_loading.h"
-#include "view3d/textures/texture_paths.h"
-#include "view3d/textures/texture_sizes.h"
 
 namespace {
 

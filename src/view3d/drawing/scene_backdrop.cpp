@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include "content/textures/texture_paths.h"
 #include "core/app/app_state.h"
 #include "core/needs/needs_materials.h"
 #include "core/needs/needs_shell.h"
@@ -15,7 +16,6 @@
 #include "view3d/frame/frame_state.h"
 #include "view3d/scene/scene_state.h"
 #include "view3d/textures/texture_loading.h"
-#include "view3d/textures/texture_paths.h"
 
 namespace {
 

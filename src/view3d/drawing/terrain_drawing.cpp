@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "building/site/terrain_outlines.h"
+#include "content/textures/texture_paths.h"
+#include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/records/document.h"
 #include "core/records/palettes.h"
@@ -23,8 +25,6 @@
 #include "view3d/scene/terrain_surfaces.h"
 #include "view3d/scene/trimmed_patches.h"
 #include "view3d/textures/texture_loading.h"
-#include "view3d/textures/texture_paths.h"
-#include "view3d/textures/texture_sizes.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "building/rooms/room_sets.h"
+#include "content/textures/texture_paths.h"
+#include "content/textures/texture_sizes.h"
 #include "content/trim_profiles.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
@@ -28,8 +30,6 @@
 #include "core/settings/design_settings.h"
 #include "plan/tools/tool_modifiers.h"
 #include "view3d/scene/scene_records.h"
-#include "view3d/textures/texture_paths.h"
-#include "view3d/textures/texture_sizes.h"
 #include "view3d/window/view_window.h"
 
 namespace {

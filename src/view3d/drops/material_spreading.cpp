@@ -7,6 +7,8 @@
 
 #include "building/roofs/room_roof_hooks.h"
 #include "building/roofs/skylight_materials.h"
+#include "content/textures/texture_paths.h"
+#include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/needs/needs_building.h"
@@ -25,8 +27,6 @@
 #include "view3d/drops/material_application.h"
 #include "view3d/scene/reflection_defaults.h"
 #include "view3d/scene/scene_records.h"
-#include "view3d/textures/texture_paths.h"
-#include "view3d/textures/texture_sizes.h"
 
 namespace {
 

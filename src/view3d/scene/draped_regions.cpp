@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "building/site/terrain_outlines.h"
+#include "content/textures/texture_sizes.h"
 #include "core/base/colour_conversions.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
@@ -19,7 +20,6 @@
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/terrain_surfaces.h"
 #include "view3d/scene/trimmed_patches.h"
-#include "view3d/textures/texture_sizes.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "building/geometry/planar_texture_coords.h"
+#include "content/textures/texture_paths.h"
+#include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/base/colour_conversions.h"
 #include "core/needs/needs_scene.h"
@@ -24,8 +26,6 @@
 #include "view3d/drawing/record_drawing.h"
 #include "view3d/frame/frame_state.h"
 #include "view3d/scene/scene_records.h"
-#include "view3d/textures/texture_paths.h"
-#include "view3d/textures/texture_sizes.h"
 
 namespace {
 

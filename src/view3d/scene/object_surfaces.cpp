@@ -10,6 +10,7 @@
 #include "building/rooms/room_sets.h"
 #include "building/rooms/room_surfaces.h"
 #include "building/walls/opening_cuts.h"
+#include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"
@@ -28,7 +29,6 @@
 #include "view3d/scene/row_patches.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
-#include "view3d/textures/texture_sizes.h"
 #include "view3d/window/render_pane.h"
 
 namespace {

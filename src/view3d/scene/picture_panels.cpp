@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "content/textures/texture_files.h"
+#include "content/textures/texture_paths.h"
+#include "content/textures/texture_pixels.h"
 #include "core/app/app_state.h"
 #include "core/base/colour_conversions.h"
 #include "core/base/memory.h"
@@ -25,10 +28,7 @@
 #include "view3d/frame/frame_state.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/textures/scene_textures.h"
-#include "view3d/textures/texture_files.h"
 #include "view3d/textures/texture_loading.h"
-#include "view3d/textures/texture_paths.h"
-#include "view3d/textures/texture_pixels.h"
 #include "view3d/textures/texture_tint.h"
 
 namespace {

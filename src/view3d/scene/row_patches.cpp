@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "building/walls/wall_top_profile.h"
+#include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/geometry/curves.h"
@@ -21,7 +22,6 @@
 #include "view3d/scene/object_surfaces.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
-#include "view3d/textures/texture_sizes.h"
 #include "view3d/window/render_pane.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "building/rooms/room_sets.h"
 #include "building/walls/wall_point_fields.h"
 #include "building/walls/wall_top_profile.h"
+#include "content/textures/texture_sizes.h"
 #include "core/base/memory.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -29,7 +30,6 @@
 #include "view3d/scene/scene_state.h"
 #include "view3d/scene/wall_openings_3d.h"
 #include "view3d/scene/wall_top_shapes.h"
-#include "view3d/textures/texture_sizes.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "building/rooms/room_sets.h"
 #include "building/walls/wall_point_fields.h"
+#include "content/textures/texture_sizes.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
@@ -13,7 +14,6 @@
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
 #include "view3d/scene/wall_geometry.h"
-#include "view3d/textures/texture_sizes.h"
 
 namespace {
 

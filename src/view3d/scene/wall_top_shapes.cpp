@@ -12,6 +12,7 @@
 #include "building/rooms/room_sets.h"
 #include "building/walls/wall_point_fields.h"
 #include "building/walls/wall_top_profile.h"
+#include "content/textures/texture_sizes.h"
 #include "core/base/memory.h"
 #include "core/edits/object_transforms.h"
 #include "core/geometry/plane_geometry.h"
@@ -25,7 +26,6 @@
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
 #include "view3d/scene/wall_geometry.h"
-#include "view3d/textures/texture_sizes.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <GL/gl.h>
 
+#include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/records/document.h"
 #include "core/records/texture_names.h"
 #include "view3d/textures/texture_loading.h"
-#include "view3d/textures/texture_sizes.h"
 
 std::vector<uint32_t> loadedTextureIds;
 

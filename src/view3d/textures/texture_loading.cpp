@@ -10,6 +10,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "content/textures/texture_files.h"
+#include "content/textures/texture_paths.h"
+#include "content/textures/texture_pixels.h"
+#include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/records/document.h"
@@ -18,10 +22,6 @@
 #include "core/win32/bitmap_files.h"
 #include "view3d/drawing/record_drawing.h"
 #include "view3d/textures/scene_textures.h"
-#include "view3d/textures/texture_files.h"
-#include "view3d/textures/texture_paths.h"
-#include "view3d/textures/texture_pixels.h"
-#include "view3d/textures/texture_sizes.h"
 #include "view3d/textures/texture_tint.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../frame_fixture.h"
+#include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/records/layers.h"
@@ -23,7 +24,6 @@
 #include "view3d/drawing/record_drawing.h"
 #include "view3d/drawing/scene_draw_passes.h"
 #include "view3d/frame/frame_state.h"
-#include "view3d/textures/texture_sizes.h"
 #include "view3d/window/view_window.h"
 
 namespace {

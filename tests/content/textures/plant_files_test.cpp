@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "content/textures/texture_paths.h"
 #include "core/base/memory.h"
 #include "core/needs/needs_scene.h"
 #include "core/records/plant_info.h"
 #include "support/test_design.h"
 #include "support/test_files.h"
-#include "view3d/textures/texture_paths.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "content/textures/texture_pixels.h"
 #include "core/base/memory.h"
-#include "view3d/textures/texture_pixels.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Pixel operations on decoded texture pictures.
-#include "view3d/textures/texture_pixels.h"
+#include "content/textures/texture_pixels.h"
 
 #include <cstring>
 

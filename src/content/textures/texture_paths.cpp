@@ -1,5 +1,5 @@
 // The names of texture library files by texture id.
-#include "view3d/textures/texture_paths.h"
+#include "content/textures/texture_paths.h"
 
 #include <cstdarg>
 #include <cstdio>

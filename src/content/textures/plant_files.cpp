@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "content/textures/texture_paths.h"
 #include "core/app/app_state.h"
 #include "core/needs/needs_scene.h"
 #include "core/records/document.h"
 #include "core/records/plant_info.h"
 #include "io/content_files.h"
-#include "view3d/textures/texture_paths.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Texture pictures and information files: where the library says they are, else in the user's
 // own content folder, and for pictures the stand-by picture of the library.
-#include "view3d/textures/texture_files.h"
+#include "content/textures/texture_files.h"
 
 #include <windows.h>
 
 #include <cstdio>
 #include <cstring>
 
+#include "content/textures/texture_paths.h"
 #include "core/app/app_state.h"
 #include "core/win32/bitmap_files.h"
 #include "io/content_files.h"
-#include "view3d/textures/texture_paths.h"
 
 namespace {
 

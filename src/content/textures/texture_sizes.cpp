@@ -1,18 +1,18 @@
 // Texture sizes and repeat counts from the information files of the texture library.
-#include "view3d/textures/texture_sizes.h"
+#include "content/textures/texture_sizes.h"
 
 #include <windows.h>
 
 #include <string>
 #include <unordered_map>
 
+#include "content/textures/texture_paths.h"
 #include "core/app/app_state.h"
 #include "core/needs/needs_materials.h"
 #include "core/needs/needs_scene.h"
 #include "core/records/document.h"
 #include "core/units/plan_units.h"
 #include "io/content_files.h"
-#include "view3d/textures/texture_paths.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "content/textures/texture_paths.h"
 #include "core/settings/design_settings.h"
 #include "core/win32/bitmap_files.h"
 #include "support/test_design.h"
 #include "support/test_files.h"
-#include "view3d/textures/texture_paths.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "content/textures/texture_paths.h"
 #include "core/records/texture_names.h"
 #include "core/settings/design_settings.h"
 #include "support/test_design.h"
-#include "view3d/textures/texture_paths.h"
 
 namespace {
 

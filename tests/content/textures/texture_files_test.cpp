@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "content/textures/texture_files.h"
+#include "content/textures/texture_sizes.h"
 #include "core/records/palettes.h"
 #include "core/records/texture_names.h"
 #include "core/settings/design_settings.h"
@@ -16,8 +18,6 @@
 #include "support/test_design.h"
 #include "support/test_files.h"
 #include "view3d/textures/scene_textures.h"
-#include "view3d/textures/texture_files.h"
-#include "view3d/textures/texture_sizes.h"
 
 namespace {
 
