@@ -1,8 +1,8 @@
-// The custom texture size of core/needs/needs_scene.h for the model's test programs: it answers from
+// The custom texture size of core/needs/needs_materials.h for the model's test programs: it answers from
 // g_FakeCustomTextureSize, so a test can check where the model spreads the size it was given.
 #include "support/fake_textures.h"
 
-#include "core/needs/needs_scene.h"
+#include "core/needs/needs_materials.h"
 #include "support/needs_calls.h"
 
 FakeTextureSize g_FakeCustomTextureSize;

@@ -7,7 +7,7 @@
 
 #include "content/textures/texture_paths.h"
 #include "core/app/app_state.h"
-#include "core/needs/needs_scene.h"
+#include "core/needs/needs_materials.h"
 #include "core/records/document.h"
 #include "core/records/plant_info.h"
 #include "io/content_files.h"

@@ -9,7 +9,6 @@
 #include "content/textures/texture_paths.h"
 #include "core/app/app_state.h"
 #include "core/needs/needs_materials.h"
-#include "core/needs/needs_scene.h"
 #include "core/records/document.h"
 #include "core/units/plan_units.h"
 #include "io/content_files.h"

@@ -5,9 +5,9 @@
 #pragma once
 #include <cstdint>
 
-#include "core/needs/needs_scene.h"  // GetTextureSize and GetCustomTextureSize, which the model calls too
+#include "core/needs/needs_materials.h"  // GetTextureSize and GetCustomTextureSize, which the model calls too
 
-// GetTextureSize, the size of a library texture, is in core/needs/needs_scene.h.
+// GetTextureSize, the size of a library texture, is in core/needs/needs_materials.h.
 
 // The repeat counts of a texture over a surface whose texture-space extents are `uExtent` and
 // `vExtent` display units: the extents divided by the texture size converted to display units,

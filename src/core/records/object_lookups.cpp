@@ -5,7 +5,7 @@
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
 #include "core/geometry/extents.h"
-#include "core/needs/needs_scene.h"
+#include "core/needs/needs_materials.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"

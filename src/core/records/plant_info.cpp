@@ -2,7 +2,7 @@
 #include "core/records/plant_info.h"
 
 #include "core/base/memory.h"
-#include "core/needs/needs_scene.h"
+#include "core/needs/needs_materials.h"
 
 PlantInfo* DuplicatePlantInfo(const PlantInfo* info) {
     if (!info) {

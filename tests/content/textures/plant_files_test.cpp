@@ -8,7 +8,7 @@
 
 #include "content/textures/texture_paths.h"
 #include "core/base/memory.h"
-#include "core/needs/needs_scene.h"
+#include "core/needs/needs_materials.h"
 #include "core/records/plant_info.h"
 #include "support/test_design.h"
 #include "support/test_files.h"
