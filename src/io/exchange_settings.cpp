@@ -1,5 +1,5 @@
 // The settings section of full exchange files, walked by one table in both directions.
-#include "exchange/exchange_settings.h"
+#include "io/exchange_settings.h"
 
 #include <windows.h>
 
