@@ -21,6 +21,7 @@
 #include "core/geometry/point_in_polygon.h"
 #include "core/geometry/segment_crossing.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/snap_modes.h"
 #include "core/ids/tool_ids.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_rooms.h"
@@ -35,7 +36,6 @@
 #include "core/settings/design_settings.h"
 #include "core/settings/framing_defaults.h"
 #include "plan/generation/wall_points.h"
-#include "plan/snapping/auto_snap.h"
 
 namespace {
 

@@ -7,23 +7,12 @@
 
 #include <cstdint>
 
+#include "core/ids/snap_modes.h"
 #include "plan/selection/hit_testing.h"
 
 struct Layer;
 struct PathPoint;
 struct PlanObject;
-
-// Snap modes, the modes of the nine snap-pane buttons in their order (g_App.snapMode).
-constexpr int16_t kNoSnap = 500;
-constexpr int16_t kEndpointSnap = 501;
-constexpr int16_t kSegmentCenterSnap = 502;
-constexpr int16_t kObjectCenterSnap = 503;
-constexpr int16_t kObjectCornerSnap = 504;
-constexpr int16_t kIntersectionSnap = 505;
-constexpr int16_t kPerpendicularSnap = 506;
-constexpr int16_t kSegmentOffsetSnap = 507;
-constexpr int16_t kOnSegmentSnap = 508;
-constexpr int16_t kReferencePointSnap = 510;
 
 // What a snap found, with the word its marker is labelled with.
 enum SnapKind : int16_t {
