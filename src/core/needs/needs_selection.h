@@ -21,6 +21,12 @@ void SnapCursorToPlan(int32_t windowX, int32_t windowY, float* x, float* height,
 // Refreshes the snap engine's guide rectangles of the active layer's walls (and, in quick-start
 // mode, detail objects) after an extent walk; `extent` is read, never changed.
 void CacheWallSnapRects(const PlanObject* obj, const float* extent);
+// A regeneration of many walls asks for the snap squares of the whole active floor once per wall
+// (and once per temporary outline it builds): while held, those walks are put off, and the last
+// release runs one walk of the floor active then. Holds nest; a release without a hold does
+// nothing. Nothing may snap while a hold lasts.
+void HoldWallSnapRects();
+void ReleaseWallSnapRects();
 
 // The on-screen feedback of selection changes, drawn on the plan drawing context (the
 // presentation buffer while one exists, else the plan window): the dotted extent box and corner

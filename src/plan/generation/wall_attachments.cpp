@@ -9,6 +9,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_scene.h"
+#include "core/needs/needs_selection.h"
 #include "core/needs/needs_walls.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
@@ -21,7 +22,6 @@
 #include "plan/generation/wall_crossings.h"
 #include "plan/generation/wall_dimensions.h"
 #include "plan/generation/wall_spans.h"
-#include "plan/snapping/auto_snap.h"
 
 const char kAttachmentsRemovedText[] =
     "The wall is not long enough to fit all of the attachments, requiring one or more windows, doors, or "

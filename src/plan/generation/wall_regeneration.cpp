@@ -14,6 +14,7 @@
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_scene.h"
+#include "core/needs/needs_selection.h"
 #include "core/needs/needs_walls.h"
 #include "core/records/derived_serials.h"
 #include "core/records/document.h"
@@ -26,7 +27,6 @@
 #include "plan/drawing/plan_primitives.h"
 #include "plan/generation/wall_joins.h"
 #include "plan/selection/hit_testing.h"
-#include "plan/snapping/auto_snap.h"
 
 namespace {
 

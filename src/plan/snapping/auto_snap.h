@@ -108,9 +108,3 @@ void DrawSnapGuides(float x, float height, float y);
 bool PointSnapRect(const PathPoint* point, int32_t* rect);
 bool PointMidSnapRect(const PathPoint* point, int32_t* rect);
 
-// A regeneration of many walls asks for the snap squares of the whole active floor once per wall
-// (and once per temporary outline it builds): while held, those walks are put off, and the last
-// release runs one walk of the floor active then. Holds nest; a release without a hold does
-// nothing. Nothing may snap while a hold lasts.
-void HoldWallSnapRects();
-void ReleaseWallSnapRects();
