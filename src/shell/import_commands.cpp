@@ -31,7 +31,7 @@
 #include "io/object_exchange_files.h"
 #include "io/undo_ring.h"
 #include "plan/dialogs/construction_material.h"
-#include "plan/generation/child_regeneration.h"
+#include "plan/tools/picture_insertion.h"
 #include "shell/command_families.h"
 #include "shell/object_dialogs.h"
 #include "shell/shell_windows.h"

@@ -10,8 +10,6 @@
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_scene.h"
-#include "core/needs/needs_selection.h"
-#include "core/needs/needs_shell.h"
 #include "core/needs/needs_walls.h"
 #include "core/records/derived_serials.h"
 #include "core/records/document.h"
@@ -29,9 +27,6 @@ namespace {
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 // An excavation's slab lies this far above its outline.
 constexpr float kExcavationSlabLift = 1.0f;
-// A new image: half its length either side of the cursor, and its height in inches.
-constexpr float kImageHalfLength = 720.0f;
-constexpr float kImageHeightInches = 360.0f;
 
 bool HasDesignWithSettings() {
     return g_App.currentDocument && g_App.currentDocument->settings;
@@ -228,29 +223,4 @@ void RegenerateByKind(PlanObject* obj) {
     if (IsSymbolMemberKind(obj->Kind)) {
         RebuildPrototypeParts(obj, settings);
     }
-}
-
-PlanObject* InsertVistaluxImage() {
-    Document* doc = g_App.currentDocument;
-    DesignSettings* settings = CurrentDesignSettings();
-    if (!doc || !settings || !doc->activeLayer) {
-        return nullptr;
-    }
-    POINT cursor = {};
-    GetCursorPlanPointMain(&cursor);
-    float x = 0.0f, height = 0.0f, y = 0.0f;
-    SnapCursorToPlan(cursor.x, cursor.y, &x, &height, &y, 1, nullptr, 1);
-    const float positions[6] = {x - kImageHalfLength, height, y, x + kImageHalfLength, height, y};
-    const float tangents[6] = {};
-    PlanObject* image = CreatePolylineObject(positions, nullptr, tangents, tangents, nullptr, nullptr, 2,
-                                             doc->activeLayer, 1);
-    if (!image) {
-        return nullptr;
-    }
-    image->Kind = ObjectKind::VistaluxImage;
-    image->PlanBits = (int32_t)settings->CurrentPlanBits;
-    image->Params[0] = PlanUnitsToDisplay(kImageHeightInches, settings, false);
-    TakeCustomTextureId(image);
-    RegenerateChildOutline(image);
-    return image;
 }

@@ -16,10 +16,3 @@ constexpr int16_t kExcavationKind = 134;
 // Symbol subkinds: parts from an attached library object, and parts rebuilt from the prototype.
 constexpr int32_t kSubkindAttachedComponent = 196;
 constexpr int32_t kSubkindPrototypeParts = 89;
-
-// An image object at the cursor: a line 1440 plan units long (720 either side of the snapped
-// cursor point) on the current floor, of kind VistaluxImage in the current plans, standing 360
-// inches tall, showing a custom texture id of its own (object materials 1 to 3 and both materials
-// of its points), with its picture plane built. Null without a design with settings or a floor,
-// or when it cannot be made; the object is linked to the floor and the caller stores the step.
-PlanObject* InsertVistaluxImage();

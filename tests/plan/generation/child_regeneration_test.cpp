@@ -19,6 +19,7 @@
 #include "core/settings/design_settings.h"
 #include "plan/generation/child_regeneration.h"
 #include "plan/generation/generated_parts.h"
+#include "plan/tools/picture_insertion.h"
 
 namespace {
 
