@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bench_harness.h"
+#include "building/generation/floor_regeneration_walks.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_roofs.h"
@@ -16,7 +17,6 @@
 #include "core/units/plan_units.h"
 #include "design_generator.h"
 #include "io/object_fixups.h"
-#include "plan/generation/floor_regeneration_walks.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "bench_harness.h"
 #include "building/rooms/quick_room_blocks.h"
 #include "building/rooms/room_sets.h"
+#include "building/walls/quick_room_walls.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/ids/object_kinds.h"
@@ -12,7 +13,6 @@
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
-#include "plan/generation/quick_room_walls.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "bench_harness.h"
+#include "building/walls/wall_dimensions.h"
+#include "building/walls/wall_spans.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/edits/selection.h"
@@ -26,8 +28,6 @@
 #include "core/view/view_projection.h"
 #include "plan/drawing/plan_object_drawing.h"
 #include "plan/drawing/plan_primitives.h"
-#include "plan/generation/wall_dimensions.h"
-#include "plan/generation/wall_spans.h"
 #include "plan/selection/hit_testing.h"
 #include "plan/tools/building/opening_drag.h"
 #include "plan/tools/tool_dispatch.h"

@@ -1,12 +1,12 @@
 // Outlines made plain for the estimate's point tests.
 #include "estimator/flat_outline.h"
 
+#include "building/stairs_decks/deck_outline.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/command_ids.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "estimator/design_store.h"
-#include "plan/generation/deck_outline.h"
 #include "view3d/scene/tessellation.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "plan/generation/stairway_walk.h"
+#include "building/stairs_decks/stairway_walk.h"
 
 struct DesignSettings;
 struct PlanObject;

@@ -6,13 +6,13 @@
 #include <commctrl.h>
 
 #include "building/roofs/room_roofs.h"
+#include "building/walls/quick_room_walls.h"
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/settings/design_settings.h"
 #include "io/undo_ring.h"
-#include "plan/generation/quick_room_walls.h"
 #include "shell/pane_layout.h"
 #include "shell/plan_tabs.h"
 #include "shell/shell_windows.h"

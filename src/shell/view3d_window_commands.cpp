@@ -2,6 +2,7 @@
 // render a final-quality frame and print the 3D view.
 #include "shell/view3d_window_commands.h"
 
+#include "building/generation/floor_regeneration_walks.h"
 #include "content/library_panes.h"
 #include "content/palette_bar.h"
 #include "core/app/app_state.h"
@@ -13,7 +14,6 @@
 #include "core/settings/design_settings.h"
 #include "exchange/animation_paths.h"
 #include "exchange/paper_models.h"
-#include "plan/generation/floor_regeneration_walks.h"
 #include "shell/pane_layout.h"
 #include "shell/render_pane_window.h"
 #include "shell/shell_windows.h"

@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
+#include "building/generation/generated_parts.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
-#include "plan/generation/generated_parts.h"
 
 std::string GeneratedPartsTest::DumpList(const PlanObject* first) {
     std::string out;

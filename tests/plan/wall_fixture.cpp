@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "building/walls/wall_points.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_walls.h"
 #include "core/records/layers.h"
@@ -11,7 +12,6 @@
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
-#include "plan/generation/wall_points.h"
 #include "plan/tools/building/wall_tool.h"
 #include "plan/tools/tool_track.h"
 

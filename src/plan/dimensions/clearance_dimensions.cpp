@@ -5,6 +5,7 @@
 #include "building/rooms/quick_room_blocks.h"
 #include "plan/dimensions/clearance_dimensions.h"
 
+#include "building/walls/wall_dimensions.h"
 #include "core/app/app_state.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/command_ids.h"
@@ -20,7 +21,6 @@
 #include "core/view/view_projection.h"
 #include "plan/dimensions/dimension_lines.h"
 #include "plan/drawing/plan_primitives.h"
-#include "plan/generation/wall_dimensions.h"
 #include "plan/selection/selection_feedback.h"
 
 float wallClearanceDimensions[2][4] = {{-32000.0f, -32000.0f, -32000.0f, -32000.0f},

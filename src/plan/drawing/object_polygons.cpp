@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "building/walls/wall_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/geometry/curves.h"
 #include "core/ids/object_kinds.h"
@@ -16,7 +17,6 @@
 #include "core/view/view_projection.h"
 #include "plan/drawing/object_drawers.h"
 #include "plan/drawing/plan_primitives.h"
-#include "plan/generation/wall_regeneration.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "building/roofs/roof_plane_regeneration.h"
 #include "building/roofs/room_roof_hooks.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
@@ -34,7 +35,6 @@
 #include "io/shape_conversion.h"
 #include "io/undo_ring.h"
 #include "plan/dialogs/survey_coordinates.h"
-#include "plan/generation/roof_plane_regeneration.h"
 #include "plan/menus/context_menus_pending.h"
 #include "plan/menus/workshop_launch.h"
 #include "plan/selection/hit_testing.h"

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "building/walls/wall_crossings.h"
 #include "core/app/app_state.h"
 #include "core/edits/command_walkers.h"
 #include "core/edits/object_commands.h"
@@ -35,7 +36,6 @@
 #include "plan/dimensions/clearance_dimensions.h"
 #include "plan/dimensions/dimension_lines.h"
 #include "plan/drawing/plan_primitives.h"
-#include "plan/generation/wall_crossings.h"
 #include "plan/selection/selection_feedback.h"
 #include "plan/snapping/snap_constraints.h"
 #include "plan/tools/building/wall_end_joining.h"

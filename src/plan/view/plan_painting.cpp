@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "building/walls/wall_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/base/colour_conversions.h"
 #include "core/ids/object_kinds.h"
@@ -25,7 +26,6 @@
 #include "plan/drawing/plan_object_drawing.h"
 #include "plan/drawing/plan_primitives.h"
 #include "plan/drawing/room_drawing.h"
-#include "plan/generation/wall_regeneration.h"
 #include "plan/view/mezura.h"
 #include "plan/view/plan_drawing_context.h"
 #include "plan/view/plan_grid.h"

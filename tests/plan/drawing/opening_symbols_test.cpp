@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../plan_canvas.h"
+#include "building/walls/wall_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/geometry/shape_constructors.h"
@@ -24,7 +25,6 @@
 #include "plan/drawing/opening_symbols.h"
 #include "plan/drawing/plan_object_drawing.h"
 #include "plan/drawing/plan_primitives.h"
-#include "plan/generation/wall_regeneration.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../plan_canvas.h"
+#include "building/generation/generated_parts.h"
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
@@ -15,7 +16,6 @@
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
-#include "plan/generation/generated_parts.h"
 #include "plan/tools/building/excavation_tool.h"
 #include "plan/tools/point_entry.h"
 #include "plan/tools/tool_track.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../press_fixture.h"
+#include "building/walls/wall_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/edits/point_editing.h"
 #include "core/edits/selection.h"
@@ -18,7 +19,6 @@
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
-#include "plan/generation/wall_regeneration.h"
 #include "plan/snapping/snap_constraints.h"
 #include "plan/tools/select_objects_tool.h"
 #include "plan/tools/tool_track.h"

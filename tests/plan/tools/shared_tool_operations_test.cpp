@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "../wall_fixture.h"
+#include "building/walls/wall_regeneration.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
-#include "plan/generation/wall_regeneration.h"
 #include "plan/tools/shared_tool_operations.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../plan_canvas.h"
+#include "building/walls/wall_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/edits/point_drag_transforms.h"
 #include "core/ids/object_kinds.h"
@@ -24,7 +25,6 @@
 #include "plan/drawing/object_polygons.h"
 #include "plan/drawing/plan_object_drawing.h"
 #include "plan/drawing/plan_primitives.h"
-#include "plan/generation/wall_regeneration.h"
 #include "plan/view/plan_grid.h"
 #include "plan/view/plan_painting.h"
 

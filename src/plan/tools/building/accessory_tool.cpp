@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "building/walls/wall_attachment_parts.h"
+#include "building/walls/wall_spans.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/edits/selection.h"
@@ -20,7 +21,6 @@
 #include "core/units/plan_units.h"
 #include "core/win32/message_box.h"
 #include "plan/drawing/plan_primitives.h"
-#include "plan/generation/wall_spans.h"
 #include "plan/selection/hit_testing.h"
 #include "plan/tools/building/opening_drag.h"
 #include "plan/tools/building/opening_tools.h"

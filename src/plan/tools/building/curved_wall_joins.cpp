@@ -1,5 +1,6 @@
 // Joining a wall drawn with its ends on other walls' ends: the end is looked for in the view as a
 // press there would find it, and the walls it meets are merged.
+#include "building/walls/wall_joins.h"
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_walls.h"
@@ -9,7 +10,6 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "plan/drawing/plan_primitives.h"
-#include "plan/generation/wall_joins.h"
 #include "plan/selection/hit_testing.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "building/walls/wall_points.h"
 #include "core/app/app_state.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/shape_constructors.h"
@@ -22,7 +23,6 @@
 #include "core/settings/design_settings.h"
 #include "plan/dimensions/dimension_lines.h"
 #include "plan/drawing/plan_primitives.h"
-#include "plan/generation/wall_points.h"
 #include "plan/selection/hit_testing.h"
 #include "plan/tools/building/roof_tools.h"
 #include "plan/tools/drafting/arc_tools.h"

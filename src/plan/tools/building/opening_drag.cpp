@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "building/walls/wall_spans.h"
 #include "core/app/app_state.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/command_ids.h"
@@ -23,7 +24,6 @@
 #include "plan/drawing/object_drawers.h"
 #include "plan/drawing/plan_primitives.h"
 #include "plan/drawing/wall_symbols_plan.h"
-#include "plan/generation/wall_spans.h"
 #include "plan/selection/hit_testing.h"
 #include "plan/snapping/auto_snap.h"
 #include "plan/tools/building/wall_tool_feedback.h"

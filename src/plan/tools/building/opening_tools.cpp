@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "building/walls/wall_attachment_parts.h"
+#include "building/walls/wall_spans.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/base/memory.h"
@@ -31,7 +32,6 @@
 #include "core/view/view_projection.h"
 #include "core/win32/message_box.h"
 #include "plan/drawing/plan_primitives.h"
-#include "plan/generation/wall_spans.h"
 #include "plan/selection/hit_testing.h"
 #include "plan/tools/building/door_swing.h"
 #include "plan/tools/building/opening_drag.h"

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "building/walls/wall_attachments.h"
+#include "building/walls/wall_joins.h"
 #include "core/app/app_state.h"
 #include "core/edits/point_editing.h"
 #include "core/geometry/plane_geometry.h"
@@ -16,8 +18,6 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "plan/drawing/plan_primitives.h"
-#include "plan/generation/wall_attachments.h"
-#include "plan/generation/wall_joins.h"
 #include "plan/selection/hit_testing.h"
 #include "plan/tools/tool_track.h"
 

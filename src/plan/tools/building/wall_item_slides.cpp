@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "building/walls/wall_attachment_parts.h"
+#include "building/walls/wall_dimensions.h"
+#include "building/walls/wall_spans.h"
 #include "core/app/app_state.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
@@ -24,8 +26,6 @@
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
 #include "io/symbol_codes.h"
-#include "plan/generation/wall_dimensions.h"
-#include "plan/generation/wall_spans.h"
 #include "plan/selection/hit_testing.h"
 #include "plan/tools/building/opening_drag.h"
 #include "plan/tools/building/wall_symbol_tools.h"

@@ -6,6 +6,8 @@
 #include <initializer_list>
 
 #include "building/walls/wall_attachment_parts.h"
+#include "building/walls/wall_dimensions.h"
+#include "building/walls/wall_spans.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/base/memory.h"
@@ -27,8 +29,6 @@
 #include "core/win32/message_box.h"
 #include "io/symbol_codes.h"
 #include "plan/drawing/plan_primitives.h"
-#include "plan/generation/wall_dimensions.h"
-#include "plan/generation/wall_spans.h"
 #include "plan/selection/hit_testing.h"
 #include "plan/tools/building/opening_drag.h"
 #include "plan/tools/building/opening_tools.h"

@@ -5,6 +5,11 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "building/walls/wall_attachments.h"
+#include "building/walls/wall_crossings.h"
+#include "building/walls/wall_dimensions.h"
+#include "building/walls/wall_joins.h"
+#include "building/walls/wall_points.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
 #include "core/geometry/plane_geometry.h"
@@ -21,11 +26,6 @@
 #include "core/units/plan_units.h"
 #include "plan/dialogs/segment_length_dialogs.h"
 #include "plan/dimensions/dimension_lines.h"
-#include "plan/generation/wall_attachments.h"
-#include "plan/generation/wall_crossings.h"
-#include "plan/generation/wall_dimensions.h"
-#include "plan/generation/wall_joins.h"
-#include "plan/generation/wall_points.h"
 #include "plan/snapping/auto_snap.h"
 #include "plan/tools/building/wall_tool_decisions.h"
 #include "plan/tools/building/wall_tool_feedback.h"

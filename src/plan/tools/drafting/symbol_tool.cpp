@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "building/generation/symbol_parts.h"
 #include "content/custom_components.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
@@ -19,7 +20,6 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "io/symbol_files.h"
-#include "plan/generation/symbol_parts.h"
 #include "plan/tools/tool_track.h"
 #include "plan/view/plan_view_state.h"
 

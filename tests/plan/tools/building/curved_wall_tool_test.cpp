@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "../../wall_fixture.h"
+#include "building/walls/wall_points.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
-#include "plan/generation/wall_points.h"
 #include "plan/tools/building/curved_wall_tool.h"
 
 namespace {

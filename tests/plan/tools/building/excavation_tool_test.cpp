@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "../../generated_parts_fixture.h"
+#include "building/generation/generated_parts.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
-#include "plan/generation/generated_parts.h"
 #include "plan/tools/building/excavation_tool.h"
 
 namespace {

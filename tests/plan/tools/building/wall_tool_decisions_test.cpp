@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "../../wall_fixture.h"
+#include "building/walls/wall_crossings.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
-#include "plan/generation/wall_crossings.h"
 #include "plan/tools/building/wall_tool_decisions.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../../wall_fixture.h"
+#include "building/walls/wall_points.h"
+#include "building/walls/wall_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
@@ -10,8 +12,6 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "plan/dialogs/segment_length_dialog_ids.h"
-#include "plan/generation/wall_points.h"
-#include "plan/generation/wall_regeneration.h"
 #include "plan/tools/building/wall_tool.h"
 #include "plan/tools/tool_dispatch.h"
 #include "plan/tools/tool_track.h"
