@@ -11,6 +11,7 @@
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_cabinets.h"
+#include "core/needs/needs_generation.h"
 #include "core/needs/needs_walls.h"
 #include "core/needs/pending_services.h"
 #include "core/records/document.h"
@@ -250,7 +251,8 @@ void RegenerateByReadKind(PlanObject* obj, Layer* layer, int32_t version) {
         if (!(obj->Params[1] >= 6.0f)) {
             obj->Params[1] = 16.0f;  // also for a thickness that is not a number
         }
-        RegenerateWall(obj);
+        // The items an exchange file gives a wall are fitted to the wall as read.
+        RegenerateObject(obj, RegenerateReason::Read);
         FitWallAttachments(obj);
         return;
     case ObjectKind::Fence:
@@ -261,7 +263,7 @@ void RegenerateByReadKind(PlanObject* obj, Layer* layer, int32_t version) {
     default:
         break;
     }
-    RegenerateKindGeometry(obj);
+    RegenerateObject(obj, RegenerateReason::Read);
 }
 
 } // namespace

@@ -6,8 +6,7 @@
 #include "core/edits/object_commands.h"
 #include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"
-#include "core/needs/needs_roofs.h"
-#include "core/needs/needs_walls.h"
+#include "core/needs/needs_generation.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"
@@ -210,7 +209,6 @@ void FixOldWall(PlanObject* wall, Layer* layer, int32_t version) {
             SetScales(p->TextureScales[1], 100, 100);
         }
     }
-    RegenerateWall(wall);
 }
 
 void FixOldFence(PlanObject* fence, int32_t version) {
@@ -325,36 +323,12 @@ void ApplyPointListFixups(PlanObject* obj, int32_t version) {
     }
 }
 
-void RegenerateKindGeometry(PlanObject* obj) {
-    switch (obj->Kind) {
-    case ObjectKind::Floor:
-    case ObjectKind::Cutout:
-    case ObjectKind::Cabinet:
-    case ObjectKind::IslandCabinet:
-    case ObjectKind::WallCabinet:
-        RegenerateSideStrips(obj);
-        break;
-    case ObjectKind::Roof:
-        RegenerateRoof(obj);
-        break;
-    case ObjectKind::VistaluxImage:
-        RegenerateChildOutline(obj);
-        break;
-    case ObjectKind::GeneratedMesh:
-        RegenerateChildMesh(obj);
-        break;
-    default:
-        RegenerateFromOutline(obj);
-        break;
-    }
-}
-
 void RegenerateReadObject(PlanObject* obj, Layer* layer, int32_t version) {
-    // The corrections of older files first; the kinds that regenerate otherwise return.
+    // The corrections of older files first; the kinds that need nothing more return.
     switch (obj->Kind) {
     case ObjectKind::Wall:
         FixOldWall(obj, layer, version);
-        return;
+        break;
     case ObjectKind::Roof:
         if (version < 10750) {
             SetSlot(obj, 2, 0);
@@ -418,7 +392,7 @@ void RegenerateReadObject(PlanObject* obj, Layer* layer, int32_t version) {
     default:
         break;
     }
-    RegenerateKindGeometry(obj);
+    RegenerateObject(obj, RegenerateReason::Read);
 }
 
 bool IsRejectedObject(const PlanObject* obj, int32_t version) {

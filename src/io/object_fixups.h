@@ -24,11 +24,6 @@ void ApplyPointListFixups(PlanObject* obj, int32_t version);
 // subkind 94 in files before 11400 stood 75 lower.
 void ApplyMemberFixups(PlanObject* member, OpeningRecord* record, int32_t version);
 
-// Regenerates the generated geometry of an object of a kind that needs nothing else after
-// reading (side strips, roofs, pathways, edgings, fences, stairways, railings, decks, roof
-// attachments, picture outlines, generated meshes, custom ceilings); other kinds are left alone.
-void RegenerateKindGeometry(PlanObject* obj);
-
 // After the extras: the kind's corrections of older files, then its regeneration.
 void RegenerateReadObject(PlanObject* obj, Layer* layer, int32_t version);
 

@@ -21,6 +21,7 @@
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_building.h"
 #include "core/needs/needs_cabinets.h"
+#include "core/needs/needs_generation.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_roofs.h"
 #include "core/needs/needs_scene.h"
@@ -824,78 +825,20 @@ Outcome ApplyEffect(PlanObject* obj, int32_t command, void* data) {
 
 } // namespace
 
-bool RegenerateFromOutline(PlanObject* obj) {
-    switch (obj ? obj->Kind : 0) {
-    case ObjectKind::Pathway:
-        RegeneratePathway(obj);
-        break;
-    case ObjectKind::Edging:
-        RegenerateEdging(obj);
-        break;
-    case ObjectKind::Fence:
-        RegenerateFence(obj);
-        break;
-    case ObjectKind::Stairway:
-        RegenerateStairway(obj);
-        break;
-    case ObjectKind::Railing:
-        RegenerateRailing(obj);
-        break;
-    case ObjectKind::Deck:
-        RegenerateDeck(obj);
-        break;
-    case ObjectKind::FreehandRoof:
-        RegenerateRoofAttachments(obj);
-        break;
-    case ObjectKind::CustomCeiling:
-        RegenerateCustomCeiling(obj);
-        break;
-    default:
-        return false;
-    }
-    return true;
-}
-
 void RegenerateAfterEdit(PlanObject* obj, int32_t command) {
     if (!obj) {
         return;
     }
-    const bool nudge = IsNudgeCommand(command);
-    switch (obj->Kind) {
-    case ObjectKind::Wall:
-        RegenerateWall(obj);
-        if (!nudge) {
-            FitWallAttachments(obj);
-        }
+    RegenerateReason reason = RegenerateReason::Edited;
+    if (IsNudgeCommand(command)) {
+        reason = RegenerateReason::Nudged;
+    } else if (command == kScaleCommand || command == kRoundToGridCommand) {
+        reason = RegenerateReason::Scaled;
+    }
+    RegenerateObject(obj, reason);
+    // A wall's regeneration rebuilds its own records.
+    if (obj->Kind == ObjectKind::Wall) {
         return;
-    case ObjectKind::Floor:
-    case ObjectKind::Cutout:
-    case ObjectKind::Cabinet:
-        RegenerateSideStrips(obj);
-        break;
-    case ObjectKind::Roof:
-        RegenerateRoof(obj);
-        RedrawDesignViews();
-        break;
-    case ObjectKind::VistaluxImage:
-        RegenerateChildOutline(obj);
-        break;
-    case ObjectKind::GeneratedMesh:
-        // A scaled or grid-rounded mesh keeps the parts it has.
-        if (command != kScaleCommand && command != kRoundToGridCommand) {
-            RegenerateChildMesh(obj);
-        }
-        break;
-    case ObjectKind::WallCabinet:
-        if (obj->Subkind != kSubkindCabinetGroup) {
-            RegenerateSideStrips(obj);
-        } else if (nudge) {
-            LayoutWallAttachments(obj);
-        }
-        break;
-    default:
-        RegenerateFromOutline(obj);
-        break;
     }
     // The members of a library-object group are refreshed once, with the group, after a move.
     const bool groupMove = command == kMoveCommand || command == kScaleCommand || command == kMoveEntirePlanCommand;

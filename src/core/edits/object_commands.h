@@ -68,14 +68,8 @@ constexpr int32_t kMaxGroupsInTree = 25;
 // is only passed on to the members. Null is ignored.
 void ApplyObjectCommand(PlanObject* obj, uint8_t selectedOnly, int32_t command, void* data);
 
-// Rebuilds what the kinds drawn from their outline alone generate: pathways, edgings, fences,
-// stairs, railings, decks, freehand-roof attachments and custom ceilings. False, with nothing
-// done, for any other kind and for null; callers handle their own kinds first.
-bool RegenerateFromOutline(PlanObject* obj);
-
 // The regeneration of an object's generated geometry after its outline changed under `command`
-// (walls, floors, cut-outs and cabinets, roofs, pathways, edgings, fences, stairs, railings,
-// decks, freehand roofs, pictures, generated meshes, custom ceilings, wall cabinets), then the
+// (RegenerateObject, a nudge and a scale or grid rounding telling their own reasons), then the
 // refresh of its 3D records (not for walls, nor for moves and scales of library-object groups).
 // Nothing for null.
 void RegenerateAfterEdit(PlanObject* obj, int32_t command);

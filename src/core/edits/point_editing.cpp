@@ -6,16 +6,14 @@
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/base/memory.h"
-#include "core/edits/object_commands.h"
 #include "core/geometry/curve_controls.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/point_rows.h"
-#include "core/needs/needs_roofs.h"
+#include "core/needs/needs_generation.h"
 #include "core/needs/needs_rooms.h"
 #include "core/needs/needs_selection.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/meshes.h"
 #include "core/records/object_deletion.h"
 #include "core/records/path_points.h"
@@ -92,31 +90,13 @@ void TakeOverAttributes(PlanObject* obj, PathPoint* point, PathPoint* p) {
 // Rebuilds what the object generates from its outline after a point was added or removed. A
 // dormer cut-out regenerates its roof only when `dormerRoof` is set.
 void RegenerateAfterPointEdit(PlanObject* obj, bool dormerRoof) {
-    switch (obj->Kind) {
-    case ObjectKind::Wall:
-        RegenerateWall(obj);
-        FitWallAttachments(obj);
-        if (obj->Layer) {
-            RebuildRooms(obj->Layer);
-            BuildRoomRoofsAllFloors();
-        }
-        break;
-    case ObjectKind::Floor:
-    case ObjectKind::Cutout:
-        RegenerateSideStrips(obj);
-        break;
-    case ObjectKind::DormerCutout:
-        if (dormerRoof && obj->Parent) {
-            if (obj->Parent->Kind == ObjectKind::Roof) {
-                RegenerateRoof(obj->Parent);
-            } else if (obj->Parent->Kind == ObjectKind::FreehandRoof) {
-                RegenerateRoofAttachments(obj->Parent);
-            }
-        }
-        break;
-    default:
-        RegenerateFromOutline(obj);
-        break;
+    if (obj->Kind == ObjectKind::DormerCutout && !dormerRoof) {
+        return;
+    }
+    RegenerateObject(obj, RegenerateReason::PointsChanged);
+    if (obj->Kind == ObjectKind::Wall && obj->Layer) {
+        RebuildRooms(obj->Layer);
+        BuildRoomRoofsAllFloors();
     }
 }
 

@@ -22,6 +22,7 @@
 #include "core/records/roof_opening_record.h"
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
+#include "support/fake_regeneration.h"
 #include "support/needs_calls.h"
 
 namespace {
@@ -127,22 +128,34 @@ TEST_F(ObjectCommandsTest, MovesAndTurnsLeaveAttachedItemsToTheirHost) {
     EXPECT_NEAR(10.0f, PointAt(wall, 2)->X, 1e-3f) << "the wall itself turned: (220, 10) to (10, -220)";
 }
 
-// A wall's geometry, and with it its 3D records, is the wall tools' to rebuild: moving a wall with
-// two doors asks them once to regenerate the wall and once to fit its doors, and asks nothing of
-// the doors themselves, which travel with their wall.
-TEST_F(ObjectCommandsTest, MovingAWallAsksTheWallToolsOnceForTheWallAndNothingForItsDoors) {
+// A wall's geometry, and with it its 3D records, is the building code's to rebuild: moving a wall
+// with two doors asks once to regenerate the wall as edited (its doors fitted again), a nudge asks
+// once as nudged (its doors carried along), and neither asks anything of the doors themselves,
+// which travel with their wall.
+TEST_F(ObjectCommandsTest, MovingAWallAsksOnceToRegenerateTheWallAndNothingForItsDoors) {
     PlanObject* wall = Wall();
     PlanObject* doors[2] = {Attach(wall, ObjectKind::Door, 0, 50, 30), Attach(wall, ObjectKind::Door, 1, 40, 30)};
     SelectAll(wall);
     TransformRecord move = {};
     move.delta[0] = 10;
-    ClearNeedsCalls();
-    ApplyObjectCommand(wall, 1, kMoveCommand, &move);
-    EXPECT_EQ(1, CountNeedsCalls("RegenerateWall", wall));
-    EXPECT_EQ(1, CountNeedsCalls("FitWallAttachments", wall));
-    for (const PlanObject* door : doors) {
-        for (const NeedsCall& call : NeedsCalls()) {
-            EXPECT_NE(door, call.object) << call.name;
+    const struct {
+        int32_t command;
+        void* data;
+        RegenerateReason reason;
+    } kCases[] = {
+        {kMoveCommand, &move, RegenerateReason::Edited},
+        {5039, doc_.settings, RegenerateReason::Nudged},  // nudge right
+    };
+    for (const auto& c : kCases) {
+        ClearNeedsCalls();
+        g_RegenerateReasons.clear();
+        ApplyObjectCommand(wall, 1, c.command, c.data);
+        EXPECT_EQ(1, CountNeedsCalls("RegenerateObject", wall)) << c.command;
+        EXPECT_EQ(std::vector<RegenerateReason>{c.reason}, g_RegenerateReasons) << c.command;
+        for (const PlanObject* door : doors) {
+            for (const NeedsCall& call : NeedsCalls()) {
+                EXPECT_NE(door, call.object) << call.name;
+            }
         }
     }
 }

@@ -13,7 +13,6 @@
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/base/memory.h"
-#include "core/edits/object_commands.h"
 #include "core/edits/object_transforms.h"
 #include "core/edits/point_editing.h"
 #include "core/edits/selection.h"
@@ -23,6 +22,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/point_rows.h"
 #include "core/ids/object_kinds.h"
+#include "core/needs/needs_generation.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
@@ -253,7 +253,7 @@ void RegenerateCornerObject(PlanObject* obj) {
     } else if (obj->Kind == ObjectKind::GeneratedMesh) {
         RegenerateChildMesh(obj);
     } else {
-        RegenerateFromOutline(obj);
+        RegenerateObject(obj, RegenerateReason::PointsChanged);
     }
     RefreshObject3D(obj);
     UpdateObjectBoundsAll(obj);

@@ -1,0 +1,128 @@
+// The one entry by which an object's shape is made again: the generation of each kind chosen by
+// the object's kind and by why it changed.
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_building.h"
+#include "core/needs/needs_generation.h"
+#include "core/needs/needs_plan_view.h"
+#include "core/needs/needs_roofs.h"
+#include "core/needs/needs_site.h"
+#include "core/needs/needs_walls.h"
+#include "core/records/plan_object.h"
+
+namespace {
+
+// The kinds whose shape follows from their outline and values alone.
+void RegenerateFromOutline(PlanObject* obj) {
+    switch (obj->Kind) {
+    case ObjectKind::Pathway:
+        RegeneratePathway(obj);
+        break;
+    case ObjectKind::Edging:
+        RegenerateEdging(obj);
+        break;
+    case ObjectKind::Fence:
+        RegenerateFence(obj);
+        break;
+    case ObjectKind::Stairway:
+        RegenerateStairway(obj);
+        break;
+    case ObjectKind::Railing:
+        RegenerateRailing(obj);
+        break;
+    case ObjectKind::Deck:
+        RegenerateDeck(obj);
+        break;
+    case ObjectKind::FreehandRoof:
+        RegenerateRoofAttachments(obj);
+        break;
+    case ObjectKind::CustomCeiling:
+        RegenerateCustomCeiling(obj);
+        break;
+    default:
+        break;
+    }
+}
+
+// A dormer cut-out's outline shapes the roof it is cut into.
+void RegenerateDormerRoof(PlanObject* cutout) {
+    PlanObject* roof = cutout->Parent;
+    if (!roof) {
+        return;
+    }
+    if (roof->Kind == ObjectKind::Roof) {
+        RegenerateRoof(roof);
+    } else if (roof->Kind == ObjectKind::FreehandRoof) {
+        RegenerateRoofAttachments(roof);
+    }
+}
+
+} // namespace
+
+void RegenerateObject(PlanObject* obj, RegenerateReason reason) {
+    if (!obj) {
+        return;
+    }
+    const bool read = reason == RegenerateReason::Read;
+    const bool pointsChanged = reason == RegenerateReason::PointsChanged;
+    switch (obj->Kind) {
+    case ObjectKind::Wall:
+        RegenerateWall(obj);
+        // A nudge carries the items along; a reader places them from the file.
+        if (reason != RegenerateReason::Nudged && !read) {
+            FitWallAttachments(obj);
+        }
+        break;
+    case ObjectKind::Floor:
+    case ObjectKind::Cutout:
+        RegenerateSideStrips(obj);
+        break;
+    case ObjectKind::Cabinet:
+        if (!pointsChanged) {
+            RegenerateSideStrips(obj);
+        }
+        break;
+    case ObjectKind::IslandCabinet:
+        if (read) {
+            RegenerateSideStrips(obj);
+        }
+        break;
+    case ObjectKind::WallCabinet:
+        if (pointsChanged) {
+            break;
+        }
+        // A group of wall cabinets has no strips of its own; a nudge lays it out along its wall.
+        if (obj->Subkind == kSubkindCabinetGroup && reason == RegenerateReason::Nudged) {
+            LayoutWallAttachments(obj);
+        } else {
+            RegenerateSideStrips(obj);
+        }
+        break;
+    case ObjectKind::Roof:
+        if (!pointsChanged) {
+            RegenerateRoof(obj);
+            if (!read) {
+                RedrawDesignViews();
+            }
+        }
+        break;
+    case ObjectKind::VistaluxImage:
+        if (!pointsChanged) {
+            RegenerateChildOutline(obj);
+        }
+        break;
+    case ObjectKind::GeneratedMesh:
+        // A scaled or grid-rounded mesh keeps the parts it has.
+        if (!pointsChanged && reason != RegenerateReason::Scaled) {
+            RegenerateChildMesh(obj);
+        }
+        break;
+    case ObjectKind::DormerCutout:
+        if (pointsChanged) {
+            RegenerateDormerRoof(obj);
+        }
+        break;
+    default:
+        RegenerateFromOutline(obj);
+        break;
+    }
+}
