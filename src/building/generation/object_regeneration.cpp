@@ -63,7 +63,6 @@ void RegenerateObject(PlanObject* obj, RegenerateReason reason) {
         return;
     }
     const bool read = reason == RegenerateReason::Read;
-    const bool pointsChanged = reason == RegenerateReason::PointsChanged;
     switch (obj->Kind) {
     case ObjectKind::Wall:
         RegenerateWall(obj);
@@ -74,22 +73,11 @@ void RegenerateObject(PlanObject* obj, RegenerateReason reason) {
         break;
     case ObjectKind::Floor:
     case ObjectKind::Cutout:
+    case ObjectKind::Cabinet:
+    case ObjectKind::IslandCabinet:
         RegenerateSideStrips(obj);
         break;
-    case ObjectKind::Cabinet:
-        if (!pointsChanged) {
-            RegenerateSideStrips(obj);
-        }
-        break;
-    case ObjectKind::IslandCabinet:
-        if (read) {
-            RegenerateSideStrips(obj);
-        }
-        break;
     case ObjectKind::WallCabinet:
-        if (pointsChanged) {
-            break;
-        }
         // A group of wall cabinets has no strips of its own; a nudge lays it out along its wall.
         if (obj->Subkind == kSubkindCabinetGroup && reason == RegenerateReason::Nudged) {
             LayoutWallAttachments(obj);
@@ -98,26 +86,22 @@ void RegenerateObject(PlanObject* obj, RegenerateReason reason) {
         }
         break;
     case ObjectKind::Roof:
-        if (!pointsChanged) {
-            RegenerateRoof(obj);
-            if (!read) {
-                RedrawDesignViews();
-            }
+        RegenerateRoof(obj);
+        if (!read) {
+            RedrawDesignViews();
         }
         break;
     case ObjectKind::VistaluxImage:
-        if (!pointsChanged) {
-            RegenerateChildOutline(obj);
-        }
+        RegenerateChildOutline(obj);
         break;
     case ObjectKind::GeneratedMesh:
         // A scaled or grid-rounded mesh keeps the parts it has.
-        if (!pointsChanged && reason != RegenerateReason::Scaled) {
+        if (reason != RegenerateReason::Scaled) {
             RegenerateChildMesh(obj);
         }
         break;
     case ObjectKind::DormerCutout:
-        if (pointsChanged) {
+        if (reason == RegenerateReason::PointsChanged) {
             RegenerateDormerRoof(obj);
         }
         break;

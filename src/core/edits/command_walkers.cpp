@@ -16,6 +16,7 @@
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_cabinets.h"
+#include "core/needs/needs_generation.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_roofs.h"
@@ -126,7 +127,7 @@ void RegenerateFloorCopy(PlanObject* copy, PlanObject* source) {
             CopyCabinetRecord(source, copy);
             RegenerateCabinet(copy);
         } else {
-            RegenerateSideStrips(copy);
+            RegenerateObject(copy, RegenerateReason::Edited);
         }
         break;
     default:
@@ -163,9 +164,6 @@ void CopyObject(PlanObject* obj, int32_t command, void* data) {
             RegenerateFloorCopy(copy, source);
         } else {
             RegenerateAfterEdit(copy, command);
-            if (copy->Kind == ObjectKind::IslandCabinet && copy->Subkind != kSubkindCabinetGroup) {
-                RegenerateSideStrips(copy);
-            }
         }
         RefreshObject3D(copy);
         if (mirror) {

@@ -26,7 +26,6 @@
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/document.h"
 #include "core/records/groups.h"
 #include "core/records/meshes.h"
@@ -248,13 +247,7 @@ void ReleaseFilletCopy() {
 void RegenerateCornerObject(PlanObject* obj) {
     UpdateTextureProjection(obj);
     AssignRowLengths(obj);
-    if (obj->Kind == ObjectKind::Floor || obj->Kind == ObjectKind::Cutout) {
-        RegenerateSideStrips(obj);
-    } else if (obj->Kind == ObjectKind::GeneratedMesh) {
-        RegenerateChildMesh(obj);
-    } else {
-        RegenerateObject(obj, RegenerateReason::PointsChanged);
-    }
+    RegenerateObject(obj, RegenerateReason::PointsChanged);
     RefreshObject3D(obj);
     UpdateObjectBoundsAll(obj);
 }
