@@ -9,7 +9,7 @@
 #include "bench_harness.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
-#include "core/needs/needs_walls.h"
+#include "core/needs/needs_generation.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"

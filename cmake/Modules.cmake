@@ -7,9 +7,10 @@
 #   mouse3d, photorender   layers of our own for platform pieces (called like Windows itself)
 #   core                   the design model: records, geometry, units, selection flags, transforms
 #   io                     the model's streams: design, exchange, undo and recovery files
-#   content                libraries, materials, palettes, plants
-#   building               rooms, roofs, doors, windows, cabinets, framing, property panels
-#   plan                   the plan view, its tools and their dispatch, snapping, walls
+#   content                libraries, materials, palettes, plants, texture and plant files
+#   building               every object's shape (walls, slabs, decks, stairs, roofs, parts),
+#                          rooms, doors, windows, cabinets, framing, property panels
+#   plan                   the plan view, its tools and their dispatch, snapping
 #   view3d                 the 3D scene built from everything below, 3D and elevation views
 #   exchange               add-ons, import, export, printing
 #   shell                  the frame, menus, commands, panes, preferences
@@ -28,6 +29,15 @@
 # two higher modules both want (say wall geometry that rooms and the plan tools share) goes down to
 # the lower of the two, or into core when it is the model's own rule. A needs header is the answer
 # only for an effect outside the caller's reach, never to save moving a function.
+#
+# Where an object's shape is made: everything that turns an object's record into its shape
+# (outlines, bands, side strips, cut-outs, generated parts, the geometry a companion program
+# measures) lives in building, or in core where it is the model's own rule. The model asks for it
+# through one entry, RegenerateObject(object, reason) of core/needs/needs_generation.h, which
+# building answers by the object's kind. The generation of doors, stairs, cabinets and framing
+# that is still to come goes behind that entry too, never into a switch of the model's own or a
+# needs function per kind. plan and view3d draw and edit shapes; neither makes one another
+# program needs.
 #
 # How the needs functions link: the source files that implement them are listed after NEEDS in
 # their module (src/CMakeLists.txt). They are compiled as objects that every program and every

@@ -15,7 +15,6 @@
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_materials.h"
 #include "core/needs/needs_rooms.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/object_parts.h"
 #include "core/records/opening_record.h"
 #include "core/records/palettes.h"
@@ -191,7 +190,4 @@ void RemapPastedPaletteRefs(PlanObject* obj) {
     UpdateTextureProjection(obj);
     AssignRowLengths(obj);
     RegenerateAfterEdit(obj, 0);
-    if (obj->Kind == ObjectKind::IslandCabinet && obj->Subkind != kSubkindCabinetGroup) {
-        RegenerateSideStrips(obj);
-    }
 }

@@ -15,12 +15,12 @@
 #include "core/geometry/point_rows.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
+#include "core/needs/needs_generation.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_plan_view.h"
-#include "core/needs/needs_roofs.h"
 #include "core/needs/needs_scene.h"
+#include "core/needs/needs_selection.h"
 #include "core/needs/needs_site.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/object_duplication.h"
@@ -219,7 +219,7 @@ PlanObject* ConvertToWall(PlanObject* obj, int32_t command, const DesignSettings
             ApplyFramingDefaults(nullptr, p);
         }
     }
-    RegenerateWall(obj);
+    RegenerateObject(obj, RegenerateReason::Created);
 
     PlanObject* wall = obj;
     if (!retaining && !obj->Closed && obj->FirstPoint && obj->FirstPoint->Next) {
@@ -279,7 +279,7 @@ void ConvertToStairs(PlanObject* obj, int32_t command, const OldShape& old, cons
         }
     }
     ApplyFramingDefaults(obj, nullptr);
-    RegenerateStairway(obj);
+    RegenerateObject(obj, RegenerateReason::Created);
     RefreshObject3D(obj);
     StoreStep(staircase ? "Convert to Staircase" : "Convert to Deck Stairs");
 }
@@ -311,7 +311,7 @@ void ConvertToRailing(PlanObject* obj, int32_t command, const OldShape& old, con
     for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
         p->SegmentFlags = kRailingPointFlags;
     }
-    RegenerateRailing(obj);
+    RegenerateObject(obj, RegenerateReason::Created);
     RefreshObject3D(obj);
     StoreStep(railing ? "Convert to Railing" : "Convert to Deck Railing");
 }
@@ -358,7 +358,7 @@ void ConvertToFloor(PlanObject* obj, int32_t command, const DesignSettings* s) {
     AssignRowLengths(obj);
     SetPointTextures(obj, texture);
     ApplyFramingDefaults(obj, nullptr);
-    RegenerateSideStrips(obj);
+    RegenerateObject(obj, RegenerateReason::Created);
     RefreshObject3D(obj);
     StoreStep(caption);
 }
@@ -393,7 +393,7 @@ void ConvertToDeck(PlanObject* obj, int32_t command, const DesignSettings* s) {
         p->SegmentParams[0] = s->DeckHandrailHeight;
     }
     ApplyFramingDefaults(obj, nullptr);
-    RegenerateDeck(obj);
+    RegenerateObject(obj, RegenerateReason::Created);
     RefreshObject3D(obj);
     StoreStep(withRailing ? "Convert to Deck with Railing" : "Convert to Deck without Railing");
 }
@@ -422,7 +422,7 @@ void ConvertToFreehandRoof(PlanObject* obj, const DesignSettings* s, const Layer
     obj->Params[0] = kFreehandRoofPitch;
     FreePlanObjectList(&obj->FirstChild);
     ApplyFramingDefaults(obj, nullptr);
-    RegenerateRoofAttachments(obj);
+    RegenerateObject(obj, RegenerateReason::Created);
     RedrawDesignViews();
     RefreshObject3D(obj);
     StoreStep("Convert to Freehand Roof");
@@ -452,7 +452,7 @@ void ConvertToFence(PlanObject* obj, const OldShape& old, const DesignSettings* 
     const int32_t texture =
         s->FenceStyle == kIronOrnamentalFence ? RegisterTextureName(kIronOrnamentalTexture) : kFenceTexture;
     SetPointTextures(obj, texture);
-    RegenerateFence(obj);
+    RegenerateObject(obj, RegenerateReason::Created);
     RefreshObject3D(obj);
     StoreStep("Convert to Fence");
 }
@@ -473,7 +473,7 @@ void ConvertToExcavation(PlanObject* obj, const DesignSettings* s) {
     UpdateTextureProjection(obj);
     AssignRowLengths(obj);
     SetPointTextures(obj, kGroundTexture);
-    RegenerateChildMesh(obj);
+    RegenerateObject(obj, RegenerateReason::Created);
     RefreshObject3D(obj);
     StoreStep("Convert to Topography Excavation");
 }
@@ -614,7 +614,7 @@ void ConvertShape(PlanObject* obj, int32_t command, const OldShape& old, const D
         }
         MakeEdging(obj, s);
         obj->FloatAboveTerrain = 1;
-        RegenerateEdging(obj);
+        RegenerateObject(obj, RegenerateReason::Created);
         RefreshObject3D(obj);
         // Without its own step the change would miss the recovery copy and the save prompt.
         StoreStep("Convert to Edging");
@@ -630,7 +630,7 @@ void ConvertShape(PlanObject* obj, int32_t command, const OldShape& old, const D
             obj->FloatAboveTerrain = 1;
             SetPointTextures(obj, kPathwayTexture);
             obj->IntParams[1] = old.curved && points > 2 ? 0 : 1;
-            RegeneratePathway(obj);
+            RegenerateObject(obj, RegenerateReason::Created);
             RefreshObject3D(obj);
             StoreStep("Convert to Pathway/Driveway");
         }
@@ -741,7 +741,7 @@ void CreateEdgingFromObject(PlanObject* obj) {
             }
             // Unlike the conversion the border keeps the terrain following of its object.
             MakeEdging(edging, s);
-            RegenerateEdging(edging);
+            RegenerateObject(edging, RegenerateReason::Created);
             RefreshObject3D(edging);
             StoreStep("Create Edging");
         }

@@ -6,7 +6,7 @@
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/ids/object_kinds.h"
-#include "core/needs/needs_walls.h"
+#include "core/needs/needs_generation.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"

@@ -10,11 +10,11 @@
 #include <set>
 #include <string>
 
+#include "building/site/pathway_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/cabinet_record.h"
 #include "core/records/layers.h"
 #include "core/records/meshes.h"

@@ -17,6 +17,7 @@
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
 #include "io/shape_conversion.h"
+#include "support/fake_regeneration.h"
 #include "support/fake_wall_joins.h"
 #include "support/needs_calls.h"
 #include "support/test_design.h"
@@ -211,7 +212,7 @@ TEST_F(ShapeConversionTest, AClosedRectangleBecomesAnOpenStaircaseEndingWhereItB
     EXPECT_EQ(0, obj->IntParams[1]);
     EXPECT_EQ(1700, obj->Material3);
     EXPECT_TRUE(IsNoColor(obj->LineColour));
-    EXPECT_EQ(1, CountNeedsCalls("RegenerateStairway", obj));
+    EXPECT_EQ(1, CountNeedsCalls("RegenerateObject", obj));
     EXPECT_EQ(1, CountNeedsCalls("RefreshObject3D", obj));
 
     PlanObject* deckStairs = AddShape(Shape::Line);
@@ -246,7 +247,7 @@ TEST_F(ShapeConversionTest, ADeckHangsItsPointsByItsHeightAndMarksItsSides) {
             EXPECT_EQ(38.0f, p->SegmentParams[0]);
             EXPECT_EQ(2300, p->Material2);
         }
-        EXPECT_EQ(1, CountNeedsCalls("RegenerateDeck", deck));
+        EXPECT_EQ(1, CountNeedsCalls("RegenerateObject", deck));
     }
 }
 
@@ -346,7 +347,8 @@ TEST_F(ShapeConversionTest, WallsTakeTheFloorsHeightAndAlternateTheirSides) {
             side ^= 1;
         }
         EXPECT_EQ(c.command == IDM_CONVERT_TO_EXTERIOR_WALL ? 0 : 1, wall->AccentColour.Red);
-        EXPECT_EQ(1, CountNeedsCalls("RegenerateWall", wall));
+        EXPECT_EQ(1, CountNeedsCalls("RegenerateObject", wall));
+        EXPECT_EQ(RegenerateReason::Created, g_RegenerateReasons.back()) << "a new wall has no items to fit";
         EXPECT_EQ(c.joins, CountNeedsCalls("JoinCurvedWallEnd")) << c.command;
     }
 }
@@ -422,7 +424,7 @@ TEST_F(ShapeConversionTest, AnEdgingBorderIsANewObjectAlongTheOutline) {
     EXPECT_EQ(2202, edging->FirstPoint->Material);
     EXPECT_EQ(ObjectKind::DetailObject, source->Kind);
     EXPECT_EQ(4, source->PointCount);
-    EXPECT_EQ(1, CountNeedsCalls("RegenerateEdging", edging));
+    EXPECT_EQ(1, CountNeedsCalls("RegenerateObject", edging));
     EXPECT_EQ(1, CountNeedsCalls("RedrawDesignViews"));
 
     // An object of two rows gets no border; the views are redrawn all the same.

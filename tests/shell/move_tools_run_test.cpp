@@ -14,7 +14,7 @@
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
-#include "core/needs/needs_walls.h"
+#include "core/needs/needs_generation.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"

@@ -2,7 +2,7 @@
 // lets a test play the wall tools' join (merging the wall into another, freeing it).
 #include "support/fake_wall_joins.h"
 
-#include "core/needs/needs_walls.h"
+#include "core/needs/needs_selection.h"
 #include "support/needs_calls.h"
 
 FakeWallJoin g_FakeWallJoin = nullptr;

@@ -7,7 +7,7 @@
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
-#include "core/needs/needs_walls.h"
+#include "core/needs/needs_generation.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"

@@ -1,12 +1,15 @@
 // The one entry by which an object's shape is made again: the generation of each kind chosen by
 // the object's kind and by why it changed.
+#include "building/generation/child_regeneration.h"
+#include "building/roofs/roof_plane_regeneration.h"
+#include "building/roofs/roof_regeneration.h"
+#include "building/rooms/custom_ceilings.h"
+#include "building/site/pathway_regeneration.h"
+#include "building/site/site_regeneration.h"
+#include "building/stairs_decks/deck_regeneration.h"
 #include "core/ids/object_kinds.h"
-#include "core/needs/needs_building.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_plan_view.h"
-#include "core/needs/needs_roofs.h"
-#include "core/needs/needs_site.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/plan_object.h"
 
 namespace {
@@ -66,8 +69,10 @@ void RegenerateObject(PlanObject* obj, RegenerateReason reason) {
     switch (obj->Kind) {
     case ObjectKind::Wall:
         RegenerateWall(obj);
-        // A nudge carries the items along; a reader places them from the file.
-        if (reason != RegenerateReason::Nudged && !read) {
+        // A nudge carries the items along, a reader places them from the file, and a wall made
+        // from a shape has none yet.
+        if (reason == RegenerateReason::Edited || reason == RegenerateReason::Scaled ||
+            reason == RegenerateReason::PointsChanged) {
             FitWallAttachments(obj);
         }
         break;

@@ -14,7 +14,6 @@
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_roofs.h"
 #include "core/needs/needs_scene.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/document.h"
 #include "core/records/object_lookups.h"
 #include "core/records/path_points.h"

@@ -1,7 +1,6 @@
 // The plane of a freehand roof: the face that slopes at the roof's pitch along its slope
 // direction over its outline, the slope arrow that shows the direction in the plan, and "Set
-// Slope To Edge". RegenerateRoofAttachments, which rebuilds both after every change of a freehand
-// roof, is declared in core/needs/needs_walls.h.
+// Slope To Edge". RegenerateRoofAttachments rebuilds both after every change of a freehand roof.
 #pragma once
 
 struct PathPoint;
@@ -17,3 +16,6 @@ void FitRoofPlaneToSlope(const PlanObject* roof, PlanObject* face);
 // a-b on the screen when the outline runs clockwise, to the right otherwise), so that the roof
 // falls towards that edge; regenerates the roof, refreshes it in 3D and redraws the views.
 void SetSlopeToEdge(PlanObject* roof, const PathPoint* a, const PathPoint* b);
+
+// Rebuilds the freehand roof's plane and slope arrow.
+void RegenerateRoofAttachments(PlanObject* roof);

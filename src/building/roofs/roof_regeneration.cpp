@@ -1,4 +1,6 @@
 // Regeneration of roofs, stairways and railings, and the cut-outs of roof openings.
+#include "building/roofs/roof_regeneration.h"
+
 #include "core/needs/needs_roofs.h"
 
 #include "core/records/path_points.h"

@@ -1,10 +1,10 @@
 // Roof objects of the automatic roofs and the finishes of their perimeters.
 #include "building/roofs/room_roof_hooks.h"
 
+#include "building/roofs/roof_plane_regeneration.h"
 #include "building/rooms/room_sets.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_scene.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "building/roofs/outline_roof_planes.h"
+#include "building/roofs/roof_plane_regeneration.h"
 #include "building/rooms/room_geometry.h"
 #include "building/rooms/room_lookups.h"
 #include "building/rooms/room_rebuild.h"
@@ -26,7 +27,6 @@
 #include "core/needs/needs_roofs.h"
 #include "core/needs/needs_rooms.h"
 #include "core/needs/needs_scene.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"

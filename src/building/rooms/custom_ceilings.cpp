@@ -1,5 +1,5 @@
 // Custom ceilings.
-#include "core/needs/needs_building.h"
+#include "building/rooms/custom_ceilings.h"
 
 #include "core/records/plan_object.h"
 

@@ -14,6 +14,7 @@
 //   floors and rooms made from floor walls get mappings 0.
 #include <vector>
 
+#include "building/generation/child_regeneration.h"
 #include "building/rooms/room_labels.h"
 #include "building/rooms/room_queries.h"
 #include "building/rooms/room_sets.h"
@@ -23,8 +24,8 @@
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/point_rows.h"
 #include "core/ids/object_kinds.h"
+#include "core/needs/needs_generation.h"
 #include "core/needs/needs_rooms.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/object_duplication.h"

@@ -1,6 +1,6 @@
 // The generated form of a pathway: a surface band of its width along the path and, for the edged
-// style, the blocks of an edging along both sides. RegeneratePathway (core/needs/needs_walls.h) rebuilds
-// it after every change.
+// style, the blocks of an edging along both sides. RegeneratePathway rebuilds it after every
+// change.
 #pragma once
 #include <cstdint>
 
@@ -17,3 +17,6 @@ constexpr int16_t kEdgedPathwayStyle = 2;
 // controls are cleared first (and smoothed again unless straight). Not linked anywhere; the caller
 // owns it. Null without points, a design with settings or a floor, or when it cannot be made.
 PlanObject* BuildPathwaySurface(PlanObject* pathway);
+
+// Rebuilds the pathway's surface and edging from its path and values.
+void RegeneratePathway(PlanObject* pathway);

@@ -1,4 +1,6 @@
 // Regeneration of edgings and fences.
+#include "building/site/site_regeneration.h"
+
 #include "core/needs/needs_site.h"
 
 #include "core/records/plan_object.h"

@@ -21,7 +21,6 @@
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/derived_serials.h"
 #include "core/records/document.h"
 #include "core/records/object_duplication.h"

@@ -1,6 +1,6 @@
 // The generated form of a deck: the rim strip under every side, railings with posts and balusters
 // on the sides marked for one, posts at the points marked for one, and the stairs of its steps.
-// RegenerateDeck (core/needs/needs_walls.h) rebuilds it after every change; RegenerateAllDecks
+// RegenerateDeck rebuilds it after every change; RegenerateAllDecks
 // (building/generation/floor_regeneration_walks.h) rebuilds every deck of the visible floors.
 #pragma once
 #include <cstdint>
@@ -54,3 +54,6 @@ struct BalusterPlace {
     uint8_t keep;
 };
 std::vector<BalusterPlace> PlaceCurveBalusters(const std::vector<float>& samples, float spacing);
+
+// Rebuilds the deck's rim strips, railings, posts and stairs from its outline and values.
+void RegenerateDeck(PlanObject* deck);

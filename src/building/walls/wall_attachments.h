@@ -1,7 +1,7 @@
 // The fitting of a wall's doors, windows, accessories, wall symbols and wall cabinets to their
 // sections after the wall or the item changed, and the trimming of a wall end against the face
 // of the wall it runs into. LayoutWallAttachments, FitWallAttachments and FitWallAttachment are
-// in core/needs/needs_walls.h.
+// in core/needs/needs_generation.h.
 #pragma once
 #include <cstdint>
 

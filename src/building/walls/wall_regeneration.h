@@ -1,6 +1,6 @@
 // The outline a wall is drawn and built from: the band of its thickness around its centre line,
-// and the foundation band under a perimeter wall. RegenerateWall (core/needs/needs_walls.h) keeps both
-// current after every change of a wall.
+// and the foundation band under a perimeter wall. RegenerateWall (core/needs/needs_generation.h)
+// keeps both current after every change of a wall.
 #pragma once
 #include <cstdint>
 

@@ -19,12 +19,10 @@
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_plan_view.h"
-#include "core/needs/needs_roofs.h"
 #include "core/needs/needs_rooms.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
 #include "core/needs/needs_site.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/cabinet_record.h"
 #include "core/records/document.h"
 #include "core/records/groups.h"
@@ -117,7 +115,7 @@ void RegenerateFloorCopy(PlanObject* copy, PlanObject* source) {
         if (copy->Subkind == kSubkindCabinetGroup) {
             for (PlanObject* member = copy->FirstChild; member; member = member->Next) {
                 if (member->Kind == ObjectKind::Cabinet) {
-                    RegenerateSideStrips(member);
+                    RegenerateObject(member, RegenerateReason::Edited);
                 }
             }
         }
@@ -244,8 +242,7 @@ bool ChangeWallElevation(PlanObject* wall, float amount, bool raise, const Desig
         changed = true;
     }
     if (changed) {
-        RegenerateWall(wall);
-        FitWallAttachments(wall);
+        RegenerateObject(wall, RegenerateReason::Edited);
     }
     return changed;
 }
@@ -268,7 +265,7 @@ void ChangeElevation(PlanObject* obj, int32_t command) {
             }
         }
         if (root->Kind == ObjectKind::Railing) {
-            RegenerateRailing(root);
+            RegenerateObject(root, RegenerateReason::Edited);
         }
     } else if (IsRoofKind(root->Kind)) {
         if (HasSelectedPoint(root)) {
@@ -679,8 +676,7 @@ void MoveObjectToAdjacentFloor(PlanObject* obj, int32_t command) {
         } else if (!up && strcmp(target->Name, kFirstFloorName) == 0) {
             obj->PlanBits = kFoundationPlanBits;
         }
-        RegenerateWall(obj);
-        FitWallAttachments(obj);
+        RegenerateObject(obj, RegenerateReason::Edited);
     }
 }
 

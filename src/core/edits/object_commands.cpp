@@ -19,15 +19,12 @@
 #include "core/geometry/point_rows.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
-#include "core/needs/needs_building.h"
 #include "core/needs/needs_cabinets.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_roofs.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
-#include "core/needs/needs_site.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/cabinet_record.h"
 #include "core/records/document.h"
 #include "core/records/groups.h"
@@ -128,7 +125,7 @@ bool RemoveAttachedItem(PlanObject* obj, bool deleteIt) {
     }
     if (host) {
         if (host->Kind == ObjectKind::Deck) {
-            RegenerateDeck(host);
+            RegenerateObject(host, RegenerateReason::Edited);
         } else if (host->Kind == ObjectKind::Wall) {
             RebuildWall3D(host);
         } else {
@@ -533,12 +530,9 @@ Outcome Align(PlanObject* obj, int32_t command, void* data) {
                 TranslateObjectTree(member, record);
                 const int16_t memberKind = member->Kind;
                 if (memberKind == ObjectKind::Floor || memberKind == ObjectKind::Cutout ||
-                    memberKind == ObjectKind::Cabinet) {
-                    RegenerateSideStrips(member);
-                } else if (memberKind == ObjectKind::GeneratedMesh) {
-                    RegenerateChildMesh(member);
-                } else if (memberKind == ObjectKind::CustomCeiling) {
-                    RegenerateCustomCeiling(member);
+                    memberKind == ObjectKind::Cabinet || memberKind == ObjectKind::GeneratedMesh ||
+                    memberKind == ObjectKind::CustomCeiling) {
+                    RegenerateObject(member, RegenerateReason::Edited);
                 }
                 RefreshObject3D(member);
             }
@@ -615,25 +609,13 @@ void RegenerateSmoothedKinds(PlanObject* obj) {
     switch (obj->Kind) {
     case ObjectKind::Floor:
     case ObjectKind::Cutout:
-        RegenerateSideStrips(obj);
-        break;
     case ObjectKind::Pathway:
-        RegeneratePathway(obj);
-        break;
     case ObjectKind::Edging:
-        RegenerateEdging(obj);
-        break;
     case ObjectKind::Deck:
-        RegenerateDeck(obj);
-        break;
     case ObjectKind::GeneratedMesh:
-        RegenerateChildMesh(obj);
-        break;
     case ObjectKind::CustomCeiling:
-        RegenerateCustomCeiling(obj);
-        break;
     case ObjectKind::Railing:
-        RegenerateRailing(obj);
+        RegenerateObject(obj, RegenerateReason::Edited);
         break;
     default:
         break;
@@ -644,16 +626,10 @@ void RegenerateSmoothedKinds(PlanObject* obj) {
 void RegenerateOutlineKinds(PlanObject* obj) {
     switch (obj->Kind) {
     case ObjectKind::Edging:
-        RegenerateEdging(obj);
-        break;
     case ObjectKind::Stairway:
-        RegenerateStairway(obj);
-        break;
     case ObjectKind::Railing:
-        RegenerateRailing(obj);
-        break;
     case ObjectKind::CustomCeiling:
-        RegenerateCustomCeiling(obj);
+        RegenerateObject(obj, RegenerateReason::Edited);
         break;
     default:
         break;

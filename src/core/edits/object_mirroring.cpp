@@ -10,8 +10,8 @@
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/point_rows.h"
+#include "core/needs/needs_generation.h"
 #include "core/needs/needs_scene.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/document.h"
 #include "core/records/groups.h"
 #include "core/records/layers.h"
@@ -268,7 +268,7 @@ void NudgeWallOpenings(int16_t command) {
             }
         }
         if (anyMoved && host->Kind == ObjectKind::Deck) {
-            RegenerateDeck(host);
+            RegenerateObject(host, RegenerateReason::Edited);
             RefreshObject3D(host);
         }
     }

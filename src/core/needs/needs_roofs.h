@@ -5,11 +5,6 @@ struct OpeningRecord;
 struct PathPoint;
 struct PlanObject;
 
-// Regeneration of roofs, stairways and railings after they changed or were read.
-void RegenerateRoof(PlanObject* roof);
-void RegenerateStairway(PlanObject* stairway);
-void RegenerateRailing(PlanObject* railing);
-
 // Refits a custom skylight to its roof around the plan point (x, y) with the angle `value`.
 void RefitRoofOpening(PlanObject* opening, float x, float y, float value);
 

@@ -41,3 +41,8 @@ void DrawObjectFeedback(PlanObject* obj);
 void EraseSelectionFeedback();
 // Removes the clearance dimensions a dragged wall segment shows, when any are shown.
 void EraseWallTemporaryDimensions();
+
+// Joins the wall at its end point `end` with the wall whose end meets it on the current floor,
+// merging the two; returns the wall that results (the same wall when nothing was joined). A
+// shape converted to a wall joins the walls it was drawn against.
+PlanObject* JoinCurvedWallEnd(PlanObject* wall, PathPoint* end);

@@ -1,12 +1,6 @@
-// What the design model asks of the site code: fences, edging and terrain (building module).
+// What the design model asks of the site code: the terrain (building module).
 #pragma once
 #include <cstdint>
-
-struct PlanObject;
-
-// Regeneration of edgings and fences after they changed or were read.
-void RegenerateEdging(PlanObject* edging);
-void RegenerateFence(PlanObject* fence);
 
 // Rebuilds the terrain of all floors when the terrain shows in a visible 3D view or `force` is set
 // (with `redraw` the plan is redrawn), else only marks the design's topography as changed.

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "building/roofs/roof_plane_regeneration.h"
+#include "building/roofs/roof_regeneration.h"
 #include "building/roofs/room_roof_hooks.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
@@ -19,7 +20,6 @@
 #include "core/needs/needs_exchange.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_plan_view.h"
-#include "core/needs/needs_roofs.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"

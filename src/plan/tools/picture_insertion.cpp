@@ -3,12 +3,12 @@
 
 #include <windows.h>
 
+#include "building/generation/child_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/document.h"
 #include "core/records/kind_records.h"
 #include "core/records/plan_object.h"

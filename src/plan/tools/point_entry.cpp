@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "building/roofs/roof_regeneration.h"
+#include "building/site/pathway_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/geometry/curve_controls.h"
 #include "core/geometry/object_bounds.h"
@@ -10,10 +12,8 @@
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
-#include "core/needs/needs_roofs.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/document.h"
 #include "core/records/object_duplication.h"
 #include "core/records/path_points.h"

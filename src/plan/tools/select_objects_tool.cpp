@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "building/stairs_decks/deck_regeneration.h"
 #include "building/walls/wall_crossings.h"
 #include "core/app/app_state.h"
 #include "core/edits/command_walkers.h"
@@ -19,11 +20,11 @@
 #include "core/geometry/label_placement.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
+#include "core/needs/needs_generation.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_rooms.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/document.h"
 #include "core/records/groups.h"
 #include "core/records/layers.h"

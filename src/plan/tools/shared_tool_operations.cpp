@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/geometry/plane_geometry.h"
+#include "core/needs/needs_generation.h"
 #include "core/needs/needs_shell.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
 #include "plan/drawing/arc_sampling.h"

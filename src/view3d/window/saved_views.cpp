@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "building/roofs/roof_regeneration.h"
+#include "building/stairs_decks/deck_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/base/memory.h"
@@ -11,10 +13,8 @@
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_navigation.h"
-#include "core/needs/needs_roofs.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"

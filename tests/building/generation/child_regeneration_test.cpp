@@ -14,7 +14,7 @@
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
-#include "core/needs/needs_walls.h"
+#include "core/needs/needs_generation.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/records/texture_names.h"

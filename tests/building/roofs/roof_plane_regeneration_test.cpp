@@ -6,7 +6,6 @@
 #include "building/roofs/roof_plane_regeneration.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/object_lookups.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"

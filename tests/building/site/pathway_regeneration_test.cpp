@@ -10,7 +10,6 @@
 #include "building/generation/generated_parts.h"
 #include "building/site/pathway_regeneration.h"
 #include "core/ids/object_kinds.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"

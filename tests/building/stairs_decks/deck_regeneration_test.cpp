@@ -10,7 +10,6 @@
 #include "building/stairs_decks/deck_regeneration.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_roofs.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"

@@ -7,7 +7,7 @@
 #include "building/walls/wall_points.h"
 #include "building/walls/wall_regeneration.h"
 #include "core/ids/object_kinds.h"
-#include "core/needs/needs_walls.h"
+#include "core/needs/needs_selection.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"

@@ -9,7 +9,7 @@
 #include "core/edits/point_drag_transforms.h"
 #include "core/geometry/extents.h"
 #include "core/ids/object_kinds.h"
-#include "core/needs/needs_walls.h"
+#include "core/needs/needs_generation.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"

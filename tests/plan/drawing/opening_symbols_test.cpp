@@ -14,7 +14,7 @@
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_exchange.h"
-#include "core/needs/needs_walls.h"
+#include "core/needs/needs_generation.h"
 #include "core/needs/stand_in_calls.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"

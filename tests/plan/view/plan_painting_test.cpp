@@ -13,7 +13,7 @@
 #include "core/edits/point_drag_transforms.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_exchange.h"
-#include "core/needs/needs_walls.h"
+#include "core/needs/needs_generation.h"
 #include "core/needs/stand_in_calls.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"

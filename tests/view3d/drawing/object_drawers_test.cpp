@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../frame_fixture.h"
+#include "building/generation/child_regeneration.h"
 #include "core/base/memory.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/document.h"
 #include "core/records/kind_records.h"
 #include "core/records/meshes.h"

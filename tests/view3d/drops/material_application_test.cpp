@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "../frame_fixture.h"
+#include "building/roofs/roof_plane_regeneration.h"
 #include "building/rooms/room_sets.h"
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"
 #include "core/needs/needs_scene.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/cabinet_record.h"
 #include "core/records/document.h"
 #include "core/records/meshes.h"

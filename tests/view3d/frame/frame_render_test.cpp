@@ -8,9 +8,9 @@
 #include <string>
 
 #include "../frame_fixture.h"
+#include "building/roofs/roof_plane_regeneration.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/command_ids.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"

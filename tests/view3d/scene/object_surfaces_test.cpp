@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "../scene_fixture.h"
+#include "building/roofs/roof_plane_regeneration.h"
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/layers.h"
 #include "core/records/meshes.h"
 #include "core/records/opening_record.h"

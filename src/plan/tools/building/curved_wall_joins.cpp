@@ -3,7 +3,7 @@
 #include "building/walls/wall_joins.h"
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
-#include "core/needs/needs_walls.h"
+#include "core/needs/needs_selection.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"

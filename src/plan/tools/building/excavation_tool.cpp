@@ -1,11 +1,11 @@
 // Excavations of the terrain.
 #include "plan/tools/building/excavation_tool.h"
 
+#include "building/generation/child_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/geometry/point_rows.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_scene.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/document.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"

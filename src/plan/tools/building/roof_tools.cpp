@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "building/roofs/roof_plane_regeneration.h"
+#include "building/roofs/roof_regeneration.h"
 #include "building/walls/wall_point_fields.h"
 #include "building/walls/wall_top_profile.h"
 #include "core/app/app_state.h"
@@ -13,10 +15,8 @@
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_plan_view.h"
-#include "core/needs/needs_roofs.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
-#include "core/needs/needs_walls.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
