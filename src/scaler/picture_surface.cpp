@@ -10,10 +10,10 @@
 
 #include "content/textures/texture_pixels.h"
 #include "core/base/memory.h"
+#include "core/geometry/scene_faces.h"
 #include "core/win32/bitmap_files.h"
 #include "scaler/scaler_state.h"
 #include "scaler/scene_nodes.h"
-#include "view3d/scene/scene_records.h"
 
 namespace scaler {
 

@@ -7,6 +7,7 @@
 
 #include "core/base/memory.h"
 #include "core/geometry/plane_geometry.h"
+#include "core/geometry/scene_faces.h"
 #include "core/units/plan_units.h"
 #include "core/view/view_projection.h"
 #include "scaler/document.h"
@@ -14,7 +15,6 @@
 #include "scaler/picture_surface.h"
 #include "scaler/plan_objects.h"
 #include "scaler/scaler_state.h"
-#include "view3d/scene/scene_records.h"
 
 namespace scaler {
 

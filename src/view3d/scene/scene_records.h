@@ -7,19 +7,12 @@
 #include <cstdint>
 
 #include "core/base/rgb16.h"
+#include "core/geometry/scene_faces.h"
 #include "core/geometry/scene_vertices.h"
 #include "core/needs/needs_scene.h"
 
 struct PathPoint;
 struct PlanObject;
-
-struct SceneFace {
-    SceneFace* prev;
-    SceneVertex* vertices;       // owned
-    int32_t vertexCount;
-    float normal[3];             // x, vertical, z; every component below 1 in magnitude
-    SceneFace* next;
-};
 
 // Record classes with a fixed meaning; other classes are free for the builders.
 constexpr int16_t kSceneClassSecondMaterial = 0;  // shows material slot B
@@ -100,21 +93,10 @@ SceneRecord* CreateSceneRecord();
 // ignored.
 void FreeSceneRecord(SceneRecord* record);
 
-// A new face that owns `vertices`. The normal is kept below 1 in magnitude: when its largest
-// absolute component m is 1 or more, each component is multiplied by 0.99 / m. Null for null
-// vertices or when memory is short (the vertices then stay the caller's).
-SceneFace* CreateSceneFace(SceneVertex* vertices, int32_t count, float nx, float ny, float nz);
-
-// Creates a face as above and appends it to the record's face chain; null when the vertices or
+// Creates a face (CreateSceneFace) and appends it to the record's face chain; null when the vertices or
 // the record are null or memory is short (the vertices then stay the caller's).
 SceneFace* AppendSceneFace(SceneVertex* vertices, int32_t count, float nx, float ny, float nz, SceneRecord* record);
 
-// Frees a face with its vertices; FreeNodeList frees a face and every face after it.
-void FreeSceneFace(SceneFace* face);
-void FreeNodeList(SceneFace* face);
-
-// Releases a block of the tagged allocator when it is set.
-void FreeIfSet(void* block);
 
 // Binds the record to the object (its source), to the object being rebuilt and its part, decides
 // its sidedness, moves its vertices to their elevation, triangulates its large faces (not for

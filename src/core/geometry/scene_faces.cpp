@@ -1,7 +1,7 @@
-// Creation and release of scene faces, apart from the records that hold them: a face needs
-// nothing of the scene but the allocator.
+// Creation and release of scene faces, apart from the records that hold them.
+#include "core/geometry/scene_faces.h"
+
 #include "core/base/memory.h"
-#include "view3d/scene/scene_records.h"
 
 SceneFace* CreateSceneFace(SceneVertex* vertices, int32_t count, float nx, float ny, float nz) {
     if (!vertices) {
