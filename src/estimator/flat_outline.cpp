@@ -3,11 +3,11 @@
 
 #include "building/stairs_decks/deck_outline.h"
 #include "core/geometry/object_bounds.h"
+#include "core/geometry/point_in_polygon.h"
 #include "core/ids/command_ids.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "estimator/design_store.h"
-#include "view3d/scene/tessellation.h"
 
 namespace {
 
