@@ -45,6 +45,12 @@
 # whatever the order. The model's own test programs (core_tests, io_tests) link no module above io:
 # they link recording fakes generated from the headers (tools/make_needs_fakes.py,
 # tests/support/needs_calls.h), through which a test sees what the model asked of the rest.
+#
+# Companion programs (the estimator, the image scaler, a later workshop) link the model, content,
+# building and their own modules only, never the modules of the design program's windows
+# (domivo_link_companion). What the model asks of those, the program answers itself with the
+# sources after ANSWERS in its module: the estimator shows no plan and no 3D view, so a redraw or
+# a scene refresh is nothing to it, and its frame is the frame the model's messages belong to.
 
 # Compile settings of our own code (not of third-party sources).
 function(domivo_compile_settings target)
@@ -61,9 +67,11 @@ set(DOMIVO_SYSTEM_LIBS
 
 # A module: a static library of one folder under src/, stacked on the modules declared before it
 # (declare them from the bottom up). Sources after NEEDS implement a core/needs/needs_*.h header: they
-# become the object library <name>_needs instead of members of the static library.
+# become the object library <name>_needs instead of members of the static library. Sources after
+# ANSWERS are a companion program's own answers to the needs functions of the modules it does not
+# link: they become the object library <name>_answers, which only that program links.
 function(domivo_module name)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "NEEDS")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "NEEDS;ANSWERS")
     get_property(below GLOBAL PROPERTY DOMIVO_MODULES)
     if(ARG_UNPARSED_ARGUMENTS)
         add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
@@ -83,6 +91,10 @@ function(domivo_module name)
         set_property(GLOBAL APPEND PROPERTY DOMIVO_NEEDS_OBJECTS ${name}_needs)
         string(APPEND files "|$<JOIN:$<TARGET_OBJECTS:${name}_needs>,|>")
     endif()
+    if(ARG_ANSWERS)
+        add_library(${name}_answers OBJECT ${ARG_ANSWERS})
+        domivo_compile_settings(${name}_answers)
+    endif()
     # What the module-order check reads of the module (tests/CMakeLists.txt).
     set_property(GLOBAL APPEND PROPERTY DOMIVO_MODULE_FILES "${name}=${files}")
 endfunction()
@@ -95,6 +107,56 @@ function(domivo_link_modules target)
     list(REVERSE modules)
     target_link_libraries(${target} PRIVATE ${needs} ${modules} ${DOMIVO_SYSTEM_LIBS})
     target_link_options(${target} PRIVATE -static)
+endfunction()
+
+# The modules of the design program's windows. A companion program (the estimator, the image
+# scaler, a later workshop) links none of them: it links the model, content, building and its own
+# modules, and answers what the model asks of these four itself.
+set(DOMIVO_WINDOW_MODULES plan view3d exchange shell)
+
+# Links a companion program: its OWN libraries first, then the modules named after MODULES, each
+# searched once in the stack's order from the top, the needs objects of the modules named after
+# NEEDS, and the objects named after ANSWERS, the program's answers to what the model asks of the
+# modules it leaves out. Nothing else is on its link line, not even what the modules link in turn,
+# so a call into a module left out is an undefined reference; a module of the design program's
+# windows is refused outright. The module-order test plays the same link through
+# (DOMIVO_PROGRAM_FILES) and names any object of those modules the program would pull in.
+function(domivo_link_companion target)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "OWN;MODULES;NEEDS;ANSWERS")
+    get_property(stack GLOBAL PROPERTY DOMIVO_MODULES)
+    foreach(module ${ARG_MODULES} ${ARG_NEEDS})
+        if(module IN_LIST DOMIVO_WINDOW_MODULES)
+            message(FATAL_ERROR "${target} is a companion program: it links no module of the design "
+                                "program's windows, and ${module} is one")
+        elseif(NOT module IN_LIST stack)
+            message(FATAL_ERROR "${target}: ${module} is not a module declared before it")
+        endif()
+    endforeach()
+    set(objects ${ARG_ANSWERS})
+    foreach(module ${ARG_NEEDS})
+        list(APPEND objects ${module}_needs)
+    endforeach()
+    set(libraries)
+    foreach(library ${ARG_OWN})
+        list(APPEND libraries "$<TARGET_FILE:${library}>")
+    endforeach()
+    list(REVERSE stack)
+    foreach(module ${stack})
+        if(module IN_LIST ARG_MODULES)
+            list(APPEND libraries "$<TARGET_FILE:${module}>")
+        endif()
+    endforeach()
+    if(ARG_OWN OR ARG_MODULES)
+        add_dependencies(${target} ${ARG_OWN} ${ARG_MODULES})
+    endif()
+    target_link_libraries(${target} PRIVATE ${objects} ${libraries} ${DOMIVO_SYSTEM_LIBS})
+    target_link_options(${target} PRIVATE -static)
+    set(object_files "$<JOIN:$<TARGET_OBJECTS:${target}>,|>")
+    foreach(library ${objects})
+        string(APPEND object_files "|$<JOIN:$<TARGET_OBJECTS:${library}>,|>")
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY DOMIVO_PROGRAM_FILES
+                 "program:${target}=${object_files}=$<JOIN:${libraries},|>")
 endfunction()
 
 # Links only the design model (core and io) with the recording fakes of the needs functions: an
