@@ -10,7 +10,6 @@
 #include <cmath>
 #include <vector>
 
-#include "building/geometry/planar_texture_coords.h"
 #include "content/textures/texture_paths.h"
 #include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
@@ -25,6 +24,7 @@
 #include "view3d/drawing/colour_shading.h"
 #include "view3d/drawing/record_drawing.h"
 #include "view3d/frame/frame_state.h"
+#include "view3d/scene/planar_texture_coords.h"
 #include "view3d/scene/scene_records.h"
 
 namespace {

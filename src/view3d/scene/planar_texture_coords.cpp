@@ -1,5 +1,5 @@
 // Planar texture coordinates of trim faces and the dominant axis of a face.
-#include "building/geometry/planar_texture_coords.h"
+#include "view3d/scene/planar_texture_coords.h"
 
 #include "content/textures/texture_sizes.h"
 #include "core/records/meshes.h"
