@@ -155,8 +155,8 @@ function(domivo_link_companion target)
     foreach(library ${objects})
         string(APPEND object_files "|$<JOIN:$<TARGET_OBJECTS:${library}>,|>")
     endforeach()
-    set_property(GLOBAL APPEND PROPERTY DOMIVO_PROGRAM_FILES
-                 "program:${target}=${object_files}=$<JOIN:${libraries},|>")
+    list(JOIN libraries "|" library_files)
+    set_property(GLOBAL APPEND PROPERTY DOMIVO_PROGRAM_FILES "program:${target}=${object_files}=${library_files}")
 endfunction()
 
 # Links only the design model (core and io) with the recording fakes of the needs functions: an
