@@ -24,7 +24,8 @@ case label or constant is only reported when its value is a command number and i
 (a case label: of a switch on a command value), and an item table only in a file that builds menus.
 
 Usage: find_bare_commands.py [SRC_DIR]   (default: the src folder beside this tools folder)
-Prints file:line: number: text for each one found and exits 1 when there is any.
+Prints file:line: number: text for each one found and exits 1 when there is any, 2 when an ids
+header or the command table cannot be read.
 """
 import os
 import re
@@ -111,8 +112,6 @@ def read_command_numbers(src):
     numbers = set()
     for header in COMMAND_HEADERS:
         path = os.path.join(src, header)
-        if not os.path.exists(path):
-            continue
         text = strip_comments(open(path, encoding="latin-1").read())
         values = {}
         # Only the command names: the headers also hold dialog, icon and menu resource ids.
@@ -124,10 +123,9 @@ def read_command_numbers(src):
             if name.endswith("_FIRST") and name[:-6] + "_LAST" in values:
                 numbers.update(range(first, values[name[:-6] + "_LAST"] + 1))
     table = os.path.join(src, COMMAND_TABLE)
-    if os.path.exists(table):
-        text = strip_comments(open(table, encoding="latin-1").read())
-        for m in re.finditer(r"\{\s*(\d+)\s*,\s*(\d+)\s*,\s*k\w+Family\s*\}", text):
-            numbers.update(range(int(m.group(1)), int(m.group(2)) + 1))
+    text = strip_comments(open(table, encoding="latin-1").read())
+    for m in re.finditer(r"\{\s*(\d+)\s*,\s*(\d+)\s*,\s*k\w+Family\s*\}", text):
+        numbers.update(range(int(m.group(1)), int(m.group(2)) + 1))
     return numbers
 
 
@@ -209,7 +207,12 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "src")
     src = os.path.normpath(src)
-    COMMANDS.update(read_command_numbers(src))
+    # Without the ids the check would find nothing and pass: a header that moved is an error.
+    try:
+        COMMANDS.update(read_command_numbers(src))
+    except OSError as error:
+        print(f"cannot read the command ids: {error}", file=sys.stderr)
+        return 2
     total = 0
     for root, _, files in os.walk(src):
         for name in sorted(files):
