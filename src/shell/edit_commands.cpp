@@ -24,6 +24,7 @@
 #include "core/path_points.h"
 #include "core/selection.h"
 #include "core/shared_attributes.h"
+#include "core/view_projection.h"
 #include "io/clipboard.h"
 #include "io/undo_ring.h"
 #include "shell/drawing_utils.h"
@@ -41,7 +42,6 @@ constexpr WORD kUndo = IDM_EDIT_UNDO, kRedo = IDM_EDIT_REDO, kUndoPreferences = 
 constexpr WORD kMirrorHorizontal = IDM_EDIT_MIRROR_HORIZONTAL, kMirrorVertical = IDM_EDIT_MIRROR_VERTICAL;
 constexpr WORD kAlignToGridCentre = IDM_EDIT_ALIGN_TO_GRID_CENTER;
 constexpr WORD kTopViewCommand = IDM_TOP_VIEW;
-constexpr int16_t kPlanViewPlane = 2;
 
 void StoreStep(const char* caption) {
     StoreUndoState(GetLocalizedString(caption));

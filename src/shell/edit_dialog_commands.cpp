@@ -22,6 +22,7 @@
 #include "core/plan_units.h"
 #include "core/selection.h"
 #include "core/shared_attributes.h"
+#include "core/view_projection.h"
 #include "io/undo_ring.h"
 #include "plan/numeric_transform_dialogs.h"
 #include "plan/plan_drawing_context.h"
@@ -45,7 +46,6 @@ constexpr WORD kCeilingBuilder = IDM_CEILING_FLOOR_BUILDER;
 constexpr WORD kRepeatPlacement = IDM_TOGGLE_REPEAT_PLACEMENT;
 constexpr int16_t kResizeSegmentTool = 201;
 constexpr int16_t kRotateTool = 202;
-constexpr int16_t kPlanViewPlane = 2;
 // Extents beyond these never met a selected object.
 constexpr float kExtentMinimumLimit = 30000.0f, kExtentMaximumLimit = -30000.0f;
 
