@@ -11,7 +11,9 @@
 #include "core/layers.h"
 #include "core/measurement_defaults.h"
 #include "core/memory.h"
+#include "core/needs_rooms.h"
 #include "core/palettes.h"
+#include "core/pending_services.h"
 #include "core/saved_view.h"
 #include "core/texture_names.h"
 #include "io/byte_stream.h"
@@ -103,6 +105,38 @@ void WriteDesignBody() {
     WriteElevationLayer();
     WriteTerrainGrid();
     WriteSunSettings();
+}
+
+bool CreateDesignContent(Document* doc) {
+    CurrentDesignScope scope(doc);
+    Layer* previous = nullptr;
+    for (const char* name : {kFirstFloorName, kSecondFloorName, kThirdFloorName}) {
+        Layer* floor = CreateLayer(name, 1, previous ? 0 : 1, nullptr);
+        if (!floor) {
+            return false;
+        }
+        if (previous) {
+            floor->Prev = previous;
+            previous->Next = floor;
+        } else {
+            doc->firstLayer = doc->activeLayer = floor;
+        }
+        previous = floor;
+    }
+    doc->elevEditLayer = CreateLayer("ElevEdit", 1, 1, nullptr);
+    doc->settings = CreateDesignSettings();
+    if (!doc->elevEditLayer || !doc->settings) {
+        return false;
+    }
+    Palette* palette = CreateDefaultPalette();
+    if (!palette) {
+        return false;
+    }
+    palette->active = 1;
+    NormalizeLayerFlags();
+    BuildRoomSetsAllFloors();
+    InitSunSettings();
+    return true;
 }
 
 void FreeDesignContent(Document* doc) {
