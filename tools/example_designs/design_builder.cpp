@@ -11,6 +11,8 @@
 #include "core/document.h"
 #include "core/layers.h"
 #include "core/memory.h"
+#include "core/needs_rooms.h"
+#include "core/object_commands.h"
 #include "core/object_bounds.h"
 #include "core/object_kinds.h"
 #include "core/opening_record.h"
@@ -100,6 +102,18 @@ void SetSlot(MaterialSlot* slot, int32_t material, RGB16 colour, int16_t paintRe
 }
 
 } // namespace
+
+void RegenerateAsDrawn() {
+    const Document* doc = g_App.currentDocument;
+    for (Layer* floor = doc ? doc->firstLayer : nullptr; floor; floor = floor->Next) {
+        for (PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
+            RegenerateAfterEdit(obj, 0);
+            UpdateObjectBoundsAll(obj);
+        }
+        RebuildRooms(floor);
+    }
+    BuildRoomRoofsAllFloors();
+}
 
 void AddStandardFloors() {
     for (int i = 0; i < 3; i++) {

@@ -14,6 +14,7 @@
 #include "core/opening_record.h"
 #include "core/path_points.h"
 #include "core/plan_object.h"
+#include "core/plane_geometry.h"
 
 namespace {
 
@@ -53,6 +54,10 @@ OpeningRecord* PlaceOnSegment(PlanObject* item, PlanObject* host, int segment, f
     record->segmentEnd = end;
     record->width = Du(width);
     record->height = Du(height);
+    if (start && end) {
+        // Its centre at the middle of the segment: as far from the segment's start as from its end.
+        record->offset = record->offsetEnd = Distance2D(start->X, start->Y, end->X, end->Y) / 2.0f;
+    }
     item->KindData = record;
     return record;
 }
