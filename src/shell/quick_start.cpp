@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "building/room_roofs.h"
+#include "content/library_panes.h"
 #include "core/app_state.h"
 #include "core/command_ids.h"
 #include "core/design_settings.h"
@@ -117,9 +118,10 @@ void LeaveQuickStartMode(int initialise) {
     ShowPlanToolPane(true);
     Show(Pane(kQuickStartPaneKind), false);
     for (HWND window : {Pane(ChosenRightPane(doc->settings)), Pane(kSelectPaneKind), g_Windows.planTabWindow,
-                        g_Windows.planTabMarkerWindow, g_Windows.elevationPaneWindow, g_Windows.contentPaneWindow}) {
+                        g_Windows.planTabMarkerWindow, g_Windows.elevationPaneWindow}) {
         ShowAndPaint(window);
     }
+    ShowContentList(g_Windows.contentPaneWindow, true);
     if (HWND plantBar = g_Windows.plantBarWindow) {
         Show(plantBar, g_App.plantBarShown != 0);
         InvalidateRect(plantBar, nullptr, TRUE);
