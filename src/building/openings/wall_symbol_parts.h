@@ -1,0 +1,11 @@
+// The 3D parts of a wall symbol: copies of its symbol code's 3D prototype, wearing the surface
+// choices of the parts they replace, stretched to the record's size for the plumbing fixtures,
+// turned to the wall and set against its face.
+#pragma once
+
+struct PlanObject;
+
+// Rebuilds the symbol's parts (its GeneratedParts). Wall dimensions keep theirs; a placed custom
+// component is rebuilt from its file; a code without a prototype keeps the old parts. Nothing
+// without a record naming its section or an open design.
+void RegenerateWallSymbolParts(PlanObject* symbol);
