@@ -8,6 +8,7 @@
 #include "building/walls/wall_attachment_parts.h"
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
+#include "core/needs/needs_generation.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -153,6 +154,19 @@ TEST_F(WallAttachmentPartsTest, ASymbolKeepsItsPartsWithoutAPrototypeAndItsSurfa
     symbol->Subkind = kWallDimension;
     RegenerateWallAttachment(symbol);
     EXPECT_EQ(kept, symbol->GeneratedParts);
+}
+
+TEST_F(WallAttachmentPartsTest, AWallReadFromAFileRebuildsItsItemsWhereTheyStand) {
+    // Parts are never stored: a wall read in gives its items theirs again without moving them.
+    PlanObject* wall = StraightWall();
+    PlanObject* door = Place(wall, ObjectKind::Door, 510, 100.0f, 36.0f, 80.0f);
+    Record(door)->swingOrOffset = 1.0f;
+    PlanObject* window = Place(wall, ObjectKind::Window, 600, 250.0f, 36.0f, 40.0f);
+    RegenerateObject(wall, RegenerateReason::Read);
+    EXPECT_EQ(11u, DumpItemParts(door).size());
+    EXPECT_EQ(0.0f, Record(door)->swingOrOffset);
+    EXPECT_EQ(2u, DumpItemParts(window).size());
+    EXPECT_EQ(82.0f, door->FirstPoint->X);
 }
 
 TEST_F(WallAttachmentPartsTest, ANewWallCabinetStartsAsABaseWithTopUnlessAWallStyleIsChosen) {
