@@ -89,13 +89,14 @@ TEST_F(DoorLeavesTest, APocketDoorSlidesHalfIntoTheWallAndKeepsNoSwing) {
     for (uint8_t flip : {0, 1}) {
         PlanObject* door = Door(510, 1.0f, flip);
         EXPECT_EQ(0.0f, Record(door)->swingOrOffset);
-        const PartDump& panel = DumpItemParts(door).back();
+        const std::vector<PartDump> parts = DumpItemParts(door);
+        const PartDump& panel = parts.back();
         // From its hinge end half the width beyond the opening to the opening's middle.
         const float hingeX = flip ? 64.0f : 136.0f;
         EXPECT_EQ((PartPoint{hingeX, 0, 0}), panel.points[2]) << (int)flip;
         EXPECT_EQ((PartPoint{100, 0, 0}), panel.points[3]) << (int)flip;
         // Half as thick as a hinged leaf.
-        const PartDump& stile = DumpItemParts(door)[1];
+        const PartDump& stile = parts[1];
         EXPECT_NEAR(2.0f, std::fabs(stile.points[2].y - stile.points[1].y), 0.02f);
     }
 }
@@ -144,7 +145,8 @@ TEST_F(DoorLeavesTest, LeavesStandOnTheSillBelowTheFloorDepthAndElevation) {
         EXPECT_GE(least, -85.5f - 0.01f) << Describe({part});
         EXPECT_LE(greatest, -5.5f + 0.01f) << Describe({part});
     }
-    const PartDump& panel = DumpItemParts(door).back();
+    const std::vector<PartDump> parts = DumpItemParts(door);
+    const PartDump& panel = parts.back();
     EXPECT_FLOAT_EQ(-85.5f, panel.points[0].height);
     EXPECT_FLOAT_EQ(-5.5f, panel.points[2].height);
 }
