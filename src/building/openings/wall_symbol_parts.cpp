@@ -63,6 +63,12 @@ bool IsZeroHandle(const float* handle) {
 
 } // namespace
 
+bool IsPlacedCustomComponent(const PlanObject* symbol) {
+    const OpeningRecord* record = OpeningRecordOf(symbol);
+    return record && symbol->Kind == ObjectKind::WallSymbol && IsFixture(symbol->Subkind) &&
+           record->style == kCustomComponentStyle && symbol->GeneratedParts;
+}
+
 void RegenerateWallSymbolParts(PlanObject* symbol) {
     OpeningRecord* record = OpeningRecordOf(symbol);
     const Document* doc = g_App.currentDocument;
@@ -74,11 +80,11 @@ void RegenerateWallSymbolParts(PlanObject* symbol) {
         return;
     }
     const bool fixture = IsFixture(code);
+    if (IsPlacedCustomComponent(symbol)) {
+        RegenerateCustomComponent(symbol, 0);
+        return;
+    }
     if (fixture) {
-        if (record->style == kCustomComponentStyle && symbol->GeneratedParts) {
-            RegenerateCustomComponent(symbol, 0);
-            return;
-        }
         record->style = 0;
     }
     PlanObject* old = symbol->GeneratedParts;

@@ -9,3 +9,7 @@ struct PlanObject;
 // component is rebuilt from its file; a code without a prototype keeps the old parts. Nothing
 // without a record naming its section or an open design.
 void RegenerateWallSymbolParts(PlanObject* symbol);
+
+// True for a plumbing fixture placed as a custom component (record style 196) that has its parts:
+// they come from its component file and are stored with the design.
+bool IsPlacedCustomComponent(const PlanObject* symbol);

@@ -46,6 +46,29 @@ void RegenerateWindow(PlanObject* window, OpeningRecord* record) {
     }
 }
 
+// Generated parts are never stored, so the serials they take are given back once they are built:
+// rebuilding an item, as every open, undo and edit does, never changes the design. Parts stored
+// with their item (a wall cabinet's boxes, a placed custom component's parts) keep theirs.
+class SerialsGivenBack {
+  public:
+    SerialsGivenBack(DesignSettings* settings, bool stored)
+        : settings_(stored ? nullptr : settings), nextObject_(settings->NextObjectId),
+          nextPoint_(settings->NextPointId) {}
+    ~SerialsGivenBack() {
+        if (settings_) {
+            settings_->NextObjectId = nextObject_;
+            settings_->NextPointId = nextPoint_;
+        }
+    }
+    SerialsGivenBack(const SerialsGivenBack&) = delete;
+    SerialsGivenBack& operator=(const SerialsGivenBack&) = delete;
+
+  private:
+    DesignSettings* settings_;
+    int32_t nextObject_;
+    int32_t nextPoint_;
+};
+
 } // namespace
 
 void RegenerateWallAttachment(PlanObject* attachment) {
@@ -57,6 +80,8 @@ void RegenerateWallAttachment(PlanObject* attachment) {
     if (!record) {
         return;
     }
+    const bool stored = attachment->Kind == ObjectKind::WallCabinet || IsPlacedCustomComponent(attachment);
+    SerialsGivenBack serials(doc->settings, stored);
     switch (attachment->Kind) {
     case ObjectKind::Door:
         RegenerateDoor(attachment, record);

@@ -169,6 +169,26 @@ TEST_F(WallAttachmentPartsTest, AWallReadFromAFileRebuildsItsItemsWhereTheyStand
     EXPECT_EQ(82.0f, door->FirstPoint->X);
 }
 
+TEST_F(WallAttachmentPartsTest, RebuildingItemsGivesBackTheSerialsTheirPartsTook) {
+    // Parts are never stored: an open, an undo or an edit that rebuilds them leaves the design's
+    // counters, which are stored, as they were.
+    PlanObject* wall = StraightWall();
+    SetSymbolPrototype(kToilet, {{-10, 0, 10, 15, 20}});
+    PlanObject* items[] = {Place(wall, ObjectKind::Door, 511, 60.0f, 36.0f, 80.0f),
+                           Place(wall, ObjectKind::Window, 601, 140.0f, 36.0f, 40.0f),
+                           Place(wall, ObjectKind::Accessory, 0, 220.0f, 20.0f, 20.0f),
+                           Place(wall, ObjectKind::WallSymbol, 0, 300.0f, 20.0f, 15.0f)};
+    items[3]->Subkind = kToilet;
+    const DesignSettings* settings = CurrentDesignSettings();
+    const int32_t objects = settings->NextObjectId, points = settings->NextPointId;
+    for (PlanObject* item : items) {
+        RegenerateWallAttachment(item);
+        EXPECT_FALSE(DumpItemParts(item).empty()) << item->Kind;
+    }
+    EXPECT_EQ(objects, settings->NextObjectId);
+    EXPECT_EQ(points, settings->NextPointId);
+}
+
 TEST_F(WallAttachmentPartsTest, ANewWallCabinetStartsAsABaseWithTopUnlessAWallStyleIsChosen) {
     struct Case {
         int16_t chosen, start;
