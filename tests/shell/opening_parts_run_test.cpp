@@ -44,10 +44,8 @@ struct Item {
     float offset, width, height, elevation, swing;
 };
 const Item kItems[] = {
-    {ObjectKind::Window, 601, 850, 72, 36, 90, 0},
-    {ObjectKind::Door, 501, 700, 72, 160, 0, kPi / 2},
-    {ObjectKind::Window, 600, 520, 72, 96, 60, 0},
-    {ObjectKind::Door, 510, 340, 72, 160, 0, 1.0f},
+    {ObjectKind::Window, 601, 850, 72, 36, 90, 0},  {ObjectKind::Door, 501, 700, 72, 160, 0, kPi / 2},
+    {ObjectKind::Window, 600, 520, 72, 96, 60, 0},  {ObjectKind::Door, 510, 340, 72, 160, 0, 1.0f},
     {ObjectKind::Door, 511, 160, 72, 160, 0, 1.0f},
 };
 
@@ -161,8 +159,8 @@ class OpeningPartsRunTest : public DesignRunTest {
         PathPoint* start = wall->FirstPoint->Next->Next;
         PathPoint* end = start->Next ? start->Next : wall->FirstPoint;
         for (const Item& it : kItems) {
-            PlanObject* item = CreatePlanObject(it.kind, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0,
-                                                nullptr, nullptr, nullptr, wall, floor, nullptr);
+            PlanObject* item = CreatePlanObject(it.kind, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle,
+                                                0, nullptr, nullptr, nullptr, wall, floor, nullptr);
             for (int i = 0; i < 2; i++) {
                 AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, 0, 0, 0, nullptr, nullptr, item), item);
             }

@@ -38,8 +38,7 @@ TEST_F(DoorLeavesTest, EachStyleAppendsItsPartsBehindTheCutout) {
         std::vector<int16_t> behind;
     };
     const Case cases[] = {
-        {500, {}},     {501, sixPanels}, {510, sixPanels}, {511, biFold}, {513, {20}},
-        {504, {}},     {505, {}},
+        {500, {}}, {501, sixPanels}, {510, sixPanels}, {511, biFold}, {513, {20}}, {504, {}}, {505, {}},
     };
     for (const Case& c : cases) {
         PlanObject* door = Door(c.style, 0.5f);
@@ -69,8 +68,8 @@ TEST_F(DoorLeavesTest, AHingedLeafTurnsAboutQOrWhenFlippedAboutP) {
         const std::vector<PartDump> parts = DumpItemParts(door);
         const PartDump& panel = parts.back();
         ASSERT_EQ(ObjectKind::PanelPart, panel.kind);
-        const std::vector<PartPoint> expected = {{c.hinge.x, -80, c.hinge.y}, {c.free.x, -80, c.free.y},
-                                                 c.hinge, c.free};
+        const std::vector<PartPoint> expected = {
+            {c.hinge.x, -80, c.hinge.y}, {c.free.x, -80, c.free.y}, c.hinge, c.free};
         EXPECT_EQ(expected, panel.points) << "swing " << c.swing << " flip " << (int)c.flip;
         // The hinge stile is 0.14 of the leaf wide and 4 thick, standing from sill to head.
         const PartDump& stile = parts[1];
@@ -78,9 +77,11 @@ TEST_F(DoorLeavesTest, AHingedLeafTurnsAboutQOrWhenFlippedAboutP) {
         HeightRange(stile, &least, &greatest);
         EXPECT_FLOAT_EQ(-80.0f, least);
         EXPECT_FLOAT_EQ(0.0f, greatest);
-        EXPECT_NEAR(36.0f * 0.14f, std::hypot(stile.points[1].x - stile.points[0].x,
-                                              stile.points[1].y - stile.points[0].y), 0.02f);
-        EXPECT_NEAR(4.0f, std::hypot(stile.points[2].x - stile.points[1].x, stile.points[2].y - stile.points[1].y),
+        EXPECT_NEAR(36.0f * 0.14f,
+                    std::hypot(stile.points[1].x - stile.points[0].x, stile.points[1].y - stile.points[0].y),
+                    0.02f);
+        EXPECT_NEAR(4.0f,
+                    std::hypot(stile.points[2].x - stile.points[1].x, stile.points[2].y - stile.points[1].y),
                     0.02f);
     }
 }

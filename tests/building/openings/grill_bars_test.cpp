@@ -33,10 +33,10 @@ TEST_F(GrillBarsTest, BarsAreSixWideOnSlidingDoorsFourAloneAndTwoInAGrid) {
         float width;
     };
     const Case cases[] = {
-        {ObjectKind::Window, 600, 0, 1, 4},  {ObjectKind::Window, 600, 1, 0, 4},
-        {ObjectKind::Window, 600, 1, 1, 2},  {ObjectKind::Window, 600, 2, 3, 2},
-        {ObjectKind::Door, 502, 1, 0, 6},    {ObjectKind::Door, 502, 2, 3, 6},
-        {ObjectKind::Window, 600, 0, 0, 0},  {ObjectKind::Window, 600, -1, 2, 2},
+        {ObjectKind::Window, 600, 0, 1, 4}, {ObjectKind::Window, 600, 1, 0, 4},
+        {ObjectKind::Window, 600, 1, 1, 2}, {ObjectKind::Window, 600, 2, 3, 2},
+        {ObjectKind::Door, 502, 1, 0, 6},   {ObjectKind::Door, 502, 2, 3, 6},
+        {ObjectKind::Window, 600, 0, 0, 0}, {ObjectKind::Window, 600, -1, 2, 2},
     };
     for (const Case& c : cases) {
         PlanObject* wall = StraightWall();

@@ -37,7 +37,8 @@ TEST_F(OpeningCutoutsTest, ARectangularOpeningIsOneBoxReaching2Point1BeyondEachF
         const std::vector<PartDump> parts = DumpItemParts(door);
         ASSERT_EQ(1u, parts.size()) << Describe(parts);
         const float s = c.sill, h = c.sill - 80.0f;
-        const std::vector<PartPoint> face1 = {{118, s, -5.1f}, {118, h, -5.1f}, {82, h, -5.1f}, {82, s, -5.1f}};
+        const std::vector<PartPoint> face1 = {
+            {118, s, -5.1f}, {118, h, -5.1f}, {82, h, -5.1f}, {82, s, -5.1f}};
         const std::vector<PartPoint> face2 = {{118, s, 5.1f}, {118, h, 5.1f}, {82, h, 5.1f}, {82, s, 5.1f}};
         EXPECT_EQ(ObjectKind::OpeningCutout, parts[0].kind);
         EXPECT_EQ(2, parts[0].rows);
@@ -53,20 +54,22 @@ TEST_F(OpeningCutoutsTest, ShapedOutlinesFollowTheirStyleAndStayOnTheSill) {
         int16_t kind, style;
         float width, height;
         size_t pointsPerRow;
-        float top;       // least height
-        float firstX;    // the first outline point's x
+        float top;    // least height
+        float firstX; // the first outline point's x
         const char* why;
     };
     const Case cases[] = {
         {ObjectKind::Window, 601, 36, 30, 19, -18, 82, "half round: the arch alone, its crown 18 up"},
-        {ObjectKind::Window, 604, 36, 10, 21, -19, 82, "arch window too low for its arch stands it on a rise of 1"},
+        {ObjectKind::Window, 604, 36, 10, 21, -19, 82,
+         "arch window too low for its arch stands it on a rise of 1"},
         {ObjectKind::Door, 504, 36, 10, 21, -19, 82, "an arched opening too low likewise keeps a rise of 1"},
         {ObjectKind::Door, 506, 36, 60, 21, -60, 82, "arch door: the crown at the record's height"},
         {ObjectKind::Window, 611, 40, 15, 5, -21, 80, "chip corner with the height below the chip: 21"},
         {ObjectKind::Window, 613, 40, 50, 6, -50, 80, "double chip corner"},
         {ObjectKind::Window, 618, 36, 50, 3, -18, 82, "triangle: the apex W/2 up"},
         {ObjectKind::Window, 622, 30, 50, 10, -30, 100, "octagon: W tall whatever the height, from mid-sill"},
-        {ObjectKind::Window, 623, 36, 5, 37, -36, 100, "circle: W tall whatever the height, from its lowest point"},
+        {ObjectKind::Window, 623, 36, 5, 37, -36, 100,
+         "circle: W tall whatever the height, from its lowest point"},
     };
     for (const Case& c : cases) {
         PlanObject* wall = StraightWall();

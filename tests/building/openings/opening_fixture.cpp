@@ -136,11 +136,12 @@ void OpeningTest::SetFloorDepth(PlanObject* wall, float inches) {
 }
 
 void OpeningTest::SetSymbolPrototype(int16_t code, std::initializer_list<PrototypeBox> boxes) {
-    PlanObject* prototype = CreatePlanObject(code, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr,
-                                             nullptr, nullptr, nullptr, nullptr, nullptr);
+    PlanObject* prototype = CreatePlanObject(code, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0,
+                                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     for (const PrototypeBox& b : boxes) {
-        PlanObject* box = CreatePlanObject(ObjectKind::Polygon, 1, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle,
-                                           0, nullptr, nullptr, nullptr, prototype, nullptr, nullptr);
+        PlanObject* box =
+            CreatePlanObject(ObjectKind::Polygon, 1, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0,
+                             nullptr, nullptr, nullptr, prototype, nullptr, nullptr);
         box->PointRows = 2;
         for (float h : {0.0f, -b.tall}) {
             const float corners[4][2] = {{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}};

@@ -193,8 +193,8 @@ TEST_F(WallAttachmentPartsTest, ANewWallCabinetStartsAsABaseWithTopUnlessAWallSt
     struct Case {
         int16_t chosen, start;
     };
-    const Case cases[] = {{0, 4002}, {-1, 4002}, {4004, 4002}, {4012, 4002}, {4018, 4002},
-                          {4000, 4000}, {4001, 4001}, {4006, 4006}};
+    const Case cases[] = {{0, 4002},    {-1, 4002},   {4004, 4002}, {4012, 4002},
+                          {4018, 4002}, {4000, 4000}, {4001, 4001}, {4006, 4006}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.start, WallCabinetStartStyle(c.chosen)) << c.chosen;
     }
