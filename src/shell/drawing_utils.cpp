@@ -11,6 +11,7 @@
 #include "core/app/app_state.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
+#include "core/win32/common_choosers.h"
 #include "core/win32/draw_utils.h"
 #include "shell/shell_windows.h"
 
@@ -39,7 +40,7 @@ bool ChooseFontInto(HWND owner, LOGFONTA* font) {
     request.hwndOwner = owner;
     request.lpLogFont = &chosen;
     request.Flags = CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS;
-    if (!ChooseFontA(&request)) {
+    if (!RunFontChooser(&request)) {
         return false;
     }
     *font = chosen;

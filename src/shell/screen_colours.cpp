@@ -16,8 +16,6 @@
 
 namespace {
 
-ColourChooserHook g_chooserHook = nullptr;
-
 // What a colour command does after the colour changed.
 enum Aftermath : unsigned {
     kWritePreferences = 1,        // the preferences keep this colour
@@ -89,28 +87,15 @@ void RedrawLineWeightPane() {
 
 } // namespace
 
-ColourChooserHook SetColourChooserHook(ColourChooserHook hook) {
-    ColourChooserHook previous = g_chooserHook;
-    g_chooserHook = hook;
-    return previous;
-}
-
 bool ChooseDesignColour(HWND owner, RGB16* colour) {
     if (!colour) {
         return false;
     }
-    CHOOSECOLORA request = {};
-    request.lStructSize = sizeof request;
-    request.hwndOwner = owner;
-    request.hInstance = reinterpret_cast<HWND>(g_App.programInstance);
-    request.rgbResult = RGB(colour->Red / 257, colour->Green / 257, colour->Blue / 257);
-    request.lpCustColors = g_App.customColors;
-    request.Flags = CC_FULLOPEN | CC_RGBINIT;
-    const BOOL chosen = g_chooserHook ? g_chooserHook(&request) : ChooseColorA(&request);
-    if (!chosen) {
+    COLORREF chosen = RGB(colour->Red / 257, colour->Green / 257, colour->Blue / 257);
+    if (!ChooseColourFullOpen(owner, &chosen)) {
         return false;
     }
-    *colour = Rgb16FromBytes(GetRValue(request.rgbResult), GetGValue(request.rgbResult), GetBValue(request.rgbResult));
+    *colour = Rgb16FromBytes(GetRValue(chosen), GetGValue(chosen), GetBValue(chosen));
     return true;
 }
 

@@ -6,17 +6,12 @@
 #include <commdlg.h>
 
 #include "core/base/rgb16.h"
+#include "core/win32/common_choosers.h"
 
 // Opens the colour chooser owned by `owner` on `colour` (each channel divided by 257), with the
 // program's custom colours, fully open. On OK the chosen 8-bit channels, each times 257, are
 // stored into `colour` and true is returned; a cancelled chooser changes nothing.
 bool ChooseDesignColour(HWND owner, RGB16* colour);
-
-// Tests answer the chooser instead of the user: the hook gets the prepared request and returns
-// what ChooseColorA would, having set rgbResult. Null restores the real chooser; returns the
-// previous hook.
-using ColourChooserHook = BOOL (*)(CHOOSECOLORA* request);
-ColourChooserHook SetColourChooserHook(ColourChooserHook hook);
 
 // True for the ids of the colour commands RunScreenColourCommand carries out.
 bool IsScreenColourCommand(WORD id);

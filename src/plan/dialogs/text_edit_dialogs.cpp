@@ -16,6 +16,7 @@
 #include "core/records/object_deletion.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
+#include "core/win32/common_choosers.h"
 #include "core/win32/draw_utils.h"
 #include "plan/dialogs/text_edit_dialog_ids.h"
 
@@ -63,7 +64,7 @@ void ChooseDialogFont(HWND dialog) {
     choose.hwndOwner = dialog;
     choose.lpLogFont = &chosen;
     choose.Flags = CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS;
-    if (!ChooseFontA(&choose)) {
+    if (!RunFontChooser(&choose)) {
         return;
     }
     g_dialog.font = chosen;
