@@ -396,6 +396,74 @@ class Picture:
         return header + info + data
 
 
+ARROW_ROW = 22   # pixels per end style; the Dimension Properties dialog sets its buttons on these rows
+
+
+def arrows_picture():
+    """The "ARROWS" column of dimension ends 5086 to 5092 (filled, open and line arrows, slash,
+    backslash, dot, circle), each at both ends of a short dimension line, drawn as the dimension
+    drawer draws them: arrows at 15 degrees, ticks at 45, dots and circles round the end. The sizes
+    are half again the drawer's (arrows 18, ticks 13, dot radius 3, circle 7) so that they read at
+    dialog size; drawn four times larger and averaged down, so the slanted strokes are smooth."""
+    ss = 4
+    black, white = (0, 0, 0), (255, 255, 255)
+    width = 100
+    big = Picture(width * ss, 7 * ARROW_ROW * ss, white)
+    pen = 0.55 * ss
+
+    def stroke(x0, y0, x1, y1, colour=black):
+        length = math.hypot(x1 - x0, y1 - y0) or 1.0
+        nx, ny = -(y1 - y0) / length * pen, (x1 - x0) / length * pen
+        big.polygon([(x0 * ss + nx, y0 * ss + ny), (x1 * ss + nx, y1 * ss + ny),
+                     (x1 * ss - nx, y1 * ss - ny), (x0 * ss - nx, y0 * ss - ny)], colour)
+
+    def disc(cx, cy, r, colour):
+        big.polygon([(cx * ss + r * ss * math.cos(a / 16 * math.pi), cy * ss + r * ss * math.sin(a / 16 * math.pi))
+                     for a in range(32)], colour)
+
+    arrow, spread, tick = 18, math.radians(15), 13
+    for style in range(7):
+        y = style * ARROW_ROW + ARROW_ROW / 2
+        left, right = 12.0, width - 12.0
+        stroke(left, y, right, y)
+        for at, theta in ((left, 0.0), (right, math.pi)):
+            def along(angle, length):
+                return at + length * math.cos(angle), y - length * math.sin(angle)
+            tip, one, two = (at, y), along(theta + spread, arrow), along(theta - spread, arrow)
+            if style == 0:
+                big.polygon([(px * ss, py * ss) for px, py in (tip, one, two)], black)
+            elif style == 1:
+                big.polygon([(px * ss, py * ss) for px, py in (tip, one, two)], white)
+                for a, b in ((tip, one), (one, two), (two, tip)):
+                    stroke(a[0], a[1], b[0], b[1])
+            elif style == 2:
+                for corner in (one, two):
+                    stroke(at, y, corner[0], corner[1])
+            elif style in (3, 4):
+                # A slash leans like "/", a backslash like "\", whichever end it marks.
+                d = tick / 2 * math.cos(math.radians(45))
+                sign = 1 if style == 3 else -1
+                stroke(at - d, y + sign * d, at + d, y - sign * d)
+            elif style == 5:
+                disc(at, y, 3, black)
+            else:
+                disc(at, y, 7 + pen / ss, black)
+                disc(at, y, 7 - pen / ss, white)
+        if style == 6:
+            # The line ends on the circle's centre, as the drawer draws it over a hollow circle.
+            stroke(left, y, right, y)
+    p = Picture(width, 7 * ARROW_ROW, white)
+    for py in range(p.height):
+        for px in range(p.width):
+            total = [0, 0, 0]
+            for sy in range(ss):
+                for sx in range(ss):
+                    for c, v in enumerate(big.pixels[py * ss + sy][px * ss + sx]):
+                        total[c] += v
+            p.pixels[py][px] = tuple(t // (ss * ss) for t in total)
+    return p
+
+
 def house(p, x, y, scale, wall, roof, trim, glass):
     """A gabled house whose lower-left corner is (x, y)."""
     w, h = 20 * scale, 12 * scale
@@ -596,6 +664,9 @@ def main():
         path = os.path.join(out, "picture%d.bmp" % number)
         write(path, picture.bmp())
         lines.append('%d BITMAP "%s"' % (number, path))
+    path = os.path.join(out, "arrows.bmp")
+    write(path, arrows_picture().bmp())
+    lines.append('ARROWS BITMAP "%s"' % path)
     path = os.path.join(out, "doc_icon_mini.bmp")
     write(path, doc_icon_mini().bmp())
     lines.append('DOC_ICON_MINI BITMAP "%s"' % path)
