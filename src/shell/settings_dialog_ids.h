@@ -1,0 +1,99 @@
+// Resource ids of the design settings, colour, tracing picture and tool option dialogs. The
+// templates are written by tools/settings_dialogs.py; OK and Cancel are IDOK and IDCANCEL.
+#pragma once
+
+// Templates.
+#define IDD_LINE_WEIGHT 1001
+#define IDD_GRID_SPACING 1004
+#define IDD_DIMENSION_PROPERTIES 1023
+#define IDD_CEILING_HEIGHTS 1025
+#define IDD_PLAN_ZOOM 1031
+#define IDD_PLAN_SCALE_IMPERIAL 1032
+#define IDD_PLAN_SCALE_METRIC 1033
+#define IDD_WALKTHROUGH_ELEVATION 1047
+#define IDD_FLY_AROUND_ALTITUDE 1048
+#define IDD_SET_ELEVATION 1049
+#define IDD_GRID_STYLE 1060
+#define IDD_WORKING_ELEVATION 1068
+#define IDD_ELEVATION_ZOOM 1084
+#define IDD_FOUR_POINT_ROOF_TOOL 1093
+#define IDD_THREE_POINT_ROOF_TOOL 1094
+#define IDD_SMOOTH 1102
+#define IDD_SNAP_OFFSET 1103
+// The named templates: "IMAGETRACE", "SCREEN_THEMES", "SCREEN_COLORS" (and "ALERT_QUESTION" in
+// alert_boxes.rc).
+
+// Grid Spacing and Grid Style (property pages).
+#define IDC_GRID_DOTS_H 7
+#define IDC_GRID_DOTS_V 8
+#define IDC_SNAP_GRID_H 9
+#define IDC_SNAP_GRID_V 10
+#define IDC_SHOW_MINOR_GRID_LINES 50
+#define IDC_GRID_STYLE_DOTS 3000
+#define IDC_GRID_STYLE_LINES 3001
+#define IDC_GRID_STYLE_PREVIEW 3002
+
+// Dimension Properties.
+#define IDC_DIMENSION_COLOUR 3
+#define IDC_ARROW_FIRST 8
+#define IDC_ARROW_LAST 14
+#define IDC_ARROW_PICTURES 15
+#define IDC_DIMENSION_FONT 16
+
+// Default Ceiling Heights: the three floors' fields.
+#define IDC_CEILING_FIRST_FLOOR 7
+#define IDC_CEILING_SECOND_FLOOR 8
+#define IDC_CEILING_THIRD_FLOOR 9
+
+// Set Plan View Zoom, Set Elevation Zoom, Line Weight and Smooth: the one
+// number field, and the spin bar beside it.
+#define IDC_NUMBER_FIELD 6
+#define IDC_NUMBER_SPIN 7
+
+// Plan Scale: the four scale buttons, codes 8 to 11.
+#define IDC_PLAN_SCALE_FIRST 8
+#define IDC_PLAN_SCALE_LAST 11
+
+// Snap to Segment-Offset: the offset field.
+#define IDC_SNAP_OFFSET_FIELD 6
+
+// Walk-Through Elevation, Fly-Around Altitude, Set Elevation, Set Working Elevation and the roof
+// tools: the one length field.
+#define IDC_LENGTH_FIELD 5
+
+// Set Elevation.
+#define IDC_FLOAT_ABOVE_TOPOGRAPHY 6
+#define IDC_DETECTED_LABEL 39
+#define IDC_DETECTED_LIST 40
+
+// The roof tools' soffits.
+#define IDC_NO_SOFFIT 10
+#define IDC_BASE_SOFFIT 100
+#define IDC_LEFT_SOFFIT 101
+#define IDC_RIGHT_SOFFIT 102
+
+// Drevel Properties.
+#define IDC_TRACE_ORIGINAL_SIZE 3
+#define IDC_TRACE_PERCENT_H 5
+#define IDC_TRACE_PERCENT_V 6
+#define IDC_TRACE_BY_PERCENT 50
+#define IDC_TRACE_BY_SIZE 51
+#define IDC_TRACE_SET_IMAGE 100
+#define IDC_TRACE_WIDTH 101
+#define IDC_TRACE_HEIGHT 102
+#define IDC_TRACE_PATH 103
+#define IDC_TRACE_VISIBLE 104
+#define IDC_TRACE_PREVIEW 500
+
+// Theme Color.
+#define IDC_THEME_RESTORE 10
+#define IDC_THEME_PREVIEW 20
+#define IDC_THEME_START 100
+#define IDC_THEME_END 101
+#define IDC_THEME_TOOL 102
+
+// Screen Colors: swatch 100 + n beside label 1000 + n, n from 0 to 17.
+#define IDC_SCREEN_RESET 10
+#define IDC_SCREEN_SWATCH_FIRST 100
+#define IDC_SCREEN_LABEL_FIRST 1000
+#define IDC_SCREEN_COLOUR_COUNT 18

@@ -1,0 +1,391 @@
+#!/usr/bin/env python3
+"""Writes src/shell/settings_dialogs.rc: the dialogs that edit the design's settings (grid,
+dimensions, ceiling heights, zooms, plan scale, camera and working elevations), the colour
+dialogs, the tracing picture's dialog and the small tool option dialogs.
+
+Every dialog is laid out on one grid so that they look alike: a 7-unit margin, labels right-aligned
+against their fields, fields 12 units high on 16-unit rows, group boxes with 7 units inside, and OK
+and Cancel (50 x 14, 4 apart) at the bottom right. Sizes are dialog units of the 8-point shell font.
+"""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, '..', 'src', 'shell', 'settings_dialogs.rc')
+
+MARGIN = 7
+BUTTON_W, BUTTON_H = 50, 14
+GAP = 4
+ROW = 16           # one labelled field per row
+FIELD_H = 12
+CHECK_H = 10
+GROUP_TOP = 12     # from a group box's top to its first row
+GROUP_PAD = 7      # inside a group box, left, right and below the last row
+FONT = 'FONT 8, "MS Shell Dlg", 400, 0, 1'
+DIALOG_STYLE = 'STYLE DS_SETFONT | DS_SHELLFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU'
+PAGE_STYLE = 'STYLE DS_SETFONT | DS_SHELLFONT | WS_CHILD | WS_DISABLED | WS_CAPTION'
+
+
+def q(text):
+    """A text as the resource compiler reads it: a double quote doubled."""
+    return '"' + text.replace('"', '""') + '"'
+
+
+class Dialog:
+    def __init__(self, name, caption, width, comment, page=False):
+        self.name, self.caption, self.width, self.comment, self.page = name, caption, width, comment, page
+        self.controls = []
+        self.height = 0
+
+    def add(self, line):
+        self.controls.append('    ' + line)
+
+    def label(self, text, x, y, w, right=True, ident='-1', notify=False):
+        kind = 'RTEXT          ' if right else 'LTEXT          '
+        extra = ', SS_NOTIFY' if notify else ''
+        self.add(f'{kind} {q(text)}, {ident}, {x}, {y + 2}, {w}, 8{extra}')
+
+    def edit(self, ident, x, y, w, style='ES_AUTOHSCROLL'):
+        self.add(f'EDITTEXT        {ident}, {x}, {y}, {w}, {FIELD_H}, {style} | WS_TABSTOP')
+
+    def check(self, text, ident, x, y, w, style='AUTOCHECKBOX'):
+        self.add(f'{style:<15} {q(text)}, {ident}, {x}, {y + 1}, {w}, {CHECK_H}, WS_TABSTOP')
+
+    def radio(self, text, ident, x, y, w, first=False):
+        group = ' | WS_GROUP' if first else ''
+        self.add(f'CONTROL         {q(text)}, {ident}, "Button", BS_RADIOBUTTON | WS_TABSTOP{group}, '
+                 f'{x}, {y + 1}, {w}, {CHECK_H}')
+
+    def group(self, text, x, y, w, h):
+        self.add(f'GROUPBOX        {q(text)}, -1, {x}, {y}, {w}, {h}')
+
+    def button(self, text, ident, x, y, w=BUTTON_W, default=False):
+        kind = 'DEFPUSHBUTTON  ' if default else 'PUSHBUTTON     '
+        self.add(f'{kind} {q(text)}, {ident}, {x}, {y}, {w}, {BUTTON_H}, WS_TABSTOP')
+
+    def swatch(self, ident, x, y, w, h):
+        """A colour sample the procedure paints; a click on it opens the colour chooser."""
+        self.add(f'CONTROL         "", {ident}, "Static", SS_NOTIFY | SS_WHITERECT, {x}, {y}, {w}, {h}')
+
+    def ok_cancel(self, y, left_buttons=()):
+        """OK and Cancel at the right of the row at y, other buttons from the left margin."""
+        right = self.width - MARGIN
+        self.button('OK', 'IDOK', right - 2 * BUTTON_W - GAP, y, default=True)
+        self.button('Cancel', 'IDCANCEL', right - BUTTON_W, y)
+        x = MARGIN
+        for text, ident, w in left_buttons:
+            self.button(text, ident, x, y, w)
+            x += w + GAP
+        self.height = y + BUTTON_H + MARGIN
+
+    def lines(self):
+        head = [f'// {self.comment}',
+                f'{self.name} DIALOGEX 0, 0, {self.width}, {self.height}',
+                PAGE_STYLE if self.page else DIALOG_STYLE,
+                f'CAPTION {q(self.caption)}',
+                FONT,
+                'BEGIN']
+        return head + self.controls + ['END', '']
+
+
+def single_field(name, caption, comment, label, ident, label_w=60, field_w=60, unit=None, spin=False,
+                 note=None):
+    """A dialog of one labelled field (with a unit, a spin bar or a note after it) and OK, Cancel."""
+    after = (4 + 8 if unit else 0) + (10 if spin else 0) + (4 + 40 if note else 0)
+    width = max(MARGIN + label_w + 4 + field_w + after + MARGIN, 2 * BUTTON_W + GAP + 2 * MARGIN + 40)
+    d = Dialog(name, caption, width, comment)
+    y = MARGIN + 4
+    d.label(label, MARGIN, y, label_w)
+    x = MARGIN + label_w + 4
+    d.edit(ident, x, y, field_w, 'ES_AUTOHSCROLL' if not spin else 'ES_NUMBER | ES_AUTOHSCROLL')
+    x += field_w
+    if spin:
+        d.add(f'SCROLLBAR       IDC_NUMBER_SPIN, {x}, {y}, 10, {FIELD_H}, SBS_VERT')
+        x += 10
+    if unit:
+        d.label(unit, x + 4, y, 8, right=False)
+        x += 12
+    if note:
+        d.label(note, x + 4, y, 40, right=False)
+    d.ok_cancel(y + FIELD_H + 12)
+    return d
+
+
+def grid_pages():
+    width = 212
+    inner = width - 2 * MARGIN
+    spacing = Dialog('IDD_GRID_SPACING', 'Grid Spacing', width, 'Page 1 of "Grid Properties": the spacing '
+                     'of the drawn grid and of the snap grid.', page=True)
+    y = MARGIN
+    label_w, field_w = 50, 70
+    for title, h_id, v_id in (('Grid Dots/Lines', 'IDC_GRID_DOTS_H', 'IDC_GRID_DOTS_V'),
+                              ('Snap Grid', 'IDC_SNAP_GRID_H', 'IDC_SNAP_GRID_V')):
+        h = GROUP_TOP + 2 * ROW - 4 + GROUP_PAD
+        spacing.group(title, MARGIN, y, inner, h)
+        for row, (text, ident) in enumerate((('Horizontal:', h_id), ('Vertical:', v_id))):
+            ry = y + GROUP_TOP + row * ROW
+            spacing.label(text, MARGIN + GROUP_PAD, ry, label_w)
+            spacing.edit(ident, MARGIN + GROUP_PAD + label_w + 4, ry, field_w)
+        y += h + 6
+    spacing.check('Show Minor Grid Lines', 'IDC_SHOW_MINOR_GRID_LINES', MARGIN + GROUP_PAD, y, 120)
+    spacing.height = y + CHECK_H + MARGIN + 4
+
+    style = Dialog('IDD_GRID_STYLE', 'Grid Style', width, 'Page 2 of "Grid Properties": dots or lines, '
+                   'with a preview.', page=True)
+    group_h = spacing.height - 2 * MARGIN
+    style.group('Style', MARGIN, MARGIN, 80, group_h)
+    style.radio('Grid Dots', 'IDC_GRID_STYLE_DOTS', MARGIN + GROUP_PAD, MARGIN + GROUP_TOP, 64, first=True)
+    style.radio('Grid Lines', 'IDC_GRID_STYLE_LINES', MARGIN + GROUP_PAD, MARGIN + GROUP_TOP + 14, 64)
+    preview_x = MARGIN + 80 + 6
+    style.group('Preview', preview_x, MARGIN, width - MARGIN - preview_x, group_h)
+    style.add(f'CONTROL         "", IDC_GRID_STYLE_PREVIEW, "Button", BS_OWNERDRAW | WS_DISABLED, '
+              f'{preview_x + GROUP_PAD}, {MARGIN + GROUP_TOP}, {width - MARGIN - preview_x - 2 * GROUP_PAD}, '
+              f'{group_h - GROUP_TOP - GROUP_PAD}')
+    style.height = spacing.height
+    return [spacing, style]
+
+
+ARROW_NAMES = ['Filled Arrow', 'Open Arrow', 'Line Arrow', 'Slash', 'Backslash', 'Dot', 'Circle']
+
+
+def dimension_properties():
+    width = 196
+    d = Dialog('IDD_DIMENSION_PROPERTIES', 'Dimension Properties', width,
+               'Dimension Properties: colour, arrow style (beside the pictures of "ARROWS") and font.')
+    inner = width - 2 * MARGIN
+    y = MARGIN
+    d.group('Color', MARGIN, y, inner, GROUP_TOP + 14 + GROUP_PAD - 2)
+    d.label('Dimension Color:', MARGIN + GROUP_PAD, y + GROUP_TOP, 60, right=False)
+    d.swatch('IDC_DIMENSION_COLOUR', MARGIN + GROUP_PAD + 64, y + GROUP_TOP, 40, 12)
+    d.label('(click to change)', MARGIN + GROUP_PAD + 110, y + GROUP_TOP, 66, right=False)
+    y += GROUP_TOP + 14 + GROUP_PAD - 2 + 6
+    # The procedure moves each button onto its picture's row, whose height is in pixels.
+    rows_h = 7 * 15
+    d.group('Arrow Style', MARGIN, y, inner, GROUP_TOP + rows_h + GROUP_PAD)
+    for i, name in enumerate(ARROW_NAMES):
+        d.radio(name, f'IDC_ARROW_FIRST + {i}', MARGIN + GROUP_PAD, y + GROUP_TOP + i * 15, 80, first=i == 0)
+    d.add(f'CONTROL         "", IDC_ARROW_PICTURES, "Static", SS_WHITERECT, {MARGIN + GROUP_PAD + 96}, '
+          f'{y + GROUP_TOP}, {inner - 2 * GROUP_PAD - 96}, {rows_h}')
+    y += GROUP_TOP + rows_h + GROUP_PAD + 8
+    d.ok_cancel(y, [('&Font...', 'IDC_DIMENSION_FONT', BUTTON_W)])
+    return d
+
+
+def labelled_fields(name, caption, comment, rows, label_w=60, field_w=70):
+    """Rows of labelled length fields."""
+    width = MARGIN + label_w + 4 + field_w + MARGIN
+    width = max(width, 2 * BUTTON_W + GAP + 2 * MARGIN + 40)
+    d = Dialog(name, caption, width, comment)
+    y = MARGIN + 4
+    for text, ident in rows:
+        d.label(text, MARGIN, y, label_w)
+        d.edit(ident, MARGIN + label_w + 4, y, width - 2 * MARGIN - label_w - 4)
+        y += ROW
+    d.ok_cancel(y + 8)
+    return d
+
+
+def plan_scale(name, metric):
+    labels = ['1 : 100', '1 : 50', '1 : 20', '1 : 10'] if metric else \
+        ['1/8" = 1\'', '1/4" = 1\'', '1/3" = 1\'', '1/2" = 1\'']
+    width = 2 * BUTTON_W + GAP + 2 * MARGIN + 40
+    d = Dialog(name, 'Plan Scale', width, f'Plan Scale of {"metric" if metric else "imperial"} designs.')
+    inner = width - 2 * MARGIN
+    h = GROUP_TOP + 4 * 14 - 4 + GROUP_PAD
+    d.group('Scale', MARGIN, MARGIN, inner, h)
+    for i, text in enumerate(labels):
+        d.radio(text, f'IDC_PLAN_SCALE_FIRST + {i}', MARGIN + GROUP_PAD, MARGIN + GROUP_TOP + i * 14, 80,
+                first=i == 0)
+    d.ok_cancel(MARGIN + h + 8)
+    return d
+
+
+def set_elevation():
+    width = 270
+    d = Dialog('IDD_SET_ELEVATION', 'Set Elevation', width,
+               'Set Elevation: a typed elevation or one detected under the selection.')
+    y = MARGIN + 4
+    d.label('Elevation:', MARGIN, y, 40)
+    d.edit('IDC_LENGTH_FIELD', MARGIN + 44, y, 70)
+    # Three states, which the procedure sets itself: checked, clear and "some of them".
+    d.add(f'CONTROL         "Float Above Topography", IDC_FLOAT_ABOVE_TOPOGRAPHY, "Button", BS_3STATE | '
+          f'WS_TABSTOP, {MARGIN + 44 + 70 + 12}, {y + 1}, 110, {CHECK_H}')
+    y += ROW + 4
+    d.label('Additional Detected Elevations:', MARGIN, y - 2, 160, right=False, ident='IDC_DETECTED_LABEL')
+    y += 10
+    d.add(f'CONTROL         "", IDC_DETECTED_LIST, "SysListView32", LVS_REPORT | LVS_SINGLESEL | '
+          f'LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER | WS_BORDER | WS_TABSTOP, {MARGIN}, {y}, '
+          f'{width - 2 * MARGIN}, 72')
+    d.ok_cancel(y + 72 + 8)
+    return d
+
+
+def roof_tool(name, caption, sides):
+    width = 2 * BUTTON_W + GAP + 2 * MARGIN + 40
+    d = Dialog(name, caption, width, f'{caption}: the soffits the tool builds.')
+    inner = width - 2 * MARGIN
+    boxes = [('Base Soffit', 'IDC_BASE_SOFFIT')]
+    if sides:
+        boxes += [('Left Soffit', 'IDC_LEFT_SOFFIT'), ('Right Soffit', 'IDC_RIGHT_SOFFIT')]
+    boxes.append(('No Soffit', 'IDC_NO_SOFFIT'))
+    h = GROUP_TOP + len(boxes) * 14 - 4 + GROUP_PAD
+    d.group('Soffits', MARGIN, MARGIN, inner, h)
+    for i, (text, ident) in enumerate(boxes):
+        d.check(text, ident, MARGIN + GROUP_PAD, MARGIN + GROUP_TOP + i * 14, inner - 2 * GROUP_PAD)
+    y = MARGIN + h + 8
+    d.label('Soffit Depth:', MARGIN, y, 50)
+    d.edit('IDC_LENGTH_FIELD', MARGIN + 54, y, inner - 54)
+    d.ok_cancel(y + FIELD_H + 10)
+    return d
+
+
+def image_trace():
+    width = 300
+    d = Dialog('IMAGETRACE', 'Drevel Properties', width,
+               'Drevel Properties: the picture traced under the plan, shown or hidden, and its size.')
+    inner = width - 2 * MARGIN
+    y = MARGIN
+    d.group('Image', MARGIN, y, inner, GROUP_TOP + 2 * ROW - 4 + GROUP_PAD)
+    d.edit('IDC_TRACE_PATH', MARGIN + GROUP_PAD, y + GROUP_TOP, inner - 2 * GROUP_PAD - BUTTON_W - 6,
+           'ES_AUTOHSCROLL | ES_READONLY')
+    d.button('Set &Image...', 'IDC_TRACE_SET_IMAGE', width - MARGIN - GROUP_PAD - BUTTON_W, y + GROUP_TOP - 1)
+    d.check('Image &Visible', 'IDC_TRACE_VISIBLE', MARGIN + GROUP_PAD, y + GROUP_TOP + ROW, 80)
+    y += GROUP_TOP + 2 * ROW - 4 + GROUP_PAD + 6
+    sizing_w = 150
+    label_w, field_w = 44, 56
+    sizing_h = GROUP_TOP + 14 + 2 * ROW + 14 + 2 * ROW + BUTTON_H + 2
+    d.group('Sizing', MARGIN, y, sizing_w, sizing_h)
+    ry = y + GROUP_TOP
+    d.radio('&Percentage', 'IDC_TRACE_BY_PERCENT', MARGIN + GROUP_PAD, ry, 80, first=True)
+    ry += 14
+    for text, ident in (('Horizontal:', 'IDC_TRACE_PERCENT_H'), ('Vertical:', 'IDC_TRACE_PERCENT_V')):
+        d.label(text, MARGIN + GROUP_PAD, ry, label_w)
+        d.edit(ident, MARGIN + GROUP_PAD + label_w + 4, ry, field_w)
+        d.label('%', MARGIN + GROUP_PAD + label_w + 4 + field_w + 3, ry, 10, right=False)
+        ry += ROW
+    d.radio('&Dimensions', 'IDC_TRACE_BY_SIZE', MARGIN + GROUP_PAD, ry, 80)
+    ry += 14
+    for text, ident in (('Width:', 'IDC_TRACE_WIDTH'), ('Height:', 'IDC_TRACE_HEIGHT')):
+        d.label(text, MARGIN + GROUP_PAD, ry, label_w)
+        d.edit(ident, MARGIN + GROUP_PAD + label_w + 4, ry, field_w)
+        ry += ROW
+    d.button('&Original Size', 'IDC_TRACE_ORIGINAL_SIZE', MARGIN + GROUP_PAD + label_w + 4, ry - 1, field_w)
+    preview_x = MARGIN + sizing_w + 6
+    d.group('Preview', preview_x, y, width - MARGIN - preview_x, sizing_h)
+    d.add(f'CONTROL         "", IDC_TRACE_PREVIEW, "Static", SS_BLACKFRAME, {preview_x + GROUP_PAD}, '
+          f'{y + GROUP_TOP}, {width - MARGIN - preview_x - 2 * GROUP_PAD}, {sizing_h - GROUP_TOP - GROUP_PAD}')
+    d.ok_cancel(y + sizing_h + 8)
+    return d
+
+
+def theme_colours():
+    width = 2 * MARGIN + 64 + GAP + BUTTON_W + 16 + 2 * BUTTON_W + GAP
+    d = Dialog('SCREEN_THEMES', 'Theme Color', width,
+               'Theme Color: the two ends of the program\'s colour blend and the selected tool\'s colour.')
+    inner = width - 2 * MARGIN
+    label_w, swatch_w = 50, 40
+    y = MARGIN
+    blends_h = GROUP_TOP + 2 * ROW - 2 + GROUP_PAD
+    d.group('Color Blends', MARGIN, y, inner, blends_h)
+    for row, (text, ident, note) in enumerate((('Start Color:', 'IDC_THEME_START', '(light)'),
+                                               ('End Color:', 'IDC_THEME_END', '(dark)'))):
+        ry = y + GROUP_TOP + row * ROW
+        d.label(text, MARGIN + GROUP_PAD, ry, label_w)
+        d.swatch(ident, MARGIN + GROUP_PAD + label_w + 4, ry, swatch_w, 14)
+        d.label(note, MARGIN + GROUP_PAD + label_w + 4 + swatch_w + 6, ry, 40, right=False)
+    y += blends_h + 6
+    tool_h = GROUP_TOP + ROW - 2 + GROUP_PAD
+    d.group('Tool Selection Color', MARGIN, y, inner, tool_h)
+    d.label('Color:', MARGIN + GROUP_PAD, y + GROUP_TOP, label_w)
+    d.swatch('IDC_THEME_TOOL', MARGIN + GROUP_PAD + label_w + 4, y + GROUP_TOP, swatch_w, 14)
+    y += tool_h + 8
+    d.ok_cancel(y, [('&Restore Default', 'IDC_THEME_RESTORE', 64), ('&Preview', 'IDC_THEME_PREVIEW', BUTTON_W)])
+    return d
+
+
+SCREEN_COLOUR_LABELS = [
+    'Foundation Plan Color', 'Floor Plan Color', 'Electrical Plan Color', 'Plumbing Plan Color',
+    'Roofing Plan Color', 'HVAC Plan Color', 'Deck Plan Color', 'Landscape Plan Color', 'Detail Plan Color',
+    'Interior Fill Color', 'Inactive Floor Color', 'Plan Background Color', 'Topography Line Color',
+    'Trensa Color', 'Wireframe Background Color', 'Framing Plan Color', 'Grid Line Color',
+    'Minor Grid Line Color']
+
+
+def screen_colours():
+    column_w = 150
+    swatch_w, swatch_h = 30, 12
+    width = 2 * MARGIN + 2 * column_w + 6
+    d = Dialog('SCREEN_COLORS', 'Screen Colors', width,
+               'Screen Colors: the colours the open design draws its plans, grids and views in; a click '
+               'on a swatch or its name picks a colour.')
+    rows = 9
+    group_h = GROUP_TOP + rows * ROW - 4 + GROUP_PAD
+    for column, title in enumerate(('Plans', 'Views and Grids')):
+        x = MARGIN + column * (column_w + 6)
+        d.group(title, x, MARGIN, column_w, group_h)
+        for row in range(rows):
+            n = column * rows + row
+            ry = MARGIN + GROUP_TOP + row * ROW
+            d.swatch(f'IDC_SCREEN_SWATCH_FIRST + {n}', x + GROUP_PAD, ry, swatch_w, swatch_h)
+            d.label(SCREEN_COLOUR_LABELS[n], x + GROUP_PAD + swatch_w + 6, ry, column_w - 2 * GROUP_PAD - swatch_w - 6,
+                    right=False, ident=f'IDC_SCREEN_LABEL_FIRST + {n}', notify=True)
+    d.ok_cancel(MARGIN + group_h + 8, [('&Reset Colors', 'IDC_SCREEN_RESET', 56)])
+    return d
+
+
+def dialogs():
+    result = [
+        single_field('IDD_LINE_WEIGHT', 'Line Weight', 'Line Weight: the weight in points, 1 to 20.',
+                     'Points:', 'IDC_NUMBER_FIELD', label_w=30, field_w=40, spin=True, note='(1 to 20)'),
+    ]
+    result += grid_pages()
+    result.append(dimension_properties())
+    result.append(labelled_fields('IDD_CEILING_HEIGHTS', 'Default Ceiling Heights',
+                                  'Default Ceiling Heights: the height of each of the three floors.',
+                                  [('First Floor:', 'IDC_CEILING_FIRST_FLOOR'),
+                                   ('Second Floor:', 'IDC_CEILING_SECOND_FLOOR'),
+                                   ('Third Floor:', 'IDC_CEILING_THIRD_FLOOR')], label_w=50, field_w=100))
+    result.append(single_field('IDD_PLAN_ZOOM', 'Set Plan View Zoom', 'Set Plan View Zoom, in percent.',
+                               'Zoom:', 'IDC_NUMBER_FIELD', label_w=30, field_w=50, unit='%'))
+    result.append(plan_scale('IDD_PLAN_SCALE_IMPERIAL', False))
+    result.append(plan_scale('IDD_PLAN_SCALE_METRIC', True))
+    result.append(single_field('IDD_WALKTHROUGH_ELEVATION', 'Walk-Through Elevation',
+                               'Walk-Through Elevation: the eye height of the walk-through camera.',
+                               'Eye Elevation:', 'IDC_LENGTH_FIELD', label_w=50, field_w=80))
+    result.append(single_field('IDD_FLY_AROUND_ALTITUDE', 'Fly-Around Altitude',
+                               'Fly-Around Altitude (or Aerial Altitude): the camera\'s altitude.',
+                               'Altitude:', 'IDC_LENGTH_FIELD', label_w=50, field_w=80))
+    result.append(set_elevation())
+    result.append(single_field('IDD_WORKING_ELEVATION', 'Set Working Elevation',
+                               'Set Working Elevation: the elevation new objects are placed at.',
+                               'Working Elevation:', 'IDC_LENGTH_FIELD', label_w=64, field_w=80))
+    result.append(single_field('IDD_ELEVATION_ZOOM', 'Set Elevation Zoom', 'Set Elevation Zoom, in percent.',
+                               'Zoom:', 'IDC_NUMBER_FIELD', label_w=30, field_w=50, unit='%'))
+    result.append(roof_tool('IDD_FOUR_POINT_ROOF_TOOL', 'Four-Point Roof Tool Properties', True))
+    result.append(roof_tool('IDD_THREE_POINT_ROOF_TOOL', 'Three-Point Roof Tool Properties', False))
+    result.append(single_field('IDD_SMOOTH', 'Smooth', 'Smooth: the tension of the curves, 0 to 10.',
+                               'Tension:', 'IDC_NUMBER_FIELD', label_w=30, field_w=40, spin=True,
+                               note='(0 to 10)'))
+    result.append(single_field('IDD_SNAP_OFFSET', 'Snap to Segment-Offset',
+                               'Snap to Segment-Offset: the distance from a segment\'s end.',
+                               'Offset:', 'IDC_SNAP_OFFSET_FIELD', label_w=30, field_w=80))
+    result.append(image_trace())
+    result.append(theme_colours())
+    result.append(screen_colours())
+    return result
+
+
+def main():
+    lines = ['// Drawn by tools/settings_dialogs.py; do not edit. Texts are English; the procedures',
+             '// localise them.',
+             '#include <windows.h>',
+             '#include <commctrl.h>',
+             '#include "shell/settings_dialog_ids.h"',
+             '']
+    for d in dialogs():
+        lines += d.lines()
+    with open(OUT, 'w', newline='\n') as f:
+        f.write('\n'.join(lines))
+
+
+if __name__ == '__main__':
+    main()
