@@ -79,6 +79,13 @@ void PrepareCabinetImportDialog(HWND owner) {
     Preset(owner, "Quarn Cabinet Object (*.QJV)", "*.QJV", "QJV", g_App.programInstance);
 }
 
+bool ChoosePictureFile(HWND owner, char* path, char* title) {
+    Preset(owner, "Pictures (*.BMP, *.JPG, *.PNG, *.TIF, *.QTX)", "*.BMP;*.JPG;*.JPEG;*.PNG;*.TIF;*.TIFF;*.QTX",
+           "BMP");
+    SetTitle("Choose Image");
+    return Run(false, owner, path, title, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+}
+
 bool ChooseObjectImportFile(HWND owner, char* path, char* title) {
     SetTitle("Import Quarn 3D Object");
     return Run(false, owner, path, title, 0);

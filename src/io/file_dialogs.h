@@ -29,6 +29,10 @@ bool ChooseObjectImportFile(HWND owner, char* path, char* title);
 bool ChooseCabinetImportFile(HWND owner, char* path, char* title);
 bool ChooseVrmlExportFile(HWND owner, char* path, char* title);
 
+// The open dialog for any picture the program reads (bitmaps, JPEG, PNG, TIFF, textures), titled
+// "Choose Image"; the file must exist. True when one was chosen.
+bool ChoosePictureFile(HWND owner, char* path, char* title);
+
 // Run the prepared open or save dialog with the caller's buffers (kFileDialogBufferSize bytes
 // each). True when the user chose a file: `path` then holds its full path and `title` its name.
 bool ChooseOpenFile(HWND owner, char* path, char* title);

@@ -1,4 +1,4 @@
-// The alert boxes that the user may ask not to see again.
+// The alert boxes that the user may ask not to see again: an information and a question.
 #include <windows.h>
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include "core/base/language.h"
 #include "core/needs/needs_shell.h"
 #include "shell/alert_box_ids.h"
+#include "shell/settings_dialogs.h"
 #include "shell/shell_windows.h"
 
 namespace {
@@ -17,6 +18,7 @@ struct AlertState {
     char caption[256];
     char text[1024];
     uint8_t showAgain;
+    bool question;   // the box asks: Cancel answers 0
 };
 AlertState g_alert = {};
 
@@ -32,6 +34,7 @@ INT_PTR CALLBACK AlertDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         SetDlgItemTextA(dialog, IDC_ALERT_TEXT, g_alert.text);
         SetDlgItemTextA(dialog, IDC_ALERT_DONT_SHOW, GetLocalizedString("Don't show this again"));
         SetDlgItemTextA(dialog, IDOK, GetLocalizedString("OK"));
+        SetDlgItemTextA(dialog, IDCANCEL, GetLocalizedString("Cancel"));
         g_alert.showAgain = 1;
         CheckDlgButton(dialog, IDC_ALERT_DONT_SHOW, BST_UNCHECKED);
         // OK takes the focus, so a key pressed in passing cannot tick the box.
@@ -49,8 +52,12 @@ INT_PTR CALLBACK AlertDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             EndDialog(dialog, 1);
             return TRUE;
         case IDCANCEL:
-            // Escape closes the box as OK does: it has no other answer.
-            EndDialog(dialog, 1);
+            // Escape closes an information box as OK does: it has no other answer. A question
+            // cancelled keeps the alert on, whatever the box shows.
+            if (g_alert.question) {
+                g_alert.showAgain = 1;
+            }
+            EndDialog(dialog, g_alert.question ? 0 : 1);
             return TRUE;
         default:
             break;
@@ -62,17 +69,26 @@ INT_PTR CALLBACK AlertDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     return FALSE;
 }
 
-} // namespace
-
-int ShowAlertInform(const char* caption, const char* text, uint8_t* showAgain) {
+// Opens the alert template on the caption and text; the result is 1 after OK.
+int RunAlert(const char* templateName, bool question, const char* caption, const char* text, uint8_t* showAgain) {
     CopyText(g_alert.caption, sizeof g_alert.caption, caption);
     CopyText(g_alert.text, sizeof g_alert.text, text);
     g_alert.showAgain = 1;
+    g_alert.question = question;
     HMODULE resources = g_App.resourceModule ? g_App.resourceModule : g_App.programInstance;
-    const INT_PTR result =
-        DialogBoxParamA(resources, "ALERT_INFORM", g_Windows.frameWindow, AlertDialogProc, 0);
+    const INT_PTR result = DialogBoxParamA(resources, templateName, g_Windows.frameWindow, AlertDialogProc, 0);
     if (showAgain) {
         *showAgain = g_alert.showAgain;
     }
     return result == 1 ? 1 : 0;
+}
+
+} // namespace
+
+int ShowAlertInform(const char* caption, const char* text, uint8_t* showAgain) {
+    return RunAlert("ALERT_INFORM", false, caption, text, showAgain);
+}
+
+int ShowAlertQuestion(const char* caption, const char* text, uint8_t* showAgain) {
+    return RunAlert("ALERT_QUESTION", true, caption, text, showAgain);
 }

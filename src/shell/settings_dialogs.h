@@ -1,52 +1,128 @@
-// Settings and tool option dialogs the tool buttons open on a double-click. Each is modal on the
-// frame and returns non-zero when the user confirmed a change.
+// The frame's settings dialogs: the design's grid, dimension style, ceiling heights, zooms, plan
+// scale, camera and working elevations, its colours and tracing picture, the alert question, and
+// the small dialogs that set what a tool or command uses next. Each launcher runs its dialog
+// modal over the frame on the current design (none opens without one) and returns non-zero
+// after OK; Cancel changes nothing but what a dialog's contract says it keeps. The procedures
+// are declared for the tests, which drive them without the modal loop.
 #pragma once
 
 #include <windows.h>
+#include <commdlg.h>
 
 #include <cstdint>
+
+#include "core/base/rgb16.h"
 
 struct DesignSettings;
 struct SavedView3D;
 
-int ShowPlanZoomDialog(DesignSettings* settings);
-int ShowDimensionPropertiesDialog(DesignSettings* settings);
-int ShowWalkthroughElevationDialog(DesignSettings* settings);
-int ShowFlyAroundAltitudeDialog(DesignSettings* settings);
-int ShowFourPointRoofToolDialog();
-int ShowThreePointRoofToolDialog();
+// "Grid Properties": the Grid Spacing and Grid Style pages; non-zero when OK applied them. The
+// spacings are kept from 1/16 inch (0.3937 in a metric design) to 500 inches, onto the design's
+// imperial precision.
+int ShowGridPropertiesSheet();
+INT_PTR CALLBACK GridSpacingPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK GridStylePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Set Elevation (template 1049): the elevation it starts from and answers (inches), and whether the
-// selection floats above the topography (-1 nothing can float, 0 no, 1 yes, 2 some do); non-zero
-// after OK.
+// Dimension Properties (1023): colour, arrow style and font. The arrow style and the font are
+// the design's as soon as they are chosen; the colour waits for OK, which redraws the views.
+int ShowDimensionPropertiesDialog(DesignSettings* settings);
+INT_PTR CALLBACK DimensionPropertiesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Default Ceiling Heights (1025), the heights of the floors "First Floor" to "Third Floor"; a
+// negative height turns positive and one outside 12 to 1000 inches becomes 96, each with a
+// message. `fromMenu` is 1 from the Design menu.
+int ShowCeilingHeightsDialog(DesignSettings* settings, int fromMenu);
+INT_PTR CALLBACK CeilingHeightsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Set Plan View Zoom (1031) in percent of the plan at its scale: the top view's zoom when the
+// plan looks straight down, the side views' zoom otherwise.
+int ShowPlanZoomDialog(DesignSettings* settings);
+INT_PTR CALLBACK PlanZoomDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Set Elevation Zoom (1084), kept from 5 % to 500 %.
+int ShowElevationZoomDialog(DesignSettings* settings);
+INT_PTR CALLBACK ElevationZoomDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Plan Scale (1032, or 1033 in a metric design): a new scale multiplies the plan's zooms by the
+// old ratio over the new, so the design keeps its size on the screen.
+int ShowPlanScaleDialog(DesignSettings* settings);
+INT_PTR CALLBACK PlanScaleDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Real length per drawn length of scale code 8 to 11 (imperial 96, 48, 36, 24; metric 100, 50,
+// 20, 10); 36 for any other code.
+float PlanScaleRatio(int16_t code, bool metric);
+
+// Walk-Through Elevation (1047) and Fly-Around Altitude (1048, "Aerial Altitude" in the aerial
+// view; in the walk-through it shows the fly-around altitude and stores nothing).
+int ShowWalkthroughElevationDialog(DesignSettings* settings);
+INT_PTR CALLBACK WalkthroughElevationDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+int ShowFlyAroundAltitudeDialog(DesignSettings* settings);
+INT_PTR CALLBACK FlyAroundAltitudeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Set Elevation (1049): the elevation it starts from and answers (inches), and whether the
+// selection floats above the topography (-1 nothing can float, 0 no, 1 yes, 2 some do); the
+// launcher finds the state of the current floor's selection first. Non-zero after OK, which
+// answers 0 for -1 and 2.
 extern float g_PendingElevation;
 extern int g_FloatAboveTopographyState;
 int ShowSetElevationDialog();
-// Set Working Elevation (template 1068) on the current design's settings; non-zero after OK.
+INT_PTR CALLBACK SetElevationDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+int ComputeFloatAboveTopographyState();
+// Set Working Elevation (1068): a typed elevation outside (-1201, 1201) inches is ignored.
 int ShowWorkingElevationDialog();
-// Line Weight (template 1001) and the curve tension "Smooth" (template 1102); non-zero after OK.
-int ShowLineWeightDialog(DesignSettings* settings);
-int ShowSmoothDialog(DesignSettings* settings);
+INT_PTR CALLBACK WorkingElevationDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Default Ceiling Heights (template 1025), the heights of the three floors; `fromMenu` is 1 from
-// the Design menu.
-int ShowCeilingHeightsDialog(DesignSettings* settings, int fromMenu);
-// Plan Scale (template 1032, or 1033 in a metric design) and Set Elevation Zoom (template 1084).
-int ShowPlanScaleDialog(DesignSettings* settings);
-int ShowElevationZoomDialog(DesignSettings* settings);
-// Drevel Properties (template "IMAGETRACE"): the picture traced under the plan.
+// The roof tools' soffits (1093 four-point, 1094 three-point).
+int ShowFourPointRoofToolDialog();
+int ShowThreePointRoofToolDialog();
+INT_PTR CALLBACK FourPointRoofToolDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK ThreePointRoofToolDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Line Weight (1001), 1 to 20 points: OK stores the weight, which the caller applies.
+int ShowLineWeightDialog(DesignSettings* settings);
+INT_PTR CALLBACK LineWeightDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Smooth (1102): OK smooths the selection at the tension typed (0 to 10) through the frame's
+// smooth command, and leaves the design's own tension as it was.
+int ShowSmoothDialog(DesignSettings* settings);
+INT_PTR CALLBACK SmoothDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The tension the next Smooth dialog offers: the last one accepted (8 at start).
+extern int16_t g_SmoothTensionShown;
+// Snap to Segment-Offset (1103): the distance of the Segment-Offset snap; true after OK.
+bool ShowSnapOffsetDialog();
+INT_PTR CALLBACK SnapOffsetDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Drevel Properties ("IMAGETRACE"): the picture traced under the plan, its visibility and size.
+// "Original Size" and a new picture change the scale (and the visibility) at once, which Cancel
+// keeps; OK stores the undo step "Resize Drevel Image" itself.
 int ShowImageTraceDialog();
-// Screen Colors ("SCREEN_COLORS") and Theme Color ("SCREEN_THEMES").
+INT_PTR CALLBACK ImageTraceDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Screen Colors ("SCREEN_COLORS") and Theme Color ("SCREEN_THEMES") apply each colour at once;
+// Cancel puts back the colours the dialog opened with (Screen Colors writes them to the
+// preferences again, which "Reset Colors" may have changed).
 int ShowScreenColorsDialog(DesignSettings* settings);
+INT_PTR CALLBACK ScreenColorsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 int ShowThemeColorDialog(DesignSettings* settings);
+INT_PTR CALLBACK ThemeColorDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The light panel colour of a theme's start colour: half-way to white and half as saturated,
+// and no lighter than (240, 240, 240).
+COLORREF ThemeLightColour(COLORREF start);
+// A colour sample in a dialog control: the control filled white, the colour inset by `inset`
+// pixels and framed black; the control is then validated so that it does not paint over it.
+void DrawColorSwatch(HWND dialog, int control, const RGB16* colour, int inset);
+void DrawColorRefSwatch(HWND dialog, int control, COLORREF colour, int inset);
+// Where a colour chooser opened by a pane goes: its right edge on the pane's left edge
+// (g_App.colourDialogAnchor), lifted to stay above the work area's bottom. The chooser's hook,
+// for CHOOSECOLORA::lpfnHook with CC_ENABLEHOOK.
+UINT_PTR CALLBACK PlaceColorDialogHook(HWND chooser, UINT message, WPARAM wParam, LPARAM lParam);
+// The chooser's top-left corner for its size, the anchor and the work area.
+POINT ColourChooserPlace(POINT anchor, SIZE chooser, const RECT& workArea);
+
 // The alert question ("ALERT_QUESTION") with its "Don't show this again" box: 1 after OK, 0 after
-// Cancel; the show-again flag (1 keep showing) is written to `showAgain`.
+// Cancel; the show-again flag (1 keep showing) is written to `showAgain`, 1 after Cancel.
 int ShowAlertQuestion(const char* caption, const char* text, uint8_t* showAgain);
-// 3D Lighting (1051), Plant Growth Projection (1045) and Planting Age (1046).
+
+// Stand-ins (PENDING.md): 3D Lighting (1051), Plant Growth Projection (1045), Planting Age (1046),
+// "3D Views" (9003), the organiser of the saved views (1 after Close), and the name of a saved
+// view (9004, 1 after OK).
 int ShowPlantGrowthDialog(DesignSettings* settings);
 int ShowPlantingAgeDialog(DesignSettings* settings);
 int ShowLightingDialog(DesignSettings* settings);
-// "3D Views" (9003), the organiser of the saved views (1 after Close), and the name of a saved
-// view (9004, 1 after OK).
 int ShowSavedViewsDialog(DesignSettings* settings);
 int ShowViewNameDialog(HWND owner, DesignSettings* settings, SavedView3D* view);

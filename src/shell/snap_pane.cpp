@@ -18,7 +18,7 @@
 #include "exchange/gdiplus_images.h"
 #include "shell/preferences.h"
 #include "shell/shell_windows.h"
-#include "shell/snap_offset_pending.h"
+#include "shell/settings_dialogs.h"
 #include "shell/snap_options_ids.h"
 #include "shell/tool_button_painting.h"
 #include "shell/tool_buttons.h"

@@ -3,7 +3,7 @@
 #include "shell/view_operations.h"
 
 #include <cmath>
-// View operations the commands and tools share: the Grid Properties sheet, centring the plan view
+// View operations the commands and tools share: centring the plan view
 // on the design area, clearing the view's height offset, keeping a text box as large as its text,
 // and a substring test.
 #include "shell/view_operations.h"
@@ -24,10 +24,6 @@
 #include "core/settings/design_settings.h"
 #include "core/view/view_projection.h"
 #include "shell/shell_windows.h"
-
-int ShowGridPropertiesSheet() {
-    return 0;
-}
 
 void ResetViewOffset() {
     Document* doc = g_App.currentDocument;

@@ -6,9 +6,6 @@
 
 struct PlanObject;
 
-// The "Grid Properties" sheet (Grid Spacing and Grid Style pages); its result, 0 when cancelled.
-int ShowGridPropertiesSheet();
-
 // Centres the plan view on the design area: the view point goes to the area's corner, the
 // window origin centres the area in the view, and the view is repainted.
 void ResetViewToDesign();

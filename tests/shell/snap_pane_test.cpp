@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/app/app_state.h"
-#include "core/needs/stand_in_calls.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
 #include "design_run_test.h"
@@ -17,6 +16,7 @@
 #include "shell/shell_windows.h"
 #include "shell/snap_options_ids.h"
 #include "shell/snap_pane.h"
+#include "shell/settings_dialog_ids.h"
 #include "shell/tool_catalogue.h"
 #include "shell/tool_panes.h"
 #include "support/message_box_script.h"
@@ -26,11 +26,6 @@
 
 namespace {
 
-std::vector<std::string> g_standIns;
-void RecordStandIn(const char* service, const void*) {
-    g_standIns.push_back(service);
-}
-
 class SnapPaneTest : public DesignRunTest {
 protected:
     void SetUp() override {
@@ -38,11 +33,8 @@ protected:
         LeaveQuickStart();
         g_App.appActive = 1;
         PumpMessagesUntilIdle();
-        g_standIns.clear();
-        previousListener_ = SetStandInListener(RecordStandIn);
     }
     void TearDown() override {
-        SetStandInListener(previousListener_);
         g_App.snapMode = kFirstSnapToolId;
         g_App.snapLocked = 0;
         DesignRunTest::TearDown();
@@ -60,16 +52,6 @@ protected:
     static void DoubleClick(int16_t mode) {
         SendMessageA(SnapButton(mode), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
     }
-    static int OffsetQuestions() {
-        int n = 0;
-        for (const std::string& s : g_standIns) {
-            n += s == "ShowSnapOffsetDialog";
-        }
-        return n;
-    }
-
-private:
-    StandInListener previousListener_ = nullptr;
 };
 
 TEST_F(SnapPaneTest, TheButtonsCarryTheNineModesInOrder) {
@@ -102,6 +84,13 @@ TEST_F(SnapPaneTest, APressChoosesTheModeADoubleClickLocksItAndOffsetAsksOnce) {
         {"locking it does not ask", 507, true, 507, 1, 1},
         {"back to No Snap", 500, false, 500, 0, 1},
     };
+    // The question is the Segment-Offset distance, answered once with 30 inches.
+    DialogDriver driver;
+    driver.Expect("Snap to Segment-Offset", [](HWND dialog) {
+        SetDlgItemTextA(dialog, IDC_SNAP_OFFSET_FIELD, "30");
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    g_App.currentDocument->settings->SnapOffset = 6.0f;
     for (const auto& s : steps) {
         if (s.doubleClick) {
             DoubleClick(s.mode);
@@ -111,8 +100,9 @@ TEST_F(SnapPaneTest, APressChoosesTheModeADoubleClickLocksItAndOffsetAsksOnce) {
         EXPECT_EQ(s.expectedMode, g_App.snapMode) << s.step;
         EXPECT_EQ(SnapButton(s.expectedMode), g_Windows.currentSnapButton) << s.step;
         EXPECT_EQ(s.locked, g_App.snapLocked) << s.step;
-        EXPECT_EQ(s.questions, OffsetQuestions()) << s.step;
+        EXPECT_EQ(size_t(s.questions), driver.Seen().size()) << s.step;
     }
+    EXPECT_FLOAT_EQ(30.0f, g_App.currentDocument->settings->SnapOffset);
 }
 
 TEST_F(SnapPaneTest, WithoutADesignAPressOffersANewOneAndKeepsTheMode) {

@@ -236,6 +236,7 @@ struct AppState {
     COLORREF themeLightColour;   // light panel colour derived from the theme's start colour
     COLORREF paneBackgroundColour;
     COLORREF customColors[kCustomColorCount];
+    POINT colourDialogAnchor;    // top-left of the pane that opens a placed colour chooser
     LOGFONTA defaultObjectFont;
     LOGFONTA defaultTextFont;    // of text objects that carry no font of their own
     LOGFONTA defaultLabelFont;   // of text windows that carry none

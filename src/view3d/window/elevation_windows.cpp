@@ -63,3 +63,12 @@ float GetElevationVerticalCentre() {
 }
 
 void ResetElevationState() {}
+
+void ListDetectedElevations(int32_t* count, DetectedElevation** list) {
+    if (count) {
+        *count = 0;
+    }
+    if (list) {
+        *list = nullptr;
+    }
+}

@@ -34,3 +34,13 @@ float GetElevationVerticalCentre();
 // Brings the elevation view's own state back to its start after its view values were reset;
 // nothing yet.
 void ResetElevationState();
+
+// A surface found under the selected object (a deck's surface, a room's ceiling ...): its name
+// and elevation in inches.
+struct DetectedElevation {
+    char name[128];
+    float elevation;
+};
+// Fills `*list` (allocated with malloc; the caller frees it) with the surfaces under the selected
+// object and `*count` with their number; none yet: 0 and null.
+void ListDetectedElevations(int32_t* count, DetectedElevation** list);

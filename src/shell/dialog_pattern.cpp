@@ -1,0 +1,63 @@
+// The settings dialogs' common steps.
+#include "shell/dialog_pattern.h"
+
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/win32/message_box.h"
+#include "shell/shell_windows.h"
+
+namespace {
+
+BOOL CALLBACK LocaliseChild(HWND child, LPARAM) {
+    char text[512];
+    if (GetWindowTextA(child, text, sizeof text) > 0) {
+        SetWindowTextA(child, GetLocalizedString(text));
+    }
+    return TRUE;
+}
+
+} // namespace
+
+bool RunFrameDialog(LPCSTR templateName, DLGPROC proc, LPARAM param) {
+    HMODULE resources = g_App.resourceModule ? g_App.resourceModule : g_App.programInstance;
+    return DialogBoxParamA(resources, templateName, g_Windows.frameWindow, proc, param) == 1;
+}
+
+void CentreOnScreen(HWND dialog) {
+    RECT r;
+    if (!GetWindowRect(dialog, &r)) {
+        return;
+    }
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2;
+    SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER);
+}
+
+void OpenSettingsDialog(HWND dialog) {
+    CentreOnScreen(dialog);
+    LocaliseDialogTexts(dialog);
+}
+
+void LocaliseDialogTexts(HWND dialog) {
+    char caption[256];
+    if (GetWindowTextA(dialog, caption, sizeof caption) > 0) {
+        SetWindowTextA(dialog, GetLocalizedString(caption));
+    }
+    EnumChildWindows(dialog, LocaliseChild, 0);
+}
+
+void FocusField(HWND dialog, int item) {
+    HWND field = GetDlgItem(dialog, item);
+    if (field) {
+        SetFocus(field);
+        SendMessageA(field, EM_SETSEL, 0, -1);
+    }
+}
+
+void ShowDialogMessage(const char* text) {
+    ShowMessageBox(nullptr, text, g_App.messageCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+}
+
+long ZoomPercent(float zoom) {
+    return static_cast<long>(zoom * 100.0f + 0.5f);
+}

@@ -1,0 +1,247 @@
+// Small dialogs that set what a tool or a command uses next: the roof tools' soffits, the line
+// weight, the smoothing tension and the Segment-Offset snap's distance.
+#include <windows.h>
+
+#include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
+#include "core/settings/design_settings.h"
+#include "core/win32/dialog_fields.h"
+#include "shell/dialog_pattern.h"
+#include "shell/settings_dialog_ids.h"
+#include "shell/settings_dialogs.h"
+#include "shell/shell_windows.h"
+
+int16_t g_SmoothTensionShown = 8;
+
+namespace {
+
+// RoofToolSoffits holds, in order: along the base, left side, right side, and soffits at all.
+enum SoffitFlag { kBase, kLeft, kRight, kOn, kSoffitFlags };
+
+constexpr long kLightestWeight = 1, kHeaviestWeight = 20;
+constexpr long kLowestTension = 0, kHighestTension = 10;
+
+// The working soffit flags of each roof tool's dialog.
+uint8_t g_fourPointFlags[kSoffitFlags] = {};
+uint8_t g_threePointFlags[kSoffitFlags] = {};
+
+int BoxOfFlag(int flag) {
+    switch (flag) {
+    case kBase: return IDC_BASE_SOFFIT;
+    case kLeft: return IDC_LEFT_SOFFIT;
+    case kRight: return IDC_RIGHT_SOFFIT;
+    default: return IDC_NO_SOFFIT;
+    }
+}
+
+// "No Soffit" shows the inverse of its flag.
+void ShowSoffitFlag(HWND dialog, const uint8_t* flags, int flag) {
+    const bool checked = flag == kOn ? !flags[kOn] : flags[flag] != 0;
+    CheckDlgButton(dialog, BoxOfFlag(flag), checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+INT_PTR RoofToolDialog(HWND dialog, UINT message, WPARAM wParam, uint8_t* flags, bool sides) {
+    DesignSettings* s = CurrentDesignSettings();
+    if (!s) {
+        return FALSE;
+    }
+    const int used[] = {kBase, kLeft, kRight, kOn};
+    auto isUsed = [sides](int flag) { return sides || (flag != kLeft && flag != kRight); };
+    switch (message) {
+    case WM_INITDIALOG:
+        OpenSettingsDialog(dialog);
+        for (int flag : used) {
+            if (isUsed(flag)) {
+                flags[flag] = s->RoofToolSoffits[flag];
+                ShowSoffitFlag(dialog, flags, flag);
+            }
+        }
+        SetDialogItemLength(dialog, IDC_LENGTH_FIELD, s->SoffitDepth, false);
+        FocusField(dialog, IDC_LENGTH_FIELD);
+        return FALSE;
+    case WM_COMMAND:
+        for (int flag : used) {
+            if (isUsed(flag) && LOWORD(wParam) == BoxOfFlag(flag) && HIWORD(wParam) == BN_CLICKED) {
+                flags[flag] = flags[flag] ? 0 : 1;
+                ShowSoffitFlag(dialog, flags, flag);
+                return TRUE;
+            }
+        }
+        return EndOnOkOrCancel(dialog, wParam, [&] {
+            s->SoffitDepth = ParseLengthFromDialogItem(dialog, IDC_LENGTH_FIELD);
+            for (int flag : used) {
+                if (isUsed(flag)) {
+                    s->RoofToolSoffits[flag] = flags[flag];
+                }
+            }
+        });
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+// The number field shows a number, selected.
+void SetNumber(HWND dialog, long value) {
+    SetDialogItemLong(dialog, IDC_NUMBER_FIELD, value, true);
+}
+
+// Keeps the spin bar's thumb in the middle of a small range, so both its arrows stay enabled.
+void PrepareSpin(HWND dialog) {
+    HWND spin = GetDlgItem(dialog, IDC_NUMBER_SPIN);
+    SetScrollRange(spin, SB_CTL, 0, 2, FALSE);
+    SetScrollPos(spin, SB_CTL, 1, TRUE);
+}
+
+// Line Weight's arrows: up from 20 or more (or from nothing) wraps to 1, down from 1 to 20.
+long SteppedWeight(long value, int code) {
+    if (code == SB_LINEUP) {
+        return value >= kHeaviestWeight || value <= 0 ? kLightestWeight : value + 1;
+    }
+    return value >= 2 && value <= kHeaviestWeight ? value - 1 : kHeaviestWeight;
+}
+
+// Smooth's arrows: up from 10 wraps to 0, down from 0 to 10.
+long SteppedTension(long value, int code) {
+    if (code == SB_LINEUP) {
+        return value >= kLowestTension && value <= kHighestTension - 1 ? value + 1 : kLowestTension;
+    }
+    return value >= 1 && value <= kHighestTension ? value - 1 : kHighestTension;
+}
+
+// A scroll message from the spin bar: the new number, or false for another message.
+bool OnSpin(HWND dialog, WPARAM wParam, LPARAM lParam, long (*step)(long, int)) {
+    const int code = LOWORD(wParam);
+    if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) != IDC_NUMBER_SPIN) {
+        return false;
+    }
+    if (code == SB_LINEUP || code == SB_LINEDOWN) {
+        SetNumber(dialog, step(GetDialogItemLong(dialog, IDC_NUMBER_FIELD), code));
+    }
+    return true;
+}
+
+} // namespace
+
+INT_PTR CALLBACK FourPointRoofToolDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    return RoofToolDialog(dialog, message, wParam, g_fourPointFlags, true);
+}
+
+INT_PTR CALLBACK ThreePointRoofToolDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    return RoofToolDialog(dialog, message, wParam, g_threePointFlags, false);
+}
+
+int ShowFourPointRoofToolDialog() {
+    return CurrentDesignSettings() && RunFrameDialog(MAKEINTRESOURCEA(IDD_FOUR_POINT_ROOF_TOOL), FourPointRoofToolDlgProc)
+               ? 1
+               : 0;
+}
+
+int ShowThreePointRoofToolDialog() {
+    return CurrentDesignSettings() &&
+                   RunFrameDialog(MAKEINTRESOURCEA(IDD_THREE_POINT_ROOF_TOOL), ThreePointRoofToolDlgProc)
+               ? 1
+               : 0;
+}
+
+INT_PTR CALLBACK LineWeightDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    DesignSettings* s = CurrentDesignSettings();
+    if (!s) {
+        return FALSE;
+    }
+    switch (message) {
+    case WM_INITDIALOG:
+        OpenSettingsDialog(dialog);
+        PrepareSpin(dialog);
+        SetNumber(dialog, s->CustomLineWeight);
+        FocusField(dialog, IDC_NUMBER_FIELD);
+        return FALSE;
+    case WM_VSCROLL:
+        return OnSpin(dialog, wParam, lParam, SteppedWeight) ? TRUE : FALSE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
+            // A weight outside 1 to 20 is brought to the nearer end and shown again.
+            const long weight = GetDialogItemLong(dialog, IDC_NUMBER_FIELD);
+            if (weight > kHeaviestWeight || weight < kLightestWeight) {
+                SetNumber(dialog, weight > kHeaviestWeight ? kHeaviestWeight : kLightestWeight);
+                return TRUE;
+            }
+            s->LineWeight = static_cast<int16_t>(weight);
+            s->CustomLineWeight = static_cast<int16_t>(weight);
+            EndDialog(dialog, 1);
+            return TRUE;
+        }
+        return EndOnOkOrCancel(dialog, wParam, [] {});
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+int ShowLineWeightDialog(DesignSettings* settings) {
+    return settings && RunFrameDialog(MAKEINTRESOURCEA(IDD_LINE_WEIGHT), LineWeightDlgProc) ? 1 : 0;
+}
+
+INT_PTR CALLBACK SmoothDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    DesignSettings* s = CurrentDesignSettings();
+    if (!s) {
+        return FALSE;
+    }
+    switch (message) {
+    case WM_INITDIALOG:
+        OpenSettingsDialog(dialog);
+        PrepareSpin(dialog);
+        SetNumber(dialog, g_SmoothTensionShown);
+        FocusField(dialog, IDC_NUMBER_FIELD);
+        return FALSE;
+    case WM_VSCROLL:
+        return OnSpin(dialog, wParam, lParam, SteppedTension) ? TRUE : FALSE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
+            // The smooth command works with the design's tension: it is lent the typed one.
+            const int16_t designTension = s->SmoothTension;
+            long tension = GetDialogItemLong(dialog, IDC_NUMBER_FIELD);
+            tension = tension < kLowestTension ? kLowestTension : tension > kHighestTension ? kHighestTension : tension;
+            s->SmoothTension = static_cast<int16_t>(tension);
+            EndDialog(dialog, 1);
+            if (g_Windows.frameWindow) {
+                SendMessageA(g_Windows.frameWindow, WM_COMMAND, IDM_SMOOTH_SELECTED_POINTS, 0);
+            }
+            g_SmoothTensionShown = s->SmoothTension;
+            s->SmoothTension = designTension;
+            return TRUE;
+        }
+        return EndOnOkOrCancel(dialog, wParam, [] {});
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+int ShowSmoothDialog(DesignSettings* settings) {
+    return settings && RunFrameDialog(MAKEINTRESOURCEA(IDD_SMOOTH), SmoothDlgProc) ? 1 : 0;
+}
+
+INT_PTR CALLBACK SnapOffsetDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    DesignSettings* s = CurrentDesignSettings();
+    if (!s) {
+        return FALSE;
+    }
+    switch (message) {
+    case WM_INITDIALOG:
+        OpenSettingsDialog(dialog);
+        SetDialogItemLength(dialog, IDC_SNAP_OFFSET_FIELD, s->SnapOffset, false);
+        FocusField(dialog, IDC_SNAP_OFFSET_FIELD);
+        return FALSE;
+    case WM_COMMAND:
+        return EndOnOkOrCancel(dialog, wParam,
+                               [&] { s->SnapOffset = ParseLengthFromDialogItem(dialog, IDC_SNAP_OFFSET_FIELD); });
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+bool ShowSnapOffsetDialog() {
+    return CurrentDesignSettings() && RunFrameDialog(MAKEINTRESOURCEA(IDD_SNAP_OFFSET), SnapOffsetDlgProc);
+}
