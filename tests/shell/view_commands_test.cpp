@@ -14,6 +14,8 @@
 #include "core/settings/design_settings.h"
 #include "core/view/view_projection.h"
 #include "design_run_test.h"
+#include "dialog_driver.h"
+#include "shell/alert_box_ids.h"
 #include "shell/address_commands.h"
 #include "shell/command_router.h"
 #include "shell/frame_painting.h"
@@ -392,11 +394,27 @@ TEST_F(ViewCommandsTest, LightingAndAnimationCommands) {
     EXPECT_EQ(85, s->LightIntensity);
     EXPECT_EQ(1, s->SunlightOn);
     EXPECT_EQ("Daytime Auto Adjust", LastStepCaption());
-    // With the alert on the question is asked; declined, nothing changes.
+    // With the alert on the question is asked; declined, nothing changes and the alert stays on
+    // whatever its box shows. Accepted with the box ticked, the lighting changes and the alert
+    // goes off.
     g_App.alertFlags[0] = 1;
-    Command(IDM_3D_ADJUST_LIGHTING_TO_NIGHTTIME);
-    EXPECT_FLOAT_EQ(1.12f, s->AmbientLight);
-    EXPECT_EQ("Daytime Auto Adjust", LastStepCaption());
+    for (int answer : {IDCANCEL, IDOK}) {
+        DialogDriver driver;
+        std::string asked;
+        driver.Expect(g_App.messageCaption, [&](HWND alert) {
+            char text[512] = "";
+            GetDlgItemTextA(alert, IDC_ALERT_TEXT, text, sizeof text);
+            asked = text;
+            SendMessageA(alert, WM_COMMAND, MAKEWPARAM(IDC_ALERT_DONT_SHOW, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(alert, IDC_ALERT_DONT_SHOW)));
+            PostMessageA(alert, WM_COMMAND, answer, 0);
+        });
+        Command(IDM_3D_ADJUST_LIGHTING_TO_NIGHTTIME);
+        EXPECT_NE(std::string::npos, asked.find("switches to the ON position")) << asked;
+        EXPECT_EQ(answer == IDOK ? 0 : 1, g_App.alertFlags[0]);
+        EXPECT_FLOAT_EQ(answer == IDOK ? 0.62f : 1.12f, s->AmbientLight);
+        EXPECT_EQ(answer == IDOK ? "NightTime Auto Adjust" : "Daytime Auto Adjust", LastStepCaption());
+    }
 
     MessageBoxScript script;
     script.Answer(IDOK);
