@@ -45,28 +45,18 @@ RGB16* ScreenColourField(DesignSettings* s, int n) {
 RGB16 g_screenBefore[IDC_SCREEN_COLOUR_COUNT] = {};
 
 void PaintSwatch(HWND dialog, int control, COLORREF colour, int inset) {
-    HWND item = dialog ? GetDlgItem(dialog, control) : nullptr;
-    if (!item) {
-        return;
-    }
-    HDC dc = GetDC(item);
-    if (!dc) {
-        return;
-    }
-    RECT r;
-    GetClientRect(item, &r);
-    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    if (HBRUSH brush = CreateSolidBrush(colour)) {
-        HGDIOBJ old = SelectObject(dc, brush);
-        InflateRect(&r, -inset, -inset);
-        FillRect(dc, &r, brush);
-        InflateRect(&r, 1, 1);
-        FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        SelectObject(dc, old);
-        DeleteObject(brush);
-    }
-    ReleaseDC(item, dc);
-    ValidateRect(item, nullptr);
+    PaintIntoControl(dialog, control, [&](HDC dc, RECT r) {
+        FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        if (HBRUSH brush = CreateSolidBrush(colour)) {
+            HGDIOBJ old = SelectObject(dc, brush);
+            InflateRect(&r, -inset, -inset);
+            FillRect(dc, &r, brush);
+            InflateRect(&r, 1, 1);
+            FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            SelectObject(dc, old);
+            DeleteObject(brush);
+        }
+    });
 }
 
 void RepaintDialog(HWND dialog) {

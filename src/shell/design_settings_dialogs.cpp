@@ -89,43 +89,31 @@ COLORREF ColourRefOf(const RGB16& c) {
 
 // A rectangle over the control's client area in the colour, with the current pen.
 void FillControlWithColour(HWND dialog, int item, COLORREF colour) {
-    HWND control = GetDlgItem(dialog, item);
-    if (!control) {
-        return;
-    }
-    HDC dc = GetDC(control);
-    if (!dc) {
-        return;
-    }
-    RECT r;
-    GetClientRect(control, &r);
-    HBRUSH brush = CreateSolidBrush(GetNearestColor(dc, colour));
-    HGDIOBJ old = SelectObject(dc, brush);
-    Rectangle(dc, r.left, r.top, r.right, r.bottom);
-    SelectObject(dc, old);
-    DeleteObject(brush);
-    ReleaseDC(control, dc);
-    ValidateRect(control, nullptr);
+    PaintIntoControl(dialog, item, [&](HDC dc, RECT r) {
+        HBRUSH brush = CreateSolidBrush(GetNearestColor(dc, colour));
+        HGDIOBJ old = SelectObject(dc, brush);
+        Rectangle(dc, r.left, r.top, r.right, r.bottom);
+        SelectObject(dc, old);
+        DeleteObject(brush);
+    });
 }
 
 void PaintArrowPictures(HWND dialog) {
-    HWND control = GetDlgItem(dialog, IDC_ARROW_PICTURES);
     HMODULE resources = g_App.resourceModule ? g_App.resourceModule : g_App.programInstance;
     HBITMAP arrows = static_cast<HBITMAP>(LoadImageA(resources, "ARROWS", IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
-    if (!control || !arrows) {
+    if (!arrows) {
         return;
     }
-    HDC dc = GetDC(control);
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(memory, arrows);
-    BITMAP info = {};
-    GetObjectA(arrows, sizeof info, &info);
-    BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    ReleaseDC(control, dc);
+    PaintIntoControl(dialog, IDC_ARROW_PICTURES, [&](HDC dc, RECT) {
+        HDC memory = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(memory, arrows);
+        BITMAP info = {};
+        GetObjectA(arrows, sizeof info, &info);
+        BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+        DeleteDC(memory);
+    });
     DeleteObject(arrows);
-    ValidateRect(control, nullptr);
 }
 
 void ChooseDimensionColour(HWND dialog) {
@@ -291,25 +279,15 @@ int ShowDimensionPropertiesDialog(DesignSettings* settings) {
 }
 
 INT_PTR CALLBACK CeilingHeightsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    DesignSettings* s = CurrentDesignSettings();
-    if (!s) {
-        return FALSE;
-    }
-    switch (message) {
-    case WM_INITDIALOG:
-        OpenSettingsDialog(dialog);
-        for (const auto& floor : kFloors) {
-            const Layer* layer = FindLayerByName(floor.name);
-            SetDialogItemLength(dialog, floor.item, layer ? layer->Height : kMissingFloorHeight, false);
-        }
-        FocusField(dialog, IDC_CEILING_FIRST_FLOOR);
-        return FALSE;
-    case WM_COMMAND:
-        return EndOnOkOrCancel(dialog, wParam, [&] { ApplyCeilingHeights(dialog, s); });
-    default:
-        break;
-    }
-    return FALSE;
+    return FieldDialogProc(
+        dialog, message, wParam, IDC_CEILING_FIRST_FLOOR,
+        [&](DesignSettings*) {
+            for (const auto& floor : kFloors) {
+                const Layer* layer = FindLayerByName(floor.name);
+                SetDialogItemLength(dialog, floor.item, layer ? layer->Height : kMissingFloorHeight, false);
+            }
+        },
+        [&](DesignSettings* s) { ApplyCeilingHeights(dialog, s); });
 }
 
 int ShowCeilingHeightsDialog(DesignSettings* settings, int) {
@@ -317,26 +295,15 @@ int ShowCeilingHeightsDialog(DesignSettings* settings, int) {
 }
 
 INT_PTR CALLBACK PlanZoomDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    DesignSettings* s = CurrentDesignSettings();
-    if (!s) {
-        return FALSE;
-    }
-    switch (message) {
-    case WM_INITDIALOG: {
-        OpenSettingsDialog(dialog);
-        g_topView = GetViewDirectionCommand() == IDM_TOP_VIEW;
-        const float zoom = g_topView ? s->PrintZoom : SideViewZoom();
-        SetDialogItemLong(dialog, IDC_NUMBER_FIELD, ZoomPercent(zoom * PlanScaleRatio(s->PrintScale, IsMetric(s)) / kBaseRatio),
-                          false);
-        FocusField(dialog, IDC_NUMBER_FIELD);
-        return FALSE;
-    }
-    case WM_COMMAND:
-        return EndOnOkOrCancel(dialog, wParam, [&] { ApplyPlanZoom(dialog, s); });
-    default:
-        break;
-    }
-    return FALSE;
+    return FieldDialogProc(
+        dialog, message, wParam, IDC_NUMBER_FIELD,
+        [&](DesignSettings* s) {
+            g_topView = GetViewDirectionCommand() == IDM_TOP_VIEW;
+            const float zoom = g_topView ? s->PrintZoom : SideViewZoom();
+            SetDialogItemLong(dialog, IDC_NUMBER_FIELD,
+                              ZoomPercent(zoom * PlanScaleRatio(s->PrintScale, IsMetric(s)) / kBaseRatio), false);
+        },
+        [&](DesignSettings* s) { ApplyPlanZoom(dialog, s); });
 }
 
 int ShowPlanZoomDialog(DesignSettings* settings) {
@@ -344,21 +311,15 @@ int ShowPlanZoomDialog(DesignSettings* settings) {
 }
 
 INT_PTR CALLBACK ElevationZoomDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    DesignSettings* s = CurrentDesignSettings();
-    if (!s) {
-        return FALSE;
-    }
-    switch (message) {
-    case WM_INITDIALOG:
-        OpenSettingsDialog(dialog);
-        if (!(s->ElevationZoom > 0.0f)) {
-            s->ElevationZoom = 1.0f;
-        }
-        SetDialogItemLong(dialog, IDC_NUMBER_FIELD, ZoomPercent(s->ElevationZoom), false);
-        FocusField(dialog, IDC_NUMBER_FIELD);
-        return FALSE;
-    case WM_COMMAND:
-        return EndOnOkOrCancel(dialog, wParam, [&] {
+    return FieldDialogProc(
+        dialog, message, wParam, IDC_NUMBER_FIELD,
+        [&](DesignSettings* s) {
+            if (!(s->ElevationZoom > 0.0f)) {
+                s->ElevationZoom = 1.0f;
+            }
+            SetDialogItemLong(dialog, IDC_NUMBER_FIELD, ZoomPercent(s->ElevationZoom), false);
+        },
+        [&](DesignSettings* s) {
             float zoom = GetDialogItemLong(dialog, IDC_NUMBER_FIELD) / 100.0f;
             if (zoom < kSmallestElevationZoom) {
                 zoom = kSmallestElevationZoom;
@@ -368,10 +329,6 @@ INT_PTR CALLBACK ElevationZoomDlgProc(HWND dialog, UINT message, WPARAM wParam, 
             }
             s->ElevationZoom = zoom;
         });
-    default:
-        break;
-    }
-    return FALSE;
 }
 
 int ShowElevationZoomDialog(DesignSettings* settings) {

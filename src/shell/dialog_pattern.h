@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include "core/settings/design_settings.h"
 
 // Runs the template (a numeric id through MAKEINTRESOURCEA, or a name) over the frame window with
 // `proc`; true when it ended with 1 (OK).
@@ -36,3 +37,42 @@ void FocusField(HWND dialog, int item);
 void ShowDialogMessage(const char* text);
 // Whole percent of a zoom: zoom x 100 + 0.5 cut to a whole number.
 long ZoomPercent(float zoom);
+
+// The procedure of a dialog of fields on the current design's settings: at opening it is
+// centred and localised, `fill` shows the settings and the field `first` takes the focus; OK
+// runs `apply` and ends with 1, Cancel ends with 0. Without a design it answers nothing.
+template <typename Fill, typename Apply>
+INT_PTR FieldDialogProc(HWND dialog, UINT message, WPARAM wParam, int first, Fill fill, Apply apply) {
+    DesignSettings* s = CurrentDesignSettings();
+    if (!s) {
+        return FALSE;
+    }
+    switch (message) {
+    case WM_INITDIALOG:
+        OpenSettingsDialog(dialog);
+        fill(s);
+        FocusField(dialog, first);
+        // The focus is set: the dialog manager must not move it.
+        return FALSE;
+    case WM_COMMAND:
+        return EndOnOkOrCancel(dialog, wParam, [&] { apply(s); });
+    default:
+        return FALSE;
+    }
+}
+
+// Draws into a dialog control: `paint` gets the control's DC and client rectangle, and the control
+// is then validated so that its own painting does not cover the drawing. Nothing happens when the
+// control or its DC is missing.
+template <typename Paint> void PaintIntoControl(HWND dialog, int item, Paint paint) {
+    HWND control = dialog ? GetDlgItem(dialog, item) : nullptr;
+    HDC dc = control ? GetDC(control) : nullptr;
+    if (!dc) {
+        return;
+    }
+    RECT r;
+    GetClientRect(control, &r);
+    paint(dc, r);
+    ReleaseDC(control, dc);
+    ValidateRect(control, nullptr);
+}

@@ -142,27 +142,16 @@ void ShowSelectedDetected(HWND dialog, const NMLISTVIEW* change) {
 } // namespace
 
 INT_PTR CALLBACK WalkthroughElevationDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    DesignSettings* s = CurrentDesignSettings();
-    if (!s) {
-        return FALSE;
-    }
-    switch (message) {
-    case WM_INITDIALOG:
-        OpenSettingsDialog(dialog);
-        ShowViewLength(dialog, s, s->WalkthroughElevation);
-        return FALSE;
-    case WM_COMMAND:
-        return EndOnOkOrCancel(dialog, wParam, [&] {
+    return FieldDialogProc(
+        dialog, message, wParam, IDC_LENGTH_FIELD,
+        [&](DesignSettings* s) { ShowViewLength(dialog, s, s->WalkthroughElevation); },
+        [&](DesignSettings* s) {
             s->WalkthroughElevation = TypedViewLength(dialog, s);
             ApplyCameraToPathPoints(true);
             if (s->NavigationMode == kWalkThroughMode) {
                 UpdateBackdropIfShown(0.0f, 0.0f, 0.0f);
             }
         });
-    default:
-        break;
-    }
-    return FALSE;
 }
 
 int ShowWalkthroughElevationDialog(DesignSettings* settings) {
@@ -172,20 +161,14 @@ int ShowWalkthroughElevationDialog(DesignSettings* settings) {
 }
 
 INT_PTR CALLBACK FlyAroundAltitudeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    DesignSettings* s = CurrentDesignSettings();
-    if (!s) {
-        return FALSE;
-    }
-    switch (message) {
-    case WM_INITDIALOG: {
-        OpenSettingsDialog(dialog);
-        const bool aerial = s->NavigationMode == kAerialMode;
-        SetWindowTextA(dialog, GetLocalizedString(aerial ? "Aerial Altitude" : "Fly-Around Altitude"));
-        ShowViewLength(dialog, s, aerial ? s->FlyAroundRadius : s->FlyAroundDistance);
-        return FALSE;
-    }
-    case WM_COMMAND:
-        return EndOnOkOrCancel(dialog, wParam, [&] {
+    return FieldDialogProc(
+        dialog, message, wParam, IDC_LENGTH_FIELD,
+        [&](DesignSettings* s) {
+            const bool aerial = s->NavigationMode == kAerialMode;
+            SetWindowTextA(dialog, GetLocalizedString(aerial ? "Aerial Altitude" : "Fly-Around Altitude"));
+            ShowViewLength(dialog, s, aerial ? s->FlyAroundRadius : s->FlyAroundDistance);
+        },
+        [&](DesignSettings* s) {
             const float altitude = TypedViewLength(dialog, s);
             if (s->NavigationMode == kFlyAroundMode) {
                 s->FlyAroundDistance = altitude;
@@ -196,10 +179,6 @@ INT_PTR CALLBACK FlyAroundAltitudeDlgProc(HWND dialog, UINT message, WPARAM wPar
             }
             UpdateBackdropIfShown(0.0f, 0.0f, 0.0f);
         });
-    default:
-        break;
-    }
-    return FALSE;
 }
 
 int ShowFlyAroundAltitudeDialog(DesignSettings* settings) {
@@ -235,38 +214,38 @@ INT_PTR CALLBACK SetElevationDlgProc(HWND dialog, UINT message, WPARAM wParam, L
         return FALSE;
     }
     switch (message) {
-    case WM_INITDIALOG:
-        OpenSettingsDialog(dialog);
-        SetDialogItemLength(dialog, IDC_LENGTH_FIELD, g_PendingElevation, false);
-        FillDetectedList(dialog);
-        ShowFloatState(dialog);
-        FocusField(dialog, IDC_LENGTH_FIELD);
-        return FALSE;
     case WM_NOTIFY: {
         const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
         if (header->idFrom == IDC_DETECTED_LIST && header->code == LVN_ITEMCHANGED) {
             ShowSelectedDetected(dialog, reinterpret_cast<const NMLISTVIEW*>(lParam));
         }
-        break;
+        return FALSE;
     }
     case WM_COMMAND:
         if (LOWORD(wParam) == IDC_FLOAT_ABOVE_TOPOGRAPHY && HIWORD(wParam) == BN_CLICKED) {
             ToggleFloat(dialog);
             return TRUE;
         }
-        return EndOnOkOrCancel(dialog, wParam, [&] {
+        break;
+    case WM_DESTROY:
+        FreeDetected();
+        return FALSE;
+    default:
+        break;
+    }
+    return FieldDialogProc(
+        dialog, message, wParam, IDC_LENGTH_FIELD,
+        [&](DesignSettings*) {
+            SetDialogItemLength(dialog, IDC_LENGTH_FIELD, g_PendingElevation, false);
+            FillDetectedList(dialog);
+            ShowFloatState(dialog);
+        },
+        [&](DesignSettings*) {
             g_PendingElevation = ParseLengthFromDialogItem(dialog, IDC_LENGTH_FIELD);
             if (g_FloatAboveTopographyState == -1 || g_FloatAboveTopographyState == 2) {
                 g_FloatAboveTopographyState = 0;
             }
         });
-    case WM_DESTROY:
-        FreeDetected();
-        break;
-    default:
-        break;
-    }
-    return FALSE;
 }
 
 int ShowSetElevationDialog() {
@@ -278,27 +257,15 @@ int ShowSetElevationDialog() {
 }
 
 INT_PTR CALLBACK WorkingElevationDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    DesignSettings* s = CurrentDesignSettings();
-    if (!s) {
-        return FALSE;
-    }
-    switch (message) {
-    case WM_INITDIALOG:
-        OpenSettingsDialog(dialog);
-        SetDialogItemLength(dialog, IDC_LENGTH_FIELD, s->WorkingElevation, false);
-        FocusField(dialog, IDC_LENGTH_FIELD);
-        return FALSE;
-    case WM_COMMAND:
-        return EndOnOkOrCancel(dialog, wParam, [&] {
+    return FieldDialogProc(
+        dialog, message, wParam, IDC_LENGTH_FIELD,
+        [&](DesignSettings* s) { SetDialogItemLength(dialog, IDC_LENGTH_FIELD, s->WorkingElevation, false); },
+        [&](DesignSettings* s) {
             const float typed = ParseLengthFromDialogItem(dialog, IDC_LENGTH_FIELD);
             if (typed > -kWorkingElevationLimit && typed < kWorkingElevationLimit) {
                 s->WorkingElevation = typed;
             }
         });
-    default:
-        break;
-    }
-    return FALSE;
 }
 
 int ShowWorkingElevationDialog() {

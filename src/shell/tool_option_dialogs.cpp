@@ -41,33 +41,32 @@ void ShowSoffitFlag(HWND dialog, const uint8_t* flags, int flag) {
 }
 
 INT_PTR RoofToolDialog(HWND dialog, UINT message, WPARAM wParam, uint8_t* flags, bool sides) {
-    DesignSettings* s = CurrentDesignSettings();
-    if (!s) {
+    if (!CurrentDesignSettings()) {
         return FALSE;
     }
     const int used[] = {kBase, kLeft, kRight, kOn};
     auto isUsed = [sides](int flag) { return sides || (flag != kLeft && flag != kRight); };
-    switch (message) {
-    case WM_INITDIALOG:
-        OpenSettingsDialog(dialog);
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
         for (int flag : used) {
-            if (isUsed(flag)) {
-                flags[flag] = s->RoofToolSoffits[flag];
-                ShowSoffitFlag(dialog, flags, flag);
-            }
-        }
-        SetDialogItemLength(dialog, IDC_LENGTH_FIELD, s->SoffitDepth, false);
-        FocusField(dialog, IDC_LENGTH_FIELD);
-        return FALSE;
-    case WM_COMMAND:
-        for (int flag : used) {
-            if (isUsed(flag) && LOWORD(wParam) == BoxOfFlag(flag) && HIWORD(wParam) == BN_CLICKED) {
+            if (isUsed(flag) && LOWORD(wParam) == BoxOfFlag(flag)) {
                 flags[flag] = flags[flag] ? 0 : 1;
                 ShowSoffitFlag(dialog, flags, flag);
                 return TRUE;
             }
         }
-        return EndOnOkOrCancel(dialog, wParam, [&] {
+    }
+    return FieldDialogProc(
+        dialog, message, wParam, IDC_LENGTH_FIELD,
+        [&](DesignSettings* s) {
+            for (int flag : used) {
+                if (isUsed(flag)) {
+                    flags[flag] = s->RoofToolSoffits[flag];
+                    ShowSoffitFlag(dialog, flags, flag);
+                }
+            }
+            SetDialogItemLength(dialog, IDC_LENGTH_FIELD, s->SoffitDepth, false);
+        },
+        [&](DesignSettings* s) {
             s->SoffitDepth = ParseLengthFromDialogItem(dialog, IDC_LENGTH_FIELD);
             for (int flag : used) {
                 if (isUsed(flag)) {
@@ -75,10 +74,6 @@ INT_PTR RoofToolDialog(HWND dialog, UINT message, WPARAM wParam, uint8_t* flags,
                 }
             }
         });
-    default:
-        break;
-    }
-    return FALSE;
 }
 
 // The number field shows a number, selected.
@@ -149,33 +144,28 @@ INT_PTR CALLBACK LineWeightDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
     if (!s) {
         return FALSE;
     }
-    switch (message) {
-    case WM_INITDIALOG:
-        OpenSettingsDialog(dialog);
-        PrepareSpin(dialog);
-        SetNumber(dialog, s->CustomLineWeight);
-        FocusField(dialog, IDC_NUMBER_FIELD);
-        return FALSE;
-    case WM_VSCROLL:
+    if (message == WM_VSCROLL) {
         return OnSpin(dialog, wParam, lParam, SteppedWeight) ? TRUE : FALSE;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK) {
-            // A weight outside 1 to 20 is brought to the nearer end and shown again.
-            const long weight = GetDialogItemLong(dialog, IDC_NUMBER_FIELD);
-            if (weight > kHeaviestWeight || weight < kLightestWeight) {
-                SetNumber(dialog, weight > kHeaviestWeight ? kHeaviestWeight : kLightestWeight);
-                return TRUE;
-            }
-            s->LineWeight = static_cast<int16_t>(weight);
-            s->CustomLineWeight = static_cast<int16_t>(weight);
-            EndDialog(dialog, 1);
+    }
+    if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+        // A weight outside 1 to 20 is brought to the nearer end and shown again.
+        const long weight = GetDialogItemLong(dialog, IDC_NUMBER_FIELD);
+        if (weight > kHeaviestWeight || weight < kLightestWeight) {
+            SetNumber(dialog, weight > kHeaviestWeight ? kHeaviestWeight : kLightestWeight);
             return TRUE;
         }
-        return EndOnOkOrCancel(dialog, wParam, [] {});
-    default:
-        break;
+        s->LineWeight = static_cast<int16_t>(weight);
+        s->CustomLineWeight = static_cast<int16_t>(weight);
+        EndDialog(dialog, 1);
+        return TRUE;
     }
-    return FALSE;
+    return FieldDialogProc(
+        dialog, message, wParam, IDC_NUMBER_FIELD,
+        [&](DesignSettings*) {
+            PrepareSpin(dialog);
+            SetNumber(dialog, s->CustomLineWeight);
+        },
+        [](DesignSettings*) {});
 }
 
 int ShowLineWeightDialog(DesignSettings* settings) {
@@ -183,22 +173,18 @@ int ShowLineWeightDialog(DesignSettings* settings) {
 }
 
 INT_PTR CALLBACK SmoothDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    DesignSettings* s = CurrentDesignSettings();
-    if (!s) {
-        return FALSE;
+    if (message == WM_VSCROLL) {
+        return CurrentDesignSettings() && OnSpin(dialog, wParam, lParam, SteppedTension) ? TRUE : FALSE;
     }
-    switch (message) {
-    case WM_INITDIALOG:
-        OpenSettingsDialog(dialog);
-        PrepareSpin(dialog);
-        SetNumber(dialog, g_SmoothTensionShown);
-        FocusField(dialog, IDC_NUMBER_FIELD);
-        return FALSE;
-    case WM_VSCROLL:
-        return OnSpin(dialog, wParam, lParam, SteppedTension) ? TRUE : FALSE;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK) {
-            // The smooth command works with the design's tension: it is lent the typed one.
+    return FieldDialogProc(
+        dialog, message, wParam, IDC_NUMBER_FIELD,
+        [&](DesignSettings*) {
+            PrepareSpin(dialog);
+            SetNumber(dialog, g_SmoothTensionShown);
+        },
+        [&](DesignSettings* s) {
+            // The smooth command works with the design's tension: it is lent the typed one. The
+            // dialog ends before the command runs.
             const int16_t designTension = s->SmoothTension;
             long tension = GetDialogItemLong(dialog, IDC_NUMBER_FIELD);
             tension = tension < kLowestTension ? kLowestTension : tension > kHighestTension ? kHighestTension : tension;
@@ -209,13 +195,7 @@ INT_PTR CALLBACK SmoothDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
             }
             g_SmoothTensionShown = s->SmoothTension;
             s->SmoothTension = designTension;
-            return TRUE;
-        }
-        return EndOnOkOrCancel(dialog, wParam, [] {});
-    default:
-        break;
-    }
-    return FALSE;
+        });
 }
 
 int ShowSmoothDialog(DesignSettings* settings) {
@@ -223,23 +203,10 @@ int ShowSmoothDialog(DesignSettings* settings) {
 }
 
 INT_PTR CALLBACK SnapOffsetDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    DesignSettings* s = CurrentDesignSettings();
-    if (!s) {
-        return FALSE;
-    }
-    switch (message) {
-    case WM_INITDIALOG:
-        OpenSettingsDialog(dialog);
-        SetDialogItemLength(dialog, IDC_SNAP_OFFSET_FIELD, s->SnapOffset, false);
-        FocusField(dialog, IDC_SNAP_OFFSET_FIELD);
-        return FALSE;
-    case WM_COMMAND:
-        return EndOnOkOrCancel(dialog, wParam,
-                               [&] { s->SnapOffset = ParseLengthFromDialogItem(dialog, IDC_SNAP_OFFSET_FIELD); });
-    default:
-        break;
-    }
-    return FALSE;
+    return FieldDialogProc(
+        dialog, message, wParam, IDC_SNAP_OFFSET_FIELD,
+        [&](DesignSettings* s) { SetDialogItemLength(dialog, IDC_SNAP_OFFSET_FIELD, s->SnapOffset, false); },
+        [&](DesignSettings* s) { s->SnapOffset = ParseLengthFromDialogItem(dialog, IDC_SNAP_OFFSET_FIELD); });
 }
 
 bool ShowSnapOffsetDialog() {
