@@ -66,6 +66,16 @@ class Dialog:
         """A colour sample the procedure paints; a click on it opens the colour chooser."""
         self.add(f'CONTROL         "", {ident}, "Static", SS_NOTIFY | SS_WHITERECT, {x}, {y}, {w}, {h}')
 
+    def button_group(self, title, y, buttons, add):
+        """A group box across the dialog holding a column of radio buttons or check boxes, each
+        (text, ident) placed by `add` (Dialog.radio or Dialog.check); returns the group's height."""
+        inner = self.width - 2 * MARGIN
+        h = GROUP_TOP + len(buttons) * 14 - 4 + GROUP_PAD
+        self.group(title, MARGIN, y, inner, h)
+        for i, (text, ident) in enumerate(buttons):
+            add(self, text, ident, MARGIN + GROUP_PAD, y + GROUP_TOP + i * 14, inner - 2 * GROUP_PAD, i == 0)
+        return h
+
     def ok_cancel(self, y, left_buttons=()):
         """OK and Cancel at the right of the row at y, other buttons from the left margin."""
         right = self.width - MARGIN
@@ -96,6 +106,9 @@ def single_field(name, caption, comment, label, ident, label_w=60, field_w=60, u
     y = MARGIN + 4
     d.label(label, MARGIN, y, label_w)
     x = MARGIN + label_w + 4
+    if not after:
+        # A field alone on its row ends where Cancel ends.
+        field_w = width - MARGIN - x
     d.edit(ident, x, y, field_w, 'ES_AUTOHSCROLL' if not spin else 'ES_NUMBER | ES_AUTOHSCROLL')
     x += field_w
     if spin:
@@ -189,12 +202,8 @@ def plan_scale(name, metric):
         ['1/8" = 1\'', '1/4" = 1\'', '1/3" = 1\'', '1/2" = 1\'']
     width = 2 * BUTTON_W + GAP + 2 * MARGIN + 40
     d = Dialog(name, 'Plan Scale', width, f'Plan Scale of {"metric" if metric else "imperial"} designs.')
-    inner = width - 2 * MARGIN
-    h = GROUP_TOP + 4 * 14 - 4 + GROUP_PAD
-    d.group('Scale', MARGIN, MARGIN, inner, h)
-    for i, text in enumerate(labels):
-        d.radio(text, f'IDC_PLAN_SCALE_FIRST + {i}', MARGIN + GROUP_PAD, MARGIN + GROUP_TOP + i * 14, 80,
-                first=i == 0)
+    h = d.button_group('Scale', MARGIN, [(text, f'IDC_PLAN_SCALE_FIRST + {i}') for i, text in enumerate(labels)],
+                       lambda d, text, ident, x, y, w, first: d.radio(text, ident, x, y, w, first))
     d.ok_cancel(MARGIN + h + 8)
     return d
 
@@ -227,14 +236,12 @@ def roof_tool(name, caption, sides):
     if sides:
         boxes += [('Left Soffit', 'IDC_LEFT_SOFFIT'), ('Right Soffit', 'IDC_RIGHT_SOFFIT')]
     boxes.append(('No Soffit', 'IDC_NO_SOFFIT'))
-    h = GROUP_TOP + len(boxes) * 14 - 4 + GROUP_PAD
-    d.group('Soffits', MARGIN, MARGIN, inner, h)
-    for i, (text, ident) in enumerate(boxes):
-        d.check(text, ident, MARGIN + GROUP_PAD, MARGIN + GROUP_TOP + i * 14, inner - 2 * GROUP_PAD)
+    h = d.button_group('Soffits', MARGIN, boxes,
+                       lambda d, text, ident, x, y, w, first: d.check(text, ident, x, y, w))
     y = MARGIN + h + 8
     d.label('Soffit Depth:', MARGIN, y, 50)
     d.edit('IDC_LENGTH_FIELD', MARGIN + 54, y, inner - 54)
-    d.ok_cancel(y + FIELD_H + 10)
+    d.ok_cancel(y + FIELD_H + 12)
     return d
 
 
@@ -367,7 +374,7 @@ def dialogs():
                                note='(0 to 10)'))
     result.append(single_field('IDD_SNAP_OFFSET', 'Snap to Segment-Offset',
                                'Snap to Segment-Offset: the distance from a segment\'s end.',
-                               'Offset:', 'IDC_SNAP_OFFSET_FIELD', label_w=30, field_w=80))
+                               'Offset:', 'IDC_SNAP_OFFSET_FIELD', label_w=50, field_w=80))
     result.append(image_trace())
     result.append(theme_colours())
     result.append(screen_colours())
