@@ -25,7 +25,7 @@ constexpr int kBmpFormat = 0;
 constexpr int kPreviewMargin = 3;
 
 // What the open dialog works on: the picture it would keep, its bitmap for the preview and its
-// size, and whether the fields are being filled (their changes then pick no sizing).
+// size, and whether the fields are being filled (their notifications then pick no sizing).
 struct TraceWork {
     char path[512];
     char bitmap[MAX_PATH];
@@ -247,7 +247,8 @@ INT_PTR CALLBACK ImageTraceDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
         case IDC_TRACE_PERCENT_V:
         case IDC_TRACE_WIDTH:
         case IDC_TRACE_HEIGHT:
-            if (!g_trace.filling && HIWORD(wParam) == EN_CHANGE) {
+            // Typing in, or only going through, a field picks its way of sizing.
+            if (!g_trace.filling) {
                 CheckSizing(dialog, id == IDC_TRACE_WIDTH || id == IDC_TRACE_HEIGHT ? IDC_TRACE_BY_SIZE
                                                                                     : IDC_TRACE_BY_PERCENT);
             }
