@@ -378,6 +378,32 @@ TEST_F(SettingsDialogsTest, CeilingHeightsAreCheckedFloorByFloor) {
     EXPECT_FLOAT_EQ(0.0f, Settings()->WorkingElevation);
 }
 
+TEST_F(SettingsDialogsTest, AMissingFloorShowsTheUsualHeightAndIgnoresWhatIsTyped) {
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDOK);
+    // A design of one floor: the upper floors go by other names for the test.
+    Layer* second = FindLayerByName(kSecondFloorName);
+    Layer* third = FindLayerByName(kThirdFloorName);
+    ASSERT_NE(nullptr, second);
+    ASSERT_NE(nullptr, third);
+    second->Height = third->Height = 100.0f;
+    lstrcpynA(second->Name, "Loft", sizeof second->Name);
+    lstrcpynA(third->Name, "Attic", sizeof third->Name);
+    HWND dialog = Open(MAKEINTRESOURCEA(IDD_CEILING_HEIGHTS), CeilingHeightsDlgProc);
+    EXPECT_EQ(Length(96.0f), Text(dialog, IDC_CEILING_SECOND_FLOOR));
+    EXPECT_EQ(Length(96.0f), Text(dialog, IDC_CEILING_THIRD_FLOOR));
+    Type(dialog, IDC_CEILING_FIRST_FLOOR, "110");
+    Type(dialog, IDC_CEILING_SECOND_FLOOR, "-8");
+    Type(dialog, IDC_CEILING_THIRD_FLOOR, "130");
+    Close(dialog, IDOK);
+    lstrcpynA(second->Name, kSecondFloorName, sizeof second->Name);
+    lstrcpynA(third->Name, kThirdFloorName, sizeof third->Name);
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_FLOAT_EQ(110.0f, FindLayerByName(kFirstFloorName)->Height);
+    EXPECT_FLOAT_EQ(100.0f, second->Height);
+    EXPECT_FLOAT_EQ(100.0f, third->Height);
+}
+
 TEST_F(SettingsDialogsTest, AWorkingElevationOutsideTheLimitsIsIgnored) {
     const struct {
         const char* typed;
@@ -671,7 +697,7 @@ protected:
 
 TEST_F(SavedSettingsTest, CeilingHeightsAndThePlanScaleAreSavedWithTheDesign) {
     FindLayerByName(kThirdFloorName)->Height = 100.0f;
-    const float zoom = Settings()->PrintZoom;
+    const float zoom = Settings()->PrintZoom, planZoom = Settings()->PlanZoom, sideZoom = g_Frame.sideViewScale;
     ASSERT_EQ(9, Settings()->PrintScale);
     MessageBoxScript boxes;
     boxes.AnswerAllWith(IDOK);
@@ -688,6 +714,10 @@ TEST_F(SavedSettingsTest, CeilingHeightsAndThePlanScaleAreSavedWithTheDesign) {
     });
     Command(IDM_DESIGN_PLAN_SCALE);
     EXPECT_EQ("Plan Scale", LastStepCaption());
+    // Every zoom of the plan at 1/8 inch to the foot: the design keeps its size on the screen.
+    EXPECT_FLOAT_EQ(planZoom * 48.0f / 96.0f, Settings()->PlanZoom);
+    EXPECT_FLOAT_EQ((sideZoom > 0.0f ? sideZoom : 1.0f) * 48.0f / 96.0f, g_Frame.sideViewScale);
+    g_Frame.sideViewScale = sideZoom;
     ASSERT_EQ(2u, boxes.Shown().size());
     EXPECT_EQ(kNegativeHeight, boxes.Shown()[0].text);
     EXPECT_EQ(kInvalidHeight, boxes.Shown()[1].text);
