@@ -630,6 +630,13 @@ TEST_F(SettingsDialogsTest, TheTracingPictureIsSizedInPercentOrByItsRealSize) {
     const std::string width = Text(dialog, IDC_TRACE_WIDTH);
     EXPECT_EQ(Length(DisplayUnitsToPlan(400.0f, s, false)), width);
     EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(dialog, IDC_TRACE_BY_PERCENT));
+    // Going into a field picks its sizing, typing in it too.
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_TRACE_HEIGHT, EN_SETFOCUS),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_TRACE_HEIGHT)));
+    EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(dialog, IDC_TRACE_BY_SIZE));
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_TRACE_PERCENT_V, EN_SETFOCUS),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_TRACE_PERCENT_V)));
+    EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(dialog, IDC_TRACE_BY_PERCENT));
     Type(dialog, IDC_TRACE_WIDTH, width.c_str());
     EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(dialog, IDC_TRACE_BY_SIZE));
     s->DrevelImageScale[0] = 1.0f;
