@@ -418,11 +418,18 @@ TEST_F(SettingsDialogsTest, AWorkingElevationOutsideTheLimitsIsIgnored) {
     }
 }
 
+// The font chooser's answer: the face it picks.
+BOOL AnswerCourier(CHOOSEFONTA* request) {
+    lstrcpynA(request->lpLogFont->lfFaceName, "Courier New", LF_FACESIZE);
+    return TRUE;
+}
+
 TEST_F(SettingsDialogsTest, DimensionArrowsChangeAtOnceAndTheColourOnlyWithOk) {
     DesignSettings* s = Settings();
     s->DimensionOption = 11;
     s->DimensionStyle = 5089;
     s->DimensionColor = {0, 0, 0};
+    lstrcpynA(s->TextFont.lfFaceName, "Arial", LF_FACESIZE);
     const struct {
         int button;
         int closeWith;
@@ -438,8 +445,15 @@ TEST_F(SettingsDialogsTest, DimensionArrowsChangeAtOnceAndTheColourOnlyWithOk) {
         Click(dialog, IDC_DIMENSION_COLOUR);
         Click(dialog, c.button);
         EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(dialog, c.button));
+        if (c.closeWith == IDCANCEL) {
+            // A font chosen is the design's at once: Cancel keeps it.
+            const FontChooserHook previous = SetFontChooserHook(AnswerCourier);
+            Click(dialog, IDC_DIMENSION_FONT);
+            SetFontChooserHook(previous);
+        }
         Close(dialog, c.closeWith);
         SCOPED_TRACE(c.button);
+        EXPECT_STREQ("Courier New", s->TextFont.lfFaceName);
         EXPECT_EQ(c.style, s->DimensionStyle);
         EXPECT_EQ(c.option, s->DimensionOption);
         EXPECT_EQ(c.colour.Red, s->DimensionColor.Red);
