@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/app/library_bar_state.h"
 #include "core/base/rgb16.h"
 #include "core/ids/cursor_ids.h"
 
@@ -74,6 +75,7 @@ struct AppState {
     PlanObject* symbolPrototypes2D;
     PlanObject* symbolPrototypes3D;
     char librarySearchTexts[3][kLibrarySearchTextSize];
+    LibraryBarState libraryBar;  // what the library bar lists and where it stands in every mode
 
     // 3D scene.
     uint8_t sceneStale;          // the 3D scene must be rebuilt before it is shown again
