@@ -62,6 +62,10 @@ HWND AddonListWindow() {
     return g_Windows.addonListWindow;
 }
 
+HWND ToolTipWindow() {
+    return g_Windows.toolTipWindow;
+}
+
 bool Pane3DShown() {
     return g_Windows.pane3DWindow && IsWindowVisible(g_Windows.pane3DWindow);
 }

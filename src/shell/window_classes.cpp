@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "content/library_bar.h"
+#include "content/library_entries.h"
 #include "core/app/app_state.h"
 #include "plan/view/plan_window.h"
 #include "shell/data_folders.h"
@@ -46,8 +48,8 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"DocumentClass", DesignWindowProc, H | V, true, kArrow, kCursorCount, kWhite, true},
     {"MainClass", PlanViewWindowProc, H | V | D | O | B, true, kArrow, kCursorCount, kWhite, true},
     {"ToolbarClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
-    {"SymbarClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
-    {"SymEntryClass", PendingWindowProc, D, true, kNamed, kCursorFingerDrag, kPane, true},
+    {"SymbarClass", SymbarWndProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
+    {"SymEntryClass", SymEntryWndProc, D, true, kNamed, kCursorFingerDrag, kPane, true},
     {"PlantBarClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"PlantEntryClass", PendingWindowProc, D, true, kNamed, kCursorFingerDrag, kPane, true},
     {"MiscClass", StatusStripWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},

@@ -72,6 +72,8 @@ HWND PaletteBarWindow();
 HWND ElevationPaneWindow();
 HWND LibraryBarWindow();
 HWND AddonListWindow();
+// The frame's tool-tip control, to which the library entries add their tools.
+HWND ToolTipWindow();
 
 // The snap pane's current button (null while the pane does not exist), and making another of its
 // buttons current: it becomes the hovered button too, and both buttons repaint at once.
