@@ -18,3 +18,10 @@ LibraryBarState StartLibraryBarState() {
     bar.rampCount = 45;
     return bar;
 }
+
+void ForgetOpeningLibraryEntries(LibraryBarState* bar) {
+    if (bar) {
+        bar->rememberedEntry[kBarModeWindows] = -1;
+        bar->rememberedEntry[kBarModeDoors] = -1;
+    }
+}

@@ -1,6 +1,7 @@
 // The library bar's state: what it lists (its mode), the entries of the last listing, its scroll
 // range and, for every mode, the scroll position and the selected entry it comes back to. The
-// library code (content/library_bar.h) lists and scrolls the bar.
+// library code (content/library_bar.h) lists and scrolls the bar; the model resets the remembered
+// door and window entries when the selection of an opening changes.
 #pragma once
 #include <windows.h>
 
@@ -61,3 +62,7 @@ struct LibraryBarState {
 // first colour group, Bricks (850, 66), Trees A (7000, 231), base trims (100, 5) and the 45 ramp
 // swatches from 1.
 LibraryBarState StartLibraryBarState();
+
+// Forgets the entries remembered for the door and window libraries (set -1): a selected opening
+// is no longer the one their entries stood for.
+void ForgetOpeningLibraryEntries(LibraryBarState* bar);
