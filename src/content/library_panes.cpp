@@ -51,7 +51,6 @@ bool SaveSelectionAsTemplate() {
     return false;
 }
 
-void DrawPlantGrowthBar(HDC, int16_t) {}
 // The library bar lists no cabinets yet, so no style is ever chosen.
 int16_t ChosenCabinetStyle() {
     return 0;

@@ -41,8 +41,6 @@ bool GetSelectedLibraryEntryPath(char* path, size_t size);
 int16_t ChosenCabinetStyle();
 // Saves the selection as a template of the library (asking its name and folder); true when saved.
 bool SaveSelectionAsTemplate();
-// Draws the plant-growth bar of the Landscape plan for a growth stage on the frame's context.
-void DrawPlantGrowthBar(HDC dc, int16_t stage);
 // The library list state, the bar mode SetLibraryBarMode last set (core/library_bar_state.h; 0
 // none), and the reset of the bar's saved list positions when the frame is resized.
 int LibraryListState();

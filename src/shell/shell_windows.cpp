@@ -1,4 +1,5 @@
 // The frame's windows and what the modules below the shell may ask of them.
+#include "shell/frame_painting.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_catalogue.h"
 
@@ -64,6 +65,16 @@ HWND AddonListWindow() {
 
 HWND ToolTipWindow() {
     return g_Windows.toolTipWindow;
+}
+
+void GetPlantGrowthButtonRects(RECT* decrease, RECT* increase) {
+    const PlantGrowthControl control = PlantGrowthControlGeometry();
+    if (decrease) {
+        *decrease = control.minus;
+    }
+    if (increase) {
+        *increase = control.plus;
+    }
 }
 
 bool Pane3DShown() {

@@ -38,6 +38,7 @@ AppState g_App = [] {
     state.screenColor = {0xCACA, 0xCFCF, 0xDDDD};
     state.themeLightColour = RGB(240, 240, 240);
     state.libraryBar = StartLibraryBarState();
+    state.plantGrowthMaxStage = 23;
     return state;
 }();
 

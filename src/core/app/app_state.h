@@ -168,6 +168,11 @@ struct AppState {
     uint8_t paperModelFloors[3];
     char zoneMapPath[MAX_PATH];
 
+    // Plant growth: the last growth stage (23, 20 years, until the planting-age dialog changes it)
+    // and whether the pointer is over the growth control or its buttons are held.
+    int16_t plantGrowthMaxStage;
+    uint8_t plantGrowthHover;
+
     // Tool-button and pane interaction.
     RECT hoverRect;
     uint8_t hoverDrawn;
