@@ -200,12 +200,18 @@ TOOLINFOA ToolOf(HWND bar, HWND entry) {
     return tool;
 }
 
-void FreeEntryRecord(HWND entry) {
-    if (auto* record = reinterpret_cast<LibraryEntry*>(GetWindowLongPtrA(entry, 0))) {
+void FreeEntryTexts(LibraryEntry* record) {
+    if (record) {
         FreeRecord(record->previewPath);
         FreeRecord(record->itemPath);
         FreeRecord(record->infoPath);
         FreeRecord(record);
+    }
+}
+
+void FreeEntryRecord(HWND entry) {
+    if (auto* record = reinterpret_cast<LibraryEntry*>(GetWindowLongPtrA(entry, 0))) {
+        FreeEntryTexts(record);
         SetWindowLongPtrA(entry, 0, 0);
     }
 }
@@ -223,7 +229,9 @@ HWND CreateEntryWindow(HWND bar, int32_t y, int16_t number, int height, bool bor
             SetWindowLongPtrA(entry, GWL_STYLE, style);
             flags |= SWP_FRAMECHANGED;
         }
-        SetWindowLongPtrA(entry, GWLP_ID, number);
+        if (GetWindowLongPtrA(entry, GWLP_ID) != number) {
+            SetWindowLongPtrA(entry, GWLP_ID, number);
+        }
         // A relisting of the same folder finds most windows where they belong.
         RECT place;
         GetWindowRect(entry, &place);
@@ -240,13 +248,18 @@ HWND CreateEntryWindow(HWND bar, int32_t y, int16_t number, int height, bool bor
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(number)), instance, nullptr);
 }
 
+// The new record replaces the one a kept window still holds (a new window holds none).
 LibraryEntry* AttachRecord(HWND entry, int16_t kind, int16_t number) {
     LibraryEntry* record = AllocRecordOf<LibraryEntry>("LibraryEntry");
     if (record) {
         record->kind = kind;
         record->number = number;
+    }
+    auto* kept = reinterpret_cast<LibraryEntry*>(GetWindowLongPtrA(entry, 0));
+    if (record || kept) {
         SetWindowLongPtrA(entry, 0, reinterpret_cast<LONG_PTR>(record));
     }
+    FreeEntryTexts(kept);
     return record;
 }
 
@@ -526,7 +539,6 @@ void BeginEntryReuse(HWND bar) {
             others.push_back(child);
             continue;
         }
-        FreeEntryRecord(child);
         TOOLINFOA tool = ToolOf(bar, child);
         const bool hasTool = tips && SendMessageA(tips, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
         g_reuse.windows.push_back({child, hasTool});

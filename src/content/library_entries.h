@@ -63,10 +63,11 @@ HWND CreateCustomMaterialEntry(HWND bar, const char* previewPath, const char* in
 void DestroyEntryWindows(HWND window);
 
 // A listing replaces every entry of the bar, and making and destroying windows costs more than
-// the rest of an entry: between these two calls the bar's entry windows are kept (their records
-// freed) and the constructors make them into the new entries, each with its new number, place,
-// size, border, record and tool tip, before they make new windows. EndEntryReuse destroys the kept
-// windows no entry took; other children of the bar are destroyed at once.
+// the rest of an entry: between these two calls the bar's entry windows are kept and the
+// constructors make them into the new entries, each with its new number, place, size, border,
+// record (replacing and freeing the old one) and tool tip, before they make new windows.
+// EndEntryReuse destroys the kept windows no entry took, with their records; other children of
+// the bar are destroyed at once.
 void BeginEntryReuse(HWND bar);
 void EndEntryReuse();
 
