@@ -142,6 +142,16 @@ def flyout_marker():
     return pic
 
 
+def entry_highlight():
+    """The frame drawn around the selected library entry, stretched over the entry and one pixel
+    beyond it: an orange band with a soft inner edge, clear inside."""
+    size = 96
+    pic, d = new(size, size)
+    d.rect(1.5, 1.5, size - 3, size - 3, None, ORANGE, 3.0, r=4)
+    d.rect(4.5, 4.5, size - 9, size - 9, None, (255, 200, 120, 150), 1.5, r=3)
+    return pic
+
+
 # --- Quick-start rooms (82 x 66) ------------------------------------------------------------------
 
 def room_furniture(d, kind):

@@ -631,6 +631,10 @@ def write_tool_pictures(out, lines):
     write(os.path.join(folder, "11110.PNG"), quick_start_pictures.start_button(True).png())
     write(os.path.join(folder, "11000.PNG"), quick_start_pictures.plant_growth_control(False).png())
     write(os.path.join(folder, "11001.PNG"), quick_start_pictures.plant_growth_control(True).png())
+    write(os.path.join(folder, "11002.PNG"), quick_start_pictures.growth_bar(True).png())
+    write(os.path.join(folder, "11003.PNG"), quick_start_pictures.growth_bar(False).png())
+    # The library entries' highlight frame is a PNG picture despite the name it is installed under.
+    write(os.path.join(folder, "HIL.dat"), frame_pictures.entry_highlight().png())
     # The flyout marker is a PNG picture despite the name it is installed under.
     write(os.path.join(folder, "DDA.dat"), frame_pictures.flyout_marker().png())
     for name, picture in snap_pictures.pictures():

@@ -78,17 +78,36 @@ def growth_button(d, x, sign, hovered):
 
 
 def plant_growth_control(hovered):
+    """The control's label and its two buttons; the growth bar between the buttons is drawn over
+    it by the program (growth_bar pictures)."""
     pic, d = new(GROWTH_WIDTH, GROWTH_HEIGHT)
     d.text("Plant Growth", GROWTH_WIDTH / 2, 9, 9, INK if hovered else shade(INK, 1.3), bold=hovered)
     growth_button(d, 0, "-", hovered)
     growth_button(d, 69, "+", hovered)
-    # The track the growth bar fills, with a seedling at the young end and a tree at the old one.
-    top, bottom = GROWTH_PARTS_TOP, GROWTH_PARTS_BOTTOM
-    d.rect(21, top + 1, 47, bottom - top - 2, (250, 250, 246) if not hovered else WHITE, (110, 120, 130), 1.0, r=2)
-    d.line([(24, bottom - 4), (65, bottom - 4)], shade(GRASS_LIGHT, 0.9), 1.2)
-    d.line([(27, bottom - 4), (27, bottom - 9)], GRASS, 1.0)
-    d.circle(27, bottom - 10, 2.0, GRASS_LIGHT, GRASS, 0.8)
-    d.line([(60, bottom - 4), (60, bottom - 10)], WOOD_DARK, 1.4)
-    d.circle(60, bottom - 13, 5.0, GREEN, shade(GREEN, 0.7), 0.9)
-    d.arrow(33, bottom - 8, 52, bottom - 8, shade(INK, 1.8), 1.0, head=3)
+    return pic
+
+
+# The growth bar lies between the control's buttons (44 pixels) and is drawn 26 high, its top 5
+# below the buttons' top; its track shows in the upper 15 rows, level with the buttons.
+GROWTH_BAR_WIDTH, GROWTH_BAR_HEIGHT, GROWTH_TRACK_HEIGHT = 44, 26, 15
+
+
+def growth_bar(filled):
+    """The empty growth bar (a track with a seedling at the young end and a tree at the old one),
+    or its filled part, a translucent green that the program stretches to the plants' age: it has
+    no detail across, so any width looks the same."""
+    pic, d = new(GROWTH_BAR_WIDTH, GROWTH_BAR_HEIGHT)
+    h = GROWTH_TRACK_HEIGHT
+    if filled:
+        face = Linear(0, 1, (150, 214, 120, 190), 0, h - 1, (60, 150, 70, 190))
+        d.rect(0, 1, GROWTH_BAR_WIDTH, h - 2, face, None, 0)
+        d.line([(0, 1.5), (GROWTH_BAR_WIDTH, 1.5)], (255, 255, 255, 120), 1.0, cap="butt")
+        return pic
+    d.rect(0.5, 0.5, GROWTH_BAR_WIDTH - 1, h - 1, (250, 250, 246), (110, 120, 130), 1.0, r=2)
+    d.line([(3, h - 3.5), (GROWTH_BAR_WIDTH - 3, h - 3.5)], shade(GRASS_LIGHT, 0.9), 1.0)
+    d.line([(6, h - 3.5), (6, h - 7)], GRASS, 1.0)
+    d.circle(6, h - 8, 1.6, GRASS_LIGHT, GRASS, 0.7)
+    d.line([(38, h - 3.5), (38, h - 7)], WOOD_DARK, 1.2)
+    d.circle(38, h - 9, 3.6, GREEN, shade(GREEN, 0.7), 0.8)
+    d.arrow(12, h - 7, 30, h - 7, shade(INK, 2.2), 0.9, head=2.5)
     return pic

@@ -22,3 +22,6 @@ void RegenerateCustomComponent(PlanObject* symbol, int flag) {
     (void)symbol;
     (void)flag;
 }
+
+// The component libraries are not listed yet: the bar keeps what it shows.
+void FillComponentContentList() {}

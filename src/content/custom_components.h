@@ -3,6 +3,10 @@
 
 struct PlanObject;
 
+// Lists the component files of the current component library's current folder in the library
+// bar (bar modes 18 to 27).
+void FillComponentContentList();
+
 // Re-centres the 3D parts of a free-standing unit (a member of kind 88, 98, 121, 122 or 123 with
 // attached parts) on its outermost group and turns them to the member's rotation, then rebuilds
 // its 3D view. Nothing for null.

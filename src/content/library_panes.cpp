@@ -1,10 +1,17 @@
-// Library pane services in their least form: the panes stay empty until the library work.
+// Library pane services: the bar mode the panes set, and what stands in until the content list,
+// the navigation pane and the paint list are built (see PENDING.md).
 #include "content/library_panes.h"
+
+#include <cstdio>
+
+#include "content/library_bar.h"
+#include "content/library_entries.h"
+#include "core/app/app_state.h"
+#include "core/app/library_bar_state.h"
 
 namespace {
 
 int g_openContentRow = 0;
-int16_t g_libraryBarMode = 0;
 
 } // namespace
 
@@ -20,36 +27,48 @@ void ShowContentMode(HWND, int) {}
 void LayoutLibraryPanel(HWND, int) {}
 void CollapseContentList() {}
 void ShowLibraryBrowser() {}
-void PopulateObjectEntries() {}
-void PopulateTemplateEntries() {}
-void PopulateMaterialEntries() {}
-void PopulateSymbolEntries() {}
-void PopulateAccessoryEntries() {}
 void ListPaintCategory() {}
-void PopulateIdRangeEntries() {}
-void PopulatePlantTextureEntries() {}
-void PopulateTrimEntries() {}
 
 bool GetSelectedLibraryEntryPath(char* path, size_t size) {
-    if (path && size > 0) {
-        path[0] = '\0';
+    if (!path || size == 0) {
+        return false;
     }
-    return false;
+    path[0] = '\0';
+    const LibraryEntry* entry = SelectedLibraryEntry();
+    const char* file = entry ? (entry->infoPath ? entry->infoPath : entry->itemPath) : nullptr;
+    if (!file) {
+        return false;
+    }
+    const int n = snprintf(path, size, "%s", file);
+    if (n < 0 || (size_t)n >= size) {
+        path[0] = '\0';
+        return false;
+    }
+    return true;
 }
 
 bool SaveSelectionAsTemplate() {
     return false;
 }
 
-void DrawPlantGrowthBar(HDC, int16_t) {}
 // The library bar lists no cabinets yet, so no style is ever chosen.
 int16_t ChosenCabinetStyle() {
     return 0;
 }
+
 int LibraryListState() {
-    return g_libraryBarMode;
+    return g_App.libraryBar.mode;
 }
-void ResetLibraryListPositions() {}
+
+// A resized frame lists its library from the top again.
+void ResetLibraryListPositions() {
+    LibraryBarState& bar = g_App.libraryBar;
+    bar.scrollPosition = 0;
+    for (int32_t& position : bar.savedScroll) {
+        position = 0;
+    }
+}
+
 int CurrentContentMode() {
     return 0;
 }
@@ -59,7 +78,13 @@ int OpenContentRow() {
 void SelectContentRow(HWND, int row) {
     g_openContentRow = row;
 }
+
 void SetLibraryBarMode(int16_t mode) {
-    g_libraryBarMode = mode;
+    LibraryBarState& bar = g_App.libraryBar;
+    bar.mode = mode;
+    if (mode >= 1 && mode <= kBarModeCount) {
+        bar.selectedEntry = bar.rememberedEntry[mode];
+    }
 }
+
 void SetObjectRowChoice(int16_t) {}

@@ -17,28 +17,32 @@ void LayoutLibraryPanel(HWND contentList, int row);
 void CollapseContentList();
 // Rebuilds the library navigation bar.
 void ShowLibraryBrowser();
-// Refill the library bar for a list state.
-void PopulateObjectEntries();
-void PopulateTemplateEntries();
-void PopulateMaterialEntries();
-void PopulateSymbolEntries();
-void PopulateAccessoryEntries();
+// The listers of the library bar (content/library_bar.cpp): each relists the whole bar for its
+// bar mode (the caller sets the mode and the library category first). A folder lister lists the
+// current folder of its library, in the order the file system gives the files, one entry per file
+// at y = -1 + 93 k; the bar's scroll range follows and the mode's saved position is applied,
+// clamped to the range. Nothing without the library root or the bar; without a design and its
+// plan view the bar is left empty (and hidden when it was shown).
+void PopulateObjectEntries();        // objects (.VXQ, then .QOB) of the objects library
+void PopulateTemplateEntries();      // templates (.QTF)
+void PopulateMaterialEntries();      // the user's materials (their .QTI files)
+void PopulateSymbolEntries();        // 2D symbols (.QSY)
+void PopulateAccessoryEntries();     // accessories (.QTX)
+void PopulateCustomMaterialEntries();  // custom materials (.QTX with their .QTI)
+void PopulateWindowDoorEntries();    // window or door templates, by the current library category
 void ListPaintCategory();
-void PopulateIdRangeEntries();       // colours, library materials and plants, the colour ramp
-void PopulatePlantTextureEntries();  // custom plants
-void PopulateTrimEntries();
-// The file of the entry selected in the library bar (a material's information file, .QTI);
-// false, with an empty path, when none is selected.
+void PopulateIdRangeEntries();       // colours, library materials and plants, trim textures, the ramp
+void PopulatePlantTextureEntries();  // custom plants (.QTX with their .QTI), filtered
+void PopulateTrimEntries();          // trims (.QTF)
+// The file of the entry selected in the library bar: its information file (a material's .QTI),
+// else its item file; false, with an empty path, when none is selected.
 bool GetSelectedLibraryEntryPath(char* path, size_t size);
 // The cabinet style chosen in the cabinet library (4000 to 4040); 0 when none is chosen.
 int16_t ChosenCabinetStyle();
 // Saves the selection as a template of the library (asking its name and folder); true when saved.
 bool SaveSelectionAsTemplate();
-// Draws the plant-growth bar of the Landscape plan for a growth stage on the frame's context.
-void DrawPlantGrowthBar(HDC dc, int16_t stage);
-// The library list state, the mode SetLibraryBarMode last set (3 objects, 6 templates, 9 materials,
-// 12 symbols, 16 accessories, 17 paints; 0 none), and the seven list positions the frame resets
-// on a resize.
+// The library list state, the bar mode SetLibraryBarMode last set (core/library_bar_state.h; 0
+// none), and the reset of the bar's saved list positions when the frame is resized.
 int LibraryListState();
 void ResetLibraryListPositions();
 // The content mode of the content pane.
@@ -48,7 +52,8 @@ int CurrentContentMode();
 // click on its header would.
 int OpenContentRow();
 void SelectContentRow(HWND contentList, int row);
-// What the library bar lists (0 with the properties page), and what the object row lists
-// (0 2D symbols, 1 3D objects, any other value accessories).
+// What the library bar lists (0 with the properties page): the bar mode, whose remembered entry
+// becomes the selected one; and what the object row lists (0 2D symbols, 1 3D objects, any other
+// value accessories).
 void SetLibraryBarMode(int16_t mode);
 void SetObjectRowChoice(int16_t choice);

@@ -77,6 +77,24 @@ HWND PaletteBarWindow() {
     return nullptr;
 }
 
+// Nor a library bar, its entries' tool tips and cursor, a tool area or menu help: the estimator
+// lists no library.
+HWND LibraryBarWindow() {
+    return nullptr;
+}
+
+HWND ToolTipWindow() {
+    return nullptr;
+}
+
+HCURSOR ProgramCursor(int) {
+    return nullptr;
+}
+
+void ClearToolHover() {}
+void ShowMenuHelp(int) {}
+void HandleKeyDown(WPARAM, LPARAM) {}
+
 void GetCursorPlanPointMain(POINT* point) {
     if (point) {
         *point = {0, 0};

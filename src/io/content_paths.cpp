@@ -55,3 +55,19 @@ bool IsNameInsideFolder(const char* name) {
 bool IsNetworkPath(const char* path) {
     return (path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/');
 }
+
+bool JoinLibraryPath(const char* folder, const char* name, char* out, size_t size) {
+    if (!out || size == 0) {
+        return false;
+    }
+    out[0] = '\0';
+    if (!folder || !IsNameInsideFolder(name)) {
+        return false;
+    }
+    const int n = snprintf(out, size, "%s\\%s", folder, name);
+    if (n < 0 || (size_t)n >= size) {
+        out[0] = '\0';
+        return false;
+    }
+    return true;
+}

@@ -20,5 +20,11 @@ bool IsNetworkPath(const char* path);
 // path, no ".." part.
 bool IsNameInsideFolder(const char* name);
 
+// Joins a library folder and a name that a library file or folder listing gives (a catalog's
+// Directory value, a current folder, an item's file name): "folder\name", only when the name stays
+// inside the folder (IsNameInsideFolder) and the whole fits in `size` bytes. False, with `out`
+// empty, for any other name; every reader of library files skips such a name.
+bool JoinLibraryPath(const char* folder, const char* name, char* out, size_t size);
+
 // True when a part of the path (the text between separators) is "..".
 bool HasParentFolderPart(const char* path);

@@ -22,6 +22,7 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/win32/message_box.h"
+#include "core/win32/wait_cursor.h"
 #include "io/byte_stream.h"
 #include "io/design_body.h"
 #include "io/design_files.h"
@@ -32,18 +33,6 @@
 namespace {
 
 constexpr int32_t kMaxStoredPath = MAX_PATH - 1;
-
-// The wait cursor for the life of the scope.
-class WaitCursor {
-  public:
-    WaitCursor() : previous_(SetCursor(LoadCursorA(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-  private:
-    HCURSOR previous_;
-};
 
 void WriteSnapshotContent() {
     const Document* doc = g_App.currentDocument;

@@ -27,6 +27,7 @@
 #include "core/records/plan_object.h"
 #include "core/records/texture_names.h"
 #include "core/settings/design_settings.h"
+#include "core/win32/draw_utils.h"
 #include "core/win32/message_box.h"
 #include "exchange/addon_descriptors.h"
 #include "exchange/addon_guards.h"

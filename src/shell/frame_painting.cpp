@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "content/library_panes.h"
+#include "content/toolbar_window.h"
 #include "core/app/app_state.h"
 #include "core/base/colour_conversions.h"
 #include "core/base/language.h"
@@ -36,9 +37,6 @@ constexpr int kTaskBarEndWidth = 18;
 constexpr int kQuickStartBandsHeight = kQuickStartTopBandHeight + kQuickStartRoomBandHeight;
 constexpr size_t kLongestTitledName = 244;
 constexpr int kHoverTextCapacity = 256;
-
-// Raised while the plant-growth control is repainted as the hovered one.
-bool g_drawingPlantGrowthHover = false;
 
 bool DesignOpen() {
     return g_App.currentDocument && g_App.currentDocument->settings;
@@ -139,7 +137,8 @@ void PaintPlantGrowthControl(HDC dc, HWND frame) {
         return;
     }
     const PlantGrowthControl control = PlantGrowthControlGeometry();
-    const bool hovered = SavedHoverWindow() == frame && g_drawingPlantGrowthHover;
+    // g_App.plantGrowthHover is raised while the control is repainted as the hovered one.
+    const bool hovered = SavedHoverWindow() == frame && g_App.plantGrowthHover;
     DrawPicture(dc, control.picture.x, control.picture.y, hovered ? kPlantGrowthHoverPicture : kPlantGrowthPicture);
     DrawPlantGrowthBar(dc, static_cast<int16_t>(std::lround(g_App.currentDocument->settings->PlantAge)));
 }
@@ -213,10 +212,10 @@ void StepPlantGrowthFromControl(HWND frame, const RECT& part, int16_t delta) {
     const int16_t stage = static_cast<int16_t>(std::lround(g_App.currentDocument->settings->PlantAge));
     StepPlantGrowth(stage, delta);
     InvertFrameOf(frame, part);
-    g_drawingPlantGrowthHover = true;
+    g_App.plantGrowthHover = 1;
     SaveHoverHighlight(frame, PlantGrowthControlGeometry().whole);
     RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    g_drawingPlantGrowthHover = false;
+    g_App.plantGrowthHover = 0;
 }
 
 int CopyHoverText(const char* stored, char* buffer) {
@@ -299,9 +298,9 @@ bool HandleFrameMouseMove(HWND frame, LPARAM lParam) {
     }
     ClearToolHover();
     SaveHoverHighlight(frame, control.whole);
-    g_drawingPlantGrowthHover = true;
+    g_App.plantGrowthHover = 1;
     RepaintNow(frame, control.whole);
-    g_drawingPlantGrowthHover = false;
+    g_App.plantGrowthHover = 0;
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
+#include "core/win32/draw_utils.h"
 #include "exchange/animation_paths.h"
 #include "exchange/gdiplus_images.h"
 #include "shell/frame_keys.h"

@@ -1,4 +1,5 @@
 // The frame's windows and what the modules below the shell may ask of them.
+#include "shell/frame_painting.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_catalogue.h"
 
@@ -60,6 +61,20 @@ HWND LibraryBarWindow() {
 
 HWND AddonListWindow() {
     return g_Windows.addonListWindow;
+}
+
+HWND ToolTipWindow() {
+    return g_Windows.toolTipWindow;
+}
+
+void GetPlantGrowthButtonRects(RECT* decrease, RECT* increase) {
+    const PlantGrowthControl control = PlantGrowthControlGeometry();
+    if (decrease) {
+        *decrease = control.minus;
+    }
+    if (increase) {
+        *increase = control.plus;
+    }
 }
 
 bool Pane3DShown() {

@@ -13,6 +13,7 @@
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
+#include "core/win32/draw_utils.h"
 #include "core/win32/message_box.h"
 #include "exchange/addon_guards.h"
 #include "exchange/gdiplus_images.h"

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/app/app_state.h"
+#include "core/win32/draw_utils.h"
 #include "exchange/gdiplus_images.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_catalogue.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-const COLORREF kBevelLight = RGB(220, 220, 220);
-const COLORREF kBevelGrey = RGB(100, 100, 100);
 const COLORREF kFlyoutOuterLine = RGB(128, 128, 128);
 const COLORREF kFlyoutInnerLine = RGB(171, 143, 222);
 constexpr int kMarkerInset = 10;         // the flyout marker's corner, from the right and bottom
@@ -106,32 +105,6 @@ void DrawTopRule(HDC dc, int width) {
     LineTo(dc, width, 0);
     SelectObject(dc, old);
     DeleteObject(pen);
-}
-
-void DrawLine(HDC dc, COLORREF colour, const POINT* points, int count) {
-    HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    if (!pen) {
-        return;
-    }
-    HGDIOBJ old = SelectObject(dc, pen);
-    Polyline(dc, points, count);
-    SelectObject(dc, old);
-    DeleteObject(pen);
-}
-
-void DrawBevel(HWND window, HDC dc, const RECT* rect, COLORREF topLeft, COLORREF bottomRight) {
-    if (!window || !dc || !rect) {
-        return;
-    }
-    const RECT& r = *rect;
-    const POINT top[2] = {{r.left, r.top}, {r.right, r.top}};
-    const POINT left[2] = {{r.left, r.top}, {r.left, r.bottom}};
-    const POINT right[2] = {{r.right, r.top}, {r.right, r.bottom}};
-    const POINT bottom[2] = {{r.right, r.bottom}, {r.left - 1, r.bottom}};
-    DrawLine(dc, topLeft, top, 2);
-    DrawLine(dc, topLeft, left, 2);
-    DrawLine(dc, bottomRight, right, 2);
-    DrawLine(dc, bottomRight, bottom, 2);
 }
 
 // Copies the bitmap through a memory context in the target's mapping mode.
@@ -295,16 +268,8 @@ void PaintToolPaneFrame(HWND pane, HDC dc, const ToolPaneDescriptor* record) {
                             {r.right - 1, r.top - 1}};
     const POINT inner[4] = {{r.left + 1, r.top - 1}, {r.left + 1, r.bottom - 2}, {r.right - 2, r.bottom - 2},
                             {r.right - 2, r.top - 1}};
-    DrawLine(dc, kFlyoutOuterLine, outer, 4);
-    DrawLine(dc, kFlyoutInnerLine, inner, 4);
-}
-
-void DrawRaisedEdge(HWND window, HDC dc, const RECT* rect) {
-    DrawBevel(window, dc, rect, kBevelLight, kBevelGrey);
-}
-
-void DrawSunkenEdge(HWND window, HDC dc, const RECT* rect) {
-    DrawBevel(window, dc, rect, kBevelGrey, kBevelLight);
+    DrawPenPolyline(dc, kFlyoutOuterLine, outer, 4);
+    DrawPenPolyline(dc, kFlyoutInnerLine, inner, 4);
 }
 
 void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y) {

@@ -27,10 +27,6 @@ void DrawToolButton(HDC dc, const ToolButton* record, HWND button);
 // strip (kind 51) and the two-line frame of a flyout.
 void PaintToolPaneFrame(HWND pane, HDC dc, const ToolPaneDescriptor* record);
 
-// Bevels of 1-pixel lines: raised (light top and left, grey right and bottom) and sunken (the
-// colours exchanged). Nothing unless all three arguments are given.
-void DrawRaisedEdge(HWND window, HDC dc, const RECT* rect);
-void DrawSunkenEdge(HWND window, HDC dc, const RECT* rect);
 
 // Copies a bitmap at its own size, or stretched into the rectangle, in the target's logical
 // units. The bitmap stays the caller's.

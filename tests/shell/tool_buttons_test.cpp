@@ -15,6 +15,7 @@
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/settings/design_settings.h"
+#include "core/win32/draw_utils.h"
 #include "design_run_test.h"
 #include "shell/frame_window.h"
 #include "shell/pane_layout.h"

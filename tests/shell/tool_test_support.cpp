@@ -7,6 +7,7 @@
 
 #include "core/win32/popup_menus.h"
 #include "support/test_files.h"
+#include "support/test_windows.h"
 
 namespace {
 
@@ -92,17 +93,7 @@ LRESULT CALLBACK FrameCommandRecorder::Proc(HWND window, UINT message, WPARAM wP
 }
 
 bool RunXdotool(const std::string& arguments) {
-    // Wine starts a Unix program given by its path on the drive that maps the root folder.
-    std::string command = "Z:\\usr\\bin\\xdotool " + arguments;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        return false;
-    }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return true;
+    return StartXdotool(arguments);
 }
 
 bool RunXdotoolToTheEnd(const std::string& arguments, const std::function<void()>& watch) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 bool PumpMessagesUntilIdle(DWORD quietMs, DWORD maxMs) {
     DWORD start = GetTickCount();
     DWORD lastMessage = start;
@@ -22,6 +24,31 @@ bool PumpMessagesUntilIdle(DWORD quietMs, DWORD maxMs) {
         }
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
+}
+
+bool StartXdotool(const std::string& arguments) {
+    // Wine starts a Unix program given by its path on the drive that maps the root folder.
+    std::string command = "Z:\\usr\\bin\\xdotool " + arguments;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        return false;
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+}
+
+bool RunXdotoolPumping(const std::string& arguments, DWORD pumpMs) {
+    if (!StartXdotool(arguments)) {
+        return false;
+    }
+    const DWORD started = GetTickCount();
+    while (GetTickCount() - started < pumpMs) {
+        PumpMessagesUntilIdle(20, 100);
+    }
+    return true;
 }
 
 namespace {

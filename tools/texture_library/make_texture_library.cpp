@@ -22,6 +22,8 @@
 #include "core/base/memory.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
+#include "material_names.h"
+#include "plant_names.h"
 #include "texture_painters.h"
 
 namespace {
@@ -133,127 +135,34 @@ Job JobFor(const std::string& relative) {
     return job;
 }
 
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) {
-        return false;
-    }
-    const bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return fclose(f) == 0 && ok;
-}
-
-void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; i++) {
-        out.push_back((uint8_t)(value >> (8 * i)));
-    }
-}
-
-// One row of palette indices run-length encoded (bottom-up files only).
-void EncodeRow(const uint8_t* row, int width, std::vector<uint8_t>& out) {
-    int x = 0;
-    while (x < width) {
-        int run = 1;
-        while (x + run < width && run < 255 && row[x + run] == row[x]) {
-            run++;
-        }
-        if (run >= 3 || width - x < 3) {
-            out.push_back((uint8_t)run);
-            out.push_back(row[x]);
-            x += run;
-            continue;
-        }
-        // Absolute mode: copy pixels until a run of three begins.
-        int count = 0;
-        while (x + count < width && count < 255) {
-            if (x + count + 2 < width && row[x + count] == row[x + count + 1] && row[x + count] == row[x + count + 2]) {
-                break;
-            }
-            count++;
-        }
-        if (count < 3) {
-            for (int i = 0; i < count; i++) {
-                out.push_back(1);
-                out.push_back(row[x + i]);
-            }
-        } else {
-            out.push_back(0);
-            out.push_back((uint8_t)count);
-            out.insert(out.end(), row + x, row + x + count);
-            if (count % 2) {
-                out.push_back(0);  // absolute runs end on a 16-bit boundary
-            }
-        }
-        x += count;
-    }
-    out.push_back(0);
-    out.push_back(0);  // end of line
-}
-
-// A bitmap file of 256 colours, `side` x `side` pixels from the canvas's top left.
-std::vector<uint8_t> BitmapFile(const Canvas& canvas, int side, bool runLength) {
-    std::vector<uint8_t> pixels;
-    const std::vector<uint8_t>& index = canvas.Indices();
-    for (int row = side - 1; row >= 0; row--) {  // bottom row first
-        const uint8_t* line = index.data() + (size_t)row * kTextureSide;
-        if (runLength) {
-            EncodeRow(line, side, pixels);
-        } else {
-            pixels.insert(pixels.end(), line, line + side);
-            pixels.resize(pixels.size() + ((4 - side % 4) % 4), 0);
-        }
-    }
-    if (runLength) {
-        pixels.push_back(0);
-        pixels.push_back(1);  // end of bitmap
-    }
-    const uint32_t offset = 14 + 40 + 256 * 4;
-    std::vector<uint8_t> file;
-    file.reserve(offset + pixels.size());
-    file.push_back('B');
-    file.push_back('M');
-    PutLe(file, offset + (uint32_t)pixels.size(), 4);
-    PutLe(file, 0, 4);
-    PutLe(file, offset, 4);
-    PutLe(file, 40, 4);
-    PutLe(file, (uint32_t)side, 4);
-    PutLe(file, (uint32_t)side, 4);
-    PutLe(file, 1, 2);
-    PutLe(file, 8, 2);
-    PutLe(file, runLength ? BI_RLE8 : BI_RGB, 4);
-    PutLe(file, (uint32_t)pixels.size(), 4);
-    PutLe(file, 2835, 4);
-    PutLe(file, 2835, 4);
-    PutLe(file, 256, 4);
-    PutLe(file, 0, 4);
-    for (const Rgb& c : canvas.Palette()) {
-        file.push_back(c.b);
-        file.push_back(c.g);
-        file.push_back(c.r);
-        file.push_back(0);
-    }
-    file.insert(file.end(), pixels.begin(), pixels.end());
-    return file;
-}
-
-bool WriteInformation(const std::string& path, RepeatSize size) {
+// An information file: the picture's name and the real size of one repeat in inches.
+std::string InformationText(const std::string& name, RepeatSize size) {
     char text[96];
-    const int n = snprintf(text, sizeof text, "[Size]\r\nWidth=%d\r\nHeight=%d\r\n", size.width, size.height);
-    return WriteFile(path, std::vector<uint8_t>(text, text + n));
+    snprintf(text, sizeof text, "[Size]\r\nWidth=%d\r\nHeight=%d\r\n", size.width, size.height);
+    return std::string(text) + "[Description]\r\nName=" + name + "\r\n";
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+    return WriteBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 bool RunJob(const Job& job, const std::string& root) {
     Canvas canvas;
-    const uint32_t seed = Hash((uint32_t)std::hash<std::string>()(job.folder), (uint32_t)job.n, (uint32_t)job.variant);
+    const uint32_t seed = TextureSeed(job.folder, job.n, job.variant);
     RepeatSize size = {12, 12};
     bool runLength = false;
+    std::string information;
     switch (job.kind) {
     case FileKind::Material:
         size = PaintMaterial(job.folder, job.n, seed, canvas);
+        information = InformationText(MaterialName(job.folder, job.n, canvas), size);
         break;
-    case FileKind::Plant:
-        size = PaintPlant(job.folder, job.n, seed, canvas);
+    case FileKind::Plant: {
+        const PlantLook look = PaintPlant(job.folder, job.n, seed, canvas);
+        information = PlantInformationText(DescribePlant(job.folder, job.n, look), look.size);
         runLength = true;
         break;
+    }
     case FileKind::WirePlant:
         PaintWirePlant(job.folder, canvas);
         runLength = true;
@@ -264,12 +173,12 @@ bool RunJob(const Job& job, const std::string& root) {
         break;
     case FileKind::Light:
         PaintLight(job.n, canvas);
-        size = {24, 24};
+        information = InformationText(LightName(job.n), {24, 24});
         break;
     case FileKind::Relief:
         // Relief overlays are fitted to the panel they lie on.
         PaintRelief(job.n, job.variant, job.door, canvas);
-        size = {-1, -1};
+        information = InformationText(ReliefName(job.n, job.door), {-1, -1});
         break;
     case FileKind::StandBy:
         PaintStandBy(canvas);
@@ -277,12 +186,19 @@ bool RunJob(const Job& job, const std::string& root) {
     }
     bool ok = true;
     if (!job.picture.empty()) {
-        ok = WriteFile(root + "\\" + job.picture, BitmapFile(canvas, kTextureSide, runLength));
+        ok = WriteBytes(root + "\\" + job.picture, IndexedBitmapFile(canvas, kTextureSide, runLength));
     }
     if (!job.information.empty()) {
-        ok = WriteInformation(root + "\\" + job.information, size) && ok;
+        ok = WriteText(root + "\\" + job.information, information.empty() ? InformationText("", size) : information) &&
+             ok;
     }
     return ok;
+}
+
+// The name in an information file that covers more than one picture: the template textures' one
+// file, and a door style's file of its own name.
+std::string LonelyInformationName(const std::string& information) {
+    return Upper(information).find("TEMPLATE") != std::string::npos ? "Template Surface" : ReliefName(1, true);
 }
 
 // The path of a full library path below the shared data folder, or empty.
@@ -327,7 +243,7 @@ int main(int argc, char** argv) {
     Spellings spellings;
     std::map<std::string, size_t> jobByStem;  // lower-case picture path without extension to its job
     std::vector<Job> jobs;
-    std::vector<std::pair<std::string, RepeatSize>> lonelyInformation;
+    std::vector<std::pair<std::string, std::string>> lonelyInformation;
     auto lowerStem = [](const std::string& path) {
         std::string stem = path.substr(0, path.rfind('.'));
         for (char& ch : stem) {
@@ -368,7 +284,7 @@ int main(int argc, char** argv) {
         if (match != jobByStem.end()) {
             jobs[match->second].information = information;
         } else {
-            lonelyInformation.push_back({information, RepeatSize{24, 24}});
+            lonelyInformation.push_back({information, LonelyInformationName(information)});
         }
     }
     Job standBy = {};
@@ -378,7 +294,7 @@ int main(int argc, char** argv) {
 
     // Trims, imperial and metric: an information file and a preview each.
     std::vector<std::pair<std::string, Canvas>> previews;
-    std::vector<std::pair<std::string, RepeatSize>> trimInformation;
+    std::vector<std::pair<std::string, std::string>> trimInformation;
     for (int16_t system : {kUnitSystemImperial, kUnitSystemMetric}) {
         doc.settings->UnitSystem = system;
         for (int family = 0; family < 4; family++) {
@@ -388,7 +304,8 @@ int main(int argc, char** argv) {
                 GetTrimTextureQtiPath(id, info, sizeof info);
                 GetTrimTexturePreviewPath(id, preview, sizeof preview);
                 const RepeatSize profile = {2 + k, family == 3 ? 4 + k : (family == 2 ? 32 : 4 + k)};
-                trimInformation.push_back({spellings.Canonical(BelowRoot(info, root)), profile});
+                trimInformation.push_back(
+                    {spellings.Canonical(BelowRoot(info, root)), InformationText(TrimName(family, k + 1), profile)});
                 Canvas canvas;
                 PaintTrimPreview(family, k + 1, canvas);
                 previews.push_back({spellings.Canonical(BelowRoot(preview, root)), canvas});
@@ -425,13 +342,13 @@ int main(int argc, char** argv) {
     }
     bool ok = !failed;
     for (const auto& file : lonelyInformation) {
-        ok = WriteInformation(root + "\\" + file.first, file.second) && ok;
+        ok = WriteText(root + "\\" + file.first, InformationText(file.second, {24, 24})) && ok;
     }
     for (const auto& file : trimInformation) {
-        ok = WriteInformation(root + "\\" + file.first, file.second) && ok;
+        ok = WriteText(root + "\\" + file.first, file.second) && ok;
     }
     for (const auto& file : previews) {
-        ok = WriteFile(root + "\\" + file.first, BitmapFile(file.second, 64, false)) && ok;
+        ok = WriteBytes(root + "\\" + file.first, IndexedBitmapFile(file.second, 64, false)) && ok;
     }
     FreeRecord(doc.settings);
     g_App.currentDocument = nullptr;

@@ -105,10 +105,12 @@ void SetPlantRamps(Canvas& c, Random& rnd, float hueShift, Rgb bloom, bool dry) 
     }
 }
 
-Rgb BloomColour(Random& rnd) {
-    static const Rgb kBlooms[] = {{220, 40, 50},  {250, 210, 40}, {150, 70, 190}, {245, 245, 240},
-                                  {240, 120, 170}, {250, 140, 30}, {80, 110, 220}, {200, 30, 90}};
-    return kBlooms[rnd.Below(8)];
+// The bloom colours, in the order of PlantBloom.
+const Rgb kBlooms[] = {{220, 40, 50},  {250, 210, 40}, {150, 70, 190}, {245, 245, 240},
+                       {240, 120, 170}, {250, 140, 30}, {80, 110, 220}, {200, 30, 90}};
+
+int BloomIndex(Random& rnd) {
+    return rnd.Below(8);
 }
 
 // Ground enclosed by the plant would show through as holes: it becomes deep shadow of leaves.
@@ -266,18 +268,27 @@ void Palm(Plant& p, Random& rnd, uint32_t seed, int n) {
 
 } // namespace
 
-RepeatSize PaintPlant(const std::string& category, int n, uint32_t seed, Canvas& c) {
+PlantLook PaintPlant(const std::string& category, int n, uint32_t seed, Canvas& c) {
     Random rnd(seed);
     Plant p;
     const bool dry = category == "GRASSES" && n % 2 == 0;
-    SetPlantRamps(c, rnd, rnd.Between(-15, 20), BloomColour(rnd), dry);
-    RepeatSize size = {48, 48};
+    const float hueShift = rnd.Between(-15, 20);
+    const int bloom = BloomIndex(rnd);
+    SetPlantRamps(c, rnd, hueShift, kBlooms[bloom], dry);
+    PlantLook look;
+    look.bloom = -1;
+    look.form = 0;
+    RepeatSize& size = look.size;
+    size = {48, 48};
     if (category == "TREES") {
         Tree(p, rnd, seed, n);
         size = {(int)(120 + (n % 12) * 30), (int)(180 + (n % 10) * 30)};
+        look.form = n % 4 == 1 ? 1 : 0;
+        look.bloom = n % 4 != 1 && n % 6 == 0 ? bloom : -1;
     } else if (category == "SHRUBS") {
         Shrub(p, rnd, seed, n, rnd.Between(120, 220));
         size = {36 + (n % 6) * 12, 30 + (n % 5) * 12};
+        look.bloom = n % 4 == 0 ? bloom : -1;
     } else if (category == "HEDGES") {
         for (int x = 20; x < 236; x += 24) {
             LeafBall(p, (float)x + 6, 160, 34, 92, seed + x);
@@ -286,28 +297,37 @@ RepeatSize PaintPlant(const std::string& category, int n, uint32_t seed, Canvas&
     } else if (category == "GROUNDCOVER") {
         Shrub(p, rnd, seed, n, rnd.Between(50, 80));
         size = {48, 8};
+        look.bloom = n % 4 == 0 ? bloom : -1;
     } else if (category == "CACTI") {
         Cactus(p, rnd, seed, n);
         size = {24 + (n % 4) * 12, 36 + (n % 5) * 24};
+        look.form = n % 3 == 0 ? 1 : 0;
+        look.bloom = n % 3 == 0 ? bloom : -1;
     } else if (category == "GRASSES") {
         Grass(p, rnd, n);
         size = {30, 48};
+        look.form = dry ? 1 : 0;
+        look.bloom = n % 3 == 0 ? bloom : -1;
     } else if (category == "TROPICALS") {
         Palm(p, rnd, seed, n);
         size = {72, 120};
+        look.form = n % 2 == 0 ? 1 : 0;
     } else if (category == "EDIBLES") {
         Shrub(p, rnd, seed, 1, rnd.Between(110, 180));
         Blooms(p, rnd, 30, 128, 180, 100, 60, 5);
         size = {30, 36};
+        look.bloom = bloom;
     } else if (category == "BULBS") {
         Flowers(p, rnd, seed, true);
         size = {12, 24};
+        look.bloom = bloom;
     } else {  // annuals, perennials, wild flowers
         Flowers(p, rnd, seed, false);
         size = {18, 24};
+        look.bloom = bloom;
     }
     ToCanvas(p, c);
-    return size;
+    return look;
 }
 
 void PaintWirePlant(const std::string& category, Canvas& c) {
@@ -337,7 +357,7 @@ void PaintWirePlant(const std::string& category, Canvas& c) {
 void PaintTopDownPlant(const std::string& category, Canvas& c) {
     const uint32_t seed = Hash((uint32_t)category.size(), (uint32_t)category[0], 7);
     Random rnd(seed);
-    SetPlantRamps(c, rnd, category == "Cacti" ? -20.0f : 0.0f, BloomColour(rnd), false);
+    SetPlantRamps(c, rnd, category == "Cacti" ? -20.0f : 0.0f, kBlooms[BloomIndex(rnd)], false);
     Plant p;
     // Seen from above: a round crown of leaf clusters, lit from the upper left.
     LeafBall(p, 128, 128, 118, 118, seed);

@@ -1,6 +1,10 @@
 // Noise, cells and palettes of the texture painters.
 #include "texture_canvas.h"
 
+#include <windows.h>
+
+#include <cstdio>
+
 uint32_t Hash(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u;
     h ^= (c + 0x165667B1u) * 0xC2B2AE3Du;
@@ -165,4 +169,144 @@ Rgb Scale(Rgb c, float k) {
 Rgb Mix(Rgb a, Rgb b, float t) {
     auto m = [t](uint8_t x, uint8_t y) { return (uint8_t)(x + (y - x) * t + 0.5f); };
     return Rgb{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
+}
+
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f) {
+        return false;
+    }
+    const bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return fclose(f) == 0 && ok;
+}
+
+namespace {
+
+void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; i++) {
+        out.push_back((uint8_t)(value >> (8 * i)));
+    }
+}
+
+// One row of palette indices run-length encoded (bottom-up files only).
+void EncodeRow(const uint8_t* row, int width, std::vector<uint8_t>& out) {
+    int x = 0;
+    while (x < width) {
+        int run = 1;
+        while (x + run < width && run < 255 && row[x + run] == row[x]) {
+            run++;
+        }
+        if (run >= 3 || width - x < 3) {
+            out.push_back((uint8_t)run);
+            out.push_back(row[x]);
+            x += run;
+            continue;
+        }
+        // Absolute mode: copy pixels until a run of three begins.
+        int count = 0;
+        while (x + count < width && count < 255) {
+            if (x + count + 2 < width && row[x + count] == row[x + count + 1] && row[x + count] == row[x + count + 2]) {
+                break;
+            }
+            count++;
+        }
+        if (count < 3) {
+            for (int i = 0; i < count; i++) {
+                out.push_back(1);
+                out.push_back(row[x + i]);
+            }
+        } else {
+            out.push_back(0);
+            out.push_back((uint8_t)count);
+            out.insert(out.end(), row + x, row + x + count);
+            if (count % 2) {
+                out.push_back(0);  // absolute runs end on a 16-bit boundary
+            }
+        }
+        x += count;
+    }
+    out.push_back(0);
+    out.push_back(0);  // end of line
+}
+
+} // namespace
+
+// A bitmap file of 256 colours, `side` x `side` pixels from the canvas's top left.
+std::vector<uint8_t> IndexedBitmapFile(const Canvas& canvas, int side, bool runLength) {
+    std::vector<uint8_t> pixels;
+    const std::vector<uint8_t>& index = canvas.Indices();
+    for (int row = side - 1; row >= 0; row--) {  // bottom row first
+        const uint8_t* line = index.data() + (size_t)row * kTextureSide;
+        if (runLength) {
+            EncodeRow(line, side, pixels);
+        } else {
+            pixels.insert(pixels.end(), line, line + side);
+            pixels.resize(pixels.size() + ((4 - side % 4) % 4), 0);
+        }
+    }
+    if (runLength) {
+        pixels.push_back(0);
+        pixels.push_back(1);  // end of bitmap
+    }
+    const uint32_t offset = 14 + 40 + 256 * 4;
+    std::vector<uint8_t> file;
+    file.reserve(offset + pixels.size());
+    file.push_back('B');
+    file.push_back('M');
+    PutLe(file, offset + (uint32_t)pixels.size(), 4);
+    PutLe(file, 0, 4);
+    PutLe(file, offset, 4);
+    PutLe(file, 40, 4);
+    PutLe(file, (uint32_t)side, 4);
+    PutLe(file, (uint32_t)side, 4);
+    PutLe(file, 1, 2);
+    PutLe(file, 8, 2);
+    PutLe(file, runLength ? BI_RLE8 : BI_RGB, 4);
+    PutLe(file, (uint32_t)pixels.size(), 4);
+    PutLe(file, 2835, 4);
+    PutLe(file, 2835, 4);
+    PutLe(file, 256, 4);
+    PutLe(file, 0, 4);
+    for (const Rgb& c : canvas.Palette()) {
+        file.push_back(c.b);
+        file.push_back(c.g);
+        file.push_back(c.r);
+        file.push_back(0);
+    }
+    file.insert(file.end(), pixels.begin(), pixels.end());
+    return file;
+}
+
+std::vector<uint8_t> TrueColourBitmapFile(int width, int height, const std::vector<Rgb>& pixels) {
+    const int stride = (width * 3 + 3) / 4 * 4;
+    const uint32_t offset = 14 + 40;
+    const uint32_t imageSize = (uint32_t)(stride * height);
+    std::vector<uint8_t> file;
+    file.reserve(offset + imageSize);
+    file.push_back('B');
+    file.push_back('M');
+    PutLe(file, offset + imageSize, 4);
+    PutLe(file, 0, 4);
+    PutLe(file, offset, 4);
+    PutLe(file, 40, 4);
+    PutLe(file, (uint32_t)width, 4);
+    PutLe(file, (uint32_t)height, 4);
+    PutLe(file, 1, 2);
+    PutLe(file, 24, 2);
+    PutLe(file, BI_RGB, 4);
+    PutLe(file, imageSize, 4);
+    PutLe(file, 2835, 4);
+    PutLe(file, 2835, 4);
+    PutLe(file, 0, 4);
+    PutLe(file, 0, 4);
+    for (int row = height - 1; row >= 0; row--) {  // bottom row first
+        for (int x = 0; x < width; x++) {
+            const Rgb& c = pixels[(size_t)row * width + x];
+            file.push_back(c.b);
+            file.push_back(c.g);
+            file.push_back(c.r);
+        }
+        file.resize(file.size() + (size_t)(stride - width * 3), 0);
+    }
+    return file;
 }

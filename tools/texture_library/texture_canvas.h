@@ -3,6 +3,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 constexpr int kTextureSide = 256;
@@ -83,3 +84,29 @@ inline float SmoothStep(float a, float b, float x) {
 Rgb Hsv(float hue, float saturation, float value);
 Rgb Scale(Rgb c, float k);
 Rgb Mix(Rgb a, Rgb b, float t);
+
+// A ramp around one colour: darker and lighter versions of it.
+inline void RampAround(Canvas& c, int ramp, Rgb colour, float spread = 0.45f) {
+    c.SetRamp(ramp, Scale(colour, 1.0f - spread), colour, Scale(colour, 1.0f + spread * 0.8f));
+}
+
+// Runs `shade(x, y, u, v, &ramp, &t)` for every pixel (u, v from 0 to 1 across the picture); it
+// gives the ramp and the position along it.
+template <typename Shade> void PaintEach(Canvas& c, Shade shade) {
+    for (int y = 0; y < kTextureSide; y++) {
+        for (int x = 0; x < kTextureSide; x++) {
+            int ramp = 0;
+            float t = 0.5f;
+            shade(x, y, (x + 0.5f) / kTextureSide, (y + 0.5f) / kTextureSide, &ramp, &t);
+            c.Put(x, y, ramp, t);
+        }
+    }
+}
+
+// Writes the bytes as the whole file; false when it cannot be written whole.
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// A bitmap file of 256 colours: `side` x `side` pixels from the canvas's top left, run-length
+// encoded when asked (plants, mostly black ground, keep small that way).
+std::vector<uint8_t> IndexedBitmapFile(const Canvas& canvas, int side, bool runLength);
+// A 24-bit bitmap file of `pixels` (rows from the top).
+std::vector<uint8_t> TrueColourBitmapFile(int width, int height, const std::vector<Rgb>& pixels);

@@ -4,6 +4,7 @@
 #include "texture_painters.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -11,23 +12,6 @@ constexpr float kPi = 3.14159265f;
 
 float U(int x) {
     return (x + 0.5f) / kTextureSide;
-}
-
-// Runs `shade` for every pixel; it returns the ramp and the position along it.
-template <typename Shade> void PaintEach(Canvas& c, Shade shade) {
-    for (int y = 0; y < kTextureSide; y++) {
-        for (int x = 0; x < kTextureSide; x++) {
-            int ramp = 0;
-            float t = 0.5f;
-            shade(x, y, U(x), U(y), &ramp, &t);
-            c.Put(x, y, ramp, t);
-        }
-    }
-}
-
-// A ramp around one colour: darker and lighter versions of it.
-void RampAround(Canvas& c, int ramp, Rgb colour, float spread = 0.45f) {
-    c.SetRamp(ramp, Scale(colour, 1.0f - spread), colour, Scale(colour, 1.0f + spread * 0.8f));
 }
 
 float Unit(uint32_t h) {
@@ -405,6 +389,10 @@ RepeatSize PaintSwatch(Canvas& c, int n, uint32_t seed) {
 }
 
 } // namespace
+
+uint32_t TextureSeed(const std::string& folder, int n, int variant) {
+    return Hash((uint32_t)std::hash<std::string>()(folder), (uint32_t)n, (uint32_t)variant);
+}
 
 RepeatSize PaintMaterial(const std::string& folder, int n, uint32_t seed, Canvas& c) {
     if (folder == "BRICK") {

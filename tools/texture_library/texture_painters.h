@@ -11,12 +11,27 @@ struct RepeatSize {
     int height;
 };
 
+// The seed of picture `n` (relief variant `variant`) of a library folder: the same picture on
+// every build.
+uint32_t TextureSeed(const std::string& folder, int n, int variant);
+
 // Ordinary material pictures (brick, wood, tiles, grass ...): the painter is chosen by the folder.
 RepeatSize PaintMaterial(const std::string& folder, int n, uint32_t seed, Canvas& canvas);
 
+// What a plant picture shows: its real size (inches), the colour of its flowers or fruit (an index
+// of the bloom colours: red, yellow, purple, white, pink, orange, blue, magenta; -1 for none) and
+// its form within its category (trees 1 conifer, cacti 1 barrel, grasses 1 dry, tropicals 1 broad
+// leaves from the ground; 0 otherwise).
+struct PlantLook {
+    RepeatSize size;
+    int bloom;
+    int form;
+};
+constexpr int kBloomColourCount = 8;
+
 // Plant pictures: the plant stands on pure black (transparent when drawn), with no pure black
 // inside it. `category` is the plant folder ("TREES", "SHRUBS" ...).
-RepeatSize PaintPlant(const std::string& category, int n, uint32_t seed, Canvas& canvas);
+PlantLook PaintPlant(const std::string& category, int n, uint32_t seed, Canvas& canvas);
 
 // The substitute pictures of a plant category: a line drawing for the wire-frame style and a
 // crown seen from above for the aerial view, both on black.

@@ -12,6 +12,7 @@
 #include "core/records/document.h"
 #include "core/records/plant_info.h"
 #include "io/content_files.h"
+#include "io/profile_sections.h"
 
 namespace {
 
@@ -27,21 +28,17 @@ struct PlantFileDefaults {
 constexpr PlantFileDefaults kByPath = {20, 72};
 constexpr PlantFileDefaults kById = {0, 24};
 
-// A null file is one that does not exist: every key of it reads as missing, as the profile
-// functions would find by trying to open the file once for each of the nineteen keys.
-void ReadName(const char* key, char* field, const char* file) {
-    if (!file) {
-        return;
-    }
+// The plant's keys come from one read of its section: a listing of a plant group reads hundreds.
+void ReadName(const ProfileSection& keys, const char* key, char* field) {
     char text[kNameRoom];
-    GetPrivateProfileStringA("Description", key, kMissingText, text, sizeof text, file);
+    keys.Text(key, kMissingText, text, sizeof text);
     if (strcmp(text, kMissingText) != 0) {
         snprintf(field, kNameRoom, "%s", text);
     }
 }
 
-int16_t ReadCode(const char* key, int32_t fallback, const char* file) {
-    return file ? (int16_t)GetPrivateProfileIntA("Description", key, fallback, file) : (int16_t)fallback;
+int16_t ReadCode(const ProfileSection& keys, const char* key, int32_t fallback) {
+    return (int16_t)keys.Int(key, fallback);
 }
 
 // Only a full path is looked at: the profile functions look for a name without a folder in the
@@ -54,25 +51,26 @@ bool FileIsMissing(const char* path) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
+// A file that does not exist reads as an empty section: every key of it is missing.
 void ReadKeys(PlantInfo* info, const char* path, const PlantFileDefaults& defaults) {
-    const char* file = FileIsMissing(path) ? nullptr : path;
-    ReadName("CommonName", info->commonName, file);
-    ReadName("BotanicalName", info->botanicalName, file);
-    info->type = ReadCode("Type", 0, file);
-    info->propagation = ReadCode("Propagation", 0, file);
-    info->water = ReadCode("Water", 0, file);
-    info->sunLight = ReadCode("SunLight", 0, file);
-    info->maximumGrowthHeight = ReadCode("MaximumGrowthHeight", 0, file);
+    const ProfileSection keys(FileIsMissing(path) ? nullptr : path, "Description");
+    ReadName(keys, "CommonName", info->commonName);
+    ReadName(keys, "BotanicalName", info->botanicalName);
+    info->type = ReadCode(keys, "Type", 0);
+    info->propagation = ReadCode(keys, "Propagation", 0);
+    info->water = ReadCode(keys, "Water", 0);
+    info->sunLight = ReadCode(keys, "SunLight", 0);
+    info->maximumGrowthHeight = ReadCode(keys, "MaximumGrowthHeight", 0);
     if (info->maximumGrowthHeight < 1) {
         info->maximumGrowthHeight = defaults.maximumHeight;
     }
-    info->soilType = ReadCode("SoilType", 0, file);
+    info->soilType = ReadCode(keys, "SoilType", 0);
     for (int zone = 0; zone < 10; zone++) {
         char key[8];
         snprintf(key, sizeof key, "Zone%d", zone + 1);
-        info->zones[zone] = (uint8_t)ReadCode(key, 0, file);
+        info->zones[zone] = (uint8_t)keys.Int(key, 0);
     }
-    info->annualGrowthRate = (float)ReadCode("AnnualGrowthRate", defaults.growthRate, file);
+    info->annualGrowthRate = (float)ReadCode(keys, "AnnualGrowthRate", defaults.growthRate);
 }
 
 bool DesignOpen() {

@@ -322,3 +322,29 @@ int32_t GetTopDownPlantTextureId(int32_t plantTextureId) {
 int32_t GetWirePlantTextureId(int32_t plantTextureId) {
     return plantTextureId <= 0 ? 0 : kWirePlantFirst + PlantCategory(plantTextureId);
 }
+
+void GetTextureInformationPath(int32_t textureId, char* out, size_t size) {
+    if (!out || size == 0) {
+        return;
+    }
+    out[0] = '\0';
+    char name[MAX_PATH] = "";
+    if (textureId < kFirstLibraryTextureId || textureId > kLastLibraryTextureId ||
+        !GetTextureQtiName(textureId, name, sizeof name)) {
+        return;
+    }
+    GetTextureQtiPath(textureId, out, size);
+}
+
+void GetTrimTextureInformationPath(int32_t trimId, char* out, size_t size) {
+    if (!out || size == 0) {
+        return;
+    }
+    out[0] = '\0';
+    GetTrimTextureQtiPath(trimId, out, size);
+    // An id without a row gives the folder part alone, which names no file.
+    const size_t length = strlen(out);
+    if (length < 4 || _stricmp(out + length - 4, ".QTI") != 0) {
+        out[0] = '\0';
+    }
+}

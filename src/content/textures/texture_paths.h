@@ -43,6 +43,14 @@ bool GetTextureQtiName(int32_t id, char* out, size_t size);
 void GetTrimTextureQtiPath(int32_t trimId, char* out, size_t size);
 void GetTrimTexturePreviewPath(int32_t trimId, char* out, size_t size);
 
+// The information file (".QTI", a full path) of a library texture (1 to 14999) and of a trim
+// texture (100 to 104, 200 to 204, 300 to 304, 400 to 404; the metric twin in a metric design), as
+// the texture library names them; the library's lists read the names of their entries from them.
+// `out` stays empty for an id without a file name, a missing buffer or without the shared data
+// folder.
+void GetTextureInformationPath(int32_t textureId, char* out, size_t size);
+void GetTrimTextureInformationPath(int32_t trimId, char* out, size_t size);
+
 // The full path of a custom texture picture: the shared data folder, "\Textures\CustomTextures\" and
 // the file name as the design's texture table stores it. Returns null with the folder part alone in
 // `out` for a missing or empty name, one that would leave the custom textures folder (absolute,

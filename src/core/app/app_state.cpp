@@ -37,6 +37,8 @@ AppState g_App = [] {
     state.roomHoverIndex = -1;
     state.screenColor = {0xCACA, 0xCFCF, 0xDDDD};
     state.themeLightColour = RGB(240, 240, 240);
+    state.libraryBar = StartLibraryBarState();
+    state.plantGrowthMaxStage = 23;
     return state;
 }();
 

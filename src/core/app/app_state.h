@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/app/library_bar_state.h"
 #include "core/base/rgb16.h"
 #include "core/ids/cursor_ids.h"
 
@@ -74,6 +75,7 @@ struct AppState {
     PlanObject* symbolPrototypes2D;
     PlanObject* symbolPrototypes3D;
     char librarySearchTexts[3][kLibrarySearchTextSize];
+    LibraryBarState libraryBar;  // what the library bar lists and where it stands in every mode
 
     // 3D scene.
     uint8_t sceneStale;          // the 3D scene must be rebuilt before it is shown again
@@ -165,6 +167,11 @@ struct AppState {
     Layer* templateFloor;
     uint8_t paperModelFloors[3];
     char zoneMapPath[MAX_PATH];
+
+    // Plant growth: the last growth stage (23, 20 years, until the planting-age dialog changes it)
+    // and whether the pointer is over the growth control or its buttons are held.
+    int16_t plantGrowthMaxStage;
+    uint8_t plantGrowthHover;
 
     // Tool-button and pane interaction.
     RECT hoverRect;

@@ -243,6 +243,11 @@ void SetObjectPointsSelected(PlanObject* obj, int8_t mode, uint8_t redraw) {
         return;
     }
     ChangeOwnPoints(obj, mode, redraw);
+    // The door and window libraries stop pointing at the entry of an opening the user picks anew.
+    if (redraw && g_App.currentToolId != kSkylightTool &&
+        (obj->Kind == ObjectKind::Door || obj->Kind == ObjectKind::Window || obj->Kind == ObjectKind::WallCabinet)) {
+        ForgetOpeningLibraryEntries(&g_App.libraryBar);
+    }
     if (tracked && ElevationViewShown() && obj->Kind != ObjectKind::SolidPart &&
         obj->Kind != ObjectKind::LibraryObject && obj->Kind != 42 && obj->Kind != ObjectKind::Group &&
         HasSelectedPoint(obj) != before) {

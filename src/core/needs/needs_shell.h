@@ -72,6 +72,12 @@ HWND PaletteBarWindow();
 HWND ElevationPaneWindow();
 HWND LibraryBarWindow();
 HWND AddonListWindow();
+// The frame's tool-tip control, to which the library entries add their tools.
+HWND ToolTipWindow();
+
+// The two buttons of the Landscape plan's plant-growth control in the frame's client area: the
+// decreasing one on the left, the increasing one on the right; the growth bar lies between them.
+void GetPlantGrowthButtonRects(RECT* decrease, RECT* increase);
 
 // The snap pane's current button (null while the pane does not exist), and making another of its
 // buttons current: it becomes the hovered button too, and both buttons repaint at once.

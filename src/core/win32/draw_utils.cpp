@@ -272,3 +272,44 @@ void GetTextMetricsInto(HDC dc, TextMetricsRecord* record) {
     record->maxCharWidth = static_cast<int16_t>(metrics.tmMaxCharWidth);
     record->externalLeading = static_cast<int16_t>(metrics.tmExternalLeading);
 }
+
+namespace {
+
+const COLORREF kBevelLight = RGB(220, 220, 220);
+const COLORREF kBevelGrey = RGB(100, 100, 100);
+
+void DrawBevel(HWND window, HDC dc, const RECT* rect, COLORREF topLeft, COLORREF bottomRight) {
+    if (!window || !dc || !rect) {
+        return;
+    }
+    const RECT& r = *rect;
+    const POINT top[2] = {{r.left, r.top}, {r.right, r.top}};
+    const POINT left[2] = {{r.left, r.top}, {r.left, r.bottom}};
+    const POINT right[2] = {{r.right, r.top}, {r.right, r.bottom}};
+    const POINT bottom[2] = {{r.right, r.bottom}, {r.left - 1, r.bottom}};
+    DrawPenPolyline(dc, topLeft, top, 2);
+    DrawPenPolyline(dc, topLeft, left, 2);
+    DrawPenPolyline(dc, bottomRight, right, 2);
+    DrawPenPolyline(dc, bottomRight, bottom, 2);
+}
+
+} // namespace
+
+void DrawPenPolyline(HDC dc, COLORREF colour, const POINT* points, int count) {
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    if (!pen) {
+        return;
+    }
+    HGDIOBJ old = SelectObject(dc, pen);
+    Polyline(dc, points, count);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+void DrawRaisedEdge(HWND window, HDC dc, const RECT* rect) {
+    DrawBevel(window, dc, rect, kBevelLight, kBevelGrey);
+}
+
+void DrawSunkenEdge(HWND window, HDC dc, const RECT* rect) {
+    DrawBevel(window, dc, rect, kBevelGrey, kBevelLight);
+}

@@ -35,6 +35,14 @@ HDC RasterCanvasDC();
 // one pixel beyond it on every side. Nothing without a window, a context or the program folder.
 void DrawEntryHighlight(HWND window, HDC dc);
 
+// A polyline of 1-pixel lines in one colour.
+void DrawPenPolyline(HDC dc, COLORREF colour, const POINT* points, int count);
+
+// Bevels of 1-pixel lines around a button: raised (light top and left, grey right and bottom) and
+// sunken (the colours exchanged). Nothing unless all three arguments are given.
+void DrawRaisedEdge(HWND window, HDC dc, const RECT* rect);
+void DrawSunkenEdge(HWND window, HDC dc, const RECT* rect);
+
 // The current font's measures of a context.
 struct TextMetricsRecord {
     int16_t ascent;

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "building/rooms/room_sets.h"
+#include "core/app/app_state.h"
+#include "core/app/library_bar_state.h"
 #include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -136,6 +139,35 @@ TEST_F(SelectionStateTest, WallCabinetsAndWallItemsFollowTheirOwnRules) {
     SetObjectSelected(wall, kToggleSelection, 0);
     EXPECT_EQ(0, wall->FirstPoint->Selected);
     EXPECT_EQ(1, wall->FirstPoint->Next->Selected);
+}
+
+TEST_F(SelectionStateTest, PickingAnOpeningAnewForgetsTheDoorAndWindowLibrariesEntries) {
+    Layer* floor = doc_.firstLayer;
+    PlanObject* wall = AddObject(floor, ObjectKind::Wall, 2);
+    const struct {
+        int16_t kind;
+        int16_t tool;
+        uint8_t redraw;
+        bool forgets;
+    } cases[] = {
+        {ObjectKind::Door, 200, 1, true},       {ObjectKind::Window, 200, 1, true},
+        {ObjectKind::WallCabinet, 200, 1, true}, {ObjectKind::Door, 200, 0, false},
+        {ObjectKind::Door, kSkylightTool, 1, false}, {ObjectKind::Accessory, 200, 1, false},
+    };
+    for (const auto& c : cases) {
+        PlanObject* item = AddMember(wall, c.kind, 2);
+        if (c.kind == ObjectKind::WallCabinet) {
+            item->Subkind = kSubkindCabinetGroup;   // only a cabinet group is picked with its handles
+        }
+        g_App.currentToolId = c.tool;
+        g_App.libraryBar.rememberedEntry[kBarModeWindows] = 3;
+        g_App.libraryBar.rememberedEntry[kBarModeDoors] = 4;
+        g_App.libraryBar.rememberedEntry[kBarModeObjects] = 5;
+        SetObjectSelected(item, kSelectObjects, c.redraw);
+        EXPECT_EQ(c.forgets ? -1 : 3, g_App.libraryBar.rememberedEntry[kBarModeWindows]) << c.kind;
+        EXPECT_EQ(c.forgets ? -1 : 4, g_App.libraryBar.rememberedEntry[kBarModeDoors]) << c.kind;
+        EXPECT_EQ(5, g_App.libraryBar.rememberedEntry[kBarModeObjects]) << c.kind;
+    }
 }
 
 TEST_F(SelectionStateTest, AHitSelectsThePointTheObjectOrItsOutermostGroup) {

@@ -283,23 +283,13 @@ TEST_F(PlanWindowTest, APointPastTheEdgeScrollsFiveUnitsOnEachAxisItLeaves) {
 
 TEST_F(PlanWindowTest, AMiddleButtonDragPansTheView) {
     const int startX = kScreenX + 200, startY = kScreenY + 150;
-    char command[256];
-    snprintf(command, sizeof command,
-             "/usr/bin/xdotool mousemove %d %d sleep 0.3 mousedown 2 sleep 0.3 mousemove %d %d sleep 0.3 "
-             "mousemove %d %d sleep 0.3 mouseup 2",
+    char script[256];
+    snprintf(script, sizeof script,
+             "mousemove %d %d sleep 0.3 mousedown 2 sleep 0.3 mousemove %d %d sleep 0.3 mousemove %d %d sleep 0.3 "
+             "mouseup 2",
              startX, startY, startX + 20, startY + 10, startX + 40, startY + 30);
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    // The pan runs inside the message the press sends. Under Wine the handle of a program of the
-    // host system does not follow its end, so the test pumps for the script's length and a margin.
-    const DWORD started = GetTickCount();
-    while (GetTickCount() - started < 3000) {
-        PumpMessagesUntilIdle(20, 100);
-    }
+    // The pan runs inside the message the press sends.
+    ASSERT_TRUE(RunXdotoolPumping(script));
     PumpMessagesUntilIdle();
     EXPECT_EQ(460, GetScrollPos(doc_.scrollBars[0], SB_CTL));
     EXPECT_EQ(470, GetScrollPos(doc_.scrollBars[1], SB_CTL));

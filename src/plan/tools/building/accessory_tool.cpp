@@ -4,11 +4,14 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "building/walls/wall_attachment_parts.h"
 #include "building/walls/wall_spans.h"
+#include "content/library_bar.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
+#include "core/base/memory.h"
 #include "core/edits/selection.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -106,6 +109,9 @@ PlanObject* PlaceAccessoryOnWall(float x, float height, float y, int16_t phase, 
     if (!accessory) {
         return nullptr;
     }
+    // The picture and name of the accessories library's selected item dress the accessory.
+    char itemName[251];
+    accessory->Material2 = accessory->Material3 = TakeSelectedAccessoryItem(itemName, sizeof itemName);
     accessory->LineColour = settings->WallLineColor;
     accessory->PlanBits = (int32_t)settings->CurrentPlanBits;
     for (int i = 0; i < 5; ++i) {
@@ -123,6 +129,12 @@ PlanObject* PlaceAccessoryOnWall(float x, float height, float y, int16_t phase, 
     accessory->Params[4] = 0.0f;
     RegenerateWallAttachment(accessory);
     RefreshObject3D(accessory);
+    if (itemName[0] && strcmp(itemName, "Done") != 0) {
+        if (char* text = CopyText(itemName, "ObjectText")) {
+            FreeRecord(accessory->Text1);
+            accessory->Text1 = text;
+        }
+    }
     return accessory;
 }
 

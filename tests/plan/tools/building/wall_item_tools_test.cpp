@@ -11,7 +11,9 @@
 #include "../../alert_answers.h"
 #include "../../press_fixture.h"
 #include "../../wall_fixture.h"
+#include "content/library_entries.h"
 #include "core/app/app_state.h"
+#include "core/app/library_bar_state.h"
 #include "core/base/memory.h"
 #include "core/edits/selection.h"
 #include "core/geometry/object_bounds.h"
@@ -21,6 +23,7 @@
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
+#include "core/records/texture_names.h"
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
 #include "io/symbol_codes.h"
@@ -31,7 +34,9 @@
 #include "plan/view/plan_drawing_context.h"
 #include "plan/view/plan_view_state.h"
 #include "shell/alert_box_ids.h"
+#include "shell/shell_windows.h"
 #include "support/message_box_script.h"
+#include "support/test_files.h"
 #include "support/test_windows.h"
 
 namespace {
@@ -353,6 +358,55 @@ TEST_F(WallItemToolsTest, AnAccessoryStandsItsWallOffsetOffTheFace) {
     ASSERT_NE(nullptr, second);
     EXPECT_EQ(1, OpeningRecordOf(second)->flip);
     EXPECT_FLOAT_EQ(100.0f - 4 - 10, PointsOf(second)[2].second);
+}
+
+TEST_F(WallItemToolsTest, AnAccessoryWearsThePictureAndNameOfTheSelectedAccessory) {
+    // The accessories library in the bar, its only item selected.
+    WNDCLASSA info;
+    if (!GetClassInfoA(GetModuleHandleA(nullptr), "SymEntryClass", &info)) {
+        WNDCLASSA entries = {};
+        entries.lpfnWndProc = SymEntryWndProc;
+        entries.cbWndExtra = sizeof(LONG_PTR);
+        entries.hInstance = GetModuleHandleA(nullptr);
+        entries.lpszClassName = "SymEntryClass";
+        RegisterClassA(&entries);
+    }
+    const std::string folder = MakeTempFolder("accessory");
+    const std::string information = folder + "\\Black.QTI";
+    ASSERT_TRUE(WriteFileBytes(information, "[Description]\nName=Black Louvered Shutters\n"));
+    HWND bar = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    const HWND savedBar = g_Windows.libraryBarWindow;
+    const LibraryBarState savedState = g_App.libraryBar;
+    g_Windows.libraryBarWindow = bar;
+    ASSERT_NE(nullptr, CreateLibraryEntry(bar, nullptr, "Accessories\\Shutters\\Black.QTX", information.c_str(), -1, 1,
+                                          kEntryMaterialFile));
+    g_App.libraryBar.mode = kBarModeAccessories;
+    g_App.libraryBar.selectedEntry = 1;
+
+    PlanObject* wall = WallAlong(100, 0, 400);
+    Place(kAccessoryTool, {{150, 100}, {200, 110}}, {200, 110});
+    PlanObject* dressed = wall->FirstChild;
+    ASSERT_NE(nullptr, dressed);
+    const int32_t picture = FindTextureIdByName("Accessories\\Shutters\\Black.QTX");
+    EXPECT_GE(picture, kFirstCustomTextureId);
+    EXPECT_EQ(picture, dressed->Material2);
+    EXPECT_EQ(picture, dressed->Material3);
+    ASSERT_NE(nullptr, dressed->Text1);
+    EXPECT_STREQ("Black Louvered Shutters", dressed->Text1);
+
+    // Without a selected item the accessory has no picture and no name.
+    g_App.libraryBar.selectedEntry = -1;
+    Place(kAccessoryTool, {{300, 100}, {320, 110}}, {320, 110});
+    PlanObject* plain = dressed->Next;
+    ASSERT_NE(nullptr, plain);
+    EXPECT_EQ(0, plain->Material2);
+    EXPECT_EQ(nullptr, plain->Text1);
+
+    DestroyWindow(bar);
+    g_Windows.libraryBarWindow = savedBar;
+    g_App.libraryBar = savedState;
+    FreeTextureNames();
+    RemoveFolderTree(folder);
 }
 
 TEST_F(WallItemToolsTest, AFloodLightTakesTheLightToolsSettings) {

@@ -1,0 +1,47 @@
+// The library bar: the scrolling column of entry windows in the library panel that lists the
+// current library. Its state is g_App.libraryBar (core/library_bar_state.h); the listers of
+// content/library_panes.h relist it whole for the mode the caller set.
+#pragma once
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/base/rgb16.h"
+
+struct LibraryEntry;
+
+constexpr int kEntrySlot = 93;        // from one entry's top to the next in most modes
+constexpr int kSmallEntrySlot = 63;   // colour swatches, the ramp and paints
+constexpr int32_t kMostBarEntries = 32767;  // entry numbers are 16-bit: a listing stops there
+
+// The procedure of SymbarClass.
+LRESULT CALLBACK SymbarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The distance between entries in a mode: 63 in modes 1, 8 and 17, else 93.
+int LibraryBarSlot(int16_t mode);
+
+// One scroll request (SB_LINEUP ... SB_THUMBTRACK) of the bar, with the thumb's position for the
+// thumb requests. A range whose maximum is 1 or less takes no request at all. Lines are one slot,
+// pages the client height less one slot; the new position stays inside the range. The children
+// move with the client area, and the bar's position and the mode's saved position take the result.
+void ScrollLibraryBar(HWND bar, int request, int32_t thumb);
+
+// The colour of colour-ramp swatch n of the current design's ramp position: 1 to 25 run from a pale
+// tint to the full hue, 26 to 45 darken it. Black without an open design.
+COLORREF GetColorRampColor(int32_t n);
+
+// Gives every selected top-level object of the current design a copy of the text as its name
+// (Text1) or its green description (Text2). Nothing for a null or empty text or without a design.
+void SetSelectedObjectsName(const char* text);
+void SetSelectedObjectsGreenDescription(const char* text);
+
+// The record of the bar's selected entry (SelectedEntryNumber); null when none is selected or the
+// bar has no entry of that number.
+const LibraryEntry* SelectedLibraryEntry();
+
+// The accessories library's selected item, for the accessory tool: while the bar lists the
+// accessories and one of them is selected, its picture is registered in the current design's
+// texture table and its id returned, and `name` receives [Description] Name of its information
+// file ("Done" when the file or the key is missing, as for no item). 0 without such an item.
+int32_t TakeSelectedAccessoryItem(char* name, size_t size);

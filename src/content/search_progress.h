@@ -1,0 +1,14 @@
+// The search progress window the library's long listings report to: a text, a step counter and
+// the cancel flag that ESC sets.
+#pragma once
+#include <cstdint>
+
+// Shows (resetting its counter) or hides the window; either way the cancel flag is cleared.
+void ShowSearchProgress(bool show);
+// The status text: as given when `raw`, else "Searching for: " and the text.
+void SetSearchProgressText(const char* text, bool raw);
+// Without `step`: the counter starts again at 0 of `total`; with it, the counter advances. True
+// when ESC was pressed, which also sets the cancel flag.
+bool StepSearchProgress(bool step, int32_t total);
+// Whether ESC interrupted the running search or listing.
+bool SearchProgressCancelled();

@@ -1,0 +1,351 @@
+// Writes the content libraries a new installation holds: the catalog of every library (but the
+// paints', which come with the paint files) with every folder it names; the objects library as
+// object files of the program's own writer with their information files and previews drawn from
+// the objects; the custom materials, accessories, custom plants and the user's materials with
+// their pictures, information files and previews. The lighting effects' catalog lies in the
+// installation folder, everything else in the shared data folder. Run at build time.
+//
+//     make_library_files <shared data folder> <installation folder>
+#include <windows.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/library_catalogs.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/edits/selection.h"
+#include "core/geometry/object_bounds.h"
+#include "core/ids/command_ids.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
+#include "io/object_exchange_files.h"
+#include "library_pictures.h"
+#include "object_models.h"
+#include "object_preview.h"
+#include "texture_canvas.h"
+
+namespace {
+
+// The folder the objects library's files lie in: the spelling the symbol prototypes use, as
+// folders that differ only in case are one folder to the programs.
+constexpr const char* kObjectsFolder = "OBJECTS";
+
+struct Folder {
+    const char* name;
+    const char* directory;
+    std::vector<Folder> subfolders;
+};
+
+struct Catalog {
+    int16_t category;
+    std::vector<Folder> folders;
+};
+
+// Every catalog and its folders. The first folder of each is the one a new installation opens.
+const std::vector<Catalog>& Catalogs() {
+    static const std::vector<Catalog> catalogs = {
+        {IDM_LIBRARY_OBJECTS,
+         {{"Furniture", "Furniture",
+           {{"Living Room", "LivingRoom", {}}, {"Dining Room", "Dining", {}}, {"Bedroom", "Bedroom", {}},
+            {"Home Office", "Office", {}}}},
+          {"Appliances", "Appliances",
+           {{"Kitchen", "Kitchen", {}}, {"Laundry", "Laundry", {}}, {"Electronics", "Electronics", {}}}},
+          {"Outdoor", "Outdoor", {{"Patio", "Patio", {}}, {"Garden", "Garden", {}}, {"Play", "Play", {}}}},
+          {"Vehicles", "Vehicles", {}}}},
+        {IDM_LIBRARY_TEMPLATES,
+         {{"Rooms", "Rooms", {}}, {"Kitchens", "Kitchens", {}}, {"Bathrooms", "Bathrooms", {}},
+          {"Outdoor Living", "Outdoor", {}}}},
+        {IDM_LIBRARY_CUSTOM_PLANTS,
+         {{"Flowering", "Flowering",
+           {{"Flowering Shrubs", "Shrubs", {}}, {"Perennials", "Perennials", {}}, {"Bulbs", "Bulbs", {}}}},
+          {"Trees", "Trees", {}},
+          {"Desert and Dry Gardens", "Desert", {}}}},
+        {IDM_LIBRARY_CUSTOM_MATERIALS,
+         {{"Interior", "Interior",
+           {{"Countertops", "Countertops", {}}, {"Flooring", "Flooring", {}}, {"Walls", "Walls", {}}}},
+          {"Exterior", "Exterior",
+           {{"Stone Veneer", "StoneVeneer", {}}, {"Siding", "Siding", {}}, {"Paving", "Paving", {}}}}}},
+        {IDM_LIBRARY_SYMBOLS,
+         {{"Electrical", "Electrical", {}}, {"Plumbing", "Plumbing", {}}, {"Heating and Cooling", "HVAC", {}},
+          {"Landscape", "Landscape", {}}, {"Annotations", "Annotations", {}}}},
+        {IDM_LIBRARY_DOOR_TEMPLATES,
+         {{"Exterior Doors", "Exterior", {}}, {"Interior Doors", "Interior", {}}, {"Garage Doors", "Garage", {}}}},
+        {IDM_LIBRARY_WINDOW_TEMPLATES,
+         {{"Double-Hung", "DoubleHung", {}}, {"Casement", "Casement", {}}, {"Picture Windows", "Picture", {}},
+          {"Specialty Windows", "Specialty", {}}}},
+        {IDM_LIBRARY_TRIMS,
+         {{"Base Trim", "Base", {}}, {"Crown Moulding", "Crown", {}}, {"Casing", "Casing", {}},
+          {"Chair Rail", "ChairRail", {}}}},
+        {IDM_LIBRARY_ACCESSORIES,
+         {{"Shutters", "Shutters", {}}, {"Window Boxes", "WindowBoxes", {}}, {"Awnings", "Awnings", {}},
+          {"Decor", "Decor", {}}}},
+        {5457, {{"Ceiling Fans", "Standard", {}}, {"Fans with Lights", "WithLights", {}}}},
+        {5458, {{"Tank Water Heaters", "Tank", {}}, {"Tankless Water Heaters", "Tankless", {}}}},
+        {5459, {{"Gas Furnaces", "Gas", {}}, {"Electric Furnaces", "Electric", {}}}},
+        {5460, {{"Central Air Conditioners", "Central", {}}, {"Window Units", "Window", {}}}},
+        {5461, {{"Air-Source Heat Pumps", "AirSource", {}}, {"Ductless Mini-Splits", "MiniSplit", {}}}},
+        {5462, {{"Kitchen Sinks", "Kitchen", {}}, {"Bathroom Sinks", "Bathroom", {}}, {"Utility Sinks", "Utility", {}}}},
+        {5463, {{"Alcove Tubs", "Alcove", {}}, {"Freestanding Tubs", "Freestanding", {}}, {"Whirlpools", "Whirlpool", {}}}},
+        {5464, {{"Shower Stalls", "Stalls", {}}, {"Walk-In Showers", "WalkIn", {}}}},
+        {5465, {{"Standard Toilets", "Standard", {}}, {"Comfort Height", "ComfortHeight", {}}, {"Wall-Hung", "WallHung", {}}}},
+        {5543, {{"Stone Edging", "Stone", {}}, {"Brick Edging", "Brick", {}}, {"Timber Edging", "Timber", {}}}},
+        {IDM_LIBRARY_LIGHTING_EFFECTS,
+         {{"Glass", "Glass", {}}, {"Metal", "Metal", {}}, {"Water", "Water", {}}, {"Lights", "Lights", {}}}},
+    };
+    return catalogs;
+}
+
+bool MakeFolders(const std::string& path) {
+    size_t start = 0;
+    // Every folder along the path; the drive or the first part already exists.
+    for (size_t slash = path.find('\\', start); ; slash = path.find('\\', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (!part.empty() && part.back() != ':') {
+            CreateDirectoryA(part.c_str(), nullptr);
+        }
+        if (slash == std::string::npos) {
+            break;
+        }
+    }
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string ParentOf(const std::string& path) {
+    const size_t slash = path.rfind('\\');
+    return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+bool WriteFileMakingFolders(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return MakeFolders(ParentOf(path)) && WriteBytes(path, bytes);
+}
+
+// The items folder of a library below the shared data folder: the table's text without its
+// leading backslash, in the spelling other content already uses.
+std::string ItemsFolder(const LibraryCategoryInfo& info) {
+    std::string folder = std::string(info.itemsFolder).substr(1);
+    if (folder.compare(0, 7, "Objects") == 0) {
+        folder = kObjectsFolder + folder.substr(7);
+    } else if (folder.compare(0, 8, "Textures") == 0) {
+        folder = "TEXTURES" + folder.substr(8);
+    }
+    return folder;
+}
+
+// One catalog: the section of its library with a numbered entry and folder per group, "Done"
+// after the last; a section of each group with sub-folders lists them the same way.
+std::string CatalogText(const LibraryCategoryInfo& info, const std::vector<Folder>& folders) {
+    std::string text = "[" + std::string(info.section) + "]\r\n";
+    std::string groups;
+    int n = 1;
+    for (const Folder& folder : folders) {
+        const std::string key = std::to_string(n++) + info.section;
+        text += key + "=" + folder.name + "\r\n" + key + "Directory=" + folder.directory + "\r\n";
+        if (folder.subfolders.empty()) {
+            continue;
+        }
+        groups += "\r\n[" + std::string(folder.name) + "]\r\n";
+        int k = 1;
+        for (const Folder& sub : folder.subfolders) {
+            const std::string subKey = std::to_string(k++) + folder.name;
+            groups += subKey + "=" + sub.name + "\r\n" + subKey + "Directory=" + sub.directory + "\r\n";
+        }
+        groups += std::to_string(k) + folder.name + "=Done\r\n";
+    }
+    text += std::to_string(n) + info.section + "=Done\r\n";
+    return text + groups;
+}
+
+bool WriteCatalogs(const std::string& shared, const std::string& installation) {
+    bool ok = true;
+    for (const Catalog& catalog : Catalogs()) {
+        const LibraryCategoryInfo* info = FindLibraryCategory(catalog.category);
+        const std::string root = info->underInstallation ? installation : shared;
+        const std::string text = CatalogText(*info, catalog.folders);
+        ok = WriteFileMakingFolders(root + info->catalogFile, std::vector<uint8_t>(text.begin(), text.end())) && ok;
+        const std::string items = root + "\\" + ItemsFolder(*info);
+        for (const Folder& folder : catalog.folders) {
+            if (folder.subfolders.empty()) {
+                ok = MakeFolders(items + "\\" + folder.directory) && ok;
+            }
+            for (const Folder& sub : folder.subfolders) {
+                ok = MakeFolders(items + "\\" + folder.directory + "\\" + sub.directory) && ok;
+            }
+        }
+    }
+    return ok;
+}
+
+// --- Objects ----------------------------------------------------------------------------------
+
+const RGB16 kBlack16 = {0, 0, 0};
+
+RGB16 Colour16(Colour c) {
+    return Rgb16FromBytes(c.r, c.g, c.b);
+}
+
+float Units(float inches) {
+    return PlanUnitsToDisplay(inches, g_App.currentDocument->settings, false);
+}
+
+PlanObject* NewObject(int16_t kind, bool closed, RGB16 fill, RGB16 line) {
+    PlanObject* obj = CreatePlanObject(kind, closed ? 1 : 0, 1, &fill, &line, 1.0f, kInsideFrameLineStyle, 0, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (!obj) {
+        fprintf(stderr, "make_library_files: out of memory\n");
+        exit(1);
+    }
+    return obj;
+}
+
+// Plan points keep their height with up as negative, as every 3D object of a design does.
+void AddPoint(PlanObject* obj, const Point3& p, RGB16 colour) {
+    PathPoint* point = CreatePathPoint(1, 0, 0, nullptr, Units(p.x), -Units(p.z), Units(p.y), nullptr, nullptr, obj);
+    if (!point) {
+        fprintf(stderr, "make_library_files: out of memory\n");
+        exit(1);
+    }
+    point->Colour = point->Colour2 = colour;
+    for (auto& pair : point->TextureScales) {
+        pair[0] = pair[1] = 100;
+    }
+    AppendPathPoint(point, obj);
+}
+
+void AddMember(PlanObject* group, PlanObject* member) {
+    member->Parent = group;
+    member->Layer = group->Layer;
+    AppendObjectToList(&group->FirstChild, member);
+}
+
+// The object as the workshop writes it: a group of library objects, one per piece, the first of
+// which carries the plan symbol (one outline per piece seen from above).
+PlanObject* BuildObject(const ObjectModel& model, Layer* floor) {
+    PlanObject* group = NewObject(ObjectKind::Group, false, kBlack16, kBlack16);
+    group->Layer = floor;
+    for (const Piece& piece : model.pieces) {
+        const RGB16 colour = Colour16(piece.colour);
+        PlanObject* part = NewObject(ObjectKind::LibraryObject, true, colour, colour);
+        for (const auto& row : piece.rows) {
+            for (const Point3& p : row) {
+                AddPoint(part, p, colour);
+            }
+        }
+        part->PointRows = (int16_t)piece.rows.size();
+        part->RowsClosed = piece.capped ? 1 : 0;
+        for (auto& pair : part->TextureScales) {
+            pair[0] = pair[1] = 100;
+        }
+        UpdateObjectBoundsAll(part);
+        AddMember(group, part);
+    }
+    PlanObject* first = group->FirstChild;
+    for (const auto& outline : PlanOutlines(model)) {
+        PlanObject* line = NewObject(ObjectKind::Polygon, true, Rgb16FromBytes(255, 255, 255), kBlack16);
+        for (const Point3& p : outline) {
+            AddPoint(line, p, kBlack16);
+        }
+        UpdateObjectBoundsAll(line);
+        line->Parent = first;
+        line->Layer = floor;
+        AppendObjectToList(&first->ComponentParts, line);
+    }
+    UpdateObjectBoundsAll(group);
+    return group;
+}
+
+std::string InformationText(const ObjectModel& model) {
+    std::string text = "[Description]\r\nObjectName=" + model.name + "\r\nObjectDescription=" + model.description +
+                       "\r\nKeyWords=" + model.keywords + "\r\n";
+    if (!model.green.empty()) {
+        text += "[GreenInfo]\r\nGreenDescription=" + model.green + "\r\n";
+    }
+    return text;
+}
+
+bool WriteObjects(const std::string& shared, Layer* floor) {
+    bool ok = true;
+    for (const ObjectModel& model : LibraryObjectModels()) {
+        const std::string folder = shared + "\\" + kObjectsFolder + "\\" + model.folder;
+        const std::string stem = folder + "\\" + model.file;
+        if (!MakeFolders(folder)) {
+            ok = false;
+            continue;
+        }
+        PlanObject* object = BuildObject(model, floor);
+        AddObjectToLayer(object, floor);
+        SetObjectSelected(object, kSelectObjects, 0);
+        const bool written = SaveObject2DFile((stem + ".QOB").c_str());
+        FreeLayerObjects(floor);
+        if (!written) {
+            fprintf(stderr, "make_library_files: %s.QOB could not be written\n", stem.c_str());
+            ok = false;
+        }
+        const std::string info = InformationText(model);
+        ok = WriteBytes(stem + ".QOD", std::vector<uint8_t>(info.begin(), info.end())) && ok;
+        ok = WriteBytes(stem + ".QPV", TrueColourBitmapFile(kPreviewSide, kPreviewSide, RenderObjectPreview(model))) && ok;
+    }
+    return ok;
+}
+
+bool WritePictureFiles(const std::string& shared) {
+    bool ok = true;
+    std::set<std::string> written;
+    for (auto files : {CustomMaterialFiles(), AccessoryFiles(), CustomPlantFiles(), UserMaterialFiles()}) {
+        for (const LibraryFile& file : files) {
+            if (!written.insert(file.path).second) {
+                fprintf(stderr, "make_library_files: two pictures are named %s\n", file.path.c_str());
+                ok = false;
+            }
+            ok = WriteFileMakingFolders(shared + "\\" + file.path, file.bytes) && ok;
+        }
+    }
+    return ok;
+}
+
+std::string WindowsPath(const char* path) {
+    std::string out = path;
+    for (char& ch : out) {
+        ch = ch == '/' ? '\\' : ch;
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        fprintf(stderr, "usage: make_library_files <shared data folder> <installation folder>\n");
+        return 2;
+    }
+    const std::string shared = WindowsPath(argv[1]), installation = WindowsPath(argv[2]);
+    if (!MakeFolders(shared) || !MakeFolders(installation)) {
+        fprintf(stderr, "make_library_files: cannot make %s or %s\n", shared.c_str(), installation.c_str());
+        return 1;
+    }
+    // The object writer works on the current design: a bare one with its settings and one floor.
+    auto* doc = AllocRecordOf<Document>("Document");
+    doc->settings = CreateDesignSettings();
+    g_App.currentDocument = doc;
+    Layer* floor = CreateLayer(kFirstFloorName, 1, 1, nullptr);
+    AppendFloor(floor);
+    doc->activeLayer = floor;
+
+    bool ok = WriteCatalogs(shared, installation);
+    ok = WriteObjects(shared, floor) && ok;
+    ok = WritePictureFiles(shared) && ok;
+    if (!ok) {
+        fprintf(stderr, "make_library_files: the library could not be written whole\n");
+        return 1;
+    }
+    printf("library content written\n");
+    return 0;
+}

@@ -1,0 +1,12 @@
+// The preview picture of a library object, drawn from its pieces: the object seen from the front
+// right and a little above, its faces shaded by one light, on a light ground with a soft shadow.
+#pragma once
+#include <vector>
+
+#include "object_models.h"
+#include "texture_canvas.h"
+
+constexpr int kPreviewSide = 96;
+
+// The preview's pixels, rows from the top (kPreviewSide x kPreviewSide).
+std::vector<Rgb> RenderObjectPreview(const ObjectModel& model);
