@@ -1,5 +1,5 @@
 // Program folder, data folders and the help file path, fixed once at start-up.
-#include "shell/data_folders.h"
+#include "core/app/data_folders.h"
 
 #include <windows.h>
 #include <shlwapi.h>
