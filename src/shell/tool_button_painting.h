@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "core/win32/draw_utils.h"
+
 struct ToolButton;
 struct ToolPaneDescriptor;
 
@@ -32,7 +34,3 @@ void PaintToolPaneFrame(HWND pane, HDC dc, const ToolPaneDescriptor* record);
 void DrawRaisedEdge(HWND window, HDC dc, const RECT* rect);
 void DrawSunkenEdge(HWND window, HDC dc, const RECT* rect);
 
-// Copies a bitmap at its own size, or stretched into the rectangle, in the target's logical
-// units. The bitmap stays the caller's.
-void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y);
-void StretchDrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int height);

@@ -78,3 +78,8 @@ void DrawTextAtCurrentPositionDC(HDC dc, const char* text);
 // The font is made, used and deleted within the call. 0, with *height untouched, when an argument
 // is missing or the font cannot be made.
 int MeasureTextWidth(HDC dc, const char* text, const LOGFONTA* font, int* height);
+
+// Copies a bitmap at its own size, or stretched into the rectangle, in the target's logical
+// units. The bitmap stays the caller's.
+void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y);
+void StretchDrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int height);
