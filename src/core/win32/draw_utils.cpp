@@ -311,3 +311,12 @@ void StretchDrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int heig
     SIZE size = {width, height};
     CopyBitmap(dc, bitmap, x, y, &size);
 }
+
+void DrawSolidLine(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour) {
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    HGDIOBJ previous = SelectObject(dc, pen);
+    MoveToEx(dc, x1, y1, nullptr);
+    LineTo(dc, x2, y2);
+    SelectObject(dc, previous);
+    DeleteObject(pen);
+}
