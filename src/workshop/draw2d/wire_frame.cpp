@@ -385,6 +385,14 @@ bool ShouldDrawShape(const PlanObject* shape, uint32_t mode) {
     return (mode & kDrawSelectedOnly) && HasSelectedPointDeep(shape);
 }
 
+bool ProjectViewLine(float first[3], float second[3]) {
+    g_Camera.firstEndClipped = false;
+    g_Camera.secondEndClipped = false;
+    ProjectSegment(first, second, g_Camera.PerspectiveView);
+    // A segment wholly behind the eye vanishes rather than being drawn turned inside out.
+    return !(g_Camera.firstEndClipped && g_Camera.secondEndClipped);
+}
+
 void DrawViewLine3D(HDC dc, float x1, float y1, float z1, float x2, float y2, float z2, bool scaled) {
     if (!dc) {
         return;
@@ -399,11 +407,7 @@ void DrawViewLine3D(HDC dc, float x1, float y1, float z1, float x2, float y2, fl
     }
     float first[3] = {x1, y1, z1};
     float second[3] = {x2, y2, z2};
-    g_Camera.firstEndClipped = false;
-    g_Camera.secondEndClipped = false;
-    ProjectSegment(first, second, g_Camera.PerspectiveView);
-    // A segment wholly behind the eye vanishes rather than being drawn turned inside out.
-    if (g_Camera.firstEndClipped && g_Camera.secondEndClipped) {
+    if (!ProjectViewLine(first, second)) {
         return;
     }
     if (!Visible(first[0], first[1]) || !Visible(second[0], second[1])) {

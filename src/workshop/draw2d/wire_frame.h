@@ -53,6 +53,9 @@ void DrawShape(HDC dc, PlanObject* shape, const RECT* clip, uint32_t mode, const
 // kDrawSelectedOnly, none otherwise.
 bool ShouldDrawShape(const PlanObject* shape, uint32_t mode);
 
+// Projects a segment in points into the view, in place; false when it lies wholly behind the eye.
+bool ProjectViewLine(float first[3], float second[3]);
+
 // One line between two design points, projected; both ends must land within +-30000.
 void DrawViewLine3D(HDC dc, float x1, float y1, float z1, float x2, float y2, float z2, bool scaled);
 
