@@ -42,7 +42,7 @@ std::string Header(int32_t version, int32_t settingsLength) {
 }
 
 struct HostCase {
-    const char* tail;            // what follows the exchange path on the host's line
+    const char* tail; // what follows the exchange path on the host's line
     int32_t version;
     int32_t settingsLength;
 };
@@ -130,7 +130,7 @@ TEST_F(WorkshopRunTest, HostsCloseNowClosesWithoutAskingButNotAWorkshopWithoutAH
     AddSquare(0.0f, 0.0f, 10.0f, false);
     BroadcastCounter notUpdated("WORKBENCH CLOSING WITH NO UPDATE");
     {
-        MessageBoxScript boxes;   // no box may show
+        MessageBoxScript boxes; // no box may show
         g_Workshop.StandaloneMode = true;
         SendMessageA(frame_, closeNow, 0, 0);
         PumpMessagesUntilIdle(50, 2000);
@@ -190,7 +190,8 @@ TEST_F(WorkshopRunTest, AnOpenObjectExportsToTheOlderLayoutAndSavesInTheNewest) 
     Command(IDM_WS_EXPORT_12);
     EXPECT_EQ(ReadFileBytes(older).substr(0, 10), Header(10002, 2358));
     Command(IDM_WS_SAVE);
-    EXPECT_EQ(ReadFileBytes(older).substr(0, 10), Header(10004, 2880)) << "Save writes the newest layout again";
+    EXPECT_EQ(ReadFileBytes(older).substr(0, 10), Header(10004, 2880))
+        << "Save writes the newest layout again";
     EXPECT_EQ(ReadFileBytes(original).substr(0, 10), Header(10004, 2880));
     SetFileDialogHook(previous);
 }

@@ -43,27 +43,16 @@ HMENU SubmenuWithItem(HMENU menu, int id) {
     return nullptr;
 }
 
-struct MenuItem {
-    int id;
-    bool checked;
-};
-
-std::vector<MenuItem> ItemsOf(HMENU menu) {
-    std::vector<MenuItem> items;
+// A menu's items as text: each id, "*" after a checked one, "|" for a separator.
+std::string MenuText(HMENU menu) {
+    std::string text;
     for (int i = 0; i < GetMenuItemCount(menu); i++) {
-        const UINT state = GetMenuState(menu, i, MF_BYPOSITION);
-        items.push_back({static_cast<int>(GetMenuItemID(menu, i)), (state & MF_CHECKED) != 0});
+        const UINT id = GetMenuItemID(menu, i);
+        text += text.empty() ? "" : " ";
+        text += id == 0 ? "|" : std::to_string(id);
+        text += (GetMenuState(menu, i, MF_BYPOSITION) & MF_CHECKED) ? "*" : "";
     }
-    return items;
-}
-
-void ExpectItems(HMENU menu, const std::vector<MenuItem>& expected, const char* what) {
-    const std::vector<MenuItem> items = ItemsOf(menu);
-    ASSERT_EQ(items.size(), expected.size()) << what;
-    for (size_t i = 0; i < items.size(); i++) {
-        EXPECT_EQ(items[i].id, expected[i].id) << what << " item " << i;
-        EXPECT_EQ(items[i].checked, expected[i].checked) << what << " item " << i;
-    }
+    return text;
 }
 
 // The scroll bars of a design window, the horizontal one first.
@@ -122,9 +111,9 @@ TEST(WorkshopWheel, EachNotchStepsTheZoomByItsBand) {
         {2.5f, 240, 2.5f + 20.0f / 200.0f},
         {3.5f, 120, 3.5f + 10.0f / 100.0f},
         {5.0f, 120, 5.0f + 10.0f / 50.0f},
-        {1.0f, 11, 1.0f},                      // less than a twelfth of a notch does nothing
-        {9.9f, 120, 9.9f},                     // 10.1 would pass 10.01: refused
-        {0.015f, -120, 0.015f},                // 0.01 would be reached: refused
+        {1.0f, 11, 1.0f},       // less than a twelfth of a notch does nothing
+        {9.9f, 120, 9.9f},      // 10.1 would pass 10.01: refused
+        {0.015f, -120, 0.015f}, // 0.01 would be reached: refused
     };
     for (const WheelCase& c : kCases) {
         EXPECT_FLOAT_EQ(WheelZoom(c.zoom, c.delta), c.expected) << c.zoom << " by " << c.delta;
@@ -159,7 +148,8 @@ TEST_F(WorkshopRunTest, WheelOverTheDesignZoomsInWireFrameUntilItRests) {
     // A shaded view comes back shaded.
     s->renderStyle = 5;
     s->trensaStyle = 0;
-    SendMessageA(frame_, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), MAKELPARAM(centre.x, centre.y));
+    SendMessageA(frame_, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)),
+                 MAKELPARAM(centre.x, centre.y));
     EXPECT_FLOAT_EQ(s->zoom, 1.0f);
     HandleWheelTimer(frame_, g_Frame.lastWheelTime + 501);
     EXPECT_EQ(s->renderStyle, 6) << "the Shaded command's style";
@@ -237,17 +227,15 @@ TEST_F(WorkshopRunTest, LayerMenusNumberTheLayersAndFollowTheirState) {
     HMENU visible = SubmenuWithItem(g_Workshop.mainMenu, IDM_WS_SHOW_ALL_LAYERS);
     ASSERT_NE(active, nullptr);
     ASSERT_NE(visible, nullptr);
-    ExpectItems(active, {{10001, true}, {10002, false}, {10003, false}}, "active layers");
-    ExpectItems(visible, {{20000, false}, {20001, false}, {30000, false}, {0, false}, {20002, true}, {20003, true},
-                          {20004, false}},
-                "visible layers");
+    EXPECT_EQ(MenuText(active), "10001* 10002 10003");
+    EXPECT_EQ(MenuText(visible), "20000 20001 30000 | 20002* 20003* 20004");
 
     Command(10003);
     EXPECT_EQ(doc->CurrentLayer, third);
     EXPECT_EQ(third->visible, 1) << "the active layer is shown";
     active = SubmenuWithItem(g_Workshop.mainMenu, IDM_WS_ACTIVE_LAYER_FIRST);
     visible = SubmenuWithItem(g_Workshop.mainMenu, IDM_WS_SHOW_ALL_LAYERS);
-    ExpectItems(active, {{10001, false}, {10002, false}, {10003, true}}, "after choosing the third");
+    EXPECT_EQ(MenuText(active), "10001 10002 10003*") << "after choosing the third";
     EXPECT_EQ(UndoText().find("Active Layer") != std::string::npos, true) << UndoText();
 
     Command(IDM_WS_HIDE_ALL_LAYERS);
@@ -259,9 +247,7 @@ TEST_F(WorkshopRunTest, LayerMenusNumberTheLayersAndFollowTheirState) {
     Command(20004);
     EXPECT_EQ(third->visible, 1) << "the active layer cannot be hidden";
     visible = SubmenuWithItem(g_Workshop.mainMenu, IDM_WS_SHOW_ALL_LAYERS);
-    ExpectItems(visible, {{20000, false}, {20001, false}, {30000, false}, {0, false}, {20002, true}, {20003, false},
-                          {20004, true}},
-                "after hiding and showing");
+    EXPECT_EQ(MenuText(visible), "20000 20001 30000 | 20002* 20003 20004*") << "after hiding and showing";
     Command(IDM_WS_SHOW_ACTIVE_ONLY);
     EXPECT_EQ(first->visible, 0);
     EXPECT_TRUE(g_Dispatcher.showActiveLayerOnly);
@@ -279,10 +265,11 @@ TEST_F(WorkshopRunTest, ShiftWithLeftOrRightTurnsTheSelectionATenthOfADegree) {
     // Left turns every point by the same tenth of a degree about the box's centre; Right turns it back.
     struct TurnCase {
         int key;
-        double turn;            // the magnitude of each point's turn from the start
+        double turn; // the magnitude of each point's turn from the start
         const char* caption;
     };
-    static const TurnCase kCases[] = {{VK_LEFT, 0.0017453292, "Rotate Left"}, {VK_RIGHT, 0.0, "Rotate Right"}};
+    static const TurnCase kCases[] = {{VK_LEFT, 0.0017453292, "Rotate Left"},
+                                      {VK_RIGHT, 0.0, "Rotate Right"}};
     for (const TurnCase& c : kCases) {
         HandleDesignKeyWithShift(c.key, true);
         PumpMessagesUntilIdle(20, 2000);
@@ -348,7 +335,7 @@ TEST_F(WorkshopRunTest, SavingAnUntitledDesignProposesTheNextNumber) {
     FileDialogHook previous = SetFileDialogHook(&SaveIntoFolder);
     AddSquare(0.0f, 0.0f, 10.0f, false);
     Command(IDM_WS_SAVE);
-    Command(IDM_WS_SAVE);   // the design has its path now: no dialog
+    Command(IDM_WS_SAVE); // the design has its path now: no dialog
     Command(IDM_WS_NEW);
     AddSquare(0.0f, 0.0f, 10.0f, false);
     Command(IDM_WS_SAVE);

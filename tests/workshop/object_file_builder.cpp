@@ -142,4 +142,29 @@ std::string SimpleFile(int32_t version, const std::vector<BuiltShape>& shapes) {
     return bytes;
 }
 
+std::string MixedObjectFile(int32_t version) {
+    BuiltShape textured = Square(0, 0, 24);
+    textured.texture = "abc";
+    textured.points[0].textureA = version >= 10001 ? "abc" : "";
+    textured.name = "Chair";
+    BuiltShape translucent = Square(100, 0, 12);
+    translucent.kind = version >= 10001 ? 158 : 8;
+    translucent.translucency = 128;
+    BuiltShape group;
+    group.kind = 1000;
+    group.points.clear();
+    std::string bytes = FileHeader(version) + SettingsBlock(0, 0) + LayerRecord("Main");
+    bytes += ShapeRecord(version, textured) + ShapeRecord(version, translucent);
+    bytes += ShapeRecord(version, group) + Tag(202);
+    bytes += ShapeRecord(version, group) + ShapeRecord(version, Square(-50, 0, 5)) +
+             ShapeRecord(version, Square(-60, 0, 5));
+    bytes += ShapeRecord(version, group) + ShapeRecord(version, Square(-70, 0, 5)) +
+             ShapeRecord(version, Square(-80, 0, 5));
+    bytes += Tag(203) + Tag(400);
+    if (version >= 10004) {
+        bytes += std::string(1, '\0');
+    }
+    return bytes;
+}
+
 } // namespace workshop_test

@@ -62,4 +62,8 @@ BuiltShape Square(float x, float z, float side);
 // and, for 10004, the trailer byte 0.
 std::string SimpleFile(int32_t version, const std::vector<BuiltShape>& shapes);
 
+// A file with a shape with the custom texture "abc" (named "Chair"), a translucent shape (kind 158
+// from 10001) and a group of two groups of two squares, as the version stores them.
+std::string MixedObjectFile(int32_t version);
+
 } // namespace workshop_test

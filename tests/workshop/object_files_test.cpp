@@ -27,48 +27,9 @@ namespace {
 
 class ObjectFilesTest : public WorkshopTest {
   protected:
-    bool Load(const std::string& bytes) {
-        const std::string path = TempPath("read.qob");
-        EXPECT_TRUE(WriteFileBytes(path, bytes));
-        return LoadObjectFile(path.c_str());
-    }
-
-    std::string Save(int32_t version = kNewestObjectVersion, bool keepPalette = false) {
-        const std::string path = TempPath("saved.qob");
-        g_ObjectFiles.writeVersion = version;
-        EXPECT_TRUE(SaveObjectFile(path.c_str(), keepPalette));
-        g_ObjectFiles.writeVersion = kNewestObjectVersion;
-        return ReadFileBytes(path);
-    }
-
     // The position of a text in the bytes, or npos.
     static size_t Find(const std::string& bytes, const std::string& what) { return bytes.find(what); }
 };
-
-// A shape with a custom texture, a translucent shape and a group of two groups, as each version
-// stores them.
-std::string MixedFile(int32_t version) {
-    BuiltShape textured = Square(0, 0, 24);
-    textured.texture = "abc";
-    textured.points[0].textureA = version >= 10001 ? "abc" : "";
-    textured.name = "Chair";
-    BuiltShape translucent = Square(100, 0, 12);
-    translucent.kind = version >= 10001 ? 158 : 8;
-    translucent.translucency = 128;
-    BuiltShape group;
-    group.kind = 1000;
-    group.points.clear();
-    std::string bytes = FileHeader(version) + SettingsBlock(0, 0) + LayerRecord("Main");
-    bytes += ShapeRecord(version, textured) + ShapeRecord(version, translucent);
-    bytes += ShapeRecord(version, group) + Tag(202);
-    bytes += ShapeRecord(version, group) + ShapeRecord(version, Square(-50, 0, 5)) + ShapeRecord(version, Square(-60, 0, 5));
-    bytes += ShapeRecord(version, group) + ShapeRecord(version, Square(-70, 0, 5)) + ShapeRecord(version, Square(-80, 0, 5));
-    bytes += Tag(203) + Tag(400);
-    if (version >= 10004) {
-        bytes += std::string(1, '\0');
-    }
-    return bytes;
-}
 
 int CountMembers(const PlanObject* group) {
     int count = 0;
@@ -83,7 +44,7 @@ int CountMembers(const PlanObject* group) {
 TEST_F(ObjectFilesTest, EveryVersionReadsItsShapesAndGroups) {
     for (int32_t version = 10000; version <= 10004; version++) {
         SCOPED_TRACE(version);
-        ASSERT_TRUE(Load(MixedFile(version)));
+        ASSERT_TRUE(Load(MixedObjectFile(version)));
         const std::vector<PlanObject*> shapes = Shapes(doc()->FirstLayer);
         ASSERT_EQ(shapes.size(), 3u);
         EXPECT_STREQ(doc()->FirstLayer->name, "Main");
@@ -116,7 +77,7 @@ TEST_F(ObjectFilesTest, EveryVersionReadsItsShapesAndGroups) {
 }
 
 TEST_F(ObjectFilesTest, SavingWhatWasReadGivesTheSameBytesTwice) {
-    ASSERT_TRUE(Load(MixedFile(10004)));
+    ASSERT_TRUE(Load(MixedObjectFile(10004)));
     const std::string first = Save();
     ASSERT_TRUE(Load(first));
     const std::string second = Save();
@@ -129,7 +90,7 @@ TEST_F(ObjectFilesTest, SavingWhatWasReadGivesTheSameBytesTwice) {
 }
 
 TEST_F(ObjectFilesTest, ExportsWriteTheOlderLayouts) {
-    ASSERT_TRUE(Load(MixedFile(10004)));
+    ASSERT_TRUE(Load(MixedObjectFile(10004)));
     struct ExportCase {
         int32_t version;
         int32_t settingsSize;
@@ -146,7 +107,7 @@ TEST_F(ObjectFilesTest, ExportsWriteTheOlderLayouts) {
         // Each export reads back with its shapes.
         ASSERT_TRUE(Load(bytes));
         EXPECT_EQ(Shapes(doc()->FirstLayer).size(), 3u);
-        ASSERT_TRUE(Load(MixedFile(10004)));
+        ASSERT_TRUE(Load(MixedObjectFile(10004)));
     }
 }
 
@@ -308,7 +269,7 @@ TEST_F(ObjectFilesTest, MetricDesignsStoreTheirPointsInFileUnits) {
 }
 
 TEST_F(ObjectFilesTest, EveryCutShortFileOpensWithoutHarm) {
-    const std::string whole = MixedFile(10004);
+    const std::string whole = MixedObjectFile(10004);
     MessageBoxScript script;
     script.AnswerAllWith(IDOK);
     for (size_t length = 0; length < whole.size(); length++) {
@@ -321,7 +282,7 @@ TEST_F(ObjectFilesTest, EveryCutShortFileOpensWithoutHarm) {
 }
 
 TEST_F(ObjectFilesTest, MutatedFilesOpenWithoutHarm) {
-    const std::string whole = MixedFile(10004);
+    const std::string whole = MixedObjectFile(10004);
     MessageBoxScript script;
     script.AnswerAllWith(IDOK);
     std::mt19937 random(20240115);

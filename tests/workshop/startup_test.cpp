@@ -85,9 +85,9 @@ TEST(WorkshopStart, StartRequestSetsTheRunsUnitsAndVersions) {
     };
     static const UnitCase kCases[] = {
         {"C:\\t\\Vextor.TMPE 1500 C", false, false},
-        {"C:\\t\\Vextor.TMPE 1500 C", true, true},    // no letter for imperial: Ctrl+Shift decides
+        {"C:\\t\\Vextor.TMPE 1500 C", true, true}, // no letter for imperial: Ctrl+Shift decides
         {"C:\\t\\Vextor.TMPM 1500 C", false, true},
-        {"C:\\t\\Vextor.TMPE", true, false},          // the old letter E says imperial outright
+        {"C:\\t\\Vextor.TMPE", true, false}, // the old letter E says imperial outright
         {"C:\\t\\Vextor.TMPM", false, true},
     };
     for (const UnitCase& c : kCases) {
@@ -136,8 +136,14 @@ TEST(WorkshopStart, PaletteRampsStepInWholeNumbersFromTheStartColour) {
         BYTE green[8];
     };
     static const RampCase kCases[] = {
-        {RGB(0, 0, 0), RGB(255, 255, 255), {0, 36, 72, 108, 144, 180, 216, 252}, {0, 36, 72, 108, 144, 180, 216, 252}},
-        {RGB(255, 10, 0), RGB(0, 16, 0), {255, 219, 183, 147, 111, 75, 39, 3}, {10, 10, 10, 10, 10, 10, 10, 10}},
+        {RGB(0, 0, 0),
+         RGB(255, 255, 255),
+         {0, 36, 72, 108, 144, 180, 216, 252},
+         {0, 36, 72, 108, 144, 180, 216, 252}},
+        {RGB(255, 10, 0),
+         RGB(0, 16, 0),
+         {255, 219, 183, 147, 111, 75, 39, 3},
+         {10, 10, 10, 10, 10, 10, 10, 10}},
     };
     for (const RampCase& c : kCases) {
         std::string storage(sizeof(LOGPALETTE) + 255 * sizeof(PALETTEENTRY), '\0');

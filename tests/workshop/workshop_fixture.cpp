@@ -42,6 +42,20 @@ std::string WorkshopTest::TempPath(const char* name) const {
     return folder_ + "\\" + name;
 }
 
+bool WorkshopTest::Load(const std::string& bytes) {
+    const std::string path = TempPath("read.qob");
+    EXPECT_TRUE(WriteFileBytes(path, bytes));
+    return workshop::LoadObjectFile(path.c_str());
+}
+
+std::string WorkshopTest::Save(int32_t version, bool keepPalette) {
+    const std::string path = TempPath("saved.qob");
+    workshop::g_ObjectFiles.writeVersion = version;
+    EXPECT_TRUE(workshop::SaveObjectFile(path.c_str(), keepPalette));
+    workshop::g_ObjectFiles.writeVersion = workshop::kNewestObjectVersion;
+    return ReadFileBytes(path);
+}
+
 PlanObject* WorkshopTest::AddShape(const std::vector<float>& xyz, bool closed, int rows, Layer* on, int16_t kind) {
     const RGB16 colour = {0x0000, 0x4040, 0x8888};
     PlanObject* shape = CreateShape(kind, closed ? 1 : 0, 1, &colour, &colour, 1.0f, 6, nullptr, nullptr, nullptr,

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "workshop/app/workshop_state.h"
 #include "workshop/model/document.h"
 #include "workshop/model/records.h"
 
@@ -39,6 +40,11 @@ class WorkshopTest : public testing::Test {
 
     // A file in the test's own temporary folder.
     std::string TempPath(const char* name) const;
+
+    // Opens object-file bytes as the workshop opens a file; writes the design as a file of the
+    // version and returns its bytes (with `keepPalette`, as for the host).
+    bool Load(const std::string& bytes);
+    std::string Save(int32_t version = workshop::kNewestObjectVersion, bool keepPalette = false);
 
   private:
     workshop::Document* doc_ = nullptr;

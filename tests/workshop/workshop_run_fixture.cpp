@@ -99,8 +99,8 @@ void WorkshopRunTest::Command(int id, LPARAM lParam) {
 
 workshop::PlanObject* WorkshopRunTest::AddSquare(float x, float z, float side, bool selected) {
     const RGB16 colour = {0x0000, 0x4040, 0x8888};
-    workshop::PlanObject* shape = CreateShape(kShapeClosedPath, 1, 1, &colour, &colour, 1.0f, 6, nullptr, nullptr, nullptr,
-                                    nullptr, nullptr, nullptr);
+    workshop::PlanObject* shape = CreateShape(kShapeClosedPath, 1, 1, &colour, &colour, 1.0f, 6, nullptr,
+                                              nullptr, nullptr, nullptr, nullptr, nullptr);
     const float corners[4][2] = {{x, z}, {x + side, z}, {x + side, z + side}, {x, z + side}};
     for (const auto& c : corners) {
         AppendPathPoint(CreateShapePoint(kOrdinaryPoint, selected ? 1 : 0, 0, nullptr, c[0], 0, c[1], nullptr,
@@ -116,29 +116,6 @@ workshop::PlanObject* WorkshopRunTest::AddSquare(float x, float z, float side, b
 
 HWND WorkshopRunTest::Surface() const {
     return DesignSurface(ActiveDesignWindow());
-}
-
-BroadcastCounter::BroadcastCounter(const char* message) : message_(RegisterWindowMessageA(message)) {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "WorkshopBroadcastCounter";
-    RegisterClassA(&wc);
-    window_ = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr);
-    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-}
-
-BroadcastCounter::~BroadcastCounter() {
-    DestroyWindow(window_);
-}
-
-LRESULT CALLBACK BroadcastCounter::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* counter = reinterpret_cast<BroadcastCounter*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (counter && message == counter->message_) {
-        counter->count_++;
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
 }
 
 } // namespace workshop_test

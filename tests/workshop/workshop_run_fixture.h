@@ -28,23 +28,7 @@ class WorkshopRunTest : public testing::Test {
     HWND Surface() const;
 
     HWND frame_ = nullptr;
-    std::string folder_;         // the per-user data folder of the run
-};
-
-// Counts the broadcasts of a registered message that reach the test program's top-level windows.
-class BroadcastCounter {
-  public:
-    explicit BroadcastCounter(const char* message);
-    ~BroadcastCounter();
-    BroadcastCounter(const BroadcastCounter&) = delete;
-    BroadcastCounter& operator=(const BroadcastCounter&) = delete;
-    int Count() const { return count_; }
-
-  private:
-    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    UINT message_;
-    HWND window_;
-    int count_ = 0;
+    std::string folder_; // the per-user data folder of the run
 };
 
 } // namespace workshop_test
