@@ -196,14 +196,16 @@ HPALETTE CreateAppPalette() {
     palette->palVersion = 0x300;
     palette->palNumEntries = kPaletteEntries;
     // The display's reserved colours keep their places at both ends of a palette device's table.
-    if (HDC display = CreateDCA("DISPLAY", nullptr, nullptr, nullptr)) {
+    // The screen's context is asked, not a new display context: making one costs a start-up
+    // tens of milliseconds.
+    if (HDC display = GetDC(nullptr)) {
         if (GetDeviceCaps(display, SIZEPALETTE) == kPaletteEntries) {
             const int half = GetDeviceCaps(display, NUMRESERVED) / 2;
             GetSystemPaletteEntries(display, 0, half, palette->palPalEntry);
             GetSystemPaletteEntries(display, kPaletteEntries - half, half,
                                     palette->palPalEntry + kPaletteEntries - half);
         }
-        DeleteDC(display);
+        ReleaseDC(nullptr, display);
     }
     for (int r = 0; r < 16; r++) {
         FillPaletteRamp(palette, kRamps[r].start, kRamps[r].end, kRamps[r].first);

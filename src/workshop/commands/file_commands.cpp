@@ -84,7 +84,9 @@ bool CloseCurrentDesign(HWND frame) {
     return ActiveDesignWindow() == nullptr;
 }
 
-bool CreateDesign(HWND frame) {
+// A new empty design window; `redraw` repaints the frame at once (an opened file repaints it
+// once read instead).
+bool CreateDesign(HWND frame, bool redraw) {
     LeaveProfileEditMode(true);
     if (!CloseCurrentDesign(frame)) {
         return false;
@@ -120,7 +122,9 @@ bool CreateDesign(HWND frame) {
     }
     ResetUndoRing();
     RebuildLayerMenus();
-    RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (redraw) {
+        RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
     return true;
 }
 
@@ -168,7 +172,7 @@ void OpenIntoNewDesign(HWND frame, int command, const char* path) {
     const uint8_t trensa = before ? before->trensaStyle : 0;
     const int16_t viewMode = before ? before->viewMode : 1;
     const int16_t renderStyle = before ? before->renderStyle : 1;
-    if (!CreateDesign(frame)) {
+    if (!CreateDesign(frame, false)) {
         return;
     }
     Document* doc = CurrentDocument;
@@ -313,7 +317,7 @@ CommandResult HandleFileCommand(const CommandContext& c) {
         SendMessageA(frame, WM_CLOSE, 0, 0);
         return CommandResult::Handled;
     case IDM_WS_NEW:
-        CreateDesign(frame);
+        CreateDesign(frame, true);
         return CommandResult::Handled;
     case IDM_WS_OPEN:
         PrepareObjectFileDialog(frame, g_Dispatcher.objectFolder);

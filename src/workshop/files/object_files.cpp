@@ -4,8 +4,9 @@
 
 #include <windows.h>
 
-#include <initializer_list>
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "core/base/language.h"
@@ -57,6 +58,10 @@ constexpr int32_t kLongestTextureName = 1024;
 // The smallest point record of each layout, against which a stored point count is checked.
 constexpr int64_t kShortPoint = 2 + 3 + 12 * 4 + 2 * 4 + 4 * 4;
 constexpr int64_t kFullPoint = kShortPoint + 2 * 2 + 6 + 2 * 2 + 6 + 4 + 4 + 4 * 4;
+
+// What a file holds besides its points and settings block, at most for most designs: the shape
+// and layer records, texture names and the trailer.
+constexpr int64_t kRoomBesidePoints = 256 * 1024;
 
 int64_t SmallestPoint(int32_t version) {
     return version >= kFullVersion ? kFullPoint : kShortPoint;
@@ -600,7 +605,10 @@ bool SaveObjectFile(const char* path, bool keepPalette) {
     const float zoom = CurrentSettings() ? CurrentSettings()->zoom : 1.0f;
     g_ObjectFiles.resolvePalettes = !keepPalette;
     g_ObjectFiles.snapshotMode = false;
-    const bool written = WriteStreamToFileSafely(path, WriteObjectFileContent);
+    // Room for the file at once: a large object is not copied over and over as its file grows.
+    const int64_t expected = CountDesignPoints() * kFullPoint + kSettingsSize + kRoomBesidePoints;
+    const bool written = WriteStreamToFileSafely(path, WriteObjectFileContent,
+                                                 static_cast<int32_t>(std::min<int64_t>(expected, INT32_MAX)));
     g_ObjectFiles.resolvePalettes = false;
     g_ObjectFiles.saving = false;
     if (DesignSettings* settings = CurrentSettings()) {
