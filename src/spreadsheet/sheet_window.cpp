@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "core/win32/draw_utils.h"
 #include "spreadsheet/sheet_private.h"
 
 const char kSheetWindowClass[] = "SpreadsheetClass";
@@ -136,14 +135,23 @@ void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
     ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
 }
 
+void DrawLine(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour) {
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    HGDIOBJ previous = SelectObject(dc, pen);
+    MoveToEx(dc, x1, y1, nullptr);
+    LineTo(dc, x2, y2);
+    SelectObject(dc, previous);
+    DeleteObject(pen);
+}
+
 // A header cell: the shading's face with a raised bevel and its text centred.
 void DrawHeaderCell(Sheet* sheet, HDC dc, const RECT& rect, const std::string& text) {
     const SheetHeaderShading& shading = sheet->shading;
     FillSolid(dc, rect, shading.face);
-    DrawSolidLine(dc, rect.left, rect.bottom - 1, rect.left, rect.top, shading.lightEdge);
-    DrawSolidLine(dc, rect.left, rect.top, rect.right - 1, rect.top, shading.lightEdge);
-    DrawSolidLine(dc, rect.right - 1, rect.top, rect.right - 1, rect.bottom - 1, shading.darkEdge);
-    DrawSolidLine(dc, rect.left, rect.bottom - 1, rect.right, rect.bottom - 1, shading.darkEdge);
+    DrawLine(dc, rect.left, rect.bottom - 1, rect.left, rect.top, shading.lightEdge);
+    DrawLine(dc, rect.left, rect.top, rect.right - 1, rect.top, shading.lightEdge);
+    DrawLine(dc, rect.right - 1, rect.top, rect.right - 1, rect.bottom - 1, shading.darkEdge);
+    DrawLine(dc, rect.left, rect.bottom - 1, rect.right, rect.bottom - 1, shading.darkEdge);
     RECT inner = {rect.left + 1, rect.top + 1, rect.right - 2, rect.bottom - 2};
     SetTextColor(dc, shading.text);
     SetBkMode(dc, TRANSPARENT);
@@ -174,8 +182,8 @@ void DrawCell(Sheet* sheet, HDC dc, int column, int row, const RECT& rect) {
         SelectObject(dc, SheetFontHandle(sheet, CellFontIndex(sheet, column, row)));
         DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &inner, format);
     }
-    DrawSolidLine(dc, rect.right - 1, rect.top, rect.right - 1, rect.bottom, kGridColour);
-    DrawSolidLine(dc, rect.left, rect.bottom - 1, rect.right, rect.bottom - 1, kGridColour);
+    DrawLine(dc, rect.right - 1, rect.top, rect.right - 1, rect.bottom, kGridColour);
+    DrawLine(dc, rect.left, rect.bottom - 1, rect.right, rect.bottom - 1, kGridColour);
 }
 
 void ScrollByMessage(Sheet* sheet, int bar, int request) {
