@@ -37,7 +37,7 @@ struct ObjectFileState {
 };
 extern ObjectFileState g_ObjectFiles;
 
-// The merge flag of the reader (the spec's ObjectReadMergeMode).
+// The reader's merge flag: set, an opened file's shapes join the current design.
 bool& ObjectReadMergeMode();
 
 // Settings block size of a version.
