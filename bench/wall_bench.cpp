@@ -11,10 +11,12 @@
 
 #include "bench_harness.h"
 #include "building/walls/wall_dimensions.h"
+#include "building/walls/wall_attachment_parts.h"
 #include "building/walls/wall_spans.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/edits/selection.h"
+#include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
 #include "core/needs/needs_generation.h"
@@ -202,6 +204,71 @@ void RegenerateAndFitRow(BenchRun& run) {
     run.Note(note);
 }
 BENCH_ROW("walls: regenerate and fit every wall of a floor", RegenerateAndFitRow);
+
+// The floor's doors as hinged doors at a swing and its windows as double hung windows, fitted to
+// their walls, so that each builds its cut-out and leaf or meeting rail.
+int StyleOpenings(Layer* floor) {
+    int openings = 0;
+    for (PlanObject* wall = floor->FirstObject; wall; wall = wall->Next) {
+        for (PlanObject* item = wall->FirstChild; item; item = item->Next) {
+            OpeningRecord* record = OpeningRecordOf(item);
+            if (!record || (item->Kind != ObjectKind::Door && item->Kind != ObjectKind::Window)) {
+                continue;
+            }
+            const bool door = item->Kind == ObjectKind::Door;
+            record->style = door ? 501 : 600;
+            record->height = door ? 160.0f : 96.0f;
+            record->swingOrOffset = door ? 0.8f : 0.0f;
+            record->optionB = door ? 1 : 0;
+            record->optionC = door ? 0 : 1;
+            openings++;
+        }
+        FitWallAttachments(wall);
+    }
+    return openings;
+}
+
+void RegenerateOpeningsRow(BenchRun& run) {
+    WallFloorDesign design;
+    const int openings = StyleOpenings(design.Floor());
+    run.Time([&] {
+        for (PlanObject* wall = design.Floor()->FirstObject; wall; wall = wall->Next) {
+            for (PlanObject* item = wall->FirstChild; item; item = item->Next) {
+                if (item->Kind == ObjectKind::Door || item->Kind == ObjectKind::Window) {
+                    RegenerateWallAttachment(item);
+                }
+            }
+        }
+    });
+    char note[96];
+    snprintf(note, sizeof note, "%d hinged doors and double hung windows (target 20 ms)", openings);
+    run.Note(note);
+}
+BENCH_ROW("openings: regenerate every door and window of a floor", RegenerateOpeningsRow);
+
+// A slide moves the door's span ends a little and rebuilds its parts at every mouse move.
+void SlideDoorRow(BenchRun& run) {
+    WallFloorDesign design;
+    StyleOpenings(design.Floor());
+    PlanObject* door = nullptr;
+    for (PlanObject* item = design.Floor()->FirstObject->FirstChild; item && !door; item = item->Next) {
+        door = item->Kind == ObjectKind::Door ? item : nullptr;
+    }
+    if (!door || !door->FirstPoint || !door->FirstPoint->Next) {
+        run.Fail("no door on the first wall");
+        return;
+    }
+    float step = 1.0f;
+    run.Time([&] {
+        step = -step;
+        door->FirstPoint->X += step;
+        door->FirstPoint->Next->X += step;
+        UpdateObjectBoundsAll(door);
+        RegenerateWallAttachment(door);
+    });
+    run.Note("a hinged door moved one unit and rebuilt: cut-out and ten leaf parts (target 0.05 ms)");
+}
+BENCH_ROW("openings: one door rebuilt during a slide", SlideDoorRow);
 
 int CountObjects(const Layer* floor) {
     int n = 0;

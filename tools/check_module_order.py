@@ -20,6 +20,7 @@ Usage: check_module_order.py NM NEEDS_HEADER_DIR SRC_DIR [--window-modules M,M..
                                             the libraries it searches, in link order
 Prints one line per finding and exits 1 when there is any.
 """
+import concurrent.futures
 import importlib.util
 import os
 import re
@@ -57,9 +58,19 @@ class Symbols:
         self.nm = nm
         self.cache = {}
 
+    def read_all(self, paths):
+        """Lists the files not read yet, several at a time: each listing is a program run."""
+        todo = sorted({p for p in paths if p not in self.cache})
+        with concurrent.futures.ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
+            for path, members in zip(todo, pool.map(self.listing, todo)):
+                self.cache[path] = members
+
     def members(self, path):
-        if path in self.cache:
-            return self.cache[path]
+        if path not in self.cache:
+            self.cache[path] = self.listing(path)
+        return self.cache[path]
+
+    def listing(self, path):
         members = {}
         member = os.path.basename(path)
 
@@ -68,8 +79,7 @@ class Symbols:
 
         # System V format names the section: a definition in a section with a '$' in its name is
         # a COMDAT one (inline functions, templates), which many objects may hold.
-        out = subprocess.run([self.nm, "-f", "sysv", "--defined-only", path], capture_output=True, text=True,
-                             check=True).stdout
+        out = subprocess.run([self.nm, "-f", "sysv", path], capture_output=True, text=True, check=True).stdout
         for line in out.splitlines():
             head = re.match(r"Symbols from .*?(?:\[(.*)\])?:$", line)
             if head:
@@ -77,21 +87,14 @@ class Symbols:
                 entry(member)
                 continue
             fields = [f.strip() for f in line.split("|")]
-            if len(fields) < 7 or fields[2] not in ("T", "D", "B", "R"):
+            if len(fields) < 7:
                 continue
-            entry(member)["defined"].add(fields[0])
-            if "$" not in fields[6]:
-                entry(member)["strong"].add(fields[0])
-        member = os.path.basename(path)
-        out = subprocess.run([self.nm, "-u", path], capture_output=True, text=True, check=True).stdout
-        for line in out.splitlines():
-            if line.endswith(":") and line.strip():
-                member = line[:-1]
-                continue
-            parts = line.split()
-            if len(parts) == 2 and parts[0] == "U":
-                entry(member)["undefined"].add(parts[1])
-        self.cache[path] = members
+            if fields[2] == "U":
+                entry(member)["undefined"].add(fields[0])
+            elif fields[2] in ("T", "D", "B", "R"):
+                entry(member)["defined"].add(fields[0])
+                if "$" not in fields[6]:
+                    entry(member)["strong"].add(fields[0])
         return members
 
 
@@ -150,6 +153,8 @@ def main():
             name, files = spec.split("=", 1)
             modules.append((name, [f for f in files.split("|") if f]))
     symbols = Symbols(nm)
+    symbols.read_all([f for _, files in modules for f in files] +
+                     [f for _, objects, libraries in programs for f in objects + libraries])
     demangle = demangler(nm)
     allowed = needs_functions(header_dir)
     level = {name: index for index, (name, _) in enumerate(modules)}

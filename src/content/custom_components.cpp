@@ -16,3 +16,9 @@ bool ReplaceCustomComponent(PlanObject* group) {
     (void)group;
     return false;
 }
+
+// The component files are not read back yet, so a placed custom component keeps the parts it has.
+void RegenerateCustomComponent(PlanObject* symbol, int flag) {
+    (void)symbol;
+    (void)flag;
+}

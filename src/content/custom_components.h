@@ -13,3 +13,8 @@ void CenterComponentChildren(PlanObject* obj);
 // and description. True when the group took a component; false when none is chosen, and the
 // group stays as it was.
 bool ReplaceCustomComponent(PlanObject* group);
+
+// Rebuilds the parts of a custom component placed on a wall (a plumbing fixture whose opening
+// record has style 196) from its component file, fitted to its record; `flag` 0 from the wall
+// symbol regeneration. Nothing for null.
+void RegenerateCustomComponent(PlanObject* symbol, int flag);

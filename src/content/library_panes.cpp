@@ -8,6 +8,13 @@ int16_t g_libraryBarMode = 0;
 
 } // namespace
 
+// Until the list paints and opens its rows it would be an empty box over the plan: it stays hidden.
+void ShowContentList(HWND contentList, bool) {
+    if (contentList) {
+        ShowWindow(contentList, SW_HIDE);
+    }
+}
+
 void PositionFloatingPanel(int) {}
 void ShowContentMode(HWND, int) {}
 void LayoutLibraryPanel(HWND, int) {}

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+// Shows or hides the content list (the frame's library side pane).
+void ShowContentList(HWND contentList, bool show);
 // Places the content pane beside the frame's panes: 1 no 3D pane, 2 with it, 3 elevation view.
 void PositionFloatingPanel(int mode);
 // Lays out the content pane's children for a content mode.

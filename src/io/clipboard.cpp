@@ -36,7 +36,6 @@ ClipboardState g_Clipboard = {};
 namespace {
 
 constexpr WORD kTopViewCommand = IDM_TOP_VIEW;
-constexpr int16_t kPlanViewPlane = 2;
 constexpr int16_t kClipboardSubVersion = 2;
 constexpr float kPasteCascade = 36.0f;
 

@@ -1,4 +1,6 @@
 // The design body in the stream and the swap of a design's content for a body that is read.
+#include "core/needs/needs_rooms.h"
+#include "core/needs/pending_services.h"
 #include "io/design_body.h"
 
 #include <initializer_list>
@@ -103,6 +105,38 @@ void WriteDesignBody() {
     WriteElevationLayer();
     WriteTerrainGrid();
     WriteSunSettings();
+}
+
+bool CreateDesignContent(Document* doc) {
+    CurrentDesignScope scope(doc);
+    Layer* previous = nullptr;
+    for (const char* name : {kFirstFloorName, kSecondFloorName, kThirdFloorName}) {
+        Layer* floor = CreateLayer(name, 1, previous ? 0 : 1, nullptr);
+        if (!floor) {
+            return false;
+        }
+        if (previous) {
+            floor->Prev = previous;
+            previous->Next = floor;
+        } else {
+            doc->firstLayer = doc->activeLayer = floor;
+        }
+        previous = floor;
+    }
+    doc->elevEditLayer = CreateLayer("ElevEdit", 1, 1, nullptr);
+    doc->settings = CreateDesignSettings();
+    if (!doc->elevEditLayer || !doc->settings) {
+        return false;
+    }
+    Palette* palette = CreateDefaultPalette();
+    if (!palette) {
+        return false;
+    }
+    palette->active = 1;
+    NormalizeLayerFlags();
+    BuildRoomSetsAllFloors();
+    InitSunSettings();
+    return true;
 }
 
 void FreeDesignContent(Document* doc) {

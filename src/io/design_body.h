@@ -12,6 +12,14 @@
 // position. Failures show in the stream's WriteFailed.
 void WriteDesignBody();
 
+// Fills an empty design as a new design window starts it: the floors "First Floor" (current,
+// active), "Second Floor" and "Third Floor" with their room sets, the elevation-edit layer, the
+// settings (those of a new design when the design shows the quick-start screen, viewModeFlag set;
+// else those of a design that opens a file), the default palette made active and the sun at the
+// local date and time. The design is made the current one for the duration. False when memory runs out; what was
+// made stays in the design for FreeDesignContent.
+bool CreateDesignContent(Document* doc);
+
 // Frees everything the design owns but its path: its floors and the topography and elevation
 // layers (freeingLayers raised meanwhile), add-on blocks and categories, texture names, saved
 // views, palettes, settings and terrain grid, and clears those fields. The design is made the

@@ -82,26 +82,6 @@ void HideFloatingPanesForDesign() {
     }
 }
 
-// Creates the three floors: "First Floor" visible and active, then the other two after it.
-void CreateFloors(Document* doc) {
-    Layer* first = CreateLayer(kFirstFloorName, 1, 1, nullptr);
-    if (!first) {
-        MessageBeep(MB_OK);
-        return;
-    }
-    doc->firstLayer = doc->activeLayer = first;
-    Layer* previous = first;
-    for (const char* name : {kSecondFloorName, kThirdFloorName}) {
-        Layer* floor = CreateLayer(name, 1, 0, nullptr);
-        if (!floor) {
-            break;
-        }
-        floor->Prev = previous;
-        previous->Next = floor;
-        previous = floor;
-    }
-}
-
 void CenterPlanOrigin(HWND plan, const DesignSettings* s) {
     RECT client;
     GetClientRect(plan, &client);
@@ -146,27 +126,22 @@ LRESULT CreateDesign(HWND window) {
         return 0;
     }
     g_App.currentDocument = doc;
-    CreateFloors(doc);
+    // A design that starts on the quick-start screen takes the settings of a new design.
     doc->viewModeFlag = g_App.openingFileIntoNewWindow ? 0 : 1;
-    doc->elevEditLayer = CreateLayer("ElevEdit", 1, 1, nullptr);
+    if (!CreateDesignContent(doc)) {
+        MessageBeep(MB_OK);
+    }
     doc->toolBarWindow = g_Windows.catalogToolbarWindow;
-    doc->settings = CreateDesignSettings();
     doc->statusWindow = strip;
     doc->scrollBars[0] = horizontal;
     doc->scrollBars[1] = vertical;
     doc->rulerX = -144.0f;
     doc->rulerEndX = 144.0f;
-    if (Palette* palette = CreateDefaultPalette()) {
-        palette->active = 1;
-    }
     doc->documentNumber = g_App.designCounter++;
     if (g_Windows.pane3DWindow) {
         InvalidateRect(g_Windows.pane3DWindow, nullptr, TRUE);
         UpdateWindow(g_Windows.pane3DWindow);
     }
-    NormalizeLayerFlags();
-    BuildRoomSetsAllFloors();
-    InitSunSettings();
     InitAddonLists();
     g_App.lastTraceImageName[0] = '\0';
     if (DesignSettings* s = doc->settings) {

@@ -3,6 +3,7 @@
 // and mirror, align to grid, align objects, float, floors and plans, the whole-plan flips, text
 // font, drawing order, line thickness and style, smoothing and grouping. Each ends with a redraw
 // and, where the command changed the design, one undo step.
+#include "core/view/view_projection.h"
 #include "shell/command_families.h"
 
 #include "content/palette_bar.h"
@@ -41,7 +42,6 @@ constexpr WORD kUndo = IDM_EDIT_UNDO, kRedo = IDM_EDIT_REDO, kUndoPreferences = 
 constexpr WORD kMirrorHorizontal = IDM_EDIT_MIRROR_HORIZONTAL, kMirrorVertical = IDM_EDIT_MIRROR_VERTICAL;
 constexpr WORD kAlignToGridCentre = IDM_EDIT_ALIGN_TO_GRID_CENTER;
 constexpr WORD kTopViewCommand = IDM_TOP_VIEW;
-constexpr int16_t kPlanViewPlane = 2;
 
 void StoreStep(const char* caption) {
     StoreUndoState(GetLocalizedString(caption));

@@ -2,6 +2,7 @@
 // numeric move and turn of the selection and of the whole plan, the object and working elevations,
 // the line weight, the curve tension and the ceiling and floor builder. A cancelled dialog changes
 // nothing and stores no undo step.
+#include "core/view/view_projection.h"
 #include "shell/edit_dialog_commands.h"
 
 #include "building/rooms/ceiling_builder.h"
@@ -45,7 +46,6 @@ constexpr WORD kCeilingBuilder = IDM_CEILING_FLOOR_BUILDER;
 constexpr WORD kRepeatPlacement = IDM_TOGGLE_REPEAT_PLACEMENT;
 constexpr int16_t kResizeSegmentTool = 201;
 constexpr int16_t kRotateTool = 202;
-constexpr int16_t kPlanViewPlane = 2;
 // Extents beyond these never met a selected object.
 constexpr float kExtentMinimumLimit = 30000.0f, kExtentMaximumLimit = -30000.0f;
 

@@ -252,7 +252,8 @@ void CreateFrameChildren(HWND frame) {
         MoveWindow(g_Windows.planTabWindow, client.left, client.top, g_App.planTabCount * kPlanTabWidth, 18, TRUE);
         ShowWindow(g_Windows.planTabWindow, SW_SHOWNA);
     }
-    g_Windows.planTabMarkerWindow = CreateChild("ToolTabClass", "", WS_VISIBLE, 0,
+    // The current-plan tab clips the panes over it: the 3D pane covers it in the 3D view.
+    g_Windows.planTabMarkerWindow = CreateChild("ToolTabClass", "", WS_VISIBLE | WS_CLIPSIBLINGS, 0,
                                             client.left + g_App.currentPlan * kPlanTabWidth + 23, client.top + 2, 65,
                                             21, frame, kPlanTabMarkerId);
     if (g_Windows.planTabMarkerWindow) {
@@ -269,7 +270,7 @@ void CreateFrameChildren(HWND frame) {
     CreateToolWindowRow(kPlantButtonRow, frame, client);
     g_Windows.plantBarButtonWindow = g_Windows.toolWindows[kPlantButtonPaneKind];
 
-    g_Windows.contentPaneWindow = CreateChild("ContentClass", "", WS_VISIBLE, 0, client.right - scrollBarWidth - 115,
+    g_Windows.contentPaneWindow = CreateChild("ContentClass", "", 0, 0, client.right - scrollBarWidth - 115,
                                           client.top + 68, 114, g_App.contentPaneRows * 17, frame, kContentPaneId);
 
     g_Windows.elevationTabWindow = CreateChild("FCTabClass", "", 0, 0, client.left, client.top,
@@ -307,6 +308,7 @@ void CreateFrameChildren(HWND frame) {
         g_Windows.libraryNavWindow = CreateChild("libraryNavClass", "library navigation", 0, WS_EX_TOOLWINDOW,
                                              client.right - scrollBarWidth - 94, client.top + 40, scrollBarWidth + 91,
                                              25, g_Windows.contentPaneWindow, kLibraryNavId);
+        ShowContentList(g_Windows.contentPaneWindow, true);
     }
 
     CreateToolWindowRow(kFramingRow, frame, client);

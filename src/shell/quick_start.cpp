@@ -1,6 +1,7 @@
 // The quick-start screen of a new design: the frame gives the design window the room under its
 // banner and shows only the strip of quick-start tools; every other tool and side pane waits until
 // the user starts the design or turns to another one.
+#include "content/library_panes.h"
 #include "shell/help_centres.h"
 
 #include <commctrl.h>
@@ -117,9 +118,10 @@ void LeaveQuickStartMode(int initialise) {
     ShowPlanToolPane(true);
     Show(Pane(kQuickStartPaneKind), false);
     for (HWND window : {Pane(ChosenRightPane(doc->settings)), Pane(kSelectPaneKind), g_Windows.planTabWindow,
-                        g_Windows.planTabMarkerWindow, g_Windows.elevationPaneWindow, g_Windows.contentPaneWindow}) {
+                        g_Windows.planTabMarkerWindow, g_Windows.elevationPaneWindow}) {
         ShowAndPaint(window);
     }
+    ShowContentList(g_Windows.contentPaneWindow, true);
     if (HWND plantBar = g_Windows.plantBarWindow) {
         Show(plantBar, g_App.plantBarShown != 0);
         InvalidateRect(plantBar, nullptr, TRUE);

@@ -89,14 +89,10 @@ LRESULT ShowSidePane(int16_t id) {
     }
     HWND shown = nullptr;
     if (id == kLibraryTabToolId) {
-        if (g_Windows.contentPaneWindow) {
-            ShowWindow(g_Windows.contentPaneWindow, SW_SHOWNA);
-        }
+        ShowContentList(g_Windows.contentPaneWindow, true);
         g_App.currentSidePane = id;
     } else {
-        if (g_Windows.contentPaneWindow) {
-            ShowWindow(g_Windows.contentPaneWindow, SW_HIDE);
-        }
+        ShowContentList(g_Windows.contentPaneWindow, false);
         g_App.pane3DFlag = 0;
         if (g_Windows.pane3DWindow) {
             ShowWindow(g_Windows.pane3DWindow, SW_HIDE);

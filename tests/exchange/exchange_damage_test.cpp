@@ -2,6 +2,7 @@
 // read while memory runs out. None may crash, leak or leave half an object in the design.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -25,6 +26,35 @@ long LiveRecordsOutsideTextureTable() {
     return LiveRecordCount() - LiveRecordCount("TextureName") - LiveRecordCount("TextureName.FileName");
 }
 
+// Wine's heap hands the pages at its end back to the system whenever the block there is freed,
+// and takes them again for the next read. Each hand-back stops every processor to flush its
+// address cache, and with the copies of the bytes freed after each of a hundred thousand reads
+// that was most of the time of the tests that read at every byte. Freed blocks of `size` held
+// apart by kept ones leave room inside the heap for each read's copies and records.
+class HeapRoom {
+public:
+    explicit HeapRoom(size_t size) {
+        for (void*& block : blocks_) {
+            block = malloc(size);
+        }
+        for (size_t i = 0; i < kBlocks; i += 2) {
+            free(blocks_[i]);
+            blocks_[i] = nullptr;
+        }
+    }
+    ~HeapRoom() {
+        for (void* block : blocks_) {
+            free(block);
+        }
+    }
+    HeapRoom(const HeapRoom&) = delete;
+    HeapRoom& operator=(const HeapRoom&) = delete;
+
+private:
+    static constexpr size_t kBlocks = 16;
+    void* blocks_[kBlocks] = {};
+};
+
 class ExchangeDamageTest : public ExchangeTest {};
 
 TEST_F(ExchangeDamageTest, RecordsCutShortAreRefusedAtEveryByte) {
@@ -36,6 +66,7 @@ TEST_F(ExchangeDamageTest, RecordsCutShortAreRefusedAtEveryByte) {
         ends.insert(0);
         ASSERT_GT(full.size(), 1000u);
         long live = LiveRecordsOutsideTextureTable();
+        HeapRoom room(2 * full.size());
         for (size_t cut = 0; cut < full.size(); cut++) {
             bool damaged = false;
             ReadExchangeLayer(full.substr(0, cut), version, second_, &damaged);
@@ -57,13 +88,15 @@ TEST_F(ExchangeDamageTest, CorruptedBytesNeverCrashOrLeak) {
     boxes.AnswerAllWith(IDOK);
     // Each byte in turn takes values that make counts, lengths and tags huge, negative or wrong.
     const unsigned char values[] = {0x00, 0x7F, 0xFF};
+    HeapRoom room(2 * full.size());
+    std::string bad = full;
     for (size_t at = 0; at < full.size(); at++) {
         for (unsigned char value : values) {
-            std::string bad = full;
             bad[at] = (char)value;
             ReadExchangeLayer(bad, 15000, second_);
             EmptyLayer(second_);
         }
+        bad[at] = full[at];
         ASSERT_EQ(live, LiveRecordsOutsideTextureTable()) << "corruption at byte " << at << " left records behind";
     }
 }

@@ -4,9 +4,12 @@
 #include <shlobj.h>
 
 #include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
 #include "core/records/document.h"
+#include "io/design_files.h"
 #include "io/file_dialogs.h"
 #include "io/undo_ring.h"
+#include "shell/address_commands.h"
 #include "shell/help_centres.h"
 #include "shell/screen_colours.h"
 #include "shell/shell_windows.h"
@@ -128,6 +131,22 @@ void DesignRunTest::Stop() {
     RunMessageLoop();
     FinishDomivo();
     ReleaseSingleInstanceMutex();
+}
+
+void DesignRunTest::SaveAndStartOn(const std::string& path) {
+    EXPECT_TRUE(SaveDesignFile(path.c_str()));
+    Stop();
+    EXPECT_TRUE(Start(("\"" + path + "\"").c_str()));
+    ASSERT_FALSE(DesignWindows().empty());
+    EXPECT_EQ(TitleOf(DesignWindows()[0]), path);
+}
+
+void DesignRunTest::OpenNamed(const std::string& path) {
+    Command(IDM_FILE_NEW);
+    char named[MAX_PATH];
+    lstrcpynA(named, path.c_str(), sizeof named);
+    SendFrameCommandWithAddress(frame_, IDM_OPEN_NAMED_DESIGN, named);
+    ASSERT_EQ(TitleOf(DesignWindows()[0]), path);
 }
 
 void DesignRunTest::SetUp() {

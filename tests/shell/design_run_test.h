@@ -46,6 +46,11 @@ protected:
     bool Start(const char* commandLine = "");
     // Closes the frame, answering No to any save question, and runs the loop to its end.
     void Stop();
+    // Saves the current design as `path`, closes the program and starts it again on that file
+    // from its command line, as a later session opens a design it left.
+    void SaveAndStartOn(const std::string& path);
+    // Opens the design at `path` in a new window of its own, as a recent-file entry does.
+    void OpenNamed(const std::string& path);
 
     // Sends a command to the frame as a menu would.
     LRESULT Command(WORD id, LPARAM lParam = 0);

@@ -46,28 +46,10 @@ protected:
                     continue;
                 }
                 const COLORREF c = shown.pixels[(size_t)y * shown.Width() + x];
-                count += GetRValue(c) >= 230 && GetGValue(c) >= 100 && GetGValue(c) <= 170 && GetBValue(c) <= 40;
+                count += IsSnapMarkerOrange(c) ? 1 : 0;
             }
         }
         return count;
-    }
-
-    // Pixels the view shows that a fresh paint of the plan does not: marks left behind. The view
-    // is painted afresh on the way.
-    int StrayPixels() {
-        PumpMessagesUntilIdle(50, 3000);
-        const PlanViewPixels shown = ReadPlanViewPixels(view_);
-        InvalidateRect(view_, nullptr, FALSE);
-        UpdateWindow(view_);
-        const PlanViewPixels painted = ReadPlanViewPixels(view_);
-        if (shown.pixels.size() != painted.pixels.size()) {
-            return -1;
-        }
-        int stray = 0;
-        for (size_t i = 0; i < shown.pixels.size(); ++i) {
-            stray += shown.pixels[i] != painted.pixels[i];
-        }
-        return stray;
     }
 };
 
@@ -91,7 +73,7 @@ TEST_F(PlanHoverRunTest, AHoveredWallStopsGlowingWhenThePointerLeavesThePlanAndG
     EXPECT_TRUE(PumpUntil([] { return g_PlanHover.object == nullptr; }, 5000));
     EXPECT_FALSE(ViewShows(middle, 2, kGlowBlue));
     SaveScreenshot(view_, "plan_hover_wall_left");
-    EXPECT_EQ(0, StrayPixels());
+    EXPECT_EQ(0, StrayPlanPixels(view_));
 
     // Back to the very point it left from: the glow shows again.
     ASSERT_TRUE(RunXdotool("mousemove " + At(middle)));
@@ -120,7 +102,7 @@ TEST_F(PlanHoverRunTest, TheWallToolsEndpointMarkerAtANewWallGoesWhenThePointerL
     ASSERT_TRUE(RunXdotoolToTheEnd(""));
     EXPECT_TRUE(PumpUntil([&] { return MarkerPixelsNear(end, 14) == 0; }, 5000));
     SaveScreenshot(view_, "plan_hover_wall_end_left");
-    EXPECT_EQ(0, StrayPixels());
+    EXPECT_EQ(0, StrayPlanPixels(view_));
     EXPECT_EQ(kWallTool, g_App.currentToolId);
 }
 

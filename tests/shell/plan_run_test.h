@@ -27,6 +27,17 @@
 #include "support/test_windows.h"
 #include "tool_test_support.h"
 
+// The walls of a floor, in the floor's order.
+inline std::vector<PlanObject*> WallsOf(const Layer* floor) {
+    std::vector<PlanObject*> walls;
+    for (PlanObject* obj = floor ? floor->FirstObject : nullptr; obj; obj = obj->Next) {
+        if (obj->Kind == ObjectKind::Wall) {
+            walls.push_back(obj);
+        }
+    }
+    return walls;
+}
+
 // A screen point as xdotool's mousemove takes it.
 inline std::string At(POINT p) {
     return std::to_string(p.x) + " " + std::to_string(p.y);
@@ -40,15 +51,7 @@ protected:
     static Layer* Floor() { return g_App.currentDocument->activeLayer; }
 
     // The walls of the current floor, in the floor's order.
-    static std::vector<PlanObject*> Walls() {
-        std::vector<PlanObject*> walls;
-        for (PlanObject* obj = Floor()->FirstObject; obj; obj = obj->Next) {
-            if (obj->Kind == ObjectKind::Wall) {
-                walls.push_back(obj);
-            }
-        }
-        return walls;
-    }
+    static std::vector<PlanObject*> Walls() { return WallsOf(Floor()); }
 
     // The screen point of a plan point.
     POINT Screen(float x, float y) const;

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/needs/needs_plan_view.h"
+#include "support/test_windows.h"
+
 struct PlanViewPixels {
     RECT area = {};                // the client area in the view's logical units
     std::vector<COLORREF> pixels;  // row by row from the area's top left corner
@@ -42,4 +45,29 @@ inline PlanViewPixels ReadPlanViewPixels(HWND view) {
     DeleteObject(bitmap);
     ReleaseDC(view, dc);
     return shot;
+}
+
+// The orange of the snap marker's ring.
+inline bool IsSnapMarkerOrange(COLORREF c) {
+    return GetRValue(c) >= 230 && GetGValue(c) >= 100 && GetGValue(c) <= 170 && GetBValue(c) <= 40;
+}
+
+// Pixels the plan view shows that a fresh paint of the plan does not: marks left behind by the
+// tools or the hover. The plan is drawn afresh from the design on the way (not copied again from
+// the picture the view keeps, which a mark drawn into it would survive); -1 when the view's size
+// changed meanwhile.
+inline int StrayPlanPixels(HWND view) {
+    PumpMessagesUntilIdle(50, 3000);
+    const PlanViewPixels shown = ReadPlanViewPixels(view);
+    RedrawDesignViews();
+    PumpMessagesUntilIdle(50, 3000);
+    const PlanViewPixels painted = ReadPlanViewPixels(view);
+    if (shown.pixels.size() != painted.pixels.size()) {
+        return -1;
+    }
+    int stray = 0;
+    for (size_t i = 0; i < shown.pixels.size(); ++i) {
+        stray += shown.pixels[i] != painted.pixels[i];
+    }
+    return stray;
 }

@@ -22,15 +22,13 @@
 #include "core/records/plan_object.h"
 #include "core/records/roof_opening_record.h"
 #include "design_run_test.h"
-#include "io/design_files.h"
 #include "room_walls.h"
-#include "shell/address_commands.h"
 #include "support/message_box_script.h"
 #include "support/test_design.h"
 
 namespace {
 
-constexpr WORD kNew = IDM_FILE_NEW, kSave = IDM_FILE_SAVE, kOpenNamed = IDM_OPEN_NAMED_DESIGN;
+constexpr WORD kSave = IDM_FILE_SAVE;
 // 40 by 30 feet at two plan units to the inch; an 18-inch soffit reaches 36 units out.
 constexpr float kWidth = 960, kDepth = 720, kSoffit = 36;
 
@@ -73,20 +71,8 @@ class RoomRoofsRunTest : public DesignRunTest {
             AddKeyedWall(FindLayerByName(kSecondFloorName), {{0, 0}, {kWidth / 2, 0}, {kWidth / 2, kDepth}, {0, kDepth}},
                          true);
         }
-        EXPECT_TRUE(SaveDesignFile(path.c_str()));
-        Stop();
-        EXPECT_TRUE(Start(("\"" + path + "\"").c_str()));
-        EXPECT_EQ(TitleOf(DesignWindows()[0]), path);
+        SaveAndStartOn(path);
         return path;
-    }
-
-    // Opens the saved file again in a window of its own.
-    void Reopen(const std::string& path) {
-        Command(kNew);
-        char named[MAX_PATH];
-        lstrcpynA(named, path.c_str(), sizeof named);
-        SendFrameCommandWithAddress(frame_, kOpenNamed, named);
-        ASSERT_EQ(TitleOf(DesignWindows()[0]), path);
     }
 
     static Layer* FirstFloor() { return FindLayerByName(kFirstFloorName); }
@@ -176,7 +162,7 @@ TEST_F(RoomRoofsRunTest, AFlippedHouseGetsFourRedRoofPlanesAndKeepsItsSkylight) 
         EXPECT_EQ(2, roof->FirstChild->PointCount);
         EXPECT_EQ(6.0f, roof->FirstChild->LineWidth);
     }
-    Reopen(path);
+    OpenNamed(path);
     std::vector<PlanObject*> roofs = Roofs();
     ASSERT_EQ(4u, roofs.size());
     int triangles = 0;
@@ -235,7 +221,7 @@ TEST_F(RoomRoofsRunTest, TheSecondFloorCutsTheRoofBelowIt) {
     Command(kFlipEntirePlanHorizontalCommand);
     Command(kSave);
     EXPECT_TRUE(script.Shown().empty());
-    Reopen(path);
+    OpenNamed(path);
     std::vector<PlanObject*> roofs = Roofs();
     ASSERT_FALSE(roofs.empty());
     // Mirrored, the upper floor stands over x from -480 to 0: the roof below is gone there.

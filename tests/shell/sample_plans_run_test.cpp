@@ -17,6 +17,7 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "design_run_test.h"
+#include "example_designs/design_builder.h"
 #include "plan_view_pixels.h"
 #include "sample_plans/sample_plans.h"
 #include "shell/shell_windows.h"
@@ -58,11 +59,13 @@ bool Red(COLORREF c) {
 
 class SamplePlansRunTest : public DesignRunTest {
 protected:
-    // Builds the sample into the current design, saves it and opens the file in a window of its
-    // own, which becomes current.
+    // Builds the sample into the current design as the sample plans are written (regenerated as
+    // the tools leave a drawn design), saves it and opens the file in a window of its own, which
+    // becomes current.
     void OpenSample(void (*build)(), const char* name, const std::function<void(DesignSettings*)>& adjust = {}) {
         LeaveQuickStart();
         build();
+        RegenerateAsDrawn();
         SetSampleView(0.75f);
         if (adjust) {
             adjust(g_App.currentDocument->settings);

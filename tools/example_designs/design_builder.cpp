@@ -1,4 +1,6 @@
 // Designs built in code, in inches, for the estimate's examples and tests.
+#include "core/edits/object_commands.h"
+#include "core/needs/needs_rooms.h"
 #include "example_designs/design_builder.h"
 
 #include <cmath>
@@ -100,6 +102,18 @@ void SetSlot(MaterialSlot* slot, int32_t material, RGB16 colour, int16_t paintRe
 }
 
 } // namespace
+
+void RegenerateAsDrawn() {
+    const Document* doc = g_App.currentDocument;
+    for (Layer* floor = doc ? doc->firstLayer : nullptr; floor; floor = floor->Next) {
+        for (PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
+            RegenerateAfterEdit(obj, 0);
+            UpdateObjectBoundsAll(obj);
+        }
+        RebuildRooms(floor);
+    }
+    BuildRoomRoofsAllFloors();
+}
 
 void AddStandardFloors() {
     for (int i = 0; i < 3; i++) {

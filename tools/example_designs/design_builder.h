@@ -22,6 +22,13 @@ struct PlanPointInches {
     float y;
 };
 
+// What the program's tools leave behind once the user has drawn a design: every object of every
+// floor regenerated from its points (walls with their bands and their openings laid out), the
+// rooms of each floor detected anew (rooms of a built room set that are found again keep what it
+// says of them) and the automatic roofs built. A design built here and then saved opens as if it
+// had been drawn and saved in the program.
+void RegenerateAsDrawn();
+
 // Appends "First Floor" (current), "Second Floor" and "Third Floor" to the current design.
 void AddStandardFloors();
 // The floor of that name (First Floor is 1).

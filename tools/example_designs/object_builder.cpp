@@ -1,4 +1,5 @@
 // The objects of a design beyond walls and roofs, built in inches.
+#include "core/geometry/plane_geometry.h"
 #include "example_designs/object_builder.h"
 
 #include <cstring>
@@ -53,6 +54,10 @@ OpeningRecord* PlaceOnSegment(PlanObject* item, PlanObject* host, int segment, f
     record->segmentEnd = end;
     record->width = Du(width);
     record->height = Du(height);
+    if (start && end) {
+        // Its centre at the middle of the segment: as far from the segment's start as from its end.
+        record->offset = record->offsetEnd = Distance2D(start->X, start->Y, end->X, end->Y) / 2.0f;
+    }
     item->KindData = record;
     return record;
 }

@@ -1,6 +1,7 @@
 // Writes the sample plans as design files with the program's own writer: <folder>\<name>.QRO,
-// shown at the zoom given (0.5 when none is). Run at build time; the plan tests and the screenshots
-// of the plan open them.
+// shown at the zoom given (0.5 when none is). Each starts as a new design window starts its design
+// and is regenerated as the tools leave a drawn design, so it opens as if drawn in the program.
+// Run at build time; the plan tests and the screenshots of the plan open them.
 #include <windows.h>
 
 #include <cstdio>
@@ -11,7 +12,6 @@
 #include "core/base/memory.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
-#include "core/settings/design_settings.h"
 #include "example_designs/design_builder.h"
 #include "example_designs/example_designs.h"
 #include "io/design_body.h"
@@ -31,9 +31,12 @@ int main(int argc, char** argv) {
     for (const SamplePlan& plan : SamplePlans()) {
         Document doc = {};
         g_App.currentDocument = &doc;
-        doc.settings = CreateDesignSettings();
-        AddStandardFloors();
+        if (!CreateDesignContent(&doc)) {
+            fprintf(stderr, "out of memory\n");
+            return 1;
+        }
         plan.build();
+        RegenerateAsDrawn();
         SetSampleView(plan.zoom > 0.0f ? plan.zoom : zoom);
         const std::string path = folder + "\\" + plan.name + ".QRO";
         if (!SaveDesignFile(path.c_str())) {

@@ -7,6 +7,7 @@
 #include "building/site/pathway_regeneration.h"
 #include "building/site/site_regeneration.h"
 #include "building/stairs_decks/deck_regeneration.h"
+#include "building/walls/wall_attachment_parts.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_plan_view.h"
@@ -74,6 +75,11 @@ void RegenerateObject(PlanObject* obj, RegenerateReason reason) {
         if (reason == RegenerateReason::Edited || reason == RegenerateReason::Scaled ||
             reason == RegenerateReason::PointsChanged) {
             FitWallAttachments(obj);
+        } else if (read) {
+            // Generated parts are never stored: the items read in place get theirs again.
+            for (PlanObject* item = obj->FirstChild; item; item = item->Next) {
+                RegenerateWallAttachment(item);
+            }
         }
         break;
     case ObjectKind::Floor:

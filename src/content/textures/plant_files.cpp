@@ -1,6 +1,7 @@
 // Plant descriptions read from plant information files, for the model's plant records: a library
 // plant's file is the information file of its texture id, a custom plant's lies beside its picture.
 #include <windows.h>
+#include <shlwapi.h>
 
 #include <cstdio>
 #include <cstring>
@@ -26,7 +27,12 @@ struct PlantFileDefaults {
 constexpr PlantFileDefaults kByPath = {20, 72};
 constexpr PlantFileDefaults kById = {0, 24};
 
+// A null file is one that does not exist: every key of it reads as missing, as the profile
+// functions would find by trying to open the file once for each of the nineteen keys.
 void ReadName(const char* key, char* field, const char* file) {
+    if (!file) {
+        return;
+    }
     char text[kNameRoom];
     GetPrivateProfileStringA("Description", key, kMissingText, text, sizeof text, file);
     if (strcmp(text, kMissingText) != 0) {
@@ -35,10 +41,21 @@ void ReadName(const char* key, char* field, const char* file) {
 }
 
 int16_t ReadCode(const char* key, int32_t fallback, const char* file) {
-    return (int16_t)GetPrivateProfileIntA("Description", key, fallback, file);
+    return file ? (int16_t)GetPrivateProfileIntA("Description", key, fallback, file) : (int16_t)fallback;
 }
 
-void ReadKeys(PlantInfo* info, const char* file, const PlantFileDefaults& defaults) {
+// Only a full path is looked at: the profile functions look for a name without a folder in the
+// Windows folder. A file that is there but cannot be looked at is left to them.
+bool FileIsMissing(const char* path) {
+    if (PathIsRelativeA(path) || GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) {
+        return false;
+    }
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+void ReadKeys(PlantInfo* info, const char* path, const PlantFileDefaults& defaults) {
+    const char* file = FileIsMissing(path) ? nullptr : path;
     ReadName("CommonName", info->commonName, file);
     ReadName("BotanicalName", info->botanicalName, file);
     info->type = ReadCode("Type", 0, file);
@@ -53,7 +70,7 @@ void ReadKeys(PlantInfo* info, const char* file, const PlantFileDefaults& defaul
     for (int zone = 0; zone < 10; zone++) {
         char key[8];
         snprintf(key, sizeof key, "Zone%d", zone + 1);
-        info->zones[zone] = (uint8_t)GetPrivateProfileIntA("Description", key, 0, file);
+        info->zones[zone] = (uint8_t)ReadCode(key, 0, file);
     }
     info->annualGrowthRate = (float)ReadCode("AnnualGrowthRate", defaults.growthRate, file);
 }

@@ -491,7 +491,6 @@ void ApplyMetricDefaults(DesignSettings* s) {
     s->DuctDepth = 19.685f;
     s->SoffitDepth = 19.685f;
     s->CurvedWallSegmentLength = 39.3701f;
-    s->FlyAroundDistance = 2000.0f;
     s->WalkthroughElevation = 94.4882f;
     s->SnapOffset = 11.811f;
     s->WallValueA = 0.787402f;

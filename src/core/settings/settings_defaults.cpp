@@ -139,7 +139,9 @@ void Set3DViewDefaults(DesignSettings* s) {
     s->CrossHairsVisible = 0;
     s->CutawayState = 0;
     s->CutawayMode = 0;
-    s->FlyAroundDistance = 0.0f;
+    // The fly-around camera starts well back from the point it circles: at 0 it would stand on
+    // that point and show nothing but the ground under it.
+    s->FlyAroundDistance = 2000.0f;
     s->WalkthroughElevation = 120.0f;
     s->CameraOffset[0] = 0.0f;
     s->CameraOffset[1] = 0.0f;

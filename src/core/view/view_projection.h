@@ -6,6 +6,11 @@
 #pragma once
 #include <cstdint>
 
+// The design settings' ViewPlane: the plane a view shows and places window points in.
+constexpr int16_t kFrontViewPlane = 1;  // upright, x and height
+constexpr int16_t kPlanViewPlane = 2;   // level, x and y
+constexpr int16_t kSideViewPlane = 3;   // upright, y and height
+
 struct ViewProjection {
     float Pitch;              // degrees: 90 looks straight down, 0 horizontally
     float Yaw;                // degrees about the vertical axis

@@ -405,6 +405,12 @@ void SnapCursorToPlan(int32_t windowX, int32_t windowY, float* x, float* height,
             c = UnscaleFloatByPrintScale(c);
         }
     }
+    // In the plan the point lies on the plan's level plane. The conversion leaves it at the eye's
+    // height divided by the zoom: walls and decks drawn there would float above their floor, by an
+    // amount that changed with the zoom.
+    if (settings->ViewPlane == kPlanViewPlane) {
+        w.p[1] = unscale ? settings->PlanOriginOffset : ScaleFloatByPrintScale(settings->PlanOriginOffset);
+    }
     const int16_t tool = g_App.currentToolId;
     if (tool != kNoTool) {
         if (tool != kRotateTool) {

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "building/openings/wall_accessories.h"
 #include "building/rooms/room_selection.h"
-#include "building/rooms/room_selection_pending.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/edits/command_walkers.h"

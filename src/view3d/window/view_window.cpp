@@ -277,8 +277,29 @@ void SizeContextToView(HWND view) {
     if (width == g_View3D.contextWidth && height == g_View3D.contextHeight) {
         return;
     }
-    SetWindowPos(g_View3D.contextWindow, nullptr, 0, 0, width, height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    // A window that is never shown keeps the buffers it was given when its pixel format was set,
+    // whatever size it is given later: the frames would end short of the view's edges, in black.
+    // The context moves to a new drawing window of the new size instead.
+    HWND drawing = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kContextWindowClass, "", WS_POPUP, 0, 0, width,
+                                   height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HDC dc = drawing ? GetDC(drawing) : nullptr;
+    const int format = GetPixelFormat(g_View3D.contextDC);
+    PIXELFORMATDESCRIPTOR pfd = {};
+    DescribePixelFormat(g_View3D.contextDC, format, sizeof pfd, &pfd);
+    if (!dc || format <= 0 || !SetPixelFormat(dc, format, &pfd) || !g_View3D.context ||
+        !wglMakeCurrent(dc, g_View3D.context)) {
+        if (dc) {
+            ReleaseDC(drawing, dc);
+        }
+        if (drawing) {
+            DestroyWindow(drawing);
+        }
+        return;
+    }
+    ReleaseDC(g_View3D.contextWindow, g_View3D.contextDC);
+    DestroyWindow(g_View3D.contextWindow);
+    g_View3D.contextWindow = drawing;
+    g_View3D.contextDC = dc;
     g_View3D.contextWidth = width;
     g_View3D.contextHeight = height;
 }

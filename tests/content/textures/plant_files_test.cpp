@@ -99,6 +99,60 @@ TEST_F(PlantInfoTest, ALibraryPlantReadsTheInformationFileOfItsNumber) {
     }
 }
 
+TEST_F(PlantInfoTest, AMissingFileReadsAsOneWithEveryKeyMissing) {
+    // Names stay as they were; codes and zones go back to nothing, height and rate to the defaults
+    // of the way the plant is found.
+    struct Case {
+        const char* what;
+        std::string picture;  // read by picture path when set, else by library number
+        int16_t height;
+        float rate;
+    } cases[] = {
+        {"picture in a folder without the information file", folder_ + "\\Fern.QTX", 72, 20.0f},
+        {"picture in a folder that is gone", folder_ + "\\gone\\Fern.QTX", 72, 20.0f},
+        {"library number without its file", "", 24, 0.0f},
+    };
+    for (const Case& c : cases) {
+        PlantInfo* info = CreatePlantInfoById(0);
+        ASSERT_NE(nullptr, info) << c.what;
+        snprintf(info->commonName, sizeof info->commonName, "Lady Fern");
+        snprintf(info->botanicalName, sizeof info->botanicalName, "Athyrium");
+        info->type = 1;
+        info->propagation = 2;
+        info->water = 3;
+        info->sunLight = 4;
+        info->soilType = 5;
+        info->zones[3] = 1;
+        info->maximumGrowthHeight = 30;
+        info->annualGrowthRate = 7.0f;
+        if (c.picture.empty()) {
+            ReadPlantInfoById(info, kLibraryTree);
+        } else {
+            ReadPlantInfoFile(info, c.picture.c_str());
+        }
+        EXPECT_STREQ("Lady Fern", info->commonName) << c.what;
+        EXPECT_STREQ("Athyrium", info->botanicalName) << c.what;
+        EXPECT_EQ(0, info->type + info->propagation + info->water + info->sunLight + info->soilType) << c.what;
+        EXPECT_EQ(0, info->zones[3]) << c.what;
+        EXPECT_EQ(c.height, info->maximumGrowthHeight) << c.what;
+        EXPECT_FLOAT_EQ(c.rate, info->annualGrowthRate) << c.what;
+        FreePlantInfo(info);
+    }
+}
+
+TEST_F(PlantInfoTest, AFileNamedWithoutAFolderIsTheOneInTheWindowsFolder) {
+    char windows[MAX_PATH] = "";
+    ASSERT_NE(0u, GetWindowsDirectoryA(windows, sizeof windows));
+    const std::string file = std::string(windows) + "\\plant_info_probe.qti";
+    ASSERT_TRUE(WriteFileBytes(file, "[Description]\r\nCommonName=Probe Lily\r\nWater=2\r\n"));
+    PlantInfo* info = CreatePlantInfoFromFile("plant_info_probe.qtx");
+    DeleteFileA(file.c_str());
+    ASSERT_NE(nullptr, info);
+    EXPECT_STREQ("Probe Lily", info->commonName);
+    EXPECT_EQ(2, info->water);
+    FreePlantInfo(info);
+}
+
 TEST_F(PlantInfoTest, NothingIsReadWithoutADesign) {
     const std::string file = WriteLibraryFile(kLibraryTree, "CommonName=Red Maple\r\n");
     Document* open = g_App.currentDocument;

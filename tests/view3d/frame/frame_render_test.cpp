@@ -179,6 +179,22 @@ TEST_F(FrameRenderTest, TheSnapshotKeepsItsBitmapWhileTheViewKeepsItsSizeAndGoes
     g_View3D.context = context;
 }
 
+TEST_F(FrameRenderTest, AFrameAfterTheViewGrowsReachesItsNewEdges) {
+    doc_.settings->NavigationMode = 1;
+    // The view grows before its first frame and again after it, as the frame lays out its panes.
+    for (int step = 1; step <= 2; step++) {
+        SCOPED_TRACE(step);
+        const int width = kWidth + 60 * step, height = kHeight + 30 * step;
+        SetWindowPos(parent_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+        SetWindowPos(render_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+        RenderNow();
+        ASSERT_EQ(width, g_View3D.presentedWidth);
+        // The sky reaches the top right corner: the frame is no black band short of it.
+        EXPECT_TRUE(SkyBlue(PresentedPixel(width - 2, 2)));
+        EXPECT_TRUE(SkyBlue(WindowPixel(width - 2, 2)));
+    }
+}
+
 TEST_F(FrameRenderTest, RenderStylesChangeWhatTheViewShows) {
     ShowSlab();
     // The slab belongs to the first plan, whose colour (red) the colour wireframe draws it in.

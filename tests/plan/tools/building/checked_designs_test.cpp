@@ -80,33 +80,26 @@ protected:
         const std::string path = folder_ + "\\" + name + ".QRO";
         EXPECT_TRUE(SaveDesignFile(path.c_str())) << path;
         EXPECT_LT(4056u, ReadFileBytes(path).size()) << path << " holds more than its header and settings";
-        // The reader reads into the design shown in a plan view. A design whose walls hold more
-        // than they have room for says so as it opens (the example house does); such notices are
-        // answered.
+        // The reader reads into the design shown in a plan view. A design saved as the program
+        // saves it opens without a word (a notice would fail the test).
         HWND previous = PlanViewWindow();
         HWND plan = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
         SetPlanViewWindow(plan);
-        MessageBoxScript notices;
-        notices.AnswerAllWith(IDOK);
         EXPECT_TRUE(LoadDesignFile(path.c_str())) << path << " opens again";
         SetPlanViewWindow(previous);
         DestroyWindow(plan);
     }
 
-    // Builds a design into a fresh document of three floors with what a new design window gives
-    // it besides (the elevation view's layer, an active default palette, a flat terrain grid), a
-    // saved 3D view, two add-on blocks and a custom texture on its first object with points, saves
-    // it and frees it again; the fixture's design is current again afterwards.
+    // Builds a design into a fresh document as a new design window starts it, with a saved 3D
+    // view, two add-on blocks, a flat terrain grid and a custom texture on its first object with
+    // points; regenerates it as the tools leave a drawn design, saves it and frees it again; the
+    // fixture's design is current again afterwards.
     void SaveBuilt(const std::string& name, void (*build)()) {
+        SCOPED_TRACE(name);
         Document* fixtureDesign = g_App.currentDocument;
         Document doc = {};
         g_App.currentDocument = &doc;
-        doc.settings = CreateDesignSettings();
-        AddStandardFloors();
-        doc.elevEditLayer = CreateLayer("ElevEdit", 1, 1, nullptr);
-        if (Palette* palette = CreateDefaultPalette()) {
-            palette->active = 1;
-        }
+        ASSERT_TRUE(CreateDesignContent(&doc));
         if (SavedView3D* view = CreateSavedView()) {
             strcpy(view->Name, "From the street");
         }
@@ -117,6 +110,7 @@ protected:
         }
         SetAddonDataBlock(nullptr, 0, 8);
         build();
+        RegenerateAsDrawn();
         // A lot 100' square with the ground sampled every 20', when the design has none of its own.
         DesignSettings* settings = doc.settings;
         if (settings->TerrainPatchSize <= 0.0f || settings->BoundsMaxX <= settings->BoundsMinX ||

@@ -1,0 +1,277 @@
+// Doors and windows in the running program: a room saved with a hinged, a pocket and a bi-fold door,
+// a double hung and a half round window opens with their parts rebuilt, saves the swings the
+// doors keep, and shows each leaf and the meeting rail in the 3D view seen from the south.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "building/rooms/room_detection.h"
+#include "building/rooms/room_sets.h"
+#include "building/walls/wall_attachment_parts.h"
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/ids/command_ids.h"
+#include "core/needs/needs_generation.h"
+#include "core/needs/needs_scene.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "design_run_test.h"
+#include "room_walls.h"
+#include "shell/shell_windows.h"
+#include "support/message_box_script.h"
+#include "support/test_windows.h"
+#include "tool_test_support.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+// A room 40 by 15 feet; its south wall runs from (kWidth, kDepth) back to (0, kDepth).
+constexpr float kWidth = 960, kDepth = 360;
+
+// The items on the south wall from west to east, as seen from the south: kind, style, centre
+// along the wall from its east end, width, height, elevation, swing.
+struct Item {
+    int16_t kind, style;
+    float offset, width, height, elevation, swing;
+};
+const Item kItems[] = {
+    {ObjectKind::Window, 601, 850, 72, 36, 90, 0},  {ObjectKind::Door, 501, 700, 72, 160, 0, kPi / 2},
+    {ObjectKind::Window, 600, 520, 72, 96, 60, 0},  {ObjectKind::Door, 510, 340, 72, 160, 0, 1.0f},
+    {ObjectKind::Door, 511, 160, 72, 160, 0, 1.0f},
+};
+
+// A picture of the 3D view's client area, 32-bit pixels row by row.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+Picture CaptureView() {
+    Picture picture;
+    HWND view = g_Windows.view3DWindow;
+    RECT client;
+    GetClientRect(view, &client);
+    picture.width = client.right;
+    picture.height = client.bottom;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -picture.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC viewDC = GetDC(view);
+    HDC memoryDC = CreateCompatibleDC(viewDC);
+    HBITMAP bitmap = CreateDIBSection(viewDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap && bits) {
+        HGDIOBJ old = SelectObject(memoryDC, bitmap);
+        BitBlt(memoryDC, 0, 0, picture.width, picture.height, viewDC, 0, 0, SRCCOPY);
+        GdiFlush();
+        const uint32_t* p = static_cast<const uint32_t*>(bits);
+        picture.pixels.assign(p, p + (size_t)picture.width * (size_t)picture.height);
+        SelectObject(memoryDC, old);
+    }
+    if (bitmap) {
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memoryDC);
+    ReleaseDC(view, viewDC);
+    return picture;
+}
+
+// Where two pictures differ: how many pixels, and the mean column of those pixels.
+struct Difference {
+    int pixels = 0;
+    double meanColumn = 0;
+};
+
+Difference Compare(const Picture& a, const Picture& b) {
+    Difference d;
+    if (a.pixels.size() != b.pixels.size()) {
+        d.pixels = -1;
+        return d;
+    }
+    double columns = 0;
+    for (size_t i = 0; i < a.pixels.size(); i++) {
+        if ((a.pixels[i] & 0xFFFFFF) != (b.pixels[i] & 0xFFFFFF)) {
+            d.pixels++;
+            columns += (double)(i % (size_t)a.width);
+        }
+    }
+    d.meanColumn = d.pixels > 0 ? columns / d.pixels : 0;
+    return d;
+}
+
+class OpeningPartsRunTest : public DesignRunTest {
+  protected:
+    static Layer* FirstFloor() { return FindLayerByName(kFirstFloorName); }
+
+    static PlanObject* RoomWall() {
+        for (PlanObject* obj = FirstFloor()->FirstObject; obj; obj = obj->Next) {
+            if (obj->Kind == ObjectKind::Wall) {
+                return obj;
+            }
+        }
+        return nullptr;
+    }
+
+    // The wall's items in the order of kItems.
+    static std::vector<PlanObject*> Items() {
+        std::vector<PlanObject*> items;
+        PlanObject* wall = RoomWall();
+        for (const Item& wanted : kItems) {
+            PlanObject* found = nullptr;
+            for (PlanObject* item = wall ? wall->FirstChild : nullptr; item && !found; item = item->Next) {
+                const OpeningRecord* record = OpeningRecordOf(item);
+                if (record && item->Kind == wanted.kind && std::fabs(record->offset - wanted.offset) < 1) {
+                    found = item;
+                }
+            }
+            items.push_back(found);
+        }
+        return items;
+    }
+
+    // Saves the room with its items as a session left it and opens it from the command line.
+    std::string OpenRoom() {
+        const std::string path = folder_ + "\\Openings.QRO";
+        Layer* floor = FirstFloor();
+        AddKeyedWall(floor, {{0, 0}, {kWidth, 0}, {kWidth, kDepth}, {0, kDepth}}, true);
+        PlanObject* wall = RoomWall();
+        wall->LineWidth = 6.0f;
+        for (PathPoint* p = wall->FirstPoint; p; p = p->Next) {
+            p->SegmentParams[1] = p->SegmentParams[2] = 12.0f;
+            p->SegmentParams[3] = p->SegmentParams[4] = 96.0f;
+        }
+        RegenerateWall(wall);
+        // The walls' faces are those of the room they enclose.
+        FreeRoomSet(floor->Rooms);
+        floor->Rooms = BuildRoomSet(floor);
+        PathPoint* start = wall->FirstPoint->Next->Next;
+        PathPoint* end = start->Next ? start->Next : wall->FirstPoint;
+        for (const Item& it : kItems) {
+            PlanObject* item = CreatePlanObject(it.kind, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle,
+                                                0, nullptr, nullptr, nullptr, wall, floor, nullptr);
+            for (int i = 0; i < 2; i++) {
+                AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, 0, 0, 0, nullptr, nullptr, item), item);
+            }
+            item->FillColour = {0xFFFF, 0xFFFF, 0xFFFF};
+            item->LineColour = {0, 0, 0};
+            OpeningRecord* record = AllocRecordOf<OpeningRecord>("OpeningRecord");
+            record->ownerKind = it.kind;
+            record->style = it.style;
+            record->segmentStart = start;
+            record->segmentEnd = end;
+            record->offset = it.offset;
+            record->offsetEnd = kWidth - it.offset;
+            record->width = it.width;
+            record->height = it.height;
+            record->elevation = it.elevation;
+            record->swingOrOffset = it.swing;
+            record->optionB = it.kind == ObjectKind::Door ? 1 : 0;
+            record->optionC = it.kind == ObjectKind::Door ? 0 : 1;
+            item->KindData = record;
+            AppendObjectToList(&wall->FirstChild, item);
+        }
+        FitWallAttachments(wall);
+        SaveAndStartOn(path);
+        return path;
+    }
+
+    static void ExpectSwings(const char* when) {
+        const std::vector<PlanObject*> items = Items();
+        for (size_t i = 0; i < items.size(); i++) {
+            ASSERT_NE(nullptr, items[i]) << when << ": item " << i;
+            const OpeningRecord* record = OpeningRecordOf(items[i]);
+            ASSERT_NE(nullptr, record->generatedParts) << when << ": item " << i << " has no parts";
+        }
+        EXPECT_FLOAT_EQ(kPi / 2, OpeningRecordOf(items[1])->swingOrOffset) << when;
+        EXPECT_EQ(0.0f, OpeningRecordOf(items[3])->swingOrOffset) << when;
+        EXPECT_FLOAT_EQ(0.7853982f, OpeningRecordOf(items[4])->swingOrOffset) << when;
+    }
+
+    // Shows the room from 1100 units south of its middle, a little above it.
+    void ShowFromTheSouth() {
+        DesignSettings* s = g_App.currentDocument->settings;
+        s->NavigationMode = 2;
+        s->CameraTilt = 8.0f;
+        s->CameraHeading = 270.0f;
+        s->FlyAroundDistance = 1100.0f;
+        s->CameraOffset[0] = kWidth / 2;
+        s->CameraOffset[1] = kDepth / 2;
+        Command(IDM_WINDOW_3D_VIEW);
+        PumpMessagesUntilIdle();
+    }
+
+    // The view painted again after the item was rebuilt.
+    static Picture Repainted(PlanObject* item) {
+        RegenerateWallAttachment(item);
+        RefreshObject3D(item);
+        InvalidateRect(g_Windows.view3DWindow, nullptr, FALSE);
+        PumpMessagesUntilIdle();
+        return CaptureView();
+    }
+};
+
+TEST_F(OpeningPartsRunTest, ARoomOpensWithItsLeavesSavesTheirSwingsAndShowsThemIn3D) {
+    MessageBoxScript script;
+    const std::string path = OpenRoom();
+    ExpectSwings("opened");
+    Command(IDM_FILE_SAVE);
+    EXPECT_TRUE(script.Shown().empty());
+    OpenNamed(path);
+    ExpectSwings("saved and opened again");
+
+    ShowFromTheSouth();
+    ASSERT_TRUE(IsWindowVisible(g_Windows.pane3DWindow));
+    const std::vector<PlanObject*> items = Items();
+    const Picture shown = Repainted(items[0]);
+    SaveScreenshot(g_Windows.view3DWindow, "openings_from_the_south");
+    ASSERT_GT(shown.width, 200);
+
+    // Each door made a cased opening changes the picture around that door, from west to east.
+    double lastColumn = -1;
+    std::vector<double> doorColumns;
+    for (size_t i : {1u, 3u, 4u}) {
+        OpeningRecord* record = OpeningRecordOf(items[i]);
+        const int16_t style = record->style;
+        record->style = 500;
+        const Picture cased = Repainted(items[i]);
+        if (i == 1) {
+            SaveScreenshot(g_Windows.view3DWindow, "openings_hinged_door_cased");
+        }
+        record->style = style;
+        const Picture again = Repainted(items[i]);
+        const Difference d = Compare(shown, cased);
+        EXPECT_GT(d.pixels, 200) << "door " << i << " of style " << style;
+        EXPECT_GT(d.meanColumn, lastColumn) << "door " << i << " of style " << style;
+        lastColumn = d.meanColumn;
+        doorColumns.push_back(d.meanColumn);
+        EXPECT_EQ(0, Compare(shown, again).pixels) << "door " << i << " back to style " << style;
+    }
+
+    // The double hung window shows its meeting rail: without it the picture changes at the window,
+    // between the two half-way doors.
+    OpeningRecord* window = OpeningRecordOf(items[2]);
+    window->optionC = 0;
+    const Picture bare = Repainted(items[2]);
+    window->optionC = 1;
+    Repainted(items[2]);
+    const Difference rail = Compare(shown, bare);
+    EXPECT_GT(rail.pixels, 50);
+    ASSERT_EQ(3u, doorColumns.size());
+    EXPECT_GT(rail.meanColumn, doorColumns[0]);
+    EXPECT_LT(rail.meanColumn, doorColumns[1]);
+    EXPECT_TRUE(script.Shown().empty());
+}
+
+} // namespace
