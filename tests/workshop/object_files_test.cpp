@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "core/base/memory.h"
 #include "core/records/palettes.h"
 #include "core/records/texture_names.h"
 #include "io/byte_stream.h"
@@ -29,6 +30,13 @@ class ObjectFilesTest : public WorkshopTest {
   protected:
     // The position of a text in the bytes, or npos.
     static size_t Find(const std::string& bytes, const std::string& what) { return bytes.find(what); }
+
+    // The records alive once a small whole file has replaced the design, apart from the texture
+    // names a run registers for good: a read that leaks leaves more behind.
+    long LiveRecordsAfterReset() {
+        EXPECT_TRUE(Load(SimpleFile(kNewestObjectVersion, {Square(0, 0, 5)})));
+        return LiveRecordCount() - LiveRecordCount("TextureName") - LiveRecordCount("TextureName.FileName");
+    }
 };
 
 int CountMembers(const PlanObject* group) {
@@ -272,9 +280,11 @@ TEST_F(ObjectFilesTest, EveryCutShortFileOpensWithoutHarm) {
     const std::string whole = MixedObjectFile(10004);
     MessageBoxScript script;
     script.AnswerAllWith(IDOK);
+    const long live = LiveRecordsAfterReset();
     for (size_t length = 0; length < whole.size(); length++) {
         Load(whole.substr(0, length));
         ASSERT_FALSE(HasFatalFailure()) << length;
+        ASSERT_EQ(live, LiveRecordsAfterReset()) << "cut at byte " << length << " left records behind";
     }
     // The document works on: a whole file reads as before.
     ASSERT_TRUE(Load(whole));
@@ -285,6 +295,7 @@ TEST_F(ObjectFilesTest, MutatedFilesOpenWithoutHarm) {
     const std::string whole = MixedObjectFile(10004);
     MessageBoxScript script;
     script.AnswerAllWith(IDOK);
+    const long live = LiveRecordsAfterReset();
     std::mt19937 random(20240115);
     for (int round = 0; round < 1000; round++) {
         std::string bytes = whole;
@@ -300,6 +311,7 @@ TEST_F(ObjectFilesTest, MutatedFilesOpenWithoutHarm) {
         }
         Load(bytes);
         ASSERT_FALSE(HasFatalFailure()) << round;
+        ASSERT_EQ(live, LiveRecordsAfterReset()) << "round " << round << " left records behind";
     }
 }
 
