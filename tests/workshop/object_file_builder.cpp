@@ -142,7 +142,11 @@ std::string SimpleFile(int32_t version, const std::vector<BuiltShape>& shapes) {
     return bytes;
 }
 
-std::string MixedObjectFile(int32_t version) {
+int32_t SettingsSizeStored(int32_t version) {
+    return version <= 10001 ? 680 : version == 10002 ? 2358 : version == 10003 ? 2876 : 2880;
+}
+
+std::string MixedObjectFile(int32_t version, const std::string& settingsImage) {
     BuiltShape textured = Square(0, 0, 24);
     textured.texture = "abc";
     textured.points[0].textureA = version >= 10001 ? "abc" : "";
@@ -150,10 +154,16 @@ std::string MixedObjectFile(int32_t version) {
     BuiltShape translucent = Square(100, 0, 12);
     translucent.kind = version >= 10001 ? 158 : 8;
     translucent.translucency = 128;
+    for (BuiltPoint& p : translucent.points) {
+        p.materialA = -1003;
+        p.materialB = -1005;
+    }
     BuiltShape group;
     group.kind = 1000;
     group.points.clear();
-    std::string bytes = FileHeader(version) + SettingsBlock(0, 0) + LayerRecord("Main");
+    const int32_t settingsSize = settingsImage.empty() ? 0 : SettingsSizeStored(version);
+    std::string bytes = FileHeader(version) + SettingsBlock(settingsSize, settingsSize, settingsImage) +
+                        LayerRecord("Main");
     bytes += ShapeRecord(version, textured) + ShapeRecord(version, translucent);
     bytes += ShapeRecord(version, group) + Tag(202);
     bytes += ShapeRecord(version, group) + ShapeRecord(version, Square(-50, 0, 5)) +

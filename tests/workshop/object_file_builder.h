@@ -63,7 +63,12 @@ BuiltShape Square(float x, float z, float side);
 std::string SimpleFile(int32_t version, const std::vector<BuiltShape>& shapes);
 
 // A file with a shape with the custom texture "abc" (named "Chair"), a translucent shape (kind 158
-// from 10001) and a group of two groups of two squares, as the version stores them.
-std::string MixedObjectFile(int32_t version);
+// from 10001) whose points refer to palette entries 3 and 5, and a group of two groups of two
+// squares, as the version stores them. With a settings image, its settings block holds the
+// version's share of it; without, the block is empty as in the design program's exchange file.
+std::string MixedObjectFile(int32_t version, const std::string& settingsImage = "");
+
+// The size of the settings block a version stores.
+int32_t SettingsSizeStored(int32_t version);
 
 } // namespace workshop_test

@@ -75,10 +75,16 @@ std::string SaveThroughMenu(const ProgramRun& run, HWND frame) {
 } // namespace
 
 TEST_F(WorkshopTest, TheProgramSavesTheFileOfEachVersionInTheNewestLayoutOnce) {
+    // A new design's settings with the scroll step (a 16-bit field at 48) changed, to see them kept.
+    std::string settings = GoldenImage("settings_imperial.bin");
+    ASSERT_EQ(settings.size(), 2880u);
+    settings[48] = 77;
+    settings[49] = 0;
     for (int32_t version = 10000; version <= 10004; version++) {
         SCOPED_TRACE(version);
+        const std::string fixture = MixedObjectFile(version, settings);
         const std::string path = TempPath(("Chair" + std::to_string(version) + ".QOB").c_str());
-        ASSERT_TRUE(WriteFileBytes(path, MixedObjectFile(version)));
+        ASSERT_TRUE(WriteFileBytes(path, fixture));
         ProgramRun run(path);
         ASSERT_NE(run.Id(), 0u) << "Vextor.exe could not be started";
         HWND frame = run.Frame();
@@ -92,9 +98,25 @@ TEST_F(WorkshopTest, TheProgramSavesTheFileOfEachVersionInTheNewestLayoutOnce) {
         EXPECT_EQ(first.substr(0, 10), Big32(10004) + Big16(2) + Big32(2880));
         EXPECT_EQ(first.back(), '\0') << "the trailer";
         EXPECT_EQ(first, second) << "saving again changes nothing";
+        // The palette references are stored resolved: the program has no palette, so both sides
+        // become white and untextured.
+        EXPECT_EQ(first.find(Big32(-1003)), std::string::npos);
+        EXPECT_EQ(first.find(Big32(-1005)), std::string::npos);
+        // The file's settings block was read and is written back.
+        EXPECT_EQ(first.substr(10 + 48, 2), std::string("\x4D\x00", 2)) << "the scroll step";
         // The shapes are written as the workshop's writer writes the file it read.
-        ASSERT_TRUE(Load(MixedObjectFile(version)));
-        EXPECT_EQ(first.substr(kHeaderAndSettings), Save().substr(kHeaderAndSettings));
+        ASSERT_TRUE(Load(fixture));
+        const std::string expected = Save();
+        EXPECT_EQ(first.substr(kHeaderAndSettings), expected.substr(kHeaderAndSettings));
+        ASSERT_TRUE(Load(first));
+        const workshop::PlanObject* translucent = Shapes(doc()->FirstLayer).at(1);
+        EXPECT_EQ(translucent->translucency, version >= 10001 ? 128 : 255);
+        for (const workshop::PathPoint* p = translucent->firstPoint; p; p = p->next) {
+            EXPECT_EQ(p->materialA, 0);
+            EXPECT_EQ(p->materialB, 0);
+            EXPECT_EQ(p->colourA.Red, 0xFFFF);
+            EXPECT_EQ(p->colourB.Red, 0xFFFF);
+        }
 
         PostMessageA(frame, WM_CLOSE, 0, 0);
         EXPECT_EQ(AnswerProcessBox(run.Id(), kCaption, IDNO, kStepTimeoutMs), "Save changes before closing?");

@@ -16,10 +16,6 @@ namespace workshop_test {
 
 namespace {
 
-std::string GoldenImage(const char* name) {
-    return ReadFileBytes(TestProgramFolder() + "\\workshop_data\\" + name);
-}
-
 // The first differing offset, or -1.
 int FirstDifference(const std::string& expected, const DesignSettings* settings) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(settings);

@@ -99,6 +99,10 @@ PlanObject* WorkshopTest::Group(const std::vector<PlanObject*>& members) {
     return group;
 }
 
+std::string GoldenImage(const char* name) {
+    return ReadFileBytes(TestProgramFolder() + "\\workshop_data\\" + name);
+}
+
 std::vector<PlanObject*> Shapes(const Layer* layer) {
     std::vector<PlanObject*> shapes;
     for (PlanObject* shape = layer ? layer->firstShape : nullptr; shape; shape = shape->next) {

@@ -52,6 +52,10 @@ class WorkshopTest : public testing::Test {
     std::string folder_;
 };
 
+// A settings record image of a new design as object files hold it (settings_imperial.bin or
+// settings_metric.bin beside the test program).
+std::string GoldenImage(const char* name);
+
 // The shapes of a layer's list, top level only.
 std::vector<workshop::PlanObject*> Shapes(const workshop::Layer* layer);
 
