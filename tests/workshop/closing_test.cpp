@@ -185,10 +185,17 @@ TEST_F(WorkshopRunTest, AnOpenObjectExportsToTheOlderLayoutAndSavesInTheNewest) 
     GetWindowTextA(ActiveDesignWindow(), title, sizeof title);
     EXPECT_STREQ(title, "Chair.QOB");
 
-    const std::string older = folder_ + "\\Older.QOB";
-    g_chosenPath = older;
-    Command(IDM_WS_EXPORT_12);
-    EXPECT_EQ(ReadFileBytes(older).substr(0, 10), Header(10002, 2358));
+    // Each export writes its older layout; Save then writes the newest again.
+    const HostCase exports[] = {{"Older7.QOB", 10000, 680}, {"Older8.QOB", 10001, 680},
+                                {"Older14.QOB", 10003, 2876}, {"Older.QOB", 10002, 2358}};
+    const int commands[] = {IDM_WS_EXPORT_7, IDM_WS_EXPORT_8, IDM_WS_EXPORT_14, IDM_WS_EXPORT_12};
+    for (size_t i = 0; i < 4; i++) {
+        g_chosenPath = folder_ + "\\" + exports[i].tail;
+        Command(commands[i]);
+        EXPECT_EQ(ReadFileBytes(g_chosenPath).substr(0, 10), Header(exports[i].version, exports[i].settingsLength))
+            << commands[i];
+    }
+    const std::string older = g_chosenPath;
     Command(IDM_WS_SAVE);
     EXPECT_EQ(ReadFileBytes(older).substr(0, 10), Header(10004, 2880))
         << "Save writes the newest layout again";
