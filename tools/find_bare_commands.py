@@ -38,10 +38,15 @@ ID_FILES = {
     "estimator/estimator_ids.h",
     "scaler/scaler_command_ids.h",
     "shell/command_table.cpp",
+    "workshop/app/workshop_ids.h",
 }
 
 # Headers whose #define and constexpr values are the command numbers.
 COMMAND_HEADERS = ("core/ids/command_ids.h", "estimator/estimator_ids.h", "scaler/scaler_command_ids.h")
+# A program whose commands are its own: its files are checked against its own ids alone, and its ids
+# are no command numbers elsewhere (the object workshop reuses the design program's numbers for other
+# commands and numbers its layer menus in ranges the design program uses for other things).
+OWN_COMMAND_HEADERS = {"workshop/": ("workshop/app/workshop_ids.h",)}
 COMMAND_TABLE = "shell/command_table.cpp"
 # Small numbers (a kind, an index, a count) are far too common to be taken for commands in a
 # comparison; below this only the WM_COMMAND and menu places report them.
@@ -107,10 +112,10 @@ def literal(arg):
     return int(m.group(1)) if m else None
 
 
-def read_command_numbers(src):
+def read_command_numbers(src, headers=COMMAND_HEADERS, with_table=True):
     """The command numbers the ids headers define and the router's table lists."""
     numbers = set()
-    for header in COMMAND_HEADERS:
+    for header in headers:
         path = os.path.join(src, header)
         text = strip_comments(open(path, encoding="latin-1").read())
         values = {}
@@ -122,6 +127,8 @@ def read_command_numbers(src):
         for name, first in values.items():
             if name.endswith("_FIRST") and name[:-6] + "_LAST" in values:
                 numbers.update(range(first, values[name[:-6] + "_LAST"] + 1))
+    if not with_table:
+        return numbers
     table = os.path.join(src, COMMAND_TABLE)
     text = strip_comments(open(table, encoding="latin-1").read())
     for m in re.finditer(r"\{\s*(\d+)\s*,\s*(\d+)\s*,\s*k\w+Family\s*\}", text):
@@ -130,10 +137,12 @@ def read_command_numbers(src):
 
 
 COMMANDS = set()
+OWN_COMMANDS = {}          # folder prefix -> that program's command numbers
+CHECKED = {"set": COMMANDS}  # the numbers of the file being checked
 
 
 def command_numbers(value, smallest):
-    return value >= smallest and value in COMMANDS
+    return value >= smallest and value in CHECKED["set"]
 
 
 def switch_is_on_command(code, offset):
@@ -210,6 +219,8 @@ def main():
     # Without the ids the check would find nothing and pass: a header that moved is an error.
     try:
         COMMANDS.update(read_command_numbers(src))
+        for prefix, headers in OWN_COMMAND_HEADERS.items():
+            OWN_COMMANDS[prefix] = read_command_numbers(src, headers, with_table=False)
     except OSError as error:
         print(f"cannot read the command ids: {error}", file=sys.stderr)
         return 2
@@ -222,6 +233,8 @@ def main():
             relative = os.path.relpath(path, src).replace(os.sep, "/")
             if relative in ID_FILES or relative.endswith("_ids.h"):
                 continue
+            CHECKED["set"] = next((numbers for prefix, numbers in OWN_COMMANDS.items()
+                                   if relative.startswith(prefix)), COMMANDS)
             with open(path, encoding="latin-1") as f:
                 text = f.read()
             lines = text.split("\n")

@@ -2,12 +2,12 @@
 raised), the gradients around the document window, the backdrop shown while no sheet is, and the
 program icon. Writes the BMP and ICO files and estimator_art.rc that names them."""
 import os
-import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from picture_pen import INK, PAPER, ROOF, WALL_DARK, WHITE, WOOD, GLASS, GREEN, Linear, Pen  # noqa: E402
+from picture_icon import write_icon  # noqa: E402
 from picture_raster import Picture  # noqa: E402
 
 # The frame's blue-grey, the document window's background at the bottom of the strip.
@@ -91,33 +91,6 @@ def icon_picture(size):
     return pic
 
 
-def icon_image(size):
-    rows = icon_picture(size).rgba_bytes()
-    colour, mask = b"", b""
-    row_mask_bytes = ((size + 31) // 32) * 4
-    for y in range(size - 1, -1, -1):
-        bits = bytearray(row_mask_bytes)
-        for x in range(size):
-            r, g, b, a = rows[y][x]
-            colour += bytes((b, g, r, a))
-            if a == 0:
-                bits[x // 8] |= 0x80 >> (x % 8)
-        mask += bytes(bits)
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(colour) + len(mask), 0, 0, 0, 0)
-    return header + colour + mask
-
-
-def write_icon(path):
-    images = [(32, icon_image(32)), (16, icon_image(16))]
-    offset = 6 + 16 * len(images)
-    directory, data = b"", b""
-    for size, image in images:
-        directory += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), offset + len(data))
-        data += image
-    with open(path, "wb") as f:
-        f.write(struct.pack("<HHH", 0, 1, len(images)) + directory + data)
-
-
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: make_estimator_art.py OUTPUT_FOLDER")
@@ -139,7 +112,7 @@ def main():
     with open(os.path.join(out, "backdrop.bmp"), "wb") as f:
         f.write(backdrop().bmp(STRIP_BOTTOM))
     lines.append('1001 BITMAP "backdrop.bmp"')
-    write_icon(os.path.join(out, "estimator.ico"))
+    write_icon(os.path.join(out, "estimator.ico"), icon_picture)
     lines.append('1 ICON "estimator.ico"')
     with open(os.path.join(out, "estimator_art.rc"), "w") as f:
         f.write("\n".join(lines) + "\n")

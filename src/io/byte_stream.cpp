@@ -106,7 +106,7 @@ void WriteBigEndian(uint32_t value, int width) {
 
 } // namespace
 
-void BeginWriteBuffer() {
+void BeginWriteBuffer(int32_t expectedBytes) {
     ByteStream& s = g_Stream;
     FreeRecord(s.Buffer);
     s.Buffer = nullptr;
@@ -114,7 +114,7 @@ void BeginWriteBuffer() {
     s.Position = 0;
     s.Size = 0;
     s.Capacity = 0;
-    s.GrowthStep = kWriteBufferStep;
+    s.GrowthStep = expectedBytes > kWriteBufferStep ? expectedBytes : kWriteBufferStep;
     s.WriteFailed = false;
 }
 

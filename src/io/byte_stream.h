@@ -39,8 +39,10 @@ extern ByteStream g_Stream;
 // Buffer management.
 
 // Frees any previous buffer and makes later writes go to a new growing buffer (allocated by
-// the first write). Clears WriteFailed.
-void BeginWriteBuffer();
+// the first write). Clears WriteFailed. A writer that knows about how much it writes gives
+// `expectedBytes`: when that is more than the usual step, the first block and each growth are of
+// that size, so that a large file is not copied from block to block as it grows.
+void BeginWriteBuffer(int32_t expectedBytes = 0);
 
 // Writes the buffered bytes to `file` in one write, frees the buffer and returns to unbuffered
 // transfers. False when a write was dropped on the way or the file write failed (the file is

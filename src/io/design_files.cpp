@@ -149,13 +149,13 @@ void RunRegenerationPasses(Document* doc, int32_t version) {
 
 } // namespace
 
-bool WriteStreamToFileSafely(const char* path, void (*writeContent)()) {
+bool WriteStreamToFileSafely(const char* path, void (*writeContent)(), int32_t expectedBytes) {
     char temporary[MAX_PATH] = "";
     HANDLE file = path && path[0] ? CreateFileBesideTarget(path, temporary) : INVALID_HANDLE_VALUE;
     if (file == INVALID_HANDLE_VALUE) {
         return false;
     }
-    BeginWriteBuffer();
+    BeginWriteBuffer(expectedBytes);
     writeContent();
     bool written = FlushWriteBuffer(file);
     written = FlushFileBuffers(file) && written;

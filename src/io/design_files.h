@@ -1,6 +1,7 @@
 // Design files: the whole design written to and read from one file (.QRO, also opened as .QSH
 // and .QDV), written at version 11500 and read in every version from 10000 to 11500.
 #pragma once
+#include <cstdint>
 
 // Writes the current design to `path` as a version-11500 file. The file is written beside the
 // target under a temporary name, every write and the final flush checked, and only then put in
@@ -13,8 +14,9 @@ bool SaveDesignFile(const char* path);
 // Writes what `writeContent` puts into the stream to `path`: into a new file beside the target,
 // every write, the flush and the close checked, and only then moved into the target's place. A
 // failure leaves the file that was there untouched and no temporary file behind. False on any
-// failure, without a message.
-bool WriteStreamToFileSafely(const char* path, void (*writeContent)());
+// failure, without a message. `expectedBytes`, when the writer knows about how much it writes, is
+// the size the stream's buffer is made for at once (BeginWriteBuffer).
+bool WriteStreamToFileSafely(const char* path, void (*writeContent)(), int32_t expectedBytes = 0);
 
 // The same for a file the user chose: a read-only target or any failure shows the "File Save
 // Error" message (task-modal) and returns false.

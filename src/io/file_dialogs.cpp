@@ -71,6 +71,22 @@ void PrepareExchangeOpenDialog(HWND owner) {
     Preset(owner, "Quarn QXF File (*.QXF)", "*.QXF", "QXF");
 }
 
+void PrepareObjectFileDialog(HWND owner, const char* initialFolder) {
+    static char folder[kFileDialogBufferSize];
+    lstrcpynA(folder, initialFolder ? initialFolder : "", sizeof folder);
+    Preset(owner, "Quarn Vextor (*.QOB)", "*.qob", "QOB");
+    // A second filter entry after the first: every file.
+    const int second = lstrlenA(g_filter) + 1 + lstrlenA(g_filter + lstrlenA(g_filter) + 1) + 1;
+    const char* all = GetLocalizedString("All Files (*.*)");
+    const int room = (int)sizeof g_filter - second - 2;
+    if (room > 8) {
+        lstrcpynA(g_filter + second, all, room - 4);
+        const int pattern = second + lstrlenA(g_filter + second) + 1;
+        lstrcpynA(g_filter + pattern, "*.*", (int)sizeof g_filter - pattern - 1);
+    }
+    g_record.lpstrInitialDir = folder[0] ? folder : nullptr;
+}
+
 void PrepareObjectImportDialog(HWND owner) {
     Preset(owner, "Quarn 3D Object (*.QOB, *.VXQ)", "*.QOB;*.VXQ", "QOB", g_App.programInstance);
 }

@@ -13,6 +13,10 @@ void PrepareDesignOpenDialog(HWND owner);
 void PrepareDesignSaveDialog(HWND owner);
 void PrepareExchangeOpenDialog(HWND owner);
 
+// The object workshop's own files: "Quarn Vextor (*.QOB)" and "All Files (*.*)", default extension
+// "QOB", starting in `initialFolder` when one is given (the record keeps a copy).
+void PrepareObjectFileDialog(HWND owner, const char* initialFolder);
+
 // The presets of the two object imports (the program's instance as the dialog's module), and of
 // a picture's bitmap and the VRML export (whose path buffer holds kVrmlPathBufferSize bytes).
 void PrepareObjectImportDialog(HWND owner);

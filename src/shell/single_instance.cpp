@@ -9,7 +9,7 @@
 #include "core/app/app_state.h"
 #include "core/win32/message_box.h"
 #include "shell/address_commands.h"
-#include "shell/data_folders.h"
+#include "core/app/data_folders.h"
 
 namespace {
 

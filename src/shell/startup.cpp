@@ -27,7 +27,7 @@
 #include "plan/view/plan_window.h"
 #include "shell/address_commands.h"
 #include "shell/cursor_set.h"
-#include "shell/data_folders.h"
+#include "core/app/data_folders.h"
 #include "shell/frame_window.h"
 #include "shell/help_centres.h"
 #include "shell/inter_program_messages.h"

@@ -107,32 +107,6 @@ void DrawTopRule(HDC dc, int width) {
     DeleteObject(pen);
 }
 
-// Copies the bitmap through a memory context in the target's mapping mode.
-void CopyBitmap(HDC dc, HBITMAP bitmap, int x, int y, const SIZE* stretch) {
-    if (!dc || !bitmap) {
-        return;
-    }
-    HDC memory = CreateCompatibleDC(dc);
-    if (!memory) {
-        return;
-    }
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    SetMapMode(memory, GetMapMode(dc));
-    BITMAP info = {};
-    GetObjectA(bitmap, sizeof info, &info);
-    POINT size = {info.bmWidth, info.bmHeight};
-    DPtoLP(dc, &size, 1);
-    POINT origin = {0, 0};
-    DPtoLP(memory, &origin, 1);
-    if (stretch) {
-        StretchBlt(dc, x, y, stretch->cx, stretch->cy, memory, origin.x, origin.y, size.x, size.y, SRCCOPY);
-    } else {
-        BitBlt(dc, x, y, size.x, size.y, memory, origin.x, origin.y, SRCCOPY);
-    }
-    SelectObject(memory, old);
-    DeleteDC(memory);
-}
-
 } // namespace
 
 bool ToolPicturePath(char* path, size_t size, long number) {
@@ -272,11 +246,3 @@ void PaintToolPaneFrame(HWND pane, HDC dc, const ToolPaneDescriptor* record) {
     DrawPenPolyline(dc, kFlyoutInnerLine, inner, 4);
 }
 
-void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y) {
-    CopyBitmap(dc, bitmap, x, y, nullptr);
-}
-
-void StretchDrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int height) {
-    SIZE size = {width, height};
-    CopyBitmap(dc, bitmap, x, y, &size);
-}

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "core/win32/draw_utils.h"
+
 struct ToolButton;
 struct ToolPaneDescriptor;
 
@@ -28,7 +30,3 @@ void DrawToolButton(HDC dc, const ToolButton* record, HWND button);
 void PaintToolPaneFrame(HWND pane, HDC dc, const ToolPaneDescriptor* record);
 
 
-// Copies a bitmap at its own size, or stretched into the rectangle, in the target's logical
-// units. The bitmap stays the caller's.
-void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y);
-void StretchDrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int height);

@@ -9,7 +9,7 @@
 #include "content/toolbar_window.h"
 #include "core/app/app_state.h"
 #include "plan/view/plan_window.h"
-#include "shell/data_folders.h"
+#include "core/app/data_folders.h"
 #include "shell/design_window.h"
 #include "shell/drawing_utils.h"
 #include "shell/frame_window.h"

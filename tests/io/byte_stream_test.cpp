@@ -66,6 +66,30 @@ TEST_F(ByteStreamTest, WriteBufferGrowsByThePendingWriteAndOneStep) {
     ReleaseReadBuffer();
 }
 
+TEST_F(ByteStreamTest, WriteBufferMadeForAnExpectedSizeTakesItWithoutGrowing) {
+    // A size above the usual step is the first block and the step; one below it changes nothing.
+    const struct {
+        int32_t expected;
+        int32_t firstBlock;
+        int32_t afterOverrun;
+    } cases[] = {{3000000, 3000000, 3000000 + 1 + 3000000}, {1000, 1048576, 1048576 + 1 + 1048576}};
+    for (const auto& c : cases) {
+        BeginWriteBuffer(c.expected);
+        std::string bytes(c.firstBlock, 'y');
+        StreamWrite(bytes.data(), (int32_t)bytes.size());
+        EXPECT_EQ(c.firstBlock, g_Stream.Capacity) << c.expected;
+        StreamWrite("z", 1);
+        EXPECT_EQ(c.afterOverrun, g_Stream.Capacity) << c.expected;
+        EXPECT_EQ(c.firstBlock + 1, g_Stream.Position);
+        EXPECT_EQ('z', g_Stream.Buffer[c.firstBlock]);
+        ReleaseReadBuffer();
+    }
+    BeginWriteBuffer();
+    StreamWrite("abc", 3);
+    EXPECT_EQ(1048576, g_Stream.Capacity) << "a buffer begun without a size has the usual step";
+    ReleaseReadBuffer();
+}
+
 TEST_F(ByteStreamTest, ReadPastTheEndStopsEveryLaterRead) {
     BeginRead(std::string("\x01\x02\x03", 3), 11500);
     int32_t value = 77;

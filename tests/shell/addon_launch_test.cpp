@@ -25,33 +25,6 @@ constexpr WORD kNew = IDM_FILE_NEW, kSaveAs = IDM_FILE_SAVE_AS;
 constexpr int32_t kEstimator = 102;
 constexpr DWORD kStepTimeoutMs = 60000;
 
-// The first visible top-level window of the class (and caption, when given) of `process`, or of
-// any other process than this one while `process` is 0 (which then takes the window's process).
-struct WindowFinder {
-    DWORD process;
-    const char* className;
-    const char* caption;
-    HWND found;
-};
-
-BOOL CALLBACK FindProcessWindow(HWND window, LPARAM data) {
-    auto* finder = reinterpret_cast<WindowFinder*>(data);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char className[64] = "";
-    char caption[128] = "";
-    GetClassNameA(window, className, sizeof className);
-    GetWindowTextA(window, caption, sizeof caption);
-    const bool ours = finder->process ? owner == finder->process : owner != GetCurrentProcessId();
-    if (ours && IsWindowVisible(window) && lstrcmpA(className, finder->className) == 0 &&
-        (!finder->caption || lstrcmpA(caption, finder->caption) == 0)) {
-        finder->process = owner;
-        finder->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 BOOL CALLBACK FindVisibleSheet(HWND window, LPARAM found) {
     char className[32] = "";
     GetClassNameA(window, className, sizeof className);
@@ -71,14 +44,7 @@ protected:
         snprintf(programFolder_, sizeof programFolder_, "%s", program_.c_str());
     }
     void TearDown() override {
-        if (process_) {
-            // Never left running past the test, whatever failed.
-            if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
-                TerminateProcess(process_, 1);
-                WaitForSingleObject(process_, 10000);
-            }
-            CloseHandle(process_);
-        }
+        EndChildProcess(process_);
         g_App.openAddonId = 0;
         g_App.launchedAddonId = 0;
         g_App.programFolder = keptProgramFolder_;
@@ -117,9 +83,8 @@ protected:
     }
 
     HWND EstimatorWindow(const char* className, const char* caption) {
-        WindowFinder finder = {process_ ? GetProcessId(process_) : 0, className, caption, nullptr};
-        EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&finder));
-        return finder.found;
+        DWORD process = process_ ? GetProcessId(process_) : 0;
+        return FindProcessWindow(&process, className, caption);
     }
 
     std::string program_;
@@ -144,15 +109,16 @@ TEST_F(AddonLaunchTest, TheEstimatorPricesTheOpenHouseAndHandsItsCostsBack) {
     const std::string exchange = UserDataPath("PlugIns\\Estimator\\Data.QXF");
 
     // The estimator announces itself and asks its options.
-    WindowFinder options = {0, "#32770", "Setup Options", nullptr};
+    DWORD estimator = 0;
+    HWND options = nullptr;
     ASSERT_TRUE(PumpUntil([&] {
-        EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&options));
-        return options.found != nullptr;
+        options = FindProcessWindow(&estimator, "#32770", "Setup Options");
+        return options != nullptr;
     })) << "no Setup Options";
-    process_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE, options.process);
+    process_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE, estimator);
     ASSERT_NE(nullptr, process_);
     ASSERT_TRUE(PumpUntil([] { return g_App.openAddonId == kEstimator; })) << "no open notice";
-    PostMessageA(options.found, WM_COMMAND, IDOK, 0);
+    PostMessageA(options, WM_COMMAND, IDOK, 0);
 
     // The overview is filled when a sheet shows and the progress note has gone again.
     ASSERT_TRUE(PumpUntil([&] {

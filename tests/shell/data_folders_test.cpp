@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/data_folders.h"
+#include "core/app/data_folders.h"
 #include "support/test_files.h"
 
 namespace {

@@ -76,3 +76,106 @@ LRESULT CALLBACK StrayBoxHook(int code, WPARAM wParam, LPARAM lParam) {
 void InstallStrayMessageBoxCloser() {
     SetWindowsHookExA(WH_CBT, StrayBoxHook, nullptr, GetCurrentThreadId());
 }
+
+namespace {
+
+struct WindowFinder {
+    DWORD process;
+    const char* className;
+    const char* caption;
+    HWND found;
+};
+
+BOOL CALLBACK FindWindowOfProcess(HWND window, LPARAM data) {
+    auto* finder = reinterpret_cast<WindowFinder*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char className[64] = "";
+    char caption[128] = "";
+    GetClassNameA(window, className, sizeof className);
+    GetWindowTextA(window, caption, sizeof caption);
+    const bool ours = finder->process ? owner == finder->process : owner != GetCurrentProcessId();
+    if (ours && IsWindowVisible(window) && lstrcmpA(className, finder->className) == 0 &&
+        (!finder->caption || lstrcmpA(caption, finder->caption) == 0)) {
+        finder->process = owner;
+        finder->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+HWND FindProcessWindow(DWORD* process, const char* className, const char* caption) {
+    WindowFinder finder = {*process, className, caption, nullptr};
+    EnumWindows(FindWindowOfProcess, reinterpret_cast<LPARAM>(&finder));
+    if (finder.found) {
+        *process = finder.process;
+    }
+    return finder.found;
+}
+
+namespace {
+
+// Pumps this thread's messages until `done` holds; false when `timeoutMs` passed first.
+template <typename Done> bool PumpWhileWaiting(Done done, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > timeoutMs) {
+            return false;
+        }
+        PumpMessagesUntilIdle(0, 20);
+        Sleep(20);
+    }
+    return true;
+}
+
+} // namespace
+
+void EndChildProcess(HANDLE process) {
+    if (!process) {
+        return;
+    }
+    if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process, 1);
+        WaitForSingleObject(process, 10000);
+    }
+    CloseHandle(process);
+}
+
+std::string AnswerProcessBox(DWORD process, const char* caption, int button, DWORD timeoutMs) {
+    HWND box = nullptr;
+    if (!PumpWhileWaiting([&] { return (box = FindProcessWindow(&process, "#32770", caption)) != nullptr; },
+                          timeoutMs)) {
+        return "";
+    }
+    char text[1024] = "";
+    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    PostMessageA(box, WM_COMMAND, button, 0);
+    PumpWhileWaiting([&] { return !IsWindow(box); }, timeoutMs);
+    return text;
+}
+
+BroadcastCounter::BroadcastCounter(const char* message) : message_(RegisterWindowMessageA(message)) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "TestBroadcastCounter";
+    RegisterClassA(&wc);
+    window_ = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance,
+                              nullptr);
+    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+BroadcastCounter::~BroadcastCounter() {
+    DestroyWindow(window_);
+}
+
+LRESULT CALLBACK BroadcastCounter::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* counter = reinterpret_cast<BroadcastCounter*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (counter && message == counter->message_) {
+        counter->count_++;
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}

@@ -19,3 +19,33 @@ bool RunXdotoolPumping(const std::string& arguments, DWORD pumpMs = 3000);
 // A CBT hook on the test thread that closes any system message box raised without going through
 // ShowMessageBox, and fails the running test, so a stray box can never block a test run.
 void InstallStrayMessageBoxCloser();
+
+// The first visible top-level window of the class (and the caption, when one is given) belonging
+// to the process *process, or, while *process is 0, to any process but this one; *process then
+// takes the window's process. Null when there is none.
+HWND FindProcessWindow(DWORD* process, const char* className, const char* caption);
+
+// Ends a process the test started and closes its handle: never left running past the test, whatever
+// failed. Nothing for a null handle.
+void EndChildProcess(HANDLE process);
+
+// Waits (pumping this thread's messages) for a message box of the process with the caption, answers
+// it with `button` and waits for it to go; its text, or "" when none showed within `timeoutMs`.
+std::string AnswerProcessBox(DWORD process, const char* caption, int button, DWORD timeoutMs);
+
+// Counts the broadcasts of a registered message that reach a top-level window of this program,
+// from its making to its end.
+class BroadcastCounter {
+  public:
+    explicit BroadcastCounter(const char* message);
+    ~BroadcastCounter();
+    BroadcastCounter(const BroadcastCounter&) = delete;
+    BroadcastCounter& operator=(const BroadcastCounter&) = delete;
+    int Count() const { return count_; }
+
+  private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    UINT message_;
+    HWND window_;
+    int count_ = 0;
+};

@@ -293,6 +293,32 @@ void DrawBevel(HWND window, HDC dc, const RECT* rect, COLORREF topLeft, COLORREF
     DrawPenPolyline(dc, bottomRight, bottom, 2);
 }
 
+// Copies the bitmap through a memory context in the target's mapping mode.
+void CopyBitmap(HDC dc, HBITMAP bitmap, int x, int y, const SIZE* stretch) {
+    if (!dc || !bitmap) {
+        return;
+    }
+    HDC memory = CreateCompatibleDC(dc);
+    if (!memory) {
+        return;
+    }
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    SetMapMode(memory, GetMapMode(dc));
+    BITMAP info = {};
+    GetObjectA(bitmap, sizeof info, &info);
+    POINT size = {info.bmWidth, info.bmHeight};
+    DPtoLP(dc, &size, 1);
+    POINT origin = {0, 0};
+    DPtoLP(memory, &origin, 1);
+    if (stretch) {
+        StretchBlt(dc, x, y, stretch->cx, stretch->cy, memory, origin.x, origin.y, size.x, size.y, SRCCOPY);
+    } else {
+        BitBlt(dc, x, y, size.x, size.y, memory, origin.x, origin.y, SRCCOPY);
+    }
+    SelectObject(memory, old);
+    DeleteDC(memory);
+}
+
 } // namespace
 
 void DrawPenPolyline(HDC dc, COLORREF colour, const POINT* points, int count) {
@@ -312,4 +338,18 @@ void DrawRaisedEdge(HWND window, HDC dc, const RECT* rect) {
 
 void DrawSunkenEdge(HWND window, HDC dc, const RECT* rect) {
     DrawBevel(window, dc, rect, kBevelGrey, kBevelLight);
+}
+
+void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y) {
+    CopyBitmap(dc, bitmap, x, y, nullptr);
+}
+
+void StretchDrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int height) {
+    SIZE size = {width, height};
+    CopyBitmap(dc, bitmap, x, y, &size);
+}
+
+void DrawSolidLine(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour) {
+    const POINT ends[2] = {{x1, y1}, {x2, y2}};
+    DrawPenPolyline(dc, colour, ends, 2);
 }

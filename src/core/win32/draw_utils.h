@@ -86,3 +86,12 @@ void DrawTextAtCurrentPositionDC(HDC dc, const char* text);
 // The font is made, used and deleted within the call. 0, with *height untouched, when an argument
 // is missing or the font cannot be made.
 int MeasureTextWidth(HDC dc, const char* text, const LOGFONTA* font, int* height);
+
+// Copies a bitmap at its own size, or stretched into the rectangle, in the target's logical
+// units. The bitmap stays the caller's.
+void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y);
+void StretchDrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int height);
+
+// A one-pixel solid line from (x1, y1) to (x2, y2) in `colour`, its last pixel left out as LineTo
+// leaves it; the context's pen is kept.
+void DrawSolidLine(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour);

@@ -8,6 +8,11 @@ constexpr int kUserDataFolderCode = 26;        // application data of the user
 constexpr int kSharedDataFolderCode = 35;      // application data of all users
 constexpr int kDocumentsFolderCode = 0x8005;   // the user's documents, created when missing
 
+// Asks the shell for a folder by code into `out` (MAX_PATH bytes): empty when the system names none.
+// SHFOLDER.DLL is loaded by name on every call, as the folder lookups are rare and the program
+// must start even where it is missing.
+void AskShellFolder(int code, char* out);
+
 // Makes the folder of the program's own quoted path (from the process command line) the current
 // directory. An unquoted program path, or a command line that does not fit 256 bytes, leaves
 // the current directory unchanged.

@@ -1,5 +1,5 @@
 // Program folder, data folders and the help file path, fixed once at start-up.
-#include "shell/data_folders.h"
+#include "core/app/data_folders.h"
 
 #include <windows.h>
 #include <shlwapi.h>
@@ -13,22 +13,6 @@
 namespace {
 
 using GetFolderPathFn = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
-
-// Asks the shell for a folder by code. The library is loaded by name on every call, as the
-// folder lookups are rare and the program must start even where it is missing.
-void AskShellFolder(int code, char* out) {
-    out[0] = '\0';
-    HMODULE library = LoadLibraryA("SHFOLDER.DLL");
-    if (!library) {
-        return;
-    }
-    auto getFolderPath = reinterpret_cast<GetFolderPathFn>(
-        reinterpret_cast<void*>(GetProcAddress(library, "SHGetFolderPathA")));
-    if (getFolderPath && FAILED(getFolderPath(nullptr, code, nullptr, 0, out))) {
-        out[0] = '\0';
-    }
-    FreeLibrary(library);
-}
 
 void CreateFolderIfMissing(const char* path) {
     if (!PathIsDirectoryA(path)) {
@@ -82,6 +66,20 @@ char* FindProductFolder(int code, bool create) {
 }
 
 } // namespace
+
+void AskShellFolder(int code, char* out) {
+    out[0] = '\0';
+    HMODULE library = LoadLibraryA("SHFOLDER.DLL");
+    if (!library) {
+        return;
+    }
+    auto getFolderPath = reinterpret_cast<GetFolderPathFn>(
+        reinterpret_cast<void*>(GetProcAddress(library, "SHGetFolderPathA")));
+    if (getFolderPath && FAILED(getFolderPath(nullptr, code, nullptr, 0, out))) {
+        out[0] = '\0';
+    }
+    FreeLibrary(library);
+}
 
 bool StripQuotes(const char* source, char* dest, size_t destSize) {
     if (!dest || destSize == 0) {

@@ -1,0 +1,254 @@
+// Rows of the object workshop: an object of 200 revolved shapes (40,800 points) opened, saved and
+// repainted as a wire frame on a surface of 1280 by 1024; and Vextor.exe started on an exchange
+// file of 2,000 points, up to its idle frame.
+#include <windows.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "bench_harness.h"
+#include "core/win32/message_box.h"
+#include "workshop/app/workshop_state.h"
+#include "workshop/commands/view_state.h"
+#include "workshop/document/drawing_surface.h"
+#include "workshop/files/object_files.h"
+#include "workshop/model/bounds.h"
+#include "workshop/model/document.h"
+#include "workshop/model/material_store.h"
+#include "workshop/model/records.h"
+#include "workshop/model/texture_mapping.h"
+#include "workshop/settings/settings_record.h"
+#include "workshop/view/camera.h"
+
+using namespace workshop;
+
+namespace {
+
+constexpr int kRevolvedShapes = 200;
+constexpr int kProfilePoints = 17;
+constexpr int kTurns = 12;
+constexpr int kExchangeShapes = 10;
+constexpr int kExchangeProfilePoints = 20;
+constexpr int kExchangeTurns = 10;
+
+int RefuseMessageBox(HWND, const char*, const char*, UINT) {
+    return IDCANCEL;
+}
+
+std::string TempFile(const char* name) {
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    return std::string(temp) + name;
+}
+
+LRESULT CALLBACK SurfaceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// A workshop design current on a visible surface of its own (its own device context keeps the
+// scroll origin, as a design window's does), ended with the object.
+class WorkshopDesign {
+  public:
+    WorkshopDesign(int width, int height) {
+        ResetWorkshopState();
+        ResetCamera();
+        InitMaterialStore();
+        WNDCLASSA wc = {};
+        wc.style = CS_OWNDC;
+        wc.lpfnWndProc = SurfaceProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+        wc.lpszClassName = "WorkshopBenchSurface";
+        RegisterClassA(&wc);
+        surface_ = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr,
+                                   nullptr, wc.hInstance, nullptr);
+        doc_ = CreateDocument();
+        CurrentDocument = doc_;
+        CurrentSurface = surface_;
+        ResetScrollPositions();
+    }
+    ~WorkshopDesign() {
+        FreeDocument(doc_);
+        CurrentDocument = nullptr;
+        CurrentSurface = nullptr;
+        FreeMaterialStore();
+        DestroyWindow(surface_);
+    }
+    WorkshopDesign(const WorkshopDesign&) = delete;
+    WorkshopDesign& operator=(const WorkshopDesign&) = delete;
+
+    bool Ready() const { return doc_ && surface_; }
+    HWND Surface() const { return surface_; }
+
+  private:
+    Document* doc_ = nullptr;
+    HWND surface_ = nullptr;
+};
+
+// A profile of `points` points (a vase's outline) turned about the vertical axis in `turns` rows,
+// its axis at (x, z); returns the shape linked on the current layer.
+PlanObject* AddRevolvedShape(float x, float z, int points, int turns) {
+    const RGB16 colour = {0x0000, 0x4040, 0x8888};
+    PlanObject* shape = CreateShape(kShapeClosedPath, 1, 1, &colour, &colour, 1.0f, 6, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr);
+    for (int row = 0; row < turns; row++) {
+        const double angle = 2.0 * 3.14159265358979 * row / turns;
+        for (int i = 0; i < points; i++) {
+            const double radius = 12.0 + 6.0 * std::sin(i * 0.4);
+            const float px = x + static_cast<float>(radius * std::cos(angle));
+            const float pz = z + static_cast<float>(radius * std::sin(angle));
+            AppendPathPoint(CreateShapePoint(kOrdinaryPoint, 0, 0, nullptr, px, -4.0f * i, pz, nullptr, nullptr,
+                                             shape),
+                            shape);
+        }
+    }
+    shape->pointRows = static_cast<int16_t>(turns);
+    AddObjectToLayer(shape, CurrentDocument->CurrentLayer);
+    UpdateObjectBoundsAll(shape);
+    RebuildShapeMapping(shape, false);
+    return shape;
+}
+
+// Shapes in a square grid 60 points apart, centred on the workspace.
+void AddRevolvedGrid(int shapes, int points, int turns) {
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(shapes))));
+    for (int i = 0; i < shapes; i++) {
+        AddRevolvedShape(60.0f * (i % columns - columns / 2), 60.0f * (i / columns - columns / 2), points, turns);
+    }
+}
+
+// Writes the revolved object's file once; false when it cannot be written.
+bool WriteRevolvedObject(const std::string& path) {
+    AddRevolvedGrid(kRevolvedShapes, kProfilePoints, kTurns);
+    return SaveObjectFile(path.c_str(), false);
+}
+
+void OpenRevolvedObjectRow(BenchRun& run) {
+    MessageBoxHook previous = SetMessageBoxHook(RefuseMessageBox);
+    WorkshopDesign design(320, 240);
+    const std::string path = TempFile("workshop_bench_revolved.QOB");
+    if (!design.Ready() || !WriteRevolvedObject(path)) {
+        run.Fail("the object file cannot be written");
+    } else {
+        run.Note(std::to_string(CountDesignPoints()) + " points");
+        // Each open starts from an empty design, as a new design window's does.
+        const auto empty = [] {
+            for (Layer* layer = CurrentDocument->FirstLayer; layer; layer = layer->next) {
+                FreeLayerShapes(layer);
+            }
+        };
+        run.Time(empty, [&] {
+            if (!LoadObjectFile(path.c_str())) {
+                run.Fail("the object file does not open");
+            }
+        });
+    }
+    DeleteFileA(path.c_str());
+    SetMessageBoxHook(previous);
+}
+BENCH_ROW("workshop: open an object of 200 revolved shapes (40,800 points)", OpenRevolvedObjectRow);
+
+void SaveRevolvedObjectRow(BenchRun& run) {
+    MessageBoxHook previous = SetMessageBoxHook(RefuseMessageBox);
+    WorkshopDesign design(320, 240);
+    const std::string path = TempFile("workshop_bench_saved.QOB");
+    AddRevolvedGrid(kRevolvedShapes, kProfilePoints, kTurns);
+    if (!design.Ready()) {
+        run.Fail("no design");
+    } else {
+        run.Time([&] {
+            if (!SaveObjectFile(path.c_str(), false)) {
+                run.Fail("the object file cannot be written");
+            }
+        });
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        if (GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+            run.Note(std::to_string(data.nFileSizeLow) + " bytes");
+        }
+    }
+    DeleteFileA(path.c_str());
+    SetMessageBoxHook(previous);
+}
+BENCH_ROW("workshop: save an object of 200 revolved shapes (40,800 points)", SaveRevolvedObjectRow);
+
+void RepaintRevolvedObjectRow(BenchRun& run) {
+    WorkshopDesign design(1280, 1024);
+    if (!design.Ready()) {
+        run.Fail("no design");
+        return;
+    }
+    AddRevolvedGrid(kRevolvedShapes, kProfilePoints, kTurns);
+    DesignSettings* s = CurrentSettings();
+    s->viewMode = 1;
+    s->renderStyle = 1;
+    run.Time([&] {
+        RedrawDesignWindow(nullptr, 0);
+        GdiFlush();
+    });
+    // What the repaint left on the surface: the outline's pixels.
+    HDC dc = GetDC(design.Surface());
+    int outline = 0;
+    for (int y = 0; y < 1024; y += 4) {
+        for (int x = 0; x < 1280; x += 4) {
+            POINT p = {x, y};
+            DPtoLP(dc, &p, 1);
+            outline += GetPixel(dc, p.x, p.y) == RGB(0, 64, 136) ? 1 : 0;
+        }
+    }
+    ReleaseDC(design.Surface(), dc);
+    run.Note(std::to_string(outline) + " outline pixels in a 1/16 sample");
+}
+BENCH_ROW("workshop: wire-frame repaint of the revolved object at 1280 x 1024", RepaintRevolvedObjectRow);
+
+// The built program beside the benchmark's build folder.
+std::string WorkshopProgram() {
+    char own[MAX_PATH];
+    GetModuleFileNameA(nullptr, own, sizeof own);
+    std::string folder(own);
+    folder = folder.substr(0, folder.find_last_of('\\'));
+    folder = folder.substr(0, folder.find_last_of('\\'));
+    return folder + "\\programs\\Vextor\\Vextor.exe";
+}
+
+void StartOnExchangeFileRow(BenchRun& run) {
+    const std::string exchange = TempFile("workshop_bench_exchange.TMP");
+    {
+        MessageBoxHook previous = SetMessageBoxHook(RefuseMessageBox);
+        WorkshopDesign design(320, 240);
+        AddRevolvedGrid(kExchangeShapes, kExchangeProfilePoints, kExchangeTurns);
+        run.Note(std::to_string(CountDesignPoints()) + " points");
+        const bool written = design.Ready() && SaveObjectFile(exchange.c_str(), true);
+        SetMessageBoxHook(previous);
+        if (!written) {
+            run.Fail("the exchange file cannot be written");
+            return;
+        }
+    }
+    const std::string program = WorkshopProgram();
+    std::string line = "\"" + program + "\" " + exchange + "E 1500 C";
+    bool idle = true;
+    run.Time([&] {
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process = {};
+        std::string command = line;
+        if (!CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &process)) {
+            idle = false;
+            return;
+        }
+        idle = idle && WaitForInputIdle(process.hProcess, 10000) == 0;
+        TerminateProcess(process.hProcess, 0);
+        WaitForSingleObject(process.hProcess, 10000);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    });
+    if (!idle) {
+        run.Fail("Vextor.exe did not start to an idle frame: " + program);
+    }
+    DeleteFileA(exchange.c_str());
+}
+BENCH_ROW("workshop: Vextor.exe on an exchange file of 2,000 points to an idle frame", StartOnExchangeFileRow);
+
+} // namespace

@@ -1,0 +1,103 @@
+// What a program without the design program's windows answers to the design model: the companion
+// programs (the estimator, the object workshop) read and write designs with the model but show no
+// plan view, no model 3D scene and no elevation, keep no scene records and have no plan tools, so
+// redraws, selection feedback, snapping and scene upkeep are nothing to them, the plan view they
+// ask for does not exist, and a cursor point is the plan's origin. Linked by those programs only
+// (among their ANSWERS); each adds the answers about its own frame.
+#include <windows.h>
+
+#include "core/app/app_state.h"
+#include "core/needs/needs_elevation_view.h"
+#include "core/needs/needs_navigation.h"
+#include "core/needs/needs_plan_view.h"
+#include "core/needs/needs_scene.h"
+#include "core/needs/needs_selection.h"
+#include "core/needs/needs_shell.h"
+
+// The plan view and its tools.
+
+void RedrawDesignViews() {}
+
+void ShowElevationMarker(const SharedElevation*) {}
+
+void SnapCursorToPlan(int32_t, int32_t, float* x, float* height, float* y, uint8_t, HitRecord*, uint8_t) {
+    if (x && height && y) {
+        *x = 0.0f;
+        *height = 0.0f;
+        *y = 0.0f;
+    }
+}
+
+void CacheWallSnapRects(const PlanObject*, const float*) {}
+void HoldWallSnapRects() {}
+void ReleaseWallSnapRects() {}
+
+void DrawEditFeedback(PlanObject*) {}
+void DrawSelectionFeedback(PathPoint*, int16_t) {}
+void DrawObjectFeedback(PlanObject*) {}
+void EraseSelectionFeedback() {}
+void EraseWallTemporaryDimensions() {}
+
+HWND PlanViewWindow() {
+    return nullptr;
+}
+
+void SetPlanViewWindow(HWND) {}
+
+void GetCursorPlanPointMain(POINT* point) {
+    if (point) {
+        *point = {0, 0};
+    }
+}
+
+// The current plan is the model's; there are no panes to lay out for it.
+void SetCurrentPlan(int16_t plan) {
+    g_App.currentPlan = plan;
+}
+
+void SetActivePlanLayerMask() {}
+void ReactivatePlanView() {}
+void RevertToSelectTool(int) {}
+void RunFrameCommand(int) {}
+void ReadScreenColorSettings() {}
+void ResizeRectObject(PlanObject*) {}
+
+// Nor the design program's library bar, its entries' tool tips and cursor, tool hovering or keys.
+HWND LibraryBarWindow() {
+    return nullptr;
+}
+
+HWND ToolTipWindow() {
+    return nullptr;
+}
+
+HCURSOR ProgramCursor(int) {
+    return nullptr;
+}
+
+void ClearToolHover() {}
+void HandleKeyDown(WPARAM, LPARAM) {}
+
+// The model's 3D scene and the views that show it.
+
+int DropObjectSceneRecords(PlanObject*) {
+    return 0;
+}
+
+void RefreshObject3D(PlanObject*) {}
+void RebuildObject3D(PlanObject*) {}
+void RebuildWall3D(PlanObject*) {}
+void RebuildObjectTree3D(PlanObject*) {}
+void Rebuild3DScene() {}
+void ReleaseTextures() {}
+void ComputeSceneExtents() {}
+void PositionCutawayThumb() {}
+
+void DrawElevationSelectionFeedback(PlanObject*) {}
+
+// Reflections belong to the model's rendered frame, which these programs never draw.
+void ApplyDefaultReflectionMaterials() {}
+
+bool ReflectObject(PlanObject*) {
+    return false;
+}

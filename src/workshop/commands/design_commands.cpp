@@ -1,0 +1,63 @@
+// The Design menu's commands: the drawing grids and the grid switches.
+#include <windows.h>
+
+#include "workshop/app/workshop_ids.h"
+#include "workshop/app/workshop_state.h"
+#include "workshop/commands/dispatcher.h"
+#include "workshop/frame/frame_window.h"
+#include "workshop/model/document.h"
+#include "workshop/model/editing_pending.h"
+#include "workshop/settings/settings_record.h"
+
+namespace workshop {
+
+namespace {
+
+void RepaintToolbarIfShown(const DesignSettings* s) {
+    if (s->repaintOnColourChange && g_Workshop.toolbarWindow) {
+        InvalidateRect(g_Workshop.toolbarWindow, nullptr, TRUE);
+    }
+}
+
+void ChoosePlane(DesignSettings* s, int16_t plane) {
+    s->drawingPlane = plane;
+    uint8_t* used[3] = {&s->frontGridUsed, &s->floorGridUsed, &s->sideGridUsed};
+    *used[plane - 1] = 1;
+    RepaintFrameChild(kGridPlanesStripId);
+    RedrawDesign();
+}
+
+} // namespace
+
+CommandResult HandleDesignCommand(const CommandContext& c) {
+    DesignSettings* s = c.settings;
+    if (!c.doc || !s) {
+        return CommandResult::NotMine;
+    }
+    switch (c.id) {
+    case IDM_WS_FLOOR_GRID:
+        ChoosePlane(s, kFloorPlane);
+        return CommandResult::Handled;
+    case IDM_WS_FRONT_GRID:
+    case IDM_WS_SIDE_GRID:
+        if (!ProfileEditing()) {
+            ChoosePlane(s, c.id == IDM_WS_FRONT_GRID ? kFrontPlane : kSidePlane);
+        }
+        return CommandResult::Handled;
+    case IDM_WS_GRID_VISIBLE:
+        s->gridVisible = s->gridVisible ? 0 : 1;
+        RedrawDesign();
+        RepaintToolbarIfShown(s);
+        RepaintFrameChild(kGridStripId);
+        return CommandResult::Handled;
+    case IDM_WS_SNAP_TO_GRID:
+        s->snapToGrid = s->snapToGrid ? 0 : 1;
+        RepaintToolbarIfShown(s);
+        RepaintFrameChild(kGridStripId);
+        return CommandResult::Handled;
+    default:
+        return CommandResult::NotMine;
+    }
+}
+
+} // namespace workshop

@@ -1,0 +1,194 @@
+// The Edit menu's commands and the keys of the design windows.
+#include <windows.h>
+
+#include "core/base/language.h"
+#include "core/needs/needs_shell.h"
+#include "core/win32/message_box.h"
+#include "workshop/app/pane_stand_ins.h"
+#include "workshop/app/workshop_ids.h"
+#include "workshop/app/workshop_state.h"
+#include "workshop/commands/dispatcher.h"
+#include "workshop/draw2d/wire_frame.h"
+#include "workshop/files/copy_buffer.h"
+#include "workshop/files/undo_ring.h"
+#include "workshop/frame/frame_window.h"
+#include "workshop/model/bounds.h"
+#include "workshop/model/document.h"
+#include "workshop/model/editing_pending.h"
+#include "workshop/model/operations.h"
+#include "workshop/model/records.h"
+#include "workshop/model/selection.h"
+#include "workshop/settings/settings_record.h"
+
+namespace workshop {
+
+namespace {
+
+// A tenth of a degree, the turn of Shift with Left or Right.
+constexpr float kTenthOfDegree = 0.0017453292f;
+
+void DeleteSelection(Layer* first, int32_t operation, DesignSettings* settings) {
+    ApplyDuplicateOperation(first, operation, settings);
+    ApplyOperationToSelection(first, true, operation, settings);
+}
+
+// The sizes of the selection shown by the readouts after Select All.
+void ShowSelectionSize(Layer* first, const DesignSettings* s) {
+    float box[6];
+    ResetExtentBox(box);
+    GetSelectionBounds(first, true, box, false);
+    const bool known = box[0] < 30000.0f && box[1] < 30000.0f && box[2] < 30000.0f && box[3] > -30000.0f &&
+                       box[4] > -30000.0f && box[5] > -30000.0f;
+    if (known) {
+        ShowSizeReadout(DisplayUnitsToPlan(box[4] - box[1], s, false), DisplayUnitsToPlan(box[5] - box[2], s, false),
+                        DisplayUnitsToPlan(box[3] - box[0], s, false));
+    } else {
+        ShowSizeReadout(0.0f, 0.0f, 0.0f);
+    }
+    ShowAngleReadout(kUnsetCoordinate);
+}
+
+void MarkAll(const CommandContext& c, int8_t mode) {
+    SelectAllShapes(c.firstLayer, mode, true);
+    RedrawDesign();
+}
+
+void Nudge(const CommandContext& c, int32_t operation, const char* caption) {
+    ApplyOperationToSelection(c.firstLayer, true, operation, c.settings);
+    RefreshAfterSelectionChange();
+    RedrawDesign();
+    PushCommandUndo(caption);
+    UpdateReadoutsFromSelection();
+}
+
+// Turns the selection about the centre of its box in the drawing plane.
+void RotateSelection(Layer* first, float angle, const char* caption) {
+    float box[6];
+    ResetExtentBox(box);
+    GetLayersBounds(first, true, box, false);
+    if (box[1] > box[4]) {
+        return;
+    }
+    ShapeCommandParams turn = {};
+    turn.angle = angle;
+    turn.originX = box[1] + (box[4] - box[1]) / 2.0f;
+    turn.originY = box[0] + (box[3] - box[0]) / 2.0f;
+    turn.originZ = box[2] + (box[5] - box[2]) / 2.0f;
+    ApplyOperationToSelection(first, true, kOpRotate, &turn);
+    RedrawDesign();
+    PushCommandUndo(caption, true);
+}
+
+} // namespace
+
+CommandResult HandleEditCommand(const CommandContext& c) {
+    if (!c.doc) {
+        return CommandResult::NotMine;
+    }
+    switch (c.id) {
+    case IDM_WS_CUT:
+        CopySelectionToClipboardBuffer();
+        DeleteSelection(c.firstLayer, kOpDelete, c.settings);
+        RedrawDesign();
+        g_PasteOffset = 0.0f;
+        UpdateObjectPanes(1);
+        PushCommandUndo("Cut");
+        return CommandResult::Handled;
+    case IDM_WS_COPY:
+        CopySelectionToClipboardBuffer();
+        g_PasteOffset = 0.0f;
+        return CommandResult::Handled;
+    case IDM_WS_PASTE:
+        PasteFromClipboardBuffer();
+        PushCommandUndo("Paste");
+        return CommandResult::Handled;
+    case IDM_WS_DELETE:
+    case IDM_WS_CLEAR:
+        DeleteSelection(c.firstLayer, c.id, c.settings);
+        RedrawDesign();
+        UpdateObjectPanes(1);
+        PushCommandUndo("Delete");
+        return CommandResult::Handled;
+    case IDM_WS_SELECT_ALL:
+        SelectAllShapes(c.firstLayer, kSelect, true);
+        if (c.settings) {
+            ShowSelectionSize(c.firstLayer, c.settings);
+        }
+        RefreshAfterSelectionChange();
+        RedrawDesign();
+        return CommandResult::Handled;
+    case IDM_WS_DETECT_ALL:
+        MarkAll(c, kDetectAll);
+        return CommandResult::Handled;
+    case IDM_WS_HIDE_DETECTION:
+        MarkAll(c, kHideDetection);
+        return CommandResult::Handled;
+    case IDM_WS_LOCK:
+        MarkAll(c, kLock);
+        return CommandResult::Handled;
+    case IDM_WS_UNLOCK:
+        MarkAll(c, kUnlock);
+        return CommandResult::Handled;
+    case IDM_WS_NUDGE_UP:
+    case IDM_WS_NUDGE_DOWN:
+    case IDM_WS_NUDGE_LEFT:
+    case IDM_WS_NUDGE_RIGHT:
+        Nudge(c, c.id, "Nudge");
+        return CommandResult::Handled;
+    case IDM_WS_UNDO:
+        UndoLastChange();
+        RedrawWindow(c.frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+        RedrawDesign();
+        return CommandResult::Handled;
+    case IDM_WS_REDO:
+        RedoChange();
+        RedrawDesign();
+        return CommandResult::Handled;
+    default:
+        return IsStandInCommand(c.id) ? CommandResult::Handled : CommandResult::NotMine;
+    }
+}
+
+void HandleDesignKey(int key) {
+    HandleDesignKeyWithShift(key, (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0);
+}
+
+void HandleDesignKeyWithShift(int key, bool shift) {
+    Document* doc = CurrentDocument;
+    DesignSettings* s = CurrentSettings();
+    if (!doc || !s || !doc->FirstLayer) {
+        return;
+    }
+    FlushPendingRedraws();
+    Layer* first = doc->FirstLayer;
+    switch (key) {
+    case VK_BACK:
+    case VK_DELETE:
+        DeleteSelection(first, kOpClear, s);
+        RefreshAfterSelectionChange();
+        RedrawDesign();
+        UpdateObjectPanes(1);
+        PushCommandUndo("Delete");
+        break;
+    case VK_UP:
+    case VK_DOWN: {
+        const CommandContext c = {g_Workshop.frameWindow, 0, 0, 0, doc, s, first, doc->CurrentLayer};
+        Nudge(c, key == VK_UP ? kOpNudgeUp : kOpNudgeDown, key == VK_UP ? "Nudge Up" : "Nudge Down");
+        break;
+    }
+    case VK_LEFT:
+    case VK_RIGHT:
+        if (shift) {
+            RotateSelection(first, key == VK_LEFT ? kTenthOfDegree : -kTenthOfDegree,
+                            key == VK_LEFT ? "Rotate Left" : "Rotate Right");
+        } else {
+            const CommandContext c = {g_Workshop.frameWindow, 0, 0, 0, doc, s, first, doc->CurrentLayer};
+            Nudge(c, key == VK_LEFT ? kOpNudgeLeft : kOpNudgeRight, key == VK_LEFT ? "Nudge Left" : "Nudge Right");
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace workshop

@@ -1,0 +1,271 @@
+// The drawing surface's window procedure and the picture it paints.
+#include "workshop/document/drawing_surface.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/needs/needs_shell.h"
+#include "workshop/app/pane_stand_ins.h"
+#include "workshop/app/workshop_state.h"
+#include "workshop/commands/dispatcher.h"
+#include "workshop/draw2d/wire_frame.h"
+#include "workshop/model/document.h"
+#include "workshop/model/editing_pending.h"
+#include "workshop/model/records.h"
+#include "workshop/settings/settings_record.h"
+#include "workshop/view/camera.h"
+
+namespace workshop {
+
+namespace {
+
+// A grid line in points. Unlike the shapes' lines it is drawn however far its ends project: the
+// floor's lines run past the eye's feet.
+void GridLine(HDC dc, float x1, float y1, float z1, float x2, float y2, float z2) {
+    float first[3] = {x1, y1, z1};
+    float second[3] = {x2, y2, z2};
+    if (ProjectViewLine(first, second)) {
+        MoveToEx(dc, NearestInteger(first[0]), NearestInteger(first[1]), nullptr);
+        LineTo(dc, NearestInteger(second[0]), NearestInteger(second[1]));
+    }
+}
+
+// Steps from 0 toward `limit` (negative steps for a negative limit), the last one included.
+template <typename Line>
+void StepLines(float step, float limit, Line line) {
+    if (step <= 0.0f) {
+        return;
+    }
+    if (limit < 0.0f) {
+        for (float at = 0.0f; at >= limit; at -= step) {
+            line(at);
+        }
+    } else {
+        for (float at = 0.0f; at <= limit; at += step) {
+            line(at);
+        }
+    }
+}
+
+// The grids of the picture: floor, front, side; the current drawing plane with the snap spacing.
+void DrawGrids(HDC dc, const DesignSettings* s, bool gridColour) {
+    const float gridH = PlanUnitsToDisplay(s->gridlineSpacingH, s, false);
+    const float gridV = PlanUnitsToDisplay(s->gridlineSpacingV, s, false);
+    const float snapH = PlanUnitsToDisplay(s->snapSpacingH, s, false);
+    const float snapV = PlanUnitsToDisplay(s->snapSpacingV, s, false);
+    for (int plane : {kFloorPlane, kFrontPlane, kSidePlane}) {
+        const bool fine = plane == s->drawingPlane;
+        DrawGridPlane(dc, fine ? snapH : gridH, fine ? snapV : gridV, s->workspaceBounds, gridColour, plane);
+    }
+}
+
+// The wire frame of the design with its grids, drawn while the 3D view stands in.
+void DrawRenderingStandIn(HDC dc, const DesignSettings* s, const RECT* rect, uint32_t flags) {
+    if (s->gridVisible) {
+        DrawGrids(dc, s, true);
+    }
+    DrawLayers(dc, CurrentDocument->FirstLayer, rect, flags, nullptr);
+}
+
+// Paints one surface with its document current; inactive design windows show the front view.
+void PaintSurface(HWND window) {
+    auto* doc = reinterpret_cast<Document*>(GetWindowLongPtrA(window, 0));
+    CurrentDocumentScope scope(doc, window);
+    HWND active = nullptr;
+    if (HWND design = GetParent(window)) {
+        if (HWND client = GetParent(design)) {
+            active = reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0));
+        }
+        active = active == design ? window : nullptr;
+    }
+    const ViewCamera kept = g_Camera;
+    if (!active) {
+        g_Camera.ViewTilt = 0.0f;
+        g_Camera.ViewTurn = 0.0f;
+        g_Camera.PerspectiveView = false;
+    }
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    // The whole picture is drawn: the paint rectangle's units differ between platforms for a
+    // window with its own device context and a moved origin.
+    if (doc && doc->Settings) {
+        RedrawDesignWindow(nullptr, 1);
+    }
+    EndPaint(window, &paint);
+    g_Camera.ViewTilt = kept.ViewTilt;
+    g_Camera.ViewTurn = kept.ViewTurn;
+    g_Camera.PerspectiveView = kept.PerspectiveView;
+    SetupViewRotation();
+}
+
+} // namespace
+
+void DrawGridPlane(HDC dc, float h, float v, const float* b, bool gridColour, int plane) {
+    const DesignSettings* s = CurrentSettings();
+    if (!dc || !s || h <= 0.0f || v <= 0.0f) {
+        return;
+    }
+    const COLORREF colour = gridColour ? ScreenColour(s->gridColour.Red, s->gridColour.Green, s->gridColour.Blue)
+                                       : RGB(0, 0, 0);
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    if (!pen) {
+        return;
+    }
+    HGDIOBJ old = SelectObject(dc, pen);
+    const float top = b[0], left = b[1], back = b[2], bottom = b[3], right = b[4], front = b[5];
+    switch (plane) {
+    case kFrontPlane:
+        StepLines(v, top, [&](float y) { GridLine(dc, left, y, back, right, y, back); });
+        GridLine(dc, left, top, back, right, top, back);
+        StepLines(h, left, [&](float x) {
+            GridLine(dc, x, top, back, x, bottom, back);
+            GridLine(dc, -x, top, back, -x, bottom, back);
+        });
+        GridLine(dc, left, top, back, left, bottom, back);
+        GridLine(dc, right, top, back, right, bottom, back);
+        break;
+    case kFloorPlane:
+        StepLines(v, front, [&](float z) {
+            GridLine(dc, left, bottom, z, right, bottom, z);
+            GridLine(dc, left, bottom, -z, right, bottom, -z);
+        });
+        GridLine(dc, left, bottom, front, right, bottom, front);
+        GridLine(dc, left, bottom, back, right, bottom, back);
+        StepLines(h, left, [&](float x) {
+            GridLine(dc, x, bottom, front, x, bottom, back);
+            GridLine(dc, -x, bottom, front, -x, bottom, back);
+        });
+        GridLine(dc, left, bottom, front, left, bottom, back);
+        GridLine(dc, right, bottom, front, right, bottom, back);
+        break;
+    case kSidePlane:
+        StepLines(v, top, [&](float y) { GridLine(dc, right, y, front, right, y, back); });
+        GridLine(dc, right, top, front, right, top, back);
+        StepLines(h, front, [&](float z) {
+            GridLine(dc, right, top, z, right, bottom, z);
+            GridLine(dc, right, top, -z, right, bottom, -z);
+        });
+        GridLine(dc, right, top, front, right, bottom, front);
+        GridLine(dc, right, top, back, right, bottom, back);
+        break;
+    default:
+        break;
+    }
+    SelectObject(dc, old);
+    DeleteObject(pen);
+    DrawOriginMarker(dc);
+}
+
+void DrawOriginMarker(HDC dc) {
+    const DesignSettings* s = CurrentSettings();
+    if (!dc || !s || !g_Workshop.rotationOriginVisible) {
+        return;
+    }
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+    HGDIOBJ old = SelectObject(dc, pen);
+    const int e = std::max(-2, static_cast<int>(-20.0f * s->zoom));
+    const int f = std::min(3, static_cast<int>(21.0f * s->zoom));
+    const int cx = static_cast<int>(e + (f - e) / 2.0f);
+    MoveToEx(dc, cx, e - 2, nullptr);
+    LineTo(dc, cx, f + 2);
+    MoveToEx(dc, e - 2, cx, nullptr);
+    LineTo(dc, f + 2, cx);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+void DrawViewContents(HDC dc, const RECT* rect, uint32_t flags) {
+    const DesignSettings* s = CurrentSettings();
+    if (!dc || !s || !CurrentDocument) {
+        return;
+    }
+    SetupViewRotation();
+    if (flags != kKeepBackground && rect) {
+        // White is the background's own colour here, not the shapes' "no colour".
+        HBRUSH background = CreateSolidBrush(
+            RGB(s->backgroundColour.Red / 257, s->backgroundColour.Green / 257, s->backgroundColour.Blue / 257));
+        FillRect(dc, rect, background);
+        DeleteObject(background);
+    }
+    SetBkMode(dc, TRANSPARENT);
+    if (s->viewMode != 1) {
+        // The 3D view covers the surface; until it is built the surface draws the wire frame.
+        DrawRenderingStandIn(dc, s, rect, kDrawAllShapes);
+        return;
+    }
+    if (s->gridVisible) {
+        DrawGrids(dc, s, true);
+    }
+    if (s->renderStyle == 1) {
+        DrawLayers(dc, CurrentDocument->FirstLayer, rect, kDrawAllShapes, nullptr);
+    }
+}
+
+void RedrawDesignWindow(const RECT* rect, uint32_t flags) {
+    HWND surface = CurrentSurface;
+    if (!surface || !CurrentDocument || !CurrentSettings()) {
+        return;
+    }
+    RECT area;
+    if (rect) {
+        area = *rect;
+    } else {
+        GetClientRect(surface, &area);
+    }
+    HDC dc = GetDC(surface);
+    DPtoLP(dc, reinterpret_cast<POINT*>(&area), 2);
+    DrawViewContents(dc, &area, flags);
+    DrawOriginMarker(dc);
+    InvertSelectionMarkersOn(dc, CurrentDocument->FirstLayer, true);
+    ReleaseDC(surface, dc);
+}
+
+LRESULT CALLBACK MainClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE: {
+        HDC dc = GetDC(window);
+        SelectObject(dc, GetStockObject(NULL_BRUSH));
+        SetBkMode(dc, TRANSPARENT);
+        ReleaseDC(window, dc);
+        RECT client;
+        GetClientRect(window, &client);
+        g_Camera.RotationOrigin[1] = -static_cast<float>(client.bottom) / 4.0f;
+        return 0;
+    }
+    case WM_PAINT:
+        PaintSurface(window);
+        return 0;
+    case WM_ERASEBKGND:
+        // The picture paints its own background.
+        return 1;
+    case WM_DESTROY: {
+        auto* doc = reinterpret_cast<Document*>(GetWindowLongPtrA(window, 0));
+        FreeDocument(doc);
+        if (CurrentSurface == window) {
+            CurrentSurface = nullptr;
+        }
+        SetWindowLongPtrA(window, 0, 0);
+        break;
+    }
+    case WM_MOUSEMOVE:
+        FlushPendingRedraws();
+        ShowMenuHelp(-1);
+        return 0;
+    case WM_KEYDOWN:
+        HandleDesignKey(static_cast<int>(wParam));
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+        SetFocus(window);
+        HandleSurfacePress(window, message, lParam);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+} // namespace workshop

@@ -1,0 +1,29 @@
+// The editing services that stand in until their own code: each does the least its callers need.
+#include "workshop/model/editing_pending.h"
+
+namespace workshop {
+
+bool ProfileEditing() {
+    return false;
+}
+
+void LeaveProfileEditMode(bool) {}
+void EnterProfileMode(int) {}
+void GenerateProfile(bool) {}
+void FitLayerToReferenceLayer(bool) {}
+
+void RefreshAfterSelectionChange() {}
+void UpdateObjectPanes(int) {}
+void UpdateReadoutsFromSelection() {}
+
+bool AlignSelectionToGrid(int) {
+    return false;
+}
+
+bool AlignSelectedShapes(int) {
+    return false;
+}
+
+void HandleSurfacePress(HWND, UINT, LPARAM) {}
+
+} // namespace workshop

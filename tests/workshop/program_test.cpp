@@ -1,0 +1,127 @@
+// The workshop as a process of its own, started on an object file as a user starts it: Save (No to
+// the 2D profile) writes the newest layout, saving again changes nothing, and closing asks first.
+#include <windows.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/test_files.h"
+#include "support/test_windows.h"
+#include "workshop/app/workshop_ids.h"
+#include "object_file_builder.h"
+#include "workshop_fixture.h"
+
+namespace workshop_test {
+
+namespace {
+
+constexpr DWORD kStepTimeoutMs = 60000;
+constexpr char kCaption[] = "Quarn 3D Vextor";
+constexpr size_t kHeaderAndSettings = 10 + 2880;
+
+// Vextor.exe started on a file, ended (killed if it must be) with the object.
+class ProgramRun {
+  public:
+    explicit ProgramRun(const std::string& file) {
+        const std::string program = TestProgramFolder() + "\\workshop\\Vextor.exe";
+        std::string line = "\"" + program + "\" \"" + file + "\"";
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        if (CreateProcessA(program.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                           &process_)) {
+            CloseHandle(process_.hThread);
+        } else {
+            process_ = {};
+        }
+    }
+    ~ProgramRun() { EndChildProcess(process_.hProcess); }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    DWORD Id() const { return process_.dwProcessId; }
+
+    // The frame once it holds a design window, or null.
+    HWND Frame() const {
+        const DWORD start = GetTickCount();
+        while (GetTickCount() - start < kStepTimeoutMs) {
+            DWORD id = Id();
+            HWND frame = FindProcessWindow(&id, "FrameClass", nullptr);
+            HWND client = frame ? FindWindowExA(frame, nullptr, "MDIClient", nullptr) : nullptr;
+            if (client && FindWindowExA(client, nullptr, "DocumentClass", nullptr)) {
+                return frame;
+            }
+            PumpMessagesUntilIdle(0, 20);
+            Sleep(50);
+        }
+        return nullptr;
+    }
+
+    bool Ended() const { return WaitForSingleObject(process_.hProcess, kStepTimeoutMs) == WAIT_OBJECT_0; }
+
+  private:
+    PROCESS_INFORMATION process_ = {};
+};
+
+// Saves through the frame's File menu, answering No to the 2D profile; the question's text.
+std::string SaveThroughMenu(const ProgramRun& run, HWND frame) {
+    PostMessageA(frame, WM_COMMAND, IDM_WS_SAVE, 0);
+    const std::string question = AnswerProcessBox(run.Id(), kCaption, IDNO, kStepTimeoutMs);
+    // A message sent to the frame is answered once the save has returned to the message loop.
+    SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_BLOCK, kStepTimeoutMs, nullptr);
+    return question;
+}
+
+} // namespace
+
+TEST_F(WorkshopTest, TheProgramSavesTheFileOfEachVersionInTheNewestLayoutOnce) {
+    // A new design's settings with the scroll step (a 16-bit field at 48) changed, to see them kept.
+    std::string settings = GoldenImage("settings_imperial.bin");
+    ASSERT_EQ(settings.size(), 2880u);
+    settings[48] = 77;
+    settings[49] = 0;
+    for (int32_t version = 10000; version <= 10004; version++) {
+        SCOPED_TRACE(version);
+        const std::string fixture = MixedObjectFile(version, settings);
+        const std::string path = TempPath(("Chair" + std::to_string(version) + ".QOB").c_str());
+        ASSERT_TRUE(WriteFileBytes(path, fixture));
+        ProgramRun run(path);
+        ASSERT_NE(run.Id(), 0u) << "Vextor.exe could not be started";
+        HWND frame = run.Frame();
+        ASSERT_NE(frame, nullptr) << "no frame with a design window";
+
+        EXPECT_EQ(SaveThroughMenu(run, frame), "Automatically Generate 2D Profile?");
+        const std::string first = ReadFileBytes(path);
+        EXPECT_EQ(SaveThroughMenu(run, frame), "Automatically Generate 2D Profile?");
+        const std::string second = ReadFileBytes(path);
+        ASSERT_GT(first.size(), kHeaderAndSettings);
+        EXPECT_EQ(first.substr(0, 10), Big32(10004) + Big16(2) + Big32(2880));
+        EXPECT_EQ(first.back(), '\0') << "the trailer";
+        EXPECT_EQ(first, second) << "saving again changes nothing";
+        // The palette references are stored resolved: the program has no palette, so both sides
+        // become white and untextured.
+        EXPECT_EQ(first.find(Big32(-1003)), std::string::npos);
+        EXPECT_EQ(first.find(Big32(-1005)), std::string::npos);
+        // The file's settings block was read and is written back.
+        EXPECT_EQ(first.substr(10 + 48, 2), std::string("\x4D\x00", 2)) << "the scroll step";
+        // The shapes are written as the workshop's writer writes the file it read.
+        ASSERT_TRUE(Load(fixture));
+        const std::string expected = Save();
+        EXPECT_EQ(first.substr(kHeaderAndSettings), expected.substr(kHeaderAndSettings));
+        ASSERT_TRUE(Load(first));
+        const workshop::PlanObject* translucent = Shapes(doc()->FirstLayer).at(1);
+        EXPECT_EQ(translucent->translucency, version >= 10001 ? 128 : 255);
+        for (const workshop::PathPoint* p = translucent->firstPoint; p; p = p->next) {
+            EXPECT_EQ(p->materialA, 0);
+            EXPECT_EQ(p->materialB, 0);
+            EXPECT_EQ(p->colourA.Red, 0xFFFF);
+            EXPECT_EQ(p->colourB.Red, 0xFFFF);
+        }
+
+        PostMessageA(frame, WM_CLOSE, 0, 0);
+        EXPECT_EQ(AnswerProcessBox(run.Id(), kCaption, IDNO, kStepTimeoutMs), "Save changes before closing?");
+        EXPECT_TRUE(run.Ended());
+    }
+}
+
+} // namespace workshop_test

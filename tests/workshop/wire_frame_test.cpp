@@ -1,0 +1,186 @@
+// The wire-frame drawing into memory and metafile device contexts: where the outline lands and in
+// which colour, how many segments a shape of several rows draws, and XOR drawings that undo
+// themselves.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <vector>
+
+#include "workshop/draw2d/wire_frame.h"
+#include "workshop/model/records.h"
+#include "workshop/model/selection.h"
+#include "workshop/settings/settings_record.h"
+#include "workshop/view/camera.h"
+#include "workshop_fixture.h"
+
+using namespace workshop;
+
+namespace workshop_test {
+
+namespace {
+
+constexpr int kSide = 200;
+
+// A 32-bit bitmap selected into a memory DC whose logical origin is the bitmap's centre.
+class Canvas {
+  public:
+    Canvas() {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = kSide;
+        info.bmiHeader.biHeight = -kSide;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        dc_ = CreateCompatibleDC(nullptr);
+        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels_), nullptr, 0);
+        old_ = SelectObject(dc_, bitmap_);
+        for (int i = 0; i < kSide * kSide; i++) {
+            pixels_[i] = (i * 2654435761u) & 0xFFFFFF;  // a busy background, so that XOR shows
+        }
+        SetWindowOrgEx(dc_, -kSide / 2, -kSide / 2, nullptr);
+    }
+    ~Canvas() {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    HDC dc() const { return dc_; }
+    // The colour at a logical point, as r, g, b.
+    COLORREF At(int x, int y) const {
+        GdiFlush();
+        const uint32_t p = pixels_[(y + kSide / 2) * kSide + (x + kSide / 2)];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+    std::vector<uint32_t> Pixels() const {
+        GdiFlush();
+        return std::vector<uint32_t>(pixels_, pixels_ + kSide * kSide);
+    }
+
+  private:
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+    uint32_t* pixels_ = nullptr;
+};
+
+class WireFrameTest : public WorkshopTest {
+  protected:
+    void SetUp() override {
+        WorkshopTest::SetUp();
+        // The top view, straight down, without perspective: x to the right, z downward.
+        g_Camera.ViewTilt = 90.0f;
+        g_Camera.ViewTurn = 0.0f;
+        g_Camera.PerspectiveView = false;
+        g_Camera.PerspectiveFactor = 1.0f;
+        SetupViewRotation();
+    }
+};
+
+int CountLineRecords(HENHMETAFILE metafile) {
+    int count = 0;
+    EnumEnhMetaFile(
+        nullptr, metafile,
+        [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) -> int {
+            if (record->iType == EMR_LINETO) {
+                ++*reinterpret_cast<int*>(data);
+            }
+            return 1;
+        },
+        &count, nullptr);
+    return count;
+}
+
+} // namespace
+
+TEST_F(WireFrameTest, OutlineLiesInTheWireframeColourWhereItsPointsProject) {
+    AddSquare(-40, -40, 80);
+    Canvas canvas;
+    DrawLayers(canvas.dc(), doc()->FirstLayer, nullptr, kDrawAllShapes, nullptr);
+    const COLORREF wire = RGB(0, 64, 136);
+    // Screen coordinates are the projected values plus a half, cut toward zero: -40 lands on -39.
+    for (const POINT p : {POINT{-39, -39}, POINT{0, -39}, POINT{40, 0}, POINT{0, 40}, POINT{-39, 10}}) {
+        EXPECT_EQ(canvas.At(p.x, p.y), wire) << p.x << ", " << p.y;
+    }
+    EXPECT_NE(canvas.At(0, 0), wire) << "the inside stays as it was";
+    // Zoom 2 doubles the square.
+    doc()->Settings->zoom = 2.0f;
+    Canvas zoomed;
+    DrawLayers(zoomed.dc(), doc()->FirstLayer, nullptr, kDrawAllShapes, nullptr);
+    EXPECT_EQ(zoomed.At(80, 0), wire);
+}
+
+TEST_F(WireFrameTest, XorDrawingTwiceRestoresTheBitmap) {
+    AddSquare(-40, -40, 80);
+    PlanObject* line = AddShape({-60, 0, -60, 60, 0, 50}, false, 1, nullptr, kShapeLine);
+    SelectShape(line, kSelect, false);
+    SelectShape(doc()->FirstLayer->firstShape, kSelect, false);
+    Canvas canvas;
+    const std::vector<uint32_t> before = canvas.Pixels();
+    DrawLayers(canvas.dc(), doc()->FirstLayer, nullptr, kDrawAllShapes | kDrawXor, nullptr);
+    EXPECT_NE(canvas.Pixels(), before);
+    DrawLayers(canvas.dc(), doc()->FirstLayer, nullptr, kDrawAllShapes | kDrawXor, nullptr);
+    EXPECT_EQ(canvas.Pixels(), before);
+    InvertSelectionMarkersOn(canvas.dc(), doc()->FirstLayer, true);
+    EXPECT_NE(canvas.Pixels(), before);
+    InvertSelectionMarkersOn(canvas.dc(), doc()->FirstLayer, true);
+    EXPECT_EQ(canvas.Pixels(), before);
+}
+
+TEST_F(WireFrameTest, RowsAndColumnsOfASolidAreEachDrawnOnce) {
+    struct RowCase {
+        bool closed;
+        int lines;
+    };
+    // Two rows of four points: closed, 8 row segments (the two closing ones too) and 4 columns;
+    // open, 6 and 4.
+    for (const RowCase c : {RowCase{true, 12}, RowCase{false, 10}}) {
+        PlanObject* shape = AddShape({0, 0, 0, 10, 0, 0, 10, 0, 10, 0, 0, 10, 0, -5, 0, 10, -5, 0, 10, -5, 10, 0, -5, 10},
+                                     c.closed, 2);
+        HDC metafileDC = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+        DrawLayers(metafileDC, doc()->FirstLayer, nullptr, kDrawAllShapes, nullptr);
+        HENHMETAFILE metafile = CloseEnhMetaFile(metafileDC);
+        EXPECT_EQ(CountLineRecords(metafile), c.lines);
+        DeleteEnhMetaFile(metafile);
+        FreeShape(shape);
+    }
+}
+
+TEST_F(WireFrameTest, FiltersAndHiddenLayersDecideWhatIsDrawn) {
+    PlanObject* first = AddSquare(-40, -40, 20);
+    PlanObject* second = AddSquare(20, 20, 20);
+    PlanObject* group = Group({first});
+    SelectShape(group, kSelect, false);
+    (void)second;
+    auto linesDrawn = [&](uint32_t mode) {
+        HDC metafileDC = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+        DrawLayers(metafileDC, doc()->FirstLayer, nullptr, mode, nullptr);
+        HENHMETAFILE metafile = CloseEnhMetaFile(metafileDC);
+        const int lines = CountLineRecords(metafile);
+        DeleteEnhMetaFile(metafile);
+        return lines;
+    };
+    EXPECT_EQ(linesDrawn(kDrawAllShapes), 8);
+    EXPECT_EQ(linesDrawn(kDrawSelectedOnly), 4) << "the selected group's member, not the other square";
+    EXPECT_EQ(linesDrawn(0), 0);
+    layer()->visible = 0;
+    EXPECT_EQ(linesDrawn(kDrawAllShapes), 0);
+}
+
+TEST_F(WireFrameTest, SegmentsBehindTheEyeVanish) {
+    // Perspective, looking along -z from the front: a segment beyond the eye plane draws nothing.
+    g_Camera.ViewTilt = 0.0f;
+    g_Camera.ViewTurn = 0.0f;
+    g_Camera.PerspectiveView = true;
+    g_Camera.PerspectiveFactor = 1.0f;
+    SetupViewRotation();
+    AddShape({-10, 0, 700, 10, 0, 700}, false);
+    HDC metafileDC = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+    DrawLayers(metafileDC, doc()->FirstLayer, nullptr, kDrawAllShapes, nullptr);
+    HENHMETAFILE metafile = CloseEnhMetaFile(metafileDC);
+    EXPECT_EQ(CountLineRecords(metafile), 0);
+    DeleteEnhMetaFile(metafile);
+}
+
+} // namespace workshop_test

@@ -1,0 +1,121 @@
+// The workshop's frame running in the test program.
+#include "workshop_run_fixture.h"
+
+#include <shlwapi.h>
+
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "io/byte_stream.h"
+#include "support/test_files.h"
+#include "support/test_windows.h"
+#include "workshop/app/window_classes.h"
+#include "workshop/app/workshop_ids.h"
+#include "workshop/app/workshop_state.h"
+#include "workshop/commands/dispatcher.h"
+#include "workshop/document/document_window.h"
+#include "workshop/files/object_files.h"
+#include "workshop/files/undo_ring.h"
+#include "workshop/frame/frame_window.h"
+#include "workshop/model/bounds.h"
+#include "workshop/model/material_store.h"
+#include "workshop/model/texture_mapping.h"
+#include "workshop/settings/settings_record.h"
+#include "workshop/view/camera.h"
+
+using namespace workshop;
+
+namespace workshop_test {
+
+namespace {
+
+bool g_classesRegistered = false;
+
+// A folder on the C heap, as the workshop keeps its folders.
+char* HeapFolder(const std::string& path) {
+    char* folder = static_cast<char*>(calloc(1, MAX_PATH));
+    lstrcpynA(folder, path.c_str(), MAX_PATH);
+    return folder;
+}
+
+} // namespace
+
+void WorkshopRunTest::SetUp() {
+    ResetWorkshopState();
+    ResetFrameState();
+    ResetDispatcherState();
+    ResetCamera();
+    g_Undo = UndoRing{-1, -1, -1, {}};
+    g_App.undoDisabled = 0;
+    g_App.undoLevels = 50;
+    g_ObjectFiles = ObjectFileState{kNewestObjectVersion, 0, false, false, false, false};
+    ASSERT_TRUE(InitMaterialStore());
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    g_App.programInstance = instance;
+    g_App.resourceModule = instance;
+    folder_ = MakeTempFolder("workshop_run");
+    g_App.userDataFolder = HeapFolder(folder_);
+    const std::string workshopFolder = folder_ + "\\PlugIns\\Vextor";
+    CreateDirectoryA((folder_ + "\\PlugIns").c_str(), nullptr);
+    CreateDirectoryA(workshopFolder.c_str(), nullptr);
+    CreateDirectoryA((workshopFolder + "\\Undo").c_str(), nullptr);
+    g_Workshop.WorkshopDataFolder = HeapFolder(workshopFolder);
+    lstrcpynA(g_Workshop.AppCaption, "Quarn 3D Vextor", sizeof g_Workshop.AppCaption);
+    if (!g_classesRegistered) {
+        ASSERT_TRUE(RegisterWindowClasses(instance));
+        g_classesRegistered = true;
+    }
+    g_Workshop.mainMenu = LoadMenuA(instance, MAKEINTRESOURCEA(IDR_WS_MAIN_MENU));
+    frame_ = CreateFrameWindow(instance, 1024, 768);
+    ASSERT_NE(frame_, nullptr);
+    ShowWindow(frame_, SW_SHOW);
+    Command(IDM_WS_NEW);
+    ASSERT_NE(CurrentDocument, nullptr);
+}
+
+void WorkshopRunTest::TearDown() {
+    if (frame_ && IsWindow(frame_)) {
+        // The run ends without questions or answers to a host.
+        g_Workshop.StandaloneMode = true;
+        g_Frame.ClosingInProgress = true;
+        Command(IDM_WS_CLOSE_ALL);
+        DestroyWindow(frame_);
+    }
+    PumpMessagesUntilIdle(20, 2000);
+    CurrentDocument = nullptr;
+    CurrentSurface = nullptr;
+    FreeClipboardContent();
+    FreeMaterialStore();
+    free(g_App.userDataFolder);
+    g_App.userDataFolder = nullptr;
+    free(g_Workshop.WorkshopDataFolder);
+    g_Workshop.WorkshopDataFolder = nullptr;
+    RemoveFolderTree(folder_);
+}
+
+void WorkshopRunTest::Command(int id, LPARAM lParam) {
+    SendMessageA(frame_, WM_COMMAND, id, lParam);
+    PumpMessagesUntilIdle(20, 2000);
+}
+
+workshop::PlanObject* WorkshopRunTest::AddSquare(float x, float z, float side, bool selected) {
+    const RGB16 colour = {0x0000, 0x4040, 0x8888};
+    workshop::PlanObject* shape = CreateShape(kShapeClosedPath, 1, 1, &colour, &colour, 1.0f, 6, nullptr,
+                                              nullptr, nullptr, nullptr, nullptr, nullptr);
+    const float corners[4][2] = {{x, z}, {x + side, z}, {x + side, z + side}, {x, z + side}};
+    for (const auto& c : corners) {
+        AppendPathPoint(CreateShapePoint(kOrdinaryPoint, selected ? 1 : 0, 0, nullptr, c[0], 0, c[1], nullptr,
+                                         nullptr, shape),
+                        shape);
+    }
+    shape->pointRows = 1;
+    AddObjectToLayer(shape, CurrentDocument->CurrentLayer);
+    UpdateObjectBoundsAll(shape);
+    RebuildShapeMapping(shape, false);
+    return shape;
+}
+
+HWND WorkshopRunTest::Surface() const {
+    return DesignSurface(ActiveDesignWindow());
+}
+
+} // namespace workshop_test

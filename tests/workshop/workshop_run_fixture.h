@@ -1,0 +1,34 @@
+// The workshop's frame running in the test program: its state at the start values, its window
+// classes, a frame of a 1024 by 768 screen with one design window, message boxes answered by a
+// script, and the per-user and workshop data folders in a temporary folder of the test's own.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "workshop/model/document.h"
+#include "workshop/model/records.h"
+
+namespace workshop_test {
+
+class WorkshopRunTest : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Sends a command to the frame as a menu would, and lets the frame's messages run.
+    void Command(int id, LPARAM lParam = 0);
+
+    // A closed square of the floor on the current design's current layer, selected or not.
+    workshop::PlanObject* AddSquare(float x, float z, float side, bool selected);
+
+    // The design window's surface.
+    HWND Surface() const;
+
+    HWND frame_ = nullptr;
+    std::string folder_; // the per-user data folder of the run
+};
+
+} // namespace workshop_test
