@@ -1,5 +1,5 @@
-// The door and window builders still to come, in their least form until they are built
-// (PENDING.md): custom doors and windows keep whatever parts they have, and doors get no hardware.
+// The custom door and window builder still to come, in its least form until it is built
+// (PENDING.md): custom doors and windows keep whatever parts they have.
 #pragma once
 
 struct OpeningRecord;
@@ -8,7 +8,4 @@ struct PlanObject;
 // The parts of a custom door (512) or window (626) scaled from its file into its opening, with
 // its cut-out.
 void BuildCustomOpening(PlanObject* item);
-
-// The hardware of a door on both faces of its leaf, at its swing.
-void BuildDoorExtras(PlanObject* door, OpeningRecord* record);
 
