@@ -23,6 +23,7 @@
 #include "core/needs/needs_rooms.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
+#include "core/records/opening_part_lists.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -228,23 +229,79 @@ int StyleOpenings(Layer* floor) {
     return openings;
 }
 
+void RegenerateOpenings(Layer* floor) {
+    for (PlanObject* wall = floor->FirstObject; wall; wall = wall->Next) {
+        for (PlanObject* item = wall->FirstChild; item; item = item->Next) {
+            if (item->Kind == ObjectKind::Door || item->Kind == ObjectKind::Window) {
+                RegenerateWallAttachment(item);
+            }
+        }
+    }
+}
+
 void RegenerateOpeningsRow(BenchRun& run) {
     WallFloorDesign design;
     const int openings = StyleOpenings(design.Floor());
-    run.Time([&] {
-        for (PlanObject* wall = design.Floor()->FirstObject; wall; wall = wall->Next) {
-            for (PlanObject* item = wall->FirstChild; item; item = item->Next) {
-                if (item->Kind == ObjectKind::Door || item->Kind == ObjectKind::Window) {
-                    RegenerateWallAttachment(item);
-                }
-            }
-        }
-    });
+    run.Time([&] { RegenerateOpenings(design.Floor()); });
     char note[96];
     snprintf(note, sizeof note, "%d hinged doors and double hung windows (target 20 ms)", openings);
     run.Note(note);
 }
 BENCH_ROW("openings: regenerate every door and window of a floor", RegenerateOpeningsRow);
+
+// A hardware group of four boxes (a rose, a knob and two plates), as a door holds it.
+PlanObject* HardwareGroup(PlanObject* door) {
+    PlanObject* group = CreatePlanObject(ObjectKind::ComponentGeometry, 1, 0, nullptr, nullptr, 1.0f,
+                                         kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, door, door->Layer,
+                                         nullptr);
+    if (!group) {
+        return nullptr;
+    }
+    for (int m = 0; m < 4; m++) {
+        PlanObject* box = CreatePlanObject(ObjectKind::LibraryObject, 1, 1, nullptr, nullptr, 1.0f,
+                                           kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, group, door->Layer,
+                                           nullptr);
+        if (!box) {
+            break;
+        }
+        box->PointRows = 2;
+        const float x = (float)m, depth = 1.0f + (float)m;
+        const float corners[4][2] = {{x - 1, 0}, {x + 1, 0}, {x + 1, depth}, {x - 1, depth}};
+        for (float height : {0.0f, -3.0f}) {
+            for (const auto& c : corners) {
+                AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c[0], height, c[1], nullptr, nullptr, box), box);
+            }
+        }
+        AppendObjectToList(&group->FirstChild, box);
+    }
+    return group;
+}
+
+void RegenerateLeafStylesRow(BenchRun& run) {
+    WallFloorDesign design;
+    const int openings = StyleOpenings(design.Floor());
+    // The doors take the leaf styles in turn, each with its hardware.
+    const int16_t styles[] = {501, 503, 506, 507, 508, 509};
+    int doors = 0;
+    for (PlanObject* wall = design.Floor()->FirstObject; wall; wall = wall->Next) {
+        for (PlanObject* item = wall->FirstChild; item; item = item->Next) {
+            if (item->Kind == ObjectKind::Door) {
+                OpeningRecord* record = OpeningRecordOf(item);
+                record->style = styles[doors++ % 6];
+                item->Params[0] = 80.0f;
+                item->Params[1] = 32.0f;
+                record->customParts[kHardwarePartList] = HardwareGroup(item);
+            }
+        }
+        FitWallAttachments(wall);
+    }
+    run.Time([&] { RegenerateOpenings(design.Floor()); });
+    char note[128];
+    snprintf(note, sizeof note, "%d openings, %d doors of six leaf styles with 4-part hardware (target 30 ms)",
+             openings, doors);
+    run.Note(note);
+}
+BENCH_ROW("openings: regenerate every opening, leaf styles with hardware", RegenerateLeafStylesRow);
 
 // A slide moves the door's span ends a little and rebuilds its parts at every mouse move.
 void SlideDoorRow(BenchRun& run) {

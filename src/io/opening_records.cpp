@@ -7,6 +7,7 @@
 
 #include "core/base/memory.h"
 #include "core/ids/object_kinds.h"
+#include "core/records/opening_part_lists.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -20,12 +21,6 @@
 namespace {
 
 constexpr int32_t kOldOpeningRecordSize = 60;
-
-// Opening-record part lists by the kind of their objects.
-constexpr int kOutlinePartList = 0;
-constexpr int kOtherPartList = 1;
-constexpr int kPanelPartList = 2;
-constexpr int kLibraryPartList = 4;
 
 // The segment references travel as positions while a wall or deck is written or read.
 int32_t StoredIndex(const PathPoint* reference) {
@@ -59,7 +54,7 @@ void XferUnusedLinks(const Transfer& t, int count) {
 
 // The library parts of a custom opening live in one container whose members they are.
 void WrapLibraryParts(OpeningRecord* record, PlanObject* member) {
-    PlanObject* parts = record->customParts[kLibraryPartList];
+    PlanObject* parts = record->customParts[kHardwarePartList];
     if (!parts) {
         return;
     }
@@ -75,7 +70,7 @@ void WrapLibraryParts(OpeningRecord* record, PlanObject* member) {
     for (PlanObject* part = parts; part; part = part->Next) {
         part->Parent = container;
     }
-    record->customParts[kLibraryPartList] = container;
+    record->customParts[kHardwarePartList] = container;
 }
 
 // One side of an opening record: its moulding flag, casing material and moulding object.
@@ -274,7 +269,7 @@ void ReadOpeningRecord(const Transfer& t, OpeningRecord* record, PlanObject* mem
             part->Parent = member;
             int list = kOtherPartList;
             if (part->Kind == ObjectKind::LibraryObject) {
-                list = kLibraryPartList;
+                list = kHardwarePartList;
             } else if (part->Kind == 61) {
                 list = kOutlinePartList;
             } else if (part->Kind == 128) {

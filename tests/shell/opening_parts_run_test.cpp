@@ -14,12 +14,14 @@
 #include "building/rooms/room_sets.h"
 #include "building/walls/wall_attachment_parts.h"
 #include "core/app/app_state.h"
+#include "core/geometry/plane_geometry.h"
 #include "core/base/memory.h"
 #include "core/ids/command_ids.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_scene.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
+#include "core/records/opening_part_lists.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -28,6 +30,7 @@
 #include "room_walls.h"
 #include "shell/shell_windows.h"
 #include "support/message_box_script.h"
+#include "support/test_files.h"
 #include "support/test_windows.h"
 #include "tool_test_support.h"
 
@@ -43,7 +46,7 @@ struct Item {
     int16_t kind, style;
     float offset, width, height, elevation, swing;
 };
-const Item kItems[] = {
+const std::vector<Item> kItems = {
     {ObjectKind::Window, 601, 850, 72, 36, 90, 0},  {ObjectKind::Door, 501, 700, 72, 160, 0, kPi / 2},
     {ObjectKind::Window, 600, 520, 72, 96, 60, 0},  {ObjectKind::Door, 510, 340, 72, 160, 0, 1.0f},
     {ObjectKind::Door, 511, 160, 72, 160, 0, 1.0f},
@@ -111,6 +114,57 @@ Difference Compare(const Picture& a, const Picture& b) {
     return d;
 }
 
+// How many pixels differ between two pictures left of `column` and right of it.
+void DifferingSides(const Picture& a, const Picture& b, double column, int* left, int* right) {
+    *left = *right = 0;
+    if (a.pixels.size() != b.pixels.size()) {
+        return;
+    }
+    for (size_t i = 0; i < a.pixels.size(); i++) {
+        if ((a.pixels[i] & 0xFFFFFF) != (b.pixels[i] & 0xFFFFFF)) {
+            const double x = (double)(i % (size_t)a.width);
+            *left += x < column - 1.0 ? 1 : 0;
+            *right += x > column + 1.0 ? 1 : 0;
+        }
+    }
+}
+
+// A hardware group of one 6-unit box standing out toward +y from its back at y 0, held as a door
+// read from a file holds it.
+PlanObject* KnobGroup(PlanObject* door) {
+    PlanObject* group = CreatePlanObject(ObjectKind::ComponentGeometry, 0, 1, nullptr, nullptr, 1.0f,
+                                         kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, door, door->Layer,
+                                         nullptr);
+    group->PlanBits = door->PlanBits;
+    PlanObject* box = CreatePlanObject(ObjectKind::LibraryObject, 1, 1, nullptr, nullptr, 1.0f,
+                                       kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, group, door->Layer,
+                                       nullptr);
+    box->PointRows = 2;
+    box->FillColour = {0x2000, 0x2000, 0x8000};
+    const float corners[4][2] = {{-3, 0}, {3, 0}, {3, 6}, {-3, 6}};
+    for (float height : {0.0f, -6.0f}) {
+        for (const auto& c : corners) {
+            AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c[0], height, c[1], nullptr, nullptr, box), box);
+        }
+    }
+    group->FirstChild = box;
+    return group;
+}
+
+// Where two byte strings first differ.
+size_t FirstDifference(const std::string& a, const std::string& b) {
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) {
+        i++;
+    }
+    return i;
+}
+
+// An object record of a hardware group (tag 200, kind 214) in a design file, and of a hardware
+// object (kind 15).
+const std::string kGroupRecord("\x00\xC8\x00\xD6", 4);
+const std::string kMemberRecord("\x00\xC8\x00\x0F", 4);
+
 class OpeningPartsRunTest : public DesignRunTest {
   protected:
     static Layer* FirstFloor() { return FindLayerByName(kFirstFloorName); }
@@ -124,11 +178,11 @@ class OpeningPartsRunTest : public DesignRunTest {
         return nullptr;
     }
 
-    // The wall's items in the order of kItems.
-    static std::vector<PlanObject*> Items() {
+    // The wall's items in the order of the room's list.
+    std::vector<PlanObject*> Items() const {
         std::vector<PlanObject*> items;
         PlanObject* wall = RoomWall();
-        for (const Item& wanted : kItems) {
+        for (const Item& wanted : items_) {
             PlanObject* found = nullptr;
             for (PlanObject* item = wall ? wall->FirstChild : nullptr; item && !found; item = item->Next) {
                 const OpeningRecord* record = OpeningRecordOf(item);
@@ -141,9 +195,8 @@ class OpeningPartsRunTest : public DesignRunTest {
         return items;
     }
 
-    // Saves the room with its items as a session left it and opens it from the command line.
-    std::string OpenRoom() {
-        const std::string path = folder_ + "\\Openings.QRO";
+    // The room with its items as a session left it, not yet saved.
+    void BuildRoom() {
         Layer* floor = FirstFloor();
         AddKeyedWall(floor, {{0, 0}, {kWidth, 0}, {kWidth, kDepth}, {0, kDepth}}, true);
         PlanObject* wall = RoomWall();
@@ -158,7 +211,7 @@ class OpeningPartsRunTest : public DesignRunTest {
         floor->Rooms = BuildRoomSet(floor);
         PathPoint* start = wall->FirstPoint->Next->Next;
         PathPoint* end = start->Next ? start->Next : wall->FirstPoint;
-        for (const Item& it : kItems) {
+        for (const Item& it : items_) {
             PlanObject* item = CreatePlanObject(it.kind, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle,
                                                 0, nullptr, nullptr, nullptr, wall, floor, nullptr);
             for (int i = 0; i < 2; i++) {
@@ -183,11 +236,17 @@ class OpeningPartsRunTest : public DesignRunTest {
             AppendObjectToList(&wall->FirstChild, item);
         }
         FitWallAttachments(wall);
+    }
+
+    // Saves the room and opens it from the command line.
+    std::string OpenRoom() {
+        const std::string path = folder_ + "\\Openings.QRO";
+        BuildRoom();
         SaveAndStartOn(path);
         return path;
     }
 
-    static void ExpectSwings(const char* when) {
+    void ExpectSwings(const char* when) {
         const std::vector<PlanObject*> items = Items();
         for (size_t i = 0; i < items.size(); i++) {
             ASSERT_NE(nullptr, items[i]) << when << ": item " << i;
@@ -199,15 +258,16 @@ class OpeningPartsRunTest : public DesignRunTest {
         EXPECT_FLOAT_EQ(0.7853982f, OpeningRecordOf(items[4])->swingOrOffset) << when;
     }
 
-    // Shows the room from 1100 units south of its middle, a little above it.
-    void ShowFromTheSouth() {
+    // Shows the room from `distance` units south of (x, y), a little above it; by default from
+    // 1100 units south of its middle.
+    void ShowFromTheSouth(float distance = 1100.0f, float x = kWidth / 2, float y = kDepth / 2) {
         DesignSettings* s = g_App.currentDocument->settings;
         s->NavigationMode = 2;
         s->CameraTilt = 8.0f;
         s->CameraHeading = 270.0f;
-        s->FlyAroundDistance = 1100.0f;
-        s->CameraOffset[0] = kWidth / 2;
-        s->CameraOffset[1] = kDepth / 2;
+        s->FlyAroundDistance = distance;
+        s->CameraOffset[0] = x;
+        s->CameraOffset[1] = y;
         Command(IDM_WINDOW_3D_VIEW);
         PumpMessagesUntilIdle();
     }
@@ -220,6 +280,8 @@ class OpeningPartsRunTest : public DesignRunTest {
         PumpMessagesUntilIdle();
         return CaptureView();
     }
+
+    std::vector<Item> items_ = kItems;
 };
 
 TEST_F(OpeningPartsRunTest, ARoomOpensWithItsLeavesSavesTheirSwingsAndShowsThemIn3D) {
@@ -271,6 +333,92 @@ TEST_F(OpeningPartsRunTest, ARoomOpensWithItsLeavesSavesTheirSwingsAndShowsThemI
     ASSERT_EQ(3u, doorColumns.size());
     EXPECT_GT(rail.meanColumn, doorColumns[0]);
     EXPECT_LT(rail.meanColumn, doorColumns[1]);
+    EXPECT_TRUE(script.Shown().empty());
+}
+
+TEST_F(OpeningPartsRunTest, DoorLeavesStandInTheirDoorsAndTheKnobShowsOnBothFaces) {
+    MessageBoxScript script;
+    // From west to east: a garage door, a 9-light door, the hinged door with its hardware, a
+    // French door and an arch door.
+    items_ = {
+        {ObjectKind::Door, 503, 800, 160, 140, 0, 0},  {ObjectKind::Door, 509, 620, 72, 160, 0, 0.3f},
+        {ObjectKind::Door, 501, 440, 72, 160, 0, 0},   {ObjectKind::Door, 508, 260, 72, 160, 0, 0.3f},
+        {ObjectKind::Door, 506, 110, 72, 170, 0, 0.3f},
+    };
+    const std::string path = folder_ + "\\Hardware.QRO";
+    BuildRoom();
+    PlanObject* hinged = Items()[2];
+    ASSERT_NE(nullptr, hinged);
+    // The hinged leaf opens out of the room, toward the camera, square to the wall.
+    float length = 0.0f;
+    const float alpha = VectorAngleAndLength(hinged->FirstPoint->Next->X, hinged->FirstPoint->Next->Y,
+                                             hinged->FirstPoint->X, hinged->FirstPoint->Y, &length);
+    OpeningRecordOf(hinged)->swingOrOffset = -kPi / 2 - alpha;
+    hinged->Params[0] = 80.0f;
+    hinged->Params[1] = 32.0f;
+    OpeningRecordOf(hinged)->customParts[kHardwarePartList] = KnobGroup(hinged);
+    SaveAndStartOn(path);
+    const std::string written = ReadFileBytes(path);
+    ASSERT_FALSE(written.empty());
+
+    // Each door has its leaf behind its cut-out; the hinged door its two knob copies last.
+    const std::vector<PlanObject*> items = Items();
+    const size_t counts[] = {1 + 9, 1 + 11, 1 + 10 + 2, 1 + 10, 1 + 10};
+    for (size_t i = 0; i < items.size(); i++) {
+        ASSERT_NE(nullptr, items[i]) << i;
+        size_t parts = 0;
+        for (PlanObject* part = OpeningRecordOf(items[i])->generatedParts; part; part = part->Next) {
+            parts++;
+        }
+        EXPECT_EQ(counts[i], parts) << "door of style " << OpeningRecordOf(items[i])->style;
+    }
+    OpeningRecord* record = OpeningRecordOf(items[2]);
+    ASSERT_NE(nullptr, record->customParts[kHardwarePartList]);
+
+    // Two saves in a row write the hardware objects, and all that follows them, as they were read
+    // (the group holding them is made anew whenever a file is read); the second save writes the
+    // whole design as the first did.
+    Command(IDM_FILE_SAVE);
+    const std::string first = ReadFileBytes(path);
+    Command(IDM_FILE_SAVE);
+    const std::string second = ReadFileBytes(path);
+    const size_t readAt = written.find(kMemberRecord, written.find(kGroupRecord));
+    const size_t savedAt = first.find(kMemberRecord, first.find(kGroupRecord));
+    ASSERT_NE(std::string::npos, readAt);
+    ASSERT_NE(std::string::npos, savedAt);
+    const std::string readGroup = written.substr(readAt);
+    const std::string savedGroup = first.substr(savedAt);
+    EXPECT_TRUE(readGroup == savedGroup) << "the saved hardware differs from the one read at its byte "
+                                         << FirstDifference(readGroup, savedGroup);
+    EXPECT_TRUE(first == second) << "the second save changed the design file at byte "
+                                 << FirstDifference(first, second);
+
+    ShowFromTheSouth();
+    ASSERT_TRUE(IsWindowVisible(g_Windows.pane3DWindow));
+    Repainted(items[0]);
+    SaveScreenshot(g_Windows.view3DWindow, "door_leaves_from_the_south");
+
+    // Close in on the knob, looking along the open leaf from in front of it.
+    const PathPoint* hinge = items[2]->FirstPoint->Next;
+    ShowFromTheSouth(360.0f, hinge->X, hinge->Y + 32.0f);
+    const Picture shown = Repainted(items[2]);
+    SaveScreenshot(g_Windows.view3DWindow, "door_knob_on_both_faces");
+    ASSERT_GT(shown.width, 200);
+    // Where the leaf stands in the picture: the middle of what goes when it is made a cased opening.
+    record->style = 500;
+    const Picture cased = Repainted(items[2]);
+    record->style = 501;
+    const double leafColumn = Compare(shown, cased).meanColumn;
+    PlanObject* group = record->customParts[kHardwarePartList];
+    record->customParts[kHardwarePartList] = nullptr;
+    const Picture bare = Repainted(items[2]);
+    SaveScreenshot(g_Windows.view3DWindow, "door_knob_taken_off");
+    record->customParts[kHardwarePartList] = group;
+    EXPECT_EQ(0, Compare(shown, Repainted(items[2])).pixels);
+    int left = 0, right = 0;
+    DifferingSides(shown, bare, leafColumn, &left, &right);
+    EXPECT_GT(left, 10) << "leaf at column " << leafColumn;
+    EXPECT_GT(right, 10) << "leaf at column " << leafColumn;
     EXPECT_TRUE(script.Shown().empty());
 }
 

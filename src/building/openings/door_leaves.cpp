@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "building/openings/opening_parts.h"
+#include "building/openings/leaf_frame.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/opening_record.h"
@@ -20,91 +20,23 @@ constexpr float kPocketHalfThickness = 1.0f;
 // The Style Door's free-end edge takes its texture whole.
 constexpr float kUnrepeatedRun = 100000.0f;
 
-// The levels of a door's leaves: level k is the height bottom - k * height.
-struct LeafFrame {
-    OpeningBuild build;
-    float bottom;
-    float height;
-    PartSurface surface;
-
-    float Level(float k) const { return bottom - k * height; }
-};
-
-bool BeginLeaf(PlanObject* door, OpeningRecord* record, LeafFrame* frame) {
-    if (!door || !record || !BeginOpeningBuild(door, &frame->build) || frame->build.record != record) {
-        return false;
-    }
-    frame->bottom = frame->build.p->Height - frame->build.base;
-    frame->height = record->height;
-    frame->surface = ItemSurface(door);
-    return true;
-}
-
-struct XY {
-    float x, y;
-};
-
-XY Along(XY from, float angle, float length) {
-    const PlanXYPoint to = Toward(from.x, from.y, angle, length);
-    return {to.x, to.y};
-}
-
-float Direction(XY from, XY to) {
-    float length = 0.0f;
-    return VectorAngleAndLength(from.x, from.y, to.x, to.y, &length);
-}
-
-// A member box, made but not yet listed (the Style Door sets its run lengths first).
+// A member box between two levels (fractions of the opening's height).
 LeafMemberResult MakeMember(const LeafFrame& f, XY s, XY t, float theta, float c, float lower, float upper,
                             PlanObject** made) {
-    *made = nullptr;
-    PlanObject* part = NewOpeningPart(f.build, ObjectKind::OpeningPart, true, 2);
-    if (!part) {
-        return LeafMemberResult::PartFailed;
-    }
-    const XY corners[4] = {Along(s, theta - kHalfPi, c), Along(t, theta - kHalfPi, c),
-                           Along(t, theta + kHalfPi, c), Along(s, theta + kHalfPi, c)};
-    for (float level : {lower, upper}) {
-        for (const XY& corner : corners) {
-            if (!AddPartPoint(part, corner.x, f.Level(level), corner.y, f.surface)) {
-                FreePlanObject(part);
-                return LeafMemberResult::PointFailed;
-            }
-        }
-    }
-    FinishOpeningPart(part);
-    *made = part;
-    return LeafMemberResult::Made;
+    return MakeMemberAt(f, s, t, theta, c, f.Level(lower), f.Level(upper), made);
 }
 
 LeafMemberResult AddMember(const LeafFrame& f, XY s, XY t, float theta, float c, float lower, float upper) {
-    PlanObject* part = nullptr;
-    const LeafMemberResult result = MakeMember(f, s, t, theta, c, lower, upper, &part);
-    if (part) {
-        AppendOpeningPart(f.build.record, part);
-    }
-    return result;
+    return AddMemberAt(f, s, t, theta, c, f.Level(lower), f.Level(upper));
 }
 
 // The panel surface of a leaf in its centre plane, from the hinge to the free end, sill to head.
 LeafMemberResult AddPanel(const LeafFrame& f, XY hinge, XY free) {
-    PlanObject* part = NewOpeningPart(f.build, ObjectKind::PanelPart, true, 2);
-    if (!part) {
-        return LeafMemberResult::PartFailed;
-    }
-    const float points[4][3] = {{hinge.x, f.Level(1), hinge.y},
-                                {free.x, f.Level(1), free.y},
-                                {hinge.x, f.Level(0), hinge.y},
-                                {free.x, f.Level(0), free.y}};
-    for (const auto& p : points) {
-        if (!AddPartPoint(part, p[0], p[1], p[2], f.surface)) {
-            FreePlanObject(part);
-            return LeafMemberResult::PointFailed;
-        }
-    }
-    FinishOpeningPart(part);
-    AppendOpeningPart(f.build.record, part);
-    return LeafMemberResult::Made;
+    const LeafPoint points[4] = {{hinge.x, f.Level(1), hinge.y},
+                                 {free.x, f.Level(1), free.y},
+                                 {hinge.x, f.Level(0), hinge.y},
+                                 {free.x, f.Level(0), free.y}};
+    return AddLeafPart(f, ObjectKind::PanelPart, 2, points, 4);
 }
 
 // One member of a leaf's frame: between two fractions of the leaf's length and two levels.
@@ -117,19 +49,15 @@ struct Member {
 // panel. False when a point could not be made.
 bool BuildLeaf(const LeafFrame& f, XY hinge, float theta, float width, float c, const Member* members,
                int count) {
-    const XY free = Along(hinge, theta, width);
-    const float back = Direction(free, hinge);
-    // A fraction of the leaf measured from the nearer end, as the frame's widths are.
-    auto at = [&](float t) {
-        return t <= 0.5f ? Along(hinge, theta, t * width) : Along(free, back, (1.0f - t) * width);
-    };
+    const LeafLine leaf = {hinge, Along(hinge, theta, width), theta, width};
     for (int i = 0; i < count; i++) {
         const Member& m = members[i];
-        if (AddMember(f, at(m.from), at(m.to), theta, c, m.lower, m.upper) == LeafMemberResult::PointFailed) {
+        if (AddMember(f, leaf.At(m.from), leaf.At(m.to), theta, c, m.lower, m.upper) ==
+            LeafMemberResult::PointFailed) {
             return false;
         }
     }
-    return AddPanel(f, hinge, free) != LeafMemberResult::PointFailed;
+    return AddPanel(f, hinge, leaf.free) != LeafMemberResult::PointFailed;
 }
 
 // Stiles, rails and muntins of the six-panel leaf: two columns of three panels.
@@ -144,19 +72,6 @@ const Member kBiFoldFrame[] = {
     {0.0f, 0.2f, 0.0f, 1.0f},   {1.0f, 0.8f, 0.0f, 1.0f},   {0.8f, 0.2f, 0.0f, 0.11f},
     {0.8f, 0.2f, 0.40f, 0.49f}, {0.8f, 0.2f, 0.78f, 0.84f}, {0.8f, 0.2f, 0.94f, 1.0f},
 };
-
-// The hinge end A (Q, or P when flipped) and the direction from A to the other end.
-void HingeOf(const LeafFrame& f, XY* hinge, float* alpha, XY* other) {
-    const PathPoint* a = f.build.record->flip ? f.build.p : f.build.q;
-    const PathPoint* b = f.build.record->flip ? f.build.q : f.build.p;
-    *hinge = {a->X, a->Y};
-    *other = {b->X, b->Y};
-    *alpha = Direction(*hinge, *other);
-}
-
-float SpanWidth(const LeafFrame& f) {
-    return Distance2D(f.build.p->X, f.build.p->Y, f.build.q->X, f.build.q->Y);
-}
 
 } // namespace
 

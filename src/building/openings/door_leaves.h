@@ -1,7 +1,7 @@
-// The leaves of the Hinged (501), Pocket (510), Bi-Fold (511) and Style (513) doors, appended
-// behind the door's cut-out. Every leaf is centred on the line through the door's span ends and
-// stands on the sill; its members are boxes of two rows of four points, its panels a surface of
-// two rows of two. The wall's thickness and the trim width play no part.
+// The leaves of the doors, appended behind the door's cut-out. Every leaf is centred on the line
+// through the door's span ends and stands on the sill; its members are boxes of two rows of four
+// points, its panels surfaces in its centre plane. The wall's thickness and the trim width play no
+// part.
 #pragma once
 #include <cstdint>
 
@@ -22,6 +22,23 @@ void BuildBiFoldDoorLeaves(PlanObject* door, OpeningRecord* record);
 // run lengths of its own on its first three lower points (face, edge, face). Nothing for other
 // styles.
 void BuildStyleDoorLeaf(PlanObject* door, OpeningRecord* record);
+
+// The French Door's leaf (508): stiles, rails and flat bars dividing fifteen lights, no glass
+// surface. Nothing for other styles.
+void BuildFrenchDoorLeaf(PlanObject* door, OpeningRecord* record);
+
+// The 9-Light Door's leaf (509): nine lights over two panels. Nothing for other styles.
+void BuildNineLightDoorLeaf(PlanObject* door, OpeningRecord* record);
+
+// The Garage Door's body (503): a grid of sections of about 24 by 21 inches in the opening line,
+// never swung. Nothing for other styles.
+void BuildGarageDoorLeaf(PlanObject* door, OpeningRecord* record);
+
+// The arched leaf of the Arch (506) and Elliptical Arch (507) doors: rails and muntins, a panel
+// surface over the whole arched outline and one frame of both stiles and the arched head. The outer
+// arch takes the record's width, the stiles and the inner arch the span's. Nothing for other
+// styles.
+void BuildArchDoorLeaf(PlanObject* door, OpeningRecord* record);
 
 // How making a leaf member went: made and listed, its part could not be made (the builder goes on
 // with the next part), or a point could not be made (the builder stops).

@@ -7,7 +7,6 @@
 
 #include "building/openings/door_leaves.h"
 #include "building/openings/grill_bars.h"
-#include "building/openings/opening_builders_pending.h"
 #include "building/openings/opening_parts.h"
 #include "core/app/app_state.h"
 #include "core/geometry/object_bounds.h"

@@ -2,6 +2,7 @@
 #include "building/walls/wall_attachment_parts.h"
 
 #include "building/cabinets/wall_cabinet_placement.h"
+#include "building/openings/door_hardware.h"
 #include "building/openings/opening_builders_pending.h"
 #include "building/openings/opening_cutouts.h"
 #include "building/openings/wall_accessories.h"

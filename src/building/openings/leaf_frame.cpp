@@ -1,0 +1,115 @@
+// The frame, points and parts shared by the door leaf builders.
+#include "building/openings/leaf_frame.h"
+
+#include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+
+namespace {
+
+constexpr float kHalfPi = 1.57079632679f;
+
+} // namespace
+
+bool BeginLeaf(PlanObject* door, OpeningRecord* record, LeafFrame* frame) {
+    if (!door || !record || !BeginOpeningBuild(door, &frame->build) || frame->build.record != record) {
+        return false;
+    }
+    frame->bottom = frame->build.p->Height - frame->build.base;
+    frame->height = record->height;
+    frame->surface = ItemSurface(door);
+    return true;
+}
+
+XY Along(XY from, float angle, float length) {
+    const PlanXYPoint to = Toward(from.x, from.y, angle, length);
+    return {to.x, to.y};
+}
+
+float Direction(XY from, XY to) {
+    float length = 0.0f;
+    return VectorAngleAndLength(from.x, from.y, to.x, to.y, &length);
+}
+
+void HingeOf(const LeafFrame& f, XY* hinge, float* alpha, XY* other) {
+    const PathPoint* a = f.build.record->flip ? f.build.p : f.build.q;
+    const PathPoint* b = f.build.record->flip ? f.build.q : f.build.p;
+    *hinge = {a->X, a->Y};
+    *other = {b->X, b->Y};
+    *alpha = Direction(*hinge, *other);
+}
+
+float SpanWidth(const LeafFrame& f) {
+    return Distance2D(f.build.p->X, f.build.p->Y, f.build.q->X, f.build.q->Y);
+}
+
+XY LeafLine::At(float t) const {
+    return t <= 0.5f ? Along(hinge, theta, t * width) : Along(free, Direction(free, hinge), (1.0f - t) * width);
+}
+
+LeafLine SwungLeaf(const LeafFrame& f) {
+    LeafLine leaf;
+    XY other;
+    float alpha = 0.0f;
+    HingeOf(f, &leaf.hinge, &alpha, &other);
+    leaf.width = SpanWidth(f);
+    leaf.free = Along(leaf.hinge, alpha + f.build.record->swingOrOffset, leaf.width);
+    leaf.theta = Direction(leaf.hinge, leaf.free);
+    return leaf;
+}
+
+LeafMemberResult MakeMemberAt(const LeafFrame& f, XY s, XY t, float theta, float c, float lowerHeight,
+                              float upperHeight, PlanObject** made) {
+    *made = nullptr;
+    PlanObject* part = NewOpeningPart(f.build, ObjectKind::OpeningPart, true, 2);
+    if (!part) {
+        return LeafMemberResult::PartFailed;
+    }
+    const XY corners[4] = {Along(s, theta - kHalfPi, c), Along(t, theta - kHalfPi, c),
+                           Along(t, theta + kHalfPi, c), Along(s, theta + kHalfPi, c)};
+    for (float height : {lowerHeight, upperHeight}) {
+        for (const XY& corner : corners) {
+            if (!AddPartPoint(part, corner.x, height, corner.y, f.surface)) {
+                FreePlanObject(part);
+                return LeafMemberResult::PointFailed;
+            }
+        }
+    }
+    FinishOpeningPart(part);
+    *made = part;
+    return LeafMemberResult::Made;
+}
+
+LeafMemberResult AddMemberAt(const LeafFrame& f, XY s, XY t, float theta, float c, float lowerHeight,
+                             float upperHeight) {
+    PlanObject* part = nullptr;
+    const LeafMemberResult result = MakeMemberAt(f, s, t, theta, c, lowerHeight, upperHeight, &part);
+    if (part) {
+        AppendOpeningPart(f.build.record, part);
+    }
+    return result;
+}
+
+LeafMemberResult AddLeafPart(const LeafFrame& f, int16_t kind, int16_t rows, const LeafPoint* points, int count) {
+    PlanObject* part = NewOpeningPart(f.build, kind, true, rows);
+    if (!part) {
+        return LeafMemberResult::PartFailed;
+    }
+    for (int i = 0; i < count; i++) {
+        if (!AddPartPoint(part, points[i].x, points[i].height, points[i].y, f.surface)) {
+            FreePlanObject(part);
+            return LeafMemberResult::PointFailed;
+        }
+    }
+    FinishOpeningPart(part);
+    AppendOpeningPart(f.build.record, part);
+    return LeafMemberResult::Made;
+}
+
+LeafMemberResult AddFlatBar(const LeafFrame& f, XY a, XY b, float lowerHeight, float upperHeight) {
+    const LeafPoint points[4] = {{a.x, lowerHeight, a.y}, {b.x, lowerHeight, b.y}, {a.x, upperHeight, a.y},
+                                 {b.x, upperHeight, b.y}};
+    return AddLeafPart(f, ObjectKind::OpeningPart, 2, points, 4);
+}
