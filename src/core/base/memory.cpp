@@ -61,6 +61,68 @@ TagCount* FindTag(const char* tag) {
     return count;
 }
 
+// Freed small blocks are kept for the next block of the same size instead of going back to the C
+// heap: a design rebuilds its generated parts (thousands of points of one or two sizes) at every
+// edit, and under Wine each calloc and free costs several times the work of filling the block, and
+// more as the heap fragments. One list per size, as many sizes as the table holds, at most
+// kMaxRecycledBytes kept in all.
+constexpr size_t kMaxRecycledSize = 1024;
+constexpr size_t kMaxRecycledBytes = (size_t)64 << 20;
+constexpr int kRecycledSizes = 32;
+
+struct RecycledBlocks {
+    size_t size;
+    BlockHeader* first;  // linked through the tag field
+};
+
+RecycledBlocks g_recycled[kRecycledSizes];
+int g_recycledSizes = 0;
+size_t g_recycledBytes = 0;
+
+// The list kept for blocks of `size`, made when `make` and the table has room; null otherwise.
+RecycledBlocks* RecycledOfSize(size_t size, bool make) {
+    if (size > kMaxRecycledSize) {
+        return nullptr;
+    }
+    for (int i = 0; i < g_recycledSizes; i++) {
+        if (g_recycled[i].size == size) {
+            return &g_recycled[i];
+        }
+    }
+    if (!make || g_recycledSizes == kRecycledSizes) {
+        return nullptr;
+    }
+    g_recycled[g_recycledSizes] = {size, nullptr};
+    return &g_recycled[g_recycledSizes++];
+}
+
+// A zeroed block of `size` with its header, recycled or new; null when out of memory.
+BlockHeader* TakeBlock(size_t size) {
+    RecycledBlocks* blocks = RecycledOfSize(size, false);
+    if (blocks && blocks->first) {
+        BlockHeader* header = blocks->first;
+        blocks->first = reinterpret_cast<BlockHeader*>(const_cast<char*>(header->tag));
+        g_recycledBytes -= size;
+        memset(header, 0, sizeof(BlockHeader) + size);
+        return header;
+    }
+    return static_cast<BlockHeader*>(calloc(1, sizeof(BlockHeader) + size));
+}
+
+// Keeps a released block for reuse, or frees it.
+void GiveBackBlock(BlockHeader* header) {
+    RecycledBlocks* blocks = g_recycledBytes + header->size <= kMaxRecycledBytes
+                                 ? RecycledOfSize(header->size, true)
+                                 : nullptr;
+    if (!blocks) {
+        free(header);
+        return;
+    }
+    header->tag = reinterpret_cast<const char*>(blocks->first);
+    blocks->first = header;
+    g_recycledBytes += header->size;
+}
+
 bool InjectedFailure() {
     if (g_failCountdown > 0 && --g_failCountdown == 0) {
         return true;
@@ -82,7 +144,7 @@ void* AllocRecord(size_t size, const char* tag) {
     if (InjectedFailure() || size > (size_t)1 << 40) {
         return nullptr;
     }
-    BlockHeader* header = static_cast<BlockHeader*>(calloc(1, sizeof(BlockHeader) + size));
+    BlockHeader* header = TakeBlock(size);
     if (!header) {
         return nullptr;
     }
@@ -103,7 +165,7 @@ void FreeRecord(void* block) {
     FindTag(header->tag)->live--;
     g_live--;
     header->magic = 0;
-    free(header);
+    GiveBackBlock(header);
 }
 
 void* ResizeRecord(void* block, size_t size) {
