@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 #include "core/base/check.h"
 
@@ -31,7 +33,24 @@ TagCount g_tags[kMaxTags];
 int g_tagCount = 0;
 long g_live = 0;
 long g_failCountdown = 0;
-std::mutex g_lock;
+// The counts and recycled lists are held only for a few instructions at a time, so a waiting
+// thread spins (yielding) rather than sleeping: a regeneration takes and releases the lock a
+// couple of hundred thousand times, and under Wine an uncontended std::mutex costs more than
+// recycling the block itself.
+class SpinLock {
+  public:
+    void lock() {
+        while (held_.test_and_set(std::memory_order_acquire)) {
+            std::this_thread::yield();
+        }
+    }
+    void unlock() { held_.clear(std::memory_order_release); }
+
+  private:
+    std::atomic_flag held_ = ATOMIC_FLAG_INIT;
+};
+
+SpinLock g_lock;
 
 // Tags are string literals, so most blocks come back with a tag pointer seen before: a small
 // table by pointer finds its count without comparing texts against every tag. The same text at
@@ -140,7 +159,7 @@ BlockHeader* HeaderOf(void* block) {
 
 void* AllocRecord(size_t size, const char* tag) {
     CHECK(tag != nullptr);
-    std::lock_guard<std::mutex> hold(g_lock);
+    std::lock_guard<SpinLock> hold(g_lock);
     if (InjectedFailure() || size > (size_t)1 << 40) {
         return nullptr;
     }
@@ -160,7 +179,7 @@ void FreeRecord(void* block) {
     if (!block) {
         return;
     }
-    std::lock_guard<std::mutex> hold(g_lock);
+    std::lock_guard<SpinLock> hold(g_lock);
     BlockHeader* header = HeaderOf(block);
     FindTag(header->tag)->live--;
     g_live--;
@@ -172,7 +191,7 @@ void* ResizeRecord(void* block, size_t size) {
     if (!block) {
         return nullptr;
     }
-    std::lock_guard<std::mutex> hold(g_lock);
+    std::lock_guard<SpinLock> hold(g_lock);
     BlockHeader* header = HeaderOf(block);
     if (InjectedFailure() || size > (size_t)1 << 40) {
         return nullptr;
@@ -227,7 +246,7 @@ void* DuplicateRecord(const void* block) {
     const char* tag;
     size_t size;
     {
-        std::lock_guard<std::mutex> hold(g_lock);
+        std::lock_guard<SpinLock> hold(g_lock);
         BlockHeader* header = HeaderOf(const_cast<void*>(block));
         tag = header->tag;
         size = header->size;
@@ -240,12 +259,12 @@ void* DuplicateRecord(const void* block) {
 }
 
 long LiveRecordCount() {
-    std::lock_guard<std::mutex> hold(g_lock);
+    std::lock_guard<SpinLock> hold(g_lock);
     return g_live;
 }
 
 long LiveRecordCount(const char* tag) {
-    std::lock_guard<std::mutex> hold(g_lock);
+    std::lock_guard<SpinLock> hold(g_lock);
     for (int i = 0; i < g_tagCount; i++) {
         if (strcmp(g_tags[i].tag, tag) == 0) {
             return g_tags[i].live;
@@ -258,7 +277,7 @@ void DescribeLiveRecords(char* out, size_t size) {
     if (!out || size == 0) {
         return;
     }
-    std::lock_guard<std::mutex> hold(g_lock);
+    std::lock_guard<SpinLock> hold(g_lock);
     size_t used = 0;
     out[0] = '\0';
     for (int i = 0; i < g_tagCount && used + 1 < size; i++) {
@@ -273,6 +292,6 @@ void DescribeLiveRecords(char* out, size_t size) {
 }
 
 void FailAllocationAfter(long countdown) {
-    std::lock_guard<std::mutex> hold(g_lock);
+    std::lock_guard<SpinLock> hold(g_lock);
     g_failCountdown = countdown;
 }
