@@ -378,20 +378,7 @@ PlanObject* GetRootObject(PlanObject* shape) {
 }
 
 bool HasSelectedPointDeep(const PlanObject* shape) {
-    if (!shape) {
-        return false;
-    }
-    for (const PathPoint* p = shape->firstPoint; p; p = p->next) {
-        if (p->selected) {
-            return true;
-        }
-    }
-    for (const PlanObject* member = shape->firstChild; member; member = member->next) {
-        if (HasSelectedPointDeep(member)) {
-            return true;
-        }
-    }
-    return false;
+    return AnyPointDeep(shape, [](const PathPoint* p) { return p->selected != 0; });
 }
 
 bool CheckShapePoints(const PlanObject* shape) {

@@ -182,6 +182,25 @@ void UnlinkPlanObject(PlanObject* shape);
 // The outermost group holding the shape (the shape itself at top level); null for null.
 PlanObject* GetRootObject(PlanObject* shape);
 
+// True when `test` holds for a point of the shape or of any member, at any depth.
+template <typename Test>
+bool AnyPointDeep(const PlanObject* shape, Test test) {
+    if (!shape) {
+        return false;
+    }
+    for (const PathPoint* p = shape->firstPoint; p; p = p->next) {
+        if (test(p)) {
+            return true;
+        }
+    }
+    for (const PlanObject* member = shape->firstChild; member; member = member->next) {
+        if (AnyPointDeep(member, test)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // True when a point of the shape or of any member is selected.
 bool HasSelectedPointDeep(const PlanObject* shape);
 
