@@ -163,3 +163,8 @@ int ShowAlertInform(const char* caption, const char* text, uint8_t* showAgain);
 // Writes every alert flag of the application into the "AlertMessages" section of the per-user
 // preferences file (1 show, 0 not); nothing while the per-user folder is unknown.
 void WriteAlertMessageSettings();
+
+// Where a colour chooser opened by a pane goes: its right edge on the pane's left edge
+// (g_App.colourDialogAnchor), lifted to stay above the work area's bottom. The chooser's hook,
+// for CHOOSECOLORA::lpfnHook with CC_ENABLEHOOK.
+UINT_PTR CALLBACK PlaceColorDialogHook(HWND chooser, UINT message, WPARAM wParam, LPARAM lParam);
