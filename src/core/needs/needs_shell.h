@@ -74,6 +74,13 @@ HWND LibraryBarWindow();
 HWND AddonListWindow();
 // The frame's tool-tip control, to which the library entries add their tools.
 HWND ToolTipWindow();
+// The content list at the frame's right (the library side panel), the library navigation pane
+// over the library bar, and the colour ramp window; null while they do not exist.
+HWND ContentListWindow();
+HWND LibraryNavWindow();
+HWND ColourRampWindow();
+// True while the split view's navigation and style bars run along the 3D pane's bottom.
+bool SplitViewLowerBarShown();
 
 // The two buttons of the Landscape plan's plant-growth control in the frame's client area: the
 // decreasing one on the left, the increasing one on the right; the growth bar lies between them.
