@@ -626,6 +626,9 @@ def write_tool_pictures(out, lines):
     for plan in range(10):
         write(os.path.join(folder, "%d.PNG" % (11061 + plan)), frame_pictures.plan_tab(plan).png())
     write(os.path.join(folder, "11103.PNG"), frame_pictures.task_bar_background().png())
+    for row in range(len(frame_pictures.CONTENT_ROWS)):
+        write(os.path.join(folder, "%d.PNG" % (8000 + row)), frame_pictures.content_row_header(row, False).png())
+        write(os.path.join(folder, "%d.PNG" % (8100 + row)), frame_pictures.content_row_header(row, True).png())
     write(os.path.join(folder, "QUICKSTART.PNG"), quick_start_pictures.quick_start_banner().png())
     write(os.path.join(folder, "11109.PNG"), quick_start_pictures.start_button(False).png())
     write(os.path.join(folder, "11110.PNG"), quick_start_pictures.start_button(True).png())

@@ -345,7 +345,7 @@ void LayoutFrameOnSize(HWND frame) {
             bool elevation = g_App.currentDocument->settings && g_App.currentDocument->settings->ElevationViewShown;
             PositionFloatingPanel(elevation ? 3 : 2);
         }
-        ShowContentMode(g_Windows.contentPaneWindow, CurrentContentMode());
+        HideLibraryPanelChildren(g_Windows.contentPaneWindow, OpenContentRow());
         CollapseContentList();
     }
     LayoutRenderPane(g_Windows.pane3DWindow, 1);

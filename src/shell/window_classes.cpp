@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "content/content_list.h"
 #include "content/library_bar.h"
 #include "content/library_entries.h"
 #include "content/toolbar_window.h"
@@ -74,7 +75,7 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"PaletteDividerClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"PaletteEntryClass", PendingWindowProc, D, true, kNamed, kCursorFinger3D, kPane, true},
     {"libraryNavClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
-    {"ContentClass", PendingWindowProc, H | V | O, true, kNamed, kCursorFinger, kPane, true},
+    {"ContentClass", ContentListWndProc, H | V | O, true, kNamed, kCursorFinger, kPane, true},
     {"ElevViewAngleClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kButtonFace, true},
     {"WebNavClass", PendingWindowProc, H | V, false, kArrow, kCursorCount, kNone, false},
     {"WebStdClass", PendingWindowProc, H | V, false, kArrow, kCursorCount, kNone, false},
