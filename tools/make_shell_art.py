@@ -19,11 +19,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cutaway_pictures  # noqa: E402
 import frame_pictures  # noqa: E402
+import info_center_pictures  # noqa: E402
 import quick_start_pictures  # noqa: E402
 import snap_pictures  # noqa: E402
 import menu_snap_pictures  # noqa: E402
 import status_pictures  # noqa: E402
 import tool_pictures  # noqa: E402
+import web_pane_pictures  # noqa: E402
 
 # --- A 3 x 5 pixel font for labels and titles -------------------------------------------------
 
@@ -644,6 +646,8 @@ def write_tool_pictures(out, lines):
         write(os.path.join(folder, name), picture.png())
     for name, picture in cutaway_pictures.pictures():
         write(os.path.join(folder, name), picture.png())
+    for name, picture in web_pane_pictures.pictures():
+        write(os.path.join(folder, name), picture.png())
     for name, label, draw in frame_pictures.RENDER_STYLES + frame_pictures.PHOTO_STYLES:
         path = os.path.join(bitmaps, name.lower() + ".bmp")
         write(path, frame_pictures.menu_item(label, draw).bmp(frame_pictures.MENU_BACKGROUND))
@@ -689,6 +693,14 @@ def main():
         path = os.path.join(out, "menu_snap_%s.bmp" % name.lower())
         write(path, data)
         lines.append('%s BITMAP "%s"' % (name, path))
+    for name, picture in info_center_pictures.bitmaps():
+        path = os.path.join(out, "%s.bmp" % name.lower())
+        write(path, picture.bmp((192, 192, 192)))
+        lines.append('%s BITMAP "%s"' % (name, path))
+    for name, picture in info_center_pictures.icons():
+        path = os.path.join(out, "%s.ico" % name.lower())
+        write(path, info_center_pictures.icon_file(picture))
+        lines.append('%s ICON "%s"' % (name, path))
     for name, data in status_pictures.status_pictures():
         path = os.path.join(out, "status_%s.bmp" % name.lower())
         write(path, data)
