@@ -93,13 +93,8 @@ std::string EscapedHtml(const char* text) {
     return out;
 }
 
-// Writes the description into a page created new under a name no other file has, so nothing
-// placed there beforehand is followed or overwritten; the previous page is deleted first.
-bool WriteDescriptionPage(const char* description) {
-    if (g_descriptionPage[0]) {
-        DeleteFileA(g_descriptionPage);
-        g_descriptionPage[0] = '\0';
-    }
+// Writes the page under a new name (see WriteDescriptionPage) and remembers it.
+bool WriteNewDescriptionPage(const char* description) {
     char folder[MAX_PATH];
     if (!GetTempPathA(sizeof folder, folder)) {
         return false;
@@ -127,6 +122,20 @@ bool WriteDescriptionPage(const char* description) {
         return true;
     }
     return false;
+}
+
+// Writes the description into a page created new under a name no other file has, so nothing
+// placed there beforehand is followed or overwritten. The previous page is deleted once the new
+// one exists: while it is still there the new page cannot take its name, so each showing gets a
+// page of its own even within one tick of the clock.
+bool WriteDescriptionPage(const char* description) {
+    const std::string previous = g_descriptionPage;
+    g_descriptionPage[0] = '\0';
+    const bool written = WriteNewDescriptionPage(description);
+    if (!previous.empty()) {
+        DeleteFileA(previous.c_str());
+    }
+    return written;
 }
 
 bool CreateGreenInfoCenter() {
