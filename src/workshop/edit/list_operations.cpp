@@ -304,20 +304,8 @@ PlanObject* AddToPendingGroup(PlanObject* shape) {
         return group;
     }
     UnlinkPlanObject(shape);
-    PlanObject* last = group->firstChild;
-    while (last && last->next) {
-        last = last->next;
-    }
-    shape->prev = last;
-    shape->next = nullptr;
-    if (last) {
-        last->next = shape;
-    } else {
-        group->firstChild = shape;
-    }
-    shape->parent = group;
     // A member keeps the group's layer, whichever layer it came from.
-    shape->layer = group->layer;
+    AppendMember(group, shape);
     SetMembersLayer(shape, group->layer);
     return group;
 }

@@ -434,23 +434,6 @@ Layer* ReadLayerRecord() {
     return layer;
 }
 
-// Appends a member at the end of its group's member list.
-void AppendMember(PlanObject* group, PlanObject* member) {
-    member->parent = group;
-    member->layer = group->layer;
-    PlanObject* last = group->firstChild;
-    while (last && last->next) {
-        last = last->next;
-    }
-    member->prev = last;
-    member->next = nullptr;
-    if (last) {
-        last->next = member;
-    } else {
-        group->firstChild = member;
-    }
-}
-
 int32_t ReadFileVersion() {
     // A file too short for its header reads as version 0, not as the last file's.
     g_Stream.ReadVersion = 0;

@@ -127,6 +127,22 @@ void AppendPathPoint(PathPoint* point, PlanObject* shape) {
     shape->pointCount++;
 }
 
+void AppendMember(PlanObject* group, PlanObject* member) {
+    member->parent = group;
+    member->layer = group->layer;
+    PlanObject* last = group->firstChild;
+    while (last && last->next) {
+        last = last->next;
+    }
+    member->prev = last;
+    member->next = nullptr;
+    if (last) {
+        last->next = member;
+    } else {
+        group->firstChild = member;
+    }
+}
+
 void InsertShapePointAfter(PathPoint* point, PlanObject* shape, PathPoint* after) {
     if (!point || !shape) {
         return;

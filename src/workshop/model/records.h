@@ -132,6 +132,9 @@ PathPoint* CreateShapePoint(int16_t segmentKind, uint8_t selected, uint8_t locke
 // Appends the point at the end of the shape's list, sets its owner and counts it. Nothing for nulls.
 void AppendPathPoint(PathPoint* point, PlanObject* shape);
 
+// Appends an unlinked shape at the end of the group's member list; it takes the group's layer.
+void AppendMember(PlanObject* group, PlanObject* member);
+
 // Links the point after `after` (or first without it), sets its owner and counts it.
 void InsertShapePointAfter(PathPoint* point, PlanObject* shape, PathPoint* after);
 
