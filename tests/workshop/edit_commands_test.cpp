@@ -73,47 +73,49 @@ TEST_F(WorkshopRunTest, DuplicateMirrorFlipAndNudgeFollowTheSettings) {
     DesignSettings* s = CurrentDocument->Settings;
     s->drawingPlane = kFloorPlane;
     PlanObject* square = AddSquare(0.0f, 0.0f, 12.0f, false);
-    Command(IDM_WS_SELECT_ALL);
-    Command(IDM_WS_DUPLICATE);
+    SetDocumentPath(CurrentDocument, (folder_ + "\\copies.qob").c_str());
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDNO); // no 2D profile made on saving
+    Post({IDM_WS_SELECT_ALL, IDM_WS_DUPLICATE, IDM_WS_SAVE});
     PlanObject* copy = square->next;
     ASSERT_NE(copy, nullptr);
     EXPECT_NEAR(copy->firstPoint->x, 72.0f, 1e-3) << "the default offsets are 1 ft and -1 ft";
     EXPECT_NEAR(copy->firstPoint->z, -72.0f, 1e-3);
     EXPECT_FALSE(HasSelectedPointDeep(square));
     EXPECT_TRUE(HasSelectedPointDeep(copy));
+    EXPECT_FALSE(ReadFileBytes(folder_ + "\\copies.qob").empty());
 
     // The copy spans x 72..84: its mirror lands on the same span about the centre 78.
-    Command(IDM_WS_MIRROR_HORIZONTAL);
+    Post({IDM_WS_MIRROR_HORIZONTAL});
     PlanObject* mirror = copy->next;
     ASSERT_NE(mirror, nullptr);
     EXPECT_NEAR(mirror->firstPoint->x, 84.0f, 1e-3);
     EXPECT_NEAR(mirror->firstPoint->next->x, 72.0f, 1e-3);
 
-    Command(IDM_WS_FLIP_HORIZONTAL);
+    Post({IDM_WS_FLIP_HORIZONTAL});
     EXPECT_NEAR(mirror->firstPoint->x, 72.0f, 1e-3) << "x' = 2c - x";
 
+    // The arrow keys pressed on the design view: a quarter foot each.
     const float x = mirror->firstPoint->x;
-    HandleDesignKeyWithShift(VK_LEFT, false);
-    EXPECT_NEAR(mirror->firstPoint->x, x - 18.0f, 1e-3) << "a quarter foot";
-    HandleDesignKeyWithShift(VK_RIGHT, false);
-    HandleDesignKeyWithShift(VK_RIGHT, false);
+    PostMessageA(Surface(), WM_KEYDOWN, VK_LEFT, 0);
+    PumpMessagesUntilIdle(20, 2000);
+    EXPECT_NEAR(mirror->firstPoint->x, x - 18.0f, 1e-3);
+    PostMessageA(Surface(), WM_KEYDOWN, VK_RIGHT, 0);
+    PostMessageA(Surface(), WM_KEYDOWN, VK_RIGHT, 0);
+    PumpMessagesUntilIdle(20, 2000);
     EXPECT_NEAR(mirror->firstPoint->x, x + 18.0f, 1e-3);
 }
 
 TEST_F(WorkshopRunTest, SmoothLockAndHideDetectionActOnTheSelection) {
     PlanObject* square = AddSquare(0.0f, 0.0f, 12.0f, false);
     square->kind = kShapeRectangle;
-    Command(IDM_WS_SELECT_ALL);
-    Command(IDM_WS_SMOOTH);
+    Post({IDM_WS_SELECT_ALL, IDM_WS_SMOOTH});
     EXPECT_EQ(square->kind, kShapeClosedPath);
     EXPECT_NE(square->firstPoint->curveB[0], 0.0f);
 
-    Command(IDM_WS_LOCK);
-    Command(IDM_WS_CLEAR);
+    Post({IDM_WS_LOCK, IDM_WS_CLEAR});
     EXPECT_EQ(CurrentDocument->CurrentLayer->firstShape, square) << "a locked shape is not deleted";
-    Command(IDM_WS_UNLOCK);
-    Command(IDM_WS_HIDE_DETECTION);
-    Command(IDM_WS_SELECT_ALL);
+    Post({IDM_WS_UNLOCK, IDM_WS_HIDE_DETECTION, IDM_WS_SELECT_ALL});
     EXPECT_FALSE(HasSelectedPointDeep(square));
 }
 
