@@ -294,6 +294,46 @@ TEST_F(EditingTest, TheSummaryKeepsWhatEverySelectedShapeShares) {
     EXPECT_EQ(summary.fillColourApplies, 0) << "one channel differs";
 }
 
+TEST_F(EditingTest, TheElevationSummaryMergesOutermostGroupsWhileItsPaneShows) {
+    // A frame with a shown elevation pane (child 84).
+    HWND frame = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    HWND pane = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 5, 5, frame,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(84)), nullptr, nullptr);
+    ShowWindow(frame, SW_SHOWNA);
+    g_Workshop.frameWindow = frame;
+    PlanObject* low = AddSquare(0, 0, 4);
+    PlanObject* raised = AddShape({20, -12, 0, 24, -12, 0, 24, -12, 4}, true);
+    PlanObject* member = AddShape({40, -12, 0, 44, -12, 0, 44, -12, 4}, true);
+    Group({member, AddSquare(50, 0, 4)});
+    struct Case {
+        std::vector<const PlanObject*> shapes;
+        uint8_t same;
+    };
+    const Case cases[] = {
+        {{raised, raised}, 1},
+        {{raised, low}, 0},
+        {{low, member}, 1}, // the member counts with its group, which reaches the floor
+    };
+    for (const Case& c : cases) {
+        PropertyMask summary = {1, 1, 0.0f};
+        for (const PlanObject* shape : c.shapes) {
+            MergeShapeElevation(&summary, shape);
+        }
+        EXPECT_EQ(summary.first, 0);
+        EXPECT_EQ(summary.same, c.same);
+    }
+    PropertyMask first = {1, 1, 0.0f};
+    MergeShapeElevation(&first, raised);
+    EXPECT_GT(first.elevation, 0.0f) << "a shape above the floor";
+    ShowWindow(pane, SW_HIDE);
+    PropertyMask hidden = {1, 1, 7.0f};
+    MergeShapeElevation(&hidden, raised);
+    EXPECT_EQ(hidden.first, 1) << "nothing merges while the pane is hidden";
+    EXPECT_FLOAT_EQ(hidden.elevation, 7.0f);
+    g_Workshop.frameWindow = nullptr;
+    DestroyWindow(frame);
+}
+
 TEST_F(EditingTest, ShapeTransformsChangeSelectedUnlockedPointsInTheDrawingPlane) {
     settings()->drawingPlane = kFrontPlane;
     PlanObject* shape = AddShape({15, 0, 3, 0, 20, 3, 0, 0, 3}, false);
