@@ -1,5 +1,6 @@
-// Rows of the object workshop: an object of 200 revolved shapes (40,800 points) opened, saved and
-// repainted as a wire frame on a surface of 1280 by 1024; and Vextor.exe started on an exchange
+// Rows of the object workshop: an object of 200 revolved shapes (40,800 points) opened, saved,
+// repainted as a wire frame on a surface of 1280 by 1024, duplicated and nudged with their undo
+// steps; and Vextor.exe started on an exchange
 // file of 2,000 points, up to its idle frame.
 #include <windows.h>
 
@@ -9,7 +10,13 @@
 
 #include "bench_harness.h"
 #include "core/win32/message_box.h"
+#include "core/app/app_state.h"
+#include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
+#include "workshop/commands/dispatcher.h"
+#include "workshop/edit/list_operations.h"
+#include "workshop/files/undo_ring.h"
+#include "workshop/model/selection.h"
 #include "workshop/commands/view_state.h"
 #include "workshop/document/drawing_surface.h"
 #include "workshop/files/object_files.h"
@@ -24,6 +31,11 @@
 using namespace workshop;
 
 namespace {
+
+// The workshop's records ahead of the design program's of the same names.
+using workshop::Document;
+using workshop::Layer;
+using workshop::PlanObject;
 
 constexpr int kRevolvedShapes = 200;
 constexpr int kProfilePoints = 17;
@@ -200,6 +212,97 @@ void RepaintRevolvedObjectRow(BenchRun& run) {
     run.Note(std::to_string(outline) + " outline pixels in a 1/16 sample");
 }
 BENCH_ROW("workshop: wire-frame repaint of the revolved object at 1280 x 1024", RepaintRevolvedObjectRow);
+
+// The revolved object on a 1280 x 1024 surface with its undo ring in a folder of its own, as the
+// editing commands find it; the ring and the folder go with the object.
+class EditedRevolvedObject {
+  public:
+    EditedRevolvedObject() : design_(1280, 1024) {
+        folder_ = TempFile("workshop_bench_undo");
+        CreateDirectoryA(folder_.c_str(), nullptr);
+        CreateDirectoryA((folder_ + "\\Undo").c_str(), nullptr);
+        g_Workshop.WorkshopDataFolder = &folder_[0];
+        g_App.undoDisabled = 0;
+        g_App.undoLevels = 10;
+        AddRevolvedGrid(kRevolvedShapes, kProfilePoints, kTurns);
+        ResetUndoRing();
+    }
+    ~EditedRevolvedObject() {
+        for (int32_t slot = 1; slot <= g_App.undoLevels; slot++) {
+            char path[MAX_PATH];
+            if (UndoSlotPath(slot, path, sizeof path)) {
+                DeleteFileA(path);
+            }
+        }
+        g_Workshop.WorkshopDataFolder = nullptr;
+        RemoveDirectoryA((folder_ + "\\Undo").c_str());
+        RemoveDirectoryA(folder_.c_str());
+    }
+    EditedRevolvedObject(const EditedRevolvedObject&) = delete;
+    EditedRevolvedObject& operator=(const EditedRevolvedObject&) = delete;
+
+    bool Ready() const { return design_.Ready(); }
+
+    // The command as the Edit menu runs it.
+    static void Run(int id) {
+        Document* doc = CurrentDocument;
+        const CommandContext c = {nullptr, id, static_cast<WPARAM>(id), 0, doc, doc->Settings, doc->FirstLayer,
+                                  doc->CurrentLayer};
+        HandleEditCommand(c);
+    }
+
+  private:
+    WorkshopDesign design_;
+    std::string folder_;
+};
+
+void SelectAllAndDuplicateRow(BenchRun& run) {
+    MessageBoxHook previous = SetMessageBoxHook(RefuseMessageBox);
+    {
+        EditedRevolvedObject object;
+        if (!object.Ready()) {
+            run.Fail("no design");
+        } else {
+            Layer* layer = CurrentDocument->CurrentLayer;
+            // Each run starts from the 200 shapes with nothing selected.
+            const auto dropCopies = [layer] {
+                PlanObject* shape = layer->firstShape;
+                for (int i = 1; shape && i < kRevolvedShapes; i++) {
+                    shape = shape->next;
+                }
+                while (shape && shape->next) {
+                    FreeShape(shape->next);
+                }
+                SelectAllShapes(CurrentDocument->FirstLayer, kDeselect, false);
+            };
+            run.Time(dropCopies, [] {
+                EditedRevolvedObject::Run(IDM_WS_SELECT_ALL);
+                EditedRevolvedObject::Run(IDM_WS_DUPLICATE);
+            });
+            run.Note(std::to_string(CountDocumentShapes()) + " shapes after, one undo slot");
+        }
+    }
+    SetMessageBoxHook(previous);
+}
+BENCH_ROW("workshop: Select All and Duplicate on the revolved object (200 shapes)", SelectAllAndDuplicateRow);
+
+void NudgeWithUndoRow(BenchRun& run) {
+    MessageBoxHook previous = SetMessageBoxHook(RefuseMessageBox);
+    {
+        EditedRevolvedObject object;
+        if (!object.Ready()) {
+            run.Fail("no design");
+        } else {
+            SelectAllShapes(CurrentDocument->FirstLayer, kSelect, false);
+            run.Time([] { HandleDesignKeyWithShift(VK_RIGHT, false); });
+            char caption[80] = {};
+            UndoMenuText(caption, sizeof caption);
+            run.Note(std::string(caption).substr(0, std::string(caption).find('\t')));
+        }
+    }
+    SetMessageBoxHook(previous);
+}
+BENCH_ROW("workshop: one nudge of the revolved object with its undo slot", NudgeWithUndoRow);
 
 // The built program beside the benchmark's build folder.
 std::string WorkshopProgram() {

@@ -1,5 +1,6 @@
-// The Edit and Options commands on the selection in the running frame: each one undo step, and
-// the Revolve and Extrude dialogs.
+// The Edit and Options commands on the selection in the running frame, posted as menus and keys
+// post them: each one undo step; the dialogs of Revolve, Extrude, Duplicate Properties, Rotate and
+// Curve Tension filled by a script; the Move To Layer menu.
 #include <windows.h>
 
 #include <string>
@@ -7,18 +8,21 @@
 
 #include <gtest/gtest.h>
 
+#include "support/dialog_script.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/commands/dispatcher.h"
+#include "workshop/commands/move_to_layer_menu.h"
 #include "workshop/commands/solid_dialogs.h"
 #include "workshop/edit/list_operations.h"
 #include "workshop/files/object_files.h"
 #include "workshop/files/undo_ring.h"
 #include "workshop/model/document.h"
 #include "workshop/model/records.h"
+#include "workshop/model/selection.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop_run_fixture.h"
 
@@ -28,33 +32,10 @@ namespace workshop_test {
 
 namespace {
 
-std::string SavedBytes(const std::string& path) {
-    EXPECT_TRUE(SaveObjectFile(path.c_str(), false));
-    return ReadFileBytes(path);
-}
-
 Layer* AppendLayer(const char* name) {
     Layer* layer = CreateLayer(name, 1, 1, nullptr);
     AppendFloor(layer);
     return layer;
-}
-
-// A dialog of the resource script run without its modal loop: the fields typed, OK pressed.
-// Returns whether the dialog ended (it stays open on a refused value).
-bool PressOk(int templateId, DLGPROC proc, const std::vector<std::pair<int, const char*>>& fields) {
-    HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), nullptr, proc, 0);
-    EXPECT_NE(dialog, nullptr);
-    if (!dialog) {
-        return false;
-    }
-    ShowWindow(dialog, SW_SHOW);
-    for (const auto& field : fields) {
-        SetDlgItemTextA(dialog, field.first, field.second);
-    }
-    SendMessageA(dialog, WM_COMMAND, IDOK, 0);
-    const bool ended = !IsWindowVisible(dialog);
-    DestroyWindow(dialog);
-    return ended;
 }
 
 } // namespace
@@ -63,69 +44,78 @@ TEST_F(WorkshopRunTest, GroupAcrossLayersLandsOnTheActiveLayerAndUndoesToTheSame
     Document* doc = CurrentDocument;
     Layer* second = AppendLayer("Second");
     AddSquare(0.0f, 0.0f, 12.0f, false);
+    PlanObject* profile = AddSquare(60.0f, 0.0f, 12.0f, false);
+    profile->closed = 0; // a one-row profile beside the squares
     doc->CurrentLayer = second;
     AddSquare(30.0f, 0.0f, 12.0f, false);
     PushUndoState("Squares");
     const std::string path = folder_ + "\\design.qob";
-    const std::string before = SavedBytes(path);
+    SetDocumentPath(doc, path.c_str());
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDNO); // no 2D profile made on saving
+    Post({IDM_WS_SAVE});
+    const std::string before = ReadFileBytes(path);
+    ASSERT_FALSE(before.empty());
 
-    Command(IDM_WS_SELECT_ALL);
-    Command(IDM_WS_GROUP);
+    Post({IDM_WS_SELECT_ALL, IDM_WS_GROUP, IDM_WS_SAVE});
     EXPECT_EQ(doc->FirstLayer->firstShape, nullptr);
     ASSERT_NE(second->firstShape, nullptr);
     EXPECT_EQ(second->firstShape->kind, kShapeGroup);
     EXPECT_EQ(second->firstShape->next, nullptr);
-    EXPECT_EQ(CountShapeTree(second->firstShape), 3);
+    EXPECT_EQ(CountShapeTree(second->firstShape), 4);
+    EXPECT_NE(ReadFileBytes(path), before);
 
-    Command(IDM_WS_UNDO);
-    EXPECT_EQ(SavedBytes(path), before);
+    Post({IDM_WS_UNDO, IDM_WS_SAVE});
+    EXPECT_EQ(ReadFileBytes(path), before);
 }
 
 TEST_F(WorkshopRunTest, DuplicateMirrorFlipAndNudgeFollowTheSettings) {
     DesignSettings* s = CurrentDocument->Settings;
     s->drawingPlane = kFloorPlane;
     PlanObject* square = AddSquare(0.0f, 0.0f, 12.0f, false);
-    Command(IDM_WS_SELECT_ALL);
-    Command(IDM_WS_DUPLICATE);
+    SetDocumentPath(CurrentDocument, (folder_ + "\\copies.qob").c_str());
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDNO); // no 2D profile made on saving
+    Post({IDM_WS_SELECT_ALL, IDM_WS_DUPLICATE, IDM_WS_SAVE});
     PlanObject* copy = square->next;
     ASSERT_NE(copy, nullptr);
     EXPECT_NEAR(copy->firstPoint->x, 72.0f, 1e-3) << "the default offsets are 1 ft and -1 ft";
     EXPECT_NEAR(copy->firstPoint->z, -72.0f, 1e-3);
     EXPECT_FALSE(HasSelectedPointDeep(square));
     EXPECT_TRUE(HasSelectedPointDeep(copy));
+    EXPECT_FALSE(ReadFileBytes(folder_ + "\\copies.qob").empty());
 
     // The copy spans x 72..84: its mirror lands on the same span about the centre 78.
-    Command(IDM_WS_MIRROR_HORIZONTAL);
+    Post({IDM_WS_MIRROR_HORIZONTAL});
     PlanObject* mirror = copy->next;
     ASSERT_NE(mirror, nullptr);
     EXPECT_NEAR(mirror->firstPoint->x, 84.0f, 1e-3);
     EXPECT_NEAR(mirror->firstPoint->next->x, 72.0f, 1e-3);
 
-    Command(IDM_WS_FLIP_HORIZONTAL);
+    Post({IDM_WS_FLIP_HORIZONTAL});
     EXPECT_NEAR(mirror->firstPoint->x, 72.0f, 1e-3) << "x' = 2c - x";
 
+    // The arrow keys pressed on the design view: a quarter foot each.
     const float x = mirror->firstPoint->x;
-    HandleDesignKeyWithShift(VK_LEFT, false);
-    EXPECT_NEAR(mirror->firstPoint->x, x - 18.0f, 1e-3) << "a quarter foot";
-    HandleDesignKeyWithShift(VK_RIGHT, false);
-    HandleDesignKeyWithShift(VK_RIGHT, false);
+    PostMessageA(Surface(), WM_KEYDOWN, VK_LEFT, 0);
+    PumpMessagesUntilIdle(20, 2000);
+    EXPECT_NEAR(mirror->firstPoint->x, x - 18.0f, 1e-3);
+    PostMessageA(Surface(), WM_KEYDOWN, VK_RIGHT, 0);
+    PostMessageA(Surface(), WM_KEYDOWN, VK_RIGHT, 0);
+    PumpMessagesUntilIdle(20, 2000);
     EXPECT_NEAR(mirror->firstPoint->x, x + 18.0f, 1e-3);
 }
 
 TEST_F(WorkshopRunTest, SmoothLockAndHideDetectionActOnTheSelection) {
     PlanObject* square = AddSquare(0.0f, 0.0f, 12.0f, false);
     square->kind = kShapeRectangle;
-    Command(IDM_WS_SELECT_ALL);
-    Command(IDM_WS_SMOOTH);
+    Post({IDM_WS_SELECT_ALL, IDM_WS_SMOOTH});
     EXPECT_EQ(square->kind, kShapeClosedPath);
     EXPECT_NE(square->firstPoint->curveB[0], 0.0f);
 
-    Command(IDM_WS_LOCK);
-    Command(IDM_WS_CLEAR);
+    Post({IDM_WS_LOCK, IDM_WS_CLEAR});
     EXPECT_EQ(CurrentDocument->CurrentLayer->firstShape, square) << "a locked shape is not deleted";
-    Command(IDM_WS_UNLOCK);
-    Command(IDM_WS_HIDE_DETECTION);
-    Command(IDM_WS_SELECT_ALL);
+    Post({IDM_WS_UNLOCK, IDM_WS_HIDE_DETECTION, IDM_WS_SELECT_ALL});
     EXPECT_FALSE(HasSelectedPointDeep(square));
 }
 
@@ -133,8 +123,13 @@ TEST_F(WorkshopRunTest, TheSolidDialogsRevolveAndExtrudeTheSelection) {
     DesignSettings* s = CurrentDocument->Settings;
     s->drawingPlane = kFrontPlane;
     PlanObject* revolved = AddSquare(0.0f, 0.0f, 12.0f, true);
-    EXPECT_TRUE(PressOk(IDD_WS_REVOLVE, RevolveDialogProc, {{IDC_WS_REVOLVE_ANGLE, "360"},
-                                                            {IDC_WS_REVOLVE_RADIUS, "1"}}));
+    {
+        DialogScript dialogs;
+        dialogs.Fill({{IDC_WS_REVOLVE_ANGLE, "360"}, {IDC_WS_REVOLVE_RADIUS, "1"}}, {IDC_WS_REVOLVE_DEGREES});
+        Post({IDM_WS_REVOLVE});
+        ASSERT_EQ(dialogs.Opened().size(), 1u);
+        EXPECT_EQ(dialogs.Opened()[0], "Revolve");
+    }
     EXPECT_EQ(revolved->pointRows, 17);
     EXPECT_EQ(s->drawingPlane, kFrontPlane) << "the plane of the turn is restored";
     for (PathPoint* p = revolved->firstPoint; p; p = p->next) {
@@ -145,18 +140,108 @@ TEST_F(WorkshopRunTest, TheSolidDialogsRevolveAndExtrudeTheSelection) {
     {
         MessageBoxScript boxes;
         boxes.AnswerAllWith(IDOK);
+        DialogScript dialogs;
         for (const char* count : {"0", "-2"}) {
-            EXPECT_FALSE(PressOk(IDD_WS_EXTRUDE, ExtrudeDialogProc,
-                                 {{IDC_WS_EXTRUDE_SEGMENTS, count}, {IDC_WS_EXTRUDE_SPACING, "1"}}));
+            dialogs.Fill({{IDC_WS_EXTRUDE_SEGMENTS, count}, {IDC_WS_EXTRUDE_SPACING, "1"}});
+            Post({IDM_WS_EXTRUDE});
         }
         ASSERT_EQ(boxes.Shown().size(), 2u);
         EXPECT_EQ(boxes.Shown()[0].text, "Please re-enter the values (values must not be 0).");
     }
     EXPECT_EQ(extruded->pointRows, 1);
-    EXPECT_TRUE(PressOk(IDD_WS_EXTRUDE, ExtrudeDialogProc,
-                        {{IDC_WS_EXTRUDE_SEGMENTS, "3"}, {IDC_WS_EXTRUDE_SPACING, "1"}}));
+    {
+        DialogScript dialogs;
+        dialogs.Fill({{IDC_WS_EXTRUDE_SEGMENTS, "3"}, {IDC_WS_EXTRUDE_SPACING, "1"}});
+        Post({IDM_WS_EXTRUDE});
+    }
     EXPECT_EQ(extruded->pointRows, 4);
     EXPECT_EQ(extruded->smooth, 1);
+}
+
+TEST_F(WorkshopRunTest, DuplicatePropertiesRotateAndCurveTensionWorkThroughTheirDialogs) {
+    DesignSettings* s = CurrentDocument->Settings;
+    s->drawingPlane = kFloorPlane;
+    PlanObject* square = AddSquare(0.0f, 0.0f, 12.0f, false);
+    {
+        MessageBoxScript boxes;
+        boxes.AnswerAllWith(IDOK);
+        Post({IDM_WS_ROTATE});
+        ASSERT_EQ(boxes.Shown().size(), 1u) << "no dialog without a selection";
+        EXPECT_EQ(boxes.Shown()[0].text, "Nothing is selected.  Please select an object before choosing this option.");
+    }
+
+    // Two copies 2 ft across and 1 ft up the screen (z decreasing) each, typed as feet-inches.
+    {
+        DialogScript dialogs;
+        dialogs.Fill(
+            {{IDC_WS_DUPLICATE_HORIZONTAL, "2-0"}, {IDC_WS_DUPLICATE_VERTICAL, "1-0"}, {IDC_WS_DUPLICATE_COUNT, "2"}});
+        Post({IDM_WS_SELECT_ALL, IDM_WS_DUPLICATE_PROPERTIES});
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0][2].second, "1") << "one repetition at first";
+    }
+    ASSERT_NE(square->next, nullptr);
+    ASSERT_NE(square->next->next, nullptr);
+    EXPECT_NEAR(square->next->firstPoint->x, 144.0f, 1e-3);
+    EXPECT_NEAR(square->next->firstPoint->z, -72.0f, 1e-3);
+    EXPECT_NEAR(square->next->next->firstPoint->x, 288.0f, 1e-3);
+    EXPECT_NEAR(square->next->next->firstPoint->z, -144.0f, 1e-3);
+    char caption[80];
+    UndoMenuText(caption, sizeof caption);
+    EXPECT_STREQ(caption, "&Undo Duplicate\tCtrl+Z");
+
+    // A quarter turn about the selection's centre (the last copy alone, 288..300 by -144..-132).
+    PlanObject* last = square->next->next;
+    SelectShape(square->next, kDeselect, false);
+    {
+        DialogScript dialogs;
+        dialogs.Fill({{IDC_WS_ROTATE_ANGLE, "90"}}, {IDC_WS_ROTATE_DEGREES});
+        Post({IDM_WS_ROTATE});
+    }
+    EXPECT_NEAR(last->firstPoint->x, 288.0f, 1e-3);
+    EXPECT_NEAR(last->firstPoint->z, -132.0f, 1e-3);
+    UndoMenuText(caption, sizeof caption);
+    EXPECT_STREQ(caption, "&Undo Rotate\tCtrl+Z");
+
+    // A tension out of range keeps the design's; OK smooths, Straighten unsmooths.
+    {
+        DialogScript dialogs;
+        dialogs.Fill({{IDC_WS_TENSION_VALUE, "51"}});
+        dialogs.Fill({{IDC_WS_TENSION_VALUE, "50"}});
+        dialogs.Fill({}, {}, IDC_WS_TENSION_STRAIGHTEN);
+        Post({IDM_WS_CURVE_TENSION});
+        EXPECT_EQ(s->curveTension, 8);
+        EXPECT_NE(last->firstPoint->curveB[0] + last->firstPoint->curveB[2], 0.0f) << "smoothed";
+        Post({IDM_WS_CURVE_TENSION});
+        EXPECT_EQ(s->curveTension, 50);
+        Post({IDM_WS_CURVE_TENSION});
+        EXPECT_EQ(dialogs.Opened().size(), 3u);
+    }
+    EXPECT_EQ(last->firstPoint->curveB[0], 0.0f) << "straightened";
+    EXPECT_EQ(last->firstPoint->curveB[2], 0.0f);
+}
+
+TEST_F(WorkshopRunTest, TheMoveToLayerMenuNamesTheLayersAndMovesTheSelection) {
+    Document* doc = CurrentDocument;
+    Layer* second = AppendLayer("Second");
+    EXPECT_EQ(CreateMoveToLayerMenu(), nullptr) << "no menu without a selection";
+    PlanObject* square = AddSquare(0.0f, 0.0f, 12.0f, true);
+    HMENU menu = CreateMoveToLayerMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(GetMenuItemCount(menu), 2);
+    char name[64];
+    GetMenuStringA(menu, IDM_WS_ACTIVE_LAYER_FIRST + 1, name, sizeof name, MF_BYCOMMAND);
+    EXPECT_STREQ(name, "Second");
+    EXPECT_EQ(GetMenuState(menu, IDM_WS_ACTIVE_LAYER_FIRST, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+    EXPECT_EQ(GetMenuState(menu, IDM_WS_ACTIVE_LAYER_FIRST + 1, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    DestroyMenu(menu);
+
+    EXPECT_TRUE(MoveSelectionToChosenLayer(IDM_WS_ACTIVE_LAYER_FIRST + 1));
+    EXPECT_EQ(doc->FirstLayer->firstShape, nullptr);
+    EXPECT_EQ(second->firstShape, square);
+    EXPECT_FALSE(HasSelectedPointDeep(square));
+    char caption[80];
+    UndoMenuText(caption, sizeof caption);
+    EXPECT_STREQ(caption, "&Undo Move To Layer\tCtrl+Z");
 }
 
 } // namespace workshop_test

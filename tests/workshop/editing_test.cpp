@@ -3,11 +3,17 @@
 // dispatchers that visit the shapes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "workshop/edit/alignment.h"
 #include "workshop/edit/curve_smoothing.h"
 #include "workshop/edit/list_operations.h"
+#include "workshop/edit/placement.h"
+#include "workshop/edit/point_transforms.h"
+#include "workshop/edit/shape_facing.h"
+#include "workshop/commands/view_state.h"
+#include "workshop/draw2d/wire_frame.h"
 #include "workshop/edit/revolve_extrude.h"
 #include "workshop/files/object_files.h"
 #include "workshop/model/input_checks.h"
@@ -131,6 +137,143 @@ TEST_F(EditingTest, ARectangleSelectsAShapeOnlyWithItsWholeWidenedBounds) {
     g_AnchorShape = nullptr;
 }
 
+// Where a point shows on the surface, zoom and perspective applied.
+POINT SurfacePoint(const PathPoint* p) {
+    float x = p->x, y = p->y, z = p->z;
+    ProjectPoint(&x, &y, &z, true);
+    if (g_Camera.PerspectiveView) {
+        PerspectiveDivide(&x, &y, &z, g_Camera.EyeDistance, 0, 0, 0);
+    }
+    return POINT{static_cast<LONG>(x), static_cast<LONG>(y)};
+}
+
+// The pixels of the 320 x 240 surface (origin at its centre) that are not white.
+int CountMarked(HDC dc) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = 320;
+    info.bmiHeader.biHeight = -240;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC copy = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, 320, 240, dc, -160, -120, SRCCOPY);
+    GdiFlush();
+    int marked = 0;
+    const auto* pixel = static_cast<const uint32_t*>(bits);
+    for (int i = 0; i < 320 * 240; i++) {
+        marked += (pixel[i] & 0xFFFFFF) != 0xFFFFFF;
+    }
+    SelectObject(copy, old);
+    DeleteDC(copy);
+    DeleteObject(bitmap);
+    return marked;
+}
+
+MeshVertex Vertex(float x, float y) {
+    return MeshVertex{x, y, 0, 0, 0, 0};
+}
+
+TEST_F(EditingTest, HitsAndPolygonsSelectByModeAndOnlyWithATool) {
+    PlanObject* inner = AddSquare(0, 0, 4);
+    PlanObject* group = Group({inner, AddSquare(30, 0, 4)});
+    PathPoint* hit = PointAt(inner, 2);
+    CurrentToolId = kNoTool;
+    SelectHitPoint(hit, inner, kSelect, false);
+    EXPECT_FALSE(AnyShapeSelected()) << "no tool, no hit selection";
+    CurrentToolId = kPointerTool;
+    SelectHitPoint(hit, inner, kSelect, false);
+    EXPECT_TRUE(HasSelectedPointDeep(group->firstChild->next)) << "the outermost group is selected";
+    EXPECT_FALSE(HasSelectedPoint(group)) << "the group has no points of its own";
+    EXPECT_TRUE(HasSelectedShapeDeep(group));
+    SelectAllShapes(layer(), kDeselect, false);
+    EXPECT_FALSE(AnyShapeSelected());
+
+    settings()->pointSelection = 1;
+    SelectHitSegment(PointAt(inner, 0), PointAt(inner, 1), inner, kSelect, false);
+    EXPECT_EQ(PointAt(inner, 0)->selected + PointAt(inner, 1)->selected + PointAt(inner, 2)->selected, 2);
+    SelectAllShapes(layer(), kDeselect, false);
+
+    // A polygon around the first square only: point selection takes its points, object selection
+    // needs every point of the group.
+    POINT corner[4];
+    for (int i = 0; i < 4; i++) {
+        corner[i] = SurfacePoint(PointAt(inner, i));
+    }
+    const LONG left = std::min({corner[0].x, corner[1].x, corner[2].x, corner[3].x}) - 3;
+    const LONG right = std::max({corner[0].x, corner[1].x, corner[2].x, corner[3].x}) + 3;
+    const LONG top = std::min({corner[0].y, corner[1].y, corner[2].y, corner[3].y}) - 3;
+    const LONG bottom = std::max({corner[0].y, corner[1].y, corner[2].y, corner[3].y}) + 3;
+    const MeshVertex around[] = {Vertex(left, top), Vertex(right, top), Vertex(right, bottom), Vertex(left, bottom)};
+    SelectShapesInPolygon(layer(), around, 4, kSelect, false);
+    EXPECT_TRUE(HasSelectedPoint(inner));
+    EXPECT_FALSE(HasSelectedPointDeep(group->firstChild->next));
+    SelectAllShapes(layer(), kDeselect, false);
+    settings()->pointSelection = 0;
+    SelectShapesInPolygon(layer(), around, 4, kSelect, false);
+    EXPECT_FALSE(AnyShapeSelected()) << "a group needs all its members inside";
+    const MeshVertex everything[] = {Vertex(-5000, -5000), Vertex(5000, -5000), Vertex(5000, 5000), Vertex(-5000, 5000)};
+    SelectShapesInPolygon(layer(), everything, 4, kSelect, false);
+    EXPECT_TRUE(HasSelectedPointDeep(group->firstChild->next));
+    EXPECT_EQ(g_AnchorShape, group);
+
+    layer()->visible = 0;
+    EXPECT_TRUE(AnyShapeSelected()) << "a hidden layer's selection still counts";
+    layer()->visible = 1;
+    g_AnchorShape = nullptr;
+}
+
+TEST_F(EditingTest, SelectingWithTheDrawFlagTogglesTheMarkersOnTheSurface) {
+    // A shown surface with its own device context, the design's origin at its centre.
+    WNDCLASSA kind = {};
+    kind.style = CS_OWNDC;
+    kind.lpfnWndProc = DefWindowProcA;
+    kind.hInstance = GetModuleHandleA(nullptr);
+    kind.lpszClassName = "EditingTestSurface";
+    RegisterClassA(&kind);
+    HWND surface = CreateWindowExA(WS_EX_TOPMOST, kind.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240,
+                                   nullptr, nullptr, kind.hInstance, nullptr);
+    ASSERT_NE(surface, nullptr);
+    HWND previous = CurrentSurface;
+    CurrentSurface = surface;
+    HDC dc = GetDC(surface);
+    SetWindowOrgEx(dc, -160, -120, nullptr);
+    const RECT all = {-160, -120, 160, 120};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    GdiFlush();
+
+    settings()->pointSelection = 1;
+    PlanObject* shape = AddSquare(-10, -10, 20);
+    PathPoint* point = PointAt(shape, 0);
+    const POINT at = SurfacePoint(point);
+    ASSERT_EQ(GetPixel(dc, at.x, at.y), RGB(255, 255, 255));
+    SelectShape(shape, kSelect, true);
+    GdiFlush();
+    EXPECT_EQ(GetPixel(dc, at.x, at.y), RGB(0, 0, 0)) << "the marker is inverted over the point";
+    SelectShape(shape, kLock, true);
+    GdiFlush();
+    EXPECT_NE(GetPixel(dc, at.x, at.y), RGB(255, 255, 255)) << "a locked marker is drawn in its own look";
+    EXPECT_EQ(point->locked, 1);
+    SelectShape(shape, kDeselect, true);
+    GdiFlush();
+    EXPECT_EQ(GetPixel(dc, at.x, at.y), RGB(255, 255, 255)) << "deselecting erases it";
+
+    // Object selection: the box and its handles come and go with the shape's selection.
+    settings()->pointSelection = 0;
+    SelectShape(shape, kSelect, true);
+    GdiFlush();
+    EXPECT_GT(CountMarked(dc), 4 * 49) << "four handles at least";
+    SelectShape(shape, kLock, true);
+    SelectShape(shape, kDeselect, true);
+    GdiFlush();
+    EXPECT_EQ(CountMarked(dc), 0) << "locking redraws in place; deselecting erases all";
+    ReleaseDC(surface, dc);
+    CurrentSurface = previous;
+    DestroyWindow(surface);
+}
+
 TEST_F(EditingTest, TheSummaryKeepsWhatEverySelectedShapeShares) {
     PlanObject* a = AddSquare(0, 0, 4);
     PlanObject* b = AddSquare(9, 0, 4);
@@ -149,6 +292,46 @@ TEST_F(EditingTest, TheSummaryKeepsWhatEverySelectedShapeShares) {
     EXPECT_EQ(summary.lineColourApplies, 1);
     EXPECT_EQ(summary.lineStyleApplies, 1);
     EXPECT_EQ(summary.fillColourApplies, 0) << "one channel differs";
+}
+
+TEST_F(EditingTest, TheElevationSummaryMergesOutermostGroupsWhileItsPaneShows) {
+    // A frame with a shown elevation pane (child 84).
+    HWND frame = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    HWND pane = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 5, 5, frame,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(84)), nullptr, nullptr);
+    ShowWindow(frame, SW_SHOWNA);
+    g_Workshop.frameWindow = frame;
+    PlanObject* low = AddSquare(0, 0, 4);
+    PlanObject* raised = AddShape({20, -12, 0, 24, -12, 0, 24, -12, 4}, true);
+    PlanObject* member = AddShape({40, -12, 0, 44, -12, 0, 44, -12, 4}, true);
+    Group({member, AddSquare(50, 0, 4)});
+    struct Case {
+        std::vector<const PlanObject*> shapes;
+        uint8_t same;
+    };
+    const Case cases[] = {
+        {{raised, raised}, 1},
+        {{raised, low}, 0},
+        {{low, member}, 1}, // the member counts with its group, which reaches the floor
+    };
+    for (const Case& c : cases) {
+        PropertyMask summary = {1, 1, 0.0f};
+        for (const PlanObject* shape : c.shapes) {
+            MergeShapeElevation(&summary, shape);
+        }
+        EXPECT_EQ(summary.first, 0);
+        EXPECT_EQ(summary.same, c.same);
+    }
+    PropertyMask first = {1, 1, 0.0f};
+    MergeShapeElevation(&first, raised);
+    EXPECT_GT(first.elevation, 0.0f) << "a shape above the floor";
+    ShowWindow(pane, SW_HIDE);
+    PropertyMask hidden = {1, 1, 7.0f};
+    MergeShapeElevation(&hidden, raised);
+    EXPECT_EQ(hidden.first, 1) << "nothing merges while the pane is hidden";
+    EXPECT_FLOAT_EQ(hidden.elevation, 7.0f);
+    g_Workshop.frameWindow = nullptr;
+    DestroyWindow(frame);
 }
 
 TEST_F(EditingTest, ShapeTransformsChangeSelectedUnlockedPointsInTheDrawingPlane) {
@@ -182,6 +365,115 @@ TEST_F(EditingTest, ShapeTransformsChangeSelectedUnlockedPointsInTheDrawingPlane
     EXPECT_FLOAT_EQ(PointAt(shape, 1)->x, 10.0f) << "(0, 20) sheared by (5, 0) at v 10";
     EXPECT_FLOAT_EQ(PointAt(shape, 1)->y, 20.0f);
     EXPECT_TRUE(DesignChangedFlag);
+}
+
+TEST_F(EditingTest, PointRecordTransformsChangeAScratchPointInTheDrawingPlane) {
+    struct Case {
+        const char* what;
+        int16_t plane;
+        void (*transform)(PathPoint*, uint32_t, const PointTransformParams*);
+        uint32_t flags;
+        PointTransformParams params;
+        float expected[3];       // x, y, z of the point (2, 4, 6)
+        float tangentB[3];       // its curveB, (1, 1, 1) before
+    };
+    const Case cases[] = {
+        {"move", kFrontPlane, MovePointRecord, 0, {0, 0, 0, 3, 5, 9}, {5, 9, 6}, {1, 1, 1}},
+        {"move along the larger amount", kFrontPlane, MovePointRecord, kTransformConstrained, {0, 0, 0, 3, 5, 9},
+         {2, 9, 6}, {1, 1, 1}},
+        {"move on a tie: vertical", kFloorPlane, MovePointRecord, kTransformConstrained, {0, 0, 0, 4, 0, 4},
+         {2, 4, 10}, {1, 1, 1}},
+        {"proportional scale takes the horizontal factor", kFloorPlane, ScaleShapePoint, kTransformConstrained,
+         {1, 0, 1, 3, 0, 7}, {6, 4, 18}, {3, 1, 3}},
+        {"scale by 1 and 1 draws the point as it is", kFloorPlane, ScaleShapePoint, 0, {1, 0, 1, 1, 0, 1}, {2, 4, 6},
+         {1, 1, 1}},
+        {"skew", kFrontPlane, SkewPointRecord, 0, {0, 2, 0, 5, 2, 0}, {12, 4, 6}, {3.5f, 1, 1}},
+        {"rotate by 0", kFrontPlane, RotateShapePoint, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5f, 0.5f}, {2, 4, 6},
+         {1, 1, 1}},
+        {"rotate by a whole turn's difference", kFrontPlane, RotateShapePoint, 0,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, -3.0f, 3.28318531f}, {2, 4, 6}, {1, 1, 1}},
+        {"an unselected point with the eligible-only flag", kFrontPlane, MovePointRecord, kTransformEligibleOnly,
+         {0, 0, 0, 3, 5, 9}, {2, 4, 6}, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        settings()->drawingPlane = c.plane;
+        PathPoint point = {};
+        point.x = 2;
+        point.y = 4;
+        point.z = 6;
+        for (int i = 0; i < 3; i++) {
+            point.curveB[i] = 1.0f;
+        }
+        c.transform(&point, c.flags, &c.params);
+        EXPECT_NEAR(point.x, c.expected[0], 1e-4) << c.what;
+        EXPECT_NEAR(point.y, c.expected[1], 1e-4) << c.what;
+        EXPECT_NEAR(point.z, c.expected[2], 1e-4) << c.what;
+        for (int i = 0; i < 3; i++) {
+            EXPECT_NEAR(point.curveB[i], c.tangentB[i], 1e-4) << c.what << " tangent " << i;
+        }
+    }
+}
+
+TEST_F(EditingTest, PlacementsCentreInTheGridBoxAndRestOnTheFloor) {
+    settings()->drawingPlane = kFloorPlane;
+    PlanObject* shape = AddShape({100, -30, 50, 140, -30, 50, 140, -30, 90}, true);
+    SelectAll(shape);
+    float box[4];
+    CenterShapesInGridBounds(true, box);
+    const float* g = settings()->workspaceBounds;
+    float b[6];
+    ResetExtentBox(b);
+    GetLayersBounds(layer(), true, b, false);
+    EXPECT_NEAR((b[1] + b[4]) / 2, static_cast<int>(g[1] + 0.5f) + (static_cast<int>(g[4] + 0.5f) - static_cast<int>(g[1] + 0.5f)) / 2, 0.01);
+    EXPECT_FLOAT_EQ(shape->firstPoint->y, -30.0f) << "the floor plane keeps heights";
+    EXPECT_LT(box[0], box[2]) << "the new view bounds come back";
+
+    // Lowest point at y = 12 (y grows downwards): up by 12.
+    for (PathPoint* p = shape->firstPoint; p; p = p->next) {
+        p->y = p == shape->firstPoint ? 12.0f : 2.0f;
+    }
+    UpdateObjectBounds(shape, false, false);
+    RestShapesOnFloor(true, box);
+    EXPECT_FLOAT_EQ(shape->firstPoint->y, 0.0f);
+    EXPECT_FLOAT_EQ(PointAt(shape, 1)->y, -10.0f);
+    EXPECT_EQ(settings()->drawingPlane, kFloorPlane) << "the plane is put back";
+}
+
+TEST_F(EditingTest, FittingTheViewCentresOnTheDetectableShapes) {
+    g_Camera.PerspectiveView = false;
+    const float zoom = settings()->zoom;
+    PlanObject* hidden = AddSquare(0, 0, 40);
+    hidden->firstPoint->detectable = 0;
+    FitViewToShapes(true);
+    EXPECT_FLOAT_EQ(g_Camera.RotationOrigin[0], 0.0f);
+    EXPECT_FLOAT_EQ(g_Camera.RotationOrigin[1], settings()->workspaceBounds[0] / 6.0f) << "no detectable shape";
+    EXPECT_FLOAT_EQ(settings()->zoom, zoom);
+
+    AddSquare(100, 20, 40);
+    FitViewToShapes(false);
+    EXPECT_FLOAT_EQ(g_Camera.RotationOrigin[0], 120.0f * zoom);
+    EXPECT_FLOAT_EQ(g_Camera.RotationOrigin[2], 40.0f * zoom);
+}
+
+TEST_F(EditingTest, FacingsAreThoseOfTheStartOrientationWhateverTheView) {
+    g_Camera.ViewTilt = 90.0f;
+    g_Camera.ViewTurn = 0.0f;
+    g_Camera.PerspectiveView = true;
+    PlanObject* solid = AddShape({0, 0, 0, 10, 0, 0, 10, 0, 10, 0, -10, 0, 10, -10, 0, 10, -10, 10}, true, 2);
+    solid->capped = 1;
+    solid->facing = 0;
+    RecomputeFacings(layer());
+    EXPECT_NE(solid->facing, 0);
+    const int16_t reference = solid->facing;
+    EXPECT_FLOAT_EQ(g_Camera.ViewTilt, 90.0f) << "the view is put back";
+    EXPECT_TRUE(g_Camera.PerspectiveView);
+    solid->facing = 0;
+    g_Camera.ViewTilt = 20.0f;
+    g_Camera.ViewTurn = 330.0f;
+    g_Camera.PerspectiveView = false;
+    SetupViewRotation();
+    UpdateShapeFacing(solid);
+    EXPECT_EQ(solid->facing, reference);
 }
 
 TEST_F(EditingTest, GridRoundingTakesHalfwayPointsDown) {

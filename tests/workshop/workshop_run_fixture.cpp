@@ -97,6 +97,13 @@ void WorkshopRunTest::Command(int id, LPARAM lParam) {
     PumpMessagesUntilIdle(20, 2000);
 }
 
+void WorkshopRunTest::Post(std::initializer_list<int> ids) {
+    for (int id : ids) {
+        PostMessageA(frame_, WM_COMMAND, id, 0);
+    }
+    PumpMessagesUntilIdle(20, 5000);
+}
+
 workshop::PlanObject* WorkshopRunTest::AddSquare(float x, float z, float side, bool selected) {
     const RGB16 colour = {0x0000, 0x4040, 0x8888};
     workshop::PlanObject* shape = CreateShape(kShapeClosedPath, 1, 1, &colour, &colour, 1.0f, 6, nullptr,

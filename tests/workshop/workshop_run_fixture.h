@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,9 @@ class WorkshopRunTest : public testing::Test {
 
     // Sends a command to the frame as a menu would, and lets the frame's messages run.
     void Command(int id, LPARAM lParam = 0);
+
+    // Posts the commands to the frame in order, as menus and keys would, and lets them all run.
+    void Post(std::initializer_list<int> ids);
 
     // A closed square of the floor on the current design's current layer, selected or not.
     workshop::PlanObject* AddSquare(float x, float z, float side, bool selected);

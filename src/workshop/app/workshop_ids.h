@@ -238,3 +238,17 @@
 #define IDD_WS_EXTRUDE                    1041
 #define IDC_WS_EXTRUDE_SEGMENTS           10
 #define IDC_WS_EXTRUDE_SPACING            11
+
+// Dialogs of the Edit menu's other commands and their controls.
+#define IDD_WS_DUPLICATE_PROPERTIES       1000
+#define IDC_WS_DUPLICATE_HORIZONTAL       8
+#define IDC_WS_DUPLICATE_VERTICAL         9
+#define IDC_WS_DUPLICATE_COUNT            11
+#define IDD_WS_ROTATE                     505
+#define IDC_WS_ROTATE_ANGLE               3
+#define IDC_WS_ROTATE_DEGREES             6
+#define IDC_WS_ROTATE_RADIANS             7
+#define IDD_WS_CURVE_TENSION              "CURVE_TENSION"
+#define IDC_WS_TENSION_VALUE              6
+#define IDC_WS_TENSION_SPIN               7
+#define IDC_WS_TENSION_STRAIGHTEN         10

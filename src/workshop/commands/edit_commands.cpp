@@ -9,6 +9,7 @@
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/commands/dispatcher.h"
+#include "workshop/commands/edit_dialogs.h"
 #include "workshop/commands/solid_dialogs.h"
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/edit/alignment.h"
@@ -184,20 +185,11 @@ void RunSolidDialog(const CommandContext& c) {
     }
 }
 
-// Turns the selection about the centre of its box in the drawing plane.
+// Turns the selection about the centre of its box in the drawing plane: one undo step.
 void RotateSelection(Layer* first, float angle, const char* caption) {
-    float box[6];
-    ResetExtentBox(box);
-    GetLayersBounds(first, true, box, false);
-    if (box[1] > box[4]) {
+    if (!RotateSelectionAboutCentre(first, angle)) {
         return;
     }
-    ShapeCommandParams turn = {};
-    turn.angle = angle;
-    turn.originX = box[1] + (box[4] - box[1]) / 2.0f;
-    turn.originY = box[0] + (box[3] - box[0]) / 2.0f;
-    turn.originZ = box[2] + (box[5] - box[2]) / 2.0f;
-    ApplyOperationToSelection(first, true, kOpRotate, &turn);
     RedrawDesign();
     PushCommandUndo(caption, true);
 }
@@ -300,6 +292,20 @@ CommandResult HandleEditCommand(const CommandContext& c) {
     case IDM_WS_REVOLVE:
     case IDM_WS_EXTRUDE:
         RunSolidDialog(c);
+        return CommandResult::Handled;
+    case IDM_WS_DUPLICATE_PROPERTIES:
+        DialogBoxParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_WS_DUPLICATE_PROPERTIES), c.frame,
+                        DuplicatePropertiesDialogProc, 0);
+        return CommandResult::Handled;
+    case IDM_WS_ROTATE:
+        if (RequireSelection(c.frame)) {
+            DialogBoxParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_WS_ROTATE), c.frame, RotateDialogProc,
+                            CurrentToolId);
+            UpdateObjectPanes(1);
+        }
+        return CommandResult::Handled;
+    case IDM_WS_CURVE_TENSION:
+        DialogBoxParamA(g_App.resourceModule, IDD_WS_CURVE_TENSION, c.frame, CurveTensionDialogProc, 0);
         return CommandResult::Handled;
     case IDM_WS_ALIGN_GRID_TOP_LEFT:
     case IDM_WS_ALIGN_GRID_TOP_RIGHT:

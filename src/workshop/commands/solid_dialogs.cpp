@@ -35,31 +35,6 @@ void Complain(HWND owner, const char* text) {
     ShowMessageBox(owner, GetLocalizedString(text), g_Workshop.AppCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
-void CentreOnScreen(HWND dialog) {
-    RECT r;
-    GetWindowRect(dialog, &r);
-    const int w = r.right - r.left;
-    const int h = r.bottom - r.top;
-    SetWindowPos(dialog, nullptr, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2, 0,
-                 0, SWP_NOSIZE | SWP_NOZORDER);
-}
-
-// OK ends the dialog with 1 once `accept` took the values (a refused value keeps it open); Cancel
-// ends it with 0.
-INT_PTR AnswerOkOrCancel(HWND dialog, WPARAM wParam, bool (*accept)(HWND)) {
-    if (LOWORD(wParam) == IDOK) {
-        if (accept(dialog)) {
-            EndDialog(dialog, 1);
-        }
-        return TRUE;
-    }
-    if (LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, 0);
-        return TRUE;
-    }
-    return FALSE;
-}
-
 bool ExtrudeOk(HWND dialog) {
     const int32_t count = static_cast<int32_t>(GetDlgItemInt(dialog, IDC_WS_EXTRUDE_SEGMENTS, nullptr, TRUE));
     const float spacing = ReadDialogLength(dialog, IDC_WS_EXTRUDE_SPACING);
@@ -93,6 +68,29 @@ bool RevolveOk(HWND dialog) {
 }
 
 } // namespace
+
+void CentreOnScreen(HWND dialog) {
+    RECT r;
+    GetWindowRect(dialog, &r);
+    const int w = r.right - r.left;
+    const int h = r.bottom - r.top;
+    SetWindowPos(dialog, nullptr, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2, 0,
+                 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+INT_PTR AnswerOkOrCancel(HWND dialog, WPARAM wParam, bool (*accept)(HWND)) {
+    if (LOWORD(wParam) == IDOK) {
+        if (accept(dialog)) {
+            EndDialog(dialog, 1);
+        }
+        return TRUE;
+    }
+    if (LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, 0);
+        return TRUE;
+    }
+    return FALSE;
+}
 
 bool RevolveSelection(float angle, float radius) {
     Document* doc = CurrentDocument;

@@ -7,6 +7,11 @@
 
 namespace workshop {
 
+// Shared by the workshop's modal dialogs: centring at WM_INITDIALOG; OK ends the dialog with 1
+// once `accept` took the values (a refused value keeps it open), Cancel ends it with 0.
+void CentreOnScreen(HWND dialog);
+INT_PTR AnswerOkOrCancel(HWND dialog, WPARAM wParam, bool (*accept)(HWND));
+
 INT_PTR CALLBACK RevolveDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK ExtrudeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -34,6 +34,7 @@ namespace {
 
 constexpr float kLargestFitZoom = 10.0f;
 constexpr float kSmallestFitZoom = 0.01f;
+constexpr float kLargestPreviewZoom = 50.0f;   // the object previews, which ignore detection
 
 struct CameraCommand {
     int view;
@@ -98,7 +99,7 @@ void RunCameraCommand(HWND frame, const CameraCommand& command, bool camera) {
     RepaintFrameChild(kToggleStripId);
     FreeRenderMeshes();
     RepaintFrameChild(kGridPlanesStripId);
-    ZoomToFitDesign(true);
+    FitViewToShapes(true);
     Send(frame, IDM_WS_RESET_SCROLL);
 }
 
@@ -124,7 +125,7 @@ void ResetView(HWND frame, DesignSettings* s) {
     ApplyRotationElevation();
     Send(frame, g_Camera.PerspectiveView || IsTwoDView() ? IDM_WS_PERSPECTIVE : IDM_WS_ORTHOGRAPHIC);
     ResetScrollPositions();
-    ZoomToFitDesign(true);
+    FitViewToShapes(true);
     RepaintFrameChild(kBottomStripId);
 }
 
@@ -225,39 +226,91 @@ void ApplyRotationElevation() {
     }
 }
 
-void ZoomToFitDesign(bool fit) {
+namespace {
+
+// The box of the shapes a fit considers: the top-level shapes of the visible layers that have no
+// undetectable point, only the selected ones when any of them is selected. False without one.
+bool FitBox(const Document* doc, float box[6]) {
+    bool any = false;
+    bool selected = false;
+    for (const Layer* layer = doc->FirstLayer; layer; layer = layer->next) {
+        for (const PlanObject* shape = layer->visible ? layer->firstShape : nullptr; shape; shape = shape->next) {
+            if (!HasUndetectablePoint(shape)) {
+                any = true;
+                selected = selected || HasSelectedPointDeep(shape);
+            }
+        }
+    }
+    ResetExtentBox(box);
+    for (const Layer* layer = doc->FirstLayer; layer; layer = layer->next) {
+        for (const PlanObject* shape = layer->visible ? layer->firstShape : nullptr; shape; shape = shape->next) {
+            if (!HasUndetectablePoint(shape) && (!selected || HasSelectedPointDeep(shape))) {
+                ExtendBoundsByShape(shape, selected, box, false);
+            }
+        }
+    }
+    return any;
+}
+
+bool IsFixedTwoDView(int16_t view) {
+    return view >= kViewTop && view <= kViewBack;
+}
+
+} // namespace
+
+void FitViewToShapes(bool zoomToo) {
     DesignSettings* s = CurrentSettings();
-    HWND surface = CurrentSurface;
-    if (!s || !CurrentDocument) {
+    const Document* doc = CurrentDocument;
+    if (!s || !doc) {
         return;
     }
     float box[6];
-    ResetExtentBox(box);
-    GetLayersBounds(CurrentDocument->FirstLayer, false, box, false);
-    if (!fit || !IsTwoDView() || box[1] > box[4] || !surface) {
-        return;
-    }
-    float width = box[4] - box[1];
-    float height = box[5] - box[2];
+    const bool found = FitBox(doc, box);
     const int16_t view = GetCurrentViewId();
-    if (view == kViewLeft || view == kViewRight) {
-        width = box[5] - box[2];
-        height = box[3] - box[0];
-    } else if (view == kViewFront || view == kViewBack) {
-        height = box[3] - box[0];
+    if (found && zoomToo && IsFixedTwoDView(view)) {
+        // box: min y, min x, min z, max y, max x, max z
+        float width = box[4] - box[1];
+        float height = box[5] - box[2];
+        if (view == kViewLeft || view == kViewRight) {
+            width = box[5] - box[2];
+            height = box[3] - box[0];
+        } else if (view == kViewFront || view == kViewBack) {
+            height = box[3] - box[0];
+        }
+        const float margin = g_IgnoreDetection ? 1.05f : 1.25f;
+        width *= margin;
+        height *= margin;
+        RECT client = {};
+        if (CurrentSurface) {
+            GetClientRect(CurrentSurface, &client);
+        }
+        float clientWidth = static_cast<float>(client.right);
+        float clientHeight = static_cast<float>(client.bottom);
+        if (g_IgnoreDetection) {
+            clientWidth = clientHeight = clientWidth < clientHeight ? clientWidth : clientHeight;
+        }
+        const float largest = g_IgnoreDetection ? kLargestPreviewZoom : kLargestFitZoom;
+        float zoom = largest;
+        if (width > 0.0f) {
+            zoom = clientWidth / width;
+        }
+        if (height > 0.0f && clientHeight / height < zoom) {
+            zoom = clientHeight / height;
+        }
+        s->zoom = zoom < kSmallestFitZoom ? kSmallestFitZoom : (zoom > largest ? largest : zoom);
     }
-    width *= 1.25f;
-    height *= 1.25f;
-    RECT client;
-    GetClientRect(surface, &client);
-    float zoom = kLargestFitZoom;
-    if (width > 0.0f) {
-        zoom = static_cast<float>(client.right) / width;
+    if (found) {
+        FitBox(doc, box);
+        g_Camera.RotationOrigin[0] = ScaleFloatByPrintScale(box[1] + (box[4] - box[1]) / 2.0f);
+        g_Camera.RotationOrigin[1] = ScaleFloatByPrintScale(box[0] + (box[3] - box[0]) / 2.0f);
+        g_Camera.RotationOrigin[2] = ScaleFloatByPrintScale(box[2] + (box[5] - box[2]) / 2.0f);
+    } else {
+        g_Camera.RotationOrigin[0] = 0.0f;
+        g_Camera.RotationOrigin[1] = s->workspaceBounds[0] / (g_Camera.PerspectiveView ? 4.0f : 6.0f);
+        g_Camera.RotationOrigin[2] = 0.0f;
     }
-    if (height > 0.0f && static_cast<float>(client.bottom) / height < zoom) {
-        zoom = static_cast<float>(client.bottom) / height;
-    }
-    s->zoom = zoom < kSmallestFitZoom ? kSmallestFitZoom : (zoom > kLargestFitZoom ? kLargestFitZoom : zoom);
+    s->rotationElevation = -DisplayUnitsToPlan(g_Camera.RotationOrigin[1], s, false);
+    InvalidateDesignView();
 }
 
 CommandResult HandleViewCommand(const CommandContext& c) {
@@ -462,7 +515,7 @@ CommandResult HandleViewCommand(const CommandContext& c) {
         return CommandResult::Handled;
     case IDM_WS_FIT_VIEW:
         FreeRenderMeshes();
-        ZoomToFitDesign(true);
+        FitViewToShapes(true);
         Send(frame, IDM_WS_RESET_SCROLL);
         return CommandResult::Handled;
     case IDM_WS_ABOUT:

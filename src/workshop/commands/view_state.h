@@ -22,8 +22,10 @@ void ResetScrollPositions();
 // The rotation origin's height from the design's rotation elevation.
 void ApplyRotationElevation();
 
-// Recomputes the extents of the visible shapes; in one of the six 2D views with `fit`, the zoom
-// that fits them with a quarter to spare (0.01..10).
-void ZoomToFitDesign(bool fit);
+// Fits the view to the shapes of the visible layers that have no undetectable point (the selected
+// ones when any is selected): in one of the six 2D views with `zoomToo`, the zoom that shows them
+// with a quarter to spare (0.01..10); then the view centre (and the rotation elevation) at their
+// box's centre, or without shapes at a fixed height over the floor. Redraws the design view.
+void FitViewToShapes(bool zoomToo);
 
 } // namespace workshop

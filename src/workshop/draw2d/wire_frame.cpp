@@ -8,6 +8,7 @@
 #include "core/geometry/curves.h"
 #include "core/view/view_projection.h"
 #include "workshop/app/workshop_state.h"
+#include "workshop/edit/point_transforms.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/records.h"
@@ -113,22 +114,34 @@ void DrawSegment(HDC dc, const PathPoint& a, const float* tangentA, const PathPo
     }
 }
 
-void DrawRowSegment(HDC dc, const PathPoint* a, const PathPoint* b) {
+// The transform tools' preview: the draw mode's preview bit and its record (none: as they are).
+struct Preview {
+    uint32_t mode;
+    const PointTransformParams* params;
+};
+
+// A copy of the point as the preview shows it, so that the points themselves never change.
+PathPoint Previewed(const PathPoint* p, const Preview& preview) {
+    PathPoint copy = *p;
+    ApplyPreviewTransform(&copy, preview.mode, preview.params);
+    return copy;
+}
+
+void DrawRowSegment(HDC dc, const PathPoint* a, const PathPoint* b, const Preview& preview) {
     if (!a || !b || a->segmentKind == kRowEndPoint) {
         return;
     }
-    // Copies, so that a preview transform never changes the points themselves.
-    const PathPoint from = *a;
-    const PathPoint to = *b;
+    const PathPoint from = Previewed(a, preview);
+    const PathPoint to = Previewed(b, preview);
     DrawSegment(dc, from, from.curveB, to, to.curveA, false);
 }
 
-void DrawCrossSegment(HDC dc, const PathPoint* a, const PathPoint* b) {
+void DrawCrossSegment(HDC dc, const PathPoint* a, const PathPoint* b, const Preview& preview) {
     if (!a || !b) {
         return;
     }
-    const PathPoint from = *a;
-    const PathPoint to = *b;
+    const PathPoint from = Previewed(a, preview);
+    const PathPoint to = Previewed(b, preview);
     DrawSegment(dc, from, from.curveC, to, to.curveC, true);
 }
 
@@ -145,7 +158,7 @@ void DrawPointDisc(HDC dc, float x, float y, float z, int radius) {
             static_cast<int>(cy + radius));
 }
 
-void DrawPointHandles(HDC dc, const PlanObject* shape) {
+void DrawPointHandles(HDC dc, const PlanObject* shape, const Preview& preview) {
     const DesignSettings* s = CurrentSettings();
     if (!s || g_WireFrame.drawingProfileUnderlay || !shape) {
         return;
@@ -156,7 +169,8 @@ void DrawPointHandles(HDC dc, const PlanObject* shape) {
     HGDIOBJ oldPen = SelectObject(dc, pen);
     HGDIOBJ oldBrush = SelectObject(dc, brush);
     for (const PathPoint* p = shape->firstPoint; p && p->segmentKind != kRowEndPoint; p = p->next) {
-        DrawPointDisc(dc, p->x, p->y, p->z, s->pointHandles + 1);
+        const PathPoint at = Previewed(p, preview);
+        DrawPointDisc(dc, at.x, at.y, at.z, s->pointHandles + 1);
     }
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
@@ -164,7 +178,7 @@ void DrawPointHandles(HDC dc, const PlanObject* shape) {
     DeleteObject(brush);
 }
 
-void DrawOutline(HDC dc, const PlanObject* shape) {
+void DrawOutline(HDC dc, const PlanObject* shape, const Preview& preview) {
     std::vector<const PathPoint*> points;
     for (const PathPoint* p = shape->firstPoint; p; p = p->next) {
         points.push_back(p);
@@ -175,10 +189,10 @@ void DrawOutline(HDC dc, const PlanObject* shape) {
     const int rows = shape->pointRows > 1 ? shape->pointRows : 1;
     if (rows == 1) {
         for (size_t i = 0; i + 1 < points.size(); i++) {
-            DrawRowSegment(dc, points[i], points[i + 1]);
+            DrawRowSegment(dc, points[i], points[i + 1], preview);
         }
         if (shape->closed) {
-            DrawRowSegment(dc, points.back(), points.front());
+            DrawRowSegment(dc, points.back(), points.front(), preview);
         }
         return;
     }
@@ -190,18 +204,18 @@ void DrawOutline(HDC dc, const PlanObject* shape) {
     for (size_t k = 0; k + 1 < static_cast<size_t>(rows); k++) {
         for (size_t c = 1; c < perRow; c++) {
             if (k == 0) {
-                DrawRowSegment(dc, at(k, c - 1), at(k, c));
+                DrawRowSegment(dc, at(k, c - 1), at(k, c), preview);
             }
-            DrawRowSegment(dc, at(k + 1, c - 1), at(k + 1, c));
-            DrawCrossSegment(dc, at(k, c - 1), at(k + 1, c - 1));
+            DrawRowSegment(dc, at(k + 1, c - 1), at(k + 1, c), preview);
+            DrawCrossSegment(dc, at(k, c - 1), at(k + 1, c - 1), preview);
         }
         if (shape->closed) {
             if (k == 0) {
-                DrawRowSegment(dc, at(k, perRow - 1), at(k, 0));
+                DrawRowSegment(dc, at(k, perRow - 1), at(k, 0), preview);
             }
-            DrawRowSegment(dc, at(k + 1, perRow - 1), at(k + 1, 0));
+            DrawRowSegment(dc, at(k + 1, perRow - 1), at(k + 1, 0), preview);
         }
-        DrawCrossSegment(dc, at(k, perRow - 1), at(k + 1, perRow - 1));
+        DrawCrossSegment(dc, at(k, perRow - 1), at(k + 1, perRow - 1), preview);
     }
 }
 
@@ -447,9 +461,9 @@ void DrawShape(HDC dc, PlanObject* shape, const RECT* clip, uint32_t mode, const
         HGDIOBJ oldPen = pen ? SelectObject(target, pen) : nullptr;
         SetBkMode(target, TRANSPARENT);
         if (s->pointSelection && s->pointHandles > 0) {
-            DrawPointHandles(target, shape);
+            DrawPointHandles(target, shape, Preview{mode, preview});
         }
-        DrawOutline(target, shape);
+        DrawOutline(target, shape, Preview{mode, preview});
         if (pen) {
             SelectObject(target, oldPen);
             DeleteObject(pen);

@@ -7,6 +7,7 @@
 
 #include "core/base/memory.h"
 #include "workshop/edit/list_operations.h"
+#include "workshop/edit/point_transforms.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/operations.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr float kPi = 3.14159265358979f;
 constexpr double kQuarterTolerance = 1e-5;
 
 float Clamped(float c) {
@@ -107,10 +107,6 @@ void FinishExtrusion(PlanObject* shape) {
     MeasureRowPaths(shape);
 }
 
-float ReducedAngle(float a) {
-    return a > kPi ? a - 2.0f * kPi : a;
-}
-
 } // namespace
 
 void LeastSpreadPlane(const PathPoint* a, const PathPoint* b, const PathPoint* c, int* first, int* second) {
@@ -169,34 +165,6 @@ bool ComputeExtrusionVector(float depth, const PathPoint* p0, const PathPoint* p
         vector[i] = n[i] / m * s;
     }
     return true;
-}
-
-void RotateShapePoint(PathPoint* point, int flags, const PointTransformParams* params) {
-    const DesignSettings* s = CurrentSettings();
-    if (!point || !params || !s) {
-        return;
-    }
-    const float angle = ReducedAngle(params->angle) - ReducedAngle(params->startAngle);
-    if (angle == 0.0f) {
-        return;
-    }
-    if ((flags & 0x100) && !(point->selected && (!point->locked || g_IgnoreDetection))) {
-        return;
-    }
-    int h = 0;
-    int v = 2;
-    PlaneAxisIndices(s->drawingPlane, &h, &v);
-    float position[3] = {point->x, point->y, point->z};
-    const float centre[3] = {params->centreX, params->centreY, params->centreZ};
-    RotatePointAbout(&position[h], &position[v], centre[h], centre[v], angle);
-    point->x = position[0];
-    point->y = position[1];
-    point->z = position[2];
-    for (float* tangent : {point->curveA, point->curveB}) {
-        if (tangent[h] != 0.0f || tangent[v] != 0.0f) {
-            RotatePointAbout(&tangent[h], &tangent[v], 0.0f, 0.0f, angle);
-        }
-    }
 }
 
 void RevolveShape(PlanObject* shape, PointTransformParams* params) {

@@ -41,8 +41,4 @@ void ExtrudeShape(PlanObject* shape, float spacing, int32_t count);
 // One row `depth` along the drawing plane's depth axis.
 void ExtrudeShapeOnce(PlanObject* shape, float depth);
 
-// Turns a whole point record (position and tangents) by angle - startAngle about the centre in the
-// drawing plane; with flag 0x100 only an eligible point (selected, unlocked).
-void RotateShapePoint(PathPoint* point, int flags, const PointTransformParams* params);
-
 } // namespace workshop

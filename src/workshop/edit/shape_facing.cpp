@@ -8,6 +8,9 @@ namespace workshop {
 
 namespace {
 
+constexpr float kReferenceTilt = 20.0f;
+constexpr float kReferenceTurn = 330.0f;
+
 // The z component of (p1 - p0) x (p2 - p0) for three (x, y) pairs.
 float NormalZ(const float p0[2], const float p1[2], const float p2[2]) {
     return (p1[0] - p0[0]) * (p2[1] - p0[1]) - (p1[1] - p0[1]) * (p2[0] - p0[0]);
@@ -58,6 +61,33 @@ void UpdateShapeFacing(PlanObject* shape) {
     for (PlanObject* member = shape->firstChild; member; member = member->next) {
         UpdateShapeFacing(member);
     }
+}
+
+void RecomputeLayerFacings(Layer* layer) {
+    if (!layer || !layer->visible) {
+        return;
+    }
+    for (PlanObject* shape = layer->firstShape; shape; shape = shape->next) {
+        UpdateShapeFacing(shape);
+    }
+}
+
+void RecomputeFacings(Layer* first) {
+    // The facings are those seen from the start orientation, whatever view the user looks through.
+    const float tilt = g_Camera.ViewTilt;
+    const float turn = g_Camera.ViewTurn;
+    const bool perspective = g_Camera.PerspectiveView;
+    g_Camera.ViewTilt = kReferenceTilt;
+    g_Camera.ViewTurn = kReferenceTurn;
+    g_Camera.PerspectiveView = false;
+    SetupViewRotation();
+    for (Layer* layer = first; layer; layer = layer->next) {
+        RecomputeLayerFacings(layer);
+    }
+    g_Camera.ViewTilt = tilt;
+    g_Camera.ViewTurn = turn;
+    g_Camera.PerspectiveView = perspective;
+    SetupViewRotation();
 }
 
 } // namespace workshop

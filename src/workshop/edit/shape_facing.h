@@ -4,6 +4,7 @@
 
 namespace workshop {
 
+struct Layer;
 struct PlanObject;
 
 // From the first three points as they lie: +1 (true) unless they turn with a positive z of their
@@ -14,5 +15,10 @@ bool ComputeShapeFacing(PlanObject* shape, bool markNegative);
 // For a closed, capped solid of two or more rows: the facing of its first three points as the
 // current view turns them; then the same for every member.
 void UpdateShapeFacing(PlanObject* shape);
+
+// UpdateShapeFacing on every top-level shape of a visible layer / of every layer of the chain, as
+// seen from the start orientation (tilt 20, turn 330, no perspective); the view is put back.
+void RecomputeLayerFacings(Layer* layer);
+void RecomputeFacings(Layer* first);
 
 } // namespace workshop

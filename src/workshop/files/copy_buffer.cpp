@@ -5,6 +5,7 @@
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/draw2d/wire_frame.h"
+#include "workshop/edit/placement.h"
 #include "workshop/files/object_files.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
@@ -22,30 +23,6 @@ float g_PasteOffset = 0.0f;
 namespace {
 
 constexpr float kPasteStep = 12.0f;
-
-// Moves the selection so that the centre of its box lies at the centre of the grid box.
-void CentreSelectionInGridBounds(Layer* first, const DesignSettings* s) {
-    float box[6];
-    ResetExtentBox(box);
-    GetSelectionBounds(first, true, box, false);
-    if (box[1] > box[4]) {
-        return;
-    }
-    const float* b = s->workspaceBounds;
-    ShapeCommandParams move = {};
-    move.moveX = (b[1] + b[4]) / 2.0f - (box[1] + box[4]) / 2.0f;
-    move.moveY = (b[0] + b[3]) / 2.0f - (box[0] + box[3]) / 2.0f;
-    move.moveZ = (b[2] + b[5]) / 2.0f - (box[2] + box[5]) / 2.0f;
-    // The move works in the drawing plane: once in the floor plane, once in the front plane for y.
-    DesignSettings* settings = CurrentSettings();
-    const int16_t plane = settings->drawingPlane;
-    settings->drawingPlane = kFloorPlane;
-    ApplyOperationToSelection(first, true, kOpMove, &move);
-    settings->drawingPlane = kFrontPlane;
-    move.moveX = 0.0f;
-    ApplyOperationToSelection(first, true, kOpMove, &move);
-    settings->drawingPlane = plane;
-}
 
 } // namespace
 
@@ -95,7 +72,8 @@ void PasteFromClipboardBuffer() {
     g_Stream.ClipboardPosition = 0;
     g_Stream.EndOfData = false;
     DeleteEmptyGroups();
-    CentreSelectionInGridBounds(doc->FirstLayer, s);
+    float pasted[4];
+    CenterShapesInGridBounds(true, pasted);
     const float d = g_PasteOffset;
     ShapeCommandParams offset = {};
     switch (s->drawingPlane) {

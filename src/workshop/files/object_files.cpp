@@ -583,6 +583,12 @@ void WriteObjectRecords() {
     g_Stream.WriteVersion = keptVersion;
 }
 
+int32_t ExpectedObjectFileBytes() {
+    // Room for the file at once: a large object is not copied over and over as its file grows.
+    const int64_t expected = CountDesignPoints() * kFullPoint + kSettingsSize + kRoomBesidePoints;
+    return static_cast<int32_t>(std::min<int64_t>(expected, INT32_MAX));
+}
+
 bool SaveObjectFile(const char* path, bool keepPalette) {
     if (!CurrentDocument || !path || !path[0]) {
         return false;
@@ -590,10 +596,7 @@ bool SaveObjectFile(const char* path, bool keepPalette) {
     const float zoom = CurrentSettings() ? CurrentSettings()->zoom : 1.0f;
     g_ObjectFiles.resolvePalettes = !keepPalette;
     g_ObjectFiles.snapshotMode = false;
-    // Room for the file at once: a large object is not copied over and over as its file grows.
-    const int64_t expected = CountDesignPoints() * kFullPoint + kSettingsSize + kRoomBesidePoints;
-    const bool written = WriteStreamToFileSafely(path, WriteObjectFileContent,
-                                                 static_cast<int32_t>(std::min<int64_t>(expected, INT32_MAX)));
+    const bool written = WriteStreamToFileSafely(path, WriteObjectFileContent, ExpectedObjectFileBytes());
     g_ObjectFiles.resolvePalettes = false;
     g_ObjectFiles.saving = false;
     if (DesignSettings* settings = CurrentSettings()) {

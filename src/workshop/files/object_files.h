@@ -43,6 +43,9 @@ bool& ObjectReadMergeMode();
 // Settings block size of a version.
 int32_t SettingsSizeOfVersion(int32_t version);
 
+// About the bytes of the current design's object file, so that its buffer is made at once.
+int32_t ExpectedObjectFileBytes();
+
 // Writes the current design to `path` as an object file of writeVersion: written whole beside the
 // target first, every write checked, then put in its place; on any failure the old file stays.
 // keepPalette (only for the file handed back to the host) keeps palette references; every other

@@ -10,7 +10,6 @@
 #include "core/base/language.h"
 #include "core/win32/message_box.h"
 #include "io/byte_stream.h"
-#include "io/design_files.h"
 #include "io/object_records.h"
 #include "io/undo_ring.h"
 #include "workshop/app/workshop_state.h"
@@ -149,7 +148,16 @@ bool WriteUndoSlot(const char* path) {
         return false;
     }
     HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-    const bool written = WriteStreamToFileSafely(path, WriteSlotContent);
+    // A slot is scratch: built in memory and written in one piece, without waiting for the disk to
+    // confirm it (a slot that fails is never used; the ring keeps its previous state).
+    bool written = false;
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        BeginWriteBuffer(ExpectedObjectFileBytes());
+        WriteSlotContent();
+        written = FlushWriteBuffer(file);
+        written = CloseHandle(file) && written;
+    }
     SetCursor(previous ? previous : LoadCursorA(nullptr, IDC_ARROW));
     if (!written) {
         TurnUndoOff(GetLocalizedString(

@@ -12,6 +12,7 @@ namespace workshop {
 
 Document* CurrentDocument = nullptr;
 HWND CurrentSurface = nullptr;
+int16_t CurrentToolId = kPointerTool;
 
 DesignSettings* CurrentSettings() {
     return CurrentDocument ? CurrentDocument->Settings : nullptr;

@@ -28,6 +28,12 @@ struct Document {
 extern Document* CurrentDocument;
 extern HWND CurrentSurface;
 
+// The tool of the tool panes: 200 Pointer, 201 Selection Polygon, 202 Rotate, 203 Skew, 204 Extrude,
+// 300-311 the drawing tools, 550-554 the view tools; -1 none (nothing is selected by a hit then).
+constexpr int16_t kPointerTool = 200;
+constexpr int16_t kNoTool = -1;
+extern int16_t CurrentToolId;
+
 // The current document's settings, or null.
 DesignSettings* CurrentSettings();
 

@@ -5,6 +5,8 @@
 
 namespace workshop {
 
+int16_t g_ToolModifiers = 0;
+
 namespace {
 
 constexpr UINT kFirstRegisteredMessage = 0xC000;
@@ -83,6 +85,16 @@ void GetWindowCursorPos(HWND window, POINT* point) {
 
 void GetSurfaceCursorPos(POINT* point) {
     GetWindowCursorPos(CurrentSurface, point);
+}
+
+int UpdateShiftState() {
+    const int down = GetAsyncKeyState(VK_SHIFT) & 0x8000;
+    if (down) {
+        g_ToolModifiers = static_cast<int16_t>(g_ToolModifiers | kShiftModifier);
+    } else {
+        g_ToolModifiers = static_cast<int16_t>(g_ToolModifiers & ~kShiftModifier);
+    }
+    return down;
 }
 
 } // namespace workshop

@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 namespace workshop {
 
 // Takes the next message of the thread's queue and answers whether it is a left or right press,
@@ -17,6 +19,13 @@ bool IsEscapePressed();
 
 // True while the left, right or middle button is held down.
 bool IsMouseButtonDown();
+
+// The tools' modifier word: kShiftModifier while Shift is held.
+constexpr int16_t kShiftModifier = 4;
+extern int16_t g_ToolModifiers;
+
+// Refreshes the modifier word from the Shift key; the key's down bit (0x8000) or 0.
+int UpdateShiftState();
 
 // The cursor in the client area of the active drawing surface / of `window`, in the logical units
 // of its device context (device units when none can be had).

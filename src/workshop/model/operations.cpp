@@ -204,6 +204,7 @@ void ApplyShapeOperation(PlanObject* shape, bool selectedOnly, int32_t op, void*
             AttributeSet summary = s->attributeSet;
             MergeShapeIntoSummary(s, &summary, shape);
             s->attributeSet = summary;
+            MergeShapeElevation(&g_PropertyMask, shape);
         }
         break;
     default:
@@ -252,15 +253,54 @@ void ScaleShape(PlanObject* shape, const ShapeCommandParams* params) {
     PlanePair(params->scaleX, params->scaleY, params->scaleZ, scale);
     PlanePair(params->originX, params->originY, params->originZ, origin);
     TransformEligiblePoints(shape, [&](float* h, float* v, float* ah, float* av, float* bh, float* bv) {
-        *h = origin[0] + (*h - origin[0]) * scale[0];
-        *v = origin[1] + (*v - origin[1]) * scale[1];
-        for (auto tangent : {std::make_pair(ah, av), std::make_pair(bh, bv)}) {
-            if (*tangent.first != 0.0f || *tangent.second != 0.0f) {
-                *tangent.first *= scale[0];
-                *tangent.second *= scale[1];
-            }
-        }
+        ScalePlanePoint(h, v, ah, av, bh, bv, origin, scale);
     });
+}
+
+void ShearPlanePoint(float* h, float* v, float* ah, float* av, float* bh, float* bv, const float anchor[2],
+                     const float from[2], const float to[2]) {
+    const float oldH = *h;
+    const float oldV = *v;
+    float dh = 0.0f;
+    float dv = 0.0f;
+    ShearAmounts(oldH, oldV, anchor, from, to, &dh, &dv);
+    *h = oldH + dh;
+    *v = oldV + dv;
+    // A tangent is sheared as the absolute point it reaches, then made relative again.
+    for (auto tangent : {std::make_pair(ah, av), std::make_pair(bh, bv)}) {
+        if (*tangent.first == 0.0f && *tangent.second == 0.0f) {
+            continue;
+        }
+        const float th = oldH + *tangent.first;
+        const float tv = oldV + *tangent.second;
+        float th2 = 0.0f;
+        float tv2 = 0.0f;
+        ShearAmounts(th, tv, anchor, from, to, &th2, &tv2);
+        *tangent.first = th + th2 - *h;
+        *tangent.second = tv + tv2 - *v;
+    }
+}
+
+void ScalePlanePoint(float* h, float* v, float* ah, float* av, float* bh, float* bv, const float origin[2],
+                     const float scale[2]) {
+    *h = origin[0] + (*h - origin[0]) * scale[0];
+    *v = origin[1] + (*v - origin[1]) * scale[1];
+    for (auto tangent : {std::make_pair(ah, av), std::make_pair(bh, bv)}) {
+        if (*tangent.first != 0.0f || *tangent.second != 0.0f) {
+            *tangent.first *= scale[0];
+            *tangent.second *= scale[1];
+        }
+    }
+}
+
+void RotatePlanePoint(float* h, float* v, float* ah, float* av, float* bh, float* bv, const float centre[2],
+                      float angle) {
+    RotatePointAbout(h, v, centre[0], centre[1], angle);
+    for (auto tangent : {std::make_pair(ah, av), std::make_pair(bh, bv)}) {
+        if (*tangent.first != 0.0f || *tangent.second != 0.0f) {
+            RotatePointAbout(tangent.first, tangent.second, 0.0f, 0.0f, angle);
+        }
+    }
 }
 
 void SkewShape(PlanObject* shape, const ShapeCommandParams* params) {
@@ -274,26 +314,7 @@ void SkewShape(PlanObject* shape, const ShapeCommandParams* params) {
     PlanePair(params->skewFromX, params->skewFromY, params->skewFromZ, from);
     PlanePair(params->skewToX, params->skewToY, params->skewToZ, to);
     TransformEligiblePoints(shape, [&](float* h, float* v, float* ah, float* av, float* bh, float* bv) {
-        const float oldH = *h;
-        const float oldV = *v;
-        float dh = 0.0f;
-        float dv = 0.0f;
-        ShearAmounts(oldH, oldV, anchor, from, to, &dh, &dv);
-        *h = oldH + dh;
-        *v = oldV + dv;
-        // A tangent is sheared as the absolute point it reaches, then made relative again.
-        for (auto tangent : {std::make_pair(ah, av), std::make_pair(bh, bv)}) {
-            if (*tangent.first == 0.0f && *tangent.second == 0.0f) {
-                continue;
-            }
-            const float th = oldH + *tangent.first;
-            const float tv = oldV + *tangent.second;
-            float th2 = 0.0f;
-            float tv2 = 0.0f;
-            ShearAmounts(th, tv, anchor, from, to, &th2, &tv2);
-            *tangent.first = th + th2 - *h;
-            *tangent.second = tv + tv2 - *v;
-        }
+        ShearPlanePoint(h, v, ah, av, bh, bv, anchor, from, to);
     });
 }
 
@@ -305,13 +326,24 @@ void RotateShape(PlanObject* shape, const ShapeCommandParams* params) {
     PlanePair(params->originX, params->originY, params->originZ, centre);
     const float angle = params->angle;
     TransformEligiblePoints(shape, [&](float* h, float* v, float* ah, float* av, float* bh, float* bv) {
-        RotatePointAbout(h, v, centre[0], centre[1], angle);
-        for (auto tangent : {std::make_pair(ah, av), std::make_pair(bh, bv)}) {
-            if (*tangent.first != 0.0f || *tangent.second != 0.0f) {
-                RotatePointAbout(tangent.first, tangent.second, 0.0f, 0.0f, angle);
-            }
-        }
+        RotatePlanePoint(h, v, ah, av, bh, bv, centre, angle);
     });
+}
+
+bool RotateSelectionAboutCentre(Layer* first, float angle) {
+    float box[6];
+    ResetExtentBox(box);
+    GetLayersBounds(first, true, box, false);
+    if (box[1] > box[4]) {
+        return false;
+    }
+    ShapeCommandParams turn = {};
+    turn.angle = angle;
+    turn.originX = box[1] + (box[4] - box[1]) / 2.0f;
+    turn.originY = box[0] + (box[3] - box[0]) / 2.0f;
+    turn.originZ = box[2] + (box[5] - box[2]) / 2.0f;
+    ApplyOperationToSelection(first, true, kOpRotate, &turn);
+    return true;
 }
 
 void ApplyOperationToSelection(Layer* first, bool selectedOnly, int32_t op, void* params) {

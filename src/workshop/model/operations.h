@@ -65,6 +65,10 @@ extern RGB16 g_CurrentPaintColour;
 // selected ones with selectedOnly), and always to the members of a visited group.
 void ApplyOperationToSelection(Layer* first, bool selectedOnly, int32_t op, void* params);
 
+// Turns the selection by `angle` (radians) about the centre of its box in the drawing plane;
+// false when nothing is selected.
+bool RotateSelectionAboutCentre(Layer* first, float angle);
+
 // Applies a list operation to the selected top-level shapes of every visible layer.
 void ApplyDuplicateOperation(Layer* first, int32_t op, void* params);
 
@@ -76,6 +80,16 @@ void MoveShapePoints(PlanObject* shape, const ShapeCommandParams* params);
 void ScaleShape(PlanObject* shape, const ShapeCommandParams* params);
 void SkewShape(PlanObject* shape, const ShapeCommandParams* params);
 void RotateShape(PlanObject* shape, const ShapeCommandParams* params);
+
+// One point's (h, v) and its two tangents' (ah, av), (bh, bv) in the drawing plane, changed as the
+// shape transforms change them: scaled about the origin, sheared with the anchor staying and the
+// reference point moving from `from` to `to`, turned about the centre. A tangent of (0, 0) stays.
+void ScalePlanePoint(float* h, float* v, float* ah, float* av, float* bh, float* bv, const float origin[2],
+                     const float scale[2]);
+void ShearPlanePoint(float* h, float* v, float* ah, float* av, float* bh, float* bv, const float anchor[2],
+                     const float from[2], const float to[2]);
+void RotatePlanePoint(float* h, float* v, float* ah, float* av, float* bh, float* bv, const float centre[2],
+                      float angle);
 
 // Turns (h, v) about (ch, cv) by `angle` (radians), the vertical axis growing downwards, so a
 // positive angle turns counter-clockwise on screen.

@@ -1,6 +1,7 @@
 // Rectangle selection.
 #include "workshop/model/region_selection.h"
 
+#include "core/geometry/point_in_polygon.h"
 #include "core/view/view_projection.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
@@ -36,19 +37,27 @@ bool Intersect(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-bool SelectPointIfInRect(PathPoint* point, PlanObject* shape, const RECT& rect, int8_t mode, bool draw) {
-    float x = point->x;
-    float y = point->y;
+// The point where it shows on the surface, zoom and perspective applied.
+void ProjectToSurface(const PathPoint* point, float* x, float* y) {
     float z = point->z;
-    ProjectPoint(&x, &y, &z, true);
+    *x = point->x;
+    *y = point->y;
+    ProjectPoint(x, y, &z, true);
     if (g_Camera.PerspectiveView) {
-        PerspectiveDivide(&x, &y, &z, g_Camera.EyeDistance, 0, 0, 0);
+        PerspectiveDivide(x, y, &z, g_Camera.EyeDistance, 0, 0, 0);
     }
+}
+
+bool SelectPointIfInRect(PathPoint* point, PlanObject* shape, const RECT& rect, int8_t mode, bool draw) {
+    if (CurrentToolId == kNoTool) {
+        return false;
+    }
+    float x, y;
+    ProjectToSurface(point, &x, &y);
     if (!InRect(rect, static_cast<int>(x), static_cast<int>(y))) {
         return false;
     }
-    const DesignSettings* s = CurrentSettings();
-    if (s && s->pointSelection) {
+    if (GetSelectionModeFlag(CurrentToolId, shape)) {
         SetPointSelected(point, mode, draw);
     } else {
         SelectShape(GetRootObject(shape), mode, draw);
@@ -68,15 +77,84 @@ void SelectShapePointsInRect(PlanObject* shape, const RECT& rect, int8_t mode, b
     }
 }
 
+bool IsPointInPolygon(const PathPoint* point, const MeshVertex* polygon, int32_t count) {
+    float at[2];
+    ProjectToSurface(point, &at[0], &at[1]);
+    return PointInPolygonF(at, polygon, count) != 0;
+}
+
+void SelectShapePointsInPolygon(PlanObject* shape, const MeshVertex* polygon, int32_t count, int8_t mode, bool draw) {
+    for (PathPoint* p = shape->firstPoint; p; p = p->next) {
+        if (CurrentToolId != kNoTool && IsPointInPolygon(p, polygon, count)) {
+            SetPointSelected(p, mode, draw);
+        }
+    }
+    for (PlanObject* member = shape->firstChild; member; member = member->next) {
+        SelectShapePointsInPolygon(member, polygon, count, mode, draw);
+    }
+}
+
 } // namespace
+
+int PointInPolygonF(const float* point, const MeshVertex* polygon, int32_t count) {
+    if (!point || !polygon || count < 1) {
+        return 0;
+    }
+    bool inside = false;
+    for (int32_t i = 0, j = count - 1; i < count; j = i++) {
+        const MeshVertex& a = polygon[j];
+        const MeshVertex& b = polygon[i];
+        const bool crosses = EdgeCrosses(point[0], point[1], a.x, a.y, b.x, b.y, [&] {
+            return a.x + (static_cast<double>(point[1]) - a.y) * (b.x - a.x) / (b.y - a.y);
+        });
+        inside = inside != crosses;
+    }
+    return inside ? 1 : 0;
+}
+
+bool AreShapePointsInPolygon(const PlanObject* shape, const MeshVertex* polygon, int32_t count) {
+    for (const PathPoint* p = shape->firstPoint; p; p = p->next) {
+        if (!IsPointInPolygon(p, polygon, count)) {
+            return false;
+        }
+    }
+    for (const PlanObject* member = shape->firstChild; member; member = member->next) {
+        if (!AreShapePointsInPolygon(member, polygon, count)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SelectLayerShapesInPolygon(Layer* layer, const MeshVertex* polygon, int32_t count, int8_t mode, bool draw) {
+    if (!layer || !layer->visible || !layer->selectable || !polygon) {
+        return;
+    }
+    for (PlanObject* shape = layer->firstShape; shape; shape = shape->next) {
+        if (GetSelectionModeFlag(CurrentToolId, shape)) {
+            SelectShapePointsInPolygon(shape, polygon, count, mode, draw);
+        } else if (AreShapePointsInPolygon(shape, polygon, count)) {
+            SelectShape(shape, mode, draw);
+            g_AnchorShape = shape;
+        }
+    }
+}
+
+void SelectShapesInPolygon(Layer* first, const MeshVertex* polygon, int32_t count, int8_t mode, bool draw) {
+    if (!polygon) {
+        return;
+    }
+    for (Layer* layer = first; layer; layer = layer->next) {
+        SelectLayerShapesInPolygon(layer, polygon, count, mode, draw);
+    }
+}
 
 void SelectLayerShapesInRect(Layer* layer, const RECT& rect, int8_t mode, bool draw) {
     if (!layer || !layer->visible || !layer->selectable) {
         return;
     }
-    const DesignSettings* s = CurrentSettings();
     for (PlanObject* shape = layer->firstShape; shape; shape = shape->next) {
-        if (s && s->pointSelection) {
+        if (GetSelectionModeFlag(CurrentToolId, shape)) {
             SelectShapePointsInRect(shape, rect, mode, draw);
             continue;
         }

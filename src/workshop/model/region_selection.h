@@ -14,4 +14,20 @@ struct PlanObject;
 void SelectShapesInRect(Layer* first, const RECT& rect, int8_t mode, bool draw);
 void SelectLayerShapesInRect(Layer* layer, const RECT& rect, int8_t mode, bool draw);
 
+// A vertex of the 3D view's faces; the polygon tool fills only x and y (surface coordinates).
+struct MeshVertex {
+    float x, y, z;
+    int16_t hiddenEdge;
+    float u, v;
+};
+
+// Selecting by a polygon of the surface (even-odd rule): in object selection a shape whose every
+// point, members' points included, projects inside; in point selection every point inside.
+void SelectShapesInPolygon(Layer* first, const MeshVertex* polygon, int32_t count, int8_t mode, bool draw);
+void SelectLayerShapesInPolygon(Layer* layer, const MeshVertex* polygon, int32_t count, int8_t mode, bool draw);
+bool AreShapePointsInPolygon(const PlanObject* shape, const MeshVertex* polygon, int32_t count);
+
+// Whether the surface point lies in the polygon, by the even-odd rule; 0 for nulls.
+int PointInPolygonF(const float* point, const MeshVertex* polygon, int32_t count);
+
 } // namespace workshop

@@ -1,6 +1,10 @@
 // Selecting shapes and marking their points.
 #include "workshop/model/selection.h"
 
+#include "core/units/plan_units.h"
+#include "workshop/app/workshop_state.h"
+#include "workshop/draw2d/wire_frame.h"
+#include "workshop/frame/frame_window.h"
 #include "workshop/model/document.h"
 #include "workshop/model/operations.h"
 #include "workshop/model/records.h"
@@ -14,10 +18,6 @@ PropertyMask g_PropertyMask = {};
 float g_CurrentElevation = 0.0f;
 
 namespace {
-
-bool HasUndetectablePoint(const PlanObject* shape) {
-    return !g_IgnoreDetection && AnyPointDeep(shape, [](const PathPoint* p) { return p->detectable == 0; });
-}
 
 template <typename Change>
 void ForEveryPoint(PlanObject* shape, Change change) {
@@ -56,7 +56,15 @@ bool SetShapeMarkState(PlanObject* shape, int8_t mode) {
     }
 }
 
+bool ChangesLockLook(int8_t mode) {
+    return mode == kLock || mode == kUnlock;
+}
+
 } // namespace
+
+bool HasUndetectablePoint(const PlanObject* shape) {
+    return shape && !g_IgnoreDetection && AnyPointDeep(shape, [](const PathPoint* p) { return p->detectable == 0; });
+}
 
 void InitPropertyMask(const DesignSettings* settings) {
     if (!settings) {
@@ -86,7 +94,7 @@ bool SetShapeSelectionState(PlanObject* shape, int8_t mode) {
     return true;
 }
 
-void SetPointMark(PathPoint* point, int8_t mode, bool) {
+void SetPointMark(PathPoint* point, int8_t mode, bool redraw) {
     if (!point) {
         return;
     }
@@ -98,13 +106,26 @@ void SetPointMark(PathPoint* point, int8_t mode, bool) {
         if (point->selected) {
             point->selected = 0;
             point->detectable = 0;
+            if (redraw) {
+                InvertPointMarker(point);
+            }
         }
         break;
     case kLock:
     case kUnlock:
-        if (point->selected) {
-            point->locked = mode == kLock ? 1 : 0;
+        if (!point->selected) {
+            break;
         }
+        if (!redraw) {
+            point->locked = mode == kLock ? 1 : 0;
+            break;
+        }
+        // The marker is erased in its old look and drawn again in the new one.
+        point->selected = 0;
+        InvertPointMarker(point);
+        point->locked = mode == kLock ? 1 : 0;
+        point->selected = 1;
+        InvertPointMarker(point);
         break;
     default:
         break;
@@ -127,6 +148,9 @@ bool SetPointSelected(PathPoint* point, int8_t mode, bool redraw) {
         return false;
     }
     point->selected = wanted;
+    if (redraw && point->owner) {
+        InvertPointMarker(point);
+    }
     return true;
 }
 
@@ -145,11 +169,88 @@ bool SelectShape(PlanObject* shape, int8_t mode, bool redraw) {
     if (!shape || !CurrentSurface) {
         return false;
     }
-    const DesignSettings* s = CurrentSettings();
-    if ((s && s->pointSelection) || shape->kind == kShapeLine) {
+    if (GetSelectionModeFlag(CurrentToolId, shape) || shape->kind == kShapeLine) {
         return SelectShapePoints(shape, mode, redraw);
     }
-    return SetShapeSelectionState(shape, mode);
+    // A lock keeps the shape selected but changes its handles' look: erased before, drawn after.
+    const bool relook = redraw && ChangesLockLook(mode) && HasSelectedPointDeep(shape);
+    if (relook) {
+        InvertShapeHandles(shape);
+    }
+    const bool changed = SetShapeSelectionState(shape, mode);
+    if (relook || (redraw && changed)) {
+        InvertShapeHandles(shape);
+    }
+    return changed;
+}
+
+bool GetSelectionModeFlag(int16_t, const PlanObject*) {
+    const DesignSettings* s = CurrentSettings();
+    return s && s->pointSelection;
+}
+
+void SelectHitPoint(PathPoint* point, PlanObject* shape, int8_t mode, bool redraw) {
+    if (CurrentToolId == kNoTool || !point || !shape) {
+        return;
+    }
+    if (GetSelectionModeFlag(CurrentToolId, shape)) {
+        SetPointSelected(point, mode, redraw);
+    } else {
+        SelectShape(GetRootObject(shape), mode, redraw);
+    }
+}
+
+void SelectHitSegment(PathPoint* first, PathPoint* second, PlanObject* shape, int8_t mode, bool redraw) {
+    if (CurrentToolId == kNoTool || !first || !second || !shape) {
+        return;
+    }
+    if (GetSelectionModeFlag(CurrentToolId, shape)) {
+        SetPointSelected(first, mode, redraw);
+        SetPointSelected(second, mode, redraw);
+    } else {
+        SelectShape(GetRootObject(shape), mode, redraw);
+    }
+}
+
+bool HasSelectedShapeDeep(const PlanObject* shape) {
+    if (!shape) {
+        return false;
+    }
+    if (HasSelectedPointDeep(shape)) {
+        return true;
+    }
+    for (const PlanObject* member = shape->firstChild; member; member = member->next) {
+        if (HasSelectedShapeDeep(member)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasSelectedPoint(const PlanObject* shape) {
+    if (!shape) {
+        return false;
+    }
+    for (const PathPoint* p = shape->firstPoint; p; p = p->next) {
+        if (p->selected) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AnyShapeSelected() {
+    if (!CurrentDocument || !CurrentSettings()) {
+        return false;
+    }
+    for (const Layer* layer = CurrentDocument->FirstLayer; layer; layer = layer->next) {
+        for (const PlanObject* shape = layer->firstShape; shape; shape = shape->next) {
+            if (HasSelectedShapeDeep(shape)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void SelectShapesInLayer(Layer* layer, int8_t mode, bool draw) {
@@ -212,6 +313,27 @@ void MergeShapeIntoSummary(const DesignSettings* settings, AttributeSet* summary
         if (summary->lineStyleApplies && summary->lineStyle != static_cast<uint16_t>(shape->lineStyle)) {
             summary->lineStyleApplies = 0;
         }
+    }
+    summary->first = 0;
+}
+
+void MergeShapeElevation(PropertyMask* summary, const PlanObject* shape) {
+    const DesignSettings* settings = CurrentSettings();
+    if (!summary || !shape || !settings) {
+        return;
+    }
+    const HWND pane = g_Workshop.frameWindow ? GetDlgItem(g_Workshop.frameWindow, kElevationPaneId) : nullptr;
+    if (!pane || !IsWindowVisible(pane)) {
+        return;
+    }
+    // The height of the lowest point of the outermost group, y growing downwards.
+    const PlanObject* root = GetRootObject(const_cast<PlanObject*>(shape));
+    const float elevation = MillimetresToInches(DisplayUnitsToPlan(-root->extent3D[3], settings, false));
+    if (summary->first) {
+        summary->elevation = elevation;
+        summary->same = 1;
+    } else if (summary->same && summary->elevation != elevation) {
+        summary->same = 0;
     }
     summary->first = 0;
 }

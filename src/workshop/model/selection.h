@@ -40,6 +40,9 @@ extern float g_CurrentElevation;
 // tested for null.
 void InitPropertyMask(const DesignSettings* settings);
 
+// A point of the shape or of a member is not detectable (never while detection is ignored).
+bool HasUndetectablePoint(const PlanObject* shape);
+
 // Applies a mode code to the shape and its members; true when a selection changed.
 bool SetShapeSelectionState(PlanObject* shape, int8_t mode);
 
@@ -58,6 +61,25 @@ bool SelectShapePoints(PlanObject* shape, int8_t mode, bool draw);
 // The mode on every top-level shape of a visible, selectable layer; on every layer of a chain.
 void SelectShapesInLayer(Layer* layer, int8_t mode, bool draw);
 void SelectAllShapes(Layer* first, int8_t mode, bool draw);
+
+// Whether selection works point by point (the design's point selection). The tool and the shape
+// are taken for the callers' sake and not read.
+bool GetSelectionModeFlag(int16_t toolId, const PlanObject* shape);
+
+// What a hit test found, selected with the mode: the point (point selection) or the outermost
+// group holding the shape; a segment's two end points. Nothing while no tool is current.
+void SelectHitPoint(PathPoint* point, PlanObject* shape, int8_t mode, bool draw);
+void SelectHitSegment(PathPoint* first, PathPoint* second, PlanObject* shape, int8_t mode, bool draw);
+
+// A selected point in the shape or any member; in the shape itself only; in any shape of any layer
+// of the current design, visible or not.
+bool HasSelectedShapeDeep(const PlanObject* shape);
+bool HasSelectedPoint(const PlanObject* shape);
+bool AnyShapeSelected();
+
+// Merges the elevation of the lowest point of the shape's outermost group into the summary (the
+// first shape sets it, a later different one clears `same`); only while the elevation pane shows.
+void MergeShapeElevation(PropertyMask* summary, const PlanObject* shape);
 
 // Merges one shape's translucency, line colour, width (rounded half away from zero) and style and
 // fill colour into the selection's common properties: the first shape sets them, a later shape
