@@ -16,12 +16,26 @@ export MESA_EXTENSION_OVERRIDE=-GL_ARB_framebuffer_sRGB
 
 DOMIVO_XVFB_PID=""
 
+# A display number is taken while its lock names a live server. A server killed outright leaves
+# its lock and socket behind: they are cleared here, so the wait below sees the new server's socket.
+domivo_display_taken() {
+    local lock="/tmp/.X$1-lock" pid
+    if [ -e "$lock" ]; then
+        pid=$(tr -d ' \n' < "$lock" 2>/dev/null)
+        [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && return 0
+        rm -f "$lock" "/tmp/.X11-unix/X$1" 2>/dev/null
+        [ -e "$lock" ] || [ -e "/tmp/.X11-unix/X$1" ]
+        return
+    fi
+    [ -e "/tmp/.X11-unix/X$1" ]
+}
+
 # Starts a 24-bit virtual display when none is set.
 domivo_start_display() {
     [ -n "${DISPLAY:-}" ] && return 0
     local n
     for n in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        domivo_display_taken "$n" && continue
         Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
         DOMIVO_XVFB_PID=$!
         local i
