@@ -2,7 +2,8 @@
 """Checks the installed help files from outside the program: Domivo.chm must open a topic for
 every tool id of the catalogue and every command of the menus by its id, and Tutorials.chm one for
 every tutorial by its help id; each mapped topic must be in the file. It also checks that the
-installed tutorial list and the Training Center's entries name the same tutorials and every tool.
+installed tutorial list and the Training Center's entries name the same tutorials and every tool,
+and that each tutorial's video and the video player that plays it are installed.
 
 The files are read with chmls (Debian's fp-utils): its alias extraction gives the [MAP] numbers and
 the [ALIAS] topics the compiler stored, its listing the files.
@@ -90,9 +91,14 @@ def main():
               for n in range(1, menu.getint("TUTORIALS", "TutorialsCount", fallback=0) + 1)]
     if listed != [t.help_id for t in TUTORIALS]:
         problems.append("QNTutorMenu.ini lists the tutorials %s" % listed)
-    for t in TUTORIALS:
+    for n, t in enumerate(TUTORIALS, 1):
         if not os.path.isfile(os.path.join(install, "Tutorials", t.folder, t.design_file)):
             problems.append("the design of tutorial %d, %s, is not installed" % (t.help_id, t.design_file))
+        video = menu.get("TUTORIALS", "%dTutVideoFileName" % n, fallback="")
+        if not video or not os.path.isfile(os.path.join(install, "Videos", video)):
+            problems.append("the video of tutorial %d, %r, is not installed in Videos" % (t.help_id, video))
+    if not os.path.isfile(os.path.join(install, "VideoPlayer.exe")):
+        problems.append("the video player VideoPlayer.exe is not installed")
     centre = read_ini(os.path.join(install, "Tutorials", "Tutorials.ini"))
     count = centre.getint("INFOCENTER", "EntryCount", fallback=0)
     entries = [(centre.getint("INFOCENTER", "%dInfoCenterType" % n), centre.getint("INFOCENTER", "%dInfoCenterHelpID" % n),

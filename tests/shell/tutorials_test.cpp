@@ -1,7 +1,7 @@
 // The tutorial commands on a program folder of the test's own (its name has blanks): each
 // tutorial owns its help id H and the two ids after it (video, topic, design), a tutorial whose id
-// is 0 is skipped, the video player gets both paths quoted, and a tutorial design opens untitled,
-// so Save asks for a name instead of overwriting the installed file.
+// is 0 is skipped, the video player gets both paths quoted in a line the player reads, and a
+// tutorial design opens untitled, so Save asks for a name instead of overwriting the installed file.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -20,6 +20,7 @@
 #include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
+#include "video_player/player_command_line.h"
 
 namespace {
 
@@ -87,7 +88,18 @@ TEST_F(TutorialsTest, TheVideoCommandStartsThePlayerWithBothPathsQuoted) {
         PumpMessagesUntilIdle(0, 20);
         Sleep(20);
     }
-    EXPECT_EQ("\"" + program_ + "\\VideoPlayer.exe\" /M /S \"" + program_ + "\\Videos\\Doors.AVI\"", ReadFileBytes(record));
+    const std::string player = "\"" + program_ + "\\VideoPlayer.exe\" ";
+    const std::string line = ReadFileBytes(record);
+    EXPECT_EQ(player + "/M /S \"" + program_ + "\\Videos\\Doors.AVI\"", line);
+
+    // The installed player reads it as the tutorial's video, played at once and kept on top.
+    ASSERT_EQ(0u, line.find(player));
+    const video_player::PlayerCommand command = video_player::ParsePlayerCommandLine(line.c_str() + player.size());
+    EXPECT_EQ("", command.problem);
+    EXPECT_EQ(program_ + "\\Videos\\Doors.AVI", command.video);
+    EXPECT_TRUE(command.playAtOnce);
+    EXPECT_TRUE(command.onTop);
+    EXPECT_FALSE(command.repeat);
 }
 
 TEST_F(TutorialsTest, ADesignOpensUntitledSoSaveAsksForAName) {
