@@ -18,6 +18,7 @@
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_plan_view.h"
+#include "core/needs/needs_rooms.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_site.h"
@@ -680,6 +681,14 @@ void ConvertShape(PlanObject* obj, int32_t command, const OldShape& old, const D
     }
 }
 
+// The first selected shape from `obj` on along its list; null when none.
+PlanObject* NextSelectedShape(PlanObject* obj) {
+    while (obj && (obj->Kind != ObjectKind::DetailObject || !IsObjectSelected(obj))) {
+        obj = obj->Next;
+    }
+    return obj;
+}
+
 } // namespace
 
 void ConvertObjectKind(PlanObject* obj, int32_t command) {
@@ -713,6 +722,26 @@ void ConvertObjectKind(PlanObject* obj, int32_t command) {
         ConvertShape(obj, command, old, s, layer);
     }
     UpdatePropertyPanel(1);
+}
+
+void ConvertSelectedShapes(int32_t command) {
+    Document* doc = g_App.currentDocument;
+    if (!doc || !doc->activeLayer) {
+        return;
+    }
+    Layer* floor = doc->activeLayer;
+    for (PlanObject* obj = NextSelectedShape(floor->FirstObject); obj;) {
+        // A wall conversion may join the new wall to another and free this record.
+        PlanObject* next = NextSelectedShape(obj->Next);
+        ConvertObjectKind(obj, command);
+        obj = next;
+    }
+    if (command == IDM_CONVERT_TO_INTERIOR_WALL || command == IDM_CONVERT_TO_EXTERIOR_WALL ||
+        command == IDM_CONVERT_TO_RETAINING_WALL) {
+        RebuildRooms(floor);
+        BuildRoomRoofsAllFloors();
+    }
+    RedrawDesignViews();
 }
 
 void OpenClosedObject(PlanObject* obj) {

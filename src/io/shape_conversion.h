@@ -22,6 +22,13 @@ extern RGB16 FillColourTable[kFillColourCodes];
 // the caller takes its next shape before the call and never uses this one after it.
 void ConvertObjectKind(PlanObject* obj, int32_t command);
 
+// The Convert menu's choice applied to the selection: every selected shape of the current floor
+// (top-level objects of the shape kind) is converted with ConvertObjectKind, one undo step each,
+// taking the next shape before each conversion. The wall commands then rebuild the floor's rooms
+// and the room roofs of every floor. The views are redrawn in any case; nothing without a design
+// and its current floor.
+void ConvertSelectedShapes(int32_t command);
+
 // Makes a closed outline open by repeating its first point (all its segment values, a serial of
 // its own) at the end. Nothing for an open object or one without points; when the point cannot
 // be made the object is open without it.

@@ -32,7 +32,7 @@ const CommandRange kCommandTable[] = {
     {5335, 5342, kEditFamily}, {5361, 5364, kEditFamily}, {5367, 5369, kEditFamily}, {5381, 5382, kEditFamily},
     {5386, 5389, kEditFamily}, {5391, 5392, kEditFamily}, {5428, 5428, kEditFamily}, {5435, 5435, kEditFamily},
     {5439, 5439, kEditFamily}, {5447, 5447, kEditFamily}, {5450, 5450, kEditFamily}, {5523, 5523, kEditFamily},
-    {5534, 5539, kEditFamily},
+    {5534, 5539, kEditFamily}, {IDM_CONVERT_TO_INTERIOR_WALL, IDM_CONVERT_TO_PATIO, kEditFamily},
     // Plan view, floors, plans, grid, display and panes.
     {17, 17, kViewFamily}, {5010, 5012, kViewFamily}, {5018, 5019, kViewFamily}, {5028, 5028, kViewFamily},
     {5030, 5030, kViewFamily}, {5044, 5046, kViewFamily}, {5054, 5056, kViewFamily}, {5058, 5064, kViewFamily},

@@ -1,8 +1,9 @@
 // The edit commands of the frame: undo and redo, the private clipboard (cut, copy, paste), and
 // the commands that change the selected objects through the object machinery: delete, nudge, flip
 // and mirror, align to grid, align objects, float, floors and plans, the whole-plan flips, text
-// font, drawing order, line thickness and style, smoothing and grouping. Each ends with a redraw
-// and, where the command changed the design, one undo step.
+// font, drawing order, line thickness and style, smoothing and grouping, and the conversion of the
+// selected shapes. Each ends with a redraw and, where the command changed the design, one undo
+// step.
 #include "core/view/view_projection.h"
 #include "shell/command_families.h"
 
@@ -26,6 +27,7 @@
 #include "core/settings/design_settings.h"
 #include "core/win32/message_box.h"
 #include "io/clipboard.h"
+#include "io/shape_conversion.h"
 #include "io/undo_ring.h"
 #include "shell/drawing_utils.h"
 #include "shell/edit_dialog_commands.h"
@@ -371,6 +373,10 @@ bool HandleEditCommand(HWND frame, WORD id, LPARAM, const CommandSnapshot& snaps
     } else if (id == kGroupUpdate || id == IDM_GROUP_IMPORTED_CABINET || id == IDM_GROUP_INSERTED ||
                id == IDM_GROUP_INSERTED_CABINET) {
         Group(id, snapshot);
+    } else if (InRange(id, IDM_CONVERT_TO_INTERIOR_WALL, IDM_CONVERT_TO_PATIO)) {
+        // The shape panel's Convert menu: one undo step per converted shape, none of its own.
+        ConvertSelectedShapes(id);
+        SetFocus(g_Windows.planViewWindow);
     } else if (id == IDM_SELECTION_MODE_4 || id == IDM_SELECTION_MODE_5) {
         SetSelectionOnFloors(snapshot.firstLayer, id == IDM_SELECTION_MODE_4 ? 4 : 5, 1);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/memory.h"
+#include "core/edits/selection.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/command_ids.h"
 #include "core/records/layers.h"
@@ -438,6 +439,51 @@ TEST_F(ShapeConversionTest, AnEdgingBorderIsANewObjectAlongTheOutline) {
     PlanObject* converted = AddShape(Shape::Line);
     Convert(converted, IDM_CONVERT_TO_EDGING);
     EXPECT_EQ(1, converted->FloatAboveTerrain);
+}
+
+TEST_F(ShapeConversionTest, TheMenuConvertsTheSelectedShapesOfTheCurrentFloorOnly) {
+    PlanObject* arc = AddShape(Shape::Arc);
+    PlanObject* unselected = AddShape(Shape::Line);
+    SetObjectSelected(unselected, kDeselectObjects, 0);
+    PlanObject* wall = AddShape(Shape::Line, {{0, 200}, {80, 200}});
+    wall->Kind = ObjectKind::Wall;
+    wall->Subkind = 7;
+    PlanObject* line = AddShape(Shape::Line, {{0, 100}, {80, 100}});
+
+    // Another floor is current: its (empty) selection is converted, and nothing here.
+    doc_.activeLayer = FindLayerByName(kSecondFloorName);
+    const int32_t start = doc_.undoCurrent;
+    ClearNeedsCalls();
+    ConvertSelectedShapes(IDM_CONVERT_TO_RAILING);
+    EXPECT_EQ(start, doc_.undoCurrent);
+    EXPECT_EQ(ObjectKind::DetailObject, arc->Kind);
+    EXPECT_EQ(1, CountNeedsCalls("RedrawDesignViews"));
+
+    doc_.activeLayer = first_;
+    ClearNeedsCalls();
+    ConvertSelectedShapes(IDM_CONVERT_TO_RAILING);
+    EXPECT_EQ(ObjectKind::Railing, arc->Kind);
+    EXPECT_EQ(803, arc->Subkind);
+    EXPECT_EQ(ObjectKind::Railing, line->Kind);
+    EXPECT_EQ(802, line->Subkind);
+    EXPECT_EQ(ObjectKind::DetailObject, unselected->Kind);
+    EXPECT_EQ(6, unselected->Subkind);
+    EXPECT_EQ(ObjectKind::Wall, wall->Kind) << "only shapes are converted";
+    EXPECT_EQ(7, wall->Subkind);
+    ASSERT_EQ(start + 2, doc_.undoCurrent) << "one step per shape";
+    EXPECT_STREQ("Convert to Railing", doc_.undoLabels[start - 1]);
+    EXPECT_EQ(0, CountNeedsCalls("RebuildRooms"));
+    EXPECT_EQ(1, CountNeedsCalls("RedrawDesignViews"));
+
+    // The wall commands rebuild the floor's rooms and the room roofs once, after the walk.
+    SetObjectSelected(unselected, kSelectObjects, 0);
+    ClearNeedsCalls();
+    ConvertSelectedShapes(IDM_CONVERT_TO_INTERIOR_WALL);
+    EXPECT_EQ(start + 3, doc_.undoCurrent);
+    EXPECT_EQ(803, arc->Subkind);
+    EXPECT_EQ(1, CountNeedsCalls("RebuildRooms", first_));
+    EXPECT_EQ(1, CountNeedsCalls("BuildRoomRoofsAllFloors"));
+    EXPECT_EQ(1, CountNeedsCalls("RedrawDesignViews"));
 }
 
 } // namespace

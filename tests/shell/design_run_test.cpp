@@ -6,6 +6,7 @@
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
 #include "core/records/document.h"
+#include "core/settings/design_settings.h"
 #include "io/design_files.h"
 #include "io/file_dialogs.h"
 #include "io/undo_ring.h"
@@ -187,6 +188,18 @@ std::string DesignRunTest::LastStepCaption() {
     }
     int32_t slot = doc->undoCurrent > 1 ? doc->undoCurrent - 1 : g_App.undoLevels;
     return doc->undoLabels[slot - 1];
+}
+
+void DesignRunTest::ShowFromTheSouth(float x, float y, float distance) {
+    DesignSettings* s = g_App.currentDocument->settings;
+    s->NavigationMode = 2;
+    s->CameraTilt = 8.0f;
+    s->CameraHeading = 270.0f;
+    s->FlyAroundDistance = distance;
+    s->CameraOffset[0] = x;
+    s->CameraOffset[1] = y;
+    Command(IDM_WINDOW_3D_VIEW);
+    PumpMessagesUntilIdle();
 }
 
 LRESULT DesignRunTest::Command(WORD id, LPARAM lParam) {

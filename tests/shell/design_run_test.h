@@ -60,6 +60,9 @@ protected:
     void MakeEdit(const char* caption = "Wall Tool");
     // The design leaves the quick-start screen, as it does before any edit.
     void LeaveQuickStart();
+    // Shows the 3D view looking at plan point (x, y) from `distance` units south of it, a little
+    // above (fly-around navigation, tilted 8 degrees), and lets it paint.
+    void ShowFromTheSouth(float x, float y, float distance);
     // The caption of the current design's last step, as the Undo item names it.
     static std::string LastStepCaption();
 

@@ -258,18 +258,10 @@ class OpeningPartsRunTest : public DesignRunTest {
         EXPECT_FLOAT_EQ(0.7853982f, OpeningRecordOf(items[4])->swingOrOffset) << when;
     }
 
-    // Shows the room from `distance` units south of (x, y), a little above it; by default from
-    // 1100 units south of its middle.
-    void ShowFromTheSouth(float distance = 1100.0f, float x = kWidth / 2, float y = kDepth / 2) {
-        DesignSettings* s = g_App.currentDocument->settings;
-        s->NavigationMode = 2;
-        s->CameraTilt = 8.0f;
-        s->CameraHeading = 270.0f;
-        s->FlyAroundDistance = distance;
-        s->CameraOffset[0] = x;
-        s->CameraOffset[1] = y;
-        Command(IDM_WINDOW_3D_VIEW);
-        PumpMessagesUntilIdle();
+    // Shows the room from `distance` units south of (x, y); by default from 1100 units south of
+    // its middle.
+    void ShowRoomFromTheSouth(float distance = 1100.0f, float x = kWidth / 2, float y = kDepth / 2) {
+        ShowFromTheSouth(x, y, distance);
     }
 
     // The view painted again after the item was rebuilt.
@@ -293,7 +285,7 @@ TEST_F(OpeningPartsRunTest, ARoomOpensWithItsLeavesSavesTheirSwingsAndShowsThemI
     OpenNamed(path);
     ExpectSwings("saved and opened again");
 
-    ShowFromTheSouth();
+    ShowRoomFromTheSouth();
     ASSERT_TRUE(IsWindowVisible(g_Windows.pane3DWindow));
     const std::vector<PlanObject*> items = Items();
     const Picture shown = Repainted(items[0]);
@@ -393,14 +385,14 @@ TEST_F(OpeningPartsRunTest, DoorLeavesStandInTheirDoorsAndTheKnobShowsOnBothFace
     EXPECT_TRUE(first == second) << "the second save changed the design file at byte "
                                  << FirstDifference(first, second);
 
-    ShowFromTheSouth();
+    ShowRoomFromTheSouth();
     ASSERT_TRUE(IsWindowVisible(g_Windows.pane3DWindow));
     Repainted(items[0]);
     SaveScreenshot(g_Windows.view3DWindow, "door_leaves_from_the_south");
 
     // Close in on the knob, looking along the open leaf from in front of it.
     const PathPoint* hinge = items[2]->FirstPoint->Next;
-    ShowFromTheSouth(360.0f, hinge->X, hinge->Y + 32.0f);
+    ShowRoomFromTheSouth(360.0f, hinge->X, hinge->Y + 32.0f);
     const Picture shown = Repainted(items[2]);
     SaveScreenshot(g_Windows.view3DWindow, "door_knob_on_both_faces");
     ASSERT_GT(shown.width, 200);

@@ -20,7 +20,23 @@ bool KeepsPartsInKindData(const PlanObject* obj) {
            obj->Subkind != kSubkindCabinetGroup;
 }
 
+// The owner of the innermost GeneratedPartsAppendScope and the part last appended to its list
+// (null until one is, or once the list was freed).
+PlanObject* g_appendOwner = nullptr;
+PlanObject* g_appendLast = nullptr;
+
 } // namespace
+
+GeneratedPartsAppendScope::GeneratedPartsAppendScope(PlanObject* owner)
+    : outerOwner_(g_appendOwner), outerLast_(g_appendLast) {
+    g_appendOwner = owner;
+    g_appendLast = nullptr;
+}
+
+GeneratedPartsAppendScope::~GeneratedPartsAppendScope() {
+    g_appendOwner = outerOwner_;
+    g_appendLast = outerLast_;
+}
 
 PlanObject* GeneratedPartsOf(const PlanObject* obj) {
     if (!obj) {
@@ -41,6 +57,9 @@ void FreeGeneratedParts(PlanObject* obj) {
     }
     obj->KindData = nullptr;
     FreePlanObjectList(&obj->GeneratedParts);
+    if (obj == g_appendOwner) {
+        g_appendLast = nullptr;
+    }
 }
 
 void AppendGeneratedPart(PlanObject* obj, PlanObject* part) {
@@ -51,9 +70,17 @@ void AppendGeneratedPart(PlanObject* obj, PlanObject* part) {
         PlanObject* chain = static_cast<PlanObject*>(obj->KindData);
         AppendObjectToList(&chain, part);
         obj->KindData = chain;
+    } else if (obj == g_appendOwner && g_appendLast && !g_appendLast->Next) {
+        part->Prev = g_appendLast;
+        part->Next = nullptr;
+        g_appendLast->Next = part;
+        g_appendLast = part;
     } else {
         AppendObjectToList(&obj->GeneratedParts, part);
         obj->KindData = obj->GeneratedParts;
+        if (obj == g_appendOwner) {
+            g_appendLast = part;
+        }
     }
     part->Parent = obj;
     part->Layer = obj->Layer;

@@ -22,6 +22,22 @@ void FreeGeneratedParts(PlanObject* obj);
 // object's floor as its Layer. Nothing when either is null.
 void AppendGeneratedPart(PlanObject* obj, PlanObject* part);
 
+// While one lives, AppendGeneratedPart adds the parts of its owner after the part it added last
+// instead of walking the list to its end: a railing, stairway or deck gets hundreds of parts in one
+// rebuild. FreeGeneratedParts of the owner meanwhile starts the count again. Scopes nest; the
+// inner one's owner is served until it ends. Cabinets keeping their parts in KindData walk as before.
+class GeneratedPartsAppendScope {
+public:
+    explicit GeneratedPartsAppendScope(PlanObject* owner);
+    ~GeneratedPartsAppendScope();
+    GeneratedPartsAppendScope(const GeneratedPartsAppendScope&) = delete;
+    GeneratedPartsAppendScope& operator=(const GeneratedPartsAppendScope&) = delete;
+
+private:
+    PlanObject* outerOwner_;
+    PlanObject* outerLast_;
+};
+
 // The floor a regenerator builds on: the object's own, else the current design's active floor;
 // null when neither exists.
 Layer* LayerForParts(const PlanObject* obj);

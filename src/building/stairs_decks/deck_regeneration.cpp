@@ -447,6 +447,7 @@ void RegenerateDeck(PlanObject* deck) {
         return;
     }
     DerivedSerialsScope serials(settings);
+    GeneratedPartsAppendScope appending(deck);
     DeckBuild build = {deck, settings};
     if (!settings->ShowFraming) {
         if (HasCurveHandle(deck)) {

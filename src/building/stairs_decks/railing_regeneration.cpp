@@ -121,14 +121,21 @@ struct CurveWalk {
     }
 
     void Chord(const float* a, const float* b) {
-        float length = 0.0f;
-        const float angle = VectorAngleAndLength(a[0], a[2], b[0], b[2], &length);
+        float length = Distance2D(a[0], a[2], b[0], b[2]);
+        // Most chords hold no baluster: their direction is worked out only for one that does.
+        float angle = 0.0f;
+        bool angleKnown = false;
         float along = 0.0f;
         while (length > 0.0f) {
             const float remaining = spacing - accumulated;
             if (length < remaining) {
                 accumulated += length;
                 return;
+            }
+            if (!angleKnown) {
+                float unused = 0.0f;
+                angle = VectorAngleAndLength(a[0], a[2], b[0], b[2], &unused);
+                angleKnown = true;
             }
             along += remaining;
             float dx = 0.0f, dz = 0.0f;
@@ -225,6 +232,7 @@ void RegenerateRailing(PlanObject* railing) {
     DropObjectSceneRecords(railing);
     FreeGeneratedParts(railing);
     DerivedSerialsScope serials(settings);
+    GeneratedPartsAppendScope appending(railing);
     RailingBuild build = {railing, settings, SlotMaterial(railing, kRailingPostSlot),
                           SlotMaterial(railing, kRailingBalusterSlot), SlotMaterial(railing, kRailSlot)};
     if (railing->Subkind == kSubkindStraightRailing) {

@@ -92,5 +92,6 @@ void RegenerateStairway(PlanObject* stairway) {
     DropObjectSceneRecords(stairway);
     FreeGeneratedParts(stairway);
     DerivedSerialsScope serials(settings);
+    GeneratedPartsAppendScope appending(stairway);
     WalkCurvedStairway(stairway, settings);
 }

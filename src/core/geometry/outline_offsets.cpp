@@ -363,6 +363,15 @@ void ReverseObjectDirection(PlanObject* obj) {
     }
 }
 
+void ReverseObjectPoints(PlanObject* obj) {
+    if (!obj || !obj->FirstPoint) {
+        return;
+    }
+    if (PathPoint* first = ReversePointRun(obj->FirstPoint, obj->PointCount)) {
+        obj->FirstPoint = first;
+    }
+}
+
 PathPoint* ReversePointRun(PathPoint* first, int32_t count) {
     if (!first || !first->Next) {
         return nullptr;

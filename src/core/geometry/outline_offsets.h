@@ -62,6 +62,10 @@ void ReversePointRows(PlanObject* obj);
 // change places, negated, so every curved span keeps its shape. Applied twice it restores the
 // object.
 void ReverseObjectDirection(PlanObject* obj);
+// Reverses the order of the whole point list (the curve tool reverses a path twice and has the
+// handles follow), leaving every point's ControlA and ControlB as they are. Nothing for null or an
+// object of fewer than two points.
+void ReverseObjectPoints(PlanObject* obj);
 // Relinks `count` points from `first` (fewer when the list ends first; at least one) in reverse
 // order and returns the run's new first point (its old last) with Prev null; the old first point,
 // now last, has Next null until the caller links it. Null when `first` is null or has no successor.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../../plan/generated_parts_fixture.h"
 #include "building/generation/generated_parts.h"
@@ -62,6 +63,58 @@ TEST_F(ObjectRegenerationTest, AScaledMeshKeepsItsPartsAndKindsWithoutAShapeAreL
     RegenerateObject(polygon, RegenerateReason::Edited);
     EXPECT_EQ(nullptr, GeneratedPartsOf(polygon));
     RegenerateObject(nullptr, RegenerateReason::Read);
+}
+
+// A rebuild that appends in a scope links each part after the last one exactly as a walk to the
+// list's end does; a list freed meanwhile starts again, and an inner scope's end gives the outer
+// owner back.
+TEST_F(ObjectRegenerationTest, PartsAppendedInAScopeAreLinkedAsAWalkLinksThem) {
+    PlanObject* outer = Shape(ObjectKind::Floor);
+    PlanObject* inner = Shape(ObjectKind::Floor);
+    FreeGeneratedParts(outer);
+    FreeGeneratedParts(inner);
+    std::vector<PlanObject*> outerParts, innerParts;
+    auto add = [](PlanObject* owner, std::vector<PlanObject*>* parts) {
+        const float corners[9] = {0, 0, 0, 10, 0, 0, 0, 0, 10};
+        const float none[9] = {};
+        PlanObject* part = CreateDetachedPolygon(corners, nullptr, none, none, 3, owner->Layer);
+        AppendGeneratedPart(owner, part);
+        parts->push_back(part);
+    };
+    auto expectList = [](const PlanObject* owner, const std::vector<PlanObject*>& parts, const char* when) {
+        std::vector<PlanObject*> linked;
+        const PlanObject* before = nullptr;
+        for (PlanObject* part = owner->GeneratedParts; part; part = part->Next) {
+            EXPECT_EQ(before, part->Prev) << when;
+            EXPECT_EQ(owner, part->Parent) << when;
+            linked.push_back(part);
+            before = part;
+        }
+        EXPECT_EQ(parts, linked) << when;
+        EXPECT_EQ(owner->GeneratedParts, owner->KindData) << when;
+    };
+    {
+        GeneratedPartsAppendScope appending(outer);
+        add(outer, &outerParts);
+        add(outer, &outerParts);
+        {
+            GeneratedPartsAppendScope nested(inner);
+            add(inner, &innerParts);
+            add(outer, &outerParts);
+            add(inner, &innerParts);
+        }
+        add(outer, &outerParts);
+        expectList(outer, outerParts, "appended around a nested scope");
+        expectList(inner, innerParts, "appended in the nested scope");
+        FreeGeneratedParts(outer);
+        outerParts.clear();
+        add(outer, &outerParts);
+        add(outer, &outerParts);
+    }
+    add(outer, &outerParts);
+    expectList(outer, outerParts, "freed in the scope, then appended after it");
+    FreePlanObject(outer);
+    FreePlanObject(inner);
 }
 
 } // namespace

@@ -244,6 +244,28 @@ TEST_F(OutlineOffsetsTest, ReversedDirectionKeepsEveryCurveAndTwiceRestoresAll) 
     EXPECT_EQ("", CheckLayerLinks(Floor(0)));
 }
 
+TEST_F(OutlineOffsetsTest, ReversedPointsKeepTheirHandles) {
+    PlanObject* path = Outline(ObjectKind::Stairway, false, {{0, 0, 0}, {10, 0, 0}, {20, 0, 10}});
+    PathPoint* a = path->FirstPoint;
+    PathPoint* b = a->Next;
+    PathPoint* c = b->Next;
+    a->ControlB[kAxisY] = 30;
+    b->ControlA[kAxisX] = 4;
+    ReverseObjectPoints(path);
+    EXPECT_EQ(c, path->FirstPoint);
+    EXPECT_EQ(b, c->Next);
+    EXPECT_EQ(a, b->Next);
+    EXPECT_EQ(nullptr, a->Next);
+    EXPECT_EQ(30.0f, a->ControlB[kAxisY]);
+    EXPECT_EQ(4.0f, b->ControlA[kAxisX]);
+    EXPECT_EQ(0.0f, a->ControlA[kAxisY]);
+    EXPECT_EQ(3, path->PointCount);
+    EXPECT_EQ("", CheckLayerLinks(Floor(0)));
+    ReverseObjectPoints(path);
+    EXPECT_EQ(a, path->FirstPoint);
+    EXPECT_EQ(c, LastPathPoint(path));
+}
+
 TEST_F(OutlineOffsetsTest, PointRunsAreRelinkedBackwards) {
     PlanObject* line = Outline(ObjectKind::Polyline, false, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}});
     PathPoint* first = line->FirstPoint;
