@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include <array>
-#include <set>
+#include <map>
 
 #include "content/content_list.h"
 #include "content/content_list_layout.h"
@@ -66,21 +66,22 @@ class ContentListRunTest : public DesignRunTest {
         }
         return count;
     }
-    // The distinct colours the first entry of the bar shows.
-    static int FirstEntryColours() {
+    // The colours the first entry of the bar shows, every other pixel both ways, with the number
+    // of pixels of each.
+    static std::map<COLORREF, int> FirstEntryColours() {
         HWND entry = GetDlgItem(g_Windows.libraryBarWindow, 1);
         RedrawWindow(entry, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         RECT client;
         GetClientRect(entry, &client);
         HDC dc = GetDC(entry);
-        std::set<COLORREF> colours;
+        std::map<COLORREF, int> colours;
         for (int y = 0; y < client.bottom; y += 2) {
             for (int x = 0; x < client.right; x += 2) {
-                colours.insert(GetPixel(dc, x, y));
+                colours[GetPixel(dc, x, y)]++;
             }
         }
         ReleaseDC(entry, dc);
-        return static_cast<int>(colours.size());
+        return colours;
     }
     COLORREF Pixel(int x, int y) {
         HDC dc = GetDC(list_);
@@ -150,14 +151,15 @@ TEST_F(ContentListRunTest, EachRowListsItsLibraryAndTheColourRampStandsTheBarLow
         int entries;      // -1: not counted
         int barOffset;
         bool picture;     // the first entry shows a picture of many colours
+        bool greyGround;  // ... on the light grey its black ground is shown as
     };
     const Case cases[] = {
-        {5, 2, kBarModeLibraryMaterials, IDM_LIBRARY_MATERIALS, 66, 0, true},   // the first group: Bricks
-        {7, 2, kBarModePlants, IDM_LIBRARY_PLANTS, 231, 0, false},              // Trees A
-        {2, 2, kBarModeObjects, IDM_LIBRARY_OBJECTS, -1, 0, true},
-        {3, 2, kBarModeTemplates, IDM_LIBRARY_TEMPLATES, -1, 0, false},
-        {6, 0, kBarModeColours, IDM_LIBRARY_CUSTOM_COLOURS, 12, 0, false},
-        {6, 1, kBarModeColourRamp, IDM_LIBRARY_COLOUR_RAMP, -1, kColourRampBarOffset, false},
+        {5, 2, kBarModeLibraryMaterials, IDM_LIBRARY_MATERIALS, 66, 0, true, false},  // the first group: Bricks
+        {7, 2, kBarModePlants, IDM_LIBRARY_PLANTS, 231, 0, true, true},                // Trees A
+        {2, 2, kBarModeObjects, IDM_LIBRARY_OBJECTS, -1, 0, true, false},
+        {3, 2, kBarModeTemplates, IDM_LIBRARY_TEMPLATES, -1, 0, false, false},
+        {6, 0, kBarModeColours, IDM_LIBRARY_CUSTOM_COLOURS, 12, 0, false, false},
+        {6, 1, kBarModeColourRamp, IDM_LIBRARY_COLOUR_RAMP, -1, kColourRampBarOffset, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " colour choice " << c.colourChoice);
@@ -176,8 +178,15 @@ TEST_F(ContentListRunTest, EachRowListsItsLibraryAndTheColourRampStandsTheBarLow
         const RECT navigation = PlaceOf(g_Windows.libraryNavWindow);
         EXPECT_EQ(17 * c.row, navigation.top);
         EXPECT_EQ(navigation.bottom + c.barOffset, PlaceOf(g_Windows.libraryBarWindow).top);
+        const std::map<COLORREF, int> colours = FirstEntryColours();
         if (c.picture) {
-            EXPECT_GE(FirstEntryColours(), 12);
+            EXPECT_GE(colours.size(), 12u);
+        }
+        if (c.greyGround) {
+            // The plant stands on light grey over a good part of the entry, with no black left.
+            const int grey = colours.count(RGB(210, 210, 210)) ? colours.at(RGB(210, 210, 210)) : 0;
+            EXPECT_GT(grey, 200);
+            EXPECT_EQ(0u, colours.count(RGB(0, 0, 0)));
         }
     }
     g_App.colorRampMode = 2;
