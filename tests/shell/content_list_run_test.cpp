@@ -11,6 +11,7 @@
 
 #include "content/content_list.h"
 #include "content/content_list_layout.h"
+#include "content/library_navigation.h"
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
 #include "design_run_test.h"
@@ -110,18 +111,21 @@ TEST_F(ContentListRunTest, TheObjectRowOpensWithItsPanesAndClosesToTheHeaders) {
     EXPECT_EQ(kContentListWidth, open.right - open.left);
     EXPECT_EQ(frame.bottom - frame.top - 86 - plantBar - g_App.taskBarHeight, open.bottom - open.top);
 
-    // The navigation pane under the second header (its folder line only), the bar under it to the
-    // bottom group.
+    // The navigation pane under the second header, naming the library and its folder over the
+    // Tappel line; the bar under it to the bottom group.
     const int contentHeight = ClientOf(list_).bottom - 8 * 17;
     const RECT navigation = PlaceOf(g_Windows.libraryNavWindow);
     const RECT bar = PlaceOf(g_Windows.libraryBarWindow);
     EXPECT_TRUE(IsWindowVisible(g_Windows.libraryNavWindow));
     EXPECT_TRUE(IsWindowVisible(g_Windows.libraryBarWindow));
-    EXPECT_EQ((std::array<LONG, 4>{0, 34, 114, 34 + 17}), Box(navigation));
+    EXPECT_STREQ("3D Object Library", NavigationRows()[0].full);
+    ASSERT_NE('\0', NavigationRows()[1].full[0]);
+    const int navigationHeight = NavigationRows()[2].full[0] ? 14 + 14 + 15 + 2 + 15 : 14 + 14 + 2 + 15;
+    EXPECT_EQ((std::array<LONG, 4>{0, 34, 114, 34 + navigationHeight}), Box(navigation));
     EXPECT_EQ(0, bar.left);
-    EXPECT_EQ(34 + 17, bar.top);
+    EXPECT_EQ(34 + navigationHeight, bar.top);
     EXPECT_EQ(ClientOf(list_).right, bar.right);
-    EXPECT_EQ(contentHeight - 17, bar.bottom - bar.top);
+    EXPECT_EQ(contentHeight - navigationHeight, bar.bottom - bar.top);
     EXPECT_EQ(kBarModeObjects, g_App.libraryBar.mode);
     EXPECT_EQ(IDM_LIBRARY_OBJECTS, g_App.libraryCategory);
     EXPECT_EQ(2, g_App.toolCategory);
@@ -152,14 +156,17 @@ TEST_F(ContentListRunTest, EachRowListsItsLibraryAndTheColourRampStandsTheBarLow
         int barOffset;
         bool picture;     // the first entry shows a picture of many colours
         bool greyGround;  // ... on the light grey its black ground is shown as
+        int navigationRow;
+        const char* navigation;  // what that row of the navigation pane says
     };
     const Case cases[] = {
-        {5, 2, kBarModeLibraryMaterials, IDM_LIBRARY_MATERIALS, 66, 0, true, false},  // the first group: Bricks
-        {7, 2, kBarModePlants, IDM_LIBRARY_PLANTS, 231, 0, true, true},                // Trees A
-        {2, 2, kBarModeObjects, IDM_LIBRARY_OBJECTS, -1, 0, true, false},
-        {3, 2, kBarModeTemplates, IDM_LIBRARY_TEMPLATES, -1, 0, false, false},
-        {6, 0, kBarModeColours, IDM_LIBRARY_CUSTOM_COLOURS, 12, 0, false, false},
-        {6, 1, kBarModeColourRamp, IDM_LIBRARY_COLOUR_RAMP, -1, kColourRampBarOffset, false, false},
+        {5, 2, kBarModeLibraryMaterials, IDM_LIBRARY_MATERIALS, 66, 0, true, false, 1, "Brick"},
+        {7, 2, kBarModePlants, IDM_LIBRARY_PLANTS, 231, 0, true, true, 1, "Trees A"},
+        {2, 2, kBarModeObjects, IDM_LIBRARY_OBJECTS, -1, 0, true, false, 0, "3D Object Library"},
+        {3, 2, kBarModeTemplates, IDM_LIBRARY_TEMPLATES, -1, 0, false, false, 0, "Template Library"},
+        {6, 0, kBarModeColours, IDM_LIBRARY_CUSTOM_COLOURS, 12, 0, false, false, 1, "Winter Colors"},
+        {6, 1, kBarModeColourRamp, IDM_LIBRARY_COLOUR_RAMP, -1, kColourRampBarOffset, false, false, 0,
+         "Color Ramp - A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " colour choice " << c.colourChoice);
@@ -177,6 +184,7 @@ TEST_F(ContentListRunTest, EachRowListsItsLibraryAndTheColourRampStandsTheBarLow
         }
         const RECT navigation = PlaceOf(g_Windows.libraryNavWindow);
         EXPECT_EQ(17 * c.row, navigation.top);
+        EXPECT_STREQ(c.navigation, NavigationRows()[c.navigationRow].full);
         EXPECT_EQ(navigation.bottom + c.barOffset, PlaceOf(g_Windows.libraryBarWindow).top);
         const std::map<COLORREF, int> colours = FirstEntryColours();
         if (c.picture) {
