@@ -226,6 +226,29 @@ def content_row_header(row, opened):
     return pic
 
 
+# --- The library navigation pane: the link arrow of its rows and the Tappel toggle ---------------
+
+def navigation_link_arrow():
+    """The mark of a navigation row that opens a menu: a small arrow pointing down."""
+    pic, d = new(7, 6)
+    d.shape([(0.5, 1), (6.5, 1), (3.5, 5)], INK, None)
+    return pic
+
+
+def tappel_toggle(on):
+    """The Tappel toggle under the navigation rows: a box, checked while every click places the
+    chosen item again, and its name; transparent over the pane. 11 pixels high, so that it fits
+    under three rows."""
+    pic, d = new(96, 11)
+    if on:
+        d.rect(1.5, 1.5, 8, 8, (255, 236, 200), ORANGE, 1.2, r=2)
+        d.line([(3.4, 5.6), (5.2, 7.6), (8.4, 3.2)], INK, 1.5)
+    else:
+        d.rect(1.5, 1.5, 8, 8, WHITE, (110, 118, 128), 1.0, r=2)
+    d.text("Tappel", 14, 9, 9, INK if on else (70, 78, 88), bold=on, anchor="start")
+    return pic
+
+
 # --- Quick-start rooms (82 x 66) ------------------------------------------------------------------
 
 def room_furniture(d, kind):

@@ -631,6 +631,9 @@ def write_tool_pictures(out, lines):
     for row in range(len(frame_pictures.CONTENT_ROWS)):
         write(os.path.join(folder, "%d.PNG" % (8000 + row)), frame_pictures.content_row_header(row, False).png())
         write(os.path.join(folder, "%d.PNG" % (8100 + row)), frame_pictures.content_row_header(row, True).png())
+    write(os.path.join(folder, "1001.PNG"), frame_pictures.navigation_link_arrow().png())
+    write(os.path.join(folder, "12000.PNG"), frame_pictures.tappel_toggle(True).png())
+    write(os.path.join(folder, "12001.PNG"), frame_pictures.tappel_toggle(False).png())
     write(os.path.join(folder, "QUICKSTART.PNG"), quick_start_pictures.quick_start_banner().png())
     write(os.path.join(folder, "11109.PNG"), quick_start_pictures.start_button(False).png())
     write(os.path.join(folder, "11110.PNG"), quick_start_pictures.start_button(True).png())

@@ -274,6 +274,54 @@ HMENU BuildCatalogMenu(char* currentFolder, char** folderTable) {
     return menu;
 }
 
+bool FindCatalogNames(int16_t category, const char* folder, char* groupName, char* subName) {
+    const LibraryCategoryInfo* info = FindLibraryCategory(category);
+    char file[MAX_PATH];
+    if (!folder || !groupName || !subName || !info || !GetCatalogFilePath(category, file, sizeof file)) {
+        return false;
+    }
+    bool found = false;
+    char name[kCatalogValueSize], key[kCatalogValueSize + 32], entryFolder[kCatalogValueSize];
+    for (int n = 1;; n++) {
+        snprintf(key, sizeof key, "%d%s", n, info->section);
+        ReadValue(info->section, key, file, name);
+        if (IsDone(name)) {
+            break;
+        }
+        snprintf(key, sizeof key, "%d%sDirectory", n, info->section);
+        ReadValue(info->section, key, file, entryFolder);
+        if (IsDone(entryFolder)) {
+            continue;
+        }
+        bool subMatched = false;
+        char sub[kCatalogValueSize], subFolder[kCatalogValueSize];
+        for (int k = 1;; k++) {
+            snprintf(key, sizeof key, "%d%s", k, name);
+            ReadValue(name, key, file, sub);
+            if (IsDone(sub)) {
+                break;
+            }
+            snprintf(key, sizeof key, "%d%sDirectory", k, name);
+            ReadValue(name, key, file, subFolder);
+            char joined[kCatalogFolderSize];
+            if (subMatched || IsDone(subFolder) ||
+                snprintf(joined, sizeof joined, "%s\\%s", entryFolder, subFolder) >= (int)sizeof joined) {
+                continue;
+            }
+            if (_stricmp(joined, folder) == 0) {
+                snprintf(groupName, kCatalogValueSize, "%s", name);
+                snprintf(subName, kCatalogValueSize, "%s", sub);
+                subMatched = found = true;
+            }
+        }
+        if (_stricmp(entryFolder, folder) == 0) {
+            snprintf(groupName, kCatalogValueSize, "%s", name);
+            found = true;
+        }
+    }
+    return found;
+}
+
 void InitializeLibraryCatalogs() {
     const int16_t saved = g_App.libraryCategory;
     for (int16_t category : kCatalogOrder) {

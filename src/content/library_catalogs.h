@@ -58,6 +58,13 @@ char* CurrentCatalogFolder(int16_t category);
 // made (the table is emptied all the same). A category without a catalog gives an empty menu.
 HMENU BuildCatalogMenu(char* currentFolder, char** folderTable);
 
+// Walks the category's catalog for `folder` (compared without regard to case): a group's
+// sub-folder (the group's folder, a backslash and its own) gives the group's name in `groupName`
+// and the sub-folder's in `subName`; a group's own folder gives its name in `groupName` and leaves
+// `subName` as it was. A later match replaces an earlier one. Both buffers hold 250 bytes. False,
+// with nothing written, when nothing matches or the category has no catalog file.
+bool FindCatalogNames(int16_t category, const char* folder, char* groupName, char* subName);
+
 // At the creation of the tool-bar window: every catalog library takes the first folder of its
 // catalog as its current folder, with its bar mode's saved position 0 and its remembered entry -1
 // (1 for the accessories). A library whose catalog lists no folder keeps what it had. The current

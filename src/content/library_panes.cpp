@@ -1,5 +1,5 @@
-// Library pane services: the bar mode the panes set, and what stands in until the navigation pane
-// and the paint list are built (see PENDING.md).
+// Library pane services: the bar mode the panes set, and what stands in until the paint list is
+// built (see PENDING.md).
 #include "content/library_panes.h"
 
 #include <cstdio>
@@ -8,12 +8,6 @@
 #include "content/library_entries.h"
 #include "core/app/app_state.h"
 #include "core/app/library_bar_state.h"
-
-void ShowLibraryBrowser() {}
-
-void LibraryNavigationTextRows(bool shown[3]) {
-    shown[0] = shown[1] = shown[2] = false;
-}
 
 void ListPaintCategory() {}
 

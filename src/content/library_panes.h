@@ -9,9 +9,8 @@
 // CollapseContentList, OpenContentRow, SelectContentRow, SetObjectRowChoice.
 #include "content/content_list.h"
 
-// Rebuilds the library navigation bar; and which of its three text rows show a text.
-void ShowLibraryBrowser();
-void LibraryNavigationTextRows(bool shown[3]);
+// The navigation pane: ShowLibraryBrowser, LibraryNavigationTextRows.
+#include "content/library_navigation.h"
 // The listers of the library bar (content/library_bar.cpp): each relists the whole bar for its
 // bar mode (the caller sets the mode and the library category first). A folder lister lists the
 // current folder of its library, in the order the file system gives the files, one entry per file

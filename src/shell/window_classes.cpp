@@ -7,6 +7,7 @@
 #include "content/content_list.h"
 #include "content/library_bar.h"
 #include "content/library_entries.h"
+#include "content/library_navigation.h"
 #include "content/toolbar_window.h"
 #include "core/app/app_state.h"
 #include "plan/view/plan_window.h"
@@ -76,7 +77,7 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"PaletteBarClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kBlack, true},
     {"PaletteDividerClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"PaletteEntryClass", PendingWindowProc, D, true, kNamed, kCursorFinger3D, kPane, true},
-    {"libraryNavClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
+    {"libraryNavClass", LibraryNavWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"ContentClass", ContentListWndProc, H | V | O, true, kNamed, kCursorFinger, kPane, true},
     {"ElevViewAngleClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kButtonFace, true},
     {"WebNavClass", WebNavWndProc, H | V, false, kArrow, kCursorCount, kNone, false},

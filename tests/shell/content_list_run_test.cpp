@@ -7,10 +7,11 @@
 #include <windows.h>
 
 #include <array>
-#include <set>
+#include <map>
 
 #include "content/content_list.h"
 #include "content/content_list_layout.h"
+#include "content/library_navigation.h"
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
 #include "design_run_test.h"
@@ -66,21 +67,22 @@ class ContentListRunTest : public DesignRunTest {
         }
         return count;
     }
-    // The distinct colours the first entry of the bar shows.
-    static int FirstEntryColours() {
+    // The colours the first entry of the bar shows, every other pixel both ways, with the number
+    // of pixels of each.
+    static std::map<COLORREF, int> FirstEntryColours() {
         HWND entry = GetDlgItem(g_Windows.libraryBarWindow, 1);
         RedrawWindow(entry, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         RECT client;
         GetClientRect(entry, &client);
         HDC dc = GetDC(entry);
-        std::set<COLORREF> colours;
+        std::map<COLORREF, int> colours;
         for (int y = 0; y < client.bottom; y += 2) {
             for (int x = 0; x < client.right; x += 2) {
-                colours.insert(GetPixel(dc, x, y));
+                colours[GetPixel(dc, x, y)]++;
             }
         }
         ReleaseDC(entry, dc);
-        return static_cast<int>(colours.size());
+        return colours;
     }
     COLORREF Pixel(int x, int y) {
         HDC dc = GetDC(list_);
@@ -109,18 +111,21 @@ TEST_F(ContentListRunTest, TheObjectRowOpensWithItsPanesAndClosesToTheHeaders) {
     EXPECT_EQ(kContentListWidth, open.right - open.left);
     EXPECT_EQ(frame.bottom - frame.top - 86 - plantBar - g_App.taskBarHeight, open.bottom - open.top);
 
-    // The navigation pane under the second header (its folder line only), the bar under it to the
-    // bottom group.
+    // The navigation pane under the second header, naming the library and its folder over the
+    // Tappel line; the bar under it to the bottom group.
     const int contentHeight = ClientOf(list_).bottom - 8 * 17;
     const RECT navigation = PlaceOf(g_Windows.libraryNavWindow);
     const RECT bar = PlaceOf(g_Windows.libraryBarWindow);
     EXPECT_TRUE(IsWindowVisible(g_Windows.libraryNavWindow));
     EXPECT_TRUE(IsWindowVisible(g_Windows.libraryBarWindow));
-    EXPECT_EQ((std::array<LONG, 4>{0, 34, 114, 34 + 17}), Box(navigation));
+    EXPECT_STREQ("3D Object Library", NavigationRows()[0].full);
+    ASSERT_NE('\0', NavigationRows()[1].full[0]);
+    const int navigationHeight = NavigationRows()[2].full[0] ? 14 + 14 + 15 + 2 + 15 : 14 + 14 + 2 + 15;
+    EXPECT_EQ((std::array<LONG, 4>{0, 34, 114, 34 + navigationHeight}), Box(navigation));
     EXPECT_EQ(0, bar.left);
-    EXPECT_EQ(34 + 17, bar.top);
+    EXPECT_EQ(34 + navigationHeight, bar.top);
     EXPECT_EQ(ClientOf(list_).right, bar.right);
-    EXPECT_EQ(contentHeight - 17, bar.bottom - bar.top);
+    EXPECT_EQ(contentHeight - navigationHeight, bar.bottom - bar.top);
     EXPECT_EQ(kBarModeObjects, g_App.libraryBar.mode);
     EXPECT_EQ(IDM_LIBRARY_OBJECTS, g_App.libraryCategory);
     EXPECT_EQ(2, g_App.toolCategory);
@@ -150,14 +155,18 @@ TEST_F(ContentListRunTest, EachRowListsItsLibraryAndTheColourRampStandsTheBarLow
         int entries;      // -1: not counted
         int barOffset;
         bool picture;     // the first entry shows a picture of many colours
+        bool greyGround;  // ... on the light grey its black ground is shown as
+        int navigationRow;
+        const char* navigation;  // what that row of the navigation pane says
     };
     const Case cases[] = {
-        {5, 2, kBarModeLibraryMaterials, IDM_LIBRARY_MATERIALS, 66, 0, true},   // the first group: Bricks
-        {7, 2, kBarModePlants, IDM_LIBRARY_PLANTS, 231, 0, false},              // Trees A
-        {2, 2, kBarModeObjects, IDM_LIBRARY_OBJECTS, -1, 0, true},
-        {3, 2, kBarModeTemplates, IDM_LIBRARY_TEMPLATES, -1, 0, false},
-        {6, 0, kBarModeColours, IDM_LIBRARY_CUSTOM_COLOURS, 12, 0, false},
-        {6, 1, kBarModeColourRamp, IDM_LIBRARY_COLOUR_RAMP, -1, kColourRampBarOffset, false},
+        {5, 2, kBarModeLibraryMaterials, IDM_LIBRARY_MATERIALS, 66, 0, true, false, 1, "Brick"},
+        {7, 2, kBarModePlants, IDM_LIBRARY_PLANTS, 231, 0, true, true, 1, "Trees A"},
+        {2, 2, kBarModeObjects, IDM_LIBRARY_OBJECTS, -1, 0, true, false, 0, "3D Object Library"},
+        {3, 2, kBarModeTemplates, IDM_LIBRARY_TEMPLATES, -1, 0, false, false, 0, "Template Library"},
+        {6, 0, kBarModeColours, IDM_LIBRARY_CUSTOM_COLOURS, 12, 0, false, false, 1, "Winter Colors"},
+        {6, 1, kBarModeColourRamp, IDM_LIBRARY_COLOUR_RAMP, -1, kColourRampBarOffset, false, false, 0,
+         "Color Ramp - A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " colour choice " << c.colourChoice);
@@ -175,9 +184,17 @@ TEST_F(ContentListRunTest, EachRowListsItsLibraryAndTheColourRampStandsTheBarLow
         }
         const RECT navigation = PlaceOf(g_Windows.libraryNavWindow);
         EXPECT_EQ(17 * c.row, navigation.top);
+        EXPECT_STREQ(c.navigation, NavigationRows()[c.navigationRow].full);
         EXPECT_EQ(navigation.bottom + c.barOffset, PlaceOf(g_Windows.libraryBarWindow).top);
+        const std::map<COLORREF, int> colours = FirstEntryColours();
         if (c.picture) {
-            EXPECT_GE(FirstEntryColours(), 12);
+            EXPECT_GE(colours.size(), 12u);
+        }
+        if (c.greyGround) {
+            // The plant stands on light grey over a good part of the entry, with no black left.
+            const int grey = colours.count(RGB(210, 210, 210)) ? colours.at(RGB(210, 210, 210)) : 0;
+            EXPECT_GT(grey, 200);
+            EXPECT_EQ(0u, colours.count(RGB(0, 0, 0)));
         }
     }
     g_App.colorRampMode = 2;

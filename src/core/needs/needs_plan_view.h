@@ -22,6 +22,7 @@ void ScrollPlanViewBy(HWND scrollBar, HWND planView, int16_t vertical, int16_t a
 void DrawBitmapFileScaled(HWND window, HDC dc, const char* path, int width, int height, int x, int y);
 // As DrawBitmapFileScaled, turned upside down when stretched.
 void DrawBitmapFileFlipped(HWND window, HDC dc, const char* path, int width, int height, int x, int y);
-// Stretched, with every pure black pixel of a 24-bit picture made RGB(210, 210, 210); pictures of
-// other depths are drawn as they are. No palette is selected.
+// Stretched, with every pure black pixel made RGB(210, 210, 210): the pixels of a 24-bit picture,
+// the black colours of a picture with a colour table; 16- and 32-bit pictures are drawn as they
+// are. No palette is selected.
 void DrawBitmapFileMode(HWND window, HDC dc, const char* path, int width, int height, int x, int y);

@@ -72,7 +72,9 @@ struct PictureLayout {
     uint64_t tableOffset;
     uint32_t colourCount;
     uint64_t bitsOffset;
-    uint64_t imageSize;
+    uint64_t imageSize;        // the rows as kept, uncompressed
+    uint64_t storedSize;       // the bytes of pixels in the file
+    int runLength;             // 8 or 4 for run-length pixels of that depth, else 0
 };
 
 bool ReadLayout(HANDLE file, PictureLayout* layout) {
@@ -121,6 +123,11 @@ bool ReadLayout(HANDLE file, PictureLayout* layout) {
         if (!PlainMasks(bitCount, masks)) {
             return false;
         }
+    } else if (compression == BI_RLE8 || compression == BI_RLE4) {
+        // Run-length pixels are bottom-up by definition, and only of their own depth.
+        if (height < 0 || bitCount != (compression == BI_RLE8 ? 8 : 4)) {
+            return false;
+        }
     } else if (compression != BI_RGB) {
         return false;
     }
@@ -143,8 +150,18 @@ bool ReadLayout(HANDLE file, PictureLayout* layout) {
     const uint64_t tableEnd = tableOffset + 4ull * colourCount;
     const uint32_t bitsField = Read32(head + 10);
     const uint64_t bitsOffset = bitsField ? bitsField : tableEnd;
-    if (imageSize > kLargestImage || tableEnd > size || bitsOffset < tableEnd || bitsOffset > size ||
-        size - bitsOffset < imageSize) {
+    const bool runLength = compression == BI_RLE8 || compression == BI_RLE4;
+    if (imageSize > kLargestImage || tableEnd > size || bitsOffset < tableEnd || bitsOffset > size) {
+        return false;
+    }
+    // Run-length data is as long as its header says, or runs to the end of the file when the
+    // header leaves it open; the decoder refuses data that ends before its end mark.
+    uint64_t storedSize = imageSize;
+    if (runLength) {
+        const uint32_t sizeField = Read32(info + 20);
+        storedSize = sizeField != 0 && sizeField <= size - bitsOffset ? sizeField : size - bitsOffset;
+    }
+    if (storedSize == 0 || storedSize > kLargestImage || size - bitsOffset < storedSize) {
         return false;
     }
     BITMAPINFOHEADER& h = layout->header;
@@ -162,7 +179,64 @@ bool ReadLayout(HANDLE file, PictureLayout* layout) {
     layout->colourCount = colourCount;
     layout->bitsOffset = bitsOffset;
     layout->imageSize = imageSize;
+    layout->storedSize = storedSize;
+    layout->runLength = runLength ? bitCount : 0;
     return true;
+}
+
+// Unpacks run-length pixels of 8 or 4 bits into rows of that depth, bottom row first, each row
+// padded to 4 bytes. Pixels a run places beyond the picture are dropped; pixels no run reaches
+// keep colour 0. False when the data ends before its end-of-picture mark.
+bool DecodeRunLength(const BYTE* data, uint64_t size, int bitCount, LONG width, LONG height, BYTE* bits) {
+    const uint64_t rowBytes = RowBytes((uint64_t)bitCount, (uint64_t)width);
+    memset(bits, 0, (size_t)(rowBytes * (uint64_t)height));
+    LONG x = 0, y = 0;
+    auto put = [&](BYTE index) {
+        if (x < width && y < height) {
+            BYTE* row = bits + (uint64_t)y * rowBytes;
+            if (bitCount == 8) {
+                row[x] = index;
+            } else {
+                row[x / 2] |= (BYTE)(x % 2 ? index & 0x0F : index << 4);
+            }
+        }
+        ++x;
+    };
+    uint64_t at = 0;
+    while (at + 2 <= size) {
+        const BYTE count = data[at], value = data[at + 1];
+        at += 2;
+        if (count > 0) {
+            // A run: 8-bit pictures repeat the value, 4-bit ones alternate its two halves.
+            for (int i = 0; i < count; ++i) {
+                put(bitCount == 8 ? value : (BYTE)(i % 2 ? value & 0x0F : value >> 4));
+            }
+        } else if (value == 0) {
+            x = 0, ++y;
+        } else if (value == 1) {
+            return true;
+        } else if (value == 2) {
+            if (at + 2 > size) {
+                return false;
+            }
+            x += data[at], y += data[at + 1];
+            at += 2;
+        } else {
+            // Literal pixels, their bytes padded to an even count.
+            const uint64_t bytes = bitCount == 8 ? value : (value + 1u) / 2u;
+            if (at + bytes > size) {
+                return false;
+            }
+            for (int i = 0; i < value; ++i) {
+                put(bitCount == 8 ? data[at + i] : (BYTE)(i % 2 ? data[at + i / 2] & 0x0F : data[at + i / 2] >> 4));
+            }
+            at += bytes + bytes % 2;
+        }
+        if (y >= height) {
+            return true;  // nothing more can be placed
+        }
+    }
+    return false;
 }
 
 // Turns the rows over in place, so that a top-down picture is kept bottom row first.
@@ -203,9 +277,20 @@ private:
     BYTE* bits_ = nullptr;
 };
 
-// Every pure black pixel of a 24-bit picture turned light grey; the padding of each row is left.
+// Every pure black pixel turned light grey: in a picture with a colour table each black entry of
+// the table, so every pixel that shows it; in a 24-bit picture the pixels themselves, the padding
+// of each row left alone.
 void GreyBlackPixels(const LockedPicture& picture) {
     const BITMAPINFOHEADER& h = picture.info()->bmiHeader;
+    if (h.biBitCount <= 8) {
+        RGBQUAD* table = picture.info()->bmiColors;
+        for (DWORD i = 0; i < h.biClrUsed; ++i) {
+            if (table[i].rgbRed == 0 && table[i].rgbGreen == 0 && table[i].rgbBlue == 0) {
+                table[i].rgbRed = table[i].rgbGreen = table[i].rgbBlue = kModeGrey;
+            }
+        }
+        return;
+    }
     if (h.biBitCount != 24) {
         return;
     }
@@ -293,8 +378,15 @@ int LoadBitmapFile(HWND, const char* path) {
         memcpy(memory, &layout.header, kInfoHeaderSize);
         BYTE* table = memory + kInfoHeaderSize;
         BYTE* bits = table + tableBytes;
-        loaded = ReadAt(file, layout.tableOffset, table, (DWORD)tableBytes) &&
-                 ReadAt(file, layout.bitsOffset, bits, (DWORD)layout.imageSize);
+        loaded = ReadAt(file, layout.tableOffset, table, (DWORD)tableBytes);
+        if (loaded && layout.runLength) {
+            std::vector<BYTE> stored((size_t)layout.storedSize);
+            loaded = ReadAt(file, layout.bitsOffset, stored.data(), (DWORD)layout.storedSize) &&
+                     DecodeRunLength(stored.data(), layout.storedSize, layout.runLength, layout.header.biWidth,
+                                     layout.header.biHeight, bits);
+        } else if (loaded) {
+            loaded = ReadAt(file, layout.bitsOffset, bits, (DWORD)layout.imageSize);
+        }
         if (loaded && layout.topDown) {
             TurnRowsOver(bits, RowBytes(layout.header.biBitCount, (uint64_t)layout.header.biWidth),
                          (uint64_t)layout.header.biHeight);

@@ -4,10 +4,11 @@
 // the plan's trace image use them.
 //
 // One picture is loaded at a time, into the picture block: the 40-byte info header, its colour
-// table and the pixel rows, bottom row first. The reader checks every field of a file against the
-// file before it trusts it: a short, damaged or hostile file is refused and draws nothing. Files
-// with 12-byte headers, compressed pixels or more than 32768 pixels a side or 256 MB of pixels are
-// refused; 108- and 124-byte headers are read, and top-down pictures come out upright.
+// table and the pixel rows, uncompressed, bottom row first. The reader checks every field of a
+// file against the file before it trusts it: a short, damaged or hostile file is refused and
+// draws nothing. Files with 12-byte headers or more than 32768 pixels a side or 256 MB of pixels
+// are refused; 108- and 124-byte headers are read, run-length pixels of 8 and 4 bits (the plant
+// pictures of the texture library) are unpacked, and top-down pictures come out upright.
 // User-interface thread only.
 #pragma once
 #include <windows.h>

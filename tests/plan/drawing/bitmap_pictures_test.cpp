@@ -31,6 +31,7 @@ struct Bmp {
     std::vector<uint32_t> masks;  // bit-field masks written after a 40-byte header
     int32_t bitsOffset = -1;    // -1: where the bits are; else this value
     std::string signature = "BM";
+    std::string stored;         // the pixel bytes as stored, when not the plain rows (run-length)
 };
 
 // The colour of entry i of a picture's table, and the colour the 24- and 32-bit pictures give
@@ -100,9 +101,9 @@ std::string Row(const Bmp& b, int y) {
 }
 
 std::string Encode(const Bmp& b) {
-    std::string bits;
+    std::string bits = b.stored;
     const int rows = b.height < 0 ? -b.height : b.height;
-    for (int i = 0; i < rows; ++i) {
+    for (int i = 0; i < rows && b.stored.empty(); ++i) {
         // Bottom-up files store the bottom row first.
         bits += Row(b, b.height < 0 ? i : rows - 1 - i);
     }
@@ -166,6 +167,32 @@ Bmp Indexed(uint16_t bits) {
     return b;
 }
 
+std::string Bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) {
+        out += (char)v;
+    }
+    return out;
+}
+
+// The picture of Indexed(bits) stored run-length: literal pixels of odd and even counts with
+// their padding, runs, ends of line and the end mark, bottom row first.
+Bmp RunLength(uint16_t bits) {
+    Bmp b = Indexed(bits);
+    if (bits == 8) {
+        b.compression = BI_RLE8;
+        b.stored = Bytes({0, 5, 10, 11, 12, 13, 14, 0, 0, 0,         // bottom row: five literal pixels
+                          0, 3, 5, 6, 7, 0, 1, 8, 1, 9, 0, 0,         // three literal, two runs of one
+                          1, 0, 0, 3, 1, 2, 3, 0, 1, 4, 0, 1});       // run, three literal, run, end
+    } else {
+        b.compression = BI_RLE4;
+        b.stored = Bytes({0, 5, 0xAB, 0xCD, 0xE0, 0, 0, 0,            // five literal nibbles
+                          0, 5, 0x56, 0x78, 0x90, 0, 0, 0,
+                          2, 0x01, 2, 0x23, 1, 0x40, 0, 1});          // runs of alternating halves
+    }
+    return b;
+}
+
 TEST_F(BitmapPictureTest, EveryDepthAndHeaderDrawsUprightInItsColours) {
     struct Case {
         const char* name;
@@ -200,6 +227,8 @@ TEST_F(BitmapPictureTest, EveryDepthAndHeaderDrawsUprightInItsColours) {
     b.height = -kHeight;
     b.headerSize = 124;
     cases.push_back({"24-bit top-down, 124-byte header", b});
+    cases.push_back({"8-bit run-length", RunLength(8)});
+    cases.push_back({"4-bit run-length", RunLength(4)});
     for (const Case& c : cases) {
         TestCanvas canvas(64, 64);
         DrawBitmapFileAt(nullptr, canvas.dc(), Write("picture.bmp", Encode(c.bmp)).c_str(), 10, 10);
@@ -226,7 +255,12 @@ TEST_F(BitmapPictureTest, DamagedAndHostileFilesAreRefusedAndDrawNothing) {
     add("not BM", [](Bmp& b) { b.signature = "MB"; });
     add("12-byte header", [](Bmp& b) { b.headerSize = 12; });
     add("64-byte header", [](Bmp& b) { b.headerSize = 64; });
-    add("run-length pixels", [](Bmp& b) { b.compression = BI_RLE8; });
+    add("run-length pixels of 4 bits at 8", [](Bmp& b) { b = RunLength(4), b.bits = 8, b.tableEntries = 256; });
+    add("run-length pixels top-down", [](Bmp& b) { b = RunLength(8), b.height = -kHeight; });
+    add("run-length pixels without an end mark", [](Bmp& b) { b = RunLength(8), b.stored.resize(b.stored.size() - 2); });
+    add("run-length literal beyond the data", [](Bmp& b) { b.compression = BI_RLE8, b.stored = Bytes({0, 200, 1, 2}); });
+    add("run-length move beyond the data", [](Bmp& b) { b.compression = BI_RLE8, b.stored = Bytes({0, 2, 1}); });
+    add("other compression", [](Bmp& b) { b.compression = BI_JPEG; });
     add("two planes", [](Bmp& b) { b.planes = 2; });
     add("7 bits a pixel", [](Bmp& b) { b.bits = 7; });
     add("no width", [](Bmp& b) { b.width = 0; });
@@ -259,7 +293,7 @@ TEST_F(BitmapPictureTest, DamagedAndHostileFilesAreRefusedAndDrawNothing) {
 }
 
 TEST_F(BitmapPictureTest, AFileCutShortAtAnyByteIsRefused) {
-    for (const Bmp& b : {Indexed(8), Bmp()}) {
+    for (const Bmp& b : {Indexed(8), Bmp(), RunLength(8)}) {
         const std::string whole = Encode(b);
         for (size_t size = 0; size < whole.size(); ++size) {
             const std::string path = Write("cut.bmp", whole.substr(0, size));
@@ -268,6 +302,29 @@ TEST_F(BitmapPictureTest, AFileCutShortAtAnyByteIsRefused) {
         EXPECT_EQ(1, LoadBitmapFile(nullptr, Write("cut.bmp", whole).c_str()));
         FreePictureBlock();
     }
+}
+
+TEST_F(BitmapPictureTest, RunLengthMovesAndRunsPastTheRowStayInsideThePicture) {
+    Bmp b = Indexed(8);
+    b.compression = BI_RLE8;
+    // Two of colour 7, a move two right and one up, three of colour 9 from the last column (two
+    // fall outside), a move far beyond the top, and more pixels that have nowhere to go.
+    b.stored = Bytes({2, 7, 0, 2, 2, 1, 3, 9, 0, 2, 0, 200, 5, 3});
+    TestCanvas canvas(64, 64);
+    DrawBitmapFileAt(nullptr, canvas.dc(), Write("moves.bmp", Encode(b)).c_str(), 10, 10);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            // Rows counted from the top: the bottom row is 2.
+            int index = 0;
+            if (y == 2 && x < 2) {
+                index = 7;
+            } else if (y == 1 && x == 4) {
+                index = 9;
+            }
+            EXPECT_EQ(AsColorRef(TableColour(index)), canvas.At(10 + x, 10 + y)) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(RGB(255, 255, 255), canvas.At(10 + kWidth, 10 + 1));
 }
 
 TEST_F(BitmapPictureTest, PaintersPlaceStretchAndFlip) {
@@ -301,7 +358,7 @@ TEST_F(BitmapPictureTest, PaintersPlaceStretchAndFlip) {
     FreeCachedBitmapObject();
 }
 
-TEST_F(BitmapPictureTest, ModeGreysOnlyPureBlackAndOnlyIn24BitPictures) {
+TEST_F(BitmapPictureTest, ModeGreysOnlyPureBlack) {
     // A 2 by 1 picture: pure black, and a blue of 1.
     std::string bits = std::string("\0\0\0\1\0\0", 6) + std::string(2, '\0');
     std::string info = Little32(40) + Little32(2) + Little32(1) + Little16(1).substr(0, 2) + Little16(24).substr(0, 2) +
@@ -312,13 +369,34 @@ TEST_F(BitmapPictureTest, ModeGreysOnlyPureBlackAndOnlyIn24BitPictures) {
     EXPECT_EQ(RGB(210, 210, 210), canvas.At(0, 0));
     EXPECT_EQ(RGB(0, 0, 1), canvas.At(1, 0));
 
-    // An 8-bit picture keeps its black: its bytes are indexes, not colours.
-    Bmp indexed = Indexed(8);
-    indexed.tableEntries = 256;
-    const std::string eight = Write("eight.bmp", Encode(indexed));
-    canvas.Fill(RGB(255, 255, 255));
-    DrawBitmapFileMode(nullptr, canvas.dc(), eight.c_str(), kWidth, kHeight, 10, 10);
-    EXPECT_EQ(0, Mismatches(indexed, canvas));
+    // Pictures with a colour table (as the library's plants, stored run-length) grey the pixels of
+    // their black colours, whichever index holds them; a byte of 0 is an index, not black.
+    const std::string table = Little32(0x010203) + Little32(0) + Little32(1) + Little32(0);
+    const struct {
+        const char* name;
+        uint32_t compression;
+        std::string bits;
+    } kCases[] = {
+        {"plain", BI_RGB, Bytes({0, 1, 2, 3})},
+        {"run-length", BI_RLE8, Bytes({1, 0, 1, 1, 1, 2, 1, 3, 0, 1})},
+    };
+    for (const auto& c : kCases) {
+        std::string eight = Little32(40) + Little32(4) + Little32(1) + Little16(1).substr(0, 2) +
+                            Little16(8).substr(0, 2) + Little32((int32_t)c.compression) +
+                            Little32((int32_t)c.bits.size()) + Little32(0) + Little32(0) + Little32(4) + Little32(0);
+        const int32_t offset = 14 + 40 + 16;
+        const std::string file = "BM" + Little32(offset + (int32_t)c.bits.size()) + Little32(0) + Little32(offset) +
+                                 eight + table + c.bits;
+        canvas.Fill(RGB(255, 255, 255));
+        DrawBitmapFileMode(nullptr, canvas.dc(), Write("eight.bmp", file).c_str(), 4, 1, 0, 0);
+        EXPECT_EQ(RGB(1, 2, 3), canvas.At(0, 0)) << c.name;
+        EXPECT_EQ(RGB(210, 210, 210), canvas.At(1, 0)) << c.name;
+        EXPECT_EQ(RGB(0, 0, 1), canvas.At(2, 0)) << c.name;
+        EXPECT_EQ(RGB(210, 210, 210), canvas.At(3, 0)) << c.name;
+        // The other painters show black as it is.
+        DrawBitmapFileScaled(nullptr, canvas.dc(), (folder_ + "\\eight.bmp").c_str(), 4, 1, 0, 2);
+        EXPECT_EQ(RGB(0, 0, 0), canvas.At(1, 2)) << c.name;
+    }
 }
 
 TEST_F(BitmapPictureTest, RendersAreTwentyFourBitFilesWithRowsPaddedToFourBytes) {
