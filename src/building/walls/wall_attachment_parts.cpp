@@ -16,11 +16,6 @@
 
 namespace {
 
-// "Flip Window Vertically" and "Flip Accessory Vertically".
-bool FlippedVertically(const OpeningRecord* record) {
-    return record->optionA == 1;
-}
-
 void RegenerateDoor(PlanObject* door, OpeningRecord* record) {
     const int16_t style = record->style;
     if ((style >= 500 && style <= 503) || (style >= 508 && style <= 511) || style == 513) {

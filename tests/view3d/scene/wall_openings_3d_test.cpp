@@ -83,6 +83,191 @@ TEST_F(WallOpeningsTest, OpeningsAreCutInOrderAlongEachFaceAndOtherItemsAreNot) 
     EXPECT_EQ(wall, window->ownerObject);
 }
 
+TEST_F(WallOpeningsTest, ShapedOpeningsAreCutInTheirOutlineOnBothFacesAndUnknownStylesNot) {
+    PlanObject* wall = Wall(false, {{0, 0}, {480, 0}});
+    // A circle 48 wide stands on its sill whatever its height; a handed chip corner window keeps
+    // its chip on the wall's far corner seen from either face; style 514 is no opening.
+    Opening(wall, kWindow, 623, 0, 100, 48, 60, 30);
+    PlanObject* chip = Opening(wall, kWindow, 611, 0, 350, 40, 50, 30);
+    OpeningRecordOf(chip)->flip = 1;
+    Opening(wall, kDoor, 514, 0, 220, 36, 80);
+    DetectRooms();
+    Build(wall);
+    const std::vector<SceneRecord*> pieces = Pieces(wall);
+    ASSERT_EQ(2u, pieces.size());
+    for (const SceneRecord* piece : pieces) {
+        std::vector<const SceneRecord*> cuts;
+        for (const SceneRecord* c = piece->cutters; c; c = c->next) {
+            cuts.push_back(c);
+        }
+        ASSERT_EQ(2u, cuts.size());
+        const SceneRecord* circle = piece == pieces[0] ? cuts[0] : cuts[1];
+        const SceneRecord* chipCut = piece == pieces[0] ? cuts[1] : cuts[0];
+        EXPECT_EQ(36, circle->firstFace->vertexCount);
+        EXPECT_NEAR(-30.0f, Low(circle), 1e-3);
+        EXPECT_NEAR(-78.0f, High(circle), 1e-3);
+        ASSERT_EQ(5, chipCut->firstFace->vertexCount);
+        bool squareNear = false, squareFar = false;
+        for (int i = 0; i < 5; i++) {
+            const SceneVertex& v = chipCut->firstFace->vertices[i];
+            if (std::fabs(v.height + 80.0f) < 1e-3f) {
+                squareNear |= std::fabs(v.x - 330.0f) < 1e-3f;
+                squareFar |= std::fabs(v.x - 370.0f) < 1e-3f;
+            }
+        }
+        EXPECT_TRUE(squareNear);
+        EXPECT_FALSE(squareFar);
+    }
+}
+
+TEST_F(WallOpeningsTest, RevealsLineTheOpeningAcrossTheWallOnceAndNeverAcrossAThreshold) {
+    // A 4-inch wall is 8 display units thick: the reveal runs from z = 4 to z = -4.
+    PlanObject* wall = Wall(false, {{0, 0}, {480, 0}});
+    Opening(wall, kDoor, 501, 0, 100, 60, 160);
+    Opening(wall, kWindow, 600, 0, 300, 40, 60, 30);
+    DetectRooms();
+    Build(wall);
+    std::vector<const SceneRecord*> doorReveals, windowReveals;
+    for (const SceneRecord* r : RecordsOf(wall, 3)) {
+        if (r->recordClass == 3) {
+            continue;  // a wall piece
+        }
+        const SceneVertex* v = r->firstFace->vertices;
+        ASSERT_EQ(4, r->firstFace->vertexCount);
+        EXPECT_NEAR(4.0f, v[0].z, 1e-4);
+        EXPECT_NEAR(-4.0f, v[2].z, 1e-4);
+        (v[0].x < 200 ? doorReveals : windowReveals).push_back(r);
+    }
+    // The door's two jambs and head, none on the floor; the window's four sides, each once.
+    ASSERT_EQ(3u, doorReveals.size());
+    for (const SceneRecord* r : doorReveals) {
+        EXPECT_GT(0.0f, High(r)) << "a reveal face lies on the threshold";
+        // The items have no generated parts here, so picking a reveal selects the wall.
+        EXPECT_EQ(wall, r->subjectObject);
+    }
+    EXPECT_EQ(4u, windowReveals.size());
+    EXPECT_NEAR(-30.0f, Low(windowReveals[0]), 1e-3);
+    EXPECT_NEAR(-90.0f, High(windowReveals[0]), 1e-3);
+    // Built again, the wall drops its old reveals first.
+    Build(wall);
+    size_t again = 0;
+    for (const SceneRecord* r : RecordsOf(wall, 3)) {
+        again += r->recordClass != 3 ? 1 : 0;
+    }
+    EXPECT_EQ(7u, again);
+}
+
+TEST_F(WallOpeningsTest, TheRevealTakesSideBsCasingOnlyWhenSideBAloneHasAMouldingOfItsOwn) {
+    struct Case {
+        bool ownA, ownB, profileB;
+        bool takesB;
+    } const cases[] = {
+        {false, true, true, true},
+        {true, true, true, false},
+        {false, true, false, false},
+        {false, false, true, false},
+    };
+    PlanObject* wall = Wall(false, {{0, 0}, {480, 0}});
+    PlanObject* window = Opening(wall, kWindow, 600, 0, 300, 40, 60, 30);
+    OpeningRecord* record = OpeningRecordOf(window);
+    record->sideATexture = 11;
+    record->sideBTexture = 22;
+    DetectRooms();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ownA << c.ownB << c.profileB);
+        record->sideAOwnMoulding = c.ownA;
+        record->sideBOwnMoulding = c.ownB;
+        FreePlanObject(record->sideBMoulding);
+        record->sideBMoulding = c.profileB ? CreatePlanObject(ObjectKind::DetailObject, 1, 1, nullptr, nullptr, 1.0f,
+                                                              kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr,
+                                                              nullptr, nullptr, nullptr)
+                                           : nullptr;
+        Build(wall);
+        for (const SceneRecord* r : RecordsOf(wall, 3)) {
+            if (r->recordClass != 3) {
+                EXPECT_EQ(c.takesB ? 22 : 11, r->textureB);
+                EXPECT_EQ(c.takesB ? &record->sideBTexture : &record->sideATexture, r->textureRefA);
+            }
+        }
+    }
+}
+
+// The plan extent (least x, least z, greatest x, greatest z) of records.
+std::vector<float> PlanExtent(const std::vector<SceneRecord*>& records) {
+    std::vector<float> box = {1e30f, 1e30f, -1e30f, -1e30f};
+    for (const SceneRecord* r : records) {
+        for (int i = 0; i < r->firstFace->vertexCount; i++) {
+            const SceneVertex& v = r->firstFace->vertices[i];
+            box = {std::min(box[0], v.x), std::min(box[1], v.z), std::max(box[2], v.x), std::max(box[3], v.z)};
+        }
+    }
+    return box;
+}
+
+TEST_F(WallOpeningsTest, TheDefaultCasingRunsRoundTheOutlineOnEachFaceInThreeBands) {
+    // Three bands (outer edge, front, inner edge) per edge of the outline: a door's two jambs and
+    // head, a window's four sides, a circle's 36 edges (whose offset corners reach a little
+    // beyond the circle's radius).
+    struct Case {
+        int16_t kind, style;
+        float offset;
+        size_t edges;
+        float tolerance;
+    } const cases[] = {{kDoor, 501, 150, 3, 1e-2f}, {kWindow, 600, 450, 4, 1e-2f}, {kWindow, 623, 750, 36, 0.2f}};
+    PlanObject* wall = Wall(false, {{0, 0}, {960, 0}});
+    for (const Case& c : cases) {
+        PlanObject* item = Opening(wall, c.kind, c.style, 0, c.offset, 40, 60, c.kind == kDoor ? 0 : 30);
+        OpeningRecordOf(item)->trimWidth = 3.0f;  // 6 display units
+    }
+    DetectRooms();
+    Build(wall);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        std::vector<SceneRecord*> sideA, sideB;
+        for (SceneRecord* r : RecordsOf(wall)) {
+            const float x = r->firstFace->vertices[0].x;
+            if (std::fabs(x - c.offset) < 60 && (r->objectKind == 1 || r->objectKind == 2)) {
+                (r->objectKind == 1 ? sideA : sideB).push_back(r);
+            }
+        }
+        ASSERT_EQ(3 * c.edges, sideA.size());
+        ASSERT_EQ(3 * c.edges, sideB.size());
+        // The trim width out from the opening on each side, 2.5 proud of each face (z = +-4).
+        const std::vector<float> a = PlanExtent(sideA), b = PlanExtent(sideB);
+        EXPECT_NEAR(c.offset - 20 - 6, a[0], c.tolerance);
+        EXPECT_NEAR(c.offset + 20 + 6, a[2], c.tolerance);
+        EXPECT_NEAR(4.0f, a[1], 1e-3);
+        EXPECT_NEAR(6.5f, a[3], 1e-3);
+        EXPECT_NEAR(-6.5f, b[1], 1e-3);
+        EXPECT_NEAR(-4.0f, b[3], 1e-3);
+    }
+}
+
+TEST_F(WallOpeningsTest, ACustomProfileIsScaledAcrossToTheTrimWidthAndKeepsItsDepth) {
+    // Drawn 2 across (plan y) and 3 out (plan x); with a trim width of 4 display units the casing
+    // is 4 wide and 3 deep. Side B keeps the default casing.
+    PlanObject* wall = Wall(false, {{0, 0}, {480, 0}});
+    PlanObject* window = Opening(wall, kWindow, 600, 0, 300, 40, 60, 30);
+    OpeningRecord* record = OpeningRecordOf(window);
+    record->trimWidth = 2.0f;
+    PlanObject* profile = CreatePlanObject(ObjectKind::DetailObject, 1, 1, nullptr, nullptr, 1.0f,
+                                           kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr);
+    for (auto [x, y] : {PlanXY{0, 0}, PlanXY{0, 2}, PlanXY{3, 2}, PlanXY{3, 0}}) {
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x, 0, y, nullptr, nullptr, profile), profile);
+    }
+    record->sideAMoulding = profile;
+    record->sideAOwnMoulding = 1;
+    DetectRooms();
+    Build(wall);
+    const std::vector<float> a = PlanExtent(RecordsOf(wall, 1));
+    EXPECT_NEAR(300 - 20 - 4, a[0], 1e-2);
+    EXPECT_NEAR(300 + 20 + 4, a[2], 1e-2);
+    EXPECT_NEAR(4.0f, a[1], 1e-3);
+    EXPECT_NEAR(7.0f, a[3], 1e-3);
+    EXPECT_NEAR(-6.5f, PlanExtent(RecordsOf(wall, 2))[1], 1e-3);
+}
+
 TEST_F(WallOpeningsTest, AnOpeningOnAMiddleSegmentKeepsItsPlaceOnBothFacesOfACorner) {
     // The faces of the middle segment start inside (side A) and outside (side B) the corners.
     PlanObject* wall = Wall(false, {{0, 0}, {240, 0}, {240, 240}, {0, 240}});
