@@ -1,6 +1,8 @@
 // Door and window cut-outs and trim bands of a wall face in 3D.
 #include "view3d/scene/wall_opening_builders.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -10,8 +12,11 @@
 #include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/edits/object_transforms.h"
+#include "core/geometry/curve_flattening.h"
+#include "core/geometry/extents.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/records/document.h"
+#include "core/records/object_duplication.h"
 #include "core/records/opening_part_lists.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
@@ -20,9 +25,11 @@
 #include "core/units/plan_units.h"
 #include "view3d/scene/framing_appearance.h"
 #include "view3d/scene/opening_casings.h"
+#include "view3d/scene/planar_texture_coords.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
 #include "view3d/scene/wall_geometry.h"
+#include "view3d/scene/wall_openings_3d.h"
 
 namespace {
 
@@ -35,11 +42,23 @@ constexpr float kFullTurn = 6.28318530718f;
 constexpr float kTrimStandOff = 0.75f;
 constexpr int16_t kBaseBandKind = 63;
 constexpr int16_t kTopBandKind = 159;
+constexpr int16_t kMouldingClass = 10;
 
 // The trim slots of a WallTrim, in their order.
 constexpr int kBaseTrimSlot = 0;
 constexpr int kCrownTrimSlot = 1;
+constexpr int kWainscotFrameSlot = 2;
+constexpr int kWainscotPanelSlot = 3;
 constexpr int kPanelingSlot = 4;
+
+// The wainscot's rails and stiles are this wide (inches), its rails about kRailSpacing apart and
+// its stiles about kStileSpacing; the rails stand kRailStandOff in front of the face, the stiles a
+// hair further so that their fronts cover the rails'.
+constexpr float kWainscotMember = 4.0f;
+constexpr float kRailSpacing = 12.0f;
+constexpr float kStileSpacing = 18.0f;
+constexpr float kRailStandOff = 1.9f;
+constexpr float kStileStandOff = 1.91f;
 
 bool IsOpeningStyle(int16_t style) {
     return (style >= kFirstDoorStyle && style <= kLastDoorStyle) ||
@@ -256,7 +275,225 @@ void BuildTrimBand(WallTrim* trims, SceneFace* face, PathPoint* segmentPoint, fl
     AttachFaceAsChild(band, wallRecord);
 }
 
-void BuildWainscot3D(WallTrim*, SceneFace*, PathPoint*, float, float, const float*, const float*, float, float,
-                     int16_t) {}
+void BuildWainscot3D(WallTrim* trims, SceneFace* face, PathPoint* segmentPoint, float angle, float faceLength,
+                     const float* p3, const float* p0, float bandBase, float baseElevation, int16_t recordKind) {
+    const DesignSettings* settings = CurrentDesignSettings();
+    SceneRecord* wallRecord = g_Scene.recordInProgress;
+    if (!settings || settings->FoldariMode || !wallRecord || !trims || !face || !p3 || !p0 || faceLength <= 0.0f) {
+        return;
+    }
+    const float h = PlanUnitsToDisplay(g_Scene.chairRailHeight, settings, false);
+    const float c = PlanUnitsToDisplay(kWainscotMember, settings, false);
+    // A point `along` the face from p0 towards p3, `off` in front of the face, `up` above the base.
+    auto at = [&](float along, float off, float up, float u, float v) {
+        float dx = 0.0f, dz = 0.0f;
+        PolarOffset(angle + kQuarterTurn, off, &dx, &dz);
+        const float t = along / faceLength;
+        return SceneVertex{p0[0] + (p3[0] - p0[0]) * t + dx, p0[1] + (p3[1] - p0[1]) * t - (bandBase + up),
+                           p0[2] + (p3[2] - p0[2]) * t + dz, 0, u, v};
+    };
+    const float none[3] = {0.0f, 0.0f, 0.0f};
+    auto finish = [&](SceneRecord* record, int slot, float width, float height) {
+        record->objectKind = recordKind;
+        SetTrimSlot(record, trims, slot);
+        if (record->textureA) {
+            GetTextureScale(record->textureA, width, height, &record->tileA[0], &record->tileA[1]);
+            record->tileB[0] = record->tileA[0];
+            record->tileB[1] = record->tileA[1];
+        }
+        record->trimRef = wallRecord->trimRef;
+        record->baseElevation = baseElevation;
+        record->wallPoint = segmentPoint;
+        AttachFaceAsChild(record, wallRecord);
+    };
 
-void BuildCustomMouldings(const float*, const float*, float, float, float, float, int, WallTrim*, PathPoint*, int) {}
+    // The panel between the bottom and top rails.
+    const SceneVertex panel[4] = {at(faceLength, kTrimStandOff, c, 0.0f, 1.0f),
+                                  at(faceLength, kTrimStandOff, h - c, 0.0f, 0.0f),
+                                  at(0.0f, kTrimStandOff, h - c, 1.0f, 0.0f), at(0.0f, kTrimStandOff, c, 1.0f, 1.0f)};
+    if (SceneRecord* record = CreateFaceRecord(panel, 4, face->normal)) {
+        finish(record, kWainscotPanelSlot, faceLength, h);
+    } else {
+        return;
+    }
+
+    // Rails c high, spread evenly from the base to the top, each a front and its two edges.
+    const int rails = std::max(2, static_cast<int>((h - c) / PlanUnitsToDisplay(kRailSpacing, settings, false) + 0.5f));
+    const float railStep = (h - c) / static_cast<float>(rails - 1);
+    SceneRecord* railRecord = CreateSceneRecord();
+    if (!railRecord) {
+        return;
+    }
+    for (int i = 0; i < rails; i++) {
+        const float low = static_cast<float>(i) * railStep, high = low + c;
+        const SceneVertex front[4] = {at(faceLength, kRailStandOff, low, 0, 0),
+                                      at(faceLength, kRailStandOff, high, 0, 0), at(0.0f, kRailStandOff, high, 0, 0),
+                                      at(0.0f, kRailStandOff, low, 0, 0)};
+        const SceneVertex bottom[4] = {at(faceLength, 0.0f, low, 0, 0), at(faceLength, kRailStandOff, low, 0, 0),
+                                       at(0.0f, kRailStandOff, low, 0, 0), at(0.0f, 0.0f, low, 0, 0)};
+        const SceneVertex top[4] = {at(faceLength, 0.0f, high, 0, 0), at(faceLength, kRailStandOff, high, 0, 0),
+                                    at(0.0f, kRailStandOff, high, 0, 0), at(0.0f, 0.0f, high, 0, 0)};
+        if (!AppendFaceCopy(railRecord, front, 4, face->normal) || !AppendFaceCopy(railRecord, bottom, 4, none) ||
+            !AppendFaceCopy(railRecord, top, 4, none)) {
+            FreeSceneRecord(railRecord);
+            return;
+        }
+    }
+    finish(railRecord, kWainscotFrameSlot, faceLength, c);
+
+    // Stiles c wide between the rails, spread evenly along the face.
+    const int stiles =
+        std::max(2, static_cast<int>((faceLength - c) / PlanUnitsToDisplay(kStileSpacing, settings, false) + 0.5f));
+    const float stileStep = (faceLength - c) / static_cast<float>(stiles - 1);
+    SceneRecord* stileRecord = CreateSceneRecord();
+    if (!stileRecord) {
+        return;
+    }
+    for (int j = 0; j < stiles; j++) {
+        const float a = static_cast<float>(j) * stileStep, b = a + c;
+        const SceneVertex front[4] = {at(b, kStileStandOff, c, 0, 0), at(b, kStileStandOff, h - c, 0, 0),
+                                      at(a, kStileStandOff, h - c, 0, 0), at(a, kStileStandOff, c, 0, 0)};
+        const SceneVertex nearSide[4] = {at(a, 0.0f, c, 0, 0), at(a, kStileStandOff, c, 0, 0),
+                                         at(a, kStileStandOff, h - c, 0, 0), at(a, 0.0f, h - c, 0, 0)};
+        const SceneVertex farSide[4] = {at(b, 0.0f, c, 0, 0), at(b, kStileStandOff, c, 0, 0),
+                                        at(b, kStileStandOff, h - c, 0, 0), at(b, 0.0f, h - c, 0, 0)};
+        if (!AppendFaceCopy(stileRecord, front, 4, face->normal) || !AppendFaceCopy(stileRecord, nearSide, 4, none) ||
+            !AppendFaceCopy(stileRecord, farSide, 4, none)) {
+            FreeSceneRecord(stileRecord);
+            return;
+        }
+    }
+    finish(stileRecord, kWainscotPanelSlot, c, h - 2.0f * c);
+}
+
+void MoveObjectToOrigin(PlanObject* obj) {
+    if (!obj || !obj->FirstPoint) {
+        return;
+    }
+    float leastX = kEmptyBoxMin, leastY = kEmptyBoxMin;
+    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        leastX = std::min(leastX, p->X);
+        leastY = std::min(leastY, p->Y);
+    }
+    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        p->X -= leastX;
+        p->Y -= leastY;
+    }
+}
+
+namespace {
+
+// One face of the profile's points moved to `end`, closing an end of the moulding that meets no
+// other.
+void BuildMouldingEndCap(WallTrim* trims, const float* end, const std::vector<SceneVertex>& profile, float height,
+                         int slot, SceneRecord* wallRecord) {
+    std::vector<SceneVertex> cap = profile;
+    for (SceneVertex& v : cap) {
+        v.x += end[0];
+        v.z += end[2];
+    }
+    SceneRecord* record = CreateFaceRecord(cap.data(), static_cast<int32_t>(cap.size()), nullptr);
+    if (!record) {
+        return;
+    }
+    record->objectKind = kBaseBandKind;
+    record->recordClass = kMouldingClass;
+    SetTrimSlot(record, trims, slot);
+    ApplyPlanarTextureCoordinates(record, record->firstFace->vertices, record->firstFace->vertexCount, height, true);
+    record->trimRef = wallRecord->trimRef;
+    AttachFaceAsChild(record, wallRecord);
+}
+
+// The profile swept straight from p3 to p0, one band per profile edge but the first (which lies
+// against the wall), its ends mitred where the same moulding runs on round a corner and capped
+// where it does not.
+void SweepMouldingAlongSegment(WallTrim* trims, const float* start, const float* end,
+                               const std::vector<SceneVertex>& profile, float height, int slot,
+                               PathPoint* segmentPoint, int sideFlag, SceneRecord* wallRecord) {
+    const size_t count = profile.size();
+    if (count < 3 || !segmentPoint || !segmentPoint->Owner) {
+        return;
+    }
+    SceneRecord* record = CreateSceneRecord();
+    if (!record) {
+        return;
+    }
+    SetTrimSlot(record, trims, slot);
+    bool startMitred = false, endMitred = false;
+    float v = 0.0f;
+    for (size_t i = 0; i + 1 < count; i++) {
+        const SceneVertex& ps = profile[(i + 1) % count];
+        const SceneVertex& pt = profile[(i + 2) % count];
+        SceneVertex quad[4] = {{ps.x + start[0], ps.height, ps.z + start[2], 0, 0, 0},
+                               {pt.x + start[0], pt.height, pt.z + start[2], 0, 0, 0},
+                               {pt.x + end[0], pt.height, pt.z + end[2], 0, 0, 0},
+                               {ps.x + end[0], ps.height, ps.z + end[2], 0, 0, 0}};
+        uint8_t mitredStart = 0, mitredEnd = 0;
+        MitreProfileTrimEnds(quad, trims, start, end, slot, segmentPoint, sideFlag == 1, &mitredStart, &mitredEnd);
+        startMitred |= mitredStart != 0;
+        endMitred |= mitredEnd != 0;
+        SetRunningTextureV(height, std::fabs(pt.height - ps.height), v, quad);
+        v = quad[1].v;
+        ApplyPlanarTextureCoordinates(record, quad, 4, height, false);
+        if (!AppendFaceCopy(record, quad, 4, nullptr)) {
+            FreeSceneRecord(record);
+            return;
+        }
+    }
+    record->objectKind = kBaseBandKind;
+    record->recordClass = kMouldingClass;
+    record->trimRef = wallRecord->trimRef;
+    record->wallPoint = segmentPoint;
+    AttachFaceAsChild(record, wallRecord);
+    // The face runs against the wall's points on side 1, so its start is the segment's end.
+    const bool capStart = sideFlag == 1 ? !endMitred : !startMitred;
+    const bool capEnd = sideFlag == 1 ? !startMitred : !endMitred;
+    if (capStart) {
+        BuildMouldingEndCap(trims, start, profile, height, slot, wallRecord);
+    }
+    if (capEnd) {
+        BuildMouldingEndCap(trims, end, profile, height, slot, wallRecord);
+    }
+}
+
+} // namespace
+
+void BuildCustomMouldings(const float* p3, const float* p0, float angle, float baseValue, float startHeight,
+                          float baseElevation, int sideFlag, WallTrim* trims, PathPoint* segmentPoint, int which) {
+    const DesignSettings* settings = CurrentDesignSettings();
+    SceneRecord* wallRecord = g_Scene.recordInProgress;
+    if (!settings || settings->FoldariMode || settings->ShowFraming || !wallRecord || !p3 || !p0 || !trims ||
+        !segmentPoint || !g_Scene.buildRoot) {
+        return;
+    }
+    PlanObject* source = which == 0 ? trims->profile1 : trims->profile2;
+    PlanObject* copy = source ? CopyOutlineWithoutMembers(source) : nullptr;
+    if (!copy) {
+        return;
+    }
+    FlattenObjectCurves(copy);
+    float box[6];
+    SetEmptyExtentBox(box);
+    ExtendExtentsByObject(copy, 0, box, 0);
+    const float depth = box[5] - box[2];
+    MoveObjectToOrigin(copy);
+    const float top = which == 0 ? depth + baseValue + PlanUnitsToDisplay(baseElevation, settings, false)
+                                 : PlanUnitsToDisplay(baseElevation, settings, false) +
+                                       PlanUnitsToDisplay(startHeight, settings, false) + baseValue;
+    // Drawn with x away from the wall and y down from the moulding's top edge; turned to stand
+    // out of this face.
+    const float turn = sideFlag == 1 ? angle - kQuarterTurn : angle + kQuarterTurn;
+    std::vector<SceneVertex> profile;
+    float highest = kEmptyBoxMin, lowest = kEmptyBoxMax;
+    for (const PathPoint* p = copy->FirstPoint; p; p = p->Next) {
+        float x = sideFlag == 1 ? -p->X : p->X, z = p->Height;
+        RotatePointAbout(&x, &z, 0.0f, 0.0f, turn);
+        const float vertical = p->Y - top;
+        profile.push_back(SceneVertex{x, vertical, z, 0, 0.0f, 0.0f});
+        highest = std::min(highest, vertical);
+        lowest = std::max(lowest, vertical);
+    }
+    FreePlanObject(copy);
+    SweepMouldingAlongSegment(trims, p3, p0, profile, lowest - highest, which == 0 ? kBaseTrimSlot : kCrownTrimSlot,
+                              segmentPoint, sideFlag, wallRecord);
+}

@@ -268,6 +268,103 @@ TEST_F(WallOpeningsTest, ACustomProfileIsScaledAcrossToTheTrimWidthAndKeepsItsDe
     EXPECT_NEAR(-6.5f, PlanExtent(RecordsOf(wall, 2))[1], 1e-3);
 }
 
+TEST_F(WallOpeningsTest, AWainscotSpreadsItsRailsUpToTheChairRailAndItsStilesAlongTheFace) {
+    // 42 inches high with 4-inch members: (42 - 4) / 12 + 0.5 gives 3 rails, 19 inches apart; a
+    // face 100 inches long (100 - 4) / 18 + 0.5 gives 5 stiles, 24 apart.
+    PlanObject* wall = Wall(false, {{0, 0}, {Display(100), 0}});
+    DetectRooms();
+    SideOf(wall, 0)->finishes.face1Trim->profileFlag1 = 0x4;
+    Build(wall);
+    const std::vector<const SceneRecord*> parts = Children(Pieces(wall).at(0), 64);
+    ASSERT_EQ(3u, parts.size());
+    auto fronts = [](const SceneRecord* r) {
+        std::vector<const SceneFace*> found;
+        int i = 0;
+        for (const SceneFace* f = r->firstFace; f; f = f->next, i++) {
+            if (i % 3 == 0) {
+                found.push_back(f);
+            }
+        }
+        return found;
+    };
+    // The panel between the bottom and top rails.
+    EXPECT_NEAR(-Display(4), Low(parts[0]), 1e-3);
+    EXPECT_NEAR(-Display(38), High(parts[0]), 1e-3);
+    std::vector<float> railFeet;
+    for (const SceneFace* f : fronts(parts[1])) {
+        railFeet.push_back(-std::max(f->vertices[0].height, f->vertices[1].height) / Display(1));
+        EXPECT_NEAR(Display(4), std::fabs(f->vertices[1].height - f->vertices[0].height), 1e-3);
+        EXPECT_NEAR(4.0f + 1.9f, f->vertices[0].z, 1e-4);
+    }
+    ASSERT_EQ(3u, railFeet.size());
+    for (size_t i = 0; i < 3; i++) {
+        EXPECT_NEAR(19.0f * i, railFeet[i], 1e-3);
+    }
+    std::vector<float> stileStarts;
+    for (const SceneFace* f : fronts(parts[2])) {
+        stileStarts.push_back(std::min(f->vertices[0].x, f->vertices[2].x) / Display(1));
+        EXPECT_NEAR(Display(4), std::fabs(f->vertices[0].x - f->vertices[2].x), 1e-3);
+    }
+    std::sort(stileStarts.begin(), stileStarts.end());
+    ASSERT_EQ(5u, stileStarts.size());
+    for (size_t j = 0; j < 5; j++) {
+        EXPECT_NEAR(24.0f * j, stileStarts[j], 1e-3);
+    }
+}
+
+TEST_F(WallOpeningsTest, ACustomCrownIsSweptOnEachRunAndCappedAtItsOpenEndsOnly) {
+    // Two segments meeting at a corner, both carrying the same custom crown on side A: each run
+    // is swept in one band per profile edge but the first, mitred at the corner and capped at
+    // the wall's free end.
+    PlanObject* wall = Wall(false, {{0, 0}, {240, 0}, {240, 240}});
+    DetectRooms();
+    for (int i = 0; i < 2; i++) {
+        WallTrim* trims = SideOf(wall, i)->finishes.face1Trim;
+        trims->profileFlag2 = kCustomTrimProfile;
+        trims->profile2 = CreatePlanObject(ObjectKind::DetailObject, 1, 1, nullptr, nullptr, 1.0f,
+                                           kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr);
+        for (auto [x, y] : {PlanXY{0, 0}, PlanXY{0, 6}, PlanXY{4, 0}}) {
+            AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x, 0, y, nullptr, nullptr, trims->profile2),
+                            trims->profile2);
+        }
+    }
+    SideOf(wall, 0)->finishes.face1Trim->profileFlag1 = 0x1;
+    auto mouldings = [&](size_t* sweeps, size_t* caps, size_t* bands) {
+        *sweeps = *caps = *bands = 0;
+        for (const SceneRecord* piece : Pieces(wall)) {
+            for (const SceneRecord* r = piece->children; r; r = r->next) {
+                if (r->objectKind == 63 && r->recordClass == 10) {
+                    (r->firstFace->vertexCount == 3 ? *caps : *sweeps) += 1;
+                } else if (r->objectKind == 63) {
+                    *bands += 1;
+                }
+            }
+        }
+    };
+    Build(wall);
+    size_t sweeps = 0, caps = 0, bands = 0;
+    mouldings(&sweeps, &caps, &bands);
+    EXPECT_EQ(2u, sweeps);
+    EXPECT_EQ(2u, caps);
+    EXPECT_EQ(1u, bands);
+    for (const SceneRecord* r : Children(Pieces(wall).at(0), 63)) {
+        if (r->recordClass == 10 && r->firstFace->vertexCount == 4) {
+            int faces = 0;
+            for (const SceneFace* f = r->firstFace; f; f = f->next) {
+                faces++;
+                // The crown hangs from the top of the wall, 6 deep.
+                for (int i = 0; i < 4; i++) {
+                    EXPECT_LE(-Display(96) - 1e-3f, f->vertices[i].height);
+                    EXPECT_GE(-Display(96) + 6 + 1e-3f, f->vertices[i].height);
+                }
+            }
+            EXPECT_EQ(2, faces);
+        }
+    }
+
+}
+
 TEST_F(WallOpeningsTest, AnOpeningOnAMiddleSegmentKeepsItsPlaceOnBothFacesOfACorner) {
     // The faces of the middle segment start inside (side A) and outside (side B) the corners.
     PlanObject* wall = Wall(false, {{0, 0}, {240, 0}, {240, 240}, {0, 240}});
