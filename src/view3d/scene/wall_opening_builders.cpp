@@ -6,16 +6,15 @@
 #include <initializer_list>
 #include <vector>
 
-#include "building/openings/opening_outline_shapes.h"
+#include "building/openings/opening_linings.h"
 #include "building/rooms/room_sets.h"
+#include "building/walls/wainscot_shape.h"
 #include "building/walls/wall_point_fields.h"
 #include "content/textures/texture_sizes.h"
-#include "core/app/app_state.h"
 #include "core/edits/object_transforms.h"
 #include "core/geometry/curve_flattening.h"
 #include "core/geometry/extents.h"
 #include "core/geometry/plane_geometry.h"
-#include "core/records/document.h"
 #include "core/records/object_duplication.h"
 #include "core/records/opening_part_lists.h"
 #include "core/records/opening_record.h"
@@ -36,8 +35,6 @@ namespace {
 constexpr float kQuarterTurn = 1.57079632679f;
 constexpr int16_t kOpeningCutoutKind = 61;
 constexpr int16_t kRevealKind = 3;
-constexpr float kHalfTurn = 3.14159265359f;
-constexpr float kFullTurn = 6.28318530718f;
 // Trim bands stand this far in front of the wall face.
 constexpr float kTrimStandOff = 0.75f;
 constexpr int16_t kBaseBandKind = 63;
@@ -50,20 +47,6 @@ constexpr int kCrownTrimSlot = 1;
 constexpr int kWainscotFrameSlot = 2;
 constexpr int kWainscotPanelSlot = 3;
 constexpr int kPanelingSlot = 4;
-
-// The wainscot's rails and stiles are this wide (inches), its rails about kRailSpacing apart and
-// its stiles about kStileSpacing; the rails stand kRailStandOff in front of the face, the stiles a
-// hair further so that their fronts cover the rails'.
-constexpr float kWainscotMember = 4.0f;
-constexpr float kRailSpacing = 12.0f;
-constexpr float kStileSpacing = 18.0f;
-constexpr float kRailStandOff = 1.9f;
-constexpr float kStileStandOff = 1.91f;
-
-bool IsOpeningStyle(int16_t style) {
-    return (style >= kFirstDoorStyle && style <= kLastDoorStyle) ||
-           (style >= kFirstWindowStyle && style <= kLastWindowStyle);
-}
 
 void SetTrimSlot(SceneRecord* record, WallTrim* trims, int slot) {
     for (bool slotA : {true, false}) {
@@ -80,51 +63,10 @@ void SetTrimSlot(SceneRecord* record, WallTrim* trims, int slot) {
     }
 }
 
-bool IsCustomStyle(int16_t style) {
-    return style == kCustomDoorStyle || style == kCustomWindowStyle;
-}
-
-// Doors but the custom one stand on the floor: nothing of the reveal or casing crosses their
-// threshold.
-bool OpenAtThreshold(int16_t style) {
-    return style >= kFirstDoorStyle && style <= kLastDoorStyle && style != kCustomDoorStyle;
-}
-
 } // namespace
 
-PlanObject* CreateOpeningOutlineObject(const SceneVertex* vertices, int32_t count, float angle, float floorDepth,
-                                       float elevation, float centreX, float centreZ, int sideFlag) {
-    if (!vertices || count <= 0) {
-        return nullptr;
-    }
-    const RGB16 unset = {0xFFFF, 0xFFFF, 0xFFFF};
-    // On the current floor, though in none of its lists.
-    Layer* floor = g_App.currentDocument ? g_App.currentDocument->activeLayer : nullptr;
-    PlanObject* outline = CreatePlanObject(ObjectKind::DetailObject, 1, 0, &unset, &unset, 1.0f,
-                                           kInsideFrameLineStyle, 2, nullptr, nullptr, nullptr, nullptr, floor,
-                                           nullptr);
-    if (!outline) {
-        return nullptr;
-    }
-    for (int32_t i = 0; i < count; i++) {
-        float x = vertices[i].x, z = vertices[i].z;
-        if (sideFlag == 1) {
-            RotatePointAbout(&x, &z, centreX, centreZ, kHalfTurn);
-        }
-        RotatePointAbout(&x, &z, centreX, centreZ, kFullTurn - angle);
-        PathPoint* point = CreatePathPoint(1, 0, 0, nullptr, x - centreX, vertices[i].height + elevation + floorDepth,
-                                           z - centreZ, nullptr, nullptr, outline);
-        if (!point) {
-            FreePlanObject(outline);
-            return nullptr;
-        }
-        AppendPathPoint(point, outline);
-    }
-    return outline;
-}
-
 PlanObject* GetOpeningPickTarget(OpeningRecord* opening) {
-    if (opening && IsCustomStyle(opening->style)) {
+    if (opening && IsCustomOpeningStyle(opening->style)) {
         for (int list : {kOutlinePartList, kPanelPartList, kOtherPartList, 3, kHardwarePartList, 5, 6}) {
             if (PlanObject* head = opening->customParts[list]; head && head->Parent) {
                 return head->Parent;
@@ -138,48 +80,22 @@ PlanObject* GetOpeningPickTarget(OpeningRecord* opening) {
 
 void BuildOpeningRevealFaces(OpeningRecord* opening, PlanObject* outlines, float angle, float floorDepth) {
     const DesignSettings* settings = CurrentDesignSettings();
-    PathPoint* start = opening ? opening->segmentStart : nullptr;
-    PlanObject* wall = start ? start->Owner : nullptr;
-    if (!settings || !wall || !opening->segmentEnd) {
+    if (!settings || !opening) {
         return;
     }
-    float cx = 0.0f, cz = 0.0f;
-    PolarOffset(angle, opening->offset, &cx, &cz);
-    cx += start->X;
-    cz += start->Y;
-    const float halfThickness = PlanUnitsToDisplay(wall->LineWidth, settings, false) / 2.0f;
-    const float shift = opening->elevation + floorDepth;
-    const bool closed = !OpenAtThreshold(opening->style);
     const bool sideB = RevealTakesSideB(opening);
-    for (PlanObject* outline = outlines; outline; outline = outline->Next) {
-        if (outline->PointCount < 2) {
-            continue;
+    for (const SceneQuad& quad : OpeningRevealQuads(opening, outlines, angle, floorDepth)) {
+        SceneRecord* reveal = CreateFaceRecord(quad.data(), 4, nullptr);
+        if (!reveal) {
+            return;
         }
-        for (PathPoint* p = outline->FirstPoint; p; p = p->Next) {
-            PathPoint* q = p->Next ? p->Next : (closed ? outline->FirstPoint : nullptr);
-            if (!q) {
-                break;
-            }
-            const float across[4] = {halfThickness, halfThickness, -halfThickness, -halfThickness};
-            const PathPoint* ends[4] = {p, q, q, p};
-            SceneVertex quad[4] = {};
-            for (int i = 0; i < 4; i++) {
-                float x = ends[i]->X, z = across[i];
-                RotatePointAbout(&x, &z, 0.0f, 0.0f, angle);
-                quad[i] = SceneVertex{cx + x, ends[i]->Height - shift, cz + z, 0, 0.0f, 0.0f};
-            }
-            SceneRecord* reveal = CreateFaceRecord(quad, 4, nullptr);
-            if (!reveal) {
-                return;
-            }
-            SetCasingMaterial(reveal, opening, sideB);
-            if (settings->ShowFraming) {
-                SetFramingAppearance(reveal, wall, start, false);
-            }
-            reveal->objectKind = kRevealKind;
-            AttachFaceToObject(reveal, OpeningFaceHost());
-            reveal->subjectObject = GetOpeningPickTarget(opening);
+        SetCasingMaterial(reveal, opening, sideB);
+        if (settings->ShowFraming) {
+            SetFramingAppearance(reveal, opening->segmentStart->Owner, opening->segmentStart, false);
         }
+        reveal->objectKind = kRevealKind;
+        AttachFaceToObject(reveal, OpeningFaceHost());
+        reveal->subjectObject = GetOpeningPickTarget(opening);
     }
 }
 
@@ -187,7 +103,7 @@ void BuildWallOpening3D(SceneFace* face, float angle, float faceLength, const fl
                         OpeningRecord* opening, int sideFlag, float correction, float, float floorDepth) {
     const DesignSettings* settings = CurrentDesignSettings();
     SceneRecord* wallRecord = g_Scene.recordInProgress;
-    if (!settings || !face || !firstCorner || !opening || !wallRecord || !IsOpeningStyle(opening->style) ||
+    if (!settings || !face || !firstCorner || !opening || !wallRecord || !IsWallOpeningStyle(opening->style) ||
         settings->FoldariMode) {
         return;
     }
@@ -195,21 +111,11 @@ void BuildWallOpening3D(SceneFace* face, float angle, float faceLength, const fl
     if (sideFlag == 1) {
         position = faceLength - position;
     }
-    // Custom doors and windows are cut as their box until their file outlines are read.
-    const bool custom = IsCustomStyle(opening->style);
-    const std::vector<OpeningShapePoint> shape =
-        OpeningOutlineShape(custom ? kFirstDoorStyle : opening->style, opening->width, opening->height, sideFlag,
-                            opening->flip != 0, FlippedVertically(opening));
-    if (shape.empty()) {
+    const bool custom = IsCustomOpeningStyle(opening->style);
+    const std::vector<SceneVertex> vertices =
+        OpeningCutoutVertices(opening, angle, position, firstCorner, sideFlag, floorDepth);
+    if (vertices.empty()) {
         return;
-    }
-    std::vector<SceneVertex> vertices;
-    vertices.reserve(shape.size());
-    for (const OpeningShapePoint& p : shape) {
-        float dx = 0.0f, dz = 0.0f;
-        PolarOffset(angle, position + p.along, &dx, &dz);
-        const float height = firstCorner[1] - (floorDepth + opening->elevation + p.up);
-        vertices.push_back(SceneVertex{firstCorner[0] + dx, height, firstCorner[2] + dz, 0, 1.0f, 1.0f});
     }
     SceneRecord* cutout = CreateFaceRecord(vertices.data(), static_cast<int32_t>(vertices.size()), face->normal);
     if (!cutout) {
@@ -282,17 +188,7 @@ void BuildWainscot3D(WallTrim* trims, SceneFace* face, PathPoint* segmentPoint, 
     if (!settings || settings->FoldariMode || !wallRecord || !trims || !face || !p3 || !p0 || faceLength <= 0.0f) {
         return;
     }
-    const float h = PlanUnitsToDisplay(g_Scene.chairRailHeight, settings, false);
-    const float c = PlanUnitsToDisplay(kWainscotMember, settings, false);
-    // A point `along` the face from p0 towards p3, `off` in front of the face, `up` above the base.
-    auto at = [&](float along, float off, float up, float u, float v) {
-        float dx = 0.0f, dz = 0.0f;
-        PolarOffset(angle + kQuarterTurn, off, &dx, &dz);
-        const float t = along / faceLength;
-        return SceneVertex{p0[0] + (p3[0] - p0[0]) * t + dx, p0[1] + (p3[1] - p0[1]) * t - (bandBase + up),
-                           p0[2] + (p3[2] - p0[2]) * t + dz, 0, u, v};
-    };
-    const float none[3] = {0.0f, 0.0f, 0.0f};
+    const WainscotShape shape = MakeWainscotShape(p3, p0, angle, faceLength, bandBase, g_Scene.chairRailHeight);
     auto finish = [&](SceneRecord* record, int slot, float width, float height) {
         record->objectKind = recordKind;
         SetTrimSlot(record, trims, slot);
@@ -306,64 +202,35 @@ void BuildWainscot3D(WallTrim* trims, SceneFace* face, PathPoint* segmentPoint, 
         record->wallPoint = segmentPoint;
         AttachFaceAsChild(record, wallRecord);
     };
-
-    // The panel between the bottom and top rails.
-    const SceneVertex panel[4] = {at(faceLength, kTrimStandOff, c, 0.0f, 1.0f),
-                                  at(faceLength, kTrimStandOff, h - c, 0.0f, 0.0f),
-                                  at(0.0f, kTrimStandOff, h - c, 1.0f, 0.0f), at(0.0f, kTrimStandOff, c, 1.0f, 1.0f)};
-    if (SceneRecord* record = CreateFaceRecord(panel, 4, face->normal)) {
-        finish(record, kWainscotPanelSlot, faceLength, h);
-    } else {
-        return;
-    }
-
-    // Rails c high, spread evenly from the base to the top, each a front and its two edges.
-    const int rails = std::max(2, static_cast<int>((h - c) / PlanUnitsToDisplay(kRailSpacing, settings, false) + 0.5f));
-    const float railStep = (h - c) / static_cast<float>(rails - 1);
-    SceneRecord* railRecord = CreateSceneRecord();
-    if (!railRecord) {
-        return;
-    }
-    for (int i = 0; i < rails; i++) {
-        const float low = static_cast<float>(i) * railStep, high = low + c;
-        const SceneVertex front[4] = {at(faceLength, kRailStandOff, low, 0, 0),
-                                      at(faceLength, kRailStandOff, high, 0, 0), at(0.0f, kRailStandOff, high, 0, 0),
-                                      at(0.0f, kRailStandOff, low, 0, 0)};
-        const SceneVertex bottom[4] = {at(faceLength, 0.0f, low, 0, 0), at(faceLength, kRailStandOff, low, 0, 0),
-                                       at(0.0f, kRailStandOff, low, 0, 0), at(0.0f, 0.0f, low, 0, 0)};
-        const SceneVertex top[4] = {at(faceLength, 0.0f, high, 0, 0), at(faceLength, kRailStandOff, high, 0, 0),
-                                    at(0.0f, kRailStandOff, high, 0, 0), at(0.0f, 0.0f, high, 0, 0)};
-        if (!AppendFaceCopy(railRecord, front, 4, face->normal) || !AppendFaceCopy(railRecord, bottom, 4, none) ||
-            !AppendFaceCopy(railRecord, top, 4, none)) {
-            FreeSceneRecord(railRecord);
-            return;
+    // The members of one kind in one record, each front facing out of the wall.
+    auto members = [&](const std::vector<WainscotMember>& list) -> SceneRecord* {
+        const float none[3] = {0.0f, 0.0f, 0.0f};
+        SceneRecord* record = CreateSceneRecord();
+        for (const WainscotMember& m : list) {
+            if (record && (!AppendFaceCopy(record, m.front.data(), 4, face->normal) ||
+                           !AppendFaceCopy(record, m.edges[0].data(), 4, none) ||
+                           !AppendFaceCopy(record, m.edges[1].data(), 4, none))) {
+                FreeSceneRecord(record);
+                record = nullptr;
+            }
         }
-    }
-    finish(railRecord, kWainscotFrameSlot, faceLength, c);
+        return record;
+    };
 
-    // Stiles c wide between the rails, spread evenly along the face.
-    const int stiles =
-        std::max(2, static_cast<int>((faceLength - c) / PlanUnitsToDisplay(kStileSpacing, settings, false) + 0.5f));
-    const float stileStep = (faceLength - c) / static_cast<float>(stiles - 1);
-    SceneRecord* stileRecord = CreateSceneRecord();
-    if (!stileRecord) {
+    const float h = shape.height, c = shape.member;
+    SceneRecord* panel = CreateFaceRecord(shape.panel.data(), 4, face->normal);
+    if (!panel) {
         return;
     }
-    for (int j = 0; j < stiles; j++) {
-        const float a = static_cast<float>(j) * stileStep, b = a + c;
-        const SceneVertex front[4] = {at(b, kStileStandOff, c, 0, 0), at(b, kStileStandOff, h - c, 0, 0),
-                                      at(a, kStileStandOff, h - c, 0, 0), at(a, kStileStandOff, c, 0, 0)};
-        const SceneVertex nearSide[4] = {at(a, 0.0f, c, 0, 0), at(a, kStileStandOff, c, 0, 0),
-                                         at(a, kStileStandOff, h - c, 0, 0), at(a, 0.0f, h - c, 0, 0)};
-        const SceneVertex farSide[4] = {at(b, 0.0f, c, 0, 0), at(b, kStileStandOff, c, 0, 0),
-                                        at(b, kStileStandOff, h - c, 0, 0), at(b, 0.0f, h - c, 0, 0)};
-        if (!AppendFaceCopy(stileRecord, front, 4, face->normal) || !AppendFaceCopy(stileRecord, nearSide, 4, none) ||
-            !AppendFaceCopy(stileRecord, farSide, 4, none)) {
-            FreeSceneRecord(stileRecord);
-            return;
-        }
+    finish(panel, kWainscotPanelSlot, faceLength, h);
+    SceneRecord* rails = members(shape.rails);
+    if (!rails) {
+        return;
     }
-    finish(stileRecord, kWainscotPanelSlot, c, h - 2.0f * c);
+    finish(rails, kWainscotFrameSlot, faceLength, c);
+    if (SceneRecord* stiles = members(shape.stiles)) {
+        finish(stiles, kWainscotPanelSlot, c, h - 2.0f * c);
+    }
 }
 
 void MoveObjectToOrigin(PlanObject* obj) {

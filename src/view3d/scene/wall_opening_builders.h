@@ -5,31 +5,21 @@
 #pragma once
 #include <cstdint>
 
-#include "core/geometry/scene_vertices.h"
-
 struct OpeningRecord;
 struct PathPoint;
 struct PlanObject;
 struct SceneFace;
 struct WallTrim;
 
-// The outline of an opening cut out of a face, from the cut-out's vertices, in the wall's frame:
-// x along the wall from the opening's centre (centreX, centreZ on the face), z across it, the
-// height that of the vertex raised by the sill (`elevation` plus `floorDepth`, display units).
-// `angle` is the face's and `sideFlag` 1 for the face that runs against the wall's points. A
-// closed outline of plain points, unlinked, that the caller frees; null when it cannot be made.
-PlanObject* CreateOpeningOutlineObject(const SceneVertex* vertices, int32_t count, float angle, float floorDepth,
-                                       float elevation, float centreX, float centreZ, int sideFlag);
-
 // What picking a reveal or casing face selects: the custom door or window that owns the first of
 // its part lists, the door or window whose cut-out heads the generated parts, or else the object
 // being rebuilt.
 PlanObject* GetOpeningPickTarget(OpeningRecord* opening);
 
-// The reveal: one face across the wall's thickness along every edge of the outlines (a list, in
-// the wall's frame as CreateOpeningOutlineObject makes them), none across a door's threshold.
-// Each takes the casing material RevealTakesSideB picks, or the framing look while the design
-// shows framing, and is attached to the object being rebuilt (record kind 3).
+// The reveal records, one per quad of OpeningRevealQuads (the outlines a list in the wall's
+// frame, as CreateOpeningOutlineObject makes them). Each takes the casing material
+// RevealTakesSideB picks, or the framing look while the design shows framing, and is attached to
+// the object being rebuilt (record kind 3).
 void BuildOpeningRevealFaces(OpeningRecord* opening, PlanObject* outlines, float angle, float floorDepth);
 
 // Cuts one door or window out of the face: a cut-out record on the piece's cut-out list, in the
