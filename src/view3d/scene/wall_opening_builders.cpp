@@ -1,21 +1,18 @@
-// Door and window cut-outs and trim bands of a wall face in 3D.
+// Door and window cut-outs, reveals and trims of a wall face in 3D: records made from the shapes
+// building gives.
 #include "view3d/scene/wall_opening_builders.h"
 
-#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
 
 #include "building/openings/opening_linings.h"
 #include "building/rooms/room_sets.h"
+#include "building/walls/trim_profiles.h"
 #include "building/walls/wainscot_shape.h"
 #include "building/walls/wall_point_fields.h"
 #include "content/textures/texture_sizes.h"
-#include "core/edits/object_transforms.h"
-#include "core/geometry/curve_flattening.h"
-#include "core/geometry/extents.h"
 #include "core/geometry/plane_geometry.h"
-#include "core/records/object_duplication.h"
 #include "core/records/opening_part_lists.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
@@ -233,21 +230,6 @@ void BuildWainscot3D(WallTrim* trims, SceneFace* face, PathPoint* segmentPoint, 
     }
 }
 
-void MoveObjectToOrigin(PlanObject* obj) {
-    if (!obj || !obj->FirstPoint) {
-        return;
-    }
-    float leastX = kEmptyBoxMin, leastY = kEmptyBoxMin;
-    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        leastX = std::min(leastX, p->X);
-        leastY = std::min(leastY, p->Y);
-    }
-    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        p->X -= leastX;
-        p->Y -= leastY;
-    }
-}
-
 namespace {
 
 // One face of the profile's points moved to `end`, closing an end of the moulding that meets no
@@ -333,34 +315,9 @@ void BuildCustomMouldings(const float* p3, const float* p0, float angle, float b
         !segmentPoint || !g_Scene.buildRoot) {
         return;
     }
-    PlanObject* source = which == 0 ? trims->profile1 : trims->profile2;
-    PlanObject* copy = source ? CopyOutlineWithoutMembers(source) : nullptr;
-    if (!copy) {
-        return;
-    }
-    FlattenObjectCurves(copy);
-    float box[6];
-    SetEmptyExtentBox(box);
-    ExtendExtentsByObject(copy, 0, box, 0);
-    const float depth = box[5] - box[2];
-    MoveObjectToOrigin(copy);
-    const float top = which == 0 ? depth + baseValue + PlanUnitsToDisplay(baseElevation, settings, false)
-                                 : PlanUnitsToDisplay(baseElevation, settings, false) +
-                                       PlanUnitsToDisplay(startHeight, settings, false) + baseValue;
-    // Drawn with x away from the wall and y down from the moulding's top edge; turned to stand
-    // out of this face.
-    const float turn = sideFlag == 1 ? angle - kQuarterTurn : angle + kQuarterTurn;
-    std::vector<SceneVertex> profile;
-    float highest = kEmptyBoxMin, lowest = kEmptyBoxMax;
-    for (const PathPoint* p = copy->FirstPoint; p; p = p->Next) {
-        float x = sideFlag == 1 ? -p->X : p->X, z = p->Height;
-        RotatePointAbout(&x, &z, 0.0f, 0.0f, turn);
-        const float vertical = p->Y - top;
-        profile.push_back(SceneVertex{x, vertical, z, 0, 0.0f, 0.0f});
-        highest = std::min(highest, vertical);
-        lowest = std::max(lowest, vertical);
-    }
-    FreePlanObject(copy);
-    SweepMouldingAlongSegment(trims, p3, p0, profile, lowest - highest, which == 0 ? kBaseTrimSlot : kCrownTrimSlot,
+    float height = 0.0f;
+    const std::vector<SceneVertex> profile =
+        CustomTrimProfile(trims, which, angle, baseValue, startHeight, baseElevation, sideFlag, &height);
+    SweepMouldingAlongSegment(trims, p3, p0, profile, height, which == 0 ? kBaseTrimSlot : kCrownTrimSlot,
                               segmentPoint, sideFlag, wallRecord);
 }

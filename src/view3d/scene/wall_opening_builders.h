@@ -47,6 +47,3 @@ void BuildWainscot3D(WallTrim* trims, SceneFace* face, PathPoint* segmentPoint, 
 // `baseValue` in display units; `startHeight` and `baseElevation` in inches.
 void BuildCustomMouldings(const float* p3, const float* p0, float angle, float baseValue, float startHeight,
                           float baseElevation, int sideFlag, WallTrim* trims, PathPoint* segmentPoint, int which);
-
-// Moves the object's points so that the least x and the least plan y of its outline become 0.
-void MoveObjectToOrigin(PlanObject* obj);
