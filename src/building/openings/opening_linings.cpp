@@ -4,8 +4,11 @@
 #include "building/openings/opening_linings.h"
 
 #include <cmath>
+#include <utility>
 
 #include "building/openings/opening_outline_shapes.h"
+#include "building/walls/wall_attachment_parts.h"
+#include "building/walls/wall_point_fields.h"
 #include "core/app/app_state.h"
 #include "core/edits/object_transforms.h"
 #include "core/geometry/curve_flattening.h"
@@ -15,6 +18,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/records/document.h"
 #include "core/records/object_duplication.h"
+#include "core/records/opening_part_lists.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -49,6 +53,47 @@ bool OpenAtThreshold(int16_t style) {
     return style >= kFirstDoorStyle && style <= kLastDoorStyle && style != kCustomDoorStyle;
 }
 
+// How a custom door's or window's file outline is scaled to the opening: its width and height
+// over the outline list's, 1 on an axis where the list has no extent; 1 and 1 for the standard
+// styles, whose outline is made to size.
+void OutlineScale(const OpeningRecord* opening, float* sx, float* sh) {
+    *sx = *sh = 1.0f;
+    if (!IsCustomOpeningStyle(opening->style)) {
+        return;
+    }
+    float width = 0.0f, height = 0.0f;
+    GetAttachmentSize(opening, &width, &height);
+    if (width != 0.0f) {
+        *sx = opening->width / width;
+    }
+    if (height != 0.0f) {
+        *sh = opening->height / height;
+    }
+}
+
+// A custom opening's outlines stand on the wall's own base, which its records do not carry: the
+// wall segment's base elevation in display units; 0 for the standard styles.
+float CustomBaseRaise(const OpeningRecord* opening, const DesignSettings* settings) {
+    if (!IsCustomOpeningStyle(opening->style) || !opening->segmentStart) {
+        return 0.0f;
+    }
+    return PlanUnitsToDisplay(WallBaseElevation(opening->segmentStart), settings, false);
+}
+
+// A copy of the outline with its curves flattened, scaled about its origin along x and in height.
+PlanObject* ScaledOutlineCopy(const PlanObject* outline, float sx, float sh) {
+    PlanObject* copy = CopyOutlineWithoutMembers(const_cast<PlanObject*>(outline));
+    if (!copy) {
+        return nullptr;
+    }
+    FlattenObjectCurves(copy);
+    for (PathPoint* p = copy->FirstPoint; p; p = p->Next) {
+        p->X *= sx;
+        p->Height *= sh;
+    }
+    return copy;
+}
+
 std::vector<ProfilePoint> DefaultProfile(float trimWidth) {
     const float h = trimWidth / 2.0f;
     return {{-kDefaultCasingHalfDepth, h}, {-kDefaultCasingHalfDepth, -h}, {kDefaultCasingHalfDepth, -h},
@@ -73,13 +118,13 @@ std::vector<ProfilePoint> CustomProfile(OpeningRecord* opening, PlanObject* moul
     return points;
 }
 
-// The outline put into the plan: its heights become plan y; doors lose their threshold span.
-PlanObject* LayDownOutline(const PlanObject* outline, bool open) {
-    PlanObject* laid = CopyOutlineWithoutMembers(const_cast<PlanObject*>(outline));
+// The outline scaled and put into the plan: its heights become plan y; doors lose their threshold
+// span.
+PlanObject* LayDownOutline(const PlanObject* outline, bool open, float sx, float sh) {
+    PlanObject* laid = ScaledOutlineCopy(outline, sx, sh);
     if (!laid) {
         return nullptr;
     }
-    FlattenObjectCurves(laid);
     laid->Closed = open ? 0 : 1;
     for (PathPoint* p = laid->FirstPoint; p; p = p->Next) {
         p->Y = p->Height;
@@ -145,7 +190,9 @@ void SweepCasingAroundOutline(const OpeningRecord* opening, const PlanObject* ou
     if (outline->PointCount < 2 || profile.size() < 3) {
         return;
     }
-    PlanObject* laid = LayDownOutline(outline, OpenAtThreshold(opening->style));
+    float sx = 1.0f, sh = 1.0f;
+    OutlineScale(opening, &sx, &sh);
+    PlanObject* laid = LayDownOutline(outline, OpenAtThreshold(opening->style), sx, sh);
     if (!laid) {
         return;
     }
@@ -188,7 +235,7 @@ std::vector<SceneVertex> OpeningCutoutVertices(const OpeningRecord* opening, flo
     if (!opening || !firstCorner) {
         return vertices;
     }
-    // Custom doors and windows are cut as their box until their file outlines are read.
+    // A custom door or window without file outlines is cut as its box.
     const int16_t style = IsCustomOpeningStyle(opening->style) ? kFirstDoorStyle : opening->style;
     const std::vector<OpeningShapePoint> shape = OpeningOutlineShape(
         style, opening->width, opening->height, sideFlag, opening->flip != 0, FlippedVertically(opening));
@@ -200,6 +247,44 @@ std::vector<SceneVertex> OpeningCutoutVertices(const OpeningRecord* opening, flo
         vertices.push_back(SceneVertex{firstCorner[0] + dx, height, firstCorner[2] + dz, 0, 1.0f, 1.0f});
     }
     return vertices;
+}
+
+std::vector<std::vector<SceneVertex>> CustomOpeningCutouts(const OpeningRecord* opening, int sideFlag,
+                                                          float floorDepth) {
+    std::vector<std::vector<SceneVertex>> rings;
+    const DesignSettings* settings = CurrentDesignSettings();
+    const PathPoint* start = opening ? opening->segmentStart : nullptr;
+    const PathPoint* end = opening ? opening->segmentEnd : nullptr;
+    const PlanObject* wall = start ? start->Owner : nullptr;
+    if (!settings || !wall || !end || !IsCustomOpeningStyle(opening->style)) {
+        return rings;
+    }
+    float length = 0.0f;
+    const float angle = VectorAngleAndLength(start->X, start->Y, end->X, end->Y, &length);
+    float cx = 0.0f, cz = 0.0f;
+    PolarOffset(angle, opening->offset, &cx, &cz);
+    cx += start->X;
+    cz += start->Y;
+    const float halfThickness = PlanUnitsToDisplay(wall->LineWidth, settings, false) / 2.0f;
+    float sx = 1.0f, sh = 1.0f;
+    OutlineScale(opening, &sx, &sh);
+    for (const PlanObject* o = opening->customParts[kOutlinePartList]; o; o = o->Next) {
+        PlanObject* copy = ScaledOutlineCopy(o, sx, sh);
+        if (!copy) {
+            continue;
+        }
+        std::vector<SceneVertex> ring;
+        for (const PathPoint* p = copy->FirstPoint; p; p = p->Next) {
+            float x = p->X, z = p->Y + (sideFlag == 1 ? -halfThickness : halfThickness);
+            RotatePointAbout(&x, &z, 0.0f, 0.0f, angle);
+            ring.push_back(SceneVertex{cx + x, p->Height - (floorDepth + opening->elevation), cz + z, 0, 1.0f, 1.0f});
+        }
+        FreePlanObject(copy);
+        if (ring.size() >= 3) {
+            rings.push_back(std::move(ring));
+        }
+    }
+    return rings;
 }
 
 PlanObject* CreateOpeningOutlineObject(const SceneVertex* vertices, int32_t count, float angle, float floorDepth,
@@ -247,10 +332,17 @@ std::vector<SceneQuad> OpeningRevealQuads(const OpeningRecord* opening, const Pl
     cx += start->X;
     cz += start->Y;
     const float halfThickness = PlanUnitsToDisplay(wall->LineWidth, settings, false) / 2.0f;
-    const float shift = opening->elevation + floorDepth;
+    const float shift = opening->elevation + floorDepth + CustomBaseRaise(opening, settings);
     const bool closed = !OpenAtThreshold(opening->style);
-    for (const PlanObject* outline = outlines; outline; outline = outline->Next) {
-        if (outline->PointCount < 2) {
+    const bool custom = IsCustomOpeningStyle(opening->style);
+    float sx = 1.0f, sh = 1.0f;
+    OutlineScale(opening, &sx, &sh);
+    for (const PlanObject* given = outlines; given; given = given->Next) {
+        // A custom opening's file outline may have curves and is drawn at its own size.
+        PlanObject* copy = custom ? ScaledOutlineCopy(given, sx, sh) : nullptr;
+        const PlanObject* outline = custom ? copy : given;
+        if (!outline || outline->PointCount < 2) {
+            FreePlanObject(copy);
             continue;
         }
         for (const PathPoint* p = outline->FirstPoint; p; p = p->Next) {
@@ -268,6 +360,7 @@ std::vector<SceneQuad> OpeningRevealQuads(const OpeningRecord* opening, const Pl
             }
             quads.push_back(quad);
         }
+        FreePlanObject(copy);
     }
     return quads;
 }
@@ -303,7 +396,7 @@ std::vector<SceneQuad> OpeningCasingQuads(OpeningRecord* opening, const PlanObje
     f.centreX += start->X;
     f.centreZ += start->Y;
     f.halfThickness = PlanUnitsToDisplay(wall->LineWidth, settings, false) / 2.0f;
-    f.base = opening->elevation + floorDepth;
+    f.base = opening->elevation + floorDepth + CustomBaseRaise(opening, settings);
     f.side = sideFlag;
     const float trimWidth = PlanUnitsToDisplay(opening->trimWidth, settings, false);
     PlanObject* moulding = sideFlag == 1 ? opening->sideBMoulding : opening->sideAMoulding;

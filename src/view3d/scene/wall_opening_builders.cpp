@@ -108,21 +108,33 @@ void BuildWallOpening3D(SceneFace* face, float angle, float faceLength, const fl
     if (sideFlag == 1) {
         position = faceLength - position;
     }
-    const bool custom = IsCustomOpeningStyle(opening->style);
+    PlanObject* fileOutlines = IsCustomOpeningStyle(opening->style) ? opening->customParts[kOutlinePartList] : nullptr;
+    auto cut = [&](const std::vector<SceneVertex>& ring) {
+        SceneRecord* cutout = CreateFaceRecord(ring.data(), static_cast<int32_t>(ring.size()), face->normal);
+        if (cutout) {
+            cutout->objectKind = kOpeningCutoutKind;
+            cutout->baseElevation = opening->segmentStart ? WallBaseElevation(opening->segmentStart) : 0.0f;
+            cutout->sourceObject = cutout->ownerObject = cutout->subjectObject = g_Scene.buildRoot;
+            AppendFaceToObjectList(cutout, wallRecord);
+        }
+        return cutout != nullptr;
+    };
+    if (fileOutlines) {
+        // A custom door or window: cut in its file outlines, which its reveal and casing follow.
+        for (const std::vector<SceneVertex>& ring : CustomOpeningCutouts(opening, sideFlag, floorDepth)) {
+            if (!cut(ring)) {
+                return;
+            }
+        }
+        if (sideFlag == 0) {
+            BuildOpeningRevealFaces(opening, fileOutlines, angle, floorDepth);
+        }
+        BuildOpeningCasing(opening, fileOutlines, sideFlag, floorDepth);
+        return;
+    }
     const std::vector<SceneVertex> vertices =
         OpeningCutoutVertices(opening, angle, position, firstCorner, sideFlag, floorDepth);
-    if (vertices.empty()) {
-        return;
-    }
-    SceneRecord* cutout = CreateFaceRecord(vertices.data(), static_cast<int32_t>(vertices.size()), face->normal);
-    if (!cutout) {
-        return;
-    }
-    cutout->objectKind = kOpeningCutoutKind;
-    cutout->baseElevation = opening->segmentStart ? WallBaseElevation(opening->segmentStart) : 0.0f;
-    cutout->sourceObject = cutout->ownerObject = cutout->subjectObject = g_Scene.buildRoot;
-    AppendFaceToObjectList(cutout, wallRecord);
-    if (custom) {
+    if (vertices.empty() || !cut(vertices) || IsCustomOpeningStyle(opening->style)) {
         return;
     }
     // The outline lives only for this face, apart from the record's own lists, so a custom

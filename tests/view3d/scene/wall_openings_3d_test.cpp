@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "../wall_scene_fixture.h"
 #include "building/rooms/room_sets.h"
@@ -40,6 +42,17 @@ protected:
             }
         }
         return found;
+    }
+    // A drawn shape of plain points (x, height, plan y) in no layer, for a profile or an outline
+    // that a record takes over.
+    static PlanObject* Drawing(std::initializer_list<std::array<float, 3>> points) {
+        PlanObject* shape = CreatePlanObject(ObjectKind::DetailObject, 1, 0, nullptr, nullptr, 1.0f,
+                                             kInsideFrameLineStyle, 2, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                             nullptr);
+        for (const std::array<float, 3>& p : points) {
+            AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, p[0], p[1], p[2], nullptr, nullptr, shape), shape);
+        }
+        return shape;
     }
     static float Low(const SceneRecord* r) {
         float m = -1e30f;
@@ -250,13 +263,7 @@ TEST_F(WallOpeningsTest, ACustomProfileIsScaledAcrossToTheTrimWidthAndKeepsItsDe
     PlanObject* window = Opening(wall, kWindow, 600, 0, 300, 40, 60, 30);
     OpeningRecord* record = OpeningRecordOf(window);
     record->trimWidth = 2.0f;
-    PlanObject* profile = CreatePlanObject(ObjectKind::DetailObject, 1, 1, nullptr, nullptr, 1.0f,
-                                           kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                           nullptr);
-    for (auto [x, y] : {PlanXY{0, 0}, PlanXY{0, 2}, PlanXY{3, 2}, PlanXY{3, 0}}) {
-        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x, 0, y, nullptr, nullptr, profile), profile);
-    }
-    record->sideAMoulding = profile;
+    record->sideAMoulding = Drawing({{0, 0, 0}, {0, 0, 2}, {3, 0, 2}, {3, 0, 0}});
     record->sideAOwnMoulding = 1;
     DetectRooms();
     Build(wall);
@@ -266,6 +273,51 @@ TEST_F(WallOpeningsTest, ACustomProfileIsScaledAcrossToTheTrimWidthAndKeepsItsDe
     EXPECT_NEAR(4.0f, a[1], 1e-3);
     EXPECT_NEAR(7.0f, a[3], 1e-3);
     EXPECT_NEAR(-6.5f, PlanExtent(RecordsOf(wall, 2))[1], 1e-3);
+}
+
+TEST_F(WallOpeningsTest, ACustomWindowIsCutLinedAndCasedInItsFileOutlineScaledToItsSize) {
+    // The file outline is a triangle drawn 80 wide and 120 high, twice the window's 40 by 60: cut
+    // at half size on both faces with its apex on top, on the sill 30 up, lined and cased along
+    // its three edges, and the file's outline list is kept as it was.
+    PlanObject* wall = Wall(false, {{0, 0}, {480, 0}});
+    PlanObject* window = Opening(wall, kWindow, 626, 0, 300, 40, 60, 30);
+    OpeningRecord* record = OpeningRecordOf(window);
+    record->trimWidth = 3.0f;
+    PlanObject* outline = Drawing({{-40, 0, 0}, {0, -120, 0}, {40, 0, 0}});
+    record->customParts[0] = outline;
+    DetectRooms();
+    Build(wall);
+    for (const SceneRecord* piece : Pieces(wall)) {
+        ASSERT_NE(nullptr, piece->cutters);
+        EXPECT_EQ(nullptr, piece->cutters->next);
+        ASSERT_EQ(3, piece->cutters->firstFace->vertexCount);
+        const std::vector<float> box = PlanExtent({piece->cutters});
+        EXPECT_NEAR(280.0f, box[0], 1e-3);
+        EXPECT_NEAR(320.0f, box[2], 1e-3);
+        EXPECT_NEAR(-30.0f, Low(piece->cutters), 1e-3);
+        EXPECT_NEAR(-90.0f, High(piece->cutters), 1e-3);
+        const SceneVertex& apex = piece->cutters->firstFace->vertices[1];
+        EXPECT_NEAR(300.0f, apex.x, 1e-3);
+        EXPECT_NEAR(-90.0f, apex.height, 1e-3);
+    }
+    std::vector<SceneRecord*> reveals;
+    for (SceneRecord* r : RecordsOf(wall, 3)) {
+        if (r->recordClass != 3) {
+            reveals.push_back(r);
+            EXPECT_LE(Low(r), -30.0f + 1e-3f);
+            EXPECT_GE(High(r), -90.0f - 1e-3f);
+        }
+    }
+    EXPECT_EQ(3u, reveals.size());
+    const std::vector<float> lining = PlanExtent(reveals);
+    EXPECT_NEAR(280.0f, lining[0], 1e-3);
+    EXPECT_NEAR(320.0f, lining[2], 1e-3);
+    // Each face is cased round the scaled outline in three bands.
+    EXPECT_EQ(9u, RecordsOf(wall, 1).size());
+    EXPECT_EQ(9u, RecordsOf(wall, 2).size());
+    EXPECT_EQ(outline, record->customParts[0]);
+    EXPECT_EQ(3, outline->PointCount);
+    EXPECT_FLOAT_EQ(-120.0f, outline->FirstPoint->Next->Height);
 }
 
 TEST_F(WallOpeningsTest, AWainscotSpreadsItsRailsUpToTheChairRailAndItsStilesAlongTheFace) {
