@@ -8,6 +8,7 @@ packages=(
     googletest
     wine64 libgl1-mesa-dri libosmesa6 libxcomposite1
     xvfb xdotool x11-utils imagemagick fonts-liberation fonts-wine
+    fp-utils
 )
 
 missing=()

@@ -152,6 +152,80 @@ def entry_highlight():
     return pic
 
 
+# --- Content list headers (114 x 17; drawn over the theme gradient of the row) -------------------
+
+def glyph_properties(d):
+    d.rect(1.5, 1.5, 10, 11, WHITE, INK, 1.0, r=1)
+    for y in (4.5, 7, 9.5):
+        d.line([(3.5, y), (9.5, y)], BLUE, 1.0)
+
+
+def glyph_objects(d):
+    d.shape([(1.5, 4.5), (6.5, 2), (11.5, 4.5), (11.5, 10), (6.5, 12.5), (1.5, 10)], WOOD, INK, 1.0)
+    d.line([(1.5, 4.5), (6.5, 7), (11.5, 4.5)], INK, 1.0)
+    d.line([(6.5, 7), (6.5, 12.5)], INK, 1.0)
+
+
+def glyph_templates(d):
+    d.shape([(1, 7), (6.5, 1.5), (12, 7)], ROOF, INK, 1.0)
+    d.rect(2.5, 7, 8, 5.5, PAPER, INK, 1.0)
+    d.rect(5.5, 9, 2, 3.5, GLASS, None)
+
+
+def glyph_trims(d):
+    d.shape([(1.5, 12.5), (1.5, 2), (4.5, 2), (4.5, 5), (7.5, 6), (9, 9), (11.5, 10), (11.5, 12.5)], WOOD,
+            INK, 1.0)
+
+
+def glyph_materials(d):
+    d.rect(1, 2, 11, 10, (196, 96, 72), INK, 1.0)
+    for y in (5.5, 9):
+        d.line([(1, y), (12, y)], (236, 226, 214), 1.0)
+    for x, y0, y1 in ((6.5, 2, 5.5), (3.5, 5.5, 9), (9.5, 5.5, 9), (6.5, 9, 12)):
+        d.line([(x, y0), (x, y1)], (236, 226, 214), 1.0)
+
+
+def glyph_colors(d):
+    d.circle(4.5, 5, 3.2, RED, INK, 0.8)
+    d.circle(9, 5, 3.2, YELLOW, INK, 0.8)
+    d.circle(6.8, 9.3, 3.2, BLUE, INK, 0.8)
+
+
+def glyph_plants(d):
+    d.rect(5.8, 8, 1.6, 5, WOOD_DARK, None)
+    d.circle(6.5, 6, 4.6, GREEN, INK, 1.0)
+
+
+def glyph_effects(d):
+    d.circle(6.5, 5.5, 3.8, YELLOW, INK, 1.0)
+    d.rect(5, 9.5, 3, 3, STEEL, INK, 0.8)
+    for a in (200, 250, 290, 340):
+        c, s_ = math.cos(math.radians(a)), math.sin(math.radians(a))
+        d.line([(6.5 + 5.2 * c, 5.5 + 5.2 * s_), (6.5 + 6.6 * c, 5.5 + 6.6 * s_)], ORANGE, 0.9)
+
+
+CONTENT_ROWS = [("Properties", glyph_properties), ("Objects", glyph_objects), ("Templates", glyph_templates),
+                ("Trims", glyph_trims), ("Materials", glyph_materials), ("Colors", glyph_colors),
+                ("Plants", glyph_plants), ("3D Effects", glyph_effects)]
+
+
+def content_row_header(row, opened):
+    """The picture of one header of the content list: a disclosure mark, the library's sign and
+    its name; transparent, so the row's gradient shows through."""
+    label, glyph = CONTENT_ROWS[row]
+    pic, d = new(114, 17)
+    if opened:
+        d.shape([(4, 6), (11, 6), (7.5, 11)], INK, None)
+    else:
+        d.shape([(5.5, 4.5), (10, 8.5), (5.5, 12.5)], (80, 88, 98), None)
+    layer = Picture(114, 17)
+    layer.set_transform(1.0, 15, 2)
+    glyph(Pen(layer))
+    pic.blit(layer, 0, 0)
+    d.text(label, 34, 12.5, 11, INK if opened else (50, 58, 68), bold=opened, anchor="start")
+    return pic
+
+
 # --- Quick-start rooms (82 x 66) ------------------------------------------------------------------
 
 def room_furniture(d, kind):

@@ -19,11 +19,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cutaway_pictures  # noqa: E402
 import frame_pictures  # noqa: E402
+import info_center_pictures  # noqa: E402
 import quick_start_pictures  # noqa: E402
 import snap_pictures  # noqa: E402
 import menu_snap_pictures  # noqa: E402
 import status_pictures  # noqa: E402
 import tool_pictures  # noqa: E402
+import web_pane_pictures  # noqa: E402
 
 # --- A 3 x 5 pixel font for labels and titles -------------------------------------------------
 
@@ -626,6 +628,9 @@ def write_tool_pictures(out, lines):
     for plan in range(10):
         write(os.path.join(folder, "%d.PNG" % (11061 + plan)), frame_pictures.plan_tab(plan).png())
     write(os.path.join(folder, "11103.PNG"), frame_pictures.task_bar_background().png())
+    for row in range(len(frame_pictures.CONTENT_ROWS)):
+        write(os.path.join(folder, "%d.PNG" % (8000 + row)), frame_pictures.content_row_header(row, False).png())
+        write(os.path.join(folder, "%d.PNG" % (8100 + row)), frame_pictures.content_row_header(row, True).png())
     write(os.path.join(folder, "QUICKSTART.PNG"), quick_start_pictures.quick_start_banner().png())
     write(os.path.join(folder, "11109.PNG"), quick_start_pictures.start_button(False).png())
     write(os.path.join(folder, "11110.PNG"), quick_start_pictures.start_button(True).png())
@@ -640,6 +645,8 @@ def write_tool_pictures(out, lines):
     for name, picture in snap_pictures.pictures():
         write(os.path.join(folder, name), picture.png())
     for name, picture in cutaway_pictures.pictures():
+        write(os.path.join(folder, name), picture.png())
+    for name, picture in web_pane_pictures.pictures():
         write(os.path.join(folder, name), picture.png())
     for name, label, draw in frame_pictures.RENDER_STYLES + frame_pictures.PHOTO_STYLES:
         path = os.path.join(bitmaps, name.lower() + ".bmp")
@@ -686,6 +693,14 @@ def main():
         path = os.path.join(out, "menu_snap_%s.bmp" % name.lower())
         write(path, data)
         lines.append('%s BITMAP "%s"' % (name, path))
+    for name, picture in info_center_pictures.bitmaps():
+        path = os.path.join(out, "%s.bmp" % name.lower())
+        write(path, picture.bmp((192, 192, 192)))
+        lines.append('%s BITMAP "%s"' % (name, path))
+    for name, picture in info_center_pictures.icons():
+        path = os.path.join(out, "%s.ico" % name.lower())
+        write(path, info_center_pictures.icon_file(picture))
+        lines.append('%s ICON "%s"' % (name, path))
     for name, data in status_pictures.status_pictures():
         path = os.path.join(out, "status_%s.bmp" % name.lower())
         write(path, data)

@@ -200,19 +200,26 @@ TOOLINFOA ToolOf(HWND bar, HWND entry) {
     return tool;
 }
 
+// Records whose entry's handler is running: a relisting that frees one of them only marks it, and
+// the handler frees it when it returns.
+struct HeldRecord {
+    LibraryEntry* record;
+    bool dropped;
+};
+std::vector<HeldRecord> g_heldRecords;
+
 void FreeEntryTexts(LibraryEntry* record) {
+    for (HeldRecord& held : g_heldRecords) {
+        if (held.record == record && record) {
+            held.dropped = true;
+            return;
+        }
+    }
     if (record) {
         FreeRecord(record->previewPath);
         FreeRecord(record->itemPath);
         FreeRecord(record->infoPath);
         FreeRecord(record);
-    }
-}
-
-void FreeEntryRecord(HWND entry) {
-    if (auto* record = reinterpret_cast<LibraryEntry*>(GetWindowLongPtrA(entry, 0))) {
-        FreeEntryTexts(record);
-        SetWindowLongPtrA(entry, 0, 0);
     }
 }
 
@@ -300,6 +307,32 @@ int IdEntryCursor(int16_t kind) {
 }
 
 } // namespace
+
+void FreeEntryRecord(HWND entry) {
+    if (auto* record = reinterpret_cast<LibraryEntry*>(GetWindowLongPtrA(entry, 0))) {
+        SetWindowLongPtrA(entry, 0, 0);
+        FreeEntryTexts(record);
+    }
+}
+
+void HoldEntryRecord(LibraryEntry* record) {
+    if (record) {
+        g_heldRecords.push_back({record, false});
+    }
+}
+
+void ReleaseEntryRecord(LibraryEntry* record) {
+    for (auto held = g_heldRecords.rbegin(); held != g_heldRecords.rend(); ++held) {
+        if (held->record == record) {
+            const bool dropped = held->dropped;
+            g_heldRecords.erase(std::next(held).base());
+            if (dropped) {
+                FreeEntryTexts(record);
+            }
+            return;
+        }
+    }
+}
 
 LibraryEntry* GetLibraryEntry(HWND entry) {
     if (!entry) {
@@ -567,9 +600,3 @@ void EndEntryReuse() {
     g_reuse = {};
 }
 
-LRESULT CALLBACK SymEntryWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        FreeEntryRecord(window);
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}

@@ -86,5 +86,13 @@ bool PassesFloriskFilter(const PlantInfo* plant, const int32_t masks[5]);
 // mask 0xFFFF.
 bool FloriskFilterApplies(const DesignSettings* settings);
 
-// The procedure of SymEntryClass.
+// Frees the entry window's record with its texts and clears the window data.
+void FreeEntryRecord(HWND entry);
+// A press handler that calls out (a placement, a dialog, a relisting) holds its record meanwhile:
+// a relisting that replaces or frees a held record leaves it alive until the hold is released,
+// which then frees it. Holds nest.
+void HoldEntryRecord(LibraryEntry* record);
+void ReleaseEntryRecord(LibraryEntry* record);
+
+// The procedure of SymEntryClass (content/library_entry_window.cpp).
 LRESULT CALLBACK SymEntryWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,5 +1,5 @@
-// Library pane services: the bar mode the panes set, and what stands in until the content list,
-// the navigation pane and the paint list are built (see PENDING.md).
+// Library pane services: the bar mode the panes set, and what stands in until the navigation pane
+// and the paint list are built (see PENDING.md).
 #include "content/library_panes.h"
 
 #include <cstdio>
@@ -9,24 +9,12 @@
 #include "core/app/app_state.h"
 #include "core/app/library_bar_state.h"
 
-namespace {
+void ShowLibraryBrowser() {}
 
-int g_openContentRow = 0;
-
-} // namespace
-
-// Until the list paints and opens its rows it would be an empty box over the plan: it stays hidden.
-void ShowContentList(HWND contentList, bool) {
-    if (contentList) {
-        ShowWindow(contentList, SW_HIDE);
-    }
+void LibraryNavigationTextRows(bool shown[3]) {
+    shown[0] = shown[1] = shown[2] = false;
 }
 
-void PositionFloatingPanel(int) {}
-void ShowContentMode(HWND, int) {}
-void LayoutLibraryPanel(HWND, int) {}
-void CollapseContentList() {}
-void ShowLibraryBrowser() {}
 void ListPaintCategory() {}
 
 bool GetSelectedLibraryEntryPath(char* path, size_t size) {
@@ -69,16 +57,6 @@ void ResetLibraryListPositions() {
     }
 }
 
-int CurrentContentMode() {
-    return 0;
-}
-int OpenContentRow() {
-    return g_openContentRow;
-}
-void SelectContentRow(HWND, int row) {
-    g_openContentRow = row;
-}
-
 void SetLibraryBarMode(int16_t mode) {
     LibraryBarState& bar = g_App.libraryBar;
     bar.mode = mode;
@@ -87,4 +65,3 @@ void SetLibraryBarMode(int16_t mode) {
     }
 }
 
-void SetObjectRowChoice(int16_t) {}

@@ -5,18 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 
-// Shows or hides the content list (the frame's library side pane).
-void ShowContentList(HWND contentList, bool show);
-// Places the content pane beside the frame's panes: 1 no 3D pane, 2 with it, 3 elevation view.
-void PositionFloatingPanel(int mode);
-// Lays out the content pane's children for a content mode.
-void ShowContentMode(HWND contentPane, int mode);
-// Lays the content list and its companions out again for a row (page) of the list.
-void LayoutLibraryPanel(HWND contentList, int row);
-// Shrinks the content list and hides its companions.
-void CollapseContentList();
-// Rebuilds the library navigation bar.
+// The content list: ShowContentList, PositionFloatingPanel, LayoutLibraryPanel,
+// CollapseContentList, OpenContentRow, SelectContentRow, SetObjectRowChoice.
+#include "content/content_list.h"
+
+// Rebuilds the library navigation bar; and which of its three text rows show a text.
 void ShowLibraryBrowser();
+void LibraryNavigationTextRows(bool shown[3]);
 // The listers of the library bar (content/library_bar.cpp): each relists the whole bar for its
 // bar mode (the caller sets the mode and the library category first). A folder lister lists the
 // current folder of its library, in the order the file system gives the files, one entry per file
@@ -45,15 +40,6 @@ bool SaveSelectionAsTemplate();
 // none), and the reset of the bar's saved list positions when the frame is resized.
 int LibraryListState();
 void ResetLibraryListPositions();
-// The content mode of the content pane.
-int CurrentContentMode();
-
-// The open row of the content list (0 when all are closed), and opening a row from code as a
-// click on its header would.
-int OpenContentRow();
-void SelectContentRow(HWND contentList, int row);
 // What the library bar lists (0 with the properties page): the bar mode, whose remembered entry
-// becomes the selected one; and what the object row lists (0 2D symbols, 1 3D objects, any other
-// value accessories).
+// becomes the selected one.
 void SetLibraryBarMode(int16_t mode);
-void SetObjectRowChoice(int16_t choice);

@@ -10,14 +10,8 @@
 #include <cstdint>
 
 // DrawImageFile, DrawImageFileStretched, DrawImageFileKeepAspect, SaveImageAs, DrawPolygonOutline,
-// FillPolygonAlpha, DrawRectOutline, FillRectSolid
+// FillPolygonAlpha, DrawRectOutline, FillRectSolid, FillGradientRect
 #include "core/needs/needs_exchange.h"
-
-
-// Fills the rectangle with a linear gradient running from (x1, y1) in colour1 at alpha1 to
-// (x2, y2) in colour2 at alpha2, repeated beyond the two points.
-void FillGradientRect(HDC dc, int x, int y, int width, int height, int x1, int y1, int x2, int y2, COLORREF colour1,
-                      COLORREF colour2, uint8_t alpha1, uint8_t alpha2);
 
 // Fills the ellipse inscribed in the rectangle, smoothed, with a path gradient: the centre colour
 // at its centre blending to the edge colour at its rim.

@@ -50,4 +50,7 @@ bool HandleViewCommand(HWND frame, WORD id, LPARAM lParam, const CommandSnapshot
 bool HandleView3DCommand(HWND frame, WORD id, LPARAM lParam, const CommandSnapshot& snapshot);
 bool HandlePhotoRenderCommand(HWND frame, WORD id, LPARAM lParam, const CommandSnapshot& snapshot);
 bool HandleCompanionCommand(HWND frame, WORD id, LPARAM lParam, const CommandSnapshot& snapshot);
+// Starts the installed video player (companion_commands.cpp) on a file of the program folder's
+// Videos folder; a player that cannot start is reported.
+void PlayInstalledVideo(const char* videoFile);
 bool HandleHelpCommand(HWND frame, WORD id, LPARAM lParam, const CommandSnapshot& snapshot);

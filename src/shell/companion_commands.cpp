@@ -111,9 +111,21 @@ void PlayToolVideo(LPARAM toolId) {
     if (!g_App.programFolder || toolId <= 0) {
         return;
     }
+    char video[32];
+    snprintf(video, sizeof video, "Tool%ld.AVI", (long)toolId);
+    PlayInstalledVideo(video);
+}
+
+} // namespace
+
+void PlayInstalledVideo(const char* videoFile) {
+    if (!g_App.programFolder || !videoFile) {
+        return;
+    }
+    // Both paths are quoted, so a program folder with blanks reaches the player whole.
     char commandLine[3 * MAX_PATH];
-    const int n = snprintf(commandLine, sizeof commandLine, "\"%s\\%s\" /M /S \"%s\\Videos\\Tool%ld.AVI\"",
-                           g_App.programFolder, kVideoPlayerName, g_App.programFolder, (long)toolId);
+    const int n = snprintf(commandLine, sizeof commandLine, "\"%s\\%s\" /M /S \"%s\\Videos\\%s\"",
+                           g_App.programFolder, kVideoPlayerName, g_App.programFolder, videoFile);
     if (n > 0 && n < (int)sizeof commandLine && StartProgram(commandLine)) {
         return;
     }
@@ -122,8 +134,6 @@ void PlayToolVideo(LPARAM toolId) {
         "was properly installed and enough memory is available.",
         "Video Player Cannot Open", 0);
 }
-
-} // namespace
 
 bool HandleCompanionCommand(HWND, WORD id, LPARAM lParam, const CommandSnapshot& snapshot) {
     switch (id) {

@@ -57,7 +57,7 @@ constexpr uint32_t kNewDesignClearedViewFlags = (1u << 7) | (1u << 8) | (1u << 9
 char g_requestedPath[kFileDialogBufferSize];
 
 // How a design came to be loaded: the after-load sequence differs a little for each.
-enum LoadKind { kLoadOpen, kLoadNamed, kLoadSecondInstance, kLoadRecent, kLoadExchange };
+enum LoadKind { kLoadOpen, kLoadNamed, kLoadSecondInstance, kLoadRecent, kLoadExchange, kLoadCopy };
 
 void SetWaitCursor() {
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));
@@ -363,6 +363,24 @@ void OpenFromSecondInstance(HWND frame, LPARAM lParam) {
     g_App.openingFileIntoNewWindow = 0;
 }
 
+// Tells that a design file cannot be read, naming it as `shownName`.
+void ShowCannotOpenFile(const char* shownName) {
+    char text[kFileDialogBufferSize + 128];
+    snprintf(text, sizeof text,
+             GetLocalizedString("Unable to open file: %s.\r\n\r\nPlease check that the file exists and try again."),
+             shownName);
+    ShowMessageBox(nullptr, text, g_App.messageCaption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+}
+
+bool FileCanBeRead(const char* path) {
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    CloseHandle(file);
+    return true;
+}
+
 void OpenRecentDesign(HWND frame, int n) {
     g_App.openingFileIntoNewWindow = 1;
     g_App.suppressQuickStart = 1;
@@ -371,15 +389,9 @@ void OpenRecentDesign(HWND frame, int n) {
     if (lstrcmpiA(path, kBrowseEntry) == 0) {
         SendToFrame(frame, kOpen);
     } else if (path[0]) {
-        HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (file == INVALID_HANDLE_VALUE) {
-            char text[kFileDialogBufferSize + 128];
-            snprintf(text, sizeof text,
-                     GetLocalizedString("Unable to open file: %s.\r\n\r\nPlease check that the file exists and try again."),
-                     path);
-            ShowMessageBox(nullptr, text, g_App.messageCaption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+        if (!FileCanBeRead(path)) {
+            ShowCannotOpenFile(path);
         } else {
-            CloseHandle(file);
             bool madeNew = false;
             if (ChooseWindowForFile(frame, true, &madeNew)) {
                 char title[kFileDialogBufferSize];
@@ -484,6 +496,53 @@ void CloseActiveDesign() {
 }
 
 } // namespace
+
+// Opens a design that comes with the program (a tutorial design, a sample plan) in a new window of
+// its own, untitled: the window is captioned with the file's name and the design has no path, so
+// Save asks for a name instead of overwriting the installed file. A design opened so joins no
+// recent list. Failures name the file as `shownName`; a file that does not load leaves the new
+// empty design open.
+void OpenDesignCopy(const char* path, const char* shownName) {
+    HWND frame = g_Windows.frameWindow;
+    if (!path || !path[0] || !g_App.programFolder || !frame) {
+        return;
+    }
+    if (!FileCanBeRead(path)) {
+        ShowCannotOpenFile(shownName);
+        return;
+    }
+    g_App.openingFileIntoNewWindow = 1;
+    PositionFloatingPanel(1);
+    SendToFrame(frame, kNew);
+    SendToFrame(frame, kPlanViewLayout);
+    if (IsQuickStartMode()) {
+        LeaveQuickStartMode(0);
+    }
+    Document* doc = g_App.currentDocument;
+    if (g_Windows.planViewWindow && doc) {
+        const char* name = strrchr(path, '\\');
+        name = name ? name + 1 : path;
+        SetWindowTextA(GetParent(g_Windows.planViewWindow), name);
+        FreeRecord(doc->path);
+        doc->path = nullptr;
+        SetWaitCursor();
+        char loaded[kFileDialogBufferSize];
+        lstrcpynA(loaded, path, sizeof loaded);
+        if (LoadDesignFile(loaded)) {
+            lstrcpynA(doc->storedName, name, sizeof doc->storedName);
+            AfterLoad(frame, kLoadCopy, loaded);
+        } else {
+            MessageBeep(MB_OK);
+            SetArrowCursor();
+        }
+    }
+    RestoreProgramDirectory();
+    g_App.openingFileIntoNewWindow = 0;
+}
+
+void OpenDesignInNewWindow(const char* path) {
+    OpenDesignCopy(path, path);
+}
 
 const char* LastRequestedDesignPath() {
     return g_requestedPath;

@@ -12,12 +12,12 @@
 #include "content/library_panes.h"
 #include "content/toolbar_window.h"
 #include "core/app/app_state.h"
-#include "core/base/colour_conversions.h"
 #include "core/base/language.h"
 #include "core/ids/command_ids.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/settings/design_settings.h"
+#include "core/win32/draw_utils.h"
 #include "exchange/gdiplus_images.h"
 #include "shell/help_centres.h"
 #include "shell/input_polling.h"
@@ -224,20 +224,6 @@ int CopyHoverText(const char* stored, char* buffer) {
 }
 
 } // namespace
-
-COLORREF LightenedColour(COLORREF colour, double valueShare) {
-    RGB16 rgb = Rgb16FromBytes(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-    HSV16 hsv;
-    RgbToHsv(&rgb, &hsv);
-    hsv.value = static_cast<uint16_t>(std::lround(hsv.value + (65535 - hsv.value) * valueShare));
-    hsv.saturation = static_cast<uint16_t>(std::lround(hsv.saturation / 2.0));
-    HsvToRgb(&hsv, &rgb);
-    return RGB(rgb.Red / 257, rgb.Green / 257, rgb.Blue / 257);
-}
-
-COLORREF LightThemeVariant(COLORREF colour) {
-    return LightenedColour(colour, 0.5);
-}
 
 PlantGrowthControl PlantGrowthControlGeometry() {
     int buttons = 0;

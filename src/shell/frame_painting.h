@@ -28,12 +28,6 @@ struct PlantGrowthControl {
 };
 PlantGrowthControl PlantGrowthControlGeometry();
 
-// The light variant of a theme colour: in hue, saturation and value on 0 to 65535, the value
-// raised halfway to full and the saturation halved (both rounded). Black gives a middle grey.
-COLORREF LightThemeVariant(COLORREF colour);
-// The same with the value raised by `valueShare` of the way to full (the plan tabs take a third).
-COLORREF LightenedColour(COLORREF colour, double valueShare);
-
 // Paints the frame's background between BeginPaint and EndPaint; nothing without an update region.
 void PaintFrame(HWND frame);
 // What PaintFrame draws, into any context, for a client rectangle of the frame.

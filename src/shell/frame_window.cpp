@@ -26,6 +26,7 @@
 #include "shell/drawing_utils.h"
 #include "shell/frame_keys.h"
 #include "shell/frame_painting.h"
+#include "shell/green_info_center.h"
 #include "shell/help_centres.h"
 #include "shell/inter_program_messages.h"
 #include "shell/menu_state.h"
@@ -38,7 +39,9 @@
 #include "shell/status_bar.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
+#include "shell/training_center.h"
 #include "shell/view_operations.h"
+#include "shell/web_panes.h"
 #include "view3d/window/navigation_3d.h"
 #include "view3d/window/render_bridge.h"
 
@@ -297,7 +300,7 @@ void CreateFrameChildren(HWND frame) {
             HWND pane = CreateChild("WebNavClass", row.title, WS_BORDER, 0, row.x, row.y, 1000, 800, frame, row.childId);
             g_Windows.webPanes[row.slot] = pane;
             if (pane) {
-                NavigateBrowser(pane, "", 1);
+                ShowWebPaneHome(pane);
             }
         }
     }
@@ -345,7 +348,7 @@ void LayoutFrameOnSize(HWND frame) {
             bool elevation = g_App.currentDocument->settings && g_App.currentDocument->settings->ElevationViewShown;
             PositionFloatingPanel(elevation ? 3 : 2);
         }
-        ShowContentMode(g_Windows.contentPaneWindow, CurrentContentMode());
+        HideLibraryPanelChildren(g_Windows.contentPaneWindow, OpenContentRow());
         CollapseContentList();
     }
     LayoutRenderPane(g_Windows.pane3DWindow, 1);
@@ -495,7 +498,7 @@ void HandleFrameWheel(WPARAM wParam, LPARAM lParam) {
 // Asks every design window to close; true when none is left.
 bool CloseEveryDesignWindow(HWND frame) {
     StopRenderWorker();
-    CloseTipsWindow();
+    DestroyGreenInfoCenter();
     DestroyInfoCenter();
     ClearToolHover();
     SendMessageA(frame, WM_COMMAND, IDM_CLOSE_ALL_DESIGNS, 0);

@@ -5,12 +5,6 @@
 #include "core/needs/needs_shell.h"
 #include <cstdint>
 
-// Navigates a web pane's browser to an address; `mode` 1 as the frame passes it.
-void NavigateBrowser(HWND webPane, const char* address, int mode);
-// Destroys the tips window and deletes its temporary page file.
-void CloseTipsWindow();
-// Destroys the information centre dialog and its entries.
-void DestroyInfoCenter();
 // The quick-start welcome dialog's procedure.
 INT_PTR CALLBACK QuickStartWelcomeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -20,27 +14,26 @@ INT_PTR CALLBACK QuickStartWelcomeDlgProc(HWND dialog, UINT message, WPARAM wPar
 // ordinary snap steps and dimensions, rooms and their roofs built, the undo ring begun afresh.
 void EnterQuickStartMode();
 void LeaveQuickStartMode(int initialise);
-// UpdateGreenTips: core/needs/needs_shell.h.
 
 struct PlanObject;
-// Plays the tutorial whose menu entry carries the command id (6100 to 6300).
+// The tutorial commands (6100 to 6300): each tutorial of "Tutorials\QNTutorMenu.ini" owns three
+// ids from its help id H: H plays its video, H + 1 opens its topic in Tutorials.chm, H + 2 opens
+// its design. An id no tutorial owns does nothing.
 void RunTutorialCommand(int commandId);
+// Puts "Tutorials" after the Help menu's Training Center: a submenu per tutorial, titled with its
+// title, whose items send its three commands. Nothing without tutorials.
+void AddTutorialsMenu(HMENU menuBar);
+// Opens a design that comes with the program in a new design window, untitled (file_commands.cpp):
+// Save asks for a name. A missing file is reported by `shownName` before anything changes.
+void OpenDesignCopy(const char* path, const char* shownName);
+void OpenDesignInNewWindow(const char* path);
+// Opens "<program folder>\Tutorials\<folder>\<file>" so; a missing file is reported by its name.
+void OpenTutorialDesign(const char* folder, const char* file);
 
 // Tips & Tricks (template 1096) and the sample plans browser ("SAMPLE_PLANS"), modal on the frame.
 INT_PTR ShowTipsDialog();
 bool ShowSamplePlans();
 
-// The Training Center ("INFO_CENTER"): the entries of its INI file, and the record the dialog
-// keeps as its user data (two values and the entry list), which it owns once attached.
-struct InfoCenterEntry;
-struct InfoCenterRecord {
-    int16_t first = 0;
-    int16_t second = 0;
-    InfoCenterEntry* entries = nullptr;
-};
-InfoCenterEntry* ReadInfoCenterEntries(const char* iniPath);
-void FreeInfoCenterRecord(InfoCenterRecord* record);
-INT_PTR CALLBACK InfoCenterDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The picture dialog (template 2002) that shows AppState's zoneMapPath; a click closes it.
 INT_PTR CALLBACK PictureDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -23,6 +23,7 @@
 #include "shell/shell_windows.h"
 #include "shell/snap_pane.h"
 #include "shell/splash.h"
+#include "shell/training_center.h"
 
 namespace {
 
@@ -101,22 +102,21 @@ void ShowTrainingCenter() {
         return;
     }
     if (!g_Windows.trainingCenterWindow) {
-        auto* record = new (std::nothrow) InfoCenterRecord();
-        if (!record) {
+        auto* state = new (std::nothrow) InfoCenterState();
+        if (!state) {
             return;
         }
         char ini[MAX_PATH];
         snprintf(ini, sizeof ini, "%s\\Tutorials\\Tutorials.ini", g_App.programFolder);
-        record->entries = ReadInfoCenterEntries(ini);
-        HWND center =
-            CreateDialogParamA(g_App.programInstance, "INFO_CENTER", g_Windows.frameWindow, InfoCenterDlgProc, 0);
+        state->entries = ReadInfoCenterEntries(ini);
+        HWND center = CreateDialogParamA(Resources(), "INFO_CENTER", g_Windows.frameWindow, InfoCenterDlgProc,
+                                         reinterpret_cast<LPARAM>(state));
         if (!center) {
-            FreeInfoCenterRecord(record);
+            FreeInfoCenterState(state);
             return;
         }
         g_Windows.trainingCenterWindow = center;
         SetWindowTextA(center, GetLocalizedString("Training Center"));
-        SetWindowLongPtrA(center, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record));
         SendMessageA(center, WM_COMMAND, IDM_INFO_CENTER_BUILD_PANE, 0);
         RECT client;
         GetClientRect(g_Windows.frameWindow, &client);
@@ -171,9 +171,13 @@ HtmlHelpFunction SetHtmlHelpHook(HtmlHelpFunction hook) {
 }
 
 void OpenHelp(UINT command, DWORD_PTR data) {
+    OpenHelpFile(g_App.helpFilePath, command, data);
+}
+
+void OpenHelpFile(const char* file, UINT command, DWORD_PTR data) {
     HtmlHelpFunction help = g_hook ? g_hook : HtmlHelpEntry();
     if (help) {
-        help(g_Windows.frameWindow, g_App.helpFilePath, command, data);
+        help(g_Windows.frameWindow, file, command, data);
     }
 }
 

@@ -17,3 +17,5 @@ constexpr UINT kHelpContext = 15;        // HH_HELP_CONTEXT
 // Opens the help file at a topic: HTML Help with the frame as caller and the program's help file.
 // Nothing waits on the viewer; a missing file or component shows nothing.
 void OpenHelp(UINT command, DWORD_PTR data);
+// The same on another help file (a full path), with the frame as caller.
+void OpenHelpFile(const char* file, UINT command, DWORD_PTR data);

@@ -162,7 +162,7 @@ void RelayoutLibraryPanel(void* record) {
     if (!record) {
         return;
     }
-    LayoutLibraryPanel(g_Windows.contentPaneWindow, 0);
+    LayoutLibraryPanel(g_Windows.contentPaneWindow, OpenContentRow());
 }
 
 bool AnyFloatingPaneVisible() {

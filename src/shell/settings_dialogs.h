@@ -12,6 +12,8 @@
 #include <cstdint>
 
 #include "core/base/rgb16.h"
+// PlaceColorDialogHook
+#include "core/needs/needs_shell.h"
 
 struct DesignSettings;
 struct SavedView3D;
@@ -107,10 +109,6 @@ COLORREF ThemeLightColour(COLORREF start);
 // pixels and framed black; the control is then validated so that it does not paint over it.
 void DrawColorSwatch(HWND dialog, int control, const RGB16* colour, int inset);
 void DrawColorRefSwatch(HWND dialog, int control, COLORREF colour, int inset);
-// Where a colour chooser opened by a pane goes: its right edge on the pane's left edge
-// (g_App.colourDialogAnchor), lifted to stay above the work area's bottom. The chooser's hook,
-// for CHOOSECOLORA::lpfnHook with CC_ENABLEHOOK.
-UINT_PTR CALLBACK PlaceColorDialogHook(HWND chooser, UINT message, WPARAM wParam, LPARAM lParam);
 // The chooser's top-left corner for its size, the anchor and the work area.
 POINT ColourChooserPlace(POINT anchor, SIZE chooser, const RECT& workArea);
 

@@ -1,5 +1,6 @@
 // The frame's windows and what the modules below the shell may ask of them.
 #include "shell/frame_painting.h"
+#include "shell/render_pane_window.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_catalogue.h"
 
@@ -65,6 +66,22 @@ HWND AddonListWindow() {
 
 HWND ToolTipWindow() {
     return g_Windows.toolTipWindow;
+}
+
+HWND ContentListWindow() {
+    return g_Windows.contentPaneWindow;
+}
+
+HWND LibraryNavWindow() {
+    return g_Windows.libraryNavWindow;
+}
+
+HWND ColourRampWindow() {
+    return g_Windows.colorRampDialog;
+}
+
+bool SplitViewLowerBarShown() {
+    return g_RenderPane.splitViewToolBand != 0;
 }
 
 void GetPlantGrowthButtonRects(RECT* decrease, RECT* increase) {

@@ -152,6 +152,7 @@ void LoadMenuAndAccelerators() {
     ModifyMenuA(g_Windows.mainMenu, IDM_HELP_ABOUT, MF_BYCOMMAND | MF_STRING, IDM_HELP_ABOUT, about);
     BuildRecentDesignsMenu();
     SetNudgePictures(g_Windows.mainMenu);
+    AddTutorialsMenu(g_Windows.mainMenu);
 }
 
 void Open3DMouse() {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "content/content_list.h"
 #include "content/library_bar.h"
 #include "content/library_entries.h"
 #include "content/toolbar_window.h"
@@ -13,6 +14,7 @@
 #include "shell/design_window.h"
 #include "shell/drawing_utils.h"
 #include "shell/frame_window.h"
+#include "shell/green_info_center.h"
 #include "shell/plan_tabs.h"
 #include "shell/render_pane_window.h"
 #include "shell/shell_windows.h"
@@ -21,6 +23,7 @@
 #include "shell/status_strip.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
+#include "shell/web_panes.h"
 #include "view3d/window/render_pane.h"
 #include "view3d/window/view_window.h"
 
@@ -74,11 +77,11 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"PaletteDividerClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"PaletteEntryClass", PendingWindowProc, D, true, kNamed, kCursorFinger3D, kPane, true},
     {"libraryNavClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
-    {"ContentClass", PendingWindowProc, H | V | O, true, kNamed, kCursorFinger, kPane, true},
+    {"ContentClass", ContentListWndProc, H | V | O, true, kNamed, kCursorFinger, kPane, true},
     {"ElevViewAngleClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kButtonFace, true},
-    {"WebNavClass", PendingWindowProc, H | V, false, kArrow, kCursorCount, kNone, false},
-    {"WebStdClass", PendingWindowProc, H | V, false, kArrow, kCursorCount, kNone, false},
-    {"GreenInfoCenterClass", PendingWindowProc, H | V | O, false, kArrow, kCursorCount, kButtonFace, true},
+    {"WebNavClass", WebNavWndProc, H | V, false, kArrow, kCursorCount, kNone, false},
+    {"WebStdClass", WebStdWndProc, H | V, false, kArrow, kCursorCount, kNone, false},
+    {"GreenInfoCenterClass", GreenInfoCenterWndProc, H | V | O, false, kArrow, kCursorCount, kButtonFace, true},
     {"LaunchZKListClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kWhite, true},
     {"launchZKEntryClass", PendingWindowProc, H | V | D | O, true, kArrow, kCursorCount, kWhite, true},
     {"SamplePlansListClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kWhite, true},

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "building/site/pathway_regeneration.h"
+#include "building/stairs_decks/railing_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/edits/selection.h"
@@ -79,6 +80,9 @@ TEST_F(ExchangeObjectTest, EveryVersionRoundTripsByteForByte) {
             } else if (obj->Kind == ObjectKind::Pathway) {
                 // A pathway read back smooths its own path again, so it is written as one that has.
                 RegeneratePathway(obj);
+            } else if (obj->Kind == ObjectKind::Railing) {
+                // A railing read back takes its straight or curved subkind from its handles again.
+                RegenerateRailing(obj);
             }
             obj = next;
         }

@@ -20,6 +20,7 @@
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
+#include "core/win32/draw_utils.h"
 #include "design_run_test.h"
 #include "shell/frame_painting.h"
 #include "shell/help_centres.h"

@@ -156,12 +156,7 @@ protected:
     }
 
     static bool Drag(POINT from, POINT to, const std::string& then = "") {
-        std::string steps = "sleep 0.6 mousemove " + At(from) + " sleep 0.3 mousedown 1 sleep 0.2";
-        for (int i = 1; i <= 4; ++i) {
-            steps += " mousemove " + At({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4}) +
-                     " sleep 0.1";
-        }
-        return RunXdotoolToTheEnd(steps + " sleep 0.2 mouseup 1" + then);
+        return DragOncePressIsTaken(from, to, then);
     }
 
     static int SnapMarkerPixels() {

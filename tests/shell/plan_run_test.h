@@ -86,12 +86,8 @@ protected:
 
     // A drag with the left button from `from` to `to` in a few steps.
     static std::string DragSteps(POINT from, POINT to) {
-        std::string steps = "sleep 0.6 mousemove " + At(from) + " sleep 0.3 mousedown 1 sleep 0.2";
-        for (int i = 1; i <= 4; ++i) {
-            steps += " mousemove " + At({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4}) +
-                     " sleep 0.1";
-        }
-        return steps + " sleep 0.2 mouseup 1";
+        return "sleep 0.6 mousemove " + At(from) + " sleep 0.3 mousedown 1 sleep 0.2" + PointerStepsTo(from, to) +
+               " sleep 0.2 mouseup 1";
     }
     static std::string DragSteps(POINT from, int dx, int dy) { return DragSteps(from, {from.x + dx, from.y + dy}); }
 

@@ -160,7 +160,6 @@ TEST_F(StartupTest, FrameHoldsItsChildrenAndLaysThemOutOnResize) {
     EXPECT_EQ(g_App.currentDocument->viewModeFlag, 1);
     LeaveQuickStartMode(0);
     SendMessageA(frame_, WM_SIZE, SIZE_MAXIMIZED, 0);
-    // The content list stays out of sight until it paints its rows.
     struct Named {
         int id;
         const char* className;
@@ -168,7 +167,7 @@ TEST_F(StartupTest, FrameHoldsItsChildrenAndLaysThemOutOnResize) {
     } named[] = {
         {kMdiClientId, "MDIClient", true},           {kStatusBarId, "StatusBarClass", true},
         {kPlanTabsId, "ToolTabClass", true},         {kPlanTabMarkerId, "ToolTabClass", true},
-        {kElevationPaneId, "ElevationPaneClass", true}, {kContentPaneId, "ContentClass", false},
+        {kElevationPaneId, "ElevationPaneClass", true}, {kContentPaneId, "ContentClass", true},
         {kPane3DId, "OmbrelClass", false},           {kAddonListId, "PlugInListClass", false},
         {kPlantBarId, "PlantBarClass", false},       {kElevationTabsId, "FCTabClass", false},
     };

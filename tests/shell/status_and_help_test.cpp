@@ -18,6 +18,7 @@
 #include "core/settings/design_settings.h"
 #include "design_run_test.h"
 #include "dialog_driver.h"
+#include "help_recorder.h"
 #include "plan/tools/building/curved_wall_tool.h"
 #include "plan/tools/building/wall_tool.h"
 #include "plan/tools/tool_track.h"
@@ -67,18 +68,6 @@ void SaveWindowPicture(HWND window, const char* name) {
 DWORD g_now = 0;
 DWORD TestClock() {
     return g_now;
-}
-
-struct HelpCall {
-    std::string file;
-    UINT command;
-    DWORD_PTR data;
-};
-std::vector<HelpCall> g_helpCalls;
-
-HWND WINAPI RecordHelp(HWND, const char* file, UINT command, DWORD_PTR data) {
-    g_helpCalls.push_back({file ? file : "", command, data});
-    return nullptr;
 }
 
 TEST_F(StatusAndHelpTest, MenuHelpShowsEachLineOnceAndFallsBackToTheIdleLine) {
@@ -229,8 +218,7 @@ TEST_F(StatusAndHelpTest, TheWallToolsReadTheDirectionOfTheirDragAndClearItWhenT
 }
 
 TEST_F(StatusAndHelpTest, HelpCommandsAskHtmlHelpForTheRightTopic) {
-    g_helpCalls.clear();
-    HtmlHelpFunction previous = SetHtmlHelpHook(RecordHelp);
+    HelpRecorder help;
     const int16_t tool = g_App.currentToolId;
     g_App.currentToolId = -1;
     Command(IDM_HELP_CONTENTS);
@@ -239,18 +227,18 @@ TEST_F(StatusAndHelpTest, HelpCommandsAskHtmlHelpForTheRightTopic) {
     Command(IDM_HELP_INDEX);
     Command(IDM_CONTEXT_HELP, 1234);
     g_App.currentToolId = tool;
-    SetHtmlHelpHook(previous);
 
-    ASSERT_EQ(4u, g_helpCalls.size());
+    const std::vector<HelpRecorder::Call>& calls = help.Calls();
+    ASSERT_EQ(4u, calls.size());
     const struct {
         UINT command;
         DWORD_PTR data;
     } expected[] = {{kHelpContext, (DWORD_PTR)(LONG_PTR)-1}, {kHelpContext, 7050}, {kHelpDisplayIndex, 0},
                     {kHelpContext, 1234}};
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(expected[i].command, g_helpCalls[i].command) << i;
-        EXPECT_EQ(expected[i].data, g_helpCalls[i].data) << i;
-        EXPECT_NE(std::string::npos, g_helpCalls[i].file.find("\\Domivo.chm")) << g_helpCalls[i].file;
+        EXPECT_EQ(expected[i].command, calls[i].command) << i;
+        EXPECT_EQ(expected[i].data, calls[i].data) << i;
+        EXPECT_NE(std::string::npos, calls[i].file.find("\\Domivo.chm")) << calls[i].file;
     }
 }
 

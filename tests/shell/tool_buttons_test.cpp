@@ -480,19 +480,18 @@ TEST_F(ToolButtonTest, SidePaneTabsSwitchBetweenTheContentListAndTheWebPanes) {
     ShowSidePane(kLibraryTabToolId);
     EXPECT_EQ(g_App.currentSidePane, kLibraryTabToolId);
     EXPECT_FALSE(IsWindowVisible(g_Windows.webPanes[1]));
-    // The content list shows only once it paints its rows; until then it stays out of sight.
-    EXPECT_FALSE(IsWindowVisible(g_Windows.contentPaneWindow));
+    EXPECT_TRUE(IsWindowVisible(g_Windows.contentPaneWindow));
     EXPECT_EQ(g_Windows.shownWebPane, nullptr);
 }
 
 TEST_F(ToolButtonTest, ToolCategoriesOpenTheirContentRows) {
     const int rows[9] = {1, 0, 2, 3, 7, 4, 6, 5, 8};
     for (uint16_t category = 0; category < 9; ++category) {
-        SelectContentRow(nullptr, 0);
+        CollapseContentList();
         SwitchToolCategory(0, category);
         EXPECT_EQ(OpenContentRow(), rows[category]) << "category " << category;
     }
-    SelectContentRow(nullptr, 3);
+    SelectContentRow(g_Windows.contentPaneWindow, 3);
     SwitchToolCategory(0, 9);
     EXPECT_EQ(OpenContentRow(), 3);
 }

@@ -227,6 +227,15 @@ TEST(ToolCatalogue, EveryButtonHasItsInstalledPictureAtItsSize) {
     EXPECT_EQ(height, 95);
     PngSize(folder + "DDA.dat", &width, &height);
     EXPECT_EQ(width, 9);
+    // The content list's headers, closed and open, one per row.
+    for (int row = 0; row < 8; ++row) {
+        for (int first : {8000, 8100}) {
+            width = height = 0;
+            PngSize(folder + std::to_string(first + row) + ".PNG", &width, &height);
+            EXPECT_EQ(width, 114) << first + row;
+            EXPECT_EQ(height, 17) << first + row;
+        }
+    }
 }
 
 } // namespace

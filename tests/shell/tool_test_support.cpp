@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/win32/popup_menus.h"
+#include "shell/input_polling.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
 
@@ -13,6 +14,40 @@ namespace {
 
 PopupMenuScript* g_menus = nullptr;
 FrameCommandRecorder* g_recorder = nullptr;
+
+// The rest of a drag, started by the polling loop's first look at a held button.
+std::string g_restOfDrag;
+bool g_restOfDragStarted = false;
+
+bool StartRestOfDragOnPress(POINT* screenCursor) {
+    GetCursorPos(screenCursor);
+    const bool held = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) || (GetAsyncKeyState(VK_RBUTTON) & 0x8000) ||
+                      (GetAsyncKeyState(VK_MBUTTON) & 0x8000);
+    if (held && !g_restOfDragStarted) {
+        g_restOfDragStarted = true;
+        StartXdotool(g_restOfDrag);
+    }
+    return held;
+}
+
+std::string ScreenPoint(POINT p) {
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+// Where xdotool leaves the pointer at the end of a run: a place it is not now, so its arrival
+// tells that every earlier action has been sent.
+POINT RestingPoint() {
+    POINT pointer;
+    GetCursorPos(&pointer);
+    const int right = GetSystemMetrics(SM_CXSCREEN) - 1, bottom = GetSystemMetrics(SM_CYSCREEN) - 1;
+    return {pointer.x == right && pointer.y == bottom ? right - 1 : right, bottom};
+}
+
+bool PointerRestsUp(POINT rest) {
+    POINT pointer;
+    GetCursorPos(&pointer);
+    return pointer.x == rest.x && pointer.y == rest.y && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
+}
 
 } // namespace
 
@@ -97,12 +132,8 @@ bool RunXdotool(const std::string& arguments) {
 }
 
 bool RunXdotoolToTheEnd(const std::string& arguments, const std::function<void()>& watch) {
-    // The pointer ends where it is not now, so its arrival tells that xdotool has finished.
-    POINT pointer;
-    GetCursorPos(&pointer);
-    const int right = GetSystemMetrics(SM_CXSCREEN) - 1, bottom = GetSystemMetrics(SM_CYSCREEN) - 1;
-    const POINT rest = {pointer.x == right && pointer.y == bottom ? right - 1 : right, bottom};
-    if (!RunXdotool(arguments + " sleep 0.2 mousemove " + std::to_string(rest.x) + " " + std::to_string(rest.y))) {
+    const POINT rest = RestingPoint();
+    if (!RunXdotool(arguments + " sleep 0.2 mousemove " + ScreenPoint(rest))) {
         return false;
     }
     return PumpUntil(
@@ -110,11 +141,34 @@ bool RunXdotoolToTheEnd(const std::string& arguments, const std::function<void()
             if (watch) {
                 watch();
             }
-            POINT pointer;
-            GetCursorPos(&pointer);
-            return pointer.x == rest.x && pointer.y == rest.y && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
+            return PointerRestsUp(rest);
         },
         15000);
+}
+
+std::string PointerStepsTo(POINT from, POINT to) {
+    std::string steps;
+    for (int i = 1; i <= 4; ++i) {
+        steps += " mousemove " + ScreenPoint({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4}) +
+                 " sleep 0.1";
+    }
+    return steps;
+}
+
+bool DragOncePressIsTaken(POINT from, POINT to, const std::string& then) {
+    const POINT rest = RestingPoint();
+    g_restOfDrag = "sleep 0.2" + PointerStepsTo(from, to) + " sleep 0.2 mouseup 1" + then + " sleep 0.2 mousemove " +
+                   ScreenPoint(rest);
+    g_restOfDragStarted = false;
+    const MousePollHook previous = SetMousePollHook(StartRestOfDragOnPress);
+    const bool done = StartXdotool("sleep 0.6 mousemove " + ScreenPoint(from) + " sleep 0.3 mousedown 1") &&
+                      PumpUntil([&] { return g_restOfDragStarted && PointerRestsUp(rest); }, 15000);
+    SetMousePollHook(previous);
+    if (!g_restOfDragStarted) {
+        // The press was never taken: let the button go so it does not spill into the next test.
+        RunXdotoolToTheEnd("mouseup 1");
+    }
+    return done;
 }
 
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {

@@ -71,6 +71,16 @@ bool RunXdotool(const std::string& arguments);
 // when xdotool could not start or did not finish within 15 seconds.
 bool RunXdotoolToTheEnd(const std::string& arguments, const std::function<void()>& watch = nullptr);
 
+// A left-button drag from `from` to `to` in four steps, then `then` (more xdotool steps). The
+// moves start only once the program's polling drag loop has seen the button down: on a busy
+// machine a press and release sent together can both be queued before the program looks, and
+// the loop then finds the button already up and the drag ends where it began. False when xdotool
+// could not start, or the drag did not begin and end within 15 seconds.
+bool DragOncePressIsTaken(POINT from, POINT to, const std::string& then = "");
+
+// xdotool steps moving the pointer from `from` to `to` in four even steps, a pause after each.
+std::string PointerStepsTo(POINT from, POINT to);
+
 // Dispatches messages until `done` is true or `timeoutMs` has passed; true when it became true.
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
 

@@ -1,8 +1,8 @@
 // The design-wide deck and stairway regeneration walks.
 #include "building/generation/floor_regeneration_walks.h"
 
-#include "building/roofs/roof_regeneration.h"
 #include "building/stairs_decks/deck_regeneration.h"
+#include "building/stairs_decks/stairway_regeneration.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
 

@@ -7,6 +7,8 @@
 #include "building/site/pathway_regeneration.h"
 #include "building/site/site_regeneration.h"
 #include "building/stairs_decks/deck_regeneration.h"
+#include "building/stairs_decks/railing_regeneration.h"
+#include "building/stairs_decks/stairway_regeneration.h"
 #include "building/walls/wall_attachment_parts.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_generation.h"

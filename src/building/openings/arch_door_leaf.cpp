@@ -24,6 +24,8 @@ struct ArchHead {
     LeafLine leaf;
     float spring;
     float k;
+    Heading towardA;  // theta + pi: back along the centre line, as the arch is measured from E
+    Heading aside;    // theta - pi/2: the side a set-off is measured toward
 
     // The arch point at `degrees`: from 180 (short of the middle toward E) through the crown at 90
     // to 0 (beyond the middle toward A); as a distance from E toward A and a rise above the bottom.
@@ -36,7 +38,7 @@ struct ArchHead {
             distance += degrees > 90 ? -across : across;
             up = (float)std::fabs(std::sin(a)) * q;
         }
-        *at = Along(leaf.free, leaf.theta + 2.0f * kHalfPi, distance);
+        *at = Step(leaf.free, towardA, distance);
         *rise = spring + up * k;
     }
 };
@@ -50,13 +52,14 @@ void AddArchPoints(const LeafFrame& f, const ArchHead& head, float q, bool fromE
         XY at;
         float rise = 0.0f;
         head.Point(degrees, q, &at, &rise);
-        const XY set = Along(at, head.leaf.theta - kHalfPi, side);
+        const XY set = Step(at, head.aside, side);
         out.push_back({set.x, f.Above(rise), set.y});
     }
 }
 
-LeafPoint OnSill(const LeafFrame& f, XY at, float theta, float side) {
-    const XY set = Along(at, theta - kHalfPi, side);
+// The point `side` off the centre line at `at`, toward `aside`, on the sill.
+LeafPoint OnSill(const LeafFrame& f, XY at, Heading aside, float side) {
+    const XY set = Step(at, aside, side);
     return {set.x, f.Above(0.0f), set.y};
 }
 
@@ -74,7 +77,7 @@ void BuildArchDoorLeaf(PlanObject* door, OpeningRecord* record) {
     const float k = record->style == 506 ? 1.0f : 0.5f;
     const float spring = std::max(kLeastSpring, record->height - R * k);
     const float r = 0.36f * W == 0.0f ? 1.0f : 0.36f * W;
-    const ArchHead head = {leaf, spring, k};
+    const ArchHead head = {leaf, spring, k, HeadingOf(leaf.theta + 2.0f * kHalfPi), HeadingOf(leaf.theta - kHalfPi)};
 
     struct Piece {
         float from, to, lower, upper;
@@ -94,9 +97,9 @@ void BuildArchDoorLeaf(PlanObject* door, OpeningRecord* record) {
 
     // The panel surface fills the whole arched outline in the leaf's centre plane.
     std::vector<LeafPoint> panel;
-    panel.push_back(OnSill(f, leaf.free, leaf.theta, 0.0f));
+    panel.push_back(OnSill(f, leaf.free, head.aside, 0.0f));
     AddArchPoints(f, head, R, true, 0.0f, panel);
-    panel.push_back(OnSill(f, leaf.hinge, leaf.theta, 0.0f));
+    panel.push_back(OnSill(f, leaf.hinge, head.aside, 0.0f));
     const int panelPoints = (int)panel.size();
     if (AddLeafPart(f, ObjectKind::PanelPart, 1, panel.data(), panelPoints) == LeafMemberResult::PointFailed) {
         return;
@@ -105,12 +108,12 @@ void BuildArchDoorLeaf(PlanObject* door, OpeningRecord* record) {
     // The frame: both stiles and the ring between the arches, one band 4 thick.
     std::vector<LeafPoint> frame;
     for (float side : {kHalfThickness, -kHalfThickness}) {
-        frame.push_back(OnSill(f, leaf.At(0.86f), leaf.theta, side));
+        frame.push_back(OnSill(f, leaf.At(0.86f), head.aside, side));
         AddArchPoints(f, head, r, true, side, frame);
-        frame.push_back(OnSill(f, leaf.At(0.14f), leaf.theta, side));
-        frame.push_back(OnSill(f, leaf.hinge, leaf.theta, side));
+        frame.push_back(OnSill(f, leaf.At(0.14f), head.aside, side));
+        frame.push_back(OnSill(f, leaf.hinge, head.aside, side));
         AddArchPoints(f, head, R, false, side, frame);
-        frame.push_back(OnSill(f, leaf.free, leaf.theta, side));
+        frame.push_back(OnSill(f, leaf.free, head.aside, side));
     }
     AddLeafPart(f, ObjectKind::OpeningPart, 2, frame.data(), (int)frame.size());
 }

@@ -49,7 +49,7 @@ struct Member {
 // panel. False when a point could not be made.
 bool BuildLeaf(const LeafFrame& f, XY hinge, float theta, float width, float c, const Member* members,
                int count) {
-    const LeafLine leaf = {hinge, Along(hinge, theta, width), theta, width};
+    const LeafLine leaf = MakeLeafLine(hinge, Along(hinge, theta, width), theta, width);
     for (int i = 0; i < count; i++) {
         const Member& m = members[i];
         if (AddMember(f, leaf.At(m.from), leaf.At(m.to), theta, c, m.lower, m.upper) ==

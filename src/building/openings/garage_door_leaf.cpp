@@ -25,13 +25,18 @@ int Sections(float length, float pitch) {
     return n < 1 ? 1 : n;
 }
 
+// The door's direction alpha from P to Q and its two sides, alpha + pi/2 and alpha - pi/2.
+struct DoorHeadings {
+    Heading along, left, right;
+};
+
 // A box from `from` to `to` along the door (distances from P) between two rises above the bottom;
 // its outline starts on the alpha + pi/2 side.
-bool AddBox(const LeafFrame& f, XY p, float alpha, float from, float to, float lower, float upper) {
-    const XY s = Along(p, alpha, from);
-    const XY t = Along(p, alpha, to);
-    const XY corners[4] = {Along(s, alpha + kHalfPi, kHalfThickness), Along(s, alpha - kHalfPi, kHalfThickness),
-                           Along(t, alpha - kHalfPi, kHalfThickness), Along(t, alpha + kHalfPi, kHalfThickness)};
+bool AddBox(const LeafFrame& f, XY p, const DoorHeadings& door, float from, float to, float lower, float upper) {
+    const XY s = Step(p, door.along, from);
+    const XY t = Step(p, door.along, to);
+    const XY corners[4] = {Step(s, door.left, kHalfThickness), Step(s, door.right, kHalfThickness),
+                           Step(t, door.right, kHalfThickness), Step(t, door.left, kHalfThickness)};
     LeafPoint points[8];
     for (int i = 0; i < 8; i++) {
         const XY& c = corners[i % 4];
@@ -50,6 +55,7 @@ void BuildGarageDoorLeaf(PlanObject* door, OpeningRecord* record) {
     const XY p = {f.build.p->X, f.build.p->Y};
     const XY q = {f.build.q->X, f.build.q->Y};
     const float alpha = Direction(p, q);
+    const DoorHeadings headings = {HeadingOf(alpha), HeadingOf(alpha + kHalfPi), HeadingOf(alpha - kHalfPi)};
     const float W = SpanWidth(f);
     const float H = record->height;
     const float stile = PlanUnitsToDisplay(kStileWidth, f.build.settings, false);
@@ -60,18 +66,18 @@ void BuildGarageDoorLeaf(PlanObject* door, OpeningRecord* record) {
     const float rowSpacing = H / rows;
 
     for (int k = 1; k < columns; k++) {
-        if (!AddBox(f, p, alpha, k * columnSpacing - stile / 2.0f, k * columnSpacing + stile / 2.0f, 0.0f, H)) {
+        if (!AddBox(f, p, headings, k * columnSpacing - stile / 2.0f, k * columnSpacing + stile / 2.0f, 0.0f, H)) {
             return;
         }
     }
     for (int k = 1; k < rows; k++) {
-        if (!AddBox(f, p, alpha, 0.0f, W, k * rowSpacing - rail / 2.0f, k * rowSpacing + rail / 2.0f)) {
+        if (!AddBox(f, p, headings, 0.0f, W, k * rowSpacing - rail / 2.0f, k * rowSpacing + rail / 2.0f)) {
             return;
         }
     }
     // The edge stiles and the bottom and top rails are half as wide as the inner ones.
-    if (!AddBox(f, p, alpha, 0.0f, stile / 2.0f, 0.0f, H) || !AddBox(f, p, alpha, W - stile / 2.0f, W, 0.0f, H) ||
-        !AddBox(f, p, alpha, 0.0f, W, 0.0f, rail / 2.0f) || !AddBox(f, p, alpha, 0.0f, W, H - rail / 2.0f, H)) {
+    if (!AddBox(f, p, headings, 0.0f, stile / 2.0f, 0.0f, H) || !AddBox(f, p, headings, W - stile / 2.0f, W, 0.0f, H) ||
+        !AddBox(f, p, headings, 0.0f, W, 0.0f, rail / 2.0f) || !AddBox(f, p, headings, 0.0f, W, H - rail / 2.0f, H)) {
         return;
     }
     const LeafPoint panel[4] = {

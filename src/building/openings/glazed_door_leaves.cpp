@@ -29,8 +29,8 @@ bool AddMembers(const LeafFrame& f, const LeafLine& leaf, const Member* members,
 
 // An upright bar centred `distance` along the leaf from `start`, between two levels.
 bool AddUprightBar(const LeafFrame& f, const LeafLine& leaf, XY start, float distance, float lower, float upper) {
-    return AddFlatBar(f, Along(start, leaf.theta, distance - kBarHalfWidth),
-                      Along(start, leaf.theta, distance + kBarHalfWidth), f.Level(lower),
+    return AddFlatBar(f, Step(start, leaf.ahead, distance - kBarHalfWidth),
+                      Step(start, leaf.ahead, distance + kBarHalfWidth), f.Level(lower),
                       f.Level(upper)) != LeafMemberResult::PointFailed;
 }
 

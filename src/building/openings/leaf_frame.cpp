@@ -28,6 +28,16 @@ XY Along(XY from, float angle, float length) {
     return {to.x, to.y};
 }
 
+Heading HeadingOf(float angle) {
+    Heading heading;
+    PolarOffset(angle, 1.0f, &heading.dx, &heading.dy);
+    return heading;
+}
+
+XY Step(XY from, Heading heading, float length) {
+    return {from.x + heading.dx * length, from.y + heading.dy * length};
+}
+
 float Direction(XY from, XY to) {
     float length = 0.0f;
     return VectorAngleAndLength(from.x, from.y, to.x, to.y, &length);
@@ -46,18 +56,20 @@ float SpanWidth(const LeafFrame& f) {
 }
 
 XY LeafLine::At(float t) const {
-    return t <= 0.5f ? Along(hinge, theta, t * width) : Along(free, Direction(free, hinge), (1.0f - t) * width);
+    return t <= 0.5f ? Step(hinge, ahead, t * width) : Step(free, back, (1.0f - t) * width);
+}
+
+LeafLine MakeLeafLine(XY hinge, XY free, float theta, float width) {
+    return {hinge, free, theta, width, HeadingOf(theta), HeadingOf(Direction(free, hinge))};
 }
 
 LeafLine SwungLeaf(const LeafFrame& f) {
-    LeafLine leaf;
-    XY other;
+    XY hinge, other;
     float alpha = 0.0f;
-    HingeOf(f, &leaf.hinge, &alpha, &other);
-    leaf.width = SpanWidth(f);
-    leaf.free = Along(leaf.hinge, alpha + f.build.record->swingOrOffset, leaf.width);
-    leaf.theta = Direction(leaf.hinge, leaf.free);
-    return leaf;
+    HingeOf(f, &hinge, &alpha, &other);
+    const float width = SpanWidth(f);
+    const XY free = Along(hinge, alpha + f.build.record->swingOrOffset, width);
+    return MakeLeafLine(hinge, free, Direction(hinge, free), width);
 }
 
 LeafMemberResult MakeMemberAt(const LeafFrame& f, XY s, XY t, float theta, float c, float lowerHeight,
@@ -67,8 +79,9 @@ LeafMemberResult MakeMemberAt(const LeafFrame& f, XY s, XY t, float theta, float
     if (!part) {
         return LeafMemberResult::PartFailed;
     }
-    const XY corners[4] = {Along(s, theta - kHalfPi, c), Along(t, theta - kHalfPi, c),
-                           Along(t, theta + kHalfPi, c), Along(s, theta + kHalfPi, c)};
+    const Heading right = HeadingOf(theta - kHalfPi);
+    const Heading left = HeadingOf(theta + kHalfPi);
+    const XY corners[4] = {Step(s, right, c), Step(t, right, c), Step(t, left, c), Step(s, left, c)};
     for (float height : {lowerHeight, upperHeight}) {
         for (const XY& corner : corners) {
             if (!AddPartPoint(part, corner.x, height, corner.y, f.surface)) {

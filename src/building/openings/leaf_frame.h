@@ -30,6 +30,15 @@ struct XY {
 XY Along(XY from, float angle, float length);
 float Direction(XY from, XY to);
 
+// A direction's step per unit of length, its sine and cosine worked out once: Step gives to the
+// last bit the point Along gives, so that the points of a member or a leaf line laid out along
+// one direction share one pair instead of each working out their own.
+struct Heading {
+    float dx, dy;
+};
+Heading HeadingOf(float angle);
+XY Step(XY from, Heading heading, float length);
+
 // The hinge end A (Q, or P when flipped) and the direction from A to the other end B.
 void HingeOf(const LeafFrame& f, XY* hinge, float* alpha, XY* other);
 float SpanWidth(const LeafFrame& f);
@@ -41,9 +50,14 @@ struct LeafLine {
     XY free;
     float theta;
     float width;
+    Heading ahead;  // from A toward E, in theta
+    Heading back;   // from E toward A
 
     XY At(float t) const;
 };
+
+// The leaf from `hinge` to `free` in direction `theta`, `width` long.
+LeafLine MakeLeafLine(XY hinge, XY free, float theta, float width);
 
 // The leaf hinged at A and turned by the record's swing angle.
 LeafLine SwungLeaf(const LeafFrame& f);

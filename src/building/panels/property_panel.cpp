@@ -3,3 +3,7 @@
 
 void UpdatePropertyPanel(uint8_t) {
 }
+
+HWND PropertyPanelWindow() {
+    return nullptr;
+}

@@ -1,4 +1,4 @@
-// Regeneration of roofs, stairways and railings, and the cut-outs of roof openings.
+// Regeneration of roofs and the cut-outs of roof openings.
 #include "building/roofs/roof_regeneration.h"
 
 #include "core/needs/needs_roofs.h"
@@ -6,17 +6,9 @@
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 
-// The roof, stair and railing builders are not built yet: each object keeps the parts it has.
+// The roof builder is not built yet: each roof keeps the parts it has.
 void RegenerateRoof(PlanObject* roof) {
     (void)roof;
-}
-
-void RegenerateStairway(PlanObject* stairway) {
-    (void)stairway;
-}
-
-void RegenerateRailing(PlanObject* railing) {
-    (void)railing;
 }
 
 void RefitRoofOpening(PlanObject* opening, float x, float y, float value) {

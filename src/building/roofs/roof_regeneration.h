@@ -1,9 +1,7 @@
-// Regeneration of roofs, stairways and railings after they changed or were read (through
+// Regeneration of roofs after they changed or were read (through
 // RegenerateObject of core/needs/needs_generation.h for the model).
 #pragma once
 
 struct PlanObject;
 
 void RegenerateRoof(PlanObject* roof);
-void RegenerateStairway(PlanObject* stairway);
-void RegenerateRailing(PlanObject* railing);

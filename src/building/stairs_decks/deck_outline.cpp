@@ -57,3 +57,14 @@ void SubdivideCurvedEdges(PlanObject* obj) {
         SubdivideCurvedEdge(obj, p, obj->FirstPoint);
     }
 }
+
+bool HasCurveHandle(const PlanObject* obj) {
+    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        for (int axis = 0; axis < 3; axis++) {
+            if (p->ControlA[axis] != 0.0f || p->ControlB[axis] != 0.0f) {
+                return true;
+            }
+        }
+    }
+    return false;
+}

@@ -15,3 +15,6 @@ void SubdivideCurvedEdges(PlanObject* obj);
 // the segment code of a flattened curve, P's side flags without the post mark and P's railing
 // height; then the side's two tangents are cleared. Nothing for a straight side or nulls.
 void SubdivideCurvedEdge(PlanObject* obj, PathPoint* p, PathPoint* q);
+
+// True when any point of the outline has a curve handle value other than 0.
+bool HasCurveHandle(const PlanObject* obj);

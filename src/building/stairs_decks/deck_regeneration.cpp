@@ -52,15 +52,6 @@ constexpr char kStepsRemovedMessage[] =
     "A deck side was shortened, or a step was sized larger than the deck side, requiring one or more steps to be "
     "removed.";
 
-// One of the deck's materials as its part builders take it.
-struct DeckMaterial {
-    int32_t texture;
-    RGB16 colour;
-    const int16_t* scales;
-    int32_t reflectance;
-    int32_t displacement;
-};
-
 // One deck being regenerated. Whether its interior lies to the left of its first side is asked of
 // the outline's region, which is dear to build: once per deck, and only when a step needs it.
 struct DeckBuild {
@@ -76,15 +67,10 @@ struct DeckBuild {
     }
 };
 
-// The deck's surface (and treads), balusters, posts and rails are its materials 1 to 4.
-enum DeckSlot { kTreadSlot = 0, kBalusterSlot = 1, kPostSlot = 2 };
-
-DeckMaterial MaterialOf(const PlanObject* deck, int slot) {
-    const int32_t textures[4] = {deck->Material2, deck->Material3, deck->Material4, deck->Material5};
-    const RGB16 colours[4] = {deck->Colour2, deck->Colour3, deck->Colour4, deck->Colour5};
-    return DeckMaterial{textures[slot], colours[slot], deck->TextureScales[slot], deck->SurfaceMaterials[2 * slot],
-                        deck->SurfaceMaterials[2 * slot + 1]};
-}
+// The deck's surface (and treads), balusters and posts are its material slots 1 to 3.
+constexpr MemberSlot kTreadSlot = kSlot1;
+constexpr MemberSlot kBalusterSlot = kSlot2;
+constexpr MemberSlot kPostSlot = kSlot3;
 
 PathPoint* LastPoint(const PlanObject* obj) {
     PathPoint* p = obj->FirstPoint;
@@ -97,17 +83,6 @@ PathPoint* LastPoint(const PlanObject* obj) {
 // The side that starts at P ends at its successor, or at the first point for the last one.
 PathPoint* SideEnd(const PlanObject* obj, const PathPoint* p) {
     return p->Next ? p->Next : obj->FirstPoint;
-}
-
-bool HasCurvedPoint(const PlanObject* obj) {
-    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        for (int axis = 0; axis < 3; axis++) {
-            if (p->ControlA[axis] != 0.0f || p->ControlB[axis] != 0.0f) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 // The rim strip under the side P to Q: from P's height 12 lower (or from the ground when the side
@@ -155,13 +130,13 @@ void PointAlongSide(const PathPoint* p, const PathPoint* q, float angle, float l
 }
 
 void BuildPost(PlanObject* deck, const float* foot, float angle, float height) {
-    const DeckMaterial post = MaterialOf(deck, kPostSlot);
+    const MemberMaterial post = SlotMaterial(deck, kPostSlot);
     BuildRailingPost(foot, angle, deck, height, 1, post.texture, post.colour, post.scales, post.reflectance,
                      post.displacement);
 }
 
 void BuildSection(PlanObject* deck, const float* start, const float* end, float angle, float railingHeight) {
-    const DeckMaterial balusters = MaterialOf(deck, kBalusterSlot);
+    const MemberMaterial balusters = SlotMaterial(deck, kBalusterSlot);
     BuildDeckRailingSection(start, end, angle, deck, railingHeight, deck->Params[1], balusters.texture,
                             balusters.colour, balusters.scales, balusters.reflectance, balusters.displacement);
 }
@@ -181,7 +156,7 @@ void BuildCurvedDeckRailing(PlanObject* deck, const PathPoint* p, const PathPoin
         samples.insert(samples.end(), {x, height, y});
     }
     const float spacing = PlanUnitsToDisplay(deck->Params[1], settings, false);
-    const DeckMaterial balusters = MaterialOf(deck, kBalusterSlot);
+    const MemberMaterial balusters = SlotMaterial(deck, kBalusterSlot);
     StartDeckEdgeBalusters();
     for (const BalusterPlace& place : PlaceCurveBalusters(samples, spacing)) {
         PlaceDeckEdgeBaluster(deck, place.x, place.height, place.y, place.angle, DeckRailingHeight(p),
@@ -292,9 +267,9 @@ void BuildDeckStairs(DeckBuild* build, PlanObject* step) {
     float* rightStart = interiorOnLeft ? top1 : top2;
     float* rightEnd = interiorOnLeft ? bottom1 : bottom2;
 
-    const DeckMaterial treads = MaterialOf(deck, kTreadSlot);
-    const DeckMaterial balusters = MaterialOf(deck, kBalusterSlot);
-    const DeckMaterial posts = MaterialOf(deck, kPostSlot);
+    const MemberMaterial treads = SlotMaterial(deck, kTreadSlot);
+    const MemberMaterial balusters = SlotMaterial(deck, kBalusterSlot);
+    const MemberMaterial posts = SlotMaterial(deck, kPostSlot);
     const StepTrimMaterial trim = {{100, 100}, {0xFFFF, 0xFFFF, 0xFFFF}};
     g_StairRun = StairGenerationState{};
     g_StairRun.firstLine = 1;
@@ -474,7 +449,7 @@ void RegenerateDeck(PlanObject* deck) {
     DerivedSerialsScope serials(settings);
     DeckBuild build = {deck, settings};
     if (!settings->ShowFraming) {
-        if (HasCurvedPoint(deck)) {
+        if (HasCurveHandle(deck)) {
             // The strips of a curved side are straight pieces along it.
             if (PlanObject* copy = CopyOutlineWithoutMembers(deck)) {
                 SubdivideCurvedEdges(copy);

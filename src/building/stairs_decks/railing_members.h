@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "building/stairs_decks/member_solids.h"
 #include "core/base/rgb16.h"
 
 struct PlanObject;
@@ -35,3 +36,44 @@ void PlaceDeckEdgeBaluster(PlanObject* owner, float x, float vertical, float z, 
 
 // Set before the balusters of a curved edge are placed: the next baluster is the edge's first.
 void StartDeckEdgeBalusters();
+
+// What a straight section of railing is built of: balusters every `spacing` display units from
+// `start` to `end` ((x, vertical, z) each; a spacing of 0 counts as 1, a negative one places no
+// baluster), `height` display units tall, based on the line between the ends or at the start's
+// height alone; and a top rail with its underside at that height and a bottom rail on the ends,
+// each 4 wide and 2 thick, of `railKind` (subkind 156).
+struct RailingSection {
+    const float* start;
+    const float* end;
+    float angle;
+    float height;
+    float spacing;
+    bool balustersOnSlope;
+    MemberMaterial baluster;
+    MemberMaterial rail;
+    int16_t railKind;
+};
+void BuildRailingSection(PlanObject* owner, const RailingSection& section);
+
+// The balusters of a curved railing or deck edge, each with the two rail pieces (kind 44) back
+// to the one before: the first after StartCurvedBalusters only starts the rails. With `keep`
+// clear no baluster stands at the place, but the rails still run to it. `height` is in display
+// units; the members' own colours are `balusterColour` and `railColour`.
+struct CurvedBaluster {
+    float x;
+    float vertical;
+    float z;
+    float angle;
+    float height;
+    bool keep;
+    MemberMaterial baluster;
+    MemberMaterial rail;
+    RGB16 balusterColour;
+    RGB16 railColour;
+};
+void StartCurvedBalusters();
+void PlaceCurvedBaluster(PlanObject* owner, const CurvedBaluster& place);
+
+// More balusters than this on one section or curve can only come of damaged values: none are
+// placed rather than an endless row.
+constexpr float kMostBalustersPerRun = 10000.0f;

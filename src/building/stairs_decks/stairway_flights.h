@@ -12,11 +12,15 @@ struct PlanObject;
 struct StairGenerationState {
     float climbedHeight;         // display units climbed so far
     float profileRise;           // display units the side profiles have accumulated
-    uint8_t firstLine;
+    uint8_t firstLine;           // the next place only records the start cross line
     uint8_t lastPieceOfSegment;
     uint8_t lastStep;
-    uint8_t firstOpenStep;
+    uint8_t firstOpenStep;       // the start block of open steps is still to be built
     uint8_t deckSteps;           // the run builds the steps of a deck
+    uint8_t firstRailPiece;      // the next handrail piece is the first on its side
+    int32_t stepCount;           // steps built so far
+    float previousLeft[3];       // the ends of the previous cross line (x, height, z)
+    float previousRight[3];
 };
 extern StairGenerationState g_StairRun;
 

@@ -1,6 +1,7 @@
 // The stairway walk: step places along a stairway's path, one step depth apart.
 #include "building/stairs_decks/stairway_walk.h"
 
+#include "building/stairs_decks/stairway_fields.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -17,14 +18,6 @@ constexpr int32_t kPiecesWithoutSettings = 10;
 // The walk samples a little past the segment's end so that accumulated steps of t still reach it.
 constexpr float kLastParameter = 1.01f;
 
-// A stairway's step depth and step height (plan lengths, inches by default).
-float StepDepth(const PlanObject* stairway) {
-    return stairway->Params[2];
-}
-float StepHeight(const PlanObject* stairway) {
-    return stairway->Params[1];
-}
-
 bool WalkEnded(const StepWalker* walker, float totalRise) {
     return walker->placementsLeft <= 0 || !(walker->climbedHeight < totalRise);
 }
@@ -37,9 +30,9 @@ bool InitStepWalker(StepWalker* walker, PlanObject* stairway) {
         return false;
     }
     *walker = StepWalker{};
-    walker->spacing = PlanUnitsToDisplay(StepDepth(stairway), settings, false);
+    walker->spacing = PlanUnitsToDisplay(StairStepDepth(stairway), settings, false);
     walker->distance = walker->spacing;
-    walker->riser = PlanUnitsToDisplay(StepHeight(stairway), settings, false);
+    walker->riser = PlanUnitsToDisplay(StairStepHeight(stairway), settings, false);
     walker->placementsLeft = kMaxStairwayPlacements;
     return true;
 }

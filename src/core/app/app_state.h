@@ -76,6 +76,14 @@ struct AppState {
     PlanObject* symbolPrototypes3D;
     char librarySearchTexts[3][kLibrarySearchTextSize];
     LibraryBarState libraryBar;  // what the library bar lists and where it stands in every mode
+    // What the content list's library rows list, kept while a row is closed (the navigation pane
+    // and its menus set them; the colour row's choice is colorRampMode below).
+    int16_t objectRowChoice;     // 0 2D symbols, 1 3D objects, any other value accessories
+    int16_t textureRowChoice;    // nonzero library textures, 0 custom materials
+    int16_t plantRowChoice;      // nonzero library plants, 0 custom plants
+    int16_t panelingRowChoice;   // nonzero paneling and wainscot
+    uint8_t standardTrimFlag;    // standard base or crown trims instead of trim profile files
+    uint8_t crownTrimsChosen;    // the trim library chosen is the crown trims' (else the base trims')
 
     // 3D scene.
     uint8_t sceneStale;          // the 3D scene must be rebuilt before it is shown again
@@ -109,7 +117,7 @@ struct AppState {
     RGB16 crossHairColour;
     uint8_t toolGuides;
     uint8_t rightClickHelp;
-    int16_t colorRampMode;
+    int16_t colorRampMode;       // the content list's colour row: 0 colours, 1 colour ramp, 2 paints
     int16_t manualUpdate;
     uint8_t propertiesNoteRemind;
     uint8_t plantBarShown, plantBarForce;

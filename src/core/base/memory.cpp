@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 #include "core/base/check.h"
 
@@ -31,7 +33,24 @@ TagCount g_tags[kMaxTags];
 int g_tagCount = 0;
 long g_live = 0;
 long g_failCountdown = 0;
-std::mutex g_lock;
+// The counts and recycled lists are held only for a few instructions at a time, so a waiting
+// thread spins (yielding) rather than sleeping: a regeneration takes and releases the lock a
+// couple of hundred thousand times, and under Wine an uncontended std::mutex costs more than
+// recycling the block itself.
+class SpinLock {
+  public:
+    void lock() {
+        while (held_.test_and_set(std::memory_order_acquire)) {
+            std::this_thread::yield();
+        }
+    }
+    void unlock() { held_.clear(std::memory_order_release); }
+
+  private:
+    std::atomic_flag held_ = ATOMIC_FLAG_INIT;
+};
+
+SpinLock g_lock;
 
 // Tags are string literals, so most blocks come back with a tag pointer seen before: a small
 // table by pointer finds its count without comparing texts against every tag. The same text at
@@ -61,6 +80,68 @@ TagCount* FindTag(const char* tag) {
     return count;
 }
 
+// Freed small blocks are kept for the next block of the same size instead of going back to the C
+// heap: a design rebuilds its generated parts (thousands of points of one or two sizes) at every
+// edit, and under Wine each calloc and free costs several times the work of filling the block, and
+// more as the heap fragments. One list per size, as many sizes as the table holds, at most
+// kMaxRecycledBytes kept in all.
+constexpr size_t kMaxRecycledSize = 1024;
+constexpr size_t kMaxRecycledBytes = (size_t)64 << 20;
+constexpr int kRecycledSizes = 32;
+
+struct RecycledBlocks {
+    size_t size;
+    BlockHeader* first;  // linked through the tag field
+};
+
+RecycledBlocks g_recycled[kRecycledSizes];
+int g_recycledSizes = 0;
+size_t g_recycledBytes = 0;
+
+// The list kept for blocks of `size`, made when `make` and the table has room; null otherwise.
+RecycledBlocks* RecycledOfSize(size_t size, bool make) {
+    if (size > kMaxRecycledSize) {
+        return nullptr;
+    }
+    for (int i = 0; i < g_recycledSizes; i++) {
+        if (g_recycled[i].size == size) {
+            return &g_recycled[i];
+        }
+    }
+    if (!make || g_recycledSizes == kRecycledSizes) {
+        return nullptr;
+    }
+    g_recycled[g_recycledSizes] = {size, nullptr};
+    return &g_recycled[g_recycledSizes++];
+}
+
+// A zeroed block of `size` with its header, recycled or new; null when out of memory.
+BlockHeader* TakeBlock(size_t size) {
+    RecycledBlocks* blocks = RecycledOfSize(size, false);
+    if (blocks && blocks->first) {
+        BlockHeader* header = blocks->first;
+        blocks->first = reinterpret_cast<BlockHeader*>(const_cast<char*>(header->tag));
+        g_recycledBytes -= size;
+        memset(header, 0, sizeof(BlockHeader) + size);
+        return header;
+    }
+    return static_cast<BlockHeader*>(calloc(1, sizeof(BlockHeader) + size));
+}
+
+// Keeps a released block for reuse, or frees it.
+void GiveBackBlock(BlockHeader* header) {
+    RecycledBlocks* blocks = g_recycledBytes + header->size <= kMaxRecycledBytes
+                                 ? RecycledOfSize(header->size, true)
+                                 : nullptr;
+    if (!blocks) {
+        free(header);
+        return;
+    }
+    header->tag = reinterpret_cast<const char*>(blocks->first);
+    blocks->first = header;
+    g_recycledBytes += header->size;
+}
+
 bool InjectedFailure() {
     if (g_failCountdown > 0 && --g_failCountdown == 0) {
         return true;
@@ -78,11 +159,11 @@ BlockHeader* HeaderOf(void* block) {
 
 void* AllocRecord(size_t size, const char* tag) {
     CHECK(tag != nullptr);
-    std::lock_guard<std::mutex> hold(g_lock);
+    std::lock_guard<SpinLock> hold(g_lock);
     if (InjectedFailure() || size > (size_t)1 << 40) {
         return nullptr;
     }
-    BlockHeader* header = static_cast<BlockHeader*>(calloc(1, sizeof(BlockHeader) + size));
+    BlockHeader* header = TakeBlock(size);
     if (!header) {
         return nullptr;
     }
@@ -98,19 +179,19 @@ void FreeRecord(void* block) {
     if (!block) {
         return;
     }
-    std::lock_guard<std::mutex> hold(g_lock);
+    std::lock_guard<SpinLock> hold(g_lock);
     BlockHeader* header = HeaderOf(block);
     FindTag(header->tag)->live--;
     g_live--;
     header->magic = 0;
-    free(header);
+    GiveBackBlock(header);
 }
 
 void* ResizeRecord(void* block, size_t size) {
     if (!block) {
         return nullptr;
     }
-    std::lock_guard<std::mutex> hold(g_lock);
+    std::lock_guard<SpinLock> hold(g_lock);
     BlockHeader* header = HeaderOf(block);
     if (InjectedFailure() || size > (size_t)1 << 40) {
         return nullptr;
@@ -165,7 +246,7 @@ void* DuplicateRecord(const void* block) {
     const char* tag;
     size_t size;
     {
-        std::lock_guard<std::mutex> hold(g_lock);
+        std::lock_guard<SpinLock> hold(g_lock);
         BlockHeader* header = HeaderOf(const_cast<void*>(block));
         tag = header->tag;
         size = header->size;
@@ -178,12 +259,12 @@ void* DuplicateRecord(const void* block) {
 }
 
 long LiveRecordCount() {
-    std::lock_guard<std::mutex> hold(g_lock);
+    std::lock_guard<SpinLock> hold(g_lock);
     return g_live;
 }
 
 long LiveRecordCount(const char* tag) {
-    std::lock_guard<std::mutex> hold(g_lock);
+    std::lock_guard<SpinLock> hold(g_lock);
     for (int i = 0; i < g_tagCount; i++) {
         if (strcmp(g_tags[i].tag, tag) == 0) {
             return g_tags[i].live;
@@ -196,7 +277,7 @@ void DescribeLiveRecords(char* out, size_t size) {
     if (!out || size == 0) {
         return;
     }
-    std::lock_guard<std::mutex> hold(g_lock);
+    std::lock_guard<SpinLock> hold(g_lock);
     size_t used = 0;
     out[0] = '\0';
     for (int i = 0; i < g_tagCount && used + 1 < size; i++) {
@@ -211,6 +292,6 @@ void DescribeLiveRecords(char* out, size_t size) {
 }
 
 void FailAllocationAfter(long countdown) {
-    std::lock_guard<std::mutex> hold(g_lock);
+    std::lock_guard<SpinLock> hold(g_lock);
     g_failCountdown = countdown;
 }

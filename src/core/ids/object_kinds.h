@@ -33,6 +33,10 @@ constexpr int16_t Topography = 30;            // editing it marks the terrain fo
 constexpr int16_t Object2D = 31;              // flat object made by the workshop
 constexpr int16_t RoomFloorSurface = 36;      // generated floor surface of a detected room
 constexpr int16_t Stairway = 38;
+constexpr int16_t UprightMember = 39;         // generated post (Subkind 192), baluster (193) or rail block (156)
+constexpr int16_t StairPanel = 40;            // generated stair side panel, stringer, riser board or stud
+constexpr int16_t StairTread = 43;            // generated stair tread
+constexpr int16_t RunningMember = 44;         // generated rail piece along a curve, or skirt plate
 constexpr int16_t Railing = 45;
 constexpr int16_t RoomBaseSurface = 46;       // generated room surface at the lowest wall base
 constexpr int16_t Cutout = 48;                // floor cut-out
@@ -149,3 +153,7 @@ constexpr int32_t kSubkindCurvedStair = 801;
 constexpr int32_t kSubkindStraightRailing = 802;
 constexpr int32_t kSubkindCurvedRailing = 803;
 
+// Generated railing and stair members (UprightMember and RunningMember parts).
+constexpr int32_t kSubkindRailBlock = 156;
+constexpr int32_t kSubkindPost = 192;
+constexpr int32_t kSubkindBaluster = 193;

@@ -91,3 +91,12 @@ void AimAnimationViews(float x, float y);
 void JumpCameraToPathKey(const PathPoint* key, int16_t mode, int16_t step);
 // The modal dialog that edits an animation path's name.
 void ShowAnimationPathNameDialog(PlanObject* path);
+
+// Fills the rectangle with a linear gradient running from (x1, y1) in colour1 at alpha1 to
+// (x2, y2) in colour2 at alpha2, repeated beyond the two points.
+void FillGradientRect(HDC dc, int x, int y, int width, int height, int x1, int y1, int x2, int y2, COLORREF colour1,
+                      COLORREF colour2, uint8_t alpha1, uint8_t alpha2);
+
+// While an add-on is open (or else the workshop) and a design is current: asks whether to force it
+// closed without its changes; on Yes posts its close request and forgets it. Nothing otherwise.
+void ConfirmCloseOpenAddon();

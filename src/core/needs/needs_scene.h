@@ -33,3 +33,6 @@ void Rebuild3DScene();
 void RebuildWall3D(PlanObject* wall);
 // Rebuilds the 3D records of the object and of its members, at every depth. Nothing for null.
 void RebuildObjectTree3D(PlanObject* obj);
+
+// Marks the 3D frame stale and redraws the 3D window at once. Returns 1.
+int Invalidate3DView();

@@ -74,6 +74,13 @@ HWND LibraryBarWindow();
 HWND AddonListWindow();
 // The frame's tool-tip control, to which the library entries add their tools.
 HWND ToolTipWindow();
+// The content list at the frame's right (the library side panel), the library navigation pane
+// over the library bar, and the colour ramp window; null while they do not exist.
+HWND ContentListWindow();
+HWND LibraryNavWindow();
+HWND ColourRampWindow();
+// True while the split view's navigation and style bars run along the 3D pane's bottom.
+bool SplitViewLowerBarShown();
 
 // The two buttons of the Landscape plan's plant-growth control in the frame's client area: the
 // decreasing one on the left, the increasing one on the right; the growth bar lies between them.
@@ -163,3 +170,8 @@ int ShowAlertInform(const char* caption, const char* text, uint8_t* showAgain);
 // Writes every alert flag of the application into the "AlertMessages" section of the per-user
 // preferences file (1 show, 0 not); nothing while the per-user folder is unknown.
 void WriteAlertMessageSettings();
+
+// Where a colour chooser opened by a pane goes: its right edge on the pane's left edge
+// (g_App.colourDialogAnchor), lifted to stay above the work area's bottom. The chooser's hook,
+// for CHOOSECOLORA::lpfnHook with CC_ENABLEHOOK.
+UINT_PTR CALLBACK PlaceColorDialogHook(HWND chooser, UINT message, WPARAM wParam, LPARAM lParam);

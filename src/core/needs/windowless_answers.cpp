@@ -71,6 +71,22 @@ HWND ToolTipWindow() {
     return nullptr;
 }
 
+HWND ContentListWindow() {
+    return nullptr;
+}
+
+HWND LibraryNavWindow() {
+    return nullptr;
+}
+
+HWND ColourRampWindow() {
+    return nullptr;
+}
+
+bool SplitViewLowerBarShown() {
+    return false;
+}
+
 HCURSOR ProgramCursor(int) {
     return nullptr;
 }

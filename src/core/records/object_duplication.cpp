@@ -123,7 +123,6 @@ PlanObject* CopyObjectTree(PlanObject* source, PlanObject* parent, PlanObject* p
 
     LinkCopy(copy, source, parent, previous, linkToFloor);
     CopyKindRecord(source, copy);
-    UpdateObjectBoundsAll(copy);
 
     if (command != kFenceEdgingCopyCommand) {
         // A member that cannot be copied is left out; the members after it still follow the last
@@ -136,6 +135,8 @@ PlanObject* CopyObjectTree(PlanObject* source, PlanObject* parent, PlanObject* p
             }
         }
     }
+    // A group's bounds reach over its members, so they are taken once the members are there.
+    UpdateObjectBoundsAll(copy);
     return copy;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/app/app_state.h"
+#include "core/base/colour_conversions.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
 
@@ -352,4 +353,18 @@ void StretchDrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int heig
 void DrawSolidLine(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour) {
     const POINT ends[2] = {{x1, y1}, {x2, y2}};
     DrawPenPolyline(dc, colour, ends, 2);
+}
+
+COLORREF LightenedColour(COLORREF colour, double valueShare) {
+    RGB16 rgb = Rgb16FromBytes(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    HSV16 hsv;
+    RgbToHsv(&rgb, &hsv);
+    hsv.value = static_cast<uint16_t>(std::lround(hsv.value + (65535 - hsv.value) * valueShare));
+    hsv.saturation = static_cast<uint16_t>(std::lround(hsv.saturation / 2.0));
+    HsvToRgb(&hsv, &rgb);
+    return RGB(rgb.Red / 257, rgb.Green / 257, rgb.Blue / 257);
+}
+
+COLORREF LightThemeVariant(COLORREF colour) {
+    return LightenedColour(colour, 0.5);
 }

@@ -1,6 +1,7 @@
 // Small drawing services of every view: off-screen memory contexts for back-buffered painting,
 // the design background, the square raster canvas, the highlight frame of library entries,
-// 16-bit GDI coordinate wrappers and single-precision maths wrappers.
+// 16-bit GDI coordinate wrappers, single-precision maths wrappers and the light variants of the
+// theme colours.
 #pragma once
 #include <windows.h>
 
@@ -95,3 +96,9 @@ void StretchDrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int heig
 // A one-pixel solid line from (x1, y1) to (x2, y2) in `colour`, its last pixel left out as LineTo
 // leaves it; the context's pen is kept.
 void DrawSolidLine(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour);
+
+// The light variant of a theme colour: in hue, saturation and value on 0 to 65535, the value
+// raised halfway to full and the saturation halved (both rounded). Black gives a middle grey.
+COLORREF LightThemeVariant(COLORREF colour);
+// The same with the value raised by `valueShare` of the way to full (the plan tabs take a third).
+COLORREF LightenedColour(COLORREF colour, double valueShare);

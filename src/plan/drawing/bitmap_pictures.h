@@ -14,6 +14,9 @@
 
 #include <cstdint>
 
+// DrawBitmapFileScaled, DrawBitmapFileFlipped, DrawBitmapFileMode
+#include "core/needs/needs_plan_view.h"
+
 // Gives the picture block its first 1064 bytes (the header and 256 colours); false when memory is
 // short. A block left from before is freed first.
 bool AllocatePictureBlock();
@@ -46,13 +49,6 @@ void DrawLoadedPicture(HDC dc, int x, int y, int width, int height, bool flipped
 // load draws nothing and says nothing. Nothing without a context. The window is not used.
 void DrawBitmapFileAtOrigin(HWND window, HDC dc, const char* path);
 void DrawBitmapFileAt(HWND window, HDC dc, const char* path, int x, int y);
-// Stretched into width x height at (x, y); at its natural size when both are 0.
-void DrawBitmapFileScaled(HWND window, HDC dc, const char* path, int width, int height, int x, int y);
-// As DrawBitmapFileScaled, turned upside down when stretched.
-void DrawBitmapFileFlipped(HWND window, HDC dc, const char* path, int width, int height, int x, int y);
-// Stretched, with every pure black pixel of a 24-bit picture made RGB(210, 210, 210); pictures of
-// other depths are drawn as they are. No palette is selected.
-void DrawBitmapFileMode(HWND window, HDC dc, const char* path, int width, int height, int x, int y);
 
 // Writes the source picture stretched to width x height as a new 24-bit BMP file (rows padded to
 // 4 bytes, bottom row first). True when the file was written whole; a write that fails removes

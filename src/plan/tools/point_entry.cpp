@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "building/roofs/roof_regeneration.h"
 #include "building/site/pathway_regeneration.h"
+#include "building/stairs_decks/stairway_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/geometry/curve_controls.h"
 #include "core/geometry/object_bounds.h"

@@ -14,6 +14,8 @@
 #include "building/site/pathway_regeneration.h"
 #include "building/site/site_regeneration.h"
 #include "building/stairs_decks/deck_regeneration.h"
+#include "building/stairs_decks/railing_regeneration.h"
+#include "building/stairs_decks/stairway_regeneration.h"
 #include "content/textures/texture_paths.h"
 #include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"

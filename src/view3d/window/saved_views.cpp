@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "building/roofs/roof_regeneration.h"
 #include "building/stairs_decks/deck_regeneration.h"
+#include "building/stairs_decks/stairway_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/base/memory.h"

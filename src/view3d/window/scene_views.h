@@ -9,8 +9,6 @@ void Rebuild3DScene();
 // Frees every record of both scene lists and the cached display list (a new design starts without
 // a scene). Returns 0.
 int FreeScene3D();
-// Marks the 3D frame stale and redraws the 3D window at once. Returns 1.
-int Invalidate3DView();
 // Turns the 3D backdrop with the current design's camera when the backdrop is shown; the three
 // values are not used.
 void UpdateBackdropIfShown(float dx, float dy, float dz);

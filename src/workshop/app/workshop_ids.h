@@ -228,3 +228,13 @@
 #define IDC_WS_VSCROLL                    4
 #define IDC_WS_SIZEBOX                    5
 #define IDC_WS_MISC_STRIP                 6
+
+// Dialogs of the solid commands and their controls.
+#define IDD_WS_REVOLVE                    1039
+#define IDC_WS_REVOLVE_ANGLE              3
+#define IDC_WS_REVOLVE_DEGREES            6
+#define IDC_WS_REVOLVE_RADIANS            7
+#define IDC_WS_REVOLVE_RADIUS             8
+#define IDD_WS_EXTRUDE                    1041
+#define IDC_WS_EXTRUDE_SEGMENTS           10
+#define IDC_WS_EXTRUDE_SPACING            11

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/base/memory.h"
 #include "core/records/palettes.h"
@@ -21,9 +22,11 @@
 #include "io/record_transfer.h"
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
+#include "workshop/edit/list_operations.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/material_store.h"
+#include "workshop/model/operations.h"
 #include "workshop/model/records.h"
 #include "workshop/model/selection.h"
 #include "workshop/model/texture_mapping.h"
@@ -49,7 +52,6 @@ constexpr int32_t kPalettesSectionVersion = 12000;
 constexpr float kMetricToFile = 0.32808333333333334f;
 constexpr float kFileToMetric = 3.048006096012192f;
 
-constexpr float kFarthestCoordinate = 32000.0f;
 constexpr uint16_t kWhiteChannel = 0xFFFF;
 
 // A stored texture name longer than this is read over and gives no texture.
@@ -432,23 +434,6 @@ Layer* ReadLayerRecord() {
     return layer;
 }
 
-// Appends a member at the end of its group's member list.
-void AppendMember(PlanObject* group, PlanObject* member) {
-    member->parent = group;
-    member->layer = group->layer;
-    PlanObject* last = group->firstChild;
-    while (last && last->next) {
-        last = last->next;
-    }
-    member->prev = last;
-    member->next = nullptr;
-    if (last) {
-        last->next = member;
-    } else {
-        group->firstChild = member;
-    }
-}
-
 int32_t ReadFileVersion() {
     // A file too short for its header reads as version 0, not as the last file's.
     g_Stream.ReadVersion = 0;
@@ -749,9 +734,73 @@ bool LoadObjectFile(const char* path) {
     return true;
 }
 
+namespace {
+
+void DeselectLayerShapes(Layer* layer) {
+    for (PlanObject* shape = layer->firstShape; shape; shape = shape->next) {
+        SetShapeSelectionState(shape, kDeselect);
+    }
+}
+
+PlanObject* FirstTopLevelGroup(Layer* layer) {
+    for (PlanObject* shape = layer->firstShape; shape; shape = shape->next) {
+        if (shape->kind == kShapeGroup) {
+            return shape;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void RegroupByGroupNumber() {
-    // Grouping and ungrouping by number wait for the group operations; the groups the exchange
-    // file brackets are already rebuilt by the reader.
+    Document* doc = CurrentDocument;
+    if (!doc) {
+        return;
+    }
+    const auto undoWas = g_App.undoDisabled;
+    g_App.undoDisabled = 1;
+    for (Layer* layer = doc->FirstLayer; layer; layer = layer->next) {
+        DeselectLayerShapes(layer);
+    }
+    for (Layer* layer = doc->FirstLayer; layer; layer = layer->next) {
+        const uint8_t visible = layer->visible;
+        layer->visible = 1;
+        while (PlanObject* group = FirstTopLevelGroup(layer)) {
+            DeselectLayerShapes(layer);
+            ApplyShapeListOperation(group, kOpUngroup, nullptr);
+        }
+        int32_t highest = 0;
+        for (const PlanObject* shape = layer->firstShape; shape; shape = shape->next) {
+            highest = std::max(highest, shape->groupNumber);
+        }
+        // Each number gets a group of its own, on the layer its shapes lie on.
+        for (int32_t number = highest; number >= 1; number--) {
+            DeselectLayerShapes(layer);
+            int selected = 0;
+            for (PlanObject* shape = layer->firstShape; shape; shape = shape->next) {
+                if (shape->groupNumber == number && SetShapeSelectionState(shape, kSelect)) {
+                    selected++;
+                }
+            }
+            if (selected > 1) {
+                g_PendingGroup = nullptr;
+                g_GroupOnOwnLayer = true;
+                for (PlanObject* shape = layer->firstShape; shape;) {
+                    PlanObject* next = shape->next;
+                    if (HasSelectedPointDeep(shape)) {
+                        ApplyShapeListOperation(shape, kOpGroup, nullptr);
+                    }
+                    shape = next;
+                }
+                g_PendingGroup = nullptr;
+            }
+            DeselectLayerShapes(layer);
+        }
+        layer->visible = visible;
+    }
+    g_GroupOnOwnLayer = false;
+    g_App.undoDisabled = undoWas;
 }
 
 } // namespace workshop

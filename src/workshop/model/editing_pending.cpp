@@ -12,17 +12,8 @@ void EnterProfileMode(int) {}
 void GenerateProfile(bool) {}
 void FitLayerToReferenceLayer(bool) {}
 
-void RefreshAfterSelectionChange() {}
 void UpdateObjectPanes(int) {}
 void UpdateReadoutsFromSelection() {}
-
-bool AlignSelectionToGrid(int) {
-    return false;
-}
-
-bool AlignSelectedShapes(int) {
-    return false;
-}
 
 void HandleSurfacePress(HWND, UINT, LPARAM) {}
 

@@ -1,5 +1,5 @@
 // Editing services of the workshop whose own code is still to come: 2D-profile editing, the object
-// panes and readouts, alignment, the tools' presses. Each does the least its callers need (listed
+// panes and readouts, the tools' presses. Each does the least its callers need (listed
 // in PENDING.md); the callers are written against them as they will stay.
 #pragma once
 #include <windows.h>
@@ -16,13 +16,8 @@ void GenerateProfile(bool force);
 void FitLayerToReferenceLayer(bool flag);
 
 // The panes and readouts that follow the selection.
-void RefreshAfterSelectionChange();
 void UpdateObjectPanes(int refresh);
 void UpdateReadoutsFromSelection();
-
-// Alignment to the snap grid and to the anchor shape; false when nothing moved.
-bool AlignSelectionToGrid(int command);
-bool AlignSelectedShapes(int command);
 
 // The surface's presses: hit tests, selection and the tools' drag protocol.
 void HandleSurfacePress(HWND surface, UINT message, LPARAM point);

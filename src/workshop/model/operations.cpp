@@ -1,10 +1,16 @@
-// The editing dispatchers and the operations built so far: moves, rotations, nudges, the colour
-// and mapping operations, selection of whole shapes, deletion and counting.
+// The editing dispatchers, and the shape transforms of the drawing plane: move, scale, skew and
+// rotate.
 #include "workshop/model/operations.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "core/geometry/plane_geometry.h"
+#include "workshop/edit/alignment.h"
+#include "workshop/edit/curve_smoothing.h"
+#include "workshop/edit/list_operations.h"
+#include "workshop/edit/revolve_extrude.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/records.h"
@@ -45,20 +51,6 @@ bool IsEligible(const PathPoint* p) {
     return p->selected && (!p->locked || g_IgnoreDetection);
 }
 
-bool IsShapeLocked(const PlanObject* shape) {
-    for (const PathPoint* p = shape->firstPoint; p; p = p->next) {
-        if (p->locked) {
-            return true;
-        }
-    }
-    for (const PlanObject* member = shape->firstChild; member; member = member->next) {
-        if (IsShapeLocked(member)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The end of every shape transform: bounds, the cutout's flat base, mapping and row lengths.
 void FinishTransform(PlanObject* shape) {
     UpdateObjectBounds(shape, false, false);
@@ -69,32 +61,31 @@ void FinishTransform(PlanObject* shape) {
     MeasureRowPaths(shape);
 }
 
-// Turns (h, v) about (ch, cv) by `angle`, the vertical axis growing downwards: the angle from the
-// centre (VectorAngleAndLength) plus the turn, the same distance (PolarOffset).
-void RotateAbout(float* h, float* v, float ch, float cv, float angle) {
-    float length = 0.0f;
-    const float direction = VectorAngleAndLength(ch, cv, *h, *v, &length);
-    float dh = 0.0f;
-    float dv = 0.0f;
-    PolarOffset(direction + angle, length, &dh, &dv);
-    *h = ch + dh;
-    *v = cv + dv;
+// The amount a point at (h, v) is sheared by: the anchor stays, a point level with the reference
+// point moves with it; a term whose divisor is 0 adds nothing.
+void ShearAmounts(float h, float v, const float anchor[2], const float from[2], const float to[2], float* dh,
+                  float* dv) {
+    const float hd = from[1] - anchor[1];
+    const float vd = from[0] - anchor[0];
+    *dh = hd != 0.0f ? (v - anchor[1]) / hd * (to[0] - from[0]) : 0.0f;
+    *dv = vd != 0.0f ? (h - anchor[0]) / vd * (to[1] - from[1]) : 0.0f;
 }
 
-void MoveShapePoints(PlanObject* shape, const ShapeCommandParams* params) {
+// Runs `change` on the (h, v) pairs of every eligible point's position and two tangents, then
+// finishes the shape.
+template <typename Change>
+void TransformEligiblePoints(PlanObject* shape, Change change) {
     const int16_t plane = DrawingPlane();
-    const float move[3] = {params->moveX, params->moveY, params->moveZ};
     for (PathPoint* p = shape->firstPoint; p; p = p->next) {
         if (!IsEligible(p)) {
             continue;
         }
         float position[3] = {p->x, p->y, p->z};
-        float amount[3] = {move[0], move[1], move[2]};
-        float *h, *v, *dh, *dv;
+        float *h, *v, *ah, *av, *bh, *bv;
         PlaneCoordinates(position, plane, &h, &v);
-        PlaneCoordinates(amount, plane, &dh, &dv);
-        *h += *dh;
-        *v += *dv;
+        PlaneCoordinates(p->curveA, plane, &ah, &av);
+        PlaneCoordinates(p->curveB, plane, &bh, &bv);
+        change(h, v, ah, av, bh, bv);
         p->x = position[0];
         p->y = position[1];
         p->z = position[2];
@@ -102,73 +93,13 @@ void MoveShapePoints(PlanObject* shape, const ShapeCommandParams* params) {
     FinishTransform(shape);
 }
 
-void RotateTangent(float* tangent, int16_t plane, float angle) {
+// The record's three values in the drawing plane's (h, v).
+void PlanePair(float x, float y, float z, float out[2]) {
+    float xyz[3] = {x, y, z};
     float *h, *v;
-    PlaneCoordinates(tangent, plane, &h, &v);
-    if (*h != 0.0f || *v != 0.0f) {
-        RotateAbout(h, v, 0.0f, 0.0f, angle);
-    }
-}
-
-void RotateShape(PlanObject* shape, const ShapeCommandParams* params) {
-    const int16_t plane = DrawingPlane();
-    float origin[3] = {params->originX, params->originY, params->originZ};
-    float *ch, *cv;
-    PlaneCoordinates(origin, plane, &ch, &cv);
-    for (PathPoint* p = shape->firstPoint; p; p = p->next) {
-        if (!IsEligible(p)) {
-            continue;
-        }
-        float position[3] = {p->x, p->y, p->z};
-        float *h, *v;
-        PlaneCoordinates(position, plane, &h, &v);
-        RotateAbout(h, v, *ch, *cv, params->angle);
-        p->x = position[0];
-        p->y = position[1];
-        p->z = position[2];
-        RotateTangent(p->curveA, plane, params->angle);
-        RotateTangent(p->curveB, plane, params->angle);
-    }
-    FinishTransform(shape);
-}
-
-// Moves every selected point by d in the plane: direction 0 up, 1 left, 2 down, 3 right, the
-// back, bottom and right views mirroring the horizontal or the depth axis as seen on screen.
-void NudgeShape(PlanObject* shape, float d, int direction) {
-    const int16_t plane = DrawingPlane();
-    const int16_t view = GetCurrentViewId();
-    for (PathPoint* p = shape->firstPoint; p; p = p->next) {
-        if (!p->selected) {
-            continue;
-        }
-        const bool vertical = direction == 0 || direction == 2;
-        const float sign = direction == 0 || direction == 1 ? -1.0f : 1.0f;
-        float amount = sign * d;
-        switch (plane) {
-        case kFrontPlane:
-            if (vertical) {
-                p->y += amount;
-            } else {
-                p->x += view == kViewBack ? -amount : amount;
-            }
-            break;
-        case kSidePlane:
-            if (vertical) {
-                p->y += amount;
-            } else {
-                p->z += view == kViewRight ? -amount : amount;
-            }
-            break;
-        default:
-            if (vertical) {
-                p->z += view == kViewBottom ? -amount : amount;
-            } else {
-                p->x += amount;
-            }
-            break;
-        }
-    }
-    MeshesStale = true;
+    PlaneCoordinates(xyz, DrawingPlane(), &h, &v);
+    out[0] = *h;
+    out[1] = *v;
 }
 
 // Performs an operation on one shape, then on each of its members.
@@ -189,6 +120,12 @@ void ApplyShapeOperation(PlanObject* shape, bool selectedOnly, int32_t op, void*
             DesignChangedFlag = true;
         }
         break;
+    case kOpFlipHorizontal:
+    case kOpFlipVertical:
+        FlipShape(shape, op == kOpFlipHorizontal);
+        MeshesStale = true;
+        DesignChangedFlag = true;
+        break;
     case kOpNudgeUp:
     case kOpNudgeDown:
     case kOpNudgeLeft:
@@ -203,6 +140,17 @@ void ApplyShapeOperation(PlanObject* shape, bool selectedOnly, int32_t op, void*
         }
         break;
     }
+    case kOpSmooth:
+    case kOpUnsmooth:
+        if (op == kOpSmooth) {
+            SmoothShape(shape);
+        } else {
+            UnsmoothShape(shape);
+        }
+        UpdateObjectBounds(shape, false, false);
+        MeshesStale = true;
+        DesignChangedFlag = true;
+        break;
     case kOpPlanarMapping:
     case kOpSurfaceMapping:
         if (HasSelectedPointDeep(shape)) {
@@ -213,22 +161,55 @@ void ApplyShapeOperation(PlanObject* shape, bool selectedOnly, int32_t op, void*
         }
         break;
     case kOpMove:
+    case kOpScale:
+    case kOpSkew:
+    case kOpRotate:
         if (command && settings) {
-            MoveShapePoints(shape, command);
-            MeshesStale = true;
+            if (op == kOpMove) {
+                MoveShapePoints(shape, command);
+            } else if (op == kOpScale) {
+                ScaleShape(shape, command);
+            } else if (op == kOpSkew) {
+                SkewShape(shape, command);
+            } else {
+                RotateShape(shape, command);
+            }
+            if (op == kOpMove || op == kOpScale) {
+                MeshesStale = true;
+            }
             DesignChangedFlag = true;
         }
         break;
-    case kOpRotate:
-        if (command && settings) {
-            RotateShape(shape, command);
+    case kOpExtrudeOnce:
+    case kOpRevolve:
+    case kOpExtrude:
+        if (params && settings) {
+            if (op == kOpExtrudeOnce) {
+                ExtrudeShapeOnce(shape, command->depth);
+            } else if (op == kOpRevolve) {
+                RevolveShape(shape, static_cast<PointTransformParams*>(params));
+            } else {
+                ExtrudeShape(shape, command->depth, static_cast<int32_t>(command->scaleX));
+            }
+            MeshesStale = true;
             DesignChangedFlag = true;
         }
         break;
     case kOpSelectWhole:
         SelectShape(shape, kSelect, true);
         break;
+    case kOpGatherProperties:
+        if (params) {
+            auto* s = static_cast<DesignSettings*>(params);
+            AttributeSet summary = s->attributeSet;
+            MergeShapeIntoSummary(s, &summary, shape);
+            s->attributeSet = summary;
+        }
+        break;
     default:
+        if (op >= kOpAlignFirst && op <= kOpAlignLast) {
+            AlignShapeToTarget(shape, op, static_cast<const float*>(params));
+        }
         break;
     }
     for (PlanObject* member = shape->firstChild; member;) {
@@ -238,28 +219,100 @@ void ApplyShapeOperation(PlanObject* shape, bool selectedOnly, int32_t op, void*
     }
 }
 
-void ApplyShapeListOperation(PlanObject* shape, int32_t op) {
-    switch (op) {
-    case kOpCount:
-        g_GroupTreeCount++;
-        if (shape->pointRows == 1) {
-            g_SingleRowCount++;
-        }
-        break;
-    case kOpDelete:
-    case kOpClear:
-        if (!IsShapeLocked(shape)) {
-            DesignChangedFlag = true;
-            MeshesStale = true;
-            FreeShape(shape);
-        }
-        break;
-    default:
-        break;
-    }
+} // namespace
+
+void RotatePointAbout(float* h, float* v, float ch, float cv, float angle) {
+    float length = 0.0f;
+    const float direction = VectorAngleAndLength(ch, cv, *h, *v, &length);
+    float dh = 0.0f;
+    float dv = 0.0f;
+    PolarOffset(direction + angle, length, &dh, &dv);
+    *h = ch + dh;
+    *v = cv + dv;
 }
 
-} // namespace
+void MoveShapePoints(PlanObject* shape, const ShapeCommandParams* params) {
+    if (!shape || !params) {
+        return;
+    }
+    float move[2];
+    PlanePair(params->moveX, params->moveY, params->moveZ, move);
+    TransformEligiblePoints(shape, [&](float* h, float* v, float*, float*, float*, float*) {
+        *h += move[0];
+        *v += move[1];
+    });
+}
+
+void ScaleShape(PlanObject* shape, const ShapeCommandParams* params) {
+    if (!shape || !params) {
+        return;
+    }
+    float scale[2];
+    float origin[2];
+    PlanePair(params->scaleX, params->scaleY, params->scaleZ, scale);
+    PlanePair(params->originX, params->originY, params->originZ, origin);
+    TransformEligiblePoints(shape, [&](float* h, float* v, float* ah, float* av, float* bh, float* bv) {
+        *h = origin[0] + (*h - origin[0]) * scale[0];
+        *v = origin[1] + (*v - origin[1]) * scale[1];
+        for (auto tangent : {std::make_pair(ah, av), std::make_pair(bh, bv)}) {
+            if (*tangent.first != 0.0f || *tangent.second != 0.0f) {
+                *tangent.first *= scale[0];
+                *tangent.second *= scale[1];
+            }
+        }
+    });
+}
+
+void SkewShape(PlanObject* shape, const ShapeCommandParams* params) {
+    if (!shape || !params) {
+        return;
+    }
+    float anchor[2];
+    float from[2];
+    float to[2];
+    PlanePair(params->originX, params->originY, params->originZ, anchor);
+    PlanePair(params->skewFromX, params->skewFromY, params->skewFromZ, from);
+    PlanePair(params->skewToX, params->skewToY, params->skewToZ, to);
+    TransformEligiblePoints(shape, [&](float* h, float* v, float* ah, float* av, float* bh, float* bv) {
+        const float oldH = *h;
+        const float oldV = *v;
+        float dh = 0.0f;
+        float dv = 0.0f;
+        ShearAmounts(oldH, oldV, anchor, from, to, &dh, &dv);
+        *h = oldH + dh;
+        *v = oldV + dv;
+        // A tangent is sheared as the absolute point it reaches, then made relative again.
+        for (auto tangent : {std::make_pair(ah, av), std::make_pair(bh, bv)}) {
+            if (*tangent.first == 0.0f && *tangent.second == 0.0f) {
+                continue;
+            }
+            const float th = oldH + *tangent.first;
+            const float tv = oldV + *tangent.second;
+            float th2 = 0.0f;
+            float tv2 = 0.0f;
+            ShearAmounts(th, tv, anchor, from, to, &th2, &tv2);
+            *tangent.first = th + th2 - *h;
+            *tangent.second = tv + tv2 - *v;
+        }
+    });
+}
+
+void RotateShape(PlanObject* shape, const ShapeCommandParams* params) {
+    if (!shape || !params) {
+        return;
+    }
+    float centre[2];
+    PlanePair(params->originX, params->originY, params->originZ, centre);
+    const float angle = params->angle;
+    TransformEligiblePoints(shape, [&](float* h, float* v, float* ah, float* av, float* bh, float* bv) {
+        RotatePointAbout(h, v, centre[0], centre[1], angle);
+        for (auto tangent : {std::make_pair(ah, av), std::make_pair(bh, bv)}) {
+            if (*tangent.first != 0.0f || *tangent.second != 0.0f) {
+                RotatePointAbout(tangent.first, tangent.second, 0.0f, 0.0f, angle);
+            }
+        }
+    });
+}
 
 void ApplyOperationToSelection(Layer* first, bool selectedOnly, int32_t op, void* params) {
     for (Layer* layer = first; layer; layer = layer->next) {
@@ -282,7 +335,7 @@ void ApplyOperationToSelection(Layer* first, bool selectedOnly, int32_t op, void
     }
 }
 
-void ApplyDuplicateOperation(Layer* first, int32_t op, void*) {
+void ApplyDuplicateOperation(Layer* first, int32_t op, void* params) {
     for (Layer* layer = first; layer; layer = layer->next) {
         if (!layer->visible) {
             continue;
@@ -290,7 +343,7 @@ void ApplyDuplicateOperation(Layer* first, int32_t op, void*) {
         for (PlanObject* shape = layer->firstShape; shape;) {
             PlanObject* next = shape->next;
             if (HasSelectedPointDeep(shape)) {
-                ApplyShapeListOperation(shape, op);
+                ApplyShapeListOperation(shape, op, params);
             }
             shape = next;
         }

@@ -24,10 +24,20 @@ constexpr int32_t kOpNudgeRight = 5039;
 constexpr int32_t kOpClear = 5199;
 constexpr int32_t kOpPlanarMapping = 5468;
 constexpr int32_t kOpSurfaceMapping = 5469;
+constexpr int32_t kOpSmooth = 5041;
+constexpr int32_t kOpUnsmooth = 5043;
+constexpr int32_t kOpAlignFirst = 5485;
+constexpr int32_t kOpAlignLast = 5493;
 constexpr int32_t kOpMove = 6000;
+constexpr int32_t kOpScale = 6001;
+constexpr int32_t kOpSkew = 6002;
 constexpr int32_t kOpRotate = 6003;
+constexpr int32_t kOpExtrudeOnce = 6004;
+constexpr int32_t kOpRevolve = 6005;
+constexpr int32_t kOpExtrude = 6007;
 constexpr int32_t kOpNothing = 8000;
 constexpr int32_t kOpSelectWhole = 8001;
+constexpr int32_t kOpGatherProperties = 8006;
 
 // The record of the shape transforms (moves, rotations and the rest).
 struct ShapeCommandParams {
@@ -57,5 +67,18 @@ void ApplyOperationToSelection(Layer* first, bool selectedOnly, int32_t op, void
 
 // Applies a list operation to the selected top-level shapes of every visible layer.
 void ApplyDuplicateOperation(Layer* first, int32_t op, void* params);
+
+// The shape transforms of operations 6000 to 6003: each changes the drawing plane's two
+// coordinates of every selected, unlocked point (locks count for nothing while detection is
+// ignored) and of its tangents, then recomputes the bounds, the cutout flag, the mapping and the
+// row lengths.
+void MoveShapePoints(PlanObject* shape, const ShapeCommandParams* params);
+void ScaleShape(PlanObject* shape, const ShapeCommandParams* params);
+void SkewShape(PlanObject* shape, const ShapeCommandParams* params);
+void RotateShape(PlanObject* shape, const ShapeCommandParams* params);
+
+// Turns (h, v) about (ch, cv) by `angle` (radians), the vertical axis growing downwards, so a
+// positive angle turns counter-clockwise on screen.
+void RotatePointAbout(float* h, float* v, float ch, float cv, float angle);
 
 } // namespace workshop

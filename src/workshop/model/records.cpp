@@ -127,6 +127,22 @@ void AppendPathPoint(PathPoint* point, PlanObject* shape) {
     shape->pointCount++;
 }
 
+void AppendMember(PlanObject* group, PlanObject* member) {
+    member->parent = group;
+    member->layer = group->layer;
+    PlanObject* last = group->firstChild;
+    while (last && last->next) {
+        last = last->next;
+    }
+    member->prev = last;
+    member->next = nullptr;
+    if (last) {
+        last->next = member;
+    } else {
+        group->firstChild = member;
+    }
+}
+
 void InsertShapePointAfter(PathPoint* point, PlanObject* shape, PathPoint* after) {
     if (!point || !shape) {
         return;
@@ -378,20 +394,7 @@ PlanObject* GetRootObject(PlanObject* shape) {
 }
 
 bool HasSelectedPointDeep(const PlanObject* shape) {
-    if (!shape) {
-        return false;
-    }
-    for (const PathPoint* p = shape->firstPoint; p; p = p->next) {
-        if (p->selected) {
-            return true;
-        }
-    }
-    for (const PlanObject* member = shape->firstChild; member; member = member->next) {
-        if (HasSelectedPointDeep(member)) {
-            return true;
-        }
-    }
-    return false;
+    return AnyPointDeep(shape, [](const PathPoint* p) { return p->selected != 0; });
 }
 
 bool CheckShapePoints(const PlanObject* shape) {

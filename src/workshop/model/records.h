@@ -132,6 +132,9 @@ PathPoint* CreateShapePoint(int16_t segmentKind, uint8_t selected, uint8_t locke
 // Appends the point at the end of the shape's list, sets its owner and counts it. Nothing for nulls.
 void AppendPathPoint(PathPoint* point, PlanObject* shape);
 
+// Appends an unlinked shape at the end of the group's member list; it takes the group's layer.
+void AppendMember(PlanObject* group, PlanObject* member);
+
 // Links the point after `after` (or first without it), sets its owner and counts it.
 void InsertShapePointAfter(PathPoint* point, PlanObject* shape, PathPoint* after);
 
@@ -181,6 +184,25 @@ void UnlinkPlanObject(PlanObject* shape);
 
 // The outermost group holding the shape (the shape itself at top level); null for null.
 PlanObject* GetRootObject(PlanObject* shape);
+
+// True when `test` holds for a point of the shape or of any member, at any depth.
+template <typename Test>
+bool AnyPointDeep(const PlanObject* shape, Test test) {
+    if (!shape) {
+        return false;
+    }
+    for (const PathPoint* p = shape->firstPoint; p; p = p->next) {
+        if (test(p)) {
+            return true;
+        }
+    }
+    for (const PlanObject* member = shape->firstChild; member; member = member->next) {
+        if (AnyPointDeep(member, test)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // True when a point of the shape or of any member is selected.
 bool HasSelectedPointDeep(const PlanObject* shape);

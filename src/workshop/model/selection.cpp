@@ -1,31 +1,22 @@
 // Selecting shapes and marking their points.
 #include "workshop/model/selection.h"
 
+#include "workshop/model/document.h"
+#include "workshop/model/operations.h"
 #include "workshop/model/records.h"
+#include "workshop/settings/settings_record.h"
 
 namespace workshop {
 
 bool g_IgnoreDetection = false;
+PlanObject* g_AnchorShape = nullptr;
 PropertyMask g_PropertyMask = {};
 float g_CurrentElevation = 0.0f;
 
 namespace {
 
 bool HasUndetectablePoint(const PlanObject* shape) {
-    if (g_IgnoreDetection) {
-        return false;
-    }
-    for (const PathPoint* p = shape->firstPoint; p; p = p->next) {
-        if (!p->detectable) {
-            return true;
-        }
-    }
-    for (const PlanObject* member = shape->firstChild; member; member = member->next) {
-        if (HasUndetectablePoint(member)) {
-            return true;
-        }
-    }
-    return false;
+    return !g_IgnoreDetection && AnyPointDeep(shape, [](const PathPoint* p) { return p->detectable == 0; });
 }
 
 template <typename Change>
@@ -95,7 +86,69 @@ bool SetShapeSelectionState(PlanObject* shape, int8_t mode) {
     return true;
 }
 
-bool SelectShape(PlanObject* shape, int8_t mode, bool) {
+void SetPointMark(PathPoint* point, int8_t mode, bool) {
+    if (!point) {
+        return;
+    }
+    switch (mode) {
+    case kDetectAll:
+        point->detectable = 1;
+        break;
+    case kHideDetection:
+        if (point->selected) {
+            point->selected = 0;
+            point->detectable = 0;
+        }
+        break;
+    case kLock:
+    case kUnlock:
+        if (point->selected) {
+            point->locked = mode == kLock ? 1 : 0;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool SetPointSelected(PathPoint* point, int8_t mode, bool redraw) {
+    if (!point) {
+        return false;
+    }
+    if (mode > kToggleSelection) {
+        SetPointMark(point, mode, redraw);
+        return false;
+    }
+    const uint8_t wanted = mode == kDeselect ? 0 : (mode == kToggleSelection ? !point->selected : 1);
+    if (wanted && !point->detectable && !g_IgnoreDetection) {
+        return false;
+    }
+    if (wanted == point->selected) {
+        return false;
+    }
+    point->selected = wanted;
+    return true;
+}
+
+bool SelectShapePoints(PlanObject* shape, int8_t mode, bool redraw) {
+    bool changed = false;
+    for (PathPoint* p = shape->firstPoint; p; p = p->next) {
+        changed = SetPointSelected(p, mode, redraw) || changed;
+    }
+    for (PlanObject* member = shape->firstChild; member; member = member->next) {
+        changed = SelectShapePoints(member, mode, redraw) || changed;
+    }
+    return changed;
+}
+
+bool SelectShape(PlanObject* shape, int8_t mode, bool redraw) {
+    if (!shape || !CurrentSurface) {
+        return false;
+    }
+    const DesignSettings* s = CurrentSettings();
+    if ((s && s->pointSelection) || shape->kind == kShapeLine) {
+        return SelectShapePoints(shape, mode, redraw);
+    }
     return SetShapeSelectionState(shape, mode);
 }
 
@@ -112,6 +165,65 @@ void SelectAllShapes(Layer* first, int8_t mode, bool draw) {
     for (Layer* layer = first; layer; layer = layer->next) {
         SelectShapesInLayer(layer, mode, draw);
     }
+}
+
+namespace {
+
+bool SameColour(const RGB16& a, const RGB16& b) {
+    return a.Red == b.Red && a.Green == b.Green && a.Blue == b.Blue;
+}
+
+// Half away from zero, as the summary compares line widths.
+int16_t RoundedWidth(float width) {
+    return static_cast<int16_t>(width > 0.0f ? width + 0.5f : width - 0.5f);
+}
+
+} // namespace
+
+void MergeShapeIntoSummary(const DesignSettings* settings, AttributeSet* summary, const PlanObject* shape) {
+    if (!settings || !summary || !shape) {
+        return;
+    }
+    const int16_t width = RoundedWidth(shape->lineWidth);
+    if (summary->first) {
+        summary->translucency = shape->translucency;
+        summary->translucencyApplies = 1;
+        summary->lineColour = shape->lineColour;
+        summary->lineColourApplies = 1;
+        summary->lineWidth = width;
+        summary->lineWidthApplies = 1;
+        summary->fillColour = shape->fillColour;
+        summary->fillColourApplies = 1;
+        summary->lineStyle = static_cast<uint16_t>(shape->lineStyle);
+        summary->lineStyleApplies = 1;
+    } else {
+        if (summary->translucencyApplies && summary->translucency != shape->translucency) {
+            summary->translucencyApplies = 0;
+        }
+        if (summary->lineColourApplies && !SameColour(summary->lineColour, shape->lineColour)) {
+            summary->lineColourApplies = 0;
+        }
+        if (summary->lineWidthApplies && summary->lineWidth != width) {
+            summary->lineWidthApplies = 0;
+        }
+        if (summary->fillColourApplies && !SameColour(summary->fillColour, shape->fillColour)) {
+            summary->fillColourApplies = 0;
+        }
+        if (summary->lineStyleApplies && summary->lineStyle != static_cast<uint16_t>(shape->lineStyle)) {
+            summary->lineStyleApplies = 0;
+        }
+    }
+    summary->first = 0;
+}
+
+void RefreshAfterSelectionChange() {
+    Document* doc = CurrentDocument;
+    DesignSettings* settings = CurrentSettings();
+    if (!doc || !settings) {
+        return;
+    }
+    InitPropertyMask(settings);
+    ApplyOperationToSelection(doc->FirstLayer, true, kOpGatherProperties, settings);
 }
 
 } // namespace workshop

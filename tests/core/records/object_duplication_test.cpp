@@ -9,6 +9,7 @@
 #include "../member_fixture.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
+#include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/cabinet_record.h"
 #include "core/records/kind_records.h"
@@ -155,6 +156,27 @@ TEST_F(DuplicationTest, CopiesAreLinkedWhereTheCallerAsks) {
     EXPECT_EQ(second, afterFirst->Next);
     EXPECT_EQ(4, CountList(group->FirstChild));
     EXPECT_EQ("", CheckLayerLinks(Floor(0)));
+}
+
+// A group's stored bounds reach over its members, so the copy's are taken once they are copied:
+// hit tests look at the stored bounds first.
+TEST_F(DuplicationTest, ACopiedGroupsBoundsCoverItsCopiedMembers) {
+    PlanObject* group = Outline(ObjectKind::Group, false, {});
+    Member(group, ObjectKind::Polygon, true, {{10, 0, 20}, {30, 0, 20}, {30, 0, 50}});
+    Member(group, ObjectKind::Polygon, true, {{60, 0, 5}, {70, 0, 5}, {70, 0, 15}});
+    UpdateObjectBoundsAll(group);
+    const float offset[2] = {100.0f, 200.0f};
+    PlanObject* copy = DuplicatePlanObject(group, nullptr, nullptr, offset, 0, kDuplicateCommand);
+    ASSERT_NE(nullptr, copy);
+    ASSERT_EQ(2, CountList(copy->FirstChild));
+    float stored[4];
+    memcpy(stored, copy->Bounds2D, sizeof stored);
+    UpdateObjectBoundsAll(copy);
+    for (int i = 0; i < 4; i++) {
+        EXPECT_FLOAT_EQ(copy->Bounds2D[i], stored[i]) << "bound " << i;
+    }
+    EXPECT_NE(group->Bounds2D[0], copy->Bounds2D[0]);
+    FreePlanObject(copy);
 }
 
 TEST_F(DuplicationTest, FenceCopiesHaveNoMembersAndMirrorCopiesAreMirrored) {

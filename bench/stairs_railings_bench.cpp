@@ -1,0 +1,93 @@
+// Rows of the stairways and railings rebuilt from their paths: every curved stairway of a design
+// at once (as switching the Framing style off does), and one long curved railing.
+#include <cmath>
+
+#include "bench_harness.h"
+#include "building/generation/floor_regeneration_walks.h"
+#include "building/stairs_decks/railing_regeneration.h"
+#include "core/geometry/curves.h"
+#include "core/geometry/object_bounds.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "design_generator.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+PlanObject* NewPath(Layer* floor, int16_t kind) {
+    PlanObject* obj = CreatePlanObject(kind, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr, nullptr,
+                                       nullptr, nullptr, floor, nullptr);
+    if (obj) {
+        obj->PointRows = 1;
+        AddObjectToLayer(obj, floor);
+    }
+    return obj;
+}
+
+PathPoint* AddPoint(PlanObject* obj, float x, float y) {
+    PathPoint* p = CreatePathPoint(1, 0, 0, nullptr, x, 0, y, nullptr, nullptr, obj);
+    AppendPathPoint(p, obj);
+    return p;
+}
+
+// A quarter turn of 100 inches' radius (157 inches of walking line) at (x, y), 15 steps of 7.5
+// inches with 10-inch treads, railed on both sides.
+PlanObject* NewCurvedStairway(Layer* floor, float x, float y) {
+    PlanObject* stairs = NewPath(floor, ObjectKind::Stairway);
+    if (!stairs) {
+        return nullptr;
+    }
+    float xs[4], ys[4];
+    ArcToHermite(kPi / 2.0f, 200.0f, &xs[0], &xs[1], &xs[2], &xs[3], &ys[0], &ys[1], &ys[2], &ys[3]);
+    PathPoint* a = AddPoint(stairs, x + xs[0], y + ys[0]);
+    PathPoint* b = AddPoint(stairs, x + xs[3], y + ys[3]);
+    a->ControlB[0] = xs[1];
+    a->ControlB[2] = ys[1];
+    b->ControlA[0] = xs[2];
+    b->ControlA[2] = ys[2];
+    stairs->Subkind = kSubkindCurvedStair;
+    const float params[5] = {36.0f, 7.5f, 10.0f, 34.0f, 112.5f};
+    for (int i = 0; i < 5; i++) {
+        stairs->Params[i] = params[i];
+    }
+    stairs->IntParams[0] = stairs->IntParams[1] = 1;
+    stairs->Age = 1.0f;
+    UpdateObjectBoundsAll(stairs);
+    return stairs;
+}
+
+void CurvedStairwaysRow(BenchRun& run) {
+    GeneratedDesign design(0);
+    Document& doc = design.Design();
+    for (int i = 0; i < 50; i++) {
+        NewCurvedStairway(doc.firstLayer, 600.0f * (float)(i % 10), 600.0f * (float)(i / 10));
+    }
+    doc.settings->ShowFraming = 0;
+    run.Time([&] { RegenerateStairwaysOnFloors(doc.firstLayer); });
+    run.Note("50 curved stairways of 15 steps, railed on both sides");
+}
+BENCH_ROW("stairs: RegenerateStairwaysOnFloors on curved stairways", CurvedStairwaysRow);
+
+void CurvedRailingRow(BenchRun& run) {
+    GeneratedDesign design(0);
+    Document& doc = design.Design();
+    PlanObject* railing = NewPath(doc.firstLayer, ObjectKind::Railing);
+    // 20 segments of 60 inches each, bowed alternately to either side.
+    for (int i = 0; i <= 20; i++) {
+        PathPoint* p = AddPoint(railing, 120.0f * (float)i, 0.0f);
+        p->SegmentFlags = kDeckPointPost;
+        p->ControlA[2] = p->ControlB[2] = i % 2 ? 60.0f : -60.0f;
+    }
+    railing->Params[0] = 36.0f;
+    railing->Params[1] = 6.0f;
+    UpdateObjectBoundsAll(railing);
+    run.Time([&] { RegenerateRailing(railing); });
+    run.Note("one curved railing of 20 segments, 100 feet, balusters every 6 inches");
+}
+BENCH_ROW("railings: RegenerateRailing on a curved railing", CurvedRailingRow);
+
+} // namespace

@@ -1,0 +1,22 @@
+// The Revolve and Extrude dialogs of the Edit menu: they read their values, check them, and run
+// the revolution or extrusion on the selection, keeping the values for their next use.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+namespace workshop {
+
+INT_PTR CALLBACK RevolveDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK ExtrudeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Revolves the selection by `angle` (radians) about an axis `radius` display units beyond the
+// selection's bounds, in the plane the drawing plane names; false without a design.
+bool RevolveSelection(float angle, float radius);
+
+// Extrudes the selection in `count` segments of `spacing` display units; false (after "Please
+// re-enter the values (values must not be 0).") unless the spacing is not 0 and the count lies
+// in 1..1000.
+bool ExtrudeSelection(int32_t count, float spacing);
+
+} // namespace workshop

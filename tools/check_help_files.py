@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Checks the installed help files from outside the program: Domivo.chm must open a topic for
+every tool id of the catalogue and every command of the menus by its id, and Tutorials.chm one for
+every tutorial by its help id; each mapped topic must be in the file. It also checks that the
+installed tutorial list and the Training Center's entries name the same tutorials and every tool.
+
+The files are read with chmls (Debian's fp-utils): its alias extraction gives the [MAP] numbers and
+the [ALIAS] topics the compiler stored, its listing the files.
+
+Usage: check_help_files.py INSTALL_FOLDER
+Prints what is missing and exits 1 when anything is."""
+import configparser
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import help_catalogue  # noqa: E402
+from help_tutorials import TUTORIALS  # noqa: E402
+
+
+def chmls(*arguments, cwd=None):
+    return subprocess.run(["chmls", "-p"] + list(arguments), check=True, capture_output=True, text=True,
+                          encoding="latin-1", cwd=cwd).stdout
+
+
+def mapped_topics(chm):
+    """{context number: topic path} as the help file maps them, and the set of its files."""
+    with tempfile.TemporaryDirectory() as folder:
+        # The tool writes its two files beside the help file, named after it: it reads a copy.
+        copy = os.path.join(folder, os.path.basename(chm))
+        shutil.copyfile(chm, copy)
+        chmls("extractalias", copy, "map", "IDH_", cwd=folder)
+        # The tool names its two files after the help file.
+        written = os.listdir(folder)
+        header = [n for n in written if n.endswith(".h")]
+        alias = [n for n in written if n.endswith(".ali")]
+        if not header or not alias:
+            return {}, set()
+        with open(os.path.join(folder, header[0]), encoding="latin-1") as f:
+            symbols = {m.group(1): int(m.group(2)) for m in re.finditer(r"#define\s+(\S+)\s+(\d+)", f.read())}
+        with open(os.path.join(folder, alias[0]), encoding="latin-1") as f:
+            aliases = dict(line.strip().split("=", 1) for line in f if "=" in line)
+    files = {line.split()[-1].lower().lstrip("/") for line in chmls("-n", "list", chm).splitlines()
+             if line.strip() and not line.startswith("chmls")}
+    topics = {number: aliases.get(symbol, "").replace("\\", "/").lower().lstrip("/") for symbol, number in symbols.items()}
+    return topics, files
+
+
+def check(chm, expected, what, problems):
+    if not os.path.isfile(chm):
+        problems.append("%s is not installed" % chm)
+        return
+    topics, files = mapped_topics(chm)
+    for number, name in expected:
+        topic = topics.get(number)
+        if not topic:
+            problems.append("%s: no topic for %s %d (%s)" % (os.path.basename(chm), what, number, name))
+        elif topic not in files:
+            problems.append("%s: the topic of %s %d, %s, is not in the file" % (os.path.basename(chm), what, number, topic))
+
+
+def read_ini(path):
+    parser = configparser.RawConfigParser()
+    parser.optionxform = str
+    parser.read(path, encoding="latin-1")
+    return parser
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    install = sys.argv[1]
+    if not shutil.which("chmls"):
+        sys.exit("chmls (Debian package fp-utils) is needed to read the help files")
+    problems = []
+    _, tools = help_catalogue.panes_and_tools()
+    items = help_catalogue.menu_items(help_catalogue.menu_bar())
+    check(os.path.join(install, "Domivo.chm"), [(t.id, t.name) for t in tools.values()], "tool", problems)
+    check(os.path.join(install, "Domivo.chm"), [(i.command, i.text) for i in items], "menu command", problems)
+    check(os.path.join(install, "Tutorials", "Tutorials.chm"), [(t.help_id, t.title) for t in TUTORIALS], "tutorial",
+          problems)
+
+    menu = read_ini(os.path.join(install, "Tutorials", "QNTutorMenu.ini"))
+    listed = [menu.getint("TUTORIALS", "%dTutHelpID" % n, fallback=0)
+              for n in range(1, menu.getint("TUTORIALS", "TutorialsCount", fallback=0) + 1)]
+    if listed != [t.help_id for t in TUTORIALS]:
+        problems.append("QNTutorMenu.ini lists the tutorials %s" % listed)
+    for t in TUTORIALS:
+        if not os.path.isfile(os.path.join(install, "Tutorials", t.folder, t.design_file)):
+            problems.append("the design of tutorial %d, %s, is not installed" % (t.help_id, t.design_file))
+    centre = read_ini(os.path.join(install, "Tutorials", "Tutorials.ini"))
+    count = centre.getint("INFOCENTER", "EntryCount", fallback=0)
+    entries = [(centre.getint("INFOCENTER", "%dInfoCenterType" % n), centre.getint("INFOCENTER", "%dInfoCenterHelpID" % n),
+                centre.get("INFOCENTER", "%dInfoCenterDirectory" % n), centre.get("INFOCENTER", "%dInfoCenterVideoFileName" % n))
+               for n in range(1, count + 1)]
+    if sorted(e[1] for e in entries if e[0] == 0) != sorted(tools):
+        problems.append("the Training Center's tool entries are not the catalogue's tools")
+    if [e[1] for e in entries if e[0] == 1] != [t.help_id for t in TUTORIALS]:
+        problems.append("the Training Center's tutorial entries are not the tutorials")
+    for kind, help_id, folder, page in entries:
+        if not os.path.isfile(os.path.join(install, "Tutorials", folder, page)):
+            problems.append("the page of entry %d, %s\\%s, is not installed" % (help_id, folder, page))
+    if not os.path.isfile(os.path.join(install, "Tutorials", "Default", "index.html")):
+        problems.append("the Training Center's default page is not installed")
+
+    for problem in problems:
+        print(problem)
+    print("%d tools, %d menu commands and %d tutorials checked: %s" % (
+        len(tools), len(items), len(TUTORIALS), "%d problems" % len(problems) if problems else "all present"))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
