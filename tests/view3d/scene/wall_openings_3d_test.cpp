@@ -6,10 +6,13 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <tuple>
+#include <vector>
 
 #include "../wall_scene_fixture.h"
 #include "building/rooms/room_sets.h"
 #include "core/ids/object_kinds.h"
+#include "core/needs/needs_scene.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -525,3 +528,37 @@ TEST_F(WallOpeningsTest, ACustomTrimIsMitredWhereTheSameTrimRunsOnAroundTheCorne
 }
 
 } // namespace
+
+TEST_F(WallOpeningsTest, AnItemRebuiltAloneGivesItsWallTheRecordsOfTheWholeSceneInTheirOrder) {
+    // A leaf swung open meets the reveal along a line, where the face drawn first keeps the
+    // pixels: an item's rebuild must leave its wall's records as the whole scene's build makes
+    // them, the other items' parts included, and in the same order.
+    PlanObject* wall = Wall(false, {{0, 0}, {480, 0}});
+    PlanObject* window = Opening(wall, kWindow, 600, 0, 300, 40, 60, 30);
+    PlanObject* door = Opening(wall, kDoor, 501, 0, 100, 60, 160);
+    // Each item's part: a leaf standing square to the wall through its reveal.
+    for (PlanObject* item : {window, door}) {
+        const float x = item == door ? 100.0f - 30.0f : 300.0f - 20.0f;
+        PlanObject* leaf = Outline(nullptr, 20, {{x, 0, -20}, {x, 0, 2}, {x, -60, -20}, {x, -60, 2}}, 2, false,
+                                   false);
+        leaf->Parent = item;
+        OpeningRecordOf(item)->generatedParts = leaf;
+    }
+    DetectRooms();
+    using Summary = std::vector<std::tuple<int16_t, int16_t, const PlanObject*, float, float, float>>;
+    auto summary = [&] {
+        Summary s;
+        for (const SceneRecord* r : RecordsOf(wall)) {
+            const SceneVertex& v = r->firstFace->vertices[0];
+            s.emplace_back(r->objectKind, r->recordClass, r->subjectObject, v.x, v.height, v.z);
+        }
+        return s;
+    };
+    Rebuild3DScene();
+    const Summary whole = summary();
+    ASSERT_GT(whole.size(), 20u);
+    for (PlanObject* item : {window, door, window}) {
+        RefreshObject3D(item);
+        EXPECT_EQ(whole, summary()) << (item == door ? "door" : "window");
+    }
+}
