@@ -1,6 +1,6 @@
 // Rows of the walls' 3D records on a floor of 500 closed rooms (2,000 wall segments) with a door
-// and a window in each room and base and top trims on every face: every wall rebuilt, and one wall
-// rebuilt after an edit.
+// and an arched window in each room, each opening lined and cased, and base and top trims on every
+// face: every wall rebuilt, and one wall rebuilt after an edit.
 #include <windows.h>
 
 #include <cstdio>
@@ -36,7 +36,7 @@ constexpr int kRows = 20;
 constexpr float kRoom = 240.0f;   // 10 feet at the default scale
 constexpr float kSpacing = 300.0f;
 
-// A door on the first segment and a window on the third of a four-point room.
+// A door on the first segment and a window on the third of a four-point room, cased 3.5 wide.
 void HangOpening(PlanObject* wall, PathPoint* start, int16_t kind, int16_t style, float offset, float height,
                  float sill) {
     PlanObject* item = CreatePlanObject(kind, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr,
@@ -56,6 +56,7 @@ void HangOpening(PlanObject* wall, PathPoint* start, int16_t kind, int16_t style
     record->width = 72.0f;
     record->height = height;
     record->elevation = sill;
+    record->trimWidth = 3.5f;
     item->KindData = record;
     AppendObjectToList(&wall->FirstChild, item);
 }
@@ -81,7 +82,8 @@ PlanObject* RoomWall(Layer* floor, float x, float y) {
     }
     AddObjectToLayer(wall, floor);
     HangOpening(wall, wall->FirstPoint, 16, 501, 120.0f, 160.0f, 0.0f);
-    HangOpening(wall, wall->FirstPoint->Next->Next, 17, 600, 100.0f, 80.0f, 60.0f);
+    // An arch window: half the openings are cut in a shaped outline.
+    HangOpening(wall, wall->FirstPoint->Next->Next, 17, 604, 100.0f, 80.0f, 60.0f);
     RegenerateWall(wall);
     return wall;
 }
@@ -215,7 +217,7 @@ void AllWallsRow(BenchRun& run) {
     WallSceneDesign design;
     run.Time([&] { design.RebuildAllWalls(); });
     char note[96];
-    snprintf(note, sizeof note, "500 walls, 2,000 segments, 1,000 openings, trims: %d records", SceneRecordCount());
+    snprintf(note, sizeof note, "500 walls, 2,000 segments, 1,000 openings (half shaped, all cased), trims: %d records", SceneRecordCount());
     run.Note(note);
 }
 BENCH_ROW("3D walls: every wall of a 500-wall design", AllWallsRow);
@@ -228,7 +230,7 @@ void OneWallRow(BenchRun& run) {
         wall->FirstPoint->SegmentParams[0] = wall->FirstPoint->SegmentParams[0] == 96.0f ? 100.0f : 96.0f;
         RebuildWall3D(wall);
     });
-    run.Note("a closed room of 4 segments with a door, a window and trims");
+    run.Note("a closed room of 4 segments with a cased door, a cased arch window and trims");
 }
 BENCH_ROW("3D walls: one wall after an edit", OneWallRow);
 

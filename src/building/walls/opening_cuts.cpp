@@ -5,6 +5,4 @@ void AddRoofOpeningsToRoofPart(PlanObject*, SceneRecord*, int32_t, int) {}
 
 void AddRoofOpeningsToSurface(PlanObject*, SceneRecord*, int) {}
 
-void CutCabinetFrontOpenings(SceneRecord*, PlanObject*, PlanObject*) {}
-
 void CutCountertopOpenings(PlanObject*, SceneRecord*) {}

@@ -1,5 +1,5 @@
 // What the door, window, skylight and cabinet code does to the 3D surfaces of other objects:
-// openings cut out of roof faces, cabinet fronts and countertops.
+// openings cut out of roof faces and countertops.
 #pragma once
 #include <cstdint>
 
@@ -12,9 +12,6 @@ void AddRoofOpeningsToRoofPart(PlanObject* roof, SceneRecord* record, int32_t ke
 
 // The same for every skylight and dormer cut-out of the roof.
 void AddRoofOpeningsToSurface(PlanObject* roof, SceneRecord* record, int upper);
-
-// Cuts the door and drawer openings of a cabinet's panel parts out of the record's faces.
-void CutCabinetFrontOpenings(SceneRecord* record, PlanObject* cabinetPart, PlanObject* obj);
 
 // Cuts the sink and cooktop openings of a cabinet out of its countertop's faces.
 void CutCountertopOpenings(PlanObject* obj, SceneRecord* record);

@@ -8,18 +8,15 @@
 #include "building/openings/wall_accessories.h"
 #include "building/openings/wall_symbol_parts.h"
 #include "core/app/app_state.h"
+#include "core/geometry/extents.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/document.h"
+#include "core/records/opening_part_lists.h"
 #include "core/records/opening_record.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 
 namespace {
-
-// "Flip Window Vertically" and "Flip Accessory Vertically".
-bool FlippedVertically(const OpeningRecord* record) {
-    return record->optionA == 1;
-}
 
 void RegenerateDoor(PlanObject* door, OpeningRecord* record) {
     const int16_t style = record->style;
@@ -110,4 +107,19 @@ void RegenerateWallAttachment(PlanObject* attachment) {
 // The library's file choice is still to come: the opening keeps no custom parts.
 void LoadCustomOpeningFile(PlanObject* opening) {
     (void)opening;
+}
+
+void GetAttachmentSize(const OpeningRecord* record, float* width, float* height) {
+    float box[6];
+    SetEmptyExtentBox(box);
+    for (const PlanObject* o = record ? record->customParts[kOutlinePartList] : nullptr; o; o = o->Next) {
+        ExtendExtentsByObject(o, 0, box, 0);
+    }
+    const bool empty = IsEmptyExtentBox(box);
+    if (width) {
+        *width = empty ? 0.0f : box[4] - box[1];
+    }
+    if (height) {
+        *height = empty ? 0.0f : box[3] - box[0];
+    }
 }

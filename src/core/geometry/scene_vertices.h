@@ -1,5 +1,6 @@
 // Vertex arrays of scene faces: outline points expanded, curved spans subdivided.
 #pragma once
+#include <array>
 #include <cstdint>
 
 struct PathPoint;
@@ -18,6 +19,9 @@ struct SceneVertex {
 };
 #pragma pack(pop)
 static_assert(sizeof(SceneVertex) == 22, "scene vertices are packed");
+
+// A four-cornered face of the scene, its corners in order round it.
+using SceneQuad = std::array<SceneVertex, 4>;
 
 // How the vertex builders expand outlines; the 3D view sets the modes while it builds or picks.
 struct VertexBuilderModes {

@@ -59,6 +59,18 @@ struct OpeningRecord {
     PlanObject* sideBMoulding;   // owned moulding profile of side B, or null
 };
 
+// "Flip Window Vertically" and "Flip Accessory Vertically": the parts and the opening are turned
+// upside down.
+inline bool FlippedVertically(const OpeningRecord* record) {
+    return record->optionA == 1;
+}
+
+// The reveal, the faces lining a door's or window's opening across the wall, takes side B's
+// casing material only when side B has a moulding of its own and side A has none; else side A's.
+inline bool RevealTakesSideB(const OpeningRecord* record) {
+    return record->sideBOwnMoulding && record->sideBMoulding && !record->sideAOwnMoulding;
+}
+
 // Frees the record with everything it owns: its generated parts, its custom parts and its
 // mouldings. First takes it out of the run-time chain of its section (scratchLinkA is the record
 // before it, scratchLinkB the one after). Null is ignored.

@@ -48,12 +48,12 @@ int32_t ShownReference(const SceneRecord* record) {
 }
 
 // Which side of a door's or window's opening record sizes a record of kind 1 to 3: kind 1 side A,
-// kind 2 side B, kind 3 (the casing) side B only when side B has its own moulding and side A not.
+// kind 2 side B, kind 3 (the reveal) side B as RevealTakesSideB says.
 bool UsesSideB(const OpeningRecord* opening, int16_t kind) {
     if (kind == 2) {
         return true;
     }
-    return kind == 3 && opening->sideBOwnMoulding && opening->sideBMoulding && !opening->sideAOwnMoulding;
+    return kind == 3 && RevealTakesSideB(opening);
 }
 
 void OpeningTextureSize(const RecordPaint& paint, int32_t* width, int32_t* height) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "building/cabinets/cabinet_front_cutouts.h"
 #include "building/cabinets/cabinet_styles.h"
 #include "building/rooms/room_sets.h"
 #include "building/rooms/room_surfaces.h"
@@ -29,9 +30,29 @@
 #include "view3d/scene/row_patches.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
+#include "view3d/scene/wall_geometry.h"
 #include "view3d/window/render_pane.h"
 
 namespace {
+
+constexpr int16_t kCabinetFrontCutoutKind = 199;
+
+// Cuts the inset doors and drawers of the cabinet part out of the record built from `source`: each
+// a cut-out with the record's face normal on the record's cut-out list, picked as the part.
+void CutCabinetFrontOpenings(SceneRecord* record, PlanObject* part, const PlanObject* source) {
+    if (!record || !record->firstFace) {
+        return;
+    }
+    for (const SceneQuad& quad : CabinetFrontCutouts(part, source)) {
+        SceneRecord* cutout = CreateFaceRecord(quad.data(), 4, record->firstFace->normal);
+        if (!cutout) {
+            return;
+        }
+        cutout->objectKind = kCabinetFrontCutoutKind;
+        cutout->sourceObject = cutout->ownerObject = cutout->subjectObject = part;
+        AppendFaceToObjectList(cutout, record);
+    }
+}
 
 constexpr int16_t kGlassKind = 158;
 constexpr int32_t kGlassSubkind = 17;

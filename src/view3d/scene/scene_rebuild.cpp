@@ -288,14 +288,17 @@ void DispatchByKind(PlanObject* obj) {
         return;
     case ObjectKind::Door:
     case ObjectKind::Window: {
+        // The item's wall is built again whole, as the scene's build makes it: its pieces, then
+        // the parts of each of its items in their order. Faces that meet along a line (a leaf
+        // swung into its reveal) are drawn in the order they were made, so the same records in
+        // another order would show other pixels on that line.
         PlanObject* wall = obj->Parent;
         g_Scene.buildRoot = g_Scene.buildPart = wall;
         if (!wall || wall->Kind != ObjectKind::Wall) {
             return;
         }
-        BuildWallSegments(wall, true);
-        g_Scene.buildPart = obj;
-        BuildOpeningParts(obj);
+        DropObjectSceneRecords(wall);
+        BuildWall(wall);
         return;
     }
     case ObjectKind::Pathway: case ObjectKind::Fence: case ObjectKind::Stairway: case ObjectKind::Railing:

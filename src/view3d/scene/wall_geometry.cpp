@@ -303,16 +303,13 @@ PlanObject* WallOfOutline(const PlanObject* outline) {
     return root && root->Kind == ObjectKind::Wall ? root : nullptr;
 }
 
-SceneRecord* CreateFaceRecord(const SceneVertex* vertices, int32_t count, const float* normal) {
-    if (!vertices || count <= 0) {
-        return nullptr;
+bool AppendFaceCopy(SceneRecord* record, const SceneVertex* vertices, int32_t count, const float* normal) {
+    if (!record || !vertices || count <= 0) {
+        return false;
     }
-    SceneRecord* record = CreateSceneRecord();
     SceneVertex* copy = static_cast<SceneVertex*>(AllocRecord(sizeof(SceneVertex) * (size_t)count, "SceneVertices"));
-    if (!record || !copy) {
-        FreeSceneRecord(record);
-        FreeRecord(copy);
-        return nullptr;
+    if (!copy) {
+        return false;
     }
     memcpy(copy, vertices, sizeof(SceneVertex) * (size_t)count);
     float n[3] = {0.0f, 0.0f, 0.0f}, d = 0.0f;
@@ -325,6 +322,17 @@ SceneRecord* CreateFaceRecord(const SceneVertex* vertices, int32_t count, const 
     }
     if (!AppendSceneFace(copy, count, n[0], n[1], n[2], record)) {
         FreeRecord(copy);
+        return false;
+    }
+    return true;
+}
+
+SceneRecord* CreateFaceRecord(const SceneVertex* vertices, int32_t count, const float* normal) {
+    if (!vertices || count <= 0) {
+        return nullptr;
+    }
+    SceneRecord* record = CreateSceneRecord();
+    if (!AppendFaceCopy(record, vertices, count, normal)) {
         FreeSceneRecord(record);
         return nullptr;
     }

@@ -67,6 +67,11 @@ PathPoint* NthPoint(const PlanObject* obj, int32_t index, bool wrap);
 // neither is a wall.
 PlanObject* WallOfOutline(const PlanObject* outline);
 
+// Appends a face with a copy of the vertices to the record, with the normal `normal` (x, vertical,
+// z) or, when that is null, the normal of the plane through its first three vertices. False, with
+// nothing appended, for null arguments or when memory runs out.
+bool AppendFaceCopy(SceneRecord* record, const SceneVertex* vertices, int32_t count, const float* normal);
+
 // A new record of one face with a copy of the vertices, its normal `normal` (x, vertical, z) or,
 // when that is null, the normal of the plane through its first three vertices. The caller
 // attaches it; null, with nothing left over, when memory runs out.

@@ -7,8 +7,20 @@
 
 struct OpeningRecord;
 struct PathPoint;
+struct PlanObject;
 struct SceneFace;
 struct WallTrim;
+
+// What picking a reveal or casing face selects: the custom door or window that owns the first of
+// its part lists, the door or window whose cut-out heads the generated parts, or else the object
+// being rebuilt.
+PlanObject* GetOpeningPickTarget(OpeningRecord* opening);
+
+// The reveal records, one per quad of OpeningRevealQuads (the outlines a list in the wall's
+// frame, as CreateOpeningOutlineObject makes them). Each takes the casing material
+// RevealTakesSideB picks, or the framing look while the design shows framing, and is attached to
+// the object being rebuilt (record kind 3).
+void BuildOpeningRevealFaces(OpeningRecord* opening, PlanObject* outlines, float angle, float floorDepth);
 
 // Cuts one door or window out of the face: a cut-out record on the piece's cut-out list, in the
 // plane of the face whose base line starts at `firstCorner` (x, height, y) and runs along `angle`

@@ -199,6 +199,10 @@ void CutWallPieceOpenings(PathPoint* p, PathPoint* q, PathPoint* p1, PathPoint* 
     float length = 0.0f;
     const float angle = VectorAngleAndLength(p->X, p->Y, p1->X, p1->Y, &length);
     const float corner[3] = {p->X, p->Height, p->Y};
+    // The reveals and casings belong to the wall's outline part being built, as the piece does, so
+    // that they are dropped with it when the wall is built again.
+    PlanObject* const part = g_Scene.buildPart;
+    g_Scene.buildPart = outline;
     for (OpeningRecord* opening : list) {
         if (opening->ownerKind != kDoorOwner && opening->ownerKind != kWindowOwner) {
             continue;
@@ -207,6 +211,7 @@ void CutWallPieceOpenings(PathPoint* p, PathPoint* q, PathPoint* p1, PathPoint* 
         BuildWallOpening3D(face, angle, length, corner, opening, at.sideB ? 1 : 0, correction, h1,
                            PlanUnitsToDisplay(floorDepth, settings, false));
     }
+    g_Scene.buildPart = part;
 }
 
 void BuildWallPieceTrims(WallTrim* trims, const float* startBottom, const float* endTop, int32_t segment,

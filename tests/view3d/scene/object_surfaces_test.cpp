@@ -7,6 +7,7 @@
 #include "../scene_fixture.h"
 #include "building/roofs/roof_plane_regeneration.h"
 #include "core/base/memory.h"
+#include "core/records/cabinet_record.h"
 #include "core/geometry/object_bounds.h"
 #include "core/records/layers.h"
 #include "core/records/meshes.h"
@@ -197,6 +198,40 @@ TEST_F(SurfaceTest, CabinetsMetAsChildrenAreLeftToTheirOwnRebuild) {
     Member(group, ObjectKind::Polygon, Square(5));
     Build(group);
     EXPECT_EQ(2, CountRecords());
+}
+
+TEST_F(SurfaceTest, AnInsetCabinetDoorIsCutOutOfTheCarcassPanelItSitsIn) {
+    // A wall cabinet with inset doors: the carcass's panel built from a source of subkind 2 gets
+    // the door's cut-out, picked as the carcass; from subkind 0 it gets none.
+    PlanObject* cabinet = Outline(First(), ObjectKind::WallCabinet, Square(40));
+    auto* definition = AllocRecordOf<CabinetRecord>("CabinetRecord");
+    definition->layoutFlags = 0x200;
+    cabinet->OwnedRecord = definition;
+    PlanObject* carcass = Member(cabinet, ObjectKind::WallCabinet, Square(40));
+    carcass->Subkind = 4020;
+    PlanObject* door = Member(cabinet, ObjectKind::WallCabinet, Square(10));
+    door->Subkind = 4021;
+    Part(door, 52, {{5, 0, 0}, {5, -20, 0}, {15, -20, 0}, {15, 0, 0}}, 1, true, true, false);
+    PlanObject* panel = Outline(nullptr, 52, {{0, 0, 0}, {40, 0, 0}, {0, -30, 0}, {40, -30, 0}}, 2, false, false);
+    for (int32_t source : {2, 0}) {
+        panel->Subkind = source;
+        Build(panel, cabinet, carcass);
+        int cut = 0;
+        for (const SceneRecord* r : Records()) {
+            for (const SceneRecord* c = r->cutters; c; c = c->next) {
+                cut++;
+                EXPECT_EQ(199, c->objectKind);
+                EXPECT_EQ(carcass, c->subjectObject);
+                ASSERT_EQ(4, c->firstFace->vertexCount);
+                EXPECT_FLOAT_EQ(5.0f, c->firstFace->vertices[0].x);
+                EXPECT_FLOAT_EQ(15.0f, c->firstFace->vertices[2].x);
+            }
+        }
+        EXPECT_EQ(source == 2 ? 1 : 0, cut) << source;
+        DropObjectSceneRecords(cabinet);
+        DropObjectSceneRecords(panel);
+    }
+    FreePlanObject(panel);
 }
 
 TEST_F(SurfaceTest, TexturedQuadsRunUAlongTheRow) {

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
+#include <tuple>
+#include <vector>
 
 #include "../wall_scene_fixture.h"
 #include "building/rooms/room_sets.h"
 #include "core/ids/object_kinds.h"
+#include "core/needs/needs_scene.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -40,6 +45,17 @@ protected:
             }
         }
         return found;
+    }
+    // A drawn shape of plain points (x, height, plan y) in no layer, for a profile or an outline
+    // that a record takes over.
+    static PlanObject* Drawing(std::initializer_list<std::array<float, 3>> points) {
+        PlanObject* shape = CreatePlanObject(ObjectKind::DetailObject, 1, 0, nullptr, nullptr, 1.0f,
+                                             kInsideFrameLineStyle, 2, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                             nullptr);
+        for (const std::array<float, 3>& p : points) {
+            AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, p[0], p[1], p[2], nullptr, nullptr, shape), shape);
+        }
+        return shape;
     }
     static float Low(const SceneRecord* r) {
         float m = -1e30f;
@@ -81,6 +97,327 @@ TEST_F(WallOpeningsTest, OpeningsAreCutInOrderAlongEachFaceAndOtherItemsAreNot) 
     EXPECT_FLOAT_EQ(-90.0f, High(window));
     EXPECT_NEAR(-4.0f, window->firstFace->vertices[0].z, 1e-4);
     EXPECT_EQ(wall, window->ownerObject);
+}
+
+TEST_F(WallOpeningsTest, ShapedOpeningsAreCutInTheirOutlineOnBothFacesAndUnknownStylesNot) {
+    PlanObject* wall = Wall(false, {{0, 0}, {480, 0}});
+    // A circle 48 wide stands on its sill whatever its height; a handed chip corner window keeps
+    // its chip on the wall's far corner seen from either face; style 514 is no opening.
+    Opening(wall, kWindow, 623, 0, 100, 48, 60, 30);
+    PlanObject* chip = Opening(wall, kWindow, 611, 0, 350, 40, 50, 30);
+    OpeningRecordOf(chip)->flip = 1;
+    Opening(wall, kDoor, 514, 0, 220, 36, 80);
+    DetectRooms();
+    Build(wall);
+    const std::vector<SceneRecord*> pieces = Pieces(wall);
+    ASSERT_EQ(2u, pieces.size());
+    for (const SceneRecord* piece : pieces) {
+        std::vector<const SceneRecord*> cuts;
+        for (const SceneRecord* c = piece->cutters; c; c = c->next) {
+            cuts.push_back(c);
+        }
+        ASSERT_EQ(2u, cuts.size());
+        const SceneRecord* circle = piece == pieces[0] ? cuts[0] : cuts[1];
+        const SceneRecord* chipCut = piece == pieces[0] ? cuts[1] : cuts[0];
+        EXPECT_EQ(36, circle->firstFace->vertexCount);
+        EXPECT_NEAR(-30.0f, Low(circle), 1e-3);
+        EXPECT_NEAR(-78.0f, High(circle), 1e-3);
+        ASSERT_EQ(5, chipCut->firstFace->vertexCount);
+        bool squareNear = false, squareFar = false;
+        for (int i = 0; i < 5; i++) {
+            const SceneVertex& v = chipCut->firstFace->vertices[i];
+            if (std::fabs(v.height + 80.0f) < 1e-3f) {
+                squareNear |= std::fabs(v.x - 330.0f) < 1e-3f;
+                squareFar |= std::fabs(v.x - 370.0f) < 1e-3f;
+            }
+        }
+        EXPECT_TRUE(squareNear);
+        EXPECT_FALSE(squareFar);
+    }
+}
+
+TEST_F(WallOpeningsTest, RevealsLineTheOpeningAcrossTheWallOnceAndNeverAcrossAThreshold) {
+    // A 4-inch wall is 8 display units thick: the reveal runs from z = 4 to z = -4.
+    PlanObject* wall = Wall(false, {{0, 0}, {480, 0}});
+    Opening(wall, kDoor, 501, 0, 100, 60, 160);
+    Opening(wall, kWindow, 600, 0, 300, 40, 60, 30);
+    DetectRooms();
+    Build(wall);
+    std::vector<const SceneRecord*> doorReveals, windowReveals;
+    for (const SceneRecord* r : RecordsOf(wall, 3)) {
+        if (r->recordClass == 3) {
+            continue;  // a wall piece
+        }
+        const SceneVertex* v = r->firstFace->vertices;
+        ASSERT_EQ(4, r->firstFace->vertexCount);
+        EXPECT_NEAR(4.0f, v[0].z, 1e-4);
+        EXPECT_NEAR(-4.0f, v[2].z, 1e-4);
+        (v[0].x < 200 ? doorReveals : windowReveals).push_back(r);
+    }
+    // The door's two jambs and head, none on the floor; the window's four sides, each once.
+    ASSERT_EQ(3u, doorReveals.size());
+    for (const SceneRecord* r : doorReveals) {
+        EXPECT_GT(0.0f, High(r)) << "a reveal face lies on the threshold";
+        // The items have no generated parts here, so picking a reveal selects the wall.
+        EXPECT_EQ(wall, r->subjectObject);
+    }
+    EXPECT_EQ(4u, windowReveals.size());
+    EXPECT_NEAR(-30.0f, Low(windowReveals[0]), 1e-3);
+    EXPECT_NEAR(-90.0f, High(windowReveals[0]), 1e-3);
+    // Built again, the wall drops its old reveals first.
+    Build(wall);
+    size_t again = 0;
+    for (const SceneRecord* r : RecordsOf(wall, 3)) {
+        again += r->recordClass != 3 ? 1 : 0;
+    }
+    EXPECT_EQ(7u, again);
+}
+
+TEST_F(WallOpeningsTest, TheRevealTakesSideBsCasingOnlyWhenSideBAloneHasAMouldingOfItsOwn) {
+    struct Case {
+        bool ownA, ownB, profileB;
+        bool takesB;
+    } const cases[] = {
+        {false, true, true, true},
+        {true, true, true, false},
+        {false, true, false, false},
+        {false, false, true, false},
+    };
+    PlanObject* wall = Wall(false, {{0, 0}, {480, 0}});
+    PlanObject* window = Opening(wall, kWindow, 600, 0, 300, 40, 60, 30);
+    OpeningRecord* record = OpeningRecordOf(window);
+    record->sideATexture = 11;
+    record->sideBTexture = 22;
+    DetectRooms();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ownA << c.ownB << c.profileB);
+        record->sideAOwnMoulding = c.ownA;
+        record->sideBOwnMoulding = c.ownB;
+        FreePlanObject(record->sideBMoulding);
+        record->sideBMoulding = c.profileB ? CreatePlanObject(ObjectKind::DetailObject, 1, 1, nullptr, nullptr, 1.0f,
+                                                              kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr,
+                                                              nullptr, nullptr, nullptr)
+                                           : nullptr;
+        Build(wall);
+        for (const SceneRecord* r : RecordsOf(wall, 3)) {
+            if (r->recordClass != 3) {
+                EXPECT_EQ(c.takesB ? 22 : 11, r->textureB);
+                EXPECT_EQ(c.takesB ? &record->sideBTexture : &record->sideATexture, r->textureRefA);
+            }
+        }
+    }
+}
+
+// The plan extent (least x, least z, greatest x, greatest z) of records.
+std::vector<float> PlanExtent(const std::vector<SceneRecord*>& records) {
+    std::vector<float> box = {1e30f, 1e30f, -1e30f, -1e30f};
+    for (const SceneRecord* r : records) {
+        for (int i = 0; i < r->firstFace->vertexCount; i++) {
+            const SceneVertex& v = r->firstFace->vertices[i];
+            box = {std::min(box[0], v.x), std::min(box[1], v.z), std::max(box[2], v.x), std::max(box[3], v.z)};
+        }
+    }
+    return box;
+}
+
+TEST_F(WallOpeningsTest, TheDefaultCasingRunsRoundTheOutlineOnEachFaceInThreeBands) {
+    // Three bands (outer edge, front, inner edge) per edge of the outline: a door's two jambs and
+    // head, a window's four sides, a circle's 36 edges (whose offset corners reach a little
+    // beyond the circle's radius).
+    struct Case {
+        int16_t kind, style;
+        float offset;
+        size_t edges;
+        float tolerance;
+    } const cases[] = {{kDoor, 501, 150, 3, 1e-2f}, {kWindow, 600, 450, 4, 1e-2f}, {kWindow, 623, 750, 36, 0.2f}};
+    PlanObject* wall = Wall(false, {{0, 0}, {960, 0}});
+    for (const Case& c : cases) {
+        PlanObject* item = Opening(wall, c.kind, c.style, 0, c.offset, 40, 60, c.kind == kDoor ? 0 : 30);
+        OpeningRecordOf(item)->trimWidth = 3.0f;  // 6 display units
+    }
+    DetectRooms();
+    Build(wall);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        std::vector<SceneRecord*> sideA, sideB;
+        for (SceneRecord* r : RecordsOf(wall)) {
+            const float x = r->firstFace->vertices[0].x;
+            if (std::fabs(x - c.offset) < 60 && (r->objectKind == 1 || r->objectKind == 2)) {
+                (r->objectKind == 1 ? sideA : sideB).push_back(r);
+            }
+        }
+        ASSERT_EQ(3 * c.edges, sideA.size());
+        ASSERT_EQ(3 * c.edges, sideB.size());
+        // The trim width out from the opening on each side, 2.5 proud of each face (z = +-4).
+        const std::vector<float> a = PlanExtent(sideA), b = PlanExtent(sideB);
+        EXPECT_NEAR(c.offset - 20 - 6, a[0], c.tolerance);
+        EXPECT_NEAR(c.offset + 20 + 6, a[2], c.tolerance);
+        EXPECT_NEAR(4.0f, a[1], 1e-3);
+        EXPECT_NEAR(6.5f, a[3], 1e-3);
+        EXPECT_NEAR(-6.5f, b[1], 1e-3);
+        EXPECT_NEAR(-4.0f, b[3], 1e-3);
+    }
+}
+
+TEST_F(WallOpeningsTest, ACustomProfileIsScaledAcrossToTheTrimWidthAndKeepsItsDepth) {
+    // Drawn 2 across (plan y) and 3 out (plan x); with a trim width of 4 display units the casing
+    // is 4 wide and 3 deep. Side B keeps the default casing.
+    PlanObject* wall = Wall(false, {{0, 0}, {480, 0}});
+    PlanObject* window = Opening(wall, kWindow, 600, 0, 300, 40, 60, 30);
+    OpeningRecord* record = OpeningRecordOf(window);
+    record->trimWidth = 2.0f;
+    record->sideAMoulding = Drawing({{0, 0, 0}, {0, 0, 2}, {3, 0, 2}, {3, 0, 0}});
+    record->sideAOwnMoulding = 1;
+    DetectRooms();
+    Build(wall);
+    const std::vector<float> a = PlanExtent(RecordsOf(wall, 1));
+    EXPECT_NEAR(300 - 20 - 4, a[0], 1e-2);
+    EXPECT_NEAR(300 + 20 + 4, a[2], 1e-2);
+    EXPECT_NEAR(4.0f, a[1], 1e-3);
+    EXPECT_NEAR(7.0f, a[3], 1e-3);
+    EXPECT_NEAR(-6.5f, PlanExtent(RecordsOf(wall, 2))[1], 1e-3);
+}
+
+TEST_F(WallOpeningsTest, ACustomWindowIsCutLinedAndCasedInItsFileOutlineScaledToItsSize) {
+    // The file outline is a triangle drawn 80 wide and 120 high, twice the window's 40 by 60: cut
+    // at half size on both faces with its apex on top, on the sill 30 up, lined and cased along
+    // its three edges, and the file's outline list is kept as it was.
+    PlanObject* wall = Wall(false, {{0, 0}, {480, 0}});
+    PlanObject* window = Opening(wall, kWindow, 626, 0, 300, 40, 60, 30);
+    OpeningRecord* record = OpeningRecordOf(window);
+    record->trimWidth = 3.0f;
+    PlanObject* outline = Drawing({{-40, 0, 0}, {0, -120, 0}, {40, 0, 0}});
+    record->customParts[0] = outline;
+    DetectRooms();
+    Build(wall);
+    for (const SceneRecord* piece : Pieces(wall)) {
+        ASSERT_NE(nullptr, piece->cutters);
+        EXPECT_EQ(nullptr, piece->cutters->next);
+        ASSERT_EQ(3, piece->cutters->firstFace->vertexCount);
+        const std::vector<float> box = PlanExtent({piece->cutters});
+        EXPECT_NEAR(280.0f, box[0], 1e-3);
+        EXPECT_NEAR(320.0f, box[2], 1e-3);
+        EXPECT_NEAR(-30.0f, Low(piece->cutters), 1e-3);
+        EXPECT_NEAR(-90.0f, High(piece->cutters), 1e-3);
+        const SceneVertex& apex = piece->cutters->firstFace->vertices[1];
+        EXPECT_NEAR(300.0f, apex.x, 1e-3);
+        EXPECT_NEAR(-90.0f, apex.height, 1e-3);
+    }
+    std::vector<SceneRecord*> reveals;
+    for (SceneRecord* r : RecordsOf(wall, 3)) {
+        if (r->recordClass != 3) {
+            reveals.push_back(r);
+            EXPECT_LE(Low(r), -30.0f + 1e-3f);
+            EXPECT_GE(High(r), -90.0f - 1e-3f);
+        }
+    }
+    EXPECT_EQ(3u, reveals.size());
+    const std::vector<float> lining = PlanExtent(reveals);
+    EXPECT_NEAR(280.0f, lining[0], 1e-3);
+    EXPECT_NEAR(320.0f, lining[2], 1e-3);
+    // Each face is cased round the scaled outline in three bands.
+    EXPECT_EQ(9u, RecordsOf(wall, 1).size());
+    EXPECT_EQ(9u, RecordsOf(wall, 2).size());
+    EXPECT_EQ(outline, record->customParts[0]);
+    EXPECT_EQ(3, outline->PointCount);
+    EXPECT_FLOAT_EQ(-120.0f, outline->FirstPoint->Next->Height);
+}
+
+TEST_F(WallOpeningsTest, AWainscotSpreadsItsRailsUpToTheChairRailAndItsStilesAlongTheFace) {
+    // 42 inches high with 4-inch members: (42 - 4) / 12 + 0.5 gives 3 rails, 19 inches apart; a
+    // face 100 inches long (100 - 4) / 18 + 0.5 gives 5 stiles, 24 apart.
+    PlanObject* wall = Wall(false, {{0, 0}, {Display(100), 0}});
+    DetectRooms();
+    SideOf(wall, 0)->finishes.face1Trim->profileFlag1 = 0x4;
+    Build(wall);
+    const std::vector<const SceneRecord*> parts = Children(Pieces(wall).at(0), 64);
+    ASSERT_EQ(3u, parts.size());
+    auto fronts = [](const SceneRecord* r) {
+        std::vector<const SceneFace*> found;
+        int i = 0;
+        for (const SceneFace* f = r->firstFace; f; f = f->next, i++) {
+            if (i % 3 == 0) {
+                found.push_back(f);
+            }
+        }
+        return found;
+    };
+    // The panel between the bottom and top rails.
+    EXPECT_NEAR(-Display(4), Low(parts[0]), 1e-3);
+    EXPECT_NEAR(-Display(38), High(parts[0]), 1e-3);
+    std::vector<float> railFeet;
+    for (const SceneFace* f : fronts(parts[1])) {
+        railFeet.push_back(-std::max(f->vertices[0].height, f->vertices[1].height) / Display(1));
+        EXPECT_NEAR(Display(4), std::fabs(f->vertices[1].height - f->vertices[0].height), 1e-3);
+        EXPECT_NEAR(4.0f + 1.9f, f->vertices[0].z, 1e-4);
+    }
+    ASSERT_EQ(3u, railFeet.size());
+    for (size_t i = 0; i < 3; i++) {
+        EXPECT_NEAR(19.0f * i, railFeet[i], 1e-3);
+    }
+    std::vector<float> stileStarts;
+    for (const SceneFace* f : fronts(parts[2])) {
+        stileStarts.push_back(std::min(f->vertices[0].x, f->vertices[2].x) / Display(1));
+        EXPECT_NEAR(Display(4), std::fabs(f->vertices[0].x - f->vertices[2].x), 1e-3);
+    }
+    std::sort(stileStarts.begin(), stileStarts.end());
+    ASSERT_EQ(5u, stileStarts.size());
+    for (size_t j = 0; j < 5; j++) {
+        EXPECT_NEAR(24.0f * j, stileStarts[j], 1e-3);
+    }
+}
+
+TEST_F(WallOpeningsTest, ACustomCrownIsSweptOnEachRunAndCappedAtItsOpenEndsOnly) {
+    // Two segments meeting at a corner, both carrying the same custom crown on side A: each run
+    // is swept in one band per profile edge but the first, mitred at the corner and capped at
+    // the wall's free end.
+    PlanObject* wall = Wall(false, {{0, 0}, {240, 0}, {240, 240}});
+    DetectRooms();
+    for (int i = 0; i < 2; i++) {
+        WallTrim* trims = SideOf(wall, i)->finishes.face1Trim;
+        trims->profileFlag2 = kCustomTrimProfile;
+        trims->profile2 = CreatePlanObject(ObjectKind::DetailObject, 1, 1, nullptr, nullptr, 1.0f,
+                                           kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr);
+        for (auto [x, y] : {PlanXY{0, 0}, PlanXY{0, 6}, PlanXY{4, 0}}) {
+            AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x, 0, y, nullptr, nullptr, trims->profile2),
+                            trims->profile2);
+        }
+    }
+    SideOf(wall, 0)->finishes.face1Trim->profileFlag1 = 0x1;
+    auto mouldings = [&](size_t* sweeps, size_t* caps, size_t* bands) {
+        *sweeps = *caps = *bands = 0;
+        for (const SceneRecord* piece : Pieces(wall)) {
+            for (const SceneRecord* r = piece->children; r; r = r->next) {
+                if (r->objectKind == 63 && r->recordClass == 10) {
+                    (r->firstFace->vertexCount == 3 ? *caps : *sweeps) += 1;
+                } else if (r->objectKind == 63) {
+                    *bands += 1;
+                }
+            }
+        }
+    };
+    Build(wall);
+    size_t sweeps = 0, caps = 0, bands = 0;
+    mouldings(&sweeps, &caps, &bands);
+    EXPECT_EQ(2u, sweeps);
+    EXPECT_EQ(2u, caps);
+    EXPECT_EQ(1u, bands);
+    for (const SceneRecord* r : Children(Pieces(wall).at(0), 63)) {
+        if (r->recordClass == 10 && r->firstFace->vertexCount == 4) {
+            int faces = 0;
+            for (const SceneFace* f = r->firstFace; f; f = f->next) {
+                faces++;
+                // The crown hangs from the top of the wall, 6 deep.
+                for (int i = 0; i < 4; i++) {
+                    EXPECT_LE(-Display(96) - 1e-3f, f->vertices[i].height);
+                    EXPECT_GE(-Display(96) + 6 + 1e-3f, f->vertices[i].height);
+                }
+            }
+            EXPECT_EQ(2, faces);
+        }
+    }
+
 }
 
 TEST_F(WallOpeningsTest, AnOpeningOnAMiddleSegmentKeepsItsPlaceOnBothFacesOfACorner) {
@@ -191,3 +528,37 @@ TEST_F(WallOpeningsTest, ACustomTrimIsMitredWhereTheSameTrimRunsOnAroundTheCorne
 }
 
 } // namespace
+
+TEST_F(WallOpeningsTest, AnItemRebuiltAloneGivesItsWallTheRecordsOfTheWholeSceneInTheirOrder) {
+    // A leaf swung open meets the reveal along a line, where the face drawn first keeps the
+    // pixels: an item's rebuild must leave its wall's records as the whole scene's build makes
+    // them, the other items' parts included, and in the same order.
+    PlanObject* wall = Wall(false, {{0, 0}, {480, 0}});
+    PlanObject* window = Opening(wall, kWindow, 600, 0, 300, 40, 60, 30);
+    PlanObject* door = Opening(wall, kDoor, 501, 0, 100, 60, 160);
+    // Each item's part: a leaf standing square to the wall through its reveal.
+    for (PlanObject* item : {window, door}) {
+        const float x = item == door ? 100.0f - 30.0f : 300.0f - 20.0f;
+        PlanObject* leaf = Outline(nullptr, 20, {{x, 0, -20}, {x, 0, 2}, {x, -60, -20}, {x, -60, 2}}, 2, false,
+                                   false);
+        leaf->Parent = item;
+        OpeningRecordOf(item)->generatedParts = leaf;
+    }
+    DetectRooms();
+    using Summary = std::vector<std::tuple<int16_t, int16_t, const PlanObject*, float, float, float>>;
+    auto summary = [&] {
+        Summary s;
+        for (const SceneRecord* r : RecordsOf(wall)) {
+            const SceneVertex& v = r->firstFace->vertices[0];
+            s.emplace_back(r->objectKind, r->recordClass, r->subjectObject, v.x, v.height, v.z);
+        }
+        return s;
+    };
+    Rebuild3DScene();
+    const Summary whole = summary();
+    ASSERT_GT(whole.size(), 20u);
+    for (PlanObject* item : {window, door, window}) {
+        RefreshObject3D(item);
+        EXPECT_EQ(whole, summary()) << (item == door ? "door" : "window");
+    }
+}

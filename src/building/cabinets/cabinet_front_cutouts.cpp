@@ -1,0 +1,81 @@
+// Cut-outs of inset cabinet fronts.
+#include "building/cabinets/cabinet_front_cutouts.h"
+
+#include <cstdint>
+
+#include "core/ids/object_kinds.h"
+#include "core/records/cabinet_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+
+namespace {
+
+constexpr int32_t kCarcassPart = 4020;
+constexpr int32_t kBaseDoorPart = 4021;
+constexpr int32_t kDrawerPart = 4022;
+constexpr int32_t kWallBoxPart = 4026;
+constexpr int32_t kTopDoorPart = 4027;
+constexpr int32_t kShelfCellPart = 4028;
+constexpr uint32_t kInsetFrontBits = 0x2000 | 0x200 | 0x20 | 0x40;
+
+// The quad through the front's first point A, the point after it, the point M reached by stepping
+// half the point count from A, and the point after M, in the order A, A+1, M+1, M.
+bool FrontQuad(const PlanObject* front, SceneQuad* quad) {
+    const int32_t count = front->PointCount;
+    const PathPoint* a = front->FirstPoint;
+    if (count < 4 || !a || !a->Next) {
+        return false;
+    }
+    const PathPoint* m = a;
+    for (int32_t i = 0; i < count / 2 && m; i++) {
+        m = m->Next;
+    }
+    if (!m || !m->Next) {
+        return false;
+    }
+    const PathPoint* corners[4] = {a, a->Next, m->Next, m};
+    for (int i = 0; i < 4; i++) {
+        (*quad)[i] = SceneVertex{corners[i]->X, corners[i]->Height, corners[i]->Y, 0, 0.0f, 0.0f};
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<SceneQuad> CabinetFrontCutouts(const PlanObject* part, const PlanObject* source) {
+    std::vector<SceneQuad> quads;
+    const PlanObject* cabinet = part ? part->Parent : nullptr;
+    const CabinetRecord* record = cabinet ? static_cast<const CabinetRecord*>(cabinet->OwnedRecord) : nullptr;
+    if (!record || !source || (part->Subkind != kCarcassPart && part->Subkind != kWallBoxPart) ||
+        !(record->layoutFlags & kInsetFrontBits)) {
+        return quads;
+    }
+    const bool island = cabinet->Kind == ObjectKind::IslandCabinet;
+    if (source->Subkind != 2 && !(island && source->Subkind == 0)) {
+        return quads;
+    }
+    const int32_t first = part->Subkind == kCarcassPart ? kBaseDoorPart : kTopDoorPart;
+    const int32_t second = part->Subkind == kCarcassPart ? kDrawerPart : kShelfCellPart;
+    int32_t firsts = 0, seconds = 0;
+    for (const PlanObject* child = cabinet->FirstChild; child; child = child->Next) {
+        if (child->Subkind != first && child->Subkind != second) {
+            continue;
+        }
+        const bool isFirst = child->Subkind == first;
+        const int32_t index = isFirst ? firsts++ : seconds++;
+        if (island && (child->Subkind == kBaseDoorPart || child->Subkind == kDrawerPart)) {
+            // An island's fronts: the first ones face the side built from subkind 0.
+            const int32_t onFirstFace = child->Subkind == kBaseDoorPart ? record->numOfDoors : record->numOfDrawers;
+            if ((index < onFirstFace) != (source->Subkind == 0)) {
+                continue;
+            }
+        }
+        for (const PlanObject* front = child->GeneratedParts; front; front = front->Next) {
+            SceneQuad quad;
+            if (front->Subkind == 0 && FrontQuad(front, &quad)) {
+                quads.push_back(quad);
+            }
+        }
+    }
+    return quads;
+}

@@ -1,0 +1,410 @@
+// Cut-outs, reveals and casings of openings. For the casing the outline is laid down into the plan
+// (its heights become plan y) so that the plan's outline offsetting makes the loops; the bands are
+// stood up again as they are built.
+#include "building/openings/opening_linings.h"
+
+#include <cmath>
+#include <utility>
+
+#include "building/openings/opening_outline_shapes.h"
+#include "building/walls/wall_attachment_parts.h"
+#include "building/walls/wall_point_fields.h"
+#include "core/app/app_state.h"
+#include "core/edits/object_transforms.h"
+#include "core/geometry/curve_flattening.h"
+#include "core/geometry/extents.h"
+#include "core/geometry/outline_area.h"
+#include "core/geometry/outline_offsets.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/records/document.h"
+#include "core/records/object_duplication.h"
+#include "core/records/opening_part_lists.h"
+#include "core/records/opening_record.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
+
+namespace {
+
+constexpr float kHalfTurn = 3.14159265359f;
+constexpr float kFullTurn = 6.28318530718f;
+// The default casing stands this far proud of the wall face.
+constexpr float kDefaultCasingHalfDepth = 1.25f;
+
+struct ProfilePoint {
+    float x;  // out from the wall face
+    float z;  // across the casing
+};
+
+// Where the casing sits: the wall's segment, the opening's centre on its centre line and the
+// height its outline heights are measured from.
+struct CasingFrame {
+    float angle;
+    float centreX, centreZ;
+    float halfThickness;
+    float base;
+    int side;
+};
+
+// Doors but the custom one stand on the floor: nothing of the reveal or casing crosses their
+// threshold.
+bool OpenAtThreshold(int16_t style) {
+    return style >= kFirstDoorStyle && style <= kLastDoorStyle && style != kCustomDoorStyle;
+}
+
+// How a custom door's or window's file outline is scaled to the opening: its width and height
+// over the outline list's, 1 on an axis where the list has no extent; 1 and 1 for the standard
+// styles, whose outline is made to size.
+void OutlineScale(const OpeningRecord* opening, float* sx, float* sh) {
+    *sx = *sh = 1.0f;
+    if (!IsCustomOpeningStyle(opening->style)) {
+        return;
+    }
+    float width = 0.0f, height = 0.0f;
+    GetAttachmentSize(opening, &width, &height);
+    if (width != 0.0f) {
+        *sx = opening->width / width;
+    }
+    if (height != 0.0f) {
+        *sh = opening->height / height;
+    }
+}
+
+// A custom opening's outlines stand on the wall's own base, which its records do not carry: the
+// wall segment's base elevation in display units; 0 for the standard styles.
+float CustomBaseRaise(const OpeningRecord* opening, const DesignSettings* settings) {
+    if (!IsCustomOpeningStyle(opening->style) || !opening->segmentStart) {
+        return 0.0f;
+    }
+    return PlanUnitsToDisplay(WallBaseElevation(opening->segmentStart), settings, false);
+}
+
+// A copy of the outline with its curves flattened, scaled about its origin along x and in height.
+PlanObject* ScaledOutlineCopy(const PlanObject* outline, float sx, float sh) {
+    PlanObject* copy = CopyOutlineWithoutMembers(const_cast<PlanObject*>(outline));
+    if (!copy) {
+        return nullptr;
+    }
+    FlattenObjectCurves(copy);
+    for (PathPoint* p = copy->FirstPoint; p; p = p->Next) {
+        p->X *= sx;
+        p->Height *= sh;
+    }
+    return copy;
+}
+
+std::vector<ProfilePoint> DefaultProfile(float trimWidth) {
+    const float h = trimWidth / 2.0f;
+    return {{-kDefaultCasingHalfDepth, h}, {-kDefaultCasingHalfDepth, -h}, {kDefaultCasingHalfDepth, -h},
+            {kDefaultCasingHalfDepth, h}};
+}
+
+// The side's own moulding flattened, its across values scaled so that its extent across is the
+// trim width. A profile of no extent across keeps its values.
+std::vector<ProfilePoint> CustomProfile(OpeningRecord* opening, PlanObject* moulding, int side, float trimWidth) {
+    std::vector<ProfilePoint> points;
+    const float depth = GetCasingProfileDepth(opening, side);
+    const float scale = depth != 0.0f ? trimWidth / depth : 1.0f;
+    PlanObject* copy = CopyOutlineWithoutMembers(moulding);
+    if (!copy) {
+        return points;
+    }
+    FlattenObjectCurves(copy);
+    for (const PathPoint* p = copy->FirstPoint; p; p = p->Next) {
+        points.push_back({p->X, scale * p->Y});
+    }
+    FreePlanObject(copy);
+    return points;
+}
+
+// The outline scaled and put into the plan: its heights become plan y; doors lose their threshold
+// span.
+PlanObject* LayDownOutline(const PlanObject* outline, bool open, float sx, float sh) {
+    PlanObject* laid = ScaledOutlineCopy(outline, sx, sh);
+    if (!laid) {
+        return nullptr;
+    }
+    laid->Closed = open ? 0 : 1;
+    for (PathPoint* p = laid->FirstPoint; p; p = p->Next) {
+        p->Y = p->Height;
+        p->Height = 0.0f;
+        for (float* handle : {p->ControlA, p->ControlB, p->ControlC}) {
+            handle[kAxisY] = handle[kAxisHeight];
+            handle[kAxisHeight] = 0.0f;
+        }
+    }
+    return laid;
+}
+
+// One quad between loops A (at depthA out from the face) and B: a and a2 consecutive points of
+// A, b and b2 those of B.
+SceneQuad CasingQuad(const CasingFrame& f, const PathPoint* a, const PathPoint* a2, const PathPoint* b,
+                       const PathPoint* b2, float depthA, float depthB) {
+    const PathPoint* corners[4] = {a, a2, b2, b};
+    const float depths[4] = {depthA, depthA, depthB, depthB};
+    SceneQuad quad = {};
+    for (int i = 0; i < 4; i++) {
+        float x = corners[i]->X;
+        float across = depths[i] + f.halfThickness;
+        if (f.side == 1) {
+            across = -across;
+        }
+        RotatePointAbout(&x, &across, 0.0f, 0.0f, f.angle);
+        quad[i] = SceneVertex{f.centreX + x, corners[i]->Y - f.base, f.centreZ + across, 0, 0.0f, 0.0f};
+    }
+    return quad;
+}
+
+// The bands between consecutive loops, each loop at its depth: a closed loop all around, an open
+// one from its first point to its last.
+void AppendCasingBands(const CasingFrame& f, const std::vector<PlanObject*>& loops, const std::vector<float>& depths,
+                       std::vector<SceneQuad>* quads) {
+    for (size_t k = 0; k + 1 < loops.size(); k++) {
+        const PlanObject* A = loops[k];
+        const PlanObject* B = loops[k + 1];
+        if (A->PointCount < 2 || B->PointCount < 2) {
+            return;
+        }
+        const PathPoint* a = A->FirstPoint;
+        const PathPoint* b = B->FirstPoint;
+        while (a && b) {
+            const PathPoint* a2 = a->Next ? a->Next : (A->Closed ? A->FirstPoint : nullptr);
+            const PathPoint* b2 = b->Next ? b->Next : (A->Closed ? B->FirstPoint : nullptr);
+            if (!a2 || !b2) {
+                break;
+            }
+            quads->push_back(CasingQuad(f, a, a2, b, b2, depths[k], depths[k + 1]));
+            a = a->Next;
+            b = b->Next;
+        }
+    }
+}
+
+// Sweeps the profile around one outline: one loop per profile point after the first, offset by
+// the point's distance across from the first and standing out by its distance out from it, then
+// the outline itself at the face.
+void SweepCasingAroundOutline(const OpeningRecord* opening, const PlanObject* outline,
+                              const std::vector<ProfilePoint>& profile, const CasingFrame& f,
+                              std::vector<SceneQuad>* quads) {
+    if (outline->PointCount < 2 || profile.size() < 3) {
+        return;
+    }
+    float sx = 1.0f, sh = 1.0f;
+    OutlineScale(opening, &sx, &sh);
+    PlanObject* laid = LayDownOutline(outline, OpenAtThreshold(opening->style), sx, sh);
+    if (!laid) {
+        return;
+    }
+    // Away from the opening: the side the outline's region does not lie on.
+    const int16_t side = IsOutlineClockwise(laid) ? kOffsetLeft : kOffsetRight;
+    std::vector<PlanObject*> loops;
+    std::vector<float> depths;
+    for (size_t i = 1; i < profile.size(); i++) {
+        // Distances whatever the sign of the trim width, so no profile point falls inside.
+        const float offset = std::fabs(profile[i].z - profile[0].z);
+        PlanObject* loop = OffsetOutline(laid, side, offset, 0);
+        if (!loop) {
+            break;
+        }
+        loops.push_back(loop);
+        depths.push_back(std::fabs(profile[i].x - profile[0].x));
+    }
+    loops.push_back(laid);
+    depths.push_back(0.0f);
+    AppendCasingBands(f, loops, depths, quads);
+    for (PlanObject* loop : loops) {
+        FreePlanObject(loop);
+    }
+}
+
+} // namespace
+
+bool IsWallOpeningStyle(int16_t style) {
+    return (style >= kFirstDoorStyle && style <= kLastDoorStyle) ||
+           (style >= kFirstWindowStyle && style <= kLastWindowStyle);
+}
+
+bool IsCustomOpeningStyle(int16_t style) {
+    return style == kCustomDoorStyle || style == kCustomWindowStyle;
+}
+
+std::vector<SceneVertex> OpeningCutoutVertices(const OpeningRecord* opening, float angle, float position,
+                                               const float* firstCorner, int sideFlag, float floorDepth) {
+    std::vector<SceneVertex> vertices;
+    if (!opening || !firstCorner) {
+        return vertices;
+    }
+    // A custom door or window without file outlines is cut as its box.
+    const int16_t style = IsCustomOpeningStyle(opening->style) ? kFirstDoorStyle : opening->style;
+    const std::vector<OpeningShapePoint> shape = OpeningOutlineShape(
+        style, opening->width, opening->height, sideFlag, opening->flip != 0, FlippedVertically(opening));
+    vertices.reserve(shape.size());
+    for (const OpeningShapePoint& p : shape) {
+        float dx = 0.0f, dz = 0.0f;
+        PolarOffset(angle, position + p.along, &dx, &dz);
+        const float height = firstCorner[1] - (floorDepth + opening->elevation + p.up);
+        vertices.push_back(SceneVertex{firstCorner[0] + dx, height, firstCorner[2] + dz, 0, 1.0f, 1.0f});
+    }
+    return vertices;
+}
+
+std::vector<std::vector<SceneVertex>> CustomOpeningCutouts(const OpeningRecord* opening, int sideFlag,
+                                                          float floorDepth) {
+    std::vector<std::vector<SceneVertex>> rings;
+    const DesignSettings* settings = CurrentDesignSettings();
+    const PathPoint* start = opening ? opening->segmentStart : nullptr;
+    const PathPoint* end = opening ? opening->segmentEnd : nullptr;
+    const PlanObject* wall = start ? start->Owner : nullptr;
+    if (!settings || !wall || !end || !IsCustomOpeningStyle(opening->style)) {
+        return rings;
+    }
+    float length = 0.0f;
+    const float angle = VectorAngleAndLength(start->X, start->Y, end->X, end->Y, &length);
+    float cx = 0.0f, cz = 0.0f;
+    PolarOffset(angle, opening->offset, &cx, &cz);
+    cx += start->X;
+    cz += start->Y;
+    const float halfThickness = PlanUnitsToDisplay(wall->LineWidth, settings, false) / 2.0f;
+    float sx = 1.0f, sh = 1.0f;
+    OutlineScale(opening, &sx, &sh);
+    for (const PlanObject* o = opening->customParts[kOutlinePartList]; o; o = o->Next) {
+        PlanObject* copy = ScaledOutlineCopy(o, sx, sh);
+        if (!copy) {
+            continue;
+        }
+        std::vector<SceneVertex> ring;
+        for (const PathPoint* p = copy->FirstPoint; p; p = p->Next) {
+            float x = p->X, z = p->Y + (sideFlag == 1 ? -halfThickness : halfThickness);
+            RotatePointAbout(&x, &z, 0.0f, 0.0f, angle);
+            ring.push_back(SceneVertex{cx + x, p->Height - (floorDepth + opening->elevation), cz + z, 0, 1.0f, 1.0f});
+        }
+        FreePlanObject(copy);
+        if (ring.size() >= 3) {
+            rings.push_back(std::move(ring));
+        }
+    }
+    return rings;
+}
+
+PlanObject* CreateOpeningOutlineObject(const SceneVertex* vertices, int32_t count, float angle, float floorDepth,
+                                       float elevation, float centreX, float centreZ, int sideFlag) {
+    if (!vertices || count <= 0) {
+        return nullptr;
+    }
+    const RGB16 unset = {0xFFFF, 0xFFFF, 0xFFFF};
+    // On the current floor, though in none of its lists.
+    Layer* floor = g_App.currentDocument ? g_App.currentDocument->activeLayer : nullptr;
+    PlanObject* outline = CreatePlanObject(ObjectKind::DetailObject, 1, 0, &unset, &unset, 1.0f,
+                                           kInsideFrameLineStyle, 2, nullptr, nullptr, nullptr, nullptr, floor,
+                                           nullptr);
+    if (!outline) {
+        return nullptr;
+    }
+    for (int32_t i = 0; i < count; i++) {
+        float x = vertices[i].x, z = vertices[i].z;
+        if (sideFlag == 1) {
+            RotatePointAbout(&x, &z, centreX, centreZ, kHalfTurn);
+        }
+        RotatePointAbout(&x, &z, centreX, centreZ, kFullTurn - angle);
+        PathPoint* point = CreatePathPoint(1, 0, 0, nullptr, x - centreX, vertices[i].height + elevation + floorDepth,
+                                           z - centreZ, nullptr, nullptr, outline);
+        if (!point) {
+            FreePlanObject(outline);
+            return nullptr;
+        }
+        AppendPathPoint(point, outline);
+    }
+    return outline;
+}
+
+std::vector<SceneQuad> OpeningRevealQuads(const OpeningRecord* opening, const PlanObject* outlines, float angle,
+                                            float floorDepth) {
+    std::vector<SceneQuad> quads;
+    const DesignSettings* settings = CurrentDesignSettings();
+    const PathPoint* start = opening ? opening->segmentStart : nullptr;
+    const PlanObject* wall = start ? start->Owner : nullptr;
+    if (!settings || !wall || !opening->segmentEnd) {
+        return quads;
+    }
+    float cx = 0.0f, cz = 0.0f;
+    PolarOffset(angle, opening->offset, &cx, &cz);
+    cx += start->X;
+    cz += start->Y;
+    const float halfThickness = PlanUnitsToDisplay(wall->LineWidth, settings, false) / 2.0f;
+    const float shift = opening->elevation + floorDepth + CustomBaseRaise(opening, settings);
+    const bool closed = !OpenAtThreshold(opening->style);
+    const bool custom = IsCustomOpeningStyle(opening->style);
+    float sx = 1.0f, sh = 1.0f;
+    OutlineScale(opening, &sx, &sh);
+    for (const PlanObject* given = outlines; given; given = given->Next) {
+        // A custom opening's file outline may have curves and is drawn at its own size.
+        PlanObject* copy = custom ? ScaledOutlineCopy(given, sx, sh) : nullptr;
+        const PlanObject* outline = custom ? copy : given;
+        if (!outline || outline->PointCount < 2) {
+            FreePlanObject(copy);
+            continue;
+        }
+        for (const PathPoint* p = outline->FirstPoint; p; p = p->Next) {
+            const PathPoint* q = p->Next ? p->Next : (closed ? outline->FirstPoint : nullptr);
+            if (!q) {
+                break;
+            }
+            const float across[4] = {halfThickness, halfThickness, -halfThickness, -halfThickness};
+            const PathPoint* ends[4] = {p, q, q, p};
+            SceneQuad quad = {};
+            for (int i = 0; i < 4; i++) {
+                float x = ends[i]->X, z = across[i];
+                RotatePointAbout(&x, &z, 0.0f, 0.0f, angle);
+                quad[i] = SceneVertex{cx + x, ends[i]->Height - shift, cz + z, 0, 0.0f, 0.0f};
+            }
+            quads.push_back(quad);
+        }
+        FreePlanObject(copy);
+    }
+    return quads;
+}
+
+float GetCasingProfileDepth(OpeningRecord* opening, int sideFlag) {
+    PlanObject* profile = !opening ? nullptr : sideFlag == 1 ? opening->sideBMoulding : opening->sideAMoulding;
+    if (!profile) {
+        return 0.0f;
+    }
+    float box[6];
+    SetEmptyExtentBox(box);
+    ExtendExtentsByObject(profile, 0, box, 0);
+    for (int i = 0; i < 6; i++) {
+        profile->Extent3D[i] = box[i];
+    }
+    return IsEmptyExtentBox(box) ? 0.0f : box[2] - box[5];
+}
+
+std::vector<SceneQuad> OpeningCasingQuads(OpeningRecord* opening, const PlanObject* outlines, int sideFlag,
+                                            float floorDepth) {
+    std::vector<SceneQuad> quads;
+    const DesignSettings* settings = CurrentDesignSettings();
+    const PathPoint* start = opening ? opening->segmentStart : nullptr;
+    const PathPoint* end = opening ? opening->segmentEnd : nullptr;
+    const PlanObject* wall = start ? start->Owner : nullptr;
+    if (!settings || !wall || !end || settings->ShowFraming || settings->FoldariMode) {
+        return quads;
+    }
+    CasingFrame f = {};
+    float length = 0.0f;
+    f.angle = VectorAngleAndLength(start->X, start->Y, end->X, end->Y, &length);
+    PolarOffset(f.angle, opening->offset, &f.centreX, &f.centreZ);
+    f.centreX += start->X;
+    f.centreZ += start->Y;
+    f.halfThickness = PlanUnitsToDisplay(wall->LineWidth, settings, false) / 2.0f;
+    f.base = opening->elevation + floorDepth + CustomBaseRaise(opening, settings);
+    f.side = sideFlag;
+    const float trimWidth = PlanUnitsToDisplay(opening->trimWidth, settings, false);
+    PlanObject* moulding = sideFlag == 1 ? opening->sideBMoulding : opening->sideAMoulding;
+    const bool own = (sideFlag == 1 ? opening->sideBOwnMoulding : opening->sideAOwnMoulding) && moulding;
+    const std::vector<ProfilePoint> profile =
+        own ? CustomProfile(opening, moulding, sideFlag, trimWidth) : DefaultProfile(trimWidth);
+    for (const PlanObject* outline = outlines; outline; outline = outline->Next) {
+        SweepCasingAroundOutline(opening, outline, profile, f, &quads);
+    }
+    return quads;
+}
