@@ -1,6 +1,8 @@
 // Outline points of plan objects and the operations on an object's point list.
 #include "core/records/path_points.h"
 
+#include <cstddef>
+
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/base/unset_value.h"
@@ -188,12 +190,7 @@ void FreePathPoints(PlanObject* obj) {
     if (!obj) {
         return;
     }
-    PathPoint* point = obj->FirstPoint;
-    while (point) {
-        PathPoint* next = point->Next;
-        FreeRecord(point);
-        point = next;
-    }
+    FreeRecordChain(obj->FirstPoint, offsetof(PathPoint, Next));
     obj->FirstPoint = nullptr;
     obj->PointCount = 0;
 }
