@@ -235,10 +235,12 @@ BlockHeader* TakePendingBlock(size_t size) {
     return nullptr;
 }
 
-// A zeroed block of `size` with its header, recycled or new; null when out of memory.
+// A zeroed block of `size` with its header, recycled or new; null when out of memory. A pending
+// chain goes first: otherwise a long-lived stock of recycled blocks (a closed design's) would be
+// used while the chains piled up and were walked after all when the table filled.
 BlockHeader* TakeBlock(size_t size) {
-    RecycledBlocks* blocks = RecycledOfSize(size, false);
-    BlockHeader* header = nullptr;
+    BlockHeader* header = TakePendingBlock(size);
+    RecycledBlocks* blocks = header ? nullptr : RecycledOfSize(size, false);
     if (blocks && blocks->first) {
         header = blocks->first;
         blocks->first = reinterpret_cast<BlockHeader*>(const_cast<char*>(header->tag));
@@ -246,8 +248,6 @@ BlockHeader* TakeBlock(size_t size) {
         if (blocks->first) {
             FetchForWriting(blocks->first, size);
         }
-    } else {
-        header = TakePendingBlock(size);
     }
     if (header) {
         memset(header, 0, sizeof(BlockHeader) + size);
