@@ -2,6 +2,8 @@
 #include "building/openings/door_hardware.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "building/openings/leaf_frame.h"
 #include "building/openings/opening_parts.h"
@@ -45,6 +47,53 @@ template <typename Visit> void EachPoint(PlanObject* obj, Visit visit) {
     }
 }
 
+// Turns points about the origin as TurnPathPoint does, working each plan position out once: the
+// boxes of a group stand in rows over the same positions, and a turn costs an arc cosine, a sine
+// and a cosine. The positions are compared bit for bit, so every point gets the very values its
+// own turn would give.
+class PointTurner {
+  public:
+    explicit PointTurner(float turn) : turn_(turn) {}
+
+    void Turn(PathPoint* p) {
+        TurnVector(p->ControlA);
+        uint32_t key[2];
+        memcpy(&key[0], &p->X, sizeof key[0]);
+        memcpy(&key[1], &p->Y, sizeof key[1]);
+        for (const Position& known : known_) {
+            if (known.used && known.key[0] == key[0] && known.key[1] == key[1]) {
+                p->X = known.x;
+                p->Y = known.y;
+                TurnVector(p->ControlB);
+                return;
+            }
+        }
+        RotatePointAbout(&p->X, &p->Y, 0.0f, 0.0f, turn_);
+        known_[next_] = {true, {key[0], key[1]}, p->X, p->Y};
+        next_ = (next_ + 1) % kKnown;
+        TurnVector(p->ControlB);
+    }
+
+  private:
+    static constexpr int kKnown = 8;
+    struct Position {
+        bool used;
+        uint32_t key[2];
+        float x, y;
+    };
+
+    // A tangent turns as the point does; a zero one stays a straight span.
+    void TurnVector(float* vector) const {
+        if (vector[kAxisX] != 0.0f || vector[kAxisY] != 0.0f) {
+            RotatePointAbout(&vector[kAxisX], &vector[kAxisY], 0.0f, 0.0f, turn_);
+        }
+    }
+
+    float turn_;
+    Position known_[kKnown] = {};
+    int next_ = 0;
+};
+
 void FinishMembers(PlanObject* obj) {
     for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
         FinishMembers(member);
@@ -76,7 +125,7 @@ void PlaceCopy(PlanObject* door, OpeningRecord* record, PlanObject* group, const
     const float turn = face > 0 ? leaf.direction : leaf.direction + kPi;
     const float outward = leaf.direction - (float)face * kHalfPi;
     const XY back = Along(Along(leaf.pivot, leaf.direction, distance), outward, leaf.setOff);
-    const float zero[3] = {0.0f, 0.0f, 0.0f};
+    PointTurner turner(turn);
     EachPoint(copy, [&](PathPoint* p) {
         if (face > 0) {
             p->X = -p->X;
@@ -85,7 +134,7 @@ void PlaceCopy(PlanObject* door, OpeningRecord* record, PlanObject* group, const
             p->ControlC[0] = -p->ControlC[0];
         }
         p->Y -= least;
-        TurnPathPoint(p, kAxisX, kAxisY, zero, turn);
+        turner.Turn(p);
         p->X += back.x;
         p->Y += back.y;
         p->Height += leaf.heightShift;

@@ -42,8 +42,10 @@ bool AddBar(const OpeningBuild& b, const float (&points)[4][3], const PartSurfac
     if (!bar) {
         return true;
     }
+    PathPoint* last = nullptr;
     for (const auto& p : points) {
-        if (!AddPartPoint(bar, p[0], p[1], p[2], surface)) {
+        last = AppendPartPoint(bar, last, p[0], p[1], p[2], surface);
+        if (!last) {
             FreePlanObject(bar);
             return false;
         }

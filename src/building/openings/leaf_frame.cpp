@@ -82,9 +82,11 @@ LeafMemberResult MakeMemberAt(const LeafFrame& f, XY s, XY t, float theta, float
     const Heading right = HeadingOf(theta - kHalfPi);
     const Heading left = HeadingOf(theta + kHalfPi);
     const XY corners[4] = {Step(s, right, c), Step(t, right, c), Step(t, left, c), Step(s, left, c)};
+    PathPoint* last = nullptr;
     for (float height : {lowerHeight, upperHeight}) {
         for (const XY& corner : corners) {
-            if (!AddPartPoint(part, corner.x, height, corner.y, f.surface)) {
+            last = AppendPartPoint(part, last, corner.x, height, corner.y, f.surface);
+            if (!last) {
                 FreePlanObject(part);
                 return LeafMemberResult::PointFailed;
             }
@@ -110,8 +112,10 @@ LeafMemberResult AddLeafPart(const LeafFrame& f, int16_t kind, int16_t rows, con
     if (!part) {
         return LeafMemberResult::PartFailed;
     }
+    PathPoint* last = nullptr;
     for (int i = 0; i < count; i++) {
-        if (!AddPartPoint(part, points[i].x, points[i].height, points[i].y, f.surface)) {
+        last = AppendPartPoint(part, last, points[i].x, points[i].height, points[i].y, f.surface);
+        if (!last) {
             FreePlanObject(part);
             return LeafMemberResult::PointFailed;
         }

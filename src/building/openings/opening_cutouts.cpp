@@ -285,13 +285,15 @@ bool BuildShapedCutout(PlanObject* item, int16_t style) {
         return false;
     }
     const PartSurface surface = shape.door ? CutoutGrey() : ItemSurface(item);
+    PathPoint* last = nullptr;
     for (const ShapePoint& s : shape.points) {
         float x = q->X, y = q->Y, height = q->Height - b.base;
         if (!s.atQ) {
             const PlanXYPoint at = Toward(p->X, p->Y, a, s.along);
             x = at.x, y = at.y, height = p->Height - b.base - s.up;
         }
-        if (!AddPartPoint(outline, x + ox, height, y + oy, surface)) {
+        last = AppendPartPoint(outline, last, x + ox, height, y + oy, surface);
+        if (!last) {
             FreePlanObject(outline);
             return false;
         }
@@ -335,8 +337,10 @@ void BuildStandardOpening(PlanObject* item) {
                               {pf.x, pSill, pf.y}, {qb.x, qSill, qb.y}, {qb.x, qHead, qb.y},
                               {pb.x, pHead, pb.y}, {pb.x, pSill, pb.y}};
     const PartSurface grey = CutoutGrey();
+    PathPoint* last = nullptr;
     for (const auto& r : rows) {
-        if (!AddPartPoint(cutout, r[0], r[1], r[2], grey)) {
+        last = AppendPartPoint(cutout, last, r[0], r[1], r[2], grey);
+        if (!last) {
             FreePlanObject(cutout);
             return;
         }

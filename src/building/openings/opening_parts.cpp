@@ -107,13 +107,18 @@ void Paint(PathPoint* point, const PartSurface& s) {
 } // namespace
 
 bool AddPartPoint(PlanObject* part, float x, float height, float y, const PartSurface& surface) {
+    return AppendPartPoint(part, LastPathPoint(part), x, height, y, surface) != nullptr;
+}
+
+PathPoint* AppendPartPoint(PlanObject* part, PathPoint* last, float x, float height, float y,
+                           const PartSurface& surface) {
     PathPoint* point = CreatePathPoint(1, 0, 0, nullptr, x, height, y, nullptr, nullptr, part);
     if (!point) {
-        return false;
+        return nullptr;
     }
     Paint(point, surface);
-    AppendPathPoint(point, part);
-    return true;
+    InsertPathPointAfter(point, part, last);
+    return point;
 }
 
 void PaintPartPoints(PlanObject* part, const PartSurface& surface) {

@@ -66,6 +66,11 @@ PlanObject* NewOpeningPart(const OpeningBuild& build, int16_t kind, bool closed,
 // cannot be made (the part is left as it was).
 bool AddPartPoint(PlanObject* part, float x, float height, float y, const PartSurface& surface);
 
+// The same after `last`, the part's last point (null while it has none), for builders that keep
+// it rather than have the list walked to its end at every point: the new point, or null.
+PathPoint* AppendPartPoint(PlanObject* part, PathPoint* last, float x, float height, float y,
+                           const PartSurface& surface);
+
 // Gives every point of the object the surface on both faces.
 void PaintPartPoints(PlanObject* part, const PartSurface& surface);
 

@@ -33,10 +33,10 @@ TagCount g_tags[kMaxTags];
 int g_tagCount = 0;
 long g_live = 0;
 long g_failCountdown = 0;
-// The counts and recycled lists are held only for a few instructions at a time, so a waiting
-// thread spins (yielding) rather than sleeping: a regeneration takes and releases the lock a
-// couple of hundred thousand times, and under Wine an uncontended std::mutex costs more than
-// recycling the block itself.
+// The counts and recycled lists are held only for a few instructions at a time (freed chains
+// taken apart all at once hold them for their length), so a waiting thread spins (yielding) rather
+// than sleeping: a regeneration takes and releases the lock a couple of hundred thousand times,
+// and under Wine an uncontended std::mutex costs more than recycling the block itself.
 class SpinLock {
   public:
     void lock() {
@@ -115,19 +115,6 @@ RecycledBlocks* RecycledOfSize(size_t size, bool make) {
     return &g_recycled[g_recycledSizes++];
 }
 
-// A zeroed block of `size` with its header, recycled or new; null when out of memory.
-BlockHeader* TakeBlock(size_t size) {
-    RecycledBlocks* blocks = RecycledOfSize(size, false);
-    if (blocks && blocks->first) {
-        BlockHeader* header = blocks->first;
-        blocks->first = reinterpret_cast<BlockHeader*>(const_cast<char*>(header->tag));
-        g_recycledBytes -= size;
-        memset(header, 0, sizeof(BlockHeader) + size);
-        return header;
-    }
-    return static_cast<BlockHeader*>(calloc(1, sizeof(BlockHeader) + size));
-}
-
 // Keeps a released block for reuse, or frees it.
 void GiveBackBlock(BlockHeader* header) {
     RecycledBlocks* blocks = g_recycledBytes + header->size <= kMaxRecycledBytes
@@ -155,6 +142,120 @@ BlockHeader* HeaderOf(void* block) {
     return header;
 }
 
+// Counts a live block out; the caller keeps or frees it. The lock is held.
+BlockHeader* CountOut(void* block) {
+    BlockHeader* header = HeaderOf(block);
+    FindTag(header->tag)->live--;
+    g_live--;
+    header->magic = 0;
+    return header;
+}
+
+// Counts a live block out and keeps or frees it; the lock is held.
+void ReleaseBlock(void* block) {
+    GiveBackBlock(CountOut(block));
+}
+
+// A chain freed together is not walked when it is freed: its blocks were mostly last touched long
+// before (a design's generated parts, a whole regeneration ago), and the walk would wait for a
+// cache miss per block, one after the other. It is kept as it is and taken apart a block at a time
+// when blocks of its first block's size are asked for, each block then being cleared and filled
+// anyway; its blocks still count as live until then. The counts' readers, and a full table, take
+// the chains apart first.
+struct PendingChain {
+    char* first;  // the first block not yet taken
+    size_t nextOffset;
+    size_t size;
+};
+
+constexpr int kMaxPendingChains = 256;
+PendingChain g_pending[kMaxPendingChains];
+int g_pendingCount = 0;
+
+// Asks for a block of `size` with its header to be fetched for writing, as the next one of its
+// size is likely to be cleared and filled soon.
+void FetchForWriting(const void* header, size_t size) {
+    const char* bytes = static_cast<const char*>(header);
+    for (size_t at = 0; at < sizeof(BlockHeader) + size; at += 64) {
+        __builtin_prefetch(bytes + at, 1);
+    }
+}
+
+// Takes the chain's first block off it and counts it out.
+BlockHeader* TakeFromChain(PendingChain* chain) {
+    char* block = chain->first;
+    BlockHeader* header = CountOut(block);
+    memcpy(&chain->first, block + chain->nextOffset, sizeof chain->first);
+    if (chain->first) {
+        FetchForWriting(chain->first - sizeof(BlockHeader), chain->size);
+    }
+    return header;
+}
+
+void RemovePendingChain(int index) {
+    memmove(&g_pending[index], &g_pending[index + 1], sizeof g_pending[0] * (size_t)(g_pendingCount - index - 1));
+    g_pendingCount--;
+}
+
+// Releases the blocks of the `count` oldest chains as FreeRecord would.
+void TakeApartOldestChains(int count) {
+    for (int i = 0; i < count; i++) {
+        while (g_pending[i].first) {
+            GiveBackBlock(TakeFromChain(&g_pending[i]));
+        }
+    }
+    memmove(&g_pending[0], &g_pending[count], sizeof g_pending[0] * (size_t)(g_pendingCount - count));
+    g_pendingCount -= count;
+}
+
+// A released block of `size` from the newest chain that holds blocks of that size, or null. A
+// block of another size met on the way is kept or freed as FreeRecord would.
+BlockHeader* TakePendingBlock(size_t size) {
+    for (int i = g_pendingCount - 1; i >= 0; i--) {
+        PendingChain* chain = &g_pending[i];
+        if (chain->size != size) {
+            continue;
+        }
+        BlockHeader* found = nullptr;
+        while (chain->first && !found) {
+            BlockHeader* header = TakeFromChain(chain);
+            if (header->size == size) {
+                found = header;
+            } else {
+                GiveBackBlock(header);
+            }
+        }
+        if (!chain->first) {
+            RemovePendingChain(i);
+        }
+        if (found) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// A zeroed block of `size` with its header, recycled or new; null when out of memory. A pending
+// chain goes first: otherwise a long-lived stock of recycled blocks (a closed design's) would be
+// used while the chains piled up and were walked after all when the table filled.
+BlockHeader* TakeBlock(size_t size) {
+    BlockHeader* header = TakePendingBlock(size);
+    RecycledBlocks* blocks = header ? nullptr : RecycledOfSize(size, false);
+    if (blocks && blocks->first) {
+        header = blocks->first;
+        blocks->first = reinterpret_cast<BlockHeader*>(const_cast<char*>(header->tag));
+        g_recycledBytes -= size;
+        if (blocks->first) {
+            FetchForWriting(blocks->first, size);
+        }
+    }
+    if (header) {
+        memset(header, 0, sizeof(BlockHeader) + size);
+        return header;
+    }
+    return static_cast<BlockHeader*>(calloc(1, sizeof(BlockHeader) + size));
+}
+
 } // namespace
 
 void* AllocRecord(size_t size, const char* tag) {
@@ -180,11 +281,19 @@ void FreeRecord(void* block) {
         return;
     }
     std::lock_guard<SpinLock> hold(g_lock);
-    BlockHeader* header = HeaderOf(block);
-    FindTag(header->tag)->live--;
-    g_live--;
-    header->magic = 0;
-    GiveBackBlock(header);
+    ReleaseBlock(block);
+}
+
+void FreeRecordChain(void* first, size_t nextOffset) {
+    if (!first) {
+        return;
+    }
+    std::lock_guard<SpinLock> hold(g_lock);
+    const size_t size = HeaderOf(first)->size;
+    if (g_pendingCount == kMaxPendingChains) {
+        TakeApartOldestChains(kMaxPendingChains / 2);
+    }
+    g_pending[g_pendingCount++] = {static_cast<char*>(first), nextOffset, size};
 }
 
 void* ResizeRecord(void* block, size_t size) {
@@ -260,11 +369,13 @@ void* DuplicateRecord(const void* block) {
 
 long LiveRecordCount() {
     std::lock_guard<SpinLock> hold(g_lock);
+    TakeApartOldestChains(g_pendingCount);
     return g_live;
 }
 
 long LiveRecordCount(const char* tag) {
     std::lock_guard<SpinLock> hold(g_lock);
+    TakeApartOldestChains(g_pendingCount);
     for (int i = 0; i < g_tagCount; i++) {
         if (strcmp(g_tags[i].tag, tag) == 0) {
             return g_tags[i].live;
@@ -278,6 +389,7 @@ void DescribeLiveRecords(char* out, size_t size) {
         return;
     }
     std::lock_guard<SpinLock> hold(g_lock);
+    TakeApartOldestChains(g_pendingCount);
     size_t used = 0;
     out[0] = '\0';
     for (int i = 0; i < g_tagCount && used + 1 < size; i++) {

@@ -10,6 +10,10 @@ void* AllocRecord(size_t size, const char* tag);
 // Releases a block from AllocRecord or ResizeRecord; null is ignored.
 void FreeRecord(void* block);
 
+// Releases a chain of such blocks, each holding the address of the next at byte `nextOffset` (a
+// null address ends it), as FreeRecord one by one would, under one hold of the allocator's lock.
+void FreeRecordChain(void* first, size_t nextOffset);
+
 // Grows or shrinks a block, keeping its tag and contents; new bytes are zero. Null on failure,
 // in which case the old block stays valid.
 void* ResizeRecord(void* block, size_t size);

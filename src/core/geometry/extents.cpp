@@ -75,14 +75,20 @@ void ExtendExtentsByCurveSegment(const PathPoint* a, const PathPoint* b, float* 
     SampleSpan(a, b, [box](float x, float height, float y) { ExtendExtentsByPoint(x, height, y, box); });
 }
 
+// Whether the object reaches out from its wall at all (a wall symbol with component parts, or a
+// wall accessory): the outline walks ask once per object, not at every point.
+bool ReachesFromWall(const PlanObject* obj) {
+    return (obj->Kind == ObjectKind::WallSymbol && obj->ComponentParts) || obj->Kind == ObjectKind::Accessory;
+}
+
 // How far a wall symbol with component parts, or a wall accessory, reaches out from its wall: its
 // first two points moved sideways by its depth. Into the 3D box at the box's highest height (so
 // that the height range stays), else into the screen box at the box's bottom value.
 void AddWallItemReach(const PlanObject* obj, float* screenBox, float* extentBox) {
-    const bool symbol = obj->Kind == ObjectKind::WallSymbol && obj->ComponentParts;
-    if (!symbol && obj->Kind != ObjectKind::Accessory) {
+    if (!ReachesFromWall(obj)) {
         return;
     }
+    const bool symbol = obj->Kind == ObjectKind::WallSymbol;
     const DesignSettings* settings = CurrentDesignSettings();
     const PathPoint* p0 = obj->FirstPoint;
     const PathPoint* p1 = p0 ? p0->Next : nullptr;
@@ -257,6 +263,7 @@ void AddObjectOutlineExtent(const PlanObject* obj, uint8_t selectedOnly, float* 
         return;
     }
     const int32_t margin = widthMargin ? PenMargin(obj, 0) : 0;
+    const bool reaches = ReachesFromWall(obj);
     const PathPoint* last = nullptr;
     for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
         last = p;
@@ -269,7 +276,9 @@ void AddObjectOutlineExtent(const PlanObject* obj, uint8_t selectedOnly, float* 
         } else {
             AddCurveSegmentExtent(a, p, box, widthMargin, margin);
         }
-        AddWallItemReach(obj, box, nullptr);
+        if (reaches) {
+            AddWallItemReach(obj, box, nullptr);
+        }
     }
     const PathPoint* first = obj->FirstPoint;
     if (obj->Closed && !straightOnly && first && (!selectedOnly || first->Selected) && !IsStraightSpan(last, first) &&
@@ -386,6 +395,7 @@ void ExtendExtentsByOutline(const PlanObject* obj, uint8_t selectedOnly, float* 
     if (!obj || !box) {
         return;
     }
+    const bool reaches = ReachesFromWall(obj);
     const PathPoint* last = nullptr;
     for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
         last = p;
@@ -398,7 +408,9 @@ void ExtendExtentsByOutline(const PlanObject* obj, uint8_t selectedOnly, float* 
         } else {
             ExtendExtentsByCurveSegment(a, p, box);
         }
-        AddWallItemReach(obj, nullptr, box);
+        if (reaches) {
+            AddWallItemReach(obj, nullptr, box);
+        }
     }
     const PathPoint* first = obj->FirstPoint;
     if (obj->Closed && !straightOnly && first && (!selectedOnly || first->Selected) && !IsStraightSpan(last, first)) {

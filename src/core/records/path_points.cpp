@@ -1,6 +1,8 @@
 // Outline points of plan objects and the operations on an object's point list.
 #include "core/records/path_points.h"
 
+#include <cstddef>
+
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/base/unset_value.h"
@@ -188,12 +190,7 @@ void FreePathPoints(PlanObject* obj) {
     if (!obj) {
         return;
     }
-    PathPoint* point = obj->FirstPoint;
-    while (point) {
-        PathPoint* next = point->Next;
-        FreeRecord(point);
-        point = next;
-    }
+    FreeRecordChain(obj->FirstPoint, offsetof(PathPoint, Next));
     obj->FirstPoint = nullptr;
     obj->PointCount = 0;
 }
@@ -204,10 +201,10 @@ void CopyPathPoints(const PlanObject* source, PlanObject* target, const float* o
     }
     // Copying an object's points onto itself must stop at its old last point, not chase the
     // copies it appends.
-    const PathPoint* last = source->FirstPoint;
-    while (last && last->Next) {
-        last = last->Next;
-    }
+    const PathPoint* last = LastPathPoint(source);
+    // Each copy goes after the one before, as AppendPathPoint would put it, without walking the
+    // target's list again for every point.
+    PathPoint* tail = LastPathPoint(target);
     for (const PathPoint* from = source->FirstPoint; from; from = from == last ? nullptr : from->Next) {
         PathPoint* copy = CreatePathPoint(from->SegmentKind, selected, from->Locked, from->ControlA,
                                           from->X + offset[0], from->Height, from->Y + offset[1],
@@ -216,6 +213,7 @@ void CopyPathPoints(const PlanObject* source, PlanObject* target, const float* o
             continue;
         }
         CopySegmentAttributes(copy, from);
-        AppendPathPoint(copy, target);
+        InsertPathPointAfter(copy, target, tail);
+        tail = copy;
     }
 }

@@ -160,9 +160,12 @@ void ProjectPoint(float* x, float* height, float* y, float cosPitch, float sinPi
         return;
     }
     if (scale) {
-        *x = ScaleFloatByPrintScale(*x);
-        *height = ScaleFloatByPrintScale(*height);
-        *y = ScaleFloatByPrintScale(*y);
+        // The zoom is looked up once for the three values; without one the factor is 1, which
+        // leaves each value as it is.
+        const float zoom = ScaleFloatByPrintScale(1.0f);
+        *x *= zoom;
+        *height *= zoom;
+        *y *= zoom;
     }
     WorldToView(x, height, y, cosPitch, sinPitch, cosYaw, sinYaw, eyeX, eyeHeight, eyeY);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "core/base/memory.h"
@@ -43,6 +44,41 @@ TEST(MemoryTest, InjectedFailureHitsTheCountedAllocation) {
     char* text = CopyText("Second Floor", "MemoryTest.C");
     EXPECT_STREQ("Second Floor", text);
     FreeRecord(text);
+}
+
+// A chain freed at once counts every block out, whatever its size, and its blocks come back
+// zeroed when new ones are asked for, also while part of it has been reused.
+TEST(MemoryTest, FreedChainCountsOutEveryBlockAndIsReusedZeroed) {
+    struct Link {
+        Link* next;
+        int value;
+    };
+    const char* tag = "MemoryTest.Chain";
+    const long before = LiveRecordCount(tag);
+    Link* first = nullptr;
+    for (int i = 0; i < 5; i++) {
+        Link* link = static_cast<Link*>(AllocRecord(i == 2 ? sizeof(Link) + 16 : sizeof(Link), tag));
+        ASSERT_NE(nullptr, link);
+        link->next = first;
+        link->value = 7;
+        first = link;
+    }
+    EXPECT_EQ(before + 5, LiveRecordCount(tag));
+    FreeRecordChain(first, offsetof(Link, next));
+    FreeRecordChain(nullptr, offsetof(Link, next));
+
+    Link* again[3];
+    for (Link*& link : again) {
+        link = static_cast<Link*>(AllocRecord(sizeof(Link), tag));
+        ASSERT_NE(nullptr, link);
+        EXPECT_EQ(nullptr, link->next);
+        EXPECT_EQ(0, link->value);
+    }
+    EXPECT_EQ(before + 3, LiveRecordCount(tag));
+    for (Link* link : again) {
+        FreeRecord(link);
+    }
+    EXPECT_EQ(before, LiveRecordCount(tag));
 }
 
 } // namespace
