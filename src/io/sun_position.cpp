@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "core/app/app_state.h"
@@ -14,6 +15,7 @@
 #include "core/records/addon_lists.h"
 #include "core/records/document.h"
 #include "core/records/sun_settings.h"
+#include "core/settings/design_settings.h"
 #include "io/byte_stream.h"
 #include "io/city_database.h"
 #include "io/exchange_values.h"
@@ -339,6 +341,84 @@ void ConvertOldSunBlock() {
     }
     // The block goes whatever it held: from now on the settings travel in the sun block.
     RemoveAddonDataBlock(&doc->addOnBlocks, block);
+}
+
+bool SunUniversalTime(int16_t timeZone, uint8_t daylightSaving, const SYSTEMTIME& local, SYSTEMTIME* universal) {
+    FILETIME counted;
+    if (!universal || !SystemTimeToFileTime(&local, &counted)) {
+        return false;
+    }
+    // A 100-nanosecond count; the zone's hours are moved as whole minutes (5.75 h is 345).
+    constexpr int64_t kUnitsPerMinute = 600000000;
+    int64_t minutes = (int64_t)std::lround(TimeZoneHoursToUniversal(timeZone, daylightSaving) * 60.0f);
+    ULARGE_INTEGER units;
+    units.LowPart = counted.dwLowDateTime;
+    units.HighPart = counted.dwHighDateTime;
+    units.QuadPart = (ULONGLONG)((int64_t)units.QuadPart + minutes * kUnitsPerMinute);
+    counted.dwLowDateTime = units.LowPart;
+    counted.dwHighDateTime = units.HighPart;
+    return FileTimeToSystemTime(&counted, universal) != FALSE;
+}
+
+void SunPositionAtUniversal(double longitude, double latitude, const SYSTEMTIME& universal, double* azimuth,
+                            double* altitude) {
+    constexpr double kRadian = 0.017453292519943295;
+    constexpr double kDegree = 57.29577951308232;
+    auto reduce = [](double x) { return x - 360.0 * std::floor(x / 360.0); };
+    int year = universal.wYear;
+    int month = universal.wMonth;
+    double ut = universal.wHour + universal.wMinute / 60.0 + universal.wSecond / 3600.0;
+    // Days since 2000 January 0.0 universal time.
+    double d = 367 * year - (7 * (year + (month + 9) / 12)) / 4 + (275 * month) / 9 + universal.wDay - 730530 +
+               ut / 24.0;
+
+    double w = 282.9404 + 4.70935e-5 * d;  // longitude of perihelion
+    double e = 0.016709 - 1.151e-9 * d;    // eccentricity
+    double ecl = 23.4393 - 3.563e-7 * d;   // obliquity of the ecliptic
+    double m = reduce(356.0470 + 0.9856002585 * d);
+    double meanLongitude = reduce(w + m);
+    double eccentric = reduce(m + kDegree * e * std::sin(m * kRadian) * (1.0 + e * std::cos(m * kRadian)));
+
+    double xv = std::cos(eccentric * kRadian) - e;
+    double yv = std::sqrt(1.0 - e * e) * std::sin(eccentric * kRadian);
+    double r = std::sqrt(xv * xv + yv * yv);
+    double lon = reduce(std::atan2(yv, xv) * kDegree + w);
+
+    double x = r * std::cos(lon * kRadian);
+    double y = r * std::sin(lon * kRadian);
+    double rightAscension = std::atan2(y * std::cos(ecl * kRadian), x) * kDegree / 15.0;
+    double declination = std::asin(y * std::sin(ecl * kRadian) / r) * kDegree;
+
+    double siderealTime = meanLongitude / 15.0 + 12.0 + ut + longitude / 15.0;
+    if (siderealTime < 0) {
+        siderealTime += 24.0;
+    } else if (siderealTime > 24) {
+        siderealTime -= 24.0;
+    }
+    double hourAngle = reduce((siderealTime - rightAscension) * 15.0);
+
+    double hx = std::cos(hourAngle * kRadian) * std::cos(declination * kRadian);
+    double hy = std::sin(hourAngle * kRadian) * std::cos(declination * kRadian);
+    double hz = std::sin(declination * kRadian);
+    double xhor = hx * std::sin(latitude * kRadian) - hz * std::cos(latitude * kRadian);
+    double zhor = hx * std::cos(latitude * kRadian) + hz * std::sin(latitude * kRadian);
+    *azimuth = reduce(std::atan2(hy, xhor) * kDegree + 180.0);
+    *altitude = std::asin(zhor) * kDegree;
+}
+
+void ComputeSunPosition(const CityRecord* city, const SYSTEMTIME& local, uint8_t daylightSaving, float* azimuth,
+                        float* altitude) {
+    Document* doc = g_App.currentDocument;
+    SYSTEMTIME universal;
+    if (!doc || !doc->settings || !city || !azimuth || !altitude ||
+        !SunUniversalTime(city->timeZone, daylightSaving, local, &universal)) {
+        return;
+    }
+    double sunAzimuth = 0;
+    double sunAltitude = 0;
+    SunPositionAtUniversal(city->longitude, city->latitude, universal, &sunAzimuth, &sunAltitude);
+    *azimuth = (float)std::fmod(sunAzimuth + doc->settings->NorthAngle, 360.0);
+    *altitude = (float)sunAltitude;
 }
 
 void CheckTopographyFile() {}
