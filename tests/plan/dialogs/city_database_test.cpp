@@ -155,6 +155,25 @@ TEST_F(CityDatabaseTest, AFailedSaveKeepsTheCityForTheNextSave) {
     EXPECT_EQ(Header(1) + CityBytes(7, "Graz", 0, 0, 0), ReadFileBytes(FilePath()));
 }
 
+TEST_F(CityDatabaseTest, ASaveThatCannotBeFinishedLeavesTheOldFile) {
+    const std::string old = Header(1) + CityBytes(44, "Paris", 2.35f, 48.86f, 14);
+    Load(old);
+    // The new file is written beside the old one first; here it cannot be made.
+    const std::string temporary = FilePath() + ".tmp";
+    ASSERT_TRUE(CreateDirectoryA(temporary.c_str(), nullptr));
+    CityRecord city = {};
+    city.country = 44;
+    strcpy(city.name, "Nice");
+    EXPECT_EQ(nullptr, AddCity(city));
+    EXPECT_EQ(old, ReadFileBytes(FilePath()));
+    RemoveDirectoryA(temporary.c_str());
+
+    ASSERT_EQ(kCitySaved, SaveCityDatabase());
+    EXPECT_EQ(Header(2) + CityBytes(44, "Paris", 2.35f, 48.86f, 14) + CityBytes(44, "Nice", 0, 0, 0),
+              ReadFileBytes(FilePath()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(temporary.c_str())) << "nothing is left beside it";
+}
+
 TEST_F(CityDatabaseTest, DeletingRemovesTheFirstCityOfEachName) {
     Load(Header(4) + CityBytes(44, "Paris", 2.35f, 48.86f, 14) + CityBytes(44, "Lyon", 4.83f, 45.76f, 14) +
          CityBytes(44, "paris", 9.0f, 9.0f, 14) + CityBytes(44, "Nice", 7.27f, 43.7f, 14));
