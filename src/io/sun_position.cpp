@@ -237,11 +237,11 @@ bool ReadOldSunRecord(SunSettings* sun, const uint8_t* bytes, int32_t size) {
         c.Int16(&read.hourlyContrast[hour], false);
         c.Int16(&read.hourlyShading[hour], false);
     }
-    // A city the database knows takes the database's values; an unknown one is added to it, and
-    // kept only when that succeeds.
+    // A city the database knows takes the database's values. An unknown one stays the design's
+    // own: opening a design never writes the shared city database.
     if (const CityRecord* known = FindCity(city.name, city.country)) {
         CopyCityPlace(&read, known);
-    } else if (AddCity(city)) {
+    } else if (city.name[0] && city.country >= 0 && city.country < kCountryCount) {
         CopyCityPlace(&read, &city);
     }
     *sun = read;

@@ -257,7 +257,7 @@ TEST_F(SunPositionTest, OldAddonBlockReplacesTheSettingsAndDisappears) {
         int citiesOfFrance;
     } cases[] = {
         {"a city of the database", CityBytes(44, "PARIS", 9.0f, 9.0f, 3), "Paris", 2.35f, 1},
-        {"a new city", CityBytes(44, "Lyon", 4.83f, 45.76f, 14), "Lyon", 4.83f, 2},
+        {"a city the database lacks", CityBytes(44, "Lyon", 4.83f, 45.76f, 14), "Lyon", 4.83f, 1},
     };
     for (const Case& c : cases) {
         InitSunSettings();
@@ -279,6 +279,9 @@ TEST_F(SunPositionTest, OldAddonBlockReplacesTheSettingsAndDisappears) {
         EXPECT_EQ(55, sun.hourlyContrast[5]) << c.what;
         EXPECT_EQ(85, sun.hourlyShading[5]) << c.what;
         EXPECT_EQ(c.citiesOfFrance, CountCities(44)) << c.what;
+        EXPECT_EQ(Little32(kCityDatabaseFormat) + Little32(1) + CityBytes(44, "Paris", 2.35f, 48.86f, 14),
+                  ReadFileBytes(folder_ + "\\GSPLocationDB.dat"))
+            << c.what << ": the shared database is not written";
         // Only the first block of id 128 is taken out; the others stay linked in order.
         ASSERT_EQ(before, doc_.addOnBlocks) << c.what;
         EXPECT_EQ(after, before->next) << c.what;
