@@ -57,7 +57,26 @@ TEST_F(SunPositionRunTest, TheDialogSetsTheSunOfTheFirstUnitedStatesCity) {
         altitude = Readout(dialog, IDC_GSP_ALTITUDE);
         azimuth = Readout(dialog, IDC_GSP_AZIMUTH);
         ShowAndSave(dialog, "sun_position_dialog");
-        PostMessageA(dialog, WM_COMMAND, IDC_GSP_LIGHTING, (LPARAM)GetDlgItem(dialog, IDC_GSP_LIGHTING));
+        PostMessageA(dialog, WM_COMMAND, IDC_GSP_EDIT_CITY, (LPARAM)GetDlgItem(dialog, IDC_GSP_EDIT_CITY));
+    });
+    // The city and delete dialogs open on the current city and are cancelled.
+    std::string editedName;
+    int deleteSelection = 0;
+    driver.Expect("Edit City", [&](HWND dialog) {
+        char name[64] = "";
+        GetDlgItemTextA(dialog, IDC_GSP_CITY_NAME, name, sizeof name);
+        editedName = name;
+        ShowAndSave(dialog, "sun_city_dialog");
+        HWND sun = GetWindow(dialog, GW_OWNER);
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        PostMessageA(sun, WM_COMMAND, IDC_GSP_DELETE_CITY, (LPARAM)GetDlgItem(sun, IDC_GSP_DELETE_CITY));
+    });
+    driver.Expect("Delete Locations", [&](HWND dialog) {
+        deleteSelection = (int)SendDlgItemMessageA(dialog, IDC_GSP_DELETE_LIST, LB_GETSELCOUNT, 0, 0);
+        ShowAndSave(dialog, "sun_delete_dialog");
+        HWND sun = GetWindow(dialog, GW_OWNER);
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        PostMessageA(sun, WM_COMMAND, IDC_GSP_LIGHTING, (LPARAM)GetDlgItem(sun, IDC_GSP_LIGHTING));
     });
     driver.Expect("Lighting Settings", [&](HWND dialog) {
         lightingShown = true;
@@ -68,6 +87,8 @@ TEST_F(SunPositionRunTest, TheDialogSetsTheSunOfTheFirstUnitedStatesCity) {
     });
     Command(IDM_3D_SET_GLOBAL_SUN_POSITION);
     EXPECT_TRUE(lightingShown);
+    EXPECT_EQ("Washington, D.C.", editedName);
+    EXPECT_EQ(1, deleteSelection);
     // Local noon at UTC-05:00 is 17:00 universal; the sun's steps worked outside the program for
     // the city's place give 74.3745 and 171.3392 degrees.
     EXPECT_NEAR(74.3745, altitude, 0.05);
