@@ -8,19 +8,11 @@
 #include <string>
 
 #include "io/city_database.h"
+#include "support/city_file_bytes.h"
 #include "support/test_bytes.h"
 #include "support/test_files.h"
 
 namespace {
-
-// One 64-byte record of the file.
-std::string CityBytes(int16_t country, const std::string& name, float longitude, float latitude, int16_t zone,
-                      int16_t reserved = 0) {
-    std::string field = name.substr(0, kCityNameLength);
-    field.resize(kCityNameLength, '\0');
-    return Little16(country) + field + LittleFloat(longitude) + LittleFloat(latitude) + Little16(zone) +
-           Little16(reserved);
-}
 
 std::string Header(int32_t count, int32_t format = kCityDatabaseFormat) {
     return Little32(format) + Little32(count);

@@ -13,17 +13,12 @@
 #include "plan/dialogs/sun_position_dialog_ids.h"
 #include "plan/dialogs/sun_position_dialogs.h"
 #include "support/message_box_script.h"
+#include "support/city_file_bytes.h"
 #include "support/test_bytes.h"
 #include "support/test_design.h"
 #include "support/test_files.h"
 
 namespace {
-
-std::string CityBytes(int16_t country, const std::string& name, float longitude, float latitude, int16_t zone) {
-    std::string field = name;
-    field.resize(kCityNameLength, '\0');
-    return Little16(country) + field + LittleFloat(longitude) + LittleFloat(latitude) + Little16(zone) + Little16(0);
-}
 
 // What the hook does in the dialog that opens: `act` runs on WM_INITDIALOG of the dialog that
 // has the control `marker`.

@@ -12,17 +12,13 @@
 #include "core/settings/design_settings.h"
 #include "io/byte_stream.h"
 #include "io/city_database.h"
+#include "io/object_records.h"
 #include "io/sun_position.h"
+#include "support/city_file_bytes.h"
 #include "support/test_bytes.h"
 #include "support/test_files.h"
 
 namespace {
-
-std::string CityBytes(int16_t country, const std::string& name, float longitude, float latitude, int16_t zone) {
-    std::string field = name;
-    field.resize(kCityNameLength, '\0');
-    return Little16(country) + field + LittleFloat(longitude) + LittleFloat(latitude) + Little16(zone) + Little16(0);
-}
 
 class SunPositionTest : public IoTest {
 protected:
