@@ -19,6 +19,7 @@
 #include "io/byte_stream.h"
 #include "io/city_database.h"
 #include "io/exchange_values.h"
+#include "io/object_records.h"
 
 namespace {
 
@@ -153,9 +154,9 @@ void WriteSunBlock(bool bigEndian) {
     StreamWrite(block, kSunBlockSize);
 }
 
-// The whole block is read before anything changes, so that a block cut short leaves the
-// settings of the new design as they were.
-bool ReadSunBlock(bool bigEndian) {
+// The whole block is read before anything changes, so that a block cut short, or one refused for
+// its time, leaves the settings of the new design as they were.
+bool ReadSunBlock(bool bigEndian, bool refuseInvalidTime) {
     SunSettings* sun = CurrentSun();
     if (!sun) {
         return false;
@@ -167,6 +168,10 @@ bool ReadSunBlock(bool bigEndian) {
     SunSettings read = *sun;
     TransferSunBlock(&read, block, bigEndian, false);
     read.cityName[kCityNameSize - 1] = '\0';
+    if (refuseInvalidTime && !IsValidSunTime(read.sunTime)) {
+        MarkStreamDamaged();
+        return false;
+    }
     *sun = read;
     return true;
 }
@@ -267,7 +272,7 @@ void InitSunSettings() {
     if (!sun) {
         return;
     }
-    GetLocalTime(&sun->sunTime);
+    SetDefaultSunTime(&sun->sunTime);
     sun->country = kDefaultSunCountry;
     if (GetCityDatabaseStatus() == kCitiesComplete) {
         if (const CityRecord* city = GetCityAt(kDefaultSunCountry, 0)) {
@@ -315,8 +320,8 @@ void WriteSunSettings() {
     WriteSunBlock(true);
 }
 
-bool ReadSunSettings() {
-    return ReadSunBlock(true);
+bool ReadSunSettings(int32_t version) {
+    return ReadSunBlock(true, version == kCurrentStreamVersion);
 }
 
 void WriteExchangeSunSettings() {
@@ -324,7 +329,7 @@ void WriteExchangeSunSettings() {
 }
 
 bool ReadExchangeSunSettings() {
-    return ReadSunBlock(false);
+    return ReadSunBlock(false, false);
 }
 
 void ConvertOldSunBlock() {
@@ -333,14 +338,18 @@ void ConvertOldSunBlock() {
         return;
     }
     AddonDataBlock* block = FindAddonDataBlock(doc->addOnBlocks, kOldSunAddonId);
-    if (!block) {
-        return;
+    if (block) {
+        if (block->size > 0 && block->bytes) {
+            ReadOldSunRecord(&doc->sun, static_cast<const uint8_t*>(block->bytes), block->size);
+        }
+        // The block goes whatever it held: from now on the settings travel in the sun block.
+        RemoveAddonDataBlock(&doc->addOnBlocks, block);
     }
-    if (block->size > 0 && block->bytes) {
-        ReadOldSunRecord(&doc->sun, static_cast<const uint8_t*>(block->bytes), block->size);
+    // Older files were read with their time as stored; the design is saved and snapshotted in the
+    // current version, whose reader refuses a time that is no date, so such a time gives way here.
+    if (!IsValidSunTime(doc->sun.sunTime)) {
+        SetDefaultSunTime(&doc->sun.sunTime);
     }
-    // The block goes whatever it held: from now on the settings travel in the sun block.
-    RemoveAddonDataBlock(&doc->addOnBlocks, block);
 }
 
 bool SunUniversalTime(int16_t timeZone, uint8_t daylightSaving, const SYSTEMTIME& local, SYSTEMTIME* universal) {

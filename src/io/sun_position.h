@@ -66,11 +66,15 @@ void InitSunSettings();
 // The sun block of the design stream (234 bytes, big-endian): written at the end of every design
 // file; read for files of version 11420 and later. The reader changes nothing unless the whole
 // block is there, and returns false when it is cut short (the stream's EndOfData is then set) or
-// no design is current.
+// no design is current. A block of the current `version` whose time is no valid date and time is
+// refused too (the stream then marked damaged); older versions keep their time as stored until
+// ConvertOldSunBlock.
 void WriteSunSettings();
-bool ReadSunSettings();
+bool ReadSunSettings(int32_t version);
 
 // After a design is loaded: the first add-on data block of id 128 (how older designs kept their
 // sun settings) is read into the sun settings when it holds a version-9000 record, then removed
-// from the design's blocks and freed whatever it held. Nothing without a current design.
+// from the design's blocks and freed whatever it held. Then a sun time that is no valid date and
+// time (kept from an older file) becomes the default, so that the design saves and snapshots in
+// the current version readably. Nothing without a current design.
 void ConvertOldSunBlock();

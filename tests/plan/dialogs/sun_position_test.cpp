@@ -126,7 +126,7 @@ TEST_F(SunPositionTest, DesignBlockIsBigEndianAndRoundTrips) {
     SunSettings original = doc_.sun;
     doc_.sun = {};
     BeginRead(written + "after", 11500);
-    EXPECT_TRUE(ReadSunSettings());
+    EXPECT_TRUE(ReadSunSettings(kCurrentStreamVersion));
     EXPECT_EQ((int64_t)5, StreamBytesLeft()) << "the block is exactly 234 bytes";
     EXPECT_FALSE(EndRead());
     original.reserved = 0;
@@ -168,7 +168,7 @@ TEST_F(SunPositionTest, ABlockCutShortChangesNothing) {
     const SunSettings defaults = doc_.sun;
     for (size_t length = 0; length < written.size(); length++) {
         BeginRead(written.substr(0, length), 11500);
-        EXPECT_FALSE(ReadSunSettings()) << length;
+        EXPECT_FALSE(ReadSunSettings(kCurrentStreamVersion)) << length;
         EXPECT_TRUE(EndRead()) << length;
         EXPECT_EQ(0, memcmp(&defaults, &doc_.sun, sizeof defaults)) << length;
     }
@@ -181,7 +181,7 @@ TEST_F(SunPositionTest, AStoredNameWithoutTerminatorEndsInsideItsField) {
     std::string written = TakeWritten();
     written.replace(32, 50, std::string(50, 'Z'));
     BeginRead(written, 11500);
-    EXPECT_TRUE(ReadSunSettings());
+    EXPECT_TRUE(ReadSunSettings(kCurrentStreamVersion));
     EXPECT_FALSE(EndRead());
     EXPECT_EQ(std::string(49, 'Z'), doc_.sun.cityName);
 }
@@ -193,7 +193,7 @@ TEST_F(SunPositionTest, WithoutADesignNothingIsWrittenOrRead) {
     WriteExchangeSunSettings();
     EXPECT_EQ("", TakeWritten());
     BeginRead(std::string(kSunBlockSize, '\0'), 11500);
-    EXPECT_FALSE(ReadSunSettings());
+    EXPECT_FALSE(ReadSunSettings(kCurrentStreamVersion));
     EXPECT_EQ((int64_t)kSunBlockSize, StreamBytesLeft());
     EndRead();
     InitSunSettings();
