@@ -24,6 +24,7 @@ import quick_start_pictures  # noqa: E402
 import snap_pictures  # noqa: E402
 import menu_snap_pictures  # noqa: E402
 import status_pictures  # noqa: E402
+import sun_map_picture  # noqa: E402
 import tool_pictures  # noqa: E402
 import web_pane_pictures  # noqa: E402
 
@@ -708,6 +709,9 @@ def main():
         path = os.path.join(out, "status_%s.bmp" % name.lower())
         write(path, data)
         lines.append('%s BITMAP "%s"' % (name, path))
+    path = os.path.join(out, "gsp_map.bmp")
+    write(path, sun_map_picture.world_map().bmp(sun_map_picture.OCEAN_TOP))
+    lines.append('GSP_MAP BITMAP "%s"' % path)
     with open(os.path.join(out, "shell_art.rc"), "w") as f:
         f.write("\n".join(lines) + "\n")
 

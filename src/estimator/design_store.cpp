@@ -127,6 +127,7 @@ Document* CreateEstimatorDocument() {
         FreeRecord(doc);
         return nullptr;
     }
+    SetDefaultSunTime(&doc->sun.sunTime);
     g_App.currentDocument = doc;
     for (int i = 0; i < 3; i++) {
         Layer* floor = CreateLayer(kFloorNames[i], 1, i == 0 ? 1 : 0, nullptr);

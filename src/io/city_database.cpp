@@ -166,12 +166,17 @@ void LoadCityDatabase(const char* sharedDataFolder) {
     }
 }
 
+// The database goes to a temporary file beside the old one, which it replaces only once it is
+// whole: a failed write leaves the old file as it was.
 int16_t SaveCityDatabase() {
     char path[MAX_PATH];
-    if (!CityFilePath(path, sizeof path)) {
+    char temporary[MAX_PATH];
+    if (!CityFilePath(path, sizeof path) ||
+        snprintf(temporary, sizeof temporary, "%s.tmp", path) >= (int)sizeof temporary) {
         return kCitySaveFailed;
     }
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return kCitySaveFailed;
     }
@@ -179,15 +184,19 @@ int16_t SaveCityDatabase() {
     PutLittle32(header, kCityDatabaseFormat);
     PutLittle32(header + 4, g_Cities.recordCount);
     DWORD done = 0;
-    WriteFile(file, header, sizeof header, &done, nullptr);
+    bool written = WriteFile(file, header, sizeof header, &done, nullptr) && done == sizeof header;
     for (const CityRecord* list : g_Cities.countries) {
-        for (const CityRecord* city = list; city; city = city->next) {
+        for (const CityRecord* city = list; written && city; city = city->next) {
             uint8_t bytes[kCityRecordSize];
             EncodeCity(city, bytes);
-            WriteFile(file, bytes, sizeof bytes, &done, nullptr);
+            written = WriteFile(file, bytes, sizeof bytes, &done, nullptr) && done == sizeof bytes;
         }
     }
-    CloseHandle(file);
+    written = CloseHandle(file) && written;
+    if (!written || !MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileA(temporary);
+        return kCitySaveFailed;
+    }
     return kCitySaved;
 }
 

@@ -194,7 +194,7 @@ bool ReadDesignSections(int32_t version, bool asFile) {
     if (version >= kFirstVersionWithTerrain && (!ReadElevationLayer() || !ReadTerrainGrid())) {
         return false;
     }
-    if (version >= kFirstVersionWithSun && !ReadSunSettings()) {
+    if (version >= kFirstVersionWithSun && !ReadSunSettings(version)) {
         return false;
     }
     return !StreamDamaged();

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "core/app/app_state.h"
@@ -14,9 +15,11 @@
 #include "core/records/addon_lists.h"
 #include "core/records/document.h"
 #include "core/records/sun_settings.h"
+#include "core/settings/design_settings.h"
 #include "io/byte_stream.h"
 #include "io/city_database.h"
 #include "io/exchange_values.h"
+#include "io/object_records.h"
 
 namespace {
 
@@ -151,9 +154,9 @@ void WriteSunBlock(bool bigEndian) {
     StreamWrite(block, kSunBlockSize);
 }
 
-// The whole block is read before anything changes, so that a block cut short leaves the
-// settings of the new design as they were.
-bool ReadSunBlock(bool bigEndian) {
+// The whole block is read before anything changes, so that a block cut short, or one refused for
+// its time, leaves the settings of the new design as they were.
+bool ReadSunBlock(bool bigEndian, bool refuseInvalidTime) {
     SunSettings* sun = CurrentSun();
     if (!sun) {
         return false;
@@ -165,6 +168,10 @@ bool ReadSunBlock(bool bigEndian) {
     SunSettings read = *sun;
     TransferSunBlock(&read, block, bigEndian, false);
     read.cityName[kCityNameSize - 1] = '\0';
+    if (refuseInvalidTime && !IsValidSunTime(read.sunTime)) {
+        MarkStreamDamaged();
+        return false;
+    }
     *sun = read;
     return true;
 }
@@ -235,11 +242,11 @@ bool ReadOldSunRecord(SunSettings* sun, const uint8_t* bytes, int32_t size) {
         c.Int16(&read.hourlyContrast[hour], false);
         c.Int16(&read.hourlyShading[hour], false);
     }
-    // A city the database knows takes the database's values; an unknown one is added to it, and
-    // kept only when that succeeds.
+    // A city the database knows takes the database's values. An unknown one stays the design's
+    // own: opening a design never writes the shared city database.
     if (const CityRecord* known = FindCity(city.name, city.country)) {
         CopyCityPlace(&read, known);
-    } else if (AddCity(city)) {
+    } else if (city.name[0] && city.country >= 0 && city.country < kCountryCount) {
         CopyCityPlace(&read, &city);
     }
     *sun = read;
@@ -265,7 +272,7 @@ void InitSunSettings() {
     if (!sun) {
         return;
     }
-    GetLocalTime(&sun->sunTime);
+    SetDefaultSunTime(&sun->sunTime);
     sun->country = kDefaultSunCountry;
     if (GetCityDatabaseStatus() == kCitiesComplete) {
         if (const CityRecord* city = GetCityAt(kDefaultSunCountry, 0)) {
@@ -313,8 +320,8 @@ void WriteSunSettings() {
     WriteSunBlock(true);
 }
 
-bool ReadSunSettings() {
-    return ReadSunBlock(true);
+bool ReadSunSettings(int32_t version) {
+    return ReadSunBlock(true, version == kCurrentStreamVersion);
 }
 
 void WriteExchangeSunSettings() {
@@ -322,7 +329,7 @@ void WriteExchangeSunSettings() {
 }
 
 bool ReadExchangeSunSettings() {
-    return ReadSunBlock(false);
+    return ReadSunBlock(false, false);
 }
 
 void ConvertOldSunBlock() {
@@ -331,14 +338,96 @@ void ConvertOldSunBlock() {
         return;
     }
     AddonDataBlock* block = FindAddonDataBlock(doc->addOnBlocks, kOldSunAddonId);
-    if (!block) {
+    if (block) {
+        if (block->size > 0 && block->bytes) {
+            ReadOldSunRecord(&doc->sun, static_cast<const uint8_t*>(block->bytes), block->size);
+        }
+        // The block goes whatever it held: from now on the settings travel in the sun block.
+        RemoveAddonDataBlock(&doc->addOnBlocks, block);
+    }
+    // Older files were read with their time as stored; the design is saved and snapshotted in the
+    // current version, whose reader refuses a time that is no date, so such a time gives way here.
+    if (!IsValidSunTime(doc->sun.sunTime)) {
+        SetDefaultSunTime(&doc->sun.sunTime);
+    }
+}
+
+bool SunUniversalTime(int16_t timeZone, uint8_t daylightSaving, const SYSTEMTIME& local, SYSTEMTIME* universal) {
+    FILETIME counted;
+    if (!universal || !SystemTimeToFileTime(&local, &counted)) {
+        return false;
+    }
+    // A 100-nanosecond count; the zone's hours are moved as whole minutes (5.75 h is 345).
+    constexpr int64_t kUnitsPerMinute = 600000000;
+    int64_t minutes = (int64_t)std::lround(TimeZoneHoursToUniversal(timeZone, daylightSaving) * 60.0f);
+    ULARGE_INTEGER units;
+    units.LowPart = counted.dwLowDateTime;
+    units.HighPart = counted.dwHighDateTime;
+    units.QuadPart = (ULONGLONG)((int64_t)units.QuadPart + minutes * kUnitsPerMinute);
+    counted.dwLowDateTime = units.LowPart;
+    counted.dwHighDateTime = units.HighPart;
+    return FileTimeToSystemTime(&counted, universal) != FALSE;
+}
+
+void SunPositionAtUniversal(double longitude, double latitude, const SYSTEMTIME& universal, double* azimuth,
+                            double* altitude) {
+    constexpr double kRadian = 0.017453292519943295;
+    constexpr double kDegree = 57.29577951308232;
+    auto reduce = [](double x) { return x - 360.0 * std::floor(x / 360.0); };
+    int year = universal.wYear;
+    int month = universal.wMonth;
+    double ut = universal.wHour + universal.wMinute / 60.0 + universal.wSecond / 3600.0;
+    // Days since 2000 January 0.0 universal time.
+    double d = 367 * year - (7 * (year + (month + 9) / 12)) / 4 + (275 * month) / 9 + universal.wDay - 730530 +
+               ut / 24.0;
+
+    double w = 282.9404 + 4.70935e-5 * d;  // longitude of perihelion
+    double e = 0.016709 - 1.151e-9 * d;    // eccentricity
+    double ecl = 23.4393 - 3.563e-7 * d;   // obliquity of the ecliptic
+    double m = reduce(356.0470 + 0.9856002585 * d);
+    double meanLongitude = reduce(w + m);
+    double eccentric = reduce(m + kDegree * e * std::sin(m * kRadian) * (1.0 + e * std::cos(m * kRadian)));
+
+    double xv = std::cos(eccentric * kRadian) - e;
+    double yv = std::sqrt(1.0 - e * e) * std::sin(eccentric * kRadian);
+    double r = std::sqrt(xv * xv + yv * yv);
+    double lon = reduce(std::atan2(yv, xv) * kDegree + w);
+
+    double x = r * std::cos(lon * kRadian);
+    double y = r * std::sin(lon * kRadian);
+    double rightAscension = std::atan2(y * std::cos(ecl * kRadian), x) * kDegree / 15.0;
+    double declination = std::asin(y * std::sin(ecl * kRadian) / r) * kDegree;
+
+    double siderealTime = meanLongitude / 15.0 + 12.0 + ut + longitude / 15.0;
+    if (siderealTime < 0) {
+        siderealTime += 24.0;
+    } else if (siderealTime > 24) {
+        siderealTime -= 24.0;
+    }
+    double hourAngle = reduce((siderealTime - rightAscension) * 15.0);
+
+    double hx = std::cos(hourAngle * kRadian) * std::cos(declination * kRadian);
+    double hy = std::sin(hourAngle * kRadian) * std::cos(declination * kRadian);
+    double hz = std::sin(declination * kRadian);
+    double xhor = hx * std::sin(latitude * kRadian) - hz * std::cos(latitude * kRadian);
+    double zhor = hx * std::cos(latitude * kRadian) + hz * std::sin(latitude * kRadian);
+    *azimuth = reduce(std::atan2(hy, xhor) * kDegree + 180.0);
+    *altitude = std::asin(zhor) * kDegree;
+}
+
+void ComputeSunPosition(const CityRecord* city, const SYSTEMTIME& local, uint8_t daylightSaving, float* azimuth,
+                        float* altitude) {
+    Document* doc = g_App.currentDocument;
+    SYSTEMTIME universal;
+    if (!doc || !doc->settings || !city || !azimuth || !altitude ||
+        !SunUniversalTime(city->timeZone, daylightSaving, local, &universal)) {
         return;
     }
-    if (block->size > 0 && block->bytes) {
-        ReadOldSunRecord(&doc->sun, static_cast<const uint8_t*>(block->bytes), block->size);
-    }
-    // The block goes whatever it held: from now on the settings travel in the sun block.
-    RemoveAddonDataBlock(&doc->addOnBlocks, block);
+    double sunAzimuth = 0;
+    double sunAltitude = 0;
+    SunPositionAtUniversal(city->longitude, city->latitude, universal, &sunAzimuth, &sunAltitude);
+    *azimuth = (float)std::fmod(sunAzimuth + doc->settings->NorthAngle, 360.0);
+    *altitude = (float)sunAltitude;
 }
 
 void CheckTopographyFile() {}

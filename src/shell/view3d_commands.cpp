@@ -22,7 +22,7 @@
 #include "core/win32/message_box.h"
 #include "exchange/animation_paths.h"
 #include "io/undo_ring.h"
-#include "plan/dialogs/site_dialogs.h"
+#include "plan/dialogs/sun_position_dialogs.h"
 #include "shell/preferences.h"
 #include "shell/render_pane_window.h"
 #include "shell/settings_dialogs.h"
@@ -413,11 +413,13 @@ bool RunLightingCommand(HWND frame, DesignSettings* s, WORD id) {
     case IDM_3D_SET_TRUE_NORTH_ANGLE:
         RunTrueNorthDialog(frame);
         return true;
-    case IDM_3D_SET_GLOBAL_SUN_POSITION: {
-        const DWORD major = LOBYTE(LOWORD(GetVersion()));
-        RunResourceDialog(major >= 6 ? "GSP_MAIN_VISTA" : "GSP_MAIN", frame, SunPositionDlgProc);
+    case IDM_3D_SET_GLOBAL_SUN_POSITION:
+        if (RunSunPositionDialog(frame)) {
+            UpdateLightDirection();
+            AfterLightingChange();
+            StoreStep("Global Sun Positioning");
+        }
         return true;
-    }
     case IDM_3D_ADJUST_LIGHTING_TO_DAYTIME:
     case IDM_3D_ADJUST_LIGHTING_TO_NIGHTTIME:
         AdjustLighting(s, id == IDM_3D_ADJUST_LIGHTING_TO_DAYTIME);

@@ -343,6 +343,36 @@ TEST_F(RefusedFileTest, FilesOfOtherVersionsAndWithoutTheFloorsAreRefused) {
     EXPECT_EQ(cases.size(), boxes.Shown().size());
 }
 
+// A sun time that is no date (month 6, day 0) marks a current design file as damaged; a file of an
+// older version keeps opening and its time becomes one the current version reads back.
+TEST_F(RefusedFileTest, ASunTimeThatIsNoDateIsRefusedInCurrentFilesOnly) {
+    BuildSmallDesign();
+    RememberDesign();
+    const SYSTEMTIME valid = doc_.sun.sunTime;
+    doc_.sun.sunTime = {2024, 6, 0, 0, 12, 0, 0, 0};
+    const std::string damaged = DesignBytes();
+    const std::string older = DesignBytes(11420);
+    doc_.sun.sunTime = valid;
+
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDOK);
+    const std::string path = WriteDesignFile("NoDate.QRO", damaged);
+    EXPECT_FALSE(LoadDesignFile(path.c_str()));
+    ASSERT_EQ(1u, boxes.Shown().size());
+    EXPECT_EQ(kDamagedText, boxes.Shown().back().text);
+    EXPECT_EQ("", ChangeToDesign());
+    EXPECT_TRUE(damaged == ReadFileBytes(path)) << "the file stays as it was";
+
+    ASSERT_TRUE(LoadDesignFile(WriteDesignFile("Older.QRO", older).c_str()));
+    EXPECT_EQ(1u, boxes.Shown().size());
+    EXPECT_TRUE(IsValidSunTime(doc_.sun.sunTime));
+    // What the older design saves is a current file that opens again.
+    const std::string saved = PathOf("Saved.QRO");
+    ASSERT_TRUE(SaveDesignFile(saved.c_str()));
+    EXPECT_TRUE(LoadDesignFile(saved.c_str()));
+    EXPECT_EQ(1u, boxes.Shown().size());
+}
+
 TEST_F(RefusedFileTest, TruncatedFilesAreRefusedAtEveryByte) {
     BuildSmallDesign();
     RememberDesign();

@@ -10,6 +10,7 @@
 void DesignTest::SetUp() {
     savedApp_ = g_App;
     g_App.currentDocument = &doc_;
+    SetDefaultSunTime(&doc_.sun.sunTime);
     doc_.settings = CreateDesignSettings();
     ASSERT_NE(nullptr, doc_.settings);
 }

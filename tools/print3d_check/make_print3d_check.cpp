@@ -132,6 +132,7 @@ void AddImportedMesh(Layer* floor) {
 bool WriteDesign(const char* path) {
     auto* doc = AllocRecordOf<Document>("Document");
     doc->settings = CreateDesignSettings();
+    SetDefaultSunTime(&doc->sun.sunTime);
     g_App.currentDocument = doc;
     AppendFloor(CreateLayer(kFirstFloorName, 1, 1, nullptr));
     AppendFloor(CreateLayer(kSecondFloorName, 1, 0, nullptr));

@@ -92,6 +92,7 @@ bool WriteRoom(const std::string& path, bool withDoor) {
     Document doc = {};
     g_App.currentDocument = &doc;
     doc.settings = CreateDesignSettings();
+    SetDefaultSunTime(&doc.sun.sunTime);
     HWND plan = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr);
     SetPlanViewWindow(plan);
     const char* const names[] = {kFirstFloorName, kSecondFloorName, kThirdFloorName};

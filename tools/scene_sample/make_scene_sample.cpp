@@ -253,6 +253,7 @@ int main(int argc, char** argv) {
     // The writer works on the current design: a new one with its settings and three floors.
     auto* doc = AllocRecordOf<Document>("Document");
     doc->settings = CreateDesignSettings();
+    SetDefaultSunTime(&doc->sun.sunTime);
     g_App.currentDocument = doc;
     AppendFloor(CreateLayer(kFirstFloorName, 1, 1, nullptr));
     AppendFloor(CreateLayer(kSecondFloorName, 1, 0, nullptr));

@@ -28,3 +28,16 @@ struct SunSettings {
     int16_t markerStyle;           // 0 ring, 1 cross, 2 filled dot
     RGB16 markerColour;
 };
+
+// The sun time of a new design, and the one a design read from an older file gets in place of a
+// stored time that is no valid date and time: the local time now. Every design writer starts
+// its design's sun from it, so that no written design carries a zero date.
+inline void SetDefaultSunTime(SYSTEMTIME* time) {
+    GetLocalTime(time);
+}
+
+// True when `time` is a valid date and time (the day of the week is not looked at).
+inline bool IsValidSunTime(const SYSTEMTIME& time) {
+    FILETIME counted;
+    return SystemTimeToFileTime(&time, &counted) != FALSE;
+}

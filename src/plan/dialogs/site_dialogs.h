@@ -1,4 +1,5 @@
-// The site dialogs the frame opens: the lot properties and the global sun position.
+// The site dialogs the frame opens: the lot properties (the global sun position has its own
+// dialogs, plan/dialogs/sun_position_dialogs.h).
 #pragma once
 #include <windows.h>
 
@@ -6,6 +7,3 @@ struct DesignSettings;
 
 // "Lot Properties" on the design's settings; true when confirmed. Nothing without settings.
 bool ShowLotPropertiesDialog(DesignSettings* settings);
-
-// The procedure of "Global Sun Positioning" (templates GSP_MAIN and GSP_MAIN_VISTA).
-INT_PTR CALLBACK SunPositionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

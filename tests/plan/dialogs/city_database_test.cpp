@@ -8,19 +8,11 @@
 #include <string>
 
 #include "io/city_database.h"
+#include "support/city_file_bytes.h"
 #include "support/test_bytes.h"
 #include "support/test_files.h"
 
 namespace {
-
-// One 64-byte record of the file.
-std::string CityBytes(int16_t country, const std::string& name, float longitude, float latitude, int16_t zone,
-                      int16_t reserved = 0) {
-    std::string field = name.substr(0, kCityNameLength);
-    field.resize(kCityNameLength, '\0');
-    return Little16(country) + field + LittleFloat(longitude) + LittleFloat(latitude) + Little16(zone) +
-           Little16(reserved);
-}
 
 std::string Header(int32_t count, int32_t format = kCityDatabaseFormat) {
     return Little32(format) + Little32(count);
@@ -153,6 +145,25 @@ TEST_F(CityDatabaseTest, AFailedSaveKeepsTheCityForTheNextSave) {
     CreateDirectoryA(folder_.c_str(), nullptr);
     ASSERT_EQ(kCitySaved, SaveCityDatabase());
     EXPECT_EQ(Header(1) + CityBytes(7, "Graz", 0, 0, 0), ReadFileBytes(FilePath()));
+}
+
+TEST_F(CityDatabaseTest, ASaveThatCannotBeFinishedLeavesTheOldFile) {
+    const std::string old = Header(1) + CityBytes(44, "Paris", 2.35f, 48.86f, 14);
+    Load(old);
+    // The new file is written beside the old one first; here it cannot be made.
+    const std::string temporary = FilePath() + ".tmp";
+    ASSERT_TRUE(CreateDirectoryA(temporary.c_str(), nullptr));
+    CityRecord city = {};
+    city.country = 44;
+    strcpy(city.name, "Nice");
+    EXPECT_EQ(nullptr, AddCity(city));
+    EXPECT_EQ(old, ReadFileBytes(FilePath()));
+    RemoveDirectoryA(temporary.c_str());
+
+    ASSERT_EQ(kCitySaved, SaveCityDatabase());
+    EXPECT_EQ(Header(2) + CityBytes(44, "Paris", 2.35f, 48.86f, 14) + CityBytes(44, "Nice", 0, 0, 0),
+              ReadFileBytes(FilePath()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(temporary.c_str())) << "nothing is left beside it";
 }
 
 TEST_F(CityDatabaseTest, DeletingRemovesTheFirstCityOfEachName) {

@@ -9,19 +9,16 @@
 #include "core/base/memory.h"
 #include "core/records/addon_lists.h"
 #include "core/records/document.h"
+#include "core/settings/design_settings.h"
 #include "io/byte_stream.h"
 #include "io/city_database.h"
+#include "io/object_records.h"
 #include "io/sun_position.h"
+#include "support/city_file_bytes.h"
 #include "support/test_bytes.h"
 #include "support/test_files.h"
 
 namespace {
-
-std::string CityBytes(int16_t country, const std::string& name, float longitude, float latitude, int16_t zone) {
-    std::string field = name;
-    field.resize(kCityNameLength, '\0');
-    return Little16(country) + field + LittleFloat(longitude) + LittleFloat(latitude) + Little16(zone) + Little16(0);
-}
 
 class SunPositionTest : public IoTest {
 protected:
@@ -129,7 +126,7 @@ TEST_F(SunPositionTest, DesignBlockIsBigEndianAndRoundTrips) {
     SunSettings original = doc_.sun;
     doc_.sun = {};
     BeginRead(written + "after", 11500);
-    EXPECT_TRUE(ReadSunSettings());
+    EXPECT_TRUE(ReadSunSettings(kCurrentStreamVersion));
     EXPECT_EQ((int64_t)5, StreamBytesLeft()) << "the block is exactly 234 bytes";
     EXPECT_FALSE(EndRead());
     original.reserved = 0;
@@ -171,7 +168,7 @@ TEST_F(SunPositionTest, ABlockCutShortChangesNothing) {
     const SunSettings defaults = doc_.sun;
     for (size_t length = 0; length < written.size(); length++) {
         BeginRead(written.substr(0, length), 11500);
-        EXPECT_FALSE(ReadSunSettings()) << length;
+        EXPECT_FALSE(ReadSunSettings(kCurrentStreamVersion)) << length;
         EXPECT_TRUE(EndRead()) << length;
         EXPECT_EQ(0, memcmp(&defaults, &doc_.sun, sizeof defaults)) << length;
     }
@@ -184,7 +181,7 @@ TEST_F(SunPositionTest, AStoredNameWithoutTerminatorEndsInsideItsField) {
     std::string written = TakeWritten();
     written.replace(32, 50, std::string(50, 'Z'));
     BeginRead(written, 11500);
-    EXPECT_TRUE(ReadSunSettings());
+    EXPECT_TRUE(ReadSunSettings(kCurrentStreamVersion));
     EXPECT_FALSE(EndRead());
     EXPECT_EQ(std::string(49, 'Z'), doc_.sun.cityName);
 }
@@ -196,7 +193,7 @@ TEST_F(SunPositionTest, WithoutADesignNothingIsWrittenOrRead) {
     WriteExchangeSunSettings();
     EXPECT_EQ("", TakeWritten());
     BeginRead(std::string(kSunBlockSize, '\0'), 11500);
-    EXPECT_FALSE(ReadSunSettings());
+    EXPECT_FALSE(ReadSunSettings(kCurrentStreamVersion));
     EXPECT_EQ((int64_t)kSunBlockSize, StreamBytesLeft());
     EndRead();
     InitSunSettings();
@@ -256,7 +253,7 @@ TEST_F(SunPositionTest, OldAddonBlockReplacesTheSettingsAndDisappears) {
         int citiesOfFrance;
     } cases[] = {
         {"a city of the database", CityBytes(44, "PARIS", 9.0f, 9.0f, 3), "Paris", 2.35f, 1},
-        {"a new city", CityBytes(44, "Lyon", 4.83f, 45.76f, 14), "Lyon", 4.83f, 2},
+        {"a city the database lacks", CityBytes(44, "Lyon", 4.83f, 45.76f, 14), "Lyon", 4.83f, 1},
     };
     for (const Case& c : cases) {
         InitSunSettings();
@@ -278,6 +275,9 @@ TEST_F(SunPositionTest, OldAddonBlockReplacesTheSettingsAndDisappears) {
         EXPECT_EQ(55, sun.hourlyContrast[5]) << c.what;
         EXPECT_EQ(85, sun.hourlyShading[5]) << c.what;
         EXPECT_EQ(c.citiesOfFrance, CountCities(44)) << c.what;
+        EXPECT_EQ(Little32(kCityDatabaseFormat) + Little32(1) + CityBytes(44, "Paris", 2.35f, 48.86f, 14),
+                  ReadFileBytes(folder_ + "\\GSPLocationDB.dat"))
+            << c.what << ": the shared database is not written";
         // Only the first block of id 128 is taken out; the others stay linked in order.
         ASSERT_EQ(before, doc_.addOnBlocks) << c.what;
         EXPECT_EQ(after, before->next) << c.what;
@@ -334,6 +334,107 @@ TEST_F(SunPositionTest, HourlyValuesMoveTowardsTheNextHour) {
     EXPECT_FLOAT_EQ(65535.0f, HourlyShadingIntensity(10, 0));
     EXPECT_FLOAT_EQ(32767.5f, HourlyShadingIntensity(10, 30));
     EXPECT_FLOAT_EQ(0.0f, HourlyShadingIntensity(11, 0));
+}
+
+TEST_F(SunPositionTest, LocalTimesBecomeUniversalAcrossDateEnds) {
+    struct Case {
+        int16_t zone;
+        uint8_t daylightSaving;
+        SYSTEMTIME local;
+        SYSTEMTIME universal;  // day of week not compared
+    } cases[] = {
+        {22, 0, {2024, 6, 0, 21, 12, 0, 0, 0}, {2024, 6, 0, 21, 6, 15, 0, 0}},    // UTC+05:45
+        {22, 1, {2024, 6, 0, 21, 13, 0, 0, 0}, {2024, 6, 0, 21, 6, 15, 0, 0}},    // the same with daylight saving
+        {7, 0, {2011, 12, 0, 31, 23, 50, 0, 0}, {2012, 1, 0, 1, 4, 50, 0, 0}},    // UTC-05:00 into the next year
+        {31, 0, {2024, 3, 0, 1, 5, 0, 0, 0}, {2024, 2, 0, 29, 17, 0, 0, 0}},     // back into a leap day
+        {9, 0, {2024, 1, 0, 1, 23, 0, 30, 0}, {2024, 1, 0, 2, 2, 30, 30, 0}},     // half hours and seconds kept
+    };
+    for (const Case& c : cases) {
+        SYSTEMTIME universal = {};
+        ASSERT_TRUE(SunUniversalTime(c.zone, c.daylightSaving, c.local, &universal)) << c.zone;
+        EXPECT_EQ(c.universal.wYear, universal.wYear) << c.zone;
+        EXPECT_EQ(c.universal.wMonth, universal.wMonth) << c.zone;
+        EXPECT_EQ(c.universal.wDay, universal.wDay) << c.zone;
+        EXPECT_EQ(c.universal.wHour, universal.wHour) << c.zone;
+        EXPECT_EQ(c.universal.wMinute, universal.wMinute) << c.zone;
+        EXPECT_EQ(c.universal.wSecond, universal.wSecond) << c.zone;
+    }
+    SYSTEMTIME universal = {};
+    EXPECT_FALSE(SunUniversalTime(13, 0, {2024, 6, 0, 0, 12, 0, 0, 0}, &universal)) << "day 0";
+    EXPECT_FALSE(SunUniversalTime(13, 0, {2024, 2, 0, 30, 12, 0, 0, 0}, &universal)) << "30 February";
+}
+
+TEST_F(SunPositionTest, SunPositionOfACityAtALocalTime) {
+    // Reference values: the same steps worked outside the program in double precision, from the
+    // single-precision coordinates the cities hold.
+    struct Case {
+        const char* city;
+        float longitude, latitude;
+        int16_t zone;
+        uint8_t daylightSaving;
+        SYSTEMTIME local;
+        double azimuth, altitude;
+    } cases[] = {
+        {"Washington, D.C.", -77.04f, 38.91f, 7, 0, {2024, 6, 5, 21, 12, 0, 0, 0}, 171.3392, 74.3745},
+        {"Kathmandu", 85.32f, 27.72f, 22, 0, {2024, 6, 5, 21, 12, 0, 0, 0}, 163.2786, 85.5337},
+        {"Kathmandu", 85.32f, 27.72f, 22, 1, {2024, 6, 5, 21, 13, 0, 0, 0}, 163.2786, 85.5337},
+        {"Sydney", 151.21f, -33.87f, 29, 0, {2024, 3, 3, 20, 13, 0, 0, 0}, 335.3379, 53.5496},
+    };
+    for (const Case& c : cases) {
+        CityRecord city = {};
+        city.longitude = c.longitude;
+        city.latitude = c.latitude;
+        city.timeZone = c.zone;
+        float azimuth = -1, altitude = -1;
+        ComputeSunPosition(&city, c.local, c.daylightSaving, &azimuth, &altitude);
+        EXPECT_NEAR(c.azimuth, azimuth, 0.01) << c.city;
+        EXPECT_NEAR(c.altitude, altitude, 0.01) << c.city;
+    }
+
+    // An independent solar-position method (fractional-year series) for Paris at noon universal
+    // time on the winter solstice agrees to a few hundredths of a degree.
+    CityRecord paris = {};
+    paris.longitude = 2.35f;
+    paris.latitude = 48.86f;
+    paris.timeZone = 14;
+    float azimuth = -1, altitude = -1;
+    ComputeSunPosition(&paris, {2024, 12, 6, 21, 13, 0, 0, 0}, 0, &azimuth, &altitude);
+    EXPECT_NEAR(182.674, azimuth, 0.05);
+    EXPECT_NEAR(17.671, altitude, 0.05);
+}
+
+TEST_F(SunPositionTest, NorthAngleTurnsTheAzimuthAndKeepsTheSumsSign) {
+    CityRecord sydney = {};
+    sydney.longitude = 151.21f;
+    sydney.latitude = -33.87f;
+    sydney.timeZone = 29;
+    const SYSTEMTIME afternoon = {2024, 3, 3, 20, 13, 0, 0, 0};   // azimuth about 335
+    const SYSTEMTIME noon = {2024, 3, 3, 20, 12, 0, 0, 0};        // azimuth about 1
+    struct Case {
+        float northAngle;
+        SYSTEMTIME local;
+        double azimuth;
+    } cases[] = {
+        {30, afternoon, 335.3379 + 30 - 360},
+        {-30, noon, 1.1653 - 30},
+        {0, noon, 1.1653},
+    };
+    for (const Case& c : cases) {
+        doc_.settings->NorthAngle = c.northAngle;
+        float azimuth = 0, altitude = 0;
+        ComputeSunPosition(&sydney, c.local, 0, &azimuth, &altitude);
+        EXPECT_NEAR(c.azimuth, azimuth, 0.01) << c.northAngle;
+    }
+
+    // Nothing changes without a design, a city or a valid time.
+    float azimuth = 7, altitude = 8;
+    ComputeSunPosition(nullptr, noon, 0, &azimuth, &altitude);
+    ComputeSunPosition(&sydney, {2024, 13, 0, 1, 12, 0, 0, 0}, 0, &azimuth, &altitude);
+    g_App.currentDocument = nullptr;
+    ComputeSunPosition(&sydney, noon, 0, &azimuth, &altitude);
+    g_App.currentDocument = &doc_;
+    EXPECT_EQ(7, azimuth);
+    EXPECT_EQ(8, altitude);
 }
 
 } // namespace
