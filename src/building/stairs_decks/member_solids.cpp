@@ -61,9 +61,13 @@ void FinishMember(PlanObject* owner, PlanObject* part, RGB16 colour, const Membe
 }
 
 void BalusterFootprint(float x, float z, float angle, float corners[4][2]) {
+    BalusterFootprint(x, z, PlanHeading(angle), PlanHeading(angle + kQuarterTurn), corners);
+}
+
+void BalusterFootprint(float x, float z, const PlanHeading& along, const PlanHeading& across, float corners[4][2]) {
     float ux = 0.0f, uz = 0.0f, vx = 0.0f, vz = 0.0f;
-    PolarOffset(angle, kBalusterHalfSide, &ux, &uz);
-    PolarOffset(angle + kQuarterTurn, kBalusterHalfSide, &vx, &vz);
+    along.Offset(kBalusterHalfSide, &ux, &uz);
+    across.Offset(kBalusterHalfSide, &vx, &vz);
     const float signs[4][2] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
     for (int i = 0; i < 4; i++) {
         corners[i][0] = x + signs[i][0] * ux + signs[i][1] * vx;
