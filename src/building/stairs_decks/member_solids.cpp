@@ -4,6 +4,7 @@
 #include "building/generation/generated_parts.h"
 #include "building/openings/opening_parts.h"
 #include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
 #include "core/records/derived_serials.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -34,7 +35,13 @@ void AssignMemberMaterial(PlanObject* part, const MemberMaterial& material) {
 
 PlanObject* MakeMemberSolid(const PlanObject* owner, const MemberRing& lower, const MemberRing& upper, int16_t kind,
                             int32_t subkind, bool copyFraming) {
-    PlanObject* solid = CreateDetachedPolygon(lower.p, upper.p, kNoTangents, kNoTangents, 4, LayerForParts(owner));
+    // The plan draws a stairway's and a deck's treads but none of the posts, balusters and rails
+    // of anything: those are for the 3D views alone and need no screen box.
+    const bool only3D = kind == ObjectKind::UprightMember || kind == ObjectKind::RunningMember;
+    PlanObject* solid = only3D ? CreateDetachedPolygon3D(lower.p, upper.p, kNoTangents, kNoTangents, 4,
+                                                         LayerForParts(owner))
+                               : CreateDetachedPolygon(lower.p, upper.p, kNoTangents, kNoTangents, 4,
+                                                       LayerForParts(owner));
     if (!solid) {
         return nullptr;
     }
