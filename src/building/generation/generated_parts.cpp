@@ -104,11 +104,10 @@ PlanObject* CreateDetachedPolyline(const float* positions, const float* position
     return obj;
 }
 
-PlanObject* CreateDetachedPolygon(const float* positions, const float* positions2, const float* tangentsIn,
-                                  const float* tangentsOut, int32_t count, Layer* layer) {
-    const bool two = positions2 != nullptr;
-    PlanObject* obj = BuildObjectFromPoints(positions, positions2, tangentsIn, tangentsOut, two ? tangentsIn : nullptr,
-                                            two ? tangentsOut : nullptr, count, layer, 1, ObjectKind::Polygon, 1, 0);
+namespace {
+
+// The polygon's facing, row order, texture projection and row lengths, once its points are in.
+PlanObject* FinishDetachedPolygon(PlanObject* obj) {
     if (!obj) {
         return nullptr;
     }
@@ -120,6 +119,24 @@ PlanObject* CreateDetachedPolygon(const float* positions, const float* positions
     UpdateTextureProjection(obj);
     AssignRowLengths(obj);
     return obj;
+}
+
+} // namespace
+
+PlanObject* CreateDetachedPolygon(const float* positions, const float* positions2, const float* tangentsIn,
+                                  const float* tangentsOut, int32_t count, Layer* layer) {
+    const bool two = positions2 != nullptr;
+    return FinishDetachedPolygon(BuildObjectFromPoints(positions, positions2, tangentsIn, tangentsOut,
+                                                       two ? tangentsIn : nullptr, two ? tangentsOut : nullptr, count,
+                                                       layer, 1, ObjectKind::Polygon, 1, 0));
+}
+
+PlanObject* CreateDetachedPolygon3D(const float* positions, const float* positions2, const float* tangentsIn,
+                                    const float* tangentsOut, int32_t count, Layer* layer) {
+    const bool two = positions2 != nullptr;
+    return FinishDetachedPolygon(BuildPartFromPoints3D(positions, positions2, tangentsIn, tangentsOut,
+                                                       two ? tangentsIn : nullptr, two ? tangentsOut : nullptr, count,
+                                                       layer, 1, ObjectKind::Polygon, 1));
 }
 
 void CopyPointMaterials(PathPoint* to, const PathPoint* from) {

@@ -51,6 +51,10 @@ PlanObject* CreateDetachedPolyline(const float* positions, const float* position
                                    const float* tangentsOut, int32_t count, Layer* layer);
 PlanObject* CreateDetachedPolygon(const float* positions, const float* positions2, const float* tangentsIn,
                                   const float* tangentsOut, int32_t count, Layer* layer);
+// CreateDetachedPolygon for a part only the 3D views show (the plan draws no post, baluster or
+// rail): its screen box is left empty rather than projected point by point.
+PlanObject* CreateDetachedPolygon3D(const float* positions, const float* positions2, const float* tangentsIn,
+                                    const float* tangentsOut, int32_t count, Layer* layer);
 
 // Copies the material data of the segment that starts at `from` (both texture ids, both colours,
 // both texture scale pairs and the four effect ids) to `to`. Nothing for nulls.

@@ -4,6 +4,7 @@
 #include "building/generation/generated_parts.h"
 #include "building/openings/opening_parts.h"
 #include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
 #include "core/records/derived_serials.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -34,7 +35,13 @@ void AssignMemberMaterial(PlanObject* part, const MemberMaterial& material) {
 
 PlanObject* MakeMemberSolid(const PlanObject* owner, const MemberRing& lower, const MemberRing& upper, int16_t kind,
                             int32_t subkind, bool copyFraming) {
-    PlanObject* solid = CreateDetachedPolygon(lower.p, upper.p, kNoTangents, kNoTangents, 4, LayerForParts(owner));
+    // The plan draws a stairway's and a deck's treads but none of the posts, balusters and rails
+    // of anything: those are for the 3D views alone and need no screen box.
+    const bool only3D = kind == ObjectKind::UprightMember || kind == ObjectKind::RunningMember;
+    PlanObject* solid = only3D ? CreateDetachedPolygon3D(lower.p, upper.p, kNoTangents, kNoTangents, 4,
+                                                         LayerForParts(owner))
+                               : CreateDetachedPolygon(lower.p, upper.p, kNoTangents, kNoTangents, 4,
+                                                       LayerForParts(owner));
     if (!solid) {
         return nullptr;
     }
@@ -61,9 +68,13 @@ void FinishMember(PlanObject* owner, PlanObject* part, RGB16 colour, const Membe
 }
 
 void BalusterFootprint(float x, float z, float angle, float corners[4][2]) {
+    BalusterFootprint(x, z, PlanHeading(angle), PlanHeading(angle + kQuarterTurn), corners);
+}
+
+void BalusterFootprint(float x, float z, const PlanHeading& along, const PlanHeading& across, float corners[4][2]) {
     float ux = 0.0f, uz = 0.0f, vx = 0.0f, vz = 0.0f;
-    PolarOffset(angle, kBalusterHalfSide, &ux, &uz);
-    PolarOffset(angle + kQuarterTurn, kBalusterHalfSide, &vx, &vz);
+    along.Offset(kBalusterHalfSide, &ux, &uz);
+    across.Offset(kBalusterHalfSide, &vx, &vz);
     const float signs[4][2] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
     for (int i = 0; i < 4; i++) {
         corners[i][0] = x + signs[i][0] * ux + signs[i][1] * vx;

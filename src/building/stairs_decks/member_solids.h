@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "core/base/rgb16.h"
+#include "core/geometry/plane_geometry.h"
 
 struct Layer;
 struct PlanObject;
@@ -67,8 +68,22 @@ PlanObject* MakeMemberPanel(const PlanObject* owner, const MemberRing& ring);
 // when given, the material of its points, then appends it to the owner's generated parts.
 void FinishMember(PlanObject* owner, PlanObject* part, RGB16 colour, const MemberMaterial* material);
 
+// A plan direction's cosine and minus its sine, for several offsets along one direction: each
+// offset comes out exactly as PolarOffset gives it, without the sine and cosine worked out again.
+struct PlanHeading {
+    float cosine = 1.0f;
+    float minusSine = 0.0f;
+    explicit PlanHeading(float angle) { PolarOffset(angle, 1.0f, &cosine, &minusSine); }
+    void Offset(float length, float* dx, float* dz) const {
+        *dx = cosine * length;
+        *dz = minusSine * length;
+    }
+};
+
 // The 2 by 2 square about (x, z) turned by `angle`, as (x, z) pairs: the footprint of a baluster.
 void BalusterFootprint(float x, float z, float angle, float corners[4][2]);
+// The same square, with the headings of `angle` and of a quarter turn more already worked out.
+void BalusterFootprint(float x, float z, const PlanHeading& along, const PlanHeading& across, float corners[4][2]);
 
 // (x, z) moved `length` along `angle` (plan radians, z growing downward).
 void MovePoint(const float* from, float angle, float length, float* to);

@@ -30,11 +30,12 @@ const DesignSettings* OpenDesignSettings() {
     return g_App.currentDocument ? CurrentDesignSettings() : nullptr;
 }
 
-// A rail from `a` to `b` ((x, z) each), its underside at the two verticals given.
-void BuildRail(PlanObject* owner, const float* a, float verticalA, const float* b, float verticalB, float angle,
-               int16_t kind, RGB16 colour, const MemberMaterial& material) {
+// A rail from `a` to `b` ((x, z) each), its underside at the two verticals given; `across` is the
+// heading a quarter turn from the rail's.
+void BuildRail(PlanObject* owner, const float* a, float verticalA, const float* b, float verticalB,
+               const PlanHeading& across, int16_t kind, RGB16 colour, const MemberMaterial& material) {
     float w[2] = {};
-    PolarOffset(angle + kQuarterTurn, kRailHalfWidth, &w[0], &w[1]);
+    across.Offset(kRailHalfWidth, &w[0], &w[1]);
     const float corners[4][2] = {
         {a[0] - w[0], a[1] - w[1]}, {a[0] + w[0], a[1] + w[1]}, {b[0] + w[0], b[1] + w[1]}, {b[0] - w[0], b[1] - w[1]}};
     const float verticals[4] = {verticalA, verticalA, verticalB, verticalB};
@@ -49,10 +50,12 @@ void BuildRail(PlanObject* owner, const float* a, float verticalA, const float* 
     }
 }
 
-void BuildBaluster(PlanObject* owner, float x, float vertical, float z, float angle, float height, RGB16 colour,
-                   const MemberMaterial& material) {
+// A baluster standing at (x, vertical, z); `along` and `across` are the headings of its angle and
+// of a quarter turn more.
+void BuildBaluster(PlanObject* owner, float x, float vertical, float z, const PlanHeading& along,
+                   const PlanHeading& across, float height, RGB16 colour, const MemberMaterial& material) {
     float corners[4][2];
-    BalusterFootprint(x, z, angle, corners);
+    BalusterFootprint(x, z, along, across, corners);
     MemberRing lower = {};
     MemberRing upper = {};
     for (int i = 0; i < 4; i++) {
@@ -107,6 +110,9 @@ void BuildRailingSection(PlanObject* owner, const RailingSection& section) {
     // A spacing of 0 counts as one display unit, as the railing panel has always taken it; a
     // negative one (typed or damaged) places no baluster rather than walking backwards.
     const float spacing = section.spacing == 0.0f ? 1.0f : section.spacing;
+    // Every baluster and both rails of the section share its direction.
+    const PlanHeading heading(section.angle);
+    const PlanHeading across(section.angle + kQuarterTurn);
     if (spacing > 0.0f && length / spacing <= kMostBalustersPerRun) {
         int32_t count = (int32_t)(length / spacing + 0.5f);
         if (count < 1) {
@@ -116,23 +122,23 @@ void BuildRailingSection(PlanObject* owner, const RailingSection& section) {
         for (int32_t i = 0; i <= count; i++) {
             const float along = (float)i * step;
             float dx = 0.0f, dz = 0.0f;
-            PolarOffset(section.angle, along, &dx, &dz);
+            heading.Offset(along, &dx, &dz);
             float vertical = start[1];
             if (section.balustersOnSlope) {
                 vertical = start[1] == end[1] || !(length > 0.0f)
                                ? end[1]
                                : start[1] + (end[1] - start[1]) * along / length;
             }
-            BuildBaluster(owner, start[0] + dx, vertical, start[2] + dz, section.angle, section.height,
+            BuildBaluster(owner, start[0] + dx, vertical, start[2] + dz, heading, across, section.height,
                           section.baluster.colour, section.baluster);
         }
     }
     float a[2], b[2];
     PlanOf(start, a);
     PlanOf(end, b);
-    BuildRail(owner, a, start[1] - section.height, b, end[1] - section.height, section.angle, section.railKind,
+    BuildRail(owner, a, start[1] - section.height, b, end[1] - section.height, across, section.railKind,
               section.rail.colour, section.rail);
-    BuildRail(owner, a, start[1], b, end[1], section.angle, section.railKind, section.rail.colour, section.rail);
+    BuildRail(owner, a, start[1], b, end[1], across, section.railKind, section.rail.colour, section.rail);
 }
 
 void StartCurvedBalusters() {
@@ -140,9 +146,11 @@ void StartCurvedBalusters() {
 }
 
 void PlaceCurvedBaluster(PlanObject* owner, const CurvedBaluster& place) {
+    // The baluster and both rails back to the one before share its direction.
+    const PlanHeading across(place.angle + kQuarterTurn);
     if (place.keep) {
-        BuildBaluster(owner, place.x, place.vertical, place.z, place.angle, place.height, place.balusterColour,
-                      place.baluster);
+        BuildBaluster(owner, place.x, place.vertical, place.z, PlanHeading(place.angle), across, place.height,
+                      place.balusterColour, place.baluster);
     }
     const float here[3] = {place.x, place.vertical, place.z};
     if (!g_CurvedRun.first) {
@@ -152,10 +160,9 @@ void PlaceCurvedBaluster(PlanObject* owner, const CurvedBaluster& place) {
         PlanOf(there, q);
         // The rails run from this baluster back to the one before; the top rail's underside at
         // the baluster tops, the bottom rail on their feet.
-        BuildRail(owner, p, here[1] - place.height, q, there[1] - place.height, place.angle,
-                  ObjectKind::RunningMember, place.railColour, place.rail);
-        BuildRail(owner, p, here[1], q, there[1], place.angle, ObjectKind::RunningMember, place.railColour,
-                  place.rail);
+        BuildRail(owner, p, here[1] - place.height, q, there[1] - place.height, across, ObjectKind::RunningMember,
+                  place.railColour, place.rail);
+        BuildRail(owner, p, here[1], q, there[1], across, ObjectKind::RunningMember, place.railColour, place.rail);
     }
     g_CurvedRun.first = false;
     for (int i = 0; i < 3; i++) {

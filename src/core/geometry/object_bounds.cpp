@@ -65,6 +65,15 @@ void UpdateObjectBoundsAll(PlanObject* obj) {
     UpdateObjectBounds(obj, 0, 0);
 }
 
+void UpdateObjectExtentOnly(PlanObject* obj) {
+    if (!obj) {
+        return;
+    }
+    SetEmptyScreenBox(obj->Bounds2D);
+    SetEmptyExtentBox(obj->Extent3D);
+    ExtendExtentsByObject(obj, 0, obj->Extent3D, 0);
+}
+
 void UpdateGroupBoundsOnFloor(Layer* floor, uint8_t selectedOnly, uint8_t straightOnly, uint8_t onlySelectedGroups) {
     if (!floor || !floor->Visible) {
         return;

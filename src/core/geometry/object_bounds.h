@@ -16,6 +16,9 @@ struct PlanObject;
 void UpdateObjectBounds(PlanObject* obj, uint8_t selectedOnly, uint8_t straightOnly);
 // The same with both bytes 0: the refresh after every change of an object's points.
 void UpdateObjectBoundsAll(PlanObject* obj);
+// Extent3D as UpdateObjectBoundsAll works it out, with Bounds2D left an empty box: for a part only
+// the 3D views show, whose screen box nothing reads. A null object is left alone.
+void UpdateObjectExtentOnly(PlanObject* obj);
 
 // UpdateObjectBounds for every top-level group (kind 1000) of a visible floor, or with
 // onlySelectedGroups for the selected ones; a null or hidden floor keeps its groups' bounds.

@@ -162,10 +162,13 @@ PlanObject* CreateObjectWithShapePen(int16_t kind, uint8_t closed, uint8_t useDe
     return CreateWithPen(kind, closed, ShapePen(useDesignPen), nullptr, layer);
 }
 
-PlanObject* BuildObjectFromPoints(const float* positions, const float* positions2, const float* tangentsIn,
-                                  const float* tangentsOut, const float* tangentsIn2, const float* tangentsOut2,
-                                  int32_t count, Layer* layer, uint8_t useDesignPen, int16_t kind, uint8_t closed,
-                                  uint8_t linkToLayer) {
+namespace {
+
+// BuildObjectFromPoints; without `screenBox` only the object's 3D extent is refreshed.
+PlanObject* BuildFromPoints(const float* positions, const float* positions2, const float* tangentsIn,
+                            const float* tangentsOut, const float* tangentsIn2, const float* tangentsOut2,
+                            int32_t count, Layer* layer, uint8_t useDesignPen, int16_t kind, uint8_t closed,
+                            uint8_t linkToLayer, bool screenBox) {
     if (!layer || !positions || !tangentsIn || !tangentsOut) {
         return nullptr;
     }
@@ -183,11 +186,32 @@ PlanObject* BuildObjectFromPoints(const float* positions, const float* positions
         AddObjectToLayer(obj, layer);
     }
     obj->PointRows = secondRow ? 2 : 1;
-    UpdateObjectBoundsAll(obj);
+    if (screenBox) {
+        UpdateObjectBoundsAll(obj);
+    } else {
+        UpdateObjectExtentOnly(obj);
+    }
     if (closed && linkToLayer && obj->PointRows >= 2) {
         OrientOutline(obj, 1);
     }
     return obj;
+}
+
+} // namespace
+
+PlanObject* BuildObjectFromPoints(const float* positions, const float* positions2, const float* tangentsIn,
+                                  const float* tangentsOut, const float* tangentsIn2, const float* tangentsOut2,
+                                  int32_t count, Layer* layer, uint8_t useDesignPen, int16_t kind, uint8_t closed,
+                                  uint8_t linkToLayer) {
+    return BuildFromPoints(positions, positions2, tangentsIn, tangentsOut, tangentsIn2, tangentsOut2, count, layer,
+                           useDesignPen, kind, closed, linkToLayer, true);
+}
+
+PlanObject* BuildPartFromPoints3D(const float* positions, const float* positions2, const float* tangentsIn,
+                                  const float* tangentsOut, const float* tangentsIn2, const float* tangentsOut2,
+                                  int32_t count, Layer* layer, uint8_t useDesignPen, int16_t kind, uint8_t closed) {
+    return BuildFromPoints(positions, positions2, tangentsIn, tangentsOut, tangentsIn2, tangentsOut2, count, layer,
+                           useDesignPen, kind, closed, 0, false);
 }
 
 PlanObject* CreatePolygonObject(const float* positions, const float* positions2, const float* tangentsIn,

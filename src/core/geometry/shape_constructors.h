@@ -28,6 +28,11 @@ PlanObject* BuildObjectFromPoints(const float* positions, const float* positions
                                   const float* tangentsOut, const float* tangentsIn2, const float* tangentsOut2,
                                   int32_t count, Layer* layer, uint8_t useDesignPen, int16_t kind, uint8_t closed,
                                   uint8_t linkToLayer);
+// BuildObjectFromPoints unlinked, for a part only the 3D views show (a post, baluster or rail):
+// the bounds are refreshed with UpdateObjectExtentOnly, the screen box left empty.
+PlanObject* BuildPartFromPoints3D(const float* positions, const float* positions2, const float* tangentsIn,
+                                  const float* tangentsOut, const float* tangentsIn2, const float* tangentsOut2,
+                                  int32_t count, Layer* layer, uint8_t useDesignPen, int16_t kind, uint8_t closed);
 
 // A closed polygon (kind 8) or open polyline (kind 9) from the arrays, appended to the layer; the
 // polygon's facing, texture projection and row lengths, the polyline's row lengths are set.

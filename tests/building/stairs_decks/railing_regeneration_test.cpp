@@ -10,6 +10,8 @@
 #include "building/generation/generated_parts.h"
 #include "building/stairs_decks/railing_members.h"
 #include "building/stairs_decks/railing_regeneration.h"
+#include "building/stairs_decks/member_solids.h"
+#include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -228,6 +230,23 @@ TEST_F(DeckRailingMembersTest, APostWithItsBaseAtZeroReachesFromTheGround) {
     }
     EXPECT_NEAR(1.0f, minX, 0.001f);
     EXPECT_NEAR(9.0f, maxX, 0.001f);
+}
+
+// The members share one heading among their offsets; each offset must be the very one PolarOffset
+// gives, or a rebuilt railing would move its members by a rounding.
+TEST(PlanHeadingTest, OffsetsAreExactlyPolarOffsets) {
+    const float angles[] = {0.0f, 0.3f, 1.57079632679f, 2.0f, 3.14159265f, 4.71238898f, 6.2831853f, -0.7f, 100.0f};
+    const float lengths[] = {0.0f, 1.0f, 2.0f, 4.0f, 6.5f, -3.25f, 1234.5f};
+    for (float angle : angles) {
+        const PlanHeading heading(angle);
+        for (float length : lengths) {
+            float dx = 0.0f, dz = 0.0f, ex = 0.0f, ez = 0.0f;
+            heading.Offset(length, &dx, &dz);
+            PolarOffset(angle, length, &ex, &ez);
+            EXPECT_EQ(ex, dx) << angle << " " << length;
+            EXPECT_EQ(ez, dz) << angle << " " << length;
+        }
+    }
 }
 
 } // namespace

@@ -104,6 +104,23 @@ TEST_F(GroupsTest, BoundsAreRecomputedFromEmptyBoxes) {
     UpdateObjectBoundsAll(nullptr);
 }
 
+TEST_F(GroupsTest, AnExtentOnlyRefreshGivesTheSame3DExtentAndAnEmptyScreenBox) {
+    PlanObject* shape = Outline(ObjectKind::Polygon, true, {{0, 1, 0}, {10, 2, 20}, {-5, -3, 7}});
+    shape->FirstPoint->ControlB[0] = 12.0f;  // a curved span, sampled in 3D as well
+    UpdateObjectBoundsAll(shape);
+    float extent[6];
+    for (int i = 0; i < 6; i++) {
+        extent[i] = shape->Extent3D[i];
+        shape->Extent3D[i] = 99.0f;
+    }
+    UpdateObjectExtentOnly(shape);
+    for (int i = 0; i < 6; i++) {
+        EXPECT_EQ(extent[i], shape->Extent3D[i]) << i;
+    }
+    EXPECT_TRUE(IsEmptyScreenBox(shape->Bounds2D));
+    UpdateObjectExtentOnly(nullptr);
+}
+
 TEST_F(GroupsTest, HiddenFloorKeepsItsGroupsBounds) {
     PlanObject* shown = Outline(ObjectKind::Group, false, {});
     Member(shown, ObjectKind::Polygon, true, {{1, 0, 1}, {2, 0, 2}});
