@@ -43,6 +43,30 @@ bool FileOffsets(HANDLE file, int64_t* offset, int64_t* size) {
     return true;
 }
 
+// Frees the buffer unless it is lent by the writer's caller.
+void DropBuffer() {
+    ByteStream& s = g_Stream;
+    if (!s.BufferLent) {
+        FreeRecord(s.Buffer);
+    }
+    s.Buffer = nullptr;
+    s.BufferLent = false;
+}
+
+// A buffer of `size` bytes holding what was written so far; a lent buffer is left to its owner.
+void* GrownBuffer(size_t size) {
+    ByteStream& s = g_Stream;
+    if (!s.BufferLent) {
+        return ResizeRecord(s.Buffer, size);
+    }
+    void* own = AllocRecord(size, "StreamBuffer");
+    if (own) {
+        memcpy(own, s.Buffer, (size_t)s.Position);
+        s.BufferLent = false;
+    }
+    return own;
+}
+
 void WriteToBuffer(const void* bytes, int32_t count) {
     ByteStream& s = g_Stream;
     if (!s.Buffer) {
@@ -57,7 +81,7 @@ void WriteToBuffer(const void* bytes, int32_t count) {
         // Grow by the pending write plus a whole step, so that a run of small writes after a
         // growth does not reallocate again at once.
         int64_t grown = (int64_t)s.Capacity + count + s.GrowthStep;
-        void* bigger = grown <= INT32_MAX ? ResizeRecord(s.Buffer, (size_t)grown) : nullptr;
+        void* bigger = grown <= INT32_MAX ? GrownBuffer((size_t)grown) : nullptr;
         if (!bigger) {
             // The bytes are dropped, and every later write with them: a file with a hole in it
             // would read back as a different design.
@@ -96,7 +120,26 @@ void WriteToClipboard(const void* bytes, int32_t count) {
     s.ClipboardSize = s.ClipboardPosition;
 }
 
+// Room for `count` more bytes in the write buffer as it stands: a typed value is then stored in
+// place, byte by byte, instead of going through StreamWrite and a copy of a few bytes (a large
+// object writes millions of values).
+uint8_t* BufferRoom(int32_t count) {
+    ByteStream& s = g_Stream;
+    if (!s.Buffered || !s.Buffer || s.WriteFailed || s.Capacity - s.Position < count) {
+        return nullptr;
+    }
+    uint8_t* room = s.Buffer + s.Position;
+    s.Position += count;
+    return room;
+}
+
 void WriteBigEndian(uint32_t value, int width) {
+    if (uint8_t* room = BufferRoom(width)) {
+        for (int i = 0; i < width; i++) {
+            room[i] = (uint8_t)(value >> (8 * (width - 1 - i)));
+        }
+        return;
+    }
     uint8_t bytes[4];
     for (int i = 0; i < width; i++) {
         bytes[i] = (uint8_t)(value >> (8 * (width - 1 - i)));
@@ -108,14 +151,22 @@ void WriteBigEndian(uint32_t value, int width) {
 
 void BeginWriteBuffer(int32_t expectedBytes) {
     ByteStream& s = g_Stream;
-    FreeRecord(s.Buffer);
-    s.Buffer = nullptr;
+    DropBuffer();
     s.Buffered = true;
     s.Position = 0;
     s.Size = 0;
     s.Capacity = 0;
     s.GrowthStep = expectedBytes > kWriteBufferStep ? expectedBytes : kWriteBufferStep;
     s.WriteFailed = false;
+}
+
+void BeginWriteBufferInto(uint8_t* block, int32_t capacity) {
+    BeginWriteBuffer(capacity);
+    if (block && capacity > 0) {
+        g_Stream.Buffer = block;
+        g_Stream.Capacity = capacity;
+        g_Stream.BufferLent = true;
+    }
 }
 
 bool FlushWriteBuffer(HANDLE file) {
@@ -125,8 +176,7 @@ bool FlushWriteBuffer(HANDLE file) {
         if (!WriteToFile(file, s.Buffer, s.Position)) {
             written = false;
         }
-        FreeRecord(s.Buffer);
-        s.Buffer = nullptr;
+        DropBuffer();
     }
     s.Buffered = false;
     s.Position = 0;
@@ -137,8 +187,7 @@ bool FlushWriteBuffer(HANDLE file) {
 
 bool LoadFileIntoBuffer(HANDLE file) {
     ByteStream& s = g_Stream;
-    FreeRecord(s.Buffer);
-    s.Buffer = nullptr;
+    DropBuffer();
     s.Buffered = true;
     s.Position = 0;
     s.Size = GetFileSize16(file);
@@ -160,8 +209,7 @@ bool LoadFileIntoBuffer(HANDLE file) {
 
 void ReleaseReadBuffer() {
     ByteStream& s = g_Stream;
-    FreeRecord(s.Buffer);
-    s.Buffer = nullptr;
+    DropBuffer();
     s.Buffered = false;
     s.Position = 0;
     s.Size = 0;
@@ -234,8 +282,7 @@ void FreeClipboardContent() {
 void ResetStream() {
     ByteStream& s = g_Stream;
     EndMemoryBlockRead();
-    FreeRecord(s.Buffer);
-    s.Buffer = nullptr;
+    DropBuffer();
     s.Buffered = false;
     s.Position = 0;
     s.Size = 0;
@@ -274,8 +321,7 @@ bool StreamRead(void* destination, int32_t count) {
     if (s.Buffered) {
         if (!s.Buffer || (int64_t)s.Position + count > s.Size) {
             // Past the end: the rest of this load reads nothing.
-            FreeRecord(s.Buffer);
-            s.Buffer = nullptr;
+            DropBuffer();
             s.EndOfData = true;
             return false;
         }
@@ -384,6 +430,10 @@ void StreamWriteFloat(float value) {
 }
 
 void StreamWriteUInt8(uint8_t value) {
+    if (uint8_t* room = BufferRoom(1)) {
+        *room = value;
+        return;
+    }
     StreamWrite(&value, 1);
 }
 

@@ -12,6 +12,7 @@ struct ByteStream {
     HANDLE FileHandle;           // the open file of unbuffered transfers; owned by whoever opened it
     bool Buffered;               // transfers use Buffer
     uint8_t* Buffer;             // owned: the growing write buffer, or the loaded content of a file
+    bool BufferLent;             // Buffer belongs to the caller of BeginWriteBufferInto
     int32_t Position;            // next byte of Buffer to write or read
     int32_t Capacity;            // allocated bytes of the write buffer
     int32_t GrowthStep;          // allocation step of the write buffer
@@ -43,6 +44,11 @@ extern ByteStream g_Stream;
 // `expectedBytes`: when that is more than the usual step, the first block and each growth are of
 // that size, so that a large file is not copied from block to block as it grows.
 void BeginWriteBuffer(int32_t expectedBytes = 0);
+
+// As BeginWriteBuffer, with writes going first to the caller's `block` of `capacity` bytes, which
+// the stream never frees: a writer of many files of about one size keeps one block whose pages stay
+// mapped. Writes beyond it continue in a buffer of the stream's own (the written bytes copied).
+void BeginWriteBufferInto(uint8_t* block, int32_t capacity);
 
 // Writes the buffered bytes to `file` in one write, frees the buffer and returns to unbuffered
 // transfers. False when a write was dropped on the way or the file write failed (the file is

@@ -339,8 +339,11 @@ void MarkStreamDamaged() {
     ByteStream& s = g_Stream;
     s.EndOfData = true;
     if (s.Buffered) {
-        FreeRecord(s.Buffer);
+        if (!s.BufferLent) {
+            FreeRecord(s.Buffer);
+        }
         s.Buffer = nullptr;
+        s.BufferLent = false;
     } else if (s.ClipboardMode) {
         s.ClipboardPosition = s.ClipboardSize;
     }

@@ -199,6 +199,62 @@ TEST_F(ByteStreamTest, WholeFileRunsGoThroughOneWriteAndOneRead) {
     RemoveFolderTree(folder);
 }
 
+// Writes a run of every typed value and some raw bytes, then flushes what the stream buffered to a
+// new file and returns the file's bytes.
+std::string WrittenRun(const std::string& folder, const char* name, bool unbuffered, uint8_t* lent,
+                       int32_t lentSize) {
+    const std::string path = folder + "\\" + name;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    EXPECT_NE(INVALID_HANDLE_VALUE, file);
+    if (unbuffered) {
+        g_Stream.FileHandle = file;  // each value its own write to the file
+    } else if (lent) {
+        BeginWriteBufferInto(lent, lentSize);
+    } else {
+        BeginWriteBuffer();
+    }
+    for (int32_t i = 0; i < 40; i++) {
+        StreamWriteInt16(0x1234 - i);
+        StreamWriteUInt8((uint8_t)(0xF0 + i));
+        StreamWriteInt32(-1003 * i);
+        StreamWriteFloat(1.5f * (float)i - 7.25f);
+        StreamWriteUInt16(0xFFFEu - (uint32_t)i);
+        StreamWriteUInt32(0xFFF0BDC0u + (uint32_t)i);
+        StreamWrite("abc", i % 4);
+    }
+    bool written = true;
+    if (unbuffered) {
+        g_Stream.FileHandle = nullptr;
+    } else {
+        written = FlushWriteBuffer(file);
+    }
+    EXPECT_TRUE(written) << name;
+    EXPECT_FALSE(g_Stream.BufferLent) << name;
+    CloseHandle(file);
+    return ReadFileBytes(path);
+}
+
+TEST_F(ByteStreamTest, BufferedAndLentWritesGiveTheBytesOfValueByValueWrites) {
+    const std::string folder = MakeTempFolder("stream");
+    const std::string byValue = WrittenRun(folder, "values.bin", true, nullptr, 0);
+    ASSERT_EQ(40u * 17 + 60, byValue.size());
+    EXPECT_EQ(std::string("\x12\x34\xF0\x00\x00\x00\x00\xC0\xE8\x00\x00\xFF\xFE\xFF\xF0\xBD\xC0", 17),
+              byValue.substr(0, 17));
+    EXPECT_EQ(byValue, WrittenRun(folder, "buffer.bin", false, nullptr, 0));
+    // A lent block that holds the run, and ones that run out inside a value and between two: the
+    // rest goes on in a buffer of the stream's own, and the caller's block is never freed.
+    for (int32_t size : {4096, 1, 2, 3, 301}) {
+        SCOPED_TRACE(size);
+        std::string block(size, '#');
+        const std::string lent = WrittenRun(folder, "lent.bin", false, reinterpret_cast<uint8_t*>(&block[0]), size);
+        EXPECT_EQ(byValue, lent);
+        if (size > (int32_t)byValue.size()) {
+            EXPECT_EQ(byValue, block.substr(0, byValue.size())) << "the run was built in the block";
+        }
+    }
+    RemoveFolderTree(folder);
+}
+
 TEST_F(ByteStreamTest, ExhaustedMemoryIsReportedByTheFlush) {
     std::string folder = MakeTempFolder("stream");
     std::string path = folder + "\\short.bin";

@@ -245,6 +245,29 @@ TEST_F(ObjectFilesTest, UndoSnapshotsKeepNestedGroupsAndFarShapes) {
     EXPECT_EQ(CountMembers(opened[0]), 3);
 }
 
+TEST_F(ObjectFilesTest, UndoSlotsHoldTheBytesOfValueByValueWrites) {
+    ASSERT_TRUE(Load(MixedObjectFile(10004)));
+    Group({AddSquare(0, 0, 5), AddSquare(10, 0, 5)});
+    AddSquare(40000, 0, 5);
+    const std::string path = TempPath("slot.dat");
+    ASSERT_TRUE(WriteUndoSlot(path.c_str()));
+    const std::string slot = ReadFileBytes(path);
+
+    // The slot written again, each value its own write straight to a file.
+    const std::string plainPath = TempPath("plain.dat");
+    HANDLE file = CreateFileA(plainPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    g_Stream.FileHandle = file;
+    WriteSlotContent();
+    g_Stream.FileHandle = nullptr;
+    CloseHandle(file);
+    EXPECT_EQ(slot, ReadFileBytes(plainPath));
+
+    // The next slot is built in the block the first one left.
+    ASSERT_TRUE(WriteUndoSlot(path.c_str()));
+    EXPECT_EQ(slot, ReadFileBytes(path));
+}
+
 TEST_F(ObjectFilesTest, PaletteReferencesAreResolvedExceptForTheHost) {
     Palette* palette = CreateDefaultPalette();
     ASSERT_NE(palette, nullptr);

@@ -347,14 +347,17 @@ void ReadShapePoints(PlanObject* shape) {
         MarkStreamDamaged();
         return;
     }
+    PathPoint* last = LastShapePoint(shape);
     for (int32_t i = 0; i < count && !Damaged(); i++) {
         PathPoint* point = CreateShapePoint(kOrdinaryPoint, 1, 0, nullptr, 0, 0, 0, nullptr, nullptr, shape);
         if (!point) {
             MarkStreamDamaged();
             return;
         }
-        // Appended before it is read, so that a point cut short is freed with its shape.
-        AppendPathPoint(point, shape);
+        // Appended before it is read, so that a point cut short is freed with its shape; after the
+        // previous one, without walking the list again.
+        InsertShapePointAfter(point, shape, last);
+        last = point;
         XferPoint(t, point);
         if (t.version < kFullVersion) {
             // Older files keep no point colours: the shape's colours, white on a textured side.

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -58,18 +59,6 @@ bool WriteCurrentSlot() {
     return UndoSlotPath(g_Undo.undoCurrent, path, sizeof path) && WriteUndoSlot(path);
 }
 
-// The design as the undo slots hold it: header, settings and records at version 10004.
-void WriteSlotContent() {
-    const int32_t keptVersion = g_ObjectFiles.writeVersion;
-    g_ObjectFiles.writeVersion = kNewestObjectVersion;
-    g_ObjectFiles.snapshotMode = true;
-    WriteObjectHeader();
-    WriteObjectSettings();
-    WriteObjectRecords();
-    g_ObjectFiles.snapshotMode = false;
-    g_ObjectFiles.writeVersion = keptVersion;
-}
-
 bool StepTo(int32_t slot) {
     const int32_t previous = g_Undo.undoCurrent;
     g_Undo.undoCurrent = slot;
@@ -84,6 +73,17 @@ bool StepTo(int32_t slot) {
 }
 
 } // namespace
+
+void WriteSlotContent() {
+    const int32_t keptVersion = g_ObjectFiles.writeVersion;
+    g_ObjectFiles.writeVersion = kNewestObjectVersion;
+    g_ObjectFiles.snapshotMode = true;
+    WriteObjectHeader();
+    WriteObjectSettings();
+    WriteObjectRecords();
+    g_ObjectFiles.snapshotMode = false;
+    g_ObjectFiles.writeVersion = keptVersion;
+}
 
 bool UndoSlotPath(int32_t slot, char* out, size_t size) {
     if (!g_Workshop.WorkshopDataFolder) {
@@ -143,6 +143,29 @@ void RedoChange() {
     StepTo(NextSlot(g_Undo.undoCurrent));
 }
 
+namespace {
+
+// The block every slot is built in: kept from one slot to the next (slots are of about one size),
+// so that a large object's slot does not map and fault in megabytes of fresh pages at every edit.
+// It is scratch, outside the design's records; it lives as long as the program.
+uint8_t* g_slotBlock = nullptr;
+int32_t g_slotBlockSize = 0;
+
+void KeepSlotBlockOf(int32_t bytes) {
+    if (bytes <= g_slotBlockSize) {
+        return;
+    }
+    if (g_slotBlock) {
+        VirtualFree(g_slotBlock, 0, MEM_RELEASE);
+    }
+    // A little beyond the slot, so that a design that grows by a few shapes keeps the block.
+    const int64_t wanted = std::min<int64_t>((int64_t)bytes + bytes / 8, INT32_MAX);
+    g_slotBlock = static_cast<uint8_t*>(VirtualAlloc(nullptr, (SIZE_T)wanted, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    g_slotBlockSize = g_slotBlock ? (int32_t)wanted : 0;
+}
+
+} // namespace
+
 bool WriteUndoSlot(const char* path) {
     if (!CurrentDocument) {
         return false;
@@ -153,7 +176,8 @@ bool WriteUndoSlot(const char* path) {
     bool written = false;
     HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
-        BeginWriteBuffer(ExpectedObjectFileBytes());
+        KeepSlotBlockOf(ExpectedObjectFileBytes());
+        BeginWriteBufferInto(g_slotBlock, g_slotBlockSize);
         WriteSlotContent();
         written = FlushWriteBuffer(file);
         written = CloseHandle(file) && written;

@@ -37,6 +37,10 @@ bool PushUndoState(const char* caption);
 void UndoLastChange();
 void RedoChange();
 
+// The design as the undo slots hold it, on the current stream: header, settings and records at
+// version 10004.
+void WriteSlotContent();
+
 // Writes the current design to one slot file / replaces the design by one (the zoom stays).
 bool WriteUndoSlot(const char* path);
 bool ReadUndoSlot(const char* path);

@@ -108,14 +108,19 @@ PathPoint* CreateShapePoint(int16_t segmentKind, uint8_t selected, uint8_t locke
     return point;
 }
 
+PathPoint* LastShapePoint(const PlanObject* shape) {
+    PathPoint* last = shape ? shape->firstPoint : nullptr;
+    while (last && last->next) {
+        last = last->next;
+    }
+    return last;
+}
+
 void AppendPathPoint(PathPoint* point, PlanObject* shape) {
     if (!point || !shape) {
         return;
     }
-    PathPoint* last = shape->firstPoint;
-    while (last && last->next) {
-        last = last->next;
-    }
+    PathPoint* last = LastShapePoint(shape);
     point->prev = last;
     point->next = nullptr;
     if (last) {
@@ -184,6 +189,9 @@ void CopyShapePointsShifted(const PlanObject* source, PlanObject* target, const 
     if (!source || !target) {
         return;
     }
+    // Each copy goes after the previous one: walking to the end for every point made a long shape's
+    // copy take time by the square of its points.
+    PathPoint* last = LastShapePoint(target);
     for (const PathPoint* p = source->firstPoint; p; p = p->next) {
         PathPoint* copy = CreateShapePoint(p->segmentKind, selected, p->locked, p->curveA, p->x, p->y, p->z,
                                            p->curveB, p->curveC, target);
@@ -213,7 +221,8 @@ void CopyShapePointsShifted(const PlanObject* source, PlanObject* target, const 
         default:
             break;
         }
-        AppendPathPoint(copy, target);
+        InsertShapePointAfter(copy, target, last);
+        last = copy;
     }
 }
 

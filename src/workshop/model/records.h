@@ -129,6 +129,9 @@ PlanObject* CreateShape(int16_t kind, uint8_t closed, uint8_t selectable, const 
 PathPoint* CreateShapePoint(int16_t segmentKind, uint8_t selected, uint8_t locked, const float* curveA, float x,
                             float y, float z, const float* curveB, const float* curveC, PlanObject* owner);
 
+// The last point of the shape's list; null for none.
+PathPoint* LastShapePoint(const PlanObject* shape);
+
 // Appends the point at the end of the shape's list, sets its owner and counts it. Nothing for nulls.
 void AppendPathPoint(PathPoint* point, PlanObject* shape);
 
