@@ -17,6 +17,7 @@
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
+#include "core/settings/framing_defaults.h"
 #include "core/units/plan_units.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/wall_openings_3d.h"
@@ -418,6 +419,62 @@ TEST_F(WallOpeningsTest, ACustomCrownIsSweptOnEachRunAndCappedAtItsOpenEndsOnly)
         }
     }
 
+}
+
+TEST_F(WallOpeningsTest, FramingKeepsBandsAndWainscotButNoMouldingsOrCasingsAndPaperModelsKeepNoTrim) {
+    // Segment 0 carries a wainscot, a top band and a cased door on side A; segment 1 a custom base
+    // and crown. Both are concrete walls, whose faces the framing view shows.
+    PlanObject* wall = Wall(false, {{0, 0}, {240, 0}, {240, 240}});
+    OpeningRecordOf(Opening(wall, kDoor, 501, 0, 120, 60, 160))->trimWidth = 3.0f;
+    DetectRooms();
+    PointOf(wall, 0)->FramingFlags = FramingFlag::Concrete;
+    PointOf(wall, 1)->FramingFlags = FramingFlag::Concrete;
+    SideOf(wall, 0)->finishes.face1Trim->profileFlag1 = 0x4;
+    SideOf(wall, 0)->finishes.face1Trim->profileFlag2 = 0x1;
+    WallTrim* custom = SideOf(wall, 1)->finishes.face1Trim;
+    custom->profileFlag1 = custom->profileFlag2 = kCustomTrimProfile;
+    custom->profile1 = Drawing({{0, 0, 0}, {0, 0, 6}, {4, 0, 0}});
+    custom->profile2 = Drawing({{0, 0, 0}, {0, 0, 6}, {4, 0, 0}});
+    struct Case {
+        const char* mode;
+        bool framing, paper;
+        size_t wainscot, topBands, reveals;
+        bool mouldings, casings;
+    } const cases[] = {
+        {"plain", false, false, 3, 1, 3, true, true},
+        {"framing", true, false, 3, 1, 3, false, false},
+        {"paper models", false, true, 0, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        doc_.settings->ShowFraming = c.framing ? 1 : 0;
+        doc_.settings->FoldariMode = c.paper ? 1 : 0;
+        Build(wall);
+        size_t wainscot = 0, topBands = 0, mouldings = 0;
+        for (const SceneRecord* piece : Pieces(wall)) {
+            wainscot += Children(piece, 64).size();
+            topBands += Children(piece, 159).size();
+            for (const SceneRecord* r : Children(piece, 63)) {
+                mouldings += r->recordClass == 10 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(c.wainscot, wainscot);
+        EXPECT_EQ(c.topBands, topBands);
+        EXPECT_EQ(c.mouldings, mouldings > 0) << mouldings;
+        EXPECT_EQ(c.casings, !RecordsOf(wall, 1).empty());
+        EXPECT_EQ(c.casings, !RecordsOf(wall, 2).empty());
+        size_t reveals = 0;
+        for (const SceneRecord* r : RecordsOf(wall, 3)) {
+            if (r->recordClass != 3) {
+                reveals++;
+                // The reveals take the framing look while framing shows.
+                EXPECT_EQ(c.framing, r->textureA == 0 && r->colourA.Red == doc_.settings->FramingColor.Red &&
+                                         r->colourA.Green == doc_.settings->FramingColor.Green &&
+                                         r->colourA.Blue == doc_.settings->FramingColor.Blue);
+            }
+        }
+        EXPECT_EQ(c.reveals, reveals);
+    }
 }
 
 TEST_F(WallOpeningsTest, AnOpeningOnAMiddleSegmentKeepsItsPlaceOnBothFacesOfACorner) {
