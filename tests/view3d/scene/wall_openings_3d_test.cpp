@@ -213,12 +213,25 @@ TEST_F(WallOpeningsTest, TheRevealTakesSideBsCasingOnlyWhenSideBAloneHasAMouldin
 std::vector<float> PlanExtent(const std::vector<SceneRecord*>& records) {
     std::vector<float> box = {1e30f, 1e30f, -1e30f, -1e30f};
     for (const SceneRecord* r : records) {
-        for (int i = 0; i < r->firstFace->vertexCount; i++) {
-            const SceneVertex& v = r->firstFace->vertices[i];
-            box = {std::min(box[0], v.x), std::min(box[1], v.z), std::max(box[2], v.x), std::max(box[3], v.z)};
+        for (const SceneFace* f = r->firstFace; f; f = f->next) {
+            for (int i = 0; i < f->vertexCount; i++) {
+                const SceneVertex& v = f->vertices[i];
+                box = {std::min(box[0], v.x), std::min(box[1], v.z), std::max(box[2], v.x), std::max(box[3], v.z)};
+            }
         }
     }
     return box;
+}
+
+// The faces of the records: a casing is one record per face of the wall, a face per quad.
+size_t FaceCount(const std::vector<SceneRecord*>& records) {
+    size_t faces = 0;
+    for (const SceneRecord* r : records) {
+        for (const SceneFace* f = r->firstFace; f; f = f->next) {
+            faces++;
+        }
+    }
+    return faces;
 }
 
 TEST_F(WallOpeningsTest, TheDefaultCasingRunsRoundTheOutlineOnEachFaceInThreeBands) {
@@ -247,8 +260,10 @@ TEST_F(WallOpeningsTest, TheDefaultCasingRunsRoundTheOutlineOnEachFaceInThreeBan
                 (r->objectKind == 1 ? sideA : sideB).push_back(r);
             }
         }
-        ASSERT_EQ(3 * c.edges, sideA.size());
-        ASSERT_EQ(3 * c.edges, sideB.size());
+        ASSERT_EQ(1u, sideA.size());
+        ASSERT_EQ(1u, sideB.size());
+        EXPECT_EQ(3 * c.edges, FaceCount(sideA));
+        EXPECT_EQ(3 * c.edges, FaceCount(sideB));
         // The trim width out from the opening on each side, 2.5 proud of each face (z = +-4).
         const std::vector<float> a = PlanExtent(sideA), b = PlanExtent(sideB);
         EXPECT_NEAR(c.offset - 20 - 6, a[0], c.tolerance);
@@ -317,8 +332,8 @@ TEST_F(WallOpeningsTest, ACustomWindowIsCutLinedAndCasedInItsFileOutlineScaledTo
     EXPECT_NEAR(280.0f, lining[0], 1e-3);
     EXPECT_NEAR(320.0f, lining[2], 1e-3);
     // Each face is cased round the scaled outline in three bands.
-    EXPECT_EQ(9u, RecordsOf(wall, 1).size());
-    EXPECT_EQ(9u, RecordsOf(wall, 2).size());
+    EXPECT_EQ(9u, FaceCount(RecordsOf(wall, 1)));
+    EXPECT_EQ(9u, FaceCount(RecordsOf(wall, 2)));
     EXPECT_EQ(outline, record->customParts[0]);
     EXPECT_EQ(3, outline->PointCount);
     EXPECT_FLOAT_EQ(-120.0f, outline->FirstPoint->Next->Height);
@@ -613,7 +628,7 @@ TEST_F(WallOpeningsTest, AnItemRebuiltAloneGivesItsWallTheRecordsOfTheWholeScene
     };
     Rebuild3DScene();
     const Summary whole = summary();
-    ASSERT_GT(whole.size(), 20u);
+    ASSERT_GT(whole.size(), 10u);
     for (PlanObject* item : {window, door, window}) {
         RefreshObject3D(item);
         EXPECT_EQ(whole, summary()) << (item == door ? "door" : "window");
