@@ -68,10 +68,18 @@ WallSide* WallSceneTest::SideOf(PlanObject* wall, int index) {
 
 PlanObject* WallSceneTest::Opening(PlanObject* wall, int16_t kind, int16_t style, int segment, float offset,
                                    float width, float height, float elevation) {
+    return AddTestOpening(wall, kind, style, segment, offset, width, height, elevation);
+}
+
+PlanObject* AddTestOpening(PlanObject* wall, int16_t kind, int16_t style, int segment, float offset, float width,
+                           float height, float elevation) {
     PlanObject* item = CreatePlanObject(kind, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr,
                                         nullptr, nullptr, wall, wall->Layer, nullptr);
     OpeningRecord* record = AllocRecordOf<OpeningRecord>("OpeningRecord");
-    PathPoint* start = PointOf(wall, segment);
+    PathPoint* start = wall->FirstPoint;
+    for (int i = 0; start && i < segment; i++) {
+        start = start->Next;
+    }
     PathPoint* end = start->Next ? start->Next : wall->FirstPoint;
     record->ownerKind = kind;
     record->style = style;

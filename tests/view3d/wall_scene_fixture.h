@@ -21,6 +21,11 @@ PlanObject* AddTestWall(Layer* floor, bool closed, std::initializer_list<PlanXY>
 // Detects the floor's rooms again and installs the set.
 RoomSet* DetectTestRooms(Layer* floor);
 
+// A door (16) or window (17) of `style` on the wall's segment from point `segment`, its centre
+// `offset` along it, width and height in display units, its sill `elevation` above the floor.
+PlanObject* AddTestOpening(PlanObject* wall, int16_t kind, int16_t style, int segment, float offset, float width,
+                           float height, float elevation = 0.0f);
+
 class WallSceneTest : public SceneTest {
 protected:
     void SetUp() override;

@@ -198,24 +198,35 @@ void SweepCasingAroundOutline(const OpeningRecord* opening, const PlanObject* ou
     }
     // Away from the opening: the side the outline's region does not lie on.
     const int16_t side = IsOutlineClockwise(laid) ? kOffsetLeft : kOffsetRight;
-    std::vector<PlanObject*> loops;
-    std::vector<float> depths;
+    // Offsetting is most of the casing's cost: a profile's points share their distances across
+    // (the default's two outer corners, its inner edge on the outline itself), so each distance is
+    // offset once.
+    std::vector<PlanObject*> loops, made;
+    std::vector<float> depths, offsets;
     for (size_t i = 1; i < profile.size(); i++) {
         // Distances whatever the sign of the trim width, so no profile point falls inside.
         const float offset = std::fabs(profile[i].z - profile[0].z);
-        PlanObject* loop = OffsetOutline(laid, side, offset, 0);
+        PlanObject* loop = offset == 0.0f ? laid : nullptr;
+        for (size_t j = 0; !loop && j < offsets.size(); j++) {
+            loop = offsets[j] == offset ? loops[j] : nullptr;
+        }
+        if (!loop && (loop = OffsetOutline(laid, side, offset, 0)) != nullptr) {
+            made.push_back(loop);
+        }
         if (!loop) {
             break;
         }
         loops.push_back(loop);
+        offsets.push_back(offset);
         depths.push_back(std::fabs(profile[i].x - profile[0].x));
     }
     loops.push_back(laid);
     depths.push_back(0.0f);
     AppendCasingBands(f, loops, depths, quads);
-    for (PlanObject* loop : loops) {
+    for (PlanObject* loop : made) {
         FreePlanObject(loop);
     }
+    FreePlanObject(laid);
 }
 
 } // namespace

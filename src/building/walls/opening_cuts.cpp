@@ -4,5 +4,3 @@
 void AddRoofOpeningsToRoofPart(PlanObject*, SceneRecord*, int32_t, int) {}
 
 void AddRoofOpeningsToSurface(PlanObject*, SceneRecord*, int) {}
-
-void CutCountertopOpenings(PlanObject*, SceneRecord*) {}

@@ -1,5 +1,5 @@
-// What the door, window, skylight and cabinet code does to the 3D surfaces of other objects:
-// openings cut out of roof faces and countertops.
+// What the skylight and dormer code does to the 3D surfaces of other objects:
+// openings cut out of roof faces.
 #pragma once
 #include <cstdint>
 
@@ -12,6 +12,3 @@ void AddRoofOpeningsToRoofPart(PlanObject* roof, SceneRecord* record, int32_t ke
 
 // The same for every skylight and dormer cut-out of the roof.
 void AddRoofOpeningsToSurface(PlanObject* roof, SceneRecord* record, int upper);
-
-// Cuts the sink and cooktop openings of a cabinet out of its countertop's faces.
-void CutCountertopOpenings(PlanObject* obj, SceneRecord* record);

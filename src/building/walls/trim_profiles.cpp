@@ -34,6 +34,22 @@ void MoveObjectToOrigin(PlanObject* obj) {
     }
 }
 
+PlanObject* FlattenedProfileAtOrigin(PlanObject* profile, float* depth) {
+    PlanObject* copy = profile ? CopyOutlineWithoutMembers(profile) : nullptr;
+    if (!copy) {
+        return nullptr;
+    }
+    FlattenObjectCurves(copy);
+    float box[6];
+    SetEmptyExtentBox(box);
+    ExtendExtentsByObject(copy, 0, box, 0);
+    if (depth) {
+        *depth = box[5] - box[2];
+    }
+    MoveObjectToOrigin(copy);
+    return copy;
+}
+
 std::vector<SceneVertex> CustomTrimProfile(const WallTrim* trims, int which, float angle, float baseValue,
                                            float startHeight, float baseElevation, int sideFlag, float* height) {
     std::vector<SceneVertex> profile;
@@ -44,17 +60,11 @@ std::vector<SceneVertex> CustomTrimProfile(const WallTrim* trims, int which, flo
     if (!settings || settings->FoldariMode || settings->ShowFraming || !trims) {
         return profile;
     }
-    PlanObject* source = which == 0 ? trims->profile1 : trims->profile2;
-    PlanObject* copy = source ? CopyOutlineWithoutMembers(source) : nullptr;
+    float depth = 0.0f;
+    PlanObject* copy = FlattenedProfileAtOrigin(which == 0 ? trims->profile1 : trims->profile2, &depth);
     if (!copy) {
         return profile;
     }
-    FlattenObjectCurves(copy);
-    float box[6];
-    SetEmptyExtentBox(box);
-    ExtendExtentsByObject(copy, 0, box, 0);
-    const float depth = box[5] - box[2];
-    MoveObjectToOrigin(copy);
     const float top = which == 0 ? depth + baseValue + PlanUnitsToDisplay(baseElevation, settings, false)
                                  : PlanUnitsToDisplay(baseElevation, settings, false) +
                                        PlanUnitsToDisplay(startHeight, settings, false) + baseValue;

@@ -11,6 +11,10 @@ struct WallTrim;
 // Moves the object's points so that the least x and the least plan y of its outline become 0.
 void MoveObjectToOrigin(PlanObject* obj);
 
+// A flattened copy of a moulding profile (the caller frees it) moved to the origin, with the
+// profile's depth (its extent along plan y) in `*depth`; null without the profile.
+PlanObject* FlattenedProfileAtOrigin(PlanObject* profile, float* depth);
+
 // The trim's custom base (`which` 0) or crown (1) profile flattened and turned to stand out of the
 // face running along `angle` (`sideFlag` 1 for the face that runs against the wall's points): x
 // and z relative to a point of the face's foot, height the scene height. The profile is drawn with

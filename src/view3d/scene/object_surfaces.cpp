@@ -4,8 +4,11 @@
 
 #include <windows.h>
 
+#include <cmath>
+#include <initializer_list>
 #include <vector>
 
+#include "building/cabinets/cabinet_crown_moulding.h"
 #include "building/cabinets/cabinet_front_cutouts.h"
 #include "building/cabinets/cabinet_styles.h"
 #include "building/rooms/room_sets.h"
@@ -27,6 +30,8 @@
 #include "core/units/plan_units.h"
 #include "core/view/view_projection.h"
 #include "view3d/scene/framing_appearance.h"
+#include "view3d/scene/opening_casings.h"
+#include "view3d/scene/planar_texture_coords.h"
 #include "view3d/scene/row_patches.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
@@ -51,6 +56,53 @@ void CutCabinetFrontOpenings(SceneRecord* record, PlanObject* part, const PlanOb
         cutout->objectKind = kCabinetFrontCutoutKind;
         cutout->sourceObject = cutout->ownerObject = cutout->subjectObject = part;
         AppendFaceToObjectList(cutout, record);
+    }
+}
+
+constexpr int16_t kMouldingKind = 63;
+
+// Runs the crown moulding of a cabinet in a wall along the top of the part built into `record`:
+// a record per run with a face per band, and a face closing each end that meets the wall, all in
+// the cabinet's second casing material, attached to the record.
+void AddCabinetCrownMoulding(PlanObject* part, SceneRecord* record) {
+    OpeningRecord* opening = part && part->Parent ? OpeningRecordOf(part->Parent) : nullptr;
+    if (!record || !opening) {
+        return;
+    }
+    const CabinetCrown crown = CabinetCrownMoulding(part);
+    auto finish = [&](SceneRecord* moulding) {
+        moulding->objectKind = kMouldingKind;
+        SetCasingMaterial(moulding, opening, true);
+        AttachFaceAsChild(moulding, record);
+    };
+    for (const CabinetCrownRun& run : crown.runs) {
+        SceneRecord* sweep = CreateSceneRecord();
+        if (!sweep) {
+            return;
+        }
+        float v = 0.0f;
+        for (SceneQuad quad : run.bands) {
+            SetRunningTextureV(crown.profileHeight, std::fabs(quad[1].height - quad[0].height), v, quad.data());
+            v = quad[1].v;
+            ApplyPlanarTextureCoordinates(sweep, quad.data(), 4, crown.profileHeight, false);
+            if (!AppendFaceCopy(sweep, quad.data(), 4, nullptr)) {
+                FreeSceneRecord(sweep);
+                return;
+            }
+        }
+        finish(sweep);
+        for (const std::vector<SceneVertex>* end : {&run.startCap, &run.endCap}) {
+            if (end->empty()) {
+                continue;
+            }
+            SceneRecord* cap = CreateFaceRecord(end->data(), static_cast<int32_t>(end->size()), nullptr);
+            if (!cap) {
+                return;
+            }
+            ApplyPlanarTextureCoordinates(cap, cap->firstFace->vertices, cap->firstFace->vertexCount,
+                                          crown.profileHeight, true);
+            finish(cap);
+        }
     }
 }
 
@@ -321,7 +373,7 @@ void BuildSingleRow(PlanObject* obj, PlanObject* host, const DesignSettings* set
         AddRoofOpeningsToRoofPart(g_Scene.buildRoot, record, obj->Subkind, 0);
     } else if (IsCabinetBuildKind(record->objectKind) && g_Scene.buildPart &&
                IsCabinetBuildKind(g_Scene.buildPart->Kind) && kind != 215) {
-        CutCountertopOpenings(obj, record);
+        AddCabinetCrownMoulding(obj, record);
     }
     g_Scene.recordInProgress = nullptr;
 }

@@ -44,14 +44,21 @@ void SetCasingMaterial(SceneRecord* record, OpeningRecord* opening, bool sideB) 
 }
 
 void BuildOpeningCasing(OpeningRecord* opening, PlanObject* outlines, int sideFlag, float floorDepth) {
-    for (const SceneQuad& quad : OpeningCasingQuads(opening, outlines, sideFlag, floorDepth)) {
-        SceneRecord* record = CreateFaceRecord(quad.data(), 4, nullptr);
-        if (!record) {
+    const std::vector<SceneQuad> quads = OpeningCasingQuads(opening, outlines, sideFlag, floorDepth);
+    if (quads.empty()) {
+        return;
+    }
+    // One record per face of the wall, a face per quad: the casing is one material and one pick
+    // target, and a record of its own per quad made most of the cost of building a wall.
+    SceneRecord* record = CreateSceneRecord();
+    for (const SceneQuad& quad : quads) {
+        if (!AppendFaceCopy(record, quad.data(), 4, nullptr)) {
+            FreeSceneRecord(record);
             return;
         }
-        SetCasingMaterial(record, opening, sideFlag == 1);
-        record->objectKind = sideFlag == 1 ? kSideBCasingKind : kSideACasingKind;
-        AttachFaceToObject(record, OpeningFaceHost());
-        record->subjectObject = GetOpeningPickTarget(opening);
     }
+    SetCasingMaterial(record, opening, sideFlag == 1);
+    record->objectKind = sideFlag == 1 ? kSideBCasingKind : kSideACasingKind;
+    AttachFaceToObject(record, OpeningFaceHost());
+    record->subjectObject = GetOpeningPickTarget(opening);
 }

@@ -2,6 +2,7 @@
 // kind, textured quads, curved strips and imported meshes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "../scene_fixture.h"
@@ -9,6 +10,7 @@
 #include "core/base/memory.h"
 #include "core/records/cabinet_record.h"
 #include "core/geometry/object_bounds.h"
+#include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/meshes.h"
 #include "core/records/opening_record.h"
@@ -232,6 +234,84 @@ TEST_F(SurfaceTest, AnInsetCabinetDoorIsCutOutOfTheCarcassPanelItSitsIn) {
         DropObjectSceneRecords(panel);
     }
     FreePlanObject(panel);
+}
+
+TEST_F(SurfaceTest, AWallCabinetsCrownRunsRoundItsThreeFreeSidesMitredAtTheFrontAndCappedAtTheWall) {
+    // A wall cabinet box 30 wide and 12 deep on a wall running along x, its top 54 + 30 inches up,
+    // with a profile 3 out and 4 high: the moulding stands on the top, turned out of the two
+    // sides and the front, its runs meeting on the front corners' bisectors; the ends at the wall
+    // are closed. Other styles or parts get none.
+    PlanObject* wall = Outline(First(), ObjectKind::Polygon, {{0, 0, 0}, {200, 0, 0}}, 1, false, false);
+    PlanObject* cabinet = Member(wall, ObjectKind::WallCabinet, Square(30));
+    cabinet->Subkind = kSubkindCabinetGroup;
+    auto* opening = AllocRecordOf<OpeningRecord>("OpeningRecord");
+    opening->ownerKind = kSubkindCabinetGroup;
+    opening->segmentStart = wall->FirstPoint;
+    opening->segmentEnd = wall->FirstPoint->Next;
+    opening->sideBColour = {1000, 2000, 3000};
+    opening->sideBMoulding = Outline(nullptr, ObjectKind::DetailObject, {{0, 0, 0}, {0, 0, 4}, {3, 0, 0}});
+    cabinet->KindData = opening;
+    auto* definition = AllocRecordOf<CabinetRecord>("CabinetRecord");
+    definition->boxElev = 54;
+    definition->boxHeight = 30;
+    cabinet->OwnedRecord = definition;
+    PlanObject* box = Member(cabinet, ObjectKind::WallCabinet, {{0, 0, 0}, {30, 0, 0}, {30, 0, 12}, {0, 0, 12}});
+    const float top = -PlanUnitsToDisplay(84, doc_.settings, false);
+    struct Case {
+        int16_t style;
+        int32_t part;
+        bool crowned;
+    } const cases[] = {{4001, 4026, true}, {4002, 4020, false}, {4003, 4026, false}, {4019, 4020, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.style << " part " << c.part);
+        definition->baseStyle = c.style;
+        box->Subkind = c.part;
+        Build(box, cabinet, box);
+        std::vector<const SceneRecord*> runs, caps;
+        for (const SceneRecord* r : Records()) {
+            for (const SceneRecord* m = r->children; m; m = m->next) {
+                EXPECT_EQ(63, m->objectKind);
+                EXPECT_EQ(1000, m->colourA.Red) << "the cabinet's second casing material";
+                (m->firstFace->vertexCount == 3 ? caps : runs).push_back(m);
+            }
+        }
+        DropObjectSceneRecords(cabinet);
+        DropObjectSceneRecords(box);
+        if (!c.crowned) {
+            EXPECT_TRUE(runs.empty() && caps.empty());
+            continue;
+        }
+        ASSERT_EQ(3u, runs.size());
+        ASSERT_EQ(2u, caps.size());
+        // Each run's extent in plan (x, z) and its heights: out of the right side, the front and
+        // the left side, reaching the bisectors at the front corners.
+        const float extents[3][4] = {{30, 0, 33, 15}, {-3, 12, 33, 15}, {-3, 0, 0, 15}};
+        for (size_t i = 0; i < 3; i++) {
+            float box4[4] = {1e9f, 1e9f, -1e9f, -1e9f};
+            int faces = 0;
+            for (const SceneFace* f = runs[i]->firstFace; f; f = f->next, faces++) {
+                for (int j = 0; j < f->vertexCount; j++) {
+                    const SceneVertex& v = f->vertices[j];
+                    box4[0] = std::min(box4[0], v.x);
+                    box4[1] = std::min(box4[1], v.z);
+                    box4[2] = std::max(box4[2], v.x);
+                    box4[3] = std::max(box4[3], v.z);
+                    EXPECT_GE(top + 1e-3f, v.height);
+                    EXPECT_LE(top - 4 - 1e-3f, v.height);
+                }
+            }
+            EXPECT_EQ(3, faces) << "a band per profile edge";
+            for (int j = 0; j < 4; j++) {
+                EXPECT_NEAR(extents[i][j], box4[j], 1e-3) << "run " << i << " bound " << j;
+            }
+        }
+        // The caps close the runs where they meet the wall.
+        for (const SceneRecord* cap : caps) {
+            for (int j = 0; j < 3; j++) {
+                EXPECT_NEAR(0.0f, cap->firstFace->vertices[j].z, 1e-3);
+            }
+        }
+    }
 }
 
 TEST_F(SurfaceTest, TexturedQuadsRunUAlongTheRow) {

@@ -17,6 +17,7 @@
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
+#include "core/settings/framing_defaults.h"
 #include "core/units/plan_units.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/wall_openings_3d.h"
@@ -212,12 +213,25 @@ TEST_F(WallOpeningsTest, TheRevealTakesSideBsCasingOnlyWhenSideBAloneHasAMouldin
 std::vector<float> PlanExtent(const std::vector<SceneRecord*>& records) {
     std::vector<float> box = {1e30f, 1e30f, -1e30f, -1e30f};
     for (const SceneRecord* r : records) {
-        for (int i = 0; i < r->firstFace->vertexCount; i++) {
-            const SceneVertex& v = r->firstFace->vertices[i];
-            box = {std::min(box[0], v.x), std::min(box[1], v.z), std::max(box[2], v.x), std::max(box[3], v.z)};
+        for (const SceneFace* f = r->firstFace; f; f = f->next) {
+            for (int i = 0; i < f->vertexCount; i++) {
+                const SceneVertex& v = f->vertices[i];
+                box = {std::min(box[0], v.x), std::min(box[1], v.z), std::max(box[2], v.x), std::max(box[3], v.z)};
+            }
         }
     }
     return box;
+}
+
+// The faces of the records: a casing is one record per face of the wall, a face per quad.
+size_t FaceCount(const std::vector<SceneRecord*>& records) {
+    size_t faces = 0;
+    for (const SceneRecord* r : records) {
+        for (const SceneFace* f = r->firstFace; f; f = f->next) {
+            faces++;
+        }
+    }
+    return faces;
 }
 
 TEST_F(WallOpeningsTest, TheDefaultCasingRunsRoundTheOutlineOnEachFaceInThreeBands) {
@@ -246,8 +260,10 @@ TEST_F(WallOpeningsTest, TheDefaultCasingRunsRoundTheOutlineOnEachFaceInThreeBan
                 (r->objectKind == 1 ? sideA : sideB).push_back(r);
             }
         }
-        ASSERT_EQ(3 * c.edges, sideA.size());
-        ASSERT_EQ(3 * c.edges, sideB.size());
+        ASSERT_EQ(1u, sideA.size());
+        ASSERT_EQ(1u, sideB.size());
+        EXPECT_EQ(3 * c.edges, FaceCount(sideA));
+        EXPECT_EQ(3 * c.edges, FaceCount(sideB));
         // The trim width out from the opening on each side, 2.5 proud of each face (z = +-4).
         const std::vector<float> a = PlanExtent(sideA), b = PlanExtent(sideB);
         EXPECT_NEAR(c.offset - 20 - 6, a[0], c.tolerance);
@@ -316,8 +332,8 @@ TEST_F(WallOpeningsTest, ACustomWindowIsCutLinedAndCasedInItsFileOutlineScaledTo
     EXPECT_NEAR(280.0f, lining[0], 1e-3);
     EXPECT_NEAR(320.0f, lining[2], 1e-3);
     // Each face is cased round the scaled outline in three bands.
-    EXPECT_EQ(9u, RecordsOf(wall, 1).size());
-    EXPECT_EQ(9u, RecordsOf(wall, 2).size());
+    EXPECT_EQ(9u, FaceCount(RecordsOf(wall, 1)));
+    EXPECT_EQ(9u, FaceCount(RecordsOf(wall, 2)));
     EXPECT_EQ(outline, record->customParts[0]);
     EXPECT_EQ(3, outline->PointCount);
     EXPECT_FLOAT_EQ(-120.0f, outline->FirstPoint->Next->Height);
@@ -418,6 +434,62 @@ TEST_F(WallOpeningsTest, ACustomCrownIsSweptOnEachRunAndCappedAtItsOpenEndsOnly)
         }
     }
 
+}
+
+TEST_F(WallOpeningsTest, FramingKeepsBandsAndWainscotButNoMouldingsOrCasingsAndPaperModelsKeepNoTrim) {
+    // Segment 0 carries a wainscot, a top band and a cased door on side A; segment 1 a custom base
+    // and crown. Both are concrete walls, whose faces the framing view shows.
+    PlanObject* wall = Wall(false, {{0, 0}, {240, 0}, {240, 240}});
+    OpeningRecordOf(Opening(wall, kDoor, 501, 0, 120, 60, 160))->trimWidth = 3.0f;
+    DetectRooms();
+    PointOf(wall, 0)->FramingFlags = FramingFlag::Concrete;
+    PointOf(wall, 1)->FramingFlags = FramingFlag::Concrete;
+    SideOf(wall, 0)->finishes.face1Trim->profileFlag1 = 0x4;
+    SideOf(wall, 0)->finishes.face1Trim->profileFlag2 = 0x1;
+    WallTrim* custom = SideOf(wall, 1)->finishes.face1Trim;
+    custom->profileFlag1 = custom->profileFlag2 = kCustomTrimProfile;
+    custom->profile1 = Drawing({{0, 0, 0}, {0, 0, 6}, {4, 0, 0}});
+    custom->profile2 = Drawing({{0, 0, 0}, {0, 0, 6}, {4, 0, 0}});
+    struct Case {
+        const char* mode;
+        bool framing, paper;
+        size_t wainscot, topBands, reveals;
+        bool mouldings, casings;
+    } const cases[] = {
+        {"plain", false, false, 3, 1, 3, true, true},
+        {"framing", true, false, 3, 1, 3, false, false},
+        {"paper models", false, true, 0, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        doc_.settings->ShowFraming = c.framing ? 1 : 0;
+        doc_.settings->FoldariMode = c.paper ? 1 : 0;
+        Build(wall);
+        size_t wainscot = 0, topBands = 0, mouldings = 0;
+        for (const SceneRecord* piece : Pieces(wall)) {
+            wainscot += Children(piece, 64).size();
+            topBands += Children(piece, 159).size();
+            for (const SceneRecord* r : Children(piece, 63)) {
+                mouldings += r->recordClass == 10 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(c.wainscot, wainscot);
+        EXPECT_EQ(c.topBands, topBands);
+        EXPECT_EQ(c.mouldings, mouldings > 0) << mouldings;
+        EXPECT_EQ(c.casings, !RecordsOf(wall, 1).empty());
+        EXPECT_EQ(c.casings, !RecordsOf(wall, 2).empty());
+        size_t reveals = 0;
+        for (const SceneRecord* r : RecordsOf(wall, 3)) {
+            if (r->recordClass != 3) {
+                reveals++;
+                // The reveals take the framing look while framing shows.
+                EXPECT_EQ(c.framing, r->textureA == 0 && r->colourA.Red == doc_.settings->FramingColor.Red &&
+                                         r->colourA.Green == doc_.settings->FramingColor.Green &&
+                                         r->colourA.Blue == doc_.settings->FramingColor.Blue);
+            }
+        }
+        EXPECT_EQ(c.reveals, reveals);
+    }
 }
 
 TEST_F(WallOpeningsTest, AnOpeningOnAMiddleSegmentKeepsItsPlaceOnBothFacesOfACorner) {
@@ -556,7 +628,7 @@ TEST_F(WallOpeningsTest, AnItemRebuiltAloneGivesItsWallTheRecordsOfTheWholeScene
     };
     Rebuild3DScene();
     const Summary whole = summary();
-    ASSERT_GT(whole.size(), 20u);
+    ASSERT_GT(whole.size(), 10u);
     for (PlanObject* item : {window, door, window}) {
         RefreshObject3D(item);
         EXPECT_EQ(whole, summary()) << (item == door ? "door" : "window");
