@@ -638,9 +638,27 @@ void WriteObjectRecords() {
     g_Stream.WriteVersion = keptVersion;
 }
 
+namespace {
+
+// The points of the shapes by their counts: a size hint that leaves the points themselves alone
+// (walking tens of thousands of them costs more than the estimate saves).
+int64_t CountedPoints(const PlanObject* shape) {
+    int64_t count = 0;
+    for (; shape; shape = shape->next) {
+        count += std::max<int32_t>(shape->pointCount, 0) + CountedPoints(shape->firstChild);
+    }
+    return count;
+}
+
+} // namespace
+
 int32_t ExpectedObjectFileBytes() {
     // Room for the file at once: a large object is not copied over and over as its file grows.
-    const int64_t expected = CountDesignPoints() * kFullPoint + kSettingsSize + kRoomBesidePoints;
+    int64_t points = 0;
+    for (const Layer* layer = CurrentDocument ? CurrentDocument->FirstLayer : nullptr; layer; layer = layer->next) {
+        points += CountedPoints(layer->firstShape);
+    }
+    const int64_t expected = points * kFullPoint + kSettingsSize + kRoomBesidePoints;
     return static_cast<int32_t>(std::min<int64_t>(expected, INT32_MAX));
 }
 
