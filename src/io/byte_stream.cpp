@@ -7,6 +7,7 @@
 
 #include "core/base/memory.h"
 #include "io/stream_modes.h"
+#include "io/write_room.h"
 
 ByteStream g_Stream = [] {
     ByteStream stream = {};
@@ -405,6 +406,10 @@ int32_t GetFileSize16(HANDLE file) {
         return 0;
     }
     return size > INT32_MAX ? INT32_MAX : (int32_t)size;
+}
+
+uint8_t* TakeWriteRoom(int32_t count) {
+    return count > 0 ? BufferRoom(count) : nullptr;
 }
 
 void StreamWriteInt16(int32_t value) {

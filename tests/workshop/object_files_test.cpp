@@ -268,6 +268,69 @@ TEST_F(ObjectFilesTest, UndoSlotsHoldTheBytesOfValueByValueWrites) {
     EXPECT_EQ(slot, ReadFileBytes(path));
 }
 
+// Points go into a write buffer in one piece each; the file must hold the bytes that writing each
+// value on its own gives, for every layout and in both unit systems.
+TEST_F(ObjectFilesTest, BufferedPointsHaveTheBytesOfValueByValueWrites) {
+    ASSERT_TRUE(Load(MixedObjectFile(10004)));
+    // Every field of every point its own value, so that a field stored out of place shows.
+    int n = 0;
+    for (PlanObject* shape : {AddSquare(0, 0, 5), AddSquare(20, 0, 5)}) {
+        for (PathPoint* p = shape->firstPoint; p; p = p->next, n += 40) {
+            float* floats[] = {&p->curveA[0], &p->curveA[1], &p->curveA[2], &p->curveB[0], &p->curveB[1],
+                               &p->curveB[2], &p->curveC[0], &p->curveC[1], &p->curveC[2], &p->u,
+                               &p->v,         &p->pathDistance, &p->pathLength, &p->spareFloat};
+            for (float* value : floats) {
+                *value = 0.5f + static_cast<float>(n++);
+            }
+            int32_t* ints[] = {&p->materialA, &p->materialB, &p->spareInt, &p->effectA1, &p->effectA2,
+                               &p->effectB1,  &p->effectB2};
+            for (int32_t* value : ints) {
+                *value = -7000 + n++;
+            }
+            const int16_t word = static_cast<int16_t>(n);
+            p->percentA[0] = word;
+            p->percentA[1] = static_cast<int16_t>(word + 1);
+            p->percentB[0] = static_cast<int16_t>(word + 2);
+            p->percentB[1] = static_cast<int16_t>(-word);
+            p->colourA = {static_cast<uint16_t>(n + 3), static_cast<uint16_t>(n + 4), 0xFFFE};
+            p->colourB = {static_cast<uint16_t>(n + 5), 0x8001, static_cast<uint16_t>(n + 6)};
+            p->segmentKind = static_cast<int16_t>(n % 3);
+            p->selected = static_cast<uint8_t>(n % 2);
+            p->locked = 1;
+        }
+    }
+    for (const bool metric : {false, true}) {
+        for (const int32_t version : {10000, 10001, 10002, 10003, 10004}) {
+            SCOPED_TRACE(testing::Message() << "version " << version << (metric ? " metric" : " imperial"));
+            g_Workshop.UseMetricUnits = metric;
+            g_ObjectFiles.writeVersion = version;
+            const auto write = [](const std::string& path, bool buffered) {
+                HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+                if (buffered) {
+                    BeginWriteBuffer();
+                } else {
+                    g_Stream.FileHandle = file;
+                }
+                WriteObjectHeader();
+                WriteObjectSettings();
+                WriteObjectRecords();
+                if (buffered) {
+                    EXPECT_TRUE(FlushWriteBuffer(file));
+                }
+                g_Stream.FileHandle = nullptr;
+                CloseHandle(file);
+            };
+            write(TempPath("buffered.qob"), true);
+            write(TempPath("plain.qob"), false);
+            const std::string buffered = ReadFileBytes(TempPath("buffered.qob"));
+            ASSERT_GT(buffered.size(), 2000u);
+            EXPECT_EQ(buffered, ReadFileBytes(TempPath("plain.qob")));
+        }
+    }
+    g_ObjectFiles.writeVersion = kNewestObjectVersion;
+    g_Workshop.UseMetricUnits = false;
+}
+
 TEST_F(ObjectFilesTest, PaletteReferencesAreResolvedExceptForTheHost) {
     Palette* palette = CreateDefaultPalette();
     ASSERT_NE(palette, nullptr);

@@ -20,6 +20,7 @@
 #include "io/object_records.h"
 #include "io/palette_files.h"
 #include "io/record_transfer.h"
+#include "io/write_room.h"
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/edit/list_operations.h"
@@ -232,6 +233,55 @@ void ResolveStoredSide(int32_t* material, int16_t percent[2], RGB16* colour, int
     }
 }
 
+// A point whose materials are plain texture ids (no name follows them) goes into the write buffer
+// in one piece, with the bytes XferPoint writes: a large object stores tens of thousands of points,
+// forty values each. False when the stream has no room for it at hand or a material is a named
+// custom texture; the point is then written value by value.
+bool PackPoint(const PathPoint& p, int32_t version) {
+    if (p.materialA >= kFirstCustomTexture || p.materialB >= kFirstCustomTexture) {
+        return false;
+    }
+    const bool full = version >= kFullVersion;
+    uint8_t* room = TakeWriteRoom(static_cast<int32_t>(full ? kFullPoint : kShortPoint));
+    if (!room) {
+        return false;
+    }
+    BigEndianCursor out(room);
+    out.Int16((uint16_t)p.segmentKind);
+    out.Byte(p.selected);
+    out.Byte(p.detectable);
+    out.Byte(p.locked);
+    const float places[12] = {p.curveA[0], p.curveA[1], p.curveA[2], p.x,         p.y,         p.z,
+                              p.curveB[0], p.curveB[1], p.curveB[2], p.curveC[0], p.curveC[1], p.curveC[2]};
+    const bool metric = g_Workshop.UseMetricUnits;
+    for (float value : places) {
+        out.Float(metric ? value * kMetricToFile : value);
+    }
+    out.Int32((uint32_t)p.materialA);
+    out.Int32((uint32_t)p.materialB);
+    for (float value : {p.u, p.v, p.pathDistance, p.pathLength}) {
+        out.Float(value);
+    }
+    if (!full) {
+        return true;
+    }
+    const int16_t* percents[2] = {p.percentA, p.percentB};
+    const RGB16* colours[2] = {&p.colourA, &p.colourB};
+    for (int side = 0; side < 2; side++) {
+        out.Int16((uint16_t)percents[side][0]);
+        out.Int16((uint16_t)percents[side][1]);
+        out.Int16(colours[side]->Red);
+        out.Int16(colours[side]->Green);
+        out.Int16(colours[side]->Blue);
+    }
+    out.Int32((uint32_t)p.spareInt);
+    out.Float(p.spareFloat);
+    for (int32_t effect : {p.effectA1, p.effectA2, p.effectB1, p.effectB2}) {
+        out.Int32((uint32_t)effect);
+    }
+    return true;
+}
+
 void WriteShapePoints(const PlanObject* shape) {
     const Transfer t = WriteTransfer();
     int32_t count = 0;
@@ -247,7 +297,9 @@ void WriteShapePoints(const PlanObject* shape) {
         }
         ResolveStoredSide(&stored.materialA, stored.percentA, &stored.colourA, t.version);
         ResolveStoredSide(&stored.materialB, stored.percentB, &stored.colourB, t.version);
-        XferPoint(t, &stored);
+        if (!PackPoint(stored, t.version)) {
+            XferPoint(t, &stored);
+        }
     }
 }
 
@@ -586,9 +638,27 @@ void WriteObjectRecords() {
     g_Stream.WriteVersion = keptVersion;
 }
 
+namespace {
+
+// The points of the shapes by their counts: a size hint that leaves the points themselves alone
+// (walking tens of thousands of them costs more than the estimate saves).
+int64_t CountedPoints(const PlanObject* shape) {
+    int64_t count = 0;
+    for (; shape; shape = shape->next) {
+        count += std::max<int32_t>(shape->pointCount, 0) + CountedPoints(shape->firstChild);
+    }
+    return count;
+}
+
+} // namespace
+
 int32_t ExpectedObjectFileBytes() {
     // Room for the file at once: a large object is not copied over and over as its file grows.
-    const int64_t expected = CountDesignPoints() * kFullPoint + kSettingsSize + kRoomBesidePoints;
+    int64_t points = 0;
+    for (const Layer* layer = CurrentDocument ? CurrentDocument->FirstLayer : nullptr; layer; layer = layer->next) {
+        points += CountedPoints(layer->firstShape);
+    }
+    const int64_t expected = points * kFullPoint + kSettingsSize + kRoomBesidePoints;
     return static_cast<int32_t>(std::min<int64_t>(expected, INT32_MAX));
 }
 

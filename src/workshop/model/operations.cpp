@@ -372,10 +372,19 @@ void ApplyDuplicateOperation(Layer* first, int32_t op, void* params) {
         if (!layer->visible) {
             continue;
         }
+        // Duplicates join the end of their layer unselected, so the walk would only look through
+        // every point of each to find that out: it ends with the layer's own last shape.
+        const PlanObject* last = nullptr;
+        for (const PlanObject* shape = op == kOpDuplicate ? layer->firstShape : nullptr; shape; shape = shape->next) {
+            last = shape;
+        }
         for (PlanObject* shape = layer->firstShape; shape;) {
             PlanObject* next = shape->next;
             if (HasSelectedPointDeep(shape)) {
                 ApplyShapeListOperation(shape, op, params);
+            }
+            if (shape == last) {
+                break;
             }
             shape = next;
         }

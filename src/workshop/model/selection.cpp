@@ -82,6 +82,17 @@ bool SetShapeSelectionState(PlanObject* shape, int8_t mode) {
     if (mode > kToggleSelection) {
         return SetShapeMarkState(shape, mode);
     }
+    if (mode == kSelect) {
+        // Nothing changes on a shape already selected or with a point out of detection: one look at
+        // the points answers both (Select All asks it of every point of a large object).
+        if (AnyPointDeep(shape, [](const PathPoint* p) {
+                return p->selected != 0 || (p->detectable == 0 && !g_IgnoreDetection);
+            })) {
+            return false;
+        }
+        ForEveryPoint(shape, [](PathPoint* p) { p->selected = 1; });
+        return true;
+    }
     const bool current = HasSelectedPointDeep(shape);
     const bool wanted = mode == kDeselect ? false : (mode == kToggleSelection ? !current : true);
     if (wanted && HasUndetectablePoint(shape)) {
