@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "building/cabinets/cabinet_transforms.h"
 #include "core/app/app_state.h"
 #include "core/edits/object_transforms.h"
 #include "core/edits/selection.h"
@@ -131,31 +132,6 @@ void MeasureGroup(PlanObject* group) {
     }
 }
 
-// Moves every point of the object and of its members, at every depth, in the view plane.
-void TranslateTree(PlanObject* obj, const TransformRecord& move) {
-    TranslateWholeObject(obj, &move);
-    for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
-        TranslateTree(member, move);
-    }
-}
-
-// The design's view plane for the length of a scope, put back on every path.
-class ViewPlaneScope {
-public:
-    ViewPlaneScope(DesignSettings* settings, int16_t plane) : settings_(settings), kept_(settings->ViewPlane) {
-        settings_->ViewPlane = plane;
-    }
-    ~ViewPlaneScope() { settings_->ViewPlane = kept_; }
-    ViewPlaneScope(const ViewPlaneScope&) = delete;
-    ViewPlaneScope& operator=(const ViewPlaneScope&) = delete;
-
-private:
-    DesignSettings* settings_;
-    int16_t kept_;
-};
-
-constexpr int16_t kFrontPlane = 1;
-
 PlanObject** HardwareSlot(CabinetRecord* record, int32_t partCode) {
     switch (partCode) {
     case kDoorHardwareCode: return &record->doorHardware;
@@ -226,7 +202,7 @@ int LoadCabinetHardware(CabinetRecord* record, int32_t partCode, const char* pat
             TransformRecord move = {};
             move.delta[1] = lift;
             SetObjectSelected(group, kSelectObjects, 0);
-            TranslateTree(group, move);
+            TranslateWithMembers(group, move);
             SetObjectSelected(group, kDeselectObjects, 0);
         }
         MeasureGroup(group);
@@ -264,7 +240,7 @@ void CentreObjectOnExtents(PlanObject* obj, uint8_t option, float* bounds) {
     TransformRecord move = {};
     move.delta[0] = targetX - (extent[1] + extent[4]) / 2.0f;
     move.delta[2] = targetZ - (extent[2] + extent[5]) / 2.0f;
-    TranslateTree(obj, move);
+    TranslateWithMembers(obj, move);
     MeasureGroup(obj);
     if (bounds) {
         for (int i = 0; i < 4; i++) {
