@@ -6,14 +6,16 @@
 #include <algorithm>
 #include <string>
 
+#include "bench_design.h"
 #include "bench_harness.h"
 #include "building/cabinets/cabinet_catalog.h"
 #include "building/cabinets/cabinet_dimensions.h"
 #include "core/app/app_state.h"
 #include "core/records/cabinet_record.h"
 #include "core/records/document.h"
+#include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
-#include "bench_design.h"
+#include "shell/shell_windows.h"
 
 namespace {
 
@@ -73,6 +75,24 @@ void ReadFullCabinetRow(BenchRun& run) {
     run.Time([] { FreeCabinetRecord(ReadCabinetDefinition(4002, 0, false)); });
 }
 BENCH_ROW("cabinets: ReadCabinetDefinition of a full cabinet", ReadFullCabinetRow);
+
+// The slowest style: the three-drawer cabinet reads its outdoor pull from the library as well.
+void ReadThreeDrawerCabinetRow(BenchRun& run) {
+    CatalogDesign design;
+    const HWND kept = g_Windows.planViewWindow;
+    // The object reader wants a plan view to read into.
+    g_Windows.planViewWindow = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                               nullptr);
+    CabinetRecord* probe = ReadCabinetDefinition(4000, 4035, false);
+    if (!probe || !probe->drawerHardware || !probe->drawerHardware->FirstChild) {
+        run.Fail("the outdoor pull was not read");
+    }
+    FreeCabinetRecord(probe);
+    run.Time([] { FreeCabinetRecord(ReadCabinetDefinition(4000, 4035, false)); });
+    DestroyWindow(g_Windows.planViewWindow);
+    g_Windows.planViewWindow = kept;
+}
+BENCH_ROW("cabinets: ReadCabinetDefinition of the three-drawer cabinet and its pull", ReadThreeDrawerCabinetRow);
 
 void ClampEveryStyleRow(BenchRun& run) {
     CatalogDesign design;

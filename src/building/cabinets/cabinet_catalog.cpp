@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "building/cabinets/cabinet_hardware.h"
 #include "building/cabinets/cabinet_styles.h"
@@ -33,10 +35,26 @@ constexpr uint32_t kDoorsBelowDrawers = 0x2;
 constexpr uint32_t kInsetDrawers = 0x800;
 constexpr uint32_t kBookshelfLayout = 0x2300;
 
+// One section of the catalog, read whole in one pass over the file (a profile read per key costs
+// a pass each); keys are found without regard to case, as the profile functions find them.
 class CatalogSection {
 public:
-    CatalogSection(std::string path, const char* section, bool imperial)
-        : path_(std::move(path)), section_(section), imperial_(imperial) {}
+    CatalogSection(const std::string& path, const char* section, bool imperial) : imperial_(imperial) {
+        std::vector<char> text(4096);
+        for (;;) {
+            const DWORD length = GetPrivateProfileSectionA(section, text.data(), (DWORD)text.size(), path.c_str());
+            if (length + 2 < text.size()) {
+                break;
+            }
+            text.resize(text.size() * 4);
+        }
+        for (const char* line = text.data(); *line; line += strlen(line) + 1) {
+            const char* equals = strchr(line, '=');
+            if (equals) {
+                values_.emplace_back(Trimmed(std::string(line, equals)), Unquoted(Trimmed(equals + 1)));
+            }
+        }
+    }
 
     // The key's number, or the default of the unit system when the key is missing or "DONE".
     float Length(const char* key, float imperial, float metric) const {
@@ -60,22 +78,38 @@ public:
     }
 
 private:
-    bool Read(const char* key, double* value) const {
-        char text[250] = {};
-        const DWORD length = GetPrivateProfileStringA(section_, key, kMissing, text, sizeof text, path_.c_str());
-        if (length == 0 || strcmp(text, kMissing) == 0) {
-            return false;
-        }
-        // Text that is not a number reads as 0.
-        *value = strtod(text, nullptr);
-        if (!std::isfinite(*value)) {
-            *value = 0.0;
-        }
-        return true;
+    static std::string Trimmed(const std::string& text) {
+        const size_t first = text.find_first_not_of(" \t");
+        const size_t last = text.find_last_not_of(" \t");
+        return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    }
+    static std::string Unquoted(const std::string& text) {
+        const bool quoted =
+            text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+        return quoted ? text.substr(1, text.size() - 2) : text;
     }
 
-    std::string path_;
-    const char* section_;
+    // The first entry of the key, as the profile functions take it; false when it is missing,
+    // empty or "DONE".
+    bool Read(const char* key, double* value) const {
+        for (const auto& entry : values_) {
+            if (_stricmp(entry.first.c_str(), key) != 0) {
+                continue;
+            }
+            if (entry.second.empty() || entry.second == kMissing) {
+                return false;
+            }
+            // Text that is not a number reads as 0.
+            *value = strtod(entry.second.c_str(), nullptr);
+            if (!std::isfinite(*value)) {
+                *value = 0.0;
+            }
+            return true;
+        }
+        return false;
+    }
+
+    std::vector<std::pair<std::string, std::string>> values_;
     bool imperial_;
 };
 
