@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "building/cabinets/cabinet_catalog.h"
 #include "building/cabinets/cabinet_hardware.h"
 #include "building/cabinets/cabinet_placement.h"
 #include "core/base/memory.h"
@@ -17,6 +18,7 @@
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
 #include "design_fixture.h"
+#include "io/byte_stream.h"
 
 namespace {
 
@@ -108,6 +110,15 @@ TEST_F(CabinetHardwareTest, APullIsReadIntoAGroupCentredOnThePlanAndHeightZeroAn
     EXPECT_EQ(0, LoadCabinetHardware(nullptr, kDoorHardwareCode, Pull("Knob.QOB").c_str(), 0));
 }
 
+TEST_F(CabinetHardwareTest, TheThreeDrawerCabinetsDefinitionLoadsTheOutdoorPull) {
+    CabinetRecord* drawers = ReadCabinetDefinition(4000, 4035, false);
+    ASSERT_NE(nullptr, drawers);
+    ASSERT_NE(nullptr, drawers->drawerHardware);
+    EXPECT_NE(nullptr, drawers->drawerHardware->FirstChild) << "the pieces of Exterior_Pull.QOB";
+    EXPECT_EQ(nullptr, drawers->doorHardware);
+    FreeCabinetRecord(drawers);
+}
+
 TEST_F(CabinetHardwareTest, EachApplianceIsSeatedAtTheHeightAndDepthOfItsStyle) {
     const struct {
         int16_t base, style;
@@ -145,6 +156,15 @@ TEST_F(CabinetHardwareTest, EachApplianceIsSeatedAtTheHeightAndDepthOfItsStyle) 
     PlanObject* plain = Cabinet(0);
     PlaceApplianceSymbols(4000, plain);
     EXPECT_EQ(nullptr, plain->LinkedObject);
+    PlanObject* range = Cabinet(4011);
+    for (bool* transfer : {&g_Stream.ClipboardMode, &g_Stream.Buffered}) {
+        *transfer = true;
+        PlaceApplianceSymbols(4000, range);
+        *transfer = false;
+        EXPECT_EQ(nullptr, range->LinkedObject) << "the stream is busy with another transfer";
+    }
+    PlaceApplianceSymbols(4000, range);
+    EXPECT_NE(nullptr, range->LinkedObject);
 }
 
 TEST_F(CabinetHardwareTest, PullsOfAlternateDoorsAreMirroredUnlessTheyShareTheirPlace) {
