@@ -5,8 +5,9 @@ Reads the catalogs and item files with parsers of its own (INI text, bitmap head
 file's first records) and checks what a new user finds: every library's catalog (but the paints',
 which come with the paint files) ending in "Done", every folder it names present, the first folders
 of the objects, custom materials, accessories and custom plants filled, every item with its
-information file and preview, and every picture of the texture library with a real name (plants
-with every key of a plant information file). Names are looked up without regard to case, as the
+information file and preview, the cabinet catalog with the appliance models and the outdoor pull,
+and every picture of the texture library with a real name (plants with every key of a plant
+information file). Names are looked up without regard to case, as the
 programs' file system does.
 
 Usage: check_library_content.py SHARED_DATA_FOLDER INSTALLATION_FOLDER
@@ -262,6 +263,37 @@ def check_texture_library(shared):
                 fault("%s/%s: no real name (%r)" % (folder, name, title))
 
 
+CABINET_SECTIONS = ["FULLCAB", "BASECAB", "TOPCAB", "MICROWAVE", "CORNERCAB", "ISLANDCAB", "FRIGCAB",
+                    "SINGLEOVEN", "DOUBLEOVEN", "BOOKSHELF"]
+APPLIANCE_MODELS = ["OvenRange", "BaseOven", "Range", "dishwasher", "gasgrill2", "gasgrill4", "sideburner",
+                    "ExtFrig", "icechest", "buffet", "trashcan", "extsink", "Microwave", "stackedfridge",
+                    "sidebysidefridge", "DoubleOven", "SingleOven", "BaseOvenUnit"]
+
+
+def check_cabinet_content(shared):
+    """The cabinet catalog with a length in each of its ten sections, the appliance models of the
+    cabinet styles as object files, and the outdoor pull."""
+    path = resolve(shared, "CabinetCat.ini")
+    if not path:
+        fault("CabinetCat.ini is missing")
+    else:
+        ini = read_ini(path)
+        for section in CABINET_SECTIONS:
+            if not value(ini, section, "cabLength"):
+                fault("CabinetCat.ini: [%s] gives no cabLength" % section)
+    for name in APPLIANCE_MODELS:
+        model = resolve(shared, "Objects/Symbol3D/%s.qtm" % name)
+        if not model:
+            fault("the appliance model %s.qtm is missing" % name)
+            continue
+        with open(model, "rb") as f:
+            version = struct.unpack(">i", f.read(4))[0]
+        if version != 10004:
+            fault("%s: object file of version %d" % (model, version))
+    if not resolve(shared, "Objects/Hardware/Cabinet/Pulls/Exterior_Pull.QOB"):
+        fault("the outdoor pull Exterior_Pull.QOB is missing")
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__)
@@ -270,6 +302,7 @@ def main():
     check_catalogs(shared, installation)
     check_first_folders(shared)
     check_items(shared)
+    check_cabinet_content(shared)
     check_texture_library(shared)
     for text in faults:
         print(text)

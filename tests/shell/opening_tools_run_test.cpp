@@ -1,8 +1,9 @@
 // Doors, windows and wall symbols placed in the running program under real mouse input
 // (xdotool): walls drawn with the Wall tool, a door and a window dragged along one and the door's
-// swing clicked, a receptacle dragged onto a face, all saved and opened again; a door refused by a
-// section too short for it; and the placement alert of a missed press, driven by clicks on its own
-// box until the user ticks "Don't show this again". Every action is bounded by a time-out.
+// swing clicked, a receptacle dragged onto a face, all saved and opened again; wall cabinets sized
+// by the cabinet catalog; a door refused by a section too short for it; and the placement alert of
+// a missed press, driven by clicks on its own box until the user ticks "Don't show this again".
+// Every action is bounded by a time-out.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -22,6 +23,7 @@
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "core/view/plan_zoom.h"
 #include "io/symbol_codes.h"
 #include "plan/drawing/plan_primitives.h"
@@ -345,6 +347,62 @@ TEST_F(OpeningToolsRunTest, AMissedDoorPressAlertsUntilTheUserTicksDontShowThisA
     ASSERT_TRUE(RunXdotoolToTheEnd("sleep 0.6 mousemove " + At(Screen(400, 300)) + " sleep 0.3 click 1"));
     EXPECT_EQ(2u, g_answers.texts.size());
     EXPECT_EQ(0, CountOfKind(Floor(), ObjectKind::Door));
+}
+
+// The Cabinet tool sizes a wall cabinet by the library's cabinet catalog: pressed on a wall and
+// dragged along it, the cabinet's opening takes the catalog's full-cabinet length; without the
+// catalog the default of the design's units.
+TEST_F(OpeningToolsRunTest, AWallCabinetTakesItsWidthFromTheCabinetCatalog) {
+    const std::string catalogFolder = folder_ + "\\catalog";
+    ASSERT_TRUE(CreateDirectoryA(catalogFolder.c_str(), nullptr));
+    const std::string catalog = catalogFolder + "\\CabinetCat.ini";
+    ASSERT_TRUE(WritePrivateProfileStringA("FULLCAB", "cabLength", "36", catalog.c_str()));
+    WritePrivateProfileStringA(nullptr, nullptr, nullptr, catalog.c_str());
+    struct LibraryScope {
+        char* kept = g_App.sharedDataFolder;
+        ~LibraryScope() { g_App.sharedDataFolder = kept; }
+    } library;
+    std::string root = catalogFolder;
+    g_App.sharedDataFolder = &root[0];
+
+    // With the catalog, without it, and without it in a metric design.
+    const float rows[] = {150.0f, 250.0f, 350.0f};
+    std::vector<PlanObject*> walls;
+    for (float y : rows) {
+        walls.push_back(DrawWall(100, y, 500, y));
+        ASSERT_NE(nullptr, walls.back());
+    }
+    const auto hang = [&](PlanObject* wall) {
+        UseTool(kCabinetTool);
+        const POINT from = Screen(300, wall->FirstPoint->Y);
+        ASSERT_TRUE(Drag(from, {from.x + 20, from.y}));
+        ASSERT_EQ(1, CountChildren(wall));
+        EXPECT_EQ("Cabinet Tool", LastStepCaption());
+    };
+    hang(walls[0]);
+    ASSERT_TRUE(DeleteFileA(catalog.c_str()));
+    hang(walls[1]);
+    g_App.currentDocument->settings->UnitSystem = kUnitSystemMetric;
+    hang(walls[2]);
+    EXPECT_TRUE(g_answers.texts.empty());
+
+    const float widths[] = {72.0f, 60.0f, 59.0552f};
+    CheckSavedFloor("Cabinets.QRO", [&](const Layer* floor) {
+        for (int i = 0; i < 3; i++) {
+            SCOPED_TRACE(i);
+            const PlanObject* wall = nullptr;
+            for (const PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
+                const bool onRow = obj->FirstPoint && std::fabs(obj->FirstPoint->Y - walls[i]->FirstPoint->Y) < 1.0f;
+                wall = obj->Kind == ObjectKind::Wall && onRow ? obj : wall;
+            }
+            ASSERT_NE(nullptr, wall);
+            const PlanObject* cabinet = ChildOfKind(wall, ObjectKind::WallCabinet);
+            ASSERT_NE(nullptr, cabinet);
+            const OpeningRecord* r = OpeningRecordOf(cabinet);
+            ASSERT_NE(nullptr, r);
+            EXPECT_NEAR(widths[i], r->width, 0.005f);
+        }
+    });
 }
 
 } // namespace

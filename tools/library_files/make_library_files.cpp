@@ -2,7 +2,8 @@
 // paints', which come with the paint files) with every folder it names; the objects library as
 // object files of the program's own writer with their information files and previews drawn from
 // the objects; the custom materials, accessories, custom plants and the user's materials with
-// their pictures, information files and previews. The lighting effects' catalog lies in the
+// their pictures, information files and previews; the cabinet catalog with the appliance models
+// and pulls of cabinets. The lighting effects' catalog lies in the
 // installation folder, everything else in the shared data folder. Run at build time.
 //
 //     make_library_files <shared data folder> <installation folder>
@@ -271,27 +272,81 @@ std::string InformationText(const ObjectModel& model) {
     return text;
 }
 
+// One model as an object file (`extension` its extension) in its folder below the objects
+// folder; with `described`, its information file and preview beside it.
+bool WriteModel(const std::string& shared, Layer* floor, const ObjectModel& model, const char* extension,
+                bool described) {
+    const std::string folder = shared + "\\" + kObjectsFolder + "\\" + model.folder;
+    const std::string stem = folder + "\\" + model.file;
+    if (!MakeFolders(folder)) {
+        return false;
+    }
+    PlanObject* object = BuildObject(model, floor);
+    AddObjectToLayer(object, floor);
+    SetObjectSelected(object, kSelectObjects, 0);
+    bool ok = SaveObject2DFile((stem + extension).c_str());
+    FreeLayerObjects(floor);
+    if (!ok) {
+        fprintf(stderr, "make_library_files: %s%s could not be written\n", stem.c_str(), extension);
+    }
+    if (described) {
+        const std::string info = InformationText(model);
+        ok = WriteBytes(stem + ".QOD", std::vector<uint8_t>(info.begin(), info.end())) && ok;
+        ok = WriteBytes(stem + ".QPV", TrueColourBitmapFile(kPreviewSide, kPreviewSide, RenderObjectPreview(model))) &&
+             ok;
+    }
+    return ok;
+}
+
 bool WriteObjects(const std::string& shared, Layer* floor) {
     bool ok = true;
     for (const ObjectModel& model : LibraryObjectModels()) {
-        const std::string folder = shared + "\\" + kObjectsFolder + "\\" + model.folder;
-        const std::string stem = folder + "\\" + model.file;
-        if (!MakeFolders(folder)) {
-            ok = false;
-            continue;
-        }
-        PlanObject* object = BuildObject(model, floor);
-        AddObjectToLayer(object, floor);
-        SetObjectSelected(object, kSelectObjects, 0);
-        const bool written = SaveObject2DFile((stem + ".QOB").c_str());
-        FreeLayerObjects(floor);
-        if (!written) {
-            fprintf(stderr, "make_library_files: %s.QOB could not be written\n", stem.c_str());
-            ok = false;
-        }
-        const std::string info = InformationText(model);
-        ok = WriteBytes(stem + ".QOD", std::vector<uint8_t>(info.begin(), info.end())) && ok;
-        ok = WriteBytes(stem + ".QPV", TrueColourBitmapFile(kPreviewSide, kPreviewSide, RenderObjectPreview(model))) && ok;
+        ok = WriteModel(shared, floor, model, ".QOB", true) && ok;
+    }
+    return ok;
+}
+
+// --- Cabinets -------------------------------------------------------------------------------
+
+// The cabinet catalog: one section per cabinet type with its sizes in inches and its counts; what
+// a section leaves out (the top doors' place, a refrigerator's doors) the program derives.
+const char* const kCabinetCatalog =
+    "[FULLCAB]\r\ncabLength=30\r\ncabHeight=35\r\ncabDepth=24\r\ntopCabElev=18\r\ntopCabHeight=30\r\n"
+    "topCabDepth=12\r\ntoeKickHeight=4\r\nstyleHeight=1\r\nstyleWidth=1\r\nctHeight=1\r\nctOver=1\r\n"
+    "backSplashHeight=4\r\nbackSplashThick=1\r\nbaseDoorHeight=22\r\nnumOfDoors=2\r\nnumOfDrawers=2\r\n"
+    "numOfTopDoors=2\r\n\r\n"
+    "[BASECAB]\r\ncabLength=30\r\ncabHeight=35\r\ncabDepth=24\r\ntoeKickHeight=4\r\nstyleHeight=1\r\n"
+    "styleWidth=1\r\nctHeight=1\r\nctOver=1\r\nctOverRight=1\r\nctOverLeft=1\r\nbackSplashHeight=4\r\n"
+    "backSplashThick=1\r\nbaseDoorHeight=22\r\nnumOfDoors=2\r\nnumOfDrawers=2\r\n\r\n"
+    "[TOPCAB]\r\ncabLength=30\r\ntopCabElev=54\r\ntopCabElevFromFloor=54\r\ntopCabHeight=30\r\n"
+    "topCabDepth=12\r\nstyleHeight=1\r\nstyleWidth=1\r\nnumOfDoors=2\r\nnumOfTopDoors=2\r\n\r\n"
+    "[MICROWAVE]\r\ncabLength=24\r\ntopCabElev=54\r\ntopCabElevFromFloor=54\r\ntopCabHeight=30\r\n"
+    "topCabDepth=12\r\nstyleHeight=1\r\nstyleWidth=1\r\nnumOfDoors=2\r\nnumOfTopDoors=2\r\n\r\n"
+    "[CORNERCAB]\r\ncabLength=24\r\ncabHeight=35\r\ncabDepth=24\r\ntoeKickHeight=4\r\nctHeight=1\r\n"
+    "ctOver=1\r\nctOverRight=0\r\nctOverLeft=0\r\nbackSplashHeight=4\r\nbackSplashThick=1\r\n\r\n"
+    "[ISLANDCAB]\r\ncabLength=48\r\ncabHeight=35\r\ncabDepth=24\r\ntoeKickHeight=4\r\nstyleHeight=1\r\n"
+    "styleWidth=1\r\nctHeight=1\r\nctOver=5\r\nctOverRight=5\r\nctOverLeft=5\r\nbaseDoorHeight=22\r\n"
+    "numOfDoors=3\r\nnumOfDrawers=3\r\n\r\n"
+    "[FRIGCAB]\r\ncabLength=36\r\ncabHeight=84\r\ncabDepth=28\r\nstyleHeight=1\r\nstyleWidth=1\r\n"
+    "numOfDoors=2\r\nnumOfTopDoors=0\r\n\r\n"
+    "[SINGLEOVEN]\r\ncabLength=30\r\ncabHeight=84\r\ncabDepth=24\r\ntoeKickHeight=4\r\nstyleHeight=1\r\n"
+    "styleWidth=1\r\nbaseDoorHeight=26\r\nnumOfDoors=2\r\nnumOfTopDoors=2\r\n\r\n"
+    "[DOUBLEOVEN]\r\ncabLength=30\r\ncabHeight=84\r\ncabDepth=24\r\ntoeKickHeight=4\r\nstyleHeight=1\r\n"
+    "styleWidth=1\r\nbaseDoorHeight=14\r\nnumOfDoors=2\r\nnumOfTopDoors=2\r\n\r\n"
+    "[BOOKSHELF]\r\ncabLength=30\r\ncabHeight=72\r\ncabDepth=12\r\ntoeKickHeight=4\r\nstyleHeight=1\r\n"
+    "styleWidth=1\r\nctHeight=0\r\nctOver=0\r\nctOverRight=0\r\nctOverLeft=0\r\nbackSplashHeight=0\r\n"
+    "backSplashThick=0\r\nbaseDoorHeight=64\r\nbaseDoorWidth=30\r\nnumOfDoors=7\r\nnumOfDrawers=0\r\n";
+
+// The catalog, the appliance models the cabinet styles show (beside the symbol prototypes, under
+// names of their own) and the pulls of the fronts.
+bool WriteCabinetContent(const std::string& shared, Layer* floor) {
+    const std::string text = kCabinetCatalog;
+    bool ok = WriteBytes(shared + "\\CabinetCat.ini", std::vector<uint8_t>(text.begin(), text.end()));
+    for (const ObjectModel& model : ApplianceModels()) {
+        ok = WriteModel(shared, floor, model, ".qtm", false) && ok;
+    }
+    for (const ObjectModel& model : CabinetPullModels()) {
+        ok = WriteModel(shared, floor, model, ".QOB", true) && ok;
     }
     return ok;
 }
@@ -342,6 +397,7 @@ int main(int argc, char** argv) {
     bool ok = WriteCatalogs(shared, installation);
     ok = WriteObjects(shared, floor) && ok;
     ok = WritePictureFiles(shared) && ok;
+    ok = WriteCabinetContent(shared, floor) && ok;
     if (!ok) {
         fprintf(stderr, "make_library_files: the library could not be written whole\n");
         return 1;

@@ -861,6 +861,166 @@ void BoatOnTrailer(Builder& b) {
     b.Wheel(30, -10, 13, 7, kTire, kChrome);
 }
 
+// --- Cabinet appliances and pulls -----------------------------------------------------------
+// The appliances seated in cabinets stand on the floor or on the counter as the cabinet code
+// places them; the pulls lie across a front, their face toward +y.
+
+// Four burners with their grates on a cooktop whose surface is at height z.
+void Burners(Builder& b, float w, float d, float z, float cy = 0) {
+    for (float x : {-w / 4, w / 4}) {
+        for (float y : {cy - d / 4, cy + d / 4}) {
+            b.Turned(x, y, {{3.5f, z}, {3.5f, z + 0.4f}}, kCharcoal, 16);
+            b.Turned(x, y, {{1.2f, z + 0.4f}, {1.2f, z + 0.8f}}, kBlack, 10);
+        }
+    }
+}
+
+// A stainless door with a window and a bar handle across its top, on the front face at y.
+void OvenDoor(Builder& b, float w, float y, float z0, float z1) {
+    b.Box(-w / 2, y, z0, w / 2, y + 0.8f, z1, kStainless);
+    b.Box(-w / 2 + 4, y + 0.8f, z0 + 4, w / 2 - 4, y + 1.0f, z1 - 7, kGlass);
+    b.Tube({-w / 2 + 3, y + 2, z1 - 3}, {w / 2 - 3, y + 2, z1 - 3}, 0.5f, kChrome, 8);
+}
+
+void OvenRangeModel(Builder& b) {
+    b.Box(-15, -12, 0, 15, 12, 36, kStainless);
+    b.Box(-15, -12, 36, 15, 12, 36.4f, kBlack);
+    Burners(b, 30, 22, 36.4f);
+    b.Box(-15, 12, 33, 15, 12.6f, 36, kCharcoal);
+    for (int k = 0; k < 5; k++) {
+        b.Tube({-12 + 6.0f * k, 12.6f, 34.5f}, {-12 + 6.0f * k, 13.4f, 34.5f}, 0.7f, kChrome, 10);
+    }
+    OvenDoor(b, 28, 12, 5, 31);
+}
+
+void BaseOvenModel(Builder& b) {
+    b.Box(-14, -11, 0, 14, 11, 29, kStainless);
+    b.Box(-14, 11, 25, 14, 11.5f, 29, kCharcoal);
+    OvenDoor(b, 28, 11, 1, 24.5f);
+}
+
+void CooktopModel(Builder& b) {
+    b.Box(-15, -10.5f, 0, 15, 10.5f, 0.6f, kBlack);
+    Burners(b, 30, 20, 0.6f);
+    for (float x : {-4.0f, -1.5f, 1.5f, 4.0f}) {
+        b.Turned(x, 9, {{0.7f, 0.6f}, {0.7f, 1.3f}}, kChrome, 10);
+    }
+}
+
+void BaseDishwasherModel(Builder& b) { Dishwasher(b); }
+
+// A built-in grill head: a firebox under a domed hood, `burners` knobs along its control panel.
+void GrillHead(Builder& b, float w, int burners) {
+    b.Box(-w / 2, -10, 0, w / 2, 10, 9, kStainless);
+    b.Block({{-w / 2, -10, 9}, {w / 2, -10, 9}, {w / 2, 8, 9}, {-w / 2, 8, 9}},
+            {{-w / 2, -7, 15}, {w / 2, -7, 15}, {w / 2, 2, 15}, {-w / 2, 2, 15}}, kStainless);
+    b.Tube({-w / 2 + 3, 10, 12}, {w / 2 - 3, 10, 12}, 0.6f, kChrome, 8);
+    b.Box(-w / 2, 10, 0, w / 2, 11, 5, kStainless);
+    for (int k = 0; k < burners; k++) {
+        const float x = -w / 2 + w * (k + 0.5f) / burners;
+        b.Tube({x, 11, 2.5f}, {x, 12.2f, 2.5f}, 1.0f, kBlack, 12);
+    }
+}
+void GasGrill2Model(Builder& b) { GrillHead(b, 30, 2); }
+void GasGrill4Model(Builder& b) { GrillHead(b, 40, 4); }
+
+void SideBurnerModel(Builder& b) {
+    b.Box(-6.5f, -10, 0, 6.5f, 10, 3, kStainless);
+    b.Turned(0, 0, {{3.5f, 3}, {3.5f, 3.4f}}, kCharcoal, 16);
+    b.Turned(0, 0, {{1.2f, 3.4f}, {1.2f, 3.8f}}, kBlack, 10);
+    b.Box(-6.5f, -10, 3, 6.5f, -9, 12, kStainless);
+    b.Tube({0, 10, 1.5f}, {0, 11.2f, 1.5f}, 1.0f, kBlack, 12);
+}
+
+void ExtFrigModel(Builder& b) {
+    b.Box(-12, -11, 0, 12, 11, 32, kStainless);
+    b.Box(-11.5f, 11, 1, 11.5f, 11.8f, 31, kStainless);
+    b.Box(-9.5f, 11.8f, 4, 9.5f, 12.0f, 27, kGlass);
+    b.Tube({8, 13, 6}, {8, 13, 26}, 0.5f, kChrome, 8);
+}
+
+void IceChestModel(Builder& b) {
+    b.Box(-19, -10, 0, 19, 10, 2, kStainless);
+    b.Box(-18, -9, 2, 18, 9, 2.6f, kChrome);
+    b.Tube({-5, 9.5f, 3.2f}, {5, 9.5f, 3.2f}, 0.4f, kChrome, 8);
+    b.Box(-17, 10, -8, 17, 10.6f, 0, kStainless);
+}
+
+// Three covered pans of a drop-in server.
+void BuffetModel(Builder& b) {
+    b.Box(-6.5f, -10, 0, 6.5f, 10, 1, kStainless);
+    for (float y : {-6.0f, 0.0f, 6.0f}) {
+        b.Box(-5.5f, y - 2.6f, 1, 5.5f, y + 2.6f, 2.5f, kChrome);
+        b.Tube({-1.5f, y, 3}, {1.5f, y, 3}, 0.3f, kBlack, 8);
+    }
+}
+
+void TrashPullOutModel(Builder& b) {
+    b.Box(-8.5f, -10, 0, 8.5f, 10, 28, kCharcoal);
+    b.Box(-8.5f, 10, 0, 8.5f, 10.8f, 28, kStainless);
+    b.Box(-2, 10.8f, 23.5f, 2, 11.8f, 25, kChrome);
+    TrashCan(b);
+}
+
+void ExtSinkModel(Builder& b) {
+    b.Box(-8, -8, 0, 8, 8, 0.4f, kStainless);
+    b.Box(-6.5f, -6.5f, -7, 6.5f, 6.5f, 0, kChrome);
+    b.Tube({0, -7, 0.4f}, {0, -7, 10}, 0.5f, kChrome, 10);
+    b.Tube({0, -7, 10}, {0, -2, 10}, 0.4f, kChrome, 10);
+    b.Tube({2.5f, -7, 0.4f}, {2.5f, -7, 2}, 0.5f, kChrome, 10);
+}
+
+void MicrowaveModel(Builder& b) {
+    b.Box(-15, -8, 0, 15, 8, 16, kStainless);
+    b.Box(-14, 8, 1, 6, 8.5f, 15, kBlack);
+    b.Box(-12, 8.5f, 3, 4, 8.6f, 13, kGlass);
+    b.Box(7, 8, 1, 14, 8.4f, 15, kCharcoal);
+    b.Tube({5, 9.5f, 3}, {5, 9.5f, 13}, 0.5f, kChrome, 8);
+}
+
+void StackedFridgeModel(Builder& b) { Refrigerator(b, kStainless, true); }
+void SideBySideFridgeModel(Builder& b) { Refrigerator(b, kStainless, false); }
+void DoubleOvenModel(Builder& b) { WallOven(b); }
+
+void SingleOvenModel(Builder& b) {
+    b.Box(-15, -12, 0, 15, 12, 28, kStainless);
+    b.Box(-14, 12, 23, 14, 12.6f, 27, kBlack);
+    OvenDoor(b, 28, 12, 1, 22.5f);
+}
+
+// The oven of an oven-and-range base with its control strip: the cooktop comes with the range.
+void BaseOvenUnitModel(Builder& b) {
+    b.Box(-15, -12, 0, 15, 12, 30, kStainless);
+    b.Box(-15, 12, 26, 15, 12.6f, 30, kCharcoal);
+    for (int k = 0; k < 4; k++) {
+        b.Tube({-9 + 6.0f * k, 12.6f, 28}, {-9 + 6.0f * k, 13.4f, 28}, 0.7f, kChrome, 10);
+    }
+    OvenDoor(b, 28, 12, 2, 25.5f);
+}
+
+// Pulls: across a front, face toward +y.
+void BarPull(Builder& b, float length, Colour c) {
+    b.Tube({-length / 2, 1.2f, 0}, {length / 2, 1.2f, 0}, 0.25f, c, 10);
+    for (float x : {-length / 2 + 0.6f, length / 2 - 0.6f}) {
+        b.Tube({x, 0, 0}, {x, 1.2f, 0}, 0.22f, c, 10);
+    }
+}
+void ExteriorPullModel(Builder& b) { BarPull(b, 8, kStainless); }
+void BarPullModel(Builder& b) { BarPull(b, 5, kChrome); }
+void KnobModel(Builder& b) {
+    b.Tube({0, 0, 0}, {0, 0.8f, 0}, 0.25f, kBrass, 10);
+    b.Tube({0, 0.8f, 0}, {0, 1.3f, 0}, 0.65f, kBrass, 16);
+}
+void CupPullModel(Builder& b) {
+    b.Box(-1.9f, 0, -0.4f, 1.9f, 0.3f, 0.4f, kBlack);
+    b.Block({{-1.6f, 0.3f, -0.1f}, {1.6f, 0.3f, -0.1f}, {1.6f, 0.3f, 0.4f}, {-1.6f, 0.3f, 0.4f}},
+            {{-1.4f, 1.0f, -0.6f}, {1.4f, 1.0f, -0.6f}, {1.4f, 1.0f, -0.3f}, {-1.4f, 1.0f, -0.3f}}, kBlack);
+}
+void RingPullModel(Builder& b) {
+    b.Tube({0, 0, 0}, {0, 0.5f, 0}, 0.45f, kBrass, 12);
+    b.UprightRing(0, 0.75f, -0.9f, 0.9f, 0.12f, kBrass);
+}
+
 struct ObjectRow {
     const char* folder;
     const char* file;
@@ -1064,11 +1224,51 @@ std::vector<Point3> Hull(std::vector<Point3> points) {
     return hull;
 }
 
+
+// The appliance models of the cabinet styles, beside the symbol prototypes in the objects folder's
+// SYMBOL3D folder (spelt as they spell it: folders that differ only in case are one to the programs).
+const ObjectRow kApplianceModels[] = {
+    {"SYMBOL3D", "OvenRange", "Oven and Range", "Slide-in range, four burners", "range oven", "", OvenRangeModel},
+    {"SYMBOL3D", "BaseOven", "Base Oven", "Oven under the counter", "oven", "", BaseOvenModel},
+    {"SYMBOL3D", "Range", "Cooktop", "Four-burner cooktop", "range cooktop", "", CooktopModel},
+    {"SYMBOL3D", "dishwasher", "Dishwasher", "Built-in dishwasher", "dishwasher", "", BaseDishwasherModel},
+    {"SYMBOL3D", "gasgrill2", "Two-Burner Grill", "Built-in gas grill, 30 in.", "grill", "", GasGrill2Model},
+    {"SYMBOL3D", "gasgrill4", "Four-Burner Grill", "Built-in gas grill, 40 in.", "grill", "", GasGrill4Model},
+    {"SYMBOL3D", "sideburner", "Side Burner", "Single burner with lid", "burner", "", SideBurnerModel},
+    {"SYMBOL3D", "ExtFrig", "Outdoor Refrigerator", "Under-counter refrigerator with a glass door", "refrigerator",
+     "", ExtFrigModel},
+    {"SYMBOL3D", "icechest", "Ice Chest", "Drop-in ice chest", "ice chest cooler", "", IceChestModel},
+    {"SYMBOL3D", "buffet", "Buffet Server", "Three covered pans", "buffet server", "", BuffetModel},
+    {"SYMBOL3D", "trashcan", "Trash Pull-Out", "Pull-out trash drawer", "trash", "", TrashPullOutModel},
+    {"SYMBOL3D", "extsink", "Bar Sink", "Drop-in bar sink with faucet", "sink", "", ExtSinkModel},
+    {"SYMBOL3D", "Microwave", "Over-the-Range Microwave", "Stainless microwave, 30 in.", "microwave", "",
+     MicrowaveModel},
+    {"SYMBOL3D", "stackedfridge", "Refrigerator, Freezer Below", "French door refrigerator", "refrigerator", "",
+     StackedFridgeModel},
+    {"SYMBOL3D", "sidebysidefridge", "Side-by-Side Refrigerator", "Stainless side-by-side refrigerator",
+     "refrigerator", "", SideBySideFridgeModel},
+    {"SYMBOL3D", "DoubleOven", "Double Wall Oven", "Two ovens, 30 in.", "oven", "", DoubleOvenModel},
+    {"SYMBOL3D", "SingleOven", "Single Wall Oven", "One oven, 30 in.", "oven", "", SingleOvenModel},
+    {"SYMBOL3D", "BaseOvenUnit", "Range Oven", "Oven with its control strip", "oven", "", BaseOvenUnitModel},
+};
+
+// The cabinet pulls, under the objects folder's Hardware\Cabinet\Pulls folder.
+const ObjectRow kCabinetPulls[] = {
+    {"Hardware\\Cabinet\\Pulls", "Exterior_Pull", "Exterior Pull", "Stainless bar pull, 8 in.", "pull outdoor", "",
+     ExteriorPullModel},
+    {"Hardware\\Cabinet\\Pulls", "Bar_Pull", "Bar Pull", "Chrome bar pull, 5 in.", "pull", "", BarPullModel},
+    {"Hardware\\Cabinet\\Pulls", "Knob", "Knob", "Round brass knob", "knob", "", KnobModel},
+    {"Hardware\\Cabinet\\Pulls", "Cup_Pull", "Cup Pull", "Black bin pull", "pull", "", CupPullModel},
+    {"Hardware\\Cabinet\\Pulls", "Ring_Pull", "Ring Pull", "Brass ring pull", "pull ring", "", RingPullModel},
+};
+
 }  // namespace
 
-std::vector<ObjectModel> LibraryObjectModels() {
+namespace {
+
+template <size_t N> std::vector<ObjectModel> ModelsOf(const ObjectRow (&rows)[N]) {
     std::vector<ObjectModel> models;
-    for (const ObjectRow& row : kObjects) {
+    for (const ObjectRow& row : rows) {
         ObjectModel model;
         model.folder = row.folder;
         model.file = row.file;
@@ -1081,6 +1281,20 @@ std::vector<ObjectModel> LibraryObjectModels() {
         models.push_back(std::move(model));
     }
     return models;
+}
+
+}  // namespace
+
+std::vector<ObjectModel> LibraryObjectModels() {
+    return ModelsOf(kObjects);
+}
+
+std::vector<ObjectModel> ApplianceModels() {
+    return ModelsOf(kApplianceModels);
+}
+
+std::vector<ObjectModel> CabinetPullModels() {
+    return ModelsOf(kCabinetPulls);
 }
 
 std::vector<std::vector<Point3>> PlanOutlines(const ObjectModel& model) {

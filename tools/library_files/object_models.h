@@ -34,6 +34,11 @@ struct ObjectModel {
 // Every object of the library, in the order of their folders.
 std::vector<ObjectModel> LibraryObjectModels();
 
+// The appliance models the cabinet styles show (folder SYMBOL3D, files without extension) and the
+// pulls of cabinet fronts (folder Hardware\Cabinet\Pulls).
+std::vector<ObjectModel> ApplianceModels();
+std::vector<ObjectModel> CabinetPullModels();
+
 // The footprint outlines of a model seen from above: one convex outline per piece (plan x, y).
 std::vector<std::vector<Point3>> PlanOutlines(const ObjectModel& model);
 

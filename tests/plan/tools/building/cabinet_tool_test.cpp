@@ -109,9 +109,16 @@ TEST_F(CabinetToolTest, AChosenStyleReadsItsFamilysDefinitionAndIslandsAreBuiltA
     for (const auto& s : styles) {
         EXPECT_EQ(s.style, FreeCabinetStyle(s.tool, s.chosen)) << s.tool << " " << s.chosen;
     }
-    // Without a catalog definition the footprint is 30 by 24.
+    // The footprint is the definition's: a side burner is 14 long (no catalog in the library
+    // folder: the defaults); without a library folder, and so without a definition, 30 by 24.
     float width = 0.0f, depth = 0.0f;
     CabinetFootprint(kCabinet, 4033, doc_.settings, &width, &depth);
+    EXPECT_FLOAT_EQ(Display(14.0f), width);
+    EXPECT_FLOAT_EQ(Display(24.0f), depth);
+    char* library = g_App.sharedDataFolder;
+    g_App.sharedDataFolder = nullptr;
+    CabinetFootprint(kCabinet, 4033, doc_.settings, &width, &depth);
+    g_App.sharedDataFolder = library;
     EXPECT_FLOAT_EQ(Display(30.0f), width);
     EXPECT_FLOAT_EQ(Display(24.0f), depth);
 }

@@ -1,0 +1,32 @@
+// Where a cabinet's borrowed objects go: its appliance model seated at the height and depth of
+// its style, and copies of its pulls on each door, drawer and top door.
+#pragma once
+#include <cstdint>
+
+struct CabinetRecord;
+struct PlanObject;
+
+// What the cabinet code hands every part builder: a reference point (filled by the front builders
+// for the pulls), the cabinet's rotation, centre and floor level. Plan units, radians.
+struct CabinetPlacement {
+    float referenceX;
+    float referenceElevation;
+    float referenceZ;
+    float angle;
+    float centreX;
+    float baseElevation;
+    float centreZ;
+};
+
+// Seats the cabinet's appliance group: its top at the height of its style above the placement's
+// floor level, set back by the depth of its style from the centre, turned to `angle` (radians);
+// the record's planAngle becomes `angle`. Nothing without a record or an appliance group.
+void PositionApplianceSymbol(PlanObject* cabinet, float angle, const CabinetPlacement& placement);
+
+// Puts copies of the record's pulls of the part code (4021 doors, 4022 drawers, 4027 top doors)
+// in the part's attachment list (ComponentParts), replacing those it had: at the record's pull
+// position from the placement's reference point, on alternate panels (odd `index`) mirrored to the
+// other side unless the code's same-place bit is set, turned with the cabinet. Any other code
+// places nothing.
+void PlaceCabinetHardware(PlanObject* part, const CabinetRecord* record, const CabinetPlacement& placement,
+                          int32_t partCode, int index);
