@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "building/stairs_decks/member_solids.h"
 #include "core/base/rgb16.h"
 
 struct PlanObject;
@@ -46,3 +47,29 @@ void BuildStairwaySection(PlanObject* owner, float* leftStart, const float* left
                           int32_t treadDisplacementId, int32_t riserReflectanceId, int32_t riserDisplacementId,
                           int32_t balusterReflectanceId, int32_t balusterDisplacementId, int32_t postReflectanceId,
                           int32_t postDisplacementId);
+
+// The rail members of straight flights and landings (two-ring solids of the owner, without its
+// framing block). Lengths named heights are plan lengths; the riser is in display units.
+//
+// Over one step of a flight, on one side from Q to P ((x, height, z) each): two balusters in the
+// baluster material as the curved stairway's step has them, and the newel post (in the post
+// material, the handrail height and 4 tall) at the foot while the run's firstLine is set, which it
+// clears, or at the head on the run's last step. Nothing in the Framing style, or without the
+// owner, its points, Q, P, the scale pairs or a design with settings.
+void BuildFlightStepBalusters(const float* q, const float* p, PlanObject* owner, bool leftSide, float handrailHeight,
+                              float riser, const MemberMaterial& baluster, const MemberMaterial& post);
+
+// The handrail block along one side of a flight from Q to P, 5 display units in toward the other
+// side's Qo and Po, 4 wide and 2 thick: its underside the handrail height less 8 above the climb
+// `startHeight` at Q and one riser above `endHeight` at P (display units climbed, both measured
+// from P's height). Kind 39, subkind 156, coloured `colour`, in the owner's handrail material.
+// Nothing in the Framing style or without the owner, its points, the four points or settings.
+void BuildFlightHandrail(const float* q, const float* p, const float* qOther, const float* pOther, PlanObject* owner,
+                         float startHeight, float endHeight, float handrailHeight, float riser, RGB16 colour);
+
+// The railing of a landing's edge A to B ((x, height, z) each, heading `angle`): a post at A
+// and at B when asked for (A and B move 2 in along the edge and the post's 4 stays free), the
+// balusters every 6 inches between them as tall as the owner's handrail height, and the rail block
+// on them; in the owner's baluster, handrail and post materials, coloured by its first point.
+// Nothing without the owner, its points, A, B or a design with settings.
+void BuildLandingRailing(float* a, float* b, float angle, PlanObject* owner, bool postAtA, bool postAtB);

@@ -1,0 +1,203 @@
+// The rail members of straight flights and landings: a step's balusters and newel posts, the
+// handrail block along a flight's side, and a landing edge's balusters, rail block and end posts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "../../plan/generated_parts_fixture.h"
+#include "building/generation/generated_parts.h"
+#include "building/stairs_decks/stairway_flights.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
+
+namespace {
+
+class FlightRailsTest : public GeneratedPartsTest {
+protected:
+    void SetUp() override {
+        GeneratedPartsTest::SetUp();
+        // Two display units to the inch: 6 inches are 12 display units.
+        doc_.settings->ScaleRatio = kDisplayUnitsPerDrawingInch / 2.0f;
+        g_StairRun = StairGenerationState{};
+    }
+    // A straight stairway along x with a 34-inch handrail and its four material slots told apart.
+    PlanObject* Stairs() {
+        PlanObject* stairs = Outline(ObjectKind::Stairway, false, {{0, 0, 0}, {200, 0, 0}});
+        stairs->Subkind = kSubkindStraightStair;
+        stairs->Params[3] = 34.0f;
+        stairs->Material2 = 2001;  // posts
+        stairs->Material4 = 2003;  // balusters
+        stairs->Material5 = 2004;  // handrail blocks
+        stairs->FirstPoint->Colour = {10, 20, 30};
+        return stairs;
+    }
+    static std::vector<const PlanObject*> Parts(const PlanObject* obj, int32_t subkind) {
+        std::vector<const PlanObject*> parts;
+        for (const PlanObject* part = GeneratedPartsOf(obj); part; part = part->Next) {
+            if (part->Subkind == subkind) {
+                parts.push_back(part);
+            }
+        }
+        return parts;
+    }
+    // The middle of a part's first ring along x.
+    static float MiddleX(const PlanObject* part) {
+        float sum = 0.0f;
+        const PathPoint* p = part->FirstPoint;
+        for (int i = 0; i < 4; i++, p = p->Next) {
+            sum += p->X;
+        }
+        return sum / 4.0f;
+    }
+    static float Lowest(const PlanObject* part) {
+        float bottom = -1e9f;
+        for (const PathPoint* p = part->FirstPoint; p; p = p->Next) {
+            bottom = std::max(bottom, p->Height);
+        }
+        return bottom;
+    }
+    static float Highest(const PlanObject* part) {
+        float top = 1e9f;
+        for (const PathPoint* p = part->FirstPoint; p; p = p->Next) {
+            top = std::min(top, p->Height);
+        }
+        return top;
+    }
+    const int16_t scales_[2] = {100, 100};
+};
+
+TEST_F(FlightRailsTest, ALandingEdgeSpacesItsBalustersBetweenItsPosts) {
+    ASSERT_FLOAT_EQ(12.0f, Display(6.0f));
+    struct Case {
+        const char* name;
+        bool postAtA, postAtB;
+        std::vector<float> balusters;  // along the edge from the corner A
+        std::vector<float> posts;
+    } const cases[] = {
+        // A and B move 2 in: 44 long, 4 kept at each post, 3 spaces of 12; the third place is the
+        // post's at B.
+        {"posts at both ends", true, true, {18, 30}, {2, 46}},
+        // Without posts the last baluster stands on B itself.
+        {"no posts", false, false, {12, 24, 36, 48}, {}},
+        // 46 long, 4 kept: 3.5 spaces round up to 4 of 10.5.
+        {"a post at A", true, false, {16.5f, 27, 37.5f, 48}, {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanObject* stairs = Stairs();
+        float a[3] = {100, -30, 50};
+        float b[3] = {148, -30, 50};
+        BuildLandingRailing(a, b, 0.0f, stairs, c.postAtA, c.postAtB);
+        const std::vector<const PlanObject*> balusters = Parts(stairs, kSubkindBaluster);
+        ASSERT_EQ(c.balusters.size(), balusters.size());
+        for (size_t i = 0; i < balusters.size(); i++) {
+            EXPECT_NEAR(100 + c.balusters[i], MiddleX(balusters[i]), 1e-3f) << i;
+            // From the landing's height up the handrail height, in the baluster slot and the
+            // colour of the stairway's first point.
+            EXPECT_FLOAT_EQ(-30.0f, Lowest(balusters[i]));
+            EXPECT_FLOAT_EQ(-30.0f - 68.0f, Highest(balusters[i]));
+            EXPECT_EQ(2003, balusters[i]->FirstPoint->Material);
+            EXPECT_EQ(10, balusters[i]->LineColour.Red);
+        }
+        const std::vector<const PlanObject*> posts = Parts(stairs, kSubkindPost);
+        ASSERT_EQ(c.posts.size(), posts.size());
+        for (size_t i = 0; i < posts.size(); i++) {
+            EXPECT_NEAR(100 + c.posts[i], MiddleX(posts[i]), 1e-3f) << i;
+            EXPECT_FLOAT_EQ(-30.0f - Display(38.0f), Highest(posts[i]));
+            EXPECT_EQ(2001, posts[i]->FirstPoint->Material);
+        }
+        const std::vector<const PlanObject*> rails = Parts(stairs, kSubkindRailBlock);
+        ASSERT_EQ(1u, rails.size());
+        EXPECT_EQ(ObjectKind::UprightMember, rails[0]->Kind);
+        EXPECT_EQ(2004, rails[0]->FirstPoint->Material);
+        // On the balusters' tops, 2 thick, 4 wide, from the moved A to the moved B.
+        EXPECT_FLOAT_EQ(-98.0f, Lowest(rails[0]));
+        EXPECT_FLOAT_EQ(-100.0f, Highest(rails[0]));
+        EXPECT_NEAR(100 + (c.postAtA ? 2 : 0) + 148 - (c.postAtB ? 2 : 0), 2 * MiddleX(rails[0]), 1e-3f);
+        FreePlanObject(stairs);
+    }
+}
+
+TEST_F(FlightRailsTest, AFlightStepHasTwoBalustersAndItsSidesFootPostOnce) {
+    PlanObject* stairs = Stairs();
+    const float q[3] = {0, 0, 10}, p[3] = {20, 0, 10};
+    const MemberMaterial baluster = {3003, {1, 2, 3}, scales_, 0, 0};
+    const MemberMaterial post = {3001, {4, 5, 6}, scales_, 0, 0};
+    const float riser = 15.0f;
+    g_StairRun.firstLine = 1;
+    g_StairRun.climbedHeight = riser;  // the step's tread top
+    BuildFlightStepBalusters(q, p, stairs, true, 34.0f, riser, baluster, post);
+    EXPECT_EQ(0, g_StairRun.firstLine) << "the foot post takes the first line";
+    std::vector<const PlanObject*> balusters = Parts(stairs, kSubkindBaluster);
+    ASSERT_EQ(2u, balusters.size());
+    // A quarter of the edge in from each end, standing on the tread, the slope's rise taller.
+    EXPECT_NEAR(5.0f, MiddleX(balusters[0]), 1e-3f);
+    EXPECT_NEAR(15.0f, MiddleX(balusters[1]), 1e-3f);
+    EXPECT_FLOAT_EQ(-riser, Lowest(balusters[0]));
+    EXPECT_NEAR(Display(34.0f - 7.5f) + 0.25f * riser, Lowest(balusters[0]) - Highest(balusters[0]), 1e-3f);
+    EXPECT_NEAR(Display(34.0f - 7.5f) + 0.75f * riser, Lowest(balusters[1]) - Highest(balusters[1]), 1e-3f);
+    EXPECT_EQ(3003, balusters[0]->FirstPoint->Material);
+    EXPECT_EQ(1, balusters[0]->LineColour.Red) << "the baluster colour given, not the stairway's";
+    std::vector<const PlanObject*> posts = Parts(stairs, kSubkindPost);
+    ASSERT_EQ(1u, posts.size());
+    EXPECT_FLOAT_EQ(0.0f, Lowest(posts[0])) << "the foot post stands on the floor";
+    EXPECT_EQ(3001, posts[0]->FirstPoint->Material);
+
+    // A middle step: balusters only. The last: the head post on its tread.
+    g_StairRun.climbedHeight = 2 * riser;
+    BuildFlightStepBalusters(q, p, stairs, true, 34.0f, riser, baluster, post);
+    EXPECT_EQ(1u, Parts(stairs, kSubkindPost).size());
+    g_StairRun.lastStep = 1;
+    g_StairRun.climbedHeight = 3 * riser;
+    BuildFlightStepBalusters(q, p, stairs, true, 34.0f, riser, baluster, post);
+    posts = Parts(stairs, kSubkindPost);
+    ASSERT_EQ(2u, posts.size());
+    EXPECT_FLOAT_EQ(-3 * riser, Lowest(posts[1]));
+    EXPECT_EQ(6u, Parts(stairs, kSubkindBaluster).size());
+    EXPECT_EQ(0u, Parts(stairs, kSubkindRailBlock).size()) << "a flight's rail block runs along the whole flight";
+
+    doc_.settings->ShowFraming = 1;
+    g_StairRun.firstLine = 1;
+    BuildFlightStepBalusters(q, p, stairs, true, 34.0f, riser, baluster, post);
+    EXPECT_EQ(8u, CountList(GeneratedPartsOf(stairs))) << "nothing in the Framing style";
+    EXPECT_EQ(1, g_StairRun.firstLine);
+}
+
+TEST_F(FlightRailsTest, AFlightsHandrailBlockClimbsFromItsStartToItsEndHeight) {
+    PlanObject* stairs = Stairs();
+    // The left line from (0, 0) to (100, 0), the right line 40 below it.
+    const float q[3] = {0, -4, 0}, p[3] = {100, -4, 0}, qo[3] = {0, -4, 40}, po[3] = {100, -4, 40};
+    const float riser = 15.0f;
+    BuildFlightHandrail(q, p, qo, po, stairs, 15.0f, 90.0f, 34.0f, riser, {7, 8, 9});
+    const std::vector<const PlanObject*> rails = Parts(stairs, kSubkindRailBlock);
+    ASSERT_EQ(1u, rails.size());
+    const PlanObject* rail = rails[0];
+    EXPECT_EQ(ObjectKind::UprightMember, rail->Kind);
+    EXPECT_EQ(7, rail->LineColour.Red);
+    EXPECT_EQ(2004, rail->FirstPoint->Material) << "the owner's handrail slot";
+    // 5 in from the side, 4 wide; its underside the rail offset above the start height at Q and
+    // a riser more above the end height at P.
+    const float offset = Display(34.0f - 8.0f);
+    const float expected[4][3] = {{0, -4 - 15 - offset, 7},
+                                  {100, -4 - 90 - offset - riser, 7},
+                                  {100, -4 - 90 - offset - riser, 3},
+                                  {0, -4 - 15 - offset, 3}};
+    const PathPoint* point = rail->FirstPoint;
+    for (int i = 0; i < 4; i++, point = point->Next) {
+        EXPECT_NEAR(expected[i][0], point->X, 1e-3f) << i;
+        EXPECT_NEAR(expected[i][1], point->Height, 1e-3f) << i;
+        EXPECT_NEAR(expected[i][2], point->Y, 1e-3f) << i;
+    }
+    EXPECT_NEAR(2.0f, Lowest(rail) - Highest(rail) - riser - 75.0f, 1e-3f) << "2 thick";
+    doc_.settings->ShowFraming = 1;
+    BuildFlightHandrail(q, p, qo, po, stairs, 15.0f, 90.0f, 34.0f, riser, {7, 8, 9});
+    EXPECT_EQ(1u, Parts(stairs, kSubkindRailBlock).size());
+}
+
+} // namespace
+
