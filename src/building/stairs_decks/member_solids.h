@@ -89,3 +89,10 @@ void BalusterFootprint(float x, float z, const PlanHeading& along, const PlanHea
 void MovePoint(const float* from, float angle, float length, float* to);
 // (x, z) moved `length` from `from` toward `toward`.
 void MoveToward(const float* from, const float* toward, float length, float* to);
+
+// The two rings of a board lying across a step's near line (from its left corner `nearLeft` to
+// `nearRight`; the far line from `farLeft` to `farRight`), (x, z) each: from `back` behind the
+// line to `forward` in front of it (the first ring forward along the right side, the second along
+// the left), reaching `overhang` beyond both sides.
+void StepBoardRings(const float* nearLeft, const float* nearRight, const float* farLeft, const float* farRight,
+                    float forward, float back, float overhang, float (&rings)[2][4][2]);

@@ -73,3 +73,43 @@ void BuildFlightHandrail(const float* q, const float* p, const float* qOther, co
 // on them; in the owner's baluster, handrail and post materials, coloured by its first point.
 // Nothing without the owner, its points, A, B or a design with settings.
 void BuildLandingRailing(float* a, float* b, float angle, PlanObject* owner, bool postAtA, bool postAtB);
+
+// The corners of one step of a flight, (x, z) each: the near line where the step before ended and
+// the far line one tread run on.
+struct FlightStepLines {
+    const float* nearLeft;
+    const float* farLeft;
+    const float* nearRight;
+    const float* farRight;
+};
+
+// The railed sides of a flight and its handrail height (a plan length).
+struct FlightRails {
+    bool left;
+    bool right;
+    float handrailHeight;
+};
+
+// What a flight's pieces are made of: the treads, the balusters and the posts (whose texture also
+// goes to the framing's base block, studs and plates).
+struct FlightMaterials {
+    MemberMaterial tread;
+    MemberMaterial baluster;
+    MemberMaterial post;
+};
+
+// The owner's slot its treads' colour and scales come from: a stairway's tread slot, a deck's
+// decking slot.
+MemberSlot FlightTreadSlot(const PlanObject* owner);
+
+// One step of a flight of the owner (a stairway, or a deck for its steps), its levels measured up
+// from `baseHeight` (a height coordinate, growing downward) from the run's climbed height: the
+// tread, a block for closed steps (the owner's closed-steps value) and a slab a quarter riser thick
+// for open ones; in the Framing style a plank 4 thick over the riser board (closed steps) or, once
+// while the run's firstOpenStep is set, the base block, the stringer pieces (a middle one for a
+// flight 36 inches wide or wider) and, for a stairway with skirt walls, studs and (above the first
+// step) bottom plates. Climbs one riser (15 display units for a riser of 0 or less), then builds
+// the balusters and posts of the railed sides, both sides seeing the run's first line as it was.
+// Nothing without the owner, its points, the three scale pairs or a design with settings.
+void BuildFlightStep(const FlightStepLines& lines, PlanObject* owner, float baseHeight, float riser,
+                     const FlightRails& rails, const FlightMaterials& materials);

@@ -201,3 +201,112 @@ TEST_F(FlightRailsTest, AFlightsHandrailBlockClimbsFromItsStartToItsEndHeight) {
 
 } // namespace
 
+namespace {
+
+class FlightStepTest : public FlightRailsTest {
+protected:
+    // One step 40 wide (display units; 20 inches) and 20 deep on the base height 0.
+    void Step(PlanObject* owner, float riser, bool left = false, bool right = false) {
+        const float nl[2] = {0, 0}, fl[2] = {20, 0}, nr[2] = {0, width_}, fr[2] = {20, width_};
+        const FlightMaterials materials = {{4001, {1, 1, 1}, scales_, 5, 6},
+                                           {4002, {2, 2, 2}, scales_, 0, 0},
+                                           {4003, {3, 3, 3}, scales_, 0, 0}};
+        BuildFlightStep({nl, fl, nr, fr}, owner, 0.0f, riser, {left, right, 34.0f}, materials);
+    }
+    static int Count(const PlanObject* owner, int16_t kind, int32_t subkind = -1) {
+        int n = 0;
+        for (const PlanObject* part = GeneratedPartsOf(owner); part; part = part->Next) {
+            n += part->Kind == kind && (subkind < 0 || part->Subkind == subkind);
+        }
+        return n;
+    }
+    float width_ = 40.0f;
+};
+
+TEST_F(FlightStepTest, AClosedStepIsABlockFromTheClimbAndAnOpenOneASlabUnderTheTop) {
+    for (float closed : {1.0f, 0.0f}) {
+        SCOPED_TRACE(closed);
+        PlanObject* stairs = Stairs();
+        stairs->Age = closed;
+        g_StairRun = StairGenerationState{};
+        Step(stairs, 15.0f);
+        Step(stairs, 0.0f);  // a riser of nothing is built as 15
+        EXPECT_FLOAT_EQ(30.0f, g_StairRun.climbedHeight);
+        ASSERT_EQ(2, CountList(GeneratedPartsOf(stairs)));
+        const PlanObject* first = GeneratedPartsOf(stairs);
+        const PlanObject* second = first->Next;
+        EXPECT_EQ(ObjectKind::StairTread, first->Kind);
+        EXPECT_FLOAT_EQ(closed ? 0.0f : -11.25f, Lowest(first));
+        EXPECT_FLOAT_EQ(-15.0f, Highest(first));
+        EXPECT_FLOAT_EQ(closed ? -15.0f : -26.25f, Lowest(second));
+        EXPECT_FLOAT_EQ(-30.0f, Highest(second));
+        EXPECT_NEAR(10.0f, MiddleX(first), 1e-3f);
+        EXPECT_EQ(4001, first->FirstPoint->Material);
+        EXPECT_EQ(5, first->FirstPoint->PartMaterials[0]) << "the tread's effect ids too";
+        EXPECT_EQ(1, first->LineColour.Red);
+        FreePlanObject(stairs);
+    }
+}
+
+TEST_F(FlightStepTest, TheFramingStyleBuildsThePiecesEachStepAsks) {
+    doc_.settings->ShowFraming = 1;
+    struct Case {
+        const char* name;
+        bool deck;
+        float closed;
+        bool skirt;
+        float widthInches;
+        int steps;
+        int panels;  // riser boards, base blocks, studs and stringer pieces (kind 40)
+        int plates;
+    } const cases[] = {
+        // Closed: a riser board and two stringer pieces a step.
+        {"closed", false, 1.0f, false, 20.0f, 3, 9, 0},
+        // Open: the base block under the first step only.
+        {"open", false, 0.0f, false, 20.0f, 3, 7, 0},
+        // 36 inches wide and more: a middle stringer piece; 35.9 none.
+        {"36 wide", false, 1.0f, false, 36.0f, 2, 8, 0},
+        {"35.9 wide", false, 1.0f, false, 35.9f, 2, 6, 0},
+        // Skirt walls: two studs a step, the plates from the second step on.
+        {"skirt walls", false, 1.0f, true, 20.0f, 2, 10, 2},
+        // A deck's steps: no studs or plates, whatever the deck's fields say.
+        {"deck", true, 1.0f, true, 20.0f, 2, 6, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanObject* owner = c.deck ? Outline(ObjectKind::Deck, true, {{0, 0, 0}, {100, 0, 0}, {100, 0, 100}})
+                                   : Stairs();
+        owner->Age = c.closed;
+        owner->RowsClosed = c.skirt ? 1 : 0;
+        owner->Params[0] = c.widthInches;
+        width_ = c.deck ? Display(c.widthInches) : 40.0f;
+        g_StairRun = StairGenerationState{};
+        g_StairRun.firstOpenStep = 1;
+        for (int i = 0; i < c.steps; i++) {
+            Step(owner, 15.0f);
+        }
+        EXPECT_EQ(c.steps, Count(owner, ObjectKind::StairTread));
+        EXPECT_EQ(c.panels, Count(owner, ObjectKind::StairPanel));
+        EXPECT_EQ(c.plates, Count(owner, ObjectKind::RunningMember));
+        // The plank is 4 thick at the step's top, 0.5 over the sides.
+        const PlanObject* plank = GeneratedPartsOf(owner);
+        EXPECT_FLOAT_EQ(-11.0f, Lowest(plank));
+        EXPECT_FLOAT_EQ(-15.0f, Highest(plank));
+        FreePlanObject(owner);
+    }
+    width_ = 40.0f;
+}
+
+TEST_F(FlightStepTest, BothRailedSidesGetTheirFootPostOnTheFirstLine) {
+    PlanObject* stairs = Stairs();
+    g_StairRun = StairGenerationState{};
+    g_StairRun.firstLine = 1;
+    Step(stairs, 15.0f, true, true);
+    EXPECT_EQ(4, Count(stairs, ObjectKind::UprightMember, kSubkindBaluster));
+    EXPECT_EQ(2, Count(stairs, ObjectKind::UprightMember, kSubkindPost));
+    EXPECT_EQ(0, g_StairRun.firstLine);
+    Step(stairs, 15.0f, true, true);
+    EXPECT_EQ(2, Count(stairs, ObjectKind::UprightMember, kSubkindPost));
+}
+
+} // namespace
