@@ -26,6 +26,10 @@ MemberMaterial SlotMaterial(const PlanObject* obj, MemberSlot slot) {
                           obj->SurfaceMaterials[2 * slot + 1]};
 }
 
+MemberMaterial FirstPointMaterial(const PathPoint* p) {
+    return MemberMaterial{p->Material, p->Colour, p->TextureScales[0], p->PartMaterials[0], p->PartMaterials[2]};
+}
+
 void AssignMemberMaterial(PlanObject* part, const MemberMaterial& material) {
     if (part) {
         PaintPartPoints(part, PartSurface{material.texture, material.colour, {material.scales[0], material.scales[1]},

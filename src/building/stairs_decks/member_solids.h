@@ -15,6 +15,7 @@
 #include "core/geometry/plane_geometry.h"
 
 struct Layer;
+struct PathPoint;
 struct PlanObject;
 
 // One material as the member builders take it; `scales` is lent.
@@ -36,6 +37,8 @@ constexpr MemberSlot kRailingBalusterSlot = kSlot2;
 constexpr MemberSlot kRailSlot = kSlot4;
 
 MemberMaterial SlotMaterial(const PlanObject* obj, MemberSlot slot);
+// The material a point holds: its texture, colour, first scale pair and effect ids.
+MemberMaterial FirstPointMaterial(const PathPoint* p);
 
 // Sets both texture ids, both colours, both scale pairs and both effect pairs of every point.
 void AssignMemberMaterial(PlanObject* part, const MemberMaterial& material);

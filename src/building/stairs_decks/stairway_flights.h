@@ -113,3 +113,22 @@ MemberSlot FlightTreadSlot(const PlanObject* owner);
 // Nothing without the owner, its points, the three scale pairs or a design with settings.
 void BuildFlightStep(const FlightStepLines& lines, PlanObject* owner, float baseHeight, float riser,
                      const FlightRails& rails, const FlightMaterials& materials);
+
+// One flat side of a flight (a closed one-row polygon in the owner's side material: a deck's own
+// texture, scales, line colour and effects, a stairway's first point's), 0.1 display units
+// outside the side line from `start` ((x, height, z), heading `angle`) on side 1 (the first line)
+// or 0. Without "Staircase Stringers", and always for a deck, it is notched 3 under each tread
+// top; with them it slopes. Steps of `run` and `rise` (display units) are taken while the run's
+// profileRise is within `riseLimit`, each adding a rise to it, and one rise more at the end.
+// Unless `bottomAtBase`, its closing points (counted in `closingPoints`) come down to the floor
+// at the first flight's foot; with it the side ends at `base`. Null without the owner, its
+// points, `start` or a design with settings.
+PlanObject* BuildStairSideProfile(PlanObject* owner, const float* start, float angle, float run, float rise,
+                                  float riseLimit, float base, int32_t steps, int32_t flightIndex, bool bottomAtBase,
+                                  int side, int32_t* closingPoints);
+
+// The underside of a stairway's flight of closed steps without skirt walls, between two profiles
+// with as many closing points each: one polygon (a quadrilateral under a later flight's single
+// step), or with a long stringer base at the first flight two, the slope and its upright front.
+void BuildStairUnderside(PlanObject* owner, const PlanObject* first, const PlanObject* second, int32_t firstCount,
+                         int32_t secondCount, int32_t flightIndex);

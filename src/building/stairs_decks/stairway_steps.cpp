@@ -295,10 +295,6 @@ struct Step {
     }
 };
 
-MemberMaterial FirstPointMaterial(const PathPoint* p) {
-    return MemberMaterial{p->Material, p->Colour, p->TextureScales[0], p->PartMaterials[0], p->PartMaterials[2]};
-}
-
 void SetPoint(float* to, const float* xz, float height) {
     to[0] = xz[0];
     to[1] = height;
