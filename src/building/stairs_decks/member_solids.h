@@ -8,6 +8,11 @@
 //   stairway: 1 posts, 2 treads, 3 balusters, 4 handrail blocks;
 //   railing:  1 posts, 2 balusters, 4 rails (slot 3 unused);
 //   deck:     1 decking and treads, 2 balusters, 3 posts, 4 rails.
+// A deck's steps are built as a stairway's flights; where those read the stairway's own fields the
+// deck answers with its own: closed steps from the same field (Age), the treads' colour and scales
+// from its decking slot, the sides' material from its Material with the fifth scale pair, line
+// colour and the ninth and tenth effect ids, a side's skirting flag as the bottom-at-base switch;
+// a deck's steps never get skirt-wall studs or plates, nor an underside.
 #pragma once
 #include <cstdint>
 

@@ -192,6 +192,15 @@ TEST_F(DeckRegenerationTest, EveryRailedSideOfARectangleGetsItsBalustersRailsAnd
     }
 }
 
+TEST_F(DeckRegenerationTest, AStepBuildsItsStairOfWholeRisersDownToTheGround) {
+    PlanObject* deck = Deck();
+    Step(deck, 2, 50, 40);  // 24 high: three risers of 8
+    RegenerateDeck(deck);
+    EXPECT_EQ(3, CountKind(deck, ObjectKind::StairTread));
+    // The stair's sides: two notched profiles, and no underside for a deck's steps.
+    EXPECT_EQ(2, CountKind(deck, ObjectKind::Polygon));
+}
+
 TEST_F(DeckRegenerationTest, TheFramingViewBuildsNoStrips) {
     PlanObject* deck = Deck();
     doc_.settings->ShowFraming = 1;

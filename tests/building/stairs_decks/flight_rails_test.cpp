@@ -310,3 +310,93 @@ TEST_F(FlightStepTest, BothRailedSidesGetTheirFootPostOnTheFirstLine) {
 }
 
 } // namespace
+
+namespace {
+
+class StairwaySectionTest : public FlightRailsTest {
+protected:
+    // One flight with 10-inch treads (20 display units) and 7-inch risers (14) from the left line
+    // (0, 0)-(leftLength, 0) and the right line 40 below it, as long as given.
+    int Section(PlanObject* owner, float leftLength, float rightLength, float* leftStart, float* rightStart,
+                uint8_t rails = 1) {
+        leftStart[0] = 0, leftStart[1] = 0, leftStart[2] = 0;
+        rightStart[0] = 0, rightStart[1] = 0, rightStart[2] = 40;
+        const float leftEnd[3] = {leftLength, 0, 0};
+        const float rightEnd[3] = {rightLength, 0, 40};
+        const StepTrimMaterial trim = {{100, 100}, {0xFFFF, 0xFFFF, 0xFFFF}};
+        const int before = CountList(GeneratedPartsOf(owner));
+        BuildStairwaySection(owner, leftStart, leftEnd, rightStart, rightEnd, 1000.0f, 0.0f, 7.0f, 10.0f, rails, rails,
+                             34.0f, 4001, {1, 1, 1}, 0, {0, 0, 0}, 4002, {2, 2, 2}, 0, scales_, &trim, scales_, 4003,
+                             {3, 3, 3}, scales_, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        return CountList(GeneratedPartsOf(owner)) - before;
+    }
+    static int Treads(const PlanObject* owner) {
+        int n = 0;
+        for (const PlanObject* part = GeneratedPartsOf(owner); part; part = part->Next) {
+            n += part->Kind == ObjectKind::StairTread;
+        }
+        return n;
+    }
+};
+
+TEST_F(StairwaySectionTest, TheStepCountRoundsTheRunOverTheTreadAndTheShorterLineSetsTheRun) {
+    struct Case {
+        const char* name;
+        float left, right;
+        int treads;
+        float leftAfter, rightAfter;  // where the starts move
+    } const cases[] = {
+        {"2.4 treads", 48, 48, 2, 48, 48},
+        {"2.5 treads", 50, 50, 3, 50, 50},
+        // A shorter right line: the left start moves only as far along the left line.
+        {"shorter right line", 80, 60, 3, 60, 60},
+        {"shorter left line", 60, 80, 3, 60, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanObject* stairs = Stairs();
+        stairs->Age = 1.0f;
+        g_StairRun = StairGenerationState{};
+        float left[3], right[3];
+        Section(stairs, c.left, c.right, left, right, 0);
+        EXPECT_EQ(c.treads, Treads(stairs));
+        EXPECT_FLOAT_EQ(14.0f * (float)c.treads, g_StairRun.climbedHeight);
+        EXPECT_NEAR(c.leftAfter, left[0], 1e-3f);
+        EXPECT_NEAR(c.rightAfter, right[0], 1e-3f);
+        EXPECT_FLOAT_EQ(40.0f, right[2]);
+        FreePlanObject(stairs);
+    }
+}
+
+TEST_F(StairwaySectionTest, AFlightHasItsProfilesUndersideAndHandrailsButNoneInFraming) {
+    PlanObject* stairs = Stairs();
+    stairs->Age = 1.0f;
+    stairs->LineStyle = 0;   // no "Staircase Stringers"
+    stairs->RowsClosed = 0;  // no "Skirt Walls"
+    float left[3], right[3];
+    g_StairRun = StairGenerationState{};
+    g_StairRun.firstLine = 1;
+    g_StairRun.lastPieceOfSegment = 1;
+    // 3 treads, 2 balusters a side each, foot and head posts, 2 profiles, an underside, 2 rails.
+    EXPECT_EQ(3 + 12 + 4 + 2 + 1 + 2, Section(stairs, 60, 60, left, right));
+
+    EXPECT_EQ(2, (int)Parts(stairs, kSubkindRailBlock).size());
+    // Too short for one tread: nothing, and the climb goes back a riser.
+    g_StairRun.climbedHeight = 42.0f;
+    EXPECT_EQ(0, Section(stairs, 8, 8, left, right));
+    EXPECT_FLOAT_EQ(28.0f, g_StairRun.climbedHeight);
+    EXPECT_FLOAT_EQ(0.0f, left[0]) << "the starts stay";
+    doc_.settings->ShowFraming = 1;
+    PlanObject* framed = Stairs();
+    framed->Age = 1.0f;
+    g_StairRun = StairGenerationState{};
+    Section(framed, 60, 60, left, right);
+    EXPECT_EQ(3, Treads(framed));
+    EXPECT_EQ(0, (int)Parts(framed, kSubkindRailBlock).size());
+    EXPECT_EQ(0, (int)Parts(framed, kSubkindBaluster).size());
+    for (const PlanObject* part = GeneratedPartsOf(framed); part; part = part->Next) {
+        EXPECT_NE(ObjectKind::Polygon, part->Kind) << "no profile or underside";
+    }
+}
+
+} // namespace
