@@ -26,6 +26,10 @@ MemberMaterial SlotMaterial(const PlanObject* obj, MemberSlot slot) {
                           obj->SurfaceMaterials[2 * slot + 1]};
 }
 
+MemberMaterial FirstPointMaterial(const PathPoint* p) {
+    return MemberMaterial{p->Material, p->Colour, p->TextureScales[0], p->PartMaterials[0], p->PartMaterials[2]};
+}
+
 void AssignMemberMaterial(PlanObject* part, const MemberMaterial& material) {
     if (part) {
         PaintPartPoints(part, PartSurface{material.texture, material.colour, {material.scales[0], material.scales[1]},
@@ -92,4 +96,25 @@ void MovePoint(const float* from, float angle, float length, float* to) {
 void MoveToward(const float* from, const float* toward, float length, float* to) {
     float unused = 0.0f;
     MovePoint(from, VectorAngleAndLength(from[0], from[1], toward[0], toward[1], &unused), length, to);
+}
+
+void StepBoardRings(const float* nearLeft, const float* nearRight, const float* farLeft, const float* farRight,
+                    float forward, float back, float overhang, float (&rings)[2][4][2]) {
+    float unused = 0.0f;
+    const auto angle = [&](const float* from, const float* to) {
+        return VectorAngleAndLength(from[0], from[1], to[0], to[1], &unused);
+    };
+    const float outLeft = angle(nearRight, nearLeft), outRight = angle(nearLeft, nearRight);
+    const float forwardAngles[2] = {angle(nearRight, farRight), angle(nearLeft, farLeft)};
+    const float backAngle = angle(nearLeft, farLeft);
+    for (int r = 0; r < 2; r++) {
+        MovePoint(nearLeft, forwardAngles[r], forward, rings[r][0]);
+        MovePoint(nearRight, forwardAngles[r], forward, rings[r][1]);
+        MovePoint(nearRight, backAngle, -back, rings[r][2]);
+        MovePoint(nearLeft, backAngle, -back, rings[r][3]);
+        MovePoint(rings[r][0], outLeft, overhang, rings[r][0]);
+        MovePoint(rings[r][1], outRight, overhang, rings[r][1]);
+        MovePoint(rings[r][2], outRight, overhang, rings[r][2]);
+        MovePoint(rings[r][3], outLeft, overhang, rings[r][3]);
+    }
 }

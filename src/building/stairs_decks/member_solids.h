@@ -8,6 +8,11 @@
 //   stairway: 1 posts, 2 treads, 3 balusters, 4 handrail blocks;
 //   railing:  1 posts, 2 balusters, 4 rails (slot 3 unused);
 //   deck:     1 decking and treads, 2 balusters, 3 posts, 4 rails.
+// A deck's steps are built as a stairway's flights; where those read the stairway's own fields the
+// deck answers with its own: closed steps from the same field (Age), the treads' colour and scales
+// from its decking slot, the sides' material from its Material with the fifth scale pair, line
+// colour and the ninth and tenth effect ids, a side's skirting flag as the bottom-at-base switch;
+// a deck's steps never get skirt-wall studs or plates, nor an underside.
 #pragma once
 #include <cstdint>
 
@@ -15,6 +20,7 @@
 #include "core/geometry/plane_geometry.h"
 
 struct Layer;
+struct PathPoint;
 struct PlanObject;
 
 // One material as the member builders take it; `scales` is lent.
@@ -36,6 +42,8 @@ constexpr MemberSlot kRailingBalusterSlot = kSlot2;
 constexpr MemberSlot kRailSlot = kSlot4;
 
 MemberMaterial SlotMaterial(const PlanObject* obj, MemberSlot slot);
+// The material a point holds: its texture, colour, first scale pair and effect ids.
+MemberMaterial FirstPointMaterial(const PathPoint* p);
 
 // Sets both texture ids, both colours, both scale pairs and both effect pairs of every point.
 void AssignMemberMaterial(PlanObject* part, const MemberMaterial& material);
@@ -89,3 +97,10 @@ void BalusterFootprint(float x, float z, const PlanHeading& along, const PlanHea
 void MovePoint(const float* from, float angle, float length, float* to);
 // (x, z) moved `length` from `from` toward `toward`.
 void MoveToward(const float* from, const float* toward, float length, float* to);
+
+// The two rings of a board lying across a step's near line (from its left corner `nearLeft` to
+// `nearRight`; the far line from `farLeft` to `farRight`), (x, z) each: from `back` behind the
+// line to `forward` in front of it (the first ring forward along the right side, the second along
+// the left), reaching `overhang` beyond both sides.
+void StepBoardRings(const float* nearLeft, const float* nearRight, const float* farLeft, const float* farRight,
+                    float forward, float back, float overhang, float (&rings)[2][4][2]);

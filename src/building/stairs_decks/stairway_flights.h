@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "building/stairs_decks/member_solids.h"
 #include "core/base/rgb16.h"
 
 struct PlanObject;
@@ -46,3 +47,88 @@ void BuildStairwaySection(PlanObject* owner, float* leftStart, const float* left
                           int32_t treadDisplacementId, int32_t riserReflectanceId, int32_t riserDisplacementId,
                           int32_t balusterReflectanceId, int32_t balusterDisplacementId, int32_t postReflectanceId,
                           int32_t postDisplacementId);
+
+// The rail members of straight flights and landings (two-ring solids of the owner, without its
+// framing block). Lengths named heights are plan lengths; the riser is in display units.
+//
+// Over one step of a flight, on one side from Q to P ((x, height, z) each): two balusters in the
+// baluster material as the curved stairway's step has them, and the newel post (in the post
+// material, the handrail height and 4 tall) at the foot while the run's firstLine is set, which it
+// clears, or at the head on the run's last step. Nothing in the Framing style, or without the
+// owner, its points, Q, P, the scale pairs or a design with settings.
+void BuildFlightStepBalusters(const float* q, const float* p, PlanObject* owner, bool leftSide, float handrailHeight,
+                              float riser, const MemberMaterial& baluster, const MemberMaterial& post);
+
+// The handrail block along one side of a flight from Q to P, 5 display units in toward the other
+// side's Qo and Po, 4 wide and 2 thick: its underside the handrail height less 8 above the climb
+// `startHeight` at Q and one riser above `endHeight` at P (display units climbed, both measured
+// from P's height). Kind 39, subkind 156, coloured `colour`, in the owner's handrail material.
+// Nothing in the Framing style or without the owner, its points, the four points or settings.
+void BuildFlightHandrail(const float* q, const float* p, const float* qOther, const float* pOther, PlanObject* owner,
+                         float startHeight, float endHeight, float handrailHeight, float riser, RGB16 colour);
+
+// The railing of a landing's edge A to B ((x, height, z) each, heading `angle`): a post at A
+// and at B when asked for (A and B move 2 in along the edge and the post's 4 stays free), the
+// balusters every 6 inches between them as tall as the owner's handrail height, and the rail block
+// on them; in the owner's baluster, handrail and post materials, coloured by its first point.
+// Nothing without the owner, its points, A, B or a design with settings.
+void BuildLandingRailing(float* a, float* b, float angle, PlanObject* owner, bool postAtA, bool postAtB);
+
+// The corners of one step of a flight, (x, z) each: the near line where the step before ended and
+// the far line one tread run on.
+struct FlightStepLines {
+    const float* nearLeft;
+    const float* farLeft;
+    const float* nearRight;
+    const float* farRight;
+};
+
+// The railed sides of a flight and its handrail height (a plan length).
+struct FlightRails {
+    bool left;
+    bool right;
+    float handrailHeight;
+};
+
+// What a flight's pieces are made of: the treads, the balusters and the posts (whose texture also
+// goes to the framing's base block, studs and plates).
+struct FlightMaterials {
+    MemberMaterial tread;
+    MemberMaterial baluster;
+    MemberMaterial post;
+};
+
+// The owner's slot its treads' colour and scales come from: a stairway's tread slot, a deck's
+// decking slot.
+MemberSlot FlightTreadSlot(const PlanObject* owner);
+
+// One step of a flight of the owner (a stairway, or a deck for its steps), its levels measured up
+// from `baseHeight` (a height coordinate, growing downward) from the run's climbed height: the
+// tread, a block for closed steps (the owner's closed-steps value) and a slab a quarter riser thick
+// for open ones; in the Framing style a plank 4 thick over the riser board (closed steps) or, once
+// while the run's firstOpenStep is set, the base block, the stringer pieces (a middle one for a
+// flight 36 inches wide or wider) and, for a stairway with skirt walls, studs and (above the first
+// step) bottom plates. Climbs one riser (15 display units for a riser of 0 or less), then builds
+// the balusters and posts of the railed sides, both sides seeing the run's first line as it was.
+// Nothing without the owner, its points, the three scale pairs or a design with settings.
+void BuildFlightStep(const FlightStepLines& lines, PlanObject* owner, float baseHeight, float riser,
+                     const FlightRails& rails, const FlightMaterials& materials);
+
+// One flat side of a flight (a closed one-row polygon in the owner's side material: a deck's own
+// texture, scales, line colour and effects, a stairway's first point's), 0.1 display units
+// outside the side line from `start` ((x, height, z), heading `angle`) on side 1 (the first line)
+// or 0. Without "Staircase Stringers", and always for a deck, it is notched 3 under each tread
+// top; with them it slopes. Steps of `run` and `rise` (display units) are taken while the run's
+// profileRise is within `riseLimit`, each adding a rise to it, and one rise more at the end.
+// Unless `bottomAtBase`, its closing points (counted in `closingPoints`) come down to the floor
+// at the first flight's foot; with it the side ends at `base`. Null without the owner, its
+// points, `start` or a design with settings.
+PlanObject* BuildStairSideProfile(PlanObject* owner, const float* start, float angle, float run, float rise,
+                                  float riseLimit, float base, int32_t steps, int32_t flightIndex, bool bottomAtBase,
+                                  int side, int32_t* closingPoints);
+
+// The underside of a stairway's flight of closed steps without skirt walls, between two profiles
+// with as many closing points each: one polygon (a quadrilateral under a later flight's single
+// step), or with a long stringer base at the first flight two, the slope and its upright front.
+void BuildStairUnderside(PlanObject* owner, const PlanObject* first, const PlanObject* second, int32_t firstCount,
+                         int32_t secondCount, int32_t flightIndex);

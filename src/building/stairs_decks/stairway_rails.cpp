@@ -1,5 +1,10 @@
-// The handrail of one side of a curved stairway over one step: two balusters standing on the
-// tread, the rail block along the slope above them, and the newel posts at the foot and the head.
+// The handrails of stairs: over one step of a curved stairway two balusters standing on the tread,
+// the rail block along the slope above them and the newel posts at the foot and the head; the
+// same balusters and posts over a step of a straight flight, whose rail block runs along the whole
+// flight; and the balusters, rail block and end posts of a landing's edge.
+#include <algorithm>
+#include <cmath>
+
 #include "building/stairs_decks/member_solids.h"
 #include "building/stairs_decks/railing_members.h"
 #include "building/stairs_decks/stairway_fields.h"
@@ -26,6 +31,11 @@ constexpr float kPostAboveHandrail = 4.0f;
 constexpr float kRailInset = 5.0f;
 constexpr float kRailHalfWidth = 2.0f;
 constexpr float kRailThickness = 2.0f;
+// A landing's balusters stand every 6 inches; its end posts are set 2 display units in from the
+// corner and keep the next 4 free of balusters.
+constexpr float kLandingBalusterSpacing = 6.0f;
+constexpr float kLandingPostSetIn = 2.0f;
+constexpr float kLandingPostRoom = 4.0f;
 
 void Plan(const float* point, float* xz) {
     xz[0] = point[0];
@@ -47,82 +57,206 @@ void BuildBaluster(PlanObject* stairway, const float* at, float angle, float bas
     }
 }
 
-} // namespace
 
-void BuildStairwayRailPiece(const float* q, const float* p, const float* qOther, const float* pOther,
-                            PlanObject* stairway, bool leftSide) {
-    const DesignSettings* settings = g_App.currentDocument ? CurrentDesignSettings() : nullptr;
-    if (!stairway || !q || !p || !qOther || !pOther || !settings || settings->ShowFraming || !stairway->FirstPoint) {
+// What the handrail of one side over one step stands on: this side's edge Q to P, its direction
+// and length, the inward turn, the run's riser and the height climbed with this step.
+struct StepEdge {
+    float q[2], p[2];
+    float qHeight, pHeight;
+    float angle, length, inward;
+    float riser;
+    float climbed;
+};
+
+StepEdge MakeStepEdge(const float* q, const float* p, bool leftSide, float riser) {
+    StepEdge edge = {};
+    Plan(q, edge.q);
+    Plan(p, edge.p);
+    edge.qHeight = q[1];
+    edge.pHeight = p[1];
+    edge.angle = VectorAngleAndLength(edge.q[0], edge.q[1], edge.p[0], edge.p[1], &edge.length);
+    edge.inward = leftSide ? edge.angle - kQuarterTurn : edge.angle + kQuarterTurn;
+    edge.riser = riser;
+    edge.climbed = g_StairRun.climbedHeight;
+    return edge;
+}
+
+// Two balusters a quarter of the edge in from each end, as tall as the slope of the stairs makes
+// them there, standing on this step's tread.
+void BuildStepBalusters(PlanObject* owner, const StepEdge& edge, float handrail, const DesignSettings* settings,
+                        RGB16 colour, const MemberMaterial& material) {
+    const float balusterBase = PlanUnitsToDisplay(handrail - kBalusterBelowHandrail, settings, false);
+    float b1[2], b2[2];
+    MovePoint(edge.q, edge.angle, edge.length / 4.0f, b1);
+    MovePoint(edge.p, edge.angle, -edge.length / 4.0f, b2);
+    MovePoint(b1, edge.inward, kRailInset, b1);
+    MovePoint(b2, edge.inward, kRailInset, b2);
+    BuildBaluster(owner, b1, edge.angle, edge.qHeight - edge.climbed, balusterBase + 0.25f * edge.riser, colour,
+                  material);
+    BuildBaluster(owner, b2, edge.angle, edge.pHeight - edge.climbed, balusterBase + 0.75f * edge.riser, colour,
+                  material);
+}
+
+// The newel post on the floor at the foot of the stairs while `firstMark` is set (which it
+// clears), or on the last tread at the head.
+void BuildStepPost(PlanObject* owner, const StepEdge& edge, float handrail, uint8_t* firstMark,
+                   const MemberMaterial& post) {
+    float at[2] = {};
+    float foot[3] = {};
+    if (*firstMark) {
+        *firstMark = 0;
+        MovePoint(edge.q, edge.inward, kRailInset, at);
+        foot[1] = edge.qHeight;
+    } else if (g_StairRun.lastStep) {
+        MovePoint(edge.p, edge.inward, kRailInset, at);
+        foot[1] = edge.pHeight - edge.climbed;
+    } else {
         return;
     }
-    StairGenerationState& run = g_StairRun;
-    const float climbed = run.climbedHeight;
-    const float riser = PlanUnitsToDisplay(StairStepHeight(stairway), settings, false);
-    const float handrail = StairHandrailHeight(stairway);
-    const float railOffset = PlanUnitsToDisplay(handrail - kRailBelowHandrail, settings, false);
-    const float balusterBase = PlanUnitsToDisplay(handrail - kBalusterBelowHandrail, settings, false);
-    const RGB16 colour = stairway->FirstPoint->Colour;
+    foot[0] = at[0];
+    foot[2] = at[1];
+    BuildRailingPost(foot, edge.angle, owner, handrail + kPostAboveHandrail, 0, post.texture, post.colour, post.scales,
+                     post.reflectance, post.displacement);
+}
 
-    float qxz[2], pxz[2], qoxz[2], poxz[2];
-    Plan(q, qxz);
-    Plan(p, pxz);
-    Plan(qOther, qoxz);
-    Plan(pOther, poxz);
-    float length = 0.0f;
-    const float angle = VectorAngleAndLength(qxz[0], qxz[1], pxz[0], pxz[1], &length);
-    const float inward = leftSide ? angle - kQuarterTurn : angle + kQuarterTurn;
+// A handrail block's corners: `qEnd` and `pEnd` widened 2 each way along the directions from Q
+// to the other side's Q and from P to the other side's P.
+void RailBlockCorners(const float* qEnd, const float* pEnd, const float* qOther, const float* pOther,
+                      float (&corners)[4][2]) {
+    float w1[2], w2[2];
+    MoveToward(qEnd, qOther, kRailHalfWidth, w1);
+    MoveToward(pEnd, pOther, kRailHalfWidth, w2);
+    const float ends[4][2] = {{w1[0], w1[1]},
+                              {w2[0], w2[1]},
+                              {2.0f * pEnd[0] - w2[0], 2.0f * pEnd[1] - w2[1]},
+                              {2.0f * qEnd[0] - w1[0], 2.0f * qEnd[1] - w1[1]}};
+    std::copy(&ends[0][0], &ends[0][0] + 8, &corners[0][0]);
+}
 
-    // Two balusters a quarter of the edge in from each end, as tall as the slope of the stairs
-    // makes them there, standing on this step's tread.
-    const MemberMaterial balusters = SlotMaterial(stairway, kStairBalusterSlot);
-    float b1[2], b2[2];
-    MovePoint(qxz, angle, length / 4.0f, b1);
-    MovePoint(pxz, angle, -length / 4.0f, b2);
-    MovePoint(b1, inward, kRailInset, b1);
-    MovePoint(b2, inward, kRailInset, b2);
-    BuildBaluster(stairway, b1, angle, q[1] - climbed, balusterBase + 0.25f * riser, colour, balusters);
-    BuildBaluster(stairway, b2, angle, p[1] - climbed, balusterBase + 0.75f * riser, colour, balusters);
-
-    // The rail block, from the back of the tread to its front, one riser higher at the front.
-    float qEnd[2], pEnd[2], w1[2], w2[2];
-    MoveToward(qxz, qoxz, kRailInset, qEnd);
-    MoveToward(pxz, poxz, kRailInset, pEnd);
-    const float qLow = q[1] - climbed - railOffset;
-    const float pLow = qLow - riser;
-    MoveToward(qEnd, qoxz, kRailHalfWidth, w1);
-    MoveToward(pEnd, poxz, kRailHalfWidth, w2);
-    const float back1[2] = {2.0f * qEnd[0] - w1[0], 2.0f * qEnd[1] - w1[1]};
-    const float back2[2] = {2.0f * pEnd[0] - w2[0], 2.0f * pEnd[1] - w2[1]};
-    const float* corners[4] = {w1, w2, back2, back1};
-    const float lows[4] = {qLow, pLow, pLow, qLow};
+void BuildRailBlock(PlanObject* owner, const float (&corners)[4][2], const float (&lows)[4], int16_t kind,
+                    RGB16 colour) {
     MemberRing lower = {}, upper = {};
     for (int i = 0; i < 4; i++) {
         lower.Set(i, corners[i], lows[i]);
         upper.Set(i, corners[i], lows[i] - kRailThickness);
     }
-    if (PlanObject* rail = MakeMemberSolid(stairway, lower, upper, ObjectKind::RunningMember, kSubkindRailBlock,
-                                           false)) {
-        const MemberMaterial material = SlotMaterial(stairway, kStairHandrailSlot);
-        FinishMember(stairway, rail, colour, &material);
+    if (PlanObject* rail = MakeMemberSolid(owner, lower, upper, kind, kSubkindRailBlock, false)) {
+        const MemberMaterial material = SlotMaterial(owner, kStairHandrailSlot);
+        FinishMember(owner, rail, colour, &material);
     }
+}
 
-    // The newel post on the floor at the foot of the stairs, or on the last tread at the head.
-    const MemberMaterial post = SlotMaterial(stairway, kStairPostSlot);
-    float foot[3] = {};
-    if (run.firstRailPiece) {
-        run.firstRailPiece = 0;
-        MovePoint(qxz, inward, kRailInset, qxz);
-        foot[0] = qxz[0];
-        foot[1] = q[1];
-        foot[2] = qxz[1];
-    } else if (run.lastStep) {
-        MovePoint(pxz, inward, kRailInset, pxz);
-        foot[0] = pxz[0];
-        foot[1] = p[1] - climbed;
-        foot[2] = pxz[1];
-    } else {
+const DesignSettings* OpenSettings() {
+    return g_App.currentDocument ? CurrentDesignSettings() : nullptr;
+}
+
+} // namespace
+
+void BuildStairwayRailPiece(const float* q, const float* p, const float* qOther, const float* pOther,
+                            PlanObject* stairway, bool leftSide) {
+    const DesignSettings* settings = OpenSettings();
+    if (!stairway || !q || !p || !qOther || !pOther || !settings || settings->ShowFraming || !stairway->FirstPoint) {
         return;
     }
-    BuildRailingPost(foot, angle, stairway, handrail + kPostAboveHandrail, 0, post.texture, post.colour, post.scales,
-                     post.reflectance, post.displacement);
+    const StepEdge edge = MakeStepEdge(q, p, leftSide, PlanUnitsToDisplay(StairStepHeight(stairway), settings, false));
+    const float handrail = StairHandrailHeight(stairway);
+    const RGB16 colour = stairway->FirstPoint->Colour;
+    BuildStepBalusters(stairway, edge, handrail, settings, colour, SlotMaterial(stairway, kStairBalusterSlot));
+
+    // The rail block, from the back of the tread to its front, one riser higher at the front.
+    float qoxz[2], poxz[2], qEnd[2], pEnd[2];
+    Plan(qOther, qoxz);
+    Plan(pOther, poxz);
+    MoveToward(edge.q, qoxz, kRailInset, qEnd);
+    MoveToward(edge.p, poxz, kRailInset, pEnd);
+    float corners[4][2];
+    RailBlockCorners(qEnd, pEnd, qoxz, poxz, corners);
+    const float qLow = q[1] - edge.climbed - PlanUnitsToDisplay(handrail - kRailBelowHandrail, settings, false);
+    const float pLow = qLow - edge.riser;
+    BuildRailBlock(stairway, corners, {qLow, pLow, pLow, qLow}, ObjectKind::RunningMember, colour);
+
+    BuildStepPost(stairway, edge, handrail, &g_StairRun.firstRailPiece, SlotMaterial(stairway, kStairPostSlot));
+}
+
+void BuildFlightStepBalusters(const float* q, const float* p, PlanObject* owner, bool leftSide, float handrailHeight,
+                              float riser, const MemberMaterial& baluster, const MemberMaterial& post) {
+    const DesignSettings* settings = OpenSettings();
+    if (!owner || !q || !p || !baluster.scales || !post.scales || !settings || settings->ShowFraming ||
+        !owner->FirstPoint) {
+        return;
+    }
+    const StepEdge edge = MakeStepEdge(q, p, leftSide, riser);
+    BuildStepBalusters(owner, edge, handrailHeight, settings, baluster.colour, baluster);
+    // A flight's foot post marks the first line of the run instead of the first rail piece.
+    BuildStepPost(owner, edge, handrailHeight, &g_StairRun.firstLine, post);
+}
+
+void BuildFlightHandrail(const float* q, const float* p, const float* qOther, const float* pOther, PlanObject* owner,
+                         float startHeight, float endHeight, float handrailHeight, float riser, RGB16 colour) {
+    const DesignSettings* settings = OpenSettings();
+    if (!owner || !q || !p || !qOther || !pOther || !settings || settings->ShowFraming || !owner->FirstPoint) {
+        return;
+    }
+    float qxz[2], pxz[2], qoxz[2], poxz[2], qEnd[2], pEnd[2];
+    Plan(q, qxz);
+    Plan(p, pxz);
+    Plan(qOther, qoxz);
+    Plan(pOther, poxz);
+    MoveToward(qxz, qoxz, kRailInset, qEnd);
+    MoveToward(pxz, poxz, kRailInset, pEnd);
+    float corners[4][2];
+    RailBlockCorners(qEnd, pEnd, qoxz, poxz, corners);
+    // Both ends are measured from P's height: the foot of the flight's side line.
+    const float offset = PlanUnitsToDisplay(handrailHeight - kRailBelowHandrail, settings, false);
+    const float qLow = p[1] - (startHeight + offset);
+    const float pLow = p[1] - (endHeight + offset + riser);
+    BuildRailBlock(owner, corners, {qLow, pLow, pLow, qLow}, ObjectKind::UprightMember, colour);
+}
+
+void BuildLandingRailing(float* a, float* b, float angle, PlanObject* owner, bool postAtA, bool postAtB) {
+    const DesignSettings* settings = OpenSettings();
+    if (!a || !b || !owner || !settings || !owner->FirstPoint) {
+        return;
+    }
+    const float height = PlanUnitsToDisplay(StairHandrailHeight(owner), settings, false);
+    float spacing = PlanUnitsToDisplay(kLandingBalusterSpacing, settings, false);
+    spacing = spacing == 0.0f ? 1.0f : spacing;
+    float o[2] = {};
+    PolarOffset(angle, kLandingPostSetIn, &o[0], &o[1]);
+    float first = 0.0f, reserved = 0.0f;
+    if (postAtA) {
+        a[0] += o[0], a[2] += o[1];
+        first = reserved = kLandingPostRoom;
+    }
+    if (postAtB) {
+        b[0] -= o[0], b[2] -= o[1];
+        reserved += kLandingPostRoom;
+    }
+    const float length = Distance2D(a[0], a[2], b[0], b[2]);
+    const int32_t count = std::max<int32_t>(1, (int32_t)std::floor((length - reserved) / spacing + 0.5f));
+    const float step = (length - reserved) / (float)count;
+    const RGB16 colour = owner->FirstPoint->Colour;
+    const float axz[2] = {a[0], a[2]};
+    const float bxz[2] = {b[0], b[2]};
+    const MemberMaterial balusters = SlotMaterial(owner, kStairBalusterSlot);
+    for (int32_t i = 1; i <= (postAtB ? count - 1 : count); i++) {
+        float at[2];
+        MovePoint(axz, angle, (float)i * step + first, at);
+        BuildBaluster(owner, at, angle, a[1], height, colour, balusters);
+    }
+    float c[2] = {};
+    PolarOffset(angle - kQuarterTurn, kRailHalfWidth, &c[0], &c[1]);
+    const float corners[4][2] = {
+        {axz[0] + c[0], axz[1] + c[1]}, {axz[0] - c[0], axz[1] - c[1]}, {bxz[0] - c[0], bxz[1] - c[1]},
+        {bxz[0] + c[0], bxz[1] + c[1]}};
+    const float lows[4] = {a[1] - height, a[1] - height, b[1] - height, b[1] - height};
+    BuildRailBlock(owner, corners, lows, ObjectKind::UprightMember, colour);
+    const MemberMaterial post = SlotMaterial(owner, kStairPostSlot);
+    const float postHeight = StairHandrailHeight(owner) + kPostAboveHandrail;
+    for (const float* at : {postAtA ? a : nullptr, postAtB ? b : nullptr}) {
+        if (at) {
+            BuildRailingPost(at, angle, owner, postHeight, 0, post.texture, post.colour, post.scales,
+                             post.reflectance, post.displacement);
+        }
+    }
 }

@@ -192,19 +192,8 @@ struct Step {
 
     // The riser board and the start block stand on the Q line, reaching `forward` under the tread.
     PlanObject* Board(float forward, const float (&lower)[4], const float (&upper)[4]) const {
-        const float outLeft = Angle(qr, ql), outRight = Angle(ql, qr);
         float rings[2][4][2];
-        const float forwardAngles[2] = {Angle(qr, pr), Angle(ql, pl)};
-        for (int r = 0; r < 2; r++) {
-            MovePoint(ql, forwardAngles[r], forward, rings[r][0]);
-            MovePoint(qr, forwardAngles[r], forward, rings[r][1]);
-            MovePoint(qr, Angle(ql, pl), -kRiserBoardBack, rings[r][2]);
-            MovePoint(ql, Angle(ql, pl), -kRiserBoardBack, rings[r][3]);
-            MovePoint(rings[r][0], outLeft, kFramingTreadOverhang, rings[r][0]);
-            MovePoint(rings[r][1], outRight, kFramingTreadOverhang, rings[r][1]);
-            MovePoint(rings[r][2], outRight, kFramingTreadOverhang, rings[r][2]);
-            MovePoint(rings[r][3], outLeft, kFramingTreadOverhang, rings[r][3]);
-        }
+        StepBoardRings(ql, qr, pl, pr, forward, kRiserBoardBack, kFramingTreadOverhang, rings);
         MemberRing low = {}, high = {};
         for (int i = 0; i < 4; i++) {
             low.Set(i, rings[0][i], lower[i]);
@@ -305,10 +294,6 @@ struct Step {
         }
     }
 };
-
-MemberMaterial FirstPointMaterial(const PathPoint* p) {
-    return MemberMaterial{p->Material, p->Colour, p->TextureScales[0], p->PartMaterials[0], p->PartMaterials[2]};
-}
 
 void SetPoint(float* to, const float* xz, float height) {
     to[0] = xz[0];

@@ -1,12 +1,11 @@
 // Offset outlines, bands, the side of an outline's region, and reversal of point rows.
 #include "core/geometry/outline_offsets.h"
 
-#include <windows.h>
-
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
+#include "core/geometry/point_in_polygon.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -301,20 +300,6 @@ int16_t ObjectRegionContains(const PlanObject* obj) {
     if (!ViewPlaneAxes(settings->ViewPlane, &first, &second)) {
         return 0;
     }
-    POINT* points = static_cast<POINT*>(AllocRecord(sizeof(POINT) * (size_t)count, "RegionPoints"));
-    if (!points) {
-        return 0;
-    }
-    const PathPoint* p = obj->FirstPoint;
-    for (int32_t i = 0; i < count; i++, p = p->Next) {
-        points[i].x = RoundToInt16(PointCoordinate(p, first));
-        points[i].y = RoundToInt16(PointCoordinate(p, second));
-    }
-    HRGN region = CreatePolygonRgn(points, count, WINDING);
-    FreeRecord(points);
-    if (!region) {
-        return 0;
-    }
     // The test point: 2 units to the left (on screen) of the middle of the first segment.
     const PathPoint* a = obj->FirstPoint;
     const PathPoint* b = a->Next;
@@ -323,11 +308,19 @@ int16_t ObjectRegionContains(const PlanObject* obj) {
     float length, dx, dy;
     float angle = (float)(VectorAngleAndLength(ax, ay, bx, by, &length) + kQuarterTurn);
     PolarOffset(angle, 2.0f, &dx, &dy);
-    const int testX = RoundToInt16((ax + bx) / 2 + dx);
-    const int testY = RoundToInt16((ay + by) / 2 + dy);
-    const int16_t result = PtInRegion(region, testX, testY) ? 1 : -1;
-    DeleteObject(region);
-    return result;
+    // The region of the row's points rounded to whole units, as the screen would fill it, asked
+    // edge by edge: outlines are oriented for every part made, too often to build the region.
+    WindingPixelProbe probe(RoundToInt16((ax + bx) / 2 + dx), RoundToInt16((ay + by) / 2 + dy));
+    const int32_t startX = RoundToInt16(ax), startY = RoundToInt16(ay);
+    int32_t x = startX, y = startY;
+    const PathPoint* p = a->Next;
+    for (int32_t i = 1; i < count; i++, p = p->Next) {
+        const int32_t nextX = RoundToInt16(PointCoordinate(p, first)), nextY = RoundToInt16(PointCoordinate(p, second));
+        probe.AddEdge(x, y, nextX, nextY);
+        x = nextX, y = nextY;
+    }
+    probe.AddEdge(x, y, startX, startY);
+    return probe.Holds() ? 1 : -1;
 }
 
 uint8_t OrientOutline(PlanObject* obj, uint8_t reverse) {

@@ -47,7 +47,8 @@ PlanObject* BuildBandOutline(PlanObject* obj, float width, uint8_t link);
 // 1 when the region of the outline's first row, in the design's view plane, holds the point 2
 // units left (on screen) of the middle of its first segment: the outline runs counter-clockwise as
 // seen; -1 when it does not. 1 for a null object, no design or fewer than two points; 0 without
-// settings, for an unknown view plane or when memory is short.
+// settings or for an unknown view plane. The points and the test point are rounded to whole units
+// and the region is the screen's winding fill, so a point on the region's far edge may be out.
 int16_t ObjectRegionContains(const PlanObject* obj);
 
 // 1 when the outline already runs counter-clockwise on screen (ObjectRegionContains 1); otherwise

@@ -1,4 +1,4 @@
-// Even-odd point-in-polygon tests on float and integer vertices.
+// Even-odd point-in-polygon tests on float and integer vertices, and the winding pixel test.
 #include "core/geometry/point_in_polygon.h"
 
 #include <cmath>
@@ -39,4 +39,35 @@ int16_t PointInPolygonI(const int32_t* point, const int32_t* vertices, int32_t c
         }
     }
     return (int16_t)(crossings & 1);
+}
+
+void WindingPixelProbe::AddEdge(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (y1 == y2) {
+        return;
+    }
+    const bool down = y1 < y2;
+    const int64_t topX = down ? x1 : x2, topY = down ? y1 : y2;
+    const int64_t bottomX = down ? x2 : x1, bottomY = down ? y2 : y1;
+    if (y_ < topY || y_ >= bottomY) {
+        return;
+    }
+    // The crossing, topX + (y - topY) * (bottomX - topX) / rise, rounded up, is at most x exactly
+    // when the crossing itself is: compared in whole numbers, times the rise.
+    const int64_t rise = bottomY - topY;
+    if (topX * rise + (y_ - topY) * (bottomX - topX) <= (int64_t)x_ * rise) {
+        winding_ += down ? 1 : -1;
+    }
+}
+
+bool PixelInWindingRegion(const int32_t* point, const int32_t* vertices, int32_t count) {
+    if (!point || !vertices || count < 1) {
+        return false;
+    }
+    WindingPixelProbe probe(point[0], point[1]);
+    for (int32_t i = 0; i < count; i++) {
+        const int32_t* a = vertices + 2 * (i == 0 ? count - 1 : i - 1);
+        const int32_t* b = vertices + 2 * i;
+        probe.AddEdge(a[0], a[1], b[0], b[1]);
+    }
+    return probe.Holds();
 }

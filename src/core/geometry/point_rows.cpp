@@ -445,19 +445,40 @@ void AssignRowLengths(PlanObject* obj) {
         return;
     }
     const int32_t count = PointsPerRow(obj);
-    const float firstLength = MeasureRowLength(obj, 0);
-    const float thirdLength = obj->PointRows > 2 ? MeasureRowLength(obj, 1) : firstLength;
+    // The first row is walked once: its points get their distances along it, summed span by span
+    // in order as MeasureRowLengthToPoint sums them, and its length is the last distance and, for
+    // a closed object, the span back to its start.
     PathPoint* p = obj->FirstPoint;
+    float distance = 0.0f;
+    int32_t column = 1;
+    for (; p && column <= count; column++, p = p->Next) {
+        p->DistanceAlongRow = distance;
+        if (p->Next && column < count) {
+            distance += SpanLength(p, p->Next);
+        } else if (column == count && obj->Closed) {
+            distance += SpanLength(p, obj->FirstPoint);
+        }
+    }
+    const float firstLength = distance;
+    const bool threeRows = obj->PointRows == 3;
+    const float thirdLength = threeRows ? MeasureRowLength(obj, 1) : firstLength;
+    p = obj->FirstPoint;
     for (int32_t row = 1; p; row++) {
-        // Distances run along the measured row (the first, or the third of a three-row object),
-        // summed span by span in order as MeasureRowLengthToPoint sums them.
-        const PathPoint* measured = MeasuredRowStart(obj, row >= 3);
-        float distance = 0.0f;
-        for (int32_t column = 1; p && column <= count; column++, p = p->Next) {
+        // Beyond the first row the distances run along the first, or along the third from the
+        // third row of a three-row object on.
+        const bool alongThird = row >= 3 && threeRows;
+        const PathPoint* measured = alongThird ? MeasuredRowStart(obj, true) : obj->FirstPoint;
+        float along = 0.0f;
+        for (column = 1; p && column <= count; column++, p = p->Next) {
             p->RowLength = row <= 2 ? firstLength : thirdLength;
-            p->DistanceAlongRow = distance;
-            if (measured && measured->Next && column < count) {
-                distance += SpanLength(measured, measured->Next);
+            if (alongThird) {
+                p->DistanceAlongRow = along;
+                if (measured && measured->Next && column < count) {
+                    along += SpanLength(measured, measured->Next);
+                    measured = measured->Next;
+                }
+            } else if (row > 1) {
+                p->DistanceAlongRow = measured->DistanceAlongRow;
                 measured = measured->Next;
             }
         }

@@ -2,6 +2,7 @@
 // the stair risers, the balusters of curved railings, and decks saved and opened again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,59 @@ TEST_F(DeckRegenerationTest, EverySideGetsARimStripCurvedSidesInStraightPieces) 
         }
         FreePlanObject(deck);
     }
+}
+
+TEST_F(DeckRegenerationTest, EveryRailedSideOfARectangleGetsItsBalustersRailsAndCornerPost) {
+    // As "Convert to Deck with Railing" leaves it: every point railed and posted, 36 high.
+    PlanObject* deck =
+        Outline(ObjectKind::Deck, true, {{0, -36, 200}, {360, -36, 200}, {360, -36, 560}, {0, -36, 560}});
+    deck->Params[0] = 36.0f;
+    deck->Params[1] = 4.0f;
+    for (PathPoint* p = deck->FirstPoint; p; p = p->Next) {
+        p->SegmentFlags = kDeckSideRailing | kDeckPointPost;
+        SetDeckRailingHeight(p, 36.0f);
+    }
+    RegenerateDeck(deck);
+    const float spacing = Display(4.0f);
+    const int perSide = (int)(360.0f / spacing + 0.5f) + 1;
+    // Each side's balusters and rails by the line they stand on: y 200 and 560, x 360 and 0.
+    struct Side {
+        bool alongX;
+        float at;
+    } const sides[] = {{true, 200}, {false, 360}, {true, 560}, {false, 0}};
+    for (const Side& side : sides) {
+        SCOPED_TRACE(testing::Message() << (side.alongX ? "y " : "x ") << side.at);
+        int balusters = 0, rails = 0, posts = 0;
+        for (const PlanObject* part = GeneratedPartsOf(deck); part; part = part->Next) {
+            float lo = 1e9f, hi = -1e9f;
+            for (const PathPoint* p = part->FirstPoint; p; p = p->Next) {
+                const float across = side.alongX ? p->Y : p->X;
+                lo = std::min(lo, across);
+                hi = std::max(hi, across);
+            }
+            // Members across the side stand on its line; those along the other sides cross it.
+            if (part->Kind != ObjectKind::UprightMember || lo > side.at || hi < side.at || hi - lo > 8.0f) {
+                continue;
+            }
+            balusters += part->Subkind == kSubkindBaluster;
+            rails += part->Subkind == kSubkindRailBlock;
+            posts += part->Subkind == kSubkindPost;
+        }
+        // Its own balusters and the end ones of the two sides that meet it, its two rails, and
+        // the posts at both its corners.
+        EXPECT_EQ(perSide + 2, balusters);
+        EXPECT_EQ(2, rails);
+        EXPECT_EQ(2, posts);
+    }
+}
+
+TEST_F(DeckRegenerationTest, AStepBuildsItsStairOfWholeRisersDownToTheGround) {
+    PlanObject* deck = Deck();
+    Step(deck, 2, 50, 40);  // 24 high: three risers of 8
+    RegenerateDeck(deck);
+    EXPECT_EQ(3, CountKind(deck, ObjectKind::StairTread));
+    // The stair's sides: two notched profiles, and no underside for a deck's steps.
+    EXPECT_EQ(2, CountKind(deck, ObjectKind::Polygon));
 }
 
 TEST_F(DeckRegenerationTest, TheFramingViewBuildsNoStrips) {

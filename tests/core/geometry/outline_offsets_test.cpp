@@ -1,5 +1,6 @@
 // Offset outlines with mitred corners, bands, the side of an outline's region and reversal.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cmath>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/base/memory.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/outline_offsets.h"
+#include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -185,8 +187,8 @@ TEST_F(OutlineOffsetsTest, RegionLiesLeftOfACounterClockwiseOutline) {
     PlanObject* point = Outline(ObjectKind::Polygon, true, {{0, 0, 0}});
     EXPECT_EQ(1, ObjectRegionContains(point));
     EXPECT_EQ(1, ObjectRegionContains(nullptr));
-    FailAllocationAfter(1);
-    EXPECT_EQ(0, ObjectRegionContains(counter));
+    FailAllocationAfter(1);  // asked without building anything
+    EXPECT_EQ(1, ObjectRegionContains(counter));
     FailAllocationAfter(0);
     doc_.settings->ViewPlane = 1;  // the same outline seen from the front is a line
     EXPECT_NE(1, ObjectRegionContains(counter));
@@ -194,6 +196,103 @@ TEST_F(OutlineOffsetsTest, RegionLiesLeftOfACounterClockwiseOutline) {
     doc_.settings = nullptr;
     EXPECT_EQ(0, ObjectRegionContains(counter));
     doc_.settings = settings;
+}
+
+// The window system's own region of the first row, rounded to whole units, asked for the point 2
+// units left of the first segment's middle: how the side of an outline was found before it was
+// worked out edge by edge, and what that must still answer.
+int16_t RegionOfTheWindowSystemHolds(const PlanObject* obj, int first, int second) {
+    const int32_t count = obj->PointCount / (obj->PointRows < 1 ? 1 : obj->PointRows);
+    std::vector<POINT> points;
+    const PathPoint* p = obj->FirstPoint;
+    for (int32_t i = 0; i < count; i++, p = p->Next) {
+        points.push_back(POINT{RoundToInt16(PointCoordinate(p, first)), RoundToInt16(PointCoordinate(p, second))});
+    }
+    HRGN region = CreatePolygonRgn(points.data(), count, WINDING);
+    if (!region) {
+        return 0;
+    }
+    const PathPoint* a = obj->FirstPoint;
+    const PathPoint* b = a->Next;
+    const float ax = PointCoordinate(a, first), ay = PointCoordinate(a, second);
+    const float bx = PointCoordinate(b, first), by = PointCoordinate(b, second);
+    float length, dx, dy;
+    const float angle = (float)(VectorAngleAndLength(ax, ay, bx, by, &length) + 1.5707963267948966);
+    PolarOffset(angle, 2.0f, &dx, &dy);
+    const int16_t result =
+        PtInRegion(region, RoundToInt16((ax + bx) / 2 + dx), RoundToInt16((ay + by) / 2 + dy)) ? 1 : -1;
+    DeleteObject(region);
+    return result;
+}
+
+// A square of half side `half` about (x, y), its corners in the order the railing members take
+// them, turned by `angle`; or the other way round.
+std::vector<Point3> TurnedSquare(float x, float y, float half, float angle, bool reversed) {
+    float ux, uy, vx, vy;
+    PolarOffset(angle, half, &ux, &uy);
+    PolarOffset(angle + 1.5707964f, half, &vx, &vy);
+    const float signs[4][2] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+    std::vector<Point3> corners;
+    for (int i = 0; i < 4; i++) {
+        const int k = reversed ? 3 - i : i;
+        corners.push_back({x + signs[k][0] * ux + signs[k][1] * vx, 0.0f, y + signs[k][0] * uy + signs[k][1] * vy});
+    }
+    return corners;
+}
+
+TEST_F(OutlineOffsetsTest, RegionSideIsWhatTheWindowSystemsRegionGave) {
+    std::vector<std::vector<Point3>> outlines = {
+        {{0, 0, 0}, {40, 0, 0}},                                    // two points
+        {{0, 0, 0}, {10, 0, 10}, {20, 0, 20}},                      // on one line
+        {{5, 0, 5}, {5, 0, 5}, {5, 0, 5}},                          // one place
+        {{0, 0, 0}, {0, 0, 0}, {10, 0, 0}, {10, 0, 10}},            // the first segment of no length
+        {{0, 0, 0}, {10, 0, 10}, {10, 0, 0}, {0, 0, 10}},           // a bow tie
+        {{0, 0, 0}, {1, 0, 0}, {1, 0, -20}, {20, 0, -20}, {20, 0, 20}, {0, 0, 20}},  // a notch 1 wide
+        {{0.4f, 0, 0.4f}, {1.6f, 0, 0.4f}, {1.6f, 0, 2.6f}, {0.4f, 0, 2.6f}},  // rounds to 0..2
+        {{40000, 0, 0}, {40100, 0, 0}, {40100, 0, 100}, {40000, 0, 100}},  // beyond whole screen units
+        {{0, 0, 0}, {0, 0, 3}, {3, 0, 3}, {3, 0, 0}, {0, 0, 0}},    // closed on its first point
+    };
+    // Balusters (half side 1: the test point lands on the far side), posts and rails, turned by
+    // sixteenths of a turn about whole and fractional centres, both ways round.
+    for (int k = 0; k < 16; k++) {
+        const float angle = (float)k * 0.39269908f;
+        for (float half : {1.0f, 4.0f}) {
+            for (bool reversed : {false, true}) {
+                outlines.push_back(TurnedSquare(10.0f, 20.0f, half, angle, reversed));
+                outlines.push_back(TurnedSquare(-7.3f, 12.5f, half, angle, reversed));
+            }
+        }
+        float ux, uy;
+        PolarOffset(angle, 60.0f, &ux, &uy);
+        std::vector<Point3> rail = TurnedSquare(0.0f, 0.0f, 2.0f, angle + 1.5707964f, false);
+        rail[2] = {rail[1][0] + ux, 0.0f, rail[1][2] + uy};
+        rail[3] = {rail[0][0] + ux, 0.0f, rail[0][2] + uy};
+        outlines.push_back(rail);
+    }
+    int index = 0;
+    for (const std::vector<Point3>& points : outlines) {
+        PlanObject* obj = Outline(ObjectKind::Polygon, true, {});
+        for (const Point3& p : points) {
+            AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, p[0], p[1], p[2], nullptr, nullptr, obj), obj);
+        }
+        doc_.settings->ViewPlane = 2;
+        EXPECT_EQ(RegionOfTheWindowSystemHolds(obj, kAxisX, kAxisY), ObjectRegionContains(obj)) << "outline " << index;
+        // Seen from the side, the same outline stood up: its heights are its plan x.
+        for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+            p->Height = p->X;
+        }
+        doc_.settings->ViewPlane = 3;
+        EXPECT_EQ(RegionOfTheWindowSystemHolds(obj, kAxisY, kAxisHeight), ObjectRegionContains(obj))
+            << "outline " << index << " from the side";
+        index++;
+    }
+    doc_.settings->ViewPlane = 2;
+    // Of a solid's two rows only the first is the outline.
+    PlanObject* solid = Outline(ObjectKind::Polygon, true,
+                                {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}, {10, 0, 0}, {0, 9, 0}, {10, 9, 0}, {10, 9, 10}, {0, 9, 10}});
+    solid->PointRows = 2;
+    EXPECT_EQ(1, ObjectRegionContains(solid));
+    EXPECT_EQ(RegionOfTheWindowSystemHolds(solid, kAxisX, kAxisY), ObjectRegionContains(solid));
 }
 
 TEST_F(OutlineOffsetsTest, RowsAreReversedInPlaceAndKeepTheirOrder) {
