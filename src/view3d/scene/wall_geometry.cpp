@@ -16,6 +16,7 @@
 #include "content/textures/texture_sizes.h"
 #include "core/base/memory.h"
 #include "core/geometry/plane_geometry.h"
+#include "core/geometry/scene_faces.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -303,13 +304,14 @@ PlanObject* WallOfOutline(const PlanObject* outline) {
     return root && root->Kind == ObjectKind::Wall ? root : nullptr;
 }
 
-bool AppendFaceCopy(SceneRecord* record, const SceneVertex* vertices, int32_t count, const float* normal) {
-    if (!record || !vertices || count <= 0) {
-        return false;
-    }
+namespace {
+
+// A face of a copy of the vertices, its normal `normal` or, when that is null, the normal of the
+// plane through the first three; null when memory runs out.
+SceneFace* NewFaceCopy(const SceneVertex* vertices, int32_t count, const float* normal) {
     SceneVertex* copy = static_cast<SceneVertex*>(AllocRecord(sizeof(SceneVertex) * (size_t)count, "SceneVertices"));
     if (!copy) {
-        return false;
+        return nullptr;
     }
     memcpy(copy, vertices, sizeof(SceneVertex) * (size_t)count);
     float n[3] = {0.0f, 0.0f, 0.0f}, d = 0.0f;
@@ -320,9 +322,55 @@ bool AppendFaceCopy(SceneRecord* record, const SceneVertex* vertices, int32_t co
         PlaneFromPoints(v[0].x, v[0].height, v[0].z, v[1].x, v[1].height, v[1].z, v[2].x, v[2].height, v[2].z, &n[0],
                         &n[1], &n[2], &d);
     }
-    if (!AppendSceneFace(copy, count, n[0], n[1], n[2], record)) {
+    SceneFace* face = CreateSceneFace(copy, count, n[0], n[1], n[2]);
+    if (!face) {
         FreeRecord(copy);
+    }
+    return face;
+}
+
+// Links the face after `last`, the record's last face (null when it has none).
+void LinkFaceAfter(SceneRecord* record, SceneFace* last, SceneFace* face) {
+    face->prev = last;
+    face->next = nullptr;
+    (last ? last->next : record->firstFace) = face;
+}
+
+SceneFace* LastFaceOf(const SceneRecord* record) {
+    SceneFace* last = record->firstFace;
+    while (last && last->next) {
+        last = last->next;
+    }
+    return last;
+}
+
+} // namespace
+
+bool AppendFaceCopy(SceneRecord* record, const SceneVertex* vertices, int32_t count, const float* normal) {
+    if (!record || !vertices || count <= 0) {
         return false;
+    }
+    SceneFace* face = NewFaceCopy(vertices, count, normal);
+    if (!face) {
+        return false;
+    }
+    LinkFaceAfter(record, LastFaceOf(record), face);
+    return true;
+}
+
+bool AppendQuadCopies(SceneRecord* record, const SceneQuad* quads, size_t count) {
+    if (!record || (!quads && count > 0)) {
+        return false;
+    }
+    // The record's last face is found once, not again for every quad of a long casing.
+    SceneFace* last = LastFaceOf(record);
+    for (size_t i = 0; i < count; i++) {
+        SceneFace* face = NewFaceCopy(quads[i].data(), 4, nullptr);
+        if (!face) {
+            return false;
+        }
+        LinkFaceAfter(record, last, face);
+        last = face;
     }
     return true;
 }
