@@ -9,6 +9,7 @@
 
 #include "building/rooms/room_geometry.h"
 #include "building/rooms/room_lookups.h"
+#include "building/rooms/room_set_index.h"
 #include "building/rooms/room_queries.h"
 #include "building/rooms/room_sets.h"
 #include "building/walls/wall_point_fields.h"
@@ -81,6 +82,39 @@ struct WallSideCache {
 };
 WallSideCache g_sides;
 
+// The sides with an end at a point of the wall, through the room set's index (a build of the whole
+// floor opens one); false when no index serves the set.
+bool CollectIndexedSides(const PlanObject* wall, const RoomSet* rooms) {
+    std::vector<int32_t> found;
+    for (const PathPoint* p = wall->FirstPoint; p; p = p->Next) {
+        if (!IndexedSidesAtPoint(rooms, p->Serial, &found)) {
+            return false;
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    g_sides.sides.reserve(found.size());
+    for (int32_t i : found) {
+        g_sides.sides.push_back(&rooms->wallSides[i]);
+    }
+    return true;
+}
+
+void CollectSidesByScan(const PlanObject* wall, const RoomSet* rooms) {
+    std::vector<uint32_t> serials;
+    for (const PathPoint* p = wall->FirstPoint; p; p = p->Next) {
+        serials.push_back(p->Serial);
+    }
+    std::sort(serials.begin(), serials.end());
+    auto ofWall = [&](uint32_t id) { return std::binary_search(serials.begin(), serials.end(), id); };
+    for (int32_t i = 0; i < rooms->wallSideCount; i++) {
+        WallSide* side = &rooms->wallSides[i];
+        if (ofWall(side->startPointId) || ofWall(side->endPointId)) {
+            g_sides.sides.push_back(side);
+        }
+    }
+}
+
 // Fills the cache with the sides whose end points are points of the wall for the time of one
 // build, and empties it on every way out.
 class WallSideCacheScope {
@@ -90,17 +124,8 @@ public:
         if (!rooms || !rooms->wallSides) {
             return;
         }
-        std::vector<uint32_t> serials;
-        for (const PathPoint* p = wall->FirstPoint; p; p = p->Next) {
-            serials.push_back(p->Serial);
-        }
-        std::sort(serials.begin(), serials.end());
-        auto ofWall = [&](uint32_t id) { return std::binary_search(serials.begin(), serials.end(), id); };
-        for (int32_t i = 0; i < rooms->wallSideCount; i++) {
-            WallSide* side = &rooms->wallSides[i];
-            if (ofWall(side->startPointId) || ofWall(side->endPointId)) {
-                g_sides.sides.push_back(side);
-            }
+        if (!CollectIndexedSides(wall, rooms)) {
+            CollectSidesByScan(wall, rooms);
         }
         g_sides.depths.assign(g_sides.sides.size(), 0.0f);
         g_sides.depthKnown.assign(g_sides.sides.size(), 0);
