@@ -152,23 +152,32 @@ void PlaceCasingLoop(const CasingFrame& f, const PlanObject* loop, float depth, 
     }
 }
 
+// One loop of a casing sweep: the outline offset by a profile point's distance across, standing
+// out by its depth. `made` loops belong to the sweep; the others are the laid outline or a loop
+// listed before at the same distance.
+struct CasingLoop {
+    PlanObject* outline;
+    float offset;
+    float depth;
+    bool made;
+};
+
 // The bands between consecutive loops, each loop at its depth: a closed loop all around, an open
 // one from its first point to its last. Each loop is placed once at its depth, as the bands on
 // either side of it share its points.
-void AppendCasingBands(const CasingFrame& f, const std::vector<PlanObject*>& loops, const std::vector<float>& depths,
-                       std::vector<SceneQuad>* quads) {
+void AppendCasingBands(const CasingFrame& f, const std::vector<CasingLoop>& loops, std::vector<SceneQuad>* quads) {
     std::vector<SceneVertex> A, B;
     for (size_t k = 0; k + 1 < loops.size(); k++) {
-        if (loops[k]->PointCount < 2 || loops[k + 1]->PointCount < 2) {
+        if (loops[k].outline->PointCount < 2 || loops[k + 1].outline->PointCount < 2) {
             return;
         }
         if (k == 0) {
-            PlaceCasingLoop(f, loops[k], depths[k], &A);
+            PlaceCasingLoop(f, loops[k].outline, loops[k].depth, &A);
         } else {
             A.swap(B);
         }
-        PlaceCasingLoop(f, loops[k + 1], depths[k + 1], &B);
-        const bool closed = loops[k]->Closed != 0;
+        PlaceCasingLoop(f, loops[k + 1].outline, loops[k + 1].depth, &B);
+        const bool closed = loops[k].outline->Closed != 0;
         const size_t count = A.size() < B.size() ? A.size() : B.size();
         if (count < 2) {
             return;
@@ -203,34 +212,30 @@ void SweepCasingAroundOutline(const OpeningRecord* opening, const PlanObject* ou
     // Offsetting is most of the casing's cost: a profile's points share their distances across
     // (the default's two outer corners, its inner edge on the outline itself), so each distance is
     // offset once.
-    std::vector<PlanObject*> loops, made;
-    std::vector<float> depths, offsets;
+    std::vector<CasingLoop> loops;
     loops.reserve(profile.size());
-    made.reserve(profile.size());
-    depths.reserve(profile.size());
-    offsets.reserve(profile.size());
     for (size_t i = 1; i < profile.size(); i++) {
         // Distances whatever the sign of the trim width, so no profile point falls inside.
         const float offset = std::fabs(profile[i].z - profile[0].z);
         PlanObject* loop = offset == 0.0f ? laid : nullptr;
-        for (size_t j = 0; !loop && j < offsets.size(); j++) {
-            loop = offsets[j] == offset ? loops[j] : nullptr;
+        for (size_t j = 0; !loop && j < loops.size(); j++) {
+            loop = loops[j].offset == offset ? loops[j].outline : nullptr;
         }
+        bool made = false;
         if (!loop && (loop = OffsetOutline(laid, side, offset, 0)) != nullptr) {
-            made.push_back(loop);
+            made = true;
         }
         if (!loop) {
             break;
         }
-        loops.push_back(loop);
-        offsets.push_back(offset);
-        depths.push_back(std::fabs(profile[i].x - profile[0].x));
+        loops.push_back(CasingLoop{loop, offset, std::fabs(profile[i].x - profile[0].x), made});
     }
-    loops.push_back(laid);
-    depths.push_back(0.0f);
-    AppendCasingBands(f, loops, depths, quads);
-    for (PlanObject* loop : made) {
-        FreePlanObject(loop);
+    loops.push_back(CasingLoop{laid, 0.0f, 0.0f, false});
+    AppendCasingBands(f, loops, quads);
+    for (const CasingLoop& loop : loops) {
+        if (loop.made) {
+            FreePlanObject(loop.outline);
+        }
     }
     FreePlanObject(laid);
 }
