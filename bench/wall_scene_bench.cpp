@@ -9,6 +9,7 @@
 
 #include "bench_harness.h"
 #include "building/rooms/room_detection.h"
+#include "building/rooms/room_set_index.h"
 #include "building/rooms/room_sets.h"
 #include "content/textures/texture_paths.h"
 #include "core/app/app_state.h"
@@ -196,8 +197,10 @@ public:
     WallSceneDesign& operator=(const WallSceneDesign&) = delete;
 
     void RebuildAllWalls() {
-        // As in a rebuild of the whole scene, one busy cursor stands over all the walls.
+        // As in a rebuild of the whole scene, one busy cursor and one index of the floor's rooms
+        // stand over all the walls.
         BusyCursor busy;
+        RoomSetIndexScope roomIndex(floor_->Rooms);
         for (PlanObject* wall = floor_->FirstObject; wall; wall = wall->Next) {
             RebuildWall3D(wall);
         }

@@ -137,46 +137,57 @@ PlanObject* LayDownOutline(const PlanObject* outline, bool open, float sx, float
     return laid;
 }
 
-// One quad between loops A (at depthA out from the face) and B: a and a2 consecutive points of
-// A, b and b2 those of B.
-SceneQuad CasingQuad(const CasingFrame& f, const PathPoint* a, const PathPoint* a2, const PathPoint* b,
-                       const PathPoint* b2, float depthA, float depthB) {
-    const PathPoint* corners[4] = {a, a2, b2, b};
-    const float depths[4] = {depthA, depthA, depthB, depthB};
-    SceneQuad quad = {};
-    for (int i = 0; i < 4; i++) {
-        float x = corners[i]->X;
-        float across = depths[i] + f.halfThickness;
-        if (f.side == 1) {
-            across = -across;
-        }
-        RotatePointAbout(&x, &across, 0.0f, 0.0f, f.angle);
-        quad[i] = SceneVertex{f.centreX + x, corners[i]->Y - f.base, f.centreZ + across, 0, 0.0f, 0.0f};
+// The points of one loop standing `depth` out from the face, in the scene's coordinates.
+void PlaceCasingLoop(const CasingFrame& f, const PlanObject* loop, float depth, std::vector<SceneVertex>* placed) {
+    placed->clear();
+    placed->reserve(static_cast<size_t>(loop->PointCount));
+    float across = depth + f.halfThickness;
+    if (f.side == 1) {
+        across = -across;
     }
-    return quad;
+    for (const PathPoint* p = loop->FirstPoint; p; p = p->Next) {
+        float x = p->X, z = across;
+        RotatePointAbout(&x, &z, 0.0f, 0.0f, f.angle);
+        placed->push_back(SceneVertex{f.centreX + x, p->Y - f.base, f.centreZ + z, 0, 0.0f, 0.0f});
+    }
 }
 
+// One loop of a casing sweep: the outline offset by a profile point's distance across, standing
+// out by its depth. `made` loops belong to the sweep; the others are the laid outline or a loop
+// listed before at the same distance.
+struct CasingLoop {
+    PlanObject* outline;
+    float offset;
+    float depth;
+    bool made;
+};
+
 // The bands between consecutive loops, each loop at its depth: a closed loop all around, an open
-// one from its first point to its last.
-void AppendCasingBands(const CasingFrame& f, const std::vector<PlanObject*>& loops, const std::vector<float>& depths,
-                       std::vector<SceneQuad>* quads) {
+// one from its first point to its last. Each loop is placed once at its depth, as the bands on
+// either side of it share its points.
+void AppendCasingBands(const CasingFrame& f, const std::vector<CasingLoop>& loops, std::vector<SceneQuad>* quads) {
+    std::vector<SceneVertex> A, B;
     for (size_t k = 0; k + 1 < loops.size(); k++) {
-        const PlanObject* A = loops[k];
-        const PlanObject* B = loops[k + 1];
-        if (A->PointCount < 2 || B->PointCount < 2) {
+        if (loops[k].outline->PointCount < 2 || loops[k + 1].outline->PointCount < 2) {
             return;
         }
-        const PathPoint* a = A->FirstPoint;
-        const PathPoint* b = B->FirstPoint;
-        while (a && b) {
-            const PathPoint* a2 = a->Next ? a->Next : (A->Closed ? A->FirstPoint : nullptr);
-            const PathPoint* b2 = b->Next ? b->Next : (A->Closed ? B->FirstPoint : nullptr);
-            if (!a2 || !b2) {
-                break;
-            }
-            quads->push_back(CasingQuad(f, a, a2, b, b2, depths[k], depths[k + 1]));
-            a = a->Next;
-            b = b->Next;
+        if (k == 0) {
+            PlaceCasingLoop(f, loops[k].outline, loops[k].depth, &A);
+        } else {
+            A.swap(B);
+        }
+        PlaceCasingLoop(f, loops[k + 1].outline, loops[k + 1].depth, &B);
+        const bool closed = loops[k].outline->Closed != 0;
+        const size_t count = A.size() < B.size() ? A.size() : B.size();
+        if (count < 2) {
+            return;
+        }
+        quads->reserve(quads->size() + count * (loops.size() - 1 - k));
+        const size_t bands = closed ? count : count - 1;
+        for (size_t i = 0; i < bands; i++) {
+            const size_t i2 = i + 1 < A.size() ? i + 1 : 0;
+            const size_t j2 = i + 1 < B.size() ? i + 1 : 0;
+            quads->push_back(SceneQuad{A[i], A[i2], B[j2], B[i]});
         }
     }
 }
@@ -201,30 +212,30 @@ void SweepCasingAroundOutline(const OpeningRecord* opening, const PlanObject* ou
     // Offsetting is most of the casing's cost: a profile's points share their distances across
     // (the default's two outer corners, its inner edge on the outline itself), so each distance is
     // offset once.
-    std::vector<PlanObject*> loops, made;
-    std::vector<float> depths, offsets;
+    std::vector<CasingLoop> loops;
+    loops.reserve(profile.size());
     for (size_t i = 1; i < profile.size(); i++) {
         // Distances whatever the sign of the trim width, so no profile point falls inside.
         const float offset = std::fabs(profile[i].z - profile[0].z);
         PlanObject* loop = offset == 0.0f ? laid : nullptr;
-        for (size_t j = 0; !loop && j < offsets.size(); j++) {
-            loop = offsets[j] == offset ? loops[j] : nullptr;
+        for (size_t j = 0; !loop && j < loops.size(); j++) {
+            loop = loops[j].offset == offset ? loops[j].outline : nullptr;
         }
+        bool made = false;
         if (!loop && (loop = OffsetOutline(laid, side, offset, 0)) != nullptr) {
-            made.push_back(loop);
+            made = true;
         }
         if (!loop) {
             break;
         }
-        loops.push_back(loop);
-        offsets.push_back(offset);
-        depths.push_back(std::fabs(profile[i].x - profile[0].x));
+        loops.push_back(CasingLoop{loop, offset, std::fabs(profile[i].x - profile[0].x), made});
     }
-    loops.push_back(laid);
-    depths.push_back(0.0f);
-    AppendCasingBands(f, loops, depths, quads);
-    for (PlanObject* loop : made) {
-        FreePlanObject(loop);
+    loops.push_back(CasingLoop{laid, 0.0f, 0.0f, false});
+    AppendCasingBands(f, loops, quads);
+    for (const CasingLoop& loop : loops) {
+        if (loop.made) {
+            FreePlanObject(loop.outline);
+        }
     }
     FreePlanObject(laid);
 }
@@ -348,6 +359,7 @@ std::vector<SceneQuad> OpeningRevealQuads(const OpeningRecord* opening, const Pl
     const bool custom = IsCustomOpeningStyle(opening->style);
     float sx = 1.0f, sh = 1.0f;
     OutlineScale(opening, &sx, &sh);
+    std::vector<SceneVertex> front, back;
     for (const PlanObject* given = outlines; given; given = given->Next) {
         // A custom opening's file outline may have curves and is drawn at its own size.
         PlanObject* copy = custom ? ScaledOutlineCopy(given, sx, sh) : nullptr;
@@ -356,20 +368,24 @@ std::vector<SceneQuad> OpeningRevealQuads(const OpeningRecord* opening, const Pl
             FreePlanObject(copy);
             continue;
         }
+        // Each point placed once on either face, as the quads on either side of it share it.
+        front.clear();
+        back.clear();
+        front.reserve(static_cast<size_t>(outline->PointCount));
+        back.reserve(static_cast<size_t>(outline->PointCount));
         for (const PathPoint* p = outline->FirstPoint; p; p = p->Next) {
-            const PathPoint* q = p->Next ? p->Next : (closed ? outline->FirstPoint : nullptr);
-            if (!q) {
-                break;
-            }
-            const float across[4] = {halfThickness, halfThickness, -halfThickness, -halfThickness};
-            const PathPoint* ends[4] = {p, q, q, p};
-            SceneQuad quad = {};
-            for (int i = 0; i < 4; i++) {
-                float x = ends[i]->X, z = across[i];
+            for (std::vector<SceneVertex>* face : {&front, &back}) {
+                float x = p->X, z = face == &front ? halfThickness : -halfThickness;
                 RotatePointAbout(&x, &z, 0.0f, 0.0f, angle);
-                quad[i] = SceneVertex{cx + x, ends[i]->Height - shift, cz + z, 0, 0.0f, 0.0f};
+                face->push_back(SceneVertex{cx + x, p->Height - shift, cz + z, 0, 0.0f, 0.0f});
             }
-            quads.push_back(quad);
+        }
+        const size_t count = front.size();
+        const size_t edges = closed ? count : count - 1;
+        quads.reserve(quads.size() + edges);
+        for (size_t i = 0; i < edges; i++) {
+            const size_t j = i + 1 < count ? i + 1 : 0;
+            quads.push_back(SceneQuad{front[i], front[j], back[j], back[i]});
         }
         FreePlanObject(copy);
     }

@@ -248,6 +248,8 @@ bool OpeningShapeHonoursFlip(int16_t style) {
 std::vector<OpeningShapePoint> OpeningOutlineShape(int16_t style, float width, float height, int faceSide,
                                                    bool handFlag, bool flipped) {
     std::vector<OpeningShapePoint> points;
+    // Room for the shape of most points, the circle.
+    points.reserve(40);
     switch (FamilyOf(style)) {
     case ShapeFamily::Rectangle:
         points = {{-width / 2.0f, 0.0f}, {-width / 2.0f, height}, {width / 2.0f, height}, {width / 2.0f, 0.0f}};

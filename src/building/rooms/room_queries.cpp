@@ -7,6 +7,7 @@
 
 #include "building/rooms/room_geometry.h"
 #include "building/rooms/room_lookups.h"
+#include "building/rooms/room_set_index.h"
 #include "building/rooms/room_sets.h"
 #include "building/walls/wall_point_fields.h"
 #include "core/app/app_state.h"
@@ -79,12 +80,21 @@ int32_t FindRoomOfWall(RoomSet* set, int32_t key) {
     if (!set || !set->regions || set->regionCount <= 0 || !set->rooms || set->roomCount <= 0) {
         return -1;
     }
-    for (int32_t i = 0; i < set->roomCount; i++) {
-        if (RoomHasEdgeKey(&set->rooms[i], key)) {
-            return FindRootRegion(set, &set->rooms[i]);
+    int32_t room = -1;
+    if (IndexedRoomWithEdgeKey(set, key, &room)) {
+        if (room >= 0) {
+            return FindRootRegion(set, &set->rooms[room]);
+        }
+    } else {
+        for (int32_t i = 0; i < set->roomCount; i++) {
+            if (RoomHasEdgeKey(&set->rooms[i], key)) {
+                return FindRootRegion(set, &set->rooms[i]);
+            }
         }
     }
-    const WallSide* side = FindWallSide(set, key);
+    int32_t indexed = -1;
+    const WallSide* side = IndexedSideWithKey(set, key, &indexed) ? (indexed >= 0 ? &set->wallSides[indexed] : nullptr)
+                                                                   : FindWallSide(set, key);
     if (!side) {
         return -1;
     }

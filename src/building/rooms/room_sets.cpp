@@ -3,6 +3,7 @@
 #include "building/rooms/room_sets.h"
 
 #include "building/framing/room_framing.h"
+#include "building/rooms/room_set_index.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/records/document.h"
@@ -242,6 +243,7 @@ void FreeRoomSet(RoomSet* roomSet) {
     if (!roomSet) {
         return;
     }
+    DropRoomSetIndex(roomSet);
     FreeRecord(roomSet->points);
     FreeRecord(roomSet->segments);
     FreeWallSides(roomSet->wallSides, roomSet->wallSideCount);

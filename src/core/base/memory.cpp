@@ -26,6 +26,7 @@ struct alignas(16) BlockHeader {
     const char* tag;
     size_t size;
     unsigned magic;
+    TagCount* count;  // the tag's count, found once when the block is handed out
 };
 
 constexpr int kMaxTags = 512;
@@ -64,9 +65,16 @@ TagCount* FindTag(const char* tag) {
     if (g_cachedTags[slot] == tag) {
         return g_cachedCounts[slot];
     }
+    // The same pointer first: comparing texts against every tag costs more than the work of most
+    // blocks.
     TagCount* count = nullptr;
     for (int i = 0; i < g_tagCount && !count; i++) {
-        if (g_tags[i].tag == tag || strcmp(g_tags[i].tag, tag) == 0) {
+        if (g_tags[i].tag == tag) {
+            count = &g_tags[i];
+        }
+    }
+    for (int i = 0; i < g_tagCount && !count; i++) {
+        if (strcmp(g_tags[i].tag, tag) == 0) {
             count = &g_tags[i];
         }
     }
@@ -145,7 +153,7 @@ BlockHeader* HeaderOf(void* block) {
 // Counts a live block out; the caller keeps or frees it. The lock is held.
 BlockHeader* CountOut(void* block) {
     BlockHeader* header = HeaderOf(block);
-    FindTag(header->tag)->live--;
+    header->count->live--;
     g_live--;
     header->magic = 0;
     return header;
@@ -271,7 +279,8 @@ void* AllocRecord(size_t size, const char* tag) {
     header->tag = tag;
     header->size = size;
     header->magic = kBlockMagic;
-    FindTag(tag)->live++;
+    header->count = FindTag(tag);
+    header->count->live++;
     g_live++;
     return header + 1;
 }

@@ -79,24 +79,34 @@ PlanObject* MakeOffset(const PlanObject* obj, int16_t side, float distance, bool
     const int16_t sign = side == kOffsetRight ? -1 : 1;
     const PathPoint* first = obj->FirstPoint;
     const PathPoint* last = LastPathPoint(obj);
+    // Each segment is moved once: the segment leaving a point is the one entering the next. A
+    // closed outline's closing segment enters its first point and leaves its last.
+    const MovedSegment closing = obj->Closed ? Moved(last, first, sign, distance) : MovedSegment{};
+    MovedSegment in = closing;
     for (const PathPoint* p = first; p; p = p->Next) {
         const PathPoint* before = p->Prev ? p->Prev : obj->Closed ? last : nullptr;
         const PathPoint* after = p->Next ? p->Next : obj->Closed ? first : nullptr;
+        MovedSegment out = {};
+        if (after) {
+            out = p == last && obj->Closed ? closing : Moved(p, after, sign, distance);
+        }
         float x, height, y;
         if (!before) {
             // The open start, or a lone point, moves with the segment leaving it.
-            MovedSegment out = Moved(p, after ? after : p, sign, distance);
+            if (!after) {
+                out = Moved(p, p, sign, distance);
+            }
             x = out.startX, height = p->Height, y = out.startY;
         } else if (!after) {
-            MovedSegment in = Moved(before, p, sign, distance);
             x = in.endX, height = in.endHeight, y = in.endY;
         } else {
-            Corner(Moved(before, p, sign, distance), Moved(p, after, sign, distance), rule, settings, &x, &height, &y);
+            Corner(in, out, rule, settings, &x, &height, &y);
         }
         if (!AppendNewPoint(result, x, height, y)) {
             FreePlanObject(result);
             return nullptr;
         }
+        in = out;
     }
     if (link) {
         AddObjectToLayer(result, obj->Layer);

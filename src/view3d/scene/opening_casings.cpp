@@ -51,11 +51,9 @@ void BuildOpeningCasing(OpeningRecord* opening, PlanObject* outlines, int sideFl
     // One record per face of the wall, a face per quad: the casing is one material and one pick
     // target, and a record of its own per quad made most of the cost of building a wall.
     SceneRecord* record = CreateSceneRecord();
-    for (const SceneQuad& quad : quads) {
-        if (!AppendFaceCopy(record, quad.data(), 4, nullptr)) {
-            FreeSceneRecord(record);
-            return;
-        }
+    if (!AppendQuadCopies(record, quads.data(), quads.size())) {
+        FreeSceneRecord(record);
+        return;
     }
     SetCasingMaterial(record, opening, sideFlag == 1);
     record->objectKind = sideFlag == 1 ? kSideBCasingKind : kSideACasingKind;

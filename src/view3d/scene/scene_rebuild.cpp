@@ -10,6 +10,7 @@
 #include "building/framing/framing_builders.h"
 #include "building/framing/framing_scene.h"
 #include "building/roofs/room_roof_hooks.h"
+#include "building/rooms/room_set_index.h"
 #include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
@@ -497,6 +498,8 @@ void RebuildFloor3D(Layer* layer) {
         explicit FloorScope(Layer* floor) { g_floorBeingBuilt = floor; }
         ~FloorScope() { g_floorBeingBuilt = nullptr; }
     } floorScope(layer);
+    // Every wall asks the floor's rooms for its sides and their rooms: one index answers them all.
+    RoomSetIndexScope roomIndex(layer->Rooms);
     if (RoomSet* rooms = layer->Rooms) {
         for (int32_t i = 0; i < rooms->roomCount; i++) {
             const Room& room = rooms->rooms[i];

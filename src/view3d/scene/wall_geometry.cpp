@@ -9,6 +9,7 @@
 
 #include "building/rooms/room_geometry.h"
 #include "building/rooms/room_lookups.h"
+#include "building/rooms/room_set_index.h"
 #include "building/rooms/room_queries.h"
 #include "building/rooms/room_sets.h"
 #include "building/walls/wall_point_fields.h"
@@ -16,6 +17,7 @@
 #include "content/textures/texture_sizes.h"
 #include "core/base/memory.h"
 #include "core/geometry/plane_geometry.h"
+#include "core/geometry/scene_faces.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -80,6 +82,39 @@ struct WallSideCache {
 };
 WallSideCache g_sides;
 
+// The sides with an end at a point of the wall, through the room set's index (a build of the whole
+// floor opens one); false when no index serves the set.
+bool CollectIndexedSides(const PlanObject* wall, const RoomSet* rooms) {
+    std::vector<int32_t> found;
+    for (const PathPoint* p = wall->FirstPoint; p; p = p->Next) {
+        if (!IndexedSidesAtPoint(rooms, p->Serial, &found)) {
+            return false;
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    g_sides.sides.reserve(found.size());
+    for (int32_t i : found) {
+        g_sides.sides.push_back(&rooms->wallSides[i]);
+    }
+    return true;
+}
+
+void CollectSidesByScan(const PlanObject* wall, const RoomSet* rooms) {
+    std::vector<uint32_t> serials;
+    for (const PathPoint* p = wall->FirstPoint; p; p = p->Next) {
+        serials.push_back(p->Serial);
+    }
+    std::sort(serials.begin(), serials.end());
+    auto ofWall = [&](uint32_t id) { return std::binary_search(serials.begin(), serials.end(), id); };
+    for (int32_t i = 0; i < rooms->wallSideCount; i++) {
+        WallSide* side = &rooms->wallSides[i];
+        if (ofWall(side->startPointId) || ofWall(side->endPointId)) {
+            g_sides.sides.push_back(side);
+        }
+    }
+}
+
 // Fills the cache with the sides whose end points are points of the wall for the time of one
 // build, and empties it on every way out.
 class WallSideCacheScope {
@@ -89,17 +124,8 @@ public:
         if (!rooms || !rooms->wallSides) {
             return;
         }
-        std::vector<uint32_t> serials;
-        for (const PathPoint* p = wall->FirstPoint; p; p = p->Next) {
-            serials.push_back(p->Serial);
-        }
-        std::sort(serials.begin(), serials.end());
-        auto ofWall = [&](uint32_t id) { return std::binary_search(serials.begin(), serials.end(), id); };
-        for (int32_t i = 0; i < rooms->wallSideCount; i++) {
-            WallSide* side = &rooms->wallSides[i];
-            if (ofWall(side->startPointId) || ofWall(side->endPointId)) {
-                g_sides.sides.push_back(side);
-            }
+        if (!CollectIndexedSides(wall, rooms)) {
+            CollectSidesByScan(wall, rooms);
         }
         g_sides.depths.assign(g_sides.sides.size(), 0.0f);
         g_sides.depthKnown.assign(g_sides.sides.size(), 0);
@@ -303,13 +329,14 @@ PlanObject* WallOfOutline(const PlanObject* outline) {
     return root && root->Kind == ObjectKind::Wall ? root : nullptr;
 }
 
-bool AppendFaceCopy(SceneRecord* record, const SceneVertex* vertices, int32_t count, const float* normal) {
-    if (!record || !vertices || count <= 0) {
-        return false;
-    }
+namespace {
+
+// A face of a copy of the vertices, its normal `normal` or, when that is null, the normal of the
+// plane through the first three; null when memory runs out.
+SceneFace* NewFaceCopy(const SceneVertex* vertices, int32_t count, const float* normal) {
     SceneVertex* copy = static_cast<SceneVertex*>(AllocRecord(sizeof(SceneVertex) * (size_t)count, "SceneVertices"));
     if (!copy) {
-        return false;
+        return nullptr;
     }
     memcpy(copy, vertices, sizeof(SceneVertex) * (size_t)count);
     float n[3] = {0.0f, 0.0f, 0.0f}, d = 0.0f;
@@ -320,9 +347,55 @@ bool AppendFaceCopy(SceneRecord* record, const SceneVertex* vertices, int32_t co
         PlaneFromPoints(v[0].x, v[0].height, v[0].z, v[1].x, v[1].height, v[1].z, v[2].x, v[2].height, v[2].z, &n[0],
                         &n[1], &n[2], &d);
     }
-    if (!AppendSceneFace(copy, count, n[0], n[1], n[2], record)) {
+    SceneFace* face = CreateSceneFace(copy, count, n[0], n[1], n[2]);
+    if (!face) {
         FreeRecord(copy);
+    }
+    return face;
+}
+
+// Links the face after `last`, the record's last face (null when it has none).
+void LinkFaceAfter(SceneRecord* record, SceneFace* last, SceneFace* face) {
+    face->prev = last;
+    face->next = nullptr;
+    (last ? last->next : record->firstFace) = face;
+}
+
+SceneFace* LastFaceOf(const SceneRecord* record) {
+    SceneFace* last = record->firstFace;
+    while (last && last->next) {
+        last = last->next;
+    }
+    return last;
+}
+
+} // namespace
+
+bool AppendFaceCopy(SceneRecord* record, const SceneVertex* vertices, int32_t count, const float* normal) {
+    if (!record || !vertices || count <= 0) {
         return false;
+    }
+    SceneFace* face = NewFaceCopy(vertices, count, normal);
+    if (!face) {
+        return false;
+    }
+    LinkFaceAfter(record, LastFaceOf(record), face);
+    return true;
+}
+
+bool AppendQuadCopies(SceneRecord* record, const SceneQuad* quads, size_t count) {
+    if (!record || (!quads && count > 0)) {
+        return false;
+    }
+    // The record's last face is found once, not again for every quad of a long casing.
+    SceneFace* last = LastFaceOf(record);
+    for (size_t i = 0; i < count; i++) {
+        SceneFace* face = NewFaceCopy(quads[i].data(), 4, nullptr);
+        if (!face) {
+            return false;
+        }
+        LinkFaceAfter(record, last, face);
+        last = face;
     }
     return true;
 }

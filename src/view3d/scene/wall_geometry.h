@@ -3,6 +3,7 @@
 // the top faces, each surface keeping references to the room-set finish it shows so that a
 // material dropped on it in the 3D view is written back.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "core/geometry/scene_vertices.h"
@@ -71,6 +72,11 @@ PlanObject* WallOfOutline(const PlanObject* outline);
 // z) or, when that is null, the normal of the plane through its first three vertices. False, with
 // nothing appended, for null arguments or when memory runs out.
 bool AppendFaceCopy(SceneRecord* record, const SceneVertex* vertices, int32_t count, const float* normal);
+
+// Appends a face per quad, each with a copy of its corners and the normal of its plane, in their
+// order. False for a null record (or null quads with a count) or when memory runs out; the faces
+// appended until then stay on the record.
+bool AppendQuadCopies(SceneRecord* record, const SceneQuad* quads, size_t count);
 
 // A new record of one face with a copy of the vertices, its normal `normal` (x, vertical, z) or,
 // when that is null, the normal of the plane through its first three vertices. The caller

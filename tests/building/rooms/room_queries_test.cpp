@@ -1,9 +1,12 @@
 // What the rest of the program asks of a floor's rooms, and the look-ups of a room set.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../room_fixture.h"
 #include "building/rooms/room_lookups.h"
 #include "building/rooms/room_queries.h"
+#include "building/rooms/room_set_index.h"
 #include "building/rooms/room_sets.h"
 #include "building/walls/wall_point_fields.h"
 #include "core/base/memory.h"
@@ -236,6 +239,74 @@ TEST_F(RoomQueriesTest, AnOutlineMadeFromAWallNamesTheWallPointsItCameFrom) {
     EXPECT_EQ(55, SourcePointId(band->FirstPoint));
     band->PointCount = 20;
     FreePlanObject(band);
+}
+
+TEST_F(RoomQueriesTest, AnIndexOfTheSetAnswersAsTheScansDoWhileTheSetIsUnchanged) {
+    PlanObject* house = RectangleWall(0, 0, 240, 240);
+    PlanObject* stub = Wall({{120, 120}, {160, 120}});
+    PlanObject* outside = Wall({{600, 0}, {700, 0}});
+    RoomSet* set = Detect();
+    const std::vector<int32_t> keys = {KeyOf(house, 0), KeyOf(house, 1), KeyOf(house, 3), KeyOf(stub, 0),
+                                       KeyOf(outside, 0), 999999};
+    auto rooms = [&] {
+        std::vector<int32_t> found;
+        for (int32_t key : keys) {
+            found.push_back(FindRoomOfWall(set, key));
+        }
+        return found;
+    };
+    const std::vector<int32_t> scanned = rooms();
+    EXPECT_EQ((std::vector<int32_t>{0, 0, 0, 0, -1, -1}), scanned);
+    // The sides at a point, in the set's order: both house sides meeting at its first corner.
+    std::vector<int32_t> atCorner;
+    for (int32_t i = 0; i < set->wallSideCount; i++) {
+        const WallSide& side = set->wallSides[i];
+        if (side.startPointId == PointOf(house, 0)->Serial || side.endPointId == PointOf(house, 0)->Serial) {
+            atCorner.push_back(i);
+        }
+    }
+    ASSERT_EQ(2u, atCorner.size());
+    auto served = [](const RoomSet* of, uint32_t serial) {
+        std::vector<int32_t> sides;
+        return IndexedSidesAtPoint(of, serial, &sides);
+    };
+    auto sidesAt = [&](uint32_t serial) {
+        std::vector<int32_t> sides;
+        EXPECT_TRUE(IndexedSidesAtPoint(set, serial, &sides));
+        return sides;
+    };
+    EXPECT_FALSE(served(set, PointOf(house, 0)->Serial));
+    {
+        RoomSetIndexScope index(set);
+        EXPECT_EQ(scanned, rooms());
+        ASSERT_TRUE(served(set, PointOf(house, 0)->Serial));
+        EXPECT_EQ(atCorner, sidesAt(PointOf(house, 0)->Serial));
+        EXPECT_TRUE(sidesAt(0xFFFFFFF0u).empty());
+        int32_t side = -2;
+        EXPECT_TRUE(IndexedSideWithKey(set, KeyOf(stub, 0), &side));
+        EXPECT_EQ(FindWallSide(set, KeyOf(stub, 0)), &set->wallSides[side]);
+        // Another floor's set is not answered for.
+        RoomSet* other = CreateRoomSet(Floor(1));
+        EXPECT_FALSE(served(other, PointOf(house, 0)->Serial));
+        FreeRoomSet(other);
+        // A side added inside the scope: the set is scanned again.
+        ASSERT_NE(nullptr, GrowRoomTable(&set->wallSides, &set->wallSideCount, "WallSides"));
+        EXPECT_FALSE(served(set, PointOf(house, 0)->Serial));
+        set->wallSideCount--;
+        ASSERT_TRUE(served(set, PointOf(house, 0)->Serial));
+        // Rooms detected again inside the scope after the set was freed: the new set is never
+        // answered for from the freed set's index, and its rooms are found.
+        FreeRoomSet(Floor(0)->Rooms);
+        Floor(0)->Rooms = nullptr;
+        set = Detect();
+        EXPECT_FALSE(served(set, PointOf(house, 0)->Serial));
+        Wall({{600, 0}, {600, 100}, {700, 100}, {700, 0}});
+        set = Detect();
+        int32_t room = -2;
+        EXPECT_FALSE(IndexedRoomWithEdgeKey(set, KeyOf(outside, 0), &room));
+        EXPECT_GE(FindRoomOfWall(set, KeyOf(outside, 0)), 0);
+    }
+    EXPECT_FALSE(served(set, PointOf(house, 0)->Serial));
 }
 
 } // namespace
