@@ -100,9 +100,23 @@ void PaintSurface(HWND window) {
 
 } // namespace
 
+bool GridStepsDrawable(float h, float v, const float* b, int plane) {
+    // Spacings come from files: one that is not a positive number, or so fine against the
+    // workspace that the lines would never end, gives no grid rather than a paint without end.
+    constexpr float kMostLinesPerSide = 4000.0f;
+    const float top = b[0], left = b[1], front = b[5];
+    const float extentH = plane == kSidePlane ? front : left;
+    const float extentV = plane == kFloorPlane ? front : top;
+    auto drawable = [&](float step, float extent) {
+        return std::isfinite(step) && step > 0.0f && std::isfinite(extent) &&
+               std::fabs(extent) / step <= kMostLinesPerSide;
+    };
+    return drawable(h, extentH) && drawable(v, extentV);
+}
+
 void DrawGridPlane(HDC dc, float h, float v, const float* b, bool gridColour, int plane) {
     const DesignSettings* s = CurrentSettings();
-    if (!dc || !s || h <= 0.0f || v <= 0.0f) {
+    if (!dc || !s || !b || !GridStepsDrawable(h, v, b, plane)) {
         return;
     }
     const COLORREF colour = gridColour ? ScreenColour(s->gridColour.Red, s->gridColour.Green, s->gridColour.Blue)

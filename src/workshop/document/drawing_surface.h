@@ -20,8 +20,13 @@ void DrawViewContents(HDC dc, const RECT* rect, uint32_t flags);
 
 // One drawing grid on its wall of the workspace box: plane 1 the front grid on the back wall,
 // 2 the floor grid, 3 the side grid on the right wall; steps in points. Grid colour or black.
+// Nothing when GridStepsDrawable refuses the steps.
 void DrawGridPlane(HDC dc, float horizontalStep, float verticalStep, const float* bounds, bool gridColour,
                    int plane);
+
+// Whether a plane's grid can be drawn with these steps: each a positive finite number giving at
+// most a few thousand lines on each side of the origin.
+bool GridStepsDrawable(float horizontalStep, float verticalStep, const float* bounds, int plane);
 
 // The red cross of the rotation origin, while it is made visible.
 void DrawOriginMarker(HDC dc);
