@@ -216,4 +216,26 @@ TEST_F(WireFrameTest, EachGridPlaneDrawsItsLinesAndBadSpacingsDrawNone) {
     EXPECT_GT(lines(0.02f, 20, kFloorPlane), 5000);
 }
 
+TEST_F(WireFrameTest, OriginCrossSpansItsArmsByTheZoom) {
+    struct Case {
+        float zoom;
+        int low, high;  // the red pixels along each arm
+    };
+    g_Workshop.rotationOriginVisible = true;
+    for (const Case c : {Case{1.0f, -4, 4}, Case{0.05f, -3, 2}}) {
+        doc()->Settings->zoom = c.zoom;
+        Canvas canvas;
+        DrawOriginMarker(canvas.dc());
+        for (int at = -8; at <= 8; at++) {
+            const bool inside = at >= c.low && at <= c.high;
+            EXPECT_EQ(canvas.At(0, at) == RGB(255, 0, 0), inside) << "zoom " << c.zoom << " y " << at;
+            EXPECT_EQ(canvas.At(at, 0) == RGB(255, 0, 0), inside) << "zoom " << c.zoom << " x " << at;
+        }
+    }
+    g_Workshop.rotationOriginVisible = false;
+    Canvas hidden;
+    DrawOriginMarker(hidden.dc());
+    EXPECT_NE(hidden.At(0, 0), RGB(255, 0, 0));
+}
+
 } // namespace workshop_test
