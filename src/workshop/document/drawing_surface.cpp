@@ -8,6 +8,7 @@
 #include "workshop/app/pane_stand_ins.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/commands/dispatcher.h"
+#include "workshop/document/surface_press.h"
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
@@ -47,6 +48,8 @@ void StepLines(float step, float limit, Line line) {
     }
 }
 
+} // namespace
+
 // The grids of the picture: floor, front, side; the current drawing plane with the snap spacing.
 void DrawGrids(HDC dc, const DesignSettings* s, bool gridColour) {
     const float gridH = PlanUnitsToDisplay(s->gridlineSpacingH, s, false);
@@ -58,6 +61,8 @@ void DrawGrids(HDC dc, const DesignSettings* s, bool gridColour) {
         DrawGridPlane(dc, fine ? snapH : gridH, fine ? snapV : gridV, s->workspaceBounds, gridColour, plane);
     }
 }
+
+namespace {
 
 // The wire frame of the design with its grids, drawn while the 3D view stands in.
 void DrawRenderingStandIn(HDC dc, const DesignSettings* s, const RECT* rect, uint32_t flags) {
