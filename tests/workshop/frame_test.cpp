@@ -3,11 +3,13 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/win32/html_help.h"
 #include "io/file_dialogs.h"
 #include "support/message_box_script.h"
 #include "support/test_windows.h"
@@ -288,6 +290,37 @@ TEST_F(WorkshopRunTest, MenusShowTheUndoCaptionsPrecisionsCameraChecksAndExportG
         }
     }
     g_Workshop.ObjectFileVersion = kNewestObjectVersion;
+}
+
+struct HelpCall {
+    HWND caller;
+    std::string file;
+    UINT command;
+};
+std::vector<HelpCall> g_helpCalls;
+
+HWND WINAPI RecordHelp(HWND caller, const char* file, UINT command, DWORD_PTR) {
+    g_helpCalls.push_back({caller, file ? file : "", command});
+    return nullptr;
+}
+
+TEST_F(WorkshopRunTest, HelpContentsAndIndexOpenTheWorkshopsHelpFile) {
+    g_helpCalls.clear();
+    HtmlHelpFunction previous = SetHtmlHelpHook(RecordHelp);
+    strcpy(g_Workshop.helpFilePath, "C:\\Program\\Vextor.chm");  // as start-up names it
+    RefreshMenuState();
+    EXPECT_FALSE(Greyed(IDM_WS_HELP_CONTENTS));
+    EXPECT_FALSE(Greyed(IDM_WS_HELP_INDEX));
+    Command(IDM_WS_HELP_CONTENTS);
+    Command(IDM_WS_HELP_INDEX);
+    SetHtmlHelpHook(previous);
+    ASSERT_EQ(g_helpCalls.size(), 2u);
+    for (const HelpCall& call : g_helpCalls) {
+        EXPECT_EQ(call.caller, frame_);
+        EXPECT_EQ(call.file, "C:\\Program\\Vextor.chm");
+    }
+    EXPECT_EQ(g_helpCalls[0].command, 1u);  // the table of contents
+    EXPECT_EQ(g_helpCalls[1].command, 2u);  // the index
 }
 
 TEST_F(WorkshopRunTest, LayerMenusNumberTheLayersAndFollowTheirState) {
