@@ -205,6 +205,78 @@ def icon_picture(size):
     return pic
 
 
+# The design window's strip of four buttons left of its horizontal scroll bar, 25 by 15 pixels each
+# (the strip is as high as a scroll bar): raised while off, sunk while on.
+STRIP_W, STRIP_H = 25, 15
+FACE = (236, 236, 236)
+FACE_ON = (206, 214, 226)
+SHADE = (128, 132, 140)
+BLUE = (40, 96, 200)
+
+
+def strip_button(figure, on):
+    pic = Picture(STRIP_W, STRIP_H)
+    d = Pen(pic)
+    d.rect(0, 0, STRIP_W, STRIP_H, FACE_ON if on else FACE, None)
+    light, dark = ((SHADE, (255, 255, 255)) if on else ((255, 255, 255), SHADE))
+    d.line([(0.5, STRIP_H - 0.5), (0.5, 0.5), (STRIP_W - 0.5, 0.5)], light, 1.0, cap="butt", join="miter")
+    d.line([(0.5, STRIP_H - 0.5), (STRIP_W - 0.5, STRIP_H - 0.5), (STRIP_W - 0.5, 0.5)], dark, 1.0, cap="butt",
+           join="miter")
+    figure(d, on)
+    return pic
+
+
+def from_centre(d, on):
+    """A box drawn from its corner (off) or from its centre (on): the mark shows where the drag starts."""
+    d.rect(7.5, 3.5, 11, 8, None, INK, 1.0)
+    x, y = (13, 7.5) if on else (7.5, 3.5)
+    d.line([(x - 3, y), (x + 3, y)], BLUE, 1.2)
+    d.line([(x, y - 3), (x, y + 3)], BLUE, 1.2)
+
+
+def point_selection(d, on):
+    """A triangle with its boundary box (object selection) or its corner points (point selection)."""
+    corners = [(6, 11.5), (12.5, 3.5), (19, 11.5)]
+    d.shape(corners, None, INK, 1.0)
+    if on:
+        for x, y in corners:
+            d.rect(x - 1.5, y - 1.5, 3, 3, BLUE, None)
+    else:
+        for x, y in ((5, 2.5), (20, 2.5), (5, 12.5), (20, 12.5)):
+            d.rect(x - 1, y - 1, 2, 2, BLUE, None)
+
+
+def cube(d, shaded):
+    front = [(6, 5.5), (14, 5.5), (14, 12.5), (6, 12.5)]
+    top = [(6, 5.5), (10, 2.5), (18, 2.5), (14, 5.5)]
+    side = [(14, 5.5), (18, 2.5), (18, 9.5), (14, 12.5)]
+    if shaded:
+        d.shape(front, (214, 150, 84), INK, 0.8)
+        d.shape(top, (246, 200, 140), INK, 0.8)
+        d.shape(side, (168, 104, 52), INK, 0.8)
+    else:
+        for face in (front, top, side):
+            d.shape(face, None, INK, 0.8)
+        d.dashed([(6, 12.5), (10, 9.5), (18, 9.5)], SHADE, 0.7, 1.5, 1.0)
+        d.dashed([(10, 9.5), (10, 2.5)], SHADE, 0.7, 1.5, 1.0)
+
+
+def viewing_options(d, on):
+    """An eye over a small menu arrow: the viewing-options popup."""
+    d.shape([(4, 6.5), (9, 3), (15, 3), (20, 6.5), (15, 10), (9, 10)], (255, 255, 255), INK, 0.9)
+    d.circle(12, 6.5, 2.4, BLUE, None)
+    d.shape([(17, 11), (22, 11), (19.5, 13.5)], INK, None)
+
+
+def strip_pictures():
+    return {
+        "801": strip_button(from_centre, False), "802": strip_button(from_centre, True),
+        "803": strip_button(point_selection, False), "804": strip_button(point_selection, True),
+        "805": strip_button(lambda d, on: cube(d, False), False), "806": strip_button(lambda d, on: cube(d, True), True),
+        "807": strip_button(viewing_options, False), "809": strip_button(viewing_options, True),
+    }
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: make_vextor_art.py OUTPUT_FOLDER")
@@ -229,6 +301,10 @@ def main():
         path = os.path.join(out, name.lower() + ".bmp")
         shell.write(path, pic.bmp(TOP))
         lines.append('%s BITMAP "%s"' % (name, path))
+    for number, pic in strip_pictures().items():
+        path = os.path.join(out, "strip_" + number + ".bmp")
+        shell.write(path, pic.bmp(FACE))
+        lines.append('%s BITMAP "%s"' % (number, path))
     icon = os.path.join(out, "vextor.ico")
     write_icon(icon, icon_picture)
     lines.append('1 ICON "%s"' % icon)

@@ -44,22 +44,6 @@ constexpr WORD kFirstZoneMap = IDM_ZONE_MAP_USA, kLastZoneMap = IDM_ZONE_MAP_AUS
 constexpr int16_t kSelectTool = 200;
 constexpr float kQuickStartZoom = 0.5625f;
 constexpr int kZoneMapDialog = 2002;
-constexpr int kHtmlHelpOrdinal = 14;
-
-HtmlHelpFunction g_hook = nullptr;
-
-HtmlHelpFunction HtmlHelpEntry() {
-    static HtmlHelpFunction entry = nullptr;
-    static bool looked = false;
-    if (!looked) {
-        looked = true;
-        if (HMODULE module = LoadLibraryA("hhctrl.ocx")) {
-            entry = reinterpret_cast<HtmlHelpFunction>(
-                reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCEA(kHtmlHelpOrdinal))));
-        }
-    }
-    return entry;
-}
 
 HMODULE Resources() {
     return g_App.resourceModule ? g_App.resourceModule : g_App.programInstance;
@@ -164,21 +148,12 @@ void ToggleSnapSetting(WORD id) {
 
 } // namespace
 
-HtmlHelpFunction SetHtmlHelpHook(HtmlHelpFunction hook) {
-    HtmlHelpFunction previous = g_hook;
-    g_hook = hook;
-    return previous;
-}
-
 void OpenHelp(UINT command, DWORD_PTR data) {
     OpenHelpFile(g_App.helpFilePath, command, data);
 }
 
 void OpenHelpFile(const char* file, UINT command, DWORD_PTR data) {
-    HtmlHelpFunction help = g_hook ? g_hook : HtmlHelpEntry();
-    if (help) {
-        help(g_Windows.frameWindow, file, command, data);
-    }
+    CallHtmlHelp(g_Windows.frameWindow, file, command, data);
 }
 
 bool HandleHelpCommand(HWND, WORD id, LPARAM lParam, const CommandSnapshot&) {

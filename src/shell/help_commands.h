@@ -4,11 +4,8 @@
 #pragma once
 #include <windows.h>
 
-// The HTML Help entry point (ordinal 14 of hhctrl.ocx): caller window, help file, command, data.
-using HtmlHelpFunction = HWND(WINAPI*)(HWND caller, const char* file, UINT command, DWORD_PTR data);
+#include "core/win32/html_help.h"
 
-// Tests put their own in place of HTML Help (null: HTML Help again); returns the previous one.
-HtmlHelpFunction SetHtmlHelpHook(HtmlHelpFunction hook);
 
 // The HTML Help commands the frame uses.
 constexpr UINT kHelpDisplayIndex = 2;    // HH_DISPLAY_INDEX

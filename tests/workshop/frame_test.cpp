@@ -3,11 +3,13 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/win32/html_help.h"
 #include "io/file_dialogs.h"
 #include "support/message_box_script.h"
 #include "support/test_windows.h"
@@ -20,6 +22,7 @@
 #include "workshop/model/document.h"
 #include "workshop/model/records.h"
 #include "workshop/settings/settings_record.h"
+#include "workshop/view/camera.h"
 #include "workshop_run_fixture.h"
 
 using namespace workshop;
@@ -209,6 +212,115 @@ TEST_F(WorkshopRunTest, SmallWorkspaceShowsBarsOfRange20WithTheThumbAt10) {
     int high = 0;
     GetScrollRange(bars[0], SB_CTL, &low, &high);
     EXPECT_GT(high, 20) << "a workspace wider than the view scrolls over its width";
+}
+
+// The texts of a menu's items, separators as "|".
+std::string MenuStrings(HMENU menu) {
+    std::string text;
+    for (int i = 0; i < GetMenuItemCount(menu); i++) {
+        char item[128] = "";
+        GetMenuStringA(menu, i, item, sizeof item, MF_BYPOSITION);
+        text += (text.empty() ? "" : " ") + std::string(item[0] ? item : "|");
+    }
+    return text;
+}
+
+bool Greyed(int id) {
+    return (GetMenuState(g_Workshop.mainMenu, id, MF_BYCOMMAND) & MF_GRAYED) != 0;
+}
+
+std::string MenuLabel(int id) {
+    char text[128] = "";
+    GetMenuStringA(g_Workshop.mainMenu, id, text, sizeof text, MF_BYCOMMAND);
+    return text;
+}
+
+TEST_F(WorkshopRunTest, MenusShowTheUndoCaptionsPrecisionsCameraChecksAndExportGreys) {
+    // Undo captions of the nudge command and of the Up key.
+    AddSquare(0.0f, 0.0f, 10.0f, true);
+    Command(IDM_WS_NUDGE_UP);
+    RefreshMenuState();
+    EXPECT_EQ(MenuLabel(IDM_WS_UNDO), "&Undo Nudge\tCtrl+Z");
+    EXPECT_FALSE(Greyed(IDM_WS_UNDO));
+    HandleDesignKey(VK_UP);
+    RefreshMenuState();
+    EXPECT_EQ(MenuLabel(IDM_WS_UNDO), "&Undo Nudge Up\tCtrl+Z");
+    EXPECT_EQ(MenuLabel(IDM_WS_REDO), "&Redo\tCtrl+Y");
+    EXPECT_TRUE(Greyed(IDM_WS_REDO));
+
+    // The precision popup of each unit system, rebuilt at every refresh.
+    g_Workshop.UseMetricUnits = false;
+    RefreshMenuState();
+    EXPECT_EQ(MenuStrings(SubmenuWithItem(g_Workshop.mainMenu, IDM_WS_PRECISION_1)),
+              "0.0' 0.00' 0.000' 0.0000' | 0.00\" 0'-0\"");
+    g_Workshop.UseMetricUnits = true;
+    RefreshMenuState();
+    EXPECT_EQ(MenuStrings(SubmenuWithItem(g_Workshop.mainMenu, IDM_WS_PRECISION_1)),
+              "0.0 0.00 0.000 0.0000 | Display CM Display DM Display M");
+    g_Workshop.UseMetricUnits = false;
+
+    // 3D Camera Angle > Left is checked after the command; a view turned by hand checks none.
+    Command(IDM_WS_CAMERA_LEFT);
+    RefreshMenuState();
+    HMENU cameras = SubmenuWithItem(g_Workshop.mainMenu, IDM_WS_CAMERA_LEFT);
+    ASSERT_NE(cameras, nullptr);
+    EXPECT_EQ(MenuText(cameras), "5225 5226 5227* 5228 5229 5230");
+    g_Camera.ViewTilt = 0.0f;
+    g_Camera.ViewTurn = 45.0f;
+    RefreshMenuState();
+    EXPECT_EQ(MenuText(cameras), "5225 5226 5227 5228 5229 5230");
+
+    // Exports of the run's own version and newer are greyed; so are the profile items before 10003.
+    struct Case {
+        int32_t version;
+        bool greyed[4];
+        bool profileGreyed;
+    };
+    for (const Case c : {Case{10002, {false, false, true, true}, true}, Case{10004, {false, false, false, false}, false},
+                         Case{10000, {true, true, true, true}, true}, Case{10003, {false, false, false, true}, false}}) {
+        g_Workshop.ObjectFileVersion = c.version;
+        RefreshMenuState();
+        for (int i = 0; i < 4; i++) {
+            EXPECT_EQ(Greyed(IDM_WS_EXPORT_FIRST + i), c.greyed[i]) << c.version << " export " << i;
+        }
+        if (c.profileGreyed) {
+            for (int id : {IDM_WS_EDIT_PROFILE, IDM_WS_AUTO_PROFILE, IDM_WS_SHOW_3D_OBJECTS}) {
+                EXPECT_TRUE(Greyed(id)) << c.version << " item " << id;
+            }
+        }
+    }
+    g_Workshop.ObjectFileVersion = kNewestObjectVersion;
+}
+
+struct HelpCall {
+    HWND caller;
+    std::string file;
+    UINT command;
+};
+std::vector<HelpCall> g_helpCalls;
+
+HWND WINAPI RecordHelp(HWND caller, const char* file, UINT command, DWORD_PTR) {
+    g_helpCalls.push_back({caller, file ? file : "", command});
+    return nullptr;
+}
+
+TEST_F(WorkshopRunTest, HelpContentsAndIndexOpenTheWorkshopsHelpFile) {
+    g_helpCalls.clear();
+    HtmlHelpFunction previous = SetHtmlHelpHook(RecordHelp);
+    strcpy(g_Workshop.helpFilePath, "C:\\Program\\Vextor.chm");  // as start-up names it
+    RefreshMenuState();
+    EXPECT_FALSE(Greyed(IDM_WS_HELP_CONTENTS));
+    EXPECT_FALSE(Greyed(IDM_WS_HELP_INDEX));
+    Command(IDM_WS_HELP_CONTENTS);
+    Command(IDM_WS_HELP_INDEX);
+    SetHtmlHelpHook(previous);
+    ASSERT_EQ(g_helpCalls.size(), 2u);
+    for (const HelpCall& call : g_helpCalls) {
+        EXPECT_EQ(call.caller, frame_);
+        EXPECT_EQ(call.file, "C:\\Program\\Vextor.chm");
+    }
+    EXPECT_EQ(g_helpCalls[0].command, 1u);  // the table of contents
+    EXPECT_EQ(g_helpCalls[1].command, 2u);  // the index
 }
 
 TEST_F(WorkshopRunTest, LayerMenusNumberTheLayersAndFollowTheirState) {

@@ -6,8 +6,10 @@
 #include <windows.h>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
+#include "workshop/document/drawing_surface.h"
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/model/records.h"
 #include "workshop/model/selection.h"
@@ -181,6 +183,59 @@ TEST_F(WireFrameTest, SegmentsBehindTheEyeVanish) {
     HENHMETAFILE metafile = CloseEnhMetaFile(metafileDC);
     EXPECT_EQ(CountLineRecords(metafile), 0);
     DeleteEnhMetaFile(metafile);
+}
+
+TEST_F(WireFrameTest, EachGridPlaneDrawsItsLinesAndBadSpacingsDrawNone) {
+    // Top -100, left -50, back -40, bottom 0, right 50, front 40; steps 10 across, 20 up or along z.
+    const float bounds[6] = {-100, -50, -40, 0, 50, 40};
+    auto lines = [&](float h, float v, int plane) {
+        HDC metafileDC = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+        DrawGridPlane(metafileDC, h, v, bounds, true, plane);
+        HENHMETAFILE metafile = CloseEnhMetaFile(metafileDC);
+        const int count = CountLineRecords(metafile);
+        DeleteEnhMetaFile(metafile);
+        return count;
+    };
+    // Front: y 0..-100 (6) and the top; x 0..-50 and mirrors (12) and both edges.
+    EXPECT_EQ(lines(10, 20, kFrontPlane), 21);
+    // Floor: z 0..40 and mirrors (6), front and back; x 0..-50 and mirrors (12), left and right.
+    EXPECT_EQ(lines(10, 20, kFloorPlane), 22);
+    // Side: y 0..-100 (6) and the top; z 0..40 by 10 and mirrors (10), front and back.
+    EXPECT_EQ(lines(10, 20, kSidePlane), 19);
+    EXPECT_EQ(lines(10, 20, 4), 0);
+    // Spacings from a file that would never end the paint, or make no sense, draw no grid.
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const float bad : {0.0f, -5.0f, nan, inf, -inf, 1e-6f, 0.005f}) {
+        for (int plane : {kFrontPlane, kFloorPlane, kSidePlane}) {
+            EXPECT_EQ(lines(bad, 20, plane), 0) << bad << " across, plane " << plane;
+            EXPECT_EQ(lines(10, bad, plane), 0) << bad << " up, plane " << plane;
+        }
+    }
+    // A fine but finite grid still draws: 50 / 0.02 is 2500 lines a side.
+    EXPECT_GT(lines(0.02f, 20, kFloorPlane), 5000);
+}
+
+TEST_F(WireFrameTest, OriginCrossSpansItsArmsByTheZoom) {
+    struct Case {
+        float zoom;
+        int low, high;  // the red pixels along each arm
+    };
+    g_Workshop.rotationOriginVisible = true;
+    for (const Case c : {Case{1.0f, -4, 4}, Case{0.05f, -3, 2}}) {
+        doc()->Settings->zoom = c.zoom;
+        Canvas canvas;
+        DrawOriginMarker(canvas.dc());
+        for (int at = -8; at <= 8; at++) {
+            const bool inside = at >= c.low && at <= c.high;
+            EXPECT_EQ(canvas.At(0, at) == RGB(255, 0, 0), inside) << "zoom " << c.zoom << " y " << at;
+            EXPECT_EQ(canvas.At(at, 0) == RGB(255, 0, 0), inside) << "zoom " << c.zoom << " x " << at;
+        }
+    }
+    g_Workshop.rotationOriginVisible = false;
+    Canvas hidden;
+    DrawOriginMarker(hidden.dc());
+    EXPECT_NE(hidden.At(0, 0), RGB(255, 0, 0));
 }
 
 } // namespace workshop_test

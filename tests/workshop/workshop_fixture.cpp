@@ -28,6 +28,7 @@ void WorkshopTest::SetUp() {
 }
 
 void WorkshopTest::TearDown() {
+    g_Workshop.WorkshopDataFolder = nullptr;
     FreeDocument(doc_);
     CurrentDocument = nullptr;
     CurrentSurface = nullptr;
@@ -40,6 +41,14 @@ void WorkshopTest::TearDown() {
 
 std::string WorkshopTest::TempPath(const char* name) const {
     return folder_ + "\\" + name;
+}
+
+std::string WorkshopTest::UseDataFolder() {
+    dataFolder_ = TempPath("data");
+    CreateDirectoryA(dataFolder_.c_str(), nullptr);
+    CreateDirectoryA((dataFolder_ + "\\Undo").c_str(), nullptr);
+    g_Workshop.WorkshopDataFolder = &dataFolder_[0];
+    return dataFolder_;
 }
 
 bool WorkshopTest::Load(const std::string& bytes) {

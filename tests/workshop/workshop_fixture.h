@@ -41,6 +41,10 @@ class WorkshopTest : public testing::Test {
     // A file in the test's own temporary folder.
     std::string TempPath(const char* name) const;
 
+    // Gives the program a data folder of its own (with its "Undo" folder) inside the test's
+    // folder, for the undo slots and the preference file; returns it.
+    std::string UseDataFolder();
+
     // Opens object-file bytes as the workshop opens a file; writes the design as a file of the
     // version and returns its bytes (with `keepPalette`, as for the host).
     bool Load(const std::string& bytes);
@@ -50,6 +54,7 @@ class WorkshopTest : public testing::Test {
     workshop::Document* doc_ = nullptr;
     HWND surface_ = nullptr;
     std::string folder_;
+    std::string dataFolder_;
 };
 
 // A settings record image of a new design as object files hold it (settings_imperial.bin or

@@ -8,6 +8,7 @@
 #include "workshop/app/pane_stand_ins.h"
 #include "workshop/view/render_view.h"
 #include "workshop/app/workshop_state.h"
+#include "workshop/document/button_strip.h"
 #include "workshop/document/document_window.h"
 #include "workshop/document/drawing_surface.h"
 #include "workshop/frame/frame_window.h"
@@ -79,7 +80,7 @@ bool RegisterWindowClasses(HINSTANCE instance) {
          MainClassProc, pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, "Finger", false, PaneStandInProc, pointerBytes},
         {CS_OWNDC, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},
-        {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},
+        {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, MiscClassProc, pointerBytes},
         {CS_SAVEBITS | CS_DBLCLKS, Background::Grey, "Finger", false, ToolStripStandInProc, pointerBytes},
         {CS_DBLCLKS, Background::Grey, "Finger", false, PaneStandInProc, pointerBytes},
         {CS_DBLCLKS, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},

@@ -228,6 +228,11 @@
 #define IDC_WS_VSCROLL                    4
 #define IDC_WS_SIZEBOX                    5
 #define IDC_WS_MISC_STRIP                 6
+// Status help of the strip's four buttons.
+#define IDS_WS_STRIP_CENTRE               7001
+#define IDS_WS_STRIP_POINTS               7002
+#define IDS_WS_STRIP_STYLE                7003
+#define IDS_WS_STRIP_VIEWING              7004
 
 // Dialogs of the solid commands and their controls.
 #define IDD_WS_REVOLVE                    1039

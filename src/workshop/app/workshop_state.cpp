@@ -19,6 +19,11 @@ void ResetWorkshopState() {
     g_Workshop.viewToolbarVisible = true;
     g_Workshop.use3DTools = true;
     g_Workshop.sidePanePage = 4;
+    g_Workshop.materialsSubPage = 2;
+    g_Workshop.texturesSubPage = 1;
+    g_Workshop.sizeFrom[0] = 1;
+    g_Workshop.sizeFrom[1] = 2;
+    g_Workshop.sizeFrom[2] = 1;
     g_Workshop.libraryCategory = 2;
     g_Workshop.materialApplyMode = 5465;
 }

@@ -15,6 +15,11 @@ constexpr int kExchangePathSize = 512;
 constexpr int kWorkshopCursorCount = 52;
 constexpr int kAppCaptionSize = 64;
 
+// The recent texts given when saving to a library: object names, descriptions and search keywords.
+constexpr int kRecentTextLists = 3;
+constexpr int kRecentTexts = 16;
+constexpr int kRecentTextSize = 256;
+
 // Host feature levels and the object-file versions they are handed back.
 constexpr int32_t kNewestHostVersion = 15000;
 constexpr int32_t kOldestHostVersion = 7000;
@@ -54,6 +59,7 @@ struct WorkshopState {
     // Program-wide unit options (the settings record keeps the rest).
     int16_t metricDisplayUnit;                  // 5268 cm, 5269 dm, 5270 m
     int16_t elevationIncrement;                 // 1100..1104
+    uint8_t workingElevationEnabled;            // "Enable Working Elevation"
     uint8_t showUnitSuffix;                     // FormatLength appends the unit while set
 
     // Options the view commands and the preferences keep.
@@ -61,9 +67,15 @@ struct WorkshopState {
     bool rotationOriginVisible;
     bool use3DTools;
     int16_t sidePanePage;
+    int16_t materialsSubPage;                   // the side pane's sub-pages of materials and textures
+    int16_t texturesSubPage;
     int16_t libraryCategory;
     int16_t materialApplyMode;
     bool useObjectColours;                      // "Use Object Color in WireFrame Mode"
+    int16_t sizeFrom[3];                        // "Object Size" anchors of width, height, depth:
+                                                // 0 left/top/back, 1 centre, 2 right/bottom/front
+    char recentTexts[kRecentTextLists][kRecentTexts][kRecentTextSize];
+    int32_t recentTextNext[kRecentTextLists];   // where each list's next text goes
 };
 
 extern WorkshopState g_Workshop;

@@ -39,7 +39,7 @@ constexpr int kStandInCommands[] = {
     IDM_WS_TRANSLUCENCY,       IDM_WS_CUSTOM_OPTIONS,     IDM_WS_EDIT_PROFILE,
     IDM_WS_AUTO_PROFILE,       IDM_WS_SHOW_3D_OBJECTS,    IDM_WS_LIGHTING,           IDM_WS_SET_ZOOM,
     IDM_WS_ROTATION_ELEVATION, IDM_WS_RENDER_FINAL,       IDM_WS_SCROLL_STEP,        IDM_WS_SET_ELEVATION,
-    IDM_WS_WORKING_ELEVATION,  IDM_WS_HELP_CONTENTS,      IDM_WS_HELP_INDEX,         IDM_WS_LIBRARY_DISPLAY,
+    IDM_WS_WORKING_ELEVATION,  IDM_WS_LIBRARY_DISPLAY,
 };
 
 void Enable(HMENU menu, int id, bool enabled) {
@@ -172,21 +172,10 @@ void RefreshMenuState() {
     const bool profile = ProfileEditing();
     const int32_t version = g_Workshop.ObjectFileVersion;
     // File.
-    // The versions a host of the run's level reads: older hosts get no newer exports.
-    struct Greyed {
-        int32_t version;
-        int first, last;
-    };
-    static const Greyed kGreyed[] = {{10000, IDM_WS_EXPORT_7, IDM_WS_EXPORT_12},
-                                     {10001, IDM_WS_EXPORT_8, IDM_WS_EXPORT_12},
-                                     {10002, IDM_WS_EXPORT_12, IDM_WS_EXPORT_12},
-                                     {10003, IDM_WS_EXPORT_14, IDM_WS_EXPORT_14}};
+    // An export for the run's own object-file version or a newer one gives nothing the plain save
+    // does not: only the older versions can be chosen (10002 greys 12.0 and 14.0, 10004 none).
     for (int id = IDM_WS_EXPORT_FIRST; id <= IDM_WS_EXPORT_LAST; id++) {
-        bool enabled = true;
-        for (const Greyed& g : kGreyed) {
-            enabled = enabled && !(version == g.version && id >= g.first && id <= g.last);
-        }
-        Enable(file, id, enabled);
+        Enable(file, id, kFirstObjectVersion + (id - IDM_WS_EXPORT_FIRST) < version);
     }
     char label[128];
     if (GetMenuStringA(file, IDM_WS_IMPORT_3DS, label, sizeof label, MF_BYCOMMAND) > 0) {
@@ -231,6 +220,10 @@ void RefreshMenuState() {
     Check(options, IDM_WS_DRAW_FROM_CENTER, s->drawFromCenter != 0);
     Check(options, IDM_WS_OBJECT_SELECTION, !s->pointSelection);
     Check(options, IDM_WS_POINT_SELECTION, s->pointSelection != 0);
+    // Object files before 10003 carry no 2D profile.
+    for (int id : {IDM_WS_EDIT_PROFILE, IDM_WS_AUTO_PROFILE, IDM_WS_SHOW_3D_OBJECTS}) {
+        Enable(bar, id, version >= 10003);
+    }
     // View.
     Check(view, IDM_WS_VIEW_TOOLBAR, g_Workshop.viewToolbarVisible);
     Check(view, IDM_WS_SHOW_3D_OBJECTS, g_View.showObjectsInProfile);

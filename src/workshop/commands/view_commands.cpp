@@ -7,6 +7,7 @@
 
 #include "core/app/app_state.h"
 #include "core/base/language.h"
+#include "core/win32/html_help.h"
 #include "core/win32/message_box.h"
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
@@ -31,6 +32,10 @@ namespace workshop {
 ViewState g_View = {};
 
 namespace {
+
+// HTML Help commands of the help menu.
+constexpr UINT kHelpTableOfContents = 1;  // HH_DISPLAY_TOC
+constexpr UINT kHelpIndex = 2;            // HH_DISPLAY_INDEX
 
 constexpr float kLargestFitZoom = 10.0f;
 constexpr float kSmallestFitZoom = 0.01f;
@@ -520,6 +525,12 @@ CommandResult HandleViewCommand(const CommandContext& c) {
         return CommandResult::Handled;
     case IDM_WS_ABOUT:
         About();
+        return CommandResult::Handled;
+    case IDM_WS_HELP_CONTENTS:
+        CallHtmlHelp(frame, g_Workshop.helpFilePath, kHelpTableOfContents, 0);
+        return CommandResult::Handled;
+    case IDM_WS_HELP_INDEX:
+        CallHtmlHelp(frame, g_Workshop.helpFilePath, kHelpIndex, 0);
         return CommandResult::Handled;
     case IDM_WS_GRID_DIALOG_DONE:
         if (s && CurrentSurface) {

@@ -8,6 +8,7 @@
 #include "workshop/app/pane_stand_ins.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/commands/dispatcher.h"
+#include "workshop/document/surface_press.h"
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
@@ -47,6 +48,8 @@ void StepLines(float step, float limit, Line line) {
     }
 }
 
+} // namespace
+
 // The grids of the picture: floor, front, side; the current drawing plane with the snap spacing.
 void DrawGrids(HDC dc, const DesignSettings* s, bool gridColour) {
     const float gridH = PlanUnitsToDisplay(s->gridlineSpacingH, s, false);
@@ -58,6 +61,8 @@ void DrawGrids(HDC dc, const DesignSettings* s, bool gridColour) {
         DrawGridPlane(dc, fine ? snapH : gridH, fine ? snapV : gridV, s->workspaceBounds, gridColour, plane);
     }
 }
+
+namespace {
 
 // The wire frame of the design with its grids, drawn while the 3D view stands in.
 void DrawRenderingStandIn(HDC dc, const DesignSettings* s, const RECT* rect, uint32_t flags) {
@@ -100,9 +105,23 @@ void PaintSurface(HWND window) {
 
 } // namespace
 
+bool GridStepsDrawable(float h, float v, const float* b, int plane) {
+    // Spacings come from files: one that is not a positive number, or so fine against the
+    // workspace that the lines would never end, gives no grid rather than a paint without end.
+    constexpr float kMostLinesPerSide = 4000.0f;
+    const float top = b[0], left = b[1], front = b[5];
+    const float extentH = plane == kSidePlane ? front : left;
+    const float extentV = plane == kFloorPlane ? front : top;
+    auto drawable = [&](float step, float extent) {
+        return std::isfinite(step) && step > 0.0f && std::isfinite(extent) &&
+               std::fabs(extent) / step <= kMostLinesPerSide;
+    };
+    return drawable(h, extentH) && drawable(v, extentV);
+}
+
 void DrawGridPlane(HDC dc, float h, float v, const float* b, bool gridColour, int plane) {
     const DesignSettings* s = CurrentSettings();
-    if (!dc || !s || h <= 0.0f || v <= 0.0f) {
+    if (!dc || !s || !b || !GridStepsDrawable(h, v, b, plane)) {
         return;
     }
     const COLORREF colour = gridColour ? ScreenColour(s->gridColour.Red, s->gridColour.Green, s->gridColour.Blue)

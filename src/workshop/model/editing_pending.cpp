@@ -15,6 +15,6 @@ void FitLayerToReferenceLayer(bool) {}
 void UpdateObjectPanes(int) {}
 void UpdateReadoutsFromSelection() {}
 
-void HandleSurfacePress(HWND, UINT, LPARAM) {}
+void HandleSurfaceMouse(HWND, UINT, POINT) {}
 
 } // namespace workshop

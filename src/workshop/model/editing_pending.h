@@ -1,5 +1,5 @@
 // Editing services of the workshop whose own code is still to come: 2D-profile editing, the object
-// panes and readouts, the tools' presses. Each does the least its callers need (listed
+// panes and readouts, the presses of the selection and drawing tools. Each does the least its callers need (listed
 // in PENDING.md); the callers are written against them as they will stay.
 #pragma once
 #include <windows.h>
@@ -19,7 +19,8 @@ void FitLayerToReferenceLayer(bool flag);
 void UpdateObjectPanes(int refresh);
 void UpdateReadoutsFromSelection();
 
-// The surface's presses: hit tests, selection and the tools' drag protocol.
-void HandleSurfacePress(HWND surface, UINT message, LPARAM point);
+// The presses of the selection and drawing tools on the surface: hit tests, selection, the context
+// menus and the tools' drag protocol. Nothing while it stands in.
+void HandleSurfaceMouse(HWND surface, UINT message, POINT logical);
 
 } // namespace workshop
