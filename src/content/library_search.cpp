@@ -98,6 +98,29 @@ void ShowBarWhenHidden() {
     }
 }
 
+// The frame takes no input while a search scans: the messages each progress step lets through
+// cannot start a second search, relist the bar or close the program under the running one.
+class FrameHeld {
+  public:
+    FrameHeld() : frame_(FrameWindow()) {
+        held_ = frame_ && IsWindowEnabled(frame_);
+        if (held_) {
+            EnableWindow(frame_, FALSE);
+        }
+    }
+    ~FrameHeld() {
+        if (held_) {
+            EnableWindow(frame_, TRUE);
+        }
+    }
+    FrameHeld(const FrameHeld&) = delete;
+    FrameHeld& operator=(const FrameHeld&) = delete;
+
+  private:
+    HWND frame_;
+    bool held_ = false;
+};
+
 void ForgetModePosition(int16_t mode) {
     g_App.libraryBar.rememberedEntry[mode] = -1;
     g_App.libraryBar.savedScroll[mode] = 0;
@@ -222,7 +245,9 @@ void ScanFiles(const FileSearch& kind, char* text, int32_t total) {
     StepSearchProgress(false, total);
     ShowSearchProgress(true);
     LowerCase(text);
-    ForEachCatalogFile(kind.category, kind.itemsFolder, kind.patterns, kind.patternCount,
+    {
+        FrameHeld held;
+        ForEachCatalogFile(kind.category, kind.itemsFolder, kind.patterns, kind.patternCount,
                        [&](const char* path, const char* fileName) {
                            const std::string information = SideFile(path, kind.informationExtension);
                            if (FileExists(information) && FileMatches(kind, information, fileName, text)) {
@@ -236,6 +261,7 @@ void ScanFiles(const FileSearch& kind, char* text, int32_t total) {
                            StepSearchProgress(true, 0);
                            return !SearchProgressCancelled();
                        });
+    }
     ShowSearchProgress(false);
 }
 
@@ -349,12 +375,15 @@ void SearchPlantLibrary(char* text, int32_t types) {
     }
     StepSearchProgress(false, total);
     ShowSearchProgress(true);
-    for (const PlantSearchGroup& group : kSearchGroups) {
-        if ((int)PlantSearchHits().size() >= kMostSearchHits || SearchProgressCancelled()) {
-            break;
-        }
-        if ((types >> group.typeBit) & 1) {
-            SearchPlantGroup(group.base, group.count, text);
+    {
+        FrameHeld held;
+        for (const PlantSearchGroup& group : kSearchGroups) {
+            if ((int)PlantSearchHits().size() >= kMostSearchHits || SearchProgressCancelled()) {
+                break;
+            }
+            if ((types >> group.typeBit) & 1) {
+                SearchPlantGroup(group.base, group.count, text);
+            }
         }
     }
     ShowSearchProgress(false);

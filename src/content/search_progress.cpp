@@ -1,7 +1,5 @@
 // The search progress window (SEARCH_PROGRESS): a status text, ESC's note and a progress bar. A
-// scan shows it, reports every item to it and reads ESC through it; while it shows, the frame is
-// disabled, so the messages each step lets through cannot start a second scan, relist the bar or
-// close the program under the running one.
+// scan shows it, reports every item to it and reads ESC through it.
 #include "content/search_progress.h"
 
 #include <windows.h>
@@ -23,20 +21,13 @@ constexpr int kStartRange = 1000;
 HWND g_window = nullptr;  // the frame makes it once; null before and after
 int32_t g_step = 0;
 bool g_cancelled = false;
-bool g_frameDisabled = false;
 
 } // namespace
 
 void ShowSearchProgress(bool show) {
     g_cancelled = false;
     HWND window = g_window;
-    HWND frame = FrameWindow();
     if (!show) {
-        // The frame takes input again before the window goes, so activation returns to it.
-        if (g_frameDisabled && frame) {
-            EnableWindow(frame, TRUE);
-        }
-        g_frameDisabled = false;
         if (window) {
             ShowWindow(window, SW_HIDE);
         }
@@ -46,14 +37,9 @@ void ShowSearchProgress(bool show) {
     if (!window) {
         return;
     }
-    if (frame && IsWindowEnabled(frame) && !g_frameDisabled) {
-        EnableWindow(frame, FALSE);
-        g_frameDisabled = true;
-    }
     CentreOnScreen(window);
-    // Shown active, so ESC goes to it as a key press while the frame is disabled.
-    ShowWindow(window, SW_SHOW);
-    SetFocus(window);
+    // Shown without taking the activation from the frame.
+    ShowWindow(window, SW_SHOWNA);
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
@@ -90,7 +76,11 @@ bool StepSearchProgress(bool step, int32_t total) {
             SendMessageA(bar, PBM_SETPOS, (WPARAM)g_step, 0);
         }
     }
-    const bool escape = CheckEscapePressed();
+    // While the disabled frame keeps the activation without a focus, ESC arrives as a system key.
+    MSG key;
+    bool escape = PeekMessageA(&key, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_NOREMOVE) && key.wParam == VK_ESCAPE &&
+                  PeekMessageA(&key, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_REMOVE);
+    escape = CheckEscapePressed() || escape;
     if (escape) {
         g_cancelled = true;
     }
