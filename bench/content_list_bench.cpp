@@ -1,10 +1,13 @@
 // The content list and its entries over the installed libraries: opening the objects row in a
 // frame of 1600 x 1200 (the whole slide of the headers, the panes placed and the first folder
 // listed) and painting 12 visible library texture entries. Both follow a click: 300 and 30 ms.
+// The navigation pane's refresh with a row to shorten (every library switch makes one: 5 ms) and
+// the plant search for "oak" over the whole plant library, hits listed (2 s).
 #include <windows.h>
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <cstdio>
 #include <string>
 
 #include "bench_harness.h"
@@ -12,9 +15,12 @@
 #include "content/library_bar.h"
 #include "content/library_catalogs.h"
 #include "content/library_entries.h"
+#include "content/library_navigation.h"
 #include "content/library_panes.h"
+#include "content/library_search.h"
 #include "core/app/app_state.h"
 #include "core/app/library_bar_state.h"
+#include "core/ids/command_ids.h"
 #include "design_generator.h"
 #include "shell/shell_windows.h"
 
@@ -58,7 +64,7 @@ class BenchContentList {
         RegisterBenchClass("ContentClass", ContentListWndProc, CS_HREDRAW | CS_VREDRAW | CS_OWNDC);
         RegisterBenchClass("SymbarClass", SymbarWndProc, CS_HREDRAW | CS_VREDRAW | CS_OWNDC);
         RegisterBenchClass("SymEntryClass", SymEntryWndProc, CS_DBLCLKS);
-        RegisterBenchClass("BenchNavigation", DefWindowProcA, 0);
+        RegisterBenchClass("libraryNavClass", LibraryNavWindowProc, CS_HREDRAW | CS_VREDRAW | CS_OWNDC);
         HINSTANCE instance = GetModuleHandleA(nullptr);
         frame_ = CreateWindowExA(0, "STATIC", "frame", WS_POPUP | WS_VISIBLE, 0, 0, kFrameWidth, kFrameHeight, nullptr,
                                  nullptr, instance, nullptr);
@@ -68,7 +74,7 @@ class BenchContentList {
                                                       nullptr);
         g_Windows.libraryBarWindow = CreateWindowExA(0, "SymbarClass", "", WS_CHILD | WS_BORDER | WS_VSCROLL, 0, 0, 1,
                                                      1, g_Windows.contentPaneWindow, nullptr, instance, nullptr);
-        g_Windows.libraryNavWindow = CreateWindowExA(0, "BenchNavigation", "", WS_CHILD, 0, 0, 1, 1,
+        g_Windows.libraryNavWindow = CreateWindowExA(0, "libraryNavClass", "", WS_CHILD, 0, 0, 1, 1,
                                                      g_Windows.contentPaneWindow, nullptr, instance, nullptr);
         g_Windows.toolTipWindow = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0,
                                                   frame_, nullptr, instance, nullptr);
@@ -142,5 +148,47 @@ void PaintTextureEntriesRow(BenchRun& run) {
     CollapseContentList();
 }
 BENCH_ROW("library entries: paint 12 visible textures", PaintTextureEntriesRow);
+
+void NavigationRefreshRow(BenchRun& run) {
+    GeneratedDesign design(0);
+    BenchContentList list;
+    if (!list.Ready()) {
+        run.Fail("the libraries are not installed");
+        return;
+    }
+    SelectContentRow(list.List(), 2);
+    // An object search word too long for the pane: its row is shortened at every refresh.
+    snprintf(g_App.librarySearchTexts[kObjectSearch], kLibrarySearchTextSize, "%s",
+             "oak dining table with six chairs and a sideboard");
+    g_App.libraryBar.objectSearchActive = 1;
+    run.Time([] { ShowLibraryBrowser(); });
+    run.Note(std::string("row 1 shown as \"") + NavigationRows()[1].shown + "\"");
+    g_App.libraryBar.objectSearchActive = 0;
+    CollapseContentList();
+}
+BENCH_ROW("navigation pane: refresh with a shortened row", NavigationRefreshRow);
+
+void PlantSearchRow(BenchRun& run) {
+    GeneratedDesign design(0);
+    BenchContentList list;
+    if (!list.Ready()) {
+        run.Fail("the libraries are not installed");
+        return;
+    }
+    g_App.plantRowChoice = 1;
+    SelectContentRow(list.List(), 7);
+    char text[kLibrarySearchTextSize] = "";
+    run.Time([&text] {
+        snprintf(text, sizeof text, "oak");
+        SearchPlantLibrary(text, kAllPlantTypes);
+    });
+    run.Note(std::to_string(PlantSearchHits().size()) + " plants of 2,295 hold \"oak\"");
+    if (PlantSearchHits().empty()) {
+        run.Fail("no plant found");
+    }
+    FreePlantSearchResults();
+    CollapseContentList();
+}
+BENCH_ROW("plant search: \"oak\" over all 2,295 library plants", PlantSearchRow);
 
 } // namespace

@@ -249,6 +249,29 @@ def tappel_toggle(on):
     return pic
 
 
+def category_arrow():
+    """The mark of a navigation menu's category that has sub-categories (bitmap 1000): a small
+    arrow pointing right, on the menus' colour, the size of a menu check mark."""
+    pic, d = new(13, 13)
+    d.shape([(4.5, 2.5), (9.5, 6.5), (4.5, 10.5)], INK, None)
+    return pic
+
+
+def colour_ramp_strip(width=240, height=12):
+    """The colour ramp's hue strip (bitmap COLORRAMP) over the slider: the hues of the ramp's 25
+    positions, full in saturation and value, from red at the left to the ramp's last hue (240 of
+    255 of the colour circle) at the right, as the ramp lists them."""
+    import colorsys
+    pic = Picture(width, height)
+    for x in range(width):
+        hue = x / (width - 1) * 240 / 255
+        r, g, b = colorsys.hsv_to_rgb(hue, 1.0, 1.0)
+        colour = [round(r * 255), round(g * 255), round(b * 255), 255]
+        for y in range(height):
+            pic.px[y][x] = list(colour)
+    return pic
+
+
 # --- Quick-start rooms (82 x 66) ------------------------------------------------------------------
 
 def room_furniture(d, kind):

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "content/colour_ramp_window.h"
 #include "content/content_list_layout.h"
 #include "content/library_panes.h"
 #include "content/palette_bar.h"
@@ -347,10 +348,7 @@ void LayoutLibraryRow(int row, int right, int contentHeight) {
                  std::max(contentHeight - navigationHeight - rampOffset, 0), SWP_NOZORDER | SWP_NOACTIVATE);
     ListContentRow(content);
     if (content.colourRamp) {
-        if (HWND ramp = ColourRampWindow()) {
-            SetWindowPos(ramp, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-            UpdateWindow(ramp);
-        }
+        PlaceColourRampWindow();
     }
     for (HWND window : {navigation, bar}) {
         ShowWindow(window, SW_SHOWNA);

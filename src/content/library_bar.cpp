@@ -11,6 +11,7 @@
 #include "content/library_entries.h"
 #include "content/library_panes.h"
 #include "content/palette_bar.h"
+#include "content/search_hits.h"
 #include "content/search_progress.h"
 #include "core/app/app_state.h"
 #include "core/app/library_bar_state.h"
@@ -320,6 +321,27 @@ void ListFolder(const FolderLister& lister) {
         return;
     }
     int32_t count = 0;
+    const LibraryBarState& bar = Bar();
+    const bool objectHits = lister.mode == kBarModeObjects && bar.objectSearchActive;
+    const bool plantHits = lister.mode == kBarModeCustomPlants && bar.customPlantSearchActive;
+    if (objectHits || plantHits) {
+        // A search is active: its hits stand in place of the folder.
+        for (const FileSearchHit& hit : FileSearchHits(plantHits)) {
+            if (count >= kMostBarEntries) {
+                break;
+            }
+            const HWND entry = CreateLibraryEntry(barWindow, hit.preview.empty() ? nullptr : hit.preview.c_str(),
+                                                  hit.file.c_str(), hit.information.c_str(), -1 + kEntrySlot * count,
+                                                  (int16_t)(count + 1), lister.kind);
+            if (entry || !lister.createdOnly) {
+                count++;
+            }
+        }
+        EndEntryReuse();
+        listing.SetRange(count, kEntrySlot, lister.floor, lister.mode, true);
+        listing.Invalidate();
+        return;
+    }
     {
         std::optional<WaitCursor> wait;
         if (lister.waitCursor) {
@@ -627,8 +649,18 @@ void PopulateIdRangeEntries() {
     int32_t count = 0;
     if (listed && mode == kBarModePlants) {
         WaitCursor wait;
-        // The plant search's hits are listed in place of a group by the search (none here).
-        if (range.first != kPlantSearchGroup) {
+        if (range.first == kPlantSearchGroup) {
+            // The plant search's hits, in the order they were found.
+            for (const PlantSearchHit& hit : PlantSearchHits()) {
+                if (count >= kMostBarEntries) {
+                    break;
+                }
+                if (CreateIdEntry(barWindow, hit.groupBase + hit.index, -1 + slot * count, (int16_t)(count + 1),
+                                  range.kind)) {
+                    count++;
+                }
+            }
+        } else {
             FilterProgress progress(FloriskApplied(), range.count);
             for (int32_t i = 0; i < range.count && count < kMostBarEntries; i++) {
                 if (CreateIdEntry(barWindow, range.first + i, -1 + slot * count, (int16_t)(count + 1), range.kind)) {

@@ -100,6 +100,20 @@ bool IsDone(const char* value) {
     return strcmp(value, kDone) == 0;
 }
 
+// The n-th entry of a catalog section: its name and its Directory value ("Done" when missing).
+// False after the last entry (a missing name or the name "Done").
+bool ReadCatalogEntry(const char* section, int n, const char* file, char* name, char* folder) {
+    char key[kCatalogValueSize + 32];
+    snprintf(key, sizeof key, "%d%s", n, section);
+    ReadValue(section, key, file, name);
+    if (IsDone(name)) {
+        return false;
+    }
+    snprintf(key, sizeof key, "%d%sDirectory", n, section);
+    ReadValue(section, key, file, folder);
+    return true;
+}
+
 // A Directory value names a folder only when it stays inside the library.
 bool IsUsableFolder(const char* value) {
     return !IsDone(value) && IsNameInsideFolder(value);
@@ -126,15 +140,11 @@ void ReadCatalog(const LibraryCategoryInfo& info, const char* file, HMENU menu, 
                  char** table) {
     const bool checks = BarListsCurrentFolder();
     int s = 0;
-    char name[kCatalogValueSize], key[kCatalogValueSize + 32], folder[kCatalogValueSize];
+    char name[kCatalogValueSize], folder[kCatalogValueSize];
     for (int n = 1; s < kCatalogSlots; n++) {
-        snprintf(key, sizeof key, "%d%s", n, info.section);
-        ReadValue(info.section, key, file, name);
-        if (IsDone(name)) {
+        if (!ReadCatalogEntry(info.section, n, file, name, folder)) {
             break;
         }
-        snprintf(key, sizeof key, "%d%sDirectory", n, info.section);
-        ReadValue(info.section, key, file, folder);
         if (!IsUsableFolder(folder)) {
             continue;
         }
@@ -142,9 +152,7 @@ void ReadCatalog(const LibraryCategoryInfo& info, const char* file, HMENU menu, 
         bool groupChecked = false;
         char subName[kCatalogValueSize], subFolder[kCatalogValueSize];
         for (int k = 1; s < kCatalogSlots; k++) {
-            snprintf(key, sizeof key, "%d%s", k, name);
-            ReadValue(name, key, file, subName);
-            if (IsDone(subName)) {
+            if (!ReadCatalogEntry(name, k, file, subName, subFolder)) {
                 break;
             }
             if (k == 1) {
@@ -153,8 +161,6 @@ void ReadCatalog(const LibraryCategoryInfo& info, const char* file, HMENU menu, 
                     break;
                 }
             }
-            snprintf(key, sizeof key, "%d%sDirectory", k, name);
-            ReadValue(name, key, file, subFolder);
             if (!IsUsableFolder(subFolder)) {
                 continue;
             }
@@ -274,6 +280,116 @@ HMENU BuildCatalogMenu(char* currentFolder, char** folderTable) {
     return menu;
 }
 
+namespace {
+
+// The catalog's categories for the navigation menu (level 1).
+void ReadNavCategories(const LibraryCategoryInfo& info, const char* file, HMENU menu, const char* currentFolder,
+                       char** table, HBITMAP arrow) {
+    const bool checks = BarListsCurrentFolder();
+    int s = 0;
+    char name[kCatalogValueSize], folder[kCatalogValueSize];
+    for (int n = 1; s < kLastNavCatalogId; n++) {
+        if (!ReadCatalogEntry(info.section, n, file, name, folder)) {
+            break;
+        }
+        if (!IsUsableFolder(folder)) {
+            continue;
+        }
+        bool hasSubs = false, added = false, matched = false;
+        const UINT id = (UINT)(s + 1);
+        char subName[kCatalogValueSize], subFolder[kCatalogValueSize];
+        for (int k = 1;; k++) {
+            if (!ReadCatalogEntry(name, k, file, subName, subFolder)) {
+                break;
+            }
+            hasSubs = true;
+            char joined[kCatalogFolderSize];
+            if (!IsUsableFolder(subFolder) || !JoinLibraryPath(folder, subFolder, joined, sizeof joined)) {
+                continue;
+            }
+            if (!added) {
+                AppendMenuA(menu, MF_STRING, id, name);
+                SetMenuItemBitmaps(menu, id, MF_BYCOMMAND, arrow, nullptr);
+                table[s++] = _strdup(joined);
+                added = true;
+            }
+            if (!matched && checks && _stricmp(joined, currentFolder) == 0) {
+                CheckMenuItem(menu, id, MF_BYCOMMAND | MF_CHECKED);
+                EnableMenuItem(menu, id, MF_BYCOMMAND | MF_GRAYED);
+                matched = true;
+            }
+        }
+        if (hasSubs) {
+            continue;
+        }
+        AppendMenuA(menu, MF_STRING, id, name);
+        table[s++] = _strdup(folder);
+        if (checks && _stricmp(folder, currentFolder) == 0) {
+            CheckMenuItem(menu, id, MF_BYCOMMAND | MF_CHECKED);
+        }
+    }
+}
+
+// The sub-categories of the catalog category named `category` (level 2).
+void ReadNavSubCategories(const LibraryCategoryInfo& info, const char* file, HMENU menu, const char* currentFolder,
+                          char** table, const char* category) {
+    const bool checks = BarListsCurrentFolder();
+    char name[kCatalogValueSize], folder[kCatalogValueSize];
+    for (int n = 1;; n++) {
+        if (!ReadCatalogEntry(info.section, n, file, name, folder)) {
+            return;
+        }
+        if (strcmp(name, category) != 0) {
+            continue;
+        }
+        if (!IsUsableFolder(folder)) {
+            continue;
+        }
+        int s = 0;
+        char subName[kCatalogValueSize], subFolder[kCatalogValueSize];
+        for (int k = 1; s < kLastNavCatalogId; k++) {
+            if (!ReadCatalogEntry(name, k, file, subName, subFolder)) {
+                break;
+            }
+            char joined[kCatalogFolderSize];
+            if (!IsUsableFolder(subFolder) || !JoinLibraryPath(folder, subFolder, joined, sizeof joined)) {
+                // Without a folder of its own the item opens nothing: greyed, with no id.
+                AppendMenuA(menu, MF_STRING | MF_GRAYED, 0, subName);
+                continue;
+            }
+            AppendMenuA(menu, MF_STRING, (UINT)(s + 1), subName);
+            table[s++] = _strdup(joined);
+            if (checks && _stricmp(joined, currentFolder) == 0) {
+                CheckMenuItem(menu, (UINT)(GetMenuItemCount(menu) - 1), MF_BYPOSITION | MF_CHECKED);
+            }
+        }
+        return;
+    }
+}
+
+} // namespace
+
+HMENU BuildNavCatalogMenu(const char* currentFolder, char** folderTable, int16_t level, const char* category,
+                          HBITMAP arrow) {
+    if (!folderTable || !LibraryRootFolder() || !g_App.programFolder || !g_App.programFolder[0]) {
+        return nullptr;
+    }
+    ClearTable(folderTable);
+    HMENU menu = CreatePopupMenu();
+    char file[MAX_PATH];
+    const LibraryCategoryInfo* info = FindLibraryCategory(g_App.libraryCategory);
+    if (!menu || !info || !GetCatalogFilePath(info->id, file, sizeof file)) {
+        return menu;
+    }
+    const char* current = currentFolder ? currentFolder : "";
+    if (level == 1) {
+        ReadNavCategories(*info, file, menu, current, folderTable, arrow);
+    } else if (category) {
+        ReadNavSubCategories(*info, file, menu, current, folderTable, category);
+    }
+    return menu;
+}
+
 bool FindCatalogNames(int16_t category, const char* folder, char* groupName, char* subName) {
     const LibraryCategoryInfo* info = FindLibraryCategory(category);
     char file[MAX_PATH];
@@ -281,31 +397,23 @@ bool FindCatalogNames(int16_t category, const char* folder, char* groupName, cha
         return false;
     }
     bool found = false;
-    char name[kCatalogValueSize], key[kCatalogValueSize + 32], entryFolder[kCatalogValueSize];
+    char name[kCatalogValueSize], entryFolder[kCatalogValueSize];
     for (int n = 1;; n++) {
-        snprintf(key, sizeof key, "%d%s", n, info->section);
-        ReadValue(info->section, key, file, name);
-        if (IsDone(name)) {
+        if (!ReadCatalogEntry(info->section, n, file, name, entryFolder)) {
             break;
         }
-        snprintf(key, sizeof key, "%d%sDirectory", n, info->section);
-        ReadValue(info->section, key, file, entryFolder);
-        if (IsDone(entryFolder)) {
+        if (!IsUsableFolder(entryFolder)) {
             continue;
         }
         bool subMatched = false;
         char sub[kCatalogValueSize], subFolder[kCatalogValueSize];
         for (int k = 1;; k++) {
-            snprintf(key, sizeof key, "%d%s", k, name);
-            ReadValue(name, key, file, sub);
-            if (IsDone(sub)) {
+            if (!ReadCatalogEntry(name, k, file, sub, subFolder)) {
                 break;
             }
-            snprintf(key, sizeof key, "%d%sDirectory", k, name);
-            ReadValue(name, key, file, subFolder);
             char joined[kCatalogFolderSize];
-            if (subMatched || IsDone(subFolder) ||
-                snprintf(joined, sizeof joined, "%s\\%s", entryFolder, subFolder) >= (int)sizeof joined) {
+            if (subMatched || !IsUsableFolder(subFolder) ||
+                !JoinLibraryPath(entryFolder, subFolder, joined, sizeof joined)) {
                 continue;
             }
             if (_stricmp(joined, folder) == 0) {

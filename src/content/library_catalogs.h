@@ -58,6 +58,21 @@ char* CurrentCatalogFolder(int16_t category);
 // made (the table is emptied all the same). A category without a catalog gives an empty menu.
 HMENU BuildCatalogMenu(char* currentFolder, char** folderTable);
 
+// The ids of the navigation menus' catalog items: 1 to 499, slot id - 1 of the table.
+constexpr int kLastNavCatalogId = 499;
+
+// The navigation pane's catalog menu of the current library category. Level 1: one item per
+// catalog category that has a folder; a category with sub-categories carries `arrow` as its
+// unchecked image and stands for its first sub-category (its slot holds that sub-folder), so that
+// choosing it opens that one; it is checked and disabled when one of its sub-folders is the
+// current folder, a category without sub-categories only checked when its folder is. Any other
+// level: the sub-categories of the category named `category`, each with the next id; one without
+// a folder is shown greyed, with no id. Checks only while the bar lists a folder (no search
+// results). Every slot of the table is emptied first; at most 499 folders are listed. Null,
+// changing nothing, for a null table or while the library root or installation folder is unknown.
+HMENU BuildNavCatalogMenu(const char* currentFolder, char** folderTable, int16_t level, const char* category,
+                          HBITMAP arrow);
+
 // Walks the category's catalog for `folder` (compared without regard to case): a group's
 // sub-folder (the group's folder, a backslash and its own) gives the group's name in `groupName`
 // and the sub-folder's in `subName`; a group's own folder gives its name in `groupName` and leaves

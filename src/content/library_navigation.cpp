@@ -9,12 +9,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "content/colour_ramp_window.h"
 #include "content/content_list.h"
 #include "content/library_catalogs.h"
+#include "content/library_search.h"
 #include "core/app/app_state.h"
 #include "core/app/library_bar_state.h"
 #include "core/base/language.h"
 #include "core/ids/command_ids.h"
+#include "core/needs/needs_addons.h"
 #include "core/needs/needs_exchange.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
@@ -97,6 +100,14 @@ void SetFolderRowsOf(int16_t category) {
     }
 }
 
+// Row 1 names the search whose hits the bar lists, in place of the folder: Search: "text".
+void SetSearchRow(const char* text) {
+    char label[kNavigationTextSize];
+    snprintf(label, sizeof label, "%s%s\"", GetLocalizedString("Search: \""), text);
+    SetRow(1, label, true);
+    SetRow(2, "", false);
+}
+
 // Step 1 of ShowLibraryBrowser: the rows for the current library category.
 void BuildRows() {
     for (NavigationRow& row : g_rows) {
@@ -118,10 +129,16 @@ void BuildRows() {
     case IDM_LIBRARY_PLANTS:
         SetLocalizedRow(0, "Quarn Library", true);
         SetGroupRow(1, kPlantGroups, bar.plantGroupFirst);
+        if (bar.plantGroupFirst == kPlantSearchGroup) {
+            SetSearchRow(g_App.librarySearchTexts[kPlantNameSearch]);
+        }
         break;
     case IDM_LIBRARY_OBJECTS:
         SetLocalizedRow(0, "3D Object Library", true);
         SetFolderRowsOf(category);
+        if (bar.objectSearchActive && g_App.librarySearchTexts[kObjectSearch][0]) {
+            SetSearchRow(g_App.librarySearchTexts[kObjectSearch]);
+        }
         break;
     case IDM_LIBRARY_TEMPLATES:
         SetLocalizedRow(0, "Template Library", true);
@@ -143,6 +160,10 @@ void BuildRows() {
     case IDM_LIBRARY_CUSTOM_MATERIALS:
         SetLocalizedRow(0, "Custom Library", true);
         SetFolderRowsOf(category);
+        if (category == IDM_LIBRARY_CUSTOM_PLANTS && bar.customPlantSearchActive &&
+            g_App.librarySearchTexts[kCustomPlantSearch][0]) {
+            SetSearchRow(g_App.librarySearchTexts[kCustomPlantSearch]);
+        }
         break;
     case IDM_LIBRARY_SYMBOLS:
         SetLocalizedRow(0, "2D Symbol Library", true);
@@ -329,7 +350,13 @@ void OpenRowMenu(HWND window, int r, int right) {
     row.pressed = true;
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     RECT rect = {0, kNavigationRowHeight * r, right - 1, kNavigationRowHeight * r + 14};
-    ShowLibraryNavMenu(&rect, window, static_cast<int16_t>(r + 1));
+    // While the frame shows its add-on page, row 0 names the add-on category, whose menu is the
+    // add-on pane's.
+    if (r == 0 && g_App.toolCategory == kLibraryPanelModeStart) {
+        ShowAddonCategoryMenu(&rect, window);
+    } else {
+        ShowLibraryNavMenu(&rect, window, static_cast<int16_t>(r + 1));
+    }
     row.pressed = false;
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
@@ -358,6 +385,8 @@ void ShowLibraryBrowser() {
         const bool rampListed = g_App.libraryCategory == IDM_LIBRARY_COLOUR_RAMP && OpenContentRow() == 6;
         if (ramp && !rampListed) {
             ShowWindow(ramp, SW_HIDE);
+        } else if (ramp) {
+            PlaceColourRampWindow();
         }
     }
     UpdateToolTips(pane);
@@ -440,11 +469,7 @@ void HandleLibraryNavClick(HWND window, int x, int y) {
         const RECT row1 = {0, 15, client.right - 1, 29};
         const RECT row2 = {0, 30, client.right - 1, 44};
         if (PtInRect(&row0, at) && g_rows[0].link) {
-            // While the frame shows its add-on page, row 0 names the add-on category, whose menu is
-            // not the library's.
-            if (g_App.toolCategory != kLibraryPanelModeStart) {
-                OpenRowMenu(window, 0, client.right);
-            }
+            OpenRowMenu(window, 0, client.right);
         } else if (present >= 2 && PtInRect(&row1, at)) {
             OpenRowMenu(window, 1, client.right);
         } else if (present >= 3 && PtInRect(&row2, at)) {
@@ -459,6 +484,10 @@ void HandleLibraryNavClick(HWND window, int x, int y) {
         }
     }
     RedrawDesignViews();
+    // The design views paint over the list's place: the list and what it holds show again.
+    if (HWND list = ContentListWindow()) {
+        RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
 }
 
 LRESULT CALLBACK LibraryNavWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -11,3 +11,5 @@ void DestroyPlantEntryWindows(HWND) {}
 
 void LayoutPlantBar(int) {}
 void FillMaterialLibraryPane() {}
+
+void SelectPlantBarEntry(const char*, int32_t) {}

@@ -1,6 +1,8 @@
 // The search progress window the library's long listings report to: a text, a step counter and
 // the cancel flag that ESC sets.
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
 
 // Shows (resetting its counter) or hides the window; either way the cancel flag is cleared.
@@ -12,3 +14,5 @@ void SetSearchProgressText(const char* text, bool raw);
 bool StepSearchProgress(bool step, int32_t total);
 // Whether ESC interrupted the running search or listing.
 bool SearchProgressCancelled();
+// The window's dialog procedure (template SEARCH_PROGRESS, created hidden by the frame).
+INT_PTR CALLBACK SearchProgressDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -23,16 +23,6 @@ bool RunFrameDialog(LPCSTR templateName, DLGPROC proc, LPARAM param) {
     return DialogBoxParamA(resources, templateName, g_Windows.frameWindow, proc, param) == 1;
 }
 
-void CentreOnScreen(HWND dialog) {
-    RECT r;
-    if (!GetWindowRect(dialog, &r)) {
-        return;
-    }
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2;
-    SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER);
-}
-
 void OpenSettingsDialog(HWND dialog) {
     CentreOnScreen(dialog);
     LocaliseDialogTexts(dialog);
@@ -44,14 +34,6 @@ void LocaliseDialogTexts(HWND dialog) {
         SetWindowTextA(dialog, GetLocalizedString(caption));
     }
     EnumChildWindows(dialog, LocaliseChild, 0);
-}
-
-void FocusField(HWND dialog, int item) {
-    HWND field = GetDlgItem(dialog, item);
-    if (field) {
-        SetFocus(field);
-        SendMessageA(field, EM_SETSEL, 0, -1);
-    }
 }
 
 void ShowDialogMessage(const char* text) {

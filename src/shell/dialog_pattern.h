@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "core/settings/design_settings.h"
+#include "core/win32/dialog_placement.h"
 
 // Runs the template (a numeric id through MAKEINTRESOURCEA, or a name) over the frame window with
 // `proc`; true when it ended with 1 (OK).
@@ -27,12 +28,9 @@ template <typename Apply> INT_PTR EndOnOkOrCancel(HWND dialog, WPARAM wParam, Ap
         return FALSE;
     }
 }
-// Moves the dialog to the middle of the screen without resizing or activating it.
-void CentreOnScreen(HWND dialog);
+// CentreOnScreen, FocusField: core/win32/dialog_placement.h.
 // Passes the caption and the text of every control through GetLocalizedString.
 void LocaliseDialogTexts(HWND dialog);
-// Gives the field the focus and selects all its text.
-void FocusField(HWND dialog, int item);
 // A task-modal information box without owner, captioned with the program's title.
 void ShowDialogMessage(const char* text);
 // Whole percent of a zoom: zoom x 100 + 0.5 cut to a whole number.

@@ -7,7 +7,9 @@
 
 #include <initializer_list>
 
+#include "content/colour_ramp_window.h"
 #include "content/library_panes.h"
+#include "content/search_progress.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/ids/command_ids.h"
@@ -242,8 +244,8 @@ void CreateFrameChildren(HWND frame) {
                                          client.right - client.left, client.bottom - client.top, frame, kPane3DId);
 
     HMODULE resources = g_App.resourceModule ? g_App.resourceModule : g_App.programInstance;
-    g_Windows.searchProgressDialog = CreateDialogParamA(resources, "SEARCH_PROGRESS", frame, nullptr, 0);
-    g_Windows.colorRampDialog = CreateDialogParamA(resources, "COLORRAMP_DLG", frame, nullptr, 0);
+    g_Windows.searchProgressDialog = CreateDialogParamA(resources, "SEARCH_PROGRESS", frame, SearchProgressDlgProc, 0);
+    g_Windows.colorRampDialog = CreateDialogParamA(resources, "COLORRAMP_DLG", frame, ColorRampDlgProc, 0);
 
     g_Windows.statusBarWindow = CreateChild("StatusBarClass", "", WS_VISIBLE, 0, -1, client.bottom - 15,
                                         client.right - client.left + 2, 15, frame, kStatusBarId);

@@ -5,6 +5,7 @@
 #pragma once
 #include <windows.h>
 
+#include "core/needs/needs_library_shell.h"
 #include "core/needs/needs_shell.h"
 
 struct SiSpwEvent;
@@ -22,9 +23,7 @@ bool PeekEscapeKey(MSG* msg);
 void FlushKeyMessages();
 // FlushMouseMessages: core/needs/needs_shell.h.
 
-// True when ESC was pressed (key messages before it are dropped, those after it stay queued).
-// Otherwise keeps the windows painted through PumpMessages and returns false.
-bool CheckEscapePressed();
+// CheckEscapePressed: core/needs/needs_library_shell.h.
 
 // Drains the queue up to the first paint message and dispatches that one. Input is dropped, but
 // commands, copy-data and registered messages (the companions' notices) and the quit message are

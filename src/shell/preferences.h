@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "core/base/rgb16.h"
+#include "core/needs/needs_library_shell.h"
 #include "core/needs/needs_shell.h"
 
 struct DesignSettings;
@@ -17,7 +18,7 @@ void ReadToolGuidesSetting();
 void WriteToolGuidesSetting();
 void ReadRightClickHelpSetting();
 void ReadColorRampSetting();
-void WriteColorRampSetting();
+// WriteColorRampSetting: core/needs/needs_library_shell.h.
 void ReadManualUpdateSetting();
 void WriteManualUpdateSetting();
 void ReadPropertiesNoteSetting();

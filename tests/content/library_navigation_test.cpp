@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "content/library_navigation.h"
+#include "content/library_search.h"
 #include "core/ids/command_ids.h"
 #include "core/settings/design_settings.h"
+#include "core/win32/popup_menus.h"
 #include "library_bar_fixture.h"
 
 namespace {
@@ -91,6 +93,26 @@ TEST_F(LibraryNavigationTest, TrimsNameTheirKindAndTheStandardTrimsOrTheFolder) 
     EXPECT_EQ((Rows{">Wainscot", "", ""}), RowsOf(IDM_LIBRARY_TRIM_TEXTURES));
 }
 
+TEST_F(LibraryNavigationTest, AnActiveSearchNamesItsTextInRowOne) {
+    auto& texts = g_App.librarySearchTexts;
+    snprintf(texts[kPlantNameSearch], kLibrarySearchTextSize, "oak");
+    snprintf(texts[kObjectSearch], kLibrarySearchTextSize, "chair");
+    snprintf(texts[kCustomPlantSearch], kLibrarySearchTextSize, "fern");
+    g_App.libraryBar.plantGroupFirst = kPlantSearchGroup;
+    EXPECT_EQ((Rows{">Quarn Library", ">Search: \"oak\"", ""}), RowsOf(IDM_LIBRARY_PLANTS));
+    Show(kBarModeObjects, IDM_LIBRARY_OBJECTS, "Kitchen\\Chairs");
+    g_App.libraryBar.objectSearchActive = 1;
+    EXPECT_EQ((Rows{">3D Object Library", ">Search: \"chair\"", ""}), RowsOf(IDM_LIBRARY_OBJECTS));
+    g_App.libraryBar.objectSearchActive = 0;
+    EXPECT_EQ((Rows{">3D Object Library", ">Kitchen", ">Chairs"}), RowsOf(IDM_LIBRARY_OBJECTS));
+    Show(kBarModeCustomPlants, IDM_LIBRARY_CUSTOM_PLANTS, "Ferns");
+    g_App.libraryBar.customPlantSearchActive = 1;
+    EXPECT_EQ((Rows{">Custom Library", ">Search: \"fern\"", ""}), RowsOf(IDM_LIBRARY_CUSTOM_PLANTS));
+    // An active search whose text was cleared shows the folder.
+    texts[kCustomPlantSearch][0] = '\0';
+    EXPECT_EQ((Rows{">Custom Library", ">Ferns", ""}), RowsOf(IDM_LIBRARY_CUSTOM_PLANTS));
+}
+
 TEST_F(LibraryNavigationTest, FoldersAreNamedAsTheirCatalogNamesThem) {
     Put("ObjectCat.ini", "[Object]\n1Object=Kitchen Things\n1ObjectDirectory=Kitchen\n"
                          "2Object=Outdoors\n2ObjectDirectory=Yard\n"
@@ -171,8 +193,19 @@ TEST_F(LibraryNavigationTest, TheTappelIconTogglesUnderTheRowsAndClicksNeedADesi
     EXPECT_EQ(1, g_App.repeatPlacement);
     SendMessageA(pane_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 34));
     EXPECT_EQ(0, g_App.repeatPlacement);
-    // A click on a row opens its menu and leaves the row raised again.
+    // A click on a row opens its menu, drawn pressed meanwhile, and leaves the row raised again.
+    static int menus = 0;
+    static bool pressed = false;
+    menus = 0;
+    const PopupMenuHook previous = SetPopupMenuHook([](HMENU, UINT, int, int, HWND) {
+        menus++;
+        pressed = NavigationRows()[1].pressed;
+        return 0;
+    });
     SendMessageA(pane_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+    SetPopupMenuHook(previous);
+    EXPECT_EQ(1, menus);
+    EXPECT_TRUE(pressed);
     EXPECT_FALSE(NavigationRows()[1].pressed);
     EXPECT_EQ(0, g_App.repeatPlacement);
     // On the add-on page, and without a design, the icon does nothing.

@@ -8,6 +8,7 @@
 
 #include "core/app/app_state.h"
 #include "core/needs/needs_elevation_view.h"
+#include "core/needs/needs_library_shell.h"
 #include "core/needs/needs_navigation.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
@@ -93,6 +94,10 @@ HCURSOR ProgramCursor(int) {
 
 void ClearToolHover() {}
 void HandleKeyDown(WPARAM, LPARAM) {}
+// No library scan of theirs is interrupted: they show no progress window to press ESC over.
+bool CheckEscapePressed() {
+    return false;
+}
 
 // The model's 3D scene and the views that show it.
 

@@ -10,6 +10,7 @@
 #include "building/roofs/roof_plane_regeneration.h"
 #include "building/roofs/room_roof_hooks.h"
 #include "building/stairs_decks/stairway_regeneration.h"
+#include "content/library_search.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/edits/point_editing.h"

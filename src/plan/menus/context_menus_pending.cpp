@@ -59,14 +59,6 @@ int ShowObjectInformationDialog(DesignSettings*, PlanObject* obj) {
     return 0;
 }
 
-void FindPlantInLibrary(const char* fileName) {
-    NoteStandInCall("FindPlantInLibrary", fileName);
-}
-
-void SearchPlantsForObject(PlanObject* plant, int16_t) {
-    NoteStandInCall("SearchPlantsForObject", plant);
-}
-
 int ShowPlantDetailsDialog(DesignSettings*, PlanObject* plant) {
     NoteStandInCall("ShowPlantDetailsDialog", plant);
     return 0;

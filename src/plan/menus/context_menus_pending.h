@@ -29,10 +29,6 @@ int ShowDeckFramingDialog();
 int ShowObjectNameDialog(DesignSettings* settings, PlanObject* obj);
 int ShowObjectInformationDialog(DesignSettings* settings, PlanObject* obj);
 
-// The plant library: a custom plant by its file name, any other by its plant code; each shows the
-// plant's entry in the plant library pane.
-void FindPlantInLibrary(const char* fileName);
-void SearchPlantsForObject(PlanObject* plant, int16_t mode);
 // The modal "Plant Details" dialog of a plant.
 int ShowPlantDetailsDialog(DesignSettings* settings, PlanObject* plant);
 // Plants the outline with the current plant selection (one undo step).

@@ -2,6 +2,7 @@
 // seam and returns the chosen id; the plan view's commands are then sent to the frame.
 #include "plan/menus/plan_view_menus.h"
 
+#include "content/library_search.h"
 #include "content/library_panes.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"

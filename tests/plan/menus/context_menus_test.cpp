@@ -375,9 +375,11 @@ TEST_F(ContextMenuTest, DoubleClickActionsByKind) {
 
     // A plant ends the press and shows the plant library.
     PlanObject* plant = Outline(ObjectKind::Plant, false, {{0, 0, 0}});
+    plant->FirstPoint->Material = 7005;
     hit.object = plant;
+    g_App.libraryBar.plantGroupFirst = 5000;
     EXPECT_TRUE(RunPlanDoubleClickAction(&hit, {0, 0}));
-    EXPECT_EQ(1, CountOf("SearchPlantsForObject"));
+    EXPECT_EQ(7000, g_App.libraryBar.plantGroupFirst);
 
     // A fence is selected whole; a cabinet does nothing.
     PlanObject* fence = Outline(ObjectKind::Fence, false, {{0, 0, 0}, {10, 0, 0}});
