@@ -506,6 +506,56 @@ def nudge_picture(direction):
     return p
 
 
+# The wall panel's top shapes: a wall seen from its side on white, 3 to 29 across, its foot at 28;
+# the base height (the edge the panel's blue line points at) at 18, height C at 12, the peak D at 5.
+WALL_FACE = (222, 214, 200)
+WALL_INK = (64, 64, 64)
+BASE_BLUE = (0, 0, 255)
+WALL_TOPS = [
+    ([(3, 18), (29, 18)], "left"),                       # 0 flat
+    ([(3, 18), (16, 6), (29, 12)], "left"),              # 1 peak, C at the end
+    ([(3, 18), (29, 6)], "left"),                        # 2 rising to the end
+    ([(3, 6), (29, 18)], "right"),                       # 3 rising to the start
+    ([(3, 18), (11, 5), (21, 5), (29, 12)], "left"),     # 4 peak D, from the start to the end
+    ([(3, 18), (13, 5), (29, 5), (29, 12)], "left"),     # 5 ... falling past the end
+    ([(3, 18), (3, 5), (19, 5), (29, 12)], "left"),      # 6 rising before the start
+    ([(3, 18), (3, 5), (29, 5), (29, 12)], "left"),      # 7 ... and falling past the end
+    ([(3, 12), (18, 12), (29, 18)], "right"),            # 8 corner clipped at the end
+    ([(3, 12), (24, 12), (29, 15), (29, 18)], "right"),  # 9 ... clipped short
+    ([(3, 18), (14, 12), (29, 12)], "left"),             # 10 corner clipped at the start
+    ([(3, 18), (3, 15), (8, 12), (29, 12)], "left"),     # 11 ... clipped short
+]
+
+
+def wall_top_picture(shape):
+    """Bitmap 300 + shape: the wall's outline with its base-height edge in blue."""
+    top, blue_side = WALL_TOPS[shape]
+    p = Picture(32, 32, (255, 255, 255))
+    outline = [(3, 28)] + top + [(29, 28)]
+    p.polygon(outline, WALL_FACE)
+    for (x0, y0), (x1, y1) in zip(outline, outline[1:] + outline[:1]):
+        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+        for i in range(steps + 1):
+            p.dot(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), WALL_INK)
+    edge = 3 if blue_side == "left" else 28
+    p.rect(edge, 18, edge + 2, 29, BASE_BLUE)
+    p.rect(2, 28, 31, 30, WALL_INK)
+    return p
+
+
+def mixed_choice_picture():
+    """Bitmap 299: shown where the selected objects' pictures differ: two outlines overlapping in
+    grey, no blue edge."""
+    p = Picture(32, 32, (255, 255, 255))
+    for outline, colour in (([(3, 28), (3, 18), (29, 18), (29, 28)], (208, 208, 208)),
+                            ([(3, 28), (3, 18), (16, 6), (29, 18), (29, 28)], (160, 160, 160))):
+        for (x0, y0), (x1, y1) in zip(outline, outline[1:] + outline[:1]):
+            steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+            for i in range(0, steps + 1, 2):
+                p.dot(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), colour)
+    return p
+
+
 def doc_icon_mini():
     """The 16 x 16 picture of a design document in lists: a sheet with a folded corner and a house."""
     p = Picture(16, 16, (255, 255, 255))
@@ -674,7 +724,9 @@ def main():
         write(path, frame_pictures.tool_cursor(TOOL_CURSORS[name]).cursor(frame_pictures.CURSOR_HOTSPOT))
         lines.append('%s CURSOR "%s"' % (name.upper(), path))
     pictures = {107: nudge_picture("up"), 108: nudge_picture("down"), 109: nudge_picture("left"),
-                110: nudge_picture("right"), 120: product_picture()}
+                110: nudge_picture("right"), 120: product_picture(), 299: mixed_choice_picture()}
+    for shape in range(len(WALL_TOPS)):
+        pictures[300 + shape] = wall_top_picture(shape)
     for number, picture in pictures.items():
         path = os.path.join(out, "picture%d.bmp" % number)
         write(path, picture.bmp())

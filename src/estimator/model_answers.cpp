@@ -10,6 +10,11 @@ HWND FrameWindow() {
     return g_EstimatorState.frameWindow;
 }
 
+// Its design windows are not the children of an MDI client.
+HWND MdiClientWindow() {
+    return nullptr;
+}
+
 HWND PaletteBarWindow() {
     return nullptr;
 }

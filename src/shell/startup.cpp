@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "building/panels/panel_fields.h"
 #include "content/palette_bar.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
@@ -379,6 +380,7 @@ int RunMessageLoop() {
 }
 
 void FinishDomivo() {
+    RestorePanelBeep();
     FreeSymbolPrototypes();
     FreeClipboardContent();
     FreeClipboardPalette();

@@ -1,9 +1,400 @@
-// The property panel of the selection or the current tool.
-#include "core/needs/needs_panels.h"
+// Choosing, creating, filling, hiding and destroying the property panel.
+#include "building/panels/property_panel.h"
 
-void UpdatePropertyPanel(uint8_t) {
+#include "building/panels/panel_entries.h"
+#include "building/rooms/room_sets.h"
+#include "content/content_list.h"
+#include "core/app/app_state.h"
+#include "core/edits/selection.h"
+#include "core/edits/shared_attributes.h"
+#include "core/needs/needs_panels.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/records/groups.h"
+#include "core/records/layers.h"
+#include "core/records/meshes.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+
+namespace {
+
+PropertyPanelState g_state = {};
+
+constexpr PanelKind kCustomObjectPanelKind = 194;
+constexpr int32_t kWallCabinetSubkind = 213;
+constexpr int32_t kCabinetPartSubkind = 136;
+
+bool In(int32_t value, int32_t low, int32_t high) {
+    return value >= low && value <= high;
+}
+
+bool IsLightKind(PanelKind kind) {
+    return In(kind, 79, 82) || In(kind, 146, 152);
+}
+
+// The panel of each kind: its create operation and, for objects, its fill. A kind with no entry,
+// or whose create operation answers null, has no template.
+struct PanelEntry {
+    PanelKind first, last;
+    HWND (*create)();
+    void (*fill)(HWND, PlanObject*, bool);
+};
+
+const PanelEntry kPanels[] = {
+    {12, 12, CreateWallPanel, FillWallPanel},
+    {38, 38, CreateStairPanel, FillStairPanel},
+    {45, 45, CreateRailingPanel, FillRailingPanel},
+    {13, 13, CreateFloorPanel, FillFloorPanel},
+    {48, 48, CreateFloorPanel, FillFloorPanel},
+    {194, 194, CreateCustomObjectPanel, FillCustomObjectPanel},
+    {79, 82, CreateLightPanel, FillLightPanel},
+    {146, 152, CreateLightPanel, FillLightPanel},
+    {7109, 7109, CreateLightPanel, FillLightPanel},
+    {83, 83, CreateFloodLightPanel, FillFloodLightPanel},
+    {88, 88, CreateCeilingFanPanel, FillCeilingFanPanel},
+    {90, 90, CreateToiletPanel, FillToiletPanel},
+    {91, 94, CreateSinkPanel, FillSinkPanel},
+    {95, 96, CreateTubPanel, FillTubPanel},
+    {97, 97, CreateShowerPanel, FillShowerPanel},
+    {98, 98, CreateWaterHeaterPanel, FillWaterHeaterPanel},
+    {121, 121, CreateFurnacePanel, FillFurnacePanel},
+    {122, 122, CreateAirConditionerPanel, FillAirConditionerPanel},
+    {123, 123, CreateHeatPumpPanel, FillHeatPumpPanel},
+    {7055, 7055, CreateBayWallPanel, FillBayWallPanel},
+    {24, 24, CreateEdgingPanel, FillEdgingPanel},
+    {30, 30, CreateTopographyPanel, FillTopographyPanel},
+    {7511, 7511, CreateTopographyPanel, FillTopographyPanel},
+    {62, 62, CreateSlopePanel, FillSlopePanel},
+    {133, 133, CreateSlopePanel, FillSlopePanel},
+    {220, 220, CreateJoistFramerPanel, FillJoistFramerPanel},
+    {8301, 8301, CreateJoistFramerPanel, FillJoistFramerPanel},
+    {221, 221, CreateBeamFramerPanel, FillBeamFramerPanel},
+    {8300, 8300, CreateBeamFramerPanel, FillBeamFramerPanel},
+    {222, 222, CreateColumnFramerPanel, FillColumnFramerPanel},
+    {8302, 8302, CreateColumnFramerPanel, FillColumnFramerPanel},
+    {228, 228, CreateAnimationPathPanel, FillAnimationPathPanel},
+    {kRoomPanelKind, kRoomPanelKind, CreateRoomPanel, nullptr},
+    {kPerimeterPanelKind, kPerimeterPanelKind, CreatePerimeterPanel, nullptr},
+};
+
+const PanelEntry* FindPanel(PanelKind kind) {
+    for (const PanelEntry& entry : kPanels) {
+        if (In(kind, entry.first, entry.last)) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+// Objects and codes that count as having a panel, beside the special rules of library objects,
+// detail objects and wall symbols.
+const int32_t kKindsWithPanel[][2] = {
+    {12, 14}, {16, 17}, {21, 22}, {24, 28}, {30, 30}, {38, 38}, {45, 45}, {48, 48}, {51, 51}, {53, 53},
+    {57, 57}, {62, 62}, {79, 82}, {88, 88}, {90, 94}, {98, 98}, {114, 115}, {117, 117}, {121, 123},
+    {130, 130}, {133, 133}, {144, 152}, {157, 157}, {160, 160}, {211, 211}, {213, 213}, {220, 222},
+    {228, 228}, {7055, 7055}, {7102, 7102}, {7104, 7104}, {7106, 7107}, {7111, 7111}, {7148, 7148},
+    {7204, 7207}, {7211, 7211}, {7404, 7406}, {7506, 7506},
+};
+
+// The tools' panel kinds; a tool in none of these ranges has no panel.
+struct ToolPanel {
+    int16_t first, last;
+    PanelKind kind;              // 0: the tool id itself; -1: the tool id less `offset`
+    int16_t offset;
+};
+
+const ToolPanel kToolPanels[] = {
+    {7050, 7054, 12, 0}, {7507, 7507, 12, 0}, {7057, 7057, 16, 0}, {7058, 7058, 17, 0},
+    {7065, 7065, 157, 0}, {7059, 7060, 38, 0}, {7604, 7605, 38, 0}, {7061, 7062, 45, 0},
+    {7602, 7603, 45, 0}, {7063, 7064, 13, 0}, {7516, 7516, 13, 0}, {7606, 7606, 13, 0},
+    {7068, 7068, 213, 0}, {7513, 7513, 213, 0}, {7300, 7305, 14, 0}, {7306, 7308, 57, 0},
+    {7310, 7310, 160, 0}, {7400, 7400, 117, 0}, {7404, 7406, -1, 7404 - 121}, {7203, 7203, 90, 0},
+    {7204, 7207, -1, 7204 - 91}, {7208, 7211, -1, 7208 - 95}, {7110, 7110, 83, 0}, {7111, 7111, 88, 0},
+    {7001, 7001, 114, 0}, {7002, 7002, 115, 0}, {7502, 7502, 22, 0}, {7504, 7504, 24, 0},
+    {7505, 7505, 25, 0}, {7510, 7510, 62, 0}, {7515, 7515, 62, 0}, {7511, 7512, 7511, 0},
+    {8300, 8300, 221, 0}, {8301, 8301, 220, 0}, {8302, 8302, 222, 0}, {208, 208, 138, 0},
+    {220, 220, 228, 0}, {7102, 7102, 7102, 0}, {7104, 7104, 7102, 0}, {7055, 7055, 0, 0},
+    {7101, 7101, 0, 0}, {7106, 7107, 0, 0}, {7148, 7148, 0, 0}, {7506, 7506, 0, 0}, {7109, 7109, 0, 0},
+    {7600, 7601, 0, 0}, {7607, 7608, 0, 0}, {7700, 7707, 0, 0}, {90, 94, 0, 0},
+};
+
+bool IsValidPanel(HWND panel) {
+    return panel && IsWindow(panel);
+}
+
+// The panel of `kind`: the one there is when it shows that kind, else a new one (the old panel
+// destroyed). Null when the kind has no template.
+HWND ObtainPanel(PanelKind kind) {
+    HWND& panel = g_state.panelWindow;
+    if (!IsValidPanel(panel)) {
+        panel = nullptr;
+    }
+    if (panel && (PanelKind)GetWindowLongPtrA(panel, DWLP_USER) != kind) {
+        DestroyWindow(panel);
+        panel = nullptr;
+    }
+    if (!panel) {
+        panel = CreatePropertyPanel(kind);
+        if (panel) {
+            SetWindowLongPtrA(panel, DWLP_USER, kind);
+        }
+    }
+    return panel;
+}
+
+void HideWindowIfAny(HWND window) {
+    if (window && IsWindow(window)) {
+        ShowWindow(window, SW_HIDE);
+    }
+}
+
+void RelayoutLibraryPanel() {
+    LayoutLibraryPanel(ContentListWindow(), OpenContentRow());
+}
+
+// The rooms (or perimeters) of the room set whose selected flag is set, merged into the room (or
+// perimeter) panel; false, with the kind 0, when they meet another kind.
+bool AddRoomsToPanel(Room* rooms, int32_t count, bool perimeters, PanelKind* kind) {
+    const PanelKind wanted = perimeters ? kPerimeterPanelKind : kRoomPanelKind;
+    for (int32_t i = 0; i < count; i++) {
+        Room* room = &rooms[i];
+        if (!room->selected || (perimeters && !room->outermost)) {
+            continue;
+        }
+        if (*kind != 0 && *kind != wanted) {
+            *kind = 0;
+            return false;
+        }
+        const bool first = *kind == 0;
+        *kind = wanted;
+        HWND panel = first ? ObtainPanel(wanted) : g_state.panelWindow;
+        if (panel) {
+            (perimeters ? FillPerimeterPanel : FillRoomPanel)(panel, room, first);
+        }
+        g_state.panelItemCount++;
+    }
+    return true;
+}
+
+// What the current tool shows: its panel filled with its defaults, or, for a tool without one, the
+// panel hidden (`destroy` clear) or destroyed with the library bar hidden (`destroy` set).
+void ShowToolPanel(bool destroy) {
+    g_App.libraryCategory = g_App.currentToolId;
+    const PanelKind kind = ToolToPanelKind(g_App.currentToolId);
+    g_state.panelItemCount = 0;
+    if (kind != 0) {
+        if (HWND panel = ObtainPanel(kind)) {
+            FillPropertyPanel(panel, nullptr, true);
+        }
+        return;
+    }
+    if (!destroy) {
+        HideWindowIfAny(g_state.panelWindow);
+        return;
+    }
+    if (IsValidPanel(g_state.panelWindow)) {
+        DestroyWindow(g_state.panelWindow);
+    }
+    g_state.panelWindow = nullptr;
+    HideWindowIfAny(LibraryBarWindow());
+    g_App.libraryCategory = -1;
+}
+
+} // namespace
+
+PropertyPanelState& PanelState() {
+    return g_state;
 }
 
 HWND PropertyPanelWindow() {
-    return nullptr;
+    return IsValidPanel(g_state.panelWindow) ? g_state.panelWindow : nullptr;
+}
+
+bool ObjectHasPropertyPanel(const PlanObject* obj) {
+    if (!obj) {
+        return false;
+    }
+    switch (obj->Kind) {
+    case ObjectKind::LibraryObject: {
+        const PlanObject* root = GetRootObject(obj);
+        if (!root || root == obj) {
+            return false;
+        }
+        return root->Subkind == kWallCabinetSubkind || root->Subkind != kCabinetPartSubkind;
+    }
+    case ObjectKind::DetailObject:
+        return obj->Subkind != 112 && !IsInAddonGroup123(obj) && !IsInAddonGroup117(obj);
+    case ObjectKind::WallSymbol:
+        return obj->Subkind == 83 || In(obj->Subkind, 90, 97) || obj->Subkind == 138;
+    default:
+        break;
+    }
+    for (const auto& range : kKindsWithPanel) {
+        if (In(obj->Kind, range[0], range[1])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PanelKindsCompatible(PanelKind a, PanelKind b) {
+    const bool floorA = a == 13 || a == 48;
+    const bool floorB = b == 13 || b == 48;
+    if (floorA || floorB) {
+        return floorA && floorB;
+    }
+    if (IsLightKind(a) || IsLightKind(b)) {
+        return IsLightKind(a) && IsLightKind(b);
+    }
+    return a == b;
+}
+
+PanelKind ObjectPanelKind(const PlanObject* obj) {
+    if (!obj) {
+        return 0;
+    }
+    if (obj->Kind == ObjectKind::LibraryObject || obj->Kind == ObjectKind::DetailObject) {
+        if (IsCustomObjectGroup(obj)) {
+            return kCustomObjectPanelKind;
+        }
+        const PlanObject* root = GetRootObject(obj);
+        if (root && root->Subkind == kWallCabinetSubkind) {
+            return kWallCabinetSubkind;
+        }
+        return obj->Kind;
+    }
+    if (obj->Kind == ObjectKind::WallSymbol) {
+        return obj->Subkind;
+    }
+    return obj->Kind;
+}
+
+PanelKind ToolToPanelKind(int16_t toolId) {
+    g_state.panelFromTool = true;
+    for (const ToolPanel& entry : kToolPanels) {
+        if (In(toolId, entry.first, entry.last)) {
+            if (entry.kind == 0) {
+                return toolId;
+            }
+            return entry.kind == -1 ? toolId - entry.offset : entry.kind;
+        }
+    }
+    return 0;
+}
+
+HWND CreatePropertyPanel(PanelKind kind) {
+    const PanelEntry* entry = FindPanel(kind);
+    return entry ? entry->create() : nullptr;
+}
+
+void FillPropertyPanel(HWND panel, PlanObject* obj, bool first) {
+    if (!IsValidPanel(panel)) {
+        return;
+    }
+    if (obj) {
+        // Plumbing and flood light kinds met as plain objects (group members) and rotated texts
+        // have no fill of their own.
+        if (obj->Kind == 83 || In(obj->Kind, 90, 97) || obj->Kind == 144) {
+            return;
+        }
+        const PanelEntry* entry = FindPanel(ObjectPanelKind(obj));
+        if (entry && entry->fill) {
+            entry->fill(panel, obj, first);
+        }
+        return;
+    }
+    const PanelKind kind = ToolToPanelKind(g_App.currentToolId);
+    const PanelEntry* entry = kind != 0 && !In(kind, 90, 94) ? FindPanel(kind) : nullptr;
+    if (!entry || !entry->fill) {
+        HideWindowIfAny(panel);
+        return;
+    }
+    entry->fill(panel, nullptr, true);
+    RelayoutLibraryPanel();
+}
+
+bool AddObjectToPanel(PlanObject* obj, PanelKind* kind) {
+    if (!obj || !kind || !HasSelectedPoint(obj)) {
+        return true;
+    }
+    if (!ObjectHasPropertyPanel(obj)) {
+        *kind = 0;
+        return false;
+    }
+    const PanelKind own = ObjectPanelKind(obj);
+    if (*kind == 0) {
+        *kind = own;
+        FillPropertyPanel(ObtainPanel(own), obj, true);
+    } else if (!PanelKindsCompatible(*kind, own)) {
+        *kind = 0;
+        return false;
+    } else {
+        FillPropertyPanel(g_state.panelWindow, obj, false);
+    }
+    // Walls count their selected segments themselves (FillWallPanel).
+    if (obj->Kind != ObjectKind::Wall) {
+        g_state.panelItemCount++;
+    }
+    return true;
+}
+
+void UpdatePropertyPanel(uint8_t fromSelection) {
+    Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings || doc->viewModeFlag) {
+        return;
+    }
+    RefreshWorkingElevation(doc->settings, doc->firstLayer);
+    // The content list shows a library: the panel waits until its row is opened.
+    if (g_App.toolCategory != 0) {
+        return;
+    }
+    g_state.panelFromTool = false;
+    if (!fromSelection) {
+        ShowToolPanel(false);
+        return;
+    }
+    Layer* floor = doc->activeLayer;
+    if (!floor) {
+        return;
+    }
+    g_state.panelItemCount = 0;
+    PanelKind kind = 0;
+    bool agreed = true;
+    for (PlanObject* obj = floor->FirstObject; obj && agreed; obj = obj->Next) {
+        if (!AddObjectToPanel(obj, &kind)) {
+            agreed = false;
+            break;
+        }
+        if (kind == ObjectKind::FreehandRoof) {
+            continue;
+        }
+        // Children count whether or not their parent is selected: a selected window of an
+        // unselected wall is found.
+        for (PlanObject* child = obj->FirstChild; child; child = child->Next) {
+            if (!AddObjectToPanel(child, &kind)) {
+                agreed = false;
+                break;
+            }
+        }
+    }
+    if (agreed && floor->Rooms) {
+        RoomSet* set = floor->Rooms;
+        agreed = AddRoomsToPanel(set->rooms, set->roomCount, false, &kind) &&
+                 AddRoomsToPanel(set->regions, set->regionCount, true, &kind);
+    }
+    if (agreed && g_state.panelItemCount > 0) {
+        // A mixed selection before left no library category, and the content list shows no panel
+        // without one.
+        if (g_App.libraryCategory == -1) {
+            g_App.libraryCategory = 0;
+        }
+        RelayoutLibraryPanel();
+    } else if (g_state.panelItemCount > 0) {
+        HideWindowIfAny(g_state.panelWindow);
+        HideWindowIfAny(LibraryBarWindow());
+        g_state.panelItemCount = 0;
+        g_App.libraryCategory = -1;
+    } else {
+        ShowToolPanel(true);
+    }
 }

@@ -253,6 +253,20 @@ void BuildRoomFloorSurfaces(RoomSet* set, Room* room) {
     BuildFloorSurfaces(set, nullptr, room);
 }
 
+void RebuildRoomFloors(Layer* floor) {
+    RoomSet* set = floor ? floor->Rooms : nullptr;
+    for (int32_t i = 0; set && set->rooms && i < set->roomCount; i++) {
+        Room* room = &set->rooms[i];
+        BuildRoomFloorSurfaces(set, room);
+        if (room->floorSurface) {
+            RefreshObject3D(room->floorSurface);
+        }
+        if (room->floorUnderside) {
+            RefreshObject3D(room->floorUnderside);
+        }
+    }
+}
+
 void BuildRoomCeiling(RoomSet* set, Room* room) {
     BuildCeilingSurface(set, nullptr, room);
 }

@@ -15,6 +15,11 @@ struct RoomSet;
 // the set has a floor, wall sides and regions, the room an outline, and a design is open.
 void BuildRoomFloorSurfaces(RoomSet* set, Room* room);
 
+// The floor surfaces of every room of the floor built again (BuildRoomFloorSurfaces) after its
+// walls changed height, and the 3D records of each room that has a floor refreshed. Nothing for a
+// floor without rooms.
+void RebuildRoomFloors(Layer* floor);
+
 // Frees the room's ceiling and, when the room shows its ceiling, builds it 0.1 below the lowest
 // wall top, raised by the slab of the room's outermost region. Same preconditions.
 void BuildRoomCeiling(RoomSet* set, Room* room);

@@ -8,6 +8,7 @@
 
 #include "core/app/app_state.h"
 #include "core/needs/needs_elevation_view.h"
+#include "core/needs/needs_exchange.h"
 #include "core/needs/needs_library_shell.h"
 #include "core/needs/needs_navigation.h"
 #include "core/needs/needs_plan_view.h"
@@ -94,6 +95,21 @@ HCURSOR ProgramCursor(int) {
 
 void ClearToolHover() {}
 void HandleKeyDown(WPARAM, LPARAM) {}
+
+// Nor the content list's pictures and gradients, a 3D pane beside the plan, or an add-on holding
+// the design (the property panel reaches the content list's layout, which asks for them).
+void DrawImageFile(HDC, int, int, const char*, int, int) {}
+void FillGradientRect(HDC, int, int, int, int, int, int, int, int, COLORREF, COLORREF, uint8_t, uint8_t) {}
+void ConfirmCloseOpenAddon() {}
+
+bool Pane3DShown() {
+    return false;
+}
+
+HWND View3DWindow() {
+    return nullptr;
+}
+
 // No library scan of theirs is interrupted: they show no progress window to press ESC over.
 bool CheckEscapePressed() {
     return false;
@@ -106,6 +122,10 @@ int DropObjectSceneRecords(PlanObject*) {
 }
 
 void RefreshObject3D(PlanObject*) {}
+
+int Invalidate3DView() {
+    return 0;
+}
 void RebuildObject3D(PlanObject*) {}
 void RebuildWall3D(PlanObject*) {}
 void RebuildObjectTree3D(PlanObject*) {}

@@ -1,0 +1,65 @@
+// The create and fill operations of every property panel, by the panel's name. A create operation
+// makes the modeless panel from its template as a child of the content list and returns it (null
+// when that fails, or while the panel is not made yet); a fill operation shows one object (the
+// first of a selection with `first` set) or, for a null object, the current tool's defaults.
+#pragma once
+#include <windows.h>
+
+struct PlanObject;
+struct Room;
+
+HWND CreateWallPanel();
+void FillWallPanel(HWND panel, PlanObject* wall, bool first);
+HWND CreateStairPanel();
+void FillStairPanel(HWND panel, PlanObject* stairway, bool first);
+HWND CreateRailingPanel();
+void FillRailingPanel(HWND panel, PlanObject* railing, bool first);
+HWND CreateFloorPanel();
+void FillFloorPanel(HWND panel, PlanObject* floor, bool first);
+
+// The panels still to be made (building/panels/pending_panels.cpp): their create operations
+// answer null, so the dispatcher treats their kinds as kinds without a template.
+HWND CreateLightPanel();
+void FillLightPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateFloodLightPanel();
+void FillFloodLightPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateBayWallPanel();
+void FillBayWallPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateCustomObjectPanel();
+void FillCustomObjectPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateRoomPanel();
+void FillRoomPanel(HWND panel, Room* room, bool first);
+HWND CreatePerimeterPanel();
+void FillPerimeterPanel(HWND panel, Room* perimeter, bool first);
+HWND CreateAnimationPathPanel();
+void FillAnimationPathPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateToiletPanel();
+void FillToiletPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateSinkPanel();
+void FillSinkPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateTubPanel();
+void FillTubPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateShowerPanel();
+void FillShowerPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateCeilingFanPanel();
+void FillCeilingFanPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateWaterHeaterPanel();
+void FillWaterHeaterPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateFurnacePanel();
+void FillFurnacePanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateAirConditionerPanel();
+void FillAirConditionerPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateHeatPumpPanel();
+void FillHeatPumpPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateEdgingPanel();
+void FillEdgingPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateJoistFramerPanel();
+void FillJoistFramerPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateBeamFramerPanel();
+void FillBeamFramerPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateColumnFramerPanel();
+void FillColumnFramerPanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateSlopePanel();
+void FillSlopePanel(HWND panel, PlanObject* obj, bool first);
+HWND CreateTopographyPanel();
+void FillTopographyPanel(HWND panel, PlanObject* obj, bool first);

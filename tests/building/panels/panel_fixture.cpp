@@ -1,0 +1,56 @@
+#include "panel_fixture.h"
+
+#include "building/panels/property_panel.h"
+#include "core/app/app_state.h"
+#include "core/ids/tool_ids.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/units/measurement.h"
+#include "shell/shell_windows.h"
+
+void PanelTest::SetUp() {
+    WallTest::SetUp();
+    list_ = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 114, 600, nullptr, nullptr, nullptr, nullptr);
+    g_Windows.contentPaneWindow = list_;
+    g_App.toolCategory = 0;
+    g_App.currentToolId = kSelectObjectsTool;
+    g_App.undoSuspended = 1;
+    g_App.paneBackgroundColour = RGB(245, 245, 245);
+}
+
+void PanelTest::TearDown() {
+    if (PanelState().panelWindow && IsWindow(PanelState().panelWindow)) {
+        DestroyWindow(PanelState().panelWindow);
+    }
+    PanelState() = {};
+    DestroyWindow(list_);
+    g_Windows.contentPaneWindow = nullptr;
+    WallTest::TearDown();
+}
+
+HWND PanelTest::Panel() {
+    HWND panel = PanelState().panelWindow;
+    return panel && IsWindow(panel) ? panel : nullptr;
+}
+
+int PanelTest::PanelKindShown() {
+    return Panel() ? (int)GetWindowLongPtrA(Panel(), DWLP_USER) : 0;
+}
+
+std::string PanelTest::Text(HWND panel, int id) {
+    char text[64] = "";
+    GetDlgItemTextA(panel, id, text, sizeof text);
+    return text;
+}
+
+std::string PanelTest::Length(float inches) {
+    char text[64] = "";
+    FormatLength(inches, text);
+    return text;
+}
+
+void PanelTest::SelectAll(PlanObject* obj, bool on) {
+    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        p->Selected = on ? 1 : 0;
+    }
+}

@@ -1,0 +1,25 @@
+// Property panels on real windows: a hidden stand-in for the content list as their parent, the
+// Select tool current and the content list showing the properties row, undo steps not stored.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "../../plan/wall_fixture.h"
+
+class PanelTest : public WallTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The panel the last update left (null when there is none) and its kind.
+    static HWND Panel();
+    static int PanelKindShown();
+    static std::string Text(HWND panel, int id);
+    // The text a length shows in the design's units.
+    static std::string Length(float inches);
+    // Every point of the object selected or not.
+    static void SelectAll(PlanObject* obj, bool on = true);
+
+    HWND list_ = nullptr;
+};
