@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "core/app/app_state.h"
+#include "core/needs/needs_addons.h"
 #include "core/needs/needs_elevation_view.h"
 #include "core/needs/needs_exchange.h"
 #include "core/needs/needs_library_shell.h"
@@ -114,6 +115,15 @@ HWND View3DWindow() {
 bool CheckEscapePressed() {
     return false;
 }
+
+// The library navigation menus reach these through the content list's layout; these programs have
+// no tool categories, no colour row preference, no Florisk dialog and no add-on menu to show.
+void SwitchToolCategory(uint16_t, uint16_t) {}
+void WriteColorRampSetting() {}
+int ShowFloriskDialog(DesignSettings*) {
+    return 0;
+}
+void ShowAddonCategoryMenu(const RECT*, HWND) {}
 
 // The model's 3D scene and the views that show it.
 
