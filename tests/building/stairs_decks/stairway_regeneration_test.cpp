@@ -222,12 +222,7 @@ TEST_F(StairwayRegenerationTest, TheFootPostStandsOnTheFloorAndTheHeadPostOnTheL
                 0.01f);
 }
 
-TEST_F(StairwayRegenerationTest, StraightStairwaysAndMalformedOnesKeepTheirParts) {
-    PlanObject* straight = Stairs(22.5f, 7.5f);
-    straight->Subkind = kSubkindStraightStair;
-    RegenerateStairway(straight);
-    EXPECT_EQ(nullptr, GeneratedPartsOf(straight));
-
+TEST_F(StairwayRegenerationTest, MalformedStairwaysKeepTheirParts) {
     PlanObject* stairs = Stairs(22.5f, 7.5f);
     RegenerateStairway(stairs);
     const int parts = CountList(GeneratedPartsOf(stairs));

@@ -1,4 +1,6 @@
-// The landings of straight stairways: the tread, side panels, railing and framing.
+// Straight stairways: the riser spread over the staircase height, a flight on every segment of the
+// path and a landing at every turn until the climb reaches the height, and the landing's tread,
+// side panels, railing and framing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include "stairway_fixture.h"
 #include "building/generation/generated_parts.h"
 #include "building/stairs_decks/stairway_flights.h"
+#include "building/stairs_decks/stairway_regeneration.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -79,6 +82,105 @@ protected:
         return CountList(GeneratedPartsOf(stairs)) - before;
     }
 };
+
+TEST_F(StraightStairwayTest, TheRiserSpreadsTheHeightAndTheStepHeightReadsAsBefore) {
+    struct Case {
+        float height, stepHeight;
+        int treads;   // on a path long enough for them all
+        float riser;  // 0: nothing is built
+    } const cases[] = {
+        {100, 7.5f, 13, 100.0f / 13.0f},  // 13.33 rounds down: 7.6923
+        {100, 7.2f, 14, 100.0f / 14.0f},  // 13.89 rounds up: 7.1429
+        {5, 7.5f, 1, 5.0f},               // one riser the whole height
+        {100, 0, 0, 0},                   // no division by zero
+        {100, -7, 0, 0},
+        {0, 7.5f, 0, 0},
+        {-10, 7.5f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " / " << c.stepHeight);
+        PlanObject* stairs = Stairs({{0, 0, 0}, {400, 0, 0}}, c.height, c.stepHeight);
+        RegenerateStairway(stairs);
+        EXPECT_EQ(c.stepHeight, stairs->Params[1]);
+        const std::vector<const PlanObject*> treads = Parts(stairs, ObjectKind::StairTread);
+        ASSERT_EQ(c.treads, (int)treads.size());
+        if (c.treads > 0) {
+            EXPECT_NEAR(-(c.riser + 0.01f), Top(treads.front()), 1e-3f);
+            EXPECT_NEAR(-(c.riser + 0.01f) * (float)c.treads, Top(treads.back()), 1e-3f);
+        }
+    }
+}
+
+TEST_F(StraightStairwayTest, EachSegmentIsAFlightAndEachTurnALandingUntilTheHeightIsReached) {
+    struct Case {
+        const char* name;
+        bool fourPoints;
+        float height;
+        int landings;
+        int treads;  // landings included
+    } const cases[] = {
+        // 200 long: 20 treads.
+        {"two points", false, 700, 0, 20},
+        // A right turn, then a left: flights of 182, 164 and 182 (18, 16, 18 treads).
+        {"four points", true, 700, 2, 18 + 1 + 16 + 1 + 18},
+        // 10 risers of 7: the first flight reaches the height; no landing, no later flight.
+        {"height reached", true, 70, 0, 10},
+        // 20 risers: the first flight, the landing, and one step of the second.
+        {"reached after a landing", true, 140, 1, 18 + 1 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanObject* stairs = c.fourPoints ? Stairs({{0, 0, 0}, {200, 0, 0}, {200, 0, 200}, {400, 0, 200}}, c.height)
+                                          : Stairs({{0, 0, 0}, {200, 0, 0}}, c.height);
+        RegenerateStairway(stairs);
+        EXPECT_EQ(2 * c.landings, Count(stairs, kLandingSidePanelKind));
+        EXPECT_EQ(c.treads, Count(stairs, ObjectKind::StairTread));
+        EXPECT_EQ(7.0f, stairs->Params[1]);
+    }
+}
+
+TEST_F(StraightStairwayTest, ARightAngleLandingIsTheSquareAtTheTurnAndTheNextFlightStartsOnItsFarEdge) {
+    PlanObject* stairs = Stairs({{0, 0, 0}, {200, 0, 0}, {200, 0, 200}});
+    // The turn must not keep curve controls.
+    stairs->FirstPoint->Next->ControlA[0] = 5.0f;
+    RegenerateStairway(stairs);
+    EXPECT_EQ(0.0f, stairs->FirstPoint->Next->ControlA[0]);
+    const std::vector<const PlanObject*> treads = Parts(stairs, ObjectKind::StairTread);
+    ASSERT_EQ(18u + 1u + 18u, treads.size());
+    const PlanObject* landing = treads[18];
+    // The 36 by 36 square centred on the turn (its ring in either winding).
+    for (XZ corner : {XZ{182, 18}, XZ{182, -18}, XZ{218, -18}, XZ{218, 18}}) {
+        EXPECT_TRUE(HasCorner(landing, corner)) << corner.x << ", " << corner.z;
+    }
+    // One riser above the last step, and the next flight one more.
+    EXPECT_NEAR(Top(treads[17]) - 7.01f, Top(landing), 1e-3f);
+    EXPECT_NEAR(Top(landing) - 7.01f, Top(treads[19]), 1e-3f);
+    // The next flight's first step starts from C (left) and D (right).
+    EXPECT_NEAR(218.0f, Corner(treads[19], 0).x, 1e-3f);
+    EXPECT_NEAR(18.0f, Corner(treads[19], 0).z, 1e-3f);
+    EXPECT_NEAR(182.0f, Corner(treads[19], 1).x, 1e-3f);
+    EXPECT_NEAR(18.0f, Corner(treads[19], 1).z, 1e-3f);
+}
+
+TEST_F(StraightStairwayTest, AStraightOnPointIsALandingOfNoAreaThatStillClimbsOneRiser) {
+    PlanObject* stairs = Stairs({{0, 0, 0}, {100, 0, 0}, {200, 0, 0}});
+    RegenerateStairway(stairs);
+    const std::vector<const PlanObject*> treads = Parts(stairs, ObjectKind::StairTread);
+    ASSERT_EQ(10u + 1u + 10u, treads.size());
+    const PlanObject* landing = treads[10];
+    // The right side counts as outer: A, B and C meet on its corner, D is the left one.
+    int onRight = 0, onLeft = 0;
+    for (int i = 0; i < 4; i++) {
+        const XZ corner = Corner(landing, i);
+        EXPECT_NEAR(100.0f, corner.x, 1e-3f) << i;
+        onRight += std::fabs(corner.z - 18.0f) < 1e-3f;
+        onLeft += std::fabs(corner.z + 18.0f) < 1e-3f;
+    }
+    EXPECT_EQ(3, onRight);
+    EXPECT_EQ(1, onLeft);
+    EXPECT_NEAR(Top(treads[9]) - 7.01f, Top(landing), 1e-3f);
+    EXPECT_NEAR(Top(landing) - 7.01f, Top(treads[11]), 1e-3f);
+}
 
 TEST_F(StraightStairwayTest, ALandingsTreadAndSidePanelsFollowTheStepAndSkirtOptions) {
     struct Case {
