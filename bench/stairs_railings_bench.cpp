@@ -1,5 +1,5 @@
-// Rows of the stairways and railings rebuilt from their paths: every curved stairway of a design
-// at once (as switching the Framing style off does), and one long curved railing.
+// Rows of the stairways and railings rebuilt from their paths: every curved or straight stairway
+// of a design at once (as switching the Framing style off does), and one long curved railing.
 #include <cmath>
 
 #include "bench_harness.h"
@@ -34,6 +34,31 @@ PathPoint* AddPoint(PlanObject* obj, float x, float y) {
     return p;
 }
 
+// 36 inches wide, 7.5-inch steps with 10-inch treads, `height` high, closed steps, railed on both
+// sides.
+void SetUpStairway(PlanObject* stairs, int32_t subkind, float height) {
+    stairs->Subkind = subkind;
+    const float params[5] = {36.0f, 7.5f, 10.0f, 34.0f, height};
+    for (int i = 0; i < 5; i++) {
+        stairs->Params[i] = params[i];
+    }
+    stairs->IntParams[0] = stairs->IntParams[1] = 1;
+    stairs->Age = 1.0f;
+    UpdateObjectBoundsAll(stairs);
+}
+
+// 50 stairways made by `make` on a grid, rebuilt with the Framing style off.
+void StairwaysRow(BenchRun& run, PlanObject* (*make)(Layer*, float, float), const char* note) {
+    GeneratedDesign design(0);
+    Document& doc = design.Design();
+    for (int i = 0; i < 50; i++) {
+        make(doc.firstLayer, 600.0f * (float)(i % 10), 600.0f * (float)(i / 10));
+    }
+    doc.settings->ShowFraming = 0;
+    run.Time([&] { RegenerateStairwaysOnFloors(doc.firstLayer); });
+    run.Note(note);
+}
+
 // A quarter turn of 100 inches' radius (157 inches of walking line) at (x, y), 15 steps of 7.5
 // inches with 10-inch treads, railed on both sides.
 PlanObject* NewCurvedStairway(Layer* floor, float x, float y) {
@@ -49,28 +74,34 @@ PlanObject* NewCurvedStairway(Layer* floor, float x, float y) {
     a->ControlB[2] = ys[1];
     b->ControlA[0] = xs[2];
     b->ControlA[2] = ys[2];
-    stairs->Subkind = kSubkindCurvedStair;
-    const float params[5] = {36.0f, 7.5f, 10.0f, 34.0f, 112.5f};
-    for (int i = 0; i < 5; i++) {
-        stairs->Params[i] = params[i];
-    }
-    stairs->IntParams[0] = stairs->IntParams[1] = 1;
-    stairs->Age = 1.0f;
-    UpdateObjectBoundsAll(stairs);
+    SetUpStairway(stairs, kSubkindCurvedStair, 112.5f);
     return stairs;
 }
 
 void CurvedStairwaysRow(BenchRun& run) {
-    GeneratedDesign design(0);
-    Document& doc = design.Design();
-    for (int i = 0; i < 50; i++) {
-        NewCurvedStairway(doc.firstLayer, 600.0f * (float)(i % 10), 600.0f * (float)(i / 10));
-    }
-    doc.settings->ShowFraming = 0;
-    run.Time([&] { RegenerateStairwaysOnFloors(doc.firstLayer); });
-    run.Note("50 curved stairways of 15 steps, railed on both sides");
+    StairwaysRow(run, NewCurvedStairway, "50 curved stairways of 15 steps, railed on both sides");
 }
 BENCH_ROW("stairs: RegenerateStairwaysOnFloors on curved stairways", CurvedStairwaysRow);
+
+// A straight stairway at (x, y): three flights of about 90 inches with right and left turns, so
+// two landings, 29 risers of 7.5 inches with 10-inch treads, railed on both sides.
+PlanObject* NewStraightStairway(Layer* floor, float x, float y) {
+    PlanObject* stairs = NewPath(floor, ObjectKind::Stairway);
+    if (!stairs) {
+        return nullptr;
+    }
+    const float path[4][2] = {{0, 0}, {200, 0}, {200, 200}, {400, 200}};
+    for (const auto& point : path) {
+        AddPoint(stairs, x + point[0], y + point[1]);
+    }
+    SetUpStairway(stairs, kSubkindStraightStair, 217.5f);
+    return stairs;
+}
+
+void StraightStairwaysRow(BenchRun& run) {
+    StairwaysRow(run, NewStraightStairway, "50 straight stairways of 3 flights and 2 landings, railed on both sides");
+}
+BENCH_ROW("stairs: RegenerateStairwaysOnFloors on straight stairways", StraightStairwaysRow);
 
 void CurvedRailingRow(BenchRun& run) {
     GeneratedDesign design(0);

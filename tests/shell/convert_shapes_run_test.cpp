@@ -1,6 +1,6 @@
 // Shapes converted by the Convert commands in the running program: a curved line becomes a curved
-// staircase that is saved as one and shows in the printed 3D view, textured and in framing; a
-// straight line becomes a railing whose picture shows balusters; a rectangle a deck with posts
+// staircase that is saved as one and shows in the printed 3D view, textured and in framing; a line
+// with a turn a straight staircase with a landing; a straight line becomes a railing whose picture shows balusters; a rectangle a deck with posts
 // and rails.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "building/stairs_decks/stairway_flights.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
 #include "core/ids/command_ids.h"
@@ -204,6 +205,42 @@ TEST_F(ConvertShapesRunTest, ACurvedLineBecomesACurvedStaircaseSeenTexturedAndIn
     for (const ShownMessageBox& box : boxes_.Shown()) {
         EXPECT_EQ("3D Print Manager Cannot Open", box.caption) << box.text;
     }
+}
+
+TEST_F(ConvertShapesRunTest, AnLShapedLineBecomesAStraightStaircaseOfTwoFlightsAndALanding) {
+    g_App.currentDocument->settings->StairStepHeight = 7.25f;
+    ShowFromTheSouth(120, 120, 1100);
+    // The first segment alone.
+    AddShape(kLineShape, false, {{0, 0}, {120, 0}});
+    Command(IDM_EDIT_SELECT_ALL);
+    Command(IDM_CONVERT_TO_STAIRCASE);
+    const Print oneFlight = Print3D("straight_stair_one_flight");
+    Command(IDM_EDIT_SELECT_ALL);
+    Command(IDM_EDIT_DELETE);
+    ASSERT_EQ(nullptr, FindKind(ObjectKind::Stairway));
+
+    // The same with a turn to the south.
+    AddShape(kLineShape, false, {{0, 0}, {120, 0}, {120, 240}});
+    Command(IDM_EDIT_SELECT_ALL);
+    Command(IDM_CONVERT_TO_STAIRCASE);
+    EXPECT_EQ("Convert to Staircase", LastStepCaption());
+    const PlanObject* stair = FindKind(ObjectKind::Stairway);
+    ASSERT_NE(nullptr, stair);
+    EXPECT_EQ(kSubkindStraightStair, stair->Subkind);
+    EXPECT_EQ(7.25f, stair->Params[1]);
+    int sidePanels = 0;
+    for (const PlanObject* part = stair->GeneratedParts; part; part = part->Next) {
+        sidePanels += part->Kind == kLandingSidePanelKind;
+    }
+    EXPECT_EQ(2, sidePanels) << "one landing";
+    const Print turned = Print3D("straight_stair_landing");
+    Command(IDM_3D_3D_RENDERING_FRAMING);
+    const Print framing = Print3D("straight_stair_framing");
+    Command(IDM_3D_3D_RENDERING_TEXTURED);
+    // The landing and the second flight show beside the first flight; the framing differs again.
+    const Difference around = Compare(oneFlight, turned);
+    EXPECT_GT(around.pixels, 1000);
+    EXPECT_GT(Compare(turned, framing).pixels, 1000);
 }
 
 TEST_F(ConvertShapesRunTest, AStraightLineBecomesARailingWithBalustersAndARectangleADeckWithRails) {

@@ -74,6 +74,24 @@ void BuildFlightHandrail(const float* q, const float* p, const float* qOther, co
 // Nothing without the owner, its points, A, B or a design with settings.
 void BuildLandingRailing(float* a, float* b, float angle, PlanObject* owner, bool postAtA, bool postAtB);
 
+// The parts of a landing not shared with flights: its side panels and, in the Framing style, its
+// platform.
+constexpr int16_t kLandingSidePanelKind = 42;
+constexpr int16_t kLandingPlatformKind = 224;
+
+// The square landing of a straight stairway at the turn after the flight from leftStart and
+// rightStart (both moved by the flight to where it ended) to leftEnd and rightEnd, the corners of
+// the side lines and their next points given ((x, height, z) each), one riser above the climb:
+// a tread block with side panels on its outer edges and the railing of its railed sides, or in the
+// Framing style its platform, rim joists, ledger and, under skirt walls, the framed wall beneath it.
+// The outer side is the one whose arriving segment is longer (a tie: the right). The starts move to
+// where the next flight begins: the outer one a width across from the inner corner, square to
+// the inner line's next segment, the inner one to the inner corner. Nothing without the stairway,
+// its points, a point or a design with settings.
+void BuildStairwayLanding(PlanObject* stairway, float* leftStart, const float* leftEnd, float* rightStart,
+                          const float* rightEnd, const float* leftCorner, const float* leftNext,
+                          const float* rightCorner, const float* rightNext, float totalRise, float baseHeight);
+
 // The corners of one step of a flight, (x, z) each: the near line where the step before ended and
 // the far line one tread run on.
 struct FlightStepLines {

@@ -1,6 +1,7 @@
 // Stairways rebuilt from their walking line: a curved stairway (every subkind but 800) gets a
 // step every step depth along its path, each step its tread, side panels and soffit (or, in the
-// Framing style, its framing members) and the handrail pieces of its railed sides.
+// Framing style, its framing members) and the handrail pieces of its railed sides; a straight one
+// a flight on every segment and a landing at every turn.
 #pragma once
 
 struct PlanObject;
@@ -10,7 +11,9 @@ struct StepWalker;
 // everything without an open design with settings, keep their parts. The step count is the
 // staircase height over the step height rounded to the nearest whole number, at least 1, and the
 // risers share the height evenly; a step height or staircase height of 0 or less builds no step.
-// Straight stairways (subkind 800) keep their parts here. The caller refreshes the 3D records.
+// A straight stairway (subkind 800) is built in flights along its path's segments with a landing
+// at each inner point, between side lines half its width to either side; its path points lose
+// their curve controls. The caller refreshes the 3D records.
 void RegenerateStairway(PlanObject* stairway);
 
 // The walker's call at every place along a curved stairway's path (x, height, y; direction in

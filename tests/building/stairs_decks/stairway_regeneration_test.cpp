@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "../../plan/generated_parts_fixture.h"
+#include "stairway_fixture.h"
 #include "building/generation/generated_parts.h"
 #include "building/stairs_decks/stairway_regeneration.h"
 #include "core/ids/object_kinds.h"
@@ -29,37 +29,11 @@ Span VerticalSpan(const PlanObject* part) {
     return span;
 }
 
-class StairwayRegenerationTest : public GeneratedPartsTest {
+class StairwayRegenerationTest : public StairwayPartsTest {
 protected:
-    // A curved stairway along a straight path `pathInches` long: 36 wide, 10-inch treads,
-    // closed steps, no skirt walls, level side panels and no handrails.
+    // A curved stairway along a straight path `pathInches` long.
     PlanObject* Stairs(float height, float stepHeight, float pathInches = 400.0f) {
-        PlanObject* stairs = Outline(ObjectKind::Stairway, false, {{0, 0, 0}, {Display(pathInches), 0, 0}});
-        stairs->Subkind = kSubkindCurvedStair;
-        stairs->PointRows = 1;
-        stairs->Params[0] = 36.0f;
-        stairs->Params[1] = stepHeight;
-        stairs->Params[2] = 10.0f;
-        stairs->Params[3] = 34.0f;
-        stairs->Params[4] = height;
-        stairs->IntParams[0] = stairs->IntParams[1] = 0;
-        stairs->Age = 1.0f;
-        stairs->RowsClosed = 0;
-        stairs->LineStyle = 0;
-        stairs->Option = 0;
-        return stairs;
-    }
-    static std::vector<const PlanObject*> Parts(const PlanObject* obj, int16_t kind, int32_t subkind = -1) {
-        std::vector<const PlanObject*> parts;
-        for (const PlanObject* part = GeneratedPartsOf(obj); part; part = part->Next) {
-            if (part->Kind == kind && (subkind < 0 || part->Subkind == subkind)) {
-                parts.push_back(part);
-            }
-        }
-        return parts;
-    }
-    static int Count(const PlanObject* obj, int16_t kind, int32_t subkind = -1) {
-        return (int)Parts(obj, kind, subkind).size();
+        return Stairway(kSubkindCurvedStair, {{0, 0, 0}, {Display(pathInches), 0, 0}}, height, stepHeight);
     }
 };
 
@@ -248,12 +222,7 @@ TEST_F(StairwayRegenerationTest, TheFootPostStandsOnTheFloorAndTheHeadPostOnTheL
                 0.01f);
 }
 
-TEST_F(StairwayRegenerationTest, StraightStairwaysAndMalformedOnesKeepTheirParts) {
-    PlanObject* straight = Stairs(22.5f, 7.5f);
-    straight->Subkind = kSubkindStraightStair;
-    RegenerateStairway(straight);
-    EXPECT_EQ(nullptr, GeneratedPartsOf(straight));
-
+TEST_F(StairwayRegenerationTest, MalformedStairwaysKeepTheirParts) {
     PlanObject* stairs = Stairs(22.5f, 7.5f);
     RegenerateStairway(stairs);
     const int parts = CountList(GeneratedPartsOf(stairs));
