@@ -1,7 +1,8 @@
 // Rows of the object workshop: an object of 200 revolved shapes (40,800 points) opened, saved,
 // repainted as a wire frame on a surface of 1280 by 1024, duplicated and nudged with their undo
-// steps; and Vextor.exe started on an exchange
-// file of 2,000 points, up to its idle frame.
+// steps; a design of 5,000 points painted with its three grids; one undo step stored and one Undo
+// of a design of 20,000 points; and Vextor.exe started on an exchange file of 2,000 points, up to
+// its idle frame.
 #include <windows.h>
 
 #include <cmath>
@@ -40,6 +41,11 @@ using workshop::PlanObject;
 constexpr int kRevolvedShapes = 200;
 constexpr int kProfilePoints = 17;
 constexpr int kTurns = 12;
+// Smaller designs of shapes of 20 points in 10 rows (200 points each).
+constexpr int kSmallProfilePoints = 20;
+constexpr int kSmallTurns = 10;
+constexpr int kPaintedShapes = 25;   // 5,000 points
+constexpr int kUndoneShapes = 100;   // 20,000 points
 constexpr int kExchangeShapes = 10;
 constexpr int kExchangeProfilePoints = 20;
 constexpr int kExchangeTurns = 10;
@@ -184,16 +190,25 @@ void SaveRevolvedObjectRow(BenchRun& run) {
 }
 BENCH_ROW("workshop: save an object of 200 revolved shapes (40,800 points)", SaveRevolvedObjectRow);
 
-void RepaintRevolvedObjectRow(BenchRun& run) {
+// Times the wire-frame repaint of a grid of `shapes` revolved shapes on a 1280 x 1024 surface,
+// with all three grids shown at zoom 1 or as a new design shows them, and notes what it left there.
+void TimeWireFrameRepaint(BenchRun& run, int shapes, int points, int turns, bool threeGrids) {
     WorkshopDesign design(1280, 1024);
     if (!design.Ready()) {
         run.Fail("no design");
         return;
     }
-    AddRevolvedGrid(kRevolvedShapes, kProfilePoints, kTurns);
+    AddRevolvedGrid(shapes, points, turns);
     DesignSettings* s = CurrentSettings();
     s->viewMode = 1;
     s->renderStyle = 1;
+    if (threeGrids) {
+        s->gridVisible = 1;
+        s->floorGridUsed = 1;
+        s->frontGridUsed = 1;
+        s->sideGridUsed = 1;
+        s->zoom = 1.0f;
+    }
     run.Time([&] {
         RedrawDesignWindow(nullptr, 0);
         GdiFlush();
@@ -201,30 +216,45 @@ void RepaintRevolvedObjectRow(BenchRun& run) {
     // What the repaint left on the surface: the outline's pixels.
     HDC dc = GetDC(design.Surface());
     int outline = 0;
+    int other = 0;
     for (int y = 0; y < 1024; y += 4) {
         for (int x = 0; x < 1280; x += 4) {
             POINT p = {x, y};
             DPtoLP(dc, &p, 1);
-            outline += GetPixel(dc, p.x, p.y) == RGB(0, 64, 136) ? 1 : 0;
+            const COLORREF pixel = GetPixel(dc, p.x, p.y);
+            outline += pixel == RGB(0, 64, 136) ? 1 : 0;
+            other += pixel != RGB(0, 64, 136) && pixel != RGB(255, 255, 255) ? 1 : 0;
         }
     }
     ReleaseDC(design.Surface(), dc);
-    run.Note(std::to_string(outline) + " outline pixels in a 1/16 sample");
+    run.Note(std::to_string(outline) + " outline, " + std::to_string(other) + " grid pixels in a 1/16 sample");
+}
+
+void RepaintRevolvedObjectRow(BenchRun& run) {
+    TimeWireFrameRepaint(run, kRevolvedShapes, kProfilePoints, kTurns, false);
 }
 BENCH_ROW("workshop: wire-frame repaint of the revolved object at 1280 x 1024", RepaintRevolvedObjectRow);
 
-// The revolved object on a 1280 x 1024 surface with its undo ring in a folder of its own, as the
-// editing commands find it; the ring and the folder go with the object.
+// The floor, front and side grids shown, at zoom 1.
+void WireFramePaintThreeGridsRow(BenchRun& run) {
+    TimeWireFrameRepaint(run, kPaintedShapes, kSmallProfilePoints, kSmallTurns, true);
+}
+BENCH_ROW("workshop: wire-frame paint of a 5,000-point design, three grids, zoom 1", WireFramePaintThreeGridsRow);
+
+// The revolved object (or a grid of `shapes` other revolved shapes) on a 1280 x 1024 surface with
+// its undo ring in a folder of its own, as the editing commands find it; the ring and the folder go
+// with the object.
 class EditedRevolvedObject {
   public:
-    EditedRevolvedObject() : design_(1280, 1024) {
+    explicit EditedRevolvedObject(int shapes = kRevolvedShapes, int points = kProfilePoints, int turns = kTurns)
+        : design_(1280, 1024) {
         folder_ = TempFile("workshop_bench_undo");
         CreateDirectoryA(folder_.c_str(), nullptr);
         CreateDirectoryA((folder_ + "\\Undo").c_str(), nullptr);
         g_Workshop.WorkshopDataFolder = &folder_[0];
         g_App.undoDisabled = 0;
         g_App.undoLevels = 10;
-        AddRevolvedGrid(kRevolvedShapes, kProfilePoints, kTurns);
+        AddRevolvedGrid(shapes, points, turns);
         ResetUndoRing();
     }
     ~EditedRevolvedObject() {
@@ -286,23 +316,64 @@ void SelectAllAndDuplicateRow(BenchRun& run) {
 }
 BENCH_ROW("workshop: Select All and Duplicate on the revolved object (200 shapes)", SelectAllAndDuplicateRow);
 
-void NudgeWithUndoRow(BenchRun& run) {
+// Runs `row` on an edited object of `shapes` revolved shapes with message boxes refused.
+template <typename Row>
+void OnEditedObject(BenchRun& run, int shapes, int points, int turns, Row row) {
     MessageBoxHook previous = SetMessageBoxHook(RefuseMessageBox);
     {
-        EditedRevolvedObject object;
+        EditedRevolvedObject object(shapes, points, turns);
         if (!object.Ready()) {
             run.Fail("no design");
         } else {
-            SelectAllShapes(CurrentDocument->FirstLayer, kSelect, false);
-            run.Time([] { HandleDesignKeyWithShift(VK_RIGHT, false); });
-            char caption[80] = {};
-            UndoMenuText(caption, sizeof caption);
-            run.Note(std::string(caption).substr(0, std::string(caption).find('\t')));
+            row();
         }
     }
     SetMessageBoxHook(previous);
 }
+
+void NudgeWithUndoRow(BenchRun& run) {
+    OnEditedObject(run, kRevolvedShapes, kProfilePoints, kTurns, [&] {
+        SelectAllShapes(CurrentDocument->FirstLayer, kSelect, false);
+        run.Time([] { HandleDesignKeyWithShift(VK_RIGHT, false); });
+        char caption[80] = {};
+        UndoMenuText(caption, sizeof caption);
+        run.Note(std::string(caption).substr(0, std::string(caption).find('\t')));
+    });
+}
 BENCH_ROW("workshop: one nudge of the revolved object with its undo slot", NudgeWithUndoRow);
+
+// The state after an edit stored in the next slot of the ring, as each editing command ends.
+void UndoStepRow(BenchRun& run) {
+    OnEditedObject(run, kUndoneShapes, kSmallProfilePoints, kSmallTurns, [&] {
+        bool stored = true;
+        run.Time([&] { stored = PushUndoState("Nudge") && stored; });
+        if (!stored) {
+            run.Fail("the undo slot cannot be written");
+        }
+        std::string note = std::to_string(CountDesignPoints()) + " points";
+        char path[MAX_PATH];
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        if (UndoSlotPath(g_Undo.undoCurrent, path, sizeof path) &&
+            GetFileAttributesExA(path, GetFileExInfoStandard, &data)) {
+            note += ", slot of " + std::to_string(data.nFileSizeLow) + " bytes";
+        }
+        run.Note(note);
+    });
+}
+BENCH_ROW("workshop: undo step of a 20,000-point design", UndoStepRow);
+
+// Undo back over one stored step: the previous slot read and the design replaced by it.
+void UndoRow(BenchRun& run) {
+    OnEditedObject(run, kUndoneShapes, kSmallProfilePoints, kSmallTurns, [&] {
+        run.Time([] { PushUndoState("Nudge"); }, [] { UndoLastChange(); });
+        char caption[80] = {};
+        if (!RedoMenuText(caption, sizeof caption) || g_App.undoDisabled) {
+            run.Fail("Undo did not go back a step");
+        }
+        run.Note(std::to_string(CountDesignPoints()) + " points after");
+    });
+}
+BENCH_ROW("workshop: Undo of a 20,000-point design", UndoRow);
 
 // The built program beside the benchmark's build folder.
 std::string WorkshopProgram() {
