@@ -35,8 +35,8 @@ constexpr int kPlantTypeCount = 12;
 constexpr int kTreesBit = 1;
 constexpr int kSearchValueSize = 250;
 constexpr int kEntryPitch = 93;  // pixels from one bar entry to the next
-constexpr int32_t kShrubsA = 5000;
-constexpr int32_t kShrubsACount = 342;
+constexpr int32_t kShrubsACategory = 5000;
+constexpr int32_t kShrubsACategoryCount = 342;
 constexpr int kPlantsPanel = 4;
 
 const char kNoPlants[] =
@@ -399,8 +399,8 @@ void SearchPlantLibrary(char* text, int32_t types) {
     ShowNoHits(kNoPlants);
     text[0] = '\0';
     if (bar.plantGroupFirst == kPlantSearchGroup) {
-        bar.plantGroupFirst = kShrubsA;
-        bar.plantGroupCount = kShrubsACount;
+        bar.plantGroupFirst = kShrubsACategory;
+        bar.plantGroupCount = kShrubsACategoryCount;
         ForgetModePosition(kBarModePlants);
         PopulateIdRangeEntries();
     }
@@ -510,8 +510,8 @@ void SearchPlantsForObject(PlanObject* plant, int16_t) {
     }
     SwitchFloriskOff();
     LibraryBarState& bar = g_App.libraryBar;
-    bar.plantGroupFirst = kShrubsA;
-    bar.plantGroupCount = kShrubsACount;
+    bar.plantGroupFirst = kShrubsACategory;
+    bar.plantGroupCount = kShrubsACategoryCount;
     const int32_t id = plant->FirstPoint ? plant->FirstPoint->Material : 0;
     int32_t base = 0, count = 0, index = -1;
     if (FindPlantGroupOfId(id, &base, &count, &index)) {

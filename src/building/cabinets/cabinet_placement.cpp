@@ -8,6 +8,7 @@
 #include "core/geometry/extents.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/point_rows.h"
+#include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_scene.h"
 #include "core/records/cabinet_record.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int16_t kCopyCommand = 5006;
 constexpr uint32_t kDoorPullsSamePlace = 0x400;
 constexpr uint32_t kDrawerPullsSamePlace = 0x800;
 constexpr uint32_t kTopDoorPullsSamePlace = 0x4000;
@@ -168,7 +168,7 @@ void PlaceCabinetHardware(PlanObject* part, const CabinetRecord* record, const C
         -(Plan(elevation + up + record->boxElev - record->toeKickHeight) + placement.referenceElevation);
     const float noOffset[2] = {0.0f, 0.0f};
     for (PlanObject* pull = pulls; pull; pull = pull->Next) {
-        PlanObject* copy = DuplicatePlanObject(pull, nullptr, nullptr, noOffset, 0, kCopyCommand);
+        PlanObject* copy = DuplicatePlanObject(pull, nullptr, nullptr, noOffset, 0, IDM_DUPLICATE);
         if (!copy) {
             continue;
         }
