@@ -1,7 +1,7 @@
 // Shapes converted by the Convert commands in the running program: a curved line becomes a curved
 // staircase that is saved as one and shows in the printed 3D view, textured and in framing; a line
 // with a turn a straight staircase with a landing; a straight line becomes a railing whose picture shows balusters; a rectangle a deck with posts
-// and rails.
+// and rails, and a step on a deck's side shows in front of it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -18,6 +18,9 @@
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/document.h"
+#include "core/needs/needs_generation.h"
+#include "core/needs/needs_roofs.h"
+#include "core/needs/needs_scene.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -271,6 +274,42 @@ TEST_F(ConvertShapesRunTest, AStraightLineBecomesARailingWithBalustersAndARectan
     ASSERT_GT(decked.pixels, 1000);
     // Above the deck's floor, through its railing, the posts and balusters break the row.
     EXPECT_GT(DifferingRuns(outline, deck, decked.top + (decked.bottom - decked.top) / 4), 4);
+}
+
+TEST_F(ConvertShapesRunTest, AStepOnADeckSideShowsInFrontOfTheDeck) {
+    AddShape(kRectangleShape, true, {{0, 200}, {360, 200}, {360, 560}, {0, 560}});
+    ShowFromTheSouth(180, 380, 1100);
+    const Print outline = Print3D();
+    Command(IDM_EDIT_SELECT_ALL);
+    Command(IDM_CONVERT_TO_DECK_WITHOUT_RAILING);
+    PlanObject* deck = FindKind(ObjectKind::Deck);
+    ASSERT_NE(nullptr, deck);
+    const Print bare = Print3D("deck_without_step");
+    const Difference decked = Compare(outline, bare);
+    ASSERT_GT(decked.pixels, 1000);
+
+    // A step in the middle of the south side, the one facing the camera.
+    PathPoint* south = deck->FirstPoint;
+    for (PathPoint* p = deck->FirstPoint; p; p = p->Next) {
+        south = p->Y > south->Y || (p->Y == south->Y && p->X > south->X) ? p : south;
+    }
+    ASSERT_NE(nullptr, AddDeckStep(deck, south, south->Next ? south->Next : deck->FirstPoint));
+    RegenerateObject(deck, RegenerateReason::Edited);
+    RefreshObject3D(deck);
+    int treads = 0;
+    for (const PlanObject* part = deck->GeneratedParts; part; part = part->Next) {
+        treads += part->Kind == ObjectKind::StairTread;
+    }
+    EXPECT_GT(treads, 0);
+    const Print stepped = Print3D("deck_with_step");
+    // The step shows where it stands: in the middle of the deck's width, not across it.
+    const Difference step = Compare(bare, stepped);
+    ASSERT_GT(step.pixels, 200);
+    const int middle = (decked.left + decked.right) / 2;
+    EXPECT_LT(step.left, middle);
+    EXPECT_GT(step.right, middle);
+    EXPECT_GT(step.left, decked.left);
+    EXPECT_LT(step.right, decked.right);
 }
 
 } // namespace

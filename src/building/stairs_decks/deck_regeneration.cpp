@@ -106,6 +106,8 @@ void BuildDeckSideStrip(PlanObject* deck, const PathPoint* p, const PathPoint* q
             pair[1] = deck->TextureScales[4][1];
         }
     }
+    // Like every member (FinishMember), the strip is cleared as it is made.
+    ClearDerivedSerials(strip);
     AppendGeneratedPart(deck, strip);
 }
 
@@ -477,8 +479,5 @@ void RegenerateDeck(PlanObject* deck) {
         if (record && record->segmentStart && record->segmentEnd) {
             BuildDeckStairs(&build, step);
         }
-    }
-    for (PlanObject* part = GeneratedPartsOf(deck); part; part = part->Next) {
-        ClearDerivedSerials(part);
     }
 }

@@ -93,6 +93,13 @@ void MovePoint(const float* from, float angle, float length, float* to) {
     to[1] = from[1] + dz;
 }
 
+void MovePoint(const float* from, const PlanHeading& heading, float length, float* to) {
+    float dx = 0.0f, dz = 0.0f;
+    heading.Offset(length, &dx, &dz);
+    to[0] = from[0] + dx;
+    to[1] = from[1] + dz;
+}
+
 void MoveToward(const float* from, const float* toward, float length, float* to) {
     float unused = 0.0f;
     MovePoint(from, VectorAngleAndLength(from[0], from[1], toward[0], toward[1], &unused), length, to);

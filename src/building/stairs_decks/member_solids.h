@@ -95,6 +95,8 @@ void BalusterFootprint(float x, float z, const PlanHeading& along, const PlanHea
 
 // (x, z) moved `length` along `angle` (plan radians, z growing downward).
 void MovePoint(const float* from, float angle, float length, float* to);
+// The same along a heading already worked out.
+void MovePoint(const float* from, const PlanHeading& heading, float length, float* to);
 // (x, z) moved `length` from `from` toward `toward`.
 void MoveToward(const float* from, const float* toward, float length, float* to);
 

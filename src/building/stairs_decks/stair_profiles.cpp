@@ -83,12 +83,8 @@ PlanObject* BuildStairSideProfile(PlanObject* owner, const float* start, float a
     float d[2] = {};
     PolarOffset(side == 0 ? angle - kQuarterTurn : angle + kQuarterTurn, kProfileSetOff, &d[0], &d[1]);
     const float origin[2] = {start[0] + d[0], start[2] + d[1]};
-    const auto stepAt = [&](int32_t i, float* xz) {
-        float dx = 0.0f, dz = 0.0f;
-        PolarOffset(angle, (float)i * run, &dx, &dz);
-        xz[0] = origin[0] + dx;
-        xz[1] = origin[1] + dz;
-    };
+    const PlanHeading along(angle);
+    const auto stepAt = [&](int32_t i, float* xz) { MovePoint(origin, along, (float)i * run, xz); };
     float bottom[3] = {origin[0], deck ? base : -state.profileRise, origin[1]};
     const auto rememberBottom = [&](int32_t i, const float* xz) {
         if (bottomAtBase || flightIndex != 0) {

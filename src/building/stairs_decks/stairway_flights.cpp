@@ -76,11 +76,12 @@ void BuildStairwaySection(PlanObject* owner, float* leftStart, const float* left
         {postTextureId, postColour, postScales, postReflectanceId, postDisplacementId}};
     const FlightRails rails = {leftHandrail == 1, rightHandrail == 1, handrailHeight};
     float previousLeft[2] = {ls[0], ls[1]}, previousRight[2] = {rs[0], rs[1]};
+    const PlanHeading forward(leftAngle);
     for (int32_t i = 1; i <= count && !(run.climbedHeight > totalRise); i++) {
         // Both lines step along the left line's direction.
         float left[2], right[2];
-        Along(ls, leftAngle, (float)i * stepRun, left);
-        Along(rs, leftAngle, (float)i * stepRun, right);
+        MovePoint(ls, forward, (float)i * stepRun, left);
+        MovePoint(rs, forward, (float)i * stepRun, right);
         if ((totalRise < run.climbedHeight + rise || i == count) && run.lastPieceOfSegment) {
             run.lastStep = 1;
         }

@@ -42,10 +42,11 @@ void Plan(const float* point, float* xz) {
     xz[1] = point[2];
 }
 
-void BuildBaluster(PlanObject* stairway, const float* at, float angle, float base, float height, RGB16 colour,
-                   const MemberMaterial& material) {
+// A baluster standing at `at` turned along `along` (`across` a quarter turn more).
+void BuildBaluster(PlanObject* stairway, const float* at, const PlanHeading& along, const PlanHeading& across,
+                   float base, float height, RGB16 colour, const MemberMaterial& material) {
     float corners[4][2];
-    BalusterFootprint(at[0], at[1], angle, corners);
+    BalusterFootprint(at[0], at[1], along, across, corners);
     MemberRing lower = {}, upper = {};
     for (int i = 0; i < 4; i++) {
         lower.Set(i, corners[i], base);
@@ -59,11 +60,13 @@ void BuildBaluster(PlanObject* stairway, const float* at, float angle, float bas
 
 
 // What the handrail of one side over one step stands on: this side's edge Q to P, its direction
-// and length, the inward turn, the run's riser and the height climbed with this step.
+// and length, the inward turn, the run's riser and the height climbed with this step. The
+// headings of the direction, of the inward turn and of a quarter turn on are worked out once.
 struct StepEdge {
     float q[2], p[2];
     float qHeight, pHeight;
     float angle, length, inward;
+    PlanHeading along{0.0f}, in{0.0f}, across{0.0f};
     float riser;
     float climbed;
 };
@@ -76,6 +79,9 @@ StepEdge MakeStepEdge(const float* q, const float* p, bool leftSide, float riser
     edge.pHeight = p[1];
     edge.angle = VectorAngleAndLength(edge.q[0], edge.q[1], edge.p[0], edge.p[1], &edge.length);
     edge.inward = leftSide ? edge.angle - kQuarterTurn : edge.angle + kQuarterTurn;
+    edge.along = PlanHeading(edge.angle);
+    edge.in = PlanHeading(edge.inward);
+    edge.across = PlanHeading(edge.angle + kQuarterTurn);
     edge.riser = riser;
     edge.climbed = g_StairRun.climbedHeight;
     return edge;
@@ -87,14 +93,14 @@ void BuildStepBalusters(PlanObject* owner, const StepEdge& edge, float handrail,
                         RGB16 colour, const MemberMaterial& material) {
     const float balusterBase = PlanUnitsToDisplay(handrail - kBalusterBelowHandrail, settings, false);
     float b1[2], b2[2];
-    MovePoint(edge.q, edge.angle, edge.length / 4.0f, b1);
-    MovePoint(edge.p, edge.angle, -edge.length / 4.0f, b2);
-    MovePoint(b1, edge.inward, kRailInset, b1);
-    MovePoint(b2, edge.inward, kRailInset, b2);
-    BuildBaluster(owner, b1, edge.angle, edge.qHeight - edge.climbed, balusterBase + 0.25f * edge.riser, colour,
-                  material);
-    BuildBaluster(owner, b2, edge.angle, edge.pHeight - edge.climbed, balusterBase + 0.75f * edge.riser, colour,
-                  material);
+    MovePoint(edge.q, edge.along, edge.length / 4.0f, b1);
+    MovePoint(edge.p, edge.along, -edge.length / 4.0f, b2);
+    MovePoint(b1, edge.in, kRailInset, b1);
+    MovePoint(b2, edge.in, kRailInset, b2);
+    BuildBaluster(owner, b1, edge.along, edge.across, edge.qHeight - edge.climbed, balusterBase + 0.25f * edge.riser,
+                  colour, material);
+    BuildBaluster(owner, b2, edge.along, edge.across, edge.pHeight - edge.climbed, balusterBase + 0.75f * edge.riser,
+                  colour, material);
 }
 
 // The newel post on the floor at the foot of the stairs while `firstMark` is set (which it
@@ -105,10 +111,10 @@ void BuildStepPost(PlanObject* owner, const StepEdge& edge, float handrail, uint
     float foot[3] = {};
     if (*firstMark) {
         *firstMark = 0;
-        MovePoint(edge.q, edge.inward, kRailInset, at);
+        MovePoint(edge.q, edge.in, kRailInset, at);
         foot[1] = edge.qHeight;
     } else if (g_StairRun.lastStep) {
-        MovePoint(edge.p, edge.inward, kRailInset, at);
+        MovePoint(edge.p, edge.in, kRailInset, at);
         foot[1] = edge.pHeight - edge.climbed;
     } else {
         return;
@@ -239,10 +245,11 @@ void BuildLandingRailing(float* a, float* b, float angle, PlanObject* owner, boo
     const float axz[2] = {a[0], a[2]};
     const float bxz[2] = {b[0], b[2]};
     const MemberMaterial balusters = SlotMaterial(owner, kStairBalusterSlot);
+    const PlanHeading along(angle), across(angle + kQuarterTurn);
     for (int32_t i = 1; i <= (postAtB ? count - 1 : count); i++) {
         float at[2];
-        MovePoint(axz, angle, (float)i * step + first, at);
-        BuildBaluster(owner, at, angle, a[1], height, colour, balusters);
+        MovePoint(axz, along, (float)i * step + first, at);
+        BuildBaluster(owner, at, along, across, a[1], height, colour, balusters);
     }
     float c[2] = {};
     PolarOffset(angle - kQuarterTurn, kRailHalfWidth, &c[0], &c[1]);
