@@ -27,7 +27,8 @@ namespace {
 
 constexpr int kPlanWidth = 900, kPlanHeight = 640;
 constexpr int kPreviewWidth = 144, kPreviewHeight = 100;
-constexpr int kMargin = 120;  // room for the walls' dimension lines
+constexpr int kMargin = 10;                 // pixels round the drawing
+constexpr float kDimensionRoom = 10 * 12.0f;  // inches outside the walls the dimension rows take
 constexpr int k3DWidth = 900, k3DHeight = 640;
 
 // A 24-bit picture of the DIB's pixels (32-bit, top-down) written as a BMP file.
@@ -124,7 +125,10 @@ bool DrawHousePlanPictures(const SampleHouse& house, const char* stem) {
     }
     // The house stands centred on the plan's origin.
     const float right = Du((x1 - x0) * 6.0f), bottom = Du((y1 - y0) * 6.0f), left = -right, top = -bottom;
-    const float zoom = std::min((kPlanWidth - 2 * kMargin) / (right - left), (kPlanHeight - 2 * kMargin) / (bottom - top));
+    // The rows of dimensions stand a fixed distance outside the walls, whatever the zoom.
+    const float room = 2 * Du(kDimensionRoom);
+    const float zoom = std::min((kPlanWidth - 2 * kMargin) / (right - left + room),
+                                (kPlanHeight - 2 * kMargin) / (bottom - top + room));
     const float keptZoom = s->PlanZoom;
     const uint8_t keptGrid = s->GridVisible;
     s->PlanZoom = zoom;
@@ -172,6 +176,7 @@ bool DrawHouse3DPicture(const SampleHouse& house, const char* stem) {
                          : nullptr;
     bool saved = false;
     if (render && g_View3D.context) {
+        HWND planView = g_Windows.planViewWindow;
         g_Windows.view3DWindow = render;
         g_Windows.planViewWindow = parent;
         g_Windows.pane3DWindow = parent;
@@ -205,7 +210,8 @@ bool DrawHouse3DPicture(const SampleHouse& house, const char* stem) {
         FreeRecord(pixels);
         FreeRecord(header);
         FreeScene3D();
-        g_Windows.view3DWindow = g_Windows.planViewWindow = g_Windows.pane3DWindow = g_Windows.frameWindow = nullptr;
+        g_Windows.view3DWindow = g_Windows.pane3DWindow = g_Windows.frameWindow = nullptr;
+        g_Windows.planViewWindow = planView;
     }
     if (render) {
         DestroyWindow(render);

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/app/app_state.h"
@@ -24,6 +25,7 @@
 #include "sample_plans/house_pictures.h"
 #include "sample_plans/sample_houses.h"
 #include "sample_plans/sample_plans.h"
+#include "shell/shell_windows.h"
 
 namespace {
 
@@ -47,17 +49,28 @@ template <typename Build, typename Save> bool WriteDesign(Build build, Save save
 
 bool WriteHouse(const SampleHouse& house, const std::string& folder) {
     const std::string stem = folder + "\\" + house.fileName;
-    return WriteDesign([&] { BuildHouseLayout(house); },
-                       [&] {
-                           SetSampleView(0.5f);
-                           const std::string ini = stem + ".ini";
-                           DeleteFileA(ini.c_str());
-                           for (const auto& fact : SampleHouseFacts(house)) {
-                               WritePrivateProfileStringA("Info", fact.first.c_str(), fact.second.c_str(), ini.c_str());
-                           }
-                           return DrawHousePlanPictures(house, stem.c_str()) &&
-                                  DrawHouse3DPicture(house, stem.c_str()) && SaveDesignFile((stem + ".Qro").c_str());
-                       });
+    // Room labels and dimension numbers are measured in the plan window's context: a hidden window
+    // stands in for it while the house is built and drawn.
+    HWND planView = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr,
+                                    nullptr, nullptr);
+    g_Windows.planViewWindow = planView;
+    const auto save = [&] {
+        FinishHouseRooms(house);
+        SetSampleView(0.5f);
+        const std::string ini = stem + ".ini";
+        DeleteFileA(ini.c_str());
+        for (const auto& fact : SampleHouseFacts(house)) {
+            WritePrivateProfileStringA("Info", fact.first.c_str(), fact.second.c_str(), ini.c_str());
+        }
+        return DrawHousePlanPictures(house, stem.c_str()) && DrawHouse3DPicture(house, stem.c_str()) &&
+               SaveDesignFile((stem + ".Qro").c_str());
+    };
+    const bool written = WriteDesign([&] { BuildHouseLayout(house); }, save);
+    g_Windows.planViewWindow = nullptr;
+    if (planView) {
+        DestroyWindow(planView);
+    }
+    return written;
 }
 
 } // namespace
@@ -86,9 +99,19 @@ int main(int argc, char** argv) {
         const std::string houses = argv[3];
         CreateDirectoryA(houses.c_str(), nullptr);
         StartGdiplus();
-        // The 3D pictures take their textures from the library's folder.
+        // The 3D pictures take their textures from the library's folder. Texture files are read only
+        // while a documents folder is known too (it holds the user's copies of content): at build
+        // time there are none, so the library's folder serves as both.
         static std::string textures = argc > 4 ? argv[4] : "";
         g_App.sharedDataFolder = textures.empty() ? nullptr : &textures[0];
+        g_App.documentsFolder = g_App.sharedDataFolder;
+        // Room labels take the program's label font: italic Arial of 16 pixels.
+        LOGFONTA& font = g_App.defaultObjectFont;
+        font = LOGFONTA{};
+        font.lfHeight = -16;
+        font.lfItalic = 1;
+        font.lfPitchAndFamily = 0x34;
+        strcpy(font.lfFaceName, "Arial");
         for (const SampleHouse& house : SampleHouses()) {
             if (!WriteHouse(house, houses)) {
                 fprintf(stderr, "cannot write the sample house %s\n", house.fileName);

@@ -6,8 +6,13 @@
 #include <cstdio>
 #include <map>
 
+#include "building/rooms/room_labels.h"
+#include "building/rooms/room_sets.h"
+#include "core/base/memory.h"
 #include "core/ids/object_kinds.h"
+#include "core/needs/needs_rooms.h"
 #include "core/records/layers.h"
+#include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "example_designs/design_builder.h"
 
@@ -19,6 +24,9 @@ constexpr float kFrontDoorWidth = 36.0f;
 constexpr float kWindowWidth = 36.0f;
 constexpr float kOpeningClearance = 4.0f;  // inches of wall each side of an opening's segment
 constexpr float kWindowRoomMinimum = 7.0f; // feet of outside wall a room needs for a window
+// A segment's flag that leaves out its automatic dimensions (its callouts stay), as the segment's
+// dialog sets it.
+constexpr int32_t kAutoDimensionsOff = 1;
 
 SampleRoom Space(const char* name, const char* key, float x0, float y0, float x1, float y1) {
     return SampleRoom{name, key, x0, y0, x1, y1};
@@ -78,7 +86,9 @@ std::vector<PlanPointInches> RunPoints(Run& run, std::vector<int>* segments) {
     std::sort(run.openings.begin(), run.openings.end(), [](const Opening& a, const Opening& b) { return a.at < b.at; });
     std::vector<PlanPointInches> points = {PointOn(run, run.from)};
     float last = run.from;
-    for (const Opening& o : run.openings) {
+    for (Opening& o : run.openings) {
+        // Centred on a whole inch, so every segment measures in whole inches.
+        o.at = std::round(o.at * kInchesPerFoot) / kInchesPerFoot;
         const float half = (o.width / 2 + kOpeningClearance) / kInchesPerFoot;
         if (o.at - half > last + 0.01f) {
             points.push_back(PointOn(run, o.at - half));
@@ -191,6 +201,12 @@ std::vector<Run> OutsideRuns(const SampleFloor& floor, const Footprint& f) {
     return runs;
 }
 
+void TurnAutoDimensionsOff(PlanObject* wall) {
+    for (PathPoint* p = wall->FirstPoint; p; p = p->Next) {
+        p->SegmentFlags |= kAutoDimensionsOff;
+    }
+}
+
 void BuildFloor(const SampleFloor& plan, Layer* floor) {
     const Footprint f = FootprintOf(plan);
     // The outside: one closed wall through the four runs' points.
@@ -227,6 +243,9 @@ void BuildFloor(const SampleFloor& plan, Layer* floor) {
     exterior.subkind = kSubkindExteriorWall;
     PlanObject* wall = AddWall(floor, loop, exterior);
     if (wall) {
+        // The walls are split round every opening: the perimeter's own string of segment lengths
+        // and its overall length say enough outside, without a row of opening positions as well.
+        TurnAutoDimensionsOff(wall);
         size_t next = 0;
         for (const Run& run : outside) {
             std::vector<int> own(segments.begin() + next, segments.begin() + next + run.openings.size());
@@ -240,6 +259,8 @@ void BuildFloor(const SampleFloor& plan, Layer* floor) {
         std::vector<int> own;
         const std::vector<PlanPointInches> points = RunPoints(run, &own);
         if (PlanObject* inner = AddWall(floor, points, interior)) {
+            // Inside, the room labels give each room's size; wall lengths would cross them.
+            TurnAutoDimensionsOff(inner);
             PlaceOpenings(inner, run, own);
         }
     }
@@ -317,6 +338,39 @@ void BuildHouseLayout(const SampleHouse& house) {
             BuildFloor(centred, floor);
         }
     }
+}
+
+void FinishHouseRooms(const SampleHouse& house) {
+    const Footprint f = FootprintOf(house.floors[0]);
+    const float cx = (f.x0 + f.x1) / 2, cy = (f.y0 + f.y1) / 2;
+    for (size_t i = 0; i < house.floors.size(); ++i) {
+        Layer* floor = StandardFloor((int)i + 1);
+        RoomSet* set = floor ? floor->Rooms : nullptr;
+        if (!set) {
+            continue;
+        }
+        for (int32_t k = 0; set->rooms && k < set->roomCount; ++k) {
+            Room& room = set->rooms[k];
+            // Bounds run least z, least x, greatest z, greatest x; z is the plan's y.
+            const float x = (room.bounds[1] + room.bounds[3]) / 2, y = (room.bounds[0] + room.bounds[2]) / 2;
+            for (const SampleRoom& r : house.floors[i].rooms) {
+                if (x > Du((r.x0 - cx) * kInchesPerFoot) && x < Du((r.x1 - cx) * kInchesPerFoot) &&
+                    y > Du((r.y0 - cy) * kInchesPerFoot) && y < Du((r.y1 - cy) * kInchesPerFoot)) {
+                    FreeRecord(room.name);
+                    room.name = CopyText(r.name, "RoomName");
+                    break;
+                }
+            }
+        }
+        RebuildRoomLabels(floor);
+        for (int32_t k = 0; set->regions && k < set->regionCount; ++k) {
+            if (set->regions[k].outermost) {
+                set->regions[k].autoRoof = 1;
+                set->regions[k].roofPitch = house.roofPitch;
+            }
+        }
+    }
+    BuildRoomRoofsAllFloors();
 }
 
 std::vector<std::pair<std::string, std::string>> SampleHouseFacts(const SampleHouse& house) {

@@ -30,6 +30,7 @@ struct SampleHouse {
     const char* name;
     const char* style;
     std::vector<SampleFloor> floors;
+    float roofPitch = 6.0f;  // rise per 12 of the automatic roof over each floor's outside walls
 };
 
 // Every sample house, in no particular order (the browser sorts them).
@@ -38,6 +39,12 @@ const std::vector<SampleHouse>& SampleHouses();
 // Builds the house in the current design, which holds its three floors, its first floor's footprint
 // centred on the plan's origin.
 void BuildHouseLayout(const SampleHouse& house);
+
+// Once the house is built and its rooms detected: names each room found after the layout's room
+// under its centre (the label then shows the name, the size and the area, as in a drawn plan) and
+// gives each floor's outside perimeter the automatic roof at the house's pitch, built as the room
+// dialog's roof settings build it.
+void FinishHouseRooms(const SampleHouse& house);
 
 // The [Info] keys and values of the house, true to its layout.
 std::vector<std::pair<std::string, std::string>> SampleHouseFacts(const SampleHouse& house);
