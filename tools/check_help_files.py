@@ -3,7 +3,8 @@
 every tool id of the catalogue and every command of the menus by its id, and Tutorials.chm one for
 every tutorial by its help id; each mapped topic must be in the file. It also checks that the
 installed tutorial list and the Training Center's entries name the same tutorials and every tool,
-and that each tutorial's video and the video player that plays it are installed.
+that each tutorial's video and the video player that plays it are installed, and that the tips file
+has tips for every topic of the Tips & Tricks dialog.
 
 The files are read with chmls (Debian's fp-utils): its alias extraction gives the [MAP] numbers and
 the [ALIAS] topics the compiler stored, its listing the files.
@@ -21,6 +22,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import help_catalogue  # noqa: E402
+import help_tips  # noqa: E402
 from help_tutorials import TUTORIALS  # noqa: E402
 
 
@@ -113,6 +115,12 @@ def main():
             problems.append("the page of entry %d, %s\\%s, is not installed" % (help_id, folder, page))
     if not os.path.isfile(os.path.join(install, "Tutorials", "Default", "index.html")):
         problems.append("the Training Center's default page is not installed")
+
+    tips = read_ini(os.path.join(install, help_tips.TIPS_FILE))
+    for topic, _ in help_tips.topics():
+        count = tips.getint(topic, topic + "Count", fallback=0) if tips.has_section(topic) else 0
+        if count < 1 or any(not tips.get(topic, "%s%d" % (topic, n), fallback="") for n in range(1, count + 1)):
+            problems.append("the tips topic %s has no tips or misses some of its %d" % (topic, count))
 
     for problem in problems:
         print(problem)

@@ -19,7 +19,7 @@ SRC = os.path.join(ROOT, "src")
 # The sources read, for the build rule's dependencies.
 SOURCES = [os.path.join(SRC, p) for p in (
     "shell/tool_catalogue.cpp", "shell/tool_catalogue.h", "shell/frame_window.cpp", "shell/tool_strings.rc",
-    "shell/help_texts.rc", "shell/shell.rc", "core/ids/command_ids.h")]
+    "shell/help_texts.rc", "shell/shell.rc", "core/ids/command_ids.h", "shell/tips_dialog.cpp")]
 
 
 def _read(rel):

@@ -11,7 +11,8 @@ From the tool catalogue and the menu tables (help_catalogue) and the tutorials (
 - OUT/content: the files installed in the program folder: Tutorials\\QNTutorMenu.ini (the tutorial
   commands), Tutorials\\Tutorials.ini (the Training Center's entries: one per tool, its help id the
   tool id, and one per tutorial), Tutorials\\Default\\index.html, the entries' pages, and the
-  tutorials' folders (their designs are copied in by the build).
+  tutorials' folders (their designs are copied in by the build), and the tips of Tips & Tricks
+  (QuarnTT.QTT, help_tips).
 
 Usage: make_help.py OUT [SAMPLE_PLANS_FOLDER]   (the folder of the sample plans' design files, from
 which each tutorial's design is copied)
@@ -24,6 +25,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import help_catalogue  # noqa: E402
+import help_tips  # noqa: E402
 from help_tutorials import TUTORIALS  # noqa: E402
 
 PRODUCT = "Domivo"
@@ -340,6 +342,27 @@ def write_web_pane_pages(root):
     write(os.path.join(root, "WebPanes", "style.css"), STYLE)
 
 
+def write_quick_start_introduction(root):
+    """Tutorials\\Intro\\Quickstart.html, the page the welcome's first link shows: a floor plan from
+    the QuickStart rooms in a minute."""
+    rooms = help_catalogue.string_table("shell/tool_strings.rc")
+    names = [rooms[i].split(" - ", 1)[0] for i in range(7800, 7811) if i in rooms]
+    steps = [
+        "Start a new design (<b>File &gt; New</b>): it opens on the QuickStart screen, with a row of rooms "
+        "above the plan.",
+        "Drag a room from the row into the plan: %s." % esc(", ".join(names)),
+        "Drag a room's corners to give it its size, and place the next room beside it.",
+        "Press <b>Start</b> at the right of the row: the rooms become walls and named rooms, each with its "
+        "roof, and every tool of the program is at hand.",
+        "Look at your house in 3D, then add doors and windows with the Floor Plan tools.",
+    ]
+    body = ("<p class=\"lead\">A complete floor plan in 59 seconds: lay out the rooms, press Start, and "
+            "the house is built for you.</p>\n<ol>\n%s</ol>\n"
+            "<p>Press <b>Design &gt; QuickStart Screen</b> later to lay out rooms again.</p>\n" % (
+                "".join("<li>%s</li>\n" % step for step in steps)))
+    write(os.path.join(root, "Tutorials", "Intro", "Quickstart.html"), page("QuickStart", body, "../style.css"))
+
+
 def write_content(hs, out, plans):
     """The installed tutorial lists, the Training Center's pages and the tutorials' designs."""
     root = os.path.join(out, "content")
@@ -378,6 +401,8 @@ def write_content(hs, out, plans):
             shutil.copyfile(os.path.join(plans, t.plan + ".QRO"), os.path.join(tutorials, t.folder, t.design_file))
     write_web_pane_pages(root)
     write_green_tips(root)
+    help_tips.write_tips(os.path.join(root, help_tips.TIPS_FILE))
+    write_quick_start_introduction(root)
     welcome = ("<p class=\"lead\">Learn %s one tool and one lesson at a time.</p>\n"
                "<p>Choose <b>Tools</b> or <b>Tutorials</b> above the list on the left, then an entry: its page "
                "shows here. Under the list, <b>Other Tasks</b> opens the entry's help topic or its tutorial "

@@ -18,6 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cutaway_pictures  # noqa: E402
+import first_steps_pictures  # noqa: E402
 import frame_pictures  # noqa: E402
 import info_center_pictures  # noqa: E402
 import quick_start_pictures  # noqa: E402
@@ -752,6 +753,10 @@ def main():
     for name, picture in info_center_pictures.bitmaps():
         path = os.path.join(out, "%s.bmp" % name.lower())
         write(path, picture.bmp((192, 192, 192)))
+        lines.append('%s BITMAP "%s"' % (name, path))
+    for name, picture, background in first_steps_pictures.bitmaps():
+        path = os.path.join(out, "first_steps_%s.bmp" % str(name).lower())
+        write(path, picture.bmp(background))
         lines.append('%s BITMAP "%s"' % (name, path))
     for name, picture in info_center_pictures.icons():
         path = os.path.join(out, "%s.ico" % name.lower())

@@ -193,3 +193,16 @@ bool ChooseDesignFont(HWND owner) {
 bool ChooseCurrentTextFont(HWND owner) {
     return ChooseFontInto(owner, &g_App.currentTextFont);
 }
+
+SIZE FitPictureInto(long width, long height, long spaceWidth, long spaceHeight) {
+    long w = width, h = height;
+    if (w > spaceWidth && w > 0) {
+        h = h * spaceWidth / w;
+        w = spaceWidth;
+    }
+    if (h > spaceHeight && h > 0) {
+        w = w * spaceHeight / h;
+        h = spaceHeight;
+    }
+    return SIZE{w, h};
+}

@@ -37,6 +37,9 @@ void DrawRectOutlineInPlanView(const RECT* rect);
 bool IsZeroSizeRect(const RECT* rect);
 // Checks or unchecks a menu item by command; nothing for a null menu.
 void SetMenuCheck(HMENU menu, uint16_t commandId, bool checked);
+// The size a picture of `width` by `height` pixels is shown at in a space: scaled down to the
+// space's width when wider, then to its height when taller, its proportions kept; never enlarged.
+SIZE FitPictureInto(long width, long height, long spaceWidth, long spaceHeight);
 
 // The font dialog on the current design's text font, or on currentTextFont. True on OK, which
 // stores the chosen font; neither marks the design changed.

@@ -77,7 +77,7 @@ void PaintQuickStartScreen(HDC dc, const RECT& client) {
                      kQuickStartBandsHeight, g_App.themeColor1, g_App.themeColor2);
     VerticalGradient(dc, 0, 0, client.right, kQuickStartTopBandHeight, 0, kQuickStartTopBandHeight, g_App.themeColor2,
                      g_App.themeColor1);
-    DrawPicture(dc, kStartButtonPictureOrigin.x, kStartButtonPictureOrigin.y, kStartButtonPicture);
+    DrawQuickStartButton(dc, false);
     DrawNamedPicture(dc, (width - kQuickStartPictureWidth) / 2, 0, "QUICKSTART.PNG");
 }
 
@@ -160,8 +160,7 @@ void RepaintNow(HWND frame, const RECT& rect) {
 
 void DrawStartButton(HWND frame, bool pressed) {
     if (HDC dc = GetDC(frame)) {
-        DrawPicture(dc, kStartButtonPictureOrigin.x, kStartButtonPictureOrigin.y,
-                    pressed ? kStartButtonPressedPicture : kStartButtonPicture);
+        DrawQuickStartButton(dc, pressed);
         ReleaseDC(frame, dc);
     }
 }
@@ -224,6 +223,11 @@ int CopyHoverText(const char* stored, char* buffer) {
 }
 
 } // namespace
+
+void DrawQuickStartButton(HDC dc, bool pressed) {
+    DrawPicture(dc, kStartButtonPictureOrigin.x, kStartButtonPictureOrigin.y,
+                pressed ? kStartButtonPressedPicture : kStartButtonPicture);
+}
 
 PlantGrowthControl PlantGrowthControlGeometry() {
     int buttons = 0;

@@ -17,6 +17,9 @@ constexpr POINT kStartButtonPictureOrigin = {907, 81};
 constexpr RECT kStartButtonRect = {927, 121, 1006, 139};
 constexpr long kStartButtonPicture = 11109;
 constexpr long kStartButtonPressedPicture = 11110;
+// Draws the quick-start screen's start button, pressed or not, at its place in the frame's client
+// area, in its picture's own size; nothing when the picture is missing.
+void DrawQuickStartButton(HDC dc, bool pressed);
 
 // The plant-growth control of the Landscape plan: a picture at (f, 23) with three hot parts
 // (minus, middle, plus) 20 pixels high, f depending on the Landscape tool window's width.

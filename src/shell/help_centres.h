@@ -5,8 +5,13 @@
 #include "core/needs/needs_shell.h"
 #include <cstdint>
 
-// The quick-start welcome dialog's procedure.
+// The quick-start welcome ("QUICKSTART_WELCOME_DLG", shell/quick_start_welcome.cpp): links to the
+// introduction, the Training Center and the sample plans, and the check box that keeps it showing
+// at start-up (Close and the introduction link store it in the preferences; the other two links
+// leave the preference as it was). The introduction ("INTRO_VIDEO_DLG") shows the page
+// "<program folder>\Tutorials\Intro\Quickstart.html".
 INT_PTR CALLBACK QuickStartWelcomeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK IntroVideoDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The quick-start screen of a new design (shell/quick_start.cpp). Entering hides every tool and
 // side pane but the quick-start strip and marks the current design as on the screen. Leaving shows
@@ -30,7 +35,9 @@ void OpenDesignInNewWindow(const char* path);
 // Opens "<program folder>\Tutorials\<folder>\<file>" so; a missing file is reported by its name.
 void OpenTutorialDesign(const char* folder, const char* file);
 
-// Tips & Tricks (template 1096) and the sample plans browser ("SAMPLE_PLANS"), modal on the frame.
+// Tips & Tricks (template 1096, shell/tips_dialog.cpp) and the sample plans browser ("SAMPLE_PLANS",
+// shell/sample_plans_browser.cpp), modal on the frame. The browser answers true when it ended with
+// "Open Sample Plan".
 INT_PTR ShowTipsDialog();
 bool ShowSamplePlans();
 

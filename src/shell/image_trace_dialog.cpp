@@ -15,6 +15,7 @@
 #include "io/file_dialogs.h"
 #include "io/undo_ring.h"
 #include "plan/drawing/bitmap_pictures.h"
+#include "shell/drawing_utils.h"
 #include "shell/dialog_pattern.h"
 #include "shell/settings_dialog_ids.h"
 #include "shell/settings_dialogs.h"
@@ -179,19 +180,12 @@ void PaintPreview(HWND dialog) {
     } else {
         PixelSize(&pixelsW, &pixelsH);
     }
-    long w = static_cast<long>(pixelsW), h = static_cast<long>(pixelsH);
     RECT r;
     GetClientRect(frame, &r);
     const long availableW = r.right - r.left, availableH = r.bottom - r.top;
     const long cx = r.left + availableW / 2, cy = r.top + availableH / 2;
-    if (w > availableW && w > 0) {
-        h = h * availableW / w;
-        w = availableW;
-    }
-    if (h > availableH && h > 0) {
-        w = w * availableH / h;
-        h = availableH;
-    }
+    const SIZE fit = FitPictureInto(static_cast<long>(pixelsW), static_cast<long>(pixelsH), availableW, availableH);
+    const long w = fit.cx, h = fit.cy;
     HDC dc = GetDC(frame);
     RECT inside = r;
     InflateRect(&inside, -1, -1);

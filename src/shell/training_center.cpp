@@ -15,6 +15,7 @@
 #include "core/win32/message_box.h"
 #include "shell/help_centres.h"
 #include "shell/help_commands.h"
+#include "shell/info_center_painting.h"
 #include "shell/pane_layout.h"
 #include "shell/shell_windows.h"
 #include "shell/web_browser_host.h"
@@ -31,12 +32,12 @@ constexpr UINT kToolsTabChoice = 10000, kTutorialsTabChoice = 10001;
 constexpr LPARAM kQuickStartToolEntry = 1;
 
 // The painted parts, in client pixels.
-constexpr int kBannerHeight = 26, kShadowHeight = 4, kHeadingTop = 35, kHeadingHeight = 17;
+constexpr int kHeadingTop = 35, kHeadingHeight = 17;
 constexpr int kPageTop = 55, kTabTop = 35, kInactiveTabTop = 37, kTabEndWidth = 6, kTabHeight = 18;
 constexpr int kButtonSize = 26;
 const int kButtonX[3] = {250, 295, 340};
 constexpr COLORREF kBackground = RGB(192, 192, 192), kPageFill = RGB(240, 240, 240),
-                   kPageFrame = RGB(137, 140, 149), kShadowText = RGB(32, 32, 32),
+                   kPageFrame = RGB(137, 140, 149),
                    kGreyTabText = RGB(180, 180, 180), kLinkText = RGB(0, 0, 255);
 
 HBRUSH g_backgroundBrush = nullptr;
@@ -240,72 +241,30 @@ void OpenHelpTopic(const InfoCenterEntry* entry) {
 
 // --- Painting ---------------------------------------------------------------------------------
 
-void DrawBitmap(HDC dc, const char* name, int x, int y, int width, int height) {
-    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(Resources(), name, IMAGE_BITMAP, 0, 0, 0));
-    if (!bitmap) {
-        return;
-    }
-    BITMAP info = {};
-    GetObjectA(bitmap, sizeof info, &info);
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, bitmap);
-    SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, x, y, width, height, source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
-    DeleteObject(bitmap);
-}
-
-// A text with its shadow: dark one pixel right and down, then white.
-void ShadowedText(HDC dc, const char* text, int x, int y, HFONT font) {
-    HGDIOBJ old = SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, kShadowText);
-    TextOutA(dc, x + 1, y + 1, text, (int)strlen(text));
-    SetTextColor(dc, RGB(255, 255, 255));
-    TextOutA(dc, x, y, text, (int)strlen(text));
-    SelectObject(dc, old);
-}
-
-HFONT MakeFont(const char* face, int height, int weight, bool italic, bool underline) {
-    return CreateFontA(height, 0, 0, 0, weight, italic, underline, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
-}
-
-void PaintBanner(HDC dc, const RECT& client) {
-    DrawBitmap(dc, "INFO_CENTER_LEFT", 0, 0, 200, kBannerHeight);
-    DrawBitmap(dc, "INFO_CENTER_MIDDLE", 200, 0, 25, kBannerHeight);
-    DrawBitmap(dc, "INFO_CENTER_RIGHT", 223, 0, client.right - 223, kBannerHeight);
-    DrawBitmap(dc, "INFO_CENTER_DROP_SHADOW", 0, kBannerHeight, client.right, kShadowHeight);
-    HFONT title = MakeFont("Arial", -20, FW_BOLD, true, false);
-    ShadowedText(dc, GetLocalizedString("Training Center"), 10, 1, title);
-    DeleteObject(title);
-}
-
 void PaintBrowserButtons(HDC dc) {
     const char* const names[3] = {"INFO_CENTER_BACK_BUTTON", "INFO_CENTER_FORWARD_BUTTON", "INFO_CENTER_HOME_BUTTON"};
     for (int i = 0; i < 3; ++i) {
-        DrawBitmap(dc, names[i], kButtonX[i], 0, kButtonSize, kButtonSize);
+        DrawNamedBitmap(dc, names[i], kButtonX[i], 0, kButtonSize, kButtonSize);
     }
 }
 
 void PaintHeading(HDC dc, int top, int width, const char* text, bool arrow) {
-    DrawBitmap(dc, "INFO_CENTER_HEADING", 5, top, width, kHeadingHeight);
-    HFONT font = MakeFont("Arial", -12, FW_BOLD, false, false);
+    DrawNamedBitmap(dc, "INFO_CENTER_HEADING", 5, top, width, kHeadingHeight);
+    HFONT font = MakeInfoCenterFont("Arial", -12, FW_BOLD, false, false);
     ShadowedText(dc, text, 9, top + 1, font);
     if (arrow) {
         HGDIOBJ old = SelectObject(dc, font);
         SIZE size = {};
         GetTextExtentPoint32A(dc, text, (int)strlen(text), &size);
         SelectObject(dc, old);
-        DrawBitmap(dc, "INFO_CENTER_DOWN_ARROW", 9 + size.cx + 4, top, 9, kHeadingHeight);
+        DrawNamedBitmap(dc, "INFO_CENTER_DOWN_ARROW", 9 + size.cx + 4, top, 9, kHeadingHeight);
     }
     DeleteObject(font);
 }
 
 // The page tabs' places: "Design It" from the page area's left, "Do It" right after it.
 void TabRects(HDC dc, int treeWidth, RECT* designIt, RECT* doIt) {
-    HFONT font = MakeFont("MS Sans Serif", 8, FW_NORMAL, false, false);
+    HFONT font = MakeInfoCenterFont("MS Sans Serif", 8, FW_NORMAL, false, false);
     HGDIOBJ old = SelectObject(dc, font);
     SIZE a = {}, b = {};
     const char* first = GetLocalizedString("Design It");
@@ -339,13 +298,13 @@ void PaintTab(HDC dc, const RECT& r, const char* text, bool open, bool grey) {
         DeleteObject(fill);
         DeleteObject(pen);
     } else {
-        DrawBitmap(dc, "INFO_CENTER_INACTIVE_TAB_LEFT", r.left, kInactiveTabTop, kTabEndWidth, kTabHeight);
-        DrawBitmap(dc, "INFO_CENTER_INACTIVE_TAB_MIDDLE", r.left + kTabEndWidth, kInactiveTabTop,
+        DrawNamedBitmap(dc, "INFO_CENTER_INACTIVE_TAB_LEFT", r.left, kInactiveTabTop, kTabEndWidth, kTabHeight);
+        DrawNamedBitmap(dc, "INFO_CENTER_INACTIVE_TAB_MIDDLE", r.left + kTabEndWidth, kInactiveTabTop,
                    r.right - r.left - 2 * kTabEndWidth, kTabHeight);
-        DrawBitmap(dc, "INFO_CENTER_INACTIVE_TAB_RIGHT", r.right - kTabEndWidth, kInactiveTabTop, kTabEndWidth,
+        DrawNamedBitmap(dc, "INFO_CENTER_INACTIVE_TAB_RIGHT", r.right - kTabEndWidth, kInactiveTabTop, kTabEndWidth,
                    kTabHeight);
     }
-    HFONT font = MakeFont("MS Sans Serif", 8, FW_NORMAL, false, false);
+    HFONT font = MakeInfoCenterFont("MS Sans Serif", 8, FW_NORMAL, false, false);
     HGDIOBJ old = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, grey ? kGreyTabText : RGB(0, 0, 0));
@@ -360,7 +319,7 @@ void PaintInfoCenter(HWND dialog, HDC dc, InfoCenterState* state) {
     GetClientRect(dialog, &client);
     const RECT tree = TreeRect(dialog);
     const int treeWidth = tree.right - tree.left, treeHeight = tree.bottom - tree.top;
-    PaintBanner(dc, client);
+    PaintInfoCenterBanner(dc, client, GetLocalizedString("Training Center"));
     if (state->page == kDoItPage) {
         PaintBrowserButtons(dc);
     }
@@ -700,7 +659,7 @@ INT_PTR CALLBACK InfoCenterDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
             g_backgroundBrush = CreateSolidBrush(kBackground);
         }
         if (!g_linkFont) {
-            g_linkFont = MakeFont("MS Sans Serif", -11, FW_NORMAL, false, true);
+            g_linkFont = MakeInfoCenterFont("MS Sans Serif", -11, FW_NORMAL, false, true);
         }
         for (int control = kInfoCenterHelpIcon; control <= kInfoCenterDesignLink; ++control) {
             ShowControl(dialog, control, false);

@@ -18,6 +18,7 @@
 #include "shell/green_info_center.h"
 #include "shell/plan_tabs.h"
 #include "shell/render_pane_window.h"
+#include "shell/sample_plans_browser.h"
 #include "shell/shell_windows.h"
 #include "shell/snap_pane.h"
 #include "shell/status_bar.h"
@@ -85,8 +86,8 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"GreenInfoCenterClass", GreenInfoCenterWndProc, H | V | O, false, kArrow, kCursorCount, kButtonFace, true},
     {"LaunchZKListClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kWhite, true},
     {"launchZKEntryClass", PendingWindowProc, H | V | D | O, true, kArrow, kCursorCount, kWhite, true},
-    {"SamplePlansListClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kWhite, true},
-    {"SamplePlansEntryClass", PendingWindowProc, D, true, kArrow, kCursorCount, kWhite, true},
+    {"SamplePlansListClass", SamplePlansListWndProc, H | V | O, true, kArrow, kCursorCount, kWhite, true},
+    {"SamplePlansEntryClass", SamplePlansEntryWndProc, D, true, kArrow, kCursorCount, kWhite, true},
 };
 
 HBRUSH CreateClassBrush(ClassBackground background) {

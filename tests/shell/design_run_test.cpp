@@ -76,6 +76,16 @@ bool FileDialogScript::Hook(bool save, OPENFILENAMEA* record) {
     return true;
 }
 
+void KeepStartupWelcomeOff() {
+    char path[MAX_PATH] = "";
+    SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, 0, path);
+    std::string folder = std::string(path) + "\\Quarn Software";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    folder += "\\Domivo 15.0";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    WritePrivateProfileStringA("QuickStartWelcomeOptions", "ShowOnStartup", "0", (folder + "\\QNPREFS.INI").c_str());
+}
+
 std::string DesignRunTest::PreferencesPath() {
     char path[MAX_PATH] = "";
     SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, 0, path);
@@ -99,6 +109,9 @@ void DesignRunTest::ClearUndoAndRecoveryFiles() {
 
 bool DesignRunTest::Start(const char* commandLine) {
     SetCurrentDirectoryA(TestProgramFolder().c_str());
+    if (!showWelcome_) {
+        KeepStartupWelcomeOff();
+    }
     // Each start plays a new run of the program: its run-long counters begin again.
     g_App.untitledCounter = 1;
     g_App.designCounter = 0;

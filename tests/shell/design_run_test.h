@@ -36,6 +36,10 @@ private:
     std::vector<Shown> shown_;
 };
 
+// Writes ShowOnStartup=0 into the per-user preferences, so that a start shows no welcome dialog
+// (which would wait for a user). Starts in tests go without it unless a test asks for it.
+void KeepStartupWelcomeOff();
+
 class DesignRunTest : public testing::Test {
 protected:
     void SetUp() override;
@@ -77,4 +81,5 @@ protected:
 
     HWND frame_ = nullptr;
     std::string folder_;         // a temporary folder for design files
+    bool showWelcome_ = false;   // Start leaves the welcome preference as the test set it
 };

@@ -53,6 +53,8 @@ class RecoveryTest : public DesignRunTest {
     // The program is started by each test, once the files of an earlier run are in place.
     void SetUp() override {
         DeleteFileA(PreferencesPath().c_str());
+        // The crashing child starts without a welcome too.
+        KeepStartupWelcomeOff();
         ClearUndoAndRecoveryFiles();
         folder_ = MakeTempFolder("recovery");
     }

@@ -17,6 +17,7 @@
 #include "shell/command_router.h"
 #include "shell/frame_window.h"
 #include "shell/help_centres.h"
+#include "design_run_test.h"
 #include "shell/pane_layout.h"
 #include "shell/shell_windows.h"
 #include "shell/single_instance.h"
@@ -37,6 +38,7 @@ protected:
         SetCurrentDirectoryA(TestProgramFolder().c_str());
         ClearStartupSteps();
         g_SplashHoldMilliseconds = 0;
+        KeepStartupWelcomeOff();
         HINSTANCE instance = GetModuleHandleA(nullptr);
         // Window classes are registered once per process, by whichever test started first; later
         // starts pass a previous instance.
