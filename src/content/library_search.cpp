@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "content/library_bar.h"
 #include "content/library_catalogs.h"
 #include "content/library_panes.h"
 #include "content/navigation_menus.h"
@@ -34,7 +35,6 @@ constexpr int kFirstTypeBox = 10;
 constexpr int kPlantTypeCount = 12;
 constexpr int kTreesBit = 1;
 constexpr int kSearchValueSize = 250;
-constexpr int kEntryPitch = 93;  // pixels from one bar entry to the next
 constexpr int32_t kShrubsACategory = 5000;
 constexpr int32_t kShrubsACategoryCount = 342;
 constexpr int kPlantsPanel = 4;
@@ -525,7 +525,7 @@ void SearchPlantsForObject(PlanObject* plant, int16_t) {
     SwitchLibraryPanelMode(kPlantsPanel);
     bar.rememberedEntry[kBarModePlants] = index + 1;
     bar.selectedEntry = index + 1;
-    bar.savedScroll[kBarModePlants] = index > 0 ? index * kEntryPitch : 0;
+    bar.savedScroll[kBarModePlants] = index > 0 ? index * kEntrySlot : 0;
     PopulateIdRangeEntries();
     SelectPlantBarEntry(nullptr, id);
 }
@@ -560,7 +560,7 @@ void FindPlantInLibrary(const char* fileName) {
     }
     const int32_t entry = bar.rememberedEntry[kBarModeCustomPlants];
     bar.selectedEntry = entry;
-    bar.savedScroll[kBarModeCustomPlants] = entry > 1 ? (entry - 1) * kEntryPitch : 0;
+    bar.savedScroll[kBarModeCustomPlants] = entry > 1 ? (entry - 1) * kEntrySlot : 0;
     g_App.plantRowChoice = 0;
     SwitchLibraryPanelMode(kPlantsPanel);
     SelectPlantBarEntry(fileName, 0);

@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int kSearchItem = 14050;       // the search hits, listed in place of a folder or group
 constexpr int kCategoryArrowBitmap = 1000;
 
 struct MenuItem {
@@ -109,7 +108,7 @@ void Separate(HMENU menu) {
 void AppendSearchItem(HMENU menu, const char* label, const char* text, bool checked) {
     char item[kLibrarySearchTextSize + 64];
     snprintf(item, sizeof item, "%s%s\"", GetLocalizedString(label), text);
-    AppendMenuA(menu, MF_STRING | (checked ? MF_CHECKED : 0), kSearchItem, item);
+    AppendMenuA(menu, MF_STRING | (checked ? MF_CHECKED : 0), kPlantSearchGroup, item);
 }
 
 DesignSettings* Settings() {
@@ -524,14 +523,14 @@ bool CarryOutCategoryChoice(int id, char** table) {
             } else if (category == IDM_LIBRARY_TRIMS) {
                 g_App.standardTrimFlag = 0;
             }
-        } else if (category == IDM_LIBRARY_OBJECTS && id == kSearchItem) {
+        } else if (category == IDM_LIBRARY_OBJECTS && id == kPlantSearchGroup) {
             bar.objectSearchActive = 1;
             ResetPosition(category);
             PopulateObjectEntries();
         } else if (category == IDM_LIBRARY_CUSTOM_PLANTS) {
             if (id == 701) {
                 ShowFindCustomPlantDialog();
-            } else if (id == kSearchItem) {
+            } else if (id == kPlantSearchGroup) {
                 bar.customPlantSearchActive = 1;
                 ResetPosition(category);
             } else {
@@ -565,9 +564,9 @@ bool CarryOutCategoryChoice(int id, char** table) {
         if (id == 9) {
             ShowFindPlantDialog();
         } else if (!CarryOutFloriskChoice(id, kLibraryPlantIds) && id != bar.plantGroupFirst &&
-                   (id == kSearchItem || FindGroup(kPlantGroups, id))) {
+                   (id == kPlantSearchGroup || FindGroup(kPlantGroups, id))) {
             bar.plantGroupFirst = id;
-            if (id != kSearchItem) {
+            if (id != kPlantSearchGroup) {
                 bar.plantGroupCount = FindGroup(kPlantGroups, id)->count;
             }
             ResetPosition(category);

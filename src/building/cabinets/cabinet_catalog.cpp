@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "building/cabinets/cabinet_front_fitting.h"
 #include "building/cabinets/cabinet_hardware.h"
 #include "building/cabinets/cabinet_styles.h"
 #include "core/app/app_state.h"
@@ -29,8 +30,6 @@ constexpr double kMostFronts = 20.0;
 // The space a refrigerator cabinet keeps below its doors, in both unit systems.
 constexpr float kRefrigeratorSpace = 66.0f;
 
-constexpr uint32_t kStackedDoors = 0x100;
-constexpr uint32_t kStackedDrawers = 0x1000;
 constexpr uint32_t kDoorsBelowDrawers = 0x2;
 constexpr uint32_t kInsetDrawers = 0x800;
 constexpr uint32_t kBookshelfLayout = 0x2300;
@@ -184,7 +183,7 @@ void AdjustBaseCabinet(CabinetRecord* r, int16_t subStyle, bool outdoor, bool im
         r->drawerElev = 7.0f;
         r->drawerHeight = 8.0f;
         r->drawerWidth = 16.0f;
-        r->layoutFlags |= kStackedDrawers | kInsetDrawers;
+        r->layoutFlags |= kDrawersStacked | kInsetDrawers;
         const std::string pull = std::string(LibraryRootFolder()) + kExteriorPullFile;
         LoadCabinetHardware(r, kDrawerHardwareCode, pull.c_str(), 0);
         break;
@@ -345,16 +344,16 @@ void DeriveLayout(CabinetRecord* r) {
     if (r->subStyle != 4035) {
         r->drawerElev = 2.0f * r->styleHeight + r->toeKickHeight + r->baseDoorHeight + 0.05f;
         r->drawerHeight = r->cabHeight - r->toeKickHeight - 3.0f * r->styleHeight - r->baseDoorHeight - 0.15f;
-        if (!(r->layoutFlags & kStackedDrawers)) {
+        if (!(r->layoutFlags & kDrawersStacked)) {
             r->drawerWidth = r->cabLength - (r->numOfDrawers + 1) * r->styleWidth;
         }
-        if (!(r->layoutFlags & kStackedDoors)) {
+        if (!(r->layoutFlags & kDoorsStacked)) {
             r->baseDoorWidth = r->cabLength - (r->numOfDoors + 1) * r->styleWidth;
         }
         r->topDoorWidth = r->cabLength - (r->numOfDoors + 1) * r->styleWidth;
     }
-    const bool doorsSideBySide = r->numOfDoors != 0 && !(r->layoutFlags & kStackedDoors);
-    const bool drawersSideBySide = r->numOfDrawers != 0 && !(r->layoutFlags & kStackedDrawers);
+    const bool doorsSideBySide = r->numOfDoors != 0 && !(r->layoutFlags & kDoorsStacked);
+    const bool drawersSideBySide = r->numOfDrawers != 0 && !(r->layoutFlags & kDrawersStacked);
     r->doorHardwarePos = PullPosition(doorsSideBySide ? r->baseDoorWidth / r->numOfDoors : r->baseDoorWidth,
                                       r->baseDoorHeight);
     r->drawerHardwarePos = PullPosition(drawersSideBySide ? r->drawerWidth / r->numOfDrawers : r->drawerWidth,

@@ -1,4 +1,4 @@
-// Centring and resting the selection, and the shape-tree walk.
+// Centring and resting the selection.
 #include "workshop/edit/placement.h"
 
 #include "workshop/model/bounds.h"
@@ -38,12 +38,6 @@ bool ShapesToPlace(bool selectedOnly, float box[4], float shapes[6]) {
 void NewViewBounds(const Document* doc, bool selectedOnly, float box[4]) {
     ResetViewBox(box);
     GetLayersViewBounds(doc->FirstLayer, selectedOnly, box, false);
-}
-
-void VisitShapeTree(PlanObject* shape) {
-    for (PlanObject* member = shape->firstChild; member; member = member->next) {
-        VisitShapeTree(member);
-    }
 }
 
 } // namespace
@@ -102,20 +96,6 @@ void RestShapesOnFloor(bool selectedOnly, float box[4]) {
     ApplyOperationToSelection(doc->FirstLayer, selectedOnly, kOpMove, &move);
     s->drawingPlane = plane;
     NewViewBounds(doc, selectedOnly, box);
-}
-
-void VisitShapeTrees() {
-    const Document* doc = CurrentDocument;
-    if (!doc) {
-        return;
-    }
-    for (Layer* layer = doc->FirstLayer; layer; layer = layer->next) {
-        for (PlanObject* shape = layer->firstShape; shape; shape = shape->next) {
-            if (shape->layer) {
-                VisitShapeTree(shape);
-            }
-        }
-    }
 }
 
 } // namespace workshop

@@ -1,5 +1,5 @@
 // Placing the whole selection: centred in the grid box after a paste, resting on the floor after
-// an import; and the walk over every shape tree that two dialogs make.
+// an import.
 #pragma once
 
 namespace workshop {
@@ -13,9 +13,5 @@ void CenterShapesInGridBounds(bool selectedOnly, float box[4]);
 // Moves the (selected) shapes up or down so that their lowest point lies at height 0; `box` as
 // above.
 void RestShapesOnFloor(bool selectedOnly, float box[4]);
-
-// Visits every top-level shape of every layer and the members of every shape with a layer;
-// changes nothing.
-void VisitShapeTrees();
 
 } // namespace workshop
