@@ -8,6 +8,8 @@
 
 #include "bench_harness.h"
 #include "core/app/app_state.h"
+#include "core/records/layers.h"
+#include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/view/view_projection.h"
 #include "design_generator.h"
@@ -46,8 +48,21 @@ private:
     const PrintSpooler* spooler_;
 };
 
+// The generated objects belong to no plan; on paper only the objects of the plans shown print.
+void ShowInFloorPlan(Document& doc) {
+    constexpr uint32_t kFloorPlanBit = 0x2;
+    doc.settings->VisiblePlans |= kFloorPlanBit;
+    doc.settings->PlanZoom = 1.0f;
+    for (Layer* floor = doc.firstLayer; floor; floor = floor->Next) {
+        for (PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
+            obj->PlanBits = kFloorPlanBit;
+        }
+    }
+}
+
 void FittedPageOnMetafileRow(BenchRun& run) {
     GeneratedDesign design(5000);
+    ShowInFloorPlan(design.Design());
     PrintRowScope scope;
     run.Note("5,000 objects, one fitted page, measured and drawn");
     run.Time([] { PrintPlanFitToPageOnDC(CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr)); });
@@ -66,6 +81,7 @@ HDC BenchPrinter() {
 
 void TwelveTilePreviewRow(BenchRun& run) {
     GeneratedDesign design(5000);
+    ShowInFloorPlan(design.Design());
     PrintRowScope scope;
     float extent[4];
     MeasurePrintExtent(extent);

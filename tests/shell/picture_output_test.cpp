@@ -101,6 +101,18 @@ protected:
     char current_[MAX_PATH] = "";
 };
 
+// Saves the dialog's picture once it has painted, then closes it.
+std::string g_shotName;
+VOID CALLBACK ShootAndClose(HWND dialog, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(dialog, timer);
+    SaveScreenshot(dialog, g_shotName.c_str());
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+void ShootLater(HWND dialog, const char* name) {
+    g_shotName = name;
+    SetTimer(dialog, 4, 300, ShootAndClose);
+}
+
 // A printer for the preview where the machine has none: a memory context with a letter sheet at
 // 600 dots per inch, a quarter inch unprintable all round.
 HDC MemoryPrinter() {
@@ -135,13 +147,11 @@ TEST_F(PictureOutputTest, PrintPreviewOpensWithItsSixButtons) {
     int pages = 0;
     dialogs.Expect("Print Preview", [&](HWND dialog) {
         pages = g_previewPages.count;
-        SaveScreenshot(dialog, "print_preview_tiles");
-        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        ShootLater(dialog, "print_preview_tiles");
     });
     Command(IDM_FILE_PRINT_PREVIEW);
     dialogs.Expect("Print Preview", [&](HWND dialog) {
-        SaveScreenshot(dialog, "print_preview_fitted");
-        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        ShootLater(dialog, "print_preview_fitted");
     });
     Command(IDM_PRINT_PREVIEW_FIT_TO_PAGE);
     SetDefaultPrinterHook(previousPrinter);
@@ -155,20 +165,23 @@ TEST_F(PictureOutputTest, TheCurrentImageExportsAsPngOfThePanesSize) {
     GetClientRect(g_Windows.view3DWindow, &view);
     DialogDriver dialogs;
     dialogs.Expect("Export Options", [](HWND dialog) {
-        SaveScreenshot(dialog, "export_options");
         ChooseOptions(dialog, IDC_IMAGE_FORMAT_PNG, IDC_IMAGE_QUALITY_CURRENT, IDC_IMAGE_SIZE_CURRENT, nullptr,
                       nullptr);
     });
     dialogs.Expect("Export Image", [](HWND dialog) { SaveAs(dialog, "out"); });
     Command(IDM_FILE_EXPORT_3D_IMAGE);
     PumpMessagesUntilIdle();
+    EXPECT_EQ(IDC_IMAGE_FORMAT_PNG, g_image3d.format) << "kept for the next export";
+    dialogs.Expect("Export Options", [](HWND dialog) { ShootLater(dialog, "export_options"); });
+    Command(IDM_FILE_EXPORT_3D_IMAGE);
+    dialogs.Expect("Print 3D Options", [](HWND dialog) { ShootLater(dialog, "print_3d_options"); });
+    Command(IDM_FILE_PRINT_3D_VIEW);
     EXPECT_EQ(1, g_fileTypes);
     EXPECT_EQ("Portable Network Graphics (*.png)", g_fileType);
     uint32_t width = 0, height = 0;
     PictureSize(folder_ + "\\out.PNG", &width, &height);
     EXPECT_EQ((uint32_t)view.right, width);
     EXPECT_EQ((uint32_t)view.bottom, height);
-    EXPECT_EQ(IDC_IMAGE_FORMAT_PNG, g_image3d.format) << "kept for the next export";
 }
 
 TEST_F(PictureOutputTest, ACustomSizeRendersTiffAtThatSizeAndKeepsTheArrangement) {
