@@ -71,6 +71,11 @@ void FillBand(HDC dc, HBRUSH brush, long left, long top, long right, long bottom
 
 } // namespace
 
+float GridLineOffset(float from, float to, float spacing) {
+    float whole;
+    return std::modf(((to - from) / spacing) / 2.0f, &whole) * spacing;
+}
+
 void DrawGridLines(HDC dc, float spacingX, float spacingY, float offsetX, float offsetY, const float* area,
                    bool coloured, const float* gridPlane, bool major) {
     const DesignSettings* s = Settings();

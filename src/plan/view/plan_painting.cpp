@@ -72,13 +72,6 @@ void SetAxis(HWND bar, long extended, long visible, long start, long* origin, lo
     SetScrollPos(bar, SB_CTL, most ? position : 0, TRUE);
 }
 
-// The fractional part of the count of spacings across half the area, as a length: the first line
-// lies that far in, so that a line runs through the area's centre.
-float GridOffset(float from, float to, float spacing) {
-    float whole;
-    return std::modf(((to - from) / spacing) / 2.0f, &whole) * spacing;
-}
-
 void DrawGrids(HDC dc, const Document* doc, const DesignSettings* s) {
     const float area[4] = {s->BoundsMinZ, s->BoundsMinX, s->BoundsMaxZ, s->BoundsMaxX};
     const float plane[3] = {s->PlanOriginX, s->PlanOriginOffset, s->PlanOriginZ};
@@ -88,14 +81,14 @@ void DrawGrids(HDC dc, const Document* doc, const DesignSettings* s) {
         const float gx = PlanUnitsToDisplay(s->SnapGridX, s, false);
         const float gy = PlanUnitsToDisplay(s->SnapGridZ, s, false);
         if (s->GridVisible && s->GridEnabled && lines) {
-            DrawGridLines(dc, gx, gy, GridOffset(area[kLeft], area[kRight], gx), GridOffset(area[kTop], area[kBottom], gy),
+            DrawGridLines(dc, gx, gy, GridLineOffset(area[kLeft], area[kRight], gx), GridLineOffset(area[kTop], area[kBottom], gy),
                           area, true, plane, true);
         }
     }
     const float gx = PlanUnitsToDisplay(s->GridSpacingX, s, false);
     const float gy = PlanUnitsToDisplay(s->GridSpacingZ, s, false);
-    const float ox = GridOffset(area[kLeft], area[kRight], gx);
-    const float oy = GridOffset(area[kTop], area[kBottom], gy);
+    const float ox = GridLineOffset(area[kLeft], area[kRight], gx);
+    const float oy = GridLineOffset(area[kTop], area[kBottom], gy);
     DrawMajorGrid(dc, area);
     if ((s->GridVisible || doc->viewModeFlag) && s->GridEnabled) {
         if (lines) {
