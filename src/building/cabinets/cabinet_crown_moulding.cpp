@@ -10,6 +10,7 @@
 #include "core/edits/object_transforms.h"
 #include "core/geometry/extents.h"
 #include "core/geometry/plane_geometry.h"
+#include "core/ids/cabinet_codes.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/cabinet_record.h"
 #include "core/records/layers.h"
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr float kQuarterTurn = 1.57079632679f;
-constexpr int32_t kCarcassPart = 4020;
-constexpr int32_t kWallBoxPart = 4026;
 // How far along a corner's bisector its second point is taken.
 constexpr float kBisectorReach = 10.0f;
 constexpr uint8_t kMitreStart = 1;
@@ -35,11 +34,11 @@ struct Plan2 {
 
 bool CrownedPart(int16_t style, int32_t partSubkind) {
     if (style == 4001 || style == 4002) {
-        return partSubkind == kWallBoxPart;
+        return partSubkind == CabinetPartCode::WallCabinetBox;
     }
     for (int16_t s : {4005, 4006, 4007, 4015, 4016, 4019}) {
         if (style == s) {
-            return partSubkind == kCarcassPart;
+            return partSubkind == CabinetPartCode::Carcass;
         }
     }
     return false;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "building/cabinets/cabinet_catalog.h"
+#include "building/cabinets/cabinet_parts.h"
 #include "building/walls/wall_attachment_parts.h"
 #include "building/walls/wall_spans.h"
 #include "content/library_panes.h"
@@ -51,8 +52,6 @@ constexpr int16_t kOutdoorCabinetTool = 7513;
 constexpr int32_t kCabinetSubkind = kSubkindCabinetGroup;
 constexpr int32_t kFloorPlanBits = 2;
 constexpr int32_t kLandscapePlanBits = 128;
-// The mark an outdoor cabinet keeps in its first integer parameter.
-constexpr int32_t kOutdoorCabinetMark = 227;
 // The index of the component placement alert among the preferences' alert flags.
 constexpr int kComponentPlacementAlert = 6;
 // The footprint of a cabinet without a definition, inches.
