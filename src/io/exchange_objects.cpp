@@ -463,7 +463,7 @@ PlanObject* ReadExchangeObject(Layer* layer, bool link) {
         CreateCabinet(obj, 0, 0, 0, 0, 0, 0);
         RegenerateCabinet(obj);
     }
-    SetObjectSelected(obj, 1, 0);
+    SetObjectSelected(obj, kSelectObjects, 0);
     if (customPlant && obj->KindData) {
         obj->PlantInfo = CreatePlantInfoFromFile(static_cast<const char*>(obj->KindData));
     }

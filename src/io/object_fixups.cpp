@@ -343,7 +343,7 @@ void RegenerateReadObject(PlanObject* obj, Layer* layer, int32_t version) {
             float height = 0;
             GetPlantSizeAtAge(obj, &width, &height, 1);
             if (!g_Stream.ClipboardMode) {
-                SetObjectSelected(obj, 2, 0);
+                SetObjectSelected(obj, kDeselectObjects, 0);
             }
         }
         return;

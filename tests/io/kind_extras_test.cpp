@@ -317,7 +317,7 @@ TEST_F(KindExtrasTest, ClipboardCopiesPartsThatAreNotSelected) {
     symbol->GeneratedParts = part;
     MakeSelectable(symbol);
     MakeSelectable(part);
-    SetObjectSelected(symbol, 1, 0);
+    SetObjectSelected(symbol, kSelectObjects, 0);
     ASSERT_FALSE(IsObjectSelected(part));
     {
         ModeScope clipboard(&g_Stream.ClipboardMode);

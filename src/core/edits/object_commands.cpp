@@ -366,7 +366,7 @@ Outcome Rotate(PlanObject* obj, void* data) {
     }
     TransformRecord* record = TransformData(data);
     if (kind == ObjectKind::Stairway) {
-        SetObjectSelected(obj, 1, 1);
+        SetObjectSelected(obj, kSelectObjects, 1);
     }
     if (kind == ObjectKind::IslandCabinet) {
         EditCabinetSet(obj, [record](PlanObject* target) { RotateObjectTree(target, record); });
@@ -503,7 +503,7 @@ Outcome Align(PlanObject* obj, int32_t command, void* data) {
     TransformRecord* record = TransformData(data);
     const float targetX = record->delta[0];
     const float targetY = record->delta[2];
-    SetObjectSelected(obj, 1, 1);
+    SetObjectSelected(obj, kSelectObjects, 1);
     float extent[6];
     SetEmptyExtentBox(extent);
     ExtendExtentsByObject(GetRootObject(obj), 0, extent, 0);
@@ -767,7 +767,7 @@ Outcome ApplyEffect(PlanObject* obj, int32_t command, void* data) {
         SetDetailShapeOption(obj, (int16_t)IntegerData(data));
         return {};
     case kSelectCommand:
-        SetObjectSelected(obj, 1, 1);
+        SetObjectSelected(obj, kSelectObjects, 1);
         return {};
     case kDimensionOption1Command:
     case kDimensionOption2Command:

@@ -77,7 +77,7 @@ void ResizeObject(PlanObject* obj, uint8_t percent, float width, float height, f
     const bool planSizes = doWidth || doDepth;
     // The turns and the scale take selected points only. Selecting the object before it is turned
     // back keeps an unselected object from being turned by its angle once more at the end.
-    SetObjectSelected(obj, 1, 0);
+    SetObjectSelected(obj, kSelectObjects, 0);
 
     const float angle = InstanceAngle(obj);
     const bool unturn = angle > 0.0f && planSizes;

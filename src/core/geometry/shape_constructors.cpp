@@ -288,7 +288,7 @@ PlanObject* BuildPolylineStep(PlanObject* obj, float x, float height, float y, L
                               uint8_t useDesignPen) {
     PlanObject* result = StagedStep(obj, x, height, y, layer, stage, useDesignPen, true);
     if (result && stage == 3) {
-        SetObjectSelected(result, 1, 0);
+        SetObjectSelected(result, kSelectObjects, 0);
     }
     return result;
 }
@@ -299,7 +299,7 @@ PlanObject* BuildCurveStep(PlanObject* obj, float x, float height, float y, Laye
     if (!result || stage != 3) {
         return result;
     }
-    SetObjectSelected(result, 1, 0);
+    SetObjectSelected(result, kSelectObjects, 0);
     // The smoothing works in the plan's axes; a side-view curve is laid into them for it.
     if (plane == 1 || plane == 2) {
         SmoothObjectPoints(result);

@@ -36,7 +36,7 @@ protected:
         g_App.currentToolId = 200;
     }
 
-    static void SelectAll(PlanObject* obj) { SetObjectSelected(obj, 1, 0); }
+    static void SelectAll(PlanObject* obj) { SetObjectSelected(obj, kSelectObjects, 0); }
 
     PlanObject* Square(Layer* layer, float x, float y, float size) {
         return Outline(layer, ObjectKind::Polygon, true,
@@ -343,7 +343,7 @@ TEST_F(ObjectCommandsTest, ElevationCommandsRaiseSelectedSegmentsAndFloatingObje
     RecordOf(doorKept)->elevation = 4;
     wall->FirstPoint->Selected = 1;
     PointAt(wall, 1)->Selected = 1;
-    SetObjectSelected(doorOnCut, 1, 0);
+    SetObjectSelected(doorOnCut, kSelectObjects, 0);
     g_App.elevationAmount = 2;   // feet
     ApplyKindUpdateToAllFloors(doc_.firstLayer, kRaiseElevationUpdate, doc_.settings);
     EXPECT_EQ(24, wall->FirstPoint->Elevation) << "the selected segment";
@@ -353,12 +353,12 @@ TEST_F(ObjectCommandsTest, ElevationCommandsRaiseSelectedSegmentsAndFloatingObje
     EXPECT_EQ(4, RecordOf(doorKept)->elevation);
 
     // Wholly selected: the wall and every segment.
-    SetObjectSelected(wall, 1, 0);
+    SetObjectSelected(wall, kSelectObjects, 0);
     ApplyKindUpdateToAllFloors(doc_.firstLayer, kRaiseElevationUpdate, doc_.settings);
     EXPECT_EQ(48, wall->FirstPoint->Elevation);
     EXPECT_EQ(24, PointAt(wall, 1)->Elevation);
     EXPECT_EQ(24, wall->Elevation);
-    SetObjectSelected(wall, 2, 0);
+    SetObjectSelected(wall, kDeselectObjects, 0);
 
     // Set Elevation 0 stops a plant floating; Float floats it and refuses the wall.
     PlanObject* plant = Square(Floor(0), 0, 50, 5);
@@ -422,8 +422,8 @@ TEST_F(ObjectCommandsTest, CutAndClearRemoveSelectedItemsButNeverLockedOnes) {
     PlanObject* wall = Wall();
     PlanObject* locked = Attach(wall, ObjectKind::Accessory, 0, 20, 4);
     PlanObject* door = Attach(wall, ObjectKind::Door, 1, 50, 30);
-    SetObjectSelected(locked, 1, 0);
-    SetObjectSelected(door, 1, 0);
+    SetObjectSelected(locked, kSelectObjects, 0);
+    SetObjectSelected(door, kSelectObjects, 0);
     locked->FirstPoint->Locked = 1;
     g_App.sceneStale = 0;
     ApplyObjectCommandToAllFloors(doc_.firstLayer, 0, kCutCommand, doc_.settings);

@@ -301,7 +301,7 @@ PlanObject* Release(float* current, int32_t windowX, int32_t windowY, const Desi
     MergeCollinearWallPoints(result);
     RebuildRooms(layer);
     BuildRoomRoofsAllFloors();
-    SetObjectSelected(result, 2, 0);
+    SetObjectSelected(result, kDeselectObjects, 0);
     // The drag loop paints the views as soon as the release returns; a paint here would be a
     // second one of the whole plan.
     if (HWND view = PlanViewWindow()) {

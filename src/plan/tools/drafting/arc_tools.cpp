@@ -242,7 +242,7 @@ PlanObject* CreateArcToolObject(int16_t tool, const ArcPoints& arc, const float*
         obj->IntParams[1] = 1;
         obj->Elevation = settings->TopoElevation;
         obj->Option = 0;
-        SetObjectSelected(obj, 2, 0);
+        SetObjectSelected(obj, kDeselectObjects, 0);
         break;
     default:
         // A deck sector: closed at its centre, made a deck by the deck tools.
