@@ -11,6 +11,7 @@
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/point_rows.h"
+#include "core/ids/snap_modes.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_rooms.h"
 #include "core/needs/needs_selection.h"
@@ -25,7 +26,7 @@ namespace {
 
 // Snap modes in which a press stands for an existing point rather than a place on a segment.
 bool RefusesInsertion(int16_t snapMode) {
-    return snapMode == 501 || snapMode == 503 || snapMode == 504;
+    return snapMode == kEndpointSnap || snapMode == kObjectCenterSnap || snapMode == kObjectCornerSnap;
 }
 
 bool IsDetailShapeSubkind(int32_t subkind) {

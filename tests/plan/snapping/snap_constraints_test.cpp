@@ -6,6 +6,7 @@
 
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/snap_modes.h"
 #include "core/needs/needs_selection.h"
 #include "core/records/document.h"
 #include "core/records/path_points.h"
@@ -44,7 +45,7 @@ protected:
         grid_ = PlanUnitsToDisplay(12.0f, s, false);
         g_App.toolDragging = 1;
         g_App.currentToolId = 7700;
-        g_App.snapMode = 500;
+        g_App.snapMode = kNoSnap;
         toolModifiers = 0;
         toolTrack = ToolTrack{};
         g_ToolPress = ToolPressState{};

@@ -9,6 +9,7 @@
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/snap_modes.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -23,7 +24,7 @@ class WallEndJoiningTest : public PressTest {
 public:
     void SetUp() override {
         PressTest::SetUp();
-        g_App.snapMode = 500;
+        g_App.snapMode = kNoSnap;
     }
 
     PlanObject* Wall(bool closed, std::initializer_list<Point3> points) {
