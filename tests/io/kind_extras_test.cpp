@@ -312,7 +312,7 @@ TEST_F(KindExtrasTest, EmptyPartListsAreJustTheirTags) {
 
 TEST_F(KindExtrasTest, ClipboardCopiesPartsThatAreNotSelected) {
     PlanObject* symbol = AddFilledObject(first_, 88, 2);
-    symbol->Subkind = 196;
+    symbol->Subkind = kSubkindAttachedComponent;
     PlanObject* part = MakePart(ObjectKind::SolidPart);
     symbol->GeneratedParts = part;
     MakeSelectable(symbol);

@@ -26,7 +26,6 @@ constexpr float kDefaultJoistSpacing = 16.0f;
 constexpr float kBoardWidth = 2.0f;          // the width of joists and rim joists
 constexpr float kDeckingGap = 0.5f;          // inches between decking boards
 constexpr float kMetricDeckingGap = 0.3937f; // one centimetre
-constexpr int32_t kExteriorWallSubkind = 54;
 
 // Members are reported to the sink while one is installed; without one nothing is built yet.
 void ReportJoist(float x1, float h1, float y1, float x2, float h2, float y2, PlanObject* obj) {
@@ -150,7 +149,7 @@ void BuildFloorFraming(PlanObject* obj, bool rim, bool joists, float, float) {
         return;
     }
     // An exterior wall of the foundation plan is framed with the foundation.
-    if (obj->Subkind == kExteriorWallSubkind && (obj->PlanBits & 1)) {
+    if (obj->Subkind == kSubkindExteriorWall && (obj->PlanBits & 1)) {
         return;
     }
     std::vector<FramingPoint> outline;

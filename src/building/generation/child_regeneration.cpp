@@ -62,7 +62,7 @@ PlanObject* BuildSideStrip(const PlanObject* obj, const PathPoint* p, const Path
     if (!strip) {
         return nullptr;
     }
-    strip->Kind = kSideStripKind;
+    strip->Kind = ObjectKind::SideStrip;
     strip->Closed = 0;
     CopyFramingBlock(strip, obj);
     for (PathPoint* point = strip->FirstPoint; point; point = point->Next) {
@@ -166,8 +166,8 @@ void RegenerateChildMesh(PlanObject* obj) {
     if (!slab) {
         return;
     }
-    slab->Kind = kExcavationKind;
-    slab->Subkind = kExcavationKind;
+    slab->Kind = ObjectKind::GeneratedMesh;
+    slab->Subkind = ObjectKind::GeneratedMesh;
     slab->LineColour = obj->LineColour;
     slab->FillColour = obj->FillColour;
     ClearDerivedSerials(slab);
@@ -195,7 +195,7 @@ void RegenerateChildOutline(PlanObject* obj) {
     if (!plane) {
         return;
     }
-    plane->Kind = kImagePlaneKind;
+    plane->Kind = ObjectKind::VistaluxImagePlane;
     plane->Closed = 0;
     // The plane shows the image's own texture, which its first point carries.
     for (PathPoint* point = plane->FirstPoint; point; point = point->Next) {

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int16_t kRoofPlaneKind = 59;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr float kQuarterTurn = 1.57079632679f;
@@ -66,7 +65,7 @@ void FreeRoofPlanes(PlanObject* roof) {
     PlanObject* next = nullptr;
     for (PlanObject* part = roof->GeneratedParts; part; part = next) {
         next = part->Next;
-        if (part->Kind == kRoofPlaneKind) {
+        if (part->Kind == ObjectKind::RoofPlane) {
             FreePlanObject(part);
         }
     }
@@ -87,7 +86,7 @@ PlanObject* MakeRoofPlane(const PlanObject* roof, Layer* layer) {
     if (!face) {
         return nullptr;
     }
-    face->Kind = kRoofPlaneKind;
+    face->Kind = ObjectKind::RoofPlane;
     face->Params[0] = roof->Params[0];
     UpdateObjectFacing(face);
     UpdateTextureProjection(face);

@@ -96,7 +96,7 @@ void BuildDeckSideStrip(PlanObject* deck, const PathPoint* p, const PathPoint* q
     if (!strip) {
         return;
     }
-    strip->Kind = kSideStripKind;
+    strip->Kind = ObjectKind::SideStrip;
     strip->Closed = 0;
     for (PathPoint* point = strip->FirstPoint; point; point = point->Next) {
         point->Material = point->Material2 = deck->Material;

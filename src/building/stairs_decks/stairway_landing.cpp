@@ -123,7 +123,7 @@ public:
         if (!panel) {
             return;
         }
-        panel->Kind = kLandingSidePanelKind;
+        panel->Kind = ObjectKind::LandingSidePanel;
         CopyFramingBlock(panel, owner);
         FinishMember(owner, panel, lineColour, nullptr);
         CopyFirstSegmentMaterial(panel);
@@ -145,7 +145,7 @@ public:
 
     void Platform() const {
         const float low = Level(climbed - riser), high = Level(climbed + riser);
-        Solid({a, b, c, d}, low, high, kLandingPlatformKind, tread);
+        Solid({a, b, c, d}, low, high, ObjectKind::LandingPlatform, tread);
         const Point2 ab = Unit(a, b), ad = Unit(a, d), bc = Unit(b, c), dc = Unit(d, c), da = Unit(d, a);
         const Point2 cb = Unit(c, b), ba = Unit(b, a), cd = Unit(c, d);
         const Point2 joists[][4] = {

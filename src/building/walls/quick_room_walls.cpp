@@ -582,7 +582,7 @@ void WallsFromOutlines(Layer* floor, WorkLayers& w, const DesignSettings* s) {
 void ConvertFloor(Layer* floor, WorkLayers& w, const DesignSettings* s) {
     Deselect(floor);
     for (PlanObject* obj : ObjectsOf(floor)) {
-        if (obj->Subkind == kQuickRoomBlockSubkind) {
+        if (obj->Subkind == kSubkindQuickRoomBlock) {
             MoveTo(obj, w.rooms);
         }
     }

@@ -1,5 +1,6 @@
 // Dimension lines, end marks, dimension texts and opening callouts of the room dimensions, to the
 // plan window, the printer or the DXF export.
+#include "core/ids/object_kinds.h"
 #include "plan/dimensions/room_callouts.h"
 
 #include <cstdio>
@@ -26,7 +27,6 @@ namespace {
 constexpr float kQuarterTurn = 1.5707964f;
 constexpr float kRadiansPerDegree = 0.017453292519943295f;
 constexpr float kDegreesPerRadian = 57.29577951308232f;
-constexpr int16_t kDoorKind = 16;
 
 // Where one call's output goes.
 struct Output {
@@ -466,7 +466,7 @@ void DrawOpeningCallout(HDC dc, const OpeningRecord* opening, const float* f1, c
     FormatLength(DisplayUnitsToPlan(opening->height, o.settings, false), height);
     char text[2 * kMeasureTextSize + 32];
     snprintf(text, sizeof text, "%s x %s", width, height);
-    const char* suffix = opening->ownerKind == kDoorKind ? DoorCalloutSuffix(opening->style) : nullptr;
+    const char* suffix = opening->ownerKind == ObjectKind::Door ? DoorCalloutSuffix(opening->style) : nullptr;
     if (suffix) {
         strncat(text, GetLocalizedString(suffix), sizeof text - strlen(text) - 1);
     }

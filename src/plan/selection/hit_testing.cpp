@@ -378,7 +378,8 @@ bool HitTestOutlineSegments(PlanObject* obj, HitRecord* record, int16_t xShrink,
 
 // A filled detail shape is hit anywhere inside the screen polygon its last fill kept.
 bool HitTestDetailShapeBody(PlanObject* obj, HitRecord* record) {
-    if (obj->Kind != ObjectKind::DetailObject || !((obj->Subkind >= 1 && obj->Subkind <= 9) || obj->Subkind == 195)) {
+    if (obj->Kind != ObjectKind::DetailObject ||
+        !((obj->Subkind >= 1 && obj->Subkind <= 9) || obj->Subkind == kSubkindQuickRoomBlock)) {
         return false;
     }
     const int32_t* polygon = static_cast<const int32_t*>(obj->OwnedBuffer);
@@ -607,7 +608,8 @@ bool HitTestObject(PlanObject* obj, HitRecord* record, uint8_t selectedOnly, con
         if (!resize && IsBoxHitKind(obj)) {
             SetPointHit(record, obj->FirstPoint, nullptr, obj);
             // A wall dimension symbol is dragged by its line, not its ends.
-            if (obj->Kind == ObjectKind::WallSymbol && obj->Subkind == 138 && obj->PointCount == 3) {
+            if (obj->Kind == ObjectKind::WallSymbol && obj->Subkind == kSubkindWallDimension &&
+                obj->PointCount == 3) {
                 bool onEnd = false;
                 for (const PathPoint* p = obj->FirstPoint; p && !onEnd; p = p->Next) {
                     onEnd = HitTestPointHandle(p, record, 0, 0);
@@ -920,7 +922,7 @@ bool IsBoxHitKind(const PlanObject* obj) {
         return false;
     }
     switch (obj->Kind) {
-    case 31:
+    case ObjectKind::Object2D:
     case ObjectKind::FoundationPier:
     case ObjectKind::MultiLineText:
     case ObjectKind::Skylight:

@@ -61,7 +61,6 @@ constexpr int16_t kSidePlane = 3;
 constexpr float kEndKeepDistance = 2.0f;
 // Line crossings at or beyond this are the "parallel" answer.
 constexpr float kFarCoordinate = 30000.0f;
-constexpr int16_t kRoofSlopeArrowKind = 58;
 constexpr int16_t kGateSegment = 6;
 constexpr float kQuarterTurn = 1.5707964f;
 // The guide across a reshaped wall reaches this far from its foot before it is extended.
@@ -501,7 +500,7 @@ void Press(PlanObject* obj) {
         case ObjectKind::Accessory:
             MoveWallItemOnWall();
             break;
-        case kRoofSlopeArrowKind:
+        case ObjectKind::RoofSlopeArrow:
             DragRoofSlopeArrow(p[0], p[1], kToolPress);
             break;
         default:
@@ -607,7 +606,8 @@ void Release(PlanObject* obj, const float* point) {
             BuildRoomRoofsAllFloors();
         }
         SetCursor(cursor);
-    } else if (obj->Kind == ObjectKind::DetailObject && ((obj->Subkind >= 1 && obj->Subkind <= 9) || obj->Subkind == 195)) {
+    } else if (obj->Kind == ObjectKind::DetailObject &&
+               ((obj->Subkind >= 1 && obj->Subkind <= 9) || obj->Subkind == kSubkindQuickRoomBlock)) {
         RedrawDesignViews();
     }
 }
@@ -615,9 +615,9 @@ void Release(PlanObject* obj, const float* point) {
 } // namespace
 
 bool IsSlideKind(int16_t kind) {
-    static const int16_t kKinds[] = {ObjectKind::Door,     ObjectKind::Window,   ObjectKind::DeckStep,
-                                     ObjectKind::WallSymbol, ObjectKind::Accessory, kRoofSlopeArrowKind,
-                                     ObjectKind::WallCabinet};
+    static const int16_t kKinds[] = {
+        ObjectKind::Door,      ObjectKind::Window,         ObjectKind::DeckStep,   ObjectKind::WallSymbol,
+        ObjectKind::Accessory, ObjectKind::RoofSlopeArrow, ObjectKind::WallCabinet};
     return Contains(kKinds, kind);
 }
 

@@ -435,7 +435,8 @@ bool RunHandler(int16_t tool, int32_t wx, int32_t wy, float x, float h, float y,
 // framing columns.
 bool KeepsItsSize(const PlanObject* m) {
     static const int16_t kKinds[] = {6, 28, 115, 125, 211, 222};
-    return Contains(kKinds, m->Kind) || m->Subkind == 89 || m->Subkind == 196;
+    return Contains(kKinds, m->Kind) || m->Subkind == kSubkindPrototypeParts ||
+           m->Subkind == kSubkindAttachedComponent;
 }
 
 // The undo captions by tool id, each a tool's own text or a shortened one.
@@ -518,7 +519,7 @@ int16_t EffectiveToolId(int16_t toolId) {
     const PlanObject* m = obj;
     bool onePiece = false;
     if (obj->Kind == ObjectKind::Group || obj->Kind == ObjectKind::WallCabinet) {
-        onePiece = obj->Subkind == 136 || obj->Subkind == 194;
+        onePiece = obj->Subkind == kSubkindCabinetGroup || obj->Subkind == kSubkindImportedMesh;
         m = obj->FirstChild ? obj->FirstChild : obj;
     }
     if (onePiece || KeepsItsSize(m) || AddonGroupId(obj) != 0) {

@@ -393,7 +393,7 @@ void ShowSelectionState(PressState& s) {
         SetStatusText(GetLocalizedString("Press F1 for Help"));
     } else if (obj->Kind == ObjectKind::LibraryObject) {
         const PlanObject* root = GetRootObject(obj);
-        if (root && root->Subkind != 136 && root->Text1) {
+        if (root && root->Subkind != kSubkindCabinetGroup && root->Text1) {
             ClearStatusBar();
             SetStatusText(root->Text1);
         }

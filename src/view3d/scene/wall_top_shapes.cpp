@@ -37,7 +37,6 @@ constexpr float kCutSlack = 0.5f;
 // A middle run exactly level with an end would make two corners coincide; it is lifted this much.
 constexpr float kLevelLift = 0.01f;
 constexpr int16_t kShapedPieceClass = 3;
-constexpr int16_t kTopFaceKind = 190;
 
 float Display(float inches, const DesignSettings* settings) {
     return PlanUnitsToDisplay(inches, settings, false);
@@ -519,7 +518,7 @@ void AddWallTopQuad(PlanObject* wall, PathPoint* wallPoint, const float* c1, con
         return;
     }
     g_Scene.recordInProgress = record;
-    record->objectKind = kTopFaceKind;
+    record->objectKind = kSceneKindWallTopFace;
     SetRecordFinish(record, &side->topFinish, &side->topMapping);
     if (settings->ShowFraming) {
         if (PathPoint* start = FindWallPointById(wall, side->startPointId)) {

@@ -260,7 +260,7 @@ TEST_F(AnnotationTest, AWallDimensionSymbolStartsOnTheCentreLineOrTheFace) {
     PlanObject* wall = Outline(ObjectKind::Wall, false, {{100, 0, 100}, {300, 0, 100}});
     wall->LineWidth = 8;  // 8 inches: 16 plan units, so the face lies 8 off the centre line
     PlanObject* symbol = Member(wall, ObjectKind::WallSymbol, false, {{150, 0, 100}, {170, 0, 100}});
-    symbol->Subkind = 138;
+    symbol->Subkind = kSubkindWallDimension;
     auto* record = AllocRecordOf<OpeningRecord>("OpeningRecord");
     record->segmentStart = wall->FirstPoint;
     record->segmentEnd = wall->FirstPoint->Next;

@@ -516,7 +516,7 @@ TEST_F(StairLabelTest, TheStartShowsWidthRisersUpAndAnArrowIntoTheFlight) {
 
 TEST_F(StairLabelTest, ACurvedFlightTakesItsDirectionFromItsFirstSpanAtAnyResolution) {
     PlanObject* stair = Stair();
-    stair->Subkind = 801;
+    stair->Subkind = kSubkindCurvedStair;
     // The span leaves the start straight down the screen and bends toward B.
     stair->FirstPoint->ControlB[kAxisY] = 300;
     for (int16_t resolution : {0, 1, 10}) {

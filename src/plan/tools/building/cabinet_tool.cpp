@@ -48,7 +48,6 @@ namespace {
 constexpr int16_t kPressPhase = 1;
 constexpr int16_t kReleasePhase = 3;
 constexpr int16_t kOutdoorCabinetTool = 7513;
-constexpr int32_t kCabinetSubkind = kSubkindCabinetGroup;
 constexpr int32_t kFloorPlanBits = 2;
 constexpr int32_t kLandscapePlanBits = 128;
 // The mark an outdoor cabinet keeps in its first integer parameter.
@@ -126,7 +125,7 @@ PlanObject* NewCabinetObject(int16_t kind, const DesignSettings* settings, PlanO
     PlanObject* obj = CreatePlanObject(kind, 1, 1, &kNoColour, &settings->RoofColor, 1.0f, kInsideFrameLineStyle, 0,
                                        nullptr, nullptr, nullptr, parent, layer, nullptr);
     if (obj) {
-        obj->Subkind = kCabinetSubkind;
+        obj->Subkind = kSubkindCabinetGroup;
         obj->Material = 0;
         obj->PointRows = 1;
     }
@@ -141,7 +140,7 @@ OpeningRecord* WallCabinetRecord(const HitRecord* pick, float offset, float widt
     }
     const PathPoint* s = pick->point;
     const PathPoint* e = pick->nextPoint;
-    record->ownerKind = (int16_t)kCabinetSubkind;
+    record->ownerKind = (int16_t)kSubkindCabinetGroup;
     record->segmentStart = pick->point;
     record->segmentEnd = pick->nextPoint;
     record->offset = offset;
@@ -185,7 +184,7 @@ void HangWallCabinet(const HitRecord* pick, float x, float y, float width, float
     float firstEnd[2] = {}, secondEnd[2] = {}, third[2] = {};
     uint8_t side = 0;
     DragItemOnWall(wall, s, e, size, room, rangeStart, rangeEnd, x, y, firstEnd, secondEnd, 0, 0,
-                   (int16_t)kCabinetSubkind, pick, nullptr, nullptr, &side, third);
+                   (int16_t)kSubkindCabinetGroup, pick, nullptr, nullptr, &side, third);
     PlanObject* cabinet = NewCabinetObject(ObjectKind::WallCabinet, settings, wall, doc->activeLayer);
     if (!cabinet) {
         return;

@@ -43,7 +43,6 @@ constexpr float kArcStep = 90.0f;
 constexpr int32_t kMostArcPoints = 16;
 constexpr int16_t kPlanPlane = 2;
 constexpr int32_t kLandscapePlanBits = 128;
-constexpr int32_t kArcDetailSubkind = 5;
 constexpr int16_t kReleasePhase = 3;
 constexpr float kDegreesPerRadian = 57.2957795f;
 constexpr float kFullTurn = 360.0f;
@@ -223,7 +222,7 @@ PlanObject* CreateArcToolObject(int16_t tool, const ArcPoints& arc, const float*
     switch (tool) {
     case kCircularArcTool:
         obj->Kind = ObjectKind::DetailObject;
-        obj->Subkind = kArcDetailSubkind;
+        obj->Subkind = kSubkindDetailArc;
         obj->PlanBits = (int32_t)settings->CurrentPlanBits;
         obj->LineWidth = -1.0f;
         obj->Option = 0;

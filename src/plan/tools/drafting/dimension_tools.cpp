@@ -47,7 +47,6 @@ constexpr int32_t kArcSamples = 48;
 constexpr int32_t kNoAnchor = 32000;
 // The tangents of a straight two-point line.
 constexpr float kStraight[6] = {};
-constexpr int32_t kCircleSubkind = 2;
 constexpr uint16_t kLeaderRed = 65535;
 
 DesignSettings* Settings() {
@@ -486,7 +485,7 @@ void DiameterDimensionTool(float, float, float, int16_t phase) {
     hit.cursorY = toolTrack.pressWindowPoint[1];
     Document* doc = g_App.currentDocument;
     if (!PressHitTest(doc->firstLayer, &hit, 0, nullptr, 0) || !hit.object ||
-        hit.object->Subkind != kCircleSubkind) {
+        hit.object->Subkind != kSubkindDetailCircle) {
         return;
     }
     float xs[4], ys[4];

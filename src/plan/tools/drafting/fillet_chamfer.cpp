@@ -76,7 +76,7 @@ bool IsTemporary(const PathPoint* p) {
 }
 
 bool IsDetailShapeSubkind(int32_t subkind) {
-    return (subkind >= 1 && subkind <= 5) || subkind == 7 || subkind == 195;
+    return (subkind >= 1 && subkind <= 5) || subkind == 7 || subkind == kSubkindQuickRoomBlock;
 }
 
 bool IsCornerKind(int16_t kind, Corner corner) {

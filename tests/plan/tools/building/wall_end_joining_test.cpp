@@ -126,7 +126,7 @@ TEST_F(WallEndJoiningTest, AnEndDroppedOnAnotherWallsEndMakesOneWallWhicheverEnd
 TEST_F(WallEndJoiningTest, UndoGivesBackBothWallsOfAJoin) {
     PlanObject* a = Wall(false, {{20, 0, 100}, {120, 0, 100}});
     PlanObject* b = Wall(false, {{200, 0, 100}, {200, 0, 200}});
-    b->Subkind = 54;   // an exterior wall makes the joined wall exterior
+    b->Subkind = kSubkindExteriorWall;   // an exterior wall makes the joined wall exterior
     const std::vector<float> aBefore = PlanPoints(a), bBefore = PlanPoints(b);
     // The undo ring keeps its designs on disk.
     const std::string folder = MakeTempFolder("wallends");
