@@ -21,6 +21,7 @@
 #include "core/win32/draw_utils.h"
 #include "plan/dimensions/dimension_lines.h"
 #include "plan/drawing/plan_primitives.h"
+#include "plan/view/gdi_scopes.h"
 
 namespace {
 
@@ -182,20 +183,9 @@ TextAngle ReadingAngle(const Output& o, float radians, bool anyRightAngle) {
 // A text's font selected into a context for measuring and drawing, put back when it goes.
 class TextFont {
   public:
-    TextFont(HDC dc, const LOGFONTA& base, LONG height, float degrees) : dc_(dc) {
-        font_ = DimensionFont(base, height, (LONG)(degrees * 10.0f + 0.5f), &owned_);
-        previous_ = dc_ && font_ ? SelectObject(dc_, font_) : nullptr;
-    }
-    ~TextFont() {
-        if (previous_) {
-            SelectObject(dc_, previous_);
-        }
-        if (owned_) {
-            DeleteObject(font_);
-        }
-    }
-    TextFont(const TextFont&) = delete;
-    TextFont& operator=(const TextFont&) = delete;
+    TextFont(HDC dc, const LOGFONTA& base, LONG height, float degrees)
+        : dc_(dc), font_(DimensionFont(base, height, (LONG)(degrees * 10.0f + 0.5f), &owned_)),
+          selected_(dc, font_, owned_) {}
     bool ok() const { return font_ != nullptr && dc_ != nullptr; }
 
     // The width the text takes with its margins, and the font's cell height.
@@ -208,20 +198,15 @@ class TextFont {
 
   private:
     HDC dc_;
-    HFONT font_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-    bool owned_ = false;
+    bool owned_ = false;  // set by the font's making, before the font is selected
+    HFONT font_;
+    SelectedGdiObject selected_;
 };
 
 // Baseline-centred text at a device point, transparent, in the dimension colour.
 void DrawTextAt(const Output& o, const char* text, POINT at) {
-    const int previousMode = SetBkMode(o.target, TRANSPARENT);
-    const UINT previousAlign = SetTextAlign(o.target, TA_BASELINE | TA_CENTER);
-    const COLORREF previousColour = SetTextColor(o.target, DimensionColour(o));
+    const TextModeScope mode(o.target, DimensionColour(o), TA_BASELINE | TA_CENTER);
     TextOutA(o.target, at.x, at.y, text, (int)strlen(text));
-    SetTextColor(o.target, previousColour);
-    SetTextAlign(o.target, previousAlign);
-    SetBkMode(o.target, previousMode);
 }
 
 // The export's text point: the window point back in plan units, less the shifts (plan units) the

@@ -16,6 +16,7 @@
 #include "core/units/plan_units.h"
 #include "plan/drawing/plan_object_drawing.h"
 #include "plan/drawing/plan_primitives.h"
+#include "plan/view/gdi_scopes.h"
 #include "plan/view/plan_drawing_context.h"
 
 namespace {
@@ -66,31 +67,19 @@ void AppendOffsetOutline(const Room& region, std::vector<POINT>* points) {
     }
 }
 
-// Selects a pen and a brush for one polygon and puts the old ones back when it goes.
+// Selects a pen and a brush for one polygon and puts the old ones back when it goes; both are
+// deleted then. Without a pen the outline is not drawn, without a brush the inside is not filled.
 class PolygonTools {
   public:
-    PolygonTools(HDC dc, HPEN pen, COLORREF fill) : dc_(dc), pen_(pen), brush_(CreateSolidBrush(fill)) {
-        oldPen_ = SelectObject(dc_, pen_ ? (HGDIOBJ)pen_ : GetStockObject(NULL_PEN));
-        oldBrush_ = SelectObject(dc_, brush_ ? (HGDIOBJ)brush_ : GetStockObject(NULL_BRUSH));
-    }
-    ~PolygonTools() {
-        SelectObject(dc_, oldPen_);
-        SelectObject(dc_, oldBrush_);
-        if (brush_) {
-            DeleteObject(brush_);
-        }
-        if (pen_) {
-            DeleteObject(pen_);
-        }
-    }
-    PolygonTools(const PolygonTools&) = delete;
-    PolygonTools& operator=(const PolygonTools&) = delete;
+    PolygonTools(HDC dc, HPEN pen, COLORREF fill)
+        : made_(CreateSolidBrush(fill)),
+          pen_(dc, pen ? (HGDIOBJ)pen : GetStockObject(NULL_PEN), pen != nullptr),
+          brush_(dc, made_ ? (HGDIOBJ)made_ : GetStockObject(NULL_BRUSH), made_ != nullptr) {}
 
   private:
-    HDC dc_;
-    HPEN pen_;
-    HBRUSH brush_;
-    HGDIOBJ oldPen_, oldBrush_;
+    HBRUSH made_;
+    SelectedGdiObject pen_;
+    SelectedGdiObject brush_;
 };
 
 // One foundation strip line: the perimeter's edges moved half the foundation out to one side,

@@ -51,6 +51,7 @@
 #include "plan/tools/tool_modifiers.h"
 #include "plan/tools/tool_track.h"
 #include "plan/tools/viewpoint_tool.h"
+#include "plan/view/gdi_scopes.h"
 #include "plan/view/plan_drawing_context.h"
 #include "plan/view/plan_scrolling.h"
 #include "plan/view/plan_view_state.h"
@@ -65,31 +66,12 @@ constexpr int16_t kDefaultSkylightCategory = IDM_LIBRARY_WINDOW_TEMPLATES;
 // the previous pen comes back and the red one is deleted when the phase ends.
 class FeedbackPen {
 public:
-    FeedbackPen() : view_(PlanViewWindow()), dc_(GetPlanDC(view_)) {
-        if (dc_) {
-            pen_ = CreatePen(PS_SOLID, 0, kFeedbackPenColour);
-            previous_ = pen_ ? SelectObject(dc_, pen_) : nullptr;
-        }
-    }
-    ~FeedbackPen() {
-        if (dc_) {
-            if (previous_) {
-                SelectObject(dc_, previous_);
-            }
-            if (pen_) {
-                DeleteObject(pen_);
-            }
-            ReleasePlanDC(view_, dc_);
-        }
-    }
-    FeedbackPen(const FeedbackPen&) = delete;
-    FeedbackPen& operator=(const FeedbackPen&) = delete;
+    FeedbackPen()
+        : pen_(scope_.dc(), scope_.dc() ? CreatePen(PS_SOLID, 0, kFeedbackPenColour) : nullptr, true) {}
 
 private:
-    HWND view_;
-    HDC dc_;
-    HPEN pen_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
+    PlanDCScope scope_;
+    SelectedGdiObject pen_;
 };
 
 bool HasDesignSettings() {
