@@ -165,7 +165,10 @@ void RunDepthDrag(const float* source, float* target, int32_t count, int32_t ref
 }
 
 bool IsFilletKind(int16_t kind) {
-    static const int16_t kKinds[] = {13, 21, 22, 24, 27, 45, 48, 57, 134, 220, 228};
+    static const int16_t kKinds[] = {ObjectKind::Floor, ObjectKind::PropertyLine, ObjectKind::Pathway,
+                                     ObjectKind::Edging, ObjectKind::GroundFill, ObjectKind::Railing,
+                                     ObjectKind::Cutout, ObjectKind::FreehandRoof, ObjectKind::GeneratedMesh,
+                                     ObjectKind::FloorJoist, ObjectKind::AnimationPath};
     for (int16_t k : kKinds) {
         if (k == kind) {
             return true;

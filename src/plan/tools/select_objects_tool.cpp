@@ -622,9 +622,20 @@ bool IsSlideKind(int16_t kind) {
 }
 
 bool AllowsPointDrag(const PlanObject* obj) {
-    static const int16_t kKinds[] = {8,   12,  13,  21,  22,  24,  25,  26,  27,  29,  30,  38,  45,  48,
-                                     50,  51,  57,  62,  108, 114, 116, 117, 129, 130, 133, 134, 137, 141,
-                                     142, 143, 144, 220, 221, 228};
+    static const int16_t kKinds[] = {ObjectKind::Polygon, ObjectKind::Wall, ObjectKind::Floor,
+                                     ObjectKind::PropertyLine, ObjectKind::Pathway, ObjectKind::Edging,
+                                     ObjectKind::Fence, ObjectKind::FillRegion, ObjectKind::GroundFill,
+                                     ObjectKind::DetailObject, ObjectKind::Topography, ObjectKind::Stairway,
+                                     ObjectKind::Railing, ObjectKind::Cutout, 50, ObjectKind::Deck,
+                                     ObjectKind::FreehandRoof, ObjectKind::SlopeLot,
+                                     ObjectKind::LeaderDimension, ObjectKind::StiffenerBeam,
+                                     ObjectKind::PostTensionStrand, ObjectKind::AirDuct,
+                                     ObjectKind::FoundationSlope, ObjectKind::VistaluxImage,
+                                     ObjectKind::SlopeSection, ObjectKind::GeneratedMesh,
+                                     ObjectKind::DimensionLine, ObjectKind::OffsetDimension,
+                                     ObjectKind::OffsetDimensionAlongX, ObjectKind::LengthDimension,
+                                     ObjectKind::RotatedText, ObjectKind::FloorJoist, ObjectKind::FramingBeam,
+                                     ObjectKind::AnimationPath};
     if (!obj || !Contains(kKinds, obj->Kind)) {
         return false;
     }
@@ -653,7 +664,12 @@ bool ShowsMovedExtentBox(const PlanObject* obj) {
 }
 
 bool IsSegmentKeptKind(int16_t kind) {
-    static const int16_t kKinds[] = {13, 21, 22, 24, 25, 26, 27, 38, 45, 48, 51, 57, 134, 220, 221, 228};
+    static const int16_t kKinds[] = {ObjectKind::Floor, ObjectKind::PropertyLine, ObjectKind::Pathway,
+                                     ObjectKind::Edging, ObjectKind::Fence, ObjectKind::FillRegion,
+                                     ObjectKind::GroundFill, ObjectKind::Stairway, ObjectKind::Railing,
+                                     ObjectKind::Cutout, ObjectKind::Deck, ObjectKind::FreehandRoof,
+                                     ObjectKind::GeneratedMesh, ObjectKind::FloorJoist,
+                                     ObjectKind::FramingBeam, ObjectKind::AnimationPath};
     return Contains(kKinds, kind);
 }
 

@@ -416,7 +416,9 @@ bool RunHandler(int16_t tool, int32_t wx, int32_t wy, float x, float h, float y,
 // Kinds whose handles never resize: lines, plants, piers, sprinkler heads, island cabinets and
 // framing columns.
 bool KeepsItsSize(const PlanObject* m) {
-    static const int16_t kKinds[] = {6, 28, 115, 125, 211, 222};
+    static const int16_t kKinds[] = {ObjectKind::Line, ObjectKind::Plant, ObjectKind::FoundationPier,
+                                     ObjectKind::SprinklerHead, ObjectKind::IslandCabinet,
+                                     ObjectKind::FramingColumn};
     return Contains(kKinds, m->Kind) || m->Subkind == kSubkindPrototypeParts ||
            m->Subkind == kSubkindAttachedComponent;
 }
