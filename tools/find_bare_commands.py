@@ -279,6 +279,8 @@ KIND_COMPARED = compared(KIND_VALUE)
 SUBKIND_COMPARED = compared(SUBKIND_VALUE)
 SNAP_COMPARED = compared(SNAP_VALUE)
 CREATE_OBJECT = re.compile(r"\bCreatePlanObject\s*\(\s*(\d+)\s*,")
+# A table of kinds: an array whose name says Kinds, of plain values (ranges are the tools' tables).
+KIND_TABLE = re.compile(r"\bint16_t\s+k\w*Kinds\s*\[\s*\]\s*=\s*\{([^}]*)\}")
 
 
 def switch_subject(code, offset):
@@ -335,6 +337,10 @@ def vocabulary_findings(relative, text, vocabulary):
             position = SELECTION_SETTERS[m.group(1)]
             if len(args) > position and literal(args[position]) is not None:
                 report(line_no, literal(args[position]), "selection mode", vocabulary["selection mode"])
+    for m in KIND_TABLE.finditer(code):
+        for value in re.finditer(r"(?<![\w:])(\d+)\b", m.group(1)):
+            offset = m.start(1) + value.start()
+            report(code.count("\n", 0, offset) + 1, int(value.group(1)), "kind", kinds)
     return sorted(set(found))
 
 
