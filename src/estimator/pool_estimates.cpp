@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/geometry/angles.h"
 #include "core/geometry/outline_area.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // A pool built with its surface and bottom carries this style.
 constexpr int32_t kBuiltPoolStyle = 171;
 // Sort keys that keep pool, coping, accessory and object lines apart.

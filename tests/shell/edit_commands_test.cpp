@@ -10,6 +10,7 @@
 #include "core/base/memory.h"
 #include "core/edits/command_walkers.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/document.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr float kDegree = 0.017453292f;
 
 class EditCommandsTest : public DesignRunTest {
 protected:
@@ -96,13 +96,13 @@ TEST_F(EditCommandsTest, FlipDeleteAndGroupFromTheMenu) {
     record->style = 500;
     record->segmentStart = wall->FirstPoint;
     record->segmentEnd = wall->FirstPoint->Next;
-    record->swingOrOffset = 30 * kDegree;
+    record->swingOrOffset = 30 * kRadiansPerDegreeF;
     door->KindData = record;
 
     // A flip reaches the doors of the selected walls; the wall is mirrored, the door changes its swing.
     SetObjectSelected(wall, kSelectObjects, 0);
     Command(IDM_EDIT_FLIP_HORIZONTAL);
-    EXPECT_NEAR(-30.0f, record->swingOrOffset / kDegree, 1e-3f);
+    EXPECT_NEAR(-30.0f, record->swingOrOffset / kRadiansPerDegreeF, 1e-3f);
     EXPECT_EQ("Flip", LastStepCaption());
 
     SetObjectSelected(wall, kDeselectObjects, 0);

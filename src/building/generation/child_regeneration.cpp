@@ -9,6 +9,7 @@
 #include "content/custom_components.h"
 #include "core/app/app_state.h"
 #include "core/edits/object_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_generation.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 // An excavation's slab lies this far above its outline.
 constexpr float kExcavationSlabLift = 1.0f;
 

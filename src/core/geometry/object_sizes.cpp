@@ -4,6 +4,7 @@
 
 #include "core/edits/object_transforms.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/needs/needs_scene.h"
 #include "core/records/path_points.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int16_t kFrontViewPlane = 1;
 constexpr int16_t kPlanViewPlane = 2;
 

@@ -6,6 +6,7 @@
 #include "core/base/memory.h"
 #include "core/edits/object_transforms.h"
 #include "core/edits/point_drag_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 // Spans of a row this small or smaller count as no span when the projection is chosen.
 constexpr float kFlatTolerance = 0.005f;
 

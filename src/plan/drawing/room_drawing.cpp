@@ -8,6 +8,7 @@
 #include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection_filter.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/needs/needs_exchange.h"
 #include "core/records/document.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr uint32_t kFoundationPlanBit = 0x1;
 constexpr uint32_t kFloorPlanBit = 0x2;
 constexpr float kParallelSlopes = 0.005f;
-constexpr float kQuarterTurn = 1.5707964f;
 
 struct FloorRooms {
     const DesignSettings* settings;
@@ -179,8 +179,8 @@ void DrawFoundationOutlines(HDC dc) {
             GetRoomPoint(set, region.pointIndices[i], &xs[(size_t)i], &zs[(size_t)i]);
         }
         const float half = PlanUnitsToDisplay(region.foundationWidth, rooms.settings, false) / 2.0f;
-        DrawStripSide(dc, xs, zs, half, kQuarterTurn);
-        DrawStripSide(dc, xs, zs, half, -kQuarterTurn);
+        DrawStripSide(dc, xs, zs, half, kQuarterTurnF);
+        DrawStripSide(dc, xs, zs, half, -kQuarterTurnF);
     }
     SetBkMode(dc, previousMode);
     SelectObject(dc, previousPen);

@@ -7,6 +7,7 @@
 
 #include "core/app/app_state.h"
 #include "core/edits/point_editing.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_plan_view.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr float kLeastChordStep = 5.0f;
 constexpr float kMostChordStep = 90.0f;
 constexpr float kLeastFilletRadius = 2.0f;

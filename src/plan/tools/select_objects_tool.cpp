@@ -16,6 +16,7 @@
 #include "core/edits/point_drag_transforms.h"
 #include "core/edits/point_editing.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/extents.h"
 #include "core/geometry/label_placement.h"
 #include "core/geometry/plane_geometry.h"
@@ -62,7 +63,6 @@ constexpr float kEndKeepDistance = 2.0f;
 // Line crossings at or beyond this are the "parallel" answer.
 constexpr float kFarCoordinate = 30000.0f;
 constexpr int16_t kGateSegment = 6;
-constexpr float kQuarterTurn = 1.5707964f;
 // The guide across a reshaped wall reaches this far from its foot before it is extended.
 constexpr float kGuideReach = 100.0f;
 // The live dimensions of a drag: how far they stand from the segments they measure, and the gap
@@ -70,7 +70,6 @@ constexpr float kGuideReach = 100.0f;
 constexpr float kLiveDimensionOffset = 30.0f;
 constexpr float kReshapeDimensionOffset = 15.0f;
 constexpr float kLiveDimensionGap = 5.0f;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 template <size_t N> bool Contains(const int16_t (&kinds)[N], int16_t kind) {
     for (int16_t k : kinds) {
@@ -172,7 +171,7 @@ void PrepareReshapeGuide(const PathPoint* a, const PathPoint* b) {
     PolarOffset(d.segmentAngle, along, &dx, &dy);
     d.perpBase[0] = a->X + dx;
     d.perpBase[1] = a->Y + dy;
-    d.segmentAngle += kQuarterTurn;
+    d.segmentAngle += kQuarterTurnF;
     PolarOffset(d.segmentAngle, kGuideReach, &dx, &dy);
     d.perpTip[0] = d.perpBase[0] + dx;
     d.perpTip[1] = d.perpBase[1] + dy;

@@ -1,6 +1,7 @@
 // Door and window cut-outs, reveals and trims of a wall face in 3D: records made from the shapes
 // building gives.
 #include "core/ids/object_kinds.h"
+#include "core/geometry/angles.h"
 #include "view3d/scene/wall_opening_builders.h"
 
 #include <cmath>
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
 constexpr int16_t kRevealKind = 3;
 // Trim bands stand this far in front of the wall face.
 constexpr float kTrimStandOff = 0.75f;
@@ -164,7 +164,7 @@ void BuildTrimBand(WallTrim* trims, SceneFace* face, PathPoint* segmentPoint, fl
     const float lower = recordKind == kSceneKindCrownTrim ? bandBase + wallHeight - h : bandBase;
     const float upper = lower + h;
     float dx = 0.0f, dz = 0.0f;
-    PolarOffset(angle + kQuarterTurn, kTrimStandOff, &dx, &dz);
+    PolarOffset(angle + kQuarterTurnF, kTrimStandOff, &dx, &dz);
     const SceneVertex v[4] = {{p3[0] + dx, p3[1] - lower, p3[2] + dz, 0, 0.0f, 1.0f},
                               {p3[0] + dx, p3[1] - upper, p3[2] + dz, 0, 0.0f, 0.0f},
                               {p0[0] + dx, p0[1] - upper, p0[2] + dz, 0, 1.0f, 0.0f},

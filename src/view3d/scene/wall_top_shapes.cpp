@@ -15,6 +15,7 @@
 #include "content/textures/texture_sizes.h"
 #include "core/base/memory.h"
 #include "core/edits/object_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
 // A piece this close to its segment's length is the whole segment.
 constexpr float kWholeSegment = 0.005f;
 // Inches a cut may miss a top edge by and still meet it.
@@ -370,7 +370,7 @@ void MitreCorner(float* corner, const float* a1, const float* a2, const float* b
 // The line a-b moved sideways by `offset` (to the left on the screen for a positive one).
 void OffsetLine(const PathPoint* a, const PathPoint* b, float offset, float* movedA, float* movedB) {
     float length = 0.0f;
-    const float angle = VectorAngleAndLength(a->X, a->Y, b->X, b->Y, &length) + kQuarterTurn;
+    const float angle = VectorAngleAndLength(a->X, a->Y, b->X, b->Y, &length) + kQuarterTurnF;
     const float pa[2] = {a->X, a->Y}, pb[2] = {b->X, b->Y};
     Offset(pa, angle, offset, movedA);
     Offset(pb, angle, offset, movedB);

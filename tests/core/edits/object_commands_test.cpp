@@ -13,6 +13,7 @@
 #include "core/edits/object_mirroring.h"
 #include "core/edits/object_transforms.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/records/layers.h"
 #include "core/records/object_duplication.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr float kDegree = 0.017453292f;
 
 class ObjectCommandsTest : public MemberTest {
 protected:
@@ -53,7 +53,7 @@ protected:
 
     static TransformRecord Turn(float degrees, float cx = 0, float cy = 0) {
         TransformRecord r = {};
-        r.angle = degrees * kDegree;
+        r.angle = degrees * kRadiansPerDegreeF;
         r.centre[0] = cx;
         r.centre[2] = cy;
         return r;
@@ -83,11 +83,11 @@ TEST_F(ObjectCommandsTest, DoorFlipsNegateTheSwingAndChooseTheOpeningSide) {
         PlanObject* door = Attach(wall, ObjectKind::Door, 0, 50, 30);
         OpeningRecord* record = RecordOf(door);
         record->style = c.style;
-        record->swingOrOffset = c.swingDegrees * kDegree;
+        record->swingOrOffset = c.swingDegrees * kRadiansPerDegreeF;
         record->optionA = 7;
         const float x = door->FirstPoint->X;
         ApplyObjectCommand(door, 1, c.command, nullptr);
-        EXPECT_NEAR(c.expectedDegrees, record->swingOrOffset / kDegree, 1e-3f) << c.swingDegrees;
+        EXPECT_NEAR(c.expectedDegrees, record->swingOrOffset / kRadiansPerDegreeF, 1e-3f) << c.swingDegrees;
         EXPECT_EQ(c.expectedOption, record->optionA) << c.swingDegrees;
         EXPECT_EQ(c.expectedFlip, record->flip) << c.swingDegrees;
         EXPECT_EQ(x, door->FirstPoint->X) << "the door itself is not mirrored";

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/snap_modes.h"
 #include "core/needs/needs_selection.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // Shift as the tools read the keys: the alignment reads them again at every cursor point.
 bool g_shiftDown = false;

@@ -8,6 +8,7 @@
 #include "core/base/memory.h"
 #include "core/edits/object_transforms.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/extents.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr float kDegree = 0.017453292f;
 
 class TransformPartsTest : public MemberTest {
 protected:
@@ -134,7 +134,7 @@ TEST_F(TransformPartsTest, TurnsKeepInstanceAnglesWithinAFullTurn) {
         group->Params[4] = c.from;
         SetObjectSelected(group, kSelectObjects, 0);
         TransformRecord turn = {};
-        turn.angle = c.turn * kDegree;
+        turn.angle = c.turn * kRadiansPerDegreeF;
         RotateObjectTree(group, &turn);
         EXPECT_NEAR(c.expected, group->Params[4], 1e-3f) << c.from << " + " << c.turn;
         EXPECT_EQ(0, instance->FirstPoint->Next->Y) << "the one-object turn leaves members alone";
@@ -143,7 +143,7 @@ TEST_F(TransformPartsTest, TurnsKeepInstanceAnglesWithinAFullTurn) {
     PlanObject* skylight = AddSkylight(Roof(), 20, 20);
     SkylightRecordOf(skylight)->Frame[3] = 350;
     TransformRecord turn = {};
-    turn.angle = 30 * kDegree;
+    turn.angle = 30 * kRadiansPerDegreeF;
     RotateObjectPoints(skylight, &turn);
     EXPECT_NEAR(380.0f, SkylightRecordOf(skylight)->Frame[3], 1e-3f);
 }

@@ -14,6 +14,7 @@
 #include "core/base/language.h"
 #include "core/base/memory.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -71,7 +72,6 @@ constexpr int32_t kWallCabinetTexture = 2207;
 constexpr uint16_t kTextureSizePercent = 100;
 constexpr float kWallCabinetTrimWidth = 2.0f;
 constexpr RGB16 kNoColour = {65535, 65535, 65535};
-constexpr float kQuarterTurn = 1.57079633f;
 // Styles: the base cabinet, the island cabinet, and the styles that stand for an island.
 constexpr int32_t kBaseCabinetStyle = 4000;
 constexpr int32_t kIslandCabinetStyle = 4004;
@@ -193,7 +193,7 @@ void HangWallCabinet(const HitRecord* pick, float x, float y, float width, float
     AppendObjectToList(&wall->FirstChild, cabinet);
     cabinet->Parent = wall;
     // The span lies on the wall's centre line; the cabinet stands against the chosen face.
-    const float angle = std::atan2(e->Y - s->Y, e->X - s->X) + (side ? kQuarterTurn : -kQuarterTurn);
+    const float angle = std::atan2(e->Y - s->Y, e->X - s->X) + (side ? kQuarterTurnF : -kQuarterTurnF);
     const float halfThickness = Converted(wall->LineWidth, settings) / 2.0f;
     const float dx = halfThickness * std::cos(angle), dy = halfThickness * std::sin(angle);
     AppendPoint(cabinet, firstEnd[0] + dx, firstEnd[1] + dy);

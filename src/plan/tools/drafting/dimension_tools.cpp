@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
@@ -35,8 +36,6 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr float kAngleStep = 15.0f;
 // Extension lines start this far from their point and reach this far beyond the dimension line.
 constexpr float kExtensionGap = 5.0f;
