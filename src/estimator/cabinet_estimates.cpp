@@ -16,8 +16,6 @@
 namespace {
 
 constexpr int32_t kToolCabinet = 7900;
-constexpr int32_t kFireplaceGroupSubkind = 111;
-constexpr int32_t kPoolGroupSubkind = 170;
 
 // Cabinet types and appliances.
 constexpr int32_t kBase = 4000;
@@ -180,9 +178,9 @@ void EstimateCabinets(PlanObject* group, const DesignSettings* settings) {
     case kSubkindCabinetGroup:
         EstimateDesignerCabinet(group, settings);
         return;
-    case kFireplaceGroupSubkind:
+    case kSubkindFireplaceGroup:
         return;
-    case kPoolGroupSubkind:
+    case kSubkindPoolGroup:
         EstimateSwimmingPool(group, settings);
         return;
     case kSubkindImportedMesh:

@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr int16_t kPostTensionStrandKind = 116;
 constexpr int32_t kToolWall = 7050;
 constexpr int32_t kToolStrand = 7003;
 constexpr int32_t kToolDuct = 7400;
@@ -220,7 +219,7 @@ void EstimateObject(PlanObject* obj, const DesignSettings* settings) {
     case ObjectKind::FreehandRoof:
         EstimateRoofPanels(obj, settings);
         break;
-    case kPostTensionStrandKind:
+    case ObjectKind::PostTensionStrand:
         EstimatePostTensionStrands(obj, settings);
         break;
     case ObjectKind::AirDuct:
@@ -335,7 +334,7 @@ void EstimatePostTensionStrands(PlanObject* strand, const DesignSettings* settin
     EstimateText text;
     text.AddLocalized("Post-Tension Strand (").Add(length).AddLocalized(")");
     if (EstimateItem* item = MergeEstimateItem(ScheduleCode::PostTensionStrands, text.Get(), 1.0f)) {
-        item->sortKey = kPostTensionStrandKind;
+        item->sortKey = ObjectKind::PostTensionStrand;
         item->toolCode = kToolStrand;
     }
 }

@@ -35,7 +35,6 @@ constexpr int32_t kToolFence = 7505;
 constexpr int32_t kToolGate = 7506;
 constexpr int32_t kToolSprinkler = 7508;
 constexpr int32_t kToolPlant = 7512;
-constexpr int32_t kCustomEdgingSubkind = 196;
 // The segment kind of the first point of a fence's gate.
 constexpr int16_t kGateSegmentKind = 6;
 constexpr int32_t kCustomFenceStyle = 704;
@@ -284,7 +283,7 @@ void EstimateEdging(PlanObject* obj, const DesignSettings* settings) {
     text.AddLocalized("Edging (");
     if (obj->FirstPoint) {
         AddMaterialName(&text, PointSurface(obj->FirstPoint));
-        if (obj->Subkind == kCustomEdgingSubkind && obj->Text1) {
+        if (obj->Subkind == kSubkindAttachedComponent && obj->Text1) {
             text.Add(" - ").Add(obj->Text1);
         }
         text.Add(")");

@@ -34,7 +34,6 @@ constexpr int32_t kToolFloorLine = 7059;
 constexpr int32_t kToolWall = 7050;
 constexpr int32_t kToolPier = 7002;
 constexpr int32_t kToolDeck = 7600;
-constexpr int32_t kDeckCutoutSubkind = 51;
 constexpr int32_t kFloorCutoutSubkind = 0;
 
 const char kFloorDescription[] =
@@ -50,7 +49,7 @@ void MergeLine(int16_t groupCode, const char* text, float quantity, int32_t tool
 
 // A cut-out is framed around its edge (header joists); its area is taken off floors elsewhere.
 void EstimateCutout(PlanObject* cutout, const DesignSettings* settings) {
-    if (cutout->Subkind != kDeckCutoutSubkind && cutout->Subkind != kFloorCutoutSubkind) {
+    if (cutout->Subkind != kSubkindDeckCutout && cutout->Subkind != kFloorCutoutSubkind) {
         return;
     }
     const bool rim = ((uint32_t)cutout->FramingFlags & FramingFlag::RimJoist) != 0;

@@ -67,17 +67,6 @@ namespace {
 
 constexpr RGB16 kUnset = {0xFFFF, 0xFFFF, 0xFFFF};
 
-// Kinds and subkinds the conversions make that have no name of their own elsewhere.
-constexpr int16_t kPostTensionStrandKind = 116;
-constexpr int16_t kFoundationSlopeKind = 129;
-constexpr int32_t kSwitchConnectorSubkind = 112;
-constexpr int32_t kStairSubkind = 800;
-constexpr int32_t kCurvedStairSubkind = 801;
-constexpr int32_t kRailingSubkind = 802;
-constexpr int32_t kCurvedRailingSubkind = 803;
-constexpr int32_t kDeckCutoutSubkind = 51;
-constexpr int32_t kCircleShapeSubkind = 2;
-
 // Library textures given to converted objects.
 constexpr int32_t kWallTexture = 1700;
 constexpr int32_t kFoundationWallTexture = 2213;
@@ -257,7 +246,7 @@ void ConvertToStairs(PlanObject* obj, int32_t command, const OldShape& old, cons
         OpenClosedObject(obj);
     }
     obj->Kind = ObjectKind::Stairway;
-    obj->Subkind = old.curved ? kCurvedStairSubkind : kStairSubkind;
+    obj->Subkind = old.curved ? kSubkindCurvedStair : kSubkindStraightStair;
     obj->RowsClosed = 1;
     SetPlanBits(obj, s);
     obj->FillColour = kUnset;
@@ -298,7 +287,7 @@ void ConvertToRailing(PlanObject* obj, int32_t command, const OldShape& old, con
         OpenClosedObject(obj);
     }
     obj->Kind = ObjectKind::Railing;
-    obj->Subkind = old.curved ? kCurvedRailingSubkind : kRailingSubkind;
+    obj->Subkind = old.curved ? kSubkindCurvedRailing : kSubkindStraightRailing;
     SetPlanBits(obj, s);
     obj->FillColour = kUnset;
     obj->LineColour = kUnset;
@@ -335,7 +324,7 @@ void ConvertToFloor(PlanObject* obj, int32_t command, const DesignSettings* s) {
         caption = "Convert to Floor Cutout";
     } else if (command == IDM_CONVERT_TO_DECK_CUTOUT) {
         kind = ObjectKind::Cutout;
-        subkind = kDeckCutoutSubkind;
+        subkind = kSubkindDeckCutout;
         texture = kDeckCutoutTexture;
         thickness = s->DeckHeight;
         caption = "Convert to Deck Cutout";
@@ -525,14 +514,14 @@ void ConvertShape(PlanObject* obj, int32_t command, const OldShape& old, const D
         if (twoStraightPoints) {
             const bool strand = command == IDM_CONVERT_TO_POST_TENSION_STRAND;
             obj->Closed = 0;
-            obj->Kind = strand ? kPostTensionStrandKind : kFoundationSlopeKind;
+            obj->Kind = strand ? ObjectKind::PostTensionStrand : ObjectKind::FoundationSlope;
             SetPlanBits(obj, s);
             StoreStep(strand ? "Convert to Foundation Post-Tension Strand" : "Convert to Foundation Slope");
         }
         break;
     case IDM_CONVERT_TO_FOUNDATION_PIER:
         // Only a circle makes a pier: its width along x is the pier's diameter.
-        if (old.subkind == kCircleShapeSubkind && points == 4 && old.closed && old.curved) {
+        if (old.subkind == kSubkindDetailCircle && points == 4 && old.closed && old.curved) {
             const float diameter = std::fabs(obj->Extent3D[4] - obj->Extent3D[1]);
             obj->Kind = ObjectKind::FoundationPier;
             SetPlanBits(obj, s);
@@ -543,7 +532,7 @@ void ConvertShape(PlanObject* obj, int32_t command, const OldShape& old, const D
         break;
     case IDM_CONVERT_TO_SWITCH_CONNECTOR:
         if (!old.closed) {
-            obj->Subkind = kSwitchConnectorSubkind;
+            obj->Subkind = kSubkindSwitchConnector;
             SetPlanBits(obj, s);
             SmoothObjectPoints(obj);
             StoreStep("Convert to Switch Connector");

@@ -8,6 +8,7 @@
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/command_ids.h"
 #include "core/needs/needs_panels.h"
@@ -41,7 +42,6 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 constexpr int16_t kWalkThrough = 1, kFlyAround = 2, kAerial = 3;
 constexpr int16_t kViewpointToolId = 205;
 constexpr float kBackdropDistance = 1000.0f;

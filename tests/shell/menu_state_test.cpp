@@ -95,7 +95,7 @@ TEST_F(MenuStateTest, FloorItemsFollowTheWorkingFloorAndItsNeighbours) {
         AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x, 0, x, nullptr, nullptr, shape), shape);
     }
     AddObjectToLayer(shape, first);
-    SetObjectSelected(shape, 1, 0);
+    SetObjectSelected(shape, kSelectObjects, 0);
 
     const struct {
         Layer* working;
@@ -116,7 +116,7 @@ TEST_F(MenuStateTest, FloorItemsFollowTheWorkingFloorAndItsNeighbours) {
     doc->activeLayer = first;
 
     // With nothing selected every floor item is greyed, and so is Copy.
-    SetObjectSelected(shape, 2, 0);
+    SetObjectSelected(shape, kDeselectObjects, 0);
     doc->activeLayer = second;
     OpenMenu(frame_);
     EXPECT_TRUE(Greyed(IDM_EDIT_COPY_TO_FLOOR_UPPER_FLOOR));

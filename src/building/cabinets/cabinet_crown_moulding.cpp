@@ -8,6 +8,7 @@
 #include "building/walls/trim_profiles.h"
 #include "building/walls/wall_point_fields.h"
 #include "core/edits/object_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/extents.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/cabinet_codes.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
 // How far along a corner's bisector its second point is taken.
 constexpr float kBisectorReach = 10.0f;
 constexpr uint8_t kMitreStart = 1;
@@ -124,7 +124,7 @@ CabinetCrown CabinetCrownMoulding(const PlanObject* part) {
     uint8_t mitres = 0;
     for (int32_t k = 1; k < count && copy->FirstPoint; k++) {
         std::vector<SceneVertex> profile;
-        const float turn = angle - (static_cast<float>(k) + side) * kQuarterTurn;
+        const float turn = angle - (static_cast<float>(k) + side) * kQuarterTurnF;
         float highest = kEmptyBoxMin, lowest = kEmptyBoxMax;
         for (const PathPoint* p = copy->FirstPoint; p; p = p->Next) {
             float x = p->X, z = p->Height;

@@ -29,7 +29,6 @@ namespace {
 
 constexpr int16_t kDeckCutoutTool = 7606;
 constexpr int16_t kPatioTool = 7516;
-constexpr int32_t kDeckCutoutSubkind = 51;
 constexpr int32_t kAutoDimension = 0x1;
 
 // The three kinds the panel tells apart, each with its caption and its default thickness.
@@ -48,7 +47,7 @@ const FloorKindInfo kFloorKindInfo[kFloorKinds] = {
 bool g_seen[kFloorKinds] = {};
 
 FloorKind KindOf(const PlanObject* obj) {
-    if (obj->Kind == ObjectKind::Cutout && obj->Subkind == kDeckCutoutSubkind) {
+    if (obj->Kind == ObjectKind::Cutout && obj->Subkind == kSubkindDeckCutout) {
         return kDeckCutout;
     }
     return obj->Kind == ObjectKind::Floor && obj->Subkind == kSubkindPatio ? kPatio : kFlooring;

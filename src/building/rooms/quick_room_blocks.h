@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "core/base/rgb16.h"
+#include "core/ids/object_subkinds.h"
 
 struct Layer;
 struct PlanObject;
 
-constexpr int32_t kQuickRoomBlockSubkind = 195;
 constexpr int16_t kFirstRoomBlockTool = 7800;
 constexpr int16_t kLastRoomBlockTool = 7810;
 

@@ -12,6 +12,7 @@
 #include "core/base/language.h"
 #include "core/base/unset_value.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/point_in_polygon.h"
@@ -47,7 +48,6 @@ namespace {
 constexpr int16_t kSelectTool = 200;
 constexpr float kUnsetRectValue = -1000000.0f;
 constexpr float kBest = 1000000.0f;
-constexpr float kRadiansToDegrees = 57.29578f;
 constexpr int kLargeMarkerSide = 100;
 constexpr int kSnapButtonCount = 9;
 
@@ -413,7 +413,7 @@ bool InBand(const float* band, float x, float y) {
 }
 
 float Degrees(float radians) {
-    return radians * kRadiansToDegrees;
+    return radians * kDegreesPerRadianF;
 }
 
 void ClearSnapResult(SnapHit* result) {

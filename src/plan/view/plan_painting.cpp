@@ -39,8 +39,6 @@ constexpr uint32_t kLandscapePlanBit = 0x80;
 constexpr uint32_t kFramingPlanBit = 0x200;
 // The scrolled area reaches this far beyond the design area on every side (unzoomed).
 constexpr float kScrollMargin = 5000.0f;
-constexpr int16_t kTreadPartKind = 43;
-constexpr int32_t kSubkindEdgingBlocks = 196;
 constexpr int32_t kPolylineEntity = 200;
 constexpr int32_t kExportSolid = 6;
 constexpr int kGridStyleLines = 1;
@@ -175,7 +173,7 @@ void DrawPartsUnder(HDC dc, PlanObject* obj, const RECT* rect, int32_t flags, co
         break;
     case ObjectKind::Edging: {
         // Edging laid as blocks shows its blocks, not its own edging parts.
-        const bool blocks = obj->Subkind == kSubkindEdgingBlocks && obj->ComponentParts;
+        const bool blocks = obj->Subkind == kSubkindAttachedComponent && obj->ComponentParts;
         for (PlanObject* part = obj->GeneratedParts; part; part = part->Next) {
             if (!(blocks && part->Kind == ObjectKind::Edging)) {
                 DrawPlanObject(dc, part, rect, flags, drag);
@@ -185,7 +183,7 @@ void DrawPartsUnder(HDC dc, PlanObject* obj, const RECT* rect, int32_t flags, co
     }
     case ObjectKind::Stairway: case ObjectKind::Deck:
         for (PlanObject* part = obj->GeneratedParts; part; part = part->Next) {
-            if (part->Kind == kTreadPartKind) {
+            if (part->Kind == ObjectKind::StairTread) {
                 DrawPlanObject(dc, part, rect, flags, drag);
             }
         }

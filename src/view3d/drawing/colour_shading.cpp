@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr float kLightAngles[3] = {90.0f, 150.0f, 0.0f};
 
 float g_lightCosines[3] = {0.0f, 0.0f, 0.0f};
@@ -20,7 +20,7 @@ float g_lightCosines[3] = {0.0f, 0.0f, 0.0f};
 
 void UpdateLightDirection() {
     for (int i = 0; i < 3; i++) {
-        g_lightCosines[i] = (float)std::cos((float)(kLightAngles[i] * kDegreesToRadians));
+        g_lightCosines[i] = (float)std::cos((float)(kLightAngles[i] * kRadiansPerDegree));
     }
 }
 

@@ -58,8 +58,8 @@ TEST_F(PlanPressTest, ASelectPressOnAnUnselectedShapeSelectsItsGroupAndStartsNoD
 TEST_F(PlanPressTest, ShiftTogglesASelectedShapeOffAndAnEmptyPressDeselectsAll) {
     PlanObject* a = DetailRectangle(10, 10, 90, 60);
     PlanObject* b = DetailRectangle(200, 10, 290, 60);
-    SetObjectSelected(a, 1, 0);
-    SetObjectSelected(b, 1, 0);
+    SetObjectSelected(a, kSelectObjects, 0);
+    SetObjectSelected(b, kSelectObjects, 0);
     HitBody(a);
     HoldKeys(true, false);
     Press(50, 30);
@@ -154,7 +154,7 @@ TEST_F(PlanPressTest, PlacingToolsTestTheirTargetsFirst) {
             if (c.handler) {
                 EXPECT_EQ(0, CountOf(c.handler)) << c.tool;
             }
-            SetSelectionOnFloors(doc_.firstLayer, 2, 0);
+            SetSelectionOnFloors(doc_.firstLayer, kDeselectObjects, 0);
         }
         if (!c.handler) {
             continue;

@@ -15,6 +15,7 @@
 #include "core/base/language.h"
 #include "core/base/memory.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -49,7 +50,6 @@ namespace {
 constexpr int16_t kPressPhase = 1;
 constexpr int16_t kReleasePhase = 3;
 constexpr int16_t kOutdoorCabinetTool = 7513;
-constexpr int32_t kCabinetSubkind = kSubkindCabinetGroup;
 constexpr int32_t kFloorPlanBits = 2;
 constexpr int32_t kLandscapePlanBits = 128;
 // The index of the component placement alert among the preferences' alert flags.
@@ -71,7 +71,6 @@ constexpr int32_t kWallCabinetTexture = 2207;
 constexpr uint16_t kTextureSizePercent = 100;
 constexpr float kWallCabinetTrimWidth = 2.0f;
 constexpr RGB16 kNoColour = {65535, 65535, 65535};
-constexpr float kQuarterTurn = 1.57079633f;
 // Styles: the base cabinet, the island cabinet, and the styles that stand for an island.
 constexpr int32_t kBaseCabinetStyle = 4000;
 constexpr int32_t kIslandCabinetStyle = 4004;
@@ -125,7 +124,7 @@ PlanObject* NewCabinetObject(int16_t kind, const DesignSettings* settings, PlanO
     PlanObject* obj = CreatePlanObject(kind, 1, 1, &kNoColour, &settings->RoofColor, 1.0f, kInsideFrameLineStyle, 0,
                                        nullptr, nullptr, nullptr, parent, layer, nullptr);
     if (obj) {
-        obj->Subkind = kCabinetSubkind;
+        obj->Subkind = kSubkindCabinetGroup;
         obj->Material = 0;
         obj->PointRows = 1;
     }
@@ -140,7 +139,7 @@ OpeningRecord* WallCabinetRecord(const HitRecord* pick, float offset, float widt
     }
     const PathPoint* s = pick->point;
     const PathPoint* e = pick->nextPoint;
-    record->ownerKind = (int16_t)kCabinetSubkind;
+    record->ownerKind = (int16_t)kSubkindCabinetGroup;
     record->segmentStart = pick->point;
     record->segmentEnd = pick->nextPoint;
     record->offset = offset;
@@ -184,7 +183,7 @@ void HangWallCabinet(const HitRecord* pick, float x, float y, float width, float
     float firstEnd[2] = {}, secondEnd[2] = {}, third[2] = {};
     uint8_t side = 0;
     DragItemOnWall(wall, s, e, size, room, rangeStart, rangeEnd, x, y, firstEnd, secondEnd, 0, 0,
-                   (int16_t)kCabinetSubkind, pick, nullptr, nullptr, &side, third);
+                   (int16_t)kSubkindCabinetGroup, pick, nullptr, nullptr, &side, third);
     PlanObject* cabinet = NewCabinetObject(ObjectKind::WallCabinet, settings, wall, doc->activeLayer);
     if (!cabinet) {
         return;
@@ -193,7 +192,7 @@ void HangWallCabinet(const HitRecord* pick, float x, float y, float width, float
     AppendObjectToList(&wall->FirstChild, cabinet);
     cabinet->Parent = wall;
     // The span lies on the wall's centre line; the cabinet stands against the chosen face.
-    const float angle = std::atan2(e->Y - s->Y, e->X - s->X) + (side ? kQuarterTurn : -kQuarterTurn);
+    const float angle = std::atan2(e->Y - s->Y, e->X - s->X) + (side ? kQuarterTurnF : -kQuarterTurnF);
     const float halfThickness = Converted(wall->LineWidth, settings) / 2.0f;
     const float dx = halfThickness * std::cos(angle), dy = halfThickness * std::sin(angle);
     AppendPoint(cabinet, firstEnd[0] + dx, firstEnd[1] + dy);
