@@ -75,7 +75,7 @@ PlanObject* BuildCabinetBox(const float* xs, const float* zs, PlanObject* cabine
     if (!part) {
         return cabinet;
     }
-    SetObjectSelected(part, 2, 0);
+    SetObjectSelected(part, kDeselectObjects, 0);
     part->Kind =
         cabinet->Kind == ObjectKind::IslandCabinet ? ObjectKind::IslandCabinet : ObjectKind::WallCabinet;
     part->PlanBits = kFloorPlanOnly;
