@@ -73,7 +73,7 @@ void BuildSlab(PlanObject* part, float x0, float x1, float face, float depth, in
 // The door style on a front's face strip, and on the strip's points as their material.
 void PaintFaceStrip(PlanObject* part, int32_t strip, int32_t style) {
     for (PlanObject* s = static_cast<PlanObject*>(part->KindData); s; s = s->Next) {
-        if (s->Kind != kSideStripKind || s->Subkind != strip) {
+        if (s->Kind != ObjectKind::SideStrip || s->Subkind != strip) {
             continue;
         }
         s->Material2 = style;
