@@ -60,7 +60,10 @@ PlanObject* BuildCabinetBox(const float* xs, const float* zs, PlanObject* cabine
     if (!xs || !zs || !cabinet || !doc || !doc->settings || !CabinetRecordOf(cabinet)) {
         return nullptr;
     }
-    if (!doc->activeLayer) {
+    // Parts live on their cabinet's floor: a design read floor by floor builds cabinets on floors
+    // other than the active one.
+    Layer* layer = cabinet->Layer ? cabinet->Layer : doc->activeLayer;
+    if (!layer) {
         return cabinet;
     }
     float corners[12];
@@ -70,8 +73,8 @@ PlanObject* BuildCabinetBox(const float* xs, const float* zs, PlanObject* cabine
         corners[3 * i + 1] = 0.0f;
         corners[3 * i + 2] = zs[i];
     }
-    PlanObject* part = BuildObjectFromPoints(corners, nullptr, noTangents, noTangents, nullptr, nullptr, 4,
-                                             doc->activeLayer, 1, ObjectKind::Polygon, 1, 0);
+    PlanObject* part = BuildObjectFromPoints(corners, nullptr, noTangents, noTangents, nullptr, nullptr, 4, layer, 1,
+                                             ObjectKind::Polygon, 1, 0);
     if (!part) {
         return cabinet;
     }
