@@ -60,6 +60,14 @@ void ExpectDrawnFence(const PlanObject* fence) {
     }
 }
 
+void ExpectGatedFence(const PlanObject* fence) {
+    ASSERT_NE(nullptr, fence);
+    ASSERT_EQ(5, fence->PointCount);
+    const PathPoint* gate = fence->FirstPoint->Next;
+    EXPECT_EQ(kGateSegmentKind, gate->SegmentKind);
+    EXPECT_NEAR(72.0f, std::hypot(gate->Next->X - gate->X, gate->Next->Y - gate->Y), 0.01f);
+}
+
 TEST_F(SiteToolsRunTest, AFenceClickedOutIsSavedAndABeamTurnsToThirtyDegrees) {
     g_App.currentDocument->settings->PlanZoom = 1.0f;
     Command(IDM_DESIGN_WORK_ON_PLAN_LANDSCAPE);
@@ -73,6 +81,11 @@ TEST_F(SiteToolsRunTest, AFenceClickedOutIsSavedAndABeamTurnsToThirtyDegrees) {
     ExpectDrawnFence(drawn);
     EXPECT_EQ("Fence Tool", LastStepCaption());
     CheckSavedFloor("Fence.QRO", [](const Layer* floor) { ExpectDrawnFence(FirstOfKind(floor, ObjectKind::Fence)); });
+    // The saved copy's window opened on the Floor plan and the program stays there once it closes
+    // (the current plan is the program's, not the design's): the Landscape plan is chosen again, or
+    // the fence is neither shown nor pressed.
+    Command(IDM_DESIGN_WORK_ON_PLAN_LANDSCAPE);
+    PumpMessagesUntilIdle();
     SaveScreenshot(view_, "fence_tool_three_points");
 
     Use(kGateTool);
@@ -95,6 +108,17 @@ TEST_F(SiteToolsRunTest, AFenceClickedOutIsSavedAndABeamTurnsToThirtyDegrees) {
         EXPECT_EQ("Please click-and-drag on a fence section to place this gate.", boxes.Shown().back().text);
     }
     EXPECT_FLOAT_EQ(1.0f, line->LineWidth);
+
+    // A gate dragged along A-B goes into that section: two new points, the first a gate point.
+    {
+        MessageBoxScript boxes;
+        boxes.AnswerAllWith(IDOK);
+        ASSERT_TRUE(DragOncePressIsTaken(Screen(180, 120), Screen(260, 120)));
+        EXPECT_TRUE(boxes.Shown().empty()) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
+    }
+    SaveScreenshot(view_, "gate_in_fence");
+    ExpectGatedFence(FirstOfKind(Floor(), ObjectKind::Fence));
+    CheckSavedFloor("Gate.QRO", [](const Layer* floor) { ExpectGatedFence(FirstOfKind(floor, ObjectKind::Fence)); });
 
     // A stiffener beam dragged 200 pixels at 37 degrees lies at 30.
     Command(IDM_DESIGN_WORK_ON_PLAN_FOUNDATION);
