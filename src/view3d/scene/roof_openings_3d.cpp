@@ -102,7 +102,7 @@ void AddOpeningFace(PlanObject* attachment, RoofOpeningRecord* record, const Sce
         face->colourA = face->colourB = kUnsetColour;
     }
     AttachFaceToObject(face, host->ownerObject);
-    face->subjectObject = attachment;
+    SetLinkedRecordSubject(face, attachment);
 }
 
 // The walls of a skylight's curb (side 1) or of its well with the trim ring (side 0) around one

@@ -11,6 +11,7 @@
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
+#include "core/needs/needs_scene.h"
 #include "core/records/path_points.h"
 #include "core/records/roof_opening_record.h"
 #include "core/settings/design_settings.h"
@@ -118,6 +119,22 @@ TEST_F(RoofOpenings3DTest, ASkylightStandsACurbAndLinesItsWellAndADormerCutoutLi
         } else if (r->objectKind == kDormerLiningRecord) {
             EXPECT_EQ(dormer_, r->subjectObject);
         }
+    }
+}
+
+// The lining and curb faces are picked as their opening while the roof owns them: dropping the
+// opening's records, then the roof's (as closing the design does), leaves none naming either.
+TEST_F(RoofOpenings3DTest, DroppingAnOpeningAndItsRoofLeavesNoRecordNamingThem) {
+    RebuildObject3D(roof_);
+    DropObjectSceneRecords(dormer_);
+    for (const SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
+        EXPECT_NE(dormer_, r->subjectObject) << r->objectKind;
+    }
+    DropObjectSceneRecords(skylight_);
+    DropObjectSceneRecords(roof_);
+    for (const SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
+        EXPECT_TRUE(r->sourceObject != roof_ && r->ownerObject != roof_ && r->subjectObject != skylight_)
+            << r->objectKind;
     }
 }
 
