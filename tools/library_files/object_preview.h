@@ -8,5 +8,5 @@
 
 constexpr int kPreviewSide = 96;
 
-// The preview's pixels, rows from the top (kPreviewSide x kPreviewSide).
-std::vector<Rgb> RenderObjectPreview(const ObjectModel& model);
+// The preview's pixels, rows from the top (`side` x `side`).
+std::vector<Rgb> RenderObjectPreview(const ObjectModel& model, int side = kPreviewSide);
