@@ -26,7 +26,6 @@ bool ShowPrintOrExport3dDialog(bool) {
     return false;
 }
 
-void GenerateObjectProfile2D(PlanObject*, int) {}
 
 void ShowFoldariModel() {}
 
