@@ -130,23 +130,7 @@ class Raster {
         }
     }
 
-    std::vector<Rgb> Reduced() const {
-        std::vector<Rgb> out((size_t)side_ * side_);
-        for (int y = 0; y < side_; y++) {
-            for (int x = 0; x < side_; x++) {
-                int r = 0, g = 0, b = 0;
-                for (int sy = 0; sy < kSamples; sy++) {
-                    for (int sx = 0; sx < kSamples; sx++) {
-                        const Rgb& c = colour_[(size_t)(y * kSamples + sy) * full_ + x * kSamples + sx];
-                        r += c.r, g += c.g, b += c.b;
-                    }
-                }
-                const int n = kSamples * kSamples;
-                out[(size_t)y * side_ + x] = {(uint8_t)(r / n), (uint8_t)(g / n), (uint8_t)(b / n)};
-            }
-        }
-        return out;
-    }
+    std::vector<Rgb> Reduced() const { return AveragedDown(colour_, side_, kSamples); }
 
   private:
     int side_;
@@ -161,6 +145,25 @@ Rgb Shaded(Colour c, float light) {
 }
 
 }  // namespace
+
+std::vector<Rgb> AveragedDown(const std::vector<Rgb>& samples, int side, int factor) {
+    const int full = side * factor;
+    std::vector<Rgb> out((size_t)side * side);
+    for (int y = 0; y < side; y++) {
+        for (int x = 0; x < side; x++) {
+            int r = 0, g = 0, b = 0;
+            for (int sy = 0; sy < factor; sy++) {
+                for (int sx = 0; sx < factor; sx++) {
+                    const Rgb& c = samples[(size_t)(y * factor + sy) * full + x * factor + sx];
+                    r += c.r, g += c.g, b += c.b;
+                }
+            }
+            const int n = factor * factor;
+            out[(size_t)y * side + x] = {(uint8_t)(r / n), (uint8_t)(g / n), (uint8_t)(b / n)};
+        }
+    }
+    return out;
+}
 
 std::vector<Rgb> RenderObjectPreview(const ObjectModel& model, int side) {
     const View view;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "object_preview.h"
+
 namespace {
 
 constexpr int kSamples = 4;
@@ -58,23 +60,7 @@ class Raster {
              colour);
     }
 
-    std::vector<Rgb> Reduced() const {
-        std::vector<Rgb> out((size_t)side_ * side_);
-        for (int y = 0; y < side_; y++) {
-            for (int x = 0; x < side_; x++) {
-                int r = 0, g = 0, b = 0;
-                for (int sy = 0; sy < kSamples; sy++) {
-                    for (int sx = 0; sx < kSamples; sx++) {
-                        const Rgb& c = colour_[(size_t)(y * kSamples + sy) * full_ + x * kSamples + sx];
-                        r += c.r, g += c.g, b += c.b;
-                    }
-                }
-                const int n = kSamples * kSamples;
-                out[(size_t)y * side_ + x] = {(uint8_t)(r / n), (uint8_t)(g / n), (uint8_t)(b / n)};
-            }
-        }
-        return out;
-    }
+    std::vector<Rgb> Reduced() const { return AveragedDown(colour_, side_, kSamples); }
 
   private:
     int side_;
