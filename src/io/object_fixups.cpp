@@ -94,7 +94,7 @@ void SetSlot(PlanObject* obj, int which, int32_t material) {
 
 int32_t OldPlanBits(int16_t kind) {
     switch (kind) {
-    case ObjectKind::Roof: case ObjectKind::RoofFace: case 33: case 34: case ObjectKind::RoofEdge:
+    case ObjectKind::Roof: case ObjectKind::RoofPlane: case 33: case 34: case ObjectKind::RoofEdge:
     case ObjectKind::RoofUnderside: case ObjectKind::Skylight: case ObjectKind::DormerCutout:
         return kRoofingPlanBit;
     case ObjectKind::PropertyLine: case ObjectKind::Pathway: case ObjectKind::PathwaySurface:

@@ -8,7 +8,6 @@
 
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
-#include "core/ids/part_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/opening_part_lists.h"
 #include "core/records/path_points.h"

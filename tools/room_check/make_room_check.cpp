@@ -22,7 +22,6 @@
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
-#include "core/ids/part_kinds.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_rooms.h"
 #include "core/needs/needs_shell.h"

@@ -19,7 +19,6 @@
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/roof_openings.h"
 #include "core/ids/object_kinds.h"
-#include "core/ids/part_kinds.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_roofs.h"

@@ -11,7 +11,6 @@
 #include "core/geometry/curve_flattening.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
-#include "core/ids/part_kinds.h"
 #include "core/records/opening_part_lists.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"

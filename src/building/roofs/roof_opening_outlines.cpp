@@ -9,7 +9,6 @@
 #include "core/edits/object_transforms.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
-#include "core/ids/part_kinds.h"
 #include "core/records/document.h"
 #include "core/records/opening_part_lists.h"
 #include "core/records/path_points.h"

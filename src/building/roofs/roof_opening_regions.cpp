@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/ids/part_kinds.h"
+#include "core/ids/object_kinds.h"
 #include "core/app/app_state.h"
 #include "core/needs/needs_roofs.h"
 #include "core/records/document.h"

@@ -63,7 +63,7 @@ void FreeRoofPlanes(PlanObject* roof) {
     PlanObject* next = nullptr;
     for (PlanObject* part = roof->GeneratedParts; part; part = next) {
         next = part->Next;
-        if (part->Kind == ObjectKind::RoofPlane) {
+        if (part->Kind == ObjectKind::FreehandRoofPlane) {
             FreePlanObject(part);
         }
     }
@@ -84,7 +84,7 @@ PlanObject* MakeRoofPlane(const PlanObject* roof, Layer* layer) {
     if (!face) {
         return nullptr;
     }
-    face->Kind = ObjectKind::RoofPlane;
+    face->Kind = ObjectKind::FreehandRoofPlane;
     face->Params[0] = roof->Params[0];
     UpdateObjectFacing(face);
     UpdateTextureProjection(face);

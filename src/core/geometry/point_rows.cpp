@@ -243,8 +243,8 @@ void ProjectRowsByShape(PlanObject* obj) {
 bool UsesRotatedProjection(const PlanObject* obj) {
     const int16_t kind = obj->Kind;
     const int32_t subkind = obj->Subkind;
-    return kind == ObjectKind::RoofFace || kind == ObjectKind::RoofUnderside ||
-           kind == ObjectKind::StairTread || kind == ObjectKind::RoofPlane || subkind == 32 ||
+    return kind == ObjectKind::RoofPlane || kind == ObjectKind::RoofUnderside ||
+           kind == ObjectKind::StairTread || kind == ObjectKind::FreehandRoofPlane || subkind == 32 ||
            subkind == kSubkindGableCeiling || subkind == kSubkindHipCeiling || subkind == kSubkindBarrelEnd ||
            subkind == kSubkindTurnedCeiling;
 }
@@ -397,10 +397,10 @@ void UpdateRotatedTextureProjection(PlanObject* obj) {
     const int16_t kind = obj->Kind;
     float angle;
     int16_t code;
-    if (kind == ObjectKind::RoofPlane) {
+    if (kind == ObjectKind::FreehandRoofPlane) {
         angle = (270.0f - obj->Params[0]) * 0.0174533f;
         code = 2;
-    } else if (kind == ObjectKind::RoofFace || kind == ObjectKind::RoofUnderside) {
+    } else if (kind == ObjectKind::RoofPlane || kind == ObjectKind::RoofUnderside) {
         angle = RoofPlaneAngle(obj);
         code = obj->OwnedRecord && RoofPartSlope(obj) < 12.0f ? 2 : 1;
     } else if (kind == ObjectKind::StairTread) {

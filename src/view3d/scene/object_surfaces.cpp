@@ -253,7 +253,7 @@ void TakeCapMaterials(SceneRecord* record, PlanObject* obj, PathPoint* first, in
         // A roof plane's first row is the underside of its slab, shown in both slots with the
         // roof's underside material; the upper side and the edges take their points' materials
         // like any other outline.
-        if (kind == ObjectKind::RoofPlane && orientation == 1) {
+        if (kind == ObjectKind::FreehandRoofPlane && orientation == 1) {
             if (PlanObject* part = g_Scene.buildPart) {
                 SetSlotA(record, RoofUndersideSet(part));
                 SetSlotB(record, RoofUndersideSet(part));
@@ -318,7 +318,7 @@ bool IsCabinetBuildKind(int16_t kind) {
 bool IsSurfaceKind(int16_t kind) {
     switch (kind) {
     case ObjectKind::LibraryObject: case ObjectKind::OpenPart: case ObjectKind::BarPart:
-    case ObjectKind::OpeningPart: case ObjectKind::RoofPlane: case 60: case ObjectKind::SymbolPart:
+    case ObjectKind::OpeningPart: case ObjectKind::FreehandRoofPlane: case 60: case ObjectKind::SymbolPart:
     case ObjectKind::CutoutUnderside: case ObjectKind::PanelPart: case ObjectKind::VistaluxImagePlane:
     case ObjectKind::GeneratedMesh: case ObjectKind::ExcavatedTerrain: case ObjectKind::Cabinet:
     case ObjectKind::CabinetBody: case ObjectKind::PlainPanelPart: case ObjectKind::PoolPart:
@@ -370,7 +370,7 @@ void BuildSingleRow(PlanObject* obj, PlanObject* host, const DesignSettings* set
         record->billboardHeight = height;
     }
     AttachFaceToObject(record, host);
-    if (record->objectKind == ObjectKind::RoofFace) {
+    if (record->objectKind == ObjectKind::RoofPlane) {
         AddRoofOpeningsToRoofPart(g_Scene.buildRoot, record, obj->Subkind, 1);
     } else if (record->objectKind == ObjectKind::RoofUnderside) {
         AddRoofOpeningsToRoofPart(g_Scene.buildRoot, record, obj->Subkind, 0);
@@ -466,7 +466,7 @@ void BuildRows(PlanObject* obj, PlanObject* host, const DesignSettings* settings
                     cap->extraMaterial = 0;
                 }
                 ApplyOpacity(cap, obj);
-                if (FinishRecord(cap, host) && cap->objectKind == ObjectKind::RoofPlane) {
+                if (FinishRecord(cap, host) && cap->objectKind == ObjectKind::FreehandRoofPlane) {
                     AddRoofOpeningsToSurface(g_Scene.buildRoot, cap, 0);
                 }
                 g_Scene.recordInProgress = saved;
@@ -486,7 +486,7 @@ void BuildRows(PlanObject* obj, PlanObject* host, const DesignSettings* settings
                 }
             }
             ApplyOpacity(cap, obj);
-            if (FinishRecord(cap, host) && cap->objectKind == ObjectKind::RoofPlane) {
+            if (FinishRecord(cap, host) && cap->objectKind == ObjectKind::FreehandRoofPlane) {
                 AddRoofOpeningsToSurface(g_Scene.buildRoot, cap, 1);
             }
             g_Scene.recordInProgress = saved;

@@ -10,7 +10,6 @@
 #include "core/geometry/outline_area.h"
 #include "core/geometry/outline_offsets.h"
 #include "core/ids/object_kinds.h"
-#include "core/ids/part_kinds.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/records/roof_opening_record.h"

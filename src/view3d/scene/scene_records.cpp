@@ -50,7 +50,7 @@ bool IsTwoSidedKind(int16_t kind) {
     case ObjectKind::BarPart: case ObjectKind::PropertyLine: case ObjectKind::Pathway:
     case ObjectKind::PathwaySurface: case ObjectKind::Fence: case ObjectKind::FillRegion:
     case ObjectKind::GroundFill: case ObjectKind::RoomFloorSurface: case ObjectKind::Stairway:
-    case ObjectKind::UprightMember: case ObjectKind::StairPanel: case ObjectKind::RoofPlane: case 60:
+    case ObjectKind::UprightMember: case ObjectKind::StairPanel: case ObjectKind::FreehandRoofPlane: case 60:
     case ObjectKind::SymbolPart: case ObjectKind::CutoutUnderside: case ObjectKind::PanelPart:
     case ObjectKind::VistaluxImagePlane: case ObjectKind::Cabinet: case ObjectKind::PlainPanelPart:
     case ObjectKind::IslandCabinet: case ObjectKind::WallCabinet: case ObjectKind::OpeningCutout:

@@ -18,7 +18,6 @@
 #include "core/edits/selection.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
-#include "core/ids/part_kinds.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/layers.h"
 #include "core/records/opening_part_lists.h"

@@ -6,7 +6,6 @@
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
-#include "core/ids/part_kinds.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/records/roof_opening_record.h"

@@ -11,7 +11,6 @@
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
-#include "core/ids/part_kinds.h"
 #include "core/needs/needs_roofs.h"
 #include "core/records/document.h"
 #include "core/records/opening_part_lists.h"

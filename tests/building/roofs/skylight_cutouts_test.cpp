@@ -7,7 +7,6 @@
 #include "core/edits/object_transforms.h"
 #include "core/geometry/extents.h"
 #include "core/ids/object_kinds.h"
-#include "core/ids/part_kinds.h"
 #include "core/needs/needs_roofs.h"
 #include "core/records/opening_part_lists.h"
 #include "core/records/path_points.h"
