@@ -39,7 +39,6 @@
 
 namespace {
 
-constexpr int16_t kReceptacleTool = 7100;
 constexpr float kHalfPi = 1.57079633f;
 
 // The alert boxes that came up while a test ran, answered with real clicks: the box's "Don't show
@@ -221,7 +220,7 @@ TEST_F(OpeningToolsRunTest, ADoorAWindowAndAReceptacleDraggedOntoAWallSaveWithTh
     ASSERT_EQ(2, CountChildren(wall));
 
     // The receptacle near the wall's end, dragged below the wall onto that face.
-    UseTool(kReceptacleTool);
+    UseTool(kReceptacle110Tool);
     const POINT receptacleFrom = Screen(620, wallY);
     ASSERT_TRUE(Drag(receptacleFrom, {receptacleFrom.x + 10, receptacleFrom.y + 6}));
     ASSERT_EQ(3, CountChildren(wall));

@@ -5,6 +5,7 @@
 #include "core/base/language.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
+#include "core/ids/tool_table.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -38,22 +39,19 @@ DragReader g_reader = SystemReading;
 
 // Tools that draw over the crosshair guide lines while they drag, so the lines go for the drag.
 bool HidesGuideLines(int16_t tool) {
-    static const int16_t kTools[] = {202, 204, 205, 206, 208, 7060, 7067, 7310, 7506, 7605, 7900, 7901, 8242};
-    for (int16_t id : kTools) {
-        if (id == tool) {
-            return true;
-        }
+    if (ToolInSet(tool, kHidesGuideLinesSet)) {
+        return true;
     }
     if (tool != kSelectObjectsTool && tool != kResizeTool) {
         return false;
     }
     // Moving an opening, a step, a wall symbol, a pitch mark or a cabinet with the Select tool.
     static const int16_t kKinds[] = {16, 17, 53, 56, 58, 157, 211, 213};
-    if (!pressHit.hit || !pressHit.object) {
+    if (!g_PressHit.hit || !g_PressHit.object) {
         return false;
     }
     for (int16_t kind : kKinds) {
-        if (pressHit.object->Kind == kind) {
+        if (g_PressHit.object->Kind == kind) {
             return true;
         }
     }
@@ -84,7 +82,7 @@ void StoreToolUndoStep(int16_t toolId) {
     case kSelectObjectsTool:
     case kRotateTool:
     case kResizeTool:
-        if (!pressHit.hit) {
+        if (!g_PressHit.hit) {
             return;
         }
         break;
@@ -124,7 +122,7 @@ void RunToolDrag(HDC dc, HWND window, int32_t x, int32_t y) {
     }
     HCURSOR cursor = GetCursor();
     CreatePresentationBuffer();
-    dragLoopActive = 1;
+    g_DragLoopActive = 1;
     g_ToolPress.perpendicularSnap = 0;
     ToolMouseDown(x, y);
     int32_t lastX = x, lastY = y;
@@ -136,7 +134,7 @@ void RunToolDrag(HDC dc, HWND window, int32_t x, int32_t y) {
             break;
         }
         const int32_t previousX = lastX, previousY = lastY;
-        toolTrack.previousModifiers = toolModifiers;
+        g_ToolTrack.previousModifiers = g_ToolModifiers;
         lastX = reading.x;
         lastY = reading.y;
         ToolMouseDrag(lastX, lastY, previousX, previousY);
@@ -147,8 +145,8 @@ void RunToolDrag(HDC dc, HWND window, int32_t x, int32_t y) {
     const DragReading release = g_reader(window);
     ToolMouseUp(release.x, release.y, lastX, lastY);
     g_App.toolDragging = 0;
-    toolTrack.moved = 0;
-    dragLoopActive = 0;
+    g_ToolTrack.moved = 0;
+    g_DragLoopActive = 0;
     RedrawDesignViews();
     RestoreFeedbackBuffer();
     FlushPlanBackBuffer();
