@@ -6,6 +6,7 @@
 
 #include "bench_harness.h"
 #include "building/generation/floor_regeneration_walks.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_roofs.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int32_t kOpenedVersion = 11500;
 
 PlanObject* NewOutline(Layer* floor, int16_t kind, bool closed, int points, float x, float y, float radius) {
@@ -31,7 +31,7 @@ PlanObject* NewOutline(Layer* floor, int16_t kind, bool closed, int points, floa
     }
     for (int i = 0; i < points; i++) {
         // Closed outlines go round a circle; open ones run along a gentle zigzag.
-        const float a = 2.0f * kPi * (float)i / (float)points;
+        const float a = 2.0f * kPiF * (float)i / (float)points;
         const float px = closed ? x + radius * std::cos(a) : x + 40.0f * (float)i;
         const float py = closed ? y - radius * std::sin(a) : y + (i % 2 ? 20.0f : 0.0f);
         AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, px, 0, py, nullptr, nullptr, obj), obj);

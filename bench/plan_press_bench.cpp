@@ -103,7 +103,7 @@ public:
             UpdateObjectBoundsAll(obj);
             AddObjectToLayer(obj, doc_.firstLayer);
             if (i % (kObjectCount / kSelectedCount) == 0) {
-                SetObjectSelected(obj, 1, 0);
+                SetObjectSelected(obj, kSelectObjects, 0);
             }
         }
         WNDCLASSA viewClass = {};

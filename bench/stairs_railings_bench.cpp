@@ -5,6 +5,7 @@
 #include "bench_harness.h"
 #include "building/generation/floor_regeneration_walks.h"
 #include "building/stairs_decks/railing_regeneration.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
@@ -15,8 +16,6 @@
 #include "design_generator.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 PlanObject* NewPath(Layer* floor, int16_t kind) {
     PlanObject* obj = CreatePlanObject(kind, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr, nullptr,
@@ -67,7 +66,7 @@ PlanObject* NewCurvedStairway(Layer* floor, float x, float y) {
         return nullptr;
     }
     float xs[4], ys[4];
-    ArcToHermite(kPi / 2.0f, 200.0f, &xs[0], &xs[1], &xs[2], &xs[3], &ys[0], &ys[1], &ys[2], &ys[3]);
+    ArcToHermite(kPiF / 2.0f, 200.0f, &xs[0], &xs[1], &xs[2], &xs[3], &ys[0], &ys[1], &ys[2], &ys[3]);
     PathPoint* a = AddPoint(stairs, x + xs[0], y + ys[0]);
     PathPoint* b = AddPoint(stairs, x + xs[3], y + ys[3]);
     a->ControlB[0] = xs[1];

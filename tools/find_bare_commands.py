@@ -222,6 +222,163 @@ def findings_in(path, text):
     return sorted(set(found))
 
 
+
+# The vocabulary of the model: kinds and subkinds of plan objects, the scene records' own kinds, the
+# selection modes and the snap modes. A number written where one of these names exists drifts from
+# it the day a code is renumbered or a meaning split, and reads as a magic number until then.
+KIND_HEADER = "core/ids/object_kinds.h"
+SUBKIND_HEADER = "core/ids/object_subkinds.h"
+SCENE_KIND_HEADER = "view3d/scene/scene_records.h"
+SELECTION_HEADER = "core/ids/selection_modes.h"
+SNAP_HEADER = "core/ids/snap_modes.h"
+VOCABULARY_FILES = {KIND_HEADER, SUBKIND_HEADER, SCENE_KIND_HEADER, SELECTION_HEADER, SNAP_HEADER}
+# Programs with a model of their own (the workshop's shapes, the scaler's pictures, the sheet's
+# cells) have kinds and modes of their own that share the numbers.
+OWN_VOCABULARY = ("workshop/", "scaler/", "spreadsheet/", "video_player/", "mouse3d/")
+# Subkinds below 10 mean something else for each kind (a detail object's shape, a wall's or an
+# add-on group's own codes, 0 for none): only the kind beside them tells which, so they are left to
+# the reader.
+SMALLEST_SUBKIND = 10
+# The small record kinds of the 3D code are the parts of openings and the seams of curved pieces,
+# not the shapes whose codes they share.
+SMALLEST_SCENE_KIND = 10
+# Files whose `kind` is something else again: a library entry's, a tool pane's.
+OTHER_KINDS = {"content/library_entries.cpp", "shell/tool_panes.cpp", "shell/tool_catalogue.cpp",
+               "shell/tool_catalogue_test.cpp", "support/object_file_bytes.h"}
+
+# A kind value: the Kind of a plan object, a scene record's kinds, an opening's owner kind, or a
+# local of one of those names.
+KIND_VALUE = r"(?:(?:->|\.)(?:Kind|objectKind|subjectKind|ownerKind)|(?<![\w.>])(?:kind|objectKind|storedKind))"
+SUBKIND_VALUE = r"(?:(?:->|\.)Subkind|(?<![\w.>])subkind)"
+SNAP_VALUE = r"(?:[\w.>-]*[sS]napMode)"
+SELECTION_SETTERS = {"SetSelectionOnFloor": 1, "SetSelectionOnFloors": 1, "SetObjectSelected": 1,
+                     "SetPointSelected": 1, "SelectAtHit": 2, "SelectObjectOrGroup": 3,
+                     "SelectAllOnFloor": 1, "SelectAllOnFloors": 1, "SetObjectSelectedFiltered": 1,
+                     "SelectInRectOnFloors": 2, "SelectInRectOnFloor": 2}
+SELECTION_CALL = re.compile(r"\b(" + "|".join(SELECTION_SETTERS) + r")\s*\(")
+
+
+def named_values(src, header, pattern):
+    text = strip_comments(open(os.path.join(src, header), encoding="latin-1").read())
+    return {int(m.group(1)) for m in re.finditer(pattern, text)}
+
+
+def read_vocabulary(src):
+    """The values each vocabulary names: kinds, scene kinds, subkinds, selection and snap modes."""
+    kinds_text = strip_comments(open(os.path.join(src, KIND_HEADER), encoding="latin-1").read())
+    enum = re.search(r"namespace ObjectKind \{(.*?)\}", kinds_text, re.S)
+    kinds = {int(v) for v in re.findall(r"constexpr\s+int16_t\s+\w+\s*=\s*(\d+)\s*;", enum.group(1))}
+    return {
+        "kind": kinds,
+        "scene kind": named_values(src, SCENE_KIND_HEADER, r"constexpr\s+int16_t\s+kSceneKind\w+\s*=\s*(\d+)"),
+        "subkind": {v for v in named_values(src, SUBKIND_HEADER, r"constexpr\s+int32_t\s+kSubkind\w+\s*=\s*(\d+)")
+                    if v >= SMALLEST_SUBKIND},
+        "selection mode": named_values(src, SELECTION_HEADER, r"constexpr\s+int8_t\s+k\w+\s*=\s*(\d+)"),
+        "snap mode": named_values(src, SNAP_HEADER, r"constexpr\s+int16_t\s+k\w+Snap\s*=\s*(\d+)"),
+    }
+
+
+def compared(value_pattern):
+    """A comparison or assignment of a value of that pattern with a number, either way round."""
+    return re.compile(value_pattern + r"\s*(?:==|!=|=(?!=))\s*(\d+)\b|\b(\d+)\s*(?:==|!=)\s*" + value_pattern +
+                      r"|\bEXPECT_(?:EQ|NE)\s*\(\s*(\d+)\s*,\s*" + value_pattern + r"\s*\)" +
+                      r"|\bEXPECT_(?:EQ|NE)\s*\(\s*" + value_pattern + r"\s*,\s*(\d+)\s*\)")
+
+
+KIND_COMPARED = compared(KIND_VALUE)
+SUBKIND_COMPARED = compared(SUBKIND_VALUE)
+SNAP_COMPARED = compared(SNAP_VALUE)
+CREATE_OBJECT = re.compile(r"\bCreatePlanObject\s*\(\s*(\d+)\s*,")
+# A table of kinds: an array whose name says Kinds, of plain values (ranges are the tools' tables).
+KIND_TABLE = re.compile(r"\bint16_t\s+k\w*Kinds\s*\[\s*\]\s*=\s*\{([^}]*)\}")
+
+
+def switch_subject(code, offset):
+    """The value the nearest switch before `offset` switches on ('' when none)."""
+    last = None
+    for m in SWITCH.finditer(code, 0, offset):
+        last = m
+    if not last:
+        return ""
+    args = split_args(code[last.end():])
+    return args[0].strip() if args else ""
+
+
+def vocabulary_findings(relative, text, vocabulary):
+    """(line, value, what) for each kind, subkind, selection or snap mode written as a number."""
+    if relative.startswith(OWN_VOCABULARY) or relative in VOCABULARY_FILES:
+        return []
+    code = strip_comments(text)
+    kinds = vocabulary["kind"]
+    if relative.startswith("view3d/"):
+        kinds = {v for v in kinds | vocabulary["scene kind"] if v >= SMALLEST_SCENE_KIND}
+    if relative in OTHER_KINDS:
+        kinds = set()
+    found = []
+
+    def report(line_no, value, what, names):
+        if value in names:
+            found.append((line_no, value, what))
+
+    line_starts = [0]
+    for line in code.split("\n"):
+        line_starts.append(line_starts[-1] + len(line) + 1)
+    for index, line in enumerate(code.split("\n")):
+        line_no = index + 1
+        for rx, what, names in ((KIND_COMPARED, "kind", kinds), (SUBKIND_COMPARED, "subkind", vocabulary["subkind"]),
+                                (SNAP_COMPARED, "snap mode", vocabulary["snap mode"])):
+            for m in rx.finditer(line):
+                value = next(int(g) for g in m.groups() if g is not None)
+                report(line_no, value, what, names)
+        for m in CREATE_OBJECT.finditer(line):
+            report(line_no, int(m.group(1)), "kind", kinds)
+        for m in CASE_LABEL.finditer(line):
+            subject = switch_subject(code, line_starts[index] + m.start())
+            if re.fullmatch(KIND_VALUE.replace("(?<![\\w.>])", "") + r"|.*(?:->|\.)Kind", subject):
+                report(line_no, int(m.group(1)), "kind", kinds)
+            elif re.fullmatch(r".*(?:->|\.)Subkind|subkind", subject):
+                report(line_no, int(m.group(1)), "subkind", vocabulary["subkind"])
+            elif re.fullmatch(SNAP_VALUE, subject):
+                report(line_no, int(m.group(1)), "snap mode", vocabulary["snap mode"])
+        for m in SELECTION_CALL.finditer(line):
+            if re.search(r"\b(?:void|bool)\s+$", line[:m.start()]):
+                continue  # the declaration
+            args = split_args(" ".join(code.split("\n")[index:index + 4])[m.end():])
+            position = SELECTION_SETTERS[m.group(1)]
+            if len(args) > position and literal(args[position]) is not None:
+                report(line_no, literal(args[position]), "selection mode", vocabulary["selection mode"])
+    for m in KIND_TABLE.finditer(code):
+        for value in re.finditer(r"(?<![\w:])(\d+)\b", m.group(1)):
+            offset = m.start(1) + value.start()
+            report(code.count("\n", 0, offset) + 1, int(value.group(1)), "kind", kinds)
+    return sorted(set(found))
+
+
+def bare_vocabulary(src, folders):
+    """Prints each bare kind, subkind, selection or snap mode in the folders; returns their count."""
+    try:
+        vocabulary = read_vocabulary(src)
+    except (OSError, AttributeError) as error:
+        print(f"cannot read the kinds and modes: {error}", file=sys.stderr)
+        return -1
+    total = 0
+    for folder in folders:
+        for root, _, files in os.walk(folder):
+            for name in sorted(files):
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                path = os.path.join(root, name)
+                # Tests mirror the modules' folders: tests/view3d/... is checked as view3d/...
+                relative = os.path.relpath(path, folder).replace(os.sep, "/")
+                with open(path, encoding="latin-1") as f:
+                    text = f.read()
+                lines = text.split("\n")
+                for line_no, value, what in vocabulary_findings(relative, text, vocabulary):
+                    shown = os.path.relpath(path, os.path.dirname(src)).replace(os.sep, "/")
+                    print(f"{shown}:{line_no}: {what} {value}: {lines[line_no - 1].strip()}")
+                    total += 1
+    return total
+
 # --- Tool ids and tool phases -------------------------------------------------------------------
 
 TOOL_IDS_HEADER = "core/ids/tool_ids.h"
@@ -410,16 +567,22 @@ def main():
             for line_no, value in findings_in(path, text):
                 print(f"src/{relative}:{line_no}: {value}: {lines[line_no - 1].strip()}")
                 total += 1
+    # The tests use the model's names as much as the code does.
+    bare = bare_vocabulary(src, [src, os.path.join(os.path.dirname(src), "tests")])
+    if bare < 0:
+        return 2
+    if bare:
+        print(f"{bare} bare kind(s), subkind(s) or mode(s)", file=sys.stderr)
     try:
         tools = check_tools(src)
     except OSError as error:
         print(f"cannot read the tool ids: {error}", file=sys.stderr)
         return 2
-    if total:
-        print(f"{total} bare command number(s)", file=sys.stderr)
     if tools:
         print(f"{tools} bare tool id(s) or phase(s)", file=sys.stderr)
-    return 1 if total or tools else 0
+    if total:
+        print(f"{total} bare command number(s)", file=sys.stderr)
+    return 1 if total or bare or tools else 0
 
 
 if __name__ == "__main__":

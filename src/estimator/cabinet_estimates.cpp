@@ -17,8 +17,6 @@ namespace {
 
 // The cabinet lines' own code, not the id of the Cabinet tool.
 constexpr int32_t kCabinetCode = 7900;
-constexpr int32_t kFireplaceGroupSubkind = 111;
-constexpr int32_t kPoolGroupSubkind = 170;
 
 // Cabinet types and appliances.
 constexpr int32_t kBase = 4000;
@@ -181,9 +179,9 @@ void EstimateCabinets(PlanObject* group, const DesignSettings* settings) {
     case kSubkindCabinetGroup:
         EstimateDesignerCabinet(group, settings);
         return;
-    case kFireplaceGroupSubkind:
+    case kSubkindFireplaceGroup:
         return;
-    case kPoolGroupSubkind:
+    case kSubkindPoolGroup:
         EstimateSwimmingPool(group, settings);
         return;
     case kSubkindImportedMesh:

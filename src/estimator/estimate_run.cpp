@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int16_t kPostTensionStrandKind = 116;
 // The plan of a retaining wall: the landscape plan alone.
 constexpr int32_t kLandscapePlanOnly = 128;
 
@@ -218,7 +217,7 @@ void EstimateObject(PlanObject* obj, const DesignSettings* settings) {
     case ObjectKind::FreehandRoof:
         EstimateRoofPanels(obj, settings);
         break;
-    case kPostTensionStrandKind:
+    case ObjectKind::PostTensionStrand:
         EstimatePostTensionStrands(obj, settings);
         break;
     case ObjectKind::AirDuct:
@@ -333,7 +332,7 @@ void EstimatePostTensionStrands(PlanObject* strand, const DesignSettings* settin
     EstimateText text;
     text.AddLocalized("Post-Tension Strand (").Add(length).AddLocalized(")");
     if (EstimateItem* item = MergeEstimateItem(ScheduleCode::PostTensionStrands, text.Get(), 1.0f)) {
-        item->sortKey = kPostTensionStrandKind;
+        item->sortKey = ObjectKind::PostTensionStrand;
         item->toolCode = kPostTensionStrandTool;
     }
 }

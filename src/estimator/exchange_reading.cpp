@@ -37,8 +37,6 @@ namespace {
 constexpr int32_t kViewsAndPalettesVersion = 10000;
 constexpr int32_t kSunAndTerrainVersion = 14200;
 constexpr int32_t kSunBlockBytes = 234;
-constexpr int32_t kCabinetGroupSubkind = 136;
-constexpr int16_t kGroupKind = 1000;
 
 // The terrain grid the design program sends is not needed for an estimate.
 bool SkipTerrainGrid() {
@@ -174,12 +172,12 @@ void ReadFloorRecords(Document* doc) {
             break;
         }
         case kExchangeGroupBeginTag:
-            group = last && last->Kind == kGroupKind ? last : nullptr;
+            group = last && last->Kind == ObjectKind::Group ? last : nullptr;
             break;
         case kExchangeCabinetGroupBeginTag: {
             // The designer's record of the cabinet becomes the group's own; the estimate reads
             // the cabinet's type and sizes from it.
-            group = last && last->Kind == kGroupKind ? last : nullptr;
+            group = last && last->Kind == ObjectKind::Group ? last : nullptr;
             CabinetHeader* header = ReadCabinetHeader();
             if (StreamDamaged()) {
                 FreeRecord(header);
@@ -188,12 +186,12 @@ void ReadFloorRecords(Document* doc) {
             if (group && header) {
                 FreeKindRecord(group);
                 group->KindData = header;
-                group->Subkind = kCabinetGroupSubkind;
+                group->Subkind = kSubkindCabinetGroup;
                 group->Elevation = header->Elevation;
             } else {
                 FreeRecord(header);
                 if (group) {
-                    group->Subkind = kCabinetGroupSubkind;
+                    group->Subkind = kSubkindCabinetGroup;
                 }
             }
             break;

@@ -32,7 +32,6 @@ constexpr int32_t kFramingBeamCode = 7800;
 constexpr int32_t kFloorJoistsCode = 7801;
 constexpr int32_t kFramingColumnCode = 7802;
 
-constexpr int32_t kSubkindDeckCutout = 51;
 // A rafter-framed roof whose rafter size was never set is framed with 2x10s.
 constexpr float kDefaultRafterSize = 10.0f;
 // Trusses are laid at least this far apart (inches), as the framing lays them.

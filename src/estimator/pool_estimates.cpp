@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/geometry/angles.h"
 #include "core/geometry/outline_area.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
@@ -21,13 +22,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-// Pool members: the water surface and the flat areas are of kind 170, the bottom a solid.
-constexpr int16_t kPoolPartKind = 170;
-constexpr int32_t kSurfaceSubkind = 171;
-constexpr int32_t kFlatAreaSubkind = 172;
-constexpr int32_t kBottomSubkind = 173;
-constexpr int32_t kCopingSubkind = 170;
 // A pool built with its surface and bottom carries this style.
 constexpr int32_t kBuiltPoolStyle = 171;
 // Sort keys that keep pool, coping, accessory and object lines apart.
@@ -50,17 +44,17 @@ float SquareFeetOf(const PlanObject* obj, const DesignSettings* settings) {
 }
 
 bool IsSurface(const PlanObject* member) {
-    return member->Kind == kPoolPartKind && member->Subkind == kSurfaceSubkind;
+    return member->Kind == ObjectKind::PoolPart && member->Subkind == kSubkindPoolWater;
 }
 bool IsBottom(const PlanObject* member) {
-    return member->Kind == ObjectKind::SolidPart && member->Subkind == kBottomSubkind;
+    return member->Kind == ObjectKind::SolidPart && member->Subkind == kSubkindPoolBottom;
 }
 bool IsFlatArea(const PlanObject* member) {
-    return member->Kind == kPoolPartKind && member->Subkind == kFlatAreaSubkind && member->Elevation == 0.0f &&
-           member->Serial != 0;
+    return member->Kind == ObjectKind::PoolPart && member->Subkind == kSubkindPoolFlatArea &&
+           member->Elevation == 0.0f && member->Serial != 0;
 }
 bool IsCoping(const PlanObject* member) {
-    return member->Kind == ObjectKind::Floor && member->Subkind == kCopingSubkind;
+    return member->Kind == ObjectKind::Floor && member->Subkind == kSubkindPoolCoping;
 }
 
 void MergeKeyedLine(int16_t groupCode, const char* text, float quantity, int32_t sortKey, int32_t toolCode,

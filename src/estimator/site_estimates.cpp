@@ -30,7 +30,6 @@ namespace {
 
 // The plant lines' own code, not the id of the plan tool of that number.
 constexpr int32_t kPlantCode = 7512;
-constexpr int32_t kCustomEdgingSubkind = 196;
 // The segment kind of the first point of a fence's gate.
 constexpr int16_t kGateSegmentKind = 6;
 constexpr int32_t kCustomFenceStyle = 704;
@@ -279,7 +278,7 @@ void EstimateEdging(PlanObject* obj, const DesignSettings* settings) {
     text.AddLocalized("Edging (");
     if (obj->FirstPoint) {
         AddMaterialName(&text, PointSurface(obj->FirstPoint));
-        if (obj->Subkind == kCustomEdgingSubkind && obj->Text1) {
+        if (obj->Subkind == kSubkindAttachedComponent && obj->Text1) {
             text.Add(" - ").Add(obj->Text1);
         }
         text.Add(")");

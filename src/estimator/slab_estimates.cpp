@@ -33,7 +33,6 @@ namespace {
 // Every line of floors, patios and their slabs carries this tool code.
 // The floor lines' own code, not the id of the Floor tool.
 constexpr int32_t kFloorLineCode = 7059;
-constexpr int32_t kDeckCutoutSubkind = 51;
 constexpr int32_t kFloorCutoutSubkind = 0;
 
 const char kFloorDescription[] =
@@ -49,7 +48,7 @@ void MergeLine(int16_t groupCode, const char* text, float quantity, int32_t tool
 
 // A cut-out is framed around its edge (header joists); its area is taken off floors elsewhere.
 void EstimateCutout(PlanObject* cutout, const DesignSettings* settings) {
-    if (cutout->Subkind != kDeckCutoutSubkind && cutout->Subkind != kFloorCutoutSubkind) {
+    if (cutout->Subkind != kSubkindDeckCutout && cutout->Subkind != kFloorCutoutSubkind) {
         return;
     }
     const bool rim = ((uint32_t)cutout->FramingFlags & FramingFlag::RimJoist) != 0;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/geometry/angles.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -28,7 +29,6 @@ constexpr int32_t kDeckPlanOnly = 64;
 constexpr int32_t kLandscapePlanOnly = 128;
 // The railing of a staircase runs this far (display units) inside its edge.
 constexpr float kRailingInset = 5.0f;
-constexpr float kQuarterTurn = 1.5707964f;
 
 // The railing lines keep codes of their own, not the ids of the railing tools.
 constexpr int32_t kStraightRailingCode = 7057;
@@ -170,8 +170,8 @@ void EstimateStaircaseStep(StepWalker* walker, PlanObject* stairs, float x, floa
     const float halfWidth = PlanUnitsToDisplay(StaircaseWidth(stairs), walk->settings, false) / 2.0f;
     float left[3];
     float right[3];
-    EdgePoint(x, height, y, direction + kQuarterTurn, halfWidth, left);
-    EdgePoint(x, height, y, direction + kQuarterTurn, -halfWidth, right);
+    EdgePoint(x, height, y, direction + kQuarterTurnF, halfWidth, left);
+    EdgePoint(x, height, y, direction + kQuarterTurnF, -halfWidth, right);
     if (walk->firstCall) {
         // The path's first point only records where the first tread starts.
         walk->firstCall = false;

@@ -36,7 +36,6 @@ namespace {
 // one selected object.
 constexpr int32_t kWorkshopAddonId = 103;
 constexpr int32_t kSingleObjectAddonId = 133;
-constexpr int32_t kImportedMeshSubkind = 194;
 constexpr int32_t kLongestLayerName = 255;
 
 // The kinds whose first member a group regenerates once all its members are back: the members of
@@ -96,7 +95,7 @@ void TakeMember(ReturnRead* r, PlanObject* obj) {
     obj->Parent = group;
     obj->Layer = group->Layer;
     AppendObjectToList(&group->FirstChild, obj);
-    if (group->Subkind == kImportedMeshSubkind) {
+    if (group->Subkind == kSubkindImportedMesh) {
         obj->Reflective = 1;
         obj->IntParams[1] = 0;
         obj->LineWidth = -1.0f;
@@ -189,7 +188,8 @@ void ReadObjectRecords(ReturnRead* r) {
         case kExchangeGroupBeginTag:
             r->group = GroupToOpen(r);
             if (r->group && r->writer != kWorkshopAddonId && r->writer != kSingleObjectAddonId &&
-                r->group->Subkind != 0 && r->group->Subkind != kImportedMeshSubkind && r->group->GroupCode == 0) {
+                r->group->Subkind != 0 && r->group->Subkind != kSubkindImportedMesh &&
+                r->group->GroupCode == 0) {
                 // The design remembers which add-on made the group.
                 r->group->GroupCode = r->writer;
             }

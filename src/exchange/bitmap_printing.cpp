@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/app/app_state.h"
-#include "core/base/language.h"
 #include "core/win32/bitmap_files.h"
 #include "exchange/print_dialog.h"
 
@@ -44,25 +43,20 @@ bool LoadPrintPicture(const char* path, PrintPicture* picture) {
 // The document "3D View", one page per copy. False when the spooler refused the document or no
 // page could be started: nothing was printed then.
 bool PrintPicturePages(HDC dc, const PrintPicture& picture, int copies) {
-    char name[64];
-    lstrcpynA(name, GetLocalizedString("3D View"), sizeof name);
-    DOCINFOA document = {};
-    document.cbSize = sizeof document;
-    document.lpszDocName = name;
-    if (StartDocA(dc, &document) <= 0) {
+    if (StartPrintDocument(dc, "3D View") <= 0) {
         return false;
     }
     int printed = 0;
     for (int copy = 0; copy < copies; copy++) {
-        if (StartPage(dc) <= 0) {
+        if (StartPrintPage(dc) <= 0) {
             break;
         }
         printed += DrawBitmapOnPage(dc, &picture.info, picture.pixels.data()) ? 1 : 0;
-        if (EndPage(dc) <= 0) {
+        if (EndPrintPage(dc) <= 0) {
             break;
         }
     }
-    EndDoc(dc);
+    EndPrintDocument(dc);
     return printed > 0;
 }
 

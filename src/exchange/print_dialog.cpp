@@ -1,11 +1,15 @@
 // The shared print-dialog record and the print dialog.
 #include "exchange/print_dialog.h"
 
+#include "core/base/language.h"
+
 PRINTDLGA g_printDialog;
+PrinterPageState g_printerPage;
 
 namespace {
 
 PrintDialogHook g_printDialogHook = nullptr;
+const PrintSpooler* g_spooler = nullptr;
 
 } // namespace
 
@@ -38,5 +42,42 @@ bool RunPrintDialog(PRINTDLGA* record) {
 PrintDialogHook SetPrintDialogHook(PrintDialogHook hook) {
     PrintDialogHook previous = g_printDialogHook;
     g_printDialogHook = hook;
+    return previous;
+}
+
+void ReadPrinterPage(HDC printer) {
+    g_printerPage.dpiX = GetDeviceCaps(printer, LOGPIXELSX);
+    g_printerPage.dpiY = GetDeviceCaps(printer, LOGPIXELSY);
+    const int width = GetDeviceCaps(printer, HORZRES);
+    const int height = GetDeviceCaps(printer, VERTRES);
+    g_printerPage.pageWidthPoints = g_printerPage.dpiX > 0 ? (int32_t)((float)width / g_printerPage.dpiX * 72.0f) : 0;
+    g_printerPage.pageHeightPoints = g_printerPage.dpiY > 0 ? (int32_t)((float)height / g_printerPage.dpiY * 72.0f) : 0;
+}
+
+int StartPrintDocument(HDC dc, const char* name) {
+    // The spooler may keep the name past the call: it is copied out of the language table's buffer.
+    static char document[64];
+    lstrcpynA(document, GetLocalizedString(name), sizeof document);
+    DOCINFOA info = {};
+    info.cbSize = sizeof info;
+    info.lpszDocName = document;
+    return g_spooler ? g_spooler->startDocument(dc, &info) : StartDocA(dc, &info);
+}
+
+int StartPrintPage(HDC dc) {
+    return g_spooler ? g_spooler->startPage(dc) : StartPage(dc);
+}
+
+int EndPrintPage(HDC dc) {
+    return g_spooler ? g_spooler->endPage(dc) : EndPage(dc);
+}
+
+int EndPrintDocument(HDC dc) {
+    return g_spooler ? g_spooler->endDocument(dc) : EndDoc(dc);
+}
+
+const PrintSpooler* SetPrintSpooler(const PrintSpooler* spooler) {
+    const PrintSpooler* previous = g_spooler;
+    g_spooler = spooler;
     return previous;
 }

@@ -1,8 +1,11 @@
 // The print-dialog record shared by every print command, so the printer chosen once is offered
-// again, and the one way the print dialog is shown.
+// again, the one way the print dialog is shown, the printer's page as the last print read it, and
+// the spooler calls every print makes.
 #pragma once
 #include <windows.h>
 #include <commdlg.h>
+
+#include <cstdint>
 
 extern PRINTDLGA g_printDialog;
 
@@ -20,3 +23,31 @@ bool RunPrintDialog(PRINTDLGA* record);
 // the previous hook.
 using PrintDialogHook = BOOL (*)(PRINTDLGA* record);
 PrintDialogHook SetPrintDialogHook(PrintDialogHook hook);
+
+// The printer of the running print as the plan prints and their previews read it: dots per inch,
+// and the printable page in points (device size / dots per inch x 72, truncated).
+struct PrinterPageState {
+    int32_t dpiX, dpiY;
+    int32_t pageWidthPoints, pageHeightPoints;
+};
+extern PrinterPageState g_printerPage;
+
+// Reads the printing state from the printer's device context: dots per inch and the page in points.
+void ReadPrinterPage(HDC printer);
+
+// The spooler's document and page calls. Every print goes through these, so tests can stand in
+// for a spooler behind a metafile or memory context (neither takes a document of its own). A
+// result of 0 or less is a refusal, as the platform's. The document name is localised and copied.
+int StartPrintDocument(HDC dc, const char* name);
+int StartPrintPage(HDC dc);
+int EndPrintPage(HDC dc);
+int EndPrintDocument(HDC dc);
+
+struct PrintSpooler {
+    int (*startDocument)(HDC dc, const DOCINFOA* document);
+    int (*startPage)(HDC dc);
+    int (*endPage)(HDC dc);
+    int (*endDocument)(HDC dc);
+};
+// Installs the spooler tests stand in with; null restores the platform's. Returns the previous.
+const PrintSpooler* SetPrintSpooler(const PrintSpooler* spooler);

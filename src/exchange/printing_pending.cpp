@@ -1,30 +1,7 @@
-// Printing, picture output and the paper model stand in until their work is built (see PENDING.md):
-// every dialog answers as cancelled and nothing prints.
+// The paper model and the plan outline of a 3D object stand in until their work is built (see
+// PENDING.md): every dialog answers as cancelled and nothing prints.
 #include "exchange/image_output.h"
 #include "exchange/paper_models.h"
-#include "exchange/plan_printing.h"
-
-int PrintPlanFitToPage(HINSTANCE, HWND) {
-    return 1;
-}
-
-int PrintPlanToScale(HINSTANCE, HWND) {
-    return 1;
-}
-
-int ShowPrintPreview(int) {
-    return 0;
-}
-
-void PrepareImageOpenDialog(HWND) {}
-
-bool ChooseImageFileSimple(HWND, char*, char*) {
-    return false;
-}
-
-bool ShowPrintOrExport3dDialog(bool) {
-    return false;
-}
 
 void GenerateObjectProfile2D(PlanObject*, int) {}
 

@@ -183,11 +183,13 @@ int32_t MinimumVersion(const PlanObject* obj) {
     if (kind == ObjectKind::Plant && obj->Subkind == kSubkindCustomPlant) {
         return 7500;
     }
-    if ((kind == ObjectKind::Cutout && obj->Subkind == 51) || (kind == ObjectKind::Group && obj->Subkind == 170)) {
+    if ((kind == ObjectKind::Cutout && obj->Subkind == kSubkindDeckCutout) ||
+        (kind == ObjectKind::Group && obj->Subkind == kSubkindPoolGroup)) {
         return 10000;
     }
-    if (kind == ObjectKind::Group && (obj->Material == ObjectKind::CustomCeiling || obj->Subkind == 191 ||
-                                      obj->Subkind == kSubkindImportedMesh)) {
+    if (kind == ObjectKind::Group &&
+        (obj->Material == ObjectKind::CustomCeiling || obj->Subkind == kSubkindTurnedCeiling ||
+         obj->Subkind == kSubkindImportedMesh)) {
         return 12000;
     }
     if (kind == ObjectKind::IslandCabinet) {
@@ -463,7 +465,7 @@ PlanObject* ReadExchangeObject(Layer* layer, bool link) {
         CreateCabinet(obj, 0, 0, 0, 0, 0, 0);
         RegenerateCabinet(obj);
     }
-    SetObjectSelected(obj, 1, 0);
+    SetObjectSelected(obj, kSelectObjects, 0);
     if (customPlant && obj->KindData) {
         obj->PlantInfo = CreatePlantInfoFromFile(static_cast<const char*>(obj->KindData));
     }

@@ -95,13 +95,6 @@ void PrepareCabinetImportDialog(HWND owner) {
     Preset(owner, "Quarn Cabinet Object (*.QJV)", "*.QJV", "QJV", g_App.programInstance);
 }
 
-bool ChoosePictureFile(HWND owner, char* path, char* title) {
-    Preset(owner, "Pictures (*.BMP, *.JPG, *.PNG, *.TIF, *.QTX)", "*.BMP;*.JPG;*.JPEG;*.PNG;*.TIF;*.TIFF;*.QTX",
-           "BMP");
-    SetTitle("Choose Image");
-    return Run(false, owner, path, title, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
-}
-
 bool ChooseObjectImportFile(HWND owner, char* path, char* title) {
     SetTitle("Import Quarn 3D Object");
     return Run(false, owner, path, title, 0);
@@ -134,6 +127,14 @@ bool ChooseOpenFile(HWND owner, char* path, char* title) {
 
 bool ChooseSaveFile(HWND owner, char* path, char* title) {
     return Run(true, owner, path, title, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY);
+}
+
+tagOFNA* SharedFileDialogRecord() {
+    return &g_record;
+}
+
+bool RunPreparedFileDialog(bool save, HWND owner, char* path, char* title) {
+    return Run(save, owner, path, title, g_record.Flags);
 }
 
 void RestoreProgramDirectory() {

@@ -33,14 +33,17 @@ bool ChooseObjectImportFile(HWND owner, char* path, char* title);
 bool ChooseCabinetImportFile(HWND owner, char* path, char* title);
 bool ChooseVrmlExportFile(HWND owner, char* path, char* title);
 
-// The open dialog for any picture the program reads (bitmaps, JPEG, PNG, TIFF, textures), titled
-// "Choose Image"; the file must exist. True when one was chosen.
-bool ChoosePictureFile(HWND owner, char* path, char* title);
-
 // Run the prepared open or save dialog with the caller's buffers (kFileDialogBufferSize bytes
 // each). True when the user chose a file: `path` then holds its full path and `title` its name.
 bool ChooseOpenFile(HWND owner, char* path, char* title);
 bool ChooseSaveFile(HWND owner, char* path, char* title);
+
+// The shared record itself, for dialogs that set every field of it (the picture dialogs, with
+// their own filter lists, hook and template), and running it as they left it: only the owner and
+// the buffers are set, the flags stay. True when the user chose a file.
+struct tagOFNA;
+tagOFNA* SharedFileDialogRecord();
+bool RunPreparedFileDialog(bool save, HWND owner, char* path, char* title);
 
 // Makes the program folder the current directory again; nothing when it is not known.
 void RestoreProgramDirectory();

@@ -38,9 +38,6 @@ constexpr int32_t kObjectNameOffset = 2358;
 constexpr int32_t kSecondNameOffset = 2614;
 constexpr int32_t kObjectNameSize = 256;
 
-// Kind the workshop stores its own shapes under, which keep it as their Subkind.
-constexpr int16_t kWorkshopShapeKind = 158;
-
 constexpr char kProfileLayerName[] = "@@-X1-2DProfileLayer-X1-@@";
 constexpr float kProfileLayerHeight = 96.0f;
 
@@ -242,8 +239,8 @@ PlanObject* ReadObject2D(Layer* layer, bool link) {
     }
     if (storedKind != ObjectKind::Group) {
         obj->Kind = g_Object2DStyle ? ObjectKind::Object2D : ObjectKind::LibraryObject;
-        if (storedKind == kWorkshopShapeKind) {
-            obj->Subkind = kWorkshopShapeKind;
+        if (storedKind == ObjectKind::PlainPanelPart) {
+            obj->Subkind = kSubkindTranslucentShape;
             obj->IntParams[1] = obj->Option;
         }
     }

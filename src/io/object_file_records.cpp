@@ -29,7 +29,6 @@ constexpr int32_t kPartGroupsVersion = 10003;
 constexpr int32_t kParametersVersion = 10004;
 
 // Kinds stored for the kinds the workshop draws in its own terms.
-constexpr int16_t kStoredWorkshopKind = 158;
 constexpr int16_t kStoredClosedShape = ObjectKind::Polygon;
 constexpr int16_t kStoredOpenShape = ObjectKind::Polyline;
 
@@ -173,8 +172,8 @@ int16_t StoredObjectFileKind(const PlanObject* obj) {
         kind != ObjectKind::Object2D) {
         return kind;
     }
-    if (obj->Subkind == kStoredWorkshopKind) {
-        return kStoredWorkshopKind;
+    if (obj->Subkind == kSubkindTranslucentShape) {
+        return ObjectKind::PlainPanelPart;
     }
     return obj->Closed ? kStoredClosedShape : kStoredOpenShape;
 }

@@ -94,11 +94,14 @@ void SetSlot(PlanObject* obj, int which, int32_t material) {
 
 int32_t OldPlanBits(int16_t kind) {
     switch (kind) {
-    case 14: case 32: case 33: case 34: case 35: case 41: case 160: case 166:
+    case ObjectKind::Roof: case ObjectKind::RoofFace: case 33: case 34: case ObjectKind::RoofEdge:
+    case ObjectKind::RoofUnderside: case ObjectKind::Skylight: case ObjectKind::DormerCutout:
         return kRoofingPlanBit;
-    case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 30:
+    case ObjectKind::PropertyLine: case ObjectKind::Pathway: case ObjectKind::PathwaySurface:
+    case ObjectKind::Edging: case ObjectKind::Fence: case ObjectKind::FillRegion: case ObjectKind::GroundFill:
+    case ObjectKind::Plant: case ObjectKind::Topography:
         return kLandscapePlanBit;
-    case 51: case 53:
+    case ObjectKind::Deck: case ObjectKind::DeckStep:
         return kDeckPlanBit;
     default:
         return kFloorPlanBit;
@@ -343,7 +346,7 @@ void RegenerateReadObject(PlanObject* obj, Layer* layer, int32_t version) {
             float height = 0;
             GetPlantSizeAtAge(obj, &width, &height, 1);
             if (!g_Stream.ClipboardMode) {
-                SetObjectSelected(obj, 2, 0);
+                SetObjectSelected(obj, kDeselectObjects, 0);
             }
         }
         return;

@@ -546,7 +546,7 @@ PlanObject* ReadPlanObjectRecord(Layer* layer, bool link) {
         ApplyFramingDefaults(obj, nullptr);
     }
     if (g_Modes.InsertMode) {
-        SetObjectSelected(obj, 1, 0);
+        SetObjectSelected(obj, kSelectObjects, 0);
     }
     if (obj->Kind != ObjectKind::Group) {
         RegenerateReadObject(obj, layer, v);

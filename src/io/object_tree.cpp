@@ -56,7 +56,7 @@ void WritePartObject(PlanObject* obj) {
         WriteObjectTree(obj);
         return;
     }
-    SetObjectSelected(obj, 1, 0);
+    SetObjectSelected(obj, kSelectObjects, 0);
     WriteObjectTree(obj);
-    SetObjectSelected(obj, 2, 0);
+    SetObjectSelected(obj, kDeselectObjects, 0);
 }

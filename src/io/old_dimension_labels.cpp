@@ -59,10 +59,10 @@ void ReadOldDimensionLabel(PlanObject* dimension, Layer* layer) {
             Document* document = g_App.currentDocument;
             Layer* first = document ? document->firstLayer : nullptr;
             for (Layer* floor = first; floor; floor = floor->Next) {
-                SetSelectionOnFloor(floor, 2, 0);
+                SetSelectionOnFloor(floor, kDeselectObjects, 0);
             }
-            SetObjectSelected(dimension, 1, 0);
-            SetObjectSelected(text, 1, 0);
+            SetObjectSelected(dimension, kSelectObjects, 0);
+            SetObjectSelected(text, kSelectObjects, 0);
             // Group the label with its dimension, as the Group command would.
             g_App.groupCount = 0;
             g_App.groupCountTooLarge = 0;

@@ -173,13 +173,13 @@ void XferSkylightHead(const Transfer& t, RoofOpeningRecord* r) {
 
 int SkylightListOfKind(int16_t kind) {
     switch (kind) {
-    case 61:
+    case ObjectKind::OutlinePart:
         return 1;
-    case 19:
+    case ObjectKind::BarPart:
         return 2;
-    case 128:
+    case ObjectKind::PanelPart:
         return 3;
-    case 158:
+    case ObjectKind::PlainPanelPart:
         return 4;
     case 165:
         return 5;
@@ -270,9 +270,9 @@ void ReadOpeningRecord(const Transfer& t, OpeningRecord* record, PlanObject* mem
             int list = kOtherPartList;
             if (part->Kind == ObjectKind::LibraryObject) {
                 list = kHardwarePartList;
-            } else if (part->Kind == 61) {
+            } else if (part->Kind == ObjectKind::OutlinePart) {
                 list = kOutlinePartList;
-            } else if (part->Kind == 128) {
+            } else if (part->Kind == ObjectKind::PanelPart) {
                 list = kPanelPartList;
             }
             AppendObjectToList(&record->customParts[list], part);

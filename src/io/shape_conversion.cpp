@@ -33,22 +33,39 @@
 #include "core/units/plan_units.h"
 #include "io/undo_ring.h"
 
-RGB16 FillColourTable[kFillColourCodes] = {};
+namespace {
+
+// 8-bit channels as the 16-bit ones colours keep (255 becomes 65535).
+constexpr RGB16 Channels8(int r, int g, int b) {
+    return RGB16{(uint16_t)(r * 257), (uint16_t)(g * 257), (uint16_t)(b * 257)};
+}
+
+} // namespace
+
+// The fill materials' colours, in the order of their codes: the plan shows a fill or a pathway in
+// the colour of the ground it stands for.
+RGB16 FillColourTable[kFillColourCodes] = {
+    Channels8(96, 160, 64),   // lawn
+    Channels8(122, 84, 48),   // bark mulch
+    Channels8(150, 146, 138), // gravel
+    Channels8(196, 194, 186), // concrete
+    Channels8(168, 72, 52),   // brick pavers
+    Channels8(222, 200, 150), // sand
+    Channels8(72, 60, 52),    // soil
+    Channels8(88, 88, 92),    // asphalt
+    Channels8(176, 160, 132), // flagstone
+    Channels8(72, 128, 176),  // water
+    Channels8(60, 110, 50),   // ground cover
+    Channels8(200, 120, 90),  // terracotta pavers
+    Channels8(140, 120, 96),  // crushed stone
+    Channels8(110, 100, 70),  // pine straw
+    Channels8(180, 176, 168), // cobblestone
+    Channels8(230, 226, 214), // white rock
+};
 
 namespace {
 
 constexpr RGB16 kUnset = {0xFFFF, 0xFFFF, 0xFFFF};
-
-// Kinds and subkinds the conversions make that have no name of their own elsewhere.
-constexpr int16_t kPostTensionStrandKind = 116;
-constexpr int16_t kFoundationSlopeKind = 129;
-constexpr int32_t kSwitchConnectorSubkind = 112;
-constexpr int32_t kStairSubkind = 800;
-constexpr int32_t kCurvedStairSubkind = 801;
-constexpr int32_t kRailingSubkind = 802;
-constexpr int32_t kCurvedRailingSubkind = 803;
-constexpr int32_t kDeckCutoutSubkind = 51;
-constexpr int32_t kCircleShapeSubkind = 2;
 
 // Library textures given to converted objects.
 constexpr int32_t kWallTexture = 1700;
@@ -116,17 +133,6 @@ void FullScales(PlanObject* obj, int first, int last) {
     }
 }
 
-// Every point: both sides `texture` without a colour, at full scale.
-void SetPointTextures(PlanObject* obj, int32_t texture) {
-    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        p->Material = texture;
-        p->Material2 = texture;
-        p->Colour = kUnset;
-        p->Colour2 = kUnset;
-        FullScale(p->TextureScales[0]);
-        FullScale(p->TextureScales[1]);
-    }
-}
 
 void ClearPointMaterials(PlanObject* obj) {
     for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
@@ -141,9 +147,6 @@ void StoreStep(const char* caption) {
     StoreUndoState(GetLocalizedString(caption));
 }
 
-RGB16 FillColourOf(int16_t code) {
-    return code >= 0 && code < kFillColourCodes ? FillColourTable[code] : RGB16{0, 0, 0};
-}
 
 int32_t RoundedCoordinate(float value) {
     return (int32_t)(value + 0.5f);
@@ -155,16 +158,8 @@ void SetPlanBits(PlanObject* obj, const DesignSettings* s) {
 
 // The edging values shared by the conversion and the edging border.
 void MakeEdging(PlanObject* obj, const DesignSettings* s) {
-    obj->Kind = ObjectKind::Edging;
+    ApplyEdgingDefaults(obj, s);
     SetPlanBits(obj, s);
-    obj->FillColour = s->EdgingColor;
-    obj->LineColour = s->EdgingColor;
-    obj->Params[0] = s->EdgingWidth;
-    obj->Params[1] = s->EdgingDepth;
-    obj->Params[2] = s->EdgingHeight;
-    obj->Params[3] = (float)s->EdgingWidth2;
-    obj->IntParams[0] = (s->VaryEdgingHeights ? 1 : 0) + (s->FlipEdgingFace ? 2 : 0);
-    SetPointTextures(obj, kEdgingTexture);
 }
 
 // Interior (10050), exterior (10051) and retaining (10072) walls. Returns the wall the object
@@ -251,7 +246,7 @@ void ConvertToStairs(PlanObject* obj, int32_t command, const OldShape& old, cons
         OpenClosedObject(obj);
     }
     obj->Kind = ObjectKind::Stairway;
-    obj->Subkind = old.curved ? kCurvedStairSubkind : kStairSubkind;
+    obj->Subkind = old.curved ? kSubkindCurvedStair : kSubkindStraightStair;
     obj->RowsClosed = 1;
     SetPlanBits(obj, s);
     obj->FillColour = kUnset;
@@ -292,7 +287,7 @@ void ConvertToRailing(PlanObject* obj, int32_t command, const OldShape& old, con
         OpenClosedObject(obj);
     }
     obj->Kind = ObjectKind::Railing;
-    obj->Subkind = old.curved ? kCurvedRailingSubkind : kRailingSubkind;
+    obj->Subkind = old.curved ? kSubkindCurvedRailing : kSubkindStraightRailing;
     SetPlanBits(obj, s);
     obj->FillColour = kUnset;
     obj->LineColour = kUnset;
@@ -329,7 +324,7 @@ void ConvertToFloor(PlanObject* obj, int32_t command, const DesignSettings* s) {
         caption = "Convert to Floor Cutout";
     } else if (command == IDM_CONVERT_TO_DECK_CUTOUT) {
         kind = ObjectKind::Cutout;
-        subkind = kDeckCutoutSubkind;
+        subkind = kSubkindDeckCutout;
         texture = kDeckCutoutTexture;
         thickness = s->DeckHeight;
         caption = "Convert to Deck Cutout";
@@ -357,7 +352,7 @@ void ConvertToFloor(PlanObject* obj, int32_t command, const DesignSettings* s) {
     }
     UpdateTextureProjection(obj);
     AssignRowLengths(obj);
-    SetPointTextures(obj, texture);
+    SetOutlinePointTextures(obj, texture);
     ApplyFramingDefaults(obj, nullptr);
     RegenerateObject(obj, RegenerateReason::Created);
     RefreshObject3D(obj);
@@ -386,7 +381,7 @@ void ConvertToDeck(PlanObject* obj, int32_t command, const DesignSettings* s) {
     obj->Params[1] = s->DeckBalusterSpacing;
     const float h = PlanUnitsToDisplay(s->DeckHeight, s, false);
     const int32_t flags = (withRailing ? kDeckRailingFlags : 0) + (s->DeckSkirting ? kDeckSkirtingFlag : 0);
-    SetPointTextures(obj, kDeckBoardTexture);
+    SetOutlinePointTextures(obj, kDeckBoardTexture);
     for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
         // The deck's surface is its outline; the points hang down to the ground.
         p->Height = -h;
@@ -433,26 +428,8 @@ void ConvertToFence(PlanObject* obj, const OldShape& old, const DesignSettings* 
     if (old.closed) {
         OpenClosedObject(obj);
     }
-    obj->Kind = ObjectKind::Fence;
+    ApplyFenceDefaults(obj, s);
     SetPlanBits(obj, s);
-    obj->FillColour = s->FenceColor;
-    obj->LineColour = s->FenceColor;
-    obj->Material = s->FenceStyle;
-    obj->FloatAboveTerrain = 1;
-    obj->Params[0] = s->FenceSpanLength;
-    obj->Params[1] = s->FenceSpanHeight;
-    obj->Params[2] = s->FencePostHeight;
-    obj->Params[3] = s->FencePostWidth;
-    obj->Params[4] = s->FenceGateHeight;
-    obj->Material2 = kFenceSlotTexture;
-    obj->Material3 = kFenceSlotTexture;
-    obj->Material4 = kFencePostTexture;
-    obj->Colour2 = obj->Colour3 = obj->Colour4 = kUnset;
-    FullScales(obj, 0, 2);
-    // The iron ornamental fence is drawn with a texture of its own that comes with the program.
-    const int32_t texture =
-        s->FenceStyle == kIronOrnamentalFence ? RegisterTextureName(kIronOrnamentalTexture) : kFenceTexture;
-    SetPointTextures(obj, texture);
     RegenerateObject(obj, RegenerateReason::Created);
     RefreshObject3D(obj);
     StoreStep("Convert to Fence");
@@ -473,7 +450,7 @@ void ConvertToExcavation(PlanObject* obj, const DesignSettings* s) {
     obj->FloatAboveTerrain = 0;
     UpdateTextureProjection(obj);
     AssignRowLengths(obj);
-    SetPointTextures(obj, kGroundTexture);
+    SetOutlinePointTextures(obj, kGroundTexture);
     RegenerateObject(obj, RegenerateReason::Created);
     RefreshObject3D(obj);
     StoreStep("Convert to Topography Excavation");
@@ -537,14 +514,14 @@ void ConvertShape(PlanObject* obj, int32_t command, const OldShape& old, const D
         if (twoStraightPoints) {
             const bool strand = command == IDM_CONVERT_TO_POST_TENSION_STRAND;
             obj->Closed = 0;
-            obj->Kind = strand ? kPostTensionStrandKind : kFoundationSlopeKind;
+            obj->Kind = strand ? ObjectKind::PostTensionStrand : ObjectKind::FoundationSlope;
             SetPlanBits(obj, s);
             StoreStep(strand ? "Convert to Foundation Post-Tension Strand" : "Convert to Foundation Slope");
         }
         break;
     case IDM_CONVERT_TO_FOUNDATION_PIER:
         // Only a circle makes a pier: its width along x is the pier's diameter.
-        if (old.subkind == kCircleShapeSubkind && points == 4 && old.closed && old.curved) {
+        if (old.subkind == kSubkindDetailCircle && points == 4 && old.closed && old.curved) {
             const float diameter = std::fabs(obj->Extent3D[4] - obj->Extent3D[1]);
             obj->Kind = ObjectKind::FoundationPier;
             SetPlanBits(obj, s);
@@ -555,7 +532,7 @@ void ConvertShape(PlanObject* obj, int32_t command, const OldShape& old, const D
         break;
     case IDM_CONVERT_TO_SWITCH_CONNECTOR:
         if (!old.closed) {
-            obj->Subkind = kSwitchConnectorSubkind;
+            obj->Subkind = kSubkindSwitchConnector;
             SetPlanBits(obj, s);
             SmoothObjectPoints(obj);
             StoreStep("Convert to Switch Connector");
@@ -584,7 +561,7 @@ void ConvertShape(PlanObject* obj, int32_t command, const OldShape& old, const D
             obj->FillColour = kUnset;
             obj->LineColour = kUnset;
             obj->Material = kPropertyLineStyle;
-            SetPointTextures(obj, kPropertyLineTexture);
+            SetOutlinePointTextures(obj, kPropertyLineTexture);
             for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
                 p->Height += kPropertyLineLift;
             }
@@ -599,7 +576,7 @@ void ConvertShape(PlanObject* obj, int32_t command, const OldShape& old, const D
             obj->FillColour = obj->LineColour = FillColourOf(s->FillStyle);
             obj->Material = s->FillStyle;
             obj->FloatAboveTerrain = 1;
-            SetPointTextures(obj, kGroundTexture);
+            SetOutlinePointTextures(obj, kGroundTexture);
             for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
                 p->Height += kGroundFillLift;
             }
@@ -629,7 +606,7 @@ void ConvertShape(PlanObject* obj, int32_t command, const OldShape& old, const D
             obj->FillColour = obj->LineColour = FillColourOf(s->PathwayStyle);
             obj->Material = s->PathwayStyle;
             obj->FloatAboveTerrain = 1;
-            SetPointTextures(obj, kPathwayTexture);
+            SetOutlinePointTextures(obj, kPathwayTexture);
             obj->IntParams[1] = old.curved && points > 2 ? 0 : 1;
             RegenerateObject(obj, RegenerateReason::Created);
             RefreshObject3D(obj);
@@ -690,6 +667,61 @@ PlanObject* NextSelectedShape(PlanObject* obj) {
 }
 
 } // namespace
+
+void SetOutlinePointTextures(PlanObject* obj, int32_t texture) {
+    for (PathPoint* p = obj ? obj->FirstPoint : nullptr; p; p = p->Next) {
+        p->Material = texture;
+        p->Material2 = texture;
+        p->Colour = kUnset;
+        p->Colour2 = kUnset;
+        FullScale(p->TextureScales[0]);
+        FullScale(p->TextureScales[1]);
+    }
+}
+
+RGB16 FillColourOf(int16_t code) {
+    return code >= 0 && code < kFillColourCodes ? FillColourTable[code] : RGB16{0, 0, 0};
+}
+
+void ApplyFenceDefaults(PlanObject* obj, const DesignSettings* s) {
+    if (!obj || !s) {
+        return;
+    }
+    obj->Kind = ObjectKind::Fence;
+    obj->FillColour = s->FenceColor;
+    obj->LineColour = s->FenceColor;
+    obj->Material = s->FenceStyle;
+    obj->FloatAboveTerrain = 1;
+    obj->Params[0] = s->FenceSpanLength;
+    obj->Params[1] = s->FenceSpanHeight;
+    obj->Params[2] = s->FencePostHeight;
+    obj->Params[3] = s->FencePostWidth;
+    obj->Params[4] = s->FenceGateHeight;
+    obj->Material2 = kFenceSlotTexture;
+    obj->Material3 = kFenceSlotTexture;
+    obj->Material4 = kFencePostTexture;
+    obj->Colour2 = obj->Colour3 = obj->Colour4 = kUnset;
+    FullScales(obj, 0, 2);
+    // The iron ornamental fence is drawn with a texture of its own that comes with the program.
+    const int32_t texture =
+        s->FenceStyle == kIronOrnamentalFence ? RegisterTextureName(kIronOrnamentalTexture) : kFenceTexture;
+    SetOutlinePointTextures(obj, texture);
+}
+
+void ApplyEdgingDefaults(PlanObject* obj, const DesignSettings* s) {
+    if (!obj || !s) {
+        return;
+    }
+    obj->Kind = ObjectKind::Edging;
+    obj->FillColour = s->EdgingColor;
+    obj->LineColour = s->EdgingColor;
+    obj->Params[0] = s->EdgingWidth;
+    obj->Params[1] = s->EdgingDepth;
+    obj->Params[2] = s->EdgingHeight;
+    obj->Params[3] = (float)s->EdgingWidth2;
+    obj->IntParams[0] = (s->VaryEdgingHeights ? 1 : 0) + (s->FlipEdgingFace ? 2 : 0);
+    SetOutlinePointTextures(obj, kEdgingTexture);
+}
 
 void ConvertObjectKind(PlanObject* obj, int32_t command) {
     Document* doc = g_App.currentDocument;

@@ -9,10 +9,23 @@
 
 struct PlanObject;
 
-// Colours of the fill materials (ground fills and pathways) by fill code. Nothing sets them: every
-// entry is black.
+struct DesignSettings;
+
+// Colours of the fill materials (ground fills and pathways) by fill code.
 constexpr int kFillColourCodes = 16;
 extern RGB16 FillColourTable[kFillColourCodes];
+// The colour of a fill code; black for a code outside the table.
+RGB16 FillColourOf(int16_t code);
+
+// Every outline point: both sides `texture` without a colour, at full scale. Nothing for null.
+void SetOutlinePointTextures(PlanObject* obj, int32_t texture);
+
+// What the design's defaults make of a fence and of an edging, shared by the conversions and the
+// drawing tools: kind, colours, style, values, material slots and point textures (a fence of the
+// iron ornamental style takes that texture by name); a fence also follows the terrain. Plan
+// membership is the caller's. Nothing for nulls.
+void ApplyFenceDefaults(PlanObject* obj, const DesignSettings* s);
+void ApplyEdgingDefaults(PlanObject* obj, const DesignSettings* s);
 
 // Rewrites the shape as the object that the Convert menu command (IDM_CONVERT_TO_...) names and
 // stores the undo step. A shape that does not meet the command's condition (a floor needs three

@@ -11,6 +11,7 @@
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/base/memory.h"
+#include "core/geometry/angles.h"
 #include "core/records/addon_blocks.h"
 #include "core/records/addon_lists.h"
 #include "core/records/document.h"
@@ -371,8 +372,6 @@ bool SunUniversalTime(int16_t timeZone, uint8_t daylightSaving, const SYSTEMTIME
 
 void SunPositionAtUniversal(double longitude, double latitude, const SYSTEMTIME& universal, double* azimuth,
                             double* altitude) {
-    constexpr double kRadian = 0.017453292519943295;
-    constexpr double kDegree = 57.29577951308232;
     auto reduce = [](double x) { return x - 360.0 * std::floor(x / 360.0); };
     int year = universal.wYear;
     int month = universal.wMonth;
@@ -386,17 +385,18 @@ void SunPositionAtUniversal(double longitude, double latitude, const SYSTEMTIME&
     double ecl = 23.4393 - 3.563e-7 * d;   // obliquity of the ecliptic
     double m = reduce(356.0470 + 0.9856002585 * d);
     double meanLongitude = reduce(w + m);
-    double eccentric = reduce(m + kDegree * e * std::sin(m * kRadian) * (1.0 + e * std::cos(m * kRadian)));
+    double eccentric = reduce(m + kDegreesPerRadian * e * std::sin(m * kRadiansPerDegree) *
+                                      (1.0 + e * std::cos(m * kRadiansPerDegree)));
 
-    double xv = std::cos(eccentric * kRadian) - e;
-    double yv = std::sqrt(1.0 - e * e) * std::sin(eccentric * kRadian);
+    double xv = std::cos(eccentric * kRadiansPerDegree) - e;
+    double yv = std::sqrt(1.0 - e * e) * std::sin(eccentric * kRadiansPerDegree);
     double r = std::sqrt(xv * xv + yv * yv);
-    double lon = reduce(std::atan2(yv, xv) * kDegree + w);
+    double lon = reduce(std::atan2(yv, xv) * kDegreesPerRadian + w);
 
-    double x = r * std::cos(lon * kRadian);
-    double y = r * std::sin(lon * kRadian);
-    double rightAscension = std::atan2(y * std::cos(ecl * kRadian), x) * kDegree / 15.0;
-    double declination = std::asin(y * std::sin(ecl * kRadian) / r) * kDegree;
+    double x = r * std::cos(lon * kRadiansPerDegree);
+    double y = r * std::sin(lon * kRadiansPerDegree);
+    double rightAscension = std::atan2(y * std::cos(ecl * kRadiansPerDegree), x) * kDegreesPerRadian / 15.0;
+    double declination = std::asin(y * std::sin(ecl * kRadiansPerDegree) / r) * kDegreesPerRadian;
 
     double siderealTime = meanLongitude / 15.0 + 12.0 + ut + longitude / 15.0;
     if (siderealTime < 0) {
@@ -406,13 +406,13 @@ void SunPositionAtUniversal(double longitude, double latitude, const SYSTEMTIME&
     }
     double hourAngle = reduce((siderealTime - rightAscension) * 15.0);
 
-    double hx = std::cos(hourAngle * kRadian) * std::cos(declination * kRadian);
-    double hy = std::sin(hourAngle * kRadian) * std::cos(declination * kRadian);
-    double hz = std::sin(declination * kRadian);
-    double xhor = hx * std::sin(latitude * kRadian) - hz * std::cos(latitude * kRadian);
-    double zhor = hx * std::cos(latitude * kRadian) + hz * std::sin(latitude * kRadian);
-    *azimuth = reduce(std::atan2(hy, xhor) * kDegree + 180.0);
-    *altitude = std::asin(zhor) * kDegree;
+    double hx = std::cos(hourAngle * kRadiansPerDegree) * std::cos(declination * kRadiansPerDegree);
+    double hy = std::sin(hourAngle * kRadiansPerDegree) * std::cos(declination * kRadiansPerDegree);
+    double hz = std::sin(declination * kRadiansPerDegree);
+    double xhor = hx * std::sin(latitude * kRadiansPerDegree) - hz * std::cos(latitude * kRadiansPerDegree);
+    double zhor = hx * std::cos(latitude * kRadiansPerDegree) + hz * std::sin(latitude * kRadiansPerDegree);
+    *azimuth = reduce(std::atan2(hy, xhor) * kDegreesPerRadian + 180.0);
+    *altitude = std::asin(zhor) * kDegreesPerRadian;
 }
 
 void ComputeSunPosition(const CityRecord* city, const SYSTEMTIME& local, uint8_t daylightSaving, float* azimuth,

@@ -34,8 +34,6 @@ constexpr int32_t kTopographyVersionWithSettings = 8000;
 constexpr int32_t kTopographyVersion = 9000;
 constexpr int32_t kTopographyBodyVersion = 10800;
 constexpr int32_t kTopographyPlanBits = 128;
-constexpr int32_t kOldTopographySubkind = 350;
-constexpr int32_t kTopographySubkind = 197;
 
 // Heights of a grid of `rows` by `columns` cells; 0 when the counts give no grid.
 int64_t GridNodes(int32_t rows, int32_t columns) {
@@ -95,8 +93,8 @@ void MoveTopographyToFirstFloor(Layer* layer, const DesignSettings* settings) {
     while (PlanObject* obj = layer->FirstObject) {
         obj->Elevation = DisplayUnitsToPlan(obj->LineWidth, settings, false);
         obj->PlanBits = kTopographyPlanBits;
-        if (obj->Subkind == kOldTopographySubkind) {
-            obj->Subkind = kTopographySubkind;
+        if (obj->Subkind == kSubkindOldTopography) {
+            obj->Subkind = kSubkindBuildingPad;
         }
         MoveObjectToFloor(obj, first);
     }

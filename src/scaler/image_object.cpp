@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/memory.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
@@ -19,7 +20,6 @@ namespace scaler {
 
 namespace {
 
-constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr float kPictureHalfWidth = 720.0f;   // plan units either side of the placing point
 constexpr float kPictureHeight = 360.0f;      // before conversion to display units
 constexpr RGB16 kBlack = {0, 0, 0};
@@ -53,10 +53,10 @@ void SetTopViewProjection() {
     v.projectionScale = 1.0f;
     v.viewPlane = 0;
     v.perspective = 0;
-    const float cosFirst = std::cos(v.firstAngle * kRadiansPerDegree);
-    const float sinFirst = std::sin(v.firstAngle * kRadiansPerDegree);
-    const float cosSecond = std::cos(v.secondAngle * kRadiansPerDegree);
-    const float sinSecond = std::sin(v.secondAngle * kRadiansPerDegree);
+    const float cosFirst = std::cos(v.firstAngle * kRadiansPerDegreeF);
+    const float sinFirst = std::sin(v.firstAngle * kRadiansPerDegreeF);
+    const float cosSecond = std::cos(v.secondAngle * kRadiansPerDegreeF);
+    const float sinSecond = std::sin(v.secondAngle * kRadiansPerDegreeF);
     // The ground plane through the eye's own origin, so that the pan alone places what is picked.
     float points[3][3] = {{-100.0f, 0.0f, -100.0f}, {100.0f, 0.0f, -100.0f}, {100.0f, 0.0f, 100.0f}};
     for (auto& p : points) {
@@ -80,9 +80,9 @@ void SnapCursorToPlan(int windowX, int windowY, float* x, float* height, float* 
             PerspectiveScale(x, height, y, v.eyeDistance, 0.0f, 0.0f, 0.0f);
         }
         // The older view turns about its first angle first: 90 degrees looks straight down.
-        ViewToWorld(x, height, y, std::cos(v.firstAngle * kRadiansPerDegree), std::sin(v.firstAngle * kRadiansPerDegree),
-                    std::cos(v.secondAngle * kRadiansPerDegree), std::sin(v.secondAngle * kRadiansPerDegree), v.panX,
-                    v.depthPan, v.panY);
+        ViewToWorld(x, height, y, std::cos(v.firstAngle * kRadiansPerDegreeF),
+                    std::sin(v.firstAngle * kRadiansPerDegreeF), std::cos(v.secondAngle * kRadiansPerDegreeF),
+                    std::sin(v.secondAngle * kRadiansPerDegreeF), v.panX, v.depthPan, v.panY);
     }
     if (convert) {
         *x = UnscaleFloatByPrintScale(*x);

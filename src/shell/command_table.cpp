@@ -74,10 +74,6 @@ const CommandRange kCommandTable[] = {
 
 // The commands whose work waits for a service that stands in, by the service's owner.
 const CommandRange kStandInCommands[] = {
-    // Plan printing and print previews.
-    {9, 9, kImportExportFamily}, {5273, 5273, kImportExportFamily}, {5517, 5518, kImportExportFamily},
-    // The 3D view's picture printed and exported (or the elevation view's).
-    {5245, 5245, kImportExportFamily}, {5420, 5424, kImportExportFamily}, {5429, 5430, kImportExportFamily},
     // The paper model.
     {4102, 4108, kImportExportFamily}, {4110, 4111, kImportExportFamily}, {5272, 5272, kImportExportFamily},
     // DXF/DWG, SketchUp, 3DS and VRML exchange.

@@ -221,7 +221,7 @@ void DeactivateDesign() {
     }
     SendFrameCommand(kTopViewCommand);
     if (g_App.currentDocument) {
-        SetSelectionOnFloor(g_App.currentDocument->activeLayer, 2, 0);
+        SetSelectionOnFloor(g_App.currentDocument->activeLayer, kDeselectObjects, 0);
     }
     if (g_Windows.frameWindow) {
         InvalidateRect(g_Windows.frameWindow, nullptr, FALSE);
@@ -322,10 +322,11 @@ void PressDesignCorner(HWND window, LPARAM lParam) {
             BuildObjectContextMenu(&hit, &screen, kSegmentBoxMenu);
             Document* doc = g_App.currentDocument;
             if (doc) {
-                SetSelectionOnFloors(doc->activeLayer, 2, 0);
+                SetSelectionOnFloors(doc->activeLayer, kDeselectObjects, 0);
             }
             if (SelectedSegment.first && SelectedSegment.second && SelectedSegment.object) {
-                SelectObjectOrGroup(SelectedSegment.first, SelectedSegment.second, SelectedSegment.object, 1, 1);
+                SelectObjectOrGroup(SelectedSegment.first, SelectedSegment.second, SelectedSegment.object,
+                                    kSelectObjects, 1);
             }
             RedrawElevationIfActive();
         } else {

@@ -77,9 +77,9 @@ void SelectAll(const CommandSnapshot& snapshot) {
     g_App.selectingAll = 1;
     // In the top view every floor is selected; looking from a side, only the floor worked on.
     if (snapshot.settings->ViewPlane == kPlanViewPlane) {
-        SelectAllOnFloors(snapshot.firstLayer, 1, 0);
+        SelectAllOnFloors(snapshot.firstLayer, kSelectObjects, 0);
     } else {
-        SelectAllOnFloor(doc->activeLayer, 1, 0);
+        SelectAllOnFloor(doc->activeLayer, kSelectObjects, 0);
     }
     g_App.selectingAll = 0;
     RedrawElevationIfActive();

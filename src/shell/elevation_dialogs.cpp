@@ -8,6 +8,7 @@
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/edits/selection.h"
+#include "core/ids/object_kinds.h"
 #include "core/records/document.h"
 #include "core/records/groups.h"
 #include "core/records/layers.h"
@@ -52,7 +53,9 @@ float TypedViewLength(HWND dialog, const DesignSettings* s) {
 // Kinds whose elevation follows their own rules, never the topography: walls, floors, roofs,
 // stairways, railings, cutouts, decks, free-form roofs and meshes.
 bool KeepsOffTopography(const PlanObject* obj) {
-    static const int16_t kKinds[] = {12, 13, 14, 38, 45, 48, 51, 57, 134};
+    static const int16_t kKinds[] = {ObjectKind::Wall, ObjectKind::Floor, ObjectKind::Roof,
+                                     ObjectKind::Stairway, ObjectKind::Railing, ObjectKind::Cutout,
+                                     ObjectKind::Deck, ObjectKind::FreehandRoof, ObjectKind::GeneratedMesh};
     for (int16_t kind : kKinds) {
         if (obj->Kind == kind) {
             return true;

@@ -208,7 +208,7 @@ void AfterLoad(HWND frame, LoadKind kind, const char* path) {
             }
             RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         }
-        SetSelectionOnFloors(doc->firstLayer, 2, 0);
+        SetSelectionOnFloors(doc->firstLayer, kDeselectObjects, 0);
     }
     float dx = 0.0f, dy = 0.0f;
     if (doc && doc->settings) {

@@ -11,6 +11,7 @@
 #include "core/edits/object_commands.h"
 #include "core/edits/object_mirroring.h"
 #include "core/edits/object_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/extents.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_plan_view.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr float kOneDegree = 3.14159265f / 180.0f;
 
 DesignSettings* OpenDesignSettings() {
     Document* doc = g_App.currentDocument;
@@ -89,7 +89,7 @@ void Turn(bool left) {
     TransformRecord record = {};
     record.centre[0] = box[1] + (box[4] - box[1]) / 2.0f;
     record.centre[2] = box[2] + (box[5] - box[2]) / 2.0f;
-    record.angle = left ? kOneDegree : -kOneDegree;
+    record.angle = left ? kRadiansPerDegreeF : -kRadiansPerDegreeF;
     ApplyObjectCommandToAllFloors(doc->firstLayer, 1, kRotateCommand, &record);
     RedrawDesignViews();
     if (g_App.designModified) {

@@ -12,6 +12,7 @@
 #include "core/units/plan_units.h"
 #include "core/win32/dialog_fields.h"
 #include "exchange/gdiplus_images.h"
+#include "exchange/image_output.h"
 #include "io/file_dialogs.h"
 #include "io/undo_ring.h"
 #include "plan/drawing/bitmap_pictures.h"
@@ -104,7 +105,8 @@ void ShowOriginalSize(HWND dialog, DesignSettings* s) {
 
 void SetImage(HWND dialog, DesignSettings* s) {
     char chosen[kFileDialogBufferSize] = "", title[kFileDialogBufferSize] = "";
-    if (!ChoosePictureFile(dialog, chosen, title)) {
+    PrepareImageOpenDialog(dialog);
+    if (!ChooseImageFileSimple(dialog, chosen, title)) {
         return;
     }
     char previous[sizeof g_trace.path];

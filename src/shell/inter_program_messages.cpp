@@ -67,7 +67,7 @@ void SendToFrame(WORD id) {
 
 void DeselectEverything() {
     if (g_App.currentDocument) {
-        SetSelectionOnFloors(g_App.currentDocument->firstLayer, 2, 0);
+        SetSelectionOnFloors(g_App.currentDocument->firstLayer, kDeselectObjects, 0);
     }
 }
 
@@ -135,7 +135,7 @@ void ReplaceWorkshopSource(PlanObject* source, const char* path) {
     const float elevation = source->Elevation;
     const int16_t attribute = source->Option;
     DeselectEverything();
-    SetObjectSelected(source, 1, 0);
+    SetObjectSelected(source, kSelectObjects, 0);
     float oldX = 0, oldZ = 0;
     CentreOfSelection(&oldX, &oldZ);
     DeselectEverything();
@@ -168,13 +168,13 @@ void ReplaceWorkshopSource(PlanObject* source, const char* path) {
     move.delta[2] = oldZ - newZ;
     ApplyObjectCommandToAllFloors(FirstFloor(), 1, kMoveCommand, &move);
     DeselectEverything();
-    SetObjectSelected(source, 1, 0);
+    SetObjectSelected(source, kSelectObjects, 0);
     DeletePlanObject(source);
     g_App.workshopSourceObject = nullptr;
     StoreUndoState(GetLocalizedString("Modify Object"));
     g_App.view3DFrameStale = 1;
     if (returned) {
-        SetObjectSelected(returned, 1, 1);
+        SetObjectSelected(returned, kSelectObjects, 1);
     }
     UpdatePropertyPanel(1);
 }
@@ -195,7 +195,7 @@ void InsertWorkshopObject(const char* path) {
             ReplaceOwnedText(&returned->Text1, g_App.returnedObjectName);
         }
         UpdateObjectBoundsAll(returned);
-        SetObjectSelected(returned, 1, 1);
+        SetObjectSelected(returned, kSelectObjects, 1);
     }
     StoreUndoState(GetLocalizedString("Insert Object"));
     g_App.view3DFrameStale = 1;
@@ -303,7 +303,7 @@ void AddonReturned() {
         FreeAddonEntry(descriptor);
         for (Layer* floor = FirstFloor(); floor; floor = floor->Next) {
             for (PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
-                SetObjectSelected(obj, 2, 1);
+                SetObjectSelected(obj, kDeselectObjects, 1);
             }
         }
         g_App.view3DFrameStale = 1;

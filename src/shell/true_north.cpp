@@ -9,6 +9,7 @@
 
 #include "core/app/app_state.h"
 #include "core/base/language.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr float kMaxAngle = 360.0f;
-constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 // The angle being edited while the dialog is open.
 float g_editedAngle = 0.0f;

@@ -8,6 +8,7 @@
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/tool_ids.h"
@@ -42,7 +43,6 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 constexpr int16_t kWalkThrough = 1, kFlyAround = 2, kAerial = 3;
 constexpr float kBackdropDistance = 1000.0f;
 constexpr float kEyeInset = 125.0f;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/app/app_state.h"
+#include "core/ids/object_kinds.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/object_duplication.h"
@@ -80,8 +81,9 @@ TEST_F(DesignStoreTest, SettingsDefaultsDifferFromANewDesignWhereTheEstimatorsDo
 
 TEST_F(DesignStoreTest, ObjectsTakeASerialAndNoFramingDefaults) {
     const int32_t next = doc_->settings->NextObjectId;
-    PlanObject* roof = estimator_design::CreatePlanObject(14, 1, 1, nullptr, nullptr, 6.0f, 6, 0, nullptr, nullptr,
-                                                          nullptr, nullptr, doc_->firstLayer, nullptr);
+    PlanObject* roof =
+        estimator_design::CreatePlanObject(ObjectKind::Roof, 1, 1, nullptr, nullptr, 6.0f, 6, 0, nullptr,
+                                           nullptr, nullptr, nullptr, doc_->firstLayer, nullptr);
     ASSERT_NE(nullptr, roof);
     EXPECT_EQ((uint32_t)next, roof->Serial);
     EXPECT_EQ(0, roof->FramingFlags);
@@ -96,8 +98,9 @@ TEST_F(DesignStoreTest, ObjectsTakeASerialAndNoFramingDefaults) {
     script.Answer(IDOK);
     DesignSettings* settings = doc_->settings;
     doc_->settings = nullptr;
-    PlanObject* bare = estimator_design::CreatePlanObject(12, 0, 1, nullptr, nullptr, 4.0f, 6, 0, nullptr, nullptr,
-                                                          nullptr, nullptr, nullptr, nullptr);
+    PlanObject* bare =
+        estimator_design::CreatePlanObject(ObjectKind::Wall, 0, 1, nullptr, nullptr, 4.0f, 6, 0, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr, nullptr);
     doc_->settings = settings;
     ASSERT_NE(nullptr, bare);
     ASSERT_EQ(1u, script.Shown().size());
@@ -118,15 +121,17 @@ TEST_F(DesignStoreTest, PointsCopiesAndDuplicates) {
     EXPECT_EQ(100, point->TextureScales[1][1]);
 
     Layer* floor = doc_->firstLayer;
-    PlanObject* source = estimator_design::CreatePlanObject(51, 1, 1, nullptr, nullptr, 1.0f, 6, 0, nullptr, nullptr,
-                                                            nullptr, nullptr, floor, nullptr);
+    PlanObject* source =
+        estimator_design::CreatePlanObject(ObjectKind::Deck, 1, 1, nullptr, nullptr, 1.0f, 6, 0, nullptr,
+                                           nullptr, nullptr, nullptr, floor, nullptr);
     AddObjectToLayer(source, floor);
     AppendPathPoint(point, source);
     point->SegmentFlags = 0x20;
     AppendPathPoint(estimator_design::CreatePathPoint(1, 0, 0, nullptr, 50, 0, 7, nullptr, nullptr, nullptr), source);
     source->Text1 = nullptr;
-    PlanObject* member = estimator_design::CreatePlanObject(53, 0, 1, nullptr, nullptr, 1.0f, 6, 0, nullptr, nullptr,
-                                                            nullptr, source, floor, nullptr);
+    PlanObject* member =
+        estimator_design::CreatePlanObject(ObjectKind::DeckStep, 0, 1, nullptr, nullptr, 1.0f, 6, 0, nullptr,
+                                           nullptr, nullptr, source, floor, nullptr);
     source->FirstChild = member;
 
     PlanObject* copy = estimator_design::DuplicatePlanObject(source, nullptr, nullptr, 10, 20, 0, kDuplicateCommand);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
@@ -28,7 +29,7 @@ protected:
     }
     void Estimate(PlanObject* wall) {
         for (PlanObject* child = wall->FirstChild; child; child = child->Next) {
-            if (child->Kind == 16) {
+            if (child->Kind == ObjectKind::Door) {
                 EstimateDoors(child, doc_.settings);
             } else {
                 EstimateWindows(child, doc_.settings);

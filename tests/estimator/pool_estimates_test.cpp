@@ -92,7 +92,7 @@ TEST_F(PoolEstimatesTest, PoolsWithoutWaterGiveNothingAndNamesKeepTheirKindsApar
     shallow.copingThickness = 2;
     PlanObject* flat = AddPool(StandardFloor(1), shallow);
     PlanObject* area = AddPlainObject(nullptr, 170, {{0, 0}, {60, 0}, {60, 60}, {0, 60}}, true);
-    area->Subkind = 172;
+    area->Subkind = kSubkindPoolFlatArea;
     area->Parent = flat;
     area->Layer = flat->Layer;
     AppendObjectToList(&flat->FirstChild, area);

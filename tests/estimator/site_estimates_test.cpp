@@ -79,7 +79,7 @@ TEST_F(SiteEstimatesTest, PathwaysEdgingAndFillsByTheirMaterials) {
     Drawn(ObjectKind::Edging, {{0, 0}, {100, 0}});
     Drawn(ObjectKind::Edging, {{0, 0}, {100, 0}});
     PlanObject* custom = Drawn(ObjectKind::Edging, {{0, 0}, {130, 0}});
-    custom->Subkind = 196;
+    custom->Subkind = kSubkindAttachedComponent;
     custom->Text1 = CopyPaddedText("Scalloped Brick", "PlanObject.Text");
     Drawn(ObjectKind::FillRegion, {{0, 0}, {120, 0}, {120, 120}}, true);
     Drawn(ObjectKind::GroundFill, {{0, 0}, {120, 0}, {120, 120}}, true);

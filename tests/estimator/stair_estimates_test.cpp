@@ -217,7 +217,7 @@ TEST_F(StairEstimatesTest, NoRiserOrNoRiseMakesNoStep) {
 
 class RailingEstimatesTest : public StairEstimatesTest {
 protected:
-    PlanObject* Railing(float inches, int32_t subkind = 802, int posts = 0) {
+    PlanObject* Railing(float inches, int32_t subkind = kSubkindStraightRailing, int posts = 0) {
         std::vector<PlanPointInches> points = {{0, 0}, {inches, 0}};
         PlanObject* railing = AddRailing(StandardFloor(1), points, 36, 4, subkind);
         SetMaterialSlot(railing, 1, SlotSpec{850});

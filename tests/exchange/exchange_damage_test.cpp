@@ -165,7 +165,7 @@ TEST_F(ExchangeDamageTest, UnexpectedTagsInsideRecordsAreDamage) {
     // Symbol parts end with a big-endian 312; a little-endian one does not end them.
     EmptyLayer(first_);
     PlanObject* edging = AddFilledObject(first_, ObjectKind::Edging, 2);
-    edging->Subkind = 196;
+    edging->Subkind = kSubkindAttachedComponent;
     written = WriteExchangeLayer(first_, 15000);
     const std::string empties = std::string("\x01\x37\x01\x38\x01\x39\x01\x3A", 8);
     ASSERT_EQ(empties, written.substr(written.size() - 8));

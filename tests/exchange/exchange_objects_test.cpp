@@ -235,7 +235,7 @@ TEST_F(ExchangeObjectTest, EachVersionAddsItsFields) {
 TEST_F(ExchangeObjectTest, SingleObjectFilesOfVersion8000CarryOneMoreHeaderValue) {
     PlanObject* line = AddFilledObject(first_, ObjectKind::Line, 2);
     MakeSelectable(line);
-    SetObjectSelected(line, 1, 0);
+    SetObjectSelected(line, kSelectObjects, 0);
     AddFilledObject(first_, ObjectKind::Line, 2);  // not selected
     size_t plain = WriteExchangeLayer(first_, 8000).size();
     g_App.singleObjectExchange = 1;
@@ -557,9 +557,9 @@ TEST_F(ExchangeObjectTest, WhatEachVersionCanCarry) {
         g_Stream.WriteVersion = 5000;
         g_App.singleObjectExchange = 1;
         MakeSelectable(obj);
-        SetObjectSelected(obj, 1, 0);
+        SetObjectSelected(obj, kSelectObjects, 0);
         EXPECT_TRUE(IsExchangeWritable(obj));
-        SetObjectSelected(obj, 2, 0);
+        SetObjectSelected(obj, kDeselectObjects, 0);
         EXPECT_FALSE(IsExchangeWritable(obj));
         g_App.singleObjectExchange = 0;
         FreePlanObject(obj);

@@ -231,7 +231,7 @@ protected:
         PlanObject* line = AddFilledObject(scratch, ObjectKind::Topography, 2);
         line->LineWidth = 48.0f;
         AddFilledObject(scratch, ObjectKind::Polygon, 3);
-        AddFilledObject(scratch, ObjectKind::Topography, 2)->Subkind = 350;
+        AddFilledObject(scratch, ObjectKind::Topography, 2)->Subkind = kSubkindOldTopography;
         std::string bytes = TopographyFileBytes(version, scratch);
         FreeLayer(scratch);
         return bytes;

@@ -312,12 +312,12 @@ TEST_F(KindExtrasTest, EmptyPartListsAreJustTheirTags) {
 
 TEST_F(KindExtrasTest, ClipboardCopiesPartsThatAreNotSelected) {
     PlanObject* symbol = AddFilledObject(first_, 88, 2);
-    symbol->Subkind = 196;
+    symbol->Subkind = kSubkindAttachedComponent;
     PlanObject* part = MakePart(ObjectKind::SolidPart);
     symbol->GeneratedParts = part;
     MakeSelectable(symbol);
     MakeSelectable(part);
-    SetObjectSelected(symbol, 1, 0);
+    SetObjectSelected(symbol, kSelectObjects, 0);
     ASSERT_FALSE(IsObjectSelected(part));
     {
         ModeScope clipboard(&g_Stream.ClipboardMode);

@@ -97,7 +97,7 @@ TEST_F(ObjectFilesTest, EveryKindWrittenReadsBackInStep) {
     AddDimensionGroup();
     AddFilledObject(first_, ObjectKind::EmbeddedWindow, 3);
     PlanObject* shape = AddFilledObject(first_, ObjectKind::LibraryObject, 4);
-    shape->Subkind = 158;
+    shape->Subkind = kSubkindTranslucentShape;
     shape->Option = 9;
     std::vector<const PlanObject*> expected;
     ExpectedReads(first_->FirstObject, &expected);
@@ -107,7 +107,7 @@ TEST_F(ObjectFilesTest, EveryKindWrittenReadsBackInStep) {
     };
     std::vector<Read> written;
     for (const PlanObject* obj : expected) {
-        Read read = {{}, obj->Subkind == 158 && obj->Kind == ObjectKind::LibraryObject};
+        Read read = {{}, obj->Subkind == kSubkindTranslucentShape && obj->Kind == ObjectKind::LibraryObject};
         for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
             read.places.insert(read.places.end(), {p->X, p->Height, p->Y, p->ControlB[1]});
         }

@@ -341,7 +341,7 @@ void RecordTest::BuildSampleObjects(bool compact) {
     wallCabinet->Subkind = kSubkindCabinetGroup;
     OpeningRecord* cabinetPlace = AllocRecordOf<OpeningRecord>("OpeningRecord");
     wallCabinet->KindData = cabinetPlace;
-    cabinetPlace->ownerKind = 136;
+    cabinetPlace->ownerKind = ObjectKind::Cabinet;
     cabinetPlace->segmentStart = p0;
     cabinetPlace->segmentEnd = p1;
     CabinetRecord* hung = AllocRecordOf<CabinetRecord>("CabinetRecord");
@@ -490,11 +490,11 @@ void RecordTest::BuildSampleObjects(bool compact) {
     libraryPart->Parent = library;
     AppendObjectToList(&library->ComponentParts, libraryPart);
     PlanObject* symbolGroup = AddFilledObject(floor, 88, 4);
-    symbolGroup->Subkind = 196;
+    symbolGroup->Subkind = kSubkindAttachedComponent;
     AppendObjectToList(&symbolGroup->GeneratedParts, MakePart(ObjectKind::SolidPart));
     AppendObjectToList(&symbolGroup->GeneratedParts, MakePart(ObjectKind::SolidPart));
     PlanObject* edging = AddFilledObject(floor, ObjectKind::Edging, 4);
-    edging->Subkind = 196;
+    edging->Subkind = kSubkindAttachedComponent;
     AppendObjectToList(&edging->GeneratedParts, MakePart(ObjectKind::SolidPart));
     PlanObject* edgingBlock = MakePart(ObjectKind::Polygon);
     edgingBlock->Parent = edging;

@@ -11,6 +11,7 @@
 #include "core/edits/selection.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/snap_modes.h"
 #include "core/ids/tool_ids.h"
 #include "core/needs/stand_in_calls.h"
 #include "core/records/document.h"
@@ -179,7 +180,7 @@ void PressTest::SetUp() {
     g_App.undoSuspended = 0;
     g_App.undoLevels = 25;
     g_App.currentToolId = kSelectObjectsTool;
-    g_App.snapMode = 500;
+    g_App.snapMode = kNoSnap;
     g_App.toolDragging = 0;
     StoreUndoState(" ");
     SetPressHitTest(ScriptedHitTest);

@@ -233,7 +233,7 @@ TEST_F(ConvertShapesRunTest, AnLShapedLineBecomesAStraightStaircaseOfTwoFlightsA
     EXPECT_EQ(7.25f, stair->Params[1]);
     int sidePanels = 0;
     for (const PlanObject* part = stair->GeneratedParts; part; part = part->Next) {
-        sidePanels += part->Kind == kLandingSidePanelKind;
+        sidePanels += part->Kind == ObjectKind::LandingSidePanel;
     }
     EXPECT_EQ(2, sidePanels) << "one landing";
     const Print turned = Print3D("straight_stair_landing");

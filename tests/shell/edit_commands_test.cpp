@@ -10,6 +10,7 @@
 #include "core/base/memory.h"
 #include "core/edits/command_walkers.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/document.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr float kDegree = 0.017453292f;
 
 class EditCommandsTest : public DesignRunTest {
 protected:
@@ -49,7 +49,7 @@ TEST_F(EditCommandsTest, FloorAndPlanCommandsMoveTheSelectionWithOneUndoStep) {
     ASSERT_NE(nullptr, first->Next);
     PlanObject* wall = AddShape(first, ObjectKind::Wall, {0, 100});
     PlanObject* other = AddShape(first, ObjectKind::Polygon, {0, 10, 10});
-    SetObjectSelected(wall, 1, 0);
+    SetObjectSelected(wall, kSelectObjects, 0);
 
     Command(IDM_EDIT_MOVE_TO_FLOOR_UPPER_FLOOR);
     EXPECT_EQ(first->Next, wall->Layer);
@@ -72,7 +72,7 @@ TEST_F(EditCommandsTest, FloorAndPlanCommandsMoveTheSelectionWithOneUndoStep) {
     EXPECT_EQ(steps, doc->undoCurrent);
     doc->activeLayer = first;
 
-    SetObjectSelected(other, 1, 0);
+    SetObjectSelected(other, kSelectObjects, 0);
     Command(IDM_EDIT_MOVE_TO_PLAN_ROOFING);
     EXPECT_EQ(16, other->PlanBits) << "Move To Plan Roofing";
     EXPECT_FALSE(IsObjectSelected(other)) << "the selection is cleared after the move";
@@ -96,17 +96,17 @@ TEST_F(EditCommandsTest, FlipDeleteAndGroupFromTheMenu) {
     record->style = 500;
     record->segmentStart = wall->FirstPoint;
     record->segmentEnd = wall->FirstPoint->Next;
-    record->swingOrOffset = 30 * kDegree;
+    record->swingOrOffset = 30 * kRadiansPerDegreeF;
     door->KindData = record;
 
     // A flip reaches the doors of the selected walls; the wall is mirrored, the door changes its swing.
-    SetObjectSelected(wall, 1, 0);
+    SetObjectSelected(wall, kSelectObjects, 0);
     Command(IDM_EDIT_FLIP_HORIZONTAL);
-    EXPECT_NEAR(-30.0f, record->swingOrOffset / kDegree, 1e-3f);
+    EXPECT_NEAR(-30.0f, record->swingOrOffset / kRadiansPerDegreeF, 1e-3f);
     EXPECT_EQ("Flip", LastStepCaption());
 
-    SetObjectSelected(wall, 2, 0);
-    SetObjectSelected(door, 1, 0);
+    SetObjectSelected(wall, kDeselectObjects, 0);
+    SetObjectSelected(door, kSelectObjects, 0);
     Command(IDM_EDIT_DELETE);
     EXPECT_EQ(nullptr, wall->FirstChild) << "the selected door is deleted, its wall stays";
     EXPECT_EQ(wall, first->FirstObject);
@@ -114,12 +114,12 @@ TEST_F(EditCommandsTest, FlipDeleteAndGroupFromTheMenu) {
 
     // Grouping one object from the menu does nothing; two make a group.
     PlanObject* a = AddShape(first, ObjectKind::Polygon, {0, 10, 10});
-    SetObjectSelected(a, 1, 0);
+    SetObjectSelected(a, kSelectObjects, 0);
     Command(kGroupUpdate);
     EXPECT_EQ(first, a->Layer);
     EXPECT_EQ(nullptr, a->Parent);
     PlanObject* b = AddShape(first, ObjectKind::Polygon, {20, 30, 30});
-    SetObjectSelected(b, 1, 0);
+    SetObjectSelected(b, kSelectObjects, 0);
     Command(kGroupUpdate);
     ASSERT_NE(nullptr, a->Parent);
     EXPECT_EQ(ObjectKind::Group, a->Parent->Kind);

@@ -117,7 +117,7 @@ TEST_F(KeyboardTest, ArrowsNudgeAndTurnWithOneStepOnlyWhenSomethingMoved) {
     EXPECT_EQ("Delete", LastStepCaption());
     EXPECT_EQ(1, CountWalls());
 
-    SetObjectSelected(wall, 1, 0);
+    SetObjectSelected(wall, kSelectObjects, 0);
     const float x = wall->FirstPoint->X;
     Key(VK_RIGHT);
     EXPECT_GT(wall->FirstPoint->X, x);

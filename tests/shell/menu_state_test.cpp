@@ -62,7 +62,8 @@ TEST_F(MenuStateTest, ItemsOfCommandsStillStandingInAreGreyed) {
         bool greyed;
     } items[] = {
         {IDM_FILE_IMPORT_OBJECT_FILE, false},   // import and export
-        {IDM_FILE_PRINT_PREVIEW, true},         // printing still stands in
+        {IDM_FILE_PRINT_PREVIEW, false},        // plan printing
+        {IDM_3D_FOLDARI_PAPER_MODEL_PRINT_TEMPLATE, true},  // the paper model still stands in
         {IDM_2D_GRID_VISIBLE, false},            // the plan view's display
         {IDM_3D_WALK_THROUGH, false},            // 3D navigation
         {IDM_3D_LIGHTING, true},                 // its dialog still stands in
@@ -94,7 +95,7 @@ TEST_F(MenuStateTest, FloorItemsFollowTheWorkingFloorAndItsNeighbours) {
         AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x, 0, x, nullptr, nullptr, shape), shape);
     }
     AddObjectToLayer(shape, first);
-    SetObjectSelected(shape, 1, 0);
+    SetObjectSelected(shape, kSelectObjects, 0);
 
     const struct {
         Layer* working;
@@ -115,7 +116,7 @@ TEST_F(MenuStateTest, FloorItemsFollowTheWorkingFloorAndItsNeighbours) {
     doc->activeLayer = first;
 
     // With nothing selected every floor item is greyed, and so is Copy.
-    SetObjectSelected(shape, 2, 0);
+    SetObjectSelected(shape, kDeselectObjects, 0);
     doc->activeLayer = second;
     OpenMenu(frame_);
     EXPECT_TRUE(Greyed(IDM_EDIT_COPY_TO_FLOOR_UPPER_FLOOR));

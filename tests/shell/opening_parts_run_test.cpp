@@ -14,6 +14,7 @@
 #include "building/rooms/room_sets.h"
 #include "building/walls/wall_attachment_parts.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/base/memory.h"
 #include "core/ids/command_ids.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 // A room 40 by 15 feet; its south wall runs from (kWidth, kDepth) back to (0, kDepth).
 constexpr float kWidth = 960, kDepth = 360;
 
@@ -47,7 +47,7 @@ struct Item {
     float offset, width, height, elevation, swing;
 };
 const std::vector<Item> kItems = {
-    {ObjectKind::Window, 601, 850, 72, 36, 90, 0},  {ObjectKind::Door, 501, 700, 72, 160, 0, kPi / 2},
+    {ObjectKind::Window, 601, 850, 72, 36, 90, 0},  {ObjectKind::Door, 501, 700, 72, 160, 0, kPiF / 2},
     {ObjectKind::Window, 600, 520, 72, 96, 60, 0},  {ObjectKind::Door, 510, 340, 72, 160, 0, 1.0f},
     {ObjectKind::Door, 511, 160, 72, 160, 0, 1.0f},
 };
@@ -253,7 +253,7 @@ class OpeningPartsRunTest : public DesignRunTest {
             const OpeningRecord* record = OpeningRecordOf(items[i]);
             ASSERT_NE(nullptr, record->generatedParts) << when << ": item " << i << " has no parts";
         }
-        EXPECT_FLOAT_EQ(kPi / 2, OpeningRecordOf(items[1])->swingOrOffset) << when;
+        EXPECT_FLOAT_EQ(kPiF / 2, OpeningRecordOf(items[1])->swingOrOffset) << when;
         EXPECT_EQ(0.0f, OpeningRecordOf(items[3])->swingOrOffset) << when;
         EXPECT_FLOAT_EQ(0.7853982f, OpeningRecordOf(items[4])->swingOrOffset) << when;
     }
@@ -345,7 +345,7 @@ TEST_F(OpeningPartsRunTest, DoorLeavesStandInTheirDoorsAndTheKnobShowsOnBothFace
     float length = 0.0f;
     const float alpha = VectorAngleAndLength(hinged->FirstPoint->Next->X, hinged->FirstPoint->Next->Y,
                                              hinged->FirstPoint->X, hinged->FirstPoint->Y, &length);
-    OpeningRecordOf(hinged)->swingOrOffset = -kPi / 2 - alpha;
+    OpeningRecordOf(hinged)->swingOrOffset = -kPiF / 2 - alpha;
     hinged->Params[0] = 80.0f;
     hinged->Params[1] = 32.0f;
     OpeningRecordOf(hinged)->customParts[kHardwarePartList] = KnobGroup(hinged);

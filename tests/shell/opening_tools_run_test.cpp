@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
@@ -39,7 +40,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.57079633f;
 
 // The alert boxes that came up while a test ran, answered with real clicks: the box's "Don't show
 // this again" first when `tick` is set, then OK. The clicks end with the pointer in the screen's
@@ -262,7 +262,7 @@ TEST_F(OpeningToolsRunTest, ADoorAWindowAndAReceptacleDraggedOntoAWallSaveWithTh
         const OpeningRecord* d = OpeningRecordOf(door);
         // Clicked nearer the door's second end: hinged there, a quarter turn open.
         EXPECT_EQ(0, d->flip);
-        EXPECT_NEAR(kHalfPi, std::fabs(d->swingOrOffset), 1e-4f);
+        EXPECT_NEAR(kQuarterTurnF, std::fabs(d->swingOrOffset), 1e-4f);
         ASSERT_EQ(2, door->PointCount);
         // The open leaf reaches from the hinge to the side the click was on, below the wall.
         const PathPoint* farEnd = door->FirstPoint;

@@ -63,8 +63,8 @@ TEST_F(PlanMouseRunTest, ClicksSelectAndDeselectAFilledRectangleThatGlowsUnderTh
 TEST_F(PlanMouseRunTest, AClickOnEmptyPlanDeselectsEverything) {
     PlanObject* a = AddRectangle(100.0f, 100.0f, 300.0f, 220.0f);
     PlanObject* b = AddRectangle(350.0f, 100.0f, 450.0f, 220.0f);
-    SetObjectSelected(a, 1, 0);
-    SetObjectSelected(b, 1, 0);
+    SetObjectSelected(a, kSelectObjects, 0);
+    SetObjectSelected(b, kSelectObjects, 0);
     ASSERT_TRUE(Click(Screen(600.0f, 450.0f)));
     EXPECT_FALSE(IsObjectSelected(a));
     EXPECT_FALSE(IsObjectSelected(b));

@@ -12,6 +12,7 @@
 
 #include "content/library_panes.h"
 #include "core/app/app_state.h"
+#include "core/ids/snap_modes.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/settings/design_settings.h"
@@ -436,7 +437,7 @@ TEST_F(ToolButtonTest, DoubleClickLocksASnapModeAndSelectOpensNumericMove) {
     HWND third = GetWindow(GetWindow(GetWindow(snapPane, GW_CHILD), GW_HWNDNEXT), GW_HWNDNEXT);
     ToolButton record = {503, nullptr};
     OpenToolOptions(&record, third, WM_LBUTTONDBLCLK, {0, 0});
-    EXPECT_EQ(g_App.snapMode, 503);
+    EXPECT_EQ(g_App.snapMode, kObjectCenterSnap);
     EXPECT_EQ(g_Windows.currentSnapButton, third);
     EXPECT_EQ(g_App.snapLocked, 1);
     g_App.snapLocked = 0;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/win32/html_help.h"
+#include "core/geometry/angles.h"
 #include "io/file_dialogs.h"
 #include "support/message_box_script.h"
 #include "support/test_windows.h"
@@ -76,7 +77,6 @@ std::string UndoText() {
     return text;
 }
 
-constexpr double kPi = 3.14159265358979323846;
 
 // The angle of a point about (cx, cz) in the floor plane.
 double FloorAngle(const PathPoint* p, double cx, double cz) {

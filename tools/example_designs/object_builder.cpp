@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int16_t kPoolPartKind = 170;
-constexpr int32_t kPoolGroupSubkind = 170;
 constexpr int32_t kBuiltPoolStyle = 171;
 constexpr int32_t kOutdoorCabinetMark = 227;
 
@@ -325,15 +323,16 @@ PlanObject* AddPool(Layer* layer, const PoolSpec& spec) {
     if (!pool) {
         return nullptr;
     }
-    pool->Subkind = kPoolGroupSubkind;
+    pool->Subkind = kSubkindPoolGroup;
     pool->Material = kBuiltPoolStyle;
     const float x0 = spec.x;
     const float y0 = spec.y;
     const float x1 = spec.x + spec.width;
     const float y1 = spec.y + spec.length;
-    PlanObject* surface = AddMember(pool, kPoolPartKind, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, true);
+    PlanObject* surface =
+        AddMember(pool, ObjectKind::PoolPart, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, true);
     if (surface) {
-        surface->Subkind = 171;
+        surface->Subkind = kSubkindPoolWater;
         surface->Params[3] = spec.depth;
     }
     if (!spec.bottomDepths.empty()) {
@@ -345,7 +344,7 @@ PlanObject* AddPool(Layer* layer, const PoolSpec& spec) {
         }
         PlanObject* bottom = AddMember(pool, ObjectKind::SolidPart, points, true);
         if (bottom) {
-            bottom->Subkind = 173;
+            bottom->Subkind = kSubkindPoolBottom;
             PathPoint* p = bottom->FirstPoint;
             for (size_t i = 0; p && i < n; i++, p = p->Next) {
                 p->Height = Du(spec.bottomDepths[i]);
@@ -357,7 +356,7 @@ PlanObject* AddPool(Layer* layer, const PoolSpec& spec) {
             AddMember(pool, ObjectKind::Floor, {{x0, y0 - spec.copingWidth}, {x1, y0 - spec.copingWidth}, {x1, y0}, {x0, y0}},
                       true);
         if (coping) {
-            coping->Subkind = 170;
+            coping->Subkind = kSubkindPoolCoping;
             coping->Params[2] = spec.copingThickness;
             coping->Material2 = spec.copingTexture;
         }

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <functional>
 
+#include "core/geometry/angles.h"
 #include "plant_names.h"
 #include "texture_canvas.h"
 #include "texture_painters.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kPreview = 64;
 
 std::vector<uint8_t> Bytes(const std::string& text) {
@@ -72,7 +72,7 @@ void Marble(Canvas& c, uint32_t seed, Rgb ground, Rgb vein) {
     c.SetRamp(0, vein, Mix(vein, ground, 0.6f), ground);
     PaintEach(c, [&](int, int, float u, float v, int* ramp, float* t) {
         const float turbulence = Fractal(u, v, 4, 5, seed) * 6.0f;
-        const float veins = std::fabs(std::sin((u * 2 + v * 3) * kPi + turbulence));
+        const float veins = std::fabs(std::sin((u * 2 + v * 3) * kPiF + turbulence));
         *ramp = 0;
         *t = 0.55f + 0.45f * SmoothStep(0.0f, 0.35f, veins) + (Fractal(u, v, 32, 2, seed + 2) - 0.5f) * 0.1f;
     });
@@ -361,12 +361,12 @@ void Awning(Canvas& c, Rgb stripe, Rgb ground, bool striped) {
     d.Ramp(2, ground);
     const float depth = 96;
     d.Fill(1, [&](float x, float y) {
-        const float scallop = 8 * std::fabs(std::sin(x / 32.0f * kPi));
+        const float scallop = 8 * std::fabs(std::sin(x / 32.0f * kPiF));
         return y < depth + scallop && (!striped || ((int)(x / 32)) % 2 == 0);
     }, [&](float, float y) { return 0.75f - 0.35f * y / depth; });
     if (striped) {
         d.Fill(2, [&](float x, float y) {
-            const float scallop = 8 * std::fabs(std::sin(x / 32.0f * kPi));
+            const float scallop = 8 * std::fabs(std::sin(x / 32.0f * kPiF));
             return y < depth + scallop && ((int)(x / 32)) % 2 == 1;
         }, [&](float, float y) { return 0.8f - 0.35f * y / depth; });
     }
@@ -391,11 +391,11 @@ void Wreath(Canvas& c) {
     d.Ramp(2, {190, 30, 40});
     Random rnd(77);
     for (int i = 0; i < 160; i++) {
-        const float a = rnd.Between(0, 2 * kPi), r = rnd.Between(64, 92);
+        const float a = rnd.Between(0, 2 * kPiF), r = rnd.Between(64, 92);
         d.Disc(1, 128 + std::cos(a) * r, 128 + std::sin(a) * r, rnd.Between(8, 13), rnd.Between(0.3f, 0.75f));
     }
     for (int i = 0; i < 14; i++) {
-        const float a = rnd.Between(0, 2 * kPi), r = rnd.Between(66, 90);
+        const float a = rnd.Between(0, 2 * kPiF), r = rnd.Between(66, 90);
         d.Disc(2, 128 + std::cos(a) * r, 128 + std::sin(a) * r, 5, 0.6f);
     }
     d.Fill(2, [](float x, float y) {

@@ -1,5 +1,6 @@
 // The objects library: furniture, appliances, outdoor pieces and vehicles of believable sizes.
 #include "object_models.h"
+#include "core/geometry/angles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 // Colours of the finishes.
 constexpr Colour kWalnut = {96, 62, 40};
@@ -111,7 +111,7 @@ class Builder {
         for (const auto& ring : profile) {
             std::vector<Point3> row;
             for (int k = 0; k < n; k++) {
-                const float a = 2 * kPi * k / n;
+                const float a = 2 * kPiF * k / n;
                 row.push_back({cx + ring.first * std::cos(a), cy + ring.first * std::sin(a), ring.second});
             }
             rows.push_back(row);
@@ -123,7 +123,7 @@ class Builder {
     void FlatRing(float cx, float cy, float z, float radius, float r, Colour c) {
         std::vector<std::pair<float, float>> profile;
         for (int k = 0; k <= 8; k++) {
-            const float a = 2 * kPi * k / 8;
+            const float a = 2 * kPiF * k / 8;
             profile.push_back({radius + r * std::cos(a), z + r * std::sin(a)});
         }
         Turned(cx, cy, profile, c, 24, false);
@@ -132,7 +132,7 @@ class Builder {
     void Sphere(float cx, float cy, float cz, float r, Colour c) {
         std::vector<std::pair<float, float>> profile;
         for (int k = 0; k <= 8; k++) {
-            const float a = -kPi / 2 + kPi * k / 8;
+            const float a = -kPiF / 2 + kPiF * k / 8;
             profile.push_back({r * std::cos(a) + 0.01f, cz + r * std::sin(a)});
         }
         Turned(cx, cy, profile, c, 16);
@@ -153,7 +153,7 @@ class Builder {
         const Point3 v = Cross(d, u);
         std::vector<Point3> first, second;
         for (int k = 0; k < n; k++) {
-            const float t = 2 * kPi * k / n;
+            const float t = 2 * kPiF * k / n;
             const Point3 offset = {r * (std::cos(t) * u.x + std::sin(t) * v.x), r * (std::cos(t) * u.y + std::sin(t) * v.y),
                                    r * (std::cos(t) * u.z + std::sin(t) * v.z)};
             first.push_back({a.x + offset.x, a.y + offset.y, a.z + offset.z});
@@ -167,10 +167,10 @@ class Builder {
     void UprightRing(float x, float y, float z, float radius, float r, Colour c) {
         std::vector<std::vector<Point3>> rows;
         for (int k = 0; k <= 8; k++) {
-            const float t = 2 * kPi * k / 8, reach = radius + r * std::cos(t), across = x + r * std::sin(t);
+            const float t = 2 * kPiF * k / 8, reach = radius + r * std::cos(t), across = x + r * std::sin(t);
             std::vector<Point3> row;
             for (int j = 0; j < 24; j++) {
-                const float a = 2 * kPi * j / 24;
+                const float a = 2 * kPiF * j / 24;
                 row.push_back({across, y + reach * std::cos(a), z + reach * std::sin(a)});
             }
             rows.push_back(row);
@@ -310,7 +310,7 @@ void DiningChair(Builder& b) {
 void BarStool(Builder& b) {
     b.Turned(0, 0, {{7.5f, 28.5f}, {8, 29.5f}, {7.5f, 30.5f}}, kLeather, 20);
     for (int k = 0; k < 4; k++) {
-        const float a = kPi / 4 + k * kPi / 2;
+        const float a = kPiF / 4 + k * kPiF / 2;
         b.Tube({9 * std::cos(a), 9 * std::sin(a), 0}, {5 * std::cos(a), 5 * std::sin(a), 28.5f}, 0.6f, kBlack, 8);
     }
     b.FlatRing(0, 0, 10, 7.7f, 0.35f, kBlack);
@@ -388,7 +388,7 @@ void WritingDesk(Builder& b) {
 
 void OfficeChair(Builder& b) {
     for (int k = 0; k < 5; k++) {
-        const float a = 2 * kPi * k / 5 + kPi / 2;
+        const float a = 2 * kPiF * k / 5 + kPiF / 2;
         b.Tube({0, 0, 3}, {12 * std::cos(a), 12 * std::sin(a), 2.5f}, 0.9f, kBlack, 8);
         b.Sphere(12 * std::cos(a), 12 * std::sin(a), 1, 1, kBlack);
     }
@@ -533,7 +533,7 @@ void UmbrellaTable(Builder& b) {
     b.Turned(0, 0, {{21, 28}, {21, 29}}, kTeak, 28);
     b.Turned(0, 0, {{2, 29}, {2, 29.2f}}, kTeak, 8);
     for (int k = 0; k < 4; k++) {
-        const float a = kPi / 4 + k * kPi / 2;
+        const float a = kPiF / 4 + k * kPiF / 2;
         b.Tube({17 * std::cos(a), 17 * std::sin(a), 0}, {14 * std::cos(a), 14 * std::sin(a), 28}, 0.8f, kTeak, 8);
     }
     b.Cylinder(0, 0, 0.75f, 0, 86, kWhitePaint, 8);
@@ -607,7 +607,7 @@ void FirePit(Builder& b) {
     b.Turned(0, 0, {{22, 0}, {22, 14}, {21, 15}}, kStone, 24);
     b.Turned(0, 0, {{16, 15.1f}, {16, 15.2f}}, kCharcoal, 24);
     for (int k = 0; k < 3; k++) {
-        const float a = k * 2 * kPi / 3;
+        const float a = k * 2 * kPiF / 3;
         b.Tube({-10 * std::cos(a), -10 * std::sin(a), 16}, {10 * std::cos(a), 10 * std::sin(a), 17}, 1.5f, kWalnut, 8);
     }
 }
@@ -728,7 +728,7 @@ void Trampoline(Builder& b) {
     b.Turned(0, 0, {{70, 29.5f}, {70, 29.8f}}, kBlack, 32);
     b.Turned(0, 0, {{74, 29}, {74, 31}}, kCanvasBlue, 32, false);
     for (int k = 0; k < 6; k++) {
-        const float a = k * kPi / 3;
+        const float a = k * kPiF / 3;
         b.Tube({72 * std::cos(a), 72 * std::sin(a), 0}, {72 * std::cos(a), 72 * std::sin(a), 30}, 1.0f, kCharcoal, 8);
     }
 }
@@ -828,7 +828,7 @@ void Bicycle(Builder& b) {
         b.UprightRing(0, y, 13.5f, 12.6f, 0.9f, kTire);
         b.Tube({-1, y, 13.5f}, {1, y, 13.5f}, 1.5f, kChrome, 8);
         for (int k = 0; k < 6; k++) {
-            const float a = k * kPi / 3;
+            const float a = k * kPiF / 3;
             b.Tube({0, y, 13.5f}, {0, y + 12 * std::cos(a), 13.5f + 12 * std::sin(a)}, 0.15f, kChrome, 4);
         }
     }

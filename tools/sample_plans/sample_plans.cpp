@@ -5,6 +5,7 @@
 
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_generation.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr float kDegree = 0.017453292f;
 constexpr int16_t kOpensForward = 4;
 constexpr uint32_t kDeckPlanBit = 0x40;
 
@@ -36,7 +36,7 @@ PlanObject* AddDoor(PlanObject* wall, int segment, int16_t style, float width, f
         door->PlanBits = wall->PlanBits;  // drawn, as the door tool places it, in its wall's plan
     }
     if (OpeningRecord* record = door ? OpeningRecordOf(door) : nullptr) {
-        record->swingOrOffset = degrees * kDegree;
+        record->swingOrOffset = degrees * kRadiansPerDegreeF;
         record->optionA = forward ? kOpensForward : 0;
         record->flip = flipped ? 1 : 0;
     }

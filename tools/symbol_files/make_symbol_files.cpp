@@ -15,6 +15,7 @@
 
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
+#include "core/geometry/angles.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr float kUnitsPerInch = 2.0f;
-constexpr double kPi = 3.14159265358979323846;
 
 struct Pt {
     float x, y;

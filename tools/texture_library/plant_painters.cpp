@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "texture_painters.h"
+#include "core/geometry/angles.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kFoliage = 1, kBloom = 2, kWood = 3;  // ramps; index 0 is the black ground
 
 // Shading levels: plants are drawn in few flat shades so that their run-length files stay small.
@@ -75,7 +75,7 @@ void Line(Plant& p, float x0, float y0, float x1, float y1, float width, int ram
 
 void Blooms(Plant& p, Random& rnd, int count, float cx, float cy, float rx, float ry, float size) {
     for (int i = 0; i < count; i++) {
-        const float a = rnd.Between(0, 2 * kPi), r = std::sqrt(rnd.Unit());
+        const float a = rnd.Between(0, 2 * kPiF), r = std::sqrt(rnd.Unit());
         const float x = cx + std::cos(a) * r * rx, y = cy + std::sin(a) * r * ry;
         // Flowers sit on the plant only.
         if (p.ramp[(size_t)std::fmin(255.0f, std::fmax(0.0f, y)) * kTextureSide + (size_t)std::fmin(255.0f, std::fmax(0.0f, x))] == 0) {
@@ -247,7 +247,7 @@ void Grass(Plant& p, Random& rnd, int n) {
 void Palm(Plant& p, Random& rnd, uint32_t seed, int n) {
     if (n % 2 == 0) {  // broad leaves from the ground
         for (int i = 0; i < 7; i++) {
-            const float a = kPi * (0.15f + 0.7f * i / 6.0f);
+            const float a = kPiF * (0.15f + 0.7f * i / 6.0f);
             const float x = 128 + std::cos(a) * 100, y = 250 - std::sin(a) * 190;
             Line(p, 128, 250, x, y, 2, kFoliage, 0.4f);
             LeafBall(p, (128 + x) / 2 + (x - 128) * 0.2f, (250 + y) / 2 - 20, 26, 48, seed + i);
@@ -256,7 +256,7 @@ void Palm(Plant& p, Random& rnd, uint32_t seed, int n) {
     }
     Trunk(p, 128, 254, 70, 14);
     for (int i = 0; i < 9; i++) {
-        const float a = kPi * i / 8.0f;
+        const float a = kPiF * i / 8.0f;
         const float x = 128 + std::cos(a) * 118, y = 70 - std::sin(a) * 50 + 40;
         Line(p, 128, 70, x, y, 2, kFoliage, 0.5f);
         for (int leaf = 1; leaf < 12; leaf++) {
@@ -336,16 +336,16 @@ void PaintWirePlant(const std::string& category, Canvas& c) {
     if (category == "Tree") {
         Line(p, 128, 254, 128, 150, 3, kWood, 1.0f);
         for (int i = 0; i < 48; i++) {
-            const float a = 2 * kPi * i / 48;
+            const float a = 2 * kPiF * i / 48;
             Line(p, 128 + std::cos(a) * 100, 100 + std::sin(a) * 80, 128 + std::cos(a + 0.13f) * 100,
                  100 + std::sin(a + 0.13f) * 80, 1.2f, kWood, 1.0f);
         }
     } else {
         const float h = category == "GroundCover" ? 60.0f : (category == "Grasses" ? 200.0f : 140.0f);
         for (int i = 0; i < 40; i++) {
-            const float a = kPi * i / 40;
-            Line(p, 128 + std::cos(a) * 110, 254 - std::sin(a) * h, 128 + std::cos(a + kPi / 40) * 110,
-                 254 - std::sin(a + kPi / 40) * h, 1.2f, kWood, 1.0f);
+            const float a = kPiF * i / 40;
+            Line(p, 128 + std::cos(a) * 110, 254 - std::sin(a) * h, 128 + std::cos(a + kPiF / 40) * 110,
+                 254 - std::sin(a + kPiF / 40) * h, 1.2f, kWood, 1.0f);
         }
         Line(p, 18, 254, 238, 254, 1.2f, kWood, 1.0f);
     }
@@ -362,7 +362,7 @@ void PaintTopDownPlant(const std::string& category, Canvas& c) {
     // Seen from above: a round crown of leaf clusters, lit from the upper left.
     LeafBall(p, 128, 128, 118, 118, seed);
     for (int i = 0; i < 7; i++) {
-        const float a = 2 * kPi * i / 7;
+        const float a = 2 * kPiF * i / 7;
         LeafBall(p, 128 + std::cos(a) * 55, 128 + std::sin(a) * 55, 45, 45, seed + 10 + i);
     }
     if (category != "Tree" && category != "Hedge" && category != "Cacti" && category != "GroundCover") {

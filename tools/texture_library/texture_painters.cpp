@@ -2,13 +2,13 @@
 // coverings, carpet, ground, sky and plain colour swatches, plus light glows, relief overlays,
 // the stand-by picture and trim previews.
 #include "texture_painters.h"
+#include "core/geometry/angles.h"
 
 #include <cmath>
 #include <functional>
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 float U(int x) {
     return (x + 0.5f) / kTextureSide;
@@ -192,7 +192,7 @@ RepeatSize PaintRoofing(Canvas& c, int n, uint32_t seed) {
         if (kind == 3) {  // clay tiles: rounded barrels in staggered rows
             const int row = y / 32;
             const int shifted = (x + (row % 2) * 16) % kTextureSide;
-            const float across = std::sin(kPi * (shifted % 32) / 32.0f);
+            const float across = std::sin(kPiF * (shifted % 32) / 32.0f);
             *t = 0.25f + 0.55f * across + grain * 0.15f - ((y % 32) > 28 ? 0.2f : 0.0f);
             c.SetRamp(1, Rgb{110, 44, 30}, Rgb{176, 84, 56}, Rgb{220, 140, 100});
             return;
@@ -247,7 +247,7 @@ RepeatSize PaintTile(Canvas& c, int n, uint32_t seed) {
         *ramp = ((ix + iy) % 2 == 1 && n % 5 == 0) ? 2 : 1;
         float shade = 0.55f + (Unit(Hash((uint32_t)ix, (uint32_t)iy, seed)) - 0.5f) * 0.12f;
         if (marble) {
-            const float vein = std::fabs(std::sin((u + v) * 6 * kPi + Fractal(u, v, 4, 4, seed) * 9.0f));
+            const float vein = std::fabs(std::sin((u + v) * 6 * kPiF + Fractal(u, v, 4, 4, seed) * 9.0f));
             shade += (vein < 0.08f ? -0.35f : 0.0f);
         }
         shade += (Fractal(u, v, 32, 3, seed + 1) - 0.5f) * 0.15f;
@@ -278,7 +278,8 @@ RepeatSize PaintWood(Canvas& c, int n, uint32_t seed, bool deck) {
             return;
         }
         const float own = Unit(Hash((uint32_t)row, (uint32_t)piece, seed)) - 0.5f;
-        const float rings = std::sin(2 * kPi * (inRow / (float)plank * 2.0f + Fractal(u, v, 4, 3, seed + row) * 3.0f));
+        const float rings =
+            std::sin(2 * kPiF * (inRow / (float)plank * 2.0f + Fractal(u, v, 4, 3, seed + row) * 3.0f));
         *ramp = 1;
         *t = 0.5f + own * 0.25f + rings * 0.12f + (PeriodicNoise(u, v, 256, seed + 5) - 0.5f) * 0.1f;
     });
@@ -490,7 +491,7 @@ void PaintRelief(int style, int variant, bool door, Canvas& c) {
             const float px = (x + 0.5f) / kTextureSide - 0.5f, py = (y + 0.5f) / kTextureSide - 0.5f;
             float top = -halfH;
             if (arched) {
-                top -= 0.08f * std::cos(px / halfW * kPi * 0.5f);
+                top -= 0.08f * std::cos(px / halfW * kPiF * 0.5f);
             }
             const float dl = px + halfW, dr = halfW - px, dt = py - top, db = halfH - py;
             const float inside = std::fmin(std::fmin(dl, dr), std::fmin(dt, db));
@@ -530,7 +531,9 @@ void PaintTrimPreview(int family, int n, Canvas& c) {
             switch (family) {
             case 0: depth = 0.2f + 0.1f * n * (h > 0.8f ? (1.0f - h) * 5.0f : 1.0f); break;           // base trim
             case 1: depth = 0.15f + ((int)(h * (2 + n)) % 2 ? 0.15f : 0.05f); break;                  // panel
-            case 2: depth = 0.12f + 0.05f * std::fabs(std::sin(h * kPi * (3 + n))); break;            // wainscot
+            case 2:
+                depth = 0.12f + 0.05f * std::fabs(std::sin(h * kPiF * (3 + n)));
+                break; // wainscot
             default: depth = 0.1f + 0.6f * h * h * (0.6f + 0.08f * n); break;                         // crown
             }
             c.Put(x, y, 0, (x + 0.5f) / 64.0f < depth ? 0.35f : 1.0f);

@@ -8,8 +8,10 @@
 #include "building/walls/trim_profiles.h"
 #include "building/walls/wall_point_fields.h"
 #include "core/edits/object_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/extents.h"
 #include "core/geometry/plane_geometry.h"
+#include "core/ids/cabinet_codes.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/cabinet_record.h"
 #include "core/records/layers.h"
@@ -21,9 +23,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
-constexpr int32_t kCarcassPart = 4020;
-constexpr int32_t kWallBoxPart = 4026;
 // How far along a corner's bisector its second point is taken.
 constexpr float kBisectorReach = 10.0f;
 constexpr uint8_t kMitreStart = 1;
@@ -35,11 +34,11 @@ struct Plan2 {
 
 bool CrownedPart(int16_t style, int32_t partSubkind) {
     if (style == 4001 || style == 4002) {
-        return partSubkind == kWallBoxPart;
+        return partSubkind == CabinetPartCode::WallCabinetBox;
     }
     for (int16_t s : {4005, 4006, 4007, 4015, 4016, 4019}) {
         if (style == s) {
-            return partSubkind == kCarcassPart;
+            return partSubkind == CabinetPartCode::Carcass;
         }
     }
     return false;
@@ -125,7 +124,7 @@ CabinetCrown CabinetCrownMoulding(const PlanObject* part) {
     uint8_t mitres = 0;
     for (int32_t k = 1; k < count && copy->FirstPoint; k++) {
         std::vector<SceneVertex> profile;
-        const float turn = angle - (static_cast<float>(k) + side) * kQuarterTurn;
+        const float turn = angle - (static_cast<float>(k) + side) * kQuarterTurnF;
         float highest = kEmptyBoxMin, lowest = kEmptyBoxMax;
         for (const PathPoint* p = copy->FirstPoint; p; p = p->Next) {
             float x = p->X, z = p->Height;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/ids/cabinet_codes.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/cabinet_record.h"
 #include "core/records/path_points.h"
@@ -10,12 +11,6 @@
 
 namespace {
 
-constexpr int32_t kCarcassPart = 4020;
-constexpr int32_t kBaseDoorPart = 4021;
-constexpr int32_t kDrawerPart = 4022;
-constexpr int32_t kWallBoxPart = 4026;
-constexpr int32_t kTopDoorPart = 4027;
-constexpr int32_t kShelfCellPart = 4028;
 constexpr uint32_t kInsetFrontBits = 0x2000 | 0x200 | 0x20 | 0x40;
 
 // The quad through the front's first point A, the point after it, the point M reached by stepping
@@ -46,7 +41,8 @@ std::vector<SceneQuad> CabinetFrontCutouts(const PlanObject* part, const PlanObj
     std::vector<SceneQuad> quads;
     const PlanObject* cabinet = part ? part->Parent : nullptr;
     const CabinetRecord* record = cabinet ? static_cast<const CabinetRecord*>(cabinet->OwnedRecord) : nullptr;
-    if (!record || !source || (part->Subkind != kCarcassPart && part->Subkind != kWallBoxPart) ||
+    if (!record || !source ||
+        (part->Subkind != CabinetPartCode::Carcass && part->Subkind != CabinetPartCode::WallCabinetBox) ||
         !(record->layoutFlags & kInsetFrontBits)) {
         return quads;
     }
@@ -54,8 +50,10 @@ std::vector<SceneQuad> CabinetFrontCutouts(const PlanObject* part, const PlanObj
     if (source->Subkind != 2 && !(island && source->Subkind == 0)) {
         return quads;
     }
-    const int32_t first = part->Subkind == kCarcassPart ? kBaseDoorPart : kTopDoorPart;
-    const int32_t second = part->Subkind == kCarcassPart ? kDrawerPart : kShelfCellPart;
+    const int32_t first =
+        part->Subkind == CabinetPartCode::Carcass ? CabinetPartCode::Door : CabinetPartCode::TopDoor;
+    const int32_t second =
+        part->Subkind == CabinetPartCode::Carcass ? CabinetPartCode::Drawer : CabinetPartCode::ShelfCell;
     int32_t firsts = 0, seconds = 0;
     for (const PlanObject* child = cabinet->FirstChild; child; child = child->Next) {
         if (child->Subkind != first && child->Subkind != second) {
@@ -63,9 +61,11 @@ std::vector<SceneQuad> CabinetFrontCutouts(const PlanObject* part, const PlanObj
         }
         const bool isFirst = child->Subkind == first;
         const int32_t index = isFirst ? firsts++ : seconds++;
-        if (island && (child->Subkind == kBaseDoorPart || child->Subkind == kDrawerPart)) {
+        if (island &&
+            (child->Subkind == CabinetPartCode::Door || child->Subkind == CabinetPartCode::Drawer)) {
             // An island's fronts: the first ones face the side built from subkind 0.
-            const int32_t onFirstFace = child->Subkind == kBaseDoorPart ? record->numOfDoors : record->numOfDrawers;
+            const int32_t onFirstFace =
+                child->Subkind == CabinetPartCode::Door ? record->numOfDoors : record->numOfDrawers;
             if ((index < onFirstFace) != (source->Subkind == 0)) {
                 continue;
             }

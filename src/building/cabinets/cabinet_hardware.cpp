@@ -170,8 +170,8 @@ void PlaceApplianceSymbols(int16_t baseStyle, PlanObject* cabinet) {
     if (!temporary) {
         return;
     }
-    PlanObject* group =
-        NewGroup(cabinet->FillColour, cabinet->LineColour, cabinet, cabinet->PlanBits, kApplianceGroupSubkind);
+    PlanObject* group = NewGroup(cabinet->FillColour, cabinet->LineColour, cabinet, cabinet->PlanBits,
+                                 kSubkindApplianceGroup);
     if (group) {
         MoveLayerIntoGroup(temporary, group, cabinet->PlanBits, 0);
         MeasureGroup(group);

@@ -2,14 +2,13 @@
 // style and the pulls of doors, drawers and top doors, each read from its file into a group.
 #pragma once
 #include <cstdint>
+#include "core/ids/object_subkinds.h"
 
 struct CabinetRecord;
 struct PlanObject;
 
 // The outdoor pull, below the library folder.
 constexpr const char* kExteriorPullFile = "\\Objects\\Hardware\\Cabinet\\Pulls\\Exterior_Pull.QOB";
-// The subkind of a cabinet's appliance group.
-constexpr int32_t kApplianceGroupSubkind = 213;
 
 // The appliance model of a base style and style as chosen, below the library folder
 // ("\Objects\Symbol3D\..."); null when the combination has none.

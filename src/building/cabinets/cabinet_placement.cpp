@@ -90,6 +90,23 @@ void ApplianceSeat(const CabinetRecord* r, float baseElevation, float top, float
 
 } // namespace
 
+void RotateCabinetGeometry(PlanObject* obj, const CabinetPlacement& placement) {
+    const DesignSettings* settings = CurrentDesignSettings();
+    int a = 0, b = 0;
+    if (!obj || !g_App.currentDocument || !settings) {
+        return;
+    }
+    UpdateTextureProjection(obj);
+    obj->Needs3DRebuild = 1;
+    if (ViewPlaneAxes(settings->ViewPlane, &a, &b)) {
+        const float centre[3] = {placement.centreX, placement.baseElevation, placement.centreZ};
+        for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+            TurnPathPoint(p, a, b, centre, placement.angle);
+        }
+    }
+    UpdateObjectBoundsAll(obj);
+}
+
 void PositionApplianceSymbol(PlanObject* cabinet, float angle, const CabinetPlacement& placement) {
     Document* doc = g_App.currentDocument;
     auto* record = cabinet ? static_cast<CabinetRecord*>(cabinet->OwnedRecord) : nullptr;

@@ -18,6 +18,13 @@ struct CabinetPlacement {
     float centreZ;
 };
 
+// Turns every outline point of the object (a cabinet or one of its parts) about the placement's
+// centre by its angle, in the design's view plane (the plan: x and depth about the centre; the
+// front: x and height, the side: depth and height, about the base elevation), after refreshing
+// its texture projection and marking it for the 3D rebuild; then its bounds and extent. Nothing
+// for a null object or without a design with settings.
+void RotateCabinetGeometry(PlanObject* obj, const CabinetPlacement& placement);
+
 // Seats the cabinet's appliance group: its top at the height of its style above the placement's
 // floor level, set back by the depth of its style from the centre, turned to `angle` (radians);
 // the record's planAngle becomes `angle`. Nothing without a record or an appliance group.

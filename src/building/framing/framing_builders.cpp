@@ -8,6 +8,7 @@
 
 #include "building/framing/framing_layout.h"
 #include "building/framing/framing_reports.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -19,14 +20,11 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kDegreesToRadians = kPi / 180.0f;
 constexpr float kLeastJoistSpacing = 6.0f;   // inches; closer joists take the design's spacing
 constexpr float kDefaultJoistSpacing = 16.0f;
 constexpr float kBoardWidth = 2.0f;          // the width of joists and rim joists
 constexpr float kDeckingGap = 0.5f;          // inches between decking boards
 constexpr float kMetricDeckingGap = 0.3937f; // one centimetre
-constexpr int32_t kExteriorWallSubkind = 54;
 
 // Members are reported to the sink while one is installed; without one nothing is built yet.
 void ReportJoist(float x1, float h1, float y1, float x2, float h2, float y2, PlanObject* obj) {
@@ -101,11 +99,11 @@ FramingPoint BoardCorner(const FramingPoint& side, const FramingPoint& end, floa
 // An edge direction in degrees folded into [0, 180): a board end cut along either direction of
 // an edge is the same cut.
 float FoldedEdgeAngle(float radians) {
-    float degrees = radians / kDegreesToRadians;
+    float degrees = radians / kRadiansPerDegreeF;
     if (degrees > 179.9f) {
         degrees = degrees < 180.1f ? 0.0f : degrees - 180.0f;
     }
-    return degrees * kDegreesToRadians;
+    return degrees * kRadiansPerDegreeF;
 }
 
 // The decking boards of a deck, each reported along its first side, its ends cut along the
@@ -122,10 +120,10 @@ bool LayDecking(PlanObject* deck, const DesignSettings* settings) {
     }
     std::vector<LayoutPoint> pieces;
     LayoutParallelMembers(outline, angleDegrees, spacing, spacing, &pieces);
-    const float angle = angleDegrees * kDegreesToRadians;
+    const float angle = angleDegrees * kRadiansPerDegreeF;
     const float height = deck->FirstPoint ? deck->FirstPoint->Height + 4.0f : 4.0f;
     float sx = 0.0f, sy = 0.0f;
-    PolarOffset(angle - kPi / 2.0f, boardWidth, &sx, &sy);
+    PolarOffset(angle - kPiF / 2.0f, boardWidth, &sx, &sy);
     float gx = 0.0f, gy = 0.0f;
     PolarOffset(angle, 2.0f, &gx, &gy);
     for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
@@ -150,7 +148,7 @@ void BuildFloorFraming(PlanObject* obj, bool rim, bool joists, float, float) {
         return;
     }
     // An exterior wall of the foundation plan is framed with the foundation.
-    if (obj->Subkind == kExteriorWallSubkind && (obj->PlanBits & 1)) {
+    if (obj->Subkind == kSubkindExteriorWall && (obj->PlanBits & 1)) {
         return;
     }
     std::vector<FramingPoint> outline;
@@ -210,7 +208,7 @@ void BuildDeckFraming(PlanObject* deck) {
             float length = 0.0f;
             const float direction = VectorAngleAndLength(a.x, a.y, b.x, b.y, &length);
             float dx = 0.0f, dy = 0.0f;
-            PolarOffset(direction - kPi / 2.0f, 1.0f, &dx, &dy);
+            PolarOffset(direction - kPiF / 2.0f, 1.0f, &dx, &dy);
             ReportJoist(a.x + dx, 0.0f, a.y + dy, b.x + dx, 0.0f, b.y + dy, deck);
         }
     }

@@ -8,6 +8,7 @@
 #include "building/rooms/room_geometry.h"
 #include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/records/path_points.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kDegreesToRadians = kPi / 180.0f;
 constexpr float kLineReach = 100.0f;      // the second point of a member line, from its start
 constexpr float kEdgeBoxMargin = 0.1f;    // how far beyond an edge's box a crossing still counts
 constexpr float kShortestPiece = 1.0f;
@@ -146,13 +145,13 @@ bool LayoutParallelMembers(const std::vector<FramingPoint>& outline, float angle
         // Members along x, laid from the top of the box down.
         angleDegrees = 180.0f;
     }
-    const float angle = angleDegrees * kDegreesToRadians;
+    const float angle = angleDegrees * kRadiansPerDegreeF;
 
     // How far the line moves along the box edge for one spacing: the first line moved sideways by
     // the spacing, where it crosses the edge the sweep follows.
     auto stepFor = [&](float width) {
         float dx = 0.0f, dy = 0.0f;
-        PolarOffset(angle - kPi / 2.0f, width, &dx, &dy);
+        PolarOffset(angle - kPiF / 2.0f, width, &dx, &dy);
         float x = 0.0f, y = 0.0f;
         CrossBoxEdge(sweep, angle, o + dx, t + dy, minX, minY, &x, &y);
         switch (sweep) {

@@ -7,6 +7,7 @@
 
 #include "building/framing/framing_layout.h"
 #include "building/framing/framing_reports.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kDegreesToRadians = kPi / 180.0f;
 constexpr float kDefaultRafterSize = 10.0f;
 constexpr float kLeastSpacing = 6.0f;          // inches between rafters or trusses, at least
 // However small the spacing, a roof gets no more members per run than this.
@@ -391,7 +390,7 @@ void FrameFreehandRoof(PlanObject* roof, const FramingReportSink* sink) {
         return;
     }
     // The plane rises pitch / 12 for every plan unit along the falling direction.
-    const float a = direction * kDegreesToRadians;
+    const float a = direction * kRadiansPerDegreeF;
     const float slope = roof->LineWidth / 12.0f;
     auto height = [&](float x, float y) { return slope * (x * std::cos(a) - y * std::sin(a)); };
     const bool atPeak = ElevationAtPeak(roof);

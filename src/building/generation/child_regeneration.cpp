@@ -9,6 +9,7 @@
 #include "content/custom_components.h"
 #include "core/app/app_state.h"
 #include "core/edits/object_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_generation.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 // An excavation's slab lies this far above its outline.
 constexpr float kExcavationSlabLift = 1.0f;
 
@@ -62,7 +62,7 @@ PlanObject* BuildSideStrip(const PlanObject* obj, const PathPoint* p, const Path
     if (!strip) {
         return nullptr;
     }
-    strip->Kind = kSideStripKind;
+    strip->Kind = ObjectKind::SideStrip;
     strip->Closed = 0;
     CopyFramingBlock(strip, obj);
     for (PathPoint* point = strip->FirstPoint; point; point = point->Next) {
@@ -166,8 +166,8 @@ void RegenerateChildMesh(PlanObject* obj) {
     if (!slab) {
         return;
     }
-    slab->Kind = kExcavationKind;
-    slab->Subkind = kExcavationKind;
+    slab->Kind = ObjectKind::GeneratedMesh;
+    slab->Subkind = ObjectKind::GeneratedMesh;
     slab->LineColour = obj->LineColour;
     slab->FillColour = obj->FillColour;
     ClearDerivedSerials(slab);
@@ -195,7 +195,7 @@ void RegenerateChildOutline(PlanObject* obj) {
     if (!plane) {
         return;
     }
-    plane->Kind = kImagePlaneKind;
+    plane->Kind = ObjectKind::VistaluxImagePlane;
     plane->Closed = 0;
     // The plane shows the image's own texture, which its first point carries.
     for (PathPoint* point = plane->FirstPoint; point; point = point->Next) {

@@ -5,17 +5,9 @@
 // core/needs/needs_generation.h.
 #pragma once
 #include <cstdint>
+#include "core/ids/object_subkinds.h"
 
 struct PlanObject;
-
-// Kinds of the generated parts made here.
-constexpr int16_t kSideStripKind = 52;
-constexpr int16_t kImagePlaneKind = 131;
-constexpr int16_t kExcavationKind = 134;
-
-// Symbol subkinds: parts from an attached library object, and parts rebuilt from the prototype.
-constexpr int32_t kSubkindAttachedComponent = 196;
-constexpr int32_t kSubkindPrototypeParts = 89;
 
 // The side strips of a slab or cabinet outline (none for a cabinet group), the slab of an
 // excavation mesh, the picture plane of an image.

@@ -23,7 +23,7 @@ void AddPartCopy(PlanObject* member, PlanObject* part, const float* offset) {
     LinkSymbolPart(copy, member);
     copy->Parent = member;
     copy->Layer = member->Layer;
-    SetObjectSelected(copy, 2, 0);
+    SetObjectSelected(copy, kDeselectObjects, 0);
 }
 
 } // namespace

@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "building/openings/leaf_frame.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/opening_record.h"
 
 namespace {
 
-constexpr float kHalfPi = 1.57079632679f;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr float kHalfThickness = 2.0f;
 // The rails and muntins are laid out below this level at the least, so that a door lower than its
 // arch keeps its frame above the sill.
@@ -77,7 +76,8 @@ void BuildArchDoorLeaf(PlanObject* door, OpeningRecord* record) {
     const float k = record->style == 506 ? 1.0f : 0.5f;
     const float spring = std::max(kLeastSpring, record->height - R * k);
     const float r = 0.36f * W == 0.0f ? 1.0f : 0.36f * W;
-    const ArchHead head = {leaf, spring, k, HeadingOf(leaf.theta + 2.0f * kHalfPi), HeadingOf(leaf.theta - kHalfPi)};
+    const ArchHead head = {leaf, spring, k, HeadingOf(leaf.theta + 2.0f * kQuarterTurnF),
+                           HeadingOf(leaf.theta - kQuarterTurnF)};
 
     struct Piece {
         float from, to, lower, upper;

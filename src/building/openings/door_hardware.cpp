@@ -8,6 +8,7 @@
 #include "building/openings/leaf_frame.h"
 #include "building/openings/opening_parts.h"
 #include "core/edits/object_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/records/object_duplication.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.57079632679f;
-constexpr float kPi = 3.14159265359f;
 constexpr float kQuarterTurn = 0.7853982f;
 // How far the hardware's back stands off the leaf line: every leaf but the pocket door's.
 constexpr float kFaceSetOff = 2.0f;
@@ -122,8 +121,8 @@ void PlaceCopy(PlanObject* door, OpeningRecord* record, PlanObject* group, const
     EachPoint(copy, [&](PathPoint* p) { least = std::min(least, p->Y); });
     // The copy on the first face is mirrored along the leaf first, so that turned by the leaf's
     // direction its +y stands out of that face; the other is turned half a turn further.
-    const float turn = face > 0 ? leaf.direction : leaf.direction + kPi;
-    const float outward = leaf.direction - (float)face * kHalfPi;
+    const float turn = face > 0 ? leaf.direction : leaf.direction + kPiF;
+    const float outward = leaf.direction - (float)face * kQuarterTurnF;
     const XY back = Along(Along(leaf.pivot, leaf.direction, distance), outward, leaf.setOff);
     PointTurner turner(turn);
     EachPoint(copy, [&](PathPoint* p) {
@@ -176,7 +175,7 @@ void PlaceDoorHardware(PlanObject* door, OpeningRecord* record, const OpeningBui
         setOff = kPocketFaceSetOff;
     } else if (style == 511) {
         if (record->flip == 0) {
-            toFar -= kHalfPi;
+            toFar -= kQuarterTurnF;
         }
         record->swingOrOffset = kQuarterTurn;
         length /= 2.0f;
@@ -185,7 +184,7 @@ void PlaceDoorHardware(PlanObject* door, OpeningRecord* record, const OpeningBui
     XY free = Along(a, toFar + record->swingOrOffset, length);
     if (style == 511) {
         // The hardware sits on the second fold, which runs square from the first.
-        const float fold = Direction(pivot, free) + (record->flip == 0 ? kHalfPi : -kHalfPi);
+        const float fold = Direction(pivot, free) + (record->flip == 0 ? kQuarterTurnF : -kQuarterTurnF);
         pivot = free;
         free = Along(free, fold, length);
     }

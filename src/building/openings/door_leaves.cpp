@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "building/openings/leaf_frame.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/opening_record.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.57079632679f;
 constexpr float kQuarterTurn = 0.7853982f;
 // Half thicknesses of the leaves: every leaf but the pocket door's, and the pocket door's.
 constexpr float kLeafHalfThickness = 2.0f;
@@ -107,8 +107,9 @@ void BuildBiFoldDoorLeaves(PlanObject* door, OpeningRecord* record) {
     const float leaf = SpanWidth(f) / 2.0f;
     record->swingOrOffset = kQuarterTurn;
     const bool flipped = record->flip != 0;
-    const float first = flipped ? alpha + record->swingOrOffset : alpha - kHalfPi + record->swingOrOffset;
-    const float second = flipped ? first - kHalfPi : first + kHalfPi;
+    const float first =
+        flipped ? alpha + record->swingOrOffset : alpha - kQuarterTurnF + record->swingOrOffset;
+    const float second = flipped ? first - kQuarterTurnF : first + kQuarterTurnF;
     const int members = (int)(sizeof kBiFoldFrame / sizeof kBiFoldFrame[0]);
     if (BuildLeaf(f, p, first, leaf, kLeafHalfThickness, kBiFoldFrame, members)) {
         BuildLeaf(f, Along(p, first, leaf), second, leaf, kLeafHalfThickness, kBiFoldFrame, members);

@@ -3,6 +3,7 @@
 #include "building/openings/door_leaves.h"
 
 #include "building/openings/leaf_frame.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.57079632679f;
 // Plan lengths: the inner stile's width, the inner rail's height and the pitches the grid aims at.
 constexpr float kStileWidth = 4.0f;
 constexpr float kRailHeight = 8.0f;
@@ -55,7 +55,8 @@ void BuildGarageDoorLeaf(PlanObject* door, OpeningRecord* record) {
     const XY p = {f.build.p->X, f.build.p->Y};
     const XY q = {f.build.q->X, f.build.q->Y};
     const float alpha = Direction(p, q);
-    const DoorHeadings headings = {HeadingOf(alpha), HeadingOf(alpha + kHalfPi), HeadingOf(alpha - kHalfPi)};
+    const DoorHeadings headings = {HeadingOf(alpha), HeadingOf(alpha + kQuarterTurnF),
+                                   HeadingOf(alpha - kQuarterTurnF)};
     const float W = SpanWidth(f);
     const float H = record->height;
     const float stile = PlanUnitsToDisplay(kStileWidth, f.build.settings, false);

@@ -1,17 +1,12 @@
 // The frame, points and parts shared by the door leaf builders.
 #include "building/openings/leaf_frame.h"
 
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
-
-namespace {
-
-constexpr float kHalfPi = 1.57079632679f;
-
-} // namespace
 
 bool BeginLeaf(PlanObject* door, OpeningRecord* record, LeafFrame* frame) {
     if (!door || !record || !BeginOpeningBuild(door, &frame->build) || frame->build.record != record) {
@@ -79,8 +74,8 @@ LeafMemberResult MakeMemberAt(const LeafFrame& f, XY s, XY t, float theta, float
     if (!part) {
         return LeafMemberResult::PartFailed;
     }
-    const Heading right = HeadingOf(theta - kHalfPi);
-    const Heading left = HeadingOf(theta + kHalfPi);
+    const Heading right = HeadingOf(theta - kQuarterTurnF);
+    const Heading left = HeadingOf(theta + kQuarterTurnF);
     const XY corners[4] = {Step(s, right, c), Step(t, right, c), Step(t, left, c), Step(s, left, c)};
     PathPoint* last = nullptr;
     for (float height : {lowerHeight, upperHeight}) {

@@ -9,6 +9,7 @@
 #include "building/openings/grill_bars.h"
 #include "building/openings/opening_parts.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/point_rows.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.57079632679f;
-constexpr float kRadiansPerDegree = 0.0174532925f;
 // How far a cut-out reaches beyond each face of the wall: rectangles and arched doors, and the
 // shaped windows.
 constexpr float kDoorCutoutReach = 2.1f;
@@ -86,7 +85,7 @@ float OneWhenZero(float value) {
 // The arc point at `degrees` of radius R: its reach along the wall and its rise.
 void ArcParts(int degrees, float radius, float* along, float* up) {
     float dx = 0.0f, dy = 0.0f;
-    PolarOffset((float)degrees * kRadiansPerDegree, radius, &dx, &dy);
+    PolarOffset((float)degrees * kRadiansPerDegreeF, radius, &dx, &dy);
     *along = std::fabs(dx);
     *up = std::fabs(dy);
 }
@@ -278,7 +277,7 @@ bool BuildShapedCutout(PlanObject* item, int16_t style) {
     const float reach =
         HostThickness(b.wall, b.settings) / 2.0f + (shape.door ? kDoorCutoutReach : kWindowCutoutReach);
     float ox = 0.0f, oy = 0.0f;
-    PolarOffset(a + kHalfPi, reach, &ox, &oy);
+    PolarOffset(a + kQuarterTurnF, reach, &ox, &oy);
 
     PlanObject* outline = NewOpeningPart(b, ObjectKind::OpeningCutout, true, 1);
     if (!outline) {
@@ -322,10 +321,10 @@ void BuildStandardOpening(PlanObject* item) {
     const float a = VectorAngleAndLength(p->X, p->Y, q->X, q->Y, &span);
     const float back = VectorAngleAndLength(q->X, q->Y, p->X, p->Y, &span);
     const float reach = HostThickness(b.wall, b.settings) / 2.0f + kDoorCutoutReach;
-    const PlanXYPoint pf = Toward(p->X, p->Y, a + kHalfPi, reach);
-    const PlanXYPoint qf = Toward(q->X, q->Y, back - kHalfPi, reach);
-    const PlanXYPoint pb = Toward(p->X, p->Y, a - kHalfPi, reach);
-    const PlanXYPoint qb = Toward(q->X, q->Y, back + kHalfPi, reach);
+    const PlanXYPoint pf = Toward(p->X, p->Y, a + kQuarterTurnF, reach);
+    const PlanXYPoint qf = Toward(q->X, q->Y, back - kQuarterTurnF, reach);
+    const PlanXYPoint pb = Toward(p->X, p->Y, a - kQuarterTurnF, reach);
+    const PlanXYPoint qb = Toward(q->X, q->Y, back + kQuarterTurnF, reach);
     const float pSill = p->Height - b.base, qSill = q->Height - b.base;
     const float pHead = pSill - b.record->height, qHead = qSill - b.record->height;
 

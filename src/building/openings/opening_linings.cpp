@@ -11,6 +11,7 @@
 #include "building/walls/wall_point_fields.h"
 #include "core/app/app_state.h"
 #include "core/edits/object_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curve_flattening.h"
 #include "core/geometry/extents.h"
 #include "core/geometry/outline_area.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr float kHalfTurn = 3.14159265359f;
 constexpr float kFullTurn = 6.28318530718f;
 // The default casing stands this far proud of the wall face.
 constexpr float kDefaultCasingHalfDepth = 1.25f;
@@ -326,7 +326,7 @@ PlanObject* CreateOpeningOutlineObject(const SceneVertex* vertices, int32_t coun
     for (int32_t i = 0; i < count; i++) {
         float x = vertices[i].x, z = vertices[i].z;
         if (sideFlag == 1) {
-            RotatePointAbout(&x, &z, centreX, centreZ, kHalfTurn);
+            RotatePointAbout(&x, &z, centreX, centreZ, kPiF);
         }
         RotatePointAbout(&x, &z, centreX, centreZ, kFullTurn - angle);
         PathPoint* point = CreatePathPoint(1, 0, 0, nullptr, x - centreX, vertices[i].height + elevation + floorDepth,

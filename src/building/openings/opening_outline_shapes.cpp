@@ -1,6 +1,7 @@
 // Opening outlines by style. The arcs step down by 10 degrees and take |cos| and |sin| of each
 // angle, so every quarter of an arc has its own sign of offset written out in its point.
 #include "building/openings/opening_outline_shapes.h"
+#include "core/geometry/angles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,6 @@ namespace {
 
 enum class ShapeFamily { None, Rectangle, ArchedTop, QuarterArc, ChipCorner, Trapezoid, Triangle, Parallelogram,
                          Octagon, Circle };
-
-constexpr float kDegreesToRadians = 0.017453292f;
 
 ShapeFamily FamilyOf(int16_t style) {
     if ((style >= 500 && style <= 503) || (style >= 508 && style <= 511) || style == 513 || style == 600) {
@@ -44,11 +43,11 @@ ShapeFamily FamilyOf(int16_t style) {
 }
 
 float AbsCos(int degrees) {
-    return std::fabs(std::cos(static_cast<float>(degrees) * kDegreesToRadians));
+    return std::fabs(std::cos(static_cast<float>(degrees) * kRadiansPerDegreeF));
 }
 
 float AbsSin(int degrees) {
-    return std::fabs(std::sin(static_cast<float>(degrees) * kDegreesToRadians));
+    return std::fabs(std::sin(static_cast<float>(degrees) * kRadiansPerDegreeF));
 }
 
 // A fraction of the width that must not vanish: 1.0 in its place when it comes out as 0.

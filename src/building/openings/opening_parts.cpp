@@ -4,6 +4,7 @@
 #include "building/rooms/room_queries.h"
 #include "building/walls/wall_point_fields.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/point_rows.h"
@@ -20,7 +21,6 @@ namespace {
 
 // A host that is not a wall counts as this thick (inches).
 constexpr float kOtherHostThickness = 4.0f;
-constexpr float kHalfPi = 1.57079632679f;
 constexpr RGB16 kCutoutGrey = {0xD0D0, 0xD0D0, 0xD0D0};
 // The scale pair of an item's own texture is the last of its five.
 constexpr int kItemTextureScales = 4;
@@ -156,11 +156,11 @@ bool WallPlacement(const OpeningRecord* record, float setOff, float* x, float* y
     const PathPoint* b = record->segmentEnd;
     float length = 0.0f;
     const float angle = VectorAngleAndLength(a->X, a->Y, b->X, b->Y, &length);
-    const float normal = record->flip ? angle + kHalfPi : angle - kHalfPi;
+    const float normal = record->flip ? angle + kQuarterTurnF : angle - kQuarterTurnF;
     const PlanXYPoint along = Toward(a->X, a->Y, angle, record->offset);
     const PlanXYPoint at = Toward(along.x, along.y, normal, setOff);
     *x = at.x;
     *y = at.y;
-    *rotation = normal + kHalfPi;
+    *rotation = normal + kQuarterTurnF;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "building/openings/opening_parts.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/outline_offsets.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.57079632679f;
 // What a matched accessory adds to the opening's size besides its trim, and above its trim.
 constexpr float kMatchedExtraWidth = 4.0f;
 constexpr float kMatchedRaise = 1.0f;
@@ -59,7 +59,7 @@ void BuildWallItem157(PlanObject* accessory) {
     const PathPoint* q = b.q;
     float span = 0.0f;
     const float a = VectorAngleAndLength(p->X, p->Y, q->X, q->Y, &span);
-    const float normal = b.record->flip ? a + kHalfPi : a - kHalfPi;
+    const float normal = b.record->flip ? a + kQuarterTurnF : a - kQuarterTurnF;
     const float setOff = PlanUnitsToDisplay(b.record->swingOrOffset, b.settings, false);
     const PlanXYPoint pf = Toward(p->X, p->Y, normal, setOff);
     const PlanXYPoint qf = Toward(q->X, q->Y, normal, setOff);

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int32_t kDeckCutoutSubkind = 51;
 constexpr int32_t kAutoDimension = 0x1;
 
 // The three kinds the panel tells apart, each with its caption and its default thickness.
@@ -47,7 +46,7 @@ const FloorKindInfo kFloorKindInfo[kFloorKinds] = {
 bool g_seen[kFloorKinds] = {};
 
 FloorKind KindOf(const PlanObject* obj) {
-    if (obj->Kind == ObjectKind::Cutout && obj->Subkind == kDeckCutoutSubkind) {
+    if (obj->Kind == ObjectKind::Cutout && obj->Subkind == kSubkindDeckCutout) {
         return kDeckCutout;
     }
     return obj->Kind == ObjectKind::Floor && obj->Subkind == kSubkindPatio ? kPatio : kFlooring;

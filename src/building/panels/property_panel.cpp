@@ -7,6 +7,8 @@
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
 #include "core/edits/shared_attributes.h"
+#include "core/ids/object_kinds.h"
+#include "core/ids/object_subkinds.h"
 #include "core/ids/tool_ids.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_shell.h"
@@ -22,8 +24,6 @@ namespace {
 PropertyPanelState g_state = {};
 
 constexpr PanelKind kCustomObjectPanelKind = 194;
-constexpr int32_t kWallCabinetSubkind = 213;
-constexpr int32_t kCabinetPartSubkind = 136;
 
 bool In(int32_t value, int32_t low, int32_t high) {
     return value >= low && value <= high;
@@ -260,12 +260,12 @@ bool ObjectHasPropertyPanel(const PlanObject* obj) {
         if (!root || root == obj) {
             return false;
         }
-        return root->Subkind == kWallCabinetSubkind || root->Subkind != kCabinetPartSubkind;
+        return root->Subkind == kSubkindApplianceGroup || root->Subkind != kSubkindCabinetGroup;
     }
     case ObjectKind::DetailObject:
-        return obj->Subkind != 112 && !IsInAddonGroup123(obj) && !IsInAddonGroup117(obj);
+        return obj->Subkind != kSubkindSwitchConnector && !IsInAddonGroup123(obj) && !IsInAddonGroup117(obj);
     case ObjectKind::WallSymbol:
-        return obj->Subkind == 83 || In(obj->Subkind, 90, 97) || obj->Subkind == 138;
+        return obj->Subkind == 83 || In(obj->Subkind, 90, 97) || obj->Subkind == kSubkindWallDimension;
     default:
         break;
     }
@@ -298,8 +298,8 @@ PanelKind ObjectPanelKind(const PlanObject* obj) {
             return kCustomObjectPanelKind;
         }
         const PlanObject* root = GetRootObject(obj);
-        if (root && root->Subkind == kWallCabinetSubkind) {
-            return kWallCabinetSubkind;
+        if (root && root->Subkind == kSubkindApplianceGroup) {
+            return kSubkindApplianceGroup;
         }
         return obj->Kind;
     }
@@ -334,7 +334,7 @@ void FillPropertyPanel(HWND panel, PlanObject* obj, bool first) {
     if (obj) {
         // Plumbing and flood light kinds met as plain objects (group members) and rotated texts
         // have no fill of their own.
-        if (obj->Kind == 83 || In(obj->Kind, 90, 97) || obj->Kind == 144) {
+        if (obj->Kind == 83 || In(obj->Kind, 90, 97) || obj->Kind == ObjectKind::RotatedText) {
             return;
         }
         const PanelEntry* entry = FindPanel(ObjectPanelKind(obj));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/outline_area.h"
 #include "core/geometry/plane_geometry.h"
@@ -24,10 +25,6 @@
 
 namespace {
 
-constexpr int16_t kRoofPlaneKind = 59;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr float kQuarterTurn = 1.57079632679f;
 constexpr float kArrowHalfLength = 40.0f;
 // The plane is a slab this many inches thick.
 constexpr float kPlaneThickness = 6.0f;
@@ -66,7 +63,7 @@ void FreeRoofPlanes(PlanObject* roof) {
     PlanObject* next = nullptr;
     for (PlanObject* part = roof->GeneratedParts; part; part = next) {
         next = part->Next;
-        if (part->Kind == kRoofPlaneKind) {
+        if (part->Kind == ObjectKind::RoofPlane) {
             FreePlanObject(part);
         }
     }
@@ -87,7 +84,7 @@ PlanObject* MakeRoofPlane(const PlanObject* roof, Layer* layer) {
     if (!face) {
         return nullptr;
     }
-    face->Kind = kRoofPlaneKind;
+    face->Kind = ObjectKind::RoofPlane;
     face->Params[0] = roof->Params[0];
     UpdateObjectFacing(face);
     UpdateTextureProjection(face);
@@ -151,7 +148,7 @@ void FitRoofPlaneToSlope(const PlanObject* roof, PlanObject* face) {
     const float angle = (float)(roof->Params[0] * kRadiansPerDegree);
     float ux = 0.0f, uy = 0.0f, vx = 0.0f, vy = 0.0f;
     PolarOffset(angle, 100.0f, &ux, &uy);
-    PolarOffset(angle + kQuarterTurn, 100.0f, &vx, &vy);
+    PolarOffset(angle + kQuarterTurnF, 100.0f, &vx, &vy);
     const float rise = roof->LineWidth / 12.0f * 100.0f;
     // The plane in (plan x, plan y, height): through the origin, rising along the direction.
     float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/memory.h"
+#include "core/geometry/angles.h"
 
 struct SkeletonEvent {
     double height;               // kSkeletonInfinity: no event
@@ -22,7 +23,6 @@ struct SkeletonEvent {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr uint8_t kEdgeEvent = 0;
 constexpr uint8_t kSplitEvent = 1;
 

@@ -260,7 +260,7 @@ void CreateAutoRoofPlanes(Layer* floor, const RoofPlaneSet& set, Room* region) {
         if (i < region->roofSerialCount) {
             region->roofSerials[i] = roof->Serial;
         }
-        SetObjectSelected(roof, 2, 0);
+        SetObjectSelected(roof, kDeselectObjects, 0);
         RegenerateRoofAttachments(roof);
         RebuildObject3D(roof);
     }

@@ -1,11 +1,10 @@
 // Rays, tolerant comparisons and ray meetings of the roof skeleton.
 #include "building/roofs/skeleton_geometry.h"
+#include "core/geometry/angles.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 SkeletonPoint PlanPoint(double x, double z) {
     return {x, 0.0, z};

@@ -60,7 +60,7 @@ bool IsRoomBlockTool(int32_t toolId) {
 }
 
 bool IsQuickRoomBlock(const PlanObject* obj) {
-    return obj && obj->Kind == ObjectKind::DetailObject && obj->Subkind == kQuickRoomBlockSubkind;
+    return obj && obj->Kind == ObjectKind::DetailObject && obj->Subkind == kSubkindQuickRoomBlock;
 }
 
 void GetRoomBlockSize(int32_t toolId, float* width, float* depth) {
@@ -135,7 +135,7 @@ PlanObject* BuildRoomBlock(int16_t toolId, float x, float z, float width, float 
         UnlinkPlanObject(block);
     }
     block->Kind = ObjectKind::DetailObject;
-    block->Subkind = kQuickRoomBlockSubkind;
+    block->Subkind = kSubkindQuickRoomBlock;
     block->Material = toolId;
     block->Closed = 1;
     block->PlanBits = (int32_t)s->CurrentPlanBits;

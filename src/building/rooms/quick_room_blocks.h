@@ -6,12 +6,12 @@
 #include <cstdint>
 
 #include "core/base/rgb16.h"
+#include "core/ids/object_subkinds.h"
 #include "core/ids/tool_ids.h"
 
 struct Layer;
 struct PlanObject;
 
-constexpr int32_t kQuickRoomBlockSubkind = 195;
 
 // True for a tool id 7800 to 7810.
 bool IsRoomBlockTool(int32_t toolId);

@@ -19,6 +19,7 @@
 #include "building/walls/wall_point_fields.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/outline_area.h"
 #include "core/geometry/outline_offsets.h"
 #include "core/geometry/plane_geometry.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.5707963267948966f;
 constexpr float kPerimeterOffset = 40.0f;
 constexpr float kFaceLineThickness = 1.0f;
 constexpr float kEdgeProbe = 0.05f;
@@ -575,7 +575,7 @@ bool RegionHoldsRoom(const RoomSet* set, const Room* room, const Room* region) {
         float length;
         const float angle = VectorAngleAndLength(a.x, a.z, b.x, b.z, &length);
         float dx, dz;
-        PolarOffset(angle + kQuarterTurn, kEdgeProbe, &dx, &dz);
+        PolarOffset(angle + kQuarterTurnF, kEdgeProbe, &dx, &dz);
         if (PointInRoom(a.x + dx, a.z + dz, set, region) || PointInRoom(a.x - dx, a.z - dz, set, region)) {
             return true;
         }
@@ -742,7 +742,7 @@ void MarkWallInteriorSides(RoomSet* set) {
         float length;
         const float angle = VectorAngleAndLength(s.p->X, s.p->Y, s.q->X, s.q->Y, &length);
         float dx, dz;
-        PolarOffset(angle + kQuarterTurn, kInteriorProbe, &dx, &dz);
+        PolarOffset(angle + kQuarterTurnF, kInteriorProbe, &dx, &dz);
         const float x = (s.p->X + s.q->X) / 2.0f + dx;
         const float z = (s.p->Y + s.q->Y) / 2.0f + dz;
         InteriorOnFace2(s.p) = PointInRoom(x, z, set, &set->regions[r]) ? 1 : 0;

@@ -8,6 +8,7 @@
 
 #include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/records/document.h"
 #include "core/units/plan_units.h"
@@ -18,7 +19,6 @@ constexpr float kSlackPerThickness = 0.65f;
 constexpr float kParallelTolerance = 0.005f;
 constexpr float kProbeReach = 0.005f;
 constexpr float kProbeThickness = 0.0076923f; // one 130th of an inch
-constexpr float kQuarterTurn = 1.5707963267948966f;
 constexpr float kSquareInchesPerSquareFoot = 144.0f;
 constexpr float kDistinctAreas = 0.005f;
 
@@ -172,7 +172,7 @@ bool IsPointOnRoomLine(float x1, float z1, float x2, float z2, float x, float z)
     float length;
     const float angle = VectorAngleAndLength(x1, z1, x2, z2, &length);
     float dx, dz;
-    PolarOffset(angle + kQuarterTurn, kProbeReach, &dx, &dz);
+    PolarOffset(angle + kQuarterTurnF, kProbeReach, &dx, &dz);
     float cx, cz;
     // The probe is 0.01 long: the tolerant test would take it as vertical whatever its direction,
     // parallel to every vertical line, and no point would ever lie on a vertical wall.

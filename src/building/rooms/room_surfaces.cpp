@@ -92,8 +92,6 @@ constexpr float kNoWallYet = 4294967296.0f;
 constexpr float kNestedFloorStep = 0.2f;
 constexpr float kCeilingDrop = 0.1f;
 constexpr float kSlabMargin = 1.0f;
-constexpr int32_t kUndersideSubkind = 0;
-constexpr int32_t kCeilingSubkind = 1;
 constexpr RGB16 kWhite = {0xFFFF, 0xFFFF, 0xFFFF};
 
 bool CanBuild(const RoomSet* set, const Room* room) {
@@ -231,7 +229,7 @@ void BuildFloorSurfaces(RoomSet* set, const RoomSurfaceBuilder::WallIndex* index
         room->floorSurface->Reflectivity = room->reflectivity;
     }
     room->floorUnderside =
-        CreateSurface(set, room, ObjectKind::RoomBaseSurface, kUndersideSubkind, levels.lowestBase);
+        CreateSurface(set, room, ObjectKind::RoomBaseSurface, kSubkindFloorUnderside, levels.lowestBase);
 }
 
 void BuildCeilingSurface(RoomSet* set, const RoomSurfaceBuilder::WallIndex* index, Room* room) {
@@ -243,7 +241,7 @@ void BuildCeilingSurface(RoomSet* set, const RoomSurfaceBuilder::WallIndex* inde
         return;
     }
     const RoomLevels levels = LevelsOf(set, index, room);
-    room->ceiling = CreateSurface(set, room, ObjectKind::RoomBaseSurface, kCeilingSubkind,
+    room->ceiling = CreateSurface(set, room, ObjectKind::RoomBaseSurface, kSubkindCeiling,
                                   levels.lowestTop + levels.rootSlab - kCeilingDrop);
 }
 

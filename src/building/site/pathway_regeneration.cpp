@@ -86,7 +86,7 @@ PlanObject* BuildPathwaySurface(PlanObject* pathway) {
     }
     const PathPoint* first = pathway->FirstPoint;
     band->LineColour = band->FillColour = first->Colour;
-    band->Kind = kPathwaySurfaceKind;
+    band->Kind = ObjectKind::PathwaySurface;
     UpdateTextureProjection(band);
     AssignRowLengths(band);
     UpdateTextureProjection(pathway);

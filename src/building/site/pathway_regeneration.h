@@ -6,7 +6,6 @@
 
 struct PlanObject;
 
-constexpr int16_t kPathwaySurfaceKind = 23;
 // The pathway style (Option) whose sides are edged.
 constexpr int16_t kEdgedPathwayStyle = 2;
 

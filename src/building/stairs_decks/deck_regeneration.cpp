@@ -13,6 +13,7 @@
 #include "building/walls/wall_spans.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/outline_offsets.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
 // A post stands this many inches above the railing beside it.
 constexpr float kPostAboveRailing = 4.0f;
 // A rim strip reaches this far below a side's first point, unless it reaches the ground.
@@ -96,7 +96,7 @@ void BuildDeckSideStrip(PlanObject* deck, const PathPoint* p, const PathPoint* q
     if (!strip) {
         return;
     }
-    strip->Kind = kSideStripKind;
+    strip->Kind = ObjectKind::SideStrip;
     strip->Closed = 0;
     for (PathPoint* point = strip->FirstPoint; point; point = point->Next) {
         point->Material = point->Material2 = deck->Material;
@@ -261,7 +261,8 @@ void BuildDeckStairs(DeckBuild* build, PlanObject* step) {
     // The stair runs away from the deck's interior.
     const bool interiorOnLeft = build->InteriorOnLeft();
     float dx = 0.0f, dy = 0.0f;
-    PolarOffset(interiorOnLeft ? angle - kQuarterTurn : angle + kQuarterTurn, tread * (float)risers.count, &dx, &dy);
+    PolarOffset(interiorOnLeft ? angle - kQuarterTurnF : angle + kQuarterTurnF, tread * (float)risers.count,
+                &dx, &dy);
     float bottom1[3] = {top1[0] + dx, top1[1], top1[2] + dy};
     float bottom2[3] = {top2[0] + dx, top2[1], top2[2] + dy};
     float* leftStart = interiorOnLeft ? top2 : top1;

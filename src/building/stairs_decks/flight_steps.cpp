@@ -7,6 +7,7 @@
 #include "building/stairs_decks/stairway_fields.h"
 #include "building/stairs_decks/stairway_flights.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
 // A riser of 0 or less is built as this many display units.
 constexpr float kFallbackRiser = 15.0f;
 // The fixed sizes of the framing pieces, display units.
@@ -145,7 +145,7 @@ struct FlightStep {
     void Stud(const float* f, const float* n, bool leftSide) const {
         const float back = Angle(f, n);
         const float along = Angle(n, f);
-        const float in = leftSide ? along - kQuarterTurn : along + kQuarterTurn;
+        const float in = leftSide ? along - kQuarterTurnF : along + kQuarterTurnF;
         float corners[4][2];
         MovePoint(f, back, kStudDepth, corners[0]);
         MovePoint(corners[0], in, kSideSetOff, corners[0]);

@@ -3,6 +3,7 @@
 
 #include "building/generation/generated_parts.h"
 #include "building/openings/opening_parts.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/derived_serials.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
 // Half the side of a baluster's square, display units.
 constexpr float kBalusterHalfSide = 1.0f;
 
@@ -72,7 +72,7 @@ void FinishMember(PlanObject* owner, PlanObject* part, RGB16 colour, const Membe
 }
 
 void BalusterFootprint(float x, float z, float angle, float corners[4][2]) {
-    BalusterFootprint(x, z, PlanHeading(angle), PlanHeading(angle + kQuarterTurn), corners);
+    BalusterFootprint(x, z, PlanHeading(angle), PlanHeading(angle + kQuarterTurnF), corners);
 }
 
 void BalusterFootprint(float x, float z, const PlanHeading& along, const PlanHeading& across, float corners[4][2]) {

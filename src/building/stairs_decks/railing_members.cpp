@@ -3,6 +3,7 @@
 #include "building/stairs_decks/railing_members.h"
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/plan_object.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
 // Half the side of a post's square, display units.
 constexpr float kPostHalfSide = 4.0f;
 // Rails are 4 display units wide and 2 thick.
@@ -85,7 +85,7 @@ void BuildRailingPost(const float* foot, float angle, PlanObject* owner, float h
     float o1[2] = {};
     float o2[2] = {};
     PolarOffset(angle, kPostHalfSide, &o1[0], &o1[1]);
-    PolarOffset(angle + kQuarterTurn, kPostHalfSide, &o2[0], &o2[1]);
+    PolarOffset(angle + kQuarterTurnF, kPostHalfSide, &o2[0], &o2[1]);
     const float signs[4][2] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
     const float top = foot[1] - PlanUnitsToDisplay(height, settings, false);
     MemberRing lower = {};
@@ -112,7 +112,7 @@ void BuildRailingSection(PlanObject* owner, const RailingSection& section) {
     const float spacing = section.spacing == 0.0f ? 1.0f : section.spacing;
     // Every baluster and both rails of the section share its direction.
     const PlanHeading heading(section.angle);
-    const PlanHeading across(section.angle + kQuarterTurn);
+    const PlanHeading across(section.angle + kQuarterTurnF);
     if (spacing > 0.0f && length / spacing <= kMostBalustersPerRun) {
         int32_t count = (int32_t)(length / spacing + 0.5f);
         if (count < 1) {
@@ -147,7 +147,7 @@ void StartCurvedBalusters() {
 
 void PlaceCurvedBaluster(PlanObject* owner, const CurvedBaluster& place) {
     // The baluster and both rails back to the one before share its direction.
-    const PlanHeading across(place.angle + kQuarterTurn);
+    const PlanHeading across(place.angle + kQuarterTurnF);
     if (place.keep) {
         BuildBaluster(owner, place.x, place.vertical, place.z, PlanHeading(place.angle), across, place.height,
                       place.balusterColour, place.baluster);

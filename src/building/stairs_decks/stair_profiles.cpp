@@ -7,6 +7,7 @@
 #include "building/stairs_decks/stairway_fields.h"
 #include "building/stairs_decks/stairway_flights.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
 // Display units: the profile stands off the side line, and its notches lie under each tread top.
 constexpr float kProfileSetOff = 0.1f;
 constexpr float kNotchUnderTread = 3.0f;
@@ -81,7 +81,7 @@ PlanObject* BuildStairSideProfile(PlanObject* owner, const float* start, float a
     const bool continues = !HasSkirtWalls(owner) && flightIndex > 0;
     const float startRise = state.profileRise;
     float d[2] = {};
-    PolarOffset(side == 0 ? angle - kQuarterTurn : angle + kQuarterTurn, kProfileSetOff, &d[0], &d[1]);
+    PolarOffset(side == 0 ? angle - kQuarterTurnF : angle + kQuarterTurnF, kProfileSetOff, &d[0], &d[1]);
     const float origin[2] = {start[0] + d[0], start[2] + d[1]};
     const PlanHeading along(angle);
     const auto stepAt = [&](int32_t i, float* xz) { MovePoint(origin, along, (float)i * run, xz); };

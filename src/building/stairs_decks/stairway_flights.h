@@ -74,11 +74,6 @@ void BuildFlightHandrail(const float* q, const float* p, const float* qOther, co
 // Nothing without the owner, its points, A, B or a design with settings.
 void BuildLandingRailing(float* a, float* b, float angle, PlanObject* owner, bool postAtA, bool postAtB);
 
-// The parts of a landing not shared with flights: its side panels and, in the Framing style, its
-// platform.
-constexpr int16_t kLandingSidePanelKind = 42;
-constexpr int16_t kLandingPlatformKind = 224;
-
 // The square landing of a straight stairway at the turn after the flight from leftStart and
 // rightStart (both moved by the flight to where it ended) to leftEnd and rightEnd, the corners of
 // the side lines and their next points given ((x, height, z) each), one riser above the climb:

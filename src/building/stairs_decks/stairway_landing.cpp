@@ -10,6 +10,7 @@
 #include "building/stairs_decks/stairway_fields.h"
 #include "building/stairs_decks/stairway_flights.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
 // The side panels stand this far outside the landing's edges, their top this far under its top.
 constexpr float kPanelOffset = 0.1f;
 constexpr float kPanelBelowTop = 3.0f;
@@ -123,7 +123,7 @@ public:
         if (!panel) {
             return;
         }
-        panel->Kind = kLandingSidePanelKind;
+        panel->Kind = ObjectKind::LandingSidePanel;
         CopyFramingBlock(panel, owner);
         FinishMember(owner, panel, lineColour, nullptr);
         CopyFirstSegmentMaterial(panel);
@@ -145,7 +145,7 @@ public:
 
     void Platform() const {
         const float low = Level(climbed - riser), high = Level(climbed + riser);
-        Solid({a, b, c, d}, low, high, kLandingPlatformKind, tread);
+        Solid({a, b, c, d}, low, high, ObjectKind::LandingPlatform, tread);
         const Point2 ab = Unit(a, b), ad = Unit(a, d), bc = Unit(b, c), dc = Unit(d, c), da = Unit(d, a);
         const Point2 cb = Unit(c, b), ba = Unit(b, a), cd = Unit(c, d);
         const Point2 joists[][4] = {
@@ -237,7 +237,7 @@ void BuildStairwayLanding(PlanObject* stairway, float* leftStart, const float* l
     const Point2 innerCorner = Plan(leftOuter ? rightCorner : leftCorner);
     const Point2 innerNext = Plan(leftOuter ? rightNext : leftNext);
     // Left of a direction is a quarter turn more.
-    const float outward = leftOuter ? kQuarterTurn : -kQuarterTurn;
+    const float outward = leftOuter ? kQuarterTurnF : -kQuarterTurnF;
     const float leaving = AngleOf(innerCorner, innerNext);
     landing.a = leftOuter ? ls : rs;
     landing.b = leftOuter ? le : re;

@@ -11,6 +11,7 @@
 #include "building/stairs_decks/stairway_flights.h"
 #include "building/stairs_decks/stairway_regeneration.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
 // The rail block's underside lies this many inches under the handrail height; the balusters
 // reach half an inch into it.
 constexpr float kRailBelowHandrail = 8.0f;
@@ -78,10 +78,10 @@ StepEdge MakeStepEdge(const float* q, const float* p, bool leftSide, float riser
     edge.qHeight = q[1];
     edge.pHeight = p[1];
     edge.angle = VectorAngleAndLength(edge.q[0], edge.q[1], edge.p[0], edge.p[1], &edge.length);
-    edge.inward = leftSide ? edge.angle - kQuarterTurn : edge.angle + kQuarterTurn;
+    edge.inward = leftSide ? edge.angle - kQuarterTurnF : edge.angle + kQuarterTurnF;
     edge.along = PlanHeading(edge.angle);
     edge.in = PlanHeading(edge.inward);
-    edge.across = PlanHeading(edge.angle + kQuarterTurn);
+    edge.across = PlanHeading(edge.angle + kQuarterTurnF);
     edge.riser = riser;
     edge.climbed = g_StairRun.climbedHeight;
     return edge;
@@ -245,14 +245,14 @@ void BuildLandingRailing(float* a, float* b, float angle, PlanObject* owner, boo
     const float axz[2] = {a[0], a[2]};
     const float bxz[2] = {b[0], b[2]};
     const MemberMaterial balusters = SlotMaterial(owner, kStairBalusterSlot);
-    const PlanHeading along(angle), across(angle + kQuarterTurn);
+    const PlanHeading along(angle), across(angle + kQuarterTurnF);
     for (int32_t i = 1; i <= (postAtB ? count - 1 : count); i++) {
         float at[2];
         MovePoint(axz, along, (float)i * step + first, at);
         BuildBaluster(owner, at, along, across, a[1], height, colour, balusters);
     }
     float c[2] = {};
-    PolarOffset(angle - kQuarterTurn, kRailHalfWidth, &c[0], &c[1]);
+    PolarOffset(angle - kQuarterTurnF, kRailHalfWidth, &c[0], &c[1]);
     const float corners[4][2] = {
         {axz[0] + c[0], axz[1] + c[1]}, {axz[0] - c[0], axz[1] - c[1]}, {bxz[0] - c[0], bxz[1] - c[1]},
         {bxz[0] + c[0], bxz[1] + c[1]}};

@@ -10,6 +10,7 @@
 #include "building/stairs_decks/stairway_regeneration.h"
 #include "building/stairs_decks/stairway_walk.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
 // Framing members are cut from lumber: this library texture, no colour, full scale.
 constexpr int32_t kLumberTexture = 2202;
 constexpr RGB16 kNoColour = {0xFFFF, 0xFFFF, 0xFFFF};
@@ -170,7 +170,7 @@ struct Step {
             return;
         }
         float o[2] = {};
-        PolarOffset(a + kQuarterTurn, kPanelSetOff, &o[0], &o[1]);
+        PolarOffset(a + kQuarterTurnF, kPanelSetOff, &o[0], &o[1]);
         // The second step of a long stringer base closes under the front of its tread.
         const bool front = HasLongStringerBase(stairway) && index == 1;
         const float* left[2] = {front ? pl : ql, pl};
@@ -312,8 +312,8 @@ void BuildStairwayStep(StepWalker* walker, PlanObject* stairway, float x, float 
     const float halfWidth = PlanUnitsToDisplay(StaircaseWidth(stairway), settings, false) / 2.0f;
     const float place[2] = {x, y};
     float pl[2], pr[2];
-    MovePoint(place, direction + kQuarterTurn, halfWidth, pl);
-    MovePoint(place, direction + kQuarterTurn, -halfWidth, pr);
+    MovePoint(place, direction + kQuarterTurnF, halfWidth, pl);
+    MovePoint(place, direction + kQuarterTurnF, -halfWidth, pr);
     if (run.firstLine) {
         // The path's first point only records where the first tread starts.
         SetPoint(run.previousLeft, pl, height);
@@ -348,8 +348,8 @@ void BuildStairwayStep(StepWalker* walker, PlanObject* stairway, float x, float 
     if (framing) {
         step.Framing();
     } else {
-        step.SidePanel(step.ql, step.pl, direction + kQuarterTurn);
-        step.SidePanel(step.qr, step.pr, direction - kQuarterTurn);
+        step.SidePanel(step.ql, step.pl, direction + kQuarterTurnF);
+        step.SidePanel(step.qr, step.pr, direction - kQuarterTurnF);
         step.Soffit();
     }
     run.climbedHeight += step.riser;

@@ -17,6 +17,7 @@
 #include "core/app/app_state.h"
 #include "core/edits/point_editing.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/point_in_polygon.h"
@@ -42,7 +43,6 @@ namespace {
 constexpr float kNearReach = 3.0f;
 constexpr float kDegenerateLength = 0.0001f;
 constexpr float kFarCoordinate = 30000.0f;
-constexpr float kQuarterTurn = 1.5707964f;
 constexpr int32_t kTempSegmentSubkind = 6;
 
 using Objects = std::vector<PlanObject*>;
@@ -105,8 +105,8 @@ bool OuterProbe(const Edge& e, const PlanObject* owner, float* x, float* y) {
     Midpoint(e, &mx, &my);
     const float angle = VectorAngleAndLength(e.a->X, e.a->Y, e.b->X, e.b->Y, &length);
     float dx1 = 0.0f, dy1 = 0.0f, dx2 = 0.0f, dy2 = 0.0f;
-    PolarOffset(angle + kQuarterTurn, 1.0f, &dx1, &dy1);
-    PolarOffset(angle - kQuarterTurn, 1.0f, &dx2, &dy2);
+    PolarOffset(angle + kQuarterTurnF, 1.0f, &dx1, &dy1);
+    PolarOffset(angle - kQuarterTurnF, 1.0f, &dx2, &dy2);
     if (PointInObjectOutline(mx + dx1, my + dy1, owner)) {
         *x = mx + dx2;
         *y = my + dy2;
@@ -582,7 +582,7 @@ void WallsFromOutlines(Layer* floor, WorkLayers& w, const DesignSettings* s) {
 void ConvertFloor(Layer* floor, WorkLayers& w, const DesignSettings* s) {
     Deselect(floor);
     for (PlanObject* obj : ObjectsOf(floor)) {
-        if (obj->Subkind == kQuickRoomBlockSubkind) {
+        if (obj->Subkind == kSubkindQuickRoomBlock) {
             MoveTo(obj, w.rooms);
         }
     }

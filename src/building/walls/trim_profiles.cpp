@@ -5,6 +5,7 @@
 
 #include "building/rooms/room_sets.h"
 #include "core/edits/object_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curve_flattening.h"
 #include "core/geometry/extents.h"
 #include "core/records/object_duplication.h"
@@ -12,12 +13,6 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
-
-namespace {
-
-constexpr float kQuarterTurn = 1.57079632679f;
-
-} // namespace
 
 void MoveObjectToOrigin(PlanObject* obj) {
     if (!obj || !obj->FirstPoint) {
@@ -68,7 +63,7 @@ std::vector<SceneVertex> CustomTrimProfile(const WallTrim* trims, int which, flo
     const float top = which == 0 ? depth + baseValue + PlanUnitsToDisplay(baseElevation, settings, false)
                                  : PlanUnitsToDisplay(baseElevation, settings, false) +
                                        PlanUnitsToDisplay(startHeight, settings, false) + baseValue;
-    const float turn = sideFlag == 1 ? angle - kQuarterTurn : angle + kQuarterTurn;
+    const float turn = sideFlag == 1 ? angle - kQuarterTurnF : angle + kQuarterTurnF;
     float highest = kEmptyBoxMin, lowest = kEmptyBoxMax;
     for (const PathPoint* p = copy->FirstPoint; p; p = p->Next) {
         float x = sideFlag == 1 ? -p->X : p->X, z = p->Height;

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
 // The panel stands this far in front of the wall face, like the trim bands.
 constexpr float kPanelStandOff = 0.75f;
 // The rails and stiles are this wide (inches), the rails about kRailSpacing apart and the stiles
@@ -37,7 +37,7 @@ WainscotShape MakeWainscotShape(const float* p3, const float* p0, float angle, f
     // A point `along` the face from p0 towards p3, `off` in front of the face, `up` above the base.
     auto at = [&](float along, float off, float up, float u = 0.0f, float v = 0.0f) {
         float dx = 0.0f, dz = 0.0f;
-        PolarOffset(angle + kQuarterTurn, off, &dx, &dz);
+        PolarOffset(angle + kQuarterTurnF, off, &dx, &dz);
         const float t = along / faceLength;
         return SceneVertex{p0[0] + (p3[0] - p0[0]) * t + dx, p0[1] + (p3[1] - p0[1]) * t - (bandBase + up),
                            p0[2] + (p3[2] - p0[2]) * t + dz, 0, u, v};

@@ -8,6 +8,7 @@
 #include "building/walls/wall_dimensions.h"
 #include "building/walls/wall_spans.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -29,7 +30,6 @@ const char kAttachmentsRemovedText[] =
 
 namespace {
 
-constexpr float kHalfPi = 1.57079633f;
 constexpr float kAccessoryLeastReach = 6.0f;
 constexpr int32_t kFirstPlumbingCode = 90;
 constexpr int32_t kLastPlumbingCode = 97;
@@ -106,7 +106,7 @@ int16_t LayOutAttachment(PlanObject* item, bool* removed) {
     record->offsetEnd = length - offset;
 
     const float halfThickness = PlanUnitsToDisplay(wall->LineWidth, settings, false) / 2;
-    const float across = record->flip ? angle + kHalfPi : angle - kHalfPi;
+    const float across = record->flip ? angle + kQuarterTurnF : angle - kQuarterTurnF;
     float startX = s->X, startY = s->Y;
     // Items other than doors, windows and wall dimensions hang on the wall's face.
     const bool onFace =

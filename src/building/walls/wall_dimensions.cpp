@@ -7,6 +7,7 @@
 #include "building/walls/wall_crossings.h"
 #include "building/walls/wall_spans.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -20,14 +21,13 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.57079633f;
 constexpr float kRayLength = 32000.0f;
 constexpr float kNoWallMet = 30000.0f;
 constexpr float kShortestLength = 10.0f;
 constexpr float kAxisTolerance = 1.0f;
 
 float FacingAngle(float sectionAngle, const OpeningRecord* record) {
-    return record->flip ? sectionAngle + kHalfPi : sectionAngle - kHalfPi;
+    return record->flip ? sectionAngle + kQuarterTurnF : sectionAngle - kQuarterTurnF;
 }
 
 void SetPoint(PathPoint* point, float x, float y, float angle, float distance) {

@@ -2,12 +2,11 @@
 // nearest wall on the side they face, to its centre line or its surface.
 #pragma once
 #include <cstdint>
+#include "core/ids/object_subkinds.h"
 
 struct Layer;
 struct PathPoint;
 struct PlanObject;
-
-constexpr int32_t kSubkindWallDimension = 138;
 
 // True for a wall dimension: a wall symbol of subkind 138.
 bool IsWallDimension(const PlanObject* obj);

@@ -7,6 +7,7 @@
 #include "building/walls/wall_points.h"
 #include "building/walls/wall_side_edits.h"
 #include "core/edits/point_editing.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_generation.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.2957795f;
 constexpr int32_t kCurvedSegmentKind = 10;
 constexpr float kNoCrossing = 30000.0f;
 
@@ -75,7 +75,7 @@ void SettleJoin(PlanObject* survivor, PlanObject* absorbed) {
 // A direction in whole degrees folded into (-180, 180].
 float FoldedDegrees(const PathPoint* from, const PathPoint* to) {
     float length;
-    float degrees = VectorAngleAndLength(from->X, from->Y, to->X, to->Y, &length) * kDegreesPerRadian;
+    float degrees = VectorAngleAndLength(from->X, from->Y, to->X, to->Y, &length) * kDegreesPerRadianF;
     if (degrees > 180.0f) {
         degrees -= 360.0f;
     }

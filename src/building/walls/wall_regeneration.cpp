@@ -104,8 +104,8 @@ PlanObject* OutlineFromCopy(PlanObject* source, const PlanObject* wall, Layer* l
     FreePlanObject(band);
     const bool closedWall = wall->Closed != 0;
     // The band of an open wall is a closed ring too: its start needs its end line and end face.
-    PlanObject* outline = ObjectOfBand(rows, true, wall, layer, closedWall ? kClosedWallBandKind : kOpenWallBandKind,
-                                       true, closedWall);
+    const int16_t bandKind = closedWall ? ObjectKind::ClosedWallOutline : ObjectKind::WallOutline;
+    PlanObject* outline = ObjectOfBand(rows, true, wall, layer, bandKind, true, closedWall);
     if (outline) {
         outline->Subkind = kSubkindWallBand;
         if (closedWall) {
@@ -159,7 +159,7 @@ PlanObject* WallFoundationBand(const PlanObject* wall) {
     if (!wall || wall->Kind != ObjectKind::Wall || !wall->GeneratedParts) {
         return nullptr;
     }
-    return wall->GeneratedParts->Kind == kFoundationBandKind ? wall->GeneratedParts : nullptr;
+    return wall->GeneratedParts->Kind == ObjectKind::FoundationBand ? wall->GeneratedParts : nullptr;
 }
 
 PlanObject* BuildWallOutline(PlanObject* wall) {
@@ -182,7 +182,7 @@ PlanObject* BuildFoundationBand(PlanObject* wall) {
             const BandRows rows = RowsOfBand(band, false, 0.0f);
             FreePlanObject(band);
             const bool closed = wall->Closed != 0;
-            return ObjectOfBand(rows, false, wall, layer, kFoundationBandKind, closed, closed);
+            return ObjectOfBand(rows, false, wall, layer, ObjectKind::FoundationBand, closed, closed);
         });
 }
 

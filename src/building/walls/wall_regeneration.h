@@ -3,16 +3,11 @@
 // keeps both current after every change of a wall.
 #pragma once
 #include <cstdint>
+#include "core/ids/object_subkinds.h"
 
 struct DragRecord;
 struct PathPoint;
 struct PlanObject;
-
-// Subkind of a wall's band outline, and the kinds of the band and of the foundation band.
-constexpr int32_t kSubkindWallBand = 140;
-constexpr int16_t kClosedWallBandKind = 10;
-constexpr int16_t kOpenWallBandKind = 11;
-constexpr int16_t kFoundationBandKind = 113;
 
 // The wall's band outline (its KindData, lent), or null for anything but a regenerated wall.
 PlanObject* WallBandOutline(const PlanObject* wall);

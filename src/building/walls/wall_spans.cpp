@@ -1,6 +1,7 @@
 // The room of a wall section and the spans attachments take on it.
 #include "building/walls/wall_spans.h"
 
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/records/path_points.h"
 
@@ -9,7 +10,6 @@ namespace {
 constexpr float kRoomBeyondEnd = 5.0f;
 constexpr float kEndClearance = 2.0f;
 constexpr float kSideProbe = 100.0f;
-constexpr float kHalfPi = 1.57079633f;
 
 void PointAlong(const PathPoint* s, float angle, float distance, float* out) {
     float dx, dy;
@@ -74,9 +74,9 @@ void SpanFromFoot(const PathPoint* s, const PathPoint* e, const float* size, flo
     }
     if (side) {
         float dx, dy;
-        PolarOffset(angle - kHalfPi, kSideProbe, &dx, &dy);
+        PolarOffset(angle - kQuarterTurnF, kSideProbe, &dx, &dy);
         const float toMinus = Distance2D(firstEnd[0] + dx, firstEnd[1] + dy, cursorX, cursorZ);
-        PolarOffset(angle + kHalfPi, kSideProbe, &dx, &dy);
+        PolarOffset(angle + kQuarterTurnF, kSideProbe, &dx, &dy);
         const float toPlus = Distance2D(firstEnd[0] + dx, firstEnd[1] + dy, cursorX, cursorZ);
         side->angle = angle;
         side->side = toPlus < toMinus ? 1 : 0;

@@ -2,12 +2,13 @@
 #include "core/app/app_state.h"
 
 #include "core/ids/command_ids.h"
+#include "core/ids/snap_modes.h"
 #include "core/ids/tool_ids.h"
 
 AppState g_App = [] {
     AppState state = {};
     state.currentToolId = -1;
-    state.snapMode = 500;
+    state.snapMode = kNoSnap;
     state.currentPlan = 1;
     state.toolCategory = 1;
     state.libraryCategory = kWallTool;

@@ -85,7 +85,7 @@ bool PassesSelectionTest(PlanObject* obj, int32_t command) {
         if (IsRoofKind(obj->Kind)) {
             for (PlanObject* member = obj->FirstChild; member; member = member->Next) {
                 if (member->Kind != ObjectKind::Dormer && HasSelectedPoint(member)) {
-                    SetObjectSelected(member, 1, 1);
+                    SetObjectSelected(member, kSelectObjects, 1);
                 }
             }
         }
@@ -165,14 +165,14 @@ void CopyObject(PlanObject* obj, int32_t command, void* data) {
         }
         RefreshObject3D(copy);
         if (mirror) {
-            SetObjectSelected(copy, 2, 0);
+            SetObjectSelected(copy, kDeselectObjects, 0);
             g_App.flipDone = 1;
         }
         source = copy;
     }
     if (toFloor && copy) {
-        SetObjectSelected(obj, 2, 0);
-        SetObjectSelected(copy, 1, 0);
+        SetObjectSelected(obj, kDeselectObjects, 0);
+        SetObjectSelected(copy, kSelectObjects, 0);
         MoveObjectToAdjacentFloor(copy, command);
         RefreshObject3D(copy);
         RevertToSelectTool(1);
@@ -341,7 +341,7 @@ void BringToFront(PlanObject* obj) {
     }
     UnlinkPlanObject(obj);
     AddObjectToLayer(obj, layer);
-    SetObjectSelected(obj, 2, 0);
+    SetObjectSelected(obj, kDeselectObjects, 0);
     RedrawDesignViews();
 }
 
@@ -359,7 +359,7 @@ void SendToBack(PlanObject* obj) {
     layer->FirstObject = obj;
     obj->Parent = nullptr;
     obj->Layer = layer;
-    SetObjectSelected(obj, 2, 0);
+    SetObjectSelected(obj, kDeselectObjects, 0);
     RedrawDesignViews();
 }
 
@@ -669,7 +669,7 @@ void MoveObjectToAdjacentFloor(PlanObject* obj, int32_t command) {
         RemapRoomWallRefs(target->Rooms, obj);
     }
     MoveObjectToFloor(obj, target);
-    SetObjectSelected(obj, 2, 0);
+    SetObjectSelected(obj, kDeselectObjects, 0);
     if (obj->Kind == ObjectKind::Wall) {
         if (up && strcmp(target->Name, kSecondFloorName) == 0) {
             obj->PlanBits = kFloorPlanBits;

@@ -45,8 +45,6 @@ constexpr double kDegreesPerRadian = 57.29578;
 constexpr double kRadiansPerDegree = 0.017453292;
 constexpr float kNudgeWithoutGrid = 0.0625f;
 constexpr int16_t kSwingingDoorStyle = 503;      // doors of this style flip by their placement flag alone
-constexpr int16_t kFlipEndsHereKind = 170;       // groups and objects a flip leaves alone
-constexpr int32_t kCabinetSetSubkind = kSubkindCabinetGroup;
 
 // What one command did to the object.
 struct Outcome {
@@ -97,7 +95,7 @@ void ExtentCentre(const PlanObject* obj, float* x, float* y) {
 // edit and deselected after it; then its 3D records are rebuilt and its axes updated.
 template <typename Edit> void EditCabinetSet(PlanObject* cabinet, Edit edit) {
     edit(cabinet);
-    if (cabinet->Subkind == kCabinetSetSubkind) {
+    if (cabinet->Subkind == kSubkindCabinetGroup) {
         if (cabinet->LinkedObject) {
             EditEachSelectedInTurn(cabinet->LinkedObject->FirstChild, edit);
         }
@@ -198,7 +196,7 @@ Outcome FlipSelection(PlanObject* obj, int32_t command, void* data) {
     g_App.designModified = 1;
     const int16_t kind = obj->Kind;
     if (kind == ObjectKind::Window || kind == ObjectKind::DeckStep || kind == ObjectKind::Dormer ||
-        kind == kFlipEndsHereKind) {
+        kind == ObjectKind::PoolPart) {
         return {};
     }
     g_App.flipDone = 1;
@@ -209,7 +207,7 @@ Outcome FlipSelection(PlanObject* obj, int32_t command, void* data) {
     } else if (IsSymbolMemberKind(kind) && kind != ObjectKind::AirDuct) {
         MoveSymbolToMirroredPlace(obj, command);
     } else if (kind == ObjectKind::IslandCabinet) {
-        if (data && obj->Subkind == kCabinetSetSubkind) {
+        if (data && obj->Subkind == kSubkindCabinetGroup) {
             MirrorCabinet(obj, command == kFlipHorizontalCommand ? 1 : 0, false);
             RegenerateCabinet(obj);
         }
@@ -233,12 +231,12 @@ Outcome FlipEntirePlan(PlanObject* obj, int32_t command) {
     } else if (IsSymbolMemberKind(kind)) {
         MoveSymbolToMirroredPlace(obj, command);
     } else if (kind == ObjectKind::IslandCabinet) {
-        if (obj->Subkind == kCabinetSetSubkind) {
+        if (obj->Subkind == kSubkindCabinetGroup) {
             MirrorCabinet(obj, command, true);
             RegenerateCabinet(obj);
         }
     } else if (kind == ObjectKind::WallCabinet) {
-        if (obj->Subkind == kCabinetSetSubkind) {
+        if (obj->Subkind == kSubkindCabinetGroup) {
             FlipWallItem(obj);
         }
     } else {
@@ -366,7 +364,7 @@ Outcome Rotate(PlanObject* obj, void* data) {
     }
     TransformRecord* record = TransformData(data);
     if (kind == ObjectKind::Stairway) {
-        SetObjectSelected(obj, 1, 1);
+        SetObjectSelected(obj, kSelectObjects, 1);
     }
     if (kind == ObjectKind::IslandCabinet) {
         EditCabinetSet(obj, [record](PlanObject* target) { RotateObjectTree(target, record); });
@@ -388,16 +386,17 @@ Outcome Rotate(PlanObject* obj, void* data) {
 
 Outcome Scale(PlanObject* obj, void* data) {
     const int16_t kind = obj->Kind;
-    if (obj->Subkind == 89 || obj->Subkind == 196 || kind == ObjectKind::Door || kind == ObjectKind::Window ||
-        kind == ObjectKind::Plant || kind == ObjectKind::DeckStep || kind == ObjectKind::WallSymbol ||
-        kind == ObjectKind::Dormer || kind == ObjectKind::FoundationPier || kind == ObjectKind::SprinklerHead ||
-        kind == ObjectKind::RotatedText || kind == ObjectKind::Accessory || kind == ObjectKind::FramingColumn ||
-        !data) {
+    if (obj->Subkind == kSubkindPrototypeParts || obj->Subkind == kSubkindAttachedComponent ||
+        kind == ObjectKind::Door || kind == ObjectKind::Window || kind == ObjectKind::Plant ||
+        kind == ObjectKind::DeckStep || kind == ObjectKind::WallSymbol || kind == ObjectKind::Dormer ||
+        kind == ObjectKind::FoundationPier || kind == ObjectKind::SprinklerHead ||
+        kind == ObjectKind::RotatedText || kind == ObjectKind::Accessory ||
+        kind == ObjectKind::FramingColumn || !data) {
         return {};
     }
     TransformRecord* record = TransformData(data);
     if (kind == ObjectKind::IslandCabinet) {
-        if (obj->Subkind != kCabinetSetSubkind) {
+        if (obj->Subkind != kSubkindCabinetGroup) {
             return {};
         }
         DropObjectSceneRecords(obj);
@@ -485,7 +484,7 @@ Outcome RoundToGridCommand(PlanObject* obj) {
     }
     if (kind == ObjectKind::IslandCabinet) {
         DropObjectSceneRecords(obj);
-        if (obj->Subkind == kCabinetSetSubkind) {
+        if (obj->Subkind == kSubkindCabinetGroup) {
             RegenerateCabinet(obj);
         }
         UpdateCabinetAxes(obj);
@@ -503,7 +502,7 @@ Outcome Align(PlanObject* obj, int32_t command, void* data) {
     TransformRecord* record = TransformData(data);
     const float targetX = record->delta[0];
     const float targetY = record->delta[2];
-    SetObjectSelected(obj, 1, 1);
+    SetObjectSelected(obj, kSelectObjects, 1);
     float extent[6];
     SetEmptyExtentBox(extent);
     ExtendExtentsByObject(GetRootObject(obj), 0, extent, 0);
@@ -521,7 +520,8 @@ Outcome Align(PlanObject* obj, int32_t command, void* data) {
         const int16_t kind = obj->Kind;
         if (IsAttachedKind(kind)) {
             outcome.changed = false;
-        } else if (kind == ObjectKind::IslandCabinet && obj->Subkind == kCabinetSetSubkind && !obj->Parent) {
+        } else if (kind == ObjectKind::IslandCabinet && obj->Subkind == kSubkindCabinetGroup &&
+                   !obj->Parent) {
             TranslateObjectTree(obj, record);
             RegenerateCabinet(obj);
             UpdateCabinetAxes(obj);
@@ -767,7 +767,7 @@ Outcome ApplyEffect(PlanObject* obj, int32_t command, void* data) {
         SetDetailShapeOption(obj, (int16_t)IntegerData(data));
         return {};
     case kSelectCommand:
-        SetObjectSelected(obj, 1, 1);
+        SetObjectSelected(obj, kSelectObjects, 1);
         return {};
     case kDimensionOption1Command:
     case kDimensionOption2Command:
@@ -843,7 +843,7 @@ void ApplyObjectCommand(PlanObject* obj, uint8_t selectedOnly, int32_t command, 
     if (outcome.changed) {
         UpdateObjectBoundsAll(obj);
     }
-    if (obj->Kind == ObjectKind::Group && obj->Subkind == kFlipEndsHereKind &&
+    if (obj->Kind == ObjectKind::Group && obj->Subkind == kSubkindPoolGroup &&
         (command == kFlipHorizontalCommand || command == kFlipVerticalCommand)) {
         return;
     }

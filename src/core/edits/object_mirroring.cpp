@@ -1,5 +1,6 @@
 // Mirroring and nudging selected points, nudging wall openings, and the point-flag tests.
 #include "core/edits/object_mirroring.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 
 #include <utility>
@@ -25,8 +26,6 @@
 #include "core/units/plan_units.h"
 
 namespace {
-
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 void MirrorStoredAngles(PlanObject* obj, uint8_t horizontal) {
     if (obj->Kind == ObjectKind::FreehandRoof) {

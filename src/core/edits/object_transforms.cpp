@@ -5,6 +5,7 @@
 #include "core/app/app_state.h"
 #include "core/edits/object_mirroring.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/point_rows.h"
@@ -20,9 +21,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr int32_t kFlipEntirePlanHorizontal = IDM_EDIT_FLIP_ENTIRE_PLAN_HORIZONTAL;
 
 // The plane of the current design, or false when there is none: the caller then changes no point.

@@ -11,6 +11,8 @@
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/point_rows.h"
+#include "core/ids/object_kinds.h"
+#include "core/ids/snap_modes.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_rooms.h"
 #include "core/needs/needs_selection.h"
@@ -25,11 +27,11 @@ namespace {
 
 // Snap modes in which a press stands for an existing point rather than a place on a segment.
 bool RefusesInsertion(int16_t snapMode) {
-    return snapMode == 501 || snapMode == 503 || snapMode == 504;
+    return snapMode == kEndpointSnap || snapMode == kObjectCenterSnap || snapMode == kObjectCornerSnap;
 }
 
 bool IsDetailShapeSubkind(int32_t subkind) {
-    return (subkind >= 1 && subkind <= 7) || subkind == 195;
+    return (subkind >= 1 && subkind <= 7) || subkind == kSubkindQuickRoomBlock;
 }
 
 // The height of a point inserted at the cursor by kind; false for kinds that take no inserted
@@ -150,14 +152,14 @@ int32_t MinimumPointCount(const PlanObject* obj) {
     case ObjectKind::Deck:
     case ObjectKind::FreehandRoof:
     case ObjectKind::GeneratedMesh:
-    case 135:
+    case ObjectKind::ExcavatedTerrain:
     case ObjectKind::DormerCutout:
     case ObjectKind::FloorJoist:
         return 3;
     case ObjectKind::Topography:
-        return obj->Subkind == 197 ? 3 : 2;
+        return obj->Subkind == kSubkindBuildingPad ? 3 : 2;
     case ObjectKind::DetailObject:
-        if (obj->Subkind == 1 || obj->Subkind == 195) {
+        if (obj->Subkind == 1 || obj->Subkind == kSubkindQuickRoomBlock) {
             return 4;
         }
         if (obj->Subkind >= 2 && obj->Subkind <= 4) {

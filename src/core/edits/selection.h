@@ -4,17 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "core/ids/selection_modes.h"
+
 struct Layer;
 struct PathPoint;
 struct PlanObject;
-
-// Selection modes of every setter (the mode is a signed byte): 0, 1 and every value below 2
-// select; 2 deselects; 3 toggles; 4 makes every point selectable again; 5 deselects a selected
-// object and makes its points unselectable; 7 and 8 set and clear Flag8 on a selected object's
-// points; 6 and higher values do nothing.
-constexpr int8_t kSelectObjects = 1;
-constexpr int8_t kDeselectObjects = 2;
-constexpr int8_t kToggleSelection = 3;
 
 // The object the last click or marquee selected (its Serial); activating a design window resets
 // it to 0.

@@ -99,9 +99,9 @@ Option SymbolOption(int code, bool onWall) {
 Option GroupOption(const PlanObject* group) {
     switch (group->Subkind) {
     case 15: return k2DSymbolGroups;
-    case 111: return kFireplaces;
+    case kSubkindFireplaceGroup: return kFireplaces;
     case kSubkindCabinetGroup: return kCabinets;
-    case 170: return kPools;
+    case kSubkindPoolGroup: return kPools;
     default: break;
     }
     const int code = group->Material;
@@ -151,7 +151,7 @@ Option DecidingOption(const PlanObject* obj) {
     case ObjectKind::Plant: case 153: return kPlants;
     case ObjectKind::Pathway: return kPathways;
     case ObjectKind::FillRegion: case ObjectKind::GroundFill: return kGroundFill;
-    case 170: return kPools;
+    case ObjectKind::PoolPart: return kPools;
     case ObjectKind::Edging: return kEdging;
     case ObjectKind::GeneratedMesh: return kTopoCutouts;
     case ObjectKind::Fence: return kFencing;
@@ -159,7 +159,8 @@ Option DecidingOption(const PlanObject* obj) {
     case ObjectKind::Deck: case ObjectKind::DeckStep: return kDecks;
     case ObjectKind::Topography: case ObjectKind::SlopeLot: case ObjectKind::SlopeSection: return kTopography;
     case ObjectKind::RotatedText: case ObjectKind::MultiLineText: return kText;
-    case ObjectKind::DetailObject: return obj->Subkind == 112 ? kSwitchConnectors : k2DDetails;
+    case ObjectKind::DetailObject:
+        return obj->Subkind == kSubkindSwitchConnector ? kSwitchConnectors : k2DDetails;
     case 112: return kSwitchConnectors;
     case ObjectKind::Roof: case ObjectKind::FreehandRoof: case ObjectKind::Dormer: case ObjectKind::Skylight:
     case ObjectKind::DormerCutout: return kRoofs;

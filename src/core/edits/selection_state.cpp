@@ -245,8 +245,8 @@ void SetObjectPointsSelected(PlanObject* obj, int8_t mode, uint8_t redraw) {
         ForgetOpeningLibraryEntries(&g_App.libraryBar);
     }
     if (tracked && ElevationViewShown() && obj->Kind != ObjectKind::SolidPart &&
-        obj->Kind != ObjectKind::LibraryObject && obj->Kind != 42 && obj->Kind != ObjectKind::Group &&
-        HasSelectedPoint(obj) != before) {
+        obj->Kind != ObjectKind::LibraryObject && obj->Kind != ObjectKind::LandingSidePanel &&
+        obj->Kind != ObjectKind::Group && HasSelectedPoint(obj) != before) {
         DrawElevationSelectionFeedback(obj);
     }
     if (tracked && ShowsObjectOverlay(obj->Kind)) {
@@ -363,7 +363,7 @@ bool IsPointEditMode(int16_t toolId, const PlanObject* obj) {
     case ObjectKind::Polyline:
     case ObjectKind::LibraryObject:
     case ObjectKind::Plant:
-    case 31:
+    case ObjectKind::Object2D:
     case ObjectKind::DimensionLabel:
     case ObjectKind::FoundationPier:
     case ObjectKind::SprinklerHead:

@@ -89,8 +89,9 @@ void AccumulateSharedAttributes(const DesignSettings* settings, SharedAttributes
         return;
     }
     const bool first = record->first != 0;
-    const bool detailShape = obj->Kind == ObjectKind::DetailObject &&
-                             ((obj->Subkind >= 1 && obj->Subkind <= 9) || obj->Subkind == 195);
+    const bool detailShape =
+        obj->Kind == ObjectKind::DetailObject &&
+        ((obj->Subkind >= 1 && obj->Subkind <= 9) || obj->Subkind == kSubkindQuickRoomBlock);
     if (detailShape) {
         if (obj->Closed) {
             Fold(first, &record->patternSame, &record->pattern, obj->Option);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -20,9 +21,6 @@
 #include "core/view/view_projection.h"
 
 namespace {
-
-// Single-precision quarter turn, as the wall items' side offsets have always been computed.
-constexpr float kQuarterTurn = 1.5707964f;
 
 bool IsMeshGroup(const PlanObject* obj) {
     return obj->Kind == ObjectKind::Group && obj->Subkind == kSubkindImportedMesh;
@@ -100,7 +98,7 @@ void AddWallItemReach(const PlanObject* obj, float* screenBox, float* extentBox)
     float angle = VectorAngleAndLength(p0->X, p0->Y, p1->X, p1->Y, &length);
     float depth = symbol ? record->swingOrOffset + record->height
                          : PlanUnitsToDisplay(record->swingOrOffset, settings, false);
-    float side = record->flip ? angle + kQuarterTurn : angle - kQuarterTurn;
+    float side = record->flip ? angle + kQuarterTurnF : angle - kQuarterTurnF;
     float dx, dy;
     PolarOffset(side, depth, &dx, &dy);
     if (extentBox) {

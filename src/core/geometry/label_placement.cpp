@@ -2,6 +2,7 @@
 // the faces the neighbouring walls meet.
 #include "core/geometry/label_placement.h"
 
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.5707964f;
 // How far either side of the segment's middle the two side probes lie.
 constexpr float kProbeDistance = 100.0f;
 
@@ -45,9 +45,9 @@ void ComputeLabelPlacement(const PlanObject* obj, const PathPoint* start, const 
     const float theta = VectorAngleAndLength(start->X, start->Y, end->X, end->Y, &length);
     const float mx = (start->X + end->X) / 2.0f, my = (start->Y + end->Y) / 2.0f;
     float dx, dy;
-    PolarOffset(theta - kHalfPi, kProbeDistance, &dx, &dy);
+    PolarOffset(theta - kQuarterTurnF, kProbeDistance, &dx, &dy);
     const Probe negative = {mx + dx, my + dy};
-    PolarOffset(theta + kHalfPi, kProbeDistance, &dx, &dy);
+    PolarOffset(theta + kQuarterTurnF, kProbeDistance, &dx, &dy);
     const Probe positive = {mx + dx, my + dy};
     float ox, oy;
     PolarOffset(theta, half, &ox, &oy);

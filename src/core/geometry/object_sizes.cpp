@@ -4,6 +4,7 @@
 
 #include "core/edits/object_transforms.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/needs/needs_scene.h"
 #include "core/records/path_points.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int16_t kFrontViewPlane = 1;
 constexpr int16_t kPlanViewPlane = 2;
 
@@ -77,7 +77,7 @@ void ResizeObject(PlanObject* obj, uint8_t percent, float width, float height, f
     const bool planSizes = doWidth || doDepth;
     // The turns and the scale take selected points only. Selecting the object before it is turned
     // back keeps an unselected object from being turned by its angle once more at the end.
-    SetObjectSelected(obj, 1, 0);
+    SetObjectSelected(obj, kSelectObjects, 0);
 
     const float angle = InstanceAngle(obj);
     const bool unturn = angle > 0.0f && planSizes;

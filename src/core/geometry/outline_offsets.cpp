@@ -154,15 +154,9 @@ int32_t CountPoints(const PlanObject* obj) {
 
 bool ReversesRows(int16_t kind) {
     switch (kind) {
-    case 3:
-    case ObjectKind::Polygon:
-    case ObjectKind::Polyline:
-    case ObjectKind::SolidPart:
-    case 11:
-    case ObjectKind::Wall:
-    case ObjectKind::OpenPart:
-    case 19:
-    case 158:
+    case 3: case ObjectKind::Polygon: case ObjectKind::Polyline: case ObjectKind::SolidPart:
+    case ObjectKind::WallOutline: case ObjectKind::Wall: case ObjectKind::OpenPart: case ObjectKind::BarPart:
+    case ObjectKind::PlainPanelPart:
         return true;
     default:
         return false;

@@ -1,12 +1,12 @@
 // Plane geometry helpers of the plan.
 #include "core/geometry/plane_geometry.h"
+#include "core/geometry/angles.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 using SlopeFunction = float (*)(float, float, float, float);
 

@@ -6,6 +6,7 @@
 #include "core/base/memory.h"
 #include "core/edits/object_transforms.h"
 #include "core/edits/point_drag_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
@@ -19,20 +20,8 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 // Spans of a row this small or smaller count as no span when the projection is chosen.
 constexpr float kFlatTolerance = 0.005f;
-
-// Kinds and subkinds projected along a direction of their own.
-constexpr int16_t kRoofPlaneKind = 32;
-constexpr int16_t kRoofPlaneUndersideKind = 41;
-constexpr int16_t kKind43 = 43;
-constexpr int16_t kKind59 = 59;
-constexpr int32_t kGableCeilingSubkind = 186;
-constexpr int32_t kHipCeilingSubkind = 187;
-constexpr int32_t kBarrelEndSubkind = 188;
-constexpr int32_t kTurnedCeilingSubkind = 191;
 
 int32_t PointsPerRow(const PlanObject* obj) {
     return obj->PointCount / (obj->PointRows < 1 ? 1 : obj->PointRows);
@@ -239,7 +228,7 @@ void ProjectRowsByShape(PlanObject* obj) {
         if (obj->PointCount >= 3) {
             code = CodeFromNormal(row, count);
         }
-        if (obj->Kind == 35 || obj->Kind == 39) {
+        if (obj->Kind == ObjectKind::RoofEdge || obj->Kind == ObjectKind::UprightMember) {
             code = dX > dY ? 1 : 3;
         }
         const Frame frame = MakeFrame(code, ranges);
@@ -254,9 +243,10 @@ void ProjectRowsByShape(PlanObject* obj) {
 bool UsesRotatedProjection(const PlanObject* obj) {
     const int16_t kind = obj->Kind;
     const int32_t subkind = obj->Subkind;
-    return kind == kRoofPlaneKind || kind == kRoofPlaneUndersideKind || kind == kKind43 || kind == kKind59 ||
-           subkind == 32 || subkind == kGableCeilingSubkind || subkind == kHipCeilingSubkind ||
-           subkind == kBarrelEndSubkind || subkind == kTurnedCeilingSubkind;
+    return kind == ObjectKind::RoofFace || kind == ObjectKind::RoofUnderside ||
+           kind == ObjectKind::StairTread || kind == ObjectKind::RoofPlane || subkind == 32 ||
+           subkind == kSubkindGableCeiling || subkind == kSubkindHipCeiling || subkind == kSubkindBarrelEnd ||
+           subkind == kSubkindTurnedCeiling;
 }
 
 // Minus the plan direction from the first point to the second; 0 with fewer points.
@@ -407,21 +397,21 @@ void UpdateRotatedTextureProjection(PlanObject* obj) {
     const int16_t kind = obj->Kind;
     float angle;
     int16_t code;
-    if (kind == kKind59) {
+    if (kind == ObjectKind::RoofPlane) {
         angle = (270.0f - obj->Params[0]) * 0.0174533f;
         code = 2;
-    } else if (kind == kRoofPlaneKind || kind == kRoofPlaneUndersideKind) {
+    } else if (kind == ObjectKind::RoofFace || kind == ObjectKind::RoofUnderside) {
         angle = RoofPlaneAngle(obj);
         code = obj->OwnedRecord && RoofPartSlope(obj) < 12.0f ? 2 : 1;
-    } else if (kind == kKind43) {
+    } else if (kind == ObjectKind::StairTread) {
         angle = MinusFirstSpanDirection(first, first->Next);
         code = 2;
     } else if (kind == ObjectKind::SolidPart &&
-               (obj->Subkind == kGableCeilingSubkind || obj->Subkind == kHipCeilingSubkind ||
-                obj->Subkind == kBarrelEndSubkind)) {
+               (obj->Subkind == kSubkindGableCeiling || obj->Subkind == kSubkindHipCeiling ||
+                obj->Subkind == kSubkindBarrelEnd)) {
         angle = MinusFirstSpanDirection(first, first->Next);
         code = obj->Params[4] < 12.0f ? 2 : 1;
-    } else if (kind == ObjectKind::SolidPart && obj->Subkind == kTurnedCeilingSubkind) {
+    } else if (kind == ObjectKind::SolidPart && obj->Subkind == kSubkindTurnedCeiling) {
         angle = (float)(-GetRootObject(obj)->Params[4] * kRadiansPerDegree);
         code = 1;
     } else {

@@ -2,15 +2,10 @@
 #include "core/geometry/roof_openings.h"
 
 #include "core/geometry/extents.h"
+#include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/records/roof_opening_record.h"
-
-namespace {
-
-constexpr int16_t kOpeningOutlinePartKind = 61;
-
-} // namespace
 
 void GetOpeningBounds(PlanObject* opening, float* bounds, float* extent) {
     if (!opening || !bounds || !extent) {
@@ -26,7 +21,7 @@ void GetOpeningBounds(PlanObject* opening, float* bounds, float* extent) {
         return;
     }
     for (const PlanObject* part = record->PartLists[0]; part; part = part->Next) {
-        if (part->Kind == kOpeningOutlinePartKind) {
+        if (part->Kind == ObjectKind::OutlinePart) {
             AddObjectExtent(part, 0, bounds, 0, 0);
             ExtendExtentsByObject(part, 0, extent, 0);
         }

@@ -7,6 +7,7 @@
 #include "core/edits/object_transforms.h"
 #include "core/edits/selection.h"
 #include "core/edits/shared_attributes.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curve_controls.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/object_bounds.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int16_t kArcSegmentKind = 5;
 constexpr int32_t kMaxArcSpans = 32767;
 
@@ -264,7 +263,7 @@ PlanObject* CreateRegularPolygonObject(float cx, float cy, float px, float py, L
     }
     float radius;
     const float angle0 = VectorAngleAndLength(cx, cy, px, py, &radius);
-    const float step = 2.0f * kPi / (float)sides;
+    const float step = 2.0f * kPiF / (float)sides;
     float bounds[4];
     RoundedBounds(cx - radius, cy - radius, cx + radius, cy + radius, bounds);
     PlanObject* obj = CreateWithPen(ObjectKind::Multigon, 1, ShapePen(useDesignPen), bounds, layer);
@@ -288,7 +287,7 @@ PlanObject* BuildPolylineStep(PlanObject* obj, float x, float height, float y, L
                               uint8_t useDesignPen) {
     PlanObject* result = StagedStep(obj, x, height, y, layer, stage, useDesignPen, true);
     if (result && stage == 3) {
-        SetObjectSelected(result, 1, 0);
+        SetObjectSelected(result, kSelectObjects, 0);
     }
     return result;
 }
@@ -299,7 +298,7 @@ PlanObject* BuildCurveStep(PlanObject* obj, float x, float height, float y, Laye
     if (!result || stage != 3) {
         return result;
     }
-    SetObjectSelected(result, 1, 0);
+    SetObjectSelected(result, kSelectObjects, 0);
     // The smoothing works in the plan's axes; a side-view curve is laid into them for it.
     if (plane == 1 || plane == 2) {
         SmoothObjectPoints(result);
@@ -390,10 +389,10 @@ PlanObject* CreateKind143Object(float x1, float y1, float x2, float y2, float px
     const float a = VectorAngleAndLength(x1, y1, x2, y2, &length);
     // The offset goes to the side of the line that p lies on; a tie takes the clockwise side.
     float q1x, q1y, q2x, q2y;
-    PolarOffset(a + kPi / 2.0f, 100.0f, &q1x, &q1y);
-    PolarOffset(a - kPi / 2.0f, 100.0f, &q2x, &q2y);
+    PolarOffset(a + kPiF / 2.0f, 100.0f, &q1x, &q1y);
+    PolarOffset(a - kPiF / 2.0f, 100.0f, &q2x, &q2y);
     const bool firstSide = Distance2D(px, py, x1 + q1x, y1 + q1y) < Distance2D(px, py, x1 + q2x, y1 + q2y);
-    const float offsetAngle = firstSide ? a + kPi / 2.0f : a - kPi / 2.0f;
+    const float offsetAngle = firstSide ? a + kPiF / 2.0f : a - kPiF / 2.0f;
     float fx, fy;
     PerpendicularFoot(x1, y1, x2, y2, px, py, &fx, &fy);
     float ox, oy;

@@ -1,7 +1,12 @@
 // The codes of the Kind field of plan objects. Symbol codes share the same number space: a
 // free-standing symbol is a group whose first member carries the symbol's code as its Kind.
+// Generated parts take codes of their own; a few share one with a kind they never meet (a wall's
+// outline band and a solid part, a roof plane's slope arrow and a dormer). The 3D build builds some
+// objects twice, the second time under a build-time kind written into the object for that pass.
 #pragma once
 #include <cstdint>
+
+#include "core/ids/object_subkinds.h"
 
 namespace ObjectKind {
 constexpr int16_t Rectangle = 1;
@@ -12,6 +17,8 @@ constexpr int16_t Line = 6;
 constexpr int16_t Polygon = 8;                // closed polygon
 constexpr int16_t Polyline = 9;               // open polyline
 constexpr int16_t SolidPart = 10;             // generated solid (custom ceiling pieces, column bodies)
+constexpr int16_t ClosedWallOutline = 10;     // outline band of a closed wall (SolidPart's code)
+constexpr int16_t WallOutline = 11;           // outline band of an open wall
 constexpr int16_t Wall = 12;                  // members: doors, windows, wall symbols, accessories
 constexpr int16_t Floor = 13;                 // a patio when Subkind is kSubkindPatio
 constexpr int16_t Roof = 14;                  // members: skylights and dormers
@@ -23,6 +30,7 @@ constexpr int16_t BarPart = 19;               // generated flat bar of one row (
 constexpr int16_t OpeningPart = 20;           // generated closed part of a door or window, two rows
 constexpr int16_t PropertyLine = 21;
 constexpr int16_t Pathway = 22;               // pathway or driveway
+constexpr int16_t PathwaySurface = 23;        // generated surface band of a pathway
 constexpr int16_t Edging = 24;
 constexpr int16_t Fence = 25;
 constexpr int16_t FillRegion = 26;
@@ -31,55 +39,74 @@ constexpr int16_t Plant = 28;                 // carries a PlantInfo
 constexpr int16_t DetailObject = 29;          // 2D detail shape; Subkind 1 to 9 and 195 pick the shape
 constexpr int16_t Topography = 30;            // editing it marks the terrain for regeneration
 constexpr int16_t Object2D = 31;              // flat object made by the workshop
+constexpr int16_t RoofFace = 32;              // sloped top face of a roof plane
+constexpr int16_t RoofEdge = 35;              // board along an eave or a hip end
 constexpr int16_t RoomFloorSurface = 36;      // generated floor surface of a detected room
 constexpr int16_t Stairway = 38;
 constexpr int16_t UprightMember = 39;         // generated post (Subkind 192), baluster (193) or rail block (156)
 constexpr int16_t StairPanel = 40;            // generated stair side panel, stringer, riser board or stud
+constexpr int16_t RoofUnderside = 41;         // underside face of a roof plane
+constexpr int16_t LandingSidePanel = 42;      // generated side panel of a stair landing
 constexpr int16_t StairTread = 43;            // generated stair tread
 constexpr int16_t RunningMember = 44;         // generated rail piece along a curve, or skirt plate
 constexpr int16_t Railing = 45;
 constexpr int16_t RoomBaseSurface = 46;       // generated room surface at the lowest wall base
+constexpr int16_t FloorUnderside = 47;        // a floor built again for its underside
 constexpr int16_t Cutout = 48;                // floor cut-out
 constexpr int16_t Deck = 51;                  // members: deck steps
+constexpr int16_t SideStrip = 52;             // side strip of a deck or cabinet
 constexpr int16_t DeckStep = 53;
 constexpr int16_t WallSymbol = 56;            // symbol on a wall; its symbol code is its Subkind
 constexpr int16_t FreehandRoof = 57;          // edited like a Roof
 constexpr int16_t Dormer = 58;                // member of a roof
+constexpr int16_t RoofSlopeArrow = 58;        // slope arrow of a roof plane (Dormer's code)
+constexpr int16_t RoofPlane = 59;             // two-layer face of a freehand roof plane
+constexpr int16_t OutlinePart = 61;           // outline polygon of an opening
 constexpr int16_t SlopeLot = 62;              // marks the terrain like a Topography line
 constexpr int16_t DimensionLabel = 102;       // text part of a dimension
 constexpr int16_t DimensionSegment = 103;
 constexpr int16_t DiameterDimension = 104;
 constexpr int16_t LeaderDimension = 108;
 constexpr int16_t SymbolPart = 111;            // a wall symbol's copy of a part of its 3D prototype
+constexpr int16_t FoundationBand = 113;       // foundation band of a perimeter wall
 constexpr int16_t StiffenerBeam = 114;        // foundation stiffener beam
 constexpr int16_t FoundationPier = 115;
 constexpr int16_t PostTensionStrand = 116;
 constexpr int16_t AirDuct = 117;
 constexpr int16_t SprinklerHead = 125;
+constexpr int16_t CutoutUnderside = 127;      // a cut-out built again, seen from below
+constexpr int16_t PanelPart = 128;            // generated panel surface of two rows (door leaves)
 constexpr int16_t FoundationSlope = 129;
 constexpr int16_t VistaluxImage = 130;        // picture object; its image data is its OwnedRecord
+constexpr int16_t VistaluxImagePlane = 131;   // generated panel of a picture object
 constexpr int16_t SlopeSection = 133;         // marks the terrain like a Topography line
 constexpr int16_t GeneratedMesh = 134;        // rebuilt from its points
-constexpr int16_t PanelPart = 128;            // generated panel surface of two rows (door leaves)
+constexpr int16_t ExcavatedTerrain = 135;     // an excavation built again as cut terrain
 constexpr int16_t Cabinet = 136;              // cabinet part
 constexpr int16_t DimensionLine = 137;        // dimension along every segment of its outline
+constexpr int16_t CabinetBody = 139;          // a cabinet built again for its body
 constexpr int16_t OffsetDimension = 141;      // offset runs along y
 constexpr int16_t OffsetDimensionAlongX = 142;
 constexpr int16_t LengthDimension = 143;
 constexpr int16_t RotatedText = 144;
 constexpr int16_t MultiLineText = 145;
 constexpr int16_t Accessory = 157;            // wall accessory
+constexpr int16_t PlainPanelPart = 158;       // panel part without texture; workshop glass
 constexpr int16_t Skylight = 160;             // on a roof
 constexpr int16_t DormerCutout = 166;         // on a roof
+constexpr int16_t PoolPart = 170;             // water surface or flat area of a pool
 constexpr int16_t CustomCeiling = 185;
 constexpr int16_t EmbeddedWindow = 200;       // owns a child window, destroyed with the object
 constexpr int16_t Dimension = 201;            // dimension annotation owning a dimension record
 constexpr int16_t IslandCabinet = 211;        // OwnedRecord is its CabinetRecord
 constexpr int16_t WallCabinet = 213;
 constexpr int16_t ComponentGeometry = 214;    // members: the objects of a custom component file
+constexpr int16_t CabinetBox = 215;           // cabinets and wall-cabinet boxes as boxes
 constexpr int16_t FloorJoist = 220;
 constexpr int16_t FramingBeam = 221;
 constexpr int16_t FramingColumn = 222;
+constexpr int16_t FramingSolid = 223;         // generated pier or column solid
+constexpr int16_t LandingPlatform = 224;      // generated platform of a landing (Framing)
 constexpr int16_t AnimationPath = 228;
 constexpr int16_t MetafilePicture = 302;      // rectangle whose record holds a Windows metafile
 constexpr int16_t OpeningCutout = 900;        // generated cut-out part of an opening
@@ -141,19 +168,3 @@ inline bool IsRoofOpeningKind(int16_t kind) {
 inline bool IsDetailShapeKind(int16_t kind, int32_t subkind) {
     return kind == ObjectKind::DetailObject && ((subkind >= 1 && subkind <= 9) || subkind == 195);
 }
-
-// Subkind values that the model itself tests.
-constexpr int32_t kSubkindExteriorWall = 54;      // walls
-constexpr int32_t kSubkindCabinetGroup = 136;     // groups and cabinets
-constexpr int32_t kSubkindCustomPlant = 153;      // plants whose picture is a file of their own
-constexpr int32_t kSubkindImportedMesh = 194;     // groups holding an imported mesh
-constexpr int32_t kSubkindPatio = 226;            // floors
-constexpr int32_t kSubkindStraightStair = 800;
-constexpr int32_t kSubkindCurvedStair = 801;
-constexpr int32_t kSubkindStraightRailing = 802;
-constexpr int32_t kSubkindCurvedRailing = 803;
-
-// Generated railing and stair members (UprightMember and RunningMember parts).
-constexpr int32_t kSubkindRailBlock = 156;
-constexpr int32_t kSubkindPost = 192;
-constexpr int32_t kSubkindBaluster = 193;

@@ -33,6 +33,7 @@ constexpr int32_t kOtherCabinetPartsCode = 213;
 
 // Door constructions (doorKind): frame, panel, slab.
 constexpr int16_t kFrameDoorKind = 4044;
+constexpr int16_t kPanelDoorKind = 4045;
 constexpr int16_t kSlabDoorKind = 4046;
 // The styles a cabinet may be chosen as (subStyle), beside its base style.
 constexpr int16_t kFirstChosenCabinetStyle = 4006;

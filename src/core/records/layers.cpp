@@ -255,14 +255,14 @@ void ResetViewFloors(Layer* viewLayer) {
                 continue;
             }
             if (Layer* floor = FindLayerByName(top.floorName)) {
-                SetSelectionOnFloor(layer, 2, 0);
+                SetSelectionOnFloor(layer, kDeselectObjects, 0);
                 layer->Visible = floor->Visible ? 1 : 0;
                 layer->Active = 0;
             }
         }
         for (const char* side : kSideViewNames) {
             if (strcmp(layer->Name, side) == 0) {
-                SetSelectionOnFloor(layer, 2, 0);
+                SetSelectionOnFloor(layer, kDeselectObjects, 0);
                 layer->Visible = 0;
                 layer->Active = 0;
             }

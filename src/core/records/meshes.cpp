@@ -8,6 +8,7 @@
 #include "core/base/memory.h"
 #include "core/edits/object_transforms.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/extents.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/command_ids.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr int32_t kFlipHorizontalCommand = IDM_EDIT_FLIP_ENTIRE_PLAN_HORIZONTAL;
 
 // The mesh and the two axes of the design's view plane, for the edits that work in the plane.

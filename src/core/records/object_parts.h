@@ -20,9 +20,9 @@ inline RoofOpeningRecord* RoofOpeningOf(PlanObject* member) {
 // Runs an edit on one object while it is selected: selected before the edit (for edits that work
 // on what is selected) and deselected after it. No redraw either way.
 template <typename Edit> void EditWhileSelected(PlanObject* obj, Edit&& edit) {
-    SetObjectSelected(obj, 1, 0);
+    SetObjectSelected(obj, kSelectObjects, 0);
     edit(obj);
-    SetObjectSelected(obj, 2, 0);
+    SetObjectSelected(obj, kDeselectObjects, 0);
 }
 
 // Runs an edit on each object of a chain (`first` and its Next links) in turn, each selected for

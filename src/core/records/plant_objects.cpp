@@ -39,7 +39,7 @@ PlanObject* BuildPlant(Layer* layer, uint8_t useDesignPen, int32_t plantId, cons
     // A plant on the ground follows the terrain; one placed at a working elevation stays there.
     plant->FloatAboveTerrain = settings->WorkingElevation == 0.0f ? 1 : 0;
     if (path) {
-        plant->Subkind = kFilePlantSubkind;
+        plant->Subkind = kSubkindCustomPlant;
         // Without room for the path the plant still stands; it only loses its file reference.
         plant->KindData = CopyPaddedText(path, "PlantImagePath");
     }

@@ -3,12 +3,10 @@
 // them; they move the new plant to the drop point, store the undo step and redraw.
 #pragma once
 #include <cstdint>
+#include "core/ids/object_subkinds.h"
 
 struct Layer;
 struct PlanObject;
-
-// Subkind of a plant read from a plant file rather than the installed plant library.
-constexpr int32_t kFilePlantSubkind = 153;
 
 // The outline's side when the plant's description could not be read.
 constexpr float kPlantSizeWithoutInfo = 200.0f;

@@ -1,4 +1,5 @@
 // The framing defaults a new object, outline point or region takes from its design.
+#include "core/ids/object_kinds.h"
 #include "core/settings/framing_defaults.h"
 
 #include "core/app/app_state.h"
@@ -57,7 +58,7 @@ void ApplyObjectDefaults(PlanObject* obj, const DesignSettings* s) {
         break;
     }
     case ObjectKind::FoundationPier:
-    case kPierSolidKind:
+    case ObjectKind::FramingSolid:
         // Piers are concrete whatever material the defaults name; the pier builders read the
         // depth from the second parameter.
         flags = FramingFlag::Concrete;

@@ -32,9 +32,6 @@ constexpr uint32_t Decking = 0x400000;      // decks
 constexpr uint32_t AutoUpdate = 0x800000;   // rooms: keep the foundation framing up to date
 } // namespace FramingFlag
 
-// The solids generated for piers and columns; framed like a foundation pier.
-constexpr int16_t kPierSolidKind = 223;
-
 // Framing value n (1 to 8) of an object: values 1 to 6 are Framing[0..5], 7 and 8 FramingSizes.
 float* FramingValue(PlanObject* obj, int n);
 

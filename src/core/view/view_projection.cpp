@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/ids/command_ids.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
@@ -15,8 +16,6 @@
 #include "core/view/plan_zoom.h"
 
 namespace {
-
-constexpr float kRadiansPerDegree = 0.017453292f;
 
 const DesignSettings* CurrentSettings() {
     const Document* document = g_App.currentDocument;
@@ -83,8 +82,8 @@ ViewProjection InitialViewProjection() {
     ViewProjection v = {};
     v.Pitch = 90.0f;
     v.Yaw = 0.0f;
-    v.CosPitch = std::cos(v.Pitch * kRadiansPerDegree);
-    v.SinPitch = std::sin(v.Pitch * kRadiansPerDegree);
+    v.CosPitch = std::cos(v.Pitch * kRadiansPerDegreeF);
+    v.SinPitch = std::sin(v.Pitch * kRadiansPerDegreeF);
     v.CosYaw = 1.0f;
     v.SinYaw = 0.0f;
     v.EyeHeight = -96.0f;
@@ -103,10 +102,10 @@ void SetupViewRotation(float pitch, float yaw, float* cosPitch, float* sinPitch,
     if (!cosPitch || !sinPitch || !cosYaw || !sinYaw) {
         return;
     }
-    *cosPitch = std::cos(pitch * kRadiansPerDegree);
-    *sinPitch = std::sin(pitch * kRadiansPerDegree);
-    *cosYaw = std::cos(yaw * kRadiansPerDegree);
-    *sinYaw = std::sin(yaw * kRadiansPerDegree);
+    *cosPitch = std::cos(pitch * kRadiansPerDegreeF);
+    *sinPitch = std::sin(pitch * kRadiansPerDegreeF);
+    *cosYaw = std::cos(yaw * kRadiansPerDegreeF);
+    *sinYaw = std::sin(yaw * kRadiansPerDegreeF);
     const DesignSettings* settings = CurrentSettings();
     if (settings) {
         ViewPlaneEquation(settings, nullptr, *cosPitch, *sinPitch, *cosYaw, *sinYaw, perspective,

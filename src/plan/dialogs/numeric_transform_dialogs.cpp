@@ -10,6 +10,7 @@
 #include "core/edits/command_walkers.h"
 #include "core/edits/object_commands.h"
 #include "core/edits/object_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/extents.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
@@ -22,8 +23,6 @@
 #include "plan/dialogs/numeric_transform_dialog_ids.h"
 
 namespace {
-
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // The dialog being run: whether it is an Entire Plan form, and the rotate dialogs' unit (the id
 // of the checked radio button), which every opening sets to degrees again.

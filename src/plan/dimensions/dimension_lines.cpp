@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/needs/needs_exchange.h"
 #include "core/needs/needs_shell.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.5707964f;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 // Below this distance between the direction points (drawing units, zoomed) a dimension has no
 // room for its lines and shows its text alone.
 constexpr float kLeastRoom = 71.5f;
@@ -210,7 +209,7 @@ void DrawDimension(HDC dc, const float* p1, const float* p2, const float* p3, co
     HPEN pen = feedback ? CreatePen(PS_SOLID, 0, livePen) : nullptr;
     SelectedGdiObject penScope(dc, pen, true);
     RasterModeScope rop(feedback ? dc : nullptr, R2_NOTXORPEN);
-    const float perp = side ? kHalfPi : -kHalfPi;
+    const float perp = side ? kQuarterTurnF : -kQuarterTurnF;
     Spot s1, s2, s3, s4;
     ProjectPair(p1, p2, &s1, &s2);
     ProjectPair(p3, p4, &s3, &s4);
@@ -448,7 +447,7 @@ void DrawDimensionText(HDC dc, const float* d3, const float* d4, const float* p3
     }
     float ux, uy, vx, vy;
     PolarOffset(turn.theta, (float)w2, &ux, &uy);
-    PolarOffset(turn.theta + kHalfPi, (float)h2, &vx, &vy);
+    PolarOffset(turn.theta + kQuarterTurnF, (float)h2, &vx, &vy);
     POINT box[4] = {{RoundToDevice(middle.x + ux + vx), RoundToDevice(middle.y + uy + vy)},
                     {RoundToDevice(middle.x - ux + vx), RoundToDevice(middle.y - uy + vy)},
                     {RoundToDevice(middle.x - ux - vx), RoundToDevice(middle.y - uy - vy)},
@@ -499,7 +498,7 @@ void DrawFeedbackDimensionText(HDC dc, const float* d3, const float* d4, uint8_t
     const Spot middle = {(s3.x + s4.x) / 2.0f, (s3.y + s4.y) / 2.0f};
     float ux, uy, vx, vy;
     PolarOffset(turn.theta, (float)w2, &ux, &uy);
-    PolarOffset(turn.theta + kHalfPi, (float)h2, &vx, &vy);
+    PolarOffset(turn.theta + kQuarterTurnF, (float)h2, &vx, &vy);
     if (!textOnly) {
         StrokeLogicalLine(dc, s3.x, s3.y, middle.x - ux, middle.y - uy);
         StrokeLogicalLine(dc, s4.x, s4.y, middle.x + ux, middle.y + uy);
@@ -569,8 +568,8 @@ void DrawWallToolPreview(HDC dc, const float* p1, float height1, const float* p2
     const float phi = VectorAngleAndLength(p2[0], p2[1], p1[0], p1[1], &length);
     const float t = thickness / 2.0f;
     const Spot a = {p1[0], p1[1]}, b = {p2[0], p2[1]};
-    const Spot corners[4] = {Along(a, theta + kHalfPi, t), Along(b, phi - kHalfPi, t), Along(b, phi + kHalfPi, t),
-                             Along(a, theta - kHalfPi, t)};
+    const Spot corners[4] = {Along(a, theta + kQuarterTurnF, t), Along(b, phi - kQuarterTurnF, t),
+                             Along(b, phi + kQuarterTurnF, t), Along(a, theta - kQuarterTurnF, t)};
     POINT band[4];
     for (int i = 0; i < 4; i += 2) {
         const float c[2] = {corners[i].x, corners[i].y}, d[2] = {corners[i + 1].x, corners[i + 1].y};

@@ -1,5 +1,7 @@
 // Dimension lines, end marks, dimension texts and opening callouts of the room dimensions, to the
 // plan window, the printer or the DXF export.
+#include "core/ids/object_kinds.h"
+#include "core/geometry/angles.h"
 #include "plan/dimensions/room_callouts.h"
 
 #include <cstdio>
@@ -20,13 +22,9 @@
 #include "core/win32/draw_utils.h"
 #include "plan/dimensions/dimension_lines.h"
 #include "plan/drawing/plan_primitives.h"
+#include "plan/view/gdi_scopes.h"
 
 namespace {
-
-constexpr float kQuarterTurn = 1.5707964f;
-constexpr float kRadiansPerDegree = 0.017453292519943295f;
-constexpr float kDegreesPerRadian = 57.29577951308232f;
-constexpr int16_t kDoorKind = 16;
 
 // Where one call's output goes.
 struct Output {
@@ -165,7 +163,7 @@ struct TextAngle {
 };
 
 TextAngle ReadingAngle(const Output& o, float radians, bool anyRightAngle) {
-    TextAngle angle = {radians * kDegreesPerRadian, 0.0f, false};
+    TextAngle angle = {radians * kDegreesPerRadianF, 0.0f, false};
     if (angle.degrees > 90.0f && angle.degrees <= 270.0f) {
         angle.degrees += 180.0f;
         angle.flipped = true;
@@ -182,20 +180,9 @@ TextAngle ReadingAngle(const Output& o, float radians, bool anyRightAngle) {
 // A text's font selected into a context for measuring and drawing, put back when it goes.
 class TextFont {
   public:
-    TextFont(HDC dc, const LOGFONTA& base, LONG height, float degrees) : dc_(dc) {
-        font_ = DimensionFont(base, height, (LONG)(degrees * 10.0f + 0.5f), &owned_);
-        previous_ = dc_ && font_ ? SelectObject(dc_, font_) : nullptr;
-    }
-    ~TextFont() {
-        if (previous_) {
-            SelectObject(dc_, previous_);
-        }
-        if (owned_) {
-            DeleteObject(font_);
-        }
-    }
-    TextFont(const TextFont&) = delete;
-    TextFont& operator=(const TextFont&) = delete;
+    TextFont(HDC dc, const LOGFONTA& base, LONG height, float degrees)
+        : dc_(dc), font_(DimensionFont(base, height, (LONG)(degrees * 10.0f + 0.5f), &owned_)),
+          selected_(dc, font_, owned_) {}
     bool ok() const { return font_ != nullptr && dc_ != nullptr; }
 
     // The width the text takes with its margins, and the font's cell height.
@@ -208,20 +195,15 @@ class TextFont {
 
   private:
     HDC dc_;
-    HFONT font_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-    bool owned_ = false;
+    bool owned_ = false;  // set by the font's making, before the font is selected
+    HFONT font_;
+    SelectedGdiObject selected_;
 };
 
 // Baseline-centred text at a device point, transparent, in the dimension colour.
 void DrawTextAt(const Output& o, const char* text, POINT at) {
-    const int previousMode = SetBkMode(o.target, TRANSPARENT);
-    const UINT previousAlign = SetTextAlign(o.target, TA_BASELINE | TA_CENTER);
-    const COLORREF previousColour = SetTextColor(o.target, DimensionColour(o));
+    const TextModeScope mode(o.target, DimensionColour(o), TA_BASELINE | TA_CENTER);
     TextOutA(o.target, at.x, at.y, text, (int)strlen(text));
-    SetTextColor(o.target, previousColour);
-    SetTextAlign(o.target, previousAlign);
-    SetBkMode(o.target, previousMode);
 }
 
 // The export's text point: the window point back in plan units, less the shifts (plan units) the
@@ -238,7 +220,7 @@ void ExportTextAt(const char* text, const float* window, const float* shift, flo
 void ExportEndMark(const float* point, const float* other, int16_t style) {
     float length = 0.0f;
     const float theta = VectorAngleAndLength(point[0], point[1], other[0], other[1], &length);
-    const float turn = 15.0f * kRadiansPerDegree;
+    const float turn = 15.0f * kRadiansPerDegreeF;
     float a[2], b[2];
     switch (style) {
     case kEndFilledArrow:
@@ -256,8 +238,8 @@ void ExportEndMark(const float* point, const float* other, int16_t style) {
     case kEndSlash:
     case kEndBackslash: {
         const float first = style == kEndSlash ? 45.0f : 135.0f;
-        Offset(point, theta + first * kRadiansPerDegree, 9.0f, a);
-        Offset(point, theta + (first - 180.0f) * kRadiansPerDegree, 9.0f, b);
+        Offset(point, theta + first * kRadiansPerDegreeF, 9.0f, a);
+        Offset(point, theta + (first - 180.0f) * kRadiansPerDegreeF, 9.0f, b);
         ExportLine(a, b);
         return;
     }
@@ -312,9 +294,9 @@ void DimensionText(HDC dc, const Output& o, const float* w1, const float* w2, co
     const float w = selected.Width(text);
     const float h = selected.CellHeight();
     const float middle[2] = {(w1[0] + w2[0]) / 2.0f, (w1[1] + w2[1]) / 2.0f};
-    const float a = angle.degrees * kRadiansPerDegree;
+    const float a = angle.degrees * kRadiansPerDegreeF;
     float across[2], along[2];
-    PolarOffset(a + kQuarterTurn, h / 2.0f, &across[0], &across[1]);
+    PolarOffset(a + kQuarterTurnF, h / 2.0f, &across[0], &across[1]);
     PolarOffset(a, w - 6.0f, &along[0], &along[1]);
     const float shift[2] = {across[0] + along[0], across[1] + along[1]};
     ExportTextAt(text, middle, shift, angle.degrees, font);
@@ -382,8 +364,8 @@ void DrawDimensionSpan(HDC dc, const float* p1, const float* p2, const float* d1
         for (const float* end : {d1, d2}) {
             if (o.exporting) {
                 float a[2], b[2];
-                Offset(end, theta - kQuarterTurn, 10.0f, a);
-                Offset(end, theta + kQuarterTurn, 10.0f, b);
+                Offset(end, theta - kQuarterTurnF, 10.0f, a);
+                Offset(end, theta + kQuarterTurnF, 10.0f, b);
                 ExportLine(a, b);
             }
         }
@@ -392,8 +374,8 @@ void DrawDimensionSpan(HDC dc, const float* p1, const float* p2, const float* d1
         }
         for (const float* end : {wd1, wd2}) {
             float a[2], b[2];
-            Offset(end, theta - kQuarterTurn, S(o, 10.0f), a);
-            Offset(end, theta + kQuarterTurn, S(o, 10.0f), b);
+            Offset(end, theta - kQuarterTurnF, S(o, 10.0f), a);
+            Offset(end, theta + kQuarterTurnF, S(o, 10.0f), b);
             WindowLine(o, a[0], a[1], b[0], b[1]);
         }
         WindowLine(o, wd1[0], wd1[1], wd2[0], wd2[1]);
@@ -415,7 +397,7 @@ void DrawWallDimension(HDC dc, const float* f1, const float* f2, const float* b1
     Project(b2, wb2);
     float length = 0.0f;
     const float theta = VectorAngleAndLength(wf1[0], wf1[1], wf2[0], wf2[1], &length);
-    const float out = side ? theta + kQuarterTurn : theta - kQuarterTurn;
+    const float out = side ? theta + kQuarterTurnF : theta - kQuarterTurnF;
     const bool tooShort = S(o, kShortestDimensionLine) > length;
     const float lineOut = tooShort ? nearOffset + 10.0f : nearOffset + 15.0f;
     float l1[2], l2[2];
@@ -459,14 +441,14 @@ void DrawOpeningCallout(HDC dc, const OpeningRecord* opening, const float* f1, c
     Project(centre, wc);
     float length = 0.0f;
     const float theta = VectorAngleAndLength(wf1[0], wf1[1], wf2[0], wf2[1], &length);
-    Offset(wc, side ? theta + kQuarterTurn : theta - kQuarterTurn, S(o, offset + 8.0f), anchor);
+    Offset(wc, side ? theta + kQuarterTurnF : theta - kQuarterTurnF, S(o, offset + 8.0f), anchor);
 
     char width[kMeasureTextSize] = "", height[kMeasureTextSize] = "";
     FormatLength(DisplayUnitsToPlan(opening->width, o.settings, false), width);
     FormatLength(DisplayUnitsToPlan(opening->height, o.settings, false), height);
     char text[2 * kMeasureTextSize + 32];
     snprintf(text, sizeof text, "%s x %s", width, height);
-    const char* suffix = opening->ownerKind == kDoorKind ? DoorCalloutSuffix(opening->style) : nullptr;
+    const char* suffix = opening->ownerKind == ObjectKind::Door ? DoorCalloutSuffix(opening->style) : nullptr;
     if (suffix) {
         strncat(text, GetLocalizedString(suffix), sizeof text - strlen(text) - 1);
     }
@@ -480,12 +462,12 @@ void DrawOpeningCallout(HDC dc, const OpeningRecord* opening, const float* f1, c
     }
     if (o.exporting) {
         float shift[2];
-        PolarOffset(angle.degrees * kRadiansPerDegree, selected.Width(text) - 6.0f, &shift[0], &shift[1]);
+        PolarOffset(angle.degrees * kRadiansPerDegreeF, selected.Width(text) - 6.0f, &shift[0], &shift[1]);
         ExportTextAt(text, anchor, shift, angle.degrees, font);
         return;
     }
     float across[2];
-    PolarOffset(theta + kQuarterTurn, selected.CellHeight() / 2.0f, &across[0], &across[1]);
+    PolarOffset(theta + kQuarterTurnF, selected.CellHeight() / 2.0f, &across[0], &across[1]);
     const float sign = angle.flipped ? 1.0f : -1.0f;
     DrawTextAt(o, text,
                {RoundToDevice(anchor[0] * o.sx + sign * across[0]), RoundToDevice(anchor[1] * o.sy + sign * across[1])});

@@ -10,6 +10,7 @@
 #include "building/rooms/room_sets.h"
 #include "building/walls/wall_point_fields.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/document.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kQuarterTurn = 1.5707964f;
 constexpr float kAngleSlack = 0.005f;
 constexpr float kExtremeSlack = 0.005f;
 constexpr float kRayLength = 32000.0f;
@@ -55,12 +54,12 @@ bool Near(float a, float b) {
 
 bool RunsAlongX(const WallSide* w) {
     const float a = WallSideAngle(w);
-    return Near(a, 0.0f) || Near(a, kPi) || Near(a, 2.0f * kPi);
+    return Near(a, 0.0f) || Near(a, kPiF) || Near(a, 2.0f * kPiF);
 }
 
 bool RunsAlongZ(const WallSide* w) {
     const float a = WallSideAngle(w);
-    return Near(a, kQuarterTurn) || Near(a, 3.0f * kQuarterTurn);
+    return Near(a, kQuarterTurnF) || Near(a, 3.0f * kQuarterTurnF);
 }
 
 // A wall that runs with the side (along x for the sides above and below), and one that runs across.
@@ -418,7 +417,7 @@ class PerimeterDimensions {
             if (callouts) {
                 stagger = NextStagger(stagger, k > 0, spacing);
                 float probe[2];
-                PolarOffset(a + kQuarterTurn, 2.0f, &probe[0], &probe[1]);
+                PolarOffset(a + kQuarterTurnF, 2.0f, &probe[0], &probe[1]);
                 const bool inside = PointInRoom(centre[0] + probe[0], centre[1] + probe[1], set_, region_);
                 DrawOpeningCallout(dc_, openings[k].record, f1, f2, centre, inside != stagger, clearance);
             }
@@ -556,8 +555,8 @@ void DrawWallSegmentDimensions(HDC dc, RoomSet* set, PlanObject* wall, PathPoint
     if (InteriorSideKnown(start) != 0) {
         // Locations measured on the wall's surface: the face line moves over to the other face.
         float dx = 0.0f, dz = 0.0f;
-        PolarOffset(flipped ? a + kQuarterTurn : a - kQuarterTurn, PlanUnitsToDisplay(wall->LineWidth / 2.0f, settings, false),
-                    &dx, &dz);
+        PolarOffset(flipped ? a + kQuarterTurnF : a - kQuarterTurnF,
+                    PlanUnitsToDisplay(wall->LineWidth / 2.0f, settings, false), &dx, &dz);
         f1[0] += dx, f1[1] += dz;
         f2[0] += dx, f2[1] += dz;
     }

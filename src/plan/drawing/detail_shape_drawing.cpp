@@ -10,6 +10,7 @@
 #include "core/edits/point_drag_transforms.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/records/document.h"
 #include "core/records/path_points.h"
@@ -178,7 +179,7 @@ void DrawFilledDetailShape(HDC dc, PlanObject* shape, const RECT*, int32_t flags
     HPEN pen = CreateShapePen(shape, flags, drag, s);
     const COLORREF previousText = SetTextColor(target, PlanDeviceColour(s->ForegroundColor));
     HGDIOBJ previousPen = SelectObject(target, pen ? static_cast<HGDIOBJ>(pen) : GetStockObject(NULL_PEN));
-    if (shape->Kind != 301 && shape->Kind != 302) {
+    if (shape->Kind != 301 && shape->Kind != ObjectKind::MetafilePicture) {
         if (shape->LineStyle != kSolidLineStyle) {
             BuildDashPattern(shape->LineStyle, &g_dashes, shape->LineWidth);
         }

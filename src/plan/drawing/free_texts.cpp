@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/needs/needs_exchange.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr float kHalfPi = 1.5707964f;
 // A turned text's box reaches this far either side of its baseline's middle, whatever its font.
 constexpr float kHalfBoxHeight = 10.0f;
 
@@ -63,7 +62,7 @@ void DrawRotatedText(HDC dc, PlanObject* obj) {
     const float theta = (float)(obj->Params[0] * kRadiansPerDegree);
     float dx, dy, ex, ey;
     PolarOffset(theta, (float)halfWidth, &dx, &dy);
-    PolarOffset(theta + kHalfPi, kHalfBoxHeight, &ex, &ey);
+    PolarOffset(theta + kQuarterTurnF, kHalfBoxHeight, &ex, &ey);
     p[0]->X = cx - dx - ex, p[0]->Y = cy - dy - ey;
     p[1]->X = cx + dx - ex, p[1]->Y = cy + dy - ey;
     p[2]->X = cx + dx + ex, p[2]->Y = cy + dy + ey;

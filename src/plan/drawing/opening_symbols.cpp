@@ -17,6 +17,7 @@
 #include "plan/drawing/arc_sampling.h"
 #include "plan/drawing/plan_primitives.h"
 #include "plan/drawing/plan_symbol_steps.h"
+#include "plan/view/gdi_scopes.h"
 
 using namespace plan_symbols;
 
@@ -116,34 +117,14 @@ COLORREF BlankColour(const Opening& o) {
     return g_App.printMode ? kPaperWhite : PlanDeviceColour(o.settings->BackgroundColor);
 }
 
-// A pen or brush selected into a context for the life of the object, then put back and deleted;
-// one that could not be made leaves the context's own in place.
-class Selected {
-public:
-    Selected(HDC dc, HGDIOBJ made) : dc_(dc), made_(made) {
-        previous_ = made_ ? SelectObject(dc_, made_) : nullptr;
-    }
-    ~Selected() {
-        if (made_) {
-            SelectObject(dc_, previous_);
-            DeleteObject(made_);
-        }
-    }
-    Selected(const Selected&) = delete;
-    Selected& operator=(const Selected&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ made_;
-    HGDIOBJ previous_;
-};
-
-Selected Pen(HDC dc, int style, int width, COLORREF colour) {
-    return Selected(dc, dc ? CreatePen(style, width, colour) : nullptr);
+// A pen or brush made for one drawing step, selected for the life of the returned scope; one that
+// could not be made leaves the context's own in place.
+SelectedGdiObject Pen(HDC dc, int style, int width, COLORREF colour) {
+    return SelectedGdiObject(dc, dc ? CreatePen(style, width, colour) : nullptr, true);
 }
 
-Selected Brush(HDC dc, COLORREF colour) {
-    return Selected(dc, dc ? CreateSolidBrush(colour) : nullptr);
+SelectedGdiObject Brush(HDC dc, COLORREF colour) {
+    return SelectedGdiObject(dc, dc ? CreateSolidBrush(colour) : nullptr, true);
 }
 
 // The plan segment step: projected, on paper scaled, on screen haloed for an object with a green
@@ -184,8 +165,8 @@ void DrawBlank(HDC dc, PlanObject* door, const Opening& o, Pt hinge, Pt farEnd, 
     HDC target = Target(dc);
     {
         const COLORREF blank = BlankColour(o);
-        const Selected pen = Pen(target, PS_SOLID, 1, blank);
-        const Selected brush = Brush(target, blank);
+        const SelectedGdiObject pen = Pen(target, PS_SOLID, 1, blank);
+        const SelectedGdiObject brush = Brush(target, blank);
         const POINT polygon[4] = {Corner(corners[0]), Corner(corners[1]), Corner(corners[2]), Corner(corners[3])};
         Polygon(target, polygon, 4);
     }
@@ -196,7 +177,7 @@ void DrawBlank(HDC dc, PlanObject* door, const Opening& o, Pt hinge, Pt farEnd, 
 }
 
 void DrawHeaderOrThreshold(HDC dc, const Opening& o, Pt hinge, Pt farEnd, float angle) {
-    const Selected pen = Pen(Target(dc), PS_DOT, LineWidth(), LineColour(o));
+    const SelectedGdiObject pen = Pen(Target(dc), PS_DOT, LineWidth(), LineColour(o));
     switch (o.record->style) {
     case kPlainDoor: case kOpeningOnlyDoorA: case kOpeningOnlyDoorB: {
         // A header over the opening: the wall's two faces run on across it, dotted.
@@ -303,7 +284,7 @@ void DrawDoorSwing(HDC dc, POINT hinge, POINT farEnd, POINT leafEnd, float wallA
         return;
     }
     const int penWidth = HighlightOverride() ? g_App.highlightPenWidth : 1;
-    const Selected pen = Pen(Target(dc), PS_SOLID, penWidth, colour);
+    const SelectedGdiObject pen = Pen(Target(dc), PS_SOLID, penWidth, colour);
     int32_t count = 0;
     if (!g_App.dxfExportActive) {
         SampleArcPoints(dc, rect, startDegrees, sweep, 2, 0.0f, nullptr, nullptr, nullptr, 1, &count, 0,
@@ -339,7 +320,7 @@ void DrawDoorOffsetPanels(HDC dc, PlanObject* door, int32_t, const DragRecord*) 
     const Pt threeQuarters = b0 + Polar(angle, 3.0f * length / 4.0f);
     const Pt in = Polar(angle - kHalfPi, o.half);
     {
-        const Selected pen = Pen(Target(dc), PS_SOLID, LineWidth(), LineColour(o));
+        const SelectedGdiObject pen = Pen(Target(dc), PS_SOLID, LineWidth(), LineColour(o));
         Segment(dc, middle + out, middle);
         Segment(dc, middle + out, b0 + out);
         Segment(dc, middle, b0);
@@ -365,7 +346,7 @@ void DrawDoorHeightOutline(HDC dc, PlanObject* door, int32_t, const DragRecord*)
     const float angle = AngleFrom(o.start, o.end);
     const Pt out = Polar(o.record->flip ? angle + kHalfPi : angle - kHalfPi, o.record->height);
     {
-        const Selected pen = Pen(Target(dc), PS_DASH, LineWidth(), LineColour(o));
+        const SelectedGdiObject pen = Pen(Target(dc), PS_DASH, LineWidth(), LineColour(o));
         Segment(dc, o.start, o.start + out);
         Segment(dc, o.end, o.end + out);
         Segment(dc, o.start + out, o.end + out);
@@ -393,13 +374,13 @@ void DrawDoorPocketPanel(HDC dc, PlanObject* door, int32_t, const DragRecord*) {
     HDC target = Target(dc);
     {
         const COLORREF pocketColour = HighlightOverride() ? LineColour(o) : BlankColour(o);
-        const Selected pen = Pen(target, PS_SOLID, LineWidth(), pocketColour);
+        const SelectedGdiObject pen = Pen(target, PS_SOLID, LineWidth(), pocketColour);
         Segment(dc, pocket + side, pocket - side);
         Segment(dc, pocket + side, b0 + side);
         Segment(dc, pocket - side, b0 - side);
     }
     {
-        const Selected pen = Pen(target, PS_SOLID, LineWidth(), LineColour(o));
+        const SelectedGdiObject pen = Pen(target, PS_SOLID, LineWidth(), LineColour(o));
         Segment(dc, middle + side, middle - side);
         Segment(dc, middle + side, b0 + side);
         Segment(dc, middle - side, b0 - side);
@@ -421,7 +402,7 @@ void DrawDoorFoldLines(HDC dc, PlanObject* door, int32_t, const DragRecord*) {
     const float outward = o.record->flip ? angle + kHalfPi : angle - kHalfPi;
     const Pt knee = o.start + Polar(angle, 0.4f * length) + Polar(outward, 0.2f * length);
     {
-        const Selected pen = Pen(Target(dc), PS_SOLID, LineWidth(), LineColour(o));
+        const SelectedGdiObject pen = Pen(Target(dc), PS_SOLID, LineWidth(), LineColour(o));
         Segment(dc, o.start, knee);
         Segment(dc, knee, tip);
     }
@@ -445,16 +426,16 @@ void DrawWindowPlanSymbol(HDC dc, PlanObject* window, const RECT*, int32_t, cons
     const POINT box[4] = {Corner(corners[0]), Corner(corners[1]), Corner(corners[2]), Corner(corners[3])};
     HDC target = Target(dc);
     {
-        const Selected brush = Brush(target, BlankColour(o));
+        const SelectedGdiObject brush = Brush(target, BlankColour(o));
         if (!g_App.printMode && ObjectBeingDrawnHasGreenTip()) {
             {
-                const Selected halo = Pen(target, PS_SOLID, 7, kHaloOuter);
+                const SelectedGdiObject halo = Pen(target, PS_SOLID, 7, kHaloOuter);
                 Polygon(target, box, 4);
             }
-            const Selected halo = Pen(target, PS_SOLID, 5, kHaloInner);
+            const SelectedGdiObject halo = Pen(target, PS_SOLID, 5, kHaloInner);
             Polygon(target, box, 4);
         }
-        const Selected pen = Pen(target, PS_SOLID, 1, PlanDeviceColour(o.settings->ForegroundColor));
+        const SelectedGdiObject pen = Pen(target, PS_SOLID, 1, PlanDeviceColour(o.settings->ForegroundColor));
         Polygon(target, box, 4);
     }
     if (!g_App.printMode) {
@@ -464,7 +445,7 @@ void DrawWindowPlanSymbol(HDC dc, PlanObject* window, const RECT*, int32_t, cons
         const float to[3] = {o.start.x - along.x, 0.0f, o.start.y - along.y};
         POINT a, b;
         if (ProjectPlanSegment(from, to, &a, &b, dc)) {
-            const Selected glass = Pen(dc, PS_DOT, 1, kGlassLine);
+            const SelectedGdiObject glass = Pen(dc, PS_DOT, 1, kGlassLine);
             MoveToEx(dc, a.x, a.y, nullptr);
             LineTo(dc, b.x, b.y);
         }

@@ -6,6 +6,7 @@
 
 #include "core/app/app_state.h"
 #include "core/base/language.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -25,17 +26,14 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kTwoPi = 6.28318531f;
-constexpr float kDegreesPerRadian = 57.2957795f;
-constexpr float kRadiansPerDegree = 0.0174532925f;
 constexpr uint32_t kLandscapePlanBit = 0x80;
 constexpr float kLabelOffset = 10.0f;
 constexpr float kViewConeLength = 60.0f;
-constexpr float kViewConeHalfAngle = 15.0f * kRadiansPerDegree;
+constexpr float kViewConeHalfAngle = 15.0f * kRadiansPerDegreeF;
 constexpr float kArrowLength = 15.0f;
 constexpr float kArrowWing = 10.0f;
-constexpr float kArrowWingAngle = 15.0f * kRadiansPerDegree;
+constexpr float kArrowWingAngle = 15.0f * kRadiansPerDegreeF;
 // Labels are built in buffers of this size: longer names are cut.
 constexpr int kLabelSize = 256;
 
@@ -60,7 +58,7 @@ float Direction(Spot from, Spot to) {
 
 // Text never reads upside down: a direction pointing left turns the text half around.
 float LabelDegrees(float direction) {
-    float degrees = direction * kDegreesPerRadian;
+    float degrees = direction * kDegreesPerRadianF;
     if (degrees > 360.0f) {
         degrees -= 360.0f;
     }
@@ -111,10 +109,10 @@ float LegStartDirection(const PathPoint* p, const PathPoint* q) {
 // bisect at 0 degrees, not at their halved sum of 180.
 float Bisector(float first, float second) {
     float turn = second - first;
-    while (turn > kPi) {
+    while (turn > kPiF) {
         turn -= kTwoPi;
     }
-    while (turn <= -kPi) {
+    while (turn <= -kPiF) {
         turn += kTwoPi;
     }
     float middle = first + turn / 2.0f;
@@ -142,7 +140,7 @@ void DrawPathName(HDC dc, const PlanObject* path) {
     char name[kLabelSize];
     snprintf(name, sizeof name, "%s", path->Text1);
     const float direction = LegStartDirection(p, q);
-    Label(dc, name, Offset({p->X, p->Y}, direction - kPi / 2.0f, kLabelOffset), direction);
+    Label(dc, name, Offset({p->X, p->Y}, direction - kPiF / 2.0f, kLabelOffset), direction);
 }
 
 void DrawViewCones(HDC dc, const PlanObject* path, const DesignSettings* s) {
@@ -150,7 +148,7 @@ void DrawViewCones(HDC dc, const PlanObject* path, const DesignSettings* s) {
     HGDIOBJ previous = pen ? SelectObject(dc, pen) : nullptr;
     for (const PathPoint* p = path->FirstPoint; p; p = p->Next) {
         // The view direction is kept as the plan direction plus 90 degrees.
-        const float view = p->SegmentParams[0] - kPi / 2.0f;
+        const float view = p->SegmentParams[0] - kPiF / 2.0f;
         for (float side : {kViewConeHalfAngle, -kViewConeHalfAngle}) {
             const Spot end = Offset({p->X, p->Y}, view + side, kViewConeLength);
             DrawPlanLineSegment(dc, p->X, 0.0f, p->Y, end.x, 0.0f, end.y, 0);
@@ -181,7 +179,7 @@ void DrawPointLabels(HDC dc, const PlanObject* path, int32_t flags) {
         if (!IsCurvedLeg(p, q) && p->Prev) {
             direction = Bisector(Direction({p->Prev->X, p->Prev->Y}, {p->X, p->Y}), direction);
         }
-        Label(dc, text, Offset({p->X, p->Y}, direction + kPi / 2.0f, kLabelOffset), direction);
+        Label(dc, text, Offset({p->X, p->Y}, direction + kPiF / 2.0f, kLabelOffset), direction);
     }
 }
 
@@ -239,7 +237,7 @@ void DrawWallDimensionSymbol(HDC dc, PlanObject* symbol) {
     const float along = Direction(from, {record->segmentEnd->X, record->segmentEnd->Y});
     const float halfThickness = PlanUnitsToDisplay(wall->LineWidth, s, false) / 2.0f;
     Spot start = Offset(from, along, record->offset);
-    const float across = record->flip ? along + kPi / 2.0f : along - kPi / 2.0f;
+    const float across = record->flip ? along + kPiF / 2.0f : along - kPiF / 2.0f;
     // The symbol's first point says whether it measures from the wall's face or its centre line.
     if (symbol->FirstPoint && symbol->FirstPoint->SegmentOption) {
         start = Offset(start, across, halfThickness);
@@ -292,7 +290,7 @@ void DrawAnimationPath(HDC dc, PlanObject* path) {
         HeightText(z, text);
         const LegPieces pieces = SampleLeg(y, z);
         const float direction = Direction(pieces.lastFrom, pieces.lastTo);
-        Label(dc, text, Offset({z->X, z->Y}, direction + kPi / 2.0f, kLabelOffset), direction);
+        Label(dc, text, Offset({z->X, z->Y}, direction + kPiF / 2.0f, kLabelOffset), direction);
     }
     DrawEndArrow(dc, y, z, s);
 }

@@ -44,12 +44,6 @@
 namespace {
 
 constexpr uint32_t kLandscapePlanBit = 0x80;
-constexpr int32_t kSubkindDottedDetail = 112;   // a detail object drawn dotted and exported open
-constexpr int32_t kSubkindWallDimension = 138;
-constexpr int32_t kSubkindWallOutline = 140;    // a wall's generated plan outline
-constexpr int32_t kSubkindBuildingPad = 197;
-constexpr int32_t kSubkindPlanPartCabinet = 136;
-constexpr int32_t kSubkindSymbolGroup = 170;
 constexpr int16_t kKindWallOutline = 113;
 constexpr int16_t kKindSkylightOutline = 61;
 // Kinds that other parts of the program make and this drawing treats by their codes alone: a
@@ -113,7 +107,7 @@ HPEN CreateObjectPen(const PlanObject* obj, const DrawContext& c) {
         style = PS_DOT;
         break;
     case ObjectKind::DetailObject:
-        style = obj->Subkind == kSubkindDottedDetail ? PS_DOT : PS_SOLID;
+        style = obj->Subkind == kSubkindSwitchConnector ? PS_DOT : PS_SOLID;
         break;
     case ObjectKind::VistaluxImage:
         width = 3;
@@ -132,7 +126,7 @@ HPEN CreateObjectPen(const PlanObject* obj, const DrawContext& c) {
 // The wall a generated wall outline stands for, kept by the wall code in the outline's
 // OwnedRecord (a reference, not owned); null for any other object.
 PlanObject* WallOfOutline(const PlanObject* obj) {
-    if (obj->Subkind != kSubkindWallOutline) {
+    if (obj->Subkind != kSubkindWallBand) {
         return nullptr;
     }
     PlanObject* wall = static_cast<PlanObject*>(obj->OwnedRecord);
@@ -192,7 +186,7 @@ bool TakesSegmentLabels(const PlanObject* obj) {
     case ObjectKind::Floor: case ObjectKind::PropertyLine: case ObjectKind::Fence: case ObjectKind::GroundFill:
     case ObjectKind::DetailObject: case ObjectKind::Railing: case ObjectKind::Cutout: case ObjectKind::Deck:
     case ObjectKind::FreehandRoof: case ObjectKind::VistaluxImage:
-        return obj->Subkind != kSubkindDottedDetail;
+        return obj->Subkind != kSubkindSwitchConnector;
     default:
         return false;
     }
@@ -338,7 +332,7 @@ bool CollectsExportPolyline(const PlanObject* obj) {
     case ObjectKind::DormerCutout: case ObjectKind::FloorJoist:
         return true;
     case ObjectKind::DetailObject:
-        return obj->Subkind == kSubkindDottedDetail;
+        return obj->Subkind == kSubkindSwitchConnector;
     default:
         return false;
     }
@@ -361,7 +355,7 @@ void WriteOutlinePolyline(const PlanObject* obj) {
         style = kExportDotted;
         break;
     case ObjectKind::Cutout:
-        style = obj->Subkind == 51 ? kExportDotted : kExportSolid;
+        style = obj->Subkind == kSubkindDeckCutout ? kExportDotted : kExportSolid;
         break;
     case kKindOpenOutline:
         // An outline of this kind keeps its own closing; nothing else fixes its export.
@@ -596,7 +590,7 @@ void DrawMembers(HDC dc, PlanObject* obj, const RECT* clip, int32_t flags, const
                 continue;
             }
         }
-        if (g_App.highlightPenActive && obj->Subkind == kSubkindSymbolGroup &&
+        if (g_App.highlightPenActive && obj->Subkind == kSubkindPoolGroup &&
             (kind == ObjectKind::SolidPart || (member->Subkind >= 172 && member->Subkind <= 177))) {
             continue;
         }
@@ -634,7 +628,7 @@ void DrawPlanObject(HDC dc, PlanObject* obj, const RECT* clip, int32_t flags, co
         visible = false;
     }
     if ((obj->Kind == ObjectKind::WallCabinet || obj->Kind == ObjectKind::IslandCabinet) &&
-        obj->Subkind == kSubkindPlanPartCabinet) {
+        obj->Subkind == kSubkindCabinetGroup) {
         if (obj->LinkedObject) {
             DrawPlanObject(dc, obj->LinkedObject, clip, flags, drag);
         }

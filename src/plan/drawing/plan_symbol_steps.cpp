@@ -81,24 +81,22 @@ void ExportPolyline(const Pt* points, int count, int32_t colour, bool closed, in
     g_App.exportCollecting = 0;
 }
 
-ForegroundPen::ForegroundPen(HDC dc) : dc_(PlanOutputDC(dc)), pen_(nullptr), previous_(nullptr) {
+namespace {
+
+// The pen of a ForegroundPen, or null without a context or a design.
+HPEN NewForegroundPen(HDC dc) {
     const Document* doc = g_App.currentDocument;
-    if (!dc_ || !doc || !doc->settings) {
-        return;
+    if (!dc || !doc || !doc->settings) {
+        return nullptr;
     }
     const bool highlight = g_App.highlightPenActive != 0;
     const COLORREF colour = PlanDeviceColour(highlight ? g_App.highlightPenColour : doc->settings->ForegroundColor);
-    pen_ = CreatePen(PS_SOLID, highlight ? g_App.highlightPenWidth : 0, colour);
-    if (pen_) {
-        previous_ = SelectObject(dc_, pen_);
-    }
+    return CreatePen(PS_SOLID, highlight ? g_App.highlightPenWidth : 0, colour);
 }
 
-ForegroundPen::~ForegroundPen() {
-    if (pen_) {
-        SelectObject(dc_, previous_);
-        DeleteObject(pen_);
-    }
-}
+} // namespace
+
+ForegroundPen::ForegroundPen(HDC dc)
+    : SelectedGdiObject(PlanOutputDC(dc), NewForegroundPen(PlanOutputDC(dc)), true) {}
 
 } // namespace plan_symbols

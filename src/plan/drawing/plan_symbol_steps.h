@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "plan/view/gdi_scopes.h"
+
 struct PlanObject;
 
 namespace plan_symbols {
@@ -70,17 +72,9 @@ constexpr int32_t kExportDashedStyle = 9;
 
 // A solid pen of the design's drawing colour, one pixel wide, or of the highlight pen's width and
 // colour while the selection highlight redraws the object; selected for the life of the object.
-class ForegroundPen {
+class ForegroundPen : public SelectedGdiObject {
 public:
     explicit ForegroundPen(HDC dc);
-    ~ForegroundPen();
-    ForegroundPen(const ForegroundPen&) = delete;
-    ForegroundPen& operator=(const ForegroundPen&) = delete;
-
-private:
-    HDC dc_;
-    HPEN pen_;
-    HGDIOBJ previous_;
 };
 
 } // namespace plan_symbols

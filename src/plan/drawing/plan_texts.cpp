@@ -6,6 +6,7 @@
 
 #include "core/app/app_state.h"
 #include "core/base/language.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/needs/needs_exchange.h"
 #include "core/needs/needs_shell.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.5707964f;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 // A label's baseline lies this far below its position, seen along the text (drawing units, not
 // zoomed); a live label's this far above its point.
 constexpr float kLabelDrop = 6.0f;
@@ -50,7 +49,7 @@ void DrawLabel(HDC dc, const char* text, float x, float y, float degrees, const 
         return;
     }
     float dx, dy;
-    PolarOffset((float)(degrees * kRadiansPerDegree) - kHalfPi, kLabelDrop, &dx, &dy);
+    PolarOffset((float)(degrees * kRadiansPerDegree) - kQuarterTurnF, kLabelDrop, &dx, &dy);
     float anchor[2];
     ProjectPlanPoint(x + dx, 0.0f, y + dy, Printing(), anchor);
     if (!WithinDrawingReach(target, anchor[0], anchor[1])) {

@@ -5,6 +5,7 @@
 
 #include "core/app/app_state.h"
 #include "core/base/language.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/needs/needs_exchange.h"
 #include "core/records/document.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kPitchArrowLength = 80.0f;
 constexpr float kDimensionOffset = 5.0f;
 constexpr int32_t kExportSolid = 6;
@@ -116,11 +116,11 @@ void DrawRoofPlan(HDC dc, PlanObject* roof, const RECT*, int32_t, const DragReco
     PlanPoint r = Middle(p[1], p[2], p[1].height);
     const PlanPoint c = Middle(l, r, l.height);
     switch (shape) {
-    case kHip: l = Along(l, a, h); r = Along(r, a + kPi, h); break;
+    case kHip: l = Along(l, a, h); r = Along(r, a + kPiF, h); break;
     case kHipGable: l = Along(l, a, h); break;
-    case kGableConnector: l = Along(l, a + kPi, h); break;
-    case kHipConnector: l = Along(l, a + kPi, h); r = Along(r, a + kPi, h); break;
-    case kCrossConnector: l = Along(l, a + kPi, h); r = Along(r, a, h); break;
+    case kGableConnector: l = Along(l, a + kPiF, h); break;
+    case kHipConnector: l = Along(l, a + kPiF, h); r = Along(r, a + kPiF, h); break;
+    case kCrossConnector: l = Along(l, a + kPiF, h); r = Along(r, a, h); break;
     default: break;
     }
     const bool knownShape = shape >= kHip && shape <= kCrossConnector;
@@ -166,9 +166,9 @@ void DrawRoofPlan(HDC dc, PlanObject* roof, const RECT*, int32_t, const DragReco
     }
     // One arrow toward each long eave, and toward each hipped end.
     PitchArrow(dc, roof, c, b, h);
-    PitchArrow(dc, roof, c, b + kPi, h);
+    PitchArrow(dc, roof, c, b + kPiF, h);
     if (shape == kHip || shape == kHipGable) {
-        PitchArrow(dc, roof, l, a + kPi, h);
+        PitchArrow(dc, roof, l, a + kPiF, h);
     }
     if (shape == kHip || shape == kHipConnector) {
         PitchArrow(dc, roof, r, a, h);

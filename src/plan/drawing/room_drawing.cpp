@@ -8,6 +8,7 @@
 #include "building/rooms/room_sets.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection_filter.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/needs/needs_exchange.h"
 #include "core/records/document.h"
@@ -16,6 +17,7 @@
 #include "core/units/plan_units.h"
 #include "plan/drawing/plan_object_drawing.h"
 #include "plan/drawing/plan_primitives.h"
+#include "plan/view/gdi_scopes.h"
 #include "plan/view/plan_drawing_context.h"
 
 namespace {
@@ -23,7 +25,6 @@ namespace {
 constexpr uint32_t kFoundationPlanBit = 0x1;
 constexpr uint32_t kFloorPlanBit = 0x2;
 constexpr float kParallelSlopes = 0.005f;
-constexpr float kQuarterTurn = 1.5707964f;
 
 struct FloorRooms {
     const DesignSettings* settings;
@@ -66,31 +67,19 @@ void AppendOffsetOutline(const Room& region, std::vector<POINT>* points) {
     }
 }
 
-// Selects a pen and a brush for one polygon and puts the old ones back when it goes.
+// Selects a pen and a brush for one polygon and puts the old ones back when it goes; both are
+// deleted then. Without a pen the outline is not drawn, without a brush the inside is not filled.
 class PolygonTools {
   public:
-    PolygonTools(HDC dc, HPEN pen, COLORREF fill) : dc_(dc), pen_(pen), brush_(CreateSolidBrush(fill)) {
-        oldPen_ = SelectObject(dc_, pen_ ? (HGDIOBJ)pen_ : GetStockObject(NULL_PEN));
-        oldBrush_ = SelectObject(dc_, brush_ ? (HGDIOBJ)brush_ : GetStockObject(NULL_BRUSH));
-    }
-    ~PolygonTools() {
-        SelectObject(dc_, oldPen_);
-        SelectObject(dc_, oldBrush_);
-        if (brush_) {
-            DeleteObject(brush_);
-        }
-        if (pen_) {
-            DeleteObject(pen_);
-        }
-    }
-    PolygonTools(const PolygonTools&) = delete;
-    PolygonTools& operator=(const PolygonTools&) = delete;
+    PolygonTools(HDC dc, HPEN pen, COLORREF fill)
+        : made_(CreateSolidBrush(fill)),
+          pen_(dc, pen ? (HGDIOBJ)pen : GetStockObject(NULL_PEN), pen != nullptr),
+          brush_(dc, made_ ? (HGDIOBJ)made_ : GetStockObject(NULL_BRUSH), made_ != nullptr) {}
 
   private:
-    HDC dc_;
-    HPEN pen_;
-    HBRUSH brush_;
-    HGDIOBJ oldPen_, oldBrush_;
+    HBRUSH made_;
+    SelectedGdiObject pen_;
+    SelectedGdiObject brush_;
 };
 
 // One foundation strip line: the perimeter's edges moved half the foundation out to one side,
@@ -190,8 +179,8 @@ void DrawFoundationOutlines(HDC dc) {
             GetRoomPoint(set, region.pointIndices[i], &xs[(size_t)i], &zs[(size_t)i]);
         }
         const float half = PlanUnitsToDisplay(region.foundationWidth, rooms.settings, false) / 2.0f;
-        DrawStripSide(dc, xs, zs, half, kQuarterTurn);
-        DrawStripSide(dc, xs, zs, half, -kQuarterTurn);
+        DrawStripSide(dc, xs, zs, half, kQuarterTurnF);
+        DrawStripSide(dc, xs, zs, half, -kQuarterTurnF);
     }
     SetBkMode(dc, previousMode);
     SelectObject(dc, previousPen);

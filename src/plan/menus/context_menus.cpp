@@ -508,7 +508,8 @@ bool BuildGeneralMenu(MenuBuild& b) {
                     kElevateSurface);
         }
     }
-    if (InKinds(k, {88, 98, 121, 122, 123}) && root && root->FirstChild && root->FirstChild->Subkind == 196) {
+    if (InKinds(k, {88, 98, 121, 122, 123}) && root && root->FirstChild &&
+        root->FirstChild->Subkind == kSubkindAttachedComponent) {
         AddSeparator(b);
         AddItem(b, "Description...", kNameItem);
         b.nameTarget = root->FirstChild;
@@ -595,7 +596,7 @@ bool BuildSiteMenu(MenuBuild& b, bool* shown) {
             return true;
         }
         AddObjectTopic(b);
-        if (obj->Kind == ObjectKind::DetailObject && obj->Subkind != 112) {
+        if (obj->Kind == ObjectKind::DetailObject && obj->Subkind != kSubkindSwitchConnector) {
             AddPlantFill(b);
             AddSeparator(b);
             AddMoveToPlan(b);

@@ -134,7 +134,14 @@ PlanObject* LastObjectOf(Layer* layer) {
 }
 
 bool IsSelectOnDoubleClickKind(int16_t kind) {
-    static const int16_t kKinds[] = {13, 14, 21, 22, 24, 25, 26, 27, 30, 45, 48, 57, 108, 134, 141, 143, 166, 220, 228};
+    static const int16_t kKinds[] = {ObjectKind::Floor, ObjectKind::Roof, ObjectKind::PropertyLine,
+                                     ObjectKind::Pathway, ObjectKind::Edging, ObjectKind::Fence,
+                                     ObjectKind::FillRegion, ObjectKind::GroundFill, ObjectKind::Topography,
+                                     ObjectKind::Railing, ObjectKind::Cutout, ObjectKind::FreehandRoof,
+                                     ObjectKind::LeaderDimension, ObjectKind::GeneratedMesh,
+                                     ObjectKind::OffsetDimension, ObjectKind::LengthDimension,
+                                     ObjectKind::DormerCutout, ObjectKind::FloorJoist,
+                                     ObjectKind::AnimationPath};
     for (int16_t k : kKinds) {
         if (k == kind) {
             return true;

@@ -9,6 +9,7 @@
 #include "core/edits/object_transforms.h"
 #include "core/edits/selection.h"
 #include "core/edits/selection_filter.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/extents.h"
 #include "core/geometry/plane_geometry.h"
@@ -40,7 +41,6 @@ constexpr int kDefaultTolerance = 12;
 constexpr int kToleranceWithoutDesign = 5;
 constexpr int kCornerHandleReach = 5;
 constexpr int kQuickStartCornerReach = 20;
-constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
 
 bool ResizeSegmentToolCurrent() {
     return g_App.currentToolId == kResizeSegmentTool;
@@ -317,7 +317,7 @@ bool HitTestWallSymbolParts(PlanObject* symbol, HitRecord* record, int16_t xShri
     float length = 0.0f;
     const float wallAngle = VectorAngleAndLength(opening->segmentStart->X, opening->segmentStart->Y,
                                                  opening->segmentEnd->X, opening->segmentEnd->Y, &length);
-    const float angle = wallAngle + (opening->flip ? 90.0f : -90.0f) * kRadiansPerDegree;
+    const float angle = wallAngle + (opening->flip ? 90.0f : -90.0f) * kRadiansPerDegreeF;
     float cx = (first->X + first->Next->X) / 2.0f, cy = (first->Y + first->Next->Y) / 2.0f;
     // Bath fixtures stand off the wall line by their depth.
     if (symbol->Subkind >= 90 && symbol->Subkind <= 97) {
@@ -326,7 +326,7 @@ bool HitTestWallSymbolParts(PlanObject* symbol, HitRecord* record, int16_t xShri
         cx += dx;
         cy += dy;
     }
-    const float turn = angle + 90.0f * kRadiansPerDegree;
+    const float turn = angle + 90.0f * kRadiansPerDegreeF;
     for (const PlanObject* part = symbol->ComponentParts; part; part = part->Next) {
         for (const PathPoint* p = part->FirstPoint; p; p = p->Next) {
             const PathPoint* q = p->Next ? p->Next : (part->Closed ? part->FirstPoint : nullptr);
@@ -378,7 +378,8 @@ bool HitTestOutlineSegments(PlanObject* obj, HitRecord* record, int16_t xShrink,
 
 // A filled detail shape is hit anywhere inside the screen polygon its last fill kept.
 bool HitTestDetailShapeBody(PlanObject* obj, HitRecord* record) {
-    if (obj->Kind != ObjectKind::DetailObject || !((obj->Subkind >= 1 && obj->Subkind <= 9) || obj->Subkind == 195)) {
+    if (obj->Kind != ObjectKind::DetailObject ||
+        !((obj->Subkind >= 1 && obj->Subkind <= 9) || obj->Subkind == kSubkindQuickRoomBlock)) {
         return false;
     }
     const int32_t* polygon = static_cast<const int32_t*>(obj->OwnedBuffer);
@@ -607,7 +608,8 @@ bool HitTestObject(PlanObject* obj, HitRecord* record, uint8_t selectedOnly, con
         if (!resize && IsBoxHitKind(obj)) {
             SetPointHit(record, obj->FirstPoint, nullptr, obj);
             // A wall dimension symbol is dragged by its line, not its ends.
-            if (obj->Kind == ObjectKind::WallSymbol && obj->Subkind == 138 && obj->PointCount == 3) {
+            if (obj->Kind == ObjectKind::WallSymbol && obj->Subkind == kSubkindWallDimension &&
+                obj->PointCount == 3) {
                 bool onEnd = false;
                 for (const PathPoint* p = obj->FirstPoint; p && !onEnd; p = p->Next) {
                     onEnd = HitTestPointHandle(p, record, 0, 0);
@@ -876,7 +878,7 @@ bool HitTestAccessoryOutline(const PlanObject* accessory, HitRecord* record, int
     const float depth = PlanUnitsToDisplay(opening->height, settings, 0);
     float length = 0.0f;
     const float angle = VectorAngleAndLength(first->X, first->Y, second->X, second->Y, &length) +
-                        (opening->flip ? 90.0f : -90.0f) * kRadiansPerDegree;
+                        (opening->flip ? 90.0f : -90.0f) * kRadiansPerDegreeF;
     float dx = 0.0f, dy = 0.0f;
     PolarOffset(angle, depth, &dx, &dy);
     const float ax = first->X + dx, ay = first->Y + dy, bx = second->X + dx, by = second->Y + dy;
@@ -896,7 +898,7 @@ bool HitTestPlant(const PlanObject* plant, HitRecord* record, int16_t xShrink, i
     const float radius = (b->X - a->X) / 2.0f;
     for (int degrees = 0; degrees < 180; degrees += 30) {
         float dx = 0.0f, dy = 0.0f;
-        PolarOffset((float)degrees * kRadiansPerDegree, radius, &dx, &dy);
+        PolarOffset((float)degrees * kRadiansPerDegreeF, radius, &dx, &dy);
         if (HitTestPlanSegment(cx - dx, cy - dy, cx + dx, cy + dy, record, xShrink, yShrink)) {
             return true;
         }
@@ -920,7 +922,7 @@ bool IsBoxHitKind(const PlanObject* obj) {
         return false;
     }
     switch (obj->Kind) {
-    case 31:
+    case ObjectKind::Object2D:
     case ObjectKind::FoundationPier:
     case ObjectKind::MultiLineText:
     case ObjectKind::Skylight:

@@ -26,6 +26,7 @@
 #include "plan/dimensions/clearance_dimensions.h"
 #include "plan/drawing/plan_primitives.h"
 #include "plan/drawing/plan_texts.h"
+#include "plan/view/gdi_scopes.h"
 #include "plan/view/plan_drawing_context.h"
 #include "plan/view/plan_view_state.h"
 
@@ -50,52 +51,6 @@ bool QuickStartShown() {
 bool TopViewShown() {
     return GetViewDirectionCommand() == IDM_TOP_VIEW;
 }
-
-// The plan drawing context for one piece of feedback, given back at the end of the scope.
-class PlanDCScope {
-public:
-    PlanDCScope() : view_(PlanViewWindow()), dc_(GetPlanDC(view_)) {}
-    ~PlanDCScope() {
-        if (dc_) {
-            ReleasePlanDC(view_, dc_);
-        }
-    }
-    PlanDCScope(const PlanDCScope&) = delete;
-    PlanDCScope& operator=(const PlanDCScope&) = delete;
-    HDC dc() const { return dc_; }
-
-private:
-    HWND view_;
-    HDC dc_;
-};
-
-// A pen selected into a context for one drawing, with the background mode it needs; both are put
-// back and the pen deleted at the end.
-class PenScope {
-public:
-    PenScope(HDC dc, int style, int width, COLORREF colour, bool transparent) : dc_(dc) {
-        pen_ = CreatePen(style, width, colour);
-        previous_ = pen_ ? SelectObject(dc, pen_) : nullptr;
-        mode_ = transparent ? SetBkMode(dc, TRANSPARENT) : 0;
-    }
-    ~PenScope() {
-        if (mode_) {
-            SetBkMode(dc_, mode_);
-        }
-        if (pen_) {
-            SelectObject(dc_, previous_);
-            DeleteObject(pen_);
-        }
-    }
-    PenScope(const PenScope&) = delete;
-    PenScope& operator=(const PenScope&) = delete;
-
-private:
-    HDC dc_;
-    HPEN pen_;
-    HGDIOBJ previous_;
-    int mode_;
-};
 
 int32_t Whole(float value) {
     return (int32_t)(value + 0.5f);
@@ -192,16 +147,9 @@ void DrawSegmentEndMarker(PathPoint* point, int16_t sign) {
     float p[3] = {point->X, point->Height, point->Y};
     ProjectSegment(p, nullptr, g_App.perspectiveFlag != 0);
     const int32_t x = Whole(p[0]), y = Whole(p[1]);
-    HBRUSH brush = CreateSolidBrush(sign > 0 ? RGB(255, 0, 0) : RGB(0, 255, 0));
-    HGDIOBJ previousBrush = brush ? SelectObject(dc, brush) : nullptr;
-    {
-        PenScope pen(dc, PS_SOLID, 1, RGB(0, 0, 0), false);
-        Ellipse(dc, x - 4, y - 4, x + 5, y + 5);
-    }
-    if (brush) {
-        SelectObject(dc, previousBrush);
-        DeleteObject(brush);
-    }
+    const SelectedGdiObject brush(dc, CreateSolidBrush(sign > 0 ? RGB(255, 0, 0) : RGB(0, 255, 0)), true);
+    const SelectedGdiObject pen(dc, CreatePen(PS_SOLID, 1, RGB(0, 0, 0)), true);
+    Ellipse(dc, x - 4, y - 4, x + 5, y + 5);
 }
 
 void DrawSelectionFeedback(PathPoint* point, int16_t style) {
@@ -237,7 +185,8 @@ void DrawDottedExtentBox(HDC dc, const float* box) {
                             : g_App.highlightPenActive ? PlanDeviceColour(g_App.highlightPenColour)
                                                        : RGB(0, 0, 0);
     const int width = !quickStart && g_App.highlightPenActive ? g_App.highlightPenWidth : 1;
-    PenScope pen(dc, PS_DOT, width, colour, quickStart);
+    const SelectedGdiObject pen(dc, CreatePen(PS_DOT, width, colour), true);
+    const BackgroundModeScope background(dc, TRANSPARENT, quickStart);
     const float h0 = box[0], x0 = box[1], y0 = box[2], h1 = box[3], x1 = box[4], y1 = box[5];
     if (TopViewShown() || RangeEmpty(h0, h1)) {
         const float base[4][3] = {{x0, h0, y0}, {x1, h0, y0}, {x1, h0, y1}, {x0, h0, y1}};
@@ -336,8 +285,9 @@ void DrawObjectFeedback(PlanObject* obj) {
         return;
     }
     const bool pitchArrow = obj->Kind == ObjectKind::Dormer;
-    PenScope pen(dc, pitchArrow ? PS_SOLID : PS_DOT, pitchArrow ? 5 : 1, pitchArrow ? RGB(0, 0, 0) : kOverlayColour,
-                 !pitchArrow);
+    const COLORREF colour = pitchArrow ? RGB(0, 0, 0) : kOverlayColour;
+    const SelectedGdiObject pen(dc, CreatePen(pitchArrow ? PS_SOLID : PS_DOT, pitchArrow ? 5 : 1, colour), true);
+    const BackgroundModeScope background(dc, TRANSPARENT, !pitchArrow);
     PathPoint* last = nullptr;
     for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
         PathPoint* q = p->Next ? p->Next : (obj->Closed && p != obj->FirstPoint ? obj->FirstPoint : nullptr);

@@ -73,7 +73,8 @@ bool TakesPartHighlight(const PlanObject* obj, const PlanObject* part) {
     if (obj->Kind == ObjectKind::Pathway) {
         return true;
     }
-    return (obj->Kind == ObjectKind::Stairway || obj->Kind == ObjectKind::Deck) && part->Kind == 43;
+    return (obj->Kind == ObjectKind::Stairway || obj->Kind == ObjectKind::Deck) &&
+           part->Kind == ObjectKind::StairTread;
 }
 
 // The three passes of an object through the plan drawer with the highlight pen.

@@ -12,6 +12,7 @@
 #include "core/base/language.h"
 #include "core/base/unset_value.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/point_in_polygon.h"
@@ -48,7 +49,6 @@ namespace {
 
 constexpr float kUnsetRectValue = -1000000.0f;
 constexpr float kBest = 1000000.0f;
-constexpr float kRadiansToDegrees = 57.29578f;
 constexpr int kLargeMarkerSide = 100;
 constexpr int kSnapButtonCount = 9;
 
@@ -415,7 +415,7 @@ bool InBand(const float* band, float x, float y) {
 }
 
 float Degrees(float radians) {
-    return radians * kRadiansToDegrees;
+    return radians * kDegreesPerRadianF;
 }
 
 void ClearSnapResult(SnapHit* result) {

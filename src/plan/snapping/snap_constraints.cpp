@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
@@ -42,8 +43,6 @@ const IdRange kSnapBlockingKinds[] = {{16, 17}, {56, 56}, {58, 58}, {68, 69}, {7
 const IdRange kSnapTransparentKinds[] = {{28, 28}, {79, 82}, {88, 88}, {115, 115}, {144, 152},
                                          {211, 211}, {213, 213}, {222, 222}};
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kTwoPi = 6.283185307179586;
 // Coordinates beyond this are the "no crossing" answer of the line intersection.
 constexpr float kFarCoordinate = 30000.0f;

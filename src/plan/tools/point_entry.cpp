@@ -102,10 +102,6 @@ void DrawEntryCrosshair(const Entry& e, const float* point) {
     }
 }
 
-// A stairway as the stair tools make it: the design's width, step height and depth, handrail
-// height and staircase height.
-constexpr int32_t kStraightStairwaySubkind = 800;
-
 // What a pathway takes from the design while its points are set: its width, centred on the path,
 // straight or smoothed as the design draws pathways.
 void SetUpPathway(PlanObject* pathway, const Entry& e) {
@@ -136,7 +132,7 @@ void DrawFinishedShapePreview(const Entry& e, HDC dc) {
     }
     if (stairway) {
         copy->Kind = ObjectKind::Stairway;
-        copy->Subkind = kStraightStairwaySubkind;
+        copy->Subkind = kSubkindStraightStair;
         copy->Params[0] = e.settings->StairWidth;
         copy->Params[1] = e.settings->StairStepHeight;
         copy->Params[2] = e.settings->StairStepDepth;

@@ -7,6 +7,7 @@
 
 #include "core/app/app_state.h"
 #include "core/edits/point_editing.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_plan_view.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr float kLeastChordStep = 5.0f;
 constexpr float kMostChordStep = 90.0f;
 constexpr float kLeastFilletRadius = 2.0f;
@@ -165,7 +165,10 @@ void RunDepthDrag(const float* source, float* target, int32_t count, int32_t ref
 }
 
 bool IsFilletKind(int16_t kind) {
-    static const int16_t kKinds[] = {13, 21, 22, 24, 27, 45, 48, 57, 134, 220, 228};
+    static const int16_t kKinds[] = {ObjectKind::Floor, ObjectKind::PropertyLine, ObjectKind::Pathway,
+                                     ObjectKind::Edging, ObjectKind::GroundFill, ObjectKind::Railing,
+                                     ObjectKind::Cutout, ObjectKind::FreehandRoof, ObjectKind::GeneratedMesh,
+                                     ObjectKind::FloorJoist, ObjectKind::AnimationPath};
     for (int16_t k : kKinds) {
         if (k == kind) {
             return true;

@@ -11,6 +11,7 @@
 #include "core/edits/object_commands.h"
 #include "core/edits/object_transforms.h"
 #include "core/edits/point_drag_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/extents.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/needs/needs_panels.h"
@@ -35,8 +36,6 @@ namespace {
 constexpr int16_t kFrontPlane = 1;
 constexpr int16_t kPlanPlane = 2;
 constexpr int16_t kSidePlane = 3;
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 // A selection resized in the plan keeps at least this share of its size on each axis.
 constexpr float kPlanLeastFactor = 0.125f;
 // In an elevation a side keeps at least this many units, and a press this near the middle of an

@@ -16,6 +16,7 @@
 #include "core/edits/point_drag_transforms.h"
 #include "core/edits/point_editing.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/extents.h"
 #include "core/geometry/label_placement.h"
 #include "core/geometry/plane_geometry.h"
@@ -61,9 +62,7 @@ constexpr int16_t kSidePlane = 3;
 constexpr float kEndKeepDistance = 2.0f;
 // Line crossings at or beyond this are the "parallel" answer.
 constexpr float kFarCoordinate = 30000.0f;
-constexpr int16_t kRoofSlopeArrowKind = 58;
 constexpr int16_t kGateSegment = 6;
-constexpr float kQuarterTurn = 1.5707964f;
 // The guide across a reshaped wall reaches this far from its foot before it is extended.
 constexpr float kGuideReach = 100.0f;
 // The live dimensions of a drag: how far they stand from the segments they measure, and the gap
@@ -71,7 +70,6 @@ constexpr float kGuideReach = 100.0f;
 constexpr float kLiveDimensionOffset = 30.0f;
 constexpr float kReshapeDimensionOffset = 15.0f;
 constexpr float kLiveDimensionGap = 5.0f;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 template <size_t N> bool Contains(const int16_t (&kinds)[N], int16_t kind) {
     for (int16_t k : kinds) {
@@ -173,7 +171,7 @@ void PrepareReshapeGuide(const PathPoint* a, const PathPoint* b) {
     PolarOffset(d.segmentAngle, along, &dx, &dy);
     d.perpBase[0] = a->X + dx;
     d.perpBase[1] = a->Y + dy;
-    d.segmentAngle += kQuarterTurn;
+    d.segmentAngle += kQuarterTurnF;
     PolarOffset(d.segmentAngle, kGuideReach, &dx, &dy);
     d.perpTip[0] = d.perpBase[0] + dx;
     d.perpTip[1] = d.perpBase[1] + dy;
@@ -502,7 +500,7 @@ void Press(PlanObject* obj) {
         case ObjectKind::Accessory:
             MoveWallItemOnWall();
             break;
-        case kRoofSlopeArrowKind:
+        case ObjectKind::RoofSlopeArrow:
             DragRoofSlopeArrow(p[0], p[1], kToolPress);
             break;
         default:
@@ -608,7 +606,8 @@ void Release(PlanObject* obj, const float* point) {
             BuildRoomRoofsAllFloors();
         }
         SetCursor(cursor);
-    } else if (obj->Kind == ObjectKind::DetailObject && ((obj->Subkind >= 1 && obj->Subkind <= 9) || obj->Subkind == 195)) {
+    } else if (obj->Kind == ObjectKind::DetailObject &&
+               ((obj->Subkind >= 1 && obj->Subkind <= 9) || obj->Subkind == kSubkindQuickRoomBlock)) {
         RedrawDesignViews();
     }
 }
@@ -616,16 +615,27 @@ void Release(PlanObject* obj, const float* point) {
 } // namespace
 
 bool IsSlideKind(int16_t kind) {
-    static const int16_t kKinds[] = {ObjectKind::Door,     ObjectKind::Window,   ObjectKind::DeckStep,
-                                     ObjectKind::WallSymbol, ObjectKind::Accessory, kRoofSlopeArrowKind,
-                                     ObjectKind::WallCabinet};
+    static const int16_t kKinds[] = {
+        ObjectKind::Door,      ObjectKind::Window,         ObjectKind::DeckStep,   ObjectKind::WallSymbol,
+        ObjectKind::Accessory, ObjectKind::RoofSlopeArrow, ObjectKind::WallCabinet};
     return Contains(kKinds, kind);
 }
 
 bool AllowsPointDrag(const PlanObject* obj) {
-    static const int16_t kKinds[] = {8,   12,  13,  21,  22,  24,  25,  26,  27,  29,  30,  38,  45,  48,
-                                     50,  51,  57,  62,  108, 114, 116, 117, 129, 130, 133, 134, 137, 141,
-                                     142, 143, 144, 220, 221, 228};
+    static const int16_t kKinds[] = {ObjectKind::Polygon, ObjectKind::Wall, ObjectKind::Floor,
+                                     ObjectKind::PropertyLine, ObjectKind::Pathway, ObjectKind::Edging,
+                                     ObjectKind::Fence, ObjectKind::FillRegion, ObjectKind::GroundFill,
+                                     ObjectKind::DetailObject, ObjectKind::Topography, ObjectKind::Stairway,
+                                     ObjectKind::Railing, ObjectKind::Cutout, 50, ObjectKind::Deck,
+                                     ObjectKind::FreehandRoof, ObjectKind::SlopeLot,
+                                     ObjectKind::LeaderDimension, ObjectKind::StiffenerBeam,
+                                     ObjectKind::PostTensionStrand, ObjectKind::AirDuct,
+                                     ObjectKind::FoundationSlope, ObjectKind::VistaluxImage,
+                                     ObjectKind::SlopeSection, ObjectKind::GeneratedMesh,
+                                     ObjectKind::DimensionLine, ObjectKind::OffsetDimension,
+                                     ObjectKind::OffsetDimensionAlongX, ObjectKind::LengthDimension,
+                                     ObjectKind::RotatedText, ObjectKind::FloorJoist, ObjectKind::FramingBeam,
+                                     ObjectKind::AnimationPath};
     if (!obj || !Contains(kKinds, obj->Kind)) {
         return false;
     }
@@ -654,7 +664,12 @@ bool ShowsMovedExtentBox(const PlanObject* obj) {
 }
 
 bool IsSegmentKeptKind(int16_t kind) {
-    static const int16_t kKinds[] = {13, 21, 22, 24, 25, 26, 27, 38, 45, 48, 51, 57, 134, 220, 221, 228};
+    static const int16_t kKinds[] = {ObjectKind::Floor, ObjectKind::PropertyLine, ObjectKind::Pathway,
+                                     ObjectKind::Edging, ObjectKind::Fence, ObjectKind::FillRegion,
+                                     ObjectKind::GroundFill, ObjectKind::Stairway, ObjectKind::Railing,
+                                     ObjectKind::Cutout, ObjectKind::Deck, ObjectKind::FreehandRoof,
+                                     ObjectKind::GeneratedMesh, ObjectKind::FloorJoist,
+                                     ObjectKind::FramingBeam, ObjectKind::AnimationPath};
     return Contains(kKinds, kind);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_shell.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kDegreesPerRadian = 57.2957795f;
 constexpr float kQuarterTurnDegrees = 90.0f;
 constexpr int16_t kPlanPlane = 2;
 
@@ -27,13 +26,13 @@ constexpr int16_t kPlanPlane = 2;
 float TurnDegrees(float centreX, float centreZ, float currentX, float currentZ, float startAngle) {
     float length;
     float a = VectorAngleAndLength(centreX, centreZ, currentX, currentZ, &length);
-    if (a > kPi) {
-        a -= 2 * kPi;
+    if (a > kPiF) {
+        a -= 2 * kPiF;
     }
-    if (startAngle > kPi) {
-        startAngle -= 2 * kPi;
+    if (startAngle > kPiF) {
+        startAngle -= 2 * kPiF;
     }
-    float sweep = (a - startAngle) * kDegreesPerRadian;
+    float sweep = (a - startAngle) * kDegreesPerRadianF;
     if (sweep < 0.0f) {
         sweep += 360.0f;
     }
@@ -67,8 +66,8 @@ float DrawArcSweepFeedback(float centreX, float centreZ, float startX, float sta
     const float start[3] = {startX, height, startZ};
     const float rect[4] = {centreZ - radius, centreX - radius, centreZ + radius, centreX + radius};
     int32_t count = 0;
-    SampleArcPoints(dc, rect, startAngle * kDegreesPerRadian, sweep, kPlanPlane, height, nullptr, nullptr, nullptr, 1,
-                    &count, 0, kQuarterTurnDegrees);
+    SampleArcPoints(dc, rect, startAngle * kDegreesPerRadianF, sweep, kPlanPlane, height, nullptr, nullptr,
+                    nullptr, 1, &count, 0, kQuarterTurnDegrees);
     StrokePlanSegment(dc, centre, marker);
     StrokePlanSegment(dc, centre, start);
     ReleasePlanDC(view, dc);

@@ -33,8 +33,11 @@
 #include "plan/tools/building/cabinet_tool.h"
 #include "plan/tools/building/curved_wall_tool.h"
 #include "plan/tools/building/excavation_tool.h"
+#include "plan/tools/building/gate_tool.h"
 #include "plan/tools/building/opening_tools.h"
+#include "plan/tools/building/point_entry_objects.h"
 #include "plan/tools/building/roof_tools.h"
+#include "plan/tools/building/two_point_objects.h"
 #include "plan/tools/building/wall_symbol_tools.h"
 #include "plan/tools/building/wall_tool.h"
 #include "plan/tools/drafting/arc_tools.h"
@@ -52,6 +55,7 @@
 #include "plan/tools/tool_modifiers.h"
 #include "plan/tools/tool_track.h"
 #include "plan/tools/viewpoint_tool.h"
+#include "plan/view/gdi_scopes.h"
 #include "plan/view/plan_drawing_context.h"
 #include "plan/view/plan_scrolling.h"
 #include "plan/view/plan_view_state.h"
@@ -66,31 +70,12 @@ constexpr int16_t kDefaultSkylightCategory = IDM_LIBRARY_WINDOW_TEMPLATES;
 // the previous pen comes back and the red one is deleted when the phase ends.
 class FeedbackPen {
 public:
-    FeedbackPen() : view_(PlanViewWindow()), dc_(GetPlanDC(view_)) {
-        if (dc_) {
-            pen_ = CreatePen(PS_SOLID, 0, kFeedbackPenColour);
-            previous_ = pen_ ? SelectObject(dc_, pen_) : nullptr;
-        }
-    }
-    ~FeedbackPen() {
-        if (dc_) {
-            if (previous_) {
-                SelectObject(dc_, previous_);
-            }
-            if (pen_) {
-                DeleteObject(pen_);
-            }
-            ReleasePlanDC(view_, dc_);
-        }
-    }
-    FeedbackPen(const FeedbackPen&) = delete;
-    FeedbackPen& operator=(const FeedbackPen&) = delete;
+    FeedbackPen()
+        : pen_(scope_.dc(), scope_.dc() ? CreatePen(PS_SOLID, 0, kFeedbackPenColour) : nullptr, true) {}
 
 private:
-    HWND view_;
-    HDC dc_;
-    HPEN pen_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
+    PlanDCScope scope_;
+    SelectedGdiObject pen_;
 };
 
 bool HasDesignSettings() {
@@ -436,8 +421,11 @@ bool RunHandler(int16_t tool, int32_t wx, int32_t wy, float x, float h, float y,
 // Kinds whose handles never resize: lines, plants, piers, sprinkler heads, island cabinets and
 // framing columns.
 bool KeepsItsSize(const PlanObject* m) {
-    static const int16_t kKinds[] = {6, 28, 115, 125, 211, 222};
-    return Contains(kKinds, m->Kind) || m->Subkind == 89 || m->Subkind == 196;
+    static const int16_t kKinds[] = {ObjectKind::Line, ObjectKind::Plant, ObjectKind::FoundationPier,
+                                     ObjectKind::SprinklerHead, ObjectKind::IslandCabinet,
+                                     ObjectKind::FramingColumn};
+    return Contains(kKinds, m->Kind) || m->Subkind == kSubkindPrototypeParts ||
+           m->Subkind == kSubkindAttachedComponent;
 }
 
 } // namespace
@@ -465,7 +453,7 @@ int16_t EffectiveToolId(int16_t toolId) {
     const PlanObject* m = obj;
     bool onePiece = false;
     if (obj->Kind == ObjectKind::Group || obj->Kind == ObjectKind::WallCabinet) {
-        onePiece = obj->Subkind == 136 || obj->Subkind == 194;
+        onePiece = obj->Subkind == kSubkindCabinetGroup || obj->Subkind == kSubkindImportedMesh;
         m = obj->FirstChild ? obj->FirstChild : obj;
     }
     if (onePiece || KeepsItsSize(m) || AddonGroupId(obj) != 0) {

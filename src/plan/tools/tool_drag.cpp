@@ -46,7 +46,10 @@ bool HidesGuideLines(int16_t tool) {
         return false;
     }
     // Moving an opening, a step, a wall symbol, a pitch mark or a cabinet with the Select tool.
-    static const int16_t kKinds[] = {16, 17, 53, 56, 58, 157, 211, 213};
+    static const int16_t kKinds[] = {ObjectKind::Door, ObjectKind::Window, ObjectKind::DeckStep,
+                                     ObjectKind::WallSymbol, ObjectKind::RoofSlopeArrow,
+                                     ObjectKind::Accessory, ObjectKind::IslandCabinet,
+                                     ObjectKind::WallCabinet};
     if (!g_PressHit.hit || !g_PressHit.object) {
         return false;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -23,9 +24,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kHalfPi = kPi / 2.0f;
-constexpr float kDegreesPerRadian = 57.2957795f;
 constexpr float kRayLength = 32000.0f;
 constexpr float kLeastDistance = 10.0f;
 constexpr float kNoWallDistance = 30000.0f;
@@ -91,7 +89,9 @@ void DrawWallDistanceDimensions(float x, float height, float y, bool xAligned, b
         bool side;
         bool fromStart;   // the dimension runs from the point to the wall
         bool horizontal;
-    } kRays[] = {{kHalfPi, true, true, true}, {kHalfPi, false, false, true}, {0.0f, true, true, false},
+    } kRays[] = {{kQuarterTurnF, true, true, true},
+                 {kQuarterTurnF, false, false, true},
+                 {0.0f, true, true, false},
                  {0.0f, false, false, false}};
     for (const auto& ray : kRays) {
         float end[2];
@@ -115,7 +115,7 @@ void DrawWallDistanceDimensions(float x, float height, float y, bool xAligned, b
 }
 
 float CastWallDistanceRay(float startX, float startY, float* end, bool side, float* angle, float baseAngle) {
-    const float direction = baseAngle + (side ? kHalfPi : -kHalfPi);
+    const float direction = baseAngle + (side ? kQuarterTurnF : -kQuarterTurnF);
     float dx, dy;
     PolarOffset(direction, kRayLength, &dx, &dy);
     end[0] = startX + dx;
@@ -186,7 +186,7 @@ void SetResizeCursorByAngle(float angle, bool move) {
     if (g_App.currentToolId != kSelectObjectsTool || g_PlanView.snapForFeedback) {
         return;
     }
-    SetCursor(move ? PlanMoveCursor() : SystemCursor(ResizeCursorForDegrees(angle * kDegreesPerRadian)));
+    SetCursor(move ? PlanMoveCursor() : SystemCursor(ResizeCursorForDegrees(angle * kDegreesPerRadianF)));
 }
 
 void SetSegmentResizeCursor(float angle, bool move, const PathPoint* first, const PathPoint* second,
@@ -202,7 +202,7 @@ void SetSegmentResizeCursor(float angle, bool move, const PathPoint* first, cons
         cursor = PlanMoveCursor();
     } else {
         // The cursor shows the way the segment can be pushed: across its direction.
-        float degrees = std::fmod(angle * kDegreesPerRadian, 360.0f);
+        float degrees = std::fmod(angle * kDegreesPerRadianF, 360.0f);
         if (degrees < 0.0f) {
             degrees += 360.0f;
         }

@@ -28,40 +28,8 @@ void FoundationPerimeterTool(int32_t windowX, int32_t windowY, float x, float he
     Note("FoundationPerimeterTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void StiffenerBeamTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("StiffenerBeamTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void FoundationPierTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("FoundationPierTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void PostTensionStrandTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("PostTensionStrandTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void FoundationSlopeTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("FoundationSlopeTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void StraightStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("StraightStairTool", windowX, windowY, x, height, y, phase, 0);
-}
-
 void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("CurvedStairTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void StraightRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("StraightRailingTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void CurvedRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("CurvedRailingTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void FloorTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("FloorTool", windowX, windowY, x, height, y, phase, 0);
 }
 
 void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
@@ -72,36 +40,8 @@ void DormerCutoutTool(int32_t windowX, int32_t windowY, float x, float height, f
     Note("DormerCutoutTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void AirDuctTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("AirDuctTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void PropertyLineTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("PropertyLineTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void GroundFillTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("GroundFillTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void PathwayTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("PathwayTool", windowX, windowY, x, height, y, phase, 0);
-}
-
 void FillRegionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("FillRegionTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void EdgingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("EdgingTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void FenceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("FenceTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void SlopeLotSectionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("SlopeLotSectionTool", windowX, windowY, x, height, y, phase, 0);
 }
 
 void DeckPolygonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
@@ -142,10 +82,6 @@ void CustomSkylightTool(float x, float height, float y, int16_t phase) {
 
 void SkylightTool(float x, float height, float y, int16_t phase) {
     Note("SkylightTool", 0, 0, x, height, y, phase, 0);
-}
-
-void GateTool(float x, float height, float y, int16_t phase) {
-    Note("GateTool", 0, 0, x, height, y, phase, 0);
 }
 
 void InitDeckObject(PlanObject* obj) {

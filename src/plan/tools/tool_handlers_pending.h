@@ -18,25 +18,10 @@ struct ToolHandlerCall {
 
 // Handlers given (window x, window y, x, height, y, phase).
 void FoundationPerimeterTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void StiffenerBeamTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void FoundationPierTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void PostTensionStrandTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void FoundationSlopeTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void StraightStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void StraightRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void CurvedRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void FloorTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DormerCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void AirDuctTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void PropertyLineTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void GroundFillTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void PathwayTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FillRegionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void EdgingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void FenceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void SlopeLotSectionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DeckPolygonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DeckCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DeckWallTraceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
@@ -49,7 +34,6 @@ void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, 
 void BayWallTool(float x, float height, float y, int16_t phase);
 void CustomSkylightTool(float x, float height, float y, int16_t phase);
 void SkylightTool(float x, float height, float y, int16_t phase);
-void GateTool(float x, float height, float y, int16_t phase);
 
 // Turns a closed outline into a deck with the design's deck defaults.
 void InitDeckObject(PlanObject* obj);

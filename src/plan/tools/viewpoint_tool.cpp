@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/tool_phases.h"
 #include "core/needs/needs_navigation.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 // The wedge is this much of the drag wide on either side.
 constexpr float kWedgeSpread = 0.6f;
 constexpr COLORREF kWedgeColour = RGB(255, 255, 0);
@@ -84,7 +83,7 @@ ViewpointAim AimViewpoint(float pressX, float pressY, float currentX, float curr
     aim.wedge[0][1] = pressY;
     for (int side = 0; side < 2; side++) {
         float dx = 0.0f, dy = 0.0f;
-        PolarOffset(side == 0 ? a + kQuarterTurn : a - kQuarterTurn, kWedgeSpread * aim.length, &dx, &dy);
+        PolarOffset(side == 0 ? a + kQuarterTurnF : a - kQuarterTurnF, kWedgeSpread * aim.length, &dx, &dy);
         aim.wedge[1 + side][0] = currentX + dx;
         aim.wedge[1 + side][1] = currentY + dy;
     }

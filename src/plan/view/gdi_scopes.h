@@ -3,6 +3,9 @@
 #pragma once
 #include <windows.h>
 
+#include "core/needs/needs_shell.h"
+#include "plan/view/plan_drawing_context.h"
+
 // Selects `object` into `dc` for the life of the scope and selects the previous object back at its
 // end; an object made for the scope (`owned`) is deleted then too. A null context or object does
 // nothing (an owned object is still deleted), so a failed creation leaves the context as it was.
@@ -80,4 +83,44 @@ public:
 private:
     HDC dc_;
     int previous_ = 0;
+};
+
+// Sets a context's background mode for the life of the scope; `change` false leaves it alone.
+class BackgroundModeScope {
+public:
+    BackgroundModeScope(HDC dc, int mode, bool change) : dc_(dc) {
+        if (dc_ && change) {
+            previous_ = SetBkMode(dc_, mode);
+        }
+    }
+    ~BackgroundModeScope() {
+        if (previous_) {
+            SetBkMode(dc_, previous_);
+        }
+    }
+    BackgroundModeScope(const BackgroundModeScope&) = delete;
+    BackgroundModeScope& operator=(const BackgroundModeScope&) = delete;
+
+private:
+    HDC dc_;
+    int previous_ = 0;
+};
+
+// The plan view's drawing context for one piece of drawing outside its paint, given back at the
+// end of the scope.
+class PlanDCScope {
+public:
+    PlanDCScope() : view_(PlanViewWindow()), dc_(GetPlanDC(view_)) {}
+    ~PlanDCScope() {
+        if (dc_) {
+            ReleasePlanDC(view_, dc_);
+        }
+    }
+    PlanDCScope(const PlanDCScope&) = delete;
+    PlanDCScope& operator=(const PlanDCScope&) = delete;
+    HDC dc() const { return dc_; }
+
+private:
+    HWND view_;
+    HDC dc_;
 };

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_selection.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.5707963267948966f;
 constexpr float kBarWidth = 10.0f;
 // The end squares are larger until the Mezura has been drawn once.
 constexpr float kHandleSizeBeforeDrawing = 14.0f;
@@ -80,10 +80,10 @@ float HandleSize() {
 
 void BarCorners(const ScreenBar& bar, POINT* corners) {
     const float w = ScaleFloatByPrintScale(kBarWidth) / 2.0f;
-    corners[0] = WholePoint(Along(bar.start, bar.angle + kQuarterTurn, w));
-    corners[1] = WholePoint(Along(bar.end, bar.angle + kQuarterTurn, w));
-    corners[2] = WholePoint(Along(bar.end, bar.angle - kQuarterTurn, w));
-    corners[3] = WholePoint(Along(bar.start, bar.angle - kQuarterTurn, w));
+    corners[0] = WholePoint(Along(bar.start, bar.angle + kQuarterTurnF, w));
+    corners[1] = WholePoint(Along(bar.end, bar.angle + kQuarterTurnF, w));
+    corners[2] = WholePoint(Along(bar.end, bar.angle - kQuarterTurnF, w));
+    corners[3] = WholePoint(Along(bar.start, bar.angle - kQuarterTurnF, w));
 }
 
 RECT SquareAround(Spot centre) {
@@ -131,7 +131,7 @@ float MezuraLength(const Document* doc) {
 
 // A tick across the bar at `at` (plan coordinates) from the point `length` to the +90 degree side.
 void DrawTick(HDC dc, Spot at, float angle, float length) {
-    const Spot to = Along(at, angle + kQuarterTurn, length);
+    const Spot to = Along(at, angle + kQuarterTurnF, length);
     DrawPlanLineSegment(dc, at.x, 0.0f, at.y, to.x, 0.0f, to.y, 0);
 }
 
@@ -207,7 +207,7 @@ void DrawMezuraDragMarks(HDC dc) {
     const int oldMode = SetROP2(dc, R2_NOTXORPEN);
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
     for (Spot end : {bar.start, bar.end}) {
-        for (float side : {kQuarterTurn, -kQuarterTurn}) {
+        for (float side : {kQuarterTurnF, -kQuarterTurnF}) {
             Stroke(dc, Along(end, bar.angle + side, m + w), Along(end, bar.angle + side, w));
         }
     }
@@ -235,12 +235,12 @@ void DrawMezura(HDC dc) {
 
     float length;
     const float angle = VectorAngleAndLength(start.x, start.y, end.x, end.y, &length);
-    DrawTick(dc, Along(start, angle - kQuarterTurn, kEndTickHalf), angle, 2.0f * kEndTickHalf);
+    DrawTick(dc, Along(start, angle - kQuarterTurnF, kEndTickHalf), angle, 2.0f * kEndTickHalf);
     DrawTicks(dc, start, angle, length, SmallerSpacing(settings->GridSpacingX, settings->GridSpacingZ, settings),
               kMajorTick);
     DrawTicks(dc, start, angle, length, SmallerSpacing(settings->SnapGridX, settings->SnapGridZ, settings),
               kMinorTick);
-    DrawTick(dc, Along(end, angle - kQuarterTurn, kEndTickHalf), angle, 2.0f * kEndTickHalf);
+    DrawTick(dc, Along(end, angle - kQuarterTurnF, kEndTickHalf), angle, 2.0f * kEndTickHalf);
 
     // The length is written as a finished segment dimension in black, whatever the design's own
     // dimension switch and drawing colour are.

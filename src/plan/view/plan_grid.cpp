@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -20,7 +21,6 @@ constexpr float kLandscapeMarginDivisor = 1.5f;
 constexpr float kLandscapeOutlineDivisor = 1.2f;
 constexpr uint32_t kLandscapePlanBit = 0x80;
 constexpr int16_t kWalkThrough = 1;
-constexpr float kRadiansPerDegree = 0.017453292f;
 const COLORREF kSurroundGrey = RGB(103, 103, 103);
 const COLORREF kLandscapeGreen = RGB(250, 255, 250);
 
@@ -70,6 +70,11 @@ void FillBand(HDC dc, HBRUSH brush, long left, long top, long right, long bottom
 }
 
 } // namespace
+
+float GridLineOffset(float from, float to, float spacing) {
+    float whole;
+    return std::modf(((to - from) / spacing) / 2.0f, &whole) * spacing;
+}
 
 void DrawGridLines(HDC dc, float spacingX, float spacingY, float offsetX, float offsetY, const float* area,
                    bool coloured, const float* gridPlane, bool major) {
@@ -255,10 +260,10 @@ void DrawXorFeedback(HDC dc) {
         HGDIOBJ previousPen = SelectObject(dc, GetStockObject(NULL_PEN));
         float at[2];
         DevicePoint(s->EyePosition[1], s->EyePosition[2], at);
-        const float heading = s->EyePosition[0] * kRadiansPerDegree;
-        const float corners[3][2] = {{heading + 90.0f * kRadiansPerDegree, 20.0f},
-                                     {heading + 130.0f * kRadiansPerDegree, 10.0f},
-                                     {heading + 50.0f * kRadiansPerDegree, 10.0f}};
+        const float heading = s->EyePosition[0] * kRadiansPerDegreeF;
+        const float corners[3][2] = {{heading + 90.0f * kRadiansPerDegreeF, 20.0f},
+                                     {heading + 130.0f * kRadiansPerDegreeF, 10.0f},
+                                     {heading + 50.0f * kRadiansPerDegreeF, 10.0f}};
         POINT triangle[3];
         for (int i = 0; i < 3; ++i) {
             float dx, dy;

@@ -6,6 +6,10 @@
 #pragma once
 #include <windows.h>
 
+// The fractional part of the count of spacings across half the span from `from` to `to`, as a
+// length: the first grid line lies that far in, so that a line runs through the area's centre.
+float GridLineOffset(float from, float to, float spacing);
+
 // Grid lines over the area: rows from top + offsetY in steps of spacingY while they are at most
 // bottom, columns likewise; with an offset larger than half a unit the area's edges too. The pen
 // is the major grid colour (`major`) or the grid colour, black when not `coloured`. Nothing when

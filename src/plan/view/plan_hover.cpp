@@ -54,8 +54,6 @@ const int16_t kGlowsAlone[] = {ObjectKind::Door, ObjectKind::Window, ObjectKind:
                                ObjectKind::Accessory, ObjectKind::WallCabinet};
 // Groups of these symbol codes glow as their extent box.
 const int32_t kBoxedSymbolCodes[] = {88, 98, 121, 122, 123};
-// Generated parts that glow with their stairway or deck.
-constexpr int16_t kStepPartKind = 43;
 // Kinds whose edit overlay shows with their glow: stairways, deck steps and pitch marks.
 const int16_t kOverlaidKinds[] = {ObjectKind::Stairway, ObjectKind::DeckStep, ObjectKind::Dormer};
 
@@ -134,7 +132,7 @@ void GlowObject(HDC dc, PlanObject* target, const RECT* clip) {
         }
     } else if (target->Kind == ObjectKind::Stairway || target->Kind == ObjectKind::Deck) {
         for (PlanObject* part = target->GeneratedParts; part; part = part->Next) {
-            if (part->Kind == kStepPartKind) {
+            if (part->Kind == ObjectKind::StairTread) {
                 DrawThreeTimes(dc, part, clip);
             }
         }

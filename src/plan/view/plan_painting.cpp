@@ -39,8 +39,6 @@ constexpr uint32_t kLandscapePlanBit = 0x80;
 constexpr uint32_t kFramingPlanBit = 0x200;
 // The scrolled area reaches this far beyond the design area on every side (unzoomed).
 constexpr float kScrollMargin = 5000.0f;
-constexpr int16_t kTreadPartKind = 43;
-constexpr int32_t kSubkindEdgingBlocks = 196;
 constexpr int32_t kPolylineEntity = 200;
 constexpr int32_t kExportSolid = 6;
 constexpr int kGridStyleLines = 1;
@@ -72,13 +70,6 @@ void SetAxis(HWND bar, long extended, long visible, long start, long* origin, lo
     SetScrollPos(bar, SB_CTL, most ? position : 0, TRUE);
 }
 
-// The fractional part of the count of spacings across half the area, as a length: the first line
-// lies that far in, so that a line runs through the area's centre.
-float GridOffset(float from, float to, float spacing) {
-    float whole;
-    return std::modf(((to - from) / spacing) / 2.0f, &whole) * spacing;
-}
-
 void DrawGrids(HDC dc, const Document* doc, const DesignSettings* s) {
     const float area[4] = {s->BoundsMinZ, s->BoundsMinX, s->BoundsMaxZ, s->BoundsMaxX};
     const float plane[3] = {s->PlanOriginX, s->PlanOriginOffset, s->PlanOriginZ};
@@ -88,14 +79,14 @@ void DrawGrids(HDC dc, const Document* doc, const DesignSettings* s) {
         const float gx = PlanUnitsToDisplay(s->SnapGridX, s, false);
         const float gy = PlanUnitsToDisplay(s->SnapGridZ, s, false);
         if (s->GridVisible && s->GridEnabled && lines) {
-            DrawGridLines(dc, gx, gy, GridOffset(area[kLeft], area[kRight], gx), GridOffset(area[kTop], area[kBottom], gy),
+            DrawGridLines(dc, gx, gy, GridLineOffset(area[kLeft], area[kRight], gx), GridLineOffset(area[kTop], area[kBottom], gy),
                           area, true, plane, true);
         }
     }
     const float gx = PlanUnitsToDisplay(s->GridSpacingX, s, false);
     const float gy = PlanUnitsToDisplay(s->GridSpacingZ, s, false);
-    const float ox = GridOffset(area[kLeft], area[kRight], gx);
-    const float oy = GridOffset(area[kTop], area[kBottom], gy);
+    const float ox = GridLineOffset(area[kLeft], area[kRight], gx);
+    const float oy = GridLineOffset(area[kTop], area[kBottom], gy);
     DrawMajorGrid(dc, area);
     if ((s->GridVisible || doc->viewModeFlag) && s->GridEnabled) {
         if (lines) {
@@ -182,7 +173,7 @@ void DrawPartsUnder(HDC dc, PlanObject* obj, const RECT* rect, int32_t flags, co
         break;
     case ObjectKind::Edging: {
         // Edging laid as blocks shows its blocks, not its own edging parts.
-        const bool blocks = obj->Subkind == kSubkindEdgingBlocks && obj->ComponentParts;
+        const bool blocks = obj->Subkind == kSubkindAttachedComponent && obj->ComponentParts;
         for (PlanObject* part = obj->GeneratedParts; part; part = part->Next) {
             if (!(blocks && part->Kind == ObjectKind::Edging)) {
                 DrawPlanObject(dc, part, rect, flags, drag);
@@ -192,7 +183,7 @@ void DrawPartsUnder(HDC dc, PlanObject* obj, const RECT* rect, int32_t flags, co
     }
     case ObjectKind::Stairway: case ObjectKind::Deck:
         for (PlanObject* part = obj->GeneratedParts; part; part = part->Next) {
-            if (part->Kind == kTreadPartKind) {
+            if (part->Kind == ObjectKind::StairTread) {
                 DrawPlanObject(dc, part, rect, flags, drag);
             }
         }

@@ -13,6 +13,7 @@
 #include "core/edits/object_commands.h"
 #include "core/edits/selection.h"
 #include "core/edits/shared_attributes.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/extents.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/command_ids.h"
@@ -59,7 +60,6 @@ constexpr int kSplitPlan3DCommand = IDM_WINDOW_SPLIT_2D_3D_VIEW;
 constexpr int16_t kDetailPlan = 8;
 constexpr float kEmptyExtent = 32000.0f;
 constexpr float kExtentLimit = 30000.0f;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 // The camera marker: a square 5 pixels each side of the camera, an arrow 20 pixels long.
 constexpr float kMarkerHalfSide = 5.0f;
 constexpr float kArrowLength = 20.0f;
@@ -386,7 +386,7 @@ void ShowSelectionState(PressState& s) {
         SetStatusText(GetLocalizedString("Press F1 for Help"));
     } else if (obj->Kind == ObjectKind::LibraryObject) {
         const PlanObject* root = GetRootObject(obj);
-        if (root && root->Subkind != 136 && root->Text1) {
+        if (root && root->Subkind != kSubkindCabinetGroup && root->Text1) {
             ClearStatusBar();
             SetStatusText(root->Text1);
         }

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr float kLightAngles[3] = {90.0f, 150.0f, 0.0f};
 
 float g_lightCosines[3] = {0.0f, 0.0f, 0.0f};
@@ -20,7 +20,7 @@ float g_lightCosines[3] = {0.0f, 0.0f, 0.0f};
 
 void UpdateLightDirection() {
     for (int i = 0; i < 3; i++) {
-        g_lightCosines[i] = (float)std::cos((float)(kLightAngles[i] * kDegreesToRadians));
+        g_lightCosines[i] = (float)std::cos((float)(kLightAngles[i] * kRadiansPerDegree));
     }
 }
 
@@ -56,12 +56,4 @@ void ComputeFaceShade(float, float nx, float ny, float nz, int32_t* saturation, 
         lit = (int32_t)std::trunc((double)(lit > ambient ? lit : ambient) * factor);
     }
     *value = lit < v ? lit : v;
-}
-
-void ColorToGray(const RGB16* source, RGB16* target) {
-    if (!source || !target) {
-        return;
-    }
-    const uint16_t g = (uint16_t)std::trunc(0.30 * source->Red + 0.59 * source->Green + 0.11 * source->Blue);
-    target->Red = target->Green = target->Blue = g;
 }

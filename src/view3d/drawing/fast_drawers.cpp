@@ -20,14 +20,12 @@
 
 namespace {
 
-constexpr int16_t kDecalOnlyKind = 134;
-constexpr int16_t kTerrainKind = 135;
 constexpr int16_t kNoTextureSpeed = 9;       // faster than this: no textures at all
 constexpr int16_t kNearestDecalSpeed = 7;    // faster than this: decals filtered by nearest texel
 constexpr int16_t kReplacingDecalSpeed = 8;  // faster than this: decals laid over, not multiplied
 
 bool IsOpeningFace(int16_t kind) {
-    return kind == 1 || kind == 2 || kind == 63 || kind == 159;
+    return kind == 1 || kind == 2 || kind == kSceneKindBaseTrim || kind == kSceneKindCrownTrim;
 }
 
 bool IsRoofObject(const PlanObject* obj) {
@@ -37,14 +35,14 @@ bool IsRoofObject(const PlanObject* obj) {
 // The records the interactive frame leaves out, before any work is done on them.
 bool SkippedByFastDrawer(const SceneRecord* record, const DesignSettings* s, int16_t pass) {
     const int16_t kind = record->objectKind;
-    if (pass == kOrdinaryPass && kind == kDecalOnlyKind) {
+    if (pass == kOrdinaryPass && kind == ObjectKind::GeneratedMesh) {
         return true;
     }
     const PlanObject* owner = record->ownerObject;
     if ((s->ViewFlags & kRoofOnlyOpeningFaces) && IsOpeningFace(kind) && owner && !IsRoofObject(owner)) {
         return true;
     }
-    if ((s->ViewFlags & kFlatGround) && kind == kTerrainKind) {
+    if ((s->ViewFlags & kFlatGround) && kind == ObjectKind::ExcavatedTerrain) {
         return true;
     }
     return record->subjectObject == nullptr;

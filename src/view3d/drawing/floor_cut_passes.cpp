@@ -12,6 +12,7 @@
 #include "building/rooms/room_surfaces.h"
 #include "building/site/terrain_outlines.h"
 #include "core/app/app_state.h"
+#include "core/ids/object_kinds.h"
 #include "core/records/cabinet_record.h"
 #include "core/records/document.h"
 #include "core/records/groups.h"
@@ -33,25 +34,19 @@
 namespace {
 
 constexpr int16_t kWalkThrough = 1;
-constexpr int16_t kFloorCutoutKind = 48;       // seen from above
-constexpr int16_t kCutoutUnderKind = 127;      // seen from below
-constexpr int16_t kMaskKind = 171;
-constexpr int16_t kMaskedFillKind = 173;
-constexpr int32_t kDeckCutoutSubkind = 51;
 constexpr float kReflectionMaskDrop = 0.25f;   // cutters sink below the mirror in the mask pass
 constexpr float kCabinetTopMargin = 2.0f;
-constexpr int32_t kLevelCutRecordSubkind = 183;  // surfaces cut where another lies at their level
-constexpr int32_t kLevelCutterSubkind = 184;     // the surfaces that cut them
 
 bool IsSlab(const SceneRecord* r) {
     const int16_t k = r->objectKind;
     return (k == ObjectKind::Floor || k == 36 || k == 46 || k == 47 || k == ObjectKind::Deck) && r->ownerObject &&
-           r->ownerObject->Subkind != 170 && r->ownerObject->Subkind != 177;
+           r->ownerObject->Subkind != kSubkindPoolGroup && r->ownerObject->Subkind != 177;
 }
 
 bool IsSlabCutter(const SceneRecord* r) {
     const int16_t k = r->objectKind;
-    return (k == kFloorCutoutKind || k == kCutoutUnderKind || k == kMaskKind) && r->ownerObject;
+    return (k == ObjectKind::Cutout || k == ObjectKind::CutoutUnderside || k == kSceneKindPoolWater) &&
+           r->ownerObject;
 }
 
 float FirstVertexHeight(const SceneRecord* r) {
@@ -151,7 +146,7 @@ bool CabinetTopAboveBase(const PlanObject* holder, float* height) {
 }
 
 bool IsCountertopCutter(const SceneRecord* r, bool exactlyOne) {
-    if (r->objectKind != ObjectKind::LibraryObject && r->objectKind != 111) {
+    if (r->objectKind != ObjectKind::LibraryObject && r->objectKind != ObjectKind::SymbolPart) {
         return false;
     }
     const int32_t word = CountertopCutWord(r->sourceObject);
@@ -173,7 +168,7 @@ void ForEachCountertopCutter(const FloorPassRecords& records, const Layer* floor
                 continue;
             }
         }
-        if (c->objectKind != 111 && !RootOnFloor(c->sourceObject, floor)) {
+        if (c->objectKind != ObjectKind::SymbolPart && !RootOnFloor(c->sourceObject, floor)) {
             continue;
         }
         const float elevation = -FirstVertexHeight(c);
@@ -288,7 +283,8 @@ void DrawCabinetBoxes(const FloorPassRecords& records, const Layer* floor, bool 
 }
 
 bool IsCabinetBox(int16_t kind) {
-    return kind == ObjectKind::IslandCabinet || kind == ObjectKind::WallCabinet || kind == 215;
+    return kind == ObjectKind::IslandCabinet || kind == ObjectKind::WallCabinet ||
+           kind == ObjectKind::CabinetBox;
 }
 
 bool SubjectSubkindIs(const SceneRecord* r, int32_t subkind) {
@@ -305,9 +301,9 @@ void GatherFloorPassRecords(SceneRecord* list, FloorPassRecords* records) {
             records->cabinetParts.push_back(r);
         } else if (IsCabinetBox(kind)) {
             records->cabinetBoxes.push_back(r);
-        } else if (kind == kMaskKind) {
+        } else if (kind == kSceneKindPoolWater) {
             records->masks.push_back(r);
-        } else if (kind == kMaskedFillKind) {
+        } else if (kind == kSceneKindGridSurface) {
             records->maskedFills.push_back(r);
         }
         if (IsCountertopCutter(r, false)) {
@@ -319,10 +315,10 @@ void GatherFloorPassRecords(SceneRecord* list, FloorPassRecords* records) {
         if (IsSlabCutter(r)) {
             records->slabCutters.push_back(r);
         }
-        if (kind == ObjectKind::SolidPart && SubjectSubkindIs(r, kLevelCutRecordSubkind)) {
+        if (kind == ObjectKind::SolidPart && SubjectSubkindIs(r, kSubkindLevelCutSurface)) {
             records->levelRecords.push_back(r);
         }
-        if (SubjectSubkindIs(r, kLevelCutterSubkind)) {
+        if (SubjectSubkindIs(r, kSubkindLevelCutter)) {
             records->levelCutters.push_back(r);
         }
     }
@@ -373,18 +369,20 @@ void DrawSlabCutPass(const FloorPassRecords& records, bool fast) {
             above = SeenFromAbove(cutter, s, above);
             const int16_t kind = cutter->objectKind;
             const PlanObject* owner = cutter->ownerObject;
-            bool qualifies = (kind == kFloorCutoutKind && above) || (kind == kCutoutUnderKind && !above) ||
-                             (kind == kMaskKind && !g_Frame.reflectionMaskPass);
+            bool qualifies = (kind == ObjectKind::Cutout && above) ||
+                             (kind == ObjectKind::CutoutUnderside && !above) ||
+                             (kind == kSceneKindPoolWater && !g_Frame.reflectionMaskPass);
             // Deck cut-outs cut decks only, and only they cut decks.
-            const bool deckCutout = (kind == kFloorCutoutKind || kind == kCutoutUnderKind) &&
-                                    owner->Subkind == kDeckCutoutSubkind;
+            const bool deckCutout = (kind == ObjectKind::Cutout || kind == ObjectKind::CutoutUnderside) &&
+                                    owner->Subkind == kSubkindDeckCutout;
             qualifies = qualifies && deckCutout == deckSlab;
             if (!qualifies) {
                 continue;
             }
             const float low = owner->Elevation, high = owner->Elevation + SlabThickness(owner);
             const bool overlaps = RangesOverlap(slabLow, slabHigh, low, high);
-            if (!overlaps && !(kind == kMaskKind && ObjectOutlinesOverlap(owner, slab->ownerObject))) {
+            if (!overlaps &&
+                !(kind == kSceneKindPoolWater && ObjectOutlinesOverlap(owner, slab->ownerObject))) {
                 continue;
             }
             StartCutterStencil(&written);

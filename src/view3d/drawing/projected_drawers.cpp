@@ -12,6 +12,7 @@
 #include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/geometry/extents.h"
+#include "core/ids/object_kinds.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr int16_t kImportedMeshKind = 194;
 constexpr int16_t kCustomCeilingPieces = 181;
 constexpr int32_t kFitToObject = -1;
 constexpr int32_t kDefaultFitWidth = 12;
@@ -101,10 +101,10 @@ RampRule OpeningRampRule(const SceneRecord* record, const DesignSettings* s) {
     case 0: case 33: case ObjectKind::WallSymbol: case ObjectKind::Accessory:
         return RampByOwnerSubkind(owner, RampRule::kAgainstV);
     case ObjectKind::Door:
-        if (record->objectKind == 20) {
+        if (record->objectKind == ObjectKind::OpeningPart) {
             return keep;
         }
-        if (record->objectKind == 128) {
+        if (record->objectKind == ObjectKind::PanelPart) {
             const float factor = DoorValueFactor(record->sourceObject);
             return {RampRule::kValueFactor, 0.0f, 0.0f, 0.0f, factor > 0.0f ? factor : 0.9f};
         }
@@ -120,7 +120,7 @@ RampRule OpeningRampRule(const SceneRecord* record, const DesignSettings* s) {
     case 44:
         return keep;
     default:
-        if (k == ObjectKind::Wall && record->objectKind == 63) {
+        if (k == ObjectKind::Wall && record->objectKind == kSceneKindBaseTrim) {
             return keep;
         }
         return RampByOwnerSubkind(owner, RampRule::kAlongV);
@@ -243,7 +243,7 @@ void DrawProjectedRecordFor(SceneRecord* record, int16_t pass, ProjectingFrame f
     }
     const PlanObject* owner = record->ownerObject;
     const DesignSettings* s = paint.settings;
-    if (record->objectKind == 100 && owner && owner->Kind == ObjectKind::FreehandRoof &&
+    if (record->objectKind == kSceneKindRoofSoffit && owner && owner->Kind == ObjectKind::FreehandRoof &&
         (s->ViewFlags & kHideFreehandRoofFaces)) {
         return;
     }
@@ -352,7 +352,7 @@ void DrawSceneRecordByKind(SceneRecord* record) {
         } else {
             DrawSceneRecordTextured(record, kOrdinaryPass);
         }
-    } else if (kind == ObjectKind::Edging || kind == 100) {
+    } else if (kind == ObjectKind::Edging || kind == kSceneKindRoofSoffit) {
         DrawSceneRecordProjected(record, kOrdinaryPass);
     } else if (kind == ObjectKind::CustomCeiling) {
         if (record->sourceObject && record->sourceObject->Subkind == kCustomCeilingPieces) {
@@ -360,7 +360,7 @@ void DrawSceneRecordByKind(SceneRecord* record) {
         } else {
             DrawSceneRecordTextured(record, kOrdinaryPass);
         }
-    } else if (kind == kImportedMeshKind) {
+    } else if (kind == kSceneKindImportedMesh) {
         if (record->ownerObject && MeshMappingValue(record->ownerObject) == 1) {
             DrawSceneMeshMapped(record);
         } else {

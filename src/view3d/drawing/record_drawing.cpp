@@ -1,4 +1,5 @@
 // The shared steps of the record drawers.
+#include "core/ids/object_kinds.h"
 #include "view3d/drawing/record_drawing.h"
 
 #include <windows.h>
@@ -27,7 +28,6 @@ namespace {
 
 constexpr RGB16 kWhite = {0xFFFF, 0xFFFF, 0xFFFF};
 constexpr int16_t kSeamKind = 7;
-constexpr int16_t kOpeningCutoutKind = 900;
 constexpr int32_t kPaperModelLastTexture = 220;
 
 bool IsLineStyle(int16_t style) {
@@ -412,7 +412,7 @@ void VertexRgba(const RecordPaint& paint, const RGB16& colour, GLubyte* rgba) {
     if (record->alpha <= 254) {
         rgba[0] = Byte(colour.Red), rgba[1] = Byte(colour.Green), rgba[2] = Byte(colour.Blue);
         rgba[3] = (GLubyte)record->alpha;
-    } else if (record->objectKind == kOpeningCutoutKind) {
+    } else if (record->objectKind == ObjectKind::OpeningCutout) {
         if (IsTwoColourStyle(paint.style)) {
             const RGB16& a = paint.settings->ForegroundColor;
             rgba[0] = Byte(a.Red), rgba[1] = Byte(a.Green), rgba[2] = Byte(a.Blue), rgba[3] = 128;
@@ -598,7 +598,7 @@ float* FaceTexCoords(int32_t count) {
 void UpdateSeamMemory(const RecordPaint& paint) {
     const SceneRecord* record = paint.record;
     const int16_t kind = record->objectKind;
-    if (kind == 63 || kind == 64 || kind == 132) {
+    if (kind == kSceneKindBaseTrim || kind == kSceneKindWainscot || kind == kSceneKindPaneling) {
         return;
     }
     if (record->recordClass == kSceneClassCurvedStrip || kind == kSeamKind) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/app/app_state.h"
+#include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
@@ -34,9 +35,9 @@ void DrawFastByKind(SceneRecord* record) {
         } else {
             DrawSceneRecordFast(record, 0);
         }
-    } else if (kind == ObjectKind::Edging || kind == 100) {
+    } else if (kind == ObjectKind::Edging || kind == kSceneKindRoofSoffit) {
         DrawSceneRecordProjectedFast(record, 0);
-    } else if (kind == 194) {
+    } else if (kind == kSceneKindImportedMesh) {
         if (record->ownerObject && MeshMappingValue(record->ownerObject) == 1) {
             DrawMeshRecordUVFast(record);
         } else {
@@ -69,7 +70,8 @@ void DrawCachedRecord(SceneRecord* record, const DesignSettings* s) {
     }
     const int16_t kind = record->objectKind;
     const bool plainKind = !(kind >= 1 && kind <= 5) && kind != ObjectKind::LibraryObject &&
-                           kind != ObjectKind::Edging && kind != 100 && kind != 194;
+                           kind != ObjectKind::Edging && kind != kSceneKindRoofSoffit &&
+                           kind != kSceneKindImportedMesh;
     if (plainKind && record->overlayTexture && !s->TrensaMode && s->RenderStyle != kStyleWireframe) {
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_ALWAYS, (GLint)g_Frame.stencilRef, 0xFF);
@@ -100,7 +102,8 @@ bool IsPlainKind(const SceneRecord* record) {
     if (kind == ObjectKind::LibraryObject) {
         return !AsksForProjection(record->sourceObject);
     }
-    return !(kind >= 1 && kind <= 5) && kind != ObjectKind::Edging && kind != 100 && kind != 194;
+    return !(kind >= 1 && kind <= 5) && kind != ObjectKind::Edging && kind != kSceneKindRoofSoffit &&
+           kind != kSceneKindImportedMesh;
 }
 
 // Whether the record and its children are drawn by the general drawer alone, with nothing but
@@ -160,7 +163,8 @@ private:
 
     // False when the record's drawing does not follow its faces.
     static bool AddFaces(const SceneRecord* r, Box* box) {
-        if (r->objectKind == 194 || (r->ownerObject && r->ownerObject->FloatAboveTerrain)) {
+        if (r->objectKind == kSceneKindImportedMesh ||
+            (r->ownerObject && r->ownerObject->FloatAboveTerrain)) {
             return false;
         }
         for (const SceneFace* face = r->firstFace; face; face = face->next) {
@@ -257,12 +261,15 @@ void DrawFloorSlabs(SceneRecord* list, const DesignSettings* s, bool cutters) {
             BeginStencilCut(false, g_Frame.stencilRef);
             for (SceneRecord* c = list; c; c = c->next) {
                 const int16_t kind = c->objectKind;
-                if ((kind != 48 && kind != 127 && kind != 171) || !OnFloorOrMissing(c->ownerObject, floor)) {
+                if ((kind != ObjectKind::Cutout && kind != ObjectKind::CutoutUnderside &&
+                     kind != kSceneKindPoolWater) ||
+                    !OnFloorOrMissing(c->ownerObject, floor)) {
                     continue;
                 }
                 const bool above = !walkThrough || !c->firstFace || c->firstFace->vertexCount == 0 ||
                                    s->WalkthroughElevation > -c->firstFace->vertices[0].height;
-                if ((kind == 48 && above) || (kind == 127 && !above) || kind == 171) {
+                if ((kind == ObjectKind::Cutout && above) ||
+                    (kind == ObjectKind::CutoutUnderside && !above) || kind == kSceneKindPoolWater) {
                     DrawSceneRecordFast(c, 0);
                 }
             }
@@ -272,11 +279,14 @@ void DrawFloorSlabs(SceneRecord* list, const DesignSettings* s, bool cutters) {
         }
         for (SceneRecord* r = list; r; r = r->next) {
             const int16_t kind = r->objectKind;
-            if (kind != ObjectKind::Floor && kind != 36 && kind != 46 && kind != 47 && kind != ObjectKind::Deck) {
+            if (kind != ObjectKind::Floor && kind != ObjectKind::RoomFloorSurface &&
+                kind != ObjectKind::RoomBaseSurface && kind != ObjectKind::FloorUnderside &&
+                kind != ObjectKind::Deck) {
                 continue;
             }
             const PlanObject* owner = r->ownerObject;
-            if (owner && (owner->Layer != floor || owner->Subkind == 170 || owner->Subkind == 177)) {
+            if (owner &&
+                (owner->Layer != floor || owner->Subkind == kSubkindPoolGroup || owner->Subkind == 177)) {
                 continue;
             }
             NameIfPicking(r);
@@ -292,7 +302,7 @@ void DrawFloorSlabs(SceneRecord* list, const DesignSettings* s, bool cutters) {
 void DrawMaskedFills(SceneRecord* list, const DesignSettings* s) {
     BeginStencilCut(false, g_Frame.stencilRef);
     for (SceneRecord* r = list; r; r = r->next) {
-        if (r->objectKind == 171) {
+        if (r->objectKind == kSceneKindPoolWater) {
             DrawSceneRecordFast(r, 0);
         }
     }
@@ -300,7 +310,7 @@ void DrawMaskedFills(SceneRecord* list, const DesignSettings* s) {
     glStencilFunc(GL_EQUAL, (GLint)g_Frame.stencilRef, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     for (SceneRecord* r = list; r; r = r->next) {
-        if (r->objectKind == 173) {
+        if (r->objectKind == kSceneKindGridSurface) {
             DrawSceneRecordFast(r, 0);
         }
     }

@@ -1,5 +1,6 @@
 // The full-quality pass over a scene list, its display-list twin, the plants-only pass, the
 // display filters and the small steps the passes share.
+#include "core/ids/object_kinds.h"
 #include "view3d/drawing/scene_draw_passes.h"
 
 #include <windows.h>
@@ -30,7 +31,6 @@ namespace {
 constexpr int16_t kPlantClass = kSceneClassPlant;
 constexpr int16_t kCustomPlantClass = kSceneClassCustomPlant;
 constexpr int16_t kPicturePlaneClass = kSceneClassPicturePlane;
-constexpr int16_t kOpeningCutoutKind = ObjectKind::OpeningCutout;
 constexpr int32_t kObjectGroupCode = 111;   // a group of objects the cabinet option hides with it
 constexpr uint32_t kLastStencilReference = 255;
 
@@ -88,7 +88,8 @@ bool HiddenByOwnerOption(const PlanObject* owner, uint32_t options) {
 
 bool GoesToTexturedDrawer(const SceneRecord* r) {
     const int16_t kind = r->objectKind;
-    if ((kind >= 1 && kind <= 5) || kind == ObjectKind::Edging || kind == 100 || kind == 194) {
+    if ((kind >= 1 && kind <= 5) || kind == ObjectKind::Edging || kind == kSceneKindRoofSoffit ||
+        kind == kSceneKindImportedMesh) {
         return false;
     }
     if (kind == ObjectKind::LibraryObject && AsksForProjection(r->sourceObject)) {
@@ -137,7 +138,7 @@ void DrawWithOverlay(SceneRecord* record) {
 }
 
 void DrawOpaqueRecord(SceneRecord* record, const DesignSettings* s) {
-    if (record->objectKind == kOpeningCutoutKind) {
+    if (record->objectKind == ObjectKind::OpeningCutout) {
         // Cut-outs are drawn only to be picked.
         if (!g_Frame.picking) {
             return;
@@ -180,7 +181,7 @@ void DrawTranslucentRecord(SceneRecord* record, uint32_t options) {
                 DrawSceneRecordTextured(record, kOrdinaryPass);
             }
         }
-    } else if (kind == 194) {
+    } else if (kind == kSceneKindImportedMesh) {
         if (!(options & kHideObjects)) {
             DrawSceneRecordByKind(record);
         }
@@ -252,7 +253,8 @@ bool RootOnFloor(const PlanObject* obj, const Layer* floor) {
 
 void DrawChildRecord(SceneRecord* child) {
     const int16_t kind = child->objectKind;
-    if ((kind >= 1 && kind <= 5) || kind == ObjectKind::LibraryObject || kind == ObjectKind::Edging || kind == 100) {
+    if ((kind >= 1 && kind <= 5) || kind == ObjectKind::LibraryObject || kind == ObjectKind::Edging ||
+        kind == kSceneKindRoofSoffit) {
         DrawSceneRecordByKind(child);
     } else {
         DrawSceneRecordTextured(child, kOrdinaryPass);
@@ -360,7 +362,7 @@ bool PassesVisibilityFilter(const SceneRecord* r, uint32_t options) {
     const PlanObject* source = r->sourceObject;
     switch (r->objectKind) {
     case ObjectKind::Floor:
-        return owner && (owner->Subkind == 170 || owner->Subkind == 177);
+        return owner && (owner->Subkind == kSubkindPoolGroup || owner->Subkind == 177);
     case 36: case 46: case 47: case 48: case 51: case 127: case 171: case 173: case 211: case 212: case 213:
     case 215:
         return false;
@@ -371,7 +373,8 @@ bool PassesVisibilityFilter(const SceneRecord* r, uint32_t options) {
         if ((options & kHideObjects) && root && root->Kind == ObjectKind::Group && root->GroupCode == kObjectGroupCode) {
             return false;
         }
-        return !(subject && (subject->Subkind == 183 || subject->Subkind == 184));
+        return !(subject &&
+                 (subject->Subkind == kSubkindLevelCutSurface || subject->Subkind == kSubkindLevelCutter));
     }
     case 14: case 32: case 33: case 34: case 35: case 41: case 57: case 59:
         return !(options & kHideRoofs);

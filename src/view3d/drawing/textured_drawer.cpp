@@ -10,6 +10,8 @@
 #include "building/rooms/room_queries.h"
 #include "building/rooms/room_surfaces.h"
 #include "core/app/app_state.h"
+#include "core/ids/object_kinds.h"
+#include "core/ids/object_subkinds.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/groups.h"
@@ -92,7 +94,8 @@ void RecordRampSpan(const SceneRecord* record, const DesignSettings* s, float* f
         int32_t room = -1;
         switch (record->subjectKind) {
         case ObjectKind::Wall:
-            if (record->objectKind == 190 && record->ownerObject && record->ownerObject->FirstPoint) {
+            if (record->objectKind == kSceneKindWallTopFace && record->ownerObject &&
+                record->ownerObject->FirstPoint) {
                 room = FindRoomOfWall(rooms, record->ownerObject->FirstPoint->Link1);
             }
             break;
@@ -132,7 +135,7 @@ RampRule RecordRampRule(const SceneRecord* record, const DesignSettings* s, floa
     int16_t k = record->subjectKind;
     const Layer* floor = subject ? subject->Layer : nullptr;
     if (floor && strcmp(floor->Name, kFirstFloorName) != 0 && strcmp(floor->Name, kThirdFloorName) != 0 &&
-        !KeepsKindOffFirstFloors(k) && !(k == ObjectKind::Wall && record->objectKind == 63)) {
+        !KeepsKindOffFirstFloors(k) && !(k == ObjectKind::Wall && record->objectKind == kSceneKindBaseTrim)) {
         k = 0;
     }
     switch (k) {
@@ -147,10 +150,10 @@ RampRule RecordRampRule(const SceneRecord* record, const DesignSettings* s, floa
     case 13: case 23: case 26: case 27: case 36: case 46: case 47: case 51:
         return {RampRule::kDepthSpan, f, e, 0.0f, 0.0f};
     case ObjectKind::Door:
-        if (record->objectKind == 20 || record->objectKind == 513) {
+        if (record->objectKind == ObjectKind::OpeningPart || record->objectKind == 513) {
             return keep;
         }
-        if (record->objectKind == 128) {
+        if (record->objectKind == ObjectKind::PanelPart) {
             const float factor = DoorValueFactor(record->sourceObject);
             return {RampRule::kValueFactor, 0.0f, 0.0f, 0.0f, factor > 0.0f ? factor : 0.9f};
         }
@@ -170,10 +173,10 @@ RampRule RecordRampRule(const SceneRecord* record, const DesignSettings* s, floa
         if (owner && !namedSubkind && custom) {
             rule = ObjectSpanRule(record, f, e);
         }
-        if (k == ObjectKind::Wall && record->objectKind == 63) {
+        if (k == ObjectKind::Wall && record->objectKind == kSceneKindBaseTrim) {
             return keep;
         }
-        if (k == ObjectKind::Wall && record->objectKind == 190) {
+        if (k == ObjectKind::Wall && record->objectKind == kSceneKindWallTopFace) {
             return {RampRule::kDepthSpan, f, e, 0.0f, 0.0f};
         }
         return rule;
@@ -228,15 +231,15 @@ void DrawSceneRecordTextured(SceneRecord* record, int16_t pass) {
         return;
     }
     const int16_t kind = record->objectKind;
-    if ((kind == 1 || kind == 2 || kind == 63 || kind == 159) && (paint.settings->ViewFlags & kRoofOnlyOpeningFaces) &&
-        owner && !IsRoofObject(owner)) {
+    if ((kind == 1 || kind == 2 || kind == kSceneKindBaseTrim || kind == kSceneKindCrownTrim) &&
+        (paint.settings->ViewFlags & kRoofOnlyOpeningFaces) && owner && !IsRoofObject(owner)) {
         return;
     }
     if (!ReflectionPassFilter(record)) {
         return;
     }
     UpdateFinalRenderProgress();
-    if (owner && owner->Kind == ObjectKind::SolidPart && owner->Subkind == kGridSurfaceSubkind &&
+    if (owner && owner->Kind == ObjectKind::SolidPart && owner->Subkind == kSubkindGridSurface &&
         paint.style != kStyleElevationFill) {
         DrawGridSurface(record);
         return;

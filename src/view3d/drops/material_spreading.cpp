@@ -20,6 +20,7 @@
 #include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_scene.h"
 #include "core/records/cabinet_record.h"
@@ -45,7 +46,6 @@ constexpr int32_t kFenceBoards = 154, kFencePosts = 155;
 constexpr int16_t kStairPart = 39, kDeckStairPart = 44, kLandingPart = 43, kSideStrip = 52;
 constexpr int16_t kRoofSurfacePart = 32, kRoofUnderPart = 33, kRoofEdgePart = 34, kRoofFasciaPart = 35;
 constexpr int16_t kRoofGablePart = 41;
-constexpr int16_t kSoffitRecordKind = 100;
 constexpr int16_t kCabinetDoorPanel = 215;
 // Custom ceilings by their subkind, and their parts' number kept where a mesh keeps its lock.
 constexpr int32_t kFlatCeiling = 3;
@@ -527,7 +527,7 @@ RoofSpread SpreadOnFreehandRoof(SceneRecord* record, PlanObject* roof, const Mat
         }
     } else {
         if (room >= 0) {
-            const int slot = record->objectKind == kSoffitRecordKind ? kRoofSoffitSlot : kRoofEdgeSlot;
+            const int slot = record->objectKind == kSceneKindRoofSoffit ? kRoofSoffitSlot : kRoofEdgeSlot;
             return DropOnRoomRoof(roof, room, slot, drop) ? RoofSpread::kRoomRoofs : RoofSpread::kUnchanged;
         }
         WriteMaterial(roof, 2, drop);
@@ -563,8 +563,7 @@ void SpreadOnCeiling(SceneRecord* record, PlanObject* ceiling, const MaterialDro
         WriteMaterial(ceiling, record->recordClass == kSceneClassOrdinary ? 1 : 2, drop);
         WriteSides(subject, drop, Sides::kBoth);
         break;
-    case 180:
-    case 188:
+    case 180: case kSubkindBarrelEnd:
         WriteSides(subject, drop, Sides::kBoth);
         if (partNumber >= 1 && partNumber <= 3) {
             WriteMaterial(ceiling, partNumber, drop);
@@ -575,8 +574,7 @@ void SpreadOnCeiling(SceneRecord* record, PlanObject* ceiling, const MaterialDro
         WriteMaterial(ceiling, 1, drop);
         WriteSides(subject, drop, Sides::kBoth);
         break;
-    case 186:
-    case 187:
+    case kSubkindGableCeiling: case kSubkindHipCeiling:
         if (partNumber >= 1 && partNumber <= 4) {
             WriteMaterial(ceiling, partNumber, drop);
         }

@@ -1,5 +1,6 @@
 // Grid surfaces: per-vertex shades from the grid's own heights, softened so that the cells do not
 // show as facets.
+#include "core/ids/object_subkinds.h"
 #include "view3d/scene/grid_surfaces.h"
 
 #include <windows.h>
@@ -60,7 +61,7 @@ void LoadGridPlanes(int16_t axis, float fu, float fv) {
 } // namespace
 
 bool GridSurfaceSize(const PlanObject* surface, int32_t* columns, int32_t* rows, float* width, float* depth) {
-    if (!surface || surface->Kind != ObjectKind::SolidPart || surface->Subkind != kGridSurfaceSubkind) {
+    if (!surface || surface->Kind != ObjectKind::SolidPart || surface->Subkind != kSubkindGridSurface) {
         return false;
     }
     *columns = surface->IntParams[0];

@@ -6,11 +6,10 @@
 #include <cstdint>
 
 #include "core/base/rgb16.h"
+#include "core/ids/object_subkinds.h"
 
 struct PlanObject;
 struct SceneRecord;
-
-constexpr int32_t kGridSurfaceSubkind = 173;
 
 // The grid a grid surface keeps: columns and rows of cells (IntParams[0] and [1]), the cell width
 // and depth (Params[0] and [1]). False for another object or a grid without cells.

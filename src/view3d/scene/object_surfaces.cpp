@@ -1,5 +1,6 @@
 // The generic surface builder: outline rows of plan objects into scene records, with their end
 // faces and materials.
+#include "core/ids/object_kinds.h"
 #include "view3d/scene/object_surfaces.h"
 
 #include <windows.h>
@@ -40,8 +41,6 @@
 
 namespace {
 
-constexpr int16_t kCabinetFrontCutoutKind = 199;
-
 // Cuts the inset doors and drawers of the cabinet part out of the record built from `source`: each
 // a cut-out with the record's face normal on the record's cut-out list, picked as the part.
 void CutCabinetFrontOpenings(SceneRecord* record, PlanObject* part, const PlanObject* source) {
@@ -53,13 +52,11 @@ void CutCabinetFrontOpenings(SceneRecord* record, PlanObject* part, const PlanOb
         if (!cutout) {
             return;
         }
-        cutout->objectKind = kCabinetFrontCutoutKind;
+        cutout->objectKind = kSceneKindCabinetFrontCutout;
         cutout->sourceObject = cutout->ownerObject = cutout->subjectObject = part;
         AppendFaceToObjectList(cutout, record);
     }
 }
-
-constexpr int16_t kMouldingKind = 63;
 
 // Runs the crown moulding of a cabinet in a wall along the top of the part built into `record`:
 // a record per run with a face per band, and a face closing each end that meets the wall, all in
@@ -71,7 +68,7 @@ void AddCabinetCrownMoulding(PlanObject* part, SceneRecord* record) {
     }
     const CabinetCrown crown = CabinetCrownMoulding(part);
     auto finish = [&](SceneRecord* moulding) {
-        moulding->objectKind = kMouldingKind;
+        moulding->objectKind = kSceneKindBaseTrim;
         SetCasingMaterial(moulding, opening, true);
         AttachFaceAsChild(moulding, record);
     };
@@ -106,12 +103,7 @@ void AddCabinetCrownMoulding(PlanObject* part, SceneRecord* record) {
     }
 }
 
-constexpr int16_t kGlassKind = 158;
-constexpr int32_t kGlassSubkind = 17;
 constexpr int16_t kGlassAlpha = 100;
-constexpr int16_t kPrototypeKind = 111;       // records built from the 3D prototypes of symbols
-constexpr int32_t kWallBandSubkind = 140;     // a wall's band outline
-constexpr int32_t kRaisedEdgingSubkind = 196; // edgings that close their first end
 constexpr int16_t kPanelStyle = 513;          // door style whose panels take a relief picture
 
 // Where one material lives in the design: the texture id, its colour and its two percentages.
@@ -195,11 +187,12 @@ void ColourFromObject(SceneRecord* record, const PlanObject* obj) {
 // Glass and library objects of glass show through by their opacity.
 void ApplyOpacity(SceneRecord* record, const PlanObject* obj) {
     const int16_t kind = obj->Kind;
-    if ((kind == ObjectKind::LibraryObject || kind == kPrototypeKind) && obj->Subkind == kGlassKind) {
+    if ((kind == ObjectKind::LibraryObject || kind == ObjectKind::SymbolPart) &&
+        obj->Subkind == kSubkindTranslucentShape) {
         record->alpha = GlassOpacity(obj);
-    } else if (kind == kGlassKind) {
-        record->objectKind = kGlassKind;
-        record->alpha = obj->Subkind == kGlassSubkind ? kGlassAlpha : GlassOpacity(obj);
+    } else if (kind == ObjectKind::PlainPanelPart) {
+        record->objectKind = ObjectKind::PlainPanelPart;
+        record->alpha = obj->Subkind == kSubkindGlassPane ? kGlassAlpha : GlassOpacity(obj);
     }
 }
 
@@ -220,27 +213,30 @@ void TakeCapMaterials(SceneRecord* record, PlanObject* obj, PathPoint* first, in
     const int16_t kind = obj->Kind;
     record->recordClass = kSceneClassOrdinary;
     switch (kind) {
-    case 13: case 36: case 46: case 48: case 49: case 50: case 127:
+    case ObjectKind::Floor: case ObjectKind::RoomFloorSurface: case ObjectKind::RoomBaseSurface:
+    case ObjectKind::Cutout: case 49: case 50: case ObjectKind::CutoutUnderside:
         if (settings->ShowFraming) {
             SetFramingAppearance(record, obj, first, true);
-        } else if (kind == 36 || kind == 46) {
+        } else if (kind == ObjectKind::RoomFloorSurface || kind == ObjectKind::RoomBaseSurface) {
             if (Room* room = RoomOfSurface(obj)) {
-                MaterialSlot* slot = kind == 36        ? &room->floorFinish
-                                     : obj->Subkind == 0 ? &room->floorUndersideFinish
-                                                         : &room->ceilingFinish;
+                MaterialSlot* slot = kind == ObjectKind::RoomFloorSurface ? &room->floorFinish
+                                     : obj->Subkind == 0                  ? &room->floorUndersideFinish
+                                                                          : &room->ceilingFinish;
                 SetSlotA(record, RoomFinish(slot));
             }
         } else {
             SetSlotA(record, FirstMaterialSet(obj));
         }
-        if (kind == 13 || kind == 48 || kind == 49 || kind == 50) {
+        if (kind == ObjectKind::Floor || kind == ObjectKind::Cutout || kind == 49 || kind == 50) {
             LowerByThickness(vertices, count, obj, settings);
         }
         break;
-    case 47: case 136: case 139: case 211: case 213: case 215:
+    case ObjectKind::FloorUnderside: case ObjectKind::Cabinet: case ObjectKind::CabinetBody:
+    case ObjectKind::IslandCabinet: case ObjectKind::WallCabinet: case ObjectKind::CabinetBox:
         record->recordClass = kSceneClassSecondMaterial;
         SetSlotB(record, SecondMaterialSet(obj));
-        if (kind == 136 || kind == 211 || kind == 213) {
+        if (kind == ObjectKind::Cabinet || kind == ObjectKind::IslandCabinet ||
+            kind == ObjectKind::WallCabinet) {
             LowerByThickness(vertices, count, obj, settings);
         }
         break;
@@ -251,13 +247,13 @@ void TakeCapMaterials(SceneRecord* record, PlanObject* obj, PathPoint* first, in
         }
         SetSlotA(record, SegmentSideA(first));
         SetSlotB(record, SegmentSideB(first));
-        if (kind == 35 && g_Scene.buildRoot) {
+        if (kind == ObjectKind::RoofEdge && g_Scene.buildRoot) {
             SetSlotA(record, SecondMaterialSet(g_Scene.buildRoot));
         }
         // A roof plane's first row is the underside of its slab, shown in both slots with the
         // roof's underside material; the upper side and the edges take their points' materials
         // like any other outline.
-        if (kind == 59 && orientation == 1) {
+        if (kind == ObjectKind::RoofPlane && orientation == 1) {
             if (PlanObject* part = g_Scene.buildPart) {
                 SetSlotA(record, RoofUndersideSet(part));
                 SetSlotB(record, RoofUndersideSet(part));
@@ -314,15 +310,21 @@ bool FinishRecord(SceneRecord* record, PlanObject* host) {
 }
 
 bool IsCabinetBuildKind(int16_t kind) {
-    return kind == ObjectKind::IslandCabinet || kind == ObjectKind::WallCabinet || kind == 215;
+    return kind == ObjectKind::IslandCabinet || kind == ObjectKind::WallCabinet ||
+           kind == ObjectKind::CabinetBox;
 }
 
 // The surface set: kinds whose outline the builder turns into records.
 bool IsSurfaceKind(int16_t kind) {
     switch (kind) {
-    case 15: case 18: case 19: case 20: case 59: case 60: case 111: case 127: case 128: case 131: case 134:
-    case 135: case 136: case 139: case 158: case 170: case 173: case 190: case 211: case 213: case 215:
-    case 223: case 900:
+    case ObjectKind::LibraryObject: case ObjectKind::OpenPart: case ObjectKind::BarPart:
+    case ObjectKind::OpeningPart: case ObjectKind::RoofPlane: case 60: case ObjectKind::SymbolPart:
+    case ObjectKind::CutoutUnderside: case ObjectKind::PanelPart: case ObjectKind::VistaluxImagePlane:
+    case ObjectKind::GeneratedMesh: case ObjectKind::ExcavatedTerrain: case ObjectKind::Cabinet:
+    case ObjectKind::CabinetBody: case ObjectKind::PlainPanelPart: case ObjectKind::PoolPart:
+    case kSceneKindGridSurface: case kSceneKindWallTopFace: case ObjectKind::IslandCabinet:
+    case ObjectKind::WallCabinet: case ObjectKind::CabinetBox: case ObjectKind::FramingSolid:
+    case ObjectKind::OpeningCutout:
         return true;
     default:
         return (kind >= 8 && kind <= 13) || (kind >= 23 && kind <= 28) || (kind >= 32 && kind <= 36) ||
@@ -338,13 +340,14 @@ void BuildSingleRow(PlanObject* obj, PlanObject* host, const DesignSettings* set
     g_Scene.recordInProgress = record;
     WithPaperModelMirror(settings, [&] { BuildCapFace(obj->FirstPoint, obj->PointCount, &obj->LineColour, 1, obj); });
     const int16_t kind = obj->Kind;
-    if (kind == 139) {
+    if (kind == ObjectKind::CabinetBody) {
         record->objectKind = ObjectKind::Cabinet;
-        record->subjectKind = 139;
-    } else if (kind == 215) {
-        record->objectKind = record->subjectKind = 215;
-    } else if (kind == 170) {
-        record->objectKind = obj->Subkind == 171 ? 171 : 170;
+        record->subjectKind = ObjectKind::CabinetBody;
+    } else if (kind == ObjectKind::CabinetBox) {
+        record->objectKind = record->subjectKind = ObjectKind::CabinetBox;
+    } else if (kind == ObjectKind::PoolPart) {
+        record->objectKind =
+            obj->Subkind == kSubkindPoolWater ? kSceneKindPoolWater : ObjectKind::PoolPart;
     } else {
         record->objectKind = kind;
         ApplyOpacity(record, obj);
@@ -367,12 +370,12 @@ void BuildSingleRow(PlanObject* obj, PlanObject* host, const DesignSettings* set
         record->billboardHeight = height;
     }
     AttachFaceToObject(record, host);
-    if (record->objectKind == 32) {
+    if (record->objectKind == ObjectKind::RoofFace) {
         AddRoofOpeningsToRoofPart(g_Scene.buildRoot, record, obj->Subkind, 1);
-    } else if (record->objectKind == 41) {
+    } else if (record->objectKind == ObjectKind::RoofUnderside) {
         AddRoofOpeningsToRoofPart(g_Scene.buildRoot, record, obj->Subkind, 0);
     } else if (IsCabinetBuildKind(record->objectKind) && g_Scene.buildPart &&
-               IsCabinetBuildKind(g_Scene.buildPart->Kind) && kind != 215) {
+               IsCabinetBuildKind(g_Scene.buildPart->Kind) && kind != ObjectKind::CabinetBox) {
         AddCabinetCrownMoulding(obj, record);
     }
     g_Scene.recordInProgress = nullptr;
@@ -397,7 +400,7 @@ void BuildRows(PlanObject* obj, PlanObject* host, const DesignSettings* settings
     auto P = [&](int32_t row, int32_t k) { return points[(size_t)row * n + k]; };
     const OpeningRecord* opening = WallOpeningBeingBuilt();
     const bool gridSurface = obj->Kind == ObjectKind::SolidPart && obj->Subkind == kSceneKindGridSurface;
-    const bool wallBand = obj->Kind == ObjectKind::SolidPart && obj->Subkind == kWallBandSubkind;
+    const bool wallBand = obj->Kind == ObjectKind::SolidPart && obj->Subkind == kSubkindWallBand;
     int32_t lastRow = -1;
     for (int32_t r = 0; r + 1 < rows; r++) {
         lastRow = r + 1;
@@ -421,7 +424,7 @@ void BuildRows(PlanObject* obj, PlanObject* host, const DesignSettings* settings
                     record->alpha = (int16_t)(255 - transparency);
                 }
             }
-            if (obj->Kind == 52 && obj->Material2) {
+            if (obj->Kind == ObjectKind::SideStrip && obj->Material2) {
                 record->overlayTexture = PanelPicture(obj->Material2, P(r + 1, k - 1), P(r + 1, k), P(r, k));
             }
             BuildRowPatch(P(r, k - 1), P(r + 1, k - 1), P(r, k), P(r + 1, k), true, host);
@@ -429,7 +432,8 @@ void BuildRows(PlanObject* obj, PlanObject* host, const DesignSettings* settings
             if (gridSurface || !record) {
                 continue;
             }
-            if (FinishRecord(record, host) && record->objectKind == 52 && g_Scene.buildPart &&
+            if (FinishRecord(record, host) && record->objectKind == ObjectKind::SideStrip &&
+                g_Scene.buildPart &&
                 (g_Scene.buildPart->Kind == ObjectKind::IslandCabinet ||
                  g_Scene.buildPart->Kind == ObjectKind::WallCabinet)) {
                 CutCabinetFrontOpenings(record, g_Scene.buildPart, obj);
@@ -450,7 +454,7 @@ void BuildRows(PlanObject* obj, PlanObject* host, const DesignSettings* settings
             g_Scene.recordInProgress = saved;
         }
         const bool edgingWithoutFirstEnd =
-            host->Kind == ObjectKind::Edging && obj->Subkind != kRaisedEdgingSubkind;
+            host->Kind == ObjectKind::Edging && obj->Subkind != kSubkindAttachedComponent;
         if (r == 0 && IsCapped(obj) && !edgingWithoutFirstEnd) {
             SceneRecord* cap = NewRecord(obj);
             if (cap) {
@@ -462,7 +466,7 @@ void BuildRows(PlanObject* obj, PlanObject* host, const DesignSettings* settings
                     cap->extraMaterial = 0;
                 }
                 ApplyOpacity(cap, obj);
-                if (FinishRecord(cap, host) && cap->objectKind == 59) {
+                if (FinishRecord(cap, host) && cap->objectKind == ObjectKind::RoofPlane) {
                     AddRoofOpeningsToSurface(g_Scene.buildRoot, cap, 0);
                 }
                 g_Scene.recordInProgress = saved;
@@ -482,7 +486,7 @@ void BuildRows(PlanObject* obj, PlanObject* host, const DesignSettings* settings
                 }
             }
             ApplyOpacity(cap, obj);
-            if (FinishRecord(cap, host) && cap->objectKind == 59) {
+            if (FinishRecord(cap, host) && cap->objectKind == ObjectKind::RoofPlane) {
                 AddRoofOpeningsToSurface(g_Scene.buildRoot, cap, 1);
             }
             g_Scene.recordInProgress = saved;

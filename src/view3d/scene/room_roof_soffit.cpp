@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int16_t kSoffitKind = 100;
-
 // One soffit record from a piece of the overhang; false when memory ran out.
 bool AddSoffitFace(const PolygonPiece& piece, Room* region, PlanObject* plane) {
     std::vector<SceneVertex> v((size_t)piece.pointCount);
@@ -30,7 +28,7 @@ bool AddSoffitFace(const PolygonPiece& piece, Room* region, PlanObject* plane) {
     if (!record) {
         return false;
     }
-    record->objectKind = kSoffitKind;
+    record->objectKind = kSceneKindRoofSoffit;
     SetRecordFinish(record, &region->roofFinish4, &region->roofMappings[3]);
     AttachFaceToObject(record, plane);
     return true;

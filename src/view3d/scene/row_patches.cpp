@@ -1,4 +1,5 @@
 // Row patches between outline rows, textured quads, and the records of imported meshes.
+#include "core/ids/object_kinds.h"
 #include "view3d/scene/row_patches.h"
 
 #include <windows.h>
@@ -31,7 +32,6 @@ namespace {
 constexpr int32_t k3DCurveSegments = 5;
 constexpr int32_t kArchedOpeningSegments = 8;
 constexpr int32_t kUnbuiltCurveSegments = 3;
-constexpr int16_t kPicturePlaneKind = 131;  // the panel of a picture object
 
 const DesignSettings* CurrentSettings() {
     const Document* doc = g_App.currentDocument;
@@ -127,10 +127,10 @@ void BuildCurvedPatch(PathPoint* prevA, PathPoint* prevB, PathPoint* curA, PathP
         record->recordClass = kSceneClassCurvedStrip;
         record->colourA = host->LineColour;
         record->colourB = host->FillColour;
-        if (host->Kind == ObjectKind::LibraryObject && host->Subkind == 158) {
+        if (host->Kind == ObjectKind::LibraryObject && host->Subkind == kSubkindTranslucentShape) {
             record->alpha = GlassOpacity(host);
-        } else if (host->Kind == 158) {
-            record->alpha = host->Subkind == 17 ? 100 : GlassOpacity(host);
+        } else if (host->Kind == ObjectKind::PlainPanelPart) {
+            record->alpha = host->Subkind == kSubkindGlassPane ? 100 : GlassOpacity(host);
         }
         g_Scene.recordInProgress = nullptr;
         if (record->firstFace) {
@@ -215,7 +215,7 @@ void BuildRowPatch(PathPoint* prevA, PathPoint* prevB, PathPoint* curA, PathPoin
     if (record->objectKind == 60) {
         record->objectKind = 7;
     }
-    if (host->Kind == kPicturePlaneKind) {
+    if (host->Kind == ObjectKind::VistaluxImagePlane) {
         record->recordClass = kSceneClassPicturePlane;
     }
 }

@@ -41,11 +41,6 @@
 
 namespace {
 
-constexpr int16_t kFloorUnderKind = 47;        // a floor built once more for its underside
-constexpr int16_t kCutoutUnderKind = 127;
-constexpr int16_t kExcavationSlabKind = 135;
-constexpr int16_t kCabinetBodyKind = 139;
-constexpr int16_t kCabinetBoxKind = 215;       // island and wall cabinets and wall-cabinet boxes
 constexpr float kDeckSecondSurfaceDrop = 6.0f; // inches: a deck's second surface lies at most this low
 
 Layer* g_floorBeingBuilt = nullptr;
@@ -179,7 +174,7 @@ void BuildCabinetBox(PlanObject* box, bool dropFirst) {
         DropObjectSceneRecords(box);
     }
     g_Scene.buildPart = box;
-    BuildUnder(box, kCabinetBoxKind);
+    BuildUnder(box, ObjectKind::CabinetBox);
     BuildObjectSurfaces(box);
     if (IsThick(box)) {
         const bool skipBlank = box->Subkind == 4021 || box->Subkind == 4022 || box->Subkind == 4028;
@@ -252,10 +247,10 @@ void DispatchByKind(PlanObject* obj) {
         BuildWall(obj);
         return;
     case ObjectKind::Floor:
-        BuildUnder(obj, kFloorUnderKind);
+        BuildUnder(obj, ObjectKind::FloorUnderside);
         BuildObjectSurfaces(obj);
         if (IsThick(obj)) {
-            const bool ownElevation = obj->Subkind == 170 || obj->Subkind == 177;
+            const bool ownElevation = obj->Subkind == kSubkindPoolCoping || obj->Subkind == 177;
             for (PlanObject* part = GeneratedPartList(obj); part; part = part->Next) {
                 g_Scene.buildPart = part;
                 if (ownElevation) {
@@ -281,7 +276,8 @@ void DispatchByKind(PlanObject* obj) {
             const RoofOpeningRecord* record = static_cast<const RoofOpeningRecord*>(child->KindData);
             g_Scene.buildPart = child;
             for (PlanObject* part = record->PartLists[0]; part; part = part->Next) {
-                if (part->Kind == 19 || part->Kind == 128 || part->Kind == ObjectKind::OpeningCutout) {
+                if (part->Kind == ObjectKind::BarPart || part->Kind == ObjectKind::PanelPart ||
+                    part->Kind == ObjectKind::OpeningCutout) {
                     BuildObjectSurfaces(part);
                 }
             }
@@ -321,7 +317,7 @@ void DispatchByKind(PlanObject* obj) {
         return;
     }
     case ObjectKind::Cutout:
-        BuildUnder(obj, kCutoutUnderKind);
+        BuildUnder(obj, ObjectKind::CutoutUnderside);
         BuildObjectSurfaces(obj);
         if (IsThick(obj)) {
             BuildEachGeneratedPart(obj);
@@ -348,7 +344,7 @@ void DispatchByKind(PlanObject* obj) {
             obj->RowsClosed = 1;
             obj->Closed = 1;
             {
-                TemporaryKind slab(obj, kExcavationSlabKind);
+                TemporaryKind slab(obj, ObjectKind::ExcavatedTerrain);
                 UpdateTextureProjection(obj);
                 AssignRowLengths(obj);
                 BuildObjectSurfaces(obj);
@@ -361,7 +357,7 @@ void DispatchByKind(PlanObject* obj) {
         }
         return;
     case ObjectKind::Cabinet:
-        BuildUnder(obj, kCabinetBodyKind);
+        BuildUnder(obj, ObjectKind::CabinetBody);
         BuildObjectSurfaces(obj);
         if (IsThick(obj)) {
             BuildEachGeneratedPart(obj);
@@ -372,8 +368,8 @@ void DispatchByKind(PlanObject* obj) {
         g_Scene.buildPart = obj;
         BuildOpeningParts(obj);
         return;
-    case 170:
-        if (obj->Subkind == 171) {
+    case ObjectKind::PoolPart:
+        if (obj->Subkind == kSubkindPoolWater) {
             BuildObjectSurfaces(obj);
         }
         return;
@@ -384,7 +380,7 @@ void DispatchByKind(PlanObject* obj) {
             }
             return;
         }
-        BuildUnder(obj, kCabinetBoxKind);
+        BuildUnder(obj, ObjectKind::CabinetBox);
         BuildObjectSurfaces(obj);
         if (IsThick(obj)) {
             const bool skipBlank = obj->Subkind == 4021 || obj->Subkind == 4022;
@@ -419,8 +415,11 @@ void DispatchByKind(PlanObject* obj) {
 
 bool IsFramingKind(int16_t kind) {
     switch (kind) {
-    case 12: case 13: case 14: case 16: case 17: case 36: case 38: case 48: case 51: case 57: case 115:
-    case 127: case 220: case 221: case 222:
+    case ObjectKind::Wall: case ObjectKind::Floor: case ObjectKind::Roof: case ObjectKind::Door:
+    case ObjectKind::Window: case ObjectKind::RoomFloorSurface: case ObjectKind::Stairway:
+    case ObjectKind::Cutout: case ObjectKind::Deck: case ObjectKind::FreehandRoof:
+    case ObjectKind::FoundationPier: case ObjectKind::CutoutUnderside: case ObjectKind::FloorJoist:
+    case ObjectKind::FramingBeam: case ObjectKind::FramingColumn:
         return true;
     default:
         return false;

@@ -39,16 +39,21 @@ float Display(float inches, const DesignSettings* settings) {
 
 // Pathways, pathway surfaces, fill regions and ground fills: regions that lie on their base.
 bool IsRegionKind(int16_t kind) {
-    return kind == ObjectKind::Pathway || kind == 23 || kind == ObjectKind::FillRegion ||
-           kind == ObjectKind::GroundFill;
+    return kind == ObjectKind::Pathway || kind == ObjectKind::PathwaySurface ||
+           kind == ObjectKind::FillRegion || kind == ObjectKind::GroundFill;
 }
 
 // Objects whose both faces are seen (slabs, stairs, railings, objects of the library ...).
 bool IsTwoSidedKind(int16_t kind) {
     switch (kind) {
-    case 13: case 15: case 18: case 19: case 21: case 22: case 23: case 25: case 26: case 27:
-    case 36: case 38: case 39: case 40: case 59: case 60: case 111: case 127: case 128: case 131:
-    case 136: case 158: case 211: case 213: case 900:
+    case ObjectKind::Floor: case ObjectKind::LibraryObject: case ObjectKind::OpenPart:
+    case ObjectKind::BarPart: case ObjectKind::PropertyLine: case ObjectKind::Pathway:
+    case ObjectKind::PathwaySurface: case ObjectKind::Fence: case ObjectKind::FillRegion:
+    case ObjectKind::GroundFill: case ObjectKind::RoomFloorSurface: case ObjectKind::Stairway:
+    case ObjectKind::UprightMember: case ObjectKind::StairPanel: case ObjectKind::RoofPlane: case 60:
+    case ObjectKind::SymbolPart: case ObjectKind::CutoutUnderside: case ObjectKind::PanelPart:
+    case ObjectKind::VistaluxImagePlane: case ObjectKind::Cabinet: case ObjectKind::PlainPanelPart:
+    case ObjectKind::IslandCabinet: case ObjectKind::WallCabinet: case ObjectKind::OpeningCutout:
         return true;
     default:
         return kind >= 42 && kind <= 52;
@@ -72,7 +77,9 @@ bool AddsPartElevation(const PlanObject* part) {
         const int32_t sub = part->Subkind;
         return sub == 170 || (sub >= 173 && sub <= 176);
     }
-    return kind == 47 || kind == 52 || kind == ObjectKind::Floor || kind == 135 || kind == 158 || kind == 170;
+    return kind == ObjectKind::FloorUnderside || kind == ObjectKind::SideStrip || kind == ObjectKind::Floor ||
+           kind == ObjectKind::ExcavatedTerrain || kind == ObjectKind::PlainPanelPart ||
+           kind == ObjectKind::PoolPart;
 }
 
 // The base the record's heights are measured from, before the terrain is looked at.
@@ -90,7 +97,7 @@ float FloorBase(const SceneRecord* record, const PlanObject* root, const DesignS
     }
     float base = Display(root->Elevation, settings);
     if (root->Kind == ObjectKind::Group && subject) {
-        if (root->Subkind == 170) {
+        if (root->Subkind == kSubkindPoolGroup) {
             if (subject->Kind == ObjectKind::GeneratedMesh) {
                 base = Display(subject->Elevation, settings);
             } else if (AddsPartElevation(subject)) {
@@ -335,8 +342,8 @@ void ComputeFaceElevation(SceneRecord* record, PlanObject* obj) {
             if (subject) {
                 base = -Display(subject->Elevation, settings);
             }
-        } else if (kind != ObjectKind::Cabinet && kind != 199 && kind != ObjectKind::IslandCabinet &&
-                   kind != ObjectKind::WallCabinet) {
+        } else if (kind != ObjectKind::Cabinet && kind != kSceneKindCabinetFrontCutout &&
+                   kind != ObjectKind::IslandCabinet && kind != ObjectKind::WallCabinet) {
             const float t = terrain ? -TerrainHeight(grid, v.x, v.z) : 0.0f;
             base = t < base ? t : base;
         }

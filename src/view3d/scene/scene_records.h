@@ -25,8 +25,16 @@ constexpr int16_t kSceneClassWallCap = 126;       // heights relative to the wal
 constexpr int16_t kSceneClassPicturePlane = 131;
 
 // Part codes of records that are no object kind.
+constexpr int16_t kSceneKindBaseTrim = 63;        // a wall's base trim band
+constexpr int16_t kSceneKindWainscot = 64;        // a wall's wainscot and chair rail
+constexpr int16_t kSceneKindRoofSoffit = 100;     // a roof's soffit
+constexpr int16_t kSceneKindPaneling = 132;       // a wall's paneling band
+constexpr int16_t kSceneKindCrownTrim = 159;      // a wall's crown trim band
+constexpr int16_t kSceneKindPoolWater = 171;      // a pool's water surface: it masks the grid surfaces
 constexpr int16_t kSceneKindGridSurface = 173;    // kind-10 objects of Subkind 173, faces kept whole
+constexpr int16_t kSceneKindWallTopFace = 190;    // the top face of a wall
 constexpr int16_t kSceneKindImportedMesh = 194;
+constexpr int16_t kSceneKindCabinetFrontCutout = 199;  // the cut-outs of a cabinet front
 
 // The vertex flag builders write for an edge that outline drawing hides.
 constexpr int16_t kHiddenEdgeFlag = 10000;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int16_t kPathwaySurfaceKind = 23;
-
 void AddSurfaceOutline(OutlinePolygon** head, OutlinePolygon** tail, const PlanObject* object) {
     const PlanObject* surface = TerrainCutSurface(object);
     if (!surface) {
@@ -50,7 +48,7 @@ const PlanObject* TerrainCutSurface(const PlanObject* object) {
     const PlanObject* surface = object;
     if (kind == ObjectKind::Pathway) {
         surface = object->GeneratedParts;
-        if (!surface || surface->Kind != kPathwaySurfaceKind) {
+        if (!surface || surface->Kind != ObjectKind::PathwaySurface) {
             return nullptr;
         }
     }

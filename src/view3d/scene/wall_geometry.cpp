@@ -16,6 +16,7 @@
 #include "building/walls/wall_top_profile.h"
 #include "content/textures/texture_sizes.h"
 #include "core/base/memory.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/scene_faces.h"
 #include "core/ids/object_kinds.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
 // A section's cut reaches this many wall thicknesses to each side of its point.
 constexpr float kSectionReach = 0.65f;
 constexpr int16_t kCurvedSegmentKind = 9;
@@ -204,7 +204,7 @@ void BuildSplitSide(PathPoint* p, PathPoint* q, PathPoint* p1, PathPoint* q1, in
     float length = 0.0f;
     const float angle = VectorAngleAndLength(p->X, p->Y, p1->X, p1->Y, &length);
     float dx = 0.0f, dy = 0.0f;
-    PolarOffset(angle + kQuarterTurn, reach, &dx, &dy);
+    PolarOffset(angle + kQuarterTurnF, reach, &dx, &dy);
     const int32_t count = side->sections ? side->sectionCount : 0;
     for (int32_t n = 0; n < count; n++) {
         const int32_t e = sideB ? count - 1 - n : n;

@@ -1,5 +1,7 @@
 // Door and window cut-outs, reveals and trims of a wall face in 3D: records made from the shapes
 // building gives.
+#include "core/ids/object_kinds.h"
+#include "core/geometry/angles.h"
 #include "view3d/scene/wall_opening_builders.h"
 
 #include <cmath>
@@ -29,13 +31,9 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
-constexpr int16_t kOpeningCutoutKind = 61;
 constexpr int16_t kRevealKind = 3;
 // Trim bands stand this far in front of the wall face.
 constexpr float kTrimStandOff = 0.75f;
-constexpr int16_t kBaseBandKind = 63;
-constexpr int16_t kTopBandKind = 159;
 constexpr int16_t kMouldingClass = 10;
 
 // The trim slots of a WallTrim, in their order.
@@ -112,7 +110,7 @@ void BuildWallOpening3D(SceneFace* face, float angle, float faceLength, const fl
     auto cut = [&](const std::vector<SceneVertex>& ring) {
         SceneRecord* cutout = CreateFaceRecord(ring.data(), static_cast<int32_t>(ring.size()), face->normal);
         if (cutout) {
-            cutout->objectKind = kOpeningCutoutKind;
+            cutout->objectKind = ObjectKind::OutlinePart;
             cutout->baseElevation = opening->segmentStart ? WallBaseElevation(opening->segmentStart) : 0.0f;
             cutout->sourceObject = cutout->ownerObject = cutout->subjectObject = g_Scene.buildRoot;
             AppendFaceToObjectList(cutout, wallRecord);
@@ -163,10 +161,10 @@ void BuildTrimBand(WallTrim* trims, SceneFace* face, PathPoint* segmentPoint, fl
         return;
     }
     const float h = PlanUnitsToDisplay(g_Scene.trimHeight, settings, false);
-    const float lower = recordKind == kTopBandKind ? bandBase + wallHeight - h : bandBase;
+    const float lower = recordKind == kSceneKindCrownTrim ? bandBase + wallHeight - h : bandBase;
     const float upper = lower + h;
     float dx = 0.0f, dz = 0.0f;
-    PolarOffset(angle + kQuarterTurn, kTrimStandOff, &dx, &dz);
+    PolarOffset(angle + kQuarterTurnF, kTrimStandOff, &dx, &dz);
     const SceneVertex v[4] = {{p3[0] + dx, p3[1] - lower, p3[2] + dz, 0, 0.0f, 1.0f},
                               {p3[0] + dx, p3[1] - upper, p3[2] + dz, 0, 0.0f, 0.0f},
                               {p0[0] + dx, p0[1] - upper, p0[2] + dz, 0, 1.0f, 0.0f},
@@ -176,8 +174,9 @@ void BuildTrimBand(WallTrim* trims, SceneFace* face, PathPoint* segmentPoint, fl
         return;
     }
     band->objectKind = recordKind;
-    const int slot = recordKind == kBaseBandKind ? kBaseTrimSlot : recordKind == kTopBandKind ? kCrownTrimSlot
-                                                                                            : kPanelingSlot;
+    const int slot = recordKind == kSceneKindBaseTrim    ? kBaseTrimSlot
+                     : recordKind == kSceneKindCrownTrim ? kCrownTrimSlot
+                                                         : kPanelingSlot;
     SetTrimSlot(band, trims, slot);
     if (band->textureA) {
         GetTextureScale(band->textureA, faceLength, h, &band->tileA[0], &band->tileA[1]);
@@ -257,7 +256,7 @@ void BuildMouldingEndCap(WallTrim* trims, const float* end, const std::vector<Sc
     if (!record) {
         return;
     }
-    record->objectKind = kBaseBandKind;
+    record->objectKind = kSceneKindBaseTrim;
     record->recordClass = kMouldingClass;
     SetTrimSlot(record, trims, slot);
     ApplyPlanarTextureCoordinates(record, record->firstFace->vertices, record->firstFace->vertexCount, height, true);
@@ -301,7 +300,7 @@ void SweepMouldingAlongSegment(WallTrim* trims, const float* start, const float*
             return;
         }
     }
-    record->objectKind = kBaseBandKind;
+    record->objectKind = kSceneKindBaseTrim;
     record->recordClass = kMouldingClass;
     record->trimRef = wallRecord->trimRef;
     record->wallPoint = segmentPoint;

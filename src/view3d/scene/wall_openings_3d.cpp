@@ -1,4 +1,5 @@
 // Doors, windows and trims of a wall piece in 3D.
+#include "core/ids/object_kinds.h"
 #include "view3d/scene/wall_openings_3d.h"
 
 #include <algorithm>
@@ -21,13 +22,6 @@
 #include "view3d/scene/wall_opening_builders.h"
 
 namespace {
-
-constexpr int16_t kDoorOwner = 16;
-constexpr int16_t kWindowOwner = 17;
-constexpr int16_t kBaseBandKind = 63;
-constexpr int16_t kChairRailKind = 64;
-constexpr int16_t kUpperBandKind = 132;
-constexpr int16_t kTopBandKind = 159;
 
 // Trim word bits: a band (either of the first two), a chair rail, the further band, and the
 // custom profile, which is the whole word.
@@ -204,7 +198,7 @@ void CutWallPieceOpenings(PathPoint* p, PathPoint* q, PathPoint* p1, PathPoint* 
     PlanObject* const part = g_Scene.buildPart;
     g_Scene.buildPart = outline;
     for (OpeningRecord* opening : list) {
-        if (opening->ownerKind != kDoorOwner && opening->ownerKind != kWindowOwner) {
+        if (opening->ownerKind != ObjectKind::Door && opening->ownerKind != ObjectKind::Window) {
             continue;
         }
         const float correction = OffsetCorrection(wall, at, p, p1, *opening, length);
@@ -244,13 +238,13 @@ void BuildWallPieceTrims(WallTrim* trims, const float* startBottom, const float*
         BuildCustomMouldings(q3, q0, angle, fd + raise, WallHeightAt(W), bottom, side, trims, W, 0);
     } else if (base & kBandBits) {
         g_Scene.trimHeight = TrimBandHeight(base, metric);
-        BuildTrimBand(trims, face, W, angle, length, q3, q0, h1, fd + raise, bottom, kBaseBandKind);
+        BuildTrimBand(trims, face, W, angle, length, q3, q0, h1, fd + raise, bottom, kSceneKindBaseTrim);
     } else if (base & kChairRailBit) {
         g_Scene.chairRailHeight = ChairRailHeight(base, metric);
-        BuildWainscot3D(trims, face, W, angle, length, q3, q0, fd + raise, bottom, kChairRailKind);
+        BuildWainscot3D(trims, face, W, angle, length, q3, q0, fd + raise, bottom, kSceneKindWainscot);
     } else if (base & kUpperBandBit) {
         g_Scene.trimHeight = UpperBandHeight(base, metric);
-        BuildTrimBand(trims, face, W, angle, length, q3, q0, h1, fd + raise, bottom, kUpperBandKind);
+        BuildTrimBand(trims, face, W, angle, length, q3, q0, h1, fd + raise, bottom, kSceneKindPaneling);
     }
     // The room's raise lifts the base trims only: the top trim stays under the wall's top.
     const int32_t top = trims->profileFlag2;
@@ -258,7 +252,7 @@ void BuildWallPieceTrims(WallTrim* trims, const float* startBottom, const float*
         BuildCustomMouldings(q3, q0, angle, fd, WallHeightAt(W), bottom, side, trims, W, 1);
     } else if (top & kBandBits) {
         g_Scene.trimHeight = TrimBandHeight(top, metric);
-        BuildTrimBand(trims, face, W, angle, length, q3, q0, h1, fd, bottom, kTopBandKind);
+        BuildTrimBand(trims, face, W, angle, length, q3, q0, h1, fd, bottom, kSceneKindCrownTrim);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "content/textures/texture_sizes.h"
 #include "core/base/memory.h"
 #include "core/edits/object_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079632679f;
 // A piece this close to its segment's length is the whole segment.
 constexpr float kWholeSegment = 0.005f;
 // Inches a cut may miss a top edge by and still meet it.
@@ -37,7 +37,6 @@ constexpr float kCutSlack = 0.5f;
 // A middle run exactly level with an end would make two corners coincide; it is lifted this much.
 constexpr float kLevelLift = 0.01f;
 constexpr int16_t kShapedPieceClass = 3;
-constexpr int16_t kTopFaceKind = 190;
 
 float Display(float inches, const DesignSettings* settings) {
     return PlanUnitsToDisplay(inches, settings, false);
@@ -371,7 +370,7 @@ void MitreCorner(float* corner, const float* a1, const float* a2, const float* b
 // The line a-b moved sideways by `offset` (to the left on the screen for a positive one).
 void OffsetLine(const PathPoint* a, const PathPoint* b, float offset, float* movedA, float* movedB) {
     float length = 0.0f;
-    const float angle = VectorAngleAndLength(a->X, a->Y, b->X, b->Y, &length) + kQuarterTurn;
+    const float angle = VectorAngleAndLength(a->X, a->Y, b->X, b->Y, &length) + kQuarterTurnF;
     const float pa[2] = {a->X, a->Y}, pb[2] = {b->X, b->Y};
     Offset(pa, angle, offset, movedA);
     Offset(pb, angle, offset, movedB);
@@ -519,7 +518,7 @@ void AddWallTopQuad(PlanObject* wall, PathPoint* wallPoint, const float* c1, con
         return;
     }
     g_Scene.recordInProgress = record;
-    record->objectKind = kTopFaceKind;
+    record->objectKind = kSceneKindWallTopFace;
     SetRecordFinish(record, &side->topFinish, &side->topMapping);
     if (settings->ShowFraming) {
         if (PathPoint* start = FindWallPointById(wall, side->startPointId)) {

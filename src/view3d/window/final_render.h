@@ -3,6 +3,8 @@
 // in with the least behaviour until the final renderer is built (see PENDING.md).
 #pragma once
 
+#include <cstdint>
+
 struct SceneFace;
 struct SceneRecord;
 
@@ -19,3 +21,12 @@ bool ReflectionFaceFilter(const SceneRecord* record, const SceneFace* face);
 
 // Computes the cut-away plane of the frame into the frame state; the plane that cuts nothing for now.
 void ApplyCutawayPlane();
+
+// What a photo-realistic render is asked to produce (frame command 5546 carries its address): the
+// picture's format (100 BMP, 101 JPEG, 102 PNG, 103 TIFF), its size in pixels and where it goes.
+// With g_App.printAfterRender set the picture is printed instead of kept.
+struct PhotoRenderRequest {
+    int16_t format;
+    int32_t width, height;
+    char path[260];
+};

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/ids/cursor_ids.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int16_t kWalkThrough = 1;
 constexpr int16_t kFlyAround = 2;
 constexpr int16_t kAerial = 3;
-constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kLargestDistance = 50000.0f;
 constexpr float kWalkPitchLimit = 35.0f;
 constexpr DWORD kFootStepMs = 500;
@@ -122,7 +122,7 @@ int TurnDivisor(int m) {
 
 // dir(a) = (cos a, -sin a) in the plan's (x, z).
 void Direction(float degrees, float* dx, float* dz) {
-    const float a = degrees * kDegreesToRadians;
+    const float a = degrees * kRadiansPerDegreeF;
     *dx = std::cos(a);
     *dz = -std::sin(a);
 }
@@ -254,7 +254,7 @@ void FlyAroundDrag() {
 }
 
 void MoveOrbitTarget(DesignSettings* s, float along, float degrees) {
-    const float a = degrees * kDegreesToRadians;
+    const float a = degrees * kRadiansPerDegreeF;
     CameraMarkerUpdate marker;
     s->CameraOffset[0] += along * std::cos(a);
     s->CameraOffset[1] += along * std::sin(a);
@@ -346,7 +346,7 @@ void WalkThroughDrag() {
                 // With the right button the step reaches further, the less the view is tilted.
                 const float ex = x - s->EyePosition[1], ez = z - s->EyePosition[2];
                 const float further = std::sqrt(ex * ex + ez * ez) *
-                                      std::fabs(std::cos(2.0f * s->EyeTilt * kDegreesToRadians));
+                                      std::fabs(std::cos(2.0f * s->EyeTilt * kRadiansPerDegreeF));
                 Direction(heading + 90.0f, &dx, &dz);
                 x += k.sign * further * dx;
                 z += k.sign * further * dz;

@@ -37,7 +37,7 @@ constexpr int16_t kWallTopFace = 190;
 constexpr int16_t kDeckParts[] = {39, 42, 43, 44, 51, 52};
 
 void DeselectAll(Document* doc) {
-    SetSelectionOnFloors(doc->firstLayer, 2, 1);
+    SetSelectionOnFloors(doc->firstLayer, kDeselectObjects, 1);
 }
 
 // The nearest hit's first name: the earlier of equally near hits wins. 0 for none.
@@ -85,15 +85,15 @@ void SelectWallSegment(PlanObject* wall, PathPoint* start) {
     if (!end && wall->Closed) {
         end = wall->FirstPoint;
     }
-    SetPointSelected(start, 1, 1);
+    SetPointSelected(start, kSelectObjects, 1);
     if (end && end != start) {
-        SetPointSelected(end, 1, 1);
+        SetPointSelected(end, kSelectObjects, 1);
     }
 }
 
 void SelectIfAllowed(PlanObject* obj) {
     if (obj && IsAllowedBySelectionFilter(obj)) {
-        SetObjectSelected(obj, 1, 1);
+        SetObjectSelected(obj, kSelectObjects, 1);
     }
 }
 
@@ -120,7 +120,7 @@ void SelectByOwnerKind(const SceneRecord* record, PlanObject* owner, PlanObject*
             if (IsAllowedBySelectionFilter(subject)) {
                 PlanObject* chosen = subject->Subkind == kSubkindCabinetGroup ? subject : subject->Parent;
                 if (chosen) {
-                    SetObjectSelected(chosen, 1, 1);
+                    SetObjectSelected(chosen, kSelectObjects, 1);
                 }
             }
             return;
@@ -130,28 +130,28 @@ void SelectByOwnerKind(const SceneRecord* record, PlanObject* owner, PlanObject*
     case ObjectKind::Roof:
     case ObjectKind::FreehandRoof:
         if (subject && (subject->Kind == ObjectKind::Skylight || subject->Kind == ObjectKind::DormerCutout)) {
-            SetObjectSelected(subject, 1, 1);
+            SetObjectSelected(subject, kSelectObjects, 1);
         } else if (owner->Kind == ObjectKind::FreehandRoof) {
             // Its points are what the user edits.
             for (PathPoint* p = owner->FirstPoint; p; p = p->Next) {
-                SetPointSelected(p, 1, 1);
+                SetPointSelected(p, kSelectObjects, 1);
             }
         } else {
-            SetObjectSelected(owner, 1, 1);
+            SetObjectSelected(owner, kSelectObjects, 1);
         }
         return;
     case ObjectKind::Deck:
         if (subject) {
             for (int16_t kind : kDeckParts) {
                 if (subject->Kind == kind) {
-                    SetObjectSelected(root, 1, 1);
+                    SetObjectSelected(root, kSelectObjects, 1);
                     return;
                 }
             }
         }
         return;
     default:
-        SetObjectSelected(root, 1, 1);
+        SetObjectSelected(root, kSelectObjects, 1);
         return;
     }
 }

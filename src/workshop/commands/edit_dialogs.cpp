@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/language.h"
+#include "core/geometry/angles.h"
 #include "core/win32/message_box.h"
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
@@ -20,7 +21,6 @@ namespace workshop {
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int kLeastTension = 1;
 constexpr int kMostTension = 50;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/language.h"
+#include "core/geometry/angles.h"
 #include "core/win32/message_box.h"
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
@@ -19,7 +20,6 @@ namespace workshop {
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr float kFullTurnRadians = 6.283185307179586f;
 constexpr float kLargestRevolveRadius = 1000.0f;
 constexpr float kSmallestRevolveRadius = 0.001f;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/model/document.h"
@@ -15,7 +16,6 @@ namespace workshop {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 
 // A point record's position and tangents split into the drawing plane's (h, v) pairs.
 class PlaneView {
@@ -63,7 +63,7 @@ float ScaleFactorAbout(float from, float to, float centre) {
 }
 
 float ReducedAngle(float a) {
-    return a > kPi ? a - 2.0f * kPi : a;
+    return a > kPiF ? a - 2.0f * kPiF : a;
 }
 
 } // namespace

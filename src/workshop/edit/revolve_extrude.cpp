@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/base/memory.h"
+#include "core/geometry/angles.h"
 #include "workshop/edit/list_operations.h"
 #include "workshop/edit/point_transforms.h"
 #include "workshop/model/bounds.h"
@@ -20,8 +21,6 @@ namespace workshop {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kQuarterTolerance = 1e-5;
 
 float Clamped(float c) {

@@ -1,5 +1,6 @@
 // The object file reader and writer: header, settings block, layer, shape and group records, the
 // trailer with the design's palettes, and the texture references inside the records.
+#include "core/ids/object_kinds.h"
 #include "workshop/files/object_files.h"
 
 #include <windows.h>
@@ -156,7 +157,7 @@ void XferShapeFields(const Transfer& t, PlanObject* s) {
 PlanObject StoredShape(const PlanObject* shape, int32_t version) {
     PlanObject stored = *shape;
     if (shape->translucency != kOpaqueTranslucency && version >= kTextureVersion) {
-        stored.kind = kTranslucentShapeKind;
+        stored.kind = ObjectKind::PlainPanelPart;
     }
     const PathPoint* first = shape->firstPoint;
     stored.materialId = 0;
@@ -374,7 +375,7 @@ void ReadShapeHeader(PlanObject* shape) {
     const Transfer t = ReadTransfer();
     StreamReadInt16(&shape->kind);
     XferShapeFields(t, shape);
-    if (shape->kind == kTranslucentShapeKind) {
+    if (shape->kind == ObjectKind::PlainPanelPart) {
         shape->kind = shape->closed == 1 ? kShapeClosedPath : kShapeOpenPath;
     } else {
         shape->translucency = kOpaqueTranslucency;

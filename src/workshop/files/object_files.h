@@ -20,9 +20,6 @@ constexpr int16_t kGroupBeginTag = 202;
 constexpr int16_t kGroupEndTag = 203;
 constexpr int16_t kEndTag = 400;
 
-// The kind a translucent shape is stored under from version 10001; read back as 8 or 9.
-constexpr int16_t kTranslucentShapeKind = 158;
-
 // Custom texture ids start here; lower ids are library textures (or palette references).
 constexpr int32_t kFirstCustomTexture = 50000;
 

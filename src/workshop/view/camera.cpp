@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/geometry/angles.h"
 #include "core/view/view_projection.h"
 #include "workshop/model/document.h"
 
@@ -12,7 +13,6 @@ ViewCamera g_Camera = {};
 
 namespace {
 
-constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr float kLogicalLimit = 32000.0f;
 
 bool AnglesAre(int tilt, int turn) {
@@ -56,10 +56,10 @@ void ResetCamera() {
     g_Camera.PerspectiveView = true;
     g_Camera.PerspectiveFactor = 6.0f;
     g_Camera.EyeDistance = 600.0f;
-    g_Camera.cosTilt = std::cos(g_Camera.ViewTilt * kRadiansPerDegree);
-    g_Camera.sinTilt = std::sin(g_Camera.ViewTilt * kRadiansPerDegree);
-    g_Camera.cosTurn = std::cos(g_Camera.ViewTurn * kRadiansPerDegree);
-    g_Camera.sinTurn = std::sin(g_Camera.ViewTurn * kRadiansPerDegree);
+    g_Camera.cosTilt = std::cos(g_Camera.ViewTilt * kRadiansPerDegreeF);
+    g_Camera.sinTilt = std::sin(g_Camera.ViewTilt * kRadiansPerDegreeF);
+    g_Camera.cosTurn = std::cos(g_Camera.ViewTurn * kRadiansPerDegreeF);
+    g_Camera.sinTurn = std::sin(g_Camera.ViewTurn * kRadiansPerDegreeF);
 }
 
 int16_t GetCurrentViewId() {
@@ -89,10 +89,10 @@ bool IsTwoDView() {
 }
 
 void SetupViewRotation() {
-    g_Camera.cosTilt = std::cos(g_Camera.ViewTilt * kRadiansPerDegree);
-    g_Camera.sinTilt = std::sin(g_Camera.ViewTilt * kRadiansPerDegree);
-    g_Camera.cosTurn = std::cos(g_Camera.ViewTurn * kRadiansPerDegree);
-    g_Camera.sinTurn = std::sin(g_Camera.ViewTurn * kRadiansPerDegree);
+    g_Camera.cosTilt = std::cos(g_Camera.ViewTilt * kRadiansPerDegreeF);
+    g_Camera.sinTilt = std::sin(g_Camera.ViewTilt * kRadiansPerDegreeF);
+    g_Camera.cosTurn = std::cos(g_Camera.ViewTurn * kRadiansPerDegreeF);
+    g_Camera.sinTurn = std::sin(g_Camera.ViewTurn * kRadiansPerDegreeF);
 }
 
 void ProjectPoint(float* x, float* y, float* z, bool scaled) {

@@ -134,7 +134,7 @@ TEST_F(CabinetHardwareTest, EachApplianceIsSeatedAtTheHeightAndDepthOfItsStyle) 
         PlaceApplianceSymbols(c.base, cabinet);
         PlanObject* group = cabinet->LinkedObject;
         ASSERT_NE(nullptr, group) << c.style;
-        EXPECT_EQ(kApplianceGroupSubkind, group->Subkind);
+        EXPECT_EQ(kSubkindApplianceGroup, group->Subkind);
         EXPECT_EQ(cabinet, group->Parent);
         ASSERT_NE(nullptr, group->FirstChild) << c.style << ": the model's pieces";
         PositionApplianceSymbol(cabinet, 0.0f, placement);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "building/framing/room_framing.h"
+#include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
@@ -30,7 +31,7 @@ const FramingCase kImperialCases[] = {
     {ObjectKind::Cutout, 0, 0x804, {0, 0, 0, 0, 0.25f, 0.25f, 0.25f, 0.25f}},
     {ObjectKind::Deck, 0, 0x601884, {16, 10, 6, 12, 36, 0.25f, 90, 0}},
     {ObjectKind::FoundationPier, 0, FramingFlag::Concrete, {0, 0, 0, 0, 36, 0.25f, 0.25f, 0.25f}},
-    {kPierSolidKind, 0, FramingFlag::Concrete, {0, 0, 0, 0, 36, 0.25f, 0.25f, 0.25f}},
+    {ObjectKind::FramingSolid, 0, FramingFlag::Concrete, {0, 0, 0, 0, 36, 0.25f, 0.25f, 0.25f}},
     {ObjectKind::FloorJoist, 0, 0x200804, {24, 10, 0, 0, 0.25f, 0.25f, 0, 0.25f}},
     {ObjectKind::FramingBeam, 0, 0x10000, {8, 12, 0, 0, 0.25f, 0.25f, 0.25f, 0.25f}},
     {ObjectKind::FramingColumn, 0, 0x2000, {6, 96, 0, 0, 0.25f, 0.25f, 0.25f, 0.25f}},

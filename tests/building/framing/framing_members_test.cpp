@@ -208,7 +208,7 @@ TEST_F(FramingMembersTest, FloorsGetJoistsAndOverlappingRimJoistsInTwoBatches) {
     BuildFloorFraming(floor, true, false, Du(10), 0);
     EXPECT_EQ(4u, record_.members.size());
     record_ = Record();
-    floor->Subkind = 54;
+    floor->Subkind = kSubkindExteriorWall;
     floor->PlanBits = 1;
     BuildFloorFraming(floor, true, true, Du(10), 0);
     EXPECT_TRUE(record_.members.empty());

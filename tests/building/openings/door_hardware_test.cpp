@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "building/walls/wall_attachment_parts.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/opening_part_lists.h"
 #include "core/records/opening_record.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.57079632679f;
 
 // A wedge 6 high: its back (y 0) runs from x 0 to 6, its front (y 6) from x 0 to 2, so that a copy
 // shows which way it faces and which way along the leaf it runs.
@@ -99,8 +99,8 @@ TEST_F(DoorHardwareTest, EachStylePlacesItsCopiesFromItsOwnPivotAndFaces) {
     const Case cases[] = {
         {501, 0.0f, 0, 86, 0, 0, -1, 2.0f, 0.0f},              // pivot Q
         {501, 0.0f, 1, 114, 0, 0, 1, 2.0f, 0.0f},              // flipped: pivot P
-        {501, kHalfPi, 0, 118, 32, -1, 0, 2.0f, kHalfPi},      // turned with the leaf
-        {513, kHalfPi, 1, 82, -32, 1, 0, 2.0f, kHalfPi},
+        {501, kQuarterTurnF, 0, 118, 32, -1, 0, 2.0f, kQuarterTurnF},      // turned with the leaf
+        {513, kQuarterTurnF, 1, 82, -32, 1, 0, 2.0f, kQuarterTurnF},
         {502, 1.0f, 0, 86, 0, 0, -1, 2.0f, 0.0f},              // sliding glass: never swung
         {510, 1.0f, 0, 104, 0, 0, -1, 1.0f, 0.0f},             // pocket: slid half into the wall
         {506, 0.0f, 0, 83, 0, 0, -1, 2.0f, 0.0f},              // arched: 3 in from the pivot

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "building/walls/wall_attachment_parts.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.57079632679f;
 
 class DoorLeavesTest : public OpeningTest {
   protected:
@@ -60,8 +60,8 @@ TEST_F(DoorLeavesTest, AHingedLeafTurnsAboutQOrWhenFlippedAboutP) {
     };
     const Case cases[] = {
         {0.0f, 0, {118, 0, 0}, {82, 0, 0}},
-        {kHalfPi, 0, {118, 0, 0}, {118, 0, 36}},
-        {kHalfPi, 1, {82, 0, 0}, {82, 0, -36}},
+        {kQuarterTurnF, 0, {118, 0, 0}, {118, 0, 36}},
+        {kQuarterTurnF, 1, {82, 0, 0}, {82, 0, -36}},
     };
     for (const Case& c : cases) {
         PlanObject* door = Door(501, c.swing, c.flip);

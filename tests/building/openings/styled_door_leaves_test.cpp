@@ -6,6 +6,7 @@
 
 #include "building/walls/wall_attachment_parts.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/document.h"
 #include "core/records/opening_record.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.57079632679f;
 
 // The middle of a part's first two points along x, and of its heights.
 float MiddleX(const PartDump& part) {
@@ -192,7 +192,7 @@ TEST_F(StyledDoorLeavesTest, GlazingBarsTurnAndFlipWithTheLeaf) {
     };
     const Case cases[] = {{508, 0, 160, 1}, {509, 0, 160, 1}, {508, 1, 100, -1}, {506, 0, 160, 1}};
     for (const Case& c : cases) {
-        const std::vector<PartDump> parts = Leaf(c.style, 60.0f, 160.0f, kHalfPi, c.flip);
+        const std::vector<PartDump> parts = Leaf(c.style, 60.0f, 160.0f, kQuarterTurnF, c.flip);
         for (const PartDump& part : parts) {
             for (const PartPoint& p : part.points) {
                 EXPECT_NEAR(c.hingeX, p.x, 2.01f) << c.style << " " << Describe({part});

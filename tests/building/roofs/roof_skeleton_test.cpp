@@ -8,10 +8,10 @@
 #include "building/roofs/roof_skeleton.h"
 #include "building/roofs/skeleton_geometry.h"
 #include "core/base/memory.h"
+#include "core/geometry/angles.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kRoofSlope = kPi / 4;  // a rise of 1 per unit run
 
 SkeletonPoint P(double x, double z, double y = 0) {

@@ -18,6 +18,7 @@
 #include "building/roofs/room_roofs.h"
 #include "building/rooms/room_sets.h"
 #include "core/base/memory.h"
+#include "core/geometry/angles.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr float kPitch = 6;
 constexpr float kSoffitInches = 18;
 // At the default scale an inch is two plan units.

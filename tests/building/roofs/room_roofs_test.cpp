@@ -10,6 +10,7 @@
 #include "building/roofs/room_roofs.h"
 #include "building/rooms/room_sets.h"
 #include "core/base/memory.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/needs/needs_rooms.h"
 #include "core/records/layers.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // A 40 by 30 foot house: at the default scale an inch is two plan units, so its soffit of 18
 // inches reaches 36 units past the wall lines.

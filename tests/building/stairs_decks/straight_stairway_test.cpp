@@ -133,7 +133,7 @@ TEST_F(StraightStairwayTest, EachSegmentIsAFlightAndEachTurnALandingUntilTheHeig
         PlanObject* stairs = c.fourPoints ? Stairs({{0, 0, 0}, {200, 0, 0}, {200, 0, 200}, {400, 0, 200}}, c.height)
                                           : Stairs({{0, 0, 0}, {200, 0, 0}}, c.height);
         RegenerateStairway(stairs);
-        EXPECT_EQ(2 * c.landings, Count(stairs, kLandingSidePanelKind));
+        EXPECT_EQ(2 * c.landings, Count(stairs, ObjectKind::LandingSidePanel));
         EXPECT_EQ(c.treads, Count(stairs, ObjectKind::StairTread));
         EXPECT_EQ(7.0f, stairs->Params[1]);
     }
@@ -205,7 +205,7 @@ TEST_F(StraightStairwayTest, ALandingsTreadAndSidePanelsFollowTheStepAndSkirtOpt
         const PlanObject* tread = Parts(stairs, ObjectKind::StairTread).at(0);
         EXPECT_FLOAT_EQ(-77.0f, Top(tread));
         EXPECT_FLOAT_EQ(-c.treadBottom, tread->FirstPoint->Height);
-        const std::vector<const PlanObject*> panels = Parts(stairs, kLandingSidePanelKind);
+        const std::vector<const PlanObject*> panels = Parts(stairs, ObjectKind::LandingSidePanel);
         ASSERT_EQ(2u, panels.size());
         for (const PlanObject* panel : panels) {
             EXPECT_FLOAT_EQ(-(77.0f - 3.0f), Top(panel));
@@ -250,7 +250,7 @@ TEST_F(StraightStairwayTest, TheOuterSideGetsTwoRailRunsAndTheInnerSideAPostAndF
     framed->IntParams[0] = framed->IntParams[1] = 1;
     RightTurnLanding(framed, 36, left, right);
     EXPECT_EQ(0, Count(framed, ObjectKind::UprightMember));
-    EXPECT_EQ(0, Count(framed, kLandingSidePanelKind));
+    EXPECT_EQ(0, Count(framed, ObjectKind::LandingSidePanel));
 }
 
 TEST_F(StraightStairwayTest, TheFramedLandingHasItsJoistsLedgerAndWallWithStudsOnEdgesOver50) {
@@ -275,7 +275,7 @@ TEST_F(StraightStairwayTest, TheFramedLandingHasItsJoistsLedgerAndWallWithStudsO
         stairs->RowsClosed = c.skirt ? 1 : 0;
         float left[3], right[3];
         RightTurnLanding(stairs, c.width, left, right);
-        EXPECT_EQ(1, Count(stairs, kLandingPlatformKind));
+        EXPECT_EQ(1, Count(stairs, ObjectKind::LandingPlatform));
         EXPECT_EQ(7, Count(stairs, ObjectKind::StairTread)) << "rim joists";
         const std::vector<const PlanObject*> members = Parts(stairs, ObjectKind::StairPanel);
         EXPECT_EQ(c.members, (int)members.size());

@@ -16,6 +16,7 @@
 #include "core/app/app_state.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/snap_modes.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -179,12 +180,12 @@ TEST_F(QuickRoomWallsTest, ABlockAlongAnExistingExteriorWallTurnsThatWallEdgeInt
 }
 
 TEST_F(QuickRoomWallsTest, AWallThroughABlockIsCutAtItsOutlineWhateverTheSnapMode) {
-    g_App.snapMode = 501;   // Endpoint: the point tools insert nothing in it
+    g_App.snapMode = kEndpointSnap;   // Endpoint: the point tools insert nothing in it
     PlanObject* crossing = Wall(false, {{100, -60}, {100, 220}});
     crossing->AccentColour.Red = 1;
     Block(7800, 0, 0, 200, 160);
     DetectRooms();
-    EXPECT_EQ(501, g_App.snapMode);
+    EXPECT_EQ(kEndpointSnap, g_App.snapMode);
     const Walls w = WallsOf();
     ASSERT_EQ(1u, w.exterior.size());
     const std::set<Corner> outline = {{0, 0}, {100, 0}, {200, 0}, {200, 160}, {100, 160}, {0, 160}};

@@ -134,7 +134,7 @@ TEST_F(WallJoinsTest, AnEndDroppedOnItsOwnOtherEndClosesTheWall) {
     EXPECT_EQ("", DifferenceXY({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, Points(wall)));
     EXPECT_EQ(corner, RecordOf(door)->segmentStart);
     EXPECT_EQ(wall->FirstPoint, RecordOf(door)->segmentEnd) << "the closing segment ends at the first point";
-    EXPECT_EQ(kClosedWallBandKind, WallBandOutline(wall)->Kind);
+    EXPECT_EQ(ObjectKind::ClosedWallOutline, WallBandOutline(wall)->Kind);
 
     // A wall of two points never closes on itself.
     PlanObject* two = Wall(false, {{0, 300}, {100, 300}});

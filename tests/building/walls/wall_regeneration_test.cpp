@@ -32,7 +32,7 @@ TEST_F(WallRegenerationTest, AnOpenWallIsBandedAsOneClosedRingOfTwoRows) {
     PlanObject* wall = Wall(false, {{0, 0}, {100, 0}, {100, 60}});
     PlanObject* outline = WallBandOutline(wall);
     ASSERT_NE(nullptr, outline);
-    EXPECT_EQ(kOpenWallBandKind, outline->Kind);
+    EXPECT_EQ(ObjectKind::WallOutline, outline->Kind);
     EXPECT_EQ(kSubkindWallBand, outline->Subkind);
     EXPECT_EQ(1, outline->Closed) << "its start needs its end line too";
     EXPECT_EQ(2, outline->PointRows);
@@ -58,7 +58,7 @@ TEST_F(WallRegenerationTest, AClosedWallGivesTwoLoopsClosedOnTheirFirstPoints) {
     PlanObject* wall = Wall(true, {{0, 0}, {100, 0}, {100, 100}, {0, 100}});
     PlanObject* outline = WallBandOutline(wall);
     ASSERT_NE(nullptr, outline);
-    EXPECT_EQ(kClosedWallBandKind, outline->Kind);
+    EXPECT_EQ(ObjectKind::ClosedWallOutline, outline->Kind);
     EXPECT_EQ(0, outline->Needs3DRebuild);
     EXPECT_EQ(2 * (2 * 4 + 2), outline->PointCount);
     const std::vector<PlanXY> row = RowXY(outline, 0);
@@ -102,7 +102,7 @@ TEST_F(WallRegenerationTest, PerimeterWallsCarryAFoundationBandAsWideAsTheirFoun
         PlanObject* band = WallFoundationBand(wall);
         ASSERT_NE(nullptr, band);
         EXPECT_EQ(band, wall->GeneratedParts) << "the first of its generated parts";
-        EXPECT_EQ(kFoundationBandKind, band->Kind);
+        EXPECT_EQ(ObjectKind::FoundationBand, band->Kind);
         EXPECT_EQ(1, band->PointRows);
         EXPECT_EQ(0, band->Closed) << "open under an open wall";
         const float half = 12.0f / scale * 72.0f / 2;

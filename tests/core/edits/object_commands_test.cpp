@@ -13,6 +13,7 @@
 #include "core/edits/object_mirroring.h"
 #include "core/edits/object_transforms.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/tool_ids.h"
 #include "core/records/layers.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr float kDegree = 0.017453292f;
 
 class ObjectCommandsTest : public MemberTest {
 protected:
@@ -37,7 +37,7 @@ protected:
         g_App.currentToolId = kSelectObjectsTool;
     }
 
-    static void SelectAll(PlanObject* obj) { SetObjectSelected(obj, 1, 0); }
+    static void SelectAll(PlanObject* obj) { SetObjectSelected(obj, kSelectObjects, 0); }
 
     PlanObject* Square(Layer* layer, float x, float y, float size) {
         return Outline(layer, ObjectKind::Polygon, true,
@@ -54,7 +54,7 @@ protected:
 
     static TransformRecord Turn(float degrees, float cx = 0, float cy = 0) {
         TransformRecord r = {};
-        r.angle = degrees * kDegree;
+        r.angle = degrees * kRadiansPerDegreeF;
         r.centre[0] = cx;
         r.centre[2] = cy;
         return r;
@@ -84,11 +84,11 @@ TEST_F(ObjectCommandsTest, DoorFlipsNegateTheSwingAndChooseTheOpeningSide) {
         PlanObject* door = Attach(wall, ObjectKind::Door, 0, 50, 30);
         OpeningRecord* record = RecordOf(door);
         record->style = c.style;
-        record->swingOrOffset = c.swingDegrees * kDegree;
+        record->swingOrOffset = c.swingDegrees * kRadiansPerDegreeF;
         record->optionA = 7;
         const float x = door->FirstPoint->X;
         ApplyObjectCommand(door, 1, c.command, nullptr);
-        EXPECT_NEAR(c.expectedDegrees, record->swingOrOffset / kDegree, 1e-3f) << c.swingDegrees;
+        EXPECT_NEAR(c.expectedDegrees, record->swingOrOffset / kRadiansPerDegreeF, 1e-3f) << c.swingDegrees;
         EXPECT_EQ(c.expectedOption, record->optionA) << c.swingDegrees;
         EXPECT_EQ(c.expectedFlip, record->flip) << c.swingDegrees;
         EXPECT_EQ(x, door->FirstPoint->X) << "the door itself is not mirrored";
@@ -344,7 +344,7 @@ TEST_F(ObjectCommandsTest, ElevationCommandsRaiseSelectedSegmentsAndFloatingObje
     RecordOf(doorKept)->elevation = 4;
     wall->FirstPoint->Selected = 1;
     PointAt(wall, 1)->Selected = 1;
-    SetObjectSelected(doorOnCut, 1, 0);
+    SetObjectSelected(doorOnCut, kSelectObjects, 0);
     g_App.elevationAmount = 2;   // feet
     ApplyKindUpdateToAllFloors(doc_.firstLayer, kRaiseElevationUpdate, doc_.settings);
     EXPECT_EQ(24, wall->FirstPoint->Elevation) << "the selected segment";
@@ -354,12 +354,12 @@ TEST_F(ObjectCommandsTest, ElevationCommandsRaiseSelectedSegmentsAndFloatingObje
     EXPECT_EQ(4, RecordOf(doorKept)->elevation);
 
     // Wholly selected: the wall and every segment.
-    SetObjectSelected(wall, 1, 0);
+    SetObjectSelected(wall, kSelectObjects, 0);
     ApplyKindUpdateToAllFloors(doc_.firstLayer, kRaiseElevationUpdate, doc_.settings);
     EXPECT_EQ(48, wall->FirstPoint->Elevation);
     EXPECT_EQ(24, PointAt(wall, 1)->Elevation);
     EXPECT_EQ(24, wall->Elevation);
-    SetObjectSelected(wall, 2, 0);
+    SetObjectSelected(wall, kDeselectObjects, 0);
 
     // Set Elevation 0 stops a plant floating; Float floats it and refuses the wall.
     PlanObject* plant = Square(Floor(0), 0, 50, 5);
@@ -423,8 +423,8 @@ TEST_F(ObjectCommandsTest, CutAndClearRemoveSelectedItemsButNeverLockedOnes) {
     PlanObject* wall = Wall();
     PlanObject* locked = Attach(wall, ObjectKind::Accessory, 0, 20, 4);
     PlanObject* door = Attach(wall, ObjectKind::Door, 1, 50, 30);
-    SetObjectSelected(locked, 1, 0);
-    SetObjectSelected(door, 1, 0);
+    SetObjectSelected(locked, kSelectObjects, 0);
+    SetObjectSelected(door, kSelectObjects, 0);
     locked->FirstPoint->Locked = 1;
     g_App.sceneStale = 0;
     ApplyObjectCommandToAllFloors(doc_.firstLayer, 0, kCutCommand, doc_.settings);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/edits/point_drag_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
 #include "core/settings/design_settings.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float kDegree = 0.017453292f;
 
 DragRecord Drag(float startX, float startY, float currentX, float currentY, float centreX = 0,
                 float centreY = 0) {
@@ -110,8 +110,8 @@ TEST_F(PointDragTest, TurnsTakeTheShortWayAndTurnTangentsAboutZero) {
     PathPoint point = Point(20, 10);
     point.ControlB[kAxisX] = 4;
     DragRecord drag = Drag(0, 0, 0, 0, 10, 10);
-    drag.startAngle = 350 * kDegree;
-    drag.currentAngle = 80 * kDegree;  // a quarter turn, across zero
+    drag.startAngle = 350 * kRadiansPerDegreeF;
+    drag.currentAngle = 80 * kRadiansPerDegreeF;  // a quarter turn, across zero
     RotatePointByDrag(&point, 0, &drag);
     EXPECT_NEAR(10, point.X, 1e-3f);
     EXPECT_NEAR(0, point.Y, 1e-3f);
@@ -120,11 +120,11 @@ TEST_F(PointDragTest, TurnsTakeTheShortWayAndTurnTangentsAboutZero) {
     EXPECT_EQ(0.0f, point.ControlA[kAxisX]);
 
     point = Point(20, 10);
-    drag.startAngle = 359 * kDegree;
-    drag.currentAngle = 1 * kDegree;
+    drag.startAngle = 359 * kRadiansPerDegreeF;
+    drag.currentAngle = 1 * kRadiansPerDegreeF;
     RotatePointByDrag(&point, 0, &drag);
-    EXPECT_NEAR(10 + 10 * std::cos(2 * kDegree), point.X, 1e-3f);
-    EXPECT_NEAR(10 - 10 * std::sin(2 * kDegree), point.Y, 1e-3f);  // +2 degrees: up the screen
+    EXPECT_NEAR(10 + 10 * std::cos(2 * kRadiansPerDegreeF), point.X, 1e-3f);
+    EXPECT_NEAR(10 - 10 * std::sin(2 * kRadiansPerDegreeF), point.Y, 1e-3f);  // +2 degrees: up the screen
 
     doc_.settings->ViewPlane = 1;
     point = Point(10, 0);
@@ -132,7 +132,7 @@ TEST_F(PointDragTest, TurnsTakeTheShortWayAndTurnTangentsAboutZero) {
     drag = Drag(0, 0, 0, 0, 10, 0);
     drag.dragCentre[kAxisHeight] = 0;
     drag.startAngle = 0;
-    drag.currentAngle = 90 * kDegree;  // (x, height) (10, 10) about (10, 0) turns to (20, 0)
+    drag.currentAngle = 90 * kRadiansPerDegreeF;  // (x, height) (10, 10) about (10, 0) turns to (20, 0)
     RotatePointByDrag(&point, 0, &drag);
     EXPECT_NEAR(20, point.X, 1e-3f);
     EXPECT_NEAR(0, point.Height, 1e-3f);
@@ -153,7 +153,7 @@ TEST_F(PointDragTest, SelectedPointsOnlyLeavesUnselectedAndMarkedPointsWhereThey
         {1, 0, kDragSelectedPointsOnly, true},
     };
     DragRecord drag = Drag(10, 10, 20, 40, 0, 0);
-    drag.currentAngle = 90 * kDegree;
+    drag.currentAngle = 90 * kRadiansPerDegreeF;
     for (const auto& c : kCases) {
         void (*const kTransforms[])(PathPoint*, int16_t, const DragRecord*) = {
             TranslatePointByDrag, ScalePointByDrag, ShearPointByDrag, RotatePointByDrag};
@@ -169,7 +169,7 @@ TEST_F(PointDragTest, SelectedPointsOnlyLeavesUnselectedAndMarkedPointsWhereThey
 
 TEST_F(PointDragTest, TheFirstTransformOfTheModeAppliesAndUprightKindsNeitherShearNorTurn) {
     DragRecord drag = Drag(10, 10, 20, 10, 0, 0);
-    drag.currentAngle = 90 * kDegree;
+    drag.currentAngle = 90 * kRadiansPerDegreeF;
     const struct {
         int16_t mode;
         int16_t kind;

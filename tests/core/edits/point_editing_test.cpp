@@ -11,6 +11,7 @@
 #include "core/base/memory.h"
 #include "core/edits/point_editing.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/snap_modes.h"
 #include "core/needs/needs_selection.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
@@ -141,7 +142,7 @@ TEST_F(PointEditingTest, CursorInsertionIsRefusedOnCurvesInPointSnapModesAndForO
         EXPECT_EQ(nullptr, InsertAt(fence, 0, 50, 0));
         EXPECT_EQ(nullptr, InsertPointAfter(fence, fence->FirstPoint, fence->FirstPoint->Next, 5, 0, 0));
     }
-    g_App.snapMode = 500;
+    g_App.snapMode = kNoSnap;
     PlanObject* polygon = Outline(ObjectKind::Polygon, true, {{0, 0, 0}, {100, 0, 0}, {100, 0, 100}});
     EXPECT_EQ(nullptr, InsertAt(polygon, 0, 50, 0));
     EXPECT_EQ(2, fence->PointCount);

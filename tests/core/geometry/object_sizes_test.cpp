@@ -33,7 +33,7 @@ protected:
         const float y0 = 50 - In(depth) / 2, y1 = 50 + In(depth) / 2;
         Member(group, ObjectKind::LibraryObject, true,
                {{x0, 0, y0}, {x1, 0, y0}, {x1, In(height), y1}, {x0, In(height), y1}});
-        SetObjectSelected(group, 1, 0);
+        SetObjectSelected(group, kSelectObjects, 0);
         RotateObjectAboutCentre(group, degrees);
         return group;
     }
@@ -104,7 +104,7 @@ TEST_F(ObjectSizeTest, ResizingKeepsTheTurnAndTheCentreAndSizesAlongTheObjectsOw
 
 TEST_F(ObjectSizeTest, AnUnselectedTurnedObjectIsSelectedAndTurnedOnlyOnce) {
     PlanObject* group = Instance(24, 18, 30, 30);
-    SetObjectSelected(group, 2, 0);
+    SetObjectSelected(group, kDeselectObjects, 0);
     ResizeObject(group, 0, 36, 0, 0, 1, 0, 0);
     EXPECT_TRUE(IsObjectSelected(group));
     EXPECT_NEAR(30.0f, group->Params[4], 1e-3f);
@@ -116,7 +116,7 @@ TEST_F(ObjectSizeTest, AZeroSpanStaysAsItIsInsteadOfTurningInfinite) {
     // A flat object: every point at height 0, and along one line in x.
     PlanObject* group = Outline(ObjectKind::Group, false, {});
     PlanObject* part = Member(group, ObjectKind::LibraryObject, false, {{10, 0, 0}, {10, 0, 40}});
-    SetObjectSelected(group, 1, 0);
+    SetObjectSelected(group, kSelectObjects, 0);
     UpdateObjectBoundsAll(group);
     ResizeObject(group, 0, 36, 0, 10, 1, 0, 1);
     for (const PathPoint* p = part->FirstPoint; p; p = p->Next) {

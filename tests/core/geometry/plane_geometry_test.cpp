@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "core/geometry/plane_geometry.h"
+#include "core/geometry/angles.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 TEST(PlaneGeometryTest, AnglesGrowCounterClockwiseOnAScreenWhoseYGrowsDown) {
     static const struct {
         float x2, y2;
         float angle, length;
-    } kCases[] = {{10, 0, 0, 10}, {0, -10, kPi / 2, 10}, {-10, 0, kPi, 10}, {0, 10, 3 * kPi / 2, 10},
+    } kCases[] = {{10, 0, 0, 10}, {0, -10, kPiF / 2, 10}, {-10, 0, kPiF, 10}, {0, 10, 3 * kPiF / 2, 10},
                   {3, -4, 0.9272952f, 5}, {0, 0, 0, 0}};
     for (const auto& c : kCases) {
         float length = -1;
@@ -33,7 +33,8 @@ TEST(PlaneGeometryTest, CompassDegreesTurnClockwiseFromUp) {
     static const struct {
         float angle;
         int16_t degrees;
-    } kCases[] = {{0, 90}, {kPi / 2, 0}, {kPi, 270}, {3 * kPi / 2, 180}, {-kPi / 2, 180}, {2 * kPi - 0.001f, 90}};
+    } kCases[] = {{0, 90},          {kPiF / 2, 0},          {kPiF, 270}, {3 * kPiF / 2, 180},
+                  {-kPiF / 2, 180}, {2 * kPiF - 0.001f, 90}};
     for (const auto& c : kCases) {
         int16_t degrees = -1;
         EXPECT_EQ(c.degrees, AngleToCompassDegrees(c.angle, &degrees)) << c.angle;

@@ -96,7 +96,7 @@ TEST_F(PointRowsTest, TurnedShapesAreMappedAlongTheirOwnDirection) {
 
     // A shape handed over for its subkind without a rule of its own follows its shape.
     PlanObject* other = Outline(ObjectKind::Polygon, true, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}});
-    other->Subkind = 186;
+    other->Subkind = kSubkindGableCeiling;
     UpdateTextureProjection(other);
     EXPECT_EQ(1, other->TextureProjection);
 }

@@ -6,6 +6,7 @@
 
 #include "../member_fixture.h"
 #include "core/base/memory.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curve_flattening.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/shape_constructors.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr float kDegree = 0.017453292f;
 
 class ShapeConstructorsTest : public MemberTest {
 protected:
@@ -30,7 +30,7 @@ protected:
     // The screen angle (degrees, 0 to 360) of a point seen from a centre in X and Height.
     static float AngleOf(const PathPoint* p, float cx, float cy) {
         float length;
-        return VectorAngleAndLength(cx, cy, p->X, p->Height, &length) / kDegree;
+        return VectorAngleAndLength(cx, cy, p->X, p->Height, &length) / kRadiansPerDegreeF;
     }
 };
 
@@ -65,8 +65,10 @@ TEST_F(ShapeConstructorsTest, ArcsRunFromTheFarEndBackToTheStartInEqualSpans) {
             // Both tangents are the same, 4 r tan(step / 4) long, along the way back to the start.
             EXPECT_EQ(p->ControlA[0], p->ControlB[0]);
             float length;
-            const float direction = VectorAngleAndLength(0, 0, p->ControlB[0], p->ControlB[1], &length) / kDegree;
-            EXPECT_NEAR(4 * 10 * std::tan(std::fabs(step) / 4 * kDegree), length, 1e-3f) << c.sweep;
+            const float direction =
+                VectorAngleAndLength(0, 0, p->ControlB[0], p->ControlB[1], &length) / kRadiansPerDegreeF;
+            EXPECT_NEAR(4 * 10 * std::tan(std::fabs(step) / 4 * kRadiansPerDegreeF), length, 1e-3f)
+                << c.sweep;
             const float expected = std::fmod(AngleOf(p, 0, 0) + (c.sweep > 0 ? -90.0f : 90.0f) + 720.0f, 360.0f);
             EXPECT_NEAR(0.0f, std::remainder(direction - expected, 360.0f), 1e-2f) << c.sweep << " point " << i;
         }

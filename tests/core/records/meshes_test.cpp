@@ -10,6 +10,7 @@
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/edits/object_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/extents.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/meshes.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 float* Floats(std::initializer_list<float> values, const char* tag) {
     float* array = static_cast<float*>(AllocRecord(values.size() * sizeof(float), tag));
@@ -176,17 +176,17 @@ TEST_F(MeshesTest, HeadingFollowsTurnsFlipsAndMirrors) {
     float* v = head->FirstPart->Vertices;
     v[0] = 10, v[1] = 0, v[2] = 0;
     TransformRecord turn = {};
-    turn.angle = kPi / 2;  // counter-clockwise on screen: +x turns to -y
+    turn.angle = kPiF / 2;  // counter-clockwise on screen: +x turns to -y
     head->Heading = 350;
     RotateMeshObject(group, &turn);
     EXPECT_NEAR(0, v[0], 1e-4f);
     EXPECT_NEAR(-10, v[2], 1e-4f);
     EXPECT_NEAR(80, head->Heading, 1e-3f);
-    turn.angle = -20 * kPi / 180;
+    turn.angle = -20 * kPiF / 180;
     head->Heading = 10;
     RotateMeshObject(group, &turn);
     EXPECT_NEAR(350, head->Heading, 1e-3f);
-    turn.angle = 20 * kPi / 180;
+    turn.angle = 20 * kPiF / 180;
     RotateMeshObject(group, &turn);
     EXPECT_NEAR(10, head->Heading, 1e-3f);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/base/memory.h"
+#include "core/ids/object_subkinds.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -86,7 +87,7 @@ TEST_F(PlantObjectsTest, PlantsFromFilesTakeTextureIdsOfTheirOwnAndKeepTheirPath
     const PlanObject* plants[2] = {a, b};
     for (int n = 0; n < 2; n++) {
         const PlanObject* plant = plants[n];
-        EXPECT_EQ(kFilePlantSubkind, plant->Subkind);
+        EXPECT_EQ(kSubkindCustomPlant, plant->Subkind);
         EXPECT_EQ(next + n, plant->Material2);
         EXPECT_EQ(next + n, plant->Material3);
         EXPECT_EQ(next + n, plant->Material4);

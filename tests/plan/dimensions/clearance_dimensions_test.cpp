@@ -119,7 +119,7 @@ TEST_F(ClearanceDimensionsTest, ASegmentWithOneEndSelectedShowsNothing) {
     ShowWallTemporaryDimensions(wall_, a, a->Next, 250, 200);
     EXPECT_GT(g_WallClearanceDimensions[0][0], -30000.0f);
     a->Selected = 0;
-    SetPointSelected(a, 1, 0);
+    SetPointSelected(a, kSelectObjects, 0);
     EXPECT_FLOAT_EQ(-32000.0f, g_WallClearanceDimensions[0][0]);
 }
 

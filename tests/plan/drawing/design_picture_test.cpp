@@ -6,6 +6,7 @@
 
 #include "../plan_canvas.h"
 #include "core/base/memory.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr float kDegree = 0.0174532925f;
 
 class DesignPictureTest : public PlanCanvasTest {};
 
@@ -37,7 +37,7 @@ TEST_F(DesignPictureTest, TheFourKindsShowInTheirFigures) {
         p->Elevation = 60;
         p->SegmentInt = frames;
         frames += 15;
-        p->SegmentParams[0] = 90 * kDegree;  // looking along +x
+        p->SegmentParams[0] = 90 * kRadiansPerDegreeF;  // looking along +x
     }
     path->FirstPoint->Next->ControlB[kAxisY] = 60;  // a curved last leg
 

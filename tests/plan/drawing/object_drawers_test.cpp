@@ -10,6 +10,7 @@
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/edits/point_drag_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/stand_in_calls.h"
 #include "core/records/opening_record.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr float kDegree = 0.0174532925f;
 
 struct Xy {
     float x, y;
@@ -260,7 +260,7 @@ TEST_F(AnnotationTest, AWallDimensionSymbolStartsOnTheCentreLineOrTheFace) {
     PlanObject* wall = Outline(ObjectKind::Wall, false, {{100, 0, 100}, {300, 0, 100}});
     wall->LineWidth = 8;  // 8 inches: 16 plan units, so the face lies 8 off the centre line
     PlanObject* symbol = Member(wall, ObjectKind::WallSymbol, false, {{150, 0, 100}, {170, 0, 100}});
-    symbol->Subkind = 138;
+    symbol->Subkind = kSubkindWallDimension;
     auto* record = AllocRecordOf<OpeningRecord>("OpeningRecord");
     record->segmentStart = wall->FirstPoint;
     record->segmentEnd = wall->FirstPoint->Next;
@@ -306,7 +306,7 @@ protected:
         for (PathPoint* p = path->FirstPoint; p; p = p->Next) {
             p->Elevation = 60;
             p->SegmentInt = 30;
-            p->SegmentParams[0] = 90 * kDegree;
+            p->SegmentParams[0] = 90 * kRadiansPerDegreeF;
         }
         return path;
     }
@@ -327,15 +327,17 @@ TEST_F(AnimationPathTest, AStraightPathShowsItsNameLabelsConesAndArrow) {
 
 TEST_F(AnimationPathTest, LabelsReadUprightAndTurnByTheBisectorOfTheirLegs) {
     // Legs at 350 and 10 degrees meet at the middle point: its label turns by 0 degrees.
-    const float x1 = 100 + 100 * std::cos(10 * kDegree), y1 = 200 + 100 * std::sin(10 * kDegree);
-    const float x2 = x1 + 100 * std::cos(10 * kDegree), y2 = y1 - 100 * std::sin(10 * kDegree);
+    const float x1 = 100 + 100 * std::cos(10 * kRadiansPerDegreeF),
+                y1 = 200 + 100 * std::sin(10 * kRadiansPerDegreeF);
+    const float x2 = x1 + 100 * std::cos(10 * kRadiansPerDegreeF),
+                y2 = y1 - 100 * std::sin(10 * kRadiansPerDegreeF);
     PlanObject* path = Path({{100, 0, 200}, {x1, 0, y1}, {x2, 0, y2}}, 0x10);
     DrawPlanObject(dc_, path, nullptr, kDrawEveryObject, nullptr);
     const auto labels = CallsOf("DrawPlanLabelText");
     ASSERT_EQ(2u, labels.size());
     EXPECT_EQ("T:30", labels[0].text);  // frame counts alone, no separator
     EXPECT_NEAR(350, labels[0].values[2], 1e-2f);
-    EXPECT_NEAR(1.0f, std::cos(labels[1].values[2] * kDegree), 1e-4f);  // the bisector, not 180
+    EXPECT_NEAR(1.0f, std::cos(labels[1].values[2] * kRadiansPerDegreeF), 1e-4f);  // the bisector, not 180
     // A leg running in -x reads at 0 degrees, not upside down.
     calls_.clear();
     PlanObject* back = Path({{300, 0, 300}, {100, 0, 300}}, 0x10);

@@ -11,6 +11,7 @@
 #include "building/walls/wall_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_exchange.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kDegree = kPi / 180.0f;
 const COLORREF kBody = RGB(171, 143, 222);
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kBlack = RGB(0, 0, 0);
@@ -77,7 +76,7 @@ protected:
         record->ownerKind = ObjectKind::Door;
         record->style = style;
         record->height = 40.0f;
-        record->swingOrOffset = degrees * kDegree;
+        record->swingOrOffset = degrees * kRadiansPerDegreeF;
         record->optionA = forward ? 4 : 0;
         record->flip = flipped ? 1 : 0;
         door->KindData = record;
@@ -146,7 +145,9 @@ TEST_F(OpeningSymbolTest, EachStyleShowsItsBlankItsLinesAndItsFigure) {
         // A leaf hinged at E (260, 200) opened 90 degrees: down the screen, with its quarter arc of
         // radius 57 from the wall's direction round to the leaf's.
         EXPECT_EQ(c.swings, LinesIn(259, 212, 262, 262) > 40) << at;
-        EXPECT_EQ(c.swings, InkNear(260 + 57 * std::cos(210 * kDegree), 200 - 57 * std::sin(210 * kDegree))) << at;
+        EXPECT_EQ(c.swings, InkNear(260 + 57 * std::cos(210 * kRadiansPerDegreeF),
+                                    200 - 57 * std::sin(210 * kRadiansPerDegreeF)))
+            << at;
         FreePlanObject(door);
     }
 }
@@ -218,7 +219,7 @@ TEST_F(OpeningSymbolTest, TheSwingNeedsItsDirectionBitToAgreeWithItsAngle) {
         DrawWall();
         // A point of the leaf: 50 from the hinge E along the wall's direction (toward S) turned by
         // the swing. A leaf that stays closed would lie on the dotted threshold and make it solid.
-        const float a = kPi + c.degrees * kDegree;
+        const float a = kPiF + c.degrees * kRadiansPerDegreeF;
         const std::string at = std::to_string((int)c.degrees) + (c.forward ? " forward" : " back");
         if (c.degrees == 0) {
             EXPECT_LT(LinesIn(205, 200, 255, 201), 40) << at;
@@ -450,7 +451,7 @@ TEST_F(ArcSamplingTest, ASweepOfNothingSamplesOneDegreeAndTheExportKeepsItsObjec
     EXPECT_GT(pending, 1);
     ASSERT_EQ(2, count);
     const float turned = std::atan2(-(points[5] - 100), points[3] - 100) - std::atan2(-(points[2] - 100), points[0] - 100);
-    EXPECT_NEAR(1.0f, std::fabs(turned) / kDegree, 0.01f);
+    EXPECT_NEAR(1.0f, std::fabs(turned) / kRadiansPerDegreeF, 0.01f);
 
     // Nothing without a context, a rectangle or a count; no arc, no points.
     count = 7;

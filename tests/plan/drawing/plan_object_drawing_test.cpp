@@ -188,7 +188,7 @@ TEST_F(PlanObjectDrawingTest, RowsAreDrawnOnceWithRungsBetweenThem) {
 TEST_F(PlanObjectDrawingTest, AWallOutlineLeavesTheGapBetweenItsFacesAndNeverCloses) {
     PlanObject* outline = Outline(ObjectKind::Polyline, true,
                                   {{0, 0, 0}, {100, 0, 0}, {200, 0, 0}, {200, 0, 10}, {100, 0, 10}, {0, 0, 10}});
-    outline->Kind = 113;
+    outline->Kind = ObjectKind::FoundationBand;
     DragRecord still = {};  // a drag shows the outline itself
     const auto segments = ExportedSegments(outline, &still);
     ASSERT_EQ(4u, segments.size());

@@ -204,7 +204,7 @@ TEST_F(PlanPrimitivesTest, ObjectsMeetAClipRectangleByTheirZoomedBoundsGrownByAP
     doc_.settings->PlanZoom = 0.5f;
     const RECT zoomed = {50, 50, 60, 60};
     EXPECT_TRUE(IsObjectInClipRect(obj, &zoomed));
-    obj->Kind = 103;  // dimension parts always show
+    obj->Kind = ObjectKind::DimensionSegment;  // dimension parts always show
     EXPECT_TRUE(IsObjectInClipRect(obj, &farther));
 }
 

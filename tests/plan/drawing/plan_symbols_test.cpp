@@ -12,6 +12,7 @@
 #include "../plan_canvas.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_shell.h"
 #include "core/needs/stand_in_calls.h"
@@ -37,8 +38,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kDegree = kPi / 180.0f;
 const COLORREF kWhite = RGB(255, 255, 255);
 
 struct Written {
@@ -68,7 +67,8 @@ struct Xy {
 
 Xy Polar(float degrees, float length) {
     // Angles run counter-clockwise on a screen whose y grows downward.
-    return {std::cos(degrees * kDegree) * length, -std::sin(degrees * kDegree) * length};
+    return {std::cos(degrees * kRadiansPerDegreeF) * length,
+            -std::sin(degrees * kRadiansPerDegreeF) * length};
 }
 
 std::string Length(float inches) {
@@ -516,7 +516,7 @@ TEST_F(StairLabelTest, TheStartShowsWidthRisersUpAndAnArrowIntoTheFlight) {
 
 TEST_F(StairLabelTest, ACurvedFlightTakesItsDirectionFromItsFirstSpanAtAnyResolution) {
     PlanObject* stair = Stair();
-    stair->Subkind = 801;
+    stair->Subkind = kSubkindCurvedStair;
     // The span leaves the start straight down the screen and bends toward B.
     stair->FirstPoint->ControlB[kAxisY] = 300;
     for (int16_t resolution : {0, 1, 10}) {
@@ -681,7 +681,8 @@ TEST_F(SlopeTest, ASectionShowsBothElevationsItsDescentLengthAndCrossLines) {
         SavePicture("slope_section");
         const auto labels = Labels();
         ASSERT_EQ(3u, labels.size());
-        const float drop = DisplayUnitsToPlan(std::tan(c.descent * kDegree) * 300, doc_.settings, false);
+        const float drop =
+            DisplayUnitsToPlan(std::tan(c.descent * kRadiansPerDegreeF) * 300, doc_.settings, false);
         EXPECT_EQ("Elevation: " + Length(24), labels[0].text);
         EXPECT_EQ("Elevation: " + Length(24 - drop), labels[1].text);
         if (c.descent == 0) {

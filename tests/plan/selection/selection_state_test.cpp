@@ -47,10 +47,10 @@ TEST_F(SelectionStateTest, SelectDeselectAndToggleWorkOnTheWholeTree) {
     PlanObject* member = AddMember(group, ObjectKind::Polygon, 2);
     SetObjectSelected(group, kSelectObjects, 0);
     EXPECT_EQ(1, member->FirstPoint->Next->Selected);
-    SetObjectSelected(group, 3, 0);
+    SetObjectSelected(group, kToggleSelection, 0);
     EXPECT_EQ(0, group->FirstPoint->Selected);
     EXPECT_EQ(0, member->FirstPoint->Selected);
-    SetObjectSelected(group, 3, 0);
+    SetObjectSelected(group, kToggleSelection, 0);
     EXPECT_EQ(1, member->FirstPoint->Selected);
     SetObjectSelected(group, kDeselectObjects, 0);
     EXPECT_FALSE(IsObjectSelected(group));
@@ -63,7 +63,7 @@ TEST_F(SelectionStateTest, SelectDeselectAndToggleWorkOnTheWholeTree) {
     member->FirstPoint->Selectable = 1;
     SetSelectionOnFloor(floor, kSelectObjects, 0);
     EXPECT_TRUE(IsObjectSelected(group));
-    SetObjectSelected(nullptr, 1, 0);
+    SetObjectSelected(nullptr, kSelectObjects, 0);
 }
 
 TEST_F(SelectionStateTest, FlagModesMakePointsSelectableAndMarkTheSelection) {
@@ -73,20 +73,20 @@ TEST_F(SelectionStateTest, FlagModesMakePointsSelectableAndMarkTheSelection) {
     member->FirstPoint->Selectable = 0;
     SetObjectSelected(group, kSelectObjects, 0);
     EXPECT_FALSE(IsObjectSelected(group));
-    SetObjectSelected(group, 4, 0);
+    SetObjectSelected(group, kMakeSelectable, 0);
     SetObjectSelected(group, kSelectObjects, 0);
     EXPECT_TRUE(AllPointsSelectedDeep(group));
-    SetObjectSelected(group, 7, 0);
+    SetObjectSelected(group, kSetPointFlag8, 0);
     EXPECT_EQ(1, member->FirstPoint->Next->Flag8);
-    SetObjectSelected(group, 8, 0);
+    SetObjectSelected(group, kClearPointFlag8, 0);
     EXPECT_EQ(0, member->FirstPoint->Next->Flag8);
     // Mode 5 leaves a selected object deselected and beyond selection.
-    SetObjectSelected(group, 5, 0);
+    SetObjectSelected(group, kDeselectUnselectable, 0);
     EXPECT_FALSE(IsObjectSelected(group));
     SetObjectSelected(group, kSelectObjects, 0);
     EXPECT_FALSE(IsObjectSelected(group));
     // A mode above 8 does nothing; a negative mode selects.
-    SetObjectSelected(group, 4, 0);
+    SetObjectSelected(group, kMakeSelectable, 0);
     SetObjectSelected(group, 9, 0);
     EXPECT_FALSE(IsObjectSelected(group));
     SetObjectSelected(group, -1, 0);

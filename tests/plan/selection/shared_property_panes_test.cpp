@@ -71,7 +71,7 @@ TEST_F(SharedPropertyPanesTest, APressInTheDetailPlanGathersWhatTheSelectionShar
     a->LineWidth = 2.0f;
     b->LineWidth = 3.0f;
     a->Elevation = b->Elevation = 24.0f;
-    SetObjectSelected(b, 1, 0);
+    SetObjectSelected(b, kSelectObjects, 0);
     g_App.currentPlan = 8;
     HitBody(a);
     HoldKeys(true, false);   // Shift adds the shape to the selection

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/snap_modes.h"
 #include "core/ids/tool_ids.h"
 #include "core/needs/needs_selection.h"
 #include "core/records/document.h"
@@ -21,7 +23,6 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // Shift as the tools read the keys: the alignment reads them again at every cursor point.
 bool g_shiftDown = false;
@@ -45,7 +46,7 @@ protected:
         grid_ = PlanUnitsToDisplay(12.0f, s, false);
         g_App.toolDragging = 1;
         g_App.currentToolId = kRectangleTool;
-        g_App.snapMode = 500;
+        g_App.snapMode = kNoSnap;
         g_ToolModifiers = 0;
         g_ToolTrack = ToolTrack{};
         g_ToolPress = ToolPressState{};

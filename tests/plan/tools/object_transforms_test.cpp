@@ -5,6 +5,7 @@
 
 #include "core/app/app_state.h"
 #include "core/edits/object_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -14,17 +15,16 @@
 
 namespace {
 
-constexpr float kDegree = 0.017453292f;
 
 TEST(PointTurnTest, PointsTurnCounterClockwiseOnTheScreenAndKeepTheirDistance) {
     const struct {
         float a, b, ca, cb, turn;
         float expectedA, expectedB;
     } kCases[] = {
-        {10, 0, 0, 0, 90 * kDegree, 0, -10},      // +x to up the screen (-y)
-        {15, 5, 5, 5, 180 * kDegree, -5, 5},
+        {10, 0, 0, 0, 90 * kRadiansPerDegreeF, 0, -10},      // +x to up the screen (-y)
+        {15, 5, 5, 5, 180 * kRadiansPerDegreeF, -5, 5},
         {5, 5, 5, 5, 1.0f, 5, 5},                 // the centre itself stays
-        {0, -10, 0, 0, -90 * kDegree, 10, 0},     // clockwise: up the screen to +x
+        {0, -10, 0, 0, -90 * kRadiansPerDegreeF, 10, 0},     // clockwise: up the screen to +x
     };
     for (const auto& c : kCases) {
         float a = c.a, b = c.b;
@@ -36,10 +36,14 @@ TEST(PointTurnTest, PointsTurnCounterClockwiseOnTheScreenAndKeepTheirDistance) {
 }
 
 TEST(PointTurnTest, AngleDifferenceTakesTheShortWayAcrossZero) {
-    EXPECT_NEAR(20 * kDegree, AngleDifference(350 * kDegree, 10 * kDegree), 1e-5f);
-    EXPECT_NEAR(2 * kDegree, AngleDifference(359 * kDegree, 1 * kDegree), 1e-5f);
-    EXPECT_NEAR(-20 * kDegree, AngleDifference(10 * kDegree, 350 * kDegree), 1e-5f);
-    EXPECT_NEAR(30 * kDegree, AngleDifference(10 * kDegree, 40 * kDegree), 1e-5f);
+    EXPECT_NEAR(20 * kRadiansPerDegreeF, AngleDifference(350 * kRadiansPerDegreeF, 10 * kRadiansPerDegreeF),
+                1e-5f);
+    EXPECT_NEAR(2 * kRadiansPerDegreeF, AngleDifference(359 * kRadiansPerDegreeF, 1 * kRadiansPerDegreeF),
+                1e-5f);
+    EXPECT_NEAR(-20 * kRadiansPerDegreeF, AngleDifference(10 * kRadiansPerDegreeF, 350 * kRadiansPerDegreeF),
+                1e-5f);
+    EXPECT_NEAR(30 * kRadiansPerDegreeF, AngleDifference(10 * kRadiansPerDegreeF, 40 * kRadiansPerDegreeF),
+                1e-5f);
 }
 
 class PenWidthTest : public DesignTest {};

@@ -102,7 +102,8 @@ class PointEntryTest : public PlanCanvasTest {
     // Runs an entry from the press at (x, y): the script's messages are posted one by one as the
     // entry reads the cursor at each step's place. Should the entry outlive the script, ESC ends
     // it after a while, and the test fails.
-    PlanObject* Enter(int x, int y, const std::vector<ScriptStep>& script, bool closed, int16_t kind = 13) {
+    PlanObject* Enter(int x, int y, const std::vector<ScriptStep>& script, bool closed,
+                      int16_t kind = ObjectKind::Floor) {
         Start(x, y, script);
         RunPointEntryTool(x, y, (float)x, 0, (float)y, 1, 0, closed, kind);
         PlanObject* obj = RunPointEntryTool(x, y, (float)x, 0, (float)y, 3, 0, closed, kind);

@@ -8,6 +8,7 @@
 #include "../press_fixture.h"
 #include "core/app/app_state.h"
 #include "core/edits/point_editing.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/document.h"
 #include "core/records/path_points.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 class PointSetDragsTest : public PressTest {};
 

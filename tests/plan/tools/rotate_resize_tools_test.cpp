@@ -7,6 +7,7 @@
 #include "../press_fixture.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
 #include "core/records/document.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 class RotateResizeToolsTest : public PressTest {
 public:

@@ -362,7 +362,7 @@ TEST_F(SelectObjectsToolTest, AReshapedWallsBodyRunsAlongTheMovedSegmentOnly) {
     EXPECT_EQ(nullptr, BuildWallReshapeOutline(wall, wall->FirstPoint, wall->FirstPoint->Next, nullptr));
     PlanObject* body = BuildWallReshapeOutline(wall, wall->FirstPoint, wall->FirstPoint->Next, ends);
     ASSERT_NE(nullptr, body);
-    EXPECT_EQ(kOpenWallBandKind, body->Kind);
+    EXPECT_EQ(ObjectKind::WallOutline, body->Kind);
     EXPECT_EQ(kSubkindWallBand, body->Subkind);
     // The first row, face A out along the moved segment and round the corner, face B back: the
     // faces lie 6 either side of y 60 and nothing is left on the segment's old line at y 10.
@@ -378,7 +378,7 @@ TEST_F(SelectObjectsToolTest, AReshapedWallsBodyRunsAlongTheMovedSegmentOnly) {
     const float across[4] = {300, 50, 400, 50};
     body = BuildWallReshapeOutline(room, room->FirstPoint, room->FirstPoint->Next, across);
     ASSERT_NE(nullptr, body);
-    EXPECT_EQ(kClosedWallBandKind, body->Kind);
+    EXPECT_EQ(ObjectKind::ClosedWallOutline, body->Kind);
     FreePlanObject(body);
 }
 

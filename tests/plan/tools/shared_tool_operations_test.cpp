@@ -3,6 +3,7 @@
 
 #include "../wall_fixture.h"
 #include "building/walls/wall_regeneration.h"
+#include "core/geometry/angles.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr float kQuarter = 1.57079633f;
 
 class SharedToolOperationsTest : public WallTest {};
 
@@ -23,7 +23,7 @@ TEST_F(SharedToolOperationsTest, ArcSweepsRunCounterClockwiseOrTheOtherWayWithSh
     };
     const Case cases[] = {
         {0, -100, 0, false, 90},      {0, -100, 0, true, -270}, {0, 100, 0, false, 270},
-        {0, 100, 0, true, -90},       {100, 0, 0, false, 0},    {100, 0, 3 * kQuarter, false, 90},
+        {0, 100, 0, true, -90},       {100, 0, 0, false, 0},    {100, 0, 3 * kQuarterTurnF, false, 90},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.sweep, ArcSweepDegrees(0, 0, c.x, c.y, c.startAngle, c.shift), 0.01f)

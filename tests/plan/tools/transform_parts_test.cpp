@@ -8,6 +8,7 @@
 #include "core/base/memory.h"
 #include "core/edits/object_transforms.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/extents.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr float kDegree = 0.017453292f;
 
 class TransformPartsTest : public MemberTest {
 protected:
@@ -81,14 +81,14 @@ TEST_F(TransformPartsTest, RoofOpeningsFollowTheSelectedPartOfTheRoof) {
     PlanObject* picked = AddSkylight(roof, 20, 20);
     PlanObject* other = AddSkylight(roof, 70, 70);
     roof->FirstPoint->Selected = 1;
-    SetObjectSelected(picked, 1, 0);
+    SetObjectSelected(picked, kSelectObjects, 0);
     TransformRecord move = Move(5, 0, 0);
     TranslateObjectTree(roof, &move);
     EXPECT_EQ(20, picked->FirstPoint->X);
     EXPECT_EQ(65, other->FirstPoint->X);
 
-    SetObjectSelected(roof, 1, 0);
-    SetObjectSelected(picked, 2, 0);
+    SetObjectSelected(roof, kSelectObjects, 0);
+    SetObjectSelected(picked, kDeselectObjects, 0);
     TranslateObjectTree(roof, &move);
     EXPECT_EQ(25, picked->FirstPoint->X);
     EXPECT_EQ(70, other->FirstPoint->X);
@@ -133,9 +133,9 @@ TEST_F(TransformPartsTest, TurnsKeepInstanceAnglesWithinAFullTurn) {
         PlanObject* group = Outline(ObjectKind::Group, false, {});
         PlanObject* instance = Member(group, ObjectKind::LibraryObject, true, {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}});
         group->Params[4] = c.from;
-        SetObjectSelected(group, 1, 0);
+        SetObjectSelected(group, kSelectObjects, 0);
         TransformRecord turn = {};
-        turn.angle = c.turn * kDegree;
+        turn.angle = c.turn * kRadiansPerDegreeF;
         RotateObjectTree(group, &turn);
         EXPECT_NEAR(c.expected, group->Params[4], 1e-3f) << c.from << " + " << c.turn;
         EXPECT_EQ(0, instance->FirstPoint->Next->Y) << "the one-object turn leaves members alone";
@@ -144,7 +144,7 @@ TEST_F(TransformPartsTest, TurnsKeepInstanceAnglesWithinAFullTurn) {
     PlanObject* skylight = AddSkylight(Roof(), 20, 20);
     SkylightRecordOf(skylight)->Frame[3] = 350;
     TransformRecord turn = {};
-    turn.angle = 30 * kDegree;
+    turn.angle = 30 * kRadiansPerDegreeF;
     RotateObjectPoints(skylight, &turn);
     EXPECT_NEAR(380.0f, SkylightRecordOf(skylight)->Frame[3], 1e-3f);
 }
@@ -161,7 +161,7 @@ TEST_F(TransformPartsTest, ScalesAndShearsAndTheirPointOperations) {
     EXPECT_EQ(20 + 10.0f / 10 * 6, b);
 
     PlanObject* obj = Outline(ObjectKind::Polygon, true, {{10, 0, 10}, {20, 0, 10}, {20, 0, 20}});
-    SetObjectSelected(obj, 1, 0);
+    SetObjectSelected(obj, kSelectObjects, 0);
     PointAt(obj, 2)->Selected = 0;
     obj->FirstPoint->ControlB[0] = 2;
     TransformRecord scale = {};
@@ -182,20 +182,20 @@ class SelectionModesTest : public TransformPartsTest {};
 TEST_F(SelectionModesTest, FlagModesOnWholeObjects) {
     PlanObject* group = Outline(ObjectKind::Group, false, {{0, 0, 0}});
     PlanObject* member = Member(group, ObjectKind::Polygon, true, {{1, 0, 1}, {2, 0, 2}});
-    SetObjectSelected(group, 7, 0);
+    SetObjectSelected(group, kSetPointFlag8, 0);
     EXPECT_EQ(0, member->FirstPoint->Flag8) << "an unselected object keeps its marks";
-    SetObjectSelected(group, 1, 0);
-    SetObjectSelected(group, 7, 0);
+    SetObjectSelected(group, kSelectObjects, 0);
+    SetObjectSelected(group, kSetPointFlag8, 0);
     EXPECT_EQ(1, member->FirstPoint->Flag8);
-    SetObjectSelected(group, 8, 0);
+    SetObjectSelected(group, kClearPointFlag8, 0);
     EXPECT_EQ(0, member->FirstPoint->Flag8);
-    SetObjectSelected(group, 5, 0);
+    SetObjectSelected(group, kDeselectUnselectable, 0);
     EXPECT_FALSE(IsObjectSelected(group));
     EXPECT_EQ(0, member->FirstPoint->Selectable);
-    SetObjectSelected(group, 1, 0);
+    SetObjectSelected(group, kSelectObjects, 0);
     EXPECT_FALSE(IsObjectSelected(group)) << "unselectable points refuse the selection";
-    SetObjectSelected(group, 4, 0);
-    SetObjectSelected(group, 1, 0);
+    SetObjectSelected(group, kMakeSelectable, 0);
+    SetObjectSelected(group, kSelectObjects, 0);
     EXPECT_TRUE(IsObjectSelected(group));
     SetObjectSelected(group, -3, 0);
     EXPECT_TRUE(IsObjectSelected(group)) << "every mode below 2 selects";
@@ -204,33 +204,33 @@ TEST_F(SelectionModesTest, FlagModesOnWholeObjects) {
 TEST_F(SelectionModesTest, RoofsWallsAndWallCabinetsChangePointByPoint) {
     PlanObject* roof = Roof();
     PlanObject* skylight = AddSkylight(roof, 20, 20);
-    SetObjectSelected(skylight, 1, 0);
+    SetObjectSelected(skylight, kSelectObjects, 0);
     EXPECT_FALSE(IsObjectSelected(roof));
     g_App.toolDragging = 1;
     EXPECT_TRUE(IsObjectSelected(roof)) << "while a press drags, the roof goes with its skylight";
     g_App.toolDragging = 0;
-    SetObjectSelected(skylight, 2, 0);
-    SetObjectSelected(roof, 1, 0);
+    SetObjectSelected(skylight, kDeselectObjects, 0);
+    SetObjectSelected(roof, kSelectObjects, 0);
     EXPECT_TRUE(AllPointsSelected(roof));
     EXPECT_FALSE(IsObjectSelected(skylight)) << "selecting a roof leaves its openings";
-    SetObjectSelected(skylight, 1, 0);
-    SetObjectSelected(roof, 2, 0);
+    SetObjectSelected(skylight, kSelectObjects, 0);
+    SetObjectSelected(roof, kDeselectObjects, 0);
     EXPECT_FALSE(IsObjectSelected(skylight)) << "deselecting it takes them along";
 
     PlanObject* wall = Outline(ObjectKind::Wall, false, {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
     wall->FirstPoint->Selected = 1;
-    SetObjectSelected(wall, 3, 0);
+    SetObjectSelected(wall, kToggleSelection, 0);
     EXPECT_EQ(0, wall->FirstPoint->Selected) << "a wall toggles each point by itself";
     EXPECT_EQ(1, PointAt(wall, 1)->Selected);
 
     PlanObject* cabinet = Outline(ObjectKind::WallCabinet, true, {{0, 0, 0}, {5, 0, 0}});
-    SetObjectSelected(cabinet, 1, 0);
+    SetObjectSelected(cabinet, kSelectObjects, 0);
     EXPECT_FALSE(IsObjectSelected(cabinet));
     cabinet->Subkind = kSubkindCabinetGroup;
-    SetObjectSelected(cabinet, 1, 1);
+    SetObjectSelected(cabinet, kSelectObjects, 1);
     EXPECT_TRUE(IsObjectSelected(cabinet));
     cabinet->Subkind = 0;
-    SetObjectSelected(cabinet, 2, 0);
+    SetObjectSelected(cabinet, kDeselectObjects, 0);
     EXPECT_FALSE(IsObjectSelected(cabinet)) << "deselecting always works";
 }
 

@@ -61,7 +61,7 @@ TEST_F(PlanHoverTest, OverTheSelectionTheGlowGoesAndTheMoveCursorShows) {
     HitBody(shape);
     Move(200, 160);
     Mark();
-    SetObjectSelected(shape, 1, 0);
+    SetObjectSelected(shape, kSelectObjects, 0);
     scriptedHit.object = nullptr;
     Move(400, 300);
     HitBody(shape);

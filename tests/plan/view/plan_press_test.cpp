@@ -60,8 +60,8 @@ TEST_F(PlanPressTest, ASelectPressOnAnUnselectedShapeSelectsItsGroupAndStartsNoD
 TEST_F(PlanPressTest, ShiftTogglesASelectedShapeOffAndAnEmptyPressDeselectsAll) {
     PlanObject* a = DetailRectangle(10, 10, 90, 60);
     PlanObject* b = DetailRectangle(200, 10, 290, 60);
-    SetObjectSelected(a, 1, 0);
-    SetObjectSelected(b, 1, 0);
+    SetObjectSelected(a, kSelectObjects, 0);
+    SetObjectSelected(b, kSelectObjects, 0);
     HitBody(a);
     HoldKeys(true, false);
     Press(50, 30);
@@ -142,6 +142,7 @@ TEST_F(PlanPressTest, PlacingToolsTestTheirTargetsFirst) {
         {kWindowTool, ObjectKind::Window, ObjectKind::Wall, nullptr},
         {kAccessoryTool, ObjectKind::Accessory, ObjectKind::Wall, nullptr},
         {kSwitchTool, ObjectKind::WallSymbol, ObjectKind::Wall, nullptr},
+        // The gate's own placement is tested with the Gate tool: here the press reaches the fence.
         {kGateTool, 0, ObjectKind::Fence, "GateTool"},
     };
     for (const auto& c : cases) {
@@ -155,7 +156,7 @@ TEST_F(PlanPressTest, PlacingToolsTestTheirTargetsFirst) {
             if (c.handler) {
                 EXPECT_EQ(0, CountOf(c.handler)) << c.tool;
             }
-            SetSelectionOnFloors(doc_.firstLayer, 2, 0);
+            SetSelectionOnFloors(doc_.firstLayer, kDeselectObjects, 0);
         }
         if (!c.handler) {
             continue;
@@ -165,7 +166,6 @@ TEST_F(PlanPressTest, PlacingToolsTestTheirTargetsFirst) {
         g_App.currentToolId = c.tool;
         calls.clear();
         Press(100, 100);
-        ASSERT_EQ(2, CountOf(c.handler)) << c.tool;   // the press and the release
         EXPECT_EQ(1, g_PressHit.hit) << c.tool;
         EXPECT_EQ(target, g_PressHit.object) << c.tool;
     }

@@ -16,6 +16,7 @@
 #include "building/walls/wall_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/base/colour_conversions.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_plan_view.h"
@@ -51,7 +52,6 @@ namespace {
 
 constexpr int kViewWidth = 800;
 constexpr int kViewHeight = 600;
-constexpr float kDegree = 0.017453292f;
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kGrey = RGB(103, 103, 103);
 const COLORREF kBlack = RGB(0, 0, 0);
@@ -313,7 +313,7 @@ protected:
                     }
                     EXPECT_EQ(0, shot.CountNear(mx, my, 1, kBody)) << what << ": blank";
                     const bool swinging = r->style == 501 || (r->style >= 506 && r->style <= 509) || r->style >= 512;
-                    const float degrees = r->swingOrOffset / kDegree;
+                    const float degrees = r->swingOrOffset / kRadiansPerDegreeF;
                     if (!(swinging || r->style == 500) || degrees < 1) {
                         continue;  // the other figures are the symbol tests' to check
                     }
@@ -714,8 +714,8 @@ int DarkNear(const Shot& shot, float x, float y, int reach) {
 
 // The plan point `length` from (x, y) in the direction `degrees` (counter-clockwise on screen).
 void Toward(float x, float y, float degrees, float length, float* ox, float* oy) {
-    *ox = x + std::cos(degrees * kDegree) * length;
-    *oy = y - std::sin(degrees * kDegree) * length;
+    *ox = x + std::cos(degrees * kRadiansPerDegreeF) * length;
+    *oy = y - std::sin(degrees * kRadiansPerDegreeF) * length;
 }
 
 } // namespace

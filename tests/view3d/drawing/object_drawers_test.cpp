@@ -10,6 +10,7 @@
 #include "../frame_fixture.h"
 #include "building/generation/child_regeneration.h"
 #include "core/base/memory.h"
+#include "core/ids/object_subkinds.h"
 #include "core/records/document.h"
 #include "core/records/kind_records.h"
 #include "core/records/meshes.h"
@@ -423,7 +424,7 @@ protected:
             }
         }
         PlanObject* surface = Outline(First(), ObjectKind::SolidPart, points, kCells + 1, false, false);
-        surface->Subkind = kGridSurfaceSubkind;
+        surface->Subkind = kSubkindGridSurface;
         surface->IntParams[0] = surface->IntParams[1] = kCells;
         surface->Params[0] = surface->Params[1] = kCell;
         SceneRecord* record = CreateSceneRecord();

@@ -14,6 +14,7 @@
 #include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"
 #include "core/records/palettes.h"
@@ -705,7 +706,7 @@ TEST_F(RecordDrawerTest, TheFastDrawersDepthGradientKeepsTheValueOverASpanOfNoDe
         s->BoundsMinZ = c.nearZ;
         s->BoundsMaxZ = c.farZ;
         SceneRecord* r = Record(10, 0, Object(ObjectKind::Polygon));
-        r->subjectKind = 13;
+        r->subjectKind = ObjectKind::Floor;
         r->colourB = Rgb(0, 0, 250);
         Clear({0, 0, 0});
         glEnable(GL_BLEND);

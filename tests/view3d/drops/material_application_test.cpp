@@ -7,6 +7,7 @@
 #include "building/rooms/room_sets.h"
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"
+#include "core/ids/object_kinds.h"
 #include "core/needs/needs_scene.h"
 #include "core/records/cabinet_record.h"
 #include "core/records/document.h"
@@ -20,6 +21,7 @@
 #include "plan/tools/tool_modifiers.h"
 #include "view3d/drops/material_application.h"
 #include "view3d/scene/scene_rebuild.h"
+#include "view3d/scene/scene_records.h"
 #include "view3d/window/scene_views.h"
 
 inline bool operator==(const RGB16& a, const RGB16& b) {
@@ -169,7 +171,7 @@ TEST_F(MaterialDropTest, ADeckKeepsItsPartsFinishesInItsOwnMaterials) {
     PlanObject* deck = Outline(First(), ObjectKind::Deck, Square(50));
     Paint(deck, 1500);
     PlanObject* board = Part(deck, 39, Square(5));
-    board->Subkind = 156;
+    board->Subkind = kSubkindRailBlock;
     // The direct write into the record's fields is undone; the tread finish is material 4.
     SceneRecord* record = RecordOf(deck, board, 39);
     EXPECT_TRUE(ApplyDropToSurface({PickedSurface::kRecord, record}, kLibrary, 0));
@@ -232,7 +234,7 @@ TEST_F(MaterialDropTest, ADeckGetsItsRecordsEffectIdsBack) {
 
     // A stair part's drop is undone on the record's fields, the effects with it.
     PlanObject* tread = Part(deck, 44, Square(5));
-    tread->Subkind = 156;
+    tread->Subkind = kSubkindRailBlock;
     first->PartMaterials[0] = 11;
     SceneRecord* treadRecord = RecordOf(deck, tread, 44);
     treadRecord->effectRefsA[0] = &first->PartMaterials[0];

@@ -20,6 +20,7 @@
 #include "view3d/scene/object_surfaces.h"
 #include "view3d/scene/row_patches.h"
 #include "view3d/scene/scene_rebuild.h"
+#include "view3d/scene/scene_records.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(SurfaceTest, FloorsShowTheirSecondMaterialUnderneathAndTheirFirstOnTop) {
     floor->Material3 = 2213;
     floor->Params[2] = 6;  // inches thick
     {
-        floor->Kind = 47;
+        floor->Kind = ObjectKind::FloorUnderside;
         Build(floor);
         floor->Kind = ObjectKind::Floor;
     }
@@ -178,7 +179,7 @@ TEST_F(SurfaceTest, FreehandRoofShowsItsRoofingOnTopAndItsUndersideBelow) {
 
 TEST_F(SurfaceTest, GlassAndTransparentAccessoriesAreTranslucent) {
     PlanObject* glass = Outline(First(), 158, Square(10));
-    glass->Subkind = 17;
+    glass->Subkind = kSubkindGlassPane;
     Build(glass);
     ASSERT_EQ(1, CountRecords());
     EXPECT_EQ(100, g_Scene.firstRecord->alpha);

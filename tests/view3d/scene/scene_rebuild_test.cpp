@@ -10,6 +10,7 @@
 #include "../scene_fixture.h"
 #include "building/rooms/room_sets.h"
 #include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/meshes.h"
 #include "core/records/opening_record.h"
@@ -137,7 +138,7 @@ TEST_F(RebuildTest, EveryDispatchedKindGivesItsRecords) {
     expect(cabinet, {{136, 0, 1801, 255, 1}, {136, 0, 1801, 255, 1}});
 
     PlanObject* surfaceGroup = Slab(first, 170, 1430);
-    surfaceGroup->Subkind = 171;
+    surfaceGroup->Subkind = kSubkindPoolWater;
     expect(surfaceGroup, {{171, 6, 1430, 255, 1}});
 
     PlanObject* island = Slab(first, ObjectKind::IslandCabinet);
@@ -151,11 +152,11 @@ TEST_F(RebuildTest, EveryDispatchedKindGivesItsRecords) {
     expect(plant, {{28, kSceneClassPlant, 3001, 255, 1}});
 
     PlanObject* glassObject = Slab(first, ObjectKind::LibraryObject, 1460);
-    glassObject->Subkind = 158, glassObject->SubOption = 128;
+    glassObject->Subkind = kSubkindTranslucentShape, glassObject->SubOption = 128;
     expect(glassObject, {{15, 6, 1460, 128, 1}});
 
     PlanObject* glass = Slab(first, 158, 1470);
-    glass->Subkind = 17;
+    glass->Subkind = kSubkindGlassPane;
     expect(glass, {{158, 6, 1470, 100, 1}});
 
     PlanObject* mesh = Outline(first, ObjectKind::Group, {});

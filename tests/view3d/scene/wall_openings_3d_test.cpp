@@ -405,9 +405,9 @@ TEST_F(WallOpeningsTest, ACustomCrownIsSweptOnEachRunAndCappedAtItsOpenEndsOnly)
         *sweeps = *caps = *bands = 0;
         for (const SceneRecord* piece : Pieces(wall)) {
             for (const SceneRecord* r = piece->children; r; r = r->next) {
-                if (r->objectKind == 63 && r->recordClass == 10) {
+                if (r->objectKind == kSceneKindBaseTrim && r->recordClass == 10) {
                     (r->firstFace->vertexCount == 3 ? *caps : *sweeps) += 1;
-                } else if (r->objectKind == 63) {
+                } else if (r->objectKind == kSceneKindBaseTrim) {
                     *bands += 1;
                 }
             }

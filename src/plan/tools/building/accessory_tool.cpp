@@ -13,6 +13,7 @@
 #include "core/base/language.h"
 #include "core/base/memory.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_phases.h"
@@ -43,7 +44,6 @@ const char kAccessoryTooWideText[] =
 
 namespace {
 
-constexpr float kHalfPi = 1.57079633f;
 // An accessory never stands nearer its wall face than this, whatever its wall offset.
 constexpr float kLeastStandOff = 6.0f;
 
@@ -98,7 +98,7 @@ PlanObject* PlaceAccessoryOnWall(float x, float height, float y, int16_t phase, 
     float length;
     const float angle = VectorAngleAndLength(pick->point->X, pick->point->Y, pick->nextPoint->X, pick->nextPoint->Y,
                                              &length);
-    const float d = side ? angle + kHalfPi : angle - kHalfPi;
+    const float d = side ? angle + kQuarterTurnF : angle - kQuarterTurnF;
     const float halfWall = Converted(wall->LineWidth, settings) / 2;
     float dx, dy;
     PolarOffset(d, std::max(kLeastStandOff, Converted(wallOffset, settings)) + halfWall - size[1], &dx, &dy);

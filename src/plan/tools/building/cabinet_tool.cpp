@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "building/cabinets/cabinet_catalog.h"
+#include "building/cabinets/cabinet_parts.h"
 #include "building/walls/wall_attachment_parts.h"
 #include "building/walls/wall_spans.h"
 #include "content/library_panes.h"
@@ -14,6 +15,7 @@
 #include "core/base/language.h"
 #include "core/base/memory.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -46,11 +48,8 @@ const char kCabinetMissedWallText[] = "Please click-and-drag on a wall section t
 
 namespace {
 
-constexpr int32_t kCabinetSubkind = kSubkindCabinetGroup;
 constexpr int32_t kFloorPlanBits = 2;
 constexpr int32_t kLandscapePlanBits = 128;
-// The mark an outdoor cabinet keeps in its first integer parameter.
-constexpr int32_t kOutdoorCabinetMark = 227;
 // The index of the component placement alert among the preferences' alert flags.
 constexpr int kComponentPlacementAlert = 6;
 // The footprint of a cabinet without a definition, inches.
@@ -70,7 +69,6 @@ constexpr int32_t kWallCabinetTexture = 2207;
 constexpr uint16_t kTextureSizePercent = 100;
 constexpr float kWallCabinetTrimWidth = 2.0f;
 constexpr RGB16 kNoColour = {65535, 65535, 65535};
-constexpr float kQuarterTurn = 1.57079633f;
 // Styles: the base cabinet, the island cabinet, and the styles that stand for an island.
 constexpr int32_t kBaseCabinetStyle = 4000;
 constexpr int32_t kIslandCabinetStyle = 4004;
@@ -124,7 +122,7 @@ PlanObject* NewCabinetObject(int16_t kind, const DesignSettings* settings, PlanO
     PlanObject* obj = CreatePlanObject(kind, 1, 1, &kNoColour, &settings->RoofColor, 1.0f, kInsideFrameLineStyle, 0,
                                        nullptr, nullptr, nullptr, parent, layer, nullptr);
     if (obj) {
-        obj->Subkind = kCabinetSubkind;
+        obj->Subkind = kSubkindCabinetGroup;
         obj->Material = 0;
         obj->PointRows = 1;
     }
@@ -139,7 +137,7 @@ OpeningRecord* WallCabinetRecord(const HitRecord* pick, float offset, float widt
     }
     const PathPoint* s = pick->point;
     const PathPoint* e = pick->nextPoint;
-    record->ownerKind = (int16_t)kCabinetSubkind;
+    record->ownerKind = (int16_t)kSubkindCabinetGroup;
     record->segmentStart = pick->point;
     record->segmentEnd = pick->nextPoint;
     record->offset = offset;
@@ -183,7 +181,7 @@ void HangWallCabinet(const HitRecord* pick, float x, float y, float width, float
     float firstEnd[2] = {}, secondEnd[2] = {}, third[2] = {};
     uint8_t side = 0;
     DragItemOnWall(wall, s, e, size, room, rangeStart, rangeEnd, x, y, firstEnd, secondEnd, 0, 0,
-                   (int16_t)kCabinetSubkind, pick, nullptr, nullptr, &side, third);
+                   (int16_t)kSubkindCabinetGroup, pick, nullptr, nullptr, &side, third);
     PlanObject* cabinet = NewCabinetObject(ObjectKind::WallCabinet, settings, wall, doc->activeLayer);
     if (!cabinet) {
         return;
@@ -192,7 +190,7 @@ void HangWallCabinet(const HitRecord* pick, float x, float y, float width, float
     AppendObjectToList(&wall->FirstChild, cabinet);
     cabinet->Parent = wall;
     // The span lies on the wall's centre line; the cabinet stands against the chosen face.
-    const float angle = std::atan2(e->Y - s->Y, e->X - s->X) + (side ? kQuarterTurn : -kQuarterTurn);
+    const float angle = std::atan2(e->Y - s->Y, e->X - s->X) + (side ? kQuarterTurnF : -kQuarterTurnF);
     const float halfThickness = Converted(wall->LineWidth, settings) / 2.0f;
     const float dx = halfThickness * std::cos(angle), dy = halfThickness * std::sin(angle);
     AppendPoint(cabinet, firstEnd[0] + dx, firstEnd[1] + dy);

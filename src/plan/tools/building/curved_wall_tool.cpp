@@ -9,6 +9,7 @@
 
 #include "building/walls/wall_points.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
@@ -75,7 +76,6 @@ namespace {
 
 constexpr int16_t kPlanPlane = 2;
 constexpr float kFullTurn = 360.0f;
-constexpr float kDegreesPerRadian = 57.2957795f;
 constexpr float kChordDimensionOffset = 5.0f;
 // A sweep below this many degrees makes no wall.
 constexpr float kLeastSweep = 5.0f;
@@ -169,7 +169,7 @@ void FinishCurvedWall(int32_t windowX, int32_t windowY, const Diameter& d) {
     int32_t count = 0;
     // The sampler wants a drawing context even when it draws nothing.
     HDC dc = CreateCompatibleDC(nullptr);
-    SampleArcPointsByChord(dc, rect, startAngle * kDegreesPerRadian, sweep, kPlanPlane, d.a[1],
+    SampleArcPointsByChord(dc, rect, startAngle * kDegreesPerRadianF, sweep, kPlanPlane, d.a[1],
                            positions.data(), curveA.data(), curveB.data(), 0, &count, 0,
                            doc->settings->CurvedWallSegmentLength);
     DeleteDC(dc);
@@ -215,7 +215,7 @@ void CurvedWallTool(int32_t windowX, int32_t windowY, float x, float height, flo
     const Diameter d = DiameterOf(g_ToolTrack.pressPoint, current);
     DrawDiameterFeedback(d);
     float chord = 0.0f;
-    ShowAngleReadout(VectorAngleAndLength(d.a[0], d.a[2], d.b[0], d.b[2], &chord) * kDegreesPerRadian);
+    ShowAngleReadout(VectorAngleAndLength(d.a[0], d.a[2], d.b[0], d.b[2], &chord) * kDegreesPerRadianF);
     if (phase != kToolRelease) {
         return;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/cursor_ids.h"
 #include "core/ids/object_kinds.h"
@@ -25,9 +26,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.57079633f;
-constexpr float kDegreesPerRadian = 57.2957795f;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr float kMarkerBeyondArc = 5.0f;
 constexpr int kArcChords = 24;
 constexpr int kSwingPenWidth = 5;
@@ -67,8 +65,8 @@ float ShowSwingAt(const PlanObject* door, const PlanObject* wall, const DragRead
     float width;
     const float closed = VectorAngleAndLength(hinge->X, hinge->Y, other->X, other->Y, &width);
     float ax, az, bx, bz;
-    PolarOffset(closed + kHalfPi, kSwingProbe, &ax, &az);
-    PolarOffset(closed - kHalfPi, kSwingProbe, &bx, &bz);
+    PolarOffset(closed + kQuarterTurnF, kSwingProbe, &ax, &az);
+    PolarOffset(closed - kQuarterTurnF, kSwingProbe, &bx, &bz);
     const bool towardsA =
         Distance2D(c[0], c[2], hinge->X + ax, hinge->Y + az) <= Distance2D(c[0], c[2], hinge->X + bx, hinge->Y + bz);
     const float targetX = hinge->X + (towardsA ? ax : bx);
@@ -110,7 +108,7 @@ float DrawDoorSwingFeedback(float centreX, float centreZ, float startX, float st
     HPEN arcPen = CreatePen(PS_SOLID, kSwingPenWidth, kToolFeedbackColour);
     HGDIOBJ previous = SelectObject(dc, arcPen);
     // The arc in short chords from the closed leaf round through the swing.
-    const float sweep = swing / kDegreesPerRadian;
+    const float sweep = swing / kDegreesPerRadianF;
     float fromX = startX, fromZ = startZ;
     for (int i = 1; i <= kArcChords; ++i) {
         float ox, oz;

@@ -5,6 +5,7 @@
 
 #include "building/walls/wall_spans.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
@@ -137,7 +138,6 @@ bool IsSideView(int direction) {
 // Codes of the wall items whose drag, span or feedback differs from a wall symbol's.
 constexpr int16_t kCabinetItem = ObjectKind::Cabinet;
 constexpr int16_t kAccessoryItem = ObjectKind::Accessory;
-constexpr float kHalfPi = 1.57079633f;
 // The thin green pen of a wall item's feedback.
 constexpr COLORREF kItemFeedbackColour = RGB(0, 192, 128);
 
@@ -315,7 +315,7 @@ void DrawWallItemFeedback(HDC dc, const float* firstEnd, const float* middle, co
     if (code == SymbolCode::WallBreak || code == kAccessoryItem) {
         h *= 10;
     }
-    const float d = side ? angle + kHalfPi : angle - kHalfPi;
+    const float d = side ? angle + kQuarterTurnF : angle - kQuarterTurnF;
     float face[3];
     Moved(middle, d, h, face);
     const OpeningRecord* record = item ? OpeningRecordOf(item) : nullptr;
@@ -327,16 +327,16 @@ void DrawWallItemFeedback(HDC dc, const float* firstEnd, const float* middle, co
         Moved(middle, d, -h, back);
         StrokeBetween(dc, back, face);
     } else if (HasOwnSymbolFigure(code)) {
-        DrawSymbolPrototype(dc, 0, nullptr, d + kHalfPi, face, code, 1.0f, 1.0f);
+        DrawSymbolPrototype(dc, 0, nullptr, d + kQuarterTurnF, face, code, 1.0f, 1.0f);
     } else if (IsPlumbingFixture(code)) {
         if (item && item->ComponentParts) {
-            DrawWallSymbolPrototype(item, dc, 0, nullptr, d + kHalfPi, face, code, width, depth);
+            DrawWallSymbolPrototype(item, dc, 0, nullptr, d + kQuarterTurnF, face, code, width, depth);
         } else {
             float w, dd;
             FixtureBaseSize(code, &w, &dd);
             w = PlanUnitsToDisplay(w, settings, false);
             dd = PlanUnitsToDisplay(dd, settings, false);
-            DrawSymbolPrototype(dc, 0, nullptr, d + kHalfPi, face, code, width / w, depth / dd);
+            DrawSymbolPrototype(dc, 0, nullptr, d + kQuarterTurnF, face, code, width / w, depth / dd);
         }
     } else if (code == SymbolCode::WallDimension) {
         float from[3] = {middle[0], middle[1], middle[2]};
@@ -429,7 +429,7 @@ int16_t DragItemOnWall(PlanObject* wall, const PathPoint* s, const PathPoint* e,
     RestoreFeedbackBuffer();
     FlushPlanBackBuffer();
 
-    const float faceAngle = side.side ? side.angle + kHalfPi : side.angle - kHalfPi;
+    const float faceAngle = side.side ? side.angle + kQuarterTurnF : side.angle - kQuarterTurnF;
     float reach = size[1];
     if (IsPlumbingFixture(code) && record) {
         reach += record->swingOrOffset;

@@ -9,6 +9,7 @@
 #include "building/walls/wall_point_fields.h"
 #include "building/walls/wall_top_profile.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/point_rows.h"
@@ -34,9 +35,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kQuarterTurn = kPi / 2.0f;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr float kDimensionOffset = 5.0f;
 // The release, last of the three phases of a tool press.
 // The roofing plan's bit.
@@ -49,7 +47,7 @@ constexpr RGB16 kRoofTop = {58000, 58000, 58000};
 constexpr RGB16 kSectionOutline = {65535, 0, 0};
 // The preview's arrowhead: two strokes this long, this far either side of the slope.
 constexpr float kArrowStroke = 75.0f;
-constexpr float kArrowSpread = kPi / 6.0f;
+constexpr float kArrowSpread = kPiF / 6.0f;
 // A wall-assist roof tells the cursor's side of the segment by two points this far either side.
 constexpr float kSideProbe = 10.0f;
 
@@ -179,7 +177,7 @@ DragRoofOutline DragRoofGeometry(const float* press, const float* current, int16
     const float half = width / 2.0f;
     float length = 0.0f;
     const float a = VectorAngleAndLength(c[0][0], c[0][2], c[1][0], c[1][2], &length);
-    const float back = a + kPi;
+    const float back = a + kPiF;
     // Each ridge end starts at the middle of its end side and moves in by half the width (a hip)
     // or out by it (a connector reaching over).
     struct Ends {
@@ -337,11 +335,11 @@ WallRoofSection ComputeWallRoofSection(const WallRoofInput& in) {
     out.midpoint[1] = m[1];
 
     // The side of the segment the cursor is on: toward it is `a + s`.
-    const Vec2 k1 = Along(m, a + kQuarterTurn, kSideProbe);
-    const Vec2 k2 = Along(m, a - kQuarterTurn, kSideProbe);
+    const Vec2 k1 = Along(m, a + kQuarterTurnF, kSideProbe);
+    const Vec2 k2 = Along(m, a - kQuarterTurnF, kSideProbe);
     const float toK1 = Distance2D(in.cursor[0], in.cursor[1], k1.x, k1.y);
     const float toK2 = Distance2D(in.cursor[0], in.cursor[1], k2.x, k2.y);
-    const float s = toK1 < toK2 ? kQuarterTurn : -kQuarterTurn;
+    const float s = toK1 < toK2 ? kQuarterTurnF : -kQuarterTurnF;
 
     float ref[2] = {m[0], m[1]};
     if (in.soffits.base) {
@@ -384,7 +382,7 @@ WallRoofSection ComputeWallRoofSection(const WallRoofInput& in) {
     PointOnSegment(in, a, along2, p2);
     if (!in.threePoint) {
         if (in.soffits.left) {
-            Move2(p1, a + kPi, D);
+            Move2(p1, a + kPiF, D);
         }
         if (in.soffits.right) {
             Move2(p2, a, D);
@@ -407,7 +405,7 @@ WallRoofSection ComputeWallRoofSection(const WallRoofInput& in) {
     out.slopeDegrees = (float)(back * kDegreesPerRadian);
     if (in.threePoint) {
         if (in.soffits.base) {
-            Move2(n1, a + kPi, D);
+            Move2(n1, a + kPiF, D);
             Move2(n2, a, D);
         }
         const float apex[2] = {(g1[0] + g2[0]) / 2.0f, (g1[1] + g2[1]) / 2.0f};

@@ -11,6 +11,7 @@
 #include "core/app/app_state.h"
 #include "core/edits/point_drag_transforms.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/cursor_ids.h"
 #include "core/ids/tool_ids.h"
@@ -34,7 +35,6 @@
 namespace {
 
 constexpr int16_t kDragTransformBits = kDragMove | kDragResize | kDragShear | kDragTurn;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 const RGB16 kDraggedFill = Rgb16FromBytes(255, 192, 0);
 
 // A block is drawn where a drag would leave it when the drag moves, resizes, shears or turns it.

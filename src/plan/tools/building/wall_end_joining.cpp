@@ -9,6 +9,7 @@
 #include "core/edits/point_editing.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/snap_modes.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_rooms.h"
@@ -24,7 +25,6 @@
 namespace {
 
 // The snap mode in which nothing snaps: the two ends then meet where their lines cross.
-constexpr int16_t kNoSnapMode = 500;
 // The dropped end is looked for a little wider than a press is, so an end dropped on another by
 // eye still meets it.
 constexpr int kReachExtra = 10;
@@ -132,7 +132,7 @@ WallEndDrop FinishWallEndDrag(PlanObject* wall, PathPoint* end, PathPoint* neigh
         const float before = Distance2D(neighbour->X, neighbour->Y, endBeforeX, endBeforeY);
         ShiftSectionAttachments(wall, end, now - before);
     }
-    const bool noSnap = g_App.snapMode == kNoSnapMode;
+    const bool noSnap = g_App.snapMode == kNoSnap;
     int32_t x = g_ToolTrack.releaseWindowPoint[0];
     int32_t y = g_ToolTrack.releaseWindowPoint[1];
     if (!noSnap) {

@@ -11,6 +11,7 @@
 #include "building/walls/wall_dimensions.h"
 #include "building/walls/wall_spans.h"
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.57079633f;
 constexpr float kLeastStandOff = 6.0f;
 // The snap kind switched off while an opening slides, so that it does not catch on itself.
 constexpr uint32_t kSlideSnapKindOff = 4;
@@ -114,7 +114,7 @@ void CurrentEnds(const Slide& slide, bool onFace, float* firstEnd, float* second
     if (onFace) {
         float angle, length;
         SectionFrame(slide, &angle, &length);
-        MoveEndsToFace(slide.wall, angle + 2 * kHalfPi, slide.record->flip, firstEnd, secondEnd);
+        MoveEndsToFace(slide.wall, angle + 2 * kQuarterTurnF, slide.record->flip, firstEnd, secondEnd);
     }
 }
 
@@ -179,7 +179,7 @@ void MoveWallItemOnWall() {
         float angle, length;
         SectionFrame(slide, &angle, &length);
         if (item->Kind == ObjectKind::Accessory) {
-            const float d = side ? angle + kHalfPi : angle - kHalfPi;
+            const float d = side ? angle + kQuarterTurnF : angle - kQuarterTurnF;
             const float halfWall = PlanUnitsToDisplay(slide.wall->LineWidth, settings, false) / 2;
             const float standOff = std::max(kLeastStandOff, PlanUnitsToDisplay(r->swingOrOffset, settings, false));
             float dx, dy;

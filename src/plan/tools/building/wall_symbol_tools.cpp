@@ -13,6 +13,7 @@
 #include "core/base/memory.h"
 #include "core/edits/point_editing.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -49,7 +50,6 @@ constexpr int32_t kCurrentPlans = -1;
 constexpr int32_t kElectrical = 4;
 constexpr int32_t kPlumbing = 8;
 constexpr int32_t kHvac = 32;
-constexpr float kHalfPi = 1.57079633f;
 constexpr RGB16 kWhite = {65535, 65535, 65535};
 constexpr RGB16 kNoColour = {65535, 65535, 65535};
 constexpr uint16_t kPlainTextureSize = 100;
@@ -274,7 +274,8 @@ void MoveEndsToFace(const PlanObject* wall, float sectionAngle, uint8_t side, fl
         return;
     }
     float dx, dy;
-    PolarOffset(side ? sectionAngle + kHalfPi : sectionAngle - kHalfPi, Converted(wall->LineWidth, s) / 2, &dx, &dy);
+    PolarOffset(side ? sectionAngle + kQuarterTurnF : sectionAngle - kQuarterTurnF,
+                Converted(wall->LineWidth, s) / 2, &dx, &dy);
     firstEnd[0] += dx;
     firstEnd[1] += dy;
     secondEnd[0] += dx;

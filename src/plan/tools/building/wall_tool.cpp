@@ -12,6 +12,7 @@
 #include "building/walls/wall_points.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
@@ -39,7 +40,6 @@
 namespace {
 
 constexpr float kOffView = 30000.0f;
-constexpr float kDegreesPerRadian = 57.2957795f;
 
 // What one drag of the tool keeps from its press to its release.
 struct WallToolDrag {
@@ -301,7 +301,7 @@ PlanObject* Release(float* current, int32_t windowX, int32_t windowY, const Desi
     MergeCollinearWallPoints(result);
     RebuildRooms(layer);
     BuildRoomRoofsAllFloors();
-    SetObjectSelected(result, 2, 0);
+    SetObjectSelected(result, kDeselectObjects, 0);
     // The drag loop paints the views as soon as the release returns; a paint here would be a
     // second one of the whole plan.
     if (HWND view = PlanViewWindow()) {
@@ -332,7 +332,7 @@ void WallTool(int32_t windowX, int32_t windowY, float x, float height, float y, 
             // The direction the new segment runs in, as the band shows it.
             float length = 0.0f;
             ShowAngleReadout(VectorAngleAndLength(start[0], start[2], current[0], current[2], &length) *
-                             kDegreesPerRadian);
+                             kDegreesPerRadianF);
         }
         return;
     }

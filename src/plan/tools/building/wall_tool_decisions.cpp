@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
@@ -15,7 +16,6 @@ constexpr float kLeastDragDistance = 20.0f;
 constexpr float kNoCrossing = 30000.0f;
 constexpr float kGuideAcross = 50.0f;
 constexpr float kGuideAlong = 100.0f;
-constexpr float kHalfPi = 1.57079633f;
 
 bool IsFreeEnd(const PlanObject* wall, const PathPoint* p) {
     return wall && p && !wall->Closed && (p == wall->FirstPoint || p == LastPathPoint(wall));
@@ -193,7 +193,7 @@ void WallStartOnFace(const PathPoint* a, const PathPoint* b, const float* cursor
 
 void WallStartGuides(const float* foot, float segmentAngle, float* p1, float* p1Far, float* p2, float* p2Far) {
     float ax, ay, lx, ly;
-    PolarOffset(segmentAngle + kHalfPi, kGuideAcross, &ax, &ay);
+    PolarOffset(segmentAngle + kQuarterTurnF, kGuideAcross, &ax, &ay);
     PolarOffset(segmentAngle, kGuideAlong, &lx, &ly);
     p1[0] = foot[0] + ax;
     p1[1] = foot[1] + ay;

@@ -1,6 +1,7 @@
 // The wall tool's rubber band.
 #include "plan/tools/building/wall_tool_feedback.h"
 
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/plan_object.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.57079633f;
 constexpr float kDimensionOffset = 5.0f;
 constexpr int16_t kFeedbackStyle = 1;
 
@@ -39,8 +39,10 @@ void DrawWallToolPreview(HDC dc, float x1, float height1, float y1, float x2, fl
     float corners[4][3];
     const struct {
         float x, y, angle;
-    } ends[4] = {{x1, y1, forward + kHalfPi}, {x2, y2, back - kHalfPi}, {x2, y2, back + kHalfPi},
-                 {x1, y1, forward - kHalfPi}};
+    } ends[4] = {{x1, y1, forward + kQuarterTurnF},
+                 {x2, y2, back - kQuarterTurnF},
+                 {x2, y2, back + kQuarterTurnF},
+                 {x1, y1, forward - kQuarterTurnF}};
     for (int i = 0; i < 4; i++) {
         float dx, dy;
         PolarOffset(ends[i].angle, half, &dx, &dy);
@@ -77,7 +79,7 @@ void DrawOpeningFeedback(HDC dc, const PlanObject* wall, float x1, float z1, flo
     float length;
     const float along = VectorAngleAndLength(x1, z1, x2, z2, &length);
     float dx, dy;
-    PolarOffset(along + kHalfPi, reach, &dx, &dy);
+    PolarOffset(along + kQuarterTurnF, reach, &dx, &dy);
     // Corners: the first end on either side, then the second end, as a quad in order.
     float corners[4][3] = {{x1 + dx, 0, z1 + dy}, {x1 - dx, 0, z1 - dy}, {x2 - dx, 0, z2 - dy}, {x2 + dx, 0, z2 + dy}};
     POINT quad[4];

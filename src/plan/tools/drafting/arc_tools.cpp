@@ -7,6 +7,7 @@
 
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/point_rows.h"
@@ -45,8 +46,6 @@ constexpr float kArcStep = 90.0f;
 constexpr int32_t kMostArcPoints = 16;
 constexpr int16_t kPlanPlane = 2;
 constexpr int32_t kLandscapePlanBits = 128;
-constexpr int32_t kArcDetailSubkind = 5;
-constexpr float kDegreesPerRadian = 57.2957795f;
 constexpr float kFullTurn = 360.0f;
 constexpr float kDimensionOffset = 5.0f;
 // The sweep's label stands this far above the centre.
@@ -75,7 +74,7 @@ void DrawRadiusFeedback(const float* c, const float* p) {
         return;
     }
     float radius = 0.0f;
-    float direction = VectorAngleAndLength(c[0], c[2], p[0], p[2], &radius) * kDegreesPerRadian;
+    float direction = VectorAngleAndLength(c[0], c[2], p[0], p[2], &radius) * kDegreesPerRadianF;
     if (direction < 0.0f) {
         direction += kFullTurn;
     }
@@ -128,7 +127,7 @@ void FinishArc(int32_t windowX, int32_t windowY, const float* current) {
         g_ToolPress.nothingMade = 1;
         return;
     }
-    const ArcPoints arc = BuildToolArcPoints(pressPoint, startAngle * kDegreesPerRadian, radius, sweep);
+    const ArcPoints arc = BuildToolArcPoints(pressPoint, startAngle * kDegreesPerRadianF, radius, sweep);
     const int16_t tool = g_App.currentToolId;
     PlanObject* made = CreateArcToolObject(tool, arc, pressPoint, sweep, doc->activeLayer, doc->settings);
     if (!made) {
@@ -224,7 +223,7 @@ PlanObject* CreateArcToolObject(int16_t tool, const ArcPoints& arc, const float*
     switch (tool) {
     case kCircularArcTool:
         obj->Kind = ObjectKind::DetailObject;
-        obj->Subkind = kArcDetailSubkind;
+        obj->Subkind = kSubkindDetailArc;
         obj->PlanBits = (int32_t)settings->CurrentPlanBits;
         obj->LineWidth = -1.0f;
         obj->Option = 0;
@@ -243,7 +242,7 @@ PlanObject* CreateArcToolObject(int16_t tool, const ArcPoints& arc, const float*
         obj->IntParams[1] = 1;
         obj->Elevation = settings->TopoElevation;
         obj->Option = 0;
-        SetObjectSelected(obj, 2, 0);
+        SetObjectSelected(obj, kDeselectObjects, 0);
         break;
     default:
         // A deck sector: closed at its centre, made a deck by the deck tools.

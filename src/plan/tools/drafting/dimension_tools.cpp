@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
@@ -35,8 +36,6 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr float kAngleStep = 15.0f;
 // Extension lines start this far from their point and reach this far beyond the dimension line.
 constexpr float kExtensionGap = 5.0f;
@@ -47,7 +46,6 @@ constexpr int32_t kArcSamples = 48;
 constexpr int32_t kNoAnchor = 32000;
 // The tangents of a straight two-point line.
 constexpr float kStraight[6] = {};
-constexpr int32_t kCircleSubkind = 2;
 constexpr uint16_t kLeaderRed = 65535;
 
 DesignSettings* Settings() {
@@ -486,7 +484,7 @@ void DiameterDimensionTool(float, float, float, int16_t phase) {
     hit.cursorY = g_ToolTrack.pressWindowPoint[1];
     Document* doc = g_App.currentDocument;
     if (!PressHitTest(doc->firstLayer, &hit, 0, nullptr, 0) || !hit.object ||
-        hit.object->Subkind != kCircleSubkind) {
+        hit.object->Subkind != kSubkindDetailCircle) {
         return;
     }
     float xs[4], ys[4];

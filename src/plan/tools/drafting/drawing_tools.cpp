@@ -37,13 +37,6 @@ DrawingToolMethods g_DrawingMethods;
 namespace {
 
 constexpr double kFullTurnRadians = 6.283185307179586;
-constexpr int32_t kPolygonSubkind = 3;
-constexpr int32_t kMultigonSubkind = 4;
-constexpr int32_t kArcSubkind = 5;
-constexpr int32_t kLineSubkind = 6;
-constexpr int32_t kCurveSubkind = 7;
-constexpr int16_t kDetailKind = 29;
-constexpr int16_t kTopographyKind = 30;
 constexpr int32_t kMostMultigonSides = 100;
 // A quarter arc in one span, like the oval's quarters.
 constexpr float kArcSpan = 90.0f;
@@ -129,12 +122,12 @@ OutlineChoice OutlineForTool(int16_t tool) {
         const bool straight = g_ToolPress.topographyShapeTool == kPolygonTool;
         return {!straight,
                 (straight ? g_DrawingMethods.topographyStraightClosed : g_DrawingMethods.topographyCurvedClosed) != 0,
-                kTopographyKind};
+                ObjectKind::Topography};
     }
     if (tool == kCurveTool) {
-        return {true, g_DrawingMethods.curveClosed != 0, kDetailKind};
+        return {true, g_DrawingMethods.curveClosed != 0, ObjectKind::DetailObject};
     }
-    return {false, g_DrawingMethods.polygonClosed != 0, kDetailKind};
+    return {false, g_DrawingMethods.polygonClosed != 0, ObjectKind::DetailObject};
 }
 
 // The arc is circular by the even-arc choice of the tool's panel, Shift inverting it.
@@ -236,7 +229,7 @@ void LineTool(int32_t, int32_t, float x, float height, float y, int16_t phase) {
         PlanObject* obj = CreatePolylineObject(positions, nullptr, kStraight, kStraight, nullptr, nullptr, 2,
                                                g_App.currentDocument->activeLayer, 1);
         if (obj) {
-            FinishDrawnShape(obj, kLineTool, kLineSubkind);
+            FinishDrawnShape(obj, kLineTool, kSubkindDetailLine);
             obj->Option = 0;
         }
         RedrawDesignViews();
@@ -266,7 +259,7 @@ void PolygonCurveTool(int32_t windowX, int32_t windowY, float x, float height, f
                 obj->Closed = 0;
             }
         } else {
-            FinishDrawnShape(obj, kPolygonTool, choice.curved ? kCurveSubkind : kPolygonSubkind);
+            FinishDrawnShape(obj, kPolygonTool, choice.curved ? kSubkindDetailCurve : kSubkindDetailPolygon);
             if (choice.curved) {
                 SetPointEditFlag(obj, PointEditFlag(obj) | kAutoDimensionsOff);
             }
@@ -327,7 +320,7 @@ void ArcTool(int32_t, int32_t, float x, float height, float y, int16_t phase, in
                                                g_App.currentDocument->activeLayer, 1);
         if (obj) {
             const bool topography = toolId == kTopographyTool;
-            FinishDrawnShape(obj, topography ? kTopographyTool : kArcTool, kArcSubkind);
+            FinishDrawnShape(obj, topography ? kTopographyTool : kArcTool, kSubkindDetailArc);
             obj->Option = 0;
             if (!topography) {
                 SetPointEditFlag(obj, PointEditFlag(obj) | kAutoDimensionsOff);
@@ -399,7 +392,7 @@ void MultigonTool(int32_t, int32_t, float x, float height, float y, int16_t phas
                                                              tool == kDeckWithoutRailingTool
                                                          ? tool
                                                          : kMultigonTool,
-                       kMultigonSubkind);
+                       kSubkindDetailMultigon);
     }
     EndToolCapture();
 }

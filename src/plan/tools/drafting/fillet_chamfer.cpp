@@ -16,6 +16,7 @@
 #include "core/edits/object_transforms.h"
 #include "core/edits/point_editing.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/curve_flattening.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/object_bounds.h"
@@ -51,8 +52,6 @@ uint8_t g_FilletFeedbackOn = 1;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 // Points a fillet inserts for the time of a drag; kind 4 counts the same when neighbours are sought.
 constexpr int16_t kTemporaryPoint = 2;
 constexpr int16_t kTemporaryPoint2 = 4;
@@ -77,7 +76,7 @@ bool IsTemporary(const PathPoint* p) {
 }
 
 bool IsDetailShapeSubkind(int32_t subkind) {
-    return (subkind >= 1 && subkind <= 5) || subkind == 7 || subkind == 195;
+    return (subkind >= 1 && subkind <= 5) || subkind == 7 || subkind == kSubkindQuickRoomBlock;
 }
 
 bool IsCornerKind(int16_t kind, Corner corner) {

@@ -44,8 +44,6 @@ constexpr int32_t kRectangleCorners = 4;
 constexpr float kFullTurn = 360.0f;
 constexpr float kQuarterTurn = 90.0f;
 constexpr int32_t kMostOvalPoints = 16;
-constexpr int32_t kRectangleSubkind = 1;
-constexpr int32_t kOvalSubkind = 2;
 
 bool ShiftHeld() {
     return (g_ToolModifiers & kShiftModifier) != 0;
@@ -230,7 +228,7 @@ void FinishDrawnShape(PlanObject* obj, int16_t tool, int32_t subkind) {
         SetPointEditFlag(obj, 1);
         obj->Elevation = s->TopoElevation;
         SetObjectSelected(obj, kDeselectObjects, 0);
-        if (subkind == kOvalSubkind) {
+        if (subkind == kSubkindDetailCircle) {
             s->TopographyChanged = 1;
         }
     } else if (tool == kDeckTool || tool == kDeckWithoutRailingTool) {
@@ -287,7 +285,7 @@ void RectangleTool(int32_t, int32_t, float x, float height, float y, int16_t pha
         float corners[3 * kRectangleCorners];
         const float none[3 * kRectangleCorners] = {};
         RectangleCorners(g_ToolTrack.startPoint, g_ToolTrack.endPoint, corners);
-        MakeDrawnShape(corners, none, none, kRectangleCorners, tool, kRectangleSubkind);
+        MakeDrawnShape(corners, none, none, kRectangleCorners, tool, kSubkindDetailRectangle);
     }
     EndCapture();
 }
@@ -318,7 +316,7 @@ void CircleTool(int32_t, int32_t, float x, float height, float y, int16_t phase)
             ReleasePlanDC(view, dc);
         }
         if (count > 1) {
-            MakeDrawnShape(positions, curveA, curveB, count, tool, kOvalSubkind);
+            MakeDrawnShape(positions, curveA, curveB, count, tool, kSubkindDetailCircle);
         }
     }
     EndCapture();

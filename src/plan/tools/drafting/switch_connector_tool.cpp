@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int16_t kPlanPlane = 2;
-constexpr int32_t kConnectorSubkind = 112;
 constexpr int32_t kElectricalPlanBits = 4;
 // A quarter ellipse in spans of at most 90 degrees has few points; room to spare.
 constexpr float kArcStep = 90.0f;
@@ -151,7 +150,7 @@ void SwitchConnectorTool(int32_t windowX, int32_t windowY, float x, float height
                                                                           doc->activeLayer, 1);
         if (connector) {
             connector->Kind = ObjectKind::DetailObject;
-            connector->Subkind = kConnectorSubkind;
+            connector->Subkind = kSubkindSwitchConnector;
             connector->PlanBits = kElectricalPlanBits;
             RedrawDesignViews();
         } else {

@@ -27,8 +27,6 @@
 
 namespace {
 
-// Every copy of a symbol's plan drawing is marked as a symbol member.
-constexpr int32_t kSymbolMemberSubkind = 89;
 // The ceiling lies this far below the floor's height.
 constexpr float kCeilingDrop = 0.5f;
 // The floor-or-ceiling option value that puts a receptacle in the ceiling.
@@ -216,7 +214,7 @@ PlanObject* PlaceSymbolPrototype(float x, float y, int16_t code) {
     std::vector<PlanObject*> copies;
     const auto copy = [&](PlanObject* part) {
         if (PlanObject* made = CopySymbolPrototypePart(part, offset)) {
-            made->Subkind = kSymbolMemberSubkind;
+            made->Subkind = kSubkindPrototypeParts;
             made->Material = code;
             AddObjectToLayer(made, doc->activeLayer);
             copies.push_back(made);

@@ -131,10 +131,13 @@ TEST_F(CabinetToolTest, AReleaseOnTheFloorSetsDownAnIslandOrOutdoorCabinetCentre
         int32_t planBits;
         int32_t mark;
         const char* caption;
-    } cases[] = {{kCabinetTool, 2, 0, "Cabinet Tool"},
-                 {kOutdoorCabinetTool, 128, 227, "Outdoor Cabinet Tool"}};
-    const float e = Display(24.0f), f = Display(15.0f);
+        float length, depth; // the definition's (the defaults: no catalog in the library folder)
+    } cases[] = {{kCabinetTool, 2, 0, "Cabinet Tool", 48.0f, 24.0f},
+                 {kOutdoorCabinetTool, 128, 227, "Outdoor Cabinet Tool", 30.0f, 24.0f}};
     for (const auto& c : cases) {
+        // The outline takes the size of the cabinet's definition: its first edge, placed 15 inches
+        // below the release point, stays, and the rest follows behind it.
+        const float e = Display(c.length / 2.0f), f = Display(c.depth / 2.0f), edge = Display(15.0f);
         const size_t before = Objects().size();
         Use(c.tool, {180, 140}, {{190, 145}}, {200, 150});
         const auto objects = Objects();
@@ -147,8 +150,8 @@ TEST_F(CabinetToolTest, AReleaseOnTheFloorSetsDownAnIslandOrOutdoorCabinetCentre
         EXPECT_TRUE(cabinet->Closed);
         EXPECT_EQ(doc_.settings->RoofColor.Red, cabinet->LineColour.Red) << "the cabinet colour";
         EXPECT_EQ(65535, cabinet->FillColour.Red) << "no fill";
-        const std::vector<PlanXY> corners = {{200 - e, 150 + f}, {200 + e, 150 + f}, {200 + e, 150 - f},
-                                             {200 - e, 150 - f}};
+        const std::vector<PlanXY> corners = {{200 - e, 150 + edge}, {200 + e, 150 + edge},
+                                             {200 + e, 150 + edge - 2 * f}, {200 - e, 150 + edge - 2 * f}};
         EXPECT_EQ("", DifferenceXY(corners, PointsXY(cabinet))) << c.tool;
         EXPECT_FALSE(IsObjectSelected(cabinet));
         EXPECT_EQ(c.caption, LastUndoCaption());

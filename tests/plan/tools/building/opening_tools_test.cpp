@@ -13,6 +13,7 @@
 #include "building/walls/wall_attachments.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
 #include "core/records/layers.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.57079633f;
 
 // The readings of the drag: held at each point in turn, then up at the release point, where the
 // user clicks once more (the door's swing).
@@ -132,7 +132,7 @@ TEST_F(OpeningToolsTest, ADoorDraggedAlongAWallLandsOnItFittedWithTheSwingClicke
     EXPECT_EQ("", DifferenceXY({{180, 100}, {240, 100}}, PointsOf(door)));
     // The swing click was nearer the second end: hinged there, a quarter turn towards the click.
     EXPECT_EQ(0, r->flip);
-    EXPECT_NEAR(kHalfPi, std::fabs(r->swingOrOffset), 1e-4f);
+    EXPECT_NEAR(kQuarterTurnF, std::fabs(r->swingOrOffset), 1e-4f);
     EXPECT_EQ(2206, r->sideATexture);
     EXPECT_EQ(2206, r->sideBTexture);
     EXPECT_EQ(1, door->PlanBits >> 1 & 1);
@@ -146,7 +146,7 @@ TEST_F(OpeningToolsTest, ADoorDraggedAlongAWallLandsOnItFittedWithTheSwingClicke
     const OpeningRecord* r2 = OpeningRecordOf(second);
     EXPECT_FLOAT_EQ(32.0f, r2->offset) << "held 2 inside the section's start";
     EXPECT_EQ(1, r2->flip) << "hinged at its first end";
-    EXPECT_NEAR(kHalfPi, std::fabs(r2->swingOrOffset), 1e-4f);
+    EXPECT_NEAR(kQuarterTurnF, std::fabs(r2->swingOrOffset), 1e-4f);
     EXPECT_NE(r->optionA == 4, r2->optionA == 4) << "hinged at the other end, swung to the same side";
     EXPECT_TRUE(r2->optionA == 0 || r2->optionA == 4);
 }

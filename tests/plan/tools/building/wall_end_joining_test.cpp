@@ -9,6 +9,7 @@
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/snap_modes.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -23,7 +24,7 @@ class WallEndJoiningTest : public PressTest {
 public:
     void SetUp() override {
         PressTest::SetUp();
-        g_App.snapMode = 500;
+        g_App.snapMode = kNoSnap;
     }
 
     PlanObject* Wall(bool closed, std::initializer_list<Point3> points) {
@@ -125,7 +126,7 @@ TEST_F(WallEndJoiningTest, AnEndDroppedOnAnotherWallsEndMakesOneWallWhicheverEnd
 TEST_F(WallEndJoiningTest, UndoGivesBackBothWallsOfAJoin) {
     PlanObject* a = Wall(false, {{20, 0, 100}, {120, 0, 100}});
     PlanObject* b = Wall(false, {{200, 0, 100}, {200, 0, 200}});
-    b->Subkind = 54;   // an exterior wall makes the joined wall exterior
+    b->Subkind = kSubkindExteriorWall;   // an exterior wall makes the joined wall exterior
     const std::vector<float> aBefore = PlanPoints(a), bBefore = PlanPoints(b);
     // The undo ring keeps its designs on disk.
     const std::string folder = MakeTempFolder("wallends");

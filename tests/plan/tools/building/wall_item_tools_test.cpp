@@ -18,6 +18,7 @@
 #include "core/edits/selection.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/snap_modes.h"
 #include "core/ids/tool_ids.h"
 #include "core/records/cabinet_record.h"
 #include "core/records/opening_record.h"
@@ -70,7 +71,7 @@ protected:
         AccessoryDefaultSize = savedOffset_;
         g_AccessoryToolWidth = g_AccessoryToolHeight = g_AccessoryToolElevation = 0.0f;
         g_GangSwitchPicture = 662;
-        g_App.snapMode = 500;
+        g_App.snapMode = kNoSnap;
         g_App.currentToolId = kSelectObjectsTool;
         PressTest::TearDown();
     }
@@ -274,7 +275,7 @@ TEST_F(WallItemToolsTest, AWallBreakAddsOnePointInEverySnapMode) {
         EXPECT_EQ("Wall Break Tool", LastUndoCaption());
     }
     // Near the section's start the break stays 2 inside it.
-    g_App.snapMode = 500;
+    g_App.snapMode = kNoSnap;
     PlanObject* wall = WallAlong(300, 50, 400);
     Place(kWallBreakTool, {{60, 300}, {51, 300}}, {51, 300});
     ASSERT_EQ(3, wall->PointCount);

@@ -5,6 +5,7 @@
 
 #include "../../wall_fixture.h"
 #include "building/walls/wall_crossings.h"
+#include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -91,7 +92,6 @@ TEST_F(WallToolDecisionsTest, PicksLendTheExactPositionOfThePointsHit) {
 }
 
 TEST_F(WallToolDecisionsTest, TheJoinEndLinesUpWithTheSteppedDragDirection) {
-    constexpr float kQuarter = 1.57079633f;
     // A join end a little off square with a drag from (0, 0): it slides along the line through it
     // and its neighbour until the new segment runs in the drag's direction.
     struct Case {
@@ -104,7 +104,7 @@ TEST_F(WallToolDecisionsTest, TheJoinEndLinesUpWithTheSteppedDragDirection) {
         const char* why;
     };
     const Case cases[] = {
-        {WallDragCase::Close, {3, 100}, {100, 100}, 3 * kQuarter, {0, 100}, true, {0, 100},
+        {WallDragCase::Close, {3, 100}, {100, 100}, 3 * kQuarterTurnF, {0, 100}, true, {0, 100},
          "a drag straight down squares the corner"},
         {WallDragCase::Close, {103, 100}, {0, 100}, 0, {100, 0}, false, {103, 100},
          "parallel lines leave a closing alone"},

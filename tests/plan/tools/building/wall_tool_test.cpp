@@ -91,7 +91,7 @@ TEST_F(WallToolTest, FourDragsMakeOneClosedPerimeterWallWithTheDesignsValues) {
         EXPECT_EQ(kWallFaceTexture, p->Material);
         EXPECT_EQ(kWallFaceTexture, p->Material2);
     }
-    EXPECT_EQ(kClosedWallBandKind, WallBandOutline(wall)->Kind) << "regenerated as a closed band";
+    EXPECT_EQ(ObjectKind::ClosedWallOutline, WallBandOutline(wall)->Kind) << "regenerated as a closed band";
 }
 
 TEST_F(WallToolTest, ExtensionsJoinsAndClosingsFollowTheEndsPicked) {

@@ -215,7 +215,7 @@ TEST_F(FilletChamferTest, CornersThatCannotBeWorkedOnAreRefusedAtThePress) {
             PlanObject* obj = nullptr;
             if (c.setup == DetailInMesh) {
                 PlanObject* mesh = Outline(ObjectKind::Group, false, {});
-                mesh->Subkind = 194;
+                mesh->Subkind = kSubkindImportedMesh;
                 obj = Member(mesh, c.kind, true, {{0, 0, 0}, {100, 0, 0}, {100, 0, 100}, {0, 0, 100}});
             } else if (c.setup == ShortSide) {
                 obj = Outline(c.kind, closed, {{0, 0, 0}, {100, 0, 0}, {100, 0, 2}, {0, 0, 2}});

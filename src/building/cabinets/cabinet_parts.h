@@ -1,0 +1,21 @@
+// A cabinet's parts as a whole: the fronts built for its base style, and the fronts or
+// backsplashes taken off before the cabinet window builds them again. CreateCabinet and
+// RegenerateCabinet are declared in core/needs/needs_cabinets.h.
+#pragma once
+#include <cstdint>
+
+#include "building/cabinets/cabinet_placement.h"
+
+struct PlanObject;
+
+// The outdoor cabinet's mark in its first integer parameter (the Outdoor Cabinet tool sets it).
+constexpr int32_t kOutdoorCabinetMark = 227;
+
+// The base doors, top doors and drawer fronts (when it has drawers) of the cabinet's base style,
+// laid out about (x, z), each with its frame or panel pieces.
+void BuildCabinetDoorsAndDrawers(PlanObject* cabinet, float x, float z, CabinetPlacement placement);
+
+// Frees every base door, drawer front, top door, shelf cell and frame or panel piece of the
+// cabinet; every backsplash, and the bar tops of an outdoor cabinet. Nothing without a design.
+void FreeCabinetDoorParts(PlanObject* cabinet);
+void FreeCabinetBacksplashParts(PlanObject* cabinet);

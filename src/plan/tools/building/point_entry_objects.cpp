@@ -1,0 +1,290 @@
+// The point-entry object tools and the objects they finish.
+#include "plan/tools/building/point_entry_objects.h"
+
+#include "core/app/app_state.h"
+#include "core/geometry/point_rows.h"
+#include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
+#include "core/needs/needs_generation.h"
+#include "core/needs/needs_scene.h"
+#include "core/records/document.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "core/settings/framing_defaults.h"
+#include "io/shape_conversion.h"
+#include "plan/tools/point_entry.h"
+#include "plan/tools/shared_tool_operations.h"
+#include "plan/tools/tool_dispatch.h"
+#include "plan/tools/tool_track.h"
+
+namespace {
+
+constexpr RGB16 kUnset = {0xFFFF, 0xFFFF, 0xFFFF};
+
+// Plan membership bits.
+constexpr int32_t kFloorPlanBits = 2;
+constexpr int32_t kDeckPlanBits = 64;
+constexpr int32_t kLandscapePlanBits = 128;
+
+// Textures of new objects.
+constexpr int32_t kPropertyLineStyle = 1151;
+constexpr int32_t kPropertyLineTexture = 1150;
+constexpr int32_t kGroundTexture = 1115;
+constexpr int32_t kPathwayTexture = 1103;
+constexpr int32_t kFloorTexture = 1700;
+constexpr int32_t kPatioTexture = 1213;
+constexpr int32_t kStairPartTexture = 2206;
+constexpr int32_t kDeckStairTreadTexture = 2207;
+
+constexpr int32_t kStraightStairSubkind = 800;
+constexpr int32_t kStraightRailingSubkind = 802;
+constexpr int32_t kCurvedRailingSubkind = 803;
+// A deck stair's points mark their segment as the deck's own; a railing's carry a post.
+constexpr int32_t kDeckStairSegmentFlags = 1;
+constexpr int32_t kRailingSegmentFlags = 32;
+
+// How far above their points' ground property lines and ground fills lie.
+constexpr float kPropertyLineLift = 1.0f;
+constexpr float kGroundFillLift = 2.0f;
+
+void FullScales(PlanObject* obj, int count) {
+    for (int i = 0; i < count; i++) {
+        obj->TextureScales[i][0] = obj->TextureScales[i][1] = 100;
+    }
+}
+
+void RaisePoints(PlanObject* obj, float lift) {
+    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        p->Height += lift;
+    }
+}
+
+// A closed outline with surfaces: its texture frame and row lengths before the points are dressed.
+void PrepareSurfaces(PlanObject* obj) {
+    UpdateTextureProjection(obj);
+    AssignRowLengths(obj);
+}
+
+// Builds the object's parts and 3D form; `keepWith` points or more keep it, fewer free it.
+PlanObject* Build(PlanObject* obj, int32_t keepWith = 0) {
+    RegenerateObject(obj, RegenerateReason::Created);
+    RebuildObject3D(obj);
+    if (obj->PointCount < keepWith) {
+        FreePlanObject(obj);
+        return nullptr;
+    }
+    return obj;
+}
+
+PlanObject* FinishPropertyLine(PlanObject* obj) {
+    obj->Kind = ObjectKind::PropertyLine;
+    obj->PlanBits = kLandscapePlanBits;
+    obj->FloatAboveTerrain = 1;
+    obj->LineColour = obj->FillColour = kUnset;
+    obj->Material = kPropertyLineStyle;
+    PrepareSurfaces(obj);
+    SetOutlinePointTextures(obj, kPropertyLineTexture);
+    RaisePoints(obj, kPropertyLineLift);
+    return Build(obj, 3);
+}
+
+PlanObject* FinishGroundFill(PlanObject* obj, const DesignSettings* s) {
+    obj->Kind = ObjectKind::GroundFill;
+    obj->PlanBits = kLandscapePlanBits;
+    obj->FloatAboveTerrain = 1;
+    obj->LineColour = obj->FillColour = FillColourOf(s->FillStyle);
+    obj->Material = s->FillStyle;
+    obj->Option = 0;
+    PrepareSurfaces(obj);
+    SetOutlinePointTextures(obj, kGroundTexture);
+    RaisePoints(obj, kGroundFillLift);
+    return Build(obj, 3);
+}
+
+PlanObject* FinishFloor(int16_t toolId, PlanObject* obj, const DesignSettings* s) {
+    const bool patio = toolId == kPatioTool;
+    obj->Kind = toolId == kFloorCutoutTool ? ObjectKind::Cutout : ObjectKind::Floor;
+    obj->Subkind = patio ? kSubkindPatio : 0;
+    obj->PlanBits = patio ? kLandscapePlanBits : kFloorPlanBits;
+    obj->Closed = 1;
+    obj->LineColour = obj->FillColour = kUnset;
+    obj->Material = 0;
+    const int32_t texture = patio ? kPatioTexture : kFloorTexture;
+    obj->Material2 = texture;
+    obj->Colour2 = kUnset;
+    obj->Material3 = 0;
+    obj->Colour3 = kUnset;
+    obj->IntParams[0] |= 1;
+    FullScales(obj, 2);
+    obj->Params[2] = patio ? s->FloorValue : s->FloorThickness;
+    PrepareSurfaces(obj);
+    SetOutlinePointTextures(obj, texture);
+    ApplyFramingDefaults(obj, nullptr);
+    return Build(obj);
+}
+
+PlanObject* FinishPathway(PlanObject* obj, const DesignSettings* s) {
+    obj->Kind = ObjectKind::Pathway;
+    obj->PlanBits = kLandscapePlanBits;
+    obj->LineWidth = s->PathwayWidth;
+    obj->LineColour = obj->FillColour = FillColourOf(s->PathwayStyle);
+    obj->Material = s->PathwayStyle;
+    obj->FloatAboveTerrain = 1;
+    obj->IntParams[0] = 0;
+    obj->IntParams[1] = s->PathwayShape;
+    obj->Option = 0;
+    SetOutlinePointTextures(obj, kPathwayTexture);
+    return Build(obj);
+}
+
+PlanObject* FinishEdging(PlanObject* obj, const DesignSettings* s) {
+    ApplyEdgingDefaults(obj, s);
+    obj->PlanBits = kLandscapePlanBits;
+    obj->FloatAboveTerrain = 1;
+    obj->IntParams[1] = 0;
+    return Build(obj);
+}
+
+PlanObject* FinishFence(PlanObject* obj, const DesignSettings* s) {
+    ApplyFenceDefaults(obj, s);
+    obj->PlanBits = kLandscapePlanBits;
+    return Build(obj);
+}
+
+PlanObject* FinishStraightStair(int16_t toolId, PlanObject* obj, const DesignSettings* s) {
+    const bool deck = toolId == kStraightDeckStairTool;
+    obj->Kind = ObjectKind::Stairway;
+    obj->Subkind = kStraightStairSubkind;
+    obj->RowsClosed = s->StairSkirtWalls;
+    obj->PlanBits = deck ? kDeckPlanBits : kFloorPlanBits;
+    obj->LineColour = obj->FillColour = kUnset;
+    obj->Material2 = kStairPartTexture;
+    obj->Material3 = deck ? kDeckStairTreadTexture : kFloorTexture;
+    obj->Material4 = obj->Material5 = kStairPartTexture;
+    obj->Colour2 = obj->Colour3 = obj->Colour4 = obj->Colour5 = kUnset;
+    FullScales(obj, 4);
+    const float values[5] = {s->StairWidth, s->StairStepHeight, s->StairStepDepth, s->StairHandrailHeight,
+                             s->StairHeight};
+    for (int i = 0; i < 5; i++) {
+        obj->Params[i] = values[i];
+    }
+    obj->LineStyle = s->StairStringers ? 1 : 0;
+    obj->Option = s->StairLongStringerBase ? 1 : 0;
+    obj->IntParams[0] = s->StairLeftHandrail ? 1 : 0;
+    obj->IntParams[1] = s->StairRightHandrail ? 1 : 0;
+    obj->Age = s->StairOpenSteps ? 0.0f : 1.0f;
+    SetOutlinePointTextures(obj, deck ? kStairPartTexture : 0);
+    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        p->SegmentFlags = deck ? kDeckStairSegmentFlags : 0;
+    }
+    ApplyFramingDefaults(obj, nullptr);
+    return Build(obj);
+}
+
+PlanObject* FinishRailing(int16_t toolId, PlanObject* obj, const DesignSettings* s) {
+    const bool curved = toolId == kCurvedRailingTool || toolId == kDeckCurvedRailingTool;
+    const bool deck = toolId == kDeckStraightRailingTool || toolId == kDeckCurvedRailingTool;
+    obj->Kind = ObjectKind::Railing;
+    obj->Subkind = curved ? kCurvedRailingSubkind : kStraightRailingSubkind;
+    obj->PlanBits = deck ? kDeckPlanBits : kFloorPlanBits;
+    obj->LineColour = obj->FillColour = kUnset;
+    obj->Material2 = obj->Material3 = obj->Material5 = kStairPartTexture;
+    obj->Colour2 = obj->Colour3 = obj->Colour5 = kUnset;
+    FullScales(obj, 4);
+    obj->Params[0] = s->RailingHeight;
+    obj->Params[1] = s->RailingBalusterSpacing;
+    obj->IntParams[0] = s->RailingOptionA ? 1 : 0;
+    obj->IntParams[1] = s->RailingOptionB ? 1 : 0;
+    SetOutlinePointTextures(obj, 0);
+    // The railing stands on its points: the base the entry gave the object moves onto them.
+    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        p->Elevation = obj->Elevation;
+        p->SegmentFlags = kRailingSegmentFlags;
+    }
+    obj->Elevation = 0.0f;
+    return Build(obj);
+}
+
+bool IsClosedOutlineTool(int16_t toolId) {
+    return toolId == kFloorTool || toolId == kFloorCutoutTool || toolId == kPatioTool;
+}
+
+// Runs the point entry for the current tool and finishes what it hands back at the release.
+void RunEntry(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase, uint8_t curved,
+              uint8_t closed, int16_t kind) {
+    const Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings) {
+        return;
+    }
+    const int16_t toolId = g_App.currentToolId;
+    PlanObject* outline = RunPointEntryTool(windowX, windowY, x, height, y, phase, curved, closed, kind);
+    if (phase != kToolRelease) {
+        return;
+    }
+    if (!outline || !FinishPointEntryObject(toolId, outline, doc->settings)) {
+        g_ToolPress.nothingMade = 1;
+    }
+}
+
+} // namespace
+
+PlanObject* FinishPointEntryObject(int16_t toolId, PlanObject* outline, const DesignSettings* settings) {
+    if (!outline || !settings) {
+        return nullptr;
+    }
+    if (IsClosedOutlineTool(toolId) && outline->PointCount < 3) {
+        FreePlanObject(outline);
+        return nullptr;
+    }
+    switch (toolId) {
+    case kPropertyLineTool: return FinishPropertyLine(outline);
+    case kGroundFillTool: return FinishGroundFill(outline, settings);
+    case kFloorTool: case kFloorCutoutTool: case kPatioTool: return FinishFloor(toolId, outline, settings);
+    case kPathwayTool: return FinishPathway(outline, settings);
+    case kEdgingTool: return FinishEdging(outline, settings);
+    case kFenceTool: return FinishFence(outline, settings);
+    case kStraightStairwayTool: case kStraightDeckStairTool: return FinishStraightStair(toolId, outline, settings);
+    case kStraightRailingTool: case kDeckStraightRailingTool: case kCurvedRailingTool: case kDeckCurvedRailingTool:
+        return FinishRailing(toolId, outline, settings);
+    default: return nullptr;
+    }
+}
+
+void PropertyLineTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    RunEntry(windowX, windowY, x, height, y, phase, 0, 1, ObjectKind::PropertyLine);
+}
+
+void FloorTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    RunEntry(windowX, windowY, x, height, y, phase, 0, 1, ObjectKind::Floor);
+}
+
+void GroundFillTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    RunEntry(windowX, windowY, x, height, y, phase, 0, 1, ObjectKind::GroundFill);
+}
+
+void PathwayTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    const DesignSettings* s = g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
+    const uint8_t curved = s && s->PathwayShape == 0 ? 1 : 0;
+    RunEntry(windowX, windowY, x, height, y, phase, curved, 0, ObjectKind::Pathway);
+}
+
+void EdgingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    RunEntry(windowX, windowY, x, height, y, phase, 0, 0, ObjectKind::Polyline);
+}
+
+void FenceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    RunEntry(windowX, windowY, x, height, y, phase, 0, 0, ObjectKind::Polyline);
+}
+
+void StraightStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    RunEntry(windowX, windowY, x, height, y, phase, 0, 0, ObjectKind::Polyline);
+}
+
+void StraightRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    RunEntry(windowX, windowY, x, height, y, phase, 0, 0, ObjectKind::Railing);
+}
+
+void CurvedRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    RunEntry(windowX, windowY, x, height, y, phase, 1, 0, ObjectKind::Railing);
+}

@@ -1,0 +1,123 @@
+// The site and foundation tools in the running program under real mouse input (xdotool): a fence
+// clicked out point by point in the Landscape plan, the Gate tool refused on a property line, and
+// a stiffener beam dragged at 37 degrees in the Foundation plan; each saved and read back. Each
+// action is bounded by a time-out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "building/site/fence_regeneration.h"
+#include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "plan_run_test.h"
+#include "shell/shell_windows.h"
+#include "support/message_box_script.h"
+#include "support/test_windows.h"
+#include "tool_test_support.h"
+
+namespace {
+
+constexpr int16_t kFenceTool = kFenceTool, kGateTool = kGateTool, kStiffenerBeamTool = kStiffenerBeamTool;
+
+class SiteToolsRunTest : public PlanRunTest {
+protected:
+    // A click on the tool's own button, as a user chooses a tool.
+    void ClickToolButton(int16_t tool) {
+        HWND button = ToolButton(tool);
+        ASSERT_NE(nullptr, button) << tool;
+        RECT r = {};
+        GetWindowRect(button, &r);
+        ASSERT_TRUE(Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+        ASSERT_EQ(tool, g_App.currentToolId);
+    }
+    static int Points(const PlanObject* obj) {
+        int n = 0;
+        for (const PathPoint* p = obj ? obj->FirstPoint : nullptr; p; p = p->Next) {
+            n++;
+        }
+        return n;
+    }
+};
+
+void ExpectDrawnFence(const PlanObject* fence) {
+    ASSERT_NE(nullptr, fence);
+    EXPECT_EQ(3, fence->PointCount);
+    EXPECT_EQ(kPrivacyFence, fence->Material);
+    EXPECT_EQ(128, fence->PlanBits);
+    const float values[5] = {72, 72, 72, 24, 72};
+    for (int i = 0; i < 5; i++) {
+        EXPECT_FLOAT_EQ(values[i], fence->Params[i]) << i;
+    }
+    for (const PathPoint* p = fence->FirstPoint; p; p = p->Next) {
+        EXPECT_EQ(2212, p->Material);
+    }
+}
+
+TEST_F(SiteToolsRunTest, AFenceClickedOutIsSavedAndABeamTurnsToThirtyDegrees) {
+    g_App.currentDocument->settings->PlanZoom = 1.0f;
+    Command(IDM_DESIGN_WORK_ON_PLAN_LANDSCAPE);
+    PumpMessagesUntilIdle();
+    ClickToolButton(kFenceTool);
+    const POINT a = Screen(120, 120), b = Screen(360, 120), c = Screen(360, 312);
+    ASSERT_TRUE(RunXdotoolToTheEnd("sleep 0.6 mousemove " + At(a) + " sleep 0.3 click 1 sleep 0.6 mousemove " +
+                                   At(b) + " sleep 0.3 click 1 sleep 0.6 mousemove " + At(c) +
+                                   " sleep 0.3 click 1 sleep 0.6 click 3"));
+    const PlanObject* drawn = FirstOfKind(Floor(), ObjectKind::Fence);
+    ExpectDrawnFence(drawn);
+    EXPECT_EQ("Fence Tool", LastStepCaption());
+    CheckSavedFloor("Fence.QRO", [](const Layer* floor) { ExpectDrawnFence(FirstOfKind(floor, ObjectKind::Fence)); });
+    SaveScreenshot(view_, "fence_tool_three_points");
+
+    Use(kGateTool);
+    // A gate pressed on a property line is explained and changes nothing.
+    PlanObject* line = CreatePlanObject(ObjectKind::PropertyLine, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle,
+                                        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    for (float x : {120.0f, 360.0f}) {
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x, 0.0f, 480.0f, nullptr, nullptr, line), line);
+    }
+    line->PlanBits = 128;
+    UpdateObjectBoundsAll(line);
+    AddObjectToLayer(line, Floor());
+    RedrawDesignViews();
+    PumpMessagesUntilIdle();
+    {
+        MessageBoxScript boxes;
+        boxes.AnswerAllWith(IDOK);
+        ASSERT_TRUE(DragOncePressIsTaken(Screen(200, 480), Screen(260, 480)));
+        ASSERT_FALSE(boxes.Shown().empty());
+        EXPECT_EQ("Please click-and-drag on a fence section to place this gate.", boxes.Shown().back().text);
+    }
+    EXPECT_FLOAT_EQ(1.0f, line->LineWidth);
+
+    // A stiffener beam dragged 200 pixels at 37 degrees lies at 30.
+    Command(IDM_DESIGN_WORK_ON_PLAN_FOUNDATION);
+    PumpMessagesUntilIdle();
+    ClickToolButton(kStiffenerBeamTool);
+    // A press on a grid point: the grid snap then keeps the drag near its 37 degrees.
+    const POINT from = Screen(600, 288);
+    const int dx = (int)std::lround(200 * std::cos(37 * 3.14159265 / 180));
+    const int dy = -(int)std::lround(200 * std::sin(37 * 3.14159265 / 180));
+    ASSERT_TRUE(Drag(from, dx, dy));
+    const PlanObject* beam = FirstOfKind(Floor(), ObjectKind::StiffenerBeam);
+    ASSERT_NE(nullptr, beam);
+    const PathPoint* p = beam->FirstPoint;
+    const float degrees = std::atan2(-(p->Next->Y - p->Y), p->Next->X - p->X) * 180.0f / 3.14159265f;
+    EXPECT_NEAR(30.0f, degrees, 0.01f);
+    EXPECT_FLOAT_EQ(12.0f, beam->Params[2]);
+    EXPECT_FLOAT_EQ(12.0f, beam->Params[3]);
+    CheckSavedFloor("Beam.QRO", [](const Layer* floor) {
+        const PlanObject* saved = FirstOfKind(floor, ObjectKind::StiffenerBeam);
+        ASSERT_NE(nullptr, saved);
+        EXPECT_FLOAT_EQ(12.0f, saved->Params[2]);
+        EXPECT_FLOAT_EQ(12.0f, saved->Params[3]);
+    });
+}
+
+} // namespace
