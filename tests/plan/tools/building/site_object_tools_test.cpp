@@ -10,6 +10,7 @@
 #include "building/generation/generated_parts.h"
 #include "building/site/fence_regeneration.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
