@@ -140,7 +140,7 @@ TEST_F(SiteObjectToolsTest, TheIronOrnamentalFenceTakesItsTextureByName) {
 }
 
 TEST_F(SiteObjectToolsTest, ClosedOutlinesNeedThreePoints) {
-    for (int16_t tool : {7063, 7064, 7516, 7500, 7501}) {
+    for (int16_t tool : {kFloorTool, kFloorCutoutTool, kPatioTool, kPropertyLineTool, kGroundFillTool}) {
         SCOPED_TRACE(testing::Message() << "tool " << tool);
         PlanObject* outline = Entry(true, {{0, 0, 0}, {100, 0, 0}});
         EXPECT_EQ(nullptr, FinishPointEntryObject(tool, outline, doc_.settings));
