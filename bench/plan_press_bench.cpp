@@ -17,6 +17,7 @@
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_rooms.h"
 #include "core/needs/needs_selection.h"
@@ -186,7 +187,7 @@ void HoverStepRow(BenchRun& run) {
         run.Fail("no view");
         return;
     }
-    g_App.currentToolId = 200;
+    g_App.currentToolId = kSelectObjectsTool;
     int step = 0;
     run.Time([&] {
         // A new point each step, so that nothing is skipped as unchanged.
@@ -196,7 +197,7 @@ void HoverStepRow(BenchRun& run) {
         GdiFlush();
     });
     ClearPlanHover();
-    g_App.currentToolId = -1;
+    g_App.currentToolId = kNoTool;
     run.Note("snap, hit tests, glow over 10,000 objects at 1600x1200 (target 10 ms)");
 }
 BENCH_ROW("plan: hover step", HoverStepRow);
@@ -208,7 +209,7 @@ void ModalStepFrameRow(BenchRun& run) {
         run.Fail("no view or feedback buffer");
         return;
     }
-    g_App.currentToolId = 211;
+    g_App.currentToolId = kLengthDimensionTool;
     int step = 0;
     run.Time([&] {
         // One frame of a length dimension's offset step: the clean plan back, the cursor snapped,
@@ -223,13 +224,13 @@ void ModalStepFrameRow(BenchRun& run) {
         DrawDimensionLine(dc, a, b, a, b, 1, p[2] > 600.0f ? p[2] - 600.0f : 600.0f - p[2], 1, 0, 0.0f, 0, nullptr,
                           0, 1);
         ReleasePlanDC(view, dc);
-        if (snapHit.hit) {
-            DrawSnapIndicator(&snapHit);
+        if (g_SnapHit.hit) {
+            DrawSnapIndicator(&g_SnapHit);
         }
         FlushPlanBackBuffer();
         GdiFlush();
     });
-    g_App.currentToolId = -1;
+    g_App.currentToolId = kNoTool;
     run.Note("10,000 objects at 1600x1200 (target 10 ms)");
 }
 BENCH_ROW("tools: dimension step frame", ModalStepFrameRow);
@@ -241,22 +242,22 @@ void MultigonDragFrameRow(BenchRun& run) {
         run.Fail("no view or feedback buffer");
         return;
     }
-    g_App.currentToolId = 7706;
+    g_App.currentToolId = kMultigonTool;
     design.Design().settings->MultigonSides = 100;
-    toolTrack = ToolTrack{};
-    toolTrack.startPoint[0] = 800.0f;
-    toolTrack.startPoint[2] = 600.0f;
+    g_ToolTrack = ToolTrack{};
+    g_ToolTrack.startPoint[0] = 800.0f;
+    g_ToolTrack.startPoint[2] = 600.0f;
     int step = 0;
     run.Time([&] {
         // One drag sample of a 100-sided multigon: the clean plan back, the polygon and its two
         // live dimensions, the frame shown.
         step = (step + 7) % 300;
         RestoreFeedbackBuffer();
-        MultigonTool(0, 0, 900.0f + (float)step, 0.0f, 650.0f + (float)step / 3.0f, 2);
+        MultigonTool(0, 0, 900.0f + (float)step, 0.0f, 650.0f + (float)step / 3.0f, kToolDrag);
         FlushPlanBackBuffer();
         GdiFlush();
     });
-    g_App.currentToolId = -1;
+    g_App.currentToolId = kNoTool;
     run.Note("100 sides over 10,000 objects at 1600x1200 (target 5 ms)");
 }
 BENCH_ROW("tools: multigon drag frame", MultigonDragFrameRow);
@@ -279,12 +280,13 @@ PlanObject* FirstSelected(Document& doc, float* middle) {
 // A press of a selecting tool on the selected object at `middle`, as the press routing leaves it.
 void PressOn(PlanObject* obj, const float* middle, int16_t tool) {
     g_App.currentToolId = tool;
-    pressHit = HitRecord{};
-    pressHit.hit = 1;
-    pressHit.bodyHit = 1;
-    pressHit.object = obj;
+    g_PressHit = HitRecord{};
+    g_PressHit.hit = 1;
+    g_PressHit.bodyHit = 1;
+    g_PressHit.object = obj;
     for (int axis = 0; axis < 3; ++axis) {
-        toolTrack.pressPoint[axis] = toolTrack.startPoint[axis] = toolTrack.currentPoint[axis] = middle[axis];
+        g_ToolTrack.pressPoint[axis] = g_ToolTrack.startPoint[axis] = g_ToolTrack.currentPoint[axis] =
+            middle[axis];
     }
 }
 
@@ -305,7 +307,7 @@ void ToolFrameRow(BenchRun& run, int16_t tool, uint8_t xorFrames, const char* no
         } else if (tool == kRotateTool) {
             RotateTool(x, 0.0f, y, p);
         } else {
-            toolTrack.currentPoint[2] = y;
+            g_ToolTrack.currentPoint[2] = y;
             ResizeTool(x, 0.0f, p);
         }
     };
@@ -318,7 +320,7 @@ void ToolFrameRow(BenchRun& run, int16_t tool, uint8_t xorFrames, const char* no
     });
     g_PlanView.xorDragFeedback = 0;
     g_App.dragRedrawActive = 0;
-    g_App.currentToolId = -1;
+    g_App.currentToolId = kNoTool;
     run.Note(note);
 }
 
@@ -352,13 +354,13 @@ void MarqueeFrameRow(BenchRun& run) {
         run.Fail("no view or feedback buffer");
         return;
     }
-    pressHit = HitRecord{};
-    toolTrack.pressPoint[0] = toolTrack.pressPoint[1] = toolTrack.pressPoint[2] = 0.0f;
-    MarqueeSelectTool(0.0f, 0.0f, 0.0f, 0, 0, 1);
+    g_PressHit = HitRecord{};
+    g_ToolTrack.pressPoint[0] = g_ToolTrack.pressPoint[1] = g_ToolTrack.pressPoint[2] = 0.0f;
+    MarqueeSelectTool(0.0f, 0.0f, 0.0f, 0, 0, kToolPress);
     float step = 0.0f;
     run.Time([&] {
         step = step > 200.0f ? 7.0f : step + 7.0f;
-        MarqueeSelectTool(300.0f + step, 0.0f, 200.0f + step, 0, 0, 2);
+        MarqueeSelectTool(300.0f + step, 0.0f, 200.0f + step, 0, 0, kToolDrag);
         GdiFlush();
     });
     run.Note("translucent rectangle over the plan of 10,000 objects, 1600x1200 (target 8 ms)");
@@ -368,11 +370,11 @@ BENCH_ROW("tools: marquee frame", MarqueeFrameRow);
 void MarqueeReleaseRow(BenchRun& run) {
     PressBenchDesign design;
     Document& doc = design.Design();
-    pressHit = HitRecord{};
-    toolTrack.pressPoint[0] = toolTrack.pressPoint[1] = toolTrack.pressPoint[2] = 0.0f;
+    g_PressHit = HitRecord{};
+    g_ToolTrack.pressPoint[0] = g_ToolTrack.pressPoint[1] = g_ToolTrack.pressPoint[2] = 0.0f;
     int taken = 0;
     run.Time([&] { SetSelectionOnFloors(doc.firstLayer, kDeselectObjects, 0); },
-             [&] { MarqueeSelectTool(kMarqueeRight, 0.0f, kMarqueeBottom, 0, 0, 3); });
+             [&] { MarqueeSelectTool(kMarqueeRight, 0.0f, kMarqueeBottom, 0, 0, kToolRelease); });
     for (PlanObject* obj = doc.firstLayer->FirstObject; obj; obj = obj->Next) {
         taken += IsObjectSelected(obj) ? 1 : 0;
     }
@@ -394,17 +396,18 @@ PlanObject* PressOnWallSegment(Document& doc, int index) {
     g_App.currentToolId = kSelectObjectsTool;
     const PathPoint* a = wall->FirstPoint;
     const PathPoint* b = a->Next;
-    pressHit = HitRecord{};
-    pressHit.hit = 1;
-    pressHit.onSegment = 1;
-    pressHit.object = wall;
-    pressHit.point = wall->FirstPoint;
-    pressHit.nextPoint = wall->FirstPoint->Next;
+    g_PressHit = HitRecord{};
+    g_PressHit.hit = 1;
+    g_PressHit.onSegment = 1;
+    g_PressHit.object = wall;
+    g_PressHit.point = wall->FirstPoint;
+    g_PressHit.nextPoint = wall->FirstPoint->Next;
     const float middle[3] = {(a->X + b->X) / 2.0f, 0.0f, a->Y};
     for (int axis = 0; axis < 3; ++axis) {
-        toolTrack.pressPoint[axis] = toolTrack.startPoint[axis] = toolTrack.currentPoint[axis] = middle[axis];
+        g_ToolTrack.pressPoint[axis] = g_ToolTrack.startPoint[axis] = g_ToolTrack.currentPoint[axis] =
+            middle[axis];
     }
-    toolTrack.pressWindowPoint[0] = toolTrack.pressWindowPoint[1] = 0;
+    g_ToolTrack.pressWindowPoint[0] = g_ToolTrack.pressWindowPoint[1] = 0;
     return wall;
 }
 
@@ -429,17 +432,17 @@ void ReshapeFrameRow(BenchRun& run) {
         run.Fail("no wall");
         return;
     }
-    const float* press = toolTrack.pressPoint;
-    SelectObjectsTool(press[0], 0.0f, press[2], 1);
+    const float* press = g_ToolTrack.pressPoint;
+    SelectObjectsTool(press[0], 0.0f, press[2], kToolPress);
     float step = 0.0f;
     run.Time([&] {
         step = step > 20.0f ? 1.0f : step + 1.0f;
         MoveSegmentEnds(wall, step);
-        SelectObjectsTool(press[0], 0.0f, press[2] + step, 2);
+        SelectObjectsTool(press[0], 0.0f, press[2] + step, kToolDrag);
         GdiFlush();
     });
     g_App.dragRedrawActive = 0;
-    g_App.currentToolId = -1;
+    g_App.currentToolId = kNoTool;
     g_SelectDrag = SelectDragState{};
     run.Note("Select tool's handler moving a wall's segment among 500 walls (target 5 ms)");
 }
@@ -458,18 +461,18 @@ void ReshapeReleaseRow(BenchRun& run) {
         [&] {
             // Untimed: the press and one move; the segment goes down and back by turns.
             wall = PressOnWallSegment(doc, 262);
-            const float* press = toolTrack.pressPoint;
-            SelectObjectsTool(press[0], 0.0f, press[2], 1);
+            const float* press = g_ToolTrack.pressPoint;
+            SelectObjectsTool(press[0], 0.0f, press[2], kToolPress);
             across = across > 0.0f ? -6.0f : 6.0f;
             MoveSegmentEnds(wall, across);
-            toolTrack.releaseWindowPoint[0] = 0;
-            toolTrack.releaseWindowPoint[1] = 6;
+            g_ToolTrack.releaseWindowPoint[0] = 0;
+            g_ToolTrack.releaseWindowPoint[1] = 6;
         },
         [&] {
-            const float* press = toolTrack.pressPoint;
-            SelectObjectsTool(press[0], 0.0f, press[2] + across, 3);
+            const float* press = g_ToolTrack.pressPoint;
+            SelectObjectsTool(press[0], 0.0f, press[2] + across, kToolRelease);
         });
-    g_App.currentToolId = -1;
+    g_App.currentToolId = kNoTool;
     g_SelectDrag = SelectDragState{};
     run.Note("release of a moved wall segment among 500 walls, with the rooms and roofs of the next row (target 15 ms without)");
 }

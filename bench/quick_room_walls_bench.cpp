@@ -44,7 +44,7 @@ public:
         FreeLayerObjects(floor_);
         for (int r = 0; r < kRows; r++) {
             for (int c = 0; c < kColumns; c++) {
-                const int16_t tool = (int16_t)(kFirstRoomBlockTool + (r * kColumns + c) % 11);
+                const int16_t tool = (int16_t)(kFirstQuickStartTool + (r * kColumns + c) % 11);
                 BuildRoomBlock(tool, (c + 0.5f) * kCell, (r + 0.5f) * kCell, kCell, kCell, floor_, true);
             }
         }

@@ -10,6 +10,7 @@
 #include "core/edits/selection.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_selection.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -47,7 +48,7 @@ public:
         v = InitialViewProjection();
         v.EyeX = v.EyeY = 0;
         SetupViewRotation(v.Pitch, v.Yaw, &v.CosPitch, &v.SinPitch, &v.CosYaw, &v.SinYaw, false);
-        g_App.currentToolId = 200;
+        g_App.currentToolId = kSelectObjectsTool;
     }
     ~SelectionBenchDesign() { g_ViewProjection = savedView_; }
     SelectionBenchDesign(const SelectionBenchDesign&) = delete;
@@ -71,10 +72,10 @@ void PressHitTestRow(BenchRun& run) {
         record.cursorX = 3000;
         record.cursorY = 3000;
         hits = HitTestFloors(first, &record, 0, nullptr, 0) ? 1 : 0;
-        hitCycleIndex = 2;
+        g_HitCycleIndex = 2;
         HitRecord below = record;
         hits += HitTestFloors(first, &below, 0, nullptr, 0) ? 1 : 0;
-        hitCycleIndex = 1;
+        g_HitCycleIndex = 1;
         HitRecord selected = record;
         hits += HitTestFloors(first, &selected, 1, nullptr, 0) ? 1 : 0;
     });
@@ -138,7 +139,7 @@ void CursorSnapRow(BenchRun& run) {
     SelectionBenchDesign design;
     Document& doc = design.Design();
     AddWalls(doc);
-    g_App.currentToolId = 7050;
+    g_App.currentToolId = kWallTool;
     g_App.snapMode = kNoSnap;
     int snapped = 0;
     run.Time([&] {

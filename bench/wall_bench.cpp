@@ -121,7 +121,7 @@ public:
             g_Windows.planViewWindow = savedPlanView_;
             g_ViewProjection = savedProjection_;
         }
-        pressHit = HitRecord{};
+        g_PressHit = HitRecord{};
         FreeLayer(floor_);
         FreeRecord(doc_.settings);
         g_App = saved_;
@@ -372,7 +372,7 @@ void WallToolReleaseRow(BenchRun& run) {
             }
             cell = (cell + 7) % (kColumns * kRows);
             const float x = (cell % kColumns) * kCell + 220.0f, y = (cell / kColumns) * kCell + 40.0f;
-            pressHit = HitRecord{};
+            g_PressHit = HitRecord{};
             const POINT press = WallFloorDesign::WindowPoint(x, y);
             release = WallFloorDesign::WindowPoint(x, y + 160.0f);
             ToolMouseDown(press.x, press.y);
@@ -434,19 +434,19 @@ void WallToolFeedbackRow(BenchRun& run, bool onFace) {
     }
     const float pressX = wall->FirstPoint->X + (onFace ? 100.0f : 220.0f);
     const float pressY = wall->FirstPoint->Y + (onFace ? 0.0f : 40.0f);
-    pressHit = HitRecord{};
+    g_PressHit = HitRecord{};
     if (onFace) {
-        pressHit.hit = 1;
-        pressHit.onSegment = 1;
-        pressHit.object = wall;
-        pressHit.point = wall->FirstPoint;
-        pressHit.nextPoint = wall->FirstPoint->Next;
-        pressHit.hitPosition[0] = pressX;
-        pressHit.hitPosition[2] = pressY;
+        g_PressHit.hit = 1;
+        g_PressHit.onSegment = 1;
+        g_PressHit.object = wall;
+        g_PressHit.point = wall->FirstPoint;
+        g_PressHit.nextPoint = wall->FirstPoint->Next;
+        g_PressHit.hitPosition[0] = pressX;
+        g_PressHit.hitPosition[2] = pressY;
     }
     const POINT press = WallFloorDesign::WindowPoint(pressX, pressY);
-    pressHit.cursorX = press.x;
-    pressHit.cursorY = press.y;
+    g_PressHit.cursorX = press.x;
+    g_PressHit.cursorY = press.y;
     ToolMouseDown(press.x, press.y);
     POINT previous = press;
     int step = 0;

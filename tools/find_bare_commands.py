@@ -23,6 +23,16 @@ versions, tool ids, cabinet styles, library picture codes) often share their val
 case label or constant is only reported when its value is a command number and it tests a command
 (a case label: of a switch on a command value), and an item table only in a file that builds menus.
 
+The same run looks for tool ids and tool phases written as numbers (find_bare_tool_ids,
+find_bare_tool_phases), in src/ and in the tests and benchmarks beside it. Tool ids are named once, in
+core/ids/tool_ids.h, and what a tool is (its pane, its sets, its caption) is its row of the tool
+table (core/ids/tool_table.cpp); a number elsewhere drifts from both. Reported: a comparison, an
+assignment, a case label (of a switch on a tool) or an InRange test of a tool value with a tool id;
+a constant whose name says Tool given a tool id; the first value of a table row, and the values of
+an array whose name says Tool, when it is a tool id of the plan panes (7000 and up). A phase is
+reported when a phase value is compared with or set to 1, 2 or 3, or a tool handler (a function
+whose last parameter is `int16_t phase`) is called with a bare 1, 2 or 3 as its phase.
+
 Usage: find_bare_commands.py [SRC_DIR]   (default: the src folder beside this tools folder)
 Prints file:line: number: text for each one found and exits 1 when there is any, 2 when an ids
 header or the command table cannot be read.
@@ -369,6 +379,165 @@ def bare_vocabulary(src, folders):
                     total += 1
     return total
 
+# --- Tool ids and tool phases -------------------------------------------------------------------
+
+TOOL_IDS_HEADER = "core/ids/tool_ids.h"
+# Where tool ids and phases may be numbers: their headers and the tool table.
+TOOL_ID_HOMES = ("core/ids/",)
+# Programs whose tools are their own: the object workshop and the image scaler number their tools
+# in a space of their own that shares values with the design program's.
+OWN_TOOL_SPACES = ("workshop/", "scaler/")
+# Below this a tool id (200 to 220, 400 to 410, 3300 to 3430, 5547) is only taken for one where the
+# value it meets is named as a tool; from here on (the plan panes' tools) also in table rows.
+SMALLEST_PANE_TOOL = 7000
+
+TOOL_NAME = r"(?:\b\w*[Tt]ool(?!tip|Tip|bar|Bar|kit)\w*\b(?:\s*(?:\.|->)\s*\w*[Tt]ool\w*)?)"
+TOOL_COMPARISON = re.compile(TOOL_NAME + r"\s*(?:==|!=|<=|>=|<|>)\s*(\d+)\b|\b(\d+)\s*(?:==|!=|<=|>=|<|>)\s*" +
+                             TOOL_NAME)
+TOOL_ASSIGNMENT = re.compile(TOOL_NAME + r"\s*=\s*(\d+)\s*[;,)]")
+TOOL_IN_RANGE = re.compile(r"\bInRange\s*\(\s*([^,()]+)\s*,\s*(\d+)\s*,\s*(\d+)\s*\)")
+TOOL_CONSTANT = re.compile(r"(?:constexpr|const)\s+(?:[\w:<>]+\s+)*?(\w*Tool\w*)\s*=\s*(\d+)\s*[;,]")
+ROW_FIRST = re.compile(r"\{\s*(\d+)\s*,")
+TOOL_ARRAY = re.compile(r"\b(k\w*(?:Tool|Tools)\w*)\s*\[\s*\w*\s*\]\s*=\s*\{([^;]*)\}", re.S)
+# A table whose rows start with a tool: `struct { int16_t tool; ... } rows[] = {...}`.
+TOOL_ROWS = re.compile(r"struct\s*\w*\s*\{\s*int16_t\s+\w*[Tt]ool\w*\s*;[^{}]*\}\s*\w+\s*\[\s*\]\s*=\s*\{")
+PHASE_TEST = re.compile(r"\b\w*[Pp]hase\b\s*(?:==|!=|=)\s*([0-9]+)\b")
+HANDLER_DECLARATION = re.compile(r"\b(\w+)\s*\([^;{()]*\bint16_t\s+phase\s*\)\s*;")
+
+
+def read_tool_ids(src):
+    text = strip_comments(open(os.path.join(src, TOOL_IDS_HEADER), encoding="latin-1").read())
+    return {int(v) for v in re.findall(r"constexpr\s+int16_t\s+k\w+\s*=\s*(\d+)\s*;", text)}
+
+
+def read_tool_handlers(src):
+    """The functions whose last parameter is a tool phase, from the headers of src."""
+    handlers = set()
+    for root, _, files in os.walk(src):
+        for name in files:
+            if name.endswith(".h"):
+                text = strip_comments(open(os.path.join(root, name), encoding="latin-1").read())
+                handlers.update(HANDLER_DECLARATION.findall(text))
+    return handlers
+
+
+TOOL_HEADERS = re.compile(r'#include\s+"(?:core/ids/tool_ids\.h|core/ids/tool_table\.h|shell/tool_catalogue\.h)"')
+
+
+def find_bare_tool_ids(code, tool_ids):
+    """(line, value) of every tool id written as a number in the comment-free code of one file."""
+    found = []
+    # A number met without a tool's name beside it (a table row, a comparison) is only taken for a
+    # tool in a file that works with tools: elsewhere 7000 to 8302 are versions, categories, codes.
+    knows_tools = TOOL_HEADERS.search(code) is not None
+    lines = code.split("\n")
+    line_starts = [0]
+    for line in lines:
+        line_starts.append(line_starts[-1] + len(line) + 1)
+
+    def line_of(offset):
+        lo, hi = 0, len(line_starts) - 1
+        while lo < hi - 1:
+            mid = (lo + hi) // 2
+            if line_starts[mid] <= offset:
+                lo = mid
+            else:
+                hi = mid
+        return lo + 1
+
+    def report(line_no, value, named=True):
+        # Unnamed, a round thousand or a command number is far more often a range end, a library
+        # category or a command than a tool.
+        if value in tool_ids and (named or (knows_tools and value >= SMALLEST_PANE_TOOL and
+                                            value % 1000 != 0 and value not in COMMANDS)):
+            found.append((line_no, value))
+
+    for index, line in enumerate(lines):
+        line_no = index + 1
+        for m in TOOL_COMPARISON.finditer(line):
+            report(line_no, int(m.group(1) or m.group(2)))
+        for m in re.finditer(r"(?:==|!=|<=|>=|<|>)\s*(\d+)\b|\b(\d+)\s*(?:==|!=|<=|>=|<|>)", line):
+            report(line_no, int(m.group(1) or m.group(2)), named=False)
+        for m in TOOL_ASSIGNMENT.finditer(line):
+            report(line_no, int(m.group(1)))
+        for m in TOOL_IN_RANGE.finditer(line):
+            named = re.search(TOOL_NAME, m.group(1)) is not None
+            report(line_no, int(m.group(2)), named)
+            report(line_no, int(m.group(3)), named)
+        for m in TOOL_CONSTANT.finditer(line):
+            report(line_no, int(m.group(2)))
+        for m in ROW_FIRST.finditer(line):
+            report(line_no, int(m.group(1)), named=False)
+        for m in CASE_LABEL.finditer(line):
+            last = None
+            for sw in SWITCH.finditer(code, 0, line_starts[index] + m.start()):
+                last = sw
+            args = split_args(code[last.end():]) if last else []
+            named = bool(args) and re.search(TOOL_NAME, args[0]) is not None
+            report(line_no, int(m.group(1)), named)
+    for m in TOOL_ROWS.finditer(code):
+        body = split_args(code[m.end():])
+        offset = m.end()
+        for row in body:
+            first = re.match(r"\s*\{\s*(\d+)\s*,", row)
+            if first:
+                report(line_of(offset + first.start(1)), int(first.group(1)))
+            offset += len(row) + 1
+    for m in TOOL_ARRAY.finditer(code):
+        for v in re.finditer(r"\b(\d+)\b", m.group(2)):
+            report(line_of(m.start(2) + v.start()), int(v.group(1)), named=False)
+    return sorted(set(found))
+
+
+def find_bare_tool_phases(code, handlers):
+    """(line, value) of every tool phase written as a number in the comment-free code of one file."""
+    found = []
+    calls = re.compile(r"\b(" + "|".join(sorted(handlers)) + r")\s*\(") if handlers else None
+    for index, line in enumerate(code.split("\n")):
+        for m in PHASE_TEST.finditer(line):
+            if int(m.group(1)) in (1, 2, 3):
+                found.append((index + 1, int(m.group(1))))
+    if calls:
+        for m in calls.finditer(code):
+            args = split_args(code[m.end():])
+            last = literal(args[-1]) if args else None
+            if last in (1, 2, 3) and len(args) >= 2:
+                found.append((code.count("\n", 0, m.start()) + 1, last))
+    return sorted(set(found))
+
+
+def check_tools(src):
+    """Prints every bare tool id and phase of src and of the tests and benchmarks beside it; returns their
+    count."""
+    tool_ids = read_tool_ids(src)
+    handlers = read_tool_handlers(src)
+    beside = os.path.normpath(os.path.join(src, ".."))
+    total = 0
+    for top, label in ((src, "src"), (os.path.join(beside, "tests"), "tests"), (os.path.join(beside, "bench"), "bench")):
+        if not os.path.isdir(top):
+            continue
+        for root, _, files in os.walk(top):
+            for name in sorted(files):
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                path = os.path.join(root, name)
+                relative = os.path.relpath(path, top).replace(os.sep, "/")
+                if label == "src" and (relative.startswith(TOOL_ID_HOMES) or relative.startswith(OWN_TOOL_SPACES)):
+                    continue
+                if label != "src" and relative.startswith(OWN_TOOL_SPACES):
+                    continue
+                with open(path, encoding="latin-1") as f:
+                    text = f.read()
+                code = strip_comments(text)
+                lines = text.split("\n")
+                for kind, items in (("tool id", find_bare_tool_ids(code, tool_ids)),
+                                    ("tool phase", find_bare_tool_phases(code, handlers))):
+                    for line_no, value in items:
+                        print(f"{label}/{relative}:{line_no}: {kind} {value}: {lines[line_no - 1].strip()}")
+                        total += 1
+    return total
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "src")
@@ -404,9 +573,16 @@ def main():
         return 2
     if bare:
         print(f"{bare} bare kind(s), subkind(s) or mode(s)", file=sys.stderr)
+    try:
+        tools = check_tools(src)
+    except OSError as error:
+        print(f"cannot read the tool ids: {error}", file=sys.stderr)
+        return 2
+    if tools:
+        print(f"{tools} bare tool id(s) or phase(s)", file=sys.stderr)
     if total:
         print(f"{total} bare command number(s)", file=sys.stderr)
-    return 1 if total or bare else 0
+    return 1 if total or bare or tools else 0
 
 
 if __name__ == "__main__":

@@ -19,7 +19,8 @@ SRC = os.path.join(ROOT, "src")
 # The sources read, for the build rule's dependencies.
 SOURCES = [os.path.join(SRC, p) for p in (
     "shell/tool_catalogue.cpp", "shell/tool_catalogue.h", "shell/frame_window.cpp", "shell/tool_strings.rc",
-    "shell/help_texts.rc", "shell/shell.rc", "core/ids/command_ids.h", "shell/tips_dialog.cpp")]
+    "shell/help_texts.rc", "shell/shell.rc", "core/ids/command_ids.h", "shell/tips_dialog.cpp",
+    "core/ids/tool_ids.h", "core/ids/snap_modes.h", "core/ids/tool_table.h", "core/ids/tool_table.cpp")]
 
 
 def _read(rel):
@@ -82,19 +83,27 @@ def command_numbers():
 
 
 def _constants():
-    """The named tool ids the catalogue's tables use."""
+    """The named tool ids, snap modes and pane kinds the catalogue's tables use."""
     values = dict(command_numbers())
-    for m in re.finditer(r"constexpr\s+int16_t\s+(k\w+)\s*=\s*(\d+)\s*;", _read("shell/tool_catalogue.h")):
+    for rel in ("core/ids/tool_ids.h", "core/ids/snap_modes.h", "shell/tool_catalogue.h"):
+        for m in re.finditer(r"constexpr\s+int16_t\s+(k\w+)\s*=\s*(-?\d+)\s*;", _read(rel)):
+            values[m.group(1)] = int(m.group(2))
+        for m in re.finditer(r"constexpr\s+int16_t\s+(k\w+)\s*=\s*(k\w+)\s*;", _read(rel)):
+            values[m.group(1)] = values[m.group(2)]
+    table = _read("core/ids/tool_table.h")
+    for m in re.finditer(r"^\s*(k\w+(?:Pane|Flyout)Kind)\s*=\s*(\d+),", table, re.M):
         values[m.group(1)] = int(m.group(2))
     return values
 
 
 def _value(token, constants):
+    """A number, a name, or a name plus a number ("kFirstWebTabTool + 1")."""
     token = token.strip()
     if re.fullmatch(r"-?\d+", token):
         return int(token)
-    if token in constants:
-        return constants[token]
+    m = re.fullmatch(r"(k\w+|IDM_\w+)(?:\s*\+\s*(\d+))?", token)
+    if m and m.group(1) in constants:
+        return constants[m.group(1)] + int(m.group(2) or 0)
     raise ValueError("unknown id in the tool catalogue: %s" % token)
 
 
@@ -109,9 +118,17 @@ def string_table(rel):
 
 
 def _tips(constants):
+    """The tips: each tool's name in the tool table's rows, and the snap pane's own tips."""
     tips = {}
+    rows = _strip_comments(_read("core/ids/tool_table.cpp"))
+    block = re.search(r"const ToolRow kRows\[\] = \{(.*?)\n\};", rows, re.S)
+    # A row: {id, pane, behaviour, cursor, sets, name, caption}; the name is its first string or null.
+    for m in re.finditer(r'\{\s*([^,{}]+?)\s*,\s*\w+\s*,\s*\w+\s*,\s*\w+\s*,\s*[\w|\s]+,\s*'
+                         r'(nullptr|"(?:[^"\\]|\\.)*")', block.group(1)):
+        if m.group(2) != "nullptr":
+            tips[_value(m.group(1), constants)] = m.group(2)[1:-1].replace('\\"', '"')
     text = _read("shell/tool_catalogue.cpp")
-    block = re.search(r"const Tip kTips\[\] = \{(.*?)\n\};", text, re.S)
+    block = re.search(r"kSnapTips\[\] = \{(.*?)\n\};", text, re.S)
     for m in re.finditer(r'\{\s*([\w-]+)\s*,\s*"((?:[^"\\]|\\.)*)"\s*\}', block.group(1)):
         tips[_value(m.group(1), constants)] = m.group(2).replace('\\"', '"')
     return tips
@@ -133,12 +150,13 @@ def panes_and_tools():
     constants = _constants()
     text = _strip_comments(_read("shell/tool_catalogue.cpp"))
     arrays = {}
-    for m in re.finditer(r"const int16_t (kKind\d+)\[\] = \{([^}]*)\};", text):
+    for m in re.finditer(r"const int16_t (k\w+Tools)\[\] = \{([^}]*)\};", text):
         arrays[m.group(1)] = [_value(t, constants) for t in m.group(2).split(",") if t.strip()]
 
     def rows(table):
         block = re.search(r"const PaneIds %s\[\] = \{(.*?)\n\};" % table, text, re.S)
-        return [(int(k), arrays[a]) for k, a in re.findall(r"ROW\((\d+),\s*(kKind\d+)\)", block.group(1))]
+        return [(_value(k, constants), arrays[a])
+                for k, a in re.findall(r"ROW\((\w+),\s*(k\w+Tools)\)", block.group(1))]
 
     pane_rows = rows("kPanes")
     flyout_rows = dict(rows("kFlyouts"))

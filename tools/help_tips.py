@@ -163,9 +163,10 @@ def topics():
     """(topic, [tool ids]) in the dialog's table order."""
     with open(TIPS_SOURCE, encoding="latin-1") as f:
         text = f.read()
+    constants = help_catalogue._constants()
     order, ids = [], {}
-    for m in re.finditer(r'\{(\d+), "([^"]*)", "([^"]*)"\}', text):
-        tool_id, topic = int(m.group(1)), m.group(2)
+    for m in re.finditer(r'\{(\w+), "([^"]*)", "([^"]*)"\}', text):
+        tool_id, topic = help_catalogue._value(m.group(1), constants), m.group(2)
         if topic not in ids:
             order.append(topic)
             ids[topic] = []

@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr int32_t kToolCabinet = 7900;
+// The cabinet lines' own code, not the id of the Cabinet tool.
+constexpr int32_t kCabinetCode = 7900;
 
 // Cabinet types and appliances.
 constexpr int32_t kBase = 4000;
@@ -139,7 +140,7 @@ void CountCabinet(const CabinetLine& line, const DesignSettings* settings, const
     text.AddLocalized(line.type).AddLocalized(" - W:").Add(width).AddLocalized(", H:").Add(height);
     text.AddLocalized(", D:").Add(depth);
     if (EstimateItem* item = MergeEstimateItem(ScheduleCode::Cabinets, text.Get(), 1.0f)) {
-        item->toolCode = kToolCabinet;
+        item->toolCode = kCabinetCode;
         SetEstimateDescription(item, description);
     }
 }

@@ -10,6 +10,7 @@
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/outline_area.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-constexpr int32_t kToolDeck = 7600;
-constexpr int32_t kToolDeckRailing = 7602;
 // Deck steps are built with treads 10 inches deep and risers of at most 7 inches.
 constexpr float kDeckTreadDepth = 10.0f;
 constexpr float kLargestDeckRiser = 7.0f;
@@ -76,7 +75,7 @@ float DeckStepLines(const DeckEdge& edge, const OpeningRecord* step) {
     count.Add(LengthText(width)).AddLocalized(" , Tread Depth: ").Add(LengthText(kDeckTreadDepth));
     count.AddLocalized(" , Tread Height: ").Add(LengthText(riser)).Add(")");
     if (EstimateItem* item = AddEstimateItem(ScheduleCode::DeckSteps, count.Get(), risers)) {
-        item->toolCode = kToolDeck;
+        item->toolCode = kDeckTool;
     }
 
     const double area = (double)riser * width * risers + (double)kDeckTreadDepth * width * risers;
@@ -86,7 +85,7 @@ float DeckStepLines(const DeckEdge& edge, const OpeningRecord* step) {
     areaText.Add(")");
     const float areaQuantity = metric ? CeilQuantity(LimitQuantity(area / 39.37 / 39.37)) : LimitQuantity(area / 144.0);
     if (EstimateItem* item = AddEstimateItem(ScheduleCode::DeckSteps, areaText.Get(), areaQuantity)) {
-        item->toolCode = kToolDeck;
+        item->toolCode = kDeckTool;
     }
 
     const bool left = step->optionB != 0;
@@ -105,13 +104,13 @@ float DeckStepLines(const DeckEdge& edge, const OpeningRecord* step) {
         rail.AddLocalized(metric ? " Railing (Length in m.)" : " Railing (Length in Feet)");
         const float length = CeilQuantity(LimitQuantity(railing / (metric ? 39.37 : 12.0)));
         if (EstimateItem* item = AddEstimateItem(ScheduleCode::DeckSteps, rail.Get(), length)) {
-            item->toolCode = kToolDeck;
+            item->toolCode = kDeckTool;
         }
         EstimateText baluster;
         baluster.AddLocalized("Deck Steps ").AddFormat("%li", n).AddLocalized(" Baluster Count (");
         baluster.Add(LengthText(DeckRailingHeight(edge.p))).AddLocalized(" Tall)");
         if (EstimateItem* item = AddEstimateItem(ScheduleCode::DeckSteps, baluster.Get(), balusters)) {
-            item->toolCode = kToolDeck;
+            item->toolCode = kDeckTool;
         }
     }
 
@@ -125,7 +124,7 @@ float DeckStepLines(const DeckEdge& edge, const OpeningRecord* step) {
         skirt.AddLocalized("Deck Steps ").AddFormat("%li", n);
         skirt.AddLocalized(metric ? " Skirting (Sq.m)" : " Skirting (Sq.Ft.)");
         if (EstimateItem* item = AddEstimateItem(ScheduleCode::DeckSteps, skirt.Get(), LimitQuantity(2.0 * twice))) {
-            item->toolCode = kToolDeck;
+            item->toolCode = kDeckTool;
         }
     }
     return width;
@@ -159,7 +158,7 @@ void EstimateDeckEdge(const DeckEdge& edge) {
         AddMaterialName(&balusters, DeckBalusterSurface(edge.deck));
         balusters.Add(")");
         MergeDeckLine(ScheduleCode::DeckBalusters, balusters.Get(), BalusterCount(length, edge.spacing),
-                      kToolDeckRailing);
+                      kDeckStraightRailingTool);
         EstimateText rail;
         rail.Add(tall).AddLocalized(" Tall, Deck Railing (");
         AddMaterialName(&rail, RailingsHaveOwnMaterials() ? DeckRailSurface(edge.deck)
@@ -168,7 +167,7 @@ void EstimateDeckEdge(const DeckEdge& edge) {
         // Whole feet, and in a metric design those feet in metres.
         const float feet = RoundQuantity(length / 12.0f);
         MergeDeckLine(ScheduleCode::DeckRailings, rail.Get(), metric ? feet * 12.0f / 39.37f : feet,
-                      kToolDeckRailing);
+                      kDeckStraightRailingTool);
     }
     if (flags & kDeckPointPost) {
         EstimateText post;
@@ -177,7 +176,7 @@ void EstimateDeckEdge(const DeckEdge& edge) {
         AddMaterialName(&post, RailingsHaveOwnMaterials() ? DeckPostSurface(edge.deck)
                                                           : DeckBalusterSurface(edge.deck));
         post.Add(")");
-        MergeDeckLine(ScheduleCode::DeckBalusters, post.Get(), 1.0f, kToolDeckRailing);
+        MergeDeckLine(ScheduleCode::DeckBalusters, post.Get(), 1.0f, kDeckStraightRailingTool);
     }
     if (flags & kDeckSideSkirting) {
         const float along = InchesToLineLength(length, edge.settings);
@@ -186,8 +185,8 @@ void EstimateDeckEdge(const DeckEdge& edge) {
         skirt.AddLocalized("Deck Skirting (");
         AddMaterialName(&skirt, DeckSkirtSurface(edge.deck));
         skirt.Add(")");
-        MergeDeckLine(ScheduleCode::DeckSkirtTrim, skirt.Get(), CeilQuantity(LimitQuantity((double)along * down)),
-                      kToolDeck);
+        MergeDeckLine(ScheduleCode::DeckSkirtTrim, skirt.Get(),
+                      CeilQuantity(LimitQuantity((double)along * down)), kDeckTool);
     }
 }
 
@@ -257,7 +256,7 @@ void EstimateDeck(PlanObject* deck, const DesignSettings* settings) {
         AddMaterialName(&text, DeckSurface(deck));
         text.Add(")");
         if (EstimateItem* item = MergeEstimateItem(ScheduleCode::Decks, text.Get(), area)) {
-            item->toolCode = kToolDeck;
+            item->toolCode = kDeckTool;
             SetEstimateDescription(item, "Surface area of the deck in square feet or square meters.");
         }
     }

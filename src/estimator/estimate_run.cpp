@@ -9,6 +9,7 @@
 #include "core/app/app_state.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
@@ -33,9 +34,6 @@
 
 namespace {
 
-constexpr int32_t kToolWall = 7050;
-constexpr int32_t kToolStrand = 7003;
-constexpr int32_t kToolDuct = 7400;
 // The plan of a retaining wall: the landscape plan alone.
 constexpr int32_t kLandscapePlanOnly = 128;
 
@@ -112,7 +110,7 @@ float EstimateFloorSquareFootage(bool metric) {
             EstimateText text;
             text.AddLocalized(metric ? texts.metric : texts.imperial);
             if (EstimateItem* item = AddEstimateItem(ScheduleCode::SquareFootage, text.Get(), RoundQuantity(area))) {
-                item->toolCode = kToolWall;
+                item->toolCode = kWallTool;
                 SetEstimateDescription(item, metric ? texts.metricDescription : texts.imperialDescription);
             }
         }
@@ -317,7 +315,7 @@ void EstimateDucts(PlanObject* duct, const DesignSettings* settings) {
         item->width = width;
         item->height = height;
         item->sortKey = ObjectKind::AirDuct;
-        item->toolCode = kToolDuct;
+        item->toolCode = kAirDuctTool;
     }
 }
 
@@ -335,6 +333,6 @@ void EstimatePostTensionStrands(PlanObject* strand, const DesignSettings* settin
     text.AddLocalized("Post-Tension Strand (").Add(length).AddLocalized(")");
     if (EstimateItem* item = MergeEstimateItem(ScheduleCode::PostTensionStrands, text.Get(), 1.0f)) {
         item->sortKey = ObjectKind::PostTensionStrand;
-        item->toolCode = kToolStrand;
+        item->toolCode = kPostTensionStrandTool;
     }
 }

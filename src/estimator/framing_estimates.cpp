@@ -8,6 +8,7 @@
 #include "building/framing/framing_reports.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
@@ -22,15 +23,14 @@
 
 namespace {
 
-// Tool codes of the lines.
-constexpr int32_t kToolWall = 7050;
-constexpr int32_t kToolAutoFloor = 7051;
-constexpr int32_t kToolFloor = 7059;
-constexpr int32_t kToolFloorCutout = 7060;
-constexpr int32_t kToolDeck = 7600;
-constexpr int32_t kToolFramingBeam = 7800;
-constexpr int32_t kToolFloorJoists = 7801;
-constexpr int32_t kToolFramingColumn = 7802;
+// Tool codes of the lines that the plan tools of these numbers do not make (the estimate keeps
+// its own codes for floors, automatic floors and framing); the others are the tools' ids.
+constexpr int32_t kAutoFloorCode = 7051;
+constexpr int32_t kFloorCode = 7059;
+constexpr int32_t kFloorCutoutCode = 7060;
+constexpr int32_t kFramingBeamCode = 7800;
+constexpr int32_t kFloorJoistsCode = 7801;
+constexpr int32_t kFramingColumnCode = 7802;
 
 // A rafter-framed roof whose rafter size was never set is framed with 2x10s.
 constexpr float kDefaultRafterSize = 10.0f;
@@ -133,19 +133,19 @@ void AddSupportMeasure(EstimateText* text, float inches, bool wholeInches, const
 int32_t RoofToolCode(int32_t shape) {
     switch (shape) {
     case 1:
-        return 7301;
+        return kHipRoofTool;
     case 2:
-        return 7300;
+        return kGableRoofTool;
     case 3:
-        return 7302;
+        return kHipGableRoofTool;
     case 4:
-        return 7303;
+        return kGableConnectorRoofTool;
     case 5:
-        return 7304;
+        return kHipConnectorRoofTool;
     case 6:
-        return 7305;
+        return kCrossConnectorRoofTool;
     default:
-        return 7306;
+        return kFreehandRoofTool;
     }
 }
 
@@ -300,11 +300,11 @@ void EstimateFloorJoists(PlanObject* obj, bool rim) {
     const char* name = rim ? "Deck Rim Joists" : "Deck Joists";
     float depth = FramingValueOf(obj, 2);
     int16_t group = ScheduleCode::DeckFraming;
-    int32_t toolCode = kToolDeck;
+    int32_t toolCode = kDeckTool;
     if (obj->Kind == ObjectKind::Floor || obj->Kind == ObjectKind::FloorJoist) {
         name = rim ? "Floor Rim Joists" : "Floor Joists";
         group = ScheduleCode::Framing;
-        toolCode = obj->Kind == ObjectKind::Floor ? kToolFloor : kToolFloorJoists;
+        toolCode = obj->Kind == ObjectKind::Floor ? kFloorCode : kFloorJoistsCode;
         if (obj->Kind == ObjectKind::Floor) {
             depth = FloorThickness(obj);
         }
@@ -315,7 +315,7 @@ void EstimateFloorJoists(PlanObject* obj, bool rim) {
         } else {
             name = "Floor Cutout Header Joists";
             group = ScheduleCode::Framing;
-            toolCode = kToolFloorCutout;
+            toolCode = kFloorCutoutCode;
         }
     }
     EstimateText text;
@@ -335,8 +335,8 @@ void EstimateAutoFloorJoists(PlanObject* obj, bool rim, float depthInches) {
     text.AddLocalized(rim ? "Auto-Floor Rim Joists" : "Auto-Floor Joists");
     AddBoardSize(&text, depthInches, BoardLengthOrDefault(g_EstimateOptions.JoistBoardLength), settings);
     AddFramingMaterial(&text, obj);
-    MergeBoards(&BoardRunLength, g_EstimateOptions.JoistBoardLength, kJoistRoundUp, ScheduleCode::Framing, text,
-                kToolAutoFloor, kJoistDescription);
+    MergeBoards(&BoardRunLength, g_EstimateOptions.JoistBoardLength, kJoistRoundUp, ScheduleCode::Framing,
+                text, kAutoFloorCode, kJoistDescription);
 }
 
 void EstimateDeckFlooring(PlanObject* deck) {
@@ -350,7 +350,7 @@ void EstimateDeckFlooring(PlanObject* deck) {
                  settings);
     AddFramingMaterial(&text, deck);
     MergeBoards(&BoardRunLength, g_EstimateOptions.DeckFlooringBoardLength, kJoistRoundUp,
-                ScheduleCode::DeckFraming, text, kToolDeck, kDeckFlooringDescription);
+                ScheduleCode::DeckFraming, text, kDeckTool, kDeckFlooringDescription);
 }
 
 void EstimateGableStuds(PlanObject* wall, PathPoint* segment, bool gable) {
@@ -364,7 +364,7 @@ void EstimateGableStuds(PlanObject* wall, PathPoint* segment, bool gable) {
     text.AddLocalized(gable ? "Gable Wall Studs" : "Wall Stud Scrap");
     AddBoardSize(&text, WallThickness(wall), boardLength, settings);
     AddSegmentMaterial(&text, segment);
-    MergeBoards(&StudRunLength, boardLength, kStudRoundUp, ScheduleCode::Framing, text, kToolWall,
+    MergeBoards(&StudRunLength, boardLength, kStudRoundUp, ScheduleCode::Framing, text, kWallTool,
                 kStudDescription);
 }
 
@@ -378,7 +378,7 @@ void EstimateWallStuds(PlanObject* wall, PathPoint* segment, float length) {
     AddBoardSize(&text, WallThickness(wall), DisplayUnitsToPlan(length, settings, false), settings);
     AddSegmentMaterial(&text, segment);
     if (EstimateItem* item = MergeEstimateItem(ScheduleCode::Framing, text.Get(), 1.0f)) {
-        item->toolCode = kToolWall;
+        item->toolCode = kWallTool;
         SetEstimateDescription(item, kStudDescription);
     }
 }
@@ -430,7 +430,7 @@ void EstimateSupportColumns(PlanObject* column) {
                       : (flags & FramingFlag::ColumnWood) ? " (Wood)"
                                                           : " (Unknown Type)");
     if (EstimateItem* item = MergeEstimateItem(ScheduleCode::Framing, text.Get(), 1.0f)) {
-        item->toolCode = kToolFramingColumn;
+        item->toolCode = kFramingColumnCode;
     }
 }
 
@@ -474,6 +474,6 @@ void EstimateSupportBeams(PlanObject* beam) {
     }
     text.AddLocalized(word);
     if (EstimateItem* item = MergeEstimateItem(ScheduleCode::Framing, text.Get(), 1.0f)) {
-        item->toolCode = kToolFramingBeam;
+        item->toolCode = kFramingBeamCode;
     }
 }

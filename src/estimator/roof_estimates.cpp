@@ -9,6 +9,7 @@
 #include "core/geometry/outline_area.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/records/roof_opening_record.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int32_t kToolFreehandRoof = 7306;
 constexpr int32_t kToolSkylight = 9003;
 
 bool IsMetric(const DesignSettings* settings) {
@@ -88,20 +88,20 @@ struct RoofShape {
 RoofShape RoofShapeOf(int32_t code) {
     switch (code) {
     case 1:
-        return {"Hip ", 2.0f, 0.0f, 7301};
+        return {"Hip ", 2.0f, 0.0f, kHipRoofTool};
     case 2:
-        return {"Gable ", 2.0f, 0.0f, 7300};
+        return {"Gable ", 2.0f, 0.0f, kGableRoofTool};
     case 3:
-        return {"Hip/Gable ", 2.0f, 0.0f, 7302};
+        return {"Hip/Gable ", 2.0f, 0.0f, kHipGableRoofTool};
     case 4:
-        return {"Gable Connector ", 2.0f, 1.0f, 7303};
+        return {"Gable Connector ", 2.0f, 1.0f, kGableConnectorRoofTool};
     case 5:
-        return {"Hip Connector ", 2.0f, 1.0f, 7304};
+        return {"Hip Connector ", 2.0f, 1.0f, kHipConnectorRoofTool};
     case 6:
-        return {"Cross Connector ", 2.0f, 2.0f, 7305};
+        return {"Cross Connector ", 2.0f, 2.0f, kCrossConnectorRoofTool};
     default:
         // No shape the roof tools make: no area, and the tool code of the roof's rafter line.
-        return {"", 0.0f, 0.0f, kToolFreehandRoof};
+        return {"", 0.0f, 0.0f, kFreehandRoofTool};
     }
 }
 
@@ -223,7 +223,7 @@ void EstimateRoofPanels(PlanObject* roof, const DesignSettings* settings) {
     text.AddLocalized(squares ? "Roof Panel Section, Square Count (" : "Roof Panel Section (");
     AddMaterial(&text, MainSurface(roof));
     if (EstimateItem* item = MergeEstimateItem(ScheduleCode::RoofingMaterials, text.Get(), quantity)) {
-        item->toolCode = kToolFreehandRoof;
+        item->toolCode = kFreehandRoofTool;
         item->sortKey = roof->Kind;
         SetEstimateDescription(item, "Square feet or square meters of freehand roof");
     }

@@ -12,6 +12,7 @@
 #include "core/geometry/outline_area.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/records/plant_info.h"
@@ -27,14 +28,8 @@
 
 namespace {
 
-constexpr int32_t kToolPropertyLine = 7500;
-constexpr int32_t kToolFill = 7503;
-constexpr int32_t kToolPathway = 7502;
-constexpr int32_t kToolEdging = 7504;
-constexpr int32_t kToolFence = 7505;
-constexpr int32_t kToolGate = 7506;
-constexpr int32_t kToolSprinkler = 7508;
-constexpr int32_t kToolPlant = 7512;
+// The plant lines' own code, not the id of the plan tool of that number.
+constexpr int32_t kPlantCode = 7512;
 // The segment kind of the first point of a fence's gate.
 constexpr int16_t kGateSegmentKind = 6;
 constexpr int32_t kCustomFenceStyle = 704;
@@ -91,7 +86,7 @@ float FenceLengthBesideGates(const PlanObject* fence, const DesignSettings* sett
 
 void MergeGate(const EstimateText& gate, float inches) {
     if (inches > 0.0f) {
-        MergeSiteLine(ScheduleCode::GatesAndPosts, gate.Get(), 1.0f, kToolGate, nullptr);
+        MergeSiteLine(ScheduleCode::GatesAndPosts, gate.Get(), 1.0f, kGateTool, nullptr);
     }
 }
 
@@ -108,8 +103,8 @@ void EstimateStandardFence(const PlanObject* fence, const FenceStyle& style, con
         text.AddLocalized(style.opening);
         AddMaterialName(&text, PointSurface(fence->FirstPoint));
         text.Add(")");
-        MergeSiteLine(ScheduleCode::Fences, text.Get(), CeilQuantity(InchesToLineLength(length, settings)), kToolFence,
-                      "Fence length, does not include gate.");
+        MergeSiteLine(ScheduleCode::Fences, text.Get(), CeilQuantity(InchesToLineLength(length, settings)),
+                      kFenceTool, "Fence length, does not include gate.");
     }
 }
 
@@ -150,7 +145,7 @@ void EstimateCustomFence(const PlanObject* fence, const DesignSettings* settings
         text.Add(LengthText(FencePostHeight(fence))).AddLocalized(" Tall ").AddLocalized("Custom Fence Post (");
         AddMaterialName(&text, MaterialSlotA(fence));
         text.Add(")");
-        MergeSiteLine(ScheduleCode::GatesAndPosts, text.Get(), LimitQuantity(posts), kToolFence, nullptr);
+        MergeSiteLine(ScheduleCode::GatesAndPosts, text.Get(), LimitQuantity(posts), kFenceTool, nullptr);
     }
     float length = FenceLengthBesideGates(fence, settings, [fence](const PathPoint*, float inches) {
         EstimateText gate;
@@ -169,8 +164,8 @@ void EstimateCustomFence(const PlanObject* fence, const DesignSettings* settings
         text.Add(LengthText(FenceSpanLength(fence))).AddLocalized(" Span Length) Custom Fence (");
         AddMaterialName(&text, PointSurface(fence->FirstPoint));
         text.Add(")");
-        MergeSiteLine(ScheduleCode::Fences, text.Get(), CeilQuantity(InchesToLineLength(length, settings)), kToolFence,
-                      "Fence length, does not include gate or post.");
+        MergeSiteLine(ScheduleCode::Fences, text.Get(), CeilQuantity(InchesToLineLength(length, settings)),
+                      kFenceTool, "Fence length, does not include gate or post.");
     }
 }
 
@@ -249,7 +244,7 @@ void EstimatePropertyLine(PlanObject* obj, const DesignSettings* settings) {
     text.AddLocalized("Property Line ").AddFormat("%ld", ++g_PropertyLineCount);
     text.AddLocalized(IsMetricDesign(settings) ? " Square Meters (\xB1)" : " Square Footage (\xB1)");
     CopyBounded(item->text, sizeof item->text, text.Get());
-    item->toolCode = kToolPropertyLine;
+    item->toolCode = kPropertyLineTool;
     SetEstimateDescription(item, "The area covered by the house, deck, driveways, etc. is not subtracted out of the "
                                  "property line area. Each property line region defined is listed separately.");
 }
@@ -270,7 +265,7 @@ void EstimatePathways(PlanObject* obj, const DesignSettings* settings) {
         AddMaterialName(&text, PointSurface(obj->FirstPoint));
         text.Add(")");
     }
-    MergeSiteLine(ScheduleCode::Pathways, text.Get(), quantity, kToolPathway, "Pathway area.");
+    MergeSiteLine(ScheduleCode::Pathways, text.Get(), quantity, kPathwayTool, "Pathway area.");
 }
 
 void EstimateEdging(PlanObject* obj, const DesignSettings* settings) {
@@ -291,7 +286,7 @@ void EstimateEdging(PlanObject* obj, const DesignSettings* settings) {
         text.AddLocalized("Unknown Substance)");
     }
     if (length > 0.0f) {
-        MergeSiteLine(ScheduleCode::Edging, text.Get(), length, kToolEdging, "Edging length");
+        MergeSiteLine(ScheduleCode::Edging, text.Get(), length, kEdgingTool, "Edging length");
     }
 }
 
@@ -311,7 +306,7 @@ void EstimateFillRegions(PlanObject* obj, const DesignSettings* settings) {
     text.AddLocalized("Fill Region (");
     AddMaterialName(&text, PointSurface(obj->FirstPoint));
     text.Add(")");
-    MergeSiteLine(ScheduleCode::GroundFill, text.Get(), quantity, kToolFill, "Fill Region Area");
+    MergeSiteLine(ScheduleCode::GroundFill, text.Get(), quantity, kFillRegionTool, "Fill Region Area");
 }
 
 void EstimateFences(PlanObject* obj, const DesignSettings* settings) {
@@ -342,7 +337,7 @@ void EstimatePlants(PlanObject* obj, const DesignSettings* settings) {
     text.AddLocalized(PlantTypeWord(number, user)).Add("   ").Add(obj->PlantInfo->commonName);
     text.AddLocalized(" (Age:").AddFormat("%ld", (long)obj->Option).Add(")");
     if (EstimateItem* item = MergeEstimateItemTakingKey(ScheduleCode::LandscapePlants, text.Get(), 1.0f, number)) {
-        item->toolCode = kToolPlant;
+        item->toolCode = kPlantCode;
         SetEstimateDescription(item, "(Plant Type) Plant Common Name (Plant Age)");
     }
 }
@@ -353,7 +348,7 @@ void EstimateSprinklerHeads(PlanObject* obj, const DesignSettings* settings) {
     }
     const char* text = GetLocalizedString("Sprinkler Head");
     if (EstimateItem* item = MergeEstimateItem(ScheduleCode::Irrigation, text, 1.0f)) {
-        item->toolCode = kToolSprinkler;
+        item->toolCode = kSprinklerHeadTool;
         SetEstimateDescription(item, "Sprinkler Head");
     }
 }

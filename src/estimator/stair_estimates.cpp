@@ -30,9 +30,10 @@ constexpr int32_t kLandscapePlanOnly = 128;
 // The railing of a staircase runs this far (display units) inside its edge.
 constexpr float kRailingInset = 5.0f;
 
-constexpr int32_t kToolStraightRailing = 7057;
-constexpr int32_t kToolCurvedRailing = 7058;
-constexpr int32_t kToolRailingParts = 8000;
+// The railing lines keep codes of their own, not the ids of the railing tools.
+constexpr int32_t kStraightRailingCode = 7057;
+constexpr int32_t kCurvedRailingCode = 7058;
+constexpr int32_t kRailingPartsCode = 8000;
 
 // The numbering of the four kinds of staircase in one estimate run, and the settings last given.
 struct StaircaseCounters {
@@ -312,14 +313,14 @@ void EstimateRailings(PlanObject* railing, const DesignSettings* settings) {
     AddSlotName(&length, RailingsHaveOwnMaterials() ? MaterialSlotD(railing) : MaterialSlotA(railing));
     const float quantity = CeilQuantity(InchesToLineLength(inches, settings));
     if (EstimateItem* item = MergeEstimateItem(ScheduleCode::Railings, length.Get(), quantity)) {
-        item->toolCode = straight ? kToolStraightRailing : kToolCurvedRailing;
+        item->toolCode = straight ? kStraightRailingCode : kCurvedRailingCode;
     }
 
     EstimateText baluster;
     baluster.Add(height).AddLocalized(" Tall Baluster Count (");
     AddSlotName(&baluster, RailingsHaveOwnMaterials() ? MaterialSlotB(railing) : MaterialSlotA(railing));
     if (EstimateItem* item = MergeEstimateItem(ScheduleCode::Railings, baluster.Get(), balusters)) {
-        item->toolCode = kToolRailingParts;
+        item->toolCode = kRailingPartsCode;
     }
 
     if (posts > 0.0f) {
@@ -327,7 +328,7 @@ void EstimateRailings(PlanObject* railing, const DesignSettings* settings) {
         post.Add(height).AddLocalized(" Tall Post Count (");
         AddSlotName(&post, MaterialSlotA(railing));
         if (EstimateItem* item = MergeEstimateItem(ScheduleCode::Railings, post.Get(), posts)) {
-            item->toolCode = kToolRailingParts;
+            item->toolCode = kRailingPartsCode;
         }
     }
 }

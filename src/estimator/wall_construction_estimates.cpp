@@ -4,6 +4,7 @@
 
 #include "building/framing/framing_builders.h"
 #include "building/rooms/room_sets.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr int32_t kToolWall = 7050;
-constexpr int32_t kToolRetainingWall = 7507;
 constexpr int32_t kRetainingWallSortKey = 126;
 
 bool IsMetric(const DesignSettings* settings) {
@@ -63,7 +62,7 @@ template <typename Visit> void ForEachSegment(const PlanObject* wall, Visit visi
 
 void MergeWallLine(int16_t group, const EstimateText& text, float quantity, const char* description) {
     if (EstimateItem* item = MergeEstimateItem(group, text.Get(), quantity)) {
-        item->toolCode = kToolWall;
+        item->toolCode = kWallTool;
         SetEstimateDescription(item, description);
     }
 }
@@ -175,7 +174,7 @@ void EstimateRetainingWall(PlanObject* wall, const DesignSettings* settings) {
         item->sortKey = kRetainingWallSortKey;
         item->length = inches;
         item->height = SegmentBaseHeight(first);
-        item->toolCode = kToolRetainingWall;
+        item->toolCode = kRetainingWallTool;
     }
 }
 

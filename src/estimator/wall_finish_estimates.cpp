@@ -40,11 +40,11 @@ constexpr float kPanelHeightsCm[] = {90.0f, 105.0f, 120.0f, 150.0f};
 constexpr float kPanelDefaultInches = 42.0f;
 constexpr float kPanelDefaultCm = 105.0f;
 
-constexpr int32_t kToolWallCovering = 3400;
-constexpr int32_t kToolPaintedWallCovering = 3402;
-constexpr int32_t kToolPaneling = 3403;
-constexpr int32_t kToolBaseTrim = 3404;
-constexpr int32_t kToolCrownMold = 3405;
+constexpr int32_t kWallCoveringCode = 3400;
+constexpr int32_t kPaintedWallCoveringCode = 3402;
+constexpr int32_t kPanelingCode = 3403;
+constexpr int32_t kBaseTrimCode = 3404;
+constexpr int32_t kCrownMoldCode = 3405;
 
 constexpr int16_t kStartFaceBreak = 1;
 constexpr int16_t kEndFaceBreak = 2;
@@ -168,7 +168,7 @@ const TrimKind kBaseTrim = {TrimBaseFlags,
                             kTrimBase,
                             " Custom Base Wall Trim",
                             " Base Wall Trim (",
-                            kToolBaseTrim,
+                            kBaseTrimCode,
                             "Total feet or meters of base wall trim on walls",
                             "Total feet or meters of custom base wall trim on walls"};
 const TrimKind kCrownMold = {TrimCrownFlags,
@@ -176,7 +176,7 @@ const TrimKind kCrownMold = {TrimCrownFlags,
                              kTrimCrown,
                              " Custom Crown Ceiling Mold",
                              " Crown Ceiling Mold (",
-                             kToolCrownMold,
+                             kCrownMoldCode,
                              "Total feet or meters of crown ceiling mold on walls",
                              "Total feet or meters of custom crown ceiling mold on walls"};
 
@@ -230,7 +230,8 @@ void EstimatePanelsOfWall(PlanObject* wall, const DesignSettings* settings, uint
         char name[kMaterialNameSize];
         GetSurfaceMaterialName(TrimPartSurface(trim, part), name);
         text.Add(name).Add(")");
-        MergeFinish(group, text, s.fraction * TrimRunLength(wall, s.p, s.q, settings), kToolPaneling, description);
+        MergeFinish(group, text, s.fraction * TrimRunLength(wall, s.p, s.q, settings), kPanelingCode,
+                    description);
     });
 }
 
@@ -316,11 +317,12 @@ void EstimateWallCovering(PlanObject* wall, const DesignSettings* settings) {
             const bool textured = GetSurfaceMaterialName(s.finish.covering, name);
             EstimateText text;
             text.AddLocalized("Wall Area").Add(" (").Add(name).Add(")");
-            MergeFinish(ScheduleCode::WallCovering, text, s.fraction * area - stripArea,
-                        textured ? kToolWallCovering : kToolPaintedWallCovering,
-                        "Both sides of exterior walls and both sides of interior walls make up this estimated area. "
-                        "You can choose to remove the area of windows, doors and base trim from this estimation "
-                        "under the Options->Setup Options menu. Wainscoting and Library paneling areas are "
-                        "automatically removed.");
+            MergeFinish(
+                ScheduleCode::WallCovering, text, s.fraction * area - stripArea,
+                textured ? kWallCoveringCode : kPaintedWallCoveringCode,
+                "Both sides of exterior walls and both sides of interior walls make up this estimated area. "
+                "You can choose to remove the area of windows, doors and base trim from this estimation "
+                "under the Options->Setup Options menu. Wainscoting and Library paneling areas are "
+                "automatically removed.");
         });
 }

@@ -3,6 +3,7 @@
 // at the release; no path point ever counts as selected.
 #include <windows.h>
 
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_exchange.h"
 #include "core/needs/stand_in_calls.h"
 #include "plan/tools/tool_handlers_pending.h"
@@ -11,7 +12,7 @@
 void CreateAnimationPath(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     const ToolHandlerCall call = {windowX, windowY, x, height, y, phase, 0};
     NoteStandInCall("CreateAnimationPath", &call);
-    if (phase == 3 && g_PlanView.mouseCaptured) {
+    if (phase == kToolRelease && g_PlanView.mouseCaptured) {
         g_PlanView.mouseCaptured = 0;
         ReleaseCapture();
     }

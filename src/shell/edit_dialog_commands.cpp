@@ -2,6 +2,7 @@
 // numeric move and turn of the selection and of the whole plan, the object and working elevations,
 // the line weight, the curve tension and the ceiling and floor builder. A cancelled dialog changes
 // nothing and stores no undo step.
+#include "core/ids/tool_ids.h"
 #include "core/view/view_projection.h"
 #include "shell/edit_dialog_commands.h"
 
@@ -44,8 +45,6 @@ constexpr WORD kSetWorkingElevation = IDM_DESIGN_SET_WORKING_ELEVATION;
 constexpr WORD kMoveEntirePlan = IDM_EDIT_MOVE_ENTIRE_PLAN, kRotateEntirePlan = IDM_EDIT_ROTATE_ENTIRE_PLAN;
 constexpr WORD kCeilingBuilder = IDM_CEILING_FLOOR_BUILDER;
 constexpr WORD kRepeatPlacement = IDM_TOGGLE_REPEAT_PLACEMENT;
-constexpr int16_t kResizeSegmentTool = 201;
-constexpr int16_t kRotateTool = 202;
 // Extents beyond these never met a selected object.
 constexpr float kExtentMinimumLimit = 30000.0f, kExtentMaximumLimit = -30000.0f;
 

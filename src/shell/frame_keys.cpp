@@ -146,9 +146,9 @@ void HandleKeyDown(WPARAM key, LPARAM) {
     case VK_TAB:
         // TAB steps through the snap modes while the snap pane shows.
         if (HWND button = CurrentSnapButton(); button && IsWindowVisible(button)) {
-            tabCyclingEnabled = 1;
+            g_TabCyclingEnabled = 1;
             CycleSnapMode();
-            tabCyclingEnabled = 0;
+            g_TabCyclingEnabled = 0;
         }
         break;
     default:

@@ -14,6 +14,7 @@
 #include "core/base/language.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/tool_ids.h"
+#include "core/ids/tool_table.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -53,8 +54,6 @@ constexpr int kFromRight = -99999;   // x of the panes placed from the client's 
 constexpr int kWindowMenuPosition = 5;
 constexpr int kPlantGrowthPaneKind = 16;
 constexpr int kSmallButtonPaneKind = 30;
-constexpr int kSnapPaneKind = 4;
-constexpr int kPlantButtonPaneKind = 46;
 
 // Tool windows of the first creation step, in order.
 const ToolWindowRow kMainRows[] = {

@@ -11,6 +11,7 @@
 #include "core/edits/selection.h"
 #include "core/edits/selection_filter.h"
 #include "core/ids/command_ids.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_selection.h"
 #include "core/records/document.h"
@@ -41,7 +42,6 @@ constexpr WORD kSnapOptions = IDM_2D_AUTOSNAP_OPTIONS;
 constexpr WORD kSelectionFilter = IDM_2D_SELECTION_FILTER_OPTIONS;
 constexpr WORD kAutoSnap = IDM_TOGGLE_AUTO_SNAP, kLaserAlign = IDM_TOGGLE_LASER_ALIGN;
 constexpr WORD kFirstZoneMap = IDM_ZONE_MAP_USA, kLastZoneMap = IDM_ZONE_MAP_AUSTRALIA;
-constexpr int16_t kSelectTool = 200;
 constexpr float kQuickStartZoom = 0.5625f;
 constexpr int kZoneMapDialog = 2002;
 
@@ -78,7 +78,7 @@ void EnterQuickStart() {
             RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         }
     }
-    g_App.currentToolId = kSelectTool;
+    g_App.currentToolId = kSelectObjectsTool;
 }
 
 void ShowTrainingCenter() {

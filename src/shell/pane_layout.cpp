@@ -6,6 +6,7 @@
 #include "content/library_panes.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
+#include "core/ids/tool_table.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "shell/shell_windows.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kDetailPaneKind = 7;
 constexpr int kDetailPlan = 8;
 
 int Width(const RECT& r) {
@@ -119,7 +119,7 @@ BOOL LayoutFramePanes(HWND frame) {
                                 layout.webPane.height, TRUE);
         }
     }
-    if (HWND detail = g_Windows.toolWindows[kDetailPaneKind]) {
+    if (HWND detail = g_Windows.toolWindows[kPatternPaneKind]) {
         bool pane3DOverPlan = g_Windows.pane3DWindow && IsWindowVisible(g_Windows.pane3DWindow) && !g_App.splitLayout;
         if (input.quickStart || pane3DOverPlan) {
             ShowWindow(detail, SW_HIDE);

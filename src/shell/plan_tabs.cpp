@@ -35,7 +35,6 @@
 namespace {
 
 const int kPlanPaneKinds[kPlanCount] = {10, 11, 12, 13, 14, 15, 17, 16, 18, 91};
-constexpr int kLandscapePaneKind = 16;
 constexpr WORD kNewDesignCommand = IDM_FILE_NEW;
 constexpr LONG_PTR kStripTab = 1;
 constexpr LONG_PTR kCurrentPlanTab = 2;

@@ -7,6 +7,7 @@
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/tool_ids.h"
+#include "core/ids/tool_table.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -29,27 +30,13 @@
 namespace {
 
 constexpr int kPaneLayoutResetCommand = IDM_PLAN_VIEW_LAYOUT;
-constexpr int kSelectPaneKind = 1;
 // An edit control sends this after its text changed: the in-place text of a text object grows.
 constexpr WORD kEditUpdateNotification = 1024;
 
 // The tools that stay current after they were used: the select family, the dimension and text
 // tools, the tools that place items again and again, and the roof, deck and shape tools.
 bool KeepsItselfAfterUse(int16_t tool) {
-    static const struct {
-        int16_t first, last;
-    } kRanges[] = {{200, 203}, {205, 205}, {209, 213}, {401, 402}, {406, 408}, {410, 410}, {7050, 7053},
-                   {7055, 7058}, {7065, 7065}, {7067, 7068}, {7100, 7115}, {7120, 7120}, {7123, 7123},
-                   {7125, 7127}, {7130, 7131}, {7133, 7133}, {7135, 7135}, {7139, 7141}, {7144, 7144},
-                   {7146, 7148}, {7200, 7201}, {7203, 7207}, {7212, 7212}, {7214, 7214}, {7307, 7308},
-                   {7310, 7310}, {7400, 7403}, {7407, 7407}, {7505, 7506}, {7511, 7511}, {7513, 7513},
-                   {7607, 7608}, {7700, 7707}, {7900, 7901}, {7910, 7912}, {8200, 8200}, {8241, 8241}};
-    for (const auto& range : kRanges) {
-        if (tool >= range.first && tool <= range.last) {
-            return true;
-        }
-    }
-    return false;
+    return ToolInSet(tool, kRepeatingSet);
 }
 
 // The Select tool's button, found by its tool id among the Select pane's buttons (their order
@@ -127,8 +114,8 @@ void TrackMouseOverView(HWND view, LPARAM lParam) {
 void PressPlanView(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_RBUTTONDOWN) {
         RevertToSelectTool(1);
-        xAlignActive = 0;
-        yAlignActive = 0;
+        g_XAlignActive = 0;
+        g_YAlignActive = 0;
     }
     if ((message == WM_RBUTTONDOWN || message == WM_LBUTTONDBLCLK) && g_App.currentToolId != kRotateTool) {
         RevertToSelectTool(1);

@@ -24,7 +24,6 @@ namespace {
 constexpr int kPlanLayoutCommand = IDM_PLAN_VIEW_LAYOUT;
 // The right-hand panes the design setting chooses between, the elevation direction pane and the
 // frame's other tool panes: none of them belongs on the quick-start screen.
-constexpr int16_t kGreenTipsPaneKind = 52, kAlternativePaneKind = 53, kElevationDirectionPaneKind = 55;
 constexpr int16_t kCameraPaneKind = 90;
 // A quick-start design snaps to a foot (25 cm); a started one to the design default step.
 constexpr float kImperialSnapStep = 1.0f;
@@ -49,7 +48,7 @@ HWND Pane(int16_t kind) {
 
 // The one of the two right-hand panes the design's view selects: the elevation view has its own.
 int16_t ChosenRightPane(const DesignSettings* settings) {
-    return settings && settings->ElevationViewShown ? kAlternativePaneKind : kGreenTipsPaneKind;
+    return settings && settings->ElevationViewShown ? kRightLayoutPaneKind : kGreenTipsPaneKind;
 }
 
 // The design as the start button leaves it: ordinary snap steps and dimensions, its room blocks
@@ -86,10 +85,10 @@ void EnterQuickStartMode() {
         doc->viewModeFlag = 1;
     }
     ShowPlanToolPane(false);
-    for (HWND window : {Pane(kGreenTipsPaneKind), Pane(kAlternativePaneKind), g_Windows.planTabWindow,
+    for (HWND window : {Pane(kGreenTipsPaneKind), Pane(kRightLayoutPaneKind), g_Windows.planTabWindow,
                         g_Windows.planTabMarkerWindow, g_Windows.elevationPaneWindow, g_Windows.contentPaneWindow,
                         g_Windows.plantBarWindow, g_Windows.plantBarButtonWindow, g_Windows.elevationTabWindow,
-                        g_Windows.elevationTabMarkerWindow, Pane(kElevationDirectionPaneKind), Pane(kCameraPaneKind),
+                        g_Windows.elevationTabMarkerWindow, Pane(kElevationOpeningsPaneKind), Pane(kCameraPaneKind),
                         Pane(kSelectPaneKind), g_Windows.taskBarWindow}) {
         Show(window, false);
     }

@@ -88,7 +88,7 @@ LRESULT ShowSidePane(int16_t id) {
         return 0;
     }
     HWND shown = nullptr;
-    if (id == kLibraryTabToolId) {
+    if (id == kLibraryTabTool) {
         ShowContentList(g_Windows.contentPaneWindow, true);
         g_App.currentSidePane = id;
     } else {
@@ -113,7 +113,7 @@ LRESULT ShowSidePane(int16_t id) {
         ShowWindow(g_Windows.shownWebPane, SW_HIDE);
     }
     g_Windows.shownWebPane = shown;
-    if (id == kLibraryTabToolId) {
+    if (id == kLibraryTabTool) {
         return g_Windows.frameWindow ? SendMessageA(g_Windows.frameWindow, WM_COMMAND, kPlanLayoutCommand, 0) : 0;
     }
     return reinterpret_cast<LRESULT>(shown);

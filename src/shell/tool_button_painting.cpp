@@ -187,7 +187,7 @@ void DrawToolButton(HDC target, const ToolButton* record, HWND button) {
     }
     if (button == g_Windows.currentToolButton) {
         ThemeGradient(dc, width, height);
-        if (id >= kFirstQuickStartToolId && id <= kLastQuickStartToolId) {
+        if (id >= kFirstQuickStartTool && id <= kLastQuickStartTool) {
             const POINT corners[4] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
             FillGradientPolygon(dc, corners, 4, g_App.toolSelectionColor, g_App.toolSelectionColor, 255, 96);
         } else {

@@ -91,7 +91,7 @@ bool InRange(int16_t id, int first, int last) {
 }
 
 bool IsPlanPaneKind(int16_t kind) {
-    return InRange(kind, 10, 18) || kind == kFramingPaneKind;
+    return InRange(kind, kFoundationPaneKind, kDetailPaneKind) || kind == kFramingPaneKind;
 }
 
 void DeselectEverything() {
@@ -116,22 +116,22 @@ void SetNavigationFlag() {
 
 void RunImmediateTool(int16_t id) {
     switch (id) {
-    case kResizeSegmentToolId:
+    case kResizeSegmentTool:
         RedrawDesignViews();
         DeselectEverything();
         break;
-    case kAccessoryToolId:
+    case kAccessoryTool:
         // The accessories are the object row's third list (library category 5417).
         SetObjectRowChoice(2);
         SwitchCategoryTo(2);
         break;
-    case kGreenTipsToolId:
+    case kGreenTipsTool:
         DeselectEverything();
         g_App.greenTipMode = 1;
         UpdateGreenTips(nullptr);
         RedrawDesignViews();
         break;
-    case kElevationDirectionToolId: {
+    case kElevationDirectionTool: {
         int16_t previous = g_App.elevationDirection;
         g_App.elevationDirection = 4;
         LayoutElevationWindows(previous, 4);
@@ -204,7 +204,7 @@ template <size_t N> int RunBitmapPopup(HWND button, const BitmapItem (&items)[N]
 
 void RunPopupTool(HWND button, int16_t id) {
     DesignSettings* settings = g_App.currentDocument->settings;
-    if (id == kRenderStyleToolId) {
+    if (id == kRenderStyleTool) {
         int choice = RunBitmapPopup(button, kRenderStyleItems, true, CheckedRenderStyleItem(settings));
         if (choice < 0) {
             return;      // the render style button stays the current tool
@@ -230,28 +230,28 @@ void RunPopupTool(HWND button, int16_t id) {
 
 void RunMomentaryAction(int16_t id, int16_t previousToolId, HWND button) {
     switch (id) {
-    case kFloorButtonToolId:
+    case kFloorButtonTool:
         ShowFloorPopup(button);
         return;
-    case kWalkThroughToolId:
+    case kWalkThroughTool:
         SetNavigationFlag();
         SendFrameCommand(kWalkThroughCommand);
         return;
-    case kFlyAroundToolId:
+    case kFlyAroundTool:
         SetNavigationFlag();
         SendFrameCommand(kFlyAroundCommand);
         return;
-    case kAerialViewToolId:
+    case kAerialViewTool:
         SetNavigationFlag();
         SendFrameCommand(kAerialViewCommand);
         return;
-    case kRenderFinalQualityToolId:
+    case kRenderFinalQualityTool:
         SendFrameCommand(kRenderFinalQualityCommand);
         return;
-    case kRenderOptionsToolId:
+    case kRenderOptionsTool:
         SendFrameCommand(kRenderOptionsCommand);
         return;
-    case kLightingToolId:
+    case kLightingTool:
         SendFrameCommand(kLightingCommand);
         return;
     // The photo-render buttons carry the ids of the commands they send.
@@ -260,23 +260,26 @@ void RunMomentaryAction(int16_t id, int16_t previousToolId, HWND button) {
     case IDM_3D_RENDERING_OPTIONS:
         SendFrameCommand(static_cast<WORD>(id));
         return;
-    case kPlantInventoryToolId:
+    case kPlantInventoryTool:
         LayoutPlantBar(g_Windows.plantBarWindow && IsWindowVisible(g_Windows.plantBarWindow) ? 0 : 1);
         return;
-    case kContractorsTabToolId:
+    case kContractorsTabTool:
         g_App.currentToolId = previousToolId;
         SendFrameCommand(kContractorsCommand);
         return;
     default:
         break;
     }
-    if (InRange(id, 8050, 8053)) {
+    if (InRange(id, kLibraryTabTool, kLastWebTabTool)) {
         ShowSidePane(id);
         return;
     }
     // The view-layout buttons of the frame (8201...), the frame's right pane (8210...) and the 3D
     // pane (8220...): plan alone, split, 3D over the plan with or without the 3D-pane flag.
-    int layout = InRange(id, 8201, 8204) ? id - 8201 : InRange(id, 8210, 8213) ? id - 8210 : id - 8220;
+    int layout = InRange(id, kFirstFrameLayoutTool, kLastFrameLayoutTool) ? id - kFirstFrameLayoutTool
+                 : InRange(id, kFirstRightPaneLayoutTool, kLastRightPaneLayoutTool)
+                     ? id - kFirstRightPaneLayoutTool
+                     : id - kFirst3DPaneLayoutTool;
     switch (layout) {
     case 0:
         g_App.pane3DFlag = 0;
@@ -327,7 +330,7 @@ bool RunMomentaryTool(HWND button, int16_t id, int16_t previousToolId) {
     if (!dc) {
         return false;
     }
-    bool released = id == kFloorButtonToolId || TrackMomentaryPress(button, dc);
+    bool released = id == kFloorButtonTool || TrackMomentaryPress(button, dc);
     if (released) {
         RunMomentaryAction(id, previousToolId, button);
     }
@@ -374,11 +377,12 @@ void FollowPressInPanels(int16_t paneKind, int16_t toolId) {
         return;
     }
     bool selectPane = paneKind == kSelectPaneKind;
-    if ((selectPane && (InRange(toolId, 206, 213) || toolId == kAnimationPathToolId)) || IsPlanPaneKind(paneKind)) {
+    if ((selectPane && (InRange(toolId, kTextTool, kLeaderDimensionTool) || toolId == kAnimationPathTool)) ||
+        IsPlanPaneKind(paneKind)) {
         DeselectEverything();
     }
-    bool showsProperties = (selectPane && (g_App.toolCategory == 0 || toolId == kAnimationPathToolId)) ||
-                           ((IsPlanPaneKind(paneKind) || IsFlyoutKind(paneKind)) && toolId != kAccessoryToolId);
+    bool showsProperties = (selectPane && (g_App.toolCategory == 0 || toolId == kAnimationPathTool)) ||
+                           ((IsPlanPaneKind(paneKind) || IsFlyoutKind(paneKind)) && toolId != kAccessoryTool);
     if (!showsProperties) {
         return;
     }
@@ -418,7 +422,7 @@ void SetPlanCursorForTool(int16_t toolId) {
         cursor = LoadCursorA(nullptr, IDC_ARROW);
     }
     SetClassLongPtrA(g_Windows.planViewWindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cursor));
-    if (toolId == kFindAppliedToolId && g_Windows.view3DWindow) {
+    if (toolId == kFindAppliedTool && g_Windows.view3DWindow) {
         SetClassLongPtrA(g_Windows.view3DWindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cursor));
     }
 }
@@ -461,20 +465,20 @@ void SelectTool(ToolButton* record, HWND button, UINT message, POINT) {
         g_Windows.hoveredToolButton = button;
         RepaintNow(previousButton);
         RepaintNow(button);
-        if (id == kRemovePointToolId) {
+        if (id == kRemovePointTool) {
             if (g_Windows.planViewWindow && g_Windows.cursors[kCursorRemovepoint]) {
                 SetClassLongPtrA(g_Windows.planViewWindow, GCLP_HCURSOR,
                                  reinterpret_cast<LONG_PTR>(g_Windows.cursors[kCursorRemovepoint]));
             }
             RedrawDesignViews();
-        } else if (id < kZoomToolId || !doc->viewModeFlag) {
+        } else if (id < kZoomTool || !doc->viewModeFlag) {
             SetPlanCursorForTool(id);
         } else if (g_Windows.planViewWindow) {
             HCURSOR finger = g_Windows.cursors[kCursorFinger] ? g_Windows.cursors[kCursorFinger] : LoadCursorA(nullptr, IDC_HAND);
             SetClassLongPtrA(g_Windows.planViewWindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(finger));
         }
     }
-    if (g_App.greenTipMode && id != kGreenTipsToolId) {
+    if (g_App.greenTipMode && id != kGreenTipsTool) {
         g_App.greenTipMode = 0;
         UpdateGreenTips(nullptr);
     }
@@ -496,7 +500,7 @@ void SelectTool(ToolButton* record, HWND button, UINT message, POINT) {
     case kDrawingTool:
         break;
     }
-    if (g_App.currentPlan == kDetailPlan && InRange(id, kFirstDetailToolId, kLastDetailToolId)) {
+    if (g_App.currentPlan == kDetailPlan && InRange(id, kFirstDetailTool, kLastDetailTool)) {
         ApplyDetailLineProperties();
     }
 }
@@ -509,49 +513,49 @@ void OpenToolOptions(ToolButton* record, HWND button, UINT, POINT) {
     DesignSettings* settings = doc->settings;
     const int16_t id = record->toolId;
     switch (id) {
-    case kSelectToolId:
+    case kSelectObjectsTool:
         if (ShowNumericMoveDialog()) {
             RedrawDesignViews();
             StoreUndoState("Move");
         }
         return;
-    case kRotateToolId:
-        if (ShowNumericRotateDialog(kRotateToolId)) {
+    case kRotateTool:
+        if (ShowNumericRotateDialog(kRotateTool)) {
             RedrawDesignViews();
             StoreUndoState("Rotate");
         }
         return;
-    case kZoomToolId:
+    case kZoomTool:
         if (ShowPlanZoomDialog(settings)) {
             RedrawDesignViews();
         }
         return;
-    case kWalkThroughToolId:
+    case kWalkThroughTool:
         settings->NavigationFlagA = 1;
         if (ShowWalkthroughElevationDialog(settings)) {
             Invalidate3DView();
         }
         return;
-    case kFlyAroundToolId:
-    case kAerialViewToolId:
+    case kFlyAroundTool:
+    case kAerialViewTool:
         settings->NavigationFlagA = 1;
         if (ShowFlyAroundAltitudeDialog(settings)) {
             Invalidate3DView();
         }
         return;
-    case kFourPointRoofToolId:
+    case kFourPointRoofTool:
         ShowFourPointRoofToolDialog();
         return;
-    case kThreePointRoofToolId:
+    case kThreePointRoofTool:
         ShowThreePointRoofToolDialog();
         return;
-    case kPropertyLineToolId:
+    case kPropertyLineTool:
         DialogBoxParamA(g_App.resourceModule, "BORNAVA_MAIN", g_Windows.frameWindow, SurveyCoordinatesDlgProc, 0);
         return;
     default:
         break;
     }
-    if (InRange(id, 208, 212) || id == 8241) {
+    if (InRange(id, kDimensionWallTool, kDiameterDimensionTool) || id == kElevationDimensionTool) {
         ShowDimensionPropertiesDialog(settings);
     } else if (InRange(id, kFirstSnapToolId, kLastSnapToolId) && g_Windows.currentSnapButton) {
         g_App.snapMode = id;
@@ -660,7 +664,7 @@ void ReleaseToolButton(HWND button, POINT press) {
     }
     ToolButton* record = ToolButtonOf(anchor);
     SelectTool(record, anchor, WM_LBUTTONDOWN, press);
-    if (record->toolId != kSkylightToolId) {
+    if (record->toolId != kSkylightTool) {
         UpdatePropertyPanel(1);
     }
 }

@@ -5,65 +5,15 @@
 #include <cstdint>
 
 #include "core/ids/cursor_ids.h"
+#include "core/ids/tool_table.h"
 
-// Tool ids the shell itself acts on.
-constexpr int16_t kSelectToolId = 200;
-constexpr int16_t kResizeSegmentToolId = 201;
-constexpr int16_t kRotateToolId = 202;
-constexpr int16_t kZoomToolId = 203;
-constexpr int16_t kMultiLineTextToolId = 206;
-constexpr int16_t kAnimationPathToolId = 220;
-constexpr int16_t kSelect3DToolId = 400;
-constexpr int16_t kWalkThroughToolId = 401;
-constexpr int16_t kFlyAroundToolId = 402;
-constexpr int16_t kFindAppliedToolId = 405;
-constexpr int16_t kAerialViewToolId = 406;
+// The snap pane's buttons carry the snap modes.
 constexpr int16_t kFirstSnapToolId = 500;
 constexpr int16_t kLastSnapToolId = 508;
-constexpr int16_t kFloorButtonToolId = 3300;
-constexpr int16_t kRenderStyleToolId = 3400;
-constexpr int16_t kRenderFinalQualityToolId = 3401;
-constexpr int16_t kRenderOptionsToolId = 3402;
-constexpr int16_t kLightingToolId = 3430;
-constexpr int16_t kPhotoRenderStyleToolId = 5547;
-constexpr int16_t kAccessoryToolId = 7065;
-constexpr int16_t kFourPointRoofToolId = 7307;
-constexpr int16_t kThreePointRoofToolId = 7308;
-constexpr int16_t kSkylightToolId = 7310;
-constexpr int16_t kPropertyLineToolId = 7500;
-constexpr int16_t kFirstDetailToolId = 7700;
-constexpr int16_t kLastDetailToolId = 7707;
-constexpr int16_t kFirstQuickStartToolId = 7800;
-constexpr int16_t kLastQuickStartToolId = 7810;
-constexpr int16_t kRemovePointToolId = 7901;
-constexpr int16_t kPlantInventoryToolId = 7940;
-constexpr int16_t kLibraryTabToolId = 8050;
-constexpr int16_t kContractorsTabToolId = 8055;
-constexpr int16_t kGreenTipsToolId = 8200;
-constexpr int16_t kElevationDirectionToolId = 8230;
-
-// Pane kinds the shell tests.
-constexpr int16_t kSelectPaneKind = 1;
-constexpr int16_t kSnapPaneKind = 4;
-constexpr int16_t kPatternPaneKind = 7;
-constexpr int16_t kQuickStartPaneKind = 19;
-constexpr int16_t kFloorButtonPaneKind = 30;
-constexpr int16_t kSideTabPaneKind = 51;
-constexpr int16_t kFirstFlyoutKind = 56;
-constexpr int16_t kLastFlyoutKind = 84;
-constexpr int16_t kFramingPaneKind = 91;
 
 // A tool-picture file is "<program folder>\QuarnSys\<number>.PNG"; the tabs of the side panes
 // show number id + kTabHighlightPicture while hovered or current.
 constexpr int kTabHighlightPicture = 13000;
-
-// What a press on a button does (see SelectTool).
-enum ToolBehaviour {
-    kDrawingTool,                // nothing at the press: the tool works when the plan is pressed
-    kImmediateTool,              // acts at once
-    kPopupTool,                  // opens a popup menu beside the button
-    kMomentaryTool,              // a push button: acts when released over itself
-};
 
 // The id of the button in `slot` of a pane of `kind`: the catalogue's id for the kinds it lists
 // (0 beyond the list), base id + slot for any other kind.

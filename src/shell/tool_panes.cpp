@@ -124,7 +124,7 @@ void CreateToolPane(HWND pane, HINSTANCE instance, ToolPaneDescriptor* descripto
         }
         if (slot == 0 && descriptor->paneKind == kSelectPaneKind) {
             g_Windows.currentToolButton = button;
-            g_App.currentToolId = kSelectToolId;
+            g_App.currentToolId = kSelectObjectsTool;
         }
         if (slot == 0 && descriptor->paneKind == kSnapPaneKind) {
             g_Windows.currentSnapButton = button;
@@ -157,7 +157,7 @@ void AddToolTip(HWND pane, HWND button, int16_t toolId) {
     TOOLINFOA info = ToolInfo(pane, button);
     info.lpszText = const_cast<char*>(GetLocalizedString(tip));
     SendMessageA(g_Windows.toolTipWindow, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
-    if (toolId >= kFirstQuickStartToolId && toolId <= kLastQuickStartToolId) {
+    if (toolId >= kFirstQuickStartTool && toolId <= kLastQuickStartTool) {
         SendMessageA(g_Windows.toolTipWindow, TTM_SETMAXTIPWIDTH, 0, 250);
     }
 }
@@ -272,7 +272,7 @@ bool ButtonHasFlyout(HWND button) {
 }
 
 void LeaveToolButtons() {
-    if (g_App.currentToolId == kFindAppliedToolId && (GetKeyState(VK_SHIFT) & 0x8000)) {
+    if (g_App.currentToolId == kFindAppliedTool && (GetKeyState(VK_SHIFT) & 0x8000)) {
         ClearRenderPane();
     }
     ClearToolHover();

@@ -11,6 +11,7 @@
 #include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/command_ids.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
@@ -43,7 +44,6 @@
 namespace {
 
 constexpr int16_t kWalkThrough = 1, kFlyAround = 2, kAerial = 3;
-constexpr int16_t kViewpointToolId = 205;
 constexpr float kBackdropDistance = 1000.0f;
 constexpr float kEyeInset = 125.0f;
 constexpr int16_t kWireframeStyle = 1, kSeeThroughStyle = 6;
@@ -133,7 +133,7 @@ void Navigate(HWND frame, DesignSettings* s, WORD id) {
     if (mode == kAerial) {
         g_elevationZoomSide = 0;
     }
-    if (id == IDM_3D_WALK_THROUGH && g_App.currentToolId != kViewpointToolId) {
+    if (id == IDM_3D_WALK_THROUGH && g_App.currentToolId != kViewpointTool) {
         SetArrowCursorOf(g_Windows.planViewWindow);
     }
     s->NavigationMode = mode;

@@ -179,7 +179,7 @@ void PressTest::SetUp() {
     g_App.undoDisabled = 0;
     g_App.undoSuspended = 0;
     g_App.undoLevels = 25;
-    g_App.currentToolId = 200;
+    g_App.currentToolId = kSelectObjectsTool;
     g_App.snapMode = kNoSnap;
     g_App.toolDragging = 0;
     StoreUndoState(" ");
@@ -191,9 +191,9 @@ void PressTest::SetUp() {
     SetPlanDragTimeLimit(5000);
     g_shift = g_ctrl = false;
     g_nextReading = 0;
-    toolModifiers = 0;
-    toolTrack = ToolTrack{};
-    pressHit = HitRecord{};
+    g_ToolModifiers = 0;
+    g_ToolTrack = ToolTrack{};
+    g_PressHit = HitRecord{};
     g_ToolPress = ToolPressState{};
     RedrawDesignViews();
     PumpMessagesUntilIdle();
@@ -219,9 +219,9 @@ void PressTest::TearDown() {
     FreePresentationBuffer();
     FreePlanBackBuffer();
     g_Windows = savedWindows_;
-    toolModifiers = 0;
-    toolTrack = ToolTrack{};
-    pressHit = HitRecord{};
+    g_ToolModifiers = 0;
+    g_ToolTrack = ToolTrack{};
+    g_PressHit = HitRecord{};
     g_ToolPress = ToolPressState{};
     ClearPlanHover();
     g_test = nullptr;

@@ -6,6 +6,7 @@
 
 #include "building/walls/wall_points.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_generation.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"
@@ -72,11 +73,11 @@ HitRecord WallTest::OnPoint(PlanObject* wall, PathPoint* point) {
 }
 
 void WallTest::Drag(PlanXY from, const HitRecord& pressed, PlanXY to, const HitRecord& released) {
-    pressHit = pressed;
-    WallTool((int32_t)from.first, (int32_t)from.second, from.first, 0, from.second, 1);
-    WallTool((int32_t)to.first, (int32_t)to.second, to.first, 0, to.second, 2);
-    pressHit = released;
-    WallTool((int32_t)to.first, (int32_t)to.second, to.first, 0, to.second, 3);
+    g_PressHit = pressed;
+    WallTool((int32_t)from.first, (int32_t)from.second, from.first, 0, from.second, kToolPress);
+    WallTool((int32_t)to.first, (int32_t)to.second, to.first, 0, to.second, kToolDrag);
+    g_PressHit = released;
+    WallTool((int32_t)to.first, (int32_t)to.second, to.first, 0, to.second, kToolRelease);
 }
 
 std::vector<PlanXY> WallTest::RowXY(const PlanObject* obj, int row) {

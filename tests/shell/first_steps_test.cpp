@@ -222,7 +222,7 @@ TEST_F(TipsDialogTest, ToolsShareCaptionsOrTopicsButNotBoth) {
 
     // The typed-length wall reads its own topic under the wall's caption.
     WriteTips(kTips);
-    g_App.currentToolId = 7051;
+    g_App.currentToolId = kWallToolNoSnap;
     DialogDriver driver;
     Shown shown;
     driver.Expect("Wall Tips & Tricks", [&](HWND dialog) {

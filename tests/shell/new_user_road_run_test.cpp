@@ -45,8 +45,8 @@
 
 namespace {
 
-constexpr int16_t kLivingBlockTool = kFirstRoomBlockTool;
-constexpr int16_t kKitchenBlockTool = kFirstRoomBlockTool + 1;
+constexpr int16_t kLivingBlockTool = kFirstQuickStartTool;
+constexpr int16_t kKitchenBlockTool = kFirstQuickStartTool + 1;
 
 struct Colour {
     int r, g, b;

@@ -40,7 +40,6 @@
 
 namespace {
 
-constexpr int16_t kReceptacleTool = 7100;
 
 // The alert boxes that came up while a test ran, answered with real clicks: the box's "Don't show
 // this again" first when `tick` is set, then OK. The clicks end with the pointer in the screen's
@@ -221,7 +220,7 @@ TEST_F(OpeningToolsRunTest, ADoorAWindowAndAReceptacleDraggedOntoAWallSaveWithTh
     ASSERT_EQ(2, CountChildren(wall));
 
     // The receptacle near the wall's end, dragged below the wall onto that face.
-    UseTool(kReceptacleTool);
+    UseTool(kReceptacle110Tool);
     const POINT receptacleFrom = Screen(620, wallY);
     ASSERT_TRUE(Drag(receptacleFrom, {receptacleFrom.x + 10, receptacleFrom.y + 6}));
     ASSERT_EQ(3, CountChildren(wall));

@@ -7,6 +7,7 @@
 
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
 #include "design_run_test.h"
@@ -242,7 +243,7 @@ TEST_F(RenderPaneTest, PaintsTheBandAndTheTabPictureOfTheMode) {
 }
 
 TEST_F(RenderPaneTest, ClosingHidesThePaneAndTakesTheSelectToolBack) {
-    g_App.currentToolId = 401;
+    g_App.currentToolId = kWalkThroughTool;
     SendMessageA(pane_, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindowVisible(pane_));
     EXPECT_TRUE(IsWindow(pane_));

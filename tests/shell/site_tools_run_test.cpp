@@ -11,6 +11,7 @@
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -23,8 +24,6 @@
 #include "tool_test_support.h"
 
 namespace {
-
-constexpr int16_t kFenceTool = 7505, kGateTool = 7506, kStiffenerBeamTool = 7001;
 
 class SiteToolsRunTest : public PlanRunTest {
 protected:

@@ -13,6 +13,7 @@
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/tool_ids.h"
+#include "core/ids/tool_phases.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/settings/design_settings.h"
@@ -188,7 +189,7 @@ TEST_F(StatusAndHelpTest, TheWallToolsReadTheDirectionOfTheirDragAndClearItWhenT
     LeaveQuickStart();
     const int16_t tool = g_App.currentToolId;
     g_App.currentToolId = kWallTool;
-    pressHit = {};
+    g_PressHit = {};
     // Drags along the plan's axes: each shows the direction of its segment in degrees, counted
     // counter-clockwise on the screen, where the plan's y runs down.
     const struct {
@@ -196,23 +197,23 @@ TEST_F(StatusAndHelpTest, TheWallToolsReadTheDirectionOfTheirDragAndClearItWhenT
         const char* shown;
     } drags[] = {{100, 0, "Angle:  0\xBA"}, {0, 100, "Angle:  270\xBA"}, {-100, 0, "Angle:  180\xBA"}};
     for (const auto& d : drags) {
-        WallTool(0, 0, 0, 0, 0, 1);
+        WallTool(0, 0, 0, 0, 0, kToolPress);
         EXPECT_STREQ("Press F1 for Help", ShownStatusText()) << "the press clears the readout";
-        WallTool((int32_t)d.x, (int32_t)d.y, d.x, 0, d.y, 2);
+        WallTool((int32_t)d.x, (int32_t)d.y, d.x, 0, d.y, kToolDrag);
         EXPECT_STREQ(d.shown, ShownStatusText());
-        WallTool((int32_t)d.x, (int32_t)d.y, d.x, 0, d.y, 3);
+        WallTool((int32_t)d.x, (int32_t)d.y, d.x, 0, d.y, kToolRelease);
         EXPECT_STREQ("Press F1 for Help", ShownStatusText()) << "the release clears it";
     }
 
     // The curved wall tool reads the chord's direction from the press to the cursor; its release
     // clears it, also when the drag was too short to make anything.
     g_App.currentToolId = kCurvedWallTool;
-    toolTrack.pressPoint[0] = toolTrack.pressPoint[1] = toolTrack.pressPoint[2] = 0.0f;
-    toolTrack.pressWindowPoint[0] = toolTrack.pressWindowPoint[1] = 0;
-    CurvedWallTool(0, 0, 0, 0, 0, 1);
-    CurvedWallTool(0, 10, 0, 0, 10, 2);
+    g_ToolTrack.pressPoint[0] = g_ToolTrack.pressPoint[1] = g_ToolTrack.pressPoint[2] = 0.0f;
+    g_ToolTrack.pressWindowPoint[0] = g_ToolTrack.pressWindowPoint[1] = 0;
+    CurvedWallTool(0, 0, 0, 0, 0, kToolPress);
+    CurvedWallTool(0, 10, 0, 0, 10, kToolDrag);
     EXPECT_STREQ("Angle:  270\xBA", ShownStatusText());
-    CurvedWallTool(0, 10, 0, 0, 10, 3);
+    CurvedWallTool(0, 10, 0, 0, 10, kToolRelease);
     EXPECT_STREQ("Press F1 for Help", ShownStatusText());
     g_App.currentToolId = tool;
 }
@@ -222,7 +223,7 @@ TEST_F(StatusAndHelpTest, HelpCommandsAskHtmlHelpForTheRightTopic) {
     const int16_t tool = g_App.currentToolId;
     g_App.currentToolId = -1;
     Command(IDM_HELP_CONTENTS);
-    g_App.currentToolId = 7050;
+    g_App.currentToolId = kWallTool;
     Command(IDM_HELP_CONTENTS);
     Command(IDM_HELP_INDEX);
     Command(IDM_CONTEXT_HELP, 1234);

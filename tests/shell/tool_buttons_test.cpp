@@ -52,7 +52,7 @@ protected:
         return nullptr;
     }
 
-    static HWND SelectButton() { return Button(kSelectPaneKind, kSelectToolId); }
+    static HWND SelectButton() { return Button(kSelectPaneKind, kSelectObjectsTool); }
 
     // Presses a button as its window procedure would, with the button already released.
     static void Press(HWND button) { PressToolButton(button, {10, 10}); }
@@ -157,7 +157,7 @@ TEST_F(ToolButtonTest, SelectToolRefusesWithoutADesignOrWhileTheDesignIsHeld) {
         g_App.currentDocument = doc;
         g_App.openAddonId = 0;
         g_App.updaterRunning = 0;
-        EXPECT_EQ(g_App.currentToolId, kSelectToolId) << c.name;
+        EXPECT_EQ(g_App.currentToolId, kSelectObjectsTool) << c.name;
         if (c.textStart) {
             ASSERT_EQ(boxes.Shown().size(), 1u) << c.name;
             EXPECT_EQ(boxes.Shown()[0].text.rfind(c.textStart, 0), 0u) << boxes.Shown()[0].text;
@@ -165,7 +165,7 @@ TEST_F(ToolButtonTest, SelectToolRefusesWithoutADesignOrWhileTheDesignIsHeld) {
     }
     // Only a press selects.
     SelectTool(record, wallButton, WM_LBUTTONDBLCLK, {0, 0});
-    EXPECT_EQ(g_App.currentToolId, kSelectToolId);
+    EXPECT_EQ(g_App.currentToolId, kSelectObjectsTool);
     // Yes to the question makes a new design.
     {
         size_t windows = DesignWindows().size();
@@ -195,11 +195,11 @@ TEST_F(ToolButtonTest, HoldingSelectOpensItsFlyoutAndRotateStaysOnTheButton) {
     EXPECT_EQ(flyoutRect.top, buttonRect.top + 43);
 
     const int tips = TipCount();
-    HWND rotate = Button(56, kRotateToolId);
+    HWND rotate = Button(56, kRotateTool);
     ASSERT_NE(rotate, nullptr);
     Press(rotate);
-    EXPECT_EQ(ToolButtonOf(select)->toolId, kRotateToolId);
-    EXPECT_EQ(g_App.currentToolId, kRotateToolId);
+    EXPECT_EQ(ToolButtonOf(select)->toolId, kRotateTool);
+    EXPECT_EQ(g_App.currentToolId, kRotateTool);
     EXPECT_EQ(g_Windows.currentToolButton, select);
     EXPECT_EQ(g_Windows.openFlyout, nullptr);
     EXPECT_FALSE(IsWindowVisible(flyout));
@@ -218,7 +218,7 @@ TEST_F(ToolButtonTest, HoldingSelectOpensItsFlyoutAndRotateStaysOnTheButton) {
     }
     EXPECT_EQ(ids, (std::vector<int16_t>{200, 201, 202, 203, 204, 7900, 7901, 7910, 7912}));
     // Holding a button without a flyout closes the open one.
-    OpenToolFlyoutForButton(Button(kSelectPaneKind, kAnimationPathToolId));
+    OpenToolFlyoutForButton(Button(kSelectPaneKind, kAnimationPathTool));
     EXPECT_EQ(g_Windows.openFlyout, nullptr);
     EXPECT_FALSE(IsWindowVisible(flyout));
 }
@@ -239,10 +239,10 @@ TEST_F(ToolButtonTest, FlyoutsStartUnderTheButtonsTheyBelongTo) {
 TEST_F(ToolButtonTest, OnlyTheMainButtonOfAGroupHasAFlyout) {
     EXPECT_TRUE(ButtonHasFlyout(SelectButton()));
     EXPECT_TRUE(ButtonHasFlyout(Button(12, 7100)));
-    EXPECT_FALSE(ButtonHasFlyout(Button(kSelectPaneKind, kAnimationPathToolId)));
+    EXPECT_FALSE(ButtonHasFlyout(Button(kSelectPaneKind, kAnimationPathTool)));
     EXPECT_FALSE(ButtonHasFlyout(Button(11, 7056)));
     // A sub-tool inside its flyout never shows the marker, even one that heads a group.
-    EXPECT_FALSE(ButtonHasFlyout(Button(56, kSelectToolId)));
+    EXPECT_FALSE(ButtonHasFlyout(Button(56, kSelectObjectsTool)));
     EXPECT_FALSE(ButtonHasFlyout(GetWindow(g_Windows.toolWindows[kSnapPaneKind], GW_CHILD)));
 }
 
@@ -262,7 +262,7 @@ TEST_F(ToolButtonTest, FlyoutNearTheRightEdgeEndsAtTheFrameEdge) {
 }
 
 TEST_F(ToolButtonTest, DimensionButtonsOpenTheElevationFlyoutOnlyInElevationView) {
-    HWND text = Button(kSelectPaneKind, kMultiLineTextToolId);
+    HWND text = Button(kSelectPaneKind, kTextTool);
     SetButtonTool(text, 211);
     DesignSettings* settings = g_App.currentDocument->settings;
     for (uint8_t elevation : {0, 1}) {
@@ -330,7 +330,7 @@ TEST_F(ToolButtonTest, DismissedFloorPopupSwallowsTheNextPress) {
         EXPECT_EQ(g_App.popupDismissed, 1);
         Press(wallButton);
         EXPECT_EQ(g_App.popupDismissed, 0);
-        EXPECT_EQ(g_App.currentToolId, kSelectToolId);
+        EXPECT_EQ(g_App.currentToolId, kSelectObjectsTool);
         Press(wallButton);
         EXPECT_EQ(g_App.currentToolId, 7050);
 
@@ -385,8 +385,8 @@ TEST_F(ToolButtonTest, PopupButtonsCheckTheDesignStyleAndSendTheChoice) {
     HWND photoPane = MakePane(92, 3);
     HWND renderStyle = GetWindow(renderPane, GW_CHILD);
     HWND photoStyle = GetWindow(photoPane, GW_CHILD);
-    ASSERT_EQ(ToolButtonOf(renderStyle)->toolId, kRenderStyleToolId);
-    ASSERT_EQ(ToolButtonOf(photoStyle)->toolId, kPhotoRenderStyleToolId);
+    ASSERT_EQ(ToolButtonOf(renderStyle)->toolId, kRenderStyleTool);
+    ASSERT_EQ(ToolButtonOf(photoStyle)->toolId, kPhotoRenderStyleTool);
     DesignSettings* settings = g_App.currentDocument->settings;
 
     PopupMenuScript menus;
@@ -459,7 +459,7 @@ TEST_F(ToolButtonTest, HoverKeepsTheFlyoutUntilThePointerLeavesTheButtons) {
     HoverToolButton(select);
     EXPECT_EQ(g_Windows.hoveredToolButton, select);
     OpenToolFlyoutForButton(select);
-    HWND zoom = Button(56, kZoomToolId);
+    HWND zoom = Button(56, kZoomTool);
     HoverToolButton(zoom);
     EXPECT_EQ(g_Windows.hoveredToolButton, zoom);
     EXPECT_EQ(g_Windows.openFlyout, g_Windows.toolWindows[56]);
@@ -478,8 +478,8 @@ TEST_F(ToolButtonTest, SidePaneTabsSwitchBetweenTheContentListAndTheWebPanes) {
     EXPECT_EQ(g_Windows.shownWebPane, g_Windows.webPanes[1]);
     ShowSidePane(8052);
     EXPECT_EQ(g_Windows.shownWebPane, g_Windows.webPanes[1]);
-    ShowSidePane(kLibraryTabToolId);
-    EXPECT_EQ(g_App.currentSidePane, kLibraryTabToolId);
+    ShowSidePane(kLibraryTabTool);
+    EXPECT_EQ(g_App.currentSidePane, kLibraryTabTool);
     EXPECT_FALSE(IsWindowVisible(g_Windows.webPanes[1]));
     EXPECT_TRUE(IsWindowVisible(g_Windows.contentPaneWindow));
     EXPECT_EQ(g_Windows.shownWebPane, nullptr);
@@ -534,12 +534,12 @@ TEST_F(ToolButtonTest, ButtonsPaintTheirFourLooks) {
     // The main-pane button of a group shows the flyout marker; the flyout's own buttons never do.
     TestCanvas main(44, 43), sub(44, 43);
     DrawToolButton(main.dc(), wallRecord, wall);
-    HWND zoom = Button(56, kZoomToolId);
+    HWND zoom = Button(56, kZoomTool);
     DrawToolButton(sub.dc(), ToolButtonOf(zoom), zoom);
     EXPECT_LT(GetRValue(main.At(41, 40)), GetRValue(sub.At(41, 40)) - 40);
 
     // A picture that is missing leaves the gradient alone.
-    ToolButton missing = {7204, nullptr};
+    ToolButton missing = {kSingleSinkTool, nullptr};
     TestCanvas blank(44, 43);
     DrawToolButton(blank.dc(), &missing, wall);
     EXPECT_EQ(blank.At(22, 21), blank.At(1, 21));
@@ -548,7 +548,7 @@ TEST_F(ToolButtonTest, ButtonsPaintTheirFourLooks) {
 TEST_F(ToolButtonTest, TaskBarTabsShowOnlyTheirTopLineWhileTheTaskBarIsSmall) {
     HWND library = GetWindow(g_Windows.taskBarWindow, GW_CHILD);
     const ToolButton* record = ToolButtonOf(library);
-    ASSERT_EQ(record->toolId, kLibraryTabToolId);
+    ASSERT_EQ(record->toolId, kLibraryTabTool);
     const COLORREF magenta = RGB(255, 0, 255);
     TestCanvas small(125, 95), full(125, 95), current(125, 95);
     g_App.miniTaskBar = 1;
@@ -561,7 +561,7 @@ TEST_F(ToolButtonTest, TaskBarTabsShowOnlyTheirTopLineWhileTheTaskBarIsSmall) {
     g_App.currentSidePane = 8051;
     DrawToolButton(full.dc(), record, library);
     EXPECT_NE(full.At(20, 40), magenta);
-    g_App.currentSidePane = kLibraryTabToolId;
+    g_App.currentSidePane = kLibraryTabTool;
     DrawToolButton(current.dc(), record, library);
     EXPECT_NE(current.All(), full.All());
 }
@@ -574,7 +574,7 @@ TEST_F(ToolButtonTest, FrameShowsTheToolRowWithItsPictures) {
     SaveScreenshot(frame_, "frame_tools");
     // Each Select and Floor pane button shows its picture over the gradient: many pixels of each
     // row differ from the gradient's colour at the row's left end.
-    for (int16_t kind : {kSelectPaneKind, static_cast<int16_t>(11)}) {
+    for (int16_t kind : {kSelectPaneKind, kFloorPaneKind}) {
         for (HWND b = GetWindow(g_Windows.toolWindows[kind], GW_CHILD); b; b = GetWindow(b, GW_HWNDNEXT)) {
             HDC dc = GetDC(b);
             int picture = 0;

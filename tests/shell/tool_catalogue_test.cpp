@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -151,11 +152,21 @@ TEST(ToolCatalogue, PlanCursorsFollowTheToolOrFallBackToTheCrosshair) {
         bool slotted;
         CursorSlot slot;
     } cases[] = {
-        {200, false, kCursorCount}, {400, false, kCursorCount}, {201, true, kCursorKeyEntry},
-        {405, true, kCursorEyedropper}, {7051, true, kCursorWallExtKey}, {7055, true, kCursorBaywall},
-        {7141, true, kCursorCADLine}, {7212, true, kCursorCADLine}, {7207, true, kCursorPlumbSink4},
-        {7515, true, kCursorLandLotSlopeSec}, {7901, true, kCursorRemovepoint}, {8243, true, kCursorTextRotated},
-        {7204, true, kCursorCrosshair}, {7116, true, kCursorCrosshair}, {8300, true, kCursorCrosshair},
+        {200, false, kCursorCount},
+        {400, false, kCursorCount},
+        {201, true, kCursorKeyEntry},
+        {405, true, kCursorEyedropper},
+        {kWallToolNoSnap, true, kCursorWallExtKey},
+        {kBayWallTool, true, kCursorBaywall},
+        {kConduitTool, true, kCursorCADLine},
+        {kIrrigationWaterLineTool, true, kCursorCADLine},
+        {kSinkTool, true, kCursorPlumbSink4},
+        {kSlopeLotSectionTool, true, kCursorLandLotSlopeSec},
+        {kRemovePointTool, true, kCursorRemovepoint},
+        {kElevationRotatedTextTool, true, kCursorTextRotated},
+        {kSingleSinkTool, true, kCursorCrosshair},
+        {kFlatScreenTelevisionTool, true, kCursorCrosshair},
+        {kFramingBeamTool, true, kCursorCrosshair},
     };
     for (const Case& c : cases) {
         CursorSlot slot = kCursorCount;
@@ -172,7 +183,7 @@ TEST(ToolCatalogue, TipsAndStatusHelpCoverTheirIds) {
     HMODULE resources = GetModuleHandleA(nullptr);
     for (const PaneButtons& pane : FramePanes()) {
         for (int16_t id : pane.ids) {
-            if (id == 0 || id == 7209 || (id >= 900 && id <= 910)) {
+            if (id == 0 || id == kSpaTubTool || (id >= 900 && id <= 910)) {
                 continue;
             }
             EXPECT_EQ(ToolTipText(id) != nullptr, withoutTip.count(id) == 0) << "tip of " << id;
@@ -212,7 +223,8 @@ TEST(ToolCatalogue, EveryButtonHasItsInstalledPictureAtItsSize) {
         }
     }
     int width = 0, height = 0;
-    for (int16_t id : {8050, 8051, 8052, 8053, 8055}) {
+    for (int16_t id : std::initializer_list<int16_t>{kLibraryTabTool, kFirstWebTabTool, kFirstWebTabTool + 1,
+                                                    kLastWebTabTool, kContractorsTabTool}) {
         PngSize(folder + std::to_string(id + kTabHighlightPicture) + ".PNG", &width, &height);
         EXPECT_EQ(width, 125) << id;
     }

@@ -11,6 +11,7 @@
 
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
+#include "core/ids/tool_ids.h"
 #include "design_run_test.h"
 #include "help_recorder.h"
 #include "shell/help_commands.h"
@@ -120,7 +121,7 @@ TEST_F(TrainingCenterTest, TheEntriesAreReadInFileOrderAndLinkedBothWays) {
         ids.push_back(e->helpId);
         last = e;
     }
-    EXPECT_EQ((std::vector<int32_t>{7054, 7057, 7050, 0, 6100}), ids);
+    EXPECT_EQ((std::vector<int32_t>{kCurvedWallTool, kDoorTool, kWallTool, 0, 6100}), ids);
     EXPECT_EQ(1, last->type);
     EXPECT_STREQ("Tutorials\\House\\doit.htm", last->howToUrl);
     EXPECT_STREQ("House", last->folder);
@@ -132,7 +133,7 @@ TEST_F(TrainingCenterTest, TheEntriesAreReadInFileOrderAndLinkedBothWays) {
 }
 
 TEST_F(TrainingCenterTest, TheCenterShowsItsToolsSortedUnderSharedCategories) {
-    g_App.currentToolId = 200;
+    g_App.currentToolId = kSelectObjectsTool;
     Command(IDM_WINDOW_TASK_BAR_TRAINING_CENTER);
     ASSERT_NE(nullptr, Center());
     EXPECT_TRUE(IsWindowVisible(Center()));

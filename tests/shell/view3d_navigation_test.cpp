@@ -10,6 +10,7 @@
 #include "core/geometry/point_rows.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/cursor_ids.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
@@ -403,7 +404,7 @@ TEST_F(View3DNavigationTest, ModeCommandsSwitchModeAndCursorAndSpeedCommandsSetS
         EXPECT_EQ((LONG_PTR)ProgramCursor(m.cursor), GetClassLongPtrA(g_Windows.view3DWindow, GCLP_HCURSOR));
     }
     // The select tool keeps the arrow whatever the mode.
-    g_App.currentToolId = 400;
+    g_App.currentToolId = kSelect3DObjectsTool;
     Command(IDM_3D_FLY_AROUND);
     EXPECT_EQ((LONG_PTR)LoadCursor(nullptr, IDC_ARROW), GetClassLongPtrA(g_Windows.view3DWindow, GCLP_HCURSOR));
     for (WORD id = 5267; id <= 5269; id++) {

@@ -5,11 +5,11 @@
 
 class CtrlKeyScript {
 public:
-    CtrlKeyScript() : saved_(selectionFilterCtrlReader) {
-        Held() = false;
-        selectionFilterCtrlReader = Read;
-        SetAllSelectionFilterFlags(0);
-    }
+  CtrlKeyScript() : saved_(selectionFilterCtrlReader) {
+      Held() = false;
+      selectionFilterCtrlReader = Read;
+      SetAllSelectionFilterFlags(0);
+  }
     ~CtrlKeyScript() {
         selectionFilterCtrlReader = saved_;
         SetAllSelectionFilterFlags(0);

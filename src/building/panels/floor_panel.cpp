@@ -15,6 +15,7 @@
 #include "core/edits/selection.h"
 #include "core/geometry/outline_area.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-constexpr int16_t kDeckCutoutTool = 7606;
-constexpr int16_t kPatioTool = 7516;
 constexpr int32_t kAutoDimension = 0x1;
 
 // The three kinds the panel tells apart, each with its caption and its default thickness.

@@ -17,6 +17,7 @@
 #include "core/base/language.h"
 #include "core/edits/selection.h"
 #include "core/ids/command_ids.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_rooms.h"
 #include "core/needs/needs_scene.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr int16_t kCurvedWallTool = 7054;
 constexpr int32_t kNoAutoDimension = 0x1;
 constexpr int32_t kNoCallout = 0x2;
 constexpr int32_t kTopShapes = 12;

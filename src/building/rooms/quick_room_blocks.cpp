@@ -46,7 +46,7 @@ constexpr float kInchesPerMetre = 39.37008f;
 constexpr uint16_t kUnsetColourMarker = 32000;
 
 const BlockKind* KindOf(int32_t toolId) {
-    return IsRoomBlockTool(toolId) ? &kBlockKinds[toolId - kFirstRoomBlockTool] : nullptr;
+    return IsRoomBlockTool(toolId) ? &kBlockKinds[toolId - kFirstQuickStartTool] : nullptr;
 }
 
 RGB16 Stored(const uint8_t (&rgb)[3]) {
@@ -56,7 +56,7 @@ RGB16 Stored(const uint8_t (&rgb)[3]) {
 } // namespace
 
 bool IsRoomBlockTool(int32_t toolId) {
-    return toolId >= kFirstRoomBlockTool && toolId <= kLastRoomBlockTool;
+    return toolId >= kFirstQuickStartTool && toolId <= kLastQuickStartTool;
 }
 
 bool IsQuickRoomBlock(const PlanObject* obj) {

@@ -7,12 +7,11 @@
 
 #include "core/base/rgb16.h"
 #include "core/ids/object_subkinds.h"
+#include "core/ids/tool_ids.h"
 
 struct Layer;
 struct PlanObject;
 
-constexpr int16_t kFirstRoomBlockTool = 7800;
-constexpr int16_t kLastRoomBlockTool = 7810;
 
 // True for a tool id 7800 to 7810.
 bool IsRoomBlockTool(int32_t toolId);

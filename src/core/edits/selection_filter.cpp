@@ -5,6 +5,7 @@
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_table.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/groups.h"
@@ -24,7 +25,7 @@ constexpr uint32_t kLandscapePlanBits = 128;
 // The tools whose Ctrl-clicks the filter limits: Select Objects, Resize Segment, Rotate, Add and
 // Remove Point, the two fillets and the chamfer.
 bool IsFilteredTool(int16_t tool) {
-    return tool == 200 || tool == 201 || tool == 202 || tool == 7900 || tool == 7901 || (tool >= 7910 && tool <= 7912);
+    return ToolInSet(tool, kFilteredSet);
 }
 
 // The options, by their check-box ids.
@@ -254,7 +255,8 @@ uint8_t IsAllowedBySelectionFilter(const PlanObject* obj) {
     if (!FilterActive() || !IsFilteredTool(g_App.currentToolId)) {
         return 1;
     }
-    if (g_App.toolDragging && g_App.currentToolId != 200 && g_App.currentToolId != 202) {
+    if (g_App.toolDragging && g_App.currentToolId != kSelectObjectsTool &&
+        g_App.currentToolId != kRotateTool) {
         return 1;
     }
     if (!obj) {

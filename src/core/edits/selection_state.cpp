@@ -6,6 +6,7 @@
 #include "core/edits/selection.h"
 #include "core/edits/selection_filter.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_elevation_view.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_plan_view.h"
@@ -23,11 +24,6 @@
 uint32_t lastSelectedSerial = 0;
 
 namespace {
-
-constexpr int16_t kNoTool = -1;
-constexpr int16_t kResizeSegmentTool = 201;
-constexpr int16_t kSkylightTool = 7310;
-constexpr int16_t kRemovePointTool = 7901;
 
 // The modes as the setters read them: the mode is a signed byte, so every value below 2 selects.
 constexpr int8_t kModeDeselect = 2;

@@ -41,8 +41,8 @@ Pen ShapePen(uint8_t useDesignPen) {
     if (!useDesignPen || !settings) {
         return FixedPen();
     }
-    return {settings->ForegroundColor, settings->ShapeLineColor, (float)settings->LineWeight, settings->LineStyle,
-            CurrentPatternIndex};
+    return {settings->ForegroundColor, settings->ShapeLineColor, (float)settings->LineWeight,
+            settings->LineStyle, CurrentPatternIndex};
 }
 
 // The pen of the dimension objects: the design's colours, a one-point inside-frame line.

@@ -10,7 +10,7 @@
 #include "core/win32/dialog_fields.h"
 #include "plan/dialogs/segment_length_dialog_ids.h"
 
-float editedSegmentLength = 0.0f;
+float g_EditedSegmentLength = 0.0f;
 
 namespace {
 
@@ -38,13 +38,14 @@ INT_PTR CALLBACK CustomWallLengthDlgProc(HWND dialog, UINT message, WPARAM wPara
     switch (message) {
     case WM_INITDIALOG:
         PlaceAtTopRight(dialog);
-        SetDialogItemLength(dialog, IDC_SEGMENT_LENGTH, DisplayUnitsToPlan(editedSegmentLength, settings, false), true);
+        SetDialogItemLength(dialog, IDC_SEGMENT_LENGTH,
+                            DisplayUnitsToPlan(g_EditedSegmentLength, settings, false), true);
         // The focus was given to the length field.
         return FALSE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDOK:
-            editedSegmentLength =
+            g_EditedSegmentLength =
                 PlanUnitsToDisplay(ParseLengthFromDialogItem(dialog, IDC_SEGMENT_LENGTH), settings, false);
             EndDialog(dialog, 1);
             return TRUE;
@@ -65,16 +66,16 @@ INT_PTR ShowCustomWallLengthDialog(PathPoint* first, PathPoint* second, DesignSe
     }
     float length;
     const float angle = VectorAngleAndLength(first->X, first->Y, second->X, second->Y, &length);
-    editedSegmentLength = length;
+    g_EditedSegmentLength = length;
     HINSTANCE module = g_App.resourceModule ? g_App.resourceModule : GetModuleHandleA(nullptr);
     const INT_PTR result = DialogBoxParamA(module, MAKEINTRESOURCEA(IDD_CUSTOM_WALL_LENGTH), FrameWindow(),
                                            CustomWallLengthDlgProc, 0);
     if (result != 1) {
         return 0;
     }
-    if (editedSegmentLength > 0.0f && editedSegmentLength != length) {
+    if (g_EditedSegmentLength > 0.0f && g_EditedSegmentLength != length) {
         float dx, dy;
-        PolarOffset(angle, editedSegmentLength, &dx, &dy);
+        PolarOffset(angle, g_EditedSegmentLength, &dx, &dy);
         second->X = first->X + dx;
         second->Y = first->Y + dy;
     }

@@ -7,7 +7,7 @@ struct DesignSettings;
 struct PathPoint;
 
 // The length shown and returned by the segment length dialogs, in display units.
-extern float editedSegmentLength;
+extern float g_EditedSegmentLength;
 
 // Shows "Custom Wall Length" near the top right of the screen with the length of the segment from
 // `first` to `second`; when the user confirms a different length, `second` moves along the

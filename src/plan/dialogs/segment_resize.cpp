@@ -27,8 +27,8 @@
 #include "plan/tools/tool_track.h"
 #include "plan/view/plan_view_state.h"
 
-int16_t segmentResizeMode = kResizeCenter;
-uint8_t segmentResizeLinked = 1;
+int16_t g_SegmentResizeMode = kResizeCenter;
+uint8_t g_SegmentResizeLinked = 1;
 
 namespace {
 
@@ -150,9 +150,10 @@ INT_PTR CALLBACK ChangeSegmentLengthDlgProc(HWND dialog, UINT message, WPARAM wP
         ShowDirectionPicture(dialog, IDC_RESIZE_FIRST_PICTURE, IDI_RESIZE_FIRST_DIRECTION);
         ShowDirectionPicture(dialog, IDC_RESIZE_SECOND_PICTURE, IDI_RESIZE_SECOND_DIRECTION);
         CheckRadioButton(dialog, IDC_RESIZE_CENTER, IDC_RESIZE_SECOND_DIRECTION,
-                         IDC_RESIZE_CENTER + segmentResizeMode - kResizeCenter);
-        CheckDlgButton(dialog, IDC_RESIZE_LINKED, segmentResizeLinked ? BST_CHECKED : BST_UNCHECKED);
-        SetDialogItemLength(dialog, IDC_RESIZE_LENGTH, DisplayUnitsToPlan(editedSegmentLength, settings, false), true);
+                         IDC_RESIZE_CENTER + g_SegmentResizeMode - kResizeCenter);
+        CheckDlgButton(dialog, IDC_RESIZE_LINKED, g_SegmentResizeLinked ? BST_CHECKED : BST_UNCHECKED);
+        SetDialogItemLength(dialog, IDC_RESIZE_LENGTH,
+                            DisplayUnitsToPlan(g_EditedSegmentLength, settings, false), true);
         // The focus was given to the length field.
         return FALSE;
     }
@@ -161,13 +162,13 @@ INT_PTR CALLBACK ChangeSegmentLengthDlgProc(HWND dialog, UINT message, WPARAM wP
         case IDC_RESIZE_CENTER:
         case IDC_RESIZE_FIRST_DIRECTION:
         case IDC_RESIZE_SECOND_DIRECTION:
-            segmentResizeMode = (int16_t)(kResizeCenter + LOWORD(wParam) - IDC_RESIZE_CENTER);
+            g_SegmentResizeMode = (int16_t)(kResizeCenter + LOWORD(wParam) - IDC_RESIZE_CENTER);
             return TRUE;
         case IDC_RESIZE_LINKED:
-            segmentResizeLinked = segmentResizeLinked ? 0 : 1;
+            g_SegmentResizeLinked = g_SegmentResizeLinked ? 0 : 1;
             return TRUE;
         case IDOK:
-            editedSegmentLength =
+            g_EditedSegmentLength =
                 PlanUnitsToDisplay(ParseLengthFromDialogItem(dialog, IDC_RESIZE_LENGTH), settings, false);
             EndDialog(dialog, 1);
             return TRUE;
@@ -192,18 +193,18 @@ INT_PTR ResizeSegmentCommand(PlanObject* obj, PathPoint* start, PathPoint* end, 
     float shown = 0.0f;
     const float angle = VectorAngleAndLength(ax, ay, bx, by, &shown);
     const float allowance = shown - Distance2D(start->X, start->Y, end->X, end->Y);
-    if (segmentResizeMode < kResizeCenter || segmentResizeMode > kResizeSecondDirection) {
-        segmentResizeMode = kResizeCenter;
+    if (g_SegmentResizeMode < kResizeCenter || g_SegmentResizeMode > kResizeSecondDirection) {
+        g_SegmentResizeMode = kResizeCenter;
     }
-    editedSegmentLength = shown;
+    g_EditedSegmentLength = shown;
     HINSTANCE module = g_App.resourceModule ? g_App.resourceModule : GetModuleHandleA(nullptr);
     const INT_PTR result = DialogBoxParamA(module, MAKEINTRESOURCEA(IDD_CHANGE_SEGMENT_LENGTH), FrameWindow(),
                                            ChangeSegmentLengthDlgProc, 0);
     if (result != 1) {
         return 0;
     }
-    ResizeSegmentPoints(obj, start, end, angle, shown, allowance, editedSegmentLength, segmentResizeMode,
-                        segmentResizeLinked != 0);
+    ResizeSegmentPoints(obj, start, end, angle, shown, allowance, g_EditedSegmentLength, g_SegmentResizeMode,
+                        g_SegmentResizeLinked != 0);
     UpdateObjectBoundsAll(obj);
     RegenerateResized(obj);
     StoreUndoState("Resize Segment");
@@ -214,9 +215,9 @@ void FinishSegmentResizeDrag(int32_t x, int32_t y) {
     Document* doc = g_App.currentDocument;
     if (doc && doc->settings) {
         float p[3] = {};
-        SnapCursorToPlan(x, y, &p[0], &p[1], &p[2], 1, &pressHit, 1);
-        if (pressHit.onSegment && pressHit.object && pressHit.point && pressHit.nextPoint) {
-            ResizeSegmentCommand(pressHit.object, pressHit.point, pressHit.nextPoint, doc->settings);
+        SnapCursorToPlan(x, y, &p[0], &p[1], &p[2], 1, &g_PressHit, 1);
+        if (g_PressHit.onSegment && g_PressHit.object && g_PressHit.point && g_PressHit.nextPoint) {
+            ResizeSegmentCommand(g_PressHit.object, g_PressHit.point, g_PressHit.nextPoint, doc->settings);
             SetSelectionOnFloors(doc->firstLayer, kDeselectObjects, 0);
             RedrawDesignViews();
         }

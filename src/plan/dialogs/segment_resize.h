@@ -13,11 +13,11 @@ struct PlanObject;
 // Which end the dialog moves: both about the middle, or one end by the direction buttons; and
 // whether the neighbouring points follow. Both are kept for the program's run.
 enum SegmentResizeMode : int16_t { kResizeCenter = 1, kResizeFirstDirection = 2, kResizeSecondDirection = 3 };
-extern int16_t segmentResizeMode;
-extern uint8_t segmentResizeLinked;
+extern int16_t g_SegmentResizeMode;
+extern uint8_t g_SegmentResizeLinked;
 // The length the segment length dialogs show and return, in display units (shared with Custom
 // Wall Length).
-extern float editedSegmentLength;
+extern float g_EditedSegmentLength;
 
 // Gives the segment from `start` to `end` of `obj` the length `newLength` as shown (along
 // `angle`, radians, the direction of the shown length), where the shown length is `shown` and

@@ -23,8 +23,8 @@
 #include "plan/drawing/plan_primitives.h"
 #include "plan/selection/selection_feedback.h"
 
-float wallClearanceDimensions[2][4] = {{-32000.0f, -32000.0f, -32000.0f, -32000.0f},
-                                       {-32000.0f, -32000.0f, -32000.0f, -32000.0f}};
+float g_WallClearanceDimensions[2][4] = {{-32000.0f, -32000.0f, -32000.0f, -32000.0f},
+                                         {-32000.0f, -32000.0f, -32000.0f, -32000.0f}};
 
 namespace {
 
@@ -114,7 +114,7 @@ void ShowWallTemporaryDimensions(PlanObject* wall, PathPoint* pointA, PathPoint*
         if (!dc) {
             continue;
         }
-        float* dimension = wallClearanceDimensions[side == 1 ? 0 : 1];
+        float* dimension = g_WallClearanceDimensions[side == 1 ? 0 : 1];
         // The far side runs from the wall to the foot, whose witness line the near side drew.
         if (side == 1) {
             dimension[0] = foot[0], dimension[1] = foot[1], dimension[2] = end[0], dimension[3] = end[1];
@@ -134,7 +134,7 @@ void EraseWallTemporaryDimensions() {
     }
     bool erasedFirst = false;
     for (int i = 0; i < 2; ++i) {
-        float* dimension = wallClearanceDimensions[i];
+        float* dimension = g_WallClearanceDimensions[i];
         if (!Present(dimension)) {
             continue;
         }

@@ -14,7 +14,7 @@ struct PlanObject;
 
 // The two clearance dimensions on show: x and y of their first end, then of their second end, in
 // plan units; all four -32000 while a dimension is not shown.
-extern float wallClearanceDimensions[2][4];
+extern float g_WallClearanceDimensions[2][4];
 
 // Shows the clearances of the wall segment from pointA to pointB (both selected) for the cursor at
 // the window position: from the foot of the perpendicular through the cursor's plan point to the

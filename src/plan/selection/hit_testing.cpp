@@ -16,6 +16,7 @@
 #include "core/geometry/point_in_polygon.h"
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_elevation_view.h"
 #include "core/records/document.h"
 #include "core/records/groups.h"
@@ -30,11 +31,10 @@
 #include "core/view/view_projection.h"
 #include "plan/drawing/plan_primitives.h"
 
-int16_t hitCycleIndex = 1;
+int16_t g_HitCycleIndex = 1;
 
 namespace {
 
-constexpr int16_t kResizeSegmentTool = 201;
 constexpr float kScreenLimit = 32767.0f;
 constexpr float kNoBest = 32000.0f;
 constexpr int kDefaultTolerance = 12;
@@ -579,7 +579,7 @@ bool HitTestFloor(Layer* layer, HitRecord* record, uint8_t selectedOnly, const i
         if (!hit) {
             continue;
         }
-        if (count != hitCycleIndex) {
+        if (count != g_HitCycleIndex) {
             ClearHitRecord(record);
             ++count;
             continue;

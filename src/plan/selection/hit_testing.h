@@ -30,7 +30,7 @@ struct HitRecord {
 
 // Which hit of a floor HitTestFloor returns, counted from the top (1, the object drawn last).
 // Cursor snapping sets it to 2 for one call to find the object under the first one.
-extern int16_t hitCycleIndex;
+extern int16_t g_HitCycleIndex;
 
 // Forgets a hit: clears hit, the four flags, handleIndex, point, nextPoint, object and
 // hitPosition; the press point and the chord fields stay. Nothing for null.
@@ -47,7 +47,7 @@ bool HitTestFloors(Layer* firstLayer, HitRecord* record, uint8_t selectedOnly, c
                    int16_t kindCount);
 // One visible, active floor: its objects from the last drawn to the first, the selection's
 // corner handles before outlines, topography and pathways as if drawn 1.0 wide; the
-// hitCycleIndex-th hit that the selection filter allows is accepted.
+// g_HitCycleIndex-th hit that the selection filter allows is accepted.
 bool HitTestFloor(Layer* layer, HitRecord* record, uint8_t selectedOnly, const int16_t* kinds, int16_t kindCount);
 // One object and its members: rejected by its screen box first, then box-hit kinds anywhere in
 // the box, the outline, a filled detail shape's inside, and the members in order.

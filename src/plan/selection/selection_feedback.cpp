@@ -12,6 +12,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_exchange.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
@@ -29,11 +30,10 @@
 #include "plan/view/plan_drawing_context.h"
 #include "plan/view/plan_view_state.h"
 
-int16_t segmentEndSign = 1;
+int16_t g_SegmentEndSign = 1;
 
 namespace {
 
-constexpr int16_t kResizeSegmentTool = 201;
 constexpr int kHandleReach = 10;          // half the square a handle must meet the view with
 constexpr COLORREF kOverlayColour = RGB(104, 176, 193);
 constexpr COLORREF kQuickStartBoxColour = RGB(255, 192, 0);
@@ -154,8 +154,8 @@ void DrawSegmentEndMarker(PathPoint* point, int16_t sign) {
 
 void DrawSelectionFeedback(PathPoint* point, int16_t style) {
     if (g_App.currentToolId == kResizeSegmentTool) {
-        DrawSegmentEndMarker(point, segmentEndSign);
-        segmentEndSign = (int16_t)-segmentEndSign;
+        DrawSegmentEndMarker(point, g_SegmentEndSign);
+        g_SegmentEndSign = (int16_t)-g_SegmentEndSign;
         return;
     }
     // Temporary fillet points have no handle.

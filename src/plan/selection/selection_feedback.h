@@ -15,7 +15,7 @@ struct PlanObject;
 
 // The sign the next end marker of the Resize Segment tool is drawn with: 1 at start, negated
 // after every marker, so the two ends of one segment get opposite signs.
-extern int16_t segmentEndSign;
+extern int16_t g_SegmentEndSign;
 
 // "<installation folder>\QuarnSys\<name>" into `path`. False, with an empty path, without an
 // installation folder or when the path does not fit in `size`.

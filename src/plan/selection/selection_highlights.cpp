@@ -8,6 +8,8 @@
 #include "core/edits/selection.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
+#include "core/ids/tool_table.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -30,7 +32,6 @@
 
 namespace {
 
-constexpr int16_t kSelectTool = 200;
 constexpr float kHalfPi = 1.5707963f;
 constexpr int kCentreMarkReach = 10;
 
@@ -149,23 +150,7 @@ bool DrawSelectedHighlight(HDC dc, PlanObject* obj, const RECT* clip) {
 // The tools during which no centre marks show: the resize, zoom and pan tools, the drawing tools
 // that place by their own points, and the point editors.
 bool HidesCentreMarks(int16_t tool) {
-    static const int16_t kSingle[] = {208, 212, 220, 410, 3400, 3402, 3430, 7065, 7068, 7100, 7101, 7103, 7110,
-                                      7120, 7123, 7130, 7131, 7133, 7135, 7139, 7140, 7144, 7200, 7201, 7203,
-                                      7214, 7307, 7308, 7407, 7900, 7901};
-    static const int16_t kRanges[][2] = {{201, 204}, {400, 402}, {405, 408}, {5546, 5549}, {7050, 7058},
-                                         {7105, 7107}, {7112, 7115}, {7125, 7127}, {7146, 7148}, {7207, 7210},
-                                         {7910, 7912}, {8050, 8055}, {8200, 8223}};
-    for (int16_t id : kSingle) {
-        if (tool == id) {
-            return true;
-        }
-    }
-    for (const auto& range : kRanges) {
-        if (InRange(tool, range[0], range[1])) {
-            return true;
-        }
-    }
-    return false;
+    return ToolInSet(tool, kHidesCentreMarksSet);
 }
 
 bool ShowsCentreMark(const PlanObject* obj, const DesignSettings* settings) {
@@ -176,7 +161,7 @@ bool ShowsCentreMark(const PlanObject* obj, const DesignSettings* settings) {
         return false;
     }
     // With the Select tool only while a press that hit something drags.
-    if (tool == kSelectTool && !(g_App.toolDragging && pressHit.hit)) {
+    if (tool == kSelectObjectsTool && !(g_App.toolDragging && g_PressHit.hit)) {
         return false;
     }
     const PlanObject* root = GetRootObject(obj);

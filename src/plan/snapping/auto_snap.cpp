@@ -17,6 +17,8 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/point_in_polygon.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
+#include "core/ids/tool_table.h"
 #include "core/needs/needs_exchange.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
@@ -37,15 +39,14 @@
 #include "plan/tools/tool_track.h"
 #include "plan/view/plan_drawing_context.h"
 
-SnapHit snapHit;
-HitRecord secondHit;
-uint8_t xAlignActive, yAlignActive;
-float xAlignPoint[3], yAlignPoint[3];
-PerpendicularBase perpendicularBase;
+SnapHit g_SnapHit;
+HitRecord g_SecondHit;
+uint8_t g_XAlignActive, g_YAlignActive;
+float g_XAlignPoint[3], g_YAlignPoint[3];
+PerpendicularBase g_PerpendicularBase;
 
 namespace {
 
-constexpr int16_t kSelectTool = 200;
 constexpr float kUnsetRectValue = -1000000.0f;
 constexpr float kBest = 1000000.0f;
 constexpr int kLargeMarkerSide = 100;
@@ -100,14 +101,14 @@ void WindowToPlan(float wx, float wy, float* x, float* y) {
 }
 
 void SetSnap(int16_t kind, PlanObject* obj, PathPoint* point, PathPoint* next, float x, float y, float height) {
-    snapHit.hit = 1;
-    snapHit.kind = kind;
-    snapHit.object = obj;
-    snapHit.point = point;
-    snapHit.nextPoint = next;
-    snapHit.x = x;
-    snapHit.y = y;
-    snapHit.height = height;
+    g_SnapHit.hit = 1;
+    g_SnapHit.kind = kind;
+    g_SnapHit.object = obj;
+    g_SnapHit.point = point;
+    g_SnapHit.nextPoint = next;
+    g_SnapHit.x = x;
+    g_SnapHit.y = y;
+    g_SnapHit.height = height;
 }
 
 // Objects whose segments the hit chain never takes: cabinets, library objects, groups, and the
@@ -138,13 +139,14 @@ bool IsSegmentHit(const HitRecord* hit) {
     return hit && hit->hit && hit->onSegment && hit->point && hit->nextPoint;
 }
 
-// The intersection of the two segments under the cursor (hit and secondHit).
+// The intersection of the two segments under the cursor (hit and g_SecondHit).
 bool SnapToIntersection(const HitRecord* hit, int32_t wx, int32_t wy, float* x, float* y) {
-    if (!IsSegmentHit(hit) || !IsSegmentHit(&secondHit) || RefusesChain(hit->object) ||
-        RefusesChain(secondHit.object)) {
+    if (!IsSegmentHit(hit) || !IsSegmentHit(&g_SecondHit) || RefusesChain(hit->object) ||
+        RefusesChain(g_SecondHit.object)) {
         return false;
     }
-    const PathPoint *a1 = hit->point, *a2 = hit->nextPoint, *b1 = secondHit.point, *b2 = secondHit.nextPoint;
+    const PathPoint *a1 = hit->point, *a2 = hit->nextPoint, *b1 = g_SecondHit.point,
+                    *b2 = g_SecondHit.nextPoint;
     float ix = kNoIntersection, iy = kNoIntersection;
     if (IsStraight(a1, a2) && IsStraight(b1, b2)) {
         IntersectLines(a1->X, a1->Y, a2->X, a2->Y, b1->X, b1->Y, b2->X, b2->Y, &ix, &iy);
@@ -161,8 +163,8 @@ bool SnapToIntersection(const HitRecord* hit, int32_t wx, int32_t wy, float* x, 
         // A curve is met on the chords the hit tests found, in window units.
         const float* p1 = hit->chordStart;
         const float* p2 = hit->chordEnd;
-        const float* q1 = secondHit.chordStart;
-        const float* q2 = secondHit.chordEnd;
+        const float* q1 = g_SecondHit.chordStart;
+        const float* q2 = g_SecondHit.chordEnd;
         float wxI = kNoIntersection, wyI = kNoIntersection;
         IntersectLines(p1[0], p1[1], p2[0], p2[1], q1[0], q1[1], q2[0], q2[1], &wxI, &wyI);
         if (!InBothBoxes(p1, p2, q1, q2, wxI, wyI)) {
@@ -299,7 +301,7 @@ bool SnapByMode(const HitRecord* hit, int32_t wx, int32_t wy, int16_t mode, floa
         return SnapToIntersection(hit, wx, wy, x, y);
     case kPerpendicularSnap: {
         // Records the base of the perpendicular the line tool then draws; the cursor stays.
-        if (perpendicularBase.object || !hit->point) {
+        if (g_PerpendicularBase.object || !hit->point) {
             return false;
         }
         PathPoint* first = hit->point;
@@ -308,7 +310,7 @@ bool SnapByMode(const HitRecord* hit, int32_t wx, int32_t wy, int16_t mode, floa
             second = nullptr;
         }
         if (second) {
-            perpendicularBase = {hit->object, first, second};
+            g_PerpendicularBase = {hit->object, first, second};
         }
         return false;
     }
@@ -386,7 +388,7 @@ void CacheObjectSnapRects(PlanObject* obj, float r) {
 // The anchor a drag slides along walls from: the press's start point, for the select tool the
 // anchor its snapping measures from.
 const float* DragAnchor() {
-    return g_App.currentToolId == kSelectTool ? angleAnchor : toolTrack.startPoint;
+    return g_App.currentToolId == kSelectObjectsTool ? g_AngleAnchor : g_ToolTrack.startPoint;
 }
 
 // The band around the segment from a to b in window units: sides r from the segment, ends r inside
@@ -478,23 +480,15 @@ SegmentSnap SnapToWallSegment(PlanObject* wall, PathPoint* a, PathPoint* b, floa
 // The tools that snap to object centres even right beside their press point: the foundation pier
 // and the symbol tools.
 bool PlacesAtCentres(int16_t tool) {
-    static const int16_t kTools[] = {7002, 7102, 7104, 7109, 7111, 7116, 7117, 7118, 7119, 7121, 7122, 7124, 7128,
-                                     7129, 7132, 7134, 7136, 7137, 7138, 7142, 7143, 7145, 7202, 7211, 7213, 7215,
-                                     7401, 7402, 7403, 7404, 7405, 7406};
-    for (int16_t id : kTools) {
-        if (tool == id) {
-            return true;
-        }
-    }
-    return false;
+    return ToolInSet(tool, kPlacesAtCentresSet);
 }
 
 bool IsWallTool(int16_t tool) {
-    return tool == 7050 || tool == 7052 || tool == 7054;
+    return tool == kWallTool || tool == kWallToolB || tool == kCurvedWallTool;
 }
 
 bool PressHitIsWall() {
-    return pressHit.object && pressHit.object->Kind == ObjectKind::Wall;
+    return g_PressHit.object && g_PressHit.object->Kind == ObjectKind::Wall;
 }
 
 // The laser alignment of both forms: `dragging` lets single points count wherever they lie and
@@ -507,10 +501,11 @@ bool Align(HitRecord* hit, float* x, float* y, uint8_t* xFlag, uint8_t* yFlag, b
     const int16_t tool = g_App.currentToolId;
     const float r = SnapRadiusPlan();
     if (dragging && !PlacesAtCentres(tool) &&
-        Distance2D(*x, *y, toolTrack.startPoint[0], toolTrack.startPoint[2]) < (float)SnapRadiusPixels()) {
+        Distance2D(*x, *y, g_ToolTrack.startPoint[0], g_ToolTrack.startPoint[2]) <
+            (float)SnapRadiusPixels()) {
         return false;
     }
-    const bool wallsOnly = IsWallTool(tool) || (tool == kSelectTool && hit && hit->object &&
+    const bool wallsOnly = IsWallTool(tool) || (tool == kSelectObjectsTool && hit && hit->object &&
                                                 hit->object->Kind == ObjectKind::Wall);
     // Without a plan view every point counts as visible.
     float view[4] = {-kBest, -kBest, kBest, kBest};   // top, left, bottom, right
@@ -528,7 +523,7 @@ bool Align(HitRecord* hit, float* x, float* y, uint8_t* xFlag, uint8_t* yFlag, b
         if (!nearby && !(dragging && obj->PointCount == 1)) {
             continue;
         }
-        const bool pressed = dragging && obj == pressHit.object;
+        const bool pressed = dragging && obj == g_PressHit.object;
         for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
             if (!pressed && (p->X < view[1] || p->X > view[3] || p->Y < view[0] || p->Y > view[2])) {
                 continue;
@@ -537,13 +532,13 @@ bool Align(HitRecord* hit, float* x, float* y, uint8_t* xFlag, uint8_t* yFlag, b
             if (dx <= r && dx < bestDx + 0.01f && dy < bestDyForX) {
                 bestDx = dx, bestDyForX = dy;
                 *x = p->X;
-                xAlignPoint[0] = p->X, xAlignPoint[1] = p->Height, xAlignPoint[2] = p->Y;
+                g_XAlignPoint[0] = p->X, g_XAlignPoint[1] = p->Height, g_XAlignPoint[2] = p->Y;
                 *xFlag = 1;
             }
             if (dy <= r && dy < bestDy + 0.01f && dx < bestDxForY) {
                 bestDy = dy, bestDxForY = dx;
                 *y = p->Y;
-                yAlignPoint[0] = p->X, yAlignPoint[1] = p->Height, yAlignPoint[2] = p->Y;
+                g_YAlignPoint[0] = p->X, g_YAlignPoint[1] = p->Height, g_YAlignPoint[2] = p->Y;
                 *yFlag = 1;
             }
         }
@@ -556,8 +551,9 @@ bool Align(HitRecord* hit, float* x, float* y, uint8_t* xFlag, uint8_t* yFlag, b
 bool LaserAlignmentAllowed() {
     Context c;
     ReadModifierKeys();
-    return CurrentContext(&c) && !c.doc->viewModeFlag && c.settings->LaserAlignment && !c.settings->ElevationViewShown &&
-           g_App.snapMode == kNoSnap && !(toolModifiers & (kShiftModifier | kCtrlModifier));
+    return CurrentContext(&c) && !c.doc->viewModeFlag && c.settings->LaserAlignment &&
+           !c.settings->ElevationViewShown && g_App.snapMode == kNoSnap &&
+           !(g_ToolModifiers & (kShiftModifier | kCtrlModifier));
 }
 
 const char* SnapKindWord(int16_t kind) {
@@ -710,7 +706,7 @@ bool SnapToNearbyObjectCentre(int32_t windowX, int32_t windowY, float* x, float*
         return false;
     }
     if (g_App.toolDragging && !PlacesAtCentres(g_App.currentToolId) &&
-        Distance2D(*x, *y, toolTrack.startPoint[0], toolTrack.startPoint[2]) < SnapRadiusPlan()) {
+        Distance2D(*x, *y, g_ToolTrack.startPoint[0], g_ToolTrack.startPoint[2]) < SnapRadiusPlan()) {
         return false;
     }
     const float radius = (float)SnapRadiusPixels();
@@ -847,7 +843,7 @@ void GetVisiblePlanRect(float* top, float* left, float* bottom, float* right) {
 
 bool CycleSnapMode() {
     HWND current = CurrentSnapButton();
-    if (!current || !tabCyclingEnabled) {
+    if (!current || !g_TabCyclingEnabled) {
         return false;
     }
     const bool back = (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
@@ -933,7 +929,7 @@ void DrawSnapIndicator(const SnapHit* hit) {
     const char* picture = nullptr;
     if (hit->kind == kSnapOnSegment) {
         if (hit->object && hit->point && hit->nextPoint) {
-            const bool quiet = g_App.currentToolId == kSelectTool && !dragLoopActive;
+            const bool quiet = g_App.currentToolId == kSelectObjectsTool && !g_DragLoopActive;
             const RGB16 colour = quiet ? RGB16{65535, 49344, 0} : RGB16{21845, 55769, 65535};
             DrawWallSegmentBand(dc, hit->object, hit->point, hit->nextPoint, &colour);
         }
@@ -951,7 +947,7 @@ void DrawSnapIndicator(const SnapHit* hit) {
 
 void DrawSnapGuides(float x, float height, float y) {
     Context c;
-    if (!CurrentContext(&c) || g_App.snapMode != kNoSnap || !(xAlignActive || yAlignActive)) {
+    if (!CurrentContext(&c) || g_App.snapMode != kNoSnap || !(g_XAlignActive || g_YAlignActive)) {
         return;
     }
     HWND view = PlanViewWindow();
@@ -960,14 +956,14 @@ void DrawSnapGuides(float x, float height, float y) {
         return;
     }
     const int16_t tool = g_App.currentToolId;
-    const bool faces = IsWallTool(tool) || (tool == kSelectTool && PressHitIsWall());
+    const bool faces = IsWallTool(tool) || (tool == kSelectObjectsTool && PressHitIsWall());
     const float half = PlanUnitsToDisplay(c.settings->WallThickness, c.settings, false) / 2.0f;
     const float cursor[3] = {x, height, y};
-    if (xAlignActive) {
-        DrawGuide(dc, cursor, xAlignPoint, true, faces, half);
+    if (g_XAlignActive) {
+        DrawGuide(dc, cursor, g_XAlignPoint, true, faces, half);
     }
-    if (yAlignActive) {
-        DrawGuide(dc, cursor, yAlignPoint, false, faces, half);
+    if (g_YAlignActive) {
+        DrawGuide(dc, cursor, g_YAlignPoint, false, faces, half);
     }
     ReleasePlanDC(view, dc);
 }

@@ -41,14 +41,14 @@ struct SnapHit {
     float x, y;            // the snapped plan point
     float height;          // SnapToWalls: the height of the point or segment; 0 otherwise
 };
-extern SnapHit snapHit;
+extern SnapHit g_SnapHit;
 
 // The second object under the cursor, filled by the object snap before the hit chain runs.
-extern HitRecord secondHit;
+extern HitRecord g_SecondHit;
 
 // Laser alignment: the axes the cursor took from other points, and those points (x, height, y).
-extern uint8_t xAlignActive, yAlignActive;
-extern float xAlignPoint[3], yAlignPoint[3];
+extern uint8_t g_XAlignActive, g_YAlignActive;
+extern float g_XAlignPoint[3], g_YAlignPoint[3];
 
 // The segment a perpendicular is drawn from, recorded by the perpendicular snap mode (506) and
 // read by the line tool; `object` null while none is recorded.
@@ -57,12 +57,12 @@ struct PerpendicularBase {
     PathPoint* point;
     PathPoint* nextPoint;
 };
-extern PerpendicularBase perpendicularBase;
+extern PerpendicularBase g_PerpendicularBase;
 
 // The hit chain for the object under the cursor (hit): in snap modes 501 to 508 (and 510) the
 // mode's own snap first; then the intersection of the two segments under the cursor (hit and
-// secondHit), the segment's centre, and the point or the line of the segment hit. Replaces *x, *y
-// and fills snapHit on success. False without a hit, a design or `firstLayer`.
+// g_SecondHit), the segment's centre, and the point or the line of the segment hit. Replaces *x, *y
+// and fills g_SnapHit on success. False without a hit, a design or `firstLayer`.
 bool SnapAtHit(HitRecord* hit, int32_t windowX, int32_t windowY, int16_t snapMode, Layer* firstLayer, float* x,
                float* y);
 
@@ -86,7 +86,7 @@ bool AlignToPointsWhileDragging(HitRecord* hit, float* x, float* height, float* 
 void GetVisiblePlanRect(float* top, float* left, float* bottom, float* right);
 
 // TAB cycling of the snap mode: CycleSnapMode steps to the next mode (the previous one with Shift
-// held), wrapping 508 to 500, when tabCyclingEnabled is set and a snap button is current; true
+// held), wrapping 508 to 500, when g_TabCyclingEnabled is set and a snap button is current; true
 // when the mode changed. HandleSnapTabKey takes the first pending click or key press off the queue
 // inside a drag loop and cycles when it was TAB; true when it cycled. ResetSnapMode goes back to
 // mode 500 unless the mode is locked (510 resets even then).

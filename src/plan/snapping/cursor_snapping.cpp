@@ -8,6 +8,7 @@
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
+#include "core/ids/tool_table.h"
 #include "core/needs/needs_selection.h"
 #include "core/records/document.h"
 #include "core/records/plan_object.h"
@@ -26,31 +27,6 @@
 
 namespace {
 
-// Tools whose press point is placed by alignment alone and settled.
-const IdRange kAlignedSettled[] = {{7000, 7001}, {7003, 7004}, {7059, 7059}, {7061, 7064}, {7306, 7306},
-                                   {7309, 7309}, {7500, 7502}, {7504, 7505}, {7509, 7509}, {7512, 7512},
-                                   {7516, 7516}, {7600, 7604}, {7606, 7607}, {7703, 7703}, {7707, 7707},
-                                   {8300, 8301}};
-// Tools that round to the grid and align, and leave the point to the later stages: the dimension
-// tools, piers, the free-standing symbol placers, the drag roofs and the HVAC placers.
-const IdRange kGridAligned[] = {{209, 211}, {213, 213}, {7002, 7002}, {7109, 7109}, {7111, 7111},
-                                {7116, 7119}, {7121, 7122}, {7124, 7124}, {7128, 7129}, {7132, 7132},
-                                {7134, 7134}, {7136, 7138}, {7142, 7143}, {7145, 7145}, {7202, 7202},
-                                {7211, 7211}, {7213, 7213}, {7215, 7215}, {7300, 7305}, {7307, 7308},
-                                {7400, 7406}, {7503, 7503}};
-// The line tool and its two unnamed twins.
-const IdRange kLineTools[] = {{7141, 7141}, {7212, 7212}, {7702, 7702}};
-// Tools whose point no rule moves.
-const IdRange kUnruled[] = {{7407, 7407}, {7910, 7912}};
-// The fillet and chamfer tools.
-const IdRange kFilletFamily[] = {{7910, 7912}};
-// Tools that keep the cursor off every object snap.
-const IdRange kNoObjectSnap[] = {{202, 202}, {220, 220}, {400, 402}, {405, 408}, {410, 410},
-                                 {7051, 7051}, {7053, 7053}, {7910, 7912}};
-// The wall tools whose object snap is the wall snap.
-const IdRange kWallSnapTools[] = {{7050, 7050}, {7052, 7052}, {7054, 7054}, {7507, 7507}};
-// The wall tools that refresh the press hit while they drag.
-const IdRange kWallDragTools[] = {{7050, 7054}, {7507, 7507}};
 // Select rules by the kind of the pressed object.
 const IdRange kMovedOutlineKinds[] = {{13, 13}, {21, 22}, {24, 27}, {45, 45}, {48, 48}, {51, 51},
                                       {57, 57}, {134, 134}, {166, 166}, {220, 221}};
@@ -68,11 +44,11 @@ struct SnapWork {
 };
 
 bool ShiftHeld() {
-    return (toolModifiers & kShiftModifier) != 0;
+    return (g_ToolModifiers & kShiftModifier) != 0;
 }
 
 bool CtrlHeld() {
-    return (toolModifiers & kCtrlModifier) != 0;
+    return (g_ToolModifiers & kCtrlModifier) != 0;
 }
 
 void Grid(SnapWork& w) {
@@ -82,14 +58,14 @@ void Grid(SnapWork& w) {
 }
 
 void ClearAlignment() {
-    xAlignActive = 0;
-    yAlignActive = 0;
+    g_XAlignActive = 0;
+    g_YAlignActive = 0;
 }
 
 // Laser alignment, when no snap has been found yet.
 void Align(SnapWork& w) {
-    if (!snapHit.hit && w.interactive) {
-        AlignToPoints(w.pick, &w.p[0], &w.p[1], &w.p[2], &xAlignActive, &yAlignActive);
+    if (!g_SnapHit.hit && w.interactive) {
+        AlignToPoints(w.pick, &w.p[0], &w.p[1], &w.p[2], &g_XAlignActive, &g_YAlignActive);
     }
 }
 
@@ -98,9 +74,9 @@ void ResetCursor() {
 }
 
 void StepFromStart(SnapWork& w, uint8_t force, uint8_t cursor) {
-    angleAnchor[0] = w.start[0];
-    angleAnchor[1] = w.start[1];
-    angleAnchor[2] = w.start[2];
+    g_AngleAnchor[0] = w.start[0];
+    g_AngleAnchor[1] = w.start[1];
+    g_AngleAnchor[2] = w.start[2];
     AngleStepFromAnchor(w.start[0], w.start[2], &w.p[0], &w.p[2], force, cursor);
 }
 
@@ -154,7 +130,7 @@ void SelectRules(SnapWork& w, int32_t* windowX, int32_t* windowY) {
     if (obj->Kind == ObjectKind::Wall) {
         if (pick->onPoint) {
             FindSnapPoint(pick, w.start[0], w.start[2], &w.p[0], &w.p[2]);
-            SnapToWalls(&w.p[0], &w.p[1], &w.p[2], &snapHit);
+            SnapToWalls(&w.p[0], &w.p[1], &w.p[2], &g_SnapHit);
             ClearAlignment();
             Align(w);
             w.objectSnap = false;
@@ -212,7 +188,7 @@ void ToolRule(SnapWork& w, int16_t tool, int32_t* windowX, int32_t* windowY) {
     } else if (tool == kCurvedStairwayTool || tool == kCurvedDeckStairTool) {
         StepFromStart(w, 0, 0);
         w.settled = true;
-    } else if (InIdRanges(tool, kAlignedSettled)) {
+    } else if (ToolInSet(tool, kAlignedSettledSet)) {
         if (!withPick) {
             Grid(w);
         }
@@ -223,13 +199,13 @@ void ToolRule(SnapWork& w, int16_t tool, int32_t* windowX, int32_t* windowY) {
         ClearAlignment();
         Align(w);
         w.settled = !withPick && tool == kCustomDeckWallTraceTool;
-    } else if (InIdRanges(tool, kLineTools)) {
+    } else if (ToolInSet(tool, kLineDrawingSet)) {
         Grid(w);
-    } else if (InIdRanges(tool, kGridAligned)) {
+    } else if (ToolInSet(tool, kGridAlignedSet)) {
         Grid(w);
         ClearAlignment();
         Align(w);
-    } else if (InIdRanges(tool, kUnruled)) {
+    } else if (ToolInSet(tool, kUnruledSet)) {
         // Nothing moves the point of these tools here.
     } else if (tool == kSelectObjectsTool) {
         if (withPick) {
@@ -268,7 +244,7 @@ void ShapeRule(SnapWork& w, int16_t tool) {
         return;
     }
     const bool shapeRow = tool == kRectangleTool || tool == kCircleTool || tool == kFillRegionTool ||
-                          tool == kArcTool || tool == kMultigonTool || InIdRanges(tool, kLineTools) ||
+                          tool == kArcTool || tool == kMultigonTool || ToolInSet(tool, kLineDrawingSet) ||
                           tool == kTopographyTool || tool == kDeckTool;
     if (!shapeRow) {
         return;
@@ -293,22 +269,22 @@ void ShapeRule(SnapWork& w, int16_t tool) {
         if (ShiftHeld()) {
             Align(w);
         } else {
-            angleAnchor[0] = w.start[0];
-            angleAnchor[1] = w.start[1];
-            angleAnchor[2] = w.start[2];
+            g_AngleAnchor[0] = w.start[0];
+            g_AngleAnchor[1] = w.start[1];
+            g_AngleAnchor[2] = w.start[2];
             Align(w);
             AngleStepFromAnchor(w.start[0], w.start[2], &w.p[0], &w.p[2], 0, 0);
         }
-    } else if (InIdRanges(tool, kLineTools)) {
+    } else if (ToolInSet(tool, kLineDrawingSet)) {
         if (ShiftHeld()) {
             ResetCursor();
         } else {
             Grid(w);
-            angleAnchor[0] = w.start[0];
-            angleAnchor[1] = w.start[1];
-            angleAnchor[2] = w.start[2];
+            g_AngleAnchor[0] = w.start[0];
+            g_AngleAnchor[1] = w.start[1];
+            g_AngleAnchor[2] = w.start[2];
             Align(w);
-            if (!xAlignActive && !yAlignActive) {
+            if (!g_XAlignActive && !g_YAlignActive) {
                 AngleStepFromAnchor(w.start[0], w.start[2], &w.p[0], &w.p[2], 1, 1);
             }
         }
@@ -337,7 +313,7 @@ void ShapeRule(SnapWork& w, int16_t tool) {
 void ObjectSnapStage(SnapWork& w, int16_t tool, uint8_t unscale, int32_t* windowX, int32_t* windowY) {
     const Document* doc = g_App.currentDocument;
     const int16_t keptMode = g_App.snapMode;
-    if (InIdRanges(tool, kNoObjectSnap)) {
+    if (ToolInSet(tool, kNoObjectSnapSet)) {
         w.objectSnap = false;
     }
     if ((tool == kDeckWallTraceTool || tool == kCustomDeckWallTraceTool) && g_ToolPress.deckTraceActive) {
@@ -347,12 +323,12 @@ void ObjectSnapStage(SnapWork& w, int16_t tool, uint8_t unscale, int32_t* window
         w.objectSnap = false;
     }
     if (w.objectSnap) {
-        if (InIdRanges(tool, kWallSnapTools)) {
-            SnapToWalls(&w.p[0], &w.p[1], &w.p[2], &snapHit);
+        if (ToolInSet(tool, kWallSnapSet)) {
+            SnapToWalls(&w.p[0], &w.p[1], &w.p[2], &g_SnapHit);
             ClearAlignment();
             Align(w);
         } else {
-            snapHit = SnapHit{};
+            g_SnapHit = SnapHit{};
             ObjectSnapAtPoint(*windowX, *windowY, &w.p[0], &w.p[1], &w.p[2], w.interactive, w.pick, unscale);
         }
         ProjectBackToWindow(w.p, windowX, windowY);
@@ -363,7 +339,8 @@ void ObjectSnapStage(SnapWork& w, int16_t tool, uint8_t unscale, int32_t* window
 // The wall tools learn, while they drag, which wall end or segment lies under the cursor.
 void RefreshWallPressHit(int16_t tool, int32_t windowX, int32_t windowY) {
     const Document* doc = g_App.currentDocument;
-    if (!dragLoopActive || !InIdRanges(tool, kWallDragTools) || (snapHit.hit && snapHit.kind == kSnapMidpoint)) {
+    if (!g_DragLoopActive || !ToolInSet(tool, kWallDragSet) ||
+        (g_SnapHit.hit && g_SnapHit.kind == kSnapMidpoint)) {
         return;
     }
     HitRecord fresh = {};
@@ -372,10 +349,10 @@ void RefreshWallPressHit(int16_t tool, int32_t windowX, int32_t windowY) {
     static const int16_t kWalls[] = {ObjectKind::Wall};
     fresh.hit = HitTestFloors(doc->activeLayer, &fresh, 0, kWalls, 1) ? 1 : 0;
     if (fresh.hit && (fresh.onPoint || fresh.onSegment) && fresh.point) {
-        pressHit = fresh;
-        pressHit.hit = 1;
+        g_PressHit = fresh;
+        g_PressHit.hit = 1;
     } else {
-        pressHit.hit = 0;
+        g_PressHit.hit = 0;
     }
 }
 
@@ -383,7 +360,7 @@ void RefreshWallPressHit(int16_t tool, int32_t windowX, int32_t windowY) {
 
 void SnapCursorToPlan(int32_t windowX, int32_t windowY, float* x, float* height, float* y, uint8_t interactive,
                       HitRecord* pick, uint8_t unscale) {
-    snapHit.hit = 0;
+    g_SnapHit.hit = 0;
     const Document* doc = g_App.currentDocument;
     const DesignSettings* settings = CurrentDesignSettings();
     if (!x || !height || !y || !doc || !settings) {
@@ -393,7 +370,7 @@ void SnapCursorToPlan(int32_t windowX, int32_t windowY, float* x, float* height,
     w.interactive = interactive;
     w.pick = pick;
     w.objectSnap = settings->AutoSnap != 0;
-    w.start = toolTrack.startPoint;
+    w.start = g_ToolTrack.startPoint;
     // The window point through the inverse of the view's projection.
     const ViewProjection& v = g_ViewProjection;
     w.p[0] = (float)windowX;
@@ -418,7 +395,7 @@ void SnapCursorToPlan(int32_t windowX, int32_t windowY, float* x, float* height,
                 Grid(w);
                 ClearAlignment();
                 Align(w);
-                if (!InIdRanges(tool, kLineTools) && !InIdRanges(tool, kFilletFamily)) {
+                if (!ToolInSet(tool, kLineDrawingSet) && !(tool >= kFilletTool && tool <= kChamferTool)) {
                     ResetCursor();
                 }
             } else {

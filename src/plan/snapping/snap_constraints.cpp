@@ -10,6 +10,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
+#include "core/ids/tool_table.h"
 #include "core/records/document.h"
 #include "core/records/groups.h"
 #include "core/records/path_points.h"
@@ -33,12 +34,6 @@ WorkAreaBoundary g_WorkAreaBoundary = {{0.0f, 0.0f, 0.0f}, 0, 0, 0};
 
 namespace {
 
-// The tools that place an item on a wall: their object snap looks at walls only.
-const IdRange kWallPlacementTools[] = {{208, 208}, {7055, 7058}, {7065, 7065}, {7100, 7101}, {7103, 7103},
-                                       {7105, 7107}, {7110, 7110}, {7112, 7115}, {7120, 7120}, {7123, 7123},
-                                       {7125, 7127}, {7130, 7131}, {7133, 7133}, {7135, 7135}, {7139, 7140},
-                                       {7144, 7144}, {7146, 7148}, {7200, 7201}, {7203, 7203}, {7207, 7210},
-                                       {7214, 7214}, {7307, 7308}, {7407, 7407}};
 // Objects under the cursor that switch the object snap off: openings, wall symbols, pitch marks,
 // skylights and the free-standing symbols.
 const IdRange kSnapBlockingKinds[] = {{16, 17}, {56, 56}, {58, 58}, {68, 69}, {71, 72}, {98, 98}, {110, 110},
@@ -60,11 +55,11 @@ constexpr float kCollinearDegrees = 5.0f;
 constexpr float kUnsetPreviewLimit = -999990.0f;
 
 bool ShiftHeld() {
-    return (toolModifiers & kShiftModifier) != 0;
+    return (g_ToolModifiers & kShiftModifier) != 0;
 }
 
 bool CtrlHeld() {
-    return (toolModifiers & kCtrlModifier) != 0;
+    return (g_ToolModifiers & kCtrlModifier) != 0;
 }
 
 // The move cursor for the Select tool while no angle rules the point.
@@ -200,8 +195,8 @@ bool SlideBetweenNeighbours(const PathPoint* v, const PathPoint* xp, const PathP
     const float fy = l1 > l2 ? f1y : f2y;
     float px = anchorX + (fx - v->X);
     float py = anchorY + (fy - v->Y);
-    angleAnchor[0] = keep->X;
-    angleAnchor[2] = keep->Y;
+    g_AngleAnchor[0] = keep->X;
+    g_AngleAnchor[2] = keep->Y;
     AngleStepFromAnchor(turn->X, turn->Y, &px, &py, 0, 0);
     float ix, iy;
     IntersectLines(turn->X, turn->Y, px, py, keep->X, keep->Y, v->X, v->Y, &ix, &iy);
@@ -248,8 +243,8 @@ void DragWallPoint(HitRecord* pick, float anchorX, float anchorY, float* x, floa
             *y = savedY;
         } else if (before || after) {
             const PathPoint* n = before ? before : after;
-            angleAnchor[0] = n->X;
-            angleAnchor[2] = n->Y;
+            g_AngleAnchor[0] = n->X;
+            g_AngleAnchor[2] = n->Y;
             AngleStepFromAnchor(n->X, n->Y, x, y, 0, 1);
             *x += gx;
             *y += gy;
@@ -523,19 +518,19 @@ void ObjectSnapAtPoint(int32_t windowX, int32_t windowY, float* x, float* height
     ClearHitRecord(record);
     record->cursorX = windowX;
     record->cursorY = windowY;
-    const bool wallTarget = InIdRanges(tool, kWallPlacementTools) ||
-                            ((tool == kDeckWallTraceTool || tool == kCustomDeckWallTraceTool) &&
-                             g_ToolPress.deckTraceActive);
+    const bool wallTarget =
+        ToolInSet(tool, kSnapsToWallsSet) ||
+        ((tool == kDeckWallTraceTool || tool == kCustomDeckWallTraceTool) && g_ToolPress.deckTraceActive);
     static const int16_t kWalls[] = {ObjectKind::Wall};
     bool hit = wallTarget ? HitTestFloors(doc->activeLayer, record, 0, kWalls, 1)
                           : HitTestFloors(doc->firstLayer, record, 0, nullptr, 0);
     // The second object under the cursor, for the intersection of two segments.
-    hitCycleIndex = 2;
-    ClearHitRecord(&secondHit);
-    secondHit.cursorX = windowX;
-    secondHit.cursorY = windowY;
-    secondHit.hit = HitTestFloors(doc->firstLayer, &secondHit, 0, nullptr, 0) ? 1 : 0;
-    hitCycleIndex = 1;
+    g_HitCycleIndex = 2;
+    ClearHitRecord(&g_SecondHit);
+    g_SecondHit.cursorX = windowX;
+    g_SecondHit.cursorY = windowY;
+    g_SecondHit.hit = HitTestFloors(doc->firstLayer, &g_SecondHit, 0, nullptr, 0) ? 1 : 0;
+    g_HitCycleIndex = 1;
     record->hit = hit ? 1 : 0;
     bool stageOff = false;
     if (hit && record->object) {

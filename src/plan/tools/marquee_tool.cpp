@@ -36,7 +36,7 @@ constexpr uint16_t kPropertiesPage = 1;
 
 // The press point and the current point in the view's logical units.
 void WindowCorners(float x, float height, float y, float* press, float* current) {
-    const float* p = toolTrack.pressPoint;
+    const float* p = g_ToolTrack.pressPoint;
     ProjectPlanPoint(p[0], p[1], p[2], false, press);
     ProjectPlanPoint(x, height, y, false, current);
 }
@@ -139,13 +139,13 @@ void MarqueeSelectTool(float x, float height, float y, int32_t, int32_t, int16_t
     if (phase != kToolRelease) {
         DrawMarquee(press, current);
     }
-    const float* p = toolTrack.pressPoint;
+    const float* p = g_ToolTrack.pressPoint;
     ShowAreaReadout(std::fabs(x - p[0]), std::fabs(y - p[2]));
     if (phase != kToolRelease) {
         return;
     }
     const RECT rect = MarqueeSelectionRect(press[0], press[1], current[0], current[1]);
-    SelectInRectOnFloors(doc->firstLayer, &rect, MarqueeSelectionMode(toolModifiers), 0);
+    SelectInRectOnFloors(doc->firstLayer, &rect, MarqueeSelectionMode(g_ToolModifiers), 0);
     ShowSelectionAfterMarquee(doc);
     EndMarquee();
 }

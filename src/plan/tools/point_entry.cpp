@@ -12,6 +12,7 @@
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -32,9 +33,9 @@
 #include "plan/view/plan_scrolling.h"
 #include "plan/view/plan_window.h"
 
-uint8_t pointEntryActive = 0;
-uint8_t pointEntryRunning = 0;
-float pointEntryLastPoint[2] = {32000.0f, 32000.0f};
+uint8_t g_PointEntryActive = 0;
+uint8_t g_PointEntryRunning = 0;
+float g_PointEntryLastPoint[2] = {32000.0f, 32000.0f};
 
 namespace {
 
@@ -156,9 +157,9 @@ void DrawRubberBandFeedback(Entry& e) {
     if (!dc) {
         return;
     }
-    if (snapHit.hit) {
-        DrawSnapIndicator(&snapHit);
-    } else if (xAlignActive || yAlignActive) {
+    if (g_SnapHit.hit) {
+        DrawSnapIndicator(&g_SnapHit);
+    } else if (g_XAlignActive || g_YAlignActive) {
         DrawSnapGuides(e.cursor[0], e.cursor[1], e.cursor[2]);
     }
     const float length = Distance2D(e.last[0], e.last[2], e.cursor[0], e.cursor[2]);
@@ -189,15 +190,15 @@ void TrackCursor(Entry& e) {
     POINT at = {0, 0};
     g_cursorReader(&at);
     const bool moved = !e.seenOnce || at.x != e.lastSeen.x || at.y != e.lastSeen.y;
-    const uint16_t keysBefore = toolModifiers;
+    const uint16_t keysBefore = g_ToolModifiers;
     const bool ctrl = ReadModifierKeys();
-    const bool keysChanged = toolModifiers != keysBefore || ctrl;
+    const bool keysChanged = g_ToolModifiers != keysBefore || ctrl;
     if (!moved && !keysChanged && !e.scrolledLastPass) {
         Sleep(kRestWait);
         return;
     }
     RestoreFeedbackBuffer();
-    snapHit.hit = 0;
+    g_SnapHit.hit = 0;
     SnapCursorToPlan(at.x, at.y, &e.cursor[0], &e.cursor[1], &e.cursor[2], 1, nullptr, 1);
     const bool scrolled = e.view && AutoScrollPlanView(e.view, at.x, at.y);
     if (scrolled) {
@@ -288,7 +289,7 @@ PlanObject* RunEntry(Entry& e, Layer* layer) {
         EraseCrosshairGuides();
         DrawEntryCrosshair(e, e.start);
     }
-    pointEntryRunning = 1;
+    g_PointEntryRunning = 1;
     bool done = false;
     while (!done) {
         FlushPlanBackBuffer();
@@ -300,9 +301,9 @@ PlanObject* RunEntry(Entry& e, Layer* layer) {
                 break;
             }
             if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB) {
-                tabCyclingEnabled = 1;
+                g_TabCyclingEnabled = 1;
                 CycleSnapMode();
-                tabCyclingEnabled = 0;
+                g_TabCyclingEnabled = 0;
                 msg = {};
             }
             RemoveTabKeyMessages();
@@ -315,10 +316,10 @@ PlanObject* RunEntry(Entry& e, Layer* layer) {
             // Input waiting before the cursor was ever read: the click is where the cursor is.
             TrackCursor(e);
         }
-        pointEntryLastPoint[0] = e.cursor[0];
-        pointEntryLastPoint[1] = e.cursor[1];
+        g_PointEntryLastPoint[0] = e.cursor[0];
+        g_PointEntryLastPoint[1] = e.cursor[1];
         for (int i = 0; i < 3; i++) {
-            toolTrack.startPoint[i] = e.cursor[i];
+            g_ToolTrack.startPoint[i] = e.cursor[i];
         }
         const PathPoint* last = LastPoint(e.obj);
         const float lastPoint[3] = {last->X, last->Height, last->Y};
@@ -425,13 +426,13 @@ PlanObject* RunPointEntryTool(int32_t windowX, int32_t windowY, float x, float h
     if (!doc || !settings) {
         return nullptr;
     }
-    pointEntryActive = 1;
+    g_PointEntryActive = 1;
     PlanObject* result = nullptr;
-    if (phase == 1) {
+    if (phase == kToolPress) {
         // The snap mode chosen for the first point stays through the press.
         g_savedSnapLock = g_App.snapLocked;
         g_App.snapLocked = 1;
-    } else if (phase == 3) {
+    } else if (phase == kToolRelease) {
         Entry e = {};
         e.settings = settings;
         e.view = PlanViewWindow();
@@ -441,19 +442,19 @@ PlanObject* RunPointEntryTool(int32_t windowX, int32_t windowY, float x, float h
         e.closed = closed != 0;
         e.kind = kind;
         for (int i = 0; i < 3; i++) {
-            e.start[i] = e.last[i] = e.cursor[i] = toolTrack.startPoint[i];
-            toolTrack.endPoint[i] = toolTrack.startPoint[i];
+            e.start[i] = e.last[i] = e.cursor[i] = g_ToolTrack.startPoint[i];
+            g_ToolTrack.endPoint[i] = g_ToolTrack.startPoint[i];
         }
-        pointEntryLastPoint[0] = e.start[0];
-        pointEntryLastPoint[1] = e.start[1];
+        g_PointEntryLastPoint[0] = e.start[0];
+        g_PointEntryLastPoint[1] = e.start[1];
         g_App.snapLocked = g_savedSnapLock;
         ResetSnapMode();
         if (doc->activeLayer) {
             result = RunEntry(e, doc->activeLayer);
         }
         DropClicksForDoubleClickTime();
-        pointEntryActive = 0;
-        pointEntryRunning = 0;
+        g_PointEntryActive = 0;
+        g_PointEntryRunning = 0;
         if (GetCapture()) {
             ReleaseCapture();
         }
@@ -461,6 +462,6 @@ PlanObject* RunPointEntryTool(int32_t windowX, int32_t windowY, float x, float h
         ResetSnapMode();
         DeleteObject(e.pen);
     }
-    pointEntryLastPoint[0] = pointEntryLastPoint[1] = kUnset;
+    g_PointEntryLastPoint[0] = g_PointEntryLastPoint[1] = kUnset;
     return result;
 }

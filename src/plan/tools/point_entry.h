@@ -12,10 +12,10 @@ struct PlanObject;
 
 // Set from a tool's press until its entry ends (the plan drawing reads it), and while the entry's
 // own loop runs (the snapping reads it).
-extern uint8_t pointEntryActive;
-extern uint8_t pointEntryRunning;
+extern uint8_t g_PointEntryActive;
+extern uint8_t g_PointEntryRunning;
 // The last point set (x, height), the point the snap guides measure from; 32000 while no entry runs.
-extern float pointEntryLastPoint[2];
+extern float g_PointEntryLastPoint[2];
 
 // The kind the exterior-wall perimeter asks for: its rubber band is drawn 2 pixels wide.
 constexpr int16_t kPerimeterEntryKind = 54;
@@ -49,7 +49,7 @@ PointEntryStep DecidePointEntryStep(PointEntryInput input, int32_t count, const 
 // The entry, called from a tool handler's phases with the handler's own arguments (window point,
 // snapped plan point x, height, y, phase 1 press, 2 drag, 3 release). The press keeps the snap
 // mode chosen for the first point; the release runs the entry from the press point (the tool
-// reference point, toolTrack.startPoint) and returns the new object: at least two points, in the
+// reference point, g_ToolTrack.startPoint) and returns the new object: at least two points, in the
 // current floor, selected, `kind` given, closed (kind 8 first) or open (kind 9 first) as asked,
 // curves smoothed through the points with `curved`, in the design's object colour with fresh
 // extents. Null for phases 1 and 2, without a design, settings or current floor, or when the

@@ -267,10 +267,10 @@ void FilletPointByRadius(PlanObject* obj, PathPoint* point, float radius, uint8_
     PolarOffset(angle, PlanUnitsToDisplay(radius, s, false), &dx, &dy);
     const float x = point->X + dx, y = point->Y + dy;
     const uint16_t modifiers = inverted ? kInvertedModifier : 0;
-    filletFeedbackOn = 0;
+    g_FilletFeedbackOn = 0;
     ApplyFillet(x, y, 1, &hit, modifiers, 0);
     ApplyFillet(x, y, 3, &hit, modifiers, 0);
-    filletFeedbackOn = 1;
+    g_FilletFeedbackOn = 1;
 }
 
 bool IsFilletToolObject(const PlanObject* obj) {

@@ -194,7 +194,7 @@ void RotateTool(float x, float height, float y, int16_t phase) {
         const float* box = r.box;
         for (int i = 0; i < 2; ++i) {
             const int m = kExtentMin[r.axes[i]];
-            r.centre[i] = IsEmptyExtentBox(box) ? toolTrack.pivot[i] : (box[m] + box[m + 3]) * 0.5f;
+            r.centre[i] = IsEmptyExtentBox(box) ? g_ToolTrack.pivot[i] : (box[m] + box[m + 3]) * 0.5f;
         }
     }
     float p[3] = {x, height, y};
@@ -217,7 +217,7 @@ void RotateTool(float x, float height, float y, int16_t phase) {
     if (plane == kPlanPlane && phase != kToolRelease) {
         ShowAngleReadout(RotationReadoutDegrees(turn));
     }
-    if (pressHit.object && phase != kToolRelease) {
+    if (g_PressHit.object && phase != kToolRelease) {
         DragRecord drag = {};
         drag.dragCentre[r.axes[0]] = r.centre[0];
         drag.dragCentre[r.axes[1]] = r.centre[1];
@@ -227,7 +227,7 @@ void RotateTool(float x, float height, float y, int16_t phase) {
         if (phase == kToolPress) {
             flags |= kDrawShapesDotted;
         }
-        if (toolModifiers & kShiftModifier) {
+        if (g_ToolModifiers & kShiftModifier) {
             flags |= kDragConstrained;
         }
         DrawDragFrame(flags, &drag);
@@ -235,8 +235,8 @@ void RotateTool(float x, float height, float y, int16_t phase) {
     if (phase != kToolRelease) {
         return;
     }
-    const float* press = toolTrack.pressPoint;
-    if (pressHit.object && (x != press[0] || height != press[1] || y != press[2]) && turn != 0.0f) {
+    const float* press = g_ToolTrack.pressPoint;
+    if (g_PressHit.object && (x != press[0] || height != press[1] || y != press[2]) && turn != 0.0f) {
         TransformRecord record = {};
         record.angle = turn;
         record.centre[r.axes[0]] = r.centre[0];
@@ -259,22 +259,20 @@ void ResizeTool(float x, float height, int16_t phase) {
     DesignSettings* s = doc->settings;
     ResizeState& r = g_Resize;
     // The handler is given no depth: the plan's y is the tool's current point.
-    const float p[3] = {x, height, toolTrack.currentPoint[2]};
+    const float p[3] = {x, height, g_ToolTrack.currentPoint[2]};
     if (phase == kToolPress) {
         r = ResizeState{};
         BeginDragFrames();
-        if ((toolModifiers & kCtrlModifier) && GetViewDirectionCommand() != kPlanViewCommand) {
+        if ((g_ToolModifiers & kCtrlModifier) && GetViewDirectionCommand() != kPlanViewCommand) {
             r.heightOnly = 1;
             r.savedViewPlane = s->ViewPlane;
             s->ViewPlane = kFrontPlane;
         }
         SelectionExtent(r.box);
-        r.ready = !IsEmptyExtentBox(r.box) &&
-                  ViewPlaneAxes(s->ViewPlane, &r.axisIndex[0], &r.axisIndex[1]) &&
-                  SetUpResizeAxes(r.box, toolTrack.pressPoint, s->ViewPlane, &r.axes[0],
-                                  &r.axes[1]);
+        r.ready = !IsEmptyExtentBox(r.box) && ViewPlaneAxes(s->ViewPlane, &r.axisIndex[0], &r.axisIndex[1]) &&
+                  SetUpResizeAxes(r.box, g_ToolTrack.pressPoint, s->ViewPlane, &r.axes[0], &r.axes[1]);
     }
-    const bool oneAxis = (toolModifiers & kShiftModifier) != 0;
+    const bool oneAxis = (g_ToolModifiers & kShiftModifier) != 0;
     float factors[2] = {1.0f, 1.0f};
     if (r.ready) {
         ResizeFactors(r.axes[0], r.axes[1], p[r.axisIndex[0]], p[r.axisIndex[1]], oneAxis, r.heightOnly, factors);
@@ -289,7 +287,7 @@ void ResizeTool(float x, float height, int16_t phase) {
         size[r.axisIndex[1]] *= std::fabs(factors[1]);
         ShowSizeReadout(size[0], size[2], size[1]);
     }
-    if (r.ready && phase != kToolRelease && pressHit.object) {
+    if (r.ready && phase != kToolRelease && g_PressHit.object) {
         DragRecord drag = {};
         for (int i = 0; i < 2; ++i) {
             const int axis = r.axisIndex[i];
@@ -309,7 +307,7 @@ void ResizeTool(float x, float height, int16_t phase) {
     if (phase != kToolRelease) {
         return;
     }
-    if (r.ready && pressHit.object && (factors[0] != 1.0f || factors[1] != 1.0f)) {
+    if (r.ready && g_PressHit.object && (factors[0] != 1.0f || factors[1] != 1.0f)) {
         TransformRecord record = {};
         record.factors[0] = record.factors[1] = record.factors[2] = 1.0f;
         for (int i = 0; i < 2; ++i) {

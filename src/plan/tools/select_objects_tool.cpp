@@ -163,7 +163,7 @@ void LimitAxis(float boxMin, float boxMax, float low, float high, bool lowOnly, 
 // through the press point's place along it, with the other walls it crosses.
 void PrepareReshapeGuide(const PathPoint* a, const PathPoint* b) {
     SelectDragState& d = g_SelectDrag;
-    const float* press = toolTrack.pressPoint;
+    const float* press = g_ToolTrack.pressPoint;
     float length = 0.0f;
     d.segmentAngle = VectorAngleAndLength(a->X, a->Y, b->X, b->Y, &length);
     const float along = std::hypot(press[0] - a->X, press[2] - a->Y);
@@ -181,8 +181,8 @@ void PrepareReshapeGuide(const PathPoint* a, const PathPoint* b) {
 
 void PressSelection(PlanObject* obj, const DesignSettings* s) {
     SelectDragState& d = g_SelectDrag;
-    const bool onPoint = pressHit.onPoint && pressHit.point;
-    bool pointSelected = onPoint && pressHit.point->Selected;
+    const bool onPoint = g_PressHit.onPoint && g_PressHit.point;
+    bool pointSelected = onPoint && g_PressHit.point->Selected;
     if (obj->Kind != ObjectKind::Wall && AllPointsSelected(obj)) {
         pointSelected = true;
     }
@@ -190,7 +190,7 @@ void PressSelection(PlanObject* obj, const DesignSettings* s) {
         if (obj->Kind == ObjectKind::Wall) {
             ShowAngleReadout(kNoReadoutAngle);
         }
-        PathPoint* p = pressHit.point;
+        PathPoint* p = g_PressHit.point;
         PathPoint* before = PointBefore(obj, p, nullptr);
         PathPoint* after = PointAfter(obj, p, nullptr);
         d.prevWasSelected = before && before->Selected;
@@ -224,9 +224,9 @@ void PressSelection(PlanObject* obj, const DesignSettings* s) {
         }
         return;
     }
-    if (pressHit.onSegment) {
-        PathPoint* a = pressHit.point;
-        PathPoint* b = pressHit.nextPoint;
+    if (g_PressHit.onSegment) {
+        PathPoint* a = g_PressHit.point;
+        PathPoint* b = g_PressHit.nextPoint;
         if (obj->Kind == ObjectKind::Fence) {
             if (a && a->SegmentKind == kGateSegment && b) {
                 SetSelectionOnFloors(g_App.currentDocument->firstLayer, kDeselectObjects, 1);
@@ -290,7 +290,7 @@ void PressSelection(PlanObject* obj, const DesignSettings* s) {
 void DragOffset(float* point, float* offset) {
     const DesignSettings* s = g_App.currentDocument->settings;
     const SelectDragState& d = g_SelectDrag;
-    const float* press = toolTrack.pressPoint;
+    const float* press = g_ToolTrack.pressPoint;
     if (d.heightOnly) {
         point[0] = press[0];
         point[2] = press[2];
@@ -421,12 +421,12 @@ void DrawDragOverlay(HDC dc, const DragRecord* drag) {
 void ShowDragAngle(const float* point) {
     const SelectDragState& d = g_SelectDrag;
     const PlanObject* obj = d.object;
-    const bool shift = (toolModifiers & kShiftModifier) != 0;
+    const bool shift = (g_ToolModifiers & kShiftModifier) != 0;
     if (d.wallReshape || !d.heldPoint || !(d.pointDrag || (d.heldEnd && d.prevPoint && d.nextPoint))) {
         return;
     }
     if (d.endDrag && obj->Kind == ObjectKind::Wall) {
-        if (!toolTrack.moved) {
+        if (!g_ToolTrack.moved) {
             return;
         }
         const PathPoint* from = d.prevPoint ? d.prevPoint : d.nextPoint;
@@ -448,9 +448,9 @@ void ShowDragAngle(const float* point) {
 // extent box and the live dimensions of what the drag reshapes; a reshaped wall shows its body along the moved segment.
 void DrawDragFeedback(const float* offset) {
     DragRecord drag = {};
-    std::memcpy(drag.dragStart, toolTrack.pressPoint, sizeof drag.dragStart);
+    std::memcpy(drag.dragStart, g_ToolTrack.pressPoint, sizeof drag.dragStart);
     for (int axis = 0; axis < 3; ++axis) {
-        drag.dragCurrent[axis] = toolTrack.pressPoint[axis] + offset[axis];
+        drag.dragCurrent[axis] = g_ToolTrack.pressPoint[axis] + offset[axis];
     }
     const SelectDragState& d = g_SelectDrag;
     WallReshapeFrame reshape = {};
@@ -475,13 +475,14 @@ void Press(PlanObject* obj) {
     for (Layer* layer = doc->activeLayer; layer; layer = layer->Next) {
         ExtendExtentsByFloorOutlines(layer, 1, d.pressBox, 1);
     }
-    if (pressHit.point && pressHit.nextPoint) {
-        ShowWallTemporaryDimensions(obj, pressHit.point, pressHit.nextPoint, pressHit.cursorX, pressHit.cursorY);
+    if (g_PressHit.point && g_PressHit.nextPoint) {
+        ShowWallTemporaryDimensions(obj, g_PressHit.point, g_PressHit.nextPoint, g_PressHit.cursorX,
+                                    g_PressHit.cursorY);
         d.tempDimsShown = 1;
     }
     if (IsSlideKind(obj->Kind)) {
         // The item runs its own drag until the button goes up; the rest of this use does nothing.
-        const float* p = toolTrack.pressPoint;
+        const float* p = g_ToolTrack.pressPoint;
         switch (obj->Kind) {
         case ObjectKind::Door:
         case ObjectKind::Window:
@@ -514,7 +515,7 @@ void Press(PlanObject* obj) {
         }
         return;
     }
-    if ((toolModifiers & kCtrlModifier) && GetViewDirectionCommand() != kPlanViewCommand) {
+    if ((g_ToolModifiers & kCtrlModifier) && GetViewDirectionCommand() != kPlanViewCommand) {
         d.heightOnly = 1;
         d.savedViewPlane = doc->settings->ViewPlane;
         doc->settings->ViewPlane = kFrontPlane;
@@ -575,7 +576,7 @@ void ReshapeWall(PlanObject* wall) {
 void Release(PlanObject* obj, const float* point) {
     Document* doc = g_App.currentDocument;
     SelectDragState& d = g_SelectDrag;
-    const float* press = toolTrack.pressPoint;
+    const float* press = g_ToolTrack.pressPoint;
     const bool moved = point[0] != press[0] || point[1] != press[1] || point[2] != press[2];
     if (d.endPoint) {
         d.endBefore[0] = d.endPoint->X;
@@ -596,8 +597,8 @@ void Release(PlanObject* obj, const float* point) {
             TransformRecord move = {};
             std::memcpy(move.delta, offset, sizeof move.delta);
             ApplyObjectCommandToAllFloors(doc->firstLayer, 1, kMoveCommand, &move);
-        } else if (toolTrack.releaseWindowPoint[0] != toolTrack.pressWindowPoint[0] ||
-                   toolTrack.releaseWindowPoint[1] != toolTrack.pressWindowPoint[1]) {
+        } else if (g_ToolTrack.releaseWindowPoint[0] != g_ToolTrack.pressWindowPoint[0] ||
+                   g_ToolTrack.releaseWindowPoint[1] != g_ToolTrack.pressWindowPoint[1]) {
             ReshapeWall(obj);
         } else {
             // Released where it was pressed: the segment stays; the rooms are brought up to date.
@@ -742,14 +743,14 @@ void SelectObjectsTool(float x, float height, float y, int16_t phase) {
         FreeWallCrossings(d.crossings);
         d = SelectDragState{};
         BeginDragFrames();
-        if (pressHit.object) {
-            Press(pressHit.object);
+        if (g_PressHit.object) {
+            Press(g_PressHit.object);
         }
         if (!d.object) {
             return;
         }
     }
-    const float* press = toolTrack.pressPoint;
+    const float* press = g_ToolTrack.pressPoint;
     if (d.tempDimsShown && (phase == kToolRelease || x != press[0] || y != press[2])) {
         d.tempDimsShown = 0;
         EraseWallTemporaryDimensions();
@@ -814,9 +815,9 @@ void SelectObjectsTool(float x, float height, float y, int16_t phase) {
     if (HWND view = PlanViewWindow()) {
         RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     }
-    if (d.wallReshape && pressHit.object && pressHit.point && pressHit.nextPoint) {
-        ShowWallTemporaryDimensions(pressHit.object, pressHit.point, pressHit.nextPoint, pressHit.cursorX,
-                                    pressHit.cursorY);
+    if (d.wallReshape && g_PressHit.object && g_PressHit.point && g_PressHit.nextPoint) {
+        ShowWallTemporaryDimensions(g_PressHit.object, g_PressHit.point, g_PressHit.nextPoint,
+                                    g_PressHit.cursorX, g_PressHit.cursorY);
     }
     d.object = nullptr;
 }

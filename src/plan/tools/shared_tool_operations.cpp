@@ -50,7 +50,7 @@ float ArcSweepDegrees(float centreX, float centreZ, float currentX, float curren
 float DrawArcSweepFeedback(float centreX, float centreZ, float startX, float startZ, float currentX, float currentZ,
                            float startAngle, float radius) {
     const float sweep = ArcSweepDegrees(centreX, centreZ, currentX, currentZ, startAngle,
-                                        (toolModifiers & kShiftModifier) != 0);
+                                        (g_ToolModifiers & kShiftModifier) != 0);
     HWND view = PlanViewWindow();
     HDC dc = GetPlanDC(view);
     if (!dc) {
@@ -60,7 +60,7 @@ float DrawArcSweepFeedback(float centreX, float centreZ, float startX, float sta
     const float a = VectorAngleAndLength(centreX, centreZ, currentX, currentZ, &length);
     float dx = 0.0f, dz = 0.0f;
     PolarOffset(a, radius, &dx, &dz);
-    const float height = toolTrack.pressPoint[1];
+    const float height = g_ToolTrack.pressPoint[1];
     const float centre[3] = {centreX, height, centreZ};
     const float marker[3] = {std::round(centreX + dx), height, std::round(centreZ + dz)};
     const float start[3] = {startX, height, startZ};
@@ -122,8 +122,8 @@ bool DragTooShort(int32_t pressX, int32_t pressY, int32_t releaseX, int32_t rele
 }
 
 bool ReleaseNearPress() {
-    return DragTooShort(toolTrack.pressWindowPoint[0], toolTrack.pressWindowPoint[1],
-                        toolTrack.releaseWindowPoint[0], toolTrack.releaseWindowPoint[1]);
+    return DragTooShort(g_ToolTrack.pressWindowPoint[0], g_ToolTrack.pressWindowPoint[1],
+                        g_ToolTrack.releaseWindowPoint[0], g_ToolTrack.releaseWindowPoint[1]);
 }
 
 void DrawToolFeedback(const std::function<void(HDC)>& draw) {

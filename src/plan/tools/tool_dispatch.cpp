@@ -13,6 +13,7 @@
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
+#include "core/ids/tool_table.h"
 #include "core/needs/needs_exchange.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_plan_view.h"
@@ -100,13 +101,13 @@ float AngleToPoint(const float* p) {
 }
 
 void Snap(int32_t windowX, int32_t windowY, float* p) {
-    SnapCursorToPlan(windowX, windowY, &p[0], &p[1], &p[2], 1, &pressHit, 1);
+    SnapCursorToPlan(windowX, windowY, &p[0], &p[1], &p[2], 1, &g_PressHit, 1);
 }
 
 // A press that hit nothing keeps the drawing tools inside the drawing area; the Select tool's
 // marquee may start outside it.
 void ClampUnlessPicked(const float* anchor, float* p) {
-    if (!pressHit.object && g_App.currentToolId != kSelectObjectsTool) {
+    if (!g_PressHit.object && g_App.currentToolId != kSelectObjectsTool) {
         ClampToWorkArea(anchor, p);
     }
 }
@@ -141,15 +142,16 @@ void AddPointTool(int16_t phase) {
     if (phase != kToolPress) {
         return;
     }
-    const bool onSegment = pressHit.onSegment && pressHit.point && pressHit.nextPoint && pressHit.object;
+    const bool onSegment =
+        g_PressHit.onSegment && g_PressHit.point && g_PressHit.nextPoint && g_PressHit.object;
     SetSelectionOnFloors(doc->activeLayer, kDeselectObjects, 0);
     if (!onSegment) {
         return;
     }
-    const POINT press = {pressHit.cursorX, pressHit.cursorY};
-    if (InsertPointAtCursor(pressHit.object, pressHit.point, doc->settings, &press)) {
+    const POINT press = {g_PressHit.cursorX, g_PressHit.cursorY};
+    if (InsertPointAtCursor(g_PressHit.object, g_PressHit.point, doc->settings, &press)) {
         RedrawDesignViews();
-        RefreshObject3D(pressHit.object);
+        RefreshObject3D(g_PressHit.object);
         StoreUndoState(GetLocalizedString("Insert Point"));
     }
 }
@@ -160,11 +162,11 @@ void RemovePointTool(int16_t phase) {
     if (phase != kToolPress) {
         return;
     }
-    if (pressHit.onPoint && pressHit.point && pressHit.object &&
-        DeleteSelectedPoint(pressHit.object, pressHit.point, doc->settings)) {
+    if (g_PressHit.onPoint && g_PressHit.point && g_PressHit.object &&
+        DeleteSelectedPoint(g_PressHit.object, g_PressHit.point, doc->settings)) {
         SetSelectionOnFloor(doc->activeLayer, kDeselectObjects, 0);
         RedrawDesignViews();
-        RefreshObject3D(pressHit.object);
+        RefreshObject3D(g_PressHit.object);
         StoreUndoState(GetLocalizedString("Remove Point"));
     }
     SetSelectionOnFloors(doc->activeLayer, kDeselectObjects, 1);
@@ -176,7 +178,7 @@ void CornerTool(int16_t tool, int32_t wx, int32_t wy, float x, float h, float y,
     if (tool == kInvertedFilletTool) {
         g_ToolPress.invertedFillet = 1;
     }
-    if (pressHit.hit) {
+    if (g_PressHit.hit) {
         if (tool == kChamferTool) {
             ChamferTool(x, y, phase);
         } else {
@@ -213,101 +215,102 @@ WindowHandler ShapeSubTool(int16_t subTool, bool deck) {
 }
 
 struct WindowRow {
-    int16_t first, last;
+    int16_t tool;
     WindowHandler handler;
 };
 struct PlanRow {
-    int16_t first, last;
+    int16_t tool;
     PlanHandler handler;
 };
 
 // Tools whose handler takes the window point and the plan point.
 const WindowRow kWindowRows[] = {
-    {205, 205, ViewpointTool},
-    {209, 209, DimensionTool},
-    {220, 220, CreateAnimationPath},
-    {7000, 7000, FoundationPerimeterTool},
-    {7001, 7001, StiffenerBeamTool},
-    {7002, 7002, FoundationPierTool},
-    {7003, 7003, PostTensionStrandTool},
-    {7004, 7004, FoundationSlopeTool},
-    {7050, 7053, WallTool},
-    {7054, 7054, CurvedWallTool},
-    {7059, 7059, StraightStairTool},
-    {7060, 7060, CurvedStairTool},
-    {7061, 7061, StraightRailingTool},
-    {7062, 7062, CurvedRailingTool},
-    {7063, 7064, FloorTool},
-    {7108, 7108, SwitchConnectorTool},
-    {7141, 7141, LineTool},
-    {7212, 7212, LineTool},
-    {7306, 7306, FreehandRoofTool},
-    {7307, 7307, FourPointRoofTool},
-    {7308, 7308, ThreePointRoofTool},
-    {7309, 7309, DormerCutoutTool},
-    {7400, 7400, AirDuctTool},
-    {7500, 7500, PropertyLineTool},
-    {7501, 7501, GroundFillTool},
-    {7502, 7502, PathwayTool},
-    {7503, 7503, FillRegionTool},
-    {7504, 7504, EdgingTool},
-    {7505, 7505, FenceTool},
-    {7507, 7507, WallTool},
-    {7508, 7508, CircularArcTool},
-    {7509, 7509, ExcavateTopographyTool},
-    {7515, 7515, SlopeLotSectionTool},
-    {7516, 7516, FloorTool},
-    {7602, 7602, StraightRailingTool},
-    {7603, 7603, CurvedRailingTool},
-    {7604, 7604, StraightStairTool},
-    {7605, 7605, CurvedStairTool},
-    {7606, 7606, DeckCutoutTool},
-    {7607, 7607, DeckWallTraceTool},
-    {7608, 7608, CustomDeckWallTraceTool},
-    {7700, 7700, RectangleTool},
-    {7701, 7701, CircleTool},
-    {7702, 7702, LineTool},
-    {7703, 7703, PolygonCurveTool},
-    {7705, 7705, CircularArcTool},
-    {7706, 7706, MultigonTool},
-    {7707, 7707, PolygonCurveTool},
-    {8241, 8241, DimensionTool},
-    {8300, 8300, FramingBeamTool},
-    {8301, 8301, FramingJoistTool},
-    {8302, 8302, FramingColumnTool},
+    {kViewpointTool, ViewpointTool},
+    {kZeroOffsetDimensionTool, DimensionTool},
+    {kAnimationPathTool, CreateAnimationPath},
+    {kFoundationPerimeterTool, FoundationPerimeterTool},
+    {kStiffenerBeamTool, StiffenerBeamTool},
+    {kFoundationPierTool, FoundationPierTool},
+    {kPostTensionStrandTool, PostTensionStrandTool},
+    {kFoundationSlopeTool, FoundationSlopeTool},
+    {kWallTool, WallTool},
+    {kWallToolNoSnap, WallTool},
+    {kWallToolB, WallTool},
+    {kWallToolBNoSnap, WallTool},
+    {kCurvedWallTool, CurvedWallTool},
+    {kStraightStairwayTool, StraightStairTool},
+    {kCurvedStairwayTool, CurvedStairTool},
+    {kStraightRailingTool, StraightRailingTool},
+    {kCurvedRailingTool, CurvedRailingTool},
+    {kFloorTool, FloorTool},
+    {kFloorCutoutTool, FloorTool},
+    {kSwitchConnectorTool, SwitchConnectorTool},
+    {kConduitTool, LineTool},
+    {kIrrigationWaterLineTool, LineTool},
+    {kFreehandRoofTool, FreehandRoofTool},
+    {kFourPointRoofTool, FourPointRoofTool},
+    {kThreePointRoofTool, ThreePointRoofTool},
+    {kDormerCutoutTool, DormerCutoutTool},
+    {kAirDuctTool, AirDuctTool},
+    {kPropertyLineTool, PropertyLineTool},
+    {kGroundFillTool, GroundFillTool},
+    {kPathwayTool, PathwayTool},
+    {kFillRegionTool, FillRegionTool},
+    {kEdgingTool, EdgingTool},
+    {kFenceTool, FenceTool},
+    {kRetainingWallTool, WallTool},
+    {kSprinklerHeadTool, CircularArcTool},
+    {kExcavateTopographyTool, ExcavateTopographyTool},
+    {kSlopeLotSectionTool, SlopeLotSectionTool},
+    {kPatioTool, FloorTool},
+    {kDeckStraightRailingTool, StraightRailingTool},
+    {kDeckCurvedRailingTool, CurvedRailingTool},
+    {kStraightDeckStairTool, StraightStairTool},
+    {kCurvedDeckStairTool, CurvedStairTool},
+    {kDeckCutoutTool, DeckCutoutTool},
+    {kDeckWallTraceTool, DeckWallTraceTool},
+    {kCustomDeckWallTraceTool, CustomDeckWallTraceTool},
+    {kRectangleTool, RectangleTool},
+    {kCircleTool, CircleTool},
+    {kLineTool, LineTool},
+    {kPolygonTool, PolygonCurveTool},
+    {kCircularArcTool, CircularArcTool},
+    {kMultigonTool, MultigonTool},
+    {kCurveTool, PolygonCurveTool},
+    {kElevationDimensionTool, DimensionTool},
+    {kFramingBeamTool, FramingBeamTool},
+    {kFramingJoistTool, FramingJoistTool},
+    {kFramingColumnTool, FramingColumnTool},
 };
 
 // Tools whose handler takes the plan point only.
 const PlanRow kPlanRows[] = {
-    {206, 207, TextTool},
-    {210, 211, LengthDimensionTool},
-    {212, 212, DiameterDimensionTool},
-    {213, 213, LeaderDimensionTool},
-    {7055, 7055, BayWallTool},
-    {7057, 7057, DoorTool},
-    {7058, 7058, WindowTool},
-    {7065, 7065, AccessoryTool},
-    {7067, 7067, DoorTool},
-    {7068, 7068, CabinetTool},
-    {7506, 7506, GateTool},
-    {7513, 7513, CabinetTool},
-    {7809, 7809, AngleDimensionTool},
-    {8242, 8243, TextTool},
+    {kTextTool, TextTool},
+    {kRotatedTextTool, TextTool},
+    {kOffsetDimensionTool, LengthDimensionTool},
+    {kLengthDimensionTool, LengthDimensionTool},
+    {kDiameterDimensionTool, DiameterDimensionTool},
+    {kLeaderDimensionTool, LeaderDimensionTool},
+    {kBayWallTool, BayWallTool},
+    {kDoorTool, DoorTool},
+    {kWindowTool, WindowTool},
+    {kAccessoryTool, AccessoryTool},
+    {kCasedOpeningTool, DoorTool},
+    {kCabinetTool, CabinetTool},
+    {kGateTool, GateTool},
+    {kOutdoorCabinetTool, CabinetTool},
+    {kGarageBlockTool, AngleDimensionTool},
+    {kMultiLineTextTool, TextTool},
+    {kElevationRotatedTextTool, TextTool},
 };
 
-// The symbol tools that place their symbol on a wall section; the other symbol ids of 7100 to
-// 7148 and 7200 to 7215 place a free-standing symbol.
-const int16_t kWallSectionSymbols[] = {7100, 7101, 7103, 7105, 7106, 7107, 7110, 7112, 7113, 7114, 7115,
-                                       7120, 7123, 7125, 7126, 7127, 7130, 7131, 7133, 7135, 7139, 7140,
-                                       7144, 7146, 7147, 7148, 7200, 7201, 7203, 7204, 7205, 7206, 7207,
-                                       7208, 7209, 7210, 7214};
-const int16_t kFreeStandingSymbols[] = {7102, 7104, 7109, 7111, 7116, 7117, 7118, 7119, 7121, 7122, 7124,
-                                        7128, 7129, 7132, 7134, 7136, 7137, 7138, 7142, 7143, 7145, 7202,
-                                        7211, 7213, 7215, 7401, 7402, 7403, 7404, 7405, 7406};
 // Drag roofs and the roof shape each draws.
 const struct {
     int16_t tool, shape;
-} kDragRoofShapes[] = {{7300, 2}, {7301, 1}, {7302, 3}, {7303, 4}, {7304, 5}, {7305, 6}, {7311, 7}};
+} kDragRoofShapes[] = {{kGableRoofTool, 2},        {kHipRoofTool, 1},
+                       {kHipGableRoofTool, 3},     {kGableConnectorRoofTool, 4},
+                       {kHipConnectorRoofTool, 5}, {kCrossConnectorRoofTool, 6},
+                       {kShedRoofTool, 7}};
 
 template <size_t N> bool Contains(const int16_t (&ids)[N], int16_t id) {
     for (int16_t value : ids) {
@@ -324,21 +327,21 @@ bool RunHandler(int16_t tool, int32_t wx, int32_t wy, float x, float h, float y,
     case kSelectObjectsTool:
     case kSelectTool216:
     case kSelect3DObjectsTool:
-        if (pressHit.hit) {
+        if (g_PressHit.hit) {
             SelectObjectsTool(x, h, y, phase);
         } else {
             MarqueeSelectTool(x, h, y, wx, wy, phase);
         }
         return true;
     case kRotateTool:
-        if (pressHit.hit) {
+        if (g_PressHit.hit) {
             RotateTool(x, h, y, phase);
         } else {
             MarqueeSelectTool(x, h, y, wx, wy, phase);
         }
         return true;
     case kResizeTool:
-        if (pressHit.hit) {
+        if (g_PressHit.hit) {
             ResizeTool(x, h, phase);
         } else {
             MarqueeSelectTool(x, h, y, wx, wy, phase);
@@ -346,7 +349,6 @@ bool RunHandler(int16_t tool, int32_t wx, int32_t wy, float x, float h, float y,
         return true;
     case kDimensionWallTool:
     case kWallBreakTool:
-    case 7407:
         WallSectionTool(x, h, y, phase, tool);
         return true;
     case kSkylightTool:
@@ -386,11 +388,11 @@ bool RunHandler(int16_t tool, int32_t wx, int32_t wy, float x, float h, float y,
     default:
         break;
     }
-    if (Contains(kWallSectionSymbols, tool)) {
+    if (ToolInSet(tool, kWallSymbolSet)) {
         WallSectionTool(x, h, y, phase, tool);
         return true;
     }
-    if (Contains(kFreeStandingSymbols, tool)) {
+    if (ToolInSet(tool, kFreeSymbolSet)) {
         PlaceSymbolTool(x, h, y, phase, tool);
         return true;
     }
@@ -402,13 +404,13 @@ bool RunHandler(int16_t tool, int32_t wx, int32_t wy, float x, float h, float y,
         }
     }
     for (const WindowRow& row : kWindowRows) {
-        if (tool >= row.first && tool <= row.last) {
+        if (row.tool == tool) {
             row.handler(wx, wy, x, h, y, phase);
             return true;
         }
     }
     for (const PlanRow& row : kPlanRows) {
-        if (tool >= row.first && tool <= row.last) {
+        if (row.tool == tool) {
             row.handler(x, h, y, phase);
             return true;
         }
@@ -426,79 +428,24 @@ bool KeepsItsSize(const PlanObject* m) {
            m->Subkind == kSubkindAttachedComponent;
 }
 
-// The undo captions by tool id, each a tool's own text or a shortened one.
-const struct {
-    int16_t first, last;
-    const char* caption;
-} kCaptions[] = {
-    {200, 200, "Move/Resize"}, {202, 202, "Rotate"}, {206, 206, "Multi-Line Text Tool"},
-    {207, 207, "Rotated Text Tool"}, {208, 208, "Dimension Wall Tool"}, {209, 209, "Dimension Tool"},
-    {210, 210, "Offset Dimension Tool"}, {211, 211, "Length Dimension Tool"},
-    {212, 212, "Diameter Dimension Tool"}, {213, 213, "Leader Dimension Tool"}, {215, 215, "Resize"},
-    {220, 220, "Animation Tool"}, {7000, 7000, "Foundation Perimeter Tool"}, {7001, 7001, "Stiffener Beam Tool"},
-    {7002, 7002, "Foundation Pier Tool"}, {7003, 7003, "Post-Tension Strand Tool"},
-    {7004, 7004, "Foundation Slope Tool"}, {7050, 7053, "Wall Tool"}, {7054, 7054, "Curved Wall Tool"},
-    {7055, 7055, "Bay Wall Tool"}, {7056, 7056, "Wall Break Tool"}, {7057, 7057, "Door Tool"},
-    {7058, 7058, "Window Tool"}, {7059, 7059, "Straight Stairway Tool"}, {7060, 7060, "Curved Stairway Tool"},
-    {7061, 7061, "Straight Railing Tool"}, {7062, 7062, "Curved Railing Tool"}, {7063, 7063, "Floor Tool"},
-    {7064, 7064, "Floor Cutout Tool"}, {7065, 7065, "Accessory Tool"}, {7067, 7067, "Cased Opening Tool"},
-    {7068, 7068, "Cabinet Tool"}, {7100, 7101, "110v Receptacle Tool"},
-    {7102, 7102, "110v Floor/Ceiling Receptacle Tool"}, {7103, 7103, "220v Receptacle Tool"},
-    {7104, 7104, "220v Floor/Ceiling Receptacle Tool"}, {7105, 7105, "Switch Tool"},
-    {7106, 7106, "3/4/5-Way Switch Tool"}, {7107, 7107, "Dimmer/Weather Proof Switch Tool"},
-    {7108, 7108, "Switch Connector Tool"}, {7109, 7109, "Fixture Light Tool"}, {7110, 7110, "Flood Light Tool"},
-    {7111, 7111, "Ceiling Fan Tool"}, {7112, 7112, "Cable Outlet Tool"}, {7113, 7113, "Phone Outlet Tool"},
-    {7114, 7114, "Smoke Detector Tool"}, {7115, 7115, "Thermostat Tool"}, {7200, 7200, "Hose Bib Tool"},
-    {7201, 7201, "Gas Bib Tool"}, {7202, 7202, "Floor Drain Tool"}, {7203, 7203, "Toilet Tool"},
-    {7204, 7204, "Single Sink Tool"}, {7205, 7205, "Double Sink Tool"}, {7206, 7206, "Triple Sink Tool"},
-    {7207, 7207, "Sink Tool"}, {7208, 7208, "Bath Tub Tool"}, {7209, 7209, "Spa Tub Tool"},
-    {7210, 7210, "Shower Tool"}, {7211, 7211, "Water Heater Tool"}, {7300, 7300, "Gable Roof Tool"},
-    {7301, 7301, "Hip Roof Tool"}, {7302, 7302, "Hip/Gable Roof Tool"}, {7303, 7303, "Gable Roof Connector Tool"},
-    {7304, 7304, "Hip Roof Connector Tool"}, {7305, 7305, "Cross Roof Connector Tool"},
-    {7306, 7306, "Freehand Roof Tool"}, {7307, 7307, "Four-Point Freehand Roof Tool"},
-    {7308, 7308, "Three-Point Freehand Roof Tool"}, {7309, 7309, "Dormer Cutout"}, {7310, 7310, "Skylight"},
-    {7311, 7311, "Shed Roof Tool"}, {7400, 7400, "Air Duct Tool"}, {7401, 7401, "Floor Register Tool"},
-    {7402, 7402, "Ceiling Register Tool"}, {7403, 7403, "Air Return Tool"}, {7404, 7404, "Furnace Tool"},
-    {7405, 7405, "Air Conditioner Tool"}, {7406, 7406, "Heat Pump Tool"}, {7407, 7407, "Baseboard Heater Tool"},
-    {7500, 7500, "Property Line Tool"}, {7501, 7501, "Ground Fill Region Tool"},
-    {7502, 7502, "Pathway/Driveway Tool"}, {7503, 7503, "Fill Tool"}, {7504, 7504, "Edging Tool"},
-    {7505, 7505, "Fence Tool"}, {7506, 7506, "Gate Tool"}, {7507, 7507, "Retaining Wall Tool"},
-    {7508, 7508, "Sprinkler Head Tool"}, {7509, 7509, "Excavate Topography Tool"}, {7510, 7510, "Slope Lot Tool"},
-    {7511, 7511, "Curved Topography Tool"}, {7512, 7512, "Straight-Edge Topography Tool"},
-    {7513, 7513, "Outdoor Cabinet Tool"}, {7515, 7515, "Slope Lot Section Tool"}, {7516, 7516, "Patio Tool"},
-    {7600, 7600, "Deck Tool"}, {7601, 7601, "Deck without Railing Tool"}, {7602, 7602, "Straight Railing Tool"},
-    {7603, 7603, "Curved Railing Tool"}, {7604, 7604, "Straight Stairway Tool"},
-    {7605, 7605, "Curved Stairway Tool"}, {7606, 7606, "Deck Cutout Tool"}, {7700, 7700, "Rectangle Tool"},
-    {7701, 7701, "Circle/Oval Tool"}, {7702, 7702, "Line Tool"}, {7703, 7703, "Polygon Tool"},
-    {7704, 7704, "Arc Tool"}, {7705, 7705, "Circular Arc Tool"}, {7706, 7706, "Multigon Tool"},
-    {7707, 7707, "Curve Tool"}, {7910, 7910, "Fillet Tool"}, {7911, 7911, "Inverted Fillet Tool"},
-    {7912, 7912, "Chamfer Tool"}, {8241, 8241, "Dimension Tool"}, {8242, 8242, "Multi-Line Text Tool"},
-    {8243, 8243, "Rotated Text Tool"}, {8300, 8300, "Framing Beam Tool"}, {8301, 8301, "Framing Joist Tool"},
-    {8302, 8302, "Framing Column Tool"},
-};
-
 } // namespace
 
 const char* ToolUndoCaption(int16_t toolId) {
-    for (const auto& row : kCaptions) {
-        if (toolId >= row.first && toolId <= row.last) {
-            return row.caption;
-        }
-    }
-    return nullptr;
+    const ToolRow* row = FindToolRow(toolId);
+    return row ? row->undoCaption : nullptr;
 }
 
 int16_t EffectiveToolId(int16_t toolId) {
-    PlanObject* obj = pressHit.object;
+    PlanObject* obj = g_PressHit.object;
     if (IsPointEditMode(toolId, obj)) {
         // Dragging a roof's point reshapes the roof through the Resize tool.
-        if (pressHit.onPoint && (toolId == kSelectObjectsTool || toolId == kResizeSegmentTool) && obj &&
-            obj->Kind == ObjectKind::Roof && pressHit.point) {
+        if (g_PressHit.onPoint && (toolId == kSelectObjectsTool || toolId == kResizeSegmentTool) && obj &&
+            obj->Kind == ObjectKind::Roof && g_PressHit.point) {
             return kResizeTool;
         }
         return toolId;
     }
-    if (!obj || !pressHit.onHandle || toolId != kSelectObjectsTool) {
+    if (!obj || !g_PressHit.onHandle || toolId != kSelectObjectsTool) {
         return toolId;
     }
     // A group or a wall cabinet resizes by its first member; cabinet groups and imported meshes
@@ -526,15 +473,14 @@ void DispatchToolPhase(int32_t windowX, int32_t windowY, float x, float height, 
     if (g_App.currentToolId == kNoTool) {
         return;
     }
-    if (snapHit.hit) {
-        DrawSnapIndicator(&snapHit);
-    } else if (xAlignActive || yAlignActive) {
+    if (g_SnapHit.hit) {
+        DrawSnapIndicator(&g_SnapHit);
+    } else if (g_XAlignActive || g_YAlignActive) {
         DrawSnapGuides(x, height, y);
     }
-    static const int16_t k3DSelectingTools[] = {400, 401, 402, 405, 406};
     HWND view3D = View3DWindow();
     if (view3D && IsWindowVisible(view3D) && g_ToolPress.threeDToolMode &&
-        Contains(k3DSelectingTools, g_App.currentToolId)) {
+        ToolInSet(g_App.currentToolId, k3DViewSelectSet)) {
         RevertToSelectTool(1);
     }
     const int16_t tool = EffectiveToolId(g_App.currentToolId);
@@ -547,27 +493,27 @@ void ToolMouseDown(int32_t windowX, int32_t windowY) {
     if (!HasDesignSettings()) {
         return;
     }
-    toolTrack.moved = 0;
-    toolTrack.autoScrolled = 0;
-    tabCyclingEnabled = 0;
-    toolTrack.pressWindowPoint[0] = windowX;
-    toolTrack.pressWindowPoint[1] = windowY;
+    g_ToolTrack.moved = 0;
+    g_ToolTrack.autoScrolled = 0;
+    g_TabCyclingEnabled = 0;
+    g_ToolTrack.pressWindowPoint[0] = windowX;
+    g_ToolTrack.pressWindowPoint[1] = windowY;
     ReadModifierKeys();
     FeedbackPen pen;
     float p[3] = {};
     Snap(windowX, windowY, p);
     ClampUnlessPicked(p, p);
-    CopyPoint(toolTrack.startPoint, p);
-    CopyPoint(toolTrack.pressPoint, p);
-    CopyPoint(toolTrack.currentPoint, p);
-    toolTrack.pivot[0] = toolTrack.pivot[1] = 0.0f;
-    if (pressHit.object) {
-        GetObjectCenter(pressHit.object, &toolTrack.pivot[0], &toolTrack.pivot[1]);
+    CopyPoint(g_ToolTrack.startPoint, p);
+    CopyPoint(g_ToolTrack.pressPoint, p);
+    CopyPoint(g_ToolTrack.currentPoint, p);
+    g_ToolTrack.pivot[0] = g_ToolTrack.pivot[1] = 0.0f;
+    if (g_PressHit.object) {
+        GetObjectCenter(g_PressHit.object, &g_ToolTrack.pivot[0], &g_ToolTrack.pivot[1]);
     }
-    toolTrack.startAngle = toolTrack.currentAngle = AngleToPoint(p);
+    g_ToolTrack.startAngle = g_ToolTrack.currentAngle = AngleToPoint(p);
     ToggleGuides(p);
     DispatchInFrame(windowX, windowY, p, kToolPress);
-    toolTrack.firstSamplePending = 1;
+    g_ToolTrack.firstSamplePending = 1;
 }
 
 void ToolMouseDrag(int32_t windowX, int32_t windowY, int32_t previousX, int32_t previousY) {
@@ -576,29 +522,29 @@ void ToolMouseDrag(int32_t windowX, int32_t windowY, int32_t previousX, int32_t 
     }
     // The previous point as it was snapped then, with the keys as they were then.
     float q[3] = {};
-    const uint16_t modifiers = toolModifiers;
-    toolModifiers = toolTrack.previousModifiers;
+    const uint16_t modifiers = g_ToolModifiers;
+    g_ToolModifiers = g_ToolTrack.previousModifiers;
     Snap(previousX, previousY, q);
-    toolModifiers = modifiers;
+    g_ToolModifiers = modifiers;
     if (!g_App.toolDragging) {
         for (float& value : g_CursorSnap.previousSegmentEnds) {
             value = kUnsetPreviewValue;
         }
     }
-    ClampUnlessPicked(toolTrack.startPoint, q);
+    ClampUnlessPicked(g_ToolTrack.startPoint, q);
     g_App.toolDragging = 1;
-    if (toolTrack.firstSamplePending) {
+    if (g_ToolTrack.firstSamplePending) {
         ResetSnapMode();
-        toolTrack.firstSamplePending = 0;
+        g_ToolTrack.firstSamplePending = 0;
     }
-    tabCyclingEnabled = 1;
+    g_TabCyclingEnabled = 1;
     HandleSnapTabKey();
-    tabCyclingEnabled = 0;
+    g_TabCyclingEnabled = 0;
     ReadModifierKeys();
     float p[3] = {};
     Snap(windowX, windowY, p);
-    ClampUnlessPicked(toolTrack.startPoint, p);
-    const bool counts = p[0] != q[0] || p[2] != q[2] || GetConstraintKeyState() || toolTrack.autoScrolled;
+    ClampUnlessPicked(g_ToolTrack.startPoint, p);
+    const bool counts = p[0] != q[0] || p[2] != q[2] || GetConstraintKeyState() || g_ToolTrack.autoScrolled;
     if (!counts) {
         return;
     }
@@ -606,7 +552,7 @@ void ToolMouseDrag(int32_t windowX, int32_t windowY, int32_t previousX, int32_t 
     HWND view = PlanViewWindow();
     const bool scrolled = AutoScrollPlanView(view, windowX, windowY);
     if (!scrolled) {
-        if (toolTrack.autoScrolled) {
+        if (g_ToolTrack.autoScrolled) {
             // The first still sample after scrolling shows the whole plan at its new place.
             if (view) {
                 InvalidateRect(view, nullptr, TRUE);
@@ -619,12 +565,12 @@ void ToolMouseDrag(int32_t windowX, int32_t windowY, int32_t previousX, int32_t 
             ToggleGuides(q);
         }
     }
-    toolTrack.moved = 1;
-    CopyPoint(toolTrack.currentPoint, p);
-    toolTrack.currentAngle = AngleToPoint(p);
+    g_ToolTrack.moved = 1;
+    CopyPoint(g_ToolTrack.currentPoint, p);
+    g_ToolTrack.currentAngle = AngleToPoint(p);
     ToggleGuides(p);
     DispatchInFrame(windowX, windowY, p, kToolDrag);
-    toolTrack.autoScrolled = scrolled ? 1 : 0;
+    g_ToolTrack.autoScrolled = scrolled ? 1 : 0;
     std::memcpy(g_CursorSnap.previousSegmentEnds, g_CursorSnap.segmentEnds, sizeof g_CursorSnap.segmentEnds);
     g_CursorSnap.previousLockedAngle = g_CursorSnap.lockedAngle;
 }
@@ -635,24 +581,24 @@ void ToolMouseUp(int32_t windowX, int32_t windowY, int32_t previousX, int32_t pr
     if (!HasDesignSettings()) {
         return;
     }
-    toolTrack.autoScrolled = 0;
-    toolTrack.releaseWindowPoint[0] = previousX;
-    toolTrack.releaseWindowPoint[1] = previousY;
+    g_ToolTrack.autoScrolled = 0;
+    g_ToolTrack.releaseWindowPoint[0] = previousX;
+    g_ToolTrack.releaseWindowPoint[1] = previousY;
     {
         FeedbackPen pen;
         float p[3] = {};
         Snap(previousX, previousY, p);
-        ClampUnlessPicked(toolTrack.startPoint, p);
-        CopyPoint(toolTrack.endPoint, p);
+        ClampUnlessPicked(g_ToolTrack.startPoint, p);
+        CopyPoint(g_ToolTrack.endPoint, p);
         // The current point takes the release's place in the view plane; its depth stays.
         int a, b;
         ViewAxes(&a, &b);
-        toolTrack.currentPoint[a] = p[a];
-        toolTrack.currentPoint[b] = p[b];
-        toolTrack.currentAngle = AngleToPoint(p);
+        g_ToolTrack.currentPoint[a] = p[a];
+        g_ToolTrack.currentPoint[b] = p[b];
+        g_ToolTrack.currentAngle = AngleToPoint(p);
         ToggleGuides(p);
         DispatchInFrame(previousX, previousY, p, kToolRelease);
     }
-    tabCyclingEnabled = 1;
+    g_TabCyclingEnabled = 1;
     UpdatePropertyPanel(1);
 }

@@ -6,10 +6,7 @@
 #pragma once
 #include <cstdint>
 
-// Phases of a tool handler.
-constexpr int16_t kToolPress = 1;
-constexpr int16_t kToolDrag = 2;
-constexpr int16_t kToolRelease = 3;
+#include "core/ids/tool_phases.h"
 
 // The press at a window point (the plan view's logical units). Nothing without an open design
 // with settings.

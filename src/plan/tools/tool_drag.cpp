@@ -5,6 +5,7 @@
 #include "core/base/language.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
+#include "core/ids/tool_table.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -38,11 +39,8 @@ DragReader g_reader = SystemReading;
 
 // Tools that draw over the crosshair guide lines while they drag, so the lines go for the drag.
 bool HidesGuideLines(int16_t tool) {
-    static const int16_t kTools[] = {202, 204, 205, 206, 208, 7060, 7067, 7310, 7506, 7605, 7900, 7901, 8242};
-    for (int16_t id : kTools) {
-        if (id == tool) {
-            return true;
-        }
+    if (ToolInSet(tool, kHidesGuideLinesSet)) {
+        return true;
     }
     if (tool != kSelectObjectsTool && tool != kResizeTool) {
         return false;
@@ -52,11 +50,11 @@ bool HidesGuideLines(int16_t tool) {
                                      ObjectKind::WallSymbol, ObjectKind::RoofSlopeArrow,
                                      ObjectKind::Accessory, ObjectKind::IslandCabinet,
                                      ObjectKind::WallCabinet};
-    if (!pressHit.hit || !pressHit.object) {
+    if (!g_PressHit.hit || !g_PressHit.object) {
         return false;
     }
     for (int16_t kind : kKinds) {
-        if (pressHit.object->Kind == kind) {
+        if (g_PressHit.object->Kind == kind) {
             return true;
         }
     }
@@ -87,7 +85,7 @@ void StoreToolUndoStep(int16_t toolId) {
     case kSelectObjectsTool:
     case kRotateTool:
     case kResizeTool:
-        if (!pressHit.hit) {
+        if (!g_PressHit.hit) {
             return;
         }
         break;
@@ -127,7 +125,7 @@ void RunToolDrag(HDC dc, HWND window, int32_t x, int32_t y) {
     }
     HCURSOR cursor = GetCursor();
     CreatePresentationBuffer();
-    dragLoopActive = 1;
+    g_DragLoopActive = 1;
     g_ToolPress.perpendicularSnap = 0;
     ToolMouseDown(x, y);
     int32_t lastX = x, lastY = y;
@@ -139,7 +137,7 @@ void RunToolDrag(HDC dc, HWND window, int32_t x, int32_t y) {
             break;
         }
         const int32_t previousX = lastX, previousY = lastY;
-        toolTrack.previousModifiers = toolModifiers;
+        g_ToolTrack.previousModifiers = g_ToolModifiers;
         lastX = reading.x;
         lastY = reading.y;
         ToolMouseDrag(lastX, lastY, previousX, previousY);
@@ -150,8 +148,8 @@ void RunToolDrag(HDC dc, HWND window, int32_t x, int32_t y) {
     const DragReading release = g_reader(window);
     ToolMouseUp(release.x, release.y, lastX, lastY);
     g_App.toolDragging = 0;
-    toolTrack.moved = 0;
-    dragLoopActive = 0;
+    g_ToolTrack.moved = 0;
+    g_DragLoopActive = 0;
     RedrawDesignViews();
     RestoreFeedbackBuffer();
     FlushPlanBackBuffer();

@@ -10,6 +10,7 @@
 #include "core/geometry/curves.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
@@ -27,7 +28,6 @@ constexpr float kRayLength = 32000.0f;
 constexpr float kLeastDistance = 10.0f;
 constexpr float kNoWallDistance = 30000.0f;
 constexpr float kAlignGuideClearance = 35.0f;
-constexpr int16_t kSelectTool = 200;
 constexpr int32_t kShiftKey = 4;
 constexpr int kChordSamplesPerStep = 5;
 constexpr int kChordStepsWithoutDesign = 8;
@@ -72,7 +72,7 @@ void SetPlanClassCursor(HWND view, HCURSOR cursor) {
     }
 }
 
-void DrawWallDistanceDimensions(float x, float height, float y, bool xAlignActive, bool yAlignActive) {
+void DrawWallDistanceDimensions(float x, float height, float y, bool xAligned, bool yAligned) {
     (void)height;
     Document* doc = g_App.currentDocument;
     HWND view = PlanViewWindow();
@@ -102,9 +102,9 @@ void DrawWallDistanceDimensions(float x, float height, float y, bool xAlignActiv
             continue;
         }
         float start[2] = {x, y};
-        if (ray.horizontal && yAlignActive) {
+        if (ray.horizontal && yAligned) {
             start[1] -= kAlignGuideClearance, end[1] -= kAlignGuideClearance;
-        } else if (!ray.horizontal && xAlignActive) {
+        } else if (!ray.horizontal && xAligned) {
             start[0] -= kAlignGuideClearance, end[0] -= kAlignGuideClearance;
         }
         const float* a = ray.fromStart ? start : end;
@@ -183,7 +183,7 @@ ResizeCursor ResizeCursorForDegrees(float a) {
 }
 
 void SetResizeCursorByAngle(float angle, bool move) {
-    if (g_App.currentToolId != kSelectTool || g_PlanView.snapForFeedback) {
+    if (g_App.currentToolId != kSelectObjectsTool || g_PlanView.snapForFeedback) {
         return;
     }
     SetCursor(move ? PlanMoveCursor() : SystemCursor(ResizeCursorForDegrees(angle * kDegreesPerRadianF)));

@@ -13,7 +13,7 @@ struct PlanObject;
 // Dimensions from the plan point to the nearest wall of the active floor on its left, right, top
 // and bottom, each drawn only when a wall lies more than 10 away. With an alignment guide on an
 // axis the dimensions along it are moved 35 aside, so they do not cover the guide.
-void DrawWallDistanceDimensions(float x, float height, float y, bool xAlignActive, bool yAlignActive);
+void DrawWallDistanceDimensions(float x, float height, float y, bool xAligned, bool yAligned);
 // A ray of 32000 from the start at the base angle plus 90 degrees (side set) or minus 90 degrees,
 // cut at the nearest wall of the active floor; returns its direction, also into *angle.
 float CastWallDistanceRay(float startX, float startY, float* end, bool side, float* angle, float baseAngle);

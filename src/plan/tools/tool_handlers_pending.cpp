@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/stand_in_calls.h"
 #include "core/records/plan_object.h"
 #include "plan/view/plan_view_state.h"
@@ -15,7 +16,7 @@ void Note(const char* name, int32_t windowX, int32_t windowY, float x, float hei
           int16_t toolId) {
     const ToolHandlerCall call = {windowX, windowY, x, height, y, phase, toolId};
     NoteStandInCall(name, &call);
-    if (phase == 3 && g_PlanView.mouseCaptured) {
+    if (phase == kToolRelease && g_PlanView.mouseCaptured) {
         g_PlanView.mouseCaptured = 0;
         ReleaseCapture();
     }

@@ -1,7 +1,7 @@
 // The modifier keys of the tools.
 #include "plan/tools/tool_modifiers.h"
 
-uint16_t toolModifiers = 0;
+uint16_t g_ToolModifiers = 0;
 
 namespace {
 
@@ -22,16 +22,16 @@ bool IsKeyDownNow(int key) {
 bool ReadModifierKeys() {
     const bool shift = IsKeyDownNow(VK_SHIFT);
     const bool ctrl = IsKeyDownNow(VK_CONTROL);
-    toolModifiers = (uint16_t)((toolModifiers & ~(kShiftModifier | kCtrlModifier)) | (shift ? kShiftModifier : 0) |
-                               (ctrl ? kCtrlModifier : 0));
+    g_ToolModifiers = (uint16_t)((g_ToolModifiers & ~(kShiftModifier | kCtrlModifier)) |
+                                 (shift ? kShiftModifier : 0) | (ctrl ? kCtrlModifier : 0));
     return ctrl;
 }
 
 bool GetConstraintKeyState() {
-    const bool shiftRecorded = (toolModifiers & kShiftModifier) != 0;
+    const bool shiftRecorded = (g_ToolModifiers & kShiftModifier) != 0;
     if (IsKeyDownNow(VK_SHIFT) != shiftRecorded) {
         return true;
     }
-    const bool ctrlRecorded = (toolModifiers & kCtrlModifier) != 0;
+    const bool ctrlRecorded = (g_ToolModifiers & kCtrlModifier) != 0;
     return IsKeyDownNow(VK_CONTROL) != ctrlRecorded;
 }

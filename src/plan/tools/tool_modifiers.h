@@ -9,12 +9,12 @@ constexpr uint16_t kShiftModifier = 4;
 constexpr uint16_t kCtrlModifier = 8;
 
 // The modifier word of the current press: Shift and Ctrl as last read.
-extern uint16_t toolModifiers;
+extern uint16_t g_ToolModifiers;
 
-// Reads Shift and Ctrl into toolModifiers; true when Ctrl is down.
+// Reads Shift and Ctrl into g_ToolModifiers; true when Ctrl is down.
 bool ReadModifierKeys();
 
-// True when Shift is down now but not recorded in toolModifiers, or up now but recorded; failing
+// True when Shift is down now but not recorded in g_ToolModifiers, or up now but recorded; failing
 // that, the same for Ctrl. Drag loops ask it so a change of a key redraws although the mouse rests.
 bool GetConstraintKeyState();
 

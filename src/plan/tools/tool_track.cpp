@@ -5,24 +5,24 @@
 
 #include "core/geometry/plane_geometry.h"
 
-ToolTrack toolTrack;
-HitRecord pressHit;
-uint8_t tabCyclingEnabled = 1;
-uint8_t dragLoopActive;
-float angleAnchor[3];
+ToolTrack g_ToolTrack;
+HitRecord g_PressHit;
+uint8_t g_TabCyclingEnabled = 1;
+uint8_t g_DragLoopActive;
+float g_AngleAnchor[3];
 ToolPressState g_ToolPress;
 
 PressGeometry CopyPressGeometry() {
     PressGeometry copy;
-    std::memcpy(copy.pressPoint, toolTrack.pressPoint, sizeof copy.pressPoint);
-    std::memcpy(copy.currentPoint, toolTrack.currentPoint, sizeof copy.currentPoint);
-    std::memcpy(copy.pivot, toolTrack.pivot, sizeof copy.pivot);
-    copy.startAngle = toolTrack.startAngle;
-    copy.currentAngle = toolTrack.currentAngle;
+    std::memcpy(copy.pressPoint, g_ToolTrack.pressPoint, sizeof copy.pressPoint);
+    std::memcpy(copy.currentPoint, g_ToolTrack.currentPoint, sizeof copy.currentPoint);
+    std::memcpy(copy.pivot, g_ToolTrack.pivot, sizeof copy.pivot);
+    copy.startAngle = g_ToolTrack.startAngle;
+    copy.currentAngle = g_ToolTrack.currentAngle;
     return copy;
 }
 
 float AngleFromPivot(float x, float y) {
     float length = 0.0f;
-    return VectorAngleAndLength(toolTrack.pivot[0], toolTrack.pivot[1], x, y, &length);
+    return VectorAngleAndLength(g_ToolTrack.pivot[0], g_ToolTrack.pivot[1], x, y, &length);
 }

@@ -2,7 +2,7 @@
 // selection feedback share: the press record ToolTrack with its points, angles and modifier
 // bookkeeping, the press's hit record, and the flags of the drag loop. User-interface thread only.
 // Whether the press drags is g_App.toolDragging (the selection reads it); the press's modifier
-// word is toolModifiers (plan/tools/tool_modifiers.h).
+// word is g_ToolModifiers (plan/tools/tool_modifiers.h).
 #pragma once
 #include <cstdint>
 
@@ -25,7 +25,7 @@ struct ToolTrack {
     uint8_t firstSamplePending;    // set at the press, cleared by the first drag sample
     uint8_t autoScrolled;          // the previous drag sample scrolled the view
 };
-extern ToolTrack toolTrack;
+extern ToolTrack g_ToolTrack;
 
 // The block of ToolTrack the select, resize and rotate handlers copy whole at each phase.
 struct PressGeometry {
@@ -38,14 +38,14 @@ PressGeometry CopyPressGeometry();
 
 // The hit record of the current press, copied from the press's own record just before the drag
 // loop starts; the phases read it and the wall tools' snapping refreshes it during a drag.
-extern HitRecord pressHit;
+extern HitRecord g_PressHit;
 // TAB may cycle the snap mode: set while no press runs and around the drag loop's TAB check.
-extern uint8_t tabCyclingEnabled;
+extern uint8_t g_TabCyclingEnabled;
 // The tool drag loop runs.
-extern uint8_t dragLoopActive;
+extern uint8_t g_DragLoopActive;
 // The anchor of the last angle-step rule (x, height, y): the wall snap and the select tool's
 // alignment measure from it.
-extern float angleAnchor[3];
+extern float g_AngleAnchor[3];
 
 // What else the press handling, the phases and the handlers share.
 struct ToolPressState {

@@ -8,6 +8,7 @@
 #include "core/app/app_state.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_navigation.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
@@ -26,8 +27,6 @@ namespace {
 // The wedge is this much of the drag wide on either side.
 constexpr float kWedgeSpread = 0.6f;
 constexpr COLORREF kWedgeColour = RGB(255, 255, 0);
-constexpr int16_t kPressPhase = 1;
-constexpr int16_t kReleasePhase = 3;
 
 // The eye as the painted plan shows it, taken at the press: every phase restores that plan into
 // the feedback image, so its marker is removed there before the moved one is drawn.
@@ -97,10 +96,10 @@ void ViewpointTool(int32_t, int32_t, float x, float, float y, int16_t phase) {
     if (!s) {
         return;
     }
-    const float* press = toolTrack.pressPoint;
+    const float* press = g_ToolTrack.pressPoint;
     ShowViewDistanceReadout(DisplayUnitsToPlan(Distance2D(press[0], press[2], x, y), s, false));
     HWND view = PlanViewWindow();
-    if (phase == kPressPhase) {
+    if (phase == kToolPress) {
         g_paintedEye[0] = s->EyePosition[0];
         g_paintedEye[1] = s->EyePosition[1];
         g_paintedEye[2] = s->EyePosition[2];
@@ -115,7 +114,7 @@ void ViewpointTool(int32_t, int32_t, float x, float, float y, int16_t phase) {
     const ViewpointAim aim =
         AimViewpoint(std::round(p[0]), std::round(p[1]), std::round(c[0]), std::round(c[1]));
     // A click gives the tool up with the eye's heading as it was; a drag turns it.
-    const bool givesUp = phase == kReleasePhase && aim.length < kLeastViewpointDrag;
+    const bool givesUp = phase == kToolRelease && aim.length < kLeastViewpointDrag;
     const float eye[3] = {givesUp || aim.length == 0.0f ? g_paintedEye[0] : aim.heading, press[0], press[2]};
     HDC dc = view ? GetPlanDC(view) : nullptr;
     if (dc) {
@@ -126,7 +125,7 @@ void ViewpointTool(int32_t, int32_t, float x, float, float y, int16_t phase) {
         ReleasePlanDC(view, dc);
     }
     DrawViewpointFrame();
-    if (phase == kReleasePhase) {
+    if (phase == kToolRelease) {
         EndViewpointDrag(!givesUp);
     }
 }

@@ -198,20 +198,21 @@ void PointToolHover(HWND window, const POINT& at, int16_t tool) {
 
 // The Select tool over a selected object's snap point: its marker and the move or sizing cursor.
 bool SelectionSnapHover(HWND window, int16_t tool) {
-    if (!snapHit.hit || tool != kSelectObjectsTool || !snapHit.object || !IsObjectSelected(snapHit.object)) {
+    if (!g_SnapHit.hit || tool != kSelectObjectsTool || !g_SnapHit.object ||
+        !IsObjectSelected(g_SnapHit.object)) {
         return false;
     }
     RestoreFeedbackBuffer();
-    g_PlanHover.object = snapHit.object;
-    DrawSnapIndicator(&snapHit);
-    if (snapHit.kind == kSnapEndpoint) {
+    g_PlanHover.object = g_SnapHit.object;
+    DrawSnapIndicator(&g_SnapHit);
+    if (g_SnapHit.kind == kSnapEndpoint) {
         SetPlanClassCursor(window, PlanMoveCursor());
-    } else if ((snapHit.kind == kSnapOnSegment || snapHit.kind == kSnapMidpoint) && snapHit.point &&
-               snapHit.nextPoint) {
+    } else if ((g_SnapHit.kind == kSnapOnSegment || g_SnapHit.kind == kSnapMidpoint) && g_SnapHit.point &&
+               g_SnapHit.nextPoint) {
         float length = 0.0f;
-        const float angle =
-            VectorAngleAndLength(snapHit.point->X, snapHit.point->Y, snapHit.nextPoint->X, snapHit.nextPoint->Y, &length);
-        SetSegmentResizeCursor(angle, false, snapHit.point, snapHit.nextPoint, snapHit.object);
+        const float angle = VectorAngleAndLength(g_SnapHit.point->X, g_SnapHit.point->Y,
+                                                 g_SnapHit.nextPoint->X, g_SnapHit.nextPoint->Y, &length);
+        SetSegmentResizeCursor(angle, false, g_SnapHit.point, g_SnapHit.nextPoint, g_SnapHit.object);
     } else {
         SetPlanClassCursor(window, ArrowCursor());
     }
@@ -283,13 +284,13 @@ void SelectFamilyHover(HWND window, const POINT& at, int16_t tool) {
 
 void DrawingToolHover(const float* p) {
     RestoreFeedbackBuffer();
-    if (snapHit.hit) {
-        DrawSnapIndicator(&snapHit);
+    if (g_SnapHit.hit) {
+        DrawSnapIndicator(&g_SnapHit);
     } else {
-        if (xAlignActive || yAlignActive) {
+        if (g_XAlignActive || g_YAlignActive) {
             DrawSnapGuides(p[0], p[1], p[2]);
         }
-        DrawWallDistanceDimensions(p[0], p[1], p[2], xAlignActive != 0, yAlignActive != 0);
+        DrawWallDistanceDimensions(p[0], p[1], p[2], g_XAlignActive != 0, g_YAlignActive != 0);
     }
     FlushPlanBackBuffer();
 }
@@ -377,8 +378,8 @@ void DrawPlanHoverFeedback(HWND window, LPARAM lParam) {
         DPtoLP(dc, &at, 1);
         ReleaseDC(window, dc);
     }
-    xAlignActive = 0;
-    yAlignActive = 0;
+    g_XAlignActive = 0;
+    g_YAlignActive = 0;
     float p[3] = {};
     g_PlanView.snapForFeedback = 1;
     SnapCursorToPlan(at.x, at.y, &p[0], &p[1], &p[2], 1, nullptr, 1);

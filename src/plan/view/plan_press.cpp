@@ -19,6 +19,7 @@
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
+#include "core/ids/tool_table.h"
 #include "core/needs/needs_elevation_view.h"
 #include "core/needs/needs_exchange.h"
 #include "core/needs/needs_navigation.h"
@@ -77,14 +78,6 @@ const int16_t kWallSymbols[] = {ObjectKind::WallSymbol};
 const int16_t kFences[] = {ObjectKind::Fence};
 
 FloorHitTest g_hitTest = HitTestFloors;
-
-const IdRange kSelectFamily[] = {{200, 202}, {7910, 7912}};
-const IdRange kOpeningTools[] = {{7057, 7058}, {7067, 7068}};
-const IdRange kWallSymbolTools[] = {{7100, 7101}, {7103, 7103}, {7105, 7107}, {7110, 7110}, {7112, 7115},
-                                    {7120, 7120}, {7123, 7123}, {7125, 7127}, {7130, 7131}, {7133, 7133},
-                                    {7135, 7135}, {7139, 7140}, {7144, 7144}, {7146, 7148}, {7200, 7201},
-                                    {7203, 7210}, {7214, 7214}, {7407, 7407}};
-const IdRange kWallTargetTools[] = {{208, 208}, {7055, 7056}, {7307, 7308}, {7607, 7608}};
 
 void EndCapture() {
     if (g_PlanView.mouseCaptured) {
@@ -354,17 +347,17 @@ void OtherToolPress(PressState& s) {
         return;
     }
     const int16_t t = s.tool;
-    if (InIdRanges(t, kOpeningTools)) {
+    if (ToolInSet(t, kOpeningSet)) {
         OpeningToolPress(s);
     } else if (t == kAccessoryTool) {
         if (!SelectInsteadOfPlacing(s, kAccessories, 1)) {
             OpeningToolPress(s);
         }
-    } else if (InIdRanges(t, kWallSymbolTools)) {
+    } else if (ToolInSet(t, kWallSymbolSet)) {
         if (!SelectInsteadOfPlacing(s, kWallSymbols, 1)) {
             OpeningToolPress(s);
         }
-    } else if (InIdRanges(t, kWallTargetTools)) {
+    } else if (ToolInSet(t, kPressesWallsSet)) {
         HitTarget(s, kWalls, 1);
     } else if (t == kGateTool) {
         HitTarget(s, kFences, 1);
@@ -443,7 +436,7 @@ void CommonEnd(PressState& s) {
         }
     }
     if (s.startDrag) {
-        pressHit = s.r;
+        g_PressHit = s.r;
         RunToolDrag(s.dc, s.window, s.x, s.y);
     } else {
         EndCapture();
@@ -637,7 +630,7 @@ void HandlePlanViewPress(HDC dc, HWND window, int32_t x, int32_t y, UINT message
         SetSelectionOnFloors(s.first, kDeselectObjects, 1);
     }
     PressEnd end = PressEnd::Common;
-    if (InIdRanges(s.tool, kSelectFamily)) {
+    if (ToolInSet(s.tool, kSelectFamilySet)) {
         end = SelectFamilyPress(s);
     } else {
         OtherToolPress(s);

@@ -2,6 +2,7 @@
 #include "plan/view/plan_scrolling.h"
 
 #include "core/app/app_state.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int16_t kViewpointTool = 205;
 constexpr int16_t kAutoScrollStep = 5;
 constexpr int16_t kAutoScrollStepWithoutSettings = 50;
 // Each reading of the pan drag waits this long, so the loop does not spin the processor.

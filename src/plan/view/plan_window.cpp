@@ -7,6 +7,8 @@
 #include "core/app/current_design_scope.h"
 #include "core/base/memory.h"
 #include "core/ids/cursor_ids.h"
+#include "core/ids/tool_ids.h"
+#include "core/ids/tool_table.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -26,8 +28,6 @@ PlanViewState g_PlanView = {
 
 namespace {
 
-constexpr int16_t kPanTool = 204;
-
 bool ShowsCrosshairs() {
     const Document* doc = g_App.currentDocument;
     return doc && doc->settings && doc->settings->CrossHairsVisible;
@@ -45,20 +45,7 @@ bool HasCrosshairPoint() {
 // The tools whose crosshair snaps as a drawing tool would: the drawing and dimension tools, walls,
 // doors and windows, stairs, roofs, decks, shapes, site and framing tools.
 bool IsDrawingTool(int16_t tool) {
-    static const struct {
-        int16_t first, last;
-    } kRanges[] = {{209, 211}, {213, 213}, {220, 220}, {7000, 7004}, {7050, 7054}, {7059, 7064}, {7102, 7102},
-                   {7104, 7104}, {7108, 7109}, {7111, 7111}, {7116, 7119}, {7121, 7122}, {7124, 7124},
-                   {7128, 7129}, {7132, 7132}, {7134, 7134}, {7136, 7138}, {7141, 7143}, {7145, 7145},
-                   {7202, 7202}, {7211, 7213}, {7215, 7215}, {7300, 7303}, {7305, 7306}, {7309, 7310},
-                   {7400, 7406}, {7500, 7505}, {7507, 7509}, {7516, 7516}, {7600, 7608}, {7700, 7704},
-                   {7706, 7707}, {8241, 8241}, {8300, 8302}};
-    for (const auto& range : kRanges) {
-        if (tool >= range.first && tool <= range.last) {
-            return true;
-        }
-    }
-    return false;
+    return ToolInSet(tool, kDrawingSet);
 }
 
 // Snaps a logical point of the view for the guide lines and draws them there.

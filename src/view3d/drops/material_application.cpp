@@ -231,7 +231,7 @@ bool PickColorAt3D(int x, int y, int32_t* texture, RGB16* colour, int16_t* scale
     }
     ReadModifierKeys();
     SurfacePick pick;
-    if (!PickSurfaceAt3D(x, y, (toolModifiers & kCtrlModifier) != 0, &pick)) {
+    if (!PickSurfaceAt3D(x, y, (g_ToolModifiers & kCtrlModifier) != 0, &pick)) {
         return false;
     }
     return ReadPickedMaterial(pick, texture, colour, scale);

@@ -164,7 +164,7 @@ uint8_t SelectPicked(Document* doc, SceneRecord* record) {
         return 0;
     }
     ReadModifierKeys();
-    if (!(toolModifiers & kShiftModifier)) {
+    if (!(g_ToolModifiers & kShiftModifier)) {
         DeselectAll(doc);
     }
     uint8_t result = 0;
@@ -241,7 +241,7 @@ uint8_t PickObjectAt3D(int x, int y) {
     ReadModifierKeys();
     SurfacePick pick;
     uint8_t result = 0;
-    if (PickSurfaceAt3D(x, y, (toolModifiers & kCtrlModifier) != 0, &pick)) {
+    if (PickSurfaceAt3D(x, y, (g_ToolModifiers & kCtrlModifier) != 0, &pick)) {
         if (pick.what == PickedSurface::kBackdrop || pick.what == PickedSurface::kGround) {
             DeselectAll(doc);
         } else if (pick.what == PickedSurface::kRecord) {

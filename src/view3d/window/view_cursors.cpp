@@ -6,14 +6,13 @@
 
 #include "core/app/app_state.h"
 #include "core/ids/cursor_ids.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
 
 namespace {
 
-constexpr int16_t kSelect3DTool = 400;
-constexpr int16_t kEyeDropperTool = 405;
 constexpr int kArrow = -1;
 
 struct ToolCursor {
@@ -23,19 +22,45 @@ struct ToolCursor {
 
 // The plan tools that keep their cursor over the elevation view.
 const ToolCursor kElevationCursors[] = {
-    {202, kCursorRotate},         {203, kCursorZoomCursor},     {204, kCursorHandCursor},
-    {206, kCursorText},           {8242, kCursorText},          {207, kCursorTextRotated},
-    {8243, kCursorTextRotated},   {209, kCursorDim},            {8241, kCursorDim},
-    {210, kCursorDimOffset},      {211, kCursorDimLength},      {213, kCursorDimLeader},
-    {405, kCursorEyedropper},     {7057, kCursorDoor},          {7058, kCursorWindow},
-    {7065, kCursorAccessory},     {7067, kCursorDoorCo},        {7100, kCursorElec110Recept},
-    {7101, kCursorElec110Special}, {7103, kCursorElec220Recept}, {7105, kCursorElecSwitch},
-    {7106, kCursorElecSwitchMultiWay}, {7107, kCursorElecSwitchDim}, {7110, kCursorElecLightFlood},
-    {7112, kCursorElecTVJack},    {7113, kCursorElecPhoneJack}, {7114, kCursorElecSmoke},
-    {7115, kCursorElecThermostat}, {7200, kCursorPlumbHoseBib}, {7201, kCursorPlumbGasBib},
-    {7203, kCursorPlumbToilet},   {7204, kCursorPlumbSink1},    {7205, kCursorPlumbSink2},
-    {7206, kCursorPlumbSink3},    {7207, kCursorPlumbSink4},    {7208, kCursorPlumbBathTub},
-    {7209, kCursorPlumbSpaTub},   {7210, kCursorPlumbShower},   {7407, kCursorHVACBaseHeater},
+    {202, kCursorRotate},
+    {203, kCursorZoomCursor},
+    {204, kCursorHandCursor},
+    {206, kCursorText},
+    {kMultiLineTextTool, kCursorText},
+    {207, kCursorTextRotated},
+    {kElevationRotatedTextTool, kCursorTextRotated},
+    {209, kCursorDim},
+    {kElevationDimensionTool, kCursorDim},
+    {210, kCursorDimOffset},
+    {211, kCursorDimLength},
+    {213, kCursorDimLeader},
+    {405, kCursorEyedropper},
+    {kDoorTool, kCursorDoor},
+    {kWindowTool, kCursorWindow},
+    {kAccessoryTool, kCursorAccessory},
+    {kCasedOpeningTool, kCursorDoorCo},
+    {kReceptacle110Tool, kCursorElec110Recept},
+    {kSpecialReceptacle110Tool, kCursorElec110Special},
+    {kReceptacle220Tool, kCursorElec220Recept},
+    {kSwitchTool, kCursorElecSwitch},
+    {kMultiWaySwitchTool, kCursorElecSwitchMultiWay},
+    {kDimmerSwitchTool, kCursorElecSwitchDim},
+    {kFloodLightTool, kCursorElecLightFlood},
+    {kCableOutletTool, kCursorElecTVJack},
+    {kPhoneOutletTool, kCursorElecPhoneJack},
+    {kSmokeDetectorTool, kCursorElecSmoke},
+    {kThermostatTool, kCursorElecThermostat},
+    {kHoseBibTool, kCursorPlumbHoseBib},
+    {kGasBibTool, kCursorPlumbGasBib},
+    {kToiletTool, kCursorPlumbToilet},
+    {kSingleSinkTool, kCursorPlumbSink1},
+    {kDoubleSinkTool, kCursorPlumbSink2},
+    {kTripleSinkTool, kCursorPlumbSink3},
+    {kSinkTool, kCursorPlumbSink4},
+    {kBathTubTool, kCursorPlumbBathTub},
+    {kSpaTubTool, kCursorPlumbSpaTub},
+    {kShowerTool, kCursorPlumbShower},
+    {kBaseboardHeaterTool, kCursorHVACBaseHeater},
 };
 
 int ElevationCursor(int16_t tool) {
@@ -52,10 +77,10 @@ int ViewCursorSlot(const DesignSettings* s, int16_t tool) {
     if (s->ElevationViewShown) {
         return ElevationCursor(tool);
     }
-    if (tool == kSelect3DTool) {
+    if (tool == kSelect3DObjectsTool) {
         return kArrow;
     }
-    if (tool == kEyeDropperTool) {
+    if (tool == kFindAppliedTool) {
         return kCursorEyedropper;
     }
     switch (s->NavigationMode) {

@@ -11,6 +11,7 @@
 #include "core/base/language.h"
 #include "core/base/memory.h"
 #include "core/ids/command_ids.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -35,8 +36,6 @@ View3DWindowState g_View3D = {};
 namespace {
 
 constexpr const char* kContextWindowClass = "RenderContextClass";
-constexpr int16_t kPickTool = 400;
-constexpr int16_t kEyeDropperTool = 405;
 constexpr WORD kReset3DViewCommand = IDM_3D_RESET_3D_VIEW;
 
 // Navigation state the drag loop reads.
@@ -150,7 +149,7 @@ void PaintView(HWND window) {
 // The colour sampler follows the cursor while Shift is held; off the client area (or without
 // Shift) the status bar is cleared.
 void SampleColourUnderCursor(HWND window, LPARAM lParam, bool clientCoordinates) {
-    if (g_App.currentToolId != kEyeDropperTool) {
+    if (g_App.currentToolId != kFindAppliedTool) {
         return;
     }
     if (!(GetKeyState(VK_SHIFT) & 0x8000)) {
@@ -186,9 +185,9 @@ void HandleViewClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return;
     }
     const int16_t tool = g_App.currentToolId;
-    if (tool == kPickTool || tool == kEyeDropperTool) {
+    if (tool == kSelect3DObjectsTool || tool == kFindAppliedTool) {
         if (message == WM_RBUTTONDOWN) {
-            if (tool == kPickTool) {
+            if (tool == kSelect3DObjectsTool) {
                 RevertToSelectTool(1);
             }
             return;
@@ -199,7 +198,7 @@ void HandleViewClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         HDC dc = GetDC(window);
         DPtoLP(dc, &point, 1);
         ReleaseDC(window, dc);
-        if (tool == kPickTool) {
+        if (tool == kSelect3DObjectsTool) {
             PickObjectAt3D(point.x, point.y);
         } else {
             RunEyeDropper3D(point.x, point.y);

@@ -10,6 +10,7 @@
 #include "building/panels/wall_panel.h"
 #include "building/rooms/room_detection.h"
 #include "core/app/app_state.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_panels.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -137,7 +138,7 @@ TEST_F(WallPanelTest, DimensionPlacementIsFixedBesideRooms) {
 }
 
 TEST_F(WallPanelTest, ACurvedSegmentLengthChangesTheDesignWithoutAnUndoStep) {
-    g_App.currentToolId = 7054;
+    g_App.currentToolId = kCurvedWallTool;
     SelectAll(rectangle_, false);
     UpdatePropertyPanel(1);
     doc_.settings->Modified = 0;

@@ -15,6 +15,7 @@
 #include "core/edits/selection.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/object_bounds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/layers.h"
 #include "core/records/object_duplication.h"
 #include "core/records/opening_record.h"
@@ -33,7 +34,7 @@ class ObjectCommandsTest : public MemberTest {
 protected:
     void SetUp() override {
         MemberTest::SetUp();
-        g_App.currentToolId = 200;
+        g_App.currentToolId = kSelectObjectsTool;
     }
 
     static void SelectAll(PlanObject* obj) { SetObjectSelected(obj, kSelectObjects, 0); }

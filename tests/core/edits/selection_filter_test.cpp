@@ -7,6 +7,7 @@
 #include "core/base/memory.h"
 #include "core/edits/selection_filter.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
@@ -22,7 +23,7 @@ protected:
         DesignTest::SetUp();
         AddDefaultFloors();
         ctrl_.Hold(true);
-        g_App.currentToolId = 200;
+        g_App.currentToolId = kSelectObjectsTool;
     }
     void TearDown() override {
         g_App.selectionFilterAnchor = {};
@@ -118,13 +119,13 @@ TEST_F(SelectionFilterTest, OnlyCtrlClicksOfTheSelectingToolsAreFiltered) {
         g_App.currentToolId = tool;
         EXPECT_EQ(0, IsAllowedBySelectionFilter(wall)) << tool;
     }
-    g_App.currentToolId = 7050;
+    g_App.currentToolId = kWallTool;
     EXPECT_EQ(1, IsAllowedBySelectionFilter(wall));
     // Dragging is filtered only for Select Objects and Rotate.
     g_App.toolDragging = 1;
-    g_App.currentToolId = 201;
+    g_App.currentToolId = kResizeSegmentTool;
     EXPECT_EQ(1, IsAllowedBySelectionFilter(wall));
-    g_App.currentToolId = 202;
+    g_App.currentToolId = kRotateTool;
     EXPECT_EQ(0, IsAllowedBySelectionFilter(wall));
     g_App.toolDragging = 0;
     EXPECT_EQ(1, IsAllowedBySelectionFilter(nullptr));

@@ -132,7 +132,7 @@ TEST_F(CurveObjectTest, PointsAtADistanceAlongStraightAndCurvedSpans) {
     EXPECT_NEAR(0, point[0], 1e-4f);
     EXPECT_NEAR(-100, point[1], 1e-4f);
     EXPECT_FALSE(PointAtDistanceOnSegment(p, q, point, 100.5f));
-    EXPECT_EQ(7, SegmentOverrun);  // the straight case leaves it alone
+    EXPECT_EQ(7, SegmentOverrun); // the straight case leaves it alone
 
     p->ControlB[0] = 50;
     q->ControlA[0] = -50;

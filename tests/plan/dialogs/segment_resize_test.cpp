@@ -51,13 +51,13 @@ class SegmentResizeTest : public GeneratedPartsTest {
 protected:
     void SetUp() override {
         GeneratedPartsTest::SetUp();
-        savedMode_ = segmentResizeMode;
-        savedLinked_ = segmentResizeLinked;
+        savedMode_ = g_SegmentResizeMode;
+        savedLinked_ = g_SegmentResizeLinked;
         g_App.undoDisabled = 1;
     }
     void TearDown() override {
-        segmentResizeMode = savedMode_;
-        segmentResizeLinked = savedLinked_;
+        g_SegmentResizeMode = savedMode_;
+        g_SegmentResizeLinked = savedLinked_;
         GeneratedPartsTest::TearDown();
     }
     // An open line -50, 0, 100, 150 along x; its second segment is resized.
@@ -159,19 +159,19 @@ TEST_F(SegmentResizeTest, AWallIsMeasuredOnTheFaceItsLabelStandsOn) {
 }
 
 TEST_F(SegmentResizeTest, TheDialogShowsTheLengthAndAppliesTheTypedOne) {
-    segmentResizeMode = 7;  // out of range: the centre is used
-    segmentResizeLinked = 0;
+    g_SegmentResizeMode = 7; // out of range: the centre is used
+    g_SegmentResizeLinked = 0;
     PlanObject* line = Line();
     PathPoint* start = PointAt(line, 1);
     EXPECT_EQ(1, Run(line, start, "5'", 0, IDOK));
     EXPECT_EQ("4'-2\"", g_Script.shown) << "100 display units are 50 inches at the default scale";
     EXPECT_FALSE(g_Script.linkedShown);
-    EXPECT_EQ(kResizeCenter, segmentResizeMode);
+    EXPECT_EQ(kResizeCenter, g_SegmentResizeMode);
     EXPECT_EQ((std::vector<float>{-50, -10, 110, 150}), Xs(line)) << "five feet are 120 display units";
 
     // The second direction chosen in the dialog stays chosen for the next resize.
     EXPECT_EQ(1, Run(line, start, "5'-5\"", IDC_RESIZE_SECOND_DIRECTION, IDOK));
-    EXPECT_EQ(kResizeSecondDirection, segmentResizeMode);
+    EXPECT_EQ(kResizeSecondDirection, g_SegmentResizeMode);
     EXPECT_EQ((std::vector<float>{-50, -10, 120, 150}), Xs(line));
 
     EXPECT_EQ(0, Run(line, start, "9'", 0, IDCANCEL));

@@ -78,12 +78,12 @@ TEST_F(ClearanceDimensionsTest, ASideShowsOnlyWhenItsWallLiesMoreThanTenAway) {
         ShowWallTemporaryDimensions(wall_, a, a->Next, 250, 200);
         EXPECT_EQ(c.shown, CallsOf("DrawDimensionLine").size()) << c.distance;
         if (c.shown) {
-            EXPECT_FLOAT_EQ(250.0f, wallClearanceDimensions[0][0]);
-            EXPECT_FLOAT_EQ(200.0f, wallClearanceDimensions[0][1]);
-            EXPECT_NEAR(200.0f - c.distance, wallClearanceDimensions[0][3], 0.01f);
+            EXPECT_FLOAT_EQ(250.0f, g_WallClearanceDimensions[0][0]);
+            EXPECT_FLOAT_EQ(200.0f, g_WallClearanceDimensions[0][1]);
+            EXPECT_NEAR(200.0f - c.distance, g_WallClearanceDimensions[0][3], 0.01f);
         }
         EraseWallTemporaryDimensions();
-        EXPECT_FLOAT_EQ(-32000.0f, wallClearanceDimensions[0][0]);
+        EXPECT_FLOAT_EQ(-32000.0f, g_WallClearanceDimensions[0][0]);
         FreePlanObjectList(&Floor(0)->FirstObject);
     }
 }
@@ -117,10 +117,10 @@ TEST_F(ClearanceDimensionsTest, ASegmentWithOneEndSelectedShowsNothing) {
     // Selecting a point erases what is shown.
     a->Next->Selected = 1;
     ShowWallTemporaryDimensions(wall_, a, a->Next, 250, 200);
-    EXPECT_GT(wallClearanceDimensions[0][0], -30000.0f);
+    EXPECT_GT(g_WallClearanceDimensions[0][0], -30000.0f);
     a->Selected = 0;
     SetPointSelected(a, kSelectObjects, 0);
-    EXPECT_FLOAT_EQ(-32000.0f, wallClearanceDimensions[0][0]);
+    EXPECT_FLOAT_EQ(-32000.0f, g_WallClearanceDimensions[0][0]);
 }
 
 TEST_F(ClearanceDimensionsTest, ASegmentBandFillsTheWallsThicknessWithHandlesAtSelectedEnds) {

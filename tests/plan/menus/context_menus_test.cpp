@@ -10,6 +10,7 @@
 #include "core/base/memory.h"
 #include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/document.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -233,7 +234,7 @@ TEST_F(ContextMenuTest, ChosenItemsReachTheFrameOrRunHere) {
     PlanObject* roof = Outline(ObjectKind::Roof, true, {{0, 0, 0}, {100, 0, 0}, {100, 0, 100}});
     roof->Material = 2;
     // Tips: the topic's tool is current while the frame shows its tips, then the old one again.
-    g_App.currentToolId = 200;
+    g_App.currentToolId = kSelectObjectsTool;
     g_choice = 10;
     OpenMenu(roof);
     ASSERT_EQ(1u, g_commands.size());

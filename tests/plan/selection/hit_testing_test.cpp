@@ -6,6 +6,7 @@
 #include "core/edits/selection_filter.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -20,10 +21,10 @@ class HitTestingTest : public OutlineTest {
 protected:
     void SetUp() override {
         OutlineTest::SetUp();
-        g_App.currentToolId = 200;
+        g_App.currentToolId = kSelectObjectsTool;
     }
     void TearDown() override {
-        hitCycleIndex = 1;
+        g_HitCycleIndex = 1;
         OutlineTest::TearDown();
     }
 
@@ -58,12 +59,12 @@ TEST_F(HitTestingTest, TheObjectDrawnLastIsTakenAndTheCycleReachesTheOneBelow) {
     EXPECT_EQ(upper->FirstPoint, top.point);
     EXPECT_FLOAT_EQ(150.0f, top.hitPosition[0]);
     EXPECT_FLOAT_EQ(100.0f, top.hitPosition[2]);
-    hitCycleIndex = 2;
+    g_HitCycleIndex = 2;
     EXPECT_EQ(lower, Press(150, 103).object);
-    hitCycleIndex = 3;
+    g_HitCycleIndex = 3;
     EXPECT_FALSE(Press(150, 103).hit);
     // Only one object lies under (60, 150): the second hit of a floor is not there.
-    hitCycleIndex = 1;
+    g_HitCycleIndex = 1;
     EXPECT_EQ(lower, Press(52, 150).object);
 }
 
@@ -116,7 +117,7 @@ TEST_F(HitTestingTest, TheResizeSegmentToolTakesHandlesAsSegmentsAndNeverRoofsOr
     PlanObject* line = Shape(ObjectKind::Polyline, {{100, 0, 100}, {300, 0, 100}}, false);
     EXPECT_TRUE(Press(400, 300).hit);
     EXPECT_EQ(curve, Press(150, 308).object);
-    g_App.currentToolId = 201;
+    g_App.currentToolId = kResizeSegmentTool;
     EXPECT_FALSE(Press(400, 300).hit);
     EXPECT_FALSE(Press(150, 308).hit);
     HitRecord end = Press(101, 101);
@@ -176,7 +177,7 @@ TEST_F(HitTestingTest, CtrlClicksPassOverWhatTheFilterRefuses) {
     SelectionFilterFlags[101 - kSelectionFilterFirstId] = 1;
     EXPECT_EQ(door, Press(290, 101).object);
     // A drawing tool is not filtered.
-    g_App.currentToolId = 7702;
+    g_App.currentToolId = kLineTool;
     EXPECT_EQ(wall, Press(150, 101).object);
 }
 

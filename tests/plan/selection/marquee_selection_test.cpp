@@ -8,6 +8,7 @@
 #include "core/edits/selection_filter.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -22,7 +23,7 @@ class MarqueeSelectionTest : public OutlineTest {
 protected:
     void SetUp() override {
         OutlineTest::SetUp();
-        g_App.currentToolId = 200;
+        g_App.currentToolId = kSelectObjectsTool;
     }
     PlanObject* Shown(PlanObject* obj) {
         obj->PlanBits = 2;

@@ -9,6 +9,7 @@
 #include "core/edits/selection.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/layers.h"
@@ -31,7 +32,7 @@ class SelectionHighlightsTest : public PlanCanvasTest {
 protected:
     void SetUp() override {
         PlanCanvasTest::SetUp();
-        g_App.currentToolId = 200;
+        g_App.currentToolId = kSelectObjectsTool;
         g_App.enhancedHighlighting = 0;
         // The handle pictures are installed beside the program, here beside the test program.
         GetModuleFileNameA(nullptr, folder_, sizeof folder_);
@@ -46,7 +47,7 @@ protected:
         if (view_) {
             DestroyWindow(view_);
         }
-        segmentEndSign = 1;
+        g_SegmentEndSign = 1;
         PlanCanvasTest::TearDown();
     }
 
@@ -149,7 +150,7 @@ TEST_F(SelectionHighlightsTest, BoxesGetFourHandlesFlatOrFromAboveAndEightOtherw
 }
 
 TEST_F(SelectionHighlightsTest, EndMarkersAlternateRedAndGreen) {
-    g_App.currentToolId = 201;
+    g_App.currentToolId = kResizeSegmentTool;
     PlanObject* line = Outline(ObjectKind::Polyline, false, {{100, 0, 100}, {200, 0, 100}, {300, 0, 100}});
     PathPoint* a = line->FirstPoint;
     PathPoint* b = a->Next;
@@ -161,9 +162,9 @@ TEST_F(SelectionHighlightsTest, EndMarkersAlternateRedAndGreen) {
     EXPECT_EQ(RGB(0, 255, 0), Pixel(200, 100));
     EXPECT_EQ(-1, b->ResizeEndSign);
     EXPECT_EQ(kBlack, Pixel(96, 100));
-    EXPECT_EQ(1, segmentEndSign);
+    EXPECT_EQ(1, g_SegmentEndSign);
     DrawSelectionFeedback(c, 1);
-    EXPECT_EQ(-1, segmentEndSign);
+    EXPECT_EQ(-1, g_SegmentEndSign);
     EXPECT_EQ(0, Handles());
 }
 

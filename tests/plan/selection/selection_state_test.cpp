@@ -20,7 +20,7 @@ protected:
         DesignTest::SetUp();
         AddDefaultFloors();
         // The Select tool is current, as in the running program: groups are selected whole.
-        g_App.currentToolId = 200;
+        g_App.currentToolId = kSelectObjectsTool;
     }
 };
 
@@ -197,7 +197,7 @@ TEST_F(SelectionStateTest, AHitSelectsThePointTheObjectOrItsOutermostGroup) {
     EXPECT_TRUE(AllPointsSelectedDeep(outer));
     // The Resize Segment tool takes no whole objects; without a tool nothing is taken.
     SetSelectionOnFloors(doc_.firstLayer, kDeselectObjects, 0);
-    g_App.currentToolId = 201;
+    g_App.currentToolId = kResizeSegmentTool;
     SelectObjectOrGroup(shape->FirstPoint, shape->FirstPoint->Next, shape, kSelectObjects, 0);
     EXPECT_FALSE(IsObjectSelected(outer));
     g_App.currentToolId = -1;

@@ -7,6 +7,7 @@
 #include "../plan_canvas.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
@@ -28,15 +29,15 @@ protected:
         PlanCanvasTest::SetUp();
         doc_.activeLayer = Floor(0);
         doc_.settings->SnapToGrid = 0;
-        g_App.currentToolId = 7050;
+        g_App.currentToolId = kWallTool;
         g_App.snapMode = kNoSnap;
-        snapHit = {};
-        secondHit = {};
+        g_SnapHit = {};
+        g_SecondHit = {};
     }
     void TearDown() override {
         g_App.toolDragging = 0;
-        toolTrack = {};
-        perpendicularBase = {};
+        g_ToolTrack = {};
+        g_PerpendicularBase = {};
         g_PlanView.presentationDC = nullptr;
         PlanCanvasTest::TearDown();
     }
@@ -165,12 +166,12 @@ TEST_F(AutoSnapTest, DraggingAlongAWallClearsTheSnap) {
     Wall({{100, 0, 100}, {300, 0, 100}});
     g_App.toolDragging = 1;
     // From an anchor almost in line with the wall the drag would slide along it: no snap.
-    toolTrack.startPoint[0] = 40, toolTrack.startPoint[2] = 105;
+    g_ToolTrack.startPoint[0] = 40, g_ToolTrack.startPoint[2] = 105;
     const Snapped along = WallSnap(150, 105);
     EXPECT_EQ(0, along.kind);
     EXPECT_FLOAT_EQ(105.0f, along.y);
     // Across the wall the drag's own line meets it.
-    toolTrack.startPoint[0] = 200, toolTrack.startPoint[2] = 155;
+    g_ToolTrack.startPoint[0] = 200, g_ToolTrack.startPoint[2] = 155;
     const Snapped across = WallSnap(150, 105);
     EXPECT_EQ(kSnapOnSegment, across.kind);
     EXPECT_NEAR(145.0f, across.x, 0.01f);
@@ -183,21 +184,21 @@ TEST_F(AutoSnapTest, TheHitChainTakesIntersectionCentreAndSegment) {
     PathPoint* a = first->FirstPoint;
     PathPoint* c = second->FirstPoint;
     HitRecord hit = SegmentHit(first, a, a->Next, 203, 200);
-    secondHit = SegmentHit(second, c, c->Next, 200, 203);
+    g_SecondHit = SegmentHit(second, c, c->Next, 200, 203);
     float x = 203, y = 203;
     ASSERT_TRUE(SnapAtHit(&hit, 203, 203, kNoSnap, doc_.firstLayer, &x, &y));
-    EXPECT_EQ(kSnapIntersection, snapHit.kind);
+    EXPECT_EQ(kSnapIntersection, g_SnapHit.kind);
     EXPECT_FLOAT_EQ(200.0f, x);
     EXPECT_FLOAT_EQ(200.0f, y);
     // Without a second segment: the centre within r, else the segment's foot.
-    secondHit = {};
+    g_SecondHit = {};
     x = 195, y = 203;
     ASSERT_TRUE(SnapAtHit(&hit, 195, 203, kNoSnap, doc_.firstLayer, &x, &y));
-    EXPECT_EQ(kSnapMidpoint, snapHit.kind);
+    EXPECT_EQ(kSnapMidpoint, g_SnapHit.kind);
     x = 150, y = 203;
     hit.chordStart[0] = 150;
     ASSERT_TRUE(SnapAtHit(&hit, 150, 203, kNoSnap, doc_.firstLayer, &x, &y));
-    EXPECT_EQ(kSnapOnSegment, snapHit.kind);
+    EXPECT_EQ(kSnapOnSegment, g_SnapHit.kind);
     EXPECT_FLOAT_EQ(200.0f, y);
     // With on-segment snapping off only a point hit snaps; a group's segments never do.
     doc_.settings->SnapKinds &= ~kAutoSnapOnSegment;
@@ -205,7 +206,7 @@ TEST_F(AutoSnapTest, TheHitChainTakesIntersectionCentreAndSegment) {
     EXPECT_FALSE(SnapAtHit(&hit, 150, 203, kNoSnap, doc_.firstLayer, &x, &y));
     hit.onSegment = 0, hit.onPoint = 1;
     EXPECT_TRUE(SnapAtHit(&hit, 150, 203, kNoSnap, doc_.firstLayer, &x, &y));
-    EXPECT_EQ(kSnapEndpoint, snapHit.kind);
+    EXPECT_EQ(kSnapEndpoint, g_SnapHit.kind);
     first->Kind = ObjectKind::Group;
     EXPECT_FALSE(SnapAtHit(&hit, 150, 203, kNoSnap, doc_.firstLayer, &x, &y));
     HitRecord nothing = {};
@@ -235,7 +236,7 @@ TEST_F(AutoSnapTest, EachSnapButtonDoesWhatItSays) {
         HitRecord hit = SegmentHit(line, a, a->Next, (float)c.cursorX, 200);
         float x = (float)c.cursorX, y = 204;
         ASSERT_TRUE(SnapAtHit(&hit, c.cursorX, 204, c.mode, doc_.firstLayer, &x, &y)) << c.mode;
-        EXPECT_EQ(c.kind, snapHit.kind) << c.mode;
+        EXPECT_EQ(c.kind, g_SnapHit.kind) << c.mode;
         if (c.mode != kSegmentOffsetSnap) {
             EXPECT_FLOAT_EQ(c.x, x) << c.mode;
         } else {
@@ -247,8 +248,8 @@ TEST_F(AutoSnapTest, EachSnapButtonDoesWhatItSays) {
     HitRecord hit = SegmentHit(line, a, a->Next, 130, 200);
     float x = 130, y = 204;
     SnapAtHit(&hit, 130, 204, kPerpendicularSnap, doc_.firstLayer, &x, &y);
-    EXPECT_EQ(line, perpendicularBase.object);
-    EXPECT_EQ(kSnapOnSegment, snapHit.kind);
+    EXPECT_EQ(line, g_PerpendicularBase.object);
+    EXPECT_EQ(kSnapOnSegment, g_SnapHit.kind);
 }
 
 TEST_F(AutoSnapTest, TheFirstCloseObjectCentreWinsNotTheNearest) {
@@ -260,7 +261,7 @@ TEST_F(AutoSnapTest, TheFirstCloseObjectCentreWinsNotTheNearest) {
     }
     float x = 151, y = 150;
     ASSERT_TRUE(SnapToNearbyObjectCentre(151, 150, &x, &y));
-    EXPECT_EQ(wider, snapHit.object);
+    EXPECT_EQ(wider, g_SnapHit.object);
     EXPECT_FLOAT_EQ(155.0f, x);
     // An open outline or one of two points is no candidate.
     wider->Closed = 0;
@@ -272,7 +273,7 @@ TEST_F(AutoSnapTest, TheFirstCloseObjectCentreWinsNotTheNearest) {
 }
 
 TEST_F(AutoSnapTest, AlignmentTakesTheNearestAlongTheOtherAxis) {
-    g_App.currentToolId = 7702;
+    g_App.currentToolId = kLineTool;
     for (float y : {100.0f, 300.0f, 180.0f}) {
         PlanObject* post = Outline(ObjectKind::Polygon, false, {{150, 0, y}, {150, 0, y}});
         post->PlanBits = 2;
@@ -284,7 +285,7 @@ TEST_F(AutoSnapTest, AlignmentTakesTheNearestAlongTheOtherAxis) {
     EXPECT_EQ(1, xFlag);
     EXPECT_EQ(0, yFlag);
     EXPECT_FLOAT_EQ(150.0f, x);
-    EXPECT_FLOAT_EQ(180.0f, xAlignPoint[2]);
+    EXPECT_FLOAT_EQ(180.0f, g_XAlignPoint[2]);
     doc_.settings->LaserAlignment = 0;
     x = 155;
     EXPECT_FALSE(AlignToPoints(nullptr, &x, &height, &y, &xFlag, &yFlag));
@@ -301,13 +302,13 @@ protected:
             buttons_[i] = CreateWindowExA(0, "STATIC", "", WS_CHILD, i * 21, 0, 21, 23, pane_, nullptr, nullptr, nullptr);
         }
         SetCurrentSnapButton(buttons_[0]);
-        tabCyclingEnabled = 1;
+        g_TabCyclingEnabled = 1;
     }
     void TearDown() override {
         SetCurrentSnapButton(nullptr);
         DestroyWindow(pane_);
         g_App.snapLocked = 0;
-        tabCyclingEnabled = 1;
+        g_TabCyclingEnabled = 1;
         AutoSnapTest::TearDown();
     }
     HWND pane_ = nullptr;
@@ -323,7 +324,7 @@ TEST_F(SnapCyclingTest, TabStepsThroughTheModesAndWraps) {
     EXPECT_TRUE(CycleSnapMode());
     EXPECT_EQ(kNoSnap, g_App.snapMode);
     EXPECT_EQ(buttons_[0], CurrentSnapButton());
-    tabCyclingEnabled = 0;
+    g_TabCyclingEnabled = 0;
     EXPECT_FALSE(CycleSnapMode());
     EXPECT_EQ(kNoSnap, g_App.snapMode);
 }

@@ -8,6 +8,7 @@
 #include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/snap_modes.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_selection.h"
 #include "core/records/document.h"
 #include "core/records/path_points.h"
@@ -44,10 +45,10 @@ protected:
         s->ViewPlane = 2;
         grid_ = PlanUnitsToDisplay(12.0f, s, false);
         g_App.toolDragging = 1;
-        g_App.currentToolId = 7700;
+        g_App.currentToolId = kRectangleTool;
         g_App.snapMode = kNoSnap;
-        toolModifiers = 0;
-        toolTrack = ToolTrack{};
+        g_ToolModifiers = 0;
+        g_ToolTrack = ToolTrack{};
         g_ToolPress = ToolPressState{};
         g_ShapeToggles = ShapeToolToggles{};
         g_shiftDown = false;
@@ -57,8 +58,8 @@ protected:
         SetAsyncKeyReader(nullptr);
         g_CursorSnap = savedSnap_;
         g_WorkAreaBoundary = savedBoundary_;
-        toolModifiers = 0;
-        toolTrack = ToolTrack{};
+        g_ToolModifiers = 0;
+        g_ToolTrack = ToolTrack{};
         g_ShapeToggles = ShapeToolToggles{};
         OutlineTest::TearDown();
     }
@@ -71,9 +72,9 @@ protected:
 
     // The press starts at (x, y): the anchor of the angle and square rules.
     static void StartAt(float x, float y) {
-        toolTrack.startPoint[0] = x;
-        toolTrack.startPoint[1] = 0.0f;
-        toolTrack.startPoint[2] = y;
+        g_ToolTrack.startPoint[0] = x;
+        g_ToolTrack.startPoint[1] = 0.0f;
+        g_ToolTrack.startPoint[2] = y;
     }
 
     float grid_ = 0.0f;
@@ -116,7 +117,7 @@ TEST_F(SnapConstraintsTest, NoStepBeforeADragOrWithShiftUnlessForced) {
     EXPECT_FLOAT_EQ(ox, x);
     EXPECT_FLOAT_EQ(0.0f, g_CursorSnap.lockedAngle);
     g_App.toolDragging = 1;
-    toolModifiers = kShiftModifier;
+    g_ToolModifiers = kShiftModifier;
     AngleStepFromAnchor(0.0f, 0.0f, &x, &y, 0, 0);
     EXPECT_FLOAT_EQ(oy, y);
     AngleStepFromAnchor(0.0f, 0.0f, &x, &y, 1, 0);
@@ -132,7 +133,7 @@ TEST_F(SnapConstraintsTest, NoStepBeforeADragOrWithShiftUnlessForced) {
     At(330.0, 100.0, &x, &y);
     AngleStepWithShift(0.0f, 0.0f, &x, &y, 0, 0, 90.0f);
     EXPECT_NEAR(100.0f, x, 0.01f) << "360 becomes 0";
-    toolModifiers = 0;
+    g_ToolModifiers = 0;
     At(50.0, 100.0, &x, &y);
     const float keptX = x;
     AngleStepWithShift(0.0f, 0.0f, &x, &y, 0, 0, 90.0f);
@@ -143,7 +144,7 @@ TEST_F(SnapConstraintsTest, CtrlHoldsTheLockedDirectionWhileTheLengthFollows) {
     float x, y;
     At(44.0, 100.0, &x, &y);
     AngleStepFromAnchor(0.0f, 0.0f, &x, &y, 0, 0);
-    toolModifiers = kCtrlModifier;
+    g_ToolModifiers = kCtrlModifier;
     At(10.0, 50.0, &x, &y);
     AngleStepFromAnchor(0.0f, 0.0f, &x, &y, 0, 0);
     float ex, ey;
@@ -183,14 +184,14 @@ TEST_F(SnapConstraintsTest, TheDrawingAreaAndTheBoundaryHoldThePoint) {
     EXPECT_FLOAT_EQ(200.0f, p[0]);
     EXPECT_FLOAT_EQ(-50.0f, p[2]);
     // With the Topography tool contours may reach twice as far.
-    g_App.currentToolId = 7511;
+    g_App.currentToolId = kTopographyTool;
     float q[3] = {350.0f, 0.0f, -90.0f};
     ClampToWorkArea(anchor, q);
     EXPECT_FLOAT_EQ(350.0f, q[0]);
     EXPECT_FLOAT_EQ(-90.0f, q[2]);
 
     // A point may not cross the boundary from the anchor's side, far from the origin too.
-    g_App.currentToolId = 7700;
+    g_App.currentToolId = kRectangleTool;
     s->BoundsMinX = s->BoundsMinZ = -100000.0f;
     s->BoundsMaxX = s->BoundsMaxZ = 100000.0f;
     g_WorkAreaBoundary = {{35000.0f, 0.0f, 0.0f}, 0, 0, 1};
@@ -209,7 +210,7 @@ class WallSegmentDragTest : public SnapConstraintsTest {
 protected:
     void SetUp() override {
         SnapConstraintsTest::SetUp();
-        g_App.currentToolId = 200;
+        g_App.currentToolId = kSelectObjectsTool;
         wall_ = Outline(ObjectKind::Wall, false, {{0, 0, -100}, {0, 0, 0}, {100, 0, 0}, {100, 0, -100}});
         pick_.onSegment = 1;
         pick_.point = wall_->FirstPoint->Next;
@@ -271,7 +272,7 @@ TEST_F(WallSegmentDragTest, NewEndsCloserThanTheLeastSegmentLengthFallBack) {
 }
 
 TEST_F(SnapConstraintsTest, ADraggedWallPointStaysOnTheWallWhoseFootIsFarther) {
-    g_App.currentToolId = 200;
+    g_App.currentToolId = kSelectObjectsTool;
     // An L: X (-100, 0), V (0, 0), Y (0, 100). The cursor near the wall V-Y slides V along it and
     // turns X-V in 5-degree steps.
     PlanObject* wall = Outline(ObjectKind::Wall, false, {{-100, 0, 0}, {0, 0, 0}, {0, 0, 100}});
@@ -300,7 +301,7 @@ TEST_F(SnapConstraintsTest, EachToolAppliesItsRuleToTheCursor) {
     EXPECT_FLOAT_EQ(13.0f, x);
     EXPECT_FLOAT_EQ(17.0f, y);
     // A plain tool rounds to the grid; exactly half-way goes down.
-    g_App.currentToolId = 7050;
+    g_App.currentToolId = kWallTool;
     const struct {
         int32_t window;
         float expected;
@@ -312,40 +313,40 @@ TEST_F(SnapConstraintsTest, EachToolAppliesItsRuleToTheCursor) {
         EXPECT_FLOAT_EQ((float)c.window, x) << "not interactive";
     }
     // The Rotate tool takes the plain point.
-    g_App.currentToolId = 202;
+    g_App.currentToolId = kRotateTool;
     SnapCursorToPlan(13, 17, &x, &h, &y, 1, nullptr, 1);
     EXPECT_FLOAT_EQ(13.0f, x);
 
     doc_.settings->SnapToGrid = 0;
     StartAt(0.0f, 0.0f);
     g_shiftDown = true;
-    toolModifiers = kShiftModifier;
+    g_ToolModifiers = kShiftModifier;
     // A rectangle with Shift is a square on its width, even when it is taller than wide.
-    g_App.currentToolId = 7700;
+    g_App.currentToolId = kRectangleTool;
     SnapCursorToPlan(100, 300, &x, &h, &y, 1, nullptr, 1);
     EXPECT_FLOAT_EQ(100.0f, x);
     EXPECT_FLOAT_EQ(100.0f, y);
     SnapCursorToPlan(100, -300, &x, &h, &y, 1, nullptr, 1);
     EXPECT_FLOAT_EQ(-100.0f, y) << "on the side the drag went";
     // A circle takes the larger extent; the Topography tool's circle its width.
-    g_App.currentToolId = 7701;
+    g_App.currentToolId = kCircleTool;
     SnapCursorToPlan(100, 300, &x, &h, &y, 1, nullptr, 1);
     EXPECT_FLOAT_EQ(300.0f, x);
     EXPECT_FLOAT_EQ(300.0f, y);
-    g_App.currentToolId = 7511;
-    g_ToolPress.topographyShapeTool = 7701;
+    g_App.currentToolId = kTopographyTool;
+    g_ToolPress.topographyShapeTool = kCircleTool;
     SnapCursorToPlan(100, 300, &x, &h, &y, 1, nullptr, 1);
     EXPECT_FLOAT_EQ(100.0f, x);
     EXPECT_FLOAT_EQ(100.0f, y);
     // The panel's square toggle with Shift cancels out.
-    g_App.currentToolId = 7700;
+    g_App.currentToolId = kRectangleTool;
     g_ShapeToggles.shapes.square = 1;
     SnapCursorToPlan(100, 300, &x, &h, &y, 1, nullptr, 1);
     EXPECT_FLOAT_EQ(300.0f, y);
 
     // The Select tool moving a detail shape turns it in right angles while Shift is held, and
     // another object along the axis it moved most.
-    g_App.currentToolId = 200;
+    g_App.currentToolId = kSelectObjectsTool;
     PlanObject* shape = Outline(ObjectKind::DetailObject, true, {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}});
     PlanObject* floor = Outline(ObjectKind::Floor, true, {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}});
     HitRecord pick = {};

@@ -8,6 +8,7 @@
 #include "../press_fixture.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
+#include "core/ids/tool_phases.h"
 #include "core/records/document.h"
 #include "core/records/plan_object.h"
 #include "plan/tools/marquee_tool.h"
@@ -59,11 +60,11 @@ TEST_F(MarqueeToolTest, ItsTranslucentRectangleFollowsTheCursorWithoutTraces) {
     ASSERT_NE(nullptr, dc);
     RestoreFeedbackBuffer();
     const COLORREF background = GetPixel(dc, 150, 100);
-    toolTrack.pressPoint[0] = 40;
-    toolTrack.pressPoint[1] = 0;
-    toolTrack.pressPoint[2] = 30;
-    MarqueeSelectTool(40, 0, 30, 40, 30, 1);
-    MarqueeSelectTool(240, 0, 180, 240, 180, 2);
+    g_ToolTrack.pressPoint[0] = 40;
+    g_ToolTrack.pressPoint[1] = 0;
+    g_ToolTrack.pressPoint[2] = 30;
+    MarqueeSelectTool(40, 0, 30, 40, 30, kToolPress);
+    MarqueeSelectTool(240, 0, 180, 240, 180, kToolDrag);
     SaveFeedbackPicture("marquee_frame");
     const COLORREF inside = GetPixel(dc, 150, 100);
     EXPECT_NEAR(Blend(GetRValue(background), 0), GetRValue(inside), 2);
@@ -74,7 +75,7 @@ TEST_F(MarqueeToolTest, ItsTranslucentRectangleFollowsTheCursorWithoutTraces) {
     EXPECT_EQ(background, GetPixel(dc, 260, 100)) << "outside";
 
     // The next frame shows the plan as it was under the first rectangle.
-    MarqueeSelectTool(100, 0, 60, 100, 60, 2);
+    MarqueeSelectTool(100, 0, 60, 100, 60, kToolDrag);
     EXPECT_EQ(background, GetPixel(dc, 150, 100));
     EXPECT_EQ(background, GetPixel(dc, 240, 100));
     EXPECT_EQ(RGB(0, 185, 238), GetPixel(dc, 70, 60));

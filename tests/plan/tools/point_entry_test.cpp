@@ -9,6 +9,7 @@
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -115,7 +116,7 @@ class PointEntryTest : public PlanCanvasTest {
         g_step = 0;
         g_reads = 0;
         g_window = window_;
-        float* start = toolTrack.startPoint;
+        float* start = g_ToolTrack.startPoint;
         SnapCursorToPlan(x, y, &start[0], &start[1], &start[2], 1, nullptr, 1);
     }
 
@@ -228,9 +229,9 @@ TEST_F(PointEntryTest, ClicksSetPointsAndTheEndingInputDecidesTheShape) {
         EXPECT_EQ(Floor(0), obj->Layer) << c.why;
         EXPECT_EQ(CurrentDesignSettings()->WallColor.Red, obj->LineColour.Red) << c.why;
         EXPECT_LE(obj->Bounds2D[1], 100.0f) << c.why;
-        EXPECT_EQ(0, pointEntryActive);
-        EXPECT_EQ(0, pointEntryRunning);
-        EXPECT_EQ(32000.0f, pointEntryLastPoint[0]);
+        EXPECT_EQ(0, g_PointEntryActive);
+        EXPECT_EQ(0, g_PointEntryRunning);
+        EXPECT_EQ(32000.0f, g_PointEntryLastPoint[0]);
     }
 }
 
@@ -256,7 +257,7 @@ TEST_F(PointEntryTest, NothingIsEnteredBeforeTheReleaseOrWithoutAFloor) {
     doc_.activeLayer = nullptr;
     EXPECT_EQ(nullptr, RunPointEntryTool(0, 0, 0, 0, 0, 3, 0, 1, 13));
     EXPECT_EQ(0, g_App.snapLocked) << "the release gives the snap lock back";
-    EXPECT_EQ(0, pointEntryActive);
+    EXPECT_EQ(0, g_PointEntryActive);
 }
 
 TEST_F(PointEntryTest, TheExcavateToolCutsTheClosedOutlineAndDropsOneOfTwoPoints) {
@@ -264,8 +265,8 @@ TEST_F(PointEntryTest, TheExcavateToolCutsTheClosedOutlineAndDropsOneOfTwoPoints
     const std::vector<ScriptStep> triangle = {
         {200, 100, WM_LBUTTONDOWN, 0}, {200, 200, WM_LBUTTONDOWN, 0}, {101, 101, WM_LBUTTONDOWN, 0}};
     Start(100, 100, triangle);
-    ExcavateTopographyTool(100, 100, 100, 0, 100, 1);
-    ExcavateTopographyTool(100, 100, 100, 0, 100, 3);
+    ExcavateTopographyTool(100, 100, 100, 0, 100, kToolPress);
+    ExcavateTopographyTool(100, 100, 100, 0, 100, kToolRelease);
     PlanObject* cut = Floor(0)->FirstObject;
     ASSERT_NE(nullptr, cut);
     EXPECT_EQ(nullptr, cut->Next);
@@ -278,8 +279,8 @@ TEST_F(PointEntryTest, TheExcavateToolCutsTheClosedOutlineAndDropsOneOfTwoPoints
     // Two points, ended by a right-click: the outline goes at the release.
     const std::vector<ScriptStep> two = {{300, 100, WM_LBUTTONDOWN, 0}, {300, 300, WM_RBUTTONDOWN, 0}};
     Start(250, 100, two);
-    ExcavateTopographyTool(250, 100, 250, 0, 100, 1);
-    ExcavateTopographyTool(250, 100, 250, 0, 100, 3);
+    ExcavateTopographyTool(250, 100, 250, 0, 100, kToolPress);
+    ExcavateTopographyTool(250, 100, 250, 0, 100, kToolRelease);
     EXPECT_EQ(cut, Floor(0)->FirstObject);
     EXPECT_EQ(nullptr, cut->Next);
 }

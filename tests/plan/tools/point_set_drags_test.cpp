@@ -162,7 +162,7 @@ TEST_F(PointSetDragsTest, ACornerIsFilletedByARadiusAlongItsNextSide) {
     const PathPoint* onNext = floor->FirstPoint->Next->Next;
     EXPECT_NEAR(100.0f + display, onNext->X, 1e-3f);
     EXPECT_NEAR(100.0f, onNext->Y, 1e-3f);
-    EXPECT_EQ(1, filletFeedbackOn);
+    EXPECT_EQ(1, g_FilletFeedbackOn);
     // Below 2 units nothing is made.
     PlanObject* other = Outline(ObjectKind::Floor, true, {{100, 0, 100}, {300, 0, 100}, {300, 0, 300}});
     FilletPointByRadius(other, other->FirstPoint, 1.5f, 0);

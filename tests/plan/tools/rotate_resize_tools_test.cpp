@@ -9,6 +9,7 @@
 #include "core/edits/selection.h"
 #include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/document.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -90,7 +91,7 @@ TEST_F(RotateResizeToolsTest, ResizeAnchorsAndFactorsByView) {
 
 TEST_F(RotateResizeToolsTest, AQuarterTurnDragSwapsWidthAndDepthAboutTheCentre) {
     PlanObject* box = SelectedBox(60, 80, 140, 120);
-    g_App.currentToolId = 202;
+    g_App.currentToolId = kRotateTool;
     HitBody(box);
     // From due east of the centre (100, 100) to nearly due north: the step makes it a quarter turn.
     ScriptReadings({{130, 60}, {102, 47}}, {102, 47});
@@ -105,12 +106,12 @@ TEST_F(RotateResizeToolsTest, AQuarterTurnDragSwapsWidthAndDepthAboutTheCentre) 
 
 TEST_F(RotateResizeToolsTest, ACornerDraggedOutWidensTheSelectionWithTheFarSideFixed) {
     PlanObject* box = SelectedBox(0, 0, 200, 100);
-    g_App.currentToolId = 215;
+    g_App.currentToolId = kResizeTool;
     HitBody(box);
     scriptedHit.onHandle = 1;
     scriptedHit.handleIndex = 3;
-    pressHit = scriptedHit;
-    pressHit.hit = 1;
+    g_PressHit = scriptedHit;
+    g_PressHit.hit = 1;
     ScriptReadings({{250, 100}, {300, 100}}, {300, 100});
     HDC dc = GetDC(view_);
     RunToolDrag(dc, view_, 200, 100);

@@ -13,6 +13,8 @@
 #include "core/edits/selection.h"
 #include "core/geometry/extents.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/records/document.h"
@@ -43,15 +45,15 @@ public:
     // The Select tool's press at (x, y) on the segment from the wall's first point, as the press
     // routing leaves it.
     static void PressOnFirstSegment(PlanObject* wall, float x, float y) {
-        g_App.currentToolId = 200;
-        pressHit = HitRecord{};
-        pressHit.hit = pressHit.onSegment = 1;
-        pressHit.object = wall;
-        pressHit.point = wall->FirstPoint;
-        pressHit.nextPoint = wall->FirstPoint->Next;
-        toolTrack.pressPoint[0] = x;
-        toolTrack.pressPoint[1] = 0.0f;
-        toolTrack.pressPoint[2] = y;
+        g_App.currentToolId = kSelectObjectsTool;
+        g_PressHit = HitRecord{};
+        g_PressHit.hit = g_PressHit.onSegment = 1;
+        g_PressHit.object = wall;
+        g_PressHit.point = wall->FirstPoint;
+        g_PressHit.nextPoint = wall->FirstPoint->Next;
+        g_ToolTrack.pressPoint[0] = x;
+        g_ToolTrack.pressPoint[1] = 0.0f;
+        g_ToolTrack.pressPoint[2] = y;
     }
 };
 
@@ -216,28 +218,28 @@ TEST_F(SelectObjectsToolTest, AReshapeWhoseSegmentWasNeverPlacedLeavesTheWall) {
     wall->LineWidth = 6;
     const std::vector<float> before = PlanPoints(wall);
     PressOnFirstSegment(wall, 100, 10);
-    toolTrack.pressWindowPoint[0] = 100;
-    toolTrack.pressWindowPoint[1] = 10;
-    toolTrack.releaseWindowPoint[0] = 100;
-    toolTrack.releaseWindowPoint[1] = 60;
+    g_ToolTrack.pressWindowPoint[0] = 100;
+    g_ToolTrack.pressWindowPoint[1] = 10;
+    g_ToolTrack.releaseWindowPoint[0] = 100;
+    g_ToolTrack.releaseWindowPoint[1] = 60;
     for (float& v : g_CursorSnap.segmentEnds) {
         v = kUnsetPreviewValue;
     }
-    SelectObjectsTool(100, 0, 10, 1);
+    SelectObjectsTool(100, 0, 10, kToolPress);
     EXPECT_EQ(1, g_SelectDrag.wallReshape);
-    SelectObjectsTool(100, 0, 60, 2);
-    SelectObjectsTool(100, 0, 60, 3);
+    SelectObjectsTool(100, 0, 60, kToolDrag);
+    SelectObjectsTool(100, 0, 60, kToolRelease);
     EXPECT_EQ(before, PlanPoints(wall));
 
     // Once placed, the segment moves and the open wall's end that touched it follows.
     PlanObject* stub = Outline(ObjectKind::Wall, false, {{100, 0, 150}, {100, 0, 13}});
     stub->LineWidth = 6;
     const float ends[4] = {10, 60, 200, 60};
-    SelectObjectsTool(100, 0, 10, 1);
+    SelectObjectsTool(100, 0, 10, kToolPress);
     for (int i = 0; i < 4; ++i) {
         g_CursorSnap.segmentEnds[i] = ends[i];
     }
-    SelectObjectsTool(100, 0, 60, 3);
+    SelectObjectsTool(100, 0, 60, kToolRelease);
     EXPECT_FLOAT_EQ(60.0f, wall->FirstPoint->Y);
     EXPECT_FLOAT_EQ(60.0f, wall->FirstPoint->Next->Y);
     EXPECT_FLOAT_EQ(200.0f, wall->FirstPoint->Next->Next->Y);
@@ -286,26 +288,26 @@ TEST_F(SelectObjectsToolTest, ADraggedPointOrSegmentShowsTheLengthsOfTheSegments
             SetPointSelected(pressed, kSelectObjects, 0);
         }
         g_PlanView.xorDragFeedback = c.xorFrames;
-        g_App.currentToolId = 200;
-        pressHit = HitRecord{};
-        pressHit.hit = 1;
-        pressHit.object = shape;
-        pressHit.point = pressed;
-        pressHit.onPoint = c.onPoint ? 1 : 0;
-        pressHit.onSegment = c.onPoint ? 0 : 1;
-        pressHit.nextPoint = c.onPoint ? nullptr : pressed->Next;
+        g_App.currentToolId = kSelectObjectsTool;
+        g_PressHit = HitRecord{};
+        g_PressHit.hit = 1;
+        g_PressHit.object = shape;
+        g_PressHit.point = pressed;
+        g_PressHit.onPoint = c.onPoint ? 1 : 0;
+        g_PressHit.onSegment = c.onPoint ? 0 : 1;
+        g_PressHit.nextPoint = c.onPoint ? nullptr : pressed->Next;
         const float press[3] = {110, 0, c.onPoint ? 10.0f : 60.0f};
         for (int axis = 0; axis < 3; ++axis) {
-            toolTrack.pressPoint[axis] = press[axis];
+            g_ToolTrack.pressPoint[axis] = press[axis];
         }
-        SelectObjectsTool(press[0], 0, press[2], 1);
+        SelectObjectsTool(press[0], 0, press[2], kToolPress);
         const size_t before = calls.size();
-        SelectObjectsTool(press[0] + 30, 0, press[2] + 20, 2);
+        SelectObjectsTool(press[0] + 30, 0, press[2] + 20, kToolDrag);
         EXPECT_EQ(c.expected, DimensionsSince(calls, before, "DrawDimensionBetweenPoints")) << c.what;
         if (c.onPoint && !c.xorFrames) {
             SaveFeedbackPicture("select_point_drag_dimensions");
         }
-        SelectObjectsTool(press[0] + 30, 0, press[2] + 20, 3);
+        SelectObjectsTool(press[0] + 30, 0, press[2] + 20, kToolRelease);
         g_PlanView.xorDragFeedback = 0;
     }
 }
@@ -319,13 +321,13 @@ TEST_F(SelectObjectsToolTest, AReshapedWallShowsItsDistanceToTheWallItFacesAndIt
     for (float& v : g_CursorSnap.segmentEnds) {
         v = kUnsetPreviewValue;
     }
-    SelectObjectsTool(100, 0, 10, 1);
+    SelectObjectsTool(100, 0, 10, kToolPress);
     ASSERT_EQ(1, g_SelectDrag.wallReshape);
     EXPECT_EQ(1, g_SelectDrag.crossingCount) << "the guide through the press meets the facing wall once";
 
     // Before the snapping has placed the moved segment there is nothing to measure.
     size_t before = calls.size();
-    SelectObjectsTool(100, 0, 60, 2);
+    SelectObjectsTool(100, 0, 60, kToolDrag);
     EXPECT_TRUE(DimensionsSince(calls, before, "DrawDimensionLine").empty());
 
     const float ends[4] = {10, 60, 200, 60};
@@ -333,7 +335,7 @@ TEST_F(SelectObjectsToolTest, AReshapedWallShowsItsDistanceToTheWallItFacesAndIt
         g_CursorSnap.segmentEnds[i] = ends[i];
     }
     before = calls.size();
-    SelectObjectsTool(100, 0, 61, 2);
+    SelectObjectsTool(100, 0, 61, kToolDrag);
     // From the guide's foot on the moved segment to the facing wall, and the segment after it
     // from its moved start.
     EXPECT_EQ((std::vector<std::vector<float>>{{100, 60, 100, 150}}),
@@ -343,8 +345,8 @@ TEST_F(SelectObjectsToolTest, AReshapedWallShowsItsDistanceToTheWallItFacesAndIt
 
     // A press that never saw its release leaves its crossings to the next press, which frees them
     // (the allocator check at teardown sees none left).
-    SelectObjectsTool(100, 0, 10, 1);
-    SelectObjectsTool(100, 0, 61, 3);
+    SelectObjectsTool(100, 0, 10, kToolPress);
+    SelectObjectsTool(100, 0, 61, kToolRelease);
     EXPECT_EQ(nullptr, g_SelectDrag.crossings);
     for (float& v : g_CursorSnap.segmentEnds) {
         v = kUnsetPreviewValue;
@@ -397,28 +399,28 @@ TEST_F(SelectObjectsToolTest, AReshapeFrameShowsTheWallsBodyAtTheMovedSegmentInB
         for (float& v : g_CursorSnap.segmentEnds) {
             v = kUnsetPreviewValue;
         }
-        SelectObjectsTool(100, 0, 10, 1);
+        SelectObjectsTool(100, 0, 10, kToolPress);
         ASSERT_EQ(1, g_SelectDrag.wallReshape);
         const COLORREF plain = GetPixel(dc, 100, 60);
         // Until the snapping has placed the segment there is no body to show.
-        SelectObjectsTool(100, 0, 60, 2);
+        SelectObjectsTool(100, 0, 60, kToolDrag);
         EXPECT_EQ(plain, GetPixel(dc, 100, 60)) << "mode " << (int)xorMode;
         const float first[4] = {10, 60, 200, 60};
         std::copy(first, first + 4, g_CursorSnap.segmentEnds);
-        SelectObjectsTool(100, 0, 61, 2);
+        SelectObjectsTool(100, 0, 61, kToolDrag);
         EXPECT_EQ(green, GetPixel(dc, 100, 60) & 0xFFFFFF) << "mode " << (int)xorMode;
         if (!xorMode) {
             SaveFeedbackPicture("select_wall_reshape");
         }
         const float second[4] = {10, 90, 200, 90};
         std::copy(second, second + 4, g_CursorSnap.segmentEnds);
-        SelectObjectsTool(100, 0, 90, 2);
+        SelectObjectsTool(100, 0, 90, kToolDrag);
         EXPECT_EQ(green, GetPixel(dc, 100, 90) & 0xFFFFFF) << "mode " << (int)xorMode;
         EXPECT_EQ(plain, GetPixel(dc, 100, 60)) << "the frame before is gone, mode " << (int)xorMode;
         // Let go where it was pressed: the wall stays.
-        toolTrack.releaseWindowPoint[0] = toolTrack.pressWindowPoint[0];
-        toolTrack.releaseWindowPoint[1] = toolTrack.pressWindowPoint[1];
-        SelectObjectsTool(100, 0, 90, 3);
+        g_ToolTrack.releaseWindowPoint[0] = g_ToolTrack.pressWindowPoint[0];
+        g_ToolTrack.releaseWindowPoint[1] = g_ToolTrack.pressWindowPoint[1];
+        SelectObjectsTool(100, 0, 90, kToolRelease);
     }
     g_PlanView.xorDragFeedback = 0;
     for (float& v : g_CursorSnap.segmentEnds) {
@@ -477,21 +479,21 @@ TEST_F(SelectObjectsToolTest, AMovedSelectionShowsItsExtentBoxWhereTheDragTakesI
         PlanObject* shape = Outline(c.kind, c.kind != ObjectKind::Wall, {{10, 0, 10}, {110, 0, 10}, {10, 0, 110}});
         shape->LineWidth = 6;
         SetObjectSelected(shape, kSelectObjects, 0);
-        g_App.currentToolId = 200;
-        pressHit = HitRecord{};
-        pressHit.hit = 1;
-        pressHit.object = shape;
-        toolTrack.pressPoint[0] = 30;
-        toolTrack.pressPoint[1] = 0;
-        toolTrack.pressPoint[2] = 30;
-        SelectObjectsTool(30, 0, 30, 1);
-        SelectObjectsTool(60, 0, 50, 2);
+        g_App.currentToolId = kSelectObjectsTool;
+        g_PressHit = HitRecord{};
+        g_PressHit.hit = 1;
+        g_PressHit.object = shape;
+        g_ToolTrack.pressPoint[0] = 30;
+        g_ToolTrack.pressPoint[1] = 0;
+        g_ToolTrack.pressPoint[2] = 30;
+        SelectObjectsTool(30, 0, 30, kToolPress);
+        SelectObjectsTool(60, 0, 50, kToolDrag);
         EXPECT_EQ(c.boxShown, drawnOnColumn(140, 60, 120)) << c.kind;
         if (c.boxShown) {
             EXPECT_FALSE(drawnOnColumn(110, 60, 100)) << "nothing stays at the box's place before the drag";
             SaveFeedbackPicture("select_moved_extent_box");
         }
-        SelectObjectsTool(60, 0, 50, 3);
+        SelectObjectsTool(60, 0, 50, kToolRelease);
         FreePlanObject(shape);
     }
 }

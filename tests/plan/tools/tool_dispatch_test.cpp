@@ -8,6 +8,7 @@
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/document.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -35,32 +36,32 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         const char* handler;   // null: no handler
         int16_t toolArgument;  // the tool id the handler receives, when it takes one
     } cases[] = {
-        {200, false, 0, "MarqueeSelectTool", 0},
-        {202, false, 0, "MarqueeSelectTool", 0},
-        {208, false, 0, nullptr, 0},     {220, false, 0, "CreateAnimationPath", 0},
-        {7055, false, 0, "BayWallTool", 0},
-        {7067, false, 0, nullptr, 0},                 {7100, false, 0, nullptr, 0},
-        {7114, false, 0, nullptr, 0},                 {7000, false, 0, "FoundationPerimeterTool", 0},
-        {7206, false, 0, nullptr, 0},
-        {7214, false, 0, nullptr, 0},                 {7306, false, 0, "FreehandRoofTool", 0},
-        {7310, false, 5414, "CustomSkylightTool", 0}, {7310, false, 0, "SkylightTool", 0},
-        {7065, false, 0, nullptr, 0},                 {7407, false, 0, nullptr, 0},
-        {7503, false, 0, "FillRegionTool", 0},
-        {7600, false, 7703, "DeckPolygonTool", 0},
-        {7601, false, 7702, nullptr, 0},             {7510, false, 0, nullptr, 0},
-        {7910, true, 0, nullptr, 0},                 {7912, false, 0, "MarqueeSelectTool", 0},
-        {8302, false, 0, "FramingColumnTool", 0},
-        {401, false, 0, nullptr, 0},
+        {kSelectObjectsTool, false, 0, "MarqueeSelectTool", 0},
+        {kRotateTool, false, 0, "MarqueeSelectTool", 0},
+        {kDimensionWallTool, false, 0, nullptr, 0},     {kAnimationPathTool, false, 0, "CreateAnimationPath", 0},
+        {kBayWallTool, false, 0, "BayWallTool", 0},
+        {kCasedOpeningTool, false, 0, nullptr, 0},                 {kReceptacle110Tool, false, 0, nullptr, 0},
+        {kSmokeDetectorTool, false, 0, nullptr, 0},                 {kFoundationPerimeterTool, false, 0, "FoundationPerimeterTool", 0},
+        {kTripleSinkTool, false, 0, nullptr, 0},
+        {kIrrigationControlPanelTool, false, 0, nullptr, 0},                 {kFreehandRoofTool, false, 0, "FreehandRoofTool", 0},
+        {kSkylightTool, false, 5414, "CustomSkylightTool", 0}, {kSkylightTool, false, 0, "SkylightTool", 0},
+        {kAccessoryTool, false, 0, nullptr, 0},                 {kBaseboardHeaterTool, false, 0, nullptr, 0},
+        {kFillRegionTool, false, 0, "FillRegionTool", 0},
+        {kDeckTool, false, kPolygonTool, "DeckPolygonTool", 0},
+        {kDeckWithoutRailingTool, false, kLineTool, nullptr, 0},             {kSlopeLotTool, false, 0, nullptr, 0},
+        {kFilletTool, true, 0, nullptr, 0},                 {kChamferTool, false, 0, "MarqueeSelectTool", 0},
+        {kFramingColumnTool, false, 0, "FramingColumnTool", 0},
+        {kWalkThroughTool, false, 0, nullptr, 0},
     };
     // The marquee from the press at the origin to the dispatched point encloses this shape.
     PlanObject* enclosed = DetailRectangle(3, 3, 8, 18);
     for (const auto& c : cases) {
         calls.clear();
         SetSelectionOnFloors(doc_.firstLayer, kDeselectObjects, 0);
-        toolTrack.pressPoint[0] = toolTrack.pressPoint[1] = toolTrack.pressPoint[2] = 0.0f;
+        g_ToolTrack.pressPoint[0] = g_ToolTrack.pressPoint[1] = g_ToolTrack.pressPoint[2] = 0.0f;
         g_App.currentToolId = c.tool;
-        pressHit = HitRecord{};
-        pressHit.hit = c.hit ? 1 : 0;
+        g_PressHit = HitRecord{};
+        g_PressHit.hit = c.hit ? 1 : 0;
         g_ToolPress.topographyShapeTool = g_ToolPress.deckShapeTool = c.subTool;
         g_App.libraryCategory = c.subTool;
         g_PlanView.mouseCaptured = 1;
@@ -86,8 +87,8 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
     for (int16_t tool : {200, 216}) {
         calls.clear();
         g_App.currentToolId = tool;
-        pressHit = HitRecord{};
-        pressHit.hit = 1;
+        g_PressHit = HitRecord{};
+        g_PressHit.hit = 1;
         g_App.dragRedrawActive = 0;
         Dispatch(2);
         EXPECT_EQ(1, g_App.dragRedrawActive) << tool;
@@ -97,10 +98,10 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
     }
     g_App.dragRedrawActive = 0;
     // The drag roofs tell their roof shape.
-    g_App.currentToolId = 7311;
+    g_App.currentToolId = kShedRoofTool;
     Dispatch(1);
     EXPECT_EQ(7, g_ToolPress.dragRoofShape);
-    g_App.currentToolId = 7301;
+    g_App.currentToolId = kHipRoofTool;
     Dispatch(1);
     EXPECT_EQ(1, g_ToolPress.dragRoofShape);
 }
@@ -124,7 +125,7 @@ TEST_F(ToolDispatchTest, AHandlePressResizesUnlessTheObjectOnlyMoves) {
         {ObjectKind::Group, 0, ObjectKind::Polygon, 117, 200},   // an add-on's group only moves
         {ObjectKind::Polygon, 89, 0, 0, 200},
     };
-    g_App.currentToolId = 200;
+    g_App.currentToolId = kSelectObjectsTool;
     for (const auto& c : cases) {
         PlanObject* obj = Outline(c.kind, true, {{0, 0, 0}, {50, 0, 0}, {50, 0, 50}});
         obj->Subkind = c.subkind;
@@ -132,35 +133,35 @@ TEST_F(ToolDispatchTest, AHandlePressResizesUnlessTheObjectOnlyMoves) {
         if (c.memberKind) {
             Member(obj, c.memberKind, true, {{0, 0, 0}, {50, 0, 0}, {50, 0, 50}});
         }
-        pressHit = HitRecord{};
-        pressHit.hit = 1;
-        pressHit.onHandle = 1;
-        pressHit.object = obj;
+        g_PressHit = HitRecord{};
+        g_PressHit.hit = 1;
+        g_PressHit.onHandle = 1;
+        g_PressHit.object = obj;
         EXPECT_EQ(c.expected, EffectiveToolId(200)) << c.kind << "/" << c.subkind << "/" << c.memberKind;
-        pressHit.onHandle = 0;
+        g_PressHit.onHandle = 0;
         EXPECT_EQ(200, EffectiveToolId(200));
     }
     // A roof's point dragged with the Select tool reshapes the roof through the Resize tool; the
     // Rotate tool rotates it.
     PlanObject* roof = Outline(ObjectKind::Roof, true, {{0, 0, 0}, {50, 0, 0}, {50, 0, 50}});
-    pressHit = HitRecord{};
-    pressHit.hit = pressHit.onPoint = 1;
-    pressHit.point = roof->FirstPoint;
-    pressHit.object = roof;
+    g_PressHit = HitRecord{};
+    g_PressHit.hit = g_PressHit.onPoint = 1;
+    g_PressHit.point = roof->FirstPoint;
+    g_PressHit.object = roof;
     EXPECT_EQ(215, EffectiveToolId(200));
     EXPECT_EQ(215, EffectiveToolId(201));
     EXPECT_EQ(202, EffectiveToolId(202));
     // Neither phase reaches the Select tool's move, which would raise the drag-redraw flag.
     g_App.dragRedrawActive = 0;
-    g_App.currentToolId = 202;
+    g_App.currentToolId = kRotateTool;
     Dispatch(2);
-    g_App.currentToolId = 200;
+    g_App.currentToolId = kSelectObjectsTool;
     Dispatch(2);
     EXPECT_EQ(0, g_App.dragRedrawActive);
 }
 
 TEST_F(ToolDispatchTest, ADragSampleCountsOnlyWhenSomethingChanged) {
-    g_App.currentToolId = 7306;
+    g_App.currentToolId = kFreehandRoofTool;
     const char* handler = "FreehandRoofTool";
     ToolMouseDown(100, 100);
     ASSERT_EQ(1, CountOf(handler));
@@ -172,44 +173,44 @@ TEST_F(ToolDispatchTest, ADragSampleCountsOnlyWhenSomethingChanged) {
     ToolMouseDrag(130, 90, 100, 100);
     ASSERT_EQ(2, CountOf(handler));
     EXPECT_FLOAT_EQ(130.0f, CallsOf(handler)[1].handler.x);
-    EXPECT_EQ(1, toolTrack.moved);
+    EXPECT_EQ(1, g_ToolTrack.moved);
     // Shift held while the mouse rests reaches no handler when it does not move the point.
     HoldKeys(true, false);
-    toolTrack.previousModifiers = toolModifiers;
+    g_ToolTrack.previousModifiers = g_ToolModifiers;
     ToolMouseDrag(130, 90, 130, 90);
-    toolTrack.previousModifiers = toolModifiers;
+    g_ToolTrack.previousModifiers = g_ToolModifiers;
     ToolMouseDrag(130, 90, 130, 90);
     EXPECT_EQ(2, CountOf(handler));
     HoldKeys(false, false);
     // A sample after one that scrolled the view counts although the point stayed.
-    toolTrack.autoScrolled = 1;
-    toolTrack.previousModifiers = toolModifiers;
+    g_ToolTrack.autoScrolled = 1;
+    g_ToolTrack.previousModifiers = g_ToolModifiers;
     ToolMouseDrag(130, 90, 130, 90);
     EXPECT_EQ(3, CountOf(handler));
-    EXPECT_EQ(0, toolTrack.autoScrolled);
+    EXPECT_EQ(0, g_ToolTrack.autoScrolled);
     // The release works on the last point seen with the button held.
     ToolMouseUp(400, 300, 140, 95);
     const auto released = CallsOf(handler).back();
     EXPECT_EQ(3, released.handler.phase);
     EXPECT_FLOAT_EQ(140.0f, released.handler.x);
-    EXPECT_EQ(140, toolTrack.releaseWindowPoint[0]);
-    EXPECT_FLOAT_EQ(140.0f, toolTrack.endPoint[0]);
-    EXPECT_FLOAT_EQ(95.0f, toolTrack.currentPoint[2]) << "the current point takes the release's place";
+    EXPECT_EQ(140, g_ToolTrack.releaseWindowPoint[0]);
+    EXPECT_FLOAT_EQ(140.0f, g_ToolTrack.endPoint[0]);
+    EXPECT_FLOAT_EQ(95.0f, g_ToolTrack.currentPoint[2]) << "the current point takes the release's place";
 }
 
 TEST_F(ToolDispatchTest, PressingShiftAtRestCountsWhenItSquaresTheRectangle) {
-    g_App.currentToolId = 7700;
+    g_App.currentToolId = kRectangleTool;
     ToolMouseDown(100, 100);
     ToolMouseDrag(200, 150, 100, 100);
-    EXPECT_FLOAT_EQ(150.0f, toolTrack.currentPoint[2]);
+    EXPECT_FLOAT_EQ(150.0f, g_ToolTrack.currentPoint[2]);
     HoldKeys(true, false);
-    toolTrack.previousModifiers = toolModifiers;
+    g_ToolTrack.previousModifiers = g_ToolModifiers;
     ToolMouseDrag(200, 150, 200, 150);
-    EXPECT_FLOAT_EQ(200.0f, toolTrack.currentPoint[2]) << "the square measured on the width";
+    EXPECT_FLOAT_EQ(200.0f, g_ToolTrack.currentPoint[2]) << "the square measured on the width";
 }
 
 TEST_F(ToolDispatchTest, TheDragLoopReadsUntilTheButtonGoesUp) {
-    g_App.currentToolId = 7306;
+    g_App.currentToolId = kFreehandRoofTool;
     ScriptReadings({{110, 100}, {110, 100}, {120, 105}, {130, 110}}, {300, 300});
     HDC dc = GetDC(view_);
     RunToolDrag(dc, view_, 100, 100);
@@ -221,7 +222,7 @@ TEST_F(ToolDispatchTest, TheDragLoopReadsUntilTheButtonGoesUp) {
     }
     EXPECT_EQ(3, phases.back().handler.phase);
     EXPECT_EQ(0, g_App.toolDragging);
-    EXPECT_EQ(0, dragLoopActive);
+    EXPECT_EQ(0, g_DragLoopActive);
     EXPECT_EQ("Freehand Roof Tool", LastUndoCaption());
 
     // A button that never goes up ends at the time limit.
@@ -238,13 +239,26 @@ TEST_F(ToolDispatchTest, TheCaptionsOfTheTools) {
         int16_t tool;
         const char* caption;
     } cases[] = {
-        {200, "Move/Resize"},       {206, "Multi-Line Text Tool"}, {209, "Dimension Tool"},
-        {215, "Resize"},            {7051, "Wall Tool"},           {7101, "110v Receptacle Tool"},
-        {7309, "Dormer Cutout"},    {7310, "Skylight"},            {7501, "Ground Fill Region Tool"},
-        {7511, "Curved Topography Tool"}, {7700, "Rectangle Tool"}, {7701, "Circle/Oval Tool"},
-        {8302, "Framing Column Tool"}, {203, nullptr},            {214, nullptr},
-        {7066, nullptr},            {7514, nullptr},               {7607, nullptr},
-        {150, nullptr},             {405, nullptr},
+        {kSelectObjectsTool, "Move/Resize"},
+        {kTextTool, "Multi-Line Text Tool"},
+        {kZeroOffsetDimensionTool, "Dimension Tool"},
+        {kResizeTool, "Resize"},
+        {kWallToolNoSnap, "Wall Tool"},
+        {kSpecialReceptacle110Tool, "110v Receptacle Tool"},
+        {kDormerCutoutTool, "Dormer Cutout"},
+        {kSkylightTool, "Skylight"},
+        {kGroundFillTool, "Ground Fill Region Tool"},
+        {kTopographyTool, "Curved Topography Tool"},
+        {kRectangleTool, "Rectangle Tool"},
+        {kCircleTool, "Circle/Oval Tool"},
+        {kFramingColumnTool, "Framing Column Tool"},
+        {kZoomTool, nullptr},
+        {214, nullptr},
+        {kWorkshopObjectTool, nullptr},
+        {7514, nullptr},
+        {kDeckWallTraceTool, nullptr},
+        {150, nullptr},
+        {kFindAppliedTool, nullptr},
     };
     for (const auto& c : cases) {
         const char* caption = ToolUndoCaption(c.tool);
@@ -257,14 +271,14 @@ TEST_F(ToolDispatchTest, TheCaptionsOfTheTools) {
     }
     // The corner tools store their step only when a corner was made; the select family only
     // when the press hit something.
-    pressHit = HitRecord{};
+    g_PressHit = HitRecord{};
     StoreToolUndoStep(202);
     StoreToolUndoStep(7912);
     EXPECT_EQ(0, UndoSteps());
     g_ToolPress.filletApplied = 1;
     StoreToolUndoStep(7911);
     EXPECT_EQ("Inverted Fillet Tool", LastUndoCaption());
-    pressHit.hit = 1;
+    g_PressHit.hit = 1;
     StoreToolUndoStep(202);
     EXPECT_EQ("Rotate", LastUndoCaption());
 }
@@ -284,7 +298,7 @@ TEST_F(ToolDispatchTest, AConstraintKeyCountsWhenItDiffersFromThePress) {
         {kCtrlModifier, true, true, true},
     };
     for (const auto& c : cases) {
-        toolModifiers = c.recorded;
+        g_ToolModifiers = c.recorded;
         HoldKeys(c.shift, c.ctrl);
         EXPECT_EQ(c.changed, GetConstraintKeyState()) << c.recorded << " " << c.shift << c.ctrl;
     }
@@ -293,9 +307,9 @@ TEST_F(ToolDispatchTest, AConstraintKeyCountsWhenItDiffersFromThePress) {
 TEST_F(ToolDispatchTest, AnInvertedFilletLastsOnePress) {
     // A press on nothing draws the marquee, which takes the shape it encloses at the release.
     PlanObject* enclosed = DetailRectangle(3, 3, 8, 18);
-    toolTrack.pressPoint[0] = toolTrack.pressPoint[1] = toolTrack.pressPoint[2] = 0.0f;
-    g_App.currentToolId = 7911;
-    pressHit = HitRecord{};
+    g_ToolTrack.pressPoint[0] = g_ToolTrack.pressPoint[1] = g_ToolTrack.pressPoint[2] = 0.0f;
+    g_App.currentToolId = kInvertedFilletTool;
+    g_PressHit = HitRecord{};
     Dispatch(1);
     EXPECT_EQ(1, g_ToolPress.invertedFillet);
     Dispatch(3);

@@ -11,6 +11,7 @@
 #include "core/geometry/angles.h"
 #include "core/geometry/extents.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/records/roof_opening_record.h"
@@ -24,7 +25,7 @@ class TransformPartsTest : public MemberTest {
 protected:
     void SetUp() override {
         MemberTest::SetUp();
-        g_App.currentToolId = 200;
+        g_App.currentToolId = kSelectObjectsTool;
     }
 
     PlanObject* Roof() {

@@ -7,6 +7,7 @@
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/document.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -76,18 +77,18 @@ TEST_F(PlanHoverTest, OverTheSelectionTheGlowGoesAndTheMoveCursorShows) {
     EXPECT_NE(LoadCursorA(nullptr, IDC_ARROW), ClassCursor());
     // The same with another tool of the family leaves the cursor alone.
     SetClassLongPtrA(view_, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursorA(nullptr, IDC_ARROW)));
-    g_App.currentToolId = 202;
+    g_App.currentToolId = kRotateTool;
     Move(205, 160);
     EXPECT_EQ(LoadCursorA(nullptr, IDC_ARROW), ClassCursor());
 }
 
 TEST_F(PlanHoverTest, ThePanToolShowsNothingAndTheDrawingToolsRememberThePoint) {
-    g_App.currentToolId = 204;
+    g_App.currentToolId = kPanTool;
     Mark();
     Move(200, 160);
     EXPECT_TRUE(Marked());
     EXPECT_EQ(kNoFeedbackPoint, g_PlanView.lastFeedbackPoint[0]);
-    g_App.currentToolId = 7700;
+    g_App.currentToolId = kRectangleTool;
     Move(200, 160);
     EXPECT_FALSE(Marked());
     EXPECT_EQ(200, g_PlanView.lastFeedbackPoint[0]);
@@ -119,7 +120,7 @@ TEST_F(PlanHoverTest, AMoveHandledOnceThePointerHasLeftEndsTheHoverInsteadOfDraw
 
 TEST_F(PlanHoverTest, ThePointToolsShowTheHandleOfAnUnselectedPoint) {
     PlanObject* railing = Outline(ObjectKind::Railing, false, {{10, 0, 10}, {100, 0, 10}, {100, 0, 100}});
-    g_App.currentToolId = 7901;
+    g_App.currentToolId = kRemovePointTool;
     HitPoint(railing, railing->FirstPoint->Next);
     Mark();
     Move(100, 10);
@@ -129,14 +130,14 @@ TEST_F(PlanHoverTest, ThePointToolsShowTheHandleOfAnUnselectedPoint) {
     PlanObject* polygon = Outline(ObjectKind::Polygon, true, {{200, 0, 10}, {300, 0, 10}, {300, 0, 100}});
     HitPoint(polygon, polygon->FirstPoint->Next);
     ClearPlanHover();
-    g_App.currentToolId = 7912;
+    g_App.currentToolId = kChamferTool;
     Mark();
     Move(101, 10);
     EXPECT_TRUE(Marked());
     EXPECT_EQ(nullptr, g_PlanHover.object);
     // On a segment the hover is forgotten.
     HitPoint(railing, railing->FirstPoint->Next);
-    g_App.currentToolId = 7901;
+    g_App.currentToolId = kRemovePointTool;
     Move(102, 10);
     ASSERT_EQ(railing, g_PlanHover.object);
     HitSegment(railing, railing->FirstPoint, railing->FirstPoint->Next);

@@ -9,6 +9,8 @@
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/stand_in_calls.h"
 #include "core/records/document.h"
 #include "core/records/path_points.h"
@@ -89,15 +91,15 @@ TEST_F(PlanPressTest, APointPressSelectsAndASegmentPressOnAWallShowsItsDimension
     Press(100, 10);
     EXPECT_TRUE(wall->FirstPoint->Selected && wall->FirstPoint->Next->Selected);
     // Only the side facing the wall across has a clearance; the other reaches no wall.
-    EXPECT_LT(wallClearanceDimensions[0][0], -30000.0f);
-    EXPECT_FLOAT_EQ(100.0f, wallClearanceDimensions[1][0]) << "from the wall across to the pressed segment";
-    EXPECT_FLOAT_EQ(110.0f, wallClearanceDimensions[1][1]);
+    EXPECT_LT(g_WallClearanceDimensions[0][0], -30000.0f);
+    EXPECT_FLOAT_EQ(100.0f, g_WallClearanceDimensions[1][0]) << "from the wall across to the pressed segment";
+    EXPECT_FLOAT_EQ(110.0f, g_WallClearanceDimensions[1][1]);
     EXPECT_EQ(0, UndoSteps()) << "the press that selects does not drag";
     // The next press erases them first.
     scriptedHit = HitRecord{};
     ScriptReadings({}, {300, 300});
     Press(300, 300);
-    for (const float* dimension : wallClearanceDimensions) {
+    for (const float* dimension : g_WallClearanceDimensions) {
         EXPECT_LT(dimension[0], -30000.0f);
     }
 }
@@ -122,7 +124,7 @@ TEST_F(PlanPressTest, RightPressesAndDoubleClicksOpenTheirMenusAndActions) {
     Press(50, 30, WM_LBUTTONDBLCLK);
     EXPECT_EQ(0, UndoSteps());
     // Double-clicking with the Rotate tool keeps the Rotate tool.
-    g_App.currentToolId = 202;
+    g_App.currentToolId = kRotateTool;
     Press(50, 30, WM_LBUTTONDBLCLK);
     EXPECT_EQ(202, g_App.currentToolId);
     SetPopupMenuHook(previous);
@@ -136,12 +138,12 @@ TEST_F(PlanPressTest, PlacingToolsTestTheirTargetsFirst) {
         const char* handler;
     } cases[] = {
         // The door, window, accessory and wall symbol tools' own placement is tested with the tools.
-        {7057, ObjectKind::Door, ObjectKind::Wall, nullptr},
-        {7058, ObjectKind::Window, ObjectKind::Wall, nullptr},
-        {7065, ObjectKind::Accessory, ObjectKind::Wall, nullptr},
-        {7105, ObjectKind::WallSymbol, ObjectKind::Wall, nullptr},
+        {kDoorTool, ObjectKind::Door, ObjectKind::Wall, nullptr},
+        {kWindowTool, ObjectKind::Window, ObjectKind::Wall, nullptr},
+        {kAccessoryTool, ObjectKind::Accessory, ObjectKind::Wall, nullptr},
+        {kSwitchTool, ObjectKind::WallSymbol, ObjectKind::Wall, nullptr},
         // The gate's own placement is tested with the Gate tool: here the press reaches the fence.
-        {7506, 0, ObjectKind::Fence, "GateTool"},
+        {kGateTool, 0, ObjectKind::Fence, "GateTool"},
     };
     for (const auto& c : cases) {
         if (c.existingKind) {
@@ -164,8 +166,8 @@ TEST_F(PlanPressTest, PlacingToolsTestTheirTargetsFirst) {
         g_App.currentToolId = c.tool;
         calls.clear();
         Press(100, 100);
-        EXPECT_EQ(1, pressHit.hit) << c.tool;
-        EXPECT_EQ(target, pressHit.object) << c.tool;
+        EXPECT_EQ(1, g_PressHit.hit) << c.tool;
+        EXPECT_EQ(target, g_PressHit.object) << c.tool;
     }
 }
 
@@ -174,15 +176,15 @@ TEST_F(PlanPressTest, UndoCaptionsFollowTheToolThatWasUsed) {
         int16_t tool;
         const char* caption;   // null: no step
     } cases[] = {
-        {7700, nullptr},       // a click without a drag makes nothing
-        {7702, nullptr},       // nor does a Line click
-        {7309, "Dormer Cutout"},
-        {7056, "Wall Break Tool"},
-        {7066, " "},           // a tool without a caption stores one blank
-        {7510, "Slope Lot Tool"},
-        {7910, nullptr},       // no fillet was made
-        {7901, nullptr},
-        {205, nullptr},
+        {kRectangleTool, nullptr}, // a click without a drag makes nothing
+        {kLineTool, nullptr},      // nor does a Line click
+        {kDormerCutoutTool, "Dormer Cutout"},
+        {kWallBreakTool, "Wall Break Tool"},
+        {kWorkshopObjectTool, " "}, // a tool without a caption stores one blank
+        {kSlopeLotTool, "Slope Lot Tool"},
+        {kFilletTool, nullptr}, // no fillet was made
+        {kRemovePointTool, nullptr},
+        {kViewpointTool, nullptr},
     };
     // The Wall Break press misses the walls: its alert is switched off so no box waits for a click.
     const uint8_t wallBreakAlert = g_App.alertFlags[4];
@@ -207,11 +209,11 @@ TEST_F(PlanPressTest, AHandlerThatGivesTheSelectToolBackKeepsItsOwnStep) {
     // step, neither lost nor stored as a move.
     PlanObject* wall = Outline(ObjectKind::Wall, false, {{10, 0, 100}, {300, 0, 100}});
     HitSegment(wall, wall->FirstPoint, wall->FirstPoint->Next);
-    g_App.currentToolId = 7607;
+    g_App.currentToolId = kDeckWallTraceTool;
     SetStandInListener([](const char* service, const void* subject) {
         const auto* call = static_cast<const ToolHandlerCall*>(subject);
-        if (std::string(service) == "DeckWallTraceTool" && call->phase == 3) {
-            g_App.currentToolId = 200;
+        if (std::string(service) == "DeckWallTraceTool" && call->phase == kToolRelease) {
+            g_App.currentToolId = kSelectObjectsTool;
         }
     });
     Press(100, 100);
@@ -221,7 +223,7 @@ TEST_F(PlanPressTest, AHandlerThatGivesTheSelectToolBackKeepsItsOwnStep) {
 }
 
 TEST_F(PlanPressTest, TheZoomToolCentresThePressAndNeverDrags) {
-    g_App.currentToolId = 203;
+    g_App.currentToolId = kZoomTool;
     SetScrollPos(doc_.scrollBars[0], SB_CTL, 500, FALSE);
     SetScrollPos(doc_.scrollBars[1], SB_CTL, 500, FALSE);
     Press(300, 100);
@@ -270,7 +272,7 @@ TEST_F(PlanPressTest, AddAndRemovePointEditTheOutlineAsOneStepEach) {
     PlanObject* line = Outline(ObjectKind::Railing, false, {{0, 0, 100}, {200, 0, 100}});
     line->PlanBits = 2;
     HitSegment(line, line->FirstPoint, line->FirstPoint->Next);
-    g_App.currentToolId = 7900;
+    g_App.currentToolId = kAddPointTool;
     Press(80, 100);
     ASSERT_EQ(3, line->PointCount);
     EXPECT_FLOAT_EQ(80.0f, line->FirstPoint->Next->X);
@@ -283,7 +285,7 @@ TEST_F(PlanPressTest, AddAndRemovePointEditTheOutlineAsOneStepEach) {
     EXPECT_EQ(3, line->PointCount);
     EXPECT_EQ(steps, UndoSteps());
 
-    g_App.currentToolId = 7901;
+    g_App.currentToolId = kRemovePointTool;
     HitPoint(line, line->FirstPoint->Next);
     Press(80, 100);
     EXPECT_EQ(2, line->PointCount);
@@ -293,7 +295,7 @@ TEST_F(PlanPressTest, AddAndRemovePointEditTheOutlineAsOneStepEach) {
 
 TEST_F(PlanPressTest, AResizeSegmentClickOnASegmentAsksForItsLengthAndAMissOnlyLetsGo) {
     PlanObject* shape = DetailRectangle(10, 10, 90, 60);
-    g_App.currentToolId = 201;
+    g_App.currentToolId = kResizeSegmentTool;
     g_resizeDialogs = 0;
     HHOOK hook = SetWindowsHookExA(WH_CBT, CancelResizeDialog, nullptr, GetCurrentThreadId());
     HitSegment(shape, shape->FirstPoint, shape->FirstPoint->Next);

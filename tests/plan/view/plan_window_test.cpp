@@ -11,6 +11,7 @@
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_shell.h"
 #include "core/needs/stand_in_calls.h"
 #include "core/records/plan_object.h"
@@ -208,7 +209,7 @@ TEST_F(PlanWindowTest, GuideLinesFollowTheMouseAndAlonePairIsLeftAfterFocusLossA
 
 TEST_F(PlanWindowTest, WithTheCrosshairOptionOnOnlyTheGuideLinesFollowTheMouse) {
     // The hover feedback remembers each point it handled; with the guide lines on it never runs.
-    g_App.currentToolId = 7700;
+    g_App.currentToolId = kRectangleTool;
     g_PlanView.lastFeedbackPoint[0] = g_PlanView.lastFeedbackPoint[1] = kNoFeedbackPoint;
     MoveMouse(200, 150);
     const int32_t first[2] = {g_PlanView.lastFeedbackPoint[0], g_PlanView.lastFeedbackPoint[1]};
@@ -416,13 +417,13 @@ TEST_F(SelectToolTest, ToolsThatDoNotKeepThemselvesGiveWayToTheSelectTool) {
         int force;
         bool reverts;
     } kCases[] = {
-        {7300, 0, true},   // the gable roof tool is used once
-        {7307, 0, false},  // the freehand roof tools stay
-        {202, 0, false},
-        {202, 1, true},    // unless forced
-        {7600, 0, true},
-        {7607, 0, false},
-        {8200, 0, false},
+        {kGableRoofTool, 0, true},      // the gable roof tool is used once
+        {kFourPointRoofTool, 0, false}, // the freehand roof tools stay
+        {kRotateTool, 0, false},
+        {kRotateTool, 1, true}, // unless forced
+        {kDeckTool, 0, true},
+        {kDeckWallTraceTool, 0, false},
+        {kGreenTipsTool, 0, false},
     };
     for (const auto& c : kCases) {
         g_Windows.currentToolButton = other_;
@@ -435,7 +436,7 @@ TEST_F(SelectToolTest, ToolsThatDoNotKeepThemselvesGiveWayToTheSelectTool) {
     }
     // Without a current tool button nothing happens, forced or not.
     g_Windows.currentToolButton = nullptr;
-    g_App.currentToolId = 7300;
+    g_App.currentToolId = kGableRoofTool;
     RevertToSelectTool(1);
     EXPECT_EQ(7300, g_App.currentToolId);
 }

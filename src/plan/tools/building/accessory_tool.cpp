@@ -16,6 +16,7 @@
 #include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
 #include "core/records/document.h"
@@ -33,9 +34,9 @@
 #include "plan/tools/tool_track.h"
 #include "plan/view/plan_view_state.h"
 
-float AccessoryToolWidth = 0.0f;
-float AccessoryToolHeight = 0.0f;
-float AccessoryToolElevation = 0.0f;
+float g_AccessoryToolWidth = 0.0f;
+float g_AccessoryToolHeight = 0.0f;
+float g_AccessoryToolElevation = 0.0f;
 
 const char kAccessoryTooWideText[] =
     "The wall section is not wide enough for this accessory.  Please click-and-drag on a longer wall section "
@@ -55,7 +56,7 @@ float Converted(float value, const DesignSettings* s) {
 AccessorySize AccessoryDefaults(const DesignSettings* s) {
     const bool imperial = s->UnitSystem == kUnitSystemImperial;
     const float ww = s->WindowWidth, wh = s->WindowHeight, we = s->WindowElevation, wt = s->WindowTrimWidth;
-    AccessorySize size = {AccessoryToolWidth, AccessoryToolHeight, AccessoryToolElevation};
+    AccessorySize size = {g_AccessoryToolWidth, g_AccessoryToolHeight, g_AccessoryToolElevation};
     if (size.width == 0.0f) {
         size.width = ww + 2 * wt + (imperial ? 4.0f : 3.937007874f);
     }
@@ -74,7 +75,7 @@ PlanObject* PlaceAccessoryOnWall(float x, float height, float y, int16_t phase, 
     (void)modifiers;
     Document* doc = g_App.currentDocument;
     const DesignSettings* settings = CurrentDesignSettings();
-    if (phase != 1 || !doc || !settings || !doc->activeLayer || !size) {
+    if (phase != kToolPress || !doc || !settings || !doc->activeLayer || !size) {
         return nullptr;
     }
     if (!pick || !pick->hit || !pick->object || !pick->onSegment || !pick->point || !pick->nextPoint ||
@@ -140,15 +141,15 @@ PlanObject* PlaceAccessoryOnWall(float x, float height, float y, int16_t phase, 
 
 void AccessoryTool(float x, float height, float y, int16_t phase) {
     const DesignSettings* settings = CurrentDesignSettings();
-    if (phase == 1 && settings) {
+    if (phase == kToolPress && settings) {
         const AccessorySize tool = AccessoryDefaults(settings);
         const float size[3] = {Converted(tool.width, settings), Converted(tool.height, settings),
                                Converted(tool.elevation, settings)};
         if (settings->CrossHairsVisible) {
             DrawWindowGuideLines(x, height, y);
         }
-        const HitRecord pick = pressHit;
-        PlanObject* accessory = PlaceAccessoryOnWall(x, height, y, phase, &pick, toolModifiers, size,
+        const HitRecord pick = g_PressHit;
+        PlanObject* accessory = PlaceAccessoryOnWall(x, height, y, phase, &pick, g_ToolModifiers, size,
                                                      ObjectKind::Accessory, AccessoryDefaultSize);
         if (accessory) {
             accessory->PlanBits = (int32_t)settings->CurrentPlanBits;

@@ -11,12 +11,12 @@ struct PlanObject;
 // The tool's width, height and elevation in the design's length unit, as its property panel sets
 // them; 0 stands for the value derived from the design's default window. The wall offset beside
 // them is AccessoryDefaultSize.
-extern float AccessoryToolWidth;
-extern float AccessoryToolHeight;
-extern float AccessoryToolElevation;
+extern float g_AccessoryToolWidth;
+extern float g_AccessoryToolHeight;
+extern float g_AccessoryToolElevation;
 
 // The tool's width, height and elevation in the design's length unit: the tool's own values
-// (AccessoryToolWidth and its neighbours), each that is 0 replaced by a frame around the design's
+// (g_AccessoryToolWidth and its neighbours), each that is 0 replaced by a frame around the design's
 // default window: Ww + 2 Wt + 4 wide (3.937 in metric designs), Wh + 3 Wt high, at We + Wh + Wt + 1
 // (1.181 in metric designs).
 struct AccessorySize {

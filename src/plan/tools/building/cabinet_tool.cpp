@@ -20,6 +20,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_cabinets.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
@@ -47,9 +48,6 @@ const char kCabinetMissedWallText[] = "Please click-and-drag on a wall section t
 
 namespace {
 
-constexpr int16_t kPressPhase = 1;
-constexpr int16_t kReleasePhase = 3;
-constexpr int16_t kOutdoorCabinetTool = 7513;
 constexpr int32_t kFloorPlanBits = 2;
 constexpr int32_t kLandscapePlanBits = 128;
 // The index of the component placement alert among the preferences' alert flags.
@@ -308,24 +306,24 @@ void CabinetTool(float x, float height, float y, int16_t phase) {
     Document* doc = g_App.currentDocument;
     const int16_t toolId = g_App.currentToolId;
     if (!doc || !doc->settings || !doc->activeLayer) {
-        if (phase == kReleasePhase) {
+        if (phase == kToolRelease) {
             g_ToolPress.nothingMade = 1;
             EndCapture();
         }
         return;
     }
-    if (phase == kPressPhase) {
+    if (phase == kToolPress) {
         g_hungOnWall = false;
     }
-    const HitRecord* pick = &pressHit;
+    const HitRecord* pick = &g_PressHit;
     const bool onSection = pick->hit && pick->object && pick->onSegment && pick->point && pick->nextPoint;
-    if (onSection && phase == kPressPhase && toolId == kCabinetTool) {
+    if (onSection && phase == kToolPress && toolId == kCabinetTool) {
         float width = 0.0f, depth = 0.0f;
         CabinetFootprint(toolId, ChosenCabinetStyle(), doc->settings, &width, &depth);
         HangWallCabinet(pick, x, y, width, depth);
         return;
     }
-    if (phase == kReleasePhase) {
+    if (phase == kToolRelease) {
         EndCapture();
         if (g_hungOnWall) {
             g_hungOnWall = false;

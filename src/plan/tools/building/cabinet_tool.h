@@ -26,7 +26,7 @@ void CabinetFootprint(int16_t toolId, int16_t chosenStyle, const DesignSettings*
 int32_t FreeCabinetStyle(int16_t toolId, int16_t chosenStyle);
 
 // The handler of the Cabinet (7068) and Outdoor Cabinet (7513) tools, run by the dispatcher with
-// the snapped plan point (x, height, y) and the phase, the press's pick in pressHit. A Cabinet
+// the snapped plan point (x, height, y) and the phase, the press's pick in g_PressHit. A Cabinet
 // tool press on a wall section runs the drag along the section and hangs a wall cabinet there (a
 // press on anything else shows the component placement alert while it is on; a section too short
 // says so); the press and drag over empty floor show the cabinet's outline, and the release there

@@ -13,6 +13,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_rooms.h"
@@ -74,7 +75,6 @@ PlanObject* CreateCurvedWallFromPoints(const float* positions, int32_t count, La
 namespace {
 
 constexpr int16_t kPlanPlane = 2;
-constexpr int16_t kPressPhase = 1, kReleasePhase = 3;
 constexpr float kFullTurn = 360.0f;
 constexpr float kChordDimensionOffset = 5.0f;
 // A sweep below this many degrees makes no wall.
@@ -129,12 +129,13 @@ void DrawDiameterFeedback(const Diameter& d) {
 
 // A press on a point of an open wall starts the diameter exactly there.
 void TakePressedWallPoint() {
-    const PlanObject* wall = pressHit.object;
-    const PathPoint* point = pressHit.point;
-    if (pressHit.hit && point && wall && wall->Kind == ObjectKind::Wall && !wall->Closed && pressHit.onPoint) {
-        toolTrack.pressPoint[0] = point->X;
-        toolTrack.pressPoint[1] = point->Height;
-        toolTrack.pressPoint[2] = point->Y;
+    const PlanObject* wall = g_PressHit.object;
+    const PathPoint* point = g_PressHit.point;
+    if (g_PressHit.hit && point && wall && wall->Kind == ObjectKind::Wall && !wall->Closed &&
+        g_PressHit.onPoint) {
+        g_ToolTrack.pressPoint[0] = point->X;
+        g_ToolTrack.pressPoint[1] = point->Height;
+        g_ToolTrack.pressPoint[2] = point->Y;
     }
 }
 
@@ -149,7 +150,7 @@ PathPoint* LastPoint(PlanObject* wall) {
 // The release: the sweep chosen with the mouse, then the wall along the arc, joined at its ends.
 void FinishCurvedWall(int32_t windowX, int32_t windowY, const Diameter& d) {
     Document* doc = g_App.currentDocument;
-    const int32_t* press = toolTrack.pressWindowPoint;
+    const int32_t* press = g_ToolTrack.pressWindowPoint;
     if (!IsLongEnoughDrag(press[0], press[1], windowX, windowY)) {
         g_ToolPress.nothingMade = 1;
         return;
@@ -207,15 +208,15 @@ void CurvedWallTool(int32_t windowX, int32_t windowY, float x, float height, flo
     if (!doc || !doc->settings) {
         return;
     }
-    if (phase == kPressPhase) {
+    if (phase == kToolPress) {
         TakePressedWallPoint();
     }
     const float current[3] = {x, height, y};
-    const Diameter d = DiameterOf(toolTrack.pressPoint, current);
+    const Diameter d = DiameterOf(g_ToolTrack.pressPoint, current);
     DrawDiameterFeedback(d);
     float chord = 0.0f;
     ShowAngleReadout(VectorAngleAndLength(d.a[0], d.a[2], d.b[0], d.b[2], &chord) * kDegreesPerRadianF);
-    if (phase != kReleasePhase) {
+    if (phase != kToolRelease) {
         return;
     }
     ShowAngleReadout(kNoReadoutAngle);

@@ -5,6 +5,7 @@
 #include "core/app/app_state.h"
 #include "core/geometry/point_rows.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_scene.h"
 #include "core/records/document.h"
 #include "core/records/path_points.h"
@@ -18,7 +19,6 @@ constexpr int32_t kLandscapePlanBits = 128;
 constexpr RGB16 kNoColour = {0xFFFF, 0xFFFF, 0xFFFF};
 // The outline lies this far above the ground it cuts.
 constexpr float kOutlineLift = 1.0f;
-constexpr int16_t kReleasePhase = 3;
 
 } // namespace
 
@@ -63,7 +63,7 @@ void ExcavateTopographyTool(int32_t windowX, int32_t windowY, float x, float hei
         return;
     }
     PlanObject* outline = RunPointEntryTool(windowX, windowY, x, height, y, phase, 0, 1, ObjectKind::GeneratedMesh);
-    if (phase == kReleasePhase && outline) {
+    if (phase == kToolRelease && outline) {
         FinishExcavation(outline, doc->settings);
     }
 }

@@ -82,7 +82,7 @@ void PlaceGateOnFence(const HitRecord& hit, float gateWidth) {
     const float room = AttachmentClearance(0.0f, 0.0f, hit.point, hit.nextPoint, &rangeStart, &rangeEnd);
     float size[2] = {gateWidth, 0.0f};
     float first[2] = {}, second[2] = {};
-    const float* press = toolTrack.pressPoint;
+    const float* press = g_ToolTrack.pressPoint;
     if (!DragOpeningOnWall(fence, hit.point, hit.nextPoint, size, room, rangeStart, rangeEnd, press[0], press[2],
                            first, second, 0, 0, ObjectKind::Fence, nullptr, nullptr, nullptr)) {
         return;
@@ -130,7 +130,7 @@ void GateTool(float, float, float, int16_t phase) {
     if (!doc || !doc->settings) {
         return;
     }
-    const HitRecord hit = pressHit;
+    const HitRecord hit = g_PressHit;
     const float width = PlanUnitsToDisplay(doc->settings->GateWidth, doc->settings, false);
     if (phase == kToolPress && width > 0.0f) {
         PlaceGateOnFence(hit, width);

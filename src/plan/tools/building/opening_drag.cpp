@@ -9,6 +9,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/cabinet_record.h"
@@ -71,8 +72,8 @@ void PresentSpanFrame(float middleX, float middleZ, bool snapIndicator, Draw dra
         draw(dc);
         ReleasePlanDC(view, dc);
     }
-    if (snapIndicator && snapHit.hit) {
-        DrawSnapIndicator(&snapHit);
+    if (snapIndicator && g_SnapHit.hit) {
+        DrawSnapIndicator(&g_SnapHit);
     }
     FlushPlanBackBuffer();
     if (settings && settings->CrossHairsVisible) {
@@ -137,7 +138,6 @@ bool IsSideView(int direction) {
 // Codes of the wall items whose drag, span or feedback differs from a wall symbol's.
 constexpr int16_t kCabinetItem = ObjectKind::Cabinet;
 constexpr int16_t kAccessoryItem = ObjectKind::Accessory;
-constexpr int16_t kBayPreview = 7055;
 // The thin green pen of a wall item's feedback.
 constexpr COLORREF kItemFeedbackColour = RGB(0, 192, 128);
 
@@ -279,9 +279,9 @@ int16_t DragOpeningOnWall(PlanObject* wall, const PathPoint* s, const PathPoint*
         if (moving && IsSideView(direction)) {
             y = first.y + offset.y;
         }
-        tabCyclingEnabled = 1;
+        g_TabCyclingEnabled = 1;
         HandleSnapTabKey();
-        tabCyclingEnabled = 0;
+        g_TabCyclingEnabled = 0;
         SnapWhole(x, y, p);
         if (moving) {
             OntoSectionInSideView(f, direction, p);
@@ -358,7 +358,7 @@ void DrawWallItemFeedback(HDC dc, const float* firstEnd, const float* middle, co
         StrokeBetween(dc, a, outerA);
         StrokeBetween(dc, b, outerB);
         StrokeBetween(dc, outerA, outerB);
-    } else if (code == kBayPreview) {
+    } else if (code == kBayWallTool) {
         float outerA[3], outerB[3];
         Moved(firstEnd, d, depth, outerA);
         Moved(secondEnd, d, depth, outerB);
@@ -411,9 +411,9 @@ int16_t DragItemOnWall(PlanObject* wall, const PathPoint* s, const PathPoint* e,
             break;
         }
         last = reading;
-        tabCyclingEnabled = 1;
+        g_TabCyclingEnabled = 1;
         HandleSnapTabKey();
-        tabCyclingEnabled = 0;
+        g_TabCyclingEnabled = 0;
         // From the first movement on the item sits centred on the cursor.
         SnapWhole(reading.x, reading.y, p);
         if (p[0] == previous[0] && p[2] == previous[2]) {

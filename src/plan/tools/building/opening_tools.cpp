@@ -19,6 +19,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_materials.h"
 #include "core/needs/needs_plan_view.h"
@@ -209,7 +210,8 @@ void BuildOpeningParts(PlanObject* opening, int16_t style, int16_t customStyle) 
 const DesignSettings* PlacingSettings(int16_t phase, const HitRecord* pick, const float* size, int alert,
                                       const char* missTop, const char* missSide) {
     const DesignSettings* settings = CurrentDesignSettings();
-    if (phase != 1 || !g_App.currentDocument || !settings || !g_App.currentDocument->activeLayer || !size) {
+    if (phase != kToolPress || !g_App.currentDocument || !settings || !g_App.currentDocument->activeLayer ||
+        !size) {
         return nullptr;
     }
     if (!OnSection(pick)) {
@@ -343,7 +345,7 @@ PlanObject* PlaceWindowOnWall(float x, float height, float y, int16_t phase, con
 
 void DoorTool(float x, float height, float y, int16_t phase) {
     const DesignSettings* settings = CurrentDesignSettings();
-    if (phase == 1) {
+    if (phase == kToolPress) {
         PlanObject* door = nullptr;
         if (settings) {
             const OpeningDefaults d = DoorDefaults(settings);
@@ -351,7 +353,7 @@ void DoorTool(float x, float height, float y, int16_t phase) {
                 DrawWindowGuideLines(x, height, y);
             }
             const float size[2] = {d.width, d.height};
-            door = PlaceDoorOnWall(x, height, y, phase, &pressHit, toolModifiers, size);
+            door = PlaceDoorOnWall(x, height, y, phase, &g_PressHit, g_ToolModifiers, size);
         }
         // A press that placed nothing leaves no step to undo.
         g_ToolPress.nothingMade = door ? 0 : 1;
@@ -361,7 +363,7 @@ void DoorTool(float x, float height, float y, int16_t phase) {
 
 void WindowTool(float x, float height, float y, int16_t phase) {
     const DesignSettings* settings = CurrentDesignSettings();
-    if (phase == 1) {
+    if (phase == kToolPress) {
         PlanObject* window = nullptr;
         if (settings) {
             const OpeningDefaults d = WindowDefaults(settings);
@@ -369,7 +371,7 @@ void WindowTool(float x, float height, float y, int16_t phase) {
                 DrawWindowGuideLines(x, height, y);
             }
             const float size[3] = {d.width, d.height, d.elevation};
-            window = PlaceWindowOnWall(x, height, y, phase, &pressHit, toolModifiers, size);
+            window = PlaceWindowOnWall(x, height, y, phase, &g_PressHit, g_ToolModifiers, size);
         }
         g_ToolPress.nothingMade = window ? 0 : 1;
     }

@@ -27,19 +27,6 @@ constexpr int32_t kFloorPlanBits = 2;
 constexpr int32_t kDeckPlanBits = 64;
 constexpr int32_t kLandscapePlanBits = 128;
 
-// Tool ids.
-constexpr int16_t kPropertyLineTool = 7500;
-constexpr int16_t kGroundFillTool = 7501;
-constexpr int16_t kEdgingTool = 7504;
-constexpr int16_t kFenceTool = 7505;
-constexpr int16_t kFloorTool = 7063;
-constexpr int16_t kFloorCutoutTool = 7064;
-constexpr int16_t kPatioTool = 7516;
-constexpr int16_t kRailingTool = 7061;
-constexpr int16_t kDeckRailingTool = 7602;
-constexpr int16_t kCurvedRailingTool = 7062;
-constexpr int16_t kCurvedDeckRailingTool = 7603;
-
 // Textures of new objects.
 constexpr int32_t kPropertyLineStyle = 1151;
 constexpr int32_t kPropertyLineTexture = 1150;
@@ -196,8 +183,8 @@ PlanObject* FinishStraightStair(int16_t toolId, PlanObject* obj, const DesignSet
 }
 
 PlanObject* FinishRailing(int16_t toolId, PlanObject* obj, const DesignSettings* s) {
-    const bool curved = toolId == kCurvedRailingTool || toolId == kCurvedDeckRailingTool;
-    const bool deck = toolId == kDeckRailingTool || toolId == kCurvedDeckRailingTool;
+    const bool curved = toolId == kCurvedRailingTool || toolId == kDeckCurvedRailingTool;
+    const bool deck = toolId == kDeckStraightRailingTool || toolId == kDeckCurvedRailingTool;
     obj->Kind = ObjectKind::Railing;
     obj->Subkind = curved ? kCurvedRailingSubkind : kStraightRailingSubkind;
     obj->PlanBits = deck ? kDeckPlanBits : kFloorPlanBits;
@@ -258,7 +245,7 @@ PlanObject* FinishPointEntryObject(int16_t toolId, PlanObject* outline, const De
     case kEdgingTool: return FinishEdging(outline, settings);
     case kFenceTool: return FinishFence(outline, settings);
     case kStraightStairwayTool: case kStraightDeckStairTool: return FinishStraightStair(toolId, outline, settings);
-    case kRailingTool: case kDeckRailingTool: case kCurvedRailingTool: case kCurvedDeckRailingTool:
+    case kStraightRailingTool: case kDeckStraightRailingTool: case kCurvedRailingTool: case kDeckCurvedRailingTool:
         return FinishRailing(toolId, outline, settings);
     default: return nullptr;
     }

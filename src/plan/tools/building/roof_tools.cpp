@@ -15,6 +15,7 @@
 #include "core/geometry/point_rows.h"
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
@@ -36,8 +37,6 @@ namespace {
 
 constexpr float kDimensionOffset = 5.0f;
 // The release, last of the three phases of a tool press.
-constexpr int16_t kPressPhase = 1;
-constexpr int16_t kReleasePhase = 3;
 // The roofing plan's bit.
 constexpr int32_t kRoofingPlanBits = 16;
 // The roof tools' roofing texture and the grey of a roof's other side.
@@ -114,7 +113,7 @@ void Move2(float* point, float angle, float length) {
 // Whether this phase is a release that makes the roof. A press let go almost where it was made is
 // a click, not a roof: the user is put back in Select.
 bool MakesRoofAtRelease(int16_t phase, const int32_t* pressWindow, const int32_t* currentWindow) {
-    if (phase != kReleasePhase) {
+    if (phase != kToolRelease) {
         return false;
     }
     if (!IsLongEnoughDrag(pressWindow[0], pressWindow[1], currentWindow[0], currentWindow[1])) {
@@ -138,12 +137,11 @@ void WallRoofTool(int32_t windowX, int32_t windowY, float x, float height, float
     const float current[3] = {x, height, y};
     const int32_t currentWindow[2] = {windowX, windowY};
     // Only a hit on a segment names the two points the section stands on.
-    const bool onSegment = pressHit.onSegment && pressHit.point && pressHit.nextPoint;
-    const PlanObject* made = RunWallRoofPhase(pressHit.object, onSegment ? pressHit.point : nullptr,
-                                              onSegment ? pressHit.nextPoint : nullptr, current,
-                                              toolTrack.pressWindowPoint, currentWindow, threePoint, phase,
-                                              &g_wallRoofActive);
-    if (phase == kReleasePhase && !made) {
+    const bool onSegment = g_PressHit.onSegment && g_PressHit.point && g_PressHit.nextPoint;
+    const PlanObject* made = RunWallRoofPhase(
+        g_PressHit.object, onSegment ? g_PressHit.point : nullptr, onSegment ? g_PressHit.nextPoint : nullptr,
+        current, g_ToolTrack.pressWindowPoint, currentWindow, threePoint, phase, &g_wallRoofActive);
+    if (phase == kToolRelease && !made) {
         g_ToolPress.nothingMade = 1;
     }
     EndToolCapture();
@@ -525,7 +523,7 @@ PlanObject* RunWallRoofPhase(const PlanObject* hit, const PathPoint* start, cons
     if (!doc || !doc->settings || !doc->activeLayer || !current || !pressWindow || !currentWindow || !active) {
         return nullptr;
     }
-    if (phase == kPressPhase) {
+    if (phase == kToolPress) {
         *active = true;
     }
     if (!*active) {
@@ -554,9 +552,9 @@ PlanObject* RunWallRoofPhase(const PlanObject* hit, const PathPoint* start, cons
 void DragRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     const float current[3] = {x, height, y};
     const int32_t currentWindow[2] = {windowX, windowY};
-    const PlanObject* made = RunDragRoofPhase(toolTrack.pressPoint, toolTrack.pressWindowPoint, current, currentWindow,
-                                              g_ToolPress.dragRoofShape, phase);
-    if (phase == kReleasePhase) {
+    const PlanObject* made = RunDragRoofPhase(g_ToolTrack.pressPoint, g_ToolTrack.pressWindowPoint, current,
+                                              currentWindow, g_ToolPress.dragRoofShape, phase);
+    if (phase == kToolRelease) {
         if (!made) {
             g_ToolPress.nothingMade = 1;
         }

@@ -354,11 +354,11 @@ void RoomBlockHover(HWND window, LPARAM lParam) {
     const int16_t tool = g_App.currentToolId;
     if (tool == kSelectObjectsTool) {
         if (moved) {
-            if (!snapHit.hit) {
+            if (!g_SnapHit.hit) {
                 SetCursor(LoadCursorA(nullptr, IDC_ARROW));
-            } else if (snapHit.kind == kSnapEndpoint) {
+            } else if (g_SnapHit.kind == kSnapEndpoint) {
                 SetCursor(LoadCursorA(nullptr, IDC_SIZEALL));
-            } else if (snapHit.kind == kSnapInside) {
+            } else if (g_SnapHit.kind == kSnapInside) {
                 HCURSOR finger = ProgramCursor(kCursorFinger);
                 SetCursor(finger ? finger : LoadCursorA(nullptr, IDC_HAND));
             }

@@ -7,6 +7,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
 #include "core/records/document.h"
@@ -24,12 +25,6 @@
 #include "plan/tools/tool_track.h"
 
 namespace {
-
-constexpr int16_t kStiffenerBeamTool = 7001;
-constexpr int16_t kPostTensionStrandTool = 7003;
-constexpr int16_t kFoundationSlopeTool = 7004;
-constexpr int16_t kAirDuctTool = 7400;
-constexpr int16_t kSlopeLotSectionTool = 7515;
 
 constexpr int32_t kFoundationPlanBits = 1;
 constexpr int32_t kHvacPlanBits = 32;
@@ -58,11 +53,11 @@ const DesignSettings* Settings() {
 // held at the press or a snap target holds it.
 void DragEnd(float x, float height, float y, float* end) {
     end[0] = x, end[1] = height, end[2] = y;
-    const bool free = (toolModifiers & kShiftModifier) || snapHit.hit || xAlignActive || yAlignActive;
+    const bool free = (g_ToolModifiers & kShiftModifier) || g_SnapHit.hit || g_XAlignActive || g_YAlignActive;
     if (!free) {
-        StepTo15Degrees(toolTrack.startPoint[0], toolTrack.startPoint[2], &end[0], &end[2]);
+        StepTo15Degrees(g_ToolTrack.startPoint[0], g_ToolTrack.startPoint[2], &end[0], &end[2]);
     }
-    end[1] = toolTrack.startPoint[1];
+    end[1] = g_ToolTrack.startPoint[1];
 }
 
 // A segment from `at` along `angle` (plan radians), `length` long, in the feedback context.
@@ -140,13 +135,13 @@ void RunTwoPointTool(int16_t toolId, float x, float height, float y, int16_t pha
     }
     float end[3];
     DragEnd(x, height, y, end);
-    DrawDragFeedback(toolId, toolTrack.startPoint, end, s);
+    DrawDragFeedback(toolId, g_ToolTrack.startPoint, end, s);
     if (phase != kToolRelease) {
         return;
     }
     if (ReleaseNearPress()) {
         AbandonToolUse();
-    } else if (MakeTwoPointObject(toolId, toolTrack.startPoint, end, floor, s)) {
+    } else if (MakeTwoPointObject(toolId, g_ToolTrack.startPoint, end, floor, s)) {
         RedrawDesignViews();
     } else {
         g_ToolPress.nothingMade = 1;
@@ -243,7 +238,7 @@ void FoundationPierTool(int32_t, int32_t, float x, float, float y, int16_t phase
     if (!s || !CurrentFloor() || phase != kToolRelease) {
         return;
     }
-    if (MakeFoundationPier(x, toolTrack.startPoint[1], y, CurrentFloor(), s)) {
+    if (MakeFoundationPier(x, g_ToolTrack.startPoint[1], y, CurrentFloor(), s)) {
         RedrawDesignViews();
     } else {
         g_ToolPress.nothingMade = 1;

@@ -133,17 +133,18 @@ WallEndDrop FinishWallEndDrag(PlanObject* wall, PathPoint* end, PathPoint* neigh
         ShiftSectionAttachments(wall, end, now - before);
     }
     const bool noSnap = g_App.snapMode == kNoSnap;
-    int32_t x = toolTrack.releaseWindowPoint[0];
-    int32_t y = toolTrack.releaseWindowPoint[1];
+    int32_t x = g_ToolTrack.releaseWindowPoint[0];
+    int32_t y = g_ToolTrack.releaseWindowPoint[1];
     if (!noSnap) {
         float at[2];
-        ProjectPlanPoint(toolTrack.endPoint[0], toolTrack.endPoint[1], toolTrack.endPoint[2], false, at);
+        ProjectPlanPoint(g_ToolTrack.endPoint[0], g_ToolTrack.endPoint[1], g_ToolTrack.endPoint[2], false,
+                         at);
         x = (int32_t)std::floor(at[0] + 0.5f);
         y = (int32_t)std::floor(at[1] + 0.5f);
     }
-    ClearHitRecord(&pressHit);
-    pressHit.cursorX = x;
-    pressHit.cursorY = y;
+    ClearHitRecord(&g_PressHit);
+    g_PressHit.cursorX = x;
+    g_PressHit.cursorY = y;
     const WallEndScan scan = ScanAtWallEnd(wall, end, layer, x, y);
     const WallEndDrop drop = ChooseWallEndDrop(wall, end, scan);
     switch (drop) {
@@ -177,7 +178,7 @@ WallEndDrop FinishWallEndDrag(PlanObject* wall, PathPoint* end, PathPoint* neigh
     case WallEndDrop::Blocked:
         break;
     }
-    pressHit.hit = 1;
+    g_PressHit.hit = 1;
     RedrawDesignViews();
     return drop;
 }

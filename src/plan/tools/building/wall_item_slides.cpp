@@ -52,7 +52,7 @@ struct Slide {
 // The pressed object when it is of one of the kinds and has a record naming both section points
 // on a wall; the press must have hit its segment with both points, or one of its points.
 bool BeginSlide(Slide* slide, std::initializer_list<int16_t> kinds) {
-    PlanObject* obj = pressHit.object;
+    PlanObject* obj = g_PressHit.object;
     if (!g_App.currentDocument || !CurrentDesignSettings() || !PlanViewWindow() || !obj ||
         std::find(kinds.begin(), kinds.end(), obj->Kind) == kinds.end()) {
         return false;
@@ -61,8 +61,8 @@ bool BeginSlide(Slide* slide, std::initializer_list<int16_t> kinds) {
     if (!record || !record->segmentStart || !record->segmentEnd || !obj->Parent) {
         return false;
     }
-    const bool onSegment = pressHit.onSegment && pressHit.point && pressHit.nextPoint;
-    const bool onPoint = pressHit.onPoint && pressHit.point;
+    const bool onSegment = g_PressHit.onSegment && g_PressHit.point && g_PressHit.nextPoint;
+    const bool onPoint = g_PressHit.onPoint && g_PressHit.point;
     if (!onSegment && !onPoint) {
         return false;
     }
@@ -70,7 +70,7 @@ bool BeginSlide(Slide* slide, std::initializer_list<int16_t> kinds) {
     slide->room = AttachmentClearance(0, 0, slide->s, slide->e, &slide->rangeStart, &slide->rangeEnd);
     if (onPoint && !onSegment) {
         // The end pressed follows the cursor; the other stays.
-        if (pressHit.point == obj->FirstPoint) {
+        if (g_PressHit.point == obj->FirstPoint) {
             slide->keepSecond = 1;
         } else {
             slide->keepFirst = 1;
@@ -142,9 +142,9 @@ void MoveOpeningOnWall() {
     CurrentEnds(slide, false, firstEnd, secondEnd);
     const uint32_t snapKinds = settings->SnapKinds;
     settings->SnapKinds &= ~kSlideSnapKindOff;
-    const int16_t moved = DragOpeningOnWall(slide.wall, slide.s, slide.e, size, slide.room, slide.rangeStart,
-                                            slide.rangeEnd, 0, 0, firstEnd, secondEnd, slide.keepFirst,
-                                            slide.keepSecond, slide.object->Kind, &pressHit, r, slide.object);
+    const int16_t moved = DragOpeningOnWall(
+        slide.wall, slide.s, slide.e, size, slide.room, slide.rangeStart, slide.rangeEnd, 0, 0, firstEnd,
+        secondEnd, slide.keepFirst, slide.keepSecond, slide.object->Kind, &g_PressHit, r, slide.object);
     settings->SnapKinds = snapKinds;
     if (moved) {
         if (slide.keepFirst || slide.keepSecond) {
@@ -171,9 +171,9 @@ void MoveWallItemOnWall() {
     float firstEnd[2] = {}, secondEnd[2] = {}, third[2] = {};
     uint8_t side = r->flip;
     const int16_t code = (int16_t)item->Subkind;
-    const int16_t moved = DragItemOnWall(slide.wall, slide.s, slide.e, size, slide.room, slide.rangeStart,
-                                         slide.rangeEnd, 0, 0, firstEnd, secondEnd, 0, 0, code, &pressHit, r, item,
-                                         &side, third);
+    const int16_t moved =
+        DragItemOnWall(slide.wall, slide.s, slide.e, size, slide.room, slide.rangeStart, slide.rangeEnd, 0, 0,
+                       firstEnd, secondEnd, 0, 0, code, &g_PressHit, r, item, &side, third);
     if (moved) {
         PlaceRecord(slide, firstEnd);
         float angle, length;
@@ -232,9 +232,10 @@ void MoveWallCabinet() {
         slide.rangeEnd += size[0] / 2;
     }
     uint8_t side = r->flip;
-    const int16_t moved = DragItemOnWall(slide.wall, slide.s, slide.e, size, slide.room, slide.rangeStart,
-                                         slide.rangeEnd, 0, 0, firstEnd, secondEnd, slide.keepFirst,
-                                         slide.keepSecond, ObjectKind::Cabinet, &pressHit, r, cabinet, &side, third);
+    const int16_t moved =
+        DragItemOnWall(slide.wall, slide.s, slide.e, size, slide.room, slide.rangeStart, slide.rangeEnd, 0, 0,
+                       firstEnd, secondEnd, slide.keepFirst, slide.keepSecond, ObjectKind::Cabinet,
+                       &g_PressHit, r, cabinet, &side, third);
     if (moved) {
         if (resizing) {
             r->width = Distance2D(firstEnd[0], firstEnd[1], secondEnd[0], secondEnd[1]);

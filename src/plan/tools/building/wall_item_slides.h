@@ -1,5 +1,5 @@
 // The Select tool's slides of things that hang on a wall: a door or window, a wall symbol or
-// accessory, a wall cabinet. Each takes the object the press picked (pressHit) and runs its own
+// accessory, a wall cabinet. Each takes the object the press picked (g_PressHit) and runs its own
 // drag along the object's wall section until the button goes up; a press on one end of a door,
 // window or wall cabinet resizes it from that end, the other end kept.
 #pragma once

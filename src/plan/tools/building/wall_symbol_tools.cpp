@@ -18,6 +18,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
@@ -37,7 +38,7 @@
 #include "plan/tools/tool_track.h"
 #include "plan/view/plan_view_state.h"
 
-int16_t gangSwitchPicture = 662;
+int16_t g_GangSwitchPicture = 662;
 
 const char kComponentTooWideText[] =
     "The wall section is not wide enough for this component.  Please click-and-drag on a longer wall section "
@@ -45,7 +46,6 @@ const char kComponentTooWideText[] =
 
 namespace {
 
-constexpr int16_t kFloodLightTool = 7110;
 constexpr int32_t kCurrentPlans = -1;
 constexpr int32_t kElectrical = 4;
 constexpr int32_t kPlumbing = 8;
@@ -61,44 +61,44 @@ const struct {
 } kWallSectionTools[] = {
     {kDimensionWallTool, SymbolCode::WallDimension, kCurrentPlans},
     {kWallBreakTool, SymbolCode::WallBreak, 0},
-    {7100, SymbolCode::Receptacle110v, kElectrical},
-    {7101, SymbolCode::ReceptacleGfi, kElectrical},
-    {7103, SymbolCode::Receptacle220v, kElectrical},
-    {7105, SymbolCode::Switch, kElectrical},
-    {7106, SymbolCode::Switch3Way, kElectrical},
-    {7107, SymbolCode::SwitchDimmer, kElectrical},
-    {7110, SymbolCode::FloodLight, kElectrical},
-    {7112, SymbolCode::CableOutlet, kElectrical},
-    {7113, SymbolCode::PhoneOutlet, kElectrical},
-    {7114, SymbolCode::SmokeDetector, kElectrical},
-    {7115, SymbolCode::Thermostat, kElectrical},
-    {7120, SymbolCode::WallSpeaker, kCurrentPlans},
-    {7123, SymbolCode::SecurityCamera, kCurrentPlans},
-    {7125, SymbolCode::SecurityContact, kCurrentPlans},
-    {7126, SymbolCode::MotionDetector, kCurrentPlans},
-    {7127, SymbolCode::GlassBreakDetectorWall, kCurrentPlans},
-    {7130, SymbolCode::SecurityKeypad, kCurrentPlans},
-    {7131, SymbolCode::SecurityControlPanel, kCurrentPlans},
-    {7133, SymbolCode::AccessKeypadWall, kCurrentPlans},
-    {7135, SymbolCode::TouchPanel, kCurrentPlans},
-    {7139, SymbolCode::BackupGeneratorPanel, kCurrentPlans},
-    {7140, SymbolCode::CircuitPanel, kCurrentPlans},
-    {7144, SymbolCode::Intercom, kCurrentPlans},
-    {7146, SymbolCode::Cat5Outlet, kCurrentPlans},
-    {7147, SymbolCode::Cat6Outlet, kCurrentPlans},
-    {7148, SymbolCode::GangSwitch2, kCurrentPlans},
-    {7214, SymbolCode::IrrigationControlPanel, kCurrentPlans},
-    {7200, SymbolCode::HoseBib, kPlumbing},
-    {7201, SymbolCode::GasBib, kPlumbing},
-    {7203, SymbolCode::Toilet, kPlumbing},
-    {7204, SymbolCode::SingleSink, kPlumbing},
-    {7205, SymbolCode::DoubleSink, kPlumbing},
-    {7206, SymbolCode::TripleSink, kPlumbing},
-    {7207, SymbolCode::Sink, kPlumbing},
-    {7208, SymbolCode::BathTub, kPlumbing},
-    {7209, SymbolCode::SpaTub, kPlumbing},
-    {7210, SymbolCode::Shower, kPlumbing},
-    {7407, SymbolCode::BaseboardHeater, kHvac},
+    {kReceptacle110Tool, SymbolCode::Receptacle110v, kElectrical},
+    {kSpecialReceptacle110Tool, SymbolCode::ReceptacleGfi, kElectrical},
+    {kReceptacle220Tool, SymbolCode::Receptacle220v, kElectrical},
+    {kSwitchTool, SymbolCode::Switch, kElectrical},
+    {kMultiWaySwitchTool, SymbolCode::Switch3Way, kElectrical},
+    {kDimmerSwitchTool, SymbolCode::SwitchDimmer, kElectrical},
+    {kFloodLightTool, SymbolCode::FloodLight, kElectrical},
+    {kCableOutletTool, SymbolCode::CableOutlet, kElectrical},
+    {kPhoneOutletTool, SymbolCode::PhoneOutlet, kElectrical},
+    {kSmokeDetectorTool, SymbolCode::SmokeDetector, kElectrical},
+    {kThermostatTool, SymbolCode::Thermostat, kElectrical},
+    {kWallSpeakerTool, SymbolCode::WallSpeaker, kCurrentPlans},
+    {kSecurityCameraTool, SymbolCode::SecurityCamera, kCurrentPlans},
+    {kSecurityContactTool, SymbolCode::SecurityContact, kCurrentPlans},
+    {kMotionDetectorTool, SymbolCode::MotionDetector, kCurrentPlans},
+    {kWallGlassBreakDetectorTool, SymbolCode::GlassBreakDetectorWall, kCurrentPlans},
+    {kSecurityKeypadTool, SymbolCode::SecurityKeypad, kCurrentPlans},
+    {kSecurityControlPanelTool, SymbolCode::SecurityControlPanel, kCurrentPlans},
+    {kWallAccessKeypadTool, SymbolCode::AccessKeypadWall, kCurrentPlans},
+    {kTouchPanelTool, SymbolCode::TouchPanel, kCurrentPlans},
+    {kBackupGeneratorPanelTool, SymbolCode::BackupGeneratorPanel, kCurrentPlans},
+    {kCircuitPanelTool, SymbolCode::CircuitPanel, kCurrentPlans},
+    {kIntercomTool, SymbolCode::Intercom, kCurrentPlans},
+    {kCat5Tool, SymbolCode::Cat5Outlet, kCurrentPlans},
+    {kCat6Tool, SymbolCode::Cat6Outlet, kCurrentPlans},
+    {kGangSwitchTool, SymbolCode::GangSwitch2, kCurrentPlans},
+    {kIrrigationControlPanelTool, SymbolCode::IrrigationControlPanel, kCurrentPlans},
+    {kHoseBibTool, SymbolCode::HoseBib, kPlumbing},
+    {kGasBibTool, SymbolCode::GasBib, kPlumbing},
+    {kToiletTool, SymbolCode::Toilet, kPlumbing},
+    {kSingleSinkTool, SymbolCode::SingleSink, kPlumbing},
+    {kDoubleSinkTool, SymbolCode::DoubleSink, kPlumbing},
+    {kTripleSinkTool, SymbolCode::TripleSink, kPlumbing},
+    {kSinkTool, SymbolCode::Sink, kPlumbing},
+    {kBathTubTool, SymbolCode::BathTub, kPlumbing},
+    {kSpaTubTool, SymbolCode::SpaTub, kPlumbing},
+    {kShowerTool, SymbolCode::Shower, kPlumbing},
+    {kBaseboardHeaterTool, SymbolCode::BaseboardHeater, kHvac},
 };
 
 // Default sizes: width by depth (converted unless raw) and the elevation in imperial and metric
@@ -195,20 +195,20 @@ void EndCapture() {
 int16_t WallSymbolCodeForTool(int16_t toolId, const DesignSettings* settings) {
     const int32_t* choices = settings ? settings->SectionSymbolValues : nullptr;
     switch (toolId) {
-    case 7101:
+    case kSpecialReceptacle110Tool:
         if (choices && choices[0] == 9) {
             return SymbolCode::ReceptacleSwitched;
         }
         return choices && choices[0] == 10 ? SymbolCode::ReceptacleWeatherproof : SymbolCode::ReceptacleGfi;
-    case 7106:
+    case kMultiWaySwitchTool:
         if (choices && choices[2] == 9) {
             return SymbolCode::Switch4Way;
         }
         return choices && choices[2] == 10 ? SymbolCode::Switch5Way : SymbolCode::Switch3Way;
-    case 7107:
+    case kDimmerSwitchTool:
         return choices && choices[3] == 9 ? SymbolCode::SwitchWeatherproof : SymbolCode::SwitchDimmer;
-    case 7148:
-        switch (gangSwitchPicture) {
+    case kGangSwitchTool:
+        switch (g_GangSwitchPicture) {
         case 663: return SymbolCode::GangSwitch3;
         case 664: return SymbolCode::GangSwitch4;
         case 665: return SymbolCode::GangSwitch5;
@@ -356,7 +356,7 @@ PlanObject* PlaceWallSymbol(float x, float height, float y, int16_t phase, const
     (void)modifiers;
     Document* doc = g_App.currentDocument;
     const DesignSettings* settings = CurrentDesignSettings();
-    if (phase != 1 || !doc || !settings || !doc->activeLayer || !size) {
+    if (phase != kToolPress || !doc || !settings || !doc->activeLayer || !size) {
         return nullptr;
     }
     if (!OnWallSection(pick)) {
@@ -412,8 +412,8 @@ PlanObject* PlaceWallItemTool(float x, float height, float y, int16_t phase, int
     if (const DesignSettings* settings = CurrentDesignSettings()) {
         const WallItemSize d = WallSymbolDefaults(code, settings);
         const float size[3] = {d.width, d.depth, d.elevation};
-        const HitRecord pick = pressHit;
-        symbol = PlaceWallSymbol(x, height, y, phase, &pick, toolModifiers, size, code);
+        const HitRecord pick = g_PressHit;
+        symbol = PlaceWallSymbol(x, height, y, phase, &pick, g_ToolModifiers, size, code);
     }
     EndCapture();
     return symbol;
@@ -425,7 +425,7 @@ void WallSectionTool(float x, float height, float y, int16_t phase, int16_t tool
         EndCapture();
         return;
     }
-    if (phase == 1 && settings->CrossHairsVisible) {
+    if (phase == kToolPress && settings->CrossHairsVisible) {
         DrawWindowGuideLines(x, height, y);
     }
     const int16_t code = WallSymbolCodeForTool(toolId, settings);
@@ -433,7 +433,7 @@ void WallSectionTool(float x, float height, float y, int16_t phase, int16_t tool
     if (!symbol) {
         // A press that placed nothing leaves no step to undo; a wall break makes no symbol but
         // may have cut the wall.
-        if (phase == 1 && code != SymbolCode::WallBreak) {
+        if (phase == kToolPress && code != SymbolCode::WallBreak) {
             g_ToolPress.nothingMade = 1;
         }
         return;

@@ -16,6 +16,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_rooms.h"
@@ -39,7 +40,6 @@
 namespace {
 
 constexpr float kOffView = 30000.0f;
-constexpr int16_t kPressPhase = 1, kDragPhase = 2, kReleasePhase = 3;
 
 // What one drag of the tool keeps from its press to its release.
 struct WallToolDrag {
@@ -137,7 +137,7 @@ void Press(float* current, int32_t windowX, int32_t windowY, const DesignSetting
     for (int i = 0; i < 3; i++) {
         g_drag.pressPoint[i] = current[i];
     }
-    g_drag.onFace = ChooseWallPressPicks(PickOf(pressHit), &g_drag.picks, g_drag.pressPoint);
+    g_drag.onFace = ChooseWallPressPicks(PickOf(g_PressHit), &g_drag.picks, g_drag.pressPoint);
     if (!g_drag.onFace) {
         return;
     }
@@ -197,7 +197,7 @@ bool AsksForLength(int16_t tool) {
 // The release proper: the wall made or changed, regenerated and fitted, or null when nothing was.
 PlanObject* Release(float* current, int32_t windowX, int32_t windowY, const DesignSettings* settings,
                     Layer* layer) {
-    ChooseWallReleasePicks(PickOf(pressHit), &g_drag.picks, current);
+    ChooseWallReleasePicks(PickOf(g_PressHit), &g_drag.picks, current);
     float start[3];
     StartPoint(current, start);
     const int32_t releaseWindow[2] = {windowX, windowY};
@@ -205,7 +205,7 @@ PlanObject* Release(float* current, int32_t windowX, int32_t windowY, const Desi
         ChooseWallDragCase(g_drag.picks, IsWallDragLongEnough(g_drag.pressWindow, releaseWindow));
     const int16_t tool = g_App.currentToolId;
     // The join end lines up with the drag unless Shift is held or the release snapped to something.
-    const bool align = !(toolModifiers & kShiftModifier) && !snapHit.hit;
+    const bool align = !(g_ToolModifiers & kShiftModifier) && !g_SnapHit.hit;
     float dragLength;
     const float dragAngle = VectorAngleAndLength(start[0], start[2], current[0], current[2], &dragLength);
     const float start2[2] = {start[0], start[2]};
@@ -320,15 +320,15 @@ void WallTool(int32_t windowX, int32_t windowY, float x, float height, float y, 
         return;
     }
     float current[3] = {x, height, y};
-    if (phase == kPressPhase) {
+    if (phase == kToolPress) {
         ShowAngleReadout(kNoReadoutAngle);
         Press(current, windowX, windowY, settings);
     }
     float start[3];
     StartPoint(current, start);
-    if (phase != kReleasePhase) {
+    if (phase != kToolRelease) {
         DrawFeedback(start, current);
-        if (phase == kDragPhase) {
+        if (phase == kToolDrag) {
             // The direction the new segment runs in, as the band shows it.
             float length = 0.0f;
             ShowAngleReadout(VectorAngleAndLength(start[0], start[2], current[0], current[2], &length) *

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // The handler of the wall tools 7050 to 7053 and 7507 (phase 1 press, 2 drag, 3 release): the
-// press and the release read what the press's hit record (pressHit) holds, walls only, as the wall
+// press and the release read what the press's hit record (g_PressHit) holds, walls only, as the wall
 // tools' snapping leaves it. The drag draws the band of the wall being drawn; the release makes or
 // changes the wall, regenerates and fits it, and rebuilds the floor's rooms and every floor's
 // roofs. Nothing without a design, its settings and a current floor.

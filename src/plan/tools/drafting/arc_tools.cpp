@@ -13,6 +13,8 @@
 #include "core/geometry/point_rows.h"
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
@@ -44,7 +46,6 @@ constexpr float kArcStep = 90.0f;
 constexpr int32_t kMostArcPoints = 16;
 constexpr int16_t kPlanPlane = 2;
 constexpr int32_t kLandscapePlanBits = 128;
-constexpr int16_t kReleasePhase = 3;
 constexpr float kFullTurn = 360.0f;
 constexpr float kDimensionOffset = 5.0f;
 // The sweep's label stands this far above the centre.
@@ -110,13 +111,13 @@ void EndCapture() {
 // The release: the sweep step, then the tool's object on the active floor.
 void FinishArc(int32_t windowX, int32_t windowY, const float* current) {
     Document* doc = g_App.currentDocument;
-    const int32_t* press = toolTrack.pressWindowPoint;
+    const int32_t* press = g_ToolTrack.pressWindowPoint;
     if (!IsLongEnoughDrag(press[0], press[1], windowX, windowY)) {
         RevertToSelectTool(1);
         g_ToolPress.nothingMade = 1;
         return;
     }
-    const float* pressPoint = toolTrack.pressPoint;
+    const float* pressPoint = g_ToolTrack.pressPoint;
     const float centre[3] = {std::round(pressPoint[0]), std::round(pressPoint[1]), std::round(pressPoint[2])};
     const float start[3] = {std::round(current[0]), std::round(current[1]), std::round(current[2])};
     float radius = 0.0f;
@@ -160,8 +161,8 @@ float RunArcSweepStep(const float* centre, const float* start, float startAngle,
         RestoreFeedbackBuffer();
         float q[3] = {};
         SnapCursorToPlan(at.x, at.y, &q[0], &q[1], &q[2], 1, nullptr, 1);
-        if (snapHit.hit) {
-            DrawSnapIndicator(&snapHit);
+        if (g_SnapHit.hit) {
+            DrawSnapIndicator(&g_SnapHit);
         }
         ReadModifierKeys();
         sweep = DrawSweep(centre, start, q[0], q[2], startAngle, radius);
@@ -262,8 +263,8 @@ void CircularArcTool(int32_t windowX, int32_t windowY, float x, float height, fl
         return;
     }
     const float current[3] = {x, height, y};
-    DrawRadiusFeedback(toolTrack.pressPoint, current);
-    if (phase != kReleasePhase) {
+    DrawRadiusFeedback(g_ToolTrack.pressPoint, current);
+    if (phase != kToolRelease) {
         return;
     }
     FinishArc(windowX, windowY, current);

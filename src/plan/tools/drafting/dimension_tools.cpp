@@ -53,12 +53,12 @@ DesignSettings* Settings() {
 }
 
 bool ShiftHeld() {
-    return (toolModifiers & kShiftModifier) != 0;
+    return (g_ToolModifiers & kShiftModifier) != 0;
 }
 
 // No snap target is active: the snap engine found nothing and aligns to nothing.
 bool NoSnapTarget() {
-    return !snapHit.hit && !xAlignActive && !yAlignActive;
+    return !g_SnapHit.hit && !g_XAlignActive && !g_YAlignActive;
 }
 
 
@@ -258,10 +258,10 @@ void DrawAngleStep(void* context, const float* p, POINT) {
 void PhasePoint(float x, float height, float y, bool step, bool intoRelease, float* p) {
     p[0] = x, p[1] = height, p[2] = y;
     if (step) {
-        StepTo15Degrees(toolTrack.startPoint[0], toolTrack.startPoint[2], &p[0], &p[2]);
+        StepTo15Degrees(g_ToolTrack.startPoint[0], g_ToolTrack.startPoint[2], &p[0], &p[2]);
         if (intoRelease) {
-            toolTrack.endPoint[0] = p[0];
-            toolTrack.endPoint[2] = p[2];
+            g_ToolTrack.endPoint[0] = p[0];
+            g_ToolTrack.endPoint[2] = p[2];
         }
     }
 }
@@ -345,9 +345,9 @@ void RunModalToolStep(HWND view, ModalStepDrawer draw, void* context, bool follo
                 break;
             }
             if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB) {
-                tabCyclingEnabled = 1;
+                g_TabCyclingEnabled = 1;
                 CycleSnapMode();
-                tabCyclingEnabled = 0;
+                g_TabCyclingEnabled = 0;
                 redraw = true;
             }
         }
@@ -367,16 +367,16 @@ void RunModalToolStep(HWND view, ModalStepDrawer draw, void* context, bool follo
         seen = true;
         last = at;
         RestoreFeedbackBuffer();
-        snapHit.hit = 0;
+        g_SnapHit.hit = 0;
         SnapCursorToPlan(at.x, at.y, &point[0], &point[1], &point[2], 1, nullptr, 1);
         if (view && AutoScrollPlanView(view, at.x, at.y)) {
             RestoreFeedbackBuffer();
         }
         *mouse = at;
         draw(context, point, at);
-        if (snapHit.hit) {
-            DrawSnapIndicator(&snapHit);
-        } else if (xAlignActive || yAlignActive) {
+        if (g_SnapHit.hit) {
+            DrawSnapIndicator(&g_SnapHit);
+        } else if (g_XAlignActive || g_YAlignActive) {
             DrawSnapGuides(point[0], point[1], point[2]);
         }
         FlushPlanBackBuffer();
@@ -396,12 +396,12 @@ void DimensionTool(int32_t, int32_t, float x, float height, float y, int16_t pha
     if (!DesignOpen()) {
         return;
     }
-    const float* start = toolTrack.startPoint;
+    const float* start = g_ToolTrack.startPoint;
     if (phase == kToolPress) {
-        angleAnchor[0] = angleAnchor[2] = (float)kNoAnchor;
+        g_AngleAnchor[0] = g_AngleAnchor[2] = (float)kNoAnchor;
     } else {
-        angleAnchor[0] = start[0];
-        angleAnchor[2] = start[2];
+        g_AngleAnchor[0] = start[0];
+        g_AngleAnchor[2] = start[2];
     }
     float end[3];
     PhasePoint(x, height, y, !ShiftHeld() && NoSnapTarget(), false, end);
@@ -432,7 +432,7 @@ void LengthDimensionTool(float x, float height, float y, int16_t phase) {
         return;
     }
     const bool aligned = g_App.currentToolId == kLengthDimensionTool;
-    const float* start = toolTrack.startPoint;
+    const float* start = g_ToolTrack.startPoint;
     float p[3];
     PhasePoint(x, height, y, ShiftHeld(), phase == kToolRelease, p);
     DrawToolFeedback([&](HDC dc) {
@@ -457,7 +457,7 @@ void LengthDimensionTool(float x, float height, float y, int16_t phase) {
     }
     OffsetStep step = {{start[0], start[1], start[2]}, {p[0], start[1], p[2]}, aligned, false};
     float offset[3] = {p[0], p[1], p[2]};
-    POINT mouse = {toolTrack.releaseWindowPoint[0], toolTrack.releaseWindowPoint[1]};
+    POINT mouse = {g_ToolTrack.releaseWindowPoint[0], g_ToolTrack.releaseWindowPoint[1]};
     RunModalToolStep(PlanViewWindow(), DrawOffsetStep, &step, false, offset, &mouse);
     if (!aligned) {
         // The orientation of the frame the click ended.
@@ -480,8 +480,8 @@ void DiameterDimensionTool(float, float, float, int16_t phase) {
         return;
     }
     HitRecord hit = {};
-    hit.cursorX = toolTrack.pressWindowPoint[0];
-    hit.cursorY = toolTrack.pressWindowPoint[1];
+    hit.cursorX = g_ToolTrack.pressWindowPoint[0];
+    hit.cursorY = g_ToolTrack.pressWindowPoint[1];
     Document* doc = g_App.currentDocument;
     if (!PressHitTest(doc->firstLayer, &hit, 0, nullptr, 0) || !hit.object ||
         hit.object->Subkind != kSubkindDetailCircle) {
@@ -497,9 +497,9 @@ void DiameterDimensionTool(float, float, float, int16_t phase) {
     if (!CircleShapeDiameter(xs, ys, count, &cx, &cy, &diameter)) {
         return;
     }
-    const float height = toolTrack.startPoint[1];
+    const float height = g_ToolTrack.startPoint[1];
     const float centre[3] = {cx, height, cy};
-    float cursor[3] = {toolTrack.startPoint[0], height, toolTrack.startPoint[2]};
+    float cursor[3] = {g_ToolTrack.startPoint[0], height, g_ToolTrack.startPoint[2]};
     HWND view = PlanViewWindow();
     POINT last = {-1, -1};
     // The diameter follows the cursor while the button stays down.
@@ -541,14 +541,15 @@ void LeaderDimensionTool(float x, float, float y, int16_t phase) {
     // colour comes back on every way out of the handler.
     const RGB16 kept = s->ShapeLineColor;
     s->ShapeLineColor = {kLeaderRed, 0, 0};
-    const float* tip = toolTrack.startPoint;
+    const float* tip = g_ToolTrack.startPoint;
     const float cursor[3] = {x, tip[1], y};
     DrawToolFeedback([&](HDC dc) { DrawLeader(dc, tip, cursor, nullptr); });
     if (phase == kToolRelease) {
         if (ReleaseNearPress()) {
             AbandonToolUse();
         } else {
-            LeaderStep step = {{tip[0], tip[1], tip[2]}, {toolTrack.endPoint[0], tip[1], toolTrack.endPoint[2]}};
+            LeaderStep step = {{tip[0], tip[1], tip[2]},
+                               {g_ToolTrack.endPoint[0], tip[1], g_ToolTrack.endPoint[2]}};
             float tail[3] = {step.elbow[0], step.elbow[1], step.elbow[2]};
             POINT mouse = {};
             RunModalToolStep(PlanViewWindow(), DrawLeaderStep, &step, true, tail, &mouse);
@@ -569,7 +570,7 @@ void AngleDimensionTool(float x, float height, float y, int16_t phase) {
     if (!DesignOpen()) {
         return;
     }
-    const float* vertex = toolTrack.startPoint;
+    const float* vertex = g_ToolTrack.startPoint;
     float p[3];
     PhasePoint(x, height, y, ShiftHeld(), phase == kToolRelease, p);
     DrawToolFeedback([&](HDC dc) { DrawToolSegment(dc, vertex, p); });

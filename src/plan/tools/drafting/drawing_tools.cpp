@@ -98,16 +98,16 @@ LineCapture g_lineCapture;
 
 void CaptureSegmentAtPress() {
     g_lineCapture.onSegment = false;
-    if (!snapHit.hit || snapHit.kind != kSnapOnSegment || !snapHit.point || !snapHit.nextPoint) {
+    if (!g_SnapHit.hit || g_SnapHit.kind != kSnapOnSegment || !g_SnapHit.point || !g_SnapHit.nextPoint) {
         return;
     }
     int a, b;
     PlaneAxes(&a, &b);
     g_lineCapture.onSegment = true;
-    g_lineCapture.segment[0] = PointCoordinate(snapHit.point, a);
-    g_lineCapture.segment[1] = PointCoordinate(snapHit.point, b);
-    g_lineCapture.segment[2] = PointCoordinate(snapHit.nextPoint, a);
-    g_lineCapture.segment[3] = PointCoordinate(snapHit.nextPoint, b);
+    g_lineCapture.segment[0] = PointCoordinate(g_SnapHit.point, a);
+    g_lineCapture.segment[1] = PointCoordinate(g_SnapHit.point, b);
+    g_lineCapture.segment[2] = PointCoordinate(g_SnapHit.nextPoint, a);
+    g_lineCapture.segment[3] = PointCoordinate(g_SnapHit.nextPoint, b);
 }
 
 // --- Polygon and curve ------------------------------------------------------------------------
@@ -133,7 +133,7 @@ OutlineChoice OutlineForTool(int16_t tool) {
 // The arc is circular by the even-arc choice of the tool's panel, Shift inverting it.
 bool ArcIsCircular(int16_t tool) {
     const ShapeToggles& t = tool == kTopographyTool ? g_ShapeToggles.topography : g_ShapeToggles.shapes;
-    return (t.arcEven != 0) != ((toolModifiers & kShiftModifier) != 0);
+    return (t.arcEven != 0) != ((g_ToolModifiers & kShiftModifier) != 0);
 }
 
 // The end of the arc's drag: the snap keeps a circular drag square, and the tool holds it so too.
@@ -197,10 +197,10 @@ void LineTool(int32_t, int32_t, float x, float height, float y, int16_t phase) {
     }
     int a, b;
     PlaneAxes(&a, &b);
-    const float* pressPoint = toolTrack.startPoint;
+    const float* pressPoint = g_ToolTrack.startPoint;
     if (phase == kToolPress) {
         CaptureSegmentAtPress();
-        angleAnchor[0] = angleAnchor[2] = kNoAnchor;
+        g_AngleAnchor[0] = g_AngleAnchor[2] = kNoAnchor;
     }
     const float current[3] = {x, height, y};
     const float press2[2] = {pressPoint[a], pressPoint[b]};
@@ -212,8 +212,8 @@ void LineTool(int32_t, int32_t, float x, float height, float y, int16_t phase) {
     InPlane(pressPoint, a, b, start2[0], start2[1], start);
     InPlane(pressPoint, a, b, current2[0], current2[1], end);
     if (phase != kToolPress) {
-        angleAnchor[0] = start[0];
-        angleAnchor[2] = start[2];
+        g_AngleAnchor[0] = start[0];
+        g_AngleAnchor[2] = start[2];
     }
     DrawToolFeedback([&](HDC dc) {
         DrawToolSegment(dc, start, end);
@@ -278,7 +278,7 @@ void ArcTool(int32_t, int32_t, float x, float height, float y, int16_t phase, in
     }
     int a, b;
     PlaneAxes(&a, &b);
-    const float* press = toolTrack.startPoint;
+    const float* press = g_ToolTrack.startPoint;
     const float p[3] = {x, height, y};
     float end[3];
     ArcEnd(press, p, a, b, ArcIsCircular(toolId), end);
@@ -345,7 +345,7 @@ void MultigonTool(int32_t, int32_t, float x, float height, float y, int16_t phas
     if (sides < 3 || sides > kMostMultigonSides) {
         sides = 6;
     }
-    const float* centre = toolTrack.startPoint;
+    const float* centre = g_ToolTrack.startPoint;
     const float p[3] = {x, height, y};
     float vertices[2 * kMostMultigonSides];
     MultigonVertices(centre[a], centre[b], p[a], p[b], sides, vertices);
@@ -377,7 +377,7 @@ void MultigonTool(int32_t, int32_t, float x, float height, float y, int16_t phas
         return;
     }
     const int16_t tool = g_App.currentToolId;
-    const float* release = toolTrack.endPoint;
+    const float* release = g_ToolTrack.endPoint;
     PlanObject* shape = CreateRegularPolygonObject(centre[a], centre[b], release[a], release[b],
                                                    g_App.currentDocument->activeLayer, (int16_t)sides, 1, centre[1]);
     if (shape) {

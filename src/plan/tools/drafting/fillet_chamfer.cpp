@@ -23,6 +23,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/point_rows.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
@@ -47,7 +48,7 @@
 #include "plan/view/plan_drawing_context.h"
 #include "plan/view/plan_view_state.h"
 
-uint8_t filletFeedbackOn = 1;
+uint8_t g_FilletFeedbackOn = 1;
 
 namespace {
 
@@ -117,7 +118,7 @@ void Tell(const char* text) {
 // The checks both operations make at every phase; the refusals are told at the press only.
 // True when the corner can be worked on.
 bool CornerQualifies(const HitRecord* hit, int16_t phase, Corner corner) {
-    const bool tell = phase == 1;
+    const bool tell = phase == kToolPress;
     const char* kindRefusal = corner == Corner::Fillet ? "You cannot apply Fillets to this type of object."
                                                        : "Chamfers cannot be applied to this object type.";
     static const char kPointLevel[] =
@@ -455,7 +456,7 @@ double PlaceFillet(const FilletChain& c, float x, float y, bool inverted, bool t
         PlaceAt(c.m, cx, cy, beta, centre - radius);
         PlaceAt(c.a, cx, cy, beta, centre);
     }
-    if (filletFeedbackOn) {
+    if (g_FilletFeedbackOn) {
         DrawFilletFeedback(c.a->X, c.a->Y, (float)radius, c.v, c.e, (float)cx, (float)cy);
     }
     return radius;
@@ -592,7 +593,7 @@ float ApplyFillet(float x, float y, int16_t phase, HitRecord* hit, uint16_t modi
     }
     PlanObject* obj = hit->object;
     const bool inverted = g_ToolPress.invertedFillet || (modifiers & kShiftModifier);
-    if (phase == 1) {
+    if (phase == kToolPress) {
         BeginFillet(obj, hit);
         return 0.0f;
     }
@@ -607,7 +608,7 @@ float ApplyFillet(float x, float y, int16_t phase, HitRecord* hit, uint16_t modi
     const double radius = PlaceFillet(chain, x, y, inverted, typedRadius != 0);
     const DesignSettings* s = CurrentDesignSettings();
     ShowLengthReadout(radius > 0.0 && s ? DisplayUnitsToPlan((float)radius, s, false) : 0.0f);
-    if (phase == 3) {
+    if (phase == kToolRelease) {
         FinishFillet(obj, chain, radius, inverted);
     }
     return (float)radius;
@@ -653,7 +654,7 @@ float ApplyChamfer(float x, float y, int16_t phase, HitRecord* hit, uint16_t) {
         return 0.0f;
     }
     const double cut = PreviewChamfer(v, previous, next, d);
-    if (phase == 3 && cut > kChamferStep) {
+    if (phase == kToolRelease && cut > kChamferStep) {
         CutChamfer(obj, v, previous, next, d);
     }
     return (float)cut;
@@ -682,19 +683,19 @@ void DrawPlanArc(HDC dc, const int16_t* rect, int16_t start, int16_t sweep) {
 }
 
 void FilletTool(float x, float y, int16_t phase) {
-    HitRecord hit = pressHit;
-    ApplyFillet(x, y, phase, &hit, toolModifiers, 0);
-    pressHit = hit;
-    if (phase == 3) {
+    HitRecord hit = g_PressHit;
+    ApplyFillet(x, y, phase, &hit, g_ToolModifiers, 0);
+    g_PressHit = hit;
+    if (phase == kToolRelease) {
         EndCapture();
     }
 }
 
 void ChamferTool(float x, float y, int16_t phase) {
-    HitRecord hit = pressHit;
-    ApplyChamfer(x, y, phase, &hit, toolModifiers);
-    pressHit = hit;
-    if (phase == 3) {
+    HitRecord hit = g_PressHit;
+    ApplyChamfer(x, y, phase, &hit, g_ToolModifiers);
+    g_PressHit = hit;
+    if (phase == kToolRelease) {
         EndCapture();
     }
 }

@@ -12,7 +12,7 @@ struct PlanObject;
 
 // While set (the default) the fillet draws its arc and radius during a drag and shows the radius
 // in the status readout; a caller filleting by a typed value turns it off around its calls.
-extern uint8_t filletFeedbackOn;
+extern uint8_t g_FilletFeedbackOn;
 
 // Whether the corner tools work on the object: not inside a group, not part of a custom object,
 // at least 3 points, and one of the outline kinds (floors, property lines, pathways, edging,

@@ -46,7 +46,7 @@ constexpr float kQuarterTurn = 90.0f;
 constexpr int32_t kMostOvalPoints = 16;
 
 bool ShiftHeld() {
-    return (toolModifiers & kShiftModifier) != 0;
+    return (g_ToolModifiers & kShiftModifier) != 0;
 }
 
 int16_t ViewPlane() {
@@ -58,14 +58,14 @@ int16_t ViewPlane() {
 class CentreStart {
 public:
     CentreStart(bool fromCentre, const float* p) : active_(fromCentre) {
-        std::memcpy(saved_, toolTrack.startPoint, sizeof saved_);
+        std::memcpy(saved_, g_ToolTrack.startPoint, sizeof saved_);
         if (active_) {
             for (int i = 0; i < 3; ++i) {
-                toolTrack.startPoint[i] = saved_[i] - (p[i] - saved_[i]);
+                g_ToolTrack.startPoint[i] = saved_[i] - (p[i] - saved_[i]);
             }
         }
     }
-    ~CentreStart() { std::memcpy(toolTrack.startPoint, saved_, sizeof saved_); }
+    ~CentreStart() { std::memcpy(g_ToolTrack.startPoint, saved_, sizeof saved_); }
     CentreStart(const CentreStart&) = delete;
     CentreStart& operator=(const CentreStart&) = delete;
 
@@ -204,8 +204,9 @@ void EndCapture() {
 // A press and release this close make nothing: the tool gives the Select tool back and its use
 // stores no undo step.
 bool TooShort() {
-    const float d = Distance2D((float)toolTrack.pressWindowPoint[0], (float)toolTrack.pressWindowPoint[1],
-                               (float)toolTrack.releaseWindowPoint[0], (float)toolTrack.releaseWindowPoint[1]);
+    const float d =
+        Distance2D((float)g_ToolTrack.pressWindowPoint[0], (float)g_ToolTrack.pressWindowPoint[1],
+                   (float)g_ToolTrack.releaseWindowPoint[0], (float)g_ToolTrack.releaseWindowPoint[1]);
     return d < kMinimumShapeDrag;
 }
 
@@ -274,7 +275,7 @@ void RectangleTool(int32_t, int32_t, float x, float height, float y, int16_t pha
     const ShapeToggles* toggles = CurrentShapeToggles();
     const float p[3] = {x, height, y};
     CentreStart centre(toggles && toggles->rectangleFromCentre, p);
-    DrawRectangleBand(toolTrack.startPoint, p, tool, toggles);
+    DrawRectangleBand(g_ToolTrack.startPoint, p, tool, toggles);
     if (phase != kToolRelease) {
         return;
     }
@@ -283,7 +284,7 @@ void RectangleTool(int32_t, int32_t, float x, float height, float y, int16_t pha
     } else {
         float corners[3 * kRectangleCorners];
         const float none[3 * kRectangleCorners] = {};
-        RectangleCorners(toolTrack.startPoint, toolTrack.endPoint, corners);
+        RectangleCorners(g_ToolTrack.startPoint, g_ToolTrack.endPoint, corners);
         MakeDrawnShape(corners, none, none, kRectangleCorners, tool, kSubkindDetailRectangle);
     }
     EndCapture();
@@ -297,7 +298,7 @@ void CircleTool(int32_t, int32_t, float x, float height, float y, int16_t phase)
     const ShapeToggles* toggles = CurrentShapeToggles();
     const float p[3] = {x, height, y};
     CentreStart centre(toggles && toggles->ovalFromCentre, p);
-    DrawOvalBand(toolTrack.startPoint, p, tool, toggles);
+    DrawOvalBand(g_ToolTrack.startPoint, p, tool, toggles);
     if (phase != kToolRelease) {
         return;
     }
@@ -305,7 +306,7 @@ void CircleTool(int32_t, int32_t, float x, float height, float y, int16_t phase)
         AbandonShape();
     } else {
         float rect[4], fixed;
-        OvalRectangle(toolTrack.startPoint, toolTrack.endPoint, rect, &fixed);
+        OvalRectangle(g_ToolTrack.startPoint, g_ToolTrack.endPoint, rect, &fixed);
         float positions[3 * kMostOvalPoints] = {}, curveA[3 * kMostOvalPoints] = {}, curveB[3 * kMostOvalPoints] = {};
         int32_t count = 0;
         HWND view = PlanViewWindow();

@@ -7,6 +7,7 @@
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/shape_constructors.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int16_t kReleasePhase = 3;
 constexpr int16_t kPlanPlane = 2;
 constexpr int32_t kElectricalPlanBits = 4;
 // A quarter ellipse in spans of at most 90 degrees has few points; room to spare.
@@ -122,20 +122,20 @@ void SwitchConnectorTool(int32_t windowX, int32_t windowY, float x, float height
     (void)height;
     Document* doc = g_App.currentDocument;
     if (!doc || !doc->settings) {
-        if (phase == kReleasePhase) {
+        if (phase == kToolRelease) {
             EndCapture();
         }
         return;
     }
-    const float start[2] = {toolTrack.pressPoint[0], toolTrack.pressPoint[2]};
+    const float start[2] = {g_ToolTrack.pressPoint[0], g_ToolTrack.pressPoint[2]};
     const float current[2] = {x, y};
-    const float startHeight = toolTrack.pressPoint[1];
-    const ConnectorArc arc = SwitchConnectorArc(start, current, toolModifiers);
+    const float startHeight = g_ToolTrack.pressPoint[1];
+    const ConnectorArc arc = SwitchConnectorArc(start, current, g_ToolModifiers);
     DrawConnectorFeedback(arc, startHeight);
-    if (phase != kReleasePhase) {
+    if (phase != kToolRelease) {
         return;
     }
-    const int32_t* press = toolTrack.pressWindowPoint;
+    const int32_t* press = g_ToolTrack.pressWindowPoint;
     if (!doc->activeLayer) {
         g_ToolPress.nothingMade = 1;
     } else if (!IsLongEnoughDrag(press[0], press[1], windowX, windowY)) {

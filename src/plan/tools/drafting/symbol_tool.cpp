@@ -12,6 +12,8 @@
 #include "core/edits/selection.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
@@ -25,7 +27,6 @@
 
 namespace {
 
-constexpr int16_t kReleasePhase = 3;
 // The ceiling lies this far below the floor's height.
 constexpr float kCeilingDrop = 0.5f;
 // The floor-or-ceiling option value that puts a receptacle in the ceiling.
@@ -67,40 +68,39 @@ struct FreeSymbolRow {
 };
 
 constexpr FreeSymbolRow kFreeSymbols[] = {
-    {7102, 68, kElectrical, kFloorReceptacle, 69, kAtCeiling},
-    {7104, 71, kElectrical, kFloorReceptacle, 72, kAtCeiling},
-    {7111, 88, kElectrical, kAtCeiling, 0, {}},
-    {7211, 98, kPlumbing, kHalfUp, 0, {}},
-    {7202, 110, kPlumbing, kOneUp, 0, {}},
-    {7116, 229, kElectrical, kHalfUp, 0, {}},
-    {7117, 230, kElectrical, kAtCeiling, 0, {}},
-    {7118, 231, kElectrical, kHalfUp, 0, {}},
-    {7119, 232, kElectrical, kHalfUp, 0, {}},
-    {7121, 233, kElectrical, kOnCeiling, 0, {}},
-    {7122, 234, kElectrical, kHalfUp, 0, {}},
-    {7124, 235, kElectrical, kOnCeiling, 0, {}},
-    {7128, 236, kElectrical, kOnCeiling, 0, {}},
-    {7129, 237, kElectrical, kHalfUp, 0, {}},
-    {7132, 238, kElectrical, kOnCeiling, 0, {}},
-    {7134, 239, kElectrical, kHalfUp, 0, {}},
-    {7136, 240, kElectrical, kHalfUp, 0, {}},
-    {7137, 241, kElectrical, kHalfUp, 0, {}},
-    {7138, 242, kElectrical, kHalfUp, 0, {}},
-    {7142, 243, kElectrical, kHalfUp, 0, {}},
-    {7143, 244, kLandscape, kHalfUp, 0, {}},
-    {7145, 245, kElectrical, kHalfUp, 0, {}},
-    {7213, 246, kLandscape, kHalfUp, 0, {}},
-    {7215, 247, kLandscape, kHalfUp, 0, {}},
-    {7401, 118, kHeating, kFloorRegister, 0, {}},
-    {7402, 119, kHeating, kAtCeiling, 0, {}},
-    {7403, 120, kHeating, kAtCeiling, 0, {}},
-    {7404, 121, kHeating, kUnitOnFloor, 0, {}},
-    {7405, 122, kHeating, kUnitOnFloor, 0, {}},
-    {7406, 123, kHeating, kUnitOnFloor, 0, {}},
+    {kFloorReceptacle110Tool, 68, kElectrical, kFloorReceptacle, 69, kAtCeiling},
+    {kFloorReceptacle220Tool, 71, kElectrical, kFloorReceptacle, 72, kAtCeiling},
+    {kCeilingFanTool, 88, kElectrical, kAtCeiling, 0, {}},
+    {kWaterHeaterTool, 98, kPlumbing, kHalfUp, 0, {}},
+    {kFloorDrainTool, 110, kPlumbing, kOneUp, 0, {}},
+    {kFlatScreenTelevisionTool, 229, kElectrical, kHalfUp, 0, {}},
+    {kVideoProjectorTool, 230, kElectrical, kAtCeiling, 0, {}},
+    {kSatelliteDishTool, 231, kElectrical, kHalfUp, 0, {}},
+    {kSatelliteReceiverTool, 232, kElectrical, kHalfUp, 0, {}},
+    {kCeilingSpeakerTool, 233, kElectrical, kOnCeiling, 0, {}},
+    {kFloorSpeakerTool, 234, kElectrical, kHalfUp, 0, {}},
+    {kDomeCameraTool, 235, kElectrical, kOnCeiling, 0, {}},
+    {kCeilingGlassBreakDetectorTool, 236, kElectrical, kOnCeiling, 0, {}},
+    {kPhotoBeamTool, 237, kElectrical, kHalfUp, 0, {}},
+    {kHeatDetectorTool, 238, kElectrical, kOnCeiling, 0, {}},
+    {kPedestalAccessKeypadTool, 239, kElectrical, kHalfUp, 0, {}},
+    {kNetworkRouterTool, 240, kElectrical, kHalfUp, 0, {}},
+    {kPhotoCellTool, 241, kElectrical, kHalfUp, 0, {}},
+    {kBackupGeneratorTool, 242, kElectrical, kHalfUp, 0, {}},
+    {kFreezeDetectorTool, 243, kElectrical, kHalfUp, 0, {}},
+    {kRainSensorTool, 244, kLandscape, kHalfUp, 0, {}},
+    {kBatteryPowerSupplyTool, 245, kElectrical, kHalfUp, 0, {}},
+    {kIrrigationZoneTool, 246, kLandscape, kHalfUp, 0, {}},
+    {kIrrigationBackflowValveTool, 247, kLandscape, kHalfUp, 0, {}},
+    {kFloorRegisterTool, 118, kHeating, kFloorRegister, 0, {}},
+    {kCeilingRegisterTool, 119, kHeating, kAtCeiling, 0, {}},
+    {kAirReturnTool, 120, kHeating, kAtCeiling, 0, {}},
+    {kFurnaceTool, 121, kHeating, kUnitOnFloor, 0, {}},
+    {kAirConditionerTool, 122, kHeating, kUnitOnFloor, 0, {}},
+    {kHeatPumpTool, 123, kHeating, kUnitOnFloor, 0, {}},
 };
 
 // The Fixture Light places the design's current light-fixture code.
-constexpr int16_t kFixtureLightTool = 7109;
 constexpr int16_t kStandardFixtureLight = 79;
 constexpr struct {
     int16_t code;
@@ -124,8 +124,9 @@ constexpr int16_t kFirstPointLight = 150;
 constexpr int16_t kLastPointLight = 152;
 
 // The units a library component may stand for, and those that end selected.
-constexpr int16_t kComponentTools[] = {7111, 7211, 7404, 7405, 7406};
-constexpr int16_t kEndSelectedTools[] = {7211, 7404, 7405, 7406};
+constexpr int16_t kComponentTools[] = {kCeilingFanTool, kWaterHeaterTool, kFurnaceTool, kAirConditionerTool,
+                                       kHeatPumpTool};
+constexpr int16_t kEndSelectedTools[] = {kWaterHeaterTool, kFurnaceTool, kAirConditionerTool, kHeatPumpTool};
 
 template <size_t N> bool Listed(const int16_t (&ids)[N], int16_t id) {
     for (int16_t value : ids) {
@@ -251,7 +252,7 @@ PlanObject* PlaceSymbolPrototype(float x, float y, int16_t code) {
 
 void PlaceSymbolTool(float x, float height, float y, int16_t phase, int16_t toolId) {
     (void)height;
-    if (phase != kReleasePhase) {
+    if (phase != kToolRelease) {
         return;
     }
     EndCapture();

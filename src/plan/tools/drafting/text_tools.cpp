@@ -35,8 +35,8 @@ void EndCapture() {
 // The text under the release of the kind sought, or null.
 PlanObject* TextAtRelease(int16_t kind) {
     HitRecord hit = {};
-    hit.cursorX = toolTrack.releaseWindowPoint[0];
-    hit.cursorY = toolTrack.releaseWindowPoint[1];
+    hit.cursorX = g_ToolTrack.releaseWindowPoint[0];
+    hit.cursorY = g_ToolTrack.releaseWindowPoint[1];
     const int16_t kinds[1] = {kind};
     Document* doc = g_App.currentDocument;
     if (!PressHitTest(doc->firstLayer, &hit, 0, kinds, 1) || !hit.object || hit.object->Kind != kind) {
@@ -93,7 +93,7 @@ void TextTool(float x, float height, float y, int16_t phase) {
         return;
     }
     const int16_t tool = g_App.currentToolId;
-    const bool rotated = tool == kRotatedTextTool || tool == 8243;
+    const bool rotated = tool == kRotatedTextTool || tool == kElevationRotatedTextTool;
     const int16_t kind = rotated ? ObjectKind::RotatedText : ObjectKind::MultiLineText;
     if (PlanObject* text = TextAtRelease(kind)) {
         SetObjectSelected(text, kSelectObjects, 1);

@@ -12,6 +12,8 @@
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
+#include "core/ids/tool_phases.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
@@ -25,8 +27,6 @@
 
 namespace {
 
-constexpr int16_t kCabinet = 7068;
-constexpr int16_t kOutdoorCabinet = 7513;
 constexpr int kComponentPlacementAlert = 6;
 
 std::vector<PlanXY> PointsXY(const PlanObject* obj) {
@@ -64,11 +64,11 @@ protected:
     // it).
     void UsePicked(int16_t tool, float x, float y) {
         g_App.currentToolId = tool;
-        pressHit = scriptedHit;
-        pressHit.hit = 1;
+        g_PressHit = scriptedHit;
+        g_PressHit.hit = 1;
         g_ToolPress.nothingMade = 0;
-        CabinetTool(x, 0.0f, y, 1);
-        CabinetTool(x, 0.0f, y, 3);
+        CabinetTool(x, 0.0f, y, kToolPress);
+        CabinetTool(x, 0.0f, y, kToolRelease);
     }
 
     static std::vector<PlanObject*> Members(const PlanObject* wall) {
@@ -102,9 +102,11 @@ TEST_F(CabinetToolTest, AChosenStyleReadsItsFamilysDefinitionAndIslandsAreBuiltA
         int16_t tool, chosen;
         int32_t style;
     } styles[] = {
-        {kCabinet, 0, 4004},        {kCabinet, 4033, 4004},        {kCabinet, 4012, 4004},
-        {kOutdoorCabinet, 0, 4000}, {kOutdoorCabinet, -1, 4000},   {kOutdoorCabinet, 4004, 4000},
-        {kOutdoorCabinet, 4012, 4000}, {kOutdoorCabinet, 4018, 4000}, {kOutdoorCabinet, 4033, 4033},
+        {kCabinetTool, 0, 4004},           {kCabinetTool, 4033, 4004},
+        {kCabinetTool, 4012, 4004},        {kOutdoorCabinetTool, 0, 4000},
+        {kOutdoorCabinetTool, -1, 4000},   {kOutdoorCabinetTool, 4004, 4000},
+        {kOutdoorCabinetTool, 4012, 4000}, {kOutdoorCabinetTool, 4018, 4000},
+        {kOutdoorCabinetTool, 4033, 4033},
     };
     for (const auto& s : styles) {
         EXPECT_EQ(s.style, FreeCabinetStyle(s.tool, s.chosen)) << s.tool << " " << s.chosen;
@@ -112,12 +114,12 @@ TEST_F(CabinetToolTest, AChosenStyleReadsItsFamilysDefinitionAndIslandsAreBuiltA
     // The footprint is the definition's: a side burner is 14 long (no catalog in the library
     // folder: the defaults); without a library folder, and so without a definition, 30 by 24.
     float width = 0.0f, depth = 0.0f;
-    CabinetFootprint(kCabinet, 4033, doc_.settings, &width, &depth);
+    CabinetFootprint(kCabinetTool, 4033, doc_.settings, &width, &depth);
     EXPECT_FLOAT_EQ(Display(14.0f), width);
     EXPECT_FLOAT_EQ(Display(24.0f), depth);
     char* library = g_App.sharedDataFolder;
     g_App.sharedDataFolder = nullptr;
-    CabinetFootprint(kCabinet, 4033, doc_.settings, &width, &depth);
+    CabinetFootprint(kCabinetTool, 4033, doc_.settings, &width, &depth);
     g_App.sharedDataFolder = library;
     EXPECT_FLOAT_EQ(Display(30.0f), width);
     EXPECT_FLOAT_EQ(Display(24.0f), depth);
@@ -130,8 +132,8 @@ TEST_F(CabinetToolTest, AReleaseOnTheFloorSetsDownAnIslandOrOutdoorCabinetCentre
         int32_t mark;
         const char* caption;
         float length, depth; // the definition's (the defaults: no catalog in the library folder)
-    } cases[] = {{kCabinet, 2, 0, "Cabinet Tool", 48.0f, 24.0f},
-                 {kOutdoorCabinet, 128, 227, "Outdoor Cabinet Tool", 30.0f, 24.0f}};
+    } cases[] = {{kCabinetTool, 2, 0, "Cabinet Tool", 48.0f, 24.0f},
+                 {kOutdoorCabinetTool, 128, 227, "Outdoor Cabinet Tool", 30.0f, 24.0f}};
     for (const auto& c : cases) {
         // The outline takes the size of the cabinet's definition: its first edge, placed 15 inches
         // below the release point, stays, and the rest follows behind it.
@@ -160,10 +162,10 @@ TEST_F(CabinetToolTest, AReleaseOnTheFloorSetsDownAnIslandOrOutdoorCabinetCentre
 TEST_F(CabinetToolTest, TheCabinetToolSetsNothingDownOnAnObjectTheOutdoorToolDoes) {
     PlanObject* rect = DetailRectangle(100, 100, 300, 200);
     HitBody(rect);
-    UsePicked(kCabinet, 200, 150);
+    UsePicked(kCabinetTool, 200, 150);
     EXPECT_EQ(1u, Objects().size());
     EXPECT_EQ(1, g_ToolPress.nothingMade) << "no undo step";
-    UsePicked(kOutdoorCabinet, 200, 150);
+    UsePicked(kOutdoorCabinetTool, 200, 150);
     ASSERT_EQ(2u, Objects().size());
     EXPECT_EQ(128, Objects()[1]->PlanBits);
     EXPECT_TRUE(g_alerts.empty()) << "a release on an object is no press on a wall";
@@ -171,7 +173,7 @@ TEST_F(CabinetToolTest, TheCabinetToolSetsNothingDownOnAnObjectTheOutdoorToolDoe
 
 TEST_F(CabinetToolTest, APressOnAWallSectionHangsAWallCabinetOnTheFace) {
     PlanObject* wall = AddTestWall(doc_.activeLayer, false, {{100, 200}, {400, 200}});
-    PressOnSection(kCabinet, wall, {250, 210});
+    PressOnSection(kCabinetTool, wall, {250, 210});
 
     const auto members = Members(wall);
     ASSERT_EQ(1u, members.size());
@@ -214,14 +216,14 @@ TEST_F(CabinetToolTest, ASectionShorterThanTheCabinetLessFiveIsRefused) {
     PlanObject* shorter = AddTestWall(doc_.activeLayer, false, {{100, 300}, {100 + width - 6.0f, 300}});
     MessageBoxScript boxes;
     boxes.AnswerAllWith(IDOK);
-    PressOnSection(kCabinet, shorter, {120, 300});
+    PressOnSection(kCabinetTool, shorter, {120, 300});
     EXPECT_TRUE(Members(shorter).empty());
     ASSERT_EQ(1u, boxes.Shown().size());
     EXPECT_EQ("The wall section is not wide enough for this component.  Please click-and-drag on a longer wall "
               "section to place this component.",
               boxes.Shown()[0].text);
     EXPECT_EQ((UINT)(MB_OK | MB_ICONINFORMATION | MB_TASKMODAL), boxes.Shown()[0].type);
-    PressOnSection(kCabinet, exact, {120, 100});
+    PressOnSection(kCabinetTool, exact, {120, 100});
     EXPECT_EQ(1u, Members(exact).size());
     EXPECT_EQ(1u, boxes.Shown().size());
 }
@@ -230,11 +232,11 @@ TEST_F(CabinetToolTest, APressOnAnythingButAWallShowsTheAlertUntilTheUserSwitche
     PlanObject* line = Outline(ObjectKind::Polyline, false, {{100, 0, 100}, {300, 0, 100}});
     HitSegment(line, line->FirstPoint, line->FirstPoint->Next);
     g_dontShowAgain = true;
-    UsePicked(kCabinet, 200, 100);
+    UsePicked(kCabinetTool, 200, 100);
     ASSERT_EQ(1u, g_alerts.size());
     EXPECT_EQ("Please click-and-drag on a wall section to place this component.", g_alerts[0]);
     EXPECT_EQ(0, g_App.alertFlags[kComponentPlacementAlert]);
-    UsePicked(kCabinet, 200, 100);
+    UsePicked(kCabinetTool, 200, 100);
     EXPECT_EQ(1u, g_alerts.size()) << "switched off, the next miss is silent";
     EXPECT_EQ(1u, Objects().size());
     EXPECT_EQ(1, g_ToolPress.nothingMade);

@@ -49,7 +49,7 @@ protected:
         savedTool_ = g_App.currentToolId;
     }
     void TearDown() override {
-        pressHit = {};
+        g_PressHit = {};
         g_App.currentToolId = savedTool_;
         WallTest::TearDown();
     }

@@ -82,7 +82,7 @@ protected:
     void TearDown() override {
         UnhookWindowsHookEx(hook_);
         g_App.userDataFolder = nullptr;
-        g_App.currentToolId = 200;
+        g_App.currentToolId = kSelectObjectsTool;
         PressTest::TearDown();
     }
 
@@ -251,8 +251,9 @@ TEST_F(OpeningToolsTest, APressThatPlacesNothingLeavesNoUndoStep) {
     const struct {
         int16_t tool;
         bool onShortWall;
-    } cases[] = {{kDoorTool, false}, {kWindowTool, false}, {7065, false}, {7100, false},
-                 {kDoorTool, true},  {kWindowTool, true},  {7065, true}};
+    } cases[] = {{kDoorTool, false},          {kWindowTool, false}, {kAccessoryTool, false},
+                 {kReceptacle110Tool, false}, {kDoorTool, true},    {kWindowTool, true},
+                 {kAccessoryTool, true}};
     for (const auto& c : cases) {
         if (c.onShortWall) {
             HitSegment(shortWall, shortWall->FirstPoint, shortWall->FirstPoint->Next);

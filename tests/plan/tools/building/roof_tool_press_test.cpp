@@ -8,6 +8,7 @@
 #include "../../press_fixture.h"
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -51,7 +52,7 @@ protected:
 };
 
 TEST_F(RoofToolPressTest, TheGableRoofToolDragsOutAClosedRoofAndAClickGivesSelectBack) {
-    g_App.currentToolId = 7300;
+    g_App.currentToolId = kGableRoofTool;
     Drag({100, 80}, {300, 180});
     std::vector<PlanObject*> roofs = Objects(ObjectKind::Roof);
     ASSERT_EQ(1u, roofs.size());
@@ -73,7 +74,7 @@ TEST_F(RoofToolPressTest, TheGableRoofToolDragsOutAClosedRoofAndAClickGivesSelec
     const int steps = UndoSteps();
 
     // 19 pixels: nothing is made, nothing stored, and the Select tool is current again.
-    g_App.currentToolId = 7300;
+    g_App.currentToolId = kGableRoofTool;
     g_Windows.currentToolButton = toolButton_;
     Drag({100, 250}, {119, 250});
     EXPECT_EQ(1u, Objects(ObjectKind::Roof).size());
@@ -87,9 +88,12 @@ TEST_F(RoofToolPressTest, EachDragRoofToolMakesItsOwnShape) {
         int16_t tool, shape;
         const char* caption;
     } cases[] = {
-        {7301, 1, "Hip Roof Tool"},           {7302, 3, "Hip/Gable Roof Tool"},
-        {7303, 4, "Gable Roof Connector Tool"}, {7304, 5, "Hip Roof Connector Tool"},
-        {7305, 6, "Cross Roof Connector Tool"}, {7311, 7, "Shed Roof Tool"},
+        {kHipRoofTool, 1, "Hip Roof Tool"},
+        {kHipGableRoofTool, 3, "Hip/Gable Roof Tool"},
+        {kGableConnectorRoofTool, 4, "Gable Roof Connector Tool"},
+        {kHipConnectorRoofTool, 5, "Hip Roof Connector Tool"},
+        {kCrossConnectorRoofTool, 6, "Cross Roof Connector Tool"},
+        {kShedRoofTool, 7, "Shed Roof Tool"},
     };
     // Side by side, far enough apart that no press snaps to the roof before.
     int32_t x = 20;
@@ -118,8 +122,8 @@ TEST_F(RoofToolPressTest, TheWallAssistToolsBuildASectionOutFromThePressedWallSe
         int32_t points;
         const char* caption;
     } cases[] = {
-        {7307, 4, "Four-Point Freehand Roof Tool"},
-        {7308, 3, "Three-Point Freehand Roof Tool"},
+        {kFourPointRoofTool, 4, "Four-Point Freehand Roof Tool"},
+        {kThreePointRoofTool, 3, "Three-Point Freehand Roof Tool"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tool);
@@ -141,7 +145,7 @@ TEST_F(RoofToolPressTest, TheWallAssistToolsBuildASectionOutFromThePressedWallSe
     MessageBoxScript boxes;
     boxes.AnswerAllWith(IDOK);
     const int steps = UndoSteps();
-    g_App.currentToolId = 7307;
+    g_App.currentToolId = kFourPointRoofTool;
     HitSegment(roof, roof->FirstPoint, roof->FirstPoint->Next);
     Drag({200, 150}, {200, 250});
     ASSERT_EQ(1u, boxes.Shown().size());

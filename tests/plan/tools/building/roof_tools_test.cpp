@@ -8,6 +8,7 @@
 
 #include "../../generated_parts_fixture.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_phases.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -180,7 +181,8 @@ TEST_F(RoofToolsTest, OnlyAReleaseAtLeastTwentyPixelsFromThePressMakesADraggedRo
     }
     doc_.activeLayer = nullptr;
     const int32_t away[2] = {300, 150};
-    EXPECT_EQ(nullptr, RunDragRoofPhase(press, pressWindow, current, away, kGableRoof, 3)) << "no floor to put it on";
+    EXPECT_EQ(nullptr, RunDragRoofPhase(press, pressWindow, current, away, kGableRoof, kToolRelease))
+        << "no floor to put it on";
 }
 
 TEST_F(RoofToolsTest, WallRoofsStartOnlyOnAWallSegmentWithoutAGable) {

@@ -121,11 +121,11 @@ TEST_F(RoomBlockToolTest, EachKindHasItsSizeInEitherUnitSystemItsColoursAndItsNa
         float metric[2];     // metres
         uint8_t fill[3];
     } cases[] = {
-        {7800, "Living", {216, 192}, {5.5f, 5.0f}, {120, 105, 90}},
+        {kFirstQuickStartTool, "Living", {216, 192}, {5.5f, 5.0f}, {120, 105, 90}},
         {7803, "Hallway", {168, 48}, {4.5f, 1.0f}, {143, 93, 93}},
         {7806, "Closet", {72, 48}, {2.0f, 1.0f}, {148, 125, 88}},
-        {7809, "Garage", {264, 240}, {6.5f, 6.0f}, {147, 147, 147}},
-        {7810, "Bonus", {144, 144}, {3.5f, 3.5f}, {135, 100, 152}},
+        {kGarageBlockTool, "Garage", {264, 240}, {6.5f, 6.0f}, {147, 147, 147}},
+        {kLastQuickStartTool, "Bonus", {144, 144}, {3.5f, 3.5f}, {135, 100, 152}},
     };
     for (const auto& c : cases) {
         float w = 0.0f, d = 0.0f;

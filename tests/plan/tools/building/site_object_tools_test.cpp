@@ -10,6 +10,7 @@
 #include "building/generation/generated_parts.h"
 #include "building/site/fence_regeneration.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -57,19 +58,19 @@ TEST_F(SiteObjectToolsTest, EachPointEntryToolMakesItsObjectFromTheDefaults) {
         float heightLift;           // what the points were raised by
         int32_t segmentFlags;
     } cases[] = {
-        {7505, false, ObjectKind::Fence, 0, 128, kPrivacyFence, 2212, {72, 72, 72, 24, 72}, 0, 0},
-        {7504, false, ObjectKind::Edging, 0, 128, 0, 2202, {4, 4, 5, 0}, 0, 0},
-        {7500, true, ObjectKind::PropertyLine, 0, 128, 1151, 1150, {}, 1, 0},
-        {7501, true, ObjectKind::GroundFill, 0, 128, 3, 1115, {}, 2, 0},
-        {7502, false, ObjectKind::Pathway, 0, 128, 0, 1103, {}, 0, 0},
-        {7063, true, ObjectKind::Floor, 0, 2, 0, 1700, {0, 0, 12}, 0, 0},
-        {7064, true, ObjectKind::Cutout, 0, 2, 0, 1700, {0, 0, 12}, 0, 0},
-        {7516, true, ObjectKind::Floor, kSubkindPatio, 128, 0, 1213, {0, 0, 2}, 0, 0},
-        {7059, false, ObjectKind::Stairway, 800, 2, 0, 0, {48, 7, 10, 36, 96}, 0, 0},
-        {7604, false, ObjectKind::Stairway, 800, 64, 0, 2206, {48, 7, 10, 36, 96}, 0, 1},
-        {7061, false, ObjectKind::Railing, 802, 2, 0, 0, {36, 6}, 0, 32},
+        {kFenceTool, false, ObjectKind::Fence, 0, 128, kPrivacyFence, 2212, {72, 72, 72, 24, 72}, 0, 0},
+        {kEdgingTool, false, ObjectKind::Edging, 0, 128, 0, 2202, {4, 4, 5, 0}, 0, 0},
+        {kPropertyLineTool, true, ObjectKind::PropertyLine, 0, 128, 1151, 1150, {}, 1, 0},
+        {kGroundFillTool, true, ObjectKind::GroundFill, 0, 128, 3, 1115, {}, 2, 0},
+        {kPathwayTool, false, ObjectKind::Pathway, 0, 128, 0, 1103, {}, 0, 0},
+        {kFloorTool, true, ObjectKind::Floor, 0, 2, 0, 1700, {0, 0, 12}, 0, 0},
+        {kFloorCutoutTool, true, ObjectKind::Cutout, 0, 2, 0, 1700, {0, 0, 12}, 0, 0},
+        {kPatioTool, true, ObjectKind::Floor, kSubkindPatio, 128, 0, 1213, {0, 0, 2}, 0, 0},
+        {kStraightStairwayTool, false, ObjectKind::Stairway, 800, 2, 0, 0, {48, 7, 10, 36, 96}, 0, 0},
+        {kStraightDeckStairTool, false, ObjectKind::Stairway, 800, 64, 0, 2206, {48, 7, 10, 36, 96}, 0, 1},
+        {kStraightRailingTool, false, ObjectKind::Railing, 802, 2, 0, 0, {36, 6}, 0, 32},
         // Drawn straight, a curved railing is rebuilt as a straight one.
-        {7603, false, ObjectKind::Railing, 802, 64, 0, 0, {36, 6}, 0, 32},
+        {kDeckCurvedRailingTool, false, ObjectKind::Railing, 802, 64, 0, 0, {36, 6}, 0, 32},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "tool " << c.tool);
@@ -139,7 +140,7 @@ TEST_F(SiteObjectToolsTest, TheIronOrnamentalFenceTakesItsTextureByName) {
 }
 
 TEST_F(SiteObjectToolsTest, ClosedOutlinesNeedThreePoints) {
-    for (int16_t tool : {7063, 7064, 7516, 7500, 7501}) {
+    for (int16_t tool : {kFloorTool, kFloorCutoutTool, kPatioTool, kPropertyLineTool, kGroundFillTool}) {
         SCOPED_TRACE(testing::Message() << "tool " << tool);
         PlanObject* outline = Entry(true, {{0, 0, 0}, {100, 0, 0}});
         EXPECT_EQ(nullptr, FinishPointEntryObject(tool, outline, doc_.settings));
@@ -157,11 +158,11 @@ TEST_F(SiteObjectToolsTest, TwoPointToolsMakeTheirObjects) {
         int32_t planBits;
         float value3, value4;
     } cases[] = {
-        {7001, ObjectKind::StiffenerBeam, 1, 12, 12},
-        {7003, ObjectKind::PostTensionStrand, 1, 0, 0},
-        {7004, ObjectKind::FoundationSlope, 1, 0, 0},
-        {7400, ObjectKind::AirDuct, 32, 12, 20},
-        {7515, ObjectKind::SlopeSection, 128, 0, 0},
+        {kStiffenerBeamTool, ObjectKind::StiffenerBeam, 1, 12, 12},
+        {kPostTensionStrandTool, ObjectKind::PostTensionStrand, 1, 0, 0},
+        {kFoundationSlopeTool, ObjectKind::FoundationSlope, 1, 0, 0},
+        {kAirDuctTool, ObjectKind::AirDuct, 32, 12, 20},
+        {kSlopeLotSectionTool, ObjectKind::SlopeSection, 128, 0, 0},
     };
     const float from[3] = {10, 0, 20}, to[3] = {110, 0, 20};
     for (const auto& c : cases) {
@@ -175,7 +176,7 @@ TEST_F(SiteObjectToolsTest, TwoPointToolsMakeTheirObjects) {
         EXPECT_FLOAT_EQ(c.value3, obj->Params[2]);
         EXPECT_FLOAT_EQ(c.value4, obj->Params[3]);
         EXPECT_FLOAT_EQ(110.0f, obj->FirstPoint->Next->X);
-        if (c.tool == 7515) {
+        if (c.tool == kSlopeLotSectionTool) {
             EXPECT_FLOAT_EQ(30.0f, obj->Elevation);
             EXPECT_FLOAT_EQ(5.0f, obj->FirstPoint->SegmentParams[0]);
             EXPECT_FLOAT_EQ(5.0f, obj->FirstPoint->Next->SegmentParams[0]);

@@ -69,10 +69,10 @@ protected:
     void TearDown() override {
         UnhookWindowsHookEx(hook_);
         AccessoryDefaultSize = savedOffset_;
-        AccessoryToolWidth = AccessoryToolHeight = AccessoryToolElevation = 0.0f;
-        gangSwitchPicture = 662;
+        g_AccessoryToolWidth = g_AccessoryToolHeight = g_AccessoryToolElevation = 0.0f;
+        g_GangSwitchPicture = 662;
         g_App.snapMode = kNoSnap;
-        g_App.currentToolId = 200;
+        g_App.currentToolId = kSelectObjectsTool;
         PressTest::TearDown();
     }
 
@@ -103,29 +103,29 @@ TEST_F(WallItemToolsTest, EachToolPlacesItsSymbolOnItsPlans) {
         int16_t code;
         int32_t plans;
     } cases[] = {
-        {7100, 0, SymbolCode::Receptacle110v, 4},
-        {7101, 8, SymbolCode::ReceptacleGfi, 4},
-        {7101, 9, SymbolCode::ReceptacleSwitched, 4},
-        {7101, 10, SymbolCode::ReceptacleWeatherproof, 4},
-        {7101, 3, SymbolCode::ReceptacleGfi, 4},
-        {7106, 9, SymbolCode::Switch4Way, 4},
-        {7106, 10, SymbolCode::Switch5Way, 4},
-        {7106, 7, SymbolCode::Switch3Way, 4},
-        {7107, 9, SymbolCode::SwitchWeatherproof, 4},
-        {7107, 10, SymbolCode::SwitchDimmer, 4},
-        {7148, 664, SymbolCode::GangSwitch4, 0x202},
-        {7148, 661, SymbolCode::GangSwitch2, 0x202},
-        {7110, 0, SymbolCode::FloodLight, 4},
-        {7135, 0, SymbolCode::TouchPanel, 0x202},
-        {7208, 0, SymbolCode::BathTub, 8},
-        {7407, 0, SymbolCode::BaseboardHeater, 32},
+        {kReceptacle110Tool, 0, SymbolCode::Receptacle110v, 4},
+        {kSpecialReceptacle110Tool, 8, SymbolCode::ReceptacleGfi, 4},
+        {kSpecialReceptacle110Tool, 9, SymbolCode::ReceptacleSwitched, 4},
+        {kSpecialReceptacle110Tool, 10, SymbolCode::ReceptacleWeatherproof, 4},
+        {kSpecialReceptacle110Tool, 3, SymbolCode::ReceptacleGfi, 4},
+        {kMultiWaySwitchTool, 9, SymbolCode::Switch4Way, 4},
+        {kMultiWaySwitchTool, 10, SymbolCode::Switch5Way, 4},
+        {kMultiWaySwitchTool, 7, SymbolCode::Switch3Way, 4},
+        {kDimmerSwitchTool, 9, SymbolCode::SwitchWeatherproof, 4},
+        {kDimmerSwitchTool, 10, SymbolCode::SwitchDimmer, 4},
+        {kGangSwitchTool, 664, SymbolCode::GangSwitch4, 0x202},
+        {kGangSwitchTool, 661, SymbolCode::GangSwitch2, 0x202},
+        {kFloodLightTool, 0, SymbolCode::FloodLight, 4},
+        {kTouchPanelTool, 0, SymbolCode::TouchPanel, 0x202},
+        {kBathTubTool, 0, SymbolCode::BathTub, 8},
+        {kBaseboardHeaterTool, 0, SymbolCode::BaseboardHeater, 32},
         {kDimensionWallTool, 0, SymbolCode::WallDimension, 0x202},
         {kWallBreakTool, 0, SymbolCode::WallBreak, 0},
-        {7102, 0, 0, 0},   // a free-standing symbol
+        {kFloorReceptacle110Tool, 0, 0, 0}, // a free-standing symbol
     };
     for (const auto& c : cases) {
         s->SectionSymbolValues[0] = s->SectionSymbolValues[2] = s->SectionSymbolValues[3] = c.choice;
-        gangSwitchPicture = (int16_t)c.choice;
+        g_GangSwitchPicture = (int16_t)c.choice;
         EXPECT_EQ(c.code, WallSymbolCodeForTool(c.tool, s)) << c.tool << " choice " << c.choice;
         EXPECT_EQ(c.plans, WallSymbolPlanBits(c.tool, s)) << c.tool;
     }
@@ -180,11 +180,11 @@ TEST_F(WallItemToolsTest, AccessoryDefaultsFrameTheDefaultWindow) {
     EXPECT_FLOAT_EQ(84.0f, a.elevation);
 
     // The tool's own values win where they are set.
-    AccessoryToolHeight = 20.0f;
+    g_AccessoryToolHeight = 20.0f;
     a = AccessoryDefaults(s);
     EXPECT_FLOAT_EQ(46.0f, a.width);
     EXPECT_FLOAT_EQ(20.0f, a.height);
-    AccessoryToolHeight = 0.0f;
+    g_AccessoryToolHeight = 0.0f;
 
     // A metric design's window frame grows by 10 cm across and 3 cm up.
     ApplyMetricDefaults(s);
@@ -233,7 +233,7 @@ TEST_F(WallItemToolsTest, ATubStaysSelectedAndAToiletDoesNot) {
     const struct {
         int16_t tool;
         bool selected;
-    } cases[] = {{7208, true}, {7210, true}, {7203, false}, {7204, false}};
+    } cases[] = {{kBathTubTool, true}, {kShowerTool, true}, {kToiletTool, false}, {kSingleSinkTool, false}};
     float y = 100;
     for (const auto& c : cases) {
         PlanObject* wall = WallAlong(y, 0, 400);
@@ -313,7 +313,7 @@ TEST_F(WallItemToolsTest, APressOffTheWallsShowsEachToolsAlertOnce) {
     } cases[] = {
         {kWallBreakTool, 4, "Please click-and-drag on a wall section to break the wall."},
         {kDimensionWallTool, 5, "Please click-and-drag on a wall section to place a dimension."},
-        {7114, 6, "Please click-and-drag on a wall section to place this component."},
+        {kSmokeDetectorTool, 6, "Please click-and-drag on a wall section to place this component."},
         {kAccessoryTool, 3, "Please click-and-drag on a wall section to place this accessory."},
     };
     for (const auto& c : cases) {
@@ -488,7 +488,7 @@ protected:
     // first as the user would have it.
     void Slide(PlanObject* obj, int x, int y, std::vector<POINT> held, POINT release) {
         SetObjectSelected(obj, kSelectObjects, 1);
-        g_App.currentToolId = 200;
+        g_App.currentToolId = kSelectObjectsTool;
         ScriptReadings(held, release);
         Press(x, y);
     }

@@ -41,7 +41,7 @@ class WallToolTest : public WallTest {
         g_App.currentToolId = kInteriorWallTool;
     }
     void TearDown() override {
-        pressHit = {};
+        g_PressHit = {};
         g_App.currentToolId = savedTool_;
         WallTest::TearDown();
     }
@@ -185,7 +185,7 @@ TEST_F(WallToolTest, TheDispatcherRunsTheWallToolsAndTheReleaseGivesUpTheMouse) 
     for (const Case& c : cases) {
         g_App.currentToolId = c.tool;
         y += 300;
-        pressHit = {};
+        g_PressHit = {};
         g_PlanView.mouseCaptured = 1;
         DispatchToolPhase(0, (int32_t)y, 0, 0, y, kToolPress);
         DispatchToolPhase(150, (int32_t)y, 150, 0, y, kToolDrag);

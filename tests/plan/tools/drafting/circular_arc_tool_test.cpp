@@ -8,6 +8,7 @@
 #include "../../press_fixture.h"
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -95,7 +96,7 @@ TEST_F(CircularArcToolTest, AQuarterSweepMakesASprinklerSectorClosedAtItsCentre)
     EXPECT_EQ(0, g_PlanView.mouseCaptured);
 
     // With Shift the sweep runs the other way round; the spray angle is its size.
-    g_App.currentToolId = 7508;
+    g_App.currentToolId = kSprinklerHeadTool;
     g_Windows.currentToolButton = toolButton_;
     HoldKeys(true, false);
     Draw({300, 100}, {350, 100}, {300, 40});
@@ -156,7 +157,7 @@ TEST_F(CircularArcToolTest, TheCurvedWallToolTurnsAHalfCircleIntoAWallOfChordsFr
     const int steps = UndoSteps();
 
     // A drag of 19 makes nothing and stores nothing.
-    g_App.currentToolId = 7054;
+    g_App.currentToolId = kCurvedWallTool;
     g_Windows.currentToolButton = toolButton_;
     Draw({100, 300}, {119, 300}, {100, 250});
     EXPECT_EQ(0, g_sweepReads);

@@ -11,6 +11,7 @@
 #include "../../tool_step_script.h"
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
@@ -164,7 +165,7 @@ TEST_F(DimensionToolsTest, ShiftDecidesTheFifteenDegreeStepOppositelyForTheZeroO
         int16_t tool;
         bool shift;
         bool stepped;
-    } cases[] = {{209, false, true}, {209, true, false}, {211, true, true}, {211, false, false}};
+    } cases[] = {{kZeroOffsetDimensionTool, false, true}, {kZeroOffsetDimensionTool, true, false}, {kLengthDimensionTool, true, true}, {kLengthDimensionTool, false, false}};
     for (const auto& c : cases) {
         HoldKeys(c.shift, false);
         const size_t before = Objects().size();
@@ -173,7 +174,7 @@ TEST_F(DimensionToolsTest, ShiftDecidesTheFifteenDegreeStepOppositelyForTheZeroO
         ASSERT_EQ(before + 1, objects.size()) << c.tool;
         // The zero-offset dimension ends at its second point, the length dimension starts there.
         const auto points = Points(objects.back());
-        const auto& end = c.tool == 209 ? points[1] : points[0];
+        const auto& end = c.tool == kZeroOffsetDimensionTool ? points[1] : points[0];
         const float dx = end[0] - from.x, dy = end[1] - from.y;
         EXPECT_EQ(c.stepped, std::fabs(dx - dy) < 0.01f) << c.tool << (c.shift ? " with" : " without") << " Shift";
     }

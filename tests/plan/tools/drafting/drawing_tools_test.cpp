@@ -11,6 +11,7 @@
 #include "core/app/app_state.h"
 #include "core/edits/point_editing.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -148,7 +149,7 @@ TEST_F(DrawingToolsTest, ALineDragSavesAHairlineDetailLine) {
 }
 
 TEST_F(DrawingToolsTest, ADragUnderTwentyMakesNoLineArcOrMultigon) {
-    for (int16_t tool : {7702, 7704, 7706}) {
+    for (int16_t tool : {kLineTool, kArcTool, kMultigonTool}) {
         const int undoSteps = UndoSteps();
         Use(tool, {100, 100}, {113, 113});
         EXPECT_TRUE(Objects().empty()) << tool;
@@ -213,7 +214,7 @@ TEST_F(DrawingToolsTest, PolygonsAndCurvesAreEnteredClosedOrOpenByTheirMethod) {
         int16_t tool;
         uint8_t closedMethod;
         int32_t subkind;
-    } cases[] = {{7703, 1, 3}, {7703, 0, 3}, {7707, 0, 7}};
+    } cases[] = {{kPolygonTool, 1, 3}, {kPolygonTool, 0, 3}, {kCurveTool, 0, 7}};
     doc_.settings->ObjectAutoDimensions = 0;
     for (const auto& c : cases) {
         g_DrawingMethods.polygonClosed = g_DrawingMethods.curveClosed = c.closedMethod;
@@ -236,7 +237,7 @@ TEST_F(DrawingToolsTest, PolygonsAndCurvesAreEnteredClosedOrOpenByTheirMethod) {
 }
 
 TEST_F(DrawingToolsTest, TheTopographyToolDrawsItsArcAsAContour) {
-    g_ToolPress.topographyShapeTool = 7704;
+    g_ToolPress.topographyShapeTool = kArcTool;
     Use(7511, {100, 100}, {220, 160});
     const auto objects = Objects();
     ASSERT_EQ(1u, objects.size());

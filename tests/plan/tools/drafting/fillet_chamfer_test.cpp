@@ -16,6 +16,7 @@
 #include "core/geometry/curves.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -78,7 +79,7 @@ protected:
         return worst;
     }
     void TearDown() override {
-        filletFeedbackOn = 1;
+        g_FilletFeedbackOn = 1;
         g_ToolPress.invertedFillet = 0;
         PressTest::TearDown();
     }
@@ -305,7 +306,7 @@ TEST_F(FilletChamferTest, AReleaseBackAtTheCornerLeavesTheOutlineAsItWas) {
 }
 
 TEST_F(FilletChamferTest, ATypedRadiusIsTakenAsItIsAndAnUnreachableOneEndsAtOnce) {
-    filletFeedbackOn = 0;
+    g_FilletFeedbackOn = 0;
     PlanObject* floor = Outline(ObjectKind::Floor, true, {{0, 0, 0}, {300, 0, 0}, {300, 0, 300}, {0, 0, 300}});
     // The point's distance from the corner is the radius: 40.
     EXPECT_NEAR(40.0f, Fillet(floor, PointAt(floor, 1), 300, 40, 0, 1), 1e-3f);
@@ -389,9 +390,9 @@ TEST_F(FilletChamferTest, TheToolsRoundAndCutByMouseAsOneUndoStepEach) {
         const char* caption;
         int32_t points;
     } cases[] = {
-        {7910, "Fillet Tool", 6},
-        {7911, "Inverted Fillet Tool", 6},
-        {7912, "Chamfer Tool", 5},
+        {kFilletTool, "Fillet Tool", 6},
+        {kInvertedFilletTool, "Inverted Fillet Tool", 6},
+        {kChamferTool, "Chamfer Tool", 5},
     };
     for (const auto& c : cases) {
         PlanObject* floor = Outline(ObjectKind::Floor, true, {{20, 0, 20}, {220, 0, 20}, {220, 0, 220}, {20, 0, 220}});

@@ -12,6 +12,7 @@
 #include "core/edits/point_editing.h"
 #include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -102,8 +103,8 @@ TEST_F(ShapeToolsTest, FromItsCentreTheRectangleReachesAsFarOnTheOtherSide) {
     const std::vector<std::array<float, 2>> expected = {{260, 190}, {260, 110}, {140, 110}, {140, 190}};
     EXPECT_EQ(expected, Corners(objects[0]));
     // The press point stays the start of the use.
-    EXPECT_FLOAT_EQ(200.0f, toolTrack.startPoint[0]);
-    EXPECT_FLOAT_EQ(150.0f, toolTrack.startPoint[2]);
+    EXPECT_FLOAT_EQ(200.0f, g_ToolTrack.startPoint[0]);
+    EXPECT_FLOAT_EQ(150.0f, g_ToolTrack.startPoint[2]);
 }
 
 TEST_F(ShapeToolsTest, TheRubberBandMeasuresAcrossTheMiddleAndBesideTheStart) {
@@ -167,7 +168,7 @@ TEST_F(ShapeToolsTest, AnOvalIsFourCurvedSpansInsideItsRectangle) {
 
 TEST_F(ShapeToolsTest, TheTopographyAndDeckToolsMakeTheirOwnKinds) {
     doc_.settings->TopoElevation = 48.0f;
-    g_ToolPress.topographyShapeTool = 7701;
+    g_ToolPress.topographyShapeTool = kCircleTool;
     Drag(7511, {100, 100}, {300, 220});
     auto objects = Objects();
     ASSERT_EQ(1u, objects.size());
@@ -181,7 +182,7 @@ TEST_F(ShapeToolsTest, TheTopographyAndDeckToolsMakeTheirOwnKinds) {
     // The Deck without railing tool is never squared or drawn from the centre.
     g_ShapeToggles.deck.square = 1;
     g_ShapeToggles.deck.rectangleFromCentre = 1;
-    g_ToolPress.deckShapeTool = 7700;
+    g_ToolPress.deckShapeTool = kRectangleTool;
     Drag(7601, {100, 100}, {300, 220});
     objects = Objects();
     ASSERT_EQ(2u, objects.size());

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int16_t kSwitchConnectorTool = 7108;
 constexpr uint16_t kShift = 4;  // Shift in the tool's modifier word
 
 class SwitchConnectorToolTest : public FreeItemsTest {};

@@ -9,6 +9,7 @@
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -49,34 +50,34 @@ TEST_F(SymbolToolTest, EachToolPlacesItsSymbolOnItsPlansAtItsHeight) {
         int32_t bits;
         float elevation;
     } cases[] = {
-        {7102, kImperial, 8, 80, 68, 4, 11.0f},              // a floor receptacle 1 above the elevation
-        {7102, kMetric, 8, 80, 68, 4, 10.9842519685f},
-        {7102, kImperial, 7, 80, 68, 4, 11.0f},              // any option but 9 is the floor
-        {7102, kImperial, 9, 80, 69, 4, 105.5f},             // in the ceiling
-        {7104, kImperial, 9, 80, 72, 4, 105.5f},
-        {7104, kMetric, 8, 80, 71, 4, 10.9842519685f},
-        {7111, kImperial, 8, 80, 88, 4, 105.5f},             // ceiling fan
-        {7211, kImperial, 8, 80, 98, 8, 10.5f},              // water heater
-        {7202, kImperial, 8, 80, 110, 8, 11.0f},             // floor drain
-        {7117, kImperial, 8, 80, 230, 4, 105.5f},            // video projector
-        {7121, kImperial, 8, 80, 233, 4, 105.75f},           // ceiling speaker
-        {7143, kImperial, 8, 80, 244, 128, 10.5f},           // rain sensor, in the landscape plan
-        {7215, kImperial, 8, 80, 247, 128, 10.5f},
-        {7401, kImperial, 8, 80, 118, 32, 11.0f},            // floor register
-        {7401, kMetric, 8, 80, 118, 32, 10.7874015748f},
-        {7403, kImperial, 8, 80, 120, 32, 105.5f},
-        {7404, kImperial, 8, 80, 121, 32, 10.5f},            // furnace
-        {7404, kMetric, 8, 80, 121, 32, 10.0f},              // a metric furnace sits at the elevation
-        {7406, kMetric, 8, 80, 123, 32, 10.0f},
-        {7109, kImperial, 8, 80, 80, 4, 105.5f},             // recessed light, the default fixture
-        {7109, kImperial, 8, 146, 146, 4, 10.5f},
-        {7109, kMetric, 8, 146, 146, 4, 10.0f},
-        {7109, kImperial, 8, 147, 147, 4, 10.0f},
-        {7109, kImperial, 8, 148, 148, 4, 102.5f},           // 3 below the ceiling
-        {7109, kMetric, 8, 148, 148, 4, 105.5f - 3.1496062992f},
-        {7109, kImperial, 8, 152, 152, 4, 10.0f + 47.75f},   // half way up to the ceiling
-        {7109, kImperial, 8, 151, 151, 4, 105.5f},
-        {7109, kImperial, 8, 500, 79, 4, 105.5f},            // an unknown fixture: the standard light
+        {kFloorReceptacle110Tool, kImperial, 8, 80, 68, 4, 11.0f}, // a floor receptacle 1 above the elevation
+        {kFloorReceptacle110Tool, kMetric, 8, 80, 68, 4, 10.9842519685f},
+        {kFloorReceptacle110Tool, kImperial, 7, 80, 68, 4, 11.0f},  // any option but 9 is the floor
+        {kFloorReceptacle110Tool, kImperial, 9, 80, 69, 4, 105.5f}, // in the ceiling
+        {kFloorReceptacle220Tool, kImperial, 9, 80, 72, 4, 105.5f},
+        {kFloorReceptacle220Tool, kMetric, 8, 80, 71, 4, 10.9842519685f},
+        {kCeilingFanTool, kImperial, 8, 80, 88, 4, 105.5f},       // ceiling fan
+        {kWaterHeaterTool, kImperial, 8, 80, 98, 8, 10.5f},       // water heater
+        {kFloorDrainTool, kImperial, 8, 80, 110, 8, 11.0f},       // floor drain
+        {kVideoProjectorTool, kImperial, 8, 80, 230, 4, 105.5f},  // video projector
+        {kCeilingSpeakerTool, kImperial, 8, 80, 233, 4, 105.75f}, // ceiling speaker
+        {kRainSensorTool, kImperial, 8, 80, 244, 128, 10.5f},     // rain sensor, in the landscape plan
+        {kIrrigationBackflowValveTool, kImperial, 8, 80, 247, 128, 10.5f},
+        {kFloorRegisterTool, kImperial, 8, 80, 118, 32, 11.0f}, // floor register
+        {kFloorRegisterTool, kMetric, 8, 80, 118, 32, 10.7874015748f},
+        {kAirReturnTool, kImperial, 8, 80, 120, 32, 105.5f},
+        {kFurnaceTool, kImperial, 8, 80, 121, 32, 10.5f}, // furnace
+        {kFurnaceTool, kMetric, 8, 80, 121, 32, 10.0f},   // a metric furnace sits at the elevation
+        {kHeatPumpTool, kMetric, 8, 80, 123, 32, 10.0f},
+        {kFixtureLightTool, kImperial, 8, 80, 80, 4, 105.5f}, // recessed light, the default fixture
+        {kFixtureLightTool, kImperial, 8, 146, 146, 4, 10.5f},
+        {kFixtureLightTool, kMetric, 8, 146, 146, 4, 10.0f},
+        {kFixtureLightTool, kImperial, 8, 147, 147, 4, 10.0f},
+        {kFixtureLightTool, kImperial, 8, 148, 148, 4, 102.5f}, // 3 below the ceiling
+        {kFixtureLightTool, kMetric, 8, 148, 148, 4, 105.5f - 3.1496062992f},
+        {kFixtureLightTool, kImperial, 8, 152, 152, 4, 10.0f + 47.75f}, // half way up to the ceiling
+        {kFixtureLightTool, kImperial, 8, 151, 151, 4, 105.5f},
+        {kFixtureLightTool, kImperial, 8, 500, 79, 4, 105.5f}, // an unknown fixture: the standard light
     };
     for (const auto& c : cases) {
         s->UnitSystem = c.units;
@@ -89,7 +90,8 @@ TEST_F(SymbolToolTest, EachToolPlacesItsSymbolOnItsPlansAtItsHeight) {
         EXPECT_NEAR(c.elevation, placement.elevation, 1e-4f) << c.tool << " units " << c.units;
     }
     FreeSymbolPlacement none = {};
-    for (int16_t other : {7100, 7101, 7108, 7208, 7068}) {
+    for (int16_t other :
+         {kReceptacle110Tool, kSpecialReceptacle110Tool, kSwitchConnectorTool, kBathTubTool, kCabinetTool}) {
         EXPECT_FALSE(FreeSymbolForTool(other, s, floorHeight, &none)) << other << " places no free symbol";
     }
 }
@@ -188,7 +190,11 @@ TEST_F(SymbolToolTest, WaterHeatersAndHeatingUnitsEndSelectedOtherSymbolsDeselec
     const struct {
         int16_t tool, code;
         bool selected;
-    } cases[] = {{7211, 98, true}, {7404, 121, true}, {7406, 123, true}, {7111, 88, false}, {7202, 110, false}};
+    } cases[] = {{kWaterHeaterTool, 98, true},
+                 {kFurnaceTool, 121, true},
+                 {kHeatPumpTool, 123, true},
+                 {kCeilingFanTool, 88, false},
+                 {kFloorDrainTool, 110, false}};
     int x = 40;
     for (const auto& c : cases) {
         AddSymbolPrototypes(c.code);
