@@ -145,7 +145,7 @@ void MoveCentreTo(const DropMoves& moves) {
 }
 
 void DeselectAll(uint8_t redraw) {
-    SetSelectionOnFloors(Doc()->firstLayer, 2, redraw);
+    SetSelectionOnFloors(Doc()->firstLayer, kDeselectObjects, redraw);
 }
 
 enum class ItemRead { Nothing, Read, Refused };

@@ -181,7 +181,7 @@ int SkylightListOfKind(int16_t kind) {
         return 3;
     case ObjectKind::PlainPanelPart:
         return 4;
-    case 165:
+    case ObjectKind::SkylightFilePart:
         return 5;
     default:
         return -1;

@@ -111,7 +111,7 @@ TEST_F(PlanHoverTest, AMoveHandledOnceThePointerHasLeftEndsTheHoverInsteadOfDraw
     EXPECT_EQ(nullptr, g_PlanHover.object);
     EXPECT_NE(RGB(85, 217, 255), Shown(200, 160)) << "the glow went";
     // A drawing tool's snap marker is not drawn for it either.
-    g_App.currentToolId = 7700;
+    g_App.currentToolId = kRectangleTool;
     Mark();
     SendMessageA(view_, WM_MOUSEMOVE, 0, MAKELPARAM(230, 170));
     EXPECT_FALSE(Marked()) << "the feedback shows the clean plan";
