@@ -1,5 +1,6 @@
 // Rows of the object workshop: an object of 200 revolved shapes (40,800 points) opened, saved,
-// repainted as a wire frame on a surface of 1280 by 1024, duplicated and nudged with their undo
+// repainted as a wire frame on a surface of 1280 by 1024, shaded in the 3D view (meshes and frame,
+// an unchanged repaint, eight final-quality passes), duplicated and nudged with their undo
 // steps; a design of 5,000 points painted with its three grids; one undo step stored and one Undo
 // of a design of 20,000 points; and Vextor.exe started on an exchange file of 2,000 points, up to
 // its idle frame.
@@ -28,6 +29,9 @@
 #include "workshop/model/texture_mapping.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/view/camera.h"
+#include "workshop/view3d/gl_view.h"
+#include "workshop/view3d/render_meshes.h"
+#include "workshop/view3d/view_presentation.h"
 
 using namespace workshop;
 
@@ -234,6 +238,80 @@ void RepaintRevolvedObjectRow(BenchRun& run) {
     TimeWireFrameRepaint(run, kRevolvedShapes, kProfilePoints, kTurns, false);
 }
 BENCH_ROW("workshop: wire-frame repaint of the revolved object at 1280 x 1024", RepaintRevolvedObjectRow);
+
+// The revolved object shaded in the 3D view of a 1280 x 1024 surface, with the render window and
+// its rendering context as the frame makes them.
+class ShadedDesign {
+  public:
+    ShadedDesign() : design_(1280, 1024) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = RenderClassProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "RenderClass";
+        RegisterClassA(&wc);
+        render_ = CreateWindowExA(0, "RenderClass", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, wc.hInstance,
+                                  nullptr);
+        g_Workshop.renderWindow = render_;
+        AddRevolvedGrid(kRevolvedShapes, kProfilePoints, kTurns);
+        DesignSettings* s = CurrentSettings();
+        s->viewMode = 2;
+        s->renderStyle = 6;
+    }
+    ~ShadedDesign() {
+        FreeRenderMeshes();
+        DestroyWindow(render_);
+        g_Workshop.renderWindow = nullptr;
+    }
+    bool Ready() const { return design_.Ready() && render_ && HasRenderContext(); }
+
+  private:
+    WorkshopDesign design_;
+    HWND render_ = nullptr;
+};
+
+void ShadedFrameRow(BenchRun& run) {
+    ShadedDesign design;
+    if (!design.Ready()) {
+        run.Fail("no rendering context");
+        return;
+    }
+    run.Time([&] {
+        FreeRenderMeshes();
+        RedrawDesignWindow(nullptr, 0);
+        GdiFlush();
+    });
+}
+BENCH_ROW("workshop: meshes and a shaded frame of the revolved object at 1280 x 1024", ShadedFrameRow);
+
+void ShadedRepaintRow(BenchRun& run) {
+    ShadedDesign design;
+    if (!design.Ready()) {
+        run.Fail("no rendering context");
+        return;
+    }
+    RedrawDesignWindow(nullptr, 0);
+    run.Time([&] {
+        RedrawDesignWindow(nullptr, 0);
+        GdiFlush();
+    });
+}
+BENCH_ROW("workshop: shaded repaint of the unchanged revolved object at 1280 x 1024", ShadedRepaintRow);
+
+void FinalQualityRow(BenchRun& run) {
+    ShadedDesign design;
+    if (!design.Ready()) {
+        run.Fail("no rendering context");
+        return;
+    }
+    CurrentSettings()->finalQuality = 8;
+    run.Time([&] {
+        RequestFinalQuality();
+        RenderScene(g_Workshop.renderWindow, nullptr, true);
+        PresentViewBitmap();
+        GdiFlush();
+    });
+}
+BENCH_ROW("workshop: 8 final-quality passes of the revolved object at 1280 x 1024", FinalQualityRow);
 
 // The floor, front and side grids shown, at zoom 1.
 void WireFramePaintThreeGridsRow(BenchRun& run) {

@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include "content/rendering/gl_pixel_format.h"
 #include "core/settings/design_settings.h"
 #include "core/win32/draw_utils.h"
 #include "core/win32/message_box.h"
@@ -25,20 +26,6 @@ constexpr char kOpenGLErrorCaption[] = "OpenGL Error";
 constexpr char kNoPixelFormat[] = "ChoosePixelFormat failed";
 constexpr char kNoContext[] = "OpenGL failed to create the rendering context";
 
-PIXELFORMATDESCRIPTOR WindowPixelFormat() {
-    PIXELFORMATDESCRIPTOR pfd = {};
-    pfd.nSize = sizeof pfd;
-    pfd.nVersion = 1;
-    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    pfd.iPixelType = PFD_TYPE_RGBA;
-    pfd.cColorBits = 24;
-    pfd.cAccumBits = 32;
-    pfd.cDepthBits = 32;
-    pfd.cStencilBits = 8;
-    pfd.iLayerType = PFD_MAIN_PLANE;
-    return pfd;
-}
-
 void ReportOpenGLError(const char* text) {
     ShowMessageBox(nullptr, text, kOpenGLErrorCaption, MB_OK);
 }
@@ -49,7 +36,7 @@ void CreateWindowContext(HWND window) {
     if (!dc) {
         return;
     }
-    const PIXELFORMATDESCRIPTOR pfd = WindowPixelFormat();
+    const PIXELFORMATDESCRIPTOR pfd = ViewPixelFormatRequest();
     const int format = ChoosePixelFormat(dc, &pfd);
     if (!format) {
         ReportOpenGLError(kNoPixelFormat);

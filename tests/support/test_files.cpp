@@ -1,6 +1,7 @@
 #include "support/test_files.h"
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <cstring>
@@ -103,4 +104,10 @@ std::string CheckedDesignsFolder() {
     // CTest makes the folder; a run that set the variable by hand may not have.
     CreateDirectoryA(folder, nullptr);
     return folder;
+}
+
+std::string InstalledSharedFolder() {
+    char path[MAX_PATH] = "";
+    SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, 0, path);
+    return std::string(path) + "\\Quarn Software\\Domivo 15.0";
 }

@@ -22,6 +22,10 @@ std::string ReadFileBytes(const std::string& path);
 // The names of the files in a folder (not its sub-folders); empty when it cannot be read.
 std::vector<std::string> FilesInFolder(const std::string& folder);
 
+// The shared data folder the installed suite fills (the common application-data folder, "Quarn
+// Software", "Domivo 15.0"), with the texture library the tests of real pictures read.
+std::string InstalledSharedFolder();
+
 // The folder where tests leave the designs they save for the design file checker
 // (tools/check_design_file.py, run by CTest after them): the Windows path in the environment
 // variable DOMIVO_CHECKED_DESIGNS, which CTest sets to a folder of the build tree. Empty when the

@@ -1,8 +1,6 @@
 // The 3D view test window.
 #include "frame_fixture.h"
 
-#include <shlobj.h>
-
 #include "core/base/memory.h"
 #include "core/geometry/point_rows.h"
 #include "core/records/layers.h"
@@ -13,16 +11,6 @@
 #include "view3d/frame/frame_capture.h"
 #include "view3d/window/scene_views.h"
 #include "view3d/window/view_window.h"
-
-namespace {
-
-std::string InstalledSharedFolder() {
-    char path[MAX_PATH] = "";
-    SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, 0, path);
-    return std::string(path) + "\\Quarn Software\\Domivo 15.0";
-}
-
-} // namespace
 
 void RegisterRenderClassForTests() {
     static bool registered = false;

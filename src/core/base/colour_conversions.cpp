@@ -95,3 +95,11 @@ void HsvToRgb(const HSV16* hsv, RGB16* rgb) {
     default: *rgb = {v, p, q}; break;
     }
 }
+
+void ColorToGray(const RGB16* source, RGB16* target) {
+    if (!source || !target) {
+        return;
+    }
+    const uint16_t g = (uint16_t)std::trunc(0.30 * source->Red + 0.59 * source->Green + 0.11 * source->Blue);
+    target->Red = target->Green = target->Blue = g;
+}

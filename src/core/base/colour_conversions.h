@@ -19,6 +19,10 @@ constexpr uint16_t kNoHue = 0xFFFF;
 void RgbToHsv(const RGB16* rgb, HSV16* hsv);
 void HsvToRgb(const HSV16* hsv, RGB16* rgb);
 
+// The target's three channels become trunc(0.30 R + 0.59 G + 0.11 B) of the source; the two may
+// be the same record. Nothing when a pointer is null.
+void ColorToGray(const RGB16* source, RGB16* target);
+
 // The smallest and largest of the three channels.
 uint16_t GetMinChannel(const RGB16* rgb);
 uint16_t GetMaxChannel(const RGB16* rgb);

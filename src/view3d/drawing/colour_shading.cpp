@@ -57,11 +57,3 @@ void ComputeFaceShade(float, float nx, float ny, float nz, int32_t* saturation, 
     }
     *value = lit < v ? lit : v;
 }
-
-void ColorToGray(const RGB16* source, RGB16* target) {
-    if (!source || !target) {
-        return;
-    }
-    const uint16_t g = (uint16_t)std::trunc(0.30 * source->Red + 0.59 * source->Green + 0.11 * source->Blue);
-    target->Red = target->Green = target->Blue = g;
-}

@@ -1,6 +1,6 @@
 // The colour arithmetic every part of the program shades and recolours with: the fixed light of
 // the 3D view and the face-shading rule that lowers a face colour's value by its angle to that
-// light, and conversion to grey (RGB and HSV conversions are in colour_conversions.h). No OpenGL
+// light (conversions between RGB, HSV and grey are in colour_conversions.h). No OpenGL
 // lighting is used anywhere: the 3D view shades on the CPU with these.
 #pragma once
 #include <cstdint>
@@ -21,6 +21,3 @@ const float* LightCosines();
 // Nothing when either pointer is null or no design with settings is open.
 void ComputeFaceShade(float scale, float nx, float ny, float nz, int32_t* saturation, int32_t* value, bool direct);
 
-// The target's three channels become trunc(0.30 R + 0.59 G + 0.11 B) of the source; the two may
-// be the same record. Nothing when a pointer is null.
-void ColorToGray(const RGB16* source, RGB16* target);

@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include "content/rendering/jitter_tables.h"
 #include "content/textures/texture_paths.h"
 #include "core/app/app_state.h"
 #include "core/needs/needs_materials.h"

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "content/rendering/jitter_tables.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/needs/needs_scene.h"

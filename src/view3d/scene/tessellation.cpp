@@ -4,14 +4,13 @@
 
 #include <windows.h>
 
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include <cmath>
 #include <vector>
 
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
+#include "core/geometry/ear_clipping.h"
+#include "core/geometry/outline_tessellation.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -19,7 +18,6 @@
 
 namespace {
 
-constexpr int kEarClipTurns = 50;
 constexpr float kEarProjectionScale = 15.0f;
 
 // A chain of new faces with its tail, so that records of many faces are built in linear time.
@@ -34,24 +32,6 @@ struct FaceList {
         tail = face;
     }
 };
-
-// What the tessellator hands back for each vertex fed to it.
-struct TessVertexData {
-    const SceneFace* face;
-    int32_t index;
-    double coordinates[3];
-};
-
-// State of one TessellateFaces call; the tessellator's callbacks reach it through here.
-struct TessState {
-    FaceList newFaces;
-    GLenum primitive;
-    int vertexState;
-    GLboolean edgeFlag;
-    bool intersected;
-    SceneVertex slots[3];
-};
-TessState g_tess;
 
 // A new face of copies of three vertices with the normal of `source`; null when memory is short.
 SceneFace* NewTriangle(const SceneVertex& a, const SceneVertex& b, const SceneVertex& c, const SceneFace* source) {
@@ -88,121 +68,10 @@ SceneFace* CopyWholeFace(const SceneFace* face) {
     return copy;
 }
 
-void CALLBACK TessBeginCallback(GLenum type) {
-    g_tess.primitive = type;
-    g_tess.vertexState = 0;
-}
-
-void CALLBACK TessEndCallback() {
-    g_tess.primitive = 0;
-    g_tess.vertexState = 0;
-}
-
-void CALLBACK TessEdgeFlagCallback(GLboolean flag) {
-    g_tess.edgeFlag = flag;
-}
-
-void CALLBACK TessCombineCallback(GLdouble*, void**, GLfloat*, void** outData) {
-    // Crossing edges would need new vertices: the face is clipped by ears instead.
-    g_tess.intersected = true;
-    *outData = nullptr;
-}
-
-void CALLBACK TessErrorCallback(GLenum) {}
-
-void CALLBACK TessVertexCallback(void* data) {
-    if (g_tess.intersected) {
-        return;
-    }
-    const TessVertexData* vertexData = static_cast<const TessVertexData*>(data);
-    const SceneFace* source = vertexData->face;
-    SceneVertex vertex = source->vertices[vertexData->index];
-    vertex.flag = g_tess.edgeFlag ? 0 : kHiddenEdgeFlag;
-    bool emit = false;
-    switch (g_tess.primitive) {
-    case GL_TRIANGLES:
-        g_tess.slots[g_tess.vertexState++] = vertex;
-        if (g_tess.vertexState == 3) {
-            emit = true;
-            g_tess.vertexState = 0;
-        }
-        break;
-    case GL_TRIANGLE_STRIP:
-        if (g_tess.vertexState < 3) {
-            g_tess.slots[g_tess.vertexState++] = vertex;
-            emit = g_tess.vertexState == 3;
-        } else {
-            // Alternate which old corner goes, so that every triangle keeps the strip's winding.
-            g_tess.slots[(g_tess.vertexState++ & 1) ? 0 : 1] = g_tess.slots[2];
-            g_tess.slots[2] = vertex;
-            emit = true;
-        }
-        break;
-    case GL_TRIANGLE_FAN:
-        if (g_tess.vertexState < 3) {
-            g_tess.slots[g_tess.vertexState++] = vertex;
-            emit = g_tess.vertexState == 3;
-        } else {
-            g_tess.slots[1] = g_tess.slots[2];
-            g_tess.slots[2] = vertex;
-            emit = true;
-        }
-        break;
-    default:
-        break;
-    }
-    if (emit) {
-        SceneFace* face = NewTriangle(g_tess.slots[0], g_tess.slots[1], g_tess.slots[2], source);
-        if (face) {
-            g_tess.newFaces.Append(face);
-        }
-    }
-}
-
 // A 2D point of the ear-clipping projection.
 struct Point2 {
     float x, y;
 };
-
-void SegmentBounds(const Point2& a, const Point2& b, float* box) {
-    box[0] = a.x < b.x ? a.x : b.x;
-    box[1] = a.y < b.y ? a.y : b.y;
-    box[2] = a.x < b.x ? b.x : a.x;
-    box[3] = a.y < b.y ? b.y : a.y;
-    if (box[0] == box[2]) {
-        box[0] -= 0.5f, box[2] += 0.5f;
-    }
-    if (box[1] == box[3]) {
-        box[1] -= 0.5f, box[3] += 0.5f;
-    }
-}
-
-bool StrictlyInside(const float* box, float x, float y) {
-    return x > box[0] && x < box[2] && y > box[1] && y < box[3];
-}
-
-bool SamePoint(const Point2& a, const Point2& b) {
-    return a.x == b.x && a.y == b.y;
-}
-
-// True when the segment a-b crosses the diagonal from the triangle's first to its third corner
-// inside both of their boxes; touching at a corner does not count.
-bool SegmentCrossesDiagonal(const Point2& a, const Point2& b, const Point2* triangle) {
-    const Point2& d0 = triangle[0];
-    const Point2& d2 = triangle[2];
-    if (SamePoint(a, b) || SamePoint(a, d0) || SamePoint(a, d2) || SamePoint(b, d0) || SamePoint(b, d2)) {
-        return false;
-    }
-    float boxA[4], boxB[4];
-    SegmentBounds(a, b, boxA);
-    SegmentBounds(d0, d2, boxB);
-    if (boxA[2] < boxB[0] || boxB[2] < boxA[0] || boxA[3] < boxB[1] || boxB[3] < boxA[1]) {
-        return false;
-    }
-    float x = 0, y = 0;
-    IntersectLines(a.x, a.y, b.x, b.y, d0.x, d0.y, d2.x, d2.y, &x, &y);
-    return StrictlyInside(boxA, x, y) && StrictlyInside(boxB, x, y);
-}
 
 bool IsEarTriangle(const Point2* triangle, const std::vector<Point2>& polygon) {
     const int32_t count = (int32_t)polygon.size();
@@ -210,7 +79,7 @@ bool IsEarTriangle(const Point2* triangle, const std::vector<Point2>& polygon) {
         return false;
     }
     for (int32_t i = 0; i < count; i++) {
-        if (SegmentCrossesDiagonal(polygon[i], polygon[(i + 1) % count], triangle)) {
+        if (SegmentsCross(&polygon[i].x, &polygon[(i + 1) % count].x, &triangle[0].x, &triangle[2].x)) {
             return false;
         }
     }
@@ -239,12 +108,6 @@ bool IsEarTriangle(const Point2* triangle, const std::vector<Point2>& polygon) {
     return true;
 }
 
-// Outline neighbours by their 1-based numbers: consecutive, or the first and the last.
-bool AreOutlineNeighbours(int32_t a, int32_t b, int32_t count) {
-    const int32_t d = a > b ? a - b : b - a;
-    return d == 1 || (d == count - 1 && (a == 1 || b == 1));
-}
-
 void ClipEars(const SceneFace* face, FaceList* list) {
     if (!face || !face->vertices) {
         return;
@@ -268,43 +131,23 @@ void ClipEars(const SceneFace* face, FaceList* list) {
         } else {
             projected[i] = {v.x * kEarProjectionScale, v.height * kEarProjectionScale};
         }
-        numbers[i] = v.flag == kHiddenEdgeFlag ? kHiddenEdgeFlag : i + 1;
+        numbers[i] = v.flag == kHiddenEdgeFlag ? kNoOutlineNumber : i;
     }
-    std::vector<bool> cut(count, false);
-    auto nextUncut = [&](int32_t from) {
-        int32_t k = from;
-        for (int32_t step = 0; step < count; step++) {
-            k = (k + 1) % count;
-            if (!cut[k]) {
-                break;
-            }
-        }
-        return k;
-    };
-    int32_t i = 0, j = 1, k = 2, wraps = 0;
-    while (k != i) {
-        const Point2 triangle[3] = {projected[i], projected[j], projected[k]};
-        if (IsEarTriangle(triangle, projected)) {
-            SceneVertex a = face->vertices[i], b = face->vertices[j], c = face->vertices[k];
-            a.flag = AreOutlineNeighbours(numbers[i], numbers[j], count) ? 0 : 1;
-            b.flag = AreOutlineNeighbours(numbers[j], numbers[k], count) ? 0 : 1;
-            c.flag = AreOutlineNeighbours(numbers[k], numbers[i], count) ? 0 : 1;
-            if (SceneFace* triangleFace = NewTriangle(a, b, c, face)) {
-                list->Append(triangleFace);
-            }
-            cut[j] = true;
-            j = k;
-            k = nextUncut(k);
-        } else {
-            const int32_t previous = i;
-            i = j;
-            if (i < previous && ++wraps >= kEarClipTurns) {
-                break;
-            }
-            j = k;
-            k = nextUncut(k);
-        }
-    }
+    ClipOutlineEars(count, numbers.data(),
+                    [&](int32_t a, int32_t b, int32_t c) {
+                        const Point2 triangle[3] = {projected[a], projected[b], projected[c]};
+                        return IsEarTriangle(triangle, projected);
+                    },
+                    [&](const int32_t corners[3], const bool onOutline[3]) {
+                        SceneVertex v[3];
+                        for (int t = 0; t < 3; t++) {
+                            v[t] = face->vertices[corners[t]];
+                            v[t].flag = onOutline[t] ? 0 : 1;
+                        }
+                        if (SceneFace* triangleFace = NewTriangle(v[0], v[1], v[2], face)) {
+                            list->Append(triangleFace);
+                        }
+                    });
 }
 
 } // namespace
@@ -322,13 +165,13 @@ void TessellateFaces(SceneRecord* record) {
     if (!record || g_App.renderRunning) {
         return;
     }
-    g_tess = {};
-    g_tess.edgeFlag = GL_TRUE;
-    GLUtesselator* tess = nullptr;  // made when the first large face needs it
-    std::vector<TessVertexData> data;
+    OutlineTessellator tessellator;
+    std::vector<TessellatedTriangle> triangles;
+    std::vector<double> coordinates;
+    FaceList newFaces = {};
+    FaceList old = {};
     SceneFace* face = record->firstFace;
     record->firstFace = nullptr;
-    FaceList old = {};
     while (face) {
         SceneFace* next = face->next;
         if (face->vertexCount < 5 || record->objectKind == kSceneKindGridSurface) {
@@ -336,65 +179,39 @@ void TessellateFaces(SceneRecord* record) {
             for (int32_t i = 0; i < face->vertexCount; i++) {
                 face->vertices[i].flag = face->vertices[i].flag == kHiddenEdgeFlag ? 1 : 0;
             }
-            g_tess.newFaces.Append(face);
+            newFaces.Append(face);
             face = next;
             continue;
         }
         old.Append(face);
-        if (!tess) {
-            tess = gluNewTess();
-            if (!tess) {
-                face = next;
-                continue;
-            }
-            gluTessCallback(tess, GLU_TESS_VERTEX, reinterpret_cast<void(CALLBACK*)()>(TessVertexCallback));
-            gluTessCallback(tess, GLU_TESS_BEGIN, reinterpret_cast<void(CALLBACK*)()>(TessBeginCallback));
-            gluTessCallback(tess, GLU_TESS_END, reinterpret_cast<void(CALLBACK*)()>(TessEndCallback));
-            gluTessCallback(tess, GLU_TESS_COMBINE, reinterpret_cast<void(CALLBACK*)()>(TessCombineCallback));
-            gluTessCallback(tess, GLU_TESS_ERROR, reinterpret_cast<void(CALLBACK*)()>(TessErrorCallback));
-            gluTessCallback(tess, GLU_TESS_EDGE_FLAG, reinterpret_cast<void(CALLBACK*)()>(TessEdgeFlagCallback));
-            gluTessProperty(tess, GLU_TESS_BOUNDARY_ONLY, GL_FALSE);
-        }
-        data.assign(face->vertexCount, TessVertexData{});
+        coordinates.resize((size_t)face->vertexCount * 3);
         for (int32_t i = 0; i < face->vertexCount; i++) {
             const SceneVertex& v = face->vertices[i];
-            data[i] = {face, i, {v.x, v.height, v.z}};
+            coordinates[3 * i] = v.x, coordinates[3 * i + 1] = v.height, coordinates[3 * i + 2] = v.z;
         }
-        // Triangles already emitted for this face are dropped when the outline turns out to cross
-        // itself part way: the ear clipping then gives all of its triangles.
-        SceneFace* lastBefore = g_tess.newFaces.tail;
-        gluTessBeginPolygon(tess, nullptr);
-        gluTessBeginContour(tess);
-        for (int32_t i = 0; i < face->vertexCount; i++) {
-            gluTessVertex(tess, data[i].coordinates, &data[i]);
-        }
-        gluTessEndContour(tess);
-        gluTessEndPolygon(tess);
-        if (g_tess.intersected) {
-            SceneFace* partial = lastBefore ? lastBefore->next : g_tess.newFaces.head;
-            if (lastBefore) {
-                lastBefore->next = nullptr;
-            } else {
-                g_tess.newFaces.head = nullptr;
+        if (tessellator.Triangulate(coordinates.data(), face->vertexCount, &triangles)) {
+            for (const TessellatedTriangle& t : triangles) {
+                SceneVertex v[3];
+                for (int k = 0; k < 3; k++) {
+                    v[k] = face->vertices[t.corners[k]];
+                    v[k].flag = t.onOutline[k] ? 0 : kHiddenEdgeFlag;
+                }
+                if (SceneFace* triangle = NewTriangle(v[0], v[1], v[2], face)) {
+                    newFaces.Append(triangle);
+                }
             }
-            g_tess.newFaces.tail = lastBefore;
-            FreeNodeList(partial);
-            ClipEars(face, &g_tess.newFaces);
-            g_tess.intersected = false;
+        } else if (!tessellator.Unavailable()) {
+            ClipEars(face, &newFaces);
         }
         face = next;
     }
-    if (tess) {
-        gluDeleteTess(tess);
-    }
-    if (g_tess.newFaces.head) {
+    if (newFaces.head) {
         FreeNodeList(old.head);
-        record->firstFace = g_tess.newFaces.head;
+        record->firstFace = newFaces.head;
     } else {
         // Nothing could be made: the record keeps its faces.
         record->firstFace = old.head;
     }
-    g_tess.newFaces = {};
 }
 
 bool PointInObjectPlanOutline(float x, float depth, const PlanObject* obj) {

@@ -6,6 +6,7 @@
 #include <GL/glu.h>
 
 #include "content/eye_dropper_3d.h"
+#include "content/rendering/gl_pixel_format.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/base/memory.h"
@@ -58,20 +59,6 @@ bool RegisterContextWindowClass() {
 }
 
 // The descriptor the view asks for: double-buffered RGBA drawing to a window.
-PIXELFORMATDESCRIPTOR RequestedFormat() {
-    PIXELFORMATDESCRIPTOR pfd = {};
-    pfd.nSize = sizeof pfd;
-    pfd.nVersion = 1;
-    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    pfd.iPixelType = PFD_TYPE_RGBA;
-    pfd.cColorBits = 24;
-    pfd.cAccumBits = 32;
-    pfd.cDepthBits = 32;
-    pfd.cStencilBits = 8;
-    pfd.iLayerType = PFD_MAIN_PLANE;
-    return pfd;
-}
-
 void ShowViewError(const char* text) {
     ShowMessageBox(nullptr, GetLocalizedString(text), GetLocalizedString(text), MB_OK | MB_ICONSTOP);
 }
@@ -102,15 +89,9 @@ void CreateViewContext(HWND view) {
     g_View3D.contextDC = dc;
     g_View3D.contextWidth = width;
     g_View3D.contextHeight = height;
-    PIXELFORMATDESCRIPTOR pfd = RequestedFormat();
-    int format = FindViewPixelFormat(dc);
-    if (format == 0) {
-        format = ChoosePixelFormat(dc, &pfd);
-    }
-    if (format == 0) {
+    if (SetViewPixelFormat(dc) == 0) {
         ShowViewError("ChoosePixelFormat failed");
     }
-    SetPixelFormat(dc, format, &pfd);
     g_View3D.context = wglCreateContext(dc);
     if (!g_View3D.context) {
         ShowViewError("OpenGL failed to create the rendering context");
@@ -239,22 +220,6 @@ void HandleViewClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 } // namespace
-
-int FindViewPixelFormat(HDC dc) {
-    PIXELFORMATDESCRIPTOR pfd = {};
-    const int count = DescribePixelFormat(dc, 1, sizeof pfd, &pfd);
-    const DWORD required = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    for (int i = 1; i <= count; i++) {
-        if (!DescribePixelFormat(dc, i, sizeof pfd, &pfd)) {
-            continue;
-        }
-        if ((pfd.dwFlags & required) == required && pfd.iPixelType == PFD_TYPE_RGBA && pfd.cColorBits >= 24 &&
-            pfd.cAccumBits >= 32 && pfd.cStencilBits >= 8 && pfd.cDepthBits >= 24) {
-            return i;
-        }
-    }
-    return 0;
-}
 
 bool MakeViewContextCurrent() {
     if (!g_View3D.context || !g_View3D.contextDC) {

@@ -39,11 +39,6 @@ extern View3DWindowState g_View3D;
 
 LRESULT CALLBACK RenderClassWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The pixel format of the 3D view, found by walking the formats the device context offers:
-// double-buffered RGBA drawing to a window with at least 24 colour bits, 32 accumulation bits,
-// 8 stencil bits and 24 depth bits. 0 when none qualifies.
-int FindViewPixelFormat(HDC dc);
-
 // Makes the 3D view's rendering context current on its drawing window; false without one.
 bool MakeViewContextCurrent();
 

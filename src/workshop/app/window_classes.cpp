@@ -6,7 +6,7 @@
 
 #include "core/app/app_state.h"
 #include "workshop/app/pane_stand_ins.h"
-#include "workshop/view/render_view.h"
+#include "workshop/view3d/gl_view.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/document/button_strip.h"
 #include "workshop/document/document_window.h"
@@ -85,7 +85,7 @@ bool RegisterWindowClasses(HINSTANCE instance) {
         {CS_DBLCLKS, Background::Grey, "Finger", false, PaneStandInProc, pointerBytes},
         {CS_DBLCLKS, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},
         {CS_BYTEALIGNWINDOW | CS_SAVEBITS | CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::SolidWhite,
-         nullptr, false, RenderViewStandInProc, pointerBytes},
+         nullptr, false, RenderClassProc, pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},
         {CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::Grey, "FingerDrag", false, PaneStandInProc,
          pointerBytes},

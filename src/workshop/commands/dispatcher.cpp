@@ -17,7 +17,7 @@
 #include "workshop/model/operations.h"
 #include "workshop/model/records.h"
 #include "workshop/settings/settings_record.h"
-#include "workshop/view/render_view.h"
+#include "workshop/view3d/render_meshes.h"
 
 namespace workshop {
 

@@ -25,7 +25,7 @@
 #include "workshop/model/records.h"
 #include "workshop/model/selection.h"
 #include "workshop/settings/settings_record.h"
-#include "workshop/view/render_view.h"
+#include "workshop/view3d/render_meshes.h"
 
 namespace workshop {
 

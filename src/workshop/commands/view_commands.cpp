@@ -25,7 +25,9 @@
 #include "workshop/model/texture_mapping.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/view/camera.h"
-#include "workshop/view/render_view.h"
+#include "workshop/view3d/gl_view.h"
+#include "workshop/view3d/render_meshes.h"
+#include "workshop/view3d/view_presentation.h"
 
 namespace workshop {
 
@@ -373,6 +375,16 @@ CommandResult HandleViewCommand(const CommandContext& c) {
     case IDM_WS_VIEW_TOOLBAR:
         g_Workshop.viewToolbarVisible = !g_Workshop.viewToolbarVisible;
         LayoutPanes();
+        return CommandResult::Handled;
+    case IDM_WS_RENDER_FINAL:
+        if (!ProfileEditing() && s) {
+            if (s->viewMode != 2) {
+                Send(frame, IDM_WS_SHOW_RENDERING);
+            }
+            RequestFinalQuality();
+            RenderScene(g_Workshop.renderWindow, nullptr, true);
+            PresentViewBitmap();
+        }
         return CommandResult::Handled;
     case IDM_WS_QUALITY_LOW:
     case IDM_WS_QUALITY_HIGH:

@@ -12,9 +12,13 @@
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
+#include "workshop/model/operations.h"
 #include "workshop/model/records.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/view/camera.h"
+#include "workshop/view3d/gl_view.h"
+#include "workshop/view3d/render_meshes.h"
+#include "workshop/view3d/view_presentation.h"
 
 namespace workshop {
 
@@ -31,46 +35,16 @@ void GridLine(HDC dc, float x1, float y1, float z1, float x2, float y2, float z2
     }
 }
 
-// Steps from 0 toward `limit` (negative steps for a negative limit), the last one included.
-template <typename Line>
-void StepLines(float step, float limit, Line line) {
-    if (step <= 0.0f) {
-        return;
-    }
-    if (limit < 0.0f) {
-        for (float at = 0.0f; at >= limit; at -= step) {
-            line(at);
-        }
-    } else {
-        for (float at = 0.0f; at <= limit; at += step) {
-            line(at);
-        }
-    }
-}
-
 } // namespace
 
 // The grids of the picture: floor, front, side; the current drawing plane with the snap spacing.
 void DrawGrids(HDC dc, const DesignSettings* s, bool gridColour) {
-    const float gridH = PlanUnitsToDisplay(s->gridlineSpacingH, s, false);
-    const float gridV = PlanUnitsToDisplay(s->gridlineSpacingV, s, false);
-    const float snapH = PlanUnitsToDisplay(s->snapSpacingH, s, false);
-    const float snapV = PlanUnitsToDisplay(s->snapSpacingV, s, false);
-    for (int plane : {kFloorPlane, kFrontPlane, kSidePlane}) {
-        const bool fine = plane == s->drawingPlane;
-        DrawGridPlane(dc, fine ? snapH : gridH, fine ? snapV : gridV, s->workspaceBounds, gridColour, plane);
-    }
+    ForEachDrawingGrid(s, [&](int plane, float h, float v) {
+        DrawGridPlane(dc, h, v, s->workspaceBounds, gridColour, plane);
+    });
 }
 
 namespace {
-
-// The wire frame of the design with its grids, drawn while the 3D view stands in.
-void DrawRenderingStandIn(HDC dc, const DesignSettings* s, const RECT* rect, uint32_t flags) {
-    if (s->gridVisible) {
-        DrawGrids(dc, s, true);
-    }
-    DrawLayers(dc, CurrentDocument->FirstLayer, rect, flags, nullptr);
-}
 
 // Paints one surface with its document current; inactive design windows show the front view.
 void PaintSurface(HWND window) {
@@ -131,45 +105,9 @@ void DrawGridPlane(HDC dc, float h, float v, const float* b, bool gridColour, in
         return;
     }
     HGDIOBJ old = SelectObject(dc, pen);
-    const float top = b[0], left = b[1], back = b[2], bottom = b[3], right = b[4], front = b[5];
-    switch (plane) {
-    case kFrontPlane:
-        StepLines(v, top, [&](float y) { GridLine(dc, left, y, back, right, y, back); });
-        GridLine(dc, left, top, back, right, top, back);
-        StepLines(h, left, [&](float x) {
-            GridLine(dc, x, top, back, x, bottom, back);
-            GridLine(dc, -x, top, back, -x, bottom, back);
-        });
-        GridLine(dc, left, top, back, left, bottom, back);
-        GridLine(dc, right, top, back, right, bottom, back);
-        break;
-    case kFloorPlane:
-        StepLines(v, front, [&](float z) {
-            GridLine(dc, left, bottom, z, right, bottom, z);
-            GridLine(dc, left, bottom, -z, right, bottom, -z);
-        });
-        GridLine(dc, left, bottom, front, right, bottom, front);
-        GridLine(dc, left, bottom, back, right, bottom, back);
-        StepLines(h, left, [&](float x) {
-            GridLine(dc, x, bottom, front, x, bottom, back);
-            GridLine(dc, -x, bottom, front, -x, bottom, back);
-        });
-        GridLine(dc, left, bottom, front, left, bottom, back);
-        GridLine(dc, right, bottom, front, right, bottom, back);
-        break;
-    case kSidePlane:
-        StepLines(v, top, [&](float y) { GridLine(dc, right, y, front, right, y, back); });
-        GridLine(dc, right, top, front, right, top, back);
-        StepLines(h, front, [&](float z) {
-            GridLine(dc, right, top, z, right, bottom, z);
-            GridLine(dc, right, top, -z, right, bottom, -z);
-        });
-        GridLine(dc, right, top, front, right, bottom, front);
-        GridLine(dc, right, top, back, right, bottom, back);
-        break;
-    default:
-        break;
-    }
+    ForEachGridLine(h, v, b, plane, [dc](float x1, float y1, float z1, float x2, float y2, float z2) {
+        GridLine(dc, x1, y1, z1, x2, y2, z2);
+    });
     SelectObject(dc, old);
     DeleteObject(pen);
     DrawOriginMarker(dc);
@@ -199,17 +137,21 @@ void DrawViewContents(HDC dc, const RECT* rect, uint32_t flags) {
         return;
     }
     SetupViewRotation();
+    if (s->viewMode != 1 && HasRenderContext()) {
+        // The 3D rendering covers the whole surface.
+        if (MeshesStale) {
+            FreeRenderMeshes();
+        }
+        RenderScene(g_Workshop.renderWindow, rect, false);
+        PresentViewBitmap();
+        return;
+    }
     if (flags != kKeepBackground && rect) {
-        // White is the background's own colour here, not the shapes' "no colour".
-        HBRUSH background = CreateSolidBrush(
-            RGB(s->backgroundColour.Red / 257, s->backgroundColour.Green / 257, s->backgroundColour.Blue / 257));
-        FillRect(dc, rect, background);
-        DeleteObject(background);
+        FillViewBackground(CurrentSurface, dc, rect);
     }
     SetBkMode(dc, TRANSPARENT);
     if (s->viewMode != 1) {
-        // The 3D view covers the surface; until it is built the surface draws the wire frame.
-        DrawRenderingStandIn(dc, s, rect, kDrawAllShapes);
+        // Without OpenGL the rendering cannot be drawn: the surface keeps its background.
         return;
     }
     if (s->gridVisible) {
@@ -259,6 +201,9 @@ LRESULT CALLBACK MainClassProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         return 1;
     case WM_DESTROY: {
         auto* doc = reinterpret_cast<Document*>(GetWindowLongPtrA(window, 0));
+        // The meshes point into the design's shapes: a later design made at the same address must
+        // not find them.
+        FreeRenderMeshes();
         FreeDocument(doc);
         if (CurrentSurface == window) {
             CurrentSurface = nullptr;

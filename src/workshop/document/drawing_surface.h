@@ -6,6 +6,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <initializer_list>
+
+#include "workshop/settings/settings_record.h"  // the plane codes the grid walker switches on
 
 namespace workshop {
 
@@ -20,11 +23,87 @@ void RedrawDesignWindow(const RECT* rect, uint32_t flags);
 // The picture into a device context: background, grids and layers by the view mode and style.
 void DrawViewContents(HDC dc, const RECT* rect, uint32_t flags);
 
+// Steps from 0 toward `limit` (negative steps for a negative limit), the last one included.
+template <typename Line>
+void StepLines(float step, float limit, Line line) {
+    if (step <= 0.0f) {
+        return;
+    }
+    if (limit < 0.0f) {
+        for (float at = 0.0f; at >= limit; at -= step) {
+            line(at);
+        }
+    } else {
+        for (float at = 0.0f; at <= limit; at += step) {
+            line(at);
+        }
+    }
+}
+
+// Hands `line` (x1, y1, z1, x2, y2, z2 in points) every line of one drawing grid on its wall of
+// the workspace box, as DrawGridPlane draws them; the 3D view draws the same lines itself.
+template <typename Line>
+void ForEachGridLine(float h, float v, const float* b, int plane, Line line) {
+    const float top = b[0], left = b[1], back = b[2], bottom = b[3], right = b[4], front = b[5];
+    switch (plane) {
+    case kFrontPlane:
+        StepLines(v, top, [&](float y) { line(left, y, back, right, y, back); });
+        line(left, top, back, right, top, back);
+        StepLines(h, left, [&](float x) {
+            line(x, top, back, x, bottom, back);
+            line(-x, top, back, -x, bottom, back);
+        });
+        line(left, top, back, left, bottom, back);
+        line(right, top, back, right, bottom, back);
+        break;
+    case kFloorPlane:
+        StepLines(v, front, [&](float z) {
+            line(left, bottom, z, right, bottom, z);
+            line(left, bottom, -z, right, bottom, -z);
+        });
+        line(left, bottom, front, right, bottom, front);
+        line(left, bottom, back, right, bottom, back);
+        StepLines(h, left, [&](float x) {
+            line(x, bottom, front, x, bottom, back);
+            line(-x, bottom, front, -x, bottom, back);
+        });
+        line(left, bottom, front, left, bottom, back);
+        line(right, bottom, front, right, bottom, back);
+        break;
+    case kSidePlane:
+        StepLines(v, top, [&](float y) { line(right, y, front, right, y, back); });
+        line(right, top, front, right, top, back);
+        StepLines(h, front, [&](float z) {
+            line(right, top, z, right, bottom, z);
+            line(right, top, -z, right, bottom, -z);
+        });
+        line(right, top, front, right, bottom, front);
+        line(right, top, back, right, bottom, back);
+        break;
+    default:
+        break;
+    }
+}
+
 // One drawing grid on its wall of the workspace box: plane 1 the front grid on the back wall,
 // 2 the floor grid, 3 the side grid on the right wall; steps in points. Grid colour or black.
 // Nothing when GridStepsDrawable refuses the steps.
 void DrawGridPlane(HDC dc, float horizontalStep, float verticalStep, const float* bounds, bool gridColour,
                    int plane);
+
+// Hands `grid` (plane, horizontal step, vertical step in points) each grid of the picture in the
+// order it is drawn: floor, front, side; the current drawing plane's with the snap spacings.
+template <typename Grid>
+void ForEachDrawingGrid(const DesignSettings* s, Grid grid) {
+    const float gridH = PlanUnitsToDisplay(s->gridlineSpacingH, s, false);
+    const float gridV = PlanUnitsToDisplay(s->gridlineSpacingV, s, false);
+    const float snapH = PlanUnitsToDisplay(s->snapSpacingH, s, false);
+    const float snapV = PlanUnitsToDisplay(s->snapSpacingV, s, false);
+    for (int plane : {kFloorPlane, kFrontPlane, kSidePlane}) {
+        const bool fine = plane == s->drawingPlane;
+        grid(plane, fine ? snapH : gridH, fine ? snapV : gridV);
+    }
+}
 
 // The three grids of the picture (floor, front, side), the current drawing plane's with the snap
 // spacings, in the grid colour or black.

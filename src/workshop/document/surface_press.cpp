@@ -9,7 +9,7 @@
 #include "workshop/settings/settings_record.h"
 #include "workshop/view/camera.h"
 #include "workshop/view/navigation.h"
-#include "workshop/view/render_view.h"
+#include "workshop/view3d/render_meshes.h"
 
 namespace workshop {
 

@@ -15,7 +15,6 @@
 #include "core/win32/message_box.h"
 #include "workshop/app/pane_stand_ins.h"
 #include "workshop/app/startup.h"
-#include "workshop/view/render_view.h"
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/commands/dispatcher.h"
@@ -25,6 +24,7 @@
 #include "workshop/model/document.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/view/camera.h"
+#include "workshop/view3d/render_meshes.h"
 
 namespace workshop {
 

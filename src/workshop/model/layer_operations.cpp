@@ -7,8 +7,8 @@
 #include "workshop/model/operations.h"
 #include "workshop/model/records.h"
 #include "workshop/model/selection.h"
-#include "workshop/view/render_view.h"
 #include "workshop/draw2d/wire_frame.h"
+#include "workshop/view3d/render_meshes.h"
 
 namespace workshop {
 

@@ -1,18 +1,9 @@
-// The 3D view window as it stands in for the OpenGL view.
+// The 3D view window's place among the design windows.
 #include "workshop/view/render_view.h"
 
 #include "workshop/app/workshop_state.h"
-#include "workshop/model/operations.h"
 
 namespace workshop {
-
-LRESULT CALLBACK RenderViewStandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-void FreeRenderMeshes() {
-    MeshesStale = false;
-}
 
 void MoveRenderViewTo(HWND surface) {
     HWND view = g_Workshop.renderWindow;

@@ -1,15 +1,10 @@
-// The workshop's single 3D view ("RenderClass"), which always belongs to the active design's
-// surface. Until the OpenGL view is built it stays hidden and the surface draws the wire frame in
-// its place; moving it between surfaces and fitting it already follow the design windows.
+// The workshop's single 3D view window ("RenderClass", its procedure in view3d/gl_view.h), which
+// always belongs to the active design's surface. It stays hidden: its frames are drawn into a
+// hidden top-level window and copied onto the surface.
 #pragma once
 #include <windows.h>
 
 namespace workshop {
-
-LRESULT CALLBACK RenderViewStandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-// Drops every cached render mesh, so that the next frame rebuilds them.
-void FreeRenderMeshes();
 
 // Makes the surface the 3D view's parent (hidden) and fits the view to it; back to the frame.
 void MoveRenderViewTo(HWND surface);

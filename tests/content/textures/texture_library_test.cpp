@@ -21,12 +21,6 @@
 
 namespace {
 
-std::string InstalledSharedFolder() {
-    char path[MAX_PATH] = "";
-    SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, 0, path);
-    return std::string(path) + "\\Quarn Software\\Domivo 15.0";
-}
-
 bool Exists(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);

@@ -1,0 +1,322 @@
+// The 3D view's render meshes and what they are made of: the meshes each kind of shape gives in
+// both display modes, tessellation of large and self-crossing faces, the texture-number table and
+// the custom texture registry, vertex lists clipped at the eye plane and cut into curve pieces,
+// and the lighting model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/app/app_state.h"
+#include "core/base/memory.h"
+#include "core/records/texture_names.h"
+#include "workshop/materials/texture_names.h"
+#include "workshop/model/records.h"
+#include "workshop/settings/settings_record.h"
+#include "workshop/view/camera.h"
+#include "workshop/view3d/mesh_drawing.h"
+#include "workshop/view3d/mesh_records.h"
+#include "workshop/view3d/render_meshes.h"
+#include "workshop/view3d/render_settings.h"
+#include "workshop/view3d/tessellation.h"
+#include "workshop/view3d/texture_coordinates.h"
+#include "workshop_fixture.h"
+
+using namespace workshop;
+
+namespace workshop_test {
+
+namespace {
+
+struct MeshCounts {
+    int meshes = 0, pathFaces = 0, patchPieces = 0, lineLoops = 0, lineStrips = 0, faces = 0;
+};
+
+MeshCounts Count(RenderMesh* list) {
+    MeshCounts c;
+    for (const RenderMesh* m = list; m; m = m->next) {
+        c.meshes++;
+        c.pathFaces += m->kind == kPathFaceKind && m->primitive == kPrimitivePolygon;
+        c.patchPieces += m->kind == kPatchQuadKind;
+        c.lineLoops += m->primitive == kPrimitiveLineLoop;
+        c.lineStrips += m->primitive == kPrimitiveLineStrip;
+        for (const MeshFace* f = m->firstFace; f; f = f->next) {
+            c.faces++;
+        }
+    }
+    return c;
+}
+
+// A face of the outline's vertices (x, y pairs at z 0), owned by the caller through a mesh.
+RenderMesh* MeshOfOutline(const std::vector<float>& xy) {
+    RenderMesh* mesh = CreateRenderMesh();
+    const int32_t n = (int32_t)xy.size() / 2;
+    auto* vertices = static_cast<MeshVertex*>(AllocRecord(n * sizeof(MeshVertex), "MeshVertices"));
+    for (int32_t i = 0; i < n; i++) {
+        vertices[i] = {xy[2 * i], xy[2 * i + 1], 0.0f, 0, 0.0f, 0.0f};
+    }
+    AddClippedFace(vertices, n, 0, 0, 1, 0, mesh, false, 0, nullptr, nullptr);
+    return mesh;
+}
+
+// Edges of the triangles as pairs of outline indices (found by position), split by visibility.
+void TriangleEdges(const RenderMesh* mesh, const std::vector<float>& xy, std::set<std::pair<int, int>>* visible,
+                   std::set<std::pair<int, int>>* hidden, int* triangles) {
+    auto index = [&](const MeshVertex& v) {
+        for (size_t i = 0; i < xy.size() / 2; i++) {
+            if (xy[2 * i] == v.x && xy[2 * i + 1] == v.y) {
+                return (int)i;
+            }
+        }
+        return -1;
+    };
+    *triangles = 0;
+    for (const MeshFace* f = mesh->firstFace; f; f = f->next) {
+        ASSERT_EQ(f->vertexCount, 3);
+        (*triangles)++;
+        for (int k = 0; k < 3; k++) {
+            int a = index(f->vertices[k]), b = index(f->vertices[(k + 1) % 3]);
+            const std::pair<int, int> edge = {std::min(a, b), std::max(a, b)};
+            (f->vertices[k].hiddenEdge == 0 ? visible : hidden)->insert(edge);
+        }
+    }
+}
+
+} // namespace
+
+class RenderMeshesTest : public WorkshopTest {
+  protected:
+    void SetUp() override {
+        WorkshopTest::SetUp();
+        ResetCamera();
+        g_Camera.PerspectiveView = false;
+        g_Camera.ViewTilt = 0.0f;
+        g_Camera.ViewTurn = 0.0f;
+        SetupViewRotation();
+    }
+    void TearDown() override {
+        FreeRenderMeshes();
+        WorkshopTest::TearDown();
+    }
+
+    MeshCounts Build(PlanObject* shape, int16_t displayMode) {
+        doc()->Settings->viewMode = displayMode;
+        BuildShapeMeshes(shape);
+        RenderMesh* list = TakeBuiltMeshes();
+        MeshCounts c = Count(list);
+        FreeRenderMeshList(list);
+        return c;
+    }
+};
+
+TEST_F(RenderMeshesTest, ShapesGiveTheirMeshesInBothDisplayModes) {
+    PlanObject* polyline = AddShape({0, 0, 0, 50, -20, 0, 90, 0, 0}, false, 1, nullptr, kShapeOpenPath);
+    MeshCounts outlines = Build(polyline, kDisplayOutlines);
+    EXPECT_EQ(outlines.meshes, 0) << "an open polyline has no face to show as an outline";
+    MeshCounts surfaces = Build(polyline, kDisplaySurfaces);
+    EXPECT_EQ(surfaces.meshes, 1);
+    EXPECT_EQ(surfaces.lineStrips, 1) << "drawn as an open line strip";
+
+    PlanObject* curve = AddShape({0, 0, 0, 40, 0, 0, 40, -40, 0, 0, -40, 0}, true, 1, nullptr, kShapeClosedCurve);
+    curve->capped = 0;
+    EXPECT_EQ(Build(curve, kDisplayOutlines).lineLoops, 1) << "a closed uncapped curve is a closed line loop";
+
+    // Three rows of a closed, capped square: two caps, and per row pair four quads with the closing one.
+    std::vector<float> rows;
+    for (float y : {0.0f, -30.0f, -60.0f}) {
+        rows.insert(rows.end(), {0, y, 0, 40, y, 0, 40, y, 40, 0, y, 40});
+    }
+    PlanObject* box = AddShape(rows, true, 3);
+    box->capped = 1;
+    MeshCounts solid = Build(box, kDisplaySurfaces);
+    EXPECT_EQ(solid.pathFaces, 2) << "first row forward, last row reversed";
+    EXPECT_EQ(solid.meshes, 2 + 2 * 4);
+    EXPECT_EQ(Build(box, kDisplayOutlines).meshes, 1) << "outlines: the whole shape in one mesh";
+
+    // A curved patch with curveQuality n becomes n x n pieces of kind 7.
+    PlanObject* patch = AddShape({0, 0, 0, 40, 0, 0, 0, -40, 0, 40, -40, 0}, false, 2);
+    for (PathPoint* p = patch->firstPoint; p; p = p->next) {
+        p->curveB[2] = 20.0f;
+        p->curveA[2] = -20.0f;
+    }
+    for (int16_t quality : {int16_t(3), int16_t(5), int16_t(0)}) {
+        doc()->Settings->curveQuality3D = quality;
+        const int n = quality < 1 ? 1 : quality;
+        EXPECT_EQ(Build(patch, kDisplaySurfaces).patchPieces, n * n) << "quality " << quality;
+    }
+
+    // Shapes of a hidden layer give nothing, and so cannot be picked.
+    layer()->visible = 0;
+    BuildLayerMeshes(layer());
+    EXPECT_EQ(TakeBuiltMeshes(), nullptr);
+    layer()->visible = 1;
+}
+
+TEST_F(RenderMeshesTest, LargeFacesBecomeTrianglesKeepingTheirOutlineEdges) {
+    // A convex hexagon: four triangles, the six outline edges visible and the three diagonals hidden.
+    const std::vector<float> hexagon = {0, 0, 20, -10, 40, 0, 40, 20, 20, 30, 0, 20};
+    RenderMesh* mesh = MeshOfOutline(hexagon);
+    TessellatePolygon(mesh);
+    std::set<std::pair<int, int>> visible, hidden;
+    int triangles = 0;
+    TriangleEdges(mesh, hexagon, &visible, &hidden, &triangles);
+    EXPECT_EQ(triangles, 4);
+    EXPECT_EQ(visible.size(), 6u);
+    EXPECT_EQ(hidden.size(), 3u);
+    for (const auto& e : visible) {
+        EXPECT_TRUE(e.second - e.first == 1 || (e.first == 0 && e.second == 5)) << e.first << "-" << e.second;
+    }
+    FreeRenderMesh(mesh);
+
+    // An outline that crosses itself is cut by ears: only outline neighbours keep a visible edge,
+    // the closing edge from the last vertex to the first among them.
+    const std::vector<float> crossing = {0, 0, 40, 0, 40, 40, 20, -20, 0, 40, -10, 20};
+    mesh = MeshOfOutline(crossing);
+    TessellatePolygon(mesh);
+    visible.clear(), hidden.clear();
+    TriangleEdges(mesh, crossing, &visible, &hidden, &triangles);
+    EXPECT_GE(triangles, 1);
+    for (const auto& e : visible) {
+        EXPECT_TRUE(e.second - e.first == 1 || (e.first == 0 && e.second == 5)) << e.first << "-" << e.second;
+    }
+    EXPECT_TRUE(visible.count({0, 5})) << "the closing edge stays visible";
+    FreeRenderMesh(mesh);
+
+    // A quad is never cut; its hidden-edge marks become 0 or 1. Line meshes are left whole.
+    mesh = MeshOfOutline({0, 0, 10, 0, 10, 10, 0, 10});
+    mesh->firstFace->vertices[2].hiddenEdge = kHiddenOutlineEdge;
+    TessellatePolygon(mesh);
+    ASSERT_EQ(mesh->firstFace->vertexCount, 4);
+    EXPECT_EQ(mesh->firstFace->vertices[2].hiddenEdge, 1);
+    EXPECT_EQ(mesh->firstFace->vertices[1].hiddenEdge, 0);
+    FreeRenderMesh(mesh);
+    mesh = MeshOfOutline(hexagon);
+    mesh->primitive = kPrimitiveLineLoop;
+    TessellatePolygon(mesh);
+    EXPECT_EQ(mesh->firstFace->vertexCount, 6);
+    FreeRenderMesh(mesh);
+}
+
+TEST_F(RenderMeshesTest, TextureIdsNameTheirFilesByTheTable) {
+    char shared[] = "C:\\Shared";
+    char* kept = g_App.sharedDataFolder;
+    g_App.sharedDataFolder = shared;
+    const std::string prefix = "C:\\Shared\\TEXTURES\\";
+    const struct {
+        int32_t id;
+        const char* picture;     // nullptr: left untouched
+        const char* information; // relative to the prefix; nullptr: untouched
+        const char* preview;
+    } kCases[] = {
+        {3, "", "", ""},
+        {1040, "FABRICS\\FABRIC41.QTX", "FABRICS\\FABRIC41.QTI", "FABRICS\\FABRIC41.QPV"},
+        {1041, "", "", ""},
+        {7474, "TREES\\QUARN14.QTX", "TREES\\QUARN14.QTI", ""},
+        {13022, "EDIBLES\\EDIBLES23.QTX", "EDIBLES\\EDIBLES23.QTI", "EDIBLES\\EDIBLES23.QPV"},
+        {13023, "", "", ""},
+        {14000, nullptr, nullptr, nullptr},
+        {0, nullptr, nullptr, nullptr},
+        {-5, nullptr, nullptr, nullptr},
+    };
+    for (const auto& c : kCases) {
+        char picture[64] = "untouched", information[128] = "untouched", preview[128] = "untouched";
+        GetTextureQtxName(c.id, picture, sizeof picture);
+        GetTextureQtiName(c.id, information, sizeof information);
+        GetTexturePreviewName(c.id, preview, sizeof preview);
+        EXPECT_STREQ(picture, c.picture ? c.picture : "untouched") << c.id;
+        EXPECT_EQ(information, c.information ? prefix + c.information : std::string("untouched")) << c.id;
+        EXPECT_EQ(preview, c.preview ? prefix + c.preview : std::string("untouched")) << c.id;
+    }
+    g_App.sharedDataFolder = nullptr;
+    char information[64] = "untouched";
+    GetTextureQtiName(1040, information, sizeof information);
+    EXPECT_STREQ(information, "untouched") << "no shared data folder";
+    g_App.sharedDataFolder = kept;
+
+    // Custom names take the next ids from 50000 up; a name differing in case finds its own.
+    const int32_t first = RegisterTextureName("Marble Custom.QTX");
+    EXPECT_GE(first, 50000);
+    EXPECT_EQ(RegisterTextureName("Other Custom.QTX"), first + 1);
+    EXPECT_EQ(RegisterTextureName("MARBLE custom.qtx"), first);
+}
+
+TEST_F(RenderMeshesTest, SegmentsAreClippedAtTheEyePlaneAndCurvesCutIntoPieces) {
+    doc()->Settings->viewMode = kDisplaySurfaces;
+    // Straight ahead from behind the eye (z beyond the eye distance) to the front: the start is
+    // moved onto the eye plane and takes the texture coordinates of the visible share.
+    const float eye = g_Camera.EyeDistance;
+    g_Camera.ViewTilt = 0.0f, g_Camera.ViewTurn = 0.0f, g_Camera.PerspectiveView = true;
+    SetupViewRotation();
+    // Points are scaled by the perspective factor (6) before they are turned: +-120 lands at +-720.
+    const float start[3] = {0, 0, -120.0f}, end[3] = {0, 0, 120.0f};
+    float probe[3] = {start[0], start[1], start[2]}, probeEnd[3] = {end[0], end[1], end[2]};
+    ProjectPoint(&probe[0], &probe[1], &probe[2], true);
+    ProjectPoint(&probeEnd[0], &probeEnd[1], &probeEnd[2], true);
+    const bool startBehind = probe[2] > eye - 1.0f;
+    ASSERT_NE(startBehind, probeEnd[2] > eye - 1.0f) << "the fixture's segment must cross the eye plane";
+    const float* behind = startBehind ? start : end;
+    const float* before = startBehind ? end : start;
+    const float uvBehind[2] = {0.0f, 0.0f}, uvBefore[2] = {1.0f, 1.0f};
+    VertexList list = {};
+    EXPECT_EQ(AppendSegmentVertices(&list, behind, before, uvBehind, uvBefore, true), 2);
+    ASSERT_EQ(list.count, 2);
+    EXPECT_FLOAT_EQ(list.vertices[1].u, 1.0f) << "the end keeps its own coordinates";
+    EXPECT_GT(list.vertices[0].u, 0.0f) << "the eye-plane vertex lies part way";
+    EXPECT_LT(list.vertices[0].u, 1.0f);
+    FreeRecord(list.vertices);
+    list = {};
+    EXPECT_EQ(AppendSegmentVertices(&list, behind, behind, uvBehind, uvBehind, true), 0) << "wholly behind";
+    FreeRecord(list.vertices);
+
+    // A curved segment with quality 10 gives ten vertices (t = 0 .. 0.9), a straight one one.
+    g_Camera.PerspectiveView = false;
+    PlanObject* shape = AddShape({0, 0, 0, 100, 0, 0}, false, 1, nullptr, kShapeOpenCurve);
+    PathPoint* a = shape->firstPoint;
+    PathPoint* b = a->next;
+    doc()->Settings->curveQuality3D = 10;
+    list = {};
+    EXPECT_EQ(AppendCurveSegmentVertices(&list, a, b), 1);
+    a->curveB[1] = -40.0f;
+    b->curveA[1] = 40.0f;
+    EXPECT_EQ(AppendCurveSegmentVertices(&list, a, b), 10);
+    EXPECT_EQ(list.count, 11);
+    FreeRecord(list.vertices);
+}
+
+TEST_F(RenderMeshesTest, TheLightLowersTheValueByTheFacesAngle) {
+    DesignSettings* s = doc()->Settings;
+    s->viewMode = kDisplaySurfaces;
+    s->lightAngleA = 90.0f, s->lightAngleB = 90.0f, s->gridOffset = 0.0f;  // the light along z
+    s->lightBrightness = 1.0f;
+    g_Camera.PerspectiveFactor = 1.0f;
+    SyncLightDirection();
+    const struct {
+        float n[3];
+        uint16_t expected;
+    } kCases[] = {
+        {{0, 0, 5}, 52000},        // facing the light
+        {{0, 0, -2}, 52000},       // facing away counts the same
+        {{3, 0, 0}, 0},            // perpendicular: black
+        {{0, 0, 0}, 52000},        // no normal: as if facing the light
+    };
+    for (const auto& c : kCases) {
+        uint16_t v = 52000;
+        ShadeColorByNormal(1.0f, c.n[0], c.n[1], c.n[2], &v, 2);
+        EXPECT_EQ(v, c.expected) << c.n[0] << "," << c.n[1] << "," << c.n[2];
+    }
+    uint16_t half = 52000;
+    ShadeColorByNormal(1.0f, 0, 1, 1, &half, 2);
+    EXPECT_NEAR(half, 52000 * 0.7071, 2.0) << "45 degrees";
+    uint16_t untextured = 52000;
+    ShadeColorByNormal(1.0f, 0, 0, 1, &untextured, 1);
+    EXPECT_EQ(untextured, (uint16_t)std::trunc(52000 * 0.85f + 0.5f)) << "untextured faces take less light";
+    g_Camera.PerspectiveFactor = 6.0f;
+    uint16_t dimmed = 52000;
+    ShadeColorByNormal(1.0f, 0, 0, 1, &dimmed, 2);
+    EXPECT_EQ(dimmed, (uint16_t)std::trunc(52000 * 0.65f + 0.5f)) << "the first view scale dims the light";
+}
+
+} // namespace workshop_test
