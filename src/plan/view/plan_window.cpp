@@ -172,6 +172,15 @@ void TrackPlanMouse(HWND view, LPARAM lParam) {
         MoveCrosshairGuides(view, lParam);
         return;
     }
+    // A move handled after the pointer has gone on (it waited behind a long release) is history.
+    // The system promises no leave for a window the pointer is not over, so marks drawn for it
+    // would stay: the hover ends here instead.
+    POINT pointer;
+    GetCursorPos(&pointer);
+    if (WindowFromPoint(pointer) != view) {
+        EndPlanHover(view);
+        return;
+    }
     // The hover marks stay only while the pointer is over the view: the system tells when it
     // leaves (once per request, so every move asks again).
     TRACKMOUSEEVENT leave = {sizeof leave, TME_LEAVE, view, 0};

@@ -20,7 +20,14 @@ const COLORREF kMarker = RGB(255, 0, 255);
 
 class PlanHoverTest : public PressTest {
 public:
-    void Move(int x, int y) { SendMessageA(view_, WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
+    // A move as the system sends it: the pointer is where the message says (a move handled once
+    // the pointer has left the view ends the hover).
+    void Move(int x, int y) {
+        POINT screen = {x, y};
+        ClientToScreen(view_, &screen);
+        SetCursorPos(screen.x, screen.y);
+        SendMessageA(view_, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    }
 
     // The feedback image the view shows, at a client point.
     COLORREF Shown(int x, int y) const { return GetPixel(g_PlanView.presentationDC, x, y) & 0xFFFFFF; }
@@ -89,6 +96,25 @@ TEST_F(PlanHoverTest, ThePanToolShowsNothingAndTheDrawingToolsRememberThePoint) 
     Mark();
     Move(200, 160);
     EXPECT_TRUE(Marked());
+}
+
+// A move that waited in the queue while the pointer went on off the view (behind a long release,
+// say) must not draw: no leave would ever come to take the marks away.
+TEST_F(PlanHoverTest, AMoveHandledOnceThePointerHasLeftEndsTheHoverInsteadOfDrawing) {
+    PlanObject* shape = DetailRectangle(100, 100, 300, 220);
+    HitBody(shape);
+    Move(200, 160);
+    ASSERT_EQ(shape, g_PlanHover.object);
+    SetCursorPos(0, 0);
+    SendMessageA(view_, WM_MOUSEMOVE, 0, MAKELPARAM(210, 165));
+    EXPECT_EQ(nullptr, g_PlanHover.object);
+    EXPECT_NE(RGB(85, 217, 255), Shown(200, 160)) << "the glow went";
+    // A drawing tool's snap marker is not drawn for it either.
+    g_App.currentToolId = 7700;
+    Mark();
+    SendMessageA(view_, WM_MOUSEMOVE, 0, MAKELPARAM(230, 170));
+    EXPECT_FALSE(Marked()) << "the feedback shows the clean plan";
+    EXPECT_EQ(kNoFeedbackPoint, g_PlanView.lastFeedbackPoint[0]);
 }
 
 TEST_F(PlanHoverTest, ThePointToolsShowTheHandleOfAnUnselectedPoint) {

@@ -143,7 +143,13 @@ protected:
         return count;
     }
 
-    void MoveMouse(int x, int y) { SendMessageA(view_, WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
+    // The pointer goes where the message says, as with a move of the real mouse.
+    void MoveMouse(int x, int y) {
+        POINT screen = {x, y};
+        ClientToScreen(view_, &screen);
+        SetCursorPos(screen.x, screen.y);
+        SendMessageA(view_, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    }
 
     HWND host_ = nullptr;
     HWND view_ = nullptr;
