@@ -60,6 +60,8 @@ GeneratedDesign::GeneratedDesign(int objects) {
     previous_ = g_App.currentDocument;
     g_App.currentDocument = &doc_;
     doc_.settings = CreateDesignSettings();
+    // The reader refuses a current design whose sun time is no date, as a zeroed one is.
+    SetDefaultSunTime(&doc_.sun.sunTime);
     planView_ = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr);
     SetPlanViewWindow(planView_);
 
