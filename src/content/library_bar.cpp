@@ -26,6 +26,7 @@
 #include "core/records/plan_object.h"
 #include "core/records/texture_names.h"
 #include "core/settings/design_settings.h"
+#include "core/win32/message_box.h"
 #include "core/win32/wait_cursor.h"
 #include "io/content_paths.h"
 
@@ -555,6 +556,54 @@ const LibraryEntry* SelectedLibraryEntry() {
         }
     }
     return nullptr;
+}
+
+namespace {
+
+PreviewFileSource g_previewFileSource = nullptr;
+
+bool PreviewFileOfBar(char* path, size_t size) {
+    LibraryBarState& bar = Bar();
+    for (int16_t mode : {kBarModeDoors, kBarModeWindows}) {
+        if (bar.rememberedEntry[mode] < 1) {
+            bar.rememberedEntry[mode] = 1;
+        }
+    }
+    const bool component = bar.mode == kBarModeDoors || bar.mode == kBarModeWindows ||
+                           (bar.mode >= kBarModeFirstComponents && bar.mode <= kBarModeLastComponents);
+    const int32_t chosen = component ? bar.rememberedEntry[bar.mode] : 0;
+    if (chosen < 1) {
+        ShowMessageBox(nullptr,
+                       GetLocalizedString("A selection needs to be made from the preview list before using this option."),
+                       g_App.messageCaption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+        return false;
+    }
+    HWND window = LibraryBarWindow();
+    for (HWND child = window ? GetWindow(window, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const LibraryEntry* entry = GetLibraryEntry(child);
+        if (!entry || entry->number != chosen || !entry->itemPath) {
+            continue;
+        }
+        const int n = snprintf(path, size, "%s", entry->itemPath);
+        return n >= 0 && (size_t)n < size;
+    }
+    return false;
+}
+
+} // namespace
+
+PreviewFileSource SetPreviewFileSource(PreviewFileSource source) {
+    PreviewFileSource previous = g_previewFileSource;
+    g_previewFileSource = source;
+    return previous;
+}
+
+bool GetSelectedPreviewFile(char* path, size_t size) {
+    if (!path || size == 0) {
+        return false;
+    }
+    path[0] = '\0';
+    return g_previewFileSource ? g_previewFileSource(path, size) : PreviewFileOfBar(path, size);
 }
 
 int32_t TakeSelectedAccessoryItem(char* name, size_t size) {

@@ -40,6 +40,18 @@ void SetSelectedObjectsGreenDescription(const char* text);
 // bar has no entry of that number.
 const LibraryEntry* SelectedLibraryEntry();
 
+// The file of the chosen entry of the doors or windows library or of a component library (bar modes
+// 13, 14 and 18 to 27), copied into `path`: the doors and windows libraries always have a choice
+// (their first entry until one is picked). Any other library, or none chosen, warns "A selection
+// needs to be made from the preview list before using this option." and gives false; false without
+// a word when the bar has no entry of that number or the path does not fit.
+bool GetSelectedPreviewFile(char* path, size_t size);
+
+// Tests answer GetSelectedPreviewFile through a source of their own (null restores the library
+// bar); returns the previous source.
+using PreviewFileSource = bool (*)(char* path, size_t size);
+PreviewFileSource SetPreviewFileSource(PreviewFileSource source);
+
 // The accessories library's selected item, for the accessory tool: while the bar lists the
 // accessories and one of them is selected, its picture is registered in the current design's
 // texture table and its id returned, and `name` receives [Description] Name of its information

@@ -3,7 +3,8 @@
 // object files of the program's own writer with their information files and previews drawn from
 // the objects; the custom materials, accessories, custom plants and the user's materials with
 // their pictures, information files and previews; the cabinet catalog with the appliance models
-// and pulls of cabinets. The lighting effects' catalog lies in the
+// and pulls of cabinets; the door knobs of door hardware; the custom doors, windows and skylights
+// of the doors and windows libraries. The lighting effects' catalog lies in the
 // installation folder, everything else in the shared data folder. Run at build time.
 //
 //     make_library_files <shared data folder> <installation folder>
@@ -28,6 +29,7 @@
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
 #include "io/object_exchange_files.h"
+#include "custom_opening_files.h"
 #include "library_pictures.h"
 #include "object_models.h"
 #include "object_preview.h"
@@ -272,10 +274,31 @@ std::string InformationText(const ObjectModel& model) {
     return text;
 }
 
+// The preview shrunk to `side` pixels square, each pixel the mean of the block it covers.
+std::vector<Rgb> ShrinkPreview(const std::vector<Rgb>& pixels, int side) {
+    std::vector<Rgb> small((size_t)side * side);
+    for (int y = 0; y < side; y++) {
+        for (int x = 0; x < side; x++) {
+            const int x0 = x * kPreviewSide / side, x1 = (x + 1) * kPreviewSide / side;
+            const int y0 = y * kPreviewSide / side, y1 = (y + 1) * kPreviewSide / side;
+            int sum[3] = {}, n = 0;
+            for (int sy = y0; sy < y1; sy++) {
+                for (int sx = x0; sx < x1; sx++, n++) {
+                    const Rgb& p = pixels[(size_t)sy * kPreviewSide + sx];
+                    sum[0] += p.r, sum[1] += p.g, sum[2] += p.b;
+                }
+            }
+            small[(size_t)y * side + x] = {(uint8_t)(sum[0] / n), (uint8_t)(sum[1] / n), (uint8_t)(sum[2] / n)};
+        }
+    }
+    return small;
+}
+
 // One model as an object file (`extension` its extension) in its folder below the objects
-// folder; with `described`, its information file and preview beside it.
+// folder; with `described`, its information file and preview (`previewSide` pixels square)
+// beside it.
 bool WriteModel(const std::string& shared, Layer* floor, const ObjectModel& model, const char* extension,
-                bool described) {
+                bool described, int previewSide = kPreviewSide) {
     const std::string folder = shared + "\\" + kObjectsFolder + "\\" + model.folder;
     const std::string stem = folder + "\\" + model.file;
     if (!MakeFolders(folder)) {
@@ -292,7 +315,10 @@ bool WriteModel(const std::string& shared, Layer* floor, const ObjectModel& mode
     if (described) {
         const std::string info = InformationText(model);
         ok = WriteBytes(stem + ".QOD", std::vector<uint8_t>(info.begin(), info.end())) && ok;
-        ok = WriteBytes(stem + ".QPV", TrueColourBitmapFile(kPreviewSide, kPreviewSide, RenderObjectPreview(model))) &&
+        const std::vector<Rgb> preview = RenderObjectPreview(model);
+        ok = WriteBytes(stem + ".QPV",
+                        TrueColourBitmapFile(previewSide, previewSide,
+                                             previewSide == kPreviewSide ? preview : ShrinkPreview(preview, previewSide))) &&
              ok;
     }
     return ok;
@@ -351,6 +377,17 @@ bool WriteCabinetContent(const std::string& shared, Layer* floor) {
     return ok;
 }
 
+// The door knobs a door's hardware is picked from, with the small previews of the door panel's
+// list.
+constexpr int kHardwarePreviewSide = 40;
+bool WriteDoorHardware(const std::string& shared, Layer* floor) {
+    bool ok = true;
+    for (const ObjectModel& model : DoorKnobModels()) {
+        ok = WriteModel(shared, floor, model, ".QOB", true, kHardwarePreviewSide) && ok;
+    }
+    return ok;
+}
+
 bool WritePictureFiles(const std::string& shared) {
     bool ok = true;
     std::set<std::string> written;
@@ -398,6 +435,8 @@ int main(int argc, char** argv) {
     ok = WriteObjects(shared, floor) && ok;
     ok = WritePictureFiles(shared) && ok;
     ok = WriteCabinetContent(shared, floor) && ok;
+    ok = WriteDoorHardware(shared, floor) && ok;
+    ok = WriteCustomOpenings(shared, floor) && ok;
     if (!ok) {
         fprintf(stderr, "make_library_files: the library could not be written whole\n");
         return 1;

@@ -1021,6 +1021,24 @@ void RingPullModel(Builder& b) {
     b.UprightRing(0, 0.75f, -0.9f, 0.9f, 0.12f, kBrass);
 }
 
+// Door knobs: a round rose on the door's face (y 0) and the knob or lever standing out toward +y.
+void RoundDoorKnobModel(Builder& b) {
+    b.Tube({0, 0, 0}, {0, 0.4f, 0}, 1.3f, kBrass, 20);
+    b.Tube({0, 0.4f, 0}, {0, 1.6f, 0}, 0.35f, kBrass, 12);
+    b.Tube({0, 1.6f, 0}, {0, 2.6f, 0}, 1.1f, kBrass, 20);
+}
+void LeverHandleModel(Builder& b) {
+    b.Tube({0, 0, 0}, {0, 0.4f, 0}, 1.3f, kChrome, 20);
+    b.Tube({0, 0.4f, 0}, {0, 2.2f, 0}, 0.4f, kChrome, 12);
+    b.Tube({0, 2.2f, 0}, {4.5f, 2.2f, 0}, 0.35f, kChrome, 12);
+}
+void EntryKnobModel(Builder& b) {
+    b.Box(-1.2f, 0, -3.5f, 1.2f, 0.4f, 3.5f, kBlack);
+    b.Tube({0, 0.4f, -1.5f}, {0, 1.5f, -1.5f}, 0.35f, kBlack, 12);
+    b.Tube({0, 1.5f, -1.5f}, {0, 2.5f, -1.5f}, 1.0f, kBlack, 20);
+    b.Tube({0, 0.4f, 2.2f}, {0, 0.8f, 2.2f}, 0.6f, kBlack, 16);
+}
+
 struct ObjectRow {
     const char* folder;
     const char* file;
@@ -1262,6 +1280,17 @@ const ObjectRow kCabinetPulls[] = {
     {"Hardware\\Cabinet\\Pulls", "Ring_Pull", "Ring Pull", "Brass ring pull", "pull ring", "", RingPullModel},
 };
 
+// The door knobs a door's hardware is chosen from, under the objects folder's
+// Hardware\Door\DoorKnobs folder.
+const ObjectRow kDoorKnobs[] = {
+    {"Hardware\\Door\\DoorKnobs", "Round_Knob", "Round Knob", "Polished brass knob on a round rose", "knob door", "",
+     RoundDoorKnobModel},
+    {"Hardware\\Door\\DoorKnobs", "Lever_Handle", "Lever Handle", "Chrome lever on a round rose", "lever handle door",
+     "", LeverHandleModel},
+    {"Hardware\\Door\\DoorKnobs", "Entry_Knob", "Entry Knob and Deadbolt", "Black knob and deadbolt on a plate",
+     "knob deadbolt entry door", "", EntryKnobModel},
+};
+
 }  // namespace
 
 namespace {
@@ -1295,6 +1324,10 @@ std::vector<ObjectModel> ApplianceModels() {
 
 std::vector<ObjectModel> CabinetPullModels() {
     return ModelsOf(kCabinetPulls);
+}
+
+std::vector<ObjectModel> DoorKnobModels() {
+    return ModelsOf(kDoorKnobs);
 }
 
 std::vector<std::vector<Point3>> PlanOutlines(const ObjectModel& model) {

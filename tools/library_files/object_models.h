@@ -38,6 +38,8 @@ std::vector<ObjectModel> LibraryObjectModels();
 // pulls of cabinet fronts (folder Hardware\Cabinet\Pulls).
 std::vector<ObjectModel> ApplianceModels();
 std::vector<ObjectModel> CabinetPullModels();
+// The door knobs of a door's hardware (folder Hardware\Door\DoorKnobs).
+std::vector<ObjectModel> DoorKnobModels();
 
 // The footprint outlines of a model seen from above: one convex outline per piece (plan x, y).
 std::vector<std::vector<Point3>> PlanOutlines(const ObjectModel& model);

@@ -189,3 +189,14 @@ void PlaceCabinetHardware(PlanObject* part, const CabinetRecord* record, const C
         AppendObjectToList(&part->ComponentParts, copy);
     }
 }
+
+void CentreObjectInPlanView(PlanObject* obj, int flags, float* bounds) {
+    (void)flags;
+    if (!obj || !bounds) {
+        return;
+    }
+    UpdateObjectBoundsAll(obj);
+    for (int i = 0; i < 4; i++) {
+        bounds[i] = obj->Bounds2D[i];
+    }
+}

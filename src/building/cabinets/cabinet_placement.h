@@ -30,3 +30,8 @@ void PositionApplianceSymbol(PlanObject* cabinet, float angle, const CabinetPlac
 // places nothing.
 void PlaceCabinetHardware(PlanObject* part, const CabinetRecord* record, const CabinetPlacement& placement,
                           int32_t partCode, int index);
+
+// Centres the object with its members on the design's stored plan view rectangle and gives its new
+// 2D bounds into `bounds` (four floats). `flags` is passed as 0. The cabinets' own placement is not
+// built yet: the object stays where it is (PENDING.md) and its current bounds are given.
+void CentreObjectInPlanView(PlanObject* obj, int flags, float* bounds);

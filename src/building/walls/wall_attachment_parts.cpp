@@ -3,7 +3,7 @@
 
 #include "building/cabinets/wall_cabinet_placement.h"
 #include "building/openings/door_hardware.h"
-#include "building/openings/opening_builders_pending.h"
+#include "building/openings/custom_openings.h"
 #include "building/openings/opening_cutouts.h"
 #include "building/openings/wall_accessories.h"
 #include "building/openings/wall_symbol_parts.h"
@@ -102,11 +102,6 @@ void RegenerateWallAttachment(PlanObject* attachment) {
     default:
         break;
     }
-}
-
-// The library's file choice is still to come: the opening keeps no custom parts.
-void LoadCustomOpeningFile(PlanObject* opening) {
-    (void)opening;
 }
 
 void GetAttachmentSize(const OpeningRecord* record, float* width, float* height) {

@@ -9,10 +9,6 @@ struct PlanObject;
 // Nothing for null.
 void RegenerateWallAttachment(PlanObject* attachment);
 
-// Reads the custom door or window file chosen in the library into the opening's custom part
-// lists (custom door 512, custom window 626). Nothing for null.
-void LoadCustomOpeningFile(PlanObject* opening);
-
 // The size of a custom door's or window's file outline: the width (x) and the height of the
 // extent of the record's outline part list. Both 0 without outlines or without a record.
 void GetAttachmentSize(const OpeningRecord* record, float* width, float* height);

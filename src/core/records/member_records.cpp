@@ -70,6 +70,10 @@ void FreeRoofOpeningRecord(RoofOpeningRecord* record) {
     FreeRecord(record);
 }
 
+RoofOpeningRecord* RoofOpeningRecordOf(const PlanObject* opening) {
+    return opening && IsRoofOpeningKind(opening->Kind) ? static_cast<RoofOpeningRecord*>(opening->KindData) : nullptr;
+}
+
 void FreeCabinetRecord(CabinetRecord* record) {
     if (!record) {
         return;

@@ -8,6 +8,17 @@
 struct PlanObject;
 
 constexpr int kRoofOpeningPartLists = 6;
+// The part lists of a roof opening record.
+constexpr int kPlacedParts = 0;        // the cut-outs and the placed copies of a custom file's parts
+constexpr int kFileOutlineParts = 1;   // kind 61
+constexpr int kFileBarParts = 2;       // kind 19
+constexpr int kFilePanelParts = 3;     // kind 128
+constexpr int kFilePlainPanelParts = 4;  // kind 158, kept
+constexpr int kFileKeptParts = 5;      // kind 165, kept
+// Cut-outs (kind 900) among the placed parts: the upper outline of the hole, above the roof's
+// surface, and the lower one, below it.
+constexpr int32_t kUpperCutout = 1;
+constexpr int32_t kLowerCutout = 0;
 // Shapes of skylights and dormer cut-outs: 800 rectangular to 806 custom.
 constexpr int16_t kFirstSkylightStyle = 800;
 constexpr int16_t kCustomSkylightStyle = 806;
@@ -36,3 +47,6 @@ struct RoofOpeningRecord {
 
 // Frees the record with its part lists. Null is ignored.
 void FreeRoofOpeningRecord(RoofOpeningRecord* record);
+
+// The record of a skylight or dormer cut-out (lent); null for null or any other kind.
+RoofOpeningRecord* RoofOpeningRecordOf(const PlanObject* opening);

@@ -103,6 +103,17 @@ void LinkSceneRecord(SceneRecord* record) {
     g_Scene.sceneChanged = 1;
 }
 
+void SetLinkedRecordSubject(SceneRecord* record, PlanObject* subject) {
+    if (!record) {
+        return;
+    }
+    // The index finds a record by the objects it names; it must name the new subject, and no longer
+    // the old one, or dropping either object would miss the record or free it twice.
+    UnindexRecord(record, nullptr);
+    record->subjectObject = subject;
+    IndexRecord(record);
+}
+
 int DropObjectSceneRecords(PlanObject* obj) {
     if (!obj || !g_Scene.firstRecord) {
         return 0;

@@ -128,3 +128,6 @@ bool IsTerrainFlat();
 // builders that link records without attaching them (imported meshes); attached records come here
 // too.
 void LinkSceneRecord(SceneRecord* record);
+// Makes a linked record's pick target `subject`, keeping the scene's index of records by object
+// right.
+void SetLinkedRecordSubject(SceneRecord* record, PlanObject* subject);

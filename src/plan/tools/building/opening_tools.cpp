@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "building/openings/custom_opening_files.h"
 #include "building/walls/wall_attachment_parts.h"
 #include "building/walls/wall_spans.h"
 #include "core/app/app_state.h"
