@@ -8,26 +8,15 @@
 
 #include "bench_harness.h"
 #include "core/app/app_state.h"
-#include "core/win32/message_box.h"
 #include "design_generator.h"
 #include "io/design_files.h"
 #include "io/undo_ring.h"
+#include "quiet_messages.h"
+#include "undo_folder.h"
 
 namespace {
 
 constexpr int kDesignObjects = 5000;
-
-// A message box in the middle of a timed run is a failure, never a wait.
-std::string g_Message;
-int RefuseMessageBox(HWND, const char* text, const char*, UINT) {
-    g_Message = text ? text : "";
-    return IDCANCEL;
-}
-
-struct QuietMessages {
-    MessageBoxHook previous = SetMessageBoxHook(RefuseMessageBox);
-    ~QuietMessages() { SetMessageBoxHook(previous); }
-};
 
 std::string FileSizeNote(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
@@ -71,7 +60,7 @@ void SaveDesignRow(BenchRun& run) {
     const std::string path = design.Folder() + "\\House.QRO";
     run.Time([&] {
         if (!SaveDesignFile(path.c_str())) {
-            run.Fail("the design was not saved: " + g_Message);
+            run.Fail("the design was not saved: " + QuietMessages::LastText());
         }
     });
     run.Note(FileSizeNote(path));
@@ -98,11 +87,11 @@ void OpenDesignRow(BenchRun& run) {
     GeneratedDesign design(kDesignObjects);
     const std::string path = design.Folder() + "\\House.QRO";
     if (!SaveDesignFile(path.c_str())) {
-        run.Fail("the design was not saved: " + g_Message);
+        run.Fail("the design was not saved: " + QuietMessages::LastText());
     }
     run.Time([&] {
         if (!LoadDesignFile(path.c_str())) {
-            run.Fail("the design did not open: " + g_Message);
+            run.Fail("the design did not open: " + QuietMessages::LastText());
         }
     });
     run.Note(FileSizeNote(path));
@@ -122,38 +111,13 @@ void PlainReadRow(BenchRun& run) {
 }
 BENCH_ROW("plain read of the same bytes", PlainReadRow);
 
-// The undo ring keeps its steps in the user's data folder; the generated design's folder stands in.
-struct UndoFolder {
-    std::string folder;
-    AppState saved = g_App;
-    explicit UndoFolder(GeneratedDesign& design) : folder(design.Folder()) {
-        CreateDirectoryA((folder + "\\Undo").c_str(), nullptr);
-        CreateDirectoryA((folder + "\\Recovery").c_str(), nullptr);
-        g_App.userDataFolder = &folder[0];
-        g_App.undoDisabled = 0;
-        g_App.undoSuspended = 0;
-        g_App.undoLevels = 25;
-        Document& doc = design.Design();
-        doc.documentNumber = 1;
-        doc.undoOldest = doc.undoNewest = doc.undoCurrent = -1;
-    }
-    ~UndoFolder() {
-        PurgeDocumentUndoFiles(g_App.currentDocument);
-        RemoveDirectoryA((folder + "\\Undo").c_str());
-        RemoveDirectoryA((folder + "\\Recovery").c_str());
-        const Document* current = g_App.currentDocument;
-        g_App = saved;
-        g_App.currentDocument = const_cast<Document*>(current);
-    }
-};
-
 void StoreUndoRow(BenchRun& run) {
     QuietMessages quiet;
     GeneratedDesign design(kDesignObjects);
     UndoFolder undo(design);
     run.Time([&] { StoreUndoState("Move"); });
-    if (!g_Message.empty()) {
-        run.Fail(g_Message);
+    if (!QuietMessages::LastText().empty()) {
+        run.Fail(QuietMessages::LastText());
     }
     run.Note("one step of the 5,000-object design");
 }
@@ -169,8 +133,8 @@ void UndoRedoRow(BenchRun& run) {
         UndoLastStep();
         RedoStep();
     });
-    if (!g_Message.empty()) {
-        run.Fail(g_Message);
+    if (!QuietMessages::LastText().empty()) {
+        run.Fail(QuietMessages::LastText());
     }
     run.Note("one undo and its redo");
 }

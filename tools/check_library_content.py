@@ -4,8 +4,8 @@
 Reads the catalogs and item files with parsers of its own (INI text, bitmap headers, the object
 file's first records) and checks what a new user finds: every library's catalog (but the paints',
 which come with the paint files) ending in "Done", every folder it names present, the first folders
-of the objects, custom materials, accessories and custom plants filled, every item with its
-information file and preview, the cabinet catalog with the appliance models and the outdoor pull,
+of the objects, templates, 2D symbols, custom materials, accessories and custom plants filled,
+every item (templates and symbols too) with its information file and preview, the cabinet catalog with the appliance models and the outdoor pull,
 and every picture of the texture library with a real name (plants with every key of a plant
 information file). Names are looked up without regard to case, as the
 programs' file system does.
@@ -161,9 +161,11 @@ def check_object(stem):
 
 
 def check_first_folders(shared):
-    """The first folders of the objects, custom materials, accessories and custom plants hold items."""
+    """The first folders of the objects, templates, 2D symbols, custom materials, accessories and custom
+    plants hold items."""
     expected = {"ObjectCat.ini": (".QOB", 5), "CustomMaterialsCat.ini": (".QTX", 3),
-                "AccessoriesCat.ini": (".QTX", 3), "PlantCat.ini": (".QTX", 3)}
+                "AccessoriesCat.ini": (".QTX", 3), "PlantCat.ini": (".QTX", 3), "TemplateCat.ini": (".QTF", 2),
+                "SymbolCat.ini": (".QSY", 5)}
     for file, section, items, _ in CATALOGS:
         if file not in expected:
             continue
@@ -294,6 +296,38 @@ def check_cabinet_content(shared):
         fault("the outdoor pull Exterior_Pull.QOB is missing")
 
 
+def check_templates_and_symbols(shared):
+    """Every template (.QTF) with its information file and a 150 x 150 preview (.QTP), every 2D
+    symbol (.QSY) with its information file (.QTI) and preview (.QPV); both are design files of
+    the current version. About a dozen templates and twenty symbols."""
+    counts = {}
+    for folder, extension, info, preview, side in (("Templates", ".QTF", ".QTD", ".QTP", 150),
+                                                    ("2DSymbols", ".QSY", ".QTI", ".QPV", None)):
+        counts[folder] = 0
+        for base, _, files in os.walk(resolve(shared, folder) or shared + "/" + folder):
+            for name in files:
+                if not name.upper().endswith(extension):
+                    continue
+                counts[folder] += 1
+                stem = name[:-4]
+                path = os.path.join(base, name)
+                with open(path, "rb") as f:
+                    version = struct.unpack(">i", f.read(4))[0]
+                if version != 11500:
+                    fault("%s: a design file of version %d" % (path, version))
+                information = resolve(base, stem + info)
+                if not information or not value(read_ini(information), "Description", "ObjectName"):
+                    fault("%s: no information file with an ObjectName" % path)
+                picture = resolve(base, stem + preview)
+                size = bitmap_size(picture) if picture else None
+                if size is None or (side and tuple(abs(v) for v in size) != (side, side)):
+                    fault("%s: no preview picture%s" % (path, " of %d x %d" % (side, side) if side else ""))
+    if counts["Templates"] < 12:
+        fault("the templates library holds %d templates" % counts["Templates"])
+    if counts["2DSymbols"] < 20:
+        fault("the 2D symbols library holds %d symbols" % counts["2DSymbols"])
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__)
@@ -302,6 +336,7 @@ def main():
     check_catalogs(shared, installation)
     check_first_folders(shared)
     check_items(shared)
+    check_templates_and_symbols(shared)
     check_cabinet_content(shared)
     check_texture_library(shared)
     for text in faults:

@@ -25,3 +25,6 @@ void RegenerateCustomComponent(PlanObject* symbol, int flag) {
 
 // The component libraries are not listed yet: the bar keeps what it shows.
 void FillComponentContentList() {}
+
+// No component is chosen from the bar yet: the selection keeps its components.
+void ChangeCustomComponentType(const LibraryEntry*) {}

@@ -1,7 +1,12 @@
 // Custom components: library files whose 2D and 3D objects stand in for a fixture or a unit.
 #pragma once
 
+struct LibraryEntry;
 struct PlanObject;
+
+// A custom component pressed in the library bar (bar modes 18 to 27) becomes the component of the
+// selected fixtures or units of its family.
+void ChangeCustomComponentType(const LibraryEntry* entry);
 
 // Lists the component files of the current component library's current folder in the library
 // bar (bar modes 18 to 27).

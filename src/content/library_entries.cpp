@@ -391,6 +391,13 @@ bool PassesFloriskFilter(const PlantInfo* plant, const int32_t masks[5]) {
     return true;
 }
 
+void FormatInfoLength(const char* value, char* out, size_t size) {
+    if (!out || size == 0) {
+        return;
+    }
+    snprintf(out, size, "%s", FormattedInches(ParseInches(value ? value : "")).c_str());
+}
+
 void LibraryEntryCaption(int16_t kind, const char* infoPath, char* out, size_t size) {
     const char* file = infoPath && infoPath[0] ? infoPath : nullptr;
     std::string caption;

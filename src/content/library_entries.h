@@ -74,6 +74,9 @@ void EndEntryReuse();
 // The caption of a library file's entry of `kind` from its information file (null reads as all
 // defaults), in the current design's units; cut to `size` - 1 characters.
 void LibraryEntryCaption(int16_t kind, const char* infoPath, char* out, size_t size);
+// A length of an information file (decimal inches written with a point, whatever the locale) in
+// the current design's units and format.
+void FormatInfoLength(const char* value, char* out, size_t size);
 // The caption of a numbered entry: the name of a library texture (5), plant (6) or trim texture
 // (7) from its information file; empty for a colour swatch.
 void IdEntryCaption(int16_t kind, int32_t id, char* out, size_t size);

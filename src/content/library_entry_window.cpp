@@ -18,6 +18,7 @@
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/ids/command_ids.h"
+#include "core/needs/needs_library_drops.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"

@@ -1,15 +1,6 @@
-// The placement of library entries and the dialogs of their details stand in until those are
-// built (see PENDING.md): a press only selects its entry, and no dialog opens.
+// The dialogs of library items' details stand in until they are built (see PENDING.md): no
+// dialog opens.
 #include "content/library_placement.h"
-
-void DragSurfaceEntry(intptr_t, HWND, UINT, LPARAM) {}
-void TappelApplySurfaceEntry(intptr_t, HWND, UINT, LPARAM) {}
-void DragObjectEntry(LibraryEntry*, HWND, UINT, LPARAM) {}
-void TappelPlaceObjectEntry(LibraryEntry*, HWND, UINT, LPARAM) {}
-
-bool SurfaceDragRunning() {
-    return false;
-}
 
 bool ShowLibraryItemInfo(HWND, DesignSettings*, const char*) {
     return false;

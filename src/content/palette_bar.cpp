@@ -1,6 +1,8 @@
 // Palette and plant bar services in their least form.
 #include "content/palette_bar.h"
 
+#include <cstring>
+
 void LayoutPaletteBar(int) {}
 
 void RebuildPlantBar() {}
@@ -13,3 +15,29 @@ void LayoutPlantBar(int) {}
 void FillMaterialLibraryPane() {}
 
 void SelectPlantBarEntry(const char*, int32_t) {}
+
+void ReplacePlantsOfBarEntry(const LibraryEntry*, HWND) {}
+
+namespace {
+int32_t g_currentPaletteEntry = 0;
+}  // namespace
+
+int32_t CurrentPaletteEntryId() {
+    return g_currentPaletteEntry;
+}
+
+void SetCurrentPaletteEntryId(int32_t id) {
+    g_currentPaletteEntry = id;
+}
+
+PaletteEntry* GetPaletteEntryOfWindow(HWND window) {
+    char name[32] = "";
+    if (!window || !GetClassNameA(window, name, sizeof name) || strcmp(name, "PaletteEntryClass") != 0) {
+        return nullptr;
+    }
+    return reinterpret_cast<PaletteEntry*>(GetWindowLongPtrA(window, 0));
+}
+
+void ApplyPaletteToDesign(int32_t) {}
+
+void ShowPaletteEntryTip(HWND) {}

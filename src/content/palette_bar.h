@@ -20,6 +20,23 @@ void FillMaterialLibraryPane();
 // Highlights the plant bar's entry of a custom plant's picture file (`path`, without regard to
 // case) or, with a null path, of the library plant `plantId`, and scrolls the bar to it.
 void SelectPlantBarEntry(const char* path, int32_t plantId);
+// Every plant of the working floor that the plant bar's entry window stands for is replaced by
+// the library plant or custom plant of the library entry.
+struct LibraryEntry;
+void ReplacePlantsOfBarEntry(const LibraryEntry* entry, HWND plantEntry);
+
+// The palette bar's current entry (1 to 150; 0 none).
+int32_t CurrentPaletteEntryId();
+void SetCurrentPaletteEntryId(int32_t id);
+// The palette entry a window of the palette bar shows (its window data), or null for any other
+// window.
+struct PaletteEntry;
+PaletteEntry* GetPaletteEntryOfWindow(HWND window);
+// Gives every surface of the design that refers to the active palette's entry `id` what the entry
+// holds now.
+void ApplyPaletteToDesign(int32_t id);
+// Shows the tip of a palette bar entry window: the name of what it holds.
+void ShowPaletteEntryTip(HWND entryWindow);
 
 // The palette menu button at the top right of the 3D pane, drawn into the pane's context up
 // (state 1) or pressed (state 2), and the palette menu it opens.

@@ -14,6 +14,5 @@ bool ChooseImageFileSimple(HWND owner, char* file, char* fileTitle);
 // confirmed.
 bool ShowPrintOrExport3dDialog(bool print);
 
-// Makes the plan outline of the object's outermost group from its 3D picture; with `replace` an
-// outline it has is made again.
-void GenerateObjectProfile2D(PlanObject* obj, int replace);
+// GenerateObjectProfile2D, the plan outline made from a 3D object's picture:
+// core/needs/needs_exchange.h.

@@ -3,7 +3,6 @@
 #include "exchange/image_output.h"
 #include "exchange/paper_models.h"
 
-void GenerateObjectProfile2D(PlanObject*, int) {}
 
 void ShowFoldariModel() {}
 

@@ -11,6 +11,7 @@
 #include "core/edits/selection.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/command_ids.h"
+#include "core/needs/needs_exchange.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"

@@ -29,8 +29,13 @@ class EntryWindowTest : public LibraryBarTest {
     void SetUp() override {
         LibraryBarTest::SetUp();
         g_Windows.frameWindow = host_;
+        // A press on a colour starts a drag toward the 3D view, which a design shows (hidden
+        // here, so no drop lands on it).
+        view3D_ = CreateWindowExA(0, "STATIC", "3D", WS_POPUP, 0, 0, 40, 40, nullptr, nullptr, nullptr, nullptr);
+        g_Windows.view3DWindow = view3D_;
     }
     void TearDown() override {
+        DestroyWindow(view3D_);
         SetColourChooserHook(nullptr);
         SetPopupMenuHook(nullptr);
         LibraryBarTest::TearDown();
@@ -60,6 +65,8 @@ class EntryWindowTest : public LibraryBarTest {
         }
         return nullptr;
     }
+    HWND view3D_ = nullptr;
+
     void Press(HWND entry) {
         SendMessageA(entry, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
         SendMessageA(entry, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));

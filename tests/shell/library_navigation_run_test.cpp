@@ -167,8 +167,8 @@ TEST_F(LibraryNavigationRunTest, TheObjectRowsMenusSwitchCategoryAndLibrary) {
     EXPECT_STREQ("2D Symbol Library", NavigationRows()[0].full);
     const std::string symbols =
         std::string(LibraryRootFolder()) + "\\2DSymbols\\" + CurrentCatalogFolder(IDM_LIBRARY_SYMBOLS);
-    // (The installed symbol library has its folders but no symbol files yet.)
     EXPECT_EQ(FilesIn(symbols, {"*.QSY"}), EntryCount());
+    EXPECT_GT(EntryCount(), 0) << "the first symbol folder lists its symbols";
     SaveScreenshot(frame_, "navigation_symbol_row");
     ClickRow(0, -1, "3D Object Library");
     EXPECT_EQ(1, g_App.objectRowChoice);

@@ -1,7 +1,8 @@
 // Writes the content libraries a new installation holds: the catalog of every library (but the
 // paints', which come with the paint files) with every folder it names; the objects library as
 // object files of the program's own writer with their information files and previews drawn from
-// the objects; the custom materials, accessories, custom plants and the user's materials with
+// the objects; the templates (groupings of those objects) and the 2D symbols as template files of
+// the program's own writer with their information files and previews; the custom materials, accessories, custom plants and the user's materials with
 // their pictures, information files and previews; the cabinet catalog with the appliance models
 // and pulls of cabinets; the door knobs of door hardware; the custom doors, windows and skylights
 // of the doors and windows libraries. The lighting effects' catalog lies in the
@@ -28,11 +29,18 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
+#include "io/byte_stream.h"
+#include "io/design_body.h"
+#include "io/design_files.h"
 #include "io/object_exchange_files.h"
 #include "custom_opening_files.h"
+#include "io/object_records.h"
+#include "io/stream_modes.h"
 #include "library_pictures.h"
 #include "object_models.h"
 #include "object_preview.h"
+#include "plan_layouts.h"
+#include "plan_preview.h"
 #include "texture_canvas.h"
 
 namespace {
@@ -64,8 +72,8 @@ const std::vector<Catalog>& Catalogs() {
           {"Outdoor", "Outdoor", {{"Patio", "Patio", {}}, {"Garden", "Garden", {}}, {"Play", "Play", {}}}},
           {"Vehicles", "Vehicles", {}}}},
         {IDM_LIBRARY_TEMPLATES,
-         {{"Rooms", "Rooms", {}}, {"Kitchens", "Kitchens", {}}, {"Bathrooms", "Bathrooms", {}},
-          {"Outdoor Living", "Outdoor", {}}}},
+         {{"Dining Rooms", "Dining", {}}, {"Bedrooms", "Bedrooms", {}}, {"Kitchens", "Kitchens", {}},
+          {"Bathrooms", "Bathrooms", {}}, {"Outdoor Living", "Outdoor", {}}}},
         {IDM_LIBRARY_CUSTOM_PLANTS,
          {{"Flowering", "Flowering",
            {{"Flowering Shrubs", "Shrubs", {}}, {"Perennials", "Perennials", {}}, {"Bulbs", "Bulbs", {}}}},
@@ -77,8 +85,8 @@ const std::vector<Catalog>& Catalogs() {
           {"Exterior", "Exterior",
            {{"Stone Veneer", "StoneVeneer", {}}, {"Siding", "Siding", {}}, {"Paving", "Paving", {}}}}}},
         {IDM_LIBRARY_SYMBOLS,
-         {{"Electrical", "Electrical", {}}, {"Plumbing", "Plumbing", {}}, {"Heating and Cooling", "HVAC", {}},
-          {"Landscape", "Landscape", {}}, {"Annotations", "Annotations", {}}}},
+         {{"Annotations", "Annotations", {}}, {"Vehicles", "Vehicles", {}}, {"People", "People", {}},
+          {"Trees and Shrubs", "Trees", {}}}},
         {IDM_LIBRARY_DOOR_TEMPLATES,
          {{"Exterior Doors", "Exterior", {}}, {"Interior Doors", "Interior", {}}, {"Garage Doors", "Garage", {}}}},
         {IDM_LIBRARY_WINDOW_TEMPLATES,
@@ -265,9 +273,14 @@ PlanObject* BuildObject(const ObjectModel& model, Layer* floor) {
     return group;
 }
 
+// An item's information file: its name, description and key words.
+std::string DescriptionText(const std::string& name, const std::string& description, const std::string& keywords) {
+    return "[Description]\r\nObjectName=" + name + "\r\nObjectDescription=" + description + "\r\nKeyWords=" +
+           keywords + "\r\n";
+}
+
 std::string InformationText(const ObjectModel& model) {
-    std::string text = "[Description]\r\nObjectName=" + model.name + "\r\nObjectDescription=" + model.description +
-                       "\r\nKeyWords=" + model.keywords + "\r\n";
+    std::string text = DescriptionText(model.name, model.description, model.keywords);
     if (!model.green.empty()) {
         text += "[GreenInfo]\r\nGreenDescription=" + model.green + "\r\n";
     }
@@ -328,6 +341,96 @@ bool WriteObjects(const std::string& shared, Layer* floor) {
     bool ok = true;
     for (const ObjectModel& model : LibraryObjectModels()) {
         ok = WriteModel(shared, floor, model, ".QOB", true) && ok;
+    }
+    return ok;
+}
+
+// --- Templates and 2D symbols ---------------------------------------------------------------
+
+// The template previews' side, as the library bar expects them.
+constexpr int kTemplatePreviewSide = 150;
+
+// The floor's objects, every one selected, as a template file: the design body the template writer
+// writes (its settings, then only the selected objects, the floor's room set once before them).
+bool WriteTemplateFile(const std::string& path, Layer* floor) {
+    for (PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
+        SetObjectSelected(obj, kSelectObjects, 0);
+    }
+    ModeScope templateMode(&g_Modes.TemplateMode);
+    ModeScope selectionOnly(&g_Modes.SelectionOnly);
+    g_Stream.WriteVersion = kCurrentStreamVersion;
+    const bool ok = WriteStreamToFileSafely(path.c_str(), WriteDesignBody);
+    FreeLayerObjects(floor);
+    if (!ok) {
+        fprintf(stderr, "make_library_files: %s could not be written\n", path.c_str());
+    }
+    return ok;
+}
+
+// Each grouping: one object per placement, as the objects library's files hold it; the preview
+// shows the whole grouping from the front right.
+bool WriteTemplates(const std::string& shared, Layer* floor) {
+    bool ok = true;
+    for (const TemplateLayout& layout : TemplateLayouts()) {
+        const std::string folder = shared + "\\Templates\\" + layout.folder;
+        const std::string stem = folder + "\\" + layout.file;
+        if (!MakeFolders(folder)) {
+            return false;
+        }
+        ObjectModel whole;
+        for (const Placement& placement : layout.items) {
+            const ObjectModel placed = PlacedModel(placement);
+            if (placed.pieces.empty()) {
+                fprintf(stderr, "make_library_files: %s names the unknown model %s\n", layout.file.c_str(),
+                        placement.model.c_str());
+                ok = false;
+                continue;
+            }
+            AddObjectToLayer(BuildObject(placed, floor), floor);
+            whole.pieces.insert(whole.pieces.end(), placed.pieces.begin(), placed.pieces.end());
+        }
+        ok = WriteTemplateFile(stem + ".QTF", floor) && ok;
+        const std::string info = DescriptionText(layout.name, layout.description, layout.keywords);
+        ok = WriteBytes(stem + ".QTD", std::vector<uint8_t>(info.begin(), info.end())) && ok;
+        ok = WriteBytes(stem + ".QTP", TrueColourBitmapFile(kTemplatePreviewSide, kTemplatePreviewSide,
+                                                           RenderObjectPreview(whole, kTemplatePreviewSide))) &&
+             ok;
+    }
+    return ok;
+}
+
+// A symbol is one group of flat polygons and polylines, lying at height 0.
+PlanObject* BuildSymbol(const PlanSymbol& symbol, Layer* floor) {
+    PlanObject* group = NewObject(ObjectKind::Group, false, kBlack16, kBlack16);
+    group->Layer = floor;
+    for (const SymbolPath& path : symbol.paths) {
+        PlanObject* part = NewObject(path.closed ? ObjectKind::Polygon : ObjectKind::Polyline, path.closed,
+                                     Colour16(path.fill), Colour16(path.line));
+        for (const auto& p : path.points) {
+            AddPoint(part, {p.first, p.second, 0}, Colour16(path.line));
+        }
+        UpdateObjectBoundsAll(part);
+        AddMember(group, part);
+    }
+    UpdateObjectBoundsAll(group);
+    return group;
+}
+
+bool WriteSymbols(const std::string& shared, Layer* floor) {
+    bool ok = true;
+    for (const PlanSymbol& symbol : PlanSymbols()) {
+        const std::string folder = shared + "\\2DSymbols\\" + symbol.folder;
+        const std::string stem = folder + "\\" + symbol.file;
+        if (!MakeFolders(folder)) {
+            return false;
+        }
+        AddObjectToLayer(BuildSymbol(symbol, floor), floor);
+        ok = WriteTemplateFile(stem + ".QSY", floor) && ok;
+        const std::string info = DescriptionText(symbol.name, symbol.description, symbol.keywords);
+        ok = WriteBytes(stem + ".QTI", std::vector<uint8_t>(info.begin(), info.end())) && ok;
+        ok = WriteBytes(stem + ".QPV",
+                        TrueColourBitmapFile(kPreviewSide, kPreviewSide, RenderSymbolPreview(symbol.paths, kPreviewSide))) &&
+             ok;
     }
     return ok;
 }
@@ -437,6 +540,8 @@ int main(int argc, char** argv) {
     ok = WriteCabinetContent(shared, floor) && ok;
     ok = WriteDoorHardware(shared, floor) && ok;
     ok = WriteCustomOpenings(shared, floor) && ok;
+    ok = WriteTemplates(shared, floor) && ok;
+    ok = WriteSymbols(shared, floor) && ok;
     if (!ok) {
         fprintf(stderr, "make_library_files: the library could not be written whole\n");
         return 1;

@@ -501,6 +501,42 @@ void UtilitySink(Builder& b) {
     b.Tube({0, -9, 42}, {0, -4, 42}, 0.6f, kChrome, 8);
 }
 
+// --- Bath fixtures (for the bath layouts of the templates library) ---------------------------
+
+void Toilet(Builder& b) {
+    b.Box(-10, -14, 0, 10, -6, 30, kApplianceWhite);
+    b.Box(-9.5f, -14, 30, 9.5f, -5.5f, 31.5f, kApplianceWhite);
+    b.Turned(0, 4, {{5, 0}, {6, 8}, {8, 12}, {9, 15.5f}}, kApplianceWhite, 20);
+    b.FlatRing(0, 4, 16, 7.5f, 1, kApplianceWhite);
+}
+
+void Vanity(Builder& b) {
+    b.Box(-18, -11, 0, 18, 11, 4, kEspresso);
+    b.Box(-18, -11, 4, 18, 10, 33, kWhitePaint);
+    b.Box(-18.5f, -11, 33, 18.5f, 11.5f, 34.5f, kStone);
+    b.Turned(0, 1, {{7, 30}, {8, 34.6f}}, kApplianceWhite, 20);
+    b.Tube({0, -8, 34.5f}, {0, -8, 41}, 0.6f, kChrome, 8);
+    b.Tube({0, -8, 41}, {0, -3, 41}, 0.6f, kChrome, 8);
+    b.Box(-17, 10, 6, -0.5f, 10.5f, 31, kWhitePaint);
+    b.Box(0.5f, 10, 6, 17, 10.5f, 31, kWhitePaint);
+}
+
+void Bathtub(Builder& b) {
+    b.Box(-30, -16, 0, 30, 16, 16, kApplianceWhite);
+    b.Box(-27, -13, 16, 27, 13, 16.2f, kWater);
+    b.Tube({-28.5f, 0, 16}, {-28.5f, 0, 20}, 0.7f, kChrome, 8);
+    b.Tube({-28.5f, 0, 20}, {-25, 0, 20}, 0.7f, kChrome, 8);
+}
+
+void ShowerStall(Builder& b) {
+    b.Box(-18, -18, 0, 18, 18, 4, kApplianceWhite);
+    b.Box(-18, -18, 4, 18, -17, 78, kApplianceWhite);
+    b.Box(-18, -17, 4, -17, 18, 78, kApplianceWhite);
+    b.Box(17, -17, 4, 18, 18, 78, kGlass);
+    b.Box(-17, 17, 4, 17, 18, 78, kGlass);
+    b.Tube({0, -17, 70}, {0, -12, 72}, 0.6f, kChrome, 8);
+}
+
 void Television(Builder& b) {
     b.Box(-24.5f, -1, 6, 24.5f, 1, 34, kBlack);
     b.Box(-23.5f, 1, 7, 23.5f, 1.2f, 33, kScreen);
@@ -1270,6 +1306,15 @@ const ObjectRow kApplianceModels[] = {
     {"SYMBOL3D", "BaseOvenUnit", "Range Oven", "Oven with its control strip", "oven", "", BaseOvenUnitModel},
 };
 
+// The bath fixtures the bath layouts of the templates library are made of; not objects of the
+// library themselves (the fixture tools and components make those).
+const ObjectRow kBathFixtures[] = {
+    {"", "Toilet", "Toilet", "Two-piece, elongated bowl", "toilet", "", Toilet},
+    {"", "Vanity", "Vanity", "White, 36 in., stone top with one basin", "vanity sink basin", "", Vanity},
+    {"", "Bathtub", "Bathtub", "Alcove tub, 60 x 32 in.", "bathtub tub bath", "", Bathtub},
+    {"", "ShowerStall", "Shower Stall", "36 in. square with glass doors", "shower", "", ShowerStall},
+};
+
 // The cabinet pulls, under the objects folder's Hardware\Cabinet\Pulls folder.
 const ObjectRow kCabinetPulls[] = {
     {"Hardware\\Cabinet\\Pulls", "Exterior_Pull", "Exterior Pull", "Stainless bar pull, 8 in.", "pull outdoor", "",
@@ -1328,6 +1373,10 @@ std::vector<ObjectModel> CabinetPullModels() {
 
 std::vector<ObjectModel> DoorKnobModels() {
     return ModelsOf(kDoorKnobs);
+}
+
+std::vector<ObjectModel> BathFixtureModels() {
+    return ModelsOf(kBathFixtures);
 }
 
 std::vector<std::vector<Point3>> PlanOutlines(const ObjectModel& model) {

@@ -40,6 +40,8 @@ std::vector<ObjectModel> ApplianceModels();
 std::vector<ObjectModel> CabinetPullModels();
 // The door knobs of a door's hardware (folder Hardware\Door\DoorKnobs).
 std::vector<ObjectModel> DoorKnobModels();
+// The bath fixtures the templates' bath layouts hold (toilet, vanity, bathtub, shower stall).
+std::vector<ObjectModel> BathFixtureModels();
 
 // The footprint outlines of a model seen from above: one convex outline per piece (plan x, y).
 std::vector<std::vector<Point3>> PlanOutlines(const ObjectModel& model);

@@ -8,8 +8,6 @@
 namespace {
 
 constexpr int kSamples = 4;
-constexpr int kSide = kPreviewSide * kSamples;
-constexpr float kMargin = 7.0f * kSamples;
 const Rgb kGroundTop = {246, 246, 244};
 const Rgb kGroundBottom = {214, 214, 212};
 
@@ -77,24 +75,26 @@ std::vector<Face> Faces(const ObjectModel& model) {
 
 class Raster {
   public:
-    Raster() : colour_((size_t)kSide * kSide), depth_((size_t)kSide * kSide, -1e30f) {
-        for (int y = 0; y < kSide; y++) {
-            const float t = (float)y / (kSide - 1);
+    // A picture `side` pixels square, drawn at kSamples times that and averaged down.
+    explicit Raster(int side)
+        : side_(side), full_(side * kSamples), colour_((size_t)full_ * full_), depth_((size_t)full_ * full_, -1e30f) {
+        for (int y = 0; y < full_; y++) {
+            const float t = (float)y / (full_ - 1);
             const Rgb c = {(uint8_t)(kGroundTop.r + (kGroundBottom.r - kGroundTop.r) * t),
                            (uint8_t)(kGroundTop.g + (kGroundBottom.g - kGroundTop.g) * t),
                            (uint8_t)(kGroundTop.b + (kGroundBottom.b - kGroundTop.b) * t)};
-            std::fill(colour_.begin() + (size_t)y * kSide, colour_.begin() + (size_t)(y + 1) * kSide, c);
+            std::fill(colour_.begin() + (size_t)y * full_, colour_.begin() + (size_t)(y + 1) * full_, c);
         }
     }
 
     // A soft shadow on the ground: an ellipse darkening toward its middle.
     void Shadow(float cx, float cy, float rx, float ry) {
-        for (int y = 0; y < kSide; y++) {
-            for (int x = 0; x < kSide; x++) {
+        for (int y = 0; y < full_; y++) {
+            for (int x = 0; x < full_; x++) {
                 const float dx = (x - cx) / rx, dy = (y - cy) / ry;
                 const float d = dx * dx + dy * dy;
                 if (d < 1.0f) {
-                    Rgb& c = colour_[(size_t)y * kSide + x];
+                    Rgb& c = colour_[(size_t)y * full_ + x];
                     const float k = 1.0f - 0.22f * (1.0f - d);
                     c = {(uint8_t)(c.r * k), (uint8_t)(c.g * k), (uint8_t)(c.b * k)};
                 }
@@ -108,9 +108,9 @@ class Raster {
             return;
         }
         const int x0 = std::max(0, (int)std::floor(std::min({a.x, b.x, c.x})));
-        const int x1 = std::min(kSide - 1, (int)std::ceil(std::max({a.x, b.x, c.x})));
+        const int x1 = std::min(full_ - 1, (int)std::ceil(std::max({a.x, b.x, c.x})));
         const int y0 = std::max(0, (int)std::floor(std::min({a.y, b.y, c.y})));
-        const int y1 = std::min(kSide - 1, (int)std::ceil(std::max({a.y, b.y, c.y})));
+        const int y1 = std::min(full_ - 1, (int)std::ceil(std::max({a.y, b.y, c.y})));
         for (int y = y0; y <= y1; y++) {
             for (int x = x0; x <= x1; x++) {
                 const float px = x + 0.5f, py = y + 0.5f;
@@ -121,7 +121,7 @@ class Raster {
                     continue;
                 }
                 const float depth = w0 * a.depth + w1 * b.depth + w2 * c.depth;
-                const size_t i = (size_t)y * kSide + x;
+                const size_t i = (size_t)y * full_ + x;
                 if (depth > depth_[i]) {
                     depth_[i] = depth;
                     colour_[i] = colour;
@@ -130,25 +130,11 @@ class Raster {
         }
     }
 
-    std::vector<Rgb> Reduced() const {
-        std::vector<Rgb> out((size_t)kPreviewSide * kPreviewSide);
-        for (int y = 0; y < kPreviewSide; y++) {
-            for (int x = 0; x < kPreviewSide; x++) {
-                int r = 0, g = 0, b = 0;
-                for (int sy = 0; sy < kSamples; sy++) {
-                    for (int sx = 0; sx < kSamples; sx++) {
-                        const Rgb& c = colour_[(size_t)(y * kSamples + sy) * kSide + x * kSamples + sx];
-                        r += c.r, g += c.g, b += c.b;
-                    }
-                }
-                const int n = kSamples * kSamples;
-                out[(size_t)y * kPreviewSide + x] = {(uint8_t)(r / n), (uint8_t)(g / n), (uint8_t)(b / n)};
-            }
-        }
-        return out;
-    }
+    std::vector<Rgb> Reduced() const { return AveragedDown(colour_, side_, kSamples); }
 
   private:
+    int side_;
+    int full_;   // the side drawn at, kSamples times the picture's
     std::vector<Rgb> colour_;
     std::vector<float> depth_;
 };
@@ -160,8 +146,29 @@ Rgb Shaded(Colour c, float light) {
 
 }  // namespace
 
-std::vector<Rgb> RenderObjectPreview(const ObjectModel& model) {
+std::vector<Rgb> AveragedDown(const std::vector<Rgb>& samples, int side, int factor) {
+    const int full = side * factor;
+    std::vector<Rgb> out((size_t)side * side);
+    for (int y = 0; y < side; y++) {
+        for (int x = 0; x < side; x++) {
+            int r = 0, g = 0, b = 0;
+            for (int sy = 0; sy < factor; sy++) {
+                for (int sx = 0; sx < factor; sx++) {
+                    const Rgb& c = samples[(size_t)(y * factor + sy) * full + x * factor + sx];
+                    r += c.r, g += c.g, b += c.b;
+                }
+            }
+            const int n = factor * factor;
+            out[(size_t)y * side + x] = {(uint8_t)(r / n), (uint8_t)(g / n), (uint8_t)(b / n)};
+        }
+    }
+    return out;
+}
+
+std::vector<Rgb> RenderObjectPreview(const ObjectModel& model, int side) {
     const View view;
+    const int full = side * kSamples;
+    const float margin = 7.0f * kSamples * side / kPreviewSide;
     const std::vector<Face> faces = Faces(model);
     // The picture holds the whole object, as large as it fits.
     float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
@@ -173,14 +180,14 @@ std::vector<Rgb> RenderObjectPreview(const ObjectModel& model) {
         }
     }
     const float span = std::max(maxX - minX, maxY - minY);
-    const float scale = span > 0 ? (kSide - 2 * kMargin) / span : 1.0f;
-    const float offsetX = kSide / 2.0f - (minX + maxX) / 2 * scale;
-    const float offsetY = kSide / 2.0f - (minY + maxY) / 2 * scale;
+    const float scale = span > 0 ? (full - 2 * margin) / span : 1.0f;
+    const float offsetX = full / 2.0f - (minX + maxX) / 2 * scale;
+    const float offsetY = full / 2.0f - (minY + maxY) / 2 * scale;
     auto project = [&](Vec p) {
         return Projected{Dot(p, view.right) * scale + offsetX, -Dot(p, view.up) * scale + offsetY, Dot(p, view.toCamera)};
     };
 
-    Raster raster;
+    Raster raster(side);
     Point3 low, high;
     ModelExtents(model, &low, &high);
     const Projected foot = project({(low.x + high.x) / 2, (low.y + high.y) / 2, low.z});

@@ -8,5 +8,9 @@
 
 constexpr int kPreviewSide = 96;
 
-// The preview's pixels, rows from the top (kPreviewSide x kPreviewSide).
-std::vector<Rgb> RenderObjectPreview(const ObjectModel& model);
+// A picture drawn at `factor` times `side` (rows from the top) averaged down to `side` x `side`,
+// so that its edges are smooth.
+std::vector<Rgb> AveragedDown(const std::vector<Rgb>& samples, int side, int factor);
+
+// The preview's pixels, rows from the top (`side` x `side`).
+std::vector<Rgb> RenderObjectPreview(const ObjectModel& model, int side = kPreviewSide);

@@ -1,8 +1,15 @@
-// What the design model asks of the roof code (building module).
+// What the design model asks of the roof code, and the library bar of the door and window code
+// (building module).
 #pragma once
 
+struct LibraryEntry;
 struct PlanObject;
 
 // The slope (rise per 12) that a roof plane part (kinds 32 and 41) keeps in its OwnedRecord; the
 // texture projection lays shallower planes (below 12) flat in the plan. 12 without a record.
 float RoofPartSlope(const PlanObject* part);
+
+// The door or window type just pressed in the library bar applies to the selected openings of its
+// kind: doors while the bar lists doors, windows and skylights while it lists windows. Gives the
+// number of openings changed.
+int ChangeCustomOpeningType();

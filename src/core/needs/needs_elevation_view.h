@@ -29,3 +29,7 @@ bool IsInCurrentElevationSection(const PlanObject* obj, const Layer* layer);
 // Shows the working-elevation record on the elevation pane's slider: the arrow at the value's
 // step when either flag is set. 0 (nothing) without the record, the slider, a design or settings.
 int PositionElevationArrow(const SharedElevation* record);
+
+// Sets the elevation of a newly placed object onto the tops of the objects under it, so that a
+// library object dropped on a table stands on it.
+void DetectElevationUnderObject(PlanObject* obj);

@@ -100,3 +100,8 @@ void FillGradientRect(HDC dc, int x, int y, int width, int height, int x1, int y
 // While an add-on is open (or else the workshop) and a design is current: asks whether to force it
 // closed without its changes; on Yes posts its close request and forgets it. Nothing otherwise.
 void ConfirmCloseOpenAddon();
+
+struct PlanObject;
+// Makes the plan outline of the object's outermost group from its 3D picture; with `replace` an
+// outline it has is made again. Library objects placed from the bar and imported ones get theirs.
+void GenerateObjectProfile2D(PlanObject* obj, int replace);

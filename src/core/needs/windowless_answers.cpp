@@ -10,6 +10,7 @@
 #include "core/needs/needs_addons.h"
 #include "core/needs/needs_elevation_view.h"
 #include "core/needs/needs_exchange.h"
+#include "core/needs/needs_library_drops.h"
 #include "core/needs/needs_library_shell.h"
 #include "core/needs/needs_navigation.h"
 #include "core/needs/needs_plan_view.h"
@@ -124,6 +125,14 @@ int ShowFloriskDialog(DesignSettings*) {
     return 0;
 }
 void ShowAddonCategoryMenu(const RECT*, HWND) {}
+
+// The library bar's entries reach these through their presses; with no plan view and no 3D view
+// nothing is placed, applied, stood on another object or outlined.
+void DragSurfaceEntry(intptr_t, HWND, UINT, LPARAM) {}
+void TappelApplySurfaceEntry(intptr_t, HWND, UINT, LPARAM) {}
+void RefreshFlaggedGroupMembers3D() {}
+void DetectElevationUnderObject(PlanObject*) {}
+void GenerateObjectProfile2D(PlanObject*, int) {}
 
 // The model's 3D scene and the views that show it.
 

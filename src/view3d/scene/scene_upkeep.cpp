@@ -8,6 +8,7 @@
 #include "core/app/app_state.h"
 #include "core/geometry/point_in_polygon.h"
 #include "core/geometry/scene_vertices.h"
+#include "core/needs/needs_library_drops.h"
 #include "core/needs/needs_materials.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"

@@ -8,10 +8,7 @@
 struct DesignSettings;
 struct SceneVertex;
 
-// Drops and rebuilds the flagged members (Needs3DRebuild) of every group of the current floor,
-// each group's walk ending at its first member that is not flagged. While the 3D view is hidden
-// the scene is only marked stale.
-void RefreshFlaggedGroupMembers3D();
+// RefreshFlaggedGroupMembers3D: core/needs/needs_library_drops.h.
 
 // Ages every plant of the scene by `delta` (never below 1.0) and resizes its billboards. The
 // caller redraws.

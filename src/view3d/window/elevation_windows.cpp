@@ -2,6 +2,7 @@
 #include "view3d/window/elevation_windows.h"
 
 #include "core/app/app_state.h"
+#include "core/needs/needs_elevation_view.h"
 #include "core/needs/stand_in_calls.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
@@ -72,3 +73,7 @@ void ListDetectedElevations(int32_t* count, DetectedElevation** list) {
         *list = nullptr;
     }
 }
+
+// The detection of what lies under an object stands in (PENDING.md): a placed object keeps the
+// elevation it was read with.
+void DetectElevationUnderObject(PlanObject*) {}

@@ -6,6 +6,7 @@
 
 #include "../scene_fixture.h"
 #include "core/base/memory.h"
+#include "core/needs/needs_library_drops.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"

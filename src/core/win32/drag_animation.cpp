@@ -1,0 +1,3 @@
+#include "core/win32/drag_animation.h"
+
+void AnimateDragRect(POINT, POINT, int, int) {}
