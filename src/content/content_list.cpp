@@ -570,9 +570,16 @@ void CollapseContentList() {
 }
 
 void ShowContentList(HWND list, bool show) {
-    if (list) {
-        ShowWindow(list, show ? SW_SHOWNA : SW_HIDE);
+    if (!list) {
+        return;
     }
+    if (show) {
+        // The list lies over the right edge of the design area, and the frame made the design
+        // windows' client before it: on top of the z-order, a press on the list or its entries
+        // reaches them rather than the design window under them.
+        SetWindowPos(list, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    ShowWindow(list, show ? SW_SHOWNA : SW_HIDE);
 }
 
 void SetObjectRowChoice(int16_t choice) {
