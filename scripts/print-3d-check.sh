@@ -11,48 +11,27 @@ cmake --build "$BUILD_DIR" -j 3 --target Domivo make_print3d_check make_room_che
 cmake --install "$BUILD_DIR" >/dev/null || exit 1
 
 . "$root/scripts/wine-env.sh"
-unset DISPLAY
-domivo_start_display || exit 1
-domivo_prepare_prefix
-domivo_start_wineserver
-trap domivo_stop EXIT
+. "$root/scripts/design-checks.sh"
+domivo_start_check || exit 1
 
 out="$BUILD_DIR/print-3d"
 mkdir -p "$out"
 tool="$BUILD_DIR/tools/room_check/make_room_check.exe"
-design=$("$WINE" winepath -w "$out/MeshOnSlope.QRO" 2>/dev/null | tr -d '\r')
-"$WINE" "$BUILD_DIR/tools/print3d_check/make_print3d_check.exe" write "$design" || exit 1
-
-# A print left from an earlier run must not pass for this one.
-find "$WINEPREFIX/drive_c" -iname PRINT3D.BMP -delete 2>/dev/null
+"$WINE" "$BUILD_DIR/tools/print3d_check/make_print3d_check.exe" write "$(domivo_windows_path "$out/MeshOnSlope.QRO")" || exit 1
+domivo_forget_print3d
 
 cd "$BUILD_DIR/install"
-"$WINE" ./Domivo.exe "$design" &
-pid=$!
-for i in $(seq 1 60); do
-    xdotool search --name "Domivo" >/dev/null 2>&1 && break
-    sleep 0.5
-done
-sleep 4
+domivo_open_design "$out/MeshOnSlope.QRO"
 "$WINE" "$tool" command 5260
 sleep 6
 import -window root "$out/screen-3d.png"
 "$WINE" "$tool" command 5377
 sleep 8
 import -window root "$out/screen-after-print.png"
-"$WINE" "$tool" close
-for i in $(seq 1 20); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.5
-done
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+domivo_close_design "$WINE" "$tool" close
 
-picture=$(find "$WINEPREFIX/drive_c" -iname PRINT3D.BMP 2>/dev/null | head -n 1)
-if [ -z "$picture" ]; then
+if ! domivo_keep_print3d "$out" PRINT3D; then
     echo "no PRINT3D.BMP was written"
     exit 1
 fi
-cp "$picture" "$out/PRINT3D.BMP"
-convert "$out/PRINT3D.BMP" "$out/PRINT3D.png"
 echo "PRINT3D.BMP: $out/PRINT3D.BMP ($out/PRINT3D.png)"

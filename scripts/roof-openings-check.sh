@@ -14,28 +14,18 @@ cmake --build "$BUILD_DIR" -j 3 --target Domivo make_room_check -- --no-print-di
 cmake --install "$BUILD_DIR" >/dev/null || exit 1
 
 . "$root/scripts/wine-env.sh"
-unset DISPLAY
-domivo_start_display || exit 1
-domivo_prepare_prefix
-domivo_start_wineserver
-trap domivo_stop EXIT
+. "$root/scripts/design-checks.sh"
+domivo_start_check || exit 1
 
 out="$BUILD_DIR/roof-openings"
 mkdir -p "$out"
 tool="$BUILD_DIR/tools/room_check/make_room_check.exe"
-"$WINE" "$tool" write-roofed "$(winepath -w "$out" 2>/dev/null || echo "Z:${out//\//\\}")" || exit 1
+"$WINE" "$tool" write-roofed "$(domivo_windows_path "$out")" || exit 1
 
 cd "$BUILD_DIR/install"
 for name in RoofOpenings RoofOpeningsBare; do
-    # A print left from an earlier run must not pass for this one.
-    find "$WINEPREFIX/drive_c" -iname PRINT3D.BMP -delete 2>/dev/null
-    "$WINE" ./Domivo.exe "$(winepath -w "$out/$name.QRO" 2>/dev/null || echo "Z:${out//\//\\}\\$name.QRO")" &
-    pid=$!
-    for i in $(seq 1 60); do
-        xdotool search --name "Domivo" >/dev/null 2>&1 && break
-        sleep 0.5
-    done
-    sleep 4
+    domivo_forget_print3d
+    domivo_open_design "$out/$name.QRO"
     "$WINE" "$tool" command 5260
     sleep 6
     import -window root "$out/$name-walk.png"
@@ -44,20 +34,11 @@ for name in RoofOpenings RoofOpeningsBare; do
     import -window root "$out/$name-aerial.png"
     "$WINE" "$tool" command 5377
     sleep 8
-    "$WINE" "$tool" close
-    for i in $(seq 1 20); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.5
-    done
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    picture=$(find "$WINEPREFIX/drive_c" -iname PRINT3D.BMP 2>/dev/null | head -n 1)
-    if [ -z "$picture" ]; then
+    domivo_close_design "$WINE" "$tool" close
+    if ! domivo_keep_print3d "$out" "$name"; then
         echo "$name: no PRINT3D.BMP was written"
         continue
     fi
-    cp "$picture" "$out/$name.BMP"
-    convert "$out/$name.BMP" "$out/$name.png"
     echo "$name: $out/$name.png"
 done
 if [ -f "$out/RoofOpenings.png" ] && [ -f "$out/RoofOpeningsBare.png" ]; then

@@ -12,7 +12,7 @@ struct LibraryEntry;
 
 // The object drags get every move, press and release of the entry window; Tappel placement gets
 // the press and returns when the placement ends. The colour and material drags, whose targets
-// belong to the 3D view, are core/needs/needs_scene.h's DragSurfaceEntry and
+// belong to the 3D view, are core/needs/needs_library_drops.h's DragSurfaceEntry and
 // TappelApplySurfaceEntry.
 void DragObjectEntry(LibraryEntry* record, HWND entry, UINT message, LPARAM lParam);
 void TappelPlaceObjectEntry(LibraryEntry* record, HWND entry, UINT message, LPARAM lParam);

@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kPreviewSquare = 180;
 constexpr int kOpenFileSize = 260;
-constexpr int kSaveFileSize = 512;
-constexpr int kTitleSize = 512;
 constexpr int kSelectionPathSize = 512;
 
 const char* const kOpenFilter =
@@ -180,7 +178,7 @@ void PrepareImageOpenDialog(HWND owner) {
     record->hInstance = g_App.resourceModule;
     record->lpstrFilter = g_openFilter;
     record->nMaxFile = kOpenFileSize;
-    record->nMaxFileTitle = kTitleSize;
+    record->nMaxFileTitle = kFileDialogBufferSize;
     record->Flags = OFN_EXPLORER | OFN_ENABLESIZING | OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_FILEMUSTEXIST |
                     OFN_HIDEREADONLY;
     record->lpstrDefExt = "BMP";
@@ -212,8 +210,8 @@ void GetExportImageFilter(HWND owner, int formatId) {
     record->lStructSize = sizeof *record;
     record->hwndOwner = owner;
     record->lpstrFilter = filter;
-    record->nMaxFile = kSaveFileSize;
-    record->nMaxFileTitle = kTitleSize;
+    record->nMaxFile = kFileDialogBufferSize;
+    record->nMaxFileTitle = kFileDialogBufferSize;
     record->lpstrDefExt = extension;
 }
 

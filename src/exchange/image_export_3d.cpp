@@ -17,6 +17,7 @@
 #include "core/records/document.h"
 #include "core/records/palettes.h"
 #include "core/settings/design_settings.h"
+#include "core/win32/dialog_placement.h"
 #include "core/win32/message_box.h"
 #include "exchange/image_dialogs.h"
 #include "exchange/printing_ids.h"
@@ -34,11 +35,6 @@ constexpr int kLeastCustomSide = 10;
 constexpr int kPaletteBarHidden = 0;
 constexpr const char* kWorkingFileName = "\\tmpConvertImage.bmp";
 constexpr const char* kPrintFileName = "\\PRINT3D.BMP";
-
-DesignSettings* Settings() {
-    Document* doc = g_App.currentDocument;
-    return doc ? doc->settings : nullptr;
-}
 
 int CheckedIn(HWND dialog, int first, int last) {
     for (int id = first; id <= last; id++) {
@@ -87,14 +83,6 @@ void ReadMaxima() {
         g_image3d.maxWidth = client.right - 4;
         g_image3d.maxHeight = client.bottom - 8;
     }
-}
-
-void CentreOnScreen(HWND dialog) {
-    RECT r;
-    GetWindowRect(dialog, &r);
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2;
-    SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void OpenDialog(HWND dialog) {
@@ -194,7 +182,7 @@ bool ChooseTarget(char* target) {
 
 // The window arrangement the picture's render changes, to be put back after it.
 UINT CurrentArrangement(bool* shown3D) {
-    const DesignSettings* s = Settings();
+    const DesignSettings* s = CurrentDesignSettings();
     *shown3D = Pane3DShown();
     if (!*shown3D) {
         return IDM_WINDOW_2D_PLAN_VIEW;
@@ -238,7 +226,7 @@ void LayOutCustomSize(int width, int height) {
     RECT client = {};
     GetClientRect(frame, &client);
     SetWindowPos(pane, HWND_TOP, 0, 0, client.right, client.bottom, SWP_SHOWWINDOW);
-    if (const DesignSettings* s = Settings(); s && s->ElevationViewShown && (height & 1)) {
+    if (const DesignSettings* s = CurrentDesignSettings(); s && s->ElevationViewShown && (height & 1)) {
         // The elevation view draws whole pixel pairs.
         g_image3d.customHeight = --height;
     }
@@ -249,7 +237,7 @@ void LayOutCustomSize(int width, int height) {
 }
 
 void RenderWorkingFile(const char* working, bool shown3D) {
-    DesignSettings* s = Settings();
+    DesignSettings* s = CurrentDesignSettings();
     const bool custom = g_image3d.size == IDC_IMAGE_SIZE_CUSTOM && g_image3d.quality != IDC_IMAGE_QUALITY_CURRENT;
     if (custom) {
         g_App.animationExportRunning = 1;
@@ -372,7 +360,8 @@ INT_PTR CALLBACK Print3dImageDlgProc(HWND dialog, UINT message, WPARAM wParam, L
 }
 
 void Output3dImage() {
-    char target[MAX_PATH] = "";
+    // As large as the save dialog's file field, which may fill it.
+    char target[kFileDialogBufferSize] = "";
     if (!ChooseTarget(target)) {
         RestoreProgramDirectory();
         return;
@@ -395,7 +384,7 @@ void Output3dImage() {
 }
 
 bool ShowPrintOrExport3dDialog(bool print) {
-    if (!Settings()) {
+    if (!CurrentDesignSettings()) {
         return false;
     }
     g_image3d.print = print;

@@ -26,11 +26,6 @@ constexpr int kGridStyleLines = 1;
 constexpr int32_t kDrawVisibleFloors = 1;
 constexpr const char* kPlanDocumentName = "Quarn Design";
 
-DesignSettings* Settings() {
-    Document* doc = g_App.currentDocument;
-    return doc ? doc->settings : nullptr;
-}
-
 long Round(float value) {
     return (long)(value + 0.5f);
 }
@@ -46,7 +41,7 @@ void SetPlanAreaExtent(const DesignSettings* s, float* extent) {
 // plan at zoom 1 (the drawers scale by the zoom otherwise), and the extent measured.
 void PreparePlanPrint(HDC printer, float* extent) {
     ReadPrinterPage(printer);
-    const DesignSettings* s = Settings();
+    const DesignSettings* s = CurrentDesignSettings();
     HWND frame = FrameWindow();
     if (s->PlanZoom != 1.0f && frame) {
         SendMessageA(frame, WM_COMMAND, IDM_RESET_PLAN_ZOOM, 0);
@@ -151,7 +146,7 @@ HDC AskForPrinter(HINSTANCE instance, HWND owner, int* copies) {
 using PlanPages = void (*)(HDC printer, int copies);
 
 int PrintWithDialog(HINSTANCE instance, HWND owner, PlanPages pages) {
-    if (!Settings()) {
+    if (!CurrentDesignSettings()) {
         return 1;
     }
     int copies = 1;
@@ -168,7 +163,7 @@ int PrintOnPrinter(HDC printer, PlanPages pages) {
     if (!printer) {
         return 1;
     }
-    if (!Settings()) {
+    if (!CurrentDesignSettings()) {
         DeleteDC(printer);
         return 1;
     }
@@ -200,7 +195,7 @@ void MeasurePrintExtent(float* extent) {
 }
 
 float ComputeFitScale(const float* extent, const float* page) {
-    if (!Settings() || !extent || !page) {
+    if (!CurrentDesignSettings() || !extent || !page) {
         return 1.0f;
     }
     const float across = (page[kPrintRight] - page[kPrintLeft]) / (extent[kPrintRight] - extent[kPrintLeft]);
@@ -222,7 +217,7 @@ float PrintFactorOfScaleCode(int16_t code, int16_t unitSystem) {
 
 void ComputeTiles(float* extent, const float* page, float dpiX, float dpiY, int32_t* columns, int32_t* rows,
                   float* scaleX, float* scaleY) {
-    const DesignSettings* s = Settings();
+    const DesignSettings* s = CurrentDesignSettings();
     if (!extent || !page || !columns || !rows || !scaleX || !scaleY || !s) {
         return;
     }
@@ -256,7 +251,7 @@ void ComputePreviewTiles(float* extent, const float* page, float dpiX, float dpi
 
 void DrawPlanPage(HDC dc, int originX, int originY) {
     Document* doc = g_App.currentDocument;
-    const DesignSettings* s = Settings();
+    const DesignSettings* s = CurrentDesignSettings();
     if (!dc || !s) {
         return;
     }

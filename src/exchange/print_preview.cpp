@@ -27,11 +27,6 @@ constexpr int kPrinterNameSize = 250;
 PrinterSheetHook g_sheetHook = nullptr;
 DefaultPrinterHook g_defaultPrinterHook = nullptr;
 
-DesignSettings* Settings() {
-    Document* doc = g_App.currentDocument;
-    return doc ? doc->settings : nullptr;
-}
-
 PrinterSheet ReadPrinterSheet(HDC printer) {
     PrinterSheet sheet = {};
     if (g_sheetHook && g_sheetHook(printer, &sheet)) {
@@ -107,7 +102,7 @@ void ResetPlanView() {
 }
 
 void ResetPlanZoom() {
-    const DesignSettings* s = Settings();
+    const DesignSettings* s = CurrentDesignSettings();
     HWND frame = FrameWindow();
     if (s && s->PlanZoom != 1.0f && frame) {
         SendMessageA(frame, WM_COMMAND, IDM_RESET_PLAN_ZOOM, 0);
@@ -364,7 +359,7 @@ void CapturePreviewPage(HDC windowDC, HDC rendered, int x, int y, int width, int
 
 void BuildFitPreview(HDC printer, HWND window, const RECT* rect) {
     Document* doc = g_App.currentDocument;
-    if (!Settings() || !printer || !window || !rect) {
+    if (!CurrentDesignSettings() || !printer || !window || !rect) {
         return;
     }
     const PrinterSheet sheet = ReadPrinterSheet(printer);
@@ -386,7 +381,7 @@ void BuildFitPreview(HDC printer, HWND window, const RECT* rect) {
     }
     // A design without objects shows its plan area, as printing does.
     if (IsEmptyPrintExtent(extent)) {
-        const DesignSettings* s = Settings();
+        const DesignSettings* s = CurrentDesignSettings();
         extent[kPrintTop] = s->BoundsMinZ, extent[kPrintLeft] = s->BoundsMinX;
         extent[kPrintBottom] = s->BoundsMaxZ, extent[kPrintRight] = s->BoundsMaxX;
     }
@@ -417,7 +412,7 @@ void BuildFitPreview(HDC printer, HWND window, const RECT* rect) {
 
 void BuildScalePreview(HDC printer, HWND window, const RECT* rect) {
     Document* doc = g_App.currentDocument;
-    if (!Settings() || !printer || !window || !rect) {
+    if (!CurrentDesignSettings() || !printer || !window || !rect) {
         return;
     }
     const PrinterSheet sheet = ReadPrinterSheet(printer);

@@ -1,8 +1,6 @@
-// The paper model and the plan outline of a 3D object stand in until their work is built (see
-// PENDING.md): every dialog answers as cancelled and nothing prints.
-#include "exchange/image_output.h"
+// The paper model stands in until its work is built (see PENDING.md): every dialog answers as
+// cancelled and nothing prints.
 #include "exchange/paper_models.h"
-
 
 void ShowFoldariModel() {}
 

@@ -12,23 +12,17 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
 . "$root/scripts/wine-env.sh"
+. "$root/scripts/design-checks.sh"
 domivo_start_display || exit 1
 domivo_prepare_prefix
 domivo_start_wineserver
 trap domivo_stop EXIT
 
 tools="$BUILD_DIR/tools/scene_sample"
-design=$("$WINE" winepath -w "$out/scene.QRO" 2>/dev/null | tr -d '\r')
-"$WINE" "$tools/make_scene_sample.exe" "$design" || exit 1
+"$WINE" "$tools/make_scene_sample.exe" "$(domivo_windows_path "$out/scene.QRO")" || exit 1
 
 cd "$BUILD_DIR/install"
-"$WINE" ./Domivo.exe "$design" &
-pid=$!
-for i in $(seq 1 60); do
-    xdotool search --name "Domivo" >/dev/null 2>&1 && break
-    sleep 0.5
-done
-sleep 3
+domivo_open_design "$out/scene.QRO" 3
 
 command() { "$WINE" "$tools/post_frame_command.exe" "$@"; }
 shot() { sleep "${2:-2}"; import -window root "$out/$1"; echo "$out/$1"; }
@@ -39,11 +33,5 @@ command 5436 && shot 3d-textured-wireframe.png
 command 5325 && shot 3d-trensa.png
 command 5437 && shot 3d-textured-again.png
 
-command close
-for i in $(seq 1 20); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.5
-done
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+domivo_close_design command close
 exit 0

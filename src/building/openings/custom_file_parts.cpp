@@ -19,14 +19,10 @@ namespace {
 // Band modes of a line (IntParams[0]): centred on it, or on one side.
 constexpr int32_t kCentredBand = 0;
 
-DesignSettings* DesignSettingsOrNull() {
-    return g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
-}
-
 } // namespace
 
 void BeginOpeningCurveQuality(int16_t* saved) {
-    DesignSettings* settings = DesignSettingsOrNull();
+    DesignSettings* settings = CurrentDesignSettings();
     if (!settings || !saved) {
         return;
     }
@@ -35,7 +31,7 @@ void BeginOpeningCurveQuality(int16_t* saved) {
 }
 
 void EndOpeningCurveQuality(int16_t saved) {
-    if (DesignSettings* settings = DesignSettingsOrNull()) {
+    if (DesignSettings* settings = CurrentDesignSettings()) {
         settings->CurveSegments = saved;
     }
 }

@@ -21,12 +21,12 @@
 #include "core/records/plan_object.h"
 #include "core/records/roof_opening_record.h"
 #include "core/settings/design_settings.h"
+#include "core/view/view_projection.h"
 
 namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr float kUnturnedAngle = 90.0f;
-constexpr int16_t kPlanViewPlane = 2;
 constexpr uint8_t kAcrossHorizontalAxis = 1;
 constexpr uint8_t kAcrossVerticalAxis = 0;
 // A standard skylight's upper cut-out stands this far above its outline and the lower one this
@@ -35,10 +35,6 @@ constexpr float kUpperCutoutRise = 16.0f;
 constexpr float kLowerCutoutDrop = 2.0f;
 constexpr float kCustomCutoutDepth = 12.0f;
 constexpr RGB16 kWhite = {0xFFFF, 0xFFFF, 0xFFFF};
-
-DesignSettings* DesignSettingsOrNull() {
-    return g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
-}
 
 // Runs `body` with the design's view plane set to the plan, so that the edit transforms work in x
 // and y, restoring the plane afterwards.
@@ -70,7 +66,7 @@ void FlipAsRecorded(const RoofOpeningRecord* record, PlanObject* first, bool who
     if (!record->FlippedHorizontally && !record->FlippedVertically) {
         return;
     }
-    DesignSettings* settings = DesignSettingsOrNull();
+    DesignSettings* settings = CurrentDesignSettings();
     PlanObject* const savedNext = wholeChain ? nullptr : first->Next;
     if (!wholeChain) {
         first->Next = nullptr;
@@ -153,7 +149,7 @@ void FreeRoofOpeningParts(RoofOpeningRecord* record) {
 
 void CreateRoofOpening(PlanObject* opening, int which) {
     RoofOpeningRecord* record = RoofOpeningRecordOf(opening);
-    if (!record || !DesignSettingsOrNull()) {
+    if (!record || !CurrentDesignSettings()) {
         return;
     }
     PlanObject* cutout = CreatePlanObject(ObjectKind::OpeningCutout, 1, 1, &kWhite, &kWhite, 1.0f,
@@ -182,7 +178,7 @@ void CreateRoofOpening(PlanObject* opening, int which) {
 
 void CreateOpeningCutoutFromPart(PlanObject* skylight, const PlanObject* part, int32_t subkind) {
     RoofOpeningRecord* record = RoofOpeningRecordOf(skylight);
-    if (!record || !part || !DesignSettingsOrNull()) {
+    if (!record || !part || !CurrentDesignSettings()) {
         return;
     }
     PlanObject* cutout =
@@ -209,7 +205,7 @@ void CreateOpeningCutoutFromPart(PlanObject* skylight, const PlanObject* part, i
 
 void RefitRoofOpening(PlanObject* opening, float x, float y, float value) {
     RoofOpeningRecord* record = RoofOpeningRecordOf(opening);
-    const DesignSettings* settings = DesignSettingsOrNull();
+    const DesignSettings* settings = CurrentDesignSettings();
     if (!record || !settings) {
         return;
     }

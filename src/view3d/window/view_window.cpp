@@ -57,7 +57,6 @@ bool RegisterContextWindowClass() {
     return registered;
 }
 
-// The descriptor the view asks for: double-buffered RGBA drawing to a window.
 void ShowViewError(const char* text) {
     ShowMessageBox(nullptr, GetLocalizedString(text), GetLocalizedString(text), MB_OK | MB_ICONSTOP);
 }

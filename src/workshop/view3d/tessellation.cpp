@@ -146,6 +146,8 @@ void TessellatePolygon(RenderMesh* meshes) {
                     }
                 }
             } else if (tessellator.Unavailable()) {
+                // The mesh keeps its faces whole; the triangles made so far go.
+                FreeMeshFaceList(output.head);
                 return;
             } else {
                 output.head = TriangulateByEars(face, output.head);
