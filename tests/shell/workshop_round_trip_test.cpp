@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -79,24 +80,33 @@ class WorkshopRoundTripTest : public DesignRunTest {
         return shown && process_;
     }
 
-    // The pixels of the colour where the screen shows the workshop's design surface.
-    int SurfacePixelsOf(COLORREF colour) {
+    // Pixels of the design window's surface in none of the given colours.
+    int SurfacePixelsBesides(std::initializer_list<COLORREF> colours) {
         HWND client = FindWindowExA(workshop_, nullptr, "MDIClient", nullptr);
         HWND design = FindWindowExA(client, nullptr, "DocumentClass", nullptr);
         HWND surface = FindWindowExA(design, nullptr, "MainClass", nullptr);
+        // The client area only: the surface's sunken edge is grey.
         RECT r;
-        if (!surface || !GetWindowRect(surface, &r)) {
+        if (!surface || !GetClientRect(surface, &r)) {
             return 0;
         }
+        MapWindowPoints(surface, nullptr, reinterpret_cast<POINT*>(&r), 2);
         TestCanvas canvas(r.right - r.left, r.bottom - r.top);
         HDC screen = GetDC(nullptr);
         BitBlt(canvas.dc(), 0, 0, r.right - r.left, r.bottom - r.top, screen, r.left, r.top, SRCCOPY);
         ReleaseDC(nullptr, screen);
-        const uint32_t wanted = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+        std::vector<uint32_t> known;
+        for (COLORREF c : colours) {
+            known.push_back((GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c));
+        }
         const std::vector<uint32_t> pixels = canvas.All();
-        return static_cast<int>(std::count_if(pixels.begin(), pixels.end(),
-                                              [&](uint32_t p) { return (p & 0xFFFFFF) == wanted; }));
+        return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [&](uint32_t p) {
+            return std::find(known.begin(), known.end(), p & 0xFFFFFF) == known.end();
+        }));
     }
+
+    // What the shaded view shows with nothing in it: the white backdrop and the floor grid.
+    int ObjectPixels() { return SurfacePixelsBesides({RGB(255, 255, 255), RGB(0xCF, 0xD3, 0xE0)}); }
 
     // Closes the workshop with Yes to its update question and No to the 2D profile, and waits
     // for the design to take the object back.
@@ -172,8 +182,8 @@ TEST_F(WorkshopRoundTripTest, SelectAllSendsTheLibraryObjectAndYesBringsItBack) 
     Command(IDM_START_WORKSHOP);
     ASSERT_EQ(1, g_App.workshopOpen);
     ASSERT_TRUE(WaitForWorkshopFrame()) << "no workshop frame with a design window";
-    // The object's outline is drawn in the wire frame's colour.
-    EXPECT_TRUE(PumpUntil([&] { return SurfacePixelsOf(RGB(0, 64, 136)) > 100; }, kStepTimeoutMs))
+    // The object is drawn over the backdrop and the grid.
+    EXPECT_TRUE(PumpUntil([&] { return ObjectPixels() > 100; }, kStepTimeoutMs))
         << "the object is not drawn";
 
     CloseWorkshopWithYes();
@@ -204,7 +214,7 @@ TEST_F(WorkshopRoundTripTest, AWallAloneSendsNothingAndTheEmptyWorkshopClosesWit
     Command(IDM_START_WORKSHOP);
     ASSERT_TRUE(WaitForWorkshopFrame());
     PumpMessagesUntilIdle(500, 3000);
-    EXPECT_EQ(0, SurfacePixelsOf(RGB(0, 64, 136))) << "an empty workshop draws no outline";
+    EXPECT_EQ(0, ObjectPixels()) << "an empty workshop draws only its backdrop and grid";
     PostMessageA(workshop_, WM_CLOSE, 0, 0);
     // A question would hold the workshop open: it ends at once.
     EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process_, kStepTimeoutMs));
