@@ -52,24 +52,11 @@ bool Convert(const char* path) {
 // The converted picture's size in pixels, from its header: the picture cache would remember the
 // size of an earlier picture converted under the same name.
 bool PixelSize(uint32_t* width, uint32_t* height) {
-    *width = *height = 0;
-    FILE* file = fopen(PreviewBitmapPath(), "rb");
-    if (!file) {
-        return false;
-    }
-    unsigned char header[26] = {};
-    const bool read = fread(header, 1, sizeof header, file) == sizeof header && header[0] == 'B' && header[1] == 'M';
-    fclose(file);
-    if (read) {
-        auto field = [&](int at) {
-            return static_cast<int32_t>(header[at] | header[at + 1] << 8 | header[at + 2] << 16 |
-                                        static_cast<uint32_t>(header[at + 3]) << 24);
-        };
-        const int32_t w = field(18), h = field(22);
-        *width = static_cast<uint32_t>(w < 0 ? -w : w);
-        *height = static_cast<uint32_t>(h < 0 ? -h : h);
-    }
-    return *width > 0 && *height > 0;
+    int w = 0, h = 0;
+    const bool read = ReadBitmapFileSize(PreviewBitmapPath(), &w, &h);
+    *width = static_cast<uint32_t>(w);
+    *height = static_cast<uint32_t>(h);
+    return read;
 }
 
 void ShowPercentages(HWND dialog, float scaleH, float scaleV) {

@@ -403,6 +403,24 @@ int LoadBitmapFile(HWND, const char* path) {
     return 1;
 }
 
+bool ReadBitmapFileSize(const char* path, int* width, int* height) {
+    *width = *height = 0;
+    HANDLE file = path ? CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr)
+                       : INVALID_HANDLE_VALUE;
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    PictureLayout layout;
+    const bool read = ReadLayout(file, &layout);
+    CloseHandle(file);
+    if (read) {
+        *width = layout.header.biWidth;
+        *height = layout.header.biHeight;
+    }
+    return read;
+}
+
 bool LoadedPictureSize(int* width, int* height, int* bitCount) {
     LockedPicture picture;
     if (!picture.info()) {

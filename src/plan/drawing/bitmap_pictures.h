@@ -28,6 +28,10 @@ void FreePictureBlock();
 // read, else 0 with nothing loaded. The window is not used.
 int LoadBitmapFile(HWND window, const char* path);
 
+// The size in pixels of the picture in a file, by the same header rules the loading keeps; false
+// when the file is missing or is no picture this program reads.
+bool ReadBitmapFileSize(const char* path, int* width, int* height);
+
 // The loaded picture's size in pixels and its bits per pixel; false when none is loaded.
 bool LoadedPictureSize(int* width, int* height, int* bitCount);
 

@@ -242,6 +242,11 @@ TEST_F(BitmapPictureTest, EveryDepthAndHeaderDrawsUprightInItsColours) {
         EXPECT_EQ(kHeight, height) << c.name;
         EXPECT_EQ(c.bmp.bits, bits) << c.name;
         FreePictureBlock();
+        // The size read from the file alone is the loaded picture's, top-down pictures too.
+        width = height = 0;
+        EXPECT_TRUE(ReadBitmapFileSize((folder_ + "\\picture.bmp").c_str(), &width, &height)) << c.name;
+        EXPECT_EQ(kWidth, width) << c.name;
+        EXPECT_EQ(kHeight, height) << c.name;
     }
 }
 
@@ -284,12 +289,21 @@ TEST_F(BitmapPictureTest, DamagedAndHostileFilesAreRefusedAndDrawNothing) {
         EXPECT_EQ(0, LoadBitmapFile(nullptr, path.c_str())) << f.first;
         EXPECT_FALSE(LoadedPictureSize(nullptr, nullptr, nullptr)) << f.first;
         FreePictureBlock();
+        // Faults inside run-length pixels show only when they are decoded: the header is sound.
+        const bool soundHeader = std::string(f.first).find("beyond the data") != std::string::npos ||
+                                 std::string(f.first).find("without an end mark") != std::string::npos;
+        int width = -1, height = -1;
+        EXPECT_EQ(soundHeader, ReadBitmapFileSize(path.c_str(), &width, &height)) << f.first;
+        EXPECT_EQ(soundHeader ? kWidth + kHeight : 0, width + height) << f.first;
         TestCanvas canvas(32, 32);
         DrawBitmapFileScaled(nullptr, canvas.dc(), path.c_str(), 20, 20, 0, 0);
         EXPECT_EQ(RGB(255, 255, 255), canvas.At(5, 5)) << f.first;
     }
     EXPECT_EQ(0, LoadBitmapFile(nullptr, (folder_ + "\\none.bmp").c_str()));
     EXPECT_EQ(0, LoadBitmapFile(nullptr, nullptr));
+    int width, height;
+    EXPECT_FALSE(ReadBitmapFileSize((folder_ + "\\none.bmp").c_str(), &width, &height));
+    EXPECT_FALSE(ReadBitmapFileSize(nullptr, &width, &height));
 }
 
 TEST_F(BitmapPictureTest, AFileCutShortAtAnyByteIsRefused) {
