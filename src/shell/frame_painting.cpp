@@ -180,7 +180,9 @@ void TrackStartButton(HWND frame) {
     bool inside = true;
     DrawStartButton(frame, true);
     POINT cursor;
+    bool held = false;
     while (GetMouseButtonState()) {
+        held = true;
         GetPolledCursorPos(&cursor);
         const bool now = InsideStartButton(frame, cursor);
         if (now != inside) {
@@ -189,7 +191,9 @@ void TrackStartButton(HWND frame) {
         }
     }
     GetPolledCursorPos(&cursor);
-    inside = InsideStartButton(frame, cursor);
+    // On a busy machine the press can be handled after its release, when the pointer has moved
+    // on: the button was pressed where the press was, so that is a click on it.
+    inside = held ? InsideStartButton(frame, cursor) : true;
     DrawStartButton(frame, false);
     if (inside) {
         LeaveQuickStartMode(1);

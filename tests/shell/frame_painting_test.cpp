@@ -179,6 +179,12 @@ TEST_F(FramePaintingTest, TheStartButtonLeavesTheQuickStartScreenOnlyWhenRelease
     g_step = 0;
     SendMessageA(frame_, WM_LBUTTONDOWN, MK_LBUTTON, press);
     EXPECT_EQ(0, doc->viewModeFlag);
+    // A press handled only after its release, the pointer gone elsewhere by then, is a click.
+    EnterQuickStartMode();
+    g_steps = {{false, outside}, {false, outside}};
+    g_step = 0;
+    SendMessageA(frame_, WM_LBUTTONDOWN, MK_LBUTTON, press);
+    EXPECT_EQ(0, doc->viewModeFlag);
     SetMousePollHook(previous);
 }
 
