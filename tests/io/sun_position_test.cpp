@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "../../io/io_fixture.h"
+#include "io_fixture.h"
 #include "core/base/memory.h"
 #include "core/records/addon_lists.h"
 #include "core/records/document.h"
