@@ -1,6 +1,7 @@
 // A cabinet set down in the running program under real mouse input (xdotool): the Cabinet tool
 // clicked on an empty floor makes an island sized by its definition, built of its parts; the
-// printed 3D view shows it, Undo takes it away, and its file opens and saves again unchanged.
+// printed 3D view shows it, Undo takes it away, and its file opens and saves again unchanged. An
+// island whose file holds pulls shows them in 3D on its doors and drawers.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "building/cabinets/cabinet_hardware.h"
 #include "core/ids/cabinet_codes.h"
 #include "core/ids/tool_ids.h"
 #include "core/records/cabinet_record.h"
@@ -15,6 +17,8 @@
 #include "plan_run_test.h"
 #include "support/test_files.h"
 #include "view3d/frame/view_images.h"
+#include "view3d/scene/scene_records.h"
+#include "view3d/scene/scene_state.h"
 
 namespace {
 
@@ -82,6 +86,24 @@ protected:
     }
 
     const PlanObject* Island() const { return FirstOfKind(Floor(), ObjectKind::IslandCabinet); }
+
+    // The scene faces made for the pulls on the island's fronts (their second parts), and how many
+    // pulls there are.
+    static int PullFaces(const PlanObject* island, int* pulls) {
+        int faces = 0;
+        *pulls = 0;
+        for (const PlanObject* part = island->FirstChild; part; part = part->Next) {
+            for (const PlanObject* pull = part->GeneratedParts; pull; pull = pull->Next, ++*pulls) {
+                for (const SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
+                    const SceneFace* f = r->subjectObject == pull ? r->firstFace : nullptr;
+                    for (; f; f = f->next) {
+                        faces++;
+                    }
+                }
+            }
+        }
+        return faces;
+    }
 
     PrintDialogHook previousDialog_ = nullptr;
 };
@@ -152,6 +174,43 @@ TEST_F(CabinetRunTest, TheCabinetToolSetsDownAnIslandOfItsPartsThatPrintsUndoesA
         Command(IDM_FILE_SAVE_AS);
         OpenNamed(copy);
     }
+}
+
+TEST_F(CabinetRunTest, AnIslandWhoseFileHoldsPullsShowsThemOnItsFrontsIn3D) {
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDOK);
+    Use(kCabinetTool);
+    ASSERT_TRUE(Click(Screen(200, 150)));
+    ASSERT_NE(nullptr, Island()) << "no cabinet was set down";
+    ShowFromTheSouth(200, 150, 220);
+    const std::string bare = Print3D("cabinet_run_without_pulls");
+
+    // Pulls as the hardware menus choose them, kept in the island's record and so in its file.
+    Command(IDM_WINDOW_2D_PLAN_VIEW);
+    auto* record = static_cast<CabinetRecord*>(Island()->OwnedRecord);
+    ASSERT_NE(nullptr, record);
+    const std::string pull =
+        std::string(g_App.sharedDataFolder) + "\\Objects\\Hardware\\Cabinet\\Pulls\\Bar_Pull.QOB";
+    for (int32_t code : {kDoorHardwareCode, kDrawerHardwareCode}) {
+        ASSERT_EQ(1, LoadCabinetHardware(record, code, pull.c_str(), Island()->PlanBits));
+    }
+    const std::string path = folder_ + "\\Pulled.QRO";
+    {
+        FileDialogScript dialogs;
+        dialogs.Choose(path);
+        Command(IDM_FILE_SAVE);
+        ASSERT_EQ(1u, dialogs.Dialogs().size());
+    }
+    OpenNamed(path);
+    const PlanObject* island = Island();
+    ASSERT_NE(nullptr, island);
+    ShowFromTheSouth(200, 150, 220);
+    const std::string pulled = Print3D("cabinet_run_with_pulls");
+    int pulls = 0;
+    const int faces = PullFaces(island, &pulls);
+    EXPECT_GT(pulls, 0) << "the opened island has no pulls on its fronts";
+    EXPECT_GE(faces, pulls) << "the pulls give no faces in the scene";
+    EXPECT_GT(DifferingBytes(bare, pulled), 30) << "the pulls do not show in the printed view";
 }
 
 } // namespace

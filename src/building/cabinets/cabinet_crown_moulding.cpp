@@ -106,10 +106,10 @@ CabinetCrown CabinetCrownMoulding(const PlanObject* part) {
     if (!copy) {
         return crown;
     }
-    const float H = PlanUnitsToDisplay(definition->boxElev + definition->boxHeight + record->elevation + floorDepth +
-                                           WallBaseElevation(start),
-                                       settings, false) +
-                    depth;
+    // The cabinet's top, the floor depth and the wall's base are inches; the opening's elevation is
+    // already in plan units, as the wall's outline is.
+    const float inches = definition->boxElev + definition->boxHeight + floorDepth + WallBaseElevation(start);
+    const float H = PlanUnitsToDisplay(inches, settings, false) + record->elevation + depth;
     float length = 0.0f;
     const float angle = VectorAngleAndLength(start->X, start->Y, record->segmentEnd->X, record->segmentEnd->Y, &length);
     const float side = record->flip ? 1.0f : -1.0f;

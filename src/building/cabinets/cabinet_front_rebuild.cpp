@@ -83,17 +83,6 @@ void PaintFaceStrip(PlanObject* part, int32_t strip, int32_t style) {
     }
 }
 
-// The pull copies of a part, taken off when its front has no pull or is set in.
-void FreePulls(PlanObject* part) {
-    for (PlanObject* obj = part->ComponentParts; obj;) {
-        PlanObject* next = obj->Next;
-        if (obj->Kind == ObjectKind::LibraryObject) {
-            FreePlanObject(obj);
-        }
-        obj = next;
-    }
-}
-
 // The pulls of a front whose outer left corner is (x, z) before the turn.
 void PlacePulls(PlanObject* part, const CabinetRecord* r, const CabinetPlacement& placement, float x, float z,
                 float turn, float angle, int32_t code, int index) {
@@ -207,7 +196,7 @@ void RegenerateFront(PlanObject* part, CabinetRecord* r, const CabinetPlacement&
         const float turn = frontFace ? placement.angle : (float)(placement.angle + kHalfTurn);
         PlacePulls(part, r, placement, x0, zf + Plan(depth), turn, turn, k.code, frontFace ? f : index);
     } else {
-        FreePulls(part);
+        FreeCabinetPulls(part);
     }
     if (k.code == CabinetPartCode::Door) {
         RegenerateDoorDetails(part, r, placement);
@@ -293,7 +282,7 @@ void RegenerateTopDoor(PlanObject* part, CabinetRecord* record, CabinetPlacement
                        r->topDoorStyle);
     }
     if (!r->topDoorHardware) {
-        FreePulls(part);
+        FreeCabinetPulls(part);
         return;
     }
     if (r->baseStyle == CabinetStyle::Island) {

@@ -92,7 +92,8 @@ void MoveLayerIntoGroup(Layer* from, PlanObject* group, int32_t planBits, int32_
             obj->Subkind = subkind;
         }
         obj->Parent = group;
-        obj->Layer = group->Layer;
+        // The pieces inside it too: the temporary layer they were read on is freed afterwards.
+        SetLayerOfTree(obj, group->Layer);
         obj->Next = group->FirstChild;
         if (group->FirstChild) {
             group->FirstChild->Prev = obj;
@@ -101,10 +102,10 @@ void MoveLayerIntoGroup(Layer* from, PlanObject* group, int32_t planBits, int32_
     }
 }
 
-PlanObject* NewGroup(RGB16 fill, RGB16 line, PlanObject* parent, int32_t planBits, int32_t subkind) {
-    Document* doc = g_App.currentDocument;
-    PlanObject* group = CreatePlanObject(ObjectKind::LibraryObject, 1, 0, &fill, &line, 1.0f, kInsideFrameLineStyle, 0,
-                                         nullptr, nullptr, nullptr, parent, doc->activeLayer, nullptr);
+PlanObject* NewGroup(RGB16 fill, RGB16 line, PlanObject* parent, Layer* layer, int32_t planBits,
+                     int32_t subkind) {
+    PlanObject* group = CreatePlanObject(ObjectKind::LibraryObject, 1, 0, &fill, &line, 1.0f, kInsideFrameLineStyle,
+                                         0, nullptr, nullptr, nullptr, parent, layer, nullptr);
     if (group) {
         group->Subkind = subkind;
         group->PlanBits = planBits;
@@ -170,13 +171,18 @@ void PlaceApplianceSymbols(int16_t baseStyle, PlanObject* cabinet) {
     if (!temporary) {
         return;
     }
-    PlanObject* group = NewGroup(cabinet->FillColour, cabinet->LineColour, cabinet, cabinet->PlanBits,
+    // The model lives on its cabinet's floor, as the parts do: a design read floor by floor seats
+    // appliances while another floor is active.
+    Layer* floor = cabinet->Layer ? cabinet->Layer : doc->activeLayer;
+    PlanObject* group = NewGroup(cabinet->FillColour, cabinet->LineColour, cabinet, floor, cabinet->PlanBits,
                                  kSubkindApplianceGroup);
     if (group) {
         MoveLayerIntoGroup(temporary, group, cabinet->PlanBits, 0);
         MeasureGroup(group);
         SetLinkedObject(cabinet, group);
+        // Linking takes it off every list, floor included; it stays its cabinet's, on its floor.
         group->Parent = cabinet;
+        group->Layer = floor;
     }
     FreeLayer(temporary);
 }
@@ -190,7 +196,8 @@ int LoadCabinetHardware(CabinetRecord* record, int32_t partCode, const char* pat
     if (!temporary) {
         return 0;
     }
-    PlanObject* group = NewGroup(kBlack16, kWhite16, nullptr, planBits, partCode);
+    // The pull belongs to a record, not to a floor: its copies on the fronts take their part's.
+    PlanObject* group = NewGroup(kBlack16, kWhite16, nullptr, doc->activeLayer, planBits, partCode);
     if (group) {
         MoveLayerIntoGroup(temporary, group, planBits, partCode);
         MeasureGroup(group);

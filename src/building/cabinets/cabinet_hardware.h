@@ -15,7 +15,8 @@ constexpr const char* kExteriorPullFile = "\\Objects\\Hardware\\Cabinet\\Pulls\\
 const char* ApplianceSymbolFile(int32_t baseStyle, int16_t subStyle);
 
 // Reads the appliance model of the cabinet's style into a new group (subkind 213, parent the
-// cabinet, the cabinet's plans) and puts it in the cabinet's appliance slot (LinkedObject).
+// cabinet, the cabinet's plans and floor) and puts it in the cabinet's appliance slot
+// (LinkedObject).
 // Nothing for null, for a cabinet without record, without a library folder, for a style without a
 // model, and while the design stream runs a buffered transfer or a clipboard copy or paste (a
 // later regeneration loads it then).

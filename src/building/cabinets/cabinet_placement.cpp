@@ -13,6 +13,7 @@
 #include "core/needs/needs_scene.h"
 #include "core/records/cabinet_record.h"
 #include "core/records/document.h"
+#include "core/records/layers.h"
 #include "core/records/object_duplication.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -171,13 +172,7 @@ void PlaceCabinetHardware(PlanObject* part, const CabinetRecord* record, const C
         return;
     }
     // The copies from the last build go first.
-    for (PlanObject* obj = part->ComponentParts; obj;) {
-        PlanObject* next = obj->Next;
-        if (obj->Kind == ObjectKind::LibraryObject) {
-            FreePlanObject(obj);
-        }
-        obj = next;
-    }
+    FreeCabinetPulls(part);
     const float across = (float)(position >> 16) / 16.0f, up = (float)(position & 0xFFFFu) / 16.0f;
     // Alternate panels open the other way: their pulls sit on the other side.
     const float horizontal = (record->layoutFlags & samePlace) || index % 2 == 0 ? across : width - across;
@@ -195,15 +190,34 @@ void PlaceCabinetHardware(PlanObject* part, const CabinetRecord* record, const C
         move.delta[1] = vertical;
         move.delta[2] = placement.referenceZ + copy->Extent3D[5];
         MoveEveryPoint(copy, move);
+        // The reference point is already turned onto the front: the pull turns about that point,
+        // so its offset along the front and its depth follow the front's direction. Turned about
+        // the cabinet's centre it would be turned twice, off every front of a cabinet not at angle
+        // 0 and off the back face of an island.
         TransformRecord turn = {};
         turn.angle = placement.angle;
-        turn.centre[0] = placement.centreX;
-        turn.centre[2] = placement.centreZ;
+        turn.centre[0] = placement.referenceX;
+        turn.centre[2] = placement.referenceZ;
         TurnInPlanTree(copy, turn);
         UpdateObjectBoundsAll(copy);
         copy->Parent = part;
-        copy->Layer = part->Layer;
-        AppendObjectToList(&part->ComponentParts, copy);
+        // The copy and its pieces come from a pull read on whatever floor was active then; they
+        // belong to the part's floor, or a freed floor would be left behind in them.
+        SetLayerOfTree(copy, part->Layer);
+        AppendObjectToList(&part->GeneratedParts, copy);
+    }
+}
+
+void FreeCabinetPulls(PlanObject* part) {
+    if (!part) {
+        return;
+    }
+    for (PlanObject* obj = part->GeneratedParts; obj;) {
+        PlanObject* next = obj->Next;
+        if (obj->Kind == ObjectKind::LibraryObject) {
+            FreePlanObject(obj);
+        }
+        obj = next;
     }
 }
 

@@ -31,12 +31,16 @@ void RotateCabinetGeometry(PlanObject* obj, const CabinetPlacement& placement);
 void PositionApplianceSymbol(PlanObject* cabinet, float angle, const CabinetPlacement& placement);
 
 // Puts copies of the record's pulls of the part code (4021 doors, 4022 drawers, 4027 top doors)
-// in the part's attachment list (ComponentParts), replacing those it had: at the record's pull
-// position from the placement's reference point, on alternate panels (odd `index`) mirrored to the
-// other side unless the code's same-place bit is set, turned with the cabinet. Any other code
-// places nothing.
+// in the part's second part list (GeneratedParts: a cabinet part keeps its side strips in
+// KindData), which the 3D scene builds after the part itself; the copies replace those the part
+// had and live on the part's floor. Each stands at the record's pull position from the
+// placement's reference point, on alternate panels (odd `index`) mirrored to the other side
+// unless the code's same-place bit is set, turned with the cabinet. Any other code places nothing.
 void PlaceCabinetHardware(PlanObject* part, const CabinetRecord* record, const CabinetPlacement& placement,
                           int32_t partCode, int index);
+
+// Frees the pull copies of a front (the library objects of its second part list). Nothing for null.
+void FreeCabinetPulls(PlanObject* part);
 
 // Centres the object with its members on the design's stored plan view rectangle and gives its new
 // 2D bounds into `bounds` (four floats). `flags` is passed as 0. The cabinets' own placement is not

@@ -178,10 +178,10 @@ TEST_F(CabinetHardwareTest, PullsOfAlternateDoorsAreMirroredUnlessTheyShareTheir
             PlanObject* door = Cabinet(0);
             PlaceCabinetHardware(door, record_, placement, kDoorHardwareCode, index);
             PlaceCabinetHardware(door, record_, placement, kDoorHardwareCode, index);
-            ASSERT_NE(nullptr, door->ComponentParts);
-            EXPECT_EQ(nullptr, door->ComponentParts->Next) << "the copies of an earlier build are freed";
+            ASSERT_NE(nullptr, door->GeneratedParts) << "the list the 3D scene builds with the front";
+            EXPECT_EQ(nullptr, door->GeneratedParts->Next) << "the copies of an earlier build are freed";
             float box[6];
-            Extent(door->ComponentParts, box);
+            Extent(door->GeneratedParts, box);
             const float across = samePlace || index % 2 == 0 ? 2.0f : 8.0f;
             EXPECT_NEAR(50.0f + P(across), (box[1] + box[4]) / 2.0f, 0.01f) << samePlace << " " << index;
             EXPECT_NEAR(-P(5.0f), (box[0] + box[3]) / 2.0f, 0.01f);
@@ -189,7 +189,7 @@ TEST_F(CabinetHardwareTest, PullsOfAlternateDoorsAreMirroredUnlessTheyShareTheir
     }
     PlanObject* other = Cabinet(0);
     PlaceCabinetHardware(other, record_, placement, 4023, 0);
-    EXPECT_EQ(nullptr, other->ComponentParts);
+    EXPECT_EQ(nullptr, other->GeneratedParts);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "building/cabinets/cabinet_front_fitting.h"
+#include "building/cabinets/cabinet_hardware.h"
 #include "building/cabinets/cabinet_part_builders.h"
 #include "building/cabinets/cabinet_part_rebuild.h"
 #include "building/cabinets/cabinet_parts.h"
@@ -28,6 +29,7 @@
 #include "core/units/plan_units.h"
 #include "design_fixture.h"
 #include "io/design_files.h"
+#include "support/test_design.h"
 #include "support/test_files.h"
 
 namespace {
@@ -517,6 +519,107 @@ TEST_F(CabinetPartsTest, AppliancesGetTheirSymbolAtCreationOrAtTheFirstRegenerat
     const PlanObject* symbol = sideBurner->LinkedObject;
     RegenerateCabinet(sideBurner);
     EXPECT_EQ(symbol, sideBurner->LinkedObject) << "placed once, then only moved";
+}
+
+TEST_F(CabinetPartsTest, PullsAndApplianceModelsLiveOnTheCabinetsFloorWhileAnotherIsActive) {
+    // A base cabinet with door and drawer pulls and a range, both on the first floor, built while
+    // the second floor is active (as a design read floor by floor builds them).
+    std::string installed = InstalledLibrary();
+    g_App.sharedDataFolder = &installed[0];
+    doc_.activeLayer = second_;
+    const std::string pull = installed + "\\Objects\\Hardware\\Cabinet\\Pulls\\Bar_Pull.QOB";
+    const CabinetRecord r = BaseRecord(4000), rangeRecord = BaseRecord(4000, 4011);
+    PlanObject* base = Cabinet(&r, r.cabLength, r.cabDepth);
+    PlanObject* range = Cabinet(&rangeRecord, r.cabLength, r.cabDepth);
+    for (PlanObject* cabinet : {base, range}) {
+        cabinet->Layer = first_;
+    }
+    ASSERT_EQ(1, LoadCabinetHardware(&RecordOf(base), kDoorHardwareCode, pull.c_str(), base->PlanBits));
+    ASSERT_EQ(1, LoadCabinetHardware(&RecordOf(base), kDrawerHardwareCode, pull.c_str(), base->PlanBits));
+    for (PlanObject* cabinet : {base, range}) {
+        CreateCabinet(cabinet, 0.0f, 0.0f, 0.0f, 0, 0, 0);
+        RegenerateCabinet(cabinet);
+    }
+
+    for (int32_t code : {CabinetPartCode::Door, CabinetPartCode::Drawer}) {
+        const std::vector<PlanObject*> fronts = PartsOf(base, code);
+        ASSERT_EQ(2u, fronts.size()) << code;
+        for (const PlanObject* front : fronts) {
+            ASSERT_NE(nullptr, front->GeneratedParts) << code << ": a pull on every front";
+            EXPECT_EQ(ObjectKind::LibraryObject, front->GeneratedParts->Kind);
+            EXPECT_NE(nullptr, front->GeneratedParts->FirstChild) << "the pull's pieces were copied";
+        }
+    }
+    EXPECT_EQ("", CheckObjectLinks(base, first_)) << "parts, pulls and the pulls' pieces on the first floor";
+    ASSERT_NE(nullptr, range->LinkedObject);
+    EXPECT_NE(nullptr, range->LinkedObject->FirstChild);
+    EXPECT_EQ("", CheckObjectLinks(range->LinkedObject, first_)) << "the range's model and its pieces";
+}
+
+TEST_F(CabinetPartsTest, EveryFrontShowsOnePullInFrontOfItWhateverFaceOrTurn) {
+    // A pull 2 inches square, as the library's are centred; fronts of both faces of an island and
+    // of a turned cabinet carry theirs on the front itself, just outside it.
+    std::string installed = InstalledLibrary();
+    g_App.sharedDataFolder = &installed[0];
+    const struct {
+        int16_t base;
+        float angle;  // radians
+    } cases[] = {{4000, 0.0f}, {4000, 1.0f}, {4004, 0.0f}, {4004, 2.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.base << " turned by " << c.angle);
+        CabinetRecord r = BaseRecord(c.base);
+        r.doorHardwarePos = (uint32_t)(3 * 16) << 16 | 10 * 16;
+        r.drawerHardwarePos = (uint32_t)(3 * 16) << 16 | 2 * 16;
+        PlanObject* cabinet = Cabinet(&r, r.cabLength, r.cabDepth, 0.0f, 0.0f, c.angle);
+        CabinetRecord& own = RecordOf(cabinet);
+        for (PlanObject** hardware : {&own.doorHardware, &own.drawerHardware}) {
+            *hardware = CreatePlanObject(ObjectKind::LibraryObject, 1, 0, nullptr, nullptr, 1.0f, 6, 0, nullptr,
+                                         nullptr, nullptr, nullptr, doc_.activeLayer, nullptr);
+            const float e = P(1.0f);
+            const float corners[4][2] = {{-e, -e}, {e, -e}, {e, e}, {-e, e}};
+            for (const auto& corner : corners) {
+                AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, corner[0], 0.0f, corner[1], nullptr, nullptr,
+                                                *hardware),
+                                *hardware);
+            }
+        }
+        CreateCabinet(cabinet, 0.0f, 0.0f, c.angle, 0, 0, 0);
+        RegenerateCabinet(cabinet);
+        // An island's back fronts carry the pulls shown on its front face and the other way round:
+        // each front, whichever part holds it, shows one pull.
+        int pulls = 0;
+        for (int32_t code : {CabinetPartCode::Door, CabinetPartCode::Drawer}) {
+            std::vector<Box> onFronts;
+            for (const PlanObject* front : PartsOf(cabinet, code)) {
+                ASSERT_NE(nullptr, front->GeneratedParts) << code;
+                EXPECT_EQ(nullptr, front->GeneratedParts->Next) << code;
+                onFronts.push_back(BoxOf(front->GeneratedParts));
+            }
+            for (const PlanObject* front : PartsOf(cabinet, code)) {
+                const Box slab = BoxOf(front);
+                const float reach = P(3.0f);
+                const float sx = (slab.left + slab.right) / 2.0f, sy = (slab.back + slab.front) / 2.0f;
+                // The slab's outline runs along its face, then forward: its fourth point is in front
+                // of its first.
+                const PathPoint* p0 = front->FirstPoint;
+                const PathPoint* p3 = p0->Next->Next->Next;
+                int shown = 0;
+                for (const Box& pull : onFronts) {
+                    const float x = (pull.left + pull.right) / 2.0f, y = (pull.back + pull.front) / 2.0f;
+                    if (x > slab.left - reach && x < slab.right + reach && y > slab.back - reach &&
+                        y < slab.front + reach) {
+                        shown++;
+                        EXPECT_GT((x - sx) * (p3->X - p0->X) + (y - sy) * (p3->Y - p0->Y), 0.0f)
+                            << code << " front " << pulls << ": the pull is not in front of it";
+                    }
+                }
+                EXPECT_EQ(1, shown) << code << " front " << pulls << " from (" << slab.left << ", " << slab.back
+                                    << ") to (" << slab.right << ", " << slab.front << ")";
+                pulls++;
+            }
+        }
+        EXPECT_EQ(c.base == 4004 ? 8 : 4, pulls);
+    }
 }
 
 TEST_F(CabinetPartsTest, AnOpenedDesignBuildsItsCabinetsPartsFromTheRecordOnceOnEveryOpen) {

@@ -238,10 +238,10 @@ TEST_F(SurfaceTest, AnInsetCabinetDoorIsCutOutOfTheCarcassPanelItSitsIn) {
 }
 
 TEST_F(SurfaceTest, AWallCabinetsCrownRunsRoundItsThreeFreeSidesMitredAtTheFrontAndCappedAtTheWall) {
-    // A wall cabinet box 30 wide and 12 deep on a wall running along x, its top 54 + 30 inches up,
-    // with a profile 3 out and 4 high: the moulding stands on the top, turned out of the two
-    // sides and the front, its runs meeting on the front corners' bisectors; the ends at the wall
-    // are closed. Other styles or parts get none.
+    // A wall cabinet box 30 wide and 12 deep on a wall running along x, its top 54 + 30 inches up
+    // and its opening raised by 10 plan units, with a profile 3 out and 4 high: the moulding stands
+    // on the top, turned out of the two sides and the front, its runs meeting on the front
+    // corners' bisectors; the ends at the wall are closed. Other styles or parts get none.
     PlanObject* wall = Outline(First(), ObjectKind::Polygon, {{0, 0, 0}, {200, 0, 0}}, 1, false, false);
     PlanObject* cabinet = Member(wall, ObjectKind::WallCabinet, Square(30));
     cabinet->Subkind = kSubkindCabinetGroup;
@@ -249,6 +249,7 @@ TEST_F(SurfaceTest, AWallCabinetsCrownRunsRoundItsThreeFreeSidesMitredAtTheFront
     opening->ownerKind = kSubkindCabinetGroup;
     opening->segmentStart = wall->FirstPoint;
     opening->segmentEnd = wall->FirstPoint->Next;
+    opening->elevation = 10;  // plan units, as the wall's outline: added as it stands
     opening->sideBColour = {1000, 2000, 3000};
     opening->sideBMoulding = Outline(nullptr, ObjectKind::DetailObject, {{0, 0, 0}, {0, 0, 4}, {3, 0, 0}});
     cabinet->KindData = opening;
@@ -257,7 +258,7 @@ TEST_F(SurfaceTest, AWallCabinetsCrownRunsRoundItsThreeFreeSidesMitredAtTheFront
     definition->boxHeight = 30;
     cabinet->OwnedRecord = definition;
     PlanObject* box = Member(cabinet, ObjectKind::WallCabinet, {{0, 0, 0}, {30, 0, 0}, {30, 0, 12}, {0, 0, 12}});
-    const float top = -PlanUnitsToDisplay(84, doc_.settings, false);
+    const float top = -PlanUnitsToDisplay(84, doc_.settings, false) - 10;
     struct Case {
         int16_t style;
         int32_t part;

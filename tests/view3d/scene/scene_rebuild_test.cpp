@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "../scene_fixture.h"
+#include "building/cabinets/cabinet_catalog.h"
 #include "building/rooms/room_sets.h"
 #include "core/base/memory.h"
+#include "core/ids/cabinet_codes.h"
 #include "core/ids/object_kinds.h"
+#include "core/needs/needs_cabinets.h"
+#include "core/records/cabinet_record.h"
 #include "core/records/layers.h"
 #include "core/records/meshes.h"
 #include "core/records/opening_record.h"
@@ -19,6 +23,7 @@
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
 #include "support/message_box_script.h"
+#include "support/test_files.h"
 #include "view3d/scene/scene_rebuild.h"
 #include "view3d/window/scene_views.h"
 
@@ -222,6 +227,56 @@ TEST_F(RebuildTest, EveryDispatchedKindGivesItsRecords) {
     EXPECT_EQ(ObjectKind::Floor, floor->Kind);
     EXPECT_EQ(ObjectKind::Cabinet, box->Kind);
     EXPECT_EQ(0, excavation->RowsClosed);
+}
+
+TEST_F(RebuildTest, ACabinetsPullsAreBuiltWithTheFrontsTheyStandOn) {
+    // An island with a pull on each door and drawer, built of its parts as the Cabinet tool makes
+    // it: every pull copy gives faces of its own, made with its front and where the copy stands.
+    std::string library = InstalledSharedFolder();  // the cabinet catalog
+    g_App.sharedDataFolder = &library[0];
+    PlanObject* island = Outline(First(), ObjectKind::IslandCabinet, Square(40));
+    island->Subkind = kSubkindCabinetGroup;
+    CabinetRecord* record = ReadCabinetDefinition(4004, 0, false);
+    ASSERT_NE(nullptr, record);
+    record->baseStyle = 4004;
+    island->OwnedRecord = record;
+    for (PlanObject** hardware : {&record->doorHardware, &record->drawerHardware}) {
+        *hardware = Outline(nullptr, ObjectKind::LibraryObject, {});
+        (*hardware)->Subkind = hardware == &record->doorHardware ? kDoorHardwareCode : kDrawerHardwareCode;
+        SideMaterials(Member(*hardware, ObjectKind::Polygon, Square(2)), 1720, 1721);
+    }
+    CreateCabinet(island, 0.0f, 0.0f, 0.0f, 0, 0, 0);
+    RegenerateCabinet(island);
+
+    Rebuild3DScene();
+    int pulls = 0;
+    for (PlanObject* part = island->FirstChild; part; part = part->Next) {
+        if (part->Subkind != CabinetPartCode::Door && part->Subkind != CabinetPartCode::Drawer) {
+            continue;
+        }
+        ASSERT_NE(nullptr, part->GeneratedParts) << "front " << part->Subkind << " has no pull";
+        for (const PlanObject* copy = part->GeneratedParts; copy; copy = copy->Next, pulls++) {
+            const float* e = copy->Extent3D;
+            int faces = 0;
+            for (const SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
+                if (r->subjectObject != copy) {
+                    continue;
+                }
+                EXPECT_EQ(part, r->ownerObject) << "built with its front";
+                EXPECT_EQ(1720, r->textureA);
+                for (const SceneFace* f = r->firstFace; f; f = f->next, faces++) {
+                    for (int i = 0; i < f->vertexCount; i++) {
+                        const SceneVertex& v = f->vertices[i];
+                        EXPECT_TRUE(v.x >= e[1] - 0.01f && v.x <= e[4] + 0.01f && v.z >= e[2] - 0.01f &&
+                                    v.z <= e[5] + 0.01f)
+                            << "a face away from its pull: (" << v.x << ", " << v.z << ")";
+                    }
+                }
+            }
+            EXPECT_GT(faces, 0) << "pull " << pulls << " of front " << part->Subkind << " shows nothing";
+        }
+    }
+    EXPECT_EQ(2 * (record->numOfDoors + record->numOfDrawers), pulls) << "both faces of the island";
 }
 
 TEST_F(RebuildTest, TheDecksSecondBuildPutsBackTheExactElevation) {
