@@ -11,7 +11,6 @@
 #include <set>
 #include <string>
 
-#include "building/site/edging_regeneration.h"
 #include "building/site/pathway_regeneration.h"
 #include "building/site/site_regeneration.h"
 #include "building/stairs_decks/railing_regeneration.h"
