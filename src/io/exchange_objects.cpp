@@ -469,6 +469,12 @@ PlanObject* ReadExchangeObject(Layer* layer, bool link) {
     if (customPlant && obj->KindData) {
         obj->PlantInfo = CreatePlantInfoFromFile(static_cast<const char*>(obj->KindData));
     }
+    // An object whose outline is out of bounds is refused before its shape is made: laying parts
+    // along an outline that reaches past the bounds could take without end.
+    if (!IsObjectInRange(obj)) {
+        DropUnreadObject(obj);
+        return nullptr;
+    }
     if (obj->Kind != ObjectKind::Group) {
         RegenerateByReadKind(obj, layer, v);
     }

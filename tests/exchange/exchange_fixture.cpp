@@ -17,6 +17,14 @@
 #include "io/exchange_values.h"
 #include "io/object_records.h"
 
+namespace {
+
+int SameEdgingHeight() {
+    return 0;
+}
+
+} // namespace
+
 void ExchangeTest::SetUp() {
     RecordTest::SetUp();
     g_App.singleObjectExchange = 0;
@@ -24,9 +32,12 @@ void ExchangeTest::SetUp() {
     // Fresh custom-texture ids stay clear of the ids the fixture names itself.
     savedTextureId_ = nextCustomTextureId;
     nextCustomTextureId = 30000;
+    // Edgings lay their blocks again when read; blocks of drawn heights would differ each time.
+    savedHeightSource_ = SetEdgingHeightSource(SameEdgingHeight);
 }
 
 void ExchangeTest::TearDown() {
+    SetEdgingHeightSource(savedHeightSource_);
     nextCustomTextureId = savedTextureId_;
     RecordTest::TearDown();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../io/record_fixture.h"
+#include "building/site/edging_regeneration.h"
 #include "support/test_bytes.h"
 
 struct Layer;
@@ -30,4 +31,5 @@ protected:
 
 private:
     int32_t savedTextureId_ = 0;
+    EdgingHeightSource savedHeightSource_ = nullptr;
 };

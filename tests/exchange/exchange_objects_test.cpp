@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -11,11 +12,15 @@
 #include <string>
 
 #include "building/site/pathway_regeneration.h"
+#include "building/site/site_regeneration.h"
 #include "building/stairs_decks/railing_regeneration.h"
+#include "building/walls/wall_attachment_parts.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/edits/selection.h"
+#include "core/geometry/point_rows.h"
 #include "core/ids/object_kinds.h"
+#include "core/needs/needs_cabinets.h"
 #include "core/records/cabinet_record.h"
 #include "core/records/layers.h"
 #include "core/records/meshes.h"
@@ -34,6 +39,9 @@
 namespace {
 
 class ExchangeObjectTest : public ExchangeTest {};
+
+// The first version whose files carry an edging's block template.
+constexpr int32_t kEdgingTemplateVersion = 15000;
 
 int CountObjects(const Layer* layer) {
     return CountList(layer->FirstObject);
@@ -83,6 +91,39 @@ TEST_F(ExchangeObjectTest, EveryVersionRoundTripsByteForByte) {
             } else if (obj->Kind == ObjectKind::Railing) {
                 // A railing read back takes its straight or curved subkind from its handles again.
                 RegenerateRailing(obj);
+            } else if (obj->Kind == ObjectKind::Wall) {
+                // A wall read back builds its items again, and a wall cabinet built from its record
+                // takes its opening's width from the cabinet's length.
+                for (PlanObject* item = obj->FirstChild; item; item = item->Next) {
+                    if (item->Kind == ObjectKind::WallCabinet) {
+                        RegenerateWallAttachment(item);
+                    }
+                }
+            } else if (obj->Kind == ObjectKind::IslandCabinet) {
+                // An island cabinet read back is built from its record again: its outline is laid
+                // about its centre at the record's size, and its texture frame is that of the
+                // outline it was read with, which is then the one laid.
+                CreateCabinet(obj, 0, 0, 0, 0, 0, 0);
+                RegenerateCabinet(obj);
+                UpdateTextureProjection(obj);
+            } else if (obj->Kind == ObjectKind::Edging) {
+                // An edging read back lays its blocks again. Before 15000 its block template does not
+                // travel, so it comes back as a plain edging, which its blocks mark as such.
+                if (version < kEdgingTemplateVersion) {
+                    obj->Subkind = 0;
+                }
+                // Laying the blocks scales the template to one block; as in a template from a file,
+                // every point of it takes part. Its sides are straight, so that the turned copies
+                // have no handles to round.
+                for (PlanObject* part = obj->ComponentParts; part; part = part->Next) {
+                    MakeSelectable(part);
+                    for (PathPoint* p = part->FirstPoint; p; p = p->Next) {
+                        std::fill(std::begin(p->ControlA), std::end(p->ControlA), 0.0f);
+                        std::fill(std::begin(p->ControlB), std::end(p->ControlB), 0.0f);
+                        std::fill(std::begin(p->ControlC), std::end(p->ControlC), 0.0f);
+                    }
+                }
+                RegenerateEdging(obj);
             }
             obj = next;
         }
@@ -98,6 +139,22 @@ TEST_F(ExchangeObjectTest, EveryVersionRoundTripsByteForByte) {
         EXPECT_EQ(writable, ReadExchangeLayer(written, version, second_, &damaged)) << version;
         EXPECT_FALSE(damaged) << version;
         EXPECT_EQ("", CheckLayerLinks(second_)) << version;
+        // Laying an island cabinet's outline turns its corners about its centre in single
+        // precision, so a read may move them by a rounding step. They must come back where they
+        // were; then the written ones are put back, so that every other byte is compared.
+        const PlanObject* writtenIsland = FindKind(first_, ObjectKind::IslandCabinet);
+        PlanObject* readIsland = FindKind(second_, ObjectKind::IslandCabinet);
+        if (writtenIsland && readIsland) {
+            const PathPoint* p = writtenIsland->FirstPoint;
+            PathPoint* q = readIsland->FirstPoint;
+            for (; p && q; p = p->Next, q = q->Next) {
+                EXPECT_NEAR(p->X, q->X, 1e-3f) << version;
+                EXPECT_NEAR(p->Y, q->Y, 1e-3f) << version;
+                q->X = p->X;
+                q->Y = p->Y;
+            }
+            EXPECT_TRUE(!p && !q) << "as many outline points at " << version;
+        }
         std::string again = WriteExchangeLayer(second_, version);
         EXPECT_EQ("", FirstDifference(written, again)) << version;
         EmptyLayer(second_);
@@ -435,9 +492,16 @@ TEST_F(ExchangeObjectTest, ReadObjectsKeepWhatHangsOffThem) {
     EXPECT_EQ(-1004, CabinetMaterials(cabinet)[0].textureId);
     EXPECT_EQ(0.0f, cabinet->barOver) << "not carried by exchange files";
 
+    // The edging keeps its block template, and the blocks stored with it are laid again from it.
     PlanObject* edging = FindKind(second_, ObjectKind::Edging);
-    EXPECT_EQ(1, CountList(edging->GeneratedParts));
-    EXPECT_EQ(1, CountList(edging->ComponentParts));
+    EXPECT_EQ(kSubkindAttachedComponent, edging->Subkind);
+    ASSERT_EQ(1, CountList(edging->ComponentParts));
+    EXPECT_EQ(edging, edging->ComponentParts->Parent);
+    ASSERT_NE(nullptr, edging->GeneratedParts);
+    for (const PlanObject* block = edging->GeneratedParts; block; block = block->Next) {
+        EXPECT_EQ(ObjectKind::Edging, block->Kind) << "a copy of the template, not the stored part";
+        EXPECT_EQ(kSubkindAttachedComponent, block->Subkind);
+    }
 
     PlanObject* picture = FindKind(second_, ObjectKind::VistaluxImage);
     EXPECT_STREQ("C:\\Photos\\House.jpg", static_cast<const char*>(picture->OwnedRecord));

@@ -389,12 +389,14 @@ void RegenerateCabinet(PlanObject* cabinet) {
     if (!opening) {
         RebuildObjectTree3D(cabinet);
         // The outline follows the record's size about the centre, its front edge keeping its
-        // direction.
+        // direction. The size is the one kept after the clamp above: an outline laid at a depth
+        // the record no longer has would move the cabinet when it is next laid.
         const float halfLength = PlanUnitsToDisplay(r->cabLength, settings, false) / 2.0f;
-        const float corners[4][2] = {{-halfLength, halfDepth},
-                                     {halfLength, halfDepth},
-                                     {halfLength, -halfDepth},
-                                     {-halfLength, -halfDepth}};
+        const float keptHalfDepth = PlanUnitsToDisplay(r->cabDepth, settings, false) / 2.0f;
+        const float corners[4][2] = {{-halfLength, keptHalfDepth},
+                                     {halfLength, keptHalfDepth},
+                                     {halfLength, -keptHalfDepth},
+                                     {-halfLength, -keptHalfDepth}};
         int i = 0;
         for (PathPoint* p = cabinet->FirstPoint; p && i < 4; p = p->Next, i++) {
             p->X = corners[i][0];

@@ -183,6 +183,11 @@ void BuildStraightSegment(EdgingBuild& b, const PathPoint* p, const PathPoint* q
     // Each round walks at least one block and gap; without a positive step nothing is laid.
     float p0 = 0.0f, L = W + S > 0.0f && W > 0.0f ? length : 0.0f;
     while (L > 0.0f) {
+        // A step too small to shorten what is left (a huge run or a tiny block from a file) ends
+        // the run rather than looping on.
+        if (L - (W + S) >= L) {
+            break;
+        }
         if (L < W) {
             AddBlockAlong(b, from, 0.0f, angle, p0 + L / 2.0f, L / W);
             L = 0.0f;
@@ -208,6 +213,9 @@ void StepEdgingAlongChord(EdgingBuild& b, const float* from, const float* to) {
             return;
         }
         const float s = b.step.period - b.step.carry;
+        if (c - s >= c) {
+            return;  // a chord so long that a step no longer shortens it: no end of blocks
+        }
         walked += s;
         float dx = 0.0f, dz = 0.0f;
         PolarOffset(angle, walked, &dx, &dz);

@@ -427,6 +427,21 @@ TEST_F(CabinetPartsTest, TheOutlineTakesTheRecordsSizeKeepingTheEdgeItStandsOnAn
     EXPECT_NEAR(outline.front, carcass.front, 1e-2f);
 }
 
+TEST_F(CabinetPartsTest, AnOutlineTakesTheDepthTheRecordIsHeldToAndStaysWhenLaidAgain) {
+    // An island range needs 24 inches of depth; a record of 10 (as a file may hold) is raised to it.
+    CabinetRecord r = BaseRecord(4004);
+    r.subStyle = 4012;
+    r.cabDepth = 10.0f;
+    PlanObject* cabinet = Created(r);
+    RegenerateCabinet(cabinet);
+    ASSERT_FLOAT_EQ(24.0f, RecordOf(cabinet).cabDepth);
+    const PathPoint* q = cabinet->FirstPoint->Next;
+    EXPECT_NEAR(P(24.0f), std::hypot(q->Next->X - q->X, q->Next->Y - q->Y), 1e-2f);
+    const std::vector<float> first = Geometry(cabinet);
+    RegenerateCabinet(cabinet);
+    EXPECT_EQ("", GeometryDifference(first, Geometry(cabinet))) << "laid again where it was";
+}
+
 TEST_F(CabinetPartsTest, ReReadingAStyleKeepsThePaintedMaterialsButTakesTheCatalogsSizes) {
     CabinetRecord r = BaseRecord(4000);
     r.cabLength = 40.0f;

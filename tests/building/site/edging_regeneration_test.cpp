@@ -171,6 +171,26 @@ TEST_F(EdgingRegenerationTest, AZeroWidthLaysNothing) {
     FreePlanObject(edging);
 }
 
+TEST_F(EdgingRegenerationTest, StepsThatCannotShortenTheRunEndIt) {
+    // Values a damaged file may hold: a curve handle so far out that a step no longer shortens a
+    // chord, and blocks so small that a step no longer shortens a straight run.
+    struct Case {
+        const char* what;
+        float handle;
+        float width;
+    } const cases[] = {
+        {"a handle far out", 1e30f, 8.0f},
+        {"a block of almost no width", 0.0f, 1e-30f},
+    };
+    for (const Case& c : cases) {
+        PlanObject* edging = Edging({{0, 0, 0}, {100, 0, 0}}, c.width, 0);
+        edging->FirstPoint->ControlB[2] = c.handle;
+        RegenerateEdging(edging);
+        EXPECT_LE(CountList(GeneratedPartsOf(edging)), 1) << c.what;
+        FreePlanObject(edging);
+    }
+}
+
 TEST_F(EdgingRegenerationTest, AFlatTemplateIsNotScaledAcrossTheAxisItLacks) {
     PlanObject* edging = Edging({{0, 0, 0}, {40, 0, 0}}, 8, 2);
     edging->Subkind = kTemplateEdgingSubkind;
