@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints the aerial view of a roofed room with and without its roof openings: writes, with the
 # program's own writer, a room under a freehand roof holding a rectangular skylight and a dormer
-# cut-out, with a round custom window in its east wall (RoofOpenings.QRO), and the same design
+# cut-out, with a round custom window in its south wall (RoofOpenings.QRO), and the same design
 # without the skylight and the dormer cut-out (RoofOpeningsBare.QRO); opens each in Domivo on a
 # virtual display, shows the 3D view (5260) from Aerial Top-Down (5442), prints it at low quality
 # (5377), which renders the view into PRINT3D.BMP, and asks Domivo to close. Then shows the room

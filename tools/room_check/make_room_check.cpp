@@ -3,7 +3,7 @@
 // window in its south wall (RoomDoorWindow.QRO) and the same room without the door (RoomWindow.QRO), each with the
 // rooms detected from its walls. "write-roofed <folder>" saves the room under a freehand roof
 // holding a rectangular skylight 48 by 24 inches and a dormer cut-out, with a custom window whose
-// file lists hold a round outline in its east wall (RoofOpenings.QRO), and the same design without
+// file lists hold a round outline in its south wall (RoofOpenings.QRO), and the same design without
 // the skylight and the dormer cut-out (RoofOpeningsBare.QRO). "command <id>" posts that menu
 // command to a running Domivo, as the menu would; "close" asks it to close as a user would. Not
 // installed; run by scripts/show-room-3d.sh and scripts/roof-openings-check.sh.
@@ -140,9 +140,10 @@ PlanObject* AddRoof(Layer* floor) {
     return roof;
 }
 
-// A custom window (626) 24 inches round whose file lists hold its round outline and a glass slab.
+// A custom window (626) 24 inches round whose file lists hold its round outline, in the south
+// wall, where the walk-through eye looks.
 void AddRoundCustomWindow(PlanObject* wall) {
-    PlanObject* window = AddOpening(wall, ObjectKind::Window, kCustomWindowStyle, 1, 72.0f, 24.0f, 24.0f, 48.0f);
+    PlanObject* window = AddOpening(wall, ObjectKind::Window, kCustomWindowStyle, 2, 136.0f, 24.0f, 24.0f, 48.0f);
     OpeningRecord* record = OpeningRecordOf(window);
     float circle[36][2];
     for (int i = 0; i < 36; i++) {
@@ -159,7 +160,21 @@ void AddRoundCustomWindow(PlanObject* wall) {
     record->customParts[kOutlinePartList] = outline;
 }
 
-bool WriteRoofedRoom(const std::string& path, bool withOpenings) {
+// Opening a design walks through it: the eye stands south of the room, above its walls, and looks
+// north and down onto the south wall, which holds the openings.
+void LookAtSouthWall(DesignSettings* s) {
+    s->EyePosition[0] = 0.0f;
+    s->EyePosition[1] = Du(kLength * 0.4f);
+    s->EyePosition[2] = Du(kDepth + 230.0f);
+    s->WalkthroughElevation = Du(170.0f);
+    s->EyeTilt = 24.0f;
+}
+
+// Saves a design of the room with the program's writer: `addToWalls` (wall) puts the openings in
+// the walls before they are built, `addOnFloor` (floor) what stands on the built walls; the rooms
+// are detected without ceilings, so that the tops of the walls show from above.
+template <typename AddToWalls, typename AddOnFloor>
+bool WriteRoomDesign(const std::string& path, AddToWalls addToWalls, AddOnFloor addOnFloor) {
     Document doc = {};
     g_App.currentDocument = &doc;
     doc.settings = CreateDesignSettings();
@@ -173,16 +188,11 @@ bool WriteRoofedRoom(const std::string& path, bool withOpenings) {
     Layer* floor = doc.firstLayer;
     doc.activeLayer = floor;
     PlanObject* wall = AddRoomWalls(floor);
-    AddRoundCustomWindow(wall);
+    addToWalls(wall);
     RegenerateWall(wall);
     UpdateObjectBoundsAll(wall);
-    PlanObject* roof = AddRoof(floor);
-    if (withOpenings) {
-        const float skylight[4][2] = {{48, 48}, {96, 48}, {96, 72}, {48, 72}};
-        const float dormer[4][2] = {{120, 36}, {168, 36}, {168, 96}, {120, 96}};
-        AddRoofOpening(roof, ObjectKind::Skylight, skylight, 48.0f, 24.0f);
-        AddRoofOpening(roof, ObjectKind::DormerCutout, dormer, 48.0f, 60.0f);
-    }
+    addOnFloor(floor);
+    LookAtSouthWall(doc.settings);
     floor->Rooms = BuildRoomSet(floor);
     for (int32_t i = 0; floor->Rooms && i < floor->Rooms->roomCount; i++) {
         floor->Rooms->rooms[i].showCeiling = 0;
@@ -196,46 +206,28 @@ bool WriteRoofedRoom(const std::string& path, bool withOpenings) {
     return saved;
 }
 
+bool WriteRoofedRoom(const std::string& path, bool withOpenings) {
+    return WriteRoomDesign(path, AddRoundCustomWindow, [&](Layer* floor) {
+        PlanObject* roof = AddRoof(floor);
+        if (withOpenings) {
+            const float skylight[4][2] = {{48, 48}, {96, 48}, {96, 72}, {48, 72}};
+            const float dormer[4][2] = {{120, 36}, {168, 36}, {168, 96}, {120, 96}};
+            AddRoofOpening(roof, ObjectKind::Skylight, skylight, 48.0f, 24.0f);
+            AddRoofOpening(roof, ObjectKind::DormerCutout, dormer, 48.0f, 60.0f);
+        }
+    });
+}
+
 bool WriteRoom(const std::string& path, bool withDoor) {
-    Document doc = {};
-    g_App.currentDocument = &doc;
-    doc.settings = CreateDesignSettings();
-    SetDefaultSunTime(&doc.sun.sunTime);
-    HWND plan = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr);
-    SetPlanViewWindow(plan);
-    const char* const names[] = {kFirstFloorName, kSecondFloorName, kThirdFloorName};
-    for (int i = 0; i < 3; i++) {
-        AppendFloor(CreateLayer(names[i], 1, i == 0, nullptr));
-    }
-    Layer* floor = doc.firstLayer;
-    doc.activeLayer = floor;
-    PlanObject* wall = AddRoomWalls(floor);
-    if (withDoor) {
-        AddOpening(wall, ObjectKind::Door, 501, 2, 60.0f, 36.0f, 80.0f, 0.0f);
-    }
-    AddOpening(wall, ObjectKind::Window, 600, 2, 136.0f, 48.0f, 42.0f, 36.0f);
-    RegenerateWall(wall);
-    UpdateObjectBoundsAll(wall);
-    // Opening a design walks through it: the eye stands south of the room, above its walls, and
-    // looks north and down onto the wall with the openings.
-    DesignSettings* s = doc.settings;
-    s->EyePosition[0] = 0.0f;
-    s->EyePosition[1] = Du(kLength * 0.4f);
-    s->EyePosition[2] = Du(kDepth + 230.0f);
-    s->WalkthroughElevation = Du(170.0f);
-    s->EyeTilt = 24.0f;
-    floor->Rooms = BuildRoomSet(floor);
-    // No ceiling, so that the tops of the walls show from above.
-    for (int32_t i = 0; floor->Rooms && i < floor->Rooms->roomCount; i++) {
-        floor->Rooms->rooms[i].showCeiling = 0;
-        BuildRoomCeiling(floor->Rooms, &floor->Rooms->rooms[i]);
-    }
-    const bool saved = SaveDesignFile(path.c_str());
-    FreeDesignContent(&doc);
-    SetPlanViewWindow(nullptr);
-    DestroyWindow(plan);
-    g_App.currentDocument = nullptr;
-    return saved;
+    return WriteRoomDesign(
+        path,
+        [&](PlanObject* wall) {
+            if (withDoor) {
+                AddOpening(wall, ObjectKind::Door, 501, 2, 60.0f, 36.0f, 80.0f, 0.0f);
+            }
+            AddOpening(wall, ObjectKind::Window, 600, 2, 136.0f, 48.0f, 42.0f, 36.0f);
+        },
+        [](Layer*) {});
 }
 
 HWND DomivoFrame() {

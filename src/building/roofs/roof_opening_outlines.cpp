@@ -7,6 +7,7 @@
 #include "building/roofs/roof_opening_regions.h"
 #include "core/app/app_state.h"
 #include "core/edits/object_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/document.h"
@@ -20,14 +21,8 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-// An unrotated opening keeps its angle at a quarter turn.
-constexpr float kUnturnedAngle = 90.0f;
-// Bars and panels of a custom skylight stand this far above the plane; its upper cut-out this far
-// above and its lower one this far below.
+// Bars and panels of a custom skylight stand this far above the plane.
 constexpr float kFramePartRise = 6.0f;
-constexpr float kUpperCutoutRise = 16.0f;
-constexpr float kLowerCutoutDrop = 2.0f;
 
 // The width and length of a new outline: the record's, or the design's skylight size.
 bool OutlineSize(bool useRecord, const RoofOpeningRecord* record, float* width, float* length) {
@@ -65,22 +60,31 @@ void PutPointsOnPlane(PlanObject* obj, const RoofPlaneValues& plane, float rise)
 
 } // namespace
 
-const PlanObject* PlaneOfRoofOrPart(const PlanObject* roofOrPart) {
-    if (!roofOrPart) {
+const PlanObject* PlaneOfOpening(const PlanObject* opening, const PlanObject* roofOrPart) {
+    const PlanObject* given = roofOrPart ? roofOrPart : opening ? opening->Parent : nullptr;
+    if (!given) {
         return nullptr;
     }
-    if (roofOrPart->Kind == ObjectKind::RoofPlane || roofOrPart->Kind == ObjectKind::FreehandRoofPlane) {
-        return roofOrPart;
-    }
-    if (roofOrPart->Kind != ObjectKind::FreehandRoof) {
-        return nullptr;
-    }
-    for (const PlanObject* part = roofOrPart->GeneratedParts; part; part = part->Next) {
-        if (part->Kind == ObjectKind::FreehandRoofPlane) {
-            return part;
+    switch (given->Kind) {
+    case ObjectKind::RoofPlane:
+    case ObjectKind::FreehandRoofPlane:
+        return given;
+    case ObjectKind::Roof:
+        if (const PlanObject* plane = FindRoofOpeningPart(opening, given)) {
+            return plane;
         }
+        break;
+    case ObjectKind::FreehandRoof:
+        for (const PlanObject* part = given->GeneratedParts; part; part = part->Next) {
+            if (part->Kind == ObjectKind::FreehandRoofPlane) {
+                return part;
+            }
+        }
+        break;
+    default:
+        return nullptr;
     }
-    return roofOrPart->GeneratedParts;
+    return given->GeneratedParts;
 }
 
 bool GetRoofPlaneValues(const PlanObject* planePart, RoofPlaneValues* plane) {
@@ -140,11 +144,8 @@ PathPoint* AddOutlinePointsOnPlane(PlanObject* attachment, const PlanObject* roo
     if (!attachment || !roofOrPlane || !points || !CurrentDesignSettings()) {
         return nullptr;
     }
-    const PlanObject* planePart = roofOrPlane->Kind == ObjectKind::Roof
-                                      ? FindRoofOpeningPart(attachment, roofOrPlane)
-                                      : PlaneOfRoofOrPart(roofOrPlane);
     RoofPlaneValues plane = {};
-    if (!GetRoofPlaneValues(planePart, &plane)) {
+    if (!GetRoofPlaneValues(PlaneOfOpening(attachment, roofOrPlane), &plane)) {
         return nullptr;
     }
     const float turn = (float)((angle - kUnturnedAngle) * kRadiansPerDegree);
@@ -168,7 +169,7 @@ PathPoint* AddOutlinePointsOnPlane(PlanObject* attachment, const PlanObject* roo
 
 void SetOutlineHeightsOnPlane(PlanObject* obj, const PlanObject* roofOrPlane) {
     RoofPlaneValues plane = {};
-    if (!obj || !CurrentDesignSettings() || !GetRoofPlaneValues(PlaneOfRoofOrPart(roofOrPlane), &plane)) {
+    if (!obj || !CurrentDesignSettings() || !GetRoofPlaneValues(PlaneOfOpening(obj, roofOrPlane), &plane)) {
         return;
     }
     PutPointsOnPlane(obj, plane, 0.0f);
@@ -176,9 +177,9 @@ void SetOutlineHeightsOnPlane(PlanObject* obj, const PlanObject* roofOrPlane) {
 
 void SetCustomSkylightHeights(PlanObject* skylight, const PlanObject* roofOrPlane) {
     RoofOpeningRecord* record = RoofOpeningRecordOf(skylight);
-    const PlanObject* planePart = PlaneOfRoofOrPart(roofOrPlane ? roofOrPlane : skylight ? skylight->Parent : nullptr);
     RoofPlaneValues plane = {};
-    if (!record || !CurrentDesignSettings() || !GetRoofPlaneValues(planePart, &plane)) {
+    if (!record || !CurrentDesignSettings() ||
+        !GetRoofPlaneValues(PlaneOfOpening(skylight, roofOrPlane), &plane)) {
         return;
     }
     for (PlanObject* part = record->PartLists[kPlacedParts]; part; part = part->Next) {

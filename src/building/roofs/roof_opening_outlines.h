@@ -16,10 +16,12 @@ struct RoofPlaneValues {
     float a, b, c, d, e;
 };
 
-// The plane a roof opening is placed on, given a roof plane part (kind 32), a freehand roof's face
-// (kind 59), or a freehand roof, which holds its face among its generated parts (the first face of
-// kind 59, else its first generated part). Null for anything else.
-const PlanObject* PlaneOfRoofOrPart(const PlanObject* roofOrPart);
+// The plane part an opening lies on. Given a roof plane part (kind 32) or a freehand roof's face
+// (kind 59), that part; given a roof of kind 14, its plane part whose number is the opening's;
+// given a freehand roof, its face (the first part of kind 59). Given null, the opening's parent
+// roof is asked. A roof whose parts hold no such plane gives its first generated part, the plane
+// its openings were placed on before the roof numbered its planes. Null for anything else.
+const PlanObject* PlaneOfOpening(const PlanObject* opening, const PlanObject* roofOrPart);
 
 // The plane values a plane part keeps: A to D in Params[1..4], E bit for bit in IntParams[0].
 // False, leaving `plane` alone, for a null part.
@@ -44,17 +46,16 @@ void MakeOctagonOutline(float cx, float cy, float* points, bool useRecord, const
 void MakeRoundOutline(float cx, float cy, float* points, bool useRecord, const RoofOpeningRecord* record);
 
 // Appends one outline point to the attachment for each array point, turned about (cx, cy) by
-// (angle - 90) degrees (the array points themselves are turned) and put on the plane: the roof's
-// plane that holds the attachment for a roof of kind 14, the part itself for a plane part, else
-// the face of a freehand roof. Returns the last point added; null when nothing was added.
+// (angle - 90) degrees (the array points themselves are turned) and put on the attachment's plane
+// (PlaneOfOpening). Returns the last point added; null when nothing was added.
 PathPoint* AddOutlinePointsOnPlane(PlanObject* attachment, const PlanObject* roofOrPlane, float* points, int32_t n,
                                    float cx, float cy, float angle);
 
-// Puts every outline point of the object on the plane of a plane part or freehand roof; nothing
-// for anything else.
+// Puts every outline point of the object on its plane (PlaneOfOpening, of its parent roof when
+// `roofOrPlane` is null); nothing without one.
 void SetOutlineHeightsOnPlane(PlanObject* obj, const PlanObject* roofOrPlane);
 
-// Puts a custom skylight's placed parts on the plane (of the plane part given, else of the
-// skylight's parent roof): outlines on it, bars and panels 6 above it (panels spread by half their
+// Puts a custom skylight's placed parts on its plane (PlaneOfOpening, of its parent roof when
+// `roofOrPlane` is null): outlines on it, bars and panels 6 above it (panels spread by half their
 // thickness each way between their two rows), upper cut-outs 16 above and lower ones 2 below.
 void SetCustomSkylightHeights(PlanObject* skylight, const PlanObject* roofOrPlane);

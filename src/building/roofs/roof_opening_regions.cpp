@@ -220,13 +220,16 @@ bool MoveOpeningToContainingPlane(PlanObject* roof, PlanObject* attachment, Plan
     return false;
 }
 
-bool FreehandRoofHoldsOpening(const PlanObject* roof, const PlanObject* attachment) {
-    if (!roof || roof->Kind != ObjectKind::FreehandRoof || !attachment || !IsRoofOpeningKind(attachment->Kind) ||
-        !HaveDesign()) {
+bool FaceHoldsOpening(const PlanObject* roof, const PlanObject* face, const PlanObject* attachment) {
+    if (!roof || !face || !attachment || !IsRoofOpeningKind(attachment->Kind) || !HaveDesign()) {
         return false;
     }
     RegionHolder region(AttachmentRegion(attachment));
-    return ObjectHoldsRegion(roof, region.get()) && ClearOfOtherSkylights(roof, attachment, region.get());
+    return ObjectHoldsRegion(face, region.get()) && ClearOfOtherSkylights(roof, attachment, region.get());
+}
+
+bool FreehandRoofHoldsOpening(const PlanObject* roof, const PlanObject* attachment) {
+    return roof && roof->Kind == ObjectKind::FreehandRoof && FaceHoldsOpening(roof, roof, attachment);
 }
 
 PlanObject* FindRoofAtPoint(float x, float y, PlanObject** plane) {

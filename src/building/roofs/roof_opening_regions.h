@@ -42,6 +42,10 @@ PlanObject* FindRoofForCustomSkylight(const PlanObject* firstPart, PlanObject** 
 // number; null when none.
 PlanObject* FindRoofOpeningPart(const PlanObject* attachment, const PlanObject* roof);
 
+// True when the face (a plane part of the roof, or a freehand roof itself) holds the attachment's
+// region and, for a skylight, no other skylight of the roof overlaps it.
+bool FaceHoldsOpening(const PlanObject* roof, const PlanObject* face, const PlanObject* attachment);
+
 // For a roof of kind 14: the first other plane that holds the attachment (and, for a skylight,
 // where no other skylight overlaps it) becomes its plane; true with that plane in *plane.
 bool MoveOpeningToContainingPlane(PlanObject* roof, PlanObject* attachment, PlanObject** plane);

@@ -1,4 +1,4 @@
-// Regeneration of roofs and the fitting of their attachments.
+// Regeneration of roofs.
 #include "building/roofs/roof_regeneration.h"
 
 #include "core/needs/needs_roofs.h"
@@ -8,14 +8,4 @@
 // The roof builder is not built yet: each roof keeps the parts it has.
 void RegenerateRoof(PlanObject* roof) {
     (void)roof;
-}
-
-void FitRoofAttachments(PlanObject* roof) {
-    (void)roof;
-}
-
-int TestRoofAttachmentRegions(PlanObject* attachment, PlanObject* roof) {
-    (void)attachment;
-    (void)roof;
-    return 0;
 }

@@ -9,6 +9,7 @@
 #include "core/app/app_state.h"
 #include "core/edits/object_mirroring.h"
 #include "core/edits/object_transforms.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/extents.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/command_ids.h"
@@ -25,14 +26,9 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr float kUnturnedAngle = 90.0f;
 constexpr uint8_t kAcrossHorizontalAxis = 1;
 constexpr uint8_t kAcrossVerticalAxis = 0;
-// A standard skylight's upper cut-out stands this far above its outline and the lower one this
-// far below it; a custom skylight's lower cut-out lies this far below its upper one.
-constexpr float kUpperCutoutRise = 16.0f;
-constexpr float kLowerCutoutDrop = 2.0f;
+// A custom skylight's lower cut-out lies this far below its upper one.
 constexpr float kCustomCutoutDepth = 12.0f;
 constexpr RGB16 kWhite = {0xFFFF, 0xFFFF, 0xFFFF};
 

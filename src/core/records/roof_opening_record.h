@@ -19,6 +19,12 @@ constexpr int kFileKeptParts = 5;      // kind 165, kept
 // surface, and the lower one, below it.
 constexpr int32_t kUpperCutout = 1;
 constexpr int32_t kLowerCutout = 0;
+// A standard skylight's upper cut-out stands this far above its outline and the lower one this
+// far below it, so that together they bound the hole through the roof's slab.
+constexpr float kUpperCutoutRise = 16.0f;
+constexpr float kLowerCutoutDrop = 2.0f;
+// The angle of an unturned opening: outlines are turned by (angle - kUnturnedAngle) degrees.
+constexpr float kUnturnedAngle = 90.0f;
 // Shapes of skylights and dormer cut-outs: 800 rectangular to 806 custom.
 constexpr int16_t kFirstSkylightStyle = 800;
 constexpr int16_t kCustomSkylightStyle = 806;

@@ -58,5 +58,5 @@ void BuildOpeningCasing(OpeningRecord* opening, PlanObject* outlines, int sideFl
     SetCasingMaterial(record, opening, sideFlag == 1);
     record->objectKind = sideFlag == 1 ? kSideBCasingKind : kSideACasingKind;
     AttachFaceToObject(record, OpeningFaceHost());
-    record->subjectObject = GetOpeningPickTarget(opening);
+    SetLinkedRecordSubject(record, GetOpeningPickTarget(opening));
 }

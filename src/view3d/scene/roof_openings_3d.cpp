@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "building/roofs/roof_opening_outlines.h"
-#include "building/roofs/roof_opening_regions.h"
 #include "core/geometry/outline_area.h"
 #include "core/geometry/outline_offsets.h"
 #include "core/ids/object_kinds.h"
@@ -41,17 +40,6 @@ std::vector<const PathPoint*> OutlinePoints(const PlanObject* obj) {
         points.push_back(p);
     }
     return points;
-}
-
-// The plane the curb's outer edge stands on: the roof's plane part for the attachment, else the
-// roof's first face.
-const PlanObject* OpeningPlane(const PlanObject* attachment) {
-    const PlanObject* roof = attachment->Parent;
-    if (!roof) {
-        return nullptr;
-    }
-    const PlanObject* part = roof->Kind == ObjectKind::Roof ? FindRoofOpeningPart(attachment, roof) : nullptr;
-    return part ? part : roof->Kind == ObjectKind::FreehandRoof ? PlaneOfRoofOrPart(roof) : roof->GeneratedParts;
 }
 
 // One cut-out record from the object's outline, on the face record's cut-out list.
@@ -109,7 +97,7 @@ void AddOpeningFace(PlanObject* attachment, RoofOpeningRecord* record, const Sce
 // on the roof plane, and the band between them on top of the curb or at the foot of the well.
 void BuildCurbOrWell(PlanObject* skylight, const PlanObject* outline, int side, const SceneRecord* host) {
     RoofOpeningRecord* record = RoofOpeningRecordOf(skylight);
-    const PlanObject* planePart = OpeningPlane(skylight);
+    const PlanObject* planePart = PlaneOfOpening(skylight, skylight->Parent);
     RoofPlaneValues plane = {};
     if (!record || !GetRoofPlaneValues(planePart, &plane)) {
         return;

@@ -90,7 +90,7 @@ void BuildOpeningRevealFaces(OpeningRecord* opening, PlanObject* outlines, float
         }
         reveal->objectKind = kRevealKind;
         AttachFaceToObject(reveal, OpeningFaceHost());
-        reveal->subjectObject = GetOpeningPickTarget(opening);
+        SetLinkedRecordSubject(reveal, GetOpeningPickTarget(opening));
     }
 }
 

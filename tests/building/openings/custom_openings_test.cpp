@@ -11,20 +11,18 @@
 
 #include "building/openings/custom_opening_files.h"
 #include "building/walls/wall_attachment_parts.h"
-#include "content/library_bar.h"
-#include "core/app/app_state.h"
 #include "core/app/library_bar_state.h"
 #include "core/base/memory.h"
 #include "core/edits/selection.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
-#include "core/needs/needs_shell.h"
 #include "core/records/layers.h"
 #include "core/records/opening_part_lists.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "io/design_files.h"
+#include "../library_choice.h"
 #include "opening_fixture.h"
 #include "support/message_box_script.h"
 
@@ -34,11 +32,6 @@ constexpr float kPi = 3.14159265358979f;
 
 class CustomOpeningTest : public OpeningTest {
 protected:
-    void TearDown() override {
-        SetPreviewFileSource(nullptr);
-        OpeningTest::TearDown();
-    }
-
     // An upright file part: its points (x, height) at file depth 0.
     PlanObject* FilePart(int16_t kind, std::initializer_list<std::pair<float, float>> points, float depth = 0,
                          int32_t surface = 0) {
@@ -143,34 +136,17 @@ TEST_F(CustomOpeningTest, CutOutsStayInTheWallWhileTheLeafSwingsAboutItsHinge) {
     }
 }
 
-// The chosen library file, as a test names it.
-std::string g_chosenFile;
-bool ChosenFile(char* path, size_t size) {
-    if (g_chosenFile.empty()) {
-        return false;
-    }
-    snprintf(path, size, "%s", g_chosenFile.c_str());
-    return true;
-}
-
 class CustomOpeningFileTest : public CustomOpeningTest {
 protected:
     void SetUp() override {
         CustomOpeningTest::SetUp();
-        planView_ = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-        SetPlanViewWindow(planView_);
-        SetPreviewFileSource(ChosenFile);
-        g_App.libraryBar.mode = kBarModeDoors;
         char folder[MAX_PATH];
         GetTempPathA(sizeof folder, folder);
         file_ = std::string(folder) + "custom_opening_test.QTF";
     }
     void TearDown() override {
-        SetPlanViewWindow(nullptr);
-        DestroyWindow(planView_);
         DeleteFileA(file_.c_str());
         DeleteFileA(Information().c_str());
-        g_chosenFile.clear();
         CustomOpeningTest::TearDown();
     }
 
@@ -189,7 +165,7 @@ protected:
             FreePlanObject(floor->FirstObject);
         }
         WritePrivateProfileStringA("Description", "AttachmentName", name, Information().c_str());
-        g_chosenFile = file_;
+        library_.Choose(file_);
     }
 
     static std::vector<int16_t> KindsOfList(const PlanObject* first) {
@@ -200,7 +176,7 @@ protected:
         return kinds;
     }
 
-    HWND planView_ = nullptr;
+    LibraryChoice library_{kBarModeDoors};
     std::string file_;
 };
 
@@ -233,7 +209,7 @@ TEST_F(CustomOpeningFileTest, DoneNamesNothingAndAMissingFileKeepsWhatTheOpening
     const PlanObject* outline = Record(door)->customParts[kOutlinePartList];
     ASSERT_NE(nullptr, outline);
 
-    g_chosenFile.clear();
+    library_.Choose("");
     door->Text1 = CopyText("Kept", "OpeningName");
     MessageBoxScript boxes;
     boxes.AnswerAllWith(IDOK);
@@ -246,7 +222,7 @@ TEST_F(CustomOpeningFileTest, DoneNamesNothingAndAMissingFileKeepsWhatTheOpening
     // Applying the chosen file to the selection counts only the openings whose file was read.
     SetObjectSelected(door, kSelectObjects, 0);
     EXPECT_EQ(0, ChangeCustomOpeningType());
-    g_chosenFile = file_;
+    library_.Choose(file_);
     EXPECT_EQ(1, ChangeCustomOpeningType());
 }
 

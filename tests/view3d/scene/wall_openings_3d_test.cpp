@@ -339,6 +339,29 @@ TEST_F(WallOpeningsTest, ACustomWindowIsCutLinedAndCasedInItsFileOutlineScaledTo
     EXPECT_FLOAT_EQ(-120.0f, outline->FirstPoint->Next->Height);
 }
 
+// A custom window's reveals and casings pick the window while its wall owns them: dropping the
+// window's records takes them too, so none is left naming a window that is gone.
+TEST_F(WallOpeningsTest, RevealsAndCasingsPickedAsTheirWindowGoWithItsRecords) {
+    PlanObject* wall = Wall(false, {{0, 0}, {480, 0}});
+    PlanObject* window = Opening(wall, kWindow, 626, 0, 300, 40, 60, 30);
+    OpeningRecord* record = OpeningRecordOf(window);
+    record->trimWidth = 3.0f;
+    PlanObject* outline = Drawing({{-40, 0, 0}, {0, -120, 0}, {40, 0, 0}});
+    outline->Parent = window;
+    record->customParts[0] = outline;
+    DetectRooms();
+    Build(wall);
+    size_t picked = 0;
+    for (const SceneRecord* r : RecordsOf(wall)) {
+        picked += r->subjectObject == window ? 1 : 0;
+    }
+    EXPECT_EQ(5u, picked) << "three reveals and a casing on each face";
+    DropObjectSceneRecords(window);
+    for (const SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
+        EXPECT_NE(window, r->subjectObject) << r->objectKind;
+    }
+}
+
 TEST_F(WallOpeningsTest, AWainscotSpreadsItsRailsUpToTheChairRailAndItsStilesAlongTheFace) {
     // 42 inches high with 4-inch members: (42 - 4) / 12 + 0.5 gives 3 rails, 19 inches apart; a
     // face 100 inches long (100 - 4) / 18 + 0.5 gives 5 stiles, 24 apart.
