@@ -532,6 +532,7 @@ void TappelPlaceObjectEntry(LibraryEntry* record, HWND entryWindow, UINT, LPARAM
         LetPaintsThrough();
     }
     bool placed = false;
+    HWND replacedOn = nullptr;
     for (bool placing = true; placing;) {
         MSG msg;
         if (TappelCloseRequested()) {
@@ -561,18 +562,22 @@ void TappelPlaceObjectEntry(LibraryEntry* record, HWND entryWindow, UINT, LPARAM
             RedrawWindow(PlanViewWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
             ShowDragMarker(kTappelMarkerPen);
         } else if (msg.message == WM_LBUTTONDOWN && IsPlantMode(mode) && IsPlantBarEntry(target)) {
-            EraseDragMarker(kTappelMarkerPen);
-            DropPlantsOnBarEntry(*record, target);
-            ForgetSelectionSize();
-            ReleaseCapture();
-            return;
+            replacedOn = target;
+            placing = false;
         } else if (msg.message == WM_RBUTTONDOWN || EscapePressed(msg)) {
             ForgetSelectionSize();
             placing = false;
         }
     }
+    // The plants placed before a click on the plant bar are their own step, stored before the
+    // replacement's: undoing "Replace Plants" must not take them away too.
     if (placed) {
         StoreInsertStep(mode, true);
+    }
+    if (replacedOn) {
+        EraseDragMarker(kTappelMarkerPen);
+        DropPlantsOnBarEntry(*record, replacedOn);
+        ForgetSelectionSize();
     }
     ReleaseCapture();
     EraseDragMarker(kTappelMarkerPen);
