@@ -237,9 +237,9 @@ void StoreStep(const char* caption) {
     StoreUndoState(GetLocalizedString(caption));
 }
 
-// The size of what is selected on the active floor is kept for the tools that ask for it; the
-// Select tool becomes current.
-void RememberSelectionSize() {
+// After a drop in the plan the Select tool becomes current, when the drop left anything selected
+// on the active floor.
+void SelectToolAfterDrop() {
     float box[6];
     SetEmptyExtentBox(box);
     ExtendExtentsByFloor(Doc()->activeLayer, 1, box, 0);
@@ -247,15 +247,6 @@ void RememberSelectionSize() {
         box[5] <= -30000) {
         return;
     }
-    const DesignSettings* settings = Settings();
-    g_LibraryDrag.placedSelectionSize[0] = DisplayUnitsToPlan(box[4] - box[1], settings, false);
-    g_LibraryDrag.placedSelectionSize[1] = DisplayUnitsToPlan(box[3] - box[0], settings, false);
-    g_LibraryDrag.placedSelectionSize[2] = DisplayUnitsToPlan(box[5] - box[2], settings, false);
-    RevertToSelectTool(1);
-}
-
-void ForgetSelectionSize() {
-    g_LibraryDrag.placedSelectionSize[0] = g_LibraryDrag.placedSelectionSize[1] = g_LibraryDrag.placedSelectionSize[2] = 0.0f;
     RevertToSelectTool(1);
 }
 
@@ -468,7 +459,6 @@ void DragObjectEntry(LibraryEntry* record, HWND entryWindow, UINT message, LPARA
         if (RefusedWithoutPlanView()) {
             return;
         }
-        GetCursorPos(&g_LibraryDrag.dragPoint);
         if (mode == kBarModeWindows || mode == kBarModeDoors) {
             ChangeCustomOpeningType();
             return;
@@ -505,7 +495,7 @@ void DragObjectEntry(LibraryEntry* record, HWND entryWindow, UINT message, LPARA
                 return;
             }
             PlaceByDrag(*record, entryWindow, mode);
-            RememberSelectionSize();
+            SelectToolAfterDrop();
         } else if (IsPlantMode(mode) && IsPlantBarEntry(target)) {
             DropPlantsOnBarEntry(*record, target);
         }
@@ -524,7 +514,6 @@ void TappelPlaceObjectEntry(LibraryEntry* record, HWND entryWindow, UINT, LPARAM
         return;
     }
     const int16_t mode = g_App.libraryBar.mode;
-    GetCursorPos(&g_LibraryDrag.dragPoint);
     SetCapture(entryWindow);
     ShowDragMarker(kTappelMarkerPen);
     while (GetMouseButtonState()) {
@@ -565,7 +554,7 @@ void TappelPlaceObjectEntry(LibraryEntry* record, HWND entryWindow, UINT, LPARAM
             replacedOn = target;
             placing = false;
         } else if (msg.message == WM_RBUTTONDOWN || EscapePressed(msg)) {
-            ForgetSelectionSize();
+            RevertToSelectTool(1);
             placing = false;
         }
     }
@@ -577,7 +566,7 @@ void TappelPlaceObjectEntry(LibraryEntry* record, HWND entryWindow, UINT, LPARAM
     if (replacedOn) {
         EraseDragMarker(kTappelMarkerPen);
         DropPlantsOnBarEntry(*record, replacedOn);
-        ForgetSelectionSize();
+        RevertToSelectTool(1);
     }
     ReleaseCapture();
     EraseDragMarker(kTappelMarkerPen);

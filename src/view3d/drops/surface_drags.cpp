@@ -248,7 +248,6 @@ void DragSurfaceEntry(intptr_t item, HWND entry, UINT message, LPARAM) {
         }
         SetCursorIfLoaded(ProgramCursor(kCursorFinger));
         g_LibraryDrag.surfaceDragging = 1;
-        GetCursorPos(&g_LibraryDrag.dragPoint);
         SetCapture(entry);
         if (frame) {
             ShowDragMarker(kDragMarkerPen);
@@ -299,7 +298,6 @@ void TappelApplySurfaceEntry(intptr_t item, HWND entry, UINT, LPARAM) {
     }
     const int16_t mode = BarMode();
     SetCursorIfLoaded(ProgramCursor(kCursorFinger));
-    GetCursorPos(&g_LibraryDrag.dragPoint);
     SetCapture(entry);
     ShowDragMarker(kTappelMarkerPen);
     while (GetMouseButtonState()) {
