@@ -7,7 +7,7 @@
 #include "core/app/app_state.h"
 #include "core/needs/needs_shell.h"
 
-LibraryDragState g_LibraryDrag = {0, 0, 0, {}, {}, -1, -1, {}};
+LibraryDragState g_LibraryDrag = {0, 0, 0, {}, -1, -1};
 
 namespace {
 

@@ -1,5 +1,4 @@
-// The state of the one library drag that may run at a time, and what a placement leaves behind
-// for the tools: the size of what it put in the plan.
+// The state of the one library drag that may run at a time.
 #pragma once
 #include <windows.h>
 
@@ -10,10 +9,8 @@ struct LibraryDragState {
     uint8_t objectDragging;      // from the press on an object, plant, template or symbol entry
     uint8_t markerShown;         // the XOR drag marker is on the frame
     RECT markerRect;             // where it was drawn, frame-window coordinates
-    POINT dragPoint;             // the screen point of the press
     int32_t lastHoveredItem;     // colour, id or entry number whose hover text shows; -1 none
     int32_t lastHoveredCustomPlant;  // the custom plant entry's number, kept apart; -1 none
-    float placedSelectionSize[3];    // x, height, y extents of the last placement, plan units
 };
 
 extern LibraryDragState g_LibraryDrag;

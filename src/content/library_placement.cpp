@@ -57,18 +57,8 @@ Document* Doc() {
     return g_App.currentDocument;
 }
 
-DesignSettings* Settings() {
-    return Doc() ? Doc()->settings : nullptr;
-}
-
 HCURSOR Finger() {
     return ProgramCursor(kCursorFinger);
-}
-
-void SetCursorIfLoaded(HCURSOR cursor) {
-    if (cursor) {
-        SetCursor(cursor);
-    }
 }
 
 // The plant bar's entry windows, known by their parent's class.
@@ -76,12 +66,6 @@ bool IsPlantBarEntry(HWND window) {
     HWND parent = window ? GetParent(window) : nullptr;
     char name[32] = "";
     return parent && GetClassNameA(parent, name, sizeof name) && strcmp(name, "PlantBarClass") == 0;
-}
-
-HWND WindowUnderCursor() {
-    POINT cursor;
-    GetCursorPos(&cursor);
-    return WindowFromPoint(cursor);
 }
 
 bool IsPlantMode(int16_t mode) {
@@ -101,7 +85,7 @@ struct SnappedDrop {
 SnappedDrop SnapDropPoint() {
     SnappedDrop drop = {};
     drop.inPlan = true;
-    DesignSettings* settings = Settings();
+    DesignSettings* settings = CurrentDesignSettings();
     if (!settings) {
         return drop;
     }
@@ -125,7 +109,7 @@ void MoveSelection(const float* delta) {
 
 // The move along the axis the plan does not show runs with the projection that shows it.
 void MoveByDepth(const DropMoves& moves) {
-    DesignSettings* settings = Settings();
+    DesignSettings* settings = CurrentDesignSettings();
     const int16_t projection = settings->ViewPlane;
     settings->ViewPlane = moves.depthProjection;
     MoveSelection(moves.depthMove);
@@ -180,7 +164,7 @@ ItemRead ReadItem(const LibraryEntry& entry, int16_t mode, bool tappel, bool* st
             // The template's objects stand on the design's default elevation; the amount the
             // Raise Elevation command keeps for the user stays as it was.
             const float amount = g_App.elevationAmount;
-            g_App.elevationAmount = InchesToFeet(Settings()->WorkingElevation);
+            g_App.elevationAmount = InchesToFeet(CurrentDesignSettings()->WorkingElevation);
             ApplyKindUpdateToAllFloors(doc->firstLayer, IDM_RAISE_ELEVATION, nullptr);
             g_App.elevationAmount = amount;
         }
@@ -237,9 +221,9 @@ void StoreStep(const char* caption) {
     StoreUndoState(GetLocalizedString(caption));
 }
 
-// The size of what is selected on the active floor is kept for the tools that ask for it; the
-// Select tool becomes current.
-void RememberSelectionSize() {
+// After a drop in the plan the Select tool becomes current, when the drop left anything selected
+// on the active floor.
+void SelectToolAfterDrop() {
     float box[6];
     SetEmptyExtentBox(box);
     ExtendExtentsByFloor(Doc()->activeLayer, 1, box, 0);
@@ -247,15 +231,6 @@ void RememberSelectionSize() {
         box[5] <= -30000) {
         return;
     }
-    const DesignSettings* settings = Settings();
-    g_LibraryDrag.placedSelectionSize[0] = DisplayUnitsToPlan(box[4] - box[1], settings, false);
-    g_LibraryDrag.placedSelectionSize[1] = DisplayUnitsToPlan(box[3] - box[0], settings, false);
-    g_LibraryDrag.placedSelectionSize[2] = DisplayUnitsToPlan(box[5] - box[2], settings, false);
-    RevertToSelectTool(1);
-}
-
-void ForgetSelectionSize() {
-    g_LibraryDrag.placedSelectionSize[0] = g_LibraryDrag.placedSelectionSize[1] = g_LibraryDrag.placedSelectionSize[2] = 0.0f;
     RevertToSelectTool(1);
 }
 
@@ -401,7 +376,7 @@ void SetPlacementKeyReader(PlacementKeyReader reader) {
 }
 
 void PlaceEntryAt(const LibraryEntry& entry, HWND entryWindow, int16_t mode, const DropMoves& moves) {
-    if (!Doc() || !Settings() || (!entry.itemPath && mode != kBarModePlants)) {
+    if (!Doc() || !CurrentDesignSettings() || (!entry.itemPath && mode != kBarModePlants)) {
         return;
     }
     DeselectAll(1);
@@ -435,31 +410,12 @@ void PlaceEntryAt(const LibraryEntry& entry, HWND entryWindow, int16_t mode, con
     StoreInsertStep(mode, false);
 }
 
-bool TappelCloseRequested() {
-    MSG msg;
-    if (PeekMessageA(&msg, nullptr, WM_CLOSE, WM_CLOSE, PM_NOREMOVE) ||
-        PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) {
-        return true;
-    }
-    if (PeekMessageA(&msg, nullptr, WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, PM_NOREMOVE) && msg.wParam == HTCLOSE) {
-        return true;
-    }
-    return PeekMessageA(&msg, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_NOREMOVE) && msg.wParam == VK_F4;
-}
-
-void LetPaintsThrough() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) {
-        DispatchMessageA(&msg);
-    }
-}
-
 bool SurfaceDragRunning() {
     return g_LibraryDrag.surfaceDragging != 0;
 }
 
 void DragObjectEntry(LibraryEntry* record, HWND entryWindow, UINT message, LPARAM) {
-    if (!entryWindow || !record || !Doc() || !Settings()) {
+    if (!entryWindow || !record || !Doc() || !CurrentDesignSettings()) {
         return;
     }
     const int16_t mode = g_App.libraryBar.mode;
@@ -468,7 +424,6 @@ void DragObjectEntry(LibraryEntry* record, HWND entryWindow, UINT message, LPARA
         if (RefusedWithoutPlanView()) {
             return;
         }
-        GetCursorPos(&g_LibraryDrag.dragPoint);
         if (mode == kBarModeWindows || mode == kBarModeDoors) {
             ChangeCustomOpeningType();
             return;
@@ -505,7 +460,7 @@ void DragObjectEntry(LibraryEntry* record, HWND entryWindow, UINT message, LPARA
                 return;
             }
             PlaceByDrag(*record, entryWindow, mode);
-            RememberSelectionSize();
+            SelectToolAfterDrop();
         } else if (IsPlantMode(mode) && IsPlantBarEntry(target)) {
             DropPlantsOnBarEntry(*record, target);
         }
@@ -517,35 +472,24 @@ void DragObjectEntry(LibraryEntry* record, HWND entryWindow, UINT message, LPARA
 }
 
 void TappelPlaceObjectEntry(LibraryEntry* record, HWND entryWindow, UINT, LPARAM) {
-    if (!entryWindow || !record || !Doc() || !Settings()) {
+    if (!entryWindow || !record || !Doc() || !CurrentDesignSettings()) {
         return;
     }
     if (RefusedWithoutPlanView()) {
         return;
     }
     const int16_t mode = g_App.libraryBar.mode;
-    GetCursorPos(&g_LibraryDrag.dragPoint);
-    SetCapture(entryWindow);
-    ShowDragMarker(kTappelMarkerPen);
-    while (GetMouseButtonState()) {
-        MoveDragMarker(kTappelMarkerPen);
-        LetPaintsThrough();
-    }
+    StartTappelMarker(entryWindow);
+    // The drag's cursors, with the standard arrow where the drag shows the finger.
+    const auto showCursor = [entryWindow, mode] {
+        SetCursorIfLoaded(DragCursor(WindowUnderCursor(), entryWindow, mode) == Finger()
+                              ? LoadCursorA(nullptr, IDC_ARROW)
+                              : ProgramCursor(kCursorNoDrag));
+    };
     bool placed = false;
-    for (bool placing = true; placing;) {
-        MSG msg;
-        if (TappelCloseRequested()) {
-            break;
-        }
-        if (!PeekMouseClick(&msg)) {
-            MoveDragMarker(kTappelMarkerPen);
-            SetCursorIfLoaded(DragCursor(WindowUnderCursor(), entryWindow, mode) == Finger()
-                                  ? LoadCursorA(nullptr, IDC_ARROW)
-                                  : ProgramCursor(kCursorNoDrag));
-            LetPaintsThrough();
-            Sleep(1);
-            continue;
-        }
+    HWND replacedOn = nullptr;
+    MSG msg;
+    for (bool placing = true; placing && NextTappelClick(&msg, showCursor);) {
         HWND target = WindowUnderCursor();
         if (msg.message == WM_LBUTTONDOWN && target && target == PlanViewWindow()) {
             if (!SnapDropPoint().inPlan) {
@@ -561,18 +505,22 @@ void TappelPlaceObjectEntry(LibraryEntry* record, HWND entryWindow, UINT, LPARAM
             RedrawWindow(PlanViewWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
             ShowDragMarker(kTappelMarkerPen);
         } else if (msg.message == WM_LBUTTONDOWN && IsPlantMode(mode) && IsPlantBarEntry(target)) {
-            EraseDragMarker(kTappelMarkerPen);
-            DropPlantsOnBarEntry(*record, target);
-            ForgetSelectionSize();
-            ReleaseCapture();
-            return;
+            replacedOn = target;
+            placing = false;
         } else if (msg.message == WM_RBUTTONDOWN || EscapePressed(msg)) {
-            ForgetSelectionSize();
+            RevertToSelectTool(1);
             placing = false;
         }
     }
+    // The plants placed before a click on the plant bar are their own step, stored before the
+    // replacement's: undoing "Replace Plants" must not take them away too.
     if (placed) {
         StoreInsertStep(mode, true);
+    }
+    if (replacedOn) {
+        EraseDragMarker(kTappelMarkerPen);
+        DropPlantsOnBarEntry(*record, replacedOn);
+        RevertToSelectTool(1);
     }
     ReleaseCapture();
     EraseDragMarker(kTappelMarkerPen);

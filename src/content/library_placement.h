@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 
 struct DesignSettings;
 struct LibraryEntry;
@@ -16,11 +17,18 @@ struct LibraryEntry;
 // TappelApplySurfaceEntry.
 void DragObjectEntry(LibraryEntry* record, HWND entry, UINT message, LPARAM lParam);
 void TappelPlaceObjectEntry(LibraryEntry* record, HWND entry, UINT message, LPARAM lParam);
-// Tappel placement polls the queue without dispatching: the views' paints are let through while it
-// waits, and a close of the frame waiting in the queue (its close button, Alt+F4, WM_CLOSE, a
-// quit) ends the placement and is left there for the frame.
-void LetPaintsThrough();
-bool TappelCloseRequested();
+// The window under the cursor, where a release or a Tappel click lands; a program cursor, set
+// only when it could be loaded.
+HWND WindowUnderCursor();
+void SetCursorIfLoaded(HCURSOR cursor);
+// Tappel placement polls the queue without dispatching. It starts with the mouse held by the entry
+// window and the green marker following the cursor until the press that armed it is let go;
+// NextTappelClick then takes the next left or right press, left double-click or key press from the
+// queue. While none waits the marker follows the cursor, `whileWaiting` runs and the views' paints
+// are let through. A close of the frame waiting in the queue (its close button, Alt+F4, WM_CLOSE,
+// a quit) ends the placement: false, and the close is left there for the frame.
+void StartTappelMarker(HWND entry);
+bool NextTappelClick(MSG* msg, const std::function<void()>& whileWaiting = nullptr);
 // True from the press on a colour or material entry until its release.
 bool SurfaceDragRunning();
 

@@ -1,6 +1,7 @@
 // Library items placed in the plan and onto palette entries: where a drop lands in each plan
 // projection, objects, plants, templates and symbols read into the design with their one undo
-// step, the hover texts of the entries, and what a palette entry holds after a drop.
+// step, a Tappel placement of plants ended on a plant-bar entry, the hover texts of the entries,
+// and what a palette entry holds after a drop.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -38,6 +39,39 @@ bool g_ctrl = false;
 
 bool ScriptedKeys(int key) {
     return (key == VK_SHIFT && g_shift) || (key == VK_CONTROL && g_ctrl);
+}
+
+// The cursor moves onto this point once the plan shows this many plants: a Tappel placement
+// repaints the plan after every click, so the clicks queued after that land there instead.
+POINT g_nextCursor = {};
+int g_plantsBeforeMove = 0;
+
+int PlantsOnActiveFloor() {
+    int count = 0;
+    for (const PlanObject* obj = g_App.currentDocument->activeLayer->FirstObject; obj; obj = obj->Next) {
+        count += obj->Kind == ObjectKind::Plant;
+    }
+    return count;
+}
+
+LRESULT CALLBACK PlanViewPaints(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT) {
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    EndPaint(window, &paint);
+    if (g_plantsBeforeMove > 0 && PlantsOnActiveFloor() == g_plantsBeforeMove) {
+        SetCursorPos(g_nextCursor.x, g_nextCursor.y);
+        g_plantsBeforeMove = 0;
+    }
+    return 0;
+}
+
+HWND CreateTestWindow(const char* className, WNDPROC procedure, DWORD style, int x, int y, int size, HWND parent) {
+    RegisterTestWindowClass(className, procedure);
+    return CreateWindowExA(0, className, "", style | WS_VISIBLE, x, y, size, size, parent, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
 }
 
 class PlacementTest : public LibraryBarTest {
@@ -216,6 +250,48 @@ TEST_F(PlacementTest, ShiftAndCtrlDropTheCounterpartOfTheFirstPlants) {
     EXPECT_EQ("&Undo Insert Plant\tCtrl+Z", UndoText());
 }
 
+// Tappel placement of a plant: two clicks in the plan place two plants, then a click on a plant-bar
+// entry replaces the plants it stands for and ends the placement. The two plants are their own
+// step before the replacement's: undoing "Replace Plants" keeps them.
+TEST_F(PlacementTest, TappelPlantsEndedOnAPlantBarEntryKeepTheirOwnStep) {
+    HWND plan = CreateTestWindow("TappelPlanView", PlanViewPaints, WS_POPUP, 300, 40, 200, nullptr);
+    HWND plantBar = CreateTestWindow("PlantBarClass", DefWindowProcA, WS_POPUP, 300, 300, 120, nullptr);
+    HWND plantEntry = CreateTestWindow("TappelPlantEntry", DefWindowProcA, WS_CHILD, 0, 0, 40, plantBar);
+    g_Windows.planViewWindow = plan;
+    g_App.libraryBar.mode = kBarModePlants;
+    LibraryEntry entry = Entry(nullptr, nullptr);
+    entry.libraryId = 7005;
+
+    POINT inPlan = {100, 100};
+    ClientToScreen(plan, &inPlan);
+    SetCursorPos(inPlan.x, inPlan.y);
+    g_nextCursor = {20, 20};
+    ClientToScreen(plantEntry, &g_nextCursor);
+    g_plantsBeforeMove = 2;
+    for (int i = 0; i < 3; i++) {
+        PostMessageA(plan, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    }
+    // Ends the placement should the last click not reach the plant bar.
+    PostMessageA(plan, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(100, 100));
+    HWND entryWindow = CreateTestWindow("TappelPlantEntry", DefWindowProcA, WS_CHILD, 0, 0, 40, bar_);
+    TappelPlaceObjectEntry(&entry, entryWindow, WM_LBUTTONDOWN, 0);
+    g_plantsBeforeMove = 0;
+    MSG left;
+    const bool rightClickLeft = PeekMessageA(&left, nullptr, WM_RBUTTONDOWN, WM_RBUTTONDOWN, PM_REMOVE);
+    EXPECT_TRUE(rightClickLeft) << "the plant-bar click ended the placement";
+
+    EXPECT_EQ(2, PlantsOnActiveFloor());
+    EXPECT_EQ("&Undo Replace Plants\tCtrl+Z", UndoText());
+    UndoLastStep();
+    EXPECT_EQ(2, PlantsOnActiveFloor());
+    EXPECT_EQ("&Undo Insert Plants\tCtrl+Z", UndoText());
+    UndoLastStep();
+    EXPECT_EQ(0, PlantsOnActiveFloor());
+    EXPECT_EQ(nullptr, GetCapture());
+    DestroyWindow(plantBar);
+    DestroyWindow(plan);
+}
+
 // A custom object file that does not import stores nothing.
 TEST_F(PlacementTest, ACustomObjectThatFailsToImportStoresNothing) {
     std::string item = root_ + "\\Broken.vxq";
@@ -270,18 +346,9 @@ TEST_F(PlacementTest, PaletteEntriesTakeColoursPaintsAndMaterials) {
     Palette* palette = CreateDefaultPalette();
     ASSERT_NE(nullptr, palette);
     palette->active = 1;
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    WNDCLASSA info;
-    if (!GetClassInfoA(instance, "PaletteEntryClass", &info)) {
-        WNDCLASSA entryClass = {};
-        entryClass.lpfnWndProc = DefWindowProcA;
-        entryClass.cbWndExtra = sizeof(LONG_PTR);
-        entryClass.hInstance = instance;
-        entryClass.lpszClassName = "PaletteEntryClass";
-        RegisterClassA(&entryClass);
-    }
-    HWND window = CreateWindowExA(0, "PaletteEntryClass", "", WS_CHILD, 0, 0, 40, 40, host_, nullptr, instance,
-                                  nullptr);
+    RegisterTestWindowClass("PaletteEntryClass", DefWindowProcA, 0, sizeof(LONG_PTR));
+    HWND window = CreateWindowExA(0, "PaletteEntryClass", "", WS_CHILD, 0, 0, 40, 40, host_, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
     PaletteEntry* target = FindPaletteEntry(12);
     SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(target));
 

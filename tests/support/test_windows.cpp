@@ -4,6 +4,22 @@
 
 #include <string>
 
+void RegisterTestWindowClass(const char* name, WNDPROC procedure, UINT style, int extraBytes) {
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSA info;
+    if (GetClassInfoA(instance, name, &info)) {
+        return;
+    }
+    WNDCLASSA windowClass = {};
+    windowClass.style = style;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.cbWndExtra = extraBytes;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name;
+    RegisterClassA(&windowClass);
+}
+
 bool PumpMessagesUntilIdle(DWORD quietMs, DWORD maxMs) {
     DWORD start = GetTickCount();
     DWORD lastMessage = start;

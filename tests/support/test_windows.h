@@ -8,6 +8,11 @@
 // milliseconds, or `maxMs` have passed. Returns false when the time ran out.
 bool PumpMessagesUntilIdle(DWORD quietMs = 50, DWORD maxMs = 5000);
 
+// Registers a window class of this program for a test's own windows, unless it is registered
+// already (by an earlier test or by the code under test): arrow cursor, `extraBytes` of window
+// data.
+void RegisterTestWindowClass(const char* name, WNDPROC procedure, UINT style = 0, int extraBytes = 0);
+
 // Starts xdotool with `arguments` (real mouse input on the virtual display) and returns at once;
 // false when it cannot start.
 bool StartXdotool(const std::string& arguments);

@@ -26,25 +26,8 @@ namespace {
 constexpr int kDropFrameSide = 10;
 constexpr int kCrossArm = 10;
 
-DesignSettings* Settings() {
-    Document* doc = g_App.currentDocument;
-    return doc ? doc->settings : nullptr;
-}
-
 int16_t BarMode() {
     return g_App.libraryBar.mode;
-}
-
-void SetCursorIfLoaded(HCURSOR cursor) {
-    if (cursor) {
-        SetCursor(cursor);
-    }
-}
-
-HWND WindowUnderCursor() {
-    POINT cursor;
-    GetCursorPos(&cursor);
-    return WindowFromPoint(cursor);
 }
 
 // The modes whose item is the entry's record rather than a colour or an id.
@@ -80,7 +63,7 @@ bool Refused(bool tappel) {
                         "texture.");
         return true;
     }
-    const DesignSettings* settings = Settings();
+    const DesignSettings* settings = CurrentDesignSettings();
     if (settings->RenderStyle == kStyleWireframe) {
         Inform("Colors and materials cannot be applied when viewing in the 3D Wireframe rendering style.  Please "
                "change your 3D rendering style to Shaded to apply colors and materials.");
@@ -233,7 +216,7 @@ void StoreTappelStep(int16_t mode) {
 }  // namespace
 
 void DragSurfaceEntry(intptr_t item, HWND entry, UINT message, LPARAM) {
-    if (!entry || !g_App.currentDocument || !LibraryRootFolder() || !Settings()) {
+    if (!entry || !g_App.currentDocument || !LibraryRootFolder() || !CurrentDesignSettings()) {
         if (message == WM_LBUTTONUP) {
             g_LibraryDrag.surfaceDragging = 0;
         }
@@ -248,7 +231,6 @@ void DragSurfaceEntry(intptr_t item, HWND entry, UINT message, LPARAM) {
         }
         SetCursorIfLoaded(ProgramCursor(kCursorFinger));
         g_LibraryDrag.surfaceDragging = 1;
-        GetCursorPos(&g_LibraryDrag.dragPoint);
         SetCapture(entry);
         if (frame) {
             ShowDragMarker(kDragMarkerPen);
@@ -294,27 +276,15 @@ void DragSurfaceEntry(intptr_t item, HWND entry, UINT message, LPARAM) {
 }
 
 void TappelApplySurfaceEntry(intptr_t item, HWND entry, UINT, LPARAM) {
-    if (!entry || !g_App.currentDocument || !LibraryRootFolder() || !Settings() || Refused(true)) {
+    if (!entry || !g_App.currentDocument || !LibraryRootFolder() || !CurrentDesignSettings() || Refused(true)) {
         return;
     }
     const int16_t mode = BarMode();
     SetCursorIfLoaded(ProgramCursor(kCursorFinger));
-    GetCursorPos(&g_LibraryDrag.dragPoint);
-    SetCapture(entry);
-    ShowDragMarker(kTappelMarkerPen);
-    while (GetMouseButtonState()) {
-        MoveDragMarker(kTappelMarkerPen);
-        LetPaintsThrough();
-    }
+    StartTappelMarker(entry);
     bool applied = false;
-    for (bool placing = true; placing && !TappelCloseRequested();) {
-        MSG msg;
-        if (!PeekMouseClick(&msg)) {
-            MoveDragMarker(kTappelMarkerPen);
-            LetPaintsThrough();
-            Sleep(1);
-            continue;
-        }
+    MSG msg;
+    for (bool placing = true; placing && NextTappelClick(&msg);) {
         HWND target = WindowUnderCursor();
         if (msg.message == WM_LBUTTONDOWN && target && target == View3DWindow()) {
             const POINT at = CursorIn3DView();

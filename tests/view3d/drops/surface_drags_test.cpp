@@ -1,6 +1,7 @@
-// Colours taken from the library bar onto the real 3D view by Tappel placement: every click on a
-// surface applies the colour, and the placement stores one step for all of them; in the wireframe
-// style the press is refused and nothing changes.
+// Colours taken from the library bar onto the real 3D view: dragged onto a wall, the colour goes to
+// the side under the pointer alone as one step "Color"; by Tappel placement every click on a
+// surface applies it and the placement stores one step for all of them; in the wireframe style
+// the press is refused and nothing changes.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -8,10 +9,14 @@
 #include <string>
 
 #include "../frame_fixture.h"
+#include "../wall_scene_fixture.h"
+#include "building/rooms/room_sets.h"
 #include "content/library_drag_state.h"
 #include "core/app/app_state.h"
 #include "core/needs/needs_library_drops.h"
 #include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "io/undo_ring.h"
@@ -53,6 +58,42 @@ class SurfaceDragTest : public FrameTest {
         }
         PostMessageA(render_, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(kWidth / 2, kHeight / 2));
     }
+    // A room 20 feet square seen from the front, level; the outside of its wall from (240, 240)
+    // faces the camera and fills the view's upper half.
+    PlanObject* FacingRoom() {
+        PlanObject* room = AddTestWall(First(), true, {{-240, -240}, {240, -240}, {240, 240}, {-240, 240}});
+        DetectTestRooms(First());
+        LookAtOrigin(900, 0);
+        Rebuild3DScene();
+        RenderNow();
+        return room;
+    }
+    // The two faces of the room's wall segment from point `index`.
+    FaceFinishes& FacesOf(PlanObject* room, int index) {
+        PathPoint* p = room->FirstPoint;
+        for (int i = 0; i < index; i++) {
+            p = p->Next;
+        }
+        WallSide* side = FindWallSide(First()->Rooms, p->Link1);
+        EXPECT_NE(nullptr, side);
+        return side->finishes;
+    }
+    // A drag of the colour entry from the entry window to the 3D view's client point.
+    void DragColourTo(COLORREF colour, POINT client) {
+        RECT place;
+        GetWindowRect(entry_, &place);
+        SetCursorPos((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+        DragSurfaceEntry(colour, entry_, WM_LBUTTONDOWN, 0);
+        ClientToScreen(render_, &client);
+        SetCursorPos(client.x, client.y);
+        DragSurfaceEntry(colour, entry_, WM_MOUSEMOVE, 0);
+        DragSurfaceEntry(colour, entry_, WM_LBUTTONUP, 0);
+    }
+    // The finish's colour and material alike; with `scales` its texture scales too.
+    static bool SameSlot(const MaterialSlot& a, const MaterialSlot& b, bool scales) {
+        return a.material == b.material && a.colour.Red == b.colour.Red && a.colour.Green == b.colour.Green &&
+               a.colour.Blue == b.colour.Blue && (!scales || (a.scaleU == b.scaleU && a.scaleV == b.scaleV));
+    }
     std::string UndoText() {
         char text[128] = "";
         GetUndoMenuItem(text, sizeof text);
@@ -62,6 +103,29 @@ class SurfaceDragTest : public FrameTest {
     std::string dataFolder_;
     HWND entry_ = nullptr;
 };
+
+// The colour dragged onto the outside of the facing wall colours that face alone, as one step
+// "Color": its inside and the other walls keep their finish.
+TEST_F(SurfaceDragTest, AColourDraggedOntoAWallRecoloursTheSideUnderThePointer) {
+    PlanObject* room = FacingRoom();
+    const FaceFinishes facing = FacesOf(room, 2), otherWall = FacesOf(room, 0);
+    ASSERT_NE(0, facing.face2Finish.material);
+    DragColourTo(RGB(255, 0, 0), {kWidth / 2, kHeight / 2 - 20});
+    EXPECT_EQ(0, g_LibraryDrag.surfaceDragging);
+    EXPECT_EQ(0, g_LibraryDrag.markerShown);
+
+    const FaceFinishes& after = FacesOf(room, 2);
+    EXPECT_EQ(0, after.face2Finish.material);
+    EXPECT_TRUE(SameSlot({{0xFFFF, 0, 0}, 0, 0, 0}, after.face2Finish, false));
+    EXPECT_TRUE(SameSlot(facing.face1Finish, after.face1Finish, true));
+    EXPECT_TRUE(SameSlot(otherWall.face1Finish, FacesOf(room, 0).face1Finish, true));
+    EXPECT_TRUE(SameSlot(otherWall.face2Finish, FacesOf(room, 0).face2Finish, true));
+    EXPECT_EQ("&Undo Color\tCtrl+Z", UndoText());
+    RenderNow();
+    SaveShown("wall_coloured.bmp");
+    const RGBPixel shown = WindowPixel(kWidth / 2, kHeight / 2 - 20);
+    EXPECT_GT(shown.r, 2 * (shown.g + shown.b)) << shown.r << ", " << shown.g << ", " << shown.b;
+}
 
 TEST_F(SurfaceDragTest, ThreeTappelColourClicksStoreOneColorsStep) {
     PlanObject* slab = TexturedSlab(-150, -150, 300, 1700);
@@ -81,19 +145,19 @@ TEST_F(SurfaceDragTest, ThreeTappelColourClicksStoreOneColorsStep) {
 }
 
 TEST_F(SurfaceDragTest, TheWireframeStyleRefusesColoursAndChangesNothing) {
-    PlanObject* slab = TexturedSlab(-150, -150, 300, 1700);
-    LookAtOrigin(500, 45);
-    Rebuild3DScene();
+    PlanObject* room = FacingRoom();
+    const FaceFinishes facing = FacesOf(room, 2);
     doc_.settings->RenderStyle = kStyleWireframe;
     MessageBoxScript boxes;
     boxes.AnswerAllWith(IDOK);
-    DragSurfaceEntry(RGB(255, 0, 0), entry_, WM_LBUTTONDOWN, 0);
+    DragColourTo(RGB(255, 0, 0), {kWidth / 2, kHeight / 2 - 20});
     ASSERT_EQ(1u, boxes.Shown().size());
     EXPECT_EQ(0u, boxes.Shown()[0].text.find("Colors and materials cannot be applied when viewing in the 3D "
                                               "Wireframe rendering style."));
     EXPECT_EQ(0, g_LibraryDrag.surfaceDragging);
-    DragSurfaceEntry(RGB(255, 0, 0), entry_, WM_LBUTTONUP, 0);
-    EXPECT_EQ(1700, slab->Material2);
+    EXPECT_EQ(0, g_LibraryDrag.markerShown);
+    EXPECT_TRUE(SameSlot(facing.face1Finish, FacesOf(room, 2).face1Finish, true));
+    EXPECT_TRUE(SameSlot(facing.face2Finish, FacesOf(room, 2).face2Finish, true));
     EXPECT_EQ("&Undo\tCtrl+Z", UndoText());
 }
 
