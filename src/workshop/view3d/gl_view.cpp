@@ -230,13 +230,10 @@ void DrawTrensaPasses(HWND view, DesignSettings* s) {
     s->renderStyle = kStyleTrensa;
 }
 
-void DrawGeometryOfStyle(HWND view, DesignSettings* s, bool rebuild) {
+void DrawGeometryOfStyle(HWND view, DesignSettings* s) {
     if (s->renderStyle == kStyleTrensa) {
         DrawTrensaPasses(view, s);
         return;
-    }
-    if (rebuild) {
-        FreeRenderMeshes();
     }
     DrawSceneGeometry(view, CurrentDocument->FirstLayer, true);
 }
@@ -509,6 +506,10 @@ void RenderScene(HWND view, const RECT* updateRect, bool parkAfterwards) {
     if (g_Render.finalQuality) {
         SelectAllShapes(CurrentDocument->FirstLayer, kDeselect, false);
         const int32_t passes = FinalQualityPasses(s);
+        // The meshes are made afresh once for the frame: a pass only moves the projection by its
+        // jitter, so every pass draws the same view-space vertices.
+        FreeRenderMeshes();
+        BuildMeshCache();
         glClear(GL_ACCUM_BUFFER_BIT);
         for (int32_t pass = 0; pass < passes; pass++) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -522,7 +523,7 @@ void RenderScene(HWND view, const RECT* updateRect, bool parkAfterwards) {
                 glEnable(GL_BLEND);
                 glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             }
-            DrawGeometryOfStyle(view, s, true);
+            DrawGeometryOfStyle(view, s);
             glDisable(GL_CLIP_PLANE0);
             if (blend) {
                 glDisable(GL_BLEND);
@@ -540,7 +541,7 @@ void RenderScene(HWND view, const RECT* updateRect, bool parkAfterwards) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        DrawGeometryOfStyle(view, s, false);
+        DrawGeometryOfStyle(view, s);
         if (blend) {
             glDisable(GL_BLEND);
         }
