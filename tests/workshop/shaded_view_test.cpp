@@ -16,12 +16,14 @@
 
 #include "core/app/app_state.h"
 #include "core/records/texture_names.h"
+#include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/edit/revolve_extrude.h"
+#include "workshop/materials/texture_files.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/operations.h"
@@ -384,6 +386,26 @@ TEST_F(ShadedViewTest, ABoxShowsItsLidNotItsInside) {
         EXPECT_TRUE(B(p) > 30 && B(p) > R(p) + 20 && B(p) > G(p) + 20)
             << "view " << view << ": the lid's middle is " << std::hex << p;
     }
+}
+
+TEST_F(ShadedViewTest, AMissingPictureIsLookedForOnceUntilTheFilesAreForgotten) {
+    ASSERT_TRUE(HasRenderContext()) << "no OpenGL context";
+    // BRICK2 (851) is not in the test's library, nor is the placeholder that would stand in: the
+    // picture reader says so once, and the texture is not looked for again by the next mesh or
+    // frame (another box each time), even once its picture is there, until the texture files are
+    // forgotten.
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDOK);
+    const std::string brick2 = shared_ + "\\TEXTURES\\BRICK\\BRICK2.QTX";
+    ASSERT_TRUE(DeleteFileA((shared_ + "\\Textures\\CustomTextures\\NA.QTX").c_str()));
+    EXPECT_FALSE(MakeTextureResident(851));
+    ASSERT_TRUE(CopyInto(shared_ + "\\TEXTURES\\BRICK\\BRICK1.QTX", brick2));
+    EXPECT_FALSE(MakeTextureResident(851));
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_TRUE(MakeTextureResident(kBrickTexture)) << "the failure is the missing texture's alone";
+    ForgetTextureFiles();
+    EXPECT_TRUE(MakeTextureResident(851));
+    EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
 } // namespace workshop_test

@@ -118,6 +118,8 @@ bool MakeDrawingWindow(int width, int height, int format, HWND* window, HDC* dc)
 }
 
 void CreateRenderContext() {
+    // A new context holds no textures yet, whatever an earlier one failed to load.
+    ForgetTextureFiles();
     SyncLightDirection();
     if (!RegisterContextClass()) {
         return;
@@ -142,6 +144,7 @@ void CreateRenderContext() {
 }
 
 void DestroyRenderContext() {
+    ForgetTextureFiles();
     ReleaseViewBitmap();
     FreeRenderMeshes();
     if (g_Render.context) {
@@ -356,13 +359,8 @@ void DrawViewBackdrop(bool jittered, int pass) {
         texture = 0;
     }
     float repeatU = 1.0f, repeatV = 1.0f;
-    if (texture) {
-        if (!glIsTexture((GLuint)texture)) {
-            UploadLibraryTexture(texture);
-        }
-        if (!glIsTexture((GLuint)texture)) {
-            texture = 0;
-        }
+    if (texture && !MakeTextureResident(texture)) {
+        texture = 0;
     }
     if (texture) {
         int paneW, paneH;
