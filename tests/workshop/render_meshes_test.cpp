@@ -13,6 +13,8 @@
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/records/texture_names.h"
+#include "support/test_files.h"
+#include "workshop/materials/texture_files.h"
 #include "workshop/materials/texture_names.h"
 #include "workshop/model/records.h"
 #include "workshop/settings/settings_record.h"
@@ -241,6 +243,47 @@ TEST_F(RenderMeshesTest, TextureIdsNameTheirFilesByTheTable) {
     EXPECT_GE(first, 50000);
     EXPECT_EQ(RegisterTextureName("Other Custom.QTX"), first + 1);
     EXPECT_EQ(RegisterTextureName("MARBLE custom.qtx"), first);
+}
+
+TEST_F(RenderMeshesTest, TextureSizesAreReadOncePerDataFolderUntilForgotten) {
+    // Two shared data folders: the first with information files for a library texture (BRICK1)
+    // and a custom one, the second with none.
+    const std::string first = TempPath("shared"), second = TempPath("other");
+    for (const std::string& f : {first, first + "\\TEXTURES", first + "\\TEXTURES\\BRICK", first + "\\Textures",
+                                 first + "\\Textures\\CustomTextures", second}) {
+        CreateDirectoryA(f.c_str(), nullptr);
+    }
+    auto sizes = [](int w, int h) { return "[Size]\r\nWidth=" + std::to_string(w) + "\r\nHeight=" + std::to_string(h) + "\r\n"; };
+    const std::string library = first + "\\TEXTURES\\BRICK\\BRICK1.QTI";
+    const std::string custom = first + "\\Textures\\CustomTextures\\Slate Sizes.QTI";
+    ASSERT_TRUE(WriteFileBytes(library, sizes(24, 8)));
+    ASSERT_TRUE(WriteFileBytes(custom, sizes(6, 3)));
+    const int32_t slate = RegisterTextureName("Slate Sizes.QTX");
+    char* kept = g_App.sharedDataFolder;
+    std::vector<char> firstName(first.begin(), first.end()), secondName(second.begin(), second.end());
+    firstName.push_back('\0'), secondName.push_back('\0');
+    ForgetTextureFiles();
+
+    auto expectSizes = [&](int libraryW, int libraryH, int customW, int customH, const char* when) {
+        int32_t w = 0, h = 0;
+        GetTextureSize(850, &w, &h);
+        EXPECT_EQ(std::make_pair(w, h), std::make_pair(libraryW, libraryH)) << "library texture, " << when;
+        w = h = 0;
+        ReadCustomTextureSize(slate, &w, &h);
+        EXPECT_EQ(std::make_pair(w, h), std::make_pair(customW, customH)) << "custom texture, " << when;
+    };
+    g_App.sharedDataFolder = firstName.data();
+    expectSizes(24, 8, 6, 3, "first read");
+    ASSERT_TRUE(WriteFileBytes(library, sizes(48, 16)));
+    ASSERT_TRUE(WriteFileBytes(custom, sizes(9, 9)));
+    expectSizes(24, 8, 6, 3, "kept while the files change");
+    g_App.sharedDataFolder = secondName.data();
+    expectSizes(100, 100, 12, 12, "another folder without the files");
+    g_App.sharedDataFolder = firstName.data();
+    ForgetTextureFiles();
+    expectSizes(48, 16, 9, 9, "read again once forgotten");
+    g_App.sharedDataFolder = kept;
+    ForgetTextureFiles();
 }
 
 TEST_F(RenderMeshesTest, SegmentsAreClippedAtTheEyePlaneAndCurvesCutIntoPieces) {

@@ -16,12 +16,14 @@
 
 #include "core/app/app_state.h"
 #include "core/records/texture_names.h"
+#include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/edit/revolve_extrude.h"
+#include "workshop/materials/texture_files.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/operations.h"
@@ -30,6 +32,7 @@
 #include "workshop/settings/settings_record.h"
 #include "workshop/view/camera.h"
 #include "workshop/view3d/gl_view.h"
+#include "workshop/view3d/mesh_records.h"
 #include "workshop/view3d/render_meshes.h"
 #include "workshop_run_fixture.h"
 
@@ -123,6 +126,16 @@ bool IsVaseShade(uint32_t p) {
     }
     const double g = (double)G(p) / R(p), b = (double)B(p) / R(p);
     return std::fabs(g - 0.4) < 0.05 && std::fabs(b - 0.16) < 0.05;
+}
+
+// The picture's pixel of a point in the surface's logical units (Capture starts at the client
+// corner's logical point).
+POINT PixelOf(HWND window, float x, float y) {
+    HDC dc = GetDC(window);
+    POINT corner = {0, 0};
+    DPtoLP(dc, &corner, 1);
+    ReleaseDC(window, dc);
+    return {(LONG)std::lround(x) - corner.x, (LONG)std::lround(y) - corner.y};
 }
 
 bool CopyInto(const std::string& from, const std::string& to) {
@@ -317,7 +330,9 @@ TEST_F(ShadedViewTest, TheDesignWindowShowsTheObjectShadedTexturedSeeThroughAndI
 
     // Final quality with four passes: the edges gain blended colours the normal frame lacks.
     const Picture normal = Show(IDM_WS_SHADED, "normal");
+    const uint32_t beforeFour = MeshCacheGeneration();
     const Picture final4 = Show(IDM_WS_QUALITY_LOW, "final4");
+    const uint32_t fourPassBuilds = MeshCacheGeneration() - beforeFour;
     EXPECT_EQ(CurrentDocument->Settings->finalQuality, 4);
     std::set<uint32_t> normalColours(normal.pixels.begin(), normal.pixels.end());
     int newColours = 0;
@@ -327,6 +342,70 @@ TEST_F(ShadedViewTest, TheDesignWindowShowsTheObjectShadedTexturedSeeThroughAndI
     EXPECT_GT(newColours, 100);
     const Picture final5285 = Show(IDM_WS_RENDER_FINAL, "final");
     EXPECT_EQ(final5285.pixels, final4.pixels) << "the same passes again";
+
+    // The jitter only moves the projection: the meshes are made once for a frame of any pass count.
+    const uint32_t beforeTwentyFour = MeshCacheGeneration();
+    Show(IDM_WS_QUALITY_EXCELLENT, "final24");
+    EXPECT_EQ(CurrentDocument->Settings->finalQuality, 24);
+    EXPECT_EQ(MeshCacheGeneration() - beforeTwentyFour, fourPassBuilds);
+}
+
+TEST_F(ShadedViewTest, ABoxShowsItsLidNotItsInside) {
+    ASSERT_TRUE(HasRenderContext()) << "no OpenGL context";
+    // Walls and floor orange, the lid blue: the lid's middle shows blue only when the lid is drawn
+    // over the box's inside.
+    const RGB16 orange = {0xFFFF, 0x8000, 0x0000}, blue = {0x0000, 0x0000, 0xFFFF};
+    workshop::PlanObject* box = AddBox(0, -10, 40, 30, 0, orange);
+    workshop::PathPoint* lidCorner = box->firstPoint;
+    for (int i = 0; i < 4; i++) {
+        lidCorner = lidCorner->next;
+    }
+    for (workshop::PathPoint* p = lidCorner; p; p = p->next) {
+        p->colourA = p->colourB = blue;
+    }
+    MeshesStale = true;
+    Command(IDM_WS_FIT_VIEW);
+    for (int view : {IDM_WS_SHADED, IDM_WS_CAMERA_TOP}) {
+        const Picture picture = Show(view, view == IDM_WS_SHADED ? "lid" : "lid_top");
+        // The lid where the user sees it: its face in the picking list.
+        const RenderMesh* lid = nullptr;
+        for (const RenderMesh* m = DrawnFaceList(); m; m = m->next) {
+            lid = m->kind == kPathFaceKind && m->point == lidCorner ? m : lid;
+        }
+        ASSERT_NE(lid, nullptr) << view;
+        ASSERT_NE(lid->firstFace, nullptr) << view;
+        float x = 0.0f, y = 0.0f;
+        const MeshFace* face = lid->firstFace;
+        for (int32_t i = 0; i < face->vertexCount; i++) {
+            x += face->vertices[i].x / face->vertexCount;
+            y += face->vertices[i].y / face->vertexCount;
+        }
+        const POINT middle = PixelOf(Surface(), x, y);
+        ASSERT_TRUE(middle.x >= 0 && middle.y >= 0 && middle.x < picture.width && middle.y < picture.height) << view;
+        const uint32_t p = picture.At(middle.x, middle.y);
+        EXPECT_TRUE(B(p) > 30 && B(p) > R(p) + 20 && B(p) > G(p) + 20)
+            << "view " << view << ": the lid's middle is " << std::hex << p;
+    }
+}
+
+TEST_F(ShadedViewTest, AMissingPictureIsLookedForOnceUntilTheFilesAreForgotten) {
+    ASSERT_TRUE(HasRenderContext()) << "no OpenGL context";
+    // BRICK2 (851) is not in the test's library, nor is the placeholder that would stand in: the
+    // picture reader says so once, and the texture is not looked for again by the next mesh or
+    // frame (another box each time), even once its picture is there, until the texture files are
+    // forgotten.
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDOK);
+    const std::string brick2 = shared_ + "\\TEXTURES\\BRICK\\BRICK2.QTX";
+    ASSERT_TRUE(DeleteFileA((shared_ + "\\Textures\\CustomTextures\\NA.QTX").c_str()));
+    EXPECT_FALSE(MakeTextureResident(851));
+    ASSERT_TRUE(CopyInto(shared_ + "\\TEXTURES\\BRICK\\BRICK1.QTX", brick2));
+    EXPECT_FALSE(MakeTextureResident(851));
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_TRUE(MakeTextureResident(kBrickTexture)) << "the failure is the missing texture's alone";
+    ForgetTextureFiles();
+    EXPECT_TRUE(MakeTextureResident(851));
+    EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
 } // namespace workshop_test

@@ -29,15 +29,9 @@ void ReadSizeSection(const char* path, int32_t fallback, int32_t* width, int32_t
     *height = (int32_t)GetPrivateProfileIntA("Size", "Height", fallback, path);
 }
 
-// The sizes read so far, by texture id, with the library folder they were read from. A wall
-// alone asks for the sizes of its few finishes a dozen times, and every read of an information
-// file opens and parses it again.
-struct KnownSize {
-    std::string folder;
-    int32_t width;
-    int32_t height;
-};
-std::unordered_map<int32_t, KnownSize> g_knownSizes;
+// The sizes read so far, with the library folder they were read from. A wall alone asks for the
+// sizes of its few finishes a dozen times.
+KnownTextureSizes g_knownSizes;
 
 const char* FolderKey() {
     const char* folder = LibraryRootFolder();
@@ -45,17 +39,11 @@ const char* FolderKey() {
 }
 
 bool KnownSizeOf(int32_t id, int32_t* width, int32_t* height) {
-    const auto found = g_knownSizes.find(id);
-    if (found == g_knownSizes.end() || found->second.folder != FolderKey()) {
-        return false;
-    }
-    *width = found->second.width;
-    *height = found->second.height;
-    return true;
+    return g_knownSizes.Find(id, FolderKey(), width, height);
 }
 
 void KeepSize(int32_t id, int32_t width, int32_t height) {
-    g_knownSizes[id] = KnownSize{FolderKey(), width, height};
+    g_knownSizes.Keep(id, FolderKey(), width, height);
 }
 
 // The resolved information file of a custom texture into `path`; false when it cannot be named
@@ -102,8 +90,22 @@ void GetCustomTextureSize(int32_t textureId, int32_t* width, int32_t* height) {
     KeepSize(id, *width, *height);
 }
 
+bool KnownTextureSizes::Find(int32_t id, const char* folder, int32_t* width, int32_t* height) const {
+    const auto found = known_.find(id);
+    if (found == known_.end() || found->second.folder != (folder ? folder : "")) {
+        return false;
+    }
+    *width = found->second.width;
+    *height = found->second.height;
+    return true;
+}
+
+void KnownTextureSizes::Keep(int32_t id, const char* folder, int32_t width, int32_t height) {
+    known_[id] = Known{folder ? folder : "", width, height};
+}
+
 void ForgetTextureSizes() {
-    g_knownSizes.clear();
+    g_knownSizes.Forget();
 }
 
 bool IsCustomTextureKeyed(int32_t textureId) {

@@ -4,10 +4,32 @@
 // its pure black pixels are transparent.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "core/needs/needs_materials.h"  // GetTextureSize and GetCustomTextureSize, which the model calls too
 
 // GetTextureSize, the size of a library texture, is in core/needs/needs_materials.h.
+
+// Sizes already read from information files, by texture id, each with the data folder it was read
+// under (a size read under another folder is not found). Every surface asks for its textures'
+// sizes, often many times a frame, and every read opens and parses the file again; the 3D views
+// of the design program and of the workshop each keep theirs.
+class KnownTextureSizes {
+  public:
+    // The size kept for the id under `folder`; false when there is none.
+    bool Find(int32_t id, const char* folder, int32_t* width, int32_t* height) const;
+    void Keep(int32_t id, const char* folder, int32_t width, int32_t height);
+    void Forget() { known_.clear(); }
+
+  private:
+    struct Known {
+        std::string folder;
+        int32_t width;
+        int32_t height;
+    };
+    std::unordered_map<int32_t, Known> known_;
+};
 
 // The repeat counts of a texture over a surface whose texture-space extents are `uExtent` and
 // `vExtent` display units: the extents divided by the texture size converted to display units,

@@ -8,11 +8,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 #include "content/textures/texture_files.h"
 #include "content/textures/texture_paths.h"
 #include "content/textures/texture_pixels.h"
+#include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/records/document.h"
@@ -35,6 +37,26 @@ int32_t Resolved(int32_t id) {
     return IsPaletteRef(id) ? ResolvePaletteTexture(id) : id;
 }
 
+// The sizes read so far, with the shared data folder they were read from: every mesh of a
+// textured shape asks for its texture's size when it is made, the backdrop on every frame.
+KnownTextureSizes g_KnownSizes;
+
+// Textures whose pictures could not be loaded: a missing picture would otherwise be looked for
+// again by every mesh that shows it, on every frame.
+std::unordered_set<int32_t> g_FailedTextures;
+
+const char* FolderKey() {
+    return g_App.sharedDataFolder ? g_App.sharedDataFolder : "";
+}
+
+bool KnownSizeOf(int32_t id, int32_t* width, int32_t* height) {
+    return g_KnownSizes.Find(id, FolderKey(), width, height);
+}
+
+void KeepSize(int32_t id, int32_t width, int32_t height) {
+    g_KnownSizes.Keep(id, FolderKey(), width, height);
+}
+
 void SetTextureParameters() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -46,17 +68,17 @@ void SetTextureParameters() {
 } // namespace
 
 void GetTextureSize(int32_t id, int32_t* width, int32_t* height) {
-    if (!width || !height) {
+    if (!width || !height || KnownSizeOf(id, width, height)) {
         return;
     }
     *width = *height = kDefaultLibrarySize;
     char path[kPathSize] = "";
     GetTextureQtiName(id, path, sizeof path);
-    if (!path[0]) {
-        return;
+    if (path[0]) {
+        *width = (int32_t)GetPrivateProfileIntA("Size", "Width", kDefaultLibrarySize, path);
+        *height = (int32_t)GetPrivateProfileIntA("Size", "Height", kDefaultLibrarySize, path);
     }
-    *width = (int32_t)GetPrivateProfileIntA("Size", "Width", kDefaultLibrarySize, path);
-    *height = (int32_t)GetPrivateProfileIntA("Size", "Height", kDefaultLibrarySize, path);
+    KeepSize(id, *width, *height);
 }
 
 char* CustomTextureInfoPath(int32_t id, char* out, size_t size) {
@@ -74,16 +96,16 @@ char* CustomTextureInfoPath(int32_t id, char* out, size_t size) {
 
 void ReadCustomTextureSize(int32_t id, int32_t* width, int32_t* height) {
     id = Resolved(id);
-    if (id < workshop::kFirstCustomTexture || !width || !height) {
+    if (id < workshop::kFirstCustomTexture || !width || !height || KnownSizeOf(id, width, height)) {
         return;
     }
     *width = *height = kDefaultCustomSize;
     char path[kPathSize];
-    if (!CustomTextureInfoPath(id, path, sizeof path)) {
-        return;
+    if (CustomTextureInfoPath(id, path, sizeof path)) {
+        *width = (int32_t)GetPrivateProfileIntA("Size", "Width", kDefaultCustomSize, path);
+        *height = (int32_t)GetPrivateProfileIntA("Size", "Height", kDefaultCustomSize, path);
     }
-    *width = (int32_t)GetPrivateProfileIntA("Size", "Width", kDefaultCustomSize, path);
-    *height = (int32_t)GetPrivateProfileIntA("Size", "Height", kDefaultCustomSize, path);
+    KeepSize(id, *width, *height);
 }
 
 bool CustomTextureHasAlpha(int32_t id) {
@@ -168,7 +190,36 @@ void UploadTexture(int32_t id, const char* name) {
     FreeRecord(rgba);
 }
 
+bool MakeTextureResident(int32_t id) {
+    if (id <= 0) {
+        return false;
+    }
+    if (glIsTexture((GLuint)id)) {
+        return true;
+    }
+    if (g_FailedTextures.count(id)) {
+        return false;
+    }
+    if (id < workshop::kFirstCustomTexture) {
+        UploadLibraryTexture(id);
+    } else if (const char* name = FindTextureRecord(id)) {
+        UploadTexture(id, name);
+    }
+    if (glIsTexture((GLuint)id)) {
+        return true;
+    }
+    g_FailedTextures.insert(id);
+    return false;
+}
+
+void ForgetTextureFiles() {
+    g_KnownSizes.Forget();
+    g_FailedTextures.clear();
+}
+
 void DeleteCustomTextures() {
+    // The files may have changed: their sizes are read again and failed pictures tried again.
+    ForgetTextureFiles();
     const ::Document* store = g_App.currentDocument;
     if (!store) {
         return;

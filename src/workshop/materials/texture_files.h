@@ -15,7 +15,7 @@ namespace workshop {
 constexpr int32_t kCustomTextureSide = 512;
 
 // The real size of a library texture in plan units ("Size" section, "Width" and "Height" of its
-// information file), 100 each when absent.
+// information file), 100 each when absent. Sizes are read once (see ForgetTextureFiles).
 void GetTextureSize(int32_t id, int32_t* width, int32_t* height);
 
 // The real size of a custom texture (palette references resolved) from its information file, 12
@@ -43,7 +43,18 @@ TextureImage* LoadTextureImage(const char* path);
 void UploadLibraryTexture(int32_t id);
 void UploadTexture(int32_t id, const char* name);
 
-// Forgets every custom texture's OpenGL picture so that it is uploaded again when next drawn.
+// Makes the texture resident unless it is: a library id (1..13999) from its table, a custom id
+// from the name the registry holds. True when it is resident afterwards. A texture that could not
+// be loaded is not tried again until ForgetTextureFiles; it is drawn untextured meanwhile.
+bool MakeTextureResident(int32_t id);
+
+// Forgets the sizes read from information files (kept per texture id and data folder) and the
+// textures that failed to load, so that both are read again: when a rendering context is made or
+// dropped and when the custom textures are deleted.
+void ForgetTextureFiles();
+
+// Forgets every custom texture's OpenGL picture so that it is uploaded again when next drawn, and
+// what ForgetTextureFiles forgets.
 void DeleteCustomTextures();
 
 } // namespace workshop

@@ -118,6 +118,8 @@ bool MakeDrawingWindow(int width, int height, int format, HWND* window, HDC* dc)
 }
 
 void CreateRenderContext() {
+    // A new context holds no textures yet, whatever an earlier one failed to load.
+    ForgetTextureFiles();
     SyncLightDirection();
     if (!RegisterContextClass()) {
         return;
@@ -142,6 +144,7 @@ void CreateRenderContext() {
 }
 
 void DestroyRenderContext() {
+    ForgetTextureFiles();
     ReleaseViewBitmap();
     FreeRenderMeshes();
     if (g_Render.context) {
@@ -230,13 +233,10 @@ void DrawTrensaPasses(HWND view, DesignSettings* s) {
     s->renderStyle = kStyleTrensa;
 }
 
-void DrawGeometryOfStyle(HWND view, DesignSettings* s, bool rebuild) {
+void DrawGeometryOfStyle(HWND view, DesignSettings* s) {
     if (s->renderStyle == kStyleTrensa) {
         DrawTrensaPasses(view, s);
         return;
-    }
-    if (rebuild) {
-        FreeRenderMeshes();
     }
     DrawSceneGeometry(view, CurrentDocument->FirstLayer, true);
 }
@@ -359,13 +359,8 @@ void DrawViewBackdrop(bool jittered, int pass) {
         texture = 0;
     }
     float repeatU = 1.0f, repeatV = 1.0f;
-    if (texture) {
-        if (!glIsTexture((GLuint)texture)) {
-            UploadLibraryTexture(texture);
-        }
-        if (!glIsTexture((GLuint)texture)) {
-            texture = 0;
-        }
+    if (texture && !MakeTextureResident(texture)) {
+        texture = 0;
     }
     if (texture) {
         int paneW, paneH;
@@ -509,6 +504,10 @@ void RenderScene(HWND view, const RECT* updateRect, bool parkAfterwards) {
     if (g_Render.finalQuality) {
         SelectAllShapes(CurrentDocument->FirstLayer, kDeselect, false);
         const int32_t passes = FinalQualityPasses(s);
+        // The meshes are made afresh once for the frame: a pass only moves the projection by its
+        // jitter, so every pass draws the same view-space vertices.
+        FreeRenderMeshes();
+        BuildMeshCache();
         glClear(GL_ACCUM_BUFFER_BIT);
         for (int32_t pass = 0; pass < passes; pass++) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -522,7 +521,7 @@ void RenderScene(HWND view, const RECT* updateRect, bool parkAfterwards) {
                 glEnable(GL_BLEND);
                 glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             }
-            DrawGeometryOfStyle(view, s, true);
+            DrawGeometryOfStyle(view, s);
             glDisable(GL_CLIP_PLANE0);
             if (blend) {
                 glDisable(GL_BLEND);
@@ -540,7 +539,7 @@ void RenderScene(HWND view, const RECT* updateRect, bool parkAfterwards) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        DrawGeometryOfStyle(view, s, false);
+        DrawGeometryOfStyle(view, s);
         if (blend) {
             glDisable(GL_BLEND);
         }

@@ -13,7 +13,6 @@
 #include "workshop/materials/texture_files.h"
 #include "workshop/materials/texture_names.h"
 #include "workshop/model/document.h"
-#include "workshop/model/material_store.h"
 #include "workshop/model/records.h"
 #include "workshop/view/camera.h"
 #include "workshop/view3d/mesh_records.h"
@@ -43,17 +42,6 @@ Continuity g_Last = {};
 RGB16 FromColorRef(COLORREF c) {
     return {static_cast<uint16_t>(GetRValue(c) * 257), static_cast<uint16_t>(GetGValue(c) * 257),
             static_cast<uint16_t>(GetBValue(c) * 257)};
-}
-
-void MakeResident(int32_t texture) {
-    if (glIsTexture((GLuint)texture)) {
-        return;
-    }
-    if (texture < workshop::kFirstCustomTexture) {
-        UploadLibraryTexture(texture);
-    } else if (const char* name = FindTextureRecord(texture)) {
-        UploadTexture(texture, name);
-    }
 }
 
 } // namespace
@@ -126,10 +114,7 @@ void DrawMesh(const RenderMesh* mesh, const MeshFace* firstFace, RGB16 meshColou
     if (lines || texture < 0 || (texture > kLastLibraryTexture && texture < workshop::kFirstCustomTexture)) {
         texture = 0;
     }
-    if (texture) {
-        MakeResident(texture);
-    }
-    const bool textured = texture != 0 && glIsTexture((GLuint)texture);
+    const bool textured = texture != 0 && MakeTextureResident(texture);
     RGB16 base = meshColour;
     if (style == kStyleShaded && textured) {
         base = {0xFFFF, 0xFFFF, 0xFFFF};

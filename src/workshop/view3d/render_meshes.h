@@ -12,8 +12,9 @@ struct PathPoint;
 struct PlanObject;
 struct RenderMesh;
 
-// Frees both lists and clears MeshesStale. Called before a paint when the meshes are stale, by
-// every final-quality pass, and whenever shapes, layers, the camera or the display mode change.
+// Frees both lists and clears MeshesStale. Called before a paint when the meshes are stale, once
+// at the start of a final-quality frame, and whenever shapes, layers, the camera or the display
+// mode change.
 void FreeRenderMeshes();
 
 // Builds both lists from the current document's layers when the drawing list is empty (the
