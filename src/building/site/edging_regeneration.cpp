@@ -189,8 +189,10 @@ void BuildStraightSegment(EdgingBuild& b, const PathPoint* p, const PathPoint* q
             break;
         }
         if (L < W) {
+            // The shortened last block ends the run: a negative gap would otherwise give it
+            // length again, and the run would never end.
             AddBlockAlong(b, from, 0.0f, angle, p0 + L / 2.0f, L / W);
-            L = 0.0f;
+            break;
         } else {
             AddBlockAlong(b, from, 0.0f, angle, p0 + W / 2.0f, 1.0f);
             p0 += W;
@@ -213,7 +215,7 @@ void StepEdgingAlongChord(EdgingBuild& b, const float* from, const float* to) {
             return;
         }
         const float s = b.step.period - b.step.carry;
-        if (c - s >= c) {
+        if (s < 0.0f || (s > 0.0f && c - s >= c)) {
             return;  // a chord so long that a step no longer shortens it: no end of blocks
         }
         walked += s;

@@ -88,7 +88,9 @@ void AddRailPair(const FenceSection& s, float d, float length, float thickness, 
 // Boards and rail gaps in turn, ending with a board cut to fit.
 void BuildStandardSection(const FenceSection& s, const FenceStyleSizes& style, bool rails) {
     float r = s.length;
-    while (r > style.boardWidth && r > style.gap) {
+    // A section so long that a board no longer shortens it (a point far out in a damaged file)
+    // ends rather than laying boards without end.
+    while (r > style.boardWidth && r > style.gap && r - style.boardWidth < r) {
         AddBoard(s, s.length - r, style.boardWidth, style.height);
         r -= style.boardWidth;
         if (r > style.boardWidth && r > style.gap && rails) {
@@ -157,7 +159,7 @@ void BuildCustomSection(const FenceSection& s, const CustomSizes& sizes, bool st
         AddCustomPost(s, 0.0f, sizes);
     }
     float r = s.length - D / 2;
-    while ((!gateFollows && r > A + D / 2) || (gateFollows && r > A + D)) {
+    while (((!gateFollows && r > A + D / 2) || (gateFollows && r > A + D)) && r - A - D < r) {
         AddCustomSpan(s, s.length - r, A, sizes.spanHeight);
         r = r - A - D / 2;
         AddCustomPost(s, s.length - r, sizes);

@@ -101,6 +101,7 @@ TEST_F(EdgingRegenerationTest, RunsEndWithAPartBlockAndReachIntoCorners) {
         {0, {{0, 0, 0}, {100, 0, 0}}, 12, 98, 4},               // edge to edge, no filler, 4 left over
         {2, {{0, 0, 0}, {95, 0, 0}}, 10, 92.5f, 5},             // a part block of what is left
         {2, {{0, 0, 0}, {95, 0, 0}, {95, 0, 100}}, 10, 93.5f, 7}, // the corner adds half the depth
+        {-2, {{0, 0, 0}, {100, 0, 0}}, 16, 98, 4},              // overlapping blocks; the cut one is last
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "spacing " << c.spacing << ", " << c.points.size() << " points");
@@ -161,6 +162,16 @@ TEST_F(EdgingRegenerationTest, BlocksFollowACurveOneStepApart) {
         bowed = std::max(bowed, std::fabs(centres[i][1]));
     }
     EXPECT_GT(bowed, 20.0f) << "the blocks follow the bow";
+    FreePlanObject(edging);
+}
+
+TEST_F(EdgingRegenerationTest, AStepOfOneUnitStillLaysBlocksAlongACurve) {
+    // Block and gap of one unit together: the first step along the curve is of no length.
+    PlanObject* edging = Edging({{0, 0, 0}, {200, 0, 0}}, 2, -1);
+    edging->FirstPoint->ControlB[2] = 150.0f;
+    edging->FirstPoint->Next->ControlA[2] = -150.0f;
+    RegenerateEdging(edging);
+    EXPECT_GT(CountList(GeneratedPartsOf(edging)), 200);
     FreePlanObject(edging);
 }
 

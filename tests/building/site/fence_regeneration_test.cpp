@@ -198,6 +198,17 @@ TEST_F(FenceRegenerationTest, TinyCustomSizesAreBuiltAsOneInch) {
     FreePlanObject(fence);
 }
 
+TEST_F(FenceRegenerationTest, ASectionTooLongForABoardToShortenEnds) {
+    // A point so far out (a damaged file) that one board or span no longer shortens the section.
+    for (int32_t style : {kPicketFence, kCustomFence}) {
+        SCOPED_TRACE(testing::Message() << "style " << style);
+        PlanObject* fence = Fence({{0, 0, 0}, {1e30f, 0, 0}}, style);
+        RegenerateFence(fence);
+        EXPECT_LT(CountList(GeneratedPartsOf(fence)), 10);
+        FreePlanObject(fence);
+    }
+}
+
 TEST_F(FenceRegenerationTest, AFenceThatCannotBeBuiltKeepsItsParts) {
     for (int variant = 0; variant < 3; variant++) {
         SCOPED_TRACE(testing::Message() << "variant " << variant);
