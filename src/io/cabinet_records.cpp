@@ -2,6 +2,7 @@
 #include "io/cabinet_records.h"
 
 #include <cstddef>
+#include <initializer_list>
 
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
@@ -138,7 +139,11 @@ bool HasDefinedCabinetFields(const CabinetRecord* r) {
     const bool subStyle =
         r->subStyle == 0 || (r->subStyle >= kFirstChosenCabinetStyle && r->subStyle <= kLastCabinetStyle);
     const bool backsplashes = (r->backSplashSides & ~kAllBacksplashSides) == 0;
-    return doorKind && subStyle && backsplashes && r->outdoor <= 1;
+    bool counts = true;
+    for (int16_t count : {r->numOfDoors, r->numOfDrawers, r->numOfTopDoors, r->numOfShelves}) {
+        counts = counts && count >= 0 && count <= kMostCabinetFronts;
+    }
+    return doorKind && subStyle && backsplashes && counts && r->outdoor <= 1;
 }
 
 void XferCabinetMaterials(const Transfer& t, CabinetRecord* record) {

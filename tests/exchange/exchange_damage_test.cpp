@@ -217,7 +217,7 @@ TEST_F(ExchangeDamageTest, ValuesNoRecordCanHoldAreRefused) {
         EXPECT_EQ(live, LiveRecordCount()) << what;
         refused++;
     }
-    EXPECT_EQ(8, refused);
+    EXPECT_EQ(9, refused);
 }
 
 } // namespace

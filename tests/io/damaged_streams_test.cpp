@@ -142,7 +142,7 @@ TEST_F(DamagedStreamTest, ValuesNoRecordCanHoldAreRefused) {
         EXPECT_EQ(nullptr, second_->FirstObject) << what << ": nothing of it is kept for the next save";
         EmptyLayer(second_);
     }
-    EXPECT_EQ(10, cases);
+    EXPECT_EQ(11, cases);
 }
 
 } // namespace

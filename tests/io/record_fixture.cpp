@@ -197,6 +197,7 @@ bool RecordTest::AddObjectWithUndefinedValue(int which, Layer* layer, const char
         {"a cabinet chosen as style 5000", ObjectKind::IslandCabinet, 0, 1},
         {"a backsplash on a fourth side", ObjectKind::IslandCabinet, 0, 2},
         {"an outdoor mark of 2", ObjectKind::IslandCabinet, 0, 3},
+        {"a cabinet of 30000 doors", ObjectKind::IslandCabinet, 0, 4},
     };
     if (which < 0 || which >= (int)(sizeof kCases / sizeof kCases[0])) {
         return false;
@@ -218,6 +219,7 @@ bool RecordTest::AddObjectWithUndefinedValue(int which, Layer* layer, const char
         record->subStyle = c.style == 1 ? 5000 : 4012;
         record->backSplashSides = c.style == 2 ? 0x9 : 0x1;
         record->outdoor = c.style == 3 ? 2 : 1;
+        record->numOfDoors = c.style == 4 ? 30000 : 2;
         host->OwnedRecord = record;
         return true;
     }

@@ -26,7 +26,7 @@ namespace {
 // A value the catalog leaves out, as the profile reader hands it back.
 constexpr const char* kMissing = "DONE";
 // Counts beyond what the properties window offers would build thousands of parts.
-constexpr double kMostFronts = 20.0;
+constexpr double kMostFronts = kMostCabinetFronts;
 // The space a refrigerator cabinet keeps below its doors, in both unit systems.
 constexpr float kRefrigeratorSpace = 66.0f;
 

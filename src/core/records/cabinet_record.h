@@ -40,6 +40,9 @@ constexpr int16_t kFirstChosenCabinetStyle = 4006;
 constexpr int16_t kLastCabinetStyle = 4040;
 // Backsplashes present (backSplashSides): back, left, right.
 constexpr uint16_t kAllBacksplashSides = 0x1 | 0x2 | 0x4;
+// The most doors, drawers, top doors or shelves a cabinet has: more would build thousands of
+// parts, and every refit rebuilds each door's pieces for every door.
+constexpr int16_t kMostCabinetFronts = 20;
 
 struct CabinetRecord {
     int32_t reserved;
