@@ -18,6 +18,20 @@ domivo_start_check() {
     trap domivo_stop EXIT
 }
 
+# Builds and installs Domivo and the given tools, starts the check's own display, and makes its
+# output folder build/<name>: left in `out`, with the room check tool (which also sends Domivo its
+# commands) in `tool`.
+domivo_prepare_check() {
+    local name=$1
+    shift
+    cmake --build "$BUILD_DIR" -j 3 --target Domivo "$@" -- --no-print-directory >/dev/null || return 1
+    cmake --install "$BUILD_DIR" >/dev/null || return 1
+    domivo_start_check || return 1
+    out="$BUILD_DIR/$name"
+    mkdir -p "$out"
+    tool="$BUILD_DIR/tools/room_check/make_room_check.exe"
+}
+
 # Starts the installed Domivo on a design file and waits for its window, then a little longer for
 # the design to be drawn. Run from the install folder; the process id is left in DOMIVO_PID.
 domivo_open_design() {

@@ -7,16 +7,9 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export BUILD_DIR=${BUILD_DIR:-$root/build}
-cmake --build "$BUILD_DIR" -j 3 --target Domivo make_print3d_check make_room_check -- --no-print-directory >/dev/null || exit 1
-cmake --install "$BUILD_DIR" >/dev/null || exit 1
-
 . "$root/scripts/wine-env.sh"
 . "$root/scripts/design-checks.sh"
-domivo_start_check || exit 1
-
-out="$BUILD_DIR/print-3d"
-mkdir -p "$out"
-tool="$BUILD_DIR/tools/room_check/make_room_check.exe"
+domivo_prepare_check print-3d make_print3d_check make_room_check || exit 1
 "$WINE" "$BUILD_DIR/tools/print3d_check/make_print3d_check.exe" write "$(domivo_windows_path "$out/MeshOnSlope.QRO")" || exit 1
 domivo_forget_print3d
 

@@ -10,16 +10,9 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export BUILD_DIR=${BUILD_DIR:-$root/build}
-cmake --build "$BUILD_DIR" -j 3 --target Domivo make_room_check -- --no-print-directory >/dev/null || exit 1
-cmake --install "$BUILD_DIR" >/dev/null || exit 1
-
 . "$root/scripts/wine-env.sh"
 . "$root/scripts/design-checks.sh"
-domivo_start_check || exit 1
-
-out="$BUILD_DIR/roof-openings"
-mkdir -p "$out"
-tool="$BUILD_DIR/tools/room_check/make_room_check.exe"
+domivo_prepare_check roof-openings make_room_check || exit 1
 "$WINE" "$tool" write-roofed "$(domivo_windows_path "$out")" || exit 1
 
 cd "$BUILD_DIR/install"

@@ -13,10 +13,7 @@ out=$(cd "$out" && pwd)
 
 . "$root/scripts/wine-env.sh"
 . "$root/scripts/design-checks.sh"
-domivo_start_display || exit 1
-domivo_prepare_prefix
-domivo_start_wineserver
-trap domivo_stop EXIT
+domivo_start_check || exit 1
 
 tools="$BUILD_DIR/tools/scene_sample"
 "$WINE" "$tools/make_scene_sample.exe" "$(domivo_windows_path "$out/scene.QRO")" || exit 1
