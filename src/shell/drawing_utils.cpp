@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/app/app_state.h"
+#include "core/geometry/angles.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
 #include "core/win32/common_choosers.h"
@@ -57,7 +58,6 @@ void DrawArcByAngles(const RECT* rect, int16_t start, int16_t sweep) {
     const float height = static_cast<float>(rect->bottom - rect->top);
     const float centreX = rect->left + width / 2.0f;
     const float centreY = rect->top + height / 2.0f;
-    const double kRadiansPerDegree = 0.017453292519943295;
     const float a1 = static_cast<float>((360 - start + 90) * kRadiansPerDegree);
     const float a2 = static_cast<float>((360 - start + 90 - sweep) * kRadiansPerDegree);
     // Radial points at the longer half-axis, then squeezed on the shorter side.

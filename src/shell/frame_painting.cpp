@@ -175,7 +175,7 @@ bool InsideStartButton(HWND frame, POINT screen) {
 }
 
 // The start button behaves like a push button: pressed while the pointer is on it, and it acts
-// only when released there.
+// only when released there, or when the press is handled after its release.
 void TrackStartButton(HWND frame) {
     bool inside = true;
     DrawStartButton(frame, true);

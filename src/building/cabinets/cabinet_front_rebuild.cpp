@@ -18,6 +18,7 @@
 #include "core/records/document.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 
 namespace {
 
@@ -53,10 +54,6 @@ constexpr float kFramedDoorRoomKept = 3.0f;
 constexpr float kLeastFramedDoorHeight = 5.0f;
 // The refrigerator's space below its doors.
 constexpr float kRefrigeratorSpace = 66.0f;
-
-bool HasDesignWithSettings() {
-    return g_App.currentDocument && g_App.currentDocument->settings;
-}
 
 bool IsOven(int16_t baseStyle) {
     return baseStyle == CabinetStyle::DoubleOven || baseStyle == CabinetStyle::SingleOven;
@@ -141,7 +138,7 @@ bool FitsFrontRow(const CabinetRecord* r, int32_t code) {
 
 void RegenerateFront(PlanObject* part, CabinetRecord* r, const CabinetPlacement& placement, int index,
                      const FrontKind& k) {
-    if (!part || !r || !HasDesignWithSettings()) {
+    if (!part || !r || !CurrentDesignSettings()) {
         return;
     }
     const float L = r->cabLength, D = r->cabDepth, sw = r->styleWidth, sh = r->styleHeight;
@@ -223,7 +220,7 @@ void RegenerateCabinetDrawer(PlanObject* part, CabinetRecord* record, CabinetPla
 }
 
 void RegenerateTopDoor(PlanObject* part, CabinetRecord* record, CabinetPlacement placement, int index) {
-    if (!part || !record || !HasDesignWithSettings() || record->numOfTopDoors == 0) {
+    if (!part || !record || !CurrentDesignSettings() || record->numOfTopDoors == 0) {
         return;
     }
     CabinetRecord* r = record;
@@ -299,7 +296,7 @@ void RegenerateTopDoor(PlanObject* part, CabinetRecord* record, CabinetPlacement
 }
 
 void RegenerateShelfCell(PlanObject* part, CabinetRecord* record, CabinetPlacement placement, int index) {
-    if (!part || !record || !HasDesignWithSettings() || record->numOfTopDoors == 0) {
+    if (!part || !record || !CurrentDesignSettings() || record->numOfTopDoors == 0) {
         return;
     }
     const CabinetRecord* r = record;
@@ -399,7 +396,7 @@ class DetailColumn {
 };
 
 bool MayFitDetails(PlanObject* part, CabinetRecord* r) {
-    return part && r && HasDesignWithSettings() &&
+    return part && r && CurrentDesignSettings() &&
            (r->doorKind == kFrameDoorKind || r->doorKind == kPanelDoorKind);
 }
 

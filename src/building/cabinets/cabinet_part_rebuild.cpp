@@ -16,6 +16,7 @@
 #include "core/records/document.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 
 namespace {
 
@@ -119,10 +120,6 @@ SplitBox OpeningSplit(const Frame& f, bool rightSide) {
     return {f.X(-(w + o / 2.0f)), f.X(-o / 2.0f), -(w + o) / 2.0f, w};
 }
 
-bool HasDesignWithSettings() {
-    return g_App.currentDocument && g_App.currentDocument->settings;
-}
-
 // The extrusion height and the bottom (inches above the cabinet's base) of a part code.
 bool HeightAndBottom(int32_t code, const CabinetRecord* r, int32_t index, float* height, float* bottom) {
     switch (code) {
@@ -184,7 +181,7 @@ void Build(PlanObject* part, const Outline& o, int32_t index, CabinetRecord* r,
 
 void BuildCabinetPart(PlanObject* part, const float* xs, const float* zs, int32_t index,
                       CabinetRecord* record, CabinetPlacement placement) {
-    if (!part || !xs || !zs || !record || !HasDesignWithSettings() ||
+    if (!part || !xs || !zs || !record || !CurrentDesignSettings() ||
         (part->Kind != ObjectKind::IslandCabinet && part->Kind != ObjectKind::WallCabinet)) {
         return;
     }
@@ -211,7 +208,7 @@ void BuildCabinetPart(PlanObject* part, const float* xs, const float* zs, int32_
 
 void RegenerateCabinetCarcass(PlanObject* part, CabinetRecord* record, CabinetPlacement placement,
                               int index) {
-    if (!part || !record || !HasDesignWithSettings()) {
+    if (!part || !record || !CurrentDesignSettings()) {
         return;
     }
     const Frame f(record, placement);
@@ -228,7 +225,7 @@ void RegenerateCabinetCarcass(PlanObject* part, CabinetRecord* record, CabinetPl
 }
 
 void RegenerateWallCabinetBox(PlanObject* part, CabinetRecord* record, CabinetPlacement placement) {
-    if (!part || !record || !HasDesignWithSettings()) {
+    if (!part || !record || !CurrentDesignSettings()) {
         return;
     }
     CabinetRecord* r = record;
@@ -274,7 +271,7 @@ void RegenerateWallCabinetBox(PlanObject* part, CabinetRecord* record, CabinetPl
 }
 
 void RegenerateCounterTop(PlanObject* part, CabinetRecord* record, CabinetPlacement placement) {
-    if (!part || !record || !HasDesignWithSettings()) {
+    if (!part || !record || !CurrentDesignSettings()) {
         return;
     }
     const Frame f(record, placement);
@@ -299,7 +296,7 @@ void RegenerateCounterTop(PlanObject* part, CabinetRecord* record, CabinetPlacem
 }
 
 void RegenerateToeKick(PlanObject* part, CabinetRecord* record, CabinetPlacement placement, int index) {
-    if (!part || !record || !HasDesignWithSettings()) {
+    if (!part || !record || !CurrentDesignSettings()) {
         return;
     }
     CabinetRecord* r = record;
@@ -485,7 +482,7 @@ Outline BarTopOutline(const Frame& f, uint8_t side) {
 
 void RegenerateStrip(PlanObject* part, CabinetRecord* record, const CabinetPlacement& placement,
                      uint8_t* done, Outline (*outline)(const Frame&, uint8_t)) {
-    if (!part || !record || !done || !HasDesignWithSettings()) {
+    if (!part || !record || !done || !CurrentDesignSettings()) {
         return;
     }
     const uint8_t side = TakeSide(record, done);

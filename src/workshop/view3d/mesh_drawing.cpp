@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/base/colour_conversions.h"
+#include "core/geometry/angles.h"
 #include "core/records/palettes.h"
 #include "workshop/files/object_files.h"
 #include "workshop/materials/texture_files.h"
@@ -25,7 +26,6 @@ float g_SceneScale = 1.0f;
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 // How far the v coordinate darkens a flat face across its height, as a share of the value.
 constexpr float kRowDarkening = 40000.0f / 65535.0f;
 constexpr float kInitialViewScale = 6.0f;
