@@ -302,6 +302,44 @@ TEST_F(MenusRunTest, ARightClickOnEmptyPlanOpensAPopupThatEscapeCloses) {
     EXPECT_TRUE(commands.Commands().empty()) << commands.Commands().front();
 }
 
+// A plain click that selects an object drops its tool guides from the object-menu box while the
+// preference is on; Escape closes the menu and nothing runs. Off, or with Shift held, none opens.
+TEST_F(MenusRunTest, AClickOnAnObjectOffersItsToolGuidesOnlyWhenTheyAreOnAndShiftIsUp) {
+    TwoRectangles();
+    const POINT edge = Screen(100, 160);
+    struct Case {
+        uint8_t toolGuides;
+        bool shift;
+        bool menu;
+    };
+    for (const Case& c : {Case{1, false, true}, Case{0, false, false}, Case{1, true, false}}) {
+        SetSelectionOnFloors(g_App.currentDocument->firstLayer, kDeselectObjects, 1);
+        PumpMessagesUntilIdle();
+        g_App.toolGuides = c.toolGuides;
+        FrameCommandRecorder commands(frame_);
+        bool seen = false;
+        std::string first;
+        {
+            PopupWatch watch;
+            const std::string keys = c.shift ? "keydown shift sleep 0.2 " : "";
+            const std::string up = c.shift ? " sleep 0.2 keyup shift" : "";
+            // Escape closes a menu that opened; the watch has seen it by then.
+            ASSERT_TRUE(RunXdotoolToTheEnd("sleep 0.6 mousemove " + At(edge) + " sleep 0.3 " + keys + "click 1" + up +
+                                           " sleep 1.5 key Escape"));
+            seen = watch.Seen();
+            first = watch.FirstItem();
+        }
+        EXPECT_EQ(c.menu, seen) << "guides " << int(c.toolGuides) << " shift " << c.shift;
+        if (c.menu) {
+            // Led by the object's topic.
+            EXPECT_NE(std::string::npos, first.find("Tips")) << first;
+            EXPECT_TRUE(commands.Commands().empty()) << commands.Commands().front();
+        }
+        EXPECT_TRUE(PumpUntil([] { return PopupWatch::PopupShown() == nullptr; }, 3000));
+    }
+    g_App.toolGuides = 0;
+}
+
 TEST_F(MenusRunTest, ShowMezuraShowsItCentredAndAgainHidesIt) {
     TwoRectangles();
     Document* doc = g_App.currentDocument;

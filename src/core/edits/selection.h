@@ -113,3 +113,9 @@ void DeselectAttachments();
 
 // Called at each plan press with the current tool; does nothing.
 void NoOpToolPressHook(int16_t toolId);
+
+// After a click or a marquee selected something (in the plan or in the 3D view): the side pane
+// turns to the property panel, unless the user keeps it on another page with manual update, where
+// the panel is only refreshed. SelectionTurnsSidePane tells which of the two will happen.
+bool SelectionTurnsSidePane();
+void ShowNewSelectionInSidePane();

@@ -12,6 +12,7 @@
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_rooms.h"
 #include "core/needs/needs_selection.h"
+#include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/groups.h"
 #include "core/records/layers.h"
@@ -414,6 +415,23 @@ void SetSelectionOnFloor(Layer* layer, int8_t mode, uint8_t redraw) {
     }
     for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
         SetObjectSelected(obj, mode, redraw);
+    }
+}
+
+// The content list's page that shows the property panel.
+constexpr uint16_t kPropertyPanelPage = 1;
+
+bool SelectionTurnsSidePane() {
+    return !g_App.manualUpdate || g_App.toolCategory == kPropertyPanelPage;
+}
+
+void ShowNewSelectionInSidePane() {
+    if (SelectionTurnsSidePane()) {
+        const uint16_t previous = g_App.toolCategory;
+        g_App.toolCategory = 0;
+        SwitchToolCategory(previous, 0);
+    } else {
+        UpdatePropertyPanel(1);
     }
 }
 

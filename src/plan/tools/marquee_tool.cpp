@@ -31,8 +31,6 @@ namespace {
 const COLORREF kMarqueeColour = RGB(0, 185, 238);
 constexpr uint8_t kMarqueeFillAlpha = 51;
 constexpr float kDrawingReach = 30000.0f;
-// The content list's page that keeps the property panel in front.
-constexpr uint16_t kPropertiesPage = 1;
 
 // The press point and the current point in the view's logical units.
 void WindowCorners(float x, float height, float y, float* press, float* current) {
@@ -67,14 +65,11 @@ void ShowSelectionAfterMarquee(Document* doc) {
     ResetSharedAttributes(settings, &settings->PropertyTemplate);
     ApplyObjectCommandToAllFloors(doc->firstLayer, 1, kSharedAttributesCommand, settings);
     RedrawPatternPane(&settings->PropertyTemplate);
-    if (!g_App.manualUpdate || g_App.toolCategory == kPropertiesPage) {
+    // When the property panel comes forward it shows the marquee's objects, not rooms picked before.
+    if (SelectionTurnsSidePane()) {
         ClearRoomSelection();
-        const uint16_t previous = g_App.toolCategory;
-        g_App.toolCategory = 0;
-        SwitchToolCategory(previous, 0);
-    } else {
-        UpdatePropertyPanel(1);
     }
+    ShowNewSelectionInSidePane();
 }
 
 void EndMarquee() {

@@ -37,6 +37,7 @@
 #include "core/units/plan_units.h"
 #include "io/undo_ring.h"
 #include "plan/dimensions/clearance_dimensions.h"
+#include "plan/menus/context_menus.h"
 #include "plan/drawing/plan_primitives.h"
 #include "plan/menus/plan_view_menus.h"
 #include "plan/selection/hit_testing.h"
@@ -426,20 +427,19 @@ void CommonEnd(PressState& s) {
     }
     ShowSelectionState(s);
     if (s.r.hit && !s.startDrag) {
-        // The content list's page decides whether the property panel refreshes or comes forward.
-        if (g_App.manualUpdate && g_App.toolCategory != 1) {
-            UpdatePropertyPanel(1);
-        } else {
-            const uint16_t previous = g_App.toolCategory;
-            g_App.toolCategory = 0;
-            SwitchToolCategory(previous, 0);
-        }
+        ShowNewSelectionInSidePane();
     }
     if (s.startDrag) {
         g_PressHit = s.r;
         RunToolDrag(s.dc, s.window, s.x, s.y);
     } else {
         EndCapture();
+        // A plain click on an object offers its tool guides (only while the preference is on).
+        if (s.r.object && !IsKeyDownNow(VK_SHIFT)) {
+            POINT cursor = {s.x, s.y};
+            GetCursorPos(&cursor);
+            BuildObjectContextMenu(&s.r, &cursor, kToolGuidesMenu);
+        }
     }
     if (s.revertAfter) {
         RevertToSelectTool(0);

@@ -519,11 +519,12 @@ void AddWallTopQuad(PlanObject* wall, PathPoint* wallPoint, const float* c1, con
     }
     g_Scene.recordInProgress = record;
     record->objectKind = kSceneKindWallTopFace;
+    // A click on the top face in 3D selects the wall segment that starts here.
+    PathPoint* start = FindWallPointById(wall, side->startPointId);
+    record->wallPoint = start;
     SetRecordFinish(record, &side->topFinish, &side->topMapping);
-    if (settings->ShowFraming) {
-        if (PathPoint* start = FindWallPointById(wall, side->startPointId)) {
-            SetFramingAppearance(record, wall, start, false);
-        }
+    if (settings->ShowFraming && start) {
+        SetFramingAppearance(record, wall, start, false);
     }
     const SceneVertex* v = record->firstFace->vertices;
     const float w = Distance3D(v[0].x, v[0].height, v[0].z, v[3].x, v[3].height, v[3].z);

@@ -249,8 +249,10 @@ uint8_t PickObjectAt3D(int x, int y) {
         }
     }
     if (result) {
+        ShowNewSelectionInSidePane();
         RedrawDesignViews();
+    } else {
+        UpdatePropertyPanel(1);
     }
-    UpdatePropertyPanel(1);
     return result;
 }

@@ -96,4 +96,30 @@ TEST_F(ScenePickingTest, AnObjectOffTheWorkingFloorIsNotPicked) {
     EXPECT_FALSE(IsObjectSelected(slab));
 }
 
+// A pick that selects turns the side pane to the property panel, unless manual update keeps the
+// user's page there; a pick of the sky selects nothing and turns no page.
+TEST_F(ScenePickingTest, APickTurnsTheSidePaneToThePropertiesUnlessManualUpdateKeepsThePage) {
+    TexturedSlab(-100, -100, 200, 1700);
+    LookAtOrigin(400, 30);
+    Rebuild3DScene();
+    RenderNow();
+    struct Case {
+        int16_t manualUpdate;
+        uint16_t pageBefore;
+        bool onSlab;
+        uint16_t pageAfter;
+    };
+    const Case cases[] = {{0, 3, true, 0}, {1, 3, true, 3}, {1, 1, true, 0}, {0, 3, false, 3}};
+    const int16_t savedManual = g_App.manualUpdate;
+    const uint16_t savedPage = g_App.toolCategory;
+    for (const Case& c : cases) {
+        g_App.manualUpdate = c.manualUpdate;
+        g_App.toolCategory = c.pageBefore;
+        EXPECT_EQ(c.onSlab ? 1 : 0, PickObjectAt3D(kWidth / 2, c.onSlab ? 60 : 3));
+        EXPECT_EQ(c.pageAfter, g_App.toolCategory) << "manual " << c.manualUpdate << " page " << c.pageBefore;
+    }
+    g_App.manualUpdate = savedManual;
+    g_App.toolCategory = savedPage;
+}
+
 } // namespace
