@@ -118,6 +118,18 @@ void MovePaneInFrame(HWND pane, const DesignSettings* s) {
     }
 }
 
+// The final-render button of the rendering mode stands beside the style bar in the normal layout;
+// split view, the elevation view and the paper model have none.
+void PlaceFinalRenderButton(const DesignSettings* s) {
+    RenderPaneState& p = g_RenderPane;
+    Hide(p.finalButton);
+    Hide(p.photoFinalButton);
+    if (!s || ElevationShown(s) || PaperModelShown(s) || g_App.splitLayout) {
+        return;
+    }
+    Place(g_App.renderMode == kPhotoRenderingMode ? p.photoFinalButton : p.finalButton, kFinalButtonX, 0, true);
+}
+
 // The tool bars and the 3D view's rectangle for the state; the view's rectangle is returned.
 RECT PlaceBarsAndView(const DesignSettings* s, int width, int height) {
     RenderPaneState& p = g_RenderPane;
@@ -154,7 +166,7 @@ RECT PlaceBarsAndView(const DesignSettings* s, int width, int height) {
     }
     Place(p.navigationBar, 0, 0, true);
     Place(photo ? p.photoStyleBar : p.styleBar, kStyleBarX, 0, true);
-    Place(photo ? p.photoFinalButton : p.finalButton, kFinalButtonX, 0, true);
+    PlaceFinalRenderButton(s);
     Place(p.rightBar, rightBarX, 0, true);
     return {kCutawayTabWidth, kPaneToolBarHeight, width - palette, kPaneToolBarHeight + height - 47};
 }
@@ -496,4 +508,6 @@ LRESULT CALLBACK RenderPaneWindowProc(HWND window, UINT message, WPARAM wParam, 
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-void PositionRenderPaneButton() {}
+void PositionRenderPaneButton() {
+    PlaceFinalRenderButton(PaneSettings());
+}

@@ -49,5 +49,7 @@ int CutawayTabTop();
 // Nothing without a current design and settings.
 void StepCutawayMode(bool forward);
 
-// Places the render-final-quality button of the pane's tool bar for the style; nothing yet.
+// Shows the final-render button of the rendering mode at its place in the pane's normal layout and
+// hides the other; in split view, the elevation view and the paper model both are hidden. The pane
+// itself and its other bars stay where they are.
 void PositionRenderPaneButton();

@@ -162,6 +162,42 @@ TEST_F(RenderPaneTest, LaysOutItsBarsViewSliderAndStatusBarForEachState) {
     EXPECT_EQ(p.rightBar, g_Windows.toolWindows[54]);
 }
 
+// A rendering-style command puts the final-render button of the rendering mode back in its place
+// without laying the pane out again; in split view both stay hidden.
+TEST_F(RenderPaneTest, StyleCommandsShowTheFinalButtonOfTheRenderingMode) {
+    const RenderPaneState& p = g_RenderPane;
+    Relayout();
+    struct Case {
+        const char* name;
+        WORD command;
+        int16_t renderMode;
+        uint8_t split;
+        HWND shown, hidden;
+    };
+    const Case cases[] = {
+        {"colour wire frame, photo mode", IDM_3D_3D_RENDERING_COLOR_WIREFRAME, 5559, 0, p.photoFinalButton,
+         p.finalButton},
+        {"textured, 3D mode", IDM_3D_3D_RENDERING_TEXTURED, 5558, 0, p.finalButton, p.photoFinalButton},
+        {"textured, split view", IDM_3D_3D_RENDERING_TEXTURED, 5558, 1, nullptr, p.finalButton},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Both buttons out of place, the rendering mode changed without a layout.
+        for (HWND button : {p.finalButton, p.photoFinalButton}) {
+            SetWindowPos(button, nullptr, 600, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        }
+        g_App.renderMode = c.renderMode;
+        g_App.splitLayout = c.split;
+        Command(c.command);
+        PumpMessagesUntilIdle();
+        if (c.shown) {
+            EXPECT_EQ((Box{452, 0, 44, 43, true}), BoxOf(c.shown));
+        }
+        EXPECT_FALSE(BoxOf(c.hidden).shown);
+        EXPECT_FALSE(BoxOf(p.photoFinalButton).shown && BoxOf(p.finalButton).shown);
+    }
+}
+
 TEST_F(RenderPaneTest, TheCutawayTabStepsTheModeAndRemovesTheCut) {
     struct Case {
         int16_t mode;
