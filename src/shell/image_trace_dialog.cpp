@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kBmpFormat = 0;
 constexpr int kPreviewMargin = 3;
 
 // What the open dialog works on: the picture it would keep, its bitmap for the preview and its
@@ -46,7 +45,7 @@ const char* PreviewBitmapPath() {
 
 // Converts the picture at `path` into the preview bitmap; false when it cannot be read.
 bool Convert(const char* path) {
-    return path && path[0] && SaveImageAs(path, PreviewBitmapPath(), kBmpFormat);
+    return path && path[0] && SaveImageAs(path, PreviewBitmapPath(), kSaveImageBmp);
 }
 
 // The converted picture's size in pixels, from its header: the picture cache would remember the

@@ -22,7 +22,9 @@ void DrawImageFileStretched(HDC dc, int x, int y, int width, int height, const c
 
 // Loads an image file and saves it in format 0 BMP, 1 JPEG (quality 95), 2 PNG or 3 TIFF. False
 // when an argument is missing, the format has no encoder or the load or save fails. The plan
-// turns a trace image of any format into the BMP it draws with it.
+// turns a trace image, and the 3D view a picture object, of any format into the BMP it draws.
+constexpr int kSaveImageBmp = 0;
+constexpr int kSaveImagePng = 2;
 bool SaveImageAs(const char* source, const char* target, int format);
 
 // A polygon through GDI+ (window points; Windows colour values, red in the low byte): its closed

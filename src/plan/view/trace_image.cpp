@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kBmpFormat = 0;
 
 // A failed picture waits here for its question, which must not be asked inside a paint: a modal
 // box would let the plan paint again and replace the buffer that paint is drawing into.
@@ -49,7 +48,7 @@ void PaintTraceImage(HDC dc) {
         char source[MAX_PATH];
         lstrcpynA(source, s->DrevelImagePath, sizeof source);
         ResolveContentFile(source, sizeof source);
-        if (!SaveImageAs(source, g_App.traceImagePath, kBmpFormat)) {
+        if (!SaveImageAs(source, g_App.traceImagePath, kSaveImageBmp)) {
             DeleteFileA(g_App.traceImagePath);
         }
         lstrcpynA(g_App.lastTraceImageName, s->DrevelImagePath, sizeof g_App.lastTraceImageName);

@@ -6,6 +6,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/textures/texture_paths.h"
@@ -127,9 +128,10 @@ RampRule OpeningRampRule(const SceneRecord* record, const DesignSettings* s) {
     }
 }
 
-// The height ramp of a library object or an edging: its own height span, lowered to the floor.
-// The interactive frame lowers an edging by its own elevation when the object it edges lies on
-// the terrain (the edging follows the ground there), else by that object's.
+// The height ramp of a library object or an edging: its own height span, lowered to the floor;
+// a library object built as a wall cabinet's part shades over the cabinet's height instead, as the
+// full-quality frame does. The interactive frame lowers an edging by its own elevation when the
+// object it edges lies on the terrain (the edging follows the ground there), else by that object's.
 bool ProjectedRampSpan(const SceneRecord* record, const DesignSettings* s, ProjectingFrame frame, float* f,
                        float* e) {
     const PlanObject* source = record->sourceObject;
@@ -137,6 +139,11 @@ bool ProjectedRampSpan(const SceneRecord* record, const DesignSettings* s, Proje
     const PlanObject* subject = record->subjectObject;
     if (!source) {
         return false;
+    }
+    if (source->Kind == ObjectKind::LibraryObject && subject && subject->Kind == ObjectKind::WallCabinet) {
+        *f = std::min(subject->Extent3D[0], subject->Extent3D[3]);
+        *e = std::max(subject->Extent3D[0], subject->Extent3D[3]);
+        return true;
     }
     if (source->Kind == ObjectKind::LibraryObject) {
         const PlanObject* root = owner ? GetRootObject(owner) : nullptr;

@@ -17,6 +17,7 @@
 #include "core/app/app_state.h"
 #include "core/base/colour_conversions.h"
 #include "core/base/memory.h"
+#include "core/needs/needs_exchange.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
@@ -53,7 +54,10 @@ bool LoadPanelPicture(int32_t id, const char* picturePath, int16_t style) {
     TextureImage* image = nullptr;
     if (IsAcceptedContentPath(picturePath) && snprintf(path, sizeof path, "%s", picturePath) < (int)sizeof path) {
         ResolveContentFile(path, sizeof path);
-        image = LoadTextureFile(path);
+        // A picture of any format the imaging library reads comes in through the working bitmap;
+        // when it cannot be converted, the file itself is read as a bitmap.
+        const bool converted = g_App.vistaluxImagePath[0] && SaveImageAs(path, g_App.vistaluxImagePath, kSaveImageBmp);
+        image = LoadTextureFile(converted ? g_App.vistaluxImagePath : path);
     }
     if (!image) {
         RecordLoadedTexture((uint32_t)id);

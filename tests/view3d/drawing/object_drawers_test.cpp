@@ -9,8 +9,10 @@
 
 #include "../frame_fixture.h"
 #include "building/generation/child_regeneration.h"
+#include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/ids/object_subkinds.h"
+#include "core/needs/needs_exchange.h"
 #include "core/records/document.h"
 #include "core/records/kind_records.h"
 #include "core/records/meshes.h"
@@ -214,8 +216,10 @@ TEST_F(MeshDrawerTest, ARaisedMeshIsDrawnRaisedAndItsStoredVerticesStayAsTheyWer
 // on its right, a green band along its top.
 class PicturePanelTest : public ObjectDrawersTest {
 protected:
-    PlanObject* Picture(bool flipped) {
-        const std::string path = TestProgramFolder() + "\\panel_picture.bmp";
+    // With `png` the picture object names a PNG copy of the bitmap.
+    PlanObject* Picture(bool flipped, bool png = false) {
+        const std::string bitmap = TestProgramFolder() + "\\panel_picture.bmp";
+        const std::string path = png ? TestProgramFolder() + "\\panel_picture.png" : bitmap;
         constexpr int kSide = 64;
         BITMAPINFOHEADER header = {};
         header.biSize = sizeof header;
@@ -236,7 +240,10 @@ protected:
                 }
             }
         }
-        EXPECT_TRUE(WritePictureFile(path.c_str(), &header, pixels.data()));
+        EXPECT_TRUE(WritePictureFile(bitmap.c_str(), &header, pixels.data()));
+        if (png) {
+            EXPECT_TRUE(SaveImageAs(bitmap.c_str(), path.c_str(), kSaveImagePng));
+        }
         PlanObject* picture = Outline(First(), ObjectKind::VistaluxImage, {{-100, 0, 0}, {100, 0, 0}}, 1, false, false);
         picture->Params[0] = 150.0f;
         picture->Params[1] = flipped ? 1.0f : 0.0f;
@@ -286,6 +293,31 @@ TEST_F(PicturePanelTest, APictureShowsItsFileUprightAndMirroredWithItsFlag) {
     }
     // The flag swaps the sides.
     EXPECT_NE(redOnLeft[0], redOnLeft[1]);
+}
+
+// A picture in another format comes in through the working bitmap and shows as its bitmap twin.
+TEST_F(PicturePanelTest, APngPictureShowsAsItsBitmapTwin) {
+    const std::string working = TestProgramFolder() + "\\vistalux.bmp";
+    lstrcpynA(g_App.vistaluxImagePath, working.c_str(), sizeof g_App.vistaluxImagePath);
+    LookAtOrigin(600, 0);
+    RenderNow();
+    const std::vector<RGBPixel> empty = Grab();
+    std::vector<RGBPixel> bitmapShown;
+    for (bool png : {false, true}) {
+        FreeScene3D();
+        PlanObject* picture = Picture(false, png);
+        Rebuild3DScene();
+        RenderNow();
+        SaveShown(png ? "picture_panel_png.bmp" : "picture_panel_bmp.bmp");
+        if (png) {
+            EXPECT_EQ(0, ChangedSince(bitmapShown).count);
+        } else {
+            EXPECT_GT(ChangedSince(empty).count, 1000);
+            bitmapShown = Grab();
+        }
+        FreePlanObject(picture);
+    }
+    g_App.vistaluxImagePath[0] = 0;
 }
 
 } // namespace

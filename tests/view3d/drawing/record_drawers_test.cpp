@@ -802,6 +802,24 @@ TEST_F(RecordDrawerTest, TheFastProjectingDrawersKeepTheDoorFlatAndTheObjectRamp
         EXPECT_EQ(onTerrain != 0, std::abs(bottom[0] - bottom[1]) > 20)
             << "on terrain " << (int)onTerrain << ": " << bottom[0] << " full, " << bottom[1] << " fast";
     }
+
+    // A library object built as a wall cabinet's part has no span of its own here: it shades over
+    // the cabinet's height, in both frames.
+    PlanObject* cabinet = Object(ObjectKind::WallCabinet);
+    cabinet->Extent3D[0] = -90.0f;
+    cabinet->Extent3D[3] = -30.0f;
+    PlanObject* part = Object(ObjectKind::LibraryObject);
+    part->AccentColour.Red = 1;
+    part->Extent3D[0] = part->Extent3D[3] = -60.0f;
+    for (int fast = 0; fast < 2; fast++) {
+        SceneRecord* r = Record(ObjectKind::LibraryObject, 0, part);
+        r->subjectObject = cabinet;
+        r->colourB = Rgb(0, 0, 250);
+        Clear({0, 0, 0});
+        fast ? DrawSceneRecordProjectedFast(r, kOrdinaryPass) : DrawSceneRecordProjected(r, kOrdinaryPass);
+        const int bottom = Pixel(kMidX, kBottom).b, top = Pixel(kMidX, kTop - 1).b;
+        EXPECT_GT(std::abs(bottom - top), 40) << (fast ? "fast " : "full ") << bottom << " to " << top;
+    }
     s->ViewDistance = 0.0f;
 
     s->FoldariMode = 1;
