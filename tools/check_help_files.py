@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Checks the installed help files from outside the program: Domivo.chm must open a topic for
-every tool id of the catalogue and every command of the menus by its id, and Tutorials.chm one for
-every tutorial by its help id; each mapped topic must be in the file. It also checks that the
-installed tutorial list and the Training Center's entries name the same tutorials and every tool,
-that each tutorial's video and the video player that plays it are installed, and that the tips file
-has tips for every topic of the Tips & Tricks dialog.
+every tool id of the catalogue and every command of the menus by its id, Tutorials.chm one for
+every tutorial by its help id, and Estimator.chm one for every command of the estimator's menu;
+each mapped topic must be in the file. It also checks that the installed tutorial list and the
+Training Center's entries name the same tutorials and every tool, that each tutorial's video and the
+video player that plays it are installed, and that the tips file has tips for every topic of the
+Tips & Tricks dialog.
 
 The files are read with chmls (Debian's fp-utils): its alias extraction gives the [MAP] numbers and
 the [ALIAS] topics the compiler stored, its listing the files.
@@ -67,6 +68,16 @@ def check(chm, expected, what, problems):
             problems.append("%s: the topic of %s %d, %s, is not in the file" % (os.path.basename(chm), what, number, topic))
 
 
+def estimator_menu_commands():
+    """(id, text) of every item of the estimator's menu, read from its resource script."""
+    source = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "src", "estimator")
+    with open(os.path.join(source, "estimator_ids.h"), encoding="latin-1") as f:
+        ids = {m.group(1): int(m.group(2)) for m in re.finditer(r"#define\s+(IDM_EST_\w+)\s+(\d+)", f.read())}
+    with open(os.path.join(source, "estimator.rc"), encoding="latin-1") as f:
+        items = re.findall(r'MENUITEM\s+"([^"]*)"\s*,\s*(IDM_EST_\w+)', f.read())
+    return [(ids[name], text.split("\\t")[0].replace("&", "")) for text, name in items]
+
+
 def read_ini(path):
     parser = configparser.RawConfigParser()
     parser.optionxform = str
@@ -87,6 +98,14 @@ def main():
     check(os.path.join(install, "Domivo.chm"), [(i.command, i.text) for i in items], "menu command", problems)
     check(os.path.join(install, "Tutorials", "Tutorials.chm"), [(t.help_id, t.title) for t in TUTORIALS], "tutorial",
           problems)
+
+    estimator_help = os.path.join(install, "PlugIns", "Estimator", "Estimator.chm")
+    estimator_items = estimator_menu_commands()
+    check(estimator_help, estimator_items, "estimator menu command", problems)
+    if os.path.isfile(estimator_help):
+        with open(estimator_help, "rb") as f:
+            if f.read(4) != b"ITSF":
+                problems.append("Estimator.chm is not a compiled help file")
 
     menu = read_ini(os.path.join(install, "Tutorials", "QNTutorMenu.ini"))
     listed = [menu.getint("TUTORIALS", "%dTutHelpID" % n, fallback=0)
@@ -124,8 +143,9 @@ def main():
 
     for problem in problems:
         print(problem)
-    print("%d tools, %d menu commands and %d tutorials checked: %s" % (
-        len(tools), len(items), len(TUTORIALS), "%d problems" % len(problems) if problems else "all present"))
+    print("%d tools, %d menu commands, %d tutorials and %d estimator commands checked: %s" % (
+        len(tools), len(items), len(TUTORIALS), len(estimator_items),
+        "%d problems" % len(problems) if problems else "all present"))
     return 1 if problems else 0
 
 

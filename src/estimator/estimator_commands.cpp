@@ -10,6 +10,7 @@
 #include "core/base/language.h"
 #include "core/records/document.h"
 #include "core/win32/draw_utils.h"
+#include "core/win32/html_help.h"
 #include "core/win32/message_box.h"
 #include "estimator/cost_list_block.h"
 #include "estimator/cost_list_sheets.h"
@@ -231,12 +232,8 @@ void ShowAbout() {
 void ShowHelp(UINT command) {
     char path[MAX_PATH + 64];
     snprintf(path, sizeof path, "%s\\PlugIns\\Estimator\\Estimator.chm", g_HandOver.programFolder);
-    HMODULE help = LoadLibraryA("hhctrl.ocx");
-    using HtmlHelpFn = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
-    auto htmlHelp = help ? reinterpret_cast<HtmlHelpFn>(reinterpret_cast<void*>(GetProcAddress(help, "HtmlHelpA")))
-                         : nullptr;
     // 1 shows the table of contents, 2 the index.
-    if (!htmlHelp || !htmlHelp(g_EstimatorState.frameWindow, path, command == IDM_EST_HELP_INDEX ? 2 : 1, 0)) {
+    if (!CallHtmlHelp(g_EstimatorState.frameWindow, path, command == IDM_EST_HELP_INDEX ? 2 : 1, 0)) {
         MessageBeep(MB_OK);
     }
 }

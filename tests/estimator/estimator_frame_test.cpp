@@ -5,11 +5,13 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/records/addon_blocks.h"
 #include "core/records/document.h"
+#include "core/win32/html_help.h"
 #include "estimator/design_store.h"
 #include "estimator/estimate_records.h"
 #include "estimator/estimation_file.h"
@@ -203,6 +205,36 @@ TEST_F(EstimatorFrameTest, StartUpAnnouncesAsksTheOptionsAndFillsTheOverview) {
     EXPECT_EQ("OVERVIEW", GetCellText(overview, 2, 1));
     EXPECT_GT(overview->rowCount, 50);
     EXPECT_EQ(0, listener_.updates + listener_.noUpdates);
+}
+
+// Help > Contents (F1) and Help > Index open the estimator's own help file beside the program, at
+// its contents and at its index.
+struct HelpRequest {
+    std::string file;
+    UINT command;
+};
+std::vector<HelpRequest> g_HelpRequests;
+
+HWND WINAPI RecordHelp(HWND caller, const char* file, UINT command, DWORD_PTR) {
+    g_HelpRequests.push_back({file ? file : "", command});
+    return caller;
+}
+
+TEST_F(EstimatorFrameTest, HelpOpensTheEstimatorsOwnHelpFileAtItsContentsAndIndex) {
+    WriteHouse();
+    Start();
+    g_HelpRequests.clear();
+    const HtmlHelpFunction previous = SetHtmlHelpHook(RecordHelp);
+    SendMessageA(frame_, WM_COMMAND, IDM_EST_HELP_CONTENTS, 0);
+    SendMessageA(frame_, WM_COMMAND, IDM_EST_HELP_INDEX, 0);
+    SetHtmlHelpHook(previous);
+    ASSERT_EQ(2u, g_HelpRequests.size());
+    const std::string expected = std::string(g_HandOver.programFolder) + "\\PlugIns\\Estimator\\Estimator.chm";
+    for (const HelpRequest& request : g_HelpRequests) {
+        EXPECT_EQ(expected, request.file);
+    }
+    EXPECT_EQ(1u, g_HelpRequests[0].command);
+    EXPECT_EQ(2u, g_HelpRequests[1].command);
 }
 
 TEST_F(EstimatorFrameTest, ATabIsClickedInsideItsBoundsOnly) {

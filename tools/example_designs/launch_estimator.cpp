@@ -3,10 +3,13 @@
 // hand-over messages of the session and starts Estimator.exe on "<file>*<product folder>". It
 // then prints every hand-over message it receives.
 //
-//   launch_estimator <Estimator.exe> [--accept] [--close hub|window] [--session <id>]
+//   launch_estimator <Estimator.exe> [--accept] [--help] [--close hub|window] [--session <id>]
 //
+// An installed estimator (in "PlugIns\Estimator" of the program folder) starts in the program
+// folder, as the design program starts it; any other in its own folder.
 // --accept presses OK in the start-up Setup Options dialog and says when the overview is filled
-// (then waits two seconds, time for a screenshot); --close asks the estimator to close ("hub":
+// (then waits two seconds, time for a screenshot); --help then presses F1 in the estimator and
+// says when its help window shows (and waits two seconds again); --close asks it to close ("hub":
 // the close request message, "window": WM_CLOSE answered Yes). Exits 0 when a closing message
 // arrived, 1 otherwise.
 #include <windows.h>
@@ -144,17 +147,20 @@ struct FillWatch {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        fprintf(stderr, "usage: launch_estimator <Estimator.exe> [--accept] [--close hub|window] [--session <id>]\n");
+        fprintf(stderr, "usage: launch_estimator <Estimator.exe> [--accept] [--help] [--close hub|window] [--session <id>]\n");
         return 2;
     }
     PrintMessageBoxes();
     std::string program = argv[1];
     bool accept = false;
+    bool help = false;
     std::string close;
     long session = 4242;
     for (int i = 2; i < argc; ++i) {
         if (!strcmp(argv[i], "--accept")) {
             accept = true;
+        } else if (!strcmp(argv[i], "--help")) {
+            help = true;
         } else if (!strcmp(argv[i], "--close") && i + 1 < argc) {
             close = argv[++i];
         } else if (!strcmp(argv[i], "--session") && i + 1 < argc) {
@@ -175,6 +181,11 @@ int main(int argc, char** argv) {
     GetFullPathNameA(program.c_str(), sizeof full, full, nullptr);
     std::string programFolder = full;
     programFolder = programFolder.substr(0, programFolder.find_last_of('\\'));
+    const std::string installedIn = "\\PlugIns\\Estimator";
+    if (programFolder.size() > installedIn.size() &&
+        !_stricmp(programFolder.c_str() + programFolder.size() - installedIn.size(), installedIn.c_str())) {
+        programFolder.resize(programFolder.size() - installedIn.size());
+    }
     const std::string exchange = AddonFolder() + "\\Data.QXF";
     g_App.SessionId = (int32_t)session;
     Document* doc = CreateEstimatorDocument();
@@ -215,6 +226,27 @@ int main(int argc, char** argv) {
             printf("overview filled after %lu ms\n", GetTickCount() - start);
             fflush(stdout);
             closing = Pump(messages, 2000, &opened);
+        }
+    }
+    if (help) {
+        // F1 goes through the estimator's accelerators as a key press would.
+        if (HWND frame = FindWindowA("FrameClass", nullptr)) {
+            SetForegroundWindow(frame);
+            PostMessageA(frame, WM_KEYDOWN, VK_F1, 0x003B0001);
+            PostMessageA(frame, WM_KEYUP, VK_F1, (LPARAM)0xC03B0001);
+        }
+        const DWORD start = GetTickCount();
+        HWND viewer = nullptr;
+        while (!viewer && GetTickCount() - start < 20000) {
+            closing = Pump(messages, 100, &opened);
+            viewer = FindWindowA("HH Parent", nullptr);
+            viewer = viewer && IsWindowVisible(viewer) ? viewer : nullptr;
+        }
+        printf(viewer ? "help window shown after %lu ms\n" : "no help window after %lu ms\n", GetTickCount() - start);
+        fflush(stdout);
+        closing = Pump(messages, 2000, &opened);
+        if (viewer) {
+            PostMessageA(viewer, WM_CLOSE, 0, 0);
         }
     }
     closing = closing ? closing : Pump(messages, 1500, &opened);
