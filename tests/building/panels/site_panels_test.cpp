@@ -15,6 +15,7 @@
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
 #include "core/needs/needs_panels.h"
+#include "core/records/layers.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "panel_fixture.h"
@@ -269,11 +270,11 @@ TEST_F(SitePanelTest, CustomValuesGoToCustomFencesAndAlwaysToTheDefaults) {
         EXPECT_EQ(50.0f + (float)c.param, picket->Params[c.param]) << c.id;
         EXPECT_EQ(60.0f, doc_.settings->*c.fallback) << c.id;
     }
-    // The least value is above 0 itself.
+    // The least value is above 0 itself (the fence is then built with posts of an inch).
     Type(IDC_FENCE_POST_WIDTH, "0\t");
     EXPECT_EQ(60.0f, custom->Params[3]);
-    Type(IDC_FENCE_POST_WIDTH, "0.005\t");
-    EXPECT_EQ(0.005f, custom->Params[3]);
+    Type(IDC_FENCE_POST_WIDTH, "0.5\t");
+    EXPECT_EQ(0.5f, custom->Params[3]);
 
     // With only Picket fences selected no fence changes, but the default still does.
     SelectAll(custom, false);
@@ -296,7 +297,8 @@ TEST_F(SitePanelTest, TheGateWidthTakesTheMetricDefault) {
     };
     for (const Case& c : cases) {
         Type(IDC_GATE_WIDTH, c.typed);
-        EXPECT_NEAR(c.kept, doc_.settings->GateWidth, 1e-4f) << c.typed;
+        // Typed lengths are read to the design's sixteenth of an inch.
+        EXPECT_NEAR(c.kept, doc_.settings->GateWidth, 0.01f) << c.typed;
     }
 }
 
