@@ -41,6 +41,13 @@ protected:
         ASSERT_TRUE(Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
         ASSERT_EQ(tool, g_App.currentToolId);
     }
+    // The tool made current as its button (or, for the Gate tool, its flyout entry) makes it, and
+    // the panel brought up to date as a tool change does.
+    static void UseWithPanel(int16_t tool) {
+        Use(tool);
+        UpdatePropertyPanel(0);
+        PumpMessagesUntilIdle();
+    }
     static int Points(const PlanObject* obj) {
         int n = 0;
         for (const PathPoint* p = obj ? obj->FirstPoint : nullptr; p; p = p->Next) {
@@ -190,8 +197,9 @@ TEST_F(SiteToolsRunTest, SitePanelsShowForClickedObjectsAndTheirTools) {
     PumpMessagesUntilIdle();
     SaveScreenshot(panel, "region_panel_property_line");
 
-    Use(kGateTool);
-    PumpMessagesUntilIdle();
+    // With nothing selected a tool shows the defaults it draws with.
+    ASSERT_TRUE(Click(Screen(600, 300)));
+    UseWithPanel(kGateTool);
     panel = PropertyPanelWindow();
     ASSERT_NE(nullptr, panel);
     EXPECT_EQ(kGateTool, (int)GetWindowLongPtrA(panel, DWLP_USER));
@@ -202,18 +210,15 @@ TEST_F(SiteToolsRunTest, SitePanelsShowForClickedObjectsAndTheirTools) {
     s->UnitSystem = kUnitSystemMetric;
     ApplyMetricDefaults(s);
     s->FenceStyle = kCustomFence;
-    Use(kFenceTool);
-    PumpMessagesUntilIdle();
+    UseWithPanel(kFenceTool);
     panel = PropertyPanelWindow();
     ASSERT_NE(nullptr, panel);
     EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(panel, IDC_FENCE_CUSTOM));
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(panel, IDC_FENCE_GATE_HEIGHT)));
     SaveScreenshot(panel, "fence_panel_custom_metric");
-    Use(kPathwayTool);
-    PumpMessagesUntilIdle();
+    UseWithPanel(kPathwayTool);
     SaveScreenshot(PropertyPanelWindow(), "pathway_panel_metric");
-    Use(kGateTool);
-    PumpMessagesUntilIdle();
+    UseWithPanel(kGateTool);
     panel = PropertyPanelWindow();
     ASSERT_NE(nullptr, panel);
     EXPECT_NEAR(35.4331f, ParseLengthFromDialogItem(panel, IDC_GATE_WIDTH), 0.01f);

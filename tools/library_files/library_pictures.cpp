@@ -447,6 +447,9 @@ void IronFence(Canvas& c) {
         d.Fill(1, [=](float px, float py) { return py >= 12 && py < 30 && std::fabs(px - x) < (py - 12) * 0.45f; },
                [](float, float py) { return 0.8f - (py - 12) / 60.0f; });
         const float ringX = x + pitch / 2, ringY = top + 22;
+        if (ringX + 12 > 256) {
+            continue;  // no ring cut off at the span's end
+        }
         d.Fill(1, [=](float px, float py) {
             const float r = std::sqrt((px - ringX) * (px - ringX) + (py - ringY) * (py - ringY));
             return r > 8 && r < 12;
