@@ -7,16 +7,21 @@
 #include <cmath>
 #include <string>
 
+#include "building/panels/panel_ids.h"
+#include "building/panels/property_panel.h"
 #include "building/site/fence_regeneration.h"
+#include "building/site/site_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
+#include "core/needs/needs_panels.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
+#include "core/win32/dialog_fields.h"
 #include "plan_run_test.h"
 #include "shell/shell_windows.h"
 #include "support/message_box_script.h"
@@ -35,6 +40,13 @@ protected:
         GetWindowRect(button, &r);
         ASSERT_TRUE(Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
         ASSERT_EQ(tool, g_App.currentToolId);
+    }
+    // The tool made current as its button (or, for the Gate tool, its flyout entry) makes it, and
+    // the panel brought up to date as a tool change does.
+    static void UseWithPanel(int16_t tool) {
+        Use(tool);
+        UpdatePropertyPanel(0);
+        PumpMessagesUntilIdle();
     }
     static int Points(const PlanObject* obj) {
         int n = 0;
@@ -141,6 +153,76 @@ TEST_F(SiteToolsRunTest, AFenceClickedOutIsSavedAndABeamTurnsToThirtyDegrees) {
         EXPECT_FLOAT_EQ(12.0f, saved->Params[2]);
         EXPECT_FLOAT_EQ(12.0f, saved->Params[3]);
     });
+}
+
+// The site panels as a user meets them: a fence or property line clicked with the Select tool
+// shows its panel; the Fence, Gate and Pathway tools show the defaults they draw with, in a metric
+// design in centimetres (the gate's 90 cm default taken).
+TEST_F(SiteToolsRunTest, SitePanelsShowForClickedObjectsAndTheirTools) {
+    DesignSettings* s = g_App.currentDocument->settings;
+    s->PlanZoom = 1.0f;
+    Command(IDM_DESIGN_WORK_ON_PLAN_LANDSCAPE);
+    PumpMessagesUntilIdle();
+    auto addLine = [&](int16_t kind, float y) {
+        PlanObject* obj = CreatePlanObject(kind, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr, nullptr);
+        for (float x : {120.0f, 360.0f}) {
+            AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x, 0.0f, y, nullptr, nullptr, obj), obj);
+        }
+        obj->PlanBits = 128;
+        obj->Material = kPicketFence;
+        UpdateObjectBoundsAll(obj);
+        AddObjectToLayer(obj, Floor());
+        if (kind == ObjectKind::Fence) {
+            RegenerateFence(obj);
+        }
+        return obj;
+    };
+    addLine(ObjectKind::Fence, 120.0f);
+    addLine(ObjectKind::PropertyLine, 480.0f);
+    RedrawDesignViews();
+    PumpMessagesUntilIdle();
+    Use(kSelectObjectsTool);
+    ASSERT_TRUE(Click(Screen(240, 120)));
+    HWND panel = PropertyPanelWindow();
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(ObjectKind::Fence, (int)GetWindowLongPtrA(panel, DWLP_USER));
+    EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(panel, IDC_FENCE_PICKET));
+    SaveScreenshot(panel, "fence_panel_picket_selected");
+    ASSERT_TRUE(Click(Screen(240, 480)));
+    panel = PropertyPanelWindow();
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(ObjectKind::PropertyLine, (int)GetWindowLongPtrA(panel, DWLP_USER));
+    SendDlgItemMessageA(panel, IDC_SITE_CALC_AREA, BM_CLICK, 0, 0);
+    PumpMessagesUntilIdle();
+    SaveScreenshot(panel, "region_panel_property_line");
+
+    // With nothing selected a tool shows the defaults it draws with.
+    ASSERT_TRUE(Click(Screen(600, 300)));
+    UseWithPanel(kGateTool);
+    panel = PropertyPanelWindow();
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(kGateTool, (int)GetWindowLongPtrA(panel, DWLP_USER));
+    EXPECT_FLOAT_EQ(36.0f, ParseLengthFromDialogItem(panel, IDC_GATE_WIDTH));
+    SaveScreenshot(panel, "gate_panel");
+
+    // A metric design: the defaults in centimetres, the gate's 90 cm taken as it is.
+    s->UnitSystem = kUnitSystemMetric;
+    ApplyMetricDefaults(s);
+    s->FenceStyle = kCustomFence;
+    UseWithPanel(kFenceTool);
+    panel = PropertyPanelWindow();
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(panel, IDC_FENCE_CUSTOM));
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(panel, IDC_FENCE_GATE_HEIGHT)));
+    SaveScreenshot(panel, "fence_panel_custom_metric");
+    UseWithPanel(kPathwayTool);
+    SaveScreenshot(PropertyPanelWindow(), "pathway_panel_metric");
+    UseWithPanel(kGateTool);
+    panel = PropertyPanelWindow();
+    ASSERT_NE(nullptr, panel);
+    EXPECT_NEAR(35.4331f, ParseLengthFromDialogItem(panel, IDC_GATE_WIDTH), 0.01f);
+    SaveScreenshot(panel, "gate_panel_metric");
 }
 
 } // namespace

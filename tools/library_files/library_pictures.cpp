@@ -434,6 +434,33 @@ void Grille(Canvas& c) {
     d.Rect(1, 248, 0, 256, 256, 0.55f);
 }
 
+// Wrought iron fencing: a top and a bottom rail, pickets ending in spear points above the top
+// rail, and rings between the pickets under it. Each span shows the picture once, so the pickets
+// sit evenly between its posts.
+void IronFence(Canvas& c) {
+    Drawing d(c);
+    d.Ramp(1, {46, 46, 50}, 0.6f);
+    const float top = 60, bottom = 236, pitch = 32;
+    for (float x = pitch / 2; x < 256; x += pitch) {
+        d.Fill(1, [=](float px, float py) { return std::fabs(px - x) < 3 && py >= 30 && py < 252; },
+               [=](float px, float) { return 0.55f + (x - px) / 12.0f; });
+        d.Fill(1, [=](float px, float py) { return py >= 12 && py < 30 && std::fabs(px - x) < (py - 12) * 0.45f; },
+               [](float, float py) { return 0.8f - (py - 12) / 60.0f; });
+        const float ringX = x + pitch / 2, ringY = top + 22;
+        if (ringX + 12 > 256) {
+            continue;  // no ring cut off at the span's end
+        }
+        d.Fill(1, [=](float px, float py) {
+            const float r = std::sqrt((px - ringX) * (px - ringX) + (py - ringY) * (py - ringY));
+            return r > 8 && r < 12;
+        }, [=](float, float py) { return 0.6f + (ringY - py) / 40.0f; });
+    }
+    for (float y : {top, bottom}) {
+        d.Rect(1, 0, y - 4, 256, y + 4, 0.5f);
+        d.Rect(1, 0, y - 4, 256, y - 2, 0.75f);
+    }
+}
+
 struct AccessoryRow {
     const char* folder;
     const char* file;
@@ -557,6 +584,17 @@ std::vector<LibraryFile> AccessoryFiles() {
         files.push_back({stem + ".QPV", Preview(canvas, true)});
     }
     return files;
+}
+
+std::vector<LibraryFile> CustomFenceFiles() {
+    Canvas canvas;
+    IronFence(canvas);
+    const std::string stem = "TEXTURES\\CustomTextures\\Custom Fences\\Iron Ornamental\\orna3";
+    // The picture fits each span of the fence; its black ground shows what is behind.
+    return {{stem + ".QTX", IndexedBitmapFile(canvas, kTextureSide, true)},
+            {stem + ".QTI", Bytes(SizeSection(-1, -1) + "[Description]\r\nName=Iron Ornamental Fence\r\n"
+                                                        "[Opacity]\r\nAlpha=1\r\n")},
+            {stem + ".QPV", Preview(canvas, true)}};
 }
 
 std::vector<LibraryFile> CustomPlantFiles() {

@@ -1,6 +1,6 @@
 // The picture libraries the program installs: custom materials, accessories (drawn on black, which
-// shows through), custom plants with their aerial pictures, and the materials made from a library
-// texture and a colour. Each comes with its information file and a small preview.
+// shows through), the custom fence picture, custom plants with their aerial pictures, and the
+// materials made from a library texture and a colour. Each comes with its information file and a small preview.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,5 +14,7 @@ struct LibraryFile {
 // Folders under the texture library folder, as the catalogs name them.
 std::vector<LibraryFile> CustomMaterialFiles();
 std::vector<LibraryFile> AccessoryFiles();
+// The iron ornamental fence picture the custom fence style wears.
+std::vector<LibraryFile> CustomFenceFiles();
 std::vector<LibraryFile> CustomPlantFiles();
 std::vector<LibraryFile> UserMaterialFiles();

@@ -494,7 +494,7 @@ bool WriteDoorHardware(const std::string& shared, Layer* floor) {
 bool WritePictureFiles(const std::string& shared) {
     bool ok = true;
     std::set<std::string> written;
-    for (auto files : {CustomMaterialFiles(), AccessoryFiles(), CustomPlantFiles(), UserMaterialFiles()}) {
+    for (auto files : {CustomMaterialFiles(), AccessoryFiles(), CustomFenceFiles(), CustomPlantFiles(), UserMaterialFiles()}) {
         for (const LibraryFile& file : files) {
             if (!written.insert(file.path).second) {
                 fprintf(stderr, "make_library_files: two pictures are named %s\n", file.path.c_str());

@@ -16,6 +16,15 @@ HWND CreateRailingPanel();
 void FillRailingPanel(HWND panel, PlanObject* railing, bool first);
 HWND CreateFloorPanel();
 void FillFloorPanel(HWND panel, PlanObject* floor, bool first);
+HWND CreateSiteRegionPanel();
+void FillSiteRegionPanel(HWND panel, PlanObject* region, bool first);
+HWND CreatePathwayPanel();
+void FillPathwayPanel(HWND panel, PlanObject* pathway, bool first);
+HWND CreateFencePanel();
+void FillFencePanel(HWND panel, PlanObject* fence, bool first);
+// The Gate tool's panel shows the default gate width only: the object and flag are not used.
+HWND CreateGatePanel();
+void FillGatePanel(HWND panel, PlanObject* unused, bool first);
 
 // The panels still to be made (building/panels/pending_panels.cpp): their create operations
 // answer null, so the dispatcher treats their kinds as kinds without a template.

@@ -6,6 +6,10 @@
 #define IDD_STAIR_PANEL 3003
 #define IDD_RAILING_PANEL 3004
 #define IDD_FLOOR_PANEL "PROP_FLOOR"
+#define IDD_SITE_REGION_PANEL 3016
+#define IDD_PATHWAY_PANEL 3017
+#define IDD_FENCE_PANEL 3018
+#define IDD_GATE_PANEL 3019
 
 // Pictures of the wall tops (300 + shape) and the neutral picture of a mixed choice.
 #define IDB_MIXED_CHOICE 299
@@ -74,3 +78,43 @@
 #define IDC_FLOOR_AUTO_DIM 64
 #define IDC_FLOOR_AREA_LABEL 10004
 #define IDC_FLOOR_AREA 10005
+
+// The area readout of the region and pathway panels (the floor panel's ids).
+#define IDC_SITE_CALC_AREA 52
+#define IDC_SITE_AREA_LABEL 10004
+#define IDC_SITE_AREA 10005
+
+// Region panel: property lines, fill and ground fill regions.
+#define IDC_REGION_TITLE 10001
+#define IDC_REGION_CURVE_GROUP 10003
+
+// Pathway panel.
+#define IDC_PATHWAY_GROUP 10020
+#define IDC_PATHWAY_WIDTH 51
+#define IDC_PATHWAY_STYLE_GROUP 10022
+#define IDC_PATHWAY_CURVED 8
+#define IDC_PATHWAY_STRAIGHT 9
+
+// Fence panel: the style buttons 8 to 12 and the custom style's group, whose boxes, labels and
+// fields run in step (10020-10022, 10003-10007, 51-55).
+#define IDC_FENCE_LABEL 10011
+#define IDC_FENCE_PRIVACY 8
+#define IDC_FENCE_PICKET 9
+#define IDC_FENCE_RANCH 10
+#define IDC_FENCE_RAIL 11
+#define IDC_FENCE_CUSTOM 12
+#define IDC_FENCE_SEPARATOR 200
+#define IDC_FENCE_SPAN_GROUP 10020
+#define IDC_FENCE_POST_GROUP 10021
+#define IDC_FENCE_GATE_GROUP 10022
+#define IDC_FENCE_FIRST_LABEL 10003
+#define IDC_FENCE_LAST_LABEL 10007
+#define IDC_FENCE_SPAN_LENGTH 51
+#define IDC_FENCE_SPAN_HEIGHT 52
+#define IDC_FENCE_POST_WIDTH 53
+#define IDC_FENCE_POST_HEIGHT 54
+#define IDC_FENCE_GATE_HEIGHT 55
+
+// Gate panel.
+#define IDC_GATE_GROUP 10020
+#define IDC_GATE_WIDTH 51

@@ -67,15 +67,22 @@ float Display(const EdgingBuild& b, float inches) {
     return PlanUnitsToDisplay(inches, b.settings, false);
 }
 
+// The block's length along the run, inches: one above 0 but narrower than the least (a file's, or
+// a panel value just above 0) would lay hundreds of thousands of blocks. None lays no blocks.
+float BlockWidth(const PlanObject* edging) {
+    const float width = edging->Params[0];
+    return width > 0.0f ? std::max(width, kLeastEdgingBlockWidth) : width;
+}
+
 float RestartCarry(const EdgingBuild& b) {
-    return std::max(1.0f, Display(b, b.edging->Params[0] / 2.0f + b.edging->Params[3]));
+    return std::max(1.0f, Display(b, BlockWidth(b.edging) / 2.0f + b.edging->Params[3]));
 }
 
 void InitEdgingStep(EdgingBuild& b) {
     if (!b.settings) {
         return;
     }
-    b.step.period = std::max(1.0f, Display(b, b.edging->Params[0] + b.edging->Params[3]));
+    b.step.period = std::max(1.0f, Display(b, BlockWidth(b.edging) + b.edging->Params[3]));
     b.step.carry = RestartCarry(b);
 }
 
@@ -291,7 +298,7 @@ void RegenerateEdging(PlanObject* edging) {
     DerivedSerialsScope serials(settings);
     GeneratedPartsAppendScope appending(edging);
     EdgingBuild b = {edging, layer, settings, 0, 0, 0, 0, false, false, {}};
-    b.width = Display(b, edging->Params[0]);
+    b.width = Display(b, BlockWidth(edging));
     b.depth = Display(b, edging->Params[1]);
     b.height = Display(b, edging->Params[2]);
     b.spacing = Display(b, edging->Params[3]);

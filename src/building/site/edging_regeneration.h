@@ -7,6 +7,9 @@
 // An edging whose block is a template (its ComponentParts and FirstChild lists).
 constexpr int32_t kTemplateEdgingSubkind = 196;
 
+// The narrowest block an edging of some width is laid with, inches.
+constexpr float kLeastEdgingBlockWidth = 1.0f;
+
 // The edging's option bit that varies the blocks' heights.
 constexpr int32_t kVaryEdgingHeights = 0x1;
 

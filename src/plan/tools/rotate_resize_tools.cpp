@@ -14,15 +14,18 @@
 #include "core/geometry/angles.h"
 #include "core/geometry/extents.h"
 #include "core/geometry/plane_geometry.h"
+#include "core/ids/object_kinds.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/view/view_projection.h"
 #include "plan/drawing/plan_primitives.h"
+#include "plan/tools/shared_tool_operations.h"
 #include "plan/tools/tool_dispatch.h"
 #include "plan/tools/tool_modifiers.h"
 #include "plan/tools/tool_track.h"
@@ -32,6 +35,13 @@
 #include "plan/view/plan_view_state.h"
 
 namespace {
+
+// A turned pathway shows its turned points rebuilt; a stairway turns whole.
+void DrawTurnedCopy(HDC dc, const DragRecord* drag) {
+    PlanObject* obj = g_PressHit.object;
+    const bool stairway = obj && obj->Kind == ObjectKind::Stairway;
+    DrawRebuiltDragCopy(dc, obj, kDragTurn | kDragSelectedPointsOnly, drag, stairway);
+}
 
 constexpr int16_t kFrontPlane = 1;
 constexpr int16_t kPlanPlane = 2;
@@ -230,7 +240,7 @@ void RotateTool(float x, float height, float y, int16_t phase) {
         if (g_ToolModifiers & kShiftModifier) {
             flags |= kDragConstrained;
         }
-        DrawDragFrame(flags, &drag);
+        DrawDragFrame(flags, &drag, DrawTurnedCopy);
     }
     if (phase != kToolRelease) {
         return;

@@ -42,7 +42,9 @@
 #include "plan/snapping/snap_constraints.h"
 #include "plan/tools/building/wall_end_joining.h"
 #include "plan/tools/building/wall_item_slides.h"
+#include "plan/tools/building/slope_arrow_drag.h"
 #include "plan/tools/building/wall_item_slides_pending.h"
+#include "plan/tools/shared_tool_operations.h"
 #include "plan/tools/tool_dispatch.h"
 #include "plan/tools/tool_modifiers.h"
 #include "plan/tools/tool_track.h"
@@ -393,7 +395,8 @@ void DrawLiveDimensions(HDC dc, const DragRecord* drag) {
 }
 
 // What a frame shows over the moved selection: in the top view the selection's dotted extent box
-// where the drag takes it, then the live lengths.
+// where the drag takes it, a dragged pathway or stairway rebuilt where it goes, then the live
+// lengths.
 void DrawDragOverlay(HDC dc, const DragRecord* drag) {
     const SelectDragState& d = g_SelectDrag;
     if (dc && drag && d.object && !IsEmptyExtentBox(d.pressBox) && GetViewDirectionCommand() == kPlanViewCommand &&
@@ -412,6 +415,7 @@ void DrawDragOverlay(HDC dc, const DragRecord* drag) {
         box[5] += dy;
         DrawDottedExtentBox(dc, box);
     }
+    DrawRebuiltDragCopy(dc, d.object, kDragMove | kDragSelectedPointsOnly, drag, false);
     DrawLiveDimensions(dc, drag);
 }
 

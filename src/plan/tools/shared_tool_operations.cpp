@@ -4,17 +4,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "building/generation/generated_parts.h"
+#include "building/site/pathway_regeneration.h"
+#include "building/stairs_decks/stairway_regeneration.h"
+#include "core/app/app_state.h"
+#include "core/edits/point_drag_transforms.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/needs_shell.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/object_duplication.h"
+#include "core/records/path_points.h"
+#include "core/settings/design_settings.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
 #include "plan/drawing/arc_sampling.h"
+#include "plan/drawing/plan_object_drawing.h"
 #include "plan/drawing/plan_primitives.h"
 #include "plan/tools/tool_modifiers.h"
 #include "plan/tools/tool_track.h"
 #include "plan/view/plan_drawing_context.h"
+#include "plan/view/plan_painting.h"
 #include "plan/view/plan_view_state.h"
 
 namespace {
@@ -140,4 +151,38 @@ void DrawToolFeedback(const std::function<void(HDC)>& draw) {
 
 void DrawToolSegment(HDC dc, const float* a, const float* b) {
     DrawPlanLineSegment(dc, a[0], a[1], a[2], b[0], b[1], b[2], 0);
+}
+
+void DrawRebuiltDragCopy(HDC dc, PlanObject* obj, int16_t mode, const DragRecord* drag, bool wholeObject) {
+    const DesignSettings* settings = CurrentDesignSettings();
+    HWND view = PlanViewWindow();
+    if (!dc || !obj || !drag || !settings || !view ||
+        (obj->Kind != ObjectKind::Pathway && obj->Kind != ObjectKind::Stairway)) {
+        return;
+    }
+    PlanObject* copy = DuplicatePlanObject(obj, nullptr, nullptr, nullptr, 0, 0);
+    if (!copy) {
+        return;
+    }
+    for (PathPoint *p = copy->FirstPoint, *q = obj->FirstPoint; p && q; p = p->Next, q = q->Next) {
+        p->Selected = wholeObject || q->Selected ? 1 : 0;
+        if (p->Selected) {
+            ApplyDragToPoint(p, copy->Kind, mode, drag);
+        }
+    }
+    RECT client = {};
+    GetClientRect(view, &client);
+    if (copy->Kind == ObjectKind::Pathway) {
+        RegeneratePathway(copy);
+        DrawPartsUnder(dc, copy, &client, kDrawEveryObject, nullptr, settings);
+    } else {
+        RegenerateStairway(copy);
+        for (PlanObject* part = GeneratedPartsOf(copy); part; part = part->Next) {
+            if (part->Kind == ObjectKind::StairTread) {
+                DrawPlanObject(dc, part, &client, kDrawEveryObject, nullptr);
+            }
+        }
+    }
+    DrawPlanObject(dc, copy, &client, kDrawEveryObject, nullptr);
+    FreePlanObject(copy);
 }

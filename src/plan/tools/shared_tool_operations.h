@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 
+struct DragRecord;
 struct Layer;
+struct PlanObject;
 
 // The sweep in degrees from the start direction `startAngle` (radians) to the direction from the
 // centre to the current point, counter-clockwise on screen in [0, 360); with `shiftAtPress` the
@@ -47,3 +49,9 @@ bool ReleaseNearPress();
 void DrawToolFeedback(const std::function<void(HDC)>& draw);
 // One segment between two plan points (x, height, y each) in the context's pen.
 void DrawToolSegment(HDC dc, const float* a, const float* b);
+
+// A pathway or stairway dragged by the Select or Rotate tool shows what it will become: a copy with
+// the points the drag takes (the selected points of `obj`, or all of them with `wholeObject`)
+// transformed by the drag `mode` and record, rebuilt, and drawn on `dc` with its pathway surface or
+// its treads, then freed. Nothing for any other kind or a null argument.
+void DrawRebuiltDragCopy(HDC dc, PlanObject* obj, int16_t mode, const DragRecord* drag, bool wholeObject);

@@ -255,7 +255,7 @@ const WindowRow kWindowRows[] = {
     {kPropertyLineTool, PropertyLineTool},
     {kGroundFillTool, GroundFillTool},
     {kPathwayTool, PathwayTool},
-    {kFillRegionTool, FillRegionTool},
+    {kFillRegionTool, CircleTool},  // the oval, finished as a fill region
     {kEdgingTool, EdgingTool},
     {kFenceTool, FenceTool},
     {kRetainingWallTool, WallTool},

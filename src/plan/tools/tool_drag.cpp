@@ -73,6 +73,12 @@ DragReading ReadDrag(HWND window) {
     return g_reader(window);
 }
 
+bool ReadHeldDrag(HWND window, DWORD started, DragReading* reading) {
+    *reading = ReadDrag(window);
+    const DWORD limit = PlanDragTimeLimit();
+    return reading->held && !(limit && GetTickCount() - started > limit);
+}
+
 void StoreToolUndoStep(int16_t toolId) {
     switch (toolId) {
     case kResizeSegmentTool:

@@ -22,6 +22,9 @@ using DragReader = DragReading (*)(HWND window);
 DragReader SetDragReader(DragReader reader);
 // One reading through the installed reader.
 DragReading ReadDrag(HWND window);
+// The next reading of a drag that runs its own loop, into `*reading`: false once the button is up
+// or the plan's drag time limit (PlanDragTimeLimit) has passed since `started` (GetTickCount).
+bool ReadHeldDrag(HWND window, DWORD started, DragReading* reading);
 
 // Stores the undo step of a tool's use: the caption by the tool id (translated), the select
 // family's only when the press hit something, the corner tools' only when a corner was made; none

@@ -24,24 +24,12 @@ void Note(const char* name, int32_t windowX, int32_t windowY, float x, float hei
 
 } // namespace
 
-void FoundationPerimeterTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("FoundationPerimeterTool", windowX, windowY, x, height, y, phase, 0);
-}
-
 void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("CurvedStairTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("FreehandRoofTool", windowX, windowY, x, height, y, phase, 0);
-}
-
 void DormerCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("DormerCutoutTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void FillRegionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("FillRegionTool", windowX, windowY, x, height, y, phase, 0);
 }
 
 void DeckPolygonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {

@@ -17,11 +17,8 @@ struct ToolHandlerCall {
 };
 
 // Handlers given (window x, window y, x, height, y, phase).
-void FoundationPerimeterTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DormerCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void FillRegionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DeckPolygonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DeckCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DeckWallTraceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);

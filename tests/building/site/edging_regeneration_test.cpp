@@ -184,20 +184,33 @@ TEST_F(EdgingRegenerationTest, AZeroWidthLaysNothing) {
 
 TEST_F(EdgingRegenerationTest, StepsThatCannotShortenTheRunEndIt) {
     // Values a damaged file may hold: a curve handle so far out that a step no longer shortens a
-    // chord, and blocks so small that a step no longer shortens a straight run.
+    // chord, and a run so long that a block no longer shortens it.
     struct Case {
         const char* what;
         float handle;
-        float width;
+        float end;
     } const cases[] = {
-        {"a handle far out", 1e30f, 8.0f},
-        {"a block of almost no width", 0.0f, 1e-30f},
+        {"a handle far out", 1e30f, 100.0f},
+        {"a point far out", 0.0f, 1e30f},
     };
     for (const Case& c : cases) {
-        PlanObject* edging = Edging({{0, 0, 0}, {100, 0, 0}}, c.width, 0);
+        PlanObject* edging = Edging({{0, 0, 0}, {c.end, 0, 0}}, 8.0f, 0);
         edging->FirstPoint->ControlB[2] = c.handle;
         RegenerateEdging(edging);
         EXPECT_LE(CountList(GeneratedPartsOf(edging)), 1) << c.what;
+        FreePlanObject(edging);
+    }
+}
+
+TEST_F(EdgingRegenerationTest, BlocksNarrowerThanAnInchAreLaidAnInchWide) {
+    for (const float width : {1e-30f, 0.25f}) {
+        PlanObject* edging = Edging({{0, 0, 0}, {100, 0, 0}}, width, 0);
+        RegenerateEdging(edging);
+        const std::vector<Block> blocks = Blocks(edging);
+        ASSERT_EQ(100u, blocks.size()) << width;
+        EXPECT_NEAR(0.5f, blocks.front().centre, 1e-3f) << width;
+        EXPECT_NEAR(1.0f, blocks.back().length, 1e-3f) << width;
+        EXPECT_NEAR(99.5f, blocks.back().centre, 1e-3f) << width;
         FreePlanObject(edging);
     }
 }

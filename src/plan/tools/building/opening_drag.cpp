@@ -32,7 +32,6 @@
 #include "plan/tools/tool_drag.h"
 #include "plan/tools/tool_track.h"
 #include "plan/view/plan_drawing_context.h"
-#include "plan/view/plan_scrolling.h"
 
 namespace {
 
@@ -266,13 +265,7 @@ int16_t DragOpeningOnWall(PlanObject* wall, const PathPoint* s, const PathPoint*
     DragReading last = first;
     float previous[3] = {p[0], p[1], p[2]};
     const DWORD started = GetTickCount();
-    const DWORD limit = PlanDragTimeLimit();
-    for (bool held = first.held; held;) {
-        const DragReading reading = ReadDrag(view);
-        held = reading.held;
-        if (!held || (limit && GetTickCount() - started > limit)) {
-            break;
-        }
+    for (DragReading reading = first; reading.held && ReadHeldDrag(view, started, &reading);) {
         last = reading;
         int32_t x = reading.x + offset.x;
         int32_t y = reading.y + offset.y;
@@ -403,13 +396,7 @@ int16_t DragItemOnWall(PlanObject* wall, const PathPoint* s, const PathPoint* e,
     DragReading last = first;
     float previous[3] = {p[0], p[1], p[2]};
     const DWORD started = GetTickCount();
-    const DWORD limit = PlanDragTimeLimit();
-    for (bool held = first.held; held;) {
-        const DragReading reading = ReadDrag(view);
-        held = reading.held;
-        if (!held || (limit && GetTickCount() - started > limit)) {
-            break;
-        }
+    for (DragReading reading = first; reading.held && ReadHeldDrag(view, started, &reading);) {
         last = reading;
         g_TabCyclingEnabled = 1;
         HandleSnapTabKey();

@@ -1,17 +1,26 @@
 // The point-entry object tools and the objects they finish.
 #include "plan/tools/building/point_entry_objects.h"
 
+#include <algorithm>
+
+#include "building/roofs/roof_plane_regeneration.h"
+#include "building/walls/wall_points.h"
 #include "core/app/app_state.h"
+#include "core/geometry/object_bounds.h"
+#include "core/geometry/outline_offsets.h"
 #include "core/geometry/point_rows.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
 #include "core/needs/needs_generation.h"
+#include "core/needs/needs_rooms.h"
 #include "core/needs/needs_scene.h"
 #include "core/records/document.h"
+#include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/settings/framing_defaults.h"
+#include "core/win32/message_box.h"
 #include "io/shape_conversion.h"
 #include "plan/tools/point_entry.h"
 #include "plan/tools/shared_tool_operations.h"
@@ -23,7 +32,9 @@ namespace {
 constexpr RGB16 kUnset = {0xFFFF, 0xFFFF, 0xFFFF};
 
 // Plan membership bits.
+constexpr int32_t kFoundationPlanBits = 1;
 constexpr int32_t kFloorPlanBits = 2;
+constexpr int32_t kRoofingPlanBits = 16;
 constexpr int32_t kDeckPlanBits = 64;
 constexpr int32_t kLandscapePlanBits = 128;
 
@@ -36,6 +47,18 @@ constexpr int32_t kFloorTexture = 1700;
 constexpr int32_t kPatioTexture = 1213;
 constexpr int32_t kStairPartTexture = 2206;
 constexpr int32_t kDeckStairTreadTexture = 2207;
+constexpr int32_t kFreehandRoofTexture = 1286;
+constexpr RGB16 kFreehandRoofingColour = {58000, 58000, 58000};
+constexpr RGB16 kFreehandTrimColour = {33410, 33410, 33410};
+// A new freehand roof falls toward the bottom of the screen.
+constexpr float kNewRoofSlopeDirection = 270.0f;
+
+// A foundation wall's slab value, imperial and metric, and its segments' two pitches.
+constexpr float kFoundationSlab = 12.0f;
+constexpr float kMetricFoundationSlab = 11.811024f;
+constexpr float kFoundationPitch = 10.0f;
+// The floor height a foundation wall takes when there is no floor.
+constexpr float kHeightWithoutFloor = 96.0f;
 
 constexpr int32_t kStraightStairSubkind = 800;
 constexpr int32_t kStraightRailingSubkind = 802;
@@ -44,9 +67,17 @@ constexpr int32_t kCurvedRailingSubkind = 803;
 constexpr int32_t kDeckStairSegmentFlags = 1;
 constexpr int32_t kRailingSegmentFlags = 32;
 
-// How far above their points' ground property lines and ground fills lie.
+// How far above their points' ground property lines, ground fills and fill regions lie.
 constexpr float kPropertyLineLift = 1.0f;
 constexpr float kGroundFillLift = 2.0f;
+constexpr float kFillRegionLift = 3.0f;
+
+const char kFoundationPerimeterHelp[] =
+    "The Foundation Perimeter tool is used to define the entire perimeter of a foundation plan.\n\n"
+    "Click & Release the Left mouse button to define each corner of the perimeter.  Click & Release the Right "
+    "mouse button after the final corner has been defined.\n\n"
+    "The closing wall will automatically be created from the final corner to the starting corner to close the "
+    "perimeter.";
 
 void FullScales(PlanObject* obj, int count) {
     for (int i = 0; i < count; i++) {
@@ -206,8 +237,81 @@ PlanObject* FinishRailing(int16_t toolId, PlanObject* obj, const DesignSettings*
     return Build(obj);
 }
 
+PlanObject* FinishFreehandRoof(PlanObject* obj, const DesignSettings* s) {
+    obj->Kind = ObjectKind::FreehandRoof;
+    obj->PlanBits = kRoofingPlanBits;
+    obj->LineWidth = s->RoofPitch;
+    const Layer* floor = obj->Layer;
+    obj->Elevation = floor ? GetLayerBaseElevation(floor) + floor->Height : 0.0f;
+    obj->SubOption = s->RoofElevationMode;
+    obj->LineColour = obj->FillColour = kUnset;
+    obj->Material = 0;
+    obj->Material2 = kFreehandRoofTexture;
+    obj->Colour2 = kFreehandRoofingColour;
+    obj->Material3 = 0;
+    obj->Colour3 = kFreehandTrimColour;
+    obj->Material4 = 0;
+    obj->Colour4 = kUnset;
+    FullScales(obj, 3);
+    obj->Params[0] = kNewRoofSlopeDirection;
+    PrepareSurfaces(obj);
+    ApplyFramingDefaults(obj, nullptr);
+    UpdateObjectBoundsAll(obj);
+    // The roof's plane, and its slope arrow at its middle, which the Select tool turns.
+    RegenerateRoofAttachments(obj);
+    RebuildObject3D(obj);
+    return obj;
+}
+
+// The wall runs along the inside of the drawn outline, whichever way round it was drawn: its
+// outer face lies on the outline.
+PlanObject* FinishFoundationPerimeter(PlanObject* drawn, const DesignSettings* s) {
+    drawn->Kind = ObjectKind::Wall;
+    drawn->Subkind = kSubkindExteriorWall;
+    drawn->PlanBits = kFoundationPlanBits;
+    const bool inward = ObjectRegionContains(drawn) == 1;
+    PlanObject* wall = OffsetClosedOutline(drawn, s->WallThickness / 2.0f, inward ? kOffsetLeft : kOffsetRight);
+    FreePlanObject(drawn);
+    if (!wall) {
+        return nullptr;
+    }
+    // A perimeter wall's fields and colours, then the foundation's own values.
+    ApplyNewWallFields(wall, kWallTool, s);
+    const Layer* floor = wall->Layer;
+    wall->Subkind = kSubkindExteriorWall;
+    wall->PlanBits = kFoundationPlanBits;
+    wall->SubOption = 1;
+    wall->IntParams[0] = 0;
+    wall->LineWidth = s->WallThickness;
+    wall->Params[0] = floor ? floor->Height : kHeightWithoutFloor;
+    wall->Params[1] = s->StudSpacing;
+    wall->Params[2] = s->UnitSystem == kUnitSystemImperial ? kFoundationSlab : kMetricFoundationSlab;
+    wall->Params[3] = s->FoundationValue;
+    PrepareSurfaces(wall);
+    wall->Material = kWallBodyTexture;
+    wall->Material2 = kWallFoundationSideTexture;
+    wall->Colour2 = kUnset;
+    const float h = s->WallHeight;
+    for (PathPoint* p = wall->FirstPoint; p; p = p->Next) {
+        ApplyNewWallPointDefaults(p, inward ? 1 : 0, s);
+        p->Material = p->Material2 = 0;
+        p->Colour = p->Colour2 = s->WallColor;
+        p->SegmentFlags = 0;
+        p->SegmentInt = 0;
+        p->SegmentOption = 1;
+        p->Elevation = 0.0f;
+        const float values[5] = {h, kFoundationPitch, kFoundationPitch, 1.25f * h, 1.75f * h};
+        std::copy(values, values + 5, p->SegmentParams);
+    }
+    Build(wall);
+    RebuildRooms(wall->Layer);
+    BuildRoomRoofsAllFloors();
+    return wall;
+}
+
 bool IsClosedOutlineTool(int16_t toolId) {
-    return toolId == kFloorTool || toolId == kFloorCutoutTool || toolId == kPatioTool;
+    return toolId == kFloorTool || toolId == kFloorCutoutTool || toolId == kPatioTool ||
+           toolId == kFreehandRoofTool || toolId == kFoundationPerimeterTool;
 }
 
 // Runs the point entry for the current tool and finishes what it hands back at the release.
@@ -235,6 +339,10 @@ PlanObject* FinishPointEntryObject(int16_t toolId, PlanObject* outline, const De
     }
     if (IsClosedOutlineTool(toolId) && outline->PointCount < 3) {
         FreePlanObject(outline);
+        if (toolId == kFoundationPerimeterTool) {
+            ShowMessageBox(nullptr, kFoundationPerimeterHelp, g_App.messageCaption,
+                           MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        }
         return nullptr;
     }
     switch (toolId) {
@@ -244,6 +352,8 @@ PlanObject* FinishPointEntryObject(int16_t toolId, PlanObject* outline, const De
     case kPathwayTool: return FinishPathway(outline, settings);
     case kEdgingTool: return FinishEdging(outline, settings);
     case kFenceTool: return FinishFence(outline, settings);
+    case kFreehandRoofTool: return FinishFreehandRoof(outline, settings);
+    case kFoundationPerimeterTool: return FinishFoundationPerimeter(outline, settings);
     case kStraightStairwayTool: case kStraightDeckStairTool: return FinishStraightStair(toolId, outline, settings);
     case kStraightRailingTool: case kDeckStraightRailingTool: case kCurvedRailingTool: case kDeckCurvedRailingTool:
         return FinishRailing(toolId, outline, settings);
@@ -287,4 +397,28 @@ void StraightRailingTool(int32_t windowX, int32_t windowY, float x, float height
 
 void CurvedRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     RunEntry(windowX, windowY, x, height, y, phase, 1, 0, ObjectKind::Railing);
+}
+
+void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    RunEntry(windowX, windowY, x, height, y, phase, 0, 1, ObjectKind::FreehandRoof);
+}
+
+void FoundationPerimeterTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    // The entry draws the rubber band of this kind two pixels wide.
+    RunEntry(windowX, windowY, x, height, y, phase, 0, 1, kSubkindExteriorWall);
+}
+
+void FinishFillRegion(PlanObject* obj, const DesignSettings* s) {
+    if (!obj || !s) {
+        return;
+    }
+    obj->Kind = ObjectKind::FillRegion;
+    obj->PlanBits = kLandscapePlanBits;
+    obj->FloatAboveTerrain = 1;
+    obj->Material = s->FillStyle;
+    obj->LineColour = obj->FillColour = FillColourOf(s->FillStyle);
+    obj->Option = 0;
+    SetOutlinePointTextures(obj, kGroundTexture);
+    RaisePoints(obj, kFillRegionLift);
+    RebuildObject3D(obj);
 }

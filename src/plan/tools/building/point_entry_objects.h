@@ -1,5 +1,6 @@
 // The plan tools that draw one object point by point (property lines, floors, cut-outs, patios,
-// ground fills, pathways, edgings, fences, straight stairs and railings): the point-entry loop
+// ground fills, pathways, edgings, fences, straight stairs, railings, freehand roofs and
+// foundation perimeters): the point-entry loop
 // collects the outline, and the release turns it into the tool's object from the design's
 // defaults, builds its parts and its 3D form. None selects what it made.
 #pragma once
@@ -25,3 +26,10 @@ void FenceTool(int32_t windowX, int32_t windowY, float x, float height, float y,
 void StraightStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void StraightRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void CurvedRailingTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void FoundationPerimeterTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+
+// The Fill Region tool draws an oval with the oval tool (CircleTool), which hands the closed
+// outline to this: a fill region in the current fill material's style and colours, its points
+// 3 above their ground in texture 1115, following the terrain. Nothing for nulls.
+void FinishFillRegion(PlanObject* obj, const DesignSettings* settings);

@@ -1,8 +1,6 @@
-// The drags by which the Select tool moves a deck step along its deck side and a roof's slope
-// arrow, in their least form until they are built (PENDING.md). Each runs its own drag until the
-// button goes up.
+// The drag by which the Select tool moves a deck step along its deck side, in its least form until
+// it is built (PENDING.md). It runs its own drag until the button goes up.
 #pragma once
 #include <cstdint>
 
 void DragDeckStep(float x, float height, int16_t phase);
-void DragRoofSlopeArrow(float x, float height, int16_t phase);

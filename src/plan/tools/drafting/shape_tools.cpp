@@ -23,6 +23,7 @@
 #include "core/view/view_projection.h"
 #include "plan/dimensions/dimension_lines.h"
 #include "plan/drawing/arc_sampling.h"
+#include "plan/tools/building/point_entry_objects.h"
 #include "plan/tools/tool_dispatch.h"
 #include "plan/tools/tool_handlers_pending.h"
 #include "plan/tools/tool_modifiers.h"
@@ -233,6 +234,8 @@ void FinishDrawnShape(PlanObject* obj, int16_t tool, int32_t subkind) {
         }
     } else if (tool == kDeckTool || tool == kDeckWithoutRailingTool) {
         InitDeckObject(obj);
+    } else if (tool == kFillRegionTool) {
+        FinishFillRegion(obj, s);
     } else {
         obj->Kind = ObjectKind::DetailObject;
         obj->Subkind = subkind;

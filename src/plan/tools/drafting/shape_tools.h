@@ -39,8 +39,8 @@ void CircleTool(int32_t windowX, int32_t windowY, float x, float height, float y
 
 struct PlanObject;
 // Gives a drawn outline its kind by the tool: a contour of the terrain (7511: the design's
-// topography elevation, point editing, deselected), a deck (7600, 7601) or a detail shape of the
-// subkind (the design's plan bits, hairline, edit level and auto-dimensions word).
+// topography elevation, point editing, deselected), a deck (7600, 7601), a fill region (7503, the
+// oval of the Fill Region tool) or a detail shape of the subkind (the design's plan bits, hairline, edit level and auto-dimensions word).
 void FinishDrawnShape(PlanObject* obj, int16_t tool, int32_t subkind);
 // A closed outline from the arrays (three floats a point) on the current floor, finished as above,
 // the views redrawn, and the terrain regenerated after a contour.

@@ -3,23 +3,29 @@
 // into fence sections or refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "../../generated_parts_fixture.h"
 #include "building/generation/generated_parts.h"
 #include "building/site/fence_regeneration.h"
+#include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/selection_modes.h"
 #include "core/ids/tool_ids.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/records/texture_names.h"
 #include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "plan/tools/building/gate_tool.h"
 #include "plan/tools/building/point_entry_objects.h"
+#include "plan/tools/building/slope_arrow_drag.h"
 #include "plan/tools/building/two_point_objects.h"
 #include "plan/tools/drafting/dimension_tools.h"
+#include "support/message_box_script.h"
 
 namespace {
 
@@ -140,11 +146,123 @@ TEST_F(SiteObjectToolsTest, TheIronOrnamentalFenceTakesItsTextureByName) {
 }
 
 TEST_F(SiteObjectToolsTest, ClosedOutlinesNeedThreePoints) {
-    for (int16_t tool : {kFloorTool, kFloorCutoutTool, kPatioTool, kPropertyLineTool, kGroundFillTool}) {
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDOK);
+    for (int16_t tool : {kFloorTool, kFloorCutoutTool, kPatioTool, kPropertyLineTool, kGroundFillTool,
+                         kFreehandRoofTool, kFoundationPerimeterTool}) {
         SCOPED_TRACE(testing::Message() << "tool " << tool);
         PlanObject* outline = Entry(true, {{0, 0, 0}, {100, 0, 0}});
         EXPECT_EQ(nullptr, FinishPointEntryObject(tool, outline, doc_.settings));
         EXPECT_EQ(nullptr, Floor(0)->FirstObject) << "the outline is gone";
+    }
+    // Only the foundation perimeter explains itself.
+    ASSERT_EQ(1u, boxes.Shown().size());
+    EXPECT_EQ(0u, boxes.Shown()[0].text.find("The Foundation Perimeter tool is used to define the entire perimeter"));
+    EXPECT_EQ((UINT)(MB_OK | MB_ICONINFORMATION | MB_TASKMODAL), boxes.Shown()[0].type);
+}
+
+TEST_F(SiteObjectToolsTest, AFreehandRoofStandsOnItsFloorWithItsSlopeArrow) {
+    DesignSettings* s = doc_.settings;
+    s->RoofPitch = 10.0f;
+    s->RoofElevationMode = 1;
+    Floor(0)->Height = 108.0f;
+    PlanObject* roof =
+        FinishPointEntryObject(kFreehandRoofTool, Entry(true, {{0, 0, 0}, {240, 0, 0}, {240, 0, 120}, {0, 0, 120}}), s);
+    ASSERT_NE(nullptr, roof);
+    EXPECT_EQ(ObjectKind::FreehandRoof, roof->Kind);
+    EXPECT_EQ(16, roof->PlanBits);
+    EXPECT_FLOAT_EQ(10.0f, roof->LineWidth) << "the pitch";
+    EXPECT_FLOAT_EQ(GetLayerBaseElevation(Floor(0)) + 108.0f, roof->Elevation);
+    EXPECT_EQ(1, roof->SubOption) << "the elevation reference";
+    EXPECT_FLOAT_EQ(270.0f, roof->Params[0]) << "the slope direction";
+    EXPECT_EQ(1286, roof->Material2);
+    EXPECT_EQ(58000, roof->Colour2.Red);
+    EXPECT_EQ(33410, roof->Colour3.Green);
+    EXPECT_EQ(kUnset, roof->Colour4.Blue);
+    EXPECT_NE(nullptr, roof->GeneratedParts) << "its plane";
+    // The arrow: two points 40 either side of the roof's middle along the slope.
+    const PlanObject* arrow = roof->FirstChild;
+    ASSERT_NE(nullptr, arrow);
+    EXPECT_EQ(ObjectKind::RoofSlopeArrow, arrow->Kind);
+    ASSERT_EQ(2, arrow->PointCount);
+    const PathPoint* a = arrow->FirstPoint;
+    const PathPoint* b = a->Next;
+    EXPECT_NEAR(80.0f, std::fabs(b->Y - a->Y) + std::fabs(b->X - a->X), 0.01f);
+    EXPECT_NEAR(120.0f, (a->X + b->X) / 2, 0.01f);
+    EXPECT_NEAR(60.0f, (a->Y + b->Y) / 2, 0.01f);
+    FreePlanObject(roof);
+}
+
+TEST_F(SiteObjectToolsTest, TheSlopeArrowTurnsTheRoofInFifteenDegreeSteps) {
+    const float rad = 0.017453292f;
+    const float x = 100 * std::cos(37 * rad), y = 100 * std::sin(37 * rad);
+    const float free = SlopeArrowDirection(10, 0, 10 + x, y, true, true);
+    const float stepped = SlopeArrowDirection(10, 0, 10 + x, y, true, false);
+    const float fromSecond = SlopeArrowDirection(10, 0, 10 + x, y, false, false);
+    EXPECT_NEAR(7 * rad, std::fabs(free - stepped), 1e-4f) << "37 degrees turn to 30";
+    EXPECT_NEAR(180 * rad, std::fabs(std::remainder(fromSecond - stepped, 360 * rad)), 1e-4f)
+        << "the arrow's head pressed: the arrow runs from the cursor to the middle";
+
+    PlanObject* roof = FinishPointEntryObject(
+        kFreehandRoofTool, Entry(true, {{0, 0, 0}, {240, 0, 0}, {240, 0, 120}, {0, 0, 120}}), doc_.settings);
+    ASSERT_NE(nullptr, roof);
+    PlanObject* arrow = roof->FirstChild;
+    ASSERT_NE(nullptr, arrow);
+    SetObjectSelected(roof, kSelectObjects, 0);
+    TurnRoofSlope(roof, arrow, 0.0f);
+    EXPECT_FLOAT_EQ(0.0f, roof->Params[0]);
+    EXPECT_NEAR(arrow->FirstPoint->Y, arrow->FirstPoint->Next->Y, 1e-3f) << "the arrow lies along the new slope";
+    EXPECT_NEAR(80.0f, std::fabs(arrow->FirstPoint->Next->X - arrow->FirstPoint->X), 1e-3f);
+    EXPECT_TRUE(IsObjectSelected(arrow));
+    EXPECT_FALSE(HasOwnSelectedPoint(roof)) << "only the arrow stays selected";
+    FreePlanObject(roof);
+}
+
+TEST_F(SiteObjectToolsTest, AFoundationPerimeterLiesInsideItsOutlineEitherWayRound) {
+    DesignSettings* s = doc_.settings;
+    s->WallThickness = 8.0f;
+    s->UnitSystem = kUnitSystemImperial;
+    const float half = PlanUnitsToDisplay(4.0f, s, false);
+    // Drawn one way and the other: the wall's centre line lies half a wall inside both times.
+    for (bool clockwise : {true, false}) {
+        SCOPED_TRACE(clockwise ? "clockwise" : "anticlockwise");
+        PlanObject* outline =
+            clockwise ? Entry(true, {{0, 0, 0}, {240, 0, 0}, {240, 0, 120}, {0, 0, 120}})
+                      : Entry(true, {{0, 0, 0}, {0, 0, 120}, {240, 0, 120}, {240, 0, 0}});
+        PlanObject* wall = FinishPointEntryObject(kFoundationPerimeterTool, outline, s);
+        ASSERT_NE(nullptr, wall);
+        EXPECT_EQ(ObjectKind::Wall, wall->Kind);
+        EXPECT_EQ(kSubkindExteriorWall, wall->Subkind);
+        EXPECT_EQ(1, wall->PlanBits);
+        EXPECT_FLOAT_EQ(8.0f, wall->LineWidth);
+        EXPECT_FLOAT_EQ(12.0f, wall->Params[2]);
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (const PathPoint* p = wall->FirstPoint; p; p = p->Next) {
+            minX = std::min(minX, p->X), maxX = std::max(maxX, p->X);
+            minY = std::min(minY, p->Y), maxY = std::max(maxY, p->Y);
+            EXPECT_EQ(1, p->SegmentOption);
+            EXPECT_FLOAT_EQ(1.25f * s->WallHeight, p->SegmentParams[3]);
+        }
+        EXPECT_NEAR(half, minX, 0.01f);
+        EXPECT_NEAR(240 - half, maxX, 0.01f);
+        EXPECT_NEAR(half, minY, 0.01f);
+        EXPECT_NEAR(120 - half, maxY, 0.01f);
+        FreePlanObject(wall);
+    }
+}
+
+TEST_F(SiteObjectToolsTest, AnOvalBecomesAFillRegion) {
+    DesignSettings* s = doc_.settings;
+    s->FillStyle = 3;
+    PlanObject* oval = Entry(true, {{0, 0, 0}, {100, 0, 0}, {100, 0, 50}});
+    FinishFillRegion(oval, s);
+    EXPECT_EQ(ObjectKind::FillRegion, oval->Kind);
+    EXPECT_EQ(128, oval->PlanBits);
+    EXPECT_EQ(1, oval->FloatAboveTerrain);
+    EXPECT_EQ(3, oval->Material);
+    for (const PathPoint* p = oval->FirstPoint; p; p = p->Next) {
+        EXPECT_EQ(1115, p->Material);
+        EXPECT_FLOAT_EQ(3.0f, p->Height);
     }
 }
 
