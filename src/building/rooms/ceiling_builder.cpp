@@ -53,10 +53,10 @@ Layer* CurrentFloor() {
     return doc ? doc->activeLayer : nullptr;
 }
 
-// The side an extension moves a slab edge to, from the wall's winding; a negative extension takes
-// the other side.
+// The side an extension moves a slab edge to: away from the region the wall encloses; a negative
+// extension takes the other side, towards the inside.
 int16_t SlabSide(const PlanObject* wall, float extension) {
-    int16_t side = ObjectRegionContains(wall) == 1 ? kOffsetLeft : kOffsetRight;
+    int16_t side = OutlineRunsClockwise(wall) ? kOffsetLeft : kOffsetRight;
     if (extension < 0.0f) {
         side = side == kOffsetLeft ? kOffsetRight : kOffsetLeft;
     }

@@ -209,7 +209,7 @@ PlanObject* BuildTrayWall(const PlanObject* outline, const PlanObject* ceiling, 
 
 void BuildSlopedTray(PlanObject* ceiling, const PlanObject* outline, bool curved, const DesignSettings* s) {
     float inset = Display(ceiling->Params[2], s);
-    if (ObjectRegionContains(outline) == 1) {
+    if (OutlineRunsClockwise(outline)) {
         inset = -inset;
     }
     PlanObject* inner = OffsetOutline(outline, kOffsetLeft, inset, 0);

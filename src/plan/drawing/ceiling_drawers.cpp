@@ -232,7 +232,7 @@ void DrawTrayInset(HDC dc, PlanObject* ceiling, const RECT*, int32_t, const Drag
     s->CurveSegments = saved;
     copy->IntParams[0] = 1;
     float inset = PlanUnitsToDisplay(ceiling->Params[2], s, false);
-    if (ObjectRegionContains(ceiling) == 1) {
+    if (OutlineRunsClockwise(ceiling)) {
         inset = -inset;
     }
     if (PlanObject* inner = OffsetOutline(copy, kOffsetLeft, inset, 0)) {

@@ -17,6 +17,7 @@
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
+#include "core/units/measurement.h"
 
 namespace {
 
@@ -26,13 +27,15 @@ struct BuilderScript {
     int button;
     std::vector<std::string> shown;  // the three floor, ceiling and soffit fields as opened
     bool floorEnabled = true;
+    bool answered = false;
 };
 BuilderScript g_Script;
 
 LRESULT CALLBACK AnswerBuilderHook(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE) {
         HWND window = (HWND)wParam;
-        if (GetDlgItem(window, IDC_BUILD_FLOOR)) {
+        if (GetDlgItem(window, IDC_BUILD_FLOOR) && !g_Script.answered) {
+            g_Script.answered = true;
             for (int option : {100, 200, 300}) {
                 for (int i = 1; i <= 3; i++) {
                     char text[64] = "";
@@ -221,9 +224,9 @@ TEST_F(CeilingBuilderTest, TheDialogBuildsWhatIsTickedAndKeepsItsValuesForTheNex
     ASSERT_EQ(Run({{IDC_BUILD_FLOOR}, {}, IDOK}), 1);
     ASSERT_EQ(g_Script.shown.size(), 9u);
     EXPECT_FALSE(g_Script.floorEnabled);
-    EXPECT_EQ(g_Script.shown[0], "12\"");
-    EXPECT_EQ(g_Script.shown[4], "96\"");
-    EXPECT_EQ(g_Script.shown[8], "18\"");
+    EXPECT_EQ(g_Script.shown[0], "1'-0\"");
+    EXPECT_EQ(g_Script.shown[4], "8'-0\"");
+    EXPECT_EQ(g_Script.shown[8], "1'-6\"");
     std::vector<const PlanObject*> slabs = Slabs(Floor(0));
     ASSERT_EQ(slabs.size(), 1u);
     EXPECT_TRUE(slabs[0]->Closed);
@@ -240,7 +243,9 @@ TEST_F(CeilingBuilderTest, TheDialogBuildsWhatIsTickedAndKeepsItsValuesForTheNex
     EXPECT_EQ(afterSoffits, 2);
     SetObjectSelected(wall, 1, 0);
     EXPECT_EQ(Run({{IDC_BUILD_CEILING}, {}, IDCANCEL}), 0);
-    EXPECT_EQ(g_Script.shown[6], "5\"");
+    char five[kMeasureTextSize];
+    FormatLength(5.0f, five);
+    EXPECT_EQ(g_Script.shown[6], five);
     EXPECT_EQ(CountKind(Floor(0), ObjectKind::Floor), afterSoffits);
 }
 

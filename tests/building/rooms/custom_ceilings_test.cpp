@@ -126,9 +126,9 @@ TEST_F(CustomCeilingTest, ABeamRisesByItsPitchOverItsLength) {
         EXPECT_EQ(parts[0]->PointRows, 2);
         EXPECT_EQ(parts[0]->PointCount, 8);
         // The far ring stands higher by the rise; each ring is as deep as the beam.
-        const PathPoint* far = PointAt(parts[0], 4);
-        EXPECT_NEAR(far->Height, -240.0f * pitch / 12.0f, 0.05f);
-        EXPECT_NEAR(PointAt(parts[0], 6)->Height - far->Height, -Display(8.0f), 0.01f);
+        const PathPoint* farRing = PointAt(parts[0], 4);
+        EXPECT_NEAR(farRing->Height, -240.0f * pitch / 12.0f, 0.05f);
+        EXPECT_NEAR(PointAt(parts[0], 6)->Height - farRing->Height, -Display(8.0f), 0.01f);
         EXPECT_NEAR(std::fabs(PointAt(parts[0], 0)->Y - PointAt(parts[0], 1)->Y), Display(10.0f), 0.01f);
     }
 }

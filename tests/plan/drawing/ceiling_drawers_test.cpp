@@ -14,6 +14,7 @@
 #include "core/settings/design_settings.h"
 #include "plan/drawing/ceiling_drawers.h"
 #include "plan/drawing/plan_object_drawing.h"
+#include "plan/drawing/plan_primitives.h"
 
 namespace {
 
