@@ -15,6 +15,7 @@
 #include "core/view/view_projection.h"
 #include "design_generator.h"
 #include "plan/drawing/plan_object_drawing.h"
+#include "plan/drawing/plan_primitives.h"
 
 namespace {
 
