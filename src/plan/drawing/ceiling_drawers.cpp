@@ -119,9 +119,12 @@ void DrawDomeCeiling(HDC dc, PlanObject* ceiling, const RECT*, int32_t, const Dr
     if (!dc || !s || !Corners(ceiling, c, 4)) {
         return;
     }
-    const StylePen dotted(dc, PS_DOT, s);
-    Edges(dc, c);
-    // The ellipse that touches the four edges at their middles.
+    {
+        const StylePen dotted(dc, PS_DOT, s);
+        Edges(dc, c);
+    }
+    // The dome's foot: the ellipse that touches the four edges at their middles.
+    const StylePen solid(dc, PS_SOLID, s);
     const Pt centre = c[0] + 0.5f * (c[2] - c[0]);
     const Pt u = Middle(c[1], c[2]) - centre;
     const Pt v = Middle(c[2], c[3]) - centre;
