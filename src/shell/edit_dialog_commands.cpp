@@ -185,7 +185,7 @@ bool HandleEditDialogCommand(WORD id, const CommandSnapshot& snapshot) {
         ShowSmoothDialog(snapshot.settings);
         return true;
     case kCeilingBuilder:
-        ShowCeilingFloorBuilder();
+        ShowCeilingFloorBuilder(snapshot.settings);
         RedrawDesignViews();
         return true;
     case kRepeatPlacement:

@@ -51,6 +51,13 @@ PlanObject* BuildBandOutline(PlanObject* obj, float width, uint8_t link);
 // and the region is the screen's winding fill, so a point on the region's far edge may be out.
 int16_t ObjectRegionContains(const PlanObject* obj);
 
+// True when the region of the outline's first row lies to its right as seen on screen (the
+// outline runs clockwise): ObjectRegionContains answers other than 1. Offsets towards side 7 then
+// leave the region, towards side 8 they go into it.
+inline bool OutlineRunsClockwise(const PlanObject* obj) {
+    return ObjectRegionContains(obj) != 1;
+}
+
 // 1 when the outline already runs counter-clockwise on screen (ObjectRegionContains 1); otherwise
 // 0, after reversing its rows when `reverse` is set and the test gave -1.
 uint8_t OrientOutline(PlanObject* obj, uint8_t reverse);

@@ -2,6 +2,7 @@
 #include "plan/drawing/plan_object_drawing.h"
 
 #include "building/panels/pending_plan_drawers.h"
+#include "building/rooms/custom_ceilings.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/edits/object_transforms.h"
@@ -27,6 +28,7 @@
 #include "plan/dimensions/dimension_lines.h"
 #include "plan/dimensions/segment_labels.h"
 #include "plan/drawing/accessory_symbols.h"
+#include "plan/drawing/ceiling_drawers.h"
 #include "plan/drawing/foundation_items.h"
 #include "plan/drawing/free_texts.h"
 #include "plan/drawing/object_colours.h"
@@ -53,13 +55,6 @@ constexpr int16_t kKindSecondDiameter = 106;
 constexpr int16_t kKindTwoRowOutline = 43;
 constexpr int16_t kKindPolylineOutline = 23;
 constexpr int16_t kKindOpenOutline = 112;
-// Shapes of custom ceilings (their Subkind).
-constexpr int32_t kTrayCeiling = 3;
-constexpr int32_t kBarrelCeiling = 180;
-constexpr int32_t kDomeCeiling = 181;
-constexpr int32_t kBeamCeiling = 182;
-constexpr int32_t kHipCeiling = 186;
-constexpr int32_t kGableCeiling = 187;
 constexpr int16_t kGateSegment = 6;
 constexpr int16_t kSolidLineStyle = 6;
 // Export line-style codes of the polylines (the exchange writer maps them to the file's codes).

@@ -30,6 +30,7 @@
 #include "plan/snapping/auto_snap.h"
 #include "plan/snapping/snap_constraints.h"
 #include "plan/tools/building/accessory_tool.h"
+#include "plan/tools/building/bay_wall_tool.h"
 #include "plan/tools/building/cabinet_tool.h"
 #include "plan/tools/building/curved_wall_tool.h"
 #include "plan/tools/building/excavation_tool.h"

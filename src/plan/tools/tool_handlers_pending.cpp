@@ -60,10 +60,6 @@ void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, 
     Note("FramingColumnTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void BayWallTool(float x, float height, float y, int16_t phase) {
-    Note("BayWallTool", 0, 0, x, height, y, phase, 0);
-}
-
 void CustomSkylightTool(float x, float height, float y, int16_t phase) {
     Note("CustomSkylightTool", 0, 0, x, height, y, phase, 0);
 }

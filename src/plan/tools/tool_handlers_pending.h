@@ -28,7 +28,6 @@ void FramingJoistTool(int32_t windowX, int32_t windowY, float x, float height, f
 void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 
 // Handlers given (x, height, y, phase).
-void BayWallTool(float x, float height, float y, int16_t phase);
 void CustomSkylightTool(float x, float height, float y, int16_t phase);
 void SkylightTool(float x, float height, float y, int16_t phase);
 

@@ -255,8 +255,6 @@ TEST_F(PlanObjectDrawingTest, KindsReachTheirDrawers) {
     } kCases[] = {
         {ObjectKind::Floor, 0, "DrawFloorJoistsInPlan", true},
         {ObjectKind::Deck, 0, "DrawPlanLabelText", true},  // its label
-        {ObjectKind::CustomCeiling, 180, "DrawBarrelCeiling", false},
-        {ObjectKind::CustomCeiling, 3, "DrawTrayInset", true},
         {ObjectKind::FramingColumn, 0, "DrawFramingColumnInPlan", false},
         {ObjectKind::SprinklerHead, 0, "DrawPlanLabelText", true},  // its spray angle
     };

@@ -39,7 +39,7 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         {kSelectObjectsTool, false, 0, "MarqueeSelectTool", 0},
         {kRotateTool, false, 0, "MarqueeSelectTool", 0},
         {kDimensionWallTool, false, 0, nullptr, 0},     {kAnimationPathTool, false, 0, "CreateAnimationPath", 0},
-        {kBayWallTool, false, 0, "BayWallTool", 0},
+        {kBayWallTool, false, 0, nullptr, 0},
         {kCasedOpeningTool, false, 0, nullptr, 0},                 {kReceptacle110Tool, false, 0, nullptr, 0},
         {kSmokeDetectorTool, false, 0, nullptr, 0},                 {kCurvedStairwayTool, false, 0, "CurvedStairTool", 0},
         {kTripleSinkTool, false, 0, nullptr, 0},
