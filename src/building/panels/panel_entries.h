@@ -16,6 +16,12 @@ HWND CreateRailingPanel();
 void FillRailingPanel(HWND panel, PlanObject* railing, bool first);
 HWND CreateFloorPanel();
 void FillFloorPanel(HWND panel, PlanObject* floor, bool first);
+HWND CreateRoofPanel();
+void FillRoofPanel(HWND panel, PlanObject* roof, bool first);
+HWND CreateDuctPanel();
+void FillDuctPanel(HWND panel, PlanObject* duct, bool first);
+HWND CreateSkylightPanel();
+void FillSkylightPanel(HWND panel, PlanObject* skylight, bool first);
 
 // The panels still to be made (building/panels/pending_panels.cpp): their create operations
 // answer null, so the dispatcher treats their kinds as kinds without a template.

@@ -36,10 +36,6 @@ void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, f
     Note("FreehandRoofTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void DormerCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("DormerCutoutTool", windowX, windowY, x, height, y, phase, 0);
-}
-
 void FillRegionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("FillRegionTool", windowX, windowY, x, height, y, phase, 0);
 }
@@ -74,14 +70,6 @@ void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, 
 
 void BayWallTool(float x, float height, float y, int16_t phase) {
     Note("BayWallTool", 0, 0, x, height, y, phase, 0);
-}
-
-void CustomSkylightTool(float x, float height, float y, int16_t phase) {
-    Note("CustomSkylightTool", 0, 0, x, height, y, phase, 0);
-}
-
-void SkylightTool(float x, float height, float y, int16_t phase) {
-    Note("SkylightTool", 0, 0, x, height, y, phase, 0);
 }
 
 void InitDeckObject(PlanObject* obj) {

@@ -20,7 +20,6 @@ struct ToolHandlerCall {
 void FoundationPerimeterTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FreehandRoofTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void DormerCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FillRegionTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DeckPolygonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DeckCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
@@ -32,8 +31,6 @@ void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, 
 
 // Handlers given (x, height, y, phase).
 void BayWallTool(float x, float height, float y, int16_t phase);
-void CustomSkylightTool(float x, float height, float y, int16_t phase);
-void SkylightTool(float x, float height, float y, int16_t phase);
 
 // Turns a closed outline into a deck with the design's deck defaults.
 void InitDeckObject(PlanObject* obj);

@@ -54,3 +54,22 @@ void PanelTest::SelectAll(PlanObject* obj, bool on) {
         p->Selected = on ? 1 : 0;
     }
 }
+
+void PanelTest::Type(int id, const char* text) {
+    HWND field = ClickInto(id);
+    SetWindowTextA(field, text);
+    SendMessageA(Panel(), WM_COMMAND, MAKEWPARAM(id, EN_UPDATE), (LPARAM)field);
+}
+
+HWND PanelTest::ClickInto(int id) {
+    ShowWindow(list_, SW_SHOWNOACTIVATE);
+    ShowWindow(Panel(), SW_SHOWNA);
+    HWND field = GetDlgItem(Panel(), id);
+    // After an edit the plan view has the focus, so a click gives it to the field afresh.
+    SetFocus(list_);
+    SetFocus(field);
+    if (GetFocus() != field) {
+        SendMessageA(Panel(), WM_COMMAND, MAKEWPARAM(id, EN_SETFOCUS), (LPARAM)field);
+    }
+    return field;
+}

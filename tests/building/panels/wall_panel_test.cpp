@@ -29,26 +29,6 @@ protected:
         UpdatePropertyPanel(1);
         ASSERT_NE(nullptr, Panel());
     }
-    // The user clicks into the field and types the text: the field takes the focus, its text
-    // changes (a multi-line edit does not notify WM_SETTEXT) and it reports the update.
-    void Type(int id, const char* text) {
-        HWND field = ClickInto(id);
-        SetWindowTextA(field, text);
-        SendMessageA(Panel(), WM_COMMAND, MAKEWPARAM(id, EN_UPDATE), (LPARAM)field);
-    }
-    // The field takes the keyboard focus, as a click into it gives it.
-    HWND ClickInto(int id) {
-        ShowWindow(list_, SW_SHOWNOACTIVATE);
-        ShowWindow(Panel(), SW_SHOWNA);
-        HWND field = GetDlgItem(Panel(), id);
-        // After an edit the plan view has the focus, so a click gives it to the field afresh.
-        SetFocus(list_);
-        SetFocus(field);
-        if (GetFocus() != field) {
-            SendMessageA(Panel(), WM_COMMAND, MAKEWPARAM(id, EN_SETFOCUS), (LPARAM)field);
-        }
-        return field;
-    }
     std::vector<float> Segments(int index) const {
         std::vector<float> values;
         for (PathPoint* p = rectangle_->FirstPoint; p; p = p->Next) {

@@ -44,7 +44,6 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         {kSmokeDetectorTool, false, 0, nullptr, 0},                 {kFoundationPerimeterTool, false, 0, "FoundationPerimeterTool", 0},
         {kTripleSinkTool, false, 0, nullptr, 0},
         {kIrrigationControlPanelTool, false, 0, nullptr, 0},                 {kFreehandRoofTool, false, 0, "FreehandRoofTool", 0},
-        {kSkylightTool, false, 5414, "CustomSkylightTool", 0}, {kSkylightTool, false, 0, "SkylightTool", 0},
         {kAccessoryTool, false, 0, nullptr, 0},                 {kBaseboardHeaterTool, false, 0, nullptr, 0},
         {kFillRegionTool, false, 0, "FillRegionTool", 0},
         {kDeckTool, false, kPolygonTool, "DeckPolygonTool", 0},
