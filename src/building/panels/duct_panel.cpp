@@ -50,12 +50,9 @@ void ApplySize(HWND panel, int16_t id, DesignSettings* s) {
 
 INT_PTR CALLBACK DuctPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
     INT_PTR result = 0;
-    if (HandlePanelWindowMessage(panel, message, wParam, lParam, &result)) {
+    DesignSettings* s = PanelCommandSettings(panel, message, wParam, lParam, &result);
+    if (!s) {
         return result;
-    }
-    DesignSettings* s = g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
-    if (!s || !CurrentFloor() || message != WM_COMMAND) {
-        return FALSE;
     }
     const int16_t id = (int16_t)LOWORD(wParam);
     if ((id == IDC_DUCT_WIDTH || id == IDC_DUCT_DEPTH) &&

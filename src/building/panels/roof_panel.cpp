@@ -123,12 +123,9 @@ void ApplyAngle(HWND panel, DesignSettings* s) {
 
 INT_PTR CALLBACK RoofPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
     INT_PTR result = 0;
-    if (HandlePanelWindowMessage(panel, message, wParam, lParam, &result)) {
+    DesignSettings* s = PanelCommandSettings(panel, message, wParam, lParam, &result);
+    if (!s) {
         return result;
-    }
-    DesignSettings* s = g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
-    if (!s || !CurrentFloor() || message != WM_COMMAND) {
-        return FALSE;
     }
     const int16_t id = (int16_t)LOWORD(wParam);
     const int16_t code = (int16_t)HIWORD(wParam);
