@@ -108,3 +108,15 @@ GeneratedDesign::~GeneratedDesign() {
     g_App.currentDocument = previous_;
     RemoveFolder(folder_);
 }
+
+PlanObject* GeneratedPolygon(int16_t kind, PlanObject* parent, Layer* floor, const float (*points)[2], int count) {
+    PlanObject* obj = CreatePlanObject(kind, 1, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr, nullptr,
+                                       nullptr, parent, floor, nullptr);
+    for (int i = 0; obj && i < count; i++) {
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, points[i][0], 0.0f, points[i][1], nullptr, nullptr, obj), obj);
+    }
+    if (obj) {
+        UpdateObjectBoundsAll(obj);
+    }
+    return obj;
+}

@@ -8,6 +8,13 @@
 
 #include "core/records/document.h"
 
+struct Layer;
+struct PlanObject;
+
+// A closed outline of `kind` through the plan points (at height 0), a member of `parent` when
+// given, on `floor`, its bounds refreshed; linked to no list. Null when it cannot be made.
+PlanObject* GeneratedPolygon(int16_t kind, PlanObject* parent, Layer* floor, const float (*points)[2], int count);
+
 class GeneratedDesign {
 public:
     // Builds `objects` objects (members of groups count) in a new current design.

@@ -29,24 +29,12 @@ int RefuseMessageBox(HWND, const char*, const char*, UINT) {
     return IDCANCEL;
 }
 
-PlanObject* Polygon(int16_t kind, PlanObject* parent, Layer* floor, const float (*points)[2], int count) {
-    PlanObject* obj = CreatePlanObject(kind, 1, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr, nullptr,
-                                       nullptr, parent, floor, nullptr);
-    for (int i = 0; obj && i < count; i++) {
-        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, points[i][0], 0.0f, points[i][1], nullptr, nullptr, obj), obj);
-    }
-    if (obj) {
-        UpdateObjectBoundsAll(obj);
-    }
-    return obj;
-}
-
 // A custom skylight 48 by 24 at (x, y), its file a round outline of diameter 20 with a cross of
 // two bars and a panel over it.
 void AddCustomSkylight(PlanObject* roof, float x, float y) {
     Layer* floor = roof->Layer;
     const float box[4][2] = {{x - 24, y - 12}, {x + 24, y - 12}, {x + 24, y + 12}, {x - 24, y + 12}};
-    PlanObject* skylight = Polygon(ObjectKind::Skylight, roof, floor, box, 4);
+    PlanObject* skylight = GeneratedPolygon(ObjectKind::Skylight, roof, floor, box, 4);
     auto* record = AllocRecordOf<RoofOpeningRecord>("RoofOpeningRecord");
     record->OpeningKind = ObjectKind::Skylight;
     record->Style = kCustomSkylightStyle;
@@ -64,10 +52,10 @@ void AddCustomSkylight(PlanObject* roof, float x, float y) {
     const float across[2][2] = {{-10, 0}, {10, 0}};
     const float down[2][2] = {{0, -10}, {0, 10}};
     const float panel[4][2] = {{-8, -8}, {8, -8}, {8, 8}, {-8, 8}};
-    AppendObjectToList(&record->PartLists[kFileOutlineParts], Polygon(ObjectKind::OutlinePart, skylight, floor, circle, 36));
-    AppendObjectToList(&record->PartLists[kFileBarParts], Polygon(ObjectKind::BarPart, skylight, floor, across, 2));
-    AppendObjectToList(&record->PartLists[kFileBarParts], Polygon(ObjectKind::BarPart, skylight, floor, down, 2));
-    AppendObjectToList(&record->PartLists[kFilePanelParts], Polygon(ObjectKind::PanelPart, skylight, floor, panel, 4));
+    AppendObjectToList(&record->PartLists[kFileOutlineParts], GeneratedPolygon(ObjectKind::OutlinePart, skylight, floor, circle, 36));
+    AppendObjectToList(&record->PartLists[kFileBarParts], GeneratedPolygon(ObjectKind::BarPart, skylight, floor, across, 2));
+    AppendObjectToList(&record->PartLists[kFileBarParts], GeneratedPolygon(ObjectKind::BarPart, skylight, floor, down, 2));
+    AppendObjectToList(&record->PartLists[kFilePanelParts], GeneratedPolygon(ObjectKind::PanelPart, skylight, floor, panel, 4));
     AppendObjectToList(&roof->FirstChild, skylight);
 }
 
@@ -80,7 +68,7 @@ void OpenSkylightDesignRow(BenchRun& run) {
             const float x0 = (r % 10) * (kRoofSide + 40), y0 = (r / 10) * (kRoofSide + 40);
             const float outline[4][2] = {
                 {x0, y0}, {x0 + kRoofSide, y0}, {x0 + kRoofSide, y0 + kRoofSide}, {x0, y0 + kRoofSide}};
-            PlanObject* roof = Polygon(ObjectKind::FreehandRoof, nullptr, floor, outline, 4);
+            PlanObject* roof = GeneratedPolygon(ObjectKind::FreehandRoof, nullptr, floor, outline, 4);
             roof->LineWidth = 6;
             for (int s = 0; s < kSkylightsPerRoof; s++) {
                 AddCustomSkylight(roof, x0 + 100 + 200 * (s % 2), y0 + 100 + 200 * (s / 2));

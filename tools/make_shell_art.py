@@ -24,6 +24,7 @@ import info_center_pictures  # noqa: E402
 import quick_start_pictures  # noqa: E402
 import snap_pictures  # noqa: E402
 import menu_snap_pictures  # noqa: E402
+import opening_style_pictures  # noqa: E402
 import status_pictures  # noqa: E402
 import sun_map_picture  # noqa: E402
 import tool_pictures  # noqa: E402
@@ -732,6 +733,14 @@ def main():
         path = os.path.join(out, "picture%d.bmp" % number)
         write(path, picture.bmp())
         lines.append('%d BITMAP "%s"' % (number, path))
+    for number, picture in opening_style_pictures.bitmaps():
+        path = os.path.join(out, "opening_style%d.bmp" % number)
+        write(path, picture.bmp(opening_style_pictures.BUTTON_GREY))
+        lines.append('%d BITMAP "%s"' % (number, path))
+    for number, picture in opening_style_pictures.icons():
+        path = os.path.join(out, "roof_elevation%d.ico" % number)
+        write(path, info_center_pictures.icon_file(picture))
+        lines.append('%d ICON "%s"' % (number, path))
     path = os.path.join(out, "arrows.bmp")
     write(path, arrows_picture().bmp())
     lines.append('ARROWS BITMAP "%s"' % path)

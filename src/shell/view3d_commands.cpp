@@ -3,6 +3,7 @@
 // the 2D view directions of the plan, lighting and the sun, saved views and animation.
 #include "shell/command_families.h"
 
+#include "building/roofs/roof_attachment_fits.h"
 #include "building/roofs/skylight_refits.h"
 #include "content/library_panes.h"
 #include "core/app/app_state.h"
@@ -322,10 +323,7 @@ void ShowRenderOptions(DesignSettings* s) {
     }
     const int32_t after[4] = {s->OpeningDetail[0], s->OpeningDetail[1], s->OpeningDetail[2], s->OpeningDetailB};
     if (before[0] != after[0] && RefitCustomSkylightsInDesign() > 0) {
-        ShowMessageBox(nullptr,
-                       GetLocalizedString("The roof is either not large enough to hold one or more of the attachments "
-                                          "or at least one attachment was moved outside of the roof region."),
-                       g_App.messageCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        ShowRoofAttachmentsRemovedMessage();
     }
     bool changed = false;
     for (int i = 0; i < 4; i++) {

@@ -4,7 +4,8 @@
 // rooms detected from its walls. "write-roofed <folder>" saves the room under a freehand roof
 // holding a rectangular skylight 48 by 24 inches and a dormer cut-out, with a custom window whose
 // file lists hold a round outline in its south wall (RoofOpenings.QRO), and the same design without
-// the skylight and the dormer cut-out (RoofOpeningsBare.QRO). "command <id>" posts that menu
+// the skylight and the dormer cut-out (RoofOpeningsBare.QRO). "write-gabled <folder>" saves the
+// room under a gable roof drawn as the drag roof tools draw it (GableRoof.QRO). "command <id>" posts that menu
 // command to a running Domivo, as the menu would; "close" asks it to close as a user would. Not
 // installed; run by scripts/show-room-3d.sh and scripts/roof-openings-check.sh.
 #include <windows.h>
@@ -218,6 +219,26 @@ bool WriteRoofedRoom(const std::string& path, bool withOpenings) {
     });
 }
 
+// A gable roof of pitch 6 over the room, a foot beyond its walls, standing on them: its eaves run
+// north to south, so the south gable faces the eye and shows the roof's underside through it.
+bool WriteGableRoofedRoom(const std::string& path) {
+    return WriteRoomDesign(path, [](PlanObject*) {}, [](Layer* floor) {
+        const float corners[4][2] = {{-12, -12}, {-12, kDepth + 12}, {kLength + 12, kDepth + 12}, {kLength + 12, -12}};
+        PlanObject* roof = AddClosedOutline(ObjectKind::Roof, nullptr, floor, corners, 4, 0.0f);
+        roof->Material = 2;  // gable ends
+        roof->LineWidth = 6.0f;
+        roof->Elevation = 96.0f;
+        roof->PlanBits = 16;
+        PathPoint* c0 = roof->FirstPoint;
+        c0->Material = 1286;
+        c0->Colour = {0xB000, 0x4800, 0x3000};
+        c0->Colour2 = {0x8282, 0x8282, 0x8282};
+        roof->Colour4 = {0xD000, 0xC800, 0xB000};
+        AddObjectToLayer(roof, floor);
+        RegenerateObject(roof, RegenerateReason::Read);
+    });
+}
+
 bool WriteRoom(const std::string& path, bool withDoor) {
     return WriteRoomDesign(
         path,
@@ -256,6 +277,15 @@ int main(int argc, char** argv) {
         }
         return done ? 0 : 1;
     }
+    if (argc >= 3 && strcmp(argv[1], "write-gabled") == 0) {
+        const std::string folder = argv[2];
+        CreateDirectoryA(folder.c_str(), nullptr);
+        if (!WriteGableRoofedRoom(folder + "\\GableRoof.QRO")) {
+            fprintf(stderr, "the gable-roofed room was not saved\n");
+            return 1;
+        }
+        return 0;
+    }
     if (argc >= 3 && strcmp(argv[1], "command") == 0) {
         HWND frame = DomivoFrame();
         return frame && PostMessageA(frame, WM_COMMAND, (WPARAM)atoi(argv[2]), 0) ? 0 : 1;
@@ -264,6 +294,6 @@ int main(int argc, char** argv) {
         HWND frame = DomivoFrame();
         return frame && PostMessageA(frame, WM_CLOSE, 0, 0) ? 0 : 1;
     }
-    fprintf(stderr, "usage: make_room_check write <folder> | write-roofed <folder> | command <id> | close\n");
+    fprintf(stderr, "usage: make_room_check write <folder> | write-roofed <folder> | write-gabled <folder> | command <id> | close\n");
     return 2;
 }

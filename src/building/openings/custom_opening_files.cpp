@@ -9,6 +9,7 @@
 
 #include "building/cabinets/cabinet_placement.h"
 #include "building/openings/custom_file_parts.h"
+#include "building/roofs/roof_attachment_fits.h"
 #include "content/library_bar.h"
 #include "core/app/app_state.h"
 #include "core/app/library_bar_state.h"
@@ -301,10 +302,7 @@ int ChangeCustomOpeningType() {
     }
     RedrawDesignViews();
     if (removed > 0) {
-        ShowMessageBox(nullptr,
-                       GetLocalizedString("The roof is either not large enough to hold one or more of the attachments "
-                                          "or at least one attachment was moved outside of the roof region."),
-                       g_App.messageCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        ShowRoofAttachmentsRemovedMessage();
     }
     if (changed > 0) {
         StoreUndoState(GetLocalizedString(doors ? "Custom Door Type" : "Custom Window Type"));

@@ -25,6 +25,12 @@ void FillFencePanel(HWND panel, PlanObject* fence, bool first);
 // The Gate tool's panel shows the default gate width only: the object and flag are not used.
 HWND CreateGatePanel();
 void FillGatePanel(HWND panel, PlanObject* unused, bool first);
+HWND CreateRoofPanel();
+void FillRoofPanel(HWND panel, PlanObject* roof, bool first);
+HWND CreateDuctPanel();
+void FillDuctPanel(HWND panel, PlanObject* duct, bool first);
+HWND CreateSkylightPanel();
+void FillSkylightPanel(HWND panel, PlanObject* skylight, bool first);
 
 // The panels still to be made (building/panels/pending_panels.cpp): their create operations
 // answer null, so the dispatcher treats their kinds as kinds without a template.

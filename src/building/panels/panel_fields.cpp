@@ -8,6 +8,7 @@
 #include "core/base/language.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
+#include "core/records/document.h"
 #include "core/win32/dialog_fields.h"
 #include "io/undo_ring.h"
 
@@ -272,4 +273,17 @@ void FinishPanelEdit(const char* undoCaption) {
     if (undoCaption) {
         StoreUndoState(GetLocalizedString(undoCaption));
     }
+}
+
+DesignSettings* PanelCommandSettings(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* result) {
+    *result = FALSE;
+    if (HandlePanelWindowMessage(panel, message, wParam, lParam, result)) {
+        return nullptr;
+    }
+    Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings || !doc->activeLayer || message != WM_COMMAND) {
+        return nullptr;
+    }
+    *result = TRUE;
+    return doc->settings;
 }

@@ -84,6 +84,11 @@ void PlacePropertyPanel(HWND panel);
 // answer in `*result`, when the message was one of these.
 bool HandlePanelWindowMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* result);
 
+// The start of a panel procedure that acts on commands only: the window conventions above, then
+// the current design's settings for a WM_COMMAND while a floor is current. Null otherwise, with
+// the procedure's answer in `*result`.
+DesignSettings* PanelCommandSettings(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* result);
+
 // Shows or hides, enables or disables one control of a panel; nothing when it has no such control.
 void ShowPanelItem(HWND panel, int16_t id, bool show);
 void EnablePanelItem(HWND panel, int16_t id, bool enable);

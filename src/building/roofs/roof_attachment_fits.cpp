@@ -2,8 +2,12 @@
 // changed: kept on their plane, moved to another plane of the roof that holds them, or removed.
 // TestRoofAttachmentRegions and FitRoofAttachments are declared for the model in
 // core/needs/needs_roofs.h.
+#include "building/roofs/roof_attachment_fits.h"
+
 #include "building/roofs/roof_opening_outlines.h"
 #include "building/roofs/roof_opening_regions.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/roof_openings.h"
 #include "core/ids/object_kinds.h"
@@ -11,6 +15,7 @@
 #include "core/records/plan_object.h"
 #include "core/records/roof_opening_record.h"
 #include "core/settings/design_settings.h"
+#include "core/win32/message_box.h"
 
 namespace {
 
@@ -30,9 +35,30 @@ void PutAttachmentOnPlane(PlanObject* attachment, const PlanObject* plane) {
 
 } // namespace
 
-// The roof builder does not re-fit attachments yet: each keeps its place.
 void FitRoofAttachments(PlanObject* roof) {
-    (void)roof;
+    if (!roof) {
+        return;
+    }
+    int removed = 0;
+    // A test may free the attachment: the next one is taken first.
+    PlanObject* next = nullptr;
+    for (PlanObject* child = roof->FirstChild; child; child = next) {
+        next = child->Next;
+        if (IsRoofOpeningKind(child->Kind)) {
+            removed += TestRoofAttachmentRegions(child, roof);
+        }
+    }
+    if (removed > 0) {
+        UpdateObjectBoundsAll(roof);
+        ShowRoofAttachmentsRemovedMessage();
+    }
+}
+
+void ShowRoofAttachmentsRemovedMessage() {
+    ShowMessageBox(nullptr,
+                   GetLocalizedString("The roof is either not large enough to hold one or more of the attachments "
+                                      "or at least one attachment was moved outside of the roof region."),
+                   g_App.messageCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
 }
 
 int TestRoofAttachmentRegions(PlanObject* attachment, PlanObject* roof) {

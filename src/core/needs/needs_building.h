@@ -5,8 +5,9 @@
 struct LibraryEntry;
 struct PlanObject;
 
-// The slope (rise per 12) that a roof plane part (kinds 32 and 41) keeps in its OwnedRecord; the
-// texture projection lays shallower planes (below 12) flat in the plan. 12 without a record.
+// The slope (rise per 12 of run) of a roof plane part (kinds 32 and 41), from the plane through its
+// first three points; the texture projection lays shallower planes (below 12) of a part with a
+// record flat in the plan. 12 for a part of fewer than three points, 1000 for a standing one.
 float RoofPartSlope(const PlanObject* part);
 
 // The door or window type just pressed in the library bar applies to the selected openings of its

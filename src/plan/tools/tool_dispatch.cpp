@@ -37,6 +37,7 @@
 #include "plan/tools/building/gate_tool.h"
 #include "plan/tools/building/opening_tools.h"
 #include "plan/tools/building/point_entry_objects.h"
+#include "plan/tools/building/roof_attachment_tools.h"
 #include "plan/tools/building/roof_tools.h"
 #include "plan/tools/building/two_point_objects.h"
 #include "plan/tools/building/wall_symbol_tools.h"

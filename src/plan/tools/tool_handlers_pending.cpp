@@ -28,10 +28,6 @@ void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, fl
     Note("CurvedStairTool", windowX, windowY, x, height, y, phase, 0);
 }
 
-void DormerCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("DormerCutoutTool", windowX, windowY, x, height, y, phase, 0);
-}
-
 void DeckPolygonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("DeckPolygonTool", windowX, windowY, x, height, y, phase, 0);
 }
@@ -58,14 +54,6 @@ void FramingJoistTool(int32_t windowX, int32_t windowY, float x, float height, f
 
 void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("FramingColumnTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void CustomSkylightTool(float x, float height, float y, int16_t phase) {
-    Note("CustomSkylightTool", 0, 0, x, height, y, phase, 0);
-}
-
-void SkylightTool(float x, float height, float y, int16_t phase) {
-    Note("SkylightTool", 0, 0, x, height, y, phase, 0);
 }
 
 void InitDeckObject(PlanObject* obj) {

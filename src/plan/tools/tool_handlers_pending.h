@@ -18,7 +18,6 @@ struct ToolHandlerCall {
 
 // Handlers given (window x, window y, x, height, y, phase).
 void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void DormerCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DeckPolygonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DeckCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void DeckWallTraceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
@@ -28,8 +27,6 @@ void FramingJoistTool(int32_t windowX, int32_t windowY, float x, float height, f
 void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 
 // Handlers given (x, height, y, phase).
-void CustomSkylightTool(float x, float height, float y, int16_t phase);
-void SkylightTool(float x, float height, float y, int16_t phase);
 
 // Turns a closed outline into a deck with the design's deck defaults.
 void InitDeckObject(PlanObject* obj);

@@ -21,8 +21,9 @@ protected:
     // Every point of the object selected or not.
     static void SelectAll(PlanObject* obj, bool on = true);
 
-    // The user clicks into the panel's field and types the text: the field takes the focus, its
-    // text changes (a multi-line edit does not notify WM_SETTEXT) and it reports the update.
+    // The user clicks into the field of the shown panel and types the text: the field takes the
+    // focus, its text changes (a multi-line edit does not notify WM_SETTEXT) and it reports the
+    // update.
     void Type(int id, const char* text);
     // The field takes the keyboard focus, as a click into it gives it.
     HWND ClickInto(int id);

@@ -205,7 +205,7 @@ TEST_F(PropertyPanelTest, NothingChangesWhileALibraryRowOrTheQuickStartShows) {
 }
 
 TEST_F(PropertyPanelTest, KindsWithoutATemplateShowNoPanel) {
-    PlanObject* roof = AddObject(Floor(0), ObjectKind::Roof, 4);
+    PlanObject* roof = AddObject(Floor(0), ObjectKind::FreehandRoof, 4);
     SelectAll(roof);
     UpdatePropertyPanel(1);
     EXPECT_EQ(nullptr, Panel());

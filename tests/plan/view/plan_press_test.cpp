@@ -22,6 +22,7 @@
 #include "plan/tools/tool_track.h"
 #include "plan/view/plan_press.h"
 #include "plan/view/plan_view_state.h"
+#include "support/message_box_script.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST_F(PlanPressTest, UndoCaptionsFollowTheToolThatWasUsed) {
     } cases[] = {
         {kRectangleTool, nullptr}, // a click without a drag makes nothing
         {kLineTool, nullptr},      // nor does a Line click
-        {kDormerCutoutTool, "Dormer Cutout"},
+        {kDormerCutoutTool, nullptr}, // pressed off any roof: refused with its message
         {kWallBreakTool, "Wall Break Tool"},
         {kWorkshopObjectTool, " "}, // a tool without a caption stores one blank
         {kSlopeLotTool, "Slope Lot Tool"},
@@ -189,6 +190,8 @@ TEST_F(PlanPressTest, UndoCaptionsFollowTheToolThatWasUsed) {
     // The Wall Break press misses the walls: its alert is switched off so no box waits for a click.
     const uint8_t wallBreakAlert = g_App.alertFlags[4];
     g_App.alertFlags[4] = 0;
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDOK);
     for (const auto& c : cases) {
         g_App.currentToolId = c.tool;
         const int before = UndoSteps();
