@@ -153,4 +153,26 @@ void ProjectSegment(float* first, float* second, bool perspective) {
     }
 }
 
+bool ScreenStepAt(const float* at, const float* step, bool perspective, float* screenX, float* screenY) {
+    // The turn is affine: the step's turned difference is its exact linear part.
+    float x = at[0], y = at[1], z = at[2];
+    float dx = at[0] + step[0], dy = at[1] + step[1], dz = at[2] + step[2];
+    ProjectPoint(&x, &y, &z, true);
+    ProjectPoint(&dx, &dy, &dz, true);
+    dx -= x, dy -= y, dz -= z;
+    if (!perspective) {
+        *screenX = dx, *screenY = dy;
+        return true;
+    }
+    // PerspectiveDivide takes x to x / w with w = 1 - z / EyeDistance: its derivative.
+    const float eye = g_Camera.EyeDistance;
+    const float w = 1.0f - z / eye;
+    if (!(w > 1e-4f)) {
+        return false;
+    }
+    *screenX = dx / w + x * dz / (eye * w * w);
+    *screenY = dy / w + y * dz / (eye * w * w);
+    return true;
+}
+
 } // namespace workshop

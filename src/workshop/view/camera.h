@@ -60,6 +60,12 @@ void ProjectPoint(float* x, float* y, float* z, bool scaled);
 // near plane in the free views (Clip...), and divided by depth with `perspective`.
 void ProjectSegment(float* first, float* second, bool perspective);
 
+// The camera's linear map at a design point: the on-screen move (x, y in the surface's logical
+// units) of a small step from `at` (both in points, a step short against the distance to the eye),
+// to first order, as ProjectSegment draws it with `perspective`. False, writing nothing, for a
+// point at or behind the eye.
+bool ScreenStepAt(const float* at, const float* step, bool perspective, float* screenX, float* screenY);
+
 // The near-plane clip of a turned segment: an end beyond EyeDistance - 1 is moved to it, a segment
 // wholly beyond vanishes (all six 0); the two clip flags report it. x and y end within +-32000.
 void ClipSegmentToNearPlane(float* x1, float* y1, float* z1, float* x2, float* y2, float* z2);

@@ -1,0 +1,99 @@
+// Thinning of the 3D view's drawing grids where their lines crowd on screen.
+#include "workshop/view3d/grid_thinning.h"
+
+#include <cmath>
+
+#include "workshop/view/camera.h"
+
+namespace workshop {
+
+namespace {
+
+// Places along a line where its gap is measured; between two that disagree the edge of the drawn
+// part is found by halving.
+constexpr int kSamples = 16;
+constexpr int kHalvings = 10;
+
+// How many times 2 divides a non-zero count of steps.
+int Rank(int32_t steps) {
+    int rank = 0;
+    for (uint32_t n = (uint32_t)(steps < 0 ? -steps : steps); n && !(n & 1u) && rank < 30; n >>= 1) {
+        rank++;
+    }
+    return rank;
+}
+
+void PointAt(const DrawingGridLine& line, float t, float* out) {
+    for (int i = 0; i < 3; i++) {
+        out[i] = line.from[i] + t * (line.to[i] - line.from[i]);
+    }
+}
+
+} // namespace
+
+float ScreenGridGap(const float* at, const float* along, const float* across, bool perspective) {
+    constexpr float kWide = 1e9f;
+    float ax, ay, tx, ty;
+    if (!ScreenStepAt(at, across, perspective, &ax, &ay)) {
+        return kWide;
+    }
+    // A unit step along the line: a whole line's length would leave the linear map's reach.
+    const float length = std::sqrt(along[0] * along[0] + along[1] * along[1] + along[2] * along[2]);
+    if (!(length > 0.0f)) {
+        return std::sqrt(ax * ax + ay * ay);
+    }
+    const float unit[3] = {along[0] / length, along[1] / length, along[2] / length};
+    const bool seen = ScreenStepAt(at, unit, perspective, &tx, &ty);
+    const float t = seen ? std::sqrt(tx * tx + ty * ty) : 0.0f;
+    if (t < 1e-6f) {
+        // Seen end on: the neighbour lies the whole step away.
+        return std::sqrt(ax * ax + ay * ay);
+    }
+    return std::fabs(ax * ty - ay * tx) / t;
+}
+
+int UncrowdedGridPieces(const DrawingGridLine& line, bool perspective, GridPiece* pieces) {
+    const float along[3] = {line.to[0] - line.from[0], line.to[1] - line.from[1], line.to[2] - line.from[2]};
+    if (line.steps == 0 || line.steps == kGridBoxEdge) {
+        PointAt(line, 0.0f, pieces[0].from);
+        PointAt(line, 1.0f, pieces[0].to);
+        return 1;
+    }
+    // Its neighbours of the same rank or above lie 2^r steps away.
+    const float least = kLeastGridGap / (float)(1u << Rank(line.steps));
+    auto drawn = [&](float t) {
+        float at[3];
+        PointAt(line, t, at);
+        return ScreenGridGap(at, along, line.across, perspective) >= least;
+    };
+    int count = 0;
+    float start = 0.0f;
+    bool inside = drawn(0.0f);
+    for (int k = 1; k <= kSamples; k++) {
+        const float t = (float)k / kSamples;
+        const bool here = drawn(t);
+        if (here != inside) {
+            float lo = (float)(k - 1) / kSamples, hi = t;
+            for (int i = 0; i < kHalvings; i++) {
+                const float mid = 0.5f * (lo + hi);
+                (drawn(mid) == inside ? lo : hi) = mid;
+            }
+            const float edge = 0.5f * (lo + hi);
+            if (inside) {
+                PointAt(line, start, pieces[count].from);
+                PointAt(line, edge, pieces[count].to);
+                count++;
+            }
+            start = edge;
+            inside = here;
+        }
+    }
+    if (inside) {
+        PointAt(line, start, pieces[count].from);
+        PointAt(line, 1.0f, pieces[count].to);
+        count++;
+    }
+    return count;
+}
+
+} // namespace workshop

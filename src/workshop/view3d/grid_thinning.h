@@ -1,0 +1,33 @@
+// The 3D view's drawing grids thinned where they crowd. Towards the horizon a fine grid's lines
+// fall closer than a few pixels to each other and shimmer; there only every second, fourth ...
+// line is drawn, so the far grid fades to coarser spacings instead.
+#pragma once
+#include <cstdint>
+
+#include "workshop/document/drawing_surface.h"
+
+namespace workshop {
+
+// Grid lines are left out where they would fall closer than this to the lines drawn beside them,
+// in pixels.
+constexpr float kLeastGridGap = 4.0f;
+
+// The on-screen gap, in pixels, at the design point `at` between the grid line running along
+// `along` and its neighbour one step `across` away (all in points), through the camera's linear
+// map at that point. A point at or behind the eye answers a gap wide enough to draw.
+float ScreenGridGap(const float* at, const float* along, const float* across, bool perspective);
+
+// A piece of a grid line to draw, ends in points.
+struct GridPiece {
+    float from[3];
+    float to[3];
+};
+constexpr int kMostGridPieces = 9;
+
+// The pieces of `line` to draw, into `pieces` (kMostGridPieces room); their count. A line
+// 2^r * m steps from the origin (m odd) is drawn where its gap to its neighbour, times 2^r, is at
+// least kLeastGridGap: where the grid crowds, the lines left are every 2^r-th, at least that far
+// apart. The origin's line and the box's edges are drawn whole.
+int UncrowdedGridPieces(const DrawingGridLine& line, bool perspective, GridPiece* pieces);
+
+} // namespace workshop
