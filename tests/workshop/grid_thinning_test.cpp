@@ -35,16 +35,39 @@ struct DrawnLine {
     }
 };
 
-// The point a fraction `t` along a line, on screen, as the view projects it; false when clipped.
+// The point a fraction `t` along a line, on screen, as the view projects it; false when it lies
+// close to the eye's plane (there the projection stretches without bound and clamps) or far off
+// any pane.
 bool ScreenPoint(const DrawingGridLine& line, float t, bool perspective, float* x, float* y) {
     float p[3], q[3];
     for (int i = 0; i < 3; i++) {
         p[i] = q[i] = line.from[i] + t * (line.to[i] - line.from[i]);
     }
+    float depth[3] = {p[0], p[1], p[2]};
+    ProjectPoint(&depth[0], &depth[1], &depth[2], true);
+    if (perspective && depth[2] > 0.8f * g_Camera.EyeDistance) {
+        return false;
+    }
     g_Camera.firstEndClipped = g_Camera.secondEndClipped = false;
     ProjectSegment(p, q, perspective);
     *x = p[0], *y = p[1];
-    return !g_Camera.firstEndClipped;
+    return !g_Camera.firstEndClipped && std::fabs(p[0]) < 2000.0f && std::fabs(p[1]) < 2000.0f;
+}
+
+// The gap on screen between two grid lines at a fraction `t` along them: the smaller of each
+// one's point's distance from the other line (lines that meet towards a vanishing point are not
+// parallel on screen). Negative when a point is clipped.
+float ScreenGap(const DrawingGridLine& a, const DrawingGridLine& b, float t, bool perspective) {
+    float ax, ay, ax2, ay2, bx, by, bx2, by2;
+    if (!ScreenPoint(a, t, perspective, &ax, &ay) || !ScreenPoint(a, t + 0.01f, perspective, &ax2, &ay2) ||
+        !ScreenPoint(b, t, perspective, &bx, &by) || !ScreenPoint(b, t + 0.01f, perspective, &bx2, &by2)) {
+        return -1.0f;
+    }
+    auto distance = [](float x, float y, float x1, float y1, float x2, float y2) {
+        const float dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
+        return length < 1e-4f ? std::hypot(x - x1, y - y1) : std::fabs((x - x1) * dy - (y - y1) * dx) / length;
+    };
+    return std::min(distance(bx, by, ax, ay, ax2, ay2), distance(ax, ay, bx, by, bx2, by2));
 }
 
 // Where along the line a piece's end lies, as a fraction of the line.
@@ -101,7 +124,7 @@ TEST_F(GridThinningTest, DrawnGridLinesKeepTheLeastGapOnScreenAndNoMoreAreLeftOu
         });
         ASSERT_EQ(runs.size(), 2u);
         // Across every run at several places along its lines: the gap on screen from each drawn
-        // line to the next drawn one, measured square to the first line.
+        // line to the next drawn one.
         int gaps = 0;
         for (const auto& run : runs) {
             for (float t = 0.025f; t < 1.0f; t += 0.05f) {
@@ -120,25 +143,24 @@ TEST_F(GridThinningTest, DrawnGridLinesKeepTheLeastGapOnScreenAndNoMoreAreLeftOu
                     if (!here.DrawnAt(t)) {
                         continue;
                     }
-                    float ax, ay, bx, by, cx, cy;
-                    if (previous && ScreenPoint(previous->line, t, c.perspective, &ax, &ay) &&
-                        ScreenPoint(previous->line, t + 0.01f, c.perspective, &bx, &by) &&
-                        ScreenPoint(here.line, t, c.perspective, &cx, &cy)) {
-                        const float dx = bx - ax, dy = by - ay, length = std::hypot(dx, dy);
-                        const float gap = std::fabs((cx - ax) * dy - (cy - ay) * dx) / length;
-                        const int apart = (int)std::lround((entry.first - previousAcross) / stepLength);
-                        if (length > 0.01f && apart > 0) {
-                            gaps++;
-                            EXPECT_GE(gap, kLeastGridGap * 0.9f)
+                    const float gap = previous ? ScreenGap(previous->line, here.line, t, c.perspective) : -1.0f;
+                    const int apart = previous ? (int)std::lround((entry.first - previousAcross) / stepLength) : 0;
+                    if (gap >= 0.0f && apart > 0) {
+                        gaps++;
+                        EXPECT_GE(gap, kLeastGridGap * 0.9f) << "view " << c.tilt << "/" << c.turn << " zoom " << c.zoom
+                                                             << " at " << t << " lines at " << previousAcross
+                                                             << " and " << entry.first;
+                        // The line halfway between two drawn ones was left out only because, drawn,
+                        // it would have crowded one of them.
+                        const float halfway = 0.5f * (previousAcross + entry.first);
+                        const auto middle = run.second.lower_bound(halfway - 0.25f * stepLength);
+                        if (apart > 1 && middle != run.second.end() &&
+                            std::fabs(middle->first - halfway) < 0.25f * stepLength) {
+                            const float before = ScreenGap(previous->line, middle->second.line, t, c.perspective);
+                            const float after = ScreenGap(middle->second.line, here.line, t, c.perspective);
+                            EXPECT_LT(std::min(before, after), kLeastGridGap * 1.1f)
                                 << "view " << c.tilt << "/" << c.turn << " zoom " << c.zoom << " at " << t
                                 << " lines at " << previousAcross << " and " << entry.first;
-                            // A line between two drawn ones was left out only if drawing it would
-                            // have crowded them.
-                            if (apart > 1) {
-                                EXPECT_LT(gap, 2 * kLeastGridGap * 1.1f)
-                                    << "view " << c.tilt << "/" << c.turn << " zoom " << c.zoom << " at " << t
-                                    << " lines at " << previousAcross << " and " << entry.first;
-                            }
                         }
                     }
                     previous = &here;

@@ -153,6 +153,22 @@ void ProjectSegment(float* first, float* second, bool perspective) {
     }
 }
 
+bool ScreenPointOf(const float* at, bool perspective, float* screenX, float* screenY) {
+    float x = at[0], y = at[1], z = at[2];
+    ProjectPoint(&x, &y, &z, true);
+    // As ProjectSegment: turned points are held within the logical range before the division.
+    x = Clamp(x), y = Clamp(y);
+    if (perspective) {
+        const float w = 1.0f - z / g_Camera.EyeDistance;
+        if (!(w > 1e-4f)) {
+            return false;
+        }
+        x /= w, y /= w;
+    }
+    *screenX = x, *screenY = y;
+    return true;
+}
+
 bool ScreenStepAt(const float* at, const float* step, bool perspective, float* screenX, float* screenY) {
     // The turn is affine: the step's turned difference is its exact linear part.
     float x = at[0], y = at[1], z = at[2];
@@ -160,6 +176,13 @@ bool ScreenStepAt(const float* at, const float* step, bool perspective, float* s
     ProjectPoint(&x, &y, &z, true);
     ProjectPoint(&dx, &dy, &dz, true);
     dx -= x, dy -= y, dz -= z;
+    // A coordinate held at the logical range's edge does not move.
+    if (x != Clamp(x)) {
+        x = Clamp(x), dx = 0.0f;
+    }
+    if (y != Clamp(y)) {
+        y = Clamp(y), dy = 0.0f;
+    }
     if (!perspective) {
         *screenX = dx, *screenY = dy;
         return true;

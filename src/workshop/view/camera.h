@@ -60,6 +60,11 @@ void ProjectPoint(float* x, float* y, float* z, bool scaled);
 // near plane in the free views (Clip...), and divided by depth with `perspective`.
 void ProjectSegment(float* first, float* second, bool perspective);
 
+// A design point (in points) on screen, as ProjectSegment draws it with `perspective` (the turned
+// point held within +-32000 before the division); false,
+// writing nothing, for a point at or behind the eye.
+bool ScreenPointOf(const float* at, bool perspective, float* screenX, float* screenY);
+
 // The camera's linear map at a design point: the on-screen move (x, y in the surface's logical
 // units) of a small step from `at` (both in points, a step short against the distance to the eye),
 // to first order, as ProjectSegment draws it with `perspective`. False, writing nothing, for a

@@ -1,6 +1,7 @@
 // Thinning of the 3D view's drawing grids where their lines crowd on screen.
 #include "workshop/view3d/grid_thinning.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "workshop/view/camera.h"
@@ -31,25 +32,41 @@ void PointAt(const DrawingGridLine& line, float t, float* out) {
 
 } // namespace
 
-float ScreenGridGap(const float* at, const float* along, const float* across, bool perspective) {
+float ScreenGridGap(const float* at, const float* along, const float* across, int32_t steps, bool perspective) {
     constexpr float kWide = 1e9f;
-    float ax, ay, tx, ty;
-    if (!ScreenStepAt(at, across, perspective, &ax, &ay)) {
+    float px, py;
+    if (!ScreenPointOf(at, perspective, &px, &py)) {
+        return kWide;
+    }
+    const float length = std::sqrt(along[0] * along[0] + along[1] * along[1] + along[2] * along[2]);
+    if (!(length > 0.0f)) {
         return kWide;
     }
     // A unit step along the line: a whole line's length would leave the linear map's reach.
-    const float length = std::sqrt(along[0] * along[0] + along[1] * along[1] + along[2] * along[2]);
-    if (!(length > 0.0f)) {
-        return std::sqrt(ax * ax + ay * ay);
-    }
     const float unit[3] = {along[0] / length, along[1] / length, along[2] / length};
-    const bool seen = ScreenStepAt(at, unit, perspective, &tx, &ty);
-    const float t = seen ? std::sqrt(tx * tx + ty * ty) : 0.0f;
-    if (t < 1e-6f) {
-        // Seen end on: the neighbour lies the whole step away.
-        return std::sqrt(ax * ax + ay * ay);
+    // How far the screen point (x, y) lies from the line through the design point `on`; a line
+    // seen end on is a point there.
+    auto distance = [&](const float* on, float ox, float oy, float x, float y) {
+        float tx = 0.0f, ty = 0.0f;
+        ScreenStepAt(on, unit, perspective, &tx, &ty);
+        const float t = std::sqrt(tx * tx + ty * ty);
+        const float dx = x - ox, dy = y - oy;
+        return t < 1e-6f ? std::sqrt(dx * dx + dy * dy) : std::fabs(dx * ty - dy * tx) / t;
+    };
+    float gap = kWide;
+    for (float side : {-1.0f, 1.0f}) {
+        const float k = side * (float)steps;
+        const float neighbour[3] = {at[0] + k * across[0], at[1] + k * across[1], at[2] + k * across[2]};
+        float nx, ny;
+        if (!ScreenPointOf(neighbour, perspective, &nx, &ny)) {
+            continue;
+        }
+        // Lines that meet towards a vanishing point are not parallel on screen: the gap is the
+        // smaller of the neighbour's distance from this line and this line's from the neighbour.
+        const float d = std::min(distance(at, px, py, nx, ny), distance(neighbour, nx, ny, px, py));
+        gap = std::min(gap, d);
     }
-    return std::fabs(ax * ty - ay * tx) / t;
+    return gap;
 }
 
 int UncrowdedGridPieces(const DrawingGridLine& line, bool perspective, GridPiece* pieces) {
@@ -60,11 +77,11 @@ int UncrowdedGridPieces(const DrawingGridLine& line, bool perspective, GridPiece
         return 1;
     }
     // Its neighbours of the same rank or above lie 2^r steps away.
-    const float least = kLeastGridGap / (float)(1u << Rank(line.steps));
+    const int32_t neighbours = (int32_t)(1u << Rank(line.steps));
     auto drawn = [&](float t) {
         float at[3];
         PointAt(line, t, at);
-        return ScreenGridGap(at, along, line.across, perspective) >= least;
+        return ScreenGridGap(at, along, line.across, neighbours, perspective) >= kLeastGridGap;
     };
     int count = 0;
     float start = 0.0f;
