@@ -98,6 +98,7 @@ TEST_F(GridThinningTest, DrawnGridLinesKeepTheLeastGapOnScreenAndNoMoreAreLeftOu
         g_Camera.PerspectiveView = c.perspective;
         s->zoom = c.zoom;
         SetupViewRotation();
+        const CameraMap camera = CurrentCameraMap();
         // The floor's lines by their run (the step across them), each with the parts drawn.
         std::map<std::vector<float>, std::map<float, DrawnLine>> runs;
         ForEachDrawingGrid(s, [&](int plane, float h, float v) {
@@ -106,7 +107,7 @@ TEST_F(GridThinningTest, DrawnGridLinesKeepTheLeastGapOnScreenAndNoMoreAreLeftOu
             }
             ForEachGridLine(h, v, s->workspaceBounds, plane, [&](const DrawingGridLine& line) {
                 GridPiece pieces[kMostGridPieces];
-                const int count = UncrowdedGridPieces(line, c.perspective, pieces);
+                const int count = UncrowdedGridPieces(camera, line, c.perspective, pieces);
                 if (line.steps == kGridBoxEdge) {
                     ASSERT_EQ(count, 1);
                     return;

@@ -13,7 +13,7 @@ ViewCamera g_Camera = {};
 
 namespace {
 
-constexpr float kLogicalLimit = 32000.0f;
+constexpr float kLogicalLimit = kTurnedLimit;
 
 bool AnglesAre(int tilt, int turn) {
     return NearestInteger(g_Camera.ViewTilt) == tilt && NearestInteger(g_Camera.ViewTurn) == turn;
@@ -153,49 +153,22 @@ void ProjectSegment(float* first, float* second, bool perspective) {
     }
 }
 
-bool ScreenPointOf(const float* at, bool perspective, float* screenX, float* screenY) {
-    float x = at[0], y = at[1], z = at[2];
-    ProjectPoint(&x, &y, &z, true);
-    // As ProjectSegment: turned points are held within the logical range before the division.
-    x = Clamp(x), y = Clamp(y);
-    if (perspective) {
-        const float w = 1.0f - z / g_Camera.EyeDistance;
-        if (!(w > 1e-4f)) {
-            return false;
+CameraMap CurrentCameraMap() {
+    CameraMap map = {};
+    float o[3] = {0.0f, 0.0f, 0.0f};
+    ProjectPoint(&o[0], &o[1], &o[2], true);
+    for (int axis = 0; axis < 3; axis++) {
+        float p[3] = {0.0f, 0.0f, 0.0f};
+        p[axis] = 1.0f;
+        ProjectPoint(&p[0], &p[1], &p[2], true);
+        for (int row = 0; row < 3; row++) {
+            map.linear[row][axis] = p[row] - o[row];
         }
-        x /= w, y /= w;
     }
-    *screenX = x, *screenY = y;
-    return true;
-}
-
-bool ScreenStepAt(const float* at, const float* step, bool perspective, float* screenX, float* screenY) {
-    // The turn is affine: the step's turned difference is its exact linear part.
-    float x = at[0], y = at[1], z = at[2];
-    float dx = at[0] + step[0], dy = at[1] + step[1], dz = at[2] + step[2];
-    ProjectPoint(&x, &y, &z, true);
-    ProjectPoint(&dx, &dy, &dz, true);
-    dx -= x, dy -= y, dz -= z;
-    // A coordinate held at the logical range's edge does not move.
-    if (x != Clamp(x)) {
-        x = Clamp(x), dx = 0.0f;
+    for (int row = 0; row < 3; row++) {
+        map.offset[row] = o[row];
     }
-    if (y != Clamp(y)) {
-        y = Clamp(y), dy = 0.0f;
-    }
-    if (!perspective) {
-        *screenX = dx, *screenY = dy;
-        return true;
-    }
-    // PerspectiveDivide takes x to x / w with w = 1 - z / EyeDistance: its derivative.
-    const float eye = g_Camera.EyeDistance;
-    const float w = 1.0f - z / eye;
-    if (!(w > 1e-4f)) {
-        return false;
-    }
-    *screenX = dx / w + x * dz / (eye * w * w);
-    *screenY = dy / w + y * dz / (eye * w * w);
-    return true;
+    return map;
 }
 
 } // namespace workshop

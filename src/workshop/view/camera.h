@@ -60,16 +60,16 @@ void ProjectPoint(float* x, float* y, float* z, bool scaled);
 // near plane in the free views (Clip...), and divided by depth with `perspective`.
 void ProjectSegment(float* first, float* second, bool perspective);
 
-// A design point (in points) on screen, as ProjectSegment draws it with `perspective` (the turned
-// point held within +-32000 before the division); false,
-// writing nothing, for a point at or behind the eye.
-bool ScreenPointOf(const float* at, bool perspective, float* screenX, float* screenY);
+// The camera's turn of design points as a linear map and an offset: ProjectPoint (scaled) of p is
+// linear * p + offset. Taken from four projected points, for callers that project many points.
+struct CameraMap {
+    float linear[3][3];
+    float offset[3];
+};
+CameraMap CurrentCameraMap();
 
-// The camera's linear map at a design point: the on-screen move (x, y in the surface's logical
-// units) of a small step from `at` (both in points, a step short against the distance to the eye),
-// to first order, as ProjectSegment draws it with `perspective`. False, writing nothing, for a
-// point at or behind the eye.
-bool ScreenStepAt(const float* at, const float* step, bool perspective, float* screenX, float* screenY);
+// Turned x and y are held within +-32000 before the division by depth.
+constexpr float kTurnedLimit = 32000.0f;
 
 // The near-plane clip of a turned segment: an end beyond EyeDistance - 1 is moved to it, a segment
 // wholly beyond vanishes (all six 0); the two clip flags report it. x and y end within +-32000.

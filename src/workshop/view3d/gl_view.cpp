@@ -206,13 +206,14 @@ int32_t FinalQualityPasses(DesignSettings* s) {
 // wire-frame picture shows them, each line left out where it would crowd its neighbours.
 void DrawGrid3D(HWND view, const DesignSettings* s) {
     const bool perspective = g_Camera.PerspectiveView;
+    const CameraMap camera = CurrentCameraMap();
     ForEachDrawingGrid(s, [&](int plane, float h, float v) {
         if (!GridStepsDrawable(h, v, s->workspaceBounds, plane)) {
             return;
         }
         ForEachGridLine(h, v, s->workspaceBounds, plane, [&](const DrawingGridLine& line) {
             GridPiece pieces[kMostGridPieces];
-            const int count = UncrowdedGridPieces(line, perspective, pieces);
+            const int count = UncrowdedGridPieces(camera, line, perspective, pieces);
             for (int i = 0; i < count; i++) {
                 float* from = pieces[i].from;
                 float* to = pieces[i].to;

@@ -12,8 +12,8 @@ namespace {
 
 // Places along a line where its gap is measured; between two that disagree the edge of the drawn
 // part is found by halving.
-constexpr int kSamples = 16;
-constexpr int kHalvings = 10;
+constexpr int kSamples = 8;
+constexpr int kHalvings = 6;
 
 // How many times 2 divides a non-zero count of steps.
 int Rank(int32_t steps) {
@@ -24,6 +24,48 @@ int Rank(int32_t steps) {
     return rank;
 }
 
+// A design point on screen as ProjectSegment draws it; false at or behind the eye.
+bool ScreenOf(const CameraMap& c, const float* p, bool perspective, float* sx, float* sy) {
+    float v[3];
+    for (int r = 0; r < 3; r++) {
+        v[r] = c.linear[r][0] * p[0] + c.linear[r][1] * p[1] + c.linear[r][2] * p[2] + c.offset[r];
+    }
+    const float x = std::clamp(v[0], -kTurnedLimit, kTurnedLimit), y = std::clamp(v[1], -kTurnedLimit, kTurnedLimit);
+    if (!perspective) {
+        *sx = x, *sy = y;
+        return true;
+    }
+    const float w = 1.0f - v[2] / g_Camera.EyeDistance;
+    if (!(w > 1e-4f)) {
+        return false;
+    }
+    *sx = x / w, *sy = y / w;
+    return true;
+}
+
+// The on-screen move of a small step from `p`, to first order (the camera's linear map and the
+// derivative of the division by depth); a coordinate held at the limit does not move.
+void ScreenStepOf(const CameraMap& c, const float* p, const float* step, bool perspective, float* sx, float* sy) {
+    float v[3], d[3];
+    for (int r = 0; r < 3; r++) {
+        v[r] = c.linear[r][0] * p[0] + c.linear[r][1] * p[1] + c.linear[r][2] * p[2] + c.offset[r];
+        d[r] = c.linear[r][0] * step[0] + c.linear[r][1] * step[1] + c.linear[r][2] * step[2];
+    }
+    for (int r = 0; r < 2; r++) {
+        if (std::fabs(v[r]) > kTurnedLimit) {
+            v[r] = std::clamp(v[r], -kTurnedLimit, kTurnedLimit), d[r] = 0.0f;
+        }
+    }
+    if (!perspective) {
+        *sx = d[0], *sy = d[1];
+        return;
+    }
+    const float eye = g_Camera.EyeDistance;
+    const float w = 1.0f - v[2] / eye;
+    *sx = d[0] / w + v[0] * d[2] / (eye * w * w);
+    *sy = d[1] / w + v[1] * d[2] / (eye * w * w);
+}
+
 void PointAt(const DrawingGridLine& line, float t, float* out) {
     for (int i = 0; i < 3; i++) {
         out[i] = line.from[i] + t * (line.to[i] - line.from[i]);
@@ -32,10 +74,11 @@ void PointAt(const DrawingGridLine& line, float t, float* out) {
 
 } // namespace
 
-float ScreenGridGap(const float* at, const float* along, const float* across, int32_t steps, bool perspective) {
+float ScreenGridGap(const CameraMap& camera, const float* at, const float* along, const float* across, int32_t steps,
+                    bool perspective) {
     constexpr float kWide = 1e9f;
     float px, py;
-    if (!ScreenPointOf(at, perspective, &px, &py)) {
+    if (!ScreenOf(camera, at, perspective, &px, &py)) {
         return kWide;
     }
     const float length = std::sqrt(along[0] * along[0] + along[1] * along[1] + along[2] * along[2]);
@@ -48,7 +91,7 @@ float ScreenGridGap(const float* at, const float* along, const float* across, in
     // seen end on is a point there.
     auto distance = [&](const float* on, float ox, float oy, float x, float y) {
         float tx = 0.0f, ty = 0.0f;
-        ScreenStepAt(on, unit, perspective, &tx, &ty);
+        ScreenStepOf(camera, on, unit, perspective, &tx, &ty);
         const float t = std::sqrt(tx * tx + ty * ty);
         const float dx = x - ox, dy = y - oy;
         return t < 1e-6f ? std::sqrt(dx * dx + dy * dy) : std::fabs(dx * ty - dy * tx) / t;
@@ -58,7 +101,7 @@ float ScreenGridGap(const float* at, const float* along, const float* across, in
         const float k = side * (float)steps;
         const float neighbour[3] = {at[0] + k * across[0], at[1] + k * across[1], at[2] + k * across[2]};
         float nx, ny;
-        if (!ScreenPointOf(neighbour, perspective, &nx, &ny)) {
+        if (!ScreenOf(camera, neighbour, perspective, &nx, &ny)) {
             continue;
         }
         // Lines that meet towards a vanishing point are not parallel on screen: the gap is the
@@ -69,7 +112,7 @@ float ScreenGridGap(const float* at, const float* along, const float* across, in
     return gap;
 }
 
-int UncrowdedGridPieces(const DrawingGridLine& line, bool perspective, GridPiece* pieces) {
+int UncrowdedGridPieces(const CameraMap& camera, const DrawingGridLine& line, bool perspective, GridPiece* pieces) {
     const float along[3] = {line.to[0] - line.from[0], line.to[1] - line.from[1], line.to[2] - line.from[2]};
     if (line.steps == 0 || line.steps == kGridBoxEdge) {
         PointAt(line, 0.0f, pieces[0].from);
@@ -81,7 +124,7 @@ int UncrowdedGridPieces(const DrawingGridLine& line, bool perspective, GridPiece
     auto drawn = [&](float t) {
         float at[3];
         PointAt(line, t, at);
-        return ScreenGridGap(at, along, line.across, neighbours, perspective) >= kLeastGridGap;
+        return ScreenGridGap(camera, at, along, line.across, neighbours, perspective) >= kLeastGridGap;
     };
     int count = 0;
     float start = 0.0f;
