@@ -28,7 +28,7 @@ std::string Point(int32_t version, const BuiltPoint& p) {
         bytes += BigFloat(value);
     }
     bytes += TextureRef(version, p.materialA, p.textureA);
-    bytes += TextureRef(version, p.materialB, "");
+    bytes += TextureRef(version, p.materialB, p.textureB);
     for (float value : {0.0f, 0.0f, 1.0f, 1.0f}) {
         bytes += BigFloat(value);
     }

@@ -17,8 +17,9 @@ struct BuiltPoint {
     int16_t segmentKind = 1;
     uint8_t selected = 0, detectable = 1, locked = 0;
     int32_t materialA = 0;       // a custom texture by name when textureA is not empty
-    int32_t materialB = 0;
+    int32_t materialB = 0;       // likewise with textureB
     std::string textureA;
+    std::string textureB;
     uint16_t colourA[3] = {0x1111, 0x2222, 0x3333};  // 10004
     uint16_t colourB[3] = {0x4444, 0x5555, 0x6666};
 };

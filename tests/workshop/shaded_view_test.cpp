@@ -1,7 +1,7 @@
-// The design window's 3D rendering in the running frame: a revolved vase and boxes with a library
-// texture, a custom texture found in the user's Content folder and one whose name would leave the
-// custom textures folder, and a translucent panel, drawn shaded, as see-through lines over fills,
-// as a wire frame and in final quality. The pictures are read back from the design window and
+// The design window's 3D rendering in the running frame: a revolved vase, a box with a library
+// texture, two boxes read from an object file naming custom textures (one found only in the user's
+// Content folder, one whose name would leave the custom textures folder) and a translucent panel,
+// drawn shaded, as see-through lines over fills, as a wire frame and in final quality. The pictures are read back from the design window and
 // saved beside the tests (shaded_view_*.bmp) to be looked at.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "core/app/app_state.h"
-#include "core/records/texture_names.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
@@ -23,17 +22,21 @@
 #include "workshop/app/workshop_state.h"
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/edit/revolve_extrude.h"
+#include "workshop/files/object_files.h"
 #include "workshop/materials/texture_files.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
+#include "workshop/model/material_store.h"
 #include "workshop/model/operations.h"
 #include "workshop/model/records.h"
+#include "workshop/model/selection.h"
 #include "workshop/model/texture_mapping.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/view/camera.h"
 #include "workshop/view3d/gl_view.h"
 #include "workshop/view3d/mesh_records.h"
 #include "workshop/view3d/render_meshes.h"
+#include "object_file_builder.h"
 #include "workshop_run_fixture.h"
 
 using namespace workshop;
@@ -228,13 +231,53 @@ class ShadedViewTest : public WorkshopRunTest {
         UpdateObjectBoundsAll(vase);
         RebuildShapeMapping(vase, false);
         AddBox(0, -10, 24, 24, kBrickTexture, {0xFFFF, 0xFFFF, 0xFFFF});
-        contentBox_ = AddBox(35, -10, 16, 16, RegisterTextureName("OnlyInContent.QTX"), {0xFFFF, 0xFFFF, 0xFFFF});
-        escapeBox_ = AddBox(60, -10, 16, 16, RegisterTextureName("..\\..\\x.QTX"), {0xFFFF, 0xFFFF, 0xFFFF});
+        LoadCustomTexturedBoxes();
         // A flat blue panel of translucency 128, standing in front of nothing but the backdrop.
         workshop::PlanObject* panel = AddRows({0, -30, 30, 24, -30, 30, 24, -50, 30, 0, -50, 30}, 1, true,
                                     {0x0000, 0x0000, 0xFFFF}, 0);
         panel->translucency = 128;
         MeshesStale = true;
+    }
+
+    // Two white boxes read from an object file that names their custom pictures, as a user's object
+    // does: one found only in the Content folder, one whose name would leave the custom textures
+    // folder.
+    void LoadCustomTexturedBoxes() {
+        auto box = [](float x, const char* texture) {
+            BuiltShape shape;
+            shape.kind = kShapeClosedPath;
+            shape.pointRows = 2;
+            shape.texture = texture;
+            for (float y : {0.0f, -16.0f}) {
+                const float corners[4][2] = {{x, -10}, {x + 16, -10}, {x + 16, 6}, {x, 6}};
+                for (const auto& corner : corners) {
+                    BuiltPoint p;
+                    p.x = corner[0], p.y = y, p.z = corner[1];
+                    p.textureA = p.textureB = texture;
+                    for (int i = 0; i < 3; i++) {
+                        p.colourA[i] = p.colourB[i] = 0xFFFF;
+                    }
+                    shape.points.push_back(p);
+                }
+            }
+            return shape;
+        };
+        const std::string path = folder_ + "\\boxes.qob";
+        ASSERT_TRUE(WriteFileBytes(path, SimpleFile(kNewestObjectVersion, {box(35, "OnlyInContent.QTX"),
+                                                                            box(60, "..\\..\\x.QTX")})));
+        ObjectReadMergeMode() = true;
+        const bool read = LoadObjectFile(path.c_str());
+        ObjectReadMergeMode() = false;
+        ASSERT_TRUE(read);
+        // The read shapes come selected: the picture shows them as the user left them.
+        SelectAllShapes(CurrentDocument->FirstLayer, kDeselect, false);
+        std::set<std::string> names;
+        for (workshop::PlanObject* shape = CurrentDocument->CurrentLayer->firstShape; shape; shape = shape->next) {
+            if (shape->firstPoint && shape->firstPoint->materialA >= workshop::kFirstCustomTexture) {
+                names.insert(workshop::FindTextureRecord(shape->firstPoint->materialA));
+            }
+        }
+        EXPECT_EQ(names, (std::set<std::string>{"OnlyInContent.QTX", "..\\..\\x.QTX"}));
     }
 
     Picture Show(int command, const char* name) {
@@ -248,8 +291,6 @@ class ShadedViewTest : public WorkshopRunTest {
     std::string shared_, documents_;
     char* keptShared_ = nullptr;
     char* keptDocuments_ = nullptr;
-    workshop::PlanObject* contentBox_ = nullptr;
-    workshop::PlanObject* escapeBox_ = nullptr;
 };
 
 TEST_F(ShadedViewTest, TheDesignWindowShowsTheObjectShadedTexturedSeeThroughAndInFinalQuality) {

@@ -18,42 +18,25 @@ namespace {
 
 constexpr int32_t kLibraryDefaultSize = 100;
 constexpr int32_t kCustomDefaultSize = 12;
+// As long as the longest path the workshop or the design program names.
+constexpr size_t kInfoPathSize = 512;
 
 int32_t ResolveTextureId(int32_t textureId) {
     return IsPaletteRef(textureId) ? ResolvePaletteTexture(textureId) : textureId;
-}
-
-// Width and Height of section "Size" of an information file, each `fallback` when missing.
-void ReadSizeSection(const char* path, int32_t fallback, int32_t* width, int32_t* height) {
-    *width = (int32_t)GetPrivateProfileIntA("Size", "Width", fallback, path);
-    *height = (int32_t)GetPrivateProfileIntA("Size", "Height", fallback, path);
 }
 
 // The sizes read so far, with the library folder they were read from. A wall alone asks for the
 // sizes of its few finishes a dozen times.
 KnownTextureSizes g_knownSizes;
 
-const char* FolderKey() {
-    const char* folder = LibraryRootFolder();
-    return folder ? folder : "";
-}
-
-bool KnownSizeOf(int32_t id, int32_t* width, int32_t* height) {
-    return g_knownSizes.Find(id, FolderKey(), width, height);
-}
-
-void KeepSize(int32_t id, int32_t width, int32_t height) {
-    g_knownSizes.Keep(id, FolderKey(), width, height);
-}
-
-// The resolved information file of a custom texture into `path`; false when it cannot be named
-// (no name in the design's table, or a name that would leave the custom textures folder).
-bool CustomInformationFile(int32_t id, char* path, size_t size) {
+// The resolved information file of a custom texture into `path`; left empty when it cannot be
+// named (no name in the design's table, or a name that would leave the custom textures folder).
+void CustomInformationFile(int32_t id, char* path, size_t size) {
     if (!GetCustomTexturePath(id, path, size)) {
-        return false;
+        path[0] = '\0';
+        return;
     }
     ResolveContentFile(path, size);
-    return true;
 }
 
 const DesignSettings* CurrentSettings() {
@@ -64,44 +47,37 @@ const DesignSettings* CurrentSettings() {
 
 void GetTextureSize(int32_t textureId, int32_t* width, int32_t* height) {
     const int32_t id = ResolveTextureId(textureId);
-    if (id < kFirstLibraryTextureId || id > kLastLibraryTextureId || !width || !height ||
-        KnownSizeOf(id, width, height)) {
+    if (id < kFirstLibraryTextureId || id > kLastLibraryTextureId || !width || !height) {
         return;
     }
-    *width = *height = kLibraryDefaultSize;
-    char path[MAX_PATH] = "";
-    GetTextureQtiPath(id, path, sizeof path);
-    if (path[0]) {
-        ReadSizeSection(path, kLibraryDefaultSize, width, height);
-    }
-    KeepSize(id, *width, *height);
+    g_knownSizes.Read(id, LibraryRootFolder(), GetTextureQtiPath, kLibraryDefaultSize, width, height);
 }
 
 void GetCustomTextureSize(int32_t textureId, int32_t* width, int32_t* height) {
     const int32_t id = ResolveTextureId(textureId);
-    if (id < kFirstCustomTexture || !width || !height || KnownSizeOf(id, width, height)) {
+    if (id < kFirstCustomTexture || !width || !height) {
         return;
     }
-    *width = *height = kCustomDefaultSize;
-    char path[MAX_PATH];
-    if (CustomInformationFile(id, path, sizeof path)) {
-        ReadSizeSection(path, kCustomDefaultSize, width, height);
-    }
-    KeepSize(id, *width, *height);
+    g_knownSizes.Read(id, LibraryRootFolder(), CustomInformationFile, kCustomDefaultSize, width, height);
 }
 
-bool KnownTextureSizes::Find(int32_t id, const char* folder, int32_t* width, int32_t* height) const {
+void KnownTextureSizes::Read(int32_t id, const char* folder, InfoFileOf infoFileOf, int32_t fallback, int32_t* width,
+                             int32_t* height) {
+    folder = folder ? folder : "";
     const auto found = known_.find(id);
-    if (found == known_.end() || found->second.folder != (folder ? folder : "")) {
-        return false;
+    if (found != known_.end() && found->second.folder == folder) {
+        *width = found->second.width;
+        *height = found->second.height;
+        return;
     }
-    *width = found->second.width;
-    *height = found->second.height;
-    return true;
-}
-
-void KnownTextureSizes::Keep(int32_t id, const char* folder, int32_t width, int32_t height) {
-    known_[id] = Known{folder ? folder : "", width, height};
+    char path[kInfoPathSize] = "";
+    infoFileOf(id, path, sizeof path);
+    *width = *height = fallback;
+    if (path[0]) {
+        *width = (int32_t)GetPrivateProfileIntA("Size", "Width", fallback, path);
+        *height = (int32_t)GetPrivateProfileIntA("Size", "Height", fallback, path);
+    }
+    known_[id] = Known{folder, *width, *height};
 }
 
 void ForgetTextureSizes() {
@@ -114,7 +90,8 @@ bool IsCustomTextureKeyed(int32_t textureId) {
         return true;
     }
     char path[MAX_PATH];
-    return CustomInformationFile(id, path, sizeof path) && GetPrivateProfileIntA("Opacity", "Alpha", 0, path) != 0;
+    CustomInformationFile(id, path, sizeof path);
+    return path[0] && GetPrivateProfileIntA("Opacity", "Alpha", 0, path) != 0;
 }
 
 void GetTextureScale(int32_t textureId, float uExtent, float vExtent, float* scaleU, float* scaleV) {

@@ -3,6 +3,7 @@
 // surface. A custom texture's information file also says (section "Opacity", key "Alpha") whether
 // its pure black pixels are transparent.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -11,15 +12,21 @@
 
 // GetTextureSize, the size of a library texture, is in core/needs/needs_materials.h.
 
-// Sizes already read from information files, by texture id, each with the data folder it was read
-// under (a size read under another folder is not found). Every surface asks for its textures'
-// sizes, often many times a frame, and every read opens and parses the file again; the 3D views
-// of the design program and of the workshop each keep theirs.
+// Sizes read from information files, by texture id, each with the data folder it was read under
+// (a size read under another folder is read again). Every surface asks for its textures' sizes,
+// often many times a frame, and every read opens and parses the file again; the 3D views of the
+// design program and of the workshop each keep theirs, under their own data folder.
 class KnownTextureSizes {
   public:
-    // The size kept for the id under `folder`; false when there is none.
-    bool Find(int32_t id, const char* folder, int32_t* width, int32_t* height) const;
-    void Keep(int32_t id, const char* folder, int32_t width, int32_t height);
+    // Writes the path of texture `id`'s information file into `path`, or leaves it empty when the
+    // texture has none that may be read.
+    using InfoFileOf = void (*)(int32_t id, char* path, size_t size);
+
+    // The size of texture `id`: the one kept for it under `folder` (null counts as ""), else the
+    // Width and Height of section "Size" of the file `infoFileOf` names (asked only then),
+    // `fallback` each when the file or a key is missing, kept for the next ask.
+    void Read(int32_t id, const char* folder, InfoFileOf infoFileOf, int32_t fallback, int32_t* width,
+              int32_t* height);
     void Forget() { known_.clear(); }
 
   private:

@@ -105,8 +105,8 @@ void DrawGridPlane(HDC dc, float h, float v, const float* b, bool gridColour, in
         return;
     }
     HGDIOBJ old = SelectObject(dc, pen);
-    ForEachGridLine(h, v, b, plane, [dc](float x1, float y1, float z1, float x2, float y2, float z2) {
-        GridLine(dc, x1, y1, z1, x2, y2, z2);
+    ForEachGridLine(h, v, b, plane, [dc](const DrawingGridLine& l) {
+        GridLine(dc, l.from[0], l.from[1], l.from[2], l.to[0], l.to[1], l.to[2]);
     });
     SelectObject(dc, old);
     DeleteObject(pen);

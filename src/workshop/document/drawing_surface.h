@@ -23,62 +23,79 @@ void RedrawDesignWindow(const RECT* rect, uint32_t flags);
 // The picture into a device context: background, grids and layers by the view mode and style.
 void DrawViewContents(HDC dc, const RECT* rect, uint32_t flags);
 
-// Steps from 0 toward `limit` (negative steps for a negative limit), the last one included.
+// Steps from 0 toward `limit` (negative steps for a negative limit), the last one included; `line`
+// gets the position and how many steps it is from 0.
 template <typename Line>
 void StepLines(float step, float limit, Line line) {
     if (step <= 0.0f) {
         return;
     }
+    int32_t count = 0;
     if (limit < 0.0f) {
         for (float at = 0.0f; at >= limit; at -= step) {
-            line(at);
+            line(at, count++);
         }
     } else {
         for (float at = 0.0f; at <= limit; at += step) {
-            line(at);
+            line(at, count++);
         }
     }
 }
 
-// Hands `line` (x1, y1, z1, x2, y2, z2 in points) every line of one drawing grid on its wall of
-// the workspace box, as DrawGridPlane draws them; the 3D view draws the same lines itself.
+// One line of a drawing grid, in points: its ends, the step to its neighbour of the same run and
+// how many steps it lies from the origin (kGridBoxEdge for the workspace box's edges).
+struct DrawingGridLine {
+    float from[3];
+    float to[3];
+    float across[3];
+    int32_t steps;
+};
+constexpr int32_t kGridBoxEdge = -1;
+
+// Hands `line` every line of one drawing grid on its wall of the workspace box, as DrawGridPlane
+// draws them; the 3D view draws the same lines itself.
 template <typename Line>
 void ForEachGridLine(float h, float v, const float* b, int plane, Line line) {
     const float top = b[0], left = b[1], back = b[2], bottom = b[3], right = b[4], front = b[5];
+    auto emit = [&](float x1, float y1, float z1, float x2, float y2, float z2, float ax, float ay, float az,
+                    int32_t steps) {
+        const DrawingGridLine l = {{x1, y1, z1}, {x2, y2, z2}, {ax, ay, az}, steps};
+        line(l);
+    };
     switch (plane) {
     case kFrontPlane:
-        StepLines(v, top, [&](float y) { line(left, y, back, right, y, back); });
-        line(left, top, back, right, top, back);
-        StepLines(h, left, [&](float x) {
-            line(x, top, back, x, bottom, back);
-            line(-x, top, back, -x, bottom, back);
+        StepLines(v, top, [&](float y, int32_t n) { emit(left, y, back, right, y, back, 0, v, 0, n); });
+        emit(left, top, back, right, top, back, 0, v, 0, kGridBoxEdge);
+        StepLines(h, left, [&](float x, int32_t n) {
+            emit(x, top, back, x, bottom, back, h, 0, 0, n);
+            emit(-x, top, back, -x, bottom, back, h, 0, 0, n);
         });
-        line(left, top, back, left, bottom, back);
-        line(right, top, back, right, bottom, back);
+        emit(left, top, back, left, bottom, back, h, 0, 0, kGridBoxEdge);
+        emit(right, top, back, right, bottom, back, h, 0, 0, kGridBoxEdge);
         break;
     case kFloorPlane:
-        StepLines(v, front, [&](float z) {
-            line(left, bottom, z, right, bottom, z);
-            line(left, bottom, -z, right, bottom, -z);
+        StepLines(v, front, [&](float z, int32_t n) {
+            emit(left, bottom, z, right, bottom, z, 0, 0, v, n);
+            emit(left, bottom, -z, right, bottom, -z, 0, 0, v, n);
         });
-        line(left, bottom, front, right, bottom, front);
-        line(left, bottom, back, right, bottom, back);
-        StepLines(h, left, [&](float x) {
-            line(x, bottom, front, x, bottom, back);
-            line(-x, bottom, front, -x, bottom, back);
+        emit(left, bottom, front, right, bottom, front, 0, 0, v, kGridBoxEdge);
+        emit(left, bottom, back, right, bottom, back, 0, 0, v, kGridBoxEdge);
+        StepLines(h, left, [&](float x, int32_t n) {
+            emit(x, bottom, front, x, bottom, back, h, 0, 0, n);
+            emit(-x, bottom, front, -x, bottom, back, h, 0, 0, n);
         });
-        line(left, bottom, front, left, bottom, back);
-        line(right, bottom, front, right, bottom, back);
+        emit(left, bottom, front, left, bottom, back, h, 0, 0, kGridBoxEdge);
+        emit(right, bottom, front, right, bottom, back, h, 0, 0, kGridBoxEdge);
         break;
     case kSidePlane:
-        StepLines(v, top, [&](float y) { line(right, y, front, right, y, back); });
-        line(right, top, front, right, top, back);
-        StepLines(h, front, [&](float z) {
-            line(right, top, z, right, bottom, z);
-            line(right, top, -z, right, bottom, -z);
+        StepLines(v, top, [&](float y, int32_t n) { emit(right, y, front, right, y, back, 0, v, 0, n); });
+        emit(right, top, front, right, top, back, 0, v, 0, kGridBoxEdge);
+        StepLines(h, front, [&](float z, int32_t n) {
+            emit(right, top, z, right, bottom, z, 0, 0, h, n);
+            emit(right, top, -z, right, bottom, -z, 0, 0, h, n);
         });
-        line(right, top, front, right, bottom, front);
-        line(right, top, back, right, bottom, back);
+        emit(right, top, front, right, bottom, front, 0, 0, h, kGridBoxEdge);
+        emit(right, top, back, right, bottom, back, 0, 0, h, kGridBoxEdge);
         break;
     default:
         break;

@@ -45,16 +45,11 @@ KnownTextureSizes g_KnownSizes;
 // again by every mesh that shows it, on every frame.
 std::unordered_set<int32_t> g_FailedTextures;
 
-const char* FolderKey() {
-    return g_App.sharedDataFolder ? g_App.sharedDataFolder : "";
-}
-
-bool KnownSizeOf(int32_t id, int32_t* width, int32_t* height) {
-    return g_KnownSizes.Find(id, FolderKey(), width, height);
-}
-
-void KeepSize(int32_t id, int32_t width, int32_t height) {
-    g_KnownSizes.Keep(id, FolderKey(), width, height);
+// The information file of a custom texture as the sizes reader asks for it: empty when unnamed.
+void CustomInfoFileOf(int32_t id, char* path, size_t size) {
+    if (!CustomTextureInfoPath(id, path, size)) {
+        path[0] = '\0';
+    }
 }
 
 void SetTextureParameters() {
@@ -68,17 +63,9 @@ void SetTextureParameters() {
 } // namespace
 
 void GetTextureSize(int32_t id, int32_t* width, int32_t* height) {
-    if (!width || !height || KnownSizeOf(id, width, height)) {
-        return;
+    if (width && height) {
+        g_KnownSizes.Read(id, g_App.sharedDataFolder, GetTextureQtiName, kDefaultLibrarySize, width, height);
     }
-    *width = *height = kDefaultLibrarySize;
-    char path[kPathSize] = "";
-    GetTextureQtiName(id, path, sizeof path);
-    if (path[0]) {
-        *width = (int32_t)GetPrivateProfileIntA("Size", "Width", kDefaultLibrarySize, path);
-        *height = (int32_t)GetPrivateProfileIntA("Size", "Height", kDefaultLibrarySize, path);
-    }
-    KeepSize(id, *width, *height);
 }
 
 char* CustomTextureInfoPath(int32_t id, char* out, size_t size) {
@@ -96,16 +83,9 @@ char* CustomTextureInfoPath(int32_t id, char* out, size_t size) {
 
 void ReadCustomTextureSize(int32_t id, int32_t* width, int32_t* height) {
     id = Resolved(id);
-    if (id < workshop::kFirstCustomTexture || !width || !height || KnownSizeOf(id, width, height)) {
-        return;
+    if (id >= workshop::kFirstCustomTexture && width && height) {
+        g_KnownSizes.Read(id, g_App.sharedDataFolder, CustomInfoFileOf, kDefaultCustomSize, width, height);
     }
-    *width = *height = kDefaultCustomSize;
-    char path[kPathSize];
-    if (CustomTextureInfoPath(id, path, sizeof path)) {
-        *width = (int32_t)GetPrivateProfileIntA("Size", "Width", kDefaultCustomSize, path);
-        *height = (int32_t)GetPrivateProfileIntA("Size", "Height", kDefaultCustomSize, path);
-    }
-    KeepSize(id, *width, *height);
 }
 
 bool CustomTextureHasAlpha(int32_t id) {

@@ -13,7 +13,7 @@ ViewCamera g_Camera = {};
 
 namespace {
 
-constexpr float kLogicalLimit = 32000.0f;
+constexpr float kLogicalLimit = kTurnedLimit;
 
 bool AnglesAre(int tilt, int turn) {
     return NearestInteger(g_Camera.ViewTilt) == tilt && NearestInteger(g_Camera.ViewTurn) == turn;
@@ -151,6 +151,24 @@ void ProjectSegment(float* first, float* second, bool perspective) {
         PerspectiveDivide(&first[0], &first[1], &first[2], g_Camera.EyeDistance, 0, 0, 0);
         PerspectiveDivide(&second[0], &second[1], &second[2], g_Camera.EyeDistance, 0, 0, 0);
     }
+}
+
+CameraMap CurrentCameraMap() {
+    CameraMap map = {};
+    float o[3] = {0.0f, 0.0f, 0.0f};
+    ProjectPoint(&o[0], &o[1], &o[2], true);
+    for (int axis = 0; axis < 3; axis++) {
+        float p[3] = {0.0f, 0.0f, 0.0f};
+        p[axis] = 1.0f;
+        ProjectPoint(&p[0], &p[1], &p[2], true);
+        for (int row = 0; row < 3; row++) {
+            map.linear[row][axis] = p[row] - o[row];
+        }
+    }
+    for (int row = 0; row < 3; row++) {
+        map.offset[row] = o[row];
+    }
+    return map;
 }
 
 } // namespace workshop

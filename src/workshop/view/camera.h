@@ -60,6 +60,17 @@ void ProjectPoint(float* x, float* y, float* z, bool scaled);
 // near plane in the free views (Clip...), and divided by depth with `perspective`.
 void ProjectSegment(float* first, float* second, bool perspective);
 
+// The camera's turn of design points as a linear map and an offset: ProjectPoint (scaled) of p is
+// linear * p + offset. Taken from four projected points, for callers that project many points.
+struct CameraMap {
+    float linear[3][3];
+    float offset[3];
+};
+CameraMap CurrentCameraMap();
+
+// Turned x and y are held within +-32000 before the division by depth.
+constexpr float kTurnedLimit = 32000.0f;
+
 // The near-plane clip of a turned segment: an end beyond EyeDistance - 1 is moved to it, a segment
 // wholly beyond vanishes (all six 0); the two clip flags report it. x and y end within +-32000.
 void ClipSegmentToNearPlane(float* x1, float* y1, float* z1, float* x2, float* y2, float* z2);

@@ -22,6 +22,7 @@
 #include "workshop/model/records.h"
 #include "workshop/model/selection.h"
 #include "workshop/view/camera.h"
+#include "workshop/view3d/grid_thinning.h"
 #include "workshop/view3d/mesh_drawing.h"
 #include "workshop/view3d/mesh_records.h"
 #include "workshop/view3d/render_meshes.h"
@@ -202,18 +203,25 @@ int32_t FinalQualityPasses(DesignSettings* s) {
 }
 
 // The 3D grids: floor, front and side, the current drawing plane's with the snap spacings, as the
-// wire-frame picture shows them.
+// wire-frame picture shows them, each line left out where it would crowd its neighbours.
 void DrawGrid3D(HWND view, const DesignSettings* s) {
+    const bool perspective = g_Camera.PerspectiveView;
+    const CameraMap camera = CurrentCameraMap();
     ForEachDrawingGrid(s, [&](int plane, float h, float v) {
         if (!GridStepsDrawable(h, v, s->workspaceBounds, plane)) {
             return;
         }
-        ForEachGridLine(h, v, s->workspaceBounds, plane, [&](float x1, float y1, float z1, float x2, float y2, float z2) {
-            float from[3] = {x1, y1, z1}, to[3] = {x2, y2, z2};
-            g_Camera.firstEndClipped = g_Camera.secondEndClipped = false;
-            ProjectSegment(from, to, g_Camera.PerspectiveView);
-            if (!(g_Camera.firstEndClipped && g_Camera.secondEndClipped)) {
-                DrawGLLine(view, from, to, s->gridColour);
+        ForEachGridLine(h, v, s->workspaceBounds, plane, [&](const DrawingGridLine& line) {
+            GridPiece pieces[kMostGridPieces];
+            const int count = UncrowdedGridPieces(camera, line, perspective, pieces);
+            for (int i = 0; i < count; i++) {
+                float* from = pieces[i].from;
+                float* to = pieces[i].to;
+                g_Camera.firstEndClipped = g_Camera.secondEndClipped = false;
+                ProjectSegment(from, to, perspective);
+                if (!(g_Camera.firstEndClipped && g_Camera.secondEndClipped)) {
+                    DrawGLLine(view, from, to, s->gridColour);
+                }
             }
         });
     });
