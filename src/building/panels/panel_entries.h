@@ -16,6 +16,8 @@ HWND CreateRailingPanel();
 void FillRailingPanel(HWND panel, PlanObject* railing, bool first);
 HWND CreateFloorPanel();
 void FillFloorPanel(HWND panel, PlanObject* floor, bool first);
+HWND CreateCabinetPanel();
+void FillCabinetPanel(HWND panel, PlanObject* cabinet, bool first);
 
 // The panels still to be made (building/panels/pending_panels.cpp): their create operations
 // answer null, so the dispatcher treats their kinds as kinds without a template.
