@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <map>
@@ -535,8 +536,28 @@ bool WriteLength(PlanObject* cabinet, CabinetRecord* r, const LengthRow& row, fl
     return false;
 }
 
-void ApplyTypedLength(HWND page, const LengthRow& row) {
-    const float value = ParseLengthFromDialogItem(page, row.edit);
+// The length a field holds as typed, read before the commit reformats it (a reformatted 480.01
+// would read 480); null when the field holds nothing but blanks.
+bool TypedLength(HWND page, int16_t id, float* value) {
+    char text[kPanelFieldTextLimit] = "";
+    GetDlgItemTextA(page, id, text, sizeof text);
+    if (text[std::strspn(text, " \t\r\n")] == '\0') {
+        return false;
+    }
+    *value = ParseLengthFromDialogItem(page, id);
+    // The parse rounds to the design's precision, which would let 480.01 inches pass as 480: a
+    // plain number of inches is taken as typed.
+    const DesignSettings* s = Settings();
+    const size_t digits = std::strspn(text, "0123456789.");
+    const bool plain = digits > 0 && text[digits + std::strspn(text + digits, "\" \t\r\n")] == '\0';
+    if (s && s->UnitSystem != kUnitSystemMetric && plain) {
+        *value = (float)std::atof(text);
+    }
+    return true;
+}
+
+void ApplyTypedLength(HWND page, const LengthRow& row, const float* typed) {
+    const float value = typed ? *typed : ParseLengthFromDialogItem(page, row.edit);
     if (!(value >= 0.0f && value <= kLongest)) {
         RejectPanelEntry(page, row.edit);
         return;
@@ -660,8 +681,8 @@ void RefreshAfterStep() {
     UpdatePropertyPanel(1);
 }
 
-void ApplyTypedStep(HWND page) {
-    const float value = ParseLengthFromDialogItem(page, IDC_CABINET_STEP);
+void ApplyTypedStep(HWND page, const float* typed) {
+    const float value = typed ? *typed : ParseLengthFromDialogItem(page, IDC_CABINET_STEP);
     if (value > 0.01f && value < kLongest) {
         CabinetWindow().stepIncrement = value;
     }
@@ -907,8 +928,10 @@ void HandlePageCommand(HWND page, int16_t id, int16_t code) {
             continue;
         }
         if (row.edit == id) {
+            float typed = 0.0f;
+            const bool hasText = TypedLength(page, id, &typed);
             if (HandlePanelEditNotify(page, id, code, s, kPanelLengthField)) {
-                ApplyTypedLength(page, row);
+                ApplyTypedLength(page, row, hasText ? &typed : nullptr);
             }
             return;
         }
@@ -933,8 +956,10 @@ void HandlePageCommand(HWND page, int16_t id, int16_t code) {
         }
     }
     if (pageTemplate == IDD_CABINET_STANDARD_PAGE && id == IDC_CABINET_STEP) {
+        float typed = 0.0f;
+        const bool hasText = TypedLength(page, id, &typed);
         if (HandlePanelEditNotify(page, id, code, s, kPanelLengthField)) {
-            ApplyTypedStep(page);
+            ApplyTypedStep(page, hasText ? &typed : nullptr);
         }
         return;
     }

@@ -277,7 +277,8 @@ TEST_F(CabinetWindowTest, CountsPlacementAndStackingFollowTheirRules) {
     g_choices = {4052};
     Click(Page(), IDC_CABINET_DOOR_PLACEMENT);
     EXPECT_EQ(0x10u | 0x100u | 0x1000u | 0x2u, R(island)->layoutFlags & ~0x400u);
-    EXPECT_FLOAT_EQ(0.0f, R(island)->baseDoorElev);
+    // Set to 0, the doors are then fitted to their lowest place, on the bottom rail.
+    EXPECT_FLOAT_EQ(R(island)->toeKickHeight + R(island)->styleHeight, R(island)->baseDoorElev);
 
     OpenPage(4056);
     CheckDlgButton(Page(), 6000 + IDC_FRONT_STACK, BST_CHECKED);
