@@ -79,7 +79,7 @@ TEST_F(CabinetWindowRunTest, AClickedIslandShowsItsWidthTakesATypedOneAsOneUndoS
     ASSERT_NE(nullptr, window) << "no cabinet window";
     ASSERT_NE(nullptr, Page());
     EXPECT_EQ(IDD_CABINET_BASE_PAGE, CabinetWindow().pageTemplate);
-    EXPECT_EQ("48\"", Text(Page(), 4301));
+    EXPECT_EQ("4'-0\"", Text(Page(), 4301));
 
     Type(4301, "36\t");
     const CabinetRecord* r = CabinetRecordOf(Island());
