@@ -19,14 +19,17 @@
 #include "core/ids/object_subkinds.h"
 #include "core/ids/tool_ids.h"
 #include "core/needs/needs_cabinets.h"
+#include "core/needs/needs_generation.h"
 #include "core/needs/needs_panels.h"
 #include "core/records/cabinet_record.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
+#include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
+#include "core/win32/message_box.h"
 #include "core/win32/popup_menus.h"
 #include "panel_fixture.h"
 #include "support/test_files.h"
@@ -402,6 +405,66 @@ TEST_F(HardwareTest, PullsMoveWithinTheDrawerAndNoHardwareRemovesOnlyDrawerPulls
     Click(Page(), 7000 + IDC_FRONT_OBJECT);
     EXPECT_EQ(nullptr, R(cabinet)->drawerHardware);
     EXPECT_EQ(doorPulls, R(cabinet)->doorHardware);
+}
+
+} // namespace
+
+namespace {
+
+int g_boxes = 0;
+int CountBox(HWND, const char*, const char*, UINT) {
+    g_boxes++;
+    return IDOK;
+}
+
+// A wall cabinet 30 inches wide hung in the middle of a wall 32 inches long.
+class WallCabinetWindowTest : public CabinetWindowTest {
+protected:
+    void SetUp() override {
+        CabinetWindowTest::SetUp();
+        previousBox_ = SetMessageBoxHook(CountBox);
+        g_boxes = 0;
+        wall_ = Wall(false, {{0, 0}, {P(32.0f), 0}});
+        cabinet_ = Hang(wall_, ObjectKind::WallCabinet, kSubkindCabinetGroup, 0, P(16.0f), P(30.0f), 4);
+        LayoutWallAttachments(cabinet_);
+        ASSERT_NE(nullptr, R(cabinet_));
+        SelectAll(cabinet_);
+    }
+    void TearDown() override {
+        SetMessageBoxHook(previousBox_);
+        CabinetWindowTest::TearDown();
+    }
+    PlanObject* wall_ = nullptr;
+    PlanObject* cabinet_ = nullptr;
+    MessageBoxHook previousBox_ = nullptr;
+};
+
+TEST_F(WallCabinetWindowTest, ARestyleStaysInItsWallOnItsSideAndOneTheWallRefusesKeepsTheOldRecord) {
+    Show();
+    const int16_t before = R(cabinet_)->baseStyle;
+    const uint8_t side = MemberTest::RecordOf(cabinet_)->flip;
+    const float offset = MemberTest::RecordOf(cabinet_)->offset;
+
+    g_choices = {4005}; // a refrigerator, 36 inches wide: more than the wall holds
+    Click(Panel(), IDC_CABINET_STYLE);
+    EXPECT_EQ(1, g_boxes);
+    ASSERT_EQ(wall_, cabinet_->Parent);
+    EXPECT_EQ(before, R(cabinet_)->baseStyle);
+    EXPECT_NEAR(30.0f, R(cabinet_)->cabLength, 0.01f);
+    EXPECT_NE(nullptr, cabinet_->FirstChild);
+
+    g_choices = {4000};
+    Click(Panel(), IDC_CABINET_STYLE);
+    EXPECT_EQ(1, g_boxes);
+    ASSERT_EQ(wall_, cabinet_->Parent);
+    EXPECT_EQ(4000, R(cabinet_)->baseStyle);
+    EXPECT_EQ(side, MemberTest::RecordOf(cabinet_)->flip);
+    EXPECT_NEAR(offset, MemberTest::RecordOf(cabinet_)->offset, 0.01f);
+    EXPECT_NE(nullptr, cabinet_->FirstChild);
+
+    // A width the wall cannot take is not written.
+    Type(4301, "33\t");
+    EXPECT_NEAR(30.0f, R(cabinet_)->cabLength, 0.01f);
 }
 
 } // namespace
