@@ -336,18 +336,22 @@ void MergeRowEnable(HWND page, int16_t edit, int16_t label, int16_t up, bool on,
     }
 }
 
-// Coloured pictures so far, by control.
+// Coloured pictures so far in this refresh, by control, and what each control shows (a picture
+// is loaded only when it changes).
 std::map<int16_t, bool> g_coloured;
+std::map<int16_t, bool> g_shownColoured;
 
 void SetPicture(HWND page, int16_t id, const char* name, bool on, bool first) {
     if (!name) {
         return;
     }
     const bool coloured = first ? on : g_coloured[id] && on;
-    if (!first && coloured == g_coloured[id]) {
+    g_coloured[id] = coloured;
+    const auto shown = g_shownColoured.find(id);
+    if (shown != g_shownColoured.end() && shown->second == coloured) {
         return;
     }
-    g_coloured[id] = coloured;
+    g_shownColoured[id] = coloured;
     const std::string resource = coloured ? std::string(name) : std::string(name) + "1";
     HANDLE bitmap = LoadImageA(g_App.resourceModule, resource.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS);
     HANDLE previous = (HANDLE)SendDlgItemMessageA(page, id, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)bitmap);
@@ -1027,6 +1031,7 @@ INT_PTR CALLBACK CabinetPropertiesDlgProc(HWND page, UINT message, WPARAM wParam
         SetPropA(page, "PanelBrush", CreateSolidBrush(g_App.paneBackgroundColour));
         LocaliseDialog(page);
         SetArrowPictures(page, CabinetWindow().pageTemplate);
+        g_shownColoured.clear();
         return TRUE;
     }
     case WM_CTLCOLORSTATIC:

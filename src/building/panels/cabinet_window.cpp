@@ -84,11 +84,18 @@ int StylePicture(int16_t style, bool outdoor) {
     return style;
 }
 
+// The picture the style button shows (0 none yet); loaded again only when it changes.
+int g_shownPicture = 0;
+// Set while a change walks the selected cabinets: each regenerated cabinet would refresh the whole
+// window; it is refreshed once after the walk.
+bool g_walking = false;
+
 void SetStylePicture(HWND frame, int picture) {
     HWND button = GetDlgItem(frame, IDC_CABINET_STYLE);
-    if (!button) {
+    if (!button || picture == g_shownPicture) {
         return;
     }
+    g_shownPicture = picture;
     HANDLE bitmap = LoadImageA(g_App.resourceModule, MAKEINTRESOURCEA(picture), IMAGE_BITMAP, 0, 0, 0);
     HANDLE previous = (HANDLE)SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, (LPARAM)bitmap);
     if (previous && previous != bitmap) {
@@ -341,6 +348,7 @@ INT_PTR CALLBACK CabinetTypeDlgProc(HWND frame, UINT message, WPARAM wParam, LPA
             return FALSE;
         }
         g_frame = frame;
+        g_shownPicture = 0;
         HandlePanelWindowMessage(frame, message, wParam, lParam, &result);
         SetWindowPos(GetDlgItem(frame, IDC_CABINET_PAGE_GROUP), HWND_BOTTOM, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -469,6 +477,9 @@ HWND OpenCabinetPropertiesWindow() {
 }
 
 int RefreshCabinetPropertiesWindow(HWND window, PlanObject* cabinet, bool first) {
+    if (g_walking) {
+        return 0;
+    }
     if (g_App.currentToolId != g_window.lastTool) {
         g_window.currentStyle = kMixedStyle;
         g_window.lastTool = g_App.currentToolId;
@@ -527,6 +538,7 @@ int WalkSelectedCabinets(bool (*edit)(PlanObject*, CabinetRecord*, void*), void*
         return 0;
     }
     int changed = 0;
+    g_walking = true;
     ForSelectedCabinets([&](PlanObject* cabinet) {
         CabinetRecord* record = CabinetRecordOf(cabinet);
         CabinetRecord before;
@@ -541,6 +553,8 @@ int WalkSelectedCabinets(bool (*edit)(PlanObject*, CabinetRecord*, void*), void*
         }
         return true;
     });
+    g_walking = false;
+    UpdatePropertyPanel(1);
     return changed;
 }
 
