@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import cabinet_window_pictures  # noqa: E402
 import cutaway_pictures  # noqa: E402
 import first_steps_pictures  # noqa: E402
 import frame_pictures  # noqa: E402
@@ -774,6 +775,10 @@ def main():
     for name, data in status_pictures.status_pictures():
         path = os.path.join(out, "status_%s.bmp" % name.lower())
         write(path, data)
+        lines.append('%s BITMAP "%s"' % (name, path))
+    for name, picture, background in cabinet_window_pictures.bitmaps():
+        path = os.path.join(out, "cabinet_%s.bmp" % str(name).lower())
+        write(path, picture.bmp(background))
         lines.append('%s BITMAP "%s"' % (name, path))
     path = os.path.join(out, "navigation_category_arrow.bmp")
     write(path, frame_pictures.category_arrow().bmp(frame_pictures.MENU_BACKGROUND))

@@ -33,11 +33,6 @@ bool SaveSelectionAsTemplate() {
     return false;
 }
 
-// The library bar lists no cabinets yet, so no style is ever chosen.
-int16_t ChosenCabinetStyle() {
-    return 0;
-}
-
 int LibraryListState() {
     return g_App.libraryBar.mode;
 }

@@ -31,8 +31,6 @@ void PopulateTrimEntries();          // trims (.QTF)
 // The file of the entry selected in the library bar: its information file (a material's .QTI),
 // else its item file; false, with an empty path, when none is selected.
 bool GetSelectedLibraryEntryPath(char* path, size_t size);
-// The cabinet style chosen in the cabinet library (4000 to 4040); 0 when none is chosen.
-int16_t ChosenCabinetStyle();
 // Saves the selection as a template of the library (asking its name and folder); true when saved.
 bool SaveSelectionAsTemplate();
 // The library list state, the bar mode SetLibraryBarMode last set (core/library_bar_state.h; 0

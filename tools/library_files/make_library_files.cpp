@@ -468,9 +468,15 @@ const char* const kCabinetCatalog =
 
 // The catalog, the appliance models the cabinet styles show (beside the symbol prototypes, under
 // names of their own) and the pulls of the fronts.
+// The hardware catalog: the one cabinet category, the pulls, whose files lie in the folder of the
+// same name below the cabinet hardware.
+const char* const kHardwareCatalog = "[Cabinet]\r\n1Cabinet=Pulls\r\n1CabinetDirectory=Pulls\r\n";
+
 bool WriteCabinetContent(const std::string& shared, Layer* floor) {
     const std::string text = kCabinetCatalog;
     bool ok = WriteBytes(shared + "\\CabinetCat.ini", std::vector<uint8_t>(text.begin(), text.end()));
+    const std::string hardware = kHardwareCatalog;
+    ok = WriteBytes(shared + "\\HardwareCat.ini", std::vector<uint8_t>(hardware.begin(), hardware.end())) && ok;
     for (const ObjectModel& model : ApplianceModels()) {
         ok = WriteModel(shared, floor, model, ".qtm", false) && ok;
     }

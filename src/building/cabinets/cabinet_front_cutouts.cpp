@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "building/generation/generated_parts.h"
 #include "core/ids/cabinet_codes.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/cabinet_record.h"
@@ -70,7 +71,9 @@ std::vector<SceneQuad> CabinetFrontCutouts(const PlanObject* part, const PlanObj
                 continue;
             }
         }
-        for (const PlanObject* front = child->GeneratedParts; front; front = front->Next) {
+        // A front's strips are its parts (a cabinet part keeps them in its kind data); its second
+        // list holds its pulls.
+        for (const PlanObject* front = GeneratedPartsOf(child); front; front = front->Next) {
             SceneQuad quad;
             if (front->Subkind == 0 && FrontQuad(front, &quad)) {
                 quads.push_back(quad);

@@ -211,7 +211,51 @@ struct FrontLine {
     float side;  // s
 };
 
+// A fresh catalog definition of the style that keeps what the user painted on the old one; null
+// when the catalog cannot give it.
+CabinetRecord* ReadRestyledRecord(const CabinetRecord* old, int32_t style, int16_t subStyle) {
+    CabinetRecord* record = ReadCabinetDefinition(style, subStyle, old->outdoor != 0);
+    if (!record) {
+        return nullptr;
+    }
+    for (int i = 0; i < kCabinetMaterials; i++) {
+        CabinetMaterials(record)[i] = CabinetMaterials(const_cast<CabinetRecord*>(old))[i];
+    }
+    for (int i = 0; i < kCabinetSurfacePairs; i++) {
+        record->partSurfaces[i] = old->partSurfaces[i];
+    }
+    return record;
+}
+
 } // namespace
+
+bool RebuildCabinetParts(PlanObject* cabinet, float x, float z, float angle, int32_t style, int32_t subStyle,
+                         bool reread) {
+    CabinetRecord* old = CabinetRecordOf(cabinet);
+    if (!old || !g_App.currentDocument) {
+        return false;
+    }
+    // The new definition is read before anything is freed: a cabinet whose read fails keeps its
+    // parts and its record.
+    CabinetRecord* fresh = reread ? ReadRestyledRecord(old, style, (int16_t)subStyle) : nullptr;
+    if (reread && !fresh) {
+        return false;
+    }
+    DropObjectSceneRecords(cabinet);
+    while (cabinet->FirstChild) {
+        FreePlanObject(cabinet->FirstChild);
+    }
+    SetLinkedObject(cabinet, nullptr);
+    if (fresh) {
+        fresh->baseStyle = (int16_t)style;
+        fresh->subStyle = (int16_t)subStyle;
+        FreeCabinetRecord(old);
+        cabinet->OwnedRecord = fresh;
+    }
+    CabinetRecord* r = CabinetRecordOf(cabinet);
+    CreateCabinet(cabinet, x, z, angle, r->baseStyle, r->subStyle, 0);
+    return true;
+}
 
 PlanObject* CreateCabinet(PlanObject* cabinet, float x, float z, float angle, int32_t style, int32_t subStyle,
                           int16_t reread) {
@@ -230,16 +274,9 @@ PlanObject* CreateCabinet(PlanObject* cabinet, float x, float z, float angle, in
     auto* old = static_cast<CabinetRecord*>(cabinet->OwnedRecord);
     CabinetRecord* record = old;
     if (old && reread) {
-        record = ReadCabinetDefinition(style, (int16_t)subStyle, old->outdoor != 0);
+        record = ReadRestyledRecord(old, style, (int16_t)subStyle);
         if (!record) {
             return cabinet;
-        }
-        // A new style keeps what the user painted.
-        for (int i = 0; i < kCabinetMaterials; i++) {
-            CabinetMaterials(record)[i] = CabinetMaterials(old)[i];
-        }
-        for (int i = 0; i < kCabinetSurfacePairs; i++) {
-            record->partSurfaces[i] = old->partSurfaces[i];
         }
         FreeCabinetRecord(old);
         cabinet->OwnedRecord = nullptr;

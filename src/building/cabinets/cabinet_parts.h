@@ -19,3 +19,10 @@ void BuildCabinetDoorsAndDrawers(PlanObject* cabinet, float x, float z, CabinetP
 // cabinet; every backsplash, and the bar tops of an outdoor cabinet. Nothing without a design.
 void FreeCabinetDoorParts(PlanObject* cabinet);
 void FreeCabinetBacksplashParts(PlanObject* cabinet);
+
+// Builds every part of the cabinet again at (x, z) facing `angle` (plan units, radians): with
+// `reread` from the catalog's definition of the style (its painted materials kept), read before
+// the old parts and appliance model are freed; without, from the record it has, whose style stays.
+// False, with nothing changed, without a record or design or when the definition cannot be read.
+bool RebuildCabinetParts(PlanObject* cabinet, float x, float z, float angle, int32_t style, int32_t subStyle,
+                         bool reread);

@@ -2,7 +2,7 @@
 #include "building/cabinets/wall_cabinet_placement.h"
 
 #include "building/openings/opening_parts.h"
-#include "content/library_panes.h"
+#include "building/panels/cabinet_window.h"
 #include "core/app/app_state.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/needs/needs_cabinets.h"
@@ -42,7 +42,7 @@ void PlaceWallCabinet(PlanObject* cabinet) {
     if (wall && !cabinet->FirstChild) {
         float x = 0.0f, y = 0.0f, rotation = 0.0f;
         if (WallPlacement(record, kFirstPlacementSetOff, &x, &y, &rotation)) {
-            const int32_t style = cabinetRecord ? 0 : WallCabinetStartStyle(ChosenCabinetStyle());
+            const int32_t style = cabinetRecord ? 0 : WallCabinetStartStyle(CurrentCabinetStyle());
             CreateCabinet(cabinet, x, y, rotation, style, 0, 0);
         }
     } else if (wall) {

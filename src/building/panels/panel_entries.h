@@ -31,6 +31,8 @@ HWND CreateDuctPanel();
 void FillDuctPanel(HWND panel, PlanObject* duct, bool first);
 HWND CreateSkylightPanel();
 void FillSkylightPanel(HWND panel, PlanObject* skylight, bool first);
+HWND CreateCabinetPanel();
+void FillCabinetPanel(HWND panel, PlanObject* cabinet, bool first);
 
 // The panels still to be made (building/panels/pending_panels.cpp): their create operations
 // answer null, so the dispatcher treats their kinds as kinds without a template.

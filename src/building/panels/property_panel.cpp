@@ -55,6 +55,7 @@ const PanelEntry kPanels[] = {
     {14, 14, CreateRoofPanel, FillRoofPanel},
     {117, 117, CreateDuctPanel, FillDuctPanel},
     {160, 160, CreateSkylightPanel, FillSkylightPanel},
+    {ObjectKind::WallCabinet, ObjectKind::WallCabinet, CreateCabinetPanel, FillCabinetPanel},
     {194, 194, CreateCustomObjectPanel, FillCustomObjectPanel},
     {79, 82, CreateLightPanel, FillLightPanel},
     {146, 152, CreateLightPanel, FillLightPanel},
@@ -314,6 +315,10 @@ PanelKind ObjectPanelKind(const PlanObject* obj) {
     if (obj->Kind == ObjectKind::WallSymbol) {
         return obj->Subkind;
     }
+    // Island and wall cabinets share the cabinet window.
+    if (obj->Kind == ObjectKind::IslandCabinet) {
+        return ObjectKind::WallCabinet;
+    }
     return obj->Kind;
 }
 
@@ -413,7 +418,8 @@ void UpdatePropertyPanel(uint8_t fromSelection) {
             agreed = false;
             break;
         }
-        if (kind == ObjectKind::FreehandRoof) {
+        // A roof's planes and a cabinet's parts are not shown on their own.
+        if (kind == ObjectKind::FreehandRoof || obj->Kind == ObjectKind::IslandCabinet) {
             continue;
         }
         // Children count whether or not their parent is selected: a selected window of an

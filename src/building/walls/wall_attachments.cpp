@@ -77,6 +77,15 @@ float ThirdPointReach(const PlanObject* item, const OpeningRecord* record, float
     return (offset > kAccessoryLeastReach ? offset : kAccessoryLeastReach) + halfThickness;
 }
 
+// Whether the attachment's width, about its centre, stays within its section.
+bool FitsSection(const OpeningRecord* record) {
+    float rangeStart, rangeEnd;
+    const float room = AttachmentClearance(0, 0, record->segmentStart, record->segmentEnd, &rangeStart, &rangeEnd);
+    const float width = record->width;
+    const float offset = record->offset;
+    return width < room && offset >= width / 2 && offset + width / 2 <= room;
+}
+
 // Lays one attachment out along its section or removes it; *removed says which. Returns what the
 // removal counts (wall dimensions count for nothing).
 int16_t LayOutAttachment(PlanObject* item, bool* removed) {
@@ -90,12 +99,9 @@ int16_t LayOutAttachment(PlanObject* item, bool* removed) {
     }
     const PathPoint* s = record->segmentStart;
     const PathPoint* e = record->segmentEnd;
-    float rangeStart, rangeEnd;
-    const float room = AttachmentClearance(0, 0, s, e, &rangeStart, &rangeEnd);
     const float width = record->width;
     const float offset = record->offset;
-    const bool fits = width < room && offset >= width / 2 && offset + width / 2 <= room;
-    if (!fits) {
+    if (!FitsSection(record)) {
         const bool dimension = IsWallDimension(item);
         FreePlanObject(item);
         *removed = true;
@@ -205,6 +211,14 @@ bool FitWallAttachment(PlanObject* attachment, uint8_t refresh) {
         RefreshObject3D(wall);
     }
     return false;
+}
+
+bool WallAttachmentFits(const PlanObject* attachment) {
+    const OpeningRecord* record = attachment ? OpeningRecordOf(attachment) : nullptr;
+    if (!record || !record->segmentStart || !record->segmentEnd) {
+        return true;
+    }
+    return FitsSection(record);
 }
 
 void FitWallAttachmentsOnLayers(Layer* first) {

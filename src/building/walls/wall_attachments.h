@@ -16,6 +16,10 @@ extern const char kAttachmentsRemovedText[];
 // dimensions of the floor measured once at the end.
 void FitWallAttachmentsOnLayers(Layer* first);
 
+// Whether the attachment, at its width and offset, still fits its section: the test by which a fit
+// would remove it, asked before a change is kept. True for an object that lies in no section.
+bool WallAttachmentFits(const PlanObject* attachment);
+
 // Adds `delta` to the offset of every member of the wall whose section starts at `point`, so that
 // the items measured from a point that moved keep their places. Nothing unless the object is a
 // wall.

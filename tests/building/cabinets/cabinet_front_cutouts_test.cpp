@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "building/cabinets/cabinet_front_cutouts.h"
+#include "building/generation/generated_parts.h"
 #include "core/base/memory.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/cabinet_record.h"
@@ -35,7 +36,7 @@ protected:
                 PlanObject* piece = Outline(nullptr, 52, true,
                                             {{x, -30, 24}, {x, -2, 24}, {x + 10, -2, 24}, {x + 10, -30, 24}});
                 piece->Subkind = pieceKind;
-                AppendObjectToList(&part->GeneratedParts, piece);
+                AppendGeneratedPart(part, piece);
             }
         }
         return part;

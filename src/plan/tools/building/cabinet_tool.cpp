@@ -10,7 +10,7 @@
 #include "building/cabinets/cabinet_parts.h"
 #include "building/walls/wall_attachment_parts.h"
 #include "building/walls/wall_spans.h"
-#include "content/library_panes.h"
+#include "building/panels/cabinet_window.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/base/memory.h"
@@ -237,7 +237,7 @@ void PlaceFreeCabinet(int16_t toolId, float x, float y) {
     SetSelectionOnFloors(doc->firstLayer, kDeselectObjects, 0);
     SetObjectSelected(cabinet, kSelectObjects, 1);
     RedrawDesignViews();
-    CreateCabinet(cabinet, x, y, 0.0f, FreeCabinetStyle(toolId, ChosenCabinetStyle()), 0, 0);
+    CreateCabinet(cabinet, x, y, 0.0f, FreeCabinetStyle(toolId, CurrentCabinetStyle()), 0, 0);
     RegenerateCabinet(cabinet);
     AddObjectToLayer(cabinet, doc->activeLayer);
     SetObjectSelected(cabinet, kDeselectObjects, 0);
@@ -319,7 +319,7 @@ void CabinetTool(float x, float height, float y, int16_t phase) {
     const bool onSection = pick->hit && pick->object && pick->onSegment && pick->point && pick->nextPoint;
     if (onSection && phase == kToolPress && toolId == kCabinetTool) {
         float width = 0.0f, depth = 0.0f;
-        CabinetFootprint(toolId, ChosenCabinetStyle(), doc->settings, &width, &depth);
+        CabinetFootprint(toolId, CurrentCabinetStyle(), doc->settings, &width, &depth);
         HangWallCabinet(pick, x, y, width, depth);
         return;
     }
