@@ -1,6 +1,8 @@
 // Offset outlines, bands, the side of an outline's region, and reversal of point rows.
 #include "core/geometry/outline_offsets.h"
 
+#include <cmath>
+
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"
@@ -200,6 +202,40 @@ void ReverseRows(PlanObject* obj) {
     obj->FirstPoint = newFirst;
 }
 
+// How far the quarter-turned unit vector of a segment may lie from the offset its angle gives:
+// far more than the rounding of the angle's cosine, arc cosine, sine and cosine can move it (a
+// few thousandths at worst, for nearly level segments).
+constexpr float kTurnedVectorSlack = 1.0f / 64.0f;
+
+struct TestPixel {
+    int32_t x, y;
+};
+
+// The pixel 2 units to the left (on screen) of the middle of the segment a-b: the segment's angle
+// turned a quarter, offset by 2 and rounded to whole units. Every part made is oriented, so the
+// offset is first taken from the segment's unit vector turned, without trigonometry; only when
+// the slack around it could round to another pixel is the angle worked out, so that the pixel is
+// always the one the angle gives. Both sums only grow with the offset added, so the pixels of its
+// two slack ends agreeing settles the pixel.
+TestPixel RegionTestPixel(float ax, float ay, float bx, float by) {
+    const float middleX = (ax + bx) / 2, middleY = (ay + by) / 2;
+    const float length = Distance2D(ax, ay, bx, by);
+    if (length > 0.0f && std::isfinite(length)) {
+        // A quarter turn to the left on screen (where y grows downward) takes (ux, uy) to (uy, -ux).
+        const float dx = 2.0f * ((by - ay) / length), dy = -2.0f * ((bx - ax) / length);
+        const int16_t lowX = RoundToInt16(middleX + (dx - kTurnedVectorSlack));
+        const int16_t lowY = RoundToInt16(middleY + (dy - kTurnedVectorSlack));
+        if (lowX == RoundToInt16(middleX + (dx + kTurnedVectorSlack)) &&
+            lowY == RoundToInt16(middleY + (dy + kTurnedVectorSlack))) {
+            return {lowX, lowY};
+        }
+    }
+    float unused, dx, dy;
+    const float angle = (float)(VectorAngleAndLength(ax, ay, bx, by, &unused) + kQuarterTurn);
+    PolarOffset(angle, 2.0f, &dx, &dy);
+    return {RoundToInt16(middleX + dx), RoundToInt16(middleY + dy)};
+}
+
 } // namespace
 
 void OffsetSegment(const PathPoint* p, const PathPoint* q, float* startX, float* startHeight, float* startY,
@@ -304,17 +340,14 @@ int16_t ObjectRegionContains(const PlanObject* obj) {
     if (!ViewPlaneAxes(settings->ViewPlane, &first, &second)) {
         return 0;
     }
-    // The test point: 2 units to the left (on screen) of the middle of the first segment.
     const PathPoint* a = obj->FirstPoint;
     const PathPoint* b = a->Next;
     const float ax = PointCoordinate(a, first), ay = PointCoordinate(a, second);
     const float bx = PointCoordinate(b, first), by = PointCoordinate(b, second);
-    float length, dx, dy;
-    float angle = (float)(VectorAngleAndLength(ax, ay, bx, by, &length) + kQuarterTurn);
-    PolarOffset(angle, 2.0f, &dx, &dy);
     // The region of the row's points rounded to whole units, as the screen would fill it, asked
     // edge by edge: outlines are oriented for every part made, too often to build the region.
-    WindingPixelProbe probe(RoundToInt16((ax + bx) / 2 + dx), RoundToInt16((ay + by) / 2 + dy));
+    const TestPixel test = RegionTestPixel(ax, ay, bx, by);
+    WindingPixelProbe probe(test.x, test.y);
     const int32_t startX = RoundToInt16(ax), startY = RoundToInt16(ay);
     int32_t x = startX, y = startY;
     const PathPoint* p = a->Next;

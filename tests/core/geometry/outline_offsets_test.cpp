@@ -251,6 +251,11 @@ TEST_F(OutlineOffsetsTest, RegionSideIsWhatTheWindowSystemsRegionGave) {
         {{0.4f, 0, 0.4f}, {1.6f, 0, 0.4f}, {1.6f, 0, 2.6f}, {0.4f, 0, 2.6f}},  // rounds to 0..2
         {{40000, 0, 0}, {40100, 0, 0}, {40100, 0, 100}, {40000, 0, 100}},  // beyond whole screen units
         {{0, 0, 0}, {0, 0, 3}, {3, 0, 3}, {3, 0, 0}, {0, 0, 0}},    // closed on its first point
+        // Test points on a half unit, or a hair beside one, where only the angle settles the pixel.
+        {{0, 0, 3.5f}, {10, 0, 3.5f}, {10, 0, 1.5f}, {0, 0, 1.5f}},
+        {{0, 0, 3.5f}, {10, 0, 3.5001f}, {10, 0, 1.5f}, {0, 0, 1.5f}},
+        {{7.5f, 0, 0}, {7.5f, 0, 10}, {5.5f, 0, 10}, {5.5f, 0, 0}},
+        {{7.5f, 0, 0}, {7.4999f, 0, 10}, {9.5f, 0, 10}, {9.5f, 0, 0}},
     };
     // Balusters (half side 1: the test point lands on the far side), posts and rails, turned by
     // sixteenths of a turn about whole and fractional centres, both ways round.
