@@ -50,10 +50,14 @@ domivo_start_display() {
     return 1
 }
 
-# Creates the prefix on first use: no window manager, and the fonts the programs ask for.
+# Creates the prefix on first use: no window manager, and the fonts the programs ask for. Tools
+# that a parallel build starts together take turns: one makes the prefix, the others wait for it.
 domivo_prepare_prefix() {
+    [ -f "$WINEPREFIX/.domivo-prefix-2" ] && return 0
+    mkdir -p "$WINEPREFIX"
+    (
+    flock 9
     if [ ! -f "$WINEPREFIX/.domivo-prefix-2" ]; then
-        mkdir -p "$WINEPREFIX"
         "$WINE" wineboot -i >/dev/null 2>&1 || true
         "$WINESERVER" -w
         "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
@@ -65,6 +69,7 @@ domivo_prepare_prefix() {
         "$WINESERVER" -w
         touch "$WINEPREFIX/.domivo-prefix-2"
     fi
+    ) 9>"$WINEPREFIX/.domivo-prefix.lock"
 }
 
 # One persistent wineserver for the whole run keeps each process start short.
