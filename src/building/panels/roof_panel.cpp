@@ -81,10 +81,11 @@ void ApplyRadio(HWND panel, int16_t radio, DesignSettings* s) {
     CheckRadio(panel, radio);
     const float pitch = radio == IDC_ROOF_CUSTOM ? ParseSmallLengthFromDialogItem(panel, IDC_ROOF_CUSTOM_PITCH)
                                                  : RoofPresetPitch(radio, IsMetric(s));
-    s->RoofPitch = pitch;
+    // A pitch out of range (a custom field typed wrong) is not taken, not even as the default.
     if (!(pitch >= 0.0f && pitch <= kMostPitch)) {
         return;
     }
+    s->RoofPitch = pitch;
     SetDialogItemSlope(panel, IDC_ROOF_PITCH_ANGLE, pitch, false);
     SetSelectedRoofsPitch(pitch);
     FinishPanelEdit("Roof Pitch");
@@ -111,7 +112,6 @@ void ApplyAngle(HWND panel, DesignSettings* s) {
     }
     const float pitch = PitchFromAngle(angle);
     SetSelectedRoofsPitch(pitch);
-    FinishPanelEdit("Roof Pitch");
     s->RoofPitch = pitch;
     const int16_t radio = RoofPresetRadio(pitch, IsMetric(s));
     if (radio == IDC_ROOF_CUSTOM) {
@@ -119,6 +119,8 @@ void ApplyAngle(HWND panel, DesignSettings* s) {
         SetDialogItemSmallLength(panel, IDC_ROOF_CUSTOM_PITCH, pitch, false);
     }
     CheckRadio(panel, radio);
+    // The step keeps the new default pitch with the roofs.
+    FinishPanelEdit("Roof Pitch");
 }
 
 INT_PTR CALLBACK RoofPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {

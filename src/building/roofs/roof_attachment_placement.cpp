@@ -188,8 +188,8 @@ bool PlaceDormerCutout(PlanObject* outline, PlanObject* roof, PlanObject* face) 
     }
     auto* record = AllocRecordOf<RoofOpeningRecord>("RoofOpeningRecord");
     if (!record) {
-        FreePlanObject(outline);
-        return true;
+        // Nothing was placed: the caller frees the outline and stores no step.
+        return false;
     }
     record->OpeningKind = ObjectKind::DormerCutout;
     record->RecordOwner = outline;

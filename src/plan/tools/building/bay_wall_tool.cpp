@@ -56,11 +56,12 @@ bool IsWallSectionHit(const HitRecord& hit) {
     return hit.hit && hit.object && hit.onSegment && hit.point && hit.nextPoint;
 }
 
-// Drags the bay along the pressed section and puts it in where the button is released.
-void PlaceBayOnWall(const HitRecord& hit, float x, float y, float width, float depth) {
+// Drags the bay along the pressed section and puts it in where the button is released; true when
+// the wall took the bay.
+bool PlaceBayOnWall(const HitRecord& hit, float x, float y, float width, float depth) {
     if (!IsWallSectionHit(hit) || hit.object->Kind != ObjectKind::Wall) {
         ShowBayAlert();
-        return;
+        return false;
     }
     PlanObject* wall = hit.object;
     float rangeStart = 0.0f, rangeEnd = 0.0f;
@@ -68,17 +69,22 @@ void PlaceBayOnWall(const HitRecord& hit, float x, float y, float width, float d
     if (room < width) {
         ShowMessageBox(nullptr, GetLocalizedString(kBayTooWideText), g_App.messageCaption,
                        MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-        return;
+        return false;
     }
     float size[2] = {width, depth};
     float q1[2] = {}, q2[2] = {}, third[2] = {};
     uint8_t side = 0;
-    DragItemOnWall(wall, hit.point, hit.nextPoint, size, room, rangeStart, rangeEnd, x, y, q1, q2, 0, 0,
-                   kBayWallTool, &hit, nullptr, nullptr, &side, third);
-    InsertBayPoints(wall, hit.point, q1, q2, side, depth, g_BayWall.style);
+    DragItemOnWall(wall, hit.point, hit.nextPoint, size, room, rangeStart, rangeEnd, x, y, q1, q2, 0, 0, kBayWallTool,
+                   &hit, nullptr, nullptr, &side, third);
+    // A drag that could not run leaves the two ends unset, together: no bay goes in then.
+    if (q1[0] == q2[0] && q1[1] == q2[1]) {
+        return false;
+    }
+    const bool placed = InsertBayPoints(wall, hit.point, q1, q2, side, depth, g_BayWall.style) > 0;
     Document* doc = g_App.currentDocument;
     SetSelectionOnFloors(doc ? doc->firstLayer : nullptr, kDeselectObjects, 0);
     RedrawDesignViews();
+    return placed;
 }
 
 } // namespace
@@ -137,10 +143,10 @@ void BayWallTool(float x, float height, float y, int16_t phase) {
             DrawWindowGuideLines(x, height, y);
         }
         const HitRecord hit = g_PressHit;
-        PlaceBayOnWall(hit, x, y, PlanUnitsToDisplay(g_BayWall.width, settings, false),
-                       PlanUnitsToDisplay(g_BayWall.depth, settings, false));
-        // The bay is no undo step: a press that only dragged leaves nothing to undo either.
-        g_ToolPress.nothingMade = 1;
+        const bool placed = PlaceBayOnWall(hit, x, y, PlanUnitsToDisplay(g_BayWall.width, settings, false),
+                                           PlanUnitsToDisplay(g_BayWall.depth, settings, false));
+        // A placed bay is one undo step; a refused one leaves nothing to undo.
+        g_ToolPress.nothingMade = placed ? 0 : 1;
     }
     if (g_PlanView.mouseCaptured) {
         g_PlanView.mouseCaptured = 0;

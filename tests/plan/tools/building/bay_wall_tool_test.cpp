@@ -82,6 +82,7 @@ TEST_F(BayWallToolTest, ADragAlongASectionPushesOutABayOfTheChosenStyleOnTheDrag
         Place({{200, 100}, {230, 100 + c.dragY}, {240, 100 + c.dragY}}, {240, 100 + c.dragY});
         SCOPED_TRACE(testing::Message() << "style " << (int)c.style << " drag " << c.dragY << " snap " << c.snap);
         EXPECT_EQ("", DifferenceXY(c.points, PointsOf(wall)));
+        EXPECT_EQ("Bay Wall Tool", LastUndoCaption());
         for (const PathPoint* p = wall->FirstPoint->Next; p && p->Next; p = p->Next) {
             EXPECT_EQ(p->SegmentKind, 1);
         }
@@ -93,8 +94,10 @@ TEST_F(BayWallToolTest, ASectionNarrowerThanTheBayIsRefusedAndAMissAlertsOnce) {
     MessageBoxScript boxes;
     boxes.AnswerAllWith(IDOK);
     PlanObject* wall = WallAlong(100, 100, 200);
+    const std::string before = LastUndoCaption();
     Place({{150, 100}, {150, 110}}, {150, 110});
     EXPECT_EQ(2, wall->PointCount);
+    EXPECT_EQ(before, LastUndoCaption()) << "a refused bay stores no step";
     ASSERT_EQ(1u, boxes.Shown().size());
     EXPECT_EQ(kBayTooWideText, boxes.Shown().back().text);
 
