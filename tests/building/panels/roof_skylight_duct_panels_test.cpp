@@ -122,6 +122,11 @@ TEST_F(RoofPanelTest, CustomAndAnglePitchesInImperialDesigns) {
     EXPECT_EQ(6.0f, roof->LineWidth) << "taken by its absolute value";
     Type(IDC_ROOF_CUSTOM_PITCH, "1001\t");
     EXPECT_EQ(6.0f, roof->LineWidth) << "refused";
+    // The Custom button with that pitch still in the field: neither the roof nor the default takes it.
+    const float defaultPitch = doc_.settings->RoofPitch;
+    Click(IDC_ROOF_CUSTOM);
+    EXPECT_EQ(6.0f, roof->LineWidth);
+    EXPECT_EQ(defaultPitch, doc_.settings->RoofPitch);
 
     Type(IDC_ROOF_PITCH_ANGLE, "45\t");
     EXPECT_NEAR(12.0f, roof->LineWidth, 1e-4);
