@@ -762,17 +762,18 @@ void ChooseFrontStyle(HWND page, const FrontPage& front) {
             continue;
         }
         pictures.push_back(picture);
-        AppendMenuA(menu, MF_BITMAP, (UINT_PTR)(4051 + k), (const char*)picture);
+        AppendMenuA(menu, MF_BITMAP, (UINT_PTR)(IDM_CABINET_FIRST_FRONT_STYLE + k), (const char*)picture);
     }
-    AppendMenuA(menu, MF_STRING, 4057, GetLocalizedString("No Style"));
+    AppendMenuA(menu, MF_STRING, IDM_CABINET_NO_FRONT_STYLE, GetLocalizedString("No Style"));
     const int command = TrackCabinetMenu(menu, page, (int16_t)(front.base + IDC_FRONT_STYLE));
     DestroyMenu(menu);
     DeleteHardwarePictures(&pictures);
-    if (command < 4051 || command > 4057) {
+    if (command < IDM_CABINET_FIRST_FRONT_STYLE || command > IDM_CABINET_NO_FRONT_STYLE) {
         FocusPlanView();
         return;
     }
-    const int32_t style = command == 4057 ? 0 : kFirstDoorStyleFamily - 1 + (command - 4050);
+    const int32_t style =
+        command == IDM_CABINET_NO_FRONT_STYLE ? 0 : kFirstDoorStyleFamily + (command - IDM_CABINET_FIRST_FRONT_STYLE);
     const int changed = EditSelectedCabinets([&](PlanObject*, CabinetRecord* r) {
         r->*front.style = style;
         return false;

@@ -52,3 +52,7 @@
 #define IDC_FRONT_INSET 115
 #define IDC_FRONT_MIRROR 501
 #define IDC_FRONT_STACK 502
+
+// The front style menu: the styles' pictures from 4051 on, then "No Style".
+#define IDM_CABINET_FIRST_FRONT_STYLE 4051
+#define IDM_CABINET_NO_FRONT_STYLE 4057

@@ -244,7 +244,7 @@ void ApplyBuilder(HWND dialog) {
         // One OK is one step, however many slabs it made.
         StoreUndoState(kUndoCaption);
     }
-    SetObjectSelected(wall, 2, 1);
+    SetObjectSelected(wall, kDeselectObjects, 1);
 }
 
 INT_PTR CALLBACK CeilingFloorBuilderDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -354,7 +354,7 @@ int BuildCeilingFloor(PlanObject* wall, bool buildFloor, float floorThickness, f
         }
         MakeSlab(slab, r.elevation, r.thickness, kFloorTexture);
         FinishSlab(slab);
-        SetObjectSelected(slab, 1, 0);
+        SetObjectSelected(slab, kSelectObjects, 0);
         made++;
     }
     return made;

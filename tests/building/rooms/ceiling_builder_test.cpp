@@ -128,7 +128,7 @@ TEST_F(CeilingBuilderTest, TheOfferedValuesComeFromTheSelectedWall) {
     // Segment 2 (from point 2) is the low one; with no segment picked whole, the lowest of all counts.
     const Case cases[] = {{{0, 1, 2, 3}, 80.0f}, {{0, 1}, 96.0f}, {{2, 3}, 80.0f}, {{1}, 80.0f}};
     for (const Case& c : cases) {
-        SetObjectSelected(wall, 2, 0);
+        SetObjectSelected(wall, kDeselectObjects, 0);
         SelectPoints(wall, c.selected);
         ASSERT_TRUE(CollectBuilderOutline());
         EXPECT_EQ(BuilderWall(), wall);
@@ -145,10 +145,10 @@ TEST_F(CeilingBuilderTest, NothingIsOfferedWithoutExactlyOneSelectedWallAndARoom
     PlanObject* first = Square();
     PlanObject* second = Wall(false, {{600, 0}, {800, 0}});
     EXPECT_FALSE(CollectBuilderOutline());
-    SetObjectSelected(first, 1, 0);
-    SetObjectSelected(second, 1, 0);
+    SetObjectSelected(first, kSelectObjects, 0);
+    SetObjectSelected(second, kSelectObjects, 0);
     EXPECT_FALSE(CollectBuilderOutline());
-    SetObjectSelected(second, 2, 0);
+    SetObjectSelected(second, kDeselectObjects, 0);
     EXPECT_TRUE(CollectBuilderOutline());
     RoomSet* rooms = Floor(0)->Rooms;
     Floor(0)->Rooms = nullptr;
@@ -220,7 +220,7 @@ TEST_F(CeilingBuilderTest, SoffitsFollowTheSelectedSegmentsSeparateOrJoined) {
 
 TEST_F(CeilingBuilderTest, TheDialogBuildsWhatIsTickedAndKeepsItsValuesForTheNextOpening) {
     PlanObject* wall = Square();
-    SetObjectSelected(wall, 1, 0);
+    SetObjectSelected(wall, kSelectObjects, 0);
     ASSERT_EQ(Run({{IDC_BUILD_FLOOR}, {}, IDOK}), 1);
     ASSERT_EQ(g_Script.shown.size(), 9u);
     EXPECT_FALSE(g_Script.floorEnabled);
@@ -235,13 +235,13 @@ TEST_F(CeilingBuilderTest, TheDialogBuildsWhatIsTickedAndKeepsItsValuesForTheNex
     EXPECT_FALSE(IsObjectSelected(wall));
 
     // Soffits joined and thinner; the next opening offers the same and changes nothing on Cancel.
-    SetObjectSelected(wall, 1, 0);
+    SetObjectSelected(wall, kSelectObjects, 0);
     ASSERT_EQ(Run({{IDC_BUILD_SOFFITS, IDC_JOIN_SOFFITS}, {{IDC_SOFFIT_THICKNESS_FIELD, "5"}}, IDOK}), 1);
     EXPECT_EQ(g_SoffitMode, SoffitMode::kJoin);
     EXPECT_FLOAT_EQ(CeilingBuilderState().soffitThickness, 5.0f);
     const int afterSoffits = CountKind(Floor(0), ObjectKind::Floor);
     EXPECT_EQ(afterSoffits, 2);
-    SetObjectSelected(wall, 1, 0);
+    SetObjectSelected(wall, kSelectObjects, 0);
     EXPECT_EQ(Run({{IDC_BUILD_CEILING}, {}, IDCANCEL}), 0);
     char five[kMeasureTextSize];
     FormatLength(5.0f, five);

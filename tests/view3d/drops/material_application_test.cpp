@@ -371,7 +371,10 @@ TEST_F(MaterialDropTest, CustomCeilingPartsTakeTheMaterialTheirShapeNames) {
         for (int n = 1; n <= 4; n++) {
             EXPECT_EQ(n == c.material || c.material == 5 ? 1700 : 1500, materials[n - 1]) << "material " << n;
         }
-        EXPECT_EQ(c.partSides, part->FirstPoint->Next->Material2 == 1700);
+        // With Ctrl the ceiling is rebuilt and the part picked is gone with its old parts.
+        if (!(c.keys & kDropCtrl)) {
+            EXPECT_EQ(c.partSides, part->FirstPoint->Next->Material2 == 1700);
+        }
     }
 }
 

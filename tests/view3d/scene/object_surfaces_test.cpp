@@ -214,7 +214,10 @@ TEST_F(SurfaceTest, AnInsetCabinetDoorIsCutOutOfTheCarcassPanelItSitsIn) {
     carcass->Subkind = 4020;
     PlanObject* door = Member(cabinet, ObjectKind::WallCabinet, Square(10));
     door->Subkind = 4021;
-    Part(door, 52, {{5, 0, 0}, {5, -20, 0}, {15, -20, 0}, {15, 0, 0}}, 1, true, true, false);
+    PlanObject* strip = Part(door, 52, {{5, 0, 0}, {5, -20, 0}, {15, -20, 0}, {15, 0, 0}}, 1, true, true, false);
+    // A cabinet part keeps its strips in its kind data, as the cabinet rebuild leaves them.
+    door->GeneratedParts = nullptr;
+    door->KindData = strip;
     PlanObject* panel = Outline(nullptr, 52, {{0, 0, 0}, {40, 0, 0}, {0, -30, 0}, {40, -30, 0}}, 2, false, false);
     for (int32_t source : {2, 0}) {
         panel->Subkind = source;
