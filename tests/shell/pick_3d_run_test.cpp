@@ -1,6 +1,7 @@
 // The pick tool of the running program's 3D view on a wall drawn with the Wall tool: a click on
-// the wall selects the segment under it, and the side pane follows the selection as a click in the
-// plan makes it. Every wait is bounded.
+// the wall, found by clicks given to the view and then made with the real mouse, selects the
+// segment under it, and the side pane follows the selection as a click in the plan makes it.
+// Every wait is bounded.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -61,8 +62,6 @@ TEST_F(Pick3DRunTest, AClickOnAWallInThe3DViewSelectsItsSegmentAndTurnsTheSidePa
     };
 
     // The first place of a coarse grid over the view where a click picks a wall segment.
-    g_App.manualUpdate = 0;
-    g_App.toolCategory = 3;
     POINT onWall = {-1, -1};
     for (int y = client.bottom / 8; y < client.bottom && onWall.x < 0; y += client.bottom / 16) {
         for (int x = client.right / 8; x < client.right && onWall.x < 0; x += client.right / 16) {
@@ -76,15 +75,26 @@ TEST_F(Pick3DRunTest, AClickOnAWallInThe3DViewSelectsItsSegmentAndTurnsTheSidePa
     const std::vector<int> picked = SelectedPoints(wall);
     ASSERT_EQ(2u, picked.size());
     EXPECT_EQ(picked[0] + 1, picked[1]) << "the two ends of one segment";
-    EXPECT_EQ(0, g_App.toolCategory);
 
-    // With manual update on and another page open, the page stays.
-    SetSelectionOnFloors(g_App.currentDocument->firstLayer, kDeselectObjects, 1);
-    g_App.manualUpdate = 1;
-    g_App.toolCategory = 3;
-    click(onWall.x, onWall.y);
-    EXPECT_EQ(picked, SelectedPoints(wall));
-    EXPECT_EQ(3, g_App.toolCategory);
+    // The same place clicked with the real mouse: the segment again, and the side pane turns to the
+    // property panel, or keeps its page under manual update.
+    POINT onScreen = onWall;
+    ClientToScreen(view, &onScreen);
+    SetForegroundWindow(frame_);
+    struct Case {
+        int16_t manualUpdate;
+        uint16_t pageAfter;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 3}}) {
+        SetSelectionOnFloors(g_App.currentDocument->firstLayer, kDeselectObjects, 1);
+        PumpMessagesUntilIdle();
+        g_App.manualUpdate = c.manualUpdate;
+        g_App.toolCategory = 3;
+        ASSERT_TRUE(RunXdotoolToTheEnd("sleep 0.5 mousemove " + At(onScreen) + " sleep 0.3 click 1 sleep 0.5"));
+        PumpUntil([wall] { return wall->FirstPoint->Selected || wall->FirstPoint->Next->Selected; }, 5000);
+        EXPECT_EQ(picked, SelectedPoints(wall)) << "manual update " << c.manualUpdate;
+        EXPECT_EQ(c.pageAfter, g_App.toolCategory) << "manual update " << c.manualUpdate;
+    }
     g_App.manualUpdate = 0;
 }
 
