@@ -1,6 +1,5 @@
 // The design body in the stream and the swap of a design's content for a body that is read.
 #include "core/needs/needs_rooms.h"
-#include "core/needs/pending_services.h"
 #include "io/design_body.h"
 
 #include <initializer_list>
@@ -133,7 +132,6 @@ bool CreateDesignContent(Document* doc) {
         return false;
     }
     palette->active = 1;
-    NormalizeLayerFlags();
     BuildRoomSetsAllFloors();
     InitSunSettings();
     return true;

@@ -12,7 +12,6 @@
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_cabinets.h"
 #include "core/needs/needs_generation.h"
-#include "core/needs/pending_services.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"

@@ -12,7 +12,6 @@
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
-#include "core/needs/pending_services.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/object_deletion.h"

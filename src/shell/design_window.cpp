@@ -18,7 +18,6 @@
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
-#include "core/needs/pending_services.h"
 #include "core/records/addon_lists.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"

@@ -1,8 +1,3 @@
-// View operations in their least form: resetting the view only moves the origin to the design
-// area's corner; fitting the view comes with the plan-view work. Also the view direction's command.
-#include "shell/view_operations.h"
-
-#include <cmath>
 // View operations the commands and tools share: centring the plan view
 // on the design area, clearing the view's height offset, keeping a text box as large as its text,
 // and a substring test.
@@ -22,6 +17,7 @@
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
+#include "core/view/plan_zoom.h"
 #include "core/view/view_projection.h"
 #include "shell/shell_windows.h"
 
@@ -151,6 +147,9 @@ void FitEditTextBox(PlanObject* text) {
     const LRESULT lines = SendMessageA(control, EM_GETLINECOUNT, 0, 0);
     RECT box = {};
     GetWindowRect(control, &box);
-    SetWindowPos(control, nullptr, 0, 0, box.right - box.left, (int)lines * metrics.tmHeight + 5,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int height = (int)lines * metrics.tmHeight + 5;
+    SetWindowPos(control, nullptr, 0, 0, box.right - box.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The object's box follows the control down from its top edge, so that selection, hit tests and
+    // the saved box match the text the user sees; the control is in screen units, the box in display units.
+    text->Bounds2D[2] = text->Bounds2D[0] + UnscaleFloatByPrintScale((float)height);
 }

@@ -14,7 +14,8 @@ void ResetViewToDesign();
 // `control`; with `selectedOnly` only a selected one. Null when none.
 PlanObject* FindEditTextObject(HWND control, int selectedOnly);
 // Grows the in-place edit control of a text object to its lines (their count times the text
-// height, plus 5), so typed lines never scroll out of it.
+// height, plus 5), so typed lines never scroll out of it, and takes the object's box down to the
+// control's new bottom edge.
 void FitEditTextBox(PlanObject* text);
 
 // Clears the view's height offset and the view point's height.

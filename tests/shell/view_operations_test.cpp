@@ -12,6 +12,7 @@
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
+#include "core/records/object_deletion.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
@@ -103,6 +104,49 @@ TEST_F(ViewOperationsTest, ATextBoxGrowsToItsTextFromItsLeftAndTopEdges) {
     text->RunTimeValues[kTextWidthSlot] = 0.5f;
     ResizeRectObject(text);
     EXPECT_EQ(expected, xs());
+}
+
+TEST_F(ViewOperationsTest, AnInPlaceTextGrowsItsControlAndItsBoxToItsLines) {
+    Layer* floor = g_App.currentDocument->activeLayer;
+    DesignSettings* settings = g_App.currentDocument->settings;
+    const float keptZoom = settings->PlanZoom;
+    settings->PlanZoom = 2.0f;
+    PlanObject* text = CreatePlanObject(ObjectKind::EmbeddedWindow, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle,
+                                        0, nullptr, nullptr, nullptr, nullptr, floor, nullptr);
+    ASSERT_NE(nullptr, text);
+    HWND control = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 10, 10, 120, 18,
+                                   g_Windows.planViewWindow, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, control);
+    text->KindData = control;
+    AddObjectToLayer(text, floor);
+    text->Bounds2D[0] = 40.0f;
+    text->Bounds2D[1] = 5.0f;
+    text->Bounds2D[2] = 49.0f;
+    text->Bounds2D[3] = 65.0f;
+
+    // The edit control's change notice reaches the plan view, which finds the text by its control.
+    SetWindowTextA(control, "one\r\ntwo\r\nthree");
+    SendMessageA(g_Windows.planViewWindow, WM_COMMAND, MAKEWPARAM(0, EN_UPDATE), reinterpret_cast<LPARAM>(control));
+
+    HDC dc = GetDC(control);
+    HGDIOBJ kept = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, kept);
+    ReleaseDC(control, dc);
+    RECT box;
+    GetWindowRect(control, &box);
+    const int expected = 3 * metrics.tmHeight + 5;
+    EXPECT_EQ(expected, box.bottom - box.top);
+    EXPECT_EQ(120, box.right - box.left) << "only the height follows the text";
+    // At zoom 2 a screen pixel is half a display unit; top, left and right stay.
+    EXPECT_FLOAT_EQ(40.0f, text->Bounds2D[0]);
+    EXPECT_FLOAT_EQ(40.0f + expected / 2.0f, text->Bounds2D[2]);
+    EXPECT_FLOAT_EQ(5.0f, text->Bounds2D[1]);
+    EXPECT_FLOAT_EQ(65.0f, text->Bounds2D[3]);
+
+    DeletePlanObject(text);
+    settings->PlanZoom = keptZoom;
 }
 
 TEST(ContainsTextTest, FindsAPartOfAnyLength) {
