@@ -158,6 +158,9 @@ ItemRead ReadItem(const LibraryEntry& entry, int16_t mode, bool tappel, bool* st
     }
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     if (IsTemplateMode(mode)) {
+        // A template brings its rooms to the floor's; a 2D symbol keeps its group and marks its parts.
+        ModeScope roomsMode(&g_Modes.LibraryRoomsMode, mode == kBarModeTemplates);
+        ModeScope detailMode(&g_Modes.LibraryDetailMode, mode == kBarModeSymbols);
         const bool read = LoadTemplateFile(entry.itemPath);
         SetCursorIfLoaded(Finger());
         if (read && !tappel) {

@@ -11,6 +11,8 @@ struct StreamModes {
     bool CabinetFileMode;     // objects read become cabinet parts
     bool SymbolLoadingMode;   // symbol prototypes: stored serials are dropped and set to 0
     bool KeepFreshSerials;    // library placement: stored serials are dropped
+    bool LibraryRoomsMode;    // a template from the library: its rooms join the floor's, older ones built first
+    bool LibraryDetailMode;   // a 2D symbol from the library: detail objects marked, protected groups kept
     // Write flags.
     bool SelectionOnly;       // only selected top-level objects are written
     bool TemplateMode;        // a template body: the current floor's room set once, before the floors

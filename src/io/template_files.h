@@ -12,6 +12,13 @@ bool LoadTemplateFile(const char* path);
 
 // Reads the floors section of a template (after its settings) into the current design, up to tag
 // 400, the end of the data, or, while a loader reads into its own layer, tag 1999. Floor records
-// are passed over; a protected group (GroupCode not 0) is not taken over. False when the section
-// is damaged (the stream is then marked damaged); what was read before stays.
+// are passed over; a protected group (GroupCode not 0) is not taken over, except while the library
+// places a 2D symbol (LibraryDetailMode), which also marks its detail objects. A room set read onto
+// a floor joins the floor's own set, its walls re-keyed to their new points: a template never
+// replaces the floor's rooms (a loader's private layer takes it as its own). While the library
+// places a template (LibraryRoomsMode), one older than 11400 is read only onto a floor with a room
+// set: the floor's objects and set wait aside, the template's rooms are built as an older design's
+// and join the set, and the floor's objects come back in front; a failure on the way gives the
+// floor back as it was. False when the section is damaged (the stream is then marked damaged);
+// apart from that older template, what was read before stays.
 bool ReadTemplateBody();

@@ -6,6 +6,9 @@
 
 #include "building/rooms/room_detection.h"
 #include "building/rooms/room_sets.h"
+#include "core/base/memory.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/opening_record.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -62,6 +65,28 @@ PathPoint* RoomTest::PointOf(const PlanObject* wall, int index) {
 int32_t RoomTest::KeyOf(const PlanObject* wall, int index) {
     const PathPoint* p = PointOf(wall, index);
     return p ? p->Link1 : -1;
+}
+
+PlanObject* RoomTest::AddDoor(PlanObject* wall, float offset, float elevation) {
+    PathPoint* start = wall->FirstPoint;
+    PathPoint* end = start->Next;
+    PlanObject* door = CreatePlanObject(ObjectKind::Door, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0,
+                                        nullptr, nullptr, nullptr, wall, wall->Layer, nullptr);
+    AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, start->X, 0, start->Y, nullptr, nullptr, door), door);
+    AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, end->X, 0, end->Y, nullptr, nullptr, door), door);
+    OpeningRecord* record = AllocRecordOf<OpeningRecord>("OpeningRecord");
+    record->ownerKind = ObjectKind::Door;
+    record->style = 500;
+    record->segmentStart = start;
+    record->segmentEnd = end;
+    record->offset = offset;
+    record->offsetEnd = (end->X - start->X) - offset;
+    record->width = 64.0f;
+    record->height = 160.0f;
+    record->elevation = elevation;
+    door->KindData = record;
+    AppendObjectToList(&wall->FirstChild, door);
+    return door;
 }
 
 RoomSet* RoomTest::Detect(Layer* floor) {

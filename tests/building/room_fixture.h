@@ -31,6 +31,10 @@ class RoomTest : public DesignTest {
     // A closed rectangular wall from (x1, y1) to (x2, y2), its points running right, down, left.
     PlanObject* RectangleWall(float x1, float y1, float x2, float y2, Layer* floor = nullptr);
 
+    // A door (style 500, 64 by 160 plan units) on the wall's first segment, its centre `offset`
+    // along it, at `elevation`.
+    static PlanObject* AddDoor(PlanObject* wall, float offset, float elevation);
+
     // The point of the wall at `index`, and its segment key.
     static PathPoint* PointOf(const PlanObject* wall, int index);
     static int32_t KeyOf(const PlanObject* wall, int index);

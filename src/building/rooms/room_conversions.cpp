@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "building/generation/child_regeneration.h"
+#include "building/rooms/room_detection.h"
 #include "building/rooms/room_labels.h"
 #include "building/rooms/room_queries.h"
 #include "building/rooms/room_sets.h"
@@ -306,6 +307,26 @@ void ConvertOldRoomData(Layer* layer, const DesignSettings* settings) {
 }
 
 } // namespace
+
+bool ConvertOlderFloorRooms(Layer* layer) {
+    Document* doc = g_App.currentDocument;
+    if (!layer || !doc || !doc->settings) {
+        return false;
+    }
+    FreeRoomSet(layer->Rooms);
+    layer->Rooms = BuildRoomSet(layer);
+    if (!layer->Rooms) {
+        return false;
+    }
+    ConvertPointFinishes(layer);
+    KeyWallPoints(layer);
+    RebuildRooms(layer);
+    if (!layer->Rooms) {
+        return false;
+    }
+    ConvertOldRoomData(layer, doc->settings);
+    return true;
+}
 
 void ImportOldWallSidesAllFloors() {
     Document* doc = g_App.currentDocument;

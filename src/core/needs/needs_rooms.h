@@ -50,6 +50,12 @@ void KeyRoomWallSidesAllFloors();
 void RebuildRoomsAllFloors(Layer* firstLayer);
 void RefreshRoomDataAllFloors();
 
+// The same passes for one floor whose objects all came from a design older than 11400 (a template
+// read onto an emptied floor): its room set built and installed, the old wall side records taken
+// into it, its wall points keyed, its rooms detected again and the older rooms and walls settled.
+// False, the floor left without a set, when the set cannot be built.
+bool ConvertOlderFloorRooms(Layer* layer);
+
 // Copies into `into` the wall sides it lacks (by segment key) and the rooms and regions of `from`,
 // as old records for the next RebuildRooms of the floor to carry over. Nothing for nulls.
 void MergeRoomSet(RoomSet* from, RoomSet* into);

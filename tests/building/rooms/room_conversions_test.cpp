@@ -59,29 +59,6 @@ class RoomConversionsTest : public RoomTest {
         return wall;
     }
 
-    // A door on the wall's first segment, its centre `offset` along it.
-    static PlanObject* AddDoor(PlanObject* wall, float offset, float elevation) {
-        PathPoint* start = wall->FirstPoint;
-        PathPoint* end = start->Next;
-        PlanObject* door = CreatePlanObject(ObjectKind::Door, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0,
-                                            nullptr, nullptr, nullptr, wall, wall->Layer, nullptr);
-        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, start->X, 0, start->Y, nullptr, nullptr, door), door);
-        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, end->X, 0, end->Y, nullptr, nullptr, door), door);
-        OpeningRecord* record = AllocRecordOf<OpeningRecord>("OpeningRecord");
-        record->ownerKind = ObjectKind::Door;
-        record->style = 500;
-        record->segmentStart = start;
-        record->segmentEnd = end;
-        record->offset = offset;
-        record->offsetEnd = (end->X - start->X) - offset;
-        record->width = 64.0f;
-        record->height = 160.0f;
-        record->elevation = elevation;
-        door->KindData = record;
-        AppendObjectToList(&wall->FirstChild, door);
-        return door;
-    }
-
     static std::vector<PlanObject*> ObjectsOfKind(const Layer* layer, int16_t kind) {
         std::vector<PlanObject*> found;
         for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
