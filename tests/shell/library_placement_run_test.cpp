@@ -1,7 +1,8 @@
 // Library items taken into the running program's plan with real mouse input (xdotool): the first
-// object of the objects library dragged into the plan and saved, then undone; the first plant of
-// Trees A placed three times by Tappel placement and ended by a right click, and a placement
-// ended by ESC before any click.
+// object of the objects library dragged into the plan and saved, then undone; a template of a
+// walled room dragged beside the floor's own room, both rooms kept; the first plant of Trees A
+// placed three times by Tappel placement and ended by a right click, and a placement ended by ESC
+// before any click.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -11,12 +12,27 @@
 #include <iterator>
 #include <string>
 
+#include "building/rooms/room_sets.h"
 #include "content/content_list.h"
 #include "content/content_list_layout.h"
+#include "content/library_catalogs.h"
 #include "content/library_entries.h"
+#include "core/base/memory.h"
+#include "core/edits/selection.h"
+#include "core/needs/needs_rooms.h"
+#include "core/records/object_deletion.h"
+#include "io/byte_stream.h"
+#include "io/design_body.h"
+#include "io/design_files.h"
+#include "io/object_records.h"
+#include "io/stream_modes.h"
+#include "io/undo_ring.h"
 #include "core/geometry/extents.h"
 #include "core/units/plan_units.h"
 #include "plan_run_test.h"
+#include "support/test_files.h"
+#include "design_edits.h"
+#include "room_walls.h"
 
 namespace {
 
@@ -116,6 +132,101 @@ TEST_F(LibraryPlacementRunTest, TheFirstObjectDraggedIntoThePlanIsNamedAlignedAn
     EXPECT_EQ(nullptr, Floor()->FirstObject);
     Command(IDM_FILE_SAVE);
     EXPECT_EQ(std::string::npos, FileText(path).find(name));
+}
+
+TEST_F(LibraryPlacementRunTest, ATemplateRoomDraggedBesideTheFloorsRoomKeepsBothAndUndoGivesTheFileBack) {
+    Layer* floor = Floor();
+    ASSERT_NE(nullptr, floor);
+    // A wall as the wall tool leaves it, its room detected and named.
+    auto name = [floor](const char* text, int32_t finish) {
+        for (PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
+            // The height and stud spacing a new wall takes from the design.
+            obj->Params[0] = g_App.currentDocument->settings->WallHeight;
+            obj->Params[1] = g_App.currentDocument->settings->StudSpacing;
+            RefreshShape(obj);
+        }
+        RebuildRooms(floor);
+        ASSERT_TRUE(floor->Rooms && floor->Rooms->roomCount >= 1);
+        Room& room = floor->Rooms->rooms[floor->Rooms->roomCount - 1];
+        FreeRecord(room.name);
+        room.name = CopyText(text, "RoomName");
+        room.floorFinish.material = finish;
+    };
+    auto rooms = [floor] {
+        std::string names;
+        for (int32_t i = 0; floor->Rooms && i < floor->Rooms->roomCount; i++) {
+            const Room& room = floor->Rooms->rooms[i];
+            names += std::string(room.name ? room.name : "") + ":" + std::to_string(room.floorFinish.material) + " ";
+        }
+        return names;
+    };
+    // The template: a walled room "Bath" written by the template writer into a folder of the
+    // templates library, which the bar then lists; the floor keeps only its "Kitchen".
+    AddKeyedWall(floor, {{0, 0}, {240, 0}, {240, 240}, {0, 240}}, true);
+    name("Bath", 0);
+    PlanObject* bath = floor->FirstObject;
+    SetObjectSelected(bath, kSelectObjects, 0);
+    const std::string library = std::string(g_App.sharedDataFolder) + "\\Templates\\RoomDropRun";
+    CreateDirectoryA(library.c_str(), nullptr);
+    const std::string item = library + "\\Bath.QTF";
+    {
+        ModeScope templateMode(&g_Modes.TemplateMode);
+        ModeScope selectionOnly(&g_Modes.SelectionOnly);
+        g_Stream.WriteVersion = kCurrentStreamVersion;
+        ASSERT_TRUE(WriteStreamToFileSafely(item.c_str(), WriteDesignBody));
+    }
+    DeletePlanObject(bath);
+    AddKeyedWall(floor, {{-480, 0}, {-240, 0}, {-240, 240}, {-480, 240}}, true);
+    name("Kitchen", 3001);
+    ASSERT_EQ("Kitchen:3001 ", rooms());
+    // The step the wall tool would have stored, which the drop's Undo returns to.
+    StoreUndoState("Wall Tool");
+    RedrawDesignViews();
+
+    FileDialogScript dialogs;
+    const std::string path = folder_ + "\\Rooms.QRO";
+    dialogs.Choose(path);
+    Command(IDM_FILE_SAVE_AS);
+    const std::string before = FileText(path);
+    ASSERT_FALSE(before.empty());
+
+    char* catalogFolder = CurrentCatalogFolder(IDM_LIBRARY_TEMPLATES);
+    ASSERT_NE(nullptr, catalogFolder);
+    const std::string keptFolder = catalogFolder;
+    strcpy(catalogFolder, "RoomDropRun");
+    OpenRow(3);
+    ASSERT_EQ(kBarModeTemplates, g_App.libraryBar.mode);
+    LibraryEntry* record = nullptr;
+    const POINT from = FirstEntry(&record);
+    ASSERT_TRUE(record && record->itemPath);
+    EXPECT_NE(std::string::npos, std::string(record->itemPath).find("Bath.QTF"));
+    const bool dragged = Drag(from, Screen(240.0f, 120.0f));
+    PumpMessagesUntilIdle();
+    strcpy(catalogFolder, keptFolder.c_str());
+    DeleteFileA(item.c_str());
+    RemoveDirectoryA(library.c_str());
+    ASSERT_TRUE(dragged);
+    SaveScreenshot(frame_, "library_template_rooms_dropped");
+    EXPECT_EQ("Insert Template", LastStepCaption());
+    EXPECT_EQ(2, (int)Walls().size());
+
+    Command(IDM_FILE_SAVE);
+    const std::string dropped = FileText(path);
+    EXPECT_NE(std::string::npos, dropped.find("Kitchen"));
+    EXPECT_NE(std::string::npos, dropped.find("Bath"));
+    const std::string named = rooms();
+    EXPECT_NE(std::string::npos, named.find("Kitchen:3001 ")) << named;
+    EXPECT_NE(std::string::npos, named.find("Bath:")) << named;
+    // The design file checker run after the tests walks the design with both rooms.
+    const std::string checked = CheckedDesignsFolder();
+    if (!checked.empty()) {
+        EXPECT_TRUE(CopyFileA(path.c_str(), (checked + "\\library_template_rooms.QRO").c_str(), FALSE));
+    }
+
+    Command(IDM_EDIT_UNDO);
+    PumpMessagesUntilIdle();
+    Command(IDM_FILE_SAVE);
+    EXPECT_TRUE(FileText(path) == before) << "Undo gives back the design as it was saved before the drop";
 }
 
 TEST_F(LibraryPlacementRunTest, TappelPlacesAPlantAtEveryClickAsOneStep) {
