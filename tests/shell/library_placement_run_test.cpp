@@ -29,6 +29,8 @@
 #include "io/undo_ring.h"
 #include "core/geometry/extents.h"
 #include "core/units/plan_units.h"
+#include "support/older_design_files.h"
+#include "content/library_placement.h"
 #include "plan_run_test.h"
 #include "support/test_files.h"
 #include "design_edits.h"
@@ -134,51 +136,99 @@ TEST_F(LibraryPlacementRunTest, TheFirstObjectDraggedIntoThePlanIsNamedAlignedAn
     EXPECT_EQ(std::string::npos, FileText(path).find(name));
 }
 
-TEST_F(LibraryPlacementRunTest, ATemplateRoomDraggedBesideTheFloorsRoomKeepsBothAndUndoGivesTheFileBack) {
-    Layer* floor = Floor();
-    ASSERT_NE(nullptr, floor);
-    // A wall as the wall tool leaves it, its room detected and named.
-    auto name = [floor](const char* text, int32_t finish) {
-        for (PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
-            // The height and stud spacing a new wall takes from the design.
-            obj->Params[0] = g_App.currentDocument->settings->WallHeight;
-            obj->Params[1] = g_App.currentDocument->settings->StudSpacing;
-            RefreshShape(obj);
+// The rooms of the floor's set with their floor finish, "name:finish " each, in set order.
+std::string RoomNames(const Layer* floor) {
+    std::string names;
+    for (int32_t i = 0; floor->Rooms && i < floor->Rooms->roomCount; i++) {
+        const Room& room = floor->Rooms->rooms[i];
+        names += std::string(room.name ? room.name : "") + ":" + std::to_string(room.floorFinish.material) + " ";
+    }
+    return names;
+}
+
+// Templates dragged from the Templates row with rooms on the floor, and a 2D symbol dropped.
+class TemplateRoomsRunTest : public LibraryPlacementRunTest {
+  protected:
+    // A closed 240-unit square wall at (x, 0) as the wall tool leaves it; the floor's rooms are
+    // detected again and the newest one named with the floor finish.
+    static PlanObject* RoomWall(float x, const char* name, int32_t finish) {
+        Layer* floor = Floor();
+        AddKeyedWall(floor, {{x, 0}, {x + 240, 0}, {x + 240, 240}, {x, 240}}, true);
+        PlanObject* wall = floor->FirstObject;
+        while (wall->Next) {
+            wall = wall->Next;
         }
+        // The height and stud spacing a new wall takes from the design.
+        wall->Params[0] = g_App.currentDocument->settings->WallHeight;
+        wall->Params[1] = g_App.currentDocument->settings->StudSpacing;
+        RefreshShape(wall);
         RebuildRooms(floor);
-        ASSERT_TRUE(floor->Rooms && floor->Rooms->roomCount >= 1);
-        Room& room = floor->Rooms->rooms[floor->Rooms->roomCount - 1];
-        FreeRecord(room.name);
-        room.name = CopyText(text, "RoomName");
-        room.floorFinish.material = finish;
-    };
-    auto rooms = [floor] {
-        std::string names;
-        for (int32_t i = 0; floor->Rooms && i < floor->Rooms->roomCount; i++) {
-            const Room& room = floor->Rooms->rooms[i];
-            names += std::string(room.name ? room.name : "") + ":" + std::to_string(room.floorFinish.material) + " ";
+        EXPECT_TRUE(floor->Rooms && floor->Rooms->roomCount >= 1);
+        if (floor->Rooms && floor->Rooms->roomCount >= 1) {
+            Room& room = floor->Rooms->rooms[floor->Rooms->roomCount - 1];
+            FreeRecord(room.name);
+            room.name = CopyText(name, "RoomName");
+            room.floorFinish.material = finish;
         }
-        return names;
-    };
-    // The template: a walled room "Bath" written by the template writer into a folder of the
-    // templates library, which the bar then lists; the floor keeps only its "Kitchen".
-    AddKeyedWall(floor, {{0, 0}, {240, 0}, {240, 240}, {0, 240}}, true);
-    name("Bath", 0);
-    PlanObject* bath = floor->FirstObject;
-    SetObjectSelected(bath, kSelectObjects, 0);
-    const std::string library = std::string(g_App.sharedDataFolder) + "\\Templates\\RoomDropRun";
-    CreateDirectoryA(library.c_str(), nullptr);
-    const std::string item = library + "\\Bath.QTF";
-    {
+        return wall;
+    }
+
+    // The selected objects written by the template writer.
+    static void WriteTemplate(const std::string& path) {
         ModeScope templateMode(&g_Modes.TemplateMode);
         ModeScope selectionOnly(&g_Modes.SelectionOnly);
         g_Stream.WriteVersion = kCurrentStreamVersion;
-        ASSERT_TRUE(WriteStreamToFileSafely(item.c_str(), WriteDesignBody));
+        ASSERT_TRUE(WriteStreamToFileSafely(path.c_str(), WriteDesignBody));
     }
+
+    // Drags the template `bytes` from a folder of its own in the templates library to the plan
+    // point (x, y) with the real mouse; the folder goes again afterwards.
+    bool DragTemplate(const std::string& bytes, float x, float y) {
+        const std::string library = std::string(g_App.sharedDataFolder) + "\\Templates\\RoomDropRun";
+        CreateDirectoryA(library.c_str(), nullptr);
+        const std::string item = library + "\\Bath.QTF";
+        if (!WriteFileBytes(item, bytes)) {
+            return false;
+        }
+        char* catalogFolder = CurrentCatalogFolder(IDM_LIBRARY_TEMPLATES);
+        const std::string keptFolder = catalogFolder ? catalogFolder : "";
+        if (catalogFolder) {
+            strcpy(catalogFolder, "RoomDropRun");
+        }
+        OpenRow(3);
+        LibraryEntry* record = nullptr;
+        const POINT from = FirstEntry(&record);
+        const bool listed = record && record->itemPath && std::string(record->itemPath).find("Bath.QTF") != std::string::npos;
+        const bool dragged = listed && Drag(from, Screen(x, y));
+        PumpMessagesUntilIdle();
+        if (catalogFolder) {
+            strcpy(catalogFolder, keptFolder.c_str());
+        }
+        DeleteFileA(item.c_str());
+        RemoveDirectoryA(library.c_str());
+        EXPECT_TRUE(listed) << "the bar lists the template";
+        return dragged;
+    }
+
+    // Leaves the saved design for the design file checker run after the tests.
+    static void LeaveForChecker(const std::string& path, const char* name) {
+        const std::string checked = CheckedDesignsFolder();
+        if (!checked.empty()) {
+            EXPECT_TRUE(CopyFileA(path.c_str(), (checked + "\\" + name).c_str(), FALSE));
+        }
+    }
+};
+
+TEST_F(TemplateRoomsRunTest, ATemplateRoomDraggedBesideTheFloorsRoomKeepsBothAndUndoGivesTheFileBack) {
+    // The template: a walled room "Bath" written by the template writer; the floor then keeps only
+    // its "Kitchen".
+    PlanObject* bath = RoomWall(0, "Bath", 0);
+    SetObjectSelected(bath, kSelectObjects, 0);
+    const std::string item = folder_ + "\\Bath.QTF";
+    WriteTemplate(item);
     DeletePlanObject(bath);
-    AddKeyedWall(floor, {{-480, 0}, {-240, 0}, {-240, 240}, {-480, 240}}, true);
-    name("Kitchen", 3001);
-    ASSERT_EQ("Kitchen:3001 ", rooms());
+    RoomWall(-480, "Kitchen", 3001);
+    ASSERT_EQ("Kitchen:3001 ", RoomNames(Floor()));
     // The step the wall tool would have stored, which the drop's Undo returns to.
     StoreUndoState("Wall Tool");
     RedrawDesignViews();
@@ -190,22 +240,7 @@ TEST_F(LibraryPlacementRunTest, ATemplateRoomDraggedBesideTheFloorsRoomKeepsBoth
     const std::string before = FileText(path);
     ASSERT_FALSE(before.empty());
 
-    char* catalogFolder = CurrentCatalogFolder(IDM_LIBRARY_TEMPLATES);
-    ASSERT_NE(nullptr, catalogFolder);
-    const std::string keptFolder = catalogFolder;
-    strcpy(catalogFolder, "RoomDropRun");
-    OpenRow(3);
-    ASSERT_EQ(kBarModeTemplates, g_App.libraryBar.mode);
-    LibraryEntry* record = nullptr;
-    const POINT from = FirstEntry(&record);
-    ASSERT_TRUE(record && record->itemPath);
-    EXPECT_NE(std::string::npos, std::string(record->itemPath).find("Bath.QTF"));
-    const bool dragged = Drag(from, Screen(240.0f, 120.0f));
-    PumpMessagesUntilIdle();
-    strcpy(catalogFolder, keptFolder.c_str());
-    DeleteFileA(item.c_str());
-    RemoveDirectoryA(library.c_str());
-    ASSERT_TRUE(dragged);
+    ASSERT_TRUE(DragTemplate(FileText(item), 240.0f, 120.0f));
     SaveScreenshot(frame_, "library_template_rooms_dropped");
     EXPECT_EQ("Insert Template", LastStepCaption());
     EXPECT_EQ(2, (int)Walls().size());
@@ -214,19 +249,73 @@ TEST_F(LibraryPlacementRunTest, ATemplateRoomDraggedBesideTheFloorsRoomKeepsBoth
     const std::string dropped = FileText(path);
     EXPECT_NE(std::string::npos, dropped.find("Kitchen"));
     EXPECT_NE(std::string::npos, dropped.find("Bath"));
-    const std::string named = rooms();
+    const std::string named = RoomNames(Floor());
     EXPECT_NE(std::string::npos, named.find("Kitchen:3001 ")) << named;
     EXPECT_NE(std::string::npos, named.find("Bath:")) << named;
-    // The design file checker run after the tests walks the design with both rooms.
-    const std::string checked = CheckedDesignsFolder();
-    if (!checked.empty()) {
-        EXPECT_TRUE(CopyFileA(path.c_str(), (checked + "\\library_template_rooms.QRO").c_str(), FALSE));
-    }
+    LeaveForChecker(path, "library_template_rooms.QRO");
 
     Command(IDM_EDIT_UNDO);
     PumpMessagesUntilIdle();
     Command(IDM_FILE_SAVE);
     EXPECT_TRUE(FileText(path) == before) << "Undo gives back the design as it was saved before the drop";
+}
+
+TEST_F(TemplateRoomsRunTest, AnOlderTemplatesRoomIsBuiltBesideTheFloorsRoom) {
+    // A version-11200 template of a walled room: that version kept no rooms, and marked its
+    // ordinary walls (not those standing for floors) in the word after the line colour.
+    PlanObject* bath = RoomWall(0, "Bath", 0);
+    bath->AccentColour.Red = 1;
+    const std::string older = OlderDesignFileBytes(11200);
+    SetObjectSelected(bath, kSelectObjects, 0);
+    DeletePlanObject(bath);
+    RoomWall(-480, "Kitchen", 3001);
+    StoreUndoState("Wall Tool");
+
+    ASSERT_TRUE(DragTemplate(older, 240.0f, 120.0f));
+    SaveScreenshot(frame_, "library_older_template_dropped");
+    ASSERT_EQ(2, (int)Walls().size());
+    EXPECT_EQ("Insert Template", LastStepCaption());
+    EXPECT_EQ(2, Floor()->Rooms ? Floor()->Rooms->roomCount : 0) << "the template's room is detected";
+    EXPECT_NE(std::string::npos, RoomNames(Floor()).find("Kitchen:3001 "));
+    FileDialogScript dialogs;
+    const std::string path = folder_ + "\\Older.QRO";
+    dialogs.Choose(path);
+    Command(IDM_FILE_SAVE_AS);
+    LeaveForChecker(path, "library_template_older_rooms.QRO");
+}
+
+TEST_F(TemplateRoomsRunTest, ADroppedSymbolKeepsItsProtectedGroupThroughASave) {
+    const std::string item = folder_ + "\\Arrow.QSY";
+    PlanObject* group = CreatePlanObject(ObjectKind::Group, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0,
+                                         nullptr, nullptr, nullptr, nullptr, Floor(), nullptr);
+    ASSERT_NE(nullptr, group);
+    group->GroupCode = 5;
+    AddObjectToLayer(group, Floor());
+    PlanObject* arrow = AddDetailRectangle(0, 0, 40, 20);
+    ASSERT_NE(nullptr, arrow);
+    UnlinkPlanObject(arrow);
+    arrow->Parent = group;
+    arrow->Layer = Floor();
+    AppendObjectToList(&group->FirstChild, arrow);
+    {
+        // The symbol library's files hold the whole drawing, its protected group too.
+        ModeScope templateMode(&g_Modes.TemplateMode);
+        g_Stream.WriteVersion = kCurrentStreamVersion;
+        ASSERT_TRUE(WriteStreamToFileSafely(item.c_str(), WriteDesignBody));
+    }
+    DeletePlanObject(group);
+    LibraryEntry entry = {};
+    std::string itemPath = item;
+    entry.itemPath = &itemPath[0];
+    PlaceEntryAt(entry, nullptr, kBarModeSymbols, DropMovesFor(2, 120.0f, 0.0f, 120.0f));
+    EXPECT_EQ("Insert Symbol", LastStepCaption());
+    CheckSavedFloor("Symbol.QRO", [](const Layer* floor) {
+        const PlanObject* kept = FirstOfKind(floor, ObjectKind::Group);
+        ASSERT_NE(nullptr, kept);
+        EXPECT_EQ(5, kept->GroupCode);
+        ASSERT_NE(nullptr, kept->FirstChild);
+        EXPECT_EQ(1, kept->FirstChild->IntParams[0] & 1) << "the symbol's detail object is marked";
+    });
 }
 
 TEST_F(LibraryPlacementRunTest, TappelPlacesAPlantAtEveryClickAsOneStep) {
