@@ -33,6 +33,11 @@ HWND CreateSkylightPanel();
 void FillSkylightPanel(HWND panel, PlanObject* skylight, bool first);
 HWND CreateCabinetPanel();
 void FillCabinetPanel(HWND panel, PlanObject* cabinet, bool first);
+// The rooms' and wall perimeters' panels show one room or perimeter of the floor's room set.
+HWND ShowRoomPanel();
+void FillRoomPanel(HWND panel, Room* room, bool first);
+HWND ShowPerimeterPanel();
+void FillPerimeterPanel(HWND panel, Room* perimeter, bool first);
 
 // The panels still to be made (building/panels/pending_panels.cpp): their create operations
 // answer null, so the dispatcher treats their kinds as kinds without a template.
@@ -44,10 +49,6 @@ HWND CreateBayWallPanel();
 void FillBayWallPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateCustomObjectPanel();
 void FillCustomObjectPanel(HWND panel, PlanObject* obj, bool first);
-HWND CreateRoomPanel();
-void FillRoomPanel(HWND panel, Room* room, bool first);
-HWND CreatePerimeterPanel();
-void FillPerimeterPanel(HWND panel, Room* perimeter, bool first);
 HWND CreateAnimationPathPanel();
 void FillAnimationPathPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateToiletPanel();

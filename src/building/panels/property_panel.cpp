@@ -83,8 +83,8 @@ const PanelEntry kPanels[] = {
     {222, 222, CreateColumnFramerPanel, FillColumnFramerPanel},
     {kFramingColumnTool, kFramingColumnTool, CreateColumnFramerPanel, FillColumnFramerPanel},
     {228, 228, CreateAnimationPathPanel, FillAnimationPathPanel},
-    {kRoomPanelKind, kRoomPanelKind, CreateRoomPanel, nullptr},
-    {kPerimeterPanelKind, kPerimeterPanelKind, CreatePerimeterPanel, nullptr},
+    {kRoomPanelKind, kRoomPanelKind, ShowRoomPanel, nullptr},
+    {kPerimeterPanelKind, kPerimeterPanelKind, ShowPerimeterPanel, nullptr},
 };
 
 const PanelEntry* FindPanel(PanelKind kind) {
