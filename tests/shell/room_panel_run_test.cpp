@@ -21,12 +21,14 @@
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
 #include "core/units/measurement.h"
 #include "design_run_test.h"
 #include "plan_screen_points.h"
 #include "room_walls.h"
 #include "shell/shell_windows.h"
 #include "support/message_box_script.h"
+#include "support/test_windows.h"
 #include "tool_test_support.h"
 
 namespace {
