@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes src/building/panels/object_panels.rc: the property panels of rooms and wall perimeters and
-the modal auto-foundation framing dialog the perimeter panel opens.
+"""Writes src/building/panels/object_panels.rc: the property panels of rooms, wall perimeters and
+the Bay Wall tool, and the modal auto-foundation framing dialog the perimeter panel opens.
 
 The panels are modeless child dialogs 90 dialog units wide and 379 high in "Small Fonts" 7. The
 content list shows about 112 pixels of a panel, so every control keeps within the left 72 units;
@@ -49,8 +49,8 @@ def check(text, ident):
     return ROW, lambda x, y, w: [f'    AUTOCHECKBOX    "{text}", {ident}, {x}, {y}, {w}, 10, WS_TABSTOP']
 
 
-def label(text, ident):
-    return 9, lambda x, y, w: [f'    LTEXT           "{text}", {ident}, {x}, {y}, {w}, 8']
+def label(text, ident, lines=1):
+    return 9 * lines, lambda x, y, w: [f'    LTEXT           "{text}", {ident}, {x}, {y}, {w}, {8 * lines + lines - 1}']
 
 
 def edit(ident, width=48):
@@ -87,10 +87,26 @@ def room_panel():
 def perimeter_panel():
     p = Panel('IDD_PERIMETER_PANEL', 'Wall perimeters: slab, foundation, automatic roof and slab framing.')
     p.group('Foundation', -1, [label('Slab Height:', -1), edit('IDC_PERIMETER_SLAB_HEIGHT'),
-                               label('Foundation Width:', -1), edit('IDC_PERIMETER_FOUNDATION_WIDTH'),
+                               label('Foundation Width:', -1, 2), edit('IDC_PERIMETER_FOUNDATION_WIDTH'),
                                button('Slab Framing...', 'IDC_PERIMETER_SLAB_FRAMING')])
     p.group('Auto-Roofing', -1, [button('Generate Roof', 'IDC_PERIMETER_GENERATE_ROOF'),
                                  button('Options...', 'IDC_PERIMETER_ROOF_OPTIONS')])
+    return p.end()
+
+
+def picture_button(label_text, label_id, ident, size=32):
+    """A label and, under it, a square picture button that opens a menu of styles."""
+    def write(x, y, w):
+        return [f'    LTEXT           "{label_text}", {label_id}, {x}, {y}, {w}, 8',
+                f'    PUSHBUTTON      "", {ident}, {x + (w - size) // 2}, {y + 10}, {size}, {size}, BS_BITMAP | WS_TABSTOP']
+    return size + 13, write
+
+
+def bay_wall_panel():
+    p = Panel('IDD_BAY_WALL_PANEL', 'The Bay Wall tool: the style, width and depth of the next bay.')
+    p.group('Bay', -1, [picture_button('Bay Style:', 'IDC_BAY_STYLE_LABEL', 'IDC_BAY_STYLE'),
+                        label('Width:', 'IDC_BAY_WIDTH_LABEL'), edit('IDC_BAY_WIDTH'),
+                        label('Depth:', 'IDC_BAY_DEPTH_LABEL'), edit('IDC_BAY_DEPTH')])
     return p.end()
 
 
@@ -131,7 +147,7 @@ def main():
         '#endif',
         '',
     ]
-    for block in (room_panel(), perimeter_panel(), auto_foundation_dialog()):
+    for block in (room_panel(), perimeter_panel(), bay_wall_panel(), auto_foundation_dialog()):
         lines += block + ['']
     with open(OUT, 'w', newline='\n') as f:
         f.write('\n'.join(lines))

@@ -33,6 +33,9 @@ HWND CreateSkylightPanel();
 void FillSkylightPanel(HWND panel, PlanObject* skylight, bool first);
 HWND CreateCabinetPanel();
 void FillCabinetPanel(HWND panel, PlanObject* cabinet, bool first);
+// The Bay Wall tool's panel shows the tool's settings only: the object and flag are not used.
+HWND ShowBayWallPanel();
+void FillBayWallPanel(HWND panel, PlanObject* unused, bool first);
 // The rooms' and wall perimeters' panels show one room or perimeter of the floor's room set.
 HWND ShowRoomPanel();
 void FillRoomPanel(HWND panel, Room* room, bool first);
@@ -45,8 +48,6 @@ HWND CreateLightPanel();
 void FillLightPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateFloodLightPanel();
 void FillFloodLightPanel(HWND panel, PlanObject* obj, bool first);
-HWND CreateBayWallPanel();
-void FillBayWallPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateCustomObjectPanel();
 void FillCustomObjectPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateAnimationPathPanel();

@@ -13,7 +13,6 @@
 
 PENDING_PANEL(Light, PlanObject)
 PENDING_PANEL(FloodLight, PlanObject)
-PENDING_PANEL(BayWall, PlanObject)
 PENDING_PANEL(CustomObject, PlanObject)
 PENDING_PANEL(AnimationPath, PlanObject)
 PENDING_PANEL(Toilet, PlanObject)

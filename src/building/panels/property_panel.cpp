@@ -70,7 +70,7 @@ const PanelEntry kPanels[] = {
     {121, 121, CreateFurnacePanel, FillFurnacePanel},
     {122, 122, CreateAirConditionerPanel, FillAirConditionerPanel},
     {123, 123, CreateHeatPumpPanel, FillHeatPumpPanel},
-    {kBayWallTool, kBayWallTool, CreateBayWallPanel, FillBayWallPanel},
+    {kBayWallTool, kBayWallTool, ShowBayWallPanel, FillBayWallPanel},
     {24, 24, CreateEdgingPanel, FillEdgingPanel},
     {30, 30, CreateTopographyPanel, FillTopographyPanel},
     {kTopographyTool, kTopographyTool, CreateTopographyPanel, FillTopographyPanel},
