@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes src/building/panels/object_panels.rc: the property panels of rooms, wall perimeters and
-the Bay Wall tool, and the modal auto-foundation framing dialog the perimeter panel opens.
+the Bay Wall tool and animation paths, and the modal auto-foundation framing dialog the perimeter panel opens.
 
 The panels are modeless child dialogs 90 dialog units wide and 379 high in "Small Fonts" 7. The
 content list shows about 112 pixels of a panel, so every control keeps within the left 72 units;
@@ -110,6 +110,45 @@ def bay_wall_panel():
     return p.end()
 
 
+def title(text, ident):
+    return 12, lambda x, y, w: [f'    CTEXT           "{text}", {ident}, {x}, {y}, {w}, 9']
+
+
+def two_labels(left, left_id, right, right_id):
+    """Two labels on one line, the second right-aligned."""
+    def write(x, y, w):
+        return [f'    LTEXT           "{left}", {left_id}, {x}, {y}, {w // 2}, 8',
+                f'    RTEXT           "{right}", {right_id}, {x + w // 2}, {y}, {w - w // 2}, 8']
+    return 9, write
+
+
+def trackbar(ident):
+    return 16, lambda x, y, w: [f'    CONTROL         "", {ident}, "msctls_trackbar32", TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS '
+                                f'| WS_TABSTOP, {x - 2}, {y}, {w + 4}, 14']
+
+
+def animation_panel():
+    p = Panel('IDD_ANIMATION_PANEL', 'Animation paths and their tool: segment time, curve, display, fades and preview speed.')
+    t = title('Animation Path', 'IDC_ANIMATION_TITLE')
+    p.lines += t[1](LEFT, p.y, INNER)
+    p.y += t[0]
+    p.group('Segment', -1, [label('Segment Length:', 'IDC_ANIMATION_SEGMENT_LABEL'),
+                            (EDIT_H + 3, lambda x, y, w: [
+                                f'    EDITTEXT        IDC_ANIMATION_SEGMENT_TIME, {x}, {y}, 20, {EDIT_H}, PANEL_EDIT',
+                                f'    LTEXT           "(seconds)", IDC_ANIMATION_SECONDS, {x + 23}, {y + 2}, {w - 23}, 8'])])
+    p.group('Curve', 'IDC_ANIMATION_CURVE_GROUP', [button('Adjust...', 'IDC_CURVE_ADJUST'),
+                                                   button('Straighten', 'IDC_CURVE_STRAIGHTEN')])
+    p.group('Display', 'IDC_ANIMATION_DISPLAY_GROUP', [check('Elevations', 'IDC_ANIMATION_ELEVATIONS'),
+                                                       check('Segment Time', 'IDC_ANIMATION_SEGMENT_TIMES'),
+                                                       check('View Angle', 'IDC_ANIMATION_VIEW_ANGLE'),
+                                                       check('Path Name', 'IDC_ANIMATION_NAME')])
+    p.group('Fade', 'IDC_ANIMATION_FADE_GROUP', [check('Path Beginning', 'IDC_ANIMATION_FADE_IN'),
+                                                 check('Path End', 'IDC_ANIMATION_FADE_OUT')])
+    p.group('Preview Speed', 'IDC_ANIMATION_SPEED_GROUP', [trackbar('IDC_ANIMATION_SPEED'),
+                                                          two_labels('Slower', -1, 'Faster', -1)])
+    return p.end()
+
+
 def auto_foundation_dialog():
     w = 186
     return [
@@ -140,6 +179,7 @@ def main():
     lines = [
         '// Written by tools/object_panel_dialogs.py; change the generator, not this file.',
         '#include <windows.h>',
+        '#include <commctrl.h>',
         '#include "building/panels/panel_ids.h"',
         '',
         '#ifndef PANEL_EDIT',
@@ -147,7 +187,7 @@ def main():
         '#endif',
         '',
     ]
-    for block in (room_panel(), perimeter_panel(), bay_wall_panel(), auto_foundation_dialog()):
+    for block in (room_panel(), perimeter_panel(), bay_wall_panel(), animation_panel(), auto_foundation_dialog()):
         lines += block + ['']
     with open(OUT, 'w', newline='\n') as f:
         f.write('\n'.join(lines))

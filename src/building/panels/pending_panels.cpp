@@ -14,7 +14,6 @@
 PENDING_PANEL(Light, PlanObject)
 PENDING_PANEL(FloodLight, PlanObject)
 PENDING_PANEL(CustomObject, PlanObject)
-PENDING_PANEL(AnimationPath, PlanObject)
 PENDING_PANEL(Toilet, PlanObject)
 PENDING_PANEL(Sink, PlanObject)
 PENDING_PANEL(Tub, PlanObject)

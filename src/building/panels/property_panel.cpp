@@ -82,7 +82,7 @@ const PanelEntry kPanels[] = {
     {kFramingBeamTool, kFramingBeamTool, CreateBeamFramerPanel, FillBeamFramerPanel},
     {222, 222, CreateColumnFramerPanel, FillColumnFramerPanel},
     {kFramingColumnTool, kFramingColumnTool, CreateColumnFramerPanel, FillColumnFramerPanel},
-    {228, 228, CreateAnimationPathPanel, FillAnimationPathPanel},
+    {228, 228, ShowAnimationPanel, FillAnimationPanel},
     {kRoomPanelKind, kRoomPanelKind, ShowRoomPanel, nullptr},
     {kPerimeterPanelKind, kPerimeterPanelKind, ShowPerimeterPanel, nullptr},
 };
