@@ -3,7 +3,7 @@
 the Bay Wall tool and animation paths, and the modal auto-foundation framing dialog the perimeter panel opens.
 
 The panels are modeless child dialogs 90 dialog units wide and 379 high in "Small Fonts" 7. The
-content list shows about 112 pixels of a panel, so every control keeps within the left 72 units;
+content list shows about 112 pixels of a panel, so every control keeps within the left 80 units;
 groups stack from the top with a fixed gap. Edit fields are multi-line and one line high, so a
 typed Tab reaches them and Enter makes them report that they are full (the commit)."""
 import os
@@ -15,7 +15,7 @@ PANEL_W, PANEL_H = 90, 379
 PANEL_STYLE = 'STYLE DS_SETFONT | DS_CONTROL | WS_CHILD'
 PANEL_FONT = 'FONT 7, "Small Fonts"'
 LEFT = 3                 # group boxes
-INNER = 69               # group box width
+INNER = 76               # group box width
 PAD = 5                  # controls inside a group
 ROW = 12                 # one line of check box or label
 EDIT_H = 12
@@ -87,7 +87,7 @@ def room_panel():
 def perimeter_panel():
     p = Panel('IDD_PERIMETER_PANEL', 'Wall perimeters: slab, foundation, automatic roof and slab framing.')
     p.group('Foundation', -1, [label('Slab Height:', -1), edit('IDC_PERIMETER_SLAB_HEIGHT'),
-                               label('Foundation Width:', -1, 2), edit('IDC_PERIMETER_FOUNDATION_WIDTH'),
+                               label('Foundation Width:', -1), edit('IDC_PERIMETER_FOUNDATION_WIDTH'),
                                button('Slab Framing...', 'IDC_PERIMETER_SLAB_FRAMING')])
     p.group('Auto-Roofing', -1, [button('Generate Roof', 'IDC_PERIMETER_GENERATE_ROOF'),
                                  button('Options...', 'IDC_PERIMETER_ROOF_OPTIONS')])

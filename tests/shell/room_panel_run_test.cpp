@@ -1,7 +1,8 @@
 // The room and perimeter panels in the running program: a click into a room shows the room panel
 // in the content list's first row, its boxes and typed depth reach the saved file, a depth out of
 // range changes nothing, and Undo takes the depth back; the perimeter panel's slab height rebuilds
-// the floors, walls and roofs over it and Generate Roof builds the roof.
+// the floors, walls and roofs over it and Generate Roof builds the roof; the Bay Wall and Animation
+// Path tools show their panels.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -17,6 +18,7 @@
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_panels.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
@@ -177,6 +179,33 @@ TEST_F(RoomPanelRunTest, ASlabUnderThePerimeterRaisesItsFloorAndGenerateRoofBuil
     Command(IDM_FILE_SAVE);
     OpenNamed(path_);
     EXPECT_EQ(12.0f, Rooms()->regions[0].slabHeight);
+    EXPECT_TRUE(script.Shown().empty());
+}
+
+// The Bay Wall and Animation Path tools show their panels in the first row while they are taken.
+TEST_F(RoomPanelRunTest, TheBayWallAndAnimationPathToolsShowTheirPanels) {
+    MessageBoxScript script;
+    OpenRoom();
+    const struct {
+        int16_t tool;
+        int kind;
+        int field;
+        const char* screenshot;
+    } tools[] = {
+        {kBayWallTool, kBayWallTool, IDC_BAY_WIDTH, "bay_wall_panel"},
+        {kAnimationPathTool, ObjectKind::AnimationPath, IDC_ANIMATION_SEGMENT_TIME, "animation_panel"},
+    };
+    for (const auto& t : tools) {
+        g_App.currentToolId = t.tool;
+        UpdatePropertyPanel(0);
+        PumpMessagesUntilIdle();
+        HWND panel = PropertyPanelWindow();
+        ASSERT_NE(nullptr, panel) << t.screenshot;
+        EXPECT_EQ(t.kind, (int)GetWindowLongPtrA(panel, DWLP_USER));
+        EXPECT_TRUE(IsWindowVisible(panel)) << t.screenshot;
+        EXPECT_NE("", FieldText(t.field)) << t.screenshot;
+        SaveScreenshot(frame_, t.screenshot);
+    }
     EXPECT_TRUE(script.Shown().empty());
 }
 
