@@ -26,6 +26,7 @@ import quick_start_pictures  # noqa: E402
 import snap_pictures  # noqa: E402
 import menu_snap_pictures  # noqa: E402
 import opening_style_pictures  # noqa: E402
+import panel_style_pictures  # noqa: E402
 import status_pictures  # noqa: E402
 import sun_map_picture  # noqa: E402
 import tool_pictures  # noqa: E402
@@ -737,6 +738,10 @@ def main():
     for number, picture in opening_style_pictures.bitmaps():
         path = os.path.join(out, "opening_style%d.bmp" % number)
         write(path, picture.bmp(opening_style_pictures.BUTTON_GREY))
+        lines.append('%d BITMAP "%s"' % (number, path))
+    for number, picture in panel_style_pictures.bitmaps():
+        path = os.path.join(out, "panel_style%d.bmp" % number)
+        write(path, picture.bmp(panel_style_pictures.BUTTON_GREY))
         lines.append('%d BITMAP "%s"' % (number, path))
     for number, picture in opening_style_pictures.icons():
         path = os.path.join(out, "roof_elevation%d.ico" % number)

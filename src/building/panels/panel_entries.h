@@ -33,6 +33,21 @@ HWND CreateSkylightPanel();
 void FillSkylightPanel(HWND panel, PlanObject* skylight, bool first);
 HWND CreateCabinetPanel();
 void FillCabinetPanel(HWND panel, PlanObject* cabinet, bool first);
+// The Bay Wall tool's panel shows the tool's settings only: the object and flag are not used.
+HWND ShowBayWallPanel();
+void FillBayWallPanel(HWND panel, PlanObject* unused, bool first);
+// The animation paths' panel; with a null path the Animation Path tool's defaults.
+HWND ShowAnimationPanel();
+void FillAnimationPanel(HWND panel, PlanObject* path, bool first);
+// The frame's tool tip for a control of a panel, and the removal of the tips of every control
+// of a window; nothing without the frame's tool-tip control or an argument.
+void AddToolTip(HWND parent, HWND control, const char* text);
+void RemoveChildToolTips(HWND window);
+// The rooms' and wall perimeters' panels show one room or perimeter of the floor's room set.
+HWND ShowRoomPanel();
+void FillRoomPanel(HWND panel, Room* room, bool first);
+HWND ShowPerimeterPanel();
+void FillPerimeterPanel(HWND panel, Room* perimeter, bool first);
 
 // The panels still to be made (building/panels/pending_panels.cpp): their create operations
 // answer null, so the dispatcher treats their kinds as kinds without a template.
@@ -40,16 +55,8 @@ HWND CreateLightPanel();
 void FillLightPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateFloodLightPanel();
 void FillFloodLightPanel(HWND panel, PlanObject* obj, bool first);
-HWND CreateBayWallPanel();
-void FillBayWallPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateCustomObjectPanel();
 void FillCustomObjectPanel(HWND panel, PlanObject* obj, bool first);
-HWND CreateRoomPanel();
-void FillRoomPanel(HWND panel, Room* room, bool first);
-HWND CreatePerimeterPanel();
-void FillPerimeterPanel(HWND panel, Room* perimeter, bool first);
-HWND CreateAnimationPathPanel();
-void FillAnimationPathPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateToiletPanel();
 void FillToiletPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateSinkPanel();

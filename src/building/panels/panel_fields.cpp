@@ -287,3 +287,12 @@ DesignSettings* PanelCommandSettings(HWND panel, UINT message, WPARAM wParam, LP
     *result = TRUE;
     return doc->settings;
 }
+
+void SetPanelButtonPicture(HWND panel, int id, int picture) {
+    HANDLE bitmap = picture > 0 ? LoadImageA(g_App.resourceModule, MAKEINTRESOURCEA(picture), IMAGE_BITMAP, 0, 0, 0)
+                                : nullptr;
+    HANDLE old = (HANDLE)SendDlgItemMessageA(panel, id, BM_SETIMAGE, IMAGE_BITMAP, (LPARAM)bitmap);
+    if (old && old != bitmap) {
+        DeleteObject(old);
+    }
+}

@@ -93,6 +93,10 @@ DesignSettings* PanelCommandSettings(HWND panel, UINT message, WPARAM wParam, LP
 void ShowPanelItem(HWND panel, int16_t id, bool show);
 void EnablePanelItem(HWND panel, int16_t id, bool enable);
 
+// Puts the bitmap resource `picture` on a picture button and frees the one it showed; a picture
+// of 0, or one that does not load, leaves the button without a picture.
+void SetPanelButtonPicture(HWND panel, int id, int picture);
+
 // Gives the keyboard focus back to the plan view, so typing and arrow keys reach the plan.
 void FocusPlanView();
 

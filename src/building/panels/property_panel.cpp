@@ -70,7 +70,7 @@ const PanelEntry kPanels[] = {
     {121, 121, CreateFurnacePanel, FillFurnacePanel},
     {122, 122, CreateAirConditionerPanel, FillAirConditionerPanel},
     {123, 123, CreateHeatPumpPanel, FillHeatPumpPanel},
-    {kBayWallTool, kBayWallTool, CreateBayWallPanel, FillBayWallPanel},
+    {kBayWallTool, kBayWallTool, ShowBayWallPanel, FillBayWallPanel},
     {24, 24, CreateEdgingPanel, FillEdgingPanel},
     {30, 30, CreateTopographyPanel, FillTopographyPanel},
     {kTopographyTool, kTopographyTool, CreateTopographyPanel, FillTopographyPanel},
@@ -82,9 +82,9 @@ const PanelEntry kPanels[] = {
     {kFramingBeamTool, kFramingBeamTool, CreateBeamFramerPanel, FillBeamFramerPanel},
     {222, 222, CreateColumnFramerPanel, FillColumnFramerPanel},
     {kFramingColumnTool, kFramingColumnTool, CreateColumnFramerPanel, FillColumnFramerPanel},
-    {228, 228, CreateAnimationPathPanel, FillAnimationPathPanel},
-    {kRoomPanelKind, kRoomPanelKind, CreateRoomPanel, nullptr},
-    {kPerimeterPanelKind, kPerimeterPanelKind, CreatePerimeterPanel, nullptr},
+    {228, 228, ShowAnimationPanel, FillAnimationPanel},
+    {kRoomPanelKind, kRoomPanelKind, ShowRoomPanel, nullptr},
+    {kPerimeterPanelKind, kPerimeterPanelKind, ShowPerimeterPanel, nullptr},
 };
 
 const PanelEntry* FindPanel(PanelKind kind) {

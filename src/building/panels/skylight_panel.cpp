@@ -67,15 +67,6 @@ Layer* CurrentFloor() {
     return g_App.currentDocument ? g_App.currentDocument->activeLayer : nullptr;
 }
 
-void SetButtonPicture(HWND panel, int id, int picture) {
-    HANDLE bitmap = picture > 0 ? LoadImageA(g_App.resourceModule, MAKEINTRESOURCEA(picture), IMAGE_BITMAP, 0, 0, 0)
-                                : nullptr;
-    HANDLE old = (HANDLE)SendDlgItemMessageA(panel, id, BM_SETIMAGE, IMAGE_BITMAP, (LPARAM)bitmap);
-    if (old && old != bitmap) {
-        DeleteObject(old);
-    }
-}
-
 // The library bar lists the custom windows the custom skylights come from.
 void ShowCustomWindowList() {
     LibraryBarState& bar = g_App.libraryBar;
@@ -196,7 +187,7 @@ void ChooseStyle(HWND panel, DesignSettings* s) {
     const int16_t style = chosen->style;
     s->SkylightStyle = style;
     g_App.libraryCategory = style == 806 ? kCustomWindowCategory : kSkylightCategory;
-    SetButtonPicture(panel, IDC_SKYLIGHT_STYLE, chosen->picture);
+    SetPanelButtonPicture(panel, IDC_SKYLIGHT_STYLE, chosen->picture);
     g_shownPicture = chosen->picture;
     SetLibraryBarMode(kBarHidden);
     if (style == 806) {
@@ -260,7 +251,7 @@ INT_PTR CALLBACK SkylightPanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
         }
         SetWindowPos(panel, HWND_TOP, client.right - s - 96, client.top + 41, s + 95,
                      client.bottom - client.top - 57, 0);
-        SetButtonPicture(panel, IDC_SKYLIGHT_CATALOG, kWindowsWordPicture);
+        SetPanelButtonPicture(panel, IDC_SKYLIGHT_CATALOG, kWindowsWordPicture);
         const DesignSettings* settings = CurrentDesignSettings();
         if (settings && settings->SkylightStyle == 806) {
             ShowCustomWindowList();
@@ -327,6 +318,6 @@ void FillSkylightPanel(HWND panel, PlanObject* obj, bool first) {
     } else if (g_shownPicture != picture) {
         g_shownPicture = -1;
     }
-    SetButtonPicture(panel, IDC_SKYLIGHT_STYLE, g_shownPicture);
+    SetPanelButtonPicture(panel, IDC_SKYLIGHT_STYLE, g_shownPicture);
     FocusPlanView();
 }

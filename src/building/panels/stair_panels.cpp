@@ -281,8 +281,8 @@ void ShowReflectivityGroup(HWND panel, bool show) {
     }
 }
 
-void ShowReflectivity(HWND panel, float reflectivity, bool first) {
-    HWND slider = GetDlgItem(panel, IDC_REFLECTIVITY);
+void ShowReflectivity(HWND panel, float reflectivity, bool first, int16_t bar, int16_t number) {
+    HWND slider = GetDlgItem(panel, bar);
     SetScrollRange(slider, SB_CTL, 0, 100, FALSE);
     const int32_t value = (int32_t)reflectivity;
     if (first) {
@@ -292,24 +292,24 @@ void ShowReflectivity(HWND panel, float reflectivity, bool first) {
     }
     SetScrollPos(slider, SB_CTL, g_shownReflectivity < 0 ? 0 : g_shownReflectivity, TRUE);
     if (g_shownReflectivity < 0) {
-        SetDlgItemTextA(panel, IDC_REFLECTIVITY_VALUE, "");
+        SetDlgItemTextA(panel, number, "");
     } else {
         char text[16];
         snprintf(text, sizeof text, "%ld", (long)g_shownReflectivity);
-        SetDlgItemTextA(panel, IDC_REFLECTIVITY_VALUE, text);
+        SetDlgItemTextA(panel, number, text);
     }
 }
 
-int32_t ScrollReflectivity(HWND panel, WPARAM request) {
+int32_t ScrollReflectivity(HWND panel, WPARAM request, int16_t bar, int16_t number) {
     const int32_t value = ScrolledReflectivity(g_shownReflectivity, LOWORD(request), (int16_t)HIWORD(request));
     if (value < 0) {
         return -1;
     }
     g_shownReflectivity = value;
-    SetScrollPos(GetDlgItem(panel, IDC_REFLECTIVITY), SB_CTL, value, TRUE);
+    SetScrollPos(GetDlgItem(panel, bar), SB_CTL, value, TRUE);
     char text[16];
     snprintf(text, sizeof text, "%ld", (long)value);
-    SetDlgItemTextA(panel, IDC_REFLECTIVITY_VALUE, text);
+    SetDlgItemTextA(panel, number, text);
     return value;
 }
 

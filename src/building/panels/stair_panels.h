@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "building/panels/panel_ids.h"
+
 // The reflectivity the slider shows, 0 to 100, or -1 while the selected objects differ; kept for
 // the program's life and shared by the stairway and floor panels.
 int32_t& ShownReflectivity();
@@ -16,13 +18,15 @@ int32_t& ShownReflectivity();
 int32_t ScrolledReflectivity(int32_t shown, int code, int thumb);
 
 // The reflectivity group of a fill: the first object sets it, a further one that differs shows
-// position 0 and an empty value.
-void ShowReflectivity(HWND panel, float reflectivity, bool first);
+// position 0 and an empty value. The room panel has a bar and number of its own ids.
+void ShowReflectivity(HWND panel, float reflectivity, bool first, int16_t bar = IDC_REFLECTIVITY,
+                      int16_t number = IDC_REFLECTIVITY_VALUE);
 // Shows or hides the reflectivity group.
 void ShowReflectivityGroup(HWND panel, bool show);
 // A scroll request of the slider: the slider moves, the value is clamped and shown, and handed
 // back for the panel to write to its objects; -1 when the request changes nothing.
-int32_t ScrollReflectivity(HWND panel, WPARAM request);
+int32_t ScrollReflectivity(HWND panel, WPARAM request, int16_t bar = IDC_REFLECTIVITY,
+                           int16_t number = IDC_REFLECTIVITY_VALUE);
 
 // "Adjust..." and "Straighten" of the railing and floor panels: the frame's curve-smoothing
 // dialog, or the selected points made straight again; then the focus goes back to the plan.

@@ -66,7 +66,9 @@ void ShowSelectionAfterMarquee(Document* doc) {
     ApplyObjectCommandToAllFloors(doc->firstLayer, 1, kSharedAttributesCommand, settings);
     RedrawPatternPane(&settings->PropertyTemplate);
     // When the property panel comes forward it shows the marquee's objects, not rooms picked before.
-    if (SelectionTurnsSidePane()) {
+    // A click on the empty inside of a room selects nothing but the room its press picked, which
+    // stays picked so its panel shows.
+    if (SelectionTurnsSidePane() && FindFirstSelectedObject()) {
         ClearRoomSelection();
     }
     ShowNewSelectionInSidePane();

@@ -33,8 +33,6 @@
 #include "plan/tools/tool_track.h"
 #include "plan/view/plan_view_state.h"
 
-BayWallSettings g_BayWall = {90.0f, 36.0f, BayStyle::kAngled};
-
 const char kBayTooWideText[] = "The wall section is not wide enough for this bay insert.";
 
 namespace {

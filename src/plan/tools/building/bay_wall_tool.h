@@ -3,17 +3,11 @@
 #pragma once
 #include <cstdint>
 
+#include "building/walls/bay_settings.h"
+
 struct PathPoint;
 struct PlanObject;
 
-// The bay the tool makes, kept for the program's life (inches): 90 wide and 36 deep, angled.
-enum class BayStyle : int16_t { kAngled = 0, kBox = 1 };
-struct BayWallSettings {
-    float width;
-    float depth;
-    BayStyle style;
-};
-extern BayWallSettings g_BayWall;
 
 // The message of a section shorter than the bay.
 extern const char kBayTooWideText[];

@@ -1,0 +1,197 @@
+#!/usr/bin/env python3
+"""Writes src/building/panels/object_panels.rc: the property panels of rooms, wall perimeters and
+the Bay Wall tool and animation paths, and the modal auto-foundation framing dialog the perimeter panel opens.
+
+The panels are modeless child dialogs 90 dialog units wide and 379 high in "Small Fonts" 7. The
+content list shows about 112 pixels of a panel, so every control keeps within the left 80 units;
+groups stack from the top with a fixed gap. Edit fields are multi-line and one line high, so a
+typed Tab reaches them and Enter makes them report that they are full (the commit)."""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, '..', 'src', 'building', 'panels', 'object_panels.rc')
+
+PANEL_W, PANEL_H = 90, 379
+PANEL_STYLE = 'STYLE DS_SETFONT | DS_CONTROL | WS_CHILD'
+PANEL_FONT = 'FONT 7, "Small Fonts"'
+LEFT = 3                 # group boxes
+INNER = 76               # group box width
+PAD = 5                  # controls inside a group
+ROW = 12                 # one line of check box or label
+EDIT_H = 12
+GROUP_GAP = 5
+
+
+class Panel:
+    """Controls placed top-down into group boxes."""
+
+    def __init__(self, name, comment):
+        self.lines = [f'// {comment}', f'{name} DIALOGEX 0, 0, {PANEL_W}, {PANEL_H}', PANEL_STYLE, PANEL_FONT,
+                      'BEGIN']
+        self.y = 4
+
+    def group(self, text, ident, rows):
+        """A group box holding `rows` (a list of (height, writer)); each writer gets x, y, width."""
+        height = 11 + sum(h for h, _ in rows) + 3
+        self.lines.append(f'    GROUPBOX        "{text}", {ident}, {LEFT}, {self.y}, {INNER}, {height}')
+        y = self.y + 11
+        for h, write in rows:
+            self.lines += write(LEFT + PAD, y, INNER - 2 * PAD)
+            y += h
+        self.y += height + GROUP_GAP
+
+    def end(self):
+        self.lines.append('END')
+        return self.lines
+
+
+def check(text, ident):
+    return ROW, lambda x, y, w: [f'    AUTOCHECKBOX    "{text}", {ident}, {x}, {y}, {w}, 10, WS_TABSTOP']
+
+
+def label(text, ident, lines=1):
+    return 9 * lines, lambda x, y, w: [f'    LTEXT           "{text}", {ident}, {x}, {y}, {w}, {8 * lines + lines - 1}']
+
+
+def edit(ident, width=48):
+    return EDIT_H + 3, lambda x, y, w: [f'    EDITTEXT        {ident}, {x + 4}, {y}, {min(width, w - 4)}, {EDIT_H}, PANEL_EDIT']
+
+
+def button(text, ident):
+    return 17, lambda x, y, w: [f'    PUSHBUTTON      "{text}", {ident}, {x}, {y}, {w}, 14, WS_TABSTOP']
+
+
+def reflectivity_bar():
+    """The 0-100 bar with its two end labels and the number above its middle."""
+    def write(x, y, w):
+        return [
+            f'    LTEXT           "None", IDC_ROOM_REFLECTIVITY_NONE, {x}, {y + 1}, 18, 8',
+            f'    CTEXT           "", IDC_ROOM_REFLECTIVITY_VALUE, {x + w // 2 - 10}, {y}, 20, 10, SS_SUNKEN',
+            f'    RTEXT           "Shiny", IDC_ROOM_REFLECTIVITY_SHINY, {x + w - 20}, {y + 1}, 20, 8',
+            f'    SCROLLBAR       IDC_ROOM_REFLECTIVITY, {x}, {y + 12}, {w}, 10',
+        ]
+    return 25, write
+
+
+def room_panel():
+    p = Panel('IDD_ROOM_PANEL', 'Rooms: what the label shows, floor and ceiling, floor depth and reflectivity.')
+    p.group('Label', -1, [check('Name:', 'IDC_ROOM_SHOW_NAME'), edit('IDC_ROOM_NAME', 59),
+                          check('Dimensions', 'IDC_ROOM_SHOW_DIMENSIONS'), check('Area', 'IDC_ROOM_SHOW_AREA')])
+    p.group('Ceiling && Floor', -1, [check('Show Ceiling', 'IDC_ROOM_SHOW_CEILING'),
+                                     check('Show Floor', 'IDC_ROOM_SHOW_FLOOR'),
+                                     label('Depth:', 'IDC_ROOM_DEPTH_LABEL'), edit('IDC_ROOM_FLOOR_DEPTH')])
+    p.group('Reflectivity', 'IDC_ROOM_REFLECTIVITY_GROUP', [reflectivity_bar()])
+    return p.end()
+
+
+def perimeter_panel():
+    p = Panel('IDD_PERIMETER_PANEL', 'Wall perimeters: slab, foundation, automatic roof and slab framing.')
+    p.group('Foundation', -1, [label('Slab Height:', -1), edit('IDC_PERIMETER_SLAB_HEIGHT'),
+                               label('Foundation Width:', -1), edit('IDC_PERIMETER_FOUNDATION_WIDTH'),
+                               button('Slab Framing...', 'IDC_PERIMETER_SLAB_FRAMING')])
+    p.group('Auto-Roofing', -1, [button('Generate Roof', 'IDC_PERIMETER_GENERATE_ROOF'),
+                                 button('Options...', 'IDC_PERIMETER_ROOF_OPTIONS')])
+    return p.end()
+
+
+def picture_button(label_text, label_id, ident, size=32):
+    """A label and, under it, a square picture button that opens a menu of styles."""
+    def write(x, y, w):
+        return [f'    LTEXT           "{label_text}", {label_id}, {x}, {y}, {w}, 8',
+                f'    PUSHBUTTON      "", {ident}, {x + (w - size) // 2}, {y + 10}, {size}, {size}, BS_BITMAP | WS_TABSTOP']
+    return size + 13, write
+
+
+def bay_wall_panel():
+    p = Panel('IDD_BAY_WALL_PANEL', 'The Bay Wall tool: the style, width and depth of the next bay.')
+    p.group('Bay', -1, [picture_button('Bay Style:', 'IDC_BAY_STYLE_LABEL', 'IDC_BAY_STYLE'),
+                        label('Width:', 'IDC_BAY_WIDTH_LABEL'), edit('IDC_BAY_WIDTH'),
+                        label('Depth:', 'IDC_BAY_DEPTH_LABEL'), edit('IDC_BAY_DEPTH')])
+    return p.end()
+
+
+def title(text, ident):
+    return 12, lambda x, y, w: [f'    CTEXT           "{text}", {ident}, {x}, {y}, {w}, 9']
+
+
+def two_labels(left, left_id, right, right_id):
+    """Two labels on one line, the second right-aligned."""
+    def write(x, y, w):
+        return [f'    LTEXT           "{left}", {left_id}, {x}, {y}, {w // 2}, 8',
+                f'    RTEXT           "{right}", {right_id}, {x + w // 2}, {y}, {w - w // 2}, 8']
+    return 9, write
+
+
+def trackbar(ident):
+    return 16, lambda x, y, w: [f'    CONTROL         "", {ident}, "msctls_trackbar32", TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS '
+                                f'| WS_TABSTOP, {x - 2}, {y}, {w + 4}, 14']
+
+
+def animation_panel():
+    p = Panel('IDD_ANIMATION_PANEL', 'Animation paths and their tool: segment time, curve, display, fades and preview speed.')
+    t = title('Animation Path', 'IDC_ANIMATION_TITLE')
+    p.lines += t[1](LEFT, p.y, INNER)
+    p.y += t[0]
+    p.group('Segment', -1, [label('Segment Length:', 'IDC_ANIMATION_SEGMENT_LABEL'),
+                            (EDIT_H + 3, lambda x, y, w: [
+                                f'    EDITTEXT        IDC_ANIMATION_SEGMENT_TIME, {x}, {y}, 20, {EDIT_H}, PANEL_EDIT',
+                                f'    LTEXT           "(seconds)", IDC_ANIMATION_SECONDS, {x + 23}, {y + 2}, {w - 23}, 8'])])
+    p.group('Curve', 'IDC_ANIMATION_CURVE_GROUP', [button('Adjust...', 'IDC_CURVE_ADJUST'),
+                                                   button('Straighten', 'IDC_CURVE_STRAIGHTEN')])
+    p.group('Display', 'IDC_ANIMATION_DISPLAY_GROUP', [check('Elevations', 'IDC_ANIMATION_ELEVATIONS'),
+                                                       check('Segment Time', 'IDC_ANIMATION_SEGMENT_TIMES'),
+                                                       check('View Angle', 'IDC_ANIMATION_VIEW_ANGLE'),
+                                                       check('Path Name', 'IDC_ANIMATION_NAME')])
+    p.group('Fade', 'IDC_ANIMATION_FADE_GROUP', [check('Path Beginning', 'IDC_ANIMATION_FADE_IN'),
+                                                 check('Path End', 'IDC_ANIMATION_FADE_OUT')])
+    p.group('Preview Speed', 'IDC_ANIMATION_SPEED_GROUP', [trackbar('IDC_ANIMATION_SPEED'),
+                                                          two_labels('Slower', -1, 'Faster', -1)])
+    return p.end()
+
+
+def auto_foundation_dialog():
+    w = 186
+    return [
+        '// "Auto-Foundation Framing": the foundation framing of the selected rooms.',
+        f'IDD_AUTO_FOUNDATION DIALOGEX 0, 0, {w}, 130',
+        'STYLE DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU',
+        'CAPTION "Auto-Foundation Framing"',
+        'FONT 8, "MS Sans Serif"',
+        'BEGIN',
+        '    AUTOCHECKBOX    "Automatically update foundation framing", IDC_FOUNDATION_AUTO_UPDATE, 7, 7, 172, 10, WS_TABSTOP',
+        '    AUTOCHECKBOX    "Frame Floor Joist", IDC_FOUNDATION_JOISTS, 7, 24, 90, 10, WS_TABSTOP',
+        '    RTEXT           "Spacing:", IDC_FOUNDATION_SPACING_LABEL, 12, 40, 34, 8',
+        '    EDITTEXT        IDC_FOUNDATION_SPACING, 50, 38, 44, 12, ES_AUTOHSCROLL | WS_TABSTOP',
+        '    RTEXT           "Angle:", IDC_FOUNDATION_ANGLE_LABEL, 12, 56, 34, 8',
+        '    EDITTEXT        IDC_FOUNDATION_ANGLE, 50, 54, 44, 12, ES_AUTOHSCROLL | WS_TABSTOP',
+        '    AUTOCHECKBOX    "Frame Rim Joist", IDC_FOUNDATION_RIM_JOIST, 7, 74, 90, 10, WS_TABSTOP',
+        '    GROUPBOX        "Framing Material", IDC_FOUNDATION_MATERIAL_GROUP, 106, 22, 73, 62',
+        '    AUTORADIOBUTTON "Wood", IDC_FOUNDATION_WOOD, 114, 36, 58, 10, WS_GROUP | WS_TABSTOP',
+        '    AUTORADIOBUTTON "Steel", IDC_FOUNDATION_STEEL, 114, 50, 58, 10',
+        '    AUTORADIOBUTTON "Concrete", IDC_FOUNDATION_CONCRETE, 114, 64, 58, 10',
+        f'    DEFPUSHBUTTON   "OK", IDOK, {w - 114}, 106, 50, 14, WS_GROUP',
+        f'    PUSHBUTTON      "Cancel", IDCANCEL, {w - 57}, 106, 50, 14',
+        'END',
+    ]
+
+
+def main():
+    lines = [
+        '// Written by tools/object_panel_dialogs.py; change the generator, not this file.',
+        '#include <windows.h>',
+        '#include <commctrl.h>',
+        '#include "building/panels/panel_ids.h"',
+        '',
+        '#ifndef PANEL_EDIT',
+        '#define PANEL_EDIT ES_MULTILINE | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP',
+        '#endif',
+        '',
+    ]
+    for block in (room_panel(), perimeter_panel(), bay_wall_panel(), animation_panel(), auto_foundation_dialog()):
+        lines += block + ['']
+    with open(OUT, 'w', newline='\n') as f:
+        f.write('\n'.join(lines))
+
+
+if __name__ == '__main__':
+    main()
