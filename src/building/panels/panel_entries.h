@@ -33,6 +33,8 @@ HWND CreateSkylightPanel();
 void FillSkylightPanel(HWND panel, PlanObject* skylight, bool first);
 HWND CreateCabinetPanel();
 void FillCabinetPanel(HWND panel, PlanObject* cabinet, bool first);
+HWND CreateDoorPanel();
+void FillDoorPanel(HWND panel, PlanObject* door, bool first);
 
 // The panels still to be made (building/panels/pending_panels.cpp): their create operations
 // answer null, so the dispatcher treats their kinds as kinds without a template.
