@@ -1,7 +1,8 @@
 """The style pictures of the window, skylight and door panels (bitmaps 350 to 369 for the window
 styles, 371 and 372 for the rectangular and the custom skylight, 450 to 463 for the door styles),
 the elevation icons of the freehand roof panel (200 base, 201 peak), the "Windows" and "Doors"
-catalog buttons (6002, 6001). The door hardware's category button shows bitmap 1000, the
+catalog buttons (6002, 6001) and the window panel's flip buttons (17004 left-right, 17005
+top-bottom). The door hardware's category button shows bitmap 1000, the
 navigation menus' category arrow (tools/frame_pictures.py)."""
 import math
 
@@ -207,6 +208,25 @@ def doors_button():
     return p
 
 
+def flip_button(upright):
+    """17004: " Flip" with a window and its mirror image across a dashed line; 17005 the same
+    turned upside down across a level line."""
+    p = Picture(72, 24, BUTTON_GREY)
+    d = Pen(p)
+    d.text("Flip", 17, 16.5, 11, INK, bold=True)
+    if upright:
+        d.shape([(40, 3), (58, 3), (58, 10)], GLASS, INK, 1.2)
+        d.shape([(40, 21), (58, 21), (58, 14)], GLASS, INK, 1.2)
+        d.dashed([(36, 12), (62, 12)], INK, 1.0, dash=2.5, gap=1.5)
+        d.arrow(66, 5, 66, 19, INK, 1.0, head=2.5, both=True)
+    else:
+        d.shape([(36, 20), (36, 4), (46, 20)], GLASS, INK, 1.2)
+        d.shape([(62, 20), (62, 4), (52, 20)], GLASS, INK, 1.2)
+        d.dashed([(49, 2), (49, 22)], INK, 1.0, dash=2.5, gap=1.5)
+        d.arrow(40, 22.5, 58, 22.5, INK, 0.9, head=2.0, both=True)
+    return p
+
+
 def bitmaps():
     """(resource number, picture) of the bitmaps."""
     out = [(n, style_picture(n)) for n in sorted(OUTLINES)]
@@ -215,6 +235,8 @@ def bitmaps():
     out.append((6002, windows_button()))
     out += [(n, door_picture(n)) for n in DOOR_PICTURES]
     out.append((6001, doors_button()))
+    out.append((17004, flip_button(False)))
+    out.append((17005, flip_button(True)))
     return out
 
 

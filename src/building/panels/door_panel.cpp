@@ -11,9 +11,11 @@
 #include "building/openings/custom_opening_files.h"
 #include "building/panels/hardware_menus.h"
 #include "building/panels/opening_library_lists.h"
+#include "building/panels/opening_size_fields.h"
 #include "building/panels/panel_entries.h"
 #include "building/panels/panel_fields.h"
 #include "building/panels/panel_ids.h"
+#include "building/panels/wall_item_edits.h"
 #include "content/content_list.h"
 #include "content/library_catalogs.h"
 #include "content/library_organizer.h"
@@ -105,26 +107,9 @@ void ShowGroups(HWND panel, uint8_t groups) {
     }
 }
 
-HANDLE LoadPicture(int picture, bool mapColours) {
-    return LoadImageA(g_App.resourceModule, MAKEINTRESOURCEA(picture), IMAGE_BITMAP, 0, 0,
-                      mapColours ? LR_LOADMAP3DCOLORS : 0);
-}
-
-// A picture on a button; a picture that does not load leaves the old one.
-void SetButtonPicture(HWND panel, int id, int picture, bool mapColours) {
-    HANDLE bitmap = LoadPicture(picture, mapColours);
-    if (!bitmap) {
-        return;
-    }
-    HANDLE old = (HANDLE)SendDlgItemMessageA(panel, id, BM_SETIMAGE, IMAGE_BITMAP, (LPARAM)bitmap);
-    if (old && old != bitmap) {
-        DeleteObject(old);
-    }
-}
-
 void ShowStylePicture(HWND panel, int picture) {
     const bool door = picture >= kFirstDoorPicture && picture <= kLastDoorPicture;
-    SetButtonPicture(panel, IDC_DOOR_STYLE, door ? picture : kMixedDoorPicture, false);
+    SetPanelButtonPicture(panel, IDC_DOOR_STYLE, door ? picture : kMixedDoorPicture, false);
 }
 
 void ShowLibraryBarFor(int16_t style) {
@@ -135,82 +120,16 @@ void ShowLibraryBarFor(int16_t style) {
     }
 }
 
-// Every door of the current floor hung on a wall with a selected point is edited; a true answer
-// lays it out again on its section (removing it, with the wall's message, when it no longer fits).
-// Returns how many doors the edit changed.
 template <typename Edit>
 int EditSelectedDoors(Edit edit) {
-    Layer* floor = g_App.currentDocument ? g_App.currentDocument->activeLayer : nullptr;
-    int changed = 0;
-    for (PlanObject* wall = floor ? floor->FirstObject : nullptr; wall; wall = wall->Next) {
-        if (wall->Kind != ObjectKind::Wall) {
-            continue;
-        }
-        PlanObject* next = nullptr;
-        for (PlanObject* door = wall->FirstChild; door; door = next) {
-            next = door->Next;
-            OpeningRecord* record = OpeningRecordOf(door);
-            if (door->Kind != ObjectKind::Door || !record || !HasSelectedPoint(door) || !edit(door, record)) {
-                continue;
-            }
-            changed++;
-            FitWallAttachment(door, 1);
-        }
-    }
-    return changed;
-}
-
-bool Accepts(int16_t id, double v) {
-    switch (id) {
-    case IDC_DOOR_ELEVATION:
-        return v > -1201 && v < 10000;
-    case IDC_DOOR_TRIM:
-        return v >= 0 && v < 10000;
-    default:
-        return v > 0.01 && v < 10000;
-    }
-}
-
-void ApplyLength(HWND panel, int16_t id, DesignSettings* s) {
-    const float value = ParseLengthFromDialogItem(panel, id);
-    if (!Accepts(id, value)) {
-        RejectPanelEntry(panel, id);
-        return;
-    }
-    const float display = PlanUnitsToDisplay(value, s, false);
-    const char* caption = "Door Width";
-    switch (id) {
-    case IDC_DOOR_WIDTH:
-        s->DoorWidth = value;
-        EditSelectedDoors([display](PlanObject*, OpeningRecord* r) { return r->width = display, true; });
-        break;
-    case IDC_DOOR_HEIGHT:
-        s->DoorHeight = value;
-        caption = "Door Height";
-        EditSelectedDoors([display](PlanObject*, OpeningRecord* r) { return r->height = display, true; });
-        break;
-    case IDC_DOOR_ELEVATION:
-        s->DoorElevation = value;
-        caption = "Door Elevation";
-        EditSelectedDoors([display](PlanObject*, OpeningRecord* r) { return r->elevation = display, true; });
-        break;
-    default:
-        s->DoorTrimWidth = value;
-        caption = "Door Trim Width";
-        EditSelectedDoors([value](PlanObject*, OpeningRecord* r) { return r->trimWidth = value, true; });
-        break;
-    }
-    FinishPanelEdit(caption);
-    if (id == IDC_DOOR_ELEVATION) {
-        RefreshWorkingElevation(s, g_App.currentDocument->firstLayer);
-    }
+    return EditSelectedWallItems(ObjectKind::Door, edit);
 }
 
 // The hardware's height or its offset across the door, each capped by the door's height or width;
 // a cap is shown and carried on to the following doors.
 void ApplyHardware(HWND panel, int16_t id, DesignSettings* s) {
     float value = ParseLengthFromDialogItem(panel, id);
-    if (!Accepts(id, value)) {
+    if (!((double)value > 0.01 && (double)value < 10000)) {
         RejectPanelEntry(panel, id);
         return;
     }
@@ -264,7 +183,7 @@ void ChooseStyle(HWND panel, DesignSettings* s) {
     HANDLE pictures[kStyleCount] = {};
     bool loaded = true;
     for (int i = 0; i < kStyleCount; i++) {
-        pictures[i] = LoadPicture(kStyles[i].picture, kStyles[i].picture == kLastDoorPicture);
+        pictures[i] = LoadPanelPicture(kStyles[i].picture, kStyles[i].picture == kLastDoorPicture);
         loaded = loaded && pictures[i];
     }
     if (loaded) {
@@ -431,7 +350,7 @@ INT_PTR CALLBACK DoorPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM l
     if (message == WM_INITDIALOG) {
         INT_PTR result = 0;
         HandlePanelWindowMessage(panel, message, wParam, lParam, &result);
-        SetButtonPicture(panel, IDC_DOOR_CATALOG, kDoorsWordPicture, false);
+        SetPanelButtonPicture(panel, IDC_DOOR_CATALOG, kDoorsWordPicture, false);
         const DesignSettings* settings = CurrentDesignSettings();
         ShowLibraryBarFor(settings ? settings->DoorStyle : 0);
         return result;
@@ -449,7 +368,7 @@ INT_PTR CALLBACK DoorPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM l
     case IDC_DOOR_ELEVATION:
     case IDC_DOOR_TRIM:
         if (HandlePanelEditNotify(panel, id, code, s, kPanelLengthField)) {
-            ApplyLength(panel, id, s);
+            ApplyOpeningSizeField(panel, id, ObjectKind::Door, s);
         }
         break;
     case IDC_DOOR_HARDWARE_HEIGHT:
@@ -578,6 +497,6 @@ void FillDoorPanel(HWND panel, PlanObject* door, bool first) {
         g_shownPicture = -1;
     }
     ShowStylePicture(panel, g_shownPicture);
-    SetButtonPicture(panel, IDC_DOOR_HARDWARE_FOLDER, kCategoryArrowPicture, true);
+    SetPanelButtonPicture(panel, IDC_DOOR_HARDWARE_FOLDER, kCategoryArrowPicture, true);
     FocusPlanView();
 }

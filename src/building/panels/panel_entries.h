@@ -35,6 +35,8 @@ HWND CreateCabinetPanel();
 void FillCabinetPanel(HWND panel, PlanObject* cabinet, bool first);
 HWND CreateDoorPanel();
 void FillDoorPanel(HWND panel, PlanObject* door, bool first);
+HWND CreateWindowPanel();
+void FillWindowPanel(HWND panel, PlanObject* window, bool first);
 
 // The panels still to be made (building/panels/pending_panels.cpp): their create operations
 // answer null, so the dispatcher treats their kinds as kinds without a template.

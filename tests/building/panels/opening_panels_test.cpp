@@ -1,6 +1,6 @@
-// The door panel on real panels: what it shows of one door, of several and of the door tool's
-// defaults; typed sizes, swings, hardware places and elevations applied to every selected door
-// and fitted on its wall; the style, hardware and blend texture menus.
+// The door and window panels on real panels: what they show of one item, of several and of the
+// tools' defaults; typed sizes, swings, hardware places and elevations applied to every selected
+// item and fitted on its wall; the style, hardware and blend texture menus; the window's grills.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "building/panels/door_panel.h"
 #include "building/panels/panel_ids.h"
 #include "building/panels/property_panel.h"
+#include "building/panels/window_panel.h"
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
@@ -385,6 +386,183 @@ TEST_F(DoorPanelTest, TheHardwareMenuOffersTheKnobsWithPreviewsAndNoHardwareTake
     ASSERT_EQ(1u, g_menus.size());
     EXPECT_EQ((std::vector<UINT>{4051, 4052}), g_menus[0]) << "the knob without a preview is left out";
     EXPECT_EQ(nullptr, RecordOf(door)->customParts[kHardwarePartList]);
+}
+
+TEST(WindowStyles, PicturesStylesHeightsAndGrills) {
+    const struct {
+        int16_t style;
+        int picture;
+        bool fixed;
+    } rows[] = {
+        {601, 352, true},  {602, 356, true},  {603, 358, false}, {605, 355, false}, {606, 355, false},
+        {609, 353, true},  {616, 364, true},  {618, 363, true},  {622, 367, true},  {623, 368, true},
+        {624, 357, true},  {625, 357, true},  {626, 369, false}, {619, 365, false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.picture, WindowStylePicture(row.style, 0, 0)) << row.style;
+        EXPECT_EQ(row.fixed, WindowHeightIsFixed(row.style)) << row.style;
+    }
+    EXPECT_EQ(605, WindowStyleOfPicture(355)) << "a mirror pair chooses its first style";
+    EXPECT_EQ(600, WindowStyleOfPicture(351));
+    EXPECT_EQ(600, WindowStyleOfPicture(370));
+    EXPECT_EQ(350, WindowStylePicture(600, 0, 1));
+    EXPECT_EQ(351, WindowStylePicture(600, 2, 1));
+    EXPECT_EQ(299, WindowStylePicture(500, 0, 1));
+
+    const struct {
+        int picture;
+        int16_t vertical, horizontal, wantVertical, wantHorizontal;
+    } grills[] = {
+        {351, 0, 1, 2, 2}, {351, 3, 0, 3, 0}, {351, 0, 0, 0, 0}, {350, 3, 4, 0, 1}, {352, 3, 4, 3, 4},
+    };
+    for (const auto& g : grills) {
+        int16_t v = g.vertical, h = g.horizontal;
+        GrillCountsForPicture(g.picture, &v, &h);
+        EXPECT_EQ(g.wantVertical, v) << g.picture << " " << g.vertical << "," << g.horizontal;
+        EXPECT_EQ(g.wantHorizontal, h) << g.picture << " " << g.vertical << "," << g.horizontal;
+    }
+}
+
+// The preview drawn into a 40 x 30 bitmap: cyan crossed by the bars, or only the frame when the
+// windows differ.
+TEST(WindowStyles, TheGrillPreviewCrossesCyanWithItsBars) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 40, -30, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT area = {0, 0, 40, 30};
+    FillRect(dc, &area, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    DrawGrillPreview(dc, area, 2, 1);
+    const COLORREF cyan = RGB(0, 255, 255), black = RGB(0, 0, 0);
+    EXPECT_EQ(cyan, GetPixel(dc, 5, 5));
+    EXPECT_EQ(black, GetPixel(dc, 0, 10)) << "the frame";
+    // Two vertical bars at 13 and 27, one horizontal at 15.
+    EXPECT_EQ(black, GetPixel(dc, 13, 5));
+    EXPECT_EQ(black, GetPixel(dc, 27, 25));
+    EXPECT_EQ(black, GetPixel(dc, 5, 15));
+    EXPECT_EQ(cyan, GetPixel(dc, 20, 8));
+
+    FillRect(dc, &area, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    DrawGrillPreview(dc, area, -1, -1);
+    EXPECT_EQ(RGB(255, 255, 255), GetPixel(dc, 13, 5)) << "no fill and no bars";
+    EXPECT_EQ(black, GetPixel(dc, 0, 10));
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
+class WindowPanelTest : public DoorPanelTest {
+protected:
+    // A window of the style on the wall's first section, centred `offset` inches along it, with
+    // the grill counts, selected.
+    PlanObject* Window(PlanObject* wall, float offset, float width, int16_t style = 600, int16_t vertical = 0,
+                       int16_t horizontal = 1) {
+        PlanObject* window = Hang(wall, ObjectKind::Window, 0, 0, P(offset), P(width));
+        OpeningRecord* r = RecordOf(window);
+        r->style = style;
+        r->height = P(48);
+        r->elevation = P(24);
+        r->trimWidth = 3;
+        r->optionB = vertical;
+        r->optionC = horizontal;
+        SelectAll(window);
+        return window;
+    }
+    void ShowWindows() {
+        UpdatePropertyPanel(1);
+        ASSERT_NE(nullptr, Panel());
+        ASSERT_EQ(ObjectKind::Window, PanelKindShown());
+    }
+    void Scroll(int bar, int request) {
+        HWND control = GetDlgItem(Panel(), bar);
+        SendMessageA(Panel(), bar == IDC_WINDOW_GRILL_VERTICAL ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(request, 0),
+                     (LPARAM)control);
+    }
+    int BarAt(int bar) { return GetScrollPos(GetDlgItem(Panel(), bar), SB_CTL); }
+};
+
+TEST_F(WindowPanelTest, TwoWindowsWithOtherGrillsShowNoneUntilABarMovesBoth) {
+    PlanObject* wall = WallOf(240);
+    PlanObject* a = Window(wall, 60, 30, 600, 0, 1);
+    PlanObject* b = Window(wall, 180, 30, 600, 3, 2);
+    ShowWindows();
+    EXPECT_TRUE(Shown(IDC_WINDOW_GRILL_PREVIEW));
+    EXPECT_FALSE(Shown(IDC_WINDOW_FLIP_ACROSS));
+    EXPECT_EQ(0, BarAt(IDC_WINDOW_GRILL_VERTICAL));
+    EXPECT_EQ(0, BarAt(IDC_WINDOW_GRILL_HORIZONTAL));
+
+    s_->Modified = 0;
+    Scroll(IDC_WINDOW_GRILL_VERTICAL, SB_LINERIGHT);
+    for (PlanObject* w : {a, b}) {
+        EXPECT_EQ(1, RecordOf(w)->optionB);
+        EXPECT_EQ(0, RecordOf(w)->optionC);
+    }
+    Scroll(IDC_WINDOW_GRILL_HORIZONTAL, SB_PAGEDOWN);
+    Scroll(IDC_WINDOW_GRILL_VERTICAL, SB_LINELEFT);
+    Scroll(IDC_WINDOW_GRILL_VERTICAL, SB_LINELEFT);
+    EXPECT_EQ(0, RecordOf(a)->optionB) << "kept at 0";
+    EXPECT_EQ(1, RecordOf(a)->optionC);
+    EXPECT_EQ(0, s_->WindowOptionA);
+    EXPECT_EQ(1, s_->WindowOptionB);
+    EXPECT_EQ(1, s_->Modified);
+    for (int i = 0; i < 6; i++) {
+        Scroll(IDC_WINDOW_GRILL_HORIZONTAL, SB_LINEDOWN);
+    }
+    EXPECT_EQ(4, RecordOf(b)->optionC) << "at most 4";
+}
+
+TEST_F(WindowPanelTest, AFixedHeightStyleTakesTheWidthAndTheGridPictureTurnsOneBarIntoTwoByTwo) {
+    PlanObject* wall = WallOf(240);
+    PlanObject* circle = Window(wall, 60, 30);
+    ShowWindows();
+    g_choices = {368};
+    Click(IDC_WINDOW_STYLE);
+    ASSERT_EQ(1u, g_menus.size());
+    EXPECT_EQ(20u, g_menus[0].size());
+    EXPECT_EQ(623, RecordOf(circle)->style);
+    EXPECT_EQ(P(30), RecordOf(circle)->height);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Panel(), IDC_WINDOW_HEIGHT)));
+    EXPECT_TRUE(Shown(IDC_WINDOW_FLIP_ACROSS));
+    EXPECT_FALSE(Shown(IDC_WINDOW_GRILL_PREVIEW));
+    SelectAll(circle, false);
+
+    PlanObject* oneBar = Window(wall, 180, 30, 600, 0, 1);
+    ShowWindows();
+    g_choices = {351};
+    Click(IDC_WINDOW_STYLE);
+    EXPECT_EQ(2, RecordOf(oneBar)->optionB);
+    EXPECT_EQ(2, RecordOf(oneBar)->optionC);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Panel(), IDC_WINDOW_HEIGHT)));
+    RecordOf(oneBar)->optionB = 3;
+    RecordOf(oneBar)->optionC = 0;
+    g_choices = {351};
+    Click(IDC_WINDOW_STYLE);
+    EXPECT_EQ(3, RecordOf(oneBar)->optionB) << "other counts are kept";
+    EXPECT_EQ(0, RecordOf(oneBar)->optionC);
+}
+
+TEST_F(WindowPanelTest, SizesFlipsAndRanges) {
+    PlanObject* window = Window(WallOf(240), 60, 30, 611);
+    ShowWindows();
+    EXPECT_EQ(Length(30), Text(Panel(), IDC_WINDOW_WIDTH));
+    EXPECT_EQ(Length(48), Text(Panel(), IDC_WINDOW_HEIGHT));
+    Type(IDC_WINDOW_ELEVATION, "-1200\t");
+    EXPECT_EQ(P(-1200), RecordOf(window)->elevation);
+    Type(IDC_WINDOW_ELEVATION, "-1201\t");
+    EXPECT_EQ(P(-1200), RecordOf(window)->elevation);
+    Type(IDC_WINDOW_TRIM, "0\t");
+    EXPECT_EQ(0.0f, RecordOf(window)->trimWidth);
+    Type(IDC_WINDOW_WIDTH, "40\t");
+    EXPECT_EQ(P(40), RecordOf(window)->width);
+    EXPECT_EQ(40.0f, s_->WindowWidth);
+    Click(IDC_WINDOW_FLIP_ACROSS);
+    Click(IDC_WINDOW_FLIP_UPRIGHT);
+    EXPECT_EQ(1, RecordOf(window)->flip);
+    EXPECT_EQ(1, RecordOf(window)->optionA);
+    Click(IDC_WINDOW_FLIP_UPRIGHT);
+    EXPECT_EQ(0, RecordOf(window)->optionA);
 }
 
 } // namespace
