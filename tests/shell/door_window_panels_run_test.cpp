@@ -10,8 +10,6 @@
 #include <string>
 
 #include "building/panels/panel_ids.h"
-#include "content/content_list.h"
-#include "content/content_list_layout.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/ids/command_ids.h"
@@ -102,18 +100,7 @@ protected:
         view_ = g_Windows.planViewWindow;
         ASSERT_NE(nullptr, TheWall());
         SetPlanViewOrigin(view_, g_App.currentDocument->settings, 0.5f, 0.5f, true);
-        HWND list = g_Windows.contentPaneWindow;
-        ASSERT_NE(nullptr, list);
-        ShowContentList(list, true);
-        CollapseContentList();
-        PumpMessagesUntilIdle();
-        RECT client = {};
-        GetClientRect(list, &client);
-        const int y = ContentHeaderClickY(1, OpenContentRow(), kContentRowCount, client.bottom);
-        SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, y));
-        SendMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(10, y));
-        PumpMessagesUntilIdle();
-        ASSERT_EQ(1, OpenContentRow());
+        ASSERT_TRUE(OpenPropertiesRow());
     }
 
     // The user clicks into a field of the panel and types, key by key.

@@ -362,15 +362,10 @@ INT_PTR CALLBACK DoorPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM l
     }
     const int16_t id = (int16_t)LOWORD(wParam);
     const int16_t code = (int16_t)HIWORD(wParam);
+    if (HandleOpeningSizeNotify(panel, id, code, ObjectKind::Door, s)) {
+        return TRUE;
+    }
     switch (id) {
-    case IDC_DOOR_WIDTH:
-    case IDC_DOOR_HEIGHT:
-    case IDC_DOOR_ELEVATION:
-    case IDC_DOOR_TRIM:
-        if (HandlePanelEditNotify(panel, id, code, s, kPanelLengthField)) {
-            ApplyOpeningSizeField(panel, id, ObjectKind::Door, s);
-        }
-        break;
     case IDC_DOOR_HARDWARE_HEIGHT:
     case IDC_DOOR_HARDWARE_OFFSET:
         if (HandlePanelEditNotify(panel, id, code, s, kPanelLengthField)) {

@@ -71,3 +71,13 @@ void ApplyOpeningSizeField(HWND panel, int16_t id, int16_t kind, DesignSettings*
         RefreshWorkingElevation(s, g_App.currentDocument->firstLayer);
     }
 }
+
+bool HandleOpeningSizeNotify(HWND panel, int16_t id, int16_t code, int16_t kind, DesignSettings* settings) {
+    if (id != kWidthField && id != kTrimField && id != kHeightField && id != kElevationField) {
+        return false;
+    }
+    if (HandlePanelEditNotify(panel, id, code, settings, kPanelLengthField)) {
+        ApplyOpeningSizeField(panel, id, kind, settings);
+    }
+    return true;
+}

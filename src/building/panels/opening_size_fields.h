@@ -14,3 +14,7 @@ struct DesignSettings;
 // Width", "Window Elevation" ...), and after an elevation the elevation marker follows. A value out
 // of range is refused.
 void ApplyOpeningSizeField(HWND panel, int16_t id, int16_t kind, DesignSettings* settings);
+
+// The commit protocol of the four fields for a WM_COMMAND notification of control `id`: false when
+// `id` is none of them; otherwise true, with the field applied when the notification commits it.
+bool HandleOpeningSizeNotify(HWND panel, int16_t id, int16_t code, int16_t kind, DesignSettings* settings);

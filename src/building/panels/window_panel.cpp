@@ -257,15 +257,10 @@ INT_PTR CALLBACK WindowPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM
     }
     const int16_t id = (int16_t)LOWORD(wParam);
     const int16_t code = (int16_t)HIWORD(wParam);
+    if (HandleOpeningSizeNotify(panel, id, code, ObjectKind::Window, s)) {
+        return TRUE;
+    }
     switch (id) {
-    case IDC_WINDOW_WIDTH:
-    case IDC_WINDOW_HEIGHT:
-    case IDC_WINDOW_ELEVATION:
-    case IDC_WINDOW_TRIM:
-        if (HandlePanelEditNotify(panel, id, code, s, kPanelLengthField)) {
-            ApplyOpeningSizeField(panel, id, ObjectKind::Window, s);
-        }
-        break;
     case IDC_WINDOW_CATALOG:
         ChooseOpeningCatalogFolder(panel, IDC_WINDOW_CATALOG, kCustomCategory, kBarModeWindows);
         break;
