@@ -164,6 +164,31 @@ protected:
         return false;
     }
 
+    // The folder of door hardware `name` in a library made for the test, with its separator.
+    std::string HardwareFolder(const char* name) {
+        if (library_.empty()) {
+            library_ = MakeTempFolder("doorhardware");
+            g_App.sharedDataFolder = &library_[0];
+            for (const char* folder : {"\\Objects", "\\Objects\\Hardware", "\\Objects\\Hardware\\Door"}) {
+                CreateDirectoryA((library_ + folder).c_str(), nullptr);
+            }
+        }
+        const std::string folder = library_ + "\\Objects\\Hardware\\Door\\" + name;
+        CreateDirectoryA(folder.c_str(), nullptr);
+        return folder + "\\";
+    }
+    // An object file of the folder, with a 2 x 2 preview picture beside it when asked.
+    static void WriteHardware(const std::string& folder, const char* name, bool preview) {
+        static const unsigned char picture[] = {
+            'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0,
+            0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0, 0, 0, 0, 255,
+            0, 0, 255, 0, 0, 0};
+        std::ofstream(folder + name + ".QOB", std::ios::binary) << "x";
+        if (preview) {
+            std::ofstream(folder + name + ".QPV", std::ios::binary).write((const char*)picture, sizeof picture);
+        }
+    }
+
     DesignSettings* s_ = nullptr;
     HMODULE previousResources_ = nullptr;
     PopupMenuHook previousMenu_ = nullptr;
@@ -362,19 +387,9 @@ TEST_F(DoorPanelTest, BlendTexturesMarkTheDesignChangedWithoutAnUndoStep) {
 }
 
 TEST_F(DoorPanelTest, TheHardwareMenuOffersTheKnobsWithPreviewsAndNoHardwareTakesThemAway) {
-    library_ = MakeTempFolder("doorknobs");
-    g_App.sharedDataFolder = &library_[0];
-    const std::string knobs = library_ + "\\Objects\\Hardware\\Door\\DoorKnobs\\";
-    CreateDirectoryA((library_ + "\\Objects").c_str(), nullptr);
-    CreateDirectoryA((library_ + "\\Objects\\Hardware").c_str(), nullptr);
-    CreateDirectoryA((library_ + "\\Objects\\Hardware\\Door").c_str(), nullptr);
-    CreateDirectoryA(knobs.c_str(), nullptr);
-    const unsigned char preview[] = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0,
-                                     0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                     0, 0, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0, 0};
-    std::ofstream(knobs + "Knob.QOB", std::ios::binary) << "x";
-    std::ofstream(knobs + "Knob.QPV", std::ios::binary).write((const char*)preview, sizeof preview);
-    std::ofstream(knobs + "Bare.QOB", std::ios::binary) << "x";
+    const std::string knobs = HardwareFolder("DoorKnobs");
+    WriteHardware(knobs, "Knob", true);
+    WriteHardware(knobs, "Bare", false);
 
     PlanObject* door = Door(WallOf(120), 60, 30);
     PlanObject* group = CreatePlanObject(ObjectKind::ComponentGeometry, 1, 0, nullptr, nullptr, 1.0f, 0, 0, nullptr,
@@ -386,6 +401,33 @@ TEST_F(DoorPanelTest, TheHardwareMenuOffersTheKnobsWithPreviewsAndNoHardwareTake
     ASSERT_EQ(1u, g_menus.size());
     EXPECT_EQ((std::vector<UINT>{4051, 4052}), g_menus[0]) << "the knob without a preview is left out";
     EXPECT_EQ(nullptr, RecordOf(door)->customParts[kHardwarePartList]);
+}
+
+TEST_F(DoorPanelTest, TheHardwareCatalogChoosesTheFolderButRefusesOneOutsideTheDoorHardware) {
+    WriteHardware(HardwareFolder("DoorKnobs"), "Knob", true);
+    const std::string levers = HardwareFolder("Levers");
+    WriteHardware(levers, "Lever", true);
+    WriteHardware(levers, "Handle", true);
+    std::ofstream(library_ + "\\HardwareCat.ini")
+        << "[Door]\n1Door=Outside\n1DoorDirectory=..\\Cabinet\\Pulls\n2Door=Levers\n2DoorDirectory=Levers\n"
+           "3Door=Door Knobs\n3DoorDirectory=DoorKnobs\n";
+    Door(WallOf(120), 60, 30);
+    Show();
+    // The objects the hardware button offers after each choice of category: a folder holding ".."
+    // leaves the one chosen before.
+    const struct {
+        int category;
+        size_t offered;  // the objects with previews and "No Hardware"
+    } steps[] = {{2, 3}, {1, 3}, {3, 2}};
+    for (const auto& step : steps) {
+        g_menus.clear();
+        g_choices = {step.category, 0};
+        Click(IDC_DOOR_HARDWARE_FOLDER);
+        Click(IDC_DOOR_HARDWARE);
+        ASSERT_EQ(2u, g_menus.size()) << step.category;
+        EXPECT_EQ(3u, g_menus[0].size()) << "the catalog's three door categories";
+        EXPECT_EQ(step.offered, g_menus[1].size()) << step.category;
+    }
 }
 
 TEST(WindowStyles, PicturesStylesHeightsAndGrills) {
