@@ -1,7 +1,8 @@
 // Rows of the property panel: Select All over a floor of 250 closed rectangles of walls (1,000
 // wall segments) with the wall panel filled from every segment; and a base height typed into the
 // panel for 25 rectangles (100 segments) with their rooms and roofs, which rebuilds the walls,
-// the room floors and the roofs of every floor and refreshes their 3D records.
+// the room floors and the roofs of every floor and refreshes their 3D records; and a width typed
+// into the door panel for 20 selected doors, each fitted again on its wall and refreshed in 3D.
 #include <windows.h>
 
 #include "bench_harness.h"
@@ -18,6 +19,7 @@
 #include "core/needs/needs_panels.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
+#include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
@@ -126,5 +128,64 @@ void BaseHeightRow(BenchRun& run) {
     }
 }
 BENCH_ROW("property panel: base height on 100 wall segments", BaseHeightRow);
+
+// A door of style 501, 30 inches wide and 80 high, centred on the wall's section from `start`,
+// selected.
+void HangSelectedDoor(PlanObject* wall, PathPoint* start) {
+    PathPoint* end = start->Next ? start->Next : wall->FirstPoint;
+    PlanObject* door = CreatePlanObject(ObjectKind::Door, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0,
+                                        nullptr, nullptr, nullptr, wall, wall->Layer, nullptr);
+    for (int i = 0; i < 2; i++) {
+        PathPoint* p = CreatePathPoint(1, 0, 0, nullptr, 0, 0, 0, nullptr, nullptr, door);
+        p->Selected = 1;
+        AppendPathPoint(p, door);
+    }
+    OpeningRecord* r = AllocRecordOf<OpeningRecord>("OpeningRecord");
+    r->ownerKind = ObjectKind::Door;
+    r->style = 501;
+    r->segmentStart = start;
+    r->segmentEnd = end;
+    r->offset = kSide / 2;
+    r->offsetEnd = kSide / 2;
+    r->width = 60;
+    r->height = 160;
+    r->trimWidth = 3;
+    r->swingOrOffset = 1.5707964f;
+    r->optionA = 4;
+    door->KindData = r;
+    door->Params[0] = 80;
+    door->Params[1] = 54;
+    AppendObjectToList(&wall->FirstChild, door);
+    LayoutWallAttachments(door);
+}
+
+void DoorWidthRow(BenchRun& run) {
+    PanelBenchDesign design(5);
+    for (PlanObject* wall = design.Floor()->FirstObject; wall; wall = wall->Next) {
+        for (PathPoint* p = wall->FirstPoint; p; p = p->Next) {
+            HangSelectedDoor(wall, p);
+        }
+    }
+    UpdatePropertyPanel(1);
+    HWND panel = PanelState().panelWindow;
+    if (!panel || PanelState().panelItemCount != 20) {
+        run.Fail("no door panel for 20 doors");
+        return;
+    }
+    HWND field = GetDlgItem(panel, IDC_DOOR_WIDTH);
+    run.Note("20 doors");
+    bool wide = false;
+    run.Time([&] {
+        SendMessageA(panel, WM_COMMAND, MAKEWPARAM(IDC_DOOR_WIDTH, EN_SETFOCUS), (LPARAM)field);
+        wide = !wide;
+        SetWindowTextA(field, wide ? "36\t" : "30\t");
+        SendMessageA(panel, WM_COMMAND, MAKEWPARAM(IDC_DOOR_WIDTH, EN_UPDATE), (LPARAM)field);
+    });
+    const OpeningRecord* r = OpeningRecordOf(design.Floor()->FirstObject->FirstChild);
+    if (!r || r->width != (wide ? 72.0f : 60.0f)) {
+        run.Fail("the width was not applied");
+    }
+}
+BENCH_ROW("property panel: door width on 20 selected doors", DoorWidthRow);
 
 } // namespace

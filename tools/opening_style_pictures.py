@@ -1,6 +1,9 @@
-"""The style pictures of the window and skylight panels (bitmaps 350 to 369 for the window styles,
-371 and 372 for the rectangular and the custom skylight), the elevation icons of the freehand roof
-panel (200 base, 201 peak) and the "Windows" catalog button (6002)."""
+"""The style pictures of the window, skylight and door panels (bitmaps 350 to 369 for the window
+styles, 371 and 372 for the rectangular and the custom skylight, 450 to 463 for the door styles),
+the elevation icons of the freehand roof panel (200 base, 201 peak), the "Windows" and "Doors"
+catalog buttons (6002, 6001) and the window panel's flip buttons (17004 left-right, 17005
+top-bottom). The door hardware's category button shows bitmap 1000, the
+navigation menus' category arrow (tools/frame_pictures.py)."""
 import math
 
 from picture_pen import GLASS, INK, PAPER, Pen, ROOF, ROOF_LIGHT, WALL, WOOD, WOOD_DARK, YELLOW, circle_points
@@ -118,12 +121,122 @@ def windows_button():
     return p
 
 
+# The door styles in a 32-unit box: the frame from 7 to 25 across and 3 to 30 down.
+def door_outline(number):
+    if number in (451, 454):
+        return arc(16, 12, 9, 0, 180) + [(7, 30), (25, 30)]
+    if number in (452, 455):
+        return arc(16, 19, 12.8, 45, 135) + [(7, 30), (25, 30)]
+    if number == 461:
+        return [(4, 3), (28, 3), (28, 30), (4, 30)]
+    return [(7, 3), (25, 3), (25, 30), (7, 30)]
+
+
+def panels(d, x0, x1, y0, y1):
+    """Two raised panels of a panel door between x0 and x1."""
+    mid = (y0 + y1) / 2
+    d.rect(x0 + 2.5, y0 + 2.5, x1 - x0 - 5, mid - y0 - 4, None, WOOD_DARK, 0.9)
+    d.rect(x0 + 2.5, mid + 1.5, x1 - x0 - 5, y1 - mid - 4, None, WOOD_DARK, 0.9)
+
+
+def knob(d, x, y):
+    d.circle(x, y, 1.3, YELLOW, INK, 0.7)
+
+
+def door_picture(number):
+    p = Picture(SIZE, SIZE, BUTTON_GREY)
+    p.set_transform(SIZE / 32.0, 0, 0)
+    d = Pen(p)
+    outline = door_outline(number)
+    if number in (450, 451, 452):
+        # An opening: the wall around it, the gap dark.
+        d.rect(2, 2, 28, 28.5, WALL, INK, 1.0)
+        d.shape(outline, (70, 78, 88), INK, 1.4)
+        return p
+    fill = WOOD if number != 502 and number != 460 else GLASS
+    d.shape(outline, fill, INK, 1.6)
+    if number in (453, 462):
+        panels(d, 7, 25, 3, 30)
+        knob(d, 22, 17)
+    elif number in (454, 455):
+        d.rect(10, 17, 12, 10, None, WOOD_DARK, 0.9)
+        knob(d, 22, 19)
+    elif number == 456:
+        d.rect(10, 6, 12, 21, GLASS, INK, 1.0)
+        knob(d, 23, 17)
+    elif number == 457:
+        d.rect(10, 6, 12, 9, GLASS, INK, 1.0)
+        d.rect(10, 18, 12, 9, None, WOOD_DARK, 0.9)
+        knob(d, 22, 17)
+    elif number == 458:
+        # The leaf slid half into the wall: the frame shows, the leaf drawn over its left half.
+        d.shape([(7, 3), (25, 3), (25, 30), (7, 30)], (70, 78, 88), INK, 1.4)
+        d.rect(3, 4, 14, 26, WOOD, INK, 1.2)
+        d.line([(15, 15), (15, 19)], INK, 1.2)
+        d.arrow(19, 17, 24, 17, INK, 1.0, head=2.5)
+    elif number == 459:
+        for x in (7, 11.5, 16, 20.5):
+            d.shape([(x, 3), (x + 4.5, 4.5), (x + 4.5, 28.5), (x, 30)], WOOD, INK, 0.9)
+    elif number == 460:
+        d.line([(16, 3), (16, 30)], INK, 1.4)
+        d.line([(14.5, 14), (14.5, 19)], INK, 1.0)
+        d.line([(17.5, 14), (17.5, 19)], INK, 1.0)
+    elif number == 461:
+        d.line([(16, 3), (16, 30)], INK, 1.2)
+        panels(d, 4, 16, 3, 30)
+        panels(d, 16, 28, 3, 30)
+        knob(d, 14, 17)
+        knob(d, 18, 17)
+    elif number == 463:
+        for y in range(5, 30, 3):
+            d.line([(8, y), (24, y + 0.8)], WOOD_DARK, 0.7)
+        knob(d, 22, 17)
+    if number == 462:
+        pencil(d, 15, 30)
+    return p
+
+
+DOOR_PICTURES = list(range(450, 464))
+
+
+def doors_button():
+    """6001: the word Doors with a drop-down arrow, on the button's grey."""
+    p = Picture(104, 20, BUTTON_GREY)
+    d = Pen(p)
+    d.text("Doors", 44, 14.5, 12, INK, bold=True)
+    d.fill([(80, 8), (90, 8), (85, 13)], INK)
+    return p
+
+
+def flip_button(upright):
+    """17004: " Flip" with a window and its mirror image across a dashed line; 17005 the same
+    turned upside down across a level line."""
+    p = Picture(72, 24, BUTTON_GREY)
+    d = Pen(p)
+    d.text("Flip", 17, 16.5, 11, INK, bold=True)
+    if upright:
+        d.shape([(40, 3), (58, 3), (58, 10)], GLASS, INK, 1.2)
+        d.shape([(40, 21), (58, 21), (58, 14)], GLASS, INK, 1.2)
+        d.dashed([(36, 12), (62, 12)], INK, 1.0, dash=2.5, gap=1.5)
+        d.arrow(66, 5, 66, 19, INK, 1.0, head=2.5, both=True)
+    else:
+        d.shape([(36, 20), (36, 4), (46, 20)], GLASS, INK, 1.2)
+        d.shape([(62, 20), (62, 4), (52, 20)], GLASS, INK, 1.2)
+        d.dashed([(49, 2), (49, 22)], INK, 1.0, dash=2.5, gap=1.5)
+        d.arrow(40, 22.5, 58, 22.5, INK, 0.9, head=2.0, both=True)
+    return p
+
+
 def bitmaps():
     """(resource number, picture) of the bitmaps."""
     out = [(n, style_picture(n)) for n in sorted(OUTLINES)]
     out.append((371, skylight_picture(False)))
     out.append((372, skylight_picture(True)))
     out.append((6002, windows_button()))
+    out += [(n, door_picture(n)) for n in DOOR_PICTURES]
+    out.append((6001, doors_button()))
+    out.append((17004, flip_button(False)))
+    out.append((17005, flip_button(True)))
     return out
 
 

@@ -42,18 +42,7 @@ protected:
         LeaveQuickStart();
         AddKeyedWall(FindLayerByName(kFirstFloorName), {{0, 0}, {480, 0}, {480, 360}, {0, 360}}, true);
         SaveAndStartOn(path_);
-        HWND list = g_Windows.contentPaneWindow;
-        ASSERT_NE(nullptr, list);
-        ShowContentList(list, true);
-        CollapseContentList();
-        PumpMessagesUntilIdle();
-        RECT client = {};
-        GetClientRect(list, &client);
-        const int y = ContentHeaderClickY(1, OpenContentRow(), kContentRowCount, client.bottom);
-        SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, y));
-        SendMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(10, y));
-        PumpMessagesUntilIdle();
-        ASSERT_EQ(1, OpenContentRow());
+        ASSERT_TRUE(OpenPropertiesRow());
     }
     static PlanObject* TheWall() {
         for (PlanObject* obj = FindLayerByName(kFirstFloorName)->FirstObject; obj; obj = obj->Next) {

@@ -5,7 +5,10 @@
 
 #include <cstdio>
 
+#include "content/content_list.h"
+#include "content/content_list_layout.h"
 #include "core/win32/popup_menus.h"
+#include "shell/shell_windows.h"
 #include "shell/input_polling.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
@@ -191,6 +194,23 @@ POINT ScreenCentre(HWND window) {
     RECT r;
     GetWindowRect(window, &r);
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+bool OpenPropertiesRow() {
+    HWND list = g_Windows.contentPaneWindow;
+    if (!list) {
+        return false;
+    }
+    ShowContentList(list, true);
+    CollapseContentList();
+    PumpMessagesUntilIdle();
+    RECT client = {};
+    GetClientRect(list, &client);
+    const int y = ContentHeaderClickY(1, OpenContentRow(), kContentRowCount, client.bottom);
+    SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, y));
+    SendMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(10, y));
+    PumpMessagesUntilIdle();
+    return OpenContentRow() == 1;
 }
 
 void SaveScreenshot(HWND window, const char* name) {

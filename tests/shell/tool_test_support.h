@@ -87,6 +87,10 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
 // The centre of a window in screen coordinates.
 POINT ScreenCentre(HWND window);
 
+// Shows the content list beside the plan with every row collapsed and opens its first row (the
+// property panel) with a click on that row's header; true when the row opened.
+bool OpenPropertiesRow();
+
 // Copies the screen area of a window into a PNG under the folder named by DOMIVO_SCREENSHOT_DIR;
 // nothing when it is not set. For looking at what the tests drew.
 void SaveScreenshot(HWND window, const char* name);

@@ -469,8 +469,10 @@ const char* const kCabinetCatalog =
 // The catalog, the appliance models the cabinet styles show (beside the symbol prototypes, under
 // names of their own) and the pulls of the fronts.
 // The hardware catalog: the one cabinet category, the pulls, whose files lie in the folder of the
-// same name below the cabinet hardware.
-const char* const kHardwareCatalog = "[Cabinet]\r\n1Cabinet=Pulls\r\n1CabinetDirectory=Pulls\r\n";
+// same name below the cabinet hardware, and the one door category, the knobs, below the door
+// hardware.
+const char* const kHardwareCatalog = "[Cabinet]\r\n1Cabinet=Pulls\r\n1CabinetDirectory=Pulls\r\n"
+                                     "[Door]\r\n1Door=Door Knobs\r\n1DoorDirectory=DoorKnobs\r\n";
 
 bool WriteCabinetContent(const std::string& shared, Layer* floor) {
     const std::string text = kCabinetCatalog;

@@ -1,5 +1,6 @@
 // Writes the texture library: every picture (.QTX) and information file (.QTI) that a texture id
-// names, the trim information files and previews with their metric twins, and the stand-by
+// names, the trim information files and previews with their metric twins, the previews of the
+// door relief styles the door panel offers as blend textures, and the stand-by
 // picture, under the folder given on the command line (which stands for the shared data folder).
 // Pictures are 256 x 256 bitmaps of 256 colours; plant pictures are run-length encoded, as they are
 // mostly black ground. Names that differ only in letter case are one file or folder, as they are
@@ -27,6 +28,9 @@
 #include "texture_painters.h"
 
 namespace {
+
+// The first of the five door relief pictures the door panel offers as blend textures.
+constexpr int32_t kFirstBlendTextureId = 14400;
 
 // What one file of the library holds.
 enum class FileKind { Material, Plant, WirePlant, TopDownPlant, Light, Relief, StandBy };
@@ -311,6 +315,19 @@ int main(int argc, char** argv) {
                 previews.push_back({spellings.Canonical(BelowRoot(preview, root)), canvas});
             }
         }
+    }
+    // The door panel's blend textures (the door relief styles 1 to 5): a preview beside each picture.
+    for (int k = 0; k < 5; k++) {
+        char name[MAX_PATH] = "";
+        GetTextureQtxPath(kFirstBlendTextureId + k, name, sizeof name);
+        std::string preview = textures + name;
+        if (!name[0] || preview.size() < 3) {
+            continue;
+        }
+        preview.replace(preview.size() - 3, 3, "QPV");
+        Canvas canvas;
+        PaintRelief(k + 1, 0, true, canvas);
+        previews.push_back({spellings.Canonical(preview), canvas});
     }
 
     for (const Job& job : jobs) {

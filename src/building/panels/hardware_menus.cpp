@@ -42,8 +42,9 @@ char* HeapCopy(const std::string& text) {
     return CopyText(text.c_str(), "hardware folder");
 }
 
-void AppendFolderItem(HMENU menu, int command, const std::string& text, const std::string* folder) {
-    const bool checked = folder && _stricmp(folder->c_str(), CabinetWindow().hardwareFolder) == 0;
+void AppendFolderItem(HMENU menu, int command, const std::string& text, const std::string* folder,
+                      const char* currentFolder) {
+    const bool checked = folder && _stricmp(folder->c_str(), currentFolder) == 0;
     AppendMenuA(menu, MF_STRING | (checked ? MF_CHECKED : 0), (UINT_PTR)command, text.c_str());
     if (folder) {
         MENUITEMINFOA info = {};
@@ -55,7 +56,8 @@ void AppendFolderItem(HMENU menu, int command, const std::string& text, const st
 }
 
 // The sub-categories of category `name` (folder `folder`), numbered after the parent's position.
-void AppendSubCategories(HMENU menu, const std::string& name, const std::string& folder, int parentIndex) {
+void AppendSubCategories(HMENU menu, const std::string& name, const std::string& folder, int parentIndex,
+                         const char* currentFolder) {
     for (int k = 1;; k++) {
         const std::string key = std::to_string(k) + name;
         const std::string text = Read(name, key);
@@ -65,22 +67,22 @@ void AppendSubCategories(HMENU menu, const std::string& name, const std::string&
         const std::string sub = Read(name, key + "Directory");
         const int command = (parentIndex + 1) * kSubMenuStride + k;
         if (IsDone(sub)) {
-            AppendFolderItem(menu, command, text, nullptr);
+            AppendFolderItem(menu, command, text, nullptr, currentFolder);
         } else {
             const std::string path = folder + "\\" + sub;
-            AppendFolderItem(menu, command, text, &path);
+            AppendFolderItem(menu, command, text, &path, currentFolder);
         }
     }
 }
 
 HMENU BuildLevel(int16_t parentIndex, int16_t contextKind, const std::string& categoryName,
-                 const std::string& categoryFolder) {
+                 const std::string& categoryFolder, const char* currentFolder) {
     HMENU menu = CreatePopupMenu();
     if (!menu) {
         return nullptr;
     }
     if (parentIndex >= 0) {
-        AppendSubCategories(menu, categoryName, categoryFolder, parentIndex);
+        AppendSubCategories(menu, categoryName, categoryFolder, parentIndex, currentFolder);
         return menu;
     }
     const std::string section = SectionOf(contextKind);
@@ -97,10 +99,10 @@ HMENU BuildLevel(int16_t parentIndex, int16_t contextKind, const std::string& ca
         }
         const std::string first = std::to_string(1) + name;
         if (!IsDone(Read(name, first)) && !IsDone(Read(name, first + "Directory"))) {
-            HMENU sub = BuildLevel((int16_t)c, contextKind, name, folder);
+            HMENU sub = BuildLevel((int16_t)c, contextKind, name, folder, currentFolder);
             AppendMenuA(menu, MF_POPUP | MF_STRING, (UINT_PTR)sub, name.c_str());
         } else {
-            AppendFolderItem(menu, c + 1, name, &folder);
+            AppendFolderItem(menu, c + 1, name, &folder, currentFolder);
         }
         c++;
     }
@@ -114,7 +116,7 @@ HMENU BuildHardwareMenu(const char* currentFolder, int16_t parentIndex, int16_t 
     if (!currentFolder || !root || !root[0]) {
         return nullptr;
     }
-    return BuildLevel(parentIndex, contextKind, "", "");
+    return BuildLevel(parentIndex, contextKind, "", "", currentFolder);
 }
 
 void FreeHardwareMenu(HMENU menu) {

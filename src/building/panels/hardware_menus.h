@@ -11,8 +11,8 @@
 
 // The catalog's menu: the categories of the "Door" section for context 16, of the "Cabinet"
 // section for 211, 213 and 227; a category with sub-categories as a sub-menu. Each item that can
-// be chosen carries a heap copy of its folder as item data, and the one equal to the cabinet
-// window's folder is checked. Command ids are unique within the menu. `parentIndex` -1 builds the
+// be chosen carries a heap copy of its folder as item data, and the one equal to `currentFolder`
+// is checked. Command ids are unique within the menu. `parentIndex` -1 builds the
 // top level. Null for a null folder, without a library folder or a menu. Free with
 // FreeHardwareMenu.
 HMENU BuildHardwareMenu(const char* currentFolder, int16_t parentIndex, int16_t contextKind);

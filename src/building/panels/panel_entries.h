@@ -48,6 +48,10 @@ HWND ShowRoomPanel();
 void FillRoomPanel(HWND panel, Room* room, bool first);
 HWND ShowPerimeterPanel();
 void FillPerimeterPanel(HWND panel, Room* perimeter, bool first);
+HWND CreateDoorPanel();
+void FillDoorPanel(HWND panel, PlanObject* door, bool first);
+HWND CreateWindowPanel();
+void FillWindowPanel(HWND panel, PlanObject* window, bool first);
 
 // The panels still to be made (building/panels/pending_panels.cpp): their create operations
 // answer null, so the dispatcher treats their kinds as kinds without a template.

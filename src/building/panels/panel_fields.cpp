@@ -248,6 +248,22 @@ bool HandlePanelWindowMessage(HWND panel, UINT message, WPARAM wParam, LPARAM, I
     }
 }
 
+HANDLE LoadPanelPicture(int picture, bool mapColours) {
+    return LoadImageA(g_App.resourceModule, MAKEINTRESOURCEA(picture), IMAGE_BITMAP, 0, 0,
+                      mapColours ? LR_LOADMAP3DCOLORS : 0);
+}
+
+void SetPanelButtonPicture(HWND panel, int id, int picture, bool mapColours) {
+    HANDLE bitmap = LoadPanelPicture(picture, mapColours);
+    if (!bitmap) {
+        return;
+    }
+    HANDLE old = (HANDLE)SendDlgItemMessageA(panel, id, BM_SETIMAGE, IMAGE_BITMAP, (LPARAM)bitmap);
+    if (old && old != bitmap) {
+        DeleteObject(old);
+    }
+}
+
 void ShowPanelItem(HWND panel, int16_t id, bool show) {
     if (HWND item = GetDlgItem(panel, id)) {
         ShowWindow(item, show ? SW_SHOWNA : SW_HIDE);

@@ -89,6 +89,12 @@ bool HandlePanelWindowMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lP
 // the procedure's answer in `*result`.
 DesignSettings* PanelCommandSettings(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* result);
 
+// A picture of the program's resources, with the 3D colours of the system mapped in when asked;
+// null when it does not load. A picture on a button of the panel, the old one deleted; a picture
+// that does not load leaves the old one.
+HANDLE LoadPanelPicture(int picture, bool mapColours);
+void SetPanelButtonPicture(HWND panel, int id, int picture, bool mapColours);
+
 // Shows or hides, enables or disables one control of a panel; nothing when it has no such control.
 void ShowPanelItem(HWND panel, int16_t id, bool show);
 void EnablePanelItem(HWND panel, int16_t id, bool enable);

@@ -55,6 +55,8 @@ const PanelEntry kPanels[] = {
     {14, 14, CreateRoofPanel, FillRoofPanel},
     {117, 117, CreateDuctPanel, FillDuctPanel},
     {160, 160, CreateSkylightPanel, FillSkylightPanel},
+    {ObjectKind::Door, ObjectKind::Door, CreateDoorPanel, FillDoorPanel},
+    {ObjectKind::Window, ObjectKind::Window, CreateWindowPanel, FillWindowPanel},
     {ObjectKind::WallCabinet, ObjectKind::WallCabinet, CreateCabinetPanel, FillCabinetPanel},
     {194, 194, CreateCustomObjectPanel, FillCustomObjectPanel},
     {79, 82, CreateLightPanel, FillLightPanel},

@@ -2,6 +2,7 @@
 // of the windows library.
 #include <cmath>
 
+#include "building/panels/opening_library_lists.h"
 #include "building/panels/panel_entries.h"
 #include "building/panels/panel_fields.h"
 #include "building/panels/panel_ids.h"
@@ -33,10 +34,7 @@ namespace {
 // The library category of the custom skylights (the custom windows) and of the Skylight tool.
 constexpr int16_t kCustomWindowCategory = 5414;
 constexpr int16_t kSkylightCategory = 7310;
-constexpr int kLibraryOrganizerCommand = 610;
 constexpr int kWindowsWordPicture = 6002;
-// The list state of a hidden library bar.
-constexpr int16_t kBarHidden = 2;
 
 // Each style's picture, whether its height field shows (-1: left as it is for an unknown style)
 // and its style menu command (0: not offered).
@@ -69,22 +67,7 @@ Layer* CurrentFloor() {
 
 // The library bar lists the custom windows the custom skylights come from.
 void ShowCustomWindowList() {
-    LibraryBarState& bar = g_App.libraryBar;
-    SetLibraryBarMode(kBarModeWindows);
-    bar.selectedEntry = bar.rememberedEntry[kBarModeWindows];
-    g_App.libraryCategory = kCustomWindowCategory;
-    PopulateWindowDoorEntries();
-    if (HWND window = LibraryBarWindow()) {
-        ShowWindow(window, SW_SHOWNOACTIVATE);
-        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
-}
-
-void HideLibraryBar() {
-    SetLibraryBarMode(kBarHidden);
-    if (HWND window = LibraryBarWindow()) {
-        ShowWindow(window, SW_HIDE);
-    }
+    ShowOpeningLibraryList(kBarModeWindows, kCustomWindowCategory);
 }
 
 // Every roof of the current floor, its selected skylights edited (a true answer rebuilds the
@@ -189,11 +172,10 @@ void ChooseStyle(HWND panel, DesignSettings* s) {
     g_App.libraryCategory = style == 806 ? kCustomWindowCategory : kSkylightCategory;
     SetPanelButtonPicture(panel, IDC_SKYLIGHT_STYLE, chosen->picture);
     g_shownPicture = chosen->picture;
-    SetLibraryBarMode(kBarHidden);
     if (style == 806) {
         ShowCustomWindowList();
     } else {
-        HideLibraryBar();
+        HideOpeningLibraryList();
     }
     ShowStyleControls(panel, style);
     LayoutLibraryPanel(ContentListWindow(), 1);
@@ -205,37 +187,6 @@ void ChooseStyle(HWND panel, DesignSettings* s) {
         return true;
     });
     FinishPanelEdit("Skylight Style");
-}
-
-void ChooseCatalogFolder(HWND panel) {
-    g_App.libraryCategory = kCustomWindowCategory;
-    char** table = CatalogFolderTable(kCustomWindowCategory);
-    char* current = CurrentCatalogFolder(kCustomWindowCategory);
-    HMENU menu = BuildCatalogMenu(current, table);
-    if (!menu) {
-        menu = CreatePopupMenu();
-    }
-    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, kLibraryOrganizerCommand, GetLocalizedString("Library Organizer..."));
-    RECT button = {};
-    GetWindowRect(GetDlgItem(panel, IDC_SKYLIGHT_CATALOG), &button);
-    const int choice = TrackButtonPopupMenu(menu, TPM_RIGHTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_NONOTIFY,
-                                            button.right, button.bottom, FrameWindow(), nullptr);
-    DestroyMenu(menu);
-    if (choice == kLibraryOrganizerCommand) {
-        OpenLibraryOrganizer(g_App.currentDocument ? g_App.currentDocument->settings : nullptr);
-    } else if (choice >= 1 && choice <= kLastNavCatalogId && table && current && table[choice - 1] &&
-               table[choice - 1][0]) {
-        const DWORD attributes = GetFileAttributesA(table[choice - 1]);
-        if (attributes != INVALID_FILE_ATTRIBUTES) {
-            lstrcpynA(current, table[choice - 1], MAX_PATH);
-            LibraryBarState& bar = g_App.libraryBar;
-            bar.savedScroll[kBarModeWindows] = 0;
-            bar.rememberedEntry[kBarModeWindows] = -1;
-        }
-    }
-    PopulateWindowDoorEntries();
-    FocusPlanView();
 }
 
 INT_PTR CALLBACK SkylightPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -256,7 +207,7 @@ INT_PTR CALLBACK SkylightPanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
         if (settings && settings->SkylightStyle == 806) {
             ShowCustomWindowList();
         } else {
-            HideLibraryBar();
+            HideOpeningLibraryList();
         }
         return result;
     }
@@ -274,7 +225,7 @@ INT_PTR CALLBACK SkylightPanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
     } else if (id == IDC_SKYLIGHT_STYLE && code == BN_CLICKED) {
         ChooseStyle(panel, s);
     } else if (id == IDC_SKYLIGHT_CATALOG && code == BN_CLICKED) {
-        ChooseCatalogFolder(panel);
+        ChooseOpeningCatalogFolder(panel, IDC_SKYLIGHT_CATALOG, kCustomWindowCategory, kBarModeWindows);
     }
     return TRUE;
 }
