@@ -307,6 +307,12 @@ CommandResult HandleEditCommand(const CommandContext& c) {
     case IDM_WS_CURVE_TENSION:
         DialogBoxParamA(g_App.resourceModule, IDD_WS_CURVE_TENSION, c.frame, CurveTensionDialogProc, 0);
         return CommandResult::Handled;
+    case IDM_WS_TRANSLUCENCY:
+        if (DialogBoxParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_WS_TRANSLUCENCY), c.frame,
+                            TranslucencyDialogProc, c.lParam) == 1) {
+            PushCommandUndo("Object Translucency", true);
+        }
+        return CommandResult::Handled;
     case IDM_WS_ALIGN_GRID_TOP_LEFT:
     case IDM_WS_ALIGN_GRID_TOP_RIGHT:
     case IDM_WS_ALIGN_GRID_BOTTOM_RIGHT:

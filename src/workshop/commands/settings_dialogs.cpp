@@ -1,0 +1,286 @@
+// The Grid Spacing, Set Zoom, scroll step and Undo Preferences dialogs.
+#include "workshop/commands/settings_dialogs.h"
+
+#include <cmath>
+
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/win32/message_box.h"
+#include "workshop/app/workshop_ids.h"
+#include "workshop/app/workshop_state.h"
+#include "workshop/commands/solid_dialogs.h"
+#include "workshop/files/undo_ring.h"
+#include "workshop/model/document.h"
+#include "workshop/settings/lengths.h"
+#include "workshop/settings/settings_record.h"
+
+namespace workshop {
+
+namespace {
+
+constexpr float kLeastMetricGrid = 1.0f;     // metres
+constexpr float kMostMetricGrid = 25.0f;
+constexpr float kLeastImperialGrid = 1.0f;   // display units (feet)
+constexpr float kMostImperialGrid = 250.0f;
+constexpr float kDecimetresPerMetre = 10.0f;
+constexpr float kLongestSpacing = 500.0f;
+constexpr float kFallbackGridline = 1.0f;
+constexpr float kFallbackSnap = 0.25f;
+constexpr float kLeastZoom = 0.05f;
+constexpr float kMostZoom = 10.0f;
+constexpr int kLeastScrollStep = 1;
+constexpr int kMostScrollStep = 500;
+constexpr int kMostUndoLevels = 50;
+
+const int kSizeFields[3] = {IDC_WS_GRID_WIDTH, IDC_WS_GRID_HEIGHT, IDC_WS_GRID_DEPTH};
+const int kNudgeRadios[3] = {IDC_WS_GRID_NUDGE_1, IDC_WS_GRID_NUDGE_2, IDC_WS_GRID_NUDGE_3};
+const int kNudgeFields[3] = {IDC_WS_GRID_NUDGE_DISTANCE_1, IDC_WS_GRID_NUDGE_DISTANCE_2,
+                             IDC_WS_GRID_NUDGE_DISTANCE_3};
+
+void Inform(HWND owner, const char* text) {
+    ShowMessageBox(owner, GetLocalizedString(text), g_Workshop.AppCaption, MB_TASKMODAL | MB_ICONINFORMATION);
+}
+
+// Lengths are shown with their unit while the fields are filled, as the rest of the program reads them.
+class UnitSuffixScope {
+public:
+    UnitSuffixScope() : kept_(g_Workshop.showUnitSuffix) { g_Workshop.showUnitSuffix = 1; }
+    ~UnitSuffixScope() { g_Workshop.showUnitSuffix = kept_; }
+    UnitSuffixScope(const UnitSuffixScope&) = delete;
+    UnitSuffixScope& operator=(const UnitSuffixScope&) = delete;
+
+private:
+    uint8_t kept_;
+};
+
+void ShowGridValues(HWND dialog, const DesignSettings* s) {
+    UnitSuffixScope suffixes;
+    CheckDlgButton(dialog, IDC_WS_GRID_VISIBLE, s->gridVisible ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, IDC_WS_GRID_CONSTRAIN, s->constrainToGrid ? BST_CHECKED : BST_UNCHECKED);
+    const float sizes[3] = {s->gridWidth, s->gridHeight, s->gridDepth};
+    for (int i = 0; i < 3; i++) {
+        SetDialogLength(dialog, kSizeFields[i], sizes[i], s, false, true);
+    }
+    SetDialogLength(dialog, IDC_WS_GRID_GRIDLINE_H, s->gridlineSpacingH, s, false, true);
+    SetDialogLength(dialog, IDC_WS_GRID_GRIDLINE_V, s->gridlineSpacingV, s, false, true);
+    SetDialogLength(dialog, IDC_WS_GRID_SNAP_H, s->snapSpacingH, s, false, true);
+    SetDialogLength(dialog, IDC_WS_GRID_SNAP_V, s->snapSpacingV, s, false, true);
+    const float nudges[3] = {s->nudgeDistance1, s->nudgeDistance2, s->nudgeDistance3};
+    for (int i = 0; i < 3; i++) {
+        SetDialogLength(dialog, kNudgeFields[i], nudges[i], s, false, true);
+    }
+    const int active = s->activeNudge >= 1 && s->activeNudge <= 3 ? s->activeNudge : 1;
+    CheckRadioButton(dialog, IDC_WS_GRID_NUDGE_1, IDC_WS_GRID_NUDGE_3, kNudgeRadios[active - 1]);
+}
+
+bool GridSpacingOk(HWND dialog) {
+    DesignSettings* s = CurrentSettings();
+    if (!s) {
+        return true;
+    }
+    float sizes[3];
+    for (int i = 0; i < 3; i++) {
+        sizes[i] = ReadDialogLength(dialog, kSizeFields[i]);
+    }
+    bool silent = false;
+    if (const char* refusal = GridSizeRefusal(s, sizes, &silent)) {
+        Inform(dialog, refusal);
+        return false;
+    }
+    if (silent) {
+        return false;
+    }
+    const float gridlines[2] = {ReadDialogLength(dialog, IDC_WS_GRID_GRIDLINE_H),
+                                ReadDialogLength(dialog, IDC_WS_GRID_GRIDLINE_V)};
+    if (!(gridlines[0] > 0.0f && gridlines[1] > 0.0f)) {
+        Inform(dialog, "Please re-enter the values for Gridline Spacing (value must be greater than 0).");
+        return false;
+    }
+    const float snaps[2] = {ReadDialogLength(dialog, IDC_WS_GRID_SNAP_H), ReadDialogLength(dialog, IDC_WS_GRID_SNAP_V)};
+    if (!(snaps[0] > 0.0f && snaps[1] > 0.0f)) {
+        Inform(dialog, "Please re-enter the values for Snap Grid Spacing (value must be greater than 0).");
+        return false;
+    }
+    float nudges[3];
+    for (int i = 0; i < 3; i++) {
+        nudges[i] = ReadDialogLength(dialog, kNudgeFields[i]);
+        if (!(nudges[i] > 0.0f)) {
+            Inform(dialog, "Please re-enter the values for Nudge Distance (value must be greater than 0).");
+            return false;
+        }
+    }
+
+    s->gridWidth = sizes[0];
+    s->gridHeight = sizes[1];
+    s->gridDepth = sizes[2];
+    ComputeWorkspaceBounds(s);
+    PlaceGridsAtEdges(s);
+    s->gridPlanePosition[1] = 0.0f;
+    // A spacing beyond the grid's own reach would draw no line at all; fall back to a usable one.
+    auto spacing = [](float value, float fallback) { return value > 0.0f && value <= kLongestSpacing ? value : fallback; };
+    s->gridlineSpacingH = spacing(gridlines[0], kFallbackGridline);
+    s->gridlineSpacingV = spacing(gridlines[1], kFallbackGridline);
+    s->snapSpacingH = spacing(snaps[0], kFallbackSnap);
+    s->snapSpacingV = spacing(snaps[1], kFallbackSnap);
+    s->nudgeDistance1 = nudges[0];
+    s->nudgeDistance2 = nudges[1];
+    s->nudgeDistance3 = nudges[2];
+    s->activeNudge = IsDlgButtonChecked(dialog, IDC_WS_GRID_NUDGE_3) == BST_CHECKED   ? 3
+                     : IsDlgButtonChecked(dialog, IDC_WS_GRID_NUDGE_2) == BST_CHECKED ? 2
+                                                                                      : 1;
+    s->gridVisible = IsDlgButtonChecked(dialog, IDC_WS_GRID_VISIBLE) == BST_CHECKED ? 1 : 0;
+    s->constrainToGrid = IsDlgButtonChecked(dialog, IDC_WS_GRID_CONSTRAIN) == BST_CHECKED ? 1 : 0;
+    s->nudgeDistance = nudges[s->activeNudge - 1];
+    if (g_Workshop.frameWindow) {
+        SendMessageA(g_Workshop.frameWindow, WM_COMMAND, IDM_WS_GRID_DIALOG_DONE, 0);
+    }
+    return true;
+}
+
+bool SetZoomOk(HWND dialog) {
+    DesignSettings* s = CurrentSettings();
+    BOOL read = FALSE;
+    const int percent = static_cast<int>(GetDlgItemInt(dialog, IDC_WS_ZOOM_PERCENT, &read, TRUE));
+    if (s && read) {
+        s->zoom = ZoomFromPercent(static_cast<float>(percent));
+    }
+    return true;
+}
+
+bool ScrollStepOk(HWND dialog) {
+    DesignSettings* s = CurrentSettings();
+    BOOL read = FALSE;
+    const long value = static_cast<long>(static_cast<int>(GetDlgItemInt(dialog, IDC_WS_SCROLL_STEP_VALUE, &read, TRUE)));
+    if (s && read) {
+        const long step = std::labs(value);
+        s->scrollStep = static_cast<int16_t>(step == 0 ? 1 : (step > INT16_MAX ? INT16_MAX : step));
+    }
+    return true;
+}
+
+bool UndoPreferencesOk(HWND dialog) {
+    BOOL read = FALSE;
+    const long typed = static_cast<long>(static_cast<int>(GetDlgItemInt(dialog, IDC_WS_UNDO_LEVELS, &read, TRUE)));
+    const bool wasOn = !g_App.undoDisabled;
+    const bool staysOn = IsDlgButtonChecked(dialog, IDC_WS_UNDO_OFF) != BST_CHECKED;
+    int levels = read ? UndoLevelsFromCount(typed) : g_App.undoLevels;
+    if (wasOn && staysOn && levels != g_App.undoLevels) {
+        const int answer = ShowMessageBox(dialog,
+                                          GetLocalizedString("Changing the Undo Levels will clear the existing Undo "
+                                                             "history.  Do you want to change the Undo Levels?"),
+                                          g_Workshop.AppCaption, MB_TASKMODAL | MB_ICONQUESTION | MB_YESNO);
+        if (answer != IDYES) {
+            levels = g_App.undoLevels;
+        }
+    }
+    g_App.undoLevels = levels;
+    g_App.undoDisabled = staysOn ? 0 : 1;
+    ResetUndoRing();
+    return true;
+}
+
+} // namespace
+
+const char* GridSizeRefusal(const DesignSettings* s, const float sizes[3], bool* silent) {
+    *silent = false;
+    const bool metric = g_Workshop.UseMetricUnits;
+    const int16_t precision = s->displayPrecision;
+    const bool decimalMetric = metric && precision >= kPrecisionOneDecimal && precision <= kPrecisionFourDecimals;
+    const bool wholeMetric = metric && precision == kPrecisionWhole;
+    for (int i = 0; i < 3; i++) {
+        if (decimalMetric) {
+            const float metres = sizes[i] / kDecimetresPerMetre;
+            if (!(metres >= kLeastMetricGrid && metres <= kMostMetricGrid)) {
+                return "Please re-enter the values for Grid Size (value must be no less than 1 meter, and may not "
+                       "exceed 25 meters).";
+            }
+        } else if (!wholeMetric && !(sizes[i] >= kLeastImperialGrid && sizes[i] <= kMostImperialGrid)) {
+            return "Please re-enter the values for Grid Size (value must be no less than 1', and may not exceed 250').";
+        }
+    }
+    for (int i = 0; i < 3; i++) {
+        if (!(sizes[i] >= 1.0f)) {
+            *silent = true;
+        }
+    }
+    return nullptr;
+}
+
+float ZoomFromPercent(float percent) {
+    const float zoom = percent / 100.0f;
+    return zoom < kLeastZoom ? kLeastZoom : (zoom > kMostZoom ? kMostZoom : zoom);
+}
+
+int UndoLevelsFromCount(long count) {
+    return count < 1 ? 1 : (count > kMostUndoLevels ? kMostUndoLevels : static_cast<int>(count));
+}
+
+INT_PTR CALLBACK GridSpacingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        CentreOnScreen(dialog);
+        if (const DesignSettings* s = CurrentSettings()) {
+            ShowGridValues(dialog, s);
+        }
+        SetFocus(GetDlgItem(dialog, IDC_WS_GRID_GRIDLINE_H));
+        return FALSE;
+    case WM_COMMAND:
+        return AnswerOkOrCancel(dialog, wParam, GridSpacingOk);
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+INT_PTR CALLBACK SetZoomDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG: {
+        CentreOnScreen(dialog);
+        const DesignSettings* s = CurrentSettings();
+        const int percent = s ? static_cast<int>(s->zoom * 100.0f + 0.5f) : 100;
+        SetDlgItemInt(dialog, IDC_WS_ZOOM_PERCENT, static_cast<UINT>(percent), TRUE);
+        return TRUE;
+    }
+    case WM_COMMAND:
+        return AnswerOkOrCancel(dialog, wParam, SetZoomOk);
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+INT_PTR CALLBACK ScrollStepDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG: {
+        CentreOnScreen(dialog);
+        const DesignSettings* s = CurrentSettings();
+        SetDlgItemInt(dialog, IDC_WS_SCROLL_STEP_VALUE, static_cast<UINT>(s ? s->scrollStep : 1), TRUE);
+        return TRUE;
+    }
+    case WM_VSCROLL:
+        StepWrappingField(dialog, IDC_WS_SCROLL_STEP_VALUE, wParam, kLeastScrollStep, kMostScrollStep);
+        return TRUE;
+    case WM_COMMAND:
+        return AnswerOkOrCancel(dialog, wParam, ScrollStepOk);
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+INT_PTR CALLBACK UndoPreferencesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        CentreOnScreen(dialog);
+        CheckDlgButton(dialog, IDC_WS_UNDO_OFF, g_App.undoDisabled ? BST_CHECKED : BST_UNCHECKED);
+        SetDlgItemInt(dialog, IDC_WS_UNDO_LEVELS, static_cast<UINT>(g_App.undoLevels), TRUE);
+        return TRUE;
+    case WM_COMMAND:
+        return AnswerOkOrCancel(dialog, wParam, UndoPreferencesOk);
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+} // namespace workshop
