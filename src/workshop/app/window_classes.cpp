@@ -11,6 +11,7 @@
 #include "workshop/document/button_strip.h"
 #include "workshop/document/document_window.h"
 #include "workshop/document/drawing_surface.h"
+#include "workshop/frame/elevation_pane.h"
 #include "workshop/frame/frame_window.h"
 
 namespace workshop {
@@ -90,9 +91,9 @@ bool RegisterWindowClasses(HINSTANCE instance) {
         {CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::Grey, "FingerDrag", false, PaneStandInProc,
          pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, StatusBarProc, pointerBytes},
-        {CS_SAVEBITS | CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, true, PaneStandInProc,
+        {CS_SAVEBITS | CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, true, ElevationPaneClassProc,
          pointerBytes},
-        {CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::Grey, "Finger", false, PaneStandInProc,
+        {CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::Grey, "Finger", false, ElevationArrowClassProc,
          pointerBytes},
         {CS_DBLCLKS, Background::ButtonFace, nullptr, false, PaneStandInProc, pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},

@@ -289,3 +289,7 @@
 #define IDD_WS_UNDO_PREFERENCES           1092
 #define IDC_WS_UNDO_LEVELS                5
 #define IDC_WS_UNDO_OFF                   10
+#define IDD_WS_SET_ELEVATION              1049
+#define IDD_WS_WORKING_ELEVATION          1068
+#define IDD_WS_ROTATION_ELEVATION         1043
+#define IDC_WS_ELEVATION_VALUE            5

@@ -7,9 +7,12 @@
 #include "workshop/app/workshop_state.h"
 #include "workshop/commands/dispatcher.h"
 #include "workshop/commands/settings_dialogs.h"
+#include "workshop/commands/view_state.h"
+#include "workshop/edit/elevation_moves.h"
 #include "workshop/frame/frame_window.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
+#include "workshop/model/selection.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/view3d/render_meshes.h"
 
@@ -78,6 +81,26 @@ CommandResult HandleDesignCommand(const CommandContext& c) {
         return CommandResult::Handled;
     case IDM_WS_SCROLL_STEP:
         RunDialog(c, MAKEINTRESOURCEA(IDD_WS_SCROLL_STEP), ScrollStepDialogProc);
+        return CommandResult::Handled;
+    case IDM_WS_WORKING_ELEVATION:
+        if (RunDialog(c, MAKEINTRESOURCEA(IDD_WS_WORKING_ELEVATION), WorkingElevationDialogProc)) {
+            RefreshAfterSelectionChange();
+            PushCommandUndo("Working Elevation", true);
+        }
+        return CommandResult::Handled;
+    case IDM_WS_SET_ELEVATION:
+        if (RunDialog(c, MAKEINTRESOURCEA(IDD_WS_SET_ELEVATION), SetElevationDialogProc)) {
+            ApplyObjectElevation(TypedElevation());
+            PushCommandUndo("Object Elevation", true);
+        }
+        return CommandResult::Handled;
+    case IDM_WS_ROTATION_ELEVATION:
+        if (RunDialog(c, MAKEINTRESOURCEA(IDD_WS_ROTATION_ELEVATION), RotationElevationDialogProc)) {
+            ApplyRotationElevation();
+            FreeRenderMeshes();
+            RedrawDesign();
+            PushCommandUndo("Set Origin Elevation", true);
+        }
         return CommandResult::Handled;
     case IDM_WS_UNDO_PREFERENCES:
         RunDialog(c, MAKEINTRESOURCEA(IDD_WS_UNDO_PREFERENCES), UndoPreferencesDialogProc);

@@ -1,4 +1,4 @@
-// The Grid Spacing, Set Zoom, scroll step and Undo Preferences dialogs.
+// The Grid Spacing, Set Zoom, scroll step, Undo Preferences and elevation dialogs.
 #include "workshop/commands/settings_dialogs.h"
 
 #include <cmath>
@@ -9,8 +9,11 @@
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/commands/solid_dialogs.h"
+#include "workshop/commands/view_state.h"
+#include "workshop/frame/elevation_pane.h"
 #include "workshop/files/undo_ring.h"
 #include "workshop/model/document.h"
+#include "workshop/model/selection.h"
 #include "workshop/settings/lengths.h"
 #include "workshop/settings/settings_record.h"
 
@@ -31,6 +34,11 @@ constexpr float kMostZoom = 10.0f;
 constexpr int kLeastScrollStep = 1;
 constexpr int kMostScrollStep = 500;
 constexpr int kMostUndoLevels = 50;
+constexpr float kStepsPerUnit = 12.0f;
+constexpr float kWorkingElevationReach = 1201.0f;
+
+// The elevation Set Elevation read, for the command to apply.
+float g_TypedElevation = 0.0f;
 
 const int kSizeFields[3] = {IDC_WS_GRID_WIDTH, IDC_WS_GRID_HEIGHT, IDC_WS_GRID_DEPTH};
 const int kNudgeRadios[3] = {IDC_WS_GRID_NUDGE_1, IDC_WS_GRID_NUDGE_2, IDC_WS_GRID_NUDGE_3};
@@ -179,7 +187,90 @@ bool UndoPreferencesOk(HWND dialog) {
     return true;
 }
 
+// Metric lengths of the elevation dialogs are shown in the unit of the slider's steps.
+class ElevationUnitScope {
+public:
+    ElevationUnitScope() : kept_(g_Workshop.metricDisplayUnit) {
+        switch (g_Workshop.elevationIncrement) {
+        case kStepCentimetres:
+            g_Workshop.metricDisplayUnit = kMetricCentimetres;
+            break;
+        case kStepDecimetres:
+            g_Workshop.metricDisplayUnit = kMetricDecimetres;
+            break;
+        case kStepMetres:
+            g_Workshop.metricDisplayUnit = kMetricMetres;
+            break;
+        default:
+            break;
+        }
+    }
+    ~ElevationUnitScope() { g_Workshop.metricDisplayUnit = kept_; }
+    ElevationUnitScope(const ElevationUnitScope&) = delete;
+    ElevationUnitScope& operator=(const ElevationUnitScope&) = delete;
+
+private:
+    int16_t kept_;
+};
+
+bool WorkingElevationOk(HWND dialog) {
+    const float value = ReadDialogLength(dialog, IDC_WS_ELEVATION_VALUE);
+    // Beyond a hundred feet either way the typed value is taken for a slip and ignored.
+    if (value > -kWorkingElevationReach && value < kWorkingElevationReach) {
+        g_CurrentElevation = value * kStepsPerUnit;
+    }
+    return true;
+}
+
+bool SetElevationOk(HWND dialog) {
+    ElevationUnitScope unit;
+    g_TypedElevation = ReadDialogLength(dialog, IDC_WS_ELEVATION_VALUE);
+    return std::isfinite(g_TypedElevation);
+}
+
+bool RotationElevationOk(HWND dialog) {
+    DesignSettings* s = CurrentSettings();
+    if (s) {
+        s->rotationElevation = ReadDialogLength(dialog, IDC_WS_ELEVATION_VALUE);
+    }
+    return true;
+}
+
+// The three elevation dialogs show one length in field 5 and share their handling.
+INT_PTR ElevationDialog(HWND dialog, UINT message, WPARAM wParam, float shown, bool (*accept)(HWND)) {
+    switch (message) {
+    case WM_INITDIALOG: {
+        CentreOnScreen(dialog);
+        UnitSuffixScope suffixes;
+        ElevationUnitScope unit;
+        SetDialogLength(dialog, IDC_WS_ELEVATION_VALUE, shown, CurrentSettings(), true, true);
+        return FALSE;
+    }
+    case WM_COMMAND:
+        return AnswerOkOrCancel(dialog, wParam, accept);
+    default:
+        return FALSE;
+    }
+}
+
 } // namespace
+
+float TypedElevation() {
+    return g_TypedElevation;
+}
+
+INT_PTR CALLBACK WorkingElevationDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    return ElevationDialog(dialog, message, wParam, g_CurrentElevation / kStepsPerUnit, WorkingElevationOk);
+}
+
+INT_PTR CALLBACK SetElevationDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    return ElevationDialog(dialog, message, wParam, g_PropertyMask.elevation / kStepsPerUnit, SetElevationOk);
+}
+
+INT_PTR CALLBACK RotationElevationDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    const DesignSettings* s = CurrentSettings();
+    return ElevationDialog(dialog, message, wParam, s ? s->rotationElevation : 0.0f, RotationElevationOk);
+}
 
 const char* GridSizeRefusal(const DesignSettings* s, const float sizes[3], bool* silent) {
     *silent = false;

@@ -1,5 +1,6 @@
 // The dialogs of the Options menu that edit the design's settings and the program's own options:
-// the grid spacing, the zoom, the scroll step and the undo preferences. Each procedure takes its
+// the grid spacing, the zoom, the scroll step, the undo preferences, the selection's and the
+// working elevation and the rotation origin's height. Each procedure takes its
 // values on OK and keeps the dialog open with a message while a value is refused.
 #pragma once
 #include <windows.h>
@@ -26,6 +27,18 @@ INT_PTR CALLBACK ScrollStepDialogProc(HWND dialog, UINT message, WPARAM wParam, 
 
 // Undo on or off and its levels (1..50); OK empties the ring and starts it again.
 INT_PTR CALLBACK UndoPreferencesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The working elevation for new shapes (shown and typed in display units); a value a hundred
+// units or more from the floor is ignored.
+INT_PTR CALLBACK WorkingElevationDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The selection's elevation (metric lengths in the slider's step unit); OK keeps the typed value
+// for TypedElevation, which the command then applies to the selection.
+INT_PTR CALLBACK SetElevationDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+float TypedElevation();
+
+// The height of the 3D view's rotation origin above the floor.
+INT_PTR CALLBACK RotationElevationDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The zoom a typed percentage gives: value / 100 kept within 0.05 .. 10.
 float ZoomFromPercent(float percent);
