@@ -13,6 +13,7 @@
 #include "workshop/document/drawing_surface.h"
 #include "workshop/frame/elevation_pane.h"
 #include "workshop/frame/frame_window.h"
+#include "workshop/frame/readouts.h"
 
 namespace workshop {
 
@@ -80,7 +81,7 @@ bool RegisterWindowClasses(HINSTANCE instance) {
         {CS_BYTEALIGNWINDOW | CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::White, nullptr, false,
          MainClassProc, pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, "Finger", false, PaneStandInProc, pointerBytes},
-        {CS_OWNDC, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},
+        {CS_OWNDC, Background::Grey, nullptr, false, ReadoutPaneClassProc, pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, MiscClassProc, pointerBytes},
         {CS_SAVEBITS | CS_DBLCLKS, Background::Grey, "Finger", false, ToolStripStandInProc, pointerBytes},
         {CS_DBLCLKS, Background::Grey, "Finger", false, PaneStandInProc, pointerBytes},

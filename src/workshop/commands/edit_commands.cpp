@@ -17,6 +17,7 @@
 #include "workshop/files/copy_buffer.h"
 #include "workshop/files/undo_ring.h"
 #include "workshop/frame/frame_window.h"
+#include "workshop/frame/readouts.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"

@@ -49,18 +49,6 @@ void Inform(HWND owner, const char* text) {
     ShowMessageBox(owner, GetLocalizedString(text), g_Workshop.AppCaption, MB_TASKMODAL | MB_ICONINFORMATION);
 }
 
-// Lengths are shown with their unit while the fields are filled, as the rest of the program reads them.
-class UnitSuffixScope {
-public:
-    UnitSuffixScope() : kept_(g_Workshop.showUnitSuffix) { g_Workshop.showUnitSuffix = 1; }
-    ~UnitSuffixScope() { g_Workshop.showUnitSuffix = kept_; }
-    UnitSuffixScope(const UnitSuffixScope&) = delete;
-    UnitSuffixScope& operator=(const UnitSuffixScope&) = delete;
-
-private:
-    uint8_t kept_;
-};
-
 void ShowGridValues(HWND dialog, const DesignSettings* s) {
     UnitSuffixScope suffixes;
     CheckDlgButton(dialog, IDC_WS_GRID_VISIBLE, s->gridVisible ? BST_CHECKED : BST_UNCHECKED);

@@ -2,6 +2,7 @@
 #include "workshop/edit/elevation_moves.h"
 
 #include "workshop/draw2d/wire_frame.h"
+#include "workshop/frame/readouts.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
