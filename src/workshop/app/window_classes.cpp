@@ -14,6 +14,7 @@
 #include "workshop/frame/elevation_pane.h"
 #include "workshop/frame/frame_window.h"
 #include "workshop/frame/readouts.h"
+#include "workshop/frame/snap_buttons.h"
 
 namespace workshop {
 
@@ -85,7 +86,7 @@ bool RegisterWindowClasses(HINSTANCE instance) {
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, MiscClassProc, pointerBytes},
         {CS_SAVEBITS | CS_DBLCLKS, Background::Grey, "Finger", false, ToolStripStandInProc, pointerBytes},
         {CS_DBLCLKS, Background::Grey, "Finger", false, PaneStandInProc, pointerBytes},
-        {CS_DBLCLKS, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},
+        {CS_DBLCLKS, Background::Grey, nullptr, false, SnapPaneClassProc, pointerBytes},
         {CS_BYTEALIGNWINDOW | CS_SAVEBITS | CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::SolidWhite,
          nullptr, false, RenderClassProc, pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},

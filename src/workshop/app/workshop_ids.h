@@ -293,3 +293,9 @@
 #define IDD_WS_WORKING_ELEVATION          1068
 #define IDD_WS_ROTATION_ELEVATION         1043
 #define IDC_WS_ELEVATION_VALUE            5
+
+// Dialogs of the snap modes that take a value. The on-segment percentage takes 2019, as 2017 is
+// the layer-name prompt's.
+#define IDD_WS_SEGMENT_OFFSET             2018
+#define IDD_WS_SNAP_PERCENTAGE            2019
+#define IDC_WS_SNAP_VALUE                 6

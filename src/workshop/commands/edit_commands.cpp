@@ -18,6 +18,7 @@
 #include "workshop/files/undo_ring.h"
 #include "workshop/frame/frame_window.h"
 #include "workshop/frame/readouts.h"
+#include "workshop/frame/snap_buttons.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
@@ -363,6 +364,9 @@ void HandleDesignKeyWithShift(int key, bool shift) {
     FlushPendingRedraws();
     Layer* first = doc->FirstLayer;
     switch (key) {
+    case VK_TAB:
+        CycleSnapMode(shift);
+        break;
     case VK_BACK:
     case VK_DELETE:
         DeleteSelection(first, kOpClear, s);
