@@ -1,6 +1,6 @@
 // The Options menu's settings dialogs in the running frame, filled by a script as a user types:
 // the grid spacing with its refusals and what a saved object file then holds, the zoom's limits,
-// the undo levels, and the arrows of the spin fields that wrap round.
+// the undo levels, the arrows of the spin fields that wrap round, and the 3D lighting.
 #include <windows.h>
 
 #include <cstring>
@@ -230,6 +230,43 @@ TEST_F(WorkshopRunTest, SpinArrowsWrapRoundAtBothEnds) {
         EXPECT_STREQ(shown, c.shown) << c.start;
         DestroyWindow(dialog);
     }
+}
+
+TEST_F(WorkshopRunTest, LightingSetsTheAnglesByTheDirectionAndTheBrightnessFromItsBar) {
+    DesignSettings* s = CurrentSettings();
+    ASSERT_NE(s, nullptr);
+    s->lightBrightness = 1.5f;
+    {
+        DialogScript dialogs;
+        dialogs.Fill({}, {12});
+        Post({IDM_WS_LIGHTING});
+        ASSERT_EQ(dialogs.Opened().size(), 1u);
+        EXPECT_EQ(dialogs.Opened()[0], "3D Lighting");
+    }
+    EXPECT_EQ(s->lightDirection, 12);
+    EXPECT_FLOAT_EQ(s->lightAngleA, 90.0f);
+    EXPECT_FLOAT_EQ(s->lightAngleB, 30.0f);
+    EXPECT_FLOAT_EQ(s->lightBrightness, 1.5f) << "the untouched bar gives the brightness back";
+    char caption[80];
+    UndoMenuText(caption, sizeof caption);
+    EXPECT_STREQ(caption, "&Undo Light Properties\tCtrl+Z");
+
+    // The bar: arrows and pages step by one within 1..100, the thumb sets it.
+    HWND dialog = CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_WS_LIGHTING), frame_,
+                                     LightingDialogProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    HWND bar = GetDlgItem(dialog, IDC_WS_LIGHT_BRIGHTNESS);
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 50);
+    struct Move {
+        WPARAM code;
+        int position;
+    } const moves[] = {{SB_LINERIGHT, 51},        {SB_PAGELEFT, 50},         {MAKEWPARAM(SB_THUMBTRACK, 100), 100},
+                       {SB_PAGERIGHT, 100},       {MAKEWPARAM(SB_THUMBPOSITION, 1), 1}, {SB_LINELEFT, 1}};
+    for (const Move& m : moves) {
+        SendMessageA(dialog, WM_HSCROLL, m.code, reinterpret_cast<LPARAM>(bar));
+        EXPECT_EQ(GetScrollPos(bar, SB_CTL), m.position) << LOWORD(m.code);
+    }
+    DestroyWindow(dialog);
 }
 
 } // namespace workshop_test

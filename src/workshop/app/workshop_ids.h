@@ -293,6 +293,10 @@
 #define IDD_WS_WORKING_ELEVATION          1068
 #define IDD_WS_ROTATION_ELEVATION         1043
 #define IDC_WS_ELEVATION_VALUE            5
+#define IDD_WS_LIGHTING                   1032
+#define IDC_WS_LIGHT_FIRST_DIRECTION      10
+#define IDC_WS_LIGHT_LAST_DIRECTION       14
+#define IDC_WS_LIGHT_BRIGHTNESS           15
 
 // Dialogs of the snap modes that take a value. The on-segment percentage takes 2019, as 2017 is
 // the layer-name prompt's.

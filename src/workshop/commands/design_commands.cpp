@@ -102,6 +102,13 @@ CommandResult HandleDesignCommand(const CommandContext& c) {
             PushCommandUndo("Set Origin Elevation", true);
         }
         return CommandResult::Handled;
+    case IDM_WS_LIGHTING:
+        if (RunDialog(c, MAKEINTRESOURCEA(IDD_WS_LIGHTING), LightingDialogProc)) {
+            FreeRenderMeshes();
+            RedrawDesign();
+            PushCommandUndo("Light Properties", true);
+        }
+        return CommandResult::Handled;
     case IDM_WS_UNDO_PREFERENCES:
         RunDialog(c, MAKEINTRESOURCEA(IDD_WS_UNDO_PREFERENCES), UndoPreferencesDialogProc);
         return CommandResult::Handled;

@@ -241,10 +241,90 @@ INT_PTR ElevationDialog(HWND dialog, UINT message, WPARAM wParam, float shown, b
     }
 }
 
+constexpr int kLeastBrightness = 1;
+constexpr int kMostBrightness = 100;
+
+int ClampBrightness(int position) {
+    return position < kLeastBrightness ? kLeastBrightness : (position > kMostBrightness ? kMostBrightness : position);
+}
+
+// Arrow and page clicks move the bar by one; the thumb sets it.
+void MoveBrightness(HWND bar, WPARAM wParam) {
+    int position = GetScrollPos(bar, SB_CTL);
+    switch (LOWORD(wParam)) {
+    case SB_LINELEFT:
+    case SB_PAGELEFT:
+        position--;
+        break;
+    case SB_LINERIGHT:
+    case SB_PAGERIGHT:
+        position++;
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        position = static_cast<short>(HIWORD(wParam));
+        break;
+    default:
+        return;
+    }
+    SetScrollPos(bar, SB_CTL, ClampBrightness(position), TRUE);
+}
+
+bool LightingOk(HWND dialog) {
+    DesignSettings* s = CurrentSettings();
+    if (!s) {
+        return true;
+    }
+    struct Direction {
+        float a, b;
+    };
+    static const Direction kDirections[] = {{90.0f, 150.0f}, {30.0f, 90.0f}, {90.0f, 30.0f}, {150.0f, 90.0f},
+                                            {90.0f, 90.0f}};
+    for (int id = IDC_WS_LIGHT_FIRST_DIRECTION; id <= IDC_WS_LIGHT_LAST_DIRECTION; id++) {
+        if (IsDlgButtonChecked(dialog, id) == BST_CHECKED) {
+            s->lightDirection = static_cast<int16_t>(id);
+        }
+    }
+    if (s->lightDirection >= IDC_WS_LIGHT_FIRST_DIRECTION && s->lightDirection <= IDC_WS_LIGHT_LAST_DIRECTION) {
+        const Direction& d = kDirections[s->lightDirection - IDC_WS_LIGHT_FIRST_DIRECTION];
+        s->lightAngleA = d.a;
+        s->lightAngleB = d.b;
+    }
+    const int position = GetScrollPos(GetDlgItem(dialog, IDC_WS_LIGHT_BRIGHTNESS), SB_CTL);
+    s->lightBrightness = position / 100.0f * 2.0f + 0.5f;
+    return true;
+}
+
 } // namespace
 
 float TypedElevation() {
     return g_TypedElevation;
+}
+
+INT_PTR CALLBACK LightingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG: {
+        CentreOnScreen(dialog);
+        const DesignSettings* s = CurrentSettings();
+        HWND bar = GetDlgItem(dialog, IDC_WS_LIGHT_BRIGHTNESS);
+        SetScrollRange(bar, SB_CTL, kLeastBrightness, kMostBrightness, FALSE);
+        const float brightness = s ? s->lightBrightness : 1.5f;
+        SetScrollPos(bar, SB_CTL, ClampBrightness(static_cast<int>((brightness - 0.5f) / 2.0f * 100.0f + 0.5f)), TRUE);
+        if (s && s->lightDirection >= IDC_WS_LIGHT_FIRST_DIRECTION && s->lightDirection <= IDC_WS_LIGHT_LAST_DIRECTION) {
+            CheckRadioButton(dialog, IDC_WS_LIGHT_FIRST_DIRECTION, IDC_WS_LIGHT_LAST_DIRECTION, s->lightDirection);
+        }
+        return TRUE;
+    }
+    case WM_HSCROLL:
+        if (reinterpret_cast<HWND>(lParam) == GetDlgItem(dialog, IDC_WS_LIGHT_BRIGHTNESS)) {
+            MoveBrightness(reinterpret_cast<HWND>(lParam), wParam);
+        }
+        return TRUE;
+    case WM_COMMAND:
+        return AnswerOkOrCancel(dialog, wParam, LightingOk);
+    default:
+        return FALSE;
+    }
 }
 
 INT_PTR CALLBACK WorkingElevationDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {

@@ -40,6 +40,10 @@ float TypedElevation();
 // The height of the 3D view's rotation origin above the floor.
 INT_PTR CALLBACK RotationElevationDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The light's brightness (a bar from 1 to 100) and its direction; OK sets the light's two angles
+// by the direction and its brightness from the bar.
+INT_PTR CALLBACK LightingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
 // The zoom a typed percentage gives: value / 100 kept within 0.05 .. 10.
 float ZoomFromPercent(float percent);
 
