@@ -331,4 +331,42 @@ TEST_F(WorkshopRunTest, TranslucencyStartsFromTheLoneSelectedShapeAndWritesEvery
     EXPECT_EQ(second->translucency, 255);
 }
 
+TEST_F(WorkshopRunTest, RevolveRefusesAnglesBeyondAFullTurnAndRadiiBeyond1000Units) {
+    CurrentDocument->Settings->drawingPlane = kFrontPlane;
+    CurrentDocument->Settings->displayPrecision = kPrecisionTwoDecimals; // lengths typed in decimal feet
+    PlanObject* square = AddSquare(0.0f, 0.0f, 12.0f, true);
+    const char* const kAngleRefused =
+        "Please re-enter the Revolve Angle (value must be between -360 and +360 degrees, -6.28 and +6.28 radians).";
+    const char* const kRadiusRefused = "Please re-enter the Revolve Radius (value must be between -1000 and +1000 units).";
+    struct Case {
+        const char* angle;
+        int unit;
+        const char* radius;
+        const char* refusal; // null: taken
+    } const cases[] = {
+        {"361", IDC_WS_REVOLVE_DEGREES, "1", kAngleRefused},
+        {"-361", IDC_WS_REVOLVE_DEGREES, "1", kAngleRefused},
+        {"6.3", IDC_WS_REVOLVE_RADIANS, "1", kAngleRefused},
+        {"300", IDC_WS_REVOLVE_DEGREES, "1001", kRadiusRefused},
+        {"300", IDC_WS_REVOLVE_DEGREES, "-1001", kRadiusRefused},
+        {"360", IDC_WS_REVOLVE_DEGREES, "1", nullptr},
+    };
+    for (const Case& c : cases) {
+        MessageBoxScript boxes;
+        boxes.AnswerAllWith(IDOK);
+        DialogScript dialogs;
+        dialogs.Fill({{IDC_WS_REVOLVE_ANGLE, c.angle}, {IDC_WS_REVOLVE_RADIUS, c.radius}}, {c.unit});
+        Post({IDM_WS_REVOLVE});
+        EXPECT_EQ(dialogs.StayedOpen(), c.refusal ? 1 : 0) << c.angle << " " << c.radius;
+        if (c.refusal) {
+            ASSERT_EQ(boxes.Shown().size(), 1u) << c.angle << " " << c.radius;
+            EXPECT_EQ(boxes.Shown()[0].text, c.refusal);
+            EXPECT_EQ(square->pointRows, 1) << "a refused revolution leaves the shape alone";
+        } else {
+            EXPECT_TRUE(boxes.Shown().empty());
+            EXPECT_GT(square->pointRows, 1);
+        }
+    }
+}
+
 } // namespace workshop_test
