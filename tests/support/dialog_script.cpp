@@ -109,6 +109,7 @@ LRESULT CALLBACK DialogScript::HelperProc(HWND window, UINT message, WPARAM wPar
         // A dialog that took its values is gone by now; one that refused them is still there.
         if (IsWindow(dialog) && std::find(g_Script->handled_.begin(), g_Script->handled_.end(), dialog) !=
                                     g_Script->handled_.end()) {
+            g_Script->stayedOpen_++;
             PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         }
         return 0;

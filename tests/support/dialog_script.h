@@ -24,6 +24,9 @@ public:
     // they were typed (by control id, for the ids the script typed).
     const std::vector<std::string>& Opened() const { return opened_; }
     const std::vector<std::vector<std::pair<int, std::string>>>& Shown() const { return shown_; }
+    // How many dialogs were still open after their scripted button (they refused a value) and
+    // were cancelled by the script.
+    int StayedOpen() const { return stayedOpen_; }
 
 private:
     struct Entry {
@@ -42,4 +45,5 @@ private:
     std::vector<HWND> handled_;
     std::vector<std::string> opened_;
     std::vector<std::vector<std::pair<int, std::string>>> shown_;
+    int stayedOpen_ = 0;
 };

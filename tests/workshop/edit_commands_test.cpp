@@ -15,6 +15,7 @@
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/commands/dispatcher.h"
+#include "workshop/commands/edit_dialogs.h"
 #include "workshop/commands/move_to_layer_menu.h"
 #include "workshop/commands/solid_dialogs.h"
 #include "workshop/edit/list_operations.h"
@@ -242,6 +243,130 @@ TEST_F(WorkshopRunTest, TheMoveToLayerMenuNamesTheLayersAndMovesTheSelection) {
     char caption[80];
     UndoMenuText(caption, sizeof caption);
     EXPECT_STREQ(caption, "&Undo Move To Layer\tCtrl+Z");
+}
+
+TEST_F(WorkshopRunTest, SkewShearsTheSelectionUnlessBothValuesAre0) {
+    DesignSettings* s = CurrentDocument->Settings;
+    s->drawingPlane = kFloorPlane;
+    PlanObject* square = AddSquare(0.0f, 0.0f, 144.0f, false);
+    {
+        MessageBoxScript boxes;
+        boxes.AnswerAllWith(IDOK);
+        EXPECT_EQ(RunSkewDialog(frame_), 0);
+        ASSERT_EQ(boxes.Shown().size(), 1u) << "no dialog without a selection";
+    }
+    SelectShape(square, kSelect, false);
+    auto corners = [square] {
+        std::vector<float> xz;
+        for (PathPoint* p = square->firstPoint; p; p = p->next) {
+            xz.push_back(p->x);
+            xz.push_back(p->z);
+        }
+        return xz;
+    };
+    const std::vector<float> before = corners();
+    char caption[80];
+    UndoMenuText(caption, sizeof caption);
+    const std::string undoBefore = caption;
+    {
+        DialogScript dialogs;
+        dialogs.Fill({{IDC_WS_SKEW_HORIZONTAL, "0"}, {IDC_WS_SKEW_VERTICAL, "0"}});
+        EXPECT_EQ(RunSkewDialog(frame_), 1);
+        ASSERT_EQ(dialogs.Opened().size(), 1u);
+        EXPECT_EQ(dialogs.Opened()[0], "Skew");
+    }
+    EXPECT_EQ(corners(), before) << "a skew of 0 and 0 changes nothing";
+    UndoMenuText(caption, sizeof caption);
+    EXPECT_EQ(caption, undoBefore) << "and stores no undo step";
+
+    // One foot across (feet and inches): the back edge moves a foot right, the front edge a foot
+    // left, the centre stays.
+    {
+        DialogScript dialogs;
+        dialogs.Fill({{IDC_WS_SKEW_HORIZONTAL, "1-0"}, {IDC_WS_SKEW_VERTICAL, "0"}});
+        EXPECT_EQ(RunSkewDialog(frame_), 1);
+        EXPECT_EQ(dialogs.Shown()[0][0].second.substr(0, 1), "0") << "the last values are shown again";
+    }
+    const std::vector<float> after = corners();
+    ASSERT_EQ(after.size(), 8u);
+    EXPECT_NEAR(after[0] - before[0], 72.0f, 1e-2) << "the back edge";
+    EXPECT_NEAR(after[6] - before[6], -72.0f, 1e-2) << "the front edge";
+    for (size_t i = 1; i < after.size(); i += 2) {
+        EXPECT_NEAR(after[i], before[i], 1e-3) << "the depths stay";
+    }
+    UndoMenuText(caption, sizeof caption);
+    EXPECT_STREQ(caption, "&Undo Skew\tCtrl+Z");
+}
+
+TEST_F(WorkshopRunTest, TranslucencyStartsFromTheLoneSelectedShapeAndWritesEverySelectedOne) {
+    PlanObject* first = AddSquare(0.0f, 0.0f, 12.0f, true);
+    PlanObject* second = AddSquare(40.0f, 0.0f, 12.0f, true);
+    first->translucency = 128;
+    second->translucency = 100;
+    {
+        // Two shapes share no value: the bar starts at none (opaque), and OK writes opaque to both.
+        DialogScript dialogs;
+        dialogs.Fill({{IDC_WS_TRANSLUCENCY_PERCENT, ""}});
+        Post({IDM_WS_TRANSLUCENCY});
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0][0].second, "0%");
+    }
+    EXPECT_EQ(first->translucency, 255);
+    EXPECT_EQ(second->translucency, 255);
+    char caption[80];
+    UndoMenuText(caption, sizeof caption);
+    EXPECT_STREQ(caption, "&Undo Object Translucency\tCtrl+Z");
+
+    SelectShape(second, kDeselect, false);
+    first->translucency = 128;
+    EXPECT_EQ(SelectionOpacity(), 128);
+    {
+        DialogScript dialogs;
+        dialogs.Fill({{IDC_WS_TRANSLUCENCY_PERCENT, ""}});
+        Post({IDM_WS_TRANSLUCENCY});
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0][0].second, "49%") << "255 - 128 of 255, truncated";
+    }
+    EXPECT_EQ(first->translucency, 128) << "the unmoved bar writes the same opacity back";
+    EXPECT_EQ(second->translucency, 255);
+}
+
+TEST_F(WorkshopRunTest, RevolveRefusesAnglesBeyondAFullTurnAndRadiiBeyond1000Units) {
+    CurrentDocument->Settings->drawingPlane = kFrontPlane;
+    CurrentDocument->Settings->displayPrecision = kPrecisionTwoDecimals; // lengths typed in decimal feet
+    PlanObject* square = AddSquare(0.0f, 0.0f, 12.0f, true);
+    const char* const kAngleRefused =
+        "Please re-enter the Revolve Angle (value must be between -360 and +360 degrees, -6.28 and +6.28 radians).";
+    const char* const kRadiusRefused = "Please re-enter the Revolve Radius (value must be between -1000 and +1000 units).";
+    struct Case {
+        const char* angle;
+        int unit;
+        const char* radius;
+        const char* refusal; // null: taken
+    } const cases[] = {
+        {"361", IDC_WS_REVOLVE_DEGREES, "1", kAngleRefused},
+        {"-361", IDC_WS_REVOLVE_DEGREES, "1", kAngleRefused},
+        {"6.3", IDC_WS_REVOLVE_RADIANS, "1", kAngleRefused},
+        {"300", IDC_WS_REVOLVE_DEGREES, "1001", kRadiusRefused},
+        {"300", IDC_WS_REVOLVE_DEGREES, "-1001", kRadiusRefused},
+        {"360", IDC_WS_REVOLVE_DEGREES, "1", nullptr},
+    };
+    for (const Case& c : cases) {
+        MessageBoxScript boxes;
+        boxes.AnswerAllWith(IDOK);
+        DialogScript dialogs;
+        dialogs.Fill({{IDC_WS_REVOLVE_ANGLE, c.angle}, {IDC_WS_REVOLVE_RADIUS, c.radius}}, {c.unit});
+        Post({IDM_WS_REVOLVE});
+        EXPECT_EQ(dialogs.StayedOpen(), c.refusal ? 1 : 0) << c.angle << " " << c.radius;
+        if (c.refusal) {
+            ASSERT_EQ(boxes.Shown().size(), 1u) << c.angle << " " << c.radius;
+            EXPECT_EQ(boxes.Shown()[0].text, c.refusal);
+            EXPECT_EQ(square->pointRows, 1) << "a refused revolution leaves the shape alone";
+        } else {
+            EXPECT_TRUE(boxes.Shown().empty());
+            EXPECT_GT(square->pointRows, 1);
+        }
+    }
 }
 
 } // namespace workshop_test

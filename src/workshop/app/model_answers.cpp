@@ -10,6 +10,7 @@
 #include "workshop/app/pane_stand_ins.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/frame/frame_window.h"
+#include "workshop/frame/readouts.h"
 
 // The frame.
 
@@ -47,6 +48,12 @@ void ShowMenuHelp(int itemId) {
     }
 }
 
-// The readouts of the bottom strip follow the selection once the readout pane is built.
-void ShowSizeReadout(float, float, float) {}
-void ShowAngleReadout(float) {}
+// The readouts of the bottom strip: the model's width, depth and height are the pane's width,
+// depth and height fields.
+void ShowSizeReadout(float width, float depth, float height) {
+    workshop::UpdateSizeReadouts(width, height, depth);
+}
+
+void ShowAngleReadout(float angle) {
+    workshop::UpdateAngleReadout(angle);
+}

@@ -11,7 +11,10 @@
 #include "workshop/document/button_strip.h"
 #include "workshop/document/document_window.h"
 #include "workshop/document/drawing_surface.h"
+#include "workshop/frame/elevation_pane.h"
 #include "workshop/frame/frame_window.h"
+#include "workshop/frame/readouts.h"
+#include "workshop/frame/snap_buttons.h"
 
 namespace workshop {
 
@@ -79,20 +82,20 @@ bool RegisterWindowClasses(HINSTANCE instance) {
         {CS_BYTEALIGNWINDOW | CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::White, nullptr, false,
          MainClassProc, pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, "Finger", false, PaneStandInProc, pointerBytes},
-        {CS_OWNDC, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},
+        {CS_OWNDC, Background::Grey, nullptr, false, ReadoutPaneClassProc, pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, MiscClassProc, pointerBytes},
         {CS_SAVEBITS | CS_DBLCLKS, Background::Grey, "Finger", false, ToolStripStandInProc, pointerBytes},
         {CS_DBLCLKS, Background::Grey, "Finger", false, PaneStandInProc, pointerBytes},
-        {CS_DBLCLKS, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},
+        {CS_DBLCLKS, Background::Grey, nullptr, false, SnapPaneClassProc, pointerBytes},
         {CS_BYTEALIGNWINDOW | CS_SAVEBITS | CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::SolidWhite,
          nullptr, false, RenderClassProc, pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},
         {CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::Grey, "FingerDrag", false, PaneStandInProc,
          pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, StatusBarProc, pointerBytes},
-        {CS_SAVEBITS | CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, true, PaneStandInProc,
+        {CS_SAVEBITS | CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, true, ElevationPaneClassProc,
          pointerBytes},
-        {CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::Grey, "Finger", false, PaneStandInProc,
+        {CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::Grey, "Finger", false, ElevationArrowClassProc,
          pointerBytes},
         {CS_DBLCLKS, Background::ButtonFace, nullptr, false, PaneStandInProc, pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},

@@ -257,3 +257,49 @@
 #define IDC_WS_TENSION_VALUE              6
 #define IDC_WS_TENSION_SPIN               7
 #define IDC_WS_TENSION_STRAIGHTEN         10
+#define IDD_WS_SKEW                       506
+#define IDC_WS_SKEW_HORIZONTAL            3
+#define IDC_WS_SKEW_VERTICAL              4
+#define IDD_WS_TRANSLUCENCY               3001
+#define IDC_WS_TRANSLUCENCY_BAR           500
+#define IDC_WS_TRANSLUCENCY_PERCENT       501
+
+// Dialogs of the Options menu's settings commands and their controls.
+#define IDD_WS_GRID_SPACING               "GRID_PROP"
+#define IDC_WS_GRID_GRIDLINE_H            7
+#define IDC_WS_GRID_GRIDLINE_V            8
+#define IDC_WS_GRID_SNAP_H                9
+#define IDC_WS_GRID_SNAP_V                10
+#define IDC_WS_GRID_NUDGE_1               20
+#define IDC_WS_GRID_NUDGE_2               21
+#define IDC_WS_GRID_NUDGE_3               22
+#define IDC_WS_GRID_NUDGE_DISTANCE_1      30
+#define IDC_WS_GRID_NUDGE_DISTANCE_2      31
+#define IDC_WS_GRID_NUDGE_DISTANCE_3      32
+#define IDC_WS_GRID_WIDTH                 40
+#define IDC_WS_GRID_HEIGHT                41
+#define IDC_WS_GRID_DEPTH                 42
+#define IDC_WS_GRID_VISIBLE               50
+#define IDC_WS_GRID_CONSTRAIN             51
+#define IDD_WS_SET_ZOOM                   1040
+#define IDC_WS_ZOOM_PERCENT               6
+#define IDD_WS_SCROLL_STEP                1005
+#define IDC_WS_SCROLL_STEP_VALUE          6
+#define IDC_WS_SCROLL_STEP_SPIN           7
+#define IDD_WS_UNDO_PREFERENCES           1092
+#define IDC_WS_UNDO_LEVELS                5
+#define IDC_WS_UNDO_OFF                   10
+#define IDD_WS_SET_ELEVATION              1049
+#define IDD_WS_WORKING_ELEVATION          1068
+#define IDD_WS_ROTATION_ELEVATION         1043
+#define IDC_WS_ELEVATION_VALUE            5
+#define IDD_WS_LIGHTING                   1032
+#define IDC_WS_LIGHT_FIRST_DIRECTION      10
+#define IDC_WS_LIGHT_LAST_DIRECTION       14
+#define IDC_WS_LIGHT_BRIGHTNESS           15
+
+// Dialogs of the snap modes that take a value. The on-segment percentage takes 2019, as 2017 is
+// the layer-name prompt's.
+#define IDD_WS_SEGMENT_OFFSET             2018
+#define IDD_WS_SNAP_PERCENTAGE            2019
+#define IDC_WS_SNAP_VALUE                 6

@@ -1,13 +1,20 @@
-// The Design menu's commands: the drawing grids and the grid switches.
+// The Design and Options menus' commands on the drawing grids and the settings: the grid planes,
+// the grid switches and the settings dialogs.
 #include <windows.h>
 
+#include "core/app/app_state.h"
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/commands/dispatcher.h"
+#include "workshop/commands/settings_dialogs.h"
+#include "workshop/commands/view_state.h"
+#include "workshop/edit/elevation_moves.h"
 #include "workshop/frame/frame_window.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
+#include "workshop/model/selection.h"
 #include "workshop/settings/settings_record.h"
+#include "workshop/view3d/render_meshes.h"
 
 namespace workshop {
 
@@ -25,6 +32,10 @@ void ChoosePlane(DesignSettings* s, int16_t plane) {
     *used[plane - 1] = 1;
     RepaintFrameChild(kGridPlanesStripId);
     RedrawDesign();
+}
+
+bool RunDialog(const CommandContext& c, LPCSTR name, DLGPROC procedure) {
+    return DialogBoxParamA(g_App.resourceModule, name, c.frame, procedure, 0) == 1;
 }
 
 } // namespace
@@ -54,6 +65,52 @@ CommandResult HandleDesignCommand(const CommandContext& c) {
         s->snapToGrid = s->snapToGrid ? 0 : 1;
         RepaintToolbarIfShown(s);
         RepaintFrameChild(kGridStripId);
+        return CommandResult::Handled;
+    case IDM_WS_GRID_PROPERTIES:
+        if (RunDialog(c, IDD_WS_GRID_SPACING, GridSpacingDialogProc)) {
+            PushCommandUndo("Grid Properties", true);
+            RedrawDesign();
+        }
+        return CommandResult::Handled;
+    case IDM_WS_SET_ZOOM:
+        if (RunDialog(c, MAKEINTRESOURCEA(IDD_WS_SET_ZOOM), SetZoomDialogProc)) {
+            FreeRenderMeshes();
+            SendMessageA(c.frame, WM_COMMAND, IDM_WS_RESET_SCROLL, 0);
+            RedrawDesign();
+        }
+        return CommandResult::Handled;
+    case IDM_WS_SCROLL_STEP:
+        RunDialog(c, MAKEINTRESOURCEA(IDD_WS_SCROLL_STEP), ScrollStepDialogProc);
+        return CommandResult::Handled;
+    case IDM_WS_WORKING_ELEVATION:
+        if (RunDialog(c, MAKEINTRESOURCEA(IDD_WS_WORKING_ELEVATION), WorkingElevationDialogProc)) {
+            RefreshAfterSelectionChange();
+            PushCommandUndo("Working Elevation", true);
+        }
+        return CommandResult::Handled;
+    case IDM_WS_SET_ELEVATION:
+        if (RunDialog(c, MAKEINTRESOURCEA(IDD_WS_SET_ELEVATION), SetElevationDialogProc)) {
+            ApplyObjectElevation(TypedElevation());
+            PushCommandUndo("Object Elevation", true);
+        }
+        return CommandResult::Handled;
+    case IDM_WS_ROTATION_ELEVATION:
+        if (RunDialog(c, MAKEINTRESOURCEA(IDD_WS_ROTATION_ELEVATION), RotationElevationDialogProc)) {
+            ApplyRotationElevation();
+            FreeRenderMeshes();
+            RedrawDesign();
+            PushCommandUndo("Set Origin Elevation", true);
+        }
+        return CommandResult::Handled;
+    case IDM_WS_LIGHTING:
+        if (RunDialog(c, MAKEINTRESOURCEA(IDD_WS_LIGHTING), LightingDialogProc)) {
+            FreeRenderMeshes();
+            RedrawDesign();
+            PushCommandUndo("Light Properties", true);
+        }
+        return CommandResult::Handled;
+    case IDM_WS_UNDO_PREFERENCES:
+        RunDialog(c, MAKEINTRESOURCEA(IDD_WS_UNDO_PREFERENCES), UndoPreferencesDialogProc);
         return CommandResult::Handled;
     default:
         return CommandResult::NotMine;

@@ -17,6 +17,8 @@
 #include "workshop/files/copy_buffer.h"
 #include "workshop/files/undo_ring.h"
 #include "workshop/frame/frame_window.h"
+#include "workshop/frame/readouts.h"
+#include "workshop/frame/snap_buttons.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
@@ -307,6 +309,12 @@ CommandResult HandleEditCommand(const CommandContext& c) {
     case IDM_WS_CURVE_TENSION:
         DialogBoxParamA(g_App.resourceModule, IDD_WS_CURVE_TENSION, c.frame, CurveTensionDialogProc, 0);
         return CommandResult::Handled;
+    case IDM_WS_TRANSLUCENCY:
+        if (DialogBoxParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_WS_TRANSLUCENCY), c.frame,
+                            TranslucencyDialogProc, c.lParam) == 1) {
+            PushCommandUndo("Object Translucency", true);
+        }
+        return CommandResult::Handled;
     case IDM_WS_ALIGN_GRID_TOP_LEFT:
     case IDM_WS_ALIGN_GRID_TOP_RIGHT:
     case IDM_WS_ALIGN_GRID_BOTTOM_RIGHT:
@@ -356,6 +364,9 @@ void HandleDesignKeyWithShift(int key, bool shift) {
     FlushPendingRedraws();
     Layer* first = doc->FirstLayer;
     switch (key) {
+    case VK_TAB:
+        CycleSnapMode(shift);
+        break;
     case VK_BACK:
     case VK_DELETE:
         DeleteSelection(first, kOpClear, s);

@@ -92,6 +92,21 @@ INT_PTR AnswerOkOrCancel(HWND dialog, WPARAM wParam, bool (*accept)(HWND)) {
     return FALSE;
 }
 
+void StepWrappingField(HWND dialog, int controlId, WPARAM scrollCode, int least, int most) {
+    const int step = LOWORD(scrollCode) == SB_LINEUP ? 1 : (LOWORD(scrollCode) == SB_LINEDOWN ? -1 : 0);
+    if (step == 0) {
+        return;
+    }
+    BOOL read = FALSE;
+    int value = static_cast<int>(GetDlgItemInt(dialog, controlId, &read, TRUE)) + step;
+    if (value > most) {
+        value = least;
+    } else if (value < least) {
+        value = most;
+    }
+    SetDlgItemInt(dialog, controlId, static_cast<UINT>(value), TRUE);
+}
+
 bool RevolveSelection(float angle, float radius) {
     Document* doc = CurrentDocument;
     DesignSettings* s = CurrentSettings();

@@ -12,6 +12,10 @@ namespace workshop {
 void CentreOnScreen(HWND dialog);
 INT_PTR AnswerOkOrCancel(HWND dialog, WPARAM wParam, bool (*accept)(HWND));
 
+// The arrows of a spin field: SB_LINEUP adds one, SB_LINEDOWN takes one away, wrapping round
+// between `least` and `most`; other scroll codes change nothing.
+void StepWrappingField(HWND dialog, int controlId, WPARAM scrollCode, int least, int most);
+
 INT_PTR CALLBACK RevolveDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK ExtrudeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

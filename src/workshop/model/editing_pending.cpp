@@ -13,7 +13,6 @@ void GenerateProfile(bool) {}
 void FitLayerToReferenceLayer(bool) {}
 
 void UpdateObjectPanes(int) {}
-void UpdateReadoutsFromSelection() {}
 
 void HandleSurfaceMouse(HWND, UINT, POINT) {}
 

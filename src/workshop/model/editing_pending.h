@@ -15,9 +15,8 @@ void EnterProfileMode(int command);
 void GenerateProfile(bool force);
 void FitLayerToReferenceLayer(bool flag);
 
-// The panes and readouts that follow the selection.
+// The panes that follow the selection.
 void UpdateObjectPanes(int refresh);
-void UpdateReadoutsFromSelection();
 
 // The presses of the selection and drawing tools on the surface: hit tests, selection, the context
 // menus and the tools' drag protocol. Nothing while it stands in.

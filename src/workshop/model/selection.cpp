@@ -4,6 +4,7 @@
 #include "core/units/plan_units.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/draw2d/wire_frame.h"
+#include "workshop/frame/elevation_pane.h"
 #include "workshop/frame/frame_window.h"
 #include "workshop/model/document.h"
 #include "workshop/model/operations.h"
@@ -337,9 +338,10 @@ void MergeShapeElevation(PropertyMask* summary, const PlanObject* shape) {
     if (!pane || !IsWindowVisible(pane)) {
         return;
     }
-    // The height of the lowest point of the outermost group, y growing downwards.
+    // The height of the lowest point of the outermost group, y growing downwards, in twelfths of
+    // the display unit (inches in feet designs), the scale the working elevation is kept on.
     const PlanObject* root = GetRootObject(const_cast<PlanObject*>(shape));
-    const float elevation = MillimetresToInches(DisplayUnitsToPlan(-root->extent3D[3], settings, false));
+    const float elevation = DisplayUnitsToPlan(-root->extent3D[3], settings, false) * 12.0f;
     if (summary->first) {
         summary->elevation = elevation;
         summary->same = 1;
@@ -357,6 +359,7 @@ void RefreshAfterSelectionChange() {
     }
     InitPropertyMask(settings);
     ApplyOperationToSelection(doc->FirstLayer, true, kOpGatherProperties, settings);
+    UpdateElevationPane(&g_PropertyMask);
 }
 
 } // namespace workshop

@@ -274,4 +274,12 @@ int LengthPrefixedToCString(unsigned char* buffer) {
     return length;
 }
 
+UnitSuffixScope::UnitSuffixScope() : kept_(g_Workshop.showUnitSuffix) {
+    g_Workshop.showUnitSuffix = 1;
+}
+
+UnitSuffixScope::~UnitSuffixScope() {
+    g_Workshop.showUnitSuffix = kept_;
+}
+
 } // namespace workshop

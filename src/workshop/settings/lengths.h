@@ -40,6 +40,18 @@ void SetDialogLength(HWND dialog, int controlId, float value, const DesignSettin
 // decimetres the metric display unit's "cm", "dm" or "m", "m" for metres); empty without a design.
 void GetUnitSuffix(char* text, size_t size);
 
+// Lengths carry their unit's suffix for the life of the scope (fields being filled, readouts).
+class UnitSuffixScope {
+public:
+    UnitSuffixScope();
+    ~UnitSuffixScope();
+    UnitSuffixScope(const UnitSuffixScope&) = delete;
+    UnitSuffixScope& operator=(const UnitSuffixScope&) = delete;
+
+private:
+    unsigned char kept_;
+};
+
 // Turns a length-prefixed string (first byte the count) into a terminated one in place.
 int LengthPrefixedToCString(unsigned char* buffer);
 
