@@ -22,10 +22,6 @@ void Note(const char* name, int32_t windowX, int32_t windowY, float x, float hei
 
 } // namespace
 
-void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("CurvedStairTool", windowX, windowY, x, height, y, phase, 0);
-}
-
 void FramingBeamTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("FramingBeamTool", windowX, windowY, x, height, y, phase, 0);
 }

@@ -16,7 +16,6 @@ struct ToolHandlerCall {
 };
 
 // Handlers given (window x, window y, x, height, y, phase).
-void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FramingBeamTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FramingJoistTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);

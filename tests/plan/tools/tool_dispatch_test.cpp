@@ -41,7 +41,7 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         {kDimensionWallTool, false, 0, nullptr, 0},     {kAnimationPathTool, false, 0, "CreateAnimationPath", 0},
         {kBayWallTool, false, 0, nullptr, 0},
         {kCasedOpeningTool, false, 0, nullptr, 0},                 {kReceptacle110Tool, false, 0, nullptr, 0},
-        {kSmokeDetectorTool, false, 0, nullptr, 0},                 {kCurvedStairwayTool, false, 0, "CurvedStairTool", 0},
+        {kSmokeDetectorTool, false, 0, nullptr, 0},                 {kFramingJoistTool, false, 0, "FramingJoistTool", 0},
         {kTripleSinkTool, false, 0, nullptr, 0},
         {kIrrigationControlPanelTool, false, 0, nullptr, 0},
         {kAccessoryTool, false, 0, nullptr, 0},                 {kBaseboardHeaterTool, false, 0, nullptr, 0},
