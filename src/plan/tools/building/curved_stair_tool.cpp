@@ -25,6 +25,7 @@
 #include "core/settings/design_settings.h"
 #include "core/settings/framing_defaults.h"
 #include "plan/drawing/plan_object_drawing.h"
+#include "plan/tools/building/point_entry_objects.h"
 #include "plan/tools/point_entry.h"
 #include "plan/tools/shared_tool_operations.h"
 #include "plan/tools/tool_modifiers.h"
@@ -34,15 +35,7 @@
 
 namespace {
 
-constexpr RGB16 kUnset = {0xFFFF, 0xFFFF, 0xFFFF};
 constexpr int32_t kCurvedStairSubkind = 801;
-constexpr int32_t kFloorPlanBits = 2;
-constexpr int32_t kDeckPlanBits = 64;
-constexpr int32_t kStairPartTexture = 2206;
-constexpr int32_t kDeckStairTreadTexture = 2207;
-constexpr int32_t kFloorTexture = 1700;
-// A deck stair's points mark their segments as the deck's own.
-constexpr int32_t kDeckStairSegmentFlags = 1;
 constexpr uint16_t kShiftModifier = 4;
 // How long the preview rests between readings of a cursor that has not moved (milliseconds).
 constexpr DWORD kRestWait = 5;
@@ -96,38 +89,8 @@ bool SamePoint(const float* a, const float* b) {
 } // namespace
 
 void ApplyCurvedStairFields(PlanObject* stair, int16_t toolId, const DesignSettings* s) {
-    if (!stair || !s) {
-        return;
-    }
-    const bool deck = toolId == kCurvedDeckStairTool;
-    stair->Kind = ObjectKind::Stairway;
-    stair->Subkind = kCurvedStairSubkind;
-    stair->RowsClosed = s->StairSkirtWalls;
-    stair->PlanBits = deck ? kDeckPlanBits : kFloorPlanBits;
-    stair->LineColour = stair->FillColour = kUnset;
-    stair->Material2 = kStairPartTexture;
-    stair->Material3 = deck ? kDeckStairTreadTexture : kFloorTexture;
-    stair->Material4 = stair->Material5 = kStairPartTexture;
-    stair->Colour2 = stair->Colour3 = stair->Colour4 = stair->Colour5 = kUnset;
-    for (int i = 0; i < 4; i++) {
-        stair->TextureScales[i][0] = stair->TextureScales[i][1] = 100;
-    }
-    stair->LineStyle = s->StairStringers ? 1 : 0;
     // Unlike the straight stair, the curved one never takes the long stringer base.
-    stair->Option = 0;
-    const float values[5] = {s->StairWidth, s->StairStepHeight, s->StairStepDepth, s->StairHandrailHeight,
-                             s->StairHeight};
-    for (int i = 0; i < 5; i++) {
-        stair->Params[i] = values[i];
-    }
-    stair->IntParams[0] = s->StairLeftHandrail ? 1 : 0;
-    stair->IntParams[1] = s->StairRightHandrail ? 1 : 0;
-    stair->Age = s->StairOpenSteps ? 0.0f : 1.0f;
-    for (PathPoint* p = stair->FirstPoint; p; p = p->Next) {
-        p->SegmentFlags = deck ? kDeckStairSegmentFlags : 0;
-        p->Material = p->Material2 = deck ? kStairPartTexture : 0;
-        p->Colour = p->Colour2 = kUnset;
-    }
+    ApplyNewStairFields(stair, toolId == kCurvedDeckStairTool, kCurvedStairSubkind, s);
 }
 
 void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
