@@ -251,3 +251,31 @@ void MoveWallCabinet() {
     }
     RedrawDesignViews();
 }
+
+void DragDeckStep(float, float, int16_t) {
+    Slide slide;
+    if (!BeginSlide(&slide, {ObjectKind::DeckStep})) {
+        return;
+    }
+    OpeningRecord* r = slide.record;
+    float size[2] = {r->width, r->height};
+    if (slide.keepFirst || slide.keepSecond) {
+        slide.rangeStart -= r->width / 2;
+        slide.rangeEnd += r->width / 2;
+    }
+    float firstEnd[2] = {}, secondEnd[2] = {};
+    CurrentEnds(slide, false, firstEnd, secondEnd);
+    const float* press = g_ToolTrack.pressPoint;
+    if (DragOpeningOnWall(slide.wall, slide.s, slide.e, size, slide.room, slide.rangeStart, slide.rangeEnd, press[0],
+                          press[2], firstEnd, secondEnd, slide.keepFirst, slide.keepSecond, ObjectKind::DeckStep,
+                          &g_PressHit, r, slide.object)) {
+        if (slide.keepFirst || slide.keepSecond) {
+            r->width = Distance2D(firstEnd[0], firstEnd[1], secondEnd[0], secondEnd[1]);
+        }
+        PlaceRecord(slide, firstEnd);
+        SetPoint(slide.object->FirstPoint, firstEnd);
+        SetPoint(slide.object->FirstPoint ? slide.object->FirstPoint->Next : nullptr, secondEnd);
+        UpdateObjectBoundsAll(slide.object);
+    }
+    RedrawDesignViews();
+}

@@ -373,4 +373,39 @@ TEST_F(DeckToolsTest, AnEdgeShorterThanTheMarginTakesNoStep) {
     EXPECT_EQ(fits, deck->FirstChild->KindData);
 }
 
+TEST_F(DeckToolsTest, TheSelectToolSlidesAStepAlongItsSideOrResizesItFromAnEnd) {
+    PlanObject* deck = Outline(ObjectKind::Polygon, true, {{100, 0, 100}, {300, 0, 100}, {300, 0, 250}, {100, 0, 250}});
+    g_App.currentToolId = kDeckTool;
+    InitDeckObject(deck);
+    OpeningRecord* r = AddDeckStep(deck, deck->FirstPoint, deck->FirstPoint->Next);
+    ASSERT_NE(nullptr, r);
+    PlanObject* step = deck->FirstChild;
+    auto ends = [&]() {
+        return Rounded({step->FirstPoint->X, step->FirstPoint->Y, step->FirstPoint->Next->X, step->FirstPoint->Next->Y});
+    };
+    ASSERT_EQ((std::vector<float>{140, 100, 260, 100}), ends());
+    auto slide = [&](POINT from, POINT to) {
+        SetObjectSelected(step, kSelectObjects, 1);
+        g_App.currentToolId = kSelectObjectsTool;
+        g_PlanView.mouseCaptured = 0;
+        ScriptReadings({from, to}, to);
+        Press(from.x, from.y);
+    };
+
+    // Pressed on its body: the whole step moves 30 along the side.
+    HitSegment(step, step->FirstPoint, step->FirstPoint->Next);
+    slide({200, 100}, {230, 100});
+    EXPECT_EQ((std::vector<float>{170, 100, 290, 100}), ends());
+    EXPECT_FLOAT_EQ(130.0f, r->offset);
+    EXPECT_FLOAT_EQ(70.0f, r->offsetEnd);
+    EXPECT_FLOAT_EQ(120.0f, r->width);
+
+    // Pressed on its first end: that end follows, the other stays, the width grows.
+    HitPoint(step, step->FirstPoint);
+    slide({170, 100}, {150, 100});
+    EXPECT_EQ((std::vector<float>{150, 100, 290, 100}), ends());
+    EXPECT_FLOAT_EQ(140.0f, r->width);
+    EXPECT_FLOAT_EQ(120.0f, r->offset);
+}
+
 } // namespace
