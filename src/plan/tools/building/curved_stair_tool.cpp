@@ -62,8 +62,18 @@ PlanObject* BuildStair(const float* press, const float* point, float height, Lay
     return stair;
 }
 
-// One frame of the preview: the plan as it was, and the stair the cursor would make now.
-void DrawPreview(const float* press, const float* point, float height, Layer* layer) {
+bool SamePoint(const float* a, const float* b) {
+    for (int i = 0; i < 3; i++) {
+        if (std::lround(a[i]) != std::lround(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void DrawCurvedStairPreview(const float* press, const float* point, float height, Layer* layer) {
     RestoreFeedbackBuffer();
     if (PlanObject* stair = BuildStair(press, point, height, layer, false)) {
         RegenerateStairway(stair);
@@ -76,17 +86,6 @@ void DrawPreview(const float* press, const float* point, float height, Layer* la
     }
     FlushPlanBackBuffer();
 }
-
-bool SamePoint(const float* a, const float* b) {
-    for (int i = 0; i < 3; i++) {
-        if (std::lround(a[i]) != std::lround(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 void ApplyCurvedStairFields(PlanObject* stair, int16_t toolId, const DesignSettings* s) {
     // Unlike the straight stair, the curved one never takes the long stringer base.
@@ -127,7 +126,7 @@ void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, fl
         ReadModifierKeys();
         SnapCursorToPlan(at.x, at.y, &point[0], &point[1], &point[2], 1, nullptr, 1);
         const float pointXY[2] = {point[0], point[2]};
-        DrawPreview(pressXY, pointXY, press[1], doc->activeLayer);
+        DrawCurvedStairPreview(pressXY, pointXY, press[1], doc->activeLayer);
     }
     for (int i = 0; i < 3; i++) {
         g_ToolTrack.endPoint[i] = point[i];
