@@ -34,7 +34,6 @@
 #include "plan/tools/tool_track.h"
 #include "plan/view/plan_drawing_context.h"
 #include "plan/view/plan_view_state.h"
-#include "shell/shell_windows.h"
 
 namespace {
 
