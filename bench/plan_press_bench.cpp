@@ -3,7 +3,8 @@
 // the moved outlines drawn, the buffer shown), and one hover step (the cursor snapped, the floors
 // hit-tested, the glow drawn); a frame of a dimension tool's offset step and of a multigon drag;
 // frames of the Select, Rotate and Resize tools through their own handlers, and the marquee's frame
-// and its release over about 1,000 objects; a wall's segment moved among 500 walls, frame and release.
+// and its release over about 1,000 objects; a wall's segment moved among 500 walls, frame and release;
+// a frame of the deck wall trace among 500 walls and of the curved stair's preview.
 #include <windows.h>
 
 #include <cstdint>
@@ -32,6 +33,8 @@
 #include "plan/drawing/plan_primitives.h"
 #include "plan/snapping/auto_snap.h"
 #include "plan/snapping/snap_constraints.h"
+#include "plan/tools/building/curved_stair_tool.h"
+#include "plan/tools/building/deck_tools.h"
 #include "plan/tools/drafting/drawing_tools.h"
 #include "plan/tools/marquee_tool.h"
 #include "plan/tools/rotate_resize_tools.h"
@@ -489,5 +492,66 @@ void ReshapeRoomsRow(BenchRun& run) {
     run.Note("rooms and roofs the reshape release rebuilds: subtract from the release for the figure rooms aside");
 }
 BENCH_ROW("tools: reshape release's rooms", ReshapeRoomsRow);
+
+void DeckWallTraceFrameRow(BenchRun& run) {
+    PressBenchDesign design(true);
+    HWND view = design.View();
+    PlanObject* wall = design.Design().firstLayer->FirstObject;
+    if (!view || !g_PlanView.presentationDC || !wall) {
+        run.Fail("no view, feedback buffer or wall");
+        return;
+    }
+    g_App.currentToolId = kDeckWallTraceTool;
+    g_ToolTrack = ToolTrack{};
+    const PathPoint* a = wall->FirstPoint;
+    g_ToolTrack.pressPoint[0] = a->X + 20.0f;
+    g_ToolTrack.pressPoint[2] = a->Y;
+    g_PressHit = HitRecord{};
+    g_PressHit.hit = g_PressHit.onSegment = 1;
+    g_PressHit.object = wall;
+    g_PressHit.point = wall->FirstPoint;
+    g_PressHit.nextPoint = wall->FirstPoint->Next;
+    DeckWallTraceTool(0, 0, g_ToolTrack.pressPoint[0], 0.0f, g_ToolTrack.pressPoint[2], kToolPress);
+    int step = 0;
+    run.Time([&] {
+        // One drag sample: the clean plan back, the deck's rectangle, its two live dimensions and
+        // its arrow, the frame shown.
+        step = (step + 7) % 300;
+        RestoreFeedbackBuffer();
+        DeckWallTraceTool(0, 0, a->X + 60.0f + (float)step, 0.0f, a->Y + 40.0f + (float)step / 2.0f, kToolDrag);
+        FlushPlanBackBuffer();
+        GdiFlush();
+    });
+    g_PressHit = HitRecord{};
+    g_App.currentToolId = kNoTool;
+    run.Note("deck wall trace drag frame among 500 walls at 1600x1200 (target 5 ms)");
+}
+BENCH_ROW("tools: deck wall trace frame, 500 walls", DeckWallTraceFrameRow);
+
+void CurvedStairPreviewFrameRow(BenchRun& run) {
+    PressBenchDesign design;
+    HWND view = design.View();
+    if (!view || !g_PlanView.presentationDC) {
+        run.Fail("no view or feedback buffer");
+        return;
+    }
+    g_App.currentToolId = kCurvedStairwayTool;
+    Document& doc = design.Design();
+    DesignSettings* s = doc.settings;
+    s->StairWidth = 36, s->StairStepHeight = 7, s->StairStepDepth = 10, s->StairHandrailHeight = 36;
+    s->StairHeight = 96, s->StairLeftHandrail = s->StairRightHandrail = 1;
+    const float press[2] = {600.0f, 400.0f};
+    int step = 0;
+    run.Time([&] {
+        // One frame of the stair following the cursor: rebuilt whole, drawn over the clean plan.
+        step = (step + 7) % 200;
+        const float point[2] = {900.0f + (float)step, 700.0f + (float)step / 2.0f};
+        DrawCurvedStairPreview(press, point, 0.0f, doc.activeLayer);
+        GdiFlush();
+    });
+    g_App.currentToolId = kNoTool;
+    run.Note("a 96-inch curved stair over 10,000 objects at 1600x1200 (target 16 ms)");
+}
+BENCH_ROW("tools: curved stair preview frame", CurvedStairPreviewFrameRow);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "building/site/pathway_regeneration.h"
+#include "building/stairs_decks/deck_wall_trace.h"
 #include "building/stairs_decks/stairway_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/geometry/curve_controls.h"
@@ -25,6 +26,7 @@
 #include "plan/dimensions/dimension_lines.h"
 #include "plan/drawing/plan_object_drawing.h"
 #include "plan/drawing/plan_primitives.h"
+#include "plan/selection/hit_testing.h"
 #include "plan/snapping/auto_snap.h"
 #include "plan/tools/tool_modifiers.h"
 #include "plan/tools/tool_track.h"
@@ -277,6 +279,38 @@ void Finish(Entry& e, Layer* layer) {
     e.obj->Kind = e.kind;
 }
 
+// The wall a deck outline follows, set for the length of one entry.
+struct DeckWallTracing {
+    PlanObject* wall;
+    PathPoint* first;
+    PathPoint* second;
+    bool forward;
+    bool on;       // the next click on the wall's points traces it
+    int32_t traced;
+};
+DeckWallTracing g_deckTracing = {};
+
+// A click of the entry on a point of the traced wall: the wall's points go into the outline in
+// place of the click's own point. False when the click is not on the traced wall.
+bool TraceClickOnWall(Entry& e, Layer* layer) {
+    if (!g_deckTracing.on || !g_deckTracing.wall) {
+        return false;
+    }
+    HitRecord hit = {};
+    hit.cursorX = e.lastSeen.x;
+    hit.cursorY = e.lastSeen.y;
+    static const int16_t kWalls[] = {ObjectKind::Wall};
+    if (!HitTestFloors(layer, &hit, 0, kWalls, 1) || hit.object != g_deckTracing.wall || !hit.onPoint ||
+        !hit.point) {
+        return false;
+    }
+    g_deckTracing.on = false;
+    const int32_t before = CountPoints(e.obj);
+    TraceWallOutlinePoints(e.obj, layer, e.cursor[0], e.cursor[2], hit.point,
+                           hit.nextPoint ? hit.nextPoint : hit.point);
+    return CountPoints(e.obj) > before;
+}
+
 // The entry proper (the release); the object, or null when it could not be made.
 PlanObject* RunEntry(Entry& e, Layer* layer) {
     e.obj = BuildPolylineStep(nullptr, e.start[0], e.start[1], e.start[2], layer, 1, 1);
@@ -330,7 +364,9 @@ PlanObject* RunEntry(Entry& e, Layer* layer) {
         case PointEntryStep::Ignore:
             continue;
         case PointEntryStep::Add:
-            AddPoint(e, layer);
+            if (!TraceClickOnWall(e, layer)) {
+                AddPoint(e, layer);
+            }
             break;
         case PointEntryStep::AddAndFinish:
             AddPoint(e, layer);
@@ -464,4 +500,30 @@ PlanObject* RunPointEntryTool(int32_t windowX, int32_t windowY, float x, float h
     }
     g_PointEntryLastPoint[0] = g_PointEntryLastPoint[1] = kUnset;
     return result;
+}
+
+void BeginDeckWallTracing(PlanObject* wall, PathPoint* first, PathPoint* second, bool forward) {
+    g_deckTracing = {wall, first, second, forward, wall && first && second, 0};
+}
+
+int32_t EndDeckWallTracing() {
+    const int32_t traced = g_deckTracing.traced;
+    g_deckTracing = {};
+    return traced;
+}
+
+void TraceWallOutlinePoints(PlanObject* outline, Layer* floor, float x, float y, PathPoint* clicked,
+                            PathPoint* partner) {
+    if (!outline || !outline->FirstPoint || !g_deckTracing.wall || !g_deckTracing.first || !g_deckTracing.second) {
+        return;
+    }
+    g_deckTracing.traced = 0;
+    const float click[2] = {x, y};
+    const float start[2] = {outline->FirstPoint->X, outline->FirstPoint->Y};
+    for (const PathPoint* p : WallPointsToTrace(g_deckTracing.wall, g_deckTracing.first, g_deckTracing.second,
+                                                g_deckTracing.forward, click, clicked, partner, start)) {
+        if (BuildPolylineStep(outline, p->X, 0.0f, p->Y, floor, 2, 1)) {
+            g_deckTracing.traced++;
+        }
+    }
 }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+struct Layer;
+struct PathPoint;
 struct PlanObject;
 
 // Set from a tool's press until its entry ends (the plan drawing reads it), and while the entry's
@@ -64,3 +66,15 @@ PointEntryCursorReader SetPointEntryCursorReader(PointEntryCursorReader reader);
 // One reading through the installed reader; the tools' other steps that follow the cursor after
 // a release read it here too.
 void ReadPointEntryCursor(POINT* point);
+
+// The wall a deck outline follows while its entry runs (the Custom Deck Wall Trace): the first
+// click of the entry on one of the wall's points pulls the wall's own points, from the pressed
+// segment (first, second) walking forward or backward, into the outline instead of the one
+// point. Begin sets it; End clears it and returns how many wall points were pulled in.
+void BeginDeckWallTracing(PlanObject* wall, PathPoint* first, PathPoint* second, bool forward);
+int32_t EndDeckWallTracing();
+// Appends to `outline` (on `floor`) the wall points the click at (x, y) on `clicked` (with its
+// partner point) pulls in, at their own x and y and height 0, and counts them. Nothing unless
+// the outline has a point and a wall is being traced.
+void TraceWallOutlinePoints(PlanObject* outline, Layer* floor, float x, float y, PathPoint* clicked,
+                            PathPoint* partner);

@@ -43,7 +43,6 @@
 #include "plan/tools/building/wall_end_joining.h"
 #include "plan/tools/building/wall_item_slides.h"
 #include "plan/tools/building/slope_arrow_drag.h"
-#include "plan/tools/building/wall_item_slides_pending.h"
 #include "plan/tools/shared_tool_operations.h"
 #include "plan/tools/tool_dispatch.h"
 #include "plan/tools/tool_modifiers.h"

@@ -53,6 +53,8 @@
 #include "plan/tools/marquee_tool.h"
 #include "plan/tools/rotate_resize_tools.h"
 #include "plan/tools/select_objects_tool.h"
+#include "plan/tools/building/curved_stair_tool.h"
+#include "plan/tools/building/deck_tools.h"
 #include "plan/tools/tool_handlers_pending.h"
 #include "plan/tools/tool_modifiers.h"
 #include "plan/tools/tool_track.h"

@@ -4,10 +4,8 @@
 
 #include <windows.h>
 
-#include "core/ids/object_kinds.h"
 #include "core/ids/tool_phases.h"
 #include "core/needs/stand_in_calls.h"
-#include "core/records/plan_object.h"
 #include "plan/view/plan_view_state.h"
 
 namespace {
@@ -24,26 +22,6 @@ void Note(const char* name, int32_t windowX, int32_t windowY, float x, float hei
 
 } // namespace
 
-void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("CurvedStairTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void DeckPolygonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("DeckPolygonTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void DeckCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("DeckCutoutTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void DeckWallTraceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("DeckWallTraceTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void CustomDeckWallTraceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    Note("CustomDeckWallTraceTool", windowX, windowY, x, height, y, phase, 0);
-}
-
 void FramingBeamTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("FramingBeamTool", windowX, windowY, x, height, y, phase, 0);
 }
@@ -54,11 +32,4 @@ void FramingJoistTool(int32_t windowX, int32_t windowY, float x, float height, f
 
 void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
     Note("FramingColumnTool", windowX, windowY, x, height, y, phase, 0);
-}
-
-void InitDeckObject(PlanObject* obj) {
-    NoteStandInCall("InitDeckObject", obj);
-    if (obj) {
-        obj->Kind = ObjectKind::Deck;
-    }
 }

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 struct HitRecord;
-struct PlanObject;
 
 // What a stand-in handler notes: the arguments it received (unused ones 0).
 struct ToolHandlerCall {
@@ -17,16 +16,6 @@ struct ToolHandlerCall {
 };
 
 // Handlers given (window x, window y, x, height, y, phase).
-void CurvedStairTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void DeckPolygonTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void DeckCutoutTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void DeckWallTraceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void CustomDeckWallTraceTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FramingBeamTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FramingJoistTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
 void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-
-// Handlers given (x, height, y, phase).
-
-// Turns a closed outline into a deck with the design's deck defaults.
-void InitDeckObject(PlanObject* obj);

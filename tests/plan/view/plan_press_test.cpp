@@ -208,21 +208,21 @@ TEST_F(PlanPressTest, UndoCaptionsFollowTheToolThatWasUsed) {
 }
 
 TEST_F(PlanPressTest, AHandlerThatGivesTheSelectToolBackKeepsItsOwnStep) {
-    // The deck wall trace gives the Select tool back at its release; its use is still its own
-    // step, neither lost nor stored as a move.
+    // A handler that gives the Select tool back at its release: its use is still its own step,
+    // neither lost nor stored as a move.
     PlanObject* wall = Outline(ObjectKind::Wall, false, {{10, 0, 100}, {300, 0, 100}});
     HitSegment(wall, wall->FirstPoint, wall->FirstPoint->Next);
-    g_App.currentToolId = kDeckWallTraceTool;
+    g_App.currentToolId = kFramingColumnTool;
     SetStandInListener([](const char* service, const void* subject) {
         const auto* call = static_cast<const ToolHandlerCall*>(subject);
-        if (std::string(service) == "DeckWallTraceTool" && call->phase == kToolRelease) {
+        if (std::string(service) == "FramingColumnTool" && call->phase == kToolRelease) {
             g_App.currentToolId = kSelectObjectsTool;
         }
     });
     Press(100, 100);
     EXPECT_EQ(200, g_App.currentToolId);
     EXPECT_EQ(1, UndoSteps());
-    EXPECT_EQ(" ", LastUndoCaption());
+    EXPECT_EQ("Framing Column Tool", LastUndoCaption());
 }
 
 TEST_F(PlanPressTest, TheZoomToolCentresThePressAndNeverDrags) {

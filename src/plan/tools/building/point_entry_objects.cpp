@@ -184,31 +184,8 @@ PlanObject* FinishFence(PlanObject* obj, const DesignSettings* s) {
 }
 
 PlanObject* FinishStraightStair(int16_t toolId, PlanObject* obj, const DesignSettings* s) {
-    const bool deck = toolId == kStraightDeckStairTool;
-    obj->Kind = ObjectKind::Stairway;
-    obj->Subkind = kStraightStairSubkind;
-    obj->RowsClosed = s->StairSkirtWalls;
-    obj->PlanBits = deck ? kDeckPlanBits : kFloorPlanBits;
-    obj->LineColour = obj->FillColour = kUnset;
-    obj->Material2 = kStairPartTexture;
-    obj->Material3 = deck ? kDeckStairTreadTexture : kFloorTexture;
-    obj->Material4 = obj->Material5 = kStairPartTexture;
-    obj->Colour2 = obj->Colour3 = obj->Colour4 = obj->Colour5 = kUnset;
-    FullScales(obj, 4);
-    const float values[5] = {s->StairWidth, s->StairStepHeight, s->StairStepDepth, s->StairHandrailHeight,
-                             s->StairHeight};
-    for (int i = 0; i < 5; i++) {
-        obj->Params[i] = values[i];
-    }
-    obj->LineStyle = s->StairStringers ? 1 : 0;
+    ApplyNewStairFields(obj, toolId == kStraightDeckStairTool, kStraightStairSubkind, s);
     obj->Option = s->StairLongStringerBase ? 1 : 0;
-    obj->IntParams[0] = s->StairLeftHandrail ? 1 : 0;
-    obj->IntParams[1] = s->StairRightHandrail ? 1 : 0;
-    obj->Age = s->StairOpenSteps ? 0.0f : 1.0f;
-    SetOutlinePointTextures(obj, deck ? kStairPartTexture : 0);
-    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-        p->SegmentFlags = deck ? kDeckStairSegmentFlags : 0;
-    }
     ApplyFramingDefaults(obj, nullptr);
     return Build(obj);
 }
@@ -332,6 +309,36 @@ void RunEntry(int32_t windowX, int32_t windowY, float x, float height, float y, 
 }
 
 } // namespace
+
+void ApplyNewStairFields(PlanObject* obj, bool deck, int32_t subkind, const DesignSettings* s) {
+    if (!obj || !s) {
+        return;
+    }
+    obj->Kind = ObjectKind::Stairway;
+    obj->Subkind = subkind;
+    obj->RowsClosed = s->StairSkirtWalls;
+    obj->PlanBits = deck ? kDeckPlanBits : kFloorPlanBits;
+    obj->LineColour = obj->FillColour = kUnset;
+    obj->Material2 = kStairPartTexture;
+    obj->Material3 = deck ? kDeckStairTreadTexture : kFloorTexture;
+    obj->Material4 = obj->Material5 = kStairPartTexture;
+    obj->Colour2 = obj->Colour3 = obj->Colour4 = obj->Colour5 = kUnset;
+    FullScales(obj, 4);
+    const float values[5] = {s->StairWidth, s->StairStepHeight, s->StairStepDepth, s->StairHandrailHeight,
+                             s->StairHeight};
+    for (int i = 0; i < 5; i++) {
+        obj->Params[i] = values[i];
+    }
+    obj->LineStyle = s->StairStringers ? 1 : 0;
+    obj->Option = 0;
+    obj->IntParams[0] = s->StairLeftHandrail ? 1 : 0;
+    obj->IntParams[1] = s->StairRightHandrail ? 1 : 0;
+    obj->Age = s->StairOpenSteps ? 0.0f : 1.0f;
+    SetOutlinePointTextures(obj, deck ? kStairPartTexture : 0);
+    for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        p->SegmentFlags = deck ? kDeckStairSegmentFlags : 0;
+    }
+}
 
 PlanObject* FinishPointEntryObject(int16_t toolId, PlanObject* outline, const DesignSettings* settings) {
     if (!outline || !settings) {

@@ -15,6 +15,12 @@ struct PlanObject;
 // (a closed outline of fewer than 3 points) or the tool draws no such object.
 PlanObject* FinishPointEntryObject(int16_t toolId, PlanObject* outline, const DesignSettings* settings);
 
+// The fields every new stair takes from the design's defaults: kind 38 with `subkind`, the floor
+// or deck plan, the stair and tread textures, the five sizes, stringers, handrails, open or closed
+// steps, and each point's texture and segment mark of its plan. The long stringer base (Option)
+// is left 0. Nothing for nulls.
+void ApplyNewStairFields(PlanObject* obj, bool deck, int32_t subkind, const DesignSettings* settings);
+
 // The handlers (window x, window y, x, height, y, phase); the current tool id tells the floor
 // tools and the stair and railing tools apart.
 void PropertyLineTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);

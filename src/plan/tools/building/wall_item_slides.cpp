@@ -118,6 +118,16 @@ void CurrentEnds(const Slide& slide, bool onFace, float* firstEnd, float* second
     }
 }
 
+// The span a slide ended on: a resize's new width, the record's offsets and the two points.
+void TakeSlideEnds(const Slide& slide, const float* firstEnd, const float* secondEnd) {
+    if (slide.keepFirst || slide.keepSecond) {
+        slide.record->width = Distance2D(firstEnd[0], firstEnd[1], secondEnd[0], secondEnd[1]);
+    }
+    PlaceRecord(slide, firstEnd);
+    SetPoint(slide.object->FirstPoint, firstEnd);
+    SetPoint(slide.object->FirstPoint ? slide.object->FirstPoint->Next : nullptr, secondEnd);
+}
+
 void Refit(PlanObject* obj) {
     UpdateObjectBoundsAll(obj);
     RegenerateWallAttachment(obj);
@@ -147,12 +157,7 @@ void MoveOpeningOnWall() {
         secondEnd, slide.keepFirst, slide.keepSecond, slide.object->Kind, &g_PressHit, r, slide.object);
     settings->SnapKinds = snapKinds;
     if (moved) {
-        if (slide.keepFirst || slide.keepSecond) {
-            r->width = Distance2D(firstEnd[0], firstEnd[1], secondEnd[0], secondEnd[1]);
-        }
-        PlaceRecord(slide, firstEnd);
-        SetPoint(slide.object->FirstPoint, firstEnd);
-        SetPoint(slide.object->FirstPoint ? slide.object->FirstPoint->Next : nullptr, secondEnd);
+        TakeSlideEnds(slide, firstEnd, secondEnd);
         Refit(slide.object);
     }
     RedrawDesignViews();
@@ -248,6 +253,29 @@ void MoveWallCabinet() {
         SetPoint(cabinet->FirstPoint ? cabinet->FirstPoint->Next : nullptr, secondEnd);
         r->flip = side;
         Refit(cabinet);
+    }
+    RedrawDesignViews();
+}
+
+void DragDeckStep(float, float, int16_t) {
+    Slide slide;
+    if (!BeginSlide(&slide, {ObjectKind::DeckStep})) {
+        return;
+    }
+    OpeningRecord* r = slide.record;
+    float size[2] = {r->width, r->height};
+    if (slide.keepFirst || slide.keepSecond) {
+        slide.rangeStart -= r->width / 2;
+        slide.rangeEnd += r->width / 2;
+    }
+    float firstEnd[2] = {}, secondEnd[2] = {};
+    CurrentEnds(slide, false, firstEnd, secondEnd);
+    const float* press = g_ToolTrack.pressPoint;
+    if (DragOpeningOnWall(slide.wall, slide.s, slide.e, size, slide.room, slide.rangeStart, slide.rangeEnd, press[0],
+                          press[2], firstEnd, secondEnd, slide.keepFirst, slide.keepSecond, ObjectKind::DeckStep,
+                          &g_PressHit, r, slide.object)) {
+        TakeSlideEnds(slide, firstEnd, secondEnd);
+        UpdateObjectBoundsAll(slide.object);
     }
     RedrawDesignViews();
 }

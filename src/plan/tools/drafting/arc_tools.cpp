@@ -32,6 +32,7 @@
 #include "plan/snapping/snap_constraints.h"
 #include "plan/tools/building/roof_tools.h"
 #include "plan/tools/shared_tool_operations.h"
+#include "plan/tools/building/deck_tools.h"
 #include "plan/tools/tool_handlers_pending.h"
 #include "plan/tools/tool_modifiers.h"
 #include "plan/tools/tool_track.h"

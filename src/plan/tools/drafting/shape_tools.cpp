@@ -25,6 +25,7 @@
 #include "plan/drawing/arc_sampling.h"
 #include "plan/tools/building/point_entry_objects.h"
 #include "plan/tools/tool_dispatch.h"
+#include "plan/tools/building/deck_tools.h"
 #include "plan/tools/tool_handlers_pending.h"
 #include "plan/tools/tool_modifiers.h"
 #include "plan/tools/tool_track.h"
