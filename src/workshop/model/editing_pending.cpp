@@ -15,6 +15,4 @@ void FitLayerToReferenceLayer(bool) {}
 void UpdateObjectPanes(int) {}
 void UpdateReadoutsFromSelection() {}
 
-void HandleSurfaceMouse(HWND, UINT, POINT) {}
-
 } // namespace workshop

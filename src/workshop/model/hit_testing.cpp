@@ -1,0 +1,329 @@
+// Hit tests of the outlines: corner handles, points and sampled segments.
+#include "workshop/model/hit_testing.h"
+
+#include <algorithm>
+
+#include "core/geometry/curves.h"
+#include "core/view/view_projection.h"
+#include "workshop/model/bounds.h"
+#include "workshop/model/document.h"
+#include "workshop/model/records.h"
+#include "workshop/model/selection.h"
+#include "workshop/settings/settings_record.h"
+#include "workshop/view/camera.h"
+
+namespace workshop {
+
+int16_t g_HitOrdinal = 1;
+
+namespace {
+
+// The pixel tolerance of points and segments: the sensitivity, 2 for 1 or less, 5 without settings.
+int Tolerance() {
+    const DesignSettings* s = CurrentSettings();
+    if (!s) {
+        return 5;
+    }
+    return s->selectionSensitivity <= 1 ? 2 : s->selectionSensitivity;
+}
+
+// Left and top inclusive, right and bottom exclusive.
+bool Inside(const SnapHit* hit, int left, int top, int right, int bottom) {
+    return hit->x >= left && hit->x < right && hit->y >= top && hit->y < bottom;
+}
+
+int Round(float value) {
+    return static_cast<int>(value + 0.5f);
+}
+
+bool KindListed(int16_t kind, const int16_t* kinds, int count) {
+    if (!kinds || count <= 0) {
+        return true;
+    }
+    return std::find(kinds, kinds + count, kind) != kinds + count;
+}
+
+// A found hit that is not the wanted one in its layer is forgotten (the samples stay).
+void DiscardHit(SnapHit* hit) {
+    hit->hit = 0;
+    hit->pointHit = hit->segmentHit = hit->faceHit = hit->handleHit = 0;
+    hit->handleIndex = 0;
+    hit->point = hit->point2 = nullptr;
+    hit->shape = nullptr;
+    hit->hitX = hit->hitY = hit->hitZ = 0.0f;
+}
+
+bool Detectable(const PathPoint* p) {
+    return p->detectable || g_IgnoreDetection;
+}
+
+// The corners of the shape's 3D box in handle order; true with the first one hit.
+bool HitTestHandles(PlanObject* shape, SnapHit* hit) {
+    const float* e = shape->extent3D;  // min y, min x, min z, max y, max x, max z
+    const float xs[4] = {e[1], e[4], e[4], e[1]};
+    const float ys[4] = {e[0], e[0], e[3], e[3]};
+    for (int i = 0; i < 8; i++) {
+        const float z = i < 4 ? e[2] : e[5];
+        if (HitTestCorner(xs[i % 4], ys[i % 4], z, hit)) {
+            hit->handleHit = 1;
+            hit->handleIndex = static_cast<int16_t>(i + 1);
+            hit->shape = shape;
+            hit->hitX = xs[i % 4], hit->hitY = ys[i % 4], hit->hitZ = z;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void ProjectToSurface(const float design[3], float out[3]) {
+    out[0] = design[0], out[1] = design[1], out[2] = design[2];
+    ProjectPoint(&out[0], &out[1], &out[2], true);
+    if (g_Camera.PerspectiveView) {
+        PerspectiveDivide(&out[0], &out[1], &out[2], g_Camera.EyeDistance, 0.0f, 0.0f, 0.0f);
+    }
+}
+
+bool HitTestCorner(float x, float y, float z, const SnapHit* hit) {
+    const DesignSettings* s = CurrentSettings();
+    if (!CurrentDocument || !s || !hit) {
+        return false;
+    }
+    const float p[3] = {x, y, z};
+    float v[3];
+    ProjectToSurface(p, v);
+    const int cx = Round(v[0]);
+    const int cy = Round(v[1]);
+    const int size = s->selectionSensitivity;
+    return Inside(hit, cx - size, cy - size, cx + size, cy + size);
+}
+
+bool HitTestVertex(const PathPoint* point, const SnapHit* hit, int growX, int growY) {
+    if (!point || !hit) {
+        return false;
+    }
+    const float p[3] = {point->x, point->y, point->z};
+    float v[3];
+    ProjectToSurface(p, v);
+    const int t = Tolerance();
+    const int cx = Round(v[0]);
+    const int cy = Round(v[1]);
+    return Inside(hit, cx - t - growX, cy - t - growY, cx + t + growX, cy + t + growY);
+}
+
+bool HitTestCurve(const PathPoint* first, const PathPoint* second, SnapHit* hit, int growX, int growY,
+                  bool straight) {
+    if (!first || !second || !hit) {
+        return false;
+    }
+    const int widen = Tolerance() - 1;
+    const float from[3] = {first->x, first->y, first->z};
+    const float to[3] = {second->x, second->y, second->z};
+    float a[3][4];
+    for (int axis = 0; axis < 3; axis++) {
+        const float leaving = straight ? 0.0f : first->curveB[axis];
+        const float arriving = straight ? 0.0f : second->curveA[axis];
+        HermiteCoefficients(from[axis], leaving, to[axis], arriving, &a[axis][0], &a[axis][1], &a[axis][2],
+                            &a[axis][3]);
+    }
+    constexpr float kStep = 1.0f / 200.0f;
+    float previous[3] = {};
+    float previousT = 0.0f;
+    bool havePrevious = false;
+    for (float t = 0.0f; t < 1.0f + kStep; t += kStep) {
+        float design[3];
+        for (int axis = 0; axis < 3; axis++) {
+            design[axis] = EvalCubic(a[axis][0], a[axis][1], a[axis][2], a[axis][3], t, t * t, t * t * t);
+        }
+        float view[3];
+        ProjectToSurface(design, view);
+        view[0] = static_cast<float>(Round(view[0]));
+        view[1] = static_cast<float>(Round(view[1]));
+        if (havePrevious) {
+            const int left = static_cast<int>(std::min(previous[0], view[0])) - widen - growX;
+            const int right = static_cast<int>(std::max(previous[0], view[0])) + widen + growX;
+            const int top = static_cast<int>(std::min(previous[1], view[1])) - widen - growY;
+            const int bottom = static_cast<int>(std::max(previous[1], view[1])) + widen + growY;
+            if (Inside(hit, left, top, right, bottom)) {
+                std::copy(previous, previous + 3, hit->sampleFrom);
+                std::copy(view, view + 3, hit->sampleTo);
+                hit->tFrom = previousT;
+                hit->t = t;
+                hit->hitX = design[0], hit->hitY = design[1], hit->hitZ = design[2];
+                return true;
+            }
+        }
+        std::copy(view, view + 3, previous);
+        previousT = t;
+        havePrevious = true;
+    }
+    return false;
+}
+
+bool HitTestSegment(PlanObject* shape, PathPoint* first, PathPoint* second, SnapHit* hit, int growX, int growY,
+                    bool straight) {
+    if (!hit || !HitTestCurve(first, second, hit, growX, growY, straight)) {
+        return false;
+    }
+    for (PathPoint* end : {first, second}) {
+        if (HitTestVertex(end, hit, growX, growY)) {
+            if (!Detectable(end)) {
+                return false;
+            }
+            hit->pointHit = 1;
+            hit->point = end;
+            hit->shape = shape;
+            hit->hitX = end->x, hit->hitY = end->y, hit->hitZ = end->z;
+            return true;
+        }
+    }
+    if (!Detectable(first) && !Detectable(second)) {
+        return false;
+    }
+    hit->segmentHit = 1;
+    hit->point = first;
+    hit->point2 = second;
+    hit->shape = shape;
+    return true;
+}
+
+bool HitTestShapeSegments(PlanObject* shape, SnapHit* hit) {
+    if (!shape || !hit || !shape->firstPoint) {
+        return false;
+    }
+    const int rows = shape->pointRows;
+    if (rows <= 1) {
+        PathPoint* p = shape->firstPoint;
+        for (; p->next; p = p->next) {
+            if (HitTestSegment(shape, p, p->next, hit, 0, 0, false)) {
+                return true;
+            }
+        }
+        return shape->closed && p != shape->firstPoint &&
+               HitTestSegment(shape, p, shape->firstPoint, hit, 0, 0, false);
+    }
+    const int columns = shape->pointCount / rows;
+    if (columns < 1) {
+        return false;
+    }
+    // The row starts, for walking rows and columns.
+    PathPoint* at = shape->firstPoint;
+    auto pointAt = [&](int row, int column) {
+        PathPoint* p = at;
+        for (int i = 0; p && i < row * columns + column; i++) {
+            p = p->next;
+        }
+        return p;
+    };
+    for (int r = 0; r + 1 < rows; r++) {
+        for (int c = 0; c + 1 < columns; c++) {
+            if (r == 0 && HitTestSegment(shape, pointAt(0, c), pointAt(0, c + 1), hit, 0, 0, false)) {
+                return true;
+            }
+            if (HitTestSegment(shape, pointAt(r + 1, c), pointAt(r + 1, c + 1), hit, 0, 0, false) ||
+                HitTestSegment(shape, pointAt(r, c), pointAt(r + 1, c), hit, 0, 0, true)) {
+                return true;
+            }
+        }
+        const int last = columns - 1;
+        if (shape->closed && columns > 1) {
+            if (r == 0 && HitTestSegment(shape, pointAt(0, last), pointAt(0, 0), hit, 0, 0, false)) {
+                return true;
+            }
+            if (HitTestSegment(shape, pointAt(r + 1, last), pointAt(r + 1, 0), hit, 0, 0, false)) {
+                return true;
+            }
+        }
+        if (HitTestSegment(shape, pointAt(r, last), pointAt(r + 1, last), hit, 0, 0, true)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HitTestShape(PlanObject* shape, SnapHit* hit, bool selectedOnly, const int16_t* kinds, int kindCount) {
+    if (!shape || !hit) {
+        return false;
+    }
+    const bool tested = KindListed(shape->kind, kinds, kindCount) && (!selectedOnly || HasSelectedPointDeep(shape));
+    if (tested) {
+        float box[4];
+        ResetViewBox(box);
+        ExtendPlaneBoundsByShape(shape, false, box);
+        const int widen = Tolerance() - 1;
+        auto side = [](float v) { return Round(std::max(-32767.0f, std::min(32767.0f, v))); };
+        const int top = side(box[0]) - widen;
+        const int left = side(box[1]) - widen;
+        const int bottom = side(box[2]) + widen;
+        const int right = side(box[3]) + widen;
+        if (Inside(hit, left, top, right, bottom)) {
+            if (shape->kind == 15 || shape->kind == 301) {
+                hit->pointHit = 1;
+                hit->point = shape->firstPoint;
+                hit->shape = shape;
+                return true;
+            }
+            if (HitTestShapeSegments(shape, hit)) {
+                return true;
+            }
+        }
+    }
+    for (PlanObject* member = shape->firstChild; member; member = member->next) {
+        if (HitTestShape(member, hit, selectedOnly, kinds, kindCount)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HitTestLayer(Layer* layer, SnapHit* hit, bool selectedOnly, const int16_t* kinds, int kindCount) {
+    if (!layer || !hit || !layer->visible || !layer->selectable || !layer->firstShape) {
+        return false;
+    }
+    const DesignSettings* s = CurrentSettings();
+    const bool objectSelection = s && !s->pointSelection;
+    PlanObject* shape = layer->firstShape;
+    while (shape->next) {
+        shape = shape->next;
+    }
+    int n = 1;
+    for (; shape; shape = shape->prev) {
+        bool found = false;
+        if (objectSelection && HasSelectedPointDeep(shape)) {
+            found = HitTestHandles(shape, hit);
+            if (!found && !selectedOnly) {
+                found = HitTestShape(shape, hit, selectedOnly, kinds, kindCount);
+            }
+        } else {
+            found = HitTestShape(shape, hit, selectedOnly, kinds, kindCount);
+        }
+        if (!found) {
+            continue;
+        }
+        if (n == g_HitOrdinal) {
+            return true;
+        }
+        DiscardHit(hit);
+        n++;
+    }
+    return false;
+}
+
+bool HitTestFloors(Layer* first, SnapHit* hit, bool selectedOnly, const int16_t* kinds, int kindCount) {
+    if (!first || !hit) {
+        return false;
+    }
+    Layer* layer = first;
+    while (layer->next) {
+        layer = layer->next;
+    }
+    for (; layer; layer = layer->prev) {
+        if (HitTestLayer(layer, hit, selectedOnly, kinds, kindCount)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace workshop
