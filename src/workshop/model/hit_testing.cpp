@@ -2,6 +2,7 @@
 #include "workshop/model/hit_testing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/geometry/curves.h"
 #include "core/view/view_projection.h"
@@ -83,6 +84,33 @@ void ProjectToSurface(const float design[3], float out[3]) {
     if (g_Camera.PerspectiveView) {
         PerspectiveDivide(&out[0], &out[1], &out[2], g_Camera.EyeDistance, 0.0f, 0.0f, 0.0f);
     }
+}
+
+bool SurfacePointOnPlane(float sx, float sy, int fixedAxis, float level, float out[3]) {
+    // The view is linear in the design point, and the perspective divide by 1 - depth / eye stays
+    // linear once multiplied out: two equations in the two free coordinates.
+    const CameraMap m = CurrentCameraMap();
+    const float eye = g_Camera.EyeDistance != 0.0f ? g_Camera.EyeDistance : 600.0f;
+    const float kx = g_Camera.PerspectiveView ? sx / eye : 0.0f;
+    const float ky = g_Camera.PerspectiveView ? sy / eye : 0.0f;
+    float row[2][3];
+    for (int k = 0; k < 3; k++) {
+        row[0][k] = m.linear[0][k] + kx * m.linear[2][k];
+        row[1][k] = m.linear[1][k] + ky * m.linear[2][k];
+    }
+    const float rhs[2] = {sx - m.offset[0] - kx * m.offset[2] - row[0][fixedAxis] * level,
+                          sy - m.offset[1] - ky * m.offset[2] - row[1][fixedAxis] * level};
+    const int a = fixedAxis == 0 ? 1 : 0;
+    const int b = fixedAxis == 2 ? 1 : 2;
+    const float det = row[0][a] * row[1][b] - row[0][b] * row[1][a];
+    const float scale = std::fabs(row[0][a]) + std::fabs(row[0][b]) + std::fabs(row[1][a]) + std::fabs(row[1][b]);
+    if (std::fabs(det) <= 1e-5f * scale * scale) {
+        return false;
+    }
+    out[fixedAxis] = level;
+    out[a] = (rhs[0] * row[1][b] - rhs[1] * row[0][b]) / det;
+    out[b] = (row[0][a] * rhs[1] - row[1][a] * rhs[0]) / det;
+    return true;
 }
 
 bool HitTestCorner(float x, float y, float z, const SnapHit* hit) {

@@ -52,5 +52,9 @@ bool HitTestCorner(float x, float y, float z, const SnapHit* hit);
 // A design point on the active surface in logical coordinates: zoomed, turned and, in
 // perspective, divided by depth; the depth stays in z.
 void ProjectToSurface(const float design[3], float out[3]);
+// The inverse on a plane: the design point under the surface point (x, y) whose coordinate
+// `fixedAxis` (0 x, 1 y, 2 z) is `level`. False, leaving `out` alone, when the view sees the plane
+// edge on.
+bool SurfacePointOnPlane(float x, float y, int fixedAxis, float level, float out[3]);
 
 } // namespace workshop

@@ -24,7 +24,7 @@ namespace workshop {
 
 ToolDragState g_ToolDrag = {};
 SnapHit g_PressHit = {};
-int16_t g_SnapMode = kNoSnap;
+int16_t g_SnapMode = kSnapNone;
 bool g_SnapModeLocked = false;
 
 namespace {
@@ -139,33 +139,26 @@ void MeasureSelection(Document* doc, const DesignSettings* s) {
     ShowAngleReadout(kNoReadoutAngle);
 }
 
-// Solves the surface point onto the plane where coordinate `fixedAxis` equals `level`: the view
-// is linear in the design point, and the perspective divide by 1 - depth / eye keeps it linear
-// once multiplied out. False when the plane is seen edge on.
-bool SolveOnPlane(float sx, float sy, int fixedAxis, float level, float out[3]) {
-    const CameraMap m = CurrentCameraMap();
-    const float eye = g_Camera.EyeDistance != 0.0f ? g_Camera.EyeDistance : 600.0f;
-    const float kx = g_Camera.PerspectiveView ? sx / eye : 0.0f;
-    const float ky = g_Camera.PerspectiveView ? sy / eye : 0.0f;
-    float row[2][3];
-    float rhs[2];
-    for (int k = 0; k < 3; k++) {
-        row[0][k] = m.linear[0][k] + kx * m.linear[2][k];
-        row[1][k] = m.linear[1][k] + ky * m.linear[2][k];
-    }
-    rhs[0] = sx - m.offset[0] - kx * m.offset[2] - row[0][fixedAxis] * level;
-    rhs[1] = sy - m.offset[1] - ky * m.offset[2] - row[1][fixedAxis] * level;
-    const int a = fixedAxis == 0 ? 1 : 0;
-    const int b = fixedAxis == 2 ? 1 : 2;
-    const float det = row[0][a] * row[1][b] - row[0][b] * row[1][a];
-    const float scale = std::fabs(row[0][a]) + std::fabs(row[0][b]) + std::fabs(row[1][a]) + std::fabs(row[1][b]);
-    if (std::fabs(det) <= 1e-5f * scale * scale) {
+// The object snap of the profile being edited: the shape under the point (selected ones first;
+// for the intersection also a second one) gives the snap point. False when none does.
+bool ObjectSnap(int x, int y, float p[3]) {
+    Layer* first = CurrentDocument->FirstLayer;
+    if (!first || g_SnapMode == kSnapNone || !ProfileEditing()) {
         return false;
     }
-    out[fixedAxis] = level;
-    out[a] = (rhs[0] * row[1][b] - rhs[1] * row[0][b]) / det;
-    out[b] = (row[0][a] * rhs[1] - row[1][a] * rhs[0]) / det;
-    return true;
+    SnapHit hit = {};
+    hit.x = x;
+    hit.y = y;
+    hit.hit = HitTestFloors(first, &hit, true, nullptr, 0) || HitTestFloors(first, &hit, false, nullptr, 0) ? 1 : 0;
+    SnapHit second = {};
+    if (g_SnapMode == kSnapIntersection) {
+        second.x = x;
+        second.y = y;
+        g_HitOrdinal = 2;
+        second.hit = HitTestFloors(first, &second, false, nullptr, 0) ? 1 : 0;
+        g_HitOrdinal = 1;
+    }
+    return hit.hit && SnapPoint(&hit, x, y, g_SnapMode, first, &p[0], &p[1], &p[2], &second);
 }
 
 // The axis along the drawing plane's normal: z of the front, y of the floor, x of the side plane.
@@ -182,7 +175,7 @@ void EndToolCapture() {
 
 void ReleaseOneShotSnapMode() {
     if (!g_SnapModeLocked) {
-        g_SnapMode = kNoSnap;
+        g_SnapMode = kSnapNone;
     }
 }
 
@@ -257,7 +250,7 @@ void ViewPointToDesignPoint(int x, int y, float* outX, float* outY, float* outZ,
         level = hitAt[normal];
     }
     float p[3] = {0.0f, 0.0f, 0.0f};
-    if (!SolveOnPlane(static_cast<float>(x), static_cast<float>(y), normal, level, p)) {
+    if (!SurfacePointOnPlane(static_cast<float>(x), static_cast<float>(y), normal, level, p)) {
         // The drawing plane seen edge on: the point lies on the grid plane the view looks along.
         const CameraMap m = CurrentCameraMap();
         int along = 0;
@@ -266,14 +259,15 @@ void ViewPointToDesignPoint(int x, int y, float* outX, float* outY, float* outZ,
                 along = k;
             }
         }
-        SolveOnPlane(static_cast<float>(x), static_cast<float>(y), along, s->gridPlanePosition[along], p);
+        SurfacePointOnPlane(static_cast<float>(x), static_cast<float>(y), along, s->gridPlanePosition[along], p);
     }
+    const bool objectSnap = snap && ObjectSnap(x, y, p);
     if (!applyZoom) {
         for (float& v : p) {
             v = ScaleFloatByPrintScale(v);
         }
     }
-    if (snap && CurrentToolId != kNoTool && CurrentToolId != kRotateTool && s->snapToGrid) {
+    if (!objectSnap && snap && CurrentToolId != kNoTool && CurrentToolId != kRotateTool && s->snapToGrid) {
         SnapPointToGrid(s, &p[0], &p[1], &p[2]);
     }
     *outX = p[0];

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "workshop/model/hit_testing.h"
+#include "workshop/model/snapping.h"
 
 namespace workshop {
 
@@ -53,9 +54,8 @@ extern ToolDragState g_ToolDrag;
 // The hit record of the last press on the surface, filled by the click handler before the drag.
 extern SnapHit g_PressHit;
 
-// The snap mode of the snap pane: 500 "(No Snap)" or an object snap 501..506, and whether it
-// stays after a drag.
-constexpr int16_t kNoSnap = 500;
+// The snap mode of the snap pane: kSnapNone "(No Snap)" or an object snap 501..506 (they act
+// while the 2D profile is edited), and whether it stays after a drag.
 extern int16_t g_SnapMode;
 extern bool g_SnapModeLocked;
 // After a drag's first step and its release: back to "(No Snap)" unless the mode is locked.
