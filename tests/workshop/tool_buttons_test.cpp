@@ -80,6 +80,18 @@ TEST_F(ToolButtonsTest, EachPaneKindLaysItsButtonsOutInARowOrAColumn) {
         GetClassNameA(first, name, sizeof name);
         EXPECT_STREQ(name, c.className);
         EXPECT_NE(GetDlgItem(pane_, c.spec.firstCommand + c.spec.buttonCount - 1), nullptr);  // ids follow on
+        // Every button but the readout's carries its picture, at its button's size.
+        for (int k = 0; k < c.spec.buttonCount && c.spec.kind != 5; k++) {
+            const ToolButtonData* data = GetToolButtonData(GetDlgItem(pane_, c.spec.firstCommand + k));
+            ASSERT_NE(data, nullptr) << "button " << c.spec.firstCommand + k;
+            EXPECT_EQ(data->id, c.spec.firstCommand + k);
+            BITMAP bitmap = {};
+            ASSERT_TRUE(GetObjectA(data->bitmap, sizeof bitmap, &bitmap));
+            RECT r;
+            GetClientRect(GetDlgItem(pane_, c.spec.firstCommand + k), &r);
+            EXPECT_EQ(bitmap.bmWidth, r.right);
+            EXPECT_EQ(bitmap.bmHeight, r.bottom);
+        }
     }
     // Kinds without buttons make none.
     for (int16_t kind : {11, 13, 16, 0, 31}) {
