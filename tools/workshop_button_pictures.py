@@ -6,8 +6,8 @@ they show the flat form); the transform, view, snap, grid, editing and view-dire
 what they act on. `BUTTON_SIZES` gives each id its button size; `render_button` draws one."""
 import math
 
-from picture_pen import (BLUE, GREEN, INK, ORANGE, PAPER, RED, STEEL, STEEL_LIGHT, WHITE, YELLOW, LW, Pen,
-                         rotate_points)
+import view_tool_pictures
+from picture_pen import BLUE, GREEN, INK, ORANGE, PAPER, RED, STEEL, STEEL_LIGHT, WHITE, YELLOW, LW, Pen
 from picture_raster import Picture
 
 PICTURES = {}
@@ -44,14 +44,6 @@ def move_resize(d):
 def select_in_polygon(d):
     d.dashed([(5, 8), (26, 5), (28, 20), (16, 28), (6, 22), (5, 8)], INK, 1.2, 2.4, 1.6)
     d.shape([(11, 13), (21, 12), (19, 21), (12, 20)], STEEL_LIGHT, INK, 1.2)
-
-
-@picture(202)
-def rotate_shape(d):
-    body = rotate_points([(10, 11), (22, 11), (22, 21), (10, 21)], 16, 16, -18)
-    d.shape(body, STEEL_LIGHT, INK, LW)
-    d.arc_arrow(16, 16, 12.5, 200, 335, ORANGE, 2.0, head=5)
-    d.arc_arrow(16, 16, 12.5, 20, 155, ORANGE, 2.0, head=5)
 
 
 @picture(203)
@@ -172,19 +164,10 @@ def open_curve(d):
 
 # --- View tools -----------------------------------------------------------------------------------
 
-@picture(550)
-def pan(d):
-    for x1, y1 in ((16, 3), (16, 29), (3, 16), (29, 16)):
-        d.arrow(16, 16, x1, y1, INK, 2.0, head=5.5)
-    d.circle(16, 16, 3.4, ORANGE, INK, 1.2)
-
-
-@picture(551)
-def zoom(d):
-    d.line([(19.5, 19.5), (28, 28)], INK, 4.6)
-    d.circle(13, 13, 9, (230, 244, 253), INK, 2.0)
-    d.line([(9, 13), (17, 13)], INK, 2.0)
-    d.line([(13, 9), (13, 17)], INK, 2.0)
+# Rotate, Pan and Zoom look as the design program's tools of the same work.
+PICTURES[202] = view_tool_pictures.rotate_tool
+PICTURES[550] = view_tool_pictures.pan_tool
+PICTURES[551] = view_tool_pictures.zoom_tool
 
 
 @picture(552)

@@ -160,13 +160,16 @@ TEST_P(ShapeOutlinesTest, ToolMakesTheOutlineFromPressAndRelease) {
         g_ToolDrag.end[i] = c.to[i];
     }
     g_ToolModifiers = c.shift ? kShiftModifier : 0;
+    const int32_t stepsBefore = g_Undo.undoCurrent;
     DispatchToolMouse(0, 0, c.from[0], c.from[1], c.from[2], kToolPress);
     DispatchToolMouse(0, 0, c.to[0], c.to[1], c.to[2], kToolRelease);
     const std::vector<PlanObject*> shapes = LayerShapes();
     if (c.expected.empty()) {
         EXPECT_TRUE(shapes.empty());
+        EXPECT_EQ(g_Undo.undoCurrent, stepsBefore);
         return;
     }
+    EXPECT_EQ(g_Undo.undoCurrent, stepsBefore + 1);  // one undo step
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_EQ(shapes[0]->kind, c.closed ? kShapeClosedPath : kShapeOpenPath);
     EXPECT_EQ(shapes[0]->closed != 0, c.closed);
