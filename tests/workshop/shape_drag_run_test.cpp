@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <string>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/edit/alignment.h"
+#include "workshop/files/object_files.h"
 #include "workshop/model/document.h"
 #include "workshop/model/records.h"
 #include "workshop/settings/settings_record.h"
@@ -117,6 +119,12 @@ TEST_F(ShapeDragRunTest, ARealDragMakesAFlatRectangleInTheTopViewAndASolidAfterR
     Command(IDM_WS_VIEW_TOP);
     CurrentToolId = kRectangleTool;
     RealDrag({200, 150}, {320, 210}, 0, 1);
+    ASSERT_EQ(ShapeCount(), 1u);
+    // Saved and read back, the design holds the rectangle as it was drawn.
+    const std::string saved = folder_ + "\\rectangle.QOB";
+    ASSERT_TRUE(SaveObjectFile(saved.c_str(), false));
+    FreeLayerShapes(CurrentDocument->CurrentLayer);
+    ASSERT_TRUE(LoadObjectFile(saved.c_str()));
     ASSERT_EQ(ShapeCount(), 1u);
     const PlanObject* flat = LastShape();
     EXPECT_EQ(flat->kind, kShapeClosedPath);

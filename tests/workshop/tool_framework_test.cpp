@@ -10,12 +10,14 @@
 #include "workshop/app/workshop_ids.h"
 #include "workshop/edit/alignment.h"
 #include "workshop/model/document.h"
+#include "workshop/model/bounds.h"
 #include "workshop/model/hit_testing.h"
 #include "workshop/model/records.h"
 #include "workshop/model/selection.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/tools/tool_framework.h"
 #include "workshop/view/camera.h"
+#include "workshop/view3d/render_meshes.h"
 #include "scripted_mouse.h"
 #include "workshop_run_fixture.h"
 
@@ -38,6 +40,7 @@ class ToolFrameworkTest : public WorkshopRunTest {
     }
     // The surface point (logical) of a design point, rounded as the view rounds it.
     static POINT OnSurface(float x, float y, float z) {
+        SetupViewRotation();
         const float p[3] = {x, y, z};
         float v[3];
         ProjectToSurface(p, v);
@@ -269,9 +272,11 @@ TEST_F(ToolFrameworkTest, HitTestsUseTheSensitivitySquaresPassesAndOrdinal) {
     EXPECT_EQ(HitAt(middle, false).shape, newer);
 }
 
-TEST_F(ToolFrameworkTest, APointerClickOnAnOutlineSelectsItAndOnEmptyGridDeselects) {
+TEST_F(ToolFrameworkTest, InWireFrameAPointerClickOnAnOutlineSelectsItAndOnEmptyGridDeselects) {
     Command(IDM_WS_VIEW_TOP);
     CurrentSettings()->pointSelection = 0;
+    CurrentSettings()->viewMode = 1;
+    CurrentSettings()->renderStyle = 1;
     PlanObject* square = AddSquare(-60, -60, 120, false);
     const POINT corner = OnSurface(-60, 0, -60);
     const POINT opposite = OnSurface(60, 0, 60);
@@ -284,6 +289,55 @@ TEST_F(ToolFrameworkTest, APointerClickOnAnOutlineSelectsItAndOnEmptyGridDeselec
     for (const PathPoint* p = square->firstPoint; p; p = p->next) {
         EXPECT_FALSE(p->selected);
     }
+}
+
+TEST_F(ToolFrameworkTest, InARenderedViewAClickFindsTheFrontmostFaceUnderIt) {
+    Command(IDM_WS_RESET_VIEW);
+    DesignSettings* s = CurrentSettings();
+    s->pointSelection = 0;
+    // The raised square first, so that list order cannot be what picks it.
+    PlanObject* raised = AddSquare(-40, -40, 80, false);
+    for (PathPoint* p = raised->firstPoint; p; p = p->next) {
+        p->y = -50.0f;
+    }
+    UpdateObjectBoundsAll(raised);
+    PlanObject* floor = AddSquare(-60, -60, 120, false);
+    FreeRenderMeshes();
+    s->viewMode = 2;
+    s->renderStyle = 6;
+    RenderMesh* faces = DrawnFaceList();
+    ASSERT_NE(faces, nullptr);
+
+    const POINT middle = OnSurface(0, -50, 0);
+    SnapHit hit = {};
+    hit.x = middle.x;
+    hit.y = middle.y;
+    int16_t tag = -1;
+    EXPECT_NE(HitTestFace(faces, &hit, &tag), nullptr);
+    EXPECT_TRUE(hit.faceHit);
+    EXPECT_EQ(hit.shape, raised);
+    EXPECT_EQ(hit.point, raised->firstPoint);
+    EXPECT_NE(tag, -1);
+    EXPECT_NEAR(hit.hitX, 0.0f, 1.0f);
+    EXPECT_NEAR(hit.hitY, -50.0f, 1.0f);
+    EXPECT_NEAR(hit.hitZ, 0.0f, 1.0f);
+
+    // Outside the raised square but over the floor one.
+    const POINT corner = OnSurface(-55, 0, -55);
+    hit = SnapHit{};
+    hit.x = corner.x;
+    hit.y = corner.y;
+    HitTestFace(faces, &hit, nullptr);
+    EXPECT_EQ(hit.shape, floor);
+
+    // The Pointer's click inside a face selects its shape in the rendered view, not in wire frame.
+    ClickAt(middle);
+    EXPECT_TRUE(raised->firstPoint->selected);
+    EXPECT_FALSE(floor->firstPoint->selected);
+    s->viewMode = 1;
+    s->renderStyle = 1;
+    ClickAt(middle);
+    EXPECT_FALSE(raised->firstPoint->selected);
 }
 
 } // namespace

@@ -9,9 +9,11 @@
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/records.h"
+#include "workshop/model/region_selection.h"
 #include "workshop/model/selection.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/view/camera.h"
+#include "workshop/view3d/mesh_records.h"
 
 namespace workshop {
 
@@ -111,6 +113,79 @@ bool SurfacePointOnPlane(float sx, float sy, int fixedAxis, float level, float o
     out[a] = (rhs[0] * row[1][b] - rhs[1] * row[0][b]) / det;
     out[b] = (row[0][a] * rhs[1] - row[1][a] * rhs[0]) / det;
     return true;
+}
+
+RenderMesh* HitTestFace(RenderMesh* first, SnapHit* hit, int16_t* faceTag) {
+    if (!first || !hit) {
+        return nullptr;
+    }
+    const float at[2] = {static_cast<float>(hit->x), static_cast<float>(hit->y)};
+    RenderMesh* bestMesh = nullptr;
+    const MeshFace* best = nullptr;
+    float bestDepth = 0.0f;
+    for (RenderMesh* mesh = first; mesh; mesh = mesh->next) {
+        for (const MeshFace* face = mesh->firstFace; face; face = face->next) {
+            if (face->shape && HasUndetectablePoint(face->shape)) {
+                continue;
+            }
+            const float* b = face->bounds;  // min y, min x, min z, max y, max x, max z
+            if (!Inside(hit, Round(b[1]), Round(b[0]), Round(b[4]), Round(b[3])) ||
+                !PointInPolygonF(at, face->vertices, face->vertexCount)) {
+                continue;
+            }
+            const float depth = PlaneSolveZ(at[0], at[1], face->normal[0], face->normal[1], face->normal[2],
+                                            face->offset);
+            if (!best || depth > bestDepth) {
+                best = face;
+                bestMesh = mesh;
+                bestDepth = depth;
+            }
+        }
+    }
+    if (!best || !best->shape) {
+        return bestMesh;
+    }
+    hit->faceHit = 1;
+    hit->point = best->shape->firstPoint;
+    hit->shape = best->shape;
+    float design[3] = {at[0], at[1], 0.0f};
+    ViewPointToDesign(at[0], at[1], bestDepth, design);
+    hit->hitX = design[0], hit->hitY = design[1], hit->hitZ = design[2];
+    if (faceTag) {
+        *faceTag = best->tag;
+    }
+    return bestMesh;
+}
+
+void ViewPointToDesign(float x, float y, float depth, float out[3]) {
+    // The surface point back before the perspective divide, then through the inverse of the
+    // camera's turn.
+    float v[3] = {x, y, depth};
+    if (g_Camera.PerspectiveView) {
+        PerspectiveScale(&v[0], &v[1], &v[2], g_Camera.EyeDistance, 0.0f, 0.0f, 0.0f);
+    }
+    const CameraMap m = CurrentCameraMap();
+    const float r[3] = {v[0] - m.offset[0], v[1] - m.offset[1], v[2] - m.offset[2]};
+    const auto& a = m.linear;
+    const float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                      a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                      a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    if (std::fabs(det) < 1e-12f) {
+        return;
+    }
+    // Cramer's rule, one column replaced by the point at a time.
+    for (int column = 0; column < 3; column++) {
+        float c[3][3];
+        for (int i = 0; i < 3; i++) {
+            for (int j = 0; j < 3; j++) {
+                c[i][j] = j == column ? r[i] : a[i][j];
+            }
+        }
+        out[column] = (c[0][0] * (c[1][1] * c[2][2] - c[1][2] * c[2][1]) -
+                       c[0][1] * (c[1][0] * c[2][2] - c[1][2] * c[2][0]) +
+                       c[0][2] * (c[1][0] * c[2][1] - c[1][1] * c[2][0])) /
+                      det;
+    }
 }
 
 bool HitTestCorner(float x, float y, float z, const SnapHit* hit) {

@@ -9,6 +9,7 @@ namespace workshop {
 struct Layer;
 struct PathPoint;
 struct PlanObject;
+struct RenderMesh;
 
 // One search. The caller zero-fills it and sets x, y (logical coordinates of the active surface)
 // and keyState; the tests fill the rest.
@@ -49,6 +50,12 @@ bool HitTestCurve(const PathPoint* first, const PathPoint* second, SnapHit* hit,
 bool HitTestVertex(const PathPoint* point, const SnapHit* hit, int growX, int growY);
 bool HitTestCorner(float x, float y, float z, const SnapHit* hit);
 
+// The frontmost face of the picking list under the hit point (the greater depth; a tie keeps the
+// face met first), skipping shapes with undetectable points: the record takes the face's shape, its
+// first point and the design point under the cursor, `faceTag` the face's tag. Returns the face's
+// mesh, or null when no face lies under the point.
+RenderMesh* HitTestFace(RenderMesh* first, SnapHit* hit, int16_t* faceTag);
+
 // A design point on the active surface in logical coordinates: zoomed, turned and, in
 // perspective, divided by depth; the depth stays in z.
 void ProjectToSurface(const float design[3], float out[3]);
@@ -56,5 +63,8 @@ void ProjectToSurface(const float design[3], float out[3]);
 // `fixedAxis` (0 x, 1 y, 2 z) is `level`. False, leaving `out` alone, when the view sees the plane
 // edge on.
 bool SurfacePointOnPlane(float x, float y, int fixedAxis, float level, float out[3]);
+// A surface point with its view depth back into design coordinates (`out` unchanged when the
+// camera cannot be inverted).
+void ViewPointToDesign(float x, float y, float depth, float out[3]);
 
 } // namespace workshop

@@ -9,13 +9,23 @@
 #include "workshop/model/selection.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/tools/tool_framework.h"
+#include "workshop/view3d/render_meshes.h"
 
 namespace workshop {
 
 namespace {
 
-// Selected shapes first (their handles, or their outlines in point selection), then all shapes.
-bool HitTestPress(Layer* first, SnapHit* hit) {
+// In a rendered view the frontmost face under the press; otherwise, or over no face, the
+// outlines: selected shapes first (their handles, or their outlines in point selection), then all.
+bool HitTestPress(const DesignSettings* s, Layer* first, SnapHit* hit) {
+    if (s->viewMode == 2 && s->renderStyle != 1) {
+        if (RenderMesh* faces = DrawnFaceList()) {
+            HitTestFace(faces, hit, nullptr);
+            if (hit->faceHit) {
+                return true;
+            }
+        }
+    }
     return HitTestFloors(first, hit, true, nullptr, 0) || HitTestFloors(first, hit, false, nullptr, 0);
 }
 
@@ -36,7 +46,7 @@ void HandleSurfaceMouse(HWND surface, UINT message, POINT logical) {
     g_PressHit.x = logical.x;
     g_PressHit.y = logical.y;
     g_PressHit.keyState = shift ? kShiftModifier : 0;
-    g_PressHit.hit = HitTestPress(doc->FirstLayer, &g_PressHit) ? 1 : 0;
+    g_PressHit.hit = HitTestPress(doc->Settings, doc->FirstLayer, &g_PressHit) ? 1 : 0;
     const int16_t tool = CurrentToolId;
     bool changed = false;
     if (IsTransformTool(tool)) {

@@ -9,6 +9,7 @@
 #include "workshop/app/workshop_state.h"
 #include "workshop/document/surface_press.h"
 #include "workshop/edit/alignment.h"
+#include "workshop/frame/frame_window.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
@@ -174,8 +175,18 @@ void EndToolCapture() {
 }
 
 void ReleaseOneShotSnapMode() {
-    if (!g_SnapModeLocked) {
-        g_SnapMode = kSnapNone;
+    if (g_SnapModeLocked || g_SnapMode == kSnapNone) {
+        return;
+    }
+    const int16_t previous = g_SnapMode;
+    g_SnapMode = kSnapNone;
+    // The snap pane's buttons carry their modes as control ids: the old one and "(No Snap)" show
+    // the change at once.
+    HWND pane = g_Frame.children[kSnapStripId];
+    for (int16_t mode : {previous, kSnapNone}) {
+        if (HWND button = pane ? GetDlgItem(pane, mode) : nullptr) {
+            RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        }
     }
 }
 
