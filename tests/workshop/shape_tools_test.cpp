@@ -2,6 +2,7 @@
 // loops poll it), the outlines each tool makes from a press and a release point, and the grid patch.
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "workshop/model/shape_builders.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/tools/tool_framework.h"
+#include "workshop/view/camera.h"
 #include "scripted_mouse.h"
 #include "workshop_run_fixture.h"
 
@@ -128,6 +130,33 @@ TEST_F(ShapeToolsTest, AClickWithoutMovingInThe3DToolsMakesAFlatShape) {
     const std::vector<PlanObject*> shapes = LayerShapes();
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_EQ(shapes[0]->pointRows, 1);
+}
+
+TEST_F(ShapeToolsTest, TheDepthStaysInFourTimesTheGridOrInTheGridWhenConstrained) {
+    Command(IDM_WS_RESET_VIEW);
+    g_Camera.PerspectiveView = false;  // far cursor moves stay in front of the eye
+    SetupViewRotation();
+    DesignSettings* s = CurrentSettings();
+    ASSERT_EQ(s->drawingPlane, kFloorPlane);
+    const float bounds[6] = {-1800, -1800, -1800, 0, 1800, 1800};  // y from -1800 (the top) to 0
+    std::copy(bounds, bounds + 6, s->workspaceBounds);
+    struct Case {
+        bool constrain;
+        int lift;  // pixels up (negative: down)
+        float depth;
+    };
+    const Case cases[] = {{false, 20000, -7200}, {false, -20000, 3600}, {true, 20000, -1800}, {true, -20000, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "constrained " << c.constrain << " lift " << c.lift);
+        s->constrainToGrid = c.constrain ? 1 : 0;
+        FreeLayerShapes(CurrentDocument->CurrentLayer);  // the press finds nothing under it
+        DragWith(kRectangleTool, {200, 150}, {{260, 200}}, {{260, 200}, {260, 200 - c.lift}});
+        const std::vector<PlanObject*> shapes = LayerShapes();
+        ASSERT_EQ(shapes.size(), 1u);
+        // Held at the base level, the shape stays flat.
+        EXPECT_EQ(shapes[0]->pointRows, c.depth == 0.0f ? 1 : 2);
+        EXPECT_FLOAT_EQ(LastShapePoint(shapes[0])->y, c.depth);
+    }
 }
 
 struct OutlineCase {
