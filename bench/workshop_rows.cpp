@@ -23,11 +23,13 @@
 #include "workshop/document/drawing_surface.h"
 #include "workshop/files/object_files.h"
 #include "workshop/model/bounds.h"
+#include "workshop/model/hit_testing.h"
 #include "workshop/model/document.h"
 #include "workshop/model/material_store.h"
 #include "workshop/model/records.h"
 #include "workshop/model/texture_mapping.h"
 #include "workshop/settings/settings_record.h"
+#include "workshop/tools/tool_framework.h"
 #include "workshop/view/camera.h"
 #include "workshop/view3d/gl_view.h"
 #include "workshop/view3d/render_meshes.h"
@@ -502,5 +504,61 @@ void StartOnExchangeFileRow(BenchRun& run) {
     DeleteFileA(exchange.c_str());
 }
 BENCH_ROW("workshop: Vextor.exe on an exchange file of 2,000 points to an idle frame", StartOnExchangeFileRow);
+
+// A drag step of the rectangle tool in the 3D view of the revolved object: the old band erased
+// and the new one drawn by inversion, and the size readouts.
+void RectangleDragStepRow(BenchRun& run) {
+    WorkshopDesign design(1280, 1024);
+    if (!design.Ready()) {
+        run.Fail("no design");
+        return;
+    }
+    AddRevolvedGrid(kRevolvedShapes, kProfilePoints, kTurns);
+    RedrawDesignWindow(nullptr, 0);
+    g_Workshop.use3DTools = true;
+    CurrentToolId = kRectangleTool;
+    g_PressHit = SnapHit{};
+    ToolMouseDown(100, 100);
+    int step = 0;
+    run.Time([&] {
+        // Two points in turn, so every step moves.
+        const int x = 300 + (step % 2) * 7;
+        ToolMouseDrag(x, 220, 300 + ((step + 1) % 2) * 7, 220, 100, 100);
+        step++;
+        GdiFlush();
+    });
+    CurrentToolId = kPointerTool;
+}
+BENCH_ROW("workshop: one drag step of a 3D rectangle over the revolved object", RectangleDragStepRow);
+
+// A click's two hit-test passes (selected shapes, then all) at the outline of the middle shape of
+// the revolved object, seen in the 3D view.
+void ClickHitTestRow(BenchRun& run) {
+    WorkshopDesign design(1280, 1024);
+    if (!design.Ready()) {
+        run.Fail("no design");
+        return;
+    }
+    AddRevolvedGrid(kRevolvedShapes, kProfilePoints, kTurns);
+    SetupViewRotation();
+    // The middle shape's first point, seen from the camera.
+    PlanObject* middle = CurrentDocument->CurrentLayer->firstShape;
+    for (int i = 0; i < kRevolvedShapes / 2 && middle->next; i++) {
+        middle = middle->next;
+    }
+    const float at[3] = {middle->firstPoint->x, middle->firstPoint->y, middle->firstPoint->z};
+    float view[3];
+    ProjectToSurface(at, view);
+    bool found = false;
+    run.Time([&] {
+        SnapHit hit = {};
+        hit.x = NearestInteger(view[0]);
+        hit.y = NearestInteger(view[1]);
+        found = HitTestFloors(CurrentDocument->FirstLayer, &hit, true, nullptr, 0) ||
+                HitTestFloors(CurrentDocument->FirstLayer, &hit, false, nullptr, 0);
+    });
+    run.Note(found ? "a shape hit" : "nothing hit");
+}
+BENCH_ROW("workshop: a click's hit test over the revolved object", ClickHitTestRow);
 
 } // namespace

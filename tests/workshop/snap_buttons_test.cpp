@@ -56,12 +56,12 @@ TEST_F(WorkshopRunTest, TabStepsRoundTheFirstSevenSnapModes) {
     HandleDesignKeyWithShift(VK_TAB, false);
     EXPECT_EQ(g_SnapButtons.currentSnapId, kSnapNone) << "no current button yet: Tab does nothing";
 
-    SendMessageA(strip.Button(kSnapPerpendicular), WM_LBUTTONDOWN, MK_LBUTTON, 0);
-    ASSERT_EQ(g_SnapButtons.currentSnapId, kSnapPerpendicular);
+    SendMessageA(strip.Button(kLastCycledSnap), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    ASSERT_EQ(g_SnapButtons.currentSnapId, kLastCycledSnap);
     struct Step {
         bool shift;
         int16_t id;
-    } const steps[] = {{false, kSnapNone}, {false, 501}, {true, kSnapNone}, {true, kSnapPerpendicular}};
+    } const steps[] = {{false, kSnapNone}, {false, 501}, {true, kSnapNone}, {true, kLastCycledSnap}};
     for (const Step& step : steps) {
         HandleDesignKeyWithShift(VK_TAB, step.shift);
         EXPECT_EQ(g_SnapButtons.currentSnapId, step.id);
@@ -69,7 +69,7 @@ TEST_F(WorkshopRunTest, TabStepsRoundTheFirstSevenSnapModes) {
     }
     g_SnapButtons.cyclingAllowed = false; // a tool is dragging
     HandleDesignKeyWithShift(VK_TAB, false);
-    EXPECT_EQ(g_SnapButtons.currentSnapId, kSnapPerpendicular);
+    EXPECT_EQ(g_SnapButtons.currentSnapId, kLastCycledSnap);
 }
 
 TEST_F(WorkshopRunTest, SegmentOffsetAndOnSegmentAskForTheirValueOnlyWhenNewlyChosen) {
@@ -92,7 +92,7 @@ TEST_F(WorkshopRunTest, SegmentOffsetAndOnSegmentAskForTheirValueOnlyWhenNewlyCh
     {
         DialogScript dialogs;
         dialogs.Fill({{IDC_WS_SNAP_VALUE, "101"}});
-        SendMessageA(strip.Button(kSnapOnSegment), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        SendMessageA(strip.Button(kSnapSegmentPercentage), WM_LBUTTONDOWN, MK_LBUTTON, 0);
         EXPECT_EQ(dialogs.StayedOpen(), 1);
     }
     ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -102,7 +102,7 @@ TEST_F(WorkshopRunTest, SegmentOffsetAndOnSegmentAskForTheirValueOnlyWhenNewlyCh
         DialogScript dialogs;
         dialogs.Fill({{IDC_WS_SNAP_VALUE, "25"}});
         SendMessageA(strip.Button(kSnapNone), WM_LBUTTONDOWN, MK_LBUTTON, 0);
-        SendMessageA(strip.Button(kSnapOnSegment), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        SendMessageA(strip.Button(kSnapSegmentPercentage), WM_LBUTTONDOWN, MK_LBUTTON, 0);
     }
     EXPECT_EQ(CurrentSettings()->snapPercentage, 25);
 }

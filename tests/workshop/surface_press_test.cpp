@@ -2,62 +2,19 @@
 // mouse without taking messages), and the right press that returns to the Pointer tool.
 #include <windows.h>
 
-#include <vector>
-
 #include <gtest/gtest.h>
 
 #include "workshop/document/surface_press.h"
 #include "workshop/model/document.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/view/camera.h"
+#include "scripted_mouse.h"
 #include "workshop_run_fixture.h"
 
 using namespace workshop;
 
 namespace workshop_test {
 namespace {
-
-// A drag of the mouse through client points of the surface: the button stays down while points
-// remain (each read of the cursor takes the next), and goes up after the last one or after a
-// bounded number of polls, so a loop that reads too little still ends.
-struct ScriptedDrag {
-    static std::vector<POINT>& Points() {
-        static std::vector<POINT> points;
-        return points;
-    }
-    static size_t& Next() {
-        static size_t next = 0;
-        return next;
-    }
-    static int& Polls() {
-        static int polls = 0;
-        return polls;
-    }
-    static HWND& Surface() {
-        static HWND surface = nullptr;
-        return surface;
-    }
-    static bool Down() { return ++Polls() < 10000 && Next() < Points().size(); }
-    static void Cursor(POINT* screen) {
-        const std::vector<POINT>& points = Points();
-        *screen = points.empty() ? POINT{0, 0} : points[Next() < points.size() ? Next() : points.size() - 1];
-        if (Next() < points.size()) {
-            Next()++;
-        }
-        ClientToScreen(Surface(), screen);
-    }
-
-    ScriptedDrag(HWND surface, std::vector<POINT> points) {
-        Surface() = surface;
-        Points() = std::move(points);
-        Next() = 0;
-        Polls() = 0;
-        previous_ = SetDragInput(DragInput{Down, Cursor});
-    }
-    ~ScriptedDrag() { SetDragInput(previous_); }
-
-    DragInput previous_;
-};
 
 void Press(HWND surface, UINT message, int x, int y) {
     SendMessageA(surface, message, message == WM_MBUTTONDOWN ? MK_MBUTTON : MK_LBUTTON, MAKELPARAM(x, y));
@@ -70,7 +27,7 @@ TEST_F(WorkshopRunTest, FlyAroundTurnsTheViewHalfADegreeAPixelAndTheDesignKeepsT
     g_Camera.ViewTurn = 330.0f;
     CurrentToolId = kFlyAroundTool;
     {
-        ScriptedDrag drag(Surface(), {{100, 100}, {104, 100}, {110, 120}, {110, 120}});
+        ScriptedMouse drag(Surface(), {{100, 100}, {104, 100}, {110, 120}, {110, 120}});
         Press(Surface(), WM_LBUTTONDOWN, 100, 100);
     }
     EXPECT_FLOAT_EQ(g_Camera.ViewTilt, 30.0f);
@@ -90,7 +47,7 @@ TEST_F(WorkshopRunTest, ZoomToolZoomsByTheMouseAndKeepsTheUnzoomedCentre) {
     g_Camera.RotationOrigin[0] = 50.0f;
     CurrentToolId = kZoomTool;
     {
-        ScriptedDrag drag(Surface(), {{100, 200}, {100, 185}, {100, 170}});  // up 30 pixels at 300 a unit
+        ScriptedMouse drag(Surface(), {{100, 200}, {100, 185}, {100, 170}});  // up 30 pixels at 300 a unit
         Press(Surface(), WM_LBUTTONDOWN, 100, 200);
     }
     EXPECT_FLOAT_EQ(s->zoom, 1.1f);
@@ -103,7 +60,7 @@ TEST_F(WorkshopRunTest, MiddleDragMovesThePictureWithTheMouse) {
     POINT before = {};
     GetWindowOrgEx(dc, &before);
     {
-        ScriptedDrag drag(Surface(), {{100, 100}, {130, 90}});
+        ScriptedMouse drag(Surface(), {{100, 100}, {130, 90}});
         Press(Surface(), WM_MBUTTONDOWN, 100, 100);
     }
     POINT after = {};

@@ -3,6 +3,7 @@
 
 #include "core/base/memory.h"
 #include "workshop/frame/frame_window.h"
+#include "workshop/tools/tool_buttons.h"
 
 namespace workshop {
 
@@ -14,6 +15,10 @@ constexpr COLORREF kStatusText = RGB(32, 32, 32);
 } // namespace
 
 LRESULT CALLBACK PaneStandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY) {
+        // A tool button takes its picture along.
+        FreeToolButtonData(window);
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 

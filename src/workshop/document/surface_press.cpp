@@ -7,6 +7,7 @@
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
 #include "workshop/settings/settings_record.h"
+#include "workshop/tools/surface_clicks.h"
 #include "workshop/view/camera.h"
 #include "workshop/view/navigation.h"
 #include "workshop/view3d/render_meshes.h"
@@ -174,6 +175,10 @@ DragInput SetDragInput(DragInput input) {
     const DragInput previous = g_input;
     g_input = input.buttonDown && input.cursor ? input : DragInput{RealButtonDown, RealCursor};
     return previous;
+}
+
+DragInput CurrentDragInput() {
+    return g_input;
 }
 
 void ReturnToPointerTool(bool allTools, bool forced) {

@@ -33,5 +33,7 @@ struct DragInput {
     void (*cursor)(POINT* screen);
 };
 DragInput SetDragInput(DragInput input);
+// The mouse readers in use, for the tools' own drag and point loops.
+DragInput CurrentDragInput();
 
 } // namespace workshop

@@ -20,6 +20,7 @@ constexpr int kFinalRenderStripId = 65;
 constexpr int kApplyModeStripId = 68;
 constexpr int kElevationToggleId = 69;
 constexpr int kGridStripId = 71;
+constexpr int kSnapStripId = 72;
 constexpr int kBottomStripId = 75;
 constexpr int kStatusBarId = 83;
 constexpr int kElevationPaneId = 84;

@@ -144,7 +144,7 @@ void PressSnapButton(HWND button) {
     if (id == kSnapSegmentOffset) {
         DialogBoxParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_WS_SEGMENT_OFFSET), owner, SegmentOffsetDialogProc,
                         0);
-    } else if (id == kSnapOnSegment) {
+    } else if (id == kSnapSegmentPercentage) {
         DialogBoxParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_WS_SNAP_PERCENTAGE), owner,
                         SnapPercentageDialogProc, 0);
     }
@@ -152,7 +152,7 @@ void PressSnapButton(HWND button) {
 
 void DoubleClickSnapButton(HWND button) {
     const int16_t id = SnapButtonId(button);
-    if (g_SnapButtons.current && id >= kSnapNone && id <= kSnapPerpendicular) {
+    if (g_SnapButtons.current && id >= kSnapNone && id <= kLastCycledSnap) {
         MakeCurrent(button, id, true);
     }
 }
@@ -162,10 +162,10 @@ void CycleSnapMode(bool backwards) {
         return;
     }
     int16_t id = static_cast<int16_t>(g_SnapButtons.currentSnapId + (backwards ? -1 : 1));
-    if (id > kSnapPerpendicular) {
+    if (id > kLastCycledSnap) {
         id = kSnapNone;
     } else if (id < kSnapNone) {
-        id = kSnapPerpendicular;
+        id = kLastCycledSnap;
     }
     HWND next = SiblingWithId(id);
     MakeCurrent(next ? next : g_SnapButtons.current, id, false);

@@ -6,20 +6,15 @@
 
 #include <cstdint>
 
+#include "workshop/model/snapping.h"
+
 namespace workshop {
 
-// The snap modes, one per button: none, end point, segment centre, object centre, object corner,
-// intersection, perpendicular, segment offset, on segment.
-constexpr int16_t kSnapNone = 500;
-constexpr int16_t kSnapPerpendicular = 506;
-constexpr int16_t kSnapSegmentOffset = 507;
-constexpr int16_t kSnapOnSegment = 508;
-
 struct SnapButtons {
-    int16_t currentSnapId;       // the snap mode the drawing tools use (500 at start)
+    int16_t currentSnapId;       // the snap mode the drawing tools use (500 at start; model/snapping.h)
     HWND current;                // the button that shows it
     HWND hot;                    // the button under the mouse
-    bool pressedLook;            // the current button was chosen by a double click
+    bool pressedLook;            // chosen by a double click: the mode stays after a drag
     bool cyclingAllowed;         // cleared by the drawing tools while they drag
     float segmentOffset;         // the segment-offset distance, display units (12 at start)
 };

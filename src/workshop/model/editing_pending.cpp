@@ -14,6 +14,4 @@ void FitLayerToReferenceLayer(bool) {}
 
 void UpdateObjectPanes(int) {}
 
-void HandleSurfaceMouse(HWND, UINT, POINT) {}
-
 } // namespace workshop

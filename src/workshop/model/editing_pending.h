@@ -1,5 +1,5 @@
 // Editing services of the workshop whose own code is still to come: 2D-profile editing, the object
-// panes and readouts, the presses of the selection and drawing tools. Each does the least its callers need (listed
+// panes and readouts. Each does the least its callers need (listed
 // in PENDING.md); the callers are written against them as they will stay.
 #pragma once
 #include <windows.h>
@@ -17,9 +17,5 @@ void FitLayerToReferenceLayer(bool flag);
 
 // The panes that follow the selection.
 void UpdateObjectPanes(int refresh);
-
-// The presses of the selection and drawing tools on the surface: hit tests, selection, the context
-// menus and the tools' drag protocol. Nothing while it stands in.
-void HandleSurfaceMouse(HWND surface, UINT message, POINT logical);
 
 } // namespace workshop

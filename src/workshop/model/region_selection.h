@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "workshop/view3d/mesh_records.h"
+
 namespace workshop {
 
 struct Layer;
@@ -14,13 +16,8 @@ struct PlanObject;
 void SelectShapesInRect(Layer* first, const RECT& rect, int8_t mode, bool draw);
 void SelectLayerShapesInRect(Layer* layer, const RECT& rect, int8_t mode, bool draw);
 
-// A vertex of the 3D view's faces; the polygon tool fills only x and y (surface coordinates).
-struct MeshVertex {
-    float x, y, z;
-    int16_t hiddenEdge;
-    float u, v;
-};
-
+// The polygons are of the 3D view's face vertices (MeshVertex); the polygon tool fills only x and
+// y (surface coordinates).
 // Selecting by a polygon of the surface (even-odd rule): in object selection a shape whose every
 // point, members' points included, projects inside; in point selection every point inside.
 void SelectShapesInPolygon(Layer* first, const MeshVertex* polygon, int32_t count, int8_t mode, bool draw);

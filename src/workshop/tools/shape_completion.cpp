@@ -1,0 +1,213 @@
+// The shared end of the shape tools and their depth phase.
+#include "workshop/tools/shape_completion.h"
+
+#include <cmath>
+
+#include "core/base/language.h"
+#include "core/needs/needs_shell.h"
+#include "workshop/app/workshop_state.h"
+#include "workshop/document/surface_press.h"
+#include "workshop/draw2d/wire_frame.h"
+#include "workshop/edit/alignment.h"
+#include "workshop/files/undo_ring.h"
+#include "workshop/model/document.h"
+#include "workshop/model/input_checks.h"
+#include "workshop/model/records.h"
+#include "workshop/model/shape_builders.h"
+#include "workshop/settings/settings_record.h"
+#include "workshop/tools/tool_framework.h"
+#include "workshop/view/camera.h"
+
+namespace workshop {
+
+namespace {
+
+// A 16-bit whole number of a coordinate, as the minimum-size test compares them.
+int16_t Whole(float value) {
+    return static_cast<int16_t>(value + 0.5f);
+}
+
+// Every line from a front point to its back point.
+void DrawConnectors(HDC dc, const float* front, const float* back, int32_t n) {
+    for (int32_t i = 0; i < n; i++) {
+        DrawViewLine3D(dc, front[3 * i], front[3 * i + 1], front[3 * i + 2], back[3 * i], back[3 * i + 1],
+                       back[3 * i + 2], false);
+    }
+}
+
+// Draws with a dotted or a solid one-pixel pen.
+template <typename Draw>
+void WithPen(HDC dc, bool dotted, Draw draw) {
+    HPEN pen = CreatePen(dotted ? PS_DOT : PS_SOLID, 1, RGB(0, 0, 0));
+    HGDIOBJ kept = SelectObject(dc, pen);
+    const int keptBack = SetBkMode(dc, TRANSPARENT);
+    draw();
+    SetBkMode(dc, keptBack);
+    SelectObject(dc, kept);
+    DeleteObject(pen);
+}
+
+// The cursor of the surface in logical units, read as the drag loops read it.
+POINT SurfaceCursor(HWND surface) {
+    POINT p = {};
+    CurrentDragInput().cursor(&p);
+    ScreenToClient(surface, &p);
+    HDC dc = GetDC(surface);
+    DPtoLP(dc, &p, 1);
+    ReleaseDC(surface, dc);
+    return p;
+}
+
+// The depth under the cursor: the cursor placed on the plane across the drawing plane through
+// the anchor, grid-snapped there, read along the drawing plane's normal.
+float DepthUnderCursor(DesignSettings* s, POINT cursor, int16_t across, float anchor) {
+    const int16_t kept = s->drawingPlane;
+    s->drawingPlane = across;
+    float p[3] = {0.0f, 0.0f, 0.0f};
+    // The plane across lies at the anchor: its grid position is lent for the conversion.
+    const PlaneAxes acrossAxes = AxesOfPlane(across);
+    const float keptGrid = s->gridPlanePosition[acrossAxes.normal];
+    s->gridPlanePosition[acrossAxes.normal] = anchor;
+    ViewPointToDesignPoint(cursor.x, cursor.y, &p[0], &p[1], &p[2], false, nullptr, true);
+    if (s->snapToGrid) {
+        SnapPointToGrid(s, &p[0], &p[1], &p[2]);
+    }
+    s->gridPlanePosition[acrossAxes.normal] = keptGrid;
+    s->drawingPlane = kept;
+    return p[AxesOfPlane(kept).normal];
+}
+
+float ClampDepth(const DesignSettings* s, int normal, float depth) {
+    const float* b = s->workspaceBounds;  // y min, x min, z min, y max, x max, z max
+    const float minimum[3] = {b[1], b[0], b[2]};
+    const float maximum[3] = {b[4], b[3], b[5]};
+    float lo = 4.0f * minimum[normal];
+    float hi = normal == 1 ? -2.0f * minimum[1] : 4.0f * maximum[normal];
+    depth = depth < lo ? lo : (depth > hi ? hi : depth);
+    if (s->constrainToGrid) {
+        lo = minimum[normal], hi = maximum[normal];
+        depth = depth < lo ? lo : (depth > hi ? hi : depth);
+    }
+    return depth;
+}
+
+void SetBackLevel(float* back, int32_t n, int normal, float level) {
+    for (int32_t i = 0; i < n; i++) {
+        back[3 * i + normal] = level;
+    }
+}
+
+} // namespace
+
+void DrawOutline(HDC dc, const float* points, int32_t n, bool closed) {
+    const int32_t segments = closed && n > 2 ? n : n - 1;
+    for (int32_t i = 0; i < segments; i++) {
+        const float* a = points + 3 * i;
+        const float* b = points + 3 * ((i + 1) % n);
+        DrawViewLine3D(dc, a[0], a[1], a[2], b[0], b[1], b[2], false);
+    }
+}
+
+PlaneAxes AxesOfPlane(int16_t drawingPlane) {
+    PlaneAxes axes = {};
+    PlaneAxisIndices(drawingPlane, &axes.u, &axes.v);
+    axes.normal = 3 - axes.u - axes.v;
+    return axes;
+}
+
+void TrackShapeDepth(const float* front, float* back, int32_t n, bool closed) {
+    HWND surface = CurrentSurface;
+    DesignSettings* s = CurrentSettings();
+    if (!front || !back || n < 1 || !surface || !CurrentDocument || !s) {
+        return;
+    }
+    const PlaneAxes axes = AxesOfPlane(s->drawingPlane);
+    const float base = front[axes.normal];
+    // The plane across the drawing plane through the first point: the floor for the front and side
+    // planes, the front for the floor plane.
+    const int16_t across = s->drawingPlane == kFloorPlane ? kFrontPlane : kFloorPlane;
+    const float anchor = front[AxesOfPlane(across).normal];
+    HDC dc = GetDC(surface);
+    const int keptMode = SetROP2(dc, R2_NOT);
+    WithPen(dc, true, [&] { DrawOutline(dc, front, n, closed); });
+    POINT last = SurfaceCursor(surface);
+    float previous = base;
+    bool firstMove = true;
+    for (;;) {
+        MSG m = {};
+        if (PeekInterruptInput(&m)) {
+            if (m.message == WM_LBUTTONDOWN || m.message == WM_RBUTTONDOWN || m.message == WM_LBUTTONDBLCLK) {
+                break;
+            }
+            continue;
+        }
+        if (m.message == WM_QUIT) {
+            break;
+        }
+        const POINT now = SurfaceCursor(surface);
+        if (now.x == last.x && now.y == last.y) {
+            Sleep(1);
+            continue;
+        }
+        last = now;
+        if (firstMove) {
+            WithPen(dc, true, [&] { DrawOutline(dc, front, n, closed); });
+        }
+        float depth = ClampDepth(s, axes.normal, DepthUnderCursor(s, now, across, anchor));
+        // Erase what the previous move drew (the first move leaves the dotted outline at the base).
+        SetBackLevel(back, n, axes.normal, previous);
+        WithPen(dc, firstMove, [&] {
+            DrawConnectors(dc, front, back, n);
+            DrawOutline(dc, back, n, closed);
+        });
+        depth = std::trunc(depth);
+        const float shown = std::fabs(DisplayUnitsToPlan(depth - base, s, false));
+        ShowSizeReadout(axes.normal == 0 ? shown : 0.0f, axes.normal == 2 ? shown : 0.0f,
+                        axes.normal == 1 ? shown : 0.0f);
+        SetBackLevel(back, n, axes.normal, depth);
+        WithPen(dc, false, [&] {
+            DrawConnectors(dc, front, back, n);
+            DrawOutline(dc, back, n, closed);
+        });
+        previous = depth;
+        firstMove = false;
+    }
+    SetBackLevel(back, n, axes.normal, previous);
+    SetROP2(dc, keptMode);
+    ReleaseDC(surface, dc);
+    InvalidateDesignView();
+}
+
+bool CompleteShape(const ToolOutline& outline) {
+    Document* doc = CurrentDocument;
+    const int32_t n = static_cast<int32_t>(outline.points.size() / 3);
+    bool made = false;
+    bool sameEnds = true;
+    for (int i = 0; i < 3; i++) {
+        sameEnds = sameEnds && Whole(g_ToolDrag.start[i]) == Whole(g_ToolDrag.end[i]);
+    }
+    if (doc && doc->CurrentLayer && n > 0 && !sameEnds) {
+        const std::vector<float> straight(outline.points.size(), 0.0f);
+        const std::vector<float>& curveA = outline.curveA.empty() ? straight : outline.curveA;
+        const std::vector<float>& curveB = outline.curveB.empty() ? straight : outline.curveB;
+        std::vector<float> back = outline.points;
+        bool deep = false;
+        if (g_Workshop.use3DTools) {
+            TrackShapeDepth(outline.points.data(), back.data(), n, outline.closed);
+            deep = back[0] != outline.points[0] || back[1] != outline.points[1] || back[2] != outline.points[2];
+        }
+        const OutlineRows rows = {outline.points.data(), deep ? back.data() : nullptr, curveA.data(), curveB.data(),
+                                  deep ? curveA.data() : nullptr, deep ? curveB.data() : nullptr};
+        PlanObject* shape = outline.closed ? MakeClosedCurveShape(rows, n, doc->CurrentLayer, true)
+                                           : MakeOpenCurveShape(rows, n, doc->CurrentLayer, true);
+        if (shape) {
+            InvalidateDesignView();
+            PushUndoState(GetLocalizedString(outline.caption));
+            made = true;
+        }
+    }
+    EndToolCapture();
+    return made;
+}
+
+} // namespace workshop
