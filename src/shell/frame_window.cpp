@@ -278,7 +278,7 @@ void CreateFrameChildren(HWND frame) {
     g_Windows.contentPaneWindow = CreateChild("ContentClass", "", 0, 0, client.right - scrollBarWidth - 115,
                                           client.top + 68, 114, g_App.contentPaneRows * 17, frame, kContentPaneId);
 
-    g_Windows.elevationTabWindow = CreateChild("FCTabClass", "", 0, 0, client.left, client.top,
+    g_Windows.elevationTabWindow = CreateChild("FCTabClass", "", WS_CLIPSIBLINGS, 0, client.left, client.top,
                                            kElevationTabCount * kElevationTabPitch + 1, kElevationTabHeight, frame,
                                            kElevationTabsId);
     if (g_Windows.elevationTabWindow) {
@@ -286,7 +286,7 @@ void CreateFrameChildren(HWND frame) {
     }
     int elevationTab = g_App.elevationDirection < kElevationTabCount ? g_App.elevationDirection : 0;
     g_Windows.elevationTabMarkerWindow =
-        CreateChild("FCTabClass", "", 0, 0, client.left + elevationTab * kElevationTabPitch + 1, client.top,
+        CreateChild("FCTabClass", "", WS_CLIPSIBLINGS, 0, client.left + elevationTab * kElevationTabPitch + 1, client.top,
                     kElevationTabWidth, kElevationTabHeight, frame, kElevationTabMarkerId);
     if (g_Windows.elevationTabMarkerWindow) {
         SetWindowLongPtrA(g_Windows.elevationTabMarkerWindow, 0, 2);

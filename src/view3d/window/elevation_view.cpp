@@ -139,7 +139,8 @@ const PlanObject* RecordBoxOwner(const SceneRecord* record, const PlanObject* ob
         if (record->objectKind == kCutoutRecordKind || record->objectKind == kPaneRecordKind) {
             return nullptr;
         }
-        return source;
+        // The item's own parts (its frame, leaf, casing) are built as its members.
+        return source && source->Parent == obj ? obj : source;
     case ObjectKind::IslandCabinet: return owner ? GetRootObject(owner) : nullptr;
     case ObjectKind::WallCabinet: return source && source->Parent ? source->Parent : source;
     default: return owner;

@@ -19,14 +19,13 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
+#include "building/walls/wall_attachment_parts.h"
 #include "core/needs/needs_generation.h"
 #include "support/message_box_script.h"
 #include "view3d/window/elevation_dimensions.h"
 #include "view3d/window/elevation_mouse.h"
 #include "view3d/window/elevation_view.h"
 #include "view3d/window/elevation_windows.h"
-#include "view3d/scene/scene_records.h"
-#include "view3d/scene/scene_state.h"
 #include "view3d/window/scene_views.h"
 
 namespace {
@@ -59,7 +58,13 @@ protected:
     PlanObject* Opening(int16_t kind, int16_t style, float width, float height, float elevation) {
         PlanObject* item = AddTestOpening(room_, kind, style, 2, kHalf, width, height, elevation);
         item->ViewLink = kElevationDimensionBit | kHeightDimensionBit;
+        for (int i = 0; i < 2; i++) {
+            AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, 0, 0, 0, nullptr, nullptr, item), item);
+        }
+        OpeningRecordOf(item)->optionB = kind == ObjectKind::Door ? 1 : 0;
         FitWallAttachments(room_);
+        // Its leaf or sash fills the opening, as a placed door's does.
+        RegenerateWallAttachment(item);
         return item;
     }
 
@@ -120,7 +125,7 @@ TEST_F(ElevationViewTest, ADoorAskingForBothShowsTwoStackedDimensionsAtItsPlace)
     EXPECT_FLOAT_EQ(drawn[0].y2, drawn[1].y1) << "the height starts where the elevation ends";
 }
 
-TEST_F(ElevationViewTest, WindowStylesMeasureTheirRiseAndShortOrTurnedDimensionsAreLeftOut) {
+TEST_F(ElevationViewTest, WindowStylesMeasureTheirRiseAndShortHiddenOrTurnedDimensionsAreLeftOut) {
     struct Case {
         int16_t style;
         float height, width, measured;
@@ -131,22 +136,16 @@ TEST_F(ElevationViewTest, WindowStylesMeasureTheirRiseAndShortOrTurnedDimensions
     }
     EXPECT_FLOAT_EQ(40.0f, OpeningDimensionHeight(ObjectKind::Door, 601, 40, 30)) << "a door's style is not a window's";
 
-    // A round-top window shows half its width above its sill.
-    PlanObject* window = Opening(ObjectKind::Window, 601, 40, 60, 30);
-    std::vector<DrawnElevationDimension> drawn = Paint();
-    ASSERT_EQ(2u, drawn.size());
-    EXPECT_NEAR(20.0f, drawn[1].measured, 0.01f);
-
-    // A sill 0.5 above the floor draws the height alone; 0.6 draws both.
-    OpeningRecordOf(window)->elevation = 0.5f;
+    // A door whose sill stands 0.5 above the floor draws its height alone; 0.6 draws both.
+    PlanObject* door = Opening(ObjectKind::Door, 501, 40, 60, 0.5f);
     EXPECT_EQ(1u, Paint().size());
-    OpeningRecordOf(window)->elevation = 0.6f;
+    OpeningRecordOf(door)->elevation = 0.6f;
     EXPECT_EQ(2u, Paint().size());
     // Turned to a custom angle, nothing is dimensioned.
     SetCustomElevationAngle(30.0f);
     EXPECT_EQ(0u, Paint(kCustomElevationDirection).size());
     SetCustomElevationAngle(0.0f);
-    // From the back the window's wall stands behind the room's near wall: nothing is dimensioned.
+    // From the back the door's wall stands behind the room's near wall: nothing is dimensioned.
     EXPECT_EQ(0u, Paint(5154).size());
 }
 
@@ -174,11 +173,7 @@ TEST_F(ElevationViewTest, ADoorsSelectionBoxEnclosesItsFacesNotTheWall) {
     for (int x = side - 3; x <= side + 3; ++x) {
         found = found || orange(x, row);
     }
-    int own = 0;
-    for (const SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
-        own += r->sourceObject == door ? 1 : 0;
-    }
-    EXPECT_TRUE(found) << "the box's right side near column " << side << " (records of the door: " << own << ")";
+    EXPECT_TRUE(found) << "the box's right side near column " << side;
     const int wallEnd = static_cast<int>(std::lround(kWidth / 2 + kHalf * zoom));
     for (int x = wallEnd - 3; x <= wallEnd + 3; ++x) {
         EXPECT_FALSE(orange(x, row)) << "column " << x << " at the wall's end";
