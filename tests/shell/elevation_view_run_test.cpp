@@ -29,7 +29,6 @@
 #include "room_walls.h"
 #include "shell/elevation_mode.h"
 #include "shell/shell_windows.h"
-#include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
 #include "tool_test_support.h"
@@ -131,10 +130,6 @@ protected:
 
 TEST_F(ElevationViewRunTest, TheRoomShowsStraightOnWithItsTabsTurnsByTabAndMenuAndLeavesForThe3DView) {
     const std::string path = OpenRoom();
-    // The test installation lacks the stand-by picture of missing textures, which the elevation's
-    // fill style asks for.
-    MessageBoxScript boxes;
-    boxes.AnswerAllWith(IDOK);
     g_App.renderMode = IDM_3D_RENDERING_MODE_PHOTO_REALISTIC_RENDERING;
     DrawnElevationDimension drawn[8];
     TakeDrawnElevationDimensions(drawn, 8);

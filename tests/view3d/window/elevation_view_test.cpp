@@ -21,7 +21,6 @@
 #include "core/units/plan_units.h"
 #include "building/walls/wall_attachment_parts.h"
 #include "core/needs/needs_generation.h"
-#include "support/message_box_script.h"
 #include "view3d/window/elevation_dimensions.h"
 #include "view3d/window/elevation_mouse.h"
 #include "view3d/window/elevation_view.h"
@@ -36,7 +35,6 @@ class ElevationViewTest : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        boxes_.AnswerAllWith(IDOK);
         doc_.settings->ElevationViewShown = 1;
         if (!doc_.elevEditLayer) {
             doc_.elevEditLayer = CreateLayer("ElevEdit", 1, 1, nullptr);
@@ -84,8 +82,6 @@ protected:
 
     PlanObject* room_ = nullptr;
     bool ownLayer_ = false;
-    // The walls' material is a custom texture the test installation does not hold.
-    MessageBoxScript boxes_;
 };
 
 TEST_F(ElevationViewTest, APointAtHeightZeroLandsOnItsRenderedRowWhateverThePan) {
