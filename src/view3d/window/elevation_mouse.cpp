@@ -242,8 +242,8 @@ bool ElevationSelectPress(HDC dc, HWND window, int32_t x, int32_t y, UINT messag
     r.cursorX = x;
     r.cursorY = y;
     r.shiftState = shift ? 1 : 0;
-    const int16_t wallItems[] = {ObjectKind::Door,      ObjectKind::Window,    ObjectKind::WallSymbol, 53,
-                                 ObjectKind::Accessory, ObjectKind::WallCabinet};
+    const int16_t wallItems[] = {ObjectKind::Door,      ObjectKind::Window,    ObjectKind::WallSymbol,
+                                 ObjectKind::DeckStep,  ObjectKind::Accessory, ObjectKind::WallCabinet};
     bool hit = HitTestFloors(doc->firstLayer, &r, 0, wallItems, 6) || HitTestFloors(doc->firstLayer, &r, 0, nullptr, 0);
     if (!hit || !r.object) {
         if (!shift) {

@@ -423,7 +423,7 @@ void DrawElevationSelectionBox(PlanObject* obj) {
     case ObjectKind::FillRegion:
     case ObjectKind::GroundFill:
     case ObjectKind::Plant:
-    case 134:
+    case ObjectKind::GeneratedMesh:
     case ObjectKind::Cabinet: return;
     case ObjectKind::WallSymbol:
         DrawProjectedRecordsBox(obj, false);

@@ -4,6 +4,7 @@
 
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
+#include "core/ids/command_ids.h"
 #include "core/ids/selection_modes.h"
 #include "core/needs/needs_elevation_view.h"
 #include "core/needs/needs_shell.h"
@@ -39,10 +40,10 @@ void SetCustomElevationAngle(float degrees) {
 
 float ElevationAngleForCommand(int16_t command, float current) {
     switch (command) {
-    case 5151: return 270.0f;
-    case 5152: return 90.0f;
-    case 5153: return 0.0f;
-    case 5154: return 180.0f;
+    case IDM_3D_LEFT_VIEW: return 270.0f;
+    case IDM_3D_RIGHT_VIEW: return 90.0f;
+    case IDM_3D_FRONT_VIEW: return 0.0f;
+    case IDM_3D_BACK_VIEW: return 180.0f;
     case kCustomElevationDirection: return g_customElevationAngle;
     default: return current;
     }
