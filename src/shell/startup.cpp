@@ -195,7 +195,11 @@ void MatchPanesToState() {
     g_App.toolCategory = 1;
     SwitchToolCategory(previous, 1);
     SwitchPlanPanes(g_App.currentPlan, g_App.currentPlan);
-    SelectElevationTab(g_App.elevationDirection, g_App.elevationDirection);
+    // Only before any design is open: a design opened from the command line keeps the elevation
+    // view it was saved with (turning it here would change the design as it opens).
+    if (!g_App.currentDocument) {
+        SelectElevationTab(g_App.elevationDirection, g_App.elevationDirection);
+    }
 }
 
 void WarnAboutColourDepth() {
