@@ -136,6 +136,45 @@ def plan_tab(plan):
     return pic
 
 
+# --- Elevation tabs ---------------------------------------------------------------------------------
+
+ELEVATION_NAMES = ["Front", "Back", "Left", "Right", "Custom"]
+
+
+def elevation_strip():
+    """The five direction tabs of the elevation view, 97 pixels apart, over the theme gradient."""
+    width = len(ELEVATION_NAMES) * 97 + 1
+    pic, d = new(width, 23)
+    for tab, name in enumerate(ELEVATION_NAMES):
+        x = 1 + tab * 97
+        outline = [(x + 2, 23), (x + 2, 7), (x + 7, 3), (x + 89, 3), (x + 94, 7), (x + 94, 23)]
+        d.shape(outline, (255, 255, 255, 90), (120, 130, 140), 1.0, closed=False)
+        d.text(name, x + 48, 17, 11, (60, 70, 82), bold=False)
+    d.line([(0, 22.5), (width, 22.5)], (120, 130, 140), 1.0)
+    return pic
+
+
+def elevation_tab(tab):
+    """The selected direction's tab: a small house seen from that side, then the name."""
+    pic, d = new(96, 23)
+    outline = [(1, 23), (1, 7), (6, 2), (90, 2), (95, 7), (95, 23)]
+    d.shape(outline, Linear(0, 2, WHITE, 0, 23, (236, 240, 246)), INK, 1.2, closed=False)
+    # The house: a gable end from the front and back, a long side from the left and right, and
+    # a turned corner for the custom angle.
+    if tab in (0, 1):
+        d.shape([(7, 19), (7, 11), (13, 6), (19, 11), (19, 19)], WHITE, INK, 1.0)
+        d.rect(11.5, 14, 3, 5, (90, 120, 170) if tab == 0 else None, INK, 0.8)
+    elif tab in (2, 3):
+        d.rect(5.5, 11, 16, 8, WHITE, INK, 1.0)
+        d.shape([(4, 11), (8, 6), (19, 6), (23, 11)], (170, 90, 70), INK, 1.0)
+        d.rect(8.5 if tab == 2 else 15.5, 13, 3, 3, (90, 120, 170), INK, 0.8)
+    else:
+        d.shape([(5, 19), (5, 11), (11, 7), (14, 9), (21, 8), (21, 16), (14, 19)], WHITE, INK, 1.0)
+        d.line([(14, 9), (14, 19)], INK, 1.0)
+    d.text(ELEVATION_NAMES[tab], 58, 17, 11, INK)
+    return pic
+
+
 def flyout_marker():
     pic, d = new(9, 9)
     d.shape([(8.5, 1), (8.5, 8.5), (1, 8.5)], INK, WHITE, 0.8)

@@ -683,6 +683,9 @@ def write_tool_pictures(out, lines):
     for plan in range(10):
         write(os.path.join(folder, "%d.PNG" % (11061 + plan)), frame_pictures.plan_tab(plan).png())
     write(os.path.join(folder, "11103.PNG"), frame_pictures.task_bar_background().png())
+    write(os.path.join(folder, "FCTABS.PNG"), frame_pictures.elevation_strip().png())
+    for tab, name in enumerate(frame_pictures.ELEVATION_NAMES):
+        write(os.path.join(folder, "FCTab%s.PNG" % name), frame_pictures.elevation_tab(tab).png())
     for row in range(len(frame_pictures.CONTENT_ROWS)):
         write(os.path.join(folder, "%d.PNG" % (8000 + row)), frame_pictures.content_row_header(row, False).png())
         write(os.path.join(folder, "%d.PNG" % (8100 + row)), frame_pictures.content_row_header(row, True).png())

@@ -18,6 +18,7 @@
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
+#include "core/records/elevation_layer.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
@@ -79,6 +80,8 @@ bool SaveUndoFile(const char* path) {
     if (!g_App.currentDocument) {
         return false;
     }
+    // A step stored while the elevation view lends its annotation layer still holds every floor.
+    FloorsInPlaceScope floors;
     bool written;
     {
         WaitCursor wait;

@@ -27,6 +27,7 @@
 #include "shell/command_router.h"
 #include "shell/cursor_set.h"
 #include "shell/drawing_utils.h"
+#include "shell/elevation_mode.h"
 #include "shell/frame_keys.h"
 #include "shell/frame_painting.h"
 #include "shell/green_info_center.h"
@@ -277,14 +278,16 @@ void CreateFrameChildren(HWND frame) {
     g_Windows.contentPaneWindow = CreateChild("ContentClass", "", 0, 0, client.right - scrollBarWidth - 115,
                                           client.top + 68, 114, g_App.contentPaneRows * 17, frame, kContentPaneId);
 
-    g_Windows.elevationTabWindow = CreateChild("FCTabClass", "", 0, 0, client.left, client.top,
-                                           kElevationTabCount * kPlanTabWidth + 1, 18, frame, kElevationTabsId);
+    g_Windows.elevationTabWindow = CreateChild("FCTabClass", "", WS_CLIPSIBLINGS, 0, client.left, client.top,
+                                           kElevationTabCount * kElevationTabPitch + 1, kElevationTabHeight, frame,
+                                           kElevationTabsId);
     if (g_Windows.elevationTabWindow) {
         SetWindowLongPtrA(g_Windows.elevationTabWindow, 0, 1);
     }
     int elevationTab = g_App.elevationDirection < kElevationTabCount ? g_App.elevationDirection : 0;
-    g_Windows.elevationTabMarkerWindow = CreateChild("FCTabClass", "", 0, 0, client.left + elevationTab * kPlanTabWidth + 23,
-                                                 client.top + 2, 65, 21, frame, kElevationTabMarkerId);
+    g_Windows.elevationTabMarkerWindow =
+        CreateChild("FCTabClass", "", WS_CLIPSIBLINGS, 0, client.left + elevationTab * kElevationTabPitch + 1, client.top,
+                    kElevationTabWidth, kElevationTabHeight, frame, kElevationTabMarkerId);
     if (g_Windows.elevationTabMarkerWindow) {
         SetWindowLongPtrA(g_Windows.elevationTabMarkerWindow, 0, 2);
     }
@@ -357,7 +360,15 @@ void LayoutFrameOnSize(HWND frame) {
         MoveWindow(g_Windows.planTabWindow, client.left, client.top, g_App.planTabCount * kPlanTabWidth + 1, 23, TRUE);
     }
     if (g_Windows.elevationTabWindow) {
-        MoveWindow(g_Windows.elevationTabWindow, client.left, client.top, kElevationTabCount * kPlanTabWidth + 1, 23, TRUE);
+        MoveWindow(g_Windows.elevationTabWindow, client.left, client.top, kElevationTabCount * kElevationTabPitch + 1,
+                   kElevationTabHeight, TRUE);
+    }
+    if (g_Windows.elevationTabMarkerWindow) {
+        const int tab = g_App.elevationDirection >= 0 && g_App.elevationDirection < kElevationTabCount
+                            ? g_App.elevationDirection
+                            : 0;
+        SetWindowPos(g_Windows.elevationTabMarkerWindow, HWND_TOP, client.left + tab * kElevationTabPitch + 1,
+                     client.top, kElevationTabWidth, kElevationTabHeight, SWP_NOACTIVATE);
     }
     if (g_Windows.addonListWindow) {
         int width = scrollBarWidth + border + 94;

@@ -34,6 +34,7 @@
 #include "plan/dialogs/construction_material.h"
 #include "plan/tools/picture_insertion.h"
 #include "shell/command_families.h"
+#include "shell/elevation_mode.h"
 #include "shell/object_dialogs.h"
 #include "shell/shell_windows.h"
 #include "view3d/window/elevation_output.h"

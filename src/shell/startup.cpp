@@ -29,6 +29,7 @@
 #include "shell/address_commands.h"
 #include "shell/cursor_set.h"
 #include "core/app/data_folders.h"
+#include "shell/elevation_mode.h"
 #include "shell/frame_window.h"
 #include "shell/help_centres.h"
 #include "shell/inter_program_messages.h"
@@ -194,7 +195,11 @@ void MatchPanesToState() {
     g_App.toolCategory = 1;
     SwitchToolCategory(previous, 1);
     SwitchPlanPanes(g_App.currentPlan, g_App.currentPlan);
-    LayoutElevationWindows(g_App.elevationDirection, g_App.elevationDirection);
+    // Only before any design is open: a design opened from the command line keeps the elevation
+    // view it was saved with (turning it here would change the design as it opens).
+    if (!g_App.currentDocument) {
+        SelectElevationTab(g_App.elevationDirection, g_App.elevationDirection);
+    }
 }
 
 void WarnAboutColourDepth() {

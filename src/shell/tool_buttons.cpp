@@ -23,6 +23,7 @@
 #include "plan/dialogs/numeric_transform_dialogs.h"
 #include "plan/dialogs/survey_coordinates.h"
 #include "plan/selection/shared_property_panes.h"
+#include "shell/elevation_mode.h"
 #include "shell/frame_keys.h"
 #include "shell/help_centres.h"
 #include "shell/input_polling.h"
@@ -134,7 +135,7 @@ void RunImmediateTool(int16_t id) {
     case kElevationDirectionTool: {
         int16_t previous = g_App.elevationDirection;
         g_App.elevationDirection = 4;
-        LayoutElevationWindows(previous, 4);
+        SelectElevationTab(previous, 4);
         break;
     }
     default:

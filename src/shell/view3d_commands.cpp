@@ -26,6 +26,7 @@
 #include "exchange/animation_paths.h"
 #include "io/undo_ring.h"
 #include "plan/dialogs/sun_position_dialogs.h"
+#include "shell/elevation_mode.h"
 #include "shell/preferences.h"
 #include "shell/render_pane_window.h"
 #include "shell/settings_dialogs.h"
@@ -150,7 +151,11 @@ void Navigate(HWND frame, DesignSettings* s, WORD id) {
 // Left, Right, Front and Back View: the walk-through eye stands at the middle of that edge of the
 // design area, 125 inside it, half way up the working floor, and looks across the design.
 void LookFromSide(HWND frame, DesignSettings* s, WORD id) {
-    SetElevationDirection(static_cast<int16_t>(id));
+    // The elevation view turns to that side instead; the camera stays where it is.
+    if (s->ElevationViewShown) {
+        SetElevationDirection(static_cast<int16_t>(id));
+        return;
+    }
     if (!View3DVisible()) {
         SendMessageA(frame, WM_COMMAND, IDM_WINDOW_3D_VIEW, 0);
     }
@@ -198,7 +203,6 @@ void Reset3DView(HWND frame, DesignSettings* s) {
     s->ElevationView[1] = 0.0f;
     s->ElevationView[2] = GetElevationVerticalCentre();
     s->ElevationView[3] = 1.0f;
-    ResetElevationState();
     s->EyePosition[0] = 0.0f;
     s->ViewHeading = 270.0f;
     s->FlyAroundRadius = 2400.0f;

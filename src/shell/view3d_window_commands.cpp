@@ -14,6 +14,7 @@
 #include "core/settings/design_settings.h"
 #include "exchange/animation_paths.h"
 #include "exchange/paper_models.h"
+#include "shell/elevation_mode.h"
 #include "shell/pane_layout.h"
 #include "shell/render_pane_window.h"
 #include "shell/shell_windows.h"

@@ -17,6 +17,7 @@
 #include "core/view/view_projection.h"
 #include "core/win32/message_box.h"
 #include "exchange/paper_models.h"
+#include "shell/elevation_mode.h"
 #include "shell/frame_painting.h"
 #include "shell/pane_layout.h"
 #include "shell/plan_tabs.h"

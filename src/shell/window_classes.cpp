@@ -14,6 +14,7 @@
 #include "core/app/data_folders.h"
 #include "shell/design_window.h"
 #include "shell/drawing_utils.h"
+#include "shell/elevation_mode.h"
 #include "shell/frame_window.h"
 #include "shell/green_info_center.h"
 #include "shell/plan_tabs.h"
@@ -64,7 +65,7 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"SnapPaneClass", SnapPaneWndProc, D, true, kNamed, kCursorFinger, kPane, true},
     {"PatternPaneClass", PendingWindowProc, 0, true, kArrow, kCursorCount, kPane, true},
     {"ToolTabClass", ToolTabWndProc, D, true, kArrow, kCursorCount, kPane, true},
-    {"FCTabClass", PendingWindowProc, D, true, kArrow, kCursorCount, kPane, true},
+    {"FCTabClass", ElevationTabsWindowProc, D, true, kArrow, kCursorCount, kPane, true},
     {"RenderClass", RenderClassWndProc, H | V | D | O | S | B, true, kArrow, kCursorCount, kNone, true},
     {"OmbrelClass", RenderPaneWindowProc, H | V | O | S | B, true, kArrow, kCursorCount, kBlack, true},
     {"StatusBarClass", StatusBarWndProc, H | V | O, true, kArrow, kCursorCount, kPane, true},

@@ -15,6 +15,7 @@
 #include "core/ids/object_kinds.h"
 #include "core/records/addon_blocks.h"
 #include "core/records/addon_lists.h"
+#include "core/records/elevation_layer.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -164,6 +165,30 @@ TEST_F(UndoRingTest, TwentyEditsUndoneAndRedoneGiveBackTheSameDesignFiles) {
     for (Layer* layer = doc_.firstLayer; layer; layer = layer->Next) {
         EXPECT_EQ("", CheckLayerLinks(layer)) << layer->Name;
     }
+}
+
+TEST_F(UndoRingTest, AStepStoredWhileTheAnnotationLayerIsLentHoldsEveryFloor) {
+    ResetUndoRing();
+    Layer* floors = doc_.firstLayer;
+    const std::string before = SavedBytes();
+    // An annotation edit of the elevation view: the annotation layer stands in for the floors
+    // while the step and the recovery copy are written.
+    SwapToElevationLayer(true);
+    ASSERT_EQ(doc_.elevEditLayer, doc_.firstLayer);
+    Prepare(AddFilledObject(doc_.elevEditLayer, ObjectKind::Line, 2));
+    StoreUndoState("Edit Text");
+    EXPECT_EQ(doc_.elevEditLayer, doc_.firstLayer) << "the annotation layer is lent again after the step";
+    EXPECT_EQ(doc_.elevEditLayer, doc_.activeLayer);
+    SwapToElevationLayer(false);
+    ASSERT_EQ(floors, doc_.firstLayer);
+
+    // The recovery copy and the undone step bring back the floors, not the annotation layer.
+    UndoLastStep();
+    EXPECT_NE(nullptr, FindLayerByName(kFirstFloorName));
+    EXPECT_NE(doc_.elevEditLayer, doc_.firstLayer);
+    const std::string recovery = ReadFileBytes(RecoveryFile());
+    EXPECT_NE(std::string::npos, recovery.find(kFirstFloorName)) << "the recovery copy names the first floor";
+    EXPECT_TRUE(before == SavedBytes());
 }
 
 TEST_F(UndoRingTest, ANewEditDropsTheRedoStepsAndTheMenusFollowTheRing) {

@@ -248,7 +248,7 @@ void SetObjectPointsSelected(PlanObject* obj, int8_t mode, uint8_t redraw) {
     if (tracked && ElevationViewShown() && obj->Kind != ObjectKind::SolidPart &&
         obj->Kind != ObjectKind::LibraryObject && obj->Kind != ObjectKind::LandingSidePanel &&
         obj->Kind != ObjectKind::Group && HasSelectedPoint(obj) != before) {
-        DrawElevationSelectionFeedback(obj);
+        DrawElevationSelectionBox(obj);
     }
     if (tracked && ShowsObjectOverlay(obj->Kind)) {
         ShowObjectOverlayChange(obj, before);
@@ -266,7 +266,7 @@ void SetObjectPointsSelected(PlanObject* obj, int8_t mode, uint8_t redraw) {
         }
     }
     if (tracked && obj->Kind == ObjectKind::Group && IsObjectSelected(obj) != before) {
-        DrawElevationSelectionFeedback(obj);
+        DrawElevationSelectionBox(obj);
     }
 }
 
@@ -395,7 +395,7 @@ void SetObjectSelected(PlanObject* obj, int8_t mode, uint8_t redraw) {
     }
     ShowWholeObjectChange(obj);
     if (obj->Kind == ObjectKind::Group) {
-        DrawElevationSelectionFeedback(obj);
+        DrawElevationSelectionBox(obj);
     }
 }
 

@@ -6,26 +6,29 @@ struct SharedElevation;
 
 // While the design shows its elevation view, the plan's tools draw their feedback into that view's
 // windows and buffers instead of the plan view's.
-// The elevation view's back-buffer context when one exists, else the window's own (GetDC).
+// The elevation view's overlay while one exists, else the window's own context (GetDC).
 HDC GetElevationDC(HWND window);
-// Gives back a context from GetElevationDC (a back buffer is kept, a window context released).
+// Gives back a context from GetElevationDC: the overlay is kept, a window context released.
 void ReleaseElevationDC(HWND window, HDC dc);
-// The elevation view's feedback buffer: made anew, restored from the painted elevation, shown.
-void CreateElevationBackBuffer();
-void RestoreElevationBackBuffer();
-void FlushElevationBackBuffer();
+// The elevation view's overlay: made anew (null without the 3D window), covered again with the
+// last rendered frame and the selection boxes, and copied to the 3D window.
+HDC BeginElevationOverlay();
+void RestoreElevationBackground();
+void PresentElevationOverlay();
 
-// Redraws the elevation window when the design shows its elevation view.
-void RedrawElevationIfActive();
+// Renders and repaints the 3D window at once when the design shows its elevation view; 0 and
+// nothing otherwise.
+int RedrawElevationIfActive();
 
 struct PlanObject;
-// Redraws the object's selection feedback in the elevation view while the design shows it.
-void DrawElevationSelectionFeedback(PlanObject* obj);
+// Draws the box that marks the object as selected in the elevation view while the design shows it.
+void DrawElevationSelectionBox(PlanObject* obj);
 
 struct Layer;
-// False only while the elevation view shows, the layer is the one being edited there and the
-// object belongs to another section than the current one.
-bool IsInCurrentElevationSection(const PlanObject* obj, const Layer* layer);
+// The hit tests' filter: an annotation of the elevation view counts only while the view has the
+// whole-degree angle it was drawn at. True for every other object, with no object or layer, or
+// outside the elevation view; false without a design.
+bool IsElevationHitAllowed(const PlanObject* obj, const Layer* layer);
 // Shows the working-elevation record on the elevation pane's slider: the arrow at the value's
 // step when either flag is set. 0 (nothing) without the record, the slider, a design or settings.
 int PositionElevationArrow(const SharedElevation* record);

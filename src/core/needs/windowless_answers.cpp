@@ -153,7 +153,7 @@ void ReleaseTextures() {}
 void ComputeSceneExtents() {}
 void PositionCutawayThumb() {}
 
-void DrawElevationSelectionFeedback(PlanObject*) {}
+void DrawElevationSelectionBox(PlanObject*) {}
 
 // Reflections belong to the model's rendered frame, which these programs never draw.
 void ApplyDefaultReflectionMaterials() {}

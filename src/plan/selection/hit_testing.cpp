@@ -564,7 +564,7 @@ bool HitTestFloor(Layer* layer, HitRecord* record, uint8_t selectedOnly, const i
     int count = 1;
     for (PlanObject* obj = last; obj; obj = obj->Prev) {
         if (!IsObjectInPlanMask(obj, settings->VisiblePlans) || farAway.From(obj) ||
-            !IsInCurrentElevationSection(obj, layer)) {
+            !IsElevationHitAllowed(obj, layer)) {
             continue;
         }
         bool hit;

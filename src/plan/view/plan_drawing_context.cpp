@@ -60,7 +60,7 @@ void FreePlanBackBuffer() {
 
 void CreatePresentationBuffer() {
     if (InElevationView()) {
-        CreateElevationBackBuffer();
+        BeginElevationOverlay();
         return;
     }
     FreePresentationBuffer();
@@ -116,7 +116,7 @@ void ReleasePlanDC(HWND window, HDC dc) {
 
 void FlushPlanBackBuffer() {
     if (InElevationView()) {
-        FlushElevationBackBuffer();
+        PresentElevationOverlay();
         return;
     }
     HWND view = PlanViewWindow();
@@ -132,7 +132,7 @@ void FlushPlanBackBuffer() {
 void RestoreFeedbackBuffer() {
     g_PlanView.dragBaseKept = 0;
     if (InElevationView()) {
-        RestoreElevationBackBuffer();
+        RestoreElevationBackground();
         return;
     }
     HWND view = PlanViewWindow();

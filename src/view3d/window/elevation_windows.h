@@ -1,4 +1,4 @@
-// What the shell asks of the elevation view's windows.
+// The elevation view's direction and the state the rest of the program reads of it.
 #pragma once
 #include <windows.h>
 
@@ -6,10 +6,29 @@
 
 #include "core/needs/needs_elevation_view.h"
 
-// Re-selects an elevation direction 0 to 4 and lays out its windows; nothing for 5 or more.
-void LayoutElevationWindows(int16_t previous, int16_t next);
+struct DesignSettings;
 
-// Its contexts and feedback buffer: core/needs/needs_elevation_view.h.
+// The direction command of the Custom tab (the other tabs use the four side-view commands).
+constexpr int16_t kCustomElevationDirection = 5455;
+// The zoom every new direction starts with.
+constexpr float kElevationStartZoom = 0.5f;
+
+// The last custom direction in degrees, kept while another tab is shown.
+float CustomElevationAngle();
+void SetCustomElevationAngle(float degrees);
+
+// The angle a direction command turns the view to: 5151 Left 270, 5152 Right 90, 5153 Front 0,
+// 5154 Back 180, 5455 the custom angle; any other command keeps `current`.
+float ElevationAngleForCommand(int16_t command, float current);
+
+// Turns the view by the command (see ElevationAngleForCommand) and starts it afresh: nothing of
+// the annotations selected, no horizontal pan, the model's height centred, zoom 0.5.
+void SetElevationDirection(int16_t command);
+
+// The vertical pan that puts the middle of the scene's height at the middle of the window at
+// zoom 0.5: a quarter of the sum of its lowest and highest vertex heights (scene heights grow
+// downward). 0 with an empty scene or no design.
+float GetElevationVerticalCentre();
 
 // Position of the working-elevation slider, 0 to 34 over the elevation pane's height.
 int ElevationSliderPosition();
@@ -17,23 +36,6 @@ int ElevationSliderPosition();
 // RedrawElevationIfActive and PositionElevationArrow: core/needs/needs_elevation_view.h.
 // Applies the design's working elevation to the elevation view and its slider.
 void ApplyWorkingElevation();
-
-// In elevation mode, draws the elevation view of the current floor into the 3D window; nothing yet.
-void DrawElevationInRenderWindow();
-// The elevation view's handling of a click in the 3D window while elevation mode is on; nothing yet.
-void ElevationWindowMouse(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// Leaves elevation mode: for now only its flag in the current design is cleared.
-void LeaveElevationMode();
-// Enters elevation mode (the elevation view takes the 3D pane's place); nothing yet.
-void EnterElevationMode();
-// Turns the elevation view to a direction (5151 left, 5152 right, 5153 front, 5154 back, 5455
-// custom) and resets its pan and zoom; nothing yet.
-void SetElevationDirection(int16_t command);
-// The vertical pan that centres the walls of the working floor in the elevation view; 0 yet.
-float GetElevationVerticalCentre();
-// Brings the elevation view's own state back to its start after its view values were reset;
-// nothing yet.
-void ResetElevationState();
 
 // A surface found under the selected object (a deck's surface, a room's ceiling ...): its name
 // and elevation in inches.

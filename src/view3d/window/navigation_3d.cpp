@@ -18,6 +18,7 @@
 #include "view3d/frame/interactive_frame.h"
 #include "view3d/scene/scene_state.h"
 #include "view3d/scene/scene_upkeep.h"
+#include "view3d/window/elevation_mouse.h"
 
 namespace {
 
@@ -485,7 +486,23 @@ void ApplyWheel(DesignSettings* s, int delta) {
 
 void Handle3DMouseWheel(int16_t delta) {
     DesignSettings* s = NavigationSettings();
-    if (!s || s->ElevationViewShown || (s->NavigationMode != kWalkThrough && s->NavigationMode != kAerial)) {
+    if (s && s->ElevationViewShown) {
+        // The elevation zooms about the point under the cursor, which comes to the middle.
+        HWND view = View3DWindow();
+        if (!view) {
+            return;
+        }
+        POINT cursor;
+        GetCursorPos(&cursor);
+        ScreenToClient(view, &cursor);
+        RECT client;
+        GetClientRect(view, &client);
+        WheelZoomElevation(delta, cursor.x, cursor.y, client.right, client.bottom);
+        g_App.view3DFrameStale = 1;
+        RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        return;
+    }
+    if (!s || (s->NavigationMode != kWalkThrough && s->NavigationMode != kAerial)) {
         return;
     }
     BeginInteraction();

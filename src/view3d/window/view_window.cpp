@@ -25,6 +25,8 @@
 #include "view3d/frame/frame_state.h"
 #include "view3d/textures/scene_textures.h"
 #include "view3d/textures/texture_loading.h"
+#include "view3d/window/elevation_mouse.h"
+#include "view3d/window/elevation_view.h"
 #include "view3d/window/elevation_windows.h"
 #include "view3d/window/navigation_3d.h"
 #include "view3d/window/render_pane.h"
@@ -113,6 +115,7 @@ void DestroyViewContext() {
         DestroyWindow(g_View3D.contextWindow);
     }
     FreeRecord(g_View3D.presented);
+    FreeRecord(g_View3D.presentedDepth);
     const uint32_t frames = g_View3D.framesRendered;
     g_View3D = {};
     g_View3D.framesRendered = frames;
@@ -136,7 +139,7 @@ void PaintView(HWND window) {
         }
         if (doc && doc->settings) {
             if (doc->settings->ElevationViewShown) {
-                DrawElevationInRenderWindow();
+                PaintElevationView();
             } else if (!rendered || g_Frame.aborted) {
                 BlitRenderPane();
             }
@@ -180,7 +183,7 @@ void HandleViewClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return;
     }
     if (doc->settings->ElevationViewShown) {
-        ElevationWindowMouse(window, message, wParam, lParam);
+        HandleElevationMouse(window, message, wParam, lParam);
         return;
     }
     const int16_t tool = g_App.currentToolId;
@@ -267,6 +270,25 @@ void SizeContextToView(HWND view) {
     g_View3D.contextHeight = height;
 }
 
+namespace {
+
+// The elevation frame's depth, kept with the frame it belongs to; none outside the elevation view.
+void ReadBackElevationDepth(int width, int height) {
+    const Document* doc = g_App.currentDocument;
+    FreeRecord(g_View3D.presentedDepth);
+    g_View3D.presentedDepth = nullptr;
+    if (!doc || !doc->settings || !doc->settings->ElevationViewShown) {
+        return;
+    }
+    g_View3D.presentedDepth =
+        static_cast<float*>(AllocRecord((size_t)width * height * sizeof(float), "PresentedDepth"));
+    if (g_View3D.presentedDepth) {
+        glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, g_View3D.presentedDepth);
+    }
+}
+
+} // namespace
+
 void ReadBackPresentedFrame() {
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -293,6 +315,7 @@ void ReadBackPresentedFrame() {
     // everywhere (it reads black on some drivers).
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, g_View3D.presented);
+    ReadBackElevationDepth(width, height);
     glReadBuffer((GLenum)readBuffer);
 }
 
@@ -338,7 +361,11 @@ LRESULT CALLBACK RenderClassWndProc(HWND window, UINT message, WPARAM wParam, LP
         return 0;
     case WM_LBUTTONDBLCLK:
     case WM_MBUTTONDOWN:
-        ElevationWindowMouse(window, message, wParam, lParam);
+        ReadModifierKeys();
+        if (g_App.currentDocument && g_App.currentDocument->settings &&
+            g_App.currentDocument->settings->ElevationViewShown) {
+            HandleElevationMouse(window, message, wParam, lParam);
+        }
         return 0;
     case WM_MBUTTONDBLCLK:
         if (FrameWindow()) {

@@ -26,6 +26,10 @@ struct View3DWindowState {
     // bottom row first, as the back buffer held it before the swap.
     uint8_t* presented;
     int presentedWidth, presentedHeight;
+    // The depth buffer of the last presented elevation frame (one float per pixel, bottom row
+    // first), read with it before the swap: the elevation dimensions test what the frame shows.
+    // Null outside the elevation view.
+    float* presentedDepth;
     // The frame snapshot the window repaints from: a memory context with its bitmap, made for a
     // view of snapshotWidth x snapshotHeight.
     HDC snapshotDC;

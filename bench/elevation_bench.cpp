@@ -1,0 +1,81 @@
+// The elevation view's repaint at 1280 x 1024 on the generated design of 3,000 objects: every door
+// and window asks for both automatic dimensions, and the annotation layer holds notes at the view's
+// angle. The frame is rendered once; the row times the repaint that composes the last frame with
+// the selection boxes, the dimensions and the notes, without a new render.
+#include <string>
+
+#include "bench_harness.h"
+#include "core/ids/command_ids.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "frame_bench_view.h"
+#include "view3d/window/elevation_dimensions.h"
+#include "view3d/window/elevation_windows.h"
+#include "view3d/window/view_window.h"
+
+namespace {
+
+constexpr int kNotes = 40;
+
+void AskForDimensions(PlanObject* obj, int* asked) {
+    for (; obj; obj = obj->Next) {
+        if (obj->Kind == ObjectKind::Door || obj->Kind == ObjectKind::Window) {
+            obj->ViewLink = kElevationDimensionBit | kHeightDimensionBit;
+            ++*asked;
+        }
+        AskForDimensions(obj->FirstChild, asked);
+    }
+}
+
+// Short annotation lines across the view's middle, drawn at angle 0.
+void AddNotes(Document* doc) {
+    if (!doc->elevEditLayer) {
+        doc->elevEditLayer = CreateLayer("ElevEdit", 1, 1, nullptr);
+    }
+    for (int i = 0; i < kNotes; ++i) {
+        PlanObject* note = CreatePlanObject(ObjectKind::Line, 0, 1, &doc->settings->ForegroundColor,
+                                            &doc->settings->ForegroundColor, 1.0f, kInsideFrameLineStyle, 0, nullptr,
+                                            nullptr, nullptr, nullptr, doc->elevEditLayer, nullptr);
+        const float x = -400.0f + 20.0f * i;
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x, 0.0f, -100.0f, nullptr, nullptr, note), note);
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x + 15.0f, 0.0f, 100.0f, nullptr, nullptr, note), note);
+        note->ViewLink = 0;
+        AddObjectToLayer(note, doc->elevEditLayer);
+    }
+}
+
+void ElevationRepaintRow(BenchRun& run) {
+    int asked = 0;
+    FrameBenchView view(kDragWidth, kDragHeight, [&asked](Document* doc) {
+        doc->settings->ElevationViewShown = 1;
+        for (Layer* floor = doc->firstLayer; floor; floor = floor->Next) {
+            AskForDimensions(floor->FirstObject, &asked);
+        }
+        AddNotes(doc);
+    });
+    if (!view.Ready()) {
+        run.Fail("no rendering context or no frame");
+        return;
+    }
+    SetElevationDirection(IDM_3D_FRONT_VIEW);
+    view.Paint(true);
+    DrawnElevationDimension drawn[64];
+    TakeDrawnElevationDimensions(drawn, 64);
+    const uint32_t frames = g_View3D.framesRendered;
+    run.Time([&view] { view.Paint(false); });
+    if (g_View3D.framesRendered != frames) {
+        run.Fail("the repaint rendered a new frame");
+        return;
+    }
+    view.Paint(false);
+    const int shown = TakeDrawnElevationDimensions(drawn, 64);
+    run.Note(std::to_string(asked) + " openings asking, " + std::to_string(shown) + " dimensions drawn per repaint, " +
+             std::to_string(kNotes) + " notes; " + view.Note());
+}
+BENCH_ROW("Elevation repaint, dimensions and notes", ElevationRepaintRow);
+
+} // namespace
