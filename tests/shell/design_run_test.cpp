@@ -204,10 +204,14 @@ std::string DesignRunTest::LastStepCaption() {
 }
 
 void DesignRunTest::ShowFromTheSouth(float x, float y, float distance) {
+    ShowFrom(x, y, distance, 270.0f, 8.0f);
+}
+
+void DesignRunTest::ShowFrom(float x, float y, float distance, float heading, float tilt) {
     DesignSettings* s = g_App.currentDocument->settings;
     s->NavigationMode = 2;
-    s->CameraTilt = 8.0f;
-    s->CameraHeading = 270.0f;
+    s->CameraTilt = tilt;
+    s->CameraHeading = heading;
     s->FlyAroundDistance = distance;
     s->CameraOffset[0] = x;
     s->CameraOffset[1] = y;

@@ -67,6 +67,8 @@ protected:
     // Shows the 3D view looking at plan point (x, y) from `distance` units south of it, a little
     // above (fly-around navigation, tilted 8 degrees), and lets it paint.
     void ShowFromTheSouth(float x, float y, float distance);
+    // The same from the compass heading (degrees, 270 the south) and tilt (degrees above level).
+    void ShowFrom(float x, float y, float distance, float heading, float tilt);
     // The caption of the current design's last step, as the Undo item names it.
     static std::string LastStepCaption();
 

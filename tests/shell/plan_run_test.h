@@ -4,7 +4,9 @@
 #pragma once
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/app_state.h"
@@ -56,6 +58,10 @@ protected:
     // The screen point of a plan point.
     POINT Screen(float x, float y) const;
 
+    // A wall of the Floor plan, 96 inches high, through the plan points on the current floor: built,
+    // shown in 3D and its floor's rooms found again.
+    static PlanObject* AddWall(bool closed, std::initializer_list<std::pair<float, float>> points);
+
     // A solid-filled detail rectangle between two plan corners, in the current plan.
     PlanObject* AddRectangle(float left, float top, float right, float bottom) {
         DesignSettings* s = g_App.currentDocument->settings;
@@ -82,6 +88,16 @@ protected:
         std::string up = shift ? " sleep 0.2 keyup shift" : "";
         // The pause before the click keeps two clicks in a row from making a double click.
         return RunXdotoolToTheEnd("sleep 0.6 mousemove " + At(p) + " sleep 0.3 " + keys + "click 1" + up);
+    }
+
+    // A click on the tool's own button, as a user chooses a tool.
+    void ClickToolButton(int16_t tool) {
+        HWND button = ToolButton(tool);
+        ASSERT_NE(nullptr, button) << tool;
+        RECT r = {};
+        GetWindowRect(button, &r);
+        ASSERT_TRUE(Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+        ASSERT_EQ(tool, g_App.currentToolId);
     }
 
     // A drag with the left button from `from` to `to` in a few steps.

@@ -51,14 +51,6 @@ protected:
         PumpMessagesUntilIdle();
         return roof;
     }
-    void ClickToolButton(int16_t tool) {
-        HWND button = ToolButton(tool);
-        ASSERT_NE(nullptr, button) << tool;
-        RECT r = {};
-        GetWindowRect(button, &r);
-        ASSERT_TRUE(Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
-        ASSERT_EQ(tool, g_App.currentToolId);
-    }
     static const PlanObject* RoofOf(const Layer* floor) { return FirstOfKind(floor, ObjectKind::Roof); }
     static int Members(const PlanObject* roof) {
         int n = 0;
@@ -149,6 +141,35 @@ TEST_F(RoofAttachmentsRunTest, ASkylightDroppedOnTheEavePlaneFollowsThePitch) {
     Command(IDM_EDIT_UNDO);
     PumpMessagesUntilIdle();
     ExpectSkylight(RoofOf(Floor()), 6.0f);
+}
+
+// A gable roof dragged with its tool over a room's walls, seen in 3D from the south: its roofing
+// lies over the walls and its gable ends stay open (a person looks at the screenshot).
+TEST_F(RoofAttachmentsRunTest, AGableRoofDraggedOverTheWallsShowsIn3D) {
+    g_App.currentDocument->settings->PlanZoom = 1.0f;
+    // The floor as high as its walls: a roof drawn on it stands on their tops.
+    Floor()->Height = 96.0f;
+    AddWall(true, {{kLeft, kTop}, {kRight, kTop}, {kRight, kBottom}, {kLeft, kBottom}});
+    Command(IDM_DESIGN_WORK_ON_PLAN_ROOFING);
+    PumpMessagesUntilIdle();
+    ClickToolButton(kGableRoofTool);
+    ASSERT_TRUE(Drag(Screen(kLeft - 24, kTop - 24), Screen(kRight + 24, kBottom + 24)));
+    PlanObject* roof = const_cast<PlanObject*>(RoofOf(Floor()));
+    ASSERT_NE(nullptr, roof);
+    EXPECT_EQ(kRoofShapeGable, roof->Material);
+    EXPECT_FLOAT_EQ(GetLayerBaseElevation(Floor()) + 96.0f, roof->Elevation) << "on the walls' tops";
+    EXPECT_EQ("Gable Roof Tool", LastStepCaption());
+    int planes = 0;
+    for (const PlanObject* part = roof->GeneratedParts; part; part = part->Next) {
+        planes += part->Kind == ObjectKind::RoofPlane;
+    }
+    EXPECT_EQ(2, planes) << "two sloped faces, the gable ends open";
+    SaveScreenshot(view_, "gable_roof_over_walls_plan");
+    // From the south-west and above, so that the roofing and an open gable end both show.
+    ShowFrom((kLeft + kRight) / 2, (kTop + kBottom) / 2, 1400.0f, 235.0f, 25.0f);
+    ASSERT_NE(nullptr, g_Windows.view3DWindow);
+    ASSERT_TRUE(IsWindowVisible(g_Windows.view3DWindow));
+    SaveScreenshot(g_Windows.view3DWindow, "gable_roof_over_walls_3d");
 }
 
 } // namespace

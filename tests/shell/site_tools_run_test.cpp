@@ -16,6 +16,7 @@
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
 #include "core/needs/needs_panels.h"
+#include "core/needs/needs_scene.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -32,15 +33,6 @@ namespace {
 
 class SiteToolsRunTest : public PlanRunTest {
 protected:
-    // A click on the tool's own button, as a user chooses a tool.
-    void ClickToolButton(int16_t tool) {
-        HWND button = ToolButton(tool);
-        ASSERT_NE(nullptr, button) << tool;
-        RECT r = {};
-        GetWindowRect(button, &r);
-        ASSERT_TRUE(Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
-        ASSERT_EQ(tool, g_App.currentToolId);
-    }
     // The tool made current as its button (or, for the Gate tool, its flyout entry) makes it, and
     // the panel brought up to date as a tool change does.
     static void UseWithPanel(int16_t tool) {
@@ -223,6 +215,31 @@ TEST_F(SiteToolsRunTest, SitePanelsShowForClickedObjectsAndTheirTools) {
     ASSERT_NE(nullptr, panel);
     EXPECT_NEAR(35.4331f, ParseLengthFromDialogItem(panel, IDC_GATE_WIDTH), 0.01f);
     SaveScreenshot(panel, "gate_panel_metric");
+}
+
+// A picket fence of two sections seen in 3D from the south: its posts, rails and boards stand on
+// the ground (a person looks at the screenshot).
+TEST_F(SiteToolsRunTest, AFenceShowsItsBoardsIn3D) {
+    PlanObject* fence = CreatePlanObject(ObjectKind::Fence, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0,
+                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    for (float x : {120.0f, 264.0f, 408.0f}) {
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x, 0.0f, 240.0f, nullptr, nullptr, fence), fence);
+    }
+    fence->PlanBits = 128;
+    fence->Material = kPicketFence;
+    const float values[5] = {72, 48, 54, 4, 48};
+    for (int i = 0; i < 5; i++) {
+        fence->Params[i] = values[i];
+    }
+    UpdateObjectBoundsAll(fence);
+    AddObjectToLayer(fence, Floor());
+    RegenerateFence(fence);
+    RebuildObject3D(fence);
+    ASSERT_NE(nullptr, fence->GeneratedParts) << "the fence's parts";
+    ShowFromTheSouth(264.0f, 240.0f, 700.0f);
+    ASSERT_NE(nullptr, g_Windows.view3DWindow);
+    ASSERT_TRUE(IsWindowVisible(g_Windows.view3DWindow));
+    SaveScreenshot(g_Windows.view3DWindow, "picket_fence_3d");
 }
 
 } // namespace

@@ -1007,7 +1007,8 @@ void HandlePageCommand(HWND page, int16_t id, int16_t code) {
 }
 
 // Every selected cabinet on the active floor takes the reflectivity: wall cabinets among the walls'
-// children, island cabinets with a selected point. Nothing is rebuilt and no undo step is stored.
+// children, island cabinets with a selected point. Nothing is rebuilt and no undo step is stored,
+// but the design counts as changed, so that closing it offers to save the new shine.
 void ApplyReflectivity(int32_t value) {
     Layer* floor = g_App.currentDocument ? g_App.currentDocument->activeLayer : nullptr;
     for (PlanObject* obj = floor ? floor->FirstObject : nullptr; obj; obj = obj->Next) {
@@ -1015,10 +1016,12 @@ void ApplyReflectivity(int32_t value) {
             for (PlanObject* child = obj->FirstChild; child; child = child->Next) {
                 if (child->Kind == ObjectKind::WallCabinet && IsObjectSelected(child)) {
                     child->Reflectivity = (float)value;
+                    g_App.designModified = 1;
                 }
             }
         } else if (obj->Kind == ObjectKind::IslandCabinet && HasSelectedPoint(obj)) {
             obj->Reflectivity = (float)value;
+            g_App.designModified = 1;
         }
     }
 }

@@ -27,6 +27,8 @@ HWND CreateGatePanel();
 void FillGatePanel(HWND panel, PlanObject* unused, bool first);
 HWND CreateRoofPanel();
 void FillRoofPanel(HWND panel, PlanObject* roof, bool first);
+HWND CreateFreehandRoofPanel();
+void FillFreehandRoofPanel(HWND panel, PlanObject* roof, bool first);
 HWND CreateDuctPanel();
 void FillDuctPanel(HWND panel, PlanObject* duct, bool first);
 HWND CreateSkylightPanel();

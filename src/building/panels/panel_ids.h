@@ -129,6 +129,15 @@
 #define IDC_ROOF_CUSTOM_RUN 10008
 #define IDC_ROOF_PITCH_GROUP 10020
 #define IDC_ROOF_ANGLE_GROUP 10021
+// The freehand roof panel: the roof panel's pitch controls, and the height the roof stands at
+// taken at its base or at its peak.
+#define IDD_FREEHAND_ROOF_PANEL 3012
+#define IDC_ROOF_BASE 14
+#define IDC_ROOF_PEAK 15
+#define IDC_ROOF_ELEVATION_GROUP 10021
+#define IDC_FREEHAND_ANGLE_GROUP 10022
+#define IDC_ROOF_BASE_ICON 10500
+#define IDC_ROOF_PEAK_ICON 10501
 
 // Duct panel.
 #define IDD_DUCT_PANEL 3013

@@ -53,6 +53,7 @@ const PanelEntry kPanels[] = {
     {25, 25, CreateFencePanel, FillFencePanel},
     {kGateTool, kGateTool, CreateGatePanel, FillGatePanel},
     {14, 14, CreateRoofPanel, FillRoofPanel},
+    {57, 57, CreateFreehandRoofPanel, FillFreehandRoofPanel},
     {117, 117, CreateDuctPanel, FillDuctPanel},
     {160, 160, CreateSkylightPanel, FillSkylightPanel},
     {ObjectKind::Door, ObjectKind::Door, CreateDoorPanel, FillDoorPanel},

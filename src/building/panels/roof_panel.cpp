@@ -1,4 +1,5 @@
-// The roof panel.
+// The roof panel and the freehand roof panel: one set of pitch controls, which the freehand panel
+// extends by the height reference of its roofs.
 #include "building/panels/roof_panel.h"
 
 #include <cmath>
@@ -6,6 +7,7 @@
 #include "building/panels/panel_entries.h"
 #include "building/panels/panel_fields.h"
 #include "building/panels/panel_ids.h"
+#include "building/roofs/roof_plane_regeneration.h"
 #include "building/roofs/roof_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
@@ -16,6 +18,7 @@
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
+#include "core/records/object_lookups.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/units/measurement.h"
@@ -66,15 +69,53 @@ int16_t CheckedRadio(HWND panel) {
     return 0;
 }
 
-// Every selected roof of the current floor gets the pitch and is built again.
-void SetSelectedRoofsPitch(float pitch) {
+// Whether the panel is the freehand roof panel: only it has the height reference buttons.
+bool IsFreehandPanel(HWND panel) {
+    return GetDlgItem(panel, IDC_ROOF_BASE) != nullptr;
+}
+
+// The kind of roof the panel edits.
+int16_t RoofKindOf(HWND panel) {
+    return IsFreehandPanel(panel) ? ObjectKind::FreehandRoof : ObjectKind::Roof;
+}
+
+// A freehand roof's plane and slope arrow are built again; a drag roof's faces.
+void RebuildRoof(PlanObject* roof) {
+    if (roof->Kind == ObjectKind::FreehandRoof) {
+        RegenerateRoofAttachments(roof);
+    } else {
+        RegenerateRoof(roof);
+    }
+    RefreshObject3D(roof);
+}
+
+// Every selected roof of the panel's kind on the current floor gets the pitch and is built again;
+// a freehand roof's slope arrow takes the pitch with it.
+void SetSelectedRoofsPitch(HWND panel, float pitch) {
+    const int16_t kind = RoofKindOf(panel);
     for (PlanObject* obj = CurrentFloor() ? CurrentFloor()->FirstObject : nullptr; obj; obj = obj->Next) {
-        if (obj->Kind == ObjectKind::Roof && IsObjectSelected(obj)) {
+        if (obj->Kind == kind && IsObjectSelected(obj)) {
             obj->LineWidth = pitch;
-            RegenerateRoof(obj);
-            RefreshObject3D(obj);
+            if (PlanObject* arrow = kind == ObjectKind::FreehandRoof ? FindSlopeArrowChild(obj) : nullptr) {
+                arrow->LineWidth = pitch;
+            }
+            RebuildRoof(obj);
         }
     }
+}
+
+// The height reference of new freehand roofs and of every selected one: 0 the base, 1 the peak.
+void ApplyElevationReference(HWND panel, int16_t radio, DesignSettings* s) {
+    const int16_t reference = radio == IDC_ROOF_PEAK ? 1 : 0;
+    s->RoofElevationMode = reference;
+    CheckDialogRadio(panel, radio, IDC_ROOF_BASE, IDC_ROOF_PEAK);
+    for (PlanObject* obj = CurrentFloor() ? CurrentFloor()->FirstObject : nullptr; obj; obj = obj->Next) {
+        if (obj->Kind == ObjectKind::FreehandRoof && IsObjectSelected(obj)) {
+            obj->SubOption = reference;
+            RebuildRoof(obj);
+        }
+    }
+    FinishPanelEdit(reference ? "Roof Elevation (Peak)" : "Roof Elevation (Base)");
 }
 
 void ApplyRadio(HWND panel, int16_t radio, DesignSettings* s) {
@@ -87,7 +128,7 @@ void ApplyRadio(HWND panel, int16_t radio, DesignSettings* s) {
     }
     s->RoofPitch = pitch;
     SetDialogItemSlope(panel, IDC_ROOF_PITCH_ANGLE, pitch, false);
-    SetSelectedRoofsPitch(pitch);
+    SetSelectedRoofsPitch(panel, pitch);
     FinishPanelEdit("Roof Pitch");
 }
 
@@ -97,7 +138,7 @@ void ApplyCustomPitch(HWND panel, DesignSettings* s) {
         RejectPanelEntry(panel, IDC_ROOF_CUSTOM_PITCH);
         return;
     }
-    SetSelectedRoofsPitch(pitch);
+    SetSelectedRoofsPitch(panel, pitch);
     SetDialogItemSlope(panel, IDC_ROOF_PITCH_ANGLE, pitch, false);
     s->RoofPitch = pitch;
     s->RoofOverhang = pitch;
@@ -111,7 +152,7 @@ void ApplyAngle(HWND panel, DesignSettings* s) {
         return;
     }
     const float pitch = PitchFromAngle(angle);
-    SetSelectedRoofsPitch(pitch);
+    SetSelectedRoofsPitch(panel, pitch);
     s->RoofPitch = pitch;
     const int16_t radio = RoofPresetRadio(pitch, IsMetric(s));
     if (radio == IDC_ROOF_CUSTOM) {
@@ -121,6 +162,16 @@ void ApplyAngle(HWND panel, DesignSettings* s) {
     CheckRadio(panel, radio);
     // The step keeps the new default pitch with the roofs.
     FinishPanelEdit("Roof Pitch");
+}
+
+// The first roof checks its own reference; a further one keeps the check when it agrees and clears
+// both buttons when it does not.
+void FillElevationReference(HWND panel, bool peak, bool first) {
+    if (first) {
+        CheckDialogRadio(panel, peak ? IDC_ROOF_PEAK : IDC_ROOF_BASE, IDC_ROOF_BASE, IDC_ROOF_PEAK);
+    } else if ((IsDlgButtonChecked(panel, IDC_ROOF_BASE) == BST_CHECKED) == peak) {
+        CheckDialogRadio(panel, 0, IDC_ROOF_BASE, IDC_ROOF_PEAK);
+    }
 }
 
 INT_PTR CALLBACK RoofPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -149,6 +200,9 @@ INT_PTR CALLBACK RoofPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM l
     if (code == BN_CLICKED && id >= IDC_ROOF_FIRST_PRESET && id <= IDC_ROOF_CUSTOM) {
         ApplyRadio(panel, id, s);
     }
+    if (code == BN_CLICKED && (id == IDC_ROOF_BASE || id == IDC_ROOF_PEAK)) {
+        ApplyElevationReference(panel, id, s);
+    }
     return TRUE;
 }
 
@@ -176,14 +230,24 @@ HWND CreateRoofPanel() {
                               RoofPanelProc, 0);
 }
 
-void FillRoofPanel(HWND panel, PlanObject* obj, bool first) {
+// Both panels share the procedure: what differs, it tells by the panel's controls.
+HWND CreateFreehandRoofPanel() {
+    return CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_FREEHAND_ROOF_PANEL), ContentListWindow(),
+                              RoofPanelProc, 0);
+}
+
+namespace {
+
+// The fill of either panel: the pitch of the object of the panel's kind (or of the tool's
+// defaults), and on the freehand panel its height reference.
+void FillPitchPanel(HWND panel, PlanObject* obj, bool first) {
     DesignSettings* s = g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
     if (!panel || !s) {
         return;
     }
     const bool metric = IsMetric(s);
     WriteLabels(panel, s);
-    if (obj && obj->Kind == ObjectKind::Roof) {
+    if (obj && obj->Kind == RoofKindOf(panel)) {
         const float pitch = obj->LineWidth;
         const int16_t radio = RoofPresetRadio(pitch, metric);
         const float custom = radio == IDC_ROOF_CUSTOM ? pitch : CustomPitch(s);
@@ -205,6 +269,9 @@ void FillRoofPanel(HWND panel, PlanObject* obj, bool first) {
                 CheckRadio(panel, 0);
             }
         }
+        if (IsFreehandPanel(panel)) {
+            FillElevationReference(panel, obj->SubOption != 0, first);
+        }
     } else if (!obj) {
         const float pitch = s->RoofPitch;
         const int16_t radio = RoofPresetRadio(pitch, metric);
@@ -216,6 +283,19 @@ void FillRoofPanel(HWND panel, PlanObject* obj, bool first) {
         SetDialogItemSmallLength(panel, IDC_ROOF_CUSTOM_PITCH, shown, false);
         SetDialogItemSlope(panel, IDC_ROOF_PITCH_ANGLE, radio == IDC_ROOF_CUSTOM ? CustomPitch(s) : pitch, false);
         CheckRadio(panel, radio);
+        if (IsFreehandPanel(panel)) {
+            FillElevationReference(panel, s->RoofElevationMode != 0, true);
+        }
     }
     FocusPlanView();
+}
+
+} // namespace
+
+void FillRoofPanel(HWND panel, PlanObject* obj, bool first) {
+    FillPitchPanel(panel, obj, first);
+}
+
+void FillFreehandRoofPanel(HWND panel, PlanObject* obj, bool first) {
+    FillPitchPanel(panel, obj, first);
 }

@@ -1,4 +1,5 @@
-// The roof panel: the pitch of drag roofs as five presets, a custom rise and the roof angle.
+// The roof panels: the pitch of drag roofs and of freehand roofs as five presets, a custom rise and
+// the roof angle; the freehand panel also sets whether a roof stands at its base or its peak.
 #pragma once
 #include <cstdint>
 

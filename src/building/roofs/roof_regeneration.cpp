@@ -259,8 +259,12 @@ void RegenerateRoof(PlanObject* roof) {
         return;
     }
     DropObjectSceneRecords(roof);
+    roof->KindData = nullptr;
     FreePlanObjectList(&roof->GeneratedParts);
     BuildRoofFaces(roof);
+    // The 3D scene and the kind records find a roof's planes through KindData, as they find a
+    // freehand roof's: without it a drag roof showed nothing in 3D.
+    roof->KindData = roof->GeneratedParts;
     FitRoofAttachments(roof);
     // The parts share C0's framing attribute, read by the framing and the estimates.
     if (const PathPoint* c0 = roof->FirstPoint) {

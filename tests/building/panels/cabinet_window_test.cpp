@@ -13,6 +13,7 @@
 #include "building/panels/cabinet_window.h"
 #include "building/panels/cabinet_window_ids.h"
 #include "building/panels/hardware_menus.h"
+#include "building/panels/panel_ids.h"
 #include "building/panels/property_panel.h"
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
@@ -31,6 +32,7 @@
 #include "core/units/plan_units.h"
 #include "core/win32/message_box.h"
 #include "core/win32/popup_menus.h"
+#include "io/undo_ring.h"
 #include "panel_fixture.h"
 #include "support/test_files.h"
 
@@ -69,6 +71,36 @@ void WritePreview(const std::string& path) {
                                   1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                   0, 0, 255, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0, 0};
     std::ofstream(path, std::ios::binary).write((const char*)file, sizeof file);
+}
+
+// The picture's pixels, 32 bits each from the top row down; empty for no picture.
+std::vector<uint32_t> Pixels(HBITMAP bitmap) {
+    BITMAP info = {};
+    if (!bitmap || !GetObjectA(bitmap, sizeof info, &info)) {
+        return {};
+    }
+    BITMAPINFO header = {};
+    header.bmiHeader.biSize = sizeof header.bmiHeader;
+    header.bmiHeader.biWidth = info.bmWidth;
+    header.bmiHeader.biHeight = -info.bmHeight;
+    header.bmiHeader.biPlanes = 1;
+    header.bmiHeader.biBitCount = 32;
+    header.bmiHeader.biCompression = BI_RGB;
+    std::vector<uint32_t> pixels((size_t)info.bmWidth * info.bmHeight);
+    HDC dc = GetDC(nullptr);
+    GetDIBits(dc, bitmap, 0, info.bmHeight, pixels.data(), &header, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, dc);
+    return pixels;
+}
+
+// The pixels of a picture of the program's own.
+std::vector<uint32_t> ProgramPicture(int number) {
+    HBITMAP bitmap = (HBITMAP)LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(number), IMAGE_BITMAP, 0, 0, 0);
+    std::vector<uint32_t> pixels = Pixels(bitmap);
+    if (bitmap) {
+        DeleteObject(bitmap);
+    }
+    return pixels;
 }
 
 std::vector<UINT> Ids(const std::vector<MenuItem>& items) {
@@ -124,6 +156,28 @@ protected:
     static CabinetRecord* R(PlanObject* cabinet) { return CabinetRecordOf(cabinet); }
 
     static HWND Page() { return CabinetWindow().pageWindow; }
+    // Edits store their undo steps from here on, in the design's ring; the design unchanged.
+    void RecordUndoSteps() {
+        Document* doc = g_App.currentDocument;
+        doc->undoOldest = doc->undoNewest = doc->undoCurrent = -1;
+        g_App.userDataFolder = nullptr;
+        g_App.undoDisabled = 0;
+        g_App.undoSuspended = 0;
+        g_App.undoLevels = 25;
+        StoreUndoState(" ");
+        g_App.designModified = 0;
+    }
+    static int UndoSteps() {
+        const Document* doc = g_App.currentDocument;
+        return doc->undoCurrent < 1 ? 0 : doc->undoCurrent - 1;
+    }
+    static std::string LastUndoCaption() {
+        const Document* doc = g_App.currentDocument;
+        return UndoSteps() < 1 ? std::string() : std::string(doc->undoLabels[doc->undoCurrent - 2]);
+    }
+    static std::vector<uint32_t> StyleButtonPixels() {
+        return Pixels((HBITMAP)SendDlgItemMessageA(Panel(), IDC_CABINET_STYLE, BM_GETIMAGE, IMAGE_BITMAP, 0));
+    }
     static void Click(HWND dialog, int id) {
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
     }
@@ -223,6 +277,10 @@ TEST_F(CabinetWindowTest, TheStyleMenuRestylesInPlaceAndMixedStylesShowNoCheck) 
     const float x = island->FirstPoint->X, z = island->FirstPoint->Y;
     Show();
     EXPECT_EQ(4004, CurrentCabinetStyle());
+    const std::vector<uint32_t> mixed = ProgramPicture(299);
+    ASSERT_FALSE(mixed.empty());
+    EXPECT_NE(mixed, StyleButtonPixels()) << "one style shows its own picture";
+    RecordUndoSteps();
 
     g_choices = {4012};
     Click(Panel(), IDC_CABINET_STYLE);
@@ -235,10 +293,13 @@ TEST_F(CabinetWindowTest, TheStyleMenuRestylesInPlaceAndMixedStylesShowNoCheck) 
     EXPECT_NEAR(x, island->FirstPoint->X, 0.01f);
     EXPECT_NEAR(z, island->FirstPoint->Y, 0.01f);
     EXPECT_NE(nullptr, island->FirstChild);
+    EXPECT_EQ(1, UndoSteps());
+    EXPECT_EQ("Cabinet Type Change", LastUndoCaption());
 
     Island(4004, 300.0f, 0.0f);
     UpdatePropertyPanel(1);
     EXPECT_EQ(-1, CurrentCabinetStyle());
+    EXPECT_EQ(mixed, StyleButtonPixels()) << "two styles show the mixed picture";
     g_menus.clear();
     Click(Panel(), IDC_CABINET_STYLE);
     ASSERT_EQ(1u, g_menus.size());
@@ -310,6 +371,26 @@ TEST_F(CabinetWindowTest, ShelvesAreClampedAndTheOpeningRebuildsThePartsKeepingT
     EXPECT_FALSE(R(cabinet)->layoutFlags & 0x10);
     EXPECT_FLOAT_EQ(33.0f, R(cabinet)->cabHeight);
     EXPECT_NE(nullptr, cabinet->FirstChild);
+}
+
+// The counter top's shine goes to the selected cabinets only, as no undo step, yet the design
+// counts as changed.
+TEST_F(CabinetWindowTest, ReflectivityChangesTheSelectedCabinetsWithoutAnUndoStep) {
+    PlanObject* island = Island(4000);
+    PlanObject* other = Island(4000, 300.0f, 0.0f);
+    SelectAll(other, false);
+    other->Reflectivity = 10.0f;
+    Show();
+    OpenPage(4058);
+    RecordUndoSteps();
+    HWND slider = GetDlgItem(Page(), IDC_REFLECTIVITY);
+    ASSERT_NE(nullptr, slider);
+    SendMessageA(Page(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 40), (LPARAM)slider);
+    EXPECT_FLOAT_EQ(40.0f, island->Reflectivity);
+    EXPECT_FLOAT_EQ(10.0f, other->Reflectivity);
+    EXPECT_EQ("40", Text(Page(), IDC_REFLECTIVITY_VALUE));
+    EXPECT_EQ(0, UndoSteps());
+    EXPECT_EQ(1, g_App.designModified);
 }
 
 // A library with a hardware catalog of a category with two sub-categories (the first without a

@@ -205,8 +205,8 @@ TEST_F(PropertyPanelTest, NothingChangesWhileALibraryRowOrTheQuickStartShows) {
 }
 
 TEST_F(PropertyPanelTest, KindsWithoutATemplateShowNoPanel) {
-    PlanObject* roof = AddObject(Floor(0), ObjectKind::FreehandRoof, 4);
-    SelectAll(roof);
+    PlanObject* beam = AddObject(Floor(0), ObjectKind::StiffenerBeam, 2);
+    SelectAll(beam);
     UpdatePropertyPanel(1);
     EXPECT_EQ(nullptr, Panel());
     EXPECT_EQ(1, PanelState().panelItemCount) << "counted as if shown";

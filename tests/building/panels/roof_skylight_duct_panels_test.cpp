@@ -4,16 +4,21 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "building/panels/panel_ids.h"
 #include "building/panels/property_panel.h"
 #include "building/panels/roof_panel.h"
 #include "building/roofs/roof_attachment_placement.h"
+#include "building/roofs/roof_plane_regeneration.h"
 #include "building/roofs/roof_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_panels.h"
+#include "core/records/layers.h"
+#include "core/records/object_lookups.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/records/roof_opening_record.h"
@@ -136,6 +141,86 @@ TEST_F(RoofPanelTest, CustomAndAnglePitchesInImperialDesigns) {
     Type(IDC_ROOF_PITCH_ANGLE, "89.3125\t");
     EXPECT_GT(roof->LineWidth, 900.0f);
     EXPECT_EQ(IDC_ROOF_CUSTOM, CheckedRoofRadio(Panel()));
+}
+
+// A freehand roof over (0, 0), (120, 0), (0, 60) sloping along x: at pitch 12 its plane's heights
+// at the three points are -120, 0, -120 with the base as reference and 0, 120, 0 with the peak.
+class FreehandRoofPanelTest : public RoofPanelTest {
+protected:
+    PlanObject* Freehand(float pitch, int16_t reference) {
+        PlanObject* roof = Outline(ObjectKind::FreehandRoof, true, {{0, 0, 0}, {120, 0, 0}, {0, 0, 60}});
+        roof->LineWidth = pitch;
+        roof->SubOption = reference;
+        roof->Params[0] = 0.0f;
+        RegenerateRoofAttachments(roof);
+        return roof;
+    }
+    static std::vector<float> PlaneHeights(const PlanObject* roof) {
+        std::vector<float> heights;
+        for (const PlanObject* part = roof->GeneratedParts; part; part = part->Next) {
+            if (part->Kind == ObjectKind::FreehandRoofPlane) {
+                for (const PathPoint* p = part->FirstPoint; p && heights.size() < 3; p = p->Next) {
+                    heights.push_back(p->Height);
+                }
+            }
+        }
+        return heights;
+    }
+    static int Checked(int id) { return IsDlgButtonChecked(Panel(), id) == BST_CHECKED ? 1 : 0; }
+    static void ExpectPlaneHeights(const PlanObject* roof, std::vector<float> expected) {
+        const std::vector<float> heights = PlaneHeights(roof);
+        ASSERT_EQ(expected.size(), heights.size());
+        for (size_t i = 0; i < heights.size(); i++) {
+            EXPECT_NEAR(expected[i], heights[i], 0.01f) << "point " << i;
+        }
+    }
+};
+
+TEST_F(FreehandRoofPanelTest, APitchAndAReferenceRebuildThePlaneAndTheArrowTakesThePitch) {
+    PlanObject* roof = Freehand(6.0f, 0);
+    Show({roof});
+    ASSERT_EQ(ObjectKind::FreehandRoof, PanelKindShown());
+    EXPECT_EQ(9, CheckedRoofRadio(Panel()));
+    EXPECT_EQ(1, Checked(IDC_ROOF_BASE));
+    EXPECT_EQ(0, Checked(IDC_ROOF_PEAK));
+
+    Click(12);
+    EXPECT_EQ(12.0f, roof->LineWidth);
+    ASSERT_NE(nullptr, FindSlopeArrowChild(roof));
+    EXPECT_EQ(12.0f, FindSlopeArrowChild(roof)->LineWidth);
+    ExpectPlaneHeights(roof, {-120, 0, -120});
+
+    Click(IDC_ROOF_PEAK);
+    EXPECT_EQ(1, roof->SubOption);
+    EXPECT_EQ(1, doc_.settings->RoofElevationMode) << "the default of new freehand roofs";
+    EXPECT_EQ(1, Checked(IDC_ROOF_PEAK));
+    EXPECT_EQ(0, Checked(IDC_ROOF_BASE));
+    ExpectPlaneHeights(roof, {0, 120, 0});
+
+    // A custom pitch typed: half the rise over the same run.
+    Type(IDC_ROOF_CUSTOM_PITCH, "6\t");
+    EXPECT_EQ(6.0f, FindSlopeArrowChild(roof)->LineWidth);
+    ExpectPlaneHeights(roof, {0, 60, 0});
+}
+
+TEST_F(FreehandRoofPanelTest, RoofsOfBothReferencesCheckNeitherAndTheToolShowsTheDefault) {
+    Show({Freehand(6.0f, 0), Freehand(6.0f, 1)});
+    EXPECT_EQ(9, CheckedRoofRadio(Panel()));
+    EXPECT_EQ(0, Checked(IDC_ROOF_BASE) + Checked(IDC_ROOF_PEAK));
+
+    // The tools of freehand roofs show the panel with the defaults they draw with.
+    for (PlanObject* obj = doc_.activeLayer->FirstObject; obj; obj = obj->Next) {
+        SelectAll(obj, false);
+    }
+    doc_.settings->RoofElevationMode = 1;
+    doc_.settings->RoofPitch = 8.0f;
+    for (int16_t tool : {kFreehandRoofTool, kFourPointRoofTool, kThreePointRoofTool}) {
+        g_App.currentToolId = tool;
+        UpdatePropertyPanel(0);
+        ASSERT_EQ(ObjectKind::FreehandRoof, PanelKindShown()) << tool;
+        EXPECT_EQ(10, CheckedRoofRadio(Panel())) << tool;
+        EXPECT_EQ(1, Checked(IDC_ROOF_PEAK)) << tool;
+    }
 }
 
 class DuctPanelTest : public PanelTest {};

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "../plan_canvas.h"
+#include "building/generation/generated_parts.h"
+#include "building/site/pathway_regeneration.h"
+#include "building/stairs_decks/stairway_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/edits/point_drag_transforms.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/object_subkinds.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
 #include "core/needs/stand_in_calls.h"
@@ -26,6 +30,7 @@
 #include "plan/drawing/object_colours.h"
 #include "plan/drawing/plan_object_drawing.h"
 #include "plan/drawing/plan_primitives.h"
+#include "plan/tools/shared_tool_operations.h"
 
 namespace {
 
@@ -269,6 +274,80 @@ TEST_F(PlanObjectDrawingTest, KindsReachTheirDrawers) {
         EXPECT_EQ(c.outlineFollows, InkIn(20, 40, 220, 60) > 0) << c.kind;
         FreePlanObject(obj);
     }
+}
+
+// The outline's points and its first generated part's points, to see that nothing changed.
+std::vector<float> PointsAndFirstPart(const PlanObject* obj) {
+    std::vector<float> values;
+    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        values.insert(values.end(), {p->X, p->Height, p->Y});
+    }
+    for (const PathPoint* p = GeneratedPartsOf(obj) ? GeneratedPartsOf(obj)->FirstPoint : nullptr; p; p = p->Next) {
+        values.insert(values.end(), {p->X, p->Height, p->Y});
+    }
+    return values;
+}
+
+// While a pathway is moved or a stairway turned, the plan shows a rebuilt copy where the drag takes
+// it (its surface band, its treads), and the object itself, its points and parts, stay as they were.
+TEST_F(PlanObjectDrawingTest, ADraggedPathwayOrStairwayShowsItsRebuiltCopyWhereTheDragTakesIt) {
+    HWND view = CreateWindowExA(0, "static", "", WS_POPUP, 0, 0, kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
+    SetPlanViewWindow(view);
+    doc_.settings->ForegroundColor = Rgb16FromBytes(0, 0, 0);
+
+    // A path 36 wide from (100, 100) to (300, 100), its first point selected, moved 150 down: only
+    // that end moves, so the band runs from the old place of the second end down to the new first.
+    PlanObject* path = Outline(ObjectKind::Pathway, false, {{100, 0, 100}, {300, 0, 100}});
+    path->LineWidth = 18.0f;
+    path->FirstPoint->Material = 1103;
+    RegeneratePathway(path);
+    path->FirstPoint->Selected = 1;
+    const std::vector<float> pathBefore = PointsAndFirstPart(path);
+    DragRecord move = {};
+    move.dragCurrent[2] = 150.0f;
+    DrawRebuiltDragCopy(dc_, path, kDragMove | kDragSelectedPointsOnly, &move, false);
+    EXPECT_GT(InkIn(95, 235, 125, 265), 0) << "the moved first end";
+    EXPECT_EQ(0, InkIn(95, 85, 125, 115)) << "nothing where the first end was";
+    EXPECT_EQ(pathBefore, PointsAndFirstPart(path));
+
+    // The whole path moved: the copy lies 150 lower.
+    Clear();
+    DrawRebuiltDragCopy(dc_, path, kDragMove, &move, true);
+    EXPECT_GT(InkIn(150, 240, 250, 260), 0);
+    EXPECT_EQ(0, InkIn(150, 90, 250, 110));
+
+    // A stairway from (100, 350) to (300, 350) turned a quarter about its middle: its treads cross
+    // x 200 from y 250 to 450, and none lie where its ends were.
+    PlanObject* stairs = Outline(ObjectKind::Stairway, false, {{100, 0, 350}, {300, 0, 350}});
+    stairs->Subkind = kSubkindStraightStair;
+    stairs->PointRows = 1;
+    const float values[5] = {36.0f, 7.0f, 10.0f, 34.0f, 70.0f};
+    std::memcpy(stairs->Params, values, sizeof values);
+    stairs->Age = 1.0f;
+    RegenerateStairway(stairs);
+    ASSERT_NE(nullptr, GeneratedPartsOf(stairs));
+    const std::vector<float> stairsBefore = PointsAndFirstPart(stairs);
+    Clear();
+    DragRecord turn = {};
+    turn.dragCentre[0] = 200.0f;
+    turn.dragCentre[2] = 350.0f;
+    turn.currentAngle = 3.14159265f / 2;
+    DrawRebuiltDragCopy(dc_, stairs, kDragTurn | kDragSelectedPointsOnly, &turn, true);
+    EXPECT_GT(InkIn(185, 260, 215, 300), 0);
+    EXPECT_GT(InkIn(185, 400, 215, 440), 0);
+    EXPECT_EQ(0, InkIn(100, 330, 140, 370));
+    EXPECT_EQ(0, InkIn(260, 330, 300, 370));
+    EXPECT_EQ(stairsBefore, PointsAndFirstPart(stairs));
+    SavePicture("turned_stairway_copy");
+
+    // Any other kind shows nothing of its own.
+    Clear();
+    PlanObject* line = Outline(ObjectKind::Polyline, false, {{100, 0, 100}, {300, 0, 100}});
+    DrawRebuiltDragCopy(dc_, line, kDragMove, &move, true);
+    EXPECT_EQ(0, InkIn(0, 0, kWidth, kHeight));
+
+    SetPlanViewWindow(nullptr);
+    DestroyWindow(view);
 }
 
 TEST_F(PlanObjectDrawingTest, WhileASelectionDragsOnlyTextsKeepTheirFigures) {

@@ -9,6 +9,7 @@
 
 #include "../scene_fixture.h"
 #include "building/cabinets/cabinet_catalog.h"
+#include "building/roofs/roof_regeneration.h"
 #include "building/rooms/room_sets.h"
 #include "core/base/memory.h"
 #include "core/ids/cabinet_codes.h"
@@ -66,6 +67,24 @@ protected:
 
     std::vector<std::pair<PlanObject*, std::vector<RecordSummary>>> expected_;
 };
+
+// A drag roof rebuilt from its outline, as its tool and a design's opening rebuild it, shows its
+// sloped planes in 3D: the scene finds them where the rebuilt roof keeps them, after a second
+// rebuild too.
+TEST_F(RebuildTest, ADragRoofRebuiltFromItsOutlineShowsItsPlanes) {
+    PlanObject* roof = Outline(First(), ObjectKind::Roof, {{0, 0, 0}, {480, 0, 0}, {480, 0, 240}, {0, 0, 240}});
+    roof->Material = kRoofShapeGable;
+    roof->LineWidth = 6.0f;
+    for (int rebuild = 0; rebuild < 2; rebuild++) {
+        RegenerateRoof(roof);
+        Rebuild3DScene();
+        int planes = 0;
+        for (const RecordSummary& record : RecordsOf(roof)) {
+            planes += record.objectKind == ObjectKind::RoofPlane;
+        }
+        EXPECT_GE(planes, 2) << "rebuild " << rebuild;
+    }
+}
 
 TEST_F(RebuildTest, EveryDispatchedKindGivesItsRecords) {
     Layer* first = First();
