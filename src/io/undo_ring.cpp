@@ -173,6 +173,12 @@ void StoreUndoState(const char* caption) {
     }
 }
 
+void CountDesignChange() {
+    if (Document* doc = g_App.currentDocument) {
+        ++doc->redoCount;
+    }
+}
+
 void ResetUndoRing() {
     Document* doc = g_App.currentDocument;
     if (!doc) {

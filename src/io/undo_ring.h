@@ -27,6 +27,10 @@ constexpr int32_t kMaxUndoLevels = 50;
 // single blank " " counts one change of the design, also while undo is off.
 void StoreUndoState(const char* caption);
 
+// Counts one change of the current design without an undo step (a slider whose moves store none):
+// closing the design then asks to save it. Nothing without a design.
+void CountDesignChange();
+
 // Empties the current design's ring and stores its present state as the base step (caption " ").
 // The design's change count is not touched.
 void ResetUndoRing();

@@ -41,6 +41,7 @@
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
 #include "core/win32/dialog_fields.h"
+#include "io/undo_ring.h"
 
 namespace {
 
@@ -1010,19 +1011,24 @@ void HandlePageCommand(HWND page, int16_t id, int16_t code) {
 // children, island cabinets with a selected point. Nothing is rebuilt and no undo step is stored,
 // but the design counts as changed, so that closing it offers to save the new shine.
 void ApplyReflectivity(int32_t value) {
+    bool changed = false;
     Layer* floor = g_App.currentDocument ? g_App.currentDocument->activeLayer : nullptr;
     for (PlanObject* obj = floor ? floor->FirstObject : nullptr; obj; obj = obj->Next) {
         if (obj->Kind == ObjectKind::Wall) {
             for (PlanObject* child = obj->FirstChild; child; child = child->Next) {
                 if (child->Kind == ObjectKind::WallCabinet && IsObjectSelected(child)) {
                     child->Reflectivity = (float)value;
-                    g_App.designModified = 1;
+                    changed = true;
                 }
             }
         } else if (obj->Kind == ObjectKind::IslandCabinet && HasSelectedPoint(obj)) {
             obj->Reflectivity = (float)value;
-            g_App.designModified = 1;
+            changed = true;
         }
+    }
+    // The shine stores no undo step, but closing the design asks to save it.
+    if (changed) {
+        CountDesignChange();
     }
 }
 

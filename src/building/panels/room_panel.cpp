@@ -71,14 +71,6 @@ void RefreshFloorObjects(Room* room) {
     }
 }
 
-// A slider move changes the rooms without an undo step, but it is a change all the same: closing
-// the design asks to save it.
-void MarkDesignChanged() {
-    if (g_App.currentDocument) {
-        g_App.currentDocument->redoCount++;
-    }
-}
-
 uint8_t BoxState(HWND panel, int16_t id) {
     return IsDlgButtonChecked(panel, id) == BST_CHECKED ? 1 : 0;
 }
@@ -192,7 +184,8 @@ void ScrollRoomReflectivity(HWND panel, WPARAM request) {
         changed = true;
     });
     if (changed) {
-        MarkDesignChanged();
+        // A slider move stores no undo step, but closing the design asks to save it.
+        CountDesignChange();
     }
 }
 

@@ -165,7 +165,6 @@ protected:
         g_App.undoSuspended = 0;
         g_App.undoLevels = 25;
         StoreUndoState(" ");
-        g_App.designModified = 0;
     }
     static int UndoSteps() {
         const Document* doc = g_App.currentDocument;
@@ -385,12 +384,13 @@ TEST_F(CabinetWindowTest, ReflectivityChangesTheSelectedCabinetsWithoutAnUndoSte
     RecordUndoSteps();
     HWND slider = GetDlgItem(Page(), IDC_REFLECTIVITY);
     ASSERT_NE(nullptr, slider);
+    const int32_t changes = g_App.currentDocument->redoCount;
     SendMessageA(Page(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 40), (LPARAM)slider);
     EXPECT_FLOAT_EQ(40.0f, island->Reflectivity);
     EXPECT_FLOAT_EQ(10.0f, other->Reflectivity);
     EXPECT_EQ("40", Text(Page(), IDC_REFLECTIVITY_VALUE));
     EXPECT_EQ(0, UndoSteps());
-    EXPECT_EQ(1, g_App.designModified);
+    EXPECT_EQ(changes + 1, g_App.currentDocument->redoCount) << "closing the design asks to save the shine";
 }
 
 // A library with a hardware catalog of a category with two sub-categories (the first without a
