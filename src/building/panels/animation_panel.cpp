@@ -193,7 +193,7 @@ void RemoveChildToolTips(HWND window) {
 }
 
 HWND ShowAnimationPanel() {
-    return CreateDialogParamA(g_App.resourceModule, IDD_ANIMATION_PANEL, ContentListWindow(), AnimationPanelProc, 0);
+    return CreatePanelDialog(IDD_ANIMATION_PANEL, AnimationPanelProc);
 }
 
 void FillAnimationPanel(HWND panel, PlanObject* path, bool first) {

@@ -82,7 +82,7 @@ INT_PTR CALLBACK BayWallPanelProc(HWND panel, UINT message, WPARAM wParam, LPARA
 } // namespace
 
 HWND ShowBayWallPanel() {
-    return CreateDialogParamA(g_App.resourceModule, IDD_BAY_WALL_PANEL, ContentListWindow(), BayWallPanelProc, 0);
+    return CreatePanelDialog(IDD_BAY_WALL_PANEL, BayWallPanelProc);
 }
 
 void FillBayWallPanel(HWND panel, PlanObject*, bool) {

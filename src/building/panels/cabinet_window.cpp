@@ -472,8 +472,7 @@ HWND OpenCabinetPropertiesWindow() {
     if (g_window.hardwareFolder[0] == '\0') {
         ReadHardwareCatalogEntry();
     }
-    return CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_CABINET_WINDOW), ContentListWindow(),
-                              CabinetTypeDlgProc, 0);
+    return CreatePanelDialog(MAKEINTRESOURCEA(IDD_CABINET_WINDOW), CabinetTypeDlgProc);
 }
 
 int RefreshCabinetPropertiesWindow(HWND window, PlanObject* cabinet, bool first) {

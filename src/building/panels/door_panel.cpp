@@ -436,8 +436,7 @@ bool IsPlainHardwareFolderName(const char* name) {
 }
 
 HWND CreateDoorPanel() {
-    return CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_DOOR_PANEL), ContentListWindow(),
-                              DoorPanelProc, 0);
+    return CreatePanelDialog(MAKEINTRESOURCEA(IDD_DOOR_PANEL), DoorPanelProc);
 }
 
 void FillDoorPanel(HWND panel, PlanObject* door, bool first) {

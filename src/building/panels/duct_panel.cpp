@@ -65,8 +65,7 @@ INT_PTR CALLBACK DuctPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM l
 } // namespace
 
 HWND CreateDuctPanel() {
-    return CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_DUCT_PANEL), ContentListWindow(),
-                              DuctPanelProc, 0);
+    return CreatePanelDialog(MAKEINTRESOURCEA(IDD_DUCT_PANEL), DuctPanelProc);
 }
 
 void FillDuctPanel(HWND panel, PlanObject* obj, bool first) {

@@ -190,7 +190,7 @@ void FormatFloorArea(float area, bool metric, char* text, int size) {
 }
 
 HWND CreateFloorPanel() {
-    return CreateDialogParamA(g_App.resourceModule, "PROP_FLOOR", ContentListWindow(), FloorPanelProc, 0);
+    return CreatePanelDialog("PROP_FLOOR", FloorPanelProc);
 }
 
 void FillFloorPanel(HWND panel, PlanObject* obj, bool first) {

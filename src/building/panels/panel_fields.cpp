@@ -312,3 +312,7 @@ void SetPanelButtonPicture(HWND panel, int id, int picture) {
         DeleteObject(old);
     }
 }
+
+HWND CreatePanelDialog(LPCSTR panelTemplate, DLGPROC procedure) {
+    return CreateDialogParamA(g_App.resourceModule, panelTemplate, ContentListWindow(), procedure, 0);
+}

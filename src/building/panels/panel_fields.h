@@ -109,3 +109,7 @@ void FocusPlanView();
 // After an edit: redraw the design's views, the arrow cursor, the focus on the plan view and, for
 // a caption, one undo step named with the caption's translation.
 void FinishPanelEdit(const char* undoCaption);
+
+// Creates a panel from its dialog template (a name or MAKEINTRESOURCEA of an id) as a child of the
+// content list, where every property panel lives; null when the template is missing.
+HWND CreatePanelDialog(LPCSTR panelTemplate, DLGPROC procedure);

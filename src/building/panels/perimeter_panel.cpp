@@ -191,8 +191,7 @@ INT_PTR CALLBACK PerimeterPanelProc(HWND panel, UINT message, WPARAM wParam, LPA
 } // namespace
 
 HWND ShowPerimeterPanel() {
-    return CreateDialogParamA(g_App.resourceModule, IDD_PERIMETER_PANEL, ContentListWindow(), PerimeterPanelProc,
-                              0);
+    return CreatePanelDialog(IDD_PERIMETER_PANEL, PerimeterPanelProc);
 }
 
 void FillPerimeterPanel(HWND panel, Room* region, bool first) {

@@ -226,14 +226,12 @@ int16_t RoofPresetRadio(float pitch, bool metric) {
 }
 
 HWND CreateRoofPanel() {
-    return CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_ROOF_PANEL), ContentListWindow(),
-                              RoofPanelProc, 0);
+    return CreatePanelDialog(MAKEINTRESOURCEA(IDD_ROOF_PANEL), RoofPanelProc);
 }
 
 // Both panels share the procedure: what differs, it tells by the panel's controls.
 HWND CreateFreehandRoofPanel() {
-    return CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_FREEHAND_ROOF_PANEL), ContentListWindow(),
-                              RoofPanelProc, 0);
+    return CreatePanelDialog(MAKEINTRESOURCEA(IDD_FREEHAND_ROOF_PANEL), RoofPanelProc);
 }
 
 namespace {

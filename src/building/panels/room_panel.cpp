@@ -242,7 +242,7 @@ INT_PTR CALLBACK RoomPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM l
 } // namespace
 
 HWND ShowRoomPanel() {
-    return CreateDialogParamA(g_App.resourceModule, IDD_ROOM_PANEL, ContentListWindow(), RoomPanelProc, 0);
+    return CreatePanelDialog(IDD_ROOM_PANEL, RoomPanelProc);
 }
 
 void FillRoomPanel(HWND panel, Room* room, bool first) {

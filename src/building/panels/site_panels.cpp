@@ -279,7 +279,7 @@ const DLGPROC FencePanelProc = SitePanelProc<HandleFenceCommand>;
 const DLGPROC GatePanelProc = SitePanelProc<HandleGateCommand>;
 
 HWND CreatePanel(int templateId, DLGPROC proc) {
-    return CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(templateId), ContentListWindow(), proc, 0);
+    return CreatePanelDialog(MAKEINTRESOURCEA(templateId), proc);
 }
 
 } // namespace

@@ -233,8 +233,7 @@ INT_PTR CALLBACK SkylightPanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
 } // namespace
 
 HWND CreateSkylightPanel() {
-    return CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_SKYLIGHT_PANEL), ContentListWindow(),
-                              SkylightPanelProc, 0);
+    return CreatePanelDialog(MAKEINTRESOURCEA(IDD_SKYLIGHT_PANEL), SkylightPanelProc);
 }
 
 void FillSkylightPanel(HWND panel, PlanObject* obj, bool first) {

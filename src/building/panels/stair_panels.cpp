@@ -314,13 +314,11 @@ int32_t ScrollReflectivity(HWND panel, WPARAM request, int16_t bar, int16_t numb
 }
 
 HWND CreateStairPanel() {
-    return CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_STAIR_PANEL), ContentListWindow(),
-                              StairPanelProc, 0);
+    return CreatePanelDialog(MAKEINTRESOURCEA(IDD_STAIR_PANEL), StairPanelProc);
 }
 
 HWND CreateRailingPanel() {
-    return CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_RAILING_PANEL), ContentListWindow(),
-                              RailingPanelProc, 0);
+    return CreatePanelDialog(MAKEINTRESOURCEA(IDD_RAILING_PANEL), RailingPanelProc);
 }
 
 void FillStairPanel(HWND panel, PlanObject* stairway, bool first) {

@@ -591,8 +591,7 @@ bool WallHeightsAgree(int32_t shape, float base, float c, float d) {
 }
 
 HWND CreateWallPanel() {
-    return CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_WALL_PANEL), ContentListWindow(),
-                              WallPanelProc, 0);
+    return CreatePanelDialog(MAKEINTRESOURCEA(IDD_WALL_PANEL), WallPanelProc);
 }
 
 void FillWallPanel(HWND panel, PlanObject* wall, bool first) {

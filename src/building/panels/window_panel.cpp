@@ -344,8 +344,7 @@ void DrawGrillPreview(HDC dc, const RECT& area, int16_t verticalBars, int16_t ho
 }
 
 HWND CreateWindowPanel() {
-    return CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_WINDOW_PANEL), ContentListWindow(),
-                              WindowPanelProc, 0);
+    return CreatePanelDialog(MAKEINTRESOURCEA(IDD_WINDOW_PANEL), WindowPanelProc);
 }
 
 void FillWindowPanel(HWND panel, PlanObject* window, bool first) {
