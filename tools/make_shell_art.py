@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import addon_pictures  # noqa: E402
 import cabinet_window_pictures  # noqa: E402
 import cutaway_pictures  # noqa: E402
 import first_steps_pictures  # noqa: E402
@@ -791,6 +792,10 @@ def main():
     path = os.path.join(out, "navigation_category_arrow.bmp")
     write(path, frame_pictures.category_arrow().bmp(frame_pictures.MENU_BACKGROUND))
     lines.append('1000 BITMAP "%s"' % path)
+    path = os.path.join(out, "plugin_list_back.bmp")
+    write(path, addon_pictures.list_back().bmp(addon_pictures.SELECTION_TOP))
+    lines.append('PLUGIN_LIST_BACK BITMAP "%s"' % path)
+    addon_pictures.write_addon_folders(out)
     path = os.path.join(out, "colour_ramp.bmp")
     write(path, frame_pictures.colour_ramp_strip().bmp((255, 255, 255)))
     lines.append('COLORRAMP BITMAP "%s"' % path)

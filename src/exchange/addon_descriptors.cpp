@@ -30,29 +30,6 @@ char* JoinPath(const char* folder, const char* name) {
     return CopyText(joined, "AddonDescriptor.Path");
 }
 
-// Calls `visit` with the full path of every "*.QEG" in the program folder's "PlugIns", in the
-// order the folder lists them, until it returns false.
-template <typename Visit> void ForEachDescriptorFile(Visit visit) {
-    if (!g_App.programFolder) {
-        return;
-    }
-    char pattern[MAX_PATH];
-    snprintf(pattern, sizeof pattern, "%s\\PlugIns\\*.QEG", g_App.programFolder);
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern, &found);
-    if (search == INVALID_HANDLE_VALUE) {
-        return;
-    }
-    do {
-        char path[MAX_PATH];
-        int n = snprintf(path, sizeof path, "%s\\PlugIns\\%s", g_App.programFolder, found.cFileName);
-        if (n > 0 && n < static_cast<int>(sizeof path) && !visit(path)) {
-            break;
-        }
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-}
-
 void AppendEmptyBlock(Document* doc, int32_t addonId) {
     auto* block = AllocRecordOf<AddonDataBlock>("AddonDataBlock");
     if (!block) {
@@ -93,16 +70,29 @@ void AddCategory(Document* doc, const char* name) {
 
 } // namespace
 
+void ReadAddonFileVersions(const char* descriptorPath, int32_t* fileVersion, int32_t* minFileVersion) {
+    *fileVersion = static_cast<int32_t>(GetPrivateProfileIntA(kSection, "FileVersion", 5000, descriptorPath));
+    *minFileVersion = static_cast<int32_t>(GetPrivateProfileIntA(kSection, "MinFileVersion", *fileVersion,
+                                                                 descriptorPath));
+}
+
 AddonDescriptor* ReadAddonDescriptor(int32_t id, const char* descriptorPath, int32_t fileVersion,
                                      int32_t minFileVersion) {
     if (!descriptorPath || static_cast<int32_t>(GetPrivateProfileIntA(kSection, "ID", 0, descriptorPath)) != id) {
+        return nullptr;
+    }
+    return ReadAddonDescriptorFile(descriptorPath, fileVersion, minFileVersion);
+}
+
+AddonDescriptor* ReadAddonDescriptorFile(const char* descriptorPath, int32_t fileVersion, int32_t minFileVersion) {
+    if (!descriptorPath) {
         return nullptr;
     }
     auto* descriptor = AllocRecordOf<AddonDescriptor>("AddonDescriptor");
     if (!descriptor) {
         return nullptr;
     }
-    descriptor->ID = id;
+    descriptor->ID = static_cast<int32_t>(GetPrivateProfileIntA(kSection, "ID", 0, descriptorPath));
     descriptor->FileVersion = fileVersion;
     descriptor->MinFileVersion = minFileVersion;
     descriptor->descriptorPath = CopyText(descriptorPath, "AddonDescriptor.Path");
@@ -136,9 +126,10 @@ AddonDescriptor* ReadAddonDescriptor(int32_t id, const char* descriptorPath, int
 
 AddonDescriptor* FindAddonDescriptor(int32_t id) {
     AddonDescriptor* result = nullptr;
-    ForEachDescriptorFile([&](const char* path) {
-        auto fileVersion = static_cast<int32_t>(GetPrivateProfileIntA(kSection, "FileVersion", 5000, path));
-        auto minVersion = static_cast<int32_t>(GetPrivateProfileIntA(kSection, "MinFileVersion", fileVersion, path));
+    ForEachAddonDescriptorFile([&](const char* path) {
+        int32_t fileVersion = 0;
+        int32_t minVersion = 0;
+        ReadAddonFileVersions(path, &fileVersion, &minVersion);
         if (minVersion <= kExchangeFileVersion) {
             result = ReadAddonDescriptor(id, path, fileVersion, minVersion);
         }
@@ -168,7 +159,7 @@ void InitAddonLists() {
         return;
     }
     g_App.currentAddonCategory[0] = '\0';
-    ForEachDescriptorFile([&](const char* path) {
+    ForEachAddonDescriptorFile([&](const char* path) {
         // No version rule and no validation here: every installed add-on gets its block.
         AppendEmptyBlock(doc, (int32_t)GetPrivateProfileIntA(kSection, "ID", 0, path));
         char menu[250] = "";

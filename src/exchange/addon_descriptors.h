@@ -1,7 +1,12 @@
 // Add-on descriptors: one INI file "*.QEG" per add-on in the program folder's "PlugIns", and the
 // lookup of an installed add-on by its id.
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
+#include <cstdio>
+
+#include "core/app/app_state.h"
 
 // Exchange-file version this program writes; a descriptor whose MinFileVersion is above it is
 // not offered.
@@ -25,6 +30,40 @@ struct AddonDescriptor {
 // FileVersion above 0). The caller frees the result with FreeAddonEntry.
 AddonDescriptor* ReadAddonDescriptor(int32_t id, const char* descriptorPath, int32_t fileVersion,
                                      int32_t minFileVersion);
+
+// The descriptor in the file at `descriptorPath`, whatever its id, built and validated as above.
+AddonDescriptor* ReadAddonDescriptorFile(const char* descriptorPath, int32_t fileVersion, int32_t minFileVersion);
+
+// The file's FileVersion (5000 when absent) and MinFileVersion (the FileVersion when absent).
+void ReadAddonFileVersions(const char* descriptorPath, int32_t* fileVersion, int32_t* minFileVersion);
+
+// Calls `visit` with the full path of every file matching `pattern` in the program folder's
+// `folder`, in the order the folder lists them (never sorted), until it returns false.
+template <typename Visit> void ForEachProgramFolderFile(const char* folder, const char* pattern, Visit visit) {
+    if (!g_App.programFolder) {
+        return;
+    }
+    char search[MAX_PATH];
+    snprintf(search, sizeof search, "%s\\%s\\%s", g_App.programFolder, folder, pattern);
+    WIN32_FIND_DATAA found;
+    HANDLE listing = FindFirstFileA(search, &found);
+    if (listing == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        char path[MAX_PATH];
+        int n = snprintf(path, sizeof path, "%s\\%s\\%s", g_App.programFolder, folder, found.cFileName);
+        if (n > 0 && n < static_cast<int>(sizeof path) && !visit(path)) {
+            break;
+        }
+    } while (FindNextFileA(listing, &found));
+    FindClose(listing);
+}
+
+// Every add-on descriptor: "*.QEG" in the program folder's "PlugIns".
+template <typename Visit> void ForEachAddonDescriptorFile(Visit visit) {
+    ForEachProgramFolderFile("PlugIns", "*.QEG", visit);
+}
 
 // The first valid descriptor of add-on `id` among the program folder's "PlugIns\*.QEG" whose
 // MinFileVersion is at most kExchangeFileVersion; null when none (or no program folder).

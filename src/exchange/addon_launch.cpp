@@ -12,7 +12,16 @@
 #include "core/needs/needs_shell.h"
 #include "core/needs/needs_site.h"
 #include "core/records/addon_blocks.h"
+#include "core/records/addon_lists.h"
+#include "core/edits/command_walkers.h"
+#include "core/edits/object_commands.h"
+#include "core/edits/object_transforms.h"
+#include "core/edits/selection.h"
+#include "core/geometry/extents.h"
+#include "core/geometry/object_bounds.h"
+#include "core/needs/needs_plan_view.h"
 #include "core/records/document.h"
+#include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/win32/message_box.h"
 #include "exchange/addon_descriptors.h"
@@ -44,6 +53,48 @@ void SendFrameCommand(WORD command) {
 const char* AddonFolderName(const AddonDescriptor* descriptor) {
     const char* slash = strrchr(descriptor->folderPath, '\\');
     return slash ? slash + 1 : descriptor->folderPath;
+}
+
+void MoveSelection(Layer* firstLayer, float x, float z) {
+    TransformRecord move = {};
+    move.delta[0] = x;
+    move.delta[2] = z;
+    ApplyObjectCommandToAllFloors(firstLayer, 1, kMoveCommand, &move);
+}
+
+// The single-object add-on is handed the outermost group of the working floor's first selected
+// object (an imported mesh first, else a library object), alone in the selection and moved so
+// that its centre lies on the plan's origin; false when nothing of the kind is selected (then
+// nothing is). The centre it came from is remembered, to move it back after the file is written
+// and to move what the add-on returns to the same place.
+bool CentreSingleObject(Document* doc) {
+    PlanObject* obj = FindSelectedOnActiveFloor(true);
+    if (!obj) {
+        obj = FindSelectedOnActiveFloor(false);
+    }
+    SetSelectionOnFloors(doc->firstLayer, kDeselectObjects, 0);
+    g_App.addonRecentred = 0;
+    g_App.addonCentreOffset[0] = g_App.addonCentreOffset[1] = 0.0f;
+    if (!obj) {
+        return false;
+    }
+    while (obj->Parent) {
+        obj = obj->Parent;
+    }
+    SetObjectSelected(obj, kSelectObjects, 0);
+    UpdateObjectBounds(obj, 0, 1);
+    float extent[6];
+    SetEmptyExtentBox(extent);
+    ExtendExtentsByObject(obj, 0, extent, 0);
+    const float x = (extent[1] + extent[4]) / 2.0f;
+    const float z = (extent[2] + extent[5]) / 2.0f;
+    MoveSelection(doc->firstLayer, -x, -z);
+    UpdateObjectBounds(obj, 0, 1);
+    g_App.addonRecentred = 1;
+    g_App.addonCentreOffset[0] = x;
+    g_App.addonCentreOffset[1] = z;
+    RedrawDesignViews();
+    return true;
 }
 
 void ShowCannotOpen(const AddonDescriptor* descriptor) {
@@ -99,10 +150,14 @@ int32_t LaunchAddon(const AddonDescriptor* descriptor) {
     if (!descriptor || !doc || !doc->settings) {
         return 0;
     }
-    // Only add-ons installed when the design window was made have their block in the design.
+    // An add-on installed after the design window was made has no block in the design yet: it gets
+    // its empty one, as the add-ons installed before did when the window was made.
     const int32_t id = descriptor->ID;
     if (!FindAddonDataBlock(doc->addOnBlocks, id)) {
-        return 0;
+        SetAddonDataBlock(nullptr, 0, id);
+        if (!FindAddonDataBlock(doc->addOnBlocks, id)) {
+            return 0;
+        }
     }
     if (id != kWorkshopAddonId && id != kPictureImportAddonId && id != kCabinetDesignerAddonId &&
         id != kSingleObjectAddonId) {
@@ -133,8 +188,13 @@ int32_t LaunchAddon(const AddonDescriptor* descriptor) {
     snprintf(exchangePath, sizeof exchangePath, "%s\\Data.QXF", folder);
 
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    const bool centred = id == kSingleObjectAddonId && CentreSingleObject(doc);
     g_App.singleObjectExchange = id == kSingleObjectAddonId ? 1 : 0;
     SaveExchangeFile(exchangePath, id, descriptor->MinFileVersion, descriptor->FileVersion);
+    if (centred) {
+        MoveSelection(doc->firstLayer, g_App.addonCentreOffset[0], g_App.addonCentreOffset[1]);
+        RedrawDesignViews();
+    }
     g_App.singleObjectExchange = 0;
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
 

@@ -37,6 +37,8 @@ namespace {
 constexpr int32_t kWorkshopAddonId = 103;
 constexpr int32_t kSingleObjectAddonId = 133;
 constexpr int32_t kLongestLayerName = 255;
+// Files of this version and later keep palette references as references.
+constexpr int32_t kPaletteReferencesVersion = 10000;
 
 // The kinds whose first member a group regenerates once all its members are back: the members of
 // these objects are built from their first one.
@@ -61,6 +63,7 @@ struct ReturnRead {
     PlanObject* last;            // the object read last
     PlanObject* group;           // the group being filled, or null
     PlanObject* replaced;        // taken out by 309 or 310 until the next object arrives
+    Layer* replacedLayer;        // the floor it was taken from
 };
 
 void CloseGroup(ReturnRead* r, bool regenerateFirst) {
@@ -102,22 +105,38 @@ void TakeMember(ReturnRead* r, PlanObject* obj) {
     }
 }
 
+// A replaced object whose replacement did not arrive (a record the design cannot take, or a
+// damaged file) goes back to its floor rather than vanish with it.
+void PutReplacedBack(ReturnRead* r) {
+    if (r->replaced && r->replacedLayer) {
+        AddObjectToLayer(r->replaced, r->replacedLayer);
+    } else {
+        FreePlanObject(r->replaced);
+    }
+    r->replaced = nullptr;
+    r->replacedLayer = nullptr;
+}
+
 void ReadObjectRecord(ReturnRead* r) {
     PlanObject* obj = ReadExchangeObject(r->target, r->group == nullptr);
-    if (StreamDamaged()) {
+    if (StreamDamaged() || !obj) {
+        PutReplacedBack(r);
         return;
     }
-    if (obj) {
-        if (r->group) {
-            TakeMember(r, obj);
-        }
-        UpdateTextureProjection(obj);
-        r->last = obj;
+    GiveFreshIdWhenTaken(obj);
+    if (r->group) {
+        TakeMember(r, obj);
     }
+    UpdateTextureProjection(obj);
+    r->last = obj;
     if (r->replaced) {
-        // The returned object took the place of the one the add-on replaced.
+        // The returned object takes the place of the one the add-on replaced.
+        if (r->version < kPaletteReferencesVersion) {
+            RestorePaletteRefs(r->replaced, obj);
+        }
         FreePlanObject(r->replaced);
         r->replaced = nullptr;
+        r->replacedLayer = nullptr;
     }
 }
 
@@ -151,6 +170,7 @@ Layer* TakeObjectById(ReturnRead* r) {
                 }
                 UnlinkPlanObject(obj);
                 r->replaced = obj;
+                r->replacedLayer = layer;
                 return layer;
             }
         }
@@ -285,9 +305,13 @@ bool LoadAddonReturnFile(const char* path) {
     if (!StreamDamaged()) {
         ReadAddonBlocks(r.writer);
     }
-    // An object the add-on took out and did not send back stays out of the design.
-    FreePlanObject(r.replaced);
+    // An object the add-on took out and did not send back stays out of the design, unless the file
+    // broke off before its replacement could come.
     const bool damaged = StreamDamaged();
+    if (damaged) {
+        PutReplacedBack(&r);
+    }
+    FreePlanObject(r.replaced);
     read.Close();
     if (damaged) {
         // What was merged before the damage stays in the design.

@@ -11,3 +11,24 @@
 // after the "Unrecognized Format" message for a version outside the ten, a record out of place or
 // data that ends early (what was merged before stays in the design).
 bool LoadAddonReturnFile(const char* path);
+
+#include <cstdint>
+
+#include "core/base/rgb16.h"
+
+struct PlanObject;
+
+// Files an add-on wrote below version 10000 carry no palette references: each was replaced by
+// what its entry held. Where a returned material still equals what the replaced object's
+// reference resolves to, the returned object takes the reference back (materials, point
+// materials, the sides of its doors and windows and the materials of its skylights and dormers,
+// and the same for its members), then it is rebuilt. Nothing unless both objects exist and are of
+// one kind.
+void RestorePaletteRefs(PlanObject* replaced, PlanObject* returned);
+
+// Whether a returned material (with its colour) is the flattened form of the replaced object's
+// palette reference: a colour entry whose channels times 257 are the colour, a library texture
+// entry of that texture, or a custom texture entry whose file name the returned custom texture
+// has (any case). False when the replaced material is no reference, its entry is missing, or the
+// returned material itself names an entry.
+bool IsFlattenedPaletteMatch(int32_t returned, const RGB16& colour, int32_t replaced);

@@ -94,6 +94,8 @@ void ReadCustomObjectRecords() {
         switch (tag) {
         case kCustomObjectTag:
             if (PlanObject* obj = ReadExchangeObject(target, group == nullptr)) {
+                // A second import of one file brings the same ids again.
+                GiveFreshIdWhenTaken(obj);
                 if (group) {
                     JoinCustomGroup(obj, group);
                 }

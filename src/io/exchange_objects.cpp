@@ -243,27 +243,17 @@ void ApplyOldFenceDefaults(PlanObject* fence) {
 }
 
 void RegenerateByReadKind(PlanObject* obj, Layer* layer, int32_t version) {
-    switch (obj->Kind) {
-    case ObjectKind::Wall:
+    if (obj->Kind == ObjectKind::Wall) {
         if ((int)(obj->Params[0] + 0.5f) <= 0) {
             obj->Params[0] = LayerHeight(layer);
         }
         if (!(obj->Params[1] >= 6.0f)) {
             obj->Params[1] = 16.0f;  // also for a thickness that is not a number
         }
-        // The items an exchange file gives a wall are fitted to the wall as read.
-        RegenerateObject(obj, RegenerateReason::Read);
-        FitWallAttachments(obj);
-        return;
-    case ObjectKind::Fence:
-        if (version < 8000) {
-            ApplyOldFenceDefaults(obj);
-        }
-        break;
-    default:
-        break;
+    } else if (obj->Kind == ObjectKind::Fence && version < 8000) {
+        ApplyOldFenceDefaults(obj);
     }
-    RegenerateObject(obj, RegenerateReason::Read);
+    RegenerateExchangeObject(obj);
 }
 
 } // namespace
@@ -431,6 +421,14 @@ void DropUnreadObject(PlanObject* obj) {
 }
 
 } // namespace
+
+void RegenerateExchangeObject(PlanObject* obj) {
+    RegenerateObject(obj, RegenerateReason::Read);
+    if (obj->Kind == ObjectKind::Wall) {
+        // The items an exchange file gives a wall are fitted to the wall as read.
+        FitWallAttachments(obj);
+    }
+}
 
 PlanObject* ReadExchangeObject(Layer* layer, bool link) {
     if (!layer || StreamDamaged()) {

@@ -41,3 +41,6 @@ void ReadExchangeHeaderAndPoints(PlanObject* obj, Layer* layer);
 // stays in memory) and for an object that must not enter the design (no points, or a point
 // beyond 1,000,000 from the origin).
 PlanObject* ReadExchangeObject(Layer* layer, bool link);
+
+// Rebuilds a returned object from its kind's values, a wall with the items it holds fitted to it.
+void RegenerateExchangeObject(PlanObject* obj);

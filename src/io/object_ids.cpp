@@ -144,3 +144,22 @@ uint32_t AllocPointId(uint32_t requested) {
     DesignSettings* settings = g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
     return settings ? AllocSerial(requested, &settings->NextPointId, &g_TakenPoints) : requested;
 }
+
+void GiveFreshIdWhenTaken(PlanObject* obj) {
+    Document* document = g_App.currentDocument;
+    if (!obj || !document || !document->settings) {
+        return;
+    }
+    for (Layer* layer = document->firstLayer; layer; layer = layer->Next) {
+        for (PlanObject* other = layer->FirstObject; other; other = other->Next) {
+            bool taken = other != obj && other->Serial == obj->Serial;
+            for (PlanObject* member = other->FirstChild; member && !taken; member = member->Next) {
+                taken = member != obj && member->Serial == obj->Serial;
+            }
+            if (taken) {
+                obj->Serial = static_cast<uint32_t>(document->settings->NextObjectId++);
+                return;
+            }
+        }
+    }
+}

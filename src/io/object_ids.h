@@ -21,3 +21,10 @@ void EndObjectSerialRead();
 // of its value and one above the highest serial in use by the floors' objects and their children
 // (their points for the point counter). Nothing without a design.
 void RenumberObjectIds();
+
+struct PlanObject;
+
+// An object brought in from outside the design (an add-on's return, an imported object file) that
+// carries the id of another object of the design, at the top level or a member, gets a fresh id
+// from NextObjectId: two objects of one id would be one for every edit that finds objects by id.
+void GiveFreshIdWhenTaken(PlanObject* obj);

@@ -81,8 +81,6 @@ const CommandRange kStandInCommands[] = {
     {5471, 5471, kImportExportFamily}, {5600, 5600, kImportExportFamily},
     // Pictures: the library imports and the Vistalux image.
     {5355, 5355, kImportExportFamily}, {5467, 5469, kImportExportFamily},
-    // The add-on lists and launcher.
-    {5407, 5407, kCompanionFamily}, {5426, 5426, kCompanionFamily}, {5470, 5470, kCompanionFamily},
     // The view and 3D commands whose whole action is a dialog, pane or view not built yet.
     {IDM_DESIGN_LOT_PROPERTIES, IDM_DESIGN_LOT_PROPERTIES, kViewFamily},
     {IDM_DESIGN_PLANT_GROWTH_PROJECTION, IDM_DESIGN_PLANT_GROWTH_PROJECTION, kViewFamily},

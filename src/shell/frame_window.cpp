@@ -412,7 +412,7 @@ void LayoutFrameOnSize(HWND frame) {
         }
     }
     if (g_Windows.addonListWindow) {
-        FillAddonList(g_Windows.addonListWindow);
+        RebuildAddonPane(g_Windows.addonListWindow);
     }
     ShowLibraryBrowser();
     g_App.view3DFrameStale = 1;

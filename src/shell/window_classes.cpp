@@ -12,6 +12,7 @@
 #include "core/app/app_state.h"
 #include "plan/view/plan_window.h"
 #include "core/app/data_folders.h"
+#include "exchange/addon_list.h"
 #include "shell/design_window.h"
 #include "shell/drawing_utils.h"
 #include "shell/elevation_mode.h"
@@ -70,8 +71,8 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"OmbrelClass", RenderPaneWindowProc, H | V | O | S | B, true, kArrow, kCursorCount, kBlack, true},
     {"StatusBarClass", StatusBarWndProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"OmbrelStatusBarClass", RenderStatusBarWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
-    {"PlugInListClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
-    {"PlugInEntryClass", PendingWindowProc, D, true, kNamed, kCursorFinger, kPane, true},
+    {"PlugInListClass", AddonPaneWndProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
+    {"PlugInEntryClass", AddonPaneEntryWndProc, D, true, kNamed, kCursorFinger, kPane, true},
     {"ElevationPaneClass", PendingWindowProc, H | V | O | S, true, kSizeNS, kCursorCount, kNone, true},
     {"ElevationArrowClass", PendingWindowProc, H | V | D | O, true, kNamed, kCursorFinger, kPane, true},
     {"SlicePaneClass", PendingWindowProc, H | V | O | S, true, kSizeNS, kCursorCount, kGray128, true},
@@ -85,8 +86,8 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"WebNavClass", WebNavWndProc, H | V, false, kArrow, kCursorCount, kNone, false},
     {"WebStdClass", WebStdWndProc, H | V, false, kArrow, kCursorCount, kNone, false},
     {"GreenInfoCenterClass", GreenInfoCenterWndProc, H | V | O, false, kArrow, kCursorCount, kButtonFace, true},
-    {"LaunchZKListClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kWhite, true},
-    {"launchZKEntryClass", PendingWindowProc, H | V | D | O, true, kArrow, kCursorCount, kWhite, true},
+    {"LaunchZKListClass", AddonLauncherListWndProc, H | V | O, true, kArrow, kCursorCount, kWhite, true},
+    {"launchZKEntryClass", AddonLauncherEntryWndProc, H | V | D | O, true, kArrow, kCursorCount, kWhite, true},
     {"SamplePlansListClass", SamplePlansListWndProc, H | V | O, true, kArrow, kCursorCount, kWhite, true},
     {"SamplePlansEntryClass", SamplePlansEntryWndProc, D, true, kArrow, kCursorCount, kWhite, true},
 };

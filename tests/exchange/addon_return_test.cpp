@@ -11,7 +11,10 @@
 #include "core/records/addon_blocks.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
+#include "core/records/palettes.h"
+#include "core/records/path_points.h"
 #include "core/records/plan_object.h"
+#include "core/records/texture_names.h"
 #include "core/settings/design_settings.h"
 #include "exchange/addon_return.h"
 #include "exchange_fixture.h"
@@ -170,6 +173,121 @@ TEST_F(AddonReturnTest, DamagedReturnsAreRefusedWithTheMessage) {
     EXPECT_NE(nullptr, FindAddonDataBlock(doc_.addOnBlocks, kEstimator));
     // A file that cannot be opened is refused without a message.
     EXPECT_FALSE(LoadAddonReturnFile((folder_ + "\\missing.QXF").c_str()));
+}
+
+// A palette whose entry 3 is a colour, 7 a library texture and 9 a custom texture, active in the
+// design for the test.
+class ReturnedPalettesTest : public AddonReturnTest {
+protected:
+    void SetUp() override {
+        AddonReturnTest::SetUp();
+        palette_ = CreateDefaultPalette();
+        ASSERT_NE(nullptr, palette_);
+        palette_->active = 1;
+        doc_.palettes = palette_;
+        PaletteEntry* colour = FindPaletteEntry(3);
+        colour->kind = kPaletteEntryColour;
+        colour->red = 10;
+        colour->green = 20;
+        colour->blue = 30;
+        PaletteEntry* texture = FindPaletteEntry(7);
+        texture->kind = kPaletteEntryTexture;
+        texture->textureId = 2202;
+        PaletteEntry* custom = FindPaletteEntry(9);
+        custom->kind = kPaletteEntryCustomTexture;
+        SetPaletteEntryTexts(custom, "Brick.JPG", nullptr);
+        AddTextureName(20005, "brick.jpg");
+        AddTextureName(20006, "stone.jpg");
+    }
+    void TearDown() override {
+        doc_.palettes = nullptr;
+        FreePalette(palette_);
+        FreeTextureNames();
+        AddonReturnTest::TearDown();
+    }
+    Palette* palette_ = nullptr;
+};
+
+TEST_F(ReturnedPalettesTest, AFlattenedMaterialMatchesTheReferenceItCameFrom) {
+    const RGB16 shade = {10 * 257, 20 * 257, 30 * 257};
+    const RGB16 nearly = {10 * 257, 20 * 257, 30 * 257 + 1};
+    const struct {
+        const char* what;
+        int32_t returned;
+        RGB16 colour;
+        int32_t replaced;
+        bool match;
+    } cases[] = {
+        {"the colour times 257", 0, shade, -1003, true},
+        {"a colour one step off", 0, nearly, -1003, false},
+        {"the library texture", 2202, shade, -1007, true},
+        {"another library texture", 2203, shade, -1007, false},
+        {"the custom texture's name in another case", 20005, shade, -1009, true},
+        {"another custom texture", 20006, shade, -1009, false},
+        {"a library texture for a custom entry", 2202, shade, -1009, false},
+        {"no reference was replaced", 0, shade, 2202, false},
+        {"the reference names no entry", 0, shade, -1999, false},
+        {"the returned material names an entry itself", -1005, shade, -1003, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.match, IsFlattenedPaletteMatch(c.returned, c.colour, c.replaced)) << c.what;
+    }
+}
+
+TEST_F(ReturnedPalettesTest, AnOldAddonsReplacementTakesThePaletteReferenceBack) {
+    // The object the add-on replaces refers to entry 3; a file of version 9000 carries the colour.
+    PlanObject* original = AddFilledObject(first_, ObjectKind::Polyline, 3);
+    original->Serial = 40;
+    original->Material = -1003;
+    original->Material2 = 2210;
+    const std::string record = WriteExchangeLayer(first_, 9000);
+    ASSERT_TRUE(Load(Header(117, 9000) + Little16(309) + Little32(40) + record + Little16(500) + Little16(601)));
+    ASSERT_EQ(1, CountObjects(first_));
+    EXPECT_EQ(-1003, first_->FirstObject->Material);
+    EXPECT_EQ(2210, first_->FirstObject->Material2);
+
+    // At 10000 and later the file keeps references itself: nothing is restored.
+    first_->FirstObject->Serial = 41;
+    first_->FirstObject->Material = -1003;
+    std::string flattened = WriteExchangeLayer(first_, 9000);
+    ASSERT_TRUE(Load(Header(117, 10000) + Little16(309) + Little32(41) + flattened + Little16(500) + Little16(601)));
+    ASSERT_EQ(1, CountObjects(first_));
+    EXPECT_NE(-1003, first_->FirstObject->Material);
+}
+
+TEST_F(AddonReturnTest, AReplacedObjectWhoseReplacementIsRefusedGoesBackToItsFloor) {
+    PlanObject* original = AddFilledObject(second_, ObjectKind::Polyline, 3);
+    original->Serial = 40;
+    // A record of an object without points is refused: the object it replaces stays.
+    PlanObject* empty = AddFilledObject(first_, ObjectKind::Polyline, 3);
+    FreePathPoints(empty);
+    const std::string refused = TakeRecords(first_);
+    ASSERT_TRUE(Load(Header(kEstimator) + Little16(309) + Little32(40) + refused + Little16(500) + Little16(601)));
+    ASSERT_EQ(1, CountObjects(second_));
+    EXPECT_EQ(40u, second_->FirstObject->Serial);
+
+    // So does one whose file breaks off before its replacement.
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDOK);
+    EXPECT_FALSE(Load(Header(kEstimator) + Little16(309) + Little32(40) + Little16(300)));
+    ASSERT_EQ(1, CountObjects(second_));
+    EXPECT_EQ(40u, second_->FirstObject->Serial);
+}
+
+TEST_F(AddonReturnTest, AnObjectReturnedWithAnIdInUseGetsAFreshOne) {
+    PlanObject* kept = AddFilledObject(second_, ObjectKind::Polyline, 3);
+    kept->Serial = 40;
+    PlanObject* sent = AddFilledObject(first_, ObjectKind::Polyline, 4);
+    sent->Serial = 40;
+    const std::string record = TakeRecords(first_);
+    doc_.activeLayer = first_;
+    doc_.settings->NextObjectId = 60;
+    ASSERT_TRUE(Load(Header(kEstimator) + record + record + Little16(500) + Little16(601)));
+    ASSERT_EQ(2, CountObjects(first_));
+    EXPECT_NE(40u, first_->FirstObject->Serial);
+    EXPECT_NE(40u, first_->FirstObject->Next->Serial);
+    EXPECT_NE(first_->FirstObject->Serial, first_->FirstObject->Next->Serial);
+    EXPECT_EQ(40u, kept->Serial);
 }
 
 } // namespace

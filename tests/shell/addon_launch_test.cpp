@@ -5,19 +5,31 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/app/app_state.h"
+#include "core/edits/selection.h"
+#include "core/geometry/object_bounds.h"
 #include "core/ids/command_ids.h"
+#include "core/ids/object_kinds.h"
 #include "core/records/addon_lists.h"
 #include "core/records/document.h"
+#include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "design_run_test.h"
+#include "dialog_driver.h"
 #include "example_designs/example_designs.h"
 #include "exchange/addon_descriptors.h"
 #include "exchange/addon_launch.h"
+#include "exchange/addon_list.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
+#include "tool_test_support.h"
 
 namespace {
 
@@ -65,6 +77,10 @@ protected:
                               FALSE));
         ASSERT_TRUE(CopyFileA((addons + "\\Estimator.exe").c_str(),
                               (program_ + "\\PlugIns\\Estimator\\Estimator.exe").c_str(), FALSE));
+        for (const char* picture : {"Estimator.bmp", "Estimator_S.qpv"}) {
+            CopyFileA((addons + "\\PlugIns\\Estimator\\" + picture).c_str(),
+                      (program_ + "\\PlugIns\\Estimator\\" + picture).c_str(), FALSE);
+        }
         g_App.programFolder = programFolder_;
         Command(kNew);
     }
@@ -80,6 +96,18 @@ protected:
             Sleep(20);
         }
         return true;
+    }
+
+    // The started estimator's Setup Options, once it shows and the estimator has announced itself.
+    void WaitForOptions(HWND* options) {
+        DWORD estimator = 0;
+        ASSERT_TRUE(PumpUntil([&] {
+            *options = FindProcessWindow(&estimator, "#32770", "Setup Options");
+            return *options != nullptr;
+        })) << "no Setup Options";
+        process_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE, estimator);
+        ASSERT_NE(nullptr, process_);
+        ASSERT_TRUE(PumpUntil([] { return g_App.openAddonId == kEstimator; })) << "no open notice";
     }
 
     HWND EstimatorWindow(const char* className, const char* caption) {
@@ -109,15 +137,8 @@ TEST_F(AddonLaunchTest, TheEstimatorPricesTheOpenHouseAndHandsItsCostsBack) {
     const std::string exchange = UserDataPath("PlugIns\\Estimator\\Data.QXF");
 
     // The estimator announces itself and asks its options.
-    DWORD estimator = 0;
     HWND options = nullptr;
-    ASSERT_TRUE(PumpUntil([&] {
-        options = FindProcessWindow(&estimator, "#32770", "Setup Options");
-        return options != nullptr;
-    })) << "no Setup Options";
-    process_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE, estimator);
-    ASSERT_NE(nullptr, process_);
-    ASSERT_TRUE(PumpUntil([] { return g_App.openAddonId == kEstimator; })) << "no open notice";
+    ASSERT_NO_FATAL_FAILURE(WaitForOptions(&options));
     PostMessageA(options, WM_COMMAND, IDOK, 0);
 
     // The overview is filled when a sheet shows and the progress note has gone again.
@@ -160,21 +181,112 @@ TEST_F(AddonLaunchTest, TheEstimatorPricesTheOpenHouseAndHandsItsCostsBack) {
     EXPECT_NE(std::string::npos, saved.find(costs));
 }
 
+TEST_F(AddonLaunchTest, TheLauncherStartsTheChosenAddonAndExitGivesTheDesignBack) {
+    InstallEstimator();
+    LeaveQuickStart();
+    bool stayedOpen = false;
+    int entries = -1;
+    DialogDriver dialogs;
+    dialogs.Expect("Zapkit Launcher", [&](HWND shown) { ActWhenShown(shown, [&](HWND dialog) {
+        // "Launch..." with nothing chosen starts nothing and keeps the launcher open: the choice
+        // and "Launch..." below still start the estimator from it.
+        SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+        stayedOpen = g_App.launchedAddonId == 0;
+        HWND list = GetDlgItem(dialog, 50);
+        entries = g_AddonViews.entryCount;
+        HWND entry = list ? GetWindow(list, GW_CHILD) : nullptr;
+        if (!entry) {
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
+        SendMessageA(entry, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 30));
+        UpdateWindow(dialog);
+        SaveScreenshot(dialog, "zapkit_launcher");
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    }); });
+    Command(IDM_DESIGN_LAUNCH_ADD_ONS);
+    ASSERT_EQ(1u, dialogs.Seen().size());
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(1, entries) << "the launcher lists the estimator";
+    EXPECT_EQ(kEstimator, g_App.launchedAddonId);
+    const std::string exchange = UserDataPath("PlugIns\\Estimator\\Data.QXF");
+    const std::string bytes = ReadFileBytes(exchange);
+    ASSERT_GE(bytes.size(), 8u);
+    int32_t version = 0;
+    memcpy(&version, bytes.data() + 4, sizeof version);
+    EXPECT_EQ(15000, version) << "written at the estimator's exchange version";
+
+    HWND options = nullptr;
+    ASSERT_NO_FATAL_FAILURE(WaitForOptions(&options));
+
+    // "Exit" leaves the estimator without handing anything back; the design takes edits again.
+    PostMessageA(options, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(PumpUntil([] { return g_App.openAddonId == 0; })) << "no closing notice";
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process_, kStepTimeoutMs));
+}
+
+// The single-object add-on gets the selected library object alone, centred on the plan's origin in
+// its file, while the design keeps it where it was.
+TEST_F(AddonLaunchTest, TheSingleObjectAddonGetsTheObjectCentredAndTheDesignKeepsItInPlace) {
+    CreateDirectoryA((program_ + "\\PlugIns").c_str(), nullptr);
+    CreateDirectoryA((program_ + "\\PlugIns\\Reshaper").c_str(), nullptr);
+    const std::string descriptorPath = program_ + "\\PlugIns\\Reshaper.QEG";
+    for (const auto& key : std::vector<std::pair<const char*, const char*>>{
+             {"ID", "133"}, {"Type", "1"}, {"Directory", "Reshaper"}, {"Image", "Reshaper.bmp"},
+             {"PlugIn", "Missing.exe"}, {"DisplayName", "Reshaper"}, {"FileVersion", "15000"}}) {
+        WritePrivateProfileStringA("Description", key.first, key.second, descriptorPath.c_str());
+    }
+    g_App.programFolder = programFolder_;
+    Command(kNew);
+    LeaveQuickStart();
+    Layer* floor = g_App.currentDocument->activeLayer;
+    PlanObject* box = CreatePlanObject(ObjectKind::LibraryObject, true, 1, nullptr, nullptr, 1.0f,
+                                       kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr, floor, nullptr);
+    const float corners[4][2] = {{100, 100}, {148, 100}, {148, 124}, {100, 124}};
+    for (const auto& c : corners) {
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c[0], 0.0f, c[1], nullptr, nullptr, box), box);
+    }
+    UpdateObjectBoundsAll(box);
+    AddObjectToLayer(box, floor);
+    SetObjectSelected(box, kSelectObjects, 0);
+
+    AddonDescriptor* descriptor = FindAddonDescriptor(133);
+    ASSERT_NE(nullptr, descriptor);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        EXPECT_EQ(0, LaunchAddon(descriptor)) << "its program is missing";
+        EXPECT_EQ(1u, boxes.Shown().size());
+    }
+    FreeAddonEntry(descriptor);
+
+    // The file holds the first corner 24 left of and 12 above the object's centre (124, 112).
+    const std::string exchange = UserDataPath("PlugIns\\Reshaper\\Data.QXF");
+    const std::string bytes = ReadFileBytes(exchange);
+    const float centred[3] = {-24.0f, 0.0f, -12.0f};
+    EXPECT_NE(std::string::npos, bytes.find(std::string(reinterpret_cast<const char*>(centred), sizeof centred)));
+    EXPECT_FLOAT_EQ(100.0f, box->FirstPoint->X) << "the design keeps it in place";
+    EXPECT_FLOAT_EQ(100.0f, box->FirstPoint->Y);
+    EXPECT_EQ(1, g_App.addonRecentred);
+    EXPECT_FLOAT_EQ(124.0f, g_App.addonCentreOffset[0]);
+    EXPECT_FLOAT_EQ(112.0f, g_App.addonCentreOffset[1]);
+    g_App.addonRecentred = 0;
+    DeleteFileA(exchange.c_str());
+    RemoveDirectoryA(UserDataPath("PlugIns\\Reshaper").c_str());
+}
+
 TEST_F(AddonLaunchTest, StartsThatCannotHappenChangeNothing) {
     InstallEstimator();
     AddonDescriptor* descriptor = FindAddonDescriptor(kEstimator);
     ASSERT_NE(nullptr, descriptor);
 
-    // An add-on installed after the design window was made has no place in the design yet.
+    // A program that will not start: the add-on's message, and nothing is pending. The add-on was
+    // installed after the design window was made (it has no place in the design yet): it gets its
+    // empty place and starts all the same.
     Document* doc = g_App.currentDocument;
     AddonDataBlock* place = FindAddonDataBlock(doc->addOnBlocks, kEstimator);
     ASSERT_NE(nullptr, place);
     RemoveAddonDataBlock(&doc->addOnBlocks, place);
-    EXPECT_EQ(0, LaunchAddon(descriptor));
-    EXPECT_EQ(0, g_App.launchedAddonId);
-    SetAddonDataBlock(nullptr, 0, kEstimator);
-
-    // A program that will not start: the add-on's message, and nothing is pending.
     char* program = descriptor->programPath;
     char missing[MAX_PATH];
     snprintf(missing, sizeof missing, "%s\\PlugIns\\Estimator\\Missing.exe", programFolder_);
@@ -187,6 +299,9 @@ TEST_F(AddonLaunchTest, StartsThatCannotHappenChangeNothing) {
         EXPECT_EQ("Quarn Estimator Cannot Open", boxes.Shown()[0].caption);
         EXPECT_NE(std::string::npos, boxes.Shown()[0].text.find("Quarn Estimator\n\nPlease make sure"));
     }
+    place = FindAddonDataBlock(doc->addOnBlocks, kEstimator);
+    ASSERT_NE(nullptr, place);
+    EXPECT_EQ(0, place->size);
     EXPECT_EQ(0, g_App.launchedAddonId);
     descriptor->programPath = program;
 

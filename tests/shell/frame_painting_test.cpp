@@ -142,21 +142,6 @@ TEST_F(FramePaintingTest, WithoutADesignTheQuickStartScreenShowsItsBannerAndStar
     SaveScreenshot(frame_, "frame_quick_start");
 }
 
-// The mouse as the start button's polling loop sees it: one step per poll.
-struct MouseStep {
-    bool held;
-    POINT screen;
-};
-std::vector<MouseStep> g_steps;
-size_t g_step = 0;
-
-bool ScriptedMouse(POINT* cursor) {
-    const MouseStep& step = g_steps[g_step < g_steps.size() ? g_step : g_steps.size() - 1];
-    ++g_step;
-    *cursor = step.screen;
-    return step.held;
-}
-
 TEST_F(FramePaintingTest, TheStartButtonLeavesTheQuickStartScreenOnlyWhenReleasedOnIt) {
     Document* doc = g_App.currentDocument;
     ASSERT_TRUE(doc && doc->viewModeFlag);
@@ -165,27 +150,23 @@ TEST_F(FramePaintingTest, TheStartButtonLeavesTheQuickStartScreenOnlyWhenRelease
     SaveScreenshot(frame_, "frame_quick_start_new_design");
     const POINT inside = OnScreen(frame_, kStartButtonRect.left + 10, kStartButtonRect.top + 5);
     const POINT outside = OnScreen(frame_, kStartButtonRect.left + 10, kStartButtonRect.bottom + 30);
-    MousePollHook previous = SetMousePollHook(ScriptedMouse);
+    PolledMouseScript mouse;
     const LPARAM press = MAKELPARAM(kStartButtonRect.left + 10, kStartButtonRect.top + 5);
 
     // Pressed, dragged off and released there: nothing happens.
-    g_steps = {{true, inside}, {true, outside}, {false, outside}};
-    g_step = 0;
+    mouse.Play({{true, inside}, {true, outside}, {false, outside}});
     SendMessageA(frame_, WM_LBUTTONDOWN, MK_LBUTTON, press);
     EXPECT_EQ(1, doc->viewModeFlag);
-    EXPECT_EQ(3u, g_step);
+    EXPECT_EQ(3u, mouse.Polls());
     // Dragged off and back on, released on it: the quick-start screen is left.
-    g_steps = {{true, outside}, {true, inside}, {false, inside}};
-    g_step = 0;
+    mouse.Play({{true, outside}, {true, inside}, {false, inside}});
     SendMessageA(frame_, WM_LBUTTONDOWN, MK_LBUTTON, press);
     EXPECT_EQ(0, doc->viewModeFlag);
     // A press handled only after its release, the pointer gone elsewhere by then, is a click.
     EnterQuickStartMode();
-    g_steps = {{false, outside}, {false, outside}};
-    g_step = 0;
+    mouse.Play({{false, outside}, {false, outside}});
     SendMessageA(frame_, WM_LBUTTONDOWN, MK_LBUTTON, press);
     EXPECT_EQ(0, doc->viewModeFlag);
-    SetMousePollHook(previous);
 }
 
 TEST_F(FramePaintingTest, TheQuickStartScreenShowsOnlyItsStripUntilTheDesignStarts) {
@@ -247,11 +228,12 @@ TEST_F(FramePaintingTest, LeavingWithANewPlanBuildsWallsNamedRoomsAndRoofsFromTh
     ASSERT_NE(nullptr, BuildRoomBlock(7800, 120, 100, 240, 200, floor, true));
     ASSERT_NE(nullptr, BuildRoomBlock(7801, 360, 100, 240, 200, floor, true));
     const POINT inside = OnScreen(frame_, kStartButtonRect.left + 10, kStartButtonRect.top + 5);
-    MousePollHook previous = SetMousePollHook(ScriptedMouse);
-    g_steps = {{true, inside}, {false, inside}};
-    g_step = 0;
-    SendMessageA(frame_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(kStartButtonRect.left + 10, kStartButtonRect.top + 5));
-    SetMousePollHook(previous);
+    {
+        PolledMouseScript mouse;
+        mouse.Play({{true, inside}, {false, inside}});
+        SendMessageA(frame_, WM_LBUTTONDOWN, MK_LBUTTON,
+                     MAKELPARAM(kStartButtonRect.left + 10, kStartButtonRect.top + 5));
+    }
     EXPECT_EQ(0, doc->viewModeFlag);
     int exterior = 0, interior = 0, blocks = 0;
     for (const PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "content/content_list.h"
 #include "content/content_list_layout.h"
@@ -233,4 +235,68 @@ void SaveScreenshot(HWND window, const char* name) {
         // The capture runs beside the test; the windows keep painting until it is taken.
         PumpUntil([] { return false; }, 2500);
     }
+}
+
+namespace {
+
+std::map<HWND, std::function<void(HWND)>> g_whenShown;
+
+void CALLBACK RunWhenShown(HWND dialog, UINT, UINT_PTR timer, DWORD) {
+    if (!IsWindowVisible(dialog)) {
+        return;
+    }
+    KillTimer(dialog, timer);
+    auto found = g_whenShown.find(dialog);
+    if (found == g_whenShown.end()) {
+        return;
+    }
+    std::function<void(HWND)> action = std::move(found->second);
+    g_whenShown.erase(found);
+    UpdateWindow(dialog);
+    action(dialog);
+}
+
+} // namespace
+
+void ActWhenShown(HWND dialog, std::function<void(HWND)> action) {
+    g_whenShown[dialog] = std::move(action);
+    SetTimer(dialog, 0x5A5A, 50, RunWhenShown);
+}
+
+namespace {
+
+std::vector<PolledMouseStep> g_polledSteps;
+size_t g_polls = 0;
+MousePollHook g_keptPollHook = nullptr;
+
+bool PlayPolledStep(POINT* cursor) {
+    if (g_polledSteps.empty()) {
+        return false;
+    }
+    const PolledMouseStep& step = g_polledSteps[std::min(g_polls, g_polledSteps.size() - 1)];
+    ++g_polls;
+    *cursor = step.screen;
+    return step.held;
+}
+
+} // namespace
+
+PolledMouseScript::PolledMouseScript() {
+    g_polledSteps.clear();
+    g_polls = 0;
+    g_keptPollHook = SetMousePollHook(PlayPolledStep);
+}
+
+PolledMouseScript::~PolledMouseScript() {
+    SetMousePollHook(g_keptPollHook);
+    g_polledSteps.clear();
+}
+
+void PolledMouseScript::Play(std::vector<PolledMouseStep> steps) {
+    g_polledSteps = std::move(steps);
+    g_polls = 0;
+}
+
+size_t PolledMouseScript::Polls() const {
+    return g_polls;
 }

@@ -91,6 +91,29 @@ POINT ScreenCentre(HWND window);
 // property panel) with a click on that row's header; true when the row opened.
 bool OpenPropertiesRow();
 
+// Plays the mouse of the program's polling loops (GetMouseButtonState) while it lives: each poll
+// takes the next step, whether a button is held and where the cursor is on the screen; the last
+// step repeats.
+struct PolledMouseStep {
+    bool held;
+    POINT screen;
+};
+class PolledMouseScript {
+public:
+    PolledMouseScript();
+    ~PolledMouseScript();
+    PolledMouseScript(const PolledMouseScript&) = delete;
+    PolledMouseScript& operator=(const PolledMouseScript&) = delete;
+    // The steps of the next loop; the count of polls starts again.
+    void Play(std::vector<PolledMouseStep> steps);
+    size_t Polls() const;
+};
+
+// Runs `action` on a dialog once it shows (polled every 50 ms by a timer of the dialog's own
+// modal loop): a DialogDriver acts when the dialog is activated, before it is visible and painted,
+// which is too early to look at it or to take its picture.
+void ActWhenShown(HWND dialog, std::function<void(HWND)> action);
+
 // Copies the screen area of a window into a PNG under the folder named by DOMIVO_SCREENSHOT_DIR;
 // nothing when it is not set. For looking at what the tests drew.
 void SaveScreenshot(HWND window, const char* name);

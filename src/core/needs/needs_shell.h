@@ -30,6 +30,8 @@ void ClearToolHover();
 void FlushKeyMessages();
 // True while the left, right or middle button is down.
 bool GetMouseButtonState();
+// The cursor's screen position as a loop polling GetMouseButtonState reads it (tests play both).
+void GetPolledCursorPos(POINT* point);
 // True while the right button is down; drops one pending right press and release of the 3D view.
 bool IsRightButtonHeld();
 

@@ -1,0 +1,449 @@
+// The add-on pane: one icon button per installed add-on of the current category, in RefID order,
+// scrolled a row at a time; a press released over a button starts its add-on.
+#include "exchange/addon_list.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/addon_lists.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
+#include "core/win32/draw_utils.h"
+#include "core/win32/message_box.h"
+#include "exchange/addon_descriptors.h"
+#include "exchange/addon_guards.h"
+#include "exchange/addon_launch.h"
+#include "plan/drawing/bitmap_pictures.h"
+
+AddonViewState g_AddonViews = {0, 0, 0, nullptr, -1, 0, 0};
+
+namespace {
+
+bool DesignIsCurrent() {
+    return g_App.currentDocument && CurrentDesignSettings();
+}
+
+AddonDescriptor* DescriptorOf(HWND entry) {
+    return reinterpret_cast<AddonDescriptor*>(GetWindowLongPtrA(entry, 0));
+}
+
+// The rectangle a pane entry's frame, edges and press use.
+RECT EntryFace(HWND entry) {
+    RECT face;
+    GetClientRect(entry, &face);
+    InflateRect(&face, -3, -2);
+    face.right -= 1;
+    face.bottom -= 4;
+    return face;
+}
+
+TOOLINFOA EntryTool(HWND list, HWND entry) {
+    TOOLINFOA tool = {};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = list;
+    tool.uId = reinterpret_cast<UINT_PTR>(entry);
+    return tool;
+}
+
+void DrawAddonEntryBevel(HDC dc, const RECT& client) {
+    const int left = client.left + 4;
+    const int right = client.right - 4;
+    HPEN light = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_3DHIGHLIGHT));
+    HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_3DSHADOW));
+    HGDIOBJ old = SelectObject(dc, light);
+    MoveToEx(dc, left, client.bottom - 3, nullptr);
+    LineTo(dc, right, client.bottom - 3);
+    SelectObject(dc, shadow);
+    MoveToEx(dc, left, client.bottom - 2, nullptr);
+    LineTo(dc, right, client.bottom - 2);
+    SelectObject(dc, old);
+    DeleteObject(light);
+    DeleteObject(shadow);
+}
+
+// The entry's picture as an icon; a descriptor may name a bitmap instead (the launcher takes the
+// same file as a bitmap), which is then shown at the icon's size.
+void DrawEntryPicture(HDC dc, const char* path, int x, int y, bool* drawn) {
+    *drawn = false;
+    if (!path) {
+        return;
+    }
+    if (HICON icon = (HICON)LoadImageA(nullptr, path, IMAGE_ICON, 32, 32, LR_LOADFROMFILE | LR_LOADMAP3DCOLORS)) {
+        DrawIconEx(dc, x, y, icon, 32, 32, 0, nullptr, DI_NORMAL);
+        DestroyIcon(icon);
+        *drawn = true;
+        return;
+    }
+    if (HBITMAP picture = (HBITMAP)LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)) {
+        BITMAP info = {};
+        GetObjectA(picture, sizeof info, &info);
+        HDC source = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(source, picture);
+        SetStretchBltMode(dc, HALFTONE);
+        SetBrushOrgEx(dc, 0, 0, nullptr);
+        StretchBlt(dc, x, y, 32, 32, source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+        SelectObject(source, old);
+        DeleteDC(source);
+        DeleteObject(picture);
+        *drawn = true;
+    }
+}
+
+void PaintPaneEntry(HWND entry) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(entry, &paint);
+    if (IsRectEmpty(&paint.rcPaint)) {
+        EndPaint(entry, &paint);
+        return;
+    }
+    RECT client;
+    GetClientRect(entry, &client);
+    RECT frame = client;
+    InflateRect(&frame, -3, -2);
+    frame.bottom -= 3;
+    HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+    FrameRect(dc, &frame, face);
+
+    const AddonDescriptor* descriptor = DescriptorOf(entry);
+    bool drawn = false;
+    if (descriptor) {
+        DrawEntryPicture(dc, descriptor->imagePath, (client.right - client.left) / 2 - 16, 4, &drawn);
+    }
+    if (drawn) {
+        char name[126] = "";
+        GetPrivateProfileStringA("Description", "DisplayName", "", name, sizeof name, descriptor->descriptorPath);
+        HFONT font = CreateFontA(-9, 0, 0, 0, FW_THIN, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Small Fonts");
+        HGDIOBJ old = SelectObject(dc, font);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+        RECT text = frame;
+        text.top += 38;
+        DrawTextA(dc, name, -1, &text, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+        SelectObject(dc, old);
+        DeleteObject(font);
+        DrawAddonEntryBevel(dc, client);
+    }
+    if (g_AddonViews.hoveredEntry == entry) {
+        RECT edge = EntryFace(entry);
+        DrawRaisedEdge(entry, dc, &edge);
+    }
+    EndPaint(entry, &paint);
+}
+
+void HoverPaneEntry(HWND entry) {
+    if (GetActiveWindow() == nullptr || !PlanViewWindow() || g_AddonViews.hoveredEntry == entry) {
+        return;
+    }
+    HWND previous = g_AddonViews.hoveredEntry;
+    ClearToolHover();
+    g_AddonViews.hoveredEntry = entry;
+    if (previous && IsWindow(previous)) {
+        InvalidateRect(previous, nullptr, TRUE);
+    }
+    InvalidateRect(entry, nullptr, TRUE);
+    UpdateWindow(entry);
+}
+
+} // namespace
+
+// The warning about descriptors of another exchange version, at most once in a run.
+void WarnUnsupportedAddonsOnce(int unsupported) {
+    if (unsupported == 0 || g_AddonViews.unsupportedWarningShown) {
+        return;
+    }
+    g_AddonViews.unsupportedWarningShown = 1;
+    ShowMessageBox(FrameWindow(),
+                   GetLocalizedString("One or more Zapkits could not be loaded because they do not support this "
+                                      "software version."),
+                   g_App.messageCaption, MB_OK);
+}
+
+void SortAddOnEntriesByRefId(AddOnEntry* entries, int count) {
+    if (!entries || count <= 0) {
+        return;
+    }
+    // An insertion sort: rows of equal RefID keep their order, so lists of add-ons that share a
+    // RefID do not change order between openings.
+    for (int i = 1; i < count; ++i) {
+        AddOnEntry row = entries[i];
+        int j = i;
+        while (j > 0 && entries[j - 1].RefID > row.RefID) {
+            entries[j] = entries[j - 1];
+            --j;
+        }
+        entries[j] = row;
+    }
+}
+
+void OrderAddonEntriesByRefId(HWND list, int row, int width, int height) {
+    std::vector<HWND> entries;
+    for (HWND child = GetWindow(list, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (DescriptorOf(child)) {
+            entries.push_back(child);
+        }
+    }
+    std::vector<HWND> ordered;
+    for (HWND entry : entries) {
+        auto at = ordered.begin();
+        while (at != ordered.end() && DescriptorOf(*at)->RefID <= DescriptorOf(entry)->RefID) {
+            ++at;
+        }
+        ordered.insert(at, entry);
+    }
+    for (size_t j = 0; j < ordered.size(); ++j) {
+        SetWindowPos(ordered[j], nullptr, -1, row * static_cast<int>(j), width, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        InvalidateRect(ordered[j], nullptr, TRUE);
+    }
+}
+
+void ScrollAddonList(HWND list, WPARAM request, int row) {
+    if (g_AddonViews.scrollRange <= 1) {
+        return;
+    }
+    RECT client;
+    GetClientRect(list, &client);
+    int32_t position = g_AddonViews.scrollPosition;
+    switch (LOWORD(request)) {
+    case SB_LINEUP:
+        position -= row;
+        break;
+    case SB_LINEDOWN:
+        position += row;
+        break;
+    case SB_PAGEUP:
+        position -= client.bottom - row;
+        break;
+    case SB_PAGEDOWN:
+        position += client.bottom - row;
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        position = HIWORD(request);
+        break;
+    default:
+        return;
+    }
+    position = position < 0 ? 0 : (position > g_AddonViews.scrollRange ? g_AddonViews.scrollRange : position);
+    SetScrollPos(list, SB_VERT, position, TRUE);
+    ScrollWindowEx(list, 0, g_AddonViews.scrollPosition - position, nullptr, nullptr, nullptr, nullptr,
+                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    UpdateWindow(list);
+    g_AddonViews.scrollPosition = position;
+}
+
+void SetAddonListScrollRange(HWND list, int row) {
+    RECT client;
+    GetClientRect(list, &client);
+    const int extent = row * g_AddonViews.entryCount - client.bottom;
+    g_AddonViews.scrollRange = extent > 1 ? extent : 1;
+    g_AddonViews.scrollPosition = 0;
+    SetScrollRange(list, SB_VERT, 0, g_AddonViews.scrollRange, FALSE);
+    SetScrollPos(list, SB_VERT, 0, TRUE);
+}
+
+HWND CreateAddonEntryWindow(HWND list, const char* className, const char* descriptorPath, int y, int width,
+                            int height, int controlId, int32_t fileVersion, int32_t minFileVersion) {
+    AddonDescriptor* descriptor = ReadAddonDescriptorFile(descriptorPath, fileVersion, minFileVersion);
+    if (!descriptor) {
+        return nullptr;
+    }
+    HWND entry = CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE, -1, y, width, height, list,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), g_App.programInstance,
+                                 nullptr);
+    if (!entry) {
+        FreeAddonEntry(descriptor);
+        return nullptr;
+    }
+    SetWindowLongPtrA(entry, 0, reinterpret_cast<LONG_PTR>(descriptor));
+    char description[510] = "";
+    GetPrivateProfileStringA("Description", "DisplayDescription", "", description, sizeof description, descriptorPath);
+    HWND tips = ToolTipWindow();
+    if (tips && description[0]) {
+        TOOLINFOA tool = EntryTool(list, entry);
+        tool.lpszText = description;
+        SendMessageA(tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    return entry;
+}
+
+HWND CreateAddonPaneEntry(HWND pane, const char* descriptorPath, int y, int controlId, int32_t fileVersion,
+                          int32_t minFileVersion) {
+    return CreateAddonEntryWindow(pane, "PlugInEntryClass", descriptorPath, y, kAddonPaneEntryWidth,
+                                  kAddonPaneEntryHeight, controlId, fileVersion, minFileVersion);
+}
+
+void DestroyAddonListEntries(HWND list) {
+    g_AddonViews.hoveredEntry = nullptr;
+    HWND tips = ToolTipWindow();
+    while (HWND child = GetWindow(list, GW_CHILD)) {
+        if (tips) {
+            TOOLINFOA tool = EntryTool(list, child);
+            SendMessageA(tips, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+        DestroyWindow(child);
+    }
+}
+
+void RebuildAddonPane(HWND pane) {
+    if (!g_App.programFolder || !pane) {
+        return;
+    }
+    const bool visible = IsWindowVisible(pane) != FALSE;
+    if (visible) {
+        SetWindowPos(pane, nullptr, 0, 0, 0, 0,
+                     SWP_HIDEWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    HDC dc = GetDC(pane);
+    SetWindowOrgEx(dc, 0, 0, nullptr);
+    ReleaseDC(pane, dc);
+    g_AddonViews.entryCount = 0;
+    DestroyAddonListEntries(pane);
+
+    const char* viewAll = GetLocalizedString("View All");
+    const bool all = strcmp(g_App.currentAddonCategory, viewAll) == 0;
+    int unsupported = 0;
+    ForEachAddonDescriptorFile([&](const char* path) {
+        int32_t fileVersion = 0;
+        int32_t minVersion = 0;
+        ReadAddonFileVersions(path, &fileVersion, &minVersion);
+        if (minVersion > kExchangeFileVersion) {
+            ++unsupported;
+            return true;
+        }
+        char menu[250] = "";
+        GetPrivateProfileStringA("Description", "Menu", GetLocalizedString("General"), menu, sizeof menu, path);
+        if (all || strcmp(menu, g_App.currentAddonCategory) == 0) {
+            const int made = g_AddonViews.entryCount;
+            if (CreateAddonPaneEntry(pane, path, kAddonPaneRow * made, made + 1, fileVersion, minVersion)) {
+                ++g_AddonViews.entryCount;
+            }
+        }
+        return true;
+    });
+    WarnUnsupportedAddonsOnce(unsupported);
+    OrderAddonEntriesByRefId(pane, kAddonPaneRow, kAddonPaneEntryWidth, kAddonPaneEntryHeight);
+    SetAddonListScrollRange(pane, kAddonPaneRow);
+    if (visible) {
+        ShowWindow(pane, SW_SHOWNA);
+    }
+}
+
+void PressAddonEntry(const AddonDescriptor* descriptor, HWND entry) {
+    if (g_App.openAddonId != 0 || g_App.workshopOpen) {
+        ConfirmCloseOpenAddon();
+        return;
+    }
+    if (g_App.updaterRunning) {
+        ConfirmCloseUpdater();
+        return;
+    }
+    const RECT face = EntryFace(entry);
+    InvalidateRect(entry, nullptr, TRUE);
+    UpdateWindow(entry);
+    HDC dc = GetDC(entry);
+    DrawSunkenEdge(entry, dc, &face);
+    bool inside = true;
+    while (GetMouseButtonState()) {
+        POINT cursor;
+        GetPolledCursorPos(&cursor);
+        ScreenToClient(entry, &cursor);
+        const bool now = PtInRect(&face, cursor) != FALSE;
+        if (now != inside) {
+            if (now) {
+                DrawSunkenEdge(entry, dc, &face);
+            } else {
+                DrawRaisedEdge(entry, dc, &face);
+            }
+            inside = now;
+        }
+        Sleep(10);
+    }
+    if (inside) {
+        DrawRaisedEdge(entry, dc, &face);
+    }
+    ReleaseDC(entry, dc);
+    if (inside) {
+        LaunchAddon(descriptor);
+    }
+}
+
+bool HandleAddonListMessage(HWND list, UINT message, WPARAM wParam, int row, void (*rebuild)(HWND)) {
+    switch (message) {
+    case WM_CREATE:
+        // The pictures the bitmap painter keeps for the panes it draws are let go.
+        FreeCachedBitmapObject();
+        return true;
+    case WM_SIZE:
+        rebuild(list);
+        return true;
+    case WM_VSCROLL:
+        ScrollAddonList(list, wParam, row);
+        return true;
+    default:
+        return false;
+    }
+}
+
+LRESULT CALLBACK AddonPaneWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (HandleAddonListMessage(window, message, wParam, kAddonPaneRow, RebuildAddonPane)) {
+        return 0;
+    }
+    switch (message) {
+    case WM_MOUSEMOVE:
+        ClearToolHover();
+        ShowMenuHelp(-1);
+        return 0;
+    case WM_NCMOUSEMOVE:
+        ClearToolHover();
+        break;
+    case WM_KEYDOWN:
+        HandleKeyDown(wParam, lParam);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK AddonPaneEntryWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        PaintPaneEntry(window);
+        return 0;
+    case WM_DESTROY:
+        if (g_AddonViews.hoveredEntry == window) {
+            g_AddonViews.hoveredEntry = nullptr;
+        }
+        FreeAddonEntry(DescriptorOf(window));
+        SetWindowLongPtrA(window, 0, 0);
+        return 0;
+    default:
+        break;
+    }
+    if (!DesignIsCurrent()) {
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    switch (message) {
+    case WM_MOUSEMOVE:
+        HoverPaneEntry(window);
+        return 0;
+    case WM_LBUTTONDOWN:
+        g_AddonViews.categoryMenuOpen = 0;
+        PressAddonEntry(DescriptorOf(window), window);
+        return 0;
+    case WM_KEYDOWN:
+        HandleKeyDown(wParam, lParam);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
