@@ -249,7 +249,7 @@ int DarkPixelsIn(const RECT& box) {
     return dark;
 }
 
-TEST_F(ElevationViewRunTest, ANoteTypedInTheBackViewBelongsToItsAngleAndKeepsTheFloorsThroughEditUndoAndSave) {
+TEST_F(ElevationViewRunTest, ANoteTypedInTheBackViewBelongsToItsAngleKeepsTheFloorsThroughEditUndoAndSaveAndClears) {
     const std::string path = OpenRoom();
     const std::vector<std::string> floors = FloorNames();
     Command(IDM_WINDOW_ELEVATION_VIEW);
@@ -327,6 +327,36 @@ TEST_F(ElevationViewRunTest, ANoteTypedInTheBackViewBelongsToItsAngleAndKeepsThe
     EXPECT_EQ(ObjectKind::MultiLineText, FirstNote()->Kind);
     EXPECT_EQ(180, FirstNote()->ViewLink);
     EXPECT_STREQ("Kitchen", static_cast<const char*>(FirstNote()->KindData));
+
+    // A right click on it offers "Clear" alone, which deletes the note and nothing of the floors.
+    if (!g_App.currentDocument->settings->ElevationViewShown) {
+        Command(IDM_WINDOW_ELEVATION_VIEW);
+    }
+    Command(IDM_3D_BACK_VIEW);
+    PumpMessagesUntilIdle();
+    const size_t wallsBefore = [] {
+        size_t n = 0;
+        for (PlanObject* obj = FindLayerByName(kFirstFloorName)->FirstObject; obj; obj = obj->Next) {
+            ++n;
+        }
+        return n;
+    }();
+    PopupMenuScript menus;
+    menus.Choose(IDM_EDIT_DELETE);
+    SetForegroundWindow(frame_);
+    ASSERT_TRUE(RunXdotoolToTheEnd("sleep 0.3 mousemove " + point + " sleep 0.3 click 3 sleep 0.5"));
+    PumpUntil([] { return FirstNote() == nullptr; }, 5000);
+    ASSERT_EQ(1u, menus.Shown().size());
+    ASSERT_EQ(1u, menus.Shown()[0].items.size());
+    EXPECT_EQ(static_cast<UINT>(IDM_EDIT_DELETE), menus.Shown()[0].items[0].id);
+    EXPECT_EQ("Clear", menus.Shown()[0].items[0].text);
+    EXPECT_EQ(nullptr, FirstNote()) << "Clear left the note";
+    EXPECT_EQ(floors, FloorNames());
+    size_t wallsAfter = 0;
+    for (PlanObject* obj = FindLayerByName(kFirstFloorName)->FirstObject; obj; obj = obj->Next) {
+        ++wallsAfter;
+    }
+    EXPECT_EQ(wallsBefore, wallsAfter) << "Clear took an object of the floor";
 }
 
 TEST(ElevationTabs, AClickSelectsTheTabWhoseColumnsHoldIt) {
