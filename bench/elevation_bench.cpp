@@ -1,7 +1,8 @@
-// The elevation view's repaint at 1280 x 1024 on the generated design of 3,000 objects: every door
+// The elevation view's repaint at 1280 x 1024 on the sample house seen from the front: every door
 // and window asks for both automatic dimensions, and the annotation layer holds notes at the view's
 // angle. The frame is rendered once; the row times the repaint that composes the last frame with
-// the selection boxes, the dimensions and the notes, without a new render.
+// the selection boxes, the dimensions and the notes, without a new render. A repaint that draws no
+// dimension does not measure the row, and fails it.
 #include <string>
 
 #include "bench_harness.h"
@@ -13,6 +14,7 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "frame_bench_view.h"
+#include "sample_plans/sample_plans.h"
 #include "view3d/window/elevation_dimensions.h"
 #include "view3d/window/elevation_windows.h"
 #include "view3d/window/view_window.h"
@@ -50,13 +52,17 @@ void AddNotes(Document* doc) {
 
 void ElevationRepaintRow(BenchRun& run) {
     int asked = 0;
-    FrameBenchView view(kDragWidth, kDragHeight, [&asked](Document* doc) {
-        doc->settings->ElevationViewShown = 1;
-        for (Layer* floor = doc->firstLayer; floor; floor = floor->Next) {
-            AskForDimensions(floor->FirstObject, &asked);
-        }
-        AddNotes(doc);
-    });
+    FrameBenchView view(
+        kDragWidth, kDragHeight,
+        [&asked](Document* doc) {
+            BuildSampleHouse();
+            doc->settings->ElevationViewShown = 1;
+            for (Layer* floor = doc->firstLayer; floor; floor = floor->Next) {
+                AskForDimensions(floor->FirstObject, &asked);
+            }
+            AddNotes(doc);
+        },
+        0);
     if (!view.Ready()) {
         run.Fail("no rendering context or no frame");
         return;
@@ -71,10 +77,15 @@ void ElevationRepaintRow(BenchRun& run) {
         run.Fail("the repaint rendered a new frame");
         return;
     }
+    TakeDrawnElevationDimensions(drawn, 64);
     view.Paint(false);
     const int shown = TakeDrawnElevationDimensions(drawn, 64);
+    if (shown == 0) {
+        run.Fail("the repaint drew no dimension");
+        return;
+    }
     run.Note(std::to_string(asked) + " openings asking, " + std::to_string(shown) + " dimensions drawn per repaint, " +
-             std::to_string(kNotes) + " notes; " + view.Note());
+             std::to_string(kNotes) + " notes; the sample house, " + view.Note());
 }
 BENCH_ROW("Elevation repaint, dimensions and notes", ElevationRepaintRow);
 

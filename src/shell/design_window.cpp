@@ -37,6 +37,7 @@
 #include "plan/menus/context_menus.h"
 #include "plan/selection/hit_testing.h"
 #include "plan/view/plan_window.h"
+#include "shell/design_guards.h"
 #include "shell/frame_keys.h"
 #include "shell/help_centres.h"
 #include "shell/pane_layout.h"
@@ -404,12 +405,7 @@ bool CloseDesign(HWND window) {
         SendMessageA(g_Windows.mdiClientWindow, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
     }
     StopRenderWorker();
-    if (g_App.openAddonId != 0 || g_App.workshopOpen) {
-        ConfirmCloseOpenAddon();
-        return false;
-    }
-    if (g_App.updaterRunning) {
-        ConfirmCloseUpdater();
+    if (DesignHeldByAnotherProgram()) {
         return false;
     }
     if (g_App.currentDocument) {

@@ -18,9 +18,8 @@
 #include "core/needs/needs_site.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
-#include "core/win32/message_box.h"
-#include "exchange/addon_guards.h"
 #include "exchange/gdiplus_images.h"
+#include "shell/design_guards.h"
 #include "shell/frame_keys.h"
 #include "shell/plan_tabs.h"
 #include "shell/render_pane_window.h"
@@ -34,7 +33,6 @@ constexpr LONG_PTR kStrip = 1;
 constexpr LONG_PTR kFrontTab = 2;
 constexpr int kTabCount = 5;
 constexpr int kCustomTab = 4;
-constexpr WORD kNewDesignCommand = IDM_FILE_NEW;
 constexpr int kFloatingPanelElevation = 3;
 constexpr int kFloatingPanelPlan = 1;
 // The 3D window's own place in the pane outside elevation mode: under the pane's tool bars and
@@ -157,23 +155,7 @@ LRESULT CALLBACK ElevationTabsWindowProc(HWND window, UINT message, WPARAM wPara
 }
 
 void HandleElevationTabClick(HWND window, LPARAM lParam) {
-    if (!g_App.currentDocument || !g_Windows.planViewWindow) {
-        if (ShowMessageBox(g_Windows.frameWindow,
-                           GetLocalizedString("No design windows are open.  To use this option, you must either open "
-                                              "an existing design, or create a new design.  Would you like to create "
-                                              "a new design?"),
-                           g_App.programCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES &&
-            g_Windows.frameWindow) {
-            SendMessageA(g_Windows.frameWindow, WM_COMMAND, kNewDesignCommand, 0);
-        }
-        return;
-    }
-    if (g_App.openAddonId != 0 || g_App.workshopOpen) {
-        ConfirmCloseOpenAddon();
-        return;
-    }
-    if (g_App.updaterRunning) {
-        ConfirmCloseUpdater();
+    if (!DesignFreeForTabPress()) {
         return;
     }
     POINT press = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};

@@ -17,10 +17,9 @@
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
 #include "core/win32/draw_utils.h"
-#include "core/win32/message_box.h"
 #include "core/win32/popup_menus.h"
-#include "exchange/addon_guards.h"
 #include "exchange/gdiplus_images.h"
+#include "shell/design_guards.h"
 #include "shell/drawing_utils.h"
 #include "shell/frame_keys.h"
 #include "shell/frame_painting.h"
@@ -35,7 +34,6 @@
 namespace {
 
 const int kPlanPaneKinds[kPlanCount] = {10, 11, 12, 13, 14, 15, 17, 16, 18, 91};
-constexpr WORD kNewDesignCommand = IDM_FILE_NEW;
 constexpr LONG_PTR kStripTab = 1;
 constexpr LONG_PTR kCurrentPlanTab = 2;
 
@@ -331,22 +329,7 @@ void ShowPlanToolPane(bool show) {
 }
 
 void HandlePlanTabClick(HWND tab, UINT, POINT press) {
-    if (!g_App.currentDocument || !g_Windows.planViewWindow) {
-        if (ShowMessageBox(g_Windows.frameWindow,
-                           "No design windows are open.  To use this option, you must either open an existing "
-                           "design, or create a new design.  Would you like to create a new design?",
-                           g_App.programCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES &&
-            g_Windows.frameWindow) {
-            SendMessageA(g_Windows.frameWindow, WM_COMMAND, kNewDesignCommand, 0);
-        }
-        return;
-    }
-    if (g_App.openAddonId != 0 || g_App.workshopOpen) {
-        ConfirmCloseOpenAddon();
-        return;
-    }
-    if (g_App.updaterRunning) {
-        ConfirmCloseUpdater();
+    if (!DesignFreeForTabPress()) {
         return;
     }
     if (HDC dc = GetDC(tab)) {

@@ -5,10 +5,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "building/rooms/room_detection.h"
 #include "building/rooms/room_sets.h"
@@ -17,7 +19,9 @@
 #include "core/base/memory.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
+#include "core/needs/needs_elevation_view.h"
 #include "core/needs/needs_generation.h"
+#include "core/edits/selection.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"
@@ -25,7 +29,11 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
+#include "core/ids/tool_ids.h"
 #include "design_run_test.h"
+#include "dialog_driver.h"
+#include "plan/dialogs/text_edit_dialog_ids.h"
+#include "plan_view_pixels.h"
 #include "room_walls.h"
 #include "shell/elevation_mode.h"
 #include "shell/shell_windows.h"
@@ -209,6 +217,146 @@ TEST_F(ElevationViewRunTest, TheRoomShowsStraightOnWithItsTabsTurnsByTabAndMenuA
     kept = SaveAndRead(path);
     EXPECT_TRUE(kept.found);
     EXPECT_EQ(0, kept.shown);
+}
+
+// The first object of the annotation layer, or null.
+PlanObject* FirstNote() {
+    const Document* doc = g_App.currentDocument;
+    return doc && doc->elevEditLayer ? doc->elevEditLayer->FirstObject : nullptr;
+}
+
+// The floors of the current design, first to last, by name.
+std::vector<std::string> FloorNames() {
+    std::vector<std::string> names;
+    for (const Layer* floor = g_App.currentDocument->firstLayer; floor; floor = floor->Next) {
+        names.push_back(floor->Name);
+    }
+    return names;
+}
+
+// The dark pixels (text, not the white background) the 3D window shows in a box of its client area.
+int DarkPixelsIn(const RECT& box) {
+    InvalidateRect(g_Windows.view3DWindow, nullptr, FALSE);
+    PumpMessagesUntilIdle();
+    const PlanViewPixels shot = ReadPlanViewPixels(g_Windows.view3DWindow);
+    int dark = 0;
+    for (int y = std::max<LONG>(box.top, 0); y < std::min<LONG>(box.bottom, shot.Height()); ++y) {
+        for (int x = std::max<LONG>(box.left, 0); x < std::min<LONG>(box.right, shot.Width()); ++x) {
+            const COLORREF c = shot.pixels[static_cast<size_t>(y) * shot.Width() + x];
+            dark += GetRValue(c) + GetGValue(c) + GetBValue(c) < 300 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+TEST_F(ElevationViewRunTest, ANoteTypedInTheBackViewBelongsToItsAngleKeepsTheFloorsThroughEditUndoAndSaveAndClears) {
+    const std::string path = OpenRoom();
+    const std::vector<std::string> floors = FloorNames();
+    Command(IDM_WINDOW_ELEVATION_VIEW);
+    Command(IDM_3D_BACK_VIEW);
+    PumpMessagesUntilIdle();
+    DesignSettings* s = g_App.currentDocument->settings;
+    ASSERT_FLOAT_EQ(180.0f, s->ElevationView[0]);
+
+    // Above the walls, where the view shows its white background from either side.
+    RECT client;
+    GetClientRect(g_Windows.view3DWindow, &client);
+    const POINT at = {client.right / 2 - 80, client.bottom / 5};
+    POINT onScreen = at;
+    ClientToScreen(g_Windows.view3DWindow, &onScreen);
+    const std::string point = std::to_string(onScreen.x) + " " + std::to_string(onScreen.y);
+    const RECT around = {at.x - 10, at.y - 40, at.x + 120, at.y + 40};
+    ASSERT_EQ(0, DarkPixelsIn(around)) << "nothing there before the note";
+
+    DialogDriver dialogs;
+    const auto type = [](const char* text) {
+        return [text](HWND dialog) {
+            SetDlgItemTextA(dialog, IDC_TEXT_EDIT, text);
+            PostMessageA(dialog, WM_COMMAND, IDOK, reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+        };
+    };
+    dialogs.Expect("Edit Text", type("Kitchen"));
+    g_App.currentToolId = kMultiLineTextTool;
+    SetForegroundWindow(frame_);
+    ASSERT_TRUE(RunXdotoolToTheEnd("sleep 0.3 mousemove " + point + " sleep 0.3 click 1 sleep 0.5"));
+    PumpUntil([] { return FirstNote() != nullptr; }, 5000);
+    PlanObject* note = FirstNote();
+    ASSERT_NE(nullptr, note) << "the click put no note into the annotation layer";
+    EXPECT_STREQ("ElevEdit", g_App.currentDocument->elevEditLayer->Name);
+    EXPECT_EQ(ObjectKind::MultiLineText, note->Kind);
+    EXPECT_EQ(180, note->ViewLink);
+    EXPECT_STREQ("Kitchen", static_cast<const char*>(note->KindData));
+    EXPECT_EQ("Multi-Line Text Tool", LastStepCaption());
+    EXPECT_EQ(floors, FloorNames());
+    EXPECT_GT(DarkPixelsIn(around), 0) << "the Back view draws its note";
+    SaveScreenshot(g_Windows.frameWindow, "elevation_note_back");
+
+    // From the front the note is neither drawn nor hit: a Select click there picks nothing.
+    Command(IDM_3D_FRONT_VIEW);
+    PumpMessagesUntilIdle();
+    EXPECT_EQ(0, DarkPixelsIn(around)) << "the Front view draws no note of the Back view";
+    EXPECT_FALSE(IsElevationHitAllowed(note, g_App.currentDocument->elevEditLayer));
+    g_App.currentToolId = kElevationSelectTool;
+    ASSERT_TRUE(RunXdotoolToTheEnd("sleep 0.3 mousemove " + point + " sleep 0.3 click 1 sleep 0.5"));
+    EXPECT_FALSE(HasSelectedPoint(FirstNote())) << "the Front view's click reached the Back view's note";
+
+    // Back again, a double-click on the note edits it and stores "Edit Text" with the floors in
+    // place; Undo gives the placed note back, still with every floor.
+    Command(IDM_3D_BACK_VIEW);
+    PumpMessagesUntilIdle();
+    dialogs.Expect("Edit Text", type("Kitchen and Pantry"));
+    ASSERT_TRUE(RunXdotoolToTheEnd("sleep 0.3 mousemove " + point + " sleep 0.3 click --repeat 2 --delay 80 1 sleep 0.5"));
+    PumpUntil([] { return FirstNote() && std::strcmp("Kitchen and Pantry", (const char*)FirstNote()->KindData) == 0; },
+              5000);
+    ASSERT_NE(nullptr, FirstNote());
+    EXPECT_STREQ("Kitchen and Pantry", static_cast<const char*>(FirstNote()->KindData));
+    EXPECT_EQ("Edit Text", LastStepCaption());
+    EXPECT_EQ(floors, FloorNames());
+    Command(IDM_EDIT_UNDO);
+    PumpMessagesUntilIdle();
+    EXPECT_EQ(floors, FloorNames()) << "Undo lost a floor";
+    ASSERT_NE(nullptr, FirstNote());
+    EXPECT_STREQ("Kitchen", static_cast<const char*>(FirstNote()->KindData));
+    EXPECT_EQ(2u, dialogs.Seen().size());
+
+    // Saved and opened again: the floors and the Back view's note.
+    SaveAndStartOn(path);
+    ASSERT_NE(nullptr, g_App.currentDocument);
+    EXPECT_EQ(floors, FloorNames());
+    ASSERT_NE(nullptr, FirstNote());
+    EXPECT_EQ(ObjectKind::MultiLineText, FirstNote()->Kind);
+    EXPECT_EQ(180, FirstNote()->ViewLink);
+    EXPECT_STREQ("Kitchen", static_cast<const char*>(FirstNote()->KindData));
+
+    // A right click on it offers "Clear" alone, which deletes the note and nothing of the floors.
+    if (!g_App.currentDocument->settings->ElevationViewShown) {
+        Command(IDM_WINDOW_ELEVATION_VIEW);
+    }
+    Command(IDM_3D_BACK_VIEW);
+    PumpMessagesUntilIdle();
+    const size_t wallsBefore = [] {
+        size_t n = 0;
+        for (PlanObject* obj = FindLayerByName(kFirstFloorName)->FirstObject; obj; obj = obj->Next) {
+            ++n;
+        }
+        return n;
+    }();
+    PopupMenuScript menus;
+    menus.Choose(IDM_EDIT_DELETE);
+    SetForegroundWindow(frame_);
+    ASSERT_TRUE(RunXdotoolToTheEnd("sleep 0.3 mousemove " + point + " sleep 0.3 click 3 sleep 0.5"));
+    PumpUntil([] { return FirstNote() == nullptr; }, 5000);
+    ASSERT_EQ(1u, menus.Shown().size());
+    ASSERT_EQ(1u, menus.Shown()[0].items.size());
+    EXPECT_EQ(static_cast<UINT>(IDM_EDIT_DELETE), menus.Shown()[0].items[0].id);
+    EXPECT_EQ("Clear", menus.Shown()[0].items[0].text);
+    EXPECT_EQ(nullptr, FirstNote()) << "Clear left the note";
+    EXPECT_EQ(floors, FloorNames());
+    size_t wallsAfter = 0;
+    for (PlanObject* obj = FindLayerByName(kFirstFloorName)->FirstObject; obj; obj = obj->Next) {
+        ++wallsAfter;
+    }
+    EXPECT_EQ(wallsBefore, wallsAfter) << "Clear took an object of the floor";
 }
 
 TEST(ElevationTabs, AClickSelectsTheTabWhoseColumnsHoldIt) {

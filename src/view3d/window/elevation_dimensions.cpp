@@ -6,6 +6,7 @@
 
 #include "core/app/app_state.h"
 #include "core/geometry/extents.h"
+#include "core/geometry/object_bounds.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_shell.h"
@@ -19,6 +20,7 @@
 #include "core/units/plan_units.h"
 #include "building/openings/opening_parts.h"
 #include "plan/dimensions/dimension_lines.h"
+#include "view3d/drawing/scene_draw_passes.h"
 
 namespace {
 
@@ -33,6 +35,13 @@ constexpr float kTickLength = 10.0f;
 // The visibility test points stand this far (display units) beyond the wall's thickness.
 constexpr float kWallClearance = 10.0f;
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
+// The fence style whose height the view measures, the start of the search for a railing's lowest
+// point, how far a railing's height dimension tests beyond its face, and how far a freehand roof's
+// planes reach past the height that is measured (six inches).
+constexpr int32_t kMeasuredFenceStyle = 704;
+constexpr float kNoLowestHeight = 32000.0f;
+constexpr float kRailingClearance = 3.0f;
+constexpr float kFreehandRoofOverhang = 6.0f;
 
 DesignSettings* CurrentSettings() {
     Document* doc = g_App.currentDocument;
@@ -222,6 +231,34 @@ bool AnchorOf(const PlanObject* obj, int angle, ScenePoint* anchor) {
     return true;
 }
 
+// The lowest height of the outline's points; false when none lies below the start value, as an
+// outline with no points does.
+bool LowestPointHeight(const PlanObject* obj, float* lowest) {
+    float low = kNoLowestHeight;
+    for (const PathPoint* point = obj->FirstPoint; point; point = point->Next) {
+        if (point->Height < low) {
+            low = point->Height;
+        }
+    }
+    *lowest = low;
+    return low < kNoLowestHeight;
+}
+
+// How far the roof rises: the height its first plane (or first generated part) spans, measured on
+// bounds worked out afresh.
+bool RoofRise(const PlanObject* roof, float* rise) {
+    PlanObject* part = static_cast<PlanObject*>(roof->KindData);
+    if (roof->Kind != ObjectKind::Roof || !part) {
+        part = roof->GeneratedParts;
+    }
+    if (!part) {
+        return false;
+    }
+    UpdateObjectExtentOnly(part);
+    *rise = std::fabs(part->Extent3D[3] - part->Extent3D[0]);
+    return true;
+}
+
 void DrawObjectDimensionsDeep(PlanObject* obj, const ElevationMatrices& m) {
     DrawObjectElevationDimensions(obj, m);
     for (PlanObject* child = obj->FirstChild; child; child = child->Next) {
@@ -281,35 +318,140 @@ void DrawObjectElevationDimensions(PlanObject* obj, const ElevationMatrices& m) 
     if (angle != kFront && angle != kRight && angle != kBack && angle != kLeft) {
         return;
     }
+    const uint32_t hidden = s->ViewFlags;
     switch (obj->Kind) {
     case ObjectKind::Door:
     case ObjectKind::Window:
     case ObjectKind::Accessory: DrawOpeningDimensions(obj, m, true); return;
-    case ObjectKind::WallSymbol: DrawOpeningDimensions(obj, m, false); return;
+    case ObjectKind::WallSymbol:
+        if (IsWallItemShownForPlans(obj, hidden)) {
+            DrawOpeningDimensions(obj, m, false);
+        }
+        return;
+    case ObjectKind::Group:
+        if (!GroupDimensionsShown(obj->Material, hidden)) {
+            return;
+        }
+        break;
+    case ObjectKind::Plant:
+        if (hidden & kHidePlants) {
+            return;
+        }
+        break;
+    case ObjectKind::Roof:
+    case ObjectKind::FreehandRoof:
+        if (hidden & kHideRoofs) {
+            return;
+        }
+        break;
+    case ObjectKind::Edging:
+        if (!obj->FloatAboveTerrain) {
+            return;
+        }
+        break;
+    case ObjectKind::Fence:
+        if (obj->Material != kMeasuredFenceStyle || !obj->FloatAboveTerrain) {
+            return;
+        }
+        break;
     default: break;
     }
     ScenePoint p;
     if (!AnchorOf(obj, angle, &p)) {
         return;
     }
-    const ScenePoint raised = Raised(p, PlanUnitsToDisplay(obj->Elevation, s, false));
+    if (obj->Kind == ObjectKind::Stairway) {
+        // A stair is measured at its outer edge, where its first step stands.
+        p = TowardViewer(p, angle, PlanUnitsToDisplay(obj->Params[0], s, false));
+    }
+    const auto display = [s](float value) { return PlanUnitsToDisplay(value, s, false); };
+    const ScenePoint raised = Raised(p, display(obj->Elevation));
     switch (obj->Kind) {
     case ObjectKind::Floor:
-        DrawIfAsked(obj, kElevationDimensionBit, p, raised, m, 0.0f, 0.0f);
-        DrawIfAsked(obj, kHeightDimensionBit, raised, Raised(raised, PlanUnitsToDisplay(obj->Params[2], s, false)), m,
-                    1.0f, 1.0f);
-        return;
     case ObjectKind::Deck:
+    case ObjectKind::Fence: {
+        // A floor's thickness, a deck's surface height and a fence's height stand on the elevation.
+        const int param = obj->Kind == ObjectKind::Floor ? 2 : (obj->Kind == ObjectKind::Fence ? 1 : 0);
         DrawIfAsked(obj, kElevationDimensionBit, p, raised, m, 0.0f, 0.0f);
-        DrawIfAsked(obj, kHeightDimensionBit, raised, Raised(raised, PlanUnitsToDisplay(obj->Params[0], s, false)), m,
-                    1.0f, 1.0f);
+        DrawIfAsked(obj, kHeightDimensionBit, raised, Raised(raised, display(obj->Params[param])), m, 1.0f, 1.0f);
         return;
+    }
+    case ObjectKind::Stairway:
+        DrawIfAsked(obj, kElevationDimensionBit, p, raised, m, 0.0f, 0.0f);
+        if (obj->GeneratedParts) {
+            DrawIfAsked(obj, kHeightDimensionBit, raised, Raised(raised, display(obj->Params[4])), m, 0.0f, 0.0f);
+        }
+        return;
+    case ObjectKind::Railing: {
+        float lowest = 0.0f;
+        if (!LowestPointHeight(obj, &lowest)) {
+            return;
+        }
+        const ScenePoint foot = Raised(p, lowest);
+        DrawIfAsked(obj, kElevationDimensionBit, p, foot, m, 0.0f, 0.0f);
+        DrawIfAsked(obj, kHeightDimensionBit, foot, Raised(foot, display(obj->Params[0])), m, 0.0f,
+                    kRailingClearance);
+        return;
+    }
     case ObjectKind::Roof:
-    case ObjectKind::FreehandRoof:
+    case ObjectKind::FreehandRoof: {
+        DrawIfAsked(obj, kElevationDimensionBit, p, raised, m, 0.0f, 0.0f);
+        float rise = 0.0f;
+        if (RoofRise(obj, &rise)) {
+            if (obj->Kind == ObjectKind::FreehandRoof) {
+                rise -= display(kFreehandRoofOverhang);
+            }
+            DrawIfAsked(obj, kHeightDimensionBit, raised, Raised(raised, rise), m, 0.0f, 0.0f);
+        }
+        return;
+    }
+    case ObjectKind::Edging:
     case ObjectKind::Plant:
     case ObjectKind::Group: DrawIfAsked(obj, kElevationDimensionBit, p, raised, m, 0.0f, 0.0f); return;
     default: return;
     }
+}
+
+bool IsWallItemShownForPlans(const PlanObject* obj, uint32_t filterBits) {
+    if (!obj) {
+        return false;
+    }
+    switch (obj->Kind) {
+    case ObjectKind::Door:
+    case ObjectKind::Window:
+    case ObjectKind::Accessory: return true;
+    case ObjectKind::WallSymbol: break;
+    default: return false;
+    }
+    const int32_t code = obj->Subkind;
+    const auto in = [code](int32_t low, int32_t high) { return code >= low && code <= high; };
+    if (code == 55 || in(65, 67) || code == 70 || in(73, 78) || in(83, 87)) {
+        return !(filterBits & kHideElectrical);
+    }
+    if (in(90, 97) || code == 99 || code == 109) {
+        return !(filterBits & kHidePlumbing);
+    }
+    if (code == 124) {
+        return !(filterBits & kHideHvac);
+    }
+    return false;
+}
+
+bool GroupDimensionsShown(int32_t code, uint32_t filterBits) {
+    const auto in = [code](int32_t low, int32_t high) { return code >= low && code <= high; };
+    if (code == 68 || code == 71 || code == 72 || code == 117 || in(150, 152)) {
+        return false;
+    }
+    if (code == 69 || in(79, 82) || code == 88 || code == 110 || in(146, 149) || in(229, 247)) {
+        return !(filterBits & kHideElectrical);
+    }
+    if (code == 98) {
+        return !(filterBits & kHidePlumbing);
+    }
+    if (in(118, 123)) {
+        return !(filterBits & kHideHvac);
+    }
+    return !(filterBits & kHideObjects);
 }
 
 int TakeDrawnElevationDimensions(DrawnElevationDimension* out, int capacity) {

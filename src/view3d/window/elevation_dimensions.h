@@ -29,6 +29,18 @@ float OpeningDimensionHeight(int16_t kind, int16_t style, float height, float wi
 // True when two ends lie far enough apart for a dimension.
 bool IsDimensionLongEnough(const ScenePoint& lower, const ScenePoint& upper);
 
+// Whether a wall item shows in the views with the design's hidden categories `filterBits` (its 3D
+// view flags): doors, windows and accessories always; a wall symbol by its symbol code, the
+// electrical, plumbing and heating ones unless their category is hidden, no other (a wall
+// dimension among them); no other kind.
+bool IsWallItemShownForPlans(const PlanObject* obj, uint32_t filterBits);
+
+// Whether a symbol group of code `code` gets its elevation dimension with those categories hidden:
+// never for the floor and ceiling receptacles, the point lights and air ducts; electrical,
+// plumbing and heating codes unless their category is hidden; every other code unless 3D objects
+// are hidden.
+bool GroupDimensionsShown(int32_t code, uint32_t filterBits);
+
 // Every requested dimension of the visible floors from `firstFloor` on, members included. Needs
 // the 3D window and the last frame's depth.
 void DrawElevationDimensions(Layer* firstFloor);

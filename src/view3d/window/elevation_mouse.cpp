@@ -2,11 +2,14 @@
 #include "view3d/window/elevation_mouse.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "content/eye_dropper_3d.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
+#include "core/edits/object_commands.h"
 #include "core/edits/selection.h"
+#include "core/edits/shared_attributes.h"
 #include "core/geometry/extents.h"
 #include "core/ids/cursor_ids.h"
 #include "core/ids/object_kinds.h"
@@ -19,7 +22,9 @@
 #include "core/records/groups.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
+#include "core/units/measurement.h"
 #include "core/view/plan_zoom.h"
+#include "core/win32/popup_menus.h"
 #include "io/undo_ring.h"
 #include "plan/dialogs/text_edit_dialogs.h"
 #include "plan/selection/hit_testing.h"
@@ -29,6 +34,7 @@
 #include "plan/tools/tool_track.h"
 #include "view3d/frame/interactive_frame.h"
 #include "view3d/scene/scene_state.h"
+#include "view3d/window/elevation_tools.h"
 #include "view3d/window/elevation_view.h"
 
 namespace {
@@ -43,6 +49,13 @@ constexpr float kHighestPan = 1200.0f;
 constexpr UINT kRightDoubleClick = 0x0206;
 constexpr int16_t kRotatedText = 144;
 constexpr int16_t kTextBox = 145;
+// The item id a menu hands back for no command.
+constexpr int kNoMenuChoice = 10000;
+// The navigation speeds the design can hold, and the fly-around navigation mode, which turns the
+// view at half the rate of the others.
+constexpr int16_t kSlowestSpeed = 6;
+constexpr int16_t kFastestSpeed = 10;
+constexpr int16_t kFlyAroundMode = 2;
 
 DesignSettings* CurrentSettings() {
     Document* doc = g_App.currentDocument;
@@ -121,6 +134,14 @@ void RunElevationZoomDrag(HWND window) {
     MarkStaleAndRepaint(window, true);
 }
 
+void ShowTurnAngle(const DesignSettings* s) {
+    char angle[32] = "";
+    FormatAngle(static_cast<float>(static_cast<int>(s->ElevationView[0])), angle);
+    char text[96];
+    snprintf(text, sizeof text, GetLocalizedString("Angle: %s"), angle);
+    SetStatusText(text);
+}
+
 void RunElevationRotateDrag(HWND window) {
     Document* doc = g_App.currentDocument;
     DesignSettings* s = doc->settings;
@@ -128,7 +149,8 @@ void RunElevationRotateDrag(HWND window) {
         SetSelectionOnFloors(doc->elevEditLayer, kDeselectObjects, 1);
     }
     Reset3DView();
-    const int divisor = s->NavigationMode == 2 ? 6 : 3;
+    const int divisor = ElevationTurnDivisor(s->MovementSpeed, s->NavigationMode);
+    ShowTurnAngle(s);
     const DWORD started = GetTickCount();
     DragReading last = ReadDrag(window);
     DragReading now;
@@ -138,16 +160,10 @@ void RunElevationRotateDrag(HWND window) {
             Sleep(1);
             continue;
         }
-        float angle = s->ElevationView[0] - static_cast<float>(movement) / 3.0f;
-        if (angle < 0.0f) {
-            angle += 360.0f;
-        }
-        if (angle > 359.0f) {
-            angle -= 360.0f;
-        }
-        s->ElevationView[0] = angle;
+        s->ElevationView[0] = ElevationAngleAfterTurn(s->ElevationView[0], movement);
         last = now;
         ShowFastFrame(s);
+        ShowTurnAngle(s);
     }
     MarkStaleAndRepaint(window, true);
 }
@@ -226,6 +242,33 @@ void RunElevationAnnotationDrag(HDC dc, HWND window, int32_t x, int32_t y, bool 
     }
 }
 
+// The right-click menu of an annotation: its one item, "Clear", deletes the selection through the
+// frame. The working elevation first shows the annotation's own.
+void ShowAnnotationMenu(Document* doc, const PlanObject* obj) {
+    RefreshWorkingElevation(doc->settings, doc->firstLayer);
+    HMENU menu = CreatePopupMenu();
+    if (!menu) {
+        return;
+    }
+    AppendMenuA(menu, MF_STRING, kClearCommand, GetLocalizedString("Clear"));
+    POINT at = {0, 0};
+    GetCursorPos(&at);
+    const int chosen = TrackButtonPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, FrameWindow(), nullptr);
+    DestroyMenu(menu);
+    HWND frame = FrameWindow();
+    if (!frame || chosen == 0 || chosen == kNoMenuChoice) {
+        return;
+    }
+    // Dimensions and embedded windows have the command run at once, inside the press; any other
+    // annotation leaves it for the frame to run after the press.
+    if (obj->Kind == ObjectKind::DimensionLabel || obj->Kind == ObjectKind::EmbeddedWindow ||
+        obj->Kind == ObjectKind::Dimension) {
+        SendMessageA(frame, WM_COMMAND, static_cast<WPARAM>(chosen), 0);
+    } else {
+        PostMessageA(frame, WM_COMMAND, static_cast<WPARAM>(chosen), 0);
+    }
+}
+
 // The Select tool's press on the annotations, or an annotation tool's; true when it hit one.
 bool ElevationSelectPress(HDC dc, HWND window, int32_t x, int32_t y, UINT message) {
     Document* doc = g_App.currentDocument;
@@ -269,9 +312,12 @@ bool ElevationSelectPress(HDC dc, HWND window, int32_t x, int32_t y, UINT messag
         }
         PlanObject* root = GetRootObject(obj);
         SetObjectSelected(root ? root : obj, shift ? kToggleSelection : kSelectObjects, 1);
-        return true;
     }
     if (message == WM_RBUTTONDOWN) {
+        ShowAnnotationMenu(doc, obj);
+        return true;
+    }
+    if (!selected || shift) {
         return true;
     }
     g_PressHit = r;
@@ -314,9 +360,10 @@ bool IsAnnotationTool(int16_t tool) {
     }
 }
 
-void AnnotationPress(HWND window, DesignSettings* s, LPARAM lParam, UINT message) {
+// The annotation press with the plan state lent; true when it hit an annotation.
+bool AnnotationPress(HWND window, DesignSettings* s, LPARAM lParam, UINT message) {
     if (!PlanViewWindow()) {
-        return;
+        return false;
     }
     SetCapture(window);
     bool hit = false;
@@ -330,12 +377,19 @@ void AnnotationPress(HWND window, DesignSettings* s, LPARAM lParam, UINT message
     if (GetCapture() == window) {
         ReleaseCapture();
     }
-    if (hit && g_App.currentDocument && !(GetAsyncKeyState(VK_SHIFT) & 0x8000) &&
-        g_App.currentToolId == kSelectObjectsTool) {
-        SetSelectionOnFloors(g_App.currentDocument->firstLayer, kDeselectObjects, 1);
+    return hit;
+}
+
+// A press the elevation tools take: a placement tool's, or a Select press that found no annotation.
+void ElevationToolPress(HWND window, LPARAM lParam, UINT message) {
+    const POINT p = PressPoint(window, lParam);
+    if (GetCapture() != window) {
+        SetCapture(window);
     }
-    MarkStaleAndRepaint(window, false);
-    RedrawDesignViews();
+    RunElevationTool(p.x, p.y, message);
+    if (GetCapture() == window) {
+        ReleaseCapture();
+    }
 }
 
 void HandleElevationPress(HWND window, UINT message, LPARAM lParam) {
@@ -358,7 +412,15 @@ void HandleElevationPress(HWND window, UINT message, LPARAM lParam) {
     const int16_t tool = g_App.currentToolId;
     if (tool == kSelectObjectsTool || tool == kElevationSelectTool) {
         g_App.currentToolId = kSelectObjectsTool;
-        AnnotationPress(window, s, lParam, message);
+        const bool hit = AnnotationPress(window, s, lParam, message);
+        if (hit && g_App.currentDocument && !(g_ToolModifiers & MK_SHIFT)) {
+            SetSelectionOnFloors(g_App.currentDocument->firstLayer, kDeselectObjects, 1);
+        }
+        if (!hit) {
+            ElevationToolPress(window, lParam, message);
+        }
+        MarkStaleAndRepaint(window, false);
+        RedrawDesignViews();
         if (g_App.currentToolId == kSelectObjectsTool) {
             g_App.currentToolId = kElevationSelectTool;
         }
@@ -366,6 +428,14 @@ void HandleElevationPress(HWND window, UINT message, LPARAM lParam) {
     }
     if (IsAnnotationTool(tool)) {
         AnnotationPress(window, s, lParam, message);
+        MarkStaleAndRepaint(window, false);
+        RedrawDesignViews();
+        return;
+    }
+    if (IsElevationPlacementTool(tool)) {
+        ElevationToolPress(window, lParam, message);
+        MarkStaleAndRepaint(window, false);
+        RedrawDesignViews();
         return;
     }
     switch (tool) {
@@ -502,4 +572,20 @@ const char* ElevationAnnotationCaption(int16_t tool, bool hitObject) {
     case kLeaderDimensionTool: return "Leader Dimension Tool";
     default: return " ";
     }
+}
+
+int ElevationTurnDivisor(int16_t navigationSpeed, int16_t navigationMode) {
+    const int divisor = navigationSpeed >= kSlowestSpeed && navigationSpeed <= kFastestSpeed ? 2 : 6;
+    return navigationMode == kFlyAroundMode ? divisor : divisor / 2;
+}
+
+float ElevationAngleAfterTurn(float angle, int movement) {
+    angle -= static_cast<float>(movement) / 3.0f;
+    if (angle < 0.0f) {
+        angle += 360.0f;
+    }
+    if (angle > 359.0f) {
+        angle -= 360.0f;
+    }
+    return angle;
 }

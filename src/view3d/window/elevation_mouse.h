@@ -35,3 +35,12 @@ void WheelZoomElevation(int16_t delta, int x, int y, int width, int height);
 // The caption of the undo step an annotation press stores for the tool: null for none (a Select
 // press that hit nothing).
 const char* ElevationAnnotationCaption(int16_t tool, bool hitObject);
+
+// The mouse movement, in pixels, that turns the custom angle by a third of a degree: 2 at the
+// navigation speeds a design holds (6 to 10), 6 at any other; halved unless the design navigates
+// in fly-around mode.
+int ElevationTurnDivisor(int16_t navigationSpeed, int16_t navigationMode);
+
+// The custom angle after a turn of `movement` steps (a third of a degree each, rightward turning
+// it down), kept within 0 to 359.
+float ElevationAngleAfterTurn(float angle, int movement);

@@ -176,6 +176,11 @@ void SampleColourUnderCursor(HWND window, LPARAM lParam, bool clientCoordinates)
     FillRenderStatusBar(colour);
 }
 
+bool ElevationShown() {
+    const Document* doc = g_App.currentDocument;
+    return doc && doc->settings && doc->settings->ElevationViewShown;
+}
+
 void HandleViewClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     ReadModifierKeys();
     const Document* doc = g_App.currentDocument;
@@ -354,6 +359,12 @@ LRESULT CALLBACK RenderClassWndProc(HWND window, UINT message, WPARAM wParam, LP
         HandleViewClick(window, message, wParam, lParam);
         return 0;
     case WM_RBUTTONDOWN:
+        // The elevation view takes every right press, a quick click as well as a held one: it
+        // opens a menu rather than starting a drag.
+        if (ElevationShown()) {
+            HandleViewClick(window, message, wParam, lParam);
+            return 0;
+        }
         if (GetMouseButtonState()) {
             g_navigationAlternate = !g_navigationAlternate;
             HandleViewClick(window, message, wParam, lParam);
@@ -362,8 +373,7 @@ LRESULT CALLBACK RenderClassWndProc(HWND window, UINT message, WPARAM wParam, LP
     case WM_LBUTTONDBLCLK:
     case WM_MBUTTONDOWN:
         ReadModifierKeys();
-        if (g_App.currentDocument && g_App.currentDocument->settings &&
-            g_App.currentDocument->settings->ElevationViewShown) {
+        if (ElevationShown()) {
             HandleElevationMouse(window, message, wParam, lParam);
         }
         return 0;

@@ -21,6 +21,7 @@
 #include "core/units/plan_units.h"
 #include "building/walls/wall_attachment_parts.h"
 #include "core/needs/needs_generation.h"
+#include "view3d/drawing/scene_draw_passes.h"
 #include "view3d/window/elevation_dimensions.h"
 #include "view3d/window/elevation_mouse.h"
 #include "view3d/window/elevation_view.h"
@@ -143,6 +144,103 @@ TEST_F(ElevationViewTest, WindowStylesMeasureTheirRiseAndShortHiddenOrTurnedDime
     SetCustomElevationAngle(0.0f);
     // From the back the door's wall stands behind the room's near wall: nothing is dimensioned.
     EXPECT_EQ(0u, Paint(5154).size());
+}
+
+TEST_F(ElevationViewTest, SiteObjectsStairsAndRailingsMeasureFromTheirFrontUnlessOnTheGroundOrHidden) {
+    DesignSettings* s = doc_.settings;
+    const auto display = [s](float value) { return PlanUnitsToDisplay(value, s, false); };
+    // Each object stands in front of the room, its points 10 above the floor: a railing measures
+    // from them, every other kind from its elevation.
+    struct Case {
+        const char* what;
+        int16_t kind;
+        int32_t style;
+        uint8_t floats;
+        uint32_t hidden;
+        std::vector<float> measured;
+    };
+    const float elevation = 24.0f, pointHeight = 10.0f, param = 36.0f;
+    const Case cases[] = {
+        {"a raised edging", ObjectKind::Edging, 0, 1, 0, {display(elevation)}},
+        {"an edging on the ground", ObjectKind::Edging, 0, 0, 0, {}},
+        {"a raised fence of the measured style", ObjectKind::Fence, 704, 1, 0, {display(elevation), display(param)}},
+        {"that fence on the ground", ObjectKind::Fence, 704, 0, 0, {}},
+        {"a raised fence of another style", ObjectKind::Fence, 700, 1, 0, {}},
+        {"a stair without its steps built", ObjectKind::Stairway, 0, 0, 0, {display(elevation)}},
+        {"a railing", ObjectKind::Railing, 0, 0, 0, {pointHeight, display(param)}},
+        {"a plant", ObjectKind::Plant, 0, 0, 0, {display(elevation)}},
+        {"a plant with plants hidden", ObjectKind::Plant, 0, 0, kHidePlants, {}},
+        {"a switch group", ObjectKind::Group, 69, 0, kHideObjects, {display(elevation)}},
+        {"a switch group with electrical hidden", ObjectKind::Group, 69, 0, kHideElectrical, {}},
+        {"a furniture group with 3D objects hidden", ObjectKind::Group, 400, 0, kHideObjects, {}},
+    };
+    for (const Case& c : cases) {
+        PlanObject* obj = CreatePlanObject(c.kind, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr,
+                                           nullptr, nullptr, nullptr, First(), nullptr);
+        ASSERT_NE(nullptr, obj);
+        for (const PlanXY& xy : {PlanXY{-30.0f, 160.0f}, PlanXY{30.0f, 160.0f}, PlanXY{30.0f, 190.0f}}) {
+            AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, xy.first, pointHeight, xy.second, nullptr, nullptr, obj),
+                            obj);
+        }
+        obj->Material = c.style;
+        obj->FloatAboveTerrain = c.floats;
+        obj->Elevation = elevation;
+        obj->Params[0] = obj->Params[1] = param;
+        obj->ViewLink = kElevationDimensionBit | kHeightDimensionBit;
+        AddObjectToLayer(obj, First());
+        s->ViewFlags = c.hidden;
+        const std::vector<DrawnElevationDimension> drawn = Paint();
+        ASSERT_EQ(c.measured.size(), drawn.size()) << c.what;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_NEAR(c.measured[i], drawn[i].measured, 0.01f) << c.what << ", dimension " << i;
+            EXPECT_NEAR(kWidth / 2, drawn[i].x1, 1.5f) << c.what << ": at the middle of its width";
+        }
+        if (drawn.size() == 2) {
+            EXPECT_FLOAT_EQ(drawn[0].y2, drawn[1].y1) << c.what << ": the height stands on the elevation";
+        }
+        FreePlanObject(obj);
+    }
+    s->ViewFlags = 0;
+}
+
+TEST(ElevationWallItems, SymbolsShowByTheirCategoryAndOnlyListedCodesShowAtAll) {
+    struct Case {
+        int16_t kind;
+        int32_t code;
+        uint32_t hidden;
+        bool shown;
+    };
+    for (const Case& c : {Case{ObjectKind::Door, 0, 0xFFFF, true}, Case{ObjectKind::Accessory, 0, 0xFFFF, true},
+                          Case{ObjectKind::WallSymbol, 65, 0, true}, Case{ObjectKind::WallSymbol, 65, kHideElectrical, false},
+                          Case{ObjectKind::WallSymbol, 65, kHidePlumbing, true},
+                          Case{ObjectKind::WallSymbol, 109, kHidePlumbing, false},
+                          Case{ObjectKind::WallSymbol, 124, kHideHvac, false}, Case{ObjectKind::WallSymbol, 124, 0, true},
+                          Case{ObjectKind::WallSymbol, 138, 0, false}, Case{ObjectKind::Plant, 0, 0, false}}) {
+        PlanObject item = {};
+        item.Kind = c.kind;
+        item.Subkind = c.code;
+        EXPECT_EQ(c.shown, IsWallItemShownForPlans(&item, c.hidden)) << "kind " << c.kind << " code " << c.code;
+    }
+    for (int32_t never : {68, 71, 72, 117, 150, 152}) {
+        EXPECT_FALSE(GroupDimensionsShown(never, 0)) << "code " << never;
+    }
+    EXPECT_FALSE(GroupDimensionsShown(98, kHidePlumbing));
+    EXPECT_TRUE(GroupDimensionsShown(98, kHideObjects));
+    EXPECT_FALSE(GroupDimensionsShown(120, kHideHvac));
+    EXPECT_FALSE(GroupDimensionsShown(240, kHideElectrical));
+}
+
+TEST(ElevationTurn, TheDragTurnsByTheNavigationSpeedAndModeAndWrapsWithinADegreeCircle) {
+    struct Case {
+        int16_t speed, mode;
+        int divisor;
+    };
+    for (const Case& c : {Case{8, 1, 1}, Case{6, 2, 2}, Case{10, 2, 2}, Case{11, 1, 3}, Case{5, 2, 6}, Case{0, 3, 3}}) {
+        EXPECT_EQ(c.divisor, ElevationTurnDivisor(c.speed, c.mode)) << "speed " << c.speed << " mode " << c.mode;
+    }
+    EXPECT_FLOAT_EQ(29.0f, ElevationAngleAfterTurn(30.0f, 3));
+    EXPECT_NEAR(359.0f, ElevationAngleAfterTurn(0.0f, 3), 1e-4f) << "below 0 wraps up";
+    EXPECT_NEAR(0.5f, ElevationAngleAfterTurn(359.5f, -3), 1e-4f) << "above 359 wraps down, never to 360";
 }
 
 TEST_F(ElevationViewTest, ADoorsSelectionBoxEnclosesItsFacesNotTheWall) {
