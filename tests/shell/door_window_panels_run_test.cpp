@@ -1,14 +1,18 @@
-// The door and window panels in the running program under real mouse input: a design with a door
-// and a window on a wall is opened from its file; a click on the door shows the door panel beside
-// the plan, a width typed into it goes to the door and into the saved file, and Undo takes it back
-// out; a click on the window shows the window panel, two clicks on the right arrow of its vertical
-// bars' scroll bar draw two bars in the cyan grill preview and go into the saved file.
+// The door, window and accessory panels in the running program under real mouse input: a design
+// with a door, a window and an accessory on a wall is opened from its file; a click on the door
+// shows the door panel beside the plan, a width typed into it goes to the door and into the saved
+// file, and Undo takes it back out; a click on the window shows the window panel, two clicks on the
+// right arrow of its vertical bars' scroll bar draw two bars in the cyan grill preview, make closing
+// ask to save and go into the saved file; a click on the accessory shows the accessory panel, which
+// refuses a wall offset of 0, shows 100% with its slider dragged to the top, and with AutoSize
+// pressed fits the accessory around the door clicked next.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <string>
 
+#include "building/openings/accessory_settings.h"
 #include "building/panels/panel_ids.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
@@ -22,6 +26,7 @@
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "core/view/plan_zoom.h"
 #include "plan_run_test.h"
 #include "room_walls.h"
@@ -54,12 +59,15 @@ protected:
     // An opening of the kind and style on the wall's one section, centred `centre` units from its
     // start, `width` by `height` units.
     static PlanObject* Opening(PlanObject* wall, int16_t kind, int16_t style, float centre, float width, float height,
-                               float elevation) {
+                               float elevation, bool thirdPoint = false) {
         PathPoint* start = wall->FirstPoint;
         PathPoint* end = start->Next;
         PlanObject* opening = CreatePlanObject(kind, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr,
                                                nullptr, nullptr, wall, wall->Layer, nullptr);
-        for (int i = 0; i < 2; i++) {
+        if (kind == ObjectKind::Accessory) {
+            opening->Subkind = kind;
+        }
+        for (int i = 0; i < (thirdPoint ? 3 : 2); i++) {
             AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, 0, 0, 0, nullptr, nullptr, opening), opening);
         }
         OpeningRecord* r = AllocRecordOf<OpeningRecord>("OpeningRecord");
@@ -86,8 +94,9 @@ protected:
     }
 
     // Saves and opens again a design with PlanZoom 1: a wall from (-240, 0) to (240, 0), a door of
-    // style 501 (30 inches) centred on it and a window of style 600 (grills 0 and 1) further along;
-    // the plan is centred on the wall and the content list's first row is open.
+    // style 501 (30 inches) centred on it, a window of style 600 (grills 0 and 1) further along and
+    // an opaque accessory 40 units wide, 12 inches off the wall, between the two; the plan
+    // is centred on the wall and the content list's first row is open.
     void OpenDoorAndWindow() {
         path_ = folder_ + "\\Door Panel.QRO";
         g_App.currentDocument->settings->PlanZoom = 1.0f;
@@ -96,6 +105,14 @@ protected:
         RegenerateObject(wall, RegenerateReason::Edited);
         Opening(wall, ObjectKind::Door, 501, 240, 60, 160, 0);
         Opening(wall, ObjectKind::Window, 600, 400, 60, 96, 48);
+        PlanObject* accessory = Opening(wall, ObjectKind::Accessory, 0, 330, 40, 40, 200, true);
+        OpeningRecord* r = OpeningRecordOf(accessory);
+        r->trimWidth = 0;
+        r->swingOrOffset = 12;
+        r->optionA = r->optionC = 0;
+        accessory->Params[kAccessoryTranslucencyParam] = 0;
+        accessory->PlanBits = (int32_t)g_App.currentDocument->settings->CurrentPlanBits;
+        LayoutWallAttachments(accessory);
         SaveAndStartOn(path_);
         view_ = g_Windows.planViewWindow;
         ASSERT_NE(nullptr, TheWall());
@@ -124,6 +141,26 @@ protected:
             return false;
         }
         return PumpUntil([] { return PropertyPanelWindow() && IsWindowVisible(PropertyPanelWindow()); }, 5000);
+    }
+
+    // A click on the side of the accessory's box at its first end, as far out from the wall as its
+    // third point; true once the accessory panel shows.
+    bool ClickOnAccessory(const PlanObject* accessory) {
+        const PathPoint* first = accessory->FirstPoint;
+        const PathPoint* third = first->Next->Next;
+        return ClickOn(first->X, third->Y) && GetWindowLongPtrA(PropertyPanelWindow(), DWLP_USER) == ObjectKind::Accessory;
+    }
+    // Opens the design and clicks on its accessory: the accessory, or null when its panel did not
+    // show.
+    PlanObject* OpenAndClickAccessory() {
+        OpenDoorAndWindow();
+        PlanObject* accessory = Child(ObjectKind::Accessory);
+        return accessory && ClickOnAccessory(accessory) ? accessory : nullptr;
+    }
+    static std::string PanelText(int id) {
+        char text[64] = "";
+        GetDlgItemTextA(PropertyPanelWindow(), id, text, sizeof text);
+        return text;
     }
 
     std::string path_;
@@ -190,11 +227,97 @@ TEST_F(DoorWindowPanelsRunTest, TwoStepsOnTheGrillBarShowInThePreviewAndTheSaved
     SaveScreenshot(panel, "window_panel_grill_preview");
     SaveScreenshot(frame_, "window_panel_grill_preview_frame");
 
+    // The bars store no undo step, yet closing the design asks to save them.
+    script.Answer(IDCANCEL);
+    Command(IDM_FILE_CLOSE);
+    ASSERT_EQ(1u, script.Shown().size());
+    EXPECT_EQ("Save changes before closing?", script.Shown()[0].text);
+    ASSERT_NE(nullptr, g_App.currentDocument) << "the close was cancelled";
+
     Command(IDM_FILE_SAVE);
     OpenNamed(path_);
     ASSERT_NE(nullptr, Child(ObjectKind::Window));
     EXPECT_EQ(2, OpeningRecordOf(Child(ObjectKind::Window))->optionB);
     EXPECT_EQ(1, OpeningRecordOf(Child(ObjectKind::Window))->optionC);
+    EXPECT_EQ(1u, script.Shown().size());
+}
+
+TEST_F(DoorWindowPanelsRunTest, AClickedAccessoryRefusesAWallOffsetOf0AndShows100PerCentWithItsSliderAtTheTop) {
+    MessageBoxScript script;
+    PlanObject* accessory = OpenAndClickAccessory();
+    ASSERT_NE(nullptr, accessory);
+    HWND panel = PropertyPanelWindow();
+    char before[64] = "";
+    GetDlgItemTextA(panel, IDC_ACCESSORY_WALL_OFFSET, before, sizeof before);
+    EXPECT_EQ("0%", PanelText(IDC_ACCESSORY_PERCENT));
+    const std::string stepBefore = LastStepCaption();
+
+    TypeInto(IDC_ACCESSORY_WALL_OFFSET, "0\t");
+    char after[64] = "";
+    GetDlgItemTextA(panel, IDC_ACCESSORY_WALL_OFFSET, after, sizeof after);
+    EXPECT_STREQ(before, after) << "refused: the field shows the offset again";
+    EXPECT_EQ(12.0f, OpeningRecordOf(accessory)->swingOrOffset);
+    EXPECT_EQ(stepBefore, LastStepCaption()) << "no undo step";
+
+    // The thumb, at the bottom while the accessory is opaque, dragged up onto the top arrow.
+    HWND bar = GetDlgItem(panel, IDC_ACCESSORY_TRANSLUCENCY);
+    RECT r = {};
+    GetWindowRect(bar, &r);
+    const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+    const POINT thumb = {(r.left + r.right) / 2, r.bottom - arrow - 4};
+    const POINT top = {thumb.x, r.top + arrow / 2};
+    ASSERT_TRUE(RunXdotoolToTheEnd("sleep 0.6 mousemove " + At(thumb) + " sleep 0.3 mousedown 1 sleep 0.2 mousemove " +
+                                   At({thumb.x, (thumb.y + top.y) / 2}) + " sleep 0.2 mousemove " + At(top) +
+                                   " sleep 0.3 mouseup 1 sleep 0.3"));
+    PumpMessagesUntilIdle();
+    EXPECT_EQ(0, GetScrollPos(bar, SB_CTL));
+    EXPECT_EQ("100%", PanelText(IDC_ACCESSORY_PERCENT));
+    EXPECT_EQ(255.0f, accessory->Params[kAccessoryTranslucencyParam]);
+    EXPECT_EQ("Accessory Transparency", LastStepCaption());
+    SaveScreenshot(panel, "accessory_panel_transparent");
+    SaveScreenshot(frame_, "accessory_panel_transparent_frame");
+
+    Command(IDM_FILE_SAVE);
+    OpenNamed(path_);
+    ASSERT_NE(nullptr, Child(ObjectKind::Accessory));
+    EXPECT_EQ(255.0f, Child(ObjectKind::Accessory)->Params[kAccessoryTranslucencyParam]);
+    EXPECT_EQ(12.0f, OpeningRecordOf(Child(ObjectKind::Accessory))->swingOrOffset);
+    EXPECT_TRUE(script.Shown().empty());
+}
+
+TEST_F(DoorWindowPanelsRunTest, AutoSizeFitsTheSelectedAccessoryAroundTheDoorClickedNext) {
+    MessageBoxScript script;
+    PlanObject* accessory = OpenAndClickAccessory();
+    ASSERT_NE(nullptr, accessory);
+    HWND panel = PropertyPanelWindow();
+
+    RECT button = {};
+    GetWindowRect(GetDlgItem(panel, IDC_ACCESSORY_AUTOSIZE), &button);
+    ASSERT_TRUE(Click({(button.left + button.right) / 2, (button.top + button.bottom) / 2}));
+    PumpMessagesUntilIdle();
+    EXPECT_EQ(1, g_AccessorySettings.autoSize);
+    EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(panel, IDC_ACCESSORY_AUTOSIZE));
+
+    const OpeningRecord* door = OpeningRecordOf(Child(ObjectKind::Door));
+    const float trim = PlanUnitsToDisplay(door->trimWidth, g_App.currentDocument->settings, false);
+    const float width = door->width + 2 * trim + 4, height = door->height + 3 * trim,
+                elevation = door->elevation + door->height + trim + 1;
+    ASSERT_TRUE(Click(Screen(0, 0)));
+    ASSERT_TRUE(PumpUntil([&] { return OpeningRecordOf(accessory)->width == width; }, 5000));
+    EXPECT_EQ(height, OpeningRecordOf(accessory)->height);
+    EXPECT_EQ(elevation, OpeningRecordOf(accessory)->elevation);
+    EXPECT_EQ("Match Accessory To Door", LastStepCaption());
+    EXPECT_EQ(0, g_AccessorySettings.autoSize) << "used up";
+    panel = PropertyPanelWindow();
+    ASSERT_EQ(ObjectKind::Accessory, (int)GetWindowLongPtrA(panel, DWLP_USER)) << "the accessory stays selected";
+    EXPECT_EQ(BST_UNCHECKED, IsDlgButtonChecked(panel, IDC_ACCESSORY_AUTOSIZE));
+    SaveScreenshot(frame_, "accessory_panel_autosized");
+
+    Command(IDM_FILE_SAVE);
+    OpenNamed(path_);
+    ASSERT_NE(nullptr, Child(ObjectKind::Accessory));
+    EXPECT_EQ(width, OpeningRecordOf(Child(ObjectKind::Accessory))->width);
+    EXPECT_EQ(elevation, OpeningRecordOf(Child(ObjectKind::Accessory))->elevation);
     EXPECT_TRUE(script.Shown().empty());
 }
 

@@ -1,6 +1,7 @@
 // Wall accessory panels and their matching to doors and windows.
 #include "building/openings/wall_accessories.h"
 
+#include "building/openings/accessory_settings.h"
 #include "building/openings/opening_parts.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
@@ -17,6 +18,8 @@
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/units/plan_units.h"
+
+AccessorySettings g_AccessorySettings = {};
 
 namespace {
 

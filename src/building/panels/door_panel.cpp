@@ -41,6 +41,7 @@
 #include "core/units/plan_units.h"
 #include "core/win32/dialog_fields.h"
 #include "core/win32/popup_menus.h"
+#include "io/undo_ring.h"
 
 namespace {
 
@@ -341,8 +342,10 @@ void ChooseBlendTexture(HWND panel, DesignSettings* s) {
             }
         }
     }
-    // No undo step: the texture is a look, but the design is changed all the same.
+    // No undo step: the texture is a look, but the design is changed all the same, so closing it
+    // asks to save.
     s->Modified = 1;
+    CountDesignChange();
     FinishPanelEdit(nullptr);
 }
 

@@ -54,6 +54,10 @@ HWND CreateDoorPanel();
 void FillDoorPanel(HWND panel, PlanObject* door, bool first);
 HWND CreateWindowPanel();
 void FillWindowPanel(HWND panel, PlanObject* window, bool first);
+// The accessories' panel; with a null accessory (the Accessory tool) its fields keep their text.
+// Every fill disarms AutoSize.
+HWND CreateAccessoryPanel();
+void FillAccessoryPanel(HWND panel, PlanObject* accessory, bool first);
 
 // The panels still to be made (building/panels/pending_panels.cpp): their create operations
 // answer null, so the dispatcher treats their kinds as kinds without a template.

@@ -58,6 +58,7 @@ const PanelEntry kPanels[] = {
     {160, 160, CreateSkylightPanel, FillSkylightPanel},
     {ObjectKind::Door, ObjectKind::Door, CreateDoorPanel, FillDoorPanel},
     {ObjectKind::Window, ObjectKind::Window, CreateWindowPanel, FillWindowPanel},
+    {ObjectKind::Accessory, ObjectKind::Accessory, CreateAccessoryPanel, FillAccessoryPanel},
     {ObjectKind::WallCabinet, ObjectKind::WallCabinet, CreateCabinetPanel, FillCabinetPanel},
     {194, 194, CreateCustomObjectPanel, FillCustomObjectPanel},
     {79, 82, CreateLightPanel, FillLightPanel},

@@ -23,6 +23,7 @@
 #include "core/units/plan_units.h"
 #include "core/win32/dialog_fields.h"
 #include "core/win32/popup_menus.h"
+#include "io/undo_ring.h"
 
 namespace {
 
@@ -150,7 +151,9 @@ void ScrollGrill(HWND panel, HWND bar, int request, int thumb, DesignSettings* s
         r->optionC = horizontal;
         return true;
     });
+    // No undo step, but closing the design asks to save the bars.
     s->Modified = 1;
+    CountDesignChange();
     RedrawDesignViews();
 }
 

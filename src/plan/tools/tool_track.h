@@ -51,7 +51,6 @@ extern float g_AngleAnchor[3];
 struct ToolPressState {
     float selectionBox[4];         // 2D box of the selection at the press (top, left, bottom, right)
     float selectionExtent[6];      // 3D extent of the selection at the press
-    uint8_t matchAccessoryPending; // the next press on a door or window matches the selected accessories to it
     uint8_t cameraMarkerDragActive;// the 3D camera marker of the plan is being dragged
     uint8_t perpendicularSnap;     // the wall tool chains a wall: snapping runs in perpendicular mode
     uint8_t restoreToolPending;    // a handler asks that restoreToolId be current after the drag

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "building/openings/accessory_settings.h"
 #include "building/openings/wall_accessories.h"
 #include "building/rooms/room_selection.h"
 #include "core/app/app_state.h"
@@ -188,10 +189,10 @@ struct PressState {
 // Opening door and window presses for matching accessories to them; true when it ended the press.
 bool MatchAccessories(PressState& s) {
     PlanObject* obj = s.r.object;
-    if (s.message != WM_LBUTTONDOWN || !g_ToolPress.matchAccessoryPending || !obj) {
+    if (s.message != WM_LBUTTONDOWN || !g_AccessorySettings.autoSize || !obj) {
         return false;
     }
-    g_ToolPress.matchAccessoryPending = 0;
+    g_AccessorySettings.autoSize = 0;
     if (obj->Kind != ObjectKind::Door && obj->Kind != ObjectKind::Window) {
         return false;
     }
@@ -587,7 +588,7 @@ void HandlePlanMouseDown(HDC dc, HWND window, UINT message, LPARAM lParam) {
     }
     HandlePlanViewPress(dc, window, at.x, at.y, message);
     EndCapture();
-    g_ToolPress.matchAccessoryPending = 0;
+    g_AccessorySettings.autoSize = 0;
     UpdateSelectedSegmentInfo();
 }
 

@@ -156,24 +156,6 @@ protected:
     static CabinetRecord* R(PlanObject* cabinet) { return CabinetRecordOf(cabinet); }
 
     static HWND Page() { return CabinetWindow().pageWindow; }
-    // Edits store their undo steps from here on, in the design's ring; the design unchanged.
-    void RecordUndoSteps() {
-        Document* doc = g_App.currentDocument;
-        doc->undoOldest = doc->undoNewest = doc->undoCurrent = -1;
-        g_App.userDataFolder = nullptr;
-        g_App.undoDisabled = 0;
-        g_App.undoSuspended = 0;
-        g_App.undoLevels = 25;
-        StoreUndoState(" ");
-    }
-    static int UndoSteps() {
-        const Document* doc = g_App.currentDocument;
-        return doc->undoCurrent < 1 ? 0 : doc->undoCurrent - 1;
-    }
-    static std::string LastUndoCaption() {
-        const Document* doc = g_App.currentDocument;
-        return UndoSteps() < 1 ? std::string() : std::string(doc->undoLabels[doc->undoCurrent - 2]);
-    }
     static std::vector<uint32_t> StyleButtonPixels() {
         return Pixels((HBITMAP)SendDlgItemMessageA(Panel(), IDC_CABINET_STYLE, BM_GETIMAGE, IMAGE_BITMAP, 0));
     }

@@ -373,12 +373,14 @@ TEST_F(DoorPanelTest, BlendTexturesMarkTheDesignChangedWithoutAnUndoStep) {
     PlanObject* door = Door(WallOf(120), 60, 30, 513);
     Show();
     s_->Modified = 0;
+    const int32_t changes = g_App.currentDocument->redoCount;
     g_choices = {2};
     Click(IDC_DOOR_BLEND);
     ASSERT_EQ(1u, g_menus.size());
     EXPECT_EQ(6u, g_menus[0].back()) << "No Blend Texture is always offered";
     EXPECT_EQ(14401, door->Material);
     EXPECT_EQ(1, s_->Modified);
+    EXPECT_EQ(changes + 1, g_App.currentDocument->redoCount) << "closing the design asks to save it";
     g_choices = {6};
     Click(IDC_DOOR_BLEND);
     EXPECT_EQ(0, door->Material);
@@ -536,7 +538,9 @@ TEST_F(WindowPanelTest, TwoWindowsWithOtherGrillsShowNoneUntilABarMovesBoth) {
     EXPECT_EQ(0, BarAt(IDC_WINDOW_GRILL_HORIZONTAL));
 
     s_->Modified = 0;
+    const int32_t changes = g_App.currentDocument->redoCount;
     Scroll(IDC_WINDOW_GRILL_VERTICAL, SB_LINERIGHT);
+    EXPECT_EQ(changes + 1, g_App.currentDocument->redoCount) << "closing the design asks to save it";
     for (PlanObject* w : {a, b}) {
         EXPECT_EQ(1, RecordOf(w)->optionB);
         EXPECT_EQ(0, RecordOf(w)->optionC);

@@ -3,9 +3,11 @@
 #include "building/panels/property_panel.h"
 #include "core/app/app_state.h"
 #include "core/ids/tool_ids.h"
+#include "core/records/document.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/units/measurement.h"
+#include "io/undo_ring.h"
 #include "shell/shell_windows.h"
 
 void PanelTest::SetUp() {
@@ -72,4 +74,24 @@ HWND PanelTest::ClickInto(int id) {
         SendMessageA(Panel(), WM_COMMAND, MAKEWPARAM(id, EN_SETFOCUS), (LPARAM)field);
     }
     return field;
+}
+
+void PanelTest::RecordUndoSteps() {
+    Document* doc = g_App.currentDocument;
+    doc->undoOldest = doc->undoNewest = doc->undoCurrent = -1;
+    g_App.userDataFolder = nullptr;
+    g_App.undoDisabled = 0;
+    g_App.undoSuspended = 0;
+    g_App.undoLevels = 25;
+    StoreUndoState(" ");
+}
+
+int PanelTest::UndoSteps() {
+    const Document* doc = g_App.currentDocument;
+    return doc->undoCurrent < 1 ? 0 : doc->undoCurrent - 1;
+}
+
+std::string PanelTest::LastUndoCaption() {
+    const Document* doc = g_App.currentDocument;
+    return UndoSteps() < 1 ? std::string() : std::string(doc->undoLabels[doc->undoCurrent - 2]);
 }

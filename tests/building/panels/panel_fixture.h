@@ -28,5 +28,11 @@ protected:
     // The field takes the keyboard focus, as a click into it gives it.
     HWND ClickInto(int id);
 
+    // Edits store their undo steps from here on, in the design's ring (without files).
+    static void RecordUndoSteps();
+    static int UndoSteps();
+    // The caption of the last step stored, empty before the first.
+    static std::string LastUndoCaption();
+
     HWND list_ = nullptr;
 };

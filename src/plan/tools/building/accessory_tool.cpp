@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "building/openings/accessory_settings.h"
 #include "building/walls/wall_attachment_parts.h"
 #include "building/walls/wall_spans.h"
 #include "content/library_bar.h"
@@ -34,10 +35,6 @@
 #include "plan/tools/tool_track.h"
 #include "plan/view/plan_view_state.h"
 
-float g_AccessoryToolWidth = 0.0f;
-float g_AccessoryToolHeight = 0.0f;
-float g_AccessoryToolElevation = 0.0f;
-
 const char kAccessoryTooWideText[] =
     "The wall section is not wide enough for this accessory.  Please click-and-drag on a longer wall section "
     "to place this accessory.";
@@ -56,7 +53,7 @@ float Converted(float value, const DesignSettings* s) {
 AccessorySize AccessoryDefaults(const DesignSettings* s) {
     const bool imperial = s->UnitSystem == kUnitSystemImperial;
     const float ww = s->WindowWidth, wh = s->WindowHeight, we = s->WindowElevation, wt = s->WindowTrimWidth;
-    AccessorySize size = {g_AccessoryToolWidth, g_AccessoryToolHeight, g_AccessoryToolElevation};
+    AccessorySize size = {g_AccessorySettings.width, g_AccessorySettings.height, g_AccessorySettings.elevation};
     if (size.width == 0.0f) {
         size.width = ww + 2 * wt + (imperial ? 4.0f : 3.937007874f);
     }
@@ -127,7 +124,7 @@ PlanObject* PlaceAccessoryOnWall(float x, float height, float y, int16_t phase, 
         record->swingOrOffset = wallOffset;
     }
     accessory->KindData = record;
-    accessory->Params[4] = 0.0f;
+    accessory->Params[kAccessoryTranslucencyParam] = 0.0f;
     RegenerateWallAttachment(accessory);
     RefreshObject3D(accessory);
     if (itemName[0] && strcmp(itemName, "Done") != 0) {

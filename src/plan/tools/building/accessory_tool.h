@@ -8,15 +8,8 @@ struct DesignSettings;
 struct HitRecord;
 struct PlanObject;
 
-// The tool's width, height and elevation in the design's length unit, as its property panel sets
-// them; 0 stands for the value derived from the design's default window. The wall offset beside
-// them is AccessoryDefaultSize.
-extern float g_AccessoryToolWidth;
-extern float g_AccessoryToolHeight;
-extern float g_AccessoryToolElevation;
-
-// The tool's width, height and elevation in the design's length unit: the tool's own values
-// (g_AccessoryToolWidth and its neighbours), each that is 0 replaced by a frame around the design's
+// The tool's width, height and elevation in the design's length unit: the values its property
+// panel sets (g_AccessorySettings), each that is 0 replaced by a frame around the design's
 // default window: Ww + 2 Wt + 4 wide (3.937 in metric designs), Wh + 3 Wt high, at We + Wh + Wt + 1
 // (1.181 in metric designs).
 struct AccessorySize {

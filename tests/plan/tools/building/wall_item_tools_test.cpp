@@ -11,6 +11,7 @@
 #include "../../alert_answers.h"
 #include "../../press_fixture.h"
 #include "../../wall_fixture.h"
+#include "building/openings/accessory_settings.h"
 #include "content/library_entries.h"
 #include "core/app/app_state.h"
 #include "core/app/library_bar_state.h"
@@ -69,7 +70,7 @@ protected:
     void TearDown() override {
         UnhookWindowsHookEx(hook_);
         AccessoryDefaultSize = savedOffset_;
-        g_AccessoryToolWidth = g_AccessoryToolHeight = g_AccessoryToolElevation = 0.0f;
+        g_AccessorySettings = AccessorySettings{};
         g_GangSwitchPicture = 662;
         g_App.snapMode = kNoSnap;
         g_App.currentToolId = kSelectObjectsTool;
@@ -180,11 +181,11 @@ TEST_F(WallItemToolsTest, AccessoryDefaultsFrameTheDefaultWindow) {
     EXPECT_FLOAT_EQ(84.0f, a.elevation);
 
     // The tool's own values win where they are set.
-    g_AccessoryToolHeight = 20.0f;
+    g_AccessorySettings.height = 20.0f;
     a = AccessoryDefaults(s);
     EXPECT_FLOAT_EQ(46.0f, a.width);
     EXPECT_FLOAT_EQ(20.0f, a.height);
-    g_AccessoryToolHeight = 0.0f;
+    g_AccessorySettings.height = 0.0f;
 
     // A metric design's window frame grows by 10 cm across and 3 cm up.
     ApplyMetricDefaults(s);
