@@ -50,6 +50,12 @@ HWND ShowRoomPanel();
 void FillRoomPanel(HWND panel, Room* room, bool first);
 HWND ShowPerimeterPanel();
 void FillPerimeterPanel(HWND panel, Room* perimeter, bool first);
+// The lights' panels: selected fixture lights (or, with a null light, the Fixture Light tool's
+// defaults and style), and selected flood lights (or the Flood Light tool's defaults).
+HWND ShowLightPanel();
+void FillLightPanel(HWND panel, PlanObject* light, bool first);
+HWND ShowFloodLightPanel();
+void FillFloodLightPanel(HWND panel, PlanObject* light, bool first);
 HWND CreateDoorPanel();
 void FillDoorPanel(HWND panel, PlanObject* door, bool first);
 HWND CreateWindowPanel();
@@ -57,10 +63,6 @@ void FillWindowPanel(HWND panel, PlanObject* window, bool first);
 
 // The panels still to be made (building/panels/pending_panels.cpp): their create operations
 // answer null, so the dispatcher treats their kinds as kinds without a template.
-HWND CreateLightPanel();
-void FillLightPanel(HWND panel, PlanObject* obj, bool first);
-HWND CreateFloodLightPanel();
-void FillFloodLightPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateCustomObjectPanel();
 void FillCustomObjectPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateToiletPanel();
