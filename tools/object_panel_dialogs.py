@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes src/building/panels/object_panels.rc: the property panels of rooms, wall perimeters, the
-Bay Wall tool, animation paths and lights, and the modal auto-foundation framing dialog the
+Bay Wall tool, animation paths, lights and workshop objects, and the modal auto-foundation framing dialog the
 perimeter panel opens.
 
 The panels are modeless child dialogs 90 dialog units wide and 379 high in "Small Fonts" 7. The
@@ -208,6 +208,17 @@ def light_panel(name, comment, panel_title, beam, ambient, tool):
     return p.end()
 
 
+def workshop_object_panel():
+    p = Panel('IDD_WORKSHOP_OBJECT_PANEL', 'Objects made in the 3D object workshop: angle, shadow and smooth surfaces.')
+    t = title('Vextor Object', 'IDC_WORKSHOP_TITLE')
+    p.lines += t[1](LEFT, p.y, INNER)
+    p.y += t[0]
+    p.group('Object', -1, [label('Angle:', 'IDC_WORKSHOP_ANGLE_LABEL'), edit('IDC_WORKSHOP_ANGLE'),
+                           check('Cast Shadow', 'IDC_WORKSHOP_CAST_SHADOW'),
+                           check('Smooth Surfaces', 'IDC_WORKSHOP_SMOOTH')])
+    return p.end()
+
+
 def auto_foundation_dialog():
     w = 186
     return [
@@ -255,7 +266,7 @@ def main():
                     'Flood Light', 'Beams', False, False),
     )
     for block in (room_panel(), perimeter_panel(), bay_wall_panel(), animation_panel()) + lights + (
-            auto_foundation_dialog(),):
+            workshop_object_panel(), auto_foundation_dialog()):
         lines += block + ['']
     with open(OUT, 'w', newline='\n') as f:
         f.write('\n'.join(lines))

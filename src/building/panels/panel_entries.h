@@ -56,6 +56,11 @@ HWND ShowLightPanel();
 void FillLightPanel(HWND panel, PlanObject* light, bool first);
 HWND ShowFloodLightPanel();
 void FillFloodLightPanel(HWND panel, PlanObject* light, bool first);
+// The panel of objects made in the 3D object workshop: the object's root group is shown (the
+// last of a selection); the first root group shown since the last update of the panel is kept.
+HWND ShowWorkshopObjectPanel();
+void FillWorkshopObjectPanel(HWND panel, PlanObject* obj, bool first);
+extern PlanObject* g_FirstWorkshopObjectShown;
 HWND CreateDoorPanel();
 void FillDoorPanel(HWND panel, PlanObject* door, bool first);
 HWND CreateWindowPanel();
@@ -63,8 +68,6 @@ void FillWindowPanel(HWND panel, PlanObject* window, bool first);
 
 // The panels still to be made (building/panels/pending_panels.cpp): their create operations
 // answer null, so the dispatcher treats their kinds as kinds without a template.
-HWND CreateCustomObjectPanel();
-void FillCustomObjectPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateToiletPanel();
 void FillToiletPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateSinkPanel();

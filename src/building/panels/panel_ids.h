@@ -314,3 +314,11 @@
 // The pictures of the eleven fixture styles on the style button and its menu.
 #define IDB_FIRST_LIGHT_STYLE 550
 #define IDB_LAST_LIGHT_STYLE 560
+
+// The panel of objects made in the 3D object workshop.
+#define IDD_WORKSHOP_OBJECT_PANEL 3039
+#define IDC_WORKSHOP_TITLE 10001
+#define IDC_WORKSHOP_ANGLE 65
+#define IDC_WORKSHOP_ANGLE_LABEL 10021
+#define IDC_WORKSHOP_CAST_SHADOW 70
+#define IDC_WORKSHOP_SMOOTH 71

@@ -11,7 +11,6 @@
     void Fill##Name##Panel(HWND, Shown*, bool) {                                                        \
     }
 
-PENDING_PANEL(CustomObject, PlanObject)
 PENDING_PANEL(Toilet, PlanObject)
 PENDING_PANEL(Sink, PlanObject)
 PENDING_PANEL(Tub, PlanObject)

@@ -59,7 +59,7 @@ const PanelEntry kPanels[] = {
     {ObjectKind::Door, ObjectKind::Door, CreateDoorPanel, FillDoorPanel},
     {ObjectKind::Window, ObjectKind::Window, CreateWindowPanel, FillWindowPanel},
     {ObjectKind::WallCabinet, ObjectKind::WallCabinet, CreateCabinetPanel, FillCabinetPanel},
-    {194, 194, CreateCustomObjectPanel, FillCustomObjectPanel},
+    {kCustomObjectPanelKind, kCustomObjectPanelKind, ShowWorkshopObjectPanel, FillWorkshopObjectPanel},
     {79, 82, ShowLightPanel, FillLightPanel},
     {146, 152, ShowLightPanel, FillLightPanel},
     {kFixtureLightTool, kFixtureLightTool, ShowLightPanel, FillLightPanel},
@@ -405,6 +405,7 @@ void UpdatePropertyPanel(uint8_t fromSelection) {
         return;
     }
     g_state.panelFromTool = false;
+    g_FirstWorkshopObjectShown = nullptr;
     if (!fromSelection) {
         ShowToolPanel(false);
         return;
