@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes src/building/panels/object_panels.rc: the property panels of rooms, wall perimeters and
-the Bay Wall tool and animation paths, and the modal auto-foundation framing dialog the perimeter panel opens.
+"""Writes src/building/panels/object_panels.rc: the property panels of rooms, wall perimeters, the
+Bay Wall tool, animation paths, lights and workshop objects, and the modal auto-foundation framing dialog the
+perimeter panel opens.
 
 The panels are modeless child dialogs 90 dialog units wide and 379 high in "Small Fonts" 7. The
 content list shows about 112 pixels of a panel, so every control keeps within the left 80 units;
@@ -149,6 +150,75 @@ def animation_panel():
     return p.end()
 
 
+def light_slider(ident, group_text, group_id, low, low_id, high, high_id, frame_id, value_id):
+    """A slider group: the two end labels with the value in its frame between them, the bar below."""
+    def write(x, y, w):
+        return [
+            f'    LTEXT           "{low}", {low_id}, {x}, {y + 1}, 20, 8',
+            f'    CONTROL         "", {frame_id}, "Static", SS_SUNKEN, {x + w // 2 - 10}, {y}, 20, 10',
+            f'    CTEXT           "000", {value_id}, {x + w // 2 - 9}, {y + 1}, 18, 8',
+            f'    RTEXT           "{high}", {high_id}, {x + w - 22}, {y + 1}, 22, 8',
+            f'    SCROLLBAR       {ident}, {x}, {y + 12}, {w}, 10, WS_TABSTOP',
+        ]
+    return group_text, group_id, [(25, write)]
+
+
+LIGHT_SLIDERS = [
+    light_slider('IDC_LIGHT_DIMMER', 'Dimmer', 'IDC_LIGHT_DIMMER_GROUP', 'Dim', 'IDC_LIGHT_DIMMER_LOW', 'Bright',
+                 'IDC_LIGHT_DIMMER_HIGH', 'IDC_LIGHT_DIMMER_FRAME', 'IDC_LIGHT_DIMMER_VALUE'),
+    light_slider('IDC_LIGHT_RADIUS', 'Radius', 'IDC_LIGHT_RADIUS_GROUP', 'Thin', 'IDC_LIGHT_RADIUS_LOW', 'Wide',
+                 'IDC_LIGHT_RADIUS_HIGH', 'IDC_LIGHT_RADIUS_FRAME', 'IDC_LIGHT_RADIUS_VALUE'),
+    light_slider('IDC_LIGHT_FALLOFF', 'Falloff', 'IDC_LIGHT_FALLOFF_GROUP', 'Low', 'IDC_LIGHT_FALLOFF_LOW', 'High',
+                 'IDC_LIGHT_FALLOFF_HIGH', 'IDC_LIGHT_FALLOFF_FRAME', 'IDC_LIGHT_FALLOFF_VALUE'),
+]
+GLOW_SLIDERS = [
+    light_slider('IDC_LIGHT_GLOW_DIMMER', 'Glow Dimmer', 'IDC_LIGHT_GLOW_DIMMER_GROUP', 'Dim',
+                 'IDC_LIGHT_GLOW_DIMMER_LOW', 'Bright', 'IDC_LIGHT_GLOW_DIMMER_HIGH', 'IDC_LIGHT_GLOW_DIMMER_FRAME',
+                 'IDC_LIGHT_GLOW_DIMMER_VALUE'),
+    light_slider('IDC_LIGHT_GLOW_SIZE', 'Glow Size', 'IDC_LIGHT_GLOW_SIZE_GROUP', 'Small', 'IDC_LIGHT_GLOW_SIZE_LOW',
+                 'Large', 'IDC_LIGHT_GLOW_SIZE_HIGH', 'IDC_LIGHT_GLOW_SIZE_FRAME', 'IDC_LIGHT_GLOW_SIZE_VALUE'),
+]
+
+
+def light_panel(name, comment, panel_title, beam, ambient, tool):
+    """The fixture lights' panel, the Fixture Light tool's (`tool`: the style button shows and
+    Apply is left out) and the flood lights' (no Ambient). A style button a panel does not use is
+    kept hidden at the bottom, where it leaves no gap."""
+    p = Panel(name, comment)
+    t = title(panel_title, 'IDC_LIGHT_TITLE')
+    p.lines += t[1](LEFT, p.y, INNER)
+    p.y += t[0]
+    style = picture_button('Light Style:', 'IDC_LIGHT_STYLE_LABEL', 'IDC_LIGHT_STYLE')
+    if tool:
+        p.group('Style', -1, [style])
+    switch = [check(beam, 'IDC_LIGHT_SWITCH')] + ([check('Ambient', 'IDC_LIGHT_AMBIENT')] if ambient else [])
+    p.group('On/Off Switch', 'IDC_LIGHT_SWITCH_GROUP', switch)
+    for text, ident, rows in LIGHT_SLIDERS:
+        p.group(text, ident, rows)
+    p.lines += check('Glow', 'IDC_LIGHT_GLOW')[1](LEFT + PAD, p.y, INNER - 2 * PAD)
+    p.y += ROW
+    for text, ident, rows in GLOW_SLIDERS:
+        p.group(text, ident, rows)
+    if not tool:
+        p.lines += button('Apply', 'IDC_LIGHT_APPLY')[1](LEFT + PAD, p.y, INNER - 2 * PAD)
+        p.y += 17
+        label_line, button_line = style[1](LEFT + PAD, p.y, INNER - 2 * PAD)
+        p.lines += [label_line + ', NOT WS_VISIBLE', button_line.replace('WS_TABSTOP', 'NOT WS_VISIBLE')]
+    assert p.y <= PANEL_H, name
+    return p.end()
+
+
+def workshop_object_panel():
+    p = Panel('IDD_WORKSHOP_OBJECT_PANEL', 'Objects made in the 3D object workshop: angle, shadow and smooth surfaces.')
+    t = title('Vextor Object', 'IDC_WORKSHOP_TITLE')
+    p.lines += t[1](LEFT, p.y, INNER)
+    p.y += t[0]
+    p.group('Object', -1, [label('Angle:', 'IDC_WORKSHOP_ANGLE_LABEL'), edit('IDC_WORKSHOP_ANGLE'),
+                           check('Cast Shadow', 'IDC_WORKSHOP_CAST_SHADOW'),
+                           check('Smooth Surfaces', 'IDC_WORKSHOP_SMOOTH')])
+    return p.end()
+
+
 def auto_foundation_dialog():
     w = 186
     return [
@@ -187,7 +257,16 @@ def main():
         '#endif',
         '',
     ]
-    for block in (room_panel(), perimeter_panel(), bay_wall_panel(), animation_panel(), auto_foundation_dialog()):
+    lights = (
+        light_panel('IDD_LIGHT_PANEL', 'Selected fixture lights: switch, ambient, the five sliders, glow and Apply.',
+                    'Lights', 'Beam', True, False),
+        light_panel('IDD_LIGHT_TOOL_PANEL', 'The Fixture Light tool: the next fixture\'s style and light.', 'Lights',
+                    'Beam', True, True),
+        light_panel('IDD_FLOOD_LIGHT_PANEL', 'Flood lights and their tool: switch, the five sliders, glow and Apply.',
+                    'Flood Light', 'Beams', False, False),
+    )
+    for block in (room_panel(), perimeter_panel(), bay_wall_panel(), animation_panel()) + lights + (
+            workshop_object_panel(), auto_foundation_dialog()):
         lines += block + ['']
     with open(OUT, 'w', newline='\n') as f:
         f.write('\n'.join(lines))

@@ -50,6 +50,17 @@ HWND ShowRoomPanel();
 void FillRoomPanel(HWND panel, Room* room, bool first);
 HWND ShowPerimeterPanel();
 void FillPerimeterPanel(HWND panel, Room* perimeter, bool first);
+// The lights' panels: selected fixture lights (or, with a null light, the Fixture Light tool's
+// defaults and style), and selected flood lights (or the Flood Light tool's defaults).
+HWND ShowLightPanel();
+void FillLightPanel(HWND panel, PlanObject* light, bool first);
+HWND ShowFloodLightPanel();
+void FillFloodLightPanel(HWND panel, PlanObject* light, bool first);
+// The panel of objects made in the 3D object workshop: the object's root group is shown (the
+// last of a selection); the first root group shown since the last update of the panel is kept.
+HWND ShowWorkshopObjectPanel();
+void FillWorkshopObjectPanel(HWND panel, PlanObject* obj, bool first);
+extern PlanObject* g_FirstWorkshopObjectShown;
 HWND CreateDoorPanel();
 void FillDoorPanel(HWND panel, PlanObject* door, bool first);
 HWND CreateWindowPanel();
@@ -61,12 +72,6 @@ void FillAccessoryPanel(HWND panel, PlanObject* accessory, bool first);
 
 // The panels still to be made (building/panels/pending_panels.cpp): their create operations
 // answer null, so the dispatcher treats their kinds as kinds without a template.
-HWND CreateLightPanel();
-void FillLightPanel(HWND panel, PlanObject* obj, bool first);
-HWND CreateFloodLightPanel();
-void FillFloodLightPanel(HWND panel, PlanObject* obj, bool first);
-HWND CreateCustomObjectPanel();
-void FillCustomObjectPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateToiletPanel();
 void FillToiletPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateSinkPanel();

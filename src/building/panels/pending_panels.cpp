@@ -11,9 +11,6 @@
     void Fill##Name##Panel(HWND, Shown*, bool) {                                                        \
     }
 
-PENDING_PANEL(Light, PlanObject)
-PENDING_PANEL(FloodLight, PlanObject)
-PENDING_PANEL(CustomObject, PlanObject)
 PENDING_PANEL(Toilet, PlanObject)
 PENDING_PANEL(Sink, PlanObject)
 PENDING_PANEL(Tub, PlanObject)

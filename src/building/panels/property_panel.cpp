@@ -60,11 +60,11 @@ const PanelEntry kPanels[] = {
     {ObjectKind::Window, ObjectKind::Window, CreateWindowPanel, FillWindowPanel},
     {ObjectKind::Accessory, ObjectKind::Accessory, CreateAccessoryPanel, FillAccessoryPanel},
     {ObjectKind::WallCabinet, ObjectKind::WallCabinet, CreateCabinetPanel, FillCabinetPanel},
-    {194, 194, CreateCustomObjectPanel, FillCustomObjectPanel},
-    {79, 82, CreateLightPanel, FillLightPanel},
-    {146, 152, CreateLightPanel, FillLightPanel},
-    {kFixtureLightTool, kFixtureLightTool, CreateLightPanel, FillLightPanel},
-    {83, 83, CreateFloodLightPanel, FillFloodLightPanel},
+    {kCustomObjectPanelKind, kCustomObjectPanelKind, ShowWorkshopObjectPanel, FillWorkshopObjectPanel},
+    {79, 82, ShowLightPanel, FillLightPanel},
+    {146, 152, ShowLightPanel, FillLightPanel},
+    {kFixtureLightTool, kFixtureLightTool, ShowLightPanel, FillLightPanel},
+    {83, 83, ShowFloodLightPanel, FillFloodLightPanel},
     {88, 88, CreateCeilingFanPanel, FillCeilingFanPanel},
     {90, 90, CreateToiletPanel, FillToiletPanel},
     {91, 94, CreateSinkPanel, FillSinkPanel},
@@ -406,6 +406,7 @@ void UpdatePropertyPanel(uint8_t fromSelection) {
         return;
     }
     g_state.panelFromTool = false;
+    g_FirstWorkshopObjectShown = nullptr;
     if (!fromSelection) {
         ShowToolPanel(false);
         return;

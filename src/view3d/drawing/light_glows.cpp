@@ -249,15 +249,15 @@ const PlanObject* LightOfRecord(const SceneRecord* record) {
 } // namespace
 
 float GlowSwitch(const PlanObject* light) {
-    return light ? light->Framing[0] : 1.0f;
+    return light ? light->Age : 1.0f;
 }
 
 float GlowSize(const PlanObject* light) {
-    return light ? light->Framing[1] : 0.0f;
+    return light ? light->Params[4] : 0.0f;
 }
 
 float GlowDimmer(const PlanObject* light) {
-    return light ? light->Framing[2] : 0.0f;
+    return light ? light->Params[3] : 0.0f;
 }
 
 bool IsGlowingLightCode(int16_t code) {

@@ -7,9 +7,10 @@
 struct PlanObject;
 struct SceneRecord;
 
-// The glow settings a light symbol keeps (its light properties write them): the switch (the halo
-// shows only while it is exactly 0, the "Glow" box ticked) in Framing[0], the size in per cent
-// (100 the nominal size) in Framing[1], the dimmer (0 to 255, the halo's opacity) in Framing[2].
+// The glow settings a light symbol keeps (the light tools and the light panels write them): the
+// switch (the halo shows only while it is exactly 0, the "Glow" box ticked) in Age, the size in
+// per cent (100 the nominal size) in Params[4], the dimmer (0 to 255, the halo's opacity) in
+// Params[3].
 float GlowSwitch(const PlanObject* light);
 float GlowSize(const PlanObject* light);
 float GlowDimmer(const PlanObject* light);

@@ -337,9 +337,9 @@ protected:
         return light;
     }
     static void SetGlow(PlanObject* light, float glowSwitch, float size, float dimmer) {
-        light->Framing[0] = glowSwitch;
-        light->Framing[1] = size;
-        light->Framing[2] = dimmer;
+        light->Age = glowSwitch;
+        light->Params[4] = size;
+        light->Params[3] = dimmer;
     }
     static void PlaceExtent(PlanObject* light) {
         float x = 0.0f;
@@ -353,12 +353,12 @@ protected:
     // The frame with the scene, against the same frame with every glow switched off.
     Footprint GlowOnFrame(const std::vector<PlanObject*>& lights, const char* picture) {
         for (PlanObject* light : lights) {
-            light->Framing[0] = 1.0f;
+            light->Age = 1.0f;
         }
         RenderNow();
         const std::vector<RGBPixel> without = Grab();
         for (PlanObject* light : lights) {
-            light->Framing[0] = 0.0f;
+            light->Age = 0.0f;
         }
         RenderNow();
         SaveShown(picture);
@@ -399,7 +399,7 @@ TEST_F(LightGlowTest, AFixtureGlowsOnceWhateverItsRecordsAndLandscapeLightsNever
     const std::vector<RGBPixel> off = Grab();
     SetGlow(fixture, 1.0f, 15.0f, 255.0f);
     fixture->Kind = SymbolCode::LandscapeLightDown;
-    fixture->Framing[0] = 0.0f;
+    fixture->Age = 0.0f;
     RenderNow();
     EXPECT_EQ(0, ChangedSince(off).count);
 }
