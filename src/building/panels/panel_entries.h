@@ -50,6 +50,12 @@ HWND ShowRoomPanel();
 void FillRoomPanel(HWND panel, Room* room, bool first);
 HWND ShowPerimeterPanel();
 void FillPerimeterPanel(HWND panel, Room* perimeter, bool first);
+// The decks' panel, or while a Deck tool is current that tool's panel of defaults; the deck
+// steps' panel, or the next steps' defaults for a null step.
+HWND CreateDeckPanel();
+void FillDeckPanel(HWND panel, PlanObject* deck, bool first);
+HWND CreateDeckStairsPanel();
+void FillDeckStairsPanel(HWND panel, PlanObject* step, bool first);
 HWND CreateDoorPanel();
 void FillDoorPanel(HWND panel, PlanObject* door, bool first);
 HWND CreateWindowPanel();
