@@ -1,7 +1,7 @@
 // Decks in the running program under real mouse input (xdotool): the Deck tools' panel, the Custom
 // Deck Wall Trace chosen from its flyout with its own panel, its entry loop dragged off a wall and
 // clicked round to a right click, the deck's panel reached by a click on the deck with its "Insert
-// New" button pressed, the deck steps' panel, and the deck with its steps saved and read back.
+// New" button pressed for the clicked side, the deck steps' panel, and the deck with its steps saved and read back.
 // Each action is bounded by a time-out.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
 #include "core/needs/needs_panels.h"
+#include "core/needs/needs_plan_view.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -77,6 +78,16 @@ void ExpectTracedDeck(const PlanObject* deck) {
     EXPECT_EQ(0, deck->FirstPoint->SegmentFlags) << "the side along the wall";
 }
 
+// A step on the deck's far side (y 80), centred at x 400.
+void ExpectStepOnFarSide(const PlanObject* step) {
+    ASSERT_EQ(2, step->PointCount);
+    const PathPoint* a = step->FirstPoint;
+    const PathPoint* b = a->Next;
+    EXPECT_NEAR(80.0f, a->Y, 0.5f);
+    EXPECT_NEAR(80.0f, b->Y, 0.5f);
+    EXPECT_NEAR(400.0f, (a->X + b->X) / 2, 0.5f);
+}
+
 TEST_F(DeckPanelsRunTest, ACustomWallTraceIsClickedOutAndTheDeckPanelInsertsItsSteps) {
     AddWall(false, {{120, 200}, {600, 200}, {600, 440}});
     Command(IDM_DESIGN_WORK_ON_PLAN_DECK);
@@ -122,9 +133,15 @@ TEST_F(DeckPanelsRunTest, ACustomWallTraceIsClickedOutAndTheDeckPanelInsertsItsS
     ExpectTracedDeck(deck);
     SaveScreenshot(view_, "deck_custom_wall_trace");
 
-    // A click inside the deck selects it and shows its panel; "Insert New" puts a step on each side.
+    // The new deck is left selected; cleared, a click on its far side selects that side and shows
+    // the deck's panel; "Insert New" puts one step on the side, centred on it.
     Use(kSelectObjectsTool);
-    ASSERT_TRUE(Click(Screen(400, 140)));
+    SetSelectionOnFloors(g_App.currentDocument->firstLayer, kDeselectObjects, 1);
+    UpdatePropertyPanel(1);
+    RedrawDesignViews();
+    PumpMessagesUntilIdle();
+    ASSERT_TRUE(Click(Screen(400, 80)));
+    EXPECT_TRUE(IsObjectSelected(deck));
     ASSERT_EQ(ObjectKind::Deck, PanelKind());
     panel = PropertyPanelWindow();
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(panel, IDC_DECK_AREA)));
@@ -135,7 +152,8 @@ TEST_F(DeckPanelsRunTest, ACustomWallTraceIsClickedOutAndTheDeckPanelInsertsItsS
         ASSERT_TRUE(Click(ScreenCentre(GetDlgItem(panel, IDC_DECK_INSERT_STEPS))));
         EXPECT_TRUE(boxes.Shown().empty()) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
     }
-    EXPECT_EQ(4u, StepsOf(deck).size());
+    ASSERT_EQ(1u, StepsOf(deck).size());
+    ExpectStepOnFarSide(StepsOf(deck)[0]);
     EXPECT_EQ("Insert Deck Steps", LastStepCaption());
     SaveScreenshot(view_, "deck_steps_inserted");
 
@@ -153,7 +171,8 @@ TEST_F(DeckPanelsRunTest, ACustomWallTraceIsClickedOutAndTheDeckPanelInsertsItsS
     CheckSavedFloor("DeckTrace.QRO", [](const Layer* floor) {
         const PlanObject* saved = FirstOfKind(floor, ObjectKind::Deck);
         ExpectTracedDeck(saved);
-        EXPECT_EQ(4u, StepsOf(saved).size());
+        ASSERT_EQ(1u, StepsOf(saved).size());
+        ExpectStepOnFarSide(StepsOf(saved)[0]);
     });
 }
 
