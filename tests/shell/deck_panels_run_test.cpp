@@ -1,8 +1,8 @@
 // Decks in the running program under real mouse input (xdotool): the Deck tools' panel, the Custom
 // Deck Wall Trace chosen from its flyout with its own panel, its entry loop dragged off a wall and
 // clicked round to a right click, the deck's panel reached by a click on the deck with its "Insert
-// New" button pressed for the clicked side, the deck steps' panel, and the deck with its steps saved and read back.
-// Each action is bounded by a time-out.
+// New" button pressed for the clicked side, the deck steps' panel, and the deck with its step saved
+// and read back. Each action is bounded by a time-out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -126,7 +126,8 @@ TEST_F(DeckPanelsRunTest, ACustomWallTraceIsClickedOutAndTheDeckPanelInsertsItsS
         for (POINT p : {Screen(600, 200), Screen(600, 80), Screen(200, 80)}) {
             clicks += " sleep 0.6 mousemove " + At(p) + " sleep 0.3 click 1";
         }
-        ASSERT_TRUE(RunXdotoolToTheEnd(DragSteps(Screen(200, 200), Screen(300, 200)) + clicks + " sleep 0.6 click 3"));
+        const std::string drag = DragSteps(Screen(200, 200), Screen(300, 200));
+        ASSERT_TRUE(RunXdotoolToTheEnd(drag + clicks + " sleep 0.6 click 3"));
         EXPECT_TRUE(boxes.Shown().empty()) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
     }
     PlanObject* deck = const_cast<PlanObject*>(FirstOfKind(Floor(), ObjectKind::Deck));

@@ -294,9 +294,11 @@ bool SelectedSideHasStep() {
     bool found = false;
     EditSelectedDecks([&found](PlanObject* deck) {
         for (PlanObject* child = deck->FirstChild; child && !found; child = child->Next) {
-            const OpeningRecord* r =
-                child->Kind == ObjectKind::DeckStep ? static_cast<const OpeningRecord*>(child->KindData) : nullptr;
-            if (r && r->segmentStart && r->segmentEnd && (r->segmentStart->Selected || r->segmentEnd->Selected)) {
+            const OpeningRecord* r = child->Kind == ObjectKind::DeckStep
+                                         ? static_cast<const OpeningRecord*>(child->KindData)
+                                         : nullptr;
+            if (r && r->segmentStart && r->segmentEnd &&
+                (r->segmentStart->Selected || r->segmentEnd->Selected)) {
                 found = true;
             }
         }
@@ -381,7 +383,8 @@ HANDLE LoadNamedPicture(NamedPicture picture) {
         return nullptr;
     }
     HANDLE bitmap = LoadImageA(g_App.resourceModule, picture.name, IMAGE_BITMAP, 0, 0, 0);
-    return bitmap ? bitmap : LoadImageA(g_App.resourceModule, MAKEINTRESOURCEA(picture.number), IMAGE_BITMAP, 0, 0, 0);
+    return bitmap ? bitmap
+                  : LoadImageA(g_App.resourceModule, MAKEINTRESOURCEA(picture.number), IMAGE_BITMAP, 0, 0, 0);
 }
 
 // Puts the picture on a button (none for kNoPicture) and frees the one it showed.
@@ -413,7 +416,8 @@ int16_t ChooseFromPictures(HWND panel, int16_t button, const MethodPicture (&tab
     }
     RECT area = {};
     GetWindowRect(GetDlgItem(panel, button), &area);
-    const int choice = TrackButtonPopupMenu(menu, TPM_RIGHTALIGN | TPM_VCENTERALIGN | TPM_RETURNCMD | TPM_NONOTIFY,
+    const UINT flags = TPM_RIGHTALIGN | TPM_VCENTERALIGN | TPM_RETURNCMD | TPM_NONOTIFY;
+    const int choice = TrackButtonPopupMenu(menu, flags,
                                             area.left, (area.top + area.bottom) / 2, FrameWindow(), &area);
     DestroyMenu(menu);
     for (HANDLE picture : pictures) {
@@ -657,9 +661,10 @@ void FillFromDefaults(HWND panel, const DesignSettings* s) {
     for (int16_t id : {IDC_DECK_MULTIGON_GROUP, IDC_DECK_SIDES_LABEL, IDC_DECK_SIDES}) {
         EnablePanelItem(panel, id, g_DeckDrawing.method == kMultigonTool);
     }
-    const NamedPicture way = g_DeckDrawing.method == kRectangleTool ? PictureOf(kRectangleWays, g_DeckDrawing.rectangleWay)
-                             : g_DeckDrawing.method == kCircleTool  ? PictureOf(kOvalWays, g_DeckDrawing.ovalWay)
-                                                                    : kNoPicture;
+    const int16_t method = g_DeckDrawing.method;
+    const NamedPicture way = method == kRectangleTool ? PictureOf(kRectangleWays, g_DeckDrawing.rectangleWay)
+                             : method == kCircleTool  ? PictureOf(kOvalWays, g_DeckDrawing.ovalWay)
+                                                      : kNoPicture;
     const bool hasWays = g_DeckDrawing.method == kRectangleTool || g_DeckDrawing.method == kCircleTool;
     if (hasWays) {
         SetButtonPicture(panel, IDC_DECK_SUB_METHOD, way);
@@ -674,7 +679,8 @@ void FillFromDefaults(HWND panel, const DesignSettings* s) {
 HWND CreatePanel(const char* templateName, int number, DLGPROC proc) {
     HWND panel = CreateDialogParamA(g_App.resourceModule, templateName, ContentListWindow(), proc, 0);
     if (!panel && number != 0) {
-        panel = CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(number), ContentListWindow(), proc, 0);
+        panel =
+            CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(number), ContentListWindow(), proc, 0);
     }
     return panel;
 }
@@ -682,7 +688,8 @@ HWND CreatePanel(const char* templateName, int number, DLGPROC proc) {
 } // namespace
 
 HWND CreateDeckPanel() {
-    const bool trace = g_App.currentToolId == kDeckWallTraceTool || g_App.currentToolId == kCustomDeckWallTraceTool;
+    const int16_t tool = g_App.currentToolId;
+    const bool trace = tool == kDeckWallTraceTool || tool == kCustomDeckWallTraceTool;
     if (PanelState().panelFromTool) {
         return trace ? CreatePanel(IDD_DECK_TRACE_TOOL_PANEL, IDD_DECK_TRACE_TOOL_PANEL_NUMBER, DeckPanelProc)
                      : CreatePanel(IDD_DECK_TOOL_PANEL, IDD_DECK_TOOL_PANEL_NUMBER, DeckPanelProc);
@@ -719,7 +726,8 @@ void FillDeckStairsPanel(HWND panel, PlanObject* step, bool first) {
         CheckDlgButton(panel, IDC_DECK_STEP_RIGHT, s->DeckStepRightHandrail ? BST_CHECKED : BST_UNCHECKED);
     } else {
         SetLengthFieldIfChanged(IDC_DECK_STEP_WIDTH, DisplayUnitsToPlan(r->width, s, false), s, panel, first);
-        SetLengthFieldIfChanged(IDC_DECK_STEP_HEIGHT, DisplayUnitsToPlan(r->height, s, false), s, panel, first);
+        const float height = DisplayUnitsToPlan(r->height, s, false);
+        SetLengthFieldIfChanged(IDC_DECK_STEP_HEIGHT, height, s, panel, first);
         SetCheckIfShared(panel, IDC_DECK_STEP_LEFT, r->optionB != 0, first);
         SetCheckIfShared(panel, IDC_DECK_STEP_RIGHT, r->optionC != 0, first);
     }

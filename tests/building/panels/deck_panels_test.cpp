@@ -156,17 +156,20 @@ TEST_F(DeckPanelTest, DecksStepsAndEachDeckToolShowTheirOwnControls) {
         int shownKind;
         std::vector<int> present, absent, hidden;
     };
-    const std::vector<int> handrailFields = {IDC_DECK_HANDRAIL_GROUP, IDC_DECK_HANDRAIL_HEIGHT, IDC_DECK_BALUSTER_SPACING};
+    const std::vector<int> handrailFields = {IDC_DECK_HANDRAIL_GROUP, IDC_DECK_HANDRAIL_HEIGHT,
+                                             IDC_DECK_BALUSTER_SPACING};
     const Case cases[] = {
         {0, ObjectKind::Deck, {IDC_DECK_INSERT_STEPS, IDC_DECK_POST, IDC_DECK_HANDRAILS, IDC_REFLECTIVITY},
          {IDC_DECK_METHOD, IDC_DECK_SIDES}, {IDC_DECK_AREA}},
         {kDeckTool, kDeckTool, {IDC_DECK_METHOD, IDC_DECK_SIDES, IDC_DECK_HANDRAIL_HEIGHT},
          {IDC_DECK_HANDRAILS, IDC_DECK_INSERT_STEPS, IDC_DECK_POST}, {IDC_DECK_SUB_METHOD}},
-        {kDeckWithoutRailingTool, kDeckWithoutRailingTool, {IDC_DECK_METHOD}, {IDC_DECK_HANDRAILS}, handrailFields},
+        {kDeckWithoutRailingTool, kDeckWithoutRailingTool, {IDC_DECK_METHOD}, {IDC_DECK_HANDRAILS},
+         handrailFields},
         // The wall-trace panel: only height, skirting and "Include" remain in sight.
         {kDeckWallTraceTool, kDeckWallTraceTool, {IDC_DECK_HANDRAILS, IDC_DECK_SKIRTING, IDC_DECK_HEIGHT},
          {IDC_DECK_METHOD, IDC_DECK_INSERT_STEPS}, handrailFields},
-        {kCustomDeckWallTraceTool, kCustomDeckWallTraceTool, {IDC_DECK_HANDRAILS}, {IDC_DECK_METHOD}, handrailFields},
+        {kCustomDeckWallTraceTool, kCustomDeckWallTraceTool, {IDC_DECK_HANDRAILS}, {IDC_DECK_METHOD},
+         handrailFields},
     };
     PlanObject* deck = Deck(240, 120);
     for (const Case& c : cases) {
@@ -327,8 +330,8 @@ TEST_F(DeckPanelTest, InsertNewPutsAStepOnEverySelectedSideAndStopsAtACurvedOne)
     ShowSelection();
     Click(IDC_CURVE_ADJUST);
     ASSERT_EQ(2u, g_messages.size());
-    EXPECT_EQ("One or more segments containing a selected point has a step.  Segments containing steps cannot be "
-              "curved.",
+    EXPECT_EQ("One or more segments containing a selected point has a step.  "
+              "Segments containing steps cannot be curved.",
               g_messages[1]);
 }
 
