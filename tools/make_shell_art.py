@@ -747,6 +747,11 @@ def main():
         path = os.path.join(out, "panel_style%d.bmp" % number)
         write(path, picture.bmp(panel_style_pictures.BUTTON_GREY))
         lines.append('%d BITMAP "%s"' % (number, path))
+    for name, number, picture in panel_style_pictures.deck_bitmaps():
+        path = os.path.join(out, "%s.bmp" % name.lower())
+        write(path, picture.bmp(panel_style_pictures.BUTTON_GREY))
+        lines.append('%s BITMAP "%s"' % (name, path))
+        lines.append('%d BITMAP "%s"' % (number, path))
     for number, picture in opening_style_pictures.icons():
         path = os.path.join(out, "roof_elevation%d.ico" % number)
         write(path, info_center_pictures.icon_file(picture))

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes src/building/panels/object_panels.rc: the property panels of rooms, wall perimeters, the
-Bay Wall tool, animation paths, lights and workshop objects, and the modal auto-foundation framing dialog the
-perimeter panel opens.
+Bay Wall tool, animation paths, lights, workshop objects, decks, the deck tools and deck steps, and
+the modal auto-foundation framing dialog the perimeter panel opens.
 
 The panels are modeless child dialogs 90 dialog units wide and 379 high in "Small Fonts" 7. The
 content list shows about 112 pixels of a panel, so every control keeps within the left 80 units;
@@ -62,14 +62,14 @@ def button(text, ident):
     return 17, lambda x, y, w: [f'    PUSHBUTTON      "{text}", {ident}, {x}, {y}, {w}, 14, WS_TABSTOP']
 
 
-def reflectivity_bar():
+def reflectivity_bar(prefix='IDC_ROOM_REFLECTIVITY'):
     """The 0-100 bar with its two end labels and the number above its middle."""
     def write(x, y, w):
         return [
-            f'    LTEXT           "None", IDC_ROOM_REFLECTIVITY_NONE, {x}, {y + 1}, 18, 8',
-            f'    CTEXT           "", IDC_ROOM_REFLECTIVITY_VALUE, {x + w // 2 - 10}, {y}, 20, 10, SS_SUNKEN',
-            f'    RTEXT           "Shiny", IDC_ROOM_REFLECTIVITY_SHINY, {x + w - 20}, {y + 1}, 20, 8',
-            f'    SCROLLBAR       IDC_ROOM_REFLECTIVITY, {x}, {y + 12}, {w}, 10',
+            f'    LTEXT           "None", {prefix}_NONE, {x}, {y + 1}, 18, 8',
+            f'    CTEXT           "", {prefix}_VALUE, {x + w // 2 - 10}, {y}, 20, 10, SS_SUNKEN',
+            f'    RTEXT           "Shiny", {prefix}_SHINY, {x + w - 20}, {y + 1}, 20, 8',
+            f'    SCROLLBAR       {prefix}, {x}, {y + 12}, {w}, 10',
         ]
     return 25, write
 
@@ -147,6 +147,77 @@ def animation_panel():
                                                  check('Path End', 'IDC_ANIMATION_FADE_OUT')])
     p.group('Preview Speed', 'IDC_ANIMATION_SPEED_GROUP', [trackbar('IDC_ANIMATION_SPEED'),
                                                           two_labels('Slower', -1, 'Faster', -1)])
+    return p.end()
+
+
+def area_readout():
+    """"Calc. Area" and, under it, the label and the value it shows (hidden until pressed)."""
+    def write(x, y, w):
+        return [f'    PUSHBUTTON      "Calc. Area", IDC_DECK_CALC_AREA, {x}, {y}, {w}, 14, WS_TABSTOP',
+                f'    LTEXT           "Area:", IDC_DECK_AREA_LABEL, {x}, {y + 17}, 18, 8, NOT WS_VISIBLE',
+                f'    LTEXT           "0000", IDC_DECK_AREA, {x + 19}, {y + 17}, {w - 19}, 8, NOT WS_VISIBLE']
+    return 28, write
+
+
+def deck_handrail_rows(include):
+    rows = [check('Include', 'IDC_DECK_HANDRAILS')] if include else []
+    return rows + [label('Height:', 'IDC_DECK_HANDRAIL_HEIGHT_LABEL'), edit('IDC_DECK_HANDRAIL_HEIGHT'),
+                   label('Baluster Spacing:', 'IDC_DECK_BALUSTER_LABEL'), edit('IDC_DECK_BALUSTER_SPACING')]
+
+
+def deck_panel():
+    p = Panel('IDD_DECK_PANEL', 'Decks: height, skirting, area, handrails, posts, steps, curves, dimensions, reflectivity.')
+    p.group('Deck', 'IDC_DECK_GROUP', [label('Height:', 'IDC_DECK_HEIGHT_LABEL'), edit('IDC_DECK_HEIGHT'),
+                                       check('Skirting', 'IDC_DECK_SKIRTING'), area_readout()])
+    p.group('Handrails', 'IDC_DECK_HANDRAIL_GROUP', deck_handrail_rows(True) + [check('Post', 'IDC_DECK_POST')])
+    p.group('Steps', 'IDC_DECK_STEPS_GROUP', [button('Insert New', 'IDC_DECK_INSERT_STEPS'),
+                                              check('Open', 'IDC_DECK_OPEN_STEPS')])
+    p.group('Curve', 'IDC_CURVE_GROUP', [button('Adjust...', 'IDC_CURVE_ADJUST'),
+                                         button('Straighten', 'IDC_CURVE_STRAIGHTEN')])
+    p.lines += check('Auto-Dim', 'IDC_DECK_AUTO_DIM')[1](LEFT + PAD, p.y, INNER - 2 * PAD)
+    p.y += ROW + GROUP_GAP
+    p.group('Reflectivity', 'IDC_REFLECTIVITY_GROUP', [reflectivity_bar('IDC_REFLECTIVITY')])
+    return p.end()
+
+
+def method_buttons(size=32):
+    """The drawing method's picture button and, beside it, the way's button, or in its place an
+    empty frame for the methods that have no ways."""
+    def write(x, y, w):
+        second = x + w - size
+        return [f'    PUSHBUTTON      "", IDC_DECK_METHOD, {x}, {y}, {size}, {size}, BS_BITMAP | WS_TABSTOP',
+                f'    GROUPBOX        "", IDC_DECK_SUB_METHOD_FRAME, {second}, {y - 3}, {size}, {size + 3}',
+                f'    PUSHBUTTON      "", IDC_DECK_SUB_METHOD, {second}, {y}, {size}, {size}, BS_BITMAP | WS_TABSTOP']
+    return size + 3, write
+
+
+def sides_row():
+    def write(x, y, w):
+        return [f'    LTEXT           "#Sides:", IDC_DECK_SIDES_LABEL, {x}, {y + 2}, 26, 8',
+                f'    EDITTEXT        IDC_DECK_SIDES, {x + 28}, {y}, 24, {EDIT_H}, PANEL_EDIT']
+    return EDIT_H + 3, write
+
+
+def deck_tool_panel(trace):
+    if trace:
+        p = Panel('IDD_DECK_TRACE_TOOL_PANEL', 'The Deck Wall Trace tools: the next deck\'s height, skirting and handrails.')
+    else:
+        p = Panel('IDD_DECK_TOOL_PANEL', 'The Deck tools: the next deck\'s height, skirting, handrails and how its outline is drawn.')
+    p.group('Deck', 'IDC_DECK_GROUP', [label('Height:', 'IDC_DECK_HEIGHT_LABEL'), edit('IDC_DECK_HEIGHT'),
+                                       check('Skirting', 'IDC_DECK_SKIRTING')])
+    p.group('Handrails', 'IDC_DECK_HANDRAIL_GROUP', deck_handrail_rows(trace))
+    if not trace:
+        p.group('Draw Methods', 'IDC_DECK_METHOD_GROUP', [method_buttons()])
+        p.group('Multigon', 'IDC_DECK_MULTIGON_GROUP', [sides_row()])
+    return p.end()
+
+
+def deck_stairs_panel():
+    p = Panel('IDD_DECK_STAIRS_PANEL', 'Deck steps: width, total height and handrails.')
+    p.group('Steps', 'IDC_DECK_STAIRS_GROUP', [label('Width:', -1), edit('IDC_DECK_STEP_WIDTH'),
+                                               label('Total Height:', -1), edit('IDC_DECK_STEP_HEIGHT')])
+    p.group('Handrails', 'IDC_DECK_STAIRS_HANDRAIL_GROUP', [check('Left', 'IDC_DECK_STEP_LEFT'),
+                                                           check('Right', 'IDC_DECK_STEP_RIGHT')])
     return p.end()
 
 
@@ -266,7 +337,15 @@ def main():
                     'Flood Light', 'Beams', False, False),
     )
     for block in (room_panel(), perimeter_panel(), bay_wall_panel(), animation_panel()) + lights + (
-            workshop_object_panel(), auto_foundation_dialog()):
+            workshop_object_panel(), deck_panel(), deck_tool_panel(False), deck_tool_panel(True),
+            deck_stairs_panel(), auto_foundation_dialog()):
+        lines += block + ['']
+    # The deck tools' panels once more under their numbers: a lookup by name that compares in lower
+    # case, over a table sorted in upper case, can miss a name whose '_' meets a letter of its
+    # neighbour's ("PROP_DECK_TOOL", "PROP_DECKAUTO_TOOL"); the panel asks for the number then.
+    for block, number in ((deck_tool_panel(False), 'IDD_DECK_TOOL_PANEL_NUMBER'),
+                          (deck_tool_panel(True), 'IDD_DECK_TRACE_TOOL_PANEL_NUMBER')):
+        block[1] = number + block[1][block[1].index(' DIALOGEX'):]
         lines += block + ['']
     with open(OUT, 'w', newline='\n') as f:
         f.write('\n'.join(lines))

@@ -1,9 +1,10 @@
 """The style pictures of the property panels, on the button's grey: the Bay Wall tool's 680 (an
-angled bay) and 681 (a box bay), each seen from above as a wall with the bay pushed out of it, and
-the eleven light styles of the Fixture Light tool (550 to 560)."""
+angled bay) and 681 (a box bay), each seen from above as a wall with the bay pushed out of it, the
+eleven light styles of the Fixture Light tool (550 to 560) and the Deck tools' drawing-method
+pictures."""
 import math
 
-from picture_pen import (GLASS, GRASS, INK, ORANGE, RED, STEEL, STEEL_LIGHT, WALL, WOOD, Pen,
+from picture_pen import (GLASS, GRASS, INK, ORANGE, RED, STEEL, STEEL_LIGHT, WALL, WOOD, WOOD_DARK, Pen,
                          ellipse_points)
 from picture_raster import Picture
 
@@ -148,3 +149,129 @@ def light_picture(draw):
     p.set_transform(SIZE / 32.0, 0, 0)
     draw(Pen(p))
     return p
+    return [(680, bay_picture(False)), (681, bay_picture(True))]
+
+
+# --- The Deck tools' drawing methods ------------------------------------------------------------
+# Each picture is a deck seen from above in board colour, in a 32-unit box: the five methods show
+# the outline each draws, the eight ways of a rectangle or oval show where the drag starts (a dot)
+# and where it pulls to (an arrow).
+DECK_FILL = (226, 190, 140)
+BOARD = (186, 140, 88)
+
+
+def deck_picture():
+    p = Picture(SIZE, SIZE, BUTTON_GREY)
+    p.set_transform(SIZE / 32.0, 0, 0)
+    return p, Pen(p)
+
+
+def boards(d, outline, x0, x1, y0, y1):
+    """The deck's outline filled in board colour, with its boards as thin lines across it."""
+    d.shape(outline, DECK_FILL, None)
+    y = y0 + 3.0
+    while y < y1 - 1:
+        inside = [x for x in crossings(outline, y)]
+        for a, b in zip(inside[0::2], inside[1::2]):
+            d.line([(a + 0.8, y), (b - 0.8, y)], BOARD, 0.7, cap="butt")
+        y += 3.0
+    d.shape(outline, None, WOOD_DARK, 1.4)
+
+
+def crossings(outline, y):
+    """The x of every crossing of the horizontal line at y with the closed outline, sorted."""
+    xs = []
+    n = len(outline)
+    for i in range(n):
+        (ax, ay), (bx, by) = outline[i], outline[(i + 1) % n]
+        if (ay <= y < by) or (by <= y < ay):
+            xs.append(ax + (y - ay) * (bx - ax) / (by - ay))
+    return sorted(xs)
+
+
+def ellipse(cx, cy, rx, ry, steps=48):
+    return [(cx + rx * math.cos(2 * math.pi * i / steps), cy + ry * math.sin(2 * math.pi * i / steps))
+            for i in range(steps)]
+
+
+def rect(x0, y0, x1, y1):
+    return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+
+
+def method_outline(method):
+    if method == 'RECT':
+        return rect(4, 8, 28, 24)
+    if method == 'OVAL':
+        return ellipse(16, 16, 13, 9)
+    if method == 'CIRC_ARC':
+        # A quarter-and-more sector: the arc's centre at the bottom left.
+        cx, cy, r = 6.0, 27.0, 22.0
+        return [(cx, cy)] + [(cx + r * math.cos(math.radians(-a)), cy + r * math.sin(math.radians(-a)))
+                             for a in range(0, 91, 6)]
+    if method == 'POLY':
+        return [(4, 26), (4, 12), (12, 5), (28, 5), (28, 18), (18, 18), (18, 26)]
+    # MULTI: a regular hexagon.
+    return [(16 + 12 * math.cos(math.radians(30 + 60 * i)), 16 + 12 * math.sin(math.radians(30 + 60 * i)))
+            for i in range(6)]
+
+
+def method_picture(method):
+    p, d = deck_picture()
+    outline = method_outline(method)
+    ys = [y for _, y in outline]
+    boards(d, outline, 0, 32, min(ys), max(ys))
+    if method in ('POLY', 'MULTI', 'CIRC_ARC'):
+        # The clicked points.
+        marks = outline if method != 'CIRC_ARC' else [outline[0], outline[1], outline[-1]]
+        for x, y in marks:
+            d.rect(x - 1.3, y - 1.3, 2.6, 2.6, INK, None)
+    return p
+
+
+def arrow(d, a, b):
+    """A drag from a to b: a line with an arrow head at b."""
+    d.line([a, b], INK, 1.2)
+    ang = math.atan2(b[1] - a[1], b[0] - a[0])
+    head = [(b[0] - 4 * math.cos(ang - 0.45), b[1] - 4 * math.sin(ang - 0.45)), b,
+            (b[0] - 4 * math.cos(ang + 0.45), b[1] - 4 * math.sin(ang + 0.45))]
+    d.shape(head, INK, INK, 0.6)
+
+
+def way_picture(shape, centre):
+    """A rectangle, square, oval or circle and the drag that draws it: from a corner of its box
+    to the opposite one, or from its centre out to a corner."""
+    p, d = deck_picture()
+    half_w = 9.0 if shape in ('SQ', 'CIRCLE') else 13.0
+    half_h = 9.0
+    cx, cy = 16.0, 16.0
+    x0, y0, x1, y1 = cx - half_w, cy - half_h, cx + half_w, cy + half_h
+    outline = rect(x0, y0, x1, y1) if shape in ('RECT', 'SQ') else ellipse(cx, cy, half_w, half_h)
+    boards(d, outline, x0, x1, y0, y1)
+    if shape in ('OVAL', 'CIRCLE'):
+        # The box the drag spans, dashed round the round shape.
+        d.dashed(rect(x0, y0, x1, y1) + [(x0, y0)], WOOD_DARK, 0.7, 2.0, 1.5)
+    start = (cx, cy) if centre else (x0, y0)
+    arrow(d, start, (x1 - 0.5, y1 - 0.5))
+    d.circle(start[0], start[1], 2.0, RED, INK, 0.6)
+    return p
+
+
+DECK_METHODS = ['RECT', 'OVAL', 'CIRC_ARC', 'POLY', 'MULTI']
+DECK_WAYS = [('RECT', 'CORNER'), ('RECT', 'CENTER'), ('SQ', 'CORNER'), ('SQ', 'CENTER'),
+             ('OVAL', 'CORNER'), ('OVAL', 'CENTER'), ('CIRCLE', 'CORNER'), ('CIRCLE', 'CENTER')]
+
+
+# Each picture is also stored under a number, which the panel asks for when the lookup by name
+# misses (a lookup comparing in lower case over a table sorted in upper case can miss
+# "DRAW_DECK_CIRC_ARC" beside "DRAW_DECK_CIRCLE_..."): the ways under their menu items, the methods
+# from 11320 in this order.
+FIRST_METHOD_NUMBER = 11320
+WAY_NUMBERS = [11300, 11301, 11302, 11303, 11310, 11311, 11312, 11313]
+
+
+def deck_bitmaps():
+    """(resource name, number, picture) of the Deck tools' method and way pictures."""
+    named = [('DRAW_DECK_' + m, FIRST_METHOD_NUMBER + i, method_picture(m)) for i, m in enumerate(DECK_METHODS)]
+    named += [('DRAW_DECK_%s_%s' % (shape, start), number, way_picture(shape, start == 'CENTER'))
+              for (shape, start), number in zip(DECK_WAYS, WAY_NUMBERS)]
+    return named

@@ -61,6 +61,12 @@ void FillFloodLightPanel(HWND panel, PlanObject* light, bool first);
 HWND ShowWorkshopObjectPanel();
 void FillWorkshopObjectPanel(HWND panel, PlanObject* obj, bool first);
 extern PlanObject* g_FirstWorkshopObjectShown;
+// The decks' panel, or while a Deck tool is current that tool's panel of defaults; the deck
+// steps' panel, or the next steps' defaults for a null step.
+HWND CreateDeckPanel();
+void FillDeckPanel(HWND panel, PlanObject* deck, bool first);
+HWND CreateDeckStairsPanel();
+void FillDeckStairsPanel(HWND panel, PlanObject* step, bool first);
 HWND CreateDoorPanel();
 void FillDoorPanel(HWND panel, PlanObject* door, bool first);
 HWND CreateWindowPanel();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/app/app_state.h"
+#include "core/app/deck_drawing.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
 #include "core/ids/tool_table.h"
@@ -298,9 +299,9 @@ void ShapeRule(SnapWork& w, int16_t tool) {
         default: break;
         }
     } else if (tool == kDeckTool) {
-        switch (g_ToolPress.deckShapeTool) {
-        case kRectangleTool: SquareOnWidth(w, t.deck.square); break;
-        case kCircleTool: SquareOnWidth(w, t.deck.round); break;
+        switch (g_DeckDrawing.method) {
+        case kRectangleTool: SquareOnWidth(w, g_DeckDrawing.square); break;
+        case kCircleTool: SquareOnWidth(w, g_DeckDrawing.circle); break;
         default:
             AngleStepInEntryLoop(w.start[0], w.start[2], &w.p[0], &w.p[2], 0, 0);
             Align(w);

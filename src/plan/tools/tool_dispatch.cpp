@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/app/app_state.h"
+#include "core/app/deck_drawing.h"
 #include "core/base/language.h"
 #include "core/edits/point_editing.h"
 #include "core/edits/selection.h"
@@ -369,7 +370,7 @@ bool RunHandler(int16_t tool, int32_t wx, int32_t wy, float x, float h, float y,
     case kDeckTool:
     case kDeckWithoutRailingTool: {
         const bool deck = tool != kTopographyTool;
-        const int16_t sub = deck ? g_ToolPress.deckShapeTool : g_ToolPress.topographyShapeTool;
+        const int16_t sub = deck ? g_DeckDrawing.method : g_ToolPress.topographyShapeTool;
         if (sub == kArcTool) {
             ArcTool(wx, wy, x, h, y, phase, tool);
         } else if (WindowHandler handler = ShapeSubTool(sub, deck)) {

@@ -60,7 +60,6 @@ struct ToolPressState {
     uint8_t invertedFillet;        // the fillet being made is an inverted one
     uint8_t deckTraceActive;       // the custom deck wall trace traces walls
     int16_t topographyShapeTool;   // shape sub-tool (7700 to 7707) of the Topography tool
-    int16_t deckShapeTool;         // shape sub-tool of the two Deck tools
     int32_t selectedObjectCount;   // selected objects as the property panel last counted them
     int16_t dragRoofShape;         // roof shape code 1 to 7 the drag roof tool draws
     uint8_t nothingMade;           // the tool's use ended without a change: no undo step is stored

@@ -6,6 +6,7 @@
 
 #include "../press_fixture.h"
 #include "core/app/app_state.h"
+#include "core/app/deck_drawing.h"
 #include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
@@ -61,7 +62,8 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         g_App.currentToolId = c.tool;
         g_PressHit = HitRecord{};
         g_PressHit.hit = c.hit ? 1 : 0;
-        g_ToolPress.topographyShapeTool = g_ToolPress.deckShapeTool = c.subTool;
+        g_ToolPress.topographyShapeTool = c.subTool;
+        g_DeckDrawing.method = c.subTool;
         g_App.libraryCategory = c.subTool;
         g_PlanView.mouseCaptured = 1;
         Dispatch(3);
@@ -82,6 +84,7 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         EXPECT_EQ(3, reached[0].handler.phase) << c.tool;
         EXPECT_EQ(c.toolArgument, reached[0].handler.toolId) << c.tool;
     }
+    g_DeckDrawing.method = kPolygonTool;
     // A press that hit something goes to the Select tool's own drag, never to the marquee.
     for (int16_t tool : {200, 216}) {
         calls.clear();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/app/app_state.h"
+#include "core/app/deck_drawing.h"
 #include "core/edits/point_editing.h"
 #include "core/edits/selection.h"
 #include "core/geometry/plane_geometry.h"
@@ -261,12 +262,25 @@ void MakeDrawnShape(const float* positions, const float* curveA, const float* cu
     }
 }
 
+ShapeToggles DeckShapeToggles() {
+    ShapeToggles t = {};
+    t.square = g_DeckDrawing.square;
+    t.rectangleFromCentre = g_DeckDrawing.rectangleFromCentre;
+    t.round = g_DeckDrawing.circle;
+    t.ovalFromCentre = g_DeckDrawing.ovalFromCentre;
+    return t;
+}
+
 const ShapeToggles* CurrentShapeToggles() {
     switch (g_App.currentToolId) {
     case kRectangleTool:
     case kCircleTool: return &g_ShapeToggles.shapes;
     case kTopographyTool: return &g_ShapeToggles.topography;
-    case kDeckTool: return &g_ShapeToggles.deck;
+    case kDeckTool: {
+        static ShapeToggles deck;
+        deck = DeckShapeToggles();
+        return &deck;
+    }
     default: return nullptr;
     }
 }

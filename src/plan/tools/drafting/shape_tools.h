@@ -14,13 +14,16 @@ struct ShapeToggles {
     uint8_t ovalFromCentre;
     uint8_t arcEven;
 };
-// The three panels' choices: the shape tools, the Topography tool's shapes, the Deck tools' shapes.
+// The panels' choices of the shape tools and of the Topography tool's shapes. The Deck tools'
+// choices are g_DeckDrawing's (core/app/deck_drawing.h), set by their panel.
 struct ShapeToolToggles {
     ShapeToggles shapes;
     ShapeToggles topography;
-    ShapeToggles deck;
 };
 extern ShapeToolToggles g_ShapeToggles;
+
+// The Deck tools' choices as the shape tools read them.
+ShapeToggles DeckShapeToggles();
 
 // The choices that apply to the current tool (7700 and 7701 the shapes panel, 7511 topography,
 // 7600 the deck); null for every other tool, the Deck without railing tool included.

@@ -9,6 +9,7 @@
 
 #include "../../press_fixture.h"
 #include "core/app/app_state.h"
+#include "core/app/deck_drawing.h"
 #include "core/edits/point_editing.h"
 #include "core/edits/selection.h"
 #include "core/ids/object_kinds.h"
@@ -32,6 +33,7 @@ public:
     }
     void TearDown() override {
         g_ShapeToggles = ShapeToolToggles{};
+        ResetDeckDrawing();
         PressTest::TearDown();
     }
 
@@ -180,9 +182,9 @@ TEST_F(ShapeToolsTest, TheTopographyAndDeckToolsMakeTheirOwnKinds) {
     EXPECT_EQ("Curved Topography Tool", LastUndoCaption());
 
     // The Deck without railing tool is never squared or drawn from the centre.
-    g_ShapeToggles.deck.square = 1;
-    g_ShapeToggles.deck.rectangleFromCentre = 1;
-    g_ToolPress.deckShapeTool = kRectangleTool;
+    g_DeckDrawing.square = 1;
+    g_DeckDrawing.rectangleFromCentre = 1;
+    g_DeckDrawing.method = kRectangleTool;
     Drag(7601, {100, 100}, {300, 220});
     objects = Objects();
     ASSERT_EQ(2u, objects.size());
