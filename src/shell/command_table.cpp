@@ -84,7 +84,6 @@ const CommandRange kStandInCommands[] = {
     // The add-on lists and launcher.
     {5407, 5407, kCompanionFamily}, {5426, 5426, kCompanionFamily}, {5470, 5470, kCompanionFamily},
     // The view and 3D commands whose whole action is a dialog, pane or view not built yet.
-    {IDM_DESIGN_LOT_PROPERTIES, IDM_DESIGN_LOT_PROPERTIES, kViewFamily},
     {IDM_DESIGN_PLANT_GROWTH_PROJECTION, IDM_DESIGN_PLANT_GROWTH_PROJECTION, kViewFamily},
     {IDM_DESIGN_PLANTING_AGE, IDM_DESIGN_PLANTING_AGE, kViewFamily},
     {IDM_DESIGN_SHOW_PLANT_BAR, IDM_DESIGN_SHOW_PLANT_BAR, kViewFamily},
