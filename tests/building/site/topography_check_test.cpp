@@ -94,6 +94,21 @@ TEST_F(TopographyCheckTest, AMissingFileIsOfferedFirstAndTheOldTopographyWaits) 
     EXPECT_EQ(0, g_OldTopographyDesign);
 }
 
+// An older design's contour kept its height in its line width, in plan coordinates: it becomes an
+// elevation of the design's unit, and the design is the one marked for the check.
+TEST_F(TopographyCheckTest, AnOlderDesignsContoursTakeTheirElevationFromTheLineWidth) {
+    PlanObject* contour = AddObject(doc_.firstLayer, ObjectKind::Topography, 2);
+    contour->LineWidth = 24.0f;
+    contour->PlanBits = 2;
+    AddObject(doc_.firstLayer, ObjectKind::Line, 2)->PlanBits = 2;
+    ConvertOldTerrainObjects();
+    EXPECT_FLOAT_EQ(12.0f, contour->Elevation);
+    EXPECT_EQ(128, contour->PlanBits);
+    EXPECT_EQ(2, contour->Next->PlanBits);
+    EXPECT_EQ(7, g_OldTopographyDesign);
+    EXPECT_EQ(1, doc_.settings->TopographyChanged);
+}
+
 TEST_F(TopographyCheckTest, AnotherDesignsMarkConvertsNothing) {
     SlopeLot(10);
     g_OldTopographyDesign = 6;
