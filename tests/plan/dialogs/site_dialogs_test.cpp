@@ -8,6 +8,7 @@
 #include "core/edits/selection.h"
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/selection_modes.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -138,7 +139,7 @@ TEST_F(LotPropertiesTest, ContoursScaleWithTheLotAndNothingElseDoes) {
     PlanObject* line = Line(ObjectKind::Line, 100, 200);
     PlanObject* contour = Line(ObjectKind::Topography, 100, 200);
     PlanObject* section = Line(ObjectKind::SlopeSection, -100, 50);
-    SetObjectSelected(line, 1, 0);
+    SetObjectSelected(line, kSelectObjects, 0);
     DialogScript script;
     MessageBoxScript boxes;
     script.Fill({{8, "400"}}, {21});
