@@ -23,3 +23,6 @@ HWND PaletteBarWindow() {
 void ShowMenuHelp(int) {}
 
 void EndStatusProgress() {}
+
+// Nor a status text: its sheets show their own.
+void SetStatusText(const char*) {}

@@ -67,6 +67,10 @@ void PrepareDesignSaveDialog(HWND owner) {
     Preset(owner, "Quarn Casalto (*.QRO)", "*.QRO", "QRO");
 }
 
+void PrepareTopographyOpenDialog(HWND owner) {
+    Preset(owner, "Quarn Topography File (*.QTO)", "*.QTO", "QTO");
+}
+
 void PrepareExchangeOpenDialog(HWND owner) {
     Preset(owner, "Quarn QXF File (*.QXF)", "*.QXF", "QXF");
 }

@@ -12,6 +12,8 @@ constexpr int kFileDialogBufferSize = 512;
 void PrepareDesignOpenDialog(HWND owner);
 void PrepareDesignSaveDialog(HWND owner);
 void PrepareExchangeOpenDialog(HWND owner);
+// The topography files (.QTO) an old design may name.
+void PrepareTopographyOpenDialog(HWND owner);
 
 // The object workshop's own files: "Quarn Vextor (*.QOB)" and "All Files (*.*)", default extension
 // "QOB", starting in `initialFolder` when one is given (the record keeps a copy).

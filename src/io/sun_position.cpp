@@ -430,4 +430,3 @@ void ComputeSunPosition(const CityRecord* city, const SYSTEMTIME& local, uint8_t
     *altitude = (float)sunAltitude;
 }
 
-void CheckTopographyFile() {}

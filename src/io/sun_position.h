@@ -55,9 +55,6 @@ float HourlyShadingIntensity(int hour, int minute);
 void WriteExchangeSunSettings();
 bool ReadExchangeSunSettings();
 
-// After a design is opened: offers to find a missing topography file or converts old topography.
-void CheckTopographyFile();
-
 // Fills the sun settings of the current design with the defaults of a new design: the local
 // time now, country 141 with its first city when the city database loaded complete, and the
 // default marker and hourly tables. Nothing without a current design.

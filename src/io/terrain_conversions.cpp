@@ -15,6 +15,8 @@ constexpr int32_t kLandscapePlanBits = 128;
 
 } // namespace
 
+int32_t g_OldTopographyDesign = 0;
+
 void ConvertOldTerrainObjects() {
     Document* doc = g_App.currentDocument;
     DesignSettings* s = doc ? doc->settings : nullptr;
@@ -26,9 +28,15 @@ void ConvertOldTerrainObjects() {
             if (!IsTerrainKind(obj->Kind)) {
                 continue;
             }
+            // The topography check after the load announces the conversion of this design's slope
+            // lots, and of no other design's.
+            g_OldTopographyDesign = doc->documentNumber;
             obj->PlanBits = kLandscapePlanBits;
             if (obj->Kind == ObjectKind::Topography) {
-                obj->Elevation = PlanUnitsToDisplay(obj->Elevation, s, false);
+                // Older files kept a contour's height in its line width, in plan coordinates; the
+                // terrain build reads elevations as lengths of the design's unit, as the old
+                // topography files' contours get them.
+                obj->Elevation = DisplayUnitsToPlan(obj->LineWidth, s, false);
             }
             // The grid no longer matches the objects that shape it.
             s->TopographyChanged = 1;

@@ -1,6 +1,7 @@
 // The terrain grid of a design in the design stream, and the conversion of the separate
 // topography files (.QTO) that designs before 11400 named in their settings.
 #pragma once
+#include <cstdint>
 
 // Reads a grid section into the current design: the spacing, lot and area values into its
 // settings, the cell counts into the settings and the application state and, when both counts
@@ -27,5 +28,10 @@ void AllocTerrainGrid();
 
 // For designs older than 11400: marks the terrain objects of every floor (topography lines, slope
 // lots and slope sections) for terrain regeneration, gives them PlanBits 128 and gives
-// topography lines an elevation in display units.
+// topography lines the elevation their line width held, as a length of the design's unit. When
+// it finds any, the design is marked as holding old topography (g_OldTopographyDesign).
 void ConvertOldTerrainObjects();
+
+// The documentNumber of the design read last that held topography of the older form, for the
+// topography check after its load; 0 when none waits.
+extern int32_t g_OldTopographyDesign;

@@ -82,7 +82,6 @@ const CommandRange kStandInCommands[] = {
     // Pictures: the library imports and the Vistalux image.
     {5355, 5355, kImportExportFamily}, {5467, 5469, kImportExportFamily},
     // The view and 3D commands whose whole action is a dialog, pane or view not built yet.
-    {IDM_DESIGN_LOT_PROPERTIES, IDM_DESIGN_LOT_PROPERTIES, kViewFamily},
     {IDM_DESIGN_PLANT_GROWTH_PROJECTION, IDM_DESIGN_PLANT_GROWTH_PROJECTION, kViewFamily},
     {IDM_DESIGN_PLANTING_AGE, IDM_DESIGN_PLANTING_AGE, kViewFamily},
     {IDM_DESIGN_SHOW_PLANT_BAR, IDM_DESIGN_SHOW_PLANT_BAR, kViewFamily},

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "building/site/topography_check.h"
 #include "content/library_panes.h"
 #include "content/palette_bar.h"
 #include "core/app/app_state.h"

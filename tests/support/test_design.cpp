@@ -20,6 +20,8 @@ void DesignTest::TearDown() {
         FreeLayer(doc_.firstLayer);
     }
     FreeRecord(doc_.settings);
+    // A tool or command that rebuilt the terrain left the design its grid.
+    FreeRecord(doc_.terrainGrid);
     g_App = savedApp_;
 }
 

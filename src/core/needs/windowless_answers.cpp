@@ -22,6 +22,11 @@
 
 void RedrawDesignViews() {}
 
+// No terrain build of theirs shows progress in a design status bar or leaves keys to drop: they
+// rebuild no terrain while a user types.
+void ClearStatusBar() {}
+void FlushKeyMessages() {}
+
 void ShowElevationMarker(const SharedElevation*) {}
 
 void SnapCursorToPlan(int32_t, int32_t, float* x, float* height, float* y, uint8_t, HitRecord*, uint8_t) {

@@ -693,9 +693,11 @@ TEST_F(SlopeTest, ASectionShowsBothElevationsItsDescentLengthAndCrossLines) {
             EXPECT_TRUE(label.values[2] <= 90 || label.values[2] >= 270) << label.text << " " << label.values[2];
         }
         EXPECT_EQ(1u, CallsOf("DrawDimensionBetweenPoints").size());
-        EXPECT_EQ(2u, CallsOf("ClipLineToLotForDrawing").size());
-        EXPECT_GT(InkIn((int)c.b.x, 141, (int)c.b.x + 1, 340), 190) << "the cross line at B, 200 long";
-        EXPECT_GT(InkIn((int)c.a.x, 41, (int)c.a.x + 1, 440), 390) << "the cross line at A, 400 long";
+        // Both cross lines are carried across the whole lot, far past their own 200 and 400.
+        EXPECT_GT(InkIn((int)c.b.x, 0, (int)c.b.x + 1, 140), 130) << "the cross line at B, above its own end";
+        EXPECT_GT(InkIn((int)c.a.x, 0, (int)c.a.x + 1, 40), 35) << "the cross line at A, above its own end";
+        EXPECT_GT(InkIn((int)c.b.x, 141, (int)c.b.x + 1, 340), 190) << "the cross line at B";
+        EXPECT_GT(InkIn((int)c.a.x, 41, (int)c.a.x + 1, 440), 390) << "the cross line at A";
         FreePlanObject(section);
     }
 }
