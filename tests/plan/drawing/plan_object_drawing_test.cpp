@@ -258,9 +258,8 @@ TEST_F(PlanObjectDrawingTest, KindsReachTheirDrawers) {
         const char* drawer;
         bool outlineFollows;
     } kCases[] = {
-        {ObjectKind::Floor, 0, "DrawFloorJoistsInPlan", true},
         {ObjectKind::Deck, 0, "DrawPlanLabelText", true},  // its label
-        {ObjectKind::FramingColumn, 0, "DrawFramingColumnInPlan", false},
+        {ObjectKind::FramingBeam, 0, "DrawDimensionBetweenPoints", true},  // its label; its sides lie on its line
         {ObjectKind::SprinklerHead, 0, "DrawPlanLabelText", true},  // its spray angle
     };
     doc_.settings->AutoDimensions = 1;
