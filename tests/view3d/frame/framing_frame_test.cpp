@@ -2,7 +2,6 @@
 // in wood grain instead of its surface.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "../frame_fixture.h"
 #include "core/ids/object_kinds.h"
@@ -14,10 +13,6 @@
 #include "view3d/window/scene_views.h"
 
 namespace {
-
-bool SkyBlue(const RGBPixel& p) {
-    return p.b > p.r + 40 && p.b > 150;
-}
 
 class FramingFrameTest : public FrameTest {};
 
@@ -40,14 +35,18 @@ TEST_F(FramingFrameTest, ADeckShowsItsWoodenMembersInTheFramingView) {
     Rebuild3DScene();
     RenderNow();
     SaveShown("framing_deck.bmp");
-    // The boards cover the middle of the view in a warm wood colour, the sky above them.
-    int wood = 0;
-    for (int x = 40; x < 120; x += 4) {
-        const RGBPixel p = WindowPixel(x, kHeight / 2);
-        wood += p.r > p.b + 20 && !SkyBlue(p);
-    }
-    EXPECT_GE(wood, 15);
-    EXPECT_TRUE(SkyBlue(WindowPixel(kWidth / 2, 3)));
+    // The decking boards cover the middle of the view in a warm wood colour; above them the sky
+    // (blue or cloud) shows no wood.
+    auto woodIn = [&](int y) {
+        int wood = 0;
+        for (int x = 40; x <= 120; x += 4) {
+            const RGBPixel p = WindowPixel(x, y);
+            wood += p.r > p.b + 20;
+        }
+        return wood;
+    };
+    EXPECT_GE(woodIn(40), 18);
+    EXPECT_EQ(0, woodIn(10));
 }
 
 } // namespace
