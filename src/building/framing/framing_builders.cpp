@@ -8,6 +8,7 @@
 
 #include "building/framing/framing_layout.h"
 #include "building/framing/framing_reports.h"
+#include "building/framing/framing_solids.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/curves.h"
 #include "core/geometry/plane_geometry.h"
@@ -23,26 +24,49 @@ namespace {
 constexpr float kLeastJoistSpacing = 6.0f;   // inches; closer joists take the design's spacing
 constexpr float kDefaultJoistSpacing = 16.0f;
 constexpr float kBoardWidth = 2.0f;          // the width of joists and rim joists
+constexpr float kBoardHalfWidth = 2.0f;      // joists are built 4 units thick
+constexpr float kDeckingBelowJoistTop = 2.0f; // inches from the deck's height down to its joists
+constexpr float kDeckingDrop = 4.0f;         // display units from the deck surface to its boards
 constexpr float kDeckingGap = 0.5f;          // inches between decking boards
 constexpr float kMetricDeckingGap = 0.3937f; // one centimetre
 
-// Members are reported to the sink while one is installed; without one nothing is built yet.
-void ReportJoist(float x1, float h1, float y1, float x2, float h2, float y2, PlanObject* obj) {
-    const FramingReportSink* sink = CurrentFramingReportSink();
-    if (sink && sink->addJoistRunLength) {
-        const float start[3] = {x1, h1, y1};
-        const float end[3] = {x2, h2, y2};
-        sink->addJoistRunLength(start, end, obj);
+// How a joist is built: `depth` deep, its lower face `base` above its ends, `halfWidth` to each
+// side of its line.
+struct JoistSection {
+    float depth;
+    float base;
+    float halfWidth;
+};
+
+// A member goes to the sink while one is installed (the estimate counts it); otherwise it is built
+// as a board in the framing view.
+void EmitJoist(float x1, float h1, float y1, float x2, float h2, float y2, PlanObject* obj,
+               const JoistSection& section) {
+    const float start[3] = {x1, h1, y1};
+    const float end[3] = {x2, h2, y2};
+    if (const FramingReportSink* sink = CurrentFramingReportSink()) {
+        if (sink->addJoistRunLength) {
+            sink->addJoistRunLength(start, end, obj);
+        }
+        return;
     }
+    BuildBoardMember(start, end, obj, section.depth, section.base, section.halfWidth);
 }
 
-void ReportDeckBoard(float x1, float y1, float x2, float y2, float height, PlanObject* deck) {
-    const FramingReportSink* sink = CurrentFramingReportSink();
-    if (sink && sink->addDeckBoardRunLength) {
-        const float start[3] = {x1, height, y1};
-        const float end[3] = {x2, height, y2};
-        sink->addDeckBoardRunLength(start, end, deck);
+// A decking board by its two sides' corners: the estimate counts it along its first side.
+void EmitDeckBoard(const FramingPoint& startLeft, const FramingPoint& endLeft, const FramingPoint& startRight,
+                   const FramingPoint& endRight, float height, PlanObject* deck) {
+    const float a[3] = {startLeft.x, height, startLeft.y};
+    const float b[3] = {endLeft.x, height, endLeft.y};
+    if (const FramingReportSink* sink = CurrentFramingReportSink()) {
+        if (sink->addDeckBoardRunLength) {
+            sink->addDeckBoardRunLength(a, b, deck);
+        }
+        return;
     }
+    const float c[3] = {startRight.x, height, startRight.y};
+    const float d[3] = {endRight.x, height, endRight.y};
+    BuildDeckBoard(a, b, c, d, deck);
 }
 
 void EndJoistBatch(PlanObject* obj, bool rim) {
@@ -53,11 +77,27 @@ void EndJoistBatch(PlanObject* obj, bool rim) {
 }
 
 // One joist for every piece the layout cut from the outline, level at height 0.
-void LayJoists(PlanObject* obj, const std::vector<FramingPoint>& outline, float angle, float spacing) {
+void LayJoists(PlanObject* obj, const std::vector<FramingPoint>& outline, float angle, float spacing,
+               const JoistSection& section) {
     std::vector<LayoutPoint> pieces;
     LayoutParallelMembers(outline, angle, spacing, spacing, &pieces);
     for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
-        ReportJoist(pieces[i].x, 0.0f, pieces[i].y, pieces[i + 1].x, 0.0f, pieces[i + 1].y, obj);
+        EmitJoist(pieces[i].x, 0.0f, pieces[i].y, pieces[i + 1].x, 0.0f, pieces[i + 1].y, obj, section);
+    }
+}
+
+// One rim board along every outline segment at `height`, each past both ends by half its width
+// so neighbours overlap at the corners.
+void LayRimBoards(PlanObject* obj, const std::vector<FramingPoint>& outline, float height, float depth, float base) {
+    const float width = obj->Kind == ObjectKind::Wall ? obj->LineWidth : kBoardWidth;
+    for (size_t i = 0; i + 1 < outline.size(); i += 2) {
+        const FramingPoint& a = outline[i];
+        const FramingPoint& b = outline[i + 1];
+        float length = 0.0f;
+        const float direction = VectorAngleAndLength(a.x, a.y, b.x, b.y, &length);
+        float ex = 0.0f, ey = 0.0f;
+        PolarOffset(direction, width / 2.0f, &ex, &ey);
+        EmitJoist(a.x - ex, height, a.y - ey, b.x + ex, height, b.y + ey, obj, {depth, base, width});
     }
 }
 
@@ -121,28 +161,34 @@ bool LayDecking(PlanObject* deck, const DesignSettings* settings) {
     std::vector<LayoutPoint> pieces;
     LayoutParallelMembers(outline, angleDegrees, spacing, spacing, &pieces);
     const float angle = angleDegrees * kRadiansPerDegreeF;
-    const float height = deck->FirstPoint ? deck->FirstPoint->Height + 4.0f : 4.0f;
+    const float height = (deck->FirstPoint ? deck->FirstPoint->Height : 0.0f) + kDeckingDrop;
     float sx = 0.0f, sy = 0.0f;
     PolarOffset(angle - kPiF / 2.0f, boardWidth, &sx, &sy);
+    // The board's two sides run boardWidth to either side of the laid line; both ends are cut
+    // along the outline edge they reach and drawn in by 2 so the boards stop short of the rim.
     float gx = 0.0f, gy = 0.0f;
     PolarOffset(angle, 2.0f, &gx, &gy);
     for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
         const FramingPoint start = {pieces[i].x, pieces[i].y};
         const FramingPoint end = {pieces[i + 1].x, pieces[i + 1].y};
-        FramingPoint startLeft = BoardCorner({start.x - sx, start.y - sy}, start,
-                                             FoldedEdgeAngle(pieces[i].edgeAngle), angle);
-        FramingPoint endLeft = BoardCorner({end.x - sx, end.y - sy}, end, FoldedEdgeAngle(pieces[i + 1].edgeAngle),
-                                           angle);
+        const float startEdge = FoldedEdgeAngle(pieces[i].edgeAngle);
+        const float endEdge = FoldedEdgeAngle(pieces[i + 1].edgeAngle);
+        FramingPoint startLeft = BoardCorner({start.x - sx, start.y - sy}, start, startEdge, angle);
+        FramingPoint endLeft = BoardCorner({end.x - sx, end.y - sy}, end, endEdge, angle);
+        FramingPoint startRight = BoardCorner({start.x + sx, start.y + sy}, start, startEdge, angle);
+        FramingPoint endRight = BoardCorner({end.x + sx, end.y + sy}, end, endEdge, angle);
         startLeft = {startLeft.x + gx, startLeft.y + gy};
+        startRight = {startRight.x + gx, startRight.y + gy};
         endLeft = {endLeft.x - gx, endLeft.y - gy};
-        ReportDeckBoard(startLeft.x, startLeft.y, endLeft.x, endLeft.y, height, deck);
+        endRight = {endRight.x - gx, endRight.y - gy};
+        EmitDeckBoard(startLeft, endLeft, startRight, endRight, height, deck);
     }
     return true;
 }
 
 } // namespace
 
-void BuildFloorFraming(PlanObject* obj, bool rim, bool joists, float, float) {
+void BuildFloorFraming(PlanObject* obj, bool rim, bool joists, float depth, float base) {
     const DesignSettings* settings = CurrentDesignSettings();
     if (!settings || !obj) {
         return;
@@ -163,24 +209,24 @@ void BuildFloorFraming(PlanObject* obj, bool rim, bool joists, float, float) {
         if (outline.empty()) {
             return;
         }
-        LayJoists(obj, outline, *FramingValue(obj, 7), *spacing);
+        LayJoists(obj, outline, *FramingValue(obj, 7), *spacing, {depth, base, kBoardHalfWidth});
     }
     EndJoistBatch(obj, false);
     BoardRunLength = 0.0f;
     if (rim) {
-        // Rim boards run past both ends by half their width, so neighbours overlap at corners.
-        const float width = obj->Kind == ObjectKind::Wall ? obj->LineWidth : kBoardWidth;
-        for (size_t i = 0; i + 1 < outline.size(); i += 2) {
-            const FramingPoint& a = outline[i];
-            const FramingPoint& b = outline[i + 1];
-            float length = 0.0f;
-            const float direction = VectorAngleAndLength(a.x, a.y, b.x, b.y, &length);
-            float ex = 0.0f, ey = 0.0f;
-            PolarOffset(direction, width / 2.0f, &ex, &ey);
-            ReportJoist(a.x - ex, 0.0f, a.y - ey, b.x + ex, 0.0f, b.y + ey, obj);
-        }
+        LayRimBoards(obj, outline, 0.0f, depth, base);
     }
     EndJoistBatch(obj, true);
+}
+
+void BuildCutoutFraming(PlanObject* cutout, float depth, float base) {
+    if (!cutout || !cutout->FirstPoint || !CurrentDesignSettings()) {
+        return;
+    }
+    std::vector<FramingPoint> outline;
+    CollectOutlineSegments(cutout, &outline);
+    // Unlike a floor's rim, which stands on the floor, a cut-out's rim hangs at its own outline.
+    LayRimBoards(cutout, outline, cutout->FirstPoint->Height, depth, base);
 }
 
 void BuildDeckFraming(PlanObject* deck) {
@@ -189,12 +235,20 @@ void BuildDeckFraming(PlanObject* deck) {
         return;
     }
     const uint32_t flags = (uint32_t)deck->FramingFlags;
+    // The joists hang from 2 inches under the deck's height, one joist size deep.
+    const float joistDepth = PlanUnitsToDisplay(*FramingValue(deck, 2), settings, false);
+    const JoistSection section = {
+        joistDepth, PlanUnitsToDisplay(deck->Params[0] - kDeckingBelowJoistTop, settings, false) - joistDepth,
+        kBoardHalfWidth};
     BoardRunLength = 0.0f;
     if (flags & FramingFlag::Joists) {
         std::vector<FramingPoint> outline;
         CollectOutlineSegments(deck, &outline);
         if (outline.size() > 1) {
-            LayJoists(deck, outline, *FramingValue(deck, 7), *FramingValue(deck, 1));
+            // Closer joists than the least spacing are laid at it; the deck keeps what was typed.
+            const float spacing = *FramingValue(deck, 1);
+            LayJoists(deck, outline, *FramingValue(deck, 7), spacing >= kLeastJoistSpacing ? spacing : kLeastJoistSpacing,
+                      section);
         }
     }
     EndJoistBatch(deck, false);
@@ -209,20 +263,25 @@ void BuildDeckFraming(PlanObject* deck) {
             const float direction = VectorAngleAndLength(a.x, a.y, b.x, b.y, &length);
             float dx = 0.0f, dy = 0.0f;
             PolarOffset(direction - kPiF / 2.0f, 1.0f, &dx, &dy);
-            ReportJoist(a.x + dx, 0.0f, a.y + dy, b.x + dx, 0.0f, b.y + dy, deck);
+            EmitJoist(a.x + dx, 0.0f, a.y + dy, b.x + dx, 0.0f, b.y + dy, deck, section);
         }
     }
     EndJoistBatch(deck, true);
-    if (!(flags & FramingFlag::Decking)) {
-        return;
-    }
-    BoardRunLength = 0.0f;
-    if (!LayDecking(deck, settings)) {
-        return;
-    }
     const FramingReportSink* sink = CurrentFramingReportSink();
-    if (sink && sink->estimateDeckFlooring) {
-        sink->estimateDeckFlooring(deck);
+    if (flags & FramingFlag::Decking) {
+        BoardRunLength = 0.0f;
+        // A deck whose outline gives no edge has nowhere to stand a post either.
+        if (!LayDecking(deck, settings)) {
+            return;
+        }
+        if (sink && sink->estimateDeckFlooring) {
+            sink->estimateDeckFlooring(deck);
+        }
+    }
+    if (!sink && (flags & FramingFlag::PostPiers)) {
+        for (PathPoint* p = deck->FirstPoint; p; p = p->Next) {
+            BuildDeckPost(deck, p);
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // The framing generators: the members of floors, floor-joist objects, decks, roofs and walls, and
 // the automatic foundation framing of a floor's rooms, laid out by the objects' framing options.
-// With a report sink installed (framing_reports.h) they report the members instead of building
-// them. Floors and decks are framed in framing_builders.cpp, roofs in roof_framing.cpp.
+// Without a report sink they build every member as a solid of the framing view
+// (framing_solids.h); with one installed (framing_reports.h) they report the members instead. Floors and decks are framed in framing_builders.cpp, roofs in roof_framing.cpp.
 #pragma once
 #include <cstdint>
 
@@ -16,9 +16,17 @@ struct PlanObject;
 // an exterior wall (subkind 54) of the foundation plan.
 void BuildFloorFraming(PlanObject* obj, bool rim, bool joists, float depth, float base);
 
-// A deck's joists (framing value 7 degrees, every value 1), rim joists (set in by 1 from every
-// edge) and decking (boards of width value 3 along value 8 degrees, 1/2 inch apart, 1 cm in a
-// metric design) by its framing flags; each kind closes a batch, decking only when it is framed.
+// The rim boards of a cut-out along every edge of its outline, `depth` deep (display units) with
+// their lower faces `base` above the height of its first point, each past both ends by half its
+// width so neighbours overlap at the corners.
+void BuildCutoutFraming(PlanObject* cutout, float depth, float base);
+
+// A deck's joists (framing value 7 degrees, every value 1 but never closer than 6 inches; value 2
+// deep, their tops 2 inches under the deck's height), rim joists (set in by 1 from every edge) and
+// decking (boards of width value 3 along value 8 degrees, 1/2 inch apart, 1 cm in a metric design)
+// by its framing flags; each kind closes a batch, decking only when it is framed. The framing view
+// also gets a post at every point that asks for one when the deck has post piers, unless the
+// decking found no outline.
 void BuildDeckFraming(PlanObject* deck);
 
 // A roof's rafters or trusses with their ridge, hip, valley, jack and eave boards by its shape

@@ -7,6 +7,7 @@
 
 #include "building/framing/framing_layout.h"
 #include "building/framing/framing_reports.h"
+#include "building/framing/framing_solids.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr float kDefaultRafterSize = 10.0f;
 constexpr float kLeastSpacing = 6.0f;          // inches between rafters or trusses, at least
+constexpr float kRafterHalfWidth = 2.0f;
+constexpr float kTrussHalfWidth = 1.8f;         // the members of a truss are thinner than rafters
 // However small the spacing, a roof gets no more members per run than this.
 constexpr int32_t kMostMembersPerRun = 100000;
 
@@ -74,25 +77,34 @@ int32_t Count(float value) {
 
 class RoofFramer {
   public:
-    RoofFramer(PlanObject* roof, const FramingReportSink* sink, float slope, float spacing, bool trusses)
-        : roof_(roof), sink_(sink), slope_(slope), s_(spacing), trusses_(trusses) {}
+    // `depth`: the members' depth in display units.
+    RoofFramer(PlanObject* roof, const FramingReportSink* sink, float slope, float spacing, bool trusses, float depth)
+        : roof_(roof), sink_(sink), slope_(slope), s_(spacing), trusses_(trusses), depth_(depth) {}
 
-    // A board from a to b.
+    // A board from a to b: reported to the estimate's sink, or built in the framing view.
     void Member(const V3& a, const V3& b) {
-        if (sink_ && sink_->addRafterRunLength) {
-            const float start[3] = {a.x, a.h, a.y};
-            const float end[3] = {b.x, b.h, b.y};
-            sink_->addRafterRunLength(start, end, roof_);
+        const float start[3] = {a.x, a.h, a.y};
+        const float end[3] = {b.x, b.h, b.y};
+        if (sink_) {
+            if (sink_->addRafterRunLength) {
+                sink_->addRafterRunLength(start, end, roof_);
+            }
+            return;
         }
+        BuildRafterMember(start, end, roof_, depth_, thin_ ? kTrussHalfWidth : kRafterHalfWidth);
     }
 
-    // A flat truss web from a to b.
-    void Web(const V3& a, const V3& b) {
-        if (sink_ && sink_->addRoofBoardRunLength) {
-            const float start[3] = {a.x, a.h, a.y};
-            const float end[3] = {b.x, b.h, b.y};
-            sink_->addRoofBoardRunLength(start, end, roof_);
+    // A flat truss web from a to b, its depth laid along `angle` (against it with `flip`).
+    void Web(const V3& a, const V3& b, float angle, bool flip) {
+        const float start[3] = {a.x, a.h, a.y};
+        const float end[3] = {b.x, b.h, b.y};
+        if (sink_) {
+            if (sink_->addRoofBoardRunLength) {
+                sink_->addRoofBoardRunLength(start, end, roof_);
+            }
+            return;
         }
+        BuildTrussWebMember(angle, start, end, roof_, depth_, flip);
     }
 
     // A pair of rafters from a and b meeting over their middle (at eave height for slope 0: a
@@ -111,10 +123,14 @@ class RoofFramer {
         const V3 c1 = {a.x + (peak.x - a.x) / 3.0f, a.h + (peak.h - a.h) / 3.0f, a.y + (peak.y - a.y) / 3.0f};
         const V3 c2 = {b.x - (peak.x - a.x) / 3.0f, b.h + (peak.h - a.h) / 3.0f, b.y - (peak.y - a.y) / 3.0f};
         if (truss && !noRafters) {
+            float length = 0.0f;
+            const float theta = VectorAngleAndLength(a.x, a.y, b.x, b.y, &length);
+            thin_ = true;
             Member(c1, a3);
-            Web(peak, a3);
+            Web(peak, a3, theta, false);
             Member(c2, b3);
-            Web(peak, b3);
+            Web(peak, b3, theta, true);
+            thin_ = false;
         }
         if (record == 1) {
             first_ = {a, b, a3, b3, peak, c1, c2};
@@ -185,6 +201,8 @@ class RoofFramer {
     float slope_;
     float s_;
     bool trusses_;
+    float depth_;
+    bool thin_ = false;
     PairRecord first_ = {};
     PairRecord last_ = {};
 };
@@ -367,6 +385,27 @@ void RoofFramer::CrossConnector(const V3* p) {
     Member(p[3], p[2]);
 }
 
+// False when a point of the roof is not finite, or when one of a drawn roof's four sides has no
+// length.
+bool HasFramableOutline(const PlanObject* roof) {
+    for (const PathPoint* p = roof->FirstPoint; p; p = p->Next) {
+        if (!std::isfinite(p->X) || !std::isfinite(p->Y) || !std::isfinite(p->Height)) {
+            return false;
+        }
+    }
+    if (roof->Kind != ObjectKind::Roof) {
+        return true;
+    }
+    const PathPoint* corner = roof->FirstPoint;
+    for (int i = 0; i < 4 && corner; i++, corner = corner->Next) {
+        const PathPoint* next = (i == 3 || !corner->Next) ? roof->FirstPoint : corner->Next;
+        if (!(Distance2D(corner->X, corner->Y, next->X, next->Y) > 0.0f)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Which end of a freehand roof its elevation names: 0 its base (lowest point), otherwise its peak.
 bool ElevationAtPeak(const PlanObject* roof) {
     return roof->SubOption != 0;
@@ -413,7 +452,8 @@ void FrameFreehandRoof(PlanObject* roof, const FramingReportSink* sink) {
         }
         edges.push_back(edge);
     }
-    RoofFramer framer(roof, sink, slope, spacing, false);
+    const DesignSettings* settings = CurrentDesignSettings();
+    RoofFramer framer(roof, sink, slope, spacing, false, PlanUnitsToDisplay(*FramingValue(roof, 1), settings, false));
     for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
         const LayoutPoint& s = pieces[i];
         const LayoutPoint& e = pieces[i + 1];
@@ -437,8 +477,12 @@ void BuildRoofFraming(PlanObject* roof) {
     if (rafterSize && *rafterSize == 0.0f) {
         *rafterSize = kDefaultRafterSize;
     }
-    // Without a sink nothing is built yet: the 3D view draws no roof members.
     const FramingReportSink* sink = CurrentFramingReportSink();
+    // A damaged roof (a point off the plan, or two corners on one spot) would give members of no
+    // size or no position: it is shown without framing.
+    if (!HasFramableOutline(roof)) {
+        return;
+    }
     if (roof->Kind == ObjectKind::FreehandRoof) {
         FrameFreehandRoof(roof, sink);
         return;
@@ -459,7 +503,8 @@ void BuildRoofFraming(PlanObject* roof) {
     if (!(spacing >= kLeastSpacing)) {
         spacing = kLeastSpacing;
     }
-    RoofFramer framer(roof, sink, roof->LineWidth / 12.0f, PlanUnitsToDisplay(spacing, settings, false), trusses);
+    RoofFramer framer(roof, sink, roof->LineWidth / 12.0f, PlanUnitsToDisplay(spacing, settings, false), trusses,
+                      PlanUnitsToDisplay(*rafterSize, settings, false));
     switch (roof->Material) {
     case kHip:
         framer.Hip(p);

@@ -15,6 +15,7 @@
 #include "core/needs/needs_navigation.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
+#include "core/needs/needs_scene_framing.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
 
@@ -156,6 +157,8 @@ void RebuildObjectTree3D(PlanObject*) {}
 void Rebuild3DScene() {}
 void ReleaseTextures() {}
 void ComputeSceneExtents() {}
+void AddFramingQuad(const float*, const float*, const float*, const float*, PlanObject*, PathPoint*, bool) {}
+void AddFramingSideQuad(const float*, const float*, const float*, const float*, PlanObject*, PathPoint*) {}
 void PositionCutawayThumb() {}
 
 void DrawElevationSelectionBox(PlanObject*) {}

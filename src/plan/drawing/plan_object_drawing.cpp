@@ -1,7 +1,6 @@
 // DrawPlanObject: visibility, pen, kind drawers, outline and members of one plan object.
 #include "plan/drawing/plan_object_drawing.h"
 
-#include "building/panels/pending_plan_drawers.h"
 #include "building/rooms/custom_ceilings.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
@@ -30,6 +29,7 @@
 #include "plan/drawing/accessory_symbols.h"
 #include "plan/drawing/ceiling_drawers.h"
 #include "plan/drawing/foundation_items.h"
+#include "plan/drawing/framing_drawers.h"
 #include "plan/drawing/free_texts.h"
 #include "plan/drawing/object_colours.h"
 #include "plan/drawing/object_drawers.h"

@@ -35,6 +35,7 @@
 #include "plan/tools/building/cabinet_tool.h"
 #include "plan/tools/building/curved_wall_tool.h"
 #include "plan/tools/building/excavation_tool.h"
+#include "plan/tools/building/framing_tools.h"
 #include "plan/tools/building/gate_tool.h"
 #include "plan/tools/building/opening_tools.h"
 #include "plan/tools/building/point_entry_objects.h"

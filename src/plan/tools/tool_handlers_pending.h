@@ -1,11 +1,8 @@
-// The handlers of the plan tools whose own work is not in yet. Each stands in with the least
-// behaviour (PENDING.md): it notes its call (core/needs/stand_in_calls.h, the subject a ToolHandlerCall)
-// and, at the release, gives up the mouse capture as every handler that ends a press does. The
-// work that builds a handler deletes its stand-in here under the same name and signature.
+// What a plan tool's handler that is not in yet notes of its call (core/needs/stand_in_calls.h, the
+// subject a ToolHandlerCall); at the release such a stand-in gives up the mouse capture as every
+// handler that ends a press does.
 #pragma once
 #include <cstdint>
-
-struct HitRecord;
 
 // What a stand-in handler notes: the arguments it received (unused ones 0).
 struct ToolHandlerCall {
@@ -14,8 +11,3 @@ struct ToolHandlerCall {
     int16_t phase;
     int16_t toolId;
 };
-
-// Handlers given (window x, window y, x, height, y, phase).
-void FramingBeamTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void FramingJoistTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
-void FramingColumnTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);

@@ -658,7 +658,7 @@ void RebuildObjectFraming3D(PlanObject* obj) {
         break;
     case ObjectKind::Cutout:
         if ((obj->FramingFlags & kFramingOptionA) && SlabThickness(obj) > 0.0f) {
-            BuildCutoutFraming(obj, thickness, 0);
+            BuildCutoutFraming(obj, thickness, 0.0f);
         }
         break;
     case ObjectKind::Deck:

@@ -247,6 +247,26 @@ TEST_F(FramingMembersTest, DecksGetJoistsRimJoistsAndDeckingWhenTheirFlagsAskFor
     EXPECT_EQ(4u, Of('j').size());
 }
 
+TEST_F(FramingMembersTest, DeckJoistsCloserThanSixInchesAreLaidSixApartAndTheDeckKeepsItsSpacing) {
+    PlanObject* deck = Outline(ObjectKind::Deck, Box(1000, 1000, Du(48), Du(60)));
+    *FramingValue(deck, 7) = 90;
+    deck->FramingFlags = (int32_t)FramingFlag::Joists;
+    struct Case {
+        float spacing;
+        size_t joists;
+    };
+    // Lines every 6 inches across the 48 wide deck: 6 .. 42, the edge lines make no piece.
+    const Case cases[] = {{4.0f, 7u}, {0.0f, 7u}, {-3.0f, 7u}, {6.0f, 7u}, {12.0f, 3u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spacing);
+        record_ = Record();
+        *FramingValue(deck, 1) = c.spacing;
+        BuildDeckFraming(deck);
+        EXPECT_EQ(c.joists, Of('j').size());
+        EXPECT_EQ(c.spacing, *FramingValue(deck, 1));
+    }
+}
+
 TEST_F(FramingMembersTest, GableRoofsGetAPairEverySpacingAndTrussesTheirChordsAndWebs) {
     // 100 long (p0 to p1), 40 wide, pitch 6; spacing 16 display units.
     PlanObject* roof = Outline(ObjectKind::Roof, Box(0, 0, 100, 40));
@@ -282,6 +302,33 @@ TEST_F(FramingMembersTest, GableRoofsGetAPairEverySpacingAndTrussesTheirChordsAn
     triangle->Material = 2;
     BuildRoofFraming(triangle);
     EXPECT_TRUE(record_.members.empty());
+}
+
+TEST_F(FramingMembersTest, ARoofWithASideOfNoLengthOrAPointOffThePlanGetsNoMembers) {
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    const struct {
+        const char* what;
+        int16_t kind;
+        std::vector<FramingPoint> corners;
+    } cases[] = {
+        {"two corners on one spot", ObjectKind::Roof, {{0, 0}, {100, 0}, {100, 0}, {0, 40}}},
+        {"the closing side of no length", ObjectKind::Roof, {{0, 0}, {100, 0}, {100, 40}, {0, 0}}},
+        {"a corner not a number", ObjectKind::Roof, {{0, 0}, {100, nan}, {100, 40}, {0, 40}}},
+        {"a freehand corner at infinity", ObjectKind::FreehandRoof, {{0, 0}, {inf, 0}, {100, 40}, {0, 40}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        record_ = Record();
+        PlanObject* roof = Outline(c.kind, c.corners);
+        roof->Material = 2;   // gable
+        roof->LineWidth = 6;
+        *FramingValue(roof, 2) = 16.0f;
+        *FramingValue(roof, 3) = 16.0f;
+        roof->FramingFlags = (int32_t)FramingFlag::Rafters;
+        BuildRoofFraming(roof);
+        EXPECT_TRUE(record_.members.empty());
+    }
 }
 
 TEST_F(FramingMembersTest, ASquareHipRoofHasNoCommonPairBetweenItsHips) {

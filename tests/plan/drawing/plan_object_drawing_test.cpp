@@ -258,9 +258,8 @@ TEST_F(PlanObjectDrawingTest, KindsReachTheirDrawers) {
         const char* drawer;
         bool outlineFollows;
     } kCases[] = {
-        {ObjectKind::Floor, 0, "DrawFloorJoistsInPlan", true},
         {ObjectKind::Deck, 0, "DrawPlanLabelText", true},  // its label
-        {ObjectKind::FramingColumn, 0, "DrawFramingColumnInPlan", false},
+        {ObjectKind::FramingBeam, 0, "DrawDimensionBetweenPoints", true},  // its label; its sides lie on its line
         {ObjectKind::SprinklerHead, 0, "DrawPlanLabelText", true},  // its spray angle
     };
     doc_.settings->AutoDimensions = 1;
@@ -362,7 +361,6 @@ TEST_F(PlanObjectDrawingTest, WhileASelectionDragsOnlyTextsKeepTheirFigures) {
     DrawPlanObject(dc_, text, nullptr, kDrawEveryObject, &drag);
     DrawPlanObject(dc_, floor, nullptr, kDrawEveryObject, &drag);
     EXPECT_GT(InkIn(0, 0, 100, 30), 0);
-    EXPECT_EQ(0u, CallsOf("DrawFloorJoistsInPlan").size());
     EXPECT_GT(InkIn(20, 50, 220, 51), 0);
     SetPlanViewWindow(nullptr);
     DestroyWindow(view);

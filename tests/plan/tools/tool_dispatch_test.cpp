@@ -42,15 +42,13 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
         {kDimensionWallTool, false, 0, nullptr, 0},     {kAnimationPathTool, false, 0, "CreateAnimationPath", 0},
         {kBayWallTool, false, 0, nullptr, 0},
         {kCasedOpeningTool, false, 0, nullptr, 0},                 {kReceptacle110Tool, false, 0, nullptr, 0},
-        {kSmokeDetectorTool, false, 0, nullptr, 0},                 {kFramingJoistTool, false, 0, "FramingJoistTool", 0},
+        {kSmokeDetectorTool, false, 0, nullptr, 0},
         {kTripleSinkTool, false, 0, nullptr, 0},
         {kIrrigationControlPanelTool, false, 0, nullptr, 0},
         {kAccessoryTool, false, 0, nullptr, 0},                 {kBaseboardHeaterTool, false, 0, nullptr, 0},
-        {kFramingBeamTool, false, 0, "FramingBeamTool", 0},
         {kDeckTool, false, kCurveTool, nullptr, 0},
         {kDeckWithoutRailingTool, false, kLineTool, nullptr, 0},             {kSlopeLotTool, false, 0, nullptr, 0},
         {kFilletTool, true, 0, nullptr, 0},                 {kChamferTool, false, 0, "MarqueeSelectTool", 0},
-        {kFramingColumnTool, false, 0, "FramingColumnTool", 0},
         {kWalkThroughTool, false, 0, nullptr, 0},
     };
     // The marquee from the press at the origin to the dispatched point encloses this shape.
@@ -163,8 +161,8 @@ TEST_F(ToolDispatchTest, AHandlePressResizesUnlessTheObjectOnlyMoves) {
 }
 
 TEST_F(ToolDispatchTest, ADragSampleCountsOnlyWhenSomethingChanged) {
-    g_App.currentToolId = kFramingJoistTool;
-    const char* handler = "FramingJoistTool";
+    g_App.currentToolId = kAnimationPathTool;
+    const char* handler = "CreateAnimationPath";
     ToolMouseDown(100, 100);
     ASSERT_EQ(1, CountOf(handler));
     // At rest: no handler call, whatever the loop reads.
@@ -212,11 +210,11 @@ TEST_F(ToolDispatchTest, PressingShiftAtRestCountsWhenItSquaresTheRectangle) {
 }
 
 TEST_F(ToolDispatchTest, TheDragLoopReadsUntilTheButtonGoesUp) {
-    g_App.currentToolId = kFramingJoistTool;
+    g_App.currentToolId = kAnimationPathTool;
     ScriptReadings({{110, 100}, {110, 100}, {120, 105}, {130, 110}}, {300, 300});
     HDC dc = GetDC(view_);
     RunToolDrag(dc, view_, 100, 100);
-    const auto phases = CallsOf("FramingJoistTool");
+    const auto phases = CallsOf("CreateAnimationPath");
     ASSERT_EQ(5u, phases.size()) << "press, three samples that moved, release";
     const float xs[] = {100, 110, 120, 130, 130};
     for (size_t i = 0; i < phases.size(); ++i) {
@@ -225,7 +223,7 @@ TEST_F(ToolDispatchTest, TheDragLoopReadsUntilTheButtonGoesUp) {
     EXPECT_EQ(3, phases.back().handler.phase);
     EXPECT_EQ(0, g_App.toolDragging);
     EXPECT_EQ(0, g_DragLoopActive);
-    EXPECT_EQ("Framing Joist Tool", LastUndoCaption());
+    EXPECT_EQ("Animation Tool", LastUndoCaption());
 
     // A button that never goes up ends at the time limit.
     SetDragReader([](HWND) { return DragReading{true, 50, 50}; });

@@ -20,6 +20,7 @@
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
+#include "core/settings/framing_defaults.h"
 #include "core/units/plan_units.h"
 #include "exchange/dxf_export_sink.h"
 #include "plan/drawing/object_polygons.h"
@@ -263,19 +264,29 @@ TEST_F(LayerDrawingTest, OtherFloorsArePaleAndTheActiveOneIsDrawnLastInItsColour
 }
 
 TEST_F(LayerDrawingTest, DecksAreHatchedPalerOnTheActiveFloorAndNotAtAllInTheFramingPlan) {
-    Deck(1, 100);
-    Deck(0, 300);
+    PlanObject* upper = Deck(1, 100);
+    PlanObject* lower = Deck(0, 300);
     DrawAll();
     SavePicture("decks");
     // The deck colour, red, half way to white and a tenth as saturated.
     EXPECT_GT(CountOf(RGB(255, 229, 229), 105, 305, 215, 415), 200);
     EXPECT_GT(CountOf(RGB(150, 180, 255), 305, 305, 415, 415), 200);
     // Forward diagonals: down to the right, 8 apart.
+    // The Framing plan shows a deck's joists instead: concrete decks have none, so nothing of them
+    // shows there; a wooden deck shows its dotted joist lines alone.
     Clear();
     doc_.settings->CurrentPlanBits = 0x200;
+    upper->FramingFlags = lower->FramingFlags = (int32_t)FramingFlag::Concrete;
     DrawAll();
     EXPECT_EQ(0, CountOf(RGB(255, 229, 229), 105, 305, 215, 415));
     EXPECT_EQ(0, CountOf(RGB(150, 180, 255), 305, 305, 415, 415));
+    Clear();
+    lower->FramingFlags = (int32_t)FramingFlag::Wood;
+    *FramingValue(lower, 1) = 16.0f;
+    DrawAll();
+    const int joists = CountOf(RGB(150, 180, 255), 305, 305, 415, 415);
+    EXPECT_GT(joists, 0);
+    EXPECT_LT(joists, 200);
 }
 
 TEST_F(LayerDrawingTest, TerrainTakesTheTopographyColourOutsideTheLandscapePlan) {

@@ -212,17 +212,17 @@ TEST_F(PlanPressTest, AHandlerThatGivesTheSelectToolBackKeepsItsOwnStep) {
     // neither lost nor stored as a move.
     PlanObject* wall = Outline(ObjectKind::Wall, false, {{10, 0, 100}, {300, 0, 100}});
     HitSegment(wall, wall->FirstPoint, wall->FirstPoint->Next);
-    g_App.currentToolId = kFramingColumnTool;
+    g_App.currentToolId = kAnimationPathTool;
     SetStandInListener([](const char* service, const void* subject) {
         const auto* call = static_cast<const ToolHandlerCall*>(subject);
-        if (std::string(service) == "FramingColumnTool" && call->phase == kToolRelease) {
+        if (std::string(service) == "CreateAnimationPath" && call->phase == kToolRelease) {
             g_App.currentToolId = kSelectObjectsTool;
         }
     });
     Press(100, 100);
     EXPECT_EQ(200, g_App.currentToolId);
     EXPECT_EQ(1, UndoSteps());
-    EXPECT_EQ("Framing Column Tool", LastUndoCaption());
+    EXPECT_EQ("Animation Tool", LastUndoCaption());
 }
 
 TEST_F(PlanPressTest, TheZoomToolCentresThePressAndNeverDrags) {

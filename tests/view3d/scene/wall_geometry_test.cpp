@@ -219,8 +219,9 @@ TEST_F(WallGeometryTest, FramingShowsInsteadOfTheSurfacesOfFramedSegments) {
     EXPECT_EQ(2u, Pieces(wall).size());
     const std::vector<SceneRecord*> tops = RecordsOf(wall, kTopFace);
     ASSERT_EQ(1u, tops.size());
+    // The concrete segment shows concrete grey.
     EXPECT_EQ(0, tops[0]->textureA);
-    EXPECT_EQ(doc_.settings->FramingColor.Red, tops[0]->colourA.Red);
+    EXPECT_EQ(0xBEBE, tops[0]->colourA.Red);
     EXPECT_EQ(1u, EndFaces(wall).size());
 }
 

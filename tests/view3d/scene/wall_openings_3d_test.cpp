@@ -505,10 +505,9 @@ TEST_F(WallOpeningsTest, FramingKeepsBandsAndWainscotButNoMouldingsOrCasingsAndP
         for (const SceneRecord* r : RecordsOf(wall, 3)) {
             if (r->recordClass != 3) {
                 reveals++;
-                // The reveals take the framing look while framing shows.
-                EXPECT_EQ(c.framing, r->textureA == 0 && r->colourA.Red == doc_.settings->FramingColor.Red &&
-                                         r->colourA.Green == doc_.settings->FramingColor.Green &&
-                                         r->colourA.Blue == doc_.settings->FramingColor.Blue);
+                // The reveals take the framing look while framing shows: a look of the framing
+                // view, tied to no field of the design that a material drop could write to.
+                EXPECT_EQ(c.framing, r->textureRefA == nullptr && r->colourRefA == nullptr);
             }
         }
         EXPECT_EQ(c.reveals, reveals);
