@@ -19,6 +19,7 @@
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/edit/elevation_moves.h"
 #include "workshop/files/undo_ring.h"
+#include "workshop/frame/pane_pictures.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/operations.h"
@@ -70,14 +71,11 @@ const char* MetricUnitText(int16_t unit) {
 }
 
 HBITMAP LoadPicture(const char* name) {
-    return static_cast<HBITMAP>(LoadImageA(g_App.resourceModule, name, IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+    return LoadPanePicture(name);
 }
 
 void DrawNamedPicture(HDC dc, const char* name, int x, int y) {
-    if (HBITMAP picture = LoadPicture(name)) {
-        DrawBitmap(dc, picture, x, y);
-        DeleteObject(picture);
-    }
+    DrawPanePicture(dc, name, x, y);
 }
 
 HFONT MakePaneFont(HDC dc) {
