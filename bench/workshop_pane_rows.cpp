@@ -25,7 +25,10 @@ namespace {
 // The frame's strips that show, the readout bar's strip among them.
 constexpr int kShownStrips[] = {59, 60, 61, 64, 66, 67, 69, 70, 71, 75, 76, 77, 78, 79, 80, 81};
 
-int AnswerNo(HWND, const char*, const char*, UINT) {
+std::string g_lastMessage;
+
+int AnswerNo(HWND, const char* text, const char*, UINT) {
+    g_lastMessage = text ? text : "";
     return IDNO;
 }
 
@@ -37,12 +40,14 @@ class WorkshopFrame {
         instance_ = GetModuleHandleA(nullptr);
         keptResources_ = g_App.resourceModule;
         keptInstance_ = g_App.programInstance;
-        resources_ = LoadLibraryExA(VEXTOR_RESOURCE_LIBRARY, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        resources_ = LoadLibraryA(VEXTOR_RESOURCE_LIBRARY);
         if (!resources_) {
             failure_ = "the workshop's resource library is missing";
             return;
         }
-        g_App.resourceModule = resources_;
+        // The frame and its windows are made with the program's own instance; the pictures are
+        // drawn from the resource library.
+        g_App.resourceModule = instance_;
         g_App.programInstance = instance_;
         ResetWorkshopState();
         ResetFrameState();
@@ -63,10 +68,13 @@ class WorkshopFrame {
             return;
         }
         ShowWindow(frame_, SW_SHOW);
+        MessageBoxHook kept = SetMessageBoxHook(AnswerNo);
         SendMessageA(frame_, WM_COMMAND, IDM_WS_NEW, 0);
+        SetMessageBoxHook(kept);
         if (!CurrentDocument) {
-            failure_ = "no design";
+            failure_ = "no design " + g_lastMessage;
         }
+        g_App.resourceModule = resources_;
     }
     ~WorkshopFrame() {
         if (frame_ && IsWindow(frame_)) {

@@ -70,10 +70,6 @@ const char* MetricUnitText(int16_t unit) {
     return unit == kStepCentimetres ? "cm" : (unit == kStepDecimetres ? "dm" : (unit == kStepMetres ? "m" : ""));
 }
 
-HBITMAP LoadPicture(const char* name) {
-    return LoadPanePicture(name);
-}
-
 void DrawNamedPicture(HDC dc, const char* name, int x, int y) {
     DrawPanePicture(dc, name, x, y);
 }
@@ -124,9 +120,8 @@ void PaintScale(HWND pane, HDC dc) {
     const float t = r.bottom / kTickDivisions;
     const float l = r.bottom / kLabelDivisions;
     const int16_t unit = g_Workshop.elevationIncrement;
-    if (HBITMAP back = LoadPicture("SLIDER_BACK")) {
+    if (HBITMAP back = FindPanePicture("SLIDER_BACK")) {
         StretchDrawBitmap(dc, back, 0, 0, r.right, r.bottom);
-        DeleteObject(back);
     } else {
         FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
     }
@@ -173,10 +168,7 @@ void PaintScale(HWND pane, HDC dc) {
 void PaintArrow(HWND arrow, HDC dc) {
     RECT r;
     GetClientRect(arrow, &r);
-    if (HBITMAP picture = LoadPicture("SLIDER")) {
-        DrawBitmap(dc, picture, 0, 0);
-        DeleteObject(picture);
-    } else {
+    if (!DrawPanePicture(dc, "SLIDER", 0, 0)) {
         FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
         FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     }

@@ -21,6 +21,7 @@
 #include "workshop/document/document_window.h"
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/frame/host_exchange.h"
+#include "workshop/frame/pane_pictures.h"
 #include "workshop/frame/tool_panes.h"
 #include "workshop/model/document.h"
 #include "workshop/settings/settings_record.h"
@@ -459,6 +460,7 @@ LRESULT CALLBACK FrameClassProc(HWND frame, UINT message, WPARAM wParam, LPARAM 
         PostQuitMessage(0);
         DestroyWorkshopCursors();
         FreePaletteSections();
+        FreePanePictures();
         if (g_Workshop.mainMenu) {
             DestroyMenu(g_Workshop.mainMenu);
             g_Workshop.mainMenu = nullptr;
