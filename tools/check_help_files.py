@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the installed help files from outside the program: Domivo.chm must open a topic for
 every tool id of the catalogue and every command of the menus by its id, Tutorials.chm one for
-every tutorial by its help id, and Estimator.chm one for every command of the estimator's menu;
+every tutorial by its help id, Estimator.chm one for every command of the estimator's menu, and
+Vextor.chm one for every command of the workshop's menu and every help context of its buttons;
 each mapped topic must be in the file. It also checks that the installed tutorial list and the
 Training Center's entries name the same tutorials and every tool, that each tutorial's video and the
 video player that plays it are installed, and that the tips file has tips for every topic of the
@@ -68,14 +69,31 @@ def check(chm, expected, what, problems):
             problems.append("%s: the topic of %s %d, %s, is not in the file" % (os.path.basename(chm), what, number, topic))
 
 
-def estimator_menu_commands():
-    """(id, text) of every item of the estimator's menu, read from its resource script."""
-    source = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "src", "estimator")
-    with open(os.path.join(source, "estimator_ids.h"), encoding="latin-1") as f:
-        ids = {m.group(1): int(m.group(2)) for m in re.finditer(r"#define\s+(IDM_EST_\w+)\s+(\d+)", f.read())}
-    with open(os.path.join(source, "estimator.rc"), encoding="latin-1") as f:
-        items = re.findall(r'MENUITEM\s+"([^"]*)"\s*,\s*(IDM_EST_\w+)', f.read())
+def menu_commands(module, ids_header, script, prefix):
+    """(id, text) of every item of a companion program's menu, read from its resource script."""
+    source = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "src", module)
+    with open(os.path.join(source, ids_header), encoding="latin-1") as f:
+        ids = {m.group(1): int(m.group(2)) for m in re.finditer(r"#define\s+(%s\w+)\s+(\d+)" % prefix, f.read())}
+    with open(os.path.join(source, script), encoding="latin-1") as f:
+        items = re.findall(r'MENUITEM\s+"([^"]*)"\s*,\s*(%s\w+)' % prefix, f.read())
     return [(ids[name], text.split("\\t")[0].replace("&", "")) for text, name in items]
+
+
+def estimator_menu_commands():
+    return menu_commands("estimator", "estimator_ids.h", "estimator.rc", "IDM_EST_")
+
+
+# The help contexts the workshop's buttons open (the drawing tools one for the 3D tools, one for
+# the 2D tools).
+WORKSHOP_BUTTON_CONTEXTS = [1853] + list(range(1855, 1861)) + list(range(1862, 1872)) + list(range(1873, 1883)) + \
+    list(range(1884, 1892))
+
+
+def check_compiled(chm, problems):
+    if os.path.isfile(chm):
+        with open(chm, "rb") as f:
+            if f.read(4) != b"ITSF":
+                problems.append("%s is not a compiled help file" % os.path.basename(chm))
 
 
 def read_ini(path):
@@ -102,10 +120,13 @@ def main():
     estimator_help = os.path.join(install, "PlugIns", "Estimator", "Estimator.chm")
     estimator_items = estimator_menu_commands()
     check(estimator_help, estimator_items, "estimator menu command", problems)
-    if os.path.isfile(estimator_help):
-        with open(estimator_help, "rb") as f:
-            if f.read(4) != b"ITSF":
-                problems.append("Estimator.chm is not a compiled help file")
+    check_compiled(estimator_help, problems)
+
+    workshop_help = os.path.join(install, "Vextor.chm")
+    workshop_items = menu_commands("workshop", os.path.join("app", "workshop_ids.h"), "workshop.rc", "IDM_WS_")
+    check(workshop_help, workshop_items, "workshop menu command", problems)
+    check(workshop_help, [(c, "button") for c in WORKSHOP_BUTTON_CONTEXTS], "workshop button context", problems)
+    check_compiled(workshop_help, problems)
 
     menu = read_ini(os.path.join(install, "Tutorials", "QNTutorMenu.ini"))
     listed = [menu.getint("TUTORIALS", "%dTutHelpID" % n, fallback=0)
@@ -143,8 +164,8 @@ def main():
 
     for problem in problems:
         print(problem)
-    print("%d tools, %d menu commands, %d tutorials and %d estimator commands checked: %s" % (
-        len(tools), len(items), len(TUTORIALS), len(estimator_items),
+    print("%d tools, %d menu commands, %d tutorials, %d estimator and %d workshop commands checked: %s" % (
+        len(tools), len(items), len(TUTORIALS), len(estimator_items), len(workshop_items),
         "%d problems" % len(problems) if problems else "all present"))
     return 1 if problems else 0
 

@@ -17,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import make_shell_art as shell  # noqa: E402
+import workshop_button_looks as looks  # noqa: E402
 import workshop_button_pictures as buttons  # noqa: E402
 from picture_pen import INK, Linear, Pen  # noqa: E402
 from picture_icon import write_icon  # noqa: E402
@@ -312,6 +313,14 @@ def main():
         path = os.path.join(button_dir, "%d.bmp" % number)
         shell.write(path, buttons.render_button(number).bmp(FACE))
         lines.append('%d BITMAP "%s"' % (number, path))
+    for number, pic in sorted(looks.looks().items()):
+        path = os.path.join(button_dir, "%d.bmp" % number)
+        shell.write(path, pic.bmp(FACE))
+        lines.append('%d BITMAP "%s"' % (number, path))
+    for name, pic in looks.named().items():
+        path = os.path.join(out, name.lower() + ".bmp")
+        shell.write(path, pic.bmp(FACE))
+        lines.append('%s BITMAP "%s"' % (name, path))
     icon = os.path.join(out, "vextor.ico")
     write_icon(icon, icon_picture)
     lines.append('1 ICON "%s"' % icon)

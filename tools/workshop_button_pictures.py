@@ -232,6 +232,21 @@ def snap_on_segment(d):
     target(d, 10, 21)
 
 
+@picture(507)
+def snap_segment_distance(d):
+    snap_segment(d)
+    d.line([(4, 30), (16, 20)], BLUE, 1.2)
+    d.line([(2, 28), (6, 32)], BLUE, 1.2)
+    target(d, 16, 16)
+
+
+@picture(508)
+def snap_segment_percentage(d):
+    snap_segment(d)
+    target(d, 22, 11)
+    d.text("%", 9, 30, 11, BLUE)
+
+
 # --- Grid planes, grid and editing commands -------------------------------------------------------
 
 def grid_plane(d, corners, colour):
@@ -456,7 +471,7 @@ def button_size(button_id):
     """The button size of the pane that holds the id."""
     if 300 <= button_id <= 311 or 700 <= button_id <= 702 or button_id in (7200, 11051, 11052, 11080):
         return 43, 43
-    if 500 <= button_id <= 506:
+    if 500 <= button_id <= 508:
         return 21, 43
     if 11060 <= button_id <= 11062:
         return 38, 34

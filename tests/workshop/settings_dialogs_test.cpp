@@ -3,6 +3,7 @@
 // the undo levels, the arrows of the spin fields that wrap round, and the 3D lighting.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -267,6 +268,45 @@ TEST_F(WorkshopRunTest, LightingSetsTheAnglesByTheDirectionAndTheBrightnessFromI
         EXPECT_EQ(GetScrollPos(bar, SB_CTL), m.position) << LOWORD(m.code);
     }
     DestroyWindow(dialog);
+}
+
+TEST_F(WorkshopRunTest, GridPatchRefusesAnEmptyCountThenMakesThePatchAsOneUndoStep) {
+    CurrentSettings()->drawingPlane = kFloorPlane;
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDOK);
+    {
+        DialogScript dialogs;
+        dialogs.Fill({{IDC_WS_PATCH_COLUMNS, "0"}});
+        Post({IDM_WS_GRID_PATCH});
+        ASSERT_EQ(dialogs.Opened().size(), 1u);
+        EXPECT_EQ(dialogs.Opened()[0], "Grid Patch");
+        EXPECT_EQ(dialogs.StayedOpen(), 1);
+    }
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "Please re-enter the values for Size (value must be be greate than 0).");
+    EXPECT_EQ(CurrentDocument->CurrentLayer->firstShape, nullptr);
+    {
+        DialogScript dialogs;
+        dialogs.Fill({{IDC_WS_PATCH_COLUMNS, "4"}, {IDC_WS_PATCH_ROWS, "3"}});
+        Post({IDM_WS_GRID_PATCH});
+        EXPECT_EQ(dialogs.StayedOpen(), 0);
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        // The dialog starts from 5 by 5 cells.
+        EXPECT_EQ(dialogs.Shown()[0][0].second, "5");
+    }
+    const workshop::PlanObject* patch = CurrentDocument->CurrentLayer->firstShape;
+    ASSERT_NE(patch, nullptr);
+    EXPECT_EQ(patch->pointRows, 4) << "three rows of cells, four rows of points";
+    EXPECT_EQ(patch->pointCount, 20);
+    float lowest = 1e9f, highest = -1e9f;
+    for (const workshop::PathPoint* p = patch->firstPoint; p; p = p->next) {
+        EXPECT_FLOAT_EQ(p->y, 0.0f) << "flat on the floor grid";
+        lowest = std::min(lowest, p->x);
+        highest = std::max(highest, p->x);
+    }
+    EXPECT_FLOAT_EQ(lowest, -highest) << "centred on the origin";
+    Post({IDM_WS_UNDO});
+    EXPECT_EQ(CurrentDocument->CurrentLayer->firstShape, nullptr);
 }
 
 } // namespace workshop_test

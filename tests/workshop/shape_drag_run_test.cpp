@@ -1,4 +1,4 @@
-// The rectangle tool under real mouse input: a second thread presses, drags and releases the
+// The rectangle tool under real mouse input, chosen by a real click on its strip button: a second thread presses, drags and releases the
 // button with SendInput while the program takes its messages as it runs, so the drag loop and the
 // depth phase read the real button and cursor. Every run ends within a time limit: when the shape
 // has not come, a last press is posted to end a depth phase that waits for one.
@@ -17,6 +17,7 @@
 #include "workshop/app/workshop_state.h"
 #include "workshop/edit/alignment.h"
 #include "workshop/files/object_files.h"
+#include "workshop/frame/frame_window.h"
 #include "workshop/model/document.h"
 #include "workshop/model/records.h"
 #include "workshop/settings/settings_record.h"
@@ -99,6 +100,30 @@ class ShapeDragRunTest : public WorkshopRunTest {
         PumpMessagesUntilIdle(20, 2000);
         EXPECT_FALSE(rescued) << "the depth phase did not see the real click";
     }
+    // Clicks the button of `id` in the drawing tools' strip with the real mouse and waits until its
+    // tool is current, at most 5 seconds.
+    void PickFromStrip(int16_t id) {
+        HWND button = GetDlgItem(g_Frame.children[kDrawingToolsStripId], id);
+        ASSERT_NE(button, nullptr);
+        SetForegroundWindow(frame_);
+        PumpMessagesUntilIdle(20, 1000);
+        POINT centre = {21, 21};
+        ClientToScreen(button, &centre);
+        std::thread mouse([&] {
+            MoveTo(centre);
+            Sleep(300);
+            Button(MOUSEEVENTF_LEFTDOWN);
+            Sleep(50);
+            Button(MOUSEEVENTF_LEFTUP);
+        });
+        const DWORD deadline = GetTickCount() + 5000;
+        while (GetTickCount() < deadline && CurrentToolId != id) {
+            PumpMessagesUntilIdle(10, 100);
+        }
+        mouse.join();
+        PumpMessagesUntilIdle(20, 1000);
+        ASSERT_EQ(CurrentToolId, id) << "the click on the strip chose the tool";
+    }
     static size_t ShapeCount() {
         size_t n = 0;
         for (PlanObject* s = CurrentDocument->CurrentLayer->firstShape; s; s = s->next) {
@@ -115,9 +140,9 @@ class ShapeDragRunTest : public WorkshopRunTest {
     }
 };
 
-TEST_F(ShapeDragRunTest, ARealDragMakesAFlatRectangleInTheTopViewAndASolidAfterResetView) {
+TEST_F(ShapeDragRunTest, ARectanglePickedFromTheStripAndDraggedIsFlatInTheTopViewAndASolidAfterResetView) {
     Command(IDM_WS_VIEW_TOP);
-    CurrentToolId = kRectangleTool;
+    PickFromStrip(kRectangleTool);
     RealDrag({200, 150}, {320, 210}, 0, 1);
     ASSERT_EQ(ShapeCount(), 1u);
     // Saved and read back, the design holds the rectangle as it was drawn.
@@ -146,7 +171,7 @@ TEST_F(ShapeDragRunTest, ARealDragMakesAFlatRectangleInTheTopViewAndASolidAfterR
     EXPECT_EQ(CurrentToolId, kPointerTool);
 
     Command(IDM_WS_RESET_VIEW);
-    CurrentToolId = kRectangleTool;
+    PickFromStrip(kRectangleTool);
     RealDrag({200, 150}, {320, 210}, 80, 2);
     ASSERT_EQ(ShapeCount(), 2u);
     const PlanObject* solid = LastShape();

@@ -16,6 +16,8 @@
 #include "workshop/files/object_files.h"
 #include "workshop/files/undo_ring.h"
 #include "workshop/frame/frame_window.h"
+#include "workshop/frame/side_tabs.h"
+#include "workshop/frame/tool_panes.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/material_store.h"
 #include "workshop/model/texture_mapping.h"
@@ -42,6 +44,8 @@ char* HeapFolder(const std::string& path) {
 void WorkshopRunTest::SetUp() {
     ResetWorkshopState();
     ResetFrameState();
+    ResetToolPanes();
+    ResetSideTabs();
     ResetDispatcherState();
     ResetCamera();
     g_Undo = UndoRing{-1, -1, -1, {}};

@@ -1,9 +1,7 @@
 // The frame's panes that stand in for their own code.
 #include "workshop/app/pane_stand_ins.h"
 
-#include "core/base/memory.h"
 #include "workshop/frame/frame_window.h"
-#include "workshop/tools/tool_buttons.h"
 
 namespace workshop {
 
@@ -15,19 +13,6 @@ constexpr COLORREF kStatusText = RGB(32, 32, 32);
 } // namespace
 
 LRESULT CALLBACK PaneStandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        // A tool button takes its picture along.
-        FreeToolButtonData(window);
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK ToolStripStandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        // The strip owns the copy of its descriptor.
-        FreeRecord(reinterpret_cast<void*>(GetWindowLongPtrA(window, 0)));
-        SetWindowLongPtrA(window, 0, 0);
-    }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -48,8 +33,6 @@ LRESULT CALLBACK StatusBarProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
-
-void FlushPendingRedraws() {}
 
 void FreePaletteSections() {}
 

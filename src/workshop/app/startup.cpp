@@ -19,6 +19,7 @@
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/frame/frame_window.h"
+#include "workshop/frame/side_tabs.h"
 #include "workshop/model/material_store.h"
 
 namespace workshop {

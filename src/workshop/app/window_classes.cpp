@@ -14,7 +14,9 @@
 #include "workshop/frame/elevation_pane.h"
 #include "workshop/frame/frame_window.h"
 #include "workshop/frame/readouts.h"
+#include "workshop/frame/side_tabs.h"
 #include "workshop/frame/snap_buttons.h"
+#include "workshop/frame/tool_panes.h"
 
 namespace workshop {
 
@@ -81,11 +83,11 @@ bool RegisterWindowClasses(HINSTANCE instance) {
         {CS_HREDRAW | CS_VREDRAW, Background::White, nullptr, false, DocumentClassProc, pointerBytes},
         {CS_BYTEALIGNWINDOW | CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::White, nullptr, false,
          MainClassProc, pointerBytes},
-        {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, "Finger", false, PaneStandInProc, pointerBytes},
+        {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, "Finger", false, ToolbarClassProc, pointerBytes},
         {CS_OWNDC, Background::Grey, nullptr, false, ReadoutPaneClassProc, pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, MiscClassProc, pointerBytes},
-        {CS_SAVEBITS | CS_DBLCLKS, Background::Grey, "Finger", false, ToolStripStandInProc, pointerBytes},
-        {CS_DBLCLKS, Background::Grey, "Finger", false, PaneStandInProc, pointerBytes},
+        {CS_SAVEBITS | CS_DBLCLKS, Background::Grey, "Finger", false, ToolClassProc, pointerBytes},
+        {CS_DBLCLKS, Background::Grey, "Finger", false, ToolPaneClassProc, pointerBytes},
         {CS_DBLCLKS, Background::Grey, nullptr, false, SnapPaneClassProc, pointerBytes},
         {CS_BYTEALIGNWINDOW | CS_SAVEBITS | CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::SolidWhite,
          nullptr, false, RenderClassProc, pointerBytes},
@@ -97,7 +99,7 @@ bool RegisterWindowClasses(HINSTANCE instance) {
          pointerBytes},
         {CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::Grey, "Finger", false, ElevationArrowClassProc,
          pointerBytes},
-        {CS_DBLCLKS, Background::ButtonFace, nullptr, false, PaneStandInProc, pointerBytes},
+        {CS_DBLCLKS, Background::ButtonFace, nullptr, false, ToolVTabClassProc, pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},
         {CS_DBLCLKS, Background::Grey, "Finger", false, PaneStandInProc, pointerBytes},

@@ -243,6 +243,12 @@
 #define IDD_WS_EXTRUDE                    1041
 #define IDC_WS_EXTRUDE_SEGMENTS           10
 #define IDC_WS_EXTRUDE_SPACING            11
+#define IDD_WS_GRID_PATCH                 1042
+#define IDC_WS_PATCH_CELL_WIDTH           10
+#define IDC_WS_PATCH_CELL_HEIGHT          20
+#define IDC_WS_PATCH_COLUMNS              30
+#define IDC_WS_PATCH_ROWS                 40
+#define IDC_WS_PATCH_PICTURE              50
 
 // Dialogs of the Edit menu's other commands and their controls.
 #define IDD_WS_DUPLICATE_PROPERTIES       1000

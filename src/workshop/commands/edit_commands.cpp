@@ -5,7 +5,6 @@
 #include "core/base/language.h"
 #include "core/needs/needs_shell.h"
 #include "core/win32/message_box.h"
-#include "workshop/app/pane_stand_ins.h"
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/commands/dispatcher.h"
@@ -19,6 +18,7 @@
 #include "workshop/frame/frame_window.h"
 #include "workshop/frame/readouts.h"
 #include "workshop/frame/snap_buttons.h"
+#include "workshop/frame/tool_panes.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
@@ -294,6 +294,13 @@ CommandResult HandleEditCommand(const CommandContext& c) {
     case IDM_WS_REVOLVE:
     case IDM_WS_EXTRUDE:
         RunSolidDialog(c);
+        return CommandResult::Handled;
+    case IDM_WS_GRID_PATCH:
+        if (DialogBoxParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_WS_GRID_PATCH), c.frame, GridPatchDialogProc,
+                            0) == 1) {
+            PushCommandUndo("Create Grid Patch", true);
+        }
+        RedrawDesign();
         return CommandResult::Handled;
     case IDM_WS_DUPLICATE_PROPERTIES:
         DialogBoxParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_WS_DUPLICATE_PROPERTIES), c.frame,

@@ -1,4 +1,4 @@
-// The Revolve and Extrude dialogs.
+// The Revolve, Extrude and Grid Patch dialogs.
 #include "workshop/commands/solid_dialogs.h"
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "workshop/model/document.h"
 #include "workshop/model/operations.h"
 #include "workshop/model/records.h"
+#include "workshop/model/shape_builders.h"
 #include "workshop/settings/lengths.h"
 #include "workshop/settings/settings_record.h"
 
@@ -30,6 +31,10 @@ bool g_RevolveInRadians = false;
 float g_RevolveRadius = 0.0f;
 int32_t g_ExtrudeSegments = 1;
 float g_ExtrudeSpacing = 1.0f;
+int32_t g_PatchColumns = 5;
+int32_t g_PatchRows = 5;
+float g_PatchCellWidth = 1.0f;
+float g_PatchCellHeight = 1.0f;
 
 void Complain(HWND owner, const char* text) {
     ShowMessageBox(owner, GetLocalizedString(text), g_Workshop.AppCaption, MB_OK | MB_ICONEXCLAMATION);
@@ -44,6 +49,24 @@ bool ExtrudeOk(HWND dialog) {
     g_ExtrudeSegments = count;
     g_ExtrudeSpacing = spacing;
     return true;
+}
+
+bool GridPatchOk(HWND dialog) {
+    const int32_t columns = static_cast<int32_t>(GetDlgItemInt(dialog, IDC_WS_PATCH_COLUMNS, nullptr, TRUE));
+    const int32_t rows = static_cast<int32_t>(GetDlgItemInt(dialog, IDC_WS_PATCH_ROWS, nullptr, TRUE));
+    const float width = ReadDialogLength(dialog, IDC_WS_PATCH_CELL_WIDTH);
+    const float height = ReadDialogLength(dialog, IDC_WS_PATCH_CELL_HEIGHT);
+    if (!(width > 0.0f && height > 0.0f && columns > 0 && rows > 0)) {
+        ShowMessageBox(nullptr, GetLocalizedString("Please re-enter the values for Size (value must be be greate "
+                                                   "than 0)."),
+                       g_Workshop.AppCaption, MB_TASKMODAL | MB_ICONINFORMATION);
+        return false;
+    }
+    g_PatchColumns = columns;
+    g_PatchRows = rows;
+    g_PatchCellWidth = width;
+    g_PatchCellHeight = height;
+    return MakeGridPatchShape(columns, rows, width, height) != nullptr;
 }
 
 bool RevolveOk(HWND dialog) {
@@ -195,6 +218,23 @@ INT_PTR CALLBACK ExtrudeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
         return TRUE;
     case WM_COMMAND:
         return AnswerOkOrCancel(dialog, wParam, ExtrudeOk);
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+INT_PTR CALLBACK GridPatchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        CentreOnScreen(dialog);
+        SetDlgItemInt(dialog, IDC_WS_PATCH_COLUMNS, static_cast<UINT>(g_PatchColumns), TRUE);
+        SetDlgItemInt(dialog, IDC_WS_PATCH_ROWS, static_cast<UINT>(g_PatchRows), TRUE);
+        SetDialogLength(dialog, IDC_WS_PATCH_CELL_WIDTH, g_PatchCellWidth, CurrentSettings(), false, false);
+        SetDialogLength(dialog, IDC_WS_PATCH_CELL_HEIGHT, g_PatchCellHeight, CurrentSettings(), false, false);
+        return TRUE;
+    case WM_COMMAND:
+        return AnswerOkOrCancel(dialog, wParam, GridPatchOk);
     default:
         break;
     }

@@ -1,5 +1,5 @@
-// The Revolve and Extrude dialogs of the Edit menu: they read their values, check them, and run
-// the revolution or extrusion on the selection, keeping the values for their next use.
+// The Revolve, Extrude and Grid Patch dialogs: they read their values, check them, and run the
+// revolution or extrusion on the selection or make the patch, keeping the values for their next use.
 #pragma once
 #include <windows.h>
 
@@ -18,6 +18,10 @@ void StepWrappingField(HWND dialog, int controlId, WPARAM scrollCode, int least,
 
 INT_PTR CALLBACK RevolveDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK ExtrudeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The counts of cells across and down and their width and height (display units); OK with all
+// four above 0 makes the patch on the current layer, else it says so and stays open.
+INT_PTR CALLBACK GridPatchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Revolves the selection by `angle` (radians) about an axis `radius` display units beyond the
 // selection's bounds, in the plane the drawing plane names; false without a design.

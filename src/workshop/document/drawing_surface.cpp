@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "core/needs/needs_shell.h"
-#include "workshop/app/pane_stand_ins.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/commands/dispatcher.h"
 #include "workshop/document/surface_press.h"
 #include "workshop/draw2d/wire_frame.h"
+#include "workshop/frame/tool_panes.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
 #include "workshop/model/operations.h"

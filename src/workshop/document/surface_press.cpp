@@ -4,6 +4,7 @@
 #include "workshop/app/workshop_state.h"
 #include "workshop/document/drawing_surface.h"
 #include "workshop/draw2d/wire_frame.h"
+#include "workshop/frame/tool_panes.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
 #include "workshop/settings/settings_record.h"
@@ -194,6 +195,7 @@ void ReturnToPointerTool(bool allTools, bool forced) {
     if (CurrentSurface) {
         SetClassLongPtrA(CurrentSurface, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursorA(nullptr, IDC_ARROW)));
     }
+    ShowCurrentToolButton();
 }
 
 void HandleSurfacePress(HWND surface, UINT message, LPARAM point) {

@@ -19,6 +19,7 @@
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/edit/elevation_moves.h"
 #include "workshop/files/undo_ring.h"
+#include "workshop/frame/pane_pictures.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/operations.h"
@@ -69,15 +70,8 @@ const char* MetricUnitText(int16_t unit) {
     return unit == kStepCentimetres ? "cm" : (unit == kStepDecimetres ? "dm" : (unit == kStepMetres ? "m" : ""));
 }
 
-HBITMAP LoadPicture(const char* name) {
-    return static_cast<HBITMAP>(LoadImageA(g_App.resourceModule, name, IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
-}
-
 void DrawNamedPicture(HDC dc, const char* name, int x, int y) {
-    if (HBITMAP picture = LoadPicture(name)) {
-        DrawBitmap(dc, picture, x, y);
-        DeleteObject(picture);
-    }
+    DrawPanePicture(dc, name, x, y);
 }
 
 HFONT MakePaneFont(HDC dc) {
@@ -126,9 +120,8 @@ void PaintScale(HWND pane, HDC dc) {
     const float t = r.bottom / kTickDivisions;
     const float l = r.bottom / kLabelDivisions;
     const int16_t unit = g_Workshop.elevationIncrement;
-    if (HBITMAP back = LoadPicture("SLIDER_BACK")) {
+    if (HBITMAP back = FindPanePicture("SLIDER_BACK")) {
         StretchDrawBitmap(dc, back, 0, 0, r.right, r.bottom);
-        DeleteObject(back);
     } else {
         FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
     }
@@ -175,10 +168,7 @@ void PaintScale(HWND pane, HDC dc) {
 void PaintArrow(HWND arrow, HDC dc) {
     RECT r;
     GetClientRect(arrow, &r);
-    if (HBITMAP picture = LoadPicture("SLIDER")) {
-        DrawBitmap(dc, picture, 0, 0);
-        DeleteObject(picture);
-    } else {
+    if (!DrawPanePicture(dc, "SLIDER", 0, 0)) {
         FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
         FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     }

@@ -21,8 +21,11 @@
 #include "workshop/document/document_window.h"
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/frame/host_exchange.h"
+#include "workshop/frame/pane_pictures.h"
+#include "workshop/frame/tool_panes.h"
 #include "workshop/model/document.h"
 #include "workshop/settings/settings_record.h"
+#include "workshop/tools/tool_buttons.h"
 #include "workshop/view/camera.h"
 #include "workshop/view3d/render_meshes.h"
 
@@ -124,6 +127,7 @@ void CreateFrameChildren(HWND frame) {
                                            CW_USEDEFAULT, CW_USEDEFAULT, 10, 10, frame, nullptr,
                                            g_App.programInstance, nullptr);
         g_Workshop.tooltipWindow = g_Frame.tooltips;
+        AddToolbarTips(g_Frame.tooltips);
     }
     for (const StripEntry& entry : kLeadingStrips) {
         MakeStrip(frame, entry, w, h);
@@ -272,6 +276,7 @@ HWND CreateToolWindow(const ToolWindowDescriptor* descriptor, int x, int y, int 
         return nullptr;
     }
     SetWindowLongPtrA(strip, 0, reinterpret_cast<LONG_PTR>(record));
+    CreateToolButtons(strip, g_App.programInstance, record);
     ToTop(strip);
     return strip;
 }
@@ -334,10 +339,6 @@ void LayoutPanes() {
     } else {
         g_Frame.elevationPaneShown = false;
     }
-}
-
-void LayoutSidePanes(int page) {
-    g_Workshop.sidePanePage = static_cast<int16_t>(page);
 }
 
 void WarnOfFewColours() {
@@ -459,6 +460,7 @@ LRESULT CALLBACK FrameClassProc(HWND frame, UINT message, WPARAM wParam, LPARAM 
         PostQuitMessage(0);
         DestroyWorkshopCursors();
         FreePaletteSections();
+        FreePanePictures();
         if (g_Workshop.mainMenu) {
             DestroyMenu(g_Workshop.mainMenu);
             g_Workshop.mainMenu = nullptr;

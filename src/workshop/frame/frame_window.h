@@ -83,9 +83,6 @@ void RepaintFrameChild(int id);
 // Places the MDI client and the panes for the frame's client size.
 void LayoutPanes();
 
-// Shows the side-pane page (the pane's own code stands in: nothing more).
-void LayoutSidePanes(int page);
-
 // The information box about a display of 256 colours or fewer, when a design window shows one.
 void WarnOfFewColours();
 

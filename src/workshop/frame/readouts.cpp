@@ -8,6 +8,7 @@
 #include "core/app/app_state.h"
 #include "core/win32/draw_utils.h"
 #include "workshop/commands/dispatcher.h"
+#include "workshop/frame/pane_pictures.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/settings/lengths.h"
@@ -196,11 +197,7 @@ LRESULT CALLBACK ReadoutPaneClassProc(HWND window, UINT message, WPARAM wParam, 
         FillRect(dc, &r, grey);
         DeleteObject(grey);
         const int origin = ReadoutOrigin(window);
-        if (HBITMAP labels = static_cast<HBITMAP>(
-                LoadImageA(g_App.resourceModule, "READOUTPANE", IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR))) {
-            DrawBitmap(dc, labels, origin, 0);
-            DeleteObject(labels);
-        }
+        DrawPanePicture(dc, "READOUTPANE", origin, 0);
         for (int field = 0; field < kReadoutFields; field++) {
             PaintField(dc, origin, field);
         }

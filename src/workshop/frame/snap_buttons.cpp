@@ -6,11 +6,12 @@
 #include "core/base/language.h"
 #include "core/win32/draw_utils.h"
 #include "core/win32/message_box.h"
-#include "workshop/app/pane_stand_ins.h"
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/commands/dispatcher.h"
 #include "workshop/commands/solid_dialogs.h"
+#include "workshop/frame/pane_pictures.h"
+#include "workshop/frame/tool_panes.h"
 #include "workshop/model/document.h"
 #include "workshop/settings/lengths.h"
 #include "workshop/settings/settings_record.h"
@@ -60,11 +61,7 @@ void MakeCurrent(HWND button, int16_t id, bool pressedLook) {
 }
 
 void DrawPicture(HDC dc, int id) {
-    if (HBITMAP picture = static_cast<HBITMAP>(
-            LoadImageA(g_App.resourceModule, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR))) {
-        DrawBitmap(dc, picture, 0, 0);
-        DeleteObject(picture);
-    }
+    DrawPanePicture(dc, id, 0, 0);
 }
 
 void PaintSnapButton(HWND button) {

@@ -8,14 +8,13 @@
 #include "core/base/language.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/frame/snap_buttons.h"
+#include "workshop/frame/tool_panes.h"
 #include "workshop/model/document.h"
 #include "workshop/tools/tool_framework.h"
 
 namespace workshop {
 
 namespace {
-
-constexpr char kButtonDataProperty[] = "ToolButtonData";
 
 struct TipText {
     int16_t id;
@@ -136,16 +135,18 @@ void CreateToolButtons(HWND pane, HINSTANCE instance, const ToolWindowDescriptor
         }
         if (k == 0 && spec->kind == 1) {
             CurrentToolId = kPointerTool;
+            g_ToolPanes.currentToolWindow = button;
         }
         if (k == 0 && spec->kind == 4) {
             g_SnapButtons.currentSnapId = kSnapNone;
+            g_SnapButtons.current = button;
         }
         HBITMAP bitmap = LoadBitmapA(instance, MAKEINTRESOURCEA(id));
         auto* data = bitmap ? static_cast<ToolButtonData*>(std::calloc(1, sizeof(ToolButtonData))) : nullptr;
         if (data) {
             data->id = id;
             data->bitmap = bitmap;
-            SetPropA(button, kButtonDataProperty, data);
+            SetWindowLongPtrA(button, 0, reinterpret_cast<LONG_PTR>(data));
         } else if (bitmap) {
             DeleteObject(bitmap);
         }
@@ -154,12 +155,13 @@ void CreateToolButtons(HWND pane, HINSTANCE instance, const ToolWindowDescriptor
 }
 
 const ToolButtonData* GetToolButtonData(HWND button) {
-    return button ? static_cast<const ToolButtonData*>(GetPropA(button, kButtonDataProperty)) : nullptr;
+    return button ? reinterpret_cast<const ToolButtonData*>(GetWindowLongPtrA(button, 0)) : nullptr;
 }
 
 void FreeToolButtonData(HWND button) {
-    auto* data = button ? static_cast<ToolButtonData*>(RemovePropA(button, kButtonDataProperty)) : nullptr;
+    auto* data = button ? reinterpret_cast<ToolButtonData*>(GetWindowLongPtrA(button, 0)) : nullptr;
     if (data) {
+        SetWindowLongPtrA(button, 0, 0);
         DeleteObject(data->bitmap);
         std::free(data);
     }
