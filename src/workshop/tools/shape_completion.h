@@ -30,6 +30,11 @@ bool CompleteShape(const ToolOutline& outline);
 // timers are handled and other programs' registered messages stay queued.
 void TrackShapeDepth(const float* front, float* back, int32_t n, bool closed);
 
+// The extrude's depth: while a mouse button is held the back points follow the cursor along the
+// drawing plane's normal, read at the front point `reference`; the readout shows the depth on its
+// axis. Reads no messages; the design view is repainted at the end.
+void TrackExtrudeDepth(const float* front, float* back, int32_t n, int reference);
+
 // The outline through n points (x, y, z each), closed or not, projected, with the dc's pen and mode.
 void DrawOutline(HDC dc, const float* points, int32_t n, bool closed);
 

@@ -10,6 +10,7 @@
 #include "workshop/document/surface_press.h"
 #include "workshop/edit/alignment.h"
 #include "workshop/frame/frame_window.h"
+#include "workshop/frame/readouts.h"
 #include "workshop/frame/snap_buttons.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
@@ -18,7 +19,9 @@
 #include "workshop/model/records.h"
 #include "workshop/model/selection.h"
 #include "workshop/settings/settings_record.h"
+#include "workshop/tools/marquee_tool.h"
 #include "workshop/tools/shape_tools.h"
+#include "workshop/tools/transform_tools.h"
 #include "workshop/view/camera.h"
 #include "workshop/view3d/render_meshes.h"
 
@@ -37,6 +40,12 @@ struct ToolEntry {
 };
 
 constexpr ToolEntry kToolHandlers[] = {
+    {kMarqueeRoute, MarqueeSelectionTool},
+    {kPointerTool, MoveSelectionTool},
+    {kHandleDragTool, ResizeSelectionTool},
+    {kRotateTool, RotateSelectionTool},
+    {kSkewTool, SkewSelectionTool},
+    {kExtrudeTool, ExtrudeTool},
     {kRectangleTool, RectangleTool},
     {kOvalTool, OvalTool},
     {kMultigonTool, MultigonTool},
@@ -92,15 +101,13 @@ void DragPoint(int x, int y, float out[3]) {
     }
 }
 
-// Shows the three size values (design units) in the readouts: absolute, doubled while a drag from
-// the centre runs.
+// Shows the three size values (design units) in the readouts; the readout bar shows them
+// absolute, and doubled while a drag from the centre runs.
 void ShowDimensionReadouts(const DesignSettings* s, float dx, float dy, float dz) {
     g_ToolDrag.readout[0] = DisplayUnitsToPlan(dx, s, false);
     g_ToolDrag.readout[1] = DisplayUnitsToPlan(dy, s, false);
     g_ToolDrag.readout[2] = DisplayUnitsToPlan(dz, s, false);
-    const float factor = g_ToolDrag.running && s->drawFromCenter ? 2.0f : 1.0f;
-    ShowSizeReadout(std::fabs(g_ToolDrag.readout[0]) * factor, std::fabs(g_ToolDrag.readout[2]) * factor,
-                    std::fabs(g_ToolDrag.readout[1]) * factor);
+    UpdateSizeReadouts(g_ToolDrag.readout[0], g_ToolDrag.readout[1], g_ToolDrag.readout[2]);
 }
 
 // The readouts of a drag step: start minus point, one axis only with Shift (the larger of the X
@@ -136,7 +143,7 @@ void MeasureSelection(Document* doc, const DesignSettings* s) {
     } else {
         ShowDimensionReadouts(s, box[4] - box[1], box[3] - box[0], box[5] - box[2]);
     }
-    ShowAngleReadout(kNoReadoutAngle);
+    UpdateAngleReadout(kNoReadoutValue);
 }
 
 // The object snap of the profile being edited: the shape under the point (selected ones first;
@@ -244,6 +251,9 @@ int DispatchToolMouse(int screenX, int screenY, float x, float y, float z, int p
             g_ToolDrag.start[i] = kept[i];
         }
     }
+    if (route == kExtrudeTool && phase == kToolRelease) {
+        ReturnToPointerTool(true, false);
+    }
     return result;
 }
 
@@ -338,6 +348,9 @@ void ToolMouseDown(int x, int y) {
         g_ToolDrag.start[i] = g_ToolDrag.pressCopy[i] = p[i];
         g_ToolDrag.referenceCentre[i] = 0.0f;
     }
+    // The selection's box as the press found it: the transform tools move, scale and turn it.
+    ResetExtentBox(g_ToolDrag.pressExtent);
+    GetLayersBounds(CurrentDocument->FirstLayer, true, g_ToolDrag.pressExtent, s->pointSelection != 0);
     if (g_PressHit.hit && g_PressHit.shape) {
         GetShapeCenter(g_PressHit.shape, &g_ToolDrag.referenceCentre[0], &g_ToolDrag.referenceCentre[1],
                        &g_ToolDrag.referenceCentre[2]);
@@ -427,6 +440,9 @@ void RunToolDrag(HWND surface, int pressX, int pressY) {
     g_ToolDrag.running = true;
     // Tab does not step the snap buttons while a drag runs.
     g_SnapButtons.cyclingAllowed = false;
+    // The readout bar doubles sizes drawn from the centre while the drag's steps run; the release
+    // shows the real sizes of what was made.
+    g_Readouts.toolDragRunning = true;
     ToolMouseDown(pressX, pressY);
     POINT previous = {pressX, pressY};
     while (input.buttonDown()) {
@@ -435,6 +451,7 @@ void RunToolDrag(HWND surface, int pressX, int pressY) {
         previous = now;
         Sleep(1);
     }
+    g_Readouts.toolDragRunning = false;
     ToolMouseUp(previous.x, previous.y, previous.x, previous.y, pressX, pressY);
     g_ToolDrag.running = false;
     g_SnapButtons.cyclingAllowed = true;

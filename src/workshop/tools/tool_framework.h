@@ -48,6 +48,8 @@ struct ToolDragState {
     bool running;                // a drag runs (the capture mark)
     float readout[3];            // the size readouts last shown, display units
     float selectionPlaneSize[2]; // width and height of the selection on the drawing plane
+    float pressExtent[6];        // the selection's 3D box at the press (min y, x, z, max y, x, z)
+    bool rightDrag;              // the drag was started by the right button
 };
 extern ToolDragState g_ToolDrag;
 

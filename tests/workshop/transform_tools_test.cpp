@@ -1,0 +1,371 @@
+// The transform tools and the marquee: real drags on the surface with a scripted mouse (move, the
+// handle drag, extrude), and the handlers' releases with design points given, as tables.
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "workshop/app/workshop_ids.h"
+#include "workshop/app/workshop_state.h"
+#include "workshop/files/undo_ring.h"
+#include "workshop/frame/readouts.h"
+#include "workshop/model/bounds.h"
+#include "workshop/model/document.h"
+#include "workshop/model/input_checks.h"
+#include "workshop/model/records.h"
+#include "workshop/settings/settings_record.h"
+#include "workshop/tools/marquee_tool.h"
+#include "workshop/tools/tool_framework.h"
+#include "workshop/tools/transform_tools.h"
+#include "workshop/view/camera.h"
+#include "scripted_mouse.h"
+#include "workshop_run_fixture.h"
+
+using namespace workshop;
+
+namespace workshop_test {
+namespace {
+
+std::string LastUndoCaption() {
+    return g_Undo.undoCurrent > 1 ? g_Undo.undoLabels[g_Undo.undoCurrent - 1] : "";
+}
+
+PlanObject* FirstShape() {
+    return CurrentDocument->CurrentLayer->firstShape;
+}
+
+std::vector<PathPoint*> Points(const PlanObject* shape) {
+    std::vector<PathPoint*> points;
+    for (PathPoint* p = shape->firstPoint; p; p = p->next) {
+        points.push_back(p);
+    }
+    return points;
+}
+
+// The shape's points' box (min y, x, z, max y, x, z).
+void BoxOf(const PlanObject* shape, float box[6]) {
+    ResetExtentBox(box);
+    for (const PathPoint* p : Points(shape)) {
+        ExtendExtentsByPoint(p->x, p->y, p->z, box);
+    }
+}
+
+class TransformToolsTest : public WorkshopRunTest {
+  protected:
+    void SetUp() override {
+        WorkshopRunTest::SetUp();
+        Command(IDM_WS_VIEW_TOP);
+        CurrentSurface = Surface();
+        g_ToolModifiers = 0;
+        g_PressHit = SnapHit{};
+        DesignSettings* s = CurrentSettings();
+        s->snapToGrid = 0;
+        s->constrainToGrid = 0;
+        s->pointSelection = 0;
+        const float bounds[6] = {-1800, -1800, -1800, 0, 1800, 1800};
+        std::copy(bounds, bounds + 6, s->workspaceBounds);
+        s->sideGridUsed = s->floorGridUsed = s->frontGridUsed = 0;
+    }
+    void TearDown() override {
+        CurrentToolId = kPointerTool;
+        g_ToolModifiers = 0;
+        WorkshopRunTest::TearDown();
+    }
+
+    // The client point of a design point.
+    POINT ClientOf(float x, float y, float z) {
+        float a[3] = {x, y, z};
+        float b[3] = {x, y, z};
+        ProjectSegment(a, b, g_Camera.PerspectiveView);
+        POINT p = {NearestInteger(a[0]), NearestInteger(a[1])};
+        HDC dc = GetDC(Surface());
+        LPtoDP(dc, &p, 1);
+        ReleaseDC(Surface(), dc);
+        return p;
+    }
+    // The logical surface point of a design point.
+    POINT LogicalOf(float x, float y, float z) {
+        float a[3] = {x, y, z};
+        float b[3] = {x, y, z};
+        ProjectSegment(a, b, g_Camera.PerspectiveView);
+        return POINT{NearestInteger(a[0]), NearestInteger(a[1])};
+    }
+
+    void DragWith(int16_t tool, POINT press, std::vector<POINT> drag) {
+        CurrentToolId = tool;
+        ScriptedMouse mouse(Surface(), std::move(drag));
+        SendMessageA(Surface(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.x, press.y));
+    }
+
+    // A press at `from` and a release at `to` (design points) handed to the current tool's
+    // handler, as the framework hands them after a drag: the press found the shape.
+    void PressAndRelease(int16_t tool, PlanObject* shape, const float from[3], const float to[3]) {
+        CurrentToolId = tool;
+        g_PressHit = SnapHit{};
+        g_PressHit.hit = shape ? 1 : 0;
+        g_PressHit.shape = shape;
+        for (int i = 0; i < 3; i++) {
+            g_ToolDrag.start[i] = g_ToolDrag.pressCopy[i] = from[i];
+            g_ToolDrag.end[i] = to[i];
+            g_ToolDrag.referenceCentre[i] = 0.0f;
+        }
+        if (shape) {
+            GetShapeCenter(shape, &g_ToolDrag.referenceCentre[0], &g_ToolDrag.referenceCentre[1],
+                           &g_ToolDrag.referenceCentre[2]);
+        }
+        ResetExtentBox(g_ToolDrag.pressExtent);
+        GetLayersBounds(CurrentDocument->FirstLayer, true, g_ToolDrag.pressExtent, false);
+        DispatchToolMouse(0, 0, from[0], from[1], from[2], kToolPress);
+        DispatchToolMouse(0, 0, to[0], to[1], to[2], kToolRelease);
+    }
+};
+
+TEST_F(TransformToolsTest, PointerDragOnARectangleMovesItByTheDragAsOneStepThatUndoes) {
+    PlanObject* square = AddSquare(0, 0, 120, true);
+    const POINT left = ClientOf(0, 0, 60);
+    const POINT right = ClientOf(120, 0, 60);
+    const int half = (right.x - left.x) / 2;
+    ASSERT_GT(half, 10) << "the square must be wide enough on screen";
+    PushUndoState("Square");
+    const int32_t stepsBefore = g_Undo.undoCurrent;
+    DragWith(kPointerTool, left, {{left.x + 10, left.y}, {left.x + half, left.y}, {left.x + half, left.y}});
+    square = FirstShape();
+    const std::vector<PathPoint*> points = Points(square);
+    const float expected[4] = {60, 180, 180, 60};
+    for (size_t i = 0; i < points.size(); i++) {
+        EXPECT_NEAR(points[i]->x, expected[i], 2.0f) << "point " << i;
+        EXPECT_FLOAT_EQ(points[i]->y, 0.0f);
+    }
+    EXPECT_EQ(g_Undo.undoCurrent, stepsBefore + 1);
+    EXPECT_EQ(LastUndoCaption(), "Move/Resize");
+    EXPECT_EQ(GetCapture(), nullptr);
+    UndoLastChange();
+    ASSERT_NE(FirstShape(), nullptr);
+    EXPECT_FLOAT_EQ(FirstShape()->firstPoint->x, 0.0f);
+}
+
+TEST_F(TransformToolsTest, DraggingACornerHandleAcrossTheOppositeSideMirrorsTheShape) {
+    AddSquare(0, 0, 100, true);
+    const POINT corner = ClientOf(100, 0, 100);
+    const POINT across = ClientOf(-100, 0, 100);
+    DragWith(kPointerTool, corner, {{corner.x - 20, corner.y}, {across.x, across.y}, {across.x, across.y}});
+    float box[6];
+    BoxOf(FirstShape(), box);
+    EXPECT_NEAR(box[1], -100.0f, 2.0f);  // x now from -100 to 0
+    EXPECT_NEAR(box[4], 0.0f, 2.0f);
+    EXPECT_NEAR(box[2], 0.0f, 0.01f);  // z as it was
+    EXPECT_NEAR(box[5], 100.0f, 0.01f);
+    EXPECT_EQ(LastUndoCaption(), "Move/Resize");
+}
+
+struct MoveCase {
+    const char* name;
+    float to[2];  // x, z of the release (the press at the square's corner 0, 0)
+    bool shift;
+    bool constrain;
+    bool sideWall;       // the side grid shown at x 1000
+    float squareAt;      // the square's x (side 100, z from 0)
+    float moved[2];      // how far x and z moved; 0, 0 with no step stored
+};
+
+class MoveLimitsTest : public TransformToolsTest, public testing::WithParamInterface<MoveCase> {};
+
+TEST_P(MoveLimitsTest, ReleaseMovesTheSelectionWithinItsLimits) {
+    const MoveCase& c = GetParam();
+    DesignSettings* s = CurrentSettings();
+    s->constrainToGrid = c.constrain ? 1 : 0;
+    s->sideGridUsed = c.sideWall ? 1 : 0;
+    s->gridPlanePosition[0] = 1000.0f;
+    g_ToolModifiers = c.shift ? kShiftModifier : 0;
+    PlanObject* square = AddSquare(c.squareAt, 0, 100, true);
+    const int32_t stepsBefore = g_Undo.undoCurrent;
+    const float from[3] = {c.squareAt, 0, 0};
+    const float to[3] = {c.squareAt + c.to[0], 0, c.to[1]};
+    PressAndRelease(kPointerTool, square, from, to);
+    square = FirstShape();
+    EXPECT_NEAR(square->firstPoint->x, c.squareAt + c.moved[0], 0.01f);
+    EXPECT_NEAR(square->firstPoint->z, c.moved[1], 0.01f);
+    const bool moved = c.moved[0] != 0.0f || c.moved[1] != 0.0f;
+    EXPECT_EQ(g_Undo.undoCurrent, stepsBefore + (moved ? 1 : 0));
+}
+
+const MoveCase kMoveCases[] = {
+    {"ShiftKeepsTheLargerAxis", {30, 5}, true, false, false, 0, {30, 0}},
+    {"ShiftOnATieKeepsTheVertical", {5, 5}, true, false, false, 0, {0, 5}},
+    {"FreeDiagonal", {30, 5}, false, false, false, 0, {30, 5}},
+    {"ConstrainedStopsAtTheGrid", {5000, 0}, false, true, false, 0, {1700, 0}},
+    {"ConstrainedStopsAtAShownGridPlane", {2000, 0}, false, true, true, 0, {900, 0}},
+    {"UnconstrainedStopsAtThreeTimesTheGrid", {9000, 0}, false, false, false, 0, {5300, 0}},
+    {"OutsideTheGridMovesToThreeTimesIt", {9000, 0}, false, true, false, 2000, {3300, 0}},
+    {"ReleasedAtThePressMovesNothing", {0, 0}, false, false, false, 0, {0, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Move, MoveLimitsTest, testing::ValuesIn(kMoveCases),
+                         [](const testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
+
+TEST_F(TransformToolsTest, HandleDragScalesFromTheOppositeCornerWithADeadZoneAndAStepEvenWithoutMoving) {
+    struct Case {
+        float toX;
+        float minX, maxX;
+    };
+    // Pressed at the corner (100, 100) of the square 0..100: the anchor is x 0.
+    const Case cases[] = {{50, 0, 50}, {0.5f, 0, 100}, {-100, -100, 0}, {100, 0, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "to x " << c.toX);
+        FreeLayerShapes(CurrentDocument->CurrentLayer);
+        PlanObject* square = AddSquare(0, 0, 100, true);
+        const int32_t stepsBefore = g_Undo.undoCurrent;
+        const float from[3] = {100, 0, 100};
+        const float to[3] = {c.toX, 0, 100};
+        PressAndRelease(kHandleDragTool, square, from, to);
+        float box[6];
+        BoxOf(FirstShape(), box);
+        EXPECT_NEAR(box[1], c.minX, 0.01f);
+        EXPECT_NEAR(box[4], c.maxX, 0.01f);
+        EXPECT_NEAR(box[5] - box[2], 100.0f, 0.01f);
+        EXPECT_EQ(g_Undo.undoCurrent, stepsBefore + 1);
+        EXPECT_EQ(LastUndoCaption(), "Move/Resize");
+    }
+}
+
+TEST_F(TransformToolsTest, RotateTurnsInWholeDegreesAboutTheCentreAndShowsAtMostAHalfTurn) {
+    struct Case {
+        float to[2];         // x, z of the release about the centre (40, 20)
+        const char* shown;   // the angle readout
+        bool quarter;        // the 80 x 40 rectangle now stands 40 x 80
+    };
+    const Case cases[] = {
+        {{0, -30}, "90.0", true},
+        {{0, 30}, "90.0", true},
+        {{-30, 0}, "180.0", false},
+        {{30, -0.2f}, "0.0", false},  // less than a degree turns nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        FreeLayerShapes(CurrentDocument->CurrentLayer);
+        PlanObject* rect = AddSquare(0, 0, 80, true);
+        for (PathPoint* p : Points(rect)) {
+            p->z /= 2.0f;  // 80 wide, 40 deep
+        }
+        UpdateObjectBoundsAll(rect);
+        const float from[3] = {80, 0, 20};
+        const float to[3] = {40 + c.to[0], 0, 20 + c.to[1]};
+        PressAndRelease(kRotateTool, rect, from, to);
+        EXPECT_STREQ(g_Readouts.text[kReadoutAngle], (std::string(c.shown) + "\xB0").c_str());
+        float box[6];
+        BoxOf(FirstShape(), box);
+        EXPECT_NEAR((box[1] + box[4]) / 2, 40.0f, 0.01f);
+        EXPECT_NEAR((box[2] + box[5]) / 2, 20.0f, 0.01f);
+        EXPECT_NEAR(box[4] - box[1], c.quarter ? 40.0f : 80.0f, 0.01f);
+        EXPECT_NEAR(box[5] - box[2], c.quarter ? 80.0f : 40.0f, 0.01f);
+        EXPECT_EQ(LastUndoCaption(), "Rotate");
+    }
+}
+
+TEST_F(TransformToolsTest, SkewShearsAlongTheAxisTheDragMostlyFollows) {
+    struct Case {
+        float to[2];  // the release, from the press at (100, 100)
+        bool xMoves;  // the shear moves x (the drag was mostly horizontal)
+    };
+    const Case cases[] = {{{40, 10}, true}, {{20, 20}, false}, {{0, 0}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.to[0] << ", " << c.to[1]);
+        FreeLayerShapes(CurrentDocument->CurrentLayer);
+        PlanObject* square = AddSquare(0, 0, 100, true);
+        const int32_t stepsBefore = g_Undo.undoCurrent;
+        const float from[3] = {100, 0, 100};
+        const float to[3] = {100 + c.to[0], 0, 100 + c.to[1]};
+        PressAndRelease(kSkewTool, square, from, to);
+        const std::vector<PathPoint*> points = Points(FirstShape());
+        ASSERT_EQ(points.size(), 4u);
+        const float before[4][2] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+        for (size_t i = 0; i < 4; i++) {
+            if (c.xMoves) {
+                // Anchored at z 50: the far side moves by the drag, the near side the other way.
+                EXPECT_NEAR(points[i]->x, before[i][0] + (before[i][1] - 50.0f) / 50.0f * c.to[0], 0.01f);
+                EXPECT_NEAR(points[i]->z, before[i][1], 0.01f);
+            } else {
+                EXPECT_NEAR(points[i]->x, before[i][0], 0.01f);
+                EXPECT_NEAR(points[i]->z, before[i][1] + (before[i][0] - 50.0f) / 50.0f * c.to[1], 0.01f);
+            }
+        }
+        EXPECT_EQ(g_Undo.undoCurrent, stepsBefore + 1);  // even a skew by nothing is a step
+        EXPECT_EQ(LastUndoCaption(), "Skew");
+    }
+}
+
+TEST_F(TransformToolsTest, ExtrudePullsAFlatShapeIntoTwoRowsAndWithoutPullingAddsNoStep) {
+    Command(IDM_WS_RESET_VIEW);
+    AddSquare(0, 0, 100, true);
+    const POINT edge = ClientOf(50, 0, 0);
+    int32_t stepsBefore = g_Undo.undoCurrent;
+    DragWith(kExtrudeTool, edge, {{edge.x, edge.y}, {edge.x, edge.y}});
+    EXPECT_EQ(FirstShape()->pointRows, 1);
+    EXPECT_EQ(g_Undo.undoCurrent, stepsBefore);
+    DragWith(kExtrudeTool, edge, {{edge.x, edge.y - 20}, {edge.x, edge.y - 60}, {edge.x, edge.y - 90}});
+    const PlanObject* solid = FirstShape();
+    EXPECT_EQ(solid->pointRows, 2);
+    const std::vector<PathPoint*> points = Points(solid);
+    ASSERT_EQ(points.size(), 8u);
+    EXPECT_LT(points[4]->y, 0.0f);  // pulled up: heights are negative
+    EXPECT_EQ(g_Undo.undoCurrent, stepsBefore + 1);
+    EXPECT_EQ(LastUndoCaption(), "Extrude");
+    EXPECT_EQ(CurrentToolId, kPointerTool);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(TransformToolsTest, ExtrudeGrabsTheBaseCornerNearestThePress) {
+    const float box[6] = {0, 0, 0, 10, 10, 10};  // min y, x, z, max y, x, z
+    struct Case {
+        int16_t plane;
+        float press[3];
+        int corner;
+    };
+    const Case cases[] = {
+        {kFrontPlane, {0, 0, 0}, 3},   // (min x, min y)
+        {kFrontPlane, {5, 0, 0}, 3},   // between two corners: the first in the order
+        {kFrontPlane, {10, 10, 0}, 1}, // (max x, max y)
+        {kFloorPlane, {0, 0, 0}, 0},   // (min x, min z)
+        {kSidePlane, {0, 0, 10}, 2},   // (max z, min y): z is the side plane's horizontal axis
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "plane " << c.plane << " press " << c.press[0] << "," << c.press[1]
+                                        << "," << c.press[2]);
+        float base[12];
+        ASSERT_GE(ExtrudeBaseRectangle(c.plane, box, base), 0);
+        const int corner = GrabCorner(c.plane, box, c.press);
+        EXPECT_EQ(corner, c.corner);
+    }
+}
+
+TEST_F(TransformToolsTest, MarqueeSelectsWhatItSurroundsAndWithShiftToggles) {
+    AddSquare(0, 0, 100, false);
+    const POINT a = LogicalOf(-20, 0, -20);
+    const POINT b = LogicalOf(120, 0, 120);
+    auto marquee = [&](POINT from, POINT to, bool shift) {
+        CurrentToolId = kPointerTool;
+        g_PressHit = SnapHit{};
+        g_ToolDrag.press = from;
+        g_ToolModifiers = shift ? kShiftModifier : 0;
+        DispatchToolMouse(from.x, from.y, 0, 0, 0, kToolPress);
+        DispatchToolMouse(to.x, to.y, 0, 0, 0, kToolRelease);
+    };
+    marquee(a, b, false);
+    EXPECT_TRUE(FirstShape()->firstPoint->selected);
+    EXPECT_NE(g_Readouts.text[kReadoutWidth][0], '\0');
+    marquee(b, a, true);
+    EXPECT_FALSE(FirstShape()->firstPoint->selected);
+    // A click on empty grid is a marquee of one pixel: it finds nothing.
+    const POINT empty = LogicalOf(300, 0, 300);
+    marquee(empty, empty, false);
+    EXPECT_FALSE(FirstShape()->firstPoint->selected);
+    EXPECT_TRUE(g_MarqueeActive);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+} // namespace
+} // namespace workshop_test
