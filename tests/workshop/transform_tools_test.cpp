@@ -1,5 +1,6 @@
-// The transform tools and the marquee: real drags on the surface with a scripted mouse (move, the
-// handle drag, extrude), and the handlers' releases with design points given, as tables.
+// The transform tools, the marquee and the point-by-point tools: real drags on the surface with a
+// scripted mouse (move, the handle drag, extrude, the first side of a polygon) with the later
+// clicks posted to the surface, and the handlers' releases with design points given, as tables.
 #include <windows.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "workshop/model/records.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/tools/marquee_tool.h"
+#include "workshop/tools/polygon_tools.h"
 #include "workshop/tools/tool_framework.h"
 #include "workshop/tools/transform_tools.h"
 #include "workshop/view/camera.h"
@@ -365,6 +367,125 @@ TEST_F(TransformToolsTest, MarqueeSelectsWhatItSurroundsAndWithShiftToggles) {
     EXPECT_FALSE(FirstShape()->firstPoint->selected);
     EXPECT_TRUE(g_MarqueeActive);
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// Polygon clicks posted to the surface before the drag that starts the entry: the drag loop reads
+// no messages, the entry loop finds them queued.
+void PostClicks(HWND surface, const std::vector<std::pair<UINT, POINT>>& clicks) {
+    for (const auto& c : clicks) {
+        PostMessageA(surface, c.first, c.first == WM_RBUTTONDOWN ? MK_RBUTTON : MK_LBUTTON,
+                     MAKELPARAM(c.second.x, c.second.y));
+    }
+}
+
+TEST_F(TransformToolsTest, ClosedPolygonOfADragTwoClicksAndADoubleClickOnTheStartIsFourPointsOnce) {
+    ASSERT_FALSE(g_Workshop.use3DTools);
+    const POINT a = ClientOf(0, 0, 0), b = ClientOf(100, 0, 0), c = ClientOf(100, 0, 100), d = ClientOf(0, 0, 100);
+    PostClicks(Surface(), {{WM_LBUTTONDOWN, c}, {WM_LBUTTONDOWN, d}, {WM_LBUTTONDOWN, a}, {WM_LBUTTONDBLCLK, a}});
+    DragWith(kClosedPolygonTool, a, {{(a.x + b.x) / 2, a.y}, b, b});
+    const PlanObject* shape = FirstShape();
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->next, nullptr);
+    EXPECT_EQ(shape->kind, kShapeClosedCurve);
+    EXPECT_EQ(shape->closed, 1);
+    const std::vector<PathPoint*> points = Points(shape);
+    ASSERT_EQ(points.size(), 4u);  // from the release: b, c, d, a
+    const float expected[4][2] = {{100, 0}, {100, 100}, {0, 100}, {0, 0}};
+    for (size_t i = 0; i < 4; i++) {
+        EXPECT_NEAR(points[i]->x, expected[i][0], 2.0f) << "point " << i;
+        EXPECT_NEAR(points[i]->z, expected[i][1], 2.0f) << "point " << i;
+    }
+    EXPECT_EQ(LastUndoCaption(), "Poly");
+    EXPECT_EQ(CurrentToolId, kPointerTool);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(TransformToolsTest, PolygonEntryEndsByItsClicksAndDropsAClickOnTheFirstPoint) {
+    struct Case {
+        const char* name;
+        int16_t tool;
+        std::vector<std::pair<UINT, int>> clicks;  // the corner (0 a, 1 b, 2 c, 3 d) of each click
+        int points;                                 // 0: nothing made
+    };
+    const Case cases[] = {
+        {"OpenPolygonOfOnePointMakesNothing", kOpenPolygonTool, {{WM_RBUTTONDOWN, 2}}, 0},
+        {"RightClickFarFromTheStartClosesBack", kClosedPolygonTool,
+         {{WM_LBUTTONDOWN, 2}, {WM_LBUTTONDOWN, 3}, {WM_RBUTTONDOWN, 0}}, 3},
+        {"LastClickOnTheFirstPointGoes", kClosedPolygonTool,
+         {{WM_LBUTTONDOWN, 2}, {WM_LBUTTONDOWN, 3}, {WM_LBUTTONDOWN, 1}, {WM_RBUTTONDOWN, 1}}, 3},
+        {"TwoClicksOnOnePointAddOne", kOpenPolygonTool,
+         {{WM_LBUTTONDOWN, 2}, {WM_LBUTTONDOWN, 2}, {WM_RBUTTONDOWN, 2}}, 2},
+        {"OpenCurveIsSmoothed", kOpenCurveTool,
+         {{WM_LBUTTONDOWN, 2}, {WM_LBUTTONDOWN, 3}, {WM_RBUTTONDOWN, 3}}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreeLayerShapes(CurrentDocument->CurrentLayer);
+        const POINT corners[4] = {ClientOf(0, 0, 0), ClientOf(100, 0, 0), ClientOf(100, 0, 100), ClientOf(0, 0, 100)};
+        std::vector<std::pair<UINT, POINT>> clicks;
+        for (const auto& click : c.clicks) {
+            clicks.push_back({click.first, corners[click.second]});
+        }
+        PostClicks(Surface(), clicks);
+        DragWith(c.tool, corners[0], {corners[1], corners[1]});
+        const PlanObject* shape = FirstShape();
+        if (c.points == 0) {
+            EXPECT_EQ(shape, nullptr);
+            continue;
+        }
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(Points(shape).size(), static_cast<size_t>(c.points));
+        const bool closed = c.tool == kClosedPolygonTool;
+        EXPECT_EQ(shape->kind, closed ? kShapeClosedCurve : kShapeOpenCurve);
+        EXPECT_EQ(shape->closed != 0, closed);
+        if (c.tool == kOpenCurveTool) {
+            const PathPoint* middle = shape->firstPoint->next;
+            EXPECT_NE(middle->curveA[0] * middle->curveA[0] + middle->curveA[2] * middle->curveA[2], 0.0f);
+        }
+    }
+}
+
+TEST_F(TransformToolsTest, ShiftKeepsAPolygonPointOnThePlaneAxisItIsFartherAlong) {
+    const float last[3] = {0, 0, 0};
+    struct Case {
+        float at[2];       // x, z
+        float kept[2];
+    };
+    const Case cases[] = {{{30, 10}, {30, 0}}, {{10, 30}, {0, 30}}, {{20, 20}, {0, 20}}};
+    for (const Case& c : cases) {
+        float out[3];
+        PolygonCandidate(LogicalOf(c.at[0], 0, c.at[1]), last, true, out);
+        EXPECT_NEAR(out[0], c.kept[0], 1.0f) << c.at[0] << ", " << c.at[1];
+        EXPECT_NEAR(out[2], c.kept[1], 1.0f) << c.at[0] << ", " << c.at[1];
+    }
+}
+
+TEST_F(TransformToolsTest, SelectInPolygonSelectsWhatItsClicksSurroundAndWithShiftToggles) {
+    AddSquare(0, 0, 100, false);
+    const POINT corners[4] = {ClientOf(-20, 0, -20), ClientOf(120, 0, -20), ClientOf(120, 0, 120),
+                              ClientOf(-20, 0, 120)};
+    PostClicks(Surface(), {{WM_LBUTTONDOWN, corners[1]}, {WM_LBUTTONDOWN, corners[2]},
+                           {WM_LBUTTONDOWN, corners[3]}, {WM_RBUTTONDOWN, corners[3]}});
+    DragWith(kSelectInPolygonTool, corners[0], {corners[0]});
+    EXPECT_TRUE(FirstShape()->firstPoint->selected);
+    EXPECT_EQ(CurrentToolId, kPointerTool);
+    // Shift at the press: the same polygon deselects.
+    const POINT logical[4] = {LogicalOf(-20, 0, -20), LogicalOf(120, 0, -20), LogicalOf(120, 0, 120),
+                              LogicalOf(-20, 0, 120)};
+    PostClicks(Surface(), {{WM_LBUTTONDOWN, corners[1]}, {WM_LBUTTONDOWN, corners[2]},
+                           {WM_LBUTTONDOWN, corners[3]}, {WM_RBUTTONDOWN, corners[3]}});
+    CurrentToolId = kSelectInPolygonTool;
+    g_PressHit = SnapHit{};
+    g_ToolDrag.press = logical[0];
+    g_ToolModifiers = kShiftModifier;
+    DispatchToolMouse(logical[0].x, logical[0].y, 0, 0, 0, kToolPress);
+    DispatchToolMouse(logical[0].x, logical[0].y, 0, 0, 0, kToolRelease);
+    EXPECT_FALSE(FirstShape()->firstPoint->selected);
+    // A press and a right click: a polygon of one vertex holds nothing.
+    PostClicks(Surface(), {{WM_RBUTTONDOWN, corners[3]}});
+    g_ToolModifiers = 0;
+    DragWith(kSelectInPolygonTool, corners[0], {corners[0]});
+    EXPECT_FALSE(FirstShape()->firstPoint->selected);
 }
 
 } // namespace

@@ -85,6 +85,21 @@ void ShowSelectionReadouts(Document* doc, const DesignSettings* s) {
 
 } // namespace
 
+void FinishRegionSelection(Document* doc) {
+    const DesignSettings* s = CurrentSettings();
+    if (!doc || !s) {
+        return;
+    }
+    g_GroupTreeCount = 0;
+    g_SingleRowCount = 0;
+    ApplyDuplicateOperation(doc->FirstLayer, kOpCount, nullptr);
+    if (g_GroupTreeCount > 0) {
+        LayoutSidePanes(0);
+    }
+    RefreshAfterSelectionChange();
+    ShowSelectionReadouts(doc, s);
+}
+
 bool ShiftStateChanged() {
     const bool down = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
     return down != ((g_ToolModifiers & kShiftModifier) != 0);
@@ -112,14 +127,7 @@ int MarqueeSelectionTool(int screenX, int screenY, float x, float y, float z, in
                 std::swap(r.top, r.bottom);
             }
             SelectShapesInRect(doc->FirstLayer, r, mode, true);
-            g_GroupTreeCount = 0;
-            g_SingleRowCount = 0;
-            ApplyDuplicateOperation(doc->FirstLayer, kOpCount, nullptr);
-            if (g_GroupTreeCount > 0) {
-                LayoutSidePanes(0);
-            }
-            RefreshAfterSelectionChange();
-            ShowSelectionReadouts(doc, s);
+            FinishRegionSelection(doc);
         } else {
             InvalidateDesignView();
         }

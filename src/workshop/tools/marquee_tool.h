@@ -10,6 +10,12 @@ int MarqueeSelectionTool(int screenX, int screenY, float x, float y, float z, in
 // a band is redrawn when only Shift changed.
 bool ShiftStateChanged();
 
+struct Document;
+
+// After a region selected: the side panes back on their first page when something is selected, the
+// selection's properties gathered, and the readouts showing its size and elevation.
+void FinishRegionSelection(Document* doc);
+
 // The marquee's (and the polygon selection's) armed flag, set at each of their presses.
 extern bool g_MarqueeActive;
 

@@ -203,7 +203,8 @@ bool CompleteShape(const ToolOutline& outline) {
     for (int i = 0; i < 3; i++) {
         sameEnds = sameEnds && Whole(g_ToolDrag.start[i]) == Whole(g_ToolDrag.end[i]);
     }
-    if (doc && doc->CurrentLayer && n > 0 && !sameEnds) {
+    const bool enough = outline.pointByPoint ? n > 1 : n > 0 && !sameEnds;
+    if (doc && doc->CurrentLayer && enough) {
         const std::vector<float> straight(outline.points.size(), 0.0f);
         const std::vector<float>& curveA = outline.curveA.empty() ? straight : outline.curveA;
         const std::vector<float>& curveB = outline.curveB.empty() ? straight : outline.curveB;
@@ -218,6 +219,12 @@ bool CompleteShape(const ToolOutline& outline) {
         PlanObject* shape = outline.closed ? MakeClosedCurveShape(rows, n, doc->CurrentLayer, true)
                                            : MakeOpenCurveShape(rows, n, doc->CurrentLayer, true);
         if (shape) {
+            if (outline.kind) {
+                shape->kind = outline.kind;
+            }
+            if (outline.pointByPoint && !outline.closed && !deep) {
+                shape->capped = 0;
+            }
             InvalidateDesignView();
             PushUndoState(GetLocalizedString(outline.caption));
             made = true;

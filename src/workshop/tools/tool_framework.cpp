@@ -20,6 +20,7 @@
 #include "workshop/model/selection.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/tools/marquee_tool.h"
+#include "workshop/tools/polygon_tools.h"
 #include "workshop/tools/shape_tools.h"
 #include "workshop/tools/transform_tools.h"
 #include "workshop/view/camera.h"
@@ -46,6 +47,11 @@ constexpr ToolEntry kToolHandlers[] = {
     {kRotateTool, RotateSelectionTool},
     {kSkewTool, SkewSelectionTool},
     {kExtrudeTool, ExtrudeTool},
+    {kSelectInPolygonTool, SelectInPolygonTool},
+    {kClosedPolygonTool, PolygonTool},
+    {kClosedCurveTool, PolygonTool},
+    {kOpenPolygonTool, PolygonTool},
+    {kOpenCurveTool, PolygonTool},
     {kRectangleTool, RectangleTool},
     {kOvalTool, OvalTool},
     {kMultigonTool, MultigonTool},
