@@ -20,10 +20,12 @@
 #include "workshop/model/records.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/tools/marquee_tool.h"
+#include "workshop/tools/point_editing.h"
 #include "workshop/tools/polygon_tools.h"
 #include "workshop/tools/tool_framework.h"
 #include "workshop/tools/transform_tools.h"
 #include "workshop/view/camera.h"
+#include "support/message_box_script.h"
 #include "scripted_mouse.h"
 #include "workshop_run_fixture.h"
 
@@ -486,6 +488,77 @@ TEST_F(TransformToolsTest, SelectInPolygonSelectsWhatItsClicksSurroundAndWithShi
     g_ToolModifiers = 0;
     DragWith(kSelectInPolygonTool, corners[0], {corners[0]});
     EXPECT_FALSE(FirstShape()->firstPoint->selected);
+}
+
+TEST_F(TransformToolsTest, RemovingPointsStopsAtTwoWithItsMessageAndAnAddedPointLiesAtTheClick) {
+    CurrentSettings()->pointSelection = 1;
+    PlanObject* square = AddSquare(0, 0, 100, true);
+    std::vector<PathPoint*> points = Points(square);
+    EXPECT_FALSE(DeletePoint(square, nullptr, CurrentSettings()));
+    points[3]->selected = 0;
+    EXPECT_FALSE(DeletePoint(square, points[3], CurrentSettings())) << "an unselected point stays";
+    points[3]->selected = 1;
+    ASSERT_TRUE(DeletePoint(square, points[3], CurrentSettings()));  // a triangle
+    ASSERT_TRUE(DeletePoint(square, points[0], CurrentSettings()));
+    EXPECT_EQ(square->pointCount, 2);
+    EXPECT_EQ(square->firstPoint, points[1]);
+    EXPECT_EQ(square->firstPoint->prev, nullptr);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        EXPECT_FALSE(DeletePoint(square, points[1], CurrentSettings()));
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, "Cannot Delete Point. This object must contain at least 2 points.");
+    }
+    EXPECT_EQ(Points(square).size(), 2u);
+
+    // A point added on the segment where the click lies, after the first end.
+    CurrentSettings()->snapToGrid = 0;
+    SnapHit hit = {};
+    hit.hit = 1;
+    hit.shape = square;
+    const POINT at = LogicalOf(100, 0, 50);
+    hit.x = at.x;
+    hit.y = at.y;
+    PathPoint* added = InsertPointOnSegment(square, points[1], points[2], CurrentSettings(), &hit);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(points[1]->next, added);
+    EXPECT_EQ(added->next, points[2]);
+    EXPECT_EQ(square->pointCount, 3);
+    EXPECT_NEAR(added->x, 100.0f, 1.0f);
+    EXPECT_NEAR(added->z, 50.0f, 1.0f);
+    EXPECT_NEAR(square->extent3D[5], 100.0f, 0.01f);
+}
+
+TEST_F(TransformToolsTest, RowsAndColumnsOfASolidSelectTogether) {
+    // Two rows of four: the square and its copy lifted, as an extrusion makes them.
+    PlanObject* solid = AddSquare(0, 0, 100, false);
+    const float lifted[4][2] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    for (const auto& c : lifted) {
+        AppendPathPoint(CreateShapePoint(kOrdinaryPoint, 0, 0, nullptr, c[0], -50, c[1], nullptr, nullptr, solid),
+                        solid);
+    }
+    solid->pointRows = 2;
+    const std::vector<PathPoint*> points = Points(solid);
+    ASSERT_EQ(points.size(), 8u);
+    EXPECT_TRUE(ArePointsInSameRow(solid, points[0], points[3]));
+    EXPECT_FALSE(ArePointsInSameRow(solid, points[3], points[4]));
+    EXPECT_FALSE(ArePointsInSameRow(solid, points[0], nullptr));
+    struct Case {
+        bool column;
+        int from;
+        std::vector<int> selected;
+    };
+    const Case cases[] = {{false, 5, {4, 5, 6, 7}}, {true, 5, {1, 5}}, {false, 0, {0, 1, 2, 3}}, {true, 3, {3, 7}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.column ? "column of " : "row of ") << c.from);
+        PathPoint* last = c.column ? SelectPointColumn(solid, points[c.from]) : SelectPointRow(solid, points[c.from]);
+        EXPECT_EQ(last, points[7]);
+        for (int i = 0; i < 8; i++) {
+            const bool expected = std::find(c.selected.begin(), c.selected.end(), i) != c.selected.end();
+            EXPECT_EQ(points[i]->selected != 0, expected) << "point " << i;
+        }
+    }
 }
 
 } // namespace
