@@ -12,6 +12,7 @@
 
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
+#include "core/win32/popup_menus.h"
 #include "workshop/files/undo_ring.h"
 #include "workshop/frame/readouts.h"
 #include "workshop/model/bounds.h"
@@ -22,6 +23,7 @@
 #include "workshop/tools/marquee_tool.h"
 #include "workshop/tools/point_editing.h"
 #include "workshop/tools/polygon_tools.h"
+#include "workshop/tools/shape_menu.h"
 #include "workshop/tools/tool_framework.h"
 #include "workshop/tools/transform_tools.h"
 #include "workshop/view/camera.h"
@@ -559,6 +561,61 @@ TEST_F(TransformToolsTest, RowsAndColumnsOfASolidSelectTogether) {
             EXPECT_EQ(points[i]->selected != 0, expected) << "point " << i;
         }
     }
+}
+
+// The context menu's items as the hook saw them, and the item it chooses.
+struct MenuScript {
+    static std::vector<std::string>& Items() {
+        static std::vector<std::string> items;
+        return items;
+    }
+    static int& Choice() {
+        static int choice = 0;
+        return choice;
+    }
+    static int Hook(HMENU menu, UINT, int, int, HWND) {
+        Items().clear();
+        for (int i = 0; i < GetMenuItemCount(menu); i++) {
+            char text[128] = "";
+            GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            Items().push_back(text);
+        }
+        return Choice();
+    }
+};
+
+TEST_F(TransformToolsTest, RightClickOnATrianglesPointRemovesItDownToTwoPointsAndThenSaysWhy) {
+    DesignSettings* s = CurrentSettings();
+    s->pointSelection = 1;
+    s->renderStyle = 1;
+    s->viewMode = 1;
+    PlanObject* shape = AddSquare(0, 0, 100, true);
+    ASSERT_TRUE(DeletePoint(shape, Points(shape)[3], s));  // a triangle
+    PushUndoState("Triangle");
+    const PopupMenuHook previous = SetPopupMenuHook(MenuScript::Hook);
+    MenuScript::Choice() = kRemovePointCommand;
+    const POINT corner = ClientOf(100, 0, 100);
+    SendMessageA(Surface(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(corner.x, corner.y));
+    EXPECT_EQ(MenuScript::Items(), (std::vector<std::string>{"Select Object Points", "Remove Point"}));
+    EXPECT_EQ(Points(FirstShape()).size(), 2u);
+    EXPECT_EQ(LastUndoCaption(), "Remove Point");
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        const POINT first = ClientOf(0, 0, 0);
+        SendMessageA(Surface(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(first.x, first.y));
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, "Cannot Delete Point. This object must contain at least 2 points.");
+    }
+    EXPECT_EQ(Points(FirstShape()).size(), 2u);
+    // On a segment the menu offers a point there instead.
+    MenuScript::Choice() = kAddPointCommand;
+    const POINT middle = ClientOf(50, 0, 0);
+    SendMessageA(Surface(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(middle.x, middle.y));
+    EXPECT_EQ(MenuScript::Items(), (std::vector<std::string>{"Select Object Points", "Add Point"}));
+    EXPECT_EQ(Points(FirstShape()).size(), 3u);
+    EXPECT_EQ(LastUndoCaption(), "Add Point");
+    SetPopupMenuHook(previous);
 }
 
 } // namespace
