@@ -14,12 +14,15 @@
 #include "workshop/app/workshop_state.h"
 #include "core/win32/popup_menus.h"
 #include "workshop/files/undo_ring.h"
+#include "core/geometry/plane_geometry.h"
+#include "workshop/draw2d/wire_frame.h"
 #include "workshop/frame/readouts.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/input_checks.h"
 #include "workshop/model/records.h"
 #include "workshop/settings/settings_record.h"
+#include "workshop/tools/arc_tool.h"
 #include "workshop/tools/marquee_tool.h"
 #include "workshop/tools/point_editing.h"
 #include "workshop/tools/polygon_tools.h"
@@ -616,6 +619,102 @@ TEST_F(TransformToolsTest, RightClickOnATrianglesPointRemovesItDownToTwoPointsAn
     EXPECT_EQ(Points(FirstShape()).size(), 3u);
     EXPECT_EQ(LastUndoCaption(), "Add Point");
     SetPopupMenuHook(previous);
+}
+
+TEST_F(TransformToolsTest, QuarterArcRunsFromThePressToTheReleaseOnTheEllipseAboutTheirCorner) {
+    DesignSettings* s = CurrentSettings();
+    s->drawingPlane = kFrontPlane;
+    g_Workshop.use3DTools = false;
+    struct Case {
+        bool shift;
+        float to[2];
+        float centre[2];
+        float axes[2];
+    };
+    const Case cases[] = {{false, {10, 5}, {10, 0}, {10, 5}}, {true, {10, 5}, {10, 0}, {10, 10}},
+                          {false, {-10, -5}, {-10, 0}, {10, 5}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shift " << c.shift << " to " << c.to[0] << ", " << c.to[1]);
+        FreeLayerShapes(CurrentDocument->CurrentLayer);
+        g_ToolModifiers = c.shift ? kShiftModifier : 0;
+        const float from[3] = {0, 0, 0};
+        const float to[3] = {c.to[0], c.to[1], 0};
+        PressAndRelease(308, nullptr, from, to);
+        const PlanObject* arc = FirstShape();
+        ASSERT_NE(arc, nullptr);
+        EXPECT_EQ(arc->closed, 0);
+        const std::vector<PathPoint*> points = Points(arc);
+        ASSERT_EQ(points.size(), 2u);
+        const float endV = c.shift ? (c.to[1] > 0 ? 10.0f : -10.0f) : c.to[1];
+        float ends[2][2] = {{points[0]->x, points[0]->y}, {points[1]->x, points[1]->y}};
+        if (ends[0][0] != 0.0f) {
+            std::swap(ends[0], ends[1]);
+        }
+        EXPECT_NEAR(ends[0][0], 0.0f, 0.01f);
+        EXPECT_NEAR(ends[0][1], 0.0f, 0.01f);
+        EXPECT_NEAR(ends[1][0], c.to[0], 0.01f);
+        EXPECT_NEAR(ends[1][1], endV, 0.01f);
+        float middle[3];
+        EvaluateSegmentPoint(points[0], points[1], 0.5f, middle);
+        const float du = (middle[0] - c.centre[0]) / c.axes[0];
+        const float dv = (middle[1] - c.centre[1]) / c.axes[1];
+        EXPECT_NEAR(du * du + dv * dv, 1.0f, 0.01f);
+        EXPECT_EQ(LastUndoCaption(), "Arc");
+    }
+}
+
+TEST_F(TransformToolsTest, CircularArcSweepsOneWayRoundAndWithShiftTheOther) {
+    struct Case {
+        float cursorDegrees;  // the cursor's direction from the centre, the radius end at 0
+        bool shift;
+        float sweep;
+    };
+    const Case cases[] = {{90, false, -270}, {90, true, 90}, {0, false, -360}, {0, true, 0}, {270, false, -90}};
+    SurfaceDC dc;
+    for (const Case& c : cases) {
+        g_ToolModifiers = c.shift ? kShiftModifier : 0;
+        float du = 0.0f, dv = 0.0f;
+        PolarOffset(c.cursorDegrees / 57.29577951308232f, 50.0f, &du, &dv);
+        EXPECT_NEAR(DrawCircularArcPreview(dc.get(), 0, 0, 50, 0, du, dv, 0.0f, 50.0f), c.sweep, 0.01f)
+            << c.cursorDegrees << (c.shift ? " with Shift" : "");
+    }
+}
+
+TEST_F(TransformToolsTest, CircularArcDraggedThenTurnedAQuarterPastItsStartAndThePieSliceWithItsCentre) {
+    ASSERT_FALSE(g_Workshop.use3DTools);
+    const POINT centre = ClientOf(0, 0, 0);
+    const POINT end = ClientOf(60, 0, 0);
+    float du = 0.0f, dv = 0.0f;
+    PolarOffset(1.5707963f, 60.0f, &du, &dv);
+    const POINT past = ClientOf(du, 0, dv);
+    struct Case {
+        int16_t tool;
+        size_t points;
+        bool closed;
+    };
+    for (const Case& c : {Case{309, 4, false}, Case{305, 5, true}}) {
+        SCOPED_TRACE(c.tool);
+        FreeLayerShapes(CurrentDocument->CurrentLayer);
+        CurrentToolId = c.tool;
+        {
+            ScriptedMouse mouse(Surface(), {end, end}, {past, past});
+            SendMessageA(Surface(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+        }
+        const PlanObject* arc = FirstShape();
+        ASSERT_NE(arc, nullptr);
+        const std::vector<PathPoint*> points = Points(arc);
+        ASSERT_EQ(points.size(), c.points);  // three quarter turns: four points, and the centre
+        EXPECT_EQ(arc->closed != 0, c.closed);
+        for (size_t i = 0; i + (c.closed ? 1 : 0) < points.size(); i++) {
+            EXPECT_NEAR(std::hypot(points[i]->x, points[i]->z), 60.0f, 1.5f) << "point " << i;
+        }
+        if (c.closed) {
+            EXPECT_NEAR(points.back()->x, 0.0f, 1.5f);
+            EXPECT_NEAR(points.back()->z, 0.0f, 1.5f);
+        }
+        EXPECT_EQ(LastUndoCaption(), "Arc");
+        EXPECT_EQ(GetCapture(), nullptr);
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "workshop/model/records.h"
 #include "workshop/model/selection.h"
 #include "workshop/settings/settings_record.h"
+#include "workshop/tools/arc_tool.h"
 #include "workshop/tools/marquee_tool.h"
 #include "workshop/tools/polygon_tools.h"
 #include "workshop/tools/shape_tools.h"
@@ -52,6 +53,10 @@ constexpr ToolEntry kToolHandlers[] = {
     {kClosedCurveTool, PolygonTool},
     {kOpenPolygonTool, PolygonTool},
     {kOpenCurveTool, PolygonTool},
+    {304, ArcTool},
+    {305, ArcTool},
+    {308, ArcTool},
+    {309, ArcTool},
     {kRectangleTool, RectangleTool},
     {kOvalTool, OvalTool},
     {kMultigonTool, MultigonTool},
