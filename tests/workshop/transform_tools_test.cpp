@@ -717,5 +717,30 @@ TEST_F(TransformToolsTest, CircularArcDraggedThenTurnedAQuarterPastItsStartAndTh
     }
 }
 
+TEST_F(TransformToolsTest, ADragStepPastTheSurfaceEdgeScrollsTheViewOneStepTowardsIt) {
+    CurrentToolId = kRectangleTool;
+    g_PressHit = SnapHit{};
+    RECT client = {};
+    GetClientRect(Surface(), &client);
+    HDC dc = GetDC(Surface());
+    POINT inside = {client.right / 2, client.bottom / 2};
+    POINT outside = {client.right + 20, client.bottom + 20};
+    DPtoLP(dc, &inside, 1);
+    DPtoLP(dc, &outside, 1);
+    POINT before = {};
+    GetWindowOrgEx(dc, &before);
+    ToolMouseDown(inside.x, inside.y);
+    ToolMouseDrag(inside.x + 5, inside.y, inside.x, inside.y, inside.x, inside.y);
+    POINT after = {};
+    GetWindowOrgEx(dc, &after);
+    EXPECT_EQ(after.x, before.x) << "a point inside scrolls nothing";
+    ToolMouseDrag(outside.x, outside.y, inside.x + 5, inside.y, inside.x, inside.y);
+    GetWindowOrgEx(dc, &after);
+    EXPECT_EQ(after.x - before.x, 1);
+    EXPECT_EQ(after.y - before.y, 1);
+    ReleaseDC(Surface(), dc);
+    ToolMouseUp(outside.x, outside.y, outside.x, outside.y, inside.x, inside.y);
+}
+
 } // namespace
 } // namespace workshop_test

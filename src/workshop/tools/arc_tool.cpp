@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "core/geometry/plane_geometry.h"
-#include "workshop/document/surface_press.h"
 #include "workshop/draw2d/wire_frame.h"
-#include "workshop/frame/snap_buttons.h"
 #include "workshop/model/document.h"
 #include "workshop/model/input_checks.h"
 #include "workshop/model/records.h"
@@ -59,13 +57,7 @@ void CircleBox(float cu, float cv, float r, float box[4]) {
 
 // The cursor's (u, v) on the drawing plane, whole units.
 void CursorOnPlane(const PlaneAxes& axes, POINT* lastCursor, float out[2], bool* moved) {
-    POINT p = {};
-    CurrentDragInput().cursor(&p);
-    ScreenToClient(CurrentSurface, &p);
-    SurfaceDC dc;
-    if (dc.get()) {
-        DPtoLP(dc.get(), &p, 1);
-    }
+    const POINT p = LogicalSurfaceCursor();
     *moved = p.x != lastCursor->x || p.y != lastCursor->y;
     *lastCursor = p;
     float design[3] = {0.0f, 0.0f, 0.0f};
@@ -96,12 +88,7 @@ bool TrackSweep(HDC dc, const PlaneAxes& axes, float level, const float centre[2
                 break;
             }
             if (m.message == WM_KEYDOWN && m.wParam == VK_TAB) {
-                const int16_t before = g_SnapButtons.currentSnapId;
-                const bool kept = g_SnapButtons.cyclingAllowed;
-                g_SnapButtons.cyclingAllowed = true;
-                CycleSnapMode(false);
-                g_SnapButtons.cyclingAllowed = kept;
-                redraw = redraw || g_SnapButtons.currentSnapId != before;
+                redraw = StepSnapModeInTool() || redraw;
             }
             continue;
         }
@@ -118,6 +105,7 @@ bool TrackSweep(HDC dc, const PlaneAxes& axes, float level, const float centre[2
         }
         redraw = false;
         DrawCircularArcPreview(dc, centre[0], centre[1], end[0], end[1], cursor[0], cursor[1], angle, radius);
+        AutoScrollDuringTool(lastCursor);
         shift = shiftNow;
         UpdateShiftState();
         cursor[0] = now[0];

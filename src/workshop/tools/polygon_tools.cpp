@@ -38,30 +38,8 @@ POINT LogicalOfMessage(const MSG& m) {
     return p;
 }
 
-// The cursor in logical surface units, read as the drag loops read it.
-POINT LogicalCursor() {
-    POINT p = {};
-    CurrentDragInput().cursor(&p);
-    ScreenToClient(CurrentSurface, &p);
-    SurfaceDC dc;
-    if (dc.get()) {
-        DPtoLP(dc.get(), &p, 1);
-    }
-    return p;
-}
-
 bool ShiftDown() {
     return (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-}
-
-// Tab steps the snap mode from inside a tool's own loop; true when the mode changed.
-bool StepSnapMode() {
-    const int16_t before = g_SnapButtons.currentSnapId;
-    const bool kept = g_SnapButtons.cyclingAllowed;
-    g_SnapButtons.cyclingAllowed = true;
-    CycleSnapMode(false);
-    g_SnapButtons.cyclingAllowed = kept;
-    return g_SnapButtons.currentSnapId != before;
 }
 
 // After a loop ends, the second half of a double click starts nothing: messages are taken for the
@@ -185,7 +163,7 @@ int PolygonTool(int screenX, int screenY, float, float, float, int phase) {
         MSG m = {};
         if (PeekInterruptInput(&m)) {
             if (m.message == WM_KEYDOWN && m.wParam == VK_TAB) {
-                redraw = StepSnapMode() || redraw;
+                redraw = StepSnapModeInTool() || redraw;
                 continue;
             }
             if (m.message == WM_LBUTTONDOWN || m.message == WM_LBUTTONDBLCLK) {
@@ -213,7 +191,7 @@ int PolygonTool(int screenX, int screenY, float, float, float, int phase) {
         if (m.message == WM_QUIT) {
             break;
         }
-        const POINT now = LogicalCursor();
+        const POINT now = LogicalSurfaceCursor();
         const bool shiftNow = ShiftDown();
         if (now.x == cursor.x && now.y == cursor.y && !redraw && shiftNow == shift) {
             Sleep(1);
@@ -225,6 +203,7 @@ int PolygonTool(int screenX, int screenY, float, float, float, int phase) {
         float moved[3];
         PolygonCandidate(now, last, shift, moved);
         Segment(dc, last, candidate);
+        AutoScrollDuringTool(now);
         Segment(dc, last, moved);
         for (int i = 0; i < 3; i++) {
             candidate[i] = moved[i];
@@ -300,7 +279,7 @@ int SelectInPolygonTool(int screenX, int screenY, float, float, float, int phase
             if (m.message == WM_QUIT) {
                 break;
             }
-            const POINT now = LogicalCursor();
+            const POINT now = LogicalSurfaceCursor();
             if (now.x == cursor.x && now.y == cursor.y) {
                 Sleep(1);
                 continue;

@@ -181,6 +181,7 @@ void TrackShapeDepth(const float* front, float* back, int32_t n, bool closed) {
         float depth = ClampDepth(s, axes.normal, DepthUnderCursor(s, now, across, anchor));
         // Erase what the previous move drew (the first move leaves the dotted outline at the base).
         DrawBackState(dc, front, back, n, closed, axes.normal, previous, firstMove, firstMove);
+        AutoScrollDuringTool(now);
         depth = std::trunc(depth);
         const float shown = std::fabs(DisplayUnitsToPlan(depth - base, s, false));
         UpdateSizeReadouts(axes.normal == 0 ? shown : 0.0f, axes.normal == 1 ? shown : 0.0f,

@@ -7,6 +7,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/needs/needs_shell.h"
 #include "workshop/app/workshop_state.h"
+#include "workshop/document/document_window.h"
 #include "workshop/document/surface_press.h"
 #include "workshop/edit/alignment.h"
 #include "workshop/frame/frame_window.h"
@@ -400,6 +401,7 @@ void ToolMouseDrag(int x, int y, int previousX, int previousY, int, int) {
         g_ToolModifiers = shiftBefore;
         DispatchToolMouse(previousX, previousY, previous[0], previous[1], previous[2], kToolDragStep);
     }
+    AutoScrollDuringTool(POINT{x, y});
     {
         InvertingPhase draw;
         UpdateShiftState();
@@ -435,6 +437,44 @@ void ToolMouseUp(int x, int y, int, int, int, int) {
         FreeRenderMeshes();
     }
     UpdateObjectPanes(1);
+}
+
+POINT LogicalSurfaceCursor() {
+    POINT p = {};
+    CurrentDragInput().cursor(&p);
+    ScreenToClient(CurrentSurface, &p);
+    if (HDC dc = CurrentSurface ? GetDC(CurrentSurface) : nullptr) {
+        DPtoLP(dc, &p, 1);
+        ReleaseDC(CurrentSurface, dc);
+    }
+    return p;
+}
+
+void AutoScrollDuringTool(POINT logical) {
+    HWND surface = CurrentSurface;
+    if (!surface) {
+        return;
+    }
+    HDC dc = GetDC(surface);
+    const int kept = SetROP2(dc, R2_COPYPEN);
+    const bool scrolled = AutoScrollToPoint(surface, logical);
+    SetROP2(dc, kept);
+    ReleaseDC(surface, dc);
+    if (scrolled && ((GetAsyncKeyState(VK_LBUTTON) & 0x8000) || (GetAsyncKeyState(VK_RBUTTON) & 0x8000))) {
+        POINT cursor = {};
+        GetCursorPos(&cursor);
+        ScreenToClient(surface, &cursor);
+        PostMessageA(surface, WM_MOUSEMOVE, 0, MAKELPARAM(cursor.x, cursor.y));
+    }
+}
+
+bool StepSnapModeInTool() {
+    const int16_t before = g_SnapButtons.currentSnapId;
+    const bool kept = g_SnapButtons.cyclingAllowed;
+    g_SnapButtons.cyclingAllowed = true;
+    CycleSnapMode(false);
+    g_SnapButtons.cyclingAllowed = kept;
+    return g_SnapButtons.currentSnapId != before;
 }
 
 void RunToolDrag(HWND surface, int pressX, int pressY) {

@@ -83,6 +83,15 @@ void ViewPointToDesignPoint(int x, int y, float* outX, float* outY, float* outZ,
 // start's side of the other visible grids); three times as far without the constraint.
 void ConstrainToGridBounds(const float start[3], float point[3]);
 
+// For the tools' own point loops: the cursor in the surface's logical units, read as the drag loops
+// read it; and Tab's step of the snap mode from inside a tool (true when the mode changed).
+POINT LogicalSurfaceCursor();
+bool StepSnapModeInTool();
+// A tool's point outside the surface scrolls the view a step towards it; then, while a button is
+// held, a mouse move at the cursor is posted so the loop sees a fresh point. The surface draws in
+// copy mode meanwhile.
+void AutoScrollDuringTool(POINT logical);
+
 // The drag loop: the press, a drag step for each poll of the mouse while a button is held (no
 // messages are dispatched), the release; then the drawing tools return to the Pointer.
 void RunToolDrag(HWND surface, int pressX, int pressY);
