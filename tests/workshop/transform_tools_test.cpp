@@ -85,17 +85,6 @@ class TransformToolsTest : public WorkshopRunTest {
         WorkshopRunTest::TearDown();
     }
 
-    // The client point of a design point.
-    POINT ClientOf(float x, float y, float z) {
-        float a[3] = {x, y, z};
-        float b[3] = {x, y, z};
-        ProjectSegment(a, b, g_Camera.PerspectiveView);
-        POINT p = {NearestInteger(a[0]), NearestInteger(a[1])};
-        HDC dc = GetDC(Surface());
-        LPtoDP(dc, &p, 1);
-        ReleaseDC(Surface(), dc);
-        return p;
-    }
     // The logical surface point of a design point.
     POINT LogicalOf(float x, float y, float z) {
         float a[3] = {x, y, z};
