@@ -505,6 +505,18 @@ void StartOnExchangeFileRow(BenchRun& run) {
 }
 BENCH_ROW("workshop: Vextor.exe on an exchange file of 2,000 points to an idle frame", StartOnExchangeFileRow);
 
+// Drag steps of the current tool pressed at (100, 100), between two points in turn so every step
+// moves.
+void TimeDragSteps(BenchRun& run) {
+    int step = 0;
+    run.Time([&] {
+        const int x = 300 + (step % 2) * 7;
+        ToolMouseDrag(x, 220, 300 + ((step + 1) % 2) * 7, 220, 100, 100);
+        step++;
+        GdiFlush();
+    });
+}
+
 // A drag step of the rectangle tool in the 3D view of the revolved object: the old band erased
 // and the new one drawn by inversion, and the size readouts.
 void RectangleDragStepRow(BenchRun& run) {
@@ -519,17 +531,33 @@ void RectangleDragStepRow(BenchRun& run) {
     CurrentToolId = kRectangleTool;
     g_PressHit = SnapHit{};
     ToolMouseDown(100, 100);
-    int step = 0;
-    run.Time([&] {
-        // Two points in turn, so every step moves.
-        const int x = 300 + (step % 2) * 7;
-        ToolMouseDrag(x, 220, 300 + ((step + 1) % 2) * 7, 220, 100, 100);
-        step++;
-        GdiFlush();
-    });
+    TimeDragSteps(run);
     CurrentToolId = kPointerTool;
 }
 BENCH_ROW("workshop: one drag step of a 3D rectangle over the revolved object", RectangleDragStepRow);
+
+// A drag step of the Pointer's move with the whole revolved object selected in point selection:
+// the XOR copy of every selected point erased at the old place and drawn at the new.
+void MoveDragStepRow(BenchRun& run) {
+    WorkshopDesign design(1280, 1024);
+    if (!design.Ready()) {
+        run.Fail("no design");
+        return;
+    }
+    AddRevolvedGrid(kRevolvedShapes, kProfilePoints, kTurns);
+    RedrawDesignWindow(nullptr, 0);
+    CurrentSettings()->pointSelection = 1;
+    SelectAllShapes(CurrentDocument->FirstLayer, kSelect, false);
+    CurrentToolId = kPointerTool;
+    g_PressHit = SnapHit{};
+    g_PressHit.hit = 1;
+    g_PressHit.shape = CurrentDocument->CurrentLayer->firstShape;
+    ToolMouseDown(100, 100);
+    TimeDragSteps(run);
+    g_ToolDrag.running = false;
+    CurrentToolId = kPointerTool;
+}
+BENCH_ROW("workshop: one move drag step with the revolved object selected (XOR preview of its points)", MoveDragStepRow);
 
 // A click's two hit-test passes (selected shapes, then all) at the outline of the middle shape of
 // the revolved object, seen in the 3D view.

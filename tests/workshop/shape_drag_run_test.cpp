@@ -22,28 +22,13 @@
 #include "workshop/model/records.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/tools/tool_framework.h"
+#include "real_mouse.h"
 #include "workshop_run_fixture.h"
 
 using namespace workshop;
 
 namespace workshop_test {
 namespace {
-
-void MoveTo(POINT screen) {
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
-}
-
-void Button(DWORD flag) {
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flag;
-    SendInput(1, &input, sizeof input);
-}
 
 class ShapeDragRunTest : public WorkshopRunTest {
   protected:

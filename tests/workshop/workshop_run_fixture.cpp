@@ -129,4 +129,15 @@ HWND WorkshopRunTest::Surface() const {
     return DesignSurface(ActiveDesignWindow());
 }
 
+POINT WorkshopRunTest::ClientOf(float x, float y, float z) {
+    float a[3] = {x, y, z};
+    float b[3] = {x, y, z};
+    ProjectSegment(a, b, g_Camera.PerspectiveView);
+    POINT p = {NearestInteger(a[0]), NearestInteger(a[1])};
+    HDC dc = GetDC(Surface());
+    LPtoDP(dc, &p, 1);
+    ReleaseDC(Surface(), dc);
+    return p;
+}
+
 } // namespace workshop_test

@@ -31,6 +31,9 @@ class WorkshopRunTest : public testing::Test {
     // The design window's surface.
     HWND Surface() const;
 
+    // The surface's client point (device units) where a design point shows.
+    POINT ClientOf(float x, float y, float z);
+
     HWND frame_ = nullptr;
     std::string folder_; // the per-user data folder of the run
 };

@@ -348,6 +348,32 @@ void ScrollSurface(HWND scrollBar, HWND surface, bool vertical, int delta, bool 
     }
 }
 
+bool AutoScrollToPoint(HWND surface, POINT logical) {
+    if (!surface) {
+        return false;
+    }
+    POINT p = logical;
+    HDC dc = GetDC(surface);
+    LPtoDP(dc, &p, 1);
+    ReleaseDC(surface, dc);
+    RECT client = {};
+    GetClientRect(surface, &client);
+    const int dx = p.x < client.left ? -1 : (p.x >= client.right ? 1 : 0);
+    const int dy = p.y < client.top ? -1 : (p.y >= client.bottom ? 1 : 0);
+    if (dx == 0 && dy == 0) {
+        return false;
+    }
+    const int step = CurrentSettings() ? 1 : 5;
+    HWND window = GetParent(surface);
+    if (dx != 0) {
+        ScrollSurface(GetDlgItem(window, IDC_WS_HSCROLL), surface, false, dx * step, true);
+    }
+    if (dy != 0) {
+        ScrollSurface(GetDlgItem(window, IDC_WS_VSCROLL), surface, true, dy * step, true);
+    }
+    return true;
+}
+
 LRESULT CALLBACK DocumentClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:

@@ -44,4 +44,9 @@ void ScrollDesignViewTo(const DesignSettings* settings, float x, float y, bool c
 // Scrolls a surface and its bar by `delta` pixels, kept within the bar's range.
 void ScrollSurface(HWND scrollBar, HWND surface, bool vertical, int delta, bool update);
 
+// A tool's point outside the surface's client area (logical units) scrolls the view one step
+// towards it, along either axis or both: 1 unit with a design's settings, else 5. True when the
+// point lay outside.
+bool AutoScrollToPoint(HWND surface, POINT logical);
+
 } // namespace workshop

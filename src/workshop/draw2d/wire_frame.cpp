@@ -219,64 +219,6 @@ void DrawOutline(HDC dc, const PlanObject* shape, const Preview& preview) {
     }
 }
 
-// A dotted box around an extent: the twelve edges in a free view of a solid box, else the one
-// rectangle of its flat side (or of the side the 2D view looks at).
-void DrawExtentBox(HDC dc, const float* e) {
-    const int16_t view = GetCurrentViewId();
-    const bool xFlat = NearestInteger(e[1]) == NearestInteger(e[4]);
-    const bool yFlat = NearestInteger(e[0]) == NearestInteger(e[3]);
-    const bool zFlat = NearestInteger(e[2]) == NearestInteger(e[5]);
-    const float minX = e[1], maxX = e[4], minY = e[0], maxY = e[3], minZ = e[2], maxZ = e[5];
-    struct Edge {
-        float a[3];
-        float b[3];
-    };
-    std::vector<Edge> edges;
-    auto loop = [&](const float (*corners)[3]) {
-        for (int i = 0; i < 4; i++) {
-            Edge edge;
-            for (int k = 0; k < 3; k++) {
-                edge.a[k] = corners[i][k];
-                edge.b[k] = corners[(i + 1) % 4][k];
-            }
-            edges.push_back(edge);
-        }
-    };
-    if (!xFlat && !yFlat && !zFlat && IsFreeView(view)) {
-        for (float z : {minZ, maxZ}) {
-            const float corners[4][3] = {{minX, minY, z}, {maxX, minY, z}, {maxX, maxY, z}, {minX, maxY, z}};
-            loop(corners);
-        }
-        for (float x : {minX, maxX}) {
-            for (float y : {minY, maxY}) {
-                edges.push_back(Edge{{x, y, minZ}, {x, y, maxZ}});
-            }
-        }
-    } else if (yFlat || view == kViewTop || view == kViewBottom) {
-        const float corners[4][3] = {{minX, minY, minZ}, {maxX, minY, minZ}, {maxX, minY, maxZ}, {minX, minY, maxZ}};
-        loop(corners);
-    } else if (xFlat || view == kViewLeft || view == kViewRight) {
-        const float corners[4][3] = {{minX, minY, minZ}, {minX, minY, maxZ}, {minX, maxY, maxZ}, {minX, maxY, minZ}};
-        loop(corners);
-    } else {
-        const float corners[4][3] = {{minX, minY, minZ}, {maxX, minY, minZ}, {maxX, maxY, minZ}, {minX, maxY, minZ}};
-        loop(corners);
-    }
-    HPEN pen = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    const int oldRop = SetROP2(dc, R2_NOTXORPEN);
-    for (Edge& edge : edges) {
-        g_Camera.firstEndClipped = false;
-        g_Camera.secondEndClipped = false;
-        ProjectSegment(edge.a, edge.b, g_Camera.PerspectiveView);
-        MoveToEx(dc, NearestInteger(edge.a[0]), NearestInteger(edge.a[1]), nullptr);
-        LineTo(dc, NearestInteger(edge.b[0]), NearestInteger(edge.b[1]));
-    }
-    SetROP2(dc, oldRop);
-    SelectObject(dc, oldPen);
-    DeleteObject(pen);
-}
-
 // A 7 x 7 square over the projected point: inverted, or pattern-inverted in grey when locked.
 void DrawHandleMarker(HDC dc, float x, float y, float z, bool locked) {
     if (!dc || !InFrontOfEye(x, y, z)) {
@@ -362,25 +304,66 @@ void InvertShapeSelectionMarkers(HDC dc, const PlanObject* shape) {
     }
 }
 
-// The active surface's device context for the XOR feedback, released by the destructor.
-class SurfaceDC {
-  public:
-    SurfaceDC() : window_(CurrentSurface), dc_(window_ ? GetDC(window_) : nullptr) {}
-    ~SurfaceDC() {
-        if (dc_) {
-            ReleaseDC(window_, dc_);
-        }
-    }
-    SurfaceDC(const SurfaceDC&) = delete;
-    SurfaceDC& operator=(const SurfaceDC&) = delete;
-    HDC get() const { return dc_; }
-
-  private:
-    HWND window_;
-    HDC dc_;
-};
 
 } // namespace
+
+// A dotted box around an extent: the twelve edges in a free view of a solid box, else the one
+// rectangle of its flat side (or of the side the 2D view looks at).
+void DrawExtentBox(HDC dc, const float* e) {
+    const int16_t view = GetCurrentViewId();
+    const bool xFlat = NearestInteger(e[1]) == NearestInteger(e[4]);
+    const bool yFlat = NearestInteger(e[0]) == NearestInteger(e[3]);
+    const bool zFlat = NearestInteger(e[2]) == NearestInteger(e[5]);
+    const float minX = e[1], maxX = e[4], minY = e[0], maxY = e[3], minZ = e[2], maxZ = e[5];
+    struct Edge {
+        float a[3];
+        float b[3];
+    };
+    std::vector<Edge> edges;
+    auto loop = [&](const float (*corners)[3]) {
+        for (int i = 0; i < 4; i++) {
+            Edge edge;
+            for (int k = 0; k < 3; k++) {
+                edge.a[k] = corners[i][k];
+                edge.b[k] = corners[(i + 1) % 4][k];
+            }
+            edges.push_back(edge);
+        }
+    };
+    if (!xFlat && !yFlat && !zFlat && IsFreeView(view)) {
+        for (float z : {minZ, maxZ}) {
+            const float corners[4][3] = {{minX, minY, z}, {maxX, minY, z}, {maxX, maxY, z}, {minX, maxY, z}};
+            loop(corners);
+        }
+        for (float x : {minX, maxX}) {
+            for (float y : {minY, maxY}) {
+                edges.push_back(Edge{{x, y, minZ}, {x, y, maxZ}});
+            }
+        }
+    } else if (yFlat || view == kViewTop || view == kViewBottom) {
+        const float corners[4][3] = {{minX, minY, minZ}, {maxX, minY, minZ}, {maxX, minY, maxZ}, {minX, minY, maxZ}};
+        loop(corners);
+    } else if (xFlat || view == kViewLeft || view == kViewRight) {
+        const float corners[4][3] = {{minX, minY, minZ}, {minX, minY, maxZ}, {minX, maxY, maxZ}, {minX, maxY, minZ}};
+        loop(corners);
+    } else {
+        const float corners[4][3] = {{minX, minY, minZ}, {maxX, minY, minZ}, {maxX, maxY, minZ}, {minX, maxY, minZ}};
+        loop(corners);
+    }
+    HPEN pen = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    const int oldRop = SetROP2(dc, R2_NOTXORPEN);
+    for (Edge& edge : edges) {
+        g_Camera.firstEndClipped = false;
+        g_Camera.secondEndClipped = false;
+        ProjectSegment(edge.a, edge.b, g_Camera.PerspectiveView);
+        MoveToEx(dc, NearestInteger(edge.a[0]), NearestInteger(edge.a[1]), nullptr);
+        LineTo(dc, NearestInteger(edge.b[0]), NearestInteger(edge.b[1]));
+    }
+    SetROP2(dc, oldRop);
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
+}
 
 COLORREF ScreenColour(uint16_t red, uint16_t green, uint16_t blue) {
     if (red == 0xFFFF && green == 0xFFFF && blue == 0xFFFF) {

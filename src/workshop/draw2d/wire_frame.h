@@ -65,9 +65,35 @@ void DrawViewLine3D(HDC dc, float x1, float y1, float z1, float x2, float y2, fl
 void InvertSelectionMarkers(Layer* first, bool enable);
 void InvertSelectionMarkersOn(HDC dc, Layer* first, bool enable);
 
+// A dotted XOR box around a 3D box (min y, x, z, max y, x, z): its twelve edges in a free view of
+// a solid box, else the one rectangle of its flat side or of the side the 2D view looks at. The
+// transform tools' bands.
+void DrawExtentBox(HDC dc, const float* extent);
+
 // One point's marker, one shape's box and handles, on the active drawing surface.
 void InvertPointMarker(const PathPoint* point);
 void InvertShapeHandles(const PlanObject* shape);
+
+// The active drawing surface (the model's).
+extern HWND CurrentSurface;
+
+// The active surface's device context for the XOR feedback, released by the destructor.
+class SurfaceDC {
+  public:
+    SurfaceDC() : window_(CurrentSurface), dc_(window_ ? GetDC(window_) : nullptr) {}
+    ~SurfaceDC() {
+        if (dc_) {
+            ReleaseDC(window_, dc_);
+        }
+    }
+    SurfaceDC(const SurfaceDC&) = delete;
+    SurfaceDC& operator=(const SurfaceDC&) = delete;
+    HDC get() const { return dc_; }
+
+  private:
+    HWND window_;
+    HDC dc_;
+};
 
 // Invalidates the active drawing surface (with erase); the invalidation's result, 0 without one.
 BOOL InvalidateDesignView();

@@ -8,6 +8,7 @@
 #include "workshop/app/workshop_state.h"
 #include "workshop/document/surface_press.h"
 #include "workshop/draw2d/wire_frame.h"
+#include "workshop/frame/readouts.h"
 #include "workshop/edit/alignment.h"
 #include "workshop/files/undo_ring.h"
 #include "workshop/model/document.h"
@@ -77,6 +78,21 @@ float DepthUnderCursor(DesignSettings* s, POINT cursor, int16_t across, float an
     return p[AxesOfPlane(kept).normal];
 }
 
+// The extrude's limits: within the grid when constrained, then always within four times it
+// (heights grow to negative y, so y's upper limit follows its minimum).
+float ClampExtrudeDepth(const DesignSettings* s, int normal, float depth) {
+    const float* b = s->workspaceBounds;  // y min, x min, z min, y max, x max, z max
+    const float minimum[3] = {b[1], b[0], b[2]};
+    const float maximum[3] = {b[4], b[3], b[5]};
+    float lo = minimum[normal], hi = maximum[normal];
+    if (s->constrainToGrid) {
+        depth = depth < lo ? lo : (depth > hi ? hi : depth);
+    }
+    lo = 4.0f * minimum[normal];
+    hi = normal == 1 ? -4.0f * minimum[1] : 4.0f * maximum[normal];
+    return depth < lo ? lo : (depth > hi ? hi : depth);
+}
+
 float ClampDepth(const DesignSettings* s, int normal, float depth) {
     const float* b = s->workspaceBounds;  // y min, x min, z min, y max, x max, z max
     const float minimum[3] = {b[1], b[0], b[2]};
@@ -95,6 +111,15 @@ void SetBackLevel(float* back, int32_t n, int normal, float level) {
     for (int32_t i = 0; i < n; i++) {
         back[3 * i + normal] = level;
     }
+}
+
+// The back outline at `level` with its lines from the front points, each with a dotted or solid
+// pen; in inversion a second drawing erases it.
+void DrawBackState(HDC dc, const float* front, float* back, int32_t n, bool closed, int normal, float level,
+                   bool dottedConnectors, bool dottedOutline) {
+    SetBackLevel(back, n, normal, level);
+    WithPen(dc, dottedConnectors, [&] { DrawConnectors(dc, front, back, n); });
+    WithPen(dc, dottedOutline, [&] { DrawOutline(dc, back, n, closed); });
 }
 
 } // namespace
@@ -155,20 +180,13 @@ void TrackShapeDepth(const float* front, float* back, int32_t n, bool closed) {
         }
         float depth = ClampDepth(s, axes.normal, DepthUnderCursor(s, now, across, anchor));
         // Erase what the previous move drew (the first move leaves the dotted outline at the base).
-        SetBackLevel(back, n, axes.normal, previous);
-        WithPen(dc, firstMove, [&] {
-            DrawConnectors(dc, front, back, n);
-            DrawOutline(dc, back, n, closed);
-        });
+        DrawBackState(dc, front, back, n, closed, axes.normal, previous, firstMove, firstMove);
+        AutoScrollDuringTool(now);
         depth = std::trunc(depth);
         const float shown = std::fabs(DisplayUnitsToPlan(depth - base, s, false));
-        ShowSizeReadout(axes.normal == 0 ? shown : 0.0f, axes.normal == 2 ? shown : 0.0f,
-                        axes.normal == 1 ? shown : 0.0f);
-        SetBackLevel(back, n, axes.normal, depth);
-        WithPen(dc, false, [&] {
-            DrawConnectors(dc, front, back, n);
-            DrawOutline(dc, back, n, closed);
-        });
+        UpdateSizeReadouts(axes.normal == 0 ? shown : 0.0f, axes.normal == 1 ? shown : 0.0f,
+                           axes.normal == 2 ? shown : 0.0f);
+        DrawBackState(dc, front, back, n, closed, axes.normal, depth, false, false);
         previous = depth;
         firstMove = false;
     }
@@ -186,7 +204,8 @@ bool CompleteShape(const ToolOutline& outline) {
     for (int i = 0; i < 3; i++) {
         sameEnds = sameEnds && Whole(g_ToolDrag.start[i]) == Whole(g_ToolDrag.end[i]);
     }
-    if (doc && doc->CurrentLayer && n > 0 && !sameEnds) {
+    const bool enough = outline.pointByPoint ? n > 1 : n > 0 && !sameEnds;
+    if (doc && doc->CurrentLayer && enough) {
         const std::vector<float> straight(outline.points.size(), 0.0f);
         const std::vector<float>& curveA = outline.curveA.empty() ? straight : outline.curveA;
         const std::vector<float>& curveB = outline.curveB.empty() ? straight : outline.curveB;
@@ -201,6 +220,12 @@ bool CompleteShape(const ToolOutline& outline) {
         PlanObject* shape = outline.closed ? MakeClosedCurveShape(rows, n, doc->CurrentLayer, true)
                                            : MakeOpenCurveShape(rows, n, doc->CurrentLayer, true);
         if (shape) {
+            if (outline.kind) {
+                shape->kind = outline.kind;
+            }
+            if (outline.pointByPoint && !outline.closed && !deep) {
+                shape->capped = 0;
+            }
             InvalidateDesignView();
             PushUndoState(GetLocalizedString(outline.caption));
             made = true;
@@ -208,6 +233,47 @@ bool CompleteShape(const ToolOutline& outline) {
     }
     EndToolCapture();
     return made;
+}
+
+void TrackExtrudeDepth(const float* front, float* back, int32_t n, int reference) {
+    HWND surface = CurrentSurface;
+    DesignSettings* s = CurrentSettings();
+    if (!front || !back || n < 1 || reference < 0 || reference >= n || !surface || !CurrentDocument || !s) {
+        return;
+    }
+    const PlaneAxes axes = AxesOfPlane(s->drawingPlane);
+    const float* grabbed = front + 3 * reference;
+    const float base = grabbed[axes.normal];
+    const int16_t across = s->drawingPlane == kFloorPlane ? kFrontPlane : kFloorPlane;
+    const float anchor = grabbed[AxesOfPlane(across).normal];
+    HDC dc = GetDC(surface);
+    const int keptMode = SetROP2(dc, R2_NOT);
+    WithPen(dc, false, [&] { DrawOutline(dc, front, n, true); });
+    const DragInput input = CurrentDragInput();
+    POINT last = SurfaceCursor(surface);
+    float previous = base;
+    bool firstMove = true;
+    while (input.buttonDown()) {
+        const POINT now = SurfaceCursor(surface);
+        if (now.x == last.x && now.y == last.y) {
+            Sleep(1);
+            continue;
+        }
+        last = now;
+        float depth = ClampExtrudeDepth(s, axes.normal, DepthUnderCursor(s, now, across, anchor));
+        // The first erase draws the back outline solid over the solid front outline it covers.
+        DrawBackState(dc, front, back, n, true, axes.normal, previous, true, !firstMove);
+        depth = std::trunc(depth);
+        g_ToolDrag.readout[axes.normal] = std::fabs(DisplayUnitsToPlan(depth - base, s, false));
+        UpdateSizeReadouts(g_ToolDrag.readout[0], g_ToolDrag.readout[1], g_ToolDrag.readout[2]);
+        DrawBackState(dc, front, back, n, true, axes.normal, depth, true, true);
+        previous = depth;
+        firstMove = false;
+    }
+    SetBackLevel(back, n, axes.normal, previous);
+    SetROP2(dc, keptMode);
+    ReleaseDC(surface, dc);
+    InvalidateDesignView();
 }
 
 } // namespace workshop

@@ -40,11 +40,6 @@ PlanePoints PlaneOfDrag() {
     return plane;
 }
 
-// The surface's own device context, in the mode the framework set.
-HDC SurfaceDC() {
-    return CurrentSurface ? GetDC(CurrentSurface) : nullptr;
-}
-
 void DrawPolyline(HDC dc, const std::vector<float>& points, bool closed) {
     DrawOutline(dc, points.data(), static_cast<int32_t>(points.size() / 3), closed);
 }
@@ -171,7 +166,7 @@ int32_t TraceEllipsePoints(HDC dc, const float box[4], float startAngle, float s
 int RectangleTool(int, int, float x, float y, float z, int phase) {
     const float given[3] = {x, y, z};
     const std::vector<float> points = RectanglePoints(given);
-    DrawPolyline(SurfaceDC(), points, true);
+    DrawPolyline(SurfaceDC().get(), points, true);
     if (phase == kToolRelease) {
         CompleteShape(ToolOutline{RectanglePoints(g_ToolDrag.end), {}, {}, true, "Rectangle"});
     }
@@ -185,13 +180,13 @@ int OvalTool(int, int, float x, float y, float z, int phase) {
     const float given[3] = {x, y, z};
     float box[4];
     OvalBox(given, box);
-    const int32_t n = TraceEllipsePoints(SurfaceDC(), box, 0.0f, 360.0f, plane, level, nullptr, nullptr, nullptr,
+    const int32_t n = TraceEllipsePoints(SurfaceDC().get(), box, 0.0f, 360.0f, plane, level, nullptr, nullptr, nullptr,
                                          true, true);
     if (phase == kToolRelease) {
         ToolOutline outline = {{}, {}, {}, true, "Oval/Circle"};
         OvalBox(g_ToolDrag.end, box);
         if (n > 0) {
-            TraceEllipsePoints(SurfaceDC(), box, 0.0f, 360.0f, plane, level, &outline.points, &outline.curveA,
+            TraceEllipsePoints(SurfaceDC().get(), box, 0.0f, 360.0f, plane, level, &outline.points, &outline.curveA,
                                &outline.curveB, false, true);
         }
         CompleteShape(outline);
@@ -202,7 +197,7 @@ int OvalTool(int, int, float x, float y, float z, int phase) {
 int MultigonTool(int, int, float x, float y, float z, int phase) {
     const int32_t sides = MultigonSides();
     const float given[3] = {x, y, z};
-    DrawPolyline(SurfaceDC(), MultigonPreview(given, sides), true);
+    DrawPolyline(SurfaceDC().get(), MultigonPreview(given, sides), true);
     if (phase != kToolRelease) {
         return 0;
     }
@@ -226,7 +221,7 @@ int LineTool(int, int, float x, float y, float z, int phase) {
     const float given[3] = {x, y, z};
     float start[3], end[3];
     LineEnds(given, start, end);
-    DrawViewLine3D(SurfaceDC(), start[0], start[1], start[2], end[0], end[1], end[2], false);
+    DrawViewLine3D(SurfaceDC().get(), start[0], start[1], start[2], end[0], end[1], end[2], false);
     if (phase == kToolRelease) {
         LineEnds(g_ToolDrag.end, start, end);
         ToolOutline outline = {{start[0], start[1], start[2], end[0], end[1], end[2]}, {}, {}, false, "Line"};

@@ -8,15 +8,12 @@
 #include "workshop/model/records.h"
 #include "workshop/model/selection.h"
 #include "workshop/settings/settings_record.h"
+#include "workshop/tools/shape_menu.h"
 #include "workshop/tools/tool_framework.h"
 #include "workshop/view3d/render_meshes.h"
 
 namespace workshop {
 
-namespace {
-
-// In a rendered view the frontmost face under the press; otherwise, or over no face, the
-// outlines: selected shapes first (their handles, or their outlines in point selection), then all.
 bool HitTestPress(const DesignSettings* s, Layer* first, SnapHit* hit) {
     if (s->viewMode == 2 && s->renderStyle != 1) {
         if (RenderMesh* faces = DrawnFaceList()) {
@@ -29,6 +26,8 @@ bool HitTestPress(const DesignSettings* s, Layer* first, SnapHit* hit) {
     return HitTestFloors(first, hit, true, nullptr, 0) || HitTestFloors(first, hit, false, nullptr, 0);
 }
 
+namespace {
+
 bool IsTransformTool(int16_t tool) {
     return tool >= kPointerTool && tool <= kExtrudeTool;
 }
@@ -37,6 +36,10 @@ bool IsTransformTool(int16_t tool) {
 
 void HandleSurfaceMouse(HWND surface, UINT message, POINT logical) {
     Document* doc = CurrentDocument;
+    if (doc && doc->Settings && message == WM_RBUTTONDOWN) {
+        ShowShapeContextMenu(surface, logical);
+        return;
+    }
     if (!doc || !doc->Settings || CurrentToolId == kNoTool ||
         (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK)) {
         return;

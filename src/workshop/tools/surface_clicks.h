@@ -5,9 +5,19 @@
 
 namespace workshop {
 
+struct DesignSettings;
+struct Layer;
+struct SnapHit;
+
 // A press at `logical` (the surface's logical coordinates): a left press with a tool finds the
 // shape under it (selected shapes first), selects it for the transform tools or clears the
-// selection on empty grid (unless Shift is held), and runs the tool's drag.
+// selection on empty grid (unless Shift is held), and runs the tool's drag. A right press opens
+// the shape's context menu.
 void HandleSurfaceMouse(HWND surface, UINT message, POINT logical);
+
+// What lies under the hit record's point: in a rendered view the frontmost face; otherwise, or
+// over no face, the outlines, selected shapes first (their handles, or their outlines in point
+// selection), then all.
+bool HitTestPress(const DesignSettings* s, Layer* first, SnapHit* hit);
 
 } // namespace workshop

@@ -7,9 +7,11 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/needs/needs_shell.h"
 #include "workshop/app/workshop_state.h"
+#include "workshop/document/document_window.h"
 #include "workshop/document/surface_press.h"
 #include "workshop/edit/alignment.h"
 #include "workshop/frame/frame_window.h"
+#include "workshop/frame/readouts.h"
 #include "workshop/frame/snap_buttons.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
@@ -18,7 +20,11 @@
 #include "workshop/model/records.h"
 #include "workshop/model/selection.h"
 #include "workshop/settings/settings_record.h"
+#include "workshop/tools/arc_tool.h"
+#include "workshop/tools/marquee_tool.h"
+#include "workshop/tools/polygon_tools.h"
 #include "workshop/tools/shape_tools.h"
+#include "workshop/tools/transform_tools.h"
 #include "workshop/view/camera.h"
 #include "workshop/view3d/render_meshes.h"
 
@@ -37,6 +43,21 @@ struct ToolEntry {
 };
 
 constexpr ToolEntry kToolHandlers[] = {
+    {kMarqueeRoute, MarqueeSelectionTool},
+    {kPointerTool, MoveSelectionTool},
+    {kHandleDragTool, ResizeSelectionTool},
+    {kRotateTool, RotateSelectionTool},
+    {kSkewTool, SkewSelectionTool},
+    {kExtrudeTool, ExtrudeTool},
+    {kSelectInPolygonTool, SelectInPolygonTool},
+    {kClosedPolygonTool, PolygonTool},
+    {kClosedCurveTool, PolygonTool},
+    {kOpenPolygonTool, PolygonTool},
+    {kOpenCurveTool, PolygonTool},
+    {304, ArcTool},
+    {305, ArcTool},
+    {308, ArcTool},
+    {309, ArcTool},
     {kRectangleTool, RectangleTool},
     {kOvalTool, OvalTool},
     {kMultigonTool, MultigonTool},
@@ -92,15 +113,13 @@ void DragPoint(int x, int y, float out[3]) {
     }
 }
 
-// Shows the three size values (design units) in the readouts: absolute, doubled while a drag from
-// the centre runs.
+// Shows the three size values (design units) in the readouts; the readout bar shows them
+// absolute, and doubled while a drag from the centre runs.
 void ShowDimensionReadouts(const DesignSettings* s, float dx, float dy, float dz) {
     g_ToolDrag.readout[0] = DisplayUnitsToPlan(dx, s, false);
     g_ToolDrag.readout[1] = DisplayUnitsToPlan(dy, s, false);
     g_ToolDrag.readout[2] = DisplayUnitsToPlan(dz, s, false);
-    const float factor = g_ToolDrag.running && s->drawFromCenter ? 2.0f : 1.0f;
-    ShowSizeReadout(std::fabs(g_ToolDrag.readout[0]) * factor, std::fabs(g_ToolDrag.readout[2]) * factor,
-                    std::fabs(g_ToolDrag.readout[1]) * factor);
+    UpdateSizeReadouts(g_ToolDrag.readout[0], g_ToolDrag.readout[1], g_ToolDrag.readout[2]);
 }
 
 // The readouts of a drag step: start minus point, one axis only with Shift (the larger of the X
@@ -136,7 +155,7 @@ void MeasureSelection(Document* doc, const DesignSettings* s) {
     } else {
         ShowDimensionReadouts(s, box[4] - box[1], box[3] - box[0], box[5] - box[2]);
     }
-    ShowAngleReadout(kNoReadoutAngle);
+    UpdateAngleReadout(kNoReadoutValue);
 }
 
 // The object snap of the profile being edited: the shape under the point (selected ones first;
@@ -244,6 +263,9 @@ int DispatchToolMouse(int screenX, int screenY, float x, float y, float z, int p
             g_ToolDrag.start[i] = kept[i];
         }
     }
+    if (route == kExtrudeTool && phase == kToolRelease) {
+        ReturnToPointerTool(true, false);
+    }
     return result;
 }
 
@@ -338,6 +360,9 @@ void ToolMouseDown(int x, int y) {
         g_ToolDrag.start[i] = g_ToolDrag.pressCopy[i] = p[i];
         g_ToolDrag.referenceCentre[i] = 0.0f;
     }
+    // The selection's box as the press found it: the transform tools move, scale and turn it.
+    ResetExtentBox(g_ToolDrag.pressExtent);
+    GetLayersBounds(CurrentDocument->FirstLayer, true, g_ToolDrag.pressExtent, s->pointSelection != 0);
     if (g_PressHit.hit && g_PressHit.shape) {
         GetShapeCenter(g_PressHit.shape, &g_ToolDrag.referenceCentre[0], &g_ToolDrag.referenceCentre[1],
                        &g_ToolDrag.referenceCentre[2]);
@@ -376,6 +401,7 @@ void ToolMouseDrag(int x, int y, int previousX, int previousY, int, int) {
         g_ToolModifiers = shiftBefore;
         DispatchToolMouse(previousX, previousY, previous[0], previous[1], previous[2], kToolDragStep);
     }
+    AutoScrollDuringTool(POINT{x, y});
     {
         InvertingPhase draw;
         UpdateShiftState();
@@ -413,6 +439,44 @@ void ToolMouseUp(int x, int y, int, int, int, int) {
     UpdateObjectPanes(1);
 }
 
+POINT LogicalSurfaceCursor() {
+    POINT p = {};
+    CurrentDragInput().cursor(&p);
+    ScreenToClient(CurrentSurface, &p);
+    if (HDC dc = CurrentSurface ? GetDC(CurrentSurface) : nullptr) {
+        DPtoLP(dc, &p, 1);
+        ReleaseDC(CurrentSurface, dc);
+    }
+    return p;
+}
+
+void AutoScrollDuringTool(POINT logical) {
+    HWND surface = CurrentSurface;
+    if (!surface) {
+        return;
+    }
+    HDC dc = GetDC(surface);
+    const int kept = SetROP2(dc, R2_COPYPEN);
+    const bool scrolled = AutoScrollToPoint(surface, logical);
+    SetROP2(dc, kept);
+    ReleaseDC(surface, dc);
+    if (scrolled && ((GetAsyncKeyState(VK_LBUTTON) & 0x8000) || (GetAsyncKeyState(VK_RBUTTON) & 0x8000))) {
+        POINT cursor = {};
+        GetCursorPos(&cursor);
+        ScreenToClient(surface, &cursor);
+        PostMessageA(surface, WM_MOUSEMOVE, 0, MAKELPARAM(cursor.x, cursor.y));
+    }
+}
+
+bool StepSnapModeInTool() {
+    const int16_t before = g_SnapButtons.currentSnapId;
+    const bool kept = g_SnapButtons.cyclingAllowed;
+    g_SnapButtons.cyclingAllowed = true;
+    CycleSnapMode(false);
+    g_SnapButtons.cyclingAllowed = kept;
+    return g_SnapButtons.currentSnapId != before;
+}
+
 void RunToolDrag(HWND surface, int pressX, int pressY) {
     const DragInput input = CurrentDragInput();
     auto cursor = [&]() {
@@ -427,6 +491,9 @@ void RunToolDrag(HWND surface, int pressX, int pressY) {
     g_ToolDrag.running = true;
     // Tab does not step the snap buttons while a drag runs.
     g_SnapButtons.cyclingAllowed = false;
+    // The readout bar doubles sizes drawn from the centre while the drag's steps run; the release
+    // shows the real sizes of what was made.
+    g_Readouts.toolDragRunning = true;
     ToolMouseDown(pressX, pressY);
     POINT previous = {pressX, pressY};
     while (input.buttonDown()) {
@@ -435,6 +502,7 @@ void RunToolDrag(HWND surface, int pressX, int pressY) {
         previous = now;
         Sleep(1);
     }
+    g_Readouts.toolDragRunning = false;
     ToolMouseUp(previous.x, previous.y, previous.x, previous.y, pressX, pressY);
     g_ToolDrag.running = false;
     g_SnapButtons.cyclingAllowed = true;

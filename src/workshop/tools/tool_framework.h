@@ -48,6 +48,8 @@ struct ToolDragState {
     bool running;                // a drag runs (the capture mark)
     float readout[3];            // the size readouts last shown, display units
     float selectionPlaneSize[2]; // width and height of the selection on the drawing plane
+    float pressExtent[6];        // the selection's 3D box at the press (min y, x, z, max y, x, z)
+    bool rightDrag;              // the drag was started by the right button
 };
 extern ToolDragState g_ToolDrag;
 
@@ -80,6 +82,15 @@ void ViewPointToDesignPoint(int x, int y, float* outX, float* outY, float* outZ,
 // Keeps a dragged point inside the drawing grid's bounds (and, with the grid constraint, on the
 // start's side of the other visible grids); three times as far without the constraint.
 void ConstrainToGridBounds(const float start[3], float point[3]);
+
+// For the tools' own point loops: the cursor in the surface's logical units, read as the drag loops
+// read it; and Tab's step of the snap mode from inside a tool (true when the mode changed).
+POINT LogicalSurfaceCursor();
+bool StepSnapModeInTool();
+// A tool's point outside the surface scrolls the view a step towards it; then, while a button is
+// held, a mouse move at the cursor is posted so the loop sees a fresh point. The surface draws in
+// copy mode meanwhile.
+void AutoScrollDuringTool(POINT logical);
 
 // The drag loop: the press, a drag step for each poll of the mouse while a button is held (no
 // messages are dispatched), the release; then the drawing tools return to the Pointer.
