@@ -187,8 +187,7 @@ INT_PTR CALLBACK AccessoryPanelProc(HWND panel, UINT message, WPARAM wParam, LPA
 } // namespace
 
 HWND CreateAccessoryPanel() {
-    return CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_ACCESSORY_PANEL), ContentListWindow(),
-                              AccessoryPanelProc, 0);
+    return CreatePanelDialog(MAKEINTRESOURCEA(IDD_ACCESSORY_PANEL), AccessoryPanelProc);
 }
 
 void FillAccessoryPanel(HWND panel, PlanObject* accessory, bool first) {

@@ -677,10 +677,9 @@ void FillFromDefaults(HWND panel, const DesignSettings* s) {
 // A panel from its template, asked for by name and, where that lookup misses (see NamedPicture),
 // by the number the template is also kept under.
 HWND CreatePanel(const char* templateName, int number, DLGPROC proc) {
-    HWND panel = CreateDialogParamA(g_App.resourceModule, templateName, ContentListWindow(), proc, 0);
+    HWND panel = CreatePanelDialog(templateName, proc);
     if (!panel && number != 0) {
-        panel =
-            CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(number), ContentListWindow(), proc, 0);
+        panel = CreatePanelDialog(MAKEINTRESOURCEA(number), proc);
     }
     return panel;
 }

@@ -579,11 +579,11 @@ int32_t LightStyleCode(int32_t picture) {
 
 HWND ShowLightPanel() {
     const char* name = PanelState().panelFromTool ? IDD_LIGHT_TOOL_PANEL : IDD_LIGHT_PANEL;
-    return CreateDialogParamA(g_App.resourceModule, name, ContentListWindow(), LightPanelProc, 0);
+    return CreatePanelDialog(name, LightPanelProc);
 }
 
 HWND ShowFloodLightPanel() {
-    return CreateDialogParamA(g_App.resourceModule, IDD_FLOOD_LIGHT_PANEL, ContentListWindow(), FloodLightPanelProc, 0);
+    return CreatePanelDialog(IDD_FLOOD_LIGHT_PANEL, FloodLightPanelProc);
 }
 
 void FillLightPanel(HWND panel, PlanObject* light, bool first) {

@@ -118,8 +118,7 @@ INT_PTR CALLBACK WorkshopObjectPanelProc(HWND panel, UINT message, WPARAM wParam
 } // namespace
 
 HWND ShowWorkshopObjectPanel() {
-    return CreateDialogParamA(g_App.resourceModule, MAKEINTRESOURCEA(IDD_WORKSHOP_OBJECT_PANEL), ContentListWindow(),
-                              WorkshopObjectPanelProc, 0);
+    return CreatePanelDialog(MAKEINTRESOURCEA(IDD_WORKSHOP_OBJECT_PANEL), WorkshopObjectPanelProc);
 }
 
 void FillWorkshopObjectPanel(HWND panel, PlanObject* obj, bool) {

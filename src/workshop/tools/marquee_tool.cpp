@@ -9,6 +9,7 @@
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/frame/frame_window.h"
 #include "workshop/frame/readouts.h"
+#include "workshop/frame/side_tabs.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/input_checks.h"
