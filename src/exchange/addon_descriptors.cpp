@@ -5,7 +5,9 @@
 
 #include <cstdio>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/app/app_state.h"
 #include "core/base/language.h"
@@ -70,21 +72,79 @@ void AddCategory(Document* doc, const char* name) {
 
 } // namespace
 
+AddonDescriptorKeys::AddonDescriptorKeys(const char* descriptorPath) {
+    if (!descriptorPath) {
+        return;
+    }
+    // One read of the whole section ("key=value" lines, each ended by a zero, the last by two).
+    char section[8192];
+    const DWORD length = GetPrivateProfileSectionA(kSection, section, sizeof section, descriptorPath);
+    for (const char* line = section; line < section + length && *line; line += strlen(line) + 1) {
+        const char* equals = strchr(line, '=');
+        if (!equals) {
+            continue;
+        }
+        std::string key(line, equals);
+        std::string value(equals + 1);
+        const auto trim = [](std::string& text) {
+            const size_t first = text.find_first_not_of(" \t");
+            const size_t last = text.find_last_not_of(" \t");
+            text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+        };
+        trim(key);
+        trim(value);
+        // A value between double quotes is read without them, as the profile functions do.
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+            value = value.substr(1, value.size() - 2);
+        }
+        keys_.emplace_back(std::move(key), std::move(value));
+    }
+}
+
+const std::string* AddonDescriptorKeys::Find(const char* key) const {
+    for (const auto& entry : keys_) {
+        if (_stricmp(entry.first.c_str(), key) == 0) {
+            return &entry.second;
+        }
+    }
+    return nullptr;
+}
+
+int32_t AddonDescriptorKeys::Int(const char* key, int32_t fallback) const {
+    // An empty value counts as absent, as the profile functions count it.
+    const std::string* value = Find(key);
+    return value && !value->empty() ? static_cast<int32_t>(strtol(value->c_str(), nullptr, 10)) : fallback;
+}
+
+void AddonDescriptorKeys::Text(const char* key, const char* fallback, char* out, size_t size) const {
+    const std::string* value = Find(key);
+    lstrcpynA(out, value ? value->c_str() : fallback, static_cast<int>(size));
+}
+
+void AddonDescriptorKeys::Versions(int32_t* fileVersion, int32_t* minFileVersion) const {
+    *fileVersion = Int("FileVersion", 5000);
+    *minFileVersion = Int("MinFileVersion", *fileVersion);
+}
+
 void ReadAddonFileVersions(const char* descriptorPath, int32_t* fileVersion, int32_t* minFileVersion) {
-    *fileVersion = static_cast<int32_t>(GetPrivateProfileIntA(kSection, "FileVersion", 5000, descriptorPath));
-    *minFileVersion = static_cast<int32_t>(GetPrivateProfileIntA(kSection, "MinFileVersion", *fileVersion,
-                                                                 descriptorPath));
+    AddonDescriptorKeys(descriptorPath).Versions(fileVersion, minFileVersion);
 }
 
 AddonDescriptor* ReadAddonDescriptor(int32_t id, const char* descriptorPath, int32_t fileVersion,
                                      int32_t minFileVersion) {
-    if (!descriptorPath || static_cast<int32_t>(GetPrivateProfileIntA(kSection, "ID", 0, descriptorPath)) != id) {
+    const AddonDescriptorKeys keys(descriptorPath);
+    if (!descriptorPath || keys.Int("ID", 0) != id) {
         return nullptr;
     }
-    return ReadAddonDescriptorFile(descriptorPath, fileVersion, minFileVersion);
+    return ReadAddonDescriptorFile(descriptorPath, keys, fileVersion, minFileVersion);
 }
 
 AddonDescriptor* ReadAddonDescriptorFile(const char* descriptorPath, int32_t fileVersion, int32_t minFileVersion) {
+    return ReadAddonDescriptorFile(descriptorPath, AddonDescriptorKeys(descriptorPath), fileVersion, minFileVersion);
+}
+
+AddonDescriptor* ReadAddonDescriptorFile(const char* descriptorPath, const AddonDescriptorKeys& keys,
+                                         int32_t fileVersion, int32_t minFileVersion) {
     if (!descriptorPath) {
         return nullptr;
     }
@@ -92,20 +152,20 @@ AddonDescriptor* ReadAddonDescriptorFile(const char* descriptorPath, int32_t fil
     if (!descriptor) {
         return nullptr;
     }
-    descriptor->ID = static_cast<int32_t>(GetPrivateProfileIntA(kSection, "ID", 0, descriptorPath));
+    descriptor->ID = keys.Int("ID", 0);
     descriptor->FileVersion = fileVersion;
     descriptor->MinFileVersion = minFileVersion;
     descriptor->descriptorPath = CopyText(descriptorPath, "AddonDescriptor.Path");
-    descriptor->DeveloperID = static_cast<int32_t>(GetPrivateProfileIntA(kSection, "DeveloperID", 0, descriptorPath));
-    descriptor->Type = static_cast<int16_t>(GetPrivateProfileIntA(kSection, "Type", 0, descriptorPath));
-    descriptor->RefID = static_cast<int32_t>(GetPrivateProfileIntA(kSection, "RefID", 0, descriptorPath));
+    descriptor->DeveloperID = keys.Int("DeveloperID", 0);
+    descriptor->Type = static_cast<int16_t>(keys.Int("Type", 0));
+    descriptor->RefID = keys.Int("RefID", 0);
 
     char directory[126] = "";
     char image[126] = "";
     char program[126] = "";
-    GetPrivateProfileStringA(kSection, "Directory", "", directory, sizeof directory, descriptorPath);
-    GetPrivateProfileStringA(kSection, "Image", "", image, sizeof image, descriptorPath);
-    GetPrivateProfileStringA(kSection, "PlugIn", "", program, sizeof program, descriptorPath);
+    keys.Text("Directory", "", directory, sizeof directory);
+    keys.Text("Image", "", image, sizeof image);
+    keys.Text("PlugIn", "", program, sizeof program);
     if (g_App.programFolder && directory[0]) {
         char plugIns[MAX_PATH];
         snprintf(plugIns, sizeof plugIns, "%s\\PlugIns", g_App.programFolder);
@@ -127,11 +187,12 @@ AddonDescriptor* ReadAddonDescriptorFile(const char* descriptorPath, int32_t fil
 AddonDescriptor* FindAddonDescriptor(int32_t id) {
     AddonDescriptor* result = nullptr;
     ForEachAddonDescriptorFile([&](const char* path) {
+        const AddonDescriptorKeys keys(path);
         int32_t fileVersion = 0;
         int32_t minVersion = 0;
-        ReadAddonFileVersions(path, &fileVersion, &minVersion);
-        if (minVersion <= kExchangeFileVersion) {
-            result = ReadAddonDescriptor(id, path, fileVersion, minVersion);
+        keys.Versions(&fileVersion, &minVersion);
+        if (minVersion <= kExchangeFileVersion && keys.Int("ID", 0) == id) {
+            result = ReadAddonDescriptorFile(path, keys, fileVersion, minVersion);
         }
         return result == nullptr;
     });

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/app/app_state.h"
 
@@ -31,8 +34,30 @@ struct AddonDescriptor {
 AddonDescriptor* ReadAddonDescriptor(int32_t id, const char* descriptorPath, int32_t fileVersion,
                                      int32_t minFileVersion);
 
-// The descriptor in the file at `descriptorPath`, whatever its id, built and validated as above.
+// A descriptor's "Description" keys, read from its file in one go: every profile read opens and
+// parses the file again, and a list of add-ons asks each file a dozen keys. Keys are found without
+// regard to case; values are trimmed and lose a pair of enclosing double quotes, as the profile
+// functions give them.
+class AddonDescriptorKeys {
+public:
+    explicit AddonDescriptorKeys(const char* descriptorPath);
+    // The key's leading integer, or `fallback` when the key is absent or empty.
+    int32_t Int(const char* key, int32_t fallback) const;
+    // The key's text cut to `size` with its terminator, or `fallback` when the key is absent.
+    void Text(const char* key, const char* fallback, char* out, size_t size) const;
+    // FileVersion (5000 when absent) and MinFileVersion (the FileVersion when absent).
+    void Versions(int32_t* fileVersion, int32_t* minFileVersion) const;
+
+private:
+    const std::string* Find(const char* key) const;
+    std::vector<std::pair<std::string, std::string>> keys_;
+};
+
+// The descriptor in the file at `descriptorPath`, whatever its id, built and validated as above
+// (from its keys when they were read already).
 AddonDescriptor* ReadAddonDescriptorFile(const char* descriptorPath, int32_t fileVersion, int32_t minFileVersion);
+AddonDescriptor* ReadAddonDescriptorFile(const char* descriptorPath, const AddonDescriptorKeys& keys,
+                                         int32_t fileVersion, int32_t minFileVersion);
 
 // The file's FileVersion (5000 when absent) and MinFileVersion (the FileVersion when absent).
 void ReadAddonFileVersions(const char* descriptorPath, int32_t* fileVersion, int32_t* minFileVersion);

@@ -126,8 +126,9 @@ bool LauncherAcceptsAddon(int32_t developerId, int32_t fileVersion, int32_t minF
 
 HWND CreateAddonLauncherEntry(HWND list, const char* descriptorPath, int y, int controlId, int32_t fileVersion,
                               int32_t minFileVersion) {
-    return CreateAddonEntryWindow(list, "launchZKEntryClass", descriptorPath, y, kAddonLauncherEntryWidth,
-                                  kAddonLauncherEntryHeight, controlId, fileVersion, minFileVersion);
+    return CreateAddonEntryWindow(list, "launchZKEntryClass", descriptorPath, AddonDescriptorKeys(descriptorPath), y,
+                                  kAddonLauncherEntryWidth, kAddonLauncherEntryHeight, controlId, fileVersion,
+                                  minFileVersion);
 }
 
 void RebuildAddonLauncherList(HWND list) {
@@ -138,16 +139,18 @@ void RebuildAddonLauncherList(HWND list) {
     DestroyAddonListEntries(list);
     int unsupported = 0;
     ForEachAddonDescriptorFile([&](const char* path) {
+        const AddonDescriptorKeys keys(path);
         int32_t fileVersion = 0;
         int32_t minVersion = 0;
-        ReadAddonFileVersions(path, &fileVersion, &minVersion);
-        const auto developer = static_cast<int32_t>(GetPrivateProfileIntA("Description", "DeveloperID", 0, path));
-        if (!LauncherAcceptsAddon(developer, fileVersion, minVersion)) {
+        keys.Versions(&fileVersion, &minVersion);
+        if (!LauncherAcceptsAddon(keys.Int("DeveloperID", 0), fileVersion, minVersion)) {
             ++unsupported;
             return true;
         }
         const int made = g_AddonViews.entryCount;
-        if (CreateAddonLauncherEntry(list, path, kAddonLauncherRow * made, made + 1, fileVersion, minVersion)) {
+        if (CreateAddonEntryWindow(list, "launchZKEntryClass", path, keys, kAddonLauncherRow * made,
+                                   kAddonLauncherEntryWidth, kAddonLauncherEntryHeight, made + 1, fileVersion,
+                                   minVersion)) {
             ++g_AddonViews.entryCount;
         }
         return true;

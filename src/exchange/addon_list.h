@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct AddonDescriptor;
+class AddonDescriptorKeys;
 
 // One row of the About list.
 struct AddOnEntry {
@@ -80,8 +81,9 @@ LRESULT CALLBACK AddonLauncherEntryWndProc(HWND window, UINT message, WPARAM wPa
 // Shared by the pane and the launcher: an entry window of `className` owning the descriptor read
 // from the file, with the descriptor's description as its tooltip; null (nothing made) for a
 // descriptor that is not valid.
-HWND CreateAddonEntryWindow(HWND list, const char* className, const char* descriptorPath, int y, int width,
-                            int height, int controlId, int32_t fileVersion, int32_t minFileVersion);
+HWND CreateAddonEntryWindow(HWND list, const char* className, const char* descriptorPath,
+                            const AddonDescriptorKeys& keys, int y, int width, int height, int controlId,
+                            int32_t fileVersion, int32_t minFileVersion);
 // What both lists do alike (creation, rebuild at a resize, scrolling by rows `row` pixels apart);
 // true when the message was one of these.
 bool HandleAddonListMessage(HWND list, UINT message, WPARAM wParam, int row, void (*rebuild)(HWND));

@@ -249,9 +249,10 @@ void SetAddonListScrollRange(HWND list, int row) {
     SetScrollPos(list, SB_VERT, 0, TRUE);
 }
 
-HWND CreateAddonEntryWindow(HWND list, const char* className, const char* descriptorPath, int y, int width,
-                            int height, int controlId, int32_t fileVersion, int32_t minFileVersion) {
-    AddonDescriptor* descriptor = ReadAddonDescriptorFile(descriptorPath, fileVersion, minFileVersion);
+HWND CreateAddonEntryWindow(HWND list, const char* className, const char* descriptorPath,
+                            const AddonDescriptorKeys& keys, int y, int width, int height, int controlId,
+                            int32_t fileVersion, int32_t minFileVersion) {
+    AddonDescriptor* descriptor = ReadAddonDescriptorFile(descriptorPath, keys, fileVersion, minFileVersion);
     if (!descriptor) {
         return nullptr;
     }
@@ -264,7 +265,7 @@ HWND CreateAddonEntryWindow(HWND list, const char* className, const char* descri
     }
     SetWindowLongPtrA(entry, 0, reinterpret_cast<LONG_PTR>(descriptor));
     char description[510] = "";
-    GetPrivateProfileStringA("Description", "DisplayDescription", "", description, sizeof description, descriptorPath);
+    keys.Text("DisplayDescription", "", description, sizeof description);
     HWND tips = ToolTipWindow();
     if (tips && description[0]) {
         TOOLINFOA tool = EntryTool(list, entry);
@@ -276,8 +277,9 @@ HWND CreateAddonEntryWindow(HWND list, const char* className, const char* descri
 
 HWND CreateAddonPaneEntry(HWND pane, const char* descriptorPath, int y, int controlId, int32_t fileVersion,
                           int32_t minFileVersion) {
-    return CreateAddonEntryWindow(pane, "PlugInEntryClass", descriptorPath, y, kAddonPaneEntryWidth,
-                                  kAddonPaneEntryHeight, controlId, fileVersion, minFileVersion);
+    return CreateAddonEntryWindow(pane, "PlugInEntryClass", descriptorPath, AddonDescriptorKeys(descriptorPath), y,
+                                  kAddonPaneEntryWidth, kAddonPaneEntryHeight, controlId, fileVersion,
+                                  minFileVersion);
 }
 
 void DestroyAddonListEntries(HWND list) {
@@ -311,18 +313,21 @@ void RebuildAddonPane(HWND pane) {
     const bool all = strcmp(g_App.currentAddonCategory, viewAll) == 0;
     int unsupported = 0;
     ForEachAddonDescriptorFile([&](const char* path) {
+        const AddonDescriptorKeys keys(path);
         int32_t fileVersion = 0;
         int32_t minVersion = 0;
-        ReadAddonFileVersions(path, &fileVersion, &minVersion);
+        keys.Versions(&fileVersion, &minVersion);
         if (minVersion > kExchangeFileVersion) {
             ++unsupported;
             return true;
         }
         char menu[250] = "";
-        GetPrivateProfileStringA("Description", "Menu", GetLocalizedString("General"), menu, sizeof menu, path);
+        keys.Text("Menu", GetLocalizedString("General"), menu, sizeof menu);
         if (all || strcmp(menu, g_App.currentAddonCategory) == 0) {
             const int made = g_AddonViews.entryCount;
-            if (CreateAddonPaneEntry(pane, path, kAddonPaneRow * made, made + 1, fileVersion, minVersion)) {
+            if (CreateAddonEntryWindow(pane, "PlugInEntryClass", path, keys, kAddonPaneRow * made,
+                                       kAddonPaneEntryWidth, kAddonPaneEntryHeight, made + 1, fileVersion,
+                                       minVersion)) {
                 ++g_AddonViews.entryCount;
             }
         }

@@ -57,6 +57,33 @@ TEST(AddonListOrderTest, TheLauncherTakesTheMakersAddonsByTheirMinimumAndOthersF
     }
 }
 
+// The keys read in one go answer as the profile functions do, key by key.
+TEST(AddonDescriptorKeysTest, KeysReadInOneGoAnswerAsTheProfileFunctions) {
+    const std::string folder = MakeTempFolder("addonkeys");
+    const std::string path = folder + "\\Odd.QEG";
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    const char text[] = "[Other]\r\nID=9\r\n[Description]\r\n  id = 133 \r\nRefID=-12abc\r\nType=\r\n"
+                        "DisplayName=\"Quoted Name\"\r\nMenu=  Tools  \r\nnoequals\r\nVersion=1.2\r\n";
+    DWORD written = 0;
+    WriteFile(file, text, sizeof text - 1, &written, nullptr);
+    CloseHandle(file);
+    const AddonDescriptorKeys keys(path.c_str());
+    for (const char* key : {"ID", "RefID", "Type", "Missing", "Version"}) {
+        EXPECT_EQ(static_cast<int32_t>(GetPrivateProfileIntA("Description", key, 77, path.c_str())),
+                  keys.Int(key, 77))
+            << key;
+    }
+    for (const char* key : {"DisplayName", "Menu", "Version", "Missing", "Type", "id"}) {
+        char expected[64];
+        char actual[64];
+        GetPrivateProfileStringA("Description", key, "none", expected, sizeof expected, path.c_str());
+        keys.Text(key, "none", actual, sizeof actual);
+        EXPECT_STREQ(expected, actual) << key;
+    }
+    RemoveFolderTree(folder);
+}
+
 class AddonViewsTest : public DesignRunTest {
 protected:
     void SetUp() override {
