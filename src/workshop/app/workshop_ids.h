@@ -14,6 +14,9 @@
 #define IDM_WS_PRINT_WIREFRAME            9
 #define IDM_WS_OPEN_PATH                  10
 #define IDM_WS_SAVE_FOR_HOST              11
+// The shape's right-click menu, tracked apart from the menu bar, takes 10 and 11 again.
+#define IDM_WS_SHAPE_REMOVE_POINT         10
+#define IDM_WS_SHAPE_ADD_POINT            11
 #define IDM_WS_SAVE_TO_LIBRARY            5450
 #define IDM_WS_SAVE_TO_COMPONENTS         5478
 #define IDM_WS_EXPORT_FIRST               6500

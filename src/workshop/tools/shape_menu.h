@@ -3,11 +3,13 @@
 #pragma once
 #include <windows.h>
 
+#include "workshop/app/workshop_ids.h"
+
 namespace workshop {
 
 // Menu commands of the shape under a right click.
-constexpr int kRemovePointCommand = 10;
-constexpr int kAddPointCommand = 11;
+constexpr int kRemovePointCommand = IDM_WS_SHAPE_REMOVE_POINT;
+constexpr int kAddPointCommand = IDM_WS_SHAPE_ADD_POINT;
 constexpr int kSelectObjectPointsCommand = 5470;
 constexpr int kSelectRowCommand = 5471;
 constexpr int kSelectColumnCommand = 5472;
