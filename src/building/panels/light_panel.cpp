@@ -428,13 +428,14 @@ void ChooseLightStyle(HWND panel, DesignSettings* s) {
     RefreshSliderTexts(panel);
 }
 
-INT_PTR CALLBACK LightPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+// The fixtures' and the flood lights' panels answer alike; only fixtures have Ambient and a style.
+INT_PTR HandleLightPanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, LightTargets targets) {
     INT_PTR result = 0;
     if (HandlePanelWindowMessage(panel, message, wParam, lParam, &result)) {
         return result;
     }
     if (message == WM_HSCROLL) {
-        ScrollLightSlider(panel, wParam, lParam, LightTargets::kFixtures);
+        ScrollLightSlider(panel, wParam, lParam, targets);
         return TRUE;
     }
     DesignSettings* s = nullptr;
@@ -442,20 +443,27 @@ INT_PTR CALLBACK LightPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM 
     if (message != WM_COMMAND || !floor || HIWORD(wParam) != BN_CLICKED) {
         return FALSE;
     }
+    const bool fixtures = targets == LightTargets::kFixtures;
     switch (LOWORD(wParam)) {
     case IDC_LIGHT_SWITCH:
-        ApplySwitch(panel, floor, s, LightTargets::kFixtures);
+        ApplySwitch(panel, floor, s, targets);
         break;
     case IDC_LIGHT_GLOW:
-        ApplyGlow(panel, floor, s, LightTargets::kFixtures);
+        ApplyGlow(panel, floor, s, targets);
         break;
     case IDC_LIGHT_AMBIENT:
+        if (!fixtures) {
+            return FALSE;
+        }
         ApplyAmbient(panel, floor, s);
         break;
     case IDC_LIGHT_APPLY:
-        ApplyToView(true);
+        ApplyToView(fixtures);
         break;
     case IDC_LIGHT_STYLE:
+        if (!fixtures) {
+            return FALSE;
+        }
         ChooseLightStyle(panel, s);
         break;
     default:
@@ -464,34 +472,12 @@ INT_PTR CALLBACK LightPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM 
     return TRUE;
 }
 
+INT_PTR CALLBACK LightPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+    return HandleLightPanelMessage(panel, message, wParam, lParam, LightTargets::kFixtures);
+}
+
 INT_PTR CALLBACK FloodLightPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
-    INT_PTR result = 0;
-    if (HandlePanelWindowMessage(panel, message, wParam, lParam, &result)) {
-        return result;
-    }
-    if (message == WM_HSCROLL) {
-        ScrollLightSlider(panel, wParam, lParam, LightTargets::kFloodLights);
-        return TRUE;
-    }
-    DesignSettings* s = nullptr;
-    Layer* floor = EditedFloor(&s);
-    if (message != WM_COMMAND || !floor || HIWORD(wParam) != BN_CLICKED) {
-        return FALSE;
-    }
-    switch (LOWORD(wParam)) {
-    case IDC_LIGHT_SWITCH:
-        ApplySwitch(panel, floor, s, LightTargets::kFloodLights);
-        break;
-    case IDC_LIGHT_GLOW:
-        ApplyGlow(panel, floor, s, LightTargets::kFloodLights);
-        break;
-    case IDC_LIGHT_APPLY:
-        ApplyToView(false);
-        break;
-    default:
-        return FALSE;
-    }
-    return TRUE;
+    return HandleLightPanelMessage(panel, message, wParam, lParam, LightTargets::kFloodLights);
 }
 
 } // namespace
