@@ -25,7 +25,8 @@ def lot_properties():
                'and the terrain generation quality.')
     y = MARGIN
     label_w, field_w = 40, 60
-    size_h = GROUP_TOP + 3 * ROW + CHECK_H + GROUP_PAD - 2
+    # Width and depth, then the check box under them.
+    size_h = GROUP_TOP + 2 * ROW + CHECK_H + GROUP_PAD
     d.group('Lot Size', MARGIN, y, inner, size_h)
     x0 = MARGIN + GROUP_PAD
     for row, (text, ident) in enumerate((('Width:', 8), ('Depth:', 9))):

@@ -2,7 +2,8 @@
 // Deck Wall Trace chosen from its flyout with its own panel, its entry loop dragged off a wall and
 // clicked round to a right click, the deck's panel reached by a click on the deck with its "Insert
 // New" button pressed for the clicked side, the deck steps' panel, and the deck with its step saved
-// and read back. Each action is bounded by a time-out.
+// and read back; a deck dragged out from a wall with Deck Wall Trace, taken whole by a marquee and
+// given a step on each side by "Insert New". Each action is bounded by a time-out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "core/needs/needs_plan_view.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
+#include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
@@ -31,6 +33,17 @@
 
 namespace {
 
+// The deck's steps, in the order they were added.
+std::vector<const PlanObject*> StepsOf(const PlanObject* deck) {
+    std::vector<const PlanObject*> steps;
+    for (const PlanObject* child = deck ? deck->FirstChild : nullptr; child; child = child->Next) {
+        if (child->Kind == ObjectKind::DeckStep) {
+            steps.push_back(child);
+        }
+    }
+    return steps;
+}
+
 class DeckPanelsRunTest : public PlanRunTest {
 protected:
     void SetUp() override {
@@ -40,15 +53,6 @@ protected:
     static int PanelKind() {
         HWND panel = PropertyPanelWindow();
         return panel ? (int)GetWindowLongPtrA(panel, DWLP_USER) : 0;
-    }
-    static std::vector<const PlanObject*> StepsOf(const PlanObject* deck) {
-        std::vector<const PlanObject*> steps;
-        for (const PlanObject* child = deck ? deck->FirstChild : nullptr; child; child = child->Next) {
-            if (child->Kind == ObjectKind::DeckStep) {
-                steps.push_back(child);
-            }
-        }
-        return steps;
     }
     // The button of the tool in the open flyout; null when it has none.
     static HWND FlyoutButton(int16_t tool) {
@@ -174,6 +178,98 @@ TEST_F(DeckPanelsRunTest, ACustomWallTraceIsClickedOutAndTheDeckPanelInsertsItsS
         ExpectTracedDeck(saved);
         ASSERT_EQ(1u, StepsOf(saved).size());
         ExpectStepOnFarSide(StepsOf(saved)[0]);
+    });
+}
+
+// Deck Wall Trace pressed on the middle of a straight wall at (400, 200) and dragged to
+// (500, 300): a deck as wide as twice the drag across, as deep as the drag out, its side along the
+// wall without rail or skirting.
+void ExpectDraggedOutDeck(const PlanObject* deck) {
+    ASSERT_NE(nullptr, deck);
+    const float corners[4][2] = {{300, 300}, {300, 200}, {500, 200}, {500, 300}};
+    const int32_t flags[4] = {37, 0, 5, 37};
+    ASSERT_EQ(4, deck->PointCount);
+    int i = 0;
+    for (const PathPoint* p = deck->FirstPoint; p && i < 4; p = p->Next, i++) {
+        EXPECT_NEAR(corners[i][0], p->X, 0.5f) << "corner " << i;
+        EXPECT_NEAR(corners[i][1], p->Y, 0.5f) << "corner " << i;
+        EXPECT_EQ(flags[i], p->SegmentFlags) << "corner " << i;
+    }
+}
+
+// One step on each side of that deck, in the order of its sides: a side of 100 leaves 5 free, a
+// side of 200 takes the default 60 inches (120 units); each lies on its side, centred on it.
+void ExpectStepOnEachSide(const PlanObject* deck) {
+    const std::vector<const PlanObject*> steps = StepsOf(deck);
+    ASSERT_EQ(4u, steps.size());
+    std::vector<const PathPoint*> corners;
+    for (const PathPoint* p = deck->FirstPoint; p; p = p->Next) {
+        corners.push_back(p);
+    }
+    ASSERT_EQ(4u, corners.size());
+    const float widths[4] = {95, 120, 95, 120};
+    for (size_t i = 0; i < 4; i++) {
+        SCOPED_TRACE(testing::Message() << "side " << i);
+        const PathPoint* a = corners[i];
+        const PathPoint* b = corners[(i + 1) % 4];
+        const PlanObject* step = steps[i];
+        ASSERT_EQ(2, step->PointCount);
+        const PathPoint* s = step->FirstPoint;
+        const PathPoint* e = s->Next;
+        const auto* record = static_cast<const OpeningRecord*>(step->KindData);
+        ASSERT_NE(nullptr, record);
+        EXPECT_NEAR(widths[i], record->width, 0.01f);
+        EXPECT_NEAR(widths[i], std::hypot(e->X - s->X, e->Y - s->Y), 0.01f);
+        EXPECT_NEAR((a->X + b->X) / 2, (s->X + e->X) / 2, 0.01f);
+        EXPECT_NEAR((a->Y + b->Y) / 2, (s->Y + e->Y) / 2, 0.01f);
+        // On the side: each end's cross product with the side is zero.
+        for (const PathPoint* end : {s, e}) {
+            EXPECT_NEAR(0.0f, (b->X - a->X) * (end->Y - a->Y) - (b->Y - a->Y) * (end->X - a->X), 0.5f);
+        }
+        EXPECT_NEAR(record->offset, record->offsetEnd, 0.01f);
+    }
+}
+
+TEST_F(DeckPanelsRunTest, ADeckDraggedOutFromAWallTakesAStepCentredOnEachSideFromInsertNew) {
+    AddWall(false, {{160, 200}, {640, 200}});
+    Command(IDM_DESIGN_WORK_ON_PLAN_DECK);
+    PumpMessagesUntilIdle();
+    ClickToolButton(kDeckWallTraceTool);
+    {
+        MessageBoxScript boxes;
+        boxes.AnswerAllWith(IDOK);
+        ASSERT_TRUE(DragOncePressIsTaken(Screen(400, 200), Screen(500, 300)));
+        EXPECT_TRUE(boxes.Shown().empty()) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
+    }
+    PlanObject* deck = const_cast<PlanObject*>(FirstOfKind(Floor(), ObjectKind::Deck));
+    ExpectDraggedOutDeck(deck);
+    EXPECT_EQ(kSelectObjectsTool, g_App.currentToolId);
+
+    // Nothing selected, then a marquee round the deck (the wall's ends lie outside it) takes the
+    // whole deck: every side is selected and the deck's panel shows.
+    SetSelectionOnFloors(g_App.currentDocument->firstLayer, kDeselectObjects, 1);
+    UpdatePropertyPanel(1);
+    RedrawDesignViews();
+    PumpMessagesUntilIdle();
+    ASSERT_TRUE(RunXdotoolToTheEnd(DragSteps(Screen(260, 340), Screen(540, 160))));
+    ASSERT_TRUE(AllSelected(deck));
+    EXPECT_FALSE(IsObjectSelected(Walls().at(0))) << "the marquee took the wall";
+    ASSERT_EQ(ObjectKind::Deck, PanelKind());
+    HWND panel = PropertyPanelWindow();
+    {
+        MessageBoxScript boxes;
+        boxes.AnswerAllWith(IDOK);
+        ASSERT_TRUE(Click(ScreenCentre(GetDlgItem(panel, IDC_DECK_INSERT_STEPS))));
+        EXPECT_TRUE(boxes.Shown().empty()) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
+    }
+    ExpectStepOnEachSide(deck);
+    EXPECT_EQ("Insert Deck Steps", LastStepCaption());
+    SaveScreenshot(view_, "deck_step_on_each_side");
+
+    CheckSavedFloor("DeckSteps.QRO", [](const Layer* floor) {
+        const PlanObject* saved = FirstOfKind(floor, ObjectKind::Deck);
+        ExpectDraggedOutDeck(saved);
+        ExpectStepOnEachSide(saved);
     });
 }
 

@@ -18,6 +18,10 @@ public:
     // The next dialog captioned `caption` gets `action`; actions are used in the order given.
     void Expect(const std::string& caption, std::function<void(HWND)> action);
 
+    // The dialog captioned `caption` that is already open gets `action` when it is activated again,
+    // as it is when a dialog it opened closes: a list dialog driven through its nested editor.
+    void ExpectBack(const std::string& caption, std::function<void(HWND)> action);
+
     // The captions of the dialogs acted on, in order.
     const std::vector<std::string>& Seen() const { return seen_; }
 
@@ -29,6 +33,7 @@ private:
     struct Expected {
         std::string caption;
         std::function<void(HWND)> action;
+        bool back; // acts on a dialog met before, activated again
     };
     std::vector<Expected> expected_;
     std::vector<std::string> seen_;

@@ -1,8 +1,13 @@
 // The site and foundation tools in the running program under real mouse input (xdotool): a fence
 // clicked out point by point in the Landscape plan, the Gate tool refused on a property line, and
-// a stiffener beam dragged at 37 degrees in the Foundation plan; each saved and read back. Each
-// action is bounded by a time-out.
+// a stiffener beam dragged at 37 degrees in the Foundation plan; each saved and read back; a
+// property line entered as survey legs after a double-click on its tool. Each action is bounded
+// by a time-out.
 #include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
 
 #include <cmath>
 #include <string>
@@ -23,6 +28,7 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/win32/dialog_fields.h"
+#include "dialog_driver.h"
 #include "plan_run_test.h"
 #include "shell/shell_windows.h"
 #include "support/message_box_script.h"
@@ -240,6 +246,98 @@ TEST_F(SiteToolsRunTest, AFenceShowsItsBoardsIn3D) {
     ASSERT_NE(nullptr, g_Windows.view3DWindow);
     ASSERT_TRUE(IsWindowVisible(g_Windows.view3DWindow));
     SaveScreenshot(g_Windows.view3DWindow, "picket_fence_3d");
+}
+
+// The property line of two survey legs, 0 degrees by 100 feet then 90 degrees by 50 feet: three
+// points, 2400 then 1200 units apart (two to the inch), the second leg square to the first.
+void ExpectSurveyedLine(const PlanObject* line) {
+    ASSERT_NE(nullptr, line);
+    ASSERT_EQ(3, line->PointCount);
+    const PathPoint* a = line->FirstPoint;
+    const PathPoint* b = a->Next;
+    const PathPoint* c = b->Next;
+    EXPECT_NEAR(2400.0f, std::hypot(b->X - a->X, b->Y - a->Y), 0.05f);
+    EXPECT_NEAR(1200.0f, std::hypot(c->X - b->X, c->Y - b->Y), 0.05f);
+    EXPECT_NEAR(0.0f, (b->X - a->X) * (c->X - b->X) + (b->Y - a->Y) * (c->Y - b->Y), 1.0f);
+    EXPECT_EQ(0, line->Closed);
+}
+
+// A double-click on the Property Line tool (the Landscape pane's first button) opens Survey
+// Coordinates; each leg goes in through the nested leg editor, the second shown again in relative
+// lengths; OK makes the line, one undo step, kept in the file.
+TEST_F(SiteToolsRunTest, ADoubleClickOnThePropertyLineToolTakesSurveyLegs) {
+    g_App.currentDocument->settings->PlanZoom = 1.0f;
+    Command(IDM_DESIGN_WORK_ON_PLAN_LANDSCAPE);
+    PumpMessagesUntilIdle();
+    HWND button = ToolButton(kPropertyLineTool);
+    ASSERT_NE(nullptr, button);
+    ASSERT_NE(nullptr, ToolPaneOf(GetParent(button)));
+    EXPECT_EQ(ToolPaneOf(GetParent(button))->baseId, GetDlgCtrlID(button)) << "the pane's first button";
+    ASSERT_EQ(nullptr, FirstOfKind(Floor(), ObjectKind::PropertyLine));
+
+    const auto press = [](int id) {
+        return [id](HWND dialog) { PostMessageA(dialog, WM_COMMAND, id, (LPARAM)GetDlgItem(dialog, id)); };
+    };
+    const auto leg = [press](const char* angle, const char* length, const char* picture) {
+        return [=](HWND shown) {
+            ActWhenShown(shown, [=](HWND dialog) {
+                SetDlgItemTextA(dialog, 12, angle);
+                SetDlgItemTextA(dialog, 17, length);
+                if (picture) {
+                    SaveScreenshot(dialog, picture);
+                }
+                press(IDOK)(dialog);
+            });
+        };
+    };
+    std::vector<std::string> rows;
+    float horizontal = -1.0f, vertical = -1.0f;
+    {
+        DialogDriver dialogs;
+        dialogs.Expect("Survey Coordinates", press(12));
+        dialogs.Expect("Add Survey Coordinate", leg("0", "100'", "survey_leg_editor"));
+        dialogs.ExpectBack("Survey Coordinates", press(12));
+        dialogs.Expect("Add Survey Coordinate", leg("90", "50'", nullptr));
+        // Both legs listed; in relative mode the second opens in the relative editor.
+        dialogs.ExpectBack("Survey Coordinates", [&](HWND shown) {
+            ActWhenShown(shown, [&](HWND dialog) {
+                HWND list = GetDlgItem(dialog, 10);
+                for (int row = 0; row < ListView_GetItemCount(list); row++) {
+                    rows.push_back(DialogDriver::ListText(list, row, 1) + " " + DialogDriver::ListText(list, row, 2));
+                }
+                SaveScreenshot(dialog, "survey_coordinates");
+                SendDlgItemMessageA(dialog, 11, CB_SETCURSEL, 2, 0);
+                SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(11, CBN_SELCHANGE), (LPARAM)GetDlgItem(dialog, 11));
+                ListView_SetItemState(list, 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+                press(14)(dialog);
+            });
+        });
+        dialogs.Expect("Edit Survey Coordinate", [&](HWND shown) {
+            ActWhenShown(shown, [&](HWND dialog) {
+                horizontal = ParseLengthFromDialogItem(dialog, 12);
+                vertical = ParseLengthFromDialogItem(dialog, 13);
+                SaveScreenshot(dialog, "survey_relative_leg_editor");
+                press(IDCANCEL)(dialog);
+            });
+        });
+        dialogs.ExpectBack("Survey Coordinates", [&](HWND dialog) {
+            // The mode outlives the dialog: azimuths again, as a later dialog expects them.
+            SendDlgItemMessageA(dialog, 11, CB_SETCURSEL, 0, 0);
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(11, CBN_SELCHANGE), (LPARAM)GetDlgItem(dialog, 11));
+            press(IDOK)(dialog);
+        });
+        ASSERT_TRUE(RunXdotoolToTheEnd("sleep 0.6 mousemove " + At(ScreenCentre(button)) +
+                                       " sleep 0.3 click --repeat 2 --delay 80 1 sleep 0.5"));
+        PumpUntil([&] { return FirstOfKind(Floor(), ObjectKind::PropertyLine) != nullptr; }, 5000);
+        EXPECT_EQ(7u, dialogs.Seen().size());
+    }
+    ASSERT_EQ(2u, rows.size());
+    EXPECT_NEAR(600.0f, horizontal, 0.5f) << "50 feet across the meridian";
+    EXPECT_NEAR(0.0f, vertical, 0.5f);
+    ExpectSurveyedLine(FirstOfKind(Floor(), ObjectKind::PropertyLine));
+    EXPECT_EQ("Property Line Tool", LastStepCaption());
+    CheckSavedFloor("Survey.QRO",
+                    [](const Layer* floor) { ExpectSurveyedLine(FirstOfKind(floor, ObjectKind::PropertyLine)); });
 }
 
 } // namespace

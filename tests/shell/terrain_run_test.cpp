@@ -16,10 +16,12 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "design_run_test.h"
+#include "dialog_driver.h"
 #include "support/dialog_script.h"
 #include "support/message_box_script.h"
 #include "support/older_design_files.h"
 #include "support/test_files.h"
+#include "tool_test_support.h"
 
 namespace {
 
@@ -72,15 +74,27 @@ TEST_F(TerrainRunTest, TheGridBuiltFromTwoContoursIsSavedWithTheDesign) {
 }
 
 TEST_F(TerrainRunTest, LotPropertiesOpensOnTheLotSize) {
-    DialogScript script;
-    script.Fill({{8, "200"}, {9, "200"}}, {}, IDCANCEL);
-    Command(IDM_DESIGN_LOT_PROPERTIES);
-    ASSERT_EQ(1u, script.Opened().size());
-    EXPECT_EQ("Lot Properties", script.Opened()[0]);
-    ASSERT_EQ(1u, script.Shown().size());
-    for (const auto& field : script.Shown()[0]) {
-        EXPECT_EQ("200", field.second) << field.first;
+    {
+        DialogScript script;
+        script.Fill({{8, "200"}, {9, "200"}}, {}, IDCANCEL);
+        Command(IDM_DESIGN_LOT_PROPERTIES);
+        ASSERT_EQ(1u, script.Opened().size());
+        EXPECT_EQ("Lot Properties", script.Opened()[0]);
+        ASSERT_EQ(1u, script.Shown().size());
+        for (const auto& field : script.Shown()[0]) {
+            EXPECT_EQ("200", field.second) << field.first;
+        }
     }
+    // As a user sees it, for a person to look at.
+    DialogDriver dialogs;
+    dialogs.Expect("Lot Properties", [](HWND shown) {
+        ActWhenShown(shown, [](HWND dialog) {
+            SaveScreenshot(dialog, "lot_properties");
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, (LPARAM)GetDlgItem(dialog, IDCANCEL));
+        });
+    });
+    Command(IDM_DESIGN_LOT_PROPERTIES);
+    EXPECT_EQ(1u, dialogs.Seen().size());
 }
 
 TEST_F(TerrainRunTest, AnOlderDesignNamingAMissingTopographyFileAsksForIt) {

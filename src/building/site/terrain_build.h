@@ -23,6 +23,19 @@ struct TerrainBuildState {
 };
 extern TerrainBuildState g_TerrainBuild;
 
+// ESC polling of the terrain build suspended while it lives (the 3D view preparing its frame),
+// and given back as it was.
+class EscapeSuspendedTerrainBuild {
+public:
+    EscapeSuspendedTerrainBuild() : kept_(g_TerrainBuild.escapeSuspended) { g_TerrainBuild.escapeSuspended = 1; }
+    ~EscapeSuspendedTerrainBuild() { g_TerrainBuild.escapeSuspended = kept_; }
+    EscapeSuspendedTerrainBuild(const EscapeSuspendedTerrainBuild&) = delete;
+    EscapeSuspendedTerrainBuild& operator=(const EscapeSuspendedTerrainBuild&) = delete;
+
+private:
+    uint8_t kept_;
+};
+
 // Clears and fills the current design's grid: all 0 without topography, one height everywhere
 // when every contour has the same elevation and no slope object exists, else the ray pass and the
 // building pads (stamped even when ESC cut the pass short). Clears the out-of-date byte first.

@@ -12,6 +12,7 @@
 #include "building/roofs/room_roof_hooks.h"
 #include "building/rooms/room_set_index.h"
 #include "building/rooms/room_sets.h"
+#include "building/site/terrain_build.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/geometry/point_rows.h"
@@ -457,6 +458,9 @@ void Rebuild3DScene() {
     FreeScene3D();
     DesignSettings* settings = doc ? doc->settings : nullptr;
     if (settings && settings->TopographyChanged) {
+        // The terrain built for the view does not poll ESC: its poll would paint the view half
+        // built and take the ESC that cancels the whole preparation below.
+        EscapeSuspendedTerrainBuild quiet;
         if (settings->AutoGenerateTerrain) {
             RegenerateTopography(1, 0);
         } else {

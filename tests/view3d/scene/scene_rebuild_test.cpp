@@ -11,6 +11,7 @@
 #include "building/cabinets/cabinet_catalog.h"
 #include "building/roofs/roof_regeneration.h"
 #include "building/rooms/room_sets.h"
+#include "building/site/terrain_build.h"
 #include "core/base/memory.h"
 #include "core/ids/cabinet_codes.h"
 #include "core/ids/object_kinds.h"
@@ -63,6 +64,17 @@ protected:
         PlanObject* part = Part(owner, kind, Square(4), 1, true, true, false);
         SideMaterials(part, sideA, sideA + 1);
         return part;
+    }
+
+    // A lot of 144 by 144 in patches of 72 whose terrain is marked out of date.
+    DesignSettings* OutOfDateLot(bool autoGenerate) {
+        DesignSettings* s = doc_.settings;
+        s->TopographyChanged = 1;
+        s->AutoGenerateTerrain = autoGenerate ? 1 : 0;
+        s->BoundsMinX = s->BoundsMinZ = 0;
+        s->BoundsMaxX = s->BoundsMaxZ = 144;
+        s->TerrainPatchSize = 72;
+        return s;
     }
 
     std::vector<std::pair<PlanObject*, std::vector<RecordSummary>>> expected_;
@@ -375,12 +387,7 @@ TEST_F(RebuildTest, AnExcavationOfTwoPointsBuildsOnlyItsFirstPart) {
 
 TEST_F(RebuildTest, AnOutOfDateTopographyIsAskedAboutAtEveryWholeRebuild) {
     Slab(First(), ObjectKind::Polygon);
-    DesignSettings* s = doc_.settings;
-    s->TopographyChanged = 1;
-    s->AutoGenerateTerrain = 0;
-    s->BoundsMinX = s->BoundsMinZ = 0;
-    s->BoundsMaxX = s->BoundsMaxZ = 144;
-    s->TerrainPatchSize = 72;
+    DesignSettings* s = OutOfDateLot(false);
     MessageBoxScript script;
     script.Answer(IDNO);
     script.Answer(IDCANCEL);
@@ -394,6 +401,35 @@ TEST_F(RebuildTest, AnOutOfDateTopographyIsAskedAboutAtEveryWholeRebuild) {
     Rebuild3DScene();
     EXPECT_EQ(2u, script.Shown().size()) << "the grid stays marked out of date";
     EXPECT_EQ(1, CountRecords()) << "Cancel is no abort";
+    FreeRecord(doc_.terrainGrid);
+    doc_.terrainGrid = nullptr;
+}
+
+// An ESC while the view's rebuild builds the out-of-date terrain cancels the rebuild, not the
+// terrain: the build polls no ESC for the view, so the grid keeps its heights and the scene's
+// own poll takes the key.
+TEST_F(RebuildTest, AnEscapeDuringTheTerrainBuiltForTheViewCancelsTheViewAndKeepsTheTerrain) {
+    DesignSettings* s = OutOfDateLot(true);
+    // Two contours of different elevations across the lot: the build's ray pass, which polls.
+    for (const auto& contour : {std::make_pair(-1000.0f, 0.0f), std::make_pair(1000.0f, 50.0f)}) {
+        PlanObject* line = Outline(First(), ObjectKind::Topography,
+                                   {{contour.first, 0, -30000}, {contour.first, 0, 30000}}, 1, false, false);
+        line->Elevation = contour.second;
+        line->PlanBits = 128;
+    }
+    Slab(First(), ObjectKind::Polygon);
+    g_App.escapeAbort = 0;
+    PostMessageA(nullptr, WM_KEYDOWN, VK_ESCAPE, 0);
+    Rebuild3DScene();
+    EXPECT_EQ(0, g_TerrainBuild.escapeSuspended) << "given back after the rebuild";
+    EXPECT_EQ(0, g_App.escapeAbort);
+    EXPECT_EQ(0, s->TopographyChanged);
+    ASSERT_NE(nullptr, doc_.terrainGrid);
+    EXPECT_GT(doc_.terrainGrid[0], 0.0f) << "the heights were kept";
+    EXPECT_EQ(0, CountRecords()) << "the ESC cancelled the view's rebuild";
+    EXPECT_EQ(1, g_App.sceneStale);
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
     FreeRecord(doc_.terrainGrid);
     doc_.terrainGrid = nullptr;
 }
