@@ -7,6 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "building/panels/auto_foundation_dialog.h"
+#include "building/panels/panel_ids.h"
+#include "building/rooms/room_sets.h"
 #include "building/stairs_decks/deck_regeneration.h"
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
@@ -19,7 +22,7 @@
 #include "core/settings/design_settings.h"
 #include "core/settings/framing_defaults.h"
 #include "core/units/plan_units.h"
-#include "building/rooms/room_sets.h"
+#include "dialog_driver.h"
 #include "plan_run_test.h"
 #include "shell/shell_windows.h"
 #include "support/test_windows.h"
@@ -162,10 +165,25 @@ TEST_F(FramingRunTest, TheFramingViewShowsTheMembersOfDecksFloorsCutOutsAndRooms
     ASSERT_GE(rooms->regionCount, 1);
     Room& perimeter = rooms->regions[0];
     perimeter.slabHeight = 10.0f;
-    perimeter.floorFraming.flags =
-        (int32_t)(FramingFlag::AutoUpdate | FramingFlag::Joists | FramingFlag::RimJoist | FramingFlag::Wood);
-    perimeter.floorFraming.values[0] = 16.0f;
-    perimeter.floorFraming.values[6] = 0.0f;
+    // The perimeter's foundation turned from the concrete it starts with to wood joists in the
+    // dialog its panel opens.
+    perimeter.selected = 1;
+    {
+        DialogDriver dialogs;
+        dialogs.Expect("Auto-Foundation Framing", [](HWND dialog) {
+            SendDlgItemMessageA(dialog, IDC_FOUNDATION_WOOD, BM_CLICK, 0, 0);
+            SetDlgItemTextA(dialog, IDC_FOUNDATION_SPACING, "16");
+            SetDlgItemTextA(dialog, IDC_FOUNDATION_ANGLE, "0");
+            PostMessageA(dialog, WM_COMMAND, IDOK, (LPARAM)GetDlgItem(dialog, IDOK));
+        });
+        RunAutoFoundationDialog(frame_);
+        PumpMessagesUntilIdle();
+        ASSERT_EQ(1u, dialogs.Seen().size());
+    }
+    perimeter.selected = 0;
+    EXPECT_EQ(FramingFlag::AutoUpdate | FramingFlag::Joists | FramingFlag::RimJoist | FramingFlag::Wood,
+              (uint32_t)perimeter.floorFraming.flags);
+    EXPECT_EQ(16.0f, perimeter.floorFraming.values[0]);
 
     const float deckHeight = -PlanUnitsToDisplay(30.0f, s, false);
     PlanObject* deck = Rectangle(Floor(), ObjectKind::Deck, 560, 0, 800, 240, deckHeight);
@@ -176,6 +194,7 @@ TEST_F(FramingRunTest, TheFramingViewShowsTheMembersOfDecksFloorsCutOutsAndRooms
     RegenerateDeck(deck);
     PlanObject* floor = Rectangle(Floor(), ObjectKind::Floor, 0, 440, 360, 680, 0.0f);
     floor->Params[2] = 10.0f;
+    floor->Material = floor->Material2 = 1700;   // the default floor finish
     PlanObject* cutout = Rectangle(Floor(), ObjectKind::Cutout, 120, 520, 240, 600, 0.0f);
     cutout->Params[2] = 10.0f;
     cutout->FramingFlags = (int32_t)(FramingFlag::RimJoist | FramingFlag::Wood);
