@@ -287,10 +287,6 @@ void BuildDeckFraming(PlanObject* deck) {
 
 void BuildWallFraming(PlanObject*) {}
 
-int RegenerateFoundationFraming(Layer*) {
-    return 0;
-}
-
 namespace {
 
 struct HeaderStep {

@@ -38,8 +38,10 @@ void BuildRoofFraming(PlanObject* roof);
 // A wall's plates, studs, headers, trimmers and gable studs, segment by segment.
 void BuildWallFraming(PlanObject* wall);
 
-// The foundation framing of every room of the layer that asks for it. Returns 0 when there is no
-// layer or no open design.
+// The foundation framing of every wall perimeter of the layer that asks for it (foundation_framing.h),
+// built on its host wall or, with a report sink installed, reported. Returns how many perimeters
+// were framed: 0 also without a layer or an open design, and while the design is not shown as
+// framing unless a sink counts it.
 int RegenerateFoundationFraming(Layer* layer);
 
 // The depth in inches of the header over an opening `width` display units wide, deeper over a

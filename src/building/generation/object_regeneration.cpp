@@ -1,5 +1,6 @@
 // The one entry by which an object's shape is made again: the generation of each kind chosen by
 // the object's kind and by why it changed.
+#include "building/framing/framing_scene.h"
 #include "building/generation/child_regeneration.h"
 #include "building/roofs/roof_plane_regeneration.h"
 #include "building/roofs/roof_regeneration.h"
@@ -43,6 +44,12 @@ void RegenerateFromOutline(PlanObject* obj) {
         break;
     case ObjectKind::CustomCeiling:
         RegenerateCustomCeiling(obj);
+        break;
+    case ObjectKind::FramingColumn:
+        RegenerateFramingColumn(obj);
+        break;
+    case ObjectKind::FoundationPier:
+        RegenerateFoundationPier(obj);
         break;
     default:
         break;

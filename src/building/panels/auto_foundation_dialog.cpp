@@ -49,7 +49,13 @@ RoomSet* RoomsOfCurrentFloor() {
     Document* doc = g_App.currentDocument;
     Layer* floor = doc && doc->settings ? doc->activeLayer : nullptr;
     RoomSet* set = floor ? floor->Rooms : nullptr;
-    return set && set->rooms && set->roomCount > 0 ? set : nullptr;
+    return set && set->rooms && set->roomCount > 0 && set->regions && set->regionCount > 0 ? set : nullptr;
+}
+
+// The foundation is framed per wall perimeter, as the perimeter panel that opens the dialog
+// selects them: the perimeters' blocks are the ones the foundation framing and the estimate read.
+bool IsSelectedPerimeter(const Room& region) {
+    return region.selected && region.outermost;
 }
 
 template <size_t N>
@@ -137,9 +143,9 @@ void Init(HWND dialog, RoomSet* set) {
     }
     const Room* first = nullptr;
     uint32_t material = 0;
-    for (int32_t i = 0; i < set->roomCount; i++) {
-        const Room& room = set->rooms[i];
-        if (!room.selected) {
+    for (int32_t i = 0; i < set->regionCount; i++) {
+        const Room& room = set->regions[i];
+        if (!IsSelectedPerimeter(room)) {
             continue;
         }
         EnableJoistInputs(dialog, true);
@@ -183,7 +189,7 @@ uint32_t CheckedMaterial(HWND dialog) {
     return 0;
 }
 
-// The walls whose side borders a selected room are framed again.
+// The walls whose side bounds a selected perimeter are framed again.
 void RefreshWallsOfSelectedRooms(RoomSet* set, Layer* floor) {
     for (PlanObject* wall = floor->FirstObject; wall; wall = wall->Next) {
         if (wall->Kind != ObjectKind::Wall) {
@@ -193,8 +199,9 @@ void RefreshWallsOfSelectedRooms(RoomSet* set, Layer* floor) {
             if (!p->Next && !wall->Closed) {
                 break;
             }
-            const int32_t room = FindRoomOfWall(set, WallSegmentKey(p));
-            if (room >= 0 && room < set->roomCount && set->rooms[room].selected) {
+            // The perimeter the wall's side bounds, as an index among the regions.
+            const int32_t region = FindRoomOfWall(set, WallSegmentKey(p));
+            if (region >= 0 && region < set->regionCount && IsSelectedPerimeter(set->regions[region])) {
                 RefreshObject3D(wall);
                 break;
             }
@@ -209,9 +216,9 @@ void Apply(HWND dialog, RoomSet* set, const DesignSettings* s) {
     const bool angleTyped = GetWindowTextLengthA(GetDlgItem(dialog, IDC_FOUNDATION_ANGLE)) > 0;
     const float angle = angleTyped ? ParseAngleFromDialogItem(dialog, IDC_FOUNDATION_ANGLE, false) : 0.0f;
     const uint32_t material = CheckedMaterial(dialog);
-    for (int32_t i = 0; i < set->roomCount; i++) {
-        Room& room = set->rooms[i];
-        if (!room.selected) {
+    for (int32_t i = 0; i < set->regionCount; i++) {
+        Room& room = set->regions[i];
+        if (!IsSelectedPerimeter(room)) {
             continue;
         }
         uint32_t flags = (uint32_t)room.floorFraming.flags;

@@ -1,6 +1,7 @@
 // What the framing generators ask of the 3D scene code (view3d module): the faces framing members
 // are built of, apart from needs_scene.h since only the framing generators call them.
 #pragma once
+#include <cstdint>
 
 struct PathPoint;
 struct PlanObject;
@@ -16,3 +17,10 @@ void AddFramingQuad(const float* p0, const float* p1, const float* p2, const flo
                     PathPoint* point, bool heightSpan);
 void AddFramingSideQuad(const float* p0, const float* p1, const float* p2, const float* p3, PlanObject* owner,
                         PathPoint* point);
+
+// The faces of a room's concrete slab, attached to the wall it hangs on, in concrete grey whatever
+// the framing look: a side face through four corners (x, height, y each) and a cap through
+// `count` points (a cap of fewer than three points adds nothing). Nothing without an open design
+// or a host.
+void AddSlabSideFace(const float* corners, PlanObject* host);
+void AddSlabCap(const float* points, int32_t count, PlanObject* host);

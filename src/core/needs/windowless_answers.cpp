@@ -159,6 +159,8 @@ void ReleaseTextures() {}
 void ComputeSceneExtents() {}
 void AddFramingQuad(const float*, const float*, const float*, const float*, PlanObject*, PathPoint*, bool) {}
 void AddFramingSideQuad(const float*, const float*, const float*, const float*, PlanObject*, PathPoint*) {}
+void AddSlabSideFace(const float*, PlanObject*) {}
+void AddSlabCap(const float*, int32_t, PlanObject*) {}
 void PositionCutawayThumb() {}
 
 void DrawElevationSelectionBox(PlanObject*) {}

@@ -1,7 +1,8 @@
 // The faces framing members are made of: each a record of one four-cornered face in the framing
 // look, its wood grain repeated over the face's own size so boards of any length show the same
-// grain.
+// grain; and the faces of the concrete slabs rooms stand on, grey in any look.
 #include <cmath>
+#include <vector>
 
 #include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
@@ -32,6 +33,28 @@ float UprightSpan(const float* a, const float* b) {
     return Distance2D(a[0], a[1], b[0], b[1]);
 }
 
+// Ends a record in progress: its vertices become one face in the plane of its first three points
+// and the record is attached to the owner; a face of fewer than three vertices is left out, and a
+// record without a face is freed.
+void CloseFaceRecord(SceneRecord* record, SceneVertex* vertices, int32_t appended, const float* p0, const float* p1,
+                     const float* p2, PlanObject* owner) {
+    if (appended >= 3) {
+        float nx = 0, ny = 0, nz = 0, d = 0;
+        PlaneFromPoints(p0[0], p0[1], p0[2], p1[0], p1[1], p1[2], p2[0], p2[1], p2[2], &nx, &ny, &nz, &d);
+        if (!AppendSceneFace(vertices, appended, nx, ny, nz, record)) {
+            FreeRecord(vertices);
+        }
+    } else if (vertices) {
+        FreeRecord(vertices);
+    }
+    if (record->firstFace) {
+        AttachFaceToObject(record, owner);
+    } else {
+        FreeSceneRecord(record);
+    }
+    g_Scene.recordInProgress = nullptr;
+}
+
 void AddQuad(const Corner (&corners)[4], PlanObject* owner, PathPoint* point, bool alternate, float uSpan,
              float vSpan) {
     SceneRecord* record = CreateSceneRecord();
@@ -57,24 +80,7 @@ void AddQuad(const Corner (&corners)[4], PlanObject* owner, PathPoint* point, bo
     }
     record->recordClass = kSceneClassFraming;
     record->objectKind = owner->Kind;
-    if (appended >= 3) {
-        const float* p0 = corners[0].at;
-        const float* p1 = corners[1].at;
-        const float* p2 = corners[2].at;
-        float nx = 0, ny = 0, nz = 0, d = 0;
-        PlaneFromPoints(p0[0], p0[1], p0[2], p1[0], p1[1], p1[2], p2[0], p2[1], p2[2], &nx, &ny, &nz, &d);
-        if (!AppendSceneFace(vertices, appended, nx, ny, nz, record)) {
-            FreeRecord(vertices);
-        }
-    } else if (vertices) {
-        FreeRecord(vertices);
-    }
-    if (record->firstFace) {
-        AttachFaceToObject(record, owner);
-    } else {
-        FreeSceneRecord(record);
-    }
-    g_Scene.recordInProgress = nullptr;
+    CloseFaceRecord(record, vertices, appended, corners[0].at, corners[1].at, corners[2].at, owner);
 }
 
 bool CanBuild(const float* p0, const float* p1, const float* p2, const float* p3, const PlanObject* owner) {
@@ -82,7 +88,62 @@ bool CanBuild(const float* p0, const float* p1, const float* p2, const float* p3
     return doc && doc->settings && owner && p0 && p1 && p2 && p3;
 }
 
+// A room's slab shows concrete whatever its host wall is framed in.
+constexpr RGB16 kSlabGrey = {48960, 48960, 48960};
+constexpr int16_t kSlabKind = 225;
+constexpr int16_t kSlabSideClass = 225;
+
+// One slab face through `count` points with their texture coordinates (u, v pairs), attached to
+// the host; a face of fewer than three points is left out, and so is its record.
+void AddSlabFace(const float* points, const float* uv, int32_t count, PlanObject* host, int16_t recordClass) {
+    const Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings || !host || !points || count < 0) {
+        return;
+    }
+    SceneRecord* record = CreateSceneRecord();
+    if (!record) {
+        return;
+    }
+    g_Scene.recordInProgress = record;
+    PlanObject* const root = g_Scene.buildRoot;
+    PlanObject* const part = g_Scene.buildPart;
+    g_Scene.buildRoot = g_Scene.buildPart = host;
+    SceneVertex* vertices = nullptr;
+    int32_t bytes = 0;
+    int32_t appended = 0;
+    for (int32_t i = 0; i < count; i++) {
+        const float* p = points + 3 * i;
+        if (!AppendVertex(&vertices, p[0], p[1], p[2], &bytes, 0, uv[2 * i], uv[2 * i + 1])) {
+            break;
+        }
+        appended++;
+    }
+    record->colourA = record->colourB = kSlabGrey;
+    record->textureA = record->textureB = 0;
+    record->recordClass = recordClass;
+    record->objectKind = kSlabKind;
+    // The plane is read only from a face of three points or more.
+    const float* third = appended >= 3 ? points + 6 : points;
+    CloseFaceRecord(record, vertices, appended, points, appended >= 3 ? points + 3 : points, third, host);
+    g_Scene.buildRoot = root;
+    g_Scene.buildPart = part;
+}
+
 } // namespace
+
+void AddSlabSideFace(const float* corners, PlanObject* host) {
+    const float uv[8] = {0, 1, 1, 1, 1, 0, 0, 0};
+    AddSlabFace(corners, uv, 4, host, kSlabSideClass);
+}
+
+void AddSlabCap(const float* points, int32_t count, PlanObject* host) {
+    // Every point of a cap takes the same texture corner: the slab has no texture to place.
+    std::vector<float> uv;
+    for (int32_t i = 0; i < count; i++) {
+        uv.insert(uv.end(), {0.0f, 1.0f});
+    }
+    AddSlabFace(points, uv.data(), count, host, kSceneClassOrdinary);
+}
 
 void AddFramingQuad(const float* p0, const float* p1, const float* p2, const float* p3, PlanObject* owner,
                     PathPoint* point, bool heightSpan) {

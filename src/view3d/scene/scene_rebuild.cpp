@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "building/framing/framing_builders.h"
+#include "building/framing/foundation_framing.h"
 #include "building/framing/framing_scene.h"
 #include "building/roofs/room_roof_hooks.h"
 #include "building/rooms/room_set_index.h"
@@ -427,9 +428,12 @@ bool IsFramingKind(int16_t kind) {
     }
 }
 
+// The foundation framing of the perimeters a wall hosts is part of the wall's records, so it is
+// built again whenever the wall is.
 void BuildWallFramingRow(PlanObject* wall) {
     BuildWallFraming(wall);
     BuildWallSegments(wall, false);
+    BuildHostedFoundationFraming(wall);
 }
 
 // Framing flag bits the framing dispatch reads.

@@ -268,6 +268,17 @@ protected:
         }
         RoomPanelTest::TearDown();
     }
+    // Two wall perimeters apart from each other, as the perimeter panel selects them.
+    RoomSet* TwoPerimeters() {
+        Wall(true, {{0, 0}, {240, 0}, {240, 240}, {0, 240}});
+        Wall(true, {{480, 0}, {960, 0}, {960, 240}, {480, 240}});
+        Layer* floor = Floor(0);
+        FreeRoomSet(floor->Rooms);
+        floor->Rooms = BuildRoomSet(floor);
+        EXPECT_NE(nullptr, floor->Rooms);
+        EXPECT_EQ(2, floor->Rooms ? floor->Rooms->regionCount : 0);
+        return floor->Rooms;
+    }
     bool Enabled(int id) { return IsWindowEnabled(GetDlgItem(dialog_, id)) != FALSE; }
     UINT Checked(int id) { return IsDlgButtonChecked(dialog_, id); }
     void Press(int id) { SendDlgItemMessageA(dialog_, id, BM_CLICK, 0, 0); }
@@ -285,8 +296,8 @@ protected:
 
 
 TEST_F(AutoFoundationTest, InputsFollowAutomaticUpdateMaterialAndJoists) {
-    RoomSet* set = TwoRooms();
-    Room& room = set->rooms[0];
+    RoomSet* set = TwoPerimeters();
+    Room& room = set->regions[0];
     room.selected = 1;
     const struct {
         uint32_t flags;
@@ -321,9 +332,9 @@ TEST_F(AutoFoundationTest, InputsFollowAutomaticUpdateMaterialAndJoists) {
 }
 
 TEST_F(AutoFoundationTest, OkKeepsWhatTheSelectedRoomsDisagreeOn) {
-    RoomSet* set = TwoRooms();
-    Room& a = set->rooms[0];
-    Room& b = set->rooms[1];
+    RoomSet* set = TwoPerimeters();
+    Room& a = set->regions[0];
+    Room& b = set->regions[1];
     a.selected = b.selected = 1;
     a.floorFraming.flags = (int32_t)(FramingFlag::AutoUpdate | FramingFlag::RimJoist | FramingFlag::Concrete);
     b.floorFraming.flags = (int32_t)(FramingFlag::AutoUpdate | FramingFlag::Steel | FramingFlag::Joists);
@@ -352,11 +363,12 @@ TEST_F(AutoFoundationTest, OkKeepsWhatTheSelectedRoomsDisagreeOn) {
 }
 
 TEST_F(AutoFoundationTest, OkWritesTheCheckedSettingsAndRefusesASpacingOutOfRange) {
-    RoomSet* set = TwoRooms();
-    Room& room = set->rooms[0];
+    RoomSet* set = TwoPerimeters();
+    Room& room = set->regions[0];
     room.selected = 1;
     room.floorFraming.flags = (int32_t)(FramingFlag::AutoUpdate | FramingFlag::Wood);
     room.floorFraming.values[0] = 16.0f;
+    const int32_t otherFlags = set->regions[1].floorFraming.flags;
     const struct {
         const char* spacing;
         float kept;
@@ -378,7 +390,7 @@ TEST_F(AutoFoundationTest, OkWritesTheCheckedSettingsAndRefusesASpacingOutOfRang
     EXPECT_EQ(FramingFlag::AutoUpdate | FramingFlag::Joists | FramingFlag::RimJoist | FramingFlag::Steel,
               (uint32_t)room.floorFraming.flags);
     EXPECT_EQ(45.0f, room.floorFraming.values[6]);
-    EXPECT_EQ(0, set->rooms[1].floorFraming.flags & (int32_t)FramingFlag::RimJoist) << "not selected";
+    EXPECT_EQ(otherFlags, set->regions[1].floorFraming.flags) << "not selected";
 }
 
 } // namespace
