@@ -156,10 +156,25 @@ void AddSymbols() {
     }
 }
 
-enum class Extra { None, Annotations, Symbols };
+// 500 detail outlines of four segments in the dashed styles 7 to 14 in turn, over the first floor.
+void AddDashedOutlines() {
+    Layer* floor = StandardFloor(1);
+    for (int i = 0; i < 500; ++i) {
+        const float x = -975.0f + 75.0f * (i % 26);
+        const float y = -600.0f + 60.0f * (i / 26);
+        PlanObject* shape = AddPlainObject(floor, ObjectKind::DetailObject,
+                                           {{x, y}, {x + 60, y}, {x + 60, y + 45}, {x, y + 45}}, true);
+        shape->Subkind = 1;
+        shape->PlanBits = 0x2;
+        shape->LineStyle = (int16_t)(7 + i % 8);
+        shape->LineWidth = 1;
+    }
+}
+
+enum class Extra { None, Annotations, Symbols, Dashed };
 
 void RepaintRow(BenchRun& run, Extra extra) {
-    const bool annotated = extra != Extra::None;
+    const bool annotated = extra == Extra::Annotations || extra == Extra::Symbols;
     Document doc = {};
     Document* previous = g_App.currentDocument;
     const ViewProjection savedView = g_ViewProjection;
@@ -170,12 +185,14 @@ void RepaintRow(BenchRun& run, Extra extra) {
         AddAnnotations();
     } else if (extra == Extra::Symbols) {
         AddSymbols();
+    } else if (extra == Extra::Dashed) {
+        AddDashedOutlines();
     }
     if (annotated) {
         doc.settings->AutoDimensions = 1;
     }
     SetSampleView(0.4f);
-    doc.settings->VisiblePlans |= annotated ? 0x40 | 0x2 : 0x40;
+    doc.settings->VisiblePlans |= extra != Extra::None ? 0x40 | 0x2 : 0x40;
     g_ViewProjection = InitialViewProjection();
     // The view keeps one context of its own, as the plan view does, its origin on the centre.
     WNDCLASSA viewClass = {};
@@ -203,6 +220,8 @@ void RepaintRow(BenchRun& run, Extra extra) {
                      ? "the same with 400 dimensions, 400 texts and 1,000 labelled fence segments (target 200 ms)"
                  : extra == Extra::Symbols
                      ? "the same with 200 of each plan symbol, accessories to air ducts, about 3,000 labels"
+                 : extra == Extra::Dashed
+                     ? "the same with 500 detail outlines in the dashed styles 7 to 14 (target 100 ms)"
                      : "3 floors, 1,500 wall segments, 300 doors, 300 windows, 100 decks, grid, 1600x1200 (target 100 ms)");
         FreePresentationBuffer();
         FreePlanBackBuffer();
@@ -229,3 +248,8 @@ void SymbolRepaintRow(BenchRun& run) {
 BENCH_ROW("plan: full repaint with 200 of each plan symbol", SymbolRepaintRow);
 
 } // namespace
+
+void DashedRepaintRow(BenchRun& run) {
+    RepaintRow(run, Extra::Dashed);
+}
+BENCH_ROW("plan: full repaint with 500 dashed outlines", DashedRepaintRow);

@@ -131,9 +131,10 @@ void CreateToolPane(HWND pane, HINSTANCE instance, ToolPaneDescriptor* descripto
             g_App.snapMode = kFirstSnapToolId;
         }
         int16_t toolId = GetPaneToolId(descriptor->paneKind, slot, descriptor->baseId);
-        // A snap button's record holds its snap mode in the tool id; the pattern buttons keep
-        // records of their own pane's making.
-        bool toolButton = geometry.className[0] == 'T' || descriptor->paneKind == kSnapPaneKind;
+        // A snap button's record holds its snap mode in the tool id; a pattern button's its
+        // button id (900 to 910).
+        bool toolButton = geometry.className[0] == 'T' || descriptor->paneKind == kSnapPaneKind ||
+                          descriptor->paneKind == kPatternPaneKind;
         if (auto* record = toolButton ? AllocRecordOf<ToolButton>("ToolButton") : nullptr) {
             record->toolId = toolId;
             record->bitmap = LoadToolBitmap(toolId);

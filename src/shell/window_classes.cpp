@@ -22,6 +22,7 @@
 #include "shell/render_pane_window.h"
 #include "shell/sample_plans_browser.h"
 #include "shell/shell_windows.h"
+#include "shell/pattern_pane.h"
 #include "shell/snap_pane.h"
 #include "shell/status_bar.h"
 #include "shell/status_strip.h"
@@ -64,7 +65,7 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"ToolClass", ToolWndProc, D, true, kNamed, kCursorFinger, kPane, true},
     {"ToolPaneClass", ToolPaneWndProc, D, true, kNamed, kCursorFinger, kPane, true},
     {"SnapPaneClass", SnapPaneWndProc, D, true, kNamed, kCursorFinger, kPane, true},
-    {"PatternPaneClass", PendingWindowProc, 0, true, kArrow, kCursorCount, kPane, true},
+    {"PatternPaneClass", PatternPaneClassWndProc, 0, true, kArrow, kCursorCount, kPane, true},
     {"ToolTabClass", ToolTabWndProc, D, true, kArrow, kCursorCount, kPane, true},
     {"FCTabClass", ElevationTabsWindowProc, D, true, kArrow, kCursorCount, kPane, true},
     {"RenderClass", RenderClassWndProc, H | V | D | O | S | B, true, kArrow, kCursorCount, kNone, true},

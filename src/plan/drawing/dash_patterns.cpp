@@ -1,22 +1,129 @@
-// Dashed plan lines. The dash patterns are not built yet: a patterned segment is drawn solid in the
-// current pen, so outlines of every style stay visible (PENDING.md).
+// Dashed plan lines. The plan draws the patterned line styles itself rather than through pen
+// styles: GDI's dashes ignore the print scale and the line width, and restart at every segment.
 #include "plan/drawing/dash_patterns.h"
 
+#include "core/app/app_state.h"
 #include "core/geometry/plane_geometry.h"
-#include "core/needs/stand_in_calls.h"
+#include "core/view/plan_zoom.h"
+#include "core/view/view_projection.h"
+#include "plan/drawing/plan_primitives.h"
+
+namespace {
+
+constexpr int16_t kFirstDashedStyle = 7;
+constexpr int16_t kLastDashedStyle = 14;
+
+// Dash and gap lengths of each style before scaling, a dash first; gaps sit at the odd places.
+struct DashRow {
+    int16_t count;
+    float lengths[6];
+};
+constexpr DashRow kDashRows[] = {
+    {4, {60, 6, 7, 6}},          // 7
+    {6, {60, 6, 7, 6, 7, 6}},    // 8
+    {2, {20, 6}},                // 9
+    {2, {8, 6}},                 // 10
+    {4, {8, 6, 8, 12}},          // 11
+    {6, {60, 6, 2, 6, 2, 6}},    // 12
+    {2, {2, 6}},                 // 13
+    {4, {60, 6, 2, 6}},          // 14
+};
+
+} // namespace
+
+bool IsDashedLineStyle(int16_t lineStyle) {
+    return lineStyle >= kFirstDashedStyle && lineStyle <= kLastDashedStyle;
+}
 
 void BuildDashPattern(int16_t lineStyle, DashPattern* pattern, float lineWidth) {
-    (void)lineStyle;
-    (void)lineWidth;
-    NoteStandInCall("BuildDashPattern", pattern);
+    if (!pattern || !IsDashedLineStyle(lineStyle)) {
+        return;
+    }
+    // Wider lines need wider gaps to read as dashed; the dashes keep their length.
+    const float gapFactor = lineWidth > 1.0f ? lineWidth / 4.0f + 1.0f : 1.0f;
+    const DashRow& row = kDashRows[lineStyle - kFirstDashedStyle];
+    pattern->count = row.count;
+    for (int i = 0; i < 6; ++i) {
+        float length = i < row.count ? ScaleFloatByPrintScale(row.lengths[i]) : 0.0f;
+        if (i % 2 == 1) {
+            length *= gapFactor;
+        }
+        pattern->lengths[i] = length;
+    }
+    pattern->index = 0;
+    pattern->done = 0.0f;
+}
+
+void DashMoveTo(HDC dc, float x, float y) {
+    if (g_App.printMode) {
+        // The scaled second output takes every piece; the screen gets none while it is active.
+        if (g_App.printDC) {
+            MoveToEx(g_App.printDC, RoundToDevice(x * g_App.printScaleX), RoundToDevice(y * g_App.printScaleY), nullptr);
+        }
+        return;
+    }
+    if (dc) {
+        MoveToEx(dc, RoundToDevice(x), RoundToDevice(y), nullptr);
+    }
+}
+
+void DashLineTo(HDC dc, float x, float y) {
+    if (g_App.printMode) {
+        if (g_App.printDC) {
+            LineTo(g_App.printDC, RoundToDevice(x * g_App.printScaleX), RoundToDevice(y * g_App.printScaleY));
+        }
+        return;
+    }
+    if (dc) {
+        LineTo(dc, RoundToDevice(x), RoundToDevice(y));
+    }
 }
 
 void DrawDashedSegment(HDC dc, float x1, float y1, float x2, float y2, DashPattern* pattern, int continueFlag) {
-    (void)continueFlag;
-    if (!dc || !pattern) {
+    if (!dc || !pattern || pattern->count < 2 || pattern->count > 6) {
         return;
     }
-    NoteStandInCall("DrawDashedSegment", pattern);
-    MoveToEx(dc, RoundToInt16(x1), RoundToInt16(y1), nullptr);
-    LineTo(dc, RoundToInt16(x2), RoundToInt16(y2));
+    float start[3] = {x1, 0.0f, y1};
+    float end[3] = {x2, 0.0f, y2};
+    ProjectSegment(start, end, g_App.perspectiveFlag != 0);
+    float left = 0.0f;
+    const float angle = VectorAngleAndLength(start[0], start[1], end[0], end[1], &left);
+    if (!continueFlag) {
+        DashMoveTo(dc, start[0], start[1]);
+    }
+    if (pattern->index < 0 || pattern->index >= pattern->count) {
+        pattern->index = 0, pattern->done = 0.0f;
+    }
+    float x = start[0], y = start[1];
+    while (left > 0.0f) {
+        const float length = pattern->lengths[pattern->index];
+        // A pattern of empty lengths (a print scale of 0 read from a file) would never move on.
+        if (!(length > 0.0f)) {
+            break;
+        }
+        const float rest = length - pattern->done;
+        float piece;
+        const bool dash = pattern->index % 2 == 0;
+        if (rest > left) {
+            piece = left;
+            pattern->done += left;
+            left = 0.0f;
+        } else {
+            piece = rest;
+            pattern->index = (int16_t)((pattern->index + 1) % pattern->count);
+            left -= rest;
+            pattern->done = 0.0f;
+        }
+        if (piece <= 0.0f) {
+            continue;
+        }
+        float dx = 0.0f, dy = 0.0f;
+        PolarOffset(angle, piece, &dx, &dy);
+        x += dx, y += dy;
+        if (dash) {
+            DashLineTo(dc, x, y);
+        } else {
+            DashMoveTo(dc, x, y);
+        }
+    }
 }

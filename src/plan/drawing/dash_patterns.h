@@ -12,7 +12,17 @@ struct DashPattern {
     float done;          // how much of it is drawn
 };
 
-// Fills the pattern of a line style (7 to 14) for a line width; other styles leave it as it is.
+// The line styles drawn with a pattern of their own: 7 to 14.
+bool IsDashedLineStyle(int16_t lineStyle);
+// Fills the pattern of a line style (7 to 14) for a line width, its lengths scaled by the print
+// scale and its gaps widened for wide lines, and starts it at its first dash; other styles leave
+// it as it is.
 void BuildDashPattern(int16_t lineStyle, DashPattern* pattern, float lineWidth);
-// Draws one segment between two logical points with the pattern, going on where the last stopped.
+// Draws one segment between two plan points (x, y, at height 0) with the pattern, going on in the
+// pattern where the last segment stopped. Without `continueFlag` the pen first moves to the start.
+// A pattern of empty lengths ends the segment. Nothing without a pattern or device context.
 void DrawDashedSegment(HDC dc, float x1, float y1, float x2, float y2, DashPattern* pattern, int continueFlag);
+// Move-to and line-to of the dash pieces, at whole coordinates: while printing on the printer
+// context alone, times the print scales (nothing without one), else on `dc`.
+void DashMoveTo(HDC dc, float x, float y);
+void DashLineTo(HDC dc, float x, float y);

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int16_t kSolidLineStyle = 6;
-constexpr int16_t kFirstPatternedStyle = 7;
 // Fillet points and points treated as temporary take no part in a shape's outline.
 constexpr int16_t kFilletPoint = 2;
 constexpr int16_t kTemporaryPoint = 4;
@@ -68,10 +67,12 @@ void AppendCollected(const float* planPoint) {
 
 void DrawPiece(HDC dc, const float* a, const float* b, bool solid) {
     if (!solid) {
-        float p[2], q[2];
-        ProjectPlanPoint(a[0], a[1], a[2], true, p);
-        ProjectPlanPoint(b[0], b[1], b[2], true, q);
-        DrawDashedSegment(g_App.printMode ? g_App.printDC : dc, p[0], p[1], q[0], q[1], &g_dashes, 0);
+        // Points are (x, height, y); dashes are laid out on the plan's level. The export takes
+        // the whole segment and names the style, as for solid lines.
+        if (g_App.dxfExportActive) {
+            ExportSegment(a[0], a[2], b[0], b[2]);
+        }
+        DrawDashedSegment(dc, a[0], a[2], b[0], b[2], &g_dashes, 0);
         return;
     }
     if (g_App.printMode) {
@@ -161,11 +162,11 @@ void DrawDetailShapeSegment(HDC dc, PlanObject* shape, const PathPoint* from, co
     const float start[3] = {a.X, a.Height, a.Y};
     if (IsStraightSpan(&a, &b)) {
         const float end[3] = {b.X, b.Height, b.Y};
-        DrawPiece(dc, start, end, style < kFirstPatternedStyle);
+        DrawPiece(dc, start, end, !IsDashedLineStyle(style));
         return;
     }
     ForEachCurvePiece(a, b, OutlineCurveSteps(false), [&](const float* from, const float* to, bool) {
-        DrawPiece(dc, from, to, style == kSolidLineStyle);
+        DrawPiece(dc, from, to, !IsDashedLineStyle(style));
     });
 }
 
@@ -180,7 +181,7 @@ void DrawFilledDetailShape(HDC dc, PlanObject* shape, const RECT*, int32_t flags
     const COLORREF previousText = SetTextColor(target, PlanDeviceColour(s->ForegroundColor));
     HGDIOBJ previousPen = SelectObject(target, pen ? static_cast<HGDIOBJ>(pen) : GetStockObject(NULL_PEN));
     if (shape->Kind != 301 && shape->Kind != ObjectKind::MetafilePicture) {
-        if (shape->LineStyle != kSolidLineStyle) {
+        if (IsDashedLineStyle(shape->LineStyle)) {
             BuildDashPattern(shape->LineStyle, &g_dashes, shape->LineWidth);
         }
         const bool quickStart = g_App.currentDocument->viewModeFlag != 0;

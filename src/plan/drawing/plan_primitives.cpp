@@ -53,6 +53,8 @@ bool IsDimensionKind(int16_t kind) {
            kind == ObjectKind::OffsetDimensionAlongX || kind == ObjectKind::LengthDimension;
 }
 
+} // namespace
+
 // The plan segment goes to the exchange file before any clipping: the export is in plan units.
 void ExportSegment(float x1, float y1, float x2, float y2) {
     if (g_App.exportCollecting) {
@@ -65,6 +67,8 @@ void ExportSegment(float x1, float y1, float x2, float y2) {
         }
     }
 }
+
+namespace {
 
 void StrokeWithPen(HDC dc, COLORREF colour, int width, const POINT& a, const POINT& b) {
     HPEN pen = CreatePen(PS_SOLID, width, colour);

@@ -96,6 +96,9 @@ void ProjectPlanPoint(float x, float height, float y, bool printScale, float* ou
 // cuts it. This is the plan segment step of the figures that write their own export polylines.
 void StrokePlanSegment(HDC dc, const float* first, const float* second);
 
+// During a DXF export: a plan segment (x, y) into the polyline being gathered, or straight into
+// the exchange file for an object that writes its own. Nothing outside an export's object.
+void ExportSegment(float x1, float y1, float x2, float y2);
 // One segment between two plan points in the pen selected into `dc`. While printing it goes to
 // the printer alone; during a DXF export the plan segment is written first (before clipping);
 // objects that have a green tip are haloed while the green tips are on. With `scaleFirst` all six
