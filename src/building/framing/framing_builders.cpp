@@ -285,8 +285,6 @@ void BuildDeckFraming(PlanObject* deck) {
     }
 }
 
-void BuildWallFraming(PlanObject*) {}
-
 int RegenerateFoundationFraming(Layer*) {
     return 0;
 }
