@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -65,8 +66,9 @@ protected:
         return wall;
     }
 
+    // A door or window on the section from `start`, `width` units wide, centred `offset` along it.
     void AddOpening(PlanObject* wall, PathPoint* start, int16_t kind, int16_t style, float offset, float height,
-                    float elevation) {
+                    float elevation, float width = 72.0f) {
         PlanObject* item = CreatePlanObject(kind, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr,
                                             nullptr, nullptr, wall, wall->Layer, nullptr);
         for (int i = 0; i < 2; i++) {
@@ -76,10 +78,11 @@ protected:
         record->ownerKind = kind;
         record->style = style;
         record->segmentStart = start;
-        record->segmentEnd = wall->FirstPoint;
+        PathPoint* end = start->Next ? start->Next : wall->FirstPoint;
+        record->segmentEnd = end;
         record->offset = offset;
-        record->offsetEnd = kWidth - offset;
-        record->width = 72;
+        record->offsetEnd = std::hypot(end->X - start->X, end->Y - start->Y) - offset;
+        record->width = width;
         record->height = height;
         record->elevation = elevation;
         item->KindData = record;
@@ -148,6 +151,40 @@ TEST_F(WallFramingRunTest, TheFramingCommandShowsTheWallsStudsAndChosenAgainThei
     const Picture again = Shown();
     SaveScreenshot(g_Windows.view3DWindow, "wall_framing_solid_again");
     EXPECT_LT(DifferingPixels(solid, again), solid.width * solid.height / 200) << "the solid walls are back";
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(WallFramingRunTest, AGableWallShowsItsStudsUpToTheRakePlatesAndAWindowFramedInTheGable) {
+    MessageBoxScript boxes;
+    // A lone wall 16 feet long, 8 feet high, rising 8 in 12 to its peak; no room, so no roof.
+    Layer* floor = FindLayerByName(kFirstFloorName);
+    AddKeyedWall(floor, {{0, kDepth}, {384, kDepth}}, false);
+    PlanObject* wall = floor->FirstObject;
+    while (wall && wall->Kind != ObjectKind::Wall) {
+        wall = wall->Next;
+    }
+    wall->Params[1] = 16.0f;
+    PathPoint* a = wall->FirstPoint;
+    a->SegmentInt = 1;
+    a->SegmentParams[1] = a->SegmentParams[2] = 8.0f;
+    a->SegmentParams[3] = a->SegmentParams[4] = 96.0f;
+    a->FramingFlags = (int32_t)FramingFlag::Wood;
+    RegenerateWall(wall);
+    FreeRoomSet(floor->Rooms);
+    floor->Rooms = BuildRoomSet(floor);
+    // A window 2 feet wide in the gable, 102 inches up, and a door beside the middle.
+    AddOpening(wall, a, ObjectKind::Window, 600, 192, 48, 204, 48);
+    AddOpening(wall, a, ObjectKind::Door, 501, 96, 160, 0);
+    FitWallAttachments(wall);
+    MakeEdit();
+    ShowFromTheSouth(192, kDepth, 1100);
+    const Picture solid = Shown();
+    SaveScreenshot(g_Windows.view3DWindow, "gable_wall_solid");
+    Command(IDM_3D_3D_RENDERING_FRAMING);
+    const Picture framing = Shown();
+    SaveScreenshot(g_Windows.view3DWindow, "gable_wall_framing");
+    Command(IDM_3D_3D_RENDERING_FRAMING);
+    EXPECT_GT(DifferingPixels(solid, framing), solid.width * solid.height / 50);
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
