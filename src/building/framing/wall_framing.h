@@ -67,8 +67,8 @@ struct WallFramingBatch {
 
 // The members of the whole wall: every segment walked up to its wall height, then the shaped
 // tops. Empty for a wall that gets no framing (no design, layer or room set, plan bits exactly
-// 0x80, or fewer than two points and no child). Writes the fixed-proportion heights of windows back
-// into their records, as the framing has always done.
+// 0x80, or fewer than two points and no child). A window whose style ties its height to its width
+// has that height written back into its record on the way (ApplyFixedProportionHeight).
 std::vector<WallFramingBatch> LayoutWallFraming(PlanObject* wall);
 
 // The members above the wall height of every shaped segment, appended to `batches` (one batch per
