@@ -119,3 +119,27 @@ void FreeBenchDesign(Document* doc) {
     doc->settings = nullptr;
     g_App.currentDocument = nullptr;
 }
+
+PlanObject* HangBenchOpening(PlanObject* wall, PathPoint* start, int16_t kind, int16_t style, float offset,
+                             float length, float height, float sill) {
+    PlanObject* item = CreatePlanObject(kind, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr,
+                                        nullptr, nullptr, wall, wall->Layer, nullptr);
+    OpeningRecord* record = AllocRecordOf<OpeningRecord>("OpeningRecord");
+    if (!item || !record) {
+        FreePlanObject(item);
+        FreeRecord(record);
+        return nullptr;
+    }
+    record->ownerKind = kind;
+    record->style = style;
+    record->segmentStart = start;
+    record->segmentEnd = start->Next;
+    record->offset = offset;
+    record->offsetEnd = length - offset;
+    record->width = 72.0f;
+    record->height = height;
+    record->elevation = sill;
+    item->KindData = record;
+    AppendObjectToList(&wall->FirstChild, item);
+    return item;
+}

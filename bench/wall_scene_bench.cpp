@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_design.h"
 #include "bench_harness.h"
 #include "building/rooms/room_detection.h"
 #include "building/rooms/room_set_index.h"
@@ -40,26 +41,9 @@ constexpr float kSpacing = 300.0f;
 // A door on the first segment and a window on the third of a four-point room, cased 3.5 wide.
 void HangOpening(PlanObject* wall, PathPoint* start, int16_t kind, int16_t style, float offset, float height,
                  float sill) {
-    PlanObject* item = CreatePlanObject(kind, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr,
-                                        nullptr, nullptr, wall, wall->Layer, nullptr);
-    OpeningRecord* record = AllocRecordOf<OpeningRecord>("OpeningRecord");
-    if (!item || !record) {
-        FreePlanObject(item);
-        FreeRecord(record);
-        return;
+    if (PlanObject* item = HangBenchOpening(wall, start, kind, style, offset, kRoom, height, sill)) {
+        OpeningRecordOf(item)->trimWidth = 3.5f;
     }
-    record->ownerKind = kind;
-    record->style = style;
-    record->segmentStart = start;
-    record->segmentEnd = start->Next;
-    record->offset = offset;
-    record->offsetEnd = kRoom - offset;
-    record->width = 72.0f;
-    record->height = height;
-    record->elevation = sill;
-    record->trimWidth = 3.5f;
-    item->KindData = record;
-    AppendObjectToList(&wall->FirstChild, item);
 }
 
 PlanObject* RoomWall(Layer* floor, float x, float y) {

@@ -2,7 +2,9 @@
 // support columns and beams.
 #include <gtest/gtest.h>
 
+#include "building/framing/framing_builders.h"
 #include "building/framing/framing_reports.h"
+#include "building/rooms/room_sets.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -172,6 +174,34 @@ TEST_F(FramingEstimatesTest, ScrapAndGableStudsAreBoardsOfTheirOwnLengths) {
     EXPECT_FLOAT_EQ(10.0f, lines[0].quantity);
     EXPECT_EQ("Gable Wall Studs 2 X 6 - Length:120.00\" (Wood)", lines[1].text);
     EXPECT_FLOAT_EQ(2.0f, lines[1].quantity);
+}
+
+TEST_F(FramingEstimatesTest, AWallsFramingCountsItsStudsByLengthItsPlatesAsScrapAndItsGableApart) {
+    g_EstimateOptions.ScrapLength = 96.0f;
+    g_EstimateOptions.GableStudBoardLength = 96.0f;
+    Layer* floor = StandardFloor(1);
+    if (!floor->Rooms) {
+        floor->Rooms = CreateRoomSet(floor);
+    }
+    WallSpec spec;
+    PlanObject* wall = AddWall(floor, {{0, 0}, {120, 0}}, spec);
+    spec.topShape = 2;
+    spec.pitchA = 6.0f;
+    PlanObject* sloped = AddWall(floor, {{0, 200}, {120, 200}}, spec);
+    SetFramingReportSink(EstimateFramingReportSink());
+    BuildWallFraming(wall);
+    BuildWallFraming(sloped);
+    SetFramingReportSink(nullptr);
+    // Studs at 0, every 16 inches to 112 and at 118, each 92 inches between the plates; two
+    // 120-inch plates a wall make 2.5 boards of scrap.
+    const std::vector<EstimateLine> lines = Lines(20203);
+    ASSERT_EQ(3u, lines.size()) << DescribeLines();
+    EXPECT_EQ("Wall Studs 2 X 6 - Length:92.00\" (Wood)", lines[0].text);
+    EXPECT_FLOAT_EQ(18.0f, lines[0].quantity);
+    EXPECT_EQ("Wall Stud Scrap 2 X 6 - Length:96.00\" (Wood)", lines[1].text);
+    EXPECT_FLOAT_EQ(6.0f, lines[1].quantity);
+    EXPECT_EQ("Gable Wall Studs 2 X 6 - Length:96.00\" (Wood)", lines[2].text);
+    EXPECT_GT(lines[2].quantity, 3.0f) << "nine studs up to 60 inches and the sloped plate";
 }
 
 TEST_F(FramingEstimatesTest, RafterFramedRoofsGetRafterBoards) {

@@ -34,6 +34,7 @@
 #include "support/test_files.h"
 #include "support/test_windows.h"
 #include "tool_test_support.h"
+#include "view_capture.h"
 
 namespace {
 
@@ -51,45 +52,6 @@ const std::vector<Item> kItems = {
     {ObjectKind::Window, 600, 520, 72, 96, 60, 0},  {ObjectKind::Door, 510, 340, 72, 160, 0, 1.0f},
     {ObjectKind::Door, 511, 160, 72, 160, 0, 1.0f},
 };
-
-// A picture of the 3D view's client area, 32-bit pixels row by row.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-};
-
-Picture CaptureView() {
-    Picture picture;
-    HWND view = g_Windows.view3DWindow;
-    RECT client;
-    GetClientRect(view, &client);
-    picture.width = client.right;
-    picture.height = client.bottom;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC viewDC = GetDC(view);
-    HDC memoryDC = CreateCompatibleDC(viewDC);
-    HBITMAP bitmap = CreateDIBSection(viewDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap && bits) {
-        HGDIOBJ old = SelectObject(memoryDC, bitmap);
-        BitBlt(memoryDC, 0, 0, picture.width, picture.height, viewDC, 0, 0, SRCCOPY);
-        GdiFlush();
-        const uint32_t* p = static_cast<const uint32_t*>(bits);
-        picture.pixels.assign(p, p + (size_t)picture.width * (size_t)picture.height);
-        SelectObject(memoryDC, old);
-    }
-    if (bitmap) {
-        DeleteObject(bitmap);
-    }
-    DeleteDC(memoryDC);
-    ReleaseDC(view, viewDC);
-    return picture;
-}
 
 // Where two pictures differ: how many pixels, and the mean column of those pixels.
 struct Difference {

@@ -285,8 +285,6 @@ void BuildDeckFraming(PlanObject* deck) {
     }
 }
 
-void BuildWallFraming(PlanObject*) {}
-
 namespace {
 
 struct HeaderStep {

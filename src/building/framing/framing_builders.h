@@ -35,7 +35,9 @@ void BuildDeckFraming(PlanObject* deck);
 // A rafter size of 0 becomes 10.
 void BuildRoofFraming(PlanObject* roof);
 
-// A wall's plates, studs, headers, trimmers and gable studs, segment by segment.
+// A wall's plates, studs, headers, sills, jacks, kings and cripples up to each segment's wall
+// height, then what lies above it on shaped tops (wall_framing.h). With a sink each segment's
+// scrap and each gable top close a batch of their own.
 void BuildWallFraming(PlanObject* wall);
 
 // The foundation framing of every wall perimeter of the layer that asks for it (foundation_framing.h),

@@ -26,7 +26,8 @@ protected:
     static std::vector<SceneRecord*> EndFaces(const PlanObject* wall) {
         std::vector<SceneRecord*> ends;
         for (SceneRecord* r : RecordsOf(wall)) {
-            if (r->recordClass != kShapedPiece && r->objectKind != kTopFace && r->colourA.Red != 0xE0E0) {
+            if (r->recordClass != kShapedPiece && r->recordClass != kSceneClassFraming && r->objectKind != kTopFace &&
+                r->colourA.Red != 0xE0E0) {
                 ends.push_back(r);
             }
         }
@@ -223,6 +224,11 @@ TEST_F(WallGeometryTest, FramingShowsInsteadOfTheSurfacesOfFramedSegments) {
     EXPECT_EQ(0, tops[0]->textureA);
     EXPECT_EQ(0xBEBE, tops[0]->colourA.Red);
     EXPECT_EQ(1u, EndFaces(wall).size());
+    int members = 0;
+    for (const SceneRecord* r : RecordsOf(wall)) {
+        members += r->recordClass == kSceneClassFraming;
+    }
+    EXPECT_GT(members, 40) << "the wooden segment's plates and studs";
 }
 
 TEST_F(WallGeometryTest, SegmentsNextToACurvedSpanAreCurved) {

@@ -1,0 +1,16 @@
+// What the running program's 3D view shows, read back as pixels for the tests to compare.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// A picture of the 3D view's client area, 32-bit pixels row by row.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+
+    // The colour at (x, y) without the unused top byte.
+    uint32_t At(int x, int y) const { return pixels[(size_t)y * (size_t)width + (size_t)x] & 0xFFFFFF; }
+};
+
+// The 3D view window's client area as it is on the screen now.
+Picture CaptureView();
