@@ -425,7 +425,7 @@ void ClickContentList(HWND list, int, int y) {
     if (!list) {
         return;
     }
-    if (g_App.currentDocument && (g_App.openAddonId != 0 || g_App.workshopOpen)) {
+    if (g_App.currentDocument && (AddonHoldsDesign() || g_App.workshopOpen)) {
         ConfirmCloseOpenAddon();
         return;
     }

@@ -160,6 +160,13 @@ AddonDescriptor* ReadAddonDescriptorFile(const char* descriptorPath, const Addon
     descriptor->Type = static_cast<int16_t>(keys.Int("Type", 0));
     descriptor->RefID = keys.Int("RefID", 0);
 
+    char name[126] = "";
+    char description[510] = "";
+    keys.Text("DisplayName", "", name, sizeof name);
+    keys.Text("DisplayDescription", "", description, sizeof description);
+    descriptor->displayName = CopyText(name, "AddonDescriptor.Text");
+    descriptor->displayDescription = CopyText(description, "AddonDescriptor.Text");
+
     char directory[126] = "";
     char image[126] = "";
     char program[126] = "";
@@ -176,7 +183,8 @@ AddonDescriptor* ReadAddonDescriptorFile(const char* descriptorPath, const Addon
         descriptor->programPath = JoinPath(descriptor->folderPath, program);
     }
     bool valid = descriptor->descriptorPath && descriptor->imagePath && descriptor->programPath &&
-                 descriptor->folderPath && descriptor->ID > 0 && descriptor->Type > 0 && descriptor->FileVersion > 0;
+                 descriptor->folderPath && descriptor->displayName && descriptor->displayDescription &&
+                 descriptor->ID > 0 && descriptor->Type > 0 && descriptor->FileVersion > 0;
     if (!valid) {
         FreeAddonEntry(descriptor);
         return nullptr;
@@ -211,6 +219,8 @@ void FreeAddonEntry(AddonDescriptor* descriptor) {
     FreeRecord(descriptor->programPath);
     FreeRecord(descriptor->descriptorPath);
     FreeRecord(descriptor->imagePath);
+    FreeRecord(descriptor->displayName);
+    FreeRecord(descriptor->displayDescription);
     FreeRecord(descriptor);
 }
 

@@ -26,6 +26,10 @@ struct AddonDescriptor {
     char* imagePath;             // owned: folder + "\" + Image
     char* programPath;           // owned: folder + "\" + PlugIn
     char* folderPath;            // owned: programFolder + "\PlugIns\" + Directory
+    char* displayName;           // owned: DisplayName ("" when absent), which the lists paint
+    char* displayDescription;    // owned: DisplayDescription ("" when absent), the lists' tooltip and row text
+    uint64_t fileWritten;        // the descriptor file's last write time and size when it was read
+    uint64_t fileSize;           // (0 when read without them), which tell whether it changed since
 };
 
 // The descriptor of add-on `id` from the file at `descriptorPath`, built and validated; null when
@@ -62,9 +66,10 @@ AddonDescriptor* ReadAddonDescriptorFile(const char* descriptorPath, const Addon
 // The file's FileVersion (5000 when absent) and MinFileVersion (the FileVersion when absent).
 void ReadAddonFileVersions(const char* descriptorPath, int32_t* fileVersion, int32_t* minFileVersion);
 
-// Calls `visit` with the full path of every file matching `pattern` in the program folder's
-// `folder`, in the order the folder lists them (never sorted), until it returns false.
-template <typename Visit> void ForEachProgramFolderFile(const char* folder, const char* pattern, Visit visit) {
+// Calls `visit` with the full path and the listing data (time, size) of every file matching
+// `pattern` in the program folder's `folder`, in the order the folder lists them (never sorted),
+// until it returns false.
+template <typename Visit> void ForEachProgramFolderEntry(const char* folder, const char* pattern, Visit visit) {
     if (!g_App.programFolder) {
         return;
     }
@@ -78,11 +83,16 @@ template <typename Visit> void ForEachProgramFolderFile(const char* folder, cons
     do {
         char path[MAX_PATH];
         int n = snprintf(path, sizeof path, "%s\\%s\\%s", g_App.programFolder, folder, found.cFileName);
-        if (n > 0 && n < static_cast<int>(sizeof path) && !visit(path)) {
+        if (n > 0 && n < static_cast<int>(sizeof path) && !visit(path, found)) {
             break;
         }
     } while (FindNextFileA(listing, &found));
     FindClose(listing);
+}
+
+// As above with the path alone.
+template <typename Visit> void ForEachProgramFolderFile(const char* folder, const char* pattern, Visit visit) {
+    ForEachProgramFolderEntry(folder, pattern, [&](const char* path, const WIN32_FIND_DATAA&) { return visit(path); });
 }
 
 // Every add-on descriptor: "*.QEG" in the program folder's "PlugIns".
@@ -95,7 +105,7 @@ template <typename Visit> void ForEachAddonDescriptorFile(Visit visit) {
 AddonDescriptor* FindAddonDescriptor(int32_t id);
 AddonDescriptor* GetAddonDescriptor(int32_t id);
 
-// Frees the descriptor with its four paths; null is ignored.
+// Frees the descriptor with its paths and texts; null is ignored.
 void FreeAddonEntry(AddonDescriptor* descriptor);
 
 // Fills the current design's lists from the installed add-on descriptors when its block list is

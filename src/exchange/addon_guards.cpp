@@ -20,10 +20,10 @@ constexpr int kObjectListState = 3;
 
 void AskToCloseAddon() {
     char text[1024];
-    AddonDescriptor* descriptor = GetAddonDescriptor(g_App.openAddonId);
+    AddonDescriptor* descriptor = GetAddonDescriptor(AddonHoldingDesign());
     if (descriptor) {
         char name[126] = "";
-        GetPrivateProfileStringA("Description", "DisplayName", "", name, sizeof name, descriptor->descriptorPath);
+        lstrcpynA(name, descriptor->displayName, sizeof name);
         FreeAddonEntry(descriptor);
         snprintf(text, sizeof text,
                  GetLocalizedString("The Zapkit \"%s\" is currently open using this design.  Changes cannot be made "
@@ -42,6 +42,7 @@ void AskToCloseAddon() {
     if (ShowMessageBox(FrameWindow(), text, g_App.messageCaption, MB_YESNO | MB_ICONQUESTION) == IDYES) {
         PostMessageA(HWND_BROADCAST, g_App.hubRequestCloseMessage, 0, 0);
         g_App.openAddonId = 0;
+        g_App.launchedAddonId = 0;
     }
 }
 
@@ -65,11 +66,19 @@ void AskToCloseWorkshop() {
 
 } // namespace
 
+bool AddonHoldsDesign() {
+    return AddonHoldingDesign() != 0;
+}
+
+int32_t AddonHoldingDesign() {
+    return g_App.openAddonId != 0 ? g_App.openAddonId : g_App.launchedAddonId;
+}
+
 void ConfirmCloseOpenAddon() {
     if (!g_App.currentDocument) {
         return;
     }
-    if (g_App.openAddonId != 0) {
+    if (AddonHoldsDesign()) {
         AskToCloseAddon();
     } else if (g_App.workshopOpen) {
         AskToCloseWorkshop();

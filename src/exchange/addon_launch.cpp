@@ -99,7 +99,7 @@ bool CentreSingleObject(Document* doc) {
 
 void ShowCannotOpen(const AddonDescriptor* descriptor) {
     char name[126] = "";
-    GetPrivateProfileStringA("Description", "DisplayName", "", name, sizeof name, descriptor->descriptorPath);
+    lstrcpynA(name, descriptor->displayName ? descriptor->displayName : "", sizeof name);
     char text[1024];
     snprintf(text, sizeof text, "%s%s\n\n%s", GetLocalizedString("An error was detected while opening the Zapkit:  "),
              name,
@@ -138,7 +138,7 @@ int32_t LaunchAddon(const AddonDescriptor* descriptor) {
     if (!g_App.userDataFolder) {
         return 0;
     }
-    if (g_App.openAddonId != 0) {
+    if (AddonHoldsDesign()) {
         ConfirmCloseOpenAddon();
         return 0;
     }
@@ -188,6 +188,9 @@ int32_t LaunchAddon(const AddonDescriptor* descriptor) {
     snprintf(exchangePath, sizeof exchangePath, "%s\\Data.QXF", folder);
 
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    // Only the single-object add-on's return is moved back: a move left from an earlier start
+    // (refused, or forced closed) must not carry over to this add-on's return.
+    g_App.addonRecentred = 0;
     const bool centred = id == kSingleObjectAddonId && CentreSingleObject(doc);
     g_App.singleObjectExchange = id == kSingleObjectAddonId ? 1 : 0;
     SaveExchangeFile(exchangePath, id, descriptor->MinFileVersion, descriptor->FileVersion);
@@ -215,5 +218,6 @@ int32_t LaunchAddon(const AddonDescriptor* descriptor) {
     }
     ShowCannotOpen(descriptor);
     g_App.launchedAddonId = 0;
+    g_App.addonRecentred = 0;
     return 0;
 }

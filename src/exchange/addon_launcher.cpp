@@ -3,11 +3,13 @@
 #include <windows.h>
 
 #include <cstring>
+#include <vector>
 
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/needs/needs_shell.h"
 #include "core/settings/design_settings.h"
+#include "exchange/addon_descriptor_cache.h"
 #include "exchange/addon_descriptors.h"
 #include "exchange/addon_launch.h"
 #include "exchange/addon_list.h"
@@ -43,7 +45,8 @@ void LaunchChosenAddon(HWND dialog) {
     }
 }
 
-HBITMAP LoadEntryPicture(const AddonDescriptor* descriptor, bool chosen) {
+// The entry's picture, its "_S.qpv" twin for the chosen entry.
+HBITMAP EntryPicture(const AddonDescriptor* descriptor, bool chosen) {
     if (!descriptor->imagePath) {
         return nullptr;
     }
@@ -53,12 +56,28 @@ HBITMAP LoadEntryPicture(const AddonDescriptor* descriptor, bool chosen) {
     if (chosen && length >= 4 && length + 3 < sizeof path) {
         strcpy(path + length - 4, "_S.qpv");
     }
-    return static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    return CachedAddonBitmap(path);
 }
 
-void DrawEntryText(HDC dc, const char* text, RECT box, int height, int weight, COLORREF colour) {
-    HFONT font = CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
+// The row's name and description fonts, made once: each row paints with them at every rebuild.
+HFONT EntryFont(bool name) {
+    static HFONT nameFont = CreateFontA(-14, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
+    static HFONT descriptionFont = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
+    return name ? nameFont : descriptionFont;
+}
+
+// The chosen row's background, loaded once from the program's resources.
+HBITMAP ChosenRowBack() {
+    static HBITMAP back = nullptr;
+    if (!back) {
+        back = LoadBitmapA(g_App.resourceModule, "PLUGIN_LIST_BACK");
+    }
+    return back;
+}
+
+void DrawEntryText(HDC dc, const char* text, RECT box, HFONT font, COLORREF colour) {
     HGDIOBJ old = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
@@ -66,7 +85,20 @@ void DrawEntryText(HDC dc, const char* text, RECT box, int height, int weight, C
     // unclipped, as far as the row shows them.
     DrawTextA(dc, text, -1, &box, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_NOCLIP);
     SelectObject(dc, old);
-    DeleteObject(font);
+}
+
+void DrawBitmap(HDC dc, HBITMAP picture, int x, int y, int width, int height) {
+    BITMAP info = {};
+    GetObjectA(picture, sizeof info, &info);
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, picture);
+    if (width == info.bmWidth && height == info.bmHeight) {
+        BitBlt(dc, x, y, width, height, source, 0, 0, SRCCOPY);
+    } else {
+        StretchBlt(dc, x, y, width, height, source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+    }
+    SelectObject(source, old);
+    DeleteDC(source);
 }
 
 void PaintLauncherEntry(HWND entry) {
@@ -77,36 +109,23 @@ void PaintLauncherEntry(HWND entry) {
     const AddonDescriptor* descriptor = DescriptorOf(entry);
     const bool chosen = descriptor && descriptor->ID == g_AddonViews.chosenAddonId;
     if (chosen) {
-        if (HBITMAP back = LoadBitmapA(g_App.resourceModule, "PLUGIN_LIST_BACK")) {
-            BITMAP info = {};
-            GetObjectA(back, sizeof info, &info);
-            HDC source = CreateCompatibleDC(dc);
-            HGDIOBJ old = SelectObject(source, back);
-            StretchBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
-            SelectObject(source, old);
-            DeleteDC(source);
-            DeleteObject(back);
+        if (HBITMAP back = ChosenRowBack()) {
+            DrawBitmap(dc, back, 0, 0, client.right, client.bottom);
         }
     }
-    HBITMAP picture = descriptor ? LoadEntryPicture(descriptor, chosen) : nullptr;
+    HBITMAP picture = descriptor ? EntryPicture(descriptor, chosen) : nullptr;
     if (picture) {
         BITMAP info = {};
         GetObjectA(picture, sizeof info, &info);
-        HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, picture);
-        BitBlt(dc, 3, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
-        DeleteObject(picture);
-
+        DrawBitmap(dc, picture, 3, 0, info.bmWidth, info.bmHeight);
+        // The texts are cut as the rows always cut them.
         char name[126] = "";
         char description[126] = "";
-        GetPrivateProfileStringA("Description", "DisplayName", "", name, sizeof name, descriptor->descriptorPath);
-        GetPrivateProfileStringA("Description", "DisplayDescription", "", description, sizeof description,
-                                 descriptor->descriptorPath);
-        DrawEntryText(dc, name, RECT{75, 15, client.right - 5, client.bottom - 25}, -14, FW_BOLD,
+        lstrcpynA(name, descriptor->displayName, sizeof name);
+        lstrcpynA(description, descriptor->displayDescription, sizeof description);
+        DrawEntryText(dc, name, RECT{75, 15, client.right - 5, client.bottom - 25}, EntryFont(true),
                       chosen ? RGB(255, 255, 255) : RGB(90, 90, 90));
-        DrawEntryText(dc, description, RECT{75, 35, client.right - 5, client.bottom - 35}, -11, FW_NORMAL,
+        DrawEntryText(dc, description, RECT{75, 35, client.right - 5, client.bottom - 35}, EntryFont(false),
                       chosen ? RGB(255, 255, 255) : RGB(100, 100, 100));
     }
     EndPaint(entry, &paint);
@@ -135,29 +154,19 @@ void RebuildAddonLauncherList(HWND list) {
     if (!g_App.programFolder || !list) {
         return;
     }
-    g_AddonViews.entryCount = 0;
-    DestroyAddonListEntries(list);
     int unsupported = 0;
-    ForEachAddonDescriptorFile([&](const char* path) {
-        const AddonDescriptorKeys keys(path);
-        int32_t fileVersion = 0;
-        int32_t minVersion = 0;
-        keys.Versions(&fileVersion, &minVersion);
-        if (!LauncherAcceptsAddon(keys.Int("DeveloperID", 0), fileVersion, minVersion)) {
+    std::vector<const CachedAddonDescriptor*> wanted;
+    ForEachCachedAddonDescriptor([&](const char*, const CachedAddonDescriptor& cached) {
+        if (!LauncherAcceptsAddon(cached.keys.Int("DeveloperID", 0), cached.fileVersion, cached.minFileVersion)) {
             ++unsupported;
-            return true;
-        }
-        const int made = g_AddonViews.entryCount;
-        if (CreateAddonEntryWindow(list, "launchZKEntryClass", path, keys, kAddonLauncherRow * made,
-                                   kAddonLauncherEntryWidth, kAddonLauncherEntryHeight, made + 1, fileVersion,
-                                   minVersion)) {
-            ++g_AddonViews.entryCount;
+        } else if (cached.valid) {
+            wanted.push_back(&cached);
         }
         return true;
     });
     WarnUnsupportedAddonsOnce(unsupported);
-    OrderAddonEntriesByRefId(list, kAddonLauncherRow, kAddonLauncherEntryWidth, kAddonLauncherEntryHeight);
-    SetAddonListScrollRange(list, kAddonLauncherRow);
+    ShowAddonEntries(list, "launchZKEntryClass", wanted, kAddonLauncherRow, kAddonLauncherEntryWidth,
+                     kAddonLauncherEntryHeight);
 }
 
 LRESULT CALLBACK AddonLauncherListWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

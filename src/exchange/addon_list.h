@@ -6,9 +6,11 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 struct AddonDescriptor;
 class AddonDescriptorKeys;
+struct CachedAddonDescriptor;
 
 // One row of the About list.
 struct AddOnEntry {
@@ -84,6 +86,18 @@ LRESULT CALLBACK AddonLauncherEntryWndProc(HWND window, UINT message, WPARAM wPa
 HWND CreateAddonEntryWindow(HWND list, const char* className, const char* descriptorPath,
                             const AddonDescriptorKeys& keys, int y, int width, int height, int controlId,
                             int32_t fileVersion, int32_t minFileVersion);
+// The same for a descriptor already read, which the entry takes over (freed when nothing is made).
+HWND CreateAddonEntryWindow(HWND list, const char* className, AddonDescriptor* descriptor, int y, int width,
+                            int height, int controlId);
+// Whether the list shows entries made from exactly these descriptor files, unchanged since.
+bool AddonEntriesShow(HWND list, const std::vector<const CachedAddonDescriptor*>& wanted);
+// Gives the list one entry of `className` for each of `wanted` (valid cached descriptors), in RefID
+// order, and sets the entry count and the scroll range. When the
+// list already shows entries made from exactly these descriptor files, unchanged since, its
+// windows are kept and only placed again: the pane is rebuilt at every layout of the frame, and
+// remaking its windows (with their tooltips) was most of what that cost.
+void ShowAddonEntries(HWND list, const char* className, const std::vector<const CachedAddonDescriptor*>& wanted,
+                      int row, int width, int height);
 // What both lists do alike (creation, rebuild at a resize, scrolling by rows `row` pixels apart);
 // true when the message was one of these.
 bool HandleAddonListMessage(HWND list, UINT message, WPARAM wParam, int row, void (*rebuild)(HWND));
@@ -97,7 +111,8 @@ void ScrollAddonList(HWND list, WPARAM request, int row);
 void SetAddonListScrollRange(HWND list, int row);
 // Places the list's entry windows in RefID order, `row` pixels apart; entries of equal RefID keep
 // the order they were made in (the folder's), where a search for "the next larger RefID" would leave
-// all but one of them where they were made, on top of others.
+// all but one of them where they were made, on top of others. Entries moved are repainted; entries
+// already in place are left alone.
 void OrderAddonEntriesByRefId(HWND list, int row, int width, int height);
 // The warning about descriptors written for another exchange version, at most once in a run,
 // whichever list met them first.

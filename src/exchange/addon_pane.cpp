@@ -4,7 +4,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/app_state.h"
@@ -15,6 +18,7 @@
 #include "core/settings/design_settings.h"
 #include "core/win32/draw_utils.h"
 #include "core/win32/message_box.h"
+#include "exchange/addon_descriptor_cache.h"
 #include "exchange/addon_descriptors.h"
 #include "exchange/addon_guards.h"
 #include "exchange/addon_launch.h"
@@ -71,16 +75,12 @@ void DrawAddonEntryBevel(HDC dc, const RECT& client) {
 // same file as a bitmap), which is then shown at the icon's size.
 void DrawEntryPicture(HDC dc, const char* path, int x, int y, bool* drawn) {
     *drawn = false;
-    if (!path) {
-        return;
-    }
-    if (HICON icon = (HICON)LoadImageA(nullptr, path, IMAGE_ICON, 32, 32, LR_LOADFROMFILE | LR_LOADMAP3DCOLORS)) {
+    if (HICON icon = CachedAddonIcon(path)) {
         DrawIconEx(dc, x, y, icon, 32, 32, 0, nullptr, DI_NORMAL);
-        DestroyIcon(icon);
         *drawn = true;
         return;
     }
-    if (HBITMAP picture = (HBITMAP)LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)) {
+    if (HBITMAP picture = CachedAddonBitmap(path)) {
         BITMAP info = {};
         GetObjectA(picture, sizeof info, &info);
         HDC source = CreateCompatibleDC(dc);
@@ -90,9 +90,15 @@ void DrawEntryPicture(HDC dc, const char* path, int x, int y, bool* drawn) {
         StretchBlt(dc, x, y, 32, 32, source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
         SelectObject(source, old);
         DeleteDC(source);
-        DeleteObject(picture);
         *drawn = true;
     }
+}
+
+// The entries' name font, made once: every entry paints with it at each rebuild of the pane.
+HFONT EntryNameFont() {
+    static HFONT font = CreateFontA(-9, 0, 0, 0, FW_THIN, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Small Fonts");
+    return font;
 }
 
 void PaintPaneEntry(HWND entry) {
@@ -116,18 +122,13 @@ void PaintPaneEntry(HWND entry) {
         DrawEntryPicture(dc, descriptor->imagePath, (client.right - client.left) / 2 - 16, 4, &drawn);
     }
     if (drawn) {
-        char name[126] = "";
-        GetPrivateProfileStringA("Description", "DisplayName", "", name, sizeof name, descriptor->descriptorPath);
-        HFONT font = CreateFontA(-9, 0, 0, 0, FW_THIN, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Small Fonts");
-        HGDIOBJ old = SelectObject(dc, font);
+        HGDIOBJ old = SelectObject(dc, EntryNameFont());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
         RECT text = frame;
         text.top += 38;
-        DrawTextA(dc, name, -1, &text, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+        DrawTextA(dc, descriptor->displayName, -1, &text, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
         SelectObject(dc, old);
-        DeleteObject(font);
         DrawAddonEntryBevel(dc, client);
     }
     if (g_AddonViews.hoveredEntry == entry) {
@@ -198,8 +199,16 @@ void OrderAddonEntriesByRefId(HWND list, int row, int width, int height) {
         ordered.insert(at, entry);
     }
     for (size_t j = 0; j < ordered.size(); ++j) {
-        SetWindowPos(ordered[j], nullptr, -1, row * static_cast<int>(j), width, height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        // An entry already in its place is left alone: the lists are placed again at every
+        // rebuild, and moving and repainting every kept entry was most of what a rebuild cost.
+        const RECT place = {-1, row * static_cast<int>(j), -1 + width, row * static_cast<int>(j) + height};
+        RECT now;
+        GetWindowRect(ordered[j], &now);
+        MapWindowPoints(nullptr, list, reinterpret_cast<POINT*>(&now), 2);
+        if (EqualRect(&now, &place)) {
+            continue;
+        }
+        SetWindowPos(ordered[j], nullptr, place.left, place.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         InvalidateRect(ordered[j], nullptr, TRUE);
     }
 }
@@ -245,6 +254,14 @@ void SetAddonListScrollRange(HWND list, int row) {
     const int extent = row * g_AddonViews.entryCount - client.bottom;
     g_AddonViews.scrollRange = extent > 1 ? extent : 1;
     g_AddonViews.scrollPosition = 0;
+    // A scroll bar that already shows this range at the top is not set again: setting it redraws
+    // it, which took longer than the rest of a rebuild that keeps its entries.
+    SCROLLINFO now = {};
+    now.cbSize = sizeof now;
+    now.fMask = SIF_RANGE | SIF_POS;
+    if (GetScrollInfo(list, SB_VERT, &now) && now.nMin == 0 && now.nMax == g_AddonViews.scrollRange && now.nPos == 0) {
+        return;
+    }
     SetScrollRange(list, SB_VERT, 0, g_AddonViews.scrollRange, FALSE);
     SetScrollPos(list, SB_VERT, 0, TRUE);
 }
@@ -252,7 +269,13 @@ void SetAddonListScrollRange(HWND list, int row) {
 HWND CreateAddonEntryWindow(HWND list, const char* className, const char* descriptorPath,
                             const AddonDescriptorKeys& keys, int y, int width, int height, int controlId,
                             int32_t fileVersion, int32_t minFileVersion) {
-    AddonDescriptor* descriptor = ReadAddonDescriptorFile(descriptorPath, keys, fileVersion, minFileVersion);
+    return CreateAddonEntryWindow(list, className, ReadAddonDescriptorFile(descriptorPath, keys, fileVersion,
+                                                                           minFileVersion),
+                                  y, width, height, controlId);
+}
+
+HWND CreateAddonEntryWindow(HWND list, const char* className, AddonDescriptor* descriptor, int y, int width,
+                            int height, int controlId) {
     if (!descriptor) {
         return nullptr;
     }
@@ -264,15 +287,51 @@ HWND CreateAddonEntryWindow(HWND list, const char* className, const char* descri
         return nullptr;
     }
     SetWindowLongPtrA(entry, 0, reinterpret_cast<LONG_PTR>(descriptor));
-    char description[510] = "";
-    keys.Text("DisplayDescription", "", description, sizeof description);
     HWND tips = ToolTipWindow();
-    if (tips && description[0]) {
+    if (tips && descriptor->displayDescription[0]) {
         TOOLINFOA tool = EntryTool(list, entry);
-        tool.lpszText = description;
+        tool.lpszText = descriptor->displayDescription;
         SendMessageA(tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
     }
     return entry;
+}
+
+bool AddonEntriesShow(HWND list, const std::vector<const CachedAddonDescriptor*>& wanted) {
+    // The files the entries were made from against the files wanted, each with the time and size
+    // it had when read.
+    using Made = std::pair<std::string, std::pair<uint64_t, uint64_t>>;
+    std::vector<Made> shown;
+    for (HWND child = GetWindow(list, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (const AddonDescriptor* descriptor = DescriptorOf(child)) {
+            shown.emplace_back(descriptor->descriptorPath, std::make_pair(descriptor->fileWritten, descriptor->fileSize));
+        }
+    }
+    std::vector<Made> asked;
+    for (const CachedAddonDescriptor* cached : wanted) {
+        asked.emplace_back(cached->path, std::make_pair(cached->written, cached->size));
+    }
+    std::sort(shown.begin(), shown.end());
+    std::sort(asked.begin(), asked.end());
+    return shown == asked;
+}
+
+void ShowAddonEntries(HWND list, const char* className, const std::vector<const CachedAddonDescriptor*>& wanted,
+                      int row, int width, int height) {
+    if (AddonEntriesShow(list, wanted)) {
+        g_AddonViews.entryCount = static_cast<int32_t>(wanted.size());
+    } else {
+        g_AddonViews.entryCount = 0;
+        DestroyAddonListEntries(list);
+        for (const CachedAddonDescriptor* cached : wanted) {
+            const int count = g_AddonViews.entryCount;
+            if (CreateAddonEntryWindow(list, className, MakeCachedAddonDescriptor(*cached), row * count, width, height,
+                                       count + 1)) {
+                ++g_AddonViews.entryCount;
+            }
+        }
+    }
+    OrderAddonEntriesByRefId(list, row, width, height);
+    SetAddonListScrollRange(list, row);
 }
 
 HWND CreateAddonPaneEntry(HWND pane, const char* descriptorPath, int y, int controlId, int32_t fileVersion,
@@ -298,51 +357,41 @@ void RebuildAddonPane(HWND pane) {
     if (!g_App.programFolder || !pane) {
         return;
     }
-    const bool visible = IsWindowVisible(pane) != FALSE;
-    if (visible) {
+    const char* viewAll = GetLocalizedString("View All");
+    const bool all = strcmp(g_App.currentAddonCategory, viewAll) == 0;
+    int unsupported = 0;
+    std::vector<const CachedAddonDescriptor*> wanted;
+    ForEachCachedAddonDescriptor([&](const char*, const CachedAddonDescriptor& cached) {
+        if (cached.minFileVersion > kExchangeFileVersion) {
+            ++unsupported;
+            return true;
+        }
+        char menu[250] = "";
+        cached.keys.Text("Menu", GetLocalizedString("General"), menu, sizeof menu);
+        if (cached.valid && (all || strcmp(menu, g_App.currentAddonCategory) == 0)) {
+            wanted.push_back(&cached);
+        }
+        return true;
+    });
+    // The pane is hidden while its entries are made again, so that it does not show them one by
+    // one; entries it keeps need no such care.
+    const bool hidden = IsWindowVisible(pane) && !AddonEntriesShow(pane, wanted);
+    if (hidden) {
         SetWindowPos(pane, nullptr, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     HDC dc = GetDC(pane);
     SetWindowOrgEx(dc, 0, 0, nullptr);
     ReleaseDC(pane, dc);
-    g_AddonViews.entryCount = 0;
-    DestroyAddonListEntries(pane);
-
-    const char* viewAll = GetLocalizedString("View All");
-    const bool all = strcmp(g_App.currentAddonCategory, viewAll) == 0;
-    int unsupported = 0;
-    ForEachAddonDescriptorFile([&](const char* path) {
-        const AddonDescriptorKeys keys(path);
-        int32_t fileVersion = 0;
-        int32_t minVersion = 0;
-        keys.Versions(&fileVersion, &minVersion);
-        if (minVersion > kExchangeFileVersion) {
-            ++unsupported;
-            return true;
-        }
-        char menu[250] = "";
-        keys.Text("Menu", GetLocalizedString("General"), menu, sizeof menu);
-        if (all || strcmp(menu, g_App.currentAddonCategory) == 0) {
-            const int made = g_AddonViews.entryCount;
-            if (CreateAddonEntryWindow(pane, "PlugInEntryClass", path, keys, kAddonPaneRow * made,
-                                       kAddonPaneEntryWidth, kAddonPaneEntryHeight, made + 1, fileVersion,
-                                       minVersion)) {
-                ++g_AddonViews.entryCount;
-            }
-        }
-        return true;
-    });
     WarnUnsupportedAddonsOnce(unsupported);
-    OrderAddonEntriesByRefId(pane, kAddonPaneRow, kAddonPaneEntryWidth, kAddonPaneEntryHeight);
-    SetAddonListScrollRange(pane, kAddonPaneRow);
-    if (visible) {
+    ShowAddonEntries(pane, "PlugInEntryClass", wanted, kAddonPaneRow, kAddonPaneEntryWidth, kAddonPaneEntryHeight);
+    if (hidden) {
         ShowWindow(pane, SW_SHOWNA);
     }
 }
 
 void PressAddonEntry(const AddonDescriptor* descriptor, HWND entry) {
-    if (g_App.openAddonId != 0 || g_App.workshopOpen) {
+    if (AddonHoldsDesign() || g_App.workshopOpen) {
         ConfirmCloseOpenAddon();
         return;
     }

@@ -84,7 +84,7 @@ bool HandleFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam) {
         AskForNewDesign();
         return false;
     }
-    if (g_App.currentDocument && g_Windows.planViewWindow && (g_App.openAddonId != 0 || g_App.workshopOpen)) {
+    if (g_App.currentDocument && g_Windows.planViewWindow && (AddonHoldsDesign() || g_App.workshopOpen)) {
         ConfirmCloseOpenAddon();
         return false;
     }

@@ -26,7 +26,7 @@ bool DesignFreeForTabPress() {
 }
 
 bool DesignHeldByAnotherProgram() {
-    if (g_App.openAddonId != 0 || g_App.workshopOpen) {
+    if (AddonHoldsDesign() || g_App.workshopOpen) {
         ConfirmCloseOpenAddon();
         return true;
     }

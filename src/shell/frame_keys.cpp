@@ -107,7 +107,7 @@ bool ShiftHeld() {
 void HandleKeyDown(WPARAM key, LPARAM) {
     ClearToolHover();
     // While an add-on or the workshop holds the design, any key offers to close it and edits nothing.
-    if (g_App.openAddonId != 0 || g_App.workshopOpen) {
+    if (AddonHoldsDesign() || g_App.workshopOpen) {
         ConfirmCloseOpenAddon();
         return;
     }

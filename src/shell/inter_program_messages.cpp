@@ -18,6 +18,7 @@
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/object_sizes.h"
 #include "core/ids/command_ids.h"
+#include "core/needs/needs_exchange.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
@@ -268,12 +269,19 @@ bool AddonExchangePath(const AddonDescriptor* descriptor, char* out, size_t size
 // The undo caption of an add-on's return: its display name, cut to what an undo label holds.
 void AddonUndoCaption(const AddonDescriptor* descriptor, char* caption) {
     char name[127] = "";
-    GetPrivateProfileStringA("Description", "DisplayName", "", name, sizeof name, descriptor->descriptorPath);
+    lstrcpynA(name, descriptor->displayName, sizeof name);
     lstrcpynA(caption, name, kUndoLabelSize);
 }
 
+// The add-on no longer holds the design, whether it had announced itself or not.
+void ForgetAddon() {
+    g_App.openAddonId = 0;
+    g_App.launchedAddonId = 0;
+}
+
 void AddonReturned() {
-    if (g_App.openAddonId == 0) {
+    const int32_t addon = AddonHoldingDesign();
+    if (addon == 0) {
         return;
     }
     if (g_Windows.frameWindow) {
@@ -282,7 +290,7 @@ void AddonReturned() {
     RevertToSelectTool(1);
     HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     ReleaseTextures();
-    if (AddonDescriptor* descriptor = GetAddonDescriptor(g_App.openAddonId)) {
+    if (AddonDescriptor* descriptor = GetAddonDescriptor(addon)) {
         char path[MAX_PATH];
         if (AddonExchangePath(descriptor, path, sizeof path)) {
             if (LoadAddonReturnFile(path)) {
@@ -310,16 +318,17 @@ void AddonReturned() {
     }
     Rebuild3DScene();
     SetCursor(previous);
-    g_App.openAddonId = 0;
+    ForgetAddon();
 }
 
 void AddonReleased() {
-    if (g_App.openAddonId == 0) {
+    const int32_t addon = AddonHoldingDesign();
+    if (addon == 0) {
         return;
     }
     RevertToSelectTool(1);
     ReleaseTextures();
-    if (AddonDescriptor* descriptor = GetAddonDescriptor(g_App.openAddonId)) {
+    if (AddonDescriptor* descriptor = GetAddonDescriptor(addon)) {
         char path[MAX_PATH];
         if (AddonExchangePath(descriptor, path, sizeof path)) {
             DeleteFileA(path);
@@ -327,7 +336,15 @@ void AddonReleased() {
         FreeAddonEntry(descriptor);
         Rebuild3DScene();
     }
-    g_App.openAddonId = 0;
+    ForgetAddon();
+}
+
+// The started add-on announced itself: it is open now. A second notice keeps it open.
+void AddonAnnounced() {
+    if (g_App.launchedAddonId != 0) {
+        g_App.openAddonId = g_App.launchedAddonId;
+        g_App.launchedAddonId = 0;
+    }
 }
 
 void AddonNotice(LPARAM lParam) {
@@ -371,7 +388,7 @@ void React(UINT message, LPARAM lParam) {
     } else if (message == g_App.addonClosingNoUpdateMessage) {
         AddonReleased();
     } else if (message == g_App.addonOpenMessage) {
-        g_App.openAddonId = g_App.launchedAddonId;
+        AddonAnnounced();
     } else if (message == g_App.addonNotifyMessage) {
         AddonNotice(lParam);
     } else if (message == g_App.updaterOpenMessage) {

@@ -134,7 +134,7 @@ void PressPlanView(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         ConfirmCloseUpdater();
         return;
     }
-    if (g_App.openAddonId != 0 || g_App.workshopOpen) {
+    if (AddonHoldsDesign() || g_App.workshopOpen) {
         ConfirmCloseOpenAddon();
         return;
     }

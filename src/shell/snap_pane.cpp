@@ -217,7 +217,7 @@ void SelectSnapButton(HDC, const ToolButton* record, HWND button) {
         }
         return;
     }
-    if (g_App.openAddonId != 0 || g_App.workshopOpen) {
+    if (AddonHoldsDesign() || g_App.workshopOpen) {
         ConfirmCloseOpenAddon();
         return;
     }

@@ -433,7 +433,7 @@ void SelectTool(ToolButton* record, HWND button, UINT message, POINT) {
         return;
     }
     Document* doc = g_App.currentDocument;
-    if (doc && (g_App.openAddonId != 0 || g_App.workshopOpen)) {
+    if (doc && (AddonHoldsDesign() || g_App.workshopOpen)) {
         ConfirmCloseOpenAddon();
         return;
     }

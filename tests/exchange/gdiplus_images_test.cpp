@@ -8,6 +8,7 @@
 
 #include "exchange/gdiplus_images.h"
 #include "exchange/gdiplus_session.h"
+#include "support/test_bytes.h"
 #include "support/test_canvas.h"
 #include "support/test_files.h"
 
@@ -30,29 +31,7 @@ protected:
     }
 
     static void WriteSolidBitmap(const std::string& path, int width, int height, COLORREF colour) {
-        int stride = (width * 3 + 3) & ~3;
-        std::string bytes(54 + stride * height, '\0');
-        BITMAPFILEHEADER file = {};
-        file.bfType = 0x4D42;
-        file.bfSize = static_cast<DWORD>(bytes.size());
-        file.bfOffBits = 54;
-        BITMAPINFOHEADER info = {};
-        info.biSize = sizeof info;
-        info.biWidth = width;
-        info.biHeight = height;
-        info.biPlanes = 1;
-        info.biBitCount = 24;
-        memcpy(&bytes[0], &file, sizeof file);
-        memcpy(&bytes[14], &info, sizeof info);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                char* p = &bytes[54 + y * stride + x * 3];
-                p[0] = static_cast<char>(GetBValue(colour));
-                p[1] = static_cast<char>(GetGValue(colour));
-                p[2] = static_cast<char>(GetRValue(colour));
-            }
-        }
-        ASSERT_TRUE(WriteFileBytes(path, bytes));
+        ASSERT_TRUE(WriteFileBytes(path, SolidBitmapFileBytes(width, height, colour)));
     }
 
     std::string folder_, square_;

@@ -26,8 +26,11 @@
 #include "exchange/addon_descriptors.h"
 #include "exchange/addon_launch.h"
 #include "exchange/addon_list.h"
+#include "io/exchange_objects.h"
 #include "support/message_box_script.h"
+#include "support/test_bytes.h"
 #include "support/test_files.h"
+#include "support/test_stream.h"
 #include "support/test_windows.h"
 #include "tool_test_support.h"
 
@@ -225,53 +228,106 @@ TEST_F(AddonLaunchTest, TheLauncherStartsTheChosenAddonAndExitGivesTheDesignBack
     EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process_, kStepTimeoutMs));
 }
 
-// The single-object add-on gets the selected library object alone, centred on the plan's origin in
-// its file, while the design keeps it where it was.
-TEST_F(AddonLaunchTest, TheSingleObjectAddonGetsTheObjectCentredAndTheDesignKeepsItInPlace) {
+// A group whose first member is a library object box with the corners given, on the floor.
+PlanObject* AddBoxGroup(Layer* floor, const float (&corners)[4][2], bool link) {
+    PlanObject* group = CreatePlanObject(ObjectKind::Group, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0,
+                                         nullptr, nullptr, nullptr, nullptr, floor, nullptr);
+    PlanObject* box = CreatePlanObject(ObjectKind::LibraryObject, 1, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle,
+                                       0, nullptr, nullptr, nullptr, group, floor, nullptr);
+    for (const auto& c : corners) {
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c[0], 0.0f, c[1], nullptr, nullptr, box), box);
+    }
+    AppendObjectToList(&group->FirstChild, box);
+    UpdateObjectBoundsAll(box);
+    UpdateObjectBounds(group, 0, 1);
+    if (link) {
+        AddObjectToLayer(group, floor);
+    }
+    return group;
+}
+
+// The single-object add-on is started on the selected group, which its file holds alone and
+// centred on the plan's origin while the design keeps it in place. Until the add-on announces
+// itself the design is held as while it is open. What it returns (the box made wider, still
+// centred) replaces the group and is moved back to where the group was.
+TEST_F(AddonLaunchTest, TheSingleObjectAddonGetsTheGroupCentredAndItsReturnIsPutBackInPlace) {
+    // Any program that starts will do for the add-on's: the test answers for it.
+    const std::string folder = program_ + "\\PlugIns\\Reshaper";
     CreateDirectoryA((program_ + "\\PlugIns").c_str(), nullptr);
-    CreateDirectoryA((program_ + "\\PlugIns\\Reshaper").c_str(), nullptr);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileA((TestProgramFolder() + "\\VideoPlayer.exe").c_str(), (folder + "\\Reshaper.exe").c_str(),
+                          FALSE));
     const std::string descriptorPath = program_ + "\\PlugIns\\Reshaper.QEG";
     for (const auto& key : std::vector<std::pair<const char*, const char*>>{
              {"ID", "133"}, {"Type", "1"}, {"Directory", "Reshaper"}, {"Image", "Reshaper.bmp"},
-             {"PlugIn", "Missing.exe"}, {"DisplayName", "Reshaper"}, {"FileVersion", "15000"}}) {
+             {"PlugIn", "Reshaper.exe"}, {"DisplayName", "Reshaper"}, {"FileVersion", "15000"}}) {
         WritePrivateProfileStringA("Description", key.first, key.second, descriptorPath.c_str());
     }
     g_App.programFolder = programFolder_;
     Command(kNew);
     LeaveQuickStart();
     Layer* floor = g_App.currentDocument->activeLayer;
-    PlanObject* box = CreatePlanObject(ObjectKind::LibraryObject, true, 1, nullptr, nullptr, 1.0f,
-                                       kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr, floor, nullptr);
-    const float corners[4][2] = {{100, 100}, {148, 100}, {148, 124}, {100, 124}};
-    for (const auto& c : corners) {
-        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c[0], 0.0f, c[1], nullptr, nullptr, box), box);
-    }
-    UpdateObjectBoundsAll(box);
-    AddObjectToLayer(box, floor);
-    SetObjectSelected(box, kSelectObjects, 0);
+    PlanObject* group = AddBoxGroup(floor, {{100, 100}, {148, 100}, {148, 124}, {100, 124}}, true);
+    SetObjectSelected(group, kSelectObjects, 0);
+    const uint32_t serial = group->Serial;
 
     AddonDescriptor* descriptor = FindAddonDescriptor(133);
     ASSERT_NE(nullptr, descriptor);
-    {
-        MessageBoxScript boxes;
-        boxes.Answer(IDOK);
-        EXPECT_EQ(0, LaunchAddon(descriptor)) << "its program is missing";
-        EXPECT_EQ(1u, boxes.Shown().size());
-    }
+    EXPECT_EQ(133, LaunchAddon(descriptor));
     FreeAddonEntry(descriptor);
+    EXPECT_EQ(133, g_App.launchedAddonId);
+    EXPECT_EQ(0, g_App.openAddonId);
 
-    // The file holds the first corner 24 left of and 12 above the object's centre (124, 112).
+    // Started with its file and the product folder, each quoted.
     const std::string exchange = UserDataPath("PlugIns\\Reshaper\\Data.QXF");
+    const std::string record = folder + "\\VideoPlayer.CommandLine.txt";
+    ASSERT_TRUE(PumpUntil([&] { return GetFileAttributesA(record.c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    const std::string line = ReadFileBytes(record);
+    EXPECT_NE(std::string::npos, line.find("\"" + exchange + "\" \"" + g_App.productFolderName + "\"")) << line;
+
+    // The file holds the box's first corner 24 left of and 12 above the group's centre (124, 112).
     const std::string bytes = ReadFileBytes(exchange);
     const float centred[3] = {-24.0f, 0.0f, -12.0f};
     EXPECT_NE(std::string::npos, bytes.find(std::string(reinterpret_cast<const char*>(centred), sizeof centred)));
-    EXPECT_FLOAT_EQ(100.0f, box->FirstPoint->X) << "the design keeps it in place";
-    EXPECT_FLOAT_EQ(100.0f, box->FirstPoint->Y);
-    EXPECT_EQ(1, g_App.addonRecentred);
-    EXPECT_FLOAT_EQ(124.0f, g_App.addonCentreOffset[0]);
-    EXPECT_FLOAT_EQ(112.0f, g_App.addonCentreOffset[1]);
-    g_App.addonRecentred = 0;
-    DeleteFileA(exchange.c_str());
+    ASSERT_EQ(group, floor->FirstObject);
+    EXPECT_FLOAT_EQ(100.0f, group->FirstChild->FirstPoint->X) << "the design keeps it in place";
+    EXPECT_FLOAT_EQ(100.0f, group->FirstChild->FirstPoint->Y);
+
+    // Not announced yet, the add-on holds the design: a command only offers to close it.
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);
+        Command(IDM_EDIT_UNDO);
+        ASSERT_EQ(1u, boxes.Shown().size());
+        EXPECT_NE(std::string::npos, boxes.Shown()[0].text.find("The Zapkit \"Reshaper\" is currently open"));
+    }
+    SendMessageA(frame_, g_App.addonOpenMessage, 0, 0);
+    EXPECT_EQ(133, g_App.openAddonId);
+    EXPECT_EQ(0, g_App.launchedAddonId);
+
+    // The add-on returns the box made 60 wide, centred as it was handed over, in place of the group.
+    PlanObject* reshaped = AddBoxGroup(floor, {{-30, -12}, {30, -12}, {30, 12}, {-30, 12}}, false);
+    BeginStreamCapture(15000);
+    WriteExchangeObjectTree(reshaped);
+    const std::string records = TakeStreamCapture();
+    FreePlanObject(reshaped);
+    ASSERT_TRUE(WriteFileBytes(exchange, Little32(133) + Little32(15000) + Little16(2) + Little16(309) +
+                                             Little32(static_cast<int32_t>(serial)) + records + Little16(500) +
+                                             Little16(601)));
+    SendMessageA(frame_, g_App.addonClosingUpdateMessage, 0, 0);
+
+    EXPECT_EQ(0, g_App.openAddonId);
+    EXPECT_EQ(0, g_App.addonRecentred);
+    EXPECT_EQ("Reshaper", LastStepCaption());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(exchange.c_str())) << "the exchange file is deleted";
+    ASSERT_NE(nullptr, floor->FirstObject);
+    EXPECT_EQ(nullptr, floor->FirstObject->Next) << "the return took the group's place";
+    const PlanObject* back = floor->FirstObject->FirstChild;
+    ASSERT_NE(nullptr, back);
+    ASSERT_EQ(4, back->PointCount);
+    EXPECT_FLOAT_EQ(94.0f, back->FirstPoint->X) << "centred on the group's old centre (124, 112)";
+    EXPECT_FLOAT_EQ(100.0f, back->FirstPoint->Y);
+    EXPECT_FLOAT_EQ(154.0f, back->FirstPoint->Next->X);
     RemoveDirectoryA(UserDataPath("PlugIns\\Reshaper").c_str());
 }
 
@@ -291,6 +347,7 @@ TEST_F(AddonLaunchTest, StartsThatCannotHappenChangeNothing) {
     char missing[MAX_PATH];
     snprintf(missing, sizeof missing, "%s\\PlugIns\\Estimator\\Missing.exe", programFolder_);
     descriptor->programPath = missing;
+    g_App.addonRecentred = 1; // a centring left over from an earlier start
     {
         MessageBoxScript boxes;
         boxes.Answer(IDOK);
@@ -303,6 +360,7 @@ TEST_F(AddonLaunchTest, StartsThatCannotHappenChangeNothing) {
     ASSERT_NE(nullptr, place);
     EXPECT_EQ(0, place->size);
     EXPECT_EQ(0, g_App.launchedAddonId);
+    EXPECT_EQ(0, g_App.addonRecentred) << "no later return is moved by it";
     descriptor->programPath = program;
 
     // While an add-on holds the design, a second start only asks to close it.

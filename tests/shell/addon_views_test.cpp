@@ -13,10 +13,12 @@
 #include "core/ids/command_ids.h"
 #include "design_run_test.h"
 #include "dialog_driver.h"
+#include "exchange/addon_descriptor_cache.h"
 #include "exchange/addon_descriptors.h"
 #include "exchange/addon_list.h"
 #include "shell/shell_windows.h"
 #include "support/message_box_script.h"
+#include "support/test_bytes.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
 #include "tool_test_support.h"
@@ -84,6 +86,29 @@ TEST(AddonDescriptorKeysTest, KeysReadInOneGoAnswerAsTheProfileFunctions) {
     RemoveFolderTree(folder);
 }
 
+// The lists' pictures are loaded once and loaded again when their file changes.
+TEST(AddonPictureCacheTest, APictureIsKeptUntilItsFileChanges) {
+    const std::string folder = MakeTempFolder("addonpictures");
+    const std::string path = folder + "\\Picture.bmp";
+    const auto widthOf = [](HBITMAP picture) {
+        BITMAP info = {};
+        GetObjectA(picture, sizeof info, &info);
+        return info.bmWidth;
+    };
+    EXPECT_EQ(nullptr, CachedAddonBitmap(path.c_str())) << "no file yet";
+    ASSERT_TRUE(WriteFileBytes(path, SolidBitmapFileBytes(8, 4, RGB(128, 128, 128))));
+    HBITMAP first = CachedAddonBitmap(path.c_str());
+    ASSERT_NE(nullptr, first) << "a file that appears is loaded";
+    EXPECT_EQ(8, widthOf(first));
+    EXPECT_EQ(first, CachedAddonBitmap(path.c_str()));
+    EXPECT_EQ(nullptr, CachedAddonIcon(path.c_str())) << "a bitmap is no icon";
+    ASSERT_TRUE(WriteFileBytes(path, SolidBitmapFileBytes(12, 4, RGB(128, 128, 128))));
+    EXPECT_EQ(12, widthOf(CachedAddonBitmap(path.c_str())));
+    DeleteFileA(path.c_str());
+    EXPECT_EQ(nullptr, CachedAddonBitmap(path.c_str()));
+    RemoveFolderTree(folder);
+}
+
 class AddonViewsTest : public DesignRunTest {
 protected:
     void SetUp() override {
@@ -135,14 +160,26 @@ protected:
         Command(IDM_FILE_NEW);
     }
 
+    // The list's entry windows in window order, and each one's descriptor.
+    static std::vector<HWND> Entries(HWND list) {
+        std::vector<HWND> windows;
+        for (HWND child = GetWindow(list, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            windows.push_back(child);
+        }
+        return windows;
+    }
+    static const AddonDescriptor* DescriptorOf(HWND entry) {
+        return reinterpret_cast<const AddonDescriptor*>(GetWindowLongPtrA(entry, 0));
+    }
+
     // The ids of the list's entries from top to bottom.
     static std::vector<int32_t> EntryIds(HWND list) {
         std::map<int, int32_t> byTop;
-        for (HWND child = GetWindow(list, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        for (HWND child : Entries(list)) {
             RECT place;
             GetWindowRect(child, &place);
             MapWindowPoints(nullptr, list, reinterpret_cast<POINT*>(&place), 2);
-            byTop[place.top] = reinterpret_cast<AddonDescriptor*>(GetWindowLongPtrA(child, 0))->ID;
+            byTop[place.top] = DescriptorOf(child)->ID;
         }
         std::vector<int32_t> ids;
         for (const auto& entry : byTop) {
@@ -197,6 +234,50 @@ TEST_F(AddonViewsTest, ThePaneListsTheCategorysSupportedAddonsInRefIdOrderAndWar
     DestroyWindow(list);
 }
 
+// The pane is rebuilt at every layout of the frame: while its descriptor files stay as they were it
+// keeps its entry windows; a changed or added file remakes them from the files as they are now.
+TEST_F(AddonViewsTest, TheListsKeepTheirEntriesWhileTheirFilesAreUnchanged) {
+    InstallSet();
+    HWND pane = g_Windows.addonListWindow;
+    ASSERT_NE(nullptr, pane);
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDOK);
+    lstrcpyA(g_App.currentAddonCategory, "View All");
+    const auto nameOf = [](HWND list, int32_t id) {
+        for (HWND child : Entries(list)) {
+            if (DescriptorOf(child)->ID == id) {
+                return std::string(DescriptorOf(child)->displayName);
+            }
+        }
+        return std::string("(none)");
+    };
+    RebuildAddonPane(pane);
+    const std::vector<HWND> made = Entries(pane);
+    ASSERT_EQ(3u, made.size());
+    EXPECT_EQ("Beta Helper", nameOf(pane, 202));
+
+    RebuildAddonPane(pane);
+    RECT place;
+    GetWindowRect(pane, &place);
+    SetWindowPos(pane, nullptr, 0, 0, place.right - place.left + 7, place.bottom - place.top - 9,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(made, Entries(pane)) << "rebuilt and resized, the same windows";
+    EXPECT_EQ((std::vector<int32_t>{202, 203, 201}), EntryIds(pane));
+    EXPECT_EQ(3, g_AddonViews.entryCount);
+
+    // One descriptor renamed: the pane shows its new name.
+    WritePrivateProfileStringA("Description", "DisplayName", "Beta Renamed", (program_ + "\\PlugIns\\b.QEG").c_str());
+    RebuildAddonPane(pane);
+    EXPECT_EQ("Beta Renamed", nameOf(pane, 202));
+    EXPECT_EQ((std::vector<int32_t>{202, 203, 201}), EntryIds(pane));
+
+    // One more installed: it takes its place by RefID.
+    Install("f.QEG", {{"ID", "206"}, {"RefID", "15"}, {"Directory", "Zeta"}, {"DisplayName", "Zeta"}});
+    RebuildAddonPane(pane);
+    EXPECT_EQ((std::vector<int32_t>{202, 206, 203, 201}), EntryIds(pane));
+    EXPECT_EQ(4, g_AddonViews.entryCount);
+}
+
 TEST_F(AddonViewsTest, AButtonStartsItsAddonOnlyWhenReleasedOnIt) {
     InstallSet();
     LeaveQuickStart();
@@ -209,7 +290,7 @@ TEST_F(AddonViewsTest, AButtonStartsItsAddonOnlyWhenReleasedOnIt) {
     }
     ShowWindow(pane, SW_SHOWNA);
     HWND entry = GetWindow(pane, GW_CHILD);
-    while (entry && reinterpret_cast<AddonDescriptor*>(GetWindowLongPtrA(entry, 0))->ID != 202) {
+    while (entry && DescriptorOf(entry)->ID != 202) {
         entry = GetWindow(entry, GW_HWNDNEXT);
     }
     ASSERT_NE(nullptr, entry);

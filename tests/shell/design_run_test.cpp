@@ -139,6 +139,7 @@ void DesignRunTest::Stop() {
     script.AnswerAllWith(IDNO);
     g_App.workshopOpen = 0;
     g_App.openAddonId = 0;
+    g_App.launchedAddonId = 0;
     g_App.updaterRunning = 0;
     g_App.renderRunning = 0;
     PostMessageA(frame_, WM_CLOSE, 0, 0);

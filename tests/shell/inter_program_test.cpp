@@ -10,8 +10,10 @@
 #include "core/ids/command_ids.h"
 #include "core/records/document.h"
 #include "design_run_test.h"
+#include "shell/design_guards.h"
 #include "shell/design_window.h"
 #include "shell/inter_program_messages.h"
+#include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
 
@@ -96,6 +98,50 @@ TEST_F(InterProgramTest, AddonAndUpdaterNoticesKeepTheirStates) {
     UINT other = Registered("QUARN CONTENT UPDATER NOTIFY OPEN #" + std::to_string(g_App.SessionId + 1L));
     SendMessageA(frame_, other, 0, 0);
     EXPECT_EQ(g_App.updaterRunning, 0);
+}
+
+// An add-on we started holds the design before it announces itself too: its return would
+// overwrite what was edited meanwhile. It lets go when it ends, announced or not, or is forced to.
+TEST_F(InterProgramTest, AStartedAddonHoldsTheDesignUntilItEnds) {
+    const auto heldWithOneQuestion = [](int answer) {
+        MessageBoxScript boxes;
+        boxes.Answer(answer);
+        const bool held = DesignHeldByAnotherProgram();
+        EXPECT_EQ(1u, boxes.Shown().size());
+        return held;
+    };
+    g_App.launchedAddonId = 123;
+    EXPECT_TRUE(heldWithOneQuestion(IDNO)) << "started, not announced";
+    EXPECT_EQ(123, g_App.launchedAddonId);
+
+    // Announced, it is open; a second notice changes nothing.
+    for (int notice = 0; notice < 2; ++notice) {
+        SendMessageA(frame_, g_App.addonOpenMessage, 0, 0);
+        EXPECT_EQ(123, g_App.openAddonId);
+        EXPECT_EQ(0, g_App.launchedAddonId);
+        EXPECT_TRUE(heldWithOneQuestion(IDNO)) << "open";
+    }
+    SendMessageA(frame_, g_App.addonClosingNoUpdateMessage, 0, 0);
+    EXPECT_EQ(0, g_App.openAddonId);
+    {
+        MessageBoxScript boxes;
+        EXPECT_FALSE(DesignHeldByAnotherProgram());
+        EXPECT_TRUE(boxes.Shown().empty());
+    }
+
+    // Ending without ever announcing itself frees the design, with or without a return.
+    for (UINT closing : {g_App.addonClosingNoUpdateMessage, g_App.addonClosingUpdateMessage}) {
+        g_App.launchedAddonId = 123;
+        SendMessageA(frame_, closing, 0, 0);
+        EXPECT_EQ(0, g_App.launchedAddonId);
+        EXPECT_EQ(0, g_App.openAddonId);
+    }
+
+    // Forced closed before it announced itself: the design is free at once.
+    g_App.launchedAddonId = 123;
+    EXPECT_TRUE(heldWithOneQuestion(IDYES));
+    EXPECT_EQ(0, g_App.launchedAddonId);
+    EXPECT_EQ(0, g_App.openAddonId);
 }
 
 TEST_F(InterProgramTest, WorkshopReturnCountsOnlyWhileWeStartedItAndLandsInItsDesign) {

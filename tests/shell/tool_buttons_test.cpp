@@ -145,6 +145,7 @@ TEST_F(ToolButtonTest, SelectToolRefusesWithoutADesignOrWhileTheDesignIsHeld) {
         const char* textStart;    // the start of the box's text; null when no box shows
     } cases[] = {
         {"held by an add-on", [] { g_App.openAddonId = 133; }, nullptr},
+        {"held by an add-on started and not yet announced", [] { g_App.launchedAddonId = 133; }, nullptr},
         {"held by the updater", [] { g_App.updaterRunning = 1; }, "Quarn Updater is currently running."},
         {"no design", [] { g_App.currentDocument = nullptr; }, "No design windows are open.  To use these tools"},
     };
@@ -156,6 +157,7 @@ TEST_F(ToolButtonTest, SelectToolRefusesWithoutADesignOrWhileTheDesignIsHeld) {
         SelectTool(record, wallButton, WM_LBUTTONDOWN, {0, 0});
         g_App.currentDocument = doc;
         g_App.openAddonId = 0;
+        g_App.launchedAddonId = 0;
         g_App.updaterRunning = 0;
         EXPECT_EQ(g_App.currentToolId, kSelectObjectsTool) << c.name;
         if (c.textStart) {

@@ -99,8 +99,15 @@ void ShowAnimationPathNameDialog(PlanObject* path);
 void FillGradientRect(HDC dc, int x, int y, int width, int height, int x1, int y1, int x2, int y2, COLORREF colour1,
                       COLORREF colour2, uint8_t alpha1, uint8_t alpha2);
 
-// While an add-on is open (or else the workshop) and a design is current: asks whether to force it
-// closed without its changes; on Yes posts its close request and forgets it. Nothing otherwise.
+// An add-on holds the design from its start until it ends, whether it has announced itself (open)
+// or not yet (pending): its return would overwrite edits made meanwhile. The id is the open
+// add-on's, else the pending one's; 0 when none holds it.
+bool AddonHoldsDesign();
+int32_t AddonHoldingDesign();
+
+// While an add-on holds the design (or else the workshop) and a design is current: asks whether to
+// force it closed without its changes; on Yes posts its close request and forgets it. Nothing
+// otherwise.
 void ConfirmCloseOpenAddon();
 
 struct PlanObject;

@@ -109,6 +109,12 @@ void HandleKeyDown(WPARAM, LPARAM) {}
 void DrawImageFile(HDC, int, int, const char*, int, int) {}
 void FillGradientRect(HDC, int, int, int, int, int, int, int, int, COLORREF, COLORREF, uint8_t, uint8_t) {}
 void ConfirmCloseOpenAddon() {}
+bool AddonHoldsDesign() {
+    return false;
+}
+int32_t AddonHoldingDesign() {
+    return 0;
+}
 
 bool Pane3DShown() {
     return false;
