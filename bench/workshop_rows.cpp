@@ -21,6 +21,7 @@
 #include "workshop/model/selection.h"
 #include "workshop/commands/view_state.h"
 #include "workshop/document/drawing_surface.h"
+#include "workshop/draw2d/wire_frame.h"
 #include "workshop/files/object_files.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/hit_testing.h"
@@ -29,6 +30,7 @@
 #include "workshop/model/records.h"
 #include "workshop/model/texture_mapping.h"
 #include "workshop/settings/settings_record.h"
+#include "workshop/tools/polygon_tools.h"
 #include "workshop/tools/tool_framework.h"
 #include "workshop/view/camera.h"
 #include "workshop/view3d/gl_view.h"
@@ -517,16 +519,25 @@ void TimeDragSteps(BenchRun& run) {
     });
 }
 
+// The revolved object on the design's surface, painted once; false (the row failed) without a
+// design.
+bool PaintRevolvedObject(BenchRun& run, const WorkshopDesign& design) {
+    if (!design.Ready()) {
+        run.Fail("no design");
+        return false;
+    }
+    AddRevolvedGrid(kRevolvedShapes, kProfilePoints, kTurns);
+    RedrawDesignWindow(nullptr, 0);
+    return true;
+}
+
 // A drag step of the rectangle tool in the 3D view of the revolved object: the old band erased
 // and the new one drawn by inversion, and the size readouts.
 void RectangleDragStepRow(BenchRun& run) {
     WorkshopDesign design(1280, 1024);
-    if (!design.Ready()) {
-        run.Fail("no design");
+    if (!PaintRevolvedObject(run, design)) {
         return;
     }
-    AddRevolvedGrid(kRevolvedShapes, kProfilePoints, kTurns);
-    RedrawDesignWindow(nullptr, 0);
     g_Workshop.use3DTools = true;
     CurrentToolId = kRectangleTool;
     g_PressHit = SnapHit{};
@@ -540,12 +551,9 @@ BENCH_ROW("workshop: one drag step of a 3D rectangle over the revolved object", 
 // the XOR copy of every selected point erased at the old place and drawn at the new.
 void MoveDragStepRow(BenchRun& run) {
     WorkshopDesign design(1280, 1024);
-    if (!design.Ready()) {
-        run.Fail("no design");
+    if (!PaintRevolvedObject(run, design)) {
         return;
     }
-    AddRevolvedGrid(kRevolvedShapes, kProfilePoints, kTurns);
-    RedrawDesignWindow(nullptr, 0);
     CurrentSettings()->pointSelection = 1;
     SelectAllShapes(CurrentDocument->FirstLayer, kSelect, false);
     CurrentToolId = kPointerTool;
@@ -558,6 +566,32 @@ void MoveDragStepRow(BenchRun& run) {
     CurrentToolId = kPointerTool;
 }
 BENCH_ROW("workshop: one move drag step with the revolved object selected (XOR preview of its points)", MoveDragStepRow);
+
+// A rubber-band step of the closed polygon tool over the revolved object in the 3D view: the
+// cursor turned into a snapped design point, the segment from the last point erased and drawn to
+// it by inversion.
+void PolygonBandStepRow(BenchRun& run) {
+    WorkshopDesign design(1280, 1024);
+    if (!PaintRevolvedObject(run, design)) {
+        return;
+    }
+    CurrentToolId = kClosedPolygonTool;
+    SetupViewRotation();
+    SurfaceDC dc;
+    const int kept = SetROP2(dc.get(), R2_NOT);
+    const float last[3] = {0.0f, 0.0f, 0.0f};
+    float candidate[3] = {0.0f, 0.0f, 0.0f};
+    int step = 0;
+    run.Time([&] {
+        const POINT cursor = {500 + (step % 2) * 40, 400 + (step % 2) * 25};
+        MovePolygonBand(dc.get(), last, candidate, cursor, false);
+        step++;
+        GdiFlush();
+    });
+    SetROP2(dc.get(), kept);
+    CurrentToolId = kPointerTool;
+}
+BENCH_ROW("workshop: one rubber-band step of the closed polygon tool over the revolved object", PolygonBandStepRow);
 
 // A click's two hit-test passes (selected shapes, then all) at the outline of the middle shape of
 // the revolved object, seen in the 3D view.

@@ -150,13 +150,29 @@ TEST_F(PointEntryRunTest, ARealClosedPolygonOfADragTwoClicksAndADoubleClickHasFo
     EXPECT_EQ(shape->kind, kShapeClosedCurve);
     EXPECT_EQ(shape->closed, 1);
     EXPECT_EQ(shape->pointCount, 4);
-    const float expected[4][2] = {{120, 0}, {120, 120}, {0, 120}, {0, 0}};
-    int i = 0;
-    for (const PathPoint* p = shape->firstPoint; p && i < 4; p = p->next, i++) {
-        EXPECT_NEAR(p->x, expected[i][0], 2.0f) << "point " << i;
-        EXPECT_NEAR(p->z, expected[i][1], 2.0f) << "point " << i;
-    }
+    // From the drag's release round to the press, on the floor.
+    const auto expectCorners = [](const PlanObject* polygon) {
+        const float expected[4][2] = {{120, 0}, {120, 120}, {0, 120}, {0, 0}};
+        int i = 0;
+        for (const PathPoint* p = polygon->firstPoint; p && i < 4; p = p->next, i++) {
+            EXPECT_NEAR(p->x, expected[i][0], 2.0f) << "point " << i;
+            EXPECT_NEAR(p->z, expected[i][1], 2.0f) << "point " << i;
+            EXPECT_FLOAT_EQ(p->y, 0.0f) << "point " << i;
+        }
+    };
+    expectCorners(shape);
     EXPECT_EQ(CurrentToolId, kPointerTool);
+
+    // Saved with File > Save and opened again: the one closed polygon of four points.
+    ASSERT_TRUE(SaveAndReopen(folder_ + "\\polygon.QOB"));
+    const PlanObject* reread = CurrentDocument->CurrentLayer->firstShape;
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->next, nullptr);
+    EXPECT_EQ(reread->kind, kShapeClosedCurve);
+    EXPECT_EQ(reread->closed, 1);
+    EXPECT_EQ(reread->pointRows, 1);
+    ASSERT_EQ(reread->pointCount, 4);
+    expectCorners(reread);
 }
 
 } // namespace

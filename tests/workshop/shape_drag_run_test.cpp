@@ -4,6 +4,7 @@
 // has not come, a last press is posted to end a depth phase that waits for one.
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <cmath>
@@ -16,7 +17,6 @@
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/edit/alignment.h"
-#include "workshop/files/object_files.h"
 #include "workshop/frame/frame_window.h"
 #include "workshop/model/document.h"
 #include "workshop/model/records.h"
@@ -125,16 +125,19 @@ class ShapeDragRunTest : public WorkshopRunTest {
     }
 };
 
+// The points of a shape as x, y, z triples.
+std::vector<float> PointsOf(const PlanObject* shape) {
+    std::vector<float> points;
+    for (const PathPoint* p = shape->firstPoint; p; p = p->next) {
+        points.insert(points.end(), {p->x, p->y, p->z});
+    }
+    return points;
+}
+
 TEST_F(ShapeDragRunTest, ARectanglePickedFromTheStripAndDraggedIsFlatInTheTopViewAndASolidAfterResetView) {
     Command(IDM_WS_VIEW_TOP);
     PickFromStrip(kRectangleTool);
     RealDrag({200, 150}, {320, 210}, 0, 1);
-    ASSERT_EQ(ShapeCount(), 1u);
-    // Saved and read back, the design holds the rectangle as it was drawn.
-    const std::string saved = folder_ + "\\rectangle.QOB";
-    ASSERT_TRUE(SaveObjectFile(saved.c_str(), false));
-    FreeLayerShapes(CurrentDocument->CurrentLayer);
-    ASSERT_TRUE(LoadObjectFile(saved.c_str()));
     ASSERT_EQ(ShapeCount(), 1u);
     const PlanObject* flat = LastShape();
     EXPECT_EQ(flat->kind, kShapeClosedPath);
@@ -171,6 +174,19 @@ TEST_F(ShapeDragRunTest, ARectanglePickedFromTheStripAndDraggedIsFlatInTheTopVie
     EXPECT_LT(back->y, 0.0f);  // pulled up
     EXPECT_FLOAT_EQ(back->x, first->x);
     EXPECT_FLOAT_EQ(back->z, first->z);
+
+    // Saved with File > Save and opened again, the design holds both shapes as they were drawn.
+    const std::vector<float> flatPoints = PointsOf(flat);
+    const std::vector<float> solidPoints = PointsOf(solid);
+    ASSERT_TRUE(SaveAndReopen(folder_ + "\\rectangles.QOB"));
+    ASSERT_EQ(ShapeCount(), 2u);
+    const PlanObject* reread = CurrentDocument->CurrentLayer->firstShape;
+    EXPECT_EQ(reread->kind, kShapeClosedPath);
+    EXPECT_EQ(reread->closed, 1);
+    EXPECT_EQ(reread->pointRows, 1);
+    EXPECT_EQ(PointsOf(reread), flatPoints);
+    EXPECT_EQ(reread->next->pointRows, 2);
+    EXPECT_EQ(PointsOf(reread->next), solidPoints);
 }
 
 } // namespace

@@ -13,9 +13,12 @@
 #include "workshop/app/workshop_state.h"
 #include "workshop/edit/alignment.h"
 #include "workshop/files/undo_ring.h"
+#include "workshop/frame/elevation_pane.h"
+#include "workshop/frame/frame_window.h"
 #include "workshop/model/document.h"
 #include "workshop/model/input_checks.h"
 #include "workshop/model/records.h"
+#include "workshop/model/selection.h"
 #include "workshop/model/shape_builders.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/tools/tool_framework.h"
@@ -301,6 +304,56 @@ TEST_F(ShapeToolsTest, OvalIsFourCurvedPointsInTheBoxAndWithShiftACircleAroundTh
         }
         EXPECT_EQ(LastUndoCaption(), "Oval/Circle");
     }
+}
+
+TEST_F(ShapeToolsTest, ANewShapeTakesTheSlidersWorkingElevationOnlyWhileTheSliderIsShownAndEnabled) {
+    DesignSettings* s = CurrentSettings();
+    s->drawingPlane = kFloorPlane;
+    g_Workshop.use3DTools = false;
+    struct Case {
+        const char* name;
+        bool shown;
+        bool enabled;
+        int16_t unit;
+        float twelfths;   // the slider's value
+        float elevation;  // display units above the floor; 0 also for a shape left where drawn
+    };
+    const Case cases[] = {
+        {"FootSteps", true, true, kStepFeet, 24, 2},
+        {"InchSteps", true, true, kStepInches, 30, 2.5f},
+        {"DecimetreSteps", true, true, kStepDecimetres, 36, 3},
+        {"CentimetreSteps", true, true, kStepCentimetres, 120, 1},
+        {"MetreSteps", true, true, kStepMetres, 12, 10},
+        {"NotEnabled", true, false, kStepFeet, 24, 0},
+        {"SliderHidden", false, true, kStepFeet, 24, 0},
+        {"UnknownUnit", true, true, 1099, 24, 0},
+    };
+    const bool keptShown = g_Frame.elevationPaneShown;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreeLayerShapes(CurrentDocument->CurrentLayer);
+        g_Frame.elevationPaneShown = c.shown;
+        g_Workshop.workingElevationEnabled = c.enabled ? 1 : 0;
+        g_Workshop.elevationIncrement = c.unit;
+        g_CurrentElevation = c.twelfths;
+        CurrentToolId = kRectangleTool;
+        const float from[3] = {0, 0, 0}, to[3] = {10, 0, 5};
+        for (int i = 0; i < 3; i++) {
+            g_ToolDrag.start[i] = from[i];
+            g_ToolDrag.end[i] = to[i];
+        }
+        DispatchToolMouse(0, 0, from[0], from[1], from[2], kToolPress);
+        DispatchToolMouse(0, 0, to[0], to[1], to[2], kToolRelease);
+        const std::vector<PlanObject*> shapes = LayerShapes();
+        ASSERT_EQ(shapes.size(), 1u);
+        for (const PathPoint* p : Points(shapes[0])) {
+            // Heights grow towards negative y.
+            EXPECT_NEAR(p->y, -PlanUnitsToDisplay(c.elevation, s, false), 0.01f);
+        }
+        EXPECT_EQ(LastUndoCaption(), "Rectangle");
+    }
+    g_Frame.elevationPaneShown = keptShown;
+    g_CurrentElevation = 0.0f;
 }
 
 TEST_F(ShapeToolsTest, GridPatchIsAnOpenShapeOfRowsOfPointsCentredOnTheDrawingPlane) {

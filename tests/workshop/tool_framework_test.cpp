@@ -2,6 +2,7 @@
 // where a press is routed, the outline hit tests, and the Pointer's click selection.
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "workshop/settings/settings_record.h"
 #include "workshop/tools/tool_framework.h"
 #include "workshop/view/camera.h"
+#include "workshop/view3d/mesh_records.h"
 #include "workshop/view3d/render_meshes.h"
 #include "scripted_mouse.h"
 #include "workshop_run_fixture.h"
@@ -338,6 +340,71 @@ TEST_F(ToolFrameworkTest, InARenderedViewAClickFindsTheFrontmostFaceUnderIt) {
     s->renderStyle = 1;
     ClickAt(middle);
     EXPECT_FALSE(raised->firstPoint->selected);
+}
+
+TEST_F(ToolFrameworkTest, OfFacesUnderTheClickTheDeepestWinsAndATieKeepsTheOneMetFirst) {
+    // Three faces over the same view square, two in the first mesh and one in the second, each a
+    // plane at a constant depth; the tag names the face.
+    PlanObject* shapes[3] = {AddSquare(0, 0, 10, false), AddSquare(20, 0, 10, false), AddSquare(40, 0, 10, false)};
+    MeshVertex square[3][4];
+    MeshFace faces[3] = {};
+    RenderMesh meshes[2] = {};
+    const float corners[4][2] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    for (int f = 0; f < 3; f++) {
+        for (int k = 0; k < 4; k++) {
+            square[f][k] = MeshVertex{corners[k][0], corners[k][1], 0.0f, 0, 0.0f, 0.0f};
+        }
+        faces[f].vertices = square[f];
+        faces[f].vertexCount = 4;
+        const float bounds[6] = {0, 0, 0, 100, 100, 0};
+        std::copy(bounds, bounds + 6, faces[f].bounds);
+        faces[f].normal[2] = 1.0f;
+        faces[f].tag = static_cast<int16_t>(f + 1);
+        faces[f].shape = shapes[f];
+    }
+    faces[0].next = &faces[1];
+    meshes[0].firstFace = &faces[0];
+    meshes[0].next = &meshes[1];
+    meshes[1].firstFace = &faces[2];
+    struct Case {
+        float depths[3];
+        int16_t tag;
+    };
+    const Case cases[] = {
+        {{5, 5, 5}, 1}, {{5, 7, 7}, 2}, {{5, 5, 9}, 3}, {{9, 5, 9}, 1}, {{-3, -3, -4}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.depths[0] << ", " << c.depths[1] << ", " << c.depths[2]);
+        for (int f = 0; f < 3; f++) {
+            faces[f].offset = c.depths[f];
+        }
+        SnapHit hit = {};
+        hit.x = 50;
+        hit.y = 50;
+        int16_t tag = 0;
+        const RenderMesh* found = HitTestFace(&meshes[0], &hit, &tag);
+        EXPECT_EQ(tag, c.tag);
+        EXPECT_EQ(found, &meshes[c.tag == 3 ? 1 : 0]);
+        EXPECT_EQ(hit.shape, shapes[c.tag - 1]);
+        EXPECT_TRUE(hit.faceHit);
+    }
+    // A face whose shape has a point clicks cannot detect is passed over, whatever its depth.
+    for (int f = 0; f < 3; f++) {
+        faces[f].offset = f == 0 ? 9.0f : 5.0f;
+    }
+    shapes[0]->firstPoint->detectable = 0;
+    SnapHit hit = {};
+    hit.x = 50;
+    hit.y = 50;
+    int16_t tag = 0;
+    HitTestFace(&meshes[0], &hit, &tag);
+    EXPECT_EQ(tag, 2);
+    // Outside every face nothing is found.
+    hit = SnapHit{};
+    hit.x = 150;
+    hit.y = 50;
+    EXPECT_EQ(HitTestFace(&meshes[0], &hit, nullptr), nullptr);
+    EXPECT_FALSE(hit.faceHit);
 }
 
 } // namespace

@@ -441,6 +441,55 @@ TEST_F(TransformToolsTest, PolygonEntryEndsByItsClicksAndDropsAClickOnTheFirstPo
     }
 }
 
+TEST_F(TransformToolsTest, OnAGridOf12ALastClickWithinTheClosingToleranceOfTheFirstPointClosesWithoutIt) {
+    DesignSettings* s = CurrentSettings();
+    // A drawing scale at which the grid of 12 shows as 108 units, so that a polygon of a few grid
+    // steps and clicks past the tolerance fit in the view.
+    s->scaleRatio = 96.0f;
+    s->snapToGrid = 1;
+    struct Tolerance {
+        float h, v;
+        bool snap;
+        float expected;
+    };
+    const Tolerance tolerances[] = {{12, 12, true, PlanUnitsToDisplay(12.0f, s, false) + 1.0f},
+                                    {12, 6, true, PlanUnitsToDisplay(6.0f, s, false) + 1.0f},
+                                    {12, 12, false, PlanUnitsToDisplay(0.00833333f, s, false)}};
+    for (const Tolerance& t : tolerances) {
+        s->snapSpacingH = t.h;
+        s->snapSpacingV = t.v;
+        s->snapToGrid = t.snap ? 1 : 0;
+        EXPECT_FLOAT_EQ(ClosingTolerance(), t.expected) << t.h << " by " << t.v << ", snap " << t.snap;
+    }
+    s->snapSpacingH = s->snapSpacingV = 12.0f;
+    s->snapToGrid = 1;
+    const float tolerance = ClosingTolerance();
+    const float step = tolerance - 1.0f;  // the grid step in design units
+    ASSERT_NEAR(step, 108.0f, 0.01f);
+    const int within = static_cast<int>(std::floor(tolerance));
+    struct Case {
+        int offset;  // logical units right of the first point (the drag's release)
+        size_t points;
+    };
+    // Past the first point both clicks snap to the next grid point: the distance of the click
+    // alone decides.
+    const Case cases[] = {{0, 3}, {within, 3}, {within + 2, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset << " tolerance " << tolerance);
+        FreeLayerShapes(CurrentDocument->CurrentLayer);
+        const POINT a = ClientOf(0, 0, 0), b = ClientOf(2 * step, 0, 0), corner = ClientOf(2 * step, 0, 2 * step),
+                    d = ClientOf(0, 0, 2 * step);
+        const POINT last = {b.x + c.offset, b.y};
+        PostClicks(Surface(), {{WM_LBUTTONDOWN, corner}, {WM_LBUTTONDOWN, d}, {WM_LBUTTONDOWN, last},
+                               {WM_RBUTTONDOWN, last}});
+        DragWith(kClosedPolygonTool, a, {b, b});
+        const PlanObject* shape = FirstShape();
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->closed, 1);
+        EXPECT_EQ(Points(shape).size(), c.points);
+    }
+}
+
 TEST_F(TransformToolsTest, ShiftKeepsAPolygonPointOnThePlaneAxisItIsFartherAlong) {
     const float last[3] = {0, 0, 0};
     struct Case {
@@ -565,13 +614,21 @@ struct MenuScript {
         static int choice = 0;
         return choice;
     }
-    static int Hook(HMENU menu, UINT, int, int, HWND) {
-        Items().clear();
+    // Each item's text, " *" after a checked one; a submenu's items follow it, indented.
+    static void Read(HMENU menu, const std::string& indent) {
         for (int i = 0; i < GetMenuItemCount(menu); i++) {
             char text[128] = "";
             GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
-            Items().push_back(text);
+            const bool checked = (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) != 0;
+            Items().push_back(indent + text + (checked ? " *" : ""));
+            if (HMENU sub = GetSubMenu(menu, i)) {
+                Read(sub, indent + "  ");
+            }
         }
+    }
+    static int Hook(HMENU menu, UINT, int, int, HWND) {
+        Items().clear();
+        Read(menu, "");
         return Choice();
     }
 };
@@ -608,6 +665,73 @@ TEST_F(TransformToolsTest, RightClickOnATrianglesPointRemovesItDownToTwoPointsAn
     EXPECT_EQ(Points(FirstShape()).size(), 3u);
     EXPECT_EQ(LastUndoCaption(), "Add Point");
     SetPopupMenuHook(previous);
+}
+
+TEST_F(TransformToolsTest, ARightClickOnEmptyGridDeselectsAndOpensTheViewMenuWhoseChoiceTheFrameRuns) {
+    PlanObject* square = AddSquare(0, 0, 100, true);
+    g_Workshop.use3DTools = false;
+    g_Workshop.rotationOriginVisible = true;
+    const PopupMenuHook previous = SetPopupMenuHook(MenuScript::Hook);
+    MenuScript::Choice() = IDM_WS_VIEW_FRONT;
+    const POINT empty = ClientOf(400, 0, 400);
+    SendMessageA(Surface(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(empty.x, empty.y));
+    SetPopupMenuHook(previous);
+    const std::string layer = CurrentDocument->CurrentLayer->name;
+    const std::vector<std::string> expected = {
+        "Reset View", "Reset Scroll", "", "2D Design Tools *", "3D Design Tools", "", "Orthographic *",
+        "Perspective", "", "2D Top View *", "2D Bottom View", "2D Front View", "2D Back View", "2D Left View",
+        "2D Right View", "", "Edit 2D Profile", "", "Rotation Origin Visible *", "", "Active Layer",
+        "  " + layer + " *", "Visible Layers", "  Show All Layers", "  Hide All Layers", "  Show Active Only", "  ",
+        "  " + layer + " *", "Layer Properties..."};
+    EXPECT_EQ(MenuScript::Items(), expected);
+    EXPECT_FALSE(square->firstPoint->selected);
+    EXPECT_EQ(GetCurrentViewId(), kViewFront);  // the choice went to the frame
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(TransformToolsTest, ARightDragOfTheSelectionMovesTheTopViewsPlaneAndElsewhereOnlyHeight) {
+    struct Case {
+        const char* name;
+        int view;
+        int16_t plane;
+        float from[3];
+        float to[3];
+        float moved[3];
+    };
+    const Case cases[] = {
+        {"TopViewMovesBothFloorAxes", IDM_WS_VIEW_TOP, kFloorPlane, {50, 0, 0}, {80, 0, 40}, {30, 0, 40}},
+        {"FrontViewMovesOnlyHeight", IDM_WS_VIEW_FRONT, kFrontPlane, {50, 0, 0}, {80, -40, 0}, {0, -40, 0}},
+        {"FreeViewOnTheFloorMovesNothing", IDM_WS_RESET_VIEW, kFloorPlane, {50, 0, 0}, {80, 0, 40}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreeLayerShapes(CurrentDocument->CurrentLayer);
+        Command(c.view);
+        g_Camera.PerspectiveView = false;
+        SetupViewRotation();
+        DesignSettings* s = CurrentSettings();
+        s->drawingPlane = c.plane;
+        s->snapToGrid = 0;
+        PlanObject* square = AddSquare(0, 0, 100, true);
+        float before[3] = {square->firstPoint->x, square->firstPoint->y, square->firstPoint->z};
+        CurrentToolId = kPointerTool;
+        const POINT from = ClientOf(c.from[0], c.from[1], c.from[2]);
+        const POINT to = ClientOf(c.to[0], c.to[1], c.to[2]);
+        {
+            const PopupMenuHook previous = SetPopupMenuHook(MenuScript::Hook);
+            MenuScript::Items().clear();
+            ScriptedMouse mouse(Surface(), {from, {(from.x + to.x) / 2, (from.y + to.y) / 2}, to, to});
+            SendMessageA(Surface(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(from.x, from.y));
+            SetPopupMenuHook(previous);
+        }
+        EXPECT_TRUE(MenuScript::Items().empty()) << "a right drag opens no menu";
+        const float after[3] = {square->firstPoint->x, square->firstPoint->y, square->firstPoint->z};
+        for (int axis = 0; axis < 3; axis++) {
+            EXPECT_NEAR(after[axis] - before[axis], c.moved[axis], 2.0f) << "axis " << axis;
+        }
+        EXPECT_FALSE(g_ToolDrag.rightDrag);
+        EXPECT_EQ(GetCapture(), nullptr);
+    }
 }
 
 TEST_F(TransformToolsTest, QuarterArcRunsFromThePressToTheReleaseOnTheEllipseAboutTheirCorner) {

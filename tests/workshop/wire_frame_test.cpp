@@ -80,13 +80,24 @@ class WireFrameTest : public WorkshopTest {
     }
 };
 
+// The lines a metafile draws, whether one by one or as polylines.
 int CountLineRecords(HENHMETAFILE metafile) {
     int count = 0;
     EnumEnhMetaFile(
         nullptr, metafile,
         [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) -> int {
+            int& lines = *reinterpret_cast<int*>(data);
             if (record->iType == EMR_LINETO) {
-                ++*reinterpret_cast<int*>(data);
+                lines++;
+            } else if (record->iType == EMR_POLYPOLYLINE16 || record->iType == EMR_POLYPOLYLINE) {
+                // A polyline of n points is n - 1 lines.
+                const auto* poly = reinterpret_cast<const EMRPOLYPOLYLINE16*>(record);
+                const auto* counts = reinterpret_cast<const BYTE*>(poly->aPolyCounts);
+                for (DWORD i = 0; i < poly->nPolys; i++) {
+                    DWORD count = 0;
+                    std::memcpy(&count, counts + i * sizeof count, sizeof count);
+                    lines += static_cast<int>(count) - 1;
+                }
             }
             return 1;
         },

@@ -6,6 +6,8 @@
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "io/byte_stream.h"
+#include "io/file_dialogs.h"
+#include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
 #include "workshop/app/window_classes.h"
@@ -31,6 +33,21 @@ namespace workshop_test {
 namespace {
 
 bool g_classesRegistered = false;
+
+// The path the save dialog is answered with.
+std::string& ChosenPath() {
+    static std::string path;
+    return path;
+}
+
+bool ChooseTheGivenPath(bool, OPENFILENAMEA* record) {
+    lstrcpynA(record->lpstrFile, ChosenPath().c_str(), record->nMaxFile);
+    if (record->lpstrFileTitle) {
+        const std::string& path = ChosenPath();
+        lstrcpynA(record->lpstrFileTitle, path.substr(path.find_last_of('\\') + 1).c_str(), record->nMaxFileTitle);
+    }
+    return true;
+}
 
 // A folder on the C heap, as the workshop keeps its folders.
 char* HeapFolder(const std::string& path) {
@@ -123,6 +140,32 @@ workshop::PlanObject* WorkshopRunTest::AddSquare(float x, float z, float side, b
     UpdateObjectBoundsAll(shape);
     RebuildShapeMapping(shape, false);
     return shape;
+}
+
+bool WorkshopRunTest::SaveAndReopen(const std::string& path) {
+    ChosenPath() = path;
+    const FileDialogHook previous = SetFileDialogHook(&ChooseTheGivenPath);
+    {
+        MessageBoxScript boxes;
+        boxes.AnswerAllWith(IDNO);
+        Command(IDM_WS_SAVE);
+        if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            ADD_FAILURE() << "File > Save wrote no " << path << " (" << boxes.Shown().size() << " boxes)";
+            SetFileDialogHook(previous);
+            return false;
+        }
+        // The shapes in memory go, so that what the design holds afterwards was read from the file.
+        for (workshop::Layer* layer = CurrentDocument->FirstLayer; layer; layer = layer->next) {
+            FreeLayerShapes(layer);
+        }
+        Command(IDM_WS_OPEN_PATH, reinterpret_cast<LPARAM>(path.c_str()));
+    }
+    SetFileDialogHook(previous);
+    if (!CurrentDocument || !CurrentDocument->FilePath || lstrcmpiA(CurrentDocument->FilePath, path.c_str()) != 0) {
+        ADD_FAILURE() << "the saved file did not open";
+        return false;
+    }
+    return true;
 }
 
 HWND WorkshopRunTest::Surface() const {

@@ -34,6 +34,12 @@ class WorkshopRunTest : public testing::Test {
     // The surface's client point (device units) where a design point shows.
     POINT ClientOf(float x, float y, float z);
 
+    // File > Save of the current design as `path` (the save dialog answered with it, the question
+    // about the 2D profile with No), the shapes in memory dropped, then the file opened again into
+    // the design window that takes the design's place. False when the file was not written or did
+    // not open.
+    bool SaveAndReopen(const std::string& path);
+
     HWND frame_ = nullptr;
     std::string folder_; // the per-user data folder of the run
 };

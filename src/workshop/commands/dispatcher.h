@@ -61,6 +61,10 @@ void SetDesignWindowTitle(const DesignSettings* settings);
 // The Active Layer and Visible Layers submenus from the layer list.
 void RebuildLayerMenus();
 
+// Fills two menus with the Active Layer and Visible Layers items of the current design's layers
+// (emptied first); the current layer is checked in both, and made visible.
+void FillLayerMenus(HMENU active, HMENU visible);
+
 // The callback of command 9000: restores, asks and destroys one design window.
 BOOL CALLBACK CloseDesignWindowCallback(HWND window, LPARAM);
 

@@ -293,6 +293,16 @@ void RebuildLayerMenus() {
     if (!active || !visible) {
         return;
     }
+    FillLayerMenus(active, visible);
+    MeshesStale = true;
+    UpdateObjectPanes(1);
+}
+
+void FillLayerMenus(HMENU active, HMENU visible) {
+    const Document* doc = CurrentDocument;
+    if (!doc) {
+        return;
+    }
     while (GetMenuItemCount(active) > 0) {
         DeleteMenu(active, 0, MF_BYPOSITION);
     }
@@ -314,8 +324,6 @@ void RebuildLayerMenus() {
         AppendMenuA(visible, MF_STRING | (layer->visible ? MF_CHECKED : 0), IDM_WS_VISIBLE_LAYER_FIRST + index,
                     layer->name);
     }
-    MeshesStale = true;
-    UpdateObjectPanes(1);
 }
 
 } // namespace workshop

@@ -1,8 +1,10 @@
 // The wire-frame drawing of shapes and its XOR selection feedback.
 #include "workshop/draw2d/wire_frame.h"
 
-#include <initializer_list>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "core/geometry/curves.h"
@@ -81,36 +83,129 @@ bool AllZero(const float* a, const float* b) {
     return true;
 }
 
+// The lines of one shape, gathered and drawn with one call when the shape is done: the outline
+// of a large design is tens of thousands of lines, and a call for each costs more than drawing them.
+class LineBatch {
+  public:
+    // A line between two projected points, rounded; none unless both lie within the drawable range.
+    void Add(const float* a, const float* b) {
+        if (!Visible(a[0], a[1]) || !Visible(b[0], b[1])) {
+            return;
+        }
+        points_.push_back(POINT{NearestInteger(a[0]), NearestInteger(a[1])});
+        points_.push_back(POINT{NearestInteger(b[0]), NearestInteger(b[1])});
+    }
+    // A segment of design points cut at the eye's near plane, as DrawViewLine3D draws it.
+    void AddClipped(const float* a, const float* b) {
+        float first[3] = {a[0], a[1], a[2]};
+        float second[3] = {b[0], b[1], b[2]};
+        if (ProjectViewLine(first, second)) {
+            Add(first, second);
+        }
+    }
+    void Flush(HDC dc) {
+        if (points_.empty()) {
+            return;
+        }
+        if (recording_) {
+            recording_->insert(recording_->end(), points_.begin(), points_.end());
+        }
+        DrawLinePairs(dc, points_);
+        points_.clear();
+    }
+    // While set, the lines drawn are also appended to `lines`.
+    static void Record(std::vector<POINT>* lines) { recording_ = lines; }
+
+    // Every line is a polyline of its own, so the pixels are those of a move and a line each.
+    static void DrawLinePairs(HDC dc, const std::vector<POINT>& points) {
+        static std::vector<DWORD> counts;
+        counts.assign(points.size() / 2, 2);
+        PolyPolyline(dc, points.data(), counts.data(), static_cast<DWORD>(counts.size()));
+    }
+
+  private:
+    std::vector<POINT> points_;
+    static std::vector<POINT>* recording_;
+};
+
+std::vector<POINT>* LineBatch::recording_ = nullptr;
+
+// The last band of the transform tools as the lines it drew, with what they were drawn from.
+struct RecordedBand {
+    bool valid;
+    uint32_t mode;
+    PointTransformParams preview;
+    const void* document;
+    int16_t drawingPlane;
+    float zoom;
+    float camera[8];
+    std::vector<POINT> lines;
+};
+RecordedBand g_Band = {};
+
+void CameraKey(float key[8]) {
+    const float values[8] = {g_Camera.ViewTilt,      g_Camera.ViewTurn,          g_Camera.PerspectiveView ? 1.0f : 0.0f,
+                             g_Camera.PerspectiveFactor, g_Camera.EyeDistance,   g_Camera.RotationOrigin[0],
+                             g_Camera.RotationOrigin[1], g_Camera.RotationOrigin[2]};
+    std::copy(values, values + 8, key);
+}
+
+// Whether the band drawn last is the one asked for: same mode (the black pen aside, which XOR
+// drawing ignores), preview, design, plane, zoom and camera.
+bool SameBand(uint32_t mode, const PointTransformParams& preview, const DesignSettings* s) {
+    float camera[8];
+    CameraKey(camera);
+    return g_Band.valid && (g_Band.mode & ~kDrawBlackPen) == (mode & ~kDrawBlackPen) &&
+           std::memcmp(&g_Band.preview, &preview, sizeof preview) == 0 && g_Band.document == CurrentDocument &&
+           g_Band.drawingPlane == s->drawingPlane && g_Band.zoom == s->zoom &&
+           std::memcmp(g_Band.camera, camera, sizeof camera) == 0;
+}
+
+// A design point and where it shows.
+struct OutlinePoint {
+    float at[3];
+    ShownPoint shown;
+};
+
+OutlinePoint Place(const PointProjector& projector, const float* at) {
+    OutlinePoint p = {{at[0], at[1], at[2]}, projector.Show(at[0], at[1], at[2])};
+    return p;
+}
+
+void AddLine(LineBatch& batch, const OutlinePoint& a, const OutlinePoint& b) {
+    if (a.shown.inFront && b.shown.inFront) {
+        batch.Add(a.shown.screen, b.shown.screen);
+    } else {
+        batch.AddClipped(a.at, b.at);
+    }
+}
+
 // One segment from A to B with the given end tangents, straight or in curve pieces.
-void DrawSegment(HDC dc, const PathPoint& a, const float* tangentA, const PathPoint& b, const float* tangentB,
-                 bool cross) {
+void AddSegment(LineBatch& batch, const PointProjector& projector, const OutlinePoint& a, const float* tangentA,
+                const OutlinePoint& b, const float* tangentB, bool cross) {
     if (AllZero(tangentA, tangentB)) {
-        DrawViewLine3D(dc, a.x, a.y, a.z, b.x, b.y, b.z, false);
+        AddLine(batch, a, b);
         return;
     }
-    const float start[3] = {a.x, a.y, a.z};
-    const float end[3] = {b.x, b.y, b.z};
     const int pieces = CurvePieces(cross);
     const float step = 1.0f / static_cast<float>(pieces);
-    float previous[3] = {a.x, a.y, a.z};
+    OutlinePoint previous = a;
     if (cross) {
         for (float t = step; t <= 1.01f; t += step) {
             float point[3];
-            PlacePoint(start, tangentA, end, tangentB, t, point);
-            DrawViewLine3D(dc, previous[0], previous[1], previous[2], point[0], point[1], point[2], false);
-            for (int k = 0; k < 3; k++) {
-                previous[k] = point[k];
-            }
+            PlacePoint(a.at, tangentA, b.at, tangentB, t, point);
+            const OutlinePoint next = Place(projector, point);
+            AddLine(batch, previous, next);
+            previous = next;
         }
         return;
     }
     for (int i = 1; i <= pieces; i++) {
         float point[3];
-        PlacePoint(start, tangentA, end, tangentB, step * static_cast<float>(i), point);
-        DrawViewLine3D(dc, previous[0], previous[1], previous[2], point[0], point[1], point[2], false);
-        for (int k = 0; k < 3; k++) {
-            previous[k] = point[k];
-        }
+        PlacePoint(a.at, tangentA, b.at, tangentB, step * static_cast<float>(i), point);
+        const OutlinePoint next = Place(projector, point);
+        AddLine(batch, previous, next);
+        previous = next;
     }
 }
 
@@ -127,38 +222,50 @@ PathPoint Previewed(const PathPoint* p, const Preview& preview) {
     return copy;
 }
 
-void DrawRowSegment(HDC dc, const PathPoint* a, const PathPoint* b, const Preview& preview) {
-    if (!a || !b || a->segmentKind == kRowEndPoint) {
-        return;
+// The points of one shape as the preview moves them, each projected once.
+struct ShapePoints {
+    std::vector<PathPoint> points;
+    std::vector<OutlinePoint> shown;
+};
+
+void GatherPoints(const PlanObject* shape, const Preview& preview, const PointProjector& projector,
+                  ShapePoints* out) {
+    out->points.clear();
+    out->shown.clear();
+    for (const PathPoint* p = shape->firstPoint; p; p = p->next) {
+        out->points.push_back(Previewed(p, preview));
+        const PathPoint& copy = out->points.back();
+        const float at[3] = {copy.x, copy.y, copy.z};
+        out->shown.push_back(Place(projector, at));
     }
-    const PathPoint from = Previewed(a, preview);
-    const PathPoint to = Previewed(b, preview);
-    DrawSegment(dc, from, from.curveB, to, to.curveA, false);
 }
 
-void DrawCrossSegment(HDC dc, const PathPoint* a, const PathPoint* b, const Preview& preview) {
-    if (!a || !b) {
+void AddRowSegment(LineBatch& batch, const PointProjector& projector, const ShapePoints& s, size_t a, size_t b) {
+    if (s.points[a].segmentKind == kRowEndPoint) {
         return;
     }
-    const PathPoint from = Previewed(a, preview);
-    const PathPoint to = Previewed(b, preview);
-    DrawSegment(dc, from, from.curveC, to, to.curveC, true);
+    AddSegment(batch, projector, s.shown[a], s.points[a].curveB, s.shown[b], s.points[b].curveA, false);
 }
 
-void DrawPointDisc(HDC dc, float x, float y, float z, int radius) {
-    if (!dc || !InFrontOfEye(x, y, z)) {
+void AddCrossSegment(LineBatch& batch, const PointProjector& projector, const ShapePoints& s, size_t a, size_t b) {
+    AddSegment(batch, projector, s.shown[a], s.points[a].curveC, s.shown[b], s.points[b].curveC, true);
+}
+
+void DrawPointDisc(HDC dc, const PointProjector& projector, const float* at, int radius) {
+    // The disc shows only where the short segment from the point along x shows whole.
+    const ShownPoint centre = projector.Show(at[0], at[1], at[2]);
+    const ShownPoint aside = projector.Show(at[0] + 10.0f, at[1], at[2]);
+    if (!dc || !centre.inFront || !aside.inFront || !Visible(centre.screen[0], centre.screen[1]) ||
+        !Visible(aside.screen[0], aside.screen[1])) {
         return;
     }
-    float first[3] = {x, y, z};
-    float second[3] = {x + 10.0f, y, z};
-    ProjectSegment(first, second, g_Camera.PerspectiveView);
-    const float cx = first[0] + 0.5f;
-    const float cy = first[1] + 0.5f;
+    const float cx = centre.screen[0] + 0.5f;
+    const float cy = centre.screen[1] + 0.5f;
     Ellipse(dc, static_cast<int>(cx - radius), static_cast<int>(cy - radius), static_cast<int>(cx + radius),
             static_cast<int>(cy + radius));
 }
 
-void DrawPointHandles(HDC dc, const PlanObject* shape, const Preview& preview) {
+void DrawPointHandles(HDC dc, const PlanObject* shape, const ShapePoints& points, const PointProjector& projector) {
     const DesignSettings* s = CurrentSettings();
     if (!s || g_WireFrame.drawingProfileUnderlay || !shape) {
         return;
@@ -168,9 +275,8 @@ void DrawPointHandles(HDC dc, const PlanObject* shape, const Preview& preview) {
     HBRUSH brush = CreateSolidBrush(colour);
     HGDIOBJ oldPen = SelectObject(dc, pen);
     HGDIOBJ oldBrush = SelectObject(dc, brush);
-    for (const PathPoint* p = shape->firstPoint; p && p->segmentKind != kRowEndPoint; p = p->next) {
-        const PathPoint at = Previewed(p, preview);
-        DrawPointDisc(dc, at.x, at.y, at.z, s->pointHandles + 1);
+    for (size_t i = 0; i < points.points.size() && points.points[i].segmentKind != kRowEndPoint; i++) {
+        DrawPointDisc(dc, projector, points.shown[i].at, s->pointHandles + 1);
     }
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
@@ -178,45 +284,45 @@ void DrawPointHandles(HDC dc, const PlanObject* shape, const Preview& preview) {
     DeleteObject(brush);
 }
 
-void DrawOutline(HDC dc, const PlanObject* shape, const Preview& preview) {
-    std::vector<const PathPoint*> points;
-    for (const PathPoint* p = shape->firstPoint; p; p = p->next) {
-        points.push_back(p);
-    }
-    if (points.empty()) {
+void DrawOutline(HDC dc, const PlanObject* shape, const ShapePoints& s, const PointProjector& projector) {
+    static LineBatch batch;
+    const size_t count = s.points.size();
+    if (count == 0) {
         return;
     }
     const int rows = shape->pointRows > 1 ? shape->pointRows : 1;
     if (rows == 1) {
-        for (size_t i = 0; i + 1 < points.size(); i++) {
-            DrawRowSegment(dc, points[i], points[i + 1], preview);
+        for (size_t i = 0; i + 1 < count; i++) {
+            AddRowSegment(batch, projector, s, i, i + 1);
         }
         if (shape->closed) {
-            DrawRowSegment(dc, points.back(), points.front(), preview);
+            AddRowSegment(batch, projector, s, count - 1, 0);
         }
+        batch.Flush(dc);
         return;
     }
-    const size_t perRow = points.size() / static_cast<size_t>(rows);
+    const size_t perRow = count / static_cast<size_t>(rows);
     if (perRow < 1) {
         return;
     }
-    auto at = [&](size_t row, size_t column) { return points[row * perRow + column]; };
+    auto at = [&](size_t row, size_t column) { return row * perRow + column; };
     for (size_t k = 0; k + 1 < static_cast<size_t>(rows); k++) {
         for (size_t c = 1; c < perRow; c++) {
             if (k == 0) {
-                DrawRowSegment(dc, at(k, c - 1), at(k, c), preview);
+                AddRowSegment(batch, projector, s, at(k, c - 1), at(k, c));
             }
-            DrawRowSegment(dc, at(k + 1, c - 1), at(k + 1, c), preview);
-            DrawCrossSegment(dc, at(k, c - 1), at(k + 1, c - 1), preview);
+            AddRowSegment(batch, projector, s, at(k + 1, c - 1), at(k + 1, c));
+            AddCrossSegment(batch, projector, s, at(k, c - 1), at(k + 1, c - 1));
         }
         if (shape->closed) {
             if (k == 0) {
-                DrawRowSegment(dc, at(k, perRow - 1), at(k, 0), preview);
+                AddRowSegment(batch, projector, s, at(k, perRow - 1), at(k, 0));
             }
-            DrawRowSegment(dc, at(k + 1, perRow - 1), at(k + 1, 0), preview);
+            AddRowSegment(batch, projector, s, at(k + 1, perRow - 1), at(k + 1, 0));
         }
-        DrawCrossSegment(dc, at(k, perRow - 1), at(k + 1, perRow - 1), preview);
+        AddCrossSegment(batch, projector, s, at(k, perRow - 1), at(k + 1, perRow - 1));
     }
+    batch.Flush(dc);
 }
 
 // A 7 x 7 square over the projected point: inverted, or pattern-inverted in grey when locked.
@@ -443,10 +549,13 @@ void DrawShape(HDC dc, PlanObject* shape, const RECT* clip, uint32_t mode, const
         }
         HGDIOBJ oldPen = pen ? SelectObject(target, pen) : nullptr;
         SetBkMode(target, TRANSPARENT);
-        if (s->pointSelection && s->pointHandles > 0) {
-            DrawPointHandles(target, shape, Preview{mode, preview});
+        static ShapePoints points;
+        const PointProjector projector;
+        GatherPoints(shape, Preview{mode, preview}, projector, &points);
+        if (s->pointSelection && s->pointHandles > 0 && !(mode & kDrawWithoutPointHandles)) {
+            DrawPointHandles(target, shape, points, projector);
         }
-        DrawOutline(target, shape, Preview{mode, preview});
+        DrawOutline(target, shape, points, projector);
         if (pen) {
             SelectObject(target, oldPen);
             DeleteObject(pen);
@@ -474,6 +583,47 @@ void DrawLayers(HDC dc, Layer* first, const RECT* clip, uint32_t mode, const Poi
     for (Layer* layer = first; layer; layer = layer->next) {
         DrawLayer(dc, layer, clip, mode, preview);
     }
+}
+
+void DrawSelectionBandLayers(HDC dc, Layer* first, uint32_t mode, const PointTransformParams& preview) {
+    const DesignSettings* s = CurrentSettings();
+    if (!dc || !s) {
+        return;
+    }
+    // Only a band of black lines is kept: the point discs have colours of their own.
+    const bool discs = s->pointSelection && s->pointHandles > 0 && !(mode & kDrawWithoutPointHandles);
+    if (discs || !(mode & kDrawXor) || g_WireFrame.quickRedraw || g_WireFrame.isPrinting) {
+        g_Band.valid = false;
+        DrawLayers(dc, first, nullptr, mode, &preview);
+        return;
+    }
+    if (SameBand(mode, preview, s)) {
+        HPEN pen = CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
+        HGDIOBJ oldPen = SelectObject(dc, pen);
+        const int oldRop = SetROP2(dc, R2_NOTXORPEN);
+        LineBatch::DrawLinePairs(dc, g_Band.lines);
+        SetROP2(dc, oldRop);
+        SelectObject(dc, oldPen);
+        DeleteObject(pen);
+        return;
+    }
+    g_Band.valid = false;
+    g_Band.lines.clear();
+    LineBatch::Record(&g_Band.lines);
+    DrawLayers(dc, first, nullptr, mode, &preview);
+    LineBatch::Record(nullptr);
+    g_Band.mode = mode;
+    g_Band.preview = preview;
+    g_Band.document = CurrentDocument;
+    g_Band.drawingPlane = s->drawingPlane;
+    g_Band.zoom = s->zoom;
+    CameraKey(g_Band.camera);
+    g_Band.valid = true;
+}
+
+void ForgetSelectionBand() {
+    g_Band.valid = false;
+    g_Band.lines.clear();
 }
 
 void InvertSelectionMarkersOn(HDC dc, Layer* first, bool enable) {

@@ -21,6 +21,9 @@ constexpr uint32_t kPreviewMove = 0x010;
 constexpr uint32_t kPreviewScale = 0x020;
 constexpr uint32_t kPreviewSkew = 0x040;
 constexpr uint32_t kPreviewRotate = 0x080;
+// The transform tools' preview of a large selection: no point discs, whose thousands would make
+// every step of the drag slow while hiding the shape they follow.
+constexpr uint32_t kDrawWithoutPointHandles = 0x400;
 
 // The preview transform of the transform tools (from and to points, centre, angles, radius).
 struct PointTransformParams {
@@ -58,6 +61,13 @@ bool ProjectViewLine(float first[3], float second[3]);
 
 // One line between two design points, projected; both ends must land within +-30000.
 void DrawViewLine3D(HDC dc, float x1, float y1, float z1, float x2, float y2, float z2, bool scaled);
+
+// The transform tools' XOR band of the selection: DrawLayers of the visible layers with the mode
+// and preview. A band of black lines is kept until ForgetSelectionBand, and drawing the same band
+// again (which erases it, as each drag step does before drawing the next) replays its lines
+// instead of transforming and projecting every point once more.
+void DrawSelectionBandLayers(HDC dc, Layer* first, uint32_t mode, const PointTransformParams& preview);
+void ForgetSelectionBand();
 
 // The XOR markers of every selected shape of the visible layers of the chain, on the active drawing
 // surface (or on `dc`): a dotted box with corner handles around a shape, small squares on the

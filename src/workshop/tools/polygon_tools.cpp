@@ -130,6 +130,17 @@ void PolygonCandidate(POINT logical, const float last[3], bool shift, float out[
     }
 }
 
+void MovePolygonBand(HDC dc, const float last[3], float candidate[3], POINT cursor, bool shift) {
+    float moved[3];
+    PolygonCandidate(cursor, last, shift, moved);
+    Segment(dc, last, candidate);
+    AutoScrollDuringTool(cursor);
+    Segment(dc, last, moved);
+    for (int i = 0; i < 3; i++) {
+        candidate[i] = moved[i];
+    }
+}
+
 int PolygonTool(int screenX, int screenY, float, float, float, int phase) {
     Document* doc = CurrentDocument;
     DesignSettings* s = CurrentSettings();
@@ -200,14 +211,7 @@ int PolygonTool(int screenX, int screenY, float, float, float, int phase) {
         cursor = now;
         shift = shiftNow;
         redraw = false;
-        float moved[3];
-        PolygonCandidate(now, last, shift, moved);
-        Segment(dc, last, candidate);
-        AutoScrollDuringTool(now);
-        Segment(dc, last, moved);
-        for (int i = 0; i < 3; i++) {
-            candidate[i] = moved[i];
-        }
+        MovePolygonBand(dc, last, candidate, now, shift);
     }
     Segment(dc, last, candidate);
     SetROP2(dc, keptMode);

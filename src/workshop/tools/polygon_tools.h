@@ -19,6 +19,11 @@ int SelectInPolygonTool(int screenX, int screenY, float x, float y, float z, int
 // kept in the grid, and with Shift kept to the plane axis along which it is farther from `last`.
 void PolygonCandidate(POINT logical, const float last[3], bool shift, float out[3]);
 
+// One step of the rubber segment from the last fixed point: the segment to `candidate` drawn again
+// (in the dc's inversion mode, which erases it), the view scrolled towards the cursor when it lies
+// outside, and the segment to the cursor's candidate drawn, which becomes `candidate`.
+void MovePolygonBand(HDC dc, const float last[3], float candidate[3], POINT cursor, bool shift);
+
 // How near (logical units) the last click must be to the first point to close on it: the smaller
 // grid snap step plus 1 with grid snapping, a hundred-twentieth of a unit without.
 float ClosingTolerance();

@@ -10,10 +10,14 @@
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/frame/readouts.h"
 #include "workshop/edit/alignment.h"
+#include "workshop/edit/elevation_moves.h"
 #include "workshop/files/undo_ring.h"
+#include "workshop/frame/elevation_pane.h"
+#include "workshop/frame/frame_window.h"
 #include "workshop/model/document.h"
 #include "workshop/model/input_checks.h"
 #include "workshop/model/records.h"
+#include "workshop/model/selection.h"
 #include "workshop/model/shape_builders.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/tools/tool_framework.h"
@@ -122,7 +126,36 @@ void DrawBackState(HDC dc, const float* front, float* back, int32_t n, bool clos
     WithPen(dc, dottedOutline, [&] { DrawOutline(dc, back, n, closed); });
 }
 
+// The slider's working elevation in display units, false when its unit is none of the five.
+bool WorkingElevationOfSlider(float* elevation) {
+    // The slider keeps twelfths of its step unit.
+    const float value = g_CurrentElevation / 12.0f;
+    switch (g_Workshop.elevationIncrement) {
+    case kStepInches:
+    case kStepFeet:
+    case kStepDecimetres:
+        *elevation = value;
+        return true;
+    case kStepCentimetres:
+        *elevation = value * 0.3937f / 3.937f;
+        return true;
+    case kStepMetres:
+        *elevation = value * 39.37f / 3.937f;
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+void PlaceAtWorkingElevation(PlanObject* shape) {
+    float elevation = 0.0f;
+    if (shape && g_Frame.elevationPaneShown && g_Workshop.workingElevationEnabled &&
+        WorkingElevationOfSlider(&elevation)) {
+        ApplyElevation(elevation, shape);
+    }
+}
 
 void DrawOutline(HDC dc, const float* points, int32_t n, bool closed) {
     const int32_t segments = closed && n > 2 ? n : n - 1;
@@ -226,6 +259,7 @@ bool CompleteShape(const ToolOutline& outline) {
             if (outline.pointByPoint && !outline.closed && !deep) {
                 shape->capped = 0;
             }
+            PlaceAtWorkingElevation(shape);
             InvalidateDesignView();
             PushUndoState(GetLocalizedString(outline.caption));
             made = true;

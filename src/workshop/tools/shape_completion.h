@@ -9,6 +9,8 @@
 
 namespace workshop {
 
+struct PlanObject;
+
 // The outline a shape tool hands over: n points (x, y, z each) and their arriving and leaving
 // tangents (empty: straight).
 struct ToolOutline {
@@ -26,6 +28,10 @@ struct ToolOutline {
 // the 3D design tools; an open flat one entered point by point is uncapped. Always ends the
 // press's capture. Returns whether a shape was made.
 bool CompleteShape(const ToolOutline& outline);
+
+// With the elevation slider shown and its working elevation enabled, the new shape's lowest point
+// goes to the slider's working elevation.
+void PlaceAtWorkingElevation(PlanObject* shape);
 
 // The depth phase: the button is up and the outline's copy follows the mouse along the drawing
 // plane's normal until a left or right press; the back points take the chosen whole-unit level.

@@ -1,6 +1,8 @@
 // The selection and drawing tools' presses on the drawing surface.
 #include "workshop/tools/surface_clicks.h"
 
+#include "workshop/document/surface_press.h"
+#include "workshop/document/view_menu.h"
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/model/document.h"
 #include "workshop/model/hit_testing.h"
@@ -32,16 +34,42 @@ bool IsTransformTool(int16_t tool) {
     return tool >= kPointerTool && tool <= kExtrudeTool;
 }
 
+// Whether a right press goes on to a drag: the button is still down when the cursor has left the
+// system's drag rectangle around the press. A press let go before that is a click.
+bool RightPressDrags(HWND surface) {
+    const DragInput input = CurrentDragInput();
+    POINT start = {};
+    input.cursor(&start);
+    const int dx = GetSystemMetrics(SM_CXDRAG);
+    const int dy = GetSystemMetrics(SM_CYDRAG);
+    while (input.buttonDown()) {
+        POINT now = {};
+        input.cursor(&now);
+        if (now.x < start.x - dx || now.x > start.x + dx || now.y < start.y - dy || now.y > start.y + dy) {
+            return true;
+        }
+        if (GetCapture() != surface) {
+            return false;
+        }
+        Sleep(1);
+    }
+    return false;
+}
+
+void DeselectEverything(HWND surface, Document* doc) {
+    InvertSelectionMarkers(doc->FirstLayer, false);
+    SelectAllShapes(doc->FirstLayer, kDeselect, false);
+    RefreshAfterSelectionChange();
+    RedrawWindow(surface, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
 } // namespace
 
 void HandleSurfaceMouse(HWND surface, UINT message, POINT logical) {
     Document* doc = CurrentDocument;
-    if (doc && doc->Settings && message == WM_RBUTTONDOWN) {
-        ShowShapeContextMenu(surface, logical);
-        return;
-    }
+    const bool right = message == WM_RBUTTONDOWN;
     if (!doc || !doc->Settings || CurrentToolId == kNoTool ||
-        (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK)) {
+        (!right && message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK)) {
         return;
     }
     const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
@@ -51,6 +79,22 @@ void HandleSurfaceMouse(HWND surface, UINT message, POINT logical) {
     g_PressHit.keyState = shift ? kShiftModifier : 0;
     g_PressHit.hit = HitTestPress(doc->Settings, doc->FirstLayer, &g_PressHit) ? 1 : 0;
     const int16_t tool = CurrentToolId;
+    if (right) {
+        // Only the Pointer gets here: a right press with any other tool went back to it.
+        if (!g_PressHit.hit || !g_PressHit.shape) {
+            if (!shift) {
+                DeselectEverything(surface, doc);
+            }
+            ShowSurfaceViewMenu(surface, logical);
+            return;
+        }
+        // A right drag moves the selection it started on, upright outside the Top view; a click
+        // opens the shape's menu.
+        if (!HasSelectedPointDeep(g_PressHit.shape) || !RightPressDrags(surface)) {
+            ShowShapeContextMenu(surface, logical);
+            return;
+        }
+    }
     bool changed = false;
     if (IsTransformTool(tool)) {
         const bool onSelection = g_PressHit.hit && g_PressHit.shape && HasSelectedPointDeep(g_PressHit.shape);
@@ -77,8 +121,10 @@ void HandleSurfaceMouse(HWND surface, UINT message, POINT logical) {
         RedrawWindow(surface, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     }
     g_ToolDrag.running = true;
+    g_ToolDrag.rightDrag = right;
     SetCapture(surface);
     RunToolDrag(surface, logical.x, logical.y);
+    g_ToolDrag.rightDrag = false;
 }
 
 } // namespace workshop

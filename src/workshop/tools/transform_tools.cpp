@@ -16,6 +16,7 @@
 #include "workshop/model/document.h"
 #include "workshop/model/input_checks.h"
 #include "workshop/model/operations.h"
+#include "workshop/model/records.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/tools/shape_completion.h"
 #include "workshop/tools/tool_framework.h"
@@ -55,12 +56,28 @@ void ApplyWithWaitCursor(int32_t op, ShapeCommandParams* params) {
     ApplyOperationToSelection(CurrentDocument->FirstLayer, true, op, params);
 }
 
-// The surface's client area in logical units.
-RECT LogicalClientArea(HDC dc) {
-    RECT r = {};
-    GetClientRect(CurrentSurface, &r);
-    DPtoLP(dc, reinterpret_cast<POINT*>(&r), 2);
-    return r;
+// Above this many selected points the bands leave out the point discs.
+constexpr int32_t kBandPointDiscLimit = 4000;
+
+int32_t SelectedPointsOf(const PlanObject* shape) {
+    int32_t n = 0;
+    for (const PathPoint* p = shape->firstPoint; p; p = p->next) {
+        n += p->selected ? 1 : 0;
+    }
+    for (const PlanObject* member = shape->firstChild; member; member = member->next) {
+        n += SelectedPointsOf(member);
+    }
+    return n;
+}
+
+bool LargeSelection() {
+    int32_t n = 0;
+    for (const Layer* layer = CurrentDocument->FirstLayer; layer && n <= kBandPointDiscLimit; layer = layer->next) {
+        for (const PlanObject* shape = layer->firstShape; shape && n <= kBandPointDiscLimit; shape = shape->next) {
+            n += SelectedPointsOf(shape);
+        }
+    }
+    return n > kBandPointDiscLimit;
 }
 
 // The selected shapes drawn once more in XOR through the preview transform.
@@ -70,14 +87,23 @@ void DrawSelectionBand(uint32_t previewBit, int phase, const PointTransformParam
         return;
     }
     uint32_t mode = kDrawSelectedOnly | kDrawXor | 0x100u | previewBit;
+    if (LargeSelection()) {
+        mode |= kDrawWithoutPointHandles;
+    }
     if (phase == kToolPress) {
         mode |= kDrawBlackPen;
     }
     if (ShiftHeld()) {
         mode |= 0x200u;
     }
-    const RECT clip = LogicalClientArea(dc.get());
-    DrawLayers(dc.get(), CurrentDocument->FirstLayer, &clip, mode, &preview);
+    // A new drag draws its first band afresh; the design may have changed since the last one.
+    if (phase == kToolPress) {
+        ForgetSelectionBand();
+    }
+    DrawSelectionBandLayers(dc.get(), CurrentDocument->FirstLayer, mode, preview);
+    if (phase == kToolRelease) {
+        ForgetSelectionBand();
+    }
 }
 
 void DrawBoxBand(const float box[6]) {

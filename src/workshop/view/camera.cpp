@@ -153,6 +153,24 @@ void ProjectSegment(float* first, float* second, bool perspective) {
     }
 }
 
+PointProjector::PointProjector()
+    : freeView_(!IsTwoDView()), perspective_(g_Camera.PerspectiveView), nearPlane_(g_Camera.EyeDistance - 1.0f) {}
+
+ShownPoint PointProjector::Show(float x, float y, float z) const {
+    ProjectPoint(&x, &y, &z, true);
+    ShownPoint shown = {};
+    // As ClipSegmentToNearPlane sees an end: only the free views have a near plane.
+    shown.inFront = !freeView_ || z <= nearPlane_;
+    x = Clamp(x);
+    y = Clamp(y);
+    if (perspective_) {
+        PerspectiveDivide(&x, &y, &z, g_Camera.EyeDistance, 0, 0, 0);
+    }
+    shown.screen[0] = x;
+    shown.screen[1] = y;
+    return shown;
+}
+
 CameraMap CurrentCameraMap() {
     CameraMap map = {};
     float o[3] = {0.0f, 0.0f, 0.0f};

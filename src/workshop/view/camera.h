@@ -60,6 +60,25 @@ void ProjectPoint(float* x, float* y, float* z, bool scaled);
 // near plane in the free views (Clip...), and divided by depth with `perspective`.
 void ProjectSegment(float* first, float* second, bool perspective);
 
+// Where design points show, for drawers whose segments share their ends: each point is projected
+// once, with the camera read once. A segment whose two ends are `inFront` shows between their
+// `screen` points exactly where ProjectSegment puts it; any other segment is cut at the eye's near
+// plane and must go through ProjectSegment.
+struct ShownPoint {
+    float screen[2];
+    bool inFront;
+};
+class PointProjector {
+  public:
+    PointProjector();
+    ShownPoint Show(float x, float y, float z) const;
+
+  private:
+    bool freeView_;
+    bool perspective_;
+    float nearPlane_;
+};
+
 // The camera's turn of design points as a linear map and an offset: ProjectPoint (scaled) of p is
 // linear * p + offset. Taken from four projected points, for callers that project many points.
 struct CameraMap {
