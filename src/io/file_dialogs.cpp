@@ -114,6 +114,15 @@ void InitBmpOpenDialog(HWND owner) {
     SetTitle("Open Vistalux Image File");
 }
 
+void PrepareTracePictureDialog(HWND owner, const char* initialFolder) {
+    static char folder[kFileDialogBufferSize];
+    lstrcpynA(folder, initialFolder ? initialFolder : "", sizeof folder);
+    Preset(owner, "Bitmap Pictures (*.BMP, *.QTX)", "*.BMP;*.QTX", "bmp");
+    SetTitle("Set Trace Image");
+    g_record.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    g_record.lpstrInitialDir = folder[0] ? folder : nullptr;
+}
+
 void InitVrmlExportDialog(HWND owner) {
     Preset(owner, "VRML Files (*.WRL)", "*.WRL", "wrl");
     g_record.nMaxFile = kVrmlPathBufferSize;

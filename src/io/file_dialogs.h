@@ -24,6 +24,9 @@ void PrepareObjectFileDialog(HWND owner, const char* initialFolder);
 void PrepareObjectImportDialog(HWND owner);
 void PrepareCabinetImportDialog(HWND owner);
 void InitBmpOpenDialog(HWND owner);
+// The pictures the workshop traces over: bitmap and texture files, a file that must exist, the
+// folder the last one came from to start in (the record keeps a copy).
+void PrepareTracePictureDialog(HWND owner, const char* initialFolder);
 void InitVrmlExportDialog(HWND owner);
 constexpr int kVrmlPathBufferSize = 260;
 

@@ -2,6 +2,8 @@
 // the 2D profile) writes the newest layout, saving again changes nothing, and closing asks first.
 #include <windows.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include "workshop/app/workshop_ids.h"
 #include "object_file_builder.h"
 #include "workshop_fixture.h"
+#include "workshop_run_fixture.h"
 
 namespace workshop_test {
 
@@ -72,7 +75,99 @@ std::string SaveThroughMenu(const ProgramRun& run, HWND frame) {
     return question;
 }
 
+// The first dialog of the process with the caption, once it shows; null after the time-out.
+HWND WaitForDialog(DWORD process, const char* caption) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kStepTimeoutMs) {
+        DWORD id = process;
+        if (HWND dialog = FindProcessWindow(&id, "#32770", caption)) {
+            return dialog;
+        }
+        PumpMessagesUntilIdle(0, 20);
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+bool WaitUntilGone(HWND window) {
+    const DWORD start = GetTickCount();
+    while (IsWindow(window) && GetTickCount() - start < kStepTimeoutMs) {
+        PumpMessagesUntilIdle(0, 20);
+        Sleep(20);
+    }
+    return !IsWindow(window);
+}
+
+// The window as it shows on screen, written into the temporary folder under `name` for a look.
+void Screenshot(HWND window, const char* name) {
+    RECT r;
+    GetWindowRect(window, &r);
+    CaptureScreenRect(r, std::string(getenv("TEMP") ? getenv("TEMP") : ".") + "\\" + name, 0);
+}
+
+float FloatAt(const std::string& bytes, size_t offset) {
+    float value = 0.0f;
+    if (offset + sizeof value <= bytes.size()) {
+        memcpy(&value, bytes.data() + offset, sizeof value);
+    }
+    return value;
+}
+
 } // namespace
+
+TEST_F(WorkshopTest, GridPropertiesInTheRunningProgramRefuses300FeetThenSaves20AndItsOtherDialogsOpen) {
+    std::string settings = GoldenImage("settings_imperial.bin");
+    ASSERT_EQ(settings.size(), 2880u);
+    // Lengths in decimal feet (the settings block is stored as the machine holds it).
+    settings[138] = static_cast<char>(5060 & 0xFF);
+    settings[139] = static_cast<char>(5060 >> 8);
+    const std::string path = TempPath("Grid.QOB");
+    ASSERT_TRUE(WriteFileBytes(path, MixedObjectFile(10004, settings)));
+    ProgramRun run(path);
+    ASSERT_NE(run.Id(), 0u) << "Vextor.exe could not be started";
+    HWND frame = run.Frame();
+    ASSERT_NE(frame, nullptr) << "no frame with a design window";
+    Screenshot(frame, "vextor_frame.bmp");
+
+    PostMessageA(frame, WM_COMMAND, IDM_WS_GRID_PROPERTIES, 0);
+    HWND dialog = WaitForDialog(run.Id(), "Grid Spacing");
+    ASSERT_NE(dialog, nullptr);
+    Screenshot(dialog, "vextor_grid_spacing.bmp");
+    SetDlgItemTextA(dialog, IDC_WS_GRID_WIDTH, "300");
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(AnswerProcessBox(run.Id(), kCaption, IDOK, kStepTimeoutMs),
+              "Please re-enter the values for Grid Size (value must be no less than 1', and may not exceed 250').");
+    EXPECT_TRUE(IsWindow(dialog)) << "the refused width keeps the dialog open";
+    SetDlgItemTextA(dialog, IDC_WS_GRID_WIDTH, "20");
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntilGone(dialog));
+    EXPECT_EQ(SaveThroughMenu(run, frame), "Automatically Generate 2D Profile?");
+    const std::string saved = ReadFileBytes(path);
+    EXPECT_FLOAT_EQ(FloatAt(saved, 10 + 732), 20.0f) << "gridWidth";
+    EXPECT_FLOAT_EQ(FloatAt(saved, 10 + 744 + 4), -720.0f) << "the workspace's left, half of 20 feet in points";
+
+    // The trace pictures' and the custom options' dialogs open from their menu commands.
+    const struct {
+        int command;
+        const char* caption;
+        const char* picture;
+    } kDialogs[] = {{IDM_WS_IMAGE_TRACE_PROPERTIES, "Image Trace Properties", "vextor_image_trace.bmp"},
+                    {IDM_WS_CUSTOM_OPTIONS, "Custom Options", "vextor_custom_options.bmp"}};
+    for (const auto& d : kDialogs) {
+        PostMessageA(frame, WM_COMMAND, d.command, 0);
+        HWND shown = WaitForDialog(run.Id(), d.caption);
+        ASSERT_NE(shown, nullptr) << d.caption;
+        RedrawWindow(shown, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Sleep(300);
+        Screenshot(shown, d.picture);
+        PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_TRUE(WaitUntilGone(shown)) << d.caption;
+    }
+
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    AnswerProcessBox(run.Id(), kCaption, IDNO, 3000);
+    EXPECT_TRUE(run.Ended());
+}
 
 TEST_F(WorkshopTest, TheProgramSavesTheFileOfEachVersionInTheNewestLayoutOnce) {
     // A new design's settings with the scroll step (a 16-bit field at 48) changed, to see them kept.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/app_state.h"
+#include "core/win32/common_choosers.h"
 #include "support/dialog_script.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"
@@ -307,6 +308,61 @@ TEST_F(WorkshopRunTest, GridPatchRefusesAnEmptyCountThenMakesThePatchAsOneUndoSt
     EXPECT_FLOAT_EQ(lowest, -highest) << "centred on the origin";
     Post({IDM_WS_UNDO});
     EXPECT_EQ(CurrentDocument->CurrentLayer->firstShape, nullptr);
+}
+
+namespace {
+
+int g_colourChoices = 0;
+COLORREF g_colourOffered = 0;
+
+BOOL ChooseDarkBlue(CHOOSECOLORA* request) {
+    g_colourChoices++;
+    g_colourOffered = request->rgbResult;
+    request->rgbResult = RGB(10, 20, 30);
+    return TRUE;
+}
+
+} // namespace
+
+TEST_F(WorkshopRunTest, CustomOptionsTakesItsChoicesAndCancelPutsBackAColourChangedAtOnce) {
+    DesignSettings* s = CurrentSettings();
+    ASSERT_NE(s, nullptr);
+    s->curveSmoothness2D = 0;
+    s->multigonSides = 6;
+    s->pointHandles = 1;
+    s->autoResetTools = 0;
+    const RGB16 background = s->backgroundColour;
+    g_colourChoices = 0;
+    ColourChooserHook kept = SetColourChooserHook(ChooseDarkBlue);
+    {
+        // A click on the background swatch, then Cancel.
+        DialogScript dialogs;
+        dialogs.Fill({}, {}, IDC_WS_OPTIONS_FIRST_SWATCH + 2);
+        Post({IDM_WS_CUSTOM_OPTIONS});
+        ASSERT_EQ(dialogs.Opened().size(), 1u);
+        EXPECT_EQ(dialogs.Opened()[0], "Custom Options");
+        EXPECT_EQ(dialogs.StayedOpen(), 1);
+    }
+    SetColourChooserHook(kept);
+    EXPECT_EQ(g_colourChoices, 1);
+    EXPECT_EQ(g_colourOffered, RGB(background.Red / 257, background.Green / 257, background.Blue / 257));
+    EXPECT_EQ(s->backgroundColour.Blue, background.Blue) << "Cancel puts the colour back";
+    EXPECT_EQ(s->curveSmoothness2D, 2) << "raised to the track bar's least on opening";
+    {
+        DialogScript dialogs;
+        dialogs.Fill({{IDC_WS_OPTIONS_MULTIGON_SIDES, "7"}}, {IDC_WS_OPTIONS_HANDLES_LARGE, IDC_WS_OPTIONS_AUTO_RESET});
+        Post({IDM_WS_CUSTOM_OPTIONS});
+        EXPECT_EQ(dialogs.StayedOpen(), 0);
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0][0].second, "6");
+    }
+    EXPECT_EQ(s->multigonSides, 7);
+    EXPECT_EQ(s->pointHandles, 2);
+    EXPECT_EQ(s->autoResetTools, 1);
+    EXPECT_EQ(s->curveSmoothness2D, 2);
+    char caption[80];
+    UndoMenuText(caption, sizeof caption);
+    EXPECT_STREQ(caption, "&Undo Custom Options\tCtrl+Z");
 }
 
 } // namespace workshop_test

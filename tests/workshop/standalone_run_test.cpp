@@ -24,50 +24,6 @@ using namespace workshop;
 namespace workshop_test {
 namespace {
 
-// The surface's picture as it shows on screen, written as a 24-bit BMP; its count of pixels of
-// `colour`.
-int CaptureSurface(HWND surface, const std::string& path, COLORREF colour) {
-    RECT client;
-    GetClientRect(surface, &client);
-    const int w = client.right, h = client.bottom;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    uint8_t* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    POINT corner = {0, 0};
-    ClientToScreen(surface, &corner);
-    BitBlt(memory, 0, 0, w, h, screen, corner.x, corner.y, SRCCOPY);
-    GdiFlush();
-    const int stride = (w * 3 + 3) & ~3;
-    int count = 0;
-    for (int y = 0; y < h; y++) {
-        for (int x = 0; x < w; x++) {
-            const uint8_t* p = bits + y * stride + x * 3;
-            count += RGB(p[2], p[1], p[0]) == colour;
-        }
-    }
-    BITMAPFILEHEADER file = {};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
-    file.bfSize = file.bfOffBits + stride * h;
-    std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
-    bytes += std::string(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-    bytes += std::string(reinterpret_cast<const char*>(bits), stride * h);
-    WriteFileBytes(path, bytes);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return count;
-}
-
 TEST_F(WorkshopRunTest, OneShapeSeenFromAboveEditedUndoneSavedAndItsOptionsKept) {
     Document* doc = CurrentDocument;
     DesignSettings* s = CurrentSettings();

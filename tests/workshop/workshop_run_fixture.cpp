@@ -183,4 +183,57 @@ POINT WorkshopRunTest::ClientOf(float x, float y, float z) {
     return p;
 }
 
+int CaptureSurface(HWND surface, const std::string& path, COLORREF colour) {
+    RECT client;
+    GetClientRect(surface, &client);
+    MapWindowPoints(surface, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return CaptureScreenRect(client, path, colour);
+}
+
+bool WriteBitmapFile(const std::string& path, int width, int height, const std::string& rows) {
+    BITMAPFILEHEADER file = {};
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(rows.size());
+    return WriteFileBytes(path, std::string(reinterpret_cast<const char*>(&file), sizeof file) +
+                                    std::string(reinterpret_cast<const char*>(&info), sizeof info) + rows);
+}
+
+int CaptureScreenRect(const RECT& area, const std::string& path, COLORREF colour) {
+    const int w = area.right - area.left, h = area.bottom - area.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    uint8_t* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, w, h, screen, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    const int stride = (w * 3 + 3) & ~3;
+    int count = 0;
+    for (int y = 0; y < h; y++) {
+        for (int x = 0; x < w; x++) {
+            const uint8_t* p = bits + y * stride + x * 3;
+            count += RGB(p[2], p[1], p[0]) == colour;
+        }
+    }
+    WriteBitmapFile(path, w, h, std::string(reinterpret_cast<const char*>(bits), stride * h));
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return count;
+}
+
 } // namespace workshop_test

@@ -44,4 +44,13 @@ class WorkshopRunTest : public testing::Test {
     std::string folder_; // the per-user data folder of the run
 };
 
+// The surface's picture as it shows on screen, written as a 24-bit BMP at `path`; its count of
+// pixels of `colour`.
+int CaptureSurface(HWND surface, const std::string& path, COLORREF colour);
+// Writes a 24-bit bitmap file of the rows (blue, green, red; each padded to four bytes; bottom
+// row first).
+bool WriteBitmapFile(const std::string& path, int width, int height, const std::string& rows);
+// The same for a rectangle of the screen (a window of another process among them).
+int CaptureScreenRect(const RECT& area, const std::string& path, COLORREF colour);
+
 } // namespace workshop_test

@@ -312,3 +312,41 @@
 #define IDD_WS_SEGMENT_OFFSET             2018
 #define IDD_WS_SNAP_PERCENTAGE            2019
 #define IDC_WS_SNAP_VALUE                 6
+
+// The trace pictures of the three grids: per grid its "Set Image..." button, width, height, path,
+// visible box and preview (floor 1xx and 500, front 2xx and 501, side 3xx and 502).
+#define IDD_WS_IMAGE_TRACE                "IMAGE_TRACE_PROP"
+#define IDC_WS_TRACE_FLOOR_SET            100
+#define IDC_WS_TRACE_FLOOR_WIDTH          101
+#define IDC_WS_TRACE_FLOOR_HEIGHT         102
+#define IDC_WS_TRACE_FLOOR_PATH           103
+#define IDC_WS_TRACE_FLOOR_VISIBLE        104
+#define IDC_WS_TRACE_FRONT_SET            200
+#define IDC_WS_TRACE_FRONT_WIDTH          201
+#define IDC_WS_TRACE_FRONT_HEIGHT         202
+#define IDC_WS_TRACE_FRONT_PATH           203
+#define IDC_WS_TRACE_FRONT_VISIBLE        204
+#define IDC_WS_TRACE_SIDE_SET             300
+#define IDC_WS_TRACE_SIDE_WIDTH           301
+#define IDC_WS_TRACE_SIDE_HEIGHT          302
+#define IDC_WS_TRACE_SIDE_PATH            303
+#define IDC_WS_TRACE_SIDE_VISIBLE         304
+#define IDC_WS_TRACE_FLOOR_PREVIEW        500
+#define IDC_WS_TRACE_FRONT_PREVIEW        501
+#define IDC_WS_TRACE_SIDE_PREVIEW         502
+
+// The program's own options and the design's colours.
+#define IDD_WS_CUSTOM_OPTIONS             "CUSTOM_OPTIONS"
+#define IDC_WS_OPTIONS_MULTIGON_SIDES     21
+#define IDC_WS_OPTIONS_AUTO_RESET         30
+#define IDC_WS_OPTIONS_START_WIREFRAME    31
+#define IDC_WS_OPTIONS_OBJECT_COLOURS     32
+#define IDC_WS_OPTIONS_HANDLES_OFF        40
+#define IDC_WS_OPTIONS_HANDLES_SMALL      41
+#define IDC_WS_OPTIONS_HANDLES_LARGE      42
+#define IDC_WS_OPTIONS_FIRST_SWATCH       200
+#define IDC_WS_OPTIONS_LAST_SWATCH        207
+#define IDC_WS_OPTIONS_RESET_COLOURS      250
+#define IDC_WS_OPTIONS_SMOOTHNESS_2D      500
+#define IDC_WS_OPTIONS_SENSITIVITY        501
+#define IDC_WS_OPTIONS_QUALITY_3D         502

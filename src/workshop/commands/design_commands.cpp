@@ -1,12 +1,14 @@
 // The Design and Options menus' commands on the drawing grids and the settings: the grid planes,
-// the grid switches and the settings dialogs.
+// the grid switches, the settings dialogs, the trace pictures and the custom options.
 #include <windows.h>
 
 #include "core/app/app_state.h"
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
+#include "workshop/commands/custom_options_dialog.h"
 #include "workshop/commands/dispatcher.h"
 #include "workshop/commands/settings_dialogs.h"
+#include "workshop/commands/trace_image_dialog.h"
 #include "workshop/commands/view_state.h"
 #include "workshop/edit/elevation_moves.h"
 #include "workshop/frame/frame_window.h"
@@ -107,6 +109,17 @@ CommandResult HandleDesignCommand(const CommandContext& c) {
             FreeRenderMeshes();
             RedrawDesign();
             PushCommandUndo("Light Properties", true);
+        }
+        return CommandResult::Handled;
+    case IDM_WS_IMAGE_TRACE_PROPERTIES:
+        if (ShowImageTraceDialog(c.frame)) {
+            RedrawDesign();
+        }
+        return CommandResult::Handled;
+    case IDM_WS_CUSTOM_OPTIONS:
+        if (RunDialog(c, IDD_WS_CUSTOM_OPTIONS, CustomOptionsDialogProc)) {
+            PushCommandUndo("Custom Options", true);
+            RedrawDesign();
         }
         return CommandResult::Handled;
     case IDM_WS_UNDO_PREFERENCES:

@@ -13,6 +13,7 @@
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/commands/dispatcher.h"
+#include "workshop/document/design_views.h"
 #include "workshop/document/document_window.h"
 #include "workshop/files/object_files.h"
 #include "workshop/files/preferences.h"
@@ -66,16 +67,6 @@ void SetTitleOfDesign(const char* title) {
     }
 }
 
-void GiveBackgroundColour(const DesignSettings* s) {
-    const uint32_t redGreen = s->backgroundColour.Red | static_cast<uint32_t>(s->backgroundColour.Green) << 16;
-    SetWindowBackgroundColor(ActiveDesignWindow(), redGreen, s->backgroundColour.Blue);
-    SetWindowBackgroundColor(g_Workshop.renderWindow, redGreen, s->backgroundColour.Blue);
-    if (s->repaintOnColourChange && g_Workshop.toolbarWindow) {
-        InvalidateRect(g_Workshop.toolbarWindow, nullptr, TRUE);
-    }
-    RepaintFrameChild(kBottomStripId);
-}
-
 // Closes the current design (command 4); true when none stays open.
 bool CloseCurrentDesign(HWND frame) {
     if (ActiveDesignWindow()) {
@@ -113,7 +104,7 @@ bool CreateDesign(HWND frame, bool redraw) {
     }
     DesignSettings* s = CurrentSettings();
     if (s) {
-        GiveBackgroundColour(s);
+        ApplyBackgroundColour(s);
         if (s->startInWireframe) {
             s->trensaStyle = 0;
             s->viewMode = 1;
@@ -215,7 +206,7 @@ void OpenIntoNewDesign(HWND frame, int command, const char* path) {
         s->viewMode = 1;
         s->renderStyle = 1;
     }
-    GiveBackgroundColour(s);
+    ApplyBackgroundColour(s);
     SelectAllShapes(doc->FirstLayer, kSelect, false);
     if (exchange) {
         CentreSelectionOnWorkspace(doc);

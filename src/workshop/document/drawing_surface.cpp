@@ -8,6 +8,7 @@
 #include "workshop/app/workshop_state.h"
 #include "workshop/commands/dispatcher.h"
 #include "workshop/document/surface_press.h"
+#include "workshop/draw2d/trace_images.h"
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/frame/tool_panes.h"
 #include "workshop/model/document.h"
@@ -150,6 +151,7 @@ void DrawViewContents(HDC dc, const RECT* rect, uint32_t flags) {
         FillViewBackground(CurrentSurface, dc, rect);
     }
     SetBkMode(dc, TRANSPARENT);
+    DrawTraceImages(CurrentSurface, dc);
     if (s->viewMode != 1) {
         // Without OpenGL the rendering cannot be drawn: the surface keeps its background.
         return;
