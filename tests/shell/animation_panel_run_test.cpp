@@ -46,16 +46,6 @@ protected:
         PumpMessagesUntilIdle();
         ASSERT_TRUE(OpenPropertiesRow());
     }
-    // The user clicks the field and types, key by key; '\r' is Enter.
-    static void TypeInto(HWND panel, int id, const char* keys) {
-        HWND field = GetDlgItem(panel, id);
-        SetFocus(field);
-        SendMessageA(field, EM_SETSEL, 0, -1);
-        for (const char* k = keys; *k; k++) {
-            SendMessageA(field, WM_CHAR, (WPARAM)(unsigned char)*k, 0);
-        }
-        PumpMessagesUntilIdle();
-    }
     static std::vector<int32_t> SegmentTimes(const PlanObject* walk) {
         std::vector<int32_t> times;
         for (const PathPoint* p = walk->FirstPoint; p; p = p->Next) {

@@ -93,6 +93,17 @@ protected:
         return obj;
     }
 
+    // The user clicks a field of the dialog or panel and types, key by key; '\r' is Enter.
+    static void TypeInto(HWND panel, int id, const char* keys) {
+        HWND field = GetDlgItem(panel, id);
+        SetFocus(field);
+        SendMessageA(field, EM_SETSEL, 0, -1);
+        for (const char* k = keys; *k; k++) {
+            SendMessageA(field, WM_CHAR, (WPARAM)(unsigned char)*k, 0);
+        }
+        PumpMessagesUntilIdle();
+    }
+
     // A click at the screen point, with Shift held when asked; then the pointer goes away.
     bool Click(POINT p, bool shift = false) {
         std::string keys = shift ? "keydown shift sleep 0.2 " : "";
