@@ -752,6 +752,10 @@ def main():
         write(path, picture.bmp(panel_style_pictures.BUTTON_GREY))
         lines.append('%s BITMAP "%s"' % (name, path))
         lines.append('%d BITMAP "%s"' % (number, path))
+    for name, picture in panel_style_pictures.roof_option_bitmaps():
+        path = os.path.join(out, "%s.bmp" % name.lower())
+        write(path, picture.bmp(panel_style_pictures.BUTTON_GREY))
+        lines.append('%s BITMAP "%s"' % (name, path))
     for number, picture in opening_style_pictures.icons():
         path = os.path.join(out, "roof_elevation%d.ico" % number)
         write(path, info_center_pictures.icon_file(picture))

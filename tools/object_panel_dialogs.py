@@ -316,6 +316,45 @@ def auto_foundation_dialog():
     ]
 
 
+def auto_roof_options_dialog():
+    w, h = 252, 222
+    return [
+        '// "Automatic Roof Options": pitch, soffit, roof switches and rafters of the selected perimeters.',
+        f'IDD_AUTO_ROOF_OPTIONS DIALOGEX 0, 0, {w}, {h}',
+        'STYLE DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU',
+        'CAPTION "Automatic Roof Options"',
+        'FONT 8, "MS Sans Serif"',
+        'BEGIN',
+        '    GROUPBOX        "Pitch", IDC_AUTO_ROOF_PITCH_GROUP, 7, 7, 150, 52',
+        # The two radios come first so that they make one group; the fields follow in tab order.
+        '    AUTORADIOBUTTON "&Ratio:", IDC_AUTO_ROOF_BY_RATIO, 14, 21, 40, 10, WS_GROUP | WS_TABSTOP',
+        '    AUTORADIOBUTTON "&Angle:", IDC_AUTO_ROOF_BY_ANGLE, 14, 39, 40, 10',
+        '    EDITTEXT        IDC_AUTO_ROOF_RATIO, 58, 20, 50, 12, ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP',
+        '    LTEXT           ": 12", IDC_AUTO_ROOF_RATIO_BASE, 112, 22, 36, 8',
+        '    EDITTEXT        IDC_AUTO_ROOF_ANGLE, 58, 38, 50, 12, ES_AUTOHSCROLL | WS_TABSTOP',
+        '    LTEXT           "&Soffit Depth:", IDC_AUTO_ROOF_SOFFIT_LABEL, 14, 70, 44, 8',
+        '    EDITTEXT        IDC_AUTO_ROOF_SOFFIT, 58, 68, 50, 12, ES_AUTOHSCROLL | WS_TABSTOP',
+        '    CONTROL         "", IDC_AUTO_ROOF_PICTURE, "Static", SS_BITMAP | SS_CENTERIMAGE | SS_SUNKEN, '
+        '165, 10, 80, 60',
+        '    GROUPBOX        "This perimeter", IDC_AUTO_ROOF_PERIMETER_GROUP, 7, 88, 238, 52',
+        '    AUTOCHECKBOX    "automatically generates panels", IDC_AUTO_ROOF_GENERATE, 14, 100, 224, 10, WS_TABSTOP',
+        '    AUTOCHECKBOX    "clips automatic roofs on lower floors", IDC_AUTO_ROOF_CLIP_LOWER, 14, 112, 224, 10, '
+        'WS_TABSTOP',
+        '    AUTOCHECKBOX    "generates eaves", IDC_AUTO_ROOF_EAVES, 14, 124, 224, 10, WS_TABSTOP',
+        '    GROUPBOX        "Rafters", IDC_AUTO_ROOF_RAFTER_GROUP, 7, 146, 150, 48',
+        '    LTEXT           "Rafter Size: 2x", IDC_AUTO_ROOF_RAFTER_SIZE_LABEL, 14, 160, 56, 8',
+        '    EDITTEXT        IDC_AUTO_ROOF_RAFTER_SIZE, 74, 158, 50, 12, ES_AUTOHSCROLL | WS_TABSTOP',
+        '    LTEXT           "Rafter Spacing:", IDC_AUTO_ROOF_RAFTER_SPACING_LABEL, 14, 176, 56, 8',
+        '    EDITTEXT        IDC_AUTO_ROOF_RAFTER_SPACING, 74, 174, 50, 12, ES_AUTOHSCROLL | WS_TABSTOP',
+        '    GROUPBOX        "Framing Material", IDC_AUTO_ROOF_MATERIAL_GROUP, 165, 146, 80, 48',
+        '    AUTORADIOBUTTON "Wood", IDC_AUTO_ROOF_WOOD, 173, 160, 60, 10, WS_GROUP | WS_TABSTOP',
+        '    AUTORADIOBUTTON "Steel", IDC_AUTO_ROOF_STEEL, 173, 176, 60, 10',
+        f'    DEFPUSHBUTTON   "OK", IDOK, {w - 114}, {h - 22}, 50, 14, WS_GROUP',
+        f'    PUSHBUTTON      "Cancel", IDCANCEL, {w - 57}, {h - 22}, 50, 14',
+        'END',
+    ]
+
+
 def main():
     lines = [
         '// Written by tools/object_panel_dialogs.py; change the generator, not this file.',
@@ -338,7 +377,7 @@ def main():
     )
     for block in (room_panel(), perimeter_panel(), bay_wall_panel(), animation_panel()) + lights + (
             workshop_object_panel(), deck_panel(), deck_tool_panel(False), deck_tool_panel(True),
-            deck_stairs_panel(), auto_foundation_dialog()):
+            deck_stairs_panel(), auto_foundation_dialog(), auto_roof_options_dialog()):
         lines += block + ['']
     # The deck tools' panels once more under their numbers: a lookup by name that compares in lower
     # case, over a table sorted in upper case, can miss a name whose '_' meets a letter of its

@@ -1,7 +1,7 @@
 """The style pictures of the property panels, on the button's grey: the Bay Wall tool's 680 (an
 angled bay) and 681 (a box bay), each seen from above as a wall with the bay pushed out of it, the
-eleven light styles of the Fixture Light tool (550 to 560) and the Deck tools' drawing-method
-pictures."""
+eleven light styles of the Fixture Light tool (550 to 560), the Deck tools' drawing-method
+pictures and the automatic roof options' pictures of the pitch and the soffit."""
 import math
 
 from picture_pen import (GLASS, GRASS, INK, ORANGE, RED, STEEL, STEEL_LIGHT, WALL, WOOD, WOOD_DARK, Pen,
@@ -275,3 +275,59 @@ def deck_bitmaps():
     named += [('DRAW_DECK_%s_%s' % (shape, start), number, way_picture(shape, start == 'CENTER'))
               for (shape, start), number in zip(DECK_WAYS, WAY_NUMBERS)]
     return named
+
+
+# The pictures of "Automatic Roof Options": the field that has the focus is what the picture
+# marks in red on a roof seen from its end. The roof runs at 6 in 12 over a 120 by 90 picture.
+ROOF_PICTURE_W, ROOF_PICTURE_H = 120, 90
+
+
+def roof_end(d, with_wall):
+    """The roof plane as a band rising to the right, and the wall it stands on."""
+    if with_wall:
+        d.shape([(76, 39), (86, 34), (86, 86), (76, 86)], WALL, INK, 1.2)
+    d.shape([(6, 66), (112, 13), (112, 21), (6, 74)], (196, 92, 64), INK, 1.2)
+
+
+def pitch_triangle(d, run_colour, rise_colour):
+    """The run and the rise under the roof: B to C across, C to D up, D on a line along the roof."""
+    d.line([(20, 80), (92, 80)], run_colour, 1.6)
+    d.line([(92, 80), (92, 44)], rise_colour, 1.6)
+    d.dashed([(20, 80), (92, 44)], INK, 1.0)
+
+
+def ratio_picture(base):
+    p = Picture(ROOF_PICTURE_W, ROOF_PICTURE_H, BUTTON_GREY)
+    d = Pen(p)
+    roof_end(d, False)
+    pitch_triangle(d, RED, INK)
+    d.text(str(base), 56, 89, 9, RED)
+    d.arrow(102, 80, 102, 44, INK, 1.0, 3.5, both=True)
+    return p
+
+
+def angle_picture():
+    p = Picture(ROOF_PICTURE_W, ROOF_PICTURE_H, BUTTON_GREY)
+    d = Pen(p)
+    roof_end(d, False)
+    pitch_triangle(d, INK, INK)
+    # The angle between the run and the roof, round the low corner.
+    slope = math.degrees(math.atan2(36, 72))
+    d.arc(20, 80, 30, 360 - slope, 360, RED, 1.8)
+    return p
+
+
+def soffit_picture():
+    p = Picture(ROOF_PICTURE_W, ROOF_PICTURE_H, BUTTON_GREY)
+    d = Pen(p)
+    roof_end(d, True)
+    # From the wall's face out to the roof's edge.
+    d.dashed([(6, 74), (6, 84)], INK, 1.0)
+    d.arrow(7, 80, 75, 80, RED, 1.6, 4.0, both=True)
+    return p
+
+
+def roof_option_bitmaps():
+    """(resource name, picture) of the automatic roof options' pictures."""
+    return [('ROOF_PITCH_RATIO_12', ratio_picture(12)), ('ROOF_PITCH_RATIO_10', ratio_picture(10)),
+            ('ROOF_PITCH_ANGLE', angle_picture()), ('ROOF_SOFFIT_DEPTH', soffit_picture())]

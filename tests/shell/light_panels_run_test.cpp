@@ -1,6 +1,6 @@
 // The light panels in the running program under real mouse input: the Fixture Light tool shows
-// its panel with the next fixture's style; a selected fixture with the tool's values shows the
-// fixtures' panel, whose Beam box, dimmer arrow and Apply, clicked, reach the fixture and the saved file; the
+// its panel with the next fixture's style and places a fixture where the plan is clicked; the
+// fixture, clicked with the Select tool, shows the fixtures' panel, whose Beam box, dimmer arrow and Apply, clicked, reach the fixture and the saved file; the
 // Flood Light tool shows the flood lights' panel.
 #include <gtest/gtest.h>
 
@@ -61,51 +61,8 @@ protected:
         }
         return nullptr;
     }
-    // The member that carries the fixture's code.
-    static const PlanObject* LightMember(const PlanObject* group) {
-        for (const PlanObject* m = group ? group->FirstChild : nullptr; m; m = m->Next) {
-            if (m->Kind == group->Material) {
-                return m;
-            }
-        }
-        return nullptr;
-    }
-    // A fixture as the Fixture Light tool leaves it with the tool's defaults: a group on the
-    // current plan keeping the light code of the next fixture, one member of that code 48 units
-    // square round (x, y) carrying the light's values.
-    PlanObject* AddFixture(float x, float y) {
-        DesignSettings* s = g_App.currentDocument->settings;
-        const int16_t code = (int16_t)s->SymbolValues[0];
-        PlanObject* group = CreatePlanObject(ObjectKind::Group, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0,
-                                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        PlanObject* light = CreatePlanObject(code, 1, 1, &s->ForegroundColor, &s->ShapeLineColor, 1.0f,
-                                             kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                             nullptr);
-        const float corners[4][2] = {{x - 24, y - 24}, {x + 24, y - 24}, {x + 24, y + 24}, {x - 24, y + 24}};
-        for (const auto& c : corners) {
-            AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c[0], 0.0f, c[1], nullptr, nullptr, light), light);
-        }
-        group->Material = code;
-        group->PlanBits = light->PlanBits = (int32_t)s->CurrentPlanBits;
-        for (PlanObject* obj : {group, light}) {
-            obj->IntParams[0] = s->LightSwitchOn ? 0 : 1;
-            obj->Age = s->LightSwitchGlow ? 0.0f : 1.0f;
-            obj->IntParams[1] = s->SymbolValues[1];
-            obj->Params[1] = (float)s->SymbolValues[2];
-            obj->Params[2] = (float)s->SymbolValues[3];
-            obj->Params[3] = s->LightValues[0];
-            obj->Params[4] = s->LightValues[1];
-        }
-        light->Material = s->LightProperties;
-        light->Parent = group;
-        AppendObjectToList(&group->FirstChild, light);
-        AddObjectToLayer(group, Floor());
-        light->Layer = group->Layer;
-        UpdateObjectBoundsAll(group);
-        RedrawDesignViews();
-        PumpMessagesUntilIdle();
-        return group;
-    }
+    // A member of the fixture: the panel writes the light's values to the group and every member.
+    static const PlanObject* LightMember(const PlanObject* group) { return group ? group->FirstChild : nullptr; }
     // A click on the right arrow of a panel's scroll bar.
     bool ClickRightArrow(HWND panel, int bar) {
         RECT r = {};
@@ -131,15 +88,22 @@ TEST_F(LightPanelsRunTest, ASelectedFixtureTakesItsClickedBeamDimmerAndApplyInto
     EXPECT_EQ(551, g_LightStyleBitmapShown);
     SaveScreenshot(frame_, "light_tool_panel");
 
-    PlanObject* fixture = AddFixture(480.0f, 480.0f);
-    ASSERT_NE(nullptr, fixture);
+    // The tool places a fixture where the plan is clicked.
+    ASSERT_TRUE(Click(OnView(96.0f, 96.0f)));
+    PumpMessagesUntilIdle();
+    PlanObject* fixture = FirstFixture(Floor());
+    ASSERT_NE(nullptr, fixture) << "the Fixture Light tool placed nothing";
     ASSERT_NE(nullptr, LightMember(fixture));
+    EXPECT_EQ(SymbolCode::RecessedLight, fixture->Material);
 
-    // The Select tool with the fixture selected as a click on it selects it.
+    // With the Select tool, a click beside it drops the selection and a click on it selects it.
     Use(kSelectObjectsTool);
-    UpdatePropertyPanel(0);
-    SetObjectSelected(fixture, kSelectObjects, 1);
-    UpdatePropertyPanel(1);
+    ASSERT_TRUE(Click(OnView(360.0f, 240.0f)));
+    PumpMessagesUntilIdle();
+    EXPECT_FALSE(IsObjectSelected(fixture));
+    ASSERT_TRUE(Click(OnView(96.0f, 96.0f)));
+    PumpMessagesUntilIdle();
+    EXPECT_TRUE(IsObjectSelected(fixture)) << "a click on the fixture selects it";
     panel = Shown(SymbolCode::RecessedLight);
     ASSERT_NE(nullptr, panel);
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(panel, IDC_LIGHT_STYLE)));

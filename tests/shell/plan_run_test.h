@@ -2,6 +2,8 @@
 // showing the plan (past the quick-start screen), plan points brought to the screen for xdotool,
 // and a design saved and opened again to check what the file keeps.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <windows.h>
 
 #include <initializer_list>
@@ -58,6 +60,15 @@ protected:
     // The screen point of a plan point.
     POINT Screen(float x, float y) const;
 
+    // The same, for a plan point that must lie on the plan view.
+    POINT OnView(float x, float y) const {
+        const POINT p = Screen(x, y);
+        RECT shown = {};
+        GetWindowRect(view_, &shown);
+        EXPECT_TRUE(PtInRect(&shown, p)) << "plan point " << x << ", " << y << " is off the plan view";
+        return p;
+    }
+
     // A wall of the Floor plan, 96 inches high, through the plan points on the current floor: built,
     // shown in 3D and its floor's rooms found again.
     static PlanObject* AddWall(bool closed, std::initializer_list<std::pair<float, float>> points);
@@ -80,6 +91,17 @@ protected:
         RedrawDesignViews();
         PumpMessagesUntilIdle();
         return obj;
+    }
+
+    // The user clicks a field of the dialog or panel and types, key by key; '\r' is Enter.
+    static void TypeInto(HWND panel, int id, const char* keys) {
+        HWND field = GetDlgItem(panel, id);
+        SetFocus(field);
+        SendMessageA(field, EM_SETSEL, 0, -1);
+        for (const char* k = keys; *k; k++) {
+            SendMessageA(field, WM_CHAR, (WPARAM)(unsigned char)*k, 0);
+        }
+        PumpMessagesUntilIdle();
     }
 
     // A click at the screen point, with Shift held when asked; then the pointer goes away.

@@ -1,8 +1,8 @@
 // The room and perimeter panels in the running program: a click into a room shows the room panel
 // in the content list's first row, its boxes and typed depth reach the saved file, a depth out of
 // range changes nothing, and Undo takes the depth back; the perimeter panel's slab height rebuilds
-// the floors, walls and roofs over it and Generate Roof builds the roof; the Bay Wall and Animation
-// Path tools show their panels.
+// the floors, walls and roofs over it, Generate Roof builds the roof and "Options..." sets its
+// pitch; the Bay Wall and Animation Path tools show their panels.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -26,6 +26,7 @@
 #include "core/settings/design_settings.h"
 #include "core/units/measurement.h"
 #include "design_run_test.h"
+#include "dialog_driver.h"
 #include "plan_screen_points.h"
 #include "room_walls.h"
 #include "shell/shell_windows.h"
@@ -179,6 +180,53 @@ TEST_F(RoomPanelRunTest, ASlabUnderThePerimeterRaisesItsFloorAndGenerateRoofBuil
     Command(IDM_FILE_SAVE);
     OpenNamed(path_);
     EXPECT_EQ(12.0f, Rooms()->regions[0].slabHeight);
+    EXPECT_TRUE(script.Shown().empty());
+}
+
+// "Options..." opens the automatic roof options over the clicked perimeter; the pitch typed there
+// and OK rebuild its roof with one undo step, and the file keeps the pitch.
+TEST_F(RoomPanelRunTest, ThePerimetersOptionsSetItsRoofPitch) {
+    MessageBoxScript script;
+    OpenRoom();
+    ASSERT_EQ(1, Rooms()->regionCount);
+    ASSERT_TRUE(Click(Plan(-24, 180)));
+    PumpMessagesUntilIdle();
+    HWND panel = PropertyPanelWindow();
+    ASSERT_NE(nullptr, panel);
+    ASSERT_EQ(kPerimeterPanelKind, (int)GetWindowLongPtrA(panel, DWLP_USER));
+    const float pitchBefore = Rooms()->regions[0].roofPitch;
+    ASSERT_NE(8.0f, pitchBefore);
+
+    std::string shownPitch;
+    bool pictureShown = false;
+    DialogDriver dialogs;
+    dialogs.Expect("Automatic Roof Options", [&](HWND shown) { ActWhenShown(shown, [&](HWND dialog) {
+        char text[32] = "";
+        GetDlgItemTextA(dialog, IDC_AUTO_ROOF_RATIO, text, sizeof text);
+        shownPitch = text;
+        pictureShown = SendDlgItemMessageA(dialog, IDC_AUTO_ROOF_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0) != 0;
+        UpdateWindow(dialog);
+        SaveScreenshot(dialog, "auto_roof_options");
+        // Typed into the ratio field, which has the focus; OK settles it before reading.
+        SetDlgItemTextA(dialog, IDC_AUTO_ROOF_RATIO, "8");
+        CheckDlgButton(dialog, IDC_AUTO_ROOF_GENERATE, BST_CHECKED);
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    }); });
+    ASSERT_TRUE(Click(ScreenCentre(GetDlgItem(panel, IDC_PERIMETER_ROOF_OPTIONS))));
+    PumpMessagesUntilIdle();
+    ASSERT_EQ(1u, dialogs.Seen().size());
+    char expected[32] = "";
+    FormatPitch(pitchBefore, expected);
+    EXPECT_EQ(expected, shownPitch);
+    EXPECT_TRUE(pictureShown) << "the focused ratio shows its picture";
+    EXPECT_EQ(8.0f, Rooms()->regions[0].roofPitch);
+    EXPECT_EQ(1, Rooms()->regions[0].autoRoof);
+    EXPECT_GT(Rooms()->regions[0].roofSerialCount, 0) << "the roof is built at the new pitch";
+    EXPECT_EQ("Automatic Roof Properties", LastStepCaption());
+    Command(IDM_FILE_SAVE);
+    OpenNamed(path_);
+    ASSERT_NE(nullptr, Rooms());
+    EXPECT_EQ(8.0f, Rooms()->regions[0].roofPitch);
     EXPECT_TRUE(script.Shown().empty());
 }
 

@@ -13,7 +13,3 @@ void RunAutoFoundationDialog(HWND owner);
 // so, OK keeps the bit as each perimeter has it; with no material radio checked OK keeps each
 // one's material, and an emptied angle keeps each one's angle.
 INT_PTR CALLBACK AutoFoundationFramingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-
-// "Options..." of the perimeter panel: the automatic roof options dialog, which is not made yet;
-// it opens nothing and answers 0, as a cancelled dialog does.
-INT_PTR RunAutoRoofOptionsDialog(HWND owner);

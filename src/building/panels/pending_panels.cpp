@@ -1,7 +1,6 @@
 // Panels whose own work is not in yet: each create operation answers null (the kind shows no
 // panel) and each fill does nothing. The work that builds a panel moves its pair to the panel's
 // own file and removes it here (PENDING.md).
-#include "building/panels/auto_foundation_dialog.h"
 #include "building/panels/panel_entries.h"
 
 #define PENDING_PANEL(Name, Shown)                                                                    \
@@ -26,8 +25,3 @@ PENDING_PANEL(BeamFramer, PlanObject)
 PENDING_PANEL(ColumnFramer, PlanObject)
 PENDING_PANEL(Slope, PlanObject)
 PENDING_PANEL(Topography, PlanObject)
-
-// The automatic roof options dialog is not made yet: "Options..." opens nothing.
-INT_PTR RunAutoRoofOptionsDialog(HWND) {
-    return 0;
-}

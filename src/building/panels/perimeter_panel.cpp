@@ -2,6 +2,7 @@
 // the automatic roof over them, and the dialogs of its options and of the slab's framing.
 #include "building/framing/framing_scene.h"
 #include "building/panels/auto_foundation_dialog.h"
+#include "building/panels/auto_roof_options.h"
 #include "building/panels/panel_entries.h"
 #include "building/panels/panel_fields.h"
 #include "building/panels/panel_ids.h"
@@ -33,11 +34,6 @@ constexpr double kMostSlab = 144.0;
 Layer* CurrentFloor() {
     Document* doc = g_App.currentDocument;
     return doc && doc->settings ? doc->activeLayer : nullptr;
-}
-
-bool IsSelectedPerimeter(const RoomSet* set, int32_t region) {
-    return region >= 0 && region < set->regionCount && set->regions[region].selected &&
-           set->regions[region].outermost;
 }
 
 // Every wall with a segment on a selected perimeter: the first such segment decides.

@@ -126,6 +126,11 @@ bool FindRegionOfKey(const RoomSet* set, int32_t key, int32_t* index) {
     return false;
 }
 
+bool IsSelectedPerimeter(const RoomSet* set, int32_t region) {
+    return set && set->regions && region >= 0 && region < set->regionCount && set->regions[region].selected &&
+           set->regions[region].outermost;
+}
+
 bool IsRegionAutoRoof(const RoomSet* set, const PlanObject* obj) {
     if (!set || !set->regions || !obj) {
         return false;

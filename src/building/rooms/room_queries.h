@@ -27,6 +27,10 @@ int32_t FindRoomOfWall(RoomSet* set, int32_t key);
 // region); false and -1 otherwise.
 bool FindRegionOfKey(const RoomSet* set, int32_t key, int32_t* index);
 
+// True when the region is an outermost one (a wall perimeter) and selected; false for an index out
+// of range.
+bool IsSelectedPerimeter(const RoomSet* set, int32_t region);
+
 // True when the object is an automatic roof plane of an outermost region of the set.
 bool IsRegionAutoRoof(const RoomSet* set, const PlanObject* obj);
 
