@@ -112,10 +112,17 @@ protected:
         return path;
     }
 
-    // The screen point where the front elevation shows the scene point (x, height, plan y).
+    // The screen point where the front elevation shows the scene point (x, height, plan y); the
+    // view's projection is waited for while the view settles after a change.
     static POINT OnScreen(float x, float height, float y) {
-        ElevationMatrices m;
-        EXPECT_TRUE(SetupElevationProjection(&m));
+        ElevationMatrices m = {};
+        bool ready = SetupElevationProjection(&m);
+        for (int i = 0; i < 50 && !ready; ++i) {
+            PumpMessagesUntilIdle();
+            Sleep(20);
+            ready = SetupElevationProjection(&m);
+        }
+        EXPECT_TRUE(ready);
         const OverlayPoint p = ProjectToOverlay(m, x, -height, y);
         POINT at = {static_cast<LONG>(p.x + 0.5f), static_cast<LONG>(p.y + 0.5f)};
         ClientToScreen(g_Windows.view3DWindow, &at);
@@ -159,10 +166,20 @@ protected:
         }
         Command(IDM_3D_FRONT_VIEW);
         PumpMessagesUntilIdle();
+        RedrawWindow(g_Windows.frameWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PumpMessagesUntilIdle();
         SetForegroundWindow(frame_);
     }
 
+    // A click inside the 3D view only: a point the view could not place must never reach the
+    // frame's own buttons.
     static bool Click(POINT at, int button) {
+        RECT view;
+        GetWindowRect(g_Windows.view3DWindow, &view);
+        if (!PtInRect(&view, at)) {
+            ADD_FAILURE() << "the point " << at.x << ", " << at.y << " lies outside the 3D view";
+            return false;
+        }
         return RunXdotoolToTheEnd("sleep 0.5 mousemove " + At(at) + " sleep 0.3 click " + std::to_string(button) +
                                   " sleep 0.3");
     }
@@ -179,6 +196,9 @@ TEST_F(ElevationToolsRunTest, AWindowPlacedAndDraggedUpIsSavedAndUndoneRefusalsP
     // Wall heights are plan units; the view shows display units.
     const auto display = [s](float value) { return PlanUnitsToDisplay(value, s, false); };
     const POINT middle = OnScreen(0.0f, display(kWallHeight / 2), 0.0f);
+    RECT view;
+    GetWindowRect(g_Windows.view3DWindow, &view);
+    ASSERT_TRUE(PtInRect(&view, middle));
 
     // The short wall refuses the window with a message; the roof with the alert.
     {
