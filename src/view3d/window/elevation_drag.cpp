@@ -40,7 +40,7 @@ constexpr int kWideOutline = 4;
 constexpr int16_t kLineStyleA = 6;
 constexpr int16_t kLineStyleB = 12;
 // The tools whose presses are never snapped to the grid.
-constexpr int16_t kUnsnappedTools[] = {203, 206, 8242};
+constexpr int16_t kUnsnappedTools[] = {kZoomTool, kTextTool, kMultiLineTextTool};
 // How far below the rectangle the spacing readouts run, in pixels at zoom 1.
 constexpr float kReadoutGap = 10.0f;
 constexpr float kTickLength = 10.0f;
