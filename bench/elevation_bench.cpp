@@ -15,7 +15,14 @@
 #include "core/settings/design_settings.h"
 #include "frame_bench_view.h"
 #include "sample_plans/sample_plans.h"
+#include "core/app/app_state.h"
+#include "core/edits/selection.h"
+#include "core/ids/selection_modes.h"
+#include "core/needs/needs_elevation_view.h"
+#include "core/needs/needs_shell.h"
 #include "view3d/window/elevation_dimensions.h"
+#include "view3d/window/elevation_drag.h"
+#include "view3d/window/elevation_rects.h"
 #include "view3d/window/elevation_windows.h"
 #include "view3d/window/view_window.h"
 
@@ -88,5 +95,84 @@ void ElevationRepaintRow(BenchRun& run) {
              std::to_string(kNotes) + " notes; the sample house, " + view.Note());
 }
 BENCH_ROW("Elevation repaint, dimensions and notes", ElevationRepaintRow);
+
+// The first window of the design that the front view shows, or null.
+PlanObject* ShownWindow(PlanObject* obj, const ElevationMatrices& m) {
+    for (; obj; obj = obj->Next) {
+        if (obj->Kind == ObjectKind::Window && !GetObjectScreenRect(obj, m).Empty()) {
+            return obj;
+        }
+        if (PlanObject* found = ShownWindow(obj->FirstChild, m)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// One step of a window's drag in the front elevation of the sample house at 1280 x 1024: the
+// frame restored onto the overlay, the dragged and the selection's rectangles, the guide lines
+// and the three readouts, shown in the window. The scene is not rendered again.
+void ElevationDragStepRow(BenchRun& run) {
+    FrameBenchView view(
+        kDragWidth, kDragHeight,
+        [](Document* doc) {
+            BuildSampleHouse();
+            doc->settings->ElevationViewShown = 1;
+        },
+        0);
+    if (!view.Ready()) {
+        run.Fail("no rendering context or no frame");
+        return;
+    }
+    SetElevationDirection(IDM_3D_FRONT_VIEW);
+    view.Paint(true);
+    ElevationMatrices m;
+    PlanObject* window = nullptr;
+    if (SetupElevationProjection(&m)) {
+        for (Layer* floor = g_App.currentDocument->firstLayer; floor && !window; floor = floor->Next) {
+            window = ShownWindow(floor->FirstObject, m);
+        }
+    }
+    if (!window) {
+        run.Fail("the front view shows no window");
+        return;
+    }
+    SetObjectSelected(window, kSelectObjects, 0);
+    ElevationDragState drag = {window, GetObjectScreenRect(window, m), GetElevationDragLimits(window, m), {}};
+    drag.dragRect = drag.objectRect;
+    GrowDragRectBySelection(g_App.currentDocument->firstLayer, m, &drag.dragRect);
+    HWND view3D = View3DWindow();
+    BeginElevationOverlay();
+    const uint32_t frames = g_View3D.framesRendered;
+    int step = 0;
+    run.Time([&] {
+        const ElevationDragOffset offset = KeepElevationDragOffset(drag, 0, 0, static_cast<float>(step % 40),
+                                                                   -static_cast<float>(step % 30), false);
+        ++step;
+        RestoreElevationBackground();
+        HDC dc = GetElevationDC(view3D);
+        DrawElevationDragFeedback(dc, drag, offset, kDragWidth, kDragHeight);
+        ReleaseElevationDC(view3D, dc);
+        PresentElevationOverlay();
+    });
+    if (g_View3D.framesRendered != frames) {
+        run.Fail("a drag step rendered a new frame");
+        return;
+    }
+    ElevationReadout readouts[8];
+    TakeElevationReadouts(readouts, 8);
+    RestoreElevationBackground();
+    HDC dc = GetElevationDC(view3D);
+    DrawElevationDragFeedback(dc, drag, {10.0f, -10.0f}, kDragWidth, kDragHeight);
+    ReleaseElevationDC(view3D, dc);
+    const int shown = TakeElevationReadouts(readouts, 8);
+    DeleteElevationOverlay();
+    if (shown == 0) {
+        run.Fail("the drag step drew no readout");
+        return;
+    }
+    run.Note(std::to_string(shown) + " readouts per step; a window of the sample house, " + view.Note());
+}
+BENCH_ROW("Elevation drag feedback step", ElevationDragStepRow);
 
 } // namespace

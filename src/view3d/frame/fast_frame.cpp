@@ -73,6 +73,11 @@ void RecordProjection(DesignSettings* s, int width, int height) {
     } else if (s->ElevationViewShown) {
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
+        // A pick in the elevation view draws only the few pixels around the press.
+        if (g_Frame.picking) {
+            GLint viewport[4] = {0, 0, width, height};
+            gluPickMatrix(g_Frame.pickPoint[0], height - g_Frame.pickPoint[1], 2.0, 2.0, viewport);
+        }
         glOrtho(-(width / 2), width / 2, -(height / 2), height / 2, -kOrthoDepth, kOrthoDepth);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();

@@ -46,7 +46,6 @@ constexpr COLORREF kBandColour = RGB(246, 218, 127);
 constexpr int kBoxPenWidth = 4;
 constexpr COLORREF kBoxColour = RGB(255, 192, 0);
 constexpr int kEdgeInset = 2;
-constexpr float kBoxStart = 1000000.0f;
 
 DesignSettings* CurrentSettings() {
     Document* doc = g_App.currentDocument;
@@ -73,21 +72,57 @@ bool IsUnboxedGroup(const PlanObject* obj) {
     return false;
 }
 
-// The box being widened by projected points.
-struct ScreenBox {
-    float left = kBoxStart, top = kBoxStart, right = -kBoxStart, bottom = -kBoxStart;
-    void Add(float x, float y) {
-        left = x < left ? x : left;
-        right = x > right ? x : right;
-        top = y < top ? y : top;
-        bottom = y > bottom ? y : bottom;
+void DrawProjectedRecordsBox(const PlanObject* obj, bool asGroup) {
+    ElevationMatrices m;
+    if (!SetupElevationProjection(&m)) {
+        return;
     }
-    bool Grown() const {
-        return left != kBoxStart && top != kBoxStart && right != -kBoxStart && bottom != -kBoxStart;
+    const DesignSettings* s = CurrentSettings();
+    ElevationRect box;
+    for (const SceneRecord* record = g_Scene.firstRecord; record; record = record->next) {
+        if (RecordBoxOwner(record, obj, asGroup) == obj) {
+            ExtendRectByRecord(m, record, s->ElevationView[0], &box);
+        }
     }
-};
+    if (!box.Grown()) {
+        return;
+    }
+    HWND view = View3DWindow();
+    HDC dc = GetElevationDC(view);
+    if (!dc) {
+        return;
+    }
+    const int l = Round(box.left), t = Round(box.top), r = Round(box.right), b = Round(box.bottom);
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    HPEN band = CreatePen(PS_SOLID, kBandWidth, kBandColour);
+    HGDIOBJ oldPen = SelectObject(dc, band);
+    const POINT outline[5] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
+    Polyline(dc, outline, 5);
+    HPEN boxPen = CreatePen(PS_SOLID, kBoxPenWidth, kBoxColour);
+    SelectObject(dc, boxPen);
+    Rectangle(dc, l, t, r, b);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    Rectangle(dc, l - kEdgeInset, t - kEdgeInset, r + kEdgeInset, b + kEdgeInset);
+    Rectangle(dc, l + kEdgeInset, t + kEdgeInset, r - kEdgeInset, b - kEdgeInset);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(band);
+    DeleteObject(boxPen);
+    ReleaseElevationDC(view, dc);
+}
 
-void ExtendBoxByRecord(const ElevationMatrices& m, const SceneRecord* record, float angle, ScreenBox* box) {
+void DrawSelectedBoxesDeep(PlanObject* obj) {
+    if (HasSelectedPoint(obj)) {
+        DrawElevationSelectionBox(obj);
+    }
+    for (PlanObject* child = obj->FirstChild; child; child = child->Next) {
+        DrawSelectedBoxesDeep(child);
+    }
+}
+
+} // namespace
+
+void ExtendRectByRecord(const ElevationMatrices& m, const SceneRecord* record, float angle, ElevationRect* box) {
     const PlanObject* source = record->sourceObject;
     if (!source || source->Kind == ObjectKind::Group) {
         return;
@@ -147,67 +182,17 @@ const PlanObject* RecordBoxOwner(const SceneRecord* record, const PlanObject* ob
     }
 }
 
-void DrawProjectedRecordsBox(const PlanObject* obj, bool asGroup) {
-    ElevationMatrices m;
-    if (!SetupElevationProjection(&m)) {
-        return;
-    }
-    const DesignSettings* s = CurrentSettings();
-    ScreenBox box;
-    for (const SceneRecord* record = g_Scene.firstRecord; record; record = record->next) {
-        if (RecordBoxOwner(record, obj, asGroup) == obj) {
-            ExtendBoxByRecord(m, record, s->ElevationView[0], &box);
-        }
-    }
-    if (!box.Grown()) {
-        return;
-    }
-    HWND view = View3DWindow();
-    HDC dc = GetElevationDC(view);
-    if (!dc) {
-        return;
-    }
-    const int l = Round(box.left), t = Round(box.top), r = Round(box.right), b = Round(box.bottom);
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-    HPEN band = CreatePen(PS_SOLID, kBandWidth, kBandColour);
-    HGDIOBJ oldPen = SelectObject(dc, band);
-    const POINT outline[5] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
-    Polyline(dc, outline, 5);
-    HPEN boxPen = CreatePen(PS_SOLID, kBoxPenWidth, kBoxColour);
-    SelectObject(dc, boxPen);
-    Rectangle(dc, l, t, r, b);
-    SelectObject(dc, GetStockObject(BLACK_PEN));
-    Rectangle(dc, l - kEdgeInset, t - kEdgeInset, r + kEdgeInset, b + kEdgeInset);
-    Rectangle(dc, l + kEdgeInset, t + kEdgeInset, r - kEdgeInset, b - kEdgeInset);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
-    DeleteObject(band);
-    DeleteObject(boxPen);
-    ReleaseElevationDC(view, dc);
-}
-
-bool HasSelectedPointDeep(const PlanObject* obj) {
+bool HasSelectedPointAtAnyDepth(const PlanObject* obj) {
     if (HasSelectedPoint(obj)) {
         return true;
     }
     for (const PlanObject* child = obj->FirstChild; child; child = child->Next) {
-        if (HasSelectedPointDeep(child)) {
+        if (HasSelectedPointAtAnyDepth(child)) {
             return true;
         }
     }
     return false;
 }
-
-void DrawSelectedBoxesDeep(PlanObject* obj) {
-    if (HasSelectedPoint(obj)) {
-        DrawElevationSelectionBox(obj);
-    }
-    for (PlanObject* child = obj->FirstChild; child; child = child->Next) {
-        DrawSelectedBoxesDeep(child);
-    }
-}
-
-} // namespace
 
 void LoadElevationProjection(const DesignSettings* s, int width, int height, ElevationMatrices* m) {
     height = height > 0 ? height : 1;
@@ -399,7 +384,7 @@ void DrawElevationSelectionBoxes(Layer* firstFloor) {
             continue;
         }
         for (PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
-            if (!HasSelectedPointDeep(obj)) {
+            if (!HasSelectedPointAtAnyDepth(obj)) {
                 continue;
             }
             if (obj->Kind == ObjectKind::Group) {

@@ -11,6 +11,7 @@
 struct DesignSettings;
 struct Layer;
 struct PlanObject;
+struct SceneRecord;
 
 // The three matrices of the elevation projection as OpenGL holds them once it is set up.
 struct ElevationMatrices {
@@ -26,6 +27,43 @@ struct OverlayPoint {
     float x, y;
     double depth;
 };
+
+// A rectangle of overlay pixels widened by projected points. It starts inside out, so that one no
+// point widened says so; such a rectangle is then taken as all zeros.
+constexpr float kElevationRectStart = 1000000.0f;
+struct ElevationRect {
+    float left = kElevationRectStart, top = kElevationRectStart;
+    float right = -kElevationRectStart, bottom = -kElevationRectStart;
+    void Add(float x, float y) {
+        left = x < left ? x : left;
+        right = x > right ? x : right;
+        top = y < top ? y : top;
+        bottom = y > bottom ? y : bottom;
+    }
+    bool Grown() const {
+        return left != kElevationRectStart && top != kElevationRectStart && right != -kElevationRectStart &&
+               bottom != -kElevationRectStart;
+    }
+    // All zeros unless grown.
+    void Settle() {
+        if (!Grown()) {
+            left = top = right = bottom = 0.0f;
+        }
+    }
+    bool Empty() const { return left == 0.0f && top == 0.0f && right == 0.0f && bottom == 0.0f; }
+};
+
+// Widens the rectangle by the record's faces on the overlay; a plant's record by its billboard,
+// measured from its trunk's centre at every angle (a turned plant keeps its box); a group's
+// record adds nothing.
+void ExtendRectByRecord(const ElevationMatrices& m, const SceneRecord* record, float angle, ElevationRect* rect);
+
+// The object a record counts to when the box of `obj` is measured (`asGroup`: the record's
+// outermost group); null when the record belongs to no box of that kind (an opening's cut-out).
+const PlanObject* RecordBoxOwner(const SceneRecord* record, const PlanObject* obj, bool asGroup);
+
+// True when a point of the object or of any member at any depth is selected.
+bool HasSelectedPointAtAnyDepth(const PlanObject* obj);
 
 // While a tile of a printed elevation is drawn, the projection is shifted to the tile's origin
 // instead of the view's pan.

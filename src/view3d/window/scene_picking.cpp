@@ -217,9 +217,10 @@ bool PickSurfaceAt3D(int x, int y, bool withPlants, SurfacePick* pick) {
     // The lists recorded while picking carry the pick region and the names: the next frame,
     // an arrow-key step among them, must not replay them.
     Reset3DView();
-    if (hits == 0) {
+    // A buffer too small for the hits (-1) tells no hit at all, not a count of hits.
+    if (hits <= 0) {
         pick->what = PickedSurface::kBackdrop;
-    } else if (hits > 0) {
+    } else {
         const uint32_t name = NearestName(buffer, hits);
         if (name == 1) {
             pick->what = PickedSurface::kGround;

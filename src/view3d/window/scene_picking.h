@@ -9,8 +9,8 @@ uint8_t PickObjectAt3D(int x, int y);
 
 struct SceneRecord;
 
-// What lies under a point of the 3D view: nothing named (name 0, or more hits than the pick can
-// hold), the backdrop (no hit at all), the ground, or a scene record.
+// What lies under a point of the 3D view: nothing named (name 0), the backdrop (no hit at all,
+// which more hits than the pick can hold count as), the ground, or a scene record.
 enum class PickedSurface { kNothing, kBackdrop, kGround, kRecord };
 struct SurfacePick {
     PickedSurface what;

@@ -80,15 +80,25 @@ PlanObject* PlaceAccessoryOnWall(float x, float height, float y, int16_t phase, 
         ShowPlacementAlert(kAccessoryPlacementAlert, "Please click-and-drag on a wall section to place this accessory.");
         return nullptr;
     }
-    PlanObject* wall = pick->object;
     WallItemDrop drop;
     if (!DragNewWallItem(pick, x, y, size, kind, kAccessoryTooWideText, &drop)) {
         return nullptr;
     }
-    float* firstEnd = drop.firstEnd;
-    float* secondEnd = drop.secondEnd;
-    float* third = drop.third;
-    const uint8_t side = drop.side;
+    return MakeAccessoryOnSection(pick, &drop, size, kind, wallOffset);
+}
+
+PlanObject* MakeAccessoryOnSection(const HitRecord* pick, WallItemDrop* drop, const float* size, int16_t kind,
+                                   float wallOffset) {
+    Document* doc = g_App.currentDocument;
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!doc || !settings || !pick || !pick->object || !pick->point || !pick->nextPoint || !drop || !size) {
+        return nullptr;
+    }
+    PlanObject* wall = pick->object;
+    float* firstEnd = drop->firstEnd;
+    float* secondEnd = drop->secondEnd;
+    float* third = drop->third;
+    const uint8_t side = drop->side;
     const float onSection[2] = {firstEnd[0], firstEnd[1]};
 
     // The third point: from the depth out, back to the face, then the stand-off beyond it.

@@ -30,5 +30,12 @@ void AccessoryTool(float x, float height, float y, int16_t phase);
 // else the drag along the section; the accessory (kind and subkind `kind`) stands on the chosen
 // face with its third point max(6, wall offset converted) out from the face. It is selected, and
 // its record keeps the unconverted wall offset. Returns it (lent) or null. Press phase only.
+// The accessory itself, made where a placement left its span (`drop`) on the pick's section: its
+// third point out from the face, the library item's picture and name, its record with the wall
+// offset, its parts; it is selected and fitted to the wall. Both views' accessory tools end here.
+struct WallItemDrop;
+PlanObject* MakeAccessoryOnSection(const HitRecord* pick, WallItemDrop* drop, const float* size, int16_t kind,
+                                   float wallOffset);
+
 PlanObject* PlaceAccessoryOnWall(float x, float height, float y, int16_t phase, const HitRecord* pick,
                                  uint16_t modifiers, const float* size, int16_t kind, float wallOffset);

@@ -67,6 +67,8 @@ constexpr int16_t kSwingingDoorStyles[] = {501, 506, 507, 508, 509, 512, 513};
 constexpr int16_t kFlippedInsideDoorStyle = 503;
 constexpr RGB16 kWhite = {65535, 65535, 65535};
 constexpr RGB16 kNoColour = {65535, 65535, 65535};
+// The height a window of a style the table does not know is given (display units).
+constexpr float kUnknownStyleWindowHeight = 72.0f;
 
 const char kDoorMissTop[] = "Please click-and-drag on a wall section to place this door.";
 const char kDoorOtherObjectSide[] = "Please click-and-drag on the bottom base of a wall section to place the door.";
@@ -102,6 +104,54 @@ void EndCapture() {
 void LinkPoint(PlanObject* obj, const float* at) {
     AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, at[0], 0.0f, at[1], nullptr, nullptr, obj), obj);
 }
+
+
+
+// The drag of the new opening along the pressed section; false, with the message, when the
+// section has no room for it.
+bool DragNewOpening(PlanObject* wall, const HitRecord* pick, float* size, int16_t ownerKind, const char* tooWide,
+                    float x, float y, float* firstEnd, float* secondEnd) {
+    float rangeStart = 0.0f, rangeEnd = 0.0f;
+    const float room = AttachmentClearance(x, y, pick->point, pick->nextPoint, &rangeStart, &rangeEnd);
+    if (size[0] > room) {
+        ShowMessageBox(nullptr, tooWide, g_App.messageCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        return false;
+    }
+    DragOpeningOnWall(wall, pick->point, pick->nextPoint, size, room, rangeStart, rangeEnd, x, y, firstEnd,
+                      secondEnd, 0, 0, ownerKind, nullptr, nullptr, nullptr);
+    return true;
+}
+
+// The drag of a new opening on the pressed section and, unless the section had no room for it,
+// the opening made on the wall at the span the drag ended with (firstEnd gets its first end).
+PlanObject* DragAndHangOpening(int16_t kind, const RGB16& lineColour, PlanObject* wall, const HitRecord* pick,
+                               float* span, const char* tooWide, float x, float y, float* firstEnd) {
+    float secondEnd[2] = {};
+    if (!DragNewOpening(wall, pick, span, kind, tooWide, x, y, firstEnd, secondEnd)) {
+        return nullptr;
+    }
+    return MakeOpeningObject(kind, lineColour, wall, firstEnd, secondEnd);
+}
+
+
+// The design's settings for a press that can place an opening: null after any other phase,
+// without a design, a current layer or a size, and (after the alert, in the top view's or the
+// side views' words) for a press off the wall sections.
+const DesignSettings* PlacingSettings(int16_t phase, const HitRecord* pick, const float* size, int alert,
+                                      const char* missTop, const char* missSide) {
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (phase != kToolPress || !g_App.currentDocument || !settings || !g_App.currentDocument->activeLayer ||
+        !size) {
+        return nullptr;
+    }
+    if (!OnSection(pick)) {
+        ShowPlacementAlert(alert, IsTopView() ? missTop : missSide);
+        return nullptr;
+    }
+    return settings;
+}
+
+} // namespace
 
 // The opening object on the wall with its span ends as its two outline points, bounds and extent
 // computed, its screen area marked for the next paint.
@@ -167,32 +217,6 @@ OpeningRecord* MakeOpeningRecord(int16_t ownerKind, const OpeningDefaults& d, co
     return record;
 }
 
-// The drag of the new opening along the pressed section; false, with the message, when the
-// section has no room for it.
-bool DragNewOpening(PlanObject* wall, const HitRecord* pick, float* size, int16_t ownerKind, const char* tooWide,
-                    float x, float y, float* firstEnd, float* secondEnd) {
-    float rangeStart = 0.0f, rangeEnd = 0.0f;
-    const float room = AttachmentClearance(x, y, pick->point, pick->nextPoint, &rangeStart, &rangeEnd);
-    if (size[0] > room) {
-        ShowMessageBox(nullptr, tooWide, g_App.messageCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-        return false;
-    }
-    DragOpeningOnWall(wall, pick->point, pick->nextPoint, size, room, rangeStart, rangeEnd, x, y, firstEnd,
-                      secondEnd, 0, 0, ownerKind, nullptr, nullptr, nullptr);
-    return true;
-}
-
-// The drag of a new opening on the pressed section and, unless the section had no room for it,
-// the opening made on the wall at the span the drag ended with (firstEnd gets its first end).
-PlanObject* DragAndHangOpening(int16_t kind, const RGB16& lineColour, PlanObject* wall, const HitRecord* pick,
-                               float* span, const char* tooWide, float x, float y, float* firstEnd) {
-    float secondEnd[2] = {};
-    if (!DragNewOpening(wall, pick, span, kind, tooWide, x, y, firstEnd, secondEnd)) {
-        return nullptr;
-    }
-    return MakeOpeningObject(kind, lineColour, wall, firstEnd, secondEnd);
-}
-
 // The 3D parts of a new opening: a custom one's from its file, laid out on its section; any other
 // style's built from its record.
 void BuildOpeningParts(PlanObject* opening, int16_t style, int16_t customStyle) {
@@ -203,25 +227,6 @@ void BuildOpeningParts(PlanObject* opening, int16_t style, int16_t customStyle) 
         RegenerateWallAttachment(opening);
     }
 }
-
-// The design's settings for a press that can place an opening: null after any other phase,
-// without a design, a current layer or a size, and (after the alert, in the top view's or the
-// side views' words) for a press off the wall sections.
-const DesignSettings* PlacingSettings(int16_t phase, const HitRecord* pick, const float* size, int alert,
-                                      const char* missTop, const char* missSide) {
-    const DesignSettings* settings = CurrentDesignSettings();
-    if (phase != kToolPress || !g_App.currentDocument || !settings || !g_App.currentDocument->activeLayer ||
-        !size) {
-        return nullptr;
-    }
-    if (!OnSection(pick)) {
-        ShowPlacementAlert(alert, IsTopView() ? missTop : missSide);
-        return nullptr;
-    }
-    return settings;
-}
-
-} // namespace
 
 void ShowPlacementAlert(int flag, const char* text) {
     if (flag < 0 || flag >= kAlertFlagCount || !g_App.alertFlags[flag]) {
@@ -253,6 +258,17 @@ OpeningDefaults WindowDefaults(const DesignSettings* s) {
     d.optionB = s->WindowOptionA;
     d.optionC = s->WindowOptionB;
     return d;
+}
+
+float WindowHeightForStyle(int16_t style, float width, float defaultHeight) {
+    switch (style) {
+    case 600: case 603: case 604: case 605: case 606: case 607: case 608:
+    case 611: case 612: case 613: case 614: case 615: case 619: return defaultHeight;
+    case 601: case 618: case 624: case 625: return width / 2.0f;
+    case 602: return width / 4.0f;
+    case 609: case 610: case 616: case 617: case 620: case 621: case 622: case 623: return width;
+    default: return kUnknownStyleWindowHeight;
+    }
 }
 
 PlanObject* PlaceDoorOnWall(float x, float height, float y, int16_t phase, const HitRecord* pick,

@@ -19,6 +19,24 @@ struct OpeningDefaults {
 OpeningDefaults DoorDefaults(const DesignSettings* settings);
 OpeningDefaults WindowDefaults(const DesignSettings* settings);
 
+// The height of a new window of `style` and `width` when the elevation view places it: the
+// design's window height (`defaultHeight`) for the rectangular styles, half, a quarter or all of
+// the width for the arched, half-round and round ones, and 72 for a style it does not know.
+float WindowHeightForStyle(int16_t style, float width, float defaultHeight);
+
+// The parts both views make a new opening of: the door or window object on the wall (its last
+// member, on the current layer) with the span's ends as its two outline points, bounds and extent
+// computed; its record on the pick's section (offset to the span's middle, the defaults, the
+// casing of both sides in the placing texture); and its 3D parts, read from its file for the
+// custom style `customStyle`, else built from its record.
+struct OpeningRecord;
+struct RGB16;
+PlanObject* MakeOpeningObject(int16_t kind, const RGB16& lineColour, PlanObject* wall, const float* firstEnd,
+                              const float* secondEnd);
+OpeningRecord* MakeOpeningRecord(int16_t ownerKind, const OpeningDefaults& d, const HitRecord* pick,
+                                 const float* firstEnd, const float* size);
+void BuildOpeningParts(PlanObject* opening, int16_t style, int16_t customStyle);
+
 // The indexes of the placement alerts among the application's alert flags (the keys of the
 // preferences' alert section in the same order).
 constexpr int kWindowPlacementAlert = 1;

@@ -102,39 +102,54 @@ const struct {
 };
 
 // Default sizes: width by depth (converted unless raw) and the elevation in imperial and metric
-// designs. Codes run from `first` to `last`.
+// designs, as the plan places a symbol; then its face as the elevation view places it: width
+// along the wall, height on the wall, depth from it. Codes run from `first` to `last`.
 enum class Elevation : uint8_t { Converted, Raw, DesignDefault };
 const struct SizeRow {
     int16_t first, last;
     float width, depth;
     float imperial, metric;
     Elevation elevation;
+    float faceWidth, faceHeight, faceDepth;
 } kSizes[] = {
-    {55, 55, 3, 12, 12, 11.811f, Elevation::Converted},
-    {65, 67, 3, 12, 12, 11.811f, Elevation::Converted},
-    {70, 70, 3, 12, 12, 11.811f, Elevation::Converted},
-    {84, 85, 3, 12, 12, 11.811f, Elevation::Converted},
-    {260, 261, 3, 15, 12, 11.811f, Elevation::Converted},
-    {73, 78, 3, 16, 42, 43.3071f, Elevation::Converted},
-    {262, 262, 3, 16, 42, 43.3071f, Elevation::Converted},
-    {264, 266, 3, 16, 42, 43.3071f, Elevation::Converted},
-    {83, 83, 4, 11, 84, 84.252f, Elevation::Converted},
-    {86, 86, 6, 14, 84, 84.252f, Elevation::Converted},
-    {249, 249, 3, 12.5f, 84, 84.252f, Elevation::Converted},
-    {251, 251, 3, 16, 84, 84.252f, Elevation::Converted},
-    {87, 87, 4, 14, 54, 55.1181f, Elevation::Converted},
-    {252, 254, 3, 8, 54, 55.1181f, Elevation::Converted},
-    {256, 256, 3, 8, 54, 55.1181f, Elevation::Converted},
-    {255, 255, 3, 6, 54, 55.1181f, Elevation::Converted},
-    {257, 257, 3, 17, 54, 55.1181f, Elevation::Converted},
-    {258, 258, 3, 15, 54, 55.1181f, Elevation::Converted},
-    {259, 259, 3, 16, 54, 55.1181f, Elevation::Converted},
-    {263, 263, 3, 16, 54, 55.1181f, Elevation::Converted},
-    {248, 248, 3, 15, 36, 35.4331f, Elevation::Converted},
-    {250, 250, 3, 16, 36, 35.4331f, Elevation::Converted},
-    {99, 99, 3, 12, 18, 19.685f, Elevation::Converted},
-    {109, 109, 3, 12, 18, 19.685f, Elevation::Converted},
-    {124, 124, 48, 6, 1, 1, Elevation::Converted},
+    {55, 55, 3, 12, 12, 11.811f, Elevation::Converted, 3.5f, 5.5f, 12},
+    {65, 67, 3, 12, 12, 11.811f, Elevation::Converted, 3.5f, 5.5f, 12},
+    {70, 70, 3, 12, 12, 11.811f, Elevation::Converted, 3.5f, 5.5f, 12},
+    {84, 85, 3, 12, 12, 11.811f, Elevation::Converted, 3.5f, 5.5f, 12},
+    {260, 261, 3, 15, 12, 11.811f, Elevation::Converted, 3.5f, 5.5f, 12},
+    {73, 78, 3, 16, 42, 43.3071f, Elevation::Converted, 3.5f, 5.5f, 16},
+    {262, 262, 3, 16, 42, 43.3071f, Elevation::Converted, 7, 5.5f, 16},
+    {264, 266, 3, 16, 42, 43.3071f, Elevation::Converted, 7, 5.5f, 16},
+    {83, 83, 4, 11, 84, 84.252f, Elevation::Converted, 12.5f, 7.5f, 11},
+    {86, 86, 6, 14, 84, 84.252f, Elevation::Converted, 5, 5, 14},
+    {249, 249, 3, 12.5f, 84, 84.252f, Elevation::Converted, 4, 6, 40},
+    {251, 251, 3, 16, 84, 84.252f, Elevation::Converted, 3.5f, 5, 16},
+    {87, 87, 4, 14, 54, 55.1181f, Elevation::Converted, 5, 4, 14},
+    {252, 252, 3, 8, 54, 55.1181f, Elevation::Converted, 3.5f, 5, 40},
+    {253, 253, 3, 8, 54, 55.1181f, Elevation::Converted, 6, 6, 16},
+    {254, 254, 3, 8, 54, 55.1181f, Elevation::Converted, 12, 12, 16},
+    {256, 256, 3, 8, 54, 55.1181f, Elevation::Converted, 12, 12, 16},
+    {255, 255, 3, 6, 54, 55.1181f, Elevation::Converted, 6, 6, 16},
+    {257, 257, 3, 17, 54, 55.1181f, Elevation::Converted, 12, 12, 20},
+    {258, 258, 3, 15, 54, 55.1181f, Elevation::Converted, 12, 12, 20},
+    {259, 259, 3, 16, 54, 55.1181f, Elevation::Converted, 5, 5, 16},
+    {263, 263, 3, 16, 54, 55.1181f, Elevation::Converted, 12, 12, 16},
+    {248, 248, 3, 15, 36, 35.4331f, Elevation::Converted, 10, 14, 40},
+    {250, 250, 3, 16, 36, 35.4331f, Elevation::Converted, 3, 2, 16},
+    {99, 99, 3, 12, 18, 19.685f, Elevation::Converted, 2, 3, 12},
+    {109, 109, 3, 12, 18, 19.685f, Elevation::Converted, 1.5f, 1.5f, 12},
+    {124, 124, 48, 6, 1, 1, Elevation::Converted, 48, 3.5f, 6},
+};
+// The face of any other code.
+constexpr float kOtherFace[3] = {6, 6, 12};
+
+// The plumbing fixtures' heights on the wall in the elevation view (their width and depth are the
+// design's fixture sizes the plan uses): toilet, the three sinks, the sink, tub, spa tub, shower.
+const struct {
+    int16_t code;
+    float height;
+} kFixtureFaceHeights[] = {
+    {90, 33.5f}, {91, 14}, {92, 14}, {93, 14}, {94, 40}, {95, 21}, {96, 24}, {97, 89},
 };
 
 bool IsImperial(const DesignSettings* s) {
@@ -268,6 +283,21 @@ WallItemSize WallSymbolDefaults(int16_t code, const DesignSettings* s) {
     return {Converted(6.0f, s), Converted(12.0f, s), designElevation};
 }
 
+WallSymbolFace WallSymbolFaceSize(int16_t code, const DesignSettings* s) {
+    for (const auto& fixture : kFixtureFaceHeights) {
+        if (fixture.code == code) {
+            const WallItemSize plan = WallSymbolDefaults(code, s);
+            return {plan.width, Converted(fixture.height, s), plan.depth};
+        }
+    }
+    for (const SizeRow& row : kSizes) {
+        if (code >= row.first && code <= row.last) {
+            return {Converted(row.faceWidth, s), Converted(row.faceHeight, s), Converted(row.faceDepth, s)};
+        }
+    }
+    return {Converted(kOtherFace[0], s), Converted(kOtherFace[1], s), Converted(kOtherFace[2], s)};
+}
+
 void MoveEndsToFace(const PlanObject* wall, float sectionAngle, uint8_t side, float* firstEnd, float* secondEnd) {
     const DesignSettings* s = CurrentDesignSettings();
     if (!wall || !s) {
@@ -363,16 +393,25 @@ PlanObject* PlaceWallSymbol(float x, float height, float y, int16_t phase, const
         AlertOffWall(code);
         return nullptr;
     }
-    PlanObject* wall = pick->object;
     WallItemDrop drop;
     if (!DragNewWallItem(pick, x, y, size, code, kComponentTooWideText, &drop)) {
         return nullptr;
     }
-    float* firstEnd = drop.firstEnd;
-    float* secondEnd = drop.secondEnd;
-    const float* span = drop.span;
-    const float* third = drop.third;
-    const uint8_t side = drop.side;
+    return MakeWallSymbolOnSection(pick, &drop, size, code);
+}
+
+PlanObject* MakeWallSymbolOnSection(const HitRecord* pick, WallItemDrop* drop, const float* size, int16_t code) {
+    Document* doc = g_App.currentDocument;
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!doc || !settings || !pick || !pick->object || !pick->point || !pick->nextPoint || !drop || !size) {
+        return nullptr;
+    }
+    PlanObject* wall = pick->object;
+    float* firstEnd = drop->firstEnd;
+    float* secondEnd = drop->secondEnd;
+    const float* span = drop->span;
+    const float* third = drop->third;
+    const uint8_t side = drop->side;
     if (code == SymbolCode::WallBreak) {
         InsertWallBreak(wall, pick->point, pick->nextPoint, firstEnd);
         return nullptr;

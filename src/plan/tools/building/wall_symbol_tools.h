@@ -30,6 +30,14 @@ struct WallItemSize {
 };
 WallItemSize WallSymbolDefaults(int16_t code, const DesignSettings* settings);
 
+// A wall symbol's face as the elevation view places it, in display units: its width along the
+// wall, its height on the wall and its depth from it. The plumbing fixtures take the design's
+// fixture sizes as WallSymbolDefaults does, with a height of their own.
+struct WallSymbolFace {
+    float width, height, depth;
+};
+WallSymbolFace WallSymbolFaceSize(int16_t code, const DesignSettings* settings);
+
 // The message shown, and nothing placed, when the pressed section is too short for the symbol.
 extern const char kComponentTooWideText[];
 
@@ -50,6 +58,13 @@ PlanObject* PlaceWallItemTool(float x, float height, float y, int16_t phase, int
 // selected). `size` is width, depth and elevation. Returns the symbol (lent) or null.
 PlanObject* PlaceWallSymbol(float x, float height, float y, int16_t phase, const HitRecord* pick,
                             uint16_t modifiers, const float* size, int16_t code);
+
+// The symbol itself, made where a placement left its span (`drop`) on the pick's section: a wall
+// break cuts the wall instead; any other code hangs on the chosen face (a wall dimension on the
+// wall line) with its record, fitted or regenerated, and deselected (bath tubs, spa tubs and
+// showers stay selected). Both views' symbol tools end here. Returns the symbol (lent) or null.
+struct WallItemDrop;
+PlanObject* MakeWallSymbolOnSection(const HitRecord* pick, WallItemDrop* drop, const float* size, int16_t code);
 
 // The parts every wall item shares, for the Accessory tool as well: a new wall item object of
 // `kind` on `wall` (its last child, on the current layer, closed, line colour the door colour,
