@@ -6,7 +6,6 @@
 
 #include "core/app/app_state.h"
 #include "core/base/language.h"
-#include "core/base/memory.h"
 #include "core/edits/command_walkers.h"
 #include "core/edits/object_commands.h"
 #include "core/edits/shared_attributes.h"
@@ -322,16 +321,7 @@ LRESULT CALLBACK PatternPaneClassWndProc(HWND window, UINT message, WPARAM wPara
         return 0;
     case WM_NCDESTROY:
         // The buttons live as long as the frame; their records and pictures go with them.
-        if (ToolButton* record = ToolButtonOf(window)) {
-            if (record->bitmap) {
-                DeleteObject(record->bitmap);
-            }
-            FreeRecord(record);
-            SetWindowLongPtrA(window, 0, 0);
-        }
-        if (window == g_Windows.hoveredToolButton) {
-            g_Windows.hoveredToolButton = nullptr;
-        }
+        ReleaseToolButton(window);
         return DefWindowProcA(window, message, wParam, lParam);
     default:
         return DefWindowProcA(window, message, wParam, lParam);

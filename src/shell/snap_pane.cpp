@@ -265,19 +265,7 @@ LRESULT CALLBACK SnapPaneWndProc(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_NCDESTROY:
         // The buttons live as long as the frame; their records and pictures go with them.
-        if (ToolButton* record = ToolButtonOf(window)) {
-            if (record->bitmap) {
-                DeleteObject(record->bitmap);
-            }
-            FreeRecord(record);
-            SetWindowLongPtrA(window, 0, 0);
-        }
-        if (window == g_Windows.currentSnapButton) {
-            g_Windows.currentSnapButton = nullptr;
-        }
-        if (window == g_Windows.hoveredToolButton) {
-            g_Windows.hoveredToolButton = nullptr;
-        }
+        ReleaseToolButton(window);
         return DefWindowProcA(window, message, wParam, lParam);
     default:
         return DefWindowProcA(window, message, wParam, lParam);

@@ -723,26 +723,9 @@ LRESULT CALLBACK ToolPaneWndProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_LBUTTONDBLCLK:
         DoubleClickToolButton(window, point);
         return 0;
-    case WM_NCDESTROY: {
-        ToolButton* record = ToolButtonOf(window);
-        if (record) {
-            if (record->bitmap) {
-                DeleteObject(record->bitmap);
-            }
-            FreeRecord(record);
-            SetWindowLongPtrA(window, 0, 0);
-        }
-        if (window == g_Windows.currentToolButton) {
-            g_Windows.currentToolButton = nullptr;
-        }
-        if (window == g_Windows.currentSnapButton) {
-            g_Windows.currentSnapButton = nullptr;
-        }
-        if (window == g_Windows.hoveredToolButton) {
-            g_Windows.hoveredToolButton = nullptr;
-        }
+    case WM_NCDESTROY:
+        ReleaseToolButton(window);
         break;
-    }
     default:
         break;
     }

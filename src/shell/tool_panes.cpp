@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 
+#include <initializer_list>
+
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/base/memory.h"
@@ -101,6 +103,21 @@ ToolPaneDescriptor* ToolPaneOf(HWND pane) {
 
 ToolButton* ToolButtonOf(HWND button) {
     return button ? reinterpret_cast<ToolButton*>(GetWindowLongPtrA(button, 0)) : nullptr;
+}
+
+void ReleaseToolButton(HWND button) {
+    if (ToolButton* record = ToolButtonOf(button)) {
+        if (record->bitmap) {
+            DeleteObject(record->bitmap);
+        }
+        FreeRecord(record);
+        SetWindowLongPtrA(button, 0, 0);
+    }
+    for (HWND* kept : {&g_Windows.currentToolButton, &g_Windows.currentSnapButton, &g_Windows.hoveredToolButton}) {
+        if (*kept == button) {
+            *kept = nullptr;
+        }
+    }
 }
 
 int16_t PaneKindOfButton(HWND button) {

@@ -24,6 +24,9 @@ struct ToolButton {
 // The records of a pane and of a button (null when the window has none).
 ToolPaneDescriptor* ToolPaneOf(HWND pane);
 ToolButton* ToolButtonOf(HWND button);
+// A button window is going: its record and picture are freed, and it is no longer the current
+// tool, current snap or hovered button. Called from each button class's WM_NCDESTROY.
+void ReleaseToolButton(HWND button);
 // The kind of the pane that holds the button; 0 when it has none.
 int16_t PaneKindOfButton(HWND button);
 
