@@ -233,6 +233,27 @@ TEST_F(PointEntryRunTest, ARealClosedPolygonOfADragTwoClicksAndADoubleClickHasFo
     expectCorners(reread);
 }
 
+TEST_F(PointEntryRunTest, ARealOpenPolygonOfOneClickEndedByARightClickMakesNothing) {
+    PushUndoState("Empty");
+    const int32_t steps = g_Undo.undoCurrent;
+    CurrentToolId = kOpenPolygonTool;
+    const POINT first = ScreenOf(0, 0, 0);
+    const POINT second = ScreenOf(60, 0, 0);
+    RunRealMouse(
+        [&] {
+            Click(first);
+            Sleep(200);
+            MoveTo(second);
+            Sleep(250);
+            Button(MOUSEEVENTF_RIGHTDOWN);
+            Sleep(30);
+            Button(MOUSEEVENTF_RIGHTUP);
+        },
+        [] { return CurrentToolId == kPointerTool; });
+    EXPECT_EQ(CurrentDocument->CurrentLayer->firstShape, nullptr) << "one point is too few for a shape";
+    EXPECT_EQ(g_Undo.undoCurrent, steps);
+}
+
 TEST_F(PointEntryRunTest, RealRightClicksShowTheViewMenuOverEmptyGridAndTheShapeMenuOverASquare) {
     CurrentToolId = kPointerTool;
     PlanObject* square = AddSquare(0, 0, 120, true);
