@@ -1,11 +1,14 @@
-// The Pointer's move and the closed polygon under real mouse input: a second thread moves, presses
-// and releases with SendInput while the program takes its messages, so the drag loop and the
-// polygon's own click loop read the real button, cursor and clicks. Every run ends within a time
-// limit: when the result has not come, a right press is posted, which ends a waiting point entry.
+// The Pointer's move, the closed polygon and the right-click menus under real mouse input: a
+// second thread moves, presses and releases with SendInput while the program takes its messages, so
+// the drag loop, the polygon's own click loop and the menus read the real button, cursor and clicks.
+// Every run ends within a time limit: when the result has not come, a right press is posted, which
+// ends a waiting point entry.
 #include <windows.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "workshop/frame/readouts.h"
 #include "workshop/model/document.h"
 #include "workshop/model/records.h"
+#include "workshop/model/selection.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/tools/tool_framework.h"
 #include "workshop/view/camera.h"
@@ -109,6 +113,60 @@ void Click(POINT at) {
     Button(MOUSEEVENTF_LEFTUP);
 }
 
+// The popup menu window on screen; null while none shows.
+HWND ShownMenu() {
+    for (HWND w = FindWindowExA(nullptr, nullptr, "#32768", nullptr); w;
+         w = FindWindowExA(nullptr, w, "#32768", nullptr)) {
+        if (IsWindowVisible(w)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+void PressKey(WORD key) {
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = key;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
+// What a real right click showed: the menu's place on screen and its count of menu-text pixels
+// (-1 when no menu showed within 3 seconds).
+struct ShownMenuPicture {
+    RECT place;
+    int textPixels;
+};
+
+// A real right click at `at`; the menu it opens is photographed into the temporary folder as
+// `name` for a look, then closed with Escape.
+ShownMenuPicture RightClickAndPhotographMenu(POINT at, const char* name) {
+    MoveTo(at);
+    Sleep(300);
+    Button(MOUSEEVENTF_RIGHTDOWN);
+    Sleep(30);
+    Button(MOUSEEVENTF_RIGHTUP);
+    HWND menu = nullptr;
+    for (int i = 0; i < 300 && !(menu = ShownMenu()); i++) {
+        Sleep(10);
+    }
+    ShownMenuPicture picture = {{}, -1};
+    if (!menu) {
+        return picture;
+    }
+    Sleep(300);  // the items are drawn
+    GetWindowRect(menu, &picture.place);
+    const char* temp = getenv("TEMP");
+    picture.textPixels = CaptureScreenRect(picture.place, std::string(temp ? temp : ".") + "\\" + name,
+                                           GetSysColor(COLOR_MENUTEXT));
+    PressKey(VK_ESCAPE);
+    for (int i = 0; i < 300 && ShownMenu(); i++) {
+        Sleep(10);
+    }
+    return picture;
+}
+
 TEST_F(PointEntryRunTest, ARealDragOfTheSelectedSquareMovesItByHalfItsWidthAsOneStep) {
     AddSquare(0, 0, 120, true);
     PushUndoState("Square");
@@ -173,6 +231,53 @@ TEST_F(PointEntryRunTest, ARealClosedPolygonOfADragTwoClicksAndADoubleClickHasFo
     EXPECT_EQ(reread->pointRows, 1);
     ASSERT_EQ(reread->pointCount, 4);
     expectCorners(reread);
+}
+
+TEST_F(PointEntryRunTest, ARealOpenPolygonOfOneClickEndedByARightClickMakesNothing) {
+    PushUndoState("Empty");
+    const int32_t steps = g_Undo.undoCurrent;
+    CurrentToolId = kOpenPolygonTool;
+    const POINT first = ScreenOf(0, 0, 0);
+    const POINT second = ScreenOf(60, 0, 0);
+    RunRealMouse(
+        [&] {
+            Click(first);
+            Sleep(200);
+            MoveTo(second);
+            Sleep(250);
+            Button(MOUSEEVENTF_RIGHTDOWN);
+            Sleep(30);
+            Button(MOUSEEVENTF_RIGHTUP);
+        },
+        [] { return CurrentToolId == kPointerTool; });
+    EXPECT_EQ(CurrentDocument->CurrentLayer->firstShape, nullptr) << "one point is too few for a shape";
+    EXPECT_EQ(g_Undo.undoCurrent, steps);
+}
+
+TEST_F(PointEntryRunTest, RealRightClicksShowTheViewMenuOverEmptyGridAndTheShapeMenuOverASquare) {
+    CurrentToolId = kPointerTool;
+    PlanObject* square = AddSquare(0, 0, 120, true);
+    const POINT empty = ScreenOf(250, 0, 180);
+    const POINT edge = ScreenOf(60, 0, 0);
+    ShownMenuPicture view = {}, shape = {};
+    bool selectedAfterView = true;
+    RunRealMouse(
+        [&] {
+            view = RightClickAndPhotographMenu(empty, "vextor_view_menu.bmp");
+            selectedAfterView = HasSelectedPointDeep(square);
+            shape = RightClickAndPhotographMenu(edge, "vextor_shape_menu.bmp");
+        },
+        [] { return ShownMenu() == nullptr; });
+    ASSERT_GE(view.textPixels, 0) << "no menu over the empty grid";
+    ASSERT_GE(shape.textPixels, 0) << "no menu over the square";
+    EXPECT_GT(view.textPixels, 200) << "the view menu's items are drawn";
+    EXPECT_GT(shape.textPixels, 50) << "the shape menu's items are drawn";
+    // Thirty items against nine in object selection.
+    EXPECT_GT(view.place.bottom - view.place.top, 2 * (shape.place.bottom - shape.place.top));
+    EXPECT_FALSE(selectedAfterView) << "a right click on empty grid clears the selection";
+    EXPECT_TRUE(HasSelectedPointDeep(square)) << "the square's menu acts on the square, so the click selects it";
+    EXPECT_EQ(CurrentDocument->CurrentLayer->firstShape, square);
+    EXPECT_EQ(square->next, nullptr) << "closing the menus chose nothing";
 }
 
 } // namespace

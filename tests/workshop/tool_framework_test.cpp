@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "workshop/app/workshop_ids.h"
 #include "workshop/edit/alignment.h"
+#include "workshop/files/object_files.h"
 #include "workshop/model/document.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/hit_testing.h"
@@ -287,6 +289,15 @@ TEST_F(ToolFrameworkTest, InWireFrameAPointerClickOnAnOutlineSelectsItAndOnEmpty
         EXPECT_TRUE(p->selected);
     }
     EXPECT_EQ(GetCapture(), nullptr);
+    // The file keeps the selection: read back, the points are selected still.
+    const std::string path = folder_ + "\\selected.QOB";
+    ASSERT_TRUE(SaveObjectFile(path.c_str(), false));
+    ASSERT_TRUE(LoadObjectFile(path.c_str()));
+    square = CurrentDocument->CurrentLayer->firstShape;
+    ASSERT_NE(square, nullptr);
+    for (const PathPoint* p = square->firstPoint; p; p = p->next) {
+        EXPECT_TRUE(p->selected) << "read back";
+    }
     ClickAt({(corner.x + opposite.x) / 2, (corner.y + opposite.y) / 2});  // inside, away from the outline
     for (const PathPoint* p = square->firstPoint; p; p = p->next) {
         EXPECT_FALSE(p->selected);

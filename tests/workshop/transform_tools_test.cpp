@@ -21,6 +21,7 @@
 #include "workshop/model/document.h"
 #include "workshop/model/input_checks.h"
 #include "workshop/model/records.h"
+#include "workshop/model/selection.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/tools/arc_tool.h"
 #include "workshop/tools/marquee_tool.h"
@@ -32,6 +33,7 @@
 #include "workshop/view/camera.h"
 #include "support/message_box_script.h"
 #include "scripted_mouse.h"
+#include "workshop_fixture.h"
 #include "workshop_run_fixture.h"
 
 using namespace workshop;
@@ -604,6 +606,26 @@ TEST_F(TransformToolsTest, RowsAndColumnsOfASolidSelectTogether) {
     }
 }
 
+// Shift down in the thread's key state while it lives (the press reads the key state).
+class HeldShift {
+  public:
+    explicit HeldShift(bool held) {
+        if (held) {
+            Set(0x80);
+        }
+    }
+    ~HeldShift() { Release(); }
+    void Release() { Set(0); }
+
+  private:
+    static void Set(BYTE state) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = keys[VK_LSHIFT] = state;
+        SetKeyboardState(keys);
+    }
+};
+
 // The context menu's items as the hook saw them, and the item it chooses.
 struct MenuScript {
     static std::vector<std::string>& Items() {
@@ -645,7 +667,14 @@ TEST_F(TransformToolsTest, RightClickOnATrianglesPointRemovesItDownToTwoPointsAn
     MenuScript::Choice() = kRemovePointCommand;
     const POINT corner = ClientOf(100, 0, 100);
     SendMessageA(Surface(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(corner.x, corner.y));
-    EXPECT_EQ(MenuScript::Items(), (std::vector<std::string>{"Select Object Points", "Remove Point"}));
+    const std::string layer = CurrentDocument->FirstLayer->name;
+    const std::vector<std::string> common = {"Center On Object", "", "Cut", "Copy", "Clear", "", "Select All", "",
+                                             "Select Object Points"};
+    const std::vector<std::string> layers = {"", "Move To Layer", "  " + layer + " *"};
+    std::vector<std::string> expected = common;
+    expected.push_back("Remove Point");
+    expected.insert(expected.end(), layers.begin(), layers.end());
+    EXPECT_EQ(MenuScript::Items(), expected);
     EXPECT_EQ(Points(FirstShape()).size(), 2u);
     EXPECT_EQ(LastUndoCaption(), "Remove Point");
     {
@@ -661,10 +690,104 @@ TEST_F(TransformToolsTest, RightClickOnATrianglesPointRemovesItDownToTwoPointsAn
     MenuScript::Choice() = kAddPointCommand;
     const POINT middle = ClientOf(50, 0, 0);
     SendMessageA(Surface(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(middle.x, middle.y));
-    EXPECT_EQ(MenuScript::Items(), (std::vector<std::string>{"Select Object Points", "Add Point"}));
+    expected = common;
+    expected.push_back("Add Point");
+    expected.insert(expected.end(), layers.begin(), layers.end());
+    EXPECT_EQ(MenuScript::Items(), expected);
     EXPECT_EQ(Points(FirstShape()).size(), 3u);
     EXPECT_EQ(LastUndoCaption(), "Add Point");
     SetPopupMenuHook(previous);
+}
+
+TEST_F(TransformToolsTest, ARightClickSelectsTheShapeItHitAndItsMenuActsOnThatSelection) {
+    Layer* first = CurrentDocument->FirstLayer;
+    Layer* second = CreateLayer("Second", 1, 1, nullptr);
+    AppendFloor(second);
+    const std::string firstName = first->name;
+    struct Case {
+        const char* name;
+        bool pointSelection;
+        bool shift;
+        int choice;
+        size_t shapesOnFirst; // after the choice
+        size_t shapesOnSecond;
+        bool otherSelected;   // the square that was selected before the click, after the choice
+        const char* undo;     // the last undo step, "" when the choice records none
+    };
+    const Case cases[] = {
+        {"ClearTakesOnlyTheClickedSquare", false, false, IDM_WS_CLEAR, 1, 0, false, "Delete"},
+        {"ShiftKeepsTheOtherSquareSoClearTakesBoth", false, true, IDM_WS_CLEAR, 0, 0, false, "Delete"},
+        {"CutTakesItAndPasteBringsItBack", false, false, IDM_WS_CUT, 2, 0, false, "Paste"},
+        {"CopyKeepsItAndPasteAddsACopy", false, false, IDM_WS_COPY, 3, 0, false, "Paste"},
+        {"MoveToLayerMovesIt", false, false, IDM_WS_ACTIVE_LAYER_FIRST + 1, 1, 1, false, "Move To Layer"},
+        {"SelectAllInPointSelectionTakesBoth", true, false, IDM_WS_SELECT_ALL, 2, 0, true, ""},
+        {"NoChoiceLeavesItSelected", false, false, 0, 2, 0, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreeLayerShapes(first);
+        FreeLayerShapes(second);
+        CurrentDocument->CurrentLayer = first;
+        CurrentSettings()->pointSelection = c.pointSelection ? 1 : 0;
+        CurrentSettings()->renderStyle = 1;
+        CurrentSettings()->viewMode = 1;
+        PlanObject* other = AddSquare(300, 0, 100, true);
+        PlanObject* clicked = AddSquare(0, 0, 100, false);
+        PushUndoState("Squares");
+        const PopupMenuHook previous = SetPopupMenuHook(MenuScript::Hook);
+        MenuScript::Choice() = c.choice;
+        // The click lands on the edge of the square, not on a corner.
+        const POINT edge = ClientOf(50, 0, 0);
+        HeldShift shift(c.shift);
+        SendMessageA(Surface(), WM_RBUTTONDOWN, MK_RBUTTON | (c.shift ? MK_SHIFT : 0), MAKELPARAM(edge.x, edge.y));
+        shift.Release();
+        SetPopupMenuHook(previous);
+        if (c.choice == 0) {
+            EXPECT_TRUE(HasSelectedPointDeep(clicked));
+            EXPECT_FALSE(HasSelectedPointDeep(other)) << "a click without Shift makes the hit the selection";
+            const std::vector<std::string> items = {
+                "Center On Object", "", "Cut", "Copy", "Clear", "", "Move To Layer", "  " + firstName + " *",
+                "  Second"};
+            EXPECT_EQ(MenuScript::Items(), items);
+        }
+        if (c.choice == IDM_WS_CUT || c.choice == IDM_WS_COPY) {
+            Command(IDM_WS_PASTE);
+        }
+        EXPECT_EQ(Shapes(first).size(), c.shapesOnFirst);
+        EXPECT_EQ(Shapes(second).size(), c.shapesOnSecond);
+        if (c.shapesOnFirst > 0 && Shapes(first)[0] == other) {
+            EXPECT_EQ(HasSelectedPointDeep(other), c.otherSelected);
+        }
+        if (*c.undo) {
+            EXPECT_EQ(LastUndoCaption(), c.undo);
+        } else {
+            EXPECT_EQ(LastUndoCaption(), "Squares");
+        }
+        EXPECT_EQ(GetCapture(), nullptr);
+    }
+}
+
+TEST_F(TransformToolsTest, CenterOnObjectFromTheShapeMenuFitsTheViewToTheClickedShape) {
+    CurrentSettings()->renderStyle = 1;
+    AddSquare(1200, 1200, 100, false);
+    AddSquare(1400, 1400, 100, false);
+    RECT client = {};
+    GetClientRect(Surface(), &client);
+    const POINT distant = ClientOf(1250, 0, 1200);
+    const PopupMenuHook previous = SetPopupMenuHook(MenuScript::Hook);
+    MenuScript::Choice() = IDM_WS_FIT_VIEW;
+    SendMessageA(Surface(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(distant.x, distant.y));
+    SetPopupMenuHook(previous);
+    ASSERT_FALSE(MenuScript::Items().empty());
+    EXPECT_EQ(MenuScript::Items()[0], "Center On Object");
+    // The click selected the square it hit, and the view centres on the selection: that square
+    // fills the shorter side of the view but for the margin, the other lies off its centre.
+    const POINT centre = ClientOf(1250, 0, 1250);
+    EXPECT_NEAR(centre.x, client.right / 2, 3);
+    EXPECT_NEAR(centre.y, client.bottom / 2, 3);
+    const POINT corner = ClientOf(1200, 0, 1200);
+    const int shorter = std::min(client.right, client.bottom);
+    EXPECT_NEAR(2 * std::max(std::abs(centre.x - corner.x), std::abs(centre.y - corner.y)), shorter / 1.25, 4);
 }
 
 TEST_F(TransformToolsTest, ARightClickOnEmptyGridDeselectsAndOpensTheViewMenuWhoseChoiceTheFrameRuns) {

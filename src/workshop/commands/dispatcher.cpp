@@ -160,6 +160,15 @@ void PushCommandUndo(const char* caption, bool always) {
     }
 }
 
+void SendFrameCommandAskingAboutLayers(HWND frame, int command) {
+    if (!frame) {
+        return;
+    }
+    g_Dispatcher.layerQuestion = false;
+    SendMessageA(frame, WM_COMMAND, static_cast<WPARAM>(command), 0);
+    g_Dispatcher.layerQuestion = true;
+}
+
 void RedrawDesign() {
     InvalidateDesignView();
 }

@@ -37,11 +37,15 @@ struct DispatcherState {
     char objectFolder[512];      // the folder of the last object file chosen
     bool showActiveLayerOnly;
     int16_t printMode;
-    bool layerQuestion;          // grouping shapes of several layers asks first
+    bool layerQuestion;          // set: grouping shapes of several layers gathers them without asking
     bool exchangeLoad;           // the reader adds the exchange file's shapes to the design
 };
 extern DispatcherState g_Dispatcher;
 void ResetDispatcherState();
+
+// Sends a command to the frame as a strip button or the design view's shape menu does: unlike the
+// menu bar's Group, grouping shapes of several layers asks before gathering them.
+void SendFrameCommandAskingAboutLayers(HWND frame, int command);
 
 // Runs a command; true when it was handled. Without a frame nothing happens; without a design only
 // the file commands run, any other offers to create a design.

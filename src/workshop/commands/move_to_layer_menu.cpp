@@ -28,10 +28,15 @@ PlanObject* FirstSelectedShape(const Document* doc) {
 HMENU CreateMoveToLayerMenu() {
     const Document* doc = CurrentDocument;
     PlanObject* shape = doc ? FirstSelectedShape(doc) : nullptr;
-    if (!shape) {
+    return shape ? CreateLayerChoiceMenu(shape) : nullptr;
+}
+
+HMENU CreateLayerChoiceMenu(const PlanObject* shape) {
+    const Document* doc = CurrentDocument;
+    if (!doc) {
         return nullptr;
     }
-    const Layer* holding = FindShapeLayer(shape);
+    const Layer* holding = shape ? FindShapeLayer(const_cast<PlanObject*>(shape)) : nullptr;
     HMENU menu = CreatePopupMenu();
     int command = IDM_WS_ACTIVE_LAYER_FIRST;
     for (const Layer* layer = doc->FirstLayer; menu && layer; layer = layer->next, command++) {

@@ -231,11 +231,7 @@ void ActOn(HWND button, int16_t number) {
         break;
     case ButtonActionKind::Command:
         if (number == 1000) {
-            // Unlike the menu's Group, the button asks before it gathers shapes of several layers
-            // onto the active one.
-            g_Dispatcher.layerQuestion = false;
-            SendFrameCommand(action.command);
-            g_Dispatcher.layerQuestion = true;
+            SendFrameCommandAskingAboutLayers(g_Workshop.frameWindow, action.command);
         } else {
             SendFrameCommand(action.command);
         }

@@ -3,6 +3,9 @@
 
 #include "core/base/language.h"
 #include "core/win32/popup_menus.h"
+#include "workshop/app/workshop_state.h"
+#include "workshop/commands/dispatcher.h"
+#include "workshop/commands/move_to_layer_menu.h"
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/files/undo_ring.h"
 #include "workshop/model/document.h"
@@ -12,7 +15,6 @@
 #include "workshop/model/selection.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/tools/point_editing.h"
-#include "workshop/tools/surface_clicks.h"
 
 namespace workshop {
 
@@ -22,80 +24,97 @@ void AddItem(HMENU menu, int command, const char* text) {
     AppendMenuA(menu, MF_STRING, static_cast<UINT_PTR>(command), GetLocalizedString(text));
 }
 
-// The menu for what the click hit; empty when nothing applies.
-HMENU BuildShapeMenu(const DesignSettings* s, const SnapHit& hit) {
-    HMENU menu = CreatePopupMenu();
-    AddItem(menu, kSelectObjectPointsCommand, "Select Object Points");
-    const PlanObject* shape = hit.shape;
-    const bool segment = hit.segmentHit && hit.point && hit.point2 && !hit.pointHit;
-    const bool point = hit.pointHit && hit.point;
-    if (s->pointSelection && s->renderStyle == 1 && shape->pointRows == 1) {
-        if (point) {
-            AddItem(menu, kRemovePointCommand, "Remove Point");
-        } else if (segment) {
-            AddItem(menu, kAddPointCommand, "Add Point");
-        }
-    }
-    if (shape->pointRows >= 2) {
-        if (segment) {
-            if (ArePointsInSameRow(shape, hit.point, hit.point2)) {
-                AddItem(menu, kSelectRowCommand, "Select Segment");
-            } else {
-                AddItem(menu, kSelectColumnCommand, "Select Extrude Path");
-            }
-        } else if (point) {
-            AddItem(menu, kSelectRowCommand, "Select Segment Points");
-            AddItem(menu, kSelectColumnCommand, "Select Extrude Points");
-        }
-    }
-    return menu;
+void AddSeparator(HMENU menu) {
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
 }
 
-void RunShapeCommand(int command, const SnapHit& hit, const DesignSettings* s) {
+// The point-level items: only where the points are shown one by one. A profile of one row takes
+// and loses points in the wire frame; a solid's points go by rows and columns.
+void AddPointItems(HMENU menu, const DesignSettings* s, const SnapHit& hit) {
+    const PlanObject* shape = hit.shape;
+    const bool point = hit.pointHit && hit.point;
+    const bool segment = !point && hit.segmentHit && hit.point && hit.point2;
+    AddSeparator(menu);
+    AddItem(menu, IDM_WS_SELECT_ALL, "Select All");
+    AddSeparator(menu);
+    AddItem(menu, kSelectObjectPointsCommand, "Select Object Points");
+    if (shape->pointRows < 2) {
+        if (s->renderStyle == 1 && point) {
+            AddItem(menu, kRemovePointCommand, "Remove Point");
+        } else if (s->renderStyle == 1 && segment) {
+            AddItem(menu, kAddPointCommand, "Add Point");
+        }
+    } else if (segment) {
+        if (ArePointsInSameRow(shape, hit.point, hit.point2)) {
+            AddItem(menu, kSelectRowCommand, "Select Segment");
+        } else {
+            AddItem(menu, kSelectColumnCommand, "Select Extrude Path");
+        }
+    } else if (point) {
+        AddItem(menu, kSelectRowCommand, "Select Segment Points");
+        AddItem(menu, kSelectColumnCommand, "Select Extrude Points");
+    }
+}
+
+// Carries out the items the menu owns; false for a command that goes to the frame.
+bool RunShapeCommand(int command, const SnapHit& hit, const DesignSettings* s) {
     PlanObject* shape = hit.shape;
     switch (command) {
     case kSelectObjectPointsCommand:
         SelectShape(shape, kSelect, true);
         UpdateObjectPanes(1);
-        break;
+        return true;
     case kRemovePointCommand:
         if (DeletePoint(shape, hit.point, s)) {
             PushUndoState(GetLocalizedString("Remove Point"));
             InvalidateDesignView();
         }
-        break;
+        return true;
     case kAddPointCommand:
         if (InsertPointOnSegment(shape, hit.point, hit.point2, s, &hit)) {
             PushUndoState(GetLocalizedString("Add Point"));
             InvalidateDesignView();
         }
-        break;
+        return true;
     case kSelectRowCommand:
         SelectPointRow(shape, hit.point);
         UpdateObjectPanes(1);
-        break;
+        return true;
     case kSelectColumnCommand:
         SelectPointColumn(shape, hit.point);
         UpdateObjectPanes(1);
-        break;
+        return true;
     default:
-        break;
+        return MoveSelectionToChosenLayer(command);
     }
 }
 
 } // namespace
 
-void ShowShapeContextMenu(HWND surface, POINT logical) {
-    Document* doc = CurrentDocument;
-    const DesignSettings* s = CurrentSettings();
-    if (!doc || !s || !surface) {
-        return;
+HMENU BuildShapeMenu(const DesignSettings* s, const SnapHit& hit) {
+    HMENU menu = CreatePopupMenu();
+    AddItem(menu, IDM_WS_FIT_VIEW, "Center On Object");
+    AddSeparator(menu);
+    AddItem(menu, IDM_WS_CUT, "Cut");
+    AddItem(menu, IDM_WS_COPY, "Copy");
+    AddItem(menu, IDM_WS_CLEAR, "Clear");
+    if (s->pointSelection) {
+        AddPointItems(menu, s, hit);
     }
-    SnapHit hit = {};
-    hit.x = logical.x;
-    hit.y = logical.y;
-    hit.hit = HitTestPress(s, doc->FirstLayer, &hit) ? 1 : 0;
-    if (!hit.hit || !hit.shape) {
+    // While the profile is edited its shapes belong to the profile's own layers.
+    if (!ProfileEditing()) {
+        if (HMENU layers = CreateLayerChoiceMenu(hit.shape)) {
+            AddSeparator(menu);
+            AppendMenuA(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(layers),
+                        GetLocalizedString("Move To Layer"));
+        }
+    }
+    return menu;
+}
+
+void ShowShapeContextMenu(HWND surface, POINT logical, const SnapHit& hit) {
+    const DesignSettings* s = CurrentSettings();
+    if (!CurrentDocument || !s || !surface || !hit.shape) {
         return;
     }
     HMENU menu = BuildShapeMenu(s, hit);
@@ -104,9 +123,12 @@ void ShowShapeContextMenu(HWND surface, POINT logical) {
     LPtoDP(dc, &screen, 1);
     ReleaseDC(surface, dc);
     ClientToScreen(surface, &screen);
-    const int command = TrackButtonPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, surface, nullptr);
+    HWND owner = g_Workshop.frameWindow ? g_Workshop.frameWindow : surface;
+    const int command = TrackButtonPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, owner, nullptr);
     DestroyMenu(menu);
-    RunShapeCommand(command, hit, s);
+    if (command > 0 && !RunShapeCommand(command, hit, s)) {
+        SendFrameCommandAskingAboutLayers(g_Workshop.frameWindow, command);
+    }
 }
 
 } // namespace workshop

@@ -56,11 +56,50 @@ bool RightPressDrags(HWND surface) {
     return false;
 }
 
+void ShowSelectionChange(HWND surface) {
+    RefreshAfterSelectionChange();
+    RedrawWindow(surface, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
 void DeselectEverything(HWND surface, Document* doc) {
     InvertSelectionMarkers(doc->FirstLayer, false);
     SelectAllShapes(doc->FirstLayer, kDeselect, false);
-    RefreshAfterSelectionChange();
-    RedrawWindow(surface, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ShowSelectionChange(surface);
+}
+
+// Whether what the press hit is selected already: in point selection a point by itself and a
+// segment by both its ends; otherwise, and for a face, the shape's outermost group.
+bool PressHitSelected(const SnapHit& hit) {
+    if (GetSelectionModeFlag(CurrentToolId, hit.shape)) {
+        if (hit.pointHit && hit.point) {
+            return hit.point->selected != 0;
+        }
+        if (hit.segmentHit && hit.point && hit.point2) {
+            return hit.point->selected && hit.point2->selected;
+        }
+    }
+    return HasSelectedPointDeep(GetRootObject(hit.shape));
+}
+
+// The shape menu acts on the selection, so the press selects what it hit first, as a click does:
+// an unselected hit becomes the selection by itself; with Shift it is toggled into or out of it.
+void SelectPressHit(HWND surface, Document* doc, const SnapHit& hit, bool shift, bool selected) {
+    if (selected && !shift) {
+        return;
+    }
+    if (!shift) {
+        InvertSelectionMarkers(doc->FirstLayer, false);
+        SelectAllShapes(doc->FirstLayer, kDeselect, false);
+    }
+    const int8_t mode = shift ? kToggleSelection : kSelect;
+    if (hit.pointHit && hit.point) {
+        SelectHitPoint(hit.point, hit.shape, mode, false);
+    } else if (hit.segmentHit && hit.point && hit.point2) {
+        SelectHitSegment(hit.point, hit.point2, hit.shape, mode, false);
+    } else {
+        SelectShape(GetRootObject(hit.shape), mode, false);
+    }
+    ShowSelectionChange(surface);
 }
 
 } // namespace
@@ -89,9 +128,13 @@ void HandleSurfaceMouse(HWND surface, UINT message, POINT logical) {
             return;
         }
         // A right drag moves the selection it started on, upright outside the Top view; a click
-        // opens the shape's menu.
-        if (!HasSelectedPointDeep(g_PressHit.shape) || !RightPressDrags(surface)) {
-            ShowShapeContextMenu(surface, logical);
+        // selects what it hit and opens the shape's menu.
+        const bool selected = PressHitSelected(g_PressHit);
+        if (!selected || !RightPressDrags(surface)) {
+            SelectPressHit(surface, doc, g_PressHit, shift, selected);
+            const SnapHit hit = g_PressHit;
+            ReleaseCapture();
+            ShowShapeContextMenu(surface, logical, hit);
             return;
         }
     }
@@ -117,8 +160,7 @@ void HandleSurfaceMouse(HWND surface, UINT message, POINT logical) {
         changed = true;
     }
     if (changed) {
-        RefreshAfterSelectionChange();
-        RedrawWindow(surface, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        ShowSelectionChange(surface);
     }
     g_ToolDrag.running = true;
     g_ToolDrag.rightDrag = right;

@@ -14,7 +14,7 @@ struct SnapHit;
 // selection on empty grid (unless Shift is held), and runs the tool's drag. A right press (the
 // Pointer's) on empty grid clears the selection unless Shift is held and opens the view menu; on
 // a selected shape followed by a drag it runs the Pointer's drag as a right drag; otherwise it
-// opens the shape's context menu.
+// selects what it hit as a left click would (Shift toggles) and opens the shape's context menu.
 void HandleSurfaceMouse(HWND surface, UINT message, POINT logical);
 
 // What lies under the hit record's point: in a rendered view the frontmost face; otherwise, or
