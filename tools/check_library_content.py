@@ -2,8 +2,8 @@
 """Checks an installation's content libraries from outside the programs.
 
 Reads the catalogs and item files with parsers of its own (INI text, bitmap headers, the object
-file's first records) and checks what a new user finds: every library's catalog (but the paints',
-which come with the paint files) ending in "Done", every folder it names present, the first folders
+file's first records) and checks what a new user finds: every library's catalog ending in "Done", every folder it names present (each paint folder with
+its paint file), the first folders
 of the objects, templates, 2D symbols, custom materials, accessories and custom plants filled,
 every item (templates and symbols too) with its information file and preview, the cabinet catalog with the appliance models and the outdoor pull,
 and every picture of the texture library with a real name (plants with every key of a plant
@@ -40,6 +40,7 @@ CATALOGS = [
     ("Components/ToiletCat.ini", "Toilet", "Components/Toilet", False),
     ("Components/EdgingCat.ini", "Edging", "Components/Edging", False),
     ("LWE/LWEffectsCat.ini", "LWE", "LWE", True),
+    ("PaintCat.ini", "Paint", "Paint", False),
 ]
 
 PLANT_KEYS = ["CommonName", "BotanicalName", "Type", "Propagation", "Water", "SunLight", "MaximumGrowthHeight",
@@ -190,10 +191,11 @@ def check_catalogs(shared, installation):
             fault("%s is missing under %s" % (file, root))
             continue
         for folder in catalog_folders(path, section):
-            if not resolve(root, items + "/" + folder):
+            found = resolve(root, items + "/" + folder)
+            if not found:
                 fault("%s names the folder %s, which is missing" % (file, folder))
-    if resolve(shared, "PaintCat.ini"):
-        fault("PaintCat.ini comes with the paint files, not with the libraries")
+            elif items == "Paint" and not any(n.upper().endswith(".INI") for n in os.listdir(found)):
+                fault("the paint folder %s holds no paint file" % folder)
 
 
 def check_items(shared):

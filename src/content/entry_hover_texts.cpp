@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/library_entries.h"
+#include "content/paint_catalogs.h"
 #include "content/library_placement.h"
 #include "content/library_drag_state.h"
 #include "core/app/app_state.h"
@@ -30,12 +31,12 @@ const char* InfoPathOf(const LibraryEntry* record) {
 
 // A paint's name: [PaintInfo] "Name-<number>" of its paint file under the library's Paint folder.
 void PaintName(const LibraryEntry* record, char* out, size_t size) {
-    const char* root = LibraryRootFolder();
-    if (!root || !InfoPathOf(record) || !record->previewPath || !record->previewPath[0]) {
+    char file[MAX_PATH], key[64];
+    // A name that leaves the paint folder names no paint.
+    if (!InfoPathOf(record) || !record->previewPath || !record->previewPath[0] ||
+        !PaintFileOfName(record->infoPath, file, sizeof file)) {
         return;
     }
-    char file[MAX_PATH], key[64];
-    snprintf(file, sizeof file, "%s\\Paint\\%s", root, record->infoPath);
     snprintf(key, sizeof key, "Name-%s", record->previewPath);
     GetPrivateProfileStringA("PaintInfo", key, "Done", out, (DWORD)size, file);
     if (strcmp(out, "Done") == 0) {

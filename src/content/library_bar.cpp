@@ -181,11 +181,24 @@ const FolderLister kSymbols = {kBarModeSymbols, IDM_LIBRARY_SYMBOLS, {"*.QSY", n
                                ItemPath::Full, false, 0, false, false};
 const FolderLister kTrims = {kBarModeTrims, IDM_LIBRARY_TRIMS, {"*.QTF", nullptr}, "QTI", "QPV", kEntryTrim,
                              ItemPath::FolderAndName, false, 1, false, false};
+// The lighting effects lie in the installation folder; an effect is its own information file.
+const FolderLister kLightingEffects = {kBarModeLightingEffects, IDM_LIBRARY_LIGHTING_EFFECTS, {"*.QTI", nullptr},
+                                       "QTI", "QPV", kEntryLightingEffect, ItemPath::Full, false, 0, false, false};
+
+// Where a library's folders lie: the installation folder for the lighting effects, else the
+// library root. Null while it is unknown.
+const char* RootOfLister(const FolderLister& lister) {
+    const LibraryCategoryInfo* info = lister.category ? FindLibraryCategory(lister.category) : nullptr;
+    if (info && info->underInstallation) {
+        return g_App.programFolder && g_App.programFolder[0] ? g_App.programFolder : nullptr;
+    }
+    return LibraryRootFolder();
+}
 
 // The folder a lister lists: the library's items folder and the category's current folder, the
 // latter only while it stays inside the library. False when there is none.
 bool ListedFolder(const FolderLister& lister, char* out, size_t size) {
-    const char* root = LibraryRootFolder();
+    const char* root = RootOfLister(lister);
     const int16_t category = lister.category ? lister.category : (int16_t)IDM_LIBRARY_USER_MATERIALS;
     const LibraryCategoryInfo* info = FindLibraryCategory(category);
     char items[MAX_PATH];
@@ -308,7 +321,7 @@ bool ListPattern(const FolderLister& lister, HWND barWindow, const char* folder,
 
 void ListFolder(const FolderLister& lister) {
     char folder[MAX_PATH];
-    if (!LibraryRootFolder()) {
+    if (!RootOfLister(lister)) {
         return;
     }
     const bool hasFolder = ListedFolder(lister, folder, sizeof folder);
@@ -359,6 +372,15 @@ void ListFolder(const FolderLister& lister) {
     }
     EndEntryReuse();
     listing.SetRange(count, kEntrySlot, lister.floor, lister.mode, true);
+    if (lister.mode == kBarModeLightingEffects) {
+        // The effect remembered from an earlier, longer folder stays inside this one.
+        LibraryBarState& state = Bar();
+        int32_t& remembered = state.rememberedEntry[kBarModeLightingEffects];
+        if (remembered > count) {
+            remembered = count;
+        }
+        state.selectedEntry = remembered;
+    }
     listing.Invalidate();
 }
 
@@ -666,6 +688,43 @@ void PopulateCustomMaterialEntries() {
 
 void PopulateAccessoryEntries() {
     ListFolder(kAccessories);
+}
+
+void FillMaterialLibraryPane() {
+    ListFolder(kLightingEffects);
+}
+
+void ListLibraryItems(int16_t mode, int16_t kind, const std::vector<LibraryListItem>& items) {
+    HWND barWindow = LibraryBarWindow();
+    if (!barWindow) {
+        return;
+    }
+    Listing listing(barWindow);
+    if (!DesignWithPlanView()) {
+        listing.KeepHidden();
+        return;
+    }
+    const int slot = LibraryBarSlot(mode);
+    int32_t count = 0;
+    for (const LibraryListItem& item : items) {
+        if (count >= kMostBarEntries) {
+            break;
+        }
+        auto text = [](const std::string& value) { return value.empty() ? nullptr : value.c_str(); };
+        HWND entry = CreateLibraryEntry(barWindow, text(item.caption), text(item.itemPath), text(item.infoPath),
+                                        -1 + slot * count, (int16_t)(count + 1), kind);
+        if (LibraryEntry* record = GetLibraryEntry(entry)) {
+            record->red = item.red;
+            record->green = item.green;
+            record->blue = item.blue;
+            record->libraryId = item.libraryId;
+        }
+        SetLibraryEntryTip(barWindow, entry, item.tip.c_str());
+        count++;
+    }
+    EndEntryReuse();
+    listing.SetRange(count, slot, 0, mode, true);
+    listing.Invalidate();
 }
 
 void PopulateSymbolEntries() {

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/base/rgb16.h"
 
@@ -57,3 +59,19 @@ PreviewFileSource SetPreviewFileSource(PreviewFileSource source);
 // texture table and its id returned, and `name` receives [Description] Name of its information
 // file ("Done" when the file or the key is missing, as for no item). 0 without such an item.
 int32_t TakeSelectedAccessoryItem(char* name, size_t size);
+
+// One item of a listing that is not a folder of files: its caption (kept as the entry's preview
+// text), its files, its colour and id, and its tool tip (none when empty).
+struct LibraryListItem {
+    std::string caption;
+    std::string itemPath;
+    std::string infoPath;
+    uint16_t red = 0, green = 0, blue = 0;
+    int32_t libraryId = 0;
+    std::string tip;
+};
+
+// Relists the bar with one entry of `kind` per item, a slot of the mode apart, keeping the mode's
+// saved scroll position inside the new range. Without a design and its plan view the bar is left
+// empty and hidden.
+void ListLibraryItems(int16_t mode, int16_t kind, const std::vector<LibraryListItem>& items);

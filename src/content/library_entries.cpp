@@ -308,6 +308,19 @@ int IdEntryCursor(int16_t kind) {
 
 } // namespace
 
+void SetLibraryEntryTip(HWND bar, HWND entry, const char* text) {
+    HWND tips = ToolTipWindow();
+    if (!tips || !bar || !entry) {
+        return;
+    }
+    TOOLINFOA tool = ToolOf(bar, entry);
+    SendMessageA(tips, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    if (text && text[0]) {
+        tool.lpszText = const_cast<char*>(text);
+        SendMessageA(tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
 void FreeEntryRecord(HWND entry) {
     if (auto* record = reinterpret_cast<LibraryEntry*>(GetWindowLongPtrA(entry, 0))) {
         SetWindowLongPtrA(entry, 0, 0);

@@ -59,6 +59,9 @@ HWND CreateIdEntry(HWND bar, int32_t id, int32_t y, int16_t number, int16_t kind
 HWND CreateCustomMaterialEntry(HWND bar, const char* previewPath, const char* infoPath, int32_t y, int16_t number,
                                int16_t kind);
 
+// Gives the entry a tool tip of its own in place of its caption's; none for a null or empty text.
+void SetLibraryEntryTip(HWND bar, HWND entry, const char* text);
+
 // Removes every child window of `window`, each with its tool in the frame's tool-tip control.
 void DestroyEntryWindows(HWND window);
 

@@ -1,5 +1,5 @@
-// Library pane services: the bar mode the panes set, and what stands in until the paint list is
-// built (see PENDING.md).
+// Library pane services: the bar mode the panes set, the selected entry's file and what stands in
+// until saving a template is built (see PENDING.md).
 #include "content/library_panes.h"
 
 #include <cstdio>
@@ -8,8 +8,6 @@
 #include "content/library_entries.h"
 #include "core/app/app_state.h"
 #include "core/app/library_bar_state.h"
-
-void ListPaintCategory() {}
 
 bool GetSelectedLibraryEntryPath(char* path, size_t size) {
     if (!path || size == 0) {

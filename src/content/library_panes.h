@@ -24,7 +24,7 @@ void PopulateSymbolEntries();        // 2D symbols (.QSY)
 void PopulateAccessoryEntries();     // accessories (.QTX)
 void PopulateCustomMaterialEntries();  // custom materials (.QTX with their .QTI)
 void PopulateWindowDoorEntries();    // window or door templates, by the current library category
-void ListPaintCategory();
+void ListPaintCategory();           // the paints of the current paint category (content/paint_catalogs.cpp)
 void PopulateIdRangeEntries();       // colours, library materials and plants, trim textures, the ramp
 void PopulatePlantTextureEntries();  // custom plants (.QTX with their .QTI), filtered
 void PopulateTrimEntries();          // trims (.QTF)

@@ -89,5 +89,7 @@ bool ShowPlantDetails(HWND owner, DesignSettings* settings, const char* plantPat
 // Every plant of the design with the library id (or, for -1, made from the custom plant file)
 // takes its details from its file again.
 void RefreshPlantObjects(int32_t plantId, const char* fileName);
-// The paint chooser of the paint catalogs.
-void ShowPaintChooser(DesignSettings* settings);
+// The Paint Chooser over the frame on the current paint category (content/paint_chooser.cpp); on OK
+// the library pane lists the chosen category with the chosen paint selected and scrolled into
+// view. 1 for OK, 0 otherwise (at once without settings).
+int ShowPaintChooser(DesignSettings* settings);

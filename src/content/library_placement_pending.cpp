@@ -11,5 +11,3 @@ bool ShowPlantDetails(HWND, DesignSettings*, const char*, int32_t) {
 }
 
 void RefreshPlantObjects(int32_t, const char*) {}
-
-void ShowPaintChooser(DesignSettings*) {}

@@ -3,6 +3,9 @@
 
 #include <cstring>
 
+#include "core/needs/needs_shell.h"
+#include "core/records/palettes.h"
+
 void LayoutPaletteBar(int) {}
 
 void RebuildPlantBar() {}
@@ -12,7 +15,6 @@ void RebuildPaletteBar() {}
 void DestroyPlantEntryWindows(HWND) {}
 
 void LayoutPlantBar(int) {}
-void FillMaterialLibraryPane() {}
 
 void SelectPlantBarEntry(const char*, int32_t) {}
 
@@ -41,3 +43,21 @@ PaletteEntry* GetPaletteEntryOfWindow(HWND window) {
 void ApplyPaletteToDesign(int32_t) {}
 
 void ShowPaletteEntryTip(HWND) {}
+
+HWND FindPaletteEntryWindow(int32_t id) {
+    HWND bar = PaletteBarWindow();
+    for (HWND child = bar ? GetWindow(bar, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const PaletteEntry* entry = GetPaletteEntryOfWindow(child);
+        if (entry && entry->id == id) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+void ShowPaletteEntryInBar(int32_t id) {
+    SetCurrentPaletteEntryId(id);
+    if (HWND bar = PaletteBarWindow()) {
+        RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
+}

@@ -15,7 +15,9 @@ void RebuildPaletteBar();
 void DestroyPlantEntryWindows(HWND plantBar);
 // Shows (1) or hides (0) and places the plant bar.
 void LayoutPlantBar(int mode);
-// Fills the library bar with the lighting effects of the current folder.
+// Fills the library bar with the lighting effects (.QTI, with their .QPV previews) of the current
+// folder of the effects catalog in the installation folder, in the order the file system gives
+// them, 93 pixels apart; the remembered effect is kept within the count (content/library_bar.cpp).
 void FillMaterialLibraryPane();
 // Highlights the plant bar's entry of a custom plant's picture file (`path`, without regard to
 // case) or, with a null path, of the library plant `plantId`, and scrolls the bar to it.
@@ -32,6 +34,10 @@ void SetCurrentPaletteEntryId(int32_t id);
 // window.
 struct PaletteEntry;
 PaletteEntry* GetPaletteEntryOfWindow(HWND window);
+// The palette bar's entry window of the active palette's entry `id`; null when the bar shows none.
+HWND FindPaletteEntryWindow(int32_t id);
+// Makes entry `id` the bar's highlighted entry and redraws the bar at once (-1: none highlighted).
+void ShowPaletteEntryInBar(int32_t id);
 // Gives every surface of the design that refers to the active palette's entry `id` what the entry
 // holds now.
 void ApplyPaletteToDesign(int32_t id);

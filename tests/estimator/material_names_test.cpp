@@ -66,7 +66,8 @@ TEST_F(MaterialNamesTest, CatalogsInSubFoldersAndUnusableEntries) {
     CreateDirectoryA((shared_ + "\\Paint\\Interior\\Maker").c_str(), nullptr);
     WriteFileBytes(shared_ + "\\PaintCat.ini",
                    "[Paint]\r\n1Paint=Hidden\r\n2Paint=Interior\r\n2PaintDirectory=Interior\r\n"
-                   "3Paint=Exterior\r\n3PaintDirectory=Exterior\r\n[Interior]\r\n1Interior=Maker\r\n");
+                   "3Paint=Exterior\r\n3PaintDirectory=Exterior\r\n[Interior]\r\n1Interior=Maker\r\n"
+                   "1InteriorDirectory=Maker\r\n");
     WriteFileBytes(shared_ + "\\Paint\\Interior\\Maker\\Maker.ini",
                    "[CategoryInfo]\r\nCatID=9\r\n[PaintInfo]\r\nRed-1=10\r\nGreen-1=20\r\nBlue-1=30\r\nName-1=Sage\r\n");
     ForgetMaterialNames();

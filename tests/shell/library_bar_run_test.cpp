@@ -12,12 +12,21 @@
 #include <string>
 #include <vector>
 
+#include "content/content_list.h"
 #include "content/library_entries.h"
+#include "content/library_placement.h"
+#include "content/paint_chooser.h"
+#include "content/palette_bar.h"
+#include "core/app/library_bar_state.h"
+#include "core/records/document.h"
+#include "dialog_driver.h"
+#include "tool_test_support.h"
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
 #include "design_run_test.h"
 #include "shell/shell_windows.h"
 #include "support/test_files.h"
+#include "support/test_windows.h"
 
 namespace {
 
@@ -111,6 +120,62 @@ TEST_F(LibraryBarRunTest, AfterStartUpTheBarListsTheFirstFolderOfObjectsThePlant
 
     Command(IDM_LIBRARY_CUSTOM_COLOURS);
     ExpectSlots(Entries(), 12, 63, kSmallEntryHeight);
+}
+
+TEST_F(LibraryBarRunTest, TheInstalledPaintsListAndTheChooserPicksOneOfThem) {
+    Command(IDM_LIBRARY_PAINTS);
+    const char* category = CurrentPaintCategory();
+    ASSERT_NE('\0', category[0]) << "the paint catalog names a first folder";
+    const int count = CountPaints(category);
+    ASSERT_GT(count, 0);
+    ExpectSlots(Entries(), (size_t)count, 63, kSmallEntryHeight);
+    // The Colors row of the content list open on the paints.
+    HWND list = g_Windows.contentPaneWindow;
+    ShowContentList(list, true);
+    g_App.colorRampMode = 2;
+    SelectContentRow(list, 6);
+    PumpMessagesUntilIdle();
+    ExpectSlots(Entries(), (size_t)count, 63, kSmallEntryHeight);
+    SaveScreenshot(frame_, "paint_library");
+
+    // The chooser shows the category as a grid; a click on the fifth cell and OK select that paint.
+    const std::vector<PaintChooserRow> rows = LoadPaintTable(category);
+    ASSERT_GE(rows.size(), 5u);
+    std::string chosen;
+    DialogDriver dialogs;
+    dialogs.Expect("Paint Chooser", [&](HWND shown) { ActWhenShown(shown, [&](HWND dialog) {
+        HWND grid = GetDlgItem(dialog, 500);
+        RECT client;
+        GetClientRect(grid, &client);
+        const RECT cell = PaintCellRect(4, PaintCellSize((int)rows.size()), client.right);
+        POINT at = {cell.left + 2, cell.top + 2};
+        MapWindowPoints(grid, dialog, &at, 1);
+        SendMessageA(dialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        char text[256] = "";
+        GetDlgItemTextA(dialog, 502, text, sizeof text);
+        chosen = text;
+        SaveScreenshot(dialog, "paint_chooser");
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    }); });
+    EXPECT_EQ(1, ShowPaintChooser(g_App.currentDocument->settings));
+    EXPECT_EQ(rows[4].name, chosen);
+    EXPECT_EQ(5, g_App.libraryBar.selectedEntry);
+
+    Command(IDM_LIBRARY_LIGHTING_EFFECTS);
+    const std::vector<Slot> effects = Entries();
+    ASSERT_FALSE(effects.empty()) << "the lighting effects' first folder holds effects";
+    ExpectSlots(effects, effects.size(), 93, kEntryHeight);
+    for (HWND child = GetWindow(g_Windows.libraryBarWindow, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const LibraryEntry* entry = GetLibraryEntry(child);
+        ASSERT_NE(nullptr, entry);
+        EXPECT_NE(nullptr, entry->previewPath) << entry->itemPath;
+        EXPECT_GT(entry->libraryId, 0) << entry->itemPath;
+    }
+    SelectContentRow(list, 8);
+    PumpMessagesUntilIdle();
+    SaveScreenshot(frame_, "lighting_effects");
+    CollapseContentList();
 }
 
 } // namespace

@@ -106,6 +106,20 @@ protected:
         AddObjectToLayer(obj, floor);
         return obj;
     }
+    // A detail line from (x, y) to (x + length, y) in a line style, width 1.
+    static PlanObject* AddLine(float x, float y, float length, int16_t style) {
+        Layer* floor = g_App.currentDocument->activeLayer;
+        PlanObject* obj = CreatePlanObject(ObjectKind::DetailObject, 1, 1, nullptr, nullptr, 1.0f, 6, 0, nullptr,
+                                           nullptr, nullptr, nullptr, floor, nullptr);
+        obj->Subkind = 1;
+        obj->PlanBits = (int32_t)Settings()->CurrentPlanBits;
+        obj->LineStyle = style;
+        obj->LineWidth = 1;
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x, 0.0f, y, nullptr, nullptr, obj), obj);
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x + length, 0.0f, y, nullptr, nullptr, obj), obj);
+        AddObjectToLayer(obj, floor);
+        return obj;
+    }
 };
 
 TEST_F(PatternPaneTest, ANewDesignShowsTheWhiteFillPressedAndAClickedPatternGoesToTheSelection) {
@@ -204,6 +218,43 @@ TEST_F(PatternPaneTest, TheHoverMovesFromButtonToButton) {
     EXPECT_EQ(Button(906), g_Windows.hoveredToolButton);
     PumpMessagesUntilIdle();
     SaveScreenshot(g_Windows.toolWindows[kPatternPaneKind], "pattern_pane");
+}
+
+// Saved and opened again in the Detail plan: dashed lines of styles 9, 7 and 13 keep their styles
+// (and show as dashes on the screen), and a pattern clicked for the selected shape stays with it
+// and with the settings.
+TEST_F(PatternPaneTest, SavedDashedLinesAndAClickedPatternComeBackFromTheFile) {
+    Command(IDM_DESIGN_WORK_ON_PLAN_DETAIL);
+    PumpMessagesUntilIdle();
+    AddLine(-200, -60, 400, 9);
+    AddLine(-200, 0, 400, 7);
+    AddLine(-200, 60, 400, 13);
+    PlanObject* shape = AddRectangle();
+    SetObjectSelected(shape, kSelectObjects, 0);
+    Click(905);
+    EXPECT_EQ(3, shape->Option);
+
+    SaveAndStartOn(folder_ + "\\Dashes.QRO");
+    Command(IDM_DESIGN_WORK_ON_PLAN_DETAIL);
+    PumpMessagesUntilIdle();
+    std::vector<int16_t> styles;
+    int16_t pattern = -1;
+    for (PlanObject* obj = g_App.currentDocument->activeLayer->FirstObject; obj; obj = obj->Next) {
+        if (obj->Kind != ObjectKind::DetailObject) {
+            continue;
+        }
+        if (obj->PointCount == 2) {
+            styles.push_back(obj->LineStyle);
+        } else {
+            pattern = obj->Option;
+        }
+    }
+    EXPECT_EQ((std::vector<int16_t>{9, 7, 13}), styles);
+    EXPECT_EQ(3, pattern);
+    EXPECT_EQ(3, Settings()->PropertyTemplate.pattern);
+    RedrawWindow(g_Windows.planViewWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpMessagesUntilIdle();
+    SaveScreenshot(g_Windows.planViewWindow, "dashed_detail_lines");
 }
 
 } // namespace

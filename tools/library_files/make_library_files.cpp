@@ -1,12 +1,12 @@
-// Writes the content libraries a new installation holds: the catalog of every library (but the
-// paints', which come with the paint files) with every folder it names; the objects library as
+// Writes the content libraries a new installation holds: the catalog of every library with every
+// folder it names; the paint catalogs' paint files; the objects library as
 // object files of the program's own writer with their information files and previews drawn from
 // the objects; the templates (groupings of those objects) and the 2D symbols as template files of
 // the program's own writer with their information files and previews; the custom materials, accessories, custom plants and the user's materials with
 // their pictures, information files and previews; the cabinet catalog with the appliance models
 // and pulls of cabinets; the door knobs of door hardware; the custom doors, windows and skylights
-// of the doors and windows libraries. The lighting effects' catalog lies in the
-// installation folder, everything else in the shared data folder. Run at build time.
+// of the doors and windows libraries; the lighting effects with their previews. The lighting
+// effects lie in the installation folder, everything else in the shared data folder. Run at build time.
 //
 //     make_library_files <shared data folder> <installation folder>
 #include <windows.h>
@@ -34,11 +34,13 @@
 #include "io/design_files.h"
 #include "io/object_exchange_files.h"
 #include "custom_opening_files.h"
+#include "effect_files.h"
 #include "io/object_records.h"
 #include "io/stream_modes.h"
 #include "library_pictures.h"
 #include "object_models.h"
 #include "object_preview.h"
+#include "paint_files.h"
 #include "plan_layouts.h"
 #include "plan_preview.h"
 #include "texture_canvas.h"
@@ -59,6 +61,31 @@ struct Catalog {
     int16_t category;
     std::vector<Folder> folders;
 };
+
+// The paint collections: a paint file per category without sub-categories, named for its folder,
+// and per sub-category, named for the sub-category. Each with its CatID and look.
+struct PaintCollection {
+    const char* name;
+    const char* directory;
+    const char* group;           // the category's directory; null for a category of its own
+    int categoryId;
+    PaintStyle style;
+    int lastNumber;
+    int gapEvery;
+};
+
+const PaintCollection kPaintCollections[] = {
+    {"Exterior", "Exterior", nullptr, 101, PaintStyle::Exterior, 421, 9},
+    {"Coastal Collection", "Coastal", "Interior", 102, PaintStyle::Coastal, 96, 0},
+    {"Heritage Collection", "Heritage", "Interior", 103, PaintStyle::Heritage, 130, 0},
+    {"Trim and Accent", "Accent", nullptr, 104, PaintStyle::Accent, 48, 0},
+};
+
+std::vector<Folder> PaintFolders() {
+    return {{"Exterior", "Exterior", {}},
+            {"Interior", "Interior", {{"Coastal Collection", "Coastal", {}}, {"Heritage Collection", "Heritage", {}}}},
+            {"Trim and Accent", "Accent", {}}};
+}
 
 // Every catalog and its folders. The first folder of each is the one a new installation opens.
 const std::vector<Catalog>& Catalogs() {
@@ -110,6 +137,7 @@ const std::vector<Catalog>& Catalogs() {
         {5543, {{"Stone Edging", "Stone", {}}, {"Brick Edging", "Brick", {}}, {"Timber Edging", "Timber", {}}}},
         {IDM_LIBRARY_LIGHTING_EFFECTS,
          {{"Glass", "Glass", {}}, {"Metal", "Metal", {}}, {"Water", "Water", {}}, {"Lights", "Lights", {}}}},
+        {IDM_LIBRARY_PAINTS, PaintFolders()},
     };
     return catalogs;
 }
@@ -514,6 +542,27 @@ bool WritePictureFiles(const std::string& shared) {
     return ok;
 }
 
+bool WritePaintFiles(const std::string& shared) {
+    bool ok = true;
+    for (const PaintCollection& paint : kPaintCollections) {
+        const std::string folder = paint.group ? std::string(paint.group) + "\\" + paint.directory : paint.directory;
+        const std::string text = PaintFileText(paint.categoryId, paint.style, paint.lastNumber, paint.gapEvery);
+        // A sub-category's file is named for the sub-category, a category's own for its folder.
+        const std::string file = paint.group ? paint.name : paint.directory;
+        ok = WriteFileMakingFolders(shared + "\\Paint\\" + folder + "\\" + file + ".ini",
+                                    std::vector<uint8_t>(text.begin(), text.end())) && ok;
+    }
+    return ok;
+}
+
+bool WriteLightingEffects(const std::string& installation) {
+    bool ok = true;
+    for (const LibraryFile& file : LightingEffectFiles()) {
+        ok = WriteFileMakingFolders(installation + "\\" + file.path, file.bytes) && ok;
+    }
+    return ok;
+}
+
 std::string WindowsPath(const char* path) {
     std::string out = path;
     for (char& ch : out) {
@@ -550,6 +599,8 @@ int main(int argc, char** argv) {
     ok = WriteCustomOpenings(shared, floor) && ok;
     ok = WriteTemplates(shared, floor) && ok;
     ok = WriteSymbols(shared, floor) && ok;
+    ok = WritePaintFiles(shared) && ok;
+    ok = WriteLightingEffects(installation) && ok;
     if (!ok) {
         fprintf(stderr, "make_library_files: the library could not be written whole\n");
         return 1;

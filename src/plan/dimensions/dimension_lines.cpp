@@ -184,14 +184,56 @@ LONG Tenths(float degrees) {
     return (LONG)(10.0f * degrees + 0.5f);
 }
 
+// A plan full of labels asks for the same few fonts hundreds of times, and making a font costs more
+// than drawing its text: the fonts made last are kept and handed out again for an equal request.
+// A font leaves the cache only when a newer one needs its place, by then no longer selected.
+HFONT SharedFont(const LOGFONTA& font) {
+    struct Kept {
+        LOGFONTA font;
+        HFONT handle;
+    };
+    static Kept kept[8] = {};
+    static int next = 0;
+    for (const Kept& k : kept) {
+        if (k.handle && memcmp(&k.font, &font, sizeof font) == 0) {
+            return k.handle;
+        }
+    }
+    HFONT handle = CreateFontIndirectA(&font);
+    if (!handle) {
+        return nullptr;
+    }
+    Kept& slot = kept[next];
+    next = (next + 1) % 8;
+    if (slot.handle) {
+        DeleteObject(slot.handle);
+    }
+    slot = {font, handle};
+    return handle;
+}
+
+// The labels' boxes are filled in the background colour: its brush is kept while the colour stays.
+HBRUSH SharedBrush(COLORREF colour) {
+    static HBRUSH brush = nullptr;
+    static COLORREF made = 0;
+    if (!brush || made != colour) {
+        if (brush) {
+            DeleteObject(brush);
+        }
+        brush = CreateSolidBrush(colour);
+        made = colour;
+    }
+    return brush;
+}
+
 // The half sizes of the box of a text in `font` measured on `dc`: half of its width plus 2 plus
 // 4, half of its height, both whole halves. False when the font cannot be made.
 bool MeasureBox(HDC dc, const LOGFONTA& font, const char* text, int* halfWidth, int* halfHeight) {
-    HFONT handle = CreateFontIndirectA(&font);
+    HFONT handle = SharedFont(font);
     if (!handle) {
         return false;
     }
-    SelectedGdiObject selected(dc, handle, true);
+    SelectedGdiObject selected(dc, handle, false);
     TextMetricsRecord metrics = {};
     GetTextMetricsInto(dc, &metrics);
     *halfWidth = (MeasureTextWidthPlus2(dc, text) + 4) / 2;
@@ -454,16 +496,16 @@ void DrawDimensionText(HDC dc, const float* d3, const float* d4, const float* p3
                     {RoundToDevice(middle.x + ux - vx), RoundToDevice(middle.y + uy - vy)}};
     {
         HBRUSH brush = printing ? (HBRUSH)GetStockObject(WHITE_BRUSH)
-                                : CreateSolidBrush(PlanDeviceColour(settings->BackgroundColor));
-        SelectedGdiObject fill(target, brush, !printing);
+                                : SharedBrush(PlanDeviceColour(settings->BackgroundColor));
+        SelectedGdiObject fill(target, brush, false);
         SelectedGdiObject pen(target, GetStockObject(NULL_PEN), false);
         Polygon(target, box, 4);
     }
-    HFONT handle = CreateFontIndirectA(&font);
+    HFONT handle = SharedFont(font);
     if (!handle) {
         return;
     }
-    SelectedGdiObject selected(target, handle, true);
+    SelectedGdiObject selected(target, handle, false);
     TextModeScope mode(target, PlanDeviceColour(settings->DimensionColor), TA_BASELINE | TA_CENTER);
     const float sign = turn.flipped ? 1.0f : -1.0f;
     TextOutA(target, RoundToDevice(middle.x + sign * vx), RoundToDevice(middle.y + sign * vy), text,

@@ -2,6 +2,8 @@
 // styles: GDI's dashes ignore the print scale and the line width, and restart at every segment.
 #include "plan/drawing/dash_patterns.h"
 
+#include <vector>
+
 #include "core/app/app_state.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/view/plan_zoom.h"
@@ -54,46 +56,39 @@ void BuildDashPattern(int16_t lineStyle, DashPattern* pattern, float lineWidth) 
     pattern->done = 0.0f;
 }
 
-void DashMoveTo(HDC dc, float x, float y) {
-    if (g_App.printMode) {
-        // The scaled second output takes every piece; the screen gets none while it is active.
-        if (g_App.printDC) {
-            MoveToEx(g_App.printDC, RoundToDevice(x * g_App.printScaleX), RoundToDevice(y * g_App.printScaleY), nullptr);
-        }
-        return;
-    }
-    if (dc) {
-        MoveToEx(dc, RoundToDevice(x), RoundToDevice(y), nullptr);
-    }
+namespace {
+
+// The dashes of one segment, drawn with one call: a call per dash is most of a dashed plan's cost.
+struct DashBatch {
+    std::vector<POINT> points;   // two per dash
+    std::vector<DWORD> counts;   // 2 each
+};
+
+POINT DevicePoint(float x, float y, float scaleX, float scaleY) {
+    return {RoundToDevice(x * scaleX), RoundToDevice(y * scaleY)};
 }
 
-void DashLineTo(HDC dc, float x, float y) {
-    if (g_App.printMode) {
-        if (g_App.printDC) {
-            LineTo(g_App.printDC, RoundToDevice(x * g_App.printScaleX), RoundToDevice(y * g_App.printScaleY));
-        }
-        return;
-    }
-    if (dc) {
-        LineTo(dc, RoundToDevice(x), RoundToDevice(y));
-    }
-}
+} // namespace
 
 void DrawDashedSegment(HDC dc, float x1, float y1, float x2, float y2, DashPattern* pattern, int continueFlag) {
     if (!dc || !pattern || pattern->count < 2 || pattern->count > 6) {
         return;
     }
+    // While printing, the scaled printer context takes every piece and the screen none.
+    HDC target = g_App.printMode ? g_App.printDC : dc;
+    const float scaleX = g_App.printMode ? g_App.printScaleX : 1.0f;
+    const float scaleY = g_App.printMode ? g_App.printScaleY : 1.0f;
     float start[3] = {x1, 0.0f, y1};
     float end[3] = {x2, 0.0f, y2};
     ProjectSegment(start, end, g_App.perspectiveFlag != 0);
     float left = 0.0f;
     const float angle = VectorAngleAndLength(start[0], start[1], end[0], end[1], &left);
-    if (!continueFlag) {
-        DashMoveTo(dc, start[0], start[1]);
-    }
     if (pattern->index < 0 || pattern->index >= pattern->count) {
         pattern->index = 0, pattern->done = 0.0f;
     }
+    static DashBatch batch;
+    batch.points.clear();
+    batch.counts.clear();
     float x = start[0], y = start[1];
     while (left > 0.0f) {
         const float length = pattern->lengths[pattern->index];
@@ -119,11 +114,21 @@ void DrawDashedSegment(HDC dc, float x1, float y1, float x2, float y2, DashPatte
         }
         float dx = 0.0f, dy = 0.0f;
         PolarOffset(angle, piece, &dx, &dy);
-        x += dx, y += dy;
         if (dash) {
-            DashLineTo(dc, x, y);
-        } else {
-            DashMoveTo(dc, x, y);
+            batch.points.push_back(DevicePoint(x, y, scaleX, scaleY));
+            batch.points.push_back(DevicePoint(x + dx, y + dy, scaleX, scaleY));
+            batch.counts.push_back(2);
         }
+        x += dx, y += dy;
     }
+    if (!target) {
+        return;
+    }
+    if (!batch.counts.empty()) {
+        PolyPolyline(target, batch.points.data(), batch.counts.data(), (DWORD)batch.counts.size());
+    }
+    // The pen ends where the segment's pattern stopped, as if each piece had been drawn in turn.
+    (void)continueFlag;
+    const POINT at = DevicePoint(x, y, scaleX, scaleY);
+    MoveToEx(target, at.x, at.y, nullptr);
 }

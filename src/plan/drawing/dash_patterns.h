@@ -19,10 +19,8 @@ bool IsDashedLineStyle(int16_t lineStyle);
 // it as it is.
 void BuildDashPattern(int16_t lineStyle, DashPattern* pattern, float lineWidth);
 // Draws one segment between two plan points (x, y, at height 0) with the pattern, going on in the
-// pattern where the last segment stopped. Without `continueFlag` the pen first moves to the start.
-// A pattern of empty lengths ends the segment. Nothing without a pattern or device context.
+// pattern where the last segment stopped; the segment's dashes go to GDI in one call and the pen is
+// left where the pattern stopped. `continueFlag` is kept for callers that chain segments: every
+// dash is drawn from its own start either way. A pattern of empty lengths ends the segment.
+// Nothing without a pattern or device context.
 void DrawDashedSegment(HDC dc, float x1, float y1, float x2, float y2, DashPattern* pattern, int continueFlag);
-// Move-to and line-to of the dash pieces, at whole coordinates: while printing on the printer
-// context alone, times the print scales (nothing without one), else on `dc`.
-void DashMoveTo(HDC dc, float x, float y);
-void DashLineTo(HDC dc, float x, float y);

@@ -116,6 +116,12 @@ void FillGathered(HDC dc, int16_t pattern, COLORREF fillColour, COLORREF backgro
 // The screen polygon of the last fill stays with the shape (hit tests read it): the points in its
 // OwnedBuffer, their number in its OwnedRecord.
 void KeepPolygon(PlanObject* shape) {
+    // A repaint gathers the same polygon again: its buffer takes the new points in place.
+    const size_t count = g_fill.points.size();
+    if (count > 0 && shape->OwnedBuffer && reinterpret_cast<intptr_t>(shape->OwnedRecord) == (intptr_t)count) {
+        memcpy(shape->OwnedBuffer, g_fill.points.data(), count * sizeof(POINT));
+        return;
+    }
     FreeRecord(shape->OwnedBuffer);
     shape->OwnedBuffer = nullptr;
     shape->OwnedRecord = nullptr;
@@ -131,18 +137,40 @@ void KeepPolygon(PlanObject* shape) {
     }
 }
 
-HPEN CreateShapePen(const PlanObject* shape, int32_t flags, const DragRecord* drag, const DesignSettings* s) {
+// A repaint strokes hundreds of shapes in a handful of pens: the last pen made is kept for the next
+// shape that asks for the same one, and replaced (it is no longer selected then) when one differs.
+struct KeptPen {
+    int style = -1;
+    int width = 0;
+    COLORREF colour = 0;
+    HPEN pen = nullptr;
+};
+KeptPen g_keptPen;
+
+HPEN SharedPen(int style, int width, COLORREF colour) {
+    KeptPen& kept = g_keptPen;
+    if (kept.pen && kept.style == style && kept.width == width && kept.colour == colour) {
+        return kept.pen;
+    }
+    if (kept.pen) {
+        DeleteObject(kept.pen);
+    }
+    kept = {style, width, colour, CreatePen(style, width, colour)};
+    return kept.pen;
+}
+
+HPEN ShapePen(const PlanObject* shape, int32_t flags, const DragRecord* drag, const DesignSettings* s) {
     if (flags & kDrawShapesDotted) {
-        return CreatePen(PS_DOT, 0, RGB(0, 0, 0));
+        return SharedPen(PS_DOT, 0, RGB(0, 0, 0));
     }
     int width = GetObjectPenWidth(shape, 1);
     if (drag && width < 1) {
         width = 1;
     }
     if (g_App.highlightPenActive && !g_App.printMode) {
-        return CreatePen(PS_SOLID, width + g_App.highlightPenWidth - 1, PlanDeviceColour(g_App.highlightPenColour));
+        return SharedPen(PS_SOLID, width + g_App.highlightPenWidth - 1, PlanDeviceColour(g_App.highlightPenColour));
     }
-    return width == 0 ? nullptr : CreatePen(PS_SOLID, width, PlanDeviceColour(s->ForegroundColor));
+    return width == 0 ? nullptr : SharedPen(PS_SOLID, width, PlanDeviceColour(s->ForegroundColor));
 }
 
 } // namespace
@@ -177,7 +205,7 @@ void DrawFilledDetailShape(HDC dc, PlanObject* shape, const RECT*, int32_t flags
     }
     const bool printing = g_App.printMode && g_App.printDC;
     HDC target = printing ? g_App.printDC : dc;
-    HPEN pen = CreateShapePen(shape, flags, drag, s);
+    HPEN pen = ShapePen(shape, flags, drag, s);
     const COLORREF previousText = SetTextColor(target, PlanDeviceColour(s->ForegroundColor));
     HGDIOBJ previousPen = SelectObject(target, pen ? static_cast<HGDIOBJ>(pen) : GetStockObject(NULL_PEN));
     if (shape->Kind != 301 && shape->Kind != ObjectKind::MetafilePicture) {
@@ -233,7 +261,4 @@ void DrawFilledDetailShape(HDC dc, PlanObject* shape, const RECT*, int32_t flags
     }
     SelectObject(target, previousPen);
     SetTextColor(target, previousText);
-    if (pen) {
-        DeleteObject(pen);
-    }
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "content/eye_dropper_3d.h"
+#include "view3d/drops/eye_dropper_3d.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/edits/object_commands.h"

@@ -5,7 +5,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "content/eye_dropper_3d.h"
+#include "view3d/drops/eye_dropper_3d.h"
 #include "content/rendering/gl_pixel_format.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"

@@ -19,6 +19,10 @@
 #include "core/records/texture_names.h"
 #include "core/settings/design_settings.h"
 #include "plan/tools/tool_modifiers.h"
+#include "core/app/library_bar_state.h"
+#include "support/dialog_script.h"
+#include "support/message_box_script.h"
+#include "view3d/drops/eye_dropper_3d.h"
 #include "view3d/drops/material_application.h"
 #include "view3d/scene/scene_rebuild.h"
 #include "view3d/scene/scene_records.h"
@@ -662,6 +666,37 @@ TEST_F(MaterialDropTest, CustomMaterialsAndEffectsOnTheRealView) {
     EXPECT_EQ(kNone, slab->Colour2);
     EXPECT_EQ(100, slab->TextureScales[0][0]);
     FreeTextureNames();
+}
+
+// The eye dropper clicked on the real view: a texture opens its library page, a colour found in no
+// library is offered for the first gray tone, and the wireframe style is refused.
+TEST_F(MaterialDropTest, TheEyeDropperShowsTheSurfaceInItsLibraryOrOffersItsColour) {
+    TexturedSlab(-150, -150, 300, 1460);
+    LookAtOrigin(500, 45);
+    Rebuild3DScene();
+    RenderNow();
+    RunEyeDropper3D(kWidth / 2, kHeight / 2);
+    EXPECT_EQ(2050, g_App.libraryBar.textureGroupFirst) << "an older id is shown on the page that replaced it";
+    EXPECT_EQ(11, g_App.libraryBar.rememberedEntry[kBarModeLibraryMaterials]);
+
+    ASSERT_TRUE(ApplyColorAt3D(kWidth / 2, kHeight / 2, RGB(13, 117, 201), false, 0));
+    RenderNow();
+    {
+        DialogScript dialogs;
+        dialogs.Fill({}, {}, 1);
+        RunEyeDropper3D(kWidth / 2, kHeight / 2);
+        ASSERT_EQ(1u, dialogs.Opened().size());
+        EXPECT_EQ("Color not found!", dialogs.Opened()[0]);
+    }
+    EXPECT_EQ((uint32_t)RGB(13, 117, 201), doc_.settings->CustomColors[60]);
+    EXPECT_EQ(60, g_App.libraryBar.colourGroupFirst);
+
+    doc_.settings->RenderStyle = 1;
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    RunEyeDropper3D(kWidth / 2, kHeight / 2);
+    ASSERT_EQ(1u, boxes.Shown().size());
+    EXPECT_NE(std::string::npos, boxes.Shown()[0].text.find("Wireframe"));
 }
 
 } // namespace
