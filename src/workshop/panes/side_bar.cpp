@@ -94,7 +94,11 @@ void LayoutWorkshopLibraryPanel() {
     const int t = body.top - kBarTop;
     const int bottom = c.bottom - BodyBottomMargin(SelectedPage());
     Place(g_Frame.children[kApplyModeWindowId], body.left, body.top, kBodyWidth, 34, false);
-    Place(PropertyPaneWindow(), body.left, body.top, kBodyWidth, bottom - body.top, false);
+    if (HWND pane = PropertyPaneWindow()) {
+        Place(pane, body.left, body.top, kBodyWidth, bottom - body.top, false);
+        // The headers moved across the pane's area: what they left there is painted over.
+        RedrawWindow(pane, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
     const int listX = c.right - kHeaderWidth + (20 - s) / 2;
     const int listTop = t + kBarTop + 16 + offset;
     Place(g_Frame.children[kLibraryEntriesId], listX, listTop, s + 94, bottom - listTop, false);
