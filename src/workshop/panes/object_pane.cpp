@@ -70,31 +70,103 @@ void EnableItem(HWND pane, int id, bool enabled) {
     }
 }
 
-bool IsChecked(HWND pane, int id) {
-    return IsDlgButtonChecked(pane, id) == BST_CHECKED;
+// What the merged shapes show, gathered before the controls are written once: with hundreds of
+// selected shapes, writing the controls for each would cost a repaint of the pane per shape.
+enum PairState : int8_t { kPairTrue, kPairFalse, kPairMixed };
+
+struct PaneSummary {
+    PairState smooth, mapping, closed, capped;
+    UINT cutout;                 // BST_CHECKED, BST_UNCHECKED or BST_INDETERMINATE
+    bool reflectivityEnabled;    // a merged shape is usable
+    bool cutoutEnabled;          // a merged shape may become a cutout
+    bool cutoutInSelection;      // the property controls are off
+    PlanObject* lastRoot;        // the layer text names its layer (none when the shapes span layers)
+};
+PaneSummary g_summary = {};
+// Set while UpdateObjectPanes scans the selection: the merge is written to the pane at the end.
+bool g_batching = false;
+// Set while the pane writes its own controls: their notifications are not the user's typing.
+bool g_writingControls = false;
+
+PairState PairOf(bool value) {
+    return value ? kPairTrue : kPairFalse;
 }
 
-void ShowPair(HWND pane, RadioPair pair, bool value, bool first) {
-    if (first) {
-        CheckDlgButton(pane, pair.onTrue, value ? BST_CHECKED : BST_UNCHECKED);
-        CheckDlgButton(pane, pair.onFalse, value ? BST_UNCHECKED : BST_CHECKED);
-    } else if ((value && IsChecked(pane, pair.onFalse)) || (!value && IsChecked(pane, pair.onTrue))) {
-        CheckDlgButton(pane, pair.onTrue, BST_UNCHECKED);
-        CheckDlgButton(pane, pair.onFalse, BST_UNCHECKED);
-    }
-}
-
-// A length field keeps its text while every merged shape gives the same value, else it is blanked.
-void ShowPaneLength(HWND pane, int id, float value, const DesignSettings* settings, bool first) {
-    if (!GetDlgItem(pane, id)) {
-        return;
-    }
-    if (first || ReadDialogLength(pane, id) == value) {
-        UnitSuffixScope suffix;
-        SetDialogLength(pane, id, value, settings, false, true);
+// A pair keeps its value while every shape agrees; once two differ neither button is checked.
+void MergePair(PairState& state, bool value, bool first) {
+    if (first || state == PairOf(value)) {
+        state = PairOf(value);
     } else {
-        SetDlgItemTextA(pane, id, "");
+        state = kPairMixed;
     }
+}
+
+void MergeSummary(PlanObject* shape, PlanObject* root, bool first) {
+    PaneSummary& m = g_summary;
+    const bool usable = IsShapeUsable(shape);
+    const bool cutoutAllowed = CheckShapePoints(shape) && shape->pointRows == 1;
+    m.reflectivityEnabled = first ? usable : (usable || m.reflectivityEnabled);
+    m.cutoutEnabled = first ? cutoutAllowed : (cutoutAllowed || m.cutoutEnabled);
+    m.lastRoot = root;
+    MergePair(m.smooth, shape->smooth != 0, first);
+    MergePair(m.mapping, shape->mappingMode != 0, first);
+    MergePair(m.closed, shape->closed != 0, first);
+    MergePair(m.capped, shape->capped != 0, first);
+    const UINT own = shape->cutout ? BST_CHECKED : BST_UNCHECKED;
+    m.cutout = first || m.cutout == own ? own : BST_INDETERMINATE;
+    if (first) {
+        m.cutoutInSelection = false;
+    }
+    if (shape->cutout || m.cutout != BST_UNCHECKED) {
+        m.cutoutInSelection = true;
+    }
+}
+
+// A control whose text already reads `text` is left alone: rewriting it would repaint it for nothing.
+void SetTextIfChanged(HWND pane, int id, const char* text) {
+    char shown[280] = "";
+    if (GetDlgItem(pane, id) && (GetDlgItemTextA(pane, id, shown, sizeof shown), lstrcmpA(shown, text) != 0)) {
+        SetDlgItemTextA(pane, id, text);
+    }
+}
+
+void ShowPair(HWND pane, RadioPair pair, PairState state) {
+    CheckDlgButton(pane, pair.onTrue, state == kPairTrue ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(pane, pair.onFalse, state == kPairFalse ? BST_CHECKED : BST_UNCHECKED);
+}
+
+// Writes the merged state into the pane's controls.
+void ApplySummary(HWND pane) {
+    g_writingControls = true;
+    const DesignSettings* s = CurrentSettings();
+    const PaneSummary& m = g_summary;
+    const int32_t host = g_Workshop.HostVersion;
+    const bool cutoutShown = !(host == 7000 || host == 8000 || host == 9000 || host == 12000);
+    if (HWND cutout = GetDlgItem(pane, IDC_WS_PANE_CUTOUT)) {
+        ShowWindow(cutout, cutoutShown ? SW_SHOWNA : SW_HIDE);
+        EnableWindow(cutout, m.cutoutEnabled ? TRUE : FALSE);
+        CheckDlgButton(pane, IDC_WS_PANE_CUTOUT, m.cutout);
+    }
+    for (int id : kPropertyControls) {
+        EnableItem(pane, id, !m.cutoutInSelection);
+    }
+    EnableItem(pane, IDC_WS_PANE_REFLECTIVITY, m.reflectivityEnabled && !m.cutoutInSelection);
+    const Layer* layer = FindShapeLayer(m.lastRoot);
+    SetTextIfChanged(pane, IDC_WS_PANE_LAYER_NAME, layer ? layer->name : "");
+    // The move fields always start from 0: a typed value is an offset from where the shapes are.
+    char zero[280];
+    {
+        UnitSuffixScope suffix;
+        FormatLength(0.0f, zero, sizeof zero, s, true);
+    }
+    for (int id : {IDC_WS_PANE_MOVE_X, IDC_WS_PANE_MOVE_Y, IDC_WS_PANE_MOVE_Z}) {
+        SetTextIfChanged(pane, id, zero);
+    }
+    ShowPair(pane, kSmoothPair, m.smooth);
+    ShowPair(pane, kMappingPair, m.mapping);
+    ShowPair(pane, kClosedPair, m.closed);
+    ShowPair(pane, kCappedPair, m.capped);
+    g_writingControls = false;
 }
 
 // Which field a control writes when it is applied to the selection.
@@ -213,7 +285,7 @@ void PaneCommand(HWND pane, int id, WORD code) {
     }
     HWND frame = g_Workshop.frameWindow;
     const bool moveField = id == IDC_WS_PANE_MOVE_X || id == IDC_WS_PANE_MOVE_Y || id == IDC_WS_PANE_MOVE_Z;
-    if (!moveField && code != BN_CLICKED) {
+    if (g_writingControls || (!moveField && code != BN_CLICKED)) {
         return;
     }
     switch (id) {
@@ -428,6 +500,7 @@ void UpdateObjectPanes(int) {
     g_mergedCount = 0;
     int32_t paneKind = 0;
     bool ended = true;
+    g_batching = true;
     for (Layer* layer = doc->FirstLayer; layer && ended; layer = layer->next) {
         for (PlanObject* shape = layer->visible ? layer->firstShape : nullptr; shape; shape = shape->next) {
             if (!MergeShapeIntoPane(shape, paneKind)) {
@@ -435,6 +508,11 @@ void UpdateObjectPanes(int) {
                 break;
             }
         }
+    }
+    g_batching = false;
+    if (ended && g_mergedCount > 0 && g_pane) {
+        ApplySummary(g_pane);
+        FocusDesignView();
     }
     if (!ended) {
         if (g_pane) {
@@ -461,52 +539,15 @@ void UpdateObjectPanes(int) {
 }
 
 void ShowShapeProperties(HWND pane, PlanObject* shape, bool first) {
-    DesignSettings* s = CurrentSettings();
-    if (!pane || !s || !GetRootObject(shape)) {
+    PlanObject* root = shape ? GetRootObject(shape) : nullptr;
+    if (!pane || !CurrentSettings() || !root) {
         return;
     }
-    PlanObject* root = GetRootObject(shape);
-    for (int id : kPropertyControls) {
-        EnableItem(pane, id, true);
+    MergeSummary(shape, root, first);
+    if (!g_batching) {
+        ApplySummary(pane);
+        FocusDesignView();
     }
-    const int32_t host = g_Workshop.HostVersion;
-    const bool cutoutShown = !(host == 7000 || host == 8000 || host == 9000 || host == 12000);
-    if (HWND cutout = GetDlgItem(pane, IDC_WS_PANE_CUTOUT)) {
-        ShowWindow(cutout, cutoutShown ? SW_SHOWNA : SW_HIDE);
-    }
-    if (HWND reflect = GetDlgItem(pane, IDC_WS_PANE_REFLECTIVITY)) {
-        const bool usable = IsShapeUsable(shape);
-        EnableWindow(reflect, (first ? usable : (usable || IsWindowEnabled(reflect))) ? TRUE : FALSE);
-    }
-    if (HWND cutout = GetDlgItem(pane, IDC_WS_PANE_CUTOUT)) {
-        const bool qualifies = CheckShapePoints(shape) && shape->pointRows == 1;
-        EnableWindow(cutout, (first ? qualifies : (qualifies || IsWindowEnabled(cutout))) ? TRUE : FALSE);
-    }
-    const Layer* holding = FindShapeLayer(root);
-    SetDlgItemTextA(pane, IDC_WS_PANE_LAYER_NAME, holding ? holding->name : "");
-    for (int id : {IDC_WS_PANE_MOVE_X, IDC_WS_PANE_MOVE_Y, IDC_WS_PANE_MOVE_Z}) {
-        ShowPaneLength(pane, id, 0.0f, s, first);
-    }
-    ShowPair(pane, kSmoothPair, shape->smooth != 0, first);
-    ShowPair(pane, kMappingPair, shape->mappingMode != 0, first);
-    ShowPair(pane, kClosedPair, shape->closed != 0, first);
-    ShowPair(pane, kCappedPair, shape->capped != 0, first);
-    const UINT cutoutState = shape->cutout ? BST_CHECKED : BST_UNCHECKED;
-    UINT shown = cutoutState;
-    if (GetDlgItem(pane, IDC_WS_PANE_CUTOUT)) {
-        if (!first) {
-            const UINT before = IsDlgButtonChecked(pane, IDC_WS_PANE_CUTOUT);
-            shown = before == cutoutState ? before : BST_INDETERMINATE;
-        }
-        CheckDlgButton(pane, IDC_WS_PANE_CUTOUT, shown);
-    }
-    if (shape->cutout || (!first && shown != BST_UNCHECKED)) {
-        for (int id : kPropertyControls) {
-            EnableItem(pane, id, false);
-        }
-        EnableItem(pane, IDC_WS_PANE_REFLECTIVITY, false);
-    }
-    FocusDesignView();
 }
 
 INT_PTR CALLBACK ObjectPaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
