@@ -17,6 +17,7 @@
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/commands/dispatcher.h"
+#include "workshop/files/object_files.h"
 #include "workshop/files/undo_ring.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
@@ -467,6 +468,23 @@ TEST_F(ObjectPaneTest, PastesStepTwelveAlongTheFloorFromTheCentredCopyAndCutThen
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->pointCount, 4);
     EXPECT_EQ(Extent(back), first) << "the cut shape comes back where the first paste went";
+}
+
+TEST_F(ObjectPaneTest, CopyAndPasteKeepWhatOnlyTheNewestRecordsHoldWhateverVersionTheHostWants) {
+    g_ObjectFiles.writeVersion = kFirstObjectVersion; // a host of the oldest files
+    PlanObject* shape = AddSquare(0, 0, 10, true);
+    SetShapeText(&shape->nameText, "Leg");
+    shape->translucency = 90;
+    shape->firstPoint->colourA = RGB16{0x1234, 0x5678, 0x9ABC};
+    Command(IDM_WS_COPY);
+    Command(IDM_WS_PASTE);
+    PlanObject* pasted = shape->next;
+    ASSERT_NE(pasted, nullptr);
+    ASSERT_NE(pasted->nameText, nullptr);
+    EXPECT_STREQ(pasted->nameText, "Leg");
+    EXPECT_EQ(pasted->translucency, 90);
+    EXPECT_EQ(pasted->firstPoint->colourA.Green, 0x5678);
+    EXPECT_EQ(g_ObjectFiles.writeVersion, kFirstObjectVersion) << "the host's version stays for its files";
 }
 
 } // namespace workshop_test

@@ -312,6 +312,23 @@ TEST_F(WorkshopTest, SelectAllFillsTheObjectPaneWhoseCutoutBoxAndMoveFieldsWrite
         EXPECT_TRUE(WaitUntilGone(shown)) << d.caption;
     }
 
+    // Layer Properties' New asks for the name in its own dialog.
+    PostMessageA(frame, WM_COMMAND, IDM_WS_LAYER_PROPERTIES, 0);
+    HWND properties = WaitForDialog(run.Id(), "Layer Properties");
+    ASSERT_NE(properties, nullptr);
+    PostMessageA(GetDlgItem(properties, IDC_WS_LAYERS_NEW), BM_CLICK, 0, 0);
+    HWND name = WaitForDialog(run.Id(), "New Layer Name");
+    ASSERT_NE(name, nullptr);
+    Sleep(300);
+    Screenshot(name, "vextor_layer_name.bmp");
+    char proposed[64] = "";
+    GetDlgItemTextA(name, IDC_WS_LAYER_NAME_EDIT, proposed, sizeof proposed);
+    EXPECT_STREQ(proposed, "New Layer");
+    PostMessageA(name, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitUntilGone(name));
+    PostMessageA(properties, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitUntilGone(properties));
+
     PostMessageA(GetDlgItem(pane, IDC_WS_PANE_CUTOUT), BM_CLICK, 0, 0);
     Settle(frame);
     EXPECT_EQ(SaveThroughMenu(run, frame), "Automatically Generate 2D Profile?");
