@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench_harness.h"
+#include "workshop_revolved.h"
 #include "core/app/app_state.h"
 #include "core/win32/message_box.h"
 #include "workshop/app/window_classes.h"
@@ -16,7 +17,10 @@
 #include "workshop/frame/snap_buttons.h"
 #include "workshop/frame/tool_panes.h"
 #include "workshop/model/document.h"
+#include "workshop/model/editing_pending.h"
 #include "workshop/model/material_store.h"
+#include "workshop/model/selection.h"
+#include "workshop/panes/object_pane.h"
 
 using namespace workshop;
 
@@ -141,5 +145,29 @@ void WorkshopStripsRow(BenchRun& run) {
     run.Time(RepaintStrips);
 }
 BENCH_ROW("workshop: repaint of every strip, the readout bar and the elevation slider", WorkshopStripsRow);
+
+// The object pane refilled for a selection of every shape of the revolved object: each of the 200
+// shapes is merged into the pane's fields.
+void ObjectPaneAfterSelectAllRow(BenchRun& run) {
+    WorkshopFrame frame;
+    if (!frame.Failure().empty()) {
+        run.Fail(frame.Failure());
+        return;
+    }
+    workshop_bench::AddRevolvedGrid(200, 17, 12);
+    g_Workshop.sidePanePage = 0;
+    SelectAllShapes(CurrentDocument->FirstLayer, kSelect, false);
+    UpdateObjectPanes(1);
+    if (!PropertyPaneWindow()) {
+        run.Fail("no object pane");
+        return;
+    }
+    run.Note("200 shapes, 40,800 points");
+    run.Time([] { UpdateObjectPanes(1); });
+    if (MergedShapeCount() != 200) {
+        run.Fail("merged " + std::to_string(MergedShapeCount()) + " shapes");
+    }
+}
+BENCH_ROW("workshop: object pane after Select All on the object of 200 revolved shapes", ObjectPaneAfterSelectAllRow);
 
 } // namespace

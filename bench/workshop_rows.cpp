@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench_harness.h"
+#include "workshop_revolved.h"
 #include "core/win32/message_box.h"
 #include "core/app/app_state.h"
 #include "workshop/app/workshop_ids.h"
@@ -38,6 +39,44 @@
 #include "workshop/view3d/view_presentation.h"
 
 using namespace workshop;
+
+namespace workshop_bench {
+
+// A profile of `points` points (a vase's outline) turned about the vertical axis in `turns` rows,
+// its axis at (x, z); returns the shape linked on the current layer.
+workshop::PlanObject* AddRevolvedShape(float x, float z, int points, int turns) {
+    const RGB16 colour = {0x0000, 0x4040, 0x8888};
+    workshop::PlanObject* shape = CreateShape(kShapeClosedPath, 1, 1, &colour, &colour, 1.0f, 6, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr);
+    for (int row = 0; row < turns; row++) {
+        const double angle = 2.0 * 3.14159265358979 * row / turns;
+        for (int i = 0; i < points; i++) {
+            const double radius = 12.0 + 6.0 * std::sin(i * 0.4);
+            const float px = x + static_cast<float>(radius * std::cos(angle));
+            const float pz = z + static_cast<float>(radius * std::sin(angle));
+            AppendPathPoint(CreateShapePoint(kOrdinaryPoint, 0, 0, nullptr, px, -4.0f * i, pz, nullptr, nullptr,
+                                             shape),
+                            shape);
+        }
+    }
+    shape->pointRows = static_cast<int16_t>(turns);
+    AddObjectToLayer(shape, CurrentDocument->CurrentLayer);
+    UpdateObjectBoundsAll(shape);
+    RebuildShapeMapping(shape, false);
+    return shape;
+}
+
+// Shapes in a square grid 60 points apart, centred on the workspace.
+void AddRevolvedGrid(int shapes, int points, int turns) {
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(shapes))));
+    for (int i = 0; i < shapes; i++) {
+        AddRevolvedShape(60.0f * (i % columns - columns / 2), 60.0f * (i / columns - columns / 2), points, turns);
+    }
+}
+
+} // namespace workshop_bench
+
+using workshop_bench::AddRevolvedGrid;
 
 namespace {
 
@@ -111,38 +150,6 @@ class WorkshopDesign {
     Document* doc_ = nullptr;
     HWND surface_ = nullptr;
 };
-
-// A profile of `points` points (a vase's outline) turned about the vertical axis in `turns` rows,
-// its axis at (x, z); returns the shape linked on the current layer.
-PlanObject* AddRevolvedShape(float x, float z, int points, int turns) {
-    const RGB16 colour = {0x0000, 0x4040, 0x8888};
-    PlanObject* shape = CreateShape(kShapeClosedPath, 1, 1, &colour, &colour, 1.0f, 6, nullptr, nullptr, nullptr,
-                                    nullptr, nullptr, nullptr);
-    for (int row = 0; row < turns; row++) {
-        const double angle = 2.0 * 3.14159265358979 * row / turns;
-        for (int i = 0; i < points; i++) {
-            const double radius = 12.0 + 6.0 * std::sin(i * 0.4);
-            const float px = x + static_cast<float>(radius * std::cos(angle));
-            const float pz = z + static_cast<float>(radius * std::sin(angle));
-            AppendPathPoint(CreateShapePoint(kOrdinaryPoint, 0, 0, nullptr, px, -4.0f * i, pz, nullptr, nullptr,
-                                             shape),
-                            shape);
-        }
-    }
-    shape->pointRows = static_cast<int16_t>(turns);
-    AddObjectToLayer(shape, CurrentDocument->CurrentLayer);
-    UpdateObjectBoundsAll(shape);
-    RebuildShapeMapping(shape, false);
-    return shape;
-}
-
-// Shapes in a square grid 60 points apart, centred on the workspace.
-void AddRevolvedGrid(int shapes, int points, int turns) {
-    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(shapes))));
-    for (int i = 0; i < shapes; i++) {
-        AddRevolvedShape(60.0f * (i % columns - columns / 2), 60.0f * (i / columns - columns / 2), points, turns);
-    }
-}
 
 // Writes the revolved object's file once; false when it cannot be written.
 bool WriteRevolvedObject(const std::string& path) {

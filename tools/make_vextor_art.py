@@ -279,6 +279,63 @@ def strip_pictures():
     }
 
 
+# The Object Size dialog's anchor buttons 9000..9008: per axis (width, height, depth) a box that
+# grows away from the marked boundary (left/top/back, centre, right/bottom/front). The grey ground
+# is the one LR_LOADMAP3DCOLORS turns into the button face.
+ANCHOR_W, ANCHOR_H = 36, 30
+ANCHOR_GROUND = (192, 192, 192)
+ANCHOR_BOX = (255, 255, 255)
+ANCHOR_MARK = (200, 40, 40)
+
+
+def arrow(d, x0, y0, x1, y1):
+    d.line([(x0, y0), (x1, y1)], BLUE, 1.4)
+    dx, dy = x1 - x0, y1 - y0
+    length = math.hypot(dx, dy) or 1.0
+    ux, uy = dx / length, dy / length
+    d.shape([(x1, y1), (x1 - 4 * ux - 3 * uy, y1 - 4 * uy + 3 * ux), (x1 - 4 * ux + 3 * uy, y1 - 4 * uy - 3 * ux)],
+            BLUE, None)
+
+
+def anchor_picture(axis, where):
+    pic = Picture(ANCHOR_W, ANCHOR_H)
+    d = Pen(pic)
+    d.rect(0, 0, ANCHOR_W, ANCHOR_H, ANCHOR_GROUND, None)
+    if axis == 2:
+        # Depth: a box seen from above and the side, its front face lower left.
+        d.shape([(8, 12), (22, 12), (22, 24), (8, 24)], ANCHOR_BOX, INK, 1.0)
+        d.shape([(8, 12), (14, 6), (28, 6), (22, 12)], (226, 230, 238), INK, 1.0)
+        d.shape([(22, 12), (28, 6), (28, 18), (22, 24)], (206, 212, 224), INK, 1.0)
+        marks = {0: ((14, 6), (28, 6)), 1: ((11, 9), (25, 9)), 2: ((8, 12), (22, 12))}
+        (ax, ay), (bx, by) = marks[where]
+        d.line([(ax, ay), (bx, by)], ANCHOR_MARK, 2.0)
+        if where != 0:
+            arrow(d, 30, 16, 33.5, 12.5)
+        if where != 2:
+            arrow(d, 7, 18, 3, 22)
+        return pic
+    d.rect(10.5, 8.5, 15, 13, ANCHOR_BOX, INK, 1.0)
+    if axis == 0:
+        x = (10.5, 18, 25.5)[where]
+        d.line([(x, 5), (x, 25)], ANCHOR_MARK, 2.0)
+        if where != 2:
+            arrow(d, 27, 15, 34, 15)
+        if where != 0:
+            arrow(d, 9, 15, 2, 15)
+    else:
+        y = (8.5, 15, 21.5)[where]
+        d.line([(7, y), (29, y)], ANCHOR_MARK, 2.0)
+        if where != 2:
+            arrow(d, 18, 23, 18, 29)
+        if where != 0:
+            arrow(d, 18, 7, 18, 1)
+    return pic
+
+
+def anchor_pictures():
+    return {str(9000 + axis * 3 + where): anchor_picture(axis, where) for axis in range(3) for where in range(3)}
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: make_vextor_art.py OUTPUT_FOLDER")
@@ -306,6 +363,10 @@ def main():
     for number, pic in strip_pictures().items():
         path = os.path.join(out, "strip_" + number + ".bmp")
         shell.write(path, pic.bmp(FACE))
+        lines.append('%s BITMAP "%s"' % (number, path))
+    for number, pic in anchor_pictures().items():
+        path = os.path.join(out, "anchor_" + number + ".bmp")
+        shell.write(path, pic.bmp(ANCHOR_GROUND))
         lines.append('%s BITMAP "%s"' % (number, path))
     button_dir = os.path.join(out, "buttons")
     os.makedirs(button_dir, exist_ok=True)

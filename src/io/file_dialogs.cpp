@@ -91,6 +91,22 @@ void PrepareObjectFileDialog(HWND owner, const char* initialFolder) {
     g_record.lpstrInitialDir = folder[0] ? folder : nullptr;
 }
 
+void PrepareDxfFileDialog(HWND owner) {
+    Preset(owner, "DXF Files (*.DXF)", "*.DXF", "dxf");
+}
+
+bool ChooseDxf2DExportFile(HWND owner, char* path, char* title) {
+    SetFilter("2D DXF Files (*.DXF)", "*.DXF");
+    SetTitle("Export DXF (2D)");
+    return Run(true, owner, path, title, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+}
+
+bool ChooseDxf3DExportFile(HWND owner, char* path, char* title) {
+    SetFilter("3D DXF Files (*.DXF)", "*.DXF");
+    SetTitle("Export DXF (3D)");
+    return Run(true, owner, path, title, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+}
+
 void PrepareObjectImportDialog(HWND owner) {
     Preset(owner, "Quarn 3D Object (*.QOB, *.VXQ)", "*.QOB;*.VXQ", "QOB", g_App.programInstance);
 }

@@ -19,6 +19,13 @@ void PrepareTopographyOpenDialog(HWND owner);
 // "QOB", starting in `initialFolder` when one is given (the record keeps a copy).
 void PrepareObjectFileDialog(HWND owner, const char* initialFolder);
 
+// The workshop's two line exports: "DXF Files (*.DXF)", default extension "dxf". The choosers are
+// save dialogs titled "Export DXF (2D)" / "Export DXF (3D)" over their own filter texts, hiding the
+// read-only box and asking before a file is replaced. True when a file was chosen.
+void PrepareDxfFileDialog(HWND owner);
+bool ChooseDxf2DExportFile(HWND owner, char* path, char* title);
+bool ChooseDxf3DExportFile(HWND owner, char* path, char* title);
+
 // The presets of the two object imports (the program's instance as the dialog's module), and of
 // a picture's bitmap and the VRML export (whose path buffer holds kVrmlPathBufferSize bytes).
 void PrepareObjectImportDialog(HWND owner);

@@ -63,6 +63,10 @@ TEST(FileDialogsTest, PresetsListTheirFilesAndChoosersSetTheirFlags) {
          "Import Quarn Joinvell Object", 0, false, true, 512},
         {InitBmpOpenDialog, ChooseOpenFile, "BMP Files (*.BMP)", "*.BMP", "bmp", "Open Vistalux Image File",
          OFN_CREATEPROMPT | OFN_HIDEREADONLY, false, false, 512},
+        {PrepareDxfFileDialog, ChooseDxf2DExportFile, "2D DXF Files (*.DXF)", "*.DXF", "dxf", "Export DXF (2D)",
+         OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, true, false, 512},
+        {PrepareDxfFileDialog, ChooseDxf3DExportFile, "3D DXF Files (*.DXF)", "*.DXF", "dxf", "Export DXF (3D)",
+         OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, true, false, 512},
         {InitVrmlExportDialog, ChooseVrmlExportFile, "VRML Files (*.WRL)", "*.WRL", "wrl", "Export VRML",
          OFN_OVERWRITEPROMPT, true, false, 260},
     };

@@ -15,6 +15,8 @@
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
 #include "workshop/model/selection.h"
+#include "workshop/panes/layer_dialogs.h"
+#include "workshop/panes/object_size.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/view3d/render_meshes.h"
 
@@ -124,6 +126,14 @@ CommandResult HandleDesignCommand(const CommandContext& c) {
         return CommandResult::Handled;
     case IDM_WS_UNDO_PREFERENCES:
         RunDialog(c, MAKEINTRESOURCEA(IDD_WS_UNDO_PREFERENCES), UndoPreferencesDialogProc);
+        return CommandResult::Handled;
+    case IDM_WS_LAYER_PROPERTIES:
+        if (ShowLayerPropertiesDialog(c.settings)) {
+            RedrawDesign();
+        }
+        return CommandResult::Handled;
+    case IDM_WS_OBJECT_SIZE:
+        ShowObjectSizeDialog(false);
         return CommandResult::Handled;
     default:
         return CommandResult::NotMine;

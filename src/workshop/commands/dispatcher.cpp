@@ -14,6 +14,7 @@
 #include "workshop/files/undo_ring.h"
 #include "workshop/frame/frame_window.h"
 #include "workshop/model/document.h"
+#include "workshop/model/editing_pending.h"
 #include "workshop/model/operations.h"
 #include "workshop/model/records.h"
 #include "workshop/settings/settings_record.h"
@@ -195,6 +196,10 @@ bool DispatchMenuCommand(HWND frame, WPARAM wParam, LPARAM lParam) {
             break;
         }
         result = handler(c);
+    }
+    if (result != CommandResult::NotMine && CurrentDocument) {
+        // Any command may have changed the selection or the shapes' properties the pane shows.
+        UpdateObjectPanes(1);
     }
     if (result == CommandResult::Handled) {
         return true;

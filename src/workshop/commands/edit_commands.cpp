@@ -17,6 +17,7 @@
 #include "workshop/files/undo_ring.h"
 #include "workshop/frame/frame_window.h"
 #include "workshop/frame/readouts.h"
+#include "workshop/frame/side_tabs.h"
 #include "workshop/frame/snap_buttons.h"
 #include "workshop/frame/tool_panes.h"
 #include "workshop/model/bounds.h"
@@ -232,6 +233,10 @@ CommandResult HandleEditCommand(const CommandContext& c) {
             ShowSelectionSize(c.firstLayer, c.settings);
         }
         RefreshAfterSelectionChange();
+        // "Auto Activate" turns the side bar to the object pane for what was just selected.
+        if (!g_ToolPanes.propertiesManualActivate) {
+            LayoutSidePanes(0);
+        }
         RedrawDesign();
         return CommandResult::Handled;
     case IDM_WS_DETECT_ALL:

@@ -40,7 +40,11 @@ void CopySelectionToClipboardBuffer() {
         return;
     }
     FreeClipboardContent();
-    g_Stream.ReadVersion = g_ObjectFiles.writeVersion;
+    // The buffer never leaves the program: it always takes the newest records, whatever version
+    // the host wants its files in (older records lose colours, percents, texts and textures).
+    const int32_t keptVersion = g_ObjectFiles.writeVersion;
+    g_ObjectFiles.writeVersion = kNewestObjectVersion;
+    g_Stream.ReadVersion = kNewestObjectVersion;
     g_Stream.ReadSubVersion = 2;
     g_Stream.ClipboardPosition = 0;
     g_Stream.ClipboardMode = true;
@@ -48,6 +52,7 @@ void CopySelectionToClipboardBuffer() {
     g_ObjectFiles.snapshotMode = true;
     WriteObjectRecords();
     g_ObjectFiles.snapshotMode = false;
+    g_ObjectFiles.writeVersion = keptVersion;
     g_Stream.ClipboardMode = false;
     g_Stream.ClipboardPosition = 0;
 }
@@ -58,7 +63,7 @@ void PasteFromClipboardBuffer() {
     if (!doc || !ClipboardBufferHasShapes() || !CurrentSurface || !doc->CurrentLayer || !s) {
         return;
     }
-    g_Stream.ReadVersion = g_ObjectFiles.writeVersion;
+    g_Stream.ReadVersion = kNewestObjectVersion;
     g_Stream.ReadSubVersion = 2;
     g_Stream.ClipboardPosition = 0;
     g_Stream.ClipboardMode = true;

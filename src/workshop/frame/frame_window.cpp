@@ -25,6 +25,7 @@
 #include "workshop/frame/tool_panes.h"
 #include "workshop/model/document.h"
 #include "workshop/settings/settings_record.h"
+#include "workshop/panes/side_bar.h"
 #include "workshop/tools/tool_buttons.h"
 #include "workshop/view/camera.h"
 #include "workshop/view3d/render_meshes.h"
@@ -331,6 +332,8 @@ void LayoutPanes() {
     Place(Child(72), c.right - s - 291, 0, 147, 43);
     Place(g_Frame.sideTabs[0], c.right - 131, c.top + 47, 17, 366);
     Place(g_Frame.sideTabs[1], c.right - 133, c.top + g_Workshop.sidePanePage * 61 + 44, 19, 66);
+    LayoutPropertyPanes();
+    LayoutWorkshopLibraryPanel();
     if (HWND elevation = Child(kElevationPaneId)) {
         Place(elevation, 30, c.top + 43, 31, c.bottom - c.top - 82);
         if (g_Frame.elevationPaneShown) {

@@ -14,6 +14,8 @@
 #include "workshop/frame/tool_panes.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
+#include "workshop/panes/object_pane.h"
+#include "workshop/panes/side_bar.h"
 
 namespace workshop {
 
@@ -110,11 +112,16 @@ void LayoutSidePanes(int page) {
     const int16_t category = SidePageCategory(page);
     HWND library = g_Frame.children[kLibraryEntriesId];
     HWND palette = g_Frame.children[kPaletteBarId];
+    // The property pane reads the page it serves.
+    g_Workshop.sidePanePage = static_cast<int16_t>(page);
     if (page <= 1) {
         UpdateObjectPanes(page == 0 ? 1 : 0);
         Show(library, false);
         Show(palette, false);
     } else {
+        if (HWND pane = PropertyPaneWindow()) {
+            ShowWindow(pane, SW_HIDE);
+        }
         // The backdrops page has a window of its own in place of the library list.
         Show(library, category != kBackdrops);
         Show(palette, category == kPaint);
@@ -128,11 +135,8 @@ void LayoutSidePanes(int page) {
         RedrawWindow(header, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
     // The side-pane buttons show which page is up.
-    for (HWND tab : g_Frame.libraryTabs) {
-        if (tab) {
-            RedrawWindow(tab, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
-        }
-    }
+    LayoutPropertyPanes();
+    LayoutWorkshopLibraryPanel();
 }
 
 void ShowActivationMenu(HWND anchor) {

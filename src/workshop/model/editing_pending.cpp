@@ -12,6 +12,4 @@ void EnterProfileMode(int) {}
 void GenerateProfile(bool) {}
 void FitLayerToReferenceLayer(bool) {}
 
-void UpdateObjectPanes(int) {}
-
 } // namespace workshop

@@ -1,6 +1,6 @@
-// Editing services of the workshop whose own code is still to come: 2D-profile editing, the object
-// panes and readouts. Each does the least its callers need (listed
-// in PENDING.md); the callers are written against them as they will stay.
+// Editing services of the workshop whose own code is still to come (2D-profile editing), and the
+// refresh of the side bar's property pane. Each stand-in does the least its callers need (listed in
+// PENDING.md); the callers are written against them as they will stay.
 #pragma once
 #include <windows.h>
 
@@ -15,7 +15,8 @@ void EnterProfileMode(int command);
 void GenerateProfile(bool force);
 void FitLayerToReferenceLayer(bool flag);
 
-// The panes that follow the selection.
+// The side bar's property pane follows the selection and the shapes' properties; its own code is
+// workshop/panes/object_pane.cpp.
 void UpdateObjectPanes(int refresh);
 
 } // namespace workshop
