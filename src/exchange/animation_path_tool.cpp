@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "core/app/app_state.h"
-#include "core/base/language.h"
 #include "core/ids/tool_phases.h"
 #include "core/needs/needs_exchange.h"
 #include "core/needs/needs_plan_view.h"
@@ -11,7 +10,6 @@
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
 #include "exchange/animation_keys.h"
-#include "io/undo_ring.h"
 #include "plan/tools/point_entry.h"
 
 namespace {
@@ -32,9 +30,9 @@ void CreateAnimationPath(int32_t windowX, int32_t windowY, float x, float height
     PlanObject* path = RunPointEntryTool(windowX, windowY, x, height, y, phase, 1, 0, ObjectKind::AnimationPath);
     s->SmoothTension = tension;
     if (phase == kToolRelease && path) {
+        // The dispatcher stores the tool's own step ("Animation Tool") once the release is over.
         FinishNewAnimationPath(path, doc);
         RevertToSelectTool(1);
-        StoreUndoState(GetLocalizedString("Animation Path"));
     }
     RedrawDesignViews();
 }

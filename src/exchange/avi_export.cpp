@@ -343,9 +343,11 @@ void WriteAviFrame() {
         ShowExportMessage("A memory error occurred while attempting to print the 3D Ombrel image.  Please make sure "
                           "enough memory is available to print the 3D Ombrel image.");
     } else {
-        g_avi.frames++;
+        // Samples follow one another from position 0: the platform's writer refuses a stream that
+        // starts with an empty position.
         AVIStreamWrite(WritingStream(), g_avi.frames, 1, pixels, (LONG)header->biSizeImage, AVIIF_KEYFRAME, nullptr,
                        nullptr);
+        g_avi.frames++;
     }
     FreeRecord(pixels);
     FreeRecord(header);
