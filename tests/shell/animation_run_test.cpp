@@ -19,6 +19,7 @@
 #include "core/base/memory.h"
 #include "core/ids/tool_ids.h"
 #include "exchange/animation_keys.h"
+#include "exchange/animation_paths.h"
 #include "exchange/avi_export.h"
 #include "dialog_driver.h"
 #include "plan_run_test.h"
@@ -77,6 +78,20 @@ VideoFacts ReadVideo(const std::string& path) {
     }
     AVIFileExit();
     return facts;
+}
+
+// Saves the dialog's picture once it has painted, then presses `button`.
+std::string g_shotName;
+int g_shotButton = IDOK;
+VOID CALLBACK ShootAndPress(HWND dialog, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(dialog, timer);
+    SaveScreenshot(dialog, g_shotName.c_str());
+    PostMessageA(dialog, WM_COMMAND, g_shotButton, 0);
+}
+void ShootThenPress(HWND dialog, const char* name, int button) {
+    g_shotName = name;
+    g_shotButton = button;
+    SetTimer(dialog, 7, 400, ShootAndPress);
 }
 
 struct Arrangement {
@@ -152,6 +167,22 @@ TEST_F(AnimationRunTest, TheToolDrawsAPathThatPlaysAndExportsWithFades) {
     ASSERT_EQ(1u, paths.size());
     path = paths[0];
 
+    // The name dialog renames the path; the organizer's OK numbers it from 0.
+    DialogDriver named;
+    named.Expect("Animation Path Name", [](HWND dialog) {
+        SetDlgItemTextA(dialog, 1010, "Front Walk");
+        ShootThenPress(dialog, "animation_path_name", IDOK);
+    });
+    EXPECT_EQ(1, ShowAnimationPathNameDialog(path));
+    EXPECT_STREQ("Front Walk", path->Text1);
+    EXPECT_EQ("Animation Path Name", LastStepCaption());
+    named.Expect("Animation Paths", [](HWND dialog) { ShootThenPress(dialog, "animation_paths_organizer", IDOK); });
+    Command(IDM_3D_ANIMATION_CHANGE_PATH_ORDER);
+    PumpMessagesUntilIdle();
+    EXPECT_EQ(0, PathNumber(path));
+    EXPECT_STREQ("Front Walk", path->Text1);
+    EXPECT_EQ("Organize Paths", LastStepCaption());
+
     // Preview All: the camera walks from the first key to the last.
     Command(IDM_WINDOW_SPLIT_2D_3D_VIEW);
     PumpMessagesUntilIdle();
@@ -176,9 +207,9 @@ TEST_F(AnimationRunTest, TheToolDrawsAPathThatPlaysAndExportsWithFades) {
     const Arrangement before = Now();
     DialogDriver dialogs;
     dialogs.Expect("Animation Export Settings", [](HWND dialog) {
-        SaveScreenshot(dialog, "animation_export_settings");
         SendDlgItemMessageA(dialog, 20, TBM_SETPOS, TRUE, 1);
-        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        SendMessageA(dialog, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 1), (LPARAM)GetDlgItem(dialog, 20));
+        ShootThenPress(dialog, "animation_export_settings", IDOK);
     });
     const std::string video = folder_ + "\\walk.avi";
     FileDialogScript files;
