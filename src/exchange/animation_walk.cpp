@@ -62,8 +62,13 @@ float PiecesLength(const std::vector<WalkPiece>& pieces) {
     return length;
 }
 
-bool WalkSegment(const std::vector<WalkPiece>& pieces, const SegmentWalk& walk, float* carried, bool* firstFrame,
-                 const std::function<bool(float x, float y)>& frame, const std::function<bool()>& keepGoing) {
+namespace {
+
+// The walk itself, inlined for its two uses: the rendering walk tracks the camera's position, the
+// trial walks of the step search only count (a thousand trials a segment).
+template <bool kTrackPosition, typename Frame, typename KeepGoing>
+bool WalkPieces(const std::vector<WalkPiece>& pieces, const SegmentWalk& walk, float* carried, bool* firstFrame,
+                Frame frame, KeepGoing keepGoing) {
     float sinceFrame = 0.0f;
     float carry = *carried;
     const float slack = walk.curved ? kCurvedStepSlack : kStraightStepSlack;
@@ -77,7 +82,7 @@ bool WalkSegment(const std::vector<WalkPiece>& pieces, const SegmentWalk& walk, 
         }
         float rest = piece.length;
         while (rest > 0.0f) {
-            if (keepGoing && !keepGoing()) {
+            if (!keepGoing()) {
                 return false;
             }
             float d = walk.step - sinceFrame - carry;
@@ -93,9 +98,11 @@ bool WalkSegment(const std::vector<WalkPiece>& pieces, const SegmentWalk& walk, 
                 }
                 d = kSlackStep;
             }
-            float dx = 0.0f, dy = 0.0f;
-            PolarOffset(piece.angle, d, &dx, &dy);
-            x += dx, y += dy;
+            if (kTrackPosition) {
+                float dx = 0.0f, dy = 0.0f;
+                PolarOffset(piece.angle, d, &dx, &dy);
+                x += dx, y += dy;
+            }
             rest -= d;
             sinceFrame = 0.0f;
             if (!frame(x, y)) {
@@ -109,13 +116,21 @@ bool WalkSegment(const std::vector<WalkPiece>& pieces, const SegmentWalk& walk, 
     return true;
 }
 
+} // namespace
+
+bool WalkSegment(const std::vector<WalkPiece>& pieces, const SegmentWalk& walk, float* carried, bool* firstFrame,
+                 const std::function<bool(float x, float y)>& frame, const std::function<bool()>& keepGoing) {
+    return WalkPieces<true>(pieces, walk, carried, firstFrame, frame,
+                            [&keepGoing]() { return !keepGoing || keepGoing(); });
+}
+
 int32_t CountSegmentFrames(const std::vector<WalkPiece>& pieces, float step, bool curved, float carried,
                            bool firstFrame) {
     int32_t frames = 0;
-    WalkSegment(pieces, {step, curved, false}, &carried, &firstFrame, [&frames](float, float) {
+    WalkPieces<false>(pieces, {step, curved, false}, &carried, &firstFrame, [&frames](float, float) {
         ++frames;
         return true;
-    }, nullptr);
+    }, []() { return true; });
     return frames;
 }
 

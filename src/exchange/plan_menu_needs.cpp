@@ -10,6 +10,7 @@
 #include "core/base/language.h"
 #include "core/edits/selection.h"
 #include "core/ids/command_ids.h"
+#include "core/ids/tool_phases.h"
 #include "core/needs/needs_navigation.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_selection.h"
@@ -96,7 +97,7 @@ void AimAnimationViews(float windowX, float windowY) {
 
 void JumpCameraToPathKey(const PathPoint* key, int16_t phase, int16_t selectedOnly) {
     Document* doc = CurrentDocument();
-    if (!doc || !g_App.splitLayout || doc->settings->ElevationViewShown || !Pane3DShown() || phase != 3) {
+    if (!doc || !g_App.splitLayout || doc->settings->ElevationViewShown || !Pane3DShown() || phase != kToolRelease) {
         return;
     }
     if (selectedOnly) {
