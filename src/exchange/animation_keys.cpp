@@ -161,7 +161,7 @@ void RenumberAnimationPaths(Document* doc) {
             if (PathNumber(p) != i) {
                 return;
             }
-            if (seen) {
+            if (seen && i < INT32_MAX) {
                 SetPathNumber(p, i + 1);
                 moved = true;
             }

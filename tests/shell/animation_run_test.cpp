@@ -10,7 +10,6 @@
 #include <vfw.h>
 
 #include <atomic>
-#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -216,11 +215,9 @@ TEST_F(AnimationRunTest, TheToolDrawsAPathThatPlaysAndExportsWithFades) {
     files.Choose(video);
     Command(IDM_FILE_EXPORT_ANIMATION);
     PumpMessagesUntilIdle();
-    fprintf(stderr, "exported\n");
     EXPECT_EQ(1, s->AnimationVideoSize) << "a new design's stored size";
     EXPECT_EQ(1, s->AnimationVideoQuality);
     const VideoFacts facts = ReadVideo(video);
-    fprintf(stderr, "read\n");
     ASSERT_TRUE(facts.opened);
     EXPECT_EQ(160, facts.width);
     EXPECT_EQ(120, facts.height);
