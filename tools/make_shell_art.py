@@ -501,6 +501,20 @@ def product_picture():
     return p
 
 
+def video_preview_picture():
+    """The animation export dialog's preview: a house on its lawn under the sky, as a frame of the
+    walk shows it; the dialog stretches it to the chosen video size."""
+    width, height = 320, 240
+    p = Picture(width, height, (255, 255, 255))
+    for y in range(height):
+        t = y / height
+        p.rect(0, y, width, y + 1, (round(80 + 140 * t), round(130 + 100 * t), round(200 + 45 * t)))
+    p.rect(0, 170, width, height, (90, 146, 76))
+    p.rect(0, 170, width, 173, (118, 172, 96))
+    house(p, 90, 186, 7, (236, 228, 210), (150, 60, 50), (90, 70, 60), (170, 210, 240))
+    return p
+
+
 def nudge_picture(direction):
     """A 13 x 13 arrow on the 3D face grey, which loading maps to the menu's colour."""
     p = Picture(13, 13, (192, 192, 192))
@@ -685,6 +699,8 @@ def write_tool_pictures(out, lines):
         write(os.path.join(folder, "%d.PNG" % (11061 + plan)), frame_pictures.plan_tab(plan).png())
     write(os.path.join(folder, "11103.PNG"), frame_pictures.task_bar_background().png())
     write(os.path.join(folder, "FCTABS.PNG"), frame_pictures.elevation_strip().png())
+    # A bitmap despite the name it is installed under.
+    write(os.path.join(folder, "AVSP.qtx"), video_preview_picture().bmp())
     for tab, name in enumerate(frame_pictures.ELEVATION_NAMES):
         write(os.path.join(folder, "FCTab%s.PNG" % name), frame_pictures.elevation_tab(tab).png())
     for row in range(len(frame_pictures.CONTENT_ROWS)):

@@ -1,23 +1,38 @@
-// The Animation Path tool and the selection test of path points in their least form until the
-// animation work brings them (PENDING.md): the tool notes its call and gives up the mouse capture
-// at the release; no path point ever counts as selected.
+// The Animation Path tool: a smooth open curve drawn through clicked points, made an animation path
+// whose every point takes the live camera as its key.
 #include <windows.h>
 
+#include "core/app/app_state.h"
 #include "core/ids/tool_phases.h"
 #include "core/needs/needs_exchange.h"
-#include "core/needs/stand_in_calls.h"
-#include "plan/tools/tool_handlers_pending.h"
-#include "plan/view/plan_view_state.h"
+#include "core/needs/needs_plan_view.h"
+#include "core/needs/needs_shell.h"
+#include "core/records/document.h"
+#include "core/settings/design_settings.h"
+#include "exchange/animation_keys.h"
+#include "plan/tools/point_entry.h"
+
+namespace {
+
+// The curve through the clicked points bends gently: tension 2 tenths while the path is drawn.
+constexpr int16_t kPathTension = 2;
+
+} // namespace
 
 void CreateAnimationPath(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
-    const ToolHandlerCall call = {windowX, windowY, x, height, y, phase, 0};
-    NoteStandInCall("CreateAnimationPath", &call);
-    if (phase == kToolRelease && g_PlanView.mouseCaptured) {
-        g_PlanView.mouseCaptured = 0;
-        ReleaseCapture();
+    Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings) {
+        return;
     }
-}
-
-bool AnyPathPointSelected() {
-    return false;
+    DesignSettings* s = doc->settings;
+    const int16_t tension = s->SmoothTension;
+    s->SmoothTension = kPathTension;
+    PlanObject* path = RunPointEntryTool(windowX, windowY, x, height, y, phase, 1, 0, ObjectKind::AnimationPath);
+    s->SmoothTension = tension;
+    if (phase == kToolRelease && path) {
+        // The dispatcher stores the tool's own step ("Animation Tool") once the release is over.
+        FinishNewAnimationPath(path, doc);
+        RevertToSelectTool(1);
+    }
+    RedrawDesignViews();
 }

@@ -150,7 +150,7 @@ INT_PTR CALLBACK WalkthroughElevationDlgProc(HWND dialog, UINT message, WPARAM w
         [&](DesignSettings* s) { ShowViewLength(dialog, s, s->WalkthroughElevation); },
         [&](DesignSettings* s) {
             s->WalkthroughElevation = TypedViewLength(dialog, s);
-            ApplyCameraToPathPoints(true);
+            ApplyCameraToPathPoints(kCameraEyeHeight);
             if (s->NavigationMode == kWalkThroughMode) {
                 UpdateBackdropIfShown(0.0f, 0.0f, 0.0f);
             }

@@ -380,7 +380,7 @@ void StepCutawayMode(bool forward) {
     if (g_Windows.view3DWindow) {
         RedrawWindow(g_Windows.view3DWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
-    ApplyCameraToPathPoints(s->NavigationMode == 1);
+    ApplyCameraToPathPoints(kCameraCutawayDirection | kCameraCutawayDepth);
 }
 
 void LayoutRenderPane(HWND pane, int resize) {

@@ -307,7 +307,7 @@ void AdjustLighting(DesignSettings* s, bool day) {
     AfterLightingChange();
     UpdatePropertyPanel(1);
     if (!day) {
-        ApplyCameraToPathPoints(s->NavigationMode == kWalkThrough);
+        ApplyCameraToPathPoints(kCameraSunlight);
     }
     StoreStep(day ? "Daytime Auto Adjust" : "NightTime Auto Adjust");
 }
@@ -484,7 +484,7 @@ bool RunViewCommand(HWND frame, Document* doc, DesignSettings* s, WORD id) {
         if (ShowWalkthroughElevationDialog(s)) {
             MarkStale(false);
             RedrawView3DNow();
-            ApplyCameraToPathPoints(true);
+            ApplyCameraToPathPoints(kCameraEyeHeight);
         }
         return true;
     case IDM_3D_FLY_AROUND_ALTITUDE:

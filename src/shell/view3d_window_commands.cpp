@@ -195,7 +195,7 @@ void SetRenderStyle(HWND frame, WORD id) {
         SetWindowPos(g_Windows.taskBarWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     SetViewCursorForTool();
-    ApplyCameraToPathPoints(s->NavigationMode == 1);
+    ApplyCameraToPathPoints(kCameraRenderStyle);
     if (id == kFraming) {
         RedrawDesignViews();
     }

@@ -12,6 +12,7 @@
 #include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/snap_modes.h"
+#include "core/ids/tool_phases.h"
 #include "core/ids/tool_ids.h"
 #include "core/needs/stand_in_calls.h"
 #include "core/records/document.h"
@@ -20,6 +21,8 @@
 #include "core/settings/design_settings.h"
 #include "io/undo_ring.h"
 #include "plan/drawing/drawn_annotations.h"
+#include "plan/tools/tool_dispatch.h"
+#include "plan/tools/tool_handlers_pending.h"
 #include "plan/tools/tool_modifiers.h"
 #include "plan/tools/tool_track.h"
 #include "plan/view/plan_drawing_context.h"
@@ -33,6 +36,18 @@
 #include "support/test_windows.h"
 
 namespace {
+
+// The Animation Path tool's place is taken by a handler that only notes its calls ("RecordedTool")
+// and gives up the capture at the release, so the dispatch and press tests see every phase the
+// dispatcher hands a tool without a point entry running.
+void RecordedTool(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {
+    const ToolHandlerCall call = {windowX, windowY, x, height, y, phase, 0};
+    NoteStandInCall("RecordedTool", &call);
+    if (phase == kToolRelease && g_PlanView.mouseCaptured) {
+        g_PlanView.mouseCaptured = 0;
+        ReleaseCapture();
+    }
+}
 
 PressTest* g_test = nullptr;
 bool g_shift = false;
@@ -135,7 +150,7 @@ void RecordCall(const char* service, const void* subject) {
     }
     // The tool handlers' stand-ins note what they received; their names end in "Tool".
     const size_t n = strlen(service);
-    if ((n > 4 && strcmp(service + n - 4, "Tool") == 0) || strcmp(service, "CreateAnimationPath") == 0 ||
+    if ((n > 4 && strcmp(service + n - 4, "Tool") == 0) ||
         strcmp(service, "ApplyFillet") == 0 || strcmp(service, "FinishSegmentResizeDrag") == 0) {
         if (subject) {
             call.handler = *static_cast<const ToolHandlerCall*>(subject);
@@ -188,6 +203,7 @@ void PressTest::SetUp() {
     SetAsyncKeyReader(ScriptedKeys);
     SetStandInListener(RecordCall);
     SetAnnotationListener(RecordCall);
+    SetToolHandlerOverride(kAnimationPathTool, RecordedTool);
     SetPlanDragTimeLimit(5000);
     g_shift = g_ctrl = false;
     g_nextReading = 0;
@@ -209,6 +225,7 @@ void PressTest::TearDown() {
     buttons_.clear();
     SetStandInListener(nullptr);
     SetAnnotationListener(nullptr);
+    SetToolHandlerOverride(0, nullptr);
     SetPressHitTest(nullptr);
     SetDragReader(nullptr);
     SetAsyncKeyReader(nullptr);

@@ -85,14 +85,17 @@ void StartAddonById(int32_t addonId);
 
 struct PathPoint;
 struct PlanObject;
-// Animation paths on every floor: all of them, or (`selectedOnly`) the selected ones.
+// Animation paths on every floor that pass every filter asked for: selected, active (numbered,
+// not -1), named exactly `name`. 0 without a design.
 int CountAnimationPaths(uint8_t selectedOnly, uint8_t activeOnly, uint8_t byName, const char* name);
 // Aims the selected animation points' views at the plan point (x, y).
 void AimAnimationViews(float x, float y);
-// Sets the 3D view from an animation path at its point `key` (mode 3: the selected point).
-void JumpCameraToPathKey(const PathPoint* key, int16_t mode, int16_t step);
-// The modal dialog that edits an animation path's name.
-void ShowAnimationPathNameDialog(PlanObject* path);
+// Sets the walk-through camera from the animation path key `key` (with `selectedOnly`, from the last
+// selected key of the first path that has one) at the release (phase 3) of a press, while the split
+// 2D/3D view shows the 3D pane.
+void JumpCameraToPathKey(const PathPoint* key, int16_t phase, int16_t selectedOnly);
+// The modal dialog that edits an animation path's name; 1 after OK, 0 after Cancel or without a path.
+int ShowAnimationPathNameDialog(PlanObject* path);
 
 // Fills the rectangle with a linear gradient running from (x1, y1) in colour1 at alpha1 to
 // (x2, y2) in colour2 at alpha2, repeated beyond the two points.

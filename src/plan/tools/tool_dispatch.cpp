@@ -229,6 +229,8 @@ struct PlanRow {
     PlanHandler handler;
 };
 
+WindowRow g_handlerOverride = {0, nullptr};
+
 // Tools whose handler takes the window point and the plan point.
 const WindowRow kWindowRows[] = {
     {kViewpointTool, ViewpointTool},
@@ -409,6 +411,10 @@ bool RunHandler(int16_t tool, int32_t wx, int32_t wy, float x, float h, float y,
             return true;
         }
     }
+    if (g_handlerOverride.handler && g_handlerOverride.tool == tool) {
+        g_handlerOverride.handler(wx, wy, x, h, y, phase);
+        return true;
+    }
     for (const WindowRow& row : kWindowRows) {
         if (row.tool == tool) {
             row.handler(wx, wy, x, h, y, phase);
@@ -466,6 +472,10 @@ int16_t EffectiveToolId(int16_t toolId) {
         return toolId;
     }
     return kResizeTool;
+}
+
+void SetToolHandlerOverride(int16_t tool, WindowToolHandler handler) {
+    g_handlerOverride = {tool, handler};
 }
 
 void DispatchToolPhase(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase) {

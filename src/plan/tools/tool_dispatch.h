@@ -30,3 +30,8 @@ int16_t EffectiveToolId(int16_t toolId);
 
 // The English undo caption of a tool id ("Rectangle Tool"); null for an id without one.
 const char* ToolUndoCaption(int16_t toolId);
+
+// Tests put a recording handler in place of one tool's handler (one that takes the window point and
+// the plan point); a null handler or another tool puts the real one back.
+using WindowToolHandler = void (*)(int32_t windowX, int32_t windowY, float x, float height, float y, int16_t phase);
+void SetToolHandlerOverride(int16_t tool, WindowToolHandler handler);

@@ -317,7 +317,7 @@ TEST_F(ContextMenuTest, PlanViewMenusCheckGreyAndSend) {
     g_choice = 5527;
     ShowPlanViewMenu(nullptr, {10, 10});
     EXPECT_NE(nullptr, FindItem("Focus Selected Animation Views"));
-    EXPECT_EQ(1, CountOf("AimAnimationViews"));
+    EXPECT_EQ("Animation Viewing Angles", LastUndoCaption());
     EXPECT_TRUE(g_commands.empty());
 
     // The quick-start screen: two items.

@@ -39,7 +39,7 @@ TEST_F(ToolDispatchTest, EachToolReachesItsHandler) {
     } cases[] = {
         {kSelectObjectsTool, false, 0, "MarqueeSelectTool", 0},
         {kRotateTool, false, 0, "MarqueeSelectTool", 0},
-        {kDimensionWallTool, false, 0, nullptr, 0},     {kAnimationPathTool, false, 0, "CreateAnimationPath", 0},
+        {kDimensionWallTool, false, 0, nullptr, 0},     {kAnimationPathTool, false, 0, "RecordedTool", 0},
         {kBayWallTool, false, 0, nullptr, 0},
         {kCasedOpeningTool, false, 0, nullptr, 0},                 {kReceptacle110Tool, false, 0, nullptr, 0},
         {kSmokeDetectorTool, false, 0, nullptr, 0},
@@ -162,7 +162,7 @@ TEST_F(ToolDispatchTest, AHandlePressResizesUnlessTheObjectOnlyMoves) {
 
 TEST_F(ToolDispatchTest, ADragSampleCountsOnlyWhenSomethingChanged) {
     g_App.currentToolId = kAnimationPathTool;
-    const char* handler = "CreateAnimationPath";
+    const char* handler = "RecordedTool";
     ToolMouseDown(100, 100);
     ASSERT_EQ(1, CountOf(handler));
     // At rest: no handler call, whatever the loop reads.
@@ -214,7 +214,7 @@ TEST_F(ToolDispatchTest, TheDragLoopReadsUntilTheButtonGoesUp) {
     ScriptReadings({{110, 100}, {110, 100}, {120, 105}, {130, 110}}, {300, 300});
     HDC dc = GetDC(view_);
     RunToolDrag(dc, view_, 100, 100);
-    const auto phases = CallsOf("CreateAnimationPath");
+    const auto phases = CallsOf("RecordedTool");
     ASSERT_EQ(5u, phases.size()) << "press, three samples that moved, release";
     const float xs[] = {100, 110, 120, 130, 130};
     for (size_t i = 0; i < phases.size(); ++i) {

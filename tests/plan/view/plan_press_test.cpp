@@ -215,7 +215,7 @@ TEST_F(PlanPressTest, AHandlerThatGivesTheSelectToolBackKeepsItsOwnStep) {
     g_App.currentToolId = kAnimationPathTool;
     SetStandInListener([](const char* service, const void* subject) {
         const auto* call = static_cast<const ToolHandlerCall*>(subject);
-        if (std::string(service) == "CreateAnimationPath" && call->phase == kToolRelease) {
+        if (std::string(service) == "RecordedTool" && call->phase == kToolRelease) {
             g_App.currentToolId = kSelectObjectsTool;
         }
     });
