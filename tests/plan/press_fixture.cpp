@@ -14,6 +14,7 @@
 #include "core/ids/snap_modes.h"
 #include "core/ids/tool_ids.h"
 #include "core/needs/stand_in_calls.h"
+#include "plan/export_listening.h"
 #include "core/records/document.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -186,7 +187,7 @@ void PressTest::SetUp() {
     SetPressHitTest(ScriptedHitTest);
     SetDragReader(ScriptedReading);
     SetAsyncKeyReader(ScriptedKeys);
-    SetStandInListener(RecordCall);
+    ListenToStandInsAndExports(RecordCall);
     SetAnnotationListener(RecordCall);
     SetPlanDragTimeLimit(5000);
     g_shift = g_ctrl = false;
@@ -207,7 +208,7 @@ void PressTest::TearDown() {
         FreeRecord(reinterpret_cast<void*>(GetWindowLongPtrA(button, 0)));
     }
     buttons_.clear();
-    SetStandInListener(nullptr);
+    ListenToStandInsAndExports(nullptr);
     SetAnnotationListener(nullptr);
     SetPressHitTest(nullptr);
     SetDragReader(nullptr);

@@ -17,6 +17,7 @@
 #include "core/needs/needs_exchange.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/stand_in_calls.h"
+#include "plan/export_listening.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -346,7 +347,7 @@ TEST_F(OpeningSymbolTest, TheExportWritesEachFigureAsItsPolylines) {
         {510, false, {{200, 0, (int32_t)kWhiteValue, 1, 0, 6, 0}, {200, 0, 0, 1, 0, 6, 0}}},
         {511, true, {{200, 0, (int32_t)kWhiteValue, 1, 0, 6, 0}, {200, 0, 0, 0, 0, 6, 0}}},
     };
-    SetStandInListener(RecordPolylines);
+    ListenToStandInsAndExports(RecordPolylines);
     for (const auto& c : kCases) {
         g_written.clear();
         PlanObject* door = Door(c.style, 90, true, c.flipped);
@@ -396,7 +397,7 @@ TEST_F(OpeningSymbolTest, TheExportWritesEachFigureAsItsPolylines) {
     EXPECT_EQ(1, g_written[0].record.closed);
     EXPECT_EQ((std::vector<float>{360, 210, 300, 210, 300, 190, 360, 190}), g_written[0].points);
     EXPECT_EQ(window, g_App.exportCurrentObject);
-    SetStandInListener(nullptr);
+    ListenToStandInsAndExports(nullptr);
 }
 
 class ArcSamplingTest : public PlanCanvasTest {};

@@ -16,6 +16,7 @@
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_shell.h"
 #include "core/needs/stand_in_calls.h"
+#include "plan/export_listening.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -82,11 +83,11 @@ protected:
     void SetUp() override {
         PlanCanvasTest::SetUp();
         g_written.clear();
-        g_canvasListener = SetStandInListener(RecordPolylines);
+        g_canvasListener = ListenToStandInsAndExports(RecordPolylines);
         doc_.settings->ForegroundColor = Rgb16FromBytes(0, 0, 0);
     }
     void TearDown() override {
-        SetStandInListener(g_canvasListener);
+        ListenToStandInsAndExports(g_canvasListener);
         g_canvasListener = nullptr;
         g_App.printMode = 0;
         g_App.printDC = nullptr;
