@@ -37,6 +37,21 @@ constexpr size_t kPointBytes = 12;
 constexpr float kArcSpanDegrees = 90.0f;
 // Set when a record runs past the end of the file: the reading stops there.
 bool g_cutShort = false;
+// The last object of the layer being read into: a drawing of many thousand entities would
+// otherwise walk the whole list for every object it appends.
+PlanObject* g_tail = nullptr;
+
+void AppendToLayer(PlanObject* obj, Layer* layer) {
+    if (g_tail && g_tail->Layer == layer && !g_tail->Parent && !g_tail->Next) {
+        obj->Layer = layer;
+        obj->Parent = nullptr;
+        obj->Prev = g_tail;
+        obj->Next = nullptr;
+        g_tail->Next = obj;
+        return;
+    }
+    AddObjectToLayer(obj, layer);
+}
 
 // The kind-specific slot (IntParams[1]) of a line: its point editing on.
 constexpr int32_t kLineSlot = 1;
@@ -292,7 +307,7 @@ PlanObject* ReadDxfEntity(Layer* layer) {
     if (!obj) {
         return nullptr;
     }
-    AddObjectToLayer(obj, layer);
+    AppendToLayer(obj, layer);
     bool complete = ReadHeader(obj, code) && ReadPoints(obj, code);
     if (complete) {
         UpdateObjectBoundsAll(obj);
@@ -325,6 +340,7 @@ PlanObject* ReadDxfEntity(Layer* layer) {
     }
     if (obj->PointCount > 1) {
         SetObjectSelected(obj, kSelectObjects, 0);
+        g_tail = obj;
         return obj;
     }
     Discard(obj);
@@ -342,6 +358,10 @@ int ReadDxfExchangeRecords() {
     int made = 0;
     int32_t tag = 0;
     g_cutShort = false;
+    g_tail = doc->activeLayer->FirstObject;
+    while (g_tail && g_tail->Next) {
+        g_tail = g_tail->Next;
+    }
     // A record cut short ends the reading: what follows it cannot be trusted.
     while (!g_cutShort && DxfExchangeBytesLeft() >= 4 && ReadInt(&tag) && tag != kDxfFileEndTag) {
         if (tag == kDxfRecordOpenTag && ReadDxfEntity(doc->activeLayer)) {
@@ -349,6 +369,7 @@ int ReadDxfExchangeRecords() {
         }
     }
     s->PlanZoom = zoom;
+    g_tail = nullptr;
     return made;
 }
 

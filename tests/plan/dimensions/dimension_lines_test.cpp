@@ -310,7 +310,7 @@ TEST_F(DimensionLinesTest, OnlyArrowheadsAndLabelsReachTheExport) {
             EXPECT_EQ(c.entity, polylines[i].entityCode);
             EXPECT_EQ(1, polylines[i].closed);
             EXPECT_EQ(6, polylines[i].lineStyle);
-            EXPECT_EQ(c.filled, polylines[i].reserved3);
+            EXPECT_EQ(c.filled, polylines[i].fillOption);
             EXPECT_EQ(3, points[i]);
         }
     }

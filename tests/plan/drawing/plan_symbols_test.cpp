@@ -197,10 +197,10 @@ TEST_F(WallItemSymbolTest, AnAccessoryExportsOneClosedWhitePolylineAndOnPaperIsS
     ASSERT_EQ(1u, g_written.size());
     const ExportPolylineRecord& r = g_written[0].record;
     EXPECT_EQ(200, r.entityCode);
-    EXPECT_EQ(0xFFFFFF, r.reserved2);
+    EXPECT_EQ(0xFFFFFF, r.lineColour);
     EXPECT_EQ(1, r.closed);
     EXPECT_EQ(6, r.lineStyle);
-    EXPECT_EQ(0, r.reserved3);
+    EXPECT_EQ(0, r.fillOption);
     EXPECT_EQ((std::vector<float>{200, 200, 200, 210, 260, 210, 260, 200, 230, 210}), g_written[0].points);
     EXPECT_EQ(accessory, g_App.exportCurrentObject);
 
