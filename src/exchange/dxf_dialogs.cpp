@@ -28,12 +28,11 @@ const double kDxfUnitScales[kDxfUnitCount] = {2.0, 24.0, 72.0, 0.7874, 7.874, 78
 namespace {
 
 constexpr int kDxfPathSize = 260;
-constexpr int kCommandLineSize = 4 * MAX_PATH;
+constexpr int kConverterLineSize = 8 * MAX_PATH;
 constexpr int kFirstList = 100;
 constexpr int kSecondList = 101;
 constexpr int kDwgFormat = 1;
 constexpr int kLatestVersion = 3;
-constexpr int kCommandLineRoom = 2 * kCommandLineSize;
 
 const char* const kFormats[] = {"DXF", "DWG"};
 const char* const kVersions[] = {"R12", "R14", "2000", "2004"};
@@ -102,7 +101,7 @@ void ConvertAndImport(HWND dialog) {
     if (!g_App.programFolder || !g_App.programFolder[0] || !g_importPath[0]) {
         return;
     }
-    char exchange[MAX_PATH], folder[MAX_PATH], line[kCommandLineRoom];
+    char exchange[MAX_PATH], folder[MAX_PATH], line[kConverterLineSize];
     const double scale = kDxfUnitScales[Selected(dialog, kFirstList, kDxfUnitCount, 0)];
     const bool named = MakeDxfExchangePath(exchange, folder);
     if (!named || !BuildDxfImportCommandLine(g_importPath, exchange, scale, folder, line, sizeof line) ||
@@ -192,7 +191,7 @@ bool ExportDxfDwg(const char* folder, const char* exchange, const char* target, 
             ReleasePlanDC(view, dc);
         }
         WriteDxfExchangeEnd();
-        char line[kCommandLineRoom];
+        char line[kConverterLineSize];
         done = CloseDxfExchangeFile() &&
                BuildDxfExportCommandLine(exchange, target, scale, folder, format, version, line, sizeof line) &&
                RunDxfConverter(line);

@@ -158,6 +158,32 @@ TEST_F(DxfExchangeRunTest, AnOutsideDrawingComesInCentredDeselectedAndAsOneUndoS
     EXPECT_EQ(LastStepCaption(), "Import DXF/DWG");
     SaveScreenshot(g_Windows.planViewWindow, "dxf_imported_plan");
 
+    // The saved design holds them: opened again, its floor has the same kinds in the same order.
+    const std::string saved = folder_ + "\\imported.QRO";
+    const std::string copy = folder_ + "\\imported copy.QRO";
+    files.Choose(saved);
+    Command(IDM_FILE_SAVE_AS);
+    PumpMessagesUntilIdle();
+    ASSERT_TRUE(CopyFileA(saved.c_str(), copy.c_str(), FALSE));
+    files.Choose(copy);
+    Command(IDM_FILE_OPEN);
+    PumpMessagesUntilIdle();
+    const std::vector<PlanObject*> reopened = FloorObjects();
+    ASSERT_EQ(reopened.size(), objects.size());
+    for (size_t i = before; i < reopened.size(); ++i) {
+        EXPECT_EQ(reopened[i]->Kind, objects[i]->Kind) << i;
+        EXPECT_EQ(reopened[i]->Subkind, objects[i]->Subkind) << i;
+        EXPECT_EQ(reopened[i]->PointCount, objects[i]->PointCount) << i;
+    }
+    EXPECT_NEAR(LastPathPoint(reopened[before])->X - reopened[before]->FirstPoint->X, 240.0f, 1e-3);
+    EXPECT_STREQ(static_cast<const char*>(reopened[before + 3]->KindData), "Kitchen");
+
+    // Back in the window the drawing came into, one Undo takes it all away.
+    const std::vector<HWND> windows = DesignWindows();
+    ASSERT_EQ(windows.size(), 2u);
+    SendMessageA(GetParent(windows[1]), WM_MDIACTIVATE, (WPARAM)windows[1], 0);
+    PumpMessagesUntilIdle();
+    EXPECT_EQ(LastStepCaption(), "Import DXF/DWG");
     Command(IDM_EDIT_UNDO);
     PumpMessagesUntilIdle();
     EXPECT_EQ(FloorObjects().size(), before);
