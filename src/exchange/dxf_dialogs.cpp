@@ -18,6 +18,7 @@
 #include "exchange/dxf_import.h"
 #include "io/file_dialogs.h"
 #include "io/undo_ring.h"
+#include "plan/drawing/plan_primitives.h"
 #include "plan/view/plan_drawing_context.h"
 #include "plan/view/plan_painting.h"
 #include "core/needs/needs_shell.h"
@@ -184,7 +185,8 @@ bool ExportDxfDwg(const char* folder, const char* exchange, const char* target, 
             RECT area;
             GetClientRect(view, &area);
             g_App.dxfExportActive = 1;
-            DrawAllLayers(dc, doc->firstLayer, &area, 0, nullptr);
+            // Every object of the plans shown, whatever the view is showing at the moment.
+            DrawAllLayers(dc, doc->firstLayer, &area, kDrawEveryObject, nullptr);
             g_App.dxfExportActive = 0;
             g_App.exportCollecting = 0;
             g_App.exportCurrentObject = nullptr;

@@ -243,6 +243,8 @@ TEST_F(DxfExchangeRunTest, TheSampleHouseGoesOutAsDrawingsOfTheChosenVersion) {
         ASSERT_FALSE(dxf.empty());
         EXPECT_NE(dxf.find(c.acadVersion), std::string::npos);
         EXPECT_NE(dxf.find("  0\r\nLINE\r\n"), std::string::npos);
+        // The walls' centre lines and faces are polylines, light ones from R14 on.
+        EXPECT_NE(dxf.find(c.version == 0 ? "  0\r\nPOLYLINE\r\n" : "  0\r\nLWPOLYLINE\r\n"), std::string::npos);
         EXPECT_EQ(dxf.find("$HANDSEED") == std::string::npos, c.version == 0);
         // The drawing reaches round the walls, in inches or metres: plan units are half inches.
         const double unit = c.metric ? 78.74 : 2.0;
