@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "bench_harness.h"
@@ -45,7 +46,14 @@ private:
 
 void ExportLargeDesignRow(BenchRun& run) {
     GeneratedDesign design(kDesignObjects);
-    design.Design().settings->VisiblePlans = 0xFFFFFFFF;
+    // The generated objects belong to no plan; the export draws the objects of the plans shown.
+    constexpr uint32_t kFloorPlanBit = 0x2;
+    design.Design().settings->VisiblePlans |= kFloorPlanBit;
+    for (Layer* floor = design.Design().firstLayer; floor; floor = floor->Next) {
+        for (PlanObject* obj = floor->FirstObject; obj; obj = obj->Next) {
+            obj->PlanBits = kFloorPlanBit;
+        }
+    }
     ConverterFolderScope folder;
     const std::string exchange = design.Folder() + "\\QND1.bin";
     const std::string target = design.Folder() + "\\large.dxf";
@@ -54,8 +62,21 @@ void ExportLargeDesignRow(BenchRun& run) {
     run.Note("5,000 objects drawn into the exchange file, converted to a 2004 DXF by QuarnDXF.exe");
     bool written = true;
     run.Time([&] { written = ExportDxfDwg(temporary, exchange.c_str(), target.c_str(), 0, 3, 2.0) && written; });
-    if (!written) {
-        run.Fail("the export failed");
+    // Every object gives at least one entity of the drawing.
+    int entities = 0;
+    if (FILE* file = std::fopen(target.c_str(), "rb")) {
+        char line[256];
+        bool code = false;
+        while (std::fgets(line, sizeof line, file)) {
+            entities += code && (!std::strncmp(line, "LINE", 4) || !std::strncmp(line, "LWPOLYLINE", 10) ||
+                                 !std::strncmp(line, "TEXT", 4) || !std::strncmp(line, "CIRCLE", 6) ||
+                                 !std::strncmp(line, "HATCH", 5));
+            code = !std::strncmp(line, "  0\r", 4);
+        }
+        std::fclose(file);
+    }
+    if (!written || entities < kDesignObjects) {
+        run.Fail("the export failed or left objects out");
     }
 }
 BENCH_ROW("dxf: large design exported to a 2004 DXF", ExportLargeDesignRow);
