@@ -9,6 +9,7 @@ packages=(
     wine64 libgl1-mesa-dri libosmesa6 libxcomposite1
     xvfb xdotool x11-utils imagemagick fonts-liberation fonts-wine
     fp-utils
+    python3-ezdxf
 )
 
 missing=()

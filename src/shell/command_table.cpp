@@ -76,9 +76,8 @@ const CommandRange kCommandTable[] = {
 const CommandRange kStandInCommands[] = {
     // The paper model.
     {4102, 4108, kImportExportFamily}, {4110, 4111, kImportExportFamily}, {5272, 5272, kImportExportFamily},
-    // DXF/DWG, SketchUp, 3DS and VRML exchange.
-    {5095, 5095, kImportExportFamily}, {5097, 5097, kImportExportFamily}, {5370, 5370, kImportExportFamily},
-    {5471, 5471, kImportExportFamily}, {5600, 5600, kImportExportFamily},
+    // SketchUp, 3DS and VRML exchange.
+    {5370, 5370, kImportExportFamily}, {5471, 5471, kImportExportFamily}, {5600, 5600, kImportExportFamily},
     // Pictures: the library imports and the Vistalux image.
     {5355, 5355, kImportExportFamily}, {5467, 5469, kImportExportFamily},
     // The view and 3D commands whose whole action is a dialog, pane or view not built yet.

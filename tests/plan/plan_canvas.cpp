@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/needs/stand_in_calls.h"
+#include "plan/export_listening.h"
 #include "exchange/dxf_export_sink.h"
 #include "plan/drawing/drawn_annotations.h"
 #include "plan/view/plan_window.h"
@@ -65,12 +66,12 @@ void PlanCanvasTest::SetUp() {
     g_canvas = this;
     g_canvasDC = dc_;
     g_calls = &calls_;
-    SetStandInListener(Record);
+    ListenToStandInsAndExports(Record);
     SetAnnotationListener(Record);
 }
 
 void PlanCanvasTest::TearDown() {
-    SetStandInListener(nullptr);
+    ListenToStandInsAndExports(nullptr);
     SetAnnotationListener(nullptr);
     g_canvas = nullptr;
     g_canvasDC = nullptr;

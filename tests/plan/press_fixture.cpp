@@ -15,6 +15,7 @@
 #include "core/ids/tool_phases.h"
 #include "core/ids/tool_ids.h"
 #include "core/needs/stand_in_calls.h"
+#include "plan/export_listening.h"
 #include "core/records/document.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -201,7 +202,7 @@ void PressTest::SetUp() {
     SetPressHitTest(ScriptedHitTest);
     SetDragReader(ScriptedReading);
     SetAsyncKeyReader(ScriptedKeys);
-    SetStandInListener(RecordCall);
+    ListenToStandInsAndExports(RecordCall);
     SetAnnotationListener(RecordCall);
     SetToolHandlerOverride(kAnimationPathTool, RecordedTool);
     SetPlanDragTimeLimit(5000);
@@ -223,7 +224,7 @@ void PressTest::TearDown() {
         FreeRecord(reinterpret_cast<void*>(GetWindowLongPtrA(button, 0)));
     }
     buttons_.clear();
-    SetStandInListener(nullptr);
+    ListenToStandInsAndExports(nullptr);
     SetAnnotationListener(nullptr);
     SetToolHandlerOverride(0, nullptr);
     SetPressHitTest(nullptr);

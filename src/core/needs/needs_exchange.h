@@ -48,13 +48,13 @@ int PrintBitmapFile(const char* path);
 
 // The seven values of a polyline entity as the drawing gives them.
 struct ExportPolylineRecord {
-    int32_t entityCode;   // 200
-    int32_t reserved1;
-    int32_t reserved2;
+    int32_t entityCode;   // 200 polyline, 600 filled area
+    int32_t fillColour;   // 0x00BBGGRR
+    int32_t lineColour;   // 0x00BBGGRR
     int32_t closed;
     float lineWidth;
-    int32_t lineStyle;    // the object's line-style code
-    int32_t reserved3;
+    int32_t lineStyle;    // the pen style (6 solid), mapped to the file's style code
+    int32_t fillOption;   // 1 filled
 };
 
 // Adds a segment to the pending polyline: both ends when none is pending, else its second end.
@@ -70,6 +70,8 @@ void WriteExportStyledSegment(float x1, float y1, float x2, float y2);
 void WriteExportText(const char* text, float x, float y, float degrees, const LOGFONTA* font);
 // A circle entity of the object being exported, by its bounding box.
 void WriteExportCircle(float x1, float y1, float x2, float y2);
+// A line entity in the colours of the object being exported, its width by the object's kind.
+void WriteExportObjectLine(float x1, float y1, float x2, float y2);
 
 // The Animation Path tool's handler (phase 1 press, 2 drag, 3 release) at the window point and
 // the snapped plan point.

@@ -131,7 +131,7 @@ void WriteArrowPolyline(std::initializer_list<Spot> points, int32_t entity, int3
     record.entityCode = entity;
     record.closed = closed;
     record.lineStyle = kArrowExportStyle;
-    record.reserved3 = filled;
+    record.fillOption = filled;
     WriteExportPolyline(&record);
 }
 

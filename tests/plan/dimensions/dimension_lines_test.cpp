@@ -12,6 +12,7 @@
 #include "core/needs/needs_exchange.h"
 #include "core/needs/needs_shell.h"
 #include "core/needs/stand_in_calls.h"
+#include "plan/export_listening.h"
 #include "core/records/kind_records.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
@@ -286,7 +287,7 @@ TEST_F(DimensionLinesTest, OnlyArrowheadsAndLabelsReachTheExport) {
     std::vector<int> points;
     std::vector<ExportTextNote> texts;
     g_polylines = &polylines, g_polylinePoints = &points, g_texts = &texts;
-    const StandInListener previous = SetStandInListener(RecordExport);
+    const StandInListener previous = ListenToStandInsAndExports(RecordExport);
     g_App.dxfExportActive = 1;
     const float a[2] = {100, 200}, b[2] = {300, 200};
     const struct {
@@ -309,7 +310,7 @@ TEST_F(DimensionLinesTest, OnlyArrowheadsAndLabelsReachTheExport) {
             EXPECT_EQ(c.entity, polylines[i].entityCode);
             EXPECT_EQ(1, polylines[i].closed);
             EXPECT_EQ(6, polylines[i].lineStyle);
-            EXPECT_EQ(c.filled, polylines[i].reserved3);
+            EXPECT_EQ(c.filled, polylines[i].fillOption);
             EXPECT_EQ(3, points[i]);
         }
     }
@@ -321,7 +322,7 @@ TEST_F(DimensionLinesTest, OnlyArrowheadsAndLabelsReachTheExport) {
     // Six units below the point as seen along the text, at 30 degrees.
     EXPECT_NEAR(150 + 6 * std::sin(30 * kPi / 180), texts[0].x, 0.01);
     EXPECT_NEAR(-(120 + 6 * std::cos(30 * kPi / 180)), texts[0].y, 0.01);
-    SetStandInListener(previous);
+    ListenToStandInsAndExports(previous);
 }
 
 TEST(DimensionEndStyleTest, OneStyleFlagIsKeptAndTheOtherOptionsStay) {

@@ -8,6 +8,7 @@
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/stand_in_calls.h"
+#include "plan/export_listening.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "exchange/dxf_export_sink.h"
@@ -127,7 +128,7 @@ TEST_F(DashPatternTest, DetailLinesOfDashedStylesAreDrawnAndExportedWhole) {
         int ink;
     } kCases[] = {{6, 400}, {9, 310}, {13, 100}, {7, 340}};
     static int g_exportedPoints = -1;
-    SetStandInListener([](const char* service, const void*) {
+    ListenToStandInsAndExports([](const char* service, const void*) {
         if (std::string(service) == "WriteExportPolyline") {
             g_exportedPoints = PendingExportPointCount();
         }
@@ -150,7 +151,7 @@ TEST_F(DashPatternTest, DetailLinesOfDashedStylesAreDrawnAndExportedWhole) {
         g_App.exportCurrentObject = nullptr;
         EXPECT_EQ(2, g_exportedPoints) << "the export keeps the whole line, style " << c.style;
     }
-    SetStandInListener(nullptr);
+    ListenToStandInsAndExports(nullptr);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_exchange.h"
 #include "core/needs/stand_in_calls.h"
+#include "plan/export_listening.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
@@ -31,7 +32,7 @@ protected:
     // Draws with the export running and returns what it received.
     template <typename Draw> std::vector<Written> Exported(Draw draw) {
         g_written.clear();
-        const StandInListener previous = SetStandInListener([](const char* service, const void* subject) {
+        const StandInListener previous = ListenToStandInsAndExports([](const char* service, const void* subject) {
             const std::string name = service;
             if (name == "WriteExportPolyline") {
                 const auto* r = static_cast<const ExportPolylineRecord*>(subject);
@@ -43,7 +44,7 @@ protected:
         g_App.dxfExportActive = 1;
         draw();
         g_App.dxfExportActive = 0;
-        SetStandInListener(previous);
+        ListenToStandInsAndExports(previous);
         return g_written;
     }
 

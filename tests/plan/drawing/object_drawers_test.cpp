@@ -13,6 +13,7 @@
 #include "core/geometry/angles.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/stand_in_calls.h"
+#include "plan/export_listening.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -56,7 +57,7 @@ protected:
     void SetUp() override {
         PlanCanvasTest::SetUp();
         g_exportedPoints.clear();
-        SetStandInListener(WatchRoof);
+        ListenToStandInsAndExports(WatchRoof);
     }
 
     PlanObject* Roof(int shape, float width, float depth) {
@@ -200,7 +201,7 @@ TEST_F(DetailShapeTest, AFilledShapeIsStrokedSolidWithoutChangingItsLineStyle) {
     int32_t exportedStyle = -1;
     static int32_t* g_style = nullptr;
     g_style = &exportedStyle;
-    SetStandInListener([](const char* service, const void* subject) {
+    ListenToStandInsAndExports([](const char* service, const void* subject) {
         if (std::string(service) == "WriteExportPolyline") {
             *g_style = static_cast<const ExportPolylineRecord*>(subject)->lineStyle;
         }

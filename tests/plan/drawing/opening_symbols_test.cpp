@@ -17,6 +17,7 @@
 #include "core/needs/needs_exchange.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/stand_in_calls.h"
+#include "plan/export_listening.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -346,7 +347,7 @@ TEST_F(OpeningSymbolTest, TheExportWritesEachFigureAsItsPolylines) {
         {510, false, {{200, 0, (int32_t)kWhiteValue, 1, 0, 6, 0}, {200, 0, 0, 1, 0, 6, 0}}},
         {511, true, {{200, 0, (int32_t)kWhiteValue, 1, 0, 6, 0}, {200, 0, 0, 0, 0, 6, 0}}},
     };
-    SetStandInListener(RecordPolylines);
+    ListenToStandInsAndExports(RecordPolylines);
     for (const auto& c : kCases) {
         g_written.clear();
         PlanObject* door = Door(c.style, 90, true, c.flipped);
@@ -358,10 +359,10 @@ TEST_F(OpeningSymbolTest, TheExportWritesEachFigureAsItsPolylines) {
             const ExportPolylineRecord& r = g_written[i].record;
             const ExportPolylineRecord& e = c.records[i];
             EXPECT_EQ(e.entityCode, r.entityCode) << c.style << " #" << i;
-            EXPECT_EQ(e.reserved2, r.reserved2) << c.style << " #" << i;
+            EXPECT_EQ(e.lineColour, r.lineColour) << c.style << " #" << i;
             EXPECT_EQ(e.closed, r.closed) << c.style << " #" << i;
             EXPECT_EQ(e.lineStyle, r.lineStyle) << c.style << " #" << i;
-            EXPECT_EQ(e.reserved3, r.reserved3) << c.style << " #" << i;
+            EXPECT_EQ(e.fillOption, r.fillOption) << c.style << " #" << i;
         }
         // The blank: its four corners in plan units, 3 beyond each face, from the hinge (E, or S
         // when flipped) to the far end on the side the normal of that direction points to.
@@ -392,11 +393,11 @@ TEST_F(OpeningSymbolTest, TheExportWritesEachFigureAsItsPolylines) {
     DrawWindowPlanSymbol(dc_, window, nullptr, kDrawEveryObject, nullptr);
     g_App.dxfExportActive = 0;
     ASSERT_EQ(1u, g_written.size());
-    EXPECT_EQ((int32_t)kWhiteValue, g_written[0].record.reserved2);
+    EXPECT_EQ((int32_t)kWhiteValue, g_written[0].record.lineColour);
     EXPECT_EQ(1, g_written[0].record.closed);
     EXPECT_EQ((std::vector<float>{360, 210, 300, 210, 300, 190, 360, 190}), g_written[0].points);
     EXPECT_EQ(window, g_App.exportCurrentObject);
-    SetStandInListener(nullptr);
+    ListenToStandInsAndExports(nullptr);
 }
 
 class ArcSamplingTest : public PlanCanvasTest {};

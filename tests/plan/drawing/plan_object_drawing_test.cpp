@@ -18,6 +18,7 @@
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
 #include "core/needs/stand_in_calls.h"
+#include "plan/export_listening.h"
 #include "core/records/kind_records.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"
@@ -234,7 +235,7 @@ TEST_F(PlanObjectDrawingTest, OutlinesGoToTheExportAsOnePolylineByKind) {
         calls_.clear();
         g_App.dxfExportActive = 1;
         written.clear();
-        SetStandInListener([](const char* service, const void* subject) {
+        ListenToStandInsAndExports([](const char* service, const void* subject) {
             if (std::string(service) == "WriteExportPolyline") {
                 const auto* r = static_cast<const ExportPolylineRecord*>(subject);
                 written.push_back({r->closed, r->lineStyle, PendingExportPointCount()});

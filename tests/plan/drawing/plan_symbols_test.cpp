@@ -16,6 +16,7 @@
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_shell.h"
 #include "core/needs/stand_in_calls.h"
+#include "plan/export_listening.h"
 #include "core/records/opening_record.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -82,11 +83,11 @@ protected:
     void SetUp() override {
         PlanCanvasTest::SetUp();
         g_written.clear();
-        g_canvasListener = SetStandInListener(RecordPolylines);
+        g_canvasListener = ListenToStandInsAndExports(RecordPolylines);
         doc_.settings->ForegroundColor = Rgb16FromBytes(0, 0, 0);
     }
     void TearDown() override {
-        SetStandInListener(g_canvasListener);
+        ListenToStandInsAndExports(g_canvasListener);
         g_canvasListener = nullptr;
         g_App.printMode = 0;
         g_App.printDC = nullptr;
@@ -196,10 +197,10 @@ TEST_F(WallItemSymbolTest, AnAccessoryExportsOneClosedWhitePolylineAndOnPaperIsS
     ASSERT_EQ(1u, g_written.size());
     const ExportPolylineRecord& r = g_written[0].record;
     EXPECT_EQ(200, r.entityCode);
-    EXPECT_EQ(0xFFFFFF, r.reserved2);
+    EXPECT_EQ(0xFFFFFF, r.lineColour);
     EXPECT_EQ(1, r.closed);
     EXPECT_EQ(6, r.lineStyle);
-    EXPECT_EQ(0, r.reserved3);
+    EXPECT_EQ(0, r.fillOption);
     EXPECT_EQ((std::vector<float>{200, 200, 200, 210, 260, 210, 260, 200, 230, 210}), g_written[0].points);
     EXPECT_EQ(accessory, g_App.exportCurrentObject);
 

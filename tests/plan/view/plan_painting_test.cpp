@@ -15,6 +15,7 @@
 #include "core/needs/needs_exchange.h"
 #include "core/needs/needs_generation.h"
 #include "core/needs/stand_in_calls.h"
+#include "plan/export_listening.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -350,11 +351,11 @@ TEST_F(LayerDrawingTest, WallsShowTheirBodiesPaleOnOtherFloorsAndExportTheirCent
     g_ViewProjection = InitialViewProjection();
     Clear();
     g_records.clear();
-    SetStandInListener(RecordExports);
+    ListenToStandInsAndExports(RecordExports);
     g_App.dxfExportActive = 1;
     DrawAll();
     g_App.dxfExportActive = 0;
-    SetStandInListener(nullptr);
+    ListenToStandInsAndExports(nullptr);
     const auto& records = g_records;
     EXPECT_EQ(0, CountOf(kBody, 0, 0, kWidth, kHeight));
     ASSERT_EQ(2u, records.size());
@@ -370,11 +371,11 @@ TEST_F(LayerDrawingTest, TheExportTakesADeckAsItsOutlineWithoutTheHatch) {
     Deck(1, 100);
     g_records.clear();
     calls_.clear();
-    SetStandInListener(RecordExports);
+    ListenToStandInsAndExports(RecordExports);
     g_App.dxfExportActive = 1;
     DrawAll();
     g_App.dxfExportActive = 0;
-    SetStandInListener(nullptr);
+    ListenToStandInsAndExports(nullptr);
     // One closed polyline round the deck; no hatch edges, and no hatch on the canvas.
     ASSERT_EQ(1u, g_records.size());
     EXPECT_EQ(1, g_records[0].record.closed);

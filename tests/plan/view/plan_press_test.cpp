@@ -12,6 +12,7 @@
 #include "core/ids/tool_ids.h"
 #include "core/ids/tool_phases.h"
 #include "core/needs/stand_in_calls.h"
+#include "plan/export_listening.h"
 #include "core/records/document.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -213,7 +214,7 @@ TEST_F(PlanPressTest, AHandlerThatGivesTheSelectToolBackKeepsItsOwnStep) {
     PlanObject* wall = Outline(ObjectKind::Wall, false, {{10, 0, 100}, {300, 0, 100}});
     HitSegment(wall, wall->FirstPoint, wall->FirstPoint->Next);
     g_App.currentToolId = kAnimationPathTool;
-    SetStandInListener([](const char* service, const void* subject) {
+    ListenToStandInsAndExports([](const char* service, const void* subject) {
         const auto* call = static_cast<const ToolHandlerCall*>(subject);
         if (std::string(service) == "RecordedTool" && call->phase == kToolRelease) {
             g_App.currentToolId = kSelectObjectsTool;
