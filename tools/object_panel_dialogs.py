@@ -362,9 +362,26 @@ def auto_roof_options_dialog():
 WIDE_PANEL_W = 91
 
 
+# About this many characters of a button text fit on one line of the panels' narrow groups; a
+# longer text wraps onto more lines.
+LONGEST_ONE_LINE = 13
+
+
+def two_line_style(text, style):
+    lines = 1 + (len(text) - 1) // LONGEST_ONE_LINE
+    if lines == 1:
+        return ROW, 10, style
+    return ROW + 8 * (lines - 1), 10 + 8 * (lines - 1), ' | '.join(part for part in ('BS_MULTILINE', style) if part)
+
+
 def radio(text, ident, first=False):
-    style = 'WS_GROUP | WS_TABSTOP' if first else ''
-    return ROW, lambda x, y, w: [f'    AUTORADIOBUTTON "{text}", {ident}, {x}, {y}, {w}, 10{", " + style if style else ""}']
+    height, box, style = two_line_style(text, 'WS_GROUP | WS_TABSTOP' if first else '')
+    return height, lambda x, y, w: [f'    AUTORADIOBUTTON "{text}", {ident}, {x}, {y}, {w}, {box}{", " + style if style else ""}']
+
+
+def wrapping_check(text, ident):
+    height, box, style = two_line_style(text, 'WS_TABSTOP')
+    return height, lambda x, y, w: [f'    AUTOCHECKBOX    "{text}", {ident}, {x}, {y}, {w}, {box}, {style}']
 
 
 def read_only_edit(ident, width=48):
@@ -375,8 +392,8 @@ def read_only_edit(ident, width=48):
 def edit_with_note(ident, note, note_id):
     """A short field with a note after it on the same line."""
     def write(x, y, w):
-        return [f'    EDITTEXT        {ident}, {x}, {y}, 40, {EDIT_H}, PANEL_EDIT',
-                f'    LTEXT           "{note}", {note_id}, {x + 42}, {y + 2}, {w - 42}, 8']
+        return [f'    EDITTEXT        {ident}, {x}, {y}, 30, {EDIT_H}, PANEL_EDIT',
+                f'    LTEXT           "{note}", {note_id}, {x + 32}, {y + 2}, {w - 32}, 8']
     return EDIT_H + 3, write
 
 
@@ -464,7 +481,7 @@ def joist_panel():
                         'Joists', [label('Joist Angle:', -1), edit('IDC_FRAMER_JOIST_ANGLE'),
                                    label('Joist Spacing:', -1), edit('IDC_FRAMER_JOIST_SPACING'),
                                    label('Joist Size:', -1), prefixed_edit('2x', -1, 'IDC_FRAMER_JOIST_SIZE'),
-                                   check('Rim Joist (Headers)', 'IDC_FRAMER_RIM_JOIST')],
+                                   wrapping_check('Rim Joist (Headers)', 'IDC_FRAMER_RIM_JOIST')],
                         [('Wood', 'IDC_FRAMER_MATERIAL_FIRST'), ('Steel', 'IDC_FRAMER_MATERIAL_FIRST + 1')])
 
 

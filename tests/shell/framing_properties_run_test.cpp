@@ -25,6 +25,7 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/settings/framing_defaults.h"
+#include "io/undo_ring.h"
 #include "plan_run_test.h"
 #include "shell/shell_windows.h"
 #include "support/dialog_script.h"
@@ -41,6 +42,8 @@ protected:
         g_App.currentDocument->settings->PlanZoom = 1.0f;
         savedToolGuides_ = g_App.toolGuides;
         g_App.toolGuides = 0;
+        // The content list shows the properties row, where the panels are.
+        g_App.toolCategory = 0;
     }
     void TearDown() override {
         g_App.toolGuides = savedToolGuides_;
@@ -97,8 +100,12 @@ protected:
 
 TEST_F(FramingPropertiesRunTest, WallFramingFromTheObjectMenuSetsEverySegmentIsSavedAndUndone) {
     PlanObject* wall = AddWall(true, {{120, 120}, {480, 120}, {480, 360}, {120, 360}});
+    // As the wall tool leaves it: one step that the framing's undo returns to.
+    StoreUndoState("Wall Tool");
     const std::vector<uint32_t> before = SegmentFlags(wall);
-    ASSERT_TRUE(Click(Screen(300, 120)));
+    // The whole wall in a marquee.
+    ClickToolButton(kSelectObjectsTool);
+    ASSERT_TRUE(Drag(Screen(60, 60), Screen(540, 420)));
     ASSERT_TRUE(AllSelected(wall));
 
     // The object menu by a right click on the wall; Up reaches its last item, Framing Properties.
@@ -121,6 +128,7 @@ TEST_F(FramingPropertiesRunTest, WallFramingFromTheObjectMenuSetsEverySegmentIsS
 TEST_F(FramingPropertiesRunTest, TheTopographyPanelConvertsOnlyContoursOfThreePointsOrMore) {
     Command(IDM_DESIGN_WORK_ON_PLAN_LANDSCAPE);
     PumpMessagesUntilIdle();
+    ClickToolButton(kSelectObjectsTool);
     PlanObject* two = AddOutline(ObjectKind::Topography, false, {{120, 120}, {480, 120}});
     PlanObject* four = AddOutline(ObjectKind::Topography, false, {{120, 240}, {480, 240}, {480, 400}, {120, 400}});
     SelectOnly({two, four});
@@ -147,6 +155,7 @@ TEST_F(FramingPropertiesRunTest, TheFramerAndTopographyPanelsAndTheFramingDialog
         int16_t tool;
         const char* name;
     };
+    ClickToolButton(kSelectObjectsTool);
     for (const ToolShot& t : {ToolShot{kTopographyTool, "topography_tool_panel"},
                               ToolShot{kSlopeLotTool, "slope_tool_panel"},
                               ToolShot{kFramingJoistTool, "joist_tool_panel"},
