@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes src/building/panels/object_panels.rc: the property panels of rooms, wall perimeters, the
-Bay Wall tool, animation paths, lights, workshop objects, decks, the deck tools and deck steps, and
-the modal auto-foundation framing dialog the perimeter panel opens.
+Bay Wall tool, animation paths, lights, workshop objects, decks, the deck tools and deck steps,
+slopes and topography lines and their tools, joists, beams and columns, the modal auto-foundation
+framing dialog the perimeter panel opens, and the framing dialogs of the plan's context menu.
 
 The panels are modeless child dialogs 90 dialog units wide and 379 high in "Small Fonts" 7. The
 content list shows about 112 pixels of a panel, so every control keeps within the left 80 units;
@@ -26,8 +27,8 @@ GROUP_GAP = 5
 class Panel:
     """Controls placed top-down into group boxes."""
 
-    def __init__(self, name, comment):
-        self.lines = [f'// {comment}', f'{name} DIALOGEX 0, 0, {PANEL_W}, {PANEL_H}', PANEL_STYLE, PANEL_FONT,
+    def __init__(self, name, comment, width=PANEL_W):
+        self.lines = [f'// {comment}', f'{name} DIALOGEX 0, 0, {width}, {PANEL_H}', PANEL_STYLE, PANEL_FONT,
                       'BEGIN']
         self.y = 4
 
@@ -355,6 +356,248 @@ def auto_roof_options_dialog():
     ]
 
 
+# --- Terrain lines -----------------------------------------------------------------------------------
+# The terrain and framer panels are one unit wider than the others: their longest label
+# ("Laminated Veneer Lumber (LVL)") needs it.
+WIDE_PANEL_W = 91
+
+
+# About this many characters of a button text fit on one line of the panels' narrow groups; a
+# longer text wraps onto more lines.
+LONGEST_ONE_LINE = 13
+
+
+def two_line_style(text, style):
+    lines = 1 + (len(text) - 1) // LONGEST_ONE_LINE
+    if lines == 1:
+        return ROW, 10, style
+    return ROW + 8 * (lines - 1), 10 + 8 * (lines - 1), ' | '.join(part for part in ('BS_MULTILINE', style) if part)
+
+
+def radio(text, ident, first=False):
+    height, box, style = two_line_style(text, 'WS_GROUP | WS_TABSTOP' if first else '')
+    return height, lambda x, y, w: [f'    AUTORADIOBUTTON "{text}", {ident}, {x}, {y}, {w}, {box}{", " + style if style else ""}']
+
+
+def wrapping_check(text, ident):
+    height, box, style = two_line_style(text, 'WS_TABSTOP')
+    return height, lambda x, y, w: [f'    AUTOCHECKBOX    "{text}", {ident}, {x}, {y}, {w}, {box}, {style}']
+
+
+def read_only_edit(ident, width=48):
+    return EDIT_H + 3, lambda x, y, w: [
+        f'    EDITTEXT        {ident}, {x + 4}, {y}, {min(width, w - 4)}, {EDIT_H}, ES_AUTOHSCROLL | ES_READONLY | WS_BORDER']
+
+
+def edit_with_note(ident, note, note_id):
+    """A short field with a note after it on the same line."""
+    def write(x, y, w):
+        return [f'    EDITTEXT        {ident}, {x}, {y}, 30, {EDIT_H}, PANEL_EDIT',
+                f'    LTEXT           "{note}", {note_id}, {x + 32}, {y + 2}, {w - 32}, 8']
+    return EDIT_H + 3, write
+
+
+def prefixed_edit(prefix, prefix_id, ident):
+    """A field with a short text before it ("2x")."""
+    def write(x, y, w):
+        return [f'    LTEXT           "{prefix}", {prefix_id}, {x}, {y + 2}, 9, 8',
+                f'    EDITTEXT        {ident}, {x + 10}, {y}, 40, {EDIT_H}, PANEL_EDIT']
+    return EDIT_H + 3, write
+
+
+def topo_slope_panel():
+    p = Panel('IDD_TOPO_SLOPE_PANEL', 'Slopes and the slope tools: start elevation, the end it reaches and the descent angle.',
+              WIDE_PANEL_W)
+    t = title('Topography', 'IDC_TOPO_TITLE')
+    p.lines += t[1](LEFT, p.y, INNER)
+    p.y += t[0]
+    p.group('Slope', 'IDC_TOPO_SLOPE_GROUP', [
+        label('Start Elevation:', 'IDC_TOPO_START_LABEL'), edit('IDC_TOPO_START_ELEVATION'),
+        label('End Elevation:', 'IDC_TOPO_END_LABEL'), read_only_edit('IDC_TOPO_END_ELEVATION'),
+        label('Descent Angle:', 'IDC_TOPO_ANGLE_LABEL'),
+        edit_with_note('IDC_TOPO_SLOPE_ANGLE', '(degrees)', 'IDC_TOPO_DEGREES')])
+    return p.end()
+
+
+def topo_elevation_rows(text):
+    return [label(text, 'IDC_TOPO_ELEVATION_LABEL'), edit('IDC_TOPO_ELEVATION'),
+            two_labels('(+ Raise)', 'IDC_TOPO_RAISE', '(- Lower)', 'IDC_TOPO_LOWER')]
+
+
+def topo_object_panel():
+    p = Panel('IDD_TOPO_OBJECT_PANEL', 'Topography lines: elevation, edit level, open or closed outline, building pads, curves.',
+              WIDE_PANEL_W)
+    p.group('Topo', 'IDC_TOPO_GROUP', topo_elevation_rows('Elevation:'))
+    p.group('Edit Level', 'IDC_TOPO_EDIT_LEVEL_GROUP', [radio('Object', 'IDC_TOPO_EDIT_OBJECT', True),
+                                                        radio('Points', 'IDC_TOPO_EDIT_POINTS')])
+    p.group('Outline', 'IDC_TOPO_OUTLINE_GROUP', [radio('Open', 'IDC_TOPO_OPEN', True),
+                                                  radio('Closed', 'IDC_TOPO_CLOSED')])
+    p.group('Building Pad', 'IDC_TOPO_PAD_GROUP', [
+        (31, lambda x, y, w: [f'    PUSHBUTTON      "Convert To Build Pad or Contour", IDC_TOPO_CONVERT, {x}, {y}, {w}, 28, '
+                              'BS_MULTILINE | WS_TABSTOP']),
+        check('Sharp Slopes', 'IDC_TOPO_SHARP_SLOPES')])
+    p.group('Curve', 'IDC_TOPO_CURVE_GROUP', [button('Adjust...', 'IDC_CURVE_ADJUST'),
+                                              button('Straighten', 'IDC_CURVE_STRAIGHTEN')])
+    return p.end()
+
+
+def topo_method_buttons(size=32):
+    """The draw method's picture button and beside it the variant's, or in its place an empty frame."""
+    def write(x, y, w):
+        second = x + w - size
+        return [f'    PUSHBUTTON      "", IDC_TOPO_METHOD, {x}, {y}, {size}, {size}, BS_BITMAP | WS_TABSTOP',
+                f'    GROUPBOX        "", IDC_TOPO_VARIANT_FRAME, {second}, {y - 3}, {size}, {size + 3}',
+                f'    PUSHBUTTON      "Send to Back", IDC_TOPO_VARIANT, {second}, {y}, {size}, {size}, BS_BITMAP | WS_TABSTOP']
+    return size + 3, write
+
+
+def topo_tool_panel():
+    p = Panel('IDD_TOPO_TOOL_PANEL', 'The topography tools: the elevation of new lines and how they are drawn.',
+              WIDE_PANEL_W)
+    p.group('Elevation', 'IDC_TOPO_GROUP', topo_elevation_rows('Topography Line'))
+    p.group('Draw Methods', 'IDC_TOPO_METHOD_GROUP', [topo_method_buttons()])
+
+    def sides(x, y, w):
+        return [f'    LTEXT           "#Sides:", IDC_TOPO_SIDES_LABEL, {x}, {y + 2}, 26, 8',
+                f'    EDITTEXT        IDC_TOPO_SIDES, {x + 28}, {y}, 24, {EDIT_H}, PANEL_EDIT']
+    p.group('Multigon', 'IDC_TOPO_MULTIGON_GROUP', [(EDIT_H + 3, sides)])
+    return p.end()
+
+
+# --- Framing members -----------------------------------------------------------------------------------
+
+def framer_panel(name, comment, title_text, rows, materials):
+    p = Panel(name, comment, WIDE_PANEL_W)
+    t = title(title_text, -1)
+    p.lines += t[1](LEFT, p.y, INNER)
+    p.y += t[0]
+    p.group('Size', -1, rows)
+    p.group('Type', -1, [radio(text, ident, i == 0) for i, (text, ident) in enumerate(materials)])
+    return p.end()
+
+
+def joist_panel():
+    return framer_panel('IDD_JOIST_PANEL', 'Floor joist objects and the Joist tool: angle, spacing, size, rim joists, material.',
+                        'Joists', [label('Joist Angle:', -1), edit('IDC_FRAMER_JOIST_ANGLE'),
+                                   label('Joist Spacing:', -1), edit('IDC_FRAMER_JOIST_SPACING'),
+                                   label('Joist Size:', -1), prefixed_edit('2x', -1, 'IDC_FRAMER_JOIST_SIZE'),
+                                   wrapping_check('Rim Joist (Headers)', 'IDC_FRAMER_RIM_JOIST')],
+                        [('Wood', 'IDC_FRAMER_MATERIAL_FIRST'), ('Steel', 'IDC_FRAMER_MATERIAL_FIRST + 1')])
+
+
+def beam_panel():
+    return framer_panel('IDD_BEAM_PANEL', 'Framing beams and the Beam tool: width, depth and beam type.',
+                        'Beam', [label('Width:', -1), edit('IDC_FRAMER_WIDTH'),
+                                 label('Depth:', -1), edit('IDC_FRAMER_DEPTH')],
+                        [('Steel', 'IDC_FRAMER_MATERIAL_FIRST'), ('Solid Wood', 'IDC_FRAMER_MATERIAL_FIRST + 1'),
+                         ('Built Up Wood', 'IDC_FRAMER_MATERIAL_FIRST + 2'),
+                         ('Laminated Wood', 'IDC_FRAMER_MATERIAL_FIRST + 3'),
+                         ('Laminated Veneer Lumber (LVL)', 'IDC_FRAMER_MATERIAL_FIRST + 4'),
+                         ('Parallel Strand Lumber (PSL)', 'IDC_FRAMER_MATERIAL_FIRST + 5')])
+
+
+def column_panel():
+    return framer_panel('IDD_COLUMN_PANEL', 'Framing columns and the Column tool: height, width or diameter, material.',
+                        'Column', [label('Height:', -1), edit('IDC_FRAMER_HEIGHT'),
+                                   label('Width / Diameter:', -1), edit('IDC_FRAMER_DIAMETER')],
+                        [('Steel', 'IDC_FRAMER_MATERIAL_FIRST'), ('Wood', 'IDC_FRAMER_MATERIAL_FIRST + 1')])
+
+
+# --- Framing Properties dialogs ------------------------------------------------------------------------
+
+class FramingDialog:
+    """Groups stacked in a left column 136 units wide; the material group and the check boxes under
+    it in a right column, or alone in a narrow dialog when there is no left column."""
+
+    def __init__(self, name, caption, comment, left=True):
+        self.name, self.caption, self.comment = name, caption, comment
+        self.body = []
+        self.left_y = 7
+        self.right_x = 150 if left else 7
+        self.right_y = 7
+
+    def group(self, text, ident, items):
+        """`items`: ('check' | 'radio-first' | 'radio' | 'field', text, id) top-down."""
+        y0 = self.left_y
+        y = y0 + 13
+        rows = []
+        for kind, text_, ident_ in items:
+            if kind == 'field':
+                rows += [f'    LTEXT           "{text_}", -1, 16, {y + 2}, 56, 8',
+                         f'    EDITTEXT        {ident_}, 74, {y}, 56, 12, ES_AUTOHSCROLL | WS_TABSTOP']
+                y += 16
+                continue
+            control = 'AUTOCHECKBOX   ' if kind == 'check' else 'AUTORADIOBUTTON'
+            extra = ', WS_GROUP | WS_TABSTOP' if kind in ('check', 'radio-first') else ''
+            rows.append(f'    {control} "{text_}", {ident_}, 12, {y}, 120, 10{extra}')
+            y += 13
+        self.body += [f'    GROUPBOX        "{text}", {ident}, 7, {y0}, 136, {y - y0 + 3}'] + rows
+        self.left_y = y + 8
+
+    def materials(self, names):
+        x, y0 = self.right_x, self.right_y
+        y = y0 + 13
+        rows = []
+        for i, text in enumerate(names):
+            extra = ', WS_GROUP | WS_TABSTOP' if i == 0 else ''
+            rows.append(f'    AUTORADIOBUTTON "{text}", {40 + i}, {x + 8}, {y}, 70, 10{extra}')
+            y += 13
+        self.body += [f'    GROUPBOX        "Framing Material", 4000, {x}, {y0}, 86, {y - y0 + 3}'] + rows
+        self.right_y = y + 8
+
+    def checks(self, items):
+        for text, ident in items:
+            self.body.append(f'    AUTOCHECKBOX    "{text}", {ident}, {self.right_x + 4}, {self.right_y}, 80, 10, '
+                             'WS_GROUP | WS_TABSTOP')
+            self.right_y += 13
+
+    def end(self):
+        w = self.right_x + 93 if self.right_x > 7 else 120
+        h = max(self.left_y, self.right_y) + 22
+        return ([f'// "{self.caption}": {self.comment}', f'{self.name} DIALOGEX 0, 0, {w}, {h}',
+                 'STYLE DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU',
+                 f'CAPTION "{self.caption}"', 'FONT 8, "MS Sans Serif"', 'BEGIN'] + self.body +
+                [f'    DEFPUSHBUTTON   "OK", IDOK, {w - 111}, {h - 21}, 50, 14, WS_GROUP',
+                 f'    PUSHBUTTON      "Cancel", IDCANCEL, {w - 57}, {h - 21}, 50, 14', 'END'])
+
+
+def framing_dialogs():
+    two = ['Wood', 'Steel']
+    deck = FramingDialog('IDD_FRAMING_DECK', 'Deck Framing', 'decking boards, joists, post piers and material.')
+    deck.group('Decking Board', 1000, [('check', 'Frame Decking', 52), ('field', 'Width:', 10),
+                                       ('field', 'Angle:', 11)])
+    deck.group('Joist', 2000, [('check', 'Frame Deck Joist', 50), ('check', 'Frame Rim Joist', 51),
+                               ('field', 'Size: 2x', 20), ('field', 'Spacing:', 21), ('field', 'Angle:', 22)])
+    deck.group('Post Piers', 3000, [('field', 'Diameter:', 30), ('field', 'Depth:', 31)])
+    deck.materials(two)
+
+    roof = FramingDialog('IDD_FRAMING_ROOF', 'Roof Framing', 'rafters or trusses, their sizes and material.')
+    roof.group('Framing Type', 1000, [('radio-first', 'Frame Rafters', 10), ('field', 'Rafter Spacing:', 20),
+                                      ('field', 'Rafter Size:  2x', 21), ('radio', 'Frame Trusses', 11),
+                                      ('field', 'Truss Spacing:', 30)])
+    roof.materials(two)
+
+    panel = FramingDialog('IDD_FRAMING_ROOF_PANEL', 'Roof Framing', 'a roof panel\'s rafters and material.')
+    panel.group('Rafters', -1, [('field', 'Rafter Spacing:', 20), ('field', 'Rafter Size:  2x', 21)])
+    panel.materials(two)
+
+    floor = FramingDialog('IDD_FRAMING_FLOOR', 'Floor Framing', 'floor joists, rim joists and material.')
+    floor.group('Joist', 1000, [('check', 'Frame Floor Joist', 50), ('field', 'Spacing:', 20),
+                                ('field', 'Angle:', 21), ('check', 'Frame Rim Joist', 51)])
+    floor.materials(['Wood', 'Steel', 'Concrete'])
+
+    stairs = FramingDialog('IDD_FRAMING_STAIRS', 'Stair Framing', 'the stairway\'s framing material.', left=False)
+    stairs.materials(two)
+
+    wall = FramingDialog('IDD_FRAMING_WALL', 'Wall Framing', 'the selected segments\' material, load bearing and insulation.', left=False)
+    wall.materials(['Wood', 'Steel', 'Concrete', 'Block', 'Foam'])
+    wall.checks([('Load Bearing', 50), ('Insulated', 51)])
+
+    cutout = FramingDialog('IDD_FRAMING_CUTOUT', 'Cutout Framing', 'the cutout\'s framing material.', left=False)
+    cutout.materials(two)
+    return [d.end() for d in (deck, roof, panel, floor, stairs, wall, cutout)]
+
+
 def main():
     lines = [
         '// Written by tools/object_panel_dialogs.py; change the generator, not this file.',
@@ -377,7 +620,9 @@ def main():
     )
     for block in (room_panel(), perimeter_panel(), bay_wall_panel(), animation_panel()) + lights + (
             workshop_object_panel(), deck_panel(), deck_tool_panel(False), deck_tool_panel(True),
-            deck_stairs_panel(), auto_foundation_dialog(), auto_roof_options_dialog()):
+            deck_stairs_panel(), auto_foundation_dialog(), auto_roof_options_dialog(), topo_slope_panel(),
+            topo_object_panel(), topo_tool_panel(), joist_panel(), beam_panel(), column_panel()) + tuple(
+            framing_dialogs()):
         lines += block + ['']
     # The deck tools' panels once more under their numbers: a lookup by name that compares in lower
     # case, over a table sorted in upper case, can miss a name whose '_' meets a letter of its

@@ -1,11 +1,12 @@
 """The style pictures of the property panels, on the button's grey: the Bay Wall tool's 680 (an
 angled bay) and 681 (a box bay), each seen from above as a wall with the bay pushed out of it, the
-eleven light styles of the Fixture Light tool (550 to 560), the Deck tools' drawing-method
-pictures and the automatic roof options' pictures of the pitch and the soffit."""
+eleven light styles of the Fixture Light tool (550 to 560), the Deck tools' and the topography
+tools' drawing-method pictures and the automatic roof options' pictures of the pitch and the
+soffit."""
 import math
 
-from picture_pen import (GLASS, GRASS, INK, ORANGE, RED, STEEL, STEEL_LIGHT, WALL, WOOD, WOOD_DARK, Pen,
-                         ellipse_points)
+from picture_pen import (GLASS, GRASS, GREEN, INK, ORANGE, RED, SOIL, STEEL, STEEL_LIGHT, WALL, WHITE, WOOD,
+                         WOOD_DARK, Pen, ellipse_points)
 from picture_raster import Picture
 
 SIZE = 40          # the style button's pictures, in pixels
@@ -274,6 +275,146 @@ def deck_bitmaps():
     named = [('DRAW_DECK_' + m, FIRST_METHOD_NUMBER + i, method_picture(m)) for i, m in enumerate(DECK_METHODS)]
     named += [('DRAW_DECK_%s_%s' % (shape, start), number, way_picture(shape, start == 'CENTER'))
               for (shape, start), number in zip(DECK_WAYS, WAY_NUMBERS)]
+    return named
+
+
+# --- The topography tools' drawing methods ------------------------------------------------------
+# Drawn as the detail tools' pictures are, on the button's grey, with the outline as a contour
+# line: green on a pale ground, the clicked points as white nodes. A variant adds where the drag
+# starts (a red dot) and the arrow it pulls along, or shows the outline open or closed.
+CONTOUR_GROUND = (222, 234, 206)
+
+
+def topo_picture():
+    p = Picture(SIZE, SIZE, BUTTON_GREY)
+    p.set_transform(SIZE / 32.0, 0, 0)
+    return p, Pen(p)
+
+
+def contour_node(d, x, y):
+    d.circle(x, y, 1.6, WHITE, INK, 0.8)
+
+
+def topo_outline(d, points, closed=True):
+    if closed:
+        d.shape(points, CONTOUR_GROUND, None)
+    d.line(points, GREEN, 1.8, closed=closed)
+
+
+POLY_POINTS = [(6, 9), (17, 4), (28, 13), (23, 27), (8, 24)]
+
+
+def topo_method_picture(method):
+    p, d = topo_picture()
+    if method == 'RECT':
+        topo_outline(d, rect(5, 8, 27, 24))
+        for x, y in ((5, 8), (27, 24)):
+            contour_node(d, x, y)
+    elif method == 'OVAL':
+        topo_outline(d, ellipse(16, 16, 12, 8.5))
+        d.dashed(rect(4, 7.5, 28, 24.5) + [(4, 7.5)], STEEL, 0.8, 1.6, 1.4)
+    elif method == 'POLY':
+        topo_outline(d, POLY_POINTS)
+        for x, y in POLY_POINTS:
+            contour_node(d, x, y)
+    elif method == 'ARC':
+        d.arc(16, 26, 13, 200, 340, GREEN, 1.8)
+        for a in (200, 270, 340):
+            contour_node(d, 16 + 13 * math.cos(math.radians(a)), 26 + 13 * math.sin(math.radians(a)))
+    elif method == 'CIRC_ARC':
+        d.arc(12, 21, 15, -80, 0, GREEN, 1.8)
+        d.dashed([(12, 21), (27, 21)], STEEL, 0.9, 2, 1.4)
+        d.dashed([(12, 21), (14.6, 6.2)], STEEL, 0.9, 2, 1.4)
+        d.circle(12, 21, 1.6, ORANGE, None)
+        contour_node(d, 27, 21)
+        contour_node(d, 14.6, 6.2)
+    elif method == 'MULTI':
+        pts = [(16 + 12 * math.cos(math.radians(a)), 16 + 12 * math.sin(math.radians(a))) for a in range(-90, 270, 60)]
+        topo_outline(d, pts)
+        d.dashed([(16, 16), pts[1]], STEEL, 0.9, 2, 1.4)
+        d.circle(16, 16, 1.5, ORANGE, None)
+    else:  # SPLINE
+        d.curve((4, 24), (9, 2), (22, 30), (28, 8), GREEN, 1.8)
+        contour_node(d, 4, 24)
+        contour_node(d, 28, 8)
+    return p
+
+
+def topo_drag_picture(shape, centre):
+    """A rectangle, square, oval or circle of contour and the drag that draws it."""
+    p, d = topo_picture()
+    half_w = 9.0 if shape in ('SQ', 'CIRCLE') else 13.0
+    half_h = 9.0
+    cx, cy = 16.0, 16.0
+    x0, y0, x1, y1 = cx - half_w, cy - half_h, cx + half_w, cy + half_h
+    if shape in ('RECT', 'SQ'):
+        topo_outline(d, rect(x0, y0, x1, y1))
+    else:
+        topo_outline(d, ellipse(cx, cy, half_w, half_h))
+        d.dashed(rect(x0, y0, x1, y1) + [(x0, y0)], STEEL, 0.7, 2.0, 1.5)
+    start = (cx, cy) if centre else (x0, y0)
+    arrow(d, start, (x1 - 0.5, y1 - 0.5))
+    d.circle(start[0], start[1], 2.0, RED, INK, 0.6)
+    return p
+
+
+def topo_open_closed_picture(kind, closed):
+    """A polygon or spline outline, closed round or left open with its two free ends marked."""
+    p, d = topo_picture()
+    if kind == 'POLY':
+        pts = POLY_POINTS
+        topo_outline(d, pts, closed)
+        for x, y in pts:
+            contour_node(d, x, y)
+    else:
+        pts = [(16 + 11 * math.cos(math.radians(a)) + 2.5 * math.sin(math.radians(3 * a)),
+                16 + 10 * math.sin(math.radians(a))) for a in range(0, 360 if closed else 300, 10)]
+        topo_outline(d, pts, closed)
+        for x, y in (pts[0], pts[len(pts) // 2]):
+            contour_node(d, x, y)
+    if not closed:
+        for x, y in (pts[0], pts[-1]):
+            d.circle(x, y, 2.0, RED, INK, 0.6)
+    return p
+
+
+def topo_arc_picture(circle):
+    """A quarter arc: of an ellipse inside its box, or of a circle."""
+    p, d = topo_picture()
+    rx, ry = (12.0, 12.0) if circle else (20.0, 12.0)
+    cx, cy = 6.0, 26.0
+    pts = [(cx + rx * math.cos(math.radians(-a)), cy + ry * math.sin(math.radians(-a))) for a in range(0, 91, 5)]
+    d.dashed([(cx, cy - ry), (cx + rx, cy - ry), (cx + rx, cy)], STEEL, 0.8, 1.6, 1.4)
+    d.line(pts, GREEN, 1.8)
+    contour_node(d, *pts[0])
+    contour_node(d, *pts[-1])
+    return p
+
+
+TOPO_METHODS = ['RECT', 'OVAL', 'POLY', 'ARC', 'CIRC_ARC', 'MULTI', 'SPLINE']
+TOPO_FIRST_METHOD_NUMBER = 11400
+TOPO_FIRST_VARIANT_NUMBER = 11410
+
+
+def topo_variants():
+    drags = [('RECT', 'CORNER'), ('RECT', 'CENTER'), ('SQ', 'CORNER'), ('SQ', 'CENTER'),
+             ('OVAL', 'CORNER'), ('OVAL', 'CENTER'), ('CIRCLE', 'CORNER'), ('CIRCLE', 'CENTER')]
+    named = [('%s_%s' % drag, topo_drag_picture(drag[0], drag[1] == 'CENTER')) for drag in drags]
+    named += [('POLY_CLOSED', topo_open_closed_picture('POLY', True)),
+              ('POLY_OPEN', topo_open_closed_picture('POLY', False)),
+              ('ARC_ELLIPSE', topo_arc_picture(False)), ('ARC_CIRCLE', topo_arc_picture(True)),
+              ('SPLINE_CLOSED', topo_open_closed_picture('SPLINE', True)),
+              ('SPLINE_OPEN', topo_open_closed_picture('SPLINE', False))]
+    return named
+
+
+def topo_bitmaps():
+    """(resource name, number, picture) of the topography tools' 7 method and 14 variant pictures;
+    the numbers answer when a lookup by name misses (see the deck's pictures)."""
+    named = [('DRAW_TOPO_' + m, TOPO_FIRST_METHOD_NUMBER + i, topo_method_picture(m))
+             for i, m in enumerate(TOPO_METHODS)]
+    named += [('DRAW_TOPO_' + name, TOPO_FIRST_VARIANT_NUMBER + i, picture)
+              for i, (name, picture) in enumerate(topo_variants())]
     return named
 
 

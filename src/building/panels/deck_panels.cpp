@@ -9,6 +9,7 @@
 #include "building/panels/panel_entries.h"
 #include "building/panels/panel_fields.h"
 #include "building/panels/panel_ids.h"
+#include "building/panels/picture_menus.h"
 #include "building/panels/property_panel.h"
 #include "building/panels/stair_panels.h"
 #include "building/stairs_decks/deck_regeneration.h"
@@ -336,17 +337,6 @@ void ShowDeckArea(HWND panel) {
 
 // --- The tool panel's drawing methods -----------------------------------------------------------
 
-// A picture by its name and, where a lookup by name misses it (a lookup comparing in lower case
-// over names sorted in upper case can, where '_' meets a letter), by the number it is also kept under.
-struct NamedPicture {
-    const char* name;
-    int number;
-};
-
-struct MethodPicture {
-    int16_t id;   // the method's tool id or the way's menu item
-    NamedPicture picture;
-};
 // In menu order.
 const MethodPicture kMethods[] = {
     {kRectangleTool, {"DRAW_DECK_RECT", 11320}},     {kCircleTool, {"DRAW_DECK_OVAL", 11321}},
@@ -366,66 +356,14 @@ const MethodPicture kOvalWays[] = {
     {kDeckCircleFromCentre, {"DRAW_DECK_CIRCLE_CENTER", kDeckCircleFromCentre}},
 };
 
-constexpr NamedPicture kNoPicture = {nullptr, 0};
-
 template <size_t N>
 NamedPicture PictureOf(const MethodPicture (&table)[N], int16_t id) {
-    for (const MethodPicture& entry : table) {
-        if (entry.id == id) {
-            return entry.picture;
-        }
-    }
-    return kNoPicture;
+    return PictureOf(table, N, id);
 }
 
-HANDLE LoadNamedPicture(NamedPicture picture) {
-    if (!picture.name) {
-        return nullptr;
-    }
-    HANDLE bitmap = LoadImageA(g_App.resourceModule, picture.name, IMAGE_BITMAP, 0, 0, 0);
-    return bitmap ? bitmap
-                  : LoadImageA(g_App.resourceModule, MAKEINTRESOURCEA(picture.number), IMAGE_BITMAP, 0, 0, 0);
-}
-
-// Puts the picture on a button (none for kNoPicture) and frees the one it showed.
-void SetButtonPicture(HWND panel, int16_t id, NamedPicture picture) {
-    HANDLE bitmap = LoadNamedPicture(picture);
-    HANDLE old = (HANDLE)SendDlgItemMessageA(panel, id, BM_SETIMAGE, IMAGE_BITMAP, (LPARAM)bitmap);
-    if (old && old != bitmap) {
-        DeleteObject(old);
-    }
-}
-
-// A menu of the pictures, a separator between each two, the current one checked, opened to the
-// left of the button; the chosen id, 0 when closed without a choice.
 template <size_t N>
 int16_t ChooseFromPictures(HWND panel, int16_t button, const MethodPicture (&table)[N], int16_t current) {
-    HMENU menu = CreatePopupMenu();
-    HANDLE pictures[N] = {};
-    for (size_t i = 0; i < N; i++) {
-        pictures[i] = LoadNamedPicture(table[i].picture);
-        if (i > 0) {
-            AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-        }
-        const UINT checked = table[i].id == current ? MF_CHECKED : 0;
-        if (pictures[i]) {
-            AppendMenuA(menu, MF_BITMAP | checked, (UINT_PTR)table[i].id, (const char*)pictures[i]);
-        } else {
-            AppendMenuA(menu, MF_STRING | checked, (UINT_PTR)table[i].id, table[i].picture.name);
-        }
-    }
-    RECT area = {};
-    GetWindowRect(GetDlgItem(panel, button), &area);
-    const UINT flags = TPM_RIGHTALIGN | TPM_VCENTERALIGN | TPM_RETURNCMD | TPM_NONOTIFY;
-    const int choice = TrackButtonPopupMenu(menu, flags,
-                                            area.left, (area.top + area.bottom) / 2, FrameWindow(), &area);
-    DestroyMenu(menu);
-    for (HANDLE picture : pictures) {
-        if (picture) {
-            DeleteObject(picture);
-        }
-    }
-    return (int16_t)choice;
+    return ChooseFromPictures(panel, button, table, N, current);
 }
 
 void ChooseMethod(HWND panel) {

@@ -410,3 +410,66 @@
 #define IDC_DECK_STAIRS_HANDRAIL_GROUP 10021
 #define IDC_DECK_STEP_LEFT 60
 #define IDC_DECK_STEP_RIGHT 61
+
+// Slope panel: the selected slopes or the slope tools' defaults.
+#define IDD_TOPO_SLOPE_PANEL "PROP_TOPO_SLOPE"
+#define IDC_TOPO_TITLE 10001
+#define IDC_TOPO_SLOPE_GROUP 10020
+#define IDC_TOPO_ANGLE_LABEL 10004
+#define IDC_TOPO_DEGREES 10005
+#define IDC_TOPO_START_LABEL 10006
+#define IDC_TOPO_END_LABEL 10007
+#define IDC_TOPO_SLOPE_ANGLE 51
+#define IDC_TOPO_START_ELEVATION 52
+#define IDC_TOPO_END_ELEVATION 53
+
+// Topography line panel, and the topography tools' panel (elevation, draw method, multigon sides).
+#define IDD_TOPO_OBJECT_PANEL "PROP_TOPO_OBJECT"
+#define IDD_TOPO_TOOL_PANEL "PROP_TOPO_TOOL"
+#define IDC_TOPO_GROUP 10020
+#define IDC_TOPO_ELEVATION_LABEL 10004
+#define IDC_TOPO_RAISE 10005
+#define IDC_TOPO_LOWER 10006
+#define IDC_TOPO_ELEVATION 51
+#define IDC_TOPO_CURVE_GROUP 10003
+#define IDC_TOPO_EDIT_LEVEL_GROUP 10002
+#define IDC_TOPO_EDIT_OBJECT 8
+#define IDC_TOPO_EDIT_POINTS 9
+#define IDC_TOPO_OUTLINE_GROUP 10007
+#define IDC_TOPO_OPEN 10
+#define IDC_TOPO_CLOSED 11
+#define IDC_TOPO_PAD_GROUP 10008
+#define IDC_TOPO_CONVERT 200
+#define IDC_TOPO_SHARP_SLOPES 100
+#define IDC_TOPO_METHOD_GROUP 10044
+#define IDC_TOPO_METHOD 101
+#define IDC_TOPO_VARIANT 104
+#define IDC_TOPO_VARIANT_FRAME 1044
+#define IDC_TOPO_MULTIGON_GROUP 509
+#define IDC_TOPO_SIDES_LABEL 510
+#define IDC_TOPO_SIDES 511
+
+// Framer panels: floor joist objects, framing beams and framing columns, or their tools' defaults.
+// The material radio buttons run from IDC_FRAMER_MATERIAL_FIRST in the panel's order.
+#define IDD_JOIST_PANEL "PROP_FRAMER_JOIST"
+#define IDD_BEAM_PANEL "PROP_FRAMER_BEAM"
+#define IDD_COLUMN_PANEL "PROP_FRAMER_COLUMN"
+#define IDC_FRAMER_JOIST_ANGLE 10
+#define IDC_FRAMER_JOIST_SPACING 11
+#define IDC_FRAMER_JOIST_SIZE 12
+#define IDC_FRAMER_RIM_JOIST 13
+#define IDC_FRAMER_WIDTH 10
+#define IDC_FRAMER_DEPTH 11
+#define IDC_FRAMER_HEIGHT 10
+#define IDC_FRAMER_DIAMETER 11
+#define IDC_FRAMER_MATERIAL_FIRST 100
+
+// Framing Properties dialogs of the plan's context menu. Their controls keep plain numbers in the
+// templates: 10-31 fields, 40-44 materials, 50-52 check boxes, 10 and 11 the roof's framing type.
+#define IDD_FRAMING_DECK "FRAMING_DECK"
+#define IDD_FRAMING_ROOF "FRAMING_ROOF"
+#define IDD_FRAMING_ROOF_PANEL "FRAMING_ROOF_PANEL"
+#define IDD_FRAMING_FLOOR "FRAMING_FLOOR"
+#define IDD_FRAMING_STAIRS "FRAMING_STAIRS"
+#define IDD_FRAMING_WALL "FRAMING_WALL"
+#define IDD_FRAMING_CUTOUT "FRAMING_CUTOUT"

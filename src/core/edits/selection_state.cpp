@@ -3,6 +3,7 @@
 // (whole objects, point by point for the objects the current tool edits that way, the flag modes),
 // the selection of what a click hit, and the queries of the selection.
 #include "core/app/app_state.h"
+#include "core/edits/point_editing.h"
 #include "core/edits/selection.h"
 #include "core/edits/selection_filter.h"
 #include "core/ids/object_kinds.h"
@@ -358,6 +359,8 @@ bool IsPointEditMode(int16_t toolId, const PlanObject* obj) {
         // model records yet; the other detail objects always are.
         return !IsDetailShapeKind(obj->Kind, obj->Subkind) || obj->Subkind == 6;
     case ObjectKind::Topography:
+        // A topography line is edited point by point once its edit level says so.
+        return PointEditFlag(obj) != 0;
     case ObjectKind::Circle:
     case ObjectKind::Arc:
     case ObjectKind::Polygon:

@@ -26,3 +26,17 @@ void DrawBitmapFileFlipped(HWND window, HDC dc, const char* path, int width, int
 // the black colours of a picture with a colour table; 16- and 32-bit pictures are drawn as they
 // are. No palette is selected.
 void DrawBitmapFileMode(HWND window, HDC dc, const char* path, int width, int height, int x, int y);
+
+// How the topography tools draw a new line, kept by the plan's tools for the program's run: the
+// draw method, a shape tool id (7700 rectangle, 7701 oval, 7703 polygon, 7704 arc, 7705 circular
+// arc, 7706 multigon, 7707 spline), and the variant of the method: 11300 to 11303 a rectangle
+// (from a corner or the centre, then the same as a square), 11310 to 11313 an oval (likewise, then
+// a circle), 11330 or 11331 a closed or open polygon, 11340 or 11341 an elliptic or circular arc,
+// 11350 or 11351 a closed or open spline. The variant is read from the shape choices the tools
+// use, and setting one sets those choices.
+int16_t TopographyDrawMethod();
+void SetTopographyDrawMethod(int16_t method);
+// The variant of the current method; 0 for the circular arc and the multigon, which have none.
+int16_t TopographyDrawVariant();
+// Takes a variant of any method; any other id changes nothing.
+void SetTopographyDrawVariant(int16_t variant);

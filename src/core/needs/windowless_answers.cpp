@@ -30,6 +30,17 @@ void FlushKeyMessages() {}
 
 void ShowElevationMarker(const SharedElevation*) {}
 
+// They draw no topography: the method a new line would take is the tools' first one, polygons,
+// closed, and a choice changes nothing.
+int16_t TopographyDrawMethod() {
+    return 7703;
+}
+void SetTopographyDrawMethod(int16_t) {}
+int16_t TopographyDrawVariant() {
+    return 11330;
+}
+void SetTopographyDrawVariant(int16_t) {}
+
 void SnapCursorToPlan(int32_t, int32_t, float* x, float* height, float* y, uint8_t, HitRecord*, uint8_t) {
     if (x && height && y) {
         *x = 0.0f;

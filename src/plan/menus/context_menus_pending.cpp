@@ -14,41 +14,6 @@ bool ElevateToSupport(PlanObject* obj, PlanObject*, uint8_t) {
     return false;
 }
 
-int ShowWallFramingDialog() {
-    NoteStandInCall("ShowWallFramingDialog", nullptr);
-    return 0;
-}
-
-int ShowFloorFramingDialog() {
-    NoteStandInCall("ShowFloorFramingDialog", nullptr);
-    return 0;
-}
-
-int ShowRoofFramingDialog() {
-    NoteStandInCall("ShowRoofFramingDialog", nullptr);
-    return 0;
-}
-
-int ShowRoofPanelFramingDialog() {
-    NoteStandInCall("ShowRoofPanelFramingDialog", nullptr);
-    return 0;
-}
-
-int ShowStairFramingDialog() {
-    NoteStandInCall("ShowStairFramingDialog", nullptr);
-    return 0;
-}
-
-int ShowCutoutFramingDialog() {
-    NoteStandInCall("ShowCutoutFramingDialog", nullptr);
-    return 0;
-}
-
-int ShowDeckFramingDialog() {
-    NoteStandInCall("ShowDeckFramingDialog", nullptr);
-    return 0;
-}
-
 int ShowObjectNameDialog(DesignSettings*, PlanObject* obj) {
     NoteStandInCall("ShowObjectNameDialog", obj);
     return 0;

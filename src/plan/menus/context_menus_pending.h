@@ -1,5 +1,5 @@
 // What the object menus and the plan's double clicks ask of work not built yet (PENDING.md):
-// elevating onto a selected support, the framing and naming dialogs, the plant library look-ups,
+// elevating onto a selected support, the naming dialogs, the plant library look-ups,
 // text editing and the workshop launch. Each notes its call and does nothing.
 #pragma once
 
@@ -14,15 +14,6 @@ PlanObject* FindElevationSupport(PlanObject* obj, uint8_t floors, uint8_t ceilin
 // Sets the object onto the support's surface (`surface` 1) or its base or ceiling (0); true when
 // it moved (never now).
 bool ElevateToSupport(PlanObject* obj, PlanObject* support, uint8_t surface);
-
-// The framing dialogs of the selected objects of each kind; IDOK when applied (0 now).
-int ShowWallFramingDialog();
-int ShowFloorFramingDialog();
-int ShowRoofFramingDialog();
-int ShowRoofPanelFramingDialog();
-int ShowStairFramingDialog();
-int ShowCutoutFramingDialog();
-int ShowDeckFramingDialog();
 
 // The name dialog of a custom door, window, accessory or described fixture (its Text1), and the
 // workshop object's information dialog.

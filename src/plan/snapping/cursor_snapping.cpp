@@ -10,6 +10,7 @@
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
 #include "core/ids/tool_table.h"
+#include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_selection.h"
 #include "core/records/document.h"
 #include "core/records/plan_object.h"
@@ -291,7 +292,7 @@ void ShapeRule(SnapWork& w, int16_t tool) {
         }
     } else if (tool == kTopographyTool) {
         // The terrain's circles are always measured on their width.
-        switch (g_ToolPress.topographyShapeTool) {
+        switch (TopographyDrawMethod()) {
         case kRectangleTool: SquareOnWidth(w, t.topography.square); break;
         case kCircleTool:
         case kFillRegionTool: SquareOnWidth(w, t.topography.round); break;

@@ -373,7 +373,7 @@ bool RunHandler(int16_t tool, int32_t wx, int32_t wy, float x, float h, float y,
     case kDeckTool:
     case kDeckWithoutRailingTool: {
         const bool deck = tool != kTopographyTool;
-        const int16_t sub = deck ? g_DeckDrawing.method : g_ToolPress.topographyShapeTool;
+        const int16_t sub = deck ? g_DeckDrawing.method : TopographyDrawMethod();
         if (sub == kArcTool) {
             ArcTool(wx, wy, x, h, y, phase, tool);
         } else if (WindowHandler handler = ShapeSubTool(sub, deck)) {

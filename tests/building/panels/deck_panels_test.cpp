@@ -94,30 +94,6 @@ protected:
         SelectAll(deck);
         return deck;
     }
-    static void ShowSelection() {
-        g_App.currentToolId = kSelectObjectsTool;
-        UpdatePropertyPanel(1);
-    }
-    static void ChooseTool(int16_t tool) {
-        g_App.currentToolId = tool;
-        UpdatePropertyPanel(0);
-    }
-    static bool Visible(int id) {
-        HWND item = GetDlgItem(Panel(), id);
-        return item && (GetWindowLongA(item, GWL_STYLE) & WS_VISIBLE) != 0;
-    }
-    static bool Enabled(int id) {
-        return IsWindowEnabled(GetDlgItem(Panel(), id)) != FALSE;
-    }
-    static bool Checked(int id) {
-        return IsDlgButtonChecked(Panel(), id) == BST_CHECKED;
-    }
-    static void Click(int id) {
-        SendDlgItemMessageA(Panel(), id, BM_CLICK, 0, 0);
-    }
-    void Commit(int id, const char* text) {
-        Type(id, (std::string(text) + "\t").c_str());
-    }
     void RecordUndoSteps() {
         Document* doc = g_App.currentDocument;
         doc->undoOldest = doc->undoNewest = doc->undoCurrent = -1;

@@ -3,6 +3,7 @@
 #include "building/panels/property_panel.h"
 #include "core/app/app_state.h"
 #include "core/ids/tool_ids.h"
+#include "core/needs/needs_panels.h"
 #include "core/records/document.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -94,4 +95,35 @@ int PanelTest::UndoSteps() {
 std::string PanelTest::LastUndoCaption() {
     const Document* doc = g_App.currentDocument;
     return UndoSteps() < 1 ? std::string() : std::string(doc->undoLabels[doc->undoCurrent - 2]);
+}
+
+void PanelTest::ShowSelection() {
+    g_App.currentToolId = kSelectObjectsTool;
+    UpdatePropertyPanel(1);
+}
+
+void PanelTest::ChooseTool(int16_t tool) {
+    g_App.currentToolId = tool;
+    UpdatePropertyPanel(0);
+}
+
+bool PanelTest::Visible(int id) {
+    HWND item = GetDlgItem(Panel(), id);
+    return item && (GetWindowLongA(item, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+bool PanelTest::Enabled(int id) {
+    return IsWindowEnabled(GetDlgItem(Panel(), id)) != FALSE;
+}
+
+bool PanelTest::Checked(int id) {
+    return IsDlgButtonChecked(Panel(), id) == BST_CHECKED;
+}
+
+void PanelTest::Click(int id) {
+    SendDlgItemMessageA(Panel(), id, BM_CLICK, 0, 0);
+}
+
+void PanelTest::Commit(int id, const char* text) {
+    Type(id, (std::string(text) + "\t").c_str());
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "../../plan/wall_fixture.h"
@@ -27,6 +28,17 @@ protected:
     void Type(int id, const char* text);
     // The field takes the keyboard focus, as a click into it gives it.
     HWND ClickInto(int id);
+
+    // The panel of the selection with the Select tool current, or of the tool with nothing selected.
+    static void ShowSelection();
+    static void ChooseTool(int16_t tool);
+    // A control of the shown panel: visible, enabled, checked; a click on a button.
+    static bool Visible(int id);
+    static bool Enabled(int id);
+    static bool Checked(int id);
+    static void Click(int id);
+    // The text typed into a field and committed with a Tab.
+    void Commit(int id, const char* text);
 
     // Edits store their undo steps from here on, in the design's ring (without files).
     static void RecordUndoSteps();

@@ -20,6 +20,7 @@
 #include "plan/menus/context_menus.h"
 #include "plan/menus/plan_view_menus.h"
 #include "plan/selection/hit_testing.h"
+#include "support/dialog_script.h"
 
 namespace {
 
@@ -247,8 +248,15 @@ TEST_F(ContextMenuTest, ChosenItemsReachTheFrameOrRunHere) {
     EXPECT_EQ(std::vector<UINT>{5341}, g_commands);
     // The framing item opens the kind's framing dialog.
     g_choice = 30;
-    OpenMenu(roof);
-    EXPECT_EQ(1, CountOf("ShowRoofFramingDialog"));
+    {
+        DialogScript script;
+        script.Fill({}, {}, IDCANCEL);
+        const HMODULE savedResources = g_App.resourceModule;
+        g_App.resourceModule = GetModuleHandleA(nullptr);
+        OpenMenu(roof);
+        g_App.resourceModule = savedResources;
+        EXPECT_EQ(std::vector<std::string>{"Roof Framing"}, script.Opened());
+    }
     // Dismissed: nothing.
     g_commands.clear();
     g_choice = 0;

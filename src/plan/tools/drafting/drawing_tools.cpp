@@ -119,7 +119,7 @@ struct OutlineChoice {
 
 OutlineChoice OutlineForTool(int16_t tool) {
     if (tool == kTopographyTool) {
-        const bool straight = g_ToolPress.topographyShapeTool == kPolygonTool;
+        const bool straight = TopographyDrawMethod() == kPolygonTool;
         return {!straight,
                 (straight ? g_DrawingMethods.topographyStraightClosed : g_DrawingMethods.topographyCurvedClosed) != 0,
                 ObjectKind::Topography};
