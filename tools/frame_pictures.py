@@ -175,6 +175,45 @@ def elevation_tab(tab):
     return pic
 
 
+# --- The working-elevation slider (30 wide): its ends, its scale and the arrow ------------------
+
+SLIDER_WIDTH = 30
+SLIDER_SCALE_HEIGHT = 580
+SLIDER_TRACK = (120, 130, 140)
+
+
+def slider_end(top):
+    """The pane's top (an up arrow over "+") or bottom (a down arrow over "-") end."""
+    pic, d = new(SLIDER_WIDTH, 30)
+    if top:
+        d.shape([(15, 5), (22, 13), (8, 13)], WHITE, INK, 1.0)
+        d.text("+", 15, 25, 11, INK)
+    else:
+        d.shape([(15, 25), (22, 17), (8, 17)], WHITE, INK, 1.0)
+        d.text("-", 15, 13, 11, INK)
+    return pic
+
+
+def slider_scale():
+    """The scale between the ends: the track the level bar fills and a tick for each of the 31
+    positions, a long one every five (the pane stretches it to its height)."""
+    pic, d = new(SLIDER_WIDTH, SLIDER_SCALE_HEIGHT)
+    d.rect(12.5, 2.5, 5, SLIDER_SCALE_HEIGHT - 5, (255, 255, 255, 120), SLIDER_TRACK, 1.0, r=2)
+    for step in range(31):
+        y = 3 + step * (SLIDER_SCALE_HEIGHT - 6) / 30.0
+        long_tick = step % 5 == 0
+        d.line([(2 if long_tick else 6, y), (11, y)], INK if long_tick else SLIDER_TRACK, 1.0)
+    return pic
+
+
+def slider_arrow():
+    """The arrow that rides on the scale: a tag for its number pointing at the level bar."""
+    pic, d = new(SLIDER_WIDTH, 18)
+    d.shape([(1, 2.5), (22, 2.5), (29, 9), (22, 15.5), (1, 15.5)], Linear(0, 2, WHITE, 0, 16, (226, 232, 240)),
+            INK, 1.0)
+    return pic
+
+
 def flyout_marker():
     pic, d = new(9, 9)
     d.shape([(8.5, 1), (8.5, 8.5), (1, 8.5)], INK, WHITE, 0.8)

@@ -108,6 +108,8 @@ protected:
         g_App.currentDocument->settings->SnapToGrid = 0;
         const std::string path = folder_ + "\\ElevationTools.QRO";
         SaveAndStartOn(path);
+        g_App.currentDocument->settings->SnapToGrid = 0;
+        Command(IDM_WINDOW_ELEVATION_VIEW);
         ShowFront();
         return path;
     }
@@ -157,13 +159,12 @@ protected:
         ShowFront();
     }
 
-    // The front elevation again: an Undo gives back the design's view as its step kept it.
+    // The front elevation again. An Undo keeps the elevation shown: the steps were stored before
+    // the view was turned on, and the view is not part of an edit.
     void ShowFront() {
+        ASSERT_EQ(1, g_App.currentDocument->settings->ElevationViewShown) << "the elevation view stays on";
         // Presses are not snapped to the grid, so that they land where the test puts them.
         g_App.currentDocument->settings->SnapToGrid = 0;
-        if (!g_App.currentDocument->settings->ElevationViewShown) {
-            Command(IDM_WINDOW_ELEVATION_VIEW);
-        }
         Command(IDM_3D_FRONT_VIEW);
         PumpMessagesUntilIdle();
         RedrawWindow(g_Windows.frameWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
