@@ -316,7 +316,11 @@ TEST_F(ElevationToolsTest, ASecondPressArmsTheDragWhichDrawsAtTheElevationsZoom)
     EXPECT_FLOAT_EQ(0.0f, g_PlanZoomSeenByDrag);
     EXPECT_TRUE(g_calls.empty());
 
-    // The first press selects the door, the second drags it (no button is held: it ends at once).
+    // The first press selects the door, the second drags it (no button is held: it ends at once,
+    // released where the cursor rests, on the press).
+    POINT cursor = {x, y};
+    ClientToScreen(View3DWindow(), &cursor);
+    SetCursorPos(cursor.x, cursor.y);
     ASSERT_EQ(door, RunElevationTool(x, y, WM_LBUTTONDOWN));
     EXPECT_EQ(0, g_ElevationDragArmed) << "a press that only selects arms nothing";
     ASSERT_EQ(door, RunElevationTool(x, y, WM_LBUTTONDOWN));
