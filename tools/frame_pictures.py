@@ -178,8 +178,11 @@ def elevation_tab(tab):
 # --- The working-elevation slider (30 wide): its ends, its scale and the arrow ------------------
 
 SLIDER_WIDTH = 30
-SLIDER_SCALE_HEIGHT = 580
+SLIDER_SCALE_HEIGHT = 1000
 SLIDER_TRACK = (120, 130, 140)
+# Where the pane's 31 positions fall on the scale as a pane about 980 pixels high stretches it: the
+# pane's step is its height / 34, and the scale runs from 30 below its top to 25 above its bottom.
+SLIDER_PANE = 980.0
 
 
 def slider_end(top):
@@ -196,13 +199,14 @@ def slider_end(top):
 
 def slider_scale():
     """The scale between the ends: the track the level bar fills and a tick for each of the 31
-    positions, a long one every five (the pane stretches it to its height)."""
+    positions, a long one every five, the floor level's longest."""
     pic, d = new(SLIDER_WIDTH, SLIDER_SCALE_HEIGHT)
     d.rect(12.5, 2.5, 5, SLIDER_SCALE_HEIGHT - 5, (255, 255, 255, 120), SLIDER_TRACK, 1.0, r=2)
-    for step in range(31):
-        y = 3 + step * (SLIDER_SCALE_HEIGHT - 6) / 30.0
-        long_tick = step % 5 == 0
-        d.line([(2 if long_tick else 6, y), (11, y)], INK if long_tick else SLIDER_TRACK, 1.0)
+    for position in range(2, 33):
+        y = (position * SLIDER_PANE / 34.0 - 30.0) / (SLIDER_PANE - 55.0) * SLIDER_SCALE_HEIGHT
+        long_tick = (22 - position) % 5 == 0
+        start = 0 if position == 22 else (2 if long_tick else 6)
+        d.line([(start, y), (11, y)], INK if long_tick else SLIDER_TRACK, 1.5 if position == 22 else 1.0)
     return pic
 
 

@@ -79,19 +79,14 @@ protected:
         return deck;
     }
 
-    // Saves a copy and reads the value `read` takes from the copy's settings or objects.
-    template <typename Read> void CheckSaved(const char* name, Read read) {
-        FileDialogScript dialogs;
-        MessageBoxScript boxes;
-        const std::string path = folder_ + "\\" + name;
-        dialogs.Choose(path);
-        Command(IDM_FILE_SAVE_AS);
-        dialogs.Choose(path);
-        Command(IDM_FILE_OPEN);
-        read();
-        boxes.Answer(IDNO);
-        Command(IDM_FILE_CLOSE);
-        PumpMessagesUntilIdle();
+    // The deck of the first floor (the first one when there are several).
+    static PlanObject* FirstDeck() {
+        for (PlanObject* obj = FirstFloor()->FirstObject; obj; obj = obj->Next) {
+            if (obj->Kind == ObjectKind::Deck) {
+                return obj;
+            }
+        }
+        return nullptr;
     }
 
     void Drag(int32_t from, int32_t to) {
@@ -168,7 +163,7 @@ TEST_F(ElevationSliderRunTest, DraggingTheArrowSetsTheWorkingElevationOrTheSelec
     LeaveQuickStart();
     Settings()->UnitSystem = kUnitSystemImperial;
     Settings()->WorkingElevation = 0.0f;
-    RefreshWorkingElevation(Settings(), g_App.currentDocument->firstLayer);
+    SaveAndStartOn(folder_ + "\\Slider.QRO");
     ASSERT_EQ(22, g_ElevationSlider.position);
 
     // Nothing selected: the working elevation, kept by Save.
@@ -176,26 +171,23 @@ TEST_F(ElevationSliderRunTest, DraggingTheArrowSetsTheWorkingElevationOrTheSelec
     EXPECT_EQ(14, g_ElevationSlider.position);
     EXPECT_FLOAT_EQ(96.0f, Settings()->WorkingElevation);
     SaveScreenshot(g_Windows.frameWindow, "elevation_slider_dragged");
-    CheckSaved("Working.QRO", [] { EXPECT_FLOAT_EQ(96.0f, Settings()->WorkingElevation); });
+    SaveAndStartOn(folder_ + "\\Working.QRO");
+    EXPECT_FLOAT_EQ(96.0f, Settings()->WorkingElevation);
+    EXPECT_EQ(14, g_ElevationSlider.position) << "the opened design's working elevation shows";
 
-    // One selected object at 0 goes to 96.
+    // One selected object at 0 goes to 96, kept by Save.
     PlanObject* low = Deck(0.0f, 0.0f);
     SetObjectSelected(low, kSelectObjects, 0);
     RefreshWorkingElevation(Settings(), g_App.currentDocument->firstLayer);
     ASSERT_EQ(22, g_ElevationSlider.position) << "the slider shows the selection's elevation";
     Drag(22, 14);
     EXPECT_FLOAT_EQ(96.0f, low->Elevation);
-    CheckSaved("Selection.QRO", [] {
-        const PlanObject* saved = nullptr;
-        for (const PlanObject* obj = FirstFloor()->FirstObject; obj; obj = obj->Next) {
-            saved = obj->Kind == ObjectKind::Deck ? obj : saved;
-        }
-        ASSERT_NE(nullptr, saved);
-        EXPECT_FLOAT_EQ(96.0f, saved->Elevation);
-    });
+    SaveAndStartOn(folder_ + "\\Selection.QRO");
+    ASSERT_NE(nullptr, FirstDeck());
+    EXPECT_FLOAT_EQ(96.0f, FirstDeck()->Elevation);
 
     // Two at different elevations: the question comes first, and No leaves both.
-    PlanObject* first = low;
+    PlanObject* first = FirstDeck();
     PlanObject* second = Deck(200.0f, 24.0f);
     SetObjectSelected(first, kSelectObjects, 0);
     SetObjectSelected(second, kToggleSelection, 0);
