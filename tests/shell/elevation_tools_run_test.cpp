@@ -156,6 +156,10 @@ protected:
             Command(IDM_FILE_CLOSE);
             PumpMessagesUntilIdle();
         }
+        // The copy's window took the frame out of the elevation view.
+        if (!g_App.currentDocument->settings->ElevationViewShown) {
+            Command(IDM_WINDOW_ELEVATION_VIEW);
+        }
         ShowFront();
     }
 
