@@ -34,6 +34,7 @@
 #include "plan/tools/building/opening_tools.h"
 #include "room_walls.h"
 #include "shell/alert_box_ids.h"
+#include "shell/render_pane_window.h"
 #include "shell/shell_windows.h"
 #include "support/message_box_script.h"
 #include "support/test_windows.h"
@@ -197,6 +198,14 @@ TEST_F(ElevationToolsRunTest, AWindowPlacedAndDraggedUpIsSavedAndUndoneRefusalsP
     DesignSettings* s = g_App.currentDocument->settings;
     ASSERT_EQ(1, s->ElevationViewShown);
     ASSERT_FLOAT_EQ(0.5f, s->ElevationView[3]);
+    // The view-angle label stands over the view's corner.
+    HWND label = g_RenderPane.elevationAngleWindow;
+    ASSERT_NE(nullptr, label);
+    EXPECT_TRUE(IsWindowVisible(label));
+    RECT labelRect, viewRect;
+    GetWindowRect(label, &labelRect);
+    GetWindowRect(g_Windows.view3DWindow, &viewRect);
+    EXPECT_TRUE(PtInRect(&viewRect, {labelRect.left, labelRect.top})) << labelRect.left << " " << labelRect.top;
     SetForegroundWindow(frame_);
     // Wall heights are plan units; the view shows display units.
     const auto display = [s](float value) { return PlanUnitsToDisplay(value, s, false); };
