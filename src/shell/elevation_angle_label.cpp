@@ -9,7 +9,6 @@
 #include "core/settings/design_settings.h"
 #include "core/units/measurement.h"
 #include "core/win32/draw_utils.h"
-#include "shell/drawing_utils.h"
 #include "shell/render_pane_window.h"
 
 namespace {
@@ -34,6 +33,30 @@ void PrepareLabelContext(HWND window) {
     ReleaseDC(window, dc);
 }
 
+void FillFace(HWND window, HDC dc) {
+    RECT client;
+    GetClientRect(window, &client);
+    HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    FillRect(dc, &client, face ? face : static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    if (face) {
+        DeleteObject(face);
+    }
+}
+
+// The angle at (2, 16), on its baseline.
+void WriteAngle(HDC dc) {
+    const Document* doc = g_App.currentDocument;
+    if (!doc || !doc->settings) {
+        return;
+    }
+    char text[64];
+    FormatElevationAngleLabel(doc->settings->ElevationView[0], text, sizeof text);
+    MoveToEx(dc, kTextX, kTextBaseline, nullptr);
+    if (text[0]) {
+        DrawTextAtCurrentPositionOn(dc, text, false);
+    }
+}
+
 } // namespace
 
 void FormatElevationAngleLabel(float angle, char* text, size_t size) {
@@ -53,13 +76,7 @@ void ClearElevViewAngleLabel() {
         return;
     }
     HDC dc = GetDC(window);
-    RECT client;
-    GetClientRect(window, &client);
-    HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    FillRect(dc, &client, face ? face : static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-    if (face) {
-        DeleteObject(face);
-    }
+    FillFace(window, dc);
     ReleaseDC(window, dc);
 }
 
@@ -69,13 +86,8 @@ void DrawElevViewAngleLabel() {
     if (!doc || !doc->settings || !window) {
         return;
     }
-    ClearElevViewAngleLabel();
-    char text[64];
-    FormatElevationAngleLabel(doc->settings->ElevationView[0], text, sizeof text);
-    GdiMoveToInWindow(window, kTextX, kTextBaseline);
-    if (text[0]) {
-        DrawTextAtCurrentPosition(window, text);
-    }
+    // The paint clears the face and writes the angle, on the screen at once.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 LRESULT CALLBACK ElevViewAngleWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -84,9 +96,9 @@ LRESULT CALLBACK ElevViewAngleWindowProc(HWND window, UINT message, WPARAM wPara
     case WM_PAINT:
         if (GetUpdateRect(window, nullptr, FALSE)) {
             PAINTSTRUCT paint;
-            BeginPaint(window, &paint);
-            ClearElevViewAngleLabel();
-            DrawElevViewAngleLabel();
+            HDC dc = BeginPaint(window, &paint);
+            FillFace(window, dc);
+            WriteAngle(dc);
             EndPaint(window, &paint);
             return 0;
         }

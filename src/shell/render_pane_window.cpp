@@ -148,9 +148,10 @@ RECT PlaceBarsAndView(const DesignSettings* s, int width, int height) {
         Place(p.styleBar, 5 * kButtonWidth + 10, 0, true);
         Place(p.rightBar, 10000, 10000, false);
         if (p.elevationAngleWindow) {
-            // Over the view's top left corner, beside the style bar, where the angle is read
-            // before the picture.
-            SetWindowPos(p.elevationAngleWindow, HWND_TOP, kAngleLabelMargin, kAngleLabelMargin, kAngleLabelWidth,
+            // Over the view's top left corner, right of the frame's elevation slider that stands
+            // over the pane's left edge, where the angle is read before the picture.
+            SetWindowPos(p.elevationAngleWindow, HWND_TOP, kCutawayTabWidth + kAngleLabelMargin, kAngleLabelMargin,
+                         kAngleLabelWidth,
                          kAngleLabelHeight, SWP_NOACTIVATE | SWP_SHOWWINDOW);
         }
         return {0, 0, width, ((height - 2) / 2) * 2};
@@ -426,6 +427,10 @@ void LayoutRenderPane(HWND pane, int resize) {
     if (HWND view3D = g_Windows.view3DWindow) {
         MoveWindow(view3D, view.left, view.top, viewWidth > 0 ? viewWidth : 1, viewHeight > 0 ? viewHeight : 1, TRUE);
         BringToTop(view3D);
+    }
+    if (ElevationShown(s)) {
+        // The label reads over the view's corner, so it stays above the view.
+        BringToTop(g_RenderPane.elevationAngleWindow);
     }
     g_App.view3DFrameStale = 1;
     if (g_Windows.frameWindow) {

@@ -206,6 +206,18 @@ TEST_F(ElevationToolsRunTest, AWindowPlacedAndDraggedUpIsSavedAndUndoneRefusalsP
     GetWindowRect(label, &labelRect);
     GetWindowRect(g_Windows.view3DWindow, &viewRect);
     EXPECT_TRUE(PtInRect(&viewRect, {labelRect.left, labelRect.top})) << labelRect.left << " " << labelRect.top;
+    // It reads the view's direction: dark text on its face.
+    RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    int dark = 0;
+    HDC labelDC = GetDC(label);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const COLORREF c = GetPixel(labelDC, x, y);
+            dark += c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 200 ? 1 : 0;
+        }
+    }
+    ReleaseDC(label, labelDC);
+    EXPECT_GT(dark, 10) << "the angle is written on the label";
     SetForegroundWindow(frame_);
     // Wall heights are plan units; the view shows display units.
     const auto display = [s](float value) { return PlanUnitsToDisplay(value, s, false); };
