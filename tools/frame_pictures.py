@@ -175,6 +175,49 @@ def elevation_tab(tab):
     return pic
 
 
+# --- The working-elevation slider (30 wide): its ends, its scale and the arrow ------------------
+
+SLIDER_WIDTH = 30
+SLIDER_SCALE_HEIGHT = 1000
+SLIDER_TRACK = (120, 130, 140)
+# Where the pane's 31 positions fall on the scale as a pane about 980 pixels high stretches it: the
+# pane's step is its height / 34, and the scale runs from 30 below its top to 25 above its bottom.
+SLIDER_PANE = 980.0
+
+
+def slider_end(top):
+    """The pane's top (an up arrow over "+") or bottom (a down arrow over "-") end."""
+    pic, d = new(SLIDER_WIDTH, 30)
+    if top:
+        d.shape([(15, 5), (22, 13), (8, 13)], WHITE, INK, 1.0)
+        d.text("+", 15, 25, 11, INK)
+    else:
+        d.shape([(15, 25), (22, 17), (8, 17)], WHITE, INK, 1.0)
+        d.text("-", 15, 13, 11, INK)
+    return pic
+
+
+def slider_scale():
+    """The scale between the ends: the track the level bar fills and a tick for each of the 31
+    positions, a long one every five, the floor level's longest."""
+    pic, d = new(SLIDER_WIDTH, SLIDER_SCALE_HEIGHT)
+    d.rect(12.5, 2.5, 5, SLIDER_SCALE_HEIGHT - 5, (255, 255, 255, 120), SLIDER_TRACK, 1.0, r=2)
+    for position in range(2, 33):
+        y = (position * SLIDER_PANE / 34.0 - 30.0) / (SLIDER_PANE - 55.0) * SLIDER_SCALE_HEIGHT
+        long_tick = (22 - position) % 5 == 0
+        start = 0 if position == 22 else (2 if long_tick else 6)
+        d.line([(start, y), (11, y)], INK if long_tick else SLIDER_TRACK, 1.5 if position == 22 else 1.0)
+    return pic
+
+
+def slider_arrow():
+    """The arrow that rides on the scale: a tag for its number pointing at the level bar."""
+    pic, d = new(SLIDER_WIDTH, 18)
+    d.shape([(1, 2.5), (22, 2.5), (29, 9), (22, 15.5), (1, 15.5)], Linear(0, 2, WHITE, 0, 16, (226, 232, 240)),
+            INK, 1.0)
+    return pic
+
+
 def flyout_marker():
     pic, d = new(9, 9)
     d.shape([(8.5, 1), (8.5, 8.5), (1, 8.5)], INK, WHITE, 0.8)

@@ -706,6 +706,10 @@ def write_tool_pictures(out, lines):
     for row in range(len(frame_pictures.CONTENT_ROWS)):
         write(os.path.join(folder, "%d.PNG" % (8000 + row)), frame_pictures.content_row_header(row, False).png())
         write(os.path.join(folder, "%d.PNG" % (8100 + row)), frame_pictures.content_row_header(row, True).png())
+    write(os.path.join(folder, "11097.PNG"), frame_pictures.slider_end(True).png())
+    write(os.path.join(folder, "11098.PNG"), frame_pictures.slider_end(False).png())
+    write(os.path.join(folder, "11099.PNG"), frame_pictures.slider_scale().png())
+    write(os.path.join(folder, "14050.PNG"), frame_pictures.slider_arrow().png())
     write(os.path.join(folder, "1001.PNG"), frame_pictures.navigation_link_arrow().png())
     write(os.path.join(folder, "12000.PNG"), frame_pictures.tappel_toggle(True).png())
     write(os.path.join(folder, "12001.PNG"), frame_pictures.tappel_toggle(False).png())

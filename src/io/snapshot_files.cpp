@@ -126,10 +126,18 @@ bool ReadSnapshotIntoDesign(const char* path, bool keepZoom) {
     if (!fileRead.Opened()) {
         return false;
     }
-    // The zoom is the user's view of the design, not part of an edit.
+    // The zoom and the elevation view are the user's view of the design, not part of an edit: a
+    // step stored before the elevation was shown must not take the view away from under its
+    // window's tabs.
     keepZoom = keepZoom && doc->settings;
     const float planZoom = keepZoom ? doc->settings->PlanZoom : 0.0f;
     const float printZoom = keepZoom ? doc->settings->PrintZoom : 0.0f;
+    float elevationView[4] = {};
+    uint8_t elevationShown = 0;
+    if (keepZoom) {
+        memcpy(elevationView, doc->settings->ElevationView, sizeof elevationView);
+        elevationShown = doc->settings->ElevationViewShown;
+    }
     char name[MAX_PATH];
     HeldDesign held;
     HoldDesignContent(doc, &held);
@@ -144,6 +152,8 @@ bool ReadSnapshotIntoDesign(const char* path, bool keepZoom) {
     if (keepZoom) {
         doc->settings->PlanZoom = planZoom;
         doc->settings->PrintZoom = printZoom;
+        memcpy(doc->settings->ElevationView, elevationView, sizeof elevationView);
+        doc->settings->ElevationViewShown = elevationShown;
     }
     lstrcpynA(doc->storedName, name, sizeof doc->storedName);
     MakeFirstShownFloorCurrent(doc);

@@ -14,6 +14,7 @@
 #include "core/ids/tool_table.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
+#include "core/needs/needs_elevation_view.h"
 #include "core/needs/needs_shell.h"
 #include "core/needs/needs_site.h"
 #include "core/records/document.h"
@@ -238,6 +239,7 @@ void EnterElevationMode() {
     SetSelectionOnFloors(g_App.currentDocument->firstLayer, kDeselectObjects, 0);
     g_App.view3DFrameStale = 1;
     RepaintNow(g_Windows.view3DWindow);
+    DrawElevViewAngleLabel();
     SetViewCursorForTool();
     RedrawDesignViews();
 }

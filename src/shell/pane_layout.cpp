@@ -9,9 +9,9 @@
 #include "core/ids/tool_table.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
+#include "shell/elevation_slider.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_panes.h"
-#include "view3d/window/elevation_windows.h"
 
 namespace {
 
@@ -25,24 +25,20 @@ int Height(const RECT& r) {
     return r.bottom - r.top;
 }
 
-// The elevation slider sits on the pane at its position (0 to 34 over the pane's height).
+// The elevation slider's arrow sits on the pane at its position, held inside the pane.
 void PlaceElevationSlider(const FramePlacement& pane) {
-    HWND slider = g_Windows.elevationSliderWindow;
-    if (!slider || !g_Windows.elevationPaneWindow) {
+    HWND arrow = g_Windows.elevationSliderWindow;
+    if (!arrow || !g_Windows.elevationPaneWindow) {
         return;
     }
-    RECT client;
-    GetClientRect(g_Windows.elevationPaneWindow, &client);
-    int height = Height(client);
-    int position = ElevationSliderPosition();
-    int y = pane.y + static_cast<int>(std::lround(position * height / 34.0)) - 9;
-    if (y > pane.y + pane.height - 18) {
-        y = pane.y + pane.height - 18;
+    int y = ElevationArrowTop(static_cast<float>(g_ElevationSlider.position), pane.height);
+    if (y > pane.height - kElevationArrowHeight) {
+        y = pane.height - kElevationArrowHeight;
     }
-    if (y < pane.y) {
-        y = pane.y;
+    if (y < 0) {
+        y = 0;
     }
-    MoveWindow(slider, 0, y, 30, 18, TRUE);
+    MoveWindow(arrow, 0, y, kElevationArrowWidth, kElevationArrowHeight, TRUE);
 }
 
 } // namespace

@@ -38,6 +38,10 @@ constexpr int kStatusBarId = 12;
 constexpr int kElevationAngleId = 12;
 constexpr int kSlicePaneId = 6;
 constexpr int kPaletteBarId = 134;
+// The view-angle label in elevation mode: its place and size (room for a 359.9 degree angle at 16 pixels).
+constexpr int kAngleLabelMargin = 4;
+constexpr int kAngleLabelWidth = 72;
+constexpr int kAngleLabelHeight = 24;
 constexpr int kPaletteExtra = 106;       // the palette bar's width beyond a scroll bar's
 constexpr int kStyleBarX = 5 * kButtonWidth + 50;
 constexpr int kFinalButtonX = 5 * kButtonWidth + 3 * kButtonWidth + 100;
@@ -144,7 +148,11 @@ RECT PlaceBarsAndView(const DesignSettings* s, int width, int height) {
         Place(p.styleBar, 5 * kButtonWidth + 10, 0, true);
         Place(p.rightBar, 10000, 10000, false);
         if (p.elevationAngleWindow) {
-            ShowWindow(p.elevationAngleWindow, SW_SHOWNA);
+            // Over the view's top left corner, right of the frame's elevation slider that stands
+            // over the pane's left edge, where the angle is read before the picture.
+            SetWindowPos(p.elevationAngleWindow, HWND_TOP, kCutawayTabWidth + kAngleLabelMargin, kAngleLabelMargin,
+                         kAngleLabelWidth,
+                         kAngleLabelHeight, SWP_NOACTIVATE | SWP_SHOWWINDOW);
         }
         return {0, 0, width, ((height - 2) / 2) * 2};
     }
@@ -419,6 +427,10 @@ void LayoutRenderPane(HWND pane, int resize) {
     if (HWND view3D = g_Windows.view3DWindow) {
         MoveWindow(view3D, view.left, view.top, viewWidth > 0 ? viewWidth : 1, viewHeight > 0 ? viewHeight : 1, TRUE);
         BringToTop(view3D);
+    }
+    if (ElevationShown(s)) {
+        // The label reads over the view's corner, so it stays above the view.
+        BringToTop(g_RenderPane.elevationAngleWindow);
     }
     g_App.view3DFrameStale = 1;
     if (g_Windows.frameWindow) {

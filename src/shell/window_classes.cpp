@@ -15,7 +15,9 @@
 #include "exchange/addon_list.h"
 #include "shell/design_window.h"
 #include "shell/drawing_utils.h"
+#include "shell/elevation_angle_label.h"
 #include "shell/elevation_mode.h"
+#include "shell/elevation_slider.h"
 #include "shell/frame_window.h"
 #include "shell/green_info_center.h"
 #include "shell/plan_tabs.h"
@@ -74,8 +76,8 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"OmbrelStatusBarClass", RenderStatusBarWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"PlugInListClass", AddonPaneWndProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"PlugInEntryClass", AddonPaneEntryWndProc, D, true, kNamed, kCursorFinger, kPane, true},
-    {"ElevationPaneClass", PendingWindowProc, H | V | O | S, true, kSizeNS, kCursorCount, kNone, true},
-    {"ElevationArrowClass", PendingWindowProc, H | V | D | O, true, kNamed, kCursorFinger, kPane, true},
+    {"ElevationPaneClass", ElevationSliderWindowProc, H | V | O | S, true, kSizeNS, kCursorCount, kNone, true},
+    {"ElevationArrowClass", ElevationArrowClassProc, H | V | D | O, true, kNamed, kCursorFinger, kPane, true},
     {"SlicePaneClass", PendingWindowProc, H | V | O | S, true, kSizeNS, kCursorCount, kGray128, true},
     {"SliceTrackClass", PendingWindowProc, H | V | O | S, true, kNamed, kCursorFinger, kGray192, true},
     {"PaletteBarClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kBlack, true},
@@ -83,7 +85,7 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"PaletteEntryClass", PendingWindowProc, D, true, kNamed, kCursorFinger3D, kPane, true},
     {"libraryNavClass", LibraryNavWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"ContentClass", ContentListWndProc, H | V | O, true, kNamed, kCursorFinger, kPane, true},
-    {"ElevViewAngleClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kButtonFace, true},
+    {"ElevViewAngleClass", ElevViewAngleWindowProc, H | V | O, true, kArrow, kCursorCount, kButtonFace, true},
     {"WebNavClass", WebNavWndProc, H | V, false, kArrow, kCursorCount, kNone, false},
     {"WebStdClass", WebStdWndProc, H | V, false, kArrow, kCursorCount, kNone, false},
     {"GreenInfoCenterClass", GreenInfoCenterWndProc, H | V | O, false, kArrow, kCursorCount, kButtonFace, true},

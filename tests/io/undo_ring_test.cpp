@@ -380,16 +380,23 @@ TEST_F(UndoRingTest, AnUnreadableSnapshotLeavesTheDesignAsItWas) {
     EXPECT_EQ(3u, script.Shown().size());
 }
 
-TEST_F(UndoRingTest, UndoKeepsTheZoomAndTheFloorShown) {
+TEST_F(UndoRingTest, UndoKeepsTheZoomTheElevationViewAndTheFloorShown) {
+    doc_.settings->ElevationViewShown = 0;
     ResetUndoRing();
     doc_.settings->PlanZoom = 2.5f;
     doc_.settings->PrintZoom = 0.75f;
     Edit(0);
     doc_.settings->PlanZoom = 4.0f;
+    // The elevation shown after the steps were stored stays shown, looking the same way.
+    doc_.settings->ElevationViewShown = 1;
+    const float view[4] = {90.0f, 12.0f, -30.0f, 0.5f};
+    memcpy(doc_.settings->ElevationView, view, sizeof view);
     doc_.activeLayer = second_;
     UndoLastStep();
     EXPECT_EQ(4.0f, doc_.settings->PlanZoom);
     EXPECT_EQ(0.75f, doc_.settings->PrintZoom);
+    EXPECT_EQ(1, doc_.settings->ElevationViewShown);
+    EXPECT_EQ(0, memcmp(view, doc_.settings->ElevationView, sizeof view));
     EXPECT_EQ(FindLayerByName(kFirstFloorName), doc_.activeLayer) << "the first floor shown becomes current";
     EXPECT_EQ(1, doc_.settings->Modified);
     first_ = FindLayerByName(kFirstFloorName);

@@ -34,6 +34,7 @@
 #include "plan/tools/building/opening_tools.h"
 #include "room_walls.h"
 #include "shell/alert_box_ids.h"
+#include "shell/render_pane_window.h"
 #include "shell/shell_windows.h"
 #include "support/message_box_script.h"
 #include "support/test_windows.h"
@@ -108,6 +109,8 @@ protected:
         g_App.currentDocument->settings->SnapToGrid = 0;
         const std::string path = folder_ + "\\ElevationTools.QRO";
         SaveAndStartOn(path);
+        g_App.currentDocument->settings->SnapToGrid = 0;
+        Command(IDM_WINDOW_ELEVATION_VIEW);
         ShowFront();
         return path;
     }
@@ -154,16 +157,19 @@ protected:
             Command(IDM_FILE_CLOSE);
             PumpMessagesUntilIdle();
         }
-        ShowFront();
-    }
-
-    // The front elevation again: an Undo gives back the design's view as its step kept it.
-    void ShowFront() {
-        // Presses are not snapped to the grid, so that they land where the test puts them.
-        g_App.currentDocument->settings->SnapToGrid = 0;
+        // The copy's window took the frame out of the elevation view.
         if (!g_App.currentDocument->settings->ElevationViewShown) {
             Command(IDM_WINDOW_ELEVATION_VIEW);
         }
+        ShowFront();
+    }
+
+    // The front elevation again. An Undo keeps the elevation shown: the steps were stored before
+    // the view was turned on, and the view is not part of an edit.
+    void ShowFront() {
+        ASSERT_EQ(1, g_App.currentDocument->settings->ElevationViewShown) << "the elevation view stays on";
+        // Presses are not snapped to the grid, so that they land where the test puts them.
+        g_App.currentDocument->settings->SnapToGrid = 0;
         Command(IDM_3D_FRONT_VIEW);
         PumpMessagesUntilIdle();
         RedrawWindow(g_Windows.frameWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -192,6 +198,26 @@ TEST_F(ElevationToolsRunTest, AWindowPlacedAndDraggedUpIsSavedAndUndoneRefusalsP
     DesignSettings* s = g_App.currentDocument->settings;
     ASSERT_EQ(1, s->ElevationViewShown);
     ASSERT_FLOAT_EQ(0.5f, s->ElevationView[3]);
+    // The view-angle label stands over the view's corner.
+    HWND label = g_RenderPane.elevationAngleWindow;
+    ASSERT_NE(nullptr, label);
+    EXPECT_TRUE(IsWindowVisible(label));
+    RECT labelRect, viewRect;
+    GetWindowRect(label, &labelRect);
+    GetWindowRect(g_Windows.view3DWindow, &viewRect);
+    EXPECT_TRUE(PtInRect(&viewRect, {labelRect.left, labelRect.top})) << labelRect.left << " " << labelRect.top;
+    // It reads the view's direction: dark text on its face.
+    RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    int dark = 0;
+    HDC labelDC = GetDC(label);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const COLORREF c = GetPixel(labelDC, x, y);
+            dark += c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 200 ? 1 : 0;
+        }
+    }
+    ReleaseDC(label, labelDC);
+    EXPECT_GT(dark, 10) << "the angle is written on the label";
     SetForegroundWindow(frame_);
     // Wall heights are plan units; the view shows display units.
     const auto display = [s](float value) { return PlanUnitsToDisplay(value, s, false); };

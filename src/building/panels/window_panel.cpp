@@ -25,6 +25,8 @@
 #include "core/win32/popup_menus.h"
 #include "io/undo_ring.h"
 
+uint8_t g_WindowToolFlips[2] = {0, 0};
+
 namespace {
 
 constexpr int16_t kRectangleStyle = 600;
@@ -102,7 +104,7 @@ int EditSelectedWindows(Edit edit) {
 }
 
 void Flip(bool upright) {
-    EditSelectedWindows([upright](PlanObject*, OpeningRecord* r) {
+    const int edited = EditSelectedWindows([upright](PlanObject*, OpeningRecord* r) {
         if (upright) {
             r->optionA = r->optionA == 1 ? 0 : 1;
         } else {
@@ -110,6 +112,12 @@ void Flip(bool upright) {
         }
         return true;
     });
+    if (edited == 0) {
+        // With no window selected the panel speaks for the tool: the next window comes flipped.
+        uint8_t& flag = g_WindowToolFlips[upright ? 1 : 0];
+        flag = flag ? 0 : 1;
+        return;
+    }
     FinishPanelEdit(upright ? "Flip Window Vertically" : "Flip Window Horizontally");
 }
 

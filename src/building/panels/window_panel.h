@@ -25,3 +25,8 @@ void GrillCountsForPicture(int picture, int16_t* verticalBars, int16_t* horizont
 // Draws the grill preview in `area`: with both counts known (not -1) filled cyan and crossed by
 // the bars, 2 pixels wide, evenly spaced; framed in black either way.
 void DrawGrillPreview(HDC dc, const RECT& area, int16_t verticalBars, int16_t horizontalBars);
+
+// The window tool's flips for the next window, set on the panel while no window is selected and
+// kept for the program's life: [0] flip across (a record's `flip`), [1] flip upright (its
+// `optionA`).
+extern uint8_t g_WindowToolFlips[2];

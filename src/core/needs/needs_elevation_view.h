@@ -33,6 +33,10 @@ bool IsElevationHitAllowed(const PlanObject* obj, const Layer* layer);
 // step when either flag is set. 0 (nothing) without the record, the slider, a design or settings.
 int PositionElevationArrow(const SharedElevation* record);
 
+// The 3D pane's view-angle label (the shell's) shows the elevation's direction anew, in whole
+// degrees; nothing without a design or the label.
+void DrawElevViewAngleLabel();
+
 // Sets the elevation of a newly placed object onto the tops of the objects under it, so that a
 // library object dropped on a table stands on it.
 void DetectElevationUnderObject(PlanObject* obj);

@@ -113,6 +113,7 @@ HCURSOR ProgramCursor(int) {
 }
 
 void ClearToolHover() {}
+void DrawElevViewAngleLabel() {}
 void HandleKeyDown(WPARAM, LPARAM) {}
 
 // Nor the content list's pictures and gradients, a 3D pane beside the plan, or an add-on holding

@@ -28,6 +28,9 @@
 #include "view3d/window/elevation_rects.h"
 #include "view3d/window/view_window.h"
 
+uint8_t g_ElevationDragArmed = 0;
+float g_PlanZoomSeenByDrag = 0.0f;
+
 namespace {
 
 // The dragged rectangle's colours: its fill (or its wide outline in the line styles), the thin
@@ -337,12 +340,20 @@ void RunElevationDrag(HWND window, int32_t x, int32_t y, const ElevationDragStat
     RECT client;
     GetClientRect(window, &client);
     BeginElevationOverlay();
+    // Only an armed Select drag draws and moves; the plan's zoom and origin are the elevation's
+    // while it draws, so the readouts measure at the elevation's scale.
+    const auto armed = [] { return g_App.currentToolId == kSelectObjectsTool && g_ElevationDragArmed; };
     const auto show = [&](const ElevationDragOffset& offset) {
         RestoreElevationBackground();
         g_readoutCount = 0;
-        HDC dc = GetElevationDC(window);
-        DrawElevationDragFeedback(dc, drag, offset, client.right, client.bottom);
-        ReleaseElevationDC(window, dc);
+        if (armed()) {
+            const BorrowedPlanState lent = BorrowPlanState(doc->settings);
+            g_PlanZoomSeenByDrag = doc->settings->PlanZoom;
+            HDC dc = GetElevationDC(window);
+            DrawElevationDragFeedback(dc, drag, offset, client.right, client.bottom);
+            ReleaseElevationDC(window, dc);
+            ReturnPlanState(doc->settings, lent);
+        }
         PresentElevationOverlay();
     };
     ReadModifierKeys();
@@ -368,9 +379,14 @@ void RunElevationDrag(HWND window, int32_t x, int32_t y, const ElevationDragStat
     const DragReading release = ReadDrag(window);
     GetElevationPressPoint(release.x, release.y, &curX, &curY);
     const ElevationDragOffset offset = KeepElevationDragOffset(drag, pressX, pressY, curX, curY, shift());
-    HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
-    ApplyElevationDrag(doc->firstLayer, offset.dx, offset.dy);
-    SetCursor(previous);
+    if (armed()) {
+        HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+        ApplyElevationDrag(doc->firstLayer, offset.dx, offset.dy);
+        SetCursor(previous);
+    }
+    if (GetCapture() == window) {
+        ReleaseCapture();
+    }
     RestoreElevationBackground();
     PresentElevationOverlay();
     StoreUndoState(GetLocalizedString("Move/Resize"));

@@ -13,6 +13,12 @@
 struct DesignSettings;
 struct PlanObject;
 
+// Set by every press that starts a drag and never cleared: the drag's feedback and its move
+// work only for an armed Select tool.
+extern uint8_t g_ElevationDragArmed;
+// The plan zoom the last feedback was drawn with (the elevation's, lent for the drawing).
+extern float g_PlanZoomSeenByDrag;
+
 // What a press hands the drag: its point, the dragged object, its rectangle, where it must stay,
 // and the rectangle of the whole selection.
 struct ElevationDragState {

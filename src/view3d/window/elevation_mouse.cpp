@@ -15,6 +15,7 @@
 #include "core/ids/object_kinds.h"
 #include "core/ids/selection_modes.h"
 #include "core/ids/tool_ids.h"
+#include "core/needs/needs_elevation_view.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -140,6 +141,7 @@ void ShowTurnAngle(const DesignSettings* s) {
     char text[96];
     snprintf(text, sizeof text, GetLocalizedString("Angle: %s"), angle);
     SetStatusText(text);
+    DrawElevViewAngleLabel();
 }
 
 void RunElevationRotateDrag(HWND window) {

@@ -41,8 +41,6 @@ ElevationCallListener g_listener = nullptr;
 
 // The object transforms move points in the two axes of this working plane: x and plan y.
 constexpr int16_t kPlanWorkingPlane = 2;
-// How far the limits of an object that is not a wall item reach: nowhere it could be dragged to.
-constexpr float kNoLimit = 1000000.0f;
 
 float Nearest(float value) {
     return std::floor(value + 0.5f);
@@ -290,8 +288,21 @@ ElevationRect GetElevationDragLimits(const PlanObject* obj, const ElevationMatri
         rect.Settle();
         return rect;
     }
-    rect.left = rect.top = -kNoLimit;
-    rect.right = rect.bottom = kNoLimit;
+    // Anything else stays over the plan's extents, from as far below the ground as the extents
+    // reach down to twice as high above it.
+    const DesignSettings* s = CurrentSettings();
+    if (!s) {
+        rect.Settle();
+        return rect;
+    }
+    const float minZ = s->BoundsMinZ, minX = s->BoundsMinX, maxZ = s->BoundsMaxZ, maxX = s->BoundsMaxX;
+    const float corners[4][3] = {
+        {minX, 2.0f * minZ, minZ}, {maxX, 2.0f * minZ, minZ}, {maxX, maxZ, maxZ}, {minX, maxZ, maxZ}};
+    for (const auto& c : corners) {
+        const OverlayPoint at = ProjectToOverlay(m, c[0], c[1], c[2]);
+        rect.Add(at.x, at.y);
+    }
+    rect.Settle();
     return rect;
 }
 
@@ -360,8 +371,8 @@ float MoveObjectInElevation(PlanObject* obj, float dx, float dy, const Elevation
     case ObjectKind::LibraryObject: break;
     case ObjectKind::Edging:
     case ObjectKind::Fence:
-        // One lying on the ground follows the terrain, not the drag.
-        if (!obj->FloatAboveTerrain) {
+        // One that follows the terrain keeps to it, whatever the drag says.
+        if (obj->FloatAboveTerrain) {
             RegenerateMoved(obj);
             return 0.0f;
         }
@@ -375,7 +386,11 @@ float MoveObjectInElevation(PlanObject* obj, float dx, float dy, const Elevation
         }
         break;
     }
-    default: obj->Elevation = Nearest(obj->Elevation - change); break;
+    default:
+        // Raised or lowered by hand, it no longer follows the terrain.
+        obj->FloatAboveTerrain = 0;
+        obj->Elevation = Nearest(obj->Elevation - change);
+        break;
     }
     RegenerateMoved(obj);
     return change;

@@ -49,7 +49,8 @@ ElevationRect GetWallSectionScreenRect(const PlanObject* wall, const PathPoint* 
                                        const ElevationMatrices& m);
 
 // Where a dragged object must stay: a wall item inside its wall section (all zeros without its
-// section or wall); any other object anywhere on the overlay.
+// section or wall); any other object over the plan's extents, from as far below ground as the
+// extents' smaller z to twice that above.
 ElevationRect GetElevationDragLimits(const PlanObject* obj, const ElevationMatrices& m);
 
 // Widens `drag` by the rectangle of every selected object but walls on the visible floors.

@@ -169,6 +169,7 @@ void RunPlacementDrag(PlanObject* item, const ElevationRect& rect, const Elevati
     ElevationDragState drag = {item, rect, limits, rect};
     const int16_t tool = g_App.currentToolId;
     g_App.currentToolId = kSelectObjectsTool;
+    g_ElevationDragArmed = 1;
     g_ElevationDragging = 1;
     RunElevationDrag(View3DWindow(), x, y, drag);
     g_ElevationDragging = 0;
@@ -216,6 +217,7 @@ void DragSelection(Document* doc, PlanObject* target, int32_t x, int32_t y) {
     drag.objectRect = GetObjectScreenRect(target, m);
     drag.limits = GetElevationDragLimits(target, m);
     drag.dragRect = drag.objectRect;
+    g_ElevationDragArmed = 1;
     GrowDragRectBySelection(doc->firstLayer, m, &drag.dragRect);
     const ElevationRect& d = drag.dragRect;
     if (d.left != 0.0f && d.top != 0.0f && d.right != 0.0f && d.bottom != 0.0f) {

@@ -8,7 +8,7 @@
 #include "core/ids/selection_modes.h"
 #include "core/needs/needs_elevation_view.h"
 #include "core/needs/needs_shell.h"
-#include "core/needs/stand_in_calls.h"
+#include "core/edits/shared_attributes.h"
 #include "core/records/document.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
@@ -66,6 +66,7 @@ void SetElevationDirection(int16_t command) {
     if (HWND view = View3DWindow()) {
         RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
+    DrawElevViewAngleLabel();
 }
 
 float GetElevationVerticalCentre() {
@@ -112,16 +113,12 @@ bool IsElevationHitAllowed(const PlanObject* obj, const Layer* layer) {
     return static_cast<int32_t>(s->ElevationView[0]) == obj->ViewLink;
 }
 
-int ElevationSliderPosition() {
-    return 0;
+void ApplyWorkingElevation() {
+    Document* doc = g_App.currentDocument;
+    if (doc && doc->settings) {
+        RefreshWorkingElevation(doc->settings, doc->firstLayer);
+    }
 }
-
-int PositionElevationArrow(const SharedElevation* record) {
-    NoteStandInCall("PositionElevationArrow", record);
-    return 0;
-}
-
-void ApplyWorkingElevation() {}
 
 void ListDetectedElevations(int32_t* count, DetectedElevation** list) {
     if (count) {

@@ -30,11 +30,9 @@ void SetElevationDirection(int16_t command);
 // downward). 0 with an empty scene or no design.
 float GetElevationVerticalCentre();
 
-// Position of the working-elevation slider, 0 to 34 over the elevation pane's height.
-int ElevationSliderPosition();
-
 // RedrawElevationIfActive and PositionElevationArrow: core/needs/needs_elevation_view.h.
-// Applies the design's working elevation to the elevation view and its slider.
+// Rebuilds the design's working-elevation record from the working elevation and the selection
+// and shows it on the slider.
 void ApplyWorkingElevation();
 
 // A surface found under the selected object (a deck's surface, a room's ceiling ...): its name

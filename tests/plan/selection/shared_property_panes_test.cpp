@@ -12,6 +12,8 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "plan/selection/shared_property_panes.h"
+#include "shell/elevation_slider.h"
+#include "shell/shell_windows.h"
 #include "shell/tool_catalogue.h"
 
 namespace {
@@ -58,11 +60,28 @@ TEST_F(SharedPropertyPanesTest, ThePatternPaneIsRepaintedAtOnce) {
 }
 
 TEST_F(SharedPropertyPanesTest, TheElevationMarkerGoesToTheSlider) {
+    // A slider pane with its arrow, 340 pixels high: ten to a step.
+    HWND slider = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 30, 340, host_, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    HWND arrow = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 30, 18, slider, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    g_Windows.elevationPaneWindow = slider;
+    g_Windows.elevationSliderWindow = arrow;
+    doc_.settings->UnitSystem = kUnitSystemImperial;
+    doc_.settings->WorkingElevationShown = {0, 1, 96.0f};
     ShowElevationMarker(&doc_.settings->WorkingElevationShown);
-    ASSERT_EQ(1, CountOf("PositionElevationArrow"));
-    EXPECT_EQ(&doc_.settings->WorkingElevationShown, CallsOf("PositionElevationArrow")[0].subject);
+    EXPECT_EQ(14, g_ElevationSlider.position) << "8 feet up";
+    RECT at;
+    GetWindowRect(arrow, &at);
+    POINT top = {at.left, at.top};
+    ScreenToClient(slider, &top);
+    EXPECT_EQ(140 - 9, top.y);
+    // Without a record nothing moves.
+    doc_.settings->WorkingElevationShown = {0, 1, 0.0f};
     ShowElevationMarker(nullptr);
-    EXPECT_EQ(1, CountOf("PositionElevationArrow"));
+    EXPECT_EQ(14, g_ElevationSlider.position);
+    g_Windows.elevationPaneWindow = g_Windows.elevationSliderWindow = nullptr;
+    DestroyWindow(slider);
 }
 
 TEST_F(SharedPropertyPanesTest, APressInTheDetailPlanGathersWhatTheSelectionShares) {
@@ -84,7 +103,6 @@ TEST_F(SharedPropertyPanesTest, APressInTheDetailPlanGathersWhatTheSelectionShar
     const SharedElevation& elevation = doc_.settings->WorkingElevationShown;
     EXPECT_EQ(1, elevation.same);
     EXPECT_FLOAT_EQ(24.0f, elevation.value);
-    EXPECT_GE(CountOf("PositionElevationArrow"), 1);
 }
 
 } // namespace

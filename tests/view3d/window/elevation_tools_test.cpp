@@ -11,6 +11,7 @@
 #include "../frame_fixture.h"
 #include "../wall_scene_fixture.h"
 #include "building/openings/accessory_settings.h"
+#include "building/panels/window_panel.h"
 #include "building/walls/wall_attachment_parts.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
@@ -18,6 +19,7 @@
 #include "core/ids/selection_modes.h"
 #include "core/ids/tool_ids.h"
 #include "core/needs/needs_generation.h"
+#include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"
@@ -246,6 +248,110 @@ TEST_F(ElevationToolsTest, ARailingRaisedKeepsElevationZeroItsPointsRiseAndASele
     breakSymbol.Subkind = 303;
     EXPECT_FALSE(IsSlidingWallItem(&breakSymbol));
     EXPECT_FLOAT_EQ(0.0f, MoveObjectInElevation(&breakSymbol, 10.0f, 10.0f, m));
+}
+
+TEST_F(ElevationToolsTest, AnObjectOffTheWallsIsHeldOverThePlansExtents) {
+    DesignSettings* s = doc_.settings;
+    s->BoundsMinZ = -600.0f;
+    s->BoundsMinX = -500.0f;
+    s->BoundsMaxZ = 600.0f;
+    s->BoundsMaxX = 500.0f;
+    PlanObject* deck = SiteObject(ObjectKind::Deck, 0.0f);
+    RegenerateObject(deck, RegenerateReason::Edited);
+    const ElevationMatrices m = Show();
+    ElevationDragState drag = {deck, GetObjectScreenRect(deck, m), GetElevationDragLimits(deck, m), {}};
+    ASSERT_FALSE(drag.objectRect.Empty());
+    // Seen from the front: from x -500 to 500, from 600 below the ground to 1200 above it.
+    const OverlayPoint lowLeft = ProjectToOverlay(m, -500.0f, 600.0f, 600.0f);
+    const OverlayPoint highRight = ProjectToOverlay(m, 500.0f, -1200.0f, -600.0f);
+    EXPECT_NEAR(lowLeft.x, drag.limits.left, 0.5f);
+    EXPECT_NEAR(highRight.x, drag.limits.right, 0.5f);
+    EXPECT_NEAR(highRight.y, drag.limits.top, 0.5f);
+    EXPECT_NEAR(lowLeft.y, drag.limits.bottom, 0.5f);
+    // Dragged far up and to the left, the deck stops at the box's edges.
+    const ElevationDragOffset o = KeepElevationDragOffset(drag, 0, 0, -100000, -100000, false);
+    EXPECT_NEAR(drag.limits.left, drag.objectRect.left + o.dx, 0.01f);
+    EXPECT_NEAR(drag.limits.top, drag.objectRect.top + o.dy, 0.01f);
+}
+
+TEST_F(ElevationToolsTest, AVerticalMoveLeavesTheTerrainExceptEdgingAndFencesThatFollowIt) {
+    const ElevationMatrices m = Show();
+    const float rise = PlanUnitsToDisplay(6.0f, doc_.settings, false) * doc_.settings->ElevationView[3];
+    struct Case {
+        const char* what;
+        int16_t kind;
+        uint8_t followsTerrain;
+        float elevation;       // after the move
+        uint8_t stillFollows;
+    };
+    const Case cases[] = {
+        {"edging on the terrain stays on it", ObjectKind::Edging, 1, 0.0f, 1},
+        {"free edging rises", ObjectKind::Edging, 0, 6.0f, 0},
+        {"a fence on the terrain stays on it", ObjectKind::Fence, 1, 0.0f, 1},
+        {"a free fence rises", ObjectKind::Fence, 0, 6.0f, 0},
+        {"a property line rises and leaves the terrain", ObjectKind::PropertyLine, 1, 6.0f, 0},
+    };
+    for (const Case& c : cases) {
+        PlanObject* obj = SiteObject(c.kind, 0.0f);
+        obj->FloatAboveTerrain = c.followsTerrain;
+        MoveObjectInElevation(obj, 0.0f, -rise, m);
+        EXPECT_FLOAT_EQ(c.elevation, obj->Elevation) << c.what;
+        EXPECT_EQ(c.stillFollows, obj->FloatAboveTerrain) << c.what;
+    }
+}
+
+TEST_F(ElevationToolsTest, ASecondPressArmsTheDragWhichDrawsAtTheElevationsZoom) {
+    PlanObject* door = Opening(ObjectKind::Door, kHalf, 36, 80, 0);
+    const ElevationMatrices m = Show();
+    DesignSettings* s = doc_.settings;
+    s->PlanZoom = 2.0f;
+    const OverlayPoint middle = ProjectToOverlay(m, 0.0f, -40.0f, kHalf);
+    const int32_t x = static_cast<int32_t>(middle.x), y = static_cast<int32_t>(middle.y);
+    g_App.currentToolId = kSelectObjectsTool;
+    g_ElevationDragArmed = 0;
+    g_PlanZoomSeenByDrag = 0.0f;
+    // A drag that no press armed draws nothing and moves nothing.
+    ElevationDragState idle = {door, GetObjectScreenRect(door, m), GetElevationDragLimits(door, m), {}};
+    RunElevationDrag(View3DWindow(), x, y, idle);
+    EXPECT_FLOAT_EQ(0.0f, g_PlanZoomSeenByDrag);
+    EXPECT_TRUE(g_calls.empty());
+
+    // The first press selects the door, the second drags it (no button is held: it ends at once,
+    // released where the cursor rests, on the press).
+    POINT cursor = {x, y};
+    ClientToScreen(View3DWindow(), &cursor);
+    SetCursorPos(cursor.x, cursor.y);
+    ASSERT_EQ(door, RunElevationTool(x, y, WM_LBUTTONDOWN));
+    EXPECT_EQ(0, g_ElevationDragArmed) << "a press that only selects arms nothing";
+    ASSERT_EQ(door, RunElevationTool(x, y, WM_LBUTTONDOWN));
+    EXPECT_EQ(1, g_ElevationDragArmed);
+    EXPECT_FLOAT_EQ(s->ElevationView[3], g_PlanZoomSeenByDrag) << "the plan zoom is the elevation's while drawing";
+    EXPECT_FLOAT_EQ(2.0f, s->PlanZoom) << "and its own again afterwards";
+    EXPECT_NEAR(kHalf, OpeningRecordOf(door)->offset, 0.01f) << "a press without a move leaves the door";
+}
+
+TEST_F(ElevationToolsTest, AWindowPlacedInElevationTakesTheWindowToolsFlips) {
+    const ElevationMatrices m = Show();
+    const OverlayPoint middle = ProjectToOverlay(m, 0.0f, -48.0f, kHalf);
+    const uint8_t saved[2] = {g_WindowToolFlips[0], g_WindowToolFlips[1]};
+    g_App.currentToolId = kWindowTool;
+    struct Case {
+        uint8_t across, upright;
+    };
+    float x = middle.x - 60.0f;
+    for (const Case& c : {Case{1, 0}, Case{0, 1}}) {
+        g_WindowToolFlips[0] = c.across;
+        g_WindowToolFlips[1] = c.upright;
+        ElevationRect rect;
+        PlanObject* window = PlaceOpeningOnWallSection(room_, FrontStart(), static_cast<int32_t>(x),
+                                                       static_cast<int32_t>(middle.y), &rect);
+        ASSERT_NE(nullptr, window);
+        EXPECT_EQ(c.across, OpeningRecordOf(window)->flip);
+        EXPECT_EQ(c.upright, OpeningRecordOf(window)->optionA);
+        x += 120.0f;
+    }
+    g_WindowToolFlips[0] = saved[0];
+    g_WindowToolFlips[1] = saved[1];
 }
 
 TEST_F(ElevationToolsTest, ASectionAsLongAsTheItemTakesItAndAnAccessoryMayOverhangByFive) {

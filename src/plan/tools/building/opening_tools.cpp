@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "building/openings/custom_opening_files.h"
+#include "building/panels/window_panel.h"
 #include "building/walls/wall_attachment_parts.h"
 #include "building/walls/wall_spans.h"
 #include "core/app/app_state.h"
@@ -208,6 +209,11 @@ OpeningRecord* MakeOpeningRecord(int16_t ownerKind, const OpeningDefaults& d, co
     record->optionB = d.optionB;
     record->optionC = d.optionC;
     record->trimWidth = d.trimWidth;
+    if (ownerKind == ObjectKind::Window) {
+        // The flips chosen on the window tool's panel go to every window it makes.
+        record->flip = g_WindowToolFlips[0] ? 1 : 0;
+        record->optionA = g_WindowToolFlips[1] ? 1 : 0;
+    }
     int32_t textureWidth = 0, textureHeight = 0;
     GetTextureSize(kCasingTexture, &textureWidth, &textureHeight);
     record->sideATexture = record->sideBTexture = kCasingTexture;
