@@ -282,6 +282,44 @@ TEST_F(ObjectPaneTest, ObjectSizeShowsTheSelectionsSizesAndTheResizeButtonOpensI
     EXPECT_EQ(g_ObjectSize.anchorButton, nullptr) << "the menu's opening forgets the pane's button";
 }
 
+TEST_F(ObjectPaneTest, ARightDoubleClickOnAShapeSizesItInObjectSelectionOnly) {
+    Command(IDM_WS_VIEW_TOP);
+    CurrentSettings()->renderStyle = 1;
+    PlanObject* square = AddSquare(0, 0, 100, false);
+    PlanObject* other = AddSquare(300, 300, 100, true);
+    const POINT onSquare = ClientOf(50, 0, 0);
+    const POINT empty = ClientOf(-400, 0, -400);
+    struct Case {
+        const char* name;
+        uint8_t pointSelection;
+        POINT at;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"object selection on the square", 0, onSquare, true},
+        {"point selection on the square", 1, onSquare, false},
+        {"object selection on empty grid", 0, empty, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentSettings()->pointSelection = c.pointSelection;
+        DialogScript dialogs;
+        if (c.opens) {
+            dialogs.Fill({}, {}, IDCANCEL);
+        }
+        PostMessageA(Surface(), WM_RBUTTONDBLCLK, MK_RBUTTON, MAKELPARAM(c.at.x, c.at.y));
+        PumpMessagesUntilIdle(20, 5000);
+        if (c.opens) {
+            ASSERT_EQ(dialogs.Opened().size(), 1u);
+            EXPECT_EQ(dialogs.Opened()[0], "Object Size");
+            EXPECT_TRUE(HasSelectedPointDeep(square)) << "the double click sizes the shape it hit";
+            EXPECT_FALSE(HasSelectedPointDeep(other)) << "which became the selection by itself";
+        } else {
+            EXPECT_TRUE(dialogs.Opened().empty());
+        }
+    }
+}
+
 TEST_F(ObjectPaneTest, ReflectivityStartsFromTheSelectionAndOkWritesOnlyUsableShapesOnEveryLayer) {
     PlanObject* shiny = AddSquare(0, 0, 10, true);
     shiny->reflectivity = 37.8f;

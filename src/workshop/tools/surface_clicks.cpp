@@ -9,6 +9,7 @@
 #include "workshop/model/input_checks.h"
 #include "workshop/model/records.h"
 #include "workshop/model/selection.h"
+#include "workshop/panes/object_size.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/tools/shape_menu.h"
 #include "workshop/tools/tool_framework.h"
@@ -102,13 +103,36 @@ void SelectPressHit(HWND surface, Document* doc, const SnapHit& hit, bool shift,
     ShowSelectionChange(surface);
 }
 
+// A right double click on a shape with the Pointer, in object selection, sizes the shape it hit:
+// the hit becomes the selection as a right click makes it, then Object Size opens.
+void OpenObjectSizeOnShape(HWND surface, Document* doc, POINT logical) {
+    if (CurrentToolId != kPointerTool || doc->Settings->pointSelection) {
+        return;
+    }
+    SnapHit hit{};
+    hit.x = logical.x;
+    hit.y = logical.y;
+    if (!HitTestPress(doc->Settings, doc->FirstLayer, &hit) || !hit.shape) {
+        return;
+    }
+    SelectPressHit(surface, doc, hit, false, PressHitSelected(hit));
+    ReleaseCapture();
+    ShowObjectSizeDialog(false);
+}
+
 } // namespace
 
 void HandleSurfaceMouse(HWND surface, UINT message, POINT logical) {
     Document* doc = CurrentDocument;
     const bool right = message == WM_RBUTTONDOWN;
-    if (!doc || !doc->Settings || CurrentToolId == kNoTool ||
-        (!right && message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK)) {
+    if (!doc || !doc->Settings || CurrentToolId == kNoTool) {
+        return;
+    }
+    if (message == WM_RBUTTONDBLCLK) {
+        OpenObjectSizeOnShape(surface, doc, logical);
+        return;
+    }
+    if (!right && message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) {
         return;
     }
     const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
