@@ -54,6 +54,24 @@ bool PointerRestsUp(POINT rest) {
     return pointer.x == rest.x && pointer.y == rest.y && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
 }
 
+// Waits for the pointer to come to rest, then dispatches the input still queued before it. The
+// pointer's place is asked of the X server, which runs ahead of the program: on a busy machine a
+// click and the move to the corner can all arrive while the test thread waits its turn, and the
+// pointer then rests before the program has dispatched the click. Asking the server has already
+// brought the earlier events into the thread's queue, so emptying the queue hands them to the
+// program, and what they post in turn.
+bool PumpUntilRestingAndTaken(POINT rest, const std::function<bool()>& done) {
+    if (!PumpUntil([&] { return done() && PointerRestsUp(rest); }, 15000)) {
+        return false;
+    }
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return true;
+}
+
 } // namespace
 
 PopupMenuScript::PopupMenuScript() {
@@ -141,14 +159,12 @@ bool RunXdotoolToTheEnd(const std::string& arguments, const std::function<void()
     if (!RunXdotool(arguments + " sleep 0.2 mousemove " + ScreenPoint(rest))) {
         return false;
     }
-    return PumpUntil(
-        [&] {
-            if (watch) {
-                watch();
-            }
-            return PointerRestsUp(rest);
-        },
-        15000);
+    return PumpUntilRestingAndTaken(rest, [&] {
+        if (watch) {
+            watch();
+        }
+        return true;
+    });
 }
 
 std::string PointerStepsTo(POINT from, POINT to) {
@@ -167,7 +183,7 @@ bool DragOncePressIsTaken(POINT from, POINT to, const std::string& then) {
     g_restOfDragStarted = false;
     const MousePollHook previous = SetMousePollHook(StartRestOfDragOnPress);
     const bool done = StartXdotool("sleep 0.6 mousemove " + ScreenPoint(from) + " sleep 0.3 mousedown 1") &&
-                      PumpUntil([&] { return g_restOfDragStarted && PointerRestsUp(rest); }, 15000);
+                      PumpUntilRestingAndTaken(rest, [] { return g_restOfDragStarted; });
     SetMousePollHook(previous);
     if (!g_restOfDragStarted) {
         // The press was never taken: let the button go so it does not spill into the next test.
