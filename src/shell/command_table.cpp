@@ -79,11 +79,9 @@ const CommandRange kStandInCommands[] = {
     // DXF/DWG, SketchUp, 3DS and VRML exchange.
     {5095, 5095, kImportExportFamily}, {5097, 5097, kImportExportFamily}, {5370, 5370, kImportExportFamily},
     {5471, 5471, kImportExportFamily}, {5600, 5600, kImportExportFamily},
-    // Pictures: the library imports and the Vistalux image.
-    {5355, 5355, kImportExportFamily}, {5467, 5469, kImportExportFamily},
+    // Pictures: the library imports.
+    {5467, 5469, kImportExportFamily},
     // The view and 3D commands whose whole action is a dialog, pane or view not built yet.
-    {IDM_DESIGN_PLANT_GROWTH_PROJECTION, IDM_DESIGN_PLANT_GROWTH_PROJECTION, kViewFamily},
-    {IDM_DESIGN_PLANTING_AGE, IDM_DESIGN_PLANTING_AGE, kViewFamily},
     {IDM_DESIGN_SHOW_PLANT_BAR, IDM_DESIGN_SHOW_PLANT_BAR, kViewFamily},
     {IDM_3D_PALETTE_VISIBLE, IDM_3D_PALETTE_VISIBLE, kView3DFamily},
     {IDM_3D_LIGHTING, IDM_3D_LIGHTING, kView3DFamily},
@@ -93,8 +91,6 @@ const CommandRange kStandInCommands[] = {
     {IDM_3D_ADJUST_LIGHTING_TO_NIGHTTIME, IDM_3D_ADJUST_LIGHTING_TO_NIGHTTIME, kView3DFamily},
     {IDM_3D_ALL_LIGHT_FIXTURES_ON, IDM_3D_ALL_LIGHT_FIXTURES_ON, kView3DFamily},
     {IDM_3D_ALL_LIGHT_FIXTURES_OFF, IDM_3D_ALL_LIGHT_FIXTURES_OFF, kView3DFamily},
-    {IDM_3D_SAVED_3D_VIEWS_SAVE_CURRENT_VIEW, IDM_3D_SAVED_3D_VIEWS_SAVE_CURRENT_VIEW, kView3DFamily},
-    {IDM_ORGANIZE_VIEWS, IDM_ORGANIZE_VIEWS, kViewFamily},
     {IDM_3D_ANIMATION_PREVIEW_SELECTED, IDM_3D_ANIMATION_PREVIEW_SELECTED, kView3DFamily},
     {IDM_3D_ANIMATION_PREVIEW_ALL, IDM_3D_ANIMATION_PREVIEW_ALL, kView3DFamily},
     {IDM_FILE_EXPORT_ANIMATION, IDM_FILE_EXPORT_ANIMATION, kViewFamily},

@@ -36,6 +36,7 @@
 #include "io/shape_conversion.h"
 #include "io/undo_ring.h"
 #include "plan/dialogs/survey_coordinates.h"
+#include "plan/dialogs/object_name_dialogs.h"
 #include "plan/menus/context_menus_pending.h"
 #include "plan/menus/workshop_launch.h"
 #include "plan/selection/hit_testing.h"

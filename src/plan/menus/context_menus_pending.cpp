@@ -49,16 +49,6 @@ int ShowDeckFramingDialog() {
     return 0;
 }
 
-int ShowObjectNameDialog(DesignSettings*, PlanObject* obj) {
-    NoteStandInCall("ShowObjectNameDialog", obj);
-    return 0;
-}
-
-int ShowObjectInformationDialog(DesignSettings*, PlanObject* obj) {
-    NoteStandInCall("ShowObjectInformationDialog", obj);
-    return 0;
-}
-
 int ShowPlantDetailsDialog(DesignSettings*, PlanObject* plant) {
     NoteStandInCall("ShowPlantDetailsDialog", plant);
     return 0;

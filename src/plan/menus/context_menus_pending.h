@@ -1,5 +1,5 @@
 // What the object menus and the plan's double clicks ask of work not built yet (PENDING.md):
-// elevating onto a selected support, the framing and naming dialogs, the plant library look-ups,
+// elevating onto a selected support, the framing dialogs, the plant library look-ups,
 // text editing and the workshop launch. Each notes its call and does nothing.
 #pragma once
 
@@ -23,11 +23,6 @@ int ShowRoofPanelFramingDialog();
 int ShowStairFramingDialog();
 int ShowCutoutFramingDialog();
 int ShowDeckFramingDialog();
-
-// The name dialog of a custom door, window, accessory or described fixture (its Text1), and the
-// workshop object's information dialog.
-int ShowObjectNameDialog(DesignSettings* settings, PlanObject* obj);
-int ShowObjectInformationDialog(DesignSettings* settings, PlanObject* obj);
 
 // The modal "Plant Details" dialog of a plant.
 int ShowPlantDetailsDialog(DesignSettings* settings, PlanObject* plant);
