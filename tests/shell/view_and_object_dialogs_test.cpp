@@ -544,6 +544,14 @@ std::string BandedBitmap(int width, int height) {
     return bytes;
 }
 
+std::string g_shotName;
+void CALLBACK TakeShotAndCancel(HWND dialog, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(dialog, timer);
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SaveScreenshot(dialog, g_shotName.c_str());
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
 // Every dialog as a person sees it, kept where DOMIVO_SCREENSHOT_DIR names (nothing without it).
 TEST_F(ViewAndObjectDialogsTest, EveryDialogIsLaidOutOnItsGrid) {
     MakeViews({"Front", "Back", "Kitchen", "Garden"});
@@ -575,15 +583,17 @@ TEST_F(ViewAndObjectDialogsTest, EveryDialogIsLaidOutOnItsGrid) {
         DestroyWindow(dialog);
     }
     PlanObject* door = AddObject(ObjectKind::Door);
+    door->Text1 = CopyPaddedText("Oak Entry Door", "PlanObject.Text");
+    door->Text2 = CopyPaddedText("Insulated core, U-factor 0.17; low-e glass in the side lights.", "PlanObject.Text");
     DialogDriver driver;
     for (const char* caption : {"View Name", "Custom Door Name", "Vextor Object Information"}) {
+        // A modal dialog is activated before it shows: it is taken once its loop has painted it.
         driver.Expect(caption, [caption](HWND dialog) {
-            std::string file = caption;
-            for (char& ch : file) {
+            g_shotName = caption;
+            for (char& ch : g_shotName) {
                 ch = ch == ' ' ? '_' : static_cast<char>(tolower(static_cast<unsigned char>(ch)));
             }
-            SaveScreenshot(dialog, file.c_str());
-            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+            SetTimer(dialog, 1, 300, TakeShotAndCancel);
         });
     }
     ShowViewNameDialog(frame_, Settings(), g_App.currentDocument->savedViews);
