@@ -447,6 +447,48 @@ def plan_dialogs():
     return [d, info]
 
 
+FLORISK_GROUPS = [
+    # (title, first box id, names, columns), the boxes numbered on from the first
+    ('Hardiness Zones', 5, [f'Zone {n}' for n in range(1, 11)], 2),
+    ('Sun Light', 15, ['Minimal', 'Average', 'Moderate', 'Excessive'], 1),
+    ('Soil', 19, ['Sandy', 'Sandy Loam', 'Loam', 'Silty Loam', 'Clay Loam', 'Clay', 'Alkaline', 'Acidic'], 2),
+    ('Water', 27, ['Minimal', 'Average', 'Moderate', 'Excessive'], 1),
+    ('Propagation', 31, ['Winter', 'Spring', 'Summer', 'Autumn'], 1),
+]
+
+
+def florisk():
+    """The plant filter: a group of check boxes for each quality, each with its "View All"."""
+    width = 2 * MARGIN + 3 * 84 + 2 * 6
+    d = Dialog('IDD_FLORISK', 'Florisk...', width, 'Florisk: which plants the plant library shows, by '
+               'hardiness zone, sun light, soil, water and propagation.')
+    box_row = 12
+
+    def group(index, x, y, w, rows, tall_rows=None):
+        """`rows` boxes a column, in a group as tall as `tall_rows` rows (its neighbour's)."""
+        title, first, names, columns = FLORISK_GROUPS[index]
+        tall_rows = tall_rows or rows
+        h = GROUP_TOP + tall_rows * box_row + 4 + BUTTON_H + GROUP_PAD
+        d.group(title, x, y, w, h)
+        col_w = (w - 2 * GROUP_PAD) // columns
+        for i, name in enumerate(names):
+            col, row = divmod(i, rows)
+            d.check(name, str(first + i), x + GROUP_PAD + col * col_w, y + GROUP_TOP + row * box_row, col_w - 2,
+                    style='CHECKBOX')
+        d.button('View All', f'IDC_FLORISK_VIEW_ALL + {index}', x + w - GROUP_PAD - BUTTON_W,
+                 y + GROUP_TOP + tall_rows * box_row + 4)
+        return h
+
+    y = MARGIN
+    h = group(0, MARGIN, y, 126, 5)
+    group(2, MARGIN + 126 + 6, y, width - 2 * MARGIN - 126 - 6, 4, tall_rows=5)
+    y += h + 6
+    for i, index in enumerate((1, 3, 4)):
+        h = group(index, MARGIN + i * (84 + 6), y, 84, 4)
+    d.ok_cancel(y + h + 8)
+    return d
+
+
 def list_dialogs():
     return [
         organiser('IDD_SAVED_VIEWS', '3D Views', '3D Views: the design\'s saved views in their order, to move, '
@@ -461,6 +503,7 @@ def list_dialogs():
         vistalux_properties(),
         vistalux_info(),
         picture_window(),
+        florisk(),
     ]
 
 

@@ -126,3 +126,8 @@
 
 // The picture window of the hardiness-zone maps.
 #define IDD_PICTURE 2002
+
+// Florisk: the check boxes of the five plant filters (zones 5-14, sun light 15-18, soil 19-26,
+// water 27-30, propagation 31-34) and the "View All" of each, 100 to 104.
+#define IDD_FLORISK 1085
+#define IDC_FLORISK_VIEW_ALL 100

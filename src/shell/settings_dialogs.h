@@ -126,6 +126,12 @@ extern int16_t g_DefaultPlantingAge;
 int ShowPlantingAgeDialog(DesignSettings* settings);
 INT_PTR CALLBACK PlantingAgeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Florisk... (1085): the design's five plant filters (zones, sun light, soil, water,
+// propagation; bit n the n-th box, 0xFFFF "View All"); OK with no box checked is refused. The
+// launcher, ShowFloriskDialog, is what the library menus ask for (core/needs/needs_library_shell.h).
+constexpr int kFloriskFilterCount = 5;
+INT_PTR CALLBACK FloriskDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
 // "3D Views" (9003): the design's saved views to move up and down, rename and delete; 1 after
 // Close. "View Name" (9004) over `owner`: the view's name, which no other view of the design may
 // have; 1 after OK. A rename of the design's current view renames it there too.

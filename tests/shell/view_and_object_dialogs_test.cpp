@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -523,6 +524,50 @@ TEST_F(ViewAndObjectDialogsTest, AnEmptiedWorkshopDescriptionIsRemoved) {
     EXPECT_EQ("Solar Shade", std::string(obj->Text1));
 }
 
+TEST_F(ViewAndObjectDialogsTest, FloriskWantsOneBoxCheckedAndViewAllChecksAGroup) {
+    DesignSettings* s = Settings();
+    const int32_t start[5] = {0x5, 0x1, 0x80, 0x0, 0xF};
+    // Each case: the clicks, whether OK is refused, and the filters stored after it.
+    const struct {
+        std::vector<int> clicks;
+        bool refused;
+        std::vector<int32_t> stored;
+    } cases[] = {
+        // Zone 1 off, zone 2 on; Acidic off; Winter off.
+        {{5, 6, 26, 31}, false, {0x6, 0x1, 0x0, 0x0, 0xE}},
+        // Every checked box cleared: refused, nothing stored.
+        {{5, 7, 15, 26, 31, 32, 33, 34}, true, {0x5, 0x1, 0x80, 0x0, 0xF}},
+        // Then the soil's "View All" alone is enough.
+        {{5, 7, 15, 26, 31, 32, 33, 34, IDC_FLORISK_VIEW_ALL + 2}, false, {0x0, 0x0, 0xFFFF, 0x0, 0x0}},
+    };
+    for (const auto& c : cases) {
+        memcpy(s->FloriskFilters, start, sizeof start);
+        MessageBoxScript boxes;
+        boxes.AnswerAllWith(IDOK);
+        HWND dialog = Open(MAKEINTRESOURCEA(IDD_FLORISK), FloriskDlgProc);
+        EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(dialog, 7));
+        EXPECT_EQ(BST_UNCHECKED, IsDlgButtonChecked(dialog, 8));
+        for (int id : c.clicks) {
+            Click(dialog, id);
+        }
+        Close(dialog, IDOK);
+        SCOPED_TRACE(testing::PrintToString(c.clicks));
+        EXPECT_EQ(c.refused ? 1u : 0u, boxes.Shown().size());
+        if (c.refused) {
+            EXPECT_EQ("No florisk options are selected.  Please select at least one florisk option for viewing plants.",
+                      boxes.Shown()[0].text);
+        }
+        EXPECT_EQ(c.stored, std::vector<int32_t>(s->FloriskFilters, s->FloriskFilters + 5));
+    }
+    // Cancel keeps the design's filters.
+    memcpy(s->FloriskFilters, start, sizeof start);
+    HWND dialog = Open(MAKEINTRESOURCEA(IDD_FLORISK), FloriskDlgProc);
+    Click(dialog, IDC_FLORISK_VIEW_ALL);
+    EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(dialog, 14));
+    Close(dialog, IDCANCEL);
+    EXPECT_EQ(0x5, s->FloriskFilters[0]);
+}
+
 // A picture of coloured bands, as a zone map's legend runs from cold to warm.
 std::string BandedBitmap(int width, int height) {
     const int row = (width * 3 + 3) / 4 * 4;
@@ -573,6 +618,7 @@ TEST_F(ViewAndObjectDialogsTest, EveryDialogIsLaidOutOnItsGrid) {
         {MAKEINTRESOURCEA(IDD_VISTALUX_PROPERTIES), VistaluxPropertiesDialogProc, "vistalux_properties"},
         {MAKEINTRESOURCEA(IDD_VISTALUX_INFO), VistaluxInfoDlgProc, "vistalux_info"},
         {MAKEINTRESOURCEA(IDD_PICTURE), PictureDialogProc, "zone_map"},
+        {MAKEINTRESOURCEA(IDD_FLORISK), FloriskDlgProc, "florisk"},
     };
     for (const auto& d : dialogs) {
         HWND dialog = Open(d.name, d.proc);
