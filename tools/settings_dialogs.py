@@ -424,6 +424,42 @@ def picture_window():
     return d
 
 
+PLANT_DETAIL_ROWS = [
+    # (label, field) in two columns
+    [('Common Name:', 'IDC_PLANT_COMMON_NAME'), ('Botanical Name:', 'IDC_PLANT_BOTANICAL_NAME'),
+     ('Age Planted:', 'IDC_PLANT_AGE_PLANTED'), ('Current Height:', 'IDC_PLANT_CURRENT_HEIGHT'),
+     ('Mature Height:', 'IDC_PLANT_MATURE_HEIGHT'), ('Zones:', 'IDC_PLANT_ZONES'),
+     ('Temperature:', 'IDC_PLANT_TEMPERATURE'), ('Sun Light:', 'IDC_PLANT_SUN_LIGHT'),
+     ('Water:', 'IDC_PLANT_WATER'), ('Soil:', 'IDC_PLANT_SOIL'), ('Propagation:', 'IDC_PLANT_PROPAGATION')],
+    [('Flower Color:', 'IDC_PLANT_FLOWER_COLOR'), ('Plant Texture:', 'IDC_PLANT_TEXTURE'),
+     ('Fruit Type:', 'IDC_PLANT_FRUIT_TYPE'), ('Foliage Change:', 'IDC_PLANT_FOLIAGE_CHANGE'),
+     ('Usage:', 'IDC_PLANT_USAGE'), ('Foliage Type:', 'IDC_PLANT_FOLIAGE_TYPE'),
+     ('Plant Shape:', 'IDC_PLANT_SHAPE')],
+]
+
+
+def plant_details():
+    """One plant's details, read only: two columns of labelled fields and Close."""
+    label_w, field_w = 56, 110
+    column_w = label_w + 4 + field_w
+    width = 2 * MARGIN + 2 * column_w + 12
+    d = Dialog('IDD_PLANT_DETAILS', 'Plant Details', width, 'Plant Details: what the plant library says of '
+               'one plant, and its age and height in the design; nothing can be changed.')
+    bottom = 0
+    for column, rows in enumerate(PLANT_DETAIL_ROWS):
+        x = MARGIN + column * (column_w + 12)
+        y = MARGIN + 4
+        for text, ident in rows:
+            d.label(text, x, y, label_w)
+            d.edit(ident, x + label_w + 4, y, field_w, 'ES_AUTOHSCROLL | ES_READONLY')
+            y += ROW
+        bottom = max(bottom, y)
+    d.add(f'DEFPUSHBUTTON   "Close", IDCANCEL, {width - MARGIN - BUTTON_W}, {bottom + 8}, {BUTTON_W}, {BUTTON_H}, '
+          'WS_TABSTOP')
+    d.height = bottom + 8 + BUTTON_H + MARGIN
+    return d
+
+
 def plan_dialogs():
     d = single_field('IDD_OBJECT_NAME', 'Object Name',
                      'Object Name: the name of a custom door, window, accessory, workshop object or fixture; '
@@ -444,7 +480,7 @@ def plan_dialogs():
     # EDITTEXT is FIELD_H high: a description needs several lines.
     info.controls[-1] = info.controls[-1].replace(f', {inner}, {FIELD_H},', f', {inner}, 64,')
     info.ok_cancel(y + 64 + 10)
-    return [d, info]
+    return [d, info, plant_details()]
 
 
 FLORISK_GROUPS = [

@@ -20,13 +20,16 @@
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
+#include "core/records/plant_info.h"
 #include "core/records/saved_view.h"
 #include "core/settings/design_settings.h"
+#include "core/units/measurement.h"
 #include "core/units/plan_units.h"
 #include "design_run_test.h"
 #include "dialog_driver.h"
 #include "plan/dialogs/object_name_dialog_ids.h"
 #include "plan/dialogs/object_name_dialogs.h"
+#include "plan/dialogs/plant_details_dialog.h"
 #include "shell/address_commands.h"
 #include "shell/command_families.h"
 #include "shell/help_centres.h"
@@ -595,6 +598,62 @@ void CALLBACK TakeShotAndCancel(HWND dialog, UINT, UINT_PTR timer, DWORD) {
     RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     SaveScreenshot(dialog, g_shotName.c_str());
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST_F(ViewAndObjectDialogsTest, PlantDetailsShowTheWordsOfTheCodesAndTheFilesTexts) {
+    const struct {
+        std::vector<int> zones;
+        const char* shown;
+    } zoneCases[] = {{{}, "n/a"}, {{3, 10}, "3, 10"}, {{1, 2, 5}, "1, 2, 5"}};
+    for (const auto& c : zoneCases) {
+        PlantInfo info = {};
+        for (int zone : c.zones) {
+            info.zones[zone - 1] = 1;
+        }
+        EXPECT_EQ(c.shown, PlantZonesText(&info));
+    }
+    EXPECT_EQ("Seedling", PlantAgeText(0));
+    EXPECT_EQ("1 Year Old", PlantAgeText(1));
+    EXPECT_EQ("7 Years Old", PlantAgeText(7));
+
+    // An imported plant: its information lies beside its picture.
+    const std::string picture = folder_ + "\\Maple.bmp";
+    ASSERT_TRUE(WriteFileBytes(folder_ + "\\Maple.qti",
+                               std::string("[Description]\r\nCommonName=Sugar Maple\r\nBotanicalName=Acer "
+                                           "saccharum\r\nPropagation=4\r\nWater=2\r\nSunLight=3\r\nSoilType=9\r\n"
+                                           "MaximumGrowthHeight=900\r\nZone3=1\r\nZone8=1\r\n"
+                                           "FlowerColor=Yellow-green\r\nUsage=Shade tree\r\n")));
+    Layer* floor = g_App.currentDocument->activeLayer;
+    PlanObject* plant = CreatePlanObject(ObjectKind::Plant, 1, 1, nullptr, nullptr, 1.0f, 6, 0, nullptr, nullptr,
+                                         nullptr, nullptr, floor, nullptr);
+    AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, 0, 0, 0, nullptr, nullptr, plant), plant);
+    plant->Subkind = 153;
+    plant->KindData = CopyText(picture.c_str(), "PlantPath");
+    PlantInfo blank = {};
+    plant->PlantInfo = DuplicatePlantInfo(&blank);
+    plant->Option = 3;
+    AddObjectToLayer(plant, floor);
+
+    DialogDriver driver;
+    std::vector<std::string> shown;
+    driver.Expect("Plant Details", [&](HWND dialog) {
+        for (int item : {IDC_PLANT_COMMON_NAME, IDC_PLANT_BOTANICAL_NAME, IDC_PLANT_PROPAGATION, IDC_PLANT_WATER,
+                         IDC_PLANT_SUN_LIGHT, IDC_PLANT_SOIL, IDC_PLANT_ZONES, IDC_PLANT_AGE_PLANTED,
+                         IDC_PLANT_MATURE_HEIGHT, IDC_PLANT_FLOWER_COLOR, IDC_PLANT_USAGE, IDC_PLANT_SHAPE}) {
+            shown.push_back(Text(dialog, item));
+        }
+        g_shotName = "plant_details";
+        SetTimer(dialog, 1, 300, TakeShotAndCancel);
+    });
+    EXPECT_EQ(1, ShowPlantDetailsDialog(Settings(), plant));
+    char mature[kMeasureTextSize] = "";
+    FormatLength(900.0f, mature);
+    EXPECT_EQ((std::vector<std::string>{"Sugar Maple", "Acer saccharum", "Autumn", "Average", "Moderate", "Potting",
+                                        "3, 8", "3 Years Old", mature, "Yellow-green", "Shade tree", "n/a"}),
+              shown);
+    // Not a plant, or a plant without a description: nothing opens.
+    EXPECT_EQ(0, ShowPlantDetailsDialog(Settings(), AddObject(ObjectKind::Rectangle)));
+    EXPECT_EQ(0, ShowPlantDetailsDialog(Settings(), AddObject(ObjectKind::Plant)));
 }
 
 // Every dialog as a person sees it, kept where DOMIVO_SCREENSHOT_DIR names (nothing without it).

@@ -49,11 +49,6 @@ int ShowDeckFramingDialog() {
     return 0;
 }
 
-int ShowPlantDetailsDialog(DesignSettings*, PlanObject* plant) {
-    NoteStandInCall("ShowPlantDetailsDialog", plant);
-    return 0;
-}
-
 void FillShapeWithPlants(PlanObject* obj) {
     NoteStandInCall("FillShapeWithPlants", obj);
 }

@@ -24,8 +24,6 @@ int ShowStairFramingDialog();
 int ShowCutoutFramingDialog();
 int ShowDeckFramingDialog();
 
-// The modal "Plant Details" dialog of a plant.
-int ShowPlantDetailsDialog(DesignSettings* settings, PlanObject* plant);
 // Plants the outline with the current plant selection (one undo step).
 void FillShapeWithPlants(PlanObject* obj);
 
