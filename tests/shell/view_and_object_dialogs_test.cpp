@@ -16,6 +16,7 @@
 #include "core/edits/selection.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/object_subkinds.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -627,7 +628,7 @@ TEST_F(ViewAndObjectDialogsTest, PlantDetailsShowTheWordsOfTheCodesAndTheFilesTe
     PlanObject* plant = CreatePlanObject(ObjectKind::Plant, 1, 1, nullptr, nullptr, 1.0f, 6, 0, nullptr, nullptr,
                                          nullptr, nullptr, floor, nullptr);
     AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, 0, 0, 0, nullptr, nullptr, plant), plant);
-    plant->Subkind = 153;
+    plant->Subkind = kSubkindCustomPlant;
     plant->KindData = CopyText(picture.c_str(), "PlantPath");
     PlantInfo blank = {};
     plant->PlantInfo = DuplicatePlantInfo(&blank);

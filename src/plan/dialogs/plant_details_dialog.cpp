@@ -8,6 +8,7 @@
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/object_subkinds.h"
 #include "core/needs/needs_materials.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/plan_object.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-// A plant brought in from a picture of the user's keeps its information beside that picture.
-constexpr int32_t kImportedPlantSubkind = 153;
 constexpr int kFreeTextLength = 60;
 
 // The plant being shown while the dialog is open.
@@ -41,7 +40,8 @@ template <size_t N> const char* CodeWord(const char* const (&words)[N], int code
 // The information file: an imported plant's beside its picture, a library plant's by its texture.
 std::string InformationFile(const PlanObject* plant) {
     char file[MAX_PATH] = "";
-    if (plant->Subkind == kImportedPlantSubkind) {
+    // A plant brought in from a picture of the user's keeps its information beside that picture.
+    if (plant->Subkind == kSubkindCustomPlant) {
         if (plant->KindData) {
             snprintf(file, sizeof file, "%s", static_cast<const char*>(plant->KindData));
             const size_t length = strlen(file);
