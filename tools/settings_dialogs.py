@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes src/shell/settings_dialogs.rc: the dialogs that edit the design's settings (grid,
 dimensions, ceiling heights, zooms, plan scale, camera and working elevations), the colour
-dialogs, the tracing picture's dialog and the small tool option dialogs.
+dialogs, the tracing picture's dialog, the small tool option dialogs, the saved-view and plant
+dialogs and the picture dialogs; and src/plan/dialogs/object_name_dialogs.rc, the dialogs the plan's
+object menus open (an object's name, a workshop object's information).
 
 Every dialog is laid out on one grid so that they look alike: a 7-unit margin, labels right-aligned
 against their fields, fields 12 units high on 16-unit rows, group boxes with 7 units inside, and OK
@@ -11,6 +13,7 @@ import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, '..', 'src', 'shell', 'settings_dialogs.rc')
+PLAN_OUT = os.path.join(HERE, '..', 'src', 'plan', 'dialogs', 'object_name_dialogs.rc')
 
 MARGIN = 7
 BUTTON_W, BUTTON_H = 50, 14
@@ -339,6 +342,207 @@ def screen_colours():
     return d
 
 
+def spin_years(name, caption, comment, label, note=None):
+    """A number of years typed or stepped with the spin bar beside it, and a note under it."""
+    label_w, field_w = 50, 36
+    width = 2 * BUTTON_W + GAP + 2 * MARGIN + 40
+    d = Dialog(name, caption, width, comment)
+    y = MARGIN + 4
+    d.label(label, MARGIN, y, label_w)
+    x = MARGIN + label_w + 4
+    d.edit('IDC_NUMBER_FIELD', x, y, field_w, 'ES_NUMBER | ES_AUTOHSCROLL')
+    d.add(f'SCROLLBAR       IDC_NUMBER_SPIN, {x + field_w}, {y}, 10, {FIELD_H}, SBS_VERT')
+    d.label('Years', x + field_w + 14, y, 30, right=False)
+    if note:
+        y += ROW - 2
+        d.label(note, x, y, width - MARGIN - x, right=False)
+    d.ok_cancel(y + FIELD_H + 12)
+    return d
+
+
+def organiser(name, caption, comment, order, rename, delete):
+    """A list of named entries in their order, the up and down arrows that move the selected ones,
+    and the buttons that rename and delete them; Close (IDOK) ends it."""
+    list_w, list_h = 140, 112
+    width = MARGIN + list_w + 10 + 8 + 64 + MARGIN
+    d = Dialog(name, caption, width, comment)
+    y = MARGIN
+    d.label(order, MARGIN, y - 2, list_w, right=False)
+    y += 10
+    d.add(f'LISTBOX         IDC_ORGANISER_LIST, {MARGIN}, {y}, {list_w}, {list_h}, '
+          f'LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL | WS_TABSTOP')
+    d.add(f'SCROLLBAR       IDC_ORGANISER_ARROWS, {MARGIN + list_w + 2}, {y}, 10, 24, SBS_VERT')
+    bx = MARGIN + list_w + 10 + 8
+    d.button(rename, 'IDC_ORGANISER_RENAME', bx, y, 64)
+    d.button(delete, 'IDC_ORGANISER_DELETE', bx, y + BUTTON_H + GAP, 64)
+    d.add(f'DEFPUSHBUTTON   "Close", IDOK, {bx}, {y + list_h - BUTTON_H}, 64, {BUTTON_H}, WS_TABSTOP')
+    d.height = y + list_h + MARGIN
+    return d
+
+
+def vistalux_properties():
+    d = labelled_fields('IDD_VISTALUX_PROPERTIES', 'Vistalux Properties',
+                        'Vistalux Properties: the width and height of a picture standing in the design, '
+                        'and whether it is turned over.',
+                        [('Width:', 'IDC_VISTALUX_WIDTH'), ('Height:', 'IDC_VISTALUX_HEIGHT')],
+                        label_w=30, field_w=90)
+    # The check box goes between the fields and OK and Cancel, which move down under it.
+    d.controls = d.controls[:-2]
+    y = MARGIN + 4 + 2 * ROW
+    d.check('Flip Image Horizontal', 'IDC_VISTALUX_FLIP', MARGIN + 34, y, 100)
+    d.ok_cancel(y + CHECK_H + 12)
+    return d
+
+
+def vistalux_info():
+    width = 260
+    d = Dialog('IDD_VISTALUX_INFO', 'Vistalux Info', width,
+               'Vistalux Info: the picture file of the selected Vistalux image, and the way to another.')
+    inner = width - 2 * MARGIN
+    y = MARGIN
+    d.label('Image File:', MARGIN, y, inner, right=False)
+    y += 11
+    d.add(f'CONTROL         "", IDC_VISTALUX_PATH, "Static", SS_LEFT | SS_PATHELLIPSIS | SS_SUNKEN, '
+          f'{MARGIN}, {y}, {inner}, {FIELD_H}')
+    y += FIELD_H + 10
+    right = width - MARGIN
+    d.button('&Set Image...', 'IDOK', right - 2 * BUTTON_W - GAP, y, default=True)
+    d.button('Cancel', 'IDCANCEL', right - BUTTON_W, y)
+    d.height = y + BUTTON_H + MARGIN
+    return d
+
+
+def picture_window():
+    """The window of a picture (the hardiness-zone maps): no caption and no controls; the procedure
+    sizes it to the picture's 506 x 356 pixels and paints it."""
+    d = Dialog('IDD_PICTURE', '', 300, 'The picture window of the hardiness-zone maps; a click closes it.')
+    d.height = 200
+    lines = d.lines()
+    lines[2] = 'STYLE DS_SETFONT | DS_SHELLFONT | DS_MODALFRAME | WS_POPUP | WS_BORDER'
+    lines.pop(3)  # no caption
+    d.lines = lambda: lines
+    return d
+
+
+PLANT_DETAIL_ROWS = [
+    # (label, field) in two columns
+    [('Common Name:', 'IDC_PLANT_COMMON_NAME'), ('Botanical Name:', 'IDC_PLANT_BOTANICAL_NAME'),
+     ('Age Planted:', 'IDC_PLANT_AGE_PLANTED'), ('Current Height:', 'IDC_PLANT_CURRENT_HEIGHT'),
+     ('Mature Height:', 'IDC_PLANT_MATURE_HEIGHT'), ('Zones:', 'IDC_PLANT_ZONES'),
+     ('Temperature:', 'IDC_PLANT_TEMPERATURE'), ('Sun Light:', 'IDC_PLANT_SUN_LIGHT'),
+     ('Water:', 'IDC_PLANT_WATER'), ('Soil:', 'IDC_PLANT_SOIL'), ('Propagation:', 'IDC_PLANT_PROPAGATION')],
+    [('Flower Color:', 'IDC_PLANT_FLOWER_COLOR'), ('Plant Texture:', 'IDC_PLANT_TEXTURE'),
+     ('Fruit Type:', 'IDC_PLANT_FRUIT_TYPE'), ('Foliage Change:', 'IDC_PLANT_FOLIAGE_CHANGE'),
+     ('Usage:', 'IDC_PLANT_USAGE'), ('Foliage Type:', 'IDC_PLANT_FOLIAGE_TYPE'),
+     ('Plant Shape:', 'IDC_PLANT_SHAPE')],
+]
+
+
+def plant_details():
+    """One plant's details, read only: two columns of labelled fields and Close."""
+    label_w, field_w = 56, 110
+    column_w = label_w + 4 + field_w
+    width = 2 * MARGIN + 2 * column_w + 12
+    d = Dialog('IDD_PLANT_DETAILS', 'Plant Details', width, 'Plant Details: what the plant library says of '
+               'one plant, and its age and height in the design; nothing can be changed.')
+    bottom = 0
+    for column, rows in enumerate(PLANT_DETAIL_ROWS):
+        x = MARGIN + column * (column_w + 12)
+        y = MARGIN + 4
+        for text, ident in rows:
+            d.label(text, x, y, label_w)
+            d.edit(ident, x + label_w + 4, y, field_w, 'ES_AUTOHSCROLL | ES_READONLY')
+            y += ROW
+        bottom = max(bottom, y)
+    d.add(f'DEFPUSHBUTTON   "Close", IDCANCEL, {width - MARGIN - BUTTON_W}, {bottom + 8}, {BUTTON_W}, {BUTTON_H}, '
+          'WS_TABSTOP')
+    d.height = bottom + 8 + BUTTON_H + MARGIN
+    return d
+
+
+def plan_dialogs():
+    d = single_field('IDD_OBJECT_NAME', 'Object Name',
+                     'Object Name: the name of a custom door, window, accessory, workshop object or fixture; '
+                     'the procedure captions it by the kind.', 'Name:', 'IDC_OBJECT_NAME', label_w=24, field_w=150)
+    width = 250
+    info = Dialog('IDD_OBJECT_INFORMATION', 'Vextor Object Information', width,
+                  'Vextor Object Information: the name of an object made in the workshop and the '
+                  'description of its energy efficiency.')
+    inner = width - 2 * MARGIN
+    y = MARGIN + 4
+    info.label('Object Name:', MARGIN, y, 50)
+    info.edit('IDC_OBJECT_NAME', MARGIN + 54, y, inner - 54)
+    y += ROW + 2
+    info.label('Energy Efficiency Description:', MARGIN, y, inner, right=False)
+    y += 11
+    info.edit('IDC_OBJECT_DESCRIPTION', MARGIN, y, inner,
+              'ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL')
+    # EDITTEXT is FIELD_H high: a description needs several lines.
+    info.controls[-1] = info.controls[-1].replace(f', {inner}, {FIELD_H},', f', {inner}, 64,')
+    info.ok_cancel(y + 64 + 10)
+    return [d, info, plant_details()]
+
+
+FLORISK_GROUPS = [
+    # (title, first box id, names, columns), the boxes numbered on from the first
+    ('Hardiness Zones', 5, [f'Zone {n}' for n in range(1, 11)], 2),
+    ('Sun Light', 15, ['Minimal', 'Average', 'Moderate', 'Excessive'], 1),
+    ('Soil', 19, ['Sandy', 'Sandy Loam', 'Loam', 'Silty Loam', 'Clay Loam', 'Clay', 'Alkaline', 'Acidic'], 2),
+    ('Water', 27, ['Minimal', 'Average', 'Moderate', 'Excessive'], 1),
+    ('Propagation', 31, ['Winter', 'Spring', 'Summer', 'Autumn'], 1),
+]
+
+
+def florisk():
+    """The plant filter: a group of check boxes for each quality, each with its "View All"."""
+    width = 2 * MARGIN + 3 * 84 + 2 * 6
+    d = Dialog('IDD_FLORISK', 'Florisk...', width, 'Florisk: which plants the plant library shows, by '
+               'hardiness zone, sun light, soil, water and propagation.')
+    box_row = 12
+
+    def group(index, x, y, w, rows, tall_rows=None):
+        """`rows` boxes a column, in a group as tall as `tall_rows` rows (its neighbour's)."""
+        title, first, names, columns = FLORISK_GROUPS[index]
+        tall_rows = tall_rows or rows
+        h = GROUP_TOP + tall_rows * box_row + 4 + BUTTON_H + GROUP_PAD
+        d.group(title, x, y, w, h)
+        col_w = (w - 2 * GROUP_PAD) // columns
+        for i, name in enumerate(names):
+            col, row = divmod(i, rows)
+            d.check(name, str(first + i), x + GROUP_PAD + col * col_w, y + GROUP_TOP + row * box_row, col_w - 2,
+                    style='CHECKBOX')
+        d.button('View All', f'IDC_FLORISK_VIEW_ALL + {index}', x + w - GROUP_PAD - BUTTON_W,
+                 y + GROUP_TOP + tall_rows * box_row + 4)
+        return h
+
+    y = MARGIN
+    h = group(0, MARGIN, y, 126, 5)
+    group(2, MARGIN + 126 + 6, y, width - 2 * MARGIN - 126 - 6, 4, tall_rows=5)
+    y += h + 6
+    for i, index in enumerate((1, 3, 4)):
+        h = group(index, MARGIN + i * (84 + 6), y, 84, 4)
+    d.ok_cancel(y + h + 8)
+    return d
+
+
+def list_dialogs():
+    return [
+        organiser('IDD_SAVED_VIEWS', '3D Views', '3D Views: the design\'s saved views in their order, to move, '
+                  'rename and delete.', 'View Order:', '&Rename View', '&Delete View'),
+        single_field('IDD_VIEW_NAME', 'View Name', 'View Name: the name of a saved 3D view.', 'Name:',
+                     'IDC_NAME_FIELD', label_w=24, field_w=150),
+        spin_years('IDD_PLANT_GROWTH', 'Plant Growth Projection',
+                   'Plant Growth Projection: how many years the plants grow at most, 2 to 50.', 'Grow To:',
+                   '(Maximum Growing Age)'),
+        spin_years('IDD_PLANTING_AGE', 'Planting Age', 'Planting Age: the age of the plants placed from now on, '
+                   '0 to 20 years.', 'Age Planted:'),
+        vistalux_properties(),
+        vistalux_info(),
+        picture_window(),
+        florisk(),
+    ]
+
+
 def dialogs():
     result = [
         single_field('IDD_LINE_WEIGHT', 'Line Weight', 'Line Weight: the weight in points, 1 to 20.',
@@ -378,6 +582,7 @@ def dialogs():
     result.append(image_trace())
     result.append(theme_colours())
     result.append(screen_colours())
+    result += list_dialogs()
     return result
 
 
@@ -391,6 +596,15 @@ def main():
     for d in dialogs():
         lines += d.lines()
     with open(OUT, 'w', newline='\n') as f:
+        f.write('\n'.join(lines))
+    lines = ['// Drawn by tools/settings_dialogs.py; do not edit. Texts are English; the procedures',
+             '// localise them.',
+             '#include <windows.h>',
+             '#include "plan/dialogs/object_name_dialog_ids.h"',
+             '']
+    for d in plan_dialogs():
+        lines += d.lines()
+    with open(PLAN_OUT, 'w', newline='\n') as f:
         f.write('\n'.join(lines))
 
 

@@ -78,11 +78,9 @@ const CommandRange kStandInCommands[] = {
     {4102, 4108, kImportExportFamily}, {4110, 4111, kImportExportFamily}, {5272, 5272, kImportExportFamily},
     // SketchUp, 3DS and VRML exchange.
     {5370, 5370, kImportExportFamily}, {5471, 5471, kImportExportFamily}, {5600, 5600, kImportExportFamily},
-    // Pictures: the library imports and the Vistalux image.
-    {5355, 5355, kImportExportFamily}, {5467, 5469, kImportExportFamily},
+    // Pictures: the library imports.
+    {5467, 5469, kImportExportFamily},
     // The view and 3D commands whose whole action is a dialog, pane or view not built yet.
-    {IDM_DESIGN_PLANT_GROWTH_PROJECTION, IDM_DESIGN_PLANT_GROWTH_PROJECTION, kViewFamily},
-    {IDM_DESIGN_PLANTING_AGE, IDM_DESIGN_PLANTING_AGE, kViewFamily},
     {IDM_DESIGN_SHOW_PLANT_BAR, IDM_DESIGN_SHOW_PLANT_BAR, kViewFamily},
     {IDM_3D_PALETTE_VISIBLE, IDM_3D_PALETTE_VISIBLE, kView3DFamily},
     {IDM_3D_LIGHTING, IDM_3D_LIGHTING, kView3DFamily},
@@ -92,8 +90,6 @@ const CommandRange kStandInCommands[] = {
     {IDM_3D_ADJUST_LIGHTING_TO_NIGHTTIME, IDM_3D_ADJUST_LIGHTING_TO_NIGHTTIME, kView3DFamily},
     {IDM_3D_ALL_LIGHT_FIXTURES_ON, IDM_3D_ALL_LIGHT_FIXTURES_ON, kView3DFamily},
     {IDM_3D_ALL_LIGHT_FIXTURES_OFF, IDM_3D_ALL_LIGHT_FIXTURES_OFF, kView3DFamily},
-    {IDM_3D_SAVED_3D_VIEWS_SAVE_CURRENT_VIEW, IDM_3D_SAVED_3D_VIEWS_SAVE_CURRENT_VIEW, kView3DFamily},
-    {IDM_ORGANIZE_VIEWS, IDM_ORGANIZE_VIEWS, kViewFamily},
 };
 
 } // namespace

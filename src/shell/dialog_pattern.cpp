@@ -3,7 +3,9 @@
 
 #include "core/app/app_state.h"
 #include "core/base/language.h"
+#include "core/win32/dialog_fields.h"
 #include "core/win32/message_box.h"
+#include "shell/settings_dialog_ids.h"
 #include "shell/shell_windows.h"
 
 namespace {
@@ -42,4 +44,25 @@ void ShowDialogMessage(const char* text) {
 
 long ZoomPercent(float zoom) {
     return static_cast<long>(zoom * 100.0f + 0.5f);
+}
+
+void SetNumber(HWND dialog, long value) {
+    SetDialogItemLong(dialog, IDC_NUMBER_FIELD, value, true);
+}
+
+void PrepareSpin(HWND dialog) {
+    HWND spin = GetDlgItem(dialog, IDC_NUMBER_SPIN);
+    SetScrollRange(spin, SB_CTL, 0, 2, FALSE);
+    SetScrollPos(spin, SB_CTL, 1, TRUE);
+}
+
+bool OnSpin(HWND dialog, WPARAM wParam, LPARAM lParam, long (*step)(long, int)) {
+    const int code = LOWORD(wParam);
+    if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) != IDC_NUMBER_SPIN) {
+        return false;
+    }
+    if (code == SB_LINEUP || code == SB_LINEDOWN) {
+        SetNumber(dialog, step(GetDialogItemLong(dialog, IDC_NUMBER_FIELD), code));
+    }
+    return true;
 }

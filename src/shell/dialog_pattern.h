@@ -33,6 +33,13 @@ template <typename Apply> INT_PTR EndOnOkOrCancel(HWND dialog, WPARAM wParam, Ap
 void LocaliseDialogTexts(HWND dialog);
 // A task-modal information box without owner, captioned with the program's title.
 void ShowDialogMessage(const char* text);
+// The dialogs of one number (IDC_NUMBER_FIELD) with a spin bar beside it (IDC_NUMBER_SPIN): the
+// field shows a number, selected; the bar's thumb is kept in the middle of a small range so
+// that both its arrows stay enabled; a scroll message from the bar sets the number that `step`
+// makes of the field's number and the arrow's code (false for a message from another control).
+void SetNumber(HWND dialog, long value);
+void PrepareSpin(HWND dialog);
+bool OnSpin(HWND dialog, WPARAM wParam, LPARAM lParam, long (*step)(long, int));
 // Whole percent of a zoom: zoom x 100 + 0.5 cut to a whole number.
 long ZoomPercent(float zoom);
 

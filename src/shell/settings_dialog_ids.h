@@ -97,3 +97,37 @@
 #define IDC_SCREEN_SWATCH_FIRST 100
 #define IDC_SCREEN_LABEL_FIRST 1000
 #define IDC_SCREEN_COLOUR_COUNT 18
+
+// The organisers of named lists ("3D Views"): the list in its order, the arrows that move the
+// selected entries up and down, and the buttons that rename and delete them; IDOK is Close.
+#define IDD_SAVED_VIEWS 9003
+#define IDC_ORGANISER_LIST 50
+#define IDC_ORGANISER_ARROWS 100
+#define IDC_ORGANISER_RENAME 101
+#define IDC_ORGANISER_DELETE 102
+
+// View Name: the name field.
+#define IDD_VIEW_NAME 9004
+#define IDC_NAME_FIELD 10
+
+// Plant Growth Projection and Planting Age: years in IDC_NUMBER_FIELD with IDC_NUMBER_SPIN.
+#define IDD_PLANT_GROWTH 1045
+#define IDD_PLANTING_AGE 1046
+
+// Vistalux Properties: the picture's width and height and the flip request.
+#define IDD_VISTALUX_PROPERTIES 1086
+#define IDC_VISTALUX_WIDTH 5
+#define IDC_VISTALUX_HEIGHT 6
+#define IDC_VISTALUX_FLIP 10
+
+// Vistalux Info: the picture's path; IDOK is "Set Image...".
+#define IDD_VISTALUX_INFO 3301
+#define IDC_VISTALUX_PATH 100
+
+// The picture window of the hardiness-zone maps.
+#define IDD_PICTURE 2002
+
+// Florisk: the check boxes of the five plant filters (zones 5-14, sun light 15-18, soil 19-26,
+// water 27-30, propagation 31-34) and the "View All" of each, 100 to 104.
+#define IDD_FLORISK 1085
+#define IDC_FLORISK_VIEW_ALL 100

@@ -1,23 +1,7 @@
-// The settings dialogs still standing in (PENDING.md): none has its template yet, so none opens
-// and nothing changes.
+// The settings dialog still standing in (PENDING.md): 3D Lighting has no template yet, so it
+// does not open and nothing changes.
 #include "shell/settings_dialogs.h"
 
-int ShowPlantGrowthDialog(DesignSettings*) {
-    return 0;
-}
-
-int ShowPlantingAgeDialog(DesignSettings*) {
-    return 0;
-}
-
 int ShowLightingDialog(DesignSettings*) {
-    return 0;
-}
-
-int ShowSavedViewsDialog(DesignSettings*) {
-    return 0;
-}
-
-int ShowViewNameDialog(HWND, DesignSettings*, SavedView3D*) {
     return 0;
 }

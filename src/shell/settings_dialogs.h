@@ -116,11 +116,29 @@ POINT ColourChooserPlace(POINT anchor, SIZE chooser, const RECT& workArea);
 // Cancel; the show-again flag (1 keep showing) is written to `showAgain`, 1 after Cancel.
 int ShowAlertQuestion(const char* caption, const char* text, uint8_t* showAgain);
 
-// Stand-ins (PENDING.md): 3D Lighting (1051), Plant Growth Projection (1045), Planting Age (1046),
-// "3D Views" (9003), the organiser of the saved views (1 after Close), and the name of a saved
-// view (9004, 1 after OK).
+// Plant Growth Projection (1045): the years the plants grow at most, 2 to 50, kept in the
+// program's last growth stage (years + 3); the design's growth is lowered to it when past it.
 int ShowPlantGrowthDialog(DesignSettings* settings);
+INT_PTR CALLBACK PlantGrowthDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Planting Age (1046), 0 to 20 years: the age of the plants placed from now on, which the
+// selected plants of every floor take too.
+extern int16_t g_DefaultPlantingAge;
 int ShowPlantingAgeDialog(DesignSettings* settings);
-int ShowLightingDialog(DesignSettings* settings);
+INT_PTR CALLBACK PlantingAgeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Florisk... (1085): the design's five plant filters (zones, sun light, soil, water,
+// propagation; bit n the n-th box, 0xFFFF "View All"); OK with no box checked is refused. The
+// launcher, ShowFloriskDialog, is what the library menus ask for (core/needs/needs_library_shell.h).
+constexpr int kFloriskFilterCount = 5;
+INT_PTR CALLBACK FloriskDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// "3D Views" (9003): the design's saved views to move up and down, rename and delete; 1 after
+// Close. "View Name" (9004) over `owner`: the view's name, which no other view of the design may
+// have; 1 after OK. A rename of the design's current view renames it there too.
 int ShowSavedViewsDialog(DesignSettings* settings);
+INT_PTR CALLBACK SavedViewsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 int ShowViewNameDialog(HWND owner, DesignSettings* settings, SavedView3D* view);
+INT_PTR CALLBACK ViewNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Stand-in (PENDING.md): 3D Lighting (1051).
+int ShowLightingDialog(DesignSettings* settings);

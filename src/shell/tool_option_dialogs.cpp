@@ -76,18 +76,6 @@ INT_PTR RoofToolDialog(HWND dialog, UINT message, WPARAM wParam, uint8_t* flags,
         });
 }
 
-// The number field shows a number, selected.
-void SetNumber(HWND dialog, long value) {
-    SetDialogItemLong(dialog, IDC_NUMBER_FIELD, value, true);
-}
-
-// Keeps the spin bar's thumb in the middle of a small range, so both its arrows stay enabled.
-void PrepareSpin(HWND dialog) {
-    HWND spin = GetDlgItem(dialog, IDC_NUMBER_SPIN);
-    SetScrollRange(spin, SB_CTL, 0, 2, FALSE);
-    SetScrollPos(spin, SB_CTL, 1, TRUE);
-}
-
 // Line Weight's arrows: up from 20 or more (or from nothing) wraps to 1, down from 1 to 20.
 long SteppedWeight(long value, int code) {
     if (code == SB_LINEUP) {
@@ -102,18 +90,6 @@ long SteppedTension(long value, int code) {
         return value >= kLowestTension && value <= kHighestTension - 1 ? value + 1 : kLowestTension;
     }
     return value >= 1 && value <= kHighestTension ? value - 1 : kHighestTension;
-}
-
-// A scroll message from the spin bar: the new number, or false for another message.
-bool OnSpin(HWND dialog, WPARAM wParam, LPARAM lParam, long (*step)(long, int)) {
-    const int code = LOWORD(wParam);
-    if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) != IDC_NUMBER_SPIN) {
-        return false;
-    }
-    if (code == SB_LINEUP || code == SB_LINEDOWN) {
-        SetNumber(dialog, step(GetDialogItemLong(dialog, IDC_NUMBER_FIELD), code));
-    }
-    return true;
 }
 
 } // namespace

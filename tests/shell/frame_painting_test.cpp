@@ -22,6 +22,7 @@
 #include "core/settings/design_settings.h"
 #include "core/win32/draw_utils.h"
 #include "design_run_test.h"
+#include "dialog_driver.h"
 #include "shell/frame_painting.h"
 #include "shell/help_centres.h"
 #include "shell/input_polling.h"
@@ -291,8 +292,12 @@ TEST_F(FramePaintingTest, ThePlantGrowthControlStepsTheAgeAndHovers) {
     SendMessageA(frame_, WM_LBUTTONDOWN, MK_LBUTTON, at(control.minus));
     EXPECT_FLOAT_EQ(4.0f, s->PlantAge);
     FrameCommandRecorder commands(frame_);
+    // The middle opens "Plant Growth Projection"; cancelled, it changes nothing.
+    DialogDriver driver;
+    driver.Expect("Plant Growth Projection", [](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0); });
     SendMessageA(frame_, WM_LBUTTONDOWN, MK_LBUTTON, at(control.middle));
     EXPECT_TRUE(commands.Saw(IDM_DESIGN_PLANT_GROWTH_PROJECTION));
+    EXPECT_FLOAT_EQ(4.0f, s->PlantAge);
     ClearToolHover();
 
     // Outside the Landscape plan the control is not there.

@@ -37,6 +37,8 @@
 #include "io/shape_conversion.h"
 #include "io/undo_ring.h"
 #include "plan/dialogs/survey_coordinates.h"
+#include "plan/dialogs/object_name_dialogs.h"
+#include "plan/dialogs/plant_details_dialog.h"
 #include "plan/menus/context_menus_pending.h"
 #include "plan/menus/workshop_launch.h"
 #include "plan/selection/hit_testing.h"

@@ -14,21 +14,6 @@ bool ElevateToSupport(PlanObject* obj, PlanObject*, uint8_t) {
     return false;
 }
 
-int ShowObjectNameDialog(DesignSettings*, PlanObject* obj) {
-    NoteStandInCall("ShowObjectNameDialog", obj);
-    return 0;
-}
-
-int ShowObjectInformationDialog(DesignSettings*, PlanObject* obj) {
-    NoteStandInCall("ShowObjectInformationDialog", obj);
-    return 0;
-}
-
-int ShowPlantDetailsDialog(DesignSettings*, PlanObject* plant) {
-    NoteStandInCall("ShowPlantDetailsDialog", plant);
-    return 0;
-}
-
 void FillShapeWithPlants(PlanObject* obj) {
     NoteStandInCall("FillShapeWithPlants", obj);
 }

@@ -1,5 +1,5 @@
 // What the object menus and the plan's double clicks ask of work not built yet (PENDING.md):
-// elevating onto a selected support, the naming dialogs, the plant library look-ups,
+// elevating onto a selected support, the plant library look-ups,
 // text editing and the workshop launch. Each notes its call and does nothing.
 #pragma once
 
@@ -15,13 +15,6 @@ PlanObject* FindElevationSupport(PlanObject* obj, uint8_t floors, uint8_t ceilin
 // it moved (never now).
 bool ElevateToSupport(PlanObject* obj, PlanObject* support, uint8_t surface);
 
-// The name dialog of a custom door, window, accessory or described fixture (its Text1), and the
-// workshop object's information dialog.
-int ShowObjectNameDialog(DesignSettings* settings, PlanObject* obj);
-int ShowObjectInformationDialog(DesignSettings* settings, PlanObject* obj);
-
-// The modal "Plant Details" dialog of a plant.
-int ShowPlantDetailsDialog(DesignSettings* settings, PlanObject* plant);
 // Plants the outline with the current plant selection (one undo step).
 void FillShapeWithPlants(PlanObject* obj);
 
