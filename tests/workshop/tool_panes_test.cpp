@@ -4,7 +4,9 @@
 // choose its page.
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include "workshop/commands/dispatcher.h"
 #include "workshop/frame/frame_window.h"
 #include "workshop/frame/side_tabs.h"
+#include "workshop/frame/strip_pictures.h"
 #include "workshop/frame/tool_panes.h"
 #include "workshop/model/document.h"
 #include "workshop/model/records.h"
@@ -295,6 +298,106 @@ TEST_F(ToolPanesTest, TheCurrentToolAndTheStateButtonsShowTheirLooks) {
     g_Workshop.sidePanePage = 3;
     EXPECT_EQ(ButtonPictureId(12003, 26), 12903);
     EXPECT_EQ(ButtonPictureId(12002, 25), 12002);
+}
+
+// The pixels of a w x h rectangle of `source` at (x, y), as 32-bit colours row by row.
+std::vector<uint32_t> PixelsOf(HDC source, int x, int y, int w, int h) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC memory = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ kept = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, w, h, source, x, y, SRCCOPY);
+    GdiFlush();
+    std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits), static_cast<const uint32_t*>(bits) + w * h);
+    SelectObject(memory, kept);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    return pixels;
+}
+
+// What the button shows on screen, and the picture of look `look` at the button's size.
+std::vector<uint32_t> ShownPixels(HWND button) {
+    RECT r;
+    GetClientRect(button, &r);
+    HDC dc = GetDC(button);
+    std::vector<uint32_t> pixels = PixelsOf(dc, 0, 0, r.right, r.bottom);
+    ReleaseDC(button, dc);
+    return pixels;
+}
+
+std::vector<uint32_t> LookPixels(HWND button, int look) {
+    RECT r;
+    GetClientRect(button, &r);
+    HBITMAP picture =
+        static_cast<HBITMAP>(LoadImageA(g_App.resourceModule, MAKEINTRESOURCEA(look), IMAGE_BITMAP, 0, 0, 0));
+    EXPECT_NE(picture, nullptr) << look;
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ kept = SelectObject(memory, picture);
+    std::vector<uint32_t> pixels = PixelsOf(memory, 0, 0, r.right, r.bottom);
+    SelectObject(memory, kept);
+    DeleteDC(memory);
+    DeleteObject(picture);
+    return pixels;
+}
+
+void RepaintStrip(HWND strip) {
+    RedrawWindow(strip, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+TEST_F(ToolPanesTest, AStripRepaintedShowsItsButtonsNewLooksAndReusesItsPictureOtherwise) {
+    DesignSettings* s = CurrentSettings();
+    ASSERT_NE(s, nullptr);
+    HWND strip = g_Frame.children[64];
+    HWND front = ButtonIn(64, 700);
+    HWND side = ButtonIn(64, 702);
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(side, nullptr);
+    ASSERT_NE(LookPixels(front, 700), LookPixels(front, 710)) << "the two looks must differ to tell them apart";
+
+    s->drawingPlane = kFrontPlane;
+    RepaintStrip(strip);
+    EXPECT_EQ(ShownPixels(front), LookPixels(front, 710));
+    EXPECT_EQ(ShownPixels(side), LookPixels(side, 702));
+    // The strip drew its buttons: none is left with a paint of its own to do.
+    EXPECT_FALSE(GetUpdateRect(front, nullptr, FALSE));
+    EXPECT_FALSE(GetUpdateRect(side, nullptr, FALSE));
+    const int composed = StripPictureCompositions(strip);
+    EXPECT_GT(composed, 0);
+
+    // Nothing changed: the kept picture is copied again.
+    RepaintStrip(strip);
+    EXPECT_EQ(StripPictureCompositions(strip), composed);
+    EXPECT_EQ(ShownPixels(front), LookPixels(front, 710));
+
+    // Another plane changes two looks: the picture is composed again and shows them.
+    s->drawingPlane = kSidePlane;
+    RepaintStrip(strip);
+    EXPECT_EQ(StripPictureCompositions(strip), composed + 1);
+    EXPECT_EQ(ShownPixels(front), LookPixels(front, 700));
+    EXPECT_EQ(ShownPixels(side), LookPixels(side, 712));
+
+    // A button painted on its own (a click's repaint) leaves the strip's picture as it was, and
+    // the strip's next repaint still shows the look in force.
+    s->drawingPlane = kFrontPlane;
+    RedrawWindow(front, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(ShownPixels(front), LookPixels(front, 710));
+    RepaintStrip(strip);
+    EXPECT_EQ(ShownPixels(front), LookPixels(front, 710));
+    EXPECT_EQ(ShownPixels(side), LookPixels(side, 702));
+
+    // The hovered button due to flash keeps its own paint, which takes the flash.
+    g_ToolPanes.hoverButtonWindow = side;
+    g_ToolPanes.hoverFlashPending = true;
+    RepaintStrip(strip);
+    EXPECT_FALSE(g_ToolPanes.hoverFlashPending);
+    EXPECT_EQ(ShownPixels(side), LookPixels(side, 702));
+    g_ToolPanes.hoverButtonWindow = nullptr;
 }
 
 int ChooseManual(HMENU menu, UINT, int, int, HWND) {

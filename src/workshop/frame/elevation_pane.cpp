@@ -114,15 +114,38 @@ void RepaintPane() {
     }
 }
 
+// Each tick is a light line under a dark one. The two pens are made once for all the ticks: a pen
+// made for each of the sixty-odd lines cost more than the drawing.
+void DrawTicks(HDC dc, float tick) {
+    HPEN light = CreatePen(PS_SOLID, 1, kTickLight);
+    HPEN dark = CreatePen(PS_SOLID, 1, kTickDark);
+    if (!light || !dark) {
+        DeleteObject(light);
+        DeleteObject(dark);
+        return;
+    }
+    HGDIOBJ kept = SelectObject(dc, light);
+    for (int s = 1; s <= kTicks; s++) {
+        const int y = NearestInt((s + 1) * tick);
+        const POINT lightLine[2] = {{3, y}, {0, y}};
+        const POINT darkLine[2] = {{3, y - 1}, {0, y - 1}};
+        SelectObject(dc, light);
+        Polyline(dc, lightLine, 2);
+        SelectObject(dc, dark);
+        Polyline(dc, darkLine, 2);
+    }
+    SelectObject(dc, kept);
+    DeleteObject(light);
+    DeleteObject(dark);
+}
+
 void PaintScale(HWND pane, HDC dc) {
     RECT r;
     GetClientRect(pane, &r);
     const float t = r.bottom / kTickDivisions;
     const float l = r.bottom / kLabelDivisions;
     const int16_t unit = g_Workshop.elevationIncrement;
-    if (HBITMAP back = FindPanePicture("SLIDER_BACK")) {
-        StretchDrawBitmap(dc, back, 0, 0, r.right, r.bottom);
-    } else {
+    if (!StretchPanePicture(dc, "SLIDER_BACK", 0, 0, r.right, r.bottom)) {
         FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
     }
     const float barIndex = g_Slider.arrowOnScale ? static_cast<float>(g_Slider.arrowIndex) : g_Slider.offScalePosition;
@@ -158,11 +181,7 @@ void PaintScale(HWND pane, HDC dc) {
         snprintf(text, sizeof text, "%ld%s", static_cast<long>(20 - 2 * i), UnitMark(unit));
         TextAt(dc, 14, NearestInt((i + 1) * l) - 6, text);
     }
-    for (int s = 1; s <= kTicks; s++) {
-        const int y = NearestInt((s + 1) * t);
-        DrawSolidLine(dc, 3, y, 0, y, kTickLight);
-        DrawSolidLine(dc, 3, y - 1, 0, y - 1, kTickDark);
-    }
+    DrawTicks(dc, t);
 }
 
 void PaintArrow(HWND arrow, HDC dc) {

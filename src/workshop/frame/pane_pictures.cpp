@@ -38,6 +38,34 @@ HBITMAP KeptPicture(const char* name) {
     return picture;
 }
 
+// Copies the kept picture to (x, y), at its own size or stretched to `stretch`.
+bool CopyPanePicture(HDC dc, const char* name, int x, int y, const SIZE* stretch) {
+    HBITMAP picture = KeptPicture(name);
+    if (!picture) {
+        return false;
+    }
+    if (!g_source) {
+        g_source = CreateCompatibleDC(nullptr);
+    }
+    BITMAP size = {};
+    if (!g_source || !GetObjectA(picture, sizeof size, &size)) {
+        if (stretch) {
+            StretchDrawBitmap(dc, picture, x, y, stretch->cx, stretch->cy);
+        } else {
+            DrawBitmap(dc, picture, x, y);
+        }
+        return true;
+    }
+    HGDIOBJ kept = SelectObject(g_source, picture);
+    if (stretch) {
+        StretchBlt(dc, x, y, stretch->cx, stretch->cy, g_source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+    } else {
+        BitBlt(dc, x, y, size.bmWidth, size.bmHeight, g_source, 0, 0, SRCCOPY);
+    }
+    SelectObject(g_source, kept);
+    return true;
+}
+
 } // namespace
 
 HBITMAP FindPanePicture(const char* name) {
@@ -49,22 +77,12 @@ HBITMAP LoadPanePicture(const char* name) {
 }
 
 bool DrawPanePicture(HDC dc, const char* name, int x, int y) {
-    HBITMAP picture = KeptPicture(name);
-    if (!picture) {
-        return false;
-    }
-    if (!g_source) {
-        g_source = CreateCompatibleDC(nullptr);
-    }
-    BITMAP size = {};
-    if (!g_source || !GetObjectA(picture, sizeof size, &size)) {
-        DrawBitmap(dc, picture, x, y);
-        return true;
-    }
-    HGDIOBJ kept = SelectObject(g_source, picture);
-    BitBlt(dc, x, y, size.bmWidth, size.bmHeight, g_source, 0, 0, SRCCOPY);
-    SelectObject(g_source, kept);
-    return true;
+    return CopyPanePicture(dc, name, x, y, nullptr);
+}
+
+bool StretchPanePicture(HDC dc, const char* name, int x, int y, int width, int height) {
+    const SIZE stretch = {width, height};
+    return CopyPanePicture(dc, name, x, y, &stretch);
 }
 
 void FreePanePictures() {

@@ -20,6 +20,9 @@ inline bool DrawPanePicture(HDC dc, int id, int x, int y) {
     return DrawPanePicture(dc, MAKEINTRESOURCEA(id), x, y);
 }
 
+// The same stretched to width x height.
+bool StretchPanePicture(HDC dc, const char* name, int x, int y, int width, int height);
+
 // Releases the kept pictures (the frame's end, or a change of the resource library).
 void FreePanePictures();
 

@@ -32,13 +32,11 @@ constexpr int kFieldTop = 3;
 constexpr int kFieldBottom = 14;
 constexpr int kTextBaseline = 13;
 
-void PaintField(HDC dc, int origin, int field) {
+// The field's grey and its text; `grey` is the caller's brush, made once for all the fields it
+// paints.
+void PaintField(HDC dc, int origin, int field, HBRUSH grey) {
     RECT r = {origin + kFieldLeft[field], kFieldTop, origin + kFieldLeft[field] + kFieldWidth, kFieldBottom};
-    HBRUSH grey = CreateSolidBrush(kReadoutGrey);
     FillRect(dc, &r, grey ? grey : static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-    if (grey) {
-        DeleteObject(grey);
-    }
     const char* text = g_Readouts.text[field];
     if (*text) {
         const UINT kept = SetTextAlign(dc, TA_LEFT | TA_BASELINE);
@@ -55,7 +53,11 @@ void ShowField(int field, const char* text) {
         return;
     }
     HDC dc = GetDC(window);
-    PaintField(dc, ReadoutOrigin(window), field);
+    HBRUSH grey = CreateSolidBrush(kReadoutGrey);
+    PaintField(dc, ReadoutOrigin(window), field, grey);
+    if (grey) {
+        DeleteObject(grey);
+    }
     ReleaseDC(window, dc);
 }
 
@@ -195,11 +197,13 @@ LRESULT CALLBACK ReadoutPaneClassProc(HWND window, UINT message, WPARAM wParam, 
         GetClientRect(window, &r);
         HBRUSH grey = CreateSolidBrush(kReadoutGrey);
         FillRect(dc, &r, grey);
-        DeleteObject(grey);
         const int origin = ReadoutOrigin(window);
         DrawPanePicture(dc, "READOUTPANE", origin, 0);
         for (int field = 0; field < kReadoutFields; field++) {
-            PaintField(dc, origin, field);
+            PaintField(dc, origin, field, grey);
+        }
+        if (grey) {
+            DeleteObject(grey);
         }
         EndPaint(window, &paint);
         return 0;

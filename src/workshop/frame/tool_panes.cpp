@@ -22,6 +22,7 @@
 #include "workshop/frame/frame_window.h"
 #include "workshop/frame/pane_pictures.h"
 #include "workshop/frame/side_tabs.h"
+#include "workshop/frame/strip_pictures.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
 #include "workshop/model/selection.h"
@@ -465,6 +466,14 @@ void DrawToolButton(HDC dc, HWND button) {
     DrawPicture(dc, ButtonPictureId(number, kind), button);
 }
 
+int ToolButtonRestingPicture(HWND button, int16_t stripKind) {
+    return ButtonPictureId(ButtonIdOf(button), stripKind);
+}
+
+bool ToolButtonFlashesNext(HWND button) {
+    return button == g_ToolPanes.hoverButtonWindow && g_ToolPanes.hoverFlashPending;
+}
+
 void AddToolbarTips(HWND tooltips) {
     static const char* const kTips[] = {"Front Grid (X-Y Axis)", "Floor Grid (X-Z Axis)", "Side Grid (Z-Y Axis)",
                                         "Toggle Trensa",         "Render Final Quality",  "Toggle 3D/2D Design Tools"};
@@ -555,10 +564,21 @@ LRESULT CALLBACK ToolPaneClassProc(HWND window, UINT message, WPARAM wParam, LPA
 
 LRESULT CALLBACK ToolClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT:
-        ValidateRect(window, nullptr);
+    case WM_PAINT: {
+        // The strip draws its buttons itself; a strip it cannot draw leaves them to paint alone.
+        const auto* descriptor = reinterpret_cast<const ToolWindowDescriptor*>(GetWindowLongPtrA(window, 0));
+        if (!descriptor || !PaintStripButtons(window, descriptor->kind)) {
+            ValidateRect(window, nullptr);
+        }
+        return 0;
+    }
+    case WM_PARENTNOTIFY:
+        if (LOWORD(wParam) == WM_CREATE || LOWORD(wParam) == WM_DESTROY) {
+            ForgetStripPicture(window);
+        }
         return 0;
     case WM_DESTROY:
+        ForgetStripPicture(window);
         // The strip owns the copy of its descriptor; only the frame ends the program.
         FreeRecord(reinterpret_cast<void*>(GetWindowLongPtrA(window, 0)));
         SetWindowLongPtrA(window, 0, 0);

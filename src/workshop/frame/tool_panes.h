@@ -62,6 +62,10 @@ void ShowCurrentToolButton();
 
 // Paints one button into `dc` with its picture for the current state.
 void DrawToolButton(HDC dc, HWND button);
+// The picture the button shows at rest in a strip of `stripKind`, and whether its next paint
+// flashes it first (the hovered button's).
+int ToolButtonRestingPicture(HWND button, int16_t stripKind);
+bool ToolButtonFlashesNext(HWND button);
 
 // Registers the view toolbar's tips with the tooltip control.
 void AddToolbarTips(HWND tooltips);
