@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
+#include <unordered_map>
 
 #include "core/app/app_state.h"
 #include "core/geometry/angles.h"
@@ -184,9 +186,24 @@ LONG Tenths(float degrees) {
     return (LONG)(10.0f * degrees + 0.5f);
 }
 
+// The open run of length texts: its context and the font it had before the run's first text.
+struct FontRun {
+    HDC dc;
+    HGDIOBJ original;
+};
+FontRun g_fontRun = {};
+
+// A label font about to be deleted must not stay selected in the run's context.
+void ReleaseFromRun(HFONT font) {
+    if (g_fontRun.dc && g_fontRun.original && GetCurrentObject(g_fontRun.dc, OBJ_FONT) == font) {
+        SelectObject(g_fontRun.dc, g_fontRun.original);
+    }
+}
+
 // A plan full of labels asks for the same few fonts hundreds of times, and making a font costs more
 // than drawing its text: the fonts made last are kept and handed out again for an equal request.
-// A font leaves the cache only when a newer one needs its place, by then no longer selected.
+// A font leaves the cache only when a newer one needs its place, by then no longer selected (a run
+// of labels gives its context's own font back first).
 HFONT SharedFont(const LOGFONTA& font) {
     struct Kept {
         LOGFONTA font;
@@ -206,6 +223,7 @@ HFONT SharedFont(const LOGFONTA& font) {
     Kept& slot = kept[next];
     next = (next + 1) % 8;
     if (slot.handle) {
+        ReleaseFromRun(slot.handle);
         DeleteObject(slot.handle);
     }
     slot = {font, handle};
@@ -239,6 +257,23 @@ bool MeasureBox(HDC dc, const LOGFONTA& font, const char* text, int* halfWidth, 
     *halfWidth = (MeasureTextWidthPlus2(dc, text) + 4) / 2;
     *halfHeight = (metrics.ascent + metrics.descent) / 2;
     return true;
+}
+
+// The boxes of length labels as MeasureBox gave them, by font and text. A plan repeats the same few
+// lengths in the same few turned fonts, and selecting a font in and out to measure costs more than
+// drawing the label. Labels are always measured on a screen context (on paper too), so the context
+// takes no part in the key.
+struct LabelBox {
+    int halfWidth, halfHeight;
+};
+std::unordered_map<std::string, LabelBox> g_labelBoxes;
+// Lengths are few in any one design; the kept boxes start over rather than grow without end.
+constexpr size_t kMostLabelBoxes = 512;
+
+std::string LabelBoxKey(const LOGFONTA& font, const char* text) {
+    std::string key(reinterpret_cast<const char*>(&font), sizeof font);
+    key += text;
+    return key;
 }
 
 // The extension lines, dimension line, end marks and text of both drawers: `chained` takes the
@@ -471,14 +506,24 @@ void DrawDimensionText(HDC dc, const float* d3, const float* d4, const float* p3
     font.lfEscapement = font.lfOrientation = Tenths(turn.degrees);
     // On paper the text is measured in its printed size on the plan window and everything is
     // placed in the printer's units, so that box and text stay together.
-    HDC measure = printing ? GetDC(view) : dc;
+    std::string key = LabelBoxKey(font, text);
+    const auto kept = g_labelBoxes.find(key);
     int w2 = 0, h2 = 0;
-    const bool measured = MeasureBox(measure, font, text, &w2, &h2);
-    if (printing) {
-        ReleaseDC(view, measure);
-    }
-    if (!measured) {
-        return;
+    if (kept != g_labelBoxes.end()) {
+        w2 = kept->second.halfWidth, h2 = kept->second.halfHeight;
+    } else {
+        HDC measure = printing ? GetDC(view) : dc;
+        const bool measured = MeasureBox(measure, font, text, &w2, &h2);
+        if (printing) {
+            ReleaseDC(view, measure);
+        }
+        if (!measured) {
+            return;
+        }
+        if (g_labelBoxes.size() >= kMostLabelBoxes) {
+            g_labelBoxes.clear();
+        }
+        g_labelBoxes.emplace(std::move(key), LabelBox{w2, h2});
     }
     Spot middle = {(s3.x + s4.x) / 2.0f, (s3.y + s4.y) / 2.0f};
     if (printing) {
@@ -505,11 +550,35 @@ void DrawDimensionText(HDC dc, const float* d3, const float* d4, const float* p3
     if (!handle) {
         return;
     }
-    SelectedGdiObject selected(target, handle, false);
+    const bool inRun = g_fontRun.dc && g_fontRun.dc == target;
+    SelectedGdiObject selected(inRun ? nullptr : target, handle, false);
+    if (inRun && GetCurrentObject(target, OBJ_FONT) != handle) {
+        HGDIOBJ previous = SelectObject(target, handle);
+        if (!g_fontRun.original) {
+            g_fontRun.original = previous;
+        }
+    }
     TextModeScope mode(target, PlanDeviceColour(settings->DimensionColor), TA_BASELINE | TA_CENTER);
     const float sign = turn.flipped ? 1.0f : -1.0f;
     TextOutA(target, RoundToDevice(middle.x + sign * vx), RoundToDevice(middle.y + sign * vy), text,
              (int)strlen(text));
+}
+
+LabelFontRun::LabelFontRun(HDC dc) {
+    if (dc && !g_fontRun.dc) {
+        g_fontRun = {dc, nullptr};
+        owner_ = true;
+    }
+}
+
+LabelFontRun::~LabelFontRun() {
+    if (!owner_) {
+        return;
+    }
+    if (g_fontRun.original) {
+        SelectObject(g_fontRun.dc, g_fontRun.original);
+    }
+    g_fontRun = {};
 }
 
 void DrawFeedbackDimensionText(HDC dc, const float* d3, const float* d4, uint8_t textOnly, uint8_t small) {

@@ -82,6 +82,22 @@ void DrawDimensionArrows(HDC dc, const PlanObject* obj, const float* p, const fl
 void DrawDimensionText(HDC dc, const float* d3, const float* d4, const float* p3, const float* p4,
                        const char* suffix);
 
+// A run of length texts drawn one after the other on `dc`: while it lives each text leaves its font
+// selected for the next instead of putting the context's font back, one font change a label instead
+// of two (changing fonts costs more than drawing the text); its end puts the context's font back. Nothing but length texts may be
+// drawn on the context in its life, as any other text would find a label's font selected. Runs do
+// not nest: an inner one leaves the outer one in charge.
+class LabelFontRun {
+public:
+    explicit LabelFontRun(HDC dc);
+    ~LabelFontRun();
+    LabelFontRun(const LabelFontRun&) = delete;
+    LabelFontRun& operator=(const LabelFontRun&) = delete;
+
+private:
+    bool owner_ = false;
+};
+
 // The live length text of the tools: the distance from d3 to d4 (projected) in italic Arial, drawn
 // by exclusive-or so that it goes again when drawn again; unless `textOnly`, the dimension line d3
 // to d4 broken around it in the context's pen.

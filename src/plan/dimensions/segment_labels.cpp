@@ -17,6 +17,7 @@
 #include "core/units/measurement.h"
 #include "core/view/object_display.h"
 #include "plan/dimensions/dimension_lines.h"
+#include "plan/drawing/plan_primitives.h"
 #include "plan/drawing/plan_texts.h"
 #include "plan/view/gdi_scopes.h"
 
@@ -72,6 +73,7 @@ void DrawSegmentLabels(HDC dc, PlanObject* obj) {
         return;
     }
     const uint8_t side = obj->FirstPoint->Next->Next ? (ObjectRegionContains(obj) == 1 ? 1 : 0) : 1;
+    LabelFontRun fonts(PlanOutputDC(dc));
     PathPoint* last = nullptr;
     for (PathPoint* p = obj->FirstPoint; p->Next; p = p->Next) {
         DrawSegmentLabel(dc, obj, p, p->Next, side);

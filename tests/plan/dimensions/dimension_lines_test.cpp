@@ -221,6 +221,24 @@ TEST_F(DimensionLinesTest, OnPaperTheTextLiesInsideItsBox) {
     EXPECT_GT(box.right - box.left, 4 * (box.bottom - box.top) / 2);  // a long text, a long box
 }
 
+// Label boxes are kept by font and text once measured: a length drawn again gets its own box back,
+// and another length in the same font a box of its own width.
+TEST_F(DimensionLinesTest, EachLengthKeepsABoxOfItsOwnWidth) {
+    auto boxWidth = [](float length) {
+        HDC metafile = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+        const float d3[2] = {100, 100}, d4[2] = {100 + length, 100};
+        DrawDimensionText(metafile, d3, d4, d3, d4, nullptr);
+        const MetafileText text = Read(CloseEnhMetaFile(metafile));
+        return text.polygonBounds.size() == 1 ? text.polygonBounds[0].right - text.polygonBounds[0].left : -1L;
+    };
+    const LONG shortBox = boxWidth(12);
+    const LONG longBox = boxWidth(12345);
+    EXPECT_GT(shortBox, 0);
+    EXPECT_GT(longBox, shortBox);
+    EXPECT_EQ(shortBox, boxWidth(12));
+    EXPECT_EQ(longBox, boxWidth(12345));
+}
+
 TEST_F(DimensionLinesTest, ALiveDimensionDrawnTwiceLeavesThePlanAsItWas) {
     HDC square = CreateCompatibleDC(dc_);
     HBITMAP bitmap = CreateCompatibleBitmap(dc_, kFeedbackTextSize, kFeedbackTextSize);

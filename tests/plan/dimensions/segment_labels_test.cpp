@@ -2,6 +2,7 @@
 // into walls, the measured ends of wall segments, and free texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/geometry/label_placement.h"
+#include "core/geometry/outline_offsets.h"
 #include "core/ids/object_kinds.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/kind_records.h"
@@ -105,6 +107,54 @@ TEST_F(SegmentLabelsTest, LotLinesAreLabelledOnTheOtherSide) {
     EXPECT_EQ(0, below);
     EXPECT_EQ(0, InkIn(100, 150, 400, 200));
     EXPECT_GT(InkIn(100, 201, 400, 250), 0);
+    SetPlanViewWindow(nullptr);
+    DestroyWindow(view);
+}
+
+// An outline's labels leave their fonts selected from one label to the next: they must look as the
+// same labels drawn one by one, also when the kept label fonts run out while one of them is
+// selected, and the context must have its own font back afterwards.
+TEST_F(SegmentLabelsTest, AnOutlinesLabelsLookAsDrawnOneByOneAndTheContextKeepsItsFont) {
+    HWND view = CreateWindowExA(0, "static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    SetPlanViewWindow(view);
+    // Eight new directions fill the kept fonts; the ninth segment takes the first one's font again
+    // while it is the oldest kept, and the tenth needs a new font that pushes it out.
+    const float kDegrees[] = {3, 13, 23, 33, 43, 53, 63, 73, 3, 83};
+    Point3 at[11] = {{40, 0, 450}};
+    for (int i = 0; i < 10; ++i) {
+        const float radians = kDegrees[i] * 3.14159265f / 180.0f;
+        at[i + 1] = {at[i][0] + 62 * std::cos(radians), 0, at[i][2] - 62 * std::sin(radians)};
+    }
+    PlanObject* obj = Outline(ObjectKind::DetailObject, false,
+                              {at[0], at[1], at[2], at[3], at[4], at[5], at[6], at[7], at[8], at[9], at[10]});
+    auto picture = [this] {
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                pixels.push_back(Pixel(x, y));
+            }
+        }
+        return pixels;
+    };
+    const HGDIOBJ ownFont = GetCurrentObject(dc_, OBJ_FONT);
+    DrawSegmentLabels(dc_, obj);
+    EXPECT_EQ(ownFont, GetCurrentObject(dc_, OBJ_FONT));
+    SavePicture("labels_of_one_outline");
+    const std::vector<COLORREF> together = picture();
+    EXPECT_EQ(10u, Labels().size());
+    EXPECT_GT(InkIn(0, 0, kWidth, kHeight), 0);
+
+    Clear();
+    const uint8_t side = ObjectRegionContains(obj) == 1 ? 1 : 0;
+    for (PathPoint* p = obj->FirstPoint; p->Next; p = p->Next) {
+        DrawSegmentLabel(dc_, obj, p, p->Next, side);
+    }
+    const std::vector<COLORREF> oneByOne = picture();
+    int differing = 0;
+    for (size_t i = 0; i < together.size(); ++i) {
+        differing += together[i] != oneByOne[i] ? 1 : 0;
+    }
+    EXPECT_EQ(0, differing);
     SetPlanViewWindow(nullptr);
     DestroyWindow(view);
 }
