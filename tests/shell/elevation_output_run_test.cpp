@@ -1,7 +1,7 @@
 // The elevation view printed and exported in the running program: the picture the window shows
 // written as a bitmap of the window's size, an export given up with ESC in the middle of its
 // passes, the print options reached from the File menu by the mouse and keyboard ending in the
-// no-printer message, and a fitted print on a metafile.
+// no-printer message, and prints on metafiles and a memory page.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -205,7 +205,7 @@ int RefusePage(HDC) {
 const PrintSpooler kTakingSpooler = {TakeDocument, StartPage, TakeCall, TakeCall};
 const PrintSpooler kRefusingSpooler = {TakeDocument, RefusePage, TakeCall, TakeCall};
 
-TEST_F(ElevationOutputRunTest, AFittedPrintRendersItsTilesOntoOneMetafilePageAndPutsTheViewBack) {
+TEST_F(ElevationOutputRunTest, PrintsFitOnOneMetafilePageAndToScaleOnWholePagesAndPutsTheViewBack) {
     ShowHouseElevation();
     DesignSettings* s = g_App.currentDocument->settings;
     float view[4];
@@ -228,6 +228,14 @@ TEST_F(ElevationOutputRunTest, AFittedPrintRendersItsTilesOntoOneMetafilePageAnd
         EXPECT_EQ(0, memcmp(view, s->ElevationView, sizeof view)) << "the view's zoom and pans are back";
     }
     EXPECT_EQ(2, g_pagesStarted) << "one page per copy";
+    // To scale at 1/2 inch to the foot the house takes whole pages of its own.
+    g_pagesStarted = 0;
+    s->PrintScale = 11;
+    HDC scaled = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(PrintElevationCopy(scaled, kElevationToScale));
+    DeleteEnhMetaFile(CloseEnhMetaFile(scaled));
+    EXPECT_GE(g_pagesStarted, 1);
+    EXPECT_EQ(0, memcmp(view, s->ElevationView, sizeof view));
 
     // On a page of the screen's size the house shows in its middle, the page's edges left white.
     HDC page = CreateCompatibleDC(nullptr);
