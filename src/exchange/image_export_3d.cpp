@@ -154,19 +154,6 @@ void ShowImageError(const char* text, const char* caption) {
     ShowMessageBox(FrameWindow(), GetLocalizedString(text), GetLocalizedString(caption), MB_OK);
 }
 
-int FilterOfFormat(int format) {
-    switch (format) {
-    case IDC_IMAGE_FORMAT_JPEG:
-        return kExportFilterJpeg;
-    case IDC_IMAGE_FORMAT_PNG:
-        return kExportFilterPng;
-    case IDC_IMAGE_FORMAT_TIFF:
-        return kExportFilterTiff;
-    default:
-        return kExportFilterBmp;
-    }
-}
-
 // The picture's target: the print file, or the file the user names in "Export Image"; false when
 // the user cancelled.
 bool ChooseTarget(char* target) {
@@ -287,19 +274,6 @@ void RestoreArrangement(UINT arrangement, bool shown3D) {
     }
 }
 
-int SaveFormatIndex(int format) {
-    switch (format) {
-    case IDC_IMAGE_FORMAT_JPEG:
-        return 1;
-    case IDC_IMAGE_FORMAT_PNG:
-        return 2;
-    case IDC_IMAGE_FORMAT_TIFF:
-        return 3;
-    default:
-        return 0;
-    }
-}
-
 void DeliverPicture(const char* working, const char* target) {
     if (g_Frame.captureCancelled) {
         g_Frame.captureCancelled = 0;
@@ -322,6 +296,32 @@ void DeliverPicture(const char* working, const char* target) {
 }
 
 } // namespace
+
+int FilterOfFormat(int format) {
+    switch (format) {
+    case IDC_IMAGE_FORMAT_JPEG:
+        return kExportFilterJpeg;
+    case IDC_IMAGE_FORMAT_PNG:
+        return kExportFilterPng;
+    case IDC_IMAGE_FORMAT_TIFF:
+        return kExportFilterTiff;
+    default:
+        return kExportFilterBmp;
+    }
+}
+
+int SaveFormatIndex(int format) {
+    switch (format) {
+    case IDC_IMAGE_FORMAT_JPEG:
+        return 1;
+    case IDC_IMAGE_FORMAT_PNG:
+        return 2;
+    case IDC_IMAGE_FORMAT_TIFF:
+        return 3;
+    default:
+        return 0;
+    }
+}
 
 INT_PTR CALLBACK Print3dImageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {

@@ -26,3 +26,8 @@ INT_PTR CALLBACK Print3dImageDlgProc(HWND dialog, UINT message, WPARAM wParam, L
 // bitmap at the size, puts the window arrangement back and converts the picture into the file or
 // prints it. The photo-realistic quality hands a request to the frame's final render instead.
 void Output3dImage();
+
+// The export format choice (100 to 103) as the save dialog's filter command (5245, 5420, 5422,
+// 5423) and as the converter's format index (0 BMP, 1 JPEG, 2 PNG, 3 TIFF); BMP for any other.
+int FilterOfFormat(int format);
+int SaveFormatIndex(int format);

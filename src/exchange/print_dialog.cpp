@@ -1,6 +1,8 @@
 // The shared print-dialog record and the print dialog.
 #include "exchange/print_dialog.h"
 
+#include <winspool.h>
+
 #include "core/base/language.h"
 
 PRINTDLGA g_printDialog;
@@ -37,6 +39,15 @@ bool RunPrintDialog(PRINTDLGA* record) {
     }
     const BOOL chosen = g_printDialogHook ? g_printDialogHook(record) : PrintDlgA(record);
     return chosen && record->hDC;
+}
+
+bool PrinterAvailable() {
+    if (g_printDialogHook) {
+        return true;
+    }
+    DWORD needed = 0, count = 0;
+    EnumPrintersA(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed, &count);
+    return needed > 0;
 }
 
 PrintDialogHook SetPrintDialogHook(PrintDialogHook hook) {

@@ -18,6 +18,10 @@ void InitPrintDialog();
 // deletes. False when the user cancelled or no printer is installed (the platform then says so).
 bool RunPrintDialog(PRINTDLGA* record);
 
+// True when the print dialog has a printer to offer: one is installed, or a test answers the
+// dialog. Without one the platform's dialog would only say so in words of its own.
+bool PrinterAvailable();
+
 // Tests answer the print dialog instead of the user: the hook gets the prepared record and
 // returns what the dialog would, filling hDC on success. Null restores the real dialog; returns
 // the previous hook.

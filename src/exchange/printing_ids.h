@@ -40,3 +40,13 @@
 #define IDC_IMAGE_HEIGHT 321
 #define IDC_IMAGE_MAX_WIDTH 330
 #define IDC_IMAGE_MAX_HEIGHT 331
+
+// The elevation's print options (template PRINT_3D_ELEV): the render quality, then fitted to the
+// page or at the plan scale. Its export options (EXPORT_3D_ELEV) take the format and quality ids
+// of the 3D picture above, 100 to 103 and 200 to 204.
+#define IDC_ELEV_PRINT_LOW 200
+#define IDC_ELEV_PRINT_HIGH 201
+#define IDC_ELEV_PRINT_ULTRA_HIGH 202
+#define IDC_ELEV_PRINT_EXCELLENT 203
+#define IDC_ELEV_PRINT_FIT 300
+#define IDC_ELEV_PRINT_TO_SCALE 301

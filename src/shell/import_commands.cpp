@@ -23,6 +23,7 @@
 #include "core/view/view_projection.h"
 #include "core/win32/message_box.h"
 #include "exchange/design_imports.h"
+#include "exchange/elevation_output.h"
 #include "exchange/image_output.h"
 #include "exchange/paper_models.h"
 #include "exchange/plan_printing.h"
@@ -37,7 +38,6 @@
 #include "shell/elevation_mode.h"
 #include "shell/object_dialogs.h"
 #include "shell/shell_windows.h"
-#include "view3d/window/elevation_output.h"
 #include "view3d/window/elevation_windows.h"
 
 namespace {

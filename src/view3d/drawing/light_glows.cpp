@@ -224,17 +224,6 @@ void DrawFloodLightGlows(const GlowView& view, const PlanObject* light, const De
     }
 }
 
-// ESC ends the pass of a final-quality frame on the screen; only key presses are looked at, so
-// that no other message is handled in the middle of the frame.
-bool EscapePressed() {
-    MSG msg;
-    if (PeekMessageA(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) && msg.wParam == VK_ESCAPE) {
-        PeekMessageA(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
-        return true;
-    }
-    return false;
-}
-
 // The light a record shows a part of: the object that carries the light code, or the flood light.
 const PlanObject* LightOfRecord(const SceneRecord* record) {
     for (const PlanObject* obj : {record->subjectObject, record->sourceObject, record->ownerObject}) {
@@ -247,6 +236,15 @@ const PlanObject* LightOfRecord(const SceneRecord* record) {
 }
 
 } // namespace
+
+bool TakeEscapeKeyPress() {
+    MSG msg;
+    if (PeekMessageA(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) && msg.wParam == VK_ESCAPE) {
+        PeekMessageA(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+        return true;
+    }
+    return false;
+}
 
 float GlowSwitch(const PlanObject* light) {
     return light ? light->Age : 1.0f;
@@ -281,7 +279,7 @@ void DrawLightGlows(SceneRecord* list) {
     std::unordered_set<const PlanObject*> drawn;
     const bool pollEscape = g_Frame.finalFrameRunning && !g_Frame.printCapture && !g_Frame.batchCapture;
     for (SceneRecord* record = list; record; record = record->next) {
-        if (pollEscape && EscapePressed()) {
+        if (pollEscape && TakeEscapeKeyPress()) {
             g_Frame.aborted = 1;
             g_App.escapeAbort = 1;
             break;

@@ -19,6 +19,10 @@ float GlowDimmer(const PlanObject* light);
 // and 148).
 bool IsGlowingLightCode(int16_t code);
 
+// ESC pressed in the middle of a long frame: takes that key press (only key presses are looked at,
+// so that no other message is handled in the middle of the frame) and says so.
+bool TakeEscapeKeyPress();
+
 // Draws the halos of every glowing light of the scene list over the frame just drawn, reading its
 // depth buffer to leave out fixtures hidden behind other surfaces. Nothing without a design, in
 // the wire-frame and Trensa styles, or while the design hides electrical components in 3D.

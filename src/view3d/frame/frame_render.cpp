@@ -126,8 +126,15 @@ void RenderAntialiasedPasses(DesignSettings* s) {
     glGetIntegerv(GL_VIEWPORT, viewport);
     const double aspect = viewport[3] > 0 ? (double)viewport[2] / viewport[3] : 1.0;
     const int32_t passes = AntialiasPassCount(s->ImageQuality);
+    // A picture rendered on the screen over many passes can be given up with ESC between passes;
+    // a print or batch capture cannot.
+    const bool pollEscape = !g_Frame.printCapture && !g_Frame.batchCapture;
     glClear(GL_ACCUM_BUFFER_BIT);
     for (int32_t pass = 0; pass < passes; pass++) {
+        if (pollEscape && TakeEscapeKeyPress()) {
+            g_App.escapeAbort = 1;
+            g_Frame.captureCancelled = 1;
+        }
         if (g_App.escapeAbort) {
             g_Frame.aborted = 1;
             return;

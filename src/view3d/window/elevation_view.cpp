@@ -266,10 +266,11 @@ void DeleteElevationOverlay() {
     g_overlayOldBitmap = nullptr;
 }
 
-void RestoreElevationBackground() {
+// Covers the overlay with the last rendered frame; false without the frame or the overlay.
+bool CopyFrameToOverlay() {
     HWND view = View3DWindow();
     if (!view || !g_View3D.snapshotDC || !OverlayExists()) {
-        return;
+        return false;
     }
     POINT origin;
     SetWindowOrgEx(g_overlayDC, 0, 0, &origin);
@@ -282,7 +283,11 @@ void RestoreElevationBackground() {
     BitBlt(g_overlayDC, client.left, client.top, client.right - client.left, client.bottom - client.top,
            g_View3D.snapshotDC, 0, 0, SRCCOPY);
     SetWindowOrgEx(g_overlayDC, origin.x, origin.y, nullptr);
-    if (!g_ElevationDragging && g_App.currentDocument) {
+    return true;
+}
+
+void RestoreElevationBackground() {
+    if (CopyFrameToOverlay() && !g_ElevationDragging && g_App.currentDocument) {
         DrawElevationSelectionBoxes(g_App.currentDocument->firstLayer);
     }
 }
@@ -356,15 +361,19 @@ void DrawElevationAnnotations(HDC dc) {
     SetPlanViewWindow(planView);
 }
 
-void PaintElevationView() {
+HDC ComposeElevationPicture(bool selectionBoxes) {
     Document* doc = g_App.currentDocument;
     DesignSettings* s = CurrentSettings();
     HWND view = View3DWindow();
     if (!s || !s->ElevationViewShown || !view) {
-        return;
+        return nullptr;
     }
     HDC overlay = BeginElevationOverlay();
-    RestoreElevationBackground();
+    if (selectionBoxes) {
+        RestoreElevationBackground();
+    } else {
+        CopyFrameToOverlay();
+    }
     const BorrowedPlanState saved = BorrowPlanState(s);
     DrawElevationDimensions(doc->firstLayer);
     if (overlay) {
@@ -375,7 +384,13 @@ void PaintElevationView() {
         SetWindowOrgEx(overlay, 0, 0, nullptr);
     }
     ReturnPlanState(s, saved);
-    PresentElevationOverlay();
+    return overlay;
+}
+
+void PaintElevationView() {
+    if (ComposeElevationPicture(true)) {
+        PresentElevationOverlay();
+    }
 }
 
 void DrawElevationSelectionBoxes(Layer* firstFloor) {

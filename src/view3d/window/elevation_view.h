@@ -98,6 +98,12 @@ bool FrameDepthAt(int x, int overlayY, float* depth);
 // The overlay's end (the next BeginElevationOverlay also ends the previous one).
 void DeleteElevationOverlay();
 
+// Composes the elevation's picture in the overlay as the 3D window shows it: the last rendered
+// frame, the selection boxes when asked for, the automatic dimensions and the annotations of the
+// view's angle. The overlay is returned (it lasts until DeleteElevationOverlay or the next
+// composition); null without the elevation view or its window.
+HDC ComposeElevationPicture(bool selectionBoxes);
+
 // The 3D window's paint in elevation mode: the frame, the selection boxes and the automatic
 // dimensions, then the annotations of the view's angle, all through the overlay in one copy.
 void PaintElevationView();
