@@ -25,6 +25,7 @@
 #include "exchange/animation_walk.h"
 #include "exchange/avi_export.h"
 #include "view3d/frame/frame_state.h"
+#include "view3d/window/navigation_3d.h"
 
 namespace {
 
@@ -138,7 +139,10 @@ SegmentCamera PlanSegmentCamera(const PathPoint* a, const PathPoint* b, bool fro
     return c;
 }
 
+// Moves the camera to frame i of the segment; the plan's camera marker goes along, so the plan
+// shows where the walk is while it plays.
 void PlaceCamera(const SegmentCamera& c, int32_t i, int32_t frames, float x, float y, DesignSettings* s) {
+    CameraMarkerUpdate marker;
     s->EyePosition[1] = x;
     s->EyePosition[2] = y;
     if (i >= frames) {

@@ -40,6 +40,7 @@ struct AviExport {
     PAVISTREAM compressed = nullptr;
     bool open = false;
     int32_t frames = 0;
+    int32_t framesExpected = 0; // the progress bar's whole width
     char temporary[MAX_PATH] = "";
 };
 AviExport g_avi;
@@ -267,6 +268,16 @@ void Compose(const FadeBlend* blends, int32_t count) {
     }
 }
 
+// The frames written so far against the frames the export expects, in the 3D pane's status bar:
+// the only bar left on screen while the 3D view fills the frame.
+void ShowFrameProgress() {
+    const Document* doc = g_App.currentDocument;
+    const bool finalQuality = doc && doc->settings && doc->settings->ImageExportFlag;
+    ShowStatusProgress(GetLocalizedString(finalQuality ? "Rendering Final (Press ESC Key To Cancel)"
+                                                       : "Rendering Shadows (Press ESC Key To Cancel)"));
+    DrawRenderProgress(g_avi.frames, g_avi.framesExpected);
+}
+
 bool ReadInto(int32_t index) {
     if (index < 0 || index >= (int32_t)g_fade.buffers.size()) {
         return false;
@@ -308,6 +319,7 @@ bool CreateAviStreams() {
         return false;
     }
     g_avi.frames = 0;
+    g_avi.framesExpected = EstimateAnimationFrames(g_App.currentDocument);
     ClearRenderPane();
     BITMAPINFOHEADER* captured = nullptr;
     uint8_t* pixels = Capture3DFrame(&captured);
@@ -351,6 +363,7 @@ void WriteAviFrame() {
     }
     FreeRecord(pixels);
     FreeRecord(header);
+    ShowFrameProgress();
 }
 
 void CloseAviExport(bool complete) {

@@ -1,5 +1,5 @@
-// What the plan's menus and double clicks ask of the exchange module: the add-ons by their id (the
-// animation paths' requests are in exchange/animation_paths.cpp).
+// What the plan's menus and double clicks ask of the exchange module: the add-ons by their id and
+// the animation paths' counts, aiming, snapping and keys.
 #include "core/needs/needs_exchange.h"
 
 #include <windows.h>
@@ -124,4 +124,18 @@ void JumpCameraToPathKey(const PathPoint* key, int16_t phase, int16_t selectedOn
 
 int ShowAnimationPathNameDialog(PlanObject* path) {
     return RunPathNameDialog(path);
+}
+
+void SnapPathViews(PlanObject* path) {
+    bool any = false;
+    for (PathPoint* p = path ? path->FirstPoint : nullptr; p; p = p->Next) {
+        if (p->Selected) {
+            SnapPathPointView(path, p);
+            any = true;
+        }
+    }
+    if (any) {
+        StoreUndoState(GetLocalizedString("Snap Path Views"));
+    }
+    RedrawDesignViews();
 }

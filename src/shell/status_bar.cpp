@@ -275,26 +275,7 @@ void ShowRenderProgressBar(int32_t done, int32_t total, const char* text) {
     if (g_App.progressBarSuppressed) {
         return;
     }
-    HWND bar = g_Windows.renderStatusBarWindow;
-    RECT area;
-    GetClientRect(bar, &area);
-    if (total <= 0) {
-        total = 1;
-    }
-    area.right = (LONG)((double)(area.right - area.left) * done / total + 2);
-    HDC dc = GetDC(bar);
-    if (!dc) {
-        return;
-    }
-    if (HBRUSH brush = CreateSolidBrush(RGB(220, 128, 0))) {
-        FillRect(dc, &area, brush);
-        DeleteObject(brush);
-    } else {
-        FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    }
-    area.bottom += 1;
-    FrameRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    ReleaseDC(bar, dc);
+    DrawRenderProgress(done, total);
 }
 
 LRESULT CALLBACK StatusBarWndProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {

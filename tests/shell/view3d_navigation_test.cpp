@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/app/app_state.h"
+#include "core/edits/selection.h"
 #include "core/geometry/point_rows.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/cursor_ids.h"
@@ -330,6 +331,61 @@ TEST_F(View3DNavigationTest, WheelTiltsTheWalkAndLiftsTheAerialViewButNotTheFlyA
     const DesignSettings before = *s_;
     Handle3DMouseWheel(-120);
     EXPECT_EQ(0, std::memcmp(&before, s_, sizeof before));
+}
+
+// What the walk-through drag and the wheel change of the camera goes into the selected keys of a
+// selected animation path: the turn's heading and the eye height after a drag, the tilt after the
+// wheel. Keys not selected keep theirs, and the aerial wheel gives a key nothing.
+TEST_F(View3DNavigationTest, TheWalkAndTheWheelHandTheCameraToTheSelectedAnimationKeys) {
+    PlanObject* path = CreatePlanObject(ObjectKind::AnimationPath, 0, 1, nullptr, nullptr, -1.0f,
+                                        kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr,
+                                        doc_->activeLayer, nullptr);
+    ASSERT_NE(nullptr, path);
+    for (float x : {0.0f, 300.0f}) {
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, x, 0, 700.0f, nullptr, nullptr, path), path);
+    }
+    path->PlanBits = (int32_t)s_->CurrentPlanBits;
+    AddObjectToLayer(path, doc_->activeLayer);
+    SetObjectSelected(path, kSelectObjects, 0);
+    PathPoint* chosen = path->FirstPoint;
+    PathPoint* other = chosen->Next;
+    chosen->Selected = 1;
+    other->Selected = 0;
+    for (PathPoint* p : {chosen, other}) {
+        p->SegmentParams[0] = 9.0f; // heading
+        p->SegmentParams[1] = 9.0f; // pitch
+        p->Elevation = 9.0f;        // eye height
+    }
+
+    StandBeforeTheSlab();
+    {
+        // 100 pixels to the right: 20 degrees to the right, so the heading is 340.
+        ScriptedInput input({{100, 80}, {150, 80}, {200, 80}});
+        Start3DNavigationDrag();
+    }
+    EXPECT_FLOAT_EQ(340.0f, s_->EyePosition[0]);
+    EXPECT_NEAR((340.0f - 180.0f) * 3.14159265f / 180.0f, chosen->SegmentParams[0], 1e-5f);
+    EXPECT_NEAR(DisplayUnitsToPlan(120.0f, s_, false), chosen->Elevation, 1e-4f);
+    EXPECT_FLOAT_EQ(9.0f, chosen->SegmentParams[1]) << "a drag leaves the tilt";
+
+    {
+        ScriptedInput input({});
+        s_->MovementSpeed = 10; // two degrees a notch
+        Handle3DMouseWheel(-120);
+        EXPECT_FLOAT_EQ(-2.0f, chosen->SegmentParams[1]);
+        s_->NavigationMode = 3;
+        Handle3DMouseWheel(120);
+        s_->NavigationMode = 1;
+        s_->EyeTilt = 7.0f;
+        Handle3DMouseWheel(-120);
+        s_->NavigationMode = 3;
+        s_->EyeTilt = 20.0f;
+        Handle3DMouseWheel(120);
+    }
+    EXPECT_FLOAT_EQ(5.0f, chosen->SegmentParams[1]) << "the aerial wheel gives the key nothing";
+    EXPECT_FLOAT_EQ(9.0f, other->SegmentParams[0]);
+    EXPECT_FLOAT_EQ(9.0f, other->SegmentParams[1]);
+    EXPECT_FLOAT_EQ(9.0f, other->Elevation);
 }
 
 TEST_F(View3DNavigationTest, NothingMovesWithoutTheThirdFloor) {

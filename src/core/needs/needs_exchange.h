@@ -98,6 +98,24 @@ void AimAnimationViews(float x, float y);
 void JumpCameraToPathKey(const PathPoint* key, int16_t phase, int16_t selectedOnly);
 // The modal dialog that edits an animation path's name; 1 after OK, 0 after Cancel or without a path.
 int ShowAnimationPathNameDialog(PlanObject* path);
+// Turns every selected key of the path to look along the path; one undo step "Snap Path Views" when
+// a point was selected. The plan views are redrawn either way.
+void SnapPathViews(PlanObject* path);
+
+// The parts of the live 3D camera a control changed; ApplyCameraToPathPoints copies only those.
+constexpr uint32_t kCameraHeading = 0x01;
+constexpr uint32_t kCameraPitch = 0x02;
+constexpr uint32_t kCameraEyeHeight = 0x04;
+constexpr uint32_t kCameraRenderStyle = 0x08;
+constexpr uint32_t kCameraTrensa = 0x10;
+constexpr uint32_t kCameraCutawayDirection = 0x20;
+constexpr uint32_t kCameraCutawayDepth = 0x40;
+constexpr uint32_t kCameraSunlight = 0x80;
+// Copies the named parts of the live camera into every selected key of the selected paths on the
+// current floor, so that a path follows what the user sets up in the 3D view: every control that
+// changes the camera calls it with the parts it changed. Nothing while the elevation view is open.
+// No undo step.
+void ApplyCameraToPathPoints(uint32_t parts);
 
 // Fills the rectangle with a linear gradient running from (x1, y1) in colour1 at alpha1 to
 // (x2, y2) in colour2 at alpha2, repeated beyond the two points.

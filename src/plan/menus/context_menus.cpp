@@ -83,7 +83,8 @@ constexpr PlanMenuEntry kMoveToPlan[] = {
 
 // What the kind-specific items do when chosen; filled while the menu is built.
 enum class KindCommand { None, ReverseStair, ReversePath, CreateEdging, SurveyCoordinates, PlantFill,
-                         LocatePlant, PlantDetails, UpdateFromPath, Workshop, CastShadows, StartRootAddon };
+                         LocatePlant, PlantDetails, UpdateFromPath, SnapPathViews, Workshop, CastShadows,
+                         StartRootAddon };
 
 using ElevateFilter = bool (*)(const PlanObject* obj);
 
@@ -185,6 +186,15 @@ void AddCastShadows(MenuBuild& b) {
     AddSeparator(b);
     AddItem(b, "Cast Shadows", kKindCommandB, MF_STRING | (b.root->AccentColour.Green == 0 ? MF_CHECKED : 0));
     b.commandB = KindCommand::CastShadows;
+}
+
+bool AnyPointSelected(const PlanObject* obj) {
+    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        if (p->Selected) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool HitSegment(const HitRecord* hit) {
@@ -619,6 +629,9 @@ bool BuildSiteMenu(MenuBuild& b, bool* shown) {
             b.commandC = KindCommand::UpdateFromPath;
         }
         AddSeparator(b);
+        // Snapping turns the selected keys only: with none selected the item has nothing to do.
+        AddItem(b, "Snap Path Views", kKindCommandA, MF_STRING | (AnyPointSelected(obj) ? 0 : MF_GRAYED));
+        b.commandA = KindCommand::SnapPathViews;
         AddItem(b, "Animation Path Name", kAnimationPathName);
         AddItem(b, "Reverse Animation Path", kKindCommandB);
         b.commandB = KindCommand::ReversePath;
@@ -741,6 +754,9 @@ void RunKindCommand(MenuBuild& b, KindCommand command) {
         break;
     case KindCommand::UpdateFromPath:
         JumpCameraToPathKey(b.hit->point, 3, 0);
+        break;
+    case KindCommand::SnapPathViews:
+        SnapPathViews(obj);
         break;
     case KindCommand::Workshop:
         if (b.commandC == KindCommand::Workshop && b.root && PointEditFlag(b.root) == 1) {

@@ -9,6 +9,7 @@
 #include "core/app/app_state.h"
 #include "core/geometry/angles.h"
 #include "core/ids/cursor_ids.h"
+#include "core/needs/needs_exchange.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -128,28 +129,6 @@ void Direction(float degrees, float* dx, float* dz) {
     *dz = -std::sin(a);
 }
 
-// Writes camera fields between two drawings of the plan's camera marker, so that the marker moves
-// with them. Without a device context the fields are written all the same.
-class CameraMarkerUpdate {
-public:
-    CameraMarkerUpdate() : dc_(PlanViewWindow() ? GetDC(PlanViewWindow()) : nullptr) {
-        if (dc_) {
-            DrawXorFeedback(dc_);
-        }
-    }
-    ~CameraMarkerUpdate() {
-        if (dc_) {
-            DrawXorFeedback(dc_);
-            ReleaseDC(PlanViewWindow(), dc_);
-        }
-    }
-    CameraMarkerUpdate(const CameraMarkerUpdate&) = delete;
-    CameraMarkerUpdate& operator=(const CameraMarkerUpdate&) = delete;
-
-private:
-    HDC dc_;
-};
-
 void DrawFastFrame(DesignSettings* s) {
     DrawScene3DFast(s);
     DrawSceneStyled(g_Scene.firstRecord);
@@ -263,6 +242,19 @@ void MoveOrbitTarget(DesignSettings* s, float along, float degrees) {
 
 } // namespace
 
+CameraMarkerUpdate::CameraMarkerUpdate() : dc_(PlanViewWindow() ? GetDC(PlanViewWindow()) : nullptr) {
+    if (dc_) {
+        DrawXorFeedback(dc_);
+    }
+}
+
+CameraMarkerUpdate::~CameraMarkerUpdate() {
+    if (dc_) {
+        DrawXorFeedback(dc_);
+        ReleaseDC(PlanViewWindow(), dc_);
+    }
+}
+
 void SetNavigationInput(const NavigationInput* input) {
     g_input = input ? *input : kDevices;
 }
@@ -290,6 +282,9 @@ void Start3DNavigationDrag() {
     EndInteraction();
     if (s->NavigationMode != kAerial && s->NavigationMode != kFlyAround) {
         SetProgramCursor(kCursorFootCursorLeft);
+        // Selected animation keys take the walk's new heading and eye height: a path is set up by
+        // standing at a key and looking around.
+        ApplyCameraToPathPoints(kCameraHeading | kCameraEyeHeight);
     }
 }
 
@@ -537,4 +532,8 @@ void Handle3DMouseWheel(int16_t delta) {
     while (PeekMessageA(&msg, nullptr, WM_MOUSEWHEEL, WM_MOUSEWHEEL, PM_REMOVE)) {
     }
     EndInteraction();
+    if (s->NavigationMode == kWalkThrough) {
+        // The aerial altitude is no part of a key; the walk's tilt is.
+        ApplyCameraToPathPoints(kCameraPitch);
+    }
 }

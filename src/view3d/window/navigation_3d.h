@@ -46,3 +46,17 @@ void MoveOrbitTargetByKeys();
 // notches that follow within the quiet time and draws one full-quality frame at the end. Nothing
 // in fly-around.
 void Handle3DMouseWheel(int16_t delta);
+
+// Writes camera fields between two drawings of the plan's camera marker, so that the marker moves
+// with them: the marker is inverted away when the scope opens and drawn at the new camera when it
+// closes. Without a plan view the fields are written all the same.
+class CameraMarkerUpdate {
+public:
+    CameraMarkerUpdate();
+    ~CameraMarkerUpdate();
+    CameraMarkerUpdate(const CameraMarkerUpdate&) = delete;
+    CameraMarkerUpdate& operator=(const CameraMarkerUpdate&) = delete;
+
+private:
+    HDC dc_;
+};

@@ -38,6 +38,7 @@ constexpr int kSweepTrail = kSweepBands * kBandWidth;
 constexpr int kCentreStart = 10000;    // beyond any bar: the first wave frame restarts at the centre
 constexpr COLORREF kIndicatorHead = RGB(255, 128, 0);
 constexpr COLORREF kIndicatorEnd = RGB(0, 0, 0);
+constexpr COLORREF kProgressColour = RGB(220, 128, 0);
 
 HWND g_statusBar = nullptr;
 
@@ -243,6 +244,31 @@ void ClearRenderPane() {
 
 void FillRenderStatusBar(COLORREF colour) {
     FillStatusBar(colour, true);
+}
+
+void DrawRenderProgress(int32_t done, int32_t total) {
+    if (!g_statusBar) {
+        return;
+    }
+    RECT area;
+    GetClientRect(g_statusBar, &area);
+    if (total <= 0) {
+        total = 1;
+    }
+    area.right = (LONG)((double)(area.right - area.left) * done / total + 2);
+    HDC dc = GetDC(g_statusBar);
+    if (!dc) {
+        return;
+    }
+    if (HBRUSH brush = CreateSolidBrush(kProgressColour)) {
+        FillRect(dc, &area, brush);
+        DeleteObject(brush);
+    } else {
+        FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    }
+    area.bottom += 1;
+    FrameRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(g_statusBar, dc);
 }
 
 LRESULT CALLBACK RenderStatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

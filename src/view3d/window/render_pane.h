@@ -2,6 +2,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 // Long 3D work shows that it runs with the activity indicator of the 3D pane's status bar:
 // StartRenderTimer, set g_Scene.renderPaneBusy, ClearRenderPane; CheckRenderTimer as often as
 // convenient during the work (it keeps its own frame rate); at the end ClearRenderPane and clear
@@ -43,6 +45,10 @@ void ClearRenderPane();
 // Fills the 3D pane's status bar, less its top row, with a colour (the colour sampler's); nothing
 // without the bar.
 void FillRenderStatusBar(COLORREF colour);
+// The progress of a long render in the 3D pane's status bar: an orange bar across `done` of `total`
+// (a total of 0 or less counts as 1) of the width and 2 pixels more, framed in black. Drawn whoever
+// else owns the bar meanwhile; nothing without the bar.
+void DrawRenderProgress(int32_t done, int32_t total);
 // The progress of the reflection pass of a final-quality render: its own line with animated dots
 // in the status bar (the frame's render progress hands over to it while the pass runs).
 void ReflectionPassFilter();

@@ -16,6 +16,7 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/win32/popup_menus.h"
+#include "exchange/animation_keys.h"
 #include "io/byte_stream.h"
 #include "plan/menus/context_menus.h"
 #include "plan/menus/plan_view_menus.h"
@@ -302,6 +303,34 @@ TEST_F(ContextMenuTest, KindCommandsStoreTheirUndoSteps) {
     g_choice = 29;
     OpenMenu(freehand, kRightPressMenu, edge);
     EXPECT_EQ("Set Slope To Edge", LastUndoCaption());
+}
+
+// "Snap Path Views" turns the path's selected keys along the path and leaves the others; with no
+// key selected it is greyed.
+TEST_F(ContextMenuTest, SnapPathViewsTurnsOnlyTheSelectedKeysAlongThePath) {
+    PlanObject* path = Outline(ObjectKind::AnimationPath, false, {{0, 0, 0}, {100, 0, 0}, {100, 0, 100}});
+    for (PathPoint* p = path->FirstPoint; p; p = p->Next) {
+        p->SegmentParams[0] = 0.25f;
+    }
+    OpenMenu(path);
+    const ShownItem* snap = FindItem("Snap Path Views");
+    ASSERT_NE(nullptr, snap);
+    EXPECT_TRUE(snap->greyed);
+
+    // A right press on the middle key selects it alone; the item then snaps it.
+    HitRecord onPoint = {};
+    onPoint.onPoint = 1;
+    onPoint.point = path->FirstPoint->Next;
+    g_choice = 10000;
+    OpenMenu(path, kRightPressMenu, onPoint);
+    snap = FindItem("Snap Path Views");
+    ASSERT_NE(nullptr, snap);
+    EXPECT_FALSE(snap->greyed);
+    EXPECT_FLOAT_EQ(0.25f, path->FirstPoint->SegmentParams[0]);
+    EXPECT_NEAR(HeadingAlong(100, 0, 100, 100), path->FirstPoint->Next->SegmentParams[0], 1e-6f);
+    EXPECT_FLOAT_EQ(0.25f, path->FirstPoint->Next->Next->SegmentParams[0]);
+    EXPECT_EQ("Snap Path Views", LastUndoCaption());
+    EXPECT_TRUE(g_commands.empty());
 }
 
 TEST_F(ContextMenuTest, PlanViewMenusCheckGreyAndSend) {
