@@ -27,7 +27,8 @@ void RefreshWorkingElevation(Document* doc) {
 
 void ApplyCameraToPathPoints(uint32_t parts) {
     Document* doc = g_App.currentDocument;
-    if (!doc || !doc->settings || doc->settings->ElevationViewShown) {
+    // The elevation view and the paper model show no live camera: nothing there is a key's view.
+    if (!doc || !doc->settings || doc->settings->ElevationViewShown || doc->settings->FoldariMode) {
         return;
     }
     const CameraKey camera = CameraKeyOfDesign(doc->settings);

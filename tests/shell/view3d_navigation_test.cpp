@@ -12,6 +12,7 @@
 #include "core/ids/command_ids.h"
 #include "core/ids/cursor_ids.h"
 #include "core/ids/tool_ids.h"
+#include "core/needs/needs_exchange.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
@@ -383,6 +384,17 @@ TEST_F(View3DNavigationTest, TheWalkAndTheWheelHandTheCameraToTheSelectedAnimati
         Handle3DMouseWheel(120);
     }
     EXPECT_FLOAT_EQ(5.0f, chosen->SegmentParams[1]) << "the aerial wheel gives the key nothing";
+
+    // The paper model and the elevation view show no live camera: nothing is copied there.
+    s_->NavigationMode = 1;
+    s_->EyeTilt = 30.0f;
+    s_->FoldariMode = 1;
+    ApplyCameraToPathPoints(kCameraPitch);
+    s_->FoldariMode = 0;
+    s_->ElevationViewShown = 1;
+    ApplyCameraToPathPoints(kCameraPitch);
+    s_->ElevationViewShown = 0;
+    EXPECT_FLOAT_EQ(5.0f, chosen->SegmentParams[1]);
     EXPECT_FLOAT_EQ(9.0f, other->SegmentParams[0]);
     EXPECT_FLOAT_EQ(9.0f, other->SegmentParams[1]);
     EXPECT_FLOAT_EQ(9.0f, other->Elevation);
