@@ -67,7 +67,11 @@ void ShowShadowQuality(HWND dialog) {
     if (!optimal) {
         SetBar(dialog, IDC_SHADOW_QUALITY, g_working.shadowQuality);
     }
-    SetReadout(dialog, IDC_SHADOW_QUALITY_VALUE, g_working.shadowQuality);
+    if (optimal) {
+        SetDlgItemTextA(dialog, IDC_SHADOW_QUALITY_VALUE, "");
+    } else {
+        SetReadout(dialog, IDC_SHADOW_QUALITY_VALUE, g_working.shadowQuality);
+    }
 }
 
 void ShowWorkingValues(HWND dialog) {

@@ -23,6 +23,7 @@
 #include "shell/settings_dialog_ids.h"
 #include "shell/settings_dialogs.h"
 #include "support/message_box_script.h"
+#include "support/test_windows.h"
 #include "tool_test_support.h"
 
 namespace {
@@ -301,13 +302,15 @@ TEST_F(LightingPaletteFillDialogsTest, TheOrganiserMovesAndRenamesThePalettesSel
 
     // Renaming the second of two of one name renames that one; a taken name is refused.
     MakePalettes({"Same", "Same", "Other"});
+    DialogDriver driver;
+    // Focused at its opening, the organiser is active from then on.
+    driver.Expect("Palettes", [](HWND) {});
     dialog = Open(IDD_PALETTES, PalettesDlgProc);
     ShowWindow(dialog, SW_SHOW);
     SetActiveWindow(dialog);
     PumpMessagesUntilIdle();
     MessageBoxScript boxes;
     boxes.Answer(IDOK);
-    DialogDriver driver;
     driver.Expect("Palette Name", [](HWND name) {
         EXPECT_EQ("Same", Text(name, IDC_NAME_FIELD));
         SetDlgItemTextA(name, IDC_NAME_FIELD, "Other");
@@ -330,7 +333,7 @@ TEST_F(LightingPaletteFillDialogsTest, TheOrganiserMovesAndRenamesThePalettesSel
     // Two selected: nothing is renamed, and no dialog opens.
     Select(dialog, {0, 1});
     Click(dialog, IDC_ORGANISER_RENAME);
-    EXPECT_EQ(2u, driver.Seen().size());
+    EXPECT_EQ(3u, driver.Seen().size());
     DestroyWindow(dialog);
 }
 
@@ -409,6 +412,14 @@ TEST_F(LightingPaletteFillDialogsTest, PlantSpacingUnderAnInchIsRefusedOnlyWhenS
     g_PlantFillArea = g_PlantFillPerimeter = 0;
 }
 
+std::string g_shotName;
+void CALLBACK TakeShotAndCancel(HWND dialog, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(dialog, timer);
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SaveScreenshot(dialog, g_shotName.c_str());
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
 // The dialogs as a person sees them, kept where DOMIVO_SCREENSHOT_DIR names (nothing without it).
 TEST_F(LightingPaletteFillDialogsTest, TheDialogsAreLaidOutOnTheirGrid) {
     MakePalettes({"Default Palette", "Kitchen Woods", "Garden", "Bathroom Tiles"});
@@ -435,10 +446,10 @@ TEST_F(LightingPaletteFillDialogsTest, TheDialogsAreLaidOutOnTheirGrid) {
         const char* file;
     } modal[] = {{"Palette Section Name", "palette_section_name"}, {"Plant Fill", "plant_fill"}};
     for (const auto& m : modal) {
+        // A modal dialog is activated before it shows: it is taken once its loop has painted it.
         driver.Expect(m.caption, [m](HWND dialog) {
-            RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-            SaveScreenshot(dialog, m.file);
-            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+            g_shotName = m.file;
+            SetTimer(dialog, 1, 300, TakeShotAndCancel);
         });
     }
     EXPECT_EQ(0, ShowPaletteSectionNameDialog(frame_, true, 0));
