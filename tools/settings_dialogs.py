@@ -460,6 +460,24 @@ def plant_details():
     return d
 
 
+def plant_fill():
+    """Where the plant fill tool plants (over the area, along the outline) and how far apart."""
+    width = 200
+    d = Dialog('IDD_PLANT_FILL', 'Plant Fill', width, 'Plant Fill: plants over the area of a closed outline '
+               'and along its edges, at a spacing of at least one inch.')
+    y = MARGIN
+    d.check('Fill Area With Plants', 'IDC_PLANT_FILL_AREA', MARGIN, y, 120)
+    y += 14
+    d.check('Perimeter Plants', 'IDC_PLANT_FILL_PERIMETER', MARGIN, y, 120)
+    y += 18
+    d.label('Plant Spacing:', MARGIN, y, 50)
+    d.edit('IDC_PLANT_FILL_SPACING', MARGIN + 54, y, 80)
+    y += ROW + 2
+    d.label("(Note:  Press 'ESC' key to interrupt)", MARGIN, y, width - 2 * MARGIN, right=False)
+    d.ok_cancel(y + 8 + 10)
+    return d
+
+
 def plan_dialogs():
     d = single_field('IDD_OBJECT_NAME', 'Object Name',
                      'Object Name: the name of a custom door, window, accessory, workshop object or fixture; '
@@ -480,7 +498,7 @@ def plan_dialogs():
     # EDITTEXT is FIELD_H high: a description needs several lines.
     info.controls[-1] = info.controls[-1].replace(f', {inner}, {FIELD_H},', f', {inner}, 64,')
     info.ok_cancel(y + 64 + 10)
-    return [d, info, plant_details()]
+    return [d, info, plant_details(), plant_fill()]
 
 
 FLORISK_GROUPS = [
@@ -525,6 +543,77 @@ def florisk():
     return d
 
 
+def lighting():
+    """The sun and the ambient light. The two sun pictures are drawn by the procedure into the
+    owner-drawn statics, which it moves onto their pixel places; the group boxes leave them room
+    (128 x 119 pixels from (26, 55), 117 x 119 from (180, 55), at 1.5 x 1.625 pixels a unit)."""
+    width = 360
+    d = Dialog('IDD_LIGHTING', '3D Lighting', width,
+               '3D Lighting: the direction, height, brightness and shadows of the sun, and the ambient light.')
+    d.check('Sunlight On', 'IDC_SUNLIGHT_ON', MARGIN, MARGIN, 80)
+    top, h = 20, 132
+    bar_y = top + h - 30
+
+    def readout(ident, x, y, w):
+        d.add(f'CTEXT           "", {ident}, {x}, {y}, {w}, 8')
+
+    d.group('Direction', MARGIN, top, 106, h)
+    d.add(f'CONTROL         "", IDC_SUN_DIRECTION_PICTURE, "Static", SS_OWNERDRAW, 17, 34, 86, 74')
+    d.add(f'SCROLLBAR       IDC_SUN_DIRECTION, {MARGIN + GROUP_PAD}, {bar_y}, 92, 10, SBS_HORZ | WS_TABSTOP')
+    readout('IDC_SUN_DIRECTION_VALUE', MARGIN + GROUP_PAD, bar_y + 14, 92)
+    d.group('Angle', 116, top, 92, h)
+    d.add(f'CONTROL         "", IDC_SUN_ANGLE_PICTURE, "Static", SS_OWNERDRAW, 120, 34, 78, 74')
+    d.add(f'SCROLLBAR       IDC_SUN_ANGLE, {116 + GROUP_PAD}, {bar_y}, 78, 10, SBS_HORZ | WS_TABSTOP')
+    readout('IDC_SUN_ANGLE_VALUE', 116 + GROUP_PAD, bar_y + 14, 78)
+    d.group('Brightness', 212, top, 48, h)
+    d.label('Bright', 212, top + 10, 48, right=False)
+    d.controls[-1] = d.controls[-1].replace('LTEXT          ', 'CTEXT          ')
+    d.add(f'SCROLLBAR       IDC_SUN_BRIGHTNESS, 231, {top + 24}, 10, {h - 62}, SBS_VERT | WS_TABSTOP')
+    d.label('Dim', 212, top + h - 38, 48, right=False)
+    d.controls[-1] = d.controls[-1].replace('LTEXT          ', 'CTEXT          ')
+    readout('IDC_SUN_BRIGHTNESS_VALUE', 212 + GROUP_PAD, bar_y + 14, 34)
+    x = 264
+    w = width - MARGIN - x
+    d.group('Sun Shadow', x, top, w, h)
+    d.check('Optimal Quality', 'IDC_SHADOW_OPTIMAL', x + GROUP_PAD, top + GROUP_TOP, w - 2 * GROUP_PAD)
+    inner = w - 2 * GROUP_PAD
+    d.add(f'LTEXT           "Low", IDC_SHADOW_LABEL_FIRST, {x + GROUP_PAD}, {top + 40}, {inner // 2}, 8')
+    d.add(f'RTEXT           "Best", IDC_SHADOW_LABEL_FIRST + 1, {x + GROUP_PAD + inner // 2}, {top + 40}, '
+          f'{inner - inner // 2}, 8')
+    d.add(f'LTEXT           "Quality", IDC_SHADOW_LABEL_FIRST + 2, {x + GROUP_PAD}, {top + 49}, {inner // 2}, 8')
+    d.add(f'RTEXT           "Quality", IDC_SHADOW_LABEL_FIRST + 3, {x + GROUP_PAD + inner // 2}, {top + 49}, '
+          f'{inner - inner // 2}, 8')
+    d.add(f'SCROLLBAR       IDC_SHADOW_QUALITY, {x + GROUP_PAD}, {top + 60}, {inner}, 10, SBS_HORZ | WS_TABSTOP')
+    readout('IDC_SHADOW_QUALITY_VALUE', x + GROUP_PAD, top + 74, inner)
+
+    y = top + h + 6
+    d.group('Ambient Light', MARGIN, y, width - 2 * MARGIN, 58)
+    half = (width - 2 * MARGIN - 3 * GROUP_PAD) // 2
+    for i, (title, low, high, ident) in enumerate((('Brightness', 'Dim', 'Bright', 'IDC_AMBIENT_BRIGHTNESS'),
+                                                   ('Intensity', 'Low', 'High', 'IDC_AMBIENT_INTENSITY'))):
+        gx = MARGIN + GROUP_PAD + i * (half + GROUP_PAD)
+        d.group(title, gx, y + GROUP_TOP, half, 38)
+        d.label(low, gx + GROUP_PAD, y + GROUP_TOP + 15, 24, right=False)
+        d.add(f'SCROLLBAR       {ident}, {gx + GROUP_PAD + 26}, {y + GROUP_TOP + 16}, {half - 2 * GROUP_PAD - 54}, 10, '
+              'SBS_HORZ | WS_TABSTOP')
+        d.label(high, gx + half - GROUP_PAD - 24, y + GROUP_TOP + 15, 24)
+    y += 58 + 6
+    d.check('Adjust Background Brightness', 'IDC_ADJUST_BACKGROUND', MARGIN, y, 160)
+    d.ok_cancel(y + CHECK_H + 8)
+    return d
+
+
+def palette_dialogs():
+    return [
+        organiser('IDD_PALETTES', 'Palettes', 'Palettes: the design\'s material palettes in their order, to move, '
+                  'rename and delete; one always remains.', 'Palette Order:', '&Rename Palette', '&Delete Palette'),
+        single_field('IDD_PALETTE_NAME', 'Palette Name', 'Palette Name: the name a palette is saved, imported or '
+                     'renamed under.', 'Palette Name:', 'IDC_NAME_FIELD', label_w=50, field_w=150),
+        single_field('IDD_PALETTE_SECTION_NAME', 'Palette Section Name', 'Palette Section Name: the title of one '
+                     'section of the current palette.', 'Name:', 'IDC_NAME_FIELD', label_w=24, field_w=150),
+    ]
+
+
 def list_dialogs():
     return [
         organiser('IDD_SAVED_VIEWS', '3D Views', '3D Views: the design\'s saved views in their order, to move, '
@@ -540,7 +629,8 @@ def list_dialogs():
         vistalux_info(),
         picture_window(),
         florisk(),
-    ]
+        lighting(),
+    ] + palette_dialogs()
 
 
 def dialogs():

@@ -25,6 +25,7 @@
 #include "core/needs/needs_exchange.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_library_drops.h"
+#include "core/needs/needs_library_shell.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
@@ -132,6 +133,18 @@ void DeselectAll(uint8_t redraw) {
     SetSelectionOnFloors(Doc()->firstLayer, kDeselectObjects, redraw);
 }
 
+// A new plant, selected, at the age "Planting Age" chose for the plants placed from then on.
+void PlantAtTheChosenAge(PlanObject* plant) {
+    if (!plant) {
+        return;
+    }
+    if (g_DefaultPlantingAge) {
+        const intptr_t age = g_DefaultPlantingAge;
+        ApplyObjectCommand(plant, 0, kGrowthProjectionCommand, reinterpret_cast<void*>(age));
+    }
+    SetObjectSelected(plant, kSelectObjects, 0);
+}
+
 enum class ItemRead { Nothing, Read, Refused };
 
 // Reads or creates the item into the active floor, selected. `stacking` is set for an object
@@ -144,16 +157,12 @@ ItemRead ReadItem(const LibraryEntry& entry, int16_t mode, bool tappel, bool* st
     if (mode == kBarModePlants) {
         const int32_t plantId = DroppedPlantId(entry.libraryId, KeyDown(VK_SHIFT) && KeyDown(VK_CONTROL));
         PlanObject* plant = CreatePlantObject(doc->activeLayer, 1, plantId);
-        if (plant) {
-            SetObjectSelected(plant, kSelectObjects, 0);
-        }
+        PlantAtTheChosenAge(plant);
         return plant ? ItemRead::Read : ItemRead::Nothing;
     }
     if (mode == kBarModeCustomPlants) {
         PlanObject* plant = CreatePlantObjectFromFile(doc->activeLayer, 1, entry.itemPath);
-        if (plant) {
-            SetObjectSelected(plant, kSelectObjects, 0);
-        }
+        PlantAtTheChosenAge(plant);
         return plant ? ItemRead::Read : ItemRead::Nothing;
     }
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));

@@ -83,7 +83,6 @@ const CommandRange kStandInCommands[] = {
     // The view and 3D commands whose whole action is a dialog, pane or view not built yet.
     {IDM_DESIGN_SHOW_PLANT_BAR, IDM_DESIGN_SHOW_PLANT_BAR, kViewFamily},
     {IDM_3D_PALETTE_VISIBLE, IDM_3D_PALETTE_VISIBLE, kView3DFamily},
-    {IDM_3D_LIGHTING, IDM_3D_LIGHTING, kView3DFamily},
     {IDM_3D_PHOTO_REALISTIC_RENDERING_LIGHTING, IDM_3D_PHOTO_REALISTIC_RENDERING_LIGHTING, kView3DFamily},
     {IDM_3D_RENDERING_OPTIONS, IDM_3D_RENDERING_OPTIONS, kView3DFamily},
     {IDM_3D_ADJUST_LIGHTING_TO_DAYTIME, IDM_3D_ADJUST_LIGHTING_TO_DAYTIME, kView3DFamily},

@@ -1,7 +1,16 @@
 // The organiser dialogs' list: filling, selection by place and the moves of the arrows.
 #include "shell/named_list_organiser.h"
 
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/win32/message_box.h"
 #include "shell/settings_dialog_ids.h"
+#include "shell/shell_windows.h"
+
+void InformFromFrame(const char* text) {
+    ShowMessageBox(g_Windows.frameWindow, GetLocalizedString(text), g_App.messageCaption,
+                   MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+}
 
 void FillOrganiserList(HWND dialog, const std::vector<const char*>& names) {
     HWND list = GetDlgItem(dialog, IDC_ORGANISER_LIST);

@@ -8,6 +8,7 @@
 #include "core/base/language.h"
 #include "core/edits/command_walkers.h"
 #include "core/edits/object_commands.h"
+#include "core/needs/needs_library_shell.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"

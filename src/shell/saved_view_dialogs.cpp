@@ -32,20 +32,6 @@ std::vector<SavedView3D*> ViewsInOrder() {
     return views;
 }
 
-// Links the design's views in the order given; the first one heads the list.
-void RelinkViews(const std::vector<SavedView3D*>& views) {
-    SavedView3D* previous = nullptr;
-    for (SavedView3D* v : views) {
-        v->Prev = previous;
-        v->Next = nullptr;
-        if (previous) {
-            previous->Next = v;
-        }
-        previous = v;
-    }
-    g_App.currentDocument->savedViews = views.empty() ? nullptr : views.front();
-}
-
 bool AnotherViewNamed(const char* name, const SavedView3D* except) {
     for (SavedView3D* v : ViewsInOrder()) {
         if (v != except && lstrcmpA(v->Name, name) == 0) {
@@ -55,65 +41,38 @@ bool AnotherViewNamed(const char* name, const SavedView3D* except) {
     return false;
 }
 
-void FillViewList(HWND dialog) {
-    std::vector<const char*> names;
-    for (SavedView3D* v : ViewsInOrder()) {
-        names.push_back(v->Name);
-    }
-    FillOrganiserList(dialog, names);
+const char* ViewName(const SavedView3D* view) {
+    return view->Name;
 }
 
-void InformFromFrame(const char* text) {
-    ShowMessageBox(g_Windows.frameWindow, GetLocalizedString(text), g_App.messageCaption,
-                   MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-}
-
-// OK of "View Name": an empty name or one another view has keeps the dialog open.
-void ApplyViewName(HWND dialog, DesignSettings* s) {
-    char name[kSavedViewNameSize] = "";
-    GetDlgItemTextA(dialog, IDC_NAME_FIELD, name, kViewNameLength + 1);
-    if (!name[0]) {
-        return;
-    }
+// OK of "View Name": a name another view has keeps the dialog open.
+bool ApplyViewName(DesignSettings* s, const char* name) {
     if (AnotherViewNamed(name, g_viewBeingNamed)) {
         InformFromFrame("A saved view already exists with that name. Please type another.");
-        return;
+        return false;
     }
     // The design's current view follows its rename.
     if (lstrcmpA(s->LastViewName, g_viewBeingNamed->Name) == 0) {
         lstrcpynA(s->LastViewName, name, sizeof s->LastViewName);
     }
     lstrcpynA(g_viewBeingNamed->Name, name, sizeof g_viewBeingNamed->Name);
-    EndDialog(dialog, 1);
+    return true;
 }
 
-void RenameSelectedView(HWND dialog, DesignSettings* s) {
-    const std::vector<int> selected = SelectedOrganiserEntries(dialog);
-    const std::vector<SavedView3D*> views = ViewsInOrder();
-    if (selected.size() != 1 || selected[0] >= static_cast<int>(views.size())) {
-        return;
-    }
-    ShowViewNameDialog(dialog, s, views[selected[0]]);
-    FillViewList(dialog);
-}
-
-void DeleteSelectedViews(HWND dialog) {
-    const std::vector<int> selected = SelectedOrganiserEntries(dialog);
+// Deletes the views selected, by their places in the list whatever their names; true when the
+// user agreed.
+bool DeleteSelectedViews(const std::vector<SavedView3D*>& selected) {
     if (selected.empty()) {
-        return;
+        return false;
     }
     if (ShowMessageBox(g_Windows.frameWindow, GetLocalizedString("Are you sure you want to delete the selected views?"),
                        g_App.messageCaption, MB_TASKMODAL | MB_ICONQUESTION | MB_YESNO) != IDYES) {
-        return;
+        return false;
     }
-    // The entries are the views at those places of the list, whatever their names.
-    const std::vector<SavedView3D*> views = ViewsInOrder();
-    for (int index : selected) {
-        if (index < static_cast<int>(views.size())) {
-            DeleteSavedView(views[index]);
-        }
+    for (SavedView3D* view : selected) {
+        DeleteSavedView(view);
     }
-    FillViewList(dialog);
+    return true;
 }
 
 } // namespace
@@ -123,22 +82,8 @@ INT_PTR CALLBACK ViewNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     if (!s || !g_viewBeingNamed) {
         return FALSE;
     }
-    switch (message) {
-    case WM_INITDIALOG:
-        OpenSettingsDialog(dialog);
-        SendDlgItemMessageA(dialog, IDC_NAME_FIELD, EM_LIMITTEXT, kViewNameLength, 0);
-        SetDlgItemTextA(dialog, IDC_NAME_FIELD, g_viewBeingNamed->Name);
-        FocusField(dialog, IDC_NAME_FIELD);
-        return FALSE;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK) {
-            ApplyViewName(dialog, s);
-            return TRUE;
-        }
-        return EndOnOkOrCancel(dialog, wParam, [] {});
-    default:
-        return FALSE;
-    }
+    return NameDialogProc(dialog, message, wParam, g_viewBeingNamed->Name, kViewNameLength,
+                          [s](const char* name) { return ApplyViewName(s, name); });
 }
 
 int ShowViewNameDialog(HWND owner, DesignSettings* settings, SavedView3D* view) {
@@ -158,41 +103,10 @@ INT_PTR CALLBACK SavedViewsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
     if (!s) {
         return FALSE;
     }
-    switch (message) {
-    case WM_INITDIALOG:
-        OpenSettingsDialog(dialog);
-        FillViewList(dialog);
-        return TRUE;
-    case WM_VSCROLL:
-        if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) == IDC_ORGANISER_ARROWS) {
-            std::vector<SavedView3D*> views = ViewsInOrder();
-            std::vector<int> moved;
-            if (MoveSelectedEntries(dialog, LOWORD(wParam), &views, &moved)) {
-                RelinkViews(views);
-                FillViewList(dialog);
-                SelectOrganiserEntries(dialog, moved);
-            }
-            return TRUE;
-        }
-        return FALSE;
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDC_ORGANISER_RENAME:
-            RenameSelectedView(dialog, s);
-            return TRUE;
-        case IDC_ORGANISER_DELETE:
-            DeleteSelectedViews(dialog);
-            return TRUE;
-        case IDOK:
-        case IDCANCEL:
-            EndDialog(dialog, 1);
-            return TRUE;
-        default:
-            return FALSE;
-        }
-    default:
-        return FALSE;
-    }
+    return OrganiserDlgProc(
+        dialog, message, wParam, lParam, &g_App.currentDocument->savedViews, &SavedView3D::Prev, &SavedView3D::Next,
+        ViewName, [s](HWND organiser, SavedView3D* view) { ShowViewNameDialog(organiser, s, view); },
+        [](HWND, const std::vector<SavedView3D*>& selected, size_t) { return DeleteSelectedViews(selected); });
 }
 
 int ShowSavedViewsDialog(DesignSettings* settings) {

@@ -106,9 +106,15 @@
 #define IDC_ORGANISER_RENAME 101
 #define IDC_ORGANISER_DELETE 102
 
+// Palettes: the same organiser over the design's palettes.
+#define IDD_PALETTES 9005
+
 // View Name: the name field.
 #define IDD_VIEW_NAME 9004
 #define IDC_NAME_FIELD 10
+// Palette Name and Palette Section Name: the name in IDC_NAME_FIELD.
+#define IDD_PALETTE_NAME 9006
+#define IDD_PALETTE_SECTION_NAME 9007
 
 // Plant Growth Projection and Planting Age: years in IDC_NUMBER_FIELD with IDC_NUMBER_SPIN.
 #define IDD_PLANT_GROWTH 1045
@@ -131,3 +137,24 @@
 // water 27-30, propagation 31-34) and the "View All" of each, 100 to 104.
 #define IDD_FLORISK 1085
 #define IDC_FLORISK_VIEW_ALL 100
+
+// 3D Lighting: the sun's switch, direction (with its picture), angle (with its picture),
+// brightness and shadow quality; the ambient light's brightness and intensity; the background.
+#define IDD_LIGHTING 1051
+#define IDC_ADJUST_BACKGROUND 10
+#define IDC_AMBIENT_BRIGHTNESS 15
+#define IDC_AMBIENT_INTENSITY 31
+#define IDC_SHADOW_OPTIMAL 9
+#define IDC_SUN_DIRECTION 50
+#define IDC_SUN_DIRECTION_VALUE 51
+#define IDC_SUN_DIRECTION_PICTURE 52
+#define IDC_SUN_ANGLE 60
+#define IDC_SUN_ANGLE_VALUE 61
+#define IDC_SUN_ANGLE_PICTURE 62
+#define IDC_SUNLIGHT_ON 70
+#define IDC_SUN_BRIGHTNESS 80
+#define IDC_SUN_BRIGHTNESS_VALUE 81
+#define IDC_SHADOW_QUALITY 90
+#define IDC_SHADOW_QUALITY_VALUE 91
+// The four labels of the shadow bar, 901 to 904, greyed with it.
+#define IDC_SHADOW_LABEL_FIRST 901

@@ -14,6 +14,8 @@
 #include "core/base/rgb16.h"
 // PlaceColorDialogHook
 #include "core/needs/needs_shell.h"
+// g_DefaultPlantingAge
+#include "core/needs/needs_library_shell.h"
 
 struct DesignSettings;
 struct SavedView3D;
@@ -121,8 +123,7 @@ int ShowAlertQuestion(const char* caption, const char* text, uint8_t* showAgain)
 int ShowPlantGrowthDialog(DesignSettings* settings);
 INT_PTR CALLBACK PlantGrowthDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // Planting Age (1046), 0 to 20 years: the age of the plants placed from now on, which the
-// selected plants of every floor take too.
-extern int16_t g_DefaultPlantingAge;
+// selected plants of every floor take too (g_DefaultPlantingAge, core/needs/needs_library_shell.h).
 int ShowPlantingAgeDialog(DesignSettings* settings);
 INT_PTR CALLBACK PlantingAgeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -140,5 +141,32 @@ INT_PTR CALLBACK SavedViewsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
 int ShowViewNameDialog(HWND owner, DesignSettings* settings, SavedView3D* view);
 INT_PTR CALLBACK ViewNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Stand-in (PENDING.md): 3D Lighting (1051).
+// 3D Lighting (1051): the sun and the ambient light of the design, written by OK (which also
+// gives the selected keys of the selected animation paths the sun); Cancel writes nothing.
 int ShowLightingDialog(DesignSettings* settings);
+INT_PTR CALLBACK LightingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// What the dialog edits, as the design keeps it.
+struct LightingValues {
+    uint8_t sunOn;
+    float direction;         // degrees clockwise from north, 0 to 360
+    float angle;             // degrees above the horizon, 5 to 90
+    int16_t brightness;      // the sun's, 0 to 100
+    int16_t shadowQuality;   // 1 to 6; -1 the optimal quality
+    float ambientBrightness; // 0.5 to 2.5
+    float ambientIntensity;  // 0 to 65535, 65535 the lowest
+    uint8_t adjustBackground;
+};
+LightingValues ReadLightingValues(const DesignSettings* s);
+void StoreLightingValues(DesignSettings* s, const LightingValues& v);
+// The ambient bars run from 1 to 100; a value beyond a bar's end shows at that end.
+int AmbientBrightnessPosition(float brightness);
+float AmbientBrightnessFromPosition(int position);
+int AmbientIntensityPosition(float intensity);
+float AmbientIntensityFromPosition(int position);
+
+// Palettes (9005): the design's palettes to move up and down, rename and delete, one always
+// remaining; Palette Name (9006) and Palette Section Name (9007). The launchers are what the
+// palette pane asks for (core/needs/needs_library_shell.h).
+INT_PTR CALLBACK PalettesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK PaletteNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK PaletteSectionNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -14,6 +14,7 @@
 #include "content/palette_entry_drops.h"
 #include "core/edits/selection.h"
 #include "core/geometry/extents.h"
+#include "core/needs/needs_library_shell.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/palettes.h"
@@ -248,6 +249,21 @@ TEST_F(PlacementTest, ShiftAndCtrlDropTheCounterpartOfTheFirstPlants) {
         EXPECT_EQ(row.created, plant->FirstPoint->Material) << row.dropped;
     }
     EXPECT_EQ("&Undo Insert Plant\tCtrl+Z", UndoText());
+}
+
+// A dropped plant is as old as "Planting Age" last said; a seedling without it.
+TEST_F(PlacementTest, ADroppedPlantTakesTheChosenPlantingAge) {
+    for (int16_t age : {int16_t{0}, int16_t{7}}) {
+        FreeLayerObjects(doc_.activeLayer);
+        g_DefaultPlantingAge = age;
+        LibraryEntry entry = Entry(nullptr, nullptr);
+        entry.libraryId = 7014;
+        PlaceEntryAt(entry, nullptr, kBarModePlants, DropMovesFor(2, 48.0f, 0.0f, 48.0f));
+        PlanObject* plant = doc_.activeLayer->FirstObject;
+        ASSERT_NE(nullptr, plant);
+        EXPECT_EQ(age, plant->Option);
+    }
+    g_DefaultPlantingAge = 0;
 }
 
 // Tappel placement of a plant: two clicks in the plan place two plants, then a click on a plant-bar

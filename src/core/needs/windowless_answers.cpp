@@ -149,6 +149,8 @@ int ShowFloriskDialog(DesignSettings*) {
     return 0;
 }
 void ShowAddonCategoryMenu(const RECT*, HWND) {}
+// Nor do they ask for a planting age: their plants are placed as seedlings.
+int16_t g_DefaultPlantingAge = 0;
 
 // The library bar's entries reach these through their presses; with no plan view and no 3D view
 // nothing is placed, applied, stood on another object or outlined.

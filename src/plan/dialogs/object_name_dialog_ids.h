@@ -29,3 +29,9 @@
 #define IDC_PLANT_USAGE 111
 #define IDC_PLANT_FOLIAGE_TYPE 112
 #define IDC_PLANT_SHAPE 113
+
+// Plant Fill: where the fill tool plants and how far apart.
+#define IDD_PLANT_FILL 2008
+#define IDC_PLANT_FILL_AREA 10
+#define IDC_PLANT_FILL_PERIMETER 11
+#define IDC_PLANT_FILL_SPACING 13

@@ -15,7 +15,8 @@ PlanObject* FindElevationSupport(PlanObject* obj, uint8_t floors, uint8_t ceilin
 // it moved (never now).
 bool ElevateToSupport(PlanObject* obj, PlanObject* support, uint8_t surface);
 
-// Plants the outline with the current plant selection (one undo step).
+// Plants the outline with the current plant selection (one undo step); for now it only asks for
+// the options ("Plant Fill").
 void FillShapeWithPlants(PlanObject* obj);
 
 
