@@ -4,17 +4,6 @@
 
 #include "core/needs/stand_in_calls.h"
 
-PlanObject* FindElevationSupport(PlanObject* obj, uint8_t, uint8_t) {
-    NoteStandInCall("FindElevationSupport", obj);
-    return nullptr;
-}
-
-bool ElevateToSupport(PlanObject* obj, PlanObject*, uint8_t) {
-    NoteStandInCall("ElevateToSupport", obj);
-    return false;
-}
-
 void FillShapeWithPlants(PlanObject* obj) {
     NoteStandInCall("FillShapeWithPlants", obj);
 }
-
