@@ -66,7 +66,7 @@ RestRules RulesFor(PlanObject* obj, const DesignSettings* s) {
         r.mayHang = true;
         r.mayStand = false;
         r.hangOffset = code == 79 || code == 80 ? 0.1f : code == 148 ? 4.0f : 0.0f;
-    } else if ((obj->FirstChild && obj->FirstChild->Kind == ObjectKind::LibraryObject) || IsCustomObjectGroup(obj)) {
+    } else if (IsLibraryObjectGroup(obj) || IsCustomObjectGroup(obj)) {
         r.mayHang = true;
         r.hangOffset = -DisplayUnitsToPlan(obj->Extent3D[0], s, false);
         r.standOffset = DisplayUnitsToPlan(obj->Extent3D[3], s, false);
@@ -164,10 +164,10 @@ bool CeilingPieceOver(const PlanObject* obj, PlanObject* piece) {
         return false;
     }
     float x = 0.0f, y = 0.0f;
-    PlanCentre(obj, &x, &y);
+    PlanExtentCentre(obj, &x, &y);
     bool hit = PointInPiece(x, y, piece, copy) || PointsInPiece(obj, piece, copy);
     for (const PlanObject* m = obj->FirstChild; m && !hit; m = m->Next) {
-        PlanCentre(m, &x, &y);
+        PlanExtentCentre(m, &x, &y);
         hit = PointInPiece(x, y, piece, copy) || PointsInPiece(m, piece, copy);
     }
     FreePlanObject(copy);

@@ -54,10 +54,6 @@ bool IsElevatedSymbol(int32_t code) {
            (code >= 229 && code <= 247);
 }
 
-bool IsLibraryGroup(const PlanObject* obj) {
-    return obj->FirstChild && obj->FirstChild->Kind == ObjectKind::LibraryObject;
-}
-
 // The floor, auto-floor wall, deck and custom ceiling a search may offer, each the first selected
 // one of the active floor other than the object.
 struct SupportCandidates {
@@ -108,7 +104,7 @@ PlanObject* GroupSupport(const PlanObject* obj, const SupportCandidates& c) {
     if (IsElevatedSymbol(GroupSubtype(obj))) {
         return FirstOf({c.floor, c.wall, c.deck, c.ceiling});
     }
-    if (obj->GroupCode != 0 || !IsLibraryGroup(obj)) {
+    if (obj->GroupCode != 0 || !IsLibraryObjectGroup(obj)) {
         return nullptr;
     }
     return FirstOf({c.floor, c.wall, c.deck, c.ceiling});
@@ -130,6 +126,7 @@ bool ElevateGroup(PlanObject* obj, float target, bool surface, const DesignSetti
     if (obj->Subkind == kSubkindFireplaceGroup || obj->Subkind == kSubkindCabinetGroup) {
         obj->FloatAboveTerrain = 0;
         obj->Elevation = target;
+        RebuildObjectTree3D(obj);
         return true;
     }
     if (obj->Subkind == kSubkindImportedMesh) {
@@ -137,6 +134,7 @@ bool ElevateGroup(PlanObject* obj, float target, bool surface, const DesignSetti
         // Against a base or a ceiling the mesh hangs: its top meets the level.
         const float height = DisplayUnitsToPlan(obj->Extent3D[3] - obj->Extent3D[0], s, false);
         obj->Elevation = surface ? target : target - height;
+        RebuildObjectTree3D(obj);
         return true;
     }
     if (IsElevatedSymbol(GroupSubtype(obj))) {
@@ -145,7 +143,7 @@ bool ElevateGroup(PlanObject* obj, float target, bool surface, const DesignSetti
         RebuildObjectTree3D(obj);
         return true;
     }
-    if (obj->GroupCode != 0 || !IsLibraryGroup(obj)) {
+    if (obj->GroupCode != 0 || !IsLibraryObjectGroup(obj)) {
         return false;
     }
     obj->FloatAboveTerrain = 0;
@@ -321,7 +319,7 @@ float SupportLevel(const PlanObject* support, const PlanObject* obj, bool surfac
     }
     if (IsCustomCeilingGroup(support)) {
         float x = 0.0f, y = 0.0f;
-        PlanCentre(obj, &x, &y);
+        PlanExtentCentre(obj, &x, &y);
         return CustomCeilingLevelAt(support, x, y);
     }
     return 0.0f;

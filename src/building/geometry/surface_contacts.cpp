@@ -19,18 +19,22 @@ bool IsCustomCeilingGroup(const PlanObject* obj) {
     return obj && obj->Kind == ObjectKind::Group && GroupSubtype(obj) == kCustomCeilingGroup;
 }
 
+bool IsLibraryObjectGroup(const PlanObject* obj) {
+    return obj && obj->FirstChild && obj->FirstChild->Kind == ObjectKind::LibraryObject;
+}
+
 bool IsCountertopPart(const PlanObject* part) {
     return part && part->Subkind == CabinetPartCode::CounterTop;
 }
 
-void PlanCentre(const PlanObject* obj, float* x, float* y) {
+void PlanExtentCentre(const PlanObject* obj, float* x, float* y) {
     *x = (obj->Extent3D[1] + obj->Extent3D[4]) / 2.0f;
     *y = (obj->Extent3D[2] + obj->Extent3D[5]) / 2.0f;
 }
 
 bool CentreInside(const PlanObject* obj, const PlanObject* area) {
     float x = 0.0f, y = 0.0f;
-    PlanCentre(obj, &x, &y);
+    PlanExtentCentre(obj, &x, &y);
     return PointInObjectOutline(x, y, area);
 }
 
@@ -43,40 +47,35 @@ bool AnyPointInside(const PlanObject* obj, const PlanObject* area) {
     return false;
 }
 
-bool AnyMemberPointInside(const PlanObject* parent, const PlanObject* area) {
+namespace {
+
+// True when the test holds for one of the parent's members.
+template <typename Test>
+bool AnyMember(const PlanObject* parent, Test test) {
     for (const PlanObject* m = parent->FirstChild; m; m = m->Next) {
-        if (AnyPointInside(m, area)) {
+        if (test(m)) {
             return true;
         }
     }
     return false;
+}
+
+} // namespace
+
+bool AnyMemberPointInside(const PlanObject* parent, const PlanObject* area) {
+    return AnyMember(parent, [area](const PlanObject* m) { return AnyPointInside(m, area); });
 }
 
 bool AnyMemberCentreInside(const PlanObject* parent, const PlanObject* area) {
-    for (const PlanObject* m = parent->FirstChild; m; m = m->Next) {
-        if (CentreInside(m, area)) {
-            return true;
-        }
-    }
-    return false;
+    return AnyMember(parent, [area](const PlanObject* m) { return CentreInside(m, area); });
 }
 
 bool AnyPointInsideMember(const PlanObject* obj, const PlanObject* parent) {
-    for (const PlanObject* m = parent->FirstChild; m; m = m->Next) {
-        if (AnyPointInside(obj, m)) {
-            return true;
-        }
-    }
-    return false;
+    return AnyMember(parent, [obj](const PlanObject* m) { return AnyPointInside(obj, m); });
 }
 
 bool CentreInsideMember(const PlanObject* obj, const PlanObject* parent) {
-    for (const PlanObject* m = parent->FirstChild; m; m = m->Next) {
-        if (CentreInside(obj, m)) {
-            return true;
-        }
-    }
-    return false;
+    return AnyMember(parent, [obj](const PlanObject* m) { return CentreInside(obj, m); });
 }
 
 PlanObject* FlatSurfaceCopy(PlanObject* surface, bool protectedMember) {

@@ -17,10 +17,12 @@ inline int32_t GroupSubtype(const PlanObject* group) {
 }
 
 bool IsCustomCeilingGroup(const PlanObject* obj);
+// A group whose first member is a library object: a placed library item.
+bool IsLibraryObjectGroup(const PlanObject* obj);
 bool IsCountertopPart(const PlanObject* part);
 
 // The middle of the object's plan box from its 3D extent.
-void PlanCentre(const PlanObject* obj, float* x, float* y);
+void PlanExtentCentre(const PlanObject* obj, float* x, float* y);
 
 // Inside tests of the area's outline (within its extent, even-odd over its points).
 bool CentreInside(const PlanObject* obj, const PlanObject* area);
