@@ -13,6 +13,8 @@
 
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
+#include "core/geometry/object_bounds.h"
+#include "core/ids/object_kinds.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
@@ -326,6 +328,48 @@ TEST_F(SettingsDialogsTest, SetElevationShowsWhetherTheSelectionFloatsAboveTheTo
         EXPECT_EQ(c.afterClick != 1, typingAfter) << c.state;
         FreePlanObjectList(&floor->FirstObject);
     }
+}
+
+TEST_F(SettingsDialogsTest, SetElevationOffersTheSurfacesUnderTheSelection) {
+    Layer* floor = g_App.currentDocument->activeLayer;
+    const auto square = [&](int16_t kind, float from, float to, PlanObject* parent, bool selected) {
+        PlanObject* obj = CreatePlanObject(kind, 1, 1, nullptr, nullptr, 1.0f, 6, 0, nullptr, nullptr, nullptr, nullptr,
+                                           floor, nullptr);
+        const float corners[4][2] = {{from, from}, {to, from}, {to, to}, {from, to}};
+        for (const auto& c : corners) {
+            AppendPathPoint(CreatePathPoint(1, selected ? 1 : 0, 0, nullptr, c[0], 0, c[1], nullptr, nullptr, obj), obj);
+        }
+        obj->PlanBits = 2;
+        if (parent) {
+            parent->FirstChild = obj;
+            obj->Parent = parent;
+        } else {
+            AddObjectToLayer(obj, floor);
+        }
+        UpdateObjectBoundsAll(obj);
+        return obj;
+    };
+    // A floor 4.5 inches thick and a floor receptacle on it: the receptacle's plate stands a
+    // quarter inch proud of the surface.
+    square(ObjectKind::Floor, 0, 200, nullptr, false)->Params[2] = 4.5f;
+    PlanObject* receptacle = square(ObjectKind::Group, 20, 30, nullptr, false);
+    receptacle->Material = 68;
+    square(ObjectKind::Polygon, 20, 30, receptacle, true);
+    UpdateObjectBoundsAll(receptacle);
+    g_PendingElevation = 0.0f;
+    g_FloatAboveTopographyState = 0;
+    HWND dialog = Open(MAKEINTRESOURCEA(IDD_SET_ELEVATION), SetElevationDlgProc);
+    HWND list = GetDlgItem(dialog, IDC_DETECTED_LIST);
+    ASSERT_EQ(1, ListView_GetItemCount(list));
+    EXPECT_TRUE(IsWindowEnabled(list));
+    char name[128] = "";
+    ListView_GetItemText(list, 0, 1, name, sizeof name);
+    EXPECT_STREQ("Floor - Surface", name);
+    ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(Length(4.75f), Text(dialog, IDC_LENGTH_FIELD));
+    Close(dialog, IDOK);
+    EXPECT_FLOAT_EQ(4.75f, g_PendingElevation);
+    FreePlanObjectList(&floor->FirstObject);
 }
 
 TEST_F(SettingsDialogsTest, TheAltitudeDialogStoresTheAltitudeOfTheNavigationMode) {

@@ -37,6 +37,7 @@ int PositionElevationArrow(const SharedElevation* record);
 // degrees; nothing without a design or the label.
 void DrawElevViewAngleLabel();
 
-// Sets the elevation of a newly placed object onto the tops of the objects under it, so that a
-// library object dropped on a table stands on it.
+// Stands a newly dropped object, with the rest of the selection, on the highest deck, countertop
+// or room floor under it, so that a library object dropped on a deck stands on it. Nothing for
+// null.
 void DetectElevationUnderObject(PlanObject* obj);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "building/geometry/surface_elevations.h"
 #include "building/panels/framing_dialogs.h"
 #include "building/roofs/roof_plane_regeneration.h"
 #include "building/roofs/room_roof_hooks.h"

@@ -2,6 +2,7 @@
 // plan and the selection code ask of the elevation view.
 #include "view3d/window/elevation_windows.h"
 
+#include "building/geometry/surface_elevations.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
 #include "core/ids/command_ids.h"
@@ -121,14 +122,12 @@ void ApplyWorkingElevation() {
 }
 
 void ListDetectedElevations(int32_t* count, DetectedElevation** list) {
-    if (count) {
-        *count = 0;
-    }
-    if (list) {
-        *list = nullptr;
-    }
+    CollectDetectedElevations(count, list);
 }
 
-// The detection of what lies under an object stands in (PENDING.md): a placed object keeps the
-// elevation it was read with.
-void DetectElevationUnderObject(PlanObject*) {}
+void DetectElevationUnderObject(PlanObject* obj) {
+    // A drop selects what it placed, and it is the selection that is stood on the surfaces.
+    if (obj) {
+        RaiseSelectionOntoSurfaces();
+    }
+}

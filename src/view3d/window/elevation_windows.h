@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "building/geometry/surface_elevations.h"
 #include "core/needs/needs_elevation_view.h"
 
 struct DesignSettings;
@@ -35,12 +36,7 @@ float GetElevationVerticalCentre();
 // and shows it on the slider.
 void ApplyWorkingElevation();
 
-// A surface found under the selected object (a deck's surface, a room's ceiling ...): its name
-// and elevation in inches.
-struct DetectedElevation {
-    char name[128];
-    float elevation;
-};
-// Fills `*list` (allocated with malloc; the caller frees it) with the surfaces under the selected
-// object and `*count` with their number; none yet: 0 and null.
+// The surfaces under and over the selected objects of the active floor, with their names and
+// elevations, highest first (CollectDetectedElevations). `*list` is allocated with malloc and the
+// caller frees it; 0 and null when nothing is found. Nothing written without a design.
 void ListDetectedElevations(int32_t* count, DetectedElevation** list);

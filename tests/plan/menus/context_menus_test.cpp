@@ -431,3 +431,20 @@ TEST_F(ContextMenuTest, DoubleClickActionsByKind) {
 }
 
 } // namespace
+
+TEST_F(ContextMenuTest, ElevateItemsSetTheObjectAgainstTheSelectedFloor) {
+    PlanObject* floor = Outline(ObjectKind::Floor, true, {{0, 0, 0}, {200, 0, 0}, {200, 0, 200}, {0, 0, 200}});
+    floor->Elevation = 10;
+    floor->Params[2] = 4.5f;
+    floor->PlanBits = 2;
+    SetObjectSelected(floor, kSelectObjects, 0);
+    PlanObject* group = Outline(ObjectKind::Group, true, {{20, 0, 20}, {40, 0, 20}, {40, 0, 40}});
+    group->Material = 79;
+    PlanObject* light = Member(group, 79, true, {{20, 0, 20}, {40, 0, 20}, {40, 0, 40}});
+    g_choice = 21;
+    OpenMenu(light);
+    EXPECT_NE(nullptr, FindItem("Elevate to selected floor's base"));
+    EXPECT_FLOAT_EQ(9.9f, group->Elevation) << "a fixture light hangs just under the floor";
+    EXPECT_EQ("Auto-Elevate", LastUndoCaption());
+    EXPECT_FALSE(IsObjectSelected(floor)) << "the support is let go";
+}
