@@ -136,7 +136,12 @@ void PrintTile(HDC printer, DesignSettings* s, const ElevationPageTile& tile, lo
     snprintf(text, sizeof text, GetLocalizedString("Printing Tile:  %ld of %ld"), number, total);
     ClearStatusBar();
     SetStatusText(text);
-    if (HDC picture = ComposeElevationPicture(false)) {
+    // The tile's dimensions box their labels on white paper and are kept when only an end of
+    // them falls on this tile.
+    g_ElevationPrintTile = {1, tile.originX, tile.originY};
+    HDC picture = ComposeElevationPicture(false);
+    g_ElevationPrintTile = {};
+    if (picture) {
         SetStretchBltMode(printer, COLORONCOLOR);
         StretchBlt(printer, tile.x, tile.y, tile.width, tile.height, picture, 1, 1, cw - kTileOverlap,
                    ch - kTileOverlap, SRCCOPY);

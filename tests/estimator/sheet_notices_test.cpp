@@ -180,22 +180,6 @@ LRESULT CALLBACK FocusingFrameProc(HWND window, UINT message, WPARAM wParam, LPA
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-bool RunXdotool(const std::string& arguments) {
-    std::string command = "Z:\\usr\\bin\\xdotool " + arguments;
-    STARTUPINFOA startup = {sizeof startup};
-    PROCESS_INFORMATION process = {};
-    std::vector<char> line(command.begin(), command.end());
-    line.push_back(0);
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        return false;
-    }
-    // A program of the host system: its handle cannot be waited on, so the test waits for its
-    // effect instead.
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return true;
-}
-
 TEST_F(SheetNotices, ACostTypedThroughTheKeyboardUpdatesTheRowAndGroupAndALockedCellRefusesKeys) {
     if (GetFileAttributesA("Z:\\usr\\bin\\xdotool") == INVALID_FILE_ATTRIBUTES) {
         GTEST_SKIP() << "xdotool is not installed";
@@ -219,7 +203,7 @@ TEST_F(SheetNotices, ACostTypedThroughTheKeyboardUpdatesTheRowAndGroupAndALocked
     PumpMessagesUntilIdle();
 
     // "7" on the locked total, two steps left to the unit cost, then a new cost and Enter.
-    ASSERT_TRUE(RunXdotool(std::string("search --sync --onlyvisible --name \"") + title +
+    ASSERT_TRUE(StartXdotool(std::string("search --sync --onlyvisible --name \"") + title +
                            "\" windowfocus --sync key --delay 40 7 Left Left 1 2 period 5 Return"));
     DWORD start = GetTickCount();
     while (closet_->unitCost == 120 && GetTickCount() - start < 15000) {

@@ -242,12 +242,7 @@ void SaveScreenshot(HWND window, const char* name) {
     char command[MAX_PATH * 2];
     snprintf(command, sizeof command, "Z:\\usr\\bin\\import -window root -crop %ldx%ld+%ld+%ld %s/%s.png",
              r.right - r.left, r.bottom - r.top, r.left, r.top, folder, name);
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+    if (StartHostProgram(command)) {
         // The capture runs beside the test; the windows keep painting until it is taken.
         PumpUntil([] { return false; }, 2500);
     }

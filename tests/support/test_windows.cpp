@@ -42,18 +42,36 @@ bool PumpMessagesUntilIdle(DWORD quietMs, DWORD maxMs) {
     }
 }
 
-bool StartXdotool(const std::string& arguments) {
-    // Wine starts a Unix program given by its path on the drive that maps the root folder.
-    std::string command = "Z:\\usr\\bin\\xdotool " + arguments;
+bool StartHostProgram(const std::string& commandLine) {
+    std::string command = commandLine;
+    // The program gets the null device for its standard handles: left to share the test program's
+    // own, the test program's later output was lost once the program had run.
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE nul = CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                             OPEN_EXISTING, 0, nullptr);
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
+    if (nul != INVALID_HANDLE_VALUE) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = startup.hStdOutput = startup.hStdError = nul;
+    }
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    const BOOL started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, nul != INVALID_HANDLE_VALUE, 0,
+                                        nullptr, nullptr, &startup, &process);
+    if (nul != INVALID_HANDLE_VALUE) {
+        CloseHandle(nul);
+    }
+    if (!started) {
         return false;
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return true;
+}
+
+bool StartXdotool(const std::string& arguments) {
+    // Wine starts a Unix program given by its path on the drive that maps the root folder.
+    return StartHostProgram("Z:\\usr\\bin\\xdotool " + arguments);
 }
 
 bool RunXdotoolPumping(const std::string& arguments, DWORD pumpMs) {

@@ -13,6 +13,10 @@ bool PumpMessagesUntilIdle(DWORD quietMs = 50, DWORD maxMs = 5000);
 // data.
 void RegisterTestWindowClass(const char* name, WNDPROC procedure, UINT style = 0, int extraBytes = 0);
 
+// Starts a program of the host system (Wine runs a Unix program given by its path on the drive
+// that maps the root folder) with the null device for its standard handles, and returns at once;
+// false when it cannot start. Its handle does not follow its end under Wine.
+bool StartHostProgram(const std::string& commandLine);
 // Starts xdotool with `arguments` (real mouse input on the virtual display) and returns at once;
 // false when it cannot start.
 bool StartXdotool(const std::string& arguments);

@@ -21,6 +21,7 @@
 #include "building/openings/opening_parts.h"
 #include "plan/dimensions/dimension_lines.h"
 #include "view3d/drawing/scene_draw_passes.h"
+#include "view3d/window/view_window.h"
 
 namespace {
 
@@ -139,23 +140,52 @@ bool IsOpening(const PlanObject* obj) {
     return obj->Kind == ObjectKind::Door || obj->Kind == ObjectKind::Window || obj->Kind == ObjectKind::Accessory;
 }
 
-// Draws the dimension when its middle can be seen: the depth the frame holds there lies beyond the
-// point in front of the face, and, for an opening, the point behind it is covered (its wall is
+// The frame's depth at an overlay point. On a printed tile an end may lie past the window's top or
+// bottom edge, so its row is first brought 10 pixels inside, and a read that falls outside the
+// frame sideways is tried again 50 pixels to the left and then to the right.
+bool DepthNear(int x, int y, bool onTile, float* depth) {
+    if (!onTile) {
+        return FrameDepthAt(x, y, depth);
+    }
+    const int height = g_View3D.presentedHeight;
+    if (y < 10) {
+        y = 10;
+    } else if (y > height - 10) {
+        y = height - 10;
+    }
+    return FrameDepthAt(x, y, depth) || FrameDepthAt(x - 50, y, depth) || FrameDepthAt(x + 50, y, depth);
+}
+
+// The two tests made at one point of the dimension: the point moved toward the viewer is in front
+// of what the frame shows there, and, for an opening, the point moved away is covered (its wall is
 // there).
+bool SeenAt(const PlanObject* obj, const ScenePoint& at, const ElevationMatrices& m, int angle, float c,
+            bool onTile) {
+    const ScenePoint front = TowardViewer(at, angle, c);
+    const OverlayPoint f = ProjectToOverlay(m, front.x, front.height, front.z);
+    float depth = 0.0f;
+    if (!DepthNear(Round(f.x), Round(f.y), onTile, &depth) || !(depth > f.depth)) {
+        return false;
+    }
+    if (!IsOpening(obj)) {
+        return true;
+    }
+    const ScenePoint back = TowardViewer(at, angle, -c);
+    const OverlayPoint k = ProjectToOverlay(m, back.x, back.height, back.z);
+    return DepthNear(Round(k.x), Round(k.y), onTile, &depth) && depth <= k.depth;
+}
+
+// Draws the dimension when its middle can be seen. A printed tile shows only part of the drawing,
+// so there a dimension whose middle lies on a neighbouring tile is still drawn when either of its
+// ends can be seen on this one.
 void DrawVerticalElevationDimension(const PlanObject* obj, const ScenePoint& lower, const ScenePoint& upper,
                                     const ElevationMatrices& m, float b, float c) {
     const DesignSettings* s = CurrentSettings();
     const int angle = static_cast<int>(s->ElevationView[0]);
     const ScenePoint middle = {lower.x, (lower.height + upper.height) / 2.0f, lower.z};
-    const ScenePoint front = TowardViewer(middle, angle, c);
-    const ScenePoint back = TowardViewer(middle, angle, -c);
-    const OverlayPoint f = ProjectToOverlay(m, front.x, front.height, front.z);
-    const OverlayPoint k = ProjectToOverlay(m, back.x, back.height, back.z);
-    float depth = 0.0f;
-    if (!FrameDepthAt(Round(f.x), Round(f.y), &depth) || !(depth > f.depth)) {
-        return;
-    }
-    if (IsOpening(obj) && (!FrameDepthAt(Round(k.x), Round(k.y), &depth) || !(depth <= k.depth))) {
+    const bool onTile = g_ElevationPrintTile.active != 0;
+    if (!SeenAt(obj, middle, m, angle, c, false) &&
+        !(onTile && (SeenAt(obj, lower, m, angle, c, true) || SeenAt(obj, upper, m, angle, c, true)))) {
         return;
     }
     const OverlayPoint p = ProjectToOverlay(m, lower.x, lower.height, lower.z);

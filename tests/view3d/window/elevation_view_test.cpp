@@ -122,6 +122,31 @@ TEST_F(ElevationViewTest, ADoorAskingForBothShowsTwoStackedDimensionsAtItsPlace)
     EXPECT_FLOAT_EQ(drawn[0].y2, drawn[1].y1) << "the height starts where the elevation ends";
 }
 
+// A printed tile shows a window-sized part of the drawing: a dimension whose middle lies past the
+// tile's top edge is still drawn there when its end can be seen, and only then.
+TEST_F(ElevationViewTest, OnAPrintedTileADimensionWhoseMiddleIsOffTheTileIsKeptByItsEnd) {
+    Opening(ObjectKind::Door, 501, 36, 80, 20);
+    Rebuild3DScene();
+    SetElevationDirection(5153);
+    const float zoom = doc_.settings->ElevationView[3];
+    // The height dimension's middle (60 up) five pixels above the top edge, its foot (20 up) inside.
+    doc_.settings->ElevationView[2] = kHeight / 2 + 5.0f - 60.0f * zoom;
+    for (const bool onTile : {false, true}) {
+        g_ElevationPrintTile = {static_cast<uint8_t>(onTile), doc_.settings->ElevationView[1],
+                                doc_.settings->ElevationView[2]};
+        DrawnElevationDimension drawn[16];
+        TakeDrawnElevationDimensions(drawn, 16);
+        RenderNow();
+        const int n = TakeDrawnElevationDimensions(drawn, 16);
+        g_ElevationPrintTile = {};
+        int heights = 0;
+        for (int i = 0; i < n; i++) {
+            heights += std::fabs(drawn[i].measured - 80.0f) < 0.01f ? 1 : 0;
+        }
+        EXPECT_EQ(onTile ? 1 : 0, heights) << (onTile ? "on a tile" : "on screen");
+    }
+}
+
 TEST_F(ElevationViewTest, WindowStylesMeasureTheirRiseAndShortHiddenOrTurnedDimensionsAreLeftOut) {
     struct Case {
         int16_t style;
