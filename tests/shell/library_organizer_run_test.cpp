@@ -1,6 +1,7 @@
 // The library organizer in the running program, opened from the objects library's navigation
 // menu over a small objects library: items move to the category chosen from the right list's
-// menu with all their files, are described in the item information dialog and deleted, and the
+// menu with all their files, are described in the item information dialog and deleted, a
+// category is added, and the
 // library that was current is current again afterwards.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "content/library_catalogs.h"
+#include "content/library_categories.h"
 #include "content/library_navigation.h"
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
@@ -59,6 +61,14 @@ std::string Text(HWND dialog, int id) {
     return text;
 }
 
+// The folder browser picks the objects library's folder itself.
+std::string g_objectsFolder;
+bool PickLibraryFolder(HWND, const char*, const char*, char* path, char* displayName) {
+    snprintf(path, MAX_PATH, "%s", g_objectsFolder.c_str());
+    snprintf(displayName, MAX_PATH, "%s", "Objects");
+    return true;
+}
+
 // The navigation menu answers "Library Organizer..." and a catalog menu its second folder.
 int ChooseOrganizerThenSecondFolder(HMENU menu, UINT, int, int, HWND) {
     return GetMenuState(menu, 552, MF_BYCOMMAND) != (UINT)-1 ? 552 : 2;
@@ -106,7 +116,10 @@ class LibraryOrganizerRunTest : public DesignRunTest {
 TEST_F(LibraryOrganizerRunTest, TheObjectsMenuOpensTheOrganizerThatMovesDescribesAndDeletesItems) {
     std::string chosen, group;
     std::vector<std::string> firstList;
-    bool movedWhole = false, infoGreyedForTwo = false;
+    bool movedWhole = false, infoGreyedForTwo = false, templatesInside = false, bothFirstAfterNew = false;
+    std::string nameShown;
+    g_objectsFolder = library_ + "\\Objects";
+    SetCategoryFolderBrowser(PickLibraryFolder);
     DialogDriver dialogs;
     MessageBoxScript boxes;
     boxes.Answer(IDYES);
@@ -142,6 +155,14 @@ TEST_F(LibraryOrganizerRunTest, TheObjectsMenuOpensTheOrganizerThatMovesDescribe
         SendDlgItemMessageA(dialog, 51, LB_SETSEL, FALSE, -1);
         SendDlgItemMessageA(dialog, 50, LB_SETSEL, TRUE, 0);
         SendMessageA(dialog, WM_COMMAND, 105, 0);
+        // A new first-level category; both lists show the first category afterwards.
+        SendMessageA(dialog, WM_COMMAND, 102, 0);
+        bothFirstAfterNew = Text(dialog, 30) == "Chairs" && Text(dialog, 31) == "Chairs";
+        // Another library chosen inside: the caller's is current again after Close.
+        HWND chooser = GetDlgItem(dialog, 100);
+        SendMessageA(chooser, CB_SELECTSTRING, -1, (LPARAM)"Templates");
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(100, CBN_SELCHANGE), (LPARAM)chooser);
+        templatesInside = g_App.libraryCategory == IDM_LIBRARY_TEMPLATES;
         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     }); });
     dialogs.Expect("Object Info", [&](HWND shown) { ActWhenShown(shown, [&](HWND dialog) {
@@ -150,11 +171,24 @@ TEST_F(LibraryOrganizerRunTest, TheObjectsMenuOpensTheOrganizerThatMovesDescribe
         SaveScreenshot(dialog, "object_info");
         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     }); });
+    dialogs.Expect("Category Name", [&](HWND shown) { ActWhenShown(shown, [&](HWND dialog) {
+        nameShown = Text(dialog, 10);
+        SetDlgItemTextA(dialog, 10, "Benches");
+        SaveScreenshot(dialog, "category_name");
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    }); });
     g_App.libraryCategory = IDM_LIBRARY_OBJECTS;
     RECT row = {0, 0, 100, 16};
     ShowLibraryNavMenu(&row, g_Windows.libraryNavWindow ? g_Windows.libraryNavWindow : frame_, 1);
 
-    ASSERT_EQ(2u, dialogs.Seen().size());
+    SetCategoryFolderBrowser(nullptr);
+    ASSERT_EQ(3u, dialogs.Seen().size());
+    EXPECT_EQ("New", nameShown);
+    EXPECT_TRUE(Exists(library_ + "\\Objects\\Benches"));
+    char third[64] = "";
+    GetPrivateProfileStringA("Object", "3Object", "", third, sizeof third, (library_ + "\\ObjectCat.ini").c_str());
+    EXPECT_STREQ("Benches", third);
+    EXPECT_TRUE(bothFirstAfterNew);
     EXPECT_EQ("Objects", chosen);
     EXPECT_EQ("Object", group);
     EXPECT_EQ((std::vector<std::string>{"Armchair", "Stool"}), firstList);
@@ -171,6 +205,7 @@ TEST_F(LibraryOrganizerRunTest, TheObjectsMenuOpensTheOrganizerThatMovesDescribe
     for (const char* file : {"Stool.QOB", "Stool.QOD", "Stool.QPV"}) {
         EXPECT_FALSE(Exists(Chairs(file))) << file;
     }
+    EXPECT_TRUE(templatesInside);
     EXPECT_EQ(IDM_LIBRARY_OBJECTS, g_App.libraryCategory);
 }
 
