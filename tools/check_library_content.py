@@ -209,7 +209,8 @@ def check_items(shared):
     for base, _, files in os.walk(resolve(textures, "CustomTextures")):
         accessory = "ACCESSORIES" in base.upper()
         for name in files:
-            if not name.upper().endswith(".QTX") or name.upper() == "NA.QTX":
+            # NA.QTX and the organizer's picture of several items are no materials.
+            if not name.upper().endswith(".QTX") or name.upper() in ("NA.QTX", "MULTISELECT.QTX"):
                 continue
             stem = os.path.join(base, name[:-4])
             info = resolve(base, name[:-4] + ".QTI")

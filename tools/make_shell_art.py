@@ -23,6 +23,7 @@ import cutaway_pictures  # noqa: E402
 import first_steps_pictures  # noqa: E402
 import frame_pictures  # noqa: E402
 import info_center_pictures  # noqa: E402
+import library_organizer_pictures  # noqa: E402
 import quick_start_pictures  # noqa: E402
 import snap_pictures  # noqa: E402
 import menu_snap_pictures  # noqa: E402
@@ -821,6 +822,10 @@ def main():
         lines.append('%s BITMAP "%s"' % (name, path))
     for name, picture, background in cabinet_window_pictures.bitmaps():
         path = os.path.join(out, "cabinet_%s.bmp" % str(name).lower())
+        write(path, picture.bmp(background))
+        lines.append('%s BITMAP "%s"' % (name, path))
+    for name, picture, background in library_organizer_pictures.bitmaps():
+        path = os.path.join(out, "organizer_%s.bmp" % name.lower())
         write(path, picture.bmp(background))
         lines.append('%s BITMAP "%s"' % (name, path))
     path = os.path.join(out, "navigation_category_arrow.bmp")

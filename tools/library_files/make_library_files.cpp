@@ -563,6 +563,50 @@ bool WriteLightingEffects(const std::string& installation) {
     return ok;
 }
 
+// What the library organizer expects in every library it organizes: an empty "RecycleBin" folder
+// beside the categories, and the picture it shows while several items are selected.
+const char* const kOrganizedFolders[] = {
+    kObjectsFolder, "Templates", "Textures\\CustomPlants", "Textures\\CustomTextures", "2DSymbols",
+    "Components\\Doors", "Components\\Windows", "Components\\Trim", "Textures\\CustomTextures\\Accessories",
+    "Components\\CeilingFan", "Components\\WaterHeater", "Components\\Furnace", "Components\\AirConditioner",
+    "Components\\HeatPump", "Components\\Sink", "Components\\Tub", "Components\\Shower", "Components\\Toilet",
+    "Components\\Edging"};
+
+// Three picture cards fanned out on black: several items at once.
+std::vector<uint8_t> MultiSelectPicture() {
+    Canvas canvas;
+    canvas.SetRamp(1, {120, 132, 150}, {200, 208, 220}, {250, 252, 255});
+    canvas.SetRamp(2, {40, 80, 150}, {70, 120, 200}, {150, 190, 240});
+    const int side = kTextureSide;
+    for (int card = 0; card < 3; card++) {
+        const int x0 = side / 8 + card * side / 8, y0 = side / 8 + (2 - card) * side / 8;
+        const int w = side / 2, h = side / 2;
+        for (int y = y0; y < y0 + h; y++) {
+            for (int x = x0; x < x0 + w; x++) {
+                const bool edge = x < x0 + 4 || y < y0 + 4 || x >= x0 + w - 4 || y >= y0 + h - 4;
+                const bool picture = !edge && y > y0 + h / 5 && y < y0 + h * 4 / 5 && x > x0 + w / 6 &&
+                                     x < x0 + w * 5 / 6;
+                if (edge) {
+                    canvas.Put(x, y, 1, 0.0f);
+                } else if (picture) {
+                    canvas.Put(x, y, 2, (float)(y - y0) / h);
+                } else {
+                    canvas.Put(x, y, 1, 0.9f);
+                }
+            }
+        }
+    }
+    return IndexedBitmapFile(canvas, kTextureSide, false);
+}
+
+bool WriteOrganizerFiles(const std::string& shared) {
+    bool ok = WriteFileMakingFolders(shared + "\\Textures\\CustomTextures\\MultiSelect.qtx", MultiSelectPicture());
+    for (const char* folder : kOrganizedFolders) {
+        ok = MakeFolders(shared + "\\" + folder + "\\RecycleBin") && ok;
+    }
+    return ok;
+}
+
 std::string WindowsPath(const char* path) {
     std::string out = path;
     for (char& ch : out) {
@@ -601,6 +645,7 @@ int main(int argc, char** argv) {
     ok = WriteSymbols(shared, floor) && ok;
     ok = WritePaintFiles(shared) && ok;
     ok = WriteLightingEffects(installation) && ok;
+    ok = WriteOrganizerFiles(shared) && ok;
     if (!ok) {
         fprintf(stderr, "make_library_files: the library could not be written whole\n");
         return 1;

@@ -119,6 +119,9 @@ void HandleKeyDown(WPARAM, LPARAM) {}
 // Nor the content list's pictures and gradients, a 3D pane beside the plan, or an add-on holding
 // the design (the property panel reaches the content list's layout, which asks for them).
 void DrawImageFile(HDC, int, int, const char*, int, int) {}
+// Nor the library organizer's preview, which the navigation menus reach.
+void DrawBitmapFileScaled(HWND, HDC, const char*, int, int, int, int) {}
+void DrawBitmapFileMode(HWND, HDC, const char*, int, int, int, int) {}
 void FillGradientRect(HDC, int, int, int, int, int, int, int, int, COLORREF, COLORREF, uint8_t, uint8_t) {}
 void ConfirmCloseOpenAddon() {}
 bool AddonHoldsDesign() {
