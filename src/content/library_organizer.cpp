@@ -12,6 +12,7 @@
 #include "content/library_placement.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
+#include "core/ids/command_ids.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
@@ -515,7 +516,7 @@ int16_t OrganizerLibraryOfText(const char* text) {
             return library.id;
         }
     }
-    return 5248;
+    return IDM_LIBRARY_OBJECTS;
 }
 
 void FillOrganizerList(HWND dialog, int list, const char* folder) {
@@ -544,7 +545,7 @@ void FillOrganizerList(HWND dialog, int list, const char* folder) {
         FindClose(search);
     };
     pass(library.pattern, library.kind == Kind::Plants);
-    if (library.id == 5248) {
+    if (library.id == IDM_LIBRARY_OBJECTS) {
         pass("*.VXQ", false);
     }
     Redraw(dialog);
