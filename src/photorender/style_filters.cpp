@@ -34,7 +34,8 @@ void Contour(Picture* picture) {
                            2 * luma(x - 1, y) - luma(x - 1, y + 1);
             const int gy = luma(x - 1, y + 1) + 2 * luma(x, y + 1) + luma(x + 1, y + 1) - luma(x - 1, y - 1) -
                            2 * luma(x, y - 1) - luma(x + 1, y - 1);
-            const float edge = std::min(std::sqrt((float)(gx * gx + gy * gy)) / 160.0f, 1.0f);
+            // Gentle gradients (shading, fog) draw nothing; only real edges do.
+            const float edge = std::min(std::max(std::sqrt((float)(gx * gx + gy * gy)) - 40.0f, 0.0f) / 120.0f, 1.0f);
             const uint32_t c = source.At(x, y);
             // A faint wash of the colour keeps the areas readable between the lines.
             const int r = 250 - (250 - Red(c)) / 6, g = 248 - (248 - Green(c)) / 6, b = 242 - (242 - Blue(c)) / 6;
@@ -50,18 +51,18 @@ void Hatch(Picture* picture) {
         for (int x = 0; x < picture->width; ++x) {
             const int l = Luma(picture->At(x, y));
             bool ink = false;
-            if (l < 200) ink = ink || (x + y) % 6 == 0;
-            if (l < 140) ink = ink || (x - y + 6000) % 6 == 0;
-            if (l < 80) ink = ink || y % 4 == 0;
+            if (l < 175) ink = ink || (x + y) % 6 == 0;
+            if (l < 125) ink = ink || (x - y + 6000) % 6 == 0;
+            if (l < 75) ink = ink || y % 4 == 0;
             if (l < 35) ink = ink || x % 3 == 0;
             picture->At(x, y) = ink ? kInk : kPaper;
         }
     }
 }
 
-// Square tiles of the average colour with grout between them.
+// Square tiles of the average colour, set in grout of a darker shade of the same colour.
 void Mosaic(Picture* picture) {
-    const int tile = std::max(6, std::min(picture->width, picture->height) / 60);
+    const int tile = std::max(8, std::min(picture->width, picture->height) / 40);
     for (int ty = 0; ty < picture->height; ty += tile) {
         for (int tx = 0; tx < picture->width; tx += tile) {
             const int x1 = std::min(tx + tile, picture->width), y1 = std::min(ty + tile, picture->height);
@@ -72,11 +73,11 @@ void Mosaic(Picture* picture) {
                     r += Red(c), g += Green(c), b += Blue(c), ++n;
                 }
             }
-            const uint32_t average = Pack((int)(r / n), (int)(g / n), (int)(b / n));
+            const int ar = (int)(r / n), ag = (int)(g / n), ab = (int)(b / n);
+            const uint32_t average = Pack(ar, ag, ab), grout = Pack(ar * 2 / 5 + 40, ag * 2 / 5 + 40, ab * 2 / 5 + 40);
             for (int y = ty; y < y1; ++y) {
                 for (int x = tx; x < x1; ++x) {
-                    const bool grout = x == tx || y == ty;
-                    picture->At(x, y) = grout ? 0x505050 : average;
+                    picture->At(x, y) = x == tx || y == ty ? grout : average;
                 }
             }
         }
@@ -101,24 +102,52 @@ void OilPainting(Picture* picture) {
                 }
             }
             const int best = (int)(std::max_element(count, count + levels) - count);
-            const int q = 24; // banding step of the paint
-            picture->At(x, y) = Pack((int)(r[best] / count[best]) / q * q + q / 2, (int)(g[best] / count[best]) / q * q + q / 2,
-                                     (int)(b[best] / count[best]) / q * q + q / 2);
+            const float r0 = (float)r[best] / count[best], g0 = (float)g[best] / count[best], b0 = (float)b[best] / count[best];
+            // Brightness in a few steps, hue kept, and the relief of brush strokes that run one way
+            // in each small patch.
+            const float l = std::max((r0 * 299 + g0 * 587 + b0 * 114) / 1000.0f, 1.0f);
+            const float stepped = std::floor(l / 20.0f) * 20.0f + 10.0f;
+            uint32_t patch = (uint32_t)(x / 6) * 2654435761u ^ (uint32_t)(y / 6) * 40503u;
+            patch ^= patch >> 11;
+            const int along = (patch & 1) ? x + y : x - y;
+            const float relief = 1.0f + 0.07f * std::sin(along * 1.3f + (float)(patch % 7));
+            const float k = stepped / l * relief;
+            picture->At(x, y) = Pack((int)(r0 * k), (int)(g0 * k), (int)(b0 * k));
         }
     }
 }
 
-// Ink dots, more of them where the picture is darker, placed by a fixed scatter.
+// Ink dots on a scattered grid, each as large as the picture is dark around it; light areas stay
+// bare paper.
 void Stipple(Picture* picture) {
+    const Picture source = *picture;
+    const int cell = 4;
     for (int y = 0; y < picture->height; ++y) {
         for (int x = 0; x < picture->width; ++x) {
-            uint32_t hash = (uint32_t)x * 73856093u ^ (uint32_t)y * 19349663u;
+            picture->At(x, y) = kPaper;
+        }
+    }
+    for (int cy = 0; cy < picture->height; cy += cell) {
+        for (int cx = 0; cx < picture->width; cx += cell) {
+            uint32_t hash = (uint32_t)cx * 73856093u ^ (uint32_t)cy * 19349663u;
             hash ^= hash >> 13;
             hash *= 0x5bd1e995u;
             hash ^= hash >> 15;
-            const int threshold = (int)(hash & 0xFF);
-            const int darkness = 255 - Luma(picture->At(x, y));
-            picture->At(x, y) = darkness * 3 / 4 > threshold ? kInk : kPaper;
+            const float fx = cx + (hash & 0xFF) / 256.0f * cell, fy = cy + ((hash >> 8) & 0xFF) / 256.0f * cell;
+            const int sx = std::min((int)fx, picture->width - 1), sy = std::min((int)fy, picture->height - 1);
+            const float dark = std::max(0, 215 - Luma(source.At(sx, sy))) / 215.0f;
+            const float radius = std::sqrt(dark) * cell * 0.62f;
+            if (radius < 0.35f) {
+                continue;
+            }
+            for (int y = (int)(fy - radius); y <= (int)(fy + radius); ++y) {
+                for (int x = (int)(fx - radius); x <= (int)(fx + radius); ++x) {
+                    if (x >= 0 && y >= 0 && x < picture->width && y < picture->height &&
+                        (x + 0.5f - fx) * (x + 0.5f - fx) + (y + 0.5f - fy) * (y + 0.5f - fy) <= radius * radius) {
+                        picture->At(x, y) = kInk;
+                    }
+                }
+            }
         }
     }
 }
