@@ -133,25 +133,47 @@ bool IsContainedTextureName(const char* name) {
 
 bool ReadBitmapFile(const char* path, Texture* out) {
     const std::vector<uint8_t> data = ReadWholeFile(path);
-    if (data.size() < sizeof(FileHeader) + sizeof(InfoHeader)) {
+    if (data.size() < 16) {
         return false;
     }
-    FileHeader fh;
-    InfoHeader ih;
-    memcpy(&fh, data.data(), sizeof fh);
-    memcpy(&ih, data.data() + sizeof fh, sizeof ih);
+    // Library pictures come with or without the file header, with a 40-byte or a 12-byte header.
+    const bool fileHeader = data[0] == 'B' && data[1] == 'M';
+    const size_t infoAt = fileHeader ? sizeof(FileHeader) : 0;
+    uint32_t headerSize = 0;
+    memcpy(&headerSize, data.data() + infoAt, 4);
+    InfoHeader ih = {};
+    size_t entrySize = 4;
+    if (headerSize == 12 && infoAt + 12 <= data.size()) {
+        int16_t w, h;
+        memcpy(&w, data.data() + infoAt + 4, 2);
+        memcpy(&h, data.data() + infoAt + 6, 2);
+        memcpy(&ih.bits, data.data() + infoAt + 10, 2);
+        ih.width = w, ih.height = h;
+        entrySize = 3;
+    } else if (headerSize >= sizeof(InfoHeader) && infoAt + sizeof(InfoHeader) <= data.size()) {
+        memcpy(&ih, data.data() + infoAt, sizeof ih);
+    } else {
+        return false;
+    }
+    const uint32_t colours = ih.bits <= 8 ? (ih.coloursUsed ? ih.coloursUsed : 1u << ih.bits) : 0;
+    const size_t paletteAt = infoAt + headerSize;
+    size_t pixelOffset = paletteAt + colours * entrySize;
+    if (fileHeader) {
+        FileHeader fh;
+        memcpy(&fh, data.data(), sizeof fh);
+        pixelOffset = fh.offset;
+    }
     const int width = ih.width, height = ih.height < 0 ? -ih.height : ih.height;
-    if (fh.type != 0x4D42 || width <= 0 || height <= 0 || width > 8192 || height > 8192 || fh.offset >= data.size()) {
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192 || pixelOffset >= data.size()) {
         return false;
     }
     const bool topDown = ih.height < 0;
-    const uint8_t* pixels = data.data() + fh.offset;
+    const uint8_t* pixels = data.data() + pixelOffset;
     const uint8_t* end = data.data() + data.size();
     std::vector<uint32_t> palette;
     if (ih.bits <= 8) {
-        const uint32_t colours = ih.coloursUsed ? ih.coloursUsed : 256;
-        const uint8_t* pal = data.data() + sizeof fh + ih.size;
-        for (uint32_t i = 0; i < colours && pal + 4 <= end; ++i, pal += 4) {
+        const uint8_t* pal = data.data() + paletteAt;
+        for (uint32_t i = 0; i < colours && pal + entrySize <= end; ++i, pal += entrySize) {
             palette.push_back((uint32_t)pal[2] << 16 | (uint32_t)pal[1] << 8 | pal[0]);
         }
         palette.resize(256, 0);

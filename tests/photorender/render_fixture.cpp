@@ -94,7 +94,7 @@ TempFolder::~TempFolder() {
 }
 
 void WriteIndexedBitmap(const std::string& path, int width, int height, const std::vector<uint32_t>& palette,
-                        const std::vector<uint8_t>& indices, bool runLength) {
+                        const std::vector<uint8_t>& indices, bool runLength, bool fileHeader) {
     std::vector<uint8_t> data;
     for (int y = height - 1; y >= 0; --y) { // stored bottom-up
         const uint8_t* row = &indices[(size_t)y * width];
@@ -133,7 +133,9 @@ void WriteIndexedBitmap(const std::string& path, int width, int height, const st
     ih.biSizeImage = (DWORD)data.size();
     ih.biClrUsed = 256;
     FILE* f = fopen(path.c_str(), "wb");
-    fwrite(&fh, sizeof fh, 1, f);
+    if (fileHeader) {
+        fwrite(&fh, sizeof fh, 1, f);
+    }
     fwrite(&ih, sizeof ih, 1, f);
     for (int i = 0; i < 256; ++i) {
         const uint32_t c = i < (int)palette.size() ? palette[i] : 0;

@@ -53,6 +53,6 @@ private:
 };
 
 // Writes an 8-bit BMP with the palette colours given (0x00RRGGBB) and pixel rows from the top;
-// run-length encoded when asked.
+// run-length encoded when asked, without the file header when asked (as library pictures may be).
 void WriteIndexedBitmap(const std::string& path, int width, int height, const std::vector<uint32_t>& palette,
-                        const std::vector<uint8_t>& indices, bool runLength);
+                        const std::vector<uint8_t>& indices, bool runLength, bool fileHeader = true);

@@ -113,14 +113,15 @@ TEST(RenderLighting, FogGreysDistantPixels) {
     EXPECT_GT(nearFog.g, nearClear.g);
 }
 
-// A textured ground at several scales and mappings, from 8-bit bitmaps stored plain and
-// run-length encoded: a 2 x 2 checker, red and blue on top, blue and red below.
+// A textured ground at several scales and mappings, from 8-bit bitmaps stored plain, run-length
+// encoded and without a file header: a 2 x 2 checker, red and blue on top, blue and red below.
 TEST(RenderTextures, TextureShowsAtItsScale) {
     TempFolder folder;
     const std::vector<uint32_t> palette = {0xFF0000, 0x0000FF};
     const std::vector<uint8_t> checker = {0, 1, 1, 0};
     WriteIndexedBitmap(folder.File("plain.bmp"), 2, 2, palette, checker, false);
     WriteIndexedBitmap(folder.File("packed.bmp"), 2, 2, palette, checker, true);
+    WriteIndexedBitmap(folder.File("bare.qtx"), 2, 2, palette, checker, false, false);
     struct Case {
         const char* file;
         float uScale;
@@ -137,6 +138,8 @@ TEST(RenderTextures, TextureShowsAtItsScale) {
         {"plain.bmp", 2.0f, 0, 125, 25, true},
         {"packed.bmp", 1.0f, 0, 75, 25, true},
         {"packed.bmp", 1.0f, 0, 25, 25, false},
+        {"bare.qtx", 1.0f, 0, 75, 25, true},
+        {"bare.qtx", 1.0f, 0, 25, 25, false},
         // By the points' own u and v, which the ground sends as z and x + 50.
         {"plain.bmp", 1.0f, 1, 25, 25, true},
         {"plain.bmp", 1.0f, 1, 75, 25, false},
