@@ -149,6 +149,28 @@ TEST(RenderOutput, RequestsWriteTheirFileAtTheRequestedSize) {
     }
 }
 
+TEST(RenderOutput, WithoutARequestThePictureWaitsForTheProgram) {
+    const RenderSettings s = AerialSettings(40, 30, 1000.0f);
+    const Picture picture = RenderWith(s, SendSunScene);
+    ASSERT_EQ(40, picture.width);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 50, 40);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    EXPECT_TRUE(LumoraCopyPicture(dc, 5, 5));
+    for (const POINT& p : {POINT{0, 0}, POINT{20, 15}, POINT{39, 29}}) {
+        const COLORREF c = GetPixel(dc, p.x + 5, p.y + 5);
+        const Rgb want = RgbOf(picture.At(p.x, p.y));
+        EXPECT_EQ(want.r, GetRValue(c)) << p.x << "," << p.y;
+        EXPECT_EQ(want.g, GetGValue(c)) << p.x << "," << p.y;
+        EXPECT_EQ(want.b, GetBValue(c)) << p.x << "," << p.y;
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
 TEST(RenderOutput, PrintRequestWritesA24BitPrintFile) {
     RenderSettings s = AerialSettings(300, 200, 1000.0f);
     CopyRenderText(s.dataFolderName, sizeof s.dataFolderName, "RenderTestData");

@@ -113,6 +113,84 @@ TEST(RenderLighting, FogGreysDistantPixels) {
     EXPECT_GT(nearFog.g, nearClear.g);
 }
 
+// Seen from above through 1,000 inches of air: fog greys everything far away, ground fog only what
+// lies low, snow whitens whatever faces up.
+TEST(RenderLighting, OutdoorEffectsGreyOrWhitenWhereTheyReach) {
+    const struct {
+        int16_t effect;
+        float height; // the ground (0) or the top of the box (300)
+        bool changed;
+    } cases[] = {
+        {kRenderEffectFog, 0, true},      {kRenderEffectFog, 300, true},  {kRenderEffectGroundFog, 0, true},
+        {kRenderEffectGroundFog, 300, false}, {kRenderEffectSnow, 0, true}, {kRenderEffectSnow, 300, true},
+    };
+    auto scene = [] {
+        SendGround(-600, -600, 600, 600, 0, kRed);
+        SendBox(-100, -100, 100, 100, 300, kRed);
+        SendAmbient(0.9f);
+    };
+    RenderSettings s = AerialSettings(120, 120, 1000.0f);
+    const Picture clear = RenderWith(s, scene);
+    ASSERT_EQ(120, clear.width);
+    for (const auto& c : cases) {
+        s.effectKind = c.effect;
+        s.effectColor = {0xC000, 0xC000, 0xC000};
+        s.effectDensity = 0.7f;
+        s.fogDistance = 500.0f;
+        s.fogHeight = 50.0f;
+        const Picture effect = RenderWith(s, scene);
+        const float x = c.height > 0 ? 0.0f : 400.0f;
+        int px, py;
+        PixelOf(s, x, 0, c.height, &px, &py);
+        const int before = RgbOf(clear.At(px, py)).g, after = RgbOf(effect.At(px, py)).g;
+        EXPECT_LT(before, 10);
+        if (c.changed) {
+            EXPECT_GT(after, 100) << "effect " << c.effect << " at height " << c.height;
+        } else {
+            EXPECT_EQ(before, after) << "effect " << c.effect << " at height " << c.height;
+        }
+    }
+}
+
+// Surface finishes over a green backdrop with little light: a half-clear surface mixes with what is
+// behind it, a lit lens glows without any light on it, a mirror shows what it faces (the backdrop).
+TEST(RenderLighting, FinishesMixGlowAndMirror) {
+    const struct {
+        const char* what;
+        int16_t translucency;
+        int32_t reflectance;
+        Rgb low, high; // the pixel's range
+    } cases[] = {
+        {"opaque matt", 255, 0, {0, 0, 0}, {40, 5, 5}},
+        {"half clear", 128, 0, {0, 110, 0}, {40, 145, 5}},
+        {"lit lens", 255, 18, {150, 140, 120}, {255, 255, 255}},
+        {"mirror", 255, 13, {0, 200, 0}, {40, 255, 40}},
+    };
+    for (const auto& c : cases) {
+        const RenderSettings s = AerialSettings(60, 60, 400.0f);
+        const Picture picture = RenderWith(s, [&] {
+            LumoraBeginPlaneObject(13, 2, 6, 0);
+            LumoraBeginPlane(0);
+            const float corners[4][2] = {{-300, -300}, {300, -300}, {300, 300}, {-300, 300}};
+            for (const auto& xz : corners) {
+                LumoraPoint p;
+                LumoraAddPointToPlane(LumoraMake3DPoint(&p, xz[0], 0, xz[1], 0, 0));
+            }
+            LumoraEndPlane();
+            LumoraColor dark = {0x4000, 0, 0};
+            LumoraSetPlaneObjectColor(&dark);
+            LumoraSetPlaneObjectReflectanceID(c.reflectance);
+            LumoraSetPlaneObjectTranslucency(c.translucency);
+            LumoraEndPlaneObject();
+        });
+        ASSERT_EQ(60, picture.width);
+        const Rgb got = RgbOf(picture.At(30, 30));
+        EXPECT_TRUE(got.r >= c.low.r && got.r <= c.high.r && got.g >= c.low.g && got.g <= c.high.g &&
+                    got.b >= c.low.b && got.b <= c.high.b)
+            << c.what << ": " << got.r << "," << got.g << "," << got.b;
+    }
+}
+
 // A textured ground at several scales and mappings, from 8-bit bitmaps stored plain, run-length
 // encoded and without a file header: a 2 x 2 checker, red and blue on top, blue and red below.
 TEST(RenderTextures, TextureShowsAtItsScale) {
