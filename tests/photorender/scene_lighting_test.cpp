@@ -191,6 +191,43 @@ TEST(RenderLighting, FinishesMixGlowAndMirror) {
     }
 }
 
+// The terrain as a height field of 3 x 3 points with a hill in the middle; the lot's outline cuts
+// it away where the house stands, and the hill's sunny side is brighter than its shaded one.
+TEST(RenderLighting, TerrainGridIsAHeightFieldTrimmedByTheLot) {
+    for (bool trimmed : {false, true}) {
+        const RenderSettings s = AerialSettings(120, 120, 1500.0f);
+        const Picture picture = RenderWith(s, [&] {
+            LumoraBeginPlaneObject(173, 2, 7, 0);
+            LumoraRect extent;
+            LumoraSetPlaneObjectGridMetrics(3, 3, 300, 300, LumoraMakeRect(&extent, -300, 300, -300, 300));
+            for (float h : {0.0f, 0.0f, 0.0f, 0.0f, 200.0f, 0.0f, 0.0f, 0.0f, 0.0f}) {
+                LumoraStorePlaneObjectGridPoint(h);
+            }
+            LumoraSetPlaneObjectColor(&kWhite);
+            LumoraEndPlaneObject();
+            if (trimmed) {
+                LumoraPoint lot[4];
+                LumoraMake3DPoint(&lot[0], -40, 0, -40, 0, 0);
+                LumoraMake3DPoint(&lot[1], 40, 0, -40, 0, 0);
+                LumoraMake3DPoint(&lot[2], 40, 0, 40, 0, 0);
+                LumoraMake3DPoint(&lot[3], -40, 0, 40, 0, 0);
+                LumoraAddLotTrimmingCurve(lot, 4);
+            }
+            SendAmbient(0.2f);
+            LumoraBeginLight(1);
+            LumoraSetLightSunAngles(0.0f, 30.0f);
+            LumoraSetLightIntensity(0.8f);
+            LumoraEndLight();
+        });
+        ASSERT_EQ(120, picture.width);
+        const Rgb centre = At(s, picture, 0, 0, 200), outside = At(s, picture, 0, 200, 50);
+        EXPECT_EQ(trimmed, centre.g > 200 && centre.r < 50) << "trimmed " << trimmed;
+        EXPECT_GT(outside.r, 60) << "trimmed " << trimmed; // terrain, not the backdrop
+        const Rgb sunny = At(s, picture, 150, 0, 100), shaded = At(s, picture, -150, 0, 100);
+        EXPECT_GT(sunny.r, shaded.r + 40) << "trimmed " << trimmed;
+    }
+}
+
 // A textured ground at several scales and mappings, from 8-bit bitmaps stored plain, run-length
 // encoded and without a file header: a 2 x 2 checker, red and blue on top, blue and red below.
 TEST(RenderTextures, TextureShowsAtItsScale) {
