@@ -42,6 +42,41 @@ TEST(RenderLighting, SunCastsTheBoxShadowAwayFromTheSun) {
     EXPECT_GT(At(s, picture, -170, 0, 0).r, lit.r - 20);
 }
 
+// A half-clear pane 100 inches up casts a full shadow, or with transparent shadows a lighter one.
+TEST(RenderLighting, TransparentShadowsLetLightThroughClearSurfaces) {
+    int shadows[2] = {0, 0};
+    int lit = 0;
+    for (int transparent : {0, 1}) {
+        RenderSettings s = AerialSettings(160, 160, 1000.0f);
+        s.transparentShadows = (uint8_t)transparent;
+        const Picture picture = RenderWith(s, [] {
+            SendGround(-500, -500, 500, 500, 0, kWhite);
+            LumoraBeginPlaneObject(15, 2, 8, 0);
+            LumoraBeginPlane(0);
+            const float pane[4][2] = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
+            for (const auto& xz : pane) {
+                LumoraPoint p;
+                LumoraAddPointToPlane(LumoraMake3DPoint(&p, xz[0], -100, xz[1], 0, 0));
+            }
+            LumoraEndPlane();
+            LumoraSetPlaneObjectColor(&kGrey);
+            LumoraSetPlaneObjectTranslucency(128);
+            LumoraEndPlaneObject();
+            SendAmbient(0.2f);
+            LumoraBeginLight(1);
+            LumoraSetLightSunAngles(0.0f, 45.0f);
+            LumoraSetLightIntensity(0.7f);
+            LumoraEndLight();
+        });
+        ASSERT_EQ(160, picture.width);
+        shadows[transparent] = At(s, picture, -100, 0, 0).r;
+        lit = At(s, picture, 100, 200, 0).r;
+    }
+    EXPECT_LT(shadows[0], lit / 2);
+    EXPECT_GT(shadows[1], shadows[0] + 40);
+    EXPECT_LT(shadows[1], lit - 40);
+}
+
 TEST(RenderLighting, SpotLightsADiscEndingAtItsCone) {
     const RenderSettings s = AerialSettings(240, 240, 400.0f);
     const Picture picture = RenderWith(s, [] {
