@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "building/generation/symbol_parts.h"
-#include "content/custom_components.h"
+#include "building/openings/custom_components.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
 #include "core/ids/command_ids.h"
