@@ -28,7 +28,7 @@ void FillComponentContentList() {
         const int32_t count = ListComponentFolder(list.barMode, list.category);
         LibraryBarState& bar = g_App.libraryBar;
         int32_t& remembered = bar.rememberedEntry[list.barMode];
-        if (remembered > count) {
+        if (count >= 0 && remembered > count) {
             remembered = count;
         }
         bar.selectedEntry = remembered;

@@ -322,17 +322,17 @@ bool ListPattern(const FolderLister& lister, HWND barWindow, const char* folder,
 int32_t ListFolder(const FolderLister& lister) {
     char folder[MAX_PATH];
     if (!RootOfLister(lister)) {
-        return 0;
+        return -1;
     }
     const bool hasFolder = ListedFolder(lister, folder, sizeof folder);
     HWND barWindow = LibraryBarWindow();
     if (!barWindow) {
-        return 0;
+        return -1;
     }
     Listing listing(barWindow);
     if (!DesignWithPlanView()) {
         listing.KeepHidden();
-        return 0;
+        return -1;
     }
     int32_t count = 0;
     const LibraryBarState& bar = Bar();
