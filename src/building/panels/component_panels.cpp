@@ -493,60 +493,24 @@ INT_PTR CALLBACK EdgingPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM
 
 } // namespace
 
-HWND CreateToiletPanel() {
-    return CreatePanelDialog(IDD_TOILET_PANEL, FixturePanelProc<0>);
-}
-void FillToiletPanel(HWND panel, PlanObject* obj, bool first) {
-    FillFixturePanel(kFixturePanels[0], panel, obj, first);
-}
-HWND CreateSinkPanel() {
-    return CreatePanelDialog(IDD_SINK_PANEL, FixturePanelProc<1>);
-}
-void FillSinkPanel(HWND panel, PlanObject* obj, bool first) {
-    FillFixturePanel(kFixturePanels[1], panel, obj, first);
-}
-HWND CreateTubPanel() {
-    return CreatePanelDialog(IDD_TUB_PANEL, FixturePanelProc<2>);
-}
-void FillTubPanel(HWND panel, PlanObject* obj, bool first) {
-    FillFixturePanel(kFixturePanels[2], panel, obj, first);
-}
-HWND CreateShowerPanel() {
-    return CreatePanelDialog(IDD_SHOWER_PANEL, FixturePanelProc<3>);
-}
-void FillShowerPanel(HWND panel, PlanObject* obj, bool first) {
-    FillFixturePanel(kFixturePanels[3], panel, obj, first);
-}
-HWND CreateCeilingFanPanel() {
-    return CreatePanelDialog(IDD_CEILING_FAN_PANEL, UnitPanelProc<0>);
-}
-void FillCeilingFanPanel(HWND panel, PlanObject* obj, bool first) {
-    FillUnitPanel(kUnitPanels[0], panel, obj, first);
-}
-HWND CreateWaterHeaterPanel() {
-    return CreatePanelDialog(IDD_WATER_HEATER_PANEL, UnitPanelProc<1>);
-}
-void FillWaterHeaterPanel(HWND panel, PlanObject* obj, bool first) {
-    FillUnitPanel(kUnitPanels[1], panel, obj, first);
-}
-HWND CreateFurnacePanel() {
-    return CreatePanelDialog(IDD_FURNACE_PANEL, UnitPanelProc<2>);
-}
-void FillFurnacePanel(HWND panel, PlanObject* obj, bool first) {
-    FillUnitPanel(kUnitPanels[2], panel, obj, first);
-}
-HWND CreateAirConditionerPanel() {
-    return CreatePanelDialog(IDD_AIR_CONDITIONER_PANEL, UnitPanelProc<3>);
-}
-void FillAirConditionerPanel(HWND panel, PlanObject* obj, bool first) {
-    FillUnitPanel(kUnitPanels[3], panel, obj, first);
-}
-HWND CreateHeatPumpPanel() {
-    return CreatePanelDialog(IDD_HEAT_PUMP_PANEL, UnitPanelProc<4>);
-}
-void FillHeatPumpPanel(HWND panel, PlanObject* obj, bool first) {
-    FillUnitPanel(kUnitPanels[4], panel, obj, first);
-}
+// Each family's create and fill operations: its template and procedure, its row of the tables.
+#define COMPONENT_PANEL(Name, Table, Proc, fill, Index)                                                 \
+    HWND Create##Name##Panel() {                                                                       \
+        return CreatePanelDialog(Table[Index].panelTemplate, Proc<Index>);                             \
+    }                                                                                                  \
+    void Fill##Name##Panel(HWND panel, PlanObject* obj, bool first) {                                  \
+        fill(Table[Index], panel, obj, first);                                                         \
+    }
+
+COMPONENT_PANEL(Toilet, kFixturePanels, FixturePanelProc, FillFixturePanel, 0)
+COMPONENT_PANEL(Sink, kFixturePanels, FixturePanelProc, FillFixturePanel, 1)
+COMPONENT_PANEL(Tub, kFixturePanels, FixturePanelProc, FillFixturePanel, 2)
+COMPONENT_PANEL(Shower, kFixturePanels, FixturePanelProc, FillFixturePanel, 3)
+COMPONENT_PANEL(CeilingFan, kUnitPanels, UnitPanelProc, FillUnitPanel, 0)
+COMPONENT_PANEL(WaterHeater, kUnitPanels, UnitPanelProc, FillUnitPanel, 1)
+COMPONENT_PANEL(Furnace, kUnitPanels, UnitPanelProc, FillUnitPanel, 2)
+COMPONENT_PANEL(AirConditioner, kUnitPanels, UnitPanelProc, FillUnitPanel, 3)
+COMPONENT_PANEL(HeatPump, kUnitPanels, UnitPanelProc, FillUnitPanel, 4)
 
 HWND CreateEdgingPanel() {
     return CreatePanelDialog(IDD_EDGING_PANEL, EdgingPanelProc);
