@@ -310,6 +310,12 @@ const ComponentFamily* ComponentFamilyOfCode(int32_t code) {
     return nullptr;
 }
 
+bool ComponentChosenFor(int32_t code) {
+    const ComponentFamily* family = ComponentFamilyOfCode(code);
+    const LibraryBarState& bar = g_App.libraryBar;
+    return family && bar.mode == family->barMode && bar.rememberedEntry[family->barMode] >= 1;
+}
+
 void MirrorPartList(PlanObject* parts, int axis, float centre) {
     for (PlanObject* part = parts; part; part = part->Next) {
         for (PathPoint* p = part->FirstPoint; p; p = p->Next) {

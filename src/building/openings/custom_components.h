@@ -23,6 +23,10 @@ const ComponentFamily* ComponentFamilyOfMode(int16_t barMode);
 const ComponentFamily* ComponentFamilyOfCategory(int16_t category);
 const ComponentFamily* ComponentFamilyOfCode(int32_t code);
 
+// Whether a new object of `code` takes the component chosen for its family: the library bar lists
+// that family's components and one of them is remembered as chosen.
+bool ComponentChosenFor(int32_t code);
+
 // Reads a workshop object file into the object: its 3D objects become the object's GeneratedParts
 // (deselected), its 2D objects its ComponentParts, centred on x 0 and, by the object's kind, on
 // plan y 0 (edging and the symbols that stand free) or with their back on y 0 (fixtures on walls).

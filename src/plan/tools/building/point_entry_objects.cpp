@@ -176,9 +176,7 @@ PlanObject* FinishEdging(PlanObject* obj, const DesignSettings* s) {
     obj->FloatAboveTerrain = 1;
     obj->IntParams[1] = 0;
     // A custom edging chosen in the library gives the new edging its block.
-    const ComponentFamily* edging = ComponentFamilyOfCode(ObjectKind::Edging);
-    const LibraryBarState& bar = g_App.libraryBar;
-    if (edging && bar.mode == edging->barMode && bar.rememberedEntry[edging->barMode] >= 1) {
+    if (ComponentChosenFor(ObjectKind::Edging)) {
         LoadCustomEdgingFile(obj);
     }
     return Build(obj);

@@ -161,15 +161,9 @@ float Converted(float value, const DesignSettings* s) {
     return PlanUnitsToDisplay(value, s, false);
 }
 
-// A plumbing fixture takes the component chosen for its family while the library bar lists that
-// family's components and one of them is remembered as chosen.
-bool ComponentChosenFor(int16_t code) {
-    if (code < SymbolCode::Toilet || code > SymbolCode::Shower) {
-        return false;
-    }
-    const ComponentFamily* family = ComponentFamilyOfCode(code);
-    const LibraryBarState& bar = g_App.libraryBar;
-    return family && bar.mode == family->barMode && bar.rememberedEntry[family->barMode] >= 1;
+// A plumbing fixture takes the component chosen for its family.
+bool FixtureComponentChosen(int16_t code) {
+    return code >= SymbolCode::Toilet && code <= SymbolCode::Shower && ComponentChosenFor(code);
 }
 
 bool OnWallSection(const HitRecord* pick) {
@@ -445,7 +439,7 @@ PlanObject* MakeWallSymbolOnSection(const HitRecord* pick, WallItemDrop* drop, c
     RedrawDesignViews();
     // The wall dimension's depth is where the cursor left it.
     symbol->KindData = MakeWallItemRecord(code, pick, onSection, span[0], span[1], size[2], side);
-    if (ComponentChosenFor(code)) {
+    if (FixtureComponentChosen(code)) {
         ApplySelectedComponentFile(symbol);
         SetObjectSelected(symbol, kSelectObjects, 0);
         RedrawDesignViews();
@@ -469,7 +463,7 @@ PlanObject* PlaceWallItemTool(float x, float height, float y, int16_t phase, int
         const WallItemSize d = WallSymbolDefaults(code, settings);
         float size[3] = {d.width, d.depth, d.elevation};
         float width = 0.0f, depth = 0.0f;
-        if (phase == kToolPress && ComponentChosenFor(code) && GetSelectedComponentSize(&width, &depth)) {
+        if (phase == kToolPress && FixtureComponentChosen(code) && GetSelectedComponentSize(&width, &depth)) {
             size[0] = Converted(width, settings);
             size[1] = Converted(depth, settings);
         }
