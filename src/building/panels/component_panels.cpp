@@ -95,6 +95,20 @@ void InitComponentPanel(HWND panel, int picture, const ComponentFamily& family) 
     }
 }
 
+// The start of each panel's procedure: at WM_INITDIALOG the conventions, the family's picture and
+// its list; for a command while a floor is current, the design's settings. Null otherwise, with the
+// procedure's answer in `*result`.
+DesignSettings* StartComponentPanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, int picture,
+                                           const ComponentFamily& family, INT_PTR* result) {
+    *result = FALSE;
+    if (message == WM_INITDIALOG) {
+        HandlePanelWindowMessage(panel, message, wParam, lParam, result);
+        InitComponentPanel(panel, picture, family);
+        return nullptr;
+    }
+    return PanelCommandSettings(panel, message, wParam, lParam, result);
+}
+
 // --- Plumbing fixtures -------------------------------------------------------------------------
 
 struct FixtureField {
@@ -252,12 +266,8 @@ void FlipFixtures(const FixturePanel& kind) {
 
 INT_PTR FixturePanelMessage(const FixturePanel& kind, HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
     INT_PTR result = FALSE;
-    if (message == WM_INITDIALOG) {
-        HandlePanelWindowMessage(panel, message, wParam, lParam, &result);
-        InitComponentPanel(panel, kind.picture, FamilyOf(kind));
-        return result;
-    }
-    DesignSettings* s = PanelCommandSettings(panel, message, wParam, lParam, &result);
+    DesignSettings* s =
+        StartComponentPanelMessage(panel, message, wParam, lParam, kind.picture, FamilyOf(kind), &result);
     if (!s) {
         return result;
     }
@@ -336,12 +346,8 @@ void FillUnitPanel(const UnitPanel& kind, HWND panel, PlanObject* obj, bool firs
 INT_PTR UnitPanelMessage(const UnitPanel& kind, HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
     INT_PTR result = FALSE;
     const ComponentFamily& family = *ComponentFamilyOfCode(kind.code);
-    if (message == WM_INITDIALOG) {
-        HandlePanelWindowMessage(panel, message, wParam, lParam, &result);
-        InitComponentPanel(panel, kind.picture, family);
-        return result;
-    }
-    if (PanelCommandSettings(panel, message, wParam, lParam, &result) && LOWORD(wParam) == IDC_COMPONENT_CATALOG) {
+    if (StartComponentPanelMessage(panel, message, wParam, lParam, kind.picture, family, &result) &&
+        LOWORD(wParam) == IDC_COMPONENT_CATALOG) {
         RunComponentCatalogMenu(panel, family);
     }
     return result;
@@ -458,12 +464,8 @@ void SwitchFlipFace(HWND panel, DesignSettings* s) {
 
 INT_PTR CALLBACK EdgingPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
     INT_PTR result = FALSE;
-    if (message == WM_INITDIALOG) {
-        HandlePanelWindowMessage(panel, message, wParam, lParam, &result);
-        InitComponentPanel(panel, IDB_EDGING_CATALOG, EdgingFamily());
-        return result;
-    }
-    DesignSettings* s = PanelCommandSettings(panel, message, wParam, lParam, &result);
+    DesignSettings* s =
+        StartComponentPanelMessage(panel, message, wParam, lParam, IDB_EDGING_CATALOG, EdgingFamily(), &result);
     if (!s) {
         return result;
     }
