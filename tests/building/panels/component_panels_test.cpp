@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "building/openings/custom_components.h"
 #include "building/panels/panel_ids.h"
 #include "core/app/app_state.h"
 #include "core/app/library_bar_state.h"
@@ -20,6 +21,7 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
+#include "../library_choice.h"
 #include "panel_fixture.h"
 #include "support/message_box_script.h"
 
@@ -121,6 +123,23 @@ TEST_F(ComponentPanelTest, FlipStoresItsStepOnlyWhenACustomFixtureWasMirrored) {
     const int steps = UndoSteps();
     Click(IDC_FIXTURE_FLIP);
     EXPECT_EQ(steps, UndoSteps()) << "a standard tub has nothing to mirror";
+}
+
+TEST_F(ComponentPanelTest, APressedComponentGoesToEverySelectedTubOfEveryWallInOneStep) {
+    RecordUndoSteps();
+    Tub(WallOf(240), 60, 60);
+    Tub(WallOf(240), 180, 60);
+    Tub(Wall(false, {{0, P(100)}, {P(240), P(100)}}), 120, 60);
+    PlanObject* unselected = Tub(Wall(false, {{0, P(200)}, {P(240), P(200)}}), 120, 60);
+    SelectAll(unselected, false);
+    LibraryChoice library(20);
+    library.Choose("");
+    MessageBoxScript boxes;
+    boxes.AnswerAllWith(IDOK);
+    const int steps = UndoSteps();
+    EXPECT_EQ(3, ChangeCustomComponentType());
+    EXPECT_EQ(steps + 1, UndoSteps());
+    EXPECT_EQ("Custom Tub Type", LastUndoCaption());
 }
 
 TEST_F(ComponentPanelTest, EdgingValuesAreCheckedAndANegativeSpacingStaysWithinHalfTheWidth) {
