@@ -778,6 +778,10 @@ def main():
         write(path, picture.bmp(panel_style_pictures.BUTTON_GREY))
         lines.append('%s BITMAP "%s"' % (name, path))
         lines.append('%d BITMAP "%s"' % (number, path))
+    for number, picture in panel_style_pictures.catalog_bitmaps():
+        path = os.path.join(out, "component_catalog%d.bmp" % number)
+        write(path, picture.bmp(panel_style_pictures.BUTTON_GREY))
+        lines.append('%d BITMAP "%s"' % (number, path))
     for name, picture in panel_style_pictures.roof_option_bitmaps():
         path = os.path.join(out, "%s.bmp" % name.lower())
         write(path, picture.bmp(panel_style_pictures.BUTTON_GREY))

@@ -598,6 +598,50 @@ def framing_dialogs():
     return [d.end() for d in (deck, roof, panel, floor, stairs, wall, cutout)]
 
 
+# --- Plumbing fixtures, heating units and edging -----------------------------------------------
+# Each holds the drop-down catalog button (200) at the top, whose bitmap face names the family and
+# shows the arrow; the fixtures add their sizes and Flip, the edging its block sizes and curve.
+CATALOG_BUTTON = '    PUSHBUTTON      "Windows", 200, 10, 3, 70, 13, BS_BITMAP | WS_TABSTOP'
+FIXTURE_PANELS = [('IDD_TOILET_PANEL', 'Toilet'), ('IDD_SINK_PANEL', 'Sink'), ('IDD_TUB_PANEL', 'Tub'),
+                  ('IDD_SHOWER_PANEL', 'Shower')]
+UNIT_PANELS = [('IDD_CEILING_FAN_PANEL', 'ceiling fans'), ('IDD_WATER_HEATER_PANEL', 'water heaters'),
+               ('IDD_FURNACE_PANEL', 'furnaces'), ('IDD_AIR_CONDITIONER_PANEL', 'air conditioners'),
+               ('IDD_HEAT_PUMP_PANEL', 'heat pumps')]
+
+
+def labelled_edit(text, label_id, ident, y):
+    return [f'    RTEXT           "{text}", {label_id}, 3, {y + 2}, 28, 8',
+            f'    EDITTEXT        {ident}, 34, {y}, 44, {EDIT_H}, PANEL_EDIT']
+
+
+def fixture_panel(name, family):
+    lines = [f'// {family}s on a wall: length, width, offset from the wall, Flip and the catalog button.',
+             f'{name} DIALOGEX 0, 0, {PANEL_W}, {PANEL_H}', PANEL_STYLE, PANEL_FONT, 'BEGIN', CATALOG_BUTTON,
+             f'    CTEXT           "{family}", 10011, 3, 21, 76, 9']
+    lines += labelled_edit('Length:', 10012, 50, 34)
+    lines += labelled_edit('Width:', 10013, 51, 50)
+    lines += labelled_edit('Offset:', 10015, 53, 66)
+    lines += ['    PUSHBUTTON      "Flip", 300, 8, 84, 66, 14, WS_TABSTOP',
+              '    CONTROL         "", -1, "Static", SS_ETCHEDHORZ, 8, 103, 66, 1', 'END']
+    return lines
+
+
+def unit_panel(name, family):
+    return [f'// Free-standing {family}: the catalog button of their components.',
+            f'{name} DIALOGEX 0, 0, {PANEL_W}, {PANEL_H}', PANEL_STYLE, PANEL_FONT, 'BEGIN', CATALOG_BUTTON, 'END']
+
+
+def edging_panel():
+    p = Panel('IDD_EDGING_PANEL', 'Edging: block width, depth, height and spacing, face and heights, curve and catalog.')
+    p.lines.append(CATALOG_BUTTON)
+    p.y = 20
+    p.group('Edging Properties', 10023, [label('Width:', 10050), edit(50), label('Depth:', 10051), edit(51),
+                                         check('Flip Face', 55), label('Height:', 10052), edit(52),
+                                         check('Vary Heights', 54), label('Spacing:', 10053), edit(53)])
+    p.group('Curve', 10003, [button('Adjust...', 102), button('Straighten', 103)])
+    return p.end()
+
+
 def main():
     lines = [
         '// Written by tools/object_panel_dialogs.py; change the generator, not this file.',
@@ -622,7 +666,8 @@ def main():
             workshop_object_panel(), deck_panel(), deck_tool_panel(False), deck_tool_panel(True),
             deck_stairs_panel(), auto_foundation_dialog(), auto_roof_options_dialog(), topo_slope_panel(),
             topo_object_panel(), topo_tool_panel(), joist_panel(), beam_panel(), column_panel()) + tuple(
-            framing_dialogs()):
+            framing_dialogs()) + tuple(fixture_panel(n, f) for n, f in FIXTURE_PANELS) + tuple(
+            unit_panel(n, f) for n, f in UNIT_PANELS) + (edging_panel(),):
         lines += block + ['']
     # The deck tools' panels once more under their numbers: a lookup by name that compares in lower
     # case, over a table sorted in upper case, can miss a name whose '_' meets a letter of its

@@ -472,3 +472,33 @@ def roof_option_bitmaps():
     """(resource name, picture) of the automatic roof options' pictures."""
     return [('ROOF_PITCH_RATIO_12', ratio_picture(12)), ('ROOF_PITCH_RATIO_10', ratio_picture(10)),
             ('ROOF_PITCH_ANGLE', angle_picture()), ('ROOF_SOFFIT_DEPTH', soffit_picture())]
+
+
+# --- The catalog buttons of the fixture, heating and edging panels ------------------------------
+# A raised button face 84 by 14 with the family's name at the left and a down arrow at the right,
+# which the panel's button shows as a drop-down.
+CATALOG_W, CATALOG_H = 84, 14
+CATALOG_NAMES = [(6003, 'Toilets'), (6004, 'Sinks'), (6005, 'Tubs'), (6006, 'Showers'), (6007, 'Ceiling Fans'),
+                 (6008, 'Water Heaters'), (6009, 'Furnaces'), (6010, 'Air Conditioners'), (6011, 'Heat Pumps'),
+                 (6081, 'Edging')]
+FACE_LIGHT, FACE_SHADOW = (255, 255, 255), (128, 128, 128)
+
+
+def catalog_picture(name):
+    p = Picture(CATALOG_W, CATALOG_H, BUTTON_GREY)
+    d = Pen(p)
+    w, h = CATALOG_W, CATALOG_H
+    d.line([(0.5, h - 0.5), (0.5, 0.5), (w - 0.5, 0.5)], FACE_LIGHT, 1.0)
+    d.line([(0.5, h - 0.5), (w - 0.5, h - 0.5), (w - 0.5, 0.5)], FACE_SHADOW, 1.0)
+    size = 9.0
+    while d.text_width(name, size) > w - 20 and size > 6.0:
+        size -= 0.5
+    d.text(name, 4, h - 4, size, INK, bold=True, anchor="start")
+    d.line([(w - 15.5, 2.5), (w - 15.5, h - 2.5)], FACE_SHADOW, 1.0)
+    d.shape([(w - 11, 5), (w - 4, 5), (w - 7.5, 9.5)], INK, None)
+    return p
+
+
+def catalog_bitmaps():
+    """(number, picture) of the drop-down faces of the component catalogs."""
+    return [(number, catalog_picture(name)) for number, name in CATALOG_NAMES]

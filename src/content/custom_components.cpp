@@ -1,30 +1,37 @@
-// Custom components placed as free-standing units.
+// The component libraries' listing in the library bar.
 #include "content/custom_components.h"
 
-#include "core/needs/needs_scene.h"
+#include "content/library_bar.h"
+#include "core/app/app_state.h"
+#include "core/app/library_bar_state.h"
 
-// The parts keep the place they were read at; only the 3D view is rebuilt.
-void CenterComponentChildren(PlanObject* obj) {
-    if (!obj) {
+namespace {
+
+// The bar mode of each component library (its library category).
+struct ComponentList {
+    int16_t category;
+    int16_t barMode;
+};
+
+const ComponentList kComponentLists[] = {
+    {5457, 18}, {5462, 19}, {5463, 20}, {5464, 21}, {5458, 22},
+    {5459, 23}, {5460, 24}, {5461, 25}, {5465, 26}, {5543, 27},
+};
+
+} // namespace
+
+void FillComponentContentList() {
+    for (const ComponentList& list : kComponentLists) {
+        if (list.category != g_App.libraryCategory) {
+            continue;
+        }
+        const int32_t count = ListComponentFolder(list.barMode, list.category);
+        LibraryBarState& bar = g_App.libraryBar;
+        int32_t& remembered = bar.rememberedEntry[list.barMode];
+        if (count >= 0 && remembered > count) {
+            remembered = count;
+        }
+        bar.selectedEntry = remembered;
         return;
     }
-    RefreshObject3D(obj);
 }
-
-// The library panes keep no chosen component yet, so a symbol keeps its own drawing and parts.
-bool ReplaceCustomComponent(PlanObject* group) {
-    (void)group;
-    return false;
-}
-
-// The component files are not read back yet, so a placed custom component keeps the parts it has.
-void RegenerateCustomComponent(PlanObject* symbol, int flag) {
-    (void)symbol;
-    (void)flag;
-}
-
-// The component libraries are not listed yet: the bar keeps what it shows.
-void FillComponentContentList() {}
-
-// No component is chosen from the bar yet: the selection keeps its components.
-void ChangeCustomComponentType(const LibraryEntry*) {}

@@ -319,20 +319,20 @@ bool ListPattern(const FolderLister& lister, HWND barWindow, const char* folder,
     return going;
 }
 
-void ListFolder(const FolderLister& lister) {
+int32_t ListFolder(const FolderLister& lister) {
     char folder[MAX_PATH];
     if (!RootOfLister(lister)) {
-        return;
+        return -1;
     }
     const bool hasFolder = ListedFolder(lister, folder, sizeof folder);
     HWND barWindow = LibraryBarWindow();
     if (!barWindow) {
-        return;
+        return -1;
     }
     Listing listing(barWindow);
     if (!DesignWithPlanView()) {
         listing.KeepHidden();
-        return;
+        return -1;
     }
     int32_t count = 0;
     const LibraryBarState& bar = Bar();
@@ -354,7 +354,7 @@ void ListFolder(const FolderLister& lister) {
         EndEntryReuse();
         listing.SetRange(count, kEntrySlot, lister.floor, lister.mode, true);
         listing.Invalidate();
-        return;
+        return count;
     }
     {
         std::optional<WaitCursor> wait;
@@ -382,6 +382,7 @@ void ListFolder(const FolderLister& lister) {
         state.selectedEntry = remembered;
     }
     listing.Invalidate();
+    return count;
 }
 
 // The ids of a numbered library in the current mode; false for a mode without ids.
@@ -692,6 +693,12 @@ void PopulateAccessoryEntries() {
 
 void FillMaterialLibraryPane() {
     ListFolder(kLightingEffects);
+}
+
+int32_t ListComponentFolder(int16_t mode, int16_t category) {
+    const FolderLister lister = {mode, category, {"*.QOB", nullptr}, "QOD", "QPV", kEntryComponent, ItemPath::Full,
+                                 false, 0, false, false};
+    return ListFolder(lister);
 }
 
 void ListLibraryItems(int16_t mode, int16_t kind, const std::vector<LibraryListItem>& items) {

@@ -60,6 +60,11 @@ PreviewFileSource SetPreviewFileSource(PreviewFileSource source);
 // file ("Done" when the file or the key is missing, as for no item). 0 without such an item.
 int32_t TakeSelectedAccessoryItem(char* name, size_t size);
 
+// Lists the object files (*.QOB) of a component library's current folder as component entries
+// (kind 13) with their .QOD and .QPV side files, in bar mode `mode`; returns how many, or -1 when
+// nothing was listed (no library root, bar, or design with its plan view).
+int32_t ListComponentFolder(int16_t mode, int16_t category);
+
 // One item of a listing that is not a folder of files: its caption (kept as the entry's preview
 // text), its files, its colour and id, and its tool tip (none when empty).
 struct LibraryListItem {

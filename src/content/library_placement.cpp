@@ -441,7 +441,7 @@ void DragObjectEntry(LibraryEntry* record, HWND entryWindow, UINT message, LPARA
             return;
         }
         if (mode >= kBarModeFirstComponents && mode <= kBarModeLastComponents) {
-            ChangeCustomComponentType(record);
+            ChangeCustomComponentType();
             return;
         }
         g_LibraryDrag.objectDragging = 1;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/custom_components.h"
 #include "content/library_bar.h"
 #include "content/library_catalogs.h"
 #include "content/library_entries.h"
@@ -76,6 +77,39 @@ TEST_F(LibraryBarTest, AnObjectFolderListsItsVxqFilesFirstThenItsQobFilesAtEvery
     EXPECT_EQ("Loose.QOB", Entries()[0].item);
     Show(kBarModeObjects, IDM_LIBRARY_OBJECTS, "..\\Objects\\Chairs");
     PopulateObjectEntries();
+    EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(LibraryBarTest, AComponentLibraryListsItsObjectFilesAndKeepsTheRememberedEntryInsideTheList) {
+    Put("Components\\Tub\\Alcove\\Alcove_Tub.QOB");
+    Put("Components\\Tub\\Alcove\\Alcove_Tub.QOD", "[Description]\nObjectName=Alcove Tub\nWidth=60\n");
+    Put("Components\\Tub\\Alcove\\Alcove_Tub.QPV");
+    Put("Components\\Tub\\Alcove\\Notes.txt");
+    Put("Components\\Tub\\Alcove\\Soaking_Tub.QOB");
+    CreateDirectoryA((root_ + "\\Components\\Tub\\Empty").c_str(), nullptr);
+    Show(20, 5463, "Alcove");
+    g_App.libraryCategory = 5463;
+    g_App.libraryBar.rememberedEntry[20] = 5;
+
+    FillComponentContentList();
+
+    ASSERT_EQ(2u, Entries().size());
+    const LibraryEntry* tub = GetLibraryEntry(GetDlgItem(bar_, 1));
+    ASSERT_NE(nullptr, tub);
+    EXPECT_EQ(kEntryComponent, tub->kind);
+    EXPECT_EQ(root_ + "\\Components\\Tub\\Alcove\\Alcove_Tub.QOD", tub->infoPath);
+    EXPECT_EQ(2, g_App.libraryBar.rememberedEntry[20]) << "lowered to the count";
+    EXPECT_EQ(2, g_App.libraryBar.selectedEntry);
+
+    // An empty folder: no entries, no scroll range; another library lists nothing here.
+    Show(20, 5463, "Empty");
+    FillComponentContentList();
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_EQ(0, ScrollMaximum());
+    EXPECT_EQ(0, g_App.libraryBar.rememberedEntry[20]);
+    g_App.libraryCategory = IDM_LIBRARY_OBJECTS;
+    Put("Components\\Tub\\Alcove\\Third.QOB");
+    FillComponentContentList();
     EXPECT_TRUE(Entries().empty());
 }
 

@@ -11,6 +11,8 @@
 //     make_library_files <shared data folder> <installation folder>
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -373,6 +375,133 @@ bool WriteObjects(const std::string& shared, Layer* floor) {
     return ok;
 }
 
+// --- Components and trim profiles ---------------------------------------------------------------
+
+// Each component as the workshop writes it, with its information file (its whole inches of width
+// and depth, a sink's elevation, an edging's Vary Heights) and preview beside it.
+bool WriteComponents(const std::string& shared, Layer* floor) {
+    bool ok = true;
+    for (const ComponentModel& component : ComponentModels()) {
+        const ObjectModel& model = component.model;
+        const std::string folder = shared + "\\" + model.folder;
+        const std::string stem = folder + "\\" + model.file;
+        if (!MakeFolders(folder)) {
+            return false;
+        }
+        AddObjectToLayer(BuildObject(model, floor), floor);
+        SetObjectSelected(floor->FirstObject, kSelectObjects, 0);
+        if (!SaveObject2DFile((stem + ".QOB").c_str())) {
+            fprintf(stderr, "make_library_files: %s.QOB could not be written\n", stem.c_str());
+            ok = false;
+        }
+        FreeLayerObjects(floor);
+        Point3 low, high;
+        ModelExtents(model, &low, &high);
+        std::string info = "[Description]\r\nWidth=" + std::to_string((int)std::lround(high.x - low.x)) +
+                           "\r\nDepth=" + std::to_string((int)std::lround(high.y - low.y)) + "\r\n";
+        if (component.elevation) {
+            info += "Elev=" + std::to_string(component.elevation) + "\r\n";
+        }
+        if (model.folder.find("Edging") != std::string::npos) {
+            info += "VaryHeight=" + std::to_string(component.varyHeight) + "\r\n";
+        }
+        info += "ObjectName=" + model.name + "\r\nObjectDescription=" + model.description + "\r\n";
+        if (!model.green.empty()) {
+            info += "[GreenInfo]\r\nGreenDescription=" + model.green + "\r\n";
+        }
+        ok = WriteBytes(stem + ".QOD", std::vector<uint8_t>(info.begin(), info.end())) && ok;
+        ok = WriteBytes(stem + ".QPV", TrueColourBitmapFile(kPreviewSide, kPreviewSide, RenderObjectPreview(model))) && ok;
+    }
+    return ok;
+}
+
+// A trim profile: the moulding's cross-section as one closed shape, x out from the wall and y down
+// from its top edge, in inches.
+struct TrimProfile {
+    const char* folder;        // below the trim library
+    const char* file;
+    const char* name;
+    const char* description;
+    std::vector<std::pair<float, float>> points;
+};
+
+const std::vector<TrimProfile>& TrimProfiles() {
+    static const std::vector<TrimProfile> profiles = {
+        {"Base", "Colonial_Base", "Colonial Base", "3 1/4 in. with an ogee top",
+         {{0, 0}, {0.3f, 0.1f}, {0.5f, 0.5f}, {0.6f, 1.0f}, {0.6f, 3.25f}, {0, 3.25f}}},
+        {"Base", "Square_Base", "Square Base", "5 1/2 in. flat stock", {{0, 0}, {0.75f, 0}, {0.75f, 5.5f}, {0, 5.5f}}},
+        {"Base", "Tall_Base", "Tall Base", "7 1/4 in. with a bead", {{0, 0}, {0.4f, 0}, {0.7f, 0.6f}, {0.7f, 7.25f}, {0, 7.25f}}},
+        {"Crown", "Cove_Crown", "Cove Crown", "3 5/8 in. cove",
+         {{0, 0}, {2.5f, 0}, {2.2f, 0.8f}, {1.5f, 1.8f}, {0.6f, 3.0f}, {0, 3.6f}}},
+        {"Crown", "Stepped_Crown", "Stepped Crown", "4 1/2 in., two steps",
+         {{0, 0}, {3.0f, 0}, {3.0f, 0.75f}, {2.0f, 0.75f}, {2.0f, 2.0f}, {1.0f, 2.0f}, {1.0f, 4.5f}, {0, 4.5f}}},
+        {"Crown", "Ogee_Crown", "Ogee Crown", "5 1/4 in. ogee",
+         {{0, 0}, {3.5f, 0}, {3.2f, 1.0f}, {2.2f, 2.0f}, {1.2f, 3.5f}, {0.4f, 4.5f}, {0, 5.25f}}},
+    };
+    return profiles;
+}
+
+// The profile seen as the moulding's end: dark on a light ground, scaled to fill the preview.
+std::vector<Rgb> TrimPreview(const TrimProfile& trim) {
+    float w = 0.0f, h = 0.0f;
+    for (const auto& p : trim.points) {
+        w = std::max(w, p.first);
+        h = std::max(h, p.second);
+    }
+    const float scale = (kPreviewSide - 16) / std::max(w, h);
+    const float ox = (kPreviewSide - w * scale) / 2.0f, oy = (kPreviewSide - h * scale) / 2.0f;
+    std::vector<Rgb> pixels((size_t)kPreviewSide * kPreviewSide, Rgb{236, 238, 240});
+    for (int py = 0; py < kPreviewSide; py++) {
+        for (int px = 0; px < kPreviewSide; px++) {
+            const float x = ((float)px + 0.5f - ox) / scale, y = ((float)py + 0.5f - oy) / scale;
+            bool inside = false;
+            for (size_t i = 0, j = trim.points.size() - 1; i < trim.points.size(); j = i++) {
+                const auto& a = trim.points[i];
+                const auto& b = trim.points[j];
+                if ((a.second > y) != (b.second > y) &&
+                    x < a.first + (y - a.second) * (b.first - a.first) / (b.second - a.second)) {
+                    inside = !inside;
+                }
+            }
+            if (inside) {
+                pixels[(size_t)py * kPreviewSide + px] = Rgb{150, 104, 62};
+            }
+        }
+    }
+    return pixels;
+}
+
+bool WriteTemplateFile(const std::string& path, Layer* floor);
+
+bool WriteTrimProfiles(const std::string& shared, Layer* floor) {
+    bool ok = true;
+    for (const TrimProfile& trim : TrimProfiles()) {
+        const std::string folder = shared + "\\Components\\Trim\\" + trim.folder;
+        const std::string stem = folder + "\\" + trim.file;
+        if (!MakeFolders(folder)) {
+            return false;
+        }
+        PlanObject* shape = NewObject(ObjectKind::Polygon, true, Rgb16FromBytes(255, 255, 255), kBlack16);
+        float w = 0.0f, h = 0.0f;
+        for (const auto& p : trim.points) {
+            AddPoint(shape, {p.first, 0, -p.second}, kBlack16);
+            w = std::max(w, p.first);
+            h = std::max(h, p.second);
+        }
+        shape->Layer = floor;
+        UpdateObjectBoundsAll(shape);
+        AddObjectToLayer(shape, floor);
+        ok = WriteTemplateFile(stem + ".QTF", floor) && ok;
+        char size[64];
+        snprintf(size, sizeof size, "TrimWidth=%.2f\r\nTrimHeight=%.2f\r\n", w, h);
+        const std::string info = std::string("[Description]\r\nTrimName=") + trim.name + "\r\nTrimDescription=" +
+                                 trim.description + "\r\n" + size;
+        ok = WriteBytes(stem + ".qti", std::vector<uint8_t>(info.begin(), info.end())) && ok;
+        ok = WriteBytes(stem + ".QPV", TrueColourBitmapFile(kPreviewSide, kPreviewSide, TrimPreview(trim))) && ok;
+    }
+    return ok;
+}
+
 // --- Templates and 2D symbols ---------------------------------------------------------------
 
 // The template previews' side, as the library bar expects them.
@@ -641,6 +770,8 @@ int main(int argc, char** argv) {
     ok = WriteCabinetContent(shared, floor) && ok;
     ok = WriteDoorHardware(shared, floor) && ok;
     ok = WriteCustomOpenings(shared, floor) && ok;
+    ok = WriteComponents(shared, floor) && ok;
+    ok = WriteTrimProfiles(shared, floor) && ok;
     ok = WriteTemplates(shared, floor) && ok;
     ok = WriteSymbols(shared, floor) && ok;
     ok = WritePaintFiles(shared) && ok;

@@ -1315,6 +1315,176 @@ const ObjectRow kBathFixtures[] = {
     {"", "ShowerStall", "Shower Stall", "36 in. square with glass doors", "shower", "", ShowerStall},
 };
 
+// --- Components: the custom looks of the fixtures, units and edging --------------------------
+// Each stands with its back (the wall side) at the smallest y and its base on the floor.
+
+void WallToilet(Builder& b) {
+    b.Box(-9, -12, 14, 9, -6, 30, kApplianceWhite);
+    b.Turned(0, 3, {{4, 14}, {8, 15.5f}}, kApplianceWhite, 20);
+    b.Box(-4, -6, 12, 4, 0, 15, kApplianceWhite);
+}
+
+void RoundToilet(Builder& b) {
+    b.Box(-9, -13, 0, 9, -6, 29, kApplianceWhite);
+    b.Turned(0, 2, {{5, 0}, {6, 8}, {7.5f, 14}}, kApplianceWhite, 20);
+    b.FlatRing(0, 2, 15, 7, 1, kBlack);
+}
+
+void PedestalSink(Builder& b) {
+    b.Cylinder(0, -5, 3.5f, 0, 30, kApplianceWhite, 16);
+    b.Box(-12, -10, 30, 12, 8, 34, kApplianceWhite);
+    b.Tube({0, -8, 34}, {0, -8, 40}, 0.6f, kChrome, 8);
+}
+
+void KitchenSink(Builder& b) {
+    b.Box(-16, -11, 0, 16, 11, 1, kStainless);
+    b.Box(-15, -10, 1, -1, 10, 2, kStainless);
+    b.Box(1, -10, 1, 15, 10, 2, kStainless);
+    b.Tube({0, -10, 2}, {0, -10, 12}, 0.7f, kChrome, 8);
+}
+
+void TroughSink(Builder& b) {
+    b.Box(-24, -10, 0, 24, 10, 8, kConcrete);
+    b.Tube({-10, -9, 8}, {-10, -9, 14}, 0.6f, kChrome, 8);
+    b.Tube({10, -9, 8}, {10, -9, 14}, 0.6f, kChrome, 8);
+}
+
+void AlcoveTub(Builder& b) {
+    b.Box(-30, -16, 0, 30, 16, 18, kApplianceWhite);
+    b.Box(-27, -13, 18, 27, 13, 18.2f, kWater);
+}
+
+void SoakingTub(Builder& b) {
+    b.Box(-33, -18, 0, 33, 18, 22, kApplianceWhite);
+    b.Box(-30, -15, 22, 30, 15, 22.2f, kWater);
+    b.Tube({-31, 0, 22}, {-31, 0, 27}, 0.7f, kChrome, 8);
+}
+
+void ClawTub(Builder& b) {
+    b.RoundLegs(54, 26, 4, 1.5f, 5, kBrass);
+    b.Box(-29, -15, 5, 29, 15, 24, kApplianceWhite);
+    b.Box(-26, -12, 24, 26, 12, 24.2f, kWater);
+}
+
+void CornerShower(Builder& b) {
+    b.Box(-18, -18, 0, 18, 18, 3, kApplianceWhite);
+    b.Box(-18, -18, 3, 18, -17, 76, kApplianceWhite);
+    b.Box(-17, 17, 3, 17, 18, 76, kGlass);
+    b.Tube({0, -17, 68}, {0, -12, 70}, 0.6f, kChrome, 8);
+}
+
+void WalkInShower(Builder& b) {
+    b.Box(-30, -18, 0, 30, 18, 2, kStone);
+    b.Box(-30, -18, 2, 30, -17, 80, kStone);
+    b.Box(-30, -17, 2, -29, 18, 80, kGlass);
+    b.Tube({0, -17, 72}, {0, -10, 74}, 0.6f, kChrome, 8);
+}
+
+void PaddleFan(Builder& b) {
+    b.Cylinder(0, 0, 0.5f, 84, 96, kBrass, 8);
+    b.Cylinder(0, 0, 4, 80, 84, kBrass, 16);
+    b.Box(-26, -2.5f, 81, 26, 2.5f, 81.5f, kTeak);
+    b.Box(-2.5f, -26, 81, 2.5f, 26, 81.5f, kTeak);
+}
+
+void LightFan(Builder& b) {
+    PaddleFan(b);
+    b.Sphere(0, 0, 78, 4, kLampShade);
+}
+
+void TankHeater(Builder& b) {
+    b.Cylinder(0, 0, 11, 0, 58, kApplianceWhite, 20);
+    b.Tube({0, 0, 58}, {0, 0, 64}, 1, kChrome, 8);
+}
+
+void TanklessHeater(Builder& b) {
+    b.Box(-9, -5, 48, 9, 5, 74, kApplianceWhite);
+    b.Tube({-4, 0, 48}, {-4, 0, 42}, 0.6f, kChrome, 8);
+}
+
+void UprightFurnace(Builder& b) {
+    b.Box(-12, -14, 0, 12, 14, 44, kCharcoal);
+    b.Box(-8, -10, 44, 8, 10, 54, kStainless);
+}
+
+void LowFurnace(Builder& b) {
+    b.Box(-15, -14, 0, 15, 14, 36, kApplianceWhite);
+}
+
+void CondenserUnit(Builder& b) {
+    b.Box(-15, -15, 0, 15, 15, 30, kCharcoal);
+    b.Cylinder(0, 0, 11, 30, 31, kBlack, 20);
+}
+
+void WindowUnit(Builder& b) {
+    b.Box(-10, -9, 0, 10, 9, 14, kApplianceWhite);
+    b.Box(-9, 9, 2, 9, 9.5f, 12, kCharcoal);
+}
+
+void HeatPumpUnit(Builder& b) {
+    b.Box(-17, -14, 0, 17, 14, 34, kStainless);
+    b.Cylinder(0, 0, 12, 34, 35, kBlack, 20);
+}
+
+void MiniSplit(Builder& b) {
+    b.Box(-16, -6, 0, 16, 6, 22, kApplianceWhite);
+    b.Cylinder(4, 6, 8, 4, 18, kCharcoal, 16);
+}
+
+void StoneBlock(Builder& b) {
+    b.Box(-6, -3, 0, 6, 3, 5, kStone);
+}
+
+void BrickBlock(Builder& b) {
+    b.Box(-4, -2, 0, 4, 2, 3, kTerraCotta);
+}
+
+void TimberBlock(Builder& b) {
+    b.Box(-12, -2, 0, 12, 2, 6, kCedar);
+}
+
+// One component: its object, where it lies below the shared data folder, and the sizes and
+// elevation its information file gives (0 leaves the key out).
+struct ComponentRow {
+    ObjectRow object;
+    int elevation;
+    int varyHeight;
+};
+
+const ComponentRow kComponentRows[] = {
+    {{"Components\\Toilet\\Standard", "Two_Piece_Toilet", "Two-Piece Toilet", "Round bowl", "toilet", "", RoundToilet}, 0, 0},
+    {{"Components\\Toilet\\Standard", "Elongated_Toilet", "Elongated Toilet", "Two-piece, elongated bowl", "toilet", "", Toilet}, 0, 0},
+    {{"Components\\Toilet\\WallHung", "Wall_Hung_Toilet", "Wall-Hung Toilet", "Concealed tank", "toilet", "", WallToilet}, 0, 0},
+    {{"Components\\Sink\\Kitchen", "Double_Bowl_Sink", "Double-Bowl Sink", "Stainless, 32 in.", "sink", "", KitchenSink}, 36, 0},
+    {{"Components\\Sink\\Kitchen", "Trough_Sink", "Trough Sink", "Concrete, two faucets", "sink", "", TroughSink}, 0, 0},
+    {{"Components\\Sink\\Bathroom", "Pedestal_Sink", "Pedestal Sink", "White pedestal basin", "sink", "", PedestalSink}, 0, 0},
+    {{"Components\\Tub\\Alcove", "Alcove_Tub", "Alcove Tub", "60 x 32 in.", "tub", "", AlcoveTub}, 0, 0},
+    {{"Components\\Tub\\Alcove", "Soaking_Tub", "Soaking Tub", "66 x 36 in., deep", "tub", "", SoakingTub}, 0, 0},
+    {{"Components\\Tub\\Freestanding", "Clawfoot_Tub", "Clawfoot Tub", "On brass feet", "tub", "", ClawTub}, 0, 0},
+    {{"Components\\Shower\\Stalls", "Corner_Shower", "Corner Shower", "36 in. square", "shower", "", CornerShower}, 0, 0},
+    {{"Components\\Shower\\Stalls", "Glass_Stall", "Glass Stall", "36 in. with glass doors", "shower", "", ShowerStall}, 0, 0},
+    {{"Components\\Shower\\WalkIn", "Walk_In_Shower", "Walk-In Shower", "Stone, 60 in.", "shower", "", WalkInShower}, 0, 0},
+    {{"Components\\CeilingFan\\Standard", "Paddle_Fan", "Paddle Fan", "52 in., four blades", "fan", "", PaddleFan}, 0, 0},
+    {{"Components\\CeilingFan\\Standard", "Teak_Fan", "Teak Fan", "52 in., teak blades", "fan", "", PaddleFan}, 0, 0},
+    {{"Components\\CeilingFan\\WithLights", "Fan_With_Light", "Fan with Light", "Globe light below", "fan light", "", LightFan}, 0, 0},
+    {{"Components\\WaterHeater\\Tank", "Tank_Heater", "Tank Water Heater", "50 gallon", "water heater", "", TankHeater}, 0, 0},
+    {{"Components\\WaterHeater\\Tank", "Tall_Tank_Heater", "Tall Tank Heater", "80 gallon", "water heater", "", TankHeater}, 0, 0},
+    {{"Components\\WaterHeater\\Tankless", "Tankless_Heater", "Tankless Heater", "Wall mounted", "water heater", "", TanklessHeater}, 0, 0},
+    {{"Components\\Furnace\\Gas", "Upflow_Furnace", "Upflow Furnace", "Gas, with plenum", "furnace", "", UprightFurnace}, 0, 0},
+    {{"Components\\Furnace\\Gas", "Low_Boy_Furnace", "Low-Boy Furnace", "Gas", "furnace", "", LowFurnace}, 0, 0},
+    {{"Components\\Furnace\\Electric", "Electric_Furnace", "Electric Furnace", "Upflow", "furnace", "", LowFurnace}, 0, 0},
+    {{"Components\\AirConditioner\\Central", "Condenser", "Condenser", "Outdoor unit", "air conditioner", "", CondenserUnit}, 0, 0},
+    {{"Components\\AirConditioner\\Central", "Large_Condenser", "Large Condenser", "Outdoor unit, 4 ton", "air conditioner", "", HeatPumpUnit}, 0, 0},
+    {{"Components\\AirConditioner\\Window", "Window_Unit", "Window Unit", "12000 BTU", "air conditioner", "", WindowUnit}, 0, 0},
+    {{"Components\\HeatPump\\AirSource", "Heat_Pump", "Heat Pump", "Air source", "heat pump", "", HeatPumpUnit}, 0, 0},
+    {{"Components\\HeatPump\\AirSource", "Compact_Heat_Pump", "Compact Heat Pump", "Air source, 2 ton", "heat pump", "", CondenserUnit}, 0, 0},
+    {{"Components\\HeatPump\\MiniSplit", "Mini_Split", "Mini-Split", "Ductless outdoor unit", "heat pump", "", MiniSplit}, 0, 0},
+    {{"Components\\Edging\\Stone", "Fieldstone", "Fieldstone", "Rough stone blocks", "edging stone", "Local stone needs no long haul.", StoneBlock}, 0, 1},
+    {{"Components\\Edging\\Stone", "Cut_Stone", "Cut Stone", "Even stone blocks", "edging stone", "", StoneBlock}, 0, 0},
+    {{"Components\\Edging\\Brick", "Brick_Soldier", "Brick Soldier", "Bricks on end", "edging brick", "", BrickBlock}, 0, 1},
+    {{"Components\\Edging\\Timber", "Timber_Edge", "Timber Edge", "Cedar boards", "edging timber", "", TimberBlock}, 0, 0},
+};
+
 // The cabinet pulls, under the objects folder's Hardware\Cabinet\Pulls folder.
 const ObjectRow kCabinetPulls[] = {
     {"Hardware\\Cabinet\\Pulls", "Exterior_Pull", "Exterior Pull", "Stainless bar pull, 8 in.", "pull outdoor", "",
@@ -1377,6 +1547,15 @@ std::vector<ObjectModel> DoorKnobModels() {
 
 std::vector<ObjectModel> BathFixtureModels() {
     return ModelsOf(kBathFixtures);
+}
+
+std::vector<ComponentModel> ComponentModels() {
+    std::vector<ComponentModel> components;
+    for (const ComponentRow& row : kComponentRows) {
+        const ObjectRow rows[1] = {row.object};
+        components.push_back({ModelsOf(rows).front(), row.elevation, row.varyHeight});
+    }
+    return components;
 }
 
 std::vector<std::vector<Point3>> PlanOutlines(const ObjectModel& model) {

@@ -43,6 +43,16 @@ std::vector<ObjectModel> DoorKnobModels();
 // The bath fixtures the templates' bath layouts hold (toilet, vanity, bathtub, shower stall).
 std::vector<ObjectModel> BathFixtureModels();
 
+// The component files of the fixtures', units' and edging's libraries: each model's folder lies
+// below the shared data folder; a sink's elevation (inches, 0 none) and an edging's Vary Heights
+// go into its information file.
+struct ComponentModel {
+    ObjectModel model;
+    int elevation;
+    int varyHeight;
+};
+std::vector<ComponentModel> ComponentModels();
+
 // The footprint outlines of a model seen from above: one convex outline per piece (plan x, y).
 std::vector<std::vector<Point3>> PlanOutlines(const ObjectModel& model);
 

@@ -6,7 +6,7 @@
 
 #include "building/generation/generated_parts.h"
 #include "building/generation/symbol_parts.h"
-#include "content/custom_components.h"
+#include "building/openings/custom_components.h"
 #include "core/app/app_state.h"
 #include "core/edits/object_transforms.h"
 #include "core/geometry/angles.h"

@@ -7,7 +7,7 @@
 #include "building/generation/symbol_parts.h"
 #include "building/openings/opening_parts.h"
 #include "building/walls/wall_dimensions.h"
-#include "content/custom_components.h"
+#include "building/openings/custom_components.h"
 #include "core/app/app_state.h"
 #include "core/edits/object_transforms.h"
 #include "core/geometry/object_bounds.h"

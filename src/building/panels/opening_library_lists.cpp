@@ -20,16 +20,20 @@ constexpr int kLibraryOrganizerCommand = 610;
 
 } // namespace
 
-void ShowOpeningLibraryList(int16_t barMode, int16_t category) {
+void ShowLibraryList(int16_t barMode, int16_t category, void (*list)()) {
     LibraryBarState& bar = g_App.libraryBar;
     SetLibraryBarMode(barMode);
     bar.selectedEntry = bar.rememberedEntry[barMode];
     g_App.libraryCategory = category;
-    PopulateWindowDoorEntries();
+    list();
     if (HWND window = LibraryBarWindow()) {
         ShowWindow(window, SW_SHOWNOACTIVATE);
         SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
+}
+
+void ShowOpeningLibraryList(int16_t barMode, int16_t category) {
+    ShowLibraryList(barMode, category, PopulateWindowDoorEntries);
 }
 
 void HideOpeningLibraryList() {
@@ -40,6 +44,10 @@ void HideOpeningLibraryList() {
 }
 
 void ChooseOpeningCatalogFolder(HWND panel, int16_t buttonId, int16_t category, int16_t barMode) {
+    ChooseCatalogFolder(panel, buttonId, category, barMode, PopulateWindowDoorEntries);
+}
+
+void ChooseCatalogFolder(HWND panel, int16_t buttonId, int16_t category, int16_t barMode, void (*list)()) {
     g_App.libraryCategory = category;
     char** table = CatalogFolderTable(category);
     char* current = CurrentCatalogFolder(category);
@@ -62,6 +70,6 @@ void ChooseOpeningCatalogFolder(HWND panel, int16_t buttonId, int16_t category, 
         g_App.libraryBar.savedScroll[barMode] = 0;
         g_App.libraryBar.rememberedEntry[barMode] = -1;
     }
-    PopulateWindowDoorEntries();
+    list();
     FocusPlanView();
 }

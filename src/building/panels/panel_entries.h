@@ -76,8 +76,7 @@ void FillWindowPanel(HWND panel, PlanObject* window, bool first);
 HWND CreateAccessoryPanel();
 void FillAccessoryPanel(HWND panel, PlanObject* accessory, bool first);
 
-// The panels still to be made (building/panels/pending_panels.cpp): their create operations
-// answer null, so the dispatcher treats their kinds as kinds without a template.
+// The plumbing fixtures', heating units' and edging's panels (building/panels/component_panels.cpp).
 HWND CreateToiletPanel();
 void FillToiletPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateSinkPanel();
@@ -98,6 +97,7 @@ HWND CreateHeatPumpPanel();
 void FillHeatPumpPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateEdgingPanel();
 void FillEdgingPanel(HWND panel, PlanObject* obj, bool first);
+// The framers' and topography panels.
 HWND CreateJoistFramerPanel();
 void FillJoistFramerPanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateBeamFramerPanel();

@@ -14,3 +14,7 @@ float RoofPartSlope(const PlanObject* part);
 // kind: doors while the bar lists doors, windows and skylights while it lists windows. Gives the
 // number of openings changed.
 int ChangeCustomOpeningType();
+
+// The component just pressed in the library bar applies to the selected fixtures, units or
+// edgings of the family the bar lists, as one undo step. Gives the number changed.
+int ChangeCustomComponentType();

@@ -10,7 +10,7 @@
 #include "building/rooms/room_sets.h"
 #include "content/textures/texture_paths.h"
 #include "content/textures/texture_sizes.h"
-#include "content/trim_profiles.h"
+#include "building/walls/trim_profile_files.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/needs/needs_materials.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "building/openings/custom_components.h"
 #include "building/roofs/roof_plane_regeneration.h"
 #include "building/walls/wall_points.h"
 #include "core/app/app_state.h"
@@ -174,6 +175,10 @@ PlanObject* FinishEdging(PlanObject* obj, const DesignSettings* s) {
     obj->PlanBits = kLandscapePlanBits;
     obj->FloatAboveTerrain = 1;
     obj->IntParams[1] = 0;
+    // A custom edging chosen in the library gives the new edging its block.
+    if (ComponentChosenFor(ObjectKind::Edging)) {
+        LoadCustomEdgingFile(obj);
+    }
     return Build(obj);
 }
 

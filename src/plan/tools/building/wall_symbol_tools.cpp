@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "building/openings/custom_components.h"
 #include "building/walls/wall_attachment_parts.h"
 #include "building/walls/wall_dimensions.h"
 #include "building/walls/wall_spans.h"
@@ -158,6 +159,11 @@ bool IsImperial(const DesignSettings* s) {
 
 float Converted(float value, const DesignSettings* s) {
     return PlanUnitsToDisplay(value, s, false);
+}
+
+// A plumbing fixture takes the component chosen for its family.
+bool FixtureComponentChosen(int16_t code) {
+    return code >= SymbolCode::Toilet && code <= SymbolCode::Shower && ComponentChosenFor(code);
 }
 
 bool OnWallSection(const HitRecord* pick) {
@@ -433,6 +439,11 @@ PlanObject* MakeWallSymbolOnSection(const HitRecord* pick, WallItemDrop* drop, c
     RedrawDesignViews();
     // The wall dimension's depth is where the cursor left it.
     symbol->KindData = MakeWallItemRecord(code, pick, onSection, span[0], span[1], size[2], side);
+    if (FixtureComponentChosen(code)) {
+        ApplySelectedComponentFile(symbol);
+        SetObjectSelected(symbol, kSelectObjects, 0);
+        RedrawDesignViews();
+    }
     if (code == SymbolCode::WallDimension) {
         FitWallSideObject(symbol, wall);
         FitWallAttachment(symbol, 0);
@@ -450,7 +461,12 @@ PlanObject* PlaceWallItemTool(float x, float height, float y, int16_t phase, int
     PlanObject* symbol = nullptr;
     if (const DesignSettings* settings = CurrentDesignSettings()) {
         const WallItemSize d = WallSymbolDefaults(code, settings);
-        const float size[3] = {d.width, d.depth, d.elevation};
+        float size[3] = {d.width, d.depth, d.elevation};
+        float width = 0.0f, depth = 0.0f;
+        if (phase == kToolPress && FixtureComponentChosen(code) && GetSelectedComponentSize(&width, &depth)) {
+            size[0] = Converted(width, settings);
+            size[1] = Converted(depth, settings);
+        }
         const HitRecord pick = g_PressHit;
         symbol = PlaceWallSymbol(x, height, y, phase, &pick, g_ToolModifiers, size, code);
     }

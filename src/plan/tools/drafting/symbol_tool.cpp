@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "building/generation/symbol_parts.h"
-#include "content/custom_components.h"
+#include "building/openings/custom_components.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
 #include "core/ids/command_ids.h"
@@ -280,7 +280,8 @@ void PlaceSymbolTool(float x, float height, float y, int16_t phase, int16_t tool
         const float offset[2] = {x, y};
         AddSymbol3DPrototype(first, placement.code, offset);
     }
-    if (!(Listed(kComponentTools, toolId) && ReplaceCustomComponent(group)) && first) {
+    if (!(Listed(kComponentTools, toolId) && ComponentChosenFor(placement.code) && ReplaceCustomComponent(group)) &&
+        first) {
         RebuildObjectTree3D(first);
     }
     if (Listed(kEndSelectedTools, toolId)) {
