@@ -14,7 +14,9 @@
 #include "core/settings/design_settings.h"
 #include "exchange/design_imports.h"
 #include "exchange/model_import_3ds.h"
+#include "io/undo_ring.h"
 #include "support/test_design.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -187,7 +189,20 @@ protected:
         DesignTest::SetUp();
         AddDefaultFloors();
         doc_.activeLayer = doc_.firstLayer;
+        dataFolder_ = MakeTempFolder("import3ds_user");
+        CreateDirectoryA((dataFolder_ + "\\Undo").c_str(), nullptr);
+        CreateDirectoryA((dataFolder_ + "\\Recovery").c_str(), nullptr);
+        g_App.userDataFolder = &dataFolder_[0];
+        g_App.undoDisabled = 0;
+        g_App.undoLevels = 25;
+        doc_.undoOldest = doc_.undoNewest = doc_.undoCurrent = -1;
+        ResetUndoRing();
     }
+    void TearDown() override {
+        RemoveFolderTree(dataFolder_);
+        DesignTest::TearDown();
+    }
+    std::string dataFolder_;
     std::string WriteFile(const std::string& bytes) {
         char dir[MAX_PATH];
         GetTempPathA(sizeof dir, dir);
@@ -216,6 +231,31 @@ TEST_F(Import3dsTest, ACubeArrivesAsOneGroupOfSixClosedSides) {
     }
     EXPECT_EQ("", CheckLayerLinks(doc_.activeLayer));
     remove(path.c_str());
+}
+
+// The cube of converted_cube.obj as an outside converter writes it (see data/PROVENANCE.md): its
+// material chunks and the mesh's own chunks come in its order, not ours.
+TEST_F(Import3dsTest, AConvertersCubeImportsAsOneUndoStep) {
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    strcpy(strrchr(path, '\\') + 1, "exchange_data\\converted_cube.3ds");
+    ASSERT_EQ(1, Import3dsDesign(path));
+    PlanObject* group = doc_.activeLayer->FirstObject;
+    ASSERT_NE(nullptr, group);
+    ASSERT_EQ(6, CountList(group->FirstChild));
+    for (PlanObject* side = group->FirstChild; side; side = side->Next) {
+        EXPECT_EQ(ObjectKind::LibraryObject, side->Kind);
+        EXPECT_EQ(1, side->Closed);
+        EXPECT_EQ(4, side->PointCount);
+        for (PathPoint* p = side->FirstPoint; p; p = p->Next) {
+            EXPECT_TRUE(p->X == 0 || p->X == 48) << p->X;
+            EXPECT_TRUE(p->Height == 0 || p->Height == -48) << p->Height;
+        }
+    }
+    char text[128] = "";
+    GetUndoMenuItem(text, sizeof text);
+    EXPECT_STREQ("&Undo Import 3DS Object\tCtrl+Z", text);
+    EXPECT_EQ(2, CountRingSteps(doc_.undoOldest, doc_.undoCurrent));
 }
 
 TEST_F(Import3dsTest, AFileWithoutUsableMeshLeavesTheDesignAsItWas) {
