@@ -15,7 +15,10 @@
 #include "core/records/plan_object.h"
 #include "exchange/object_profile.h"
 #include "exchange/profile_trace.h"
+#include "core/needs/needs_shell.h"
 #include "support/test_design.h"
+#include "view3d/scene/scene_state.h"
+#include "view3d/window/scene_views.h"
 
 namespace {
 
@@ -254,3 +257,45 @@ TEST_F(MeshProfileTest, EscapeStopsTheTrace) {
 }
 
 } // namespace
+
+// A library object: a group whose first child is a closed slab; its outlines hang on that child.
+class SceneProfileTest : public MeshProfileTest {
+protected:
+    void SetUp() override {
+        MeshProfileTest::SetUp();
+        view_ = CreateWindowExA(0, "STATIC", "3D", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr, nullptr, nullptr);
+        SetView3DWindow(view_);
+    }
+    void TearDown() override {
+        FreeScene3D();
+        SetView3DWindow(nullptr);
+        DestroyWindow(view_);
+        MeshProfileTest::TearDown();
+    }
+    PlanObject* LibraryObject() {
+        PlanObject* root = AddObject(doc_.activeLayer, ObjectKind::Group, 0);
+        PlanObject* slab = AddMember(root, ObjectKind::LibraryObject, 0);
+        slab->Closed = 1;
+        const float corners[4][2] = {{0, 0}, {120, 0}, {120, 60}, {0, 60}};
+        for (const auto& c : corners) {
+            AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c[0], 0, c[1], nullptr, nullptr, slab), slab);
+        }
+        return root;
+    }
+    HWND view_ = nullptr;
+};
+
+TEST_F(SceneProfileTest, TheOutlineHangsOnTheFirstChildAndEscapeLeavesNone) {
+    PlanObject* root = LibraryObject();
+    GenerateObjectProfile2D(root, 0);
+    PlanObject* slab = root->FirstChild;
+    ASSERT_EQ(1, CountList(slab->ComponentParts));
+    EXPECT_EQ(ObjectKind::LibraryObject, slab->ComponentParts->Kind);
+    EXPECT_EQ(4, slab->ComponentParts->PointCount);
+    EXPECT_EQ(nullptr, g_Scene.firstRecord) << "the scene of a hidden 3D view is freed";
+
+    PlanObject* other = LibraryObject();
+    SetProfileAbortPoll([] { return true; });
+    GenerateObjectProfile2D(other, 0);
+    EXPECT_EQ(nullptr, other->FirstChild->ComponentParts);
+}
