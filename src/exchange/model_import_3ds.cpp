@@ -23,6 +23,7 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "exchange/design_imports.h"
+#include "io/file_dialogs.h"
 #include "io/undo_ring.h"
 
 namespace {
@@ -438,7 +439,7 @@ int ChooseImport3dsFile(HWND owner, char* path) {
     dialog.nMaxFile = 260;
     dialog.lpstrTitle = GetLocalizedString("Import 3DS Design");
     dialog.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    return GetOpenFileNameA(&dialog) ? 1 : 0;
+    return ShowOpenFileDialog(&dialog) ? 1 : 0;
 }
 
 int Import3dsDesign(const char* path) {

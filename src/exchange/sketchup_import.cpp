@@ -24,6 +24,7 @@
 #include "core/settings/design_settings.h"
 #include "exchange/design_imports.h"
 #include "exchange/object_profile.h"
+#include "io/file_dialogs.h"
 #include "io/undo_ring.h"
 #include "model_reader/model_reader_slots.h"
 
@@ -370,7 +371,7 @@ int ChooseSketchUpFile(HWND owner, char* path) {
     dialog.nMaxFile = 260;
     dialog.lpstrTitle = GetLocalizedString("Import SketchUp Design");
     dialog.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    return GetOpenFileNameA(&dialog) ? 1 : 0;
+    return ShowOpenFileDialog(&dialog) ? 1 : 0;
 }
 
 int ImportSketchUpFile(const char* path) {

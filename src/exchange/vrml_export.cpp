@@ -7,7 +7,9 @@
 #include <cstdio>
 
 #include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
 #include "core/base/language.h"
+#include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
 #include "core/settings/design_settings.h"
 #include "core/win32/message_box.h"
@@ -128,12 +130,18 @@ void ExportVrml(const char* path) {
         return;
     }
     const SceneRecord* first = nullptr;
-    HWND view = View3DWindow();
-    if (view && g_Windows.frameWindow) {
-        if (!IsWindowVisible(view)) {
-            SendMessageA(g_Windows.frameWindow, WM_COMMAND, kShowQuarter3DCommand, 0);
+    if (g_Windows.frameWindow) {
+        // The file holds what the 3D view holds: a hidden or never shown view has no scene yet, so
+        // it is shown first, which builds the scene.
+        HWND view = View3DWindow();
+        if (!view || !IsWindowVisible(view)) {
+            SendMessageA(g_Windows.frameWindow, WM_COMMAND, IDM_WINDOW_3D_VIEW, 0);
+            view = View3DWindow();
         }
-        first = g_Scene.firstRecord;
+        if (view && g_App.sceneStale) {
+            Rebuild3DScene();
+        }
+        first = view ? g_Scene.firstRecord : nullptr;
     }
     const std::string text = VrmlSceneText(first);
     fwrite(text.data(), 1, text.size(), file);

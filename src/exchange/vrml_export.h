@@ -6,9 +6,6 @@
 
 struct SceneRecord;
 
-// The frame command that shows the 3D window at a quarter of the screen, which builds the scene.
-constexpr int kShowQuarter3DCommand = 5258;
-
 // The text of the file for the scene list that starts at `first` (null: the header alone).
 std::string VrmlSceneText(const SceneRecord* first);
 

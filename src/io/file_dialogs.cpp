@@ -172,6 +172,13 @@ void RestoreProgramDirectory() {
     }
 }
 
+bool ShowOpenFileDialog(OPENFILENAMEA* record) {
+    if (g_hook) {
+        return g_hook(false, record);
+    }
+    return GetOpenFileNameA(record) != 0;
+}
+
 FileDialogHook SetFileDialogHook(FileDialogHook hook) {
     FileDialogHook previous = g_hook;
     g_hook = hook;

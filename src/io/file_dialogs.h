@@ -65,3 +65,6 @@ void RestoreProgramDirectory();
 // what the dialog would. Null restores the real dialogs; returns the previous hook.
 using FileDialogHook = bool (*)(bool save, OPENFILENAMEA* record);
 FileDialogHook SetFileDialogHook(FileDialogHook hook);
+
+// An open dialog of the caller's own record (its own filter and title), answered by the hook too.
+bool ShowOpenFileDialog(OPENFILENAMEA* record);
