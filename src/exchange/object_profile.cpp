@@ -31,7 +31,6 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "exchange/profile_trace.h"
-#include "shell/shell_windows.h"
 #include "view3d/scene/object_surfaces.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
@@ -259,7 +258,7 @@ float InchesToDisplay(float inches) {
 int32_t SquareSide() {
     int32_t side = kLargestSquare;
     RECT client;
-    if (g_Windows.planViewWindow && GetClientRect(g_Windows.planViewWindow, &client)) {
+    if (PlanViewWindow() && GetClientRect(PlanViewWindow(), &client)) {
         side = std::min<int32_t>(side, std::min(client.right - client.left, client.bottom - client.top));
     }
     return side;

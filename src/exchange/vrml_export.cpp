@@ -14,7 +14,6 @@
 #include "core/settings/design_settings.h"
 #include "core/win32/message_box.h"
 #include "exchange/design_imports.h"
-#include "shell/shell_windows.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
 
@@ -130,12 +129,12 @@ void ExportVrml(const char* path) {
         return;
     }
     const SceneRecord* first = nullptr;
-    if (g_Windows.frameWindow) {
+    if (FrameWindow()) {
         // The file holds what the 3D view holds: a hidden or never shown view has no scene yet, so
         // it is shown first, which builds the scene.
         HWND view = View3DWindow();
         if (!view || !IsWindowVisible(view)) {
-            SendMessageA(g_Windows.frameWindow, WM_COMMAND, IDM_WINDOW_3D_VIEW, 0);
+            SendMessageA(FrameWindow(), WM_COMMAND, IDM_WINDOW_3D_VIEW, 0);
             view = View3DWindow();
         }
         if (view && g_App.sceneStale) {
