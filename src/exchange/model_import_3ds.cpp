@@ -424,22 +424,8 @@ int32_t Load3dsFile(const char* path, std::vector<ModelPolygon>* polygons) {
 }
 
 int ChooseImport3dsFile(HWND owner, char* path) {
-    if (!path) {
-        return 0;
-    }
-    char filter[128];
-    const char* name = GetLocalizedString("3DS Files (*.3ds)");
-    const int n = snprintf(filter, sizeof filter - 8, "%s", name);
-    memcpy(filter + n + 1, "*.3ds\0\0", 7);
-    OPENFILENAMEA dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter;
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = 260;
-    dialog.lpstrTitle = GetLocalizedString("Import 3DS Design");
-    dialog.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    return ShowOpenFileDialog(&dialog) ? 1 : 0;
+    const char* const filters[] = {"3DS Files (*.3ds)", "*.3ds"};
+    return ChooseFileToOpen(owner, path, filters, 1, "Import 3DS Design") ? 1 : 0;
 }
 
 int Import3dsDesign(const char* path) {

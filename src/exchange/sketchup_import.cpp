@@ -355,23 +355,8 @@ void SetMeshBaseToWorkingElevation(MeshHead* head, float workingElevation) {
 }
 
 int ChooseSketchUpFile(HWND owner, char* path) {
-    if (!path) {
-        return 0;
-    }
-    char filter[200];
-    const int a = snprintf(filter, sizeof filter, "%s", GetLocalizedString("SketchUp Files (*.skp)")) + 1;
-    memcpy(filter + a, "*.skp", 6);
-    const int b = a + 6 + snprintf(filter + a + 6, sizeof filter - (size_t)a - 16, "%s", GetLocalizedString("All Files (*.*)")) + 1;
-    memcpy(filter + b, "*.*\0", 5);
-    OPENFILENAMEA dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter;
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = 260;
-    dialog.lpstrTitle = GetLocalizedString("Import SketchUp Design");
-    dialog.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    return ShowOpenFileDialog(&dialog) ? 1 : 0;
+    const char* const filters[] = {"SketchUp Files (*.skp)", "*.skp", "All Files (*.*)", "*.*"};
+    return ChooseFileToOpen(owner, path, filters, 2, "Import SketchUp Design") ? 1 : 0;
 }
 
 int ImportSketchUpFile(const char* path) {

@@ -15,8 +15,7 @@
 #include "exchange/design_imports.h"
 #include "exchange/model_import_3ds.h"
 #include "io/undo_ring.h"
-#include "support/test_design.h"
-#include "support/test_files.h"
+#include "model_import_fixture.h"
 
 namespace {
 
@@ -183,26 +182,8 @@ TEST(ModelImport3ds, LongNamesAreCutAndEveryMeshIsRead) {
     EXPECT_EQ(std::string(99, 'n'), meshes[0].name);
 }
 
-class Import3dsTest : public DesignTest {
+class Import3dsTest : public ModelImportTest {
 protected:
-    void SetUp() override {
-        DesignTest::SetUp();
-        AddDefaultFloors();
-        doc_.activeLayer = doc_.firstLayer;
-        dataFolder_ = MakeTempFolder("import3ds_user");
-        CreateDirectoryA((dataFolder_ + "\\Undo").c_str(), nullptr);
-        CreateDirectoryA((dataFolder_ + "\\Recovery").c_str(), nullptr);
-        g_App.userDataFolder = &dataFolder_[0];
-        g_App.undoDisabled = 0;
-        g_App.undoLevels = 25;
-        doc_.undoOldest = doc_.undoNewest = doc_.undoCurrent = -1;
-        ResetUndoRing();
-    }
-    void TearDown() override {
-        RemoveFolderTree(dataFolder_);
-        DesignTest::TearDown();
-    }
-    std::string dataFolder_;
     std::string WriteFile(const std::string& bytes) {
         char dir[MAX_PATH];
         GetTempPathA(sizeof dir, dir);

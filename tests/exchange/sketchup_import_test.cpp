@@ -18,8 +18,7 @@
 #include "exchange/object_profile.h"
 #include "exchange/sketchup_import.h"
 #include "io/undo_ring.h"
-#include "support/test_design.h"
-#include "support/test_files.h"
+#include "model_import_fixture.h"
 
 namespace {
 
@@ -30,28 +29,17 @@ std::string ProgramFolder() {
     return path;
 }
 
-class SketchUpTest : public DesignTest {
+class SketchUpTest : public ModelImportTest {
 protected:
     void SetUp() override {
-        DesignTest::SetUp();
-        AddDefaultFloors();
-        doc_.activeLayer = doc_.firstLayer;
-        folder_ = MakeTempFolder("sketchup");
-        CreateDirectoryA((folder_ + "\\Undo").c_str(), nullptr);
-        CreateDirectoryA((folder_ + "\\Recovery").c_str(), nullptr);
+        ModelImportTest::SetUp();
         program_ = ProgramFolder();
         g_App.programFolder = &program_[0];
-        g_App.userDataFolder = &folder_[0];
-        g_App.undoDisabled = 0;
-        g_App.undoLevels = 25;
-        doc_.undoOldest = doc_.undoNewest = doc_.undoCurrent = -1;
-        ResetUndoRing();
         SetProfileAbortPoll([] { return false; });
     }
     void TearDown() override {
         SetProfileAbortPoll(nullptr);
-        RemoveFolderTree(folder_);
-        DesignTest::TearDown();
+        ModelImportTest::TearDown();
     }
     std::string Model(const std::string& body, const char* first = "#model-description 1\n") {
         const std::string path = folder_ + "\\model.skp";
@@ -61,7 +49,6 @@ protected:
         fclose(f);
         return path;
     }
-    std::string folder_;
     std::string program_;
 };
 
