@@ -2,6 +2,8 @@
 // dialog (its title, flags or hook) carries over to the next one.
 #include "io/file_dialogs.h"
 
+#include <string>
+
 #include <commdlg.h>
 
 #include "core/app/app_state.h"
@@ -170,6 +172,32 @@ void RestoreProgramDirectory() {
     if (g_App.programFolder && g_App.programFolder[0]) {
         SetCurrentDirectoryA(g_App.programFolder);
     }
+}
+
+bool ChooseFileToOpen(HWND owner, char* path, const char* const* filters, int filterCount, const char* title) {
+    if (!path) {
+        return false;
+    }
+    std::string list;
+    for (int i = 0; i < filterCount; ++i) {
+        list += GetLocalizedString(filters[i * 2]);
+        list.push_back('\0');
+        list += filters[i * 2 + 1];
+        list.push_back('\0');
+    }
+    list.push_back('\0');
+    OPENFILENAMEA record = {};
+    record.lStructSize = sizeof record;
+    record.hwndOwner = owner;
+    record.lpstrFilter = list.c_str();
+    record.lpstrFile = path;
+    record.nMaxFile = 260;
+    record.lpstrTitle = GetLocalizedString(title);
+    record.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    if (g_hook) {
+        return g_hook(false, &record);
+    }
+    return GetOpenFileNameA(&record) != 0;
 }
 
 FileDialogHook SetFileDialogHook(FileDialogHook hook) {

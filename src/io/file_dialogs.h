@@ -65,3 +65,8 @@ void RestoreProgramDirectory();
 // what the dialog would. Null restores the real dialogs; returns the previous hook.
 using FileDialogHook = bool (*)(bool save, OPENFILENAMEA* record);
 FileDialogHook SetFileDialogHook(FileDialogHook hook);
+
+// An open dialog of its own: `filterCount` pairs of a description (localised here) and a pattern,
+// the localised `title`, an existing file asked for, the read-only box hidden; `path` holds 260
+// characters. Answered by the hook too. True when a file was chosen.
+bool ChooseFileToOpen(HWND owner, char* path, const char* const* filters, int filterCount, const char* title);

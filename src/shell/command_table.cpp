@@ -76,8 +76,6 @@ const CommandRange kCommandTable[] = {
 const CommandRange kStandInCommands[] = {
     // The paper model.
     {4102, 4108, kImportExportFamily}, {4110, 4111, kImportExportFamily}, {5272, 5272, kImportExportFamily},
-    // SketchUp, 3DS and VRML exchange.
-    {5370, 5370, kImportExportFamily}, {5471, 5471, kImportExportFamily}, {5600, 5600, kImportExportFamily},
     // Pictures: the library imports.
     {5467, 5469, kImportExportFamily},
     // The view and 3D commands whose whole action is a dialog, pane or view not built yet.
