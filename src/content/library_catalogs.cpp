@@ -253,6 +253,27 @@ bool GetCatalogFilePath(int16_t category, char* out, size_t size) {
     return true;
 }
 
+bool CatalogFolderPath(int16_t category, const char* folder, char* out, size_t size) {
+    if (!out || size == 0) {
+        return false;
+    }
+    out[0] = '\0';
+    const LibraryCategoryInfo* info = FindLibraryCategory(category);
+    if (!info || !info->itemsFolder || !folder) {
+        return false;
+    }
+    const char* root = info->underInstallation ? g_App.programFolder : LibraryRootFolder();
+    if (!root || !root[0]) {
+        return false;
+    }
+    char items[MAX_PATH];
+    const int n = snprintf(items, sizeof items, "%s%s", root, info->itemsFolder);
+    if (n < 0 || (size_t)n >= sizeof items) {
+        return false;
+    }
+    return JoinLibraryPath(items, folder, out, size);
+}
+
 char** CatalogFolderTable(int16_t category) {
     const int index = CatalogIndex(category);
     return index < 0 ? nullptr : g_Catalogs[index].slots;

@@ -42,6 +42,11 @@ int CatalogCategoryCount();
 // catalog or while the library root (or, for the effects, the installation folder) is unknown.
 bool GetCatalogFilePath(int16_t category, char* out, size_t size);
 
+// The full path of a folder a category's catalog names (relative to the library's items folder,
+// as the folder table and the current folder hold it); false, with `out` empty, for an id that is
+// no library, while its root is unknown, or for a folder that leaves the library.
+bool CatalogFolderPath(int16_t category, const char* folder, char* out, size_t size);
+
 // The folders of a catalog library as its catalog was last read, and its current folder
 // (relative to the library's folder; empty until a catalog gives it one). Null for other ids.
 char** CatalogFolderTable(int16_t category);

@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
-struct Document;
+#include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
+#include "core/records/document.h"
+#include "support/message_box_script.h"
+#include "support/test_windows.h"
+
 
 // Answers the open and save dialogs in order: a path (the chosen file) or an empty text (cancel).
 // A dialog without an answer fails the test and is cancelled.
@@ -69,6 +74,22 @@ protected:
     void ShowFromTheSouth(float x, float y, float distance);
     // The same from the compass heading (degrees, 270 the south) and tilt (degrees above level).
     void ShowFrom(float x, float y, float distance, float heading, float tilt);
+    // Saves the design under `name`, opens the saved file in a window of its own, hands `check`
+    // the file's current floor, and closes that window again.
+    template <typename Check> void CheckSavedFloor(const char* name, Check check) {
+        FileDialogScript dialogs;
+        MessageBoxScript boxes;
+        const std::string path = folder_ + "\\" + name;
+        dialogs.Choose(path);
+        Command(IDM_FILE_SAVE_AS);
+        dialogs.Choose(path);
+        Command(IDM_FILE_OPEN);
+        check(g_App.currentDocument->activeLayer);
+        boxes.Answer(IDNO);
+        Command(IDM_FILE_CLOSE);
+        PumpMessagesUntilIdle();
+    }
+
     // The caption of the current design's last step, as the Undo item names it.
     static std::string LastStepCaption();
 

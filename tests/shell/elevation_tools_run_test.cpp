@@ -144,19 +144,7 @@ protected:
     // Saves a copy of the design as `name`, opens it in a window of its own, hands `check` the
     // copy's 240-inch wall, closes it and shows the first design's front elevation again.
     template <typename Check> void CheckSaved(const char* name, Check check) {
-        {
-            FileDialogScript dialogs;
-            MessageBoxScript boxes;
-            const std::string path = folder_ + "\\" + name;
-            dialogs.Choose(path);
-            Command(IDM_FILE_SAVE_AS);
-            dialogs.Choose(path);
-            Command(IDM_FILE_OPEN);
-            check(LongWall());
-            boxes.Answer(IDNO);
-            Command(IDM_FILE_CLOSE);
-            PumpMessagesUntilIdle();
-        }
+        CheckSavedFloor(name, [&](const Layer*) { check(LongWall()); });
         // The copy's window took the frame out of the elevation view.
         if (!g_App.currentDocument->settings->ElevationViewShown) {
             Command(IDM_WINDOW_ELEVATION_VIEW);

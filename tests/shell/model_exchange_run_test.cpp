@@ -60,6 +60,22 @@ TEST_F(ModelExchangeRunTest, AConvertersCubeImportsAsOneGroupThatOneUndoRemoves)
     }
     EXPECT_EQ(6, sides);
     EXPECT_EQ("Import 3DS Object", LastStepCaption());
+    // The saved design holds the same group.
+    CheckSavedFloor("Cube.QRO", [](const Layer* saved) {
+        const PlanObject* last = saved->FirstObject;
+        while (last && last->Next) {
+            last = last->Next;
+        }
+        ASSERT_NE(nullptr, last);
+        EXPECT_EQ(ObjectKind::Group, last->Kind);
+        int members = 0;
+        for (const PlanObject* side = last->FirstChild; side; side = side->Next, ++members) {
+            EXPECT_EQ(ObjectKind::LibraryObject, side->Kind);
+            EXPECT_EQ(1, side->Closed);
+            EXPECT_EQ(4, side->PointCount);
+        }
+        EXPECT_EQ(6, members);
+    });
     Command(IDM_EDIT_UNDO);
     floor = g_App.currentDocument->activeLayer;
     int objects = 0;

@@ -146,22 +146,6 @@ protected:
         return RunXdotoolToTheEnd(DragSteps(from, dx, dy) + " sleep 0.3" + steps + " sleep 0.3 click 1");
     }
 
-    // Saves the design under `name`, opens the saved file in a window of its own, hands `check`
-    // the file's current floor, and closes that window again.
-    template <typename Check> void CheckSavedFloor(const char* name, Check check) {
-        FileDialogScript dialogs;
-        MessageBoxScript boxes;
-        const std::string path = folder_ + "\\" + name;
-        dialogs.Choose(path);
-        Command(IDM_FILE_SAVE_AS);
-        dialogs.Choose(path);
-        Command(IDM_FILE_OPEN);
-        check(g_App.currentDocument->activeLayer);
-        boxes.Answer(IDNO);
-        Command(IDM_FILE_CLOSE);
-        PumpMessagesUntilIdle();
-    }
-
     // The same, handing `check` the file's first detail shape (null when it has none).
     template <typename Check> void CheckSavedDetailShape(const char* name, Check check) {
         CheckSavedFloor(name, [&](const Layer* floor) { check(FirstOfKind(floor, ObjectKind::DetailObject)); });

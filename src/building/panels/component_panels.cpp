@@ -45,8 +45,6 @@ constexpr float kLeastFixtureSize = 0.01f;
 constexpr float kLeastWallOffset = -1201.0f;
 constexpr float kMostEdgingSpacing = 240.0f;
 constexpr int32_t kEdgingFaceFlipped = 0x2;
-constexpr WPARAM kCurveSmoothingCommand = 5042;
-constexpr WPARAM kStraightenCommand = 5392;
 constexpr char kDoesNotFitText[] = "The wall section is not wide enough for this component.";
 
 bool HasDesignSettings() {
@@ -482,7 +480,7 @@ INT_PTR CALLBACK EdgingPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM
     case IDC_CURVE_ADJUST:
     case IDC_CURVE_STRAIGHTEN:
         if (code == BN_CLICKED) {
-            SendMessageA(FrameWindow(), WM_COMMAND, id == IDC_CURVE_ADJUST ? kCurveSmoothingCommand : kStraightenCommand,
+            SendMessageA(FrameWindow(), WM_COMMAND, id == IDC_CURVE_ADJUST ? IDM_SMOOTHING_DIALOG : IDM_UNSMOOTH_SELECTED_POINTS,
                          0);
             FocusPlanView();
         }

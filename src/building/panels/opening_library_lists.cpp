@@ -47,6 +47,18 @@ void ChooseOpeningCatalogFolder(HWND panel, int16_t buttonId, int16_t category, 
     ChooseCatalogFolder(panel, buttonId, category, barMode, PopulateWindowDoorEntries);
 }
 
+namespace {
+
+// The table holds folders as the catalog names them, under the library's items folder: whether one
+// is there is asked of its full path, not of the program's working folder.
+bool CatalogFolderExists(int16_t category, const char* folder) {
+    char path[MAX_PATH];
+    return CatalogFolderPath(category, folder, path, sizeof path) &&
+           GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+} // namespace
+
 void ChooseCatalogFolder(HWND panel, int16_t buttonId, int16_t category, int16_t barMode, void (*list)()) {
     g_App.libraryCategory = category;
     char** table = CatalogFolderTable(category);
@@ -65,7 +77,7 @@ void ChooseCatalogFolder(HWND panel, int16_t buttonId, int16_t category, int16_t
     if (choice == kLibraryOrganizerCommand) {
         OpenLibraryOrganizer(g_App.currentDocument ? g_App.currentDocument->settings : nullptr);
     } else if (choice >= 1 && choice <= kLastNavCatalogId && table && current && table[choice - 1] &&
-               table[choice - 1][0] && GetFileAttributesA(table[choice - 1]) != INVALID_FILE_ATTRIBUTES) {
+               table[choice - 1][0] && CatalogFolderExists(category, table[choice - 1])) {
         lstrcpynA(current, table[choice - 1], MAX_PATH);
         g_App.libraryBar.savedScroll[barMode] = 0;
         g_App.libraryBar.rememberedEntry[barMode] = -1;
