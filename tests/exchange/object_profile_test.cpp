@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/memory.h"
+#include "core/ids/object_subkinds.h"
 #include "core/needs/needs_exchange.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
@@ -174,7 +175,7 @@ protected:
 
     PlanObject* MeshGroup() {
         PlanObject* group = AddObject(doc_.activeLayer, ObjectKind::Group, 0);
-        group->Subkind = 194;
+        group->Subkind = kSubkindImportedMesh;
         group->KindData = AllocRecordOf<MeshHead>("MeshHead");
         return group;
     }
