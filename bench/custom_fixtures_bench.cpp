@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bench_harness.h"
+#include "design_generator.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/geometry/angles.h"
@@ -63,13 +64,8 @@ void GiveComponent(PlanObject* fixture, Layer* floor) {
 }
 
 void RefitCustomFixturesRow(BenchRun& run) {
-    const AppState saved = g_App;
-    Document doc = {};
-    g_App.currentDocument = &doc;
-    doc.settings = CreateDesignSettings();
-    Layer* floor = CreateLayer(kFirstFloorName, 1, 1, nullptr);
-    AppendFloor(floor);
-    doc.activeLayer = floor;
+    OneFloorDesign design;
+    Layer* floor = design.Floor();
     PlanObject* wall = NewObject(ObjectKind::Wall, nullptr, floor);
     wall->LineWidth = 4.0f;
     AddPoint(wall, 0, 0, 0);
@@ -100,9 +96,6 @@ void RefitCustomFixturesRow(BenchRun& run) {
     snprintf(note, sizeof note, "%d custom tubs of %d parts, %d points each", kFixtures, kPartsPerFixture,
              2 * kRingPoints);
     run.Note(note);
-    FreeLayer(floor);
-    FreeRecord(doc.settings);
-    g_App = saved;
 }
 BENCH_ROW("custom fixtures: refit a wall with ten", RefitCustomFixturesRow);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/app/app_state.h"
+#include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/point_rows.h"
 #include "core/ids/object_kinds.h"
@@ -119,4 +120,18 @@ PlanObject* GeneratedPolygon(int16_t kind, PlanObject* parent, Layer* floor, con
         UpdateObjectBoundsAll(obj);
     }
     return obj;
+}
+
+OneFloorDesign::OneFloorDesign() : saved_(g_App) {
+    g_App.currentDocument = &doc_;
+    doc_.settings = CreateDesignSettings();
+    floor_ = CreateLayer(kFirstFloorName, 1, 1, nullptr);
+    AppendFloor(floor_);
+    doc_.activeLayer = floor_;
+}
+
+OneFloorDesign::~OneFloorDesign() {
+    FreeLayer(floor_);
+    FreeRecord(doc_.settings);
+    g_App = saved_;
 }

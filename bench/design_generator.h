@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/app/app_state.h"
 #include "core/records/document.h"
 
 struct Layer;
@@ -33,4 +34,23 @@ private:
     Document* previous_ = nullptr;
     HWND planView_ = nullptr;
     std::string folder_;
+};
+
+// A design of one empty First Floor made current for a row, with the program's state given back and
+// the floor freed when the row ends.
+class OneFloorDesign {
+public:
+    OneFloorDesign();
+    ~OneFloorDesign();
+
+    OneFloorDesign(const OneFloorDesign&) = delete;
+    OneFloorDesign& operator=(const OneFloorDesign&) = delete;
+
+    Document& Design() { return doc_; }
+    Layer* Floor() const { return floor_; }
+
+private:
+    AppState saved_;
+    Document doc_ = {};
+    Layer* floor_ = nullptr;
 };

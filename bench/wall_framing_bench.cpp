@@ -7,6 +7,7 @@
 
 #include "bench_design.h"
 #include "bench_harness.h"
+#include "design_generator.h"
 #include "building/rooms/room_detection.h"
 #include "building/rooms/room_set_index.h"
 #include "building/rooms/room_sets.h"
@@ -75,13 +76,9 @@ int SceneRecordCount() {
 }
 
 void FramedWallsRow(BenchRun& run) {
-    const AppState saved = g_App;
-    Document doc = {};
-    g_App.currentDocument = &doc;
-    doc.settings = CreateDesignSettings();
-    Layer* floor = CreateLayer(kFirstFloorName, 1, 1, nullptr);
-    AppendFloor(floor);
-    doc.activeLayer = floor;
+    OneFloorDesign design;
+    Layer* floor = design.Floor();
+    Document& doc = design.Design();
     for (int i = 0; i < kRooms; i++) {
         AddRoom(floor, i);
     }
@@ -105,9 +102,6 @@ void FramedWallsRow(BenchRun& run) {
     FreeScene3D();
     DestroyWindow(view);
     SetView3DWindow(nullptr);
-    FreeLayer(floor);
-    FreeRecord(doc.settings);
-    g_App = saved;
 }
 BENCH_ROW("wall framing: framing-shown rebuild of 500 wall segments", FramedWallsRow);
 
