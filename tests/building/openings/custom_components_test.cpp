@@ -17,6 +17,7 @@
 #include "core/app/library_bar_state.h"
 #include "core/edits/selection.h"
 #include "core/geometry/object_bounds.h"
+#include "core/ids/cabinet_codes.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
 #include "core/records/opening_record.h"
@@ -236,6 +237,43 @@ TEST_F(CustomComponentTest, ASinkTakesElevFromItsFileAndOtherFixturesKeepTheirEl
         EXPECT_FLOAT_EQ(Display(c.expected), Record(symbol)->elevation) << "code " << c.code;
         // Without Width and Depth the record keeps its size.
         EXPECT_FLOAT_EQ(Display(24), Record(symbol)->width);
+    }
+}
+
+TEST_F(CustomComponentTest, ASinkFileWithoutElevSetsTheSinkIntoTheCountertopUnderIt) {
+    WriteTub({"Width=24"});
+    PlanObject* wall = StraightWall();
+    // A wall cabinet round the fixtures' place, its countertop 1.5 inches thick at 34.5.
+    const auto square = [wall](PlanObject* parent, PlanObject* part) {
+        for (const auto& xy : {std::make_pair(50.0f, -40.0f), {150.0f, -40.0f}, {150.0f, 40.0f}, {50.0f, 40.0f}}) {
+            AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, xy.first, 0.0f, xy.second, nullptr, nullptr, part), part);
+        }
+        part->Parent = parent;
+        part->Layer = wall->Layer;
+        part->PlanBits = wall->PlanBits;
+        AppendObjectToList(&parent->FirstChild, part);
+    };
+    PlanObject* cabinet = NewPart(ObjectKind::WallCabinet);
+    square(wall, cabinet);
+    PlanObject* counter = NewPart(ObjectKind::WallCabinet);
+    square(cabinet, counter);
+    counter->Subkind = CabinetPartCode::CounterTop;
+    counter->Elevation = Display(34.5f);
+    counter->Params[2] = 1.5f;
+    UpdateObjectBoundsAll(counter);
+    UpdateObjectBoundsAll(cabinet);
+
+    const struct {
+        int32_t code;
+        float expected;  // inches
+    } cases[] = {{91, 36}, {93, 36}, {90, 10}, {95, 10}};
+    for (const auto& c : cases) {
+        PlanObject* symbol = Fixture(wall, c.code);
+        Record(symbol)->elevation = Display(10);
+        // With its extent, as the wall-item tools make it.
+        UpdateObjectBoundsAll(symbol);
+        ASSERT_TRUE(ApplySelectedComponentFile(symbol));
+        EXPECT_FLOAT_EQ(Display(c.expected), Record(symbol)->elevation) << "code " << c.code;
     }
 }
 
