@@ -10,6 +10,7 @@
 #include <map>
 
 #include "content/content_list.h"
+#include "content/library_catalogs.h"
 #include "content/content_list_layout.h"
 #include "content/library_navigation.h"
 #include "core/app/app_state.h"
@@ -35,6 +36,10 @@ class ContentListRunTest : public DesignRunTest {
         ASSERT_TRUE(g_Windows.libraryBarWindow && g_Windows.libraryNavWindow);
         // The placements below are those of a frame without the 3D pane.
         ASSERT_FALSE(g_Windows.pane3DWindow && IsWindowVisible(g_Windows.pane3DWindow));
+        // The rows list what a fresh start shows (3D objects, library materials and plants, each
+        // catalog's first folder): an earlier run in this program may have left other choices.
+        g_App.objectRowChoice = g_App.textureRowChoice = g_App.plantRowChoice = 1;
+        InitializeLibraryCatalogs();
         ShowContentList(list_, true);
         CollapseContentList();
         PumpMessagesUntilIdle();
