@@ -1,8 +1,11 @@
-// Row of the object workshop's frame: every button strip, the readout bar and the elevation slider
+// Rows of the object workshop's frame: every button strip, the readout bar and the elevation slider
 // repainted with their pictures from the workshop's resource library, the frame at 1280 x 1024 with
-// one design open.
+// one design open; the object pane after Select All; and the library column listing and scrolling a
+// folder of 500 objects with previews.
 #include <windows.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "bench_harness.h"
@@ -16,6 +19,8 @@
 #include "workshop/frame/side_tabs.h"
 #include "workshop/frame/snap_buttons.h"
 #include "workshop/frame/tool_panes.h"
+#include "workshop/library/library_bar.h"
+#include "workshop/library/library_panel.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
 #include "workshop/model/material_store.h"
@@ -169,5 +174,155 @@ void ObjectPaneAfterSelectAllRow(BenchRun& run) {
     }
 }
 BENCH_ROW("workshop: object pane after Select All on the object of 200 revolved shapes", ObjectPaneAfterSelectAllRow);
+
+// A library of one object category whose folder holds 500 objects, each with its 64 x 64 preview,
+// in a temporary folder; the library root points there while the rows run.
+class ObjectLibrary500 {
+  public:
+    ObjectLibrary500() {
+        char temp[MAX_PATH];
+        GetTempPathA(sizeof temp, temp);
+        root_ = std::string(temp) + "bench_workshop_library";
+        CreateDirectoryA(root_.c_str(), nullptr);
+        CreateDirectoryA((root_ + "\\Objects").c_str(), nullptr);
+        CreateDirectoryA((root_ + "\\Objects\\Bench").c_str(), nullptr);
+        std::ofstream(root_ + "\\ObjectCat.ini", std::ios::binary)
+            << "[Object]\n1Object=Bench Objects\n1ObjectDirectory=Bench\n";
+        const std::string preview = Preview();
+        for (int i = 0; i < 500; i++) {
+            const std::string base = root_ + "\\Objects\\Bench\\Object" + std::to_string(1000 + i);
+            std::ofstream(base + ".QOB", std::ios::binary) << "object";
+            std::ofstream(base + ".QPV", std::ios::binary) << preview;
+            std::ofstream(base + ".QOD", std::ios::binary)
+                << "[Description]\nObjectName=Object " << i << "\nObjectDescription=A bench object\n";
+        }
+        kept_ = g_App.sharedDataFolder;
+        g_App.sharedDataFolder = _strdup(root_.c_str());
+        ResetLibraryPanel();
+    }
+    ~ObjectLibrary500() {
+        ResetLibraryPanel();
+        free(g_App.sharedDataFolder);
+        g_App.sharedDataFolder = kept_;
+        for (int i = 0; i < 500; i++) {
+            const std::string base = root_ + "\\Objects\\Bench\\Object" + std::to_string(1000 + i);
+            for (const char* extension : {".QOB", ".QPV", ".QOD"}) {
+                DeleteFileA((base + extension).c_str());
+            }
+        }
+        DeleteFileA((root_ + "\\ObjectCat.ini").c_str());
+        RemoveDirectoryA((root_ + "\\Objects\\Bench").c_str());
+        RemoveDirectoryA((root_ + "\\Objects").c_str());
+        RemoveDirectoryA(root_.c_str());
+    }
+    ObjectLibrary500(const ObjectLibrary500&) = delete;
+    ObjectLibrary500& operator=(const ObjectLibrary500&) = delete;
+
+  private:
+    // A 24-bit 64 x 64 picture, a framed square as the library's previews are.
+    static std::string Preview() {
+        constexpr int side = 64;
+        const int stride = side * 3;
+        std::string bytes(54 + stride * side, '\0');
+        auto put32 = [&bytes](size_t at, uint32_t v) {
+            for (int k = 0; k < 4; k++) {
+                bytes[at + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+            }
+        };
+        bytes[0] = 'B';
+        bytes[1] = 'M';
+        put32(2, static_cast<uint32_t>(bytes.size()));
+        put32(10, 54);
+        put32(14, 40);
+        put32(18, side);
+        put32(22, side);
+        bytes[26] = 1;
+        bytes[28] = 24;
+        put32(34, static_cast<uint32_t>(stride * side));
+        for (int y = 0; y < side; y++) {
+            for (int x = 0; x < side; x++) {
+                const bool frame = x < 4 || y < 4 || x >= side - 4 || y >= side - 4;
+                const size_t at = 54 + static_cast<size_t>(y) * stride + x * 3;
+                bytes[at] = static_cast<char>(frame ? 0 : 60);
+                bytes[at + 1] = static_cast<char>(frame ? 0 : 120);
+                bytes[at + 2] = static_cast<char>(frame ? 0 : 180);
+            }
+        }
+        return bytes;
+    }
+
+    std::string root_;
+    char* kept_ = nullptr;
+};
+
+// The library bar of the frame's objects page, chosen through its side-pane button as a press on it
+// does; null, with the row failed, when the frame or the page is missing.
+HWND ObjectPageBar(BenchRun& run, const WorkshopFrame& frame) {
+    if (!frame.Failure().empty()) {
+        run.Fail(frame.Failure());
+        return nullptr;
+    }
+    HWND button = g_Frame.libraryTabs[2] ? GetDlgItem(g_Frame.libraryTabs[2], 12002) : nullptr;
+    if (button) {
+        SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    }
+    HWND bar = button ? LibraryBarWindow() : nullptr;
+    if (!bar) {
+        run.Fail("no objects page");
+    }
+    return bar;
+}
+
+int EntryWindows(HWND bar) {
+    int n = 0;
+    for (HWND child = GetWindow(bar, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        n++;
+    }
+    return n;
+}
+
+// The folder of 500 objects listed into the library bar: an entry window per object, and the
+// visible previews painted.
+void LibraryFolderListingRow(BenchRun& run) {
+    ObjectLibrary500 library;
+    WorkshopFrame frame;
+    HWND bar = ObjectPageBar(run, frame);
+    if (!bar) {
+        return;
+    }
+    run.Time([bar] {
+        ListLibraryObjects();
+        RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        GdiFlush();
+    });
+    const int entries = EntryWindows(bar);
+    run.Note(std::to_string(entries) + " entries");
+    if (entries != 500) {
+        run.Fail("listed " + std::to_string(entries) + " entries");
+    }
+}
+BENCH_ROW("workshop library: a folder of 500 objects with previews listed", LibraryFolderListingRow);
+
+// One line down (or back up) in the bar of the 500 objects, repainted.
+void LibraryScrollLineRow(BenchRun& run) {
+    ObjectLibrary500 library;
+    WorkshopFrame frame;
+    HWND bar = ObjectPageBar(run, frame);
+    if (!bar) {
+        return;
+    }
+    ListLibraryObjects();
+    UpdateWindow(bar);
+    bool down = true;
+    run.Note(std::to_string(EntryWindows(bar)) + " entries");
+    run.Time([bar, &down] {
+        ScrollLibraryBar(bar, down ? SB_LINEDOWN : SB_LINEUP, 0);
+        RedrawWindow(bar, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        GdiFlush();
+        down = !down;
+    });
+}
+BENCH_ROW("workshop library: one scroll line of 500 objects", LibraryScrollLineRow);
 
 } // namespace

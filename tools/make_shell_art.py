@@ -23,11 +23,13 @@ import cutaway_pictures  # noqa: E402
 import first_steps_pictures  # noqa: E402
 import frame_pictures  # noqa: E402
 import info_center_pictures  # noqa: E402
+import library_import_pictures  # noqa: E402
 import library_organizer_pictures  # noqa: E402
 import quick_start_pictures  # noqa: E402
 import snap_pictures  # noqa: E402
 import menu_snap_pictures  # noqa: E402
 import opening_style_pictures  # noqa: E402
+import palette_bar_pictures  # noqa: E402
 import panel_style_pictures  # noqa: E402
 import status_pictures  # noqa: E402
 import sun_map_picture  # noqa: E402
@@ -654,6 +656,35 @@ def segment_direction_icon(toward_start):
     return icon_of(p)
 
 
+def lighting_icons():
+    """The pictures of the sun dialogs: 55 the sun, 60 a compass rose with north up, 555 a house on
+    its ground line, each on a clear 32 x 32 field."""
+    from picture_pen import GRASS, INK, ORANGE, PAPER, Pen, RED, ROOF, WALL, YELLOW
+    from picture_raster import Picture as Raster
+    sun = Raster(32, 32)
+    d = Pen(sun)
+    for i in range(12):
+        a = i * math.pi / 6
+        d.line([(16 + 9 * math.cos(a), 16 + 9 * math.sin(a)), (16 + 14 * math.cos(a), 16 + 14 * math.sin(a))],
+               ORANGE, 2.0)
+    d.circle(16, 16, 7.5, YELLOW, ORANGE, 1.4)
+    compass = Raster(32, 32)
+    d = Pen(compass)
+    d.circle(16, 16, 14, PAPER, INK, 1.2)
+    d.fill([(16, 3), (19, 16), (13, 16)], RED)
+    d.fill([(16, 29), (19, 16), (13, 16)], INK)
+    d.fill([(3, 16), (16, 13.5), (16, 18.5)], (150, 158, 168))
+    d.fill([(29, 16), (16, 13.5), (16, 18.5)], (150, 158, 168))
+    d.circle(16, 16, 1.8, PAPER, INK, 0.8)
+    house = Raster(32, 32)
+    d = Pen(house)
+    d.rect(0, 27, 32, 4, GRASS, GRASS, 0.5)
+    d.rect(6, 15, 20, 12, WALL, INK, 1.2)
+    d.shape([(3, 16), (16, 5), (29, 16)], ROOF, INK, 1.3)
+    d.rect(14, 20, 5, 7, (146, 100, 54), INK, 0.8)
+    return [(55, sun), (60, compass), (555, house)]
+
+
 # Button sizes by tool id; every other tool button is 44 x 43.
 def button_size(tool_id):
     if 500 <= tool_id <= 508 or tool_id == 3300:
@@ -729,6 +760,8 @@ def write_tool_pictures(out, lines):
         write(os.path.join(folder, name), picture.png())
     for name, picture in cutaway_pictures.pictures():
         write(os.path.join(folder, name), picture.png())
+    for name, picture in palette_bar_pictures.pictures():
+        write(os.path.join(folder, name), picture.png())
     for name, picture in web_pane_pictures.pictures():
         write(os.path.join(folder, name), picture.png())
     for name, label, draw in frame_pictures.RENDER_STYLES + frame_pictures.PHOTO_STYLES:
@@ -753,7 +786,9 @@ def main():
         write(path, frame_pictures.tool_cursor(TOOL_CURSORS[name]).cursor(frame_pictures.CURSOR_HOTSPOT))
         lines.append('%s CURSOR "%s"' % (name.upper(), path))
     pictures = {107: nudge_picture("up"), 108: nudge_picture("down"), 109: nudge_picture("left"),
-                110: nudge_picture("right"), 120: product_picture(), 299: mixed_choice_picture()}
+                110: nudge_picture("right"), 120: product_picture(), 299: mixed_choice_picture(),
+                113: palette_bar_pictures.divider_arrow(Picture, True),
+                115: palette_bar_pictures.divider_arrow(Picture, False)}
     for shape in range(len(WALL_TOPS)):
         pictures[300 + shape] = wall_top_picture(shape)
     for number, picture in pictures.items():
@@ -778,6 +813,15 @@ def main():
         write(path, picture.bmp(panel_style_pictures.BUTTON_GREY))
         lines.append('%s BITMAP "%s"' % (name, path))
         lines.append('%d BITMAP "%s"' % (number, path))
+    for name, number, picture in panel_style_pictures.shape_method_bitmaps():
+        path = os.path.join(out, "%s.bmp" % name.lower())
+        write(path, picture.bmp(panel_style_pictures.BUTTON_GREY))
+        lines.append('%s BITMAP "%s"' % (name, path))
+        lines.append('%d BITMAP "%s"' % (number, path))
+    for number, picture in panel_style_pictures.symbol_style_bitmaps() + [(11200, panel_style_pictures.convert_to_picture())]:
+        path = os.path.join(out, "panel_picture%d.bmp" % number)
+        write(path, picture.bmp(panel_style_pictures.BUTTON_GREY))
+        lines.append('%d BITMAP "%s"' % (number, path))
     for number, picture in panel_style_pictures.catalog_bitmaps():
         path = os.path.join(out, "component_catalog%d.bmp" % number)
         write(path, picture.bmp(panel_style_pictures.BUTTON_GREY))
@@ -799,6 +843,10 @@ def main():
     icon = os.path.join(out, "domivo.ico")
     write(icon, icon_file())
     lines.append('1 ICON "%s"' % icon)
+    for number, picture in lighting_icons():
+        path = os.path.join(out, "lighting%d.ico" % number)
+        write(path, info_center_pictures.icon_file(picture))
+        lines.append('%d ICON "%s"' % (number, path))
     for number, toward_start in ((500, True), (501, False)):
         icon = os.path.join(out, "segment_direction%d.ico" % number)
         write(icon, segment_direction_icon(toward_start))
@@ -832,6 +880,14 @@ def main():
         path = os.path.join(out, "organizer_%s.bmp" % name.lower())
         write(path, picture.bmp(background))
         lines.append('%s BITMAP "%s"' % (name, path))
+    for name, picture, background in library_import_pictures.bitmaps():
+        path = os.path.join(out, "import_%s.bmp" % name.lower())
+        write(path, picture.bmp(background))
+        lines.append('%s BITMAP "%s"' % (name, path))
+    zones = os.path.join(out, "ZONES")
+    os.makedirs(zones, exist_ok=True)
+    for name, picture in library_import_pictures.zone_maps():
+        write(os.path.join(zones, name), picture.bmp(library_import_pictures.SEA))
     path = os.path.join(out, "navigation_category_arrow.bmp")
     write(path, frame_pictures.category_arrow().bmp(frame_pictures.MENU_BACKGROUND))
     lines.append('1000 BITMAP "%s"' % path)

@@ -16,6 +16,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import frame_pictures  # noqa: E402
+import library_organizer_pictures as organizer  # noqa: E402
 import make_shell_art as shell  # noqa: E402
 import workshop_button_looks as looks  # noqa: E402
 import workshop_button_pictures as buttons  # noqa: E402
@@ -359,6 +361,19 @@ def main():
     for name, pic in pictures.items():
         path = os.path.join(out, name.lower() + ".bmp")
         shell.write(path, pic.bmp(TOP))
+        lines.append('%s BITMAP "%s"' % (name, path))
+    # The library column's marks, drawn as the design program draws its own.
+    library = {
+        "DROP_ARROW": (frame_pictures.navigation_link_arrow(), (200, 200, 200)),
+        "TAPPEL": (frame_pictures.tappel_toggle(False), (200, 200, 200)),
+        "TAPPEL_CHECKED": (frame_pictures.tappel_toggle(True), (200, 200, 200)),
+        "2000": (frame_pictures.category_arrow(), frame_pictures.MENU_BACKGROUND),
+        "COLORRAMP": (frame_pictures.colour_ramp_strip(), (255, 255, 255)),
+        "MENUARROW": (organizer.menu_arrow(), organizer.BUTTON_GREY),
+    }
+    for name, (pic, ground) in library.items():
+        path = os.path.join(out, "library_" + name.lower() + ".bmp")
+        shell.write(path, pic.bmp(ground))
         lines.append('%s BITMAP "%s"' % (name, path))
     for number, pic in strip_pictures().items():
         path = os.path.join(out, "strip_" + number + ".bmp")

@@ -2,7 +2,9 @@
 """Writes src/building/panels/object_panels.rc: the property panels of rooms, wall perimeters, the
 Bay Wall tool, animation paths, lights, workshop objects, decks, the deck tools and deck steps,
 slopes and topography lines and their tools, joists, beams and columns, the modal auto-foundation
-framing dialog the perimeter panel opens, and the framing dialogs of the plan's context menu.
+framing dialog the perimeter panel opens, the framing dialogs of the plan's context menu, detail
+shapes and the shape tools, foundation beams and piers, the receptacle and switch tools, plants,
+picture boards, texts, wall dimensions and library objects.
 
 The panels are modeless child dialogs 90 dialog units wide and 379 high in "Small Fonts" 7. The
 content list shows about 112 pixels of a panel, so every control keeps within the left 80 units;
@@ -642,6 +644,200 @@ def edging_panel():
     return p.end()
 
 
+# --- Detail shapes, foundation items, symbol styles, plants, pictures, texts, dimensions and
+# library objects ----------------------------------------------------------------------------------
+
+def titled(p, text, ident):
+    t = title(text, ident)
+    p.lines += t[1](LEFT, p.y, INNER)
+    p.y += t[0]
+
+
+def loose(p, row):
+    """A row outside any group, at the group's inner margin."""
+    h, write = row
+    p.lines += write(LEFT + PAD, p.y, INNER - 2 * PAD)
+    p.y += h + GROUP_GAP
+
+
+def edit_level_group(p):
+    p.group('Edit Level', 'IDC_DETAIL_EDIT_LEVEL_GROUP', [radio('Object', 'IDC_DETAIL_EDIT_OBJECT', True),
+                                                          radio('Points', 'IDC_DETAIL_EDIT_POINTS')])
+
+
+def order_buttons():
+    return 17, lambda x, y, w: [
+        f'    PUSHBUTTON      "Bring to Front", IDC_DETAIL_TO_FRONT, {x}, {y}, {w}, 14, WS_TABSTOP',
+        f'    PUSHBUTTON      "Send to Back", IDC_DETAIL_TO_BACK, {x}, {y + 17}, {w}, 14, WS_TABSTOP']
+
+
+def convert_button():
+    """The Convert To button: its picture names it and points left, where its menu opens."""
+    return 17, lambda x, y, w: [
+        f'    PUSHBUTTON      "Convert To", IDC_DETAIL_CONVERT, {x}, {y}, {w}, 14, BS_BITMAP | WS_TABSTOP']
+
+
+def detail_area_readout():
+    def write(x, y, w):
+        return [f'    PUSHBUTTON      "Calc. Area", IDC_DETAIL_CALC_AREA, {x}, {y}, {w}, 14, WS_TABSTOP',
+                f'    LTEXT           "Area:", IDC_DETAIL_AREA_LABEL, {x}, {y + 17}, 18, 8, NOT WS_VISIBLE',
+                f'    LTEXT           "0000", IDC_DETAIL_AREA, {x + 19}, {y + 17}, {w - 19}, 8, NOT WS_VISIBLE']
+    return 28, write
+
+
+def detail_method_button(hidden=False):
+    size = 32
+    style = 'BS_BITMAP | NOT WS_VISIBLE' if hidden else 'BS_BITMAP | WS_TABSTOP'
+    return size + 3, lambda x, y, w: [
+        f'    PUSHBUTTON      "", IDC_DETAIL_METHOD, {x + (w - size) // 2}, {y}, {size}, {size}, {style}']
+
+
+def detail_panel():
+    p = Panel('IDD_DETAIL_PANEL', 'Detail shapes: edit level, drawing order, curve, Convert To, area and automatic dimensions.')
+    titled(p, 'Detail Object', 'IDC_DETAIL_TITLE')
+    edit_level_group(p)
+    loose(p, order_buttons())
+    p.y += 17
+    p.group('Curve', 'IDC_DETAIL_CURVE_GROUP', [button('Adjust...', 'IDC_CURVE_ADJUST'),
+                                                 button('Straighten', 'IDC_CURVE_STRAIGHTEN')])
+    loose(p, convert_button())
+    loose(p, detail_area_readout())
+    loose(p, check('Auto-Dim', 'IDC_DETAIL_AUTO_DIM'))
+    return p.end()
+
+
+def circular_arc_tool_panel():
+    p = Panel('IDD_CIRCULAR_ARC_TOOL_PANEL', 'The Circular Arc tool: edit level and automatic dimensions of the next arc.')
+    titled(p, 'Detail Object', 'IDC_DETAIL_TITLE')
+    edit_level_group(p)
+    loose(p, check('Auto-Dim', 'IDC_DETAIL_AUTO_DIM'))
+    return p.end()
+
+
+def shape_tool_panel():
+    p = Panel('IDD_SHAPE_TOOL_PANEL', 'The shape tools: how the next shape is drawn, its edit level and automatic dimensions.')
+    titled(p, 'Detail Object', 'IDC_DETAIL_TITLE')
+    p.group('Method', 'IDC_DETAIL_METHOD_GROUP', [detail_method_button()])
+    edit_level_group(p)
+    loose(p, check('Auto-Dim', 'IDC_DETAIL_AUTO_DIM'))
+    return p.end()
+
+
+def multigon_tool_panel():
+    p = Panel('IDD_MULTIGON_TOOL_PANEL', 'The Multigon tool: the side count, edit level and automatic dimensions.')
+    titled(p, 'Detail Object', 'IDC_DETAIL_TITLE')
+
+    def sides(x, y, w):
+        return [f'    LTEXT           "#Sides:", IDC_DETAIL_SIDES_LABEL, {x}, {y + 2}, 26, 8',
+                f'    EDITTEXT        IDC_DETAIL_SIDES, {x + 28}, {y}, 24, {EDIT_H}, PANEL_EDIT']
+    p.group('Multigon', 'IDC_DETAIL_MULTIGON_GROUP', [(EDIT_H + 3, sides)])
+    edit_level_group(p)
+    loose(p, order_buttons())
+    p.y += 17
+    p.group('Curve', 'IDC_DETAIL_CURVE_GROUP', [button('Adjust...', 'IDC_CURVE_ADJUST'),
+                                                 button('Straighten', 'IDC_CURVE_STRAIGHTEN')])
+    loose(p, convert_button())
+    loose(p, detail_method_button(True))
+    loose(p, check('Auto-Dim', 'IDC_DETAIL_AUTO_DIM'))
+    return p.end()
+
+
+def stiffener_beam_panel():
+    p = Panel('IDD_STIFFENER_BEAM_PANEL', 'Foundation stiffener beams and their tool: width and depth.')
+    p.group('Beam', 'IDC_FOUNDATION_GROUP', [label('Width:', -1), edit('IDC_FOUNDATION_FIRST'),
+                                             label('Depth:', -1), edit('IDC_FOUNDATION_SECOND')])
+    return p.end()
+
+
+def pier_panel():
+    p = Panel('IDD_PIER_PANEL', 'Foundation piers and their tool: diameter and depth.')
+    titled(p, 'Pier', 'IDC_PIER_TITLE')
+    p.group('Size', -1, [label('Diameter:', -1), edit('IDC_FOUNDATION_FIRST'),
+                         label('Depth:', -1), edit('IDC_FOUNDATION_SECOND')])
+    return p.end()
+
+
+def symbol_style_panel(name, comment, text):
+    p = Panel(name, comment)
+    p.group('Style', -1, [picture_button(text, 'IDC_SYMBOL_STYLE_LABEL', 'IDC_SYMBOL_STYLE')])
+    return p.end()
+
+
+def plant_panel():
+    p = Panel('IDD_PLANT_PANEL', 'Plants and the plant tool: the age at which they were planted.')
+    titled(p, 'Plant', 'IDC_PLANT_TITLE')
+    p.group('Growth', -1, [label('Age Planted:', 'IDC_PLANT_AGE_LABEL'),
+                           edit_with_note('IDC_PLANT_AGE', '(years)', 'IDC_PLANT_YEARS')])
+    return p.end()
+
+
+def vistalux_panel():
+    p = Panel('IDD_VISTALUX_PANEL', 'Picture boards: width, height, shadow, flip, the picture and its preview.')
+    p.group('Vistalux', 'IDC_BOARD_GROUP', [label('Width:', -1), edit('IDC_BOARD_WIDTH'),
+                                               label('Height:', -1), edit('IDC_BOARD_HEIGHT'),
+                                               check('Cast Shadow', 'IDC_BOARD_SHADOW'),
+                                               button('<< Flip >>', 'IDC_BOARD_FLIP')])
+    p.group('Image', -1, [button('Set Image...', 'IDC_BOARD_SET_IMAGE'),
+                          button('Image Info...', 'IDC_BOARD_INFO'),
+                          (58, lambda x, y, w: [f'    CONTROL         "", IDC_BOARD_PREVIEW, "Button", BS_OWNERDRAW | '
+                                                f'WS_DISABLED, {x}, {y}, {w}, 54'])])
+    return p.end()
+
+
+def text_panel():
+    p = Panel('IDD_TEXT_PANEL', 'Texts: their alignment and the text editor.')
+    p.group('Text', 'IDC_TEXT_GROUP', [button('Edit...', 'IDC_TEXT_EDIT_BUTTON')])
+    p.group('Align', 'IDC_TEXT_ALIGN_GROUP', [radio('Left', 'IDC_TEXT_LEFT', True), radio('Center', 'IDC_TEXT_CENTER'),
+                                              radio('Right', 'IDC_TEXT_RIGHT')])
+    return p.end()
+
+
+def rotated_text_panel():
+    p = Panel('IDD_ROTATED_TEXT_PANEL', 'Rotated texts: the text editor.')
+    p.group('Text', 'IDC_TEXT_GROUP', [button('Edit...', 'IDC_TEXT_EDIT_BUTTON')])
+    return p.end()
+
+
+def wall_dimension_panel():
+    p = Panel('IDD_WALL_DIMENSION_PANEL', 'Wall dimensions and their tool: measured between wall centres or surfaces.')
+    p.group('Dimension', 'IDC_WALL_DIMENSION_GROUP', [radio('Centers', 'IDC_WALL_DIMENSION_CENTERS', True),
+                                                      radio('Surfaces', 'IDC_WALL_DIMENSION_SURFACES')])
+    return p.end()
+
+
+def percent_edit(ident):
+    def write(x, y, w):
+        return [f'    EDITTEXT        {ident}, {x + 4}, {y}, 48, {EDIT_H}, PANEL_EDIT',
+                f'    LTEXT           "%", -1, {x + 55}, {y + 2}, 8, 8']
+    return EDIT_H + 3, write
+
+
+def library_object_panel():
+    p = Panel('IDD_LIBRARY_OBJECT_PANEL', 'Library objects: size by value or per cent, angle, shadow and smooth surfaces.')
+    titled(p, 'Workshop Object', 'IDC_LIBRARY_TITLE')
+    p.group('Rotation', -1, [label('Angle:', 'IDC_LIBRARY_ANGLE_LABEL'), edit('IDC_LIBRARY_ANGLE')])
+    p.group('Direct Sizing', -1, [label('Width:', -1), edit('IDC_LIBRARY_WIDTH'),
+                                  label('Height:', -1), edit('IDC_LIBRARY_HEIGHT'),
+                                  label('Depth:', -1), edit('IDC_LIBRARY_DEPTH')])
+    p.group('Percent Sizing', -1, [label('Width:', -1), percent_edit('IDC_LIBRARY_WIDTH_PERCENT'),
+                                   label('Height:', -1), percent_edit('IDC_LIBRARY_HEIGHT_PERCENT'),
+                                   label('Depth:', -1), percent_edit('IDC_LIBRARY_DEPTH_PERCENT')])
+    loose(p, check('Cast Shadow', 'IDC_LIBRARY_SHADOW'))
+    p.y -= GROUP_GAP
+    loose(p, wrapping_check('Workshop Smooth Surfaces', 'IDC_LIBRARY_SMOOTH'))
+    return p.end()
+
+
+def drafting_panels():
+    return (detail_panel(), circular_arc_tool_panel(), shape_tool_panel(), multigon_tool_panel(),
+            stiffener_beam_panel(), pier_panel(),
+            symbol_style_panel('IDD_RECEPTACLE_STYLE_PANEL', 'The receptacle tools: the receptacle placed next.',
+                               'Recept Style:'),
+            symbol_style_panel('IDD_SWITCH_STYLE_PANEL', 'The switch tools: the switch placed next.', 'Switch Style:'),
+            plant_panel(), vistalux_panel(), text_panel(), rotated_text_panel(), wall_dimension_panel(),
+            library_object_panel())
+
+
 def main():
     lines = [
         '// Written by tools/object_panel_dialogs.py; change the generator, not this file.',
@@ -667,7 +863,7 @@ def main():
             deck_stairs_panel(), auto_foundation_dialog(), auto_roof_options_dialog(), topo_slope_panel(),
             topo_object_panel(), topo_tool_panel(), joist_panel(), beam_panel(), column_panel()) + tuple(
             framing_dialogs()) + tuple(fixture_panel(n, f) for n, f in FIXTURE_PANELS) + tuple(
-            unit_panel(n, f) for n, f in UNIT_PANELS) + (edging_panel(),):
+            unit_panel(n, f) for n, f in UNIT_PANELS) + (edging_panel(),) + drafting_panels():
         lines += block + ['']
     # The deck tools' panels once more under their numbers: a lookup by name that compares in lower
     # case, over a table sorted in upper case, can miss a name whose '_' meets a letter of its

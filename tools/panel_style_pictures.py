@@ -265,8 +265,8 @@ DECK_WAYS = [('RECT', 'CORNER'), ('RECT', 'CENTER'), ('SQ', 'CORNER'), ('SQ', 'C
 # Each picture is also stored under a number, which the panel asks for when the lookup by name
 # misses (a lookup comparing in lower case over a table sorted in upper case can miss
 # "DRAW_DECK_CIRC_ARC" beside "DRAW_DECK_CIRCLE_..."): the ways under their menu items, the methods
-# from 11320 in this order.
-FIRST_METHOD_NUMBER = 11320
+# from 11360 in this order (11320 to 11351 are the shape tools' own methods).
+FIRST_METHOD_NUMBER = 11360
 WAY_NUMBERS = [11300, 11301, 11302, 11303, 11310, 11311, 11312, 11313]
 
 
@@ -502,3 +502,154 @@ def catalog_picture(name):
 def catalog_bitmaps():
     """(number, picture) of the drop-down faces of the component catalogs."""
     return [(number, catalog_picture(name)) for number, name in CATALOG_NAMES]
+
+
+# --- The shape tools' drawing methods -------------------------------------------------------------
+# The detail shape in ink on the button's grey with its clicked points as small squares; where the
+# drag starts is a red dot, and an open outline shows its two free ends in red.
+def shape_picture():
+    p = Picture(SIZE, SIZE, BUTTON_GREY)
+    p.set_transform(SIZE / 32.0, 0, 0)
+    return p, Pen(p)
+
+
+def shape_node(d, x, y):
+    d.rect(x - 1.4, y - 1.4, 2.8, 2.8, WHITE, INK, 0.7)
+
+
+def shape_line_picture(centre):
+    p, d = shape_picture()
+    a, b = (4.0, 24.0), (28.0, 8.0)
+    d.line([a, b], INK, 1.6)
+    start = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) if centre else a
+    arrow(d, start, (b[0] - 2, b[1] + 4.5))
+    if centre:
+        shape_node(d, *a)
+    shape_node(d, *b)
+    d.circle(start[0], start[1], 2.0, RED, INK, 0.6)
+    return p
+
+
+def shape_outline_picture(kind, closed):
+    p, d = shape_picture()
+    if kind == 'POLY':
+        pts = POLY_POINTS
+        d.line(pts, INK, 1.6, closed=closed)
+        for x, y in pts:
+            shape_node(d, x, y)
+    else:
+        pts = [(16 + 11 * math.cos(math.radians(a)) + 2.5 * math.sin(math.radians(3 * a)),
+                16 + 10 * math.sin(math.radians(a))) for a in range(0, 360 if closed else 300, 10)]
+        d.line(pts, INK, 1.6, closed=closed)
+        for x, y in (pts[0], pts[len(pts) // 2]):
+            shape_node(d, x, y)
+    if not closed:
+        for x, y in (pts[0], pts[-1]):
+            d.circle(x, y, 2.0, RED, INK, 0.6)
+    return p
+
+
+def shape_arc_picture(circle):
+    p, d = shape_picture()
+    rx, ry = (12.0, 12.0) if circle else (20.0, 12.0)
+    cx, cy = 6.0, 26.0
+    pts = [(cx + rx * math.cos(math.radians(-a)), cy + ry * math.sin(math.radians(-a))) for a in range(0, 91, 5)]
+    d.dashed([(cx, cy - ry), (cx + rx, cy - ry), (cx + rx, cy)], STEEL, 0.8, 1.6, 1.4)
+    d.line(pts, INK, 1.6)
+    shape_node(d, *pts[0])
+    shape_node(d, *pts[-1])
+    return p
+
+
+def shape_method_bitmaps():
+    """(resource name, number, picture) of the Line, Polygon, Arc and Curve tools' methods: line from
+    its end or its centre, closed or open polygon, elliptical or circular arc, closed or open curve."""
+    return [('DRAW_LINE_END', 11320, shape_line_picture(False)), ('DRAW_LINE_CENTER', 11321, shape_line_picture(True)),
+            ('DRAW_POLY_CLOSED', 11330, shape_outline_picture('POLY', True)),
+            ('DRAW_POLY_OPEN', 11331, shape_outline_picture('POLY', False)),
+            ('DRAW_ARC_ELLIPSE', 11340, shape_arc_picture(False)), ('DRAW_ARC_CIRCLE', 11341, shape_arc_picture(True)),
+            ('DRAW_CURVE_CLOSED', 11350, shape_outline_picture('SPLINE', True)),
+            ('DRAW_CURVE_OPEN', 11351, shape_outline_picture('SPLINE', False))]
+
+
+# The Convert To button's face: the words with a small arrow at their left, where the menu opens.
+CONVERT_W, CONVERT_H = 96, 18
+
+
+def convert_to_picture():
+    p = Picture(CONVERT_W, CONVERT_H, BUTTON_GREY)
+    d = Pen(p)
+    d.shape([(4, CONVERT_H / 2), (10, CONVERT_H / 2 - 4), (10, CONVERT_H / 2 + 4)], INK, None)
+    d.text('Convert To', 14, CONVERT_H - 5, 10, INK, bold=True, anchor="start")
+    return p
+
+
+# --- The electrical symbol styles ---------------------------------------------------------------
+# 32 by 32 pictures of the plan symbols the receptacle and switch tools place: a duplex receptacle
+# as a circle crossed by two short bars, a switch as an S; the letters tell the style apart.
+SYMBOL_SIZE = 32
+SYMBOL_BLUE = (24, 64, 160)
+
+
+def symbol_picture():
+    return Picture(SYMBOL_SIZE, SYMBOL_SIZE, BUTTON_GREY)
+
+
+def receptacle(d, cx, cy, r=7.5):
+    d.circle(cx, cy, r, WHITE, INK, 1.3)
+    d.line([(cx - r - 4, cy - 2.5), (cx - r + 2, cy - 2.5)], INK, 1.3)
+    d.line([(cx - r - 4, cy + 2.5), (cx - r + 2, cy + 2.5)], INK, 1.3)
+
+
+def receptacle_picture(mark):
+    p = symbol_picture()
+    d = Pen(p)
+    receptacle(d, 13, 12)
+    if mark == 'WP':
+        # The weather-proof cover over the receptacle.
+        d.rect(4, 2.5, 18, 19, None, SYMBOL_BLUE, 1.0, r=2)
+    d.text(mark, 22 if len(mark) < 3 else 19, 30, 9 if len(mark) < 3 else 8, SYMBOL_BLUE)
+    return p
+
+
+def floor_ceiling_picture(to_ceiling):
+    p = symbol_picture()
+    d = Pen(p)
+    receptacle(d, 12, 16, 6.5)
+    y_line = 3.0 if to_ceiling else 29.0
+    d.line([(20, y_line), (31, y_line)], INK, 1.6)
+    d.arrow(25.5, 16, 25.5, y_line + (2 if to_ceiling else -2), RED, 1.4, 4.0)
+    return p
+
+
+def switch_picture(mark, sub=None):
+    p = symbol_picture()
+    d = Pen(p)
+    d.text('S', 11, 22, 18, INK)
+    if sub:
+        d.text(sub, 24, 28, 9, SYMBOL_BLUE)
+    else:
+        d.text(mark, 24, 13, 8, SYMBOL_BLUE)
+    return p
+
+
+def gang_picture(count):
+    p = symbol_picture()
+    d = Pen(p)
+    d.rect(2, 5, 28, 22, WHITE, INK, 1.2, r=1.5)
+    step = 26.0 / count
+    for i in range(count):
+        x = 3 + step * (i + 0.5)
+        d.rect(x - step * 0.22, 10, step * 0.44, 12, (226, 226, 226), INK, 0.8)
+        d.line([(x, 12.5), (x, 16)], INK, 1.2)
+    d.text(str(count), 16, 31.5, 7, SYMBOL_BLUE)
+    return p
+
+
+def symbol_style_bitmaps():
+    """(number, picture) of the receptacle and switch styles: 650 to 659 and the gangs 662 to 665."""
+    return [(650, receptacle_picture('GFI')), (651, receptacle_picture('S')), (652, receptacle_picture('WP')),
+            (653, floor_ceiling_picture(False)), (654, floor_ceiling_picture(True)),
+            (655, switch_picture('', '3')), (656, switch_picture('', '4')), (657, switch_picture('', '5')),
+            (658, switch_picture('DM')), (659, switch_picture('WP'))] + [
+        (660 + count, gang_picture(count)) for count in (2, 3, 4, 5)]

@@ -603,6 +603,140 @@ def lighting():
     return d
 
 
+def trackbar(d, ident, x, y, w, h=14, vertical=False):
+    orient = 'TBS_VERT | TBS_BOTH' if vertical else 'TBS_HORZ | TBS_BOTTOM'
+    d.add(f'CONTROL         "", {ident}, "msctls_trackbar32", {orient} | TBS_AUTOTICKS | WS_TABSTOP, '
+          f'{x}, {y}, {w}, {h}')
+
+
+def slider_row(d, title, ident, x, y, w, low, high, low_id='-1', high_id='-1', title_id='-1'):
+    """A titled slider with its two end labels under it; returns the row's height."""
+    d.label(title, x, y, w, right=False, ident=title_id)
+    trackbar(d, ident, x, y + 11, w)
+    d.add(f'LTEXT           {q(low)}, {low_id}, {x}, {y + 27}, {w // 2}, 8')
+    d.add(f'RTEXT           {q(high)}, {high_id}, {x + w // 2}, {y + 27}, {w - w // 2}, 8')
+    return 40
+
+
+def render_option_pages():
+    """The pages of "Render Options" ("Photo Render Options" in the photo-realistic mode): what the
+    3D view shows and how finely, and the photo render's outdoor effect."""
+    width = 260
+    inner = width - 2 * MARGIN
+    nav = Dialog('PHOTO_RENDER_TAB_NAVIGATION_3D', 'Navigation and 3D', width,
+                 'Navigation and 3D: navigation speed, camera angle, see-through opacity and the kinds shown in 3D.',
+                 page=True)
+    y = MARGIN
+    half = (inner - GAP) // 2
+    y += slider_row(nav, 'Navigation Speed', 'IDC_RENDER_NAVIGATION_SPEED', MARGIN, y, half, 'Slow', 'Fast')
+    slider_row(nav, 'Camera Angle', 'IDC_RENDER_CAMERA_ANGLE', MARGIN + half + GAP, MARGIN, inner - half - GAP,
+               'Narrow', 'Wide')
+    slider_row(nav, 'Trensa Opacity', 'IDC_RENDER_TRENSA_OPACITY', MARGIN, y, half, 'Clear', 'Solid',
+               'IDC_RENDER_TRENSA_LOW', 'IDC_RENDER_TRENSA_HIGH', 'IDC_RENDER_TRENSA_TITLE')
+    y += 40 + 4
+    kinds = ['Door Panels', '3D Objects', 'Plants', 'Roofs and Skylights', 'Materials', 'Topography',
+             'Animated Background', 'Electrical Components', 'Plumbing Components', 'HVAC Components',
+             'Lot Extensions']
+    rows = (len(kinds) + 1) // 2
+    h = GROUP_TOP + rows * 14 - 4 + GROUP_PAD
+    nav.group('Show in 3D', MARGIN, y, inner, h)
+    col = (inner - 2 * GROUP_PAD - GAP) // 2
+    for i, text in enumerate(kinds):
+        cx = MARGIN + GROUP_PAD + (i // rows) * (col + GAP)
+        nav.check(text, f'IDC_RENDER_SHOW_FIRST + {i}', cx, y + GROUP_TOP + (i % rows) * 14, col)
+    nav.height = y + h + MARGIN
+
+    quality = Dialog('PHOTO_RENDER_TAB_OBJECT_QUALITY', 'Object Quality', width,
+                     'Object Quality: how finely doors, windows, trim and 3D objects are built, 2 to 10.',
+                     page=True)
+    y = MARGIN
+    for title, ident in (('Window and Door Quality', 'IDC_RENDER_OPENING_QUALITY'),
+                         ('Window and Door Trim Quality', 'IDC_RENDER_OPENING_TRIM_QUALITY'),
+                         ('Base and Crown Trim Quality', 'IDC_RENDER_TRIM_QUALITY'),
+                         ('3D Object Quality', 'IDC_RENDER_OBJECT_QUALITY')):
+        y += slider_row(quality, title, ident, MARGIN, y, inner, 'Faster', 'Smoother')
+    quality.height = max(y + MARGIN - 4, nav.height)
+
+    effects = Dialog('PHOTO_RENDER_TAB_EFFECTS', 'Effects', width,
+                     'Effects: fog, ground fog or snow over the photo render, and its shadows and edges.',
+                     page=True)
+    label_w, field_w = 70, 80
+    fx = MARGIN + label_w + 4
+    y = MARGIN
+    effects.label('Effect:', MARGIN, y, label_w)
+    effects.add(f'COMBOBOX        IDC_EFFECT_KIND, {fx}, {y}, {field_w}, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP')
+    y += ROW + 4
+    effects.label('Fog Color:', MARGIN, y, label_w, ident='IDC_EFFECT_COLOUR_LABEL')
+    effects.swatch('IDC_EFFECT_COLOUR', fx, y, 40, FIELD_H)
+    y += ROW
+    effects.label('Fog Distance:', MARGIN, y, label_w, ident='IDC_EFFECT_FIRST_LABEL')
+    effects.edit('IDC_EFFECT_FIRST', fx, y, field_w)
+    y += ROW
+    effects.label('Fog Height:', MARGIN, y, label_w, ident='IDC_EFFECT_SECOND_LABEL')
+    effects.edit('IDC_EFFECT_SECOND', fx, y, field_w)
+    y += ROW
+    effects.label('Fog Density:', MARGIN, y, label_w, ident='IDC_EFFECT_DENSITY_LABEL')
+    trackbar(effects, 'IDC_EFFECT_DENSITY', fx - 4, y, inner - label_w)
+    effects.add(f'LTEXT           "Light", IDC_EFFECT_DENSITY_LOW, {fx}, {y + 16}, 40, 8')
+    effects.add(f'RTEXT           "Heavy", IDC_EFFECT_DENSITY_HIGH, {width - MARGIN - 40}, {y + 16}, 40, 8')
+    y += ROW + 16
+    effects.check('Use transparent shadows', 'IDC_TRANSPARENT_SHADOWS', MARGIN, y, inner)
+    y += 14
+    effects.check('Use enhanced anti-aliasing', 'IDC_ENHANCED_ANTIALIASING', MARGIN, y, inner)
+    effects.height = max(y + CHECK_H + MARGIN, nav.height)
+    nav.height = quality.height = effects.height = max(nav.height, quality.height, effects.height)
+    return [nav, quality, effects]
+
+
+def photo_lighting():
+    """The photo render's lights: the sun, its intensity, and the extra scene light. The two sun
+    pictures are drawn like those of "3D Lighting", on the same pixel places (128 x 119 pixels from
+    (26, 55), 117 x 119 from (180, 55))."""
+    width = 360
+    d = Dialog('PHOTO_RENDER_LIGHTING', 'Photo 3D Lighting', width,
+               'Photo 3D Lighting: the sun\'s direction, height and intensity, and the extra scene light.')
+    d.check('Sunlight On', 'IDC_PHOTO_SUNLIGHT_ON', MARGIN, MARGIN, 80)
+    top, h = 20, 132
+    bar_y = top + h - 30
+
+    def readout(ident, x, y, w):
+        d.add(f'CTEXT           "", {ident}, {x}, {y}, {w}, 8')
+
+    d.group('Direction', MARGIN, top, 106, h)
+    d.add(f'CONTROL         "", IDC_PHOTO_DIRECTION_PICTURE, "Static", SS_OWNERDRAW, 17, 34, 86, 74')
+    d.add(f'SCROLLBAR       IDC_PHOTO_SUN_DIRECTION, {MARGIN + GROUP_PAD}, {bar_y}, 92, 10, SBS_HORZ | WS_TABSTOP')
+    readout('IDC_PHOTO_SUN_DIRECTION_VALUE', MARGIN + GROUP_PAD, bar_y + 14, 92)
+    d.group('Angle', 116, top, 92, h)
+    d.add(f'CONTROL         "", IDC_PHOTO_ANGLE_PICTURE, "Static", SS_OWNERDRAW, 120, 34, 78, 74')
+    d.add(f'SCROLLBAR       IDC_PHOTO_SUN_ANGLE, {116 + GROUP_PAD}, {bar_y}, 78, 10, SBS_HORZ | WS_TABSTOP')
+    readout('IDC_PHOTO_SUN_ANGLE_VALUE', 116 + GROUP_PAD, bar_y + 14, 78)
+    x = 212
+    w = width - MARGIN - x
+    d.group('Sun Intensity', x, top, w, h)
+    d.label('Bright', x, top + 10, w // 2, right=False)
+    d.controls[-1] = d.controls[-1].replace('LTEXT          ', 'CTEXT          ')
+    trackbar(d, 'IDC_PHOTO_SUN_INTENSITY', x + (w // 2 - 16) // 2, top + 22, 16, h - 56, vertical=True)
+    d.label('Dim', x, top + h - 32, w // 2, right=False)
+    d.controls[-1] = d.controls[-1].replace('LTEXT          ', 'CTEXT          ')
+    d.check('Adjust Background Brightness', 'IDC_PHOTO_ADJUST_BACKGROUND', x + w // 2 - 4, top + GROUP_TOP + 8,
+            w // 2 - GROUP_PAD + 4, style='AUTOCHECKBOX')
+    d.controls[-1] = d.controls[-1].replace(f', {CHECK_H}, WS_TABSTOP', ', 30, BS_MULTILINE | BS_TOP | WS_TABSTOP')
+
+    y = top + h + 6
+    gh = GROUP_TOP + 14 + ROW + 40 - 4 + GROUP_PAD
+    d.group('Scene Lighting', MARGIN, y, width - 2 * MARGIN, gh)
+    gx = MARGIN + GROUP_PAD
+    d.check('Use &extra scene lighting (recommended)', 'IDC_PHOTO_SCENE_LIGHT_ON', gx, y + GROUP_TOP, 200)
+    d.label('Source:', gx, y + GROUP_TOP + 16, 40)
+    d.add(f'COMBOBOX        IDC_PHOTO_SCENE_LIGHT_SOURCE, {gx + 44}, {y + GROUP_TOP + 16}, 80, 60, '
+          'CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP')
+    slider_row(d, 'Scene Light Intensity', 'IDC_PHOTO_SCENE_LIGHT_LEVEL', gx, y + GROUP_TOP + 16 + ROW,
+               width - 2 * MARGIN - 2 * GROUP_PAD, 'Dim', 'Bright')
+    y += gh + 6
+    d.ok_cancel(y)
+    return d
+
+
 def palette_dialogs():
     return [
         organiser('IDD_PALETTES', 'Palettes', 'Palettes: the design\'s material palettes in their order, to move, '
@@ -630,7 +764,8 @@ def list_dialogs():
         picture_window(),
         florisk(),
         lighting(),
-    ] + palette_dialogs()
+        photo_lighting(),
+    ] + render_option_pages() + palette_dialogs()
 
 
 def dialogs():

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes src/plan/dialogs/site_dialogs.rc: "Lot Properties" and the survey dialogs of property
-lines (the list of legs and the two leg editors). Controls carry the numbers the dialog procedures
+"""Writes src/plan/dialogs/site_dialogs.rc: "Lot Properties", the survey dialogs of property
+lines (the list of legs and the two leg editors) and the paper model's "Construction Material". Controls carry the numbers the dialog procedures
 use. Laid out on the grid of the settings dialogs (tools/settings_dialogs.py)."""
 import os
 import sys
@@ -99,6 +99,37 @@ def leg_editor(name, comment, rows):
     return d
 
 
+# The thickness presets of "Construction Material": inch sizes on the first row, millimetres on the
+# second, with the numbers the dialog procedure reads.
+MATERIAL_PRESETS = [[('1/8"', 200), ('1/4"', 201), ('3/8"', 202), ('1/2"', 203), ('5/8"', 204)],
+                    [('3 mm', 205), ('6 mm', 206), ('10 mm', 207), ('12 mm', 208), ('16 mm', 209)]]
+
+
+def construction_material():
+    width = 206
+    inner = width - 2 * MARGIN
+    d = Dialog('FO_CONSTMAT_DLG', 'Construction Material', width,
+               'Construction Material: the thickness of the sheet the paper model is cut from, shown at '
+               'actual size, with presets.')
+    y = MARGIN
+    d.label('Preview (Actual Size)', MARGIN, y - 2, inner, right=False, ident='100')
+    y += 11
+    # The procedure paints the preview into this frame at 72 pixels an inch.
+    d.add(f'CONTROL         "", 29, "Static", SS_OWNERDRAW, {MARGIN}, {y}, {inner}, 40')
+    y += 40 + GAP + 2
+    d.label('Material Thickness', MARGIN, y - 2, inner, right=False, ident='101')
+    y += 11
+    d.add(f'SCROLLBAR       26, {MARGIN}, {y}, {inner}, 10, WS_TABSTOP')
+    y += 10 + GAP + 3
+    button_w = (inner - 4 * GAP) // 5
+    for row in MATERIAL_PRESETS:
+        for i, (text, ident) in enumerate(row):
+            d.button(text, ident, MARGIN + i * (button_w + GAP), y, button_w)
+        y += BUTTON_H + GAP
+    d.ok_cancel(y + 6)
+    return d
+
+
 def dialogs():
     return [
         lot_properties(),
@@ -110,6 +141,7 @@ def dialogs():
         leg_editor('BORNAVA_RELATIVE_ADD_EDIT', 'A leg as horizontal and vertical lengths from its meridian.',
                    [('&Reference Meridian:', 11, 'combo'), ('&Horizontal Length:', 12, 'text'),
                     ('&Vertical Length:', 13, 'text'), ('&Line Direction:', 16, 'combo')]),
+        construction_material(),
     ]
 
 

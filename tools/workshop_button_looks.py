@@ -112,7 +112,7 @@ def held_look(art):
 
 # --- The side pane: its tab strip (17 x 366, a tab per 61 pixels) and page headers (19 x 66) ---
 
-PAGES = ["Object", "Library", "Objects", "Materials", "Textures", "Backdrops", "Light"]
+PAGES = ["Object", "Layers", "Objects", "Colors", "Materials", "Backdrops", "Effects"]
 
 
 def tab_strip():

@@ -451,8 +451,8 @@ def select_material(d):
 # --- View buttons and library side buttons: words on a flat button ---------------------------------
 
 WORDS = {7100: "Reset", 7101: "Top", 7102: "Bottom", 7103: "Front", 7104: "Back", 7105: "Left", 7106: "Right",
-         7107: "Profile", 12000: "Objects", 12001: "Materials", 12002: "Colors", 12003: "Textures",
-         12004: "Library", 12005: "Search", 12006: "Custom"}
+         7107: "Profile", 12000: "Object", 12001: "Layers", 12002: "Objects", 12003: "Colors",
+         12004: "Materials", 12005: "Backdrops", 12006: "3D Effects"}
 
 
 def word_button(text):

@@ -543,8 +543,12 @@ COLORREF GetColorRampColor(int32_t n) {
     }
     // The model keeps the ramp position (0 to 240 in steps of 10) in the word before the Florisk
     // filters.
+    return ColorRampColorAt(doc->settings->EyeDropperState, n);
+}
+
+COLORREF ColorRampColorAt(int32_t position, int32_t n) {
     HSV16 hsv;
-    hsv.hue = (uint16_t)(doc->settings->EyeDropperState * 257);
+    hsv.hue = (uint16_t)(position * 257);
     int32_t saturation = 65535, value = 65535;
     if (n >= 1 && n <= 25) {
         saturation = n * 10 * 257;

@@ -32,6 +32,9 @@ void ScrollLibraryBar(HWND bar, int request, int32_t thumb);
 // The colour of colour-ramp swatch n of the current design's ramp position: 1 to 25 run from a pale
 // tint to the full hue, 26 to 45 darken it. Black without an open design.
 COLORREF GetColorRampColor(int32_t n);
+// The same swatch for a ramp position given (0 to 240), for a program with a settings record of
+// its own.
+COLORREF ColorRampColorAt(int32_t position, int32_t n);
 
 // Gives every selected top-level object of the current design a copy of the text as its name
 // (Text1) or its green description (Text2). Nothing for a null or empty text or without a design.

@@ -136,13 +136,15 @@ bool BarListsCurrentFolder() {
 
 // Reads the catalog into the menu and the table. A slot is counted also when its text cannot be
 // kept, so the commands after it keep their numbers.
-void ReadCatalog(const LibraryCategoryInfo& info, const char* file, HMENU menu, const char* currentFolder,
-                 char** table) {
-    const bool checks = BarListsCurrentFolder();
+void ReadCatalog(const char* section, const char* file, HMENU menu, const char* currentFolder, char** table,
+                 bool checks, bool exactChecks) {
+    const auto same = [exactChecks](const char* a, const char* b) {
+        return (exactChecks ? strcmp(a, b) : _stricmp(a, b)) == 0;
+    };
     int s = 0;
     char name[kCatalogValueSize], folder[kCatalogValueSize];
     for (int n = 1; s < kCatalogSlots; n++) {
-        if (!ReadCatalogEntry(info.section, n, file, name, folder)) {
+        if (!ReadCatalogEntry(section, n, file, name, folder)) {
             break;
         }
         if (!IsUsableFolder(folder)) {
@@ -170,7 +172,7 @@ void ReadCatalog(const LibraryCategoryInfo& info, const char* file, HMENU menu, 
             }
             AppendMenuA(submenu, MF_STRING, (UINT_PTR)(s + 1), subName);
             table[s] = _strdup(joined);
-            if (checks && _stricmp(joined, currentFolder) == 0) {
+            if (checks && same(joined, currentFolder)) {
                 CheckMenuItem(submenu, (UINT)(GetMenuItemCount(submenu) - 1), MF_BYPOSITION | MF_CHECKED);
                 groupChecked = true;
             }
@@ -185,7 +187,7 @@ void ReadCatalog(const LibraryCategoryInfo& info, const char* file, HMENU menu, 
         }
         AppendMenuA(menu, MF_STRING, (UINT_PTR)(s + 1), name);
         table[s] = _strdup(folder);
-        if (checks && _stricmp(folder, currentFolder) == 0) {
+        if (checks && same(folder, currentFolder)) {
             CheckMenuItem(menu, (UINT)(s + 1), MF_BYCOMMAND | MF_CHECKED);
         }
         s++;
@@ -296,7 +298,20 @@ HMENU BuildCatalogMenu(char* currentFolder, char** folderTable) {
     char file[MAX_PATH];
     const LibraryCategoryInfo* info = FindLibraryCategory(g_App.libraryCategory);
     if (info && GetCatalogFilePath(info->id, file, sizeof file)) {
-        ReadCatalog(*info, file, menu, currentFolder, folderTable);
+        ReadCatalog(info->section, file, menu, currentFolder, folderTable, BarListsCurrentFolder(), false);
+    }
+    return menu;
+}
+
+HMENU ReadCatalogMenu(const char* file, const char* section, const char* currentFolder, char** folderTable,
+                      bool checks, bool exactChecks) {
+    if (!folderTable) {
+        return nullptr;
+    }
+    ClearTable(folderTable);
+    HMENU menu = CreatePopupMenu();
+    if (menu && file && section) {
+        ReadCatalog(section, file, menu, currentFolder ? currentFolder : "", folderTable, checks, exactChecks);
     }
     return menu;
 }
@@ -304,13 +319,12 @@ HMENU BuildCatalogMenu(char* currentFolder, char** folderTable) {
 namespace {
 
 // The catalog's categories for the navigation menu (level 1).
-void ReadNavCategories(const LibraryCategoryInfo& info, const char* file, HMENU menu, const char* currentFolder,
-                       char** table, HBITMAP arrow) {
-    const bool checks = BarListsCurrentFolder();
+void ReadNavCategories(const char* section, const char* file, HMENU menu, const char* currentFolder, char** table,
+                       HBITMAP arrow, bool checks) {
     int s = 0;
     char name[kCatalogValueSize], folder[kCatalogValueSize];
     for (int n = 1; s < kLastNavCatalogId; n++) {
-        if (!ReadCatalogEntry(info.section, n, file, name, folder)) {
+        if (!ReadCatalogEntry(section, n, file, name, folder)) {
             break;
         }
         if (!IsUsableFolder(folder)) {
@@ -352,12 +366,11 @@ void ReadNavCategories(const LibraryCategoryInfo& info, const char* file, HMENU 
 }
 
 // The sub-categories of the catalog category named `category` (level 2).
-void ReadNavSubCategories(const LibraryCategoryInfo& info, const char* file, HMENU menu, const char* currentFolder,
-                          char** table, const char* category) {
-    const bool checks = BarListsCurrentFolder();
+void ReadNavSubCategories(const char* section, const char* file, HMENU menu, const char* currentFolder, char** table,
+                          const char* category, bool checks) {
     char name[kCatalogValueSize], folder[kCatalogValueSize];
     for (int n = 1;; n++) {
-        if (!ReadCatalogEntry(info.section, n, file, name, folder)) {
+        if (!ReadCatalogEntry(section, n, file, name, folder)) {
             return;
         }
         if (strcmp(name, category) != 0) {
@@ -404,9 +417,28 @@ HMENU BuildNavCatalogMenu(const char* currentFolder, char** folderTable, int16_t
     }
     const char* current = currentFolder ? currentFolder : "";
     if (level == 1) {
-        ReadNavCategories(*info, file, menu, current, folderTable, arrow);
+        ReadNavCategories(info->section, file, menu, current, folderTable, arrow, BarListsCurrentFolder());
     } else if (category) {
-        ReadNavSubCategories(*info, file, menu, current, folderTable, category);
+        ReadNavSubCategories(info->section, file, menu, current, folderTable, category, BarListsCurrentFolder());
+    }
+    return menu;
+}
+
+HMENU ReadCatalogLevelMenu(const char* file, const char* section, const char* currentFolder, char** folderTable,
+                           int16_t level, const char* category, HBITMAP arrow, bool checks) {
+    if (!folderTable) {
+        return nullptr;
+    }
+    ClearTable(folderTable);
+    HMENU menu = CreatePopupMenu();
+    if (!menu || !file || !section) {
+        return menu;
+    }
+    const char* current = currentFolder ? currentFolder : "";
+    if (level == 1) {
+        ReadNavCategories(section, file, menu, current, folderTable, arrow, checks);
+    } else if (category) {
+        ReadNavSubCategories(section, file, menu, current, folderTable, category, checks);
     }
     return menu;
 }
@@ -414,13 +446,21 @@ HMENU BuildNavCatalogMenu(const char* currentFolder, char** folderTable, int16_t
 bool FindCatalogNames(int16_t category, const char* folder, char* groupName, char* subName) {
     const LibraryCategoryInfo* info = FindLibraryCategory(category);
     char file[MAX_PATH];
-    if (!folder || !groupName || !subName || !info || !GetCatalogFilePath(category, file, sizeof file)) {
+    if (!info || !GetCatalogFilePath(category, file, sizeof file)) {
+        return false;
+    }
+    return FindCatalogNamesInFile(file, info->section, folder, groupName, subName);
+}
+
+bool FindCatalogNamesInFile(const char* file, const char* section, const char* folder, char* groupName,
+                            char* subName) {
+    if (!file || !section || !folder || !groupName || !subName) {
         return false;
     }
     bool found = false;
     char name[kCatalogValueSize], entryFolder[kCatalogValueSize];
     for (int n = 1;; n++) {
-        if (!ReadCatalogEntry(info->section, n, file, name, entryFolder)) {
+        if (!ReadCatalogEntry(section, n, file, name, entryFolder)) {
             break;
         }
         if (!IsUsableFolder(entryFolder)) {

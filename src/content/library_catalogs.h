@@ -85,6 +85,16 @@ HMENU BuildNavCatalogMenu(const char* currentFolder, char** folderTable, int16_t
 // with nothing written, when nothing matches or the category has no catalog file.
 bool FindCatalogNames(int16_t category, const char* folder, char* groupName, char* subName);
 
+// The same readers over any catalog file, for a program that keeps its libraries' state itself:
+// `checks` says whether the current folder's item is checked at all, and `exactChecks` whether the
+// catalog menu compares folders exactly (the navigation menus and the name lookup never do).
+HMENU ReadCatalogMenu(const char* file, const char* section, const char* currentFolder, char** folderTable,
+                      bool checks, bool exactChecks);
+HMENU ReadCatalogLevelMenu(const char* file, const char* section, const char* currentFolder, char** folderTable,
+                           int16_t level, const char* category, HBITMAP arrow, bool checks);
+bool FindCatalogNamesInFile(const char* file, const char* section, const char* folder, char* groupName,
+                            char* subName);
+
 // At the creation of the tool-bar window: every catalog library takes the first folder of its
 // catalog as its current folder, with its bar mode's saved position 0 and its remembered entry -1
 // (1 for the accessories). A library whose catalog lists no folder keeps what it had. The current

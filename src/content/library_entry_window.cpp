@@ -14,6 +14,7 @@
 #include "content/library_entries.h"
 #include "content/library_panes.h"
 #include "content/library_placement.h"
+#include "content/plant_details.h"
 #include "content/textures/texture_paths.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
@@ -397,7 +398,7 @@ void EditEntryDetails(const LibraryEntry& entry) {
                 ReleaseTextures();
                 Rebuild3DScene();
             }
-            RefreshPlantObjects(plantId, mode == kBarModePlants ? nullptr : itemPath);
+            ReloadPlantInfoOfPlants(plantId, mode == kBarModePlants ? nullptr : itemPath);
             if (mode == kBarModePlants) {
                 PopulateIdRangeEntries();
             } else {

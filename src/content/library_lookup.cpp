@@ -140,41 +140,46 @@ void FindCustomTextureInLibrary(int32_t material) {
         return;
     }
     const std::string path = name;
-    const std::string folder = path.substr(0, path.rfind('\\'));
     const char* kAccessories = "Accessories\\";
     const size_t accessoryAt = path.find(kAccessories);
     if (accessoryAt != std::string::npos) {
-        const size_t subStart = accessoryAt + strlen(kAccessories);
-        const std::string sub = subStart < folder.size() ? folder.substr(subStart) : "";
-        snprintf(CurrentCatalogFolder(IDM_LIBRARY_ACCESSORIES), kCatalogFolderSize, "%s", sub.c_str());
-        const int n = FindCustomTexture(name, true);
-        if (n < 1) {
+        if (!ShowCustomTextureEntry(path.substr(accessoryAt + strlen(kAccessories)).c_str(), true)) {
             MaterialMessage("The accessory \"", name, "\" was not found in the accessory library.",
                             "Accessory Not Found!");
-            return;
         }
-        g_App.objectRowChoice = 2;
-        g_App.libraryCategory = IDM_LIBRARY_ACCESSORIES;
-        ShowPage(kAccessoryPage, kBarModeAccessories, n, (n - 1) * kEntrySlot - 1);
-        ShowLibraryBrowser();
         return;
     }
-    char* current = CurrentCatalogFolder(IDM_LIBRARY_CUSTOM_MATERIALS);
-    const std::string previous = current;
-    snprintf(current, kCatalogFolderSize, "%s", folder.c_str());
-    const int n = FindCustomTexture(name, false);
-    if (n < 1) {
-        snprintf(current, kCatalogFolderSize, "%s", previous.c_str());
+    if (!ShowCustomTextureEntry(name, false)) {
         MaterialMessage("The material \"", name, "\" was not found in the material library.", "Material Not Found!");
-        return;
     }
-    g_App.textureRowChoice = 0;
-    g_App.libraryCategory = IDM_LIBRARY_CUSTOM_MATERIALS;
-    ShowPage(kTexturePage, kBarModeCustomMaterials, n, (n - 1) * kEntrySlot - 1);
-    ShowLibraryBrowser();
 }
 
 }  // namespace
+
+bool ShowCustomTextureEntry(const char* path, bool accessory) {
+    const std::string file = path ? path : "";
+    const size_t slash = file.rfind('\\');
+    const std::string folder = slash == std::string::npos ? "" : file.substr(0, slash);
+    const int16_t category = accessory ? IDM_LIBRARY_ACCESSORIES : IDM_LIBRARY_CUSTOM_MATERIALS;
+    const int16_t mode = accessory ? kBarModeAccessories : kBarModeCustomMaterials;
+    char* current = CurrentCatalogFolder(category);
+    const std::string previous = current;
+    snprintf(current, kCatalogFolderSize, "%s", folder.c_str());
+    const int n = FindCustomTexture(file.c_str(), accessory);
+    if (n < 1) {
+        snprintf(current, kCatalogFolderSize, "%s", previous.c_str());
+        return false;
+    }
+    if (accessory) {
+        g_App.objectRowChoice = 2;
+    } else {
+        g_App.textureRowChoice = 0;
+    }
+    g_App.libraryCategory = category;
+    ShowPage(accessory ? kAccessoryPage : kTexturePage, mode, n, (n - 1) * kEntrySlot - 1);
+    ShowLibraryBrowser();
+    return true;
+}
 
 TexturePage TexturePageOfId(int32_t id) {
     for (const TextureRange& range : kTextureRanges) {

@@ -33,6 +33,12 @@ void ShowColorInLibrary(int red, int green, int blue, int16_t scaleX, int16_t sc
 // folder, or without the library pane, a design and the plan view.
 int FindCustomTexture(const char* path, bool accessory);
 
+// Shows the custom material (or accessory) at `path`, relative to its library's folder, in the
+// library bar: its folder becomes the library's current folder, the content list opens the
+// library's page with the entry selected and scrolled to, and the library browser is shown. False
+// when the file is not listed there; the current folder is then left as it was.
+bool ShowCustomTextureEntry(const char* path, bool accessory);
+
 // The "Color not found!" dialog (9010) over the frame with the colour's swatch; true for Yes.
 bool ShowColorNotFoundDialog(DesignSettings* settings, COLORREF colour);
 

@@ -425,10 +425,16 @@ void ResolveNavCatalogNames(const char* folder) {
 
 void AppendColorRampLetter(char* text, size_t size) {
     const Document* doc = g_App.currentDocument;
-    if (!text || !doc || !doc->settings) {
+    if (doc && doc->settings) {
+        AppendColorRampLetterOf(doc->settings->EyeDropperState, text, size);
+    }
+}
+
+void AppendColorRampLetterOf(int32_t value, char* text, size_t size) {
+    if (!text || value < 0 || value > 249) {
         return;
     }
-    const int32_t position = doc->settings->EyeDropperState / 10;
+    const int32_t position = value / 10;
     if (position < 0 || position > 24) {
         return;
     }

@@ -41,6 +41,8 @@ void ResolveNavCatalogNames(const char* folder);
 // Appends " - A" to " - Y" for the open design's colour-ramp position (0 to 240 in steps of 10);
 // nothing for any other position or without a design.
 void AppendColorRampLetter(char* text, size_t size);
+// The same for a ramp value given: 0 to 9 give " - A", ..., 240 to 249 " - Y", others nothing.
+void AppendColorRampLetterOf(int32_t value, char* text, size_t size);
 
 // Shortens `text` in place until `width` of it (plus 2) is below `available` (the pane's client
 // width less 16): the last character becomes "...", then the characters before the "..." go one

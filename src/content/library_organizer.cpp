@@ -10,6 +10,7 @@
 #include "content/library_categories.h"
 #include "content/library_item_info.h"
 #include "content/library_placement.h"
+#include "content/plant_details.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/ids/command_ids.h"

@@ -1,5 +1,5 @@
-// Library pane services: the bar mode the panes set, the selected entry's file and what stands in
-// until saving a template is built (see PENDING.md).
+// Library pane services: the bar mode the panes set and the selected entry's file. Saving a
+// template is content/library_templates.cpp.
 #include "content/library_panes.h"
 
 #include <cstdio>
@@ -25,10 +25,6 @@ bool GetSelectedLibraryEntryPath(char* path, size_t size) {
         return false;
     }
     return true;
-}
-
-bool SaveSelectionAsTemplate() {
-    return false;
 }
 
 int LibraryListState() {

@@ -10,7 +10,7 @@
 #include "content/library_bar.h"
 #include "content/library_entries.h"
 #include "content/library_placement.h"
-#include "content/palette_bar.h"
+#include "content/plant_bar.h"
 #include "content/library_drag_state.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
@@ -376,6 +376,12 @@ DropMoves DropMovesFor(int16_t projection, float a, float h, float c) {
         break;
     }
     return moves;
+}
+
+bool SnapDropAtCursor(DropMoves* moves) {
+    const SnappedDrop drop = SnapDropPoint();
+    *moves = drop.moves;
+    return drop.inPlan;
 }
 
 int32_t DroppedPlantId(int32_t libraryId, bool shiftAndCtrl) {

@@ -56,6 +56,9 @@ struct DropMoves {
     float planMove[3];
 };
 DropMoves DropMovesFor(int16_t projection, float a, float h, float c);
+// The moves of a drop at the cursor, snapped as the plan tools snap; false when the point lies
+// outside the design's plan area (the moves are filled all the same).
+bool SnapDropAtCursor(DropMoves* moves);
 
 // The placement of a drag's drop once its point is known: the item is read or created into the
 // active floor, moved there, aligned to the grid (but a template), stood on what lies under it,
@@ -83,12 +86,6 @@ void ComposeEntryHoverText(int16_t mode, const LibraryEntry* record, intptr_t it
 // The information dialog of a custom material or accessory (its .QTI file); true when the
 // texture's information (its size) changed.
 bool ShowLibraryItemInfo(HWND owner, DesignSettings* settings, const char* infoPath);
-// The plant details dialog for a library plant (`plantId`, its information file `plantPath`) or a
-// custom plant (id -1); true when the details were saved.
-bool ShowPlantDetails(HWND owner, DesignSettings* settings, const char* plantPath, int32_t plantId);
-// Every plant of the design with the library id (or, for -1, made from the custom plant file)
-// takes its details from its file again.
-void RefreshPlantObjects(int32_t plantId, const char* fileName);
 // The Paint Chooser over the frame on the current paint category (content/paint_chooser.cpp); on OK
 // the library pane lists the chosen category with the chosen paint selected and scrolled into
 // view. 1 for OK, 0 otherwise (at once without settings).

@@ -11,7 +11,7 @@
 #include "content/library_catalogs.h"
 #include "content/library_panes.h"
 #include "content/navigation_menus.h"
-#include "content/palette_bar.h"
+#include "content/plant_bar.h"
 #include "content/search_progress.h"
 #include "content/textures/texture_paths.h"
 #include "core/app/app_state.h"

@@ -39,8 +39,9 @@ bool DesignWithSettings() {
     return doc && doc->settings;
 }
 
-// The chooser's own category, selection and table while it runs.
+// The chooser's own category, selection and table while it runs, and the program it runs for.
 struct ChooserState {
+    const PaintChooserHost* host = nullptr;
     char folder[kCatalogFolderSize] = "";
     char text[kCatalogValueSize] = "";
     int selected = 1;                    // 1-based
@@ -48,13 +49,14 @@ struct ChooserState {
     std::vector<PaintChooserRow> table;
 };
 ChooserState g_chooser;
+bool g_chooserRuns = false;     // RunPaintChooser's host is in place
 
 // What the chooser shows for a category: the sub-category's name, else the category's, else the
 // folder itself.
 void TakeCategory(const char* folder) {
     snprintf(g_chooser.folder, sizeof g_chooser.folder, "%s", folder ? folder : "");
     char group[kCatalogValueSize] = "", sub[kCatalogValueSize] = "";
-    if (FindCatalogNames(IDM_LIBRARY_PAINTS, g_chooser.folder, group, sub)) {
+    if (g_chooser.host->categoryNames(g_chooser.folder, group, sub)) {
         snprintf(g_chooser.text, sizeof g_chooser.text, "%s", sub[0] ? sub : group);
     } else {
         snprintf(g_chooser.text, sizeof g_chooser.text, "%s", g_chooser.folder);
@@ -149,9 +151,8 @@ void Redraw(HWND dialog) {
 
 void ShowPaintCategoryMenu(HWND dialog, int buttonId) {
     HWND button = GetDlgItem(dialog, buttonId);
-    g_App.libraryCategory = IDM_LIBRARY_PAINTS;
-    char** table = CatalogFolderTable(IDM_LIBRARY_PAINTS);
-    HMENU menu = BuildCatalogMenu(g_chooser.folder, table);
+    char** table = nullptr;
+    HMENU menu = g_chooser.host->catalogMenu(g_chooser.folder, &table);
     if (!menu || !button) {
         if (menu) {
             DestroyMenu(menu);
@@ -175,8 +176,8 @@ void ShowPaintCategoryMenu(HWND dialog, int buttonId) {
 
 void InitChooser(HWND dialog) {
     CentreOnScreen(dialog);
-    TakeCategory(CurrentPaintCategory());
-    const int32_t selected = g_App.libraryBar.selectedEntry;
+    TakeCategory(g_chooser.host->folder);
+    const int32_t selected = g_chooser.host->selected;
     g_chooser.selected = selected < 1 ? 1 : selected;
     ShowSelectedName(dialog);
     SetDlgItemTextA(dialog, kHoverNameControl, "");
@@ -189,8 +190,18 @@ void InitChooser(HWND dialog) {
     }
 }
 
+bool MainCategoryNames(const char* folder, char* group, char* sub) {
+    return FindCatalogNames(IDM_LIBRARY_PAINTS, folder, group, sub);
+}
+
+HMENU MainCatalogMenu(char* folder, char*** table) {
+    g_App.libraryCategory = IDM_LIBRARY_PAINTS;
+    *table = CatalogFolderTable(IDM_LIBRARY_PAINTS);
+    return BuildCatalogMenu(folder, *table);
+}
+
 // OK: the library pane lists the chosen category from its top, then scrolled to the chosen paint.
-void AcceptChooser() {
+void AcceptChooser(const char*, int) {
     snprintf(CurrentPaintCategory(), kCatalogFolderSize, "%s", g_chooser.folder);
     LibraryBarState& bar = g_App.libraryBar;
     bar.savedScroll[kBarModePaints] = 0;
@@ -200,6 +211,18 @@ void AcceptChooser() {
     const int32_t position = (g_chooser.selected - 1) * kSmallEntrySlot - 1;
     bar.savedScroll[kBarModePaints] = position < bar.scrollMinimum ? bar.scrollMinimum : position;
     ListPaintCategory();
+}
+
+// The design program's library as the chooser's host, as it stands now.
+const PaintChooserHost& MainHost() {
+    static PaintChooserHost host = {};
+    host.folder = CurrentPaintCategory();
+    host.selected = g_App.libraryBar.selectedEntry;
+    host.owner = FrameWindow();
+    host.catalogMenu = MainCatalogMenu;
+    host.categoryNames = MainCategoryNames;
+    host.accept = AcceptChooser;
+    return host;
 }
 
 }  // namespace
@@ -300,8 +323,12 @@ void ListPaintCategory() {
 }
 
 INT_PTR CALLBACK PaintChooserDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!DesignWithSettings()) {
-        return FALSE;
+    // Made without RunPaintChooser, the chooser serves the design program's library.
+    if (!g_chooserRuns) {
+        if (!DesignWithSettings()) {
+            return FALSE;
+        }
+        g_chooser.host = &MainHost();
     }
     switch (message) {
     case WM_INITDIALOG:
@@ -342,7 +369,7 @@ INT_PTR CALLBACK PaintChooserDlgProc(HWND dialog, UINT message, WPARAM wParam, L
             ShowPaintCategoryMenu(dialog, kCategoryButton);
             return TRUE;
         case IDOK:
-            AcceptChooser();
+            g_chooser.host->accept(g_chooser.folder, g_chooser.selected);
             EndDialog(dialog, 1);
             return TRUE;
         case IDCANCEL:
@@ -360,9 +387,20 @@ int ShowPaintChooser(DesignSettings* settings) {
     if (!settings) {
         return 0;
     }
+    return RunPaintChooser(MainHost());
+}
+
+int RunPaintChooser(const PaintChooserHost& host) {
+    if (g_chooserRuns || !host.catalogMenu || !host.categoryNames || !host.accept) {
+        return 0;
+    }
     HMODULE resources = g_App.resourceModule ? g_App.resourceModule : GetModuleHandleA(nullptr);
-    const INT_PTR result = DialogBoxParamA(resources, MAKEINTRESOURCEA(kPaintChooserTemplate), FrameWindow(),
+    g_chooser.host = &host;
+    g_chooserRuns = true;
+    const INT_PTR result = DialogBoxParamA(resources, MAKEINTRESOURCEA(kPaintChooserTemplate), host.owner,
                                            PaintChooserDlgProc, 0);
+    g_chooserRuns = false;
+    g_chooser.host = nullptr;
     g_chooser.table.clear();
     return result == 1 ? 1 : 0;
 }

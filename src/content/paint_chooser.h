@@ -37,6 +37,22 @@ RECT PaintCellRect(int index, int cell, int width);
 // The 0-based paint under a point of the grid control; -1 outside every cell of the `count` paints.
 int PaintCellAt(POINT point, int count, int cell, int width);
 
+// The program the chooser runs for: the category and paint it opens on, its owner, the catalog
+// menu of its category button (a popup whose command n stands for slot n - 1 of the table it
+// hands back), the catalog names of a category, and what OK does with the category and the
+// 1-based paint chosen. Each program keeps its library state its own way.
+struct PaintChooserHost {
+    const char* folder;
+    int32_t selected;
+    HWND owner;
+    HMENU (*catalogMenu)(char* currentFolder, char*** table);
+    bool (*categoryNames)(const char* folder, char* group, char* sub);
+    void (*accept)(const char* folder, int selected);
+};
+// Runs the chooser modally: 1 after OK, 0 after Cancel, and 0 without a dialog while one runs or
+// a service is missing.
+int RunPaintChooser(const PaintChooserHost& host);
+
 // ShowPaintChooser (content/library_placement.h) runs the chooser modally over the frame.
 // The chooser's dialog procedure.
 INT_PTR CALLBACK PaintChooserDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

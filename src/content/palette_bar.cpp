@@ -1,24 +1,10 @@
-// Palette and plant bar services in their least form.
+// The palette bar's current entry and the records behind its entry windows.
 #include "content/palette_bar.h"
 
 #include <cstring>
 
 #include "core/needs/needs_shell.h"
 #include "core/records/palettes.h"
-
-void LayoutPaletteBar(int) {}
-
-void RebuildPlantBar() {}
-
-void RebuildPaletteBar() {}
-
-void DestroyPlantEntryWindows(HWND) {}
-
-void LayoutPlantBar(int) {}
-
-void SelectPlantBarEntry(const char*, int32_t) {}
-
-void ReplacePlantsOfBarEntry(const LibraryEntry*, HWND) {}
 
 namespace {
 int32_t g_currentPaletteEntry = 0;
@@ -40,10 +26,6 @@ PaletteEntry* GetPaletteEntryOfWindow(HWND window) {
     return reinterpret_cast<PaletteEntry*>(GetWindowLongPtrA(window, 0));
 }
 
-void ApplyPaletteToDesign(int32_t) {}
-
-void ShowPaletteEntryTip(HWND) {}
-
 HWND FindPaletteEntryWindow(int32_t id) {
     HWND bar = PaletteBarWindow();
     for (HWND child = bar ? GetWindow(bar, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -53,11 +35,4 @@ HWND FindPaletteEntryWindow(int32_t id) {
         }
     }
     return nullptr;
-}
-
-void ShowPaletteEntryInBar(int32_t id) {
-    SetCurrentPaletteEntryId(id);
-    if (HWND bar = PaletteBarWindow()) {
-        RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    }
 }

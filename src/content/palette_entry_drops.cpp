@@ -1,5 +1,4 @@
-// Library items dropped on palette entries. A colour entry is read by the surfaces that refer to
-// it whenever they are drawn, so only materials re-apply the palette to the design.
+// Library items dropped on palette entries.
 #include "content/palette_entry_drops.h"
 
 #include "content/library_entries.h"
@@ -35,7 +34,6 @@ const char* AssignItemToPaletteEntry(int16_t mode, intptr_t item, HWND paletteEn
     PaletteEntry entry = {};
     CopyPaletteEntryContent(target, &entry);
     const char* caption = nullptr;
-    bool material = false;
     switch (mode) {
     case kBarModeColours:
     case kBarModeColourRamp:
@@ -55,7 +53,6 @@ const char* AssignItemToPaletteEntry(int16_t mode, intptr_t item, HWND paletteEn
         entry.textureId = static_cast<int32_t>(item);
         entry.scaleX = entry.scaleY = kFullScale;
         caption = "Palette Material";
-        material = true;
         break;
     case kBarModeCustomMaterials:
     case kBarModeAccessories:
@@ -63,7 +60,6 @@ const char* AssignItemToPaletteEntry(int16_t mode, intptr_t item, HWND paletteEn
         entry.scaleX = entry.scaleY = kFullScale;
         SetPaletteEntryTexts(&entry, record->itemPath, record->infoPath);
         caption = "Palette Custom Material";
-        material = true;
         break;
     default:
         SetPaletteEntryTexts(&entry, nullptr, nullptr);
@@ -76,8 +72,5 @@ const char* AssignItemToPaletteEntry(int16_t mode, intptr_t item, HWND paletteEn
     }
     SetPaletteEntry(target->id, &entry);
     SetPaletteEntryTexts(&entry, nullptr, nullptr);
-    if (material) {
-        ApplyPaletteToDesign(target->id);
-    }
     return caption;
 }

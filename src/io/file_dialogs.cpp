@@ -77,6 +77,10 @@ void PrepareExchangeOpenDialog(HWND owner) {
     Preset(owner, "Quarn QXF File (*.QXF)", "*.QXF", "QXF");
 }
 
+void PreparePaletteFileDialog(HWND owner) {
+    Preset(owner, "Quarn Palette (*.QNPAL)", "*.QNPAL", "QNPAL");
+}
+
 void PrepareObjectFileDialog(HWND owner, const char* initialFolder) {
     static char folder[kFileDialogBufferSize];
     lstrcpynA(folder, initialFolder ? initialFolder : "", sizeof folder);

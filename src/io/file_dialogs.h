@@ -15,6 +15,9 @@ void PrepareExchangeOpenDialog(HWND owner);
 // The topography files (.QTO) an old design may name.
 void PrepareTopographyOpenDialog(HWND owner);
 
+// Palette files (.QNPAL), imported and exported by the palette menu.
+void PreparePaletteFileDialog(HWND owner);
+
 // The object workshop's own files: "Quarn Vextor (*.QOB)" and "All Files (*.*)", default extension
 // "QOB", starting in `initialFolder` when one is given (the record keeps a copy).
 void PrepareObjectFileDialog(HWND owner, const char* initialFolder);

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <initializer_list>
 
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
@@ -279,6 +280,14 @@ bool ReadEntryRecord(PaletteReader* r, PaletteEntry* record) {
     record->red = GetInt16(r);
     record->green = GetInt16(r);
     record->blue = GetInt16(r);
+    // A colour channel outside 0..255 is damage too: the swatches, the drawing and the renderer
+    // all take the channels as bytes. The extra colour is never read, so it is not checked.
+    for (const int16_t channel : {record->red, record->green, record->blue}) {
+        if (!ReadFailed(*r) && (channel < 0 || channel > 255)) {
+            MarkDamaged(r);
+            return false;
+        }
+    }
     record->textureId = GetInt32(r);
     record->scaleX = GetInt16(r);
     record->scaleY = GetInt16(r);

@@ -668,6 +668,10 @@ PlanObject* NextSelectedShape(PlanObject* obj) {
 
 } // namespace
 
+bool HasCurvedSpans(const PlanObject* obj) {
+    return obj && HasCurves(obj);
+}
+
 void SetOutlinePointTextures(PlanObject* obj, int32_t texture) {
     for (PathPoint* p = obj ? obj->FirstPoint : nullptr; p; p = p->Next) {
         p->Material = texture;

@@ -42,6 +42,9 @@ void ConvertObjectKind(PlanObject* obj, int32_t command);
 // and its current floor.
 void ConvertSelectedShapes(int32_t command);
 
+// True when any span of the outline is curved (a point with a non-zero tangent). False for null.
+bool HasCurvedSpans(const PlanObject* obj);
+
 // Makes a closed outline open by repeating its first point (all its segment values, a serial of
 // its own) at the end. Nothing for an open object or one without points; when the point cannot
 // be made the object is open without it.

@@ -322,11 +322,19 @@ private:
     }
 
     Vec3 Backdrop(float sx, float sy) const {
+        Vec3 colour;
         if (backdrop_ && backdrop_->width > 0) {
             const uint32_t c = Texel(*backdrop_, sx, 1.0f - sy);
-            return {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f};
+            colour = {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f};
+        } else {
+            colour = {s_.backdropColor.red / 65535.0f, s_.backdropColor.green / 65535.0f,
+                      s_.backdropColor.blue / 65535.0f};
         }
-        return {s_.backdropColor.red / 65535.0f, s_.backdropColor.green / 65535.0f, s_.backdropColor.blue / 65535.0f};
+        // The sky follows the daylight: dimmer under a weak sun, dark without one.
+        if (s_.adjustBackgroundBrightness) {
+            colour = colour * (s_.sunlightOn ? 0.45f + 0.55f * std::min(std::max(s_.sunLightLevel, 0.0f), 1.0f) : 0.3f);
+        }
+        return colour;
     }
 
     Vec3 LightAt(const Light& l, Vec3 p, Vec3 n, Vec3 view) const {

@@ -2,6 +2,7 @@
 // drawing on the render worker.
 #include "photorender/render_engine.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -143,6 +144,41 @@ void EmitGridTriangles() {
     g_scene.objects[g_object].terrain = true;
 }
 
+// The lot's ground from the settings when the scene sent no terrain of its own: a level plane in
+// the terrain's material, wide around the design, cut away inside the lot curves like any terrain.
+void AddSettingsGround() {
+    if (!g_settings.showTopography) {
+        return;
+    }
+    for (const SceneObject& object : g_scene.objects) {
+        if (object.terrain) {
+            return;
+        }
+    }
+    Material ground;
+    ground.colour = ColourOf(g_settings.terrainColor);
+    if (g_settings.terrainTexture[0]) {
+        ground.texture = LoadTexture(g_settings.terrainTexture);
+        const LumoraTextureSize size = g_settings.terrainTextureSize;
+        ground.repeatU = size.width > 0 ? (float)size.width : 100.0f;
+        ground.repeatV = size.height > 0 ? (float)size.height : 100.0f;
+    }
+    const LumoraRect& e = g_settings.planExtents; // z minimum, z maximum, x minimum, x maximum
+    const float cx = (e.c + e.d) / 2, cz = (e.a + e.b) / 2;
+    const float span = std::max(std::max(e.d - e.c, e.b - e.a), 1200.0f);
+    const float reach = span * 12.0f;
+    SceneObject object;
+    object.material = (int)g_scene.materials.size();
+    object.terrain = true;
+    g_scene.materials.push_back(ground);
+    const int index = (int)g_scene.objects.size();
+    g_scene.objects.push_back(object);
+    const Vec3 p00 = {cx - reach, 0, cz - reach}, p10 = {cx + reach, 0, cz - reach};
+    const Vec3 p11 = {cx + reach, 0, cz + reach}, p01 = {cx - reach, 0, cz + reach};
+    g_scene.triangles.push_back({p00, p10, p11, p00.x, p00.z, p10.x, p10.z, p11.x, p11.z, object.material, index});
+    g_scene.triangles.push_back({p00, p11, p01, p00.x, p00.z, p11.x, p11.z, p01.x, p01.z, object.material, index});
+}
+
 } // namespace
 
 Vec3 Normalize(Vec3 a) {
@@ -232,6 +268,7 @@ void LumoraDrawScene() {
     }
     Report(0);
     g_status = kLumoraReady;
+    AddSettingsGround();
     g_picture.pixels.assign((size_t)g_picture.width * g_picture.height, 0);
     RenderJob job = {&g_settings, &g_scene, &g_picture, &g_abort, g_settings.progress};
     const bool complete = TraceScene(job);
@@ -277,7 +314,9 @@ void LumoraTerminate() {
             std::lock_guard<std::mutex> hold(g_keptLock);
             g_keptPicture = std::move(g_picture);
         } else if (kind == kRenderOutputPrint) {
-            written = WriteBitmapFile(PrintPicturePath(g_settings).c_str(), g_picture);
+            // Kind 100 is a bitmap: to the path asked for (a bitmap export), else the print file.
+            written = WriteBitmapFile(g_settings.outputPath[0] ? g_settings.outputPath : PrintPicturePath(g_settings).c_str(),
+                                      g_picture);
         } else if (kind == kRenderOutputJpeg || kind == kRenderOutputPng || kind == kRenderOutputTiff) {
             written = WriteImageFile(g_settings.outputPath, g_picture, kind);
         } else {

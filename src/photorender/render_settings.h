@@ -27,8 +27,9 @@ struct LumoraTextureSize {
 // 3 shadows and effects, 4 style and output, 5 done.
 typedef void (*RenderProgressFn)(int16_t stage);
 
-// Output kinds: 0 the picture is kept for the program; 100 it is written to PRINT3D.BMP in the
-// per-user data folder; 101 JPEG, 102 PNG, 103 TIFF to outputPath; any other kind a BMP there.
+// Output kinds: 0 the picture is kept for the program; 100 a BMP to outputPath, or to PRINT3D.BMP
+// in the per-user data folder when no path is given; 101 JPEG, 102 PNG, 103 TIFF to outputPath;
+// any other kind a BMP there.
 constexpr int16_t kRenderOutputNone = 0;
 constexpr int16_t kRenderOutputPrint = 100;
 constexpr int16_t kRenderOutputJpeg = 101;

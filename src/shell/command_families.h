@@ -34,8 +34,8 @@ struct CommandSnapshot {
 // The family that has a case for the command id.
 CommandFamily CommandFamilyOf(WORD id);
 
-// True while a family's handler still stands in (shell/command_families_pending.cpp): its menu
-// items are greyed rather than left to do nothing. The work that builds a family removes it here.
+// True while a family's handler still stands in: its menu items are greyed rather than left to do
+// nothing. Every family is built now; a family whose work is taken out again answers true here.
 bool IsStandInFamily(CommandFamily family);
 // True for a command of a built family whose work is done by a service, dialog, pane or view that
 // still stands in (PENDING.md): its menu item is greyed as well. Each service that lands takes its

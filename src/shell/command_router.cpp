@@ -30,6 +30,8 @@ bool AllowedWithoutDesign(WORD id) {
     switch (id) {
     case IDM_FILE_EXIT: case IDM_FILE_NEW: case IDM_FILE_OPEN: case IDM_FILE_NO_ACTION:
     case IDM_OPEN_FORWARDED_DESIGN: case IDM_OPEN_EXCHANGE_AS_DESIGN: case IDM_CLOSE_ALL_DESIGNS:
+    // A render's end and progress arrive also after its design window closed during the drawing.
+    case IDM_RENDER_FINISHED: case IDM_RENDER_PROGRESS:
         return true;
     default:
         return (id >= IDM_FILE_OPEN_RECENT_BROWSE && id <= IDM_FILE_OPEN_RECENT_BROWSE + 9) ||

@@ -75,14 +75,8 @@ const CommandRange kCommandTable[] = {
 // The commands whose work waits for a service that stands in, by the service's owner.
 const CommandRange kStandInCommands[] = {
     // The paper model.
-    {4102, 4108, kImportExportFamily}, {4110, 4111, kImportExportFamily}, {5272, 5272, kImportExportFamily},
-    // Pictures: the library imports.
-    {5467, 5469, kImportExportFamily},
+    {4102, 4108, kImportExportFamily}, {4110, 4110, kImportExportFamily}, {5272, 5272, kImportExportFamily},
     // The view and 3D commands whose whole action is a dialog, pane or view not built yet.
-    {IDM_DESIGN_SHOW_PLANT_BAR, IDM_DESIGN_SHOW_PLANT_BAR, kViewFamily},
-    {IDM_3D_PALETTE_VISIBLE, IDM_3D_PALETTE_VISIBLE, kView3DFamily},
-    {IDM_3D_PHOTO_REALISTIC_RENDERING_LIGHTING, IDM_3D_PHOTO_REALISTIC_RENDERING_LIGHTING, kView3DFamily},
-    {IDM_3D_RENDERING_OPTIONS, IDM_3D_RENDERING_OPTIONS, kView3DFamily},
     {IDM_3D_ADJUST_LIGHTING_TO_DAYTIME, IDM_3D_ADJUST_LIGHTING_TO_DAYTIME, kView3DFamily},
     {IDM_3D_ADJUST_LIGHTING_TO_NIGHTTIME, IDM_3D_ADJUST_LIGHTING_TO_NIGHTTIME, kView3DFamily},
     {IDM_3D_ALL_LIGHT_FIXTURES_ON, IDM_3D_ALL_LIGHT_FIXTURES_ON, kView3DFamily},
@@ -90,6 +84,10 @@ const CommandRange kStandInCommands[] = {
 };
 
 } // namespace
+
+bool IsStandInFamily(CommandFamily) {
+    return false;
+}
 
 bool IsStandInCommand(WORD id) {
     for (const CommandRange& range : kStandInCommands) {

@@ -7,7 +7,7 @@
 #include "core/view/view_projection.h"
 #include "shell/command_families.h"
 
-#include "content/palette_bar.h"
+#include "content/plant_bar.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/edits/command_walkers.h"

@@ -4,7 +4,7 @@
 // undo step; a nudge or turn that moved nothing stores none.
 #include "shell/frame_keys.h"
 
-#include "content/palette_bar.h"
+#include "content/plant_bar.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/edits/command_walkers.h"

@@ -17,9 +17,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The pictures, in pixels of the dialog's client area.
-constexpr RECT kDirectionPicture = {26, 55, 26 + 128, 55 + 119};
-constexpr RECT kAnglePicture = {180, 55, 180 + 117, 55 + 119};
+constexpr RECT kDirectionPicture = kSunDirectionPicturePlace;
+constexpr RECT kAnglePicture = kSunAnglePicturePlace;
 // The icons drawn in them, from the program's resources.
 constexpr int kSunIcon = 55;
 constexpr int kCompassIcon = 60;
@@ -172,10 +171,7 @@ void DrawSunRay(HDC dc, double x, double y, double radius, double tipRadius, dou
     HBRUSH brush = CreateSolidBrush(yellow);
     HGDIOBJ oldPen = SelectObject(dc, pen);
     HGDIOBJ oldBrush = SelectObject(dc, brush);
-    MoveToEx(dc, sun.x, sun.y, nullptr);
-    LineTo(dc, tip.x, tip.y);
-    const POINT head[3] = {tip, PointAt(tip.x, tip.y, 6, degrees + 45), PointAt(tip.x, tip.y, 6, degrees - 45)};
-    Polygon(dc, head, 3);
+    // The sun first: the ray leaves from it and stays whole over its picture's own rays.
     DrawPictureIcon(dc, kSunIcon, sun.x - 16, sun.y - 16, [&] {
         // Without the picture of the sun, a disc in its colour.
         HPEN rim = CreatePen(PS_SOLID, 1, RGB(192, 128, 0));
@@ -184,13 +180,17 @@ void DrawSunRay(HDC dc, double x, double y, double radius, double tipRadius, dou
         SelectObject(dc, pen);
         DeleteObject(rim);
     });
+    MoveToEx(dc, sun.x, sun.y, nullptr);
+    LineTo(dc, tip.x, tip.y);
+    const POINT head[3] = {tip, PointAt(tip.x, tip.y, 6, degrees + 45), PointAt(tip.x, tip.y, 6, degrees - 45)};
+    Polygon(dc, head, 3);
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
     DeleteObject(pen);
     DeleteObject(brush);
 }
 
-void DrawDirectionPicture(HDC dc, int w, int h) {
+void DrawDirectionPicture(HDC dc, int w, int h, double direction) {
     const double cx = w / 2.0, cy = h / 2.0;
     DrawPictureIcon(dc, kCompassIcon, 46, 41, [&] {
         // A compass: a ring with north marked.
@@ -210,10 +210,10 @@ void DrawDirectionPicture(HDC dc, int w, int h) {
         DeleteObject(pen);
     });
     // 0 degrees (north) at the top, 90 at the right.
-    DrawSunRay(dc, cx, cy, 50, 30, 450.0 - g_working.direction);
+    DrawSunRay(dc, cx, cy, 50, 30, 450.0 - direction);
 }
 
-void DrawAnglePicture(HDC dc, int, int) {
+void DrawAnglePicture(HDC dc, int, int, double angle) {
     DrawPictureIcon(dc, kHouseIcon, 11, 77, [&] {
         // A house on the ground line.
         HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
@@ -227,28 +227,7 @@ void DrawAnglePicture(HDC dc, int, int) {
         SelectObject(dc, oldBrush);
         DeleteObject(pen);
     });
-    DrawSunRay(dc, 20, 99, 75, 50, g_working.angle);
-}
-
-// Each picture is drawn off screen and copied in whole, so that it does not flicker while the
-// thumb is dragged.
-void DrawPicture(const DRAWITEMSTRUCT* item) {
-    const int w = item->rcItem.right - item->rcItem.left;
-    const int h = item->rcItem.bottom - item->rcItem.top;
-    HDC memory = CreateCompatibleDC(item->hDC);
-    HBITMAP bitmap = CreateCompatibleBitmap(item->hDC, w, h);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    RECT all = {0, 0, w, h};
-    FillRect(memory, &all, GetSysColorBrush(COLOR_BTNFACE));
-    if (item->CtlID == IDC_SUN_DIRECTION_PICTURE) {
-        DrawDirectionPicture(memory, w, h);
-    } else {
-        DrawAnglePicture(memory, w, h);
-    }
-    BitBlt(item->hDC, item->rcItem.left, item->rcItem.top, w, h, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+    DrawSunRay(dc, 20, 99, 75, 50, angle);
 }
 
 void PlacePicture(HWND dialog, int control, const RECT& r) {
@@ -285,6 +264,27 @@ void OnCommand(HWND dialog, WORD id, DesignSettings* s) {
 }
 
 } // namespace
+
+// Each picture is drawn off screen and copied in whole, so that it does not flicker while the
+// thumb is dragged.
+void DrawSunPicture(const DRAWITEMSTRUCT* item, bool directionPicture, double direction, double angle) {
+    const int w = item->rcItem.right - item->rcItem.left;
+    const int h = item->rcItem.bottom - item->rcItem.top;
+    HDC memory = CreateCompatibleDC(item->hDC);
+    HBITMAP bitmap = CreateCompatibleBitmap(item->hDC, w, h);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    RECT all = {0, 0, w, h};
+    FillRect(memory, &all, GetSysColorBrush(COLOR_BTNFACE));
+    if (directionPicture) {
+        DrawDirectionPicture(memory, w, h, direction);
+    } else {
+        DrawAnglePicture(memory, w, h, angle);
+    }
+    BitBlt(item->hDC, item->rcItem.left, item->rcItem.top, w, h, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+}
 
 int AmbientBrightnessPosition(float brightness) {
     return ClampBar(std::lround((brightness - 0.5) / 2.0 * 100.0), 1, 100);
@@ -349,7 +349,7 @@ INT_PTR CALLBACK LightingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (item->CtlID == IDC_SUN_DIRECTION_PICTURE || item->CtlID == IDC_SUN_ANGLE_PICTURE) {
-            DrawPicture(item);
+            DrawSunPicture(item, item->CtlID == IDC_SUN_DIRECTION_PICTURE, g_working.direction, g_working.angle);
             return TRUE;
         }
         return FALSE;

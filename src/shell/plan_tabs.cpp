@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "content/palette_bar.h"
+#include "content/plant_bar.h"
 #include "core/app/app_state.h"
 #include "core/base/colour_conversions.h"
 #include "core/base/language.h"

@@ -24,7 +24,7 @@ void WriteManualUpdateSetting();
 void ReadPropertiesNoteSetting();
 void WritePropertiesNoteSetting();
 void ReadPlantBarSettings();
-void WritePlantBarSettings();
+// WritePlantBarSettings: core/needs/needs_shell.h.
 void ReadMiniTaskBarSetting();        // also sets the task-bar height: 1 when collapsed, else 95
 void WriteMiniTaskBarSetting();
 void ReadAlertMessageSettings();

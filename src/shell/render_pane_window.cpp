@@ -16,6 +16,7 @@
 #include "shell/frame_keys.h"
 #include "shell/frame_painting.h"
 #include "shell/pane_layout.h"
+#include "shell/palette_menu.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_button_painting.h"
 #include "shell/tool_catalogue.h"

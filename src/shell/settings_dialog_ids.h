@@ -158,3 +158,51 @@
 #define IDC_SHADOW_QUALITY_VALUE 91
 // The four labels of the shadow bar, 901 to 904, greyed with it.
 #define IDC_SHADOW_LABEL_FIRST 901
+
+// The pages of "Render Options" ("PHOTO_RENDER_TAB_NAVIGATION_3D", "PHOTO_RENDER_TAB_OBJECT_QUALITY",
+// "PHOTO_RENDER_TAB_EFFECTS"): sliders of 1 to 5 for the navigation speed, the camera angle and the
+// see-through opacity (with its title and end labels, greyed in the photo-realistic mode); the
+// kinds shown in 3D, 10 to 19 in the order of their hiding bits, then Lot Extensions (20); the four
+// quality sliders of 2 to 10; the effect, its colour sample, its two fields with their labels, its
+// density slider with its end labels, and the two photo render options.
+#define IDC_RENDER_SHOW_FIRST 10
+#define IDC_RENDER_SHOW_LOT_EXTENSIONS 20
+#define IDC_RENDER_NAVIGATION_SPEED 600
+#define IDC_RENDER_CAMERA_ANGLE 700
+#define IDC_RENDER_TRENSA_OPACITY 800
+#define IDC_RENDER_TRENSA_TITLE 810
+#define IDC_RENDER_TRENSA_LOW 811
+#define IDC_RENDER_TRENSA_HIGH 812
+#define IDC_RENDER_OPENING_QUALITY 100
+#define IDC_RENDER_OPENING_TRIM_QUALITY 200
+#define IDC_RENDER_TRIM_QUALITY 300
+#define IDC_RENDER_OBJECT_QUALITY 500
+#define IDC_EFFECT_KIND 10
+#define IDC_EFFECT_COLOUR_LABEL 11
+#define IDC_EFFECT_COLOUR 12
+#define IDC_EFFECT_FIRST_LABEL 13
+#define IDC_EFFECT_FIRST 14
+#define IDC_EFFECT_SECOND_LABEL 15
+#define IDC_EFFECT_SECOND 16
+#define IDC_EFFECT_DENSITY_LABEL 17
+#define IDC_EFFECT_DENSITY 18
+#define IDC_EFFECT_DENSITY_LOW 19
+#define IDC_EFFECT_DENSITY_HIGH 20
+#define IDC_TRANSPARENT_SHADOWS 21
+#define IDC_ENHANCED_ANTIALIASING 22
+
+// "Photo 3D Lighting" ("PHOTO_RENDER_LIGHTING"): the sun's switch, direction and angle bars with
+// their readouts and pictures, its intensity slider (shown reversed) and the background option;
+// the extra scene light's switch, source and level.
+#define IDC_PHOTO_ADJUST_BACKGROUND 10
+#define IDC_PHOTO_SUN_INTENSITY 11
+#define IDC_PHOTO_SCENE_LIGHT_ON 12
+#define IDC_PHOTO_SCENE_LIGHT_SOURCE 13
+#define IDC_PHOTO_SCENE_LIGHT_LEVEL 14
+#define IDC_PHOTO_SUN_DIRECTION 50
+#define IDC_PHOTO_SUN_DIRECTION_VALUE 51
+#define IDC_PHOTO_DIRECTION_PICTURE 52
+#define IDC_PHOTO_SUN_ANGLE 60
+#define IDC_PHOTO_SUN_ANGLE_VALUE 61
+#define IDC_PHOTO_ANGLE_PICTURE 62
+#define IDC_PHOTO_SUNLIGHT_ON 70

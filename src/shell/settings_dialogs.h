@@ -107,6 +107,23 @@ INT_PTR CALLBACK ThemeColorDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
 // The light panel colour of a theme's start colour: half-way to white and half as saturated,
 // and no lighter than (240, 240, 240).
 COLORREF ThemeLightColour(COLORREF start);
+// The sun pictures of "3D Lighting" and "Photo 3D Lighting", in pixels of the dialog's client
+// area: the compass with the sun at its direction, and the house with the sun at its angle above
+// the horizon; drawn into an owner-drawn static.
+constexpr RECT kSunDirectionPicturePlace = {26, 55, 26 + 128, 55 + 119};
+constexpr RECT kSunAnglePicturePlace = {180, 55, 180 + 117, 55 + 119};
+void DrawSunPicture(const DRAWITEMSTRUCT* item, bool directionPicture, double direction, double angle);
+
+// "Render Options" ("Photo Render Options" with the effects page in the photo-realistic mode);
+// positive after OK. The slider positions of the see-through opacity (175 to 255 in steps of 20,
+// other values to the step below) and of the 1-to-5 sliders.
+int ShowRenderOptionsSheet();
+int TrensaSliderPosition(int16_t opacity);
+int TrensaOrSpeedPosition(int value);
+// The procedure of "Photo 3D Lighting" (template PHOTO_RENDER_LIGHTING): 1 after OK, 0 after
+// Cancel, which stores nothing.
+INT_PTR CALLBACK PhotoLightingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
 // A colour sample in a dialog control: the control filled white, the colour inset by `inset`
 // pixels and framed black; the control is then validated so that it does not paint over it.
 void DrawColorSwatch(HWND dialog, int control, const RGB16* colour, int inset);

@@ -10,6 +10,7 @@
 
 #include "building/panels/panel_fields.h"
 #include "content/palette_bar.h"
+#include "content/plant_bar.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/ids/command_ids.h"

@@ -3,7 +3,7 @@
 #include "shell/tool_buttons.h"
 
 #include "content/library_panes.h"
-#include "content/palette_bar.h"
+#include "content/plant_bar.h"
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/edits/command_walkers.h"

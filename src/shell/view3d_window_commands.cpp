@@ -5,6 +5,7 @@
 #include "building/generation/floor_regeneration_walks.h"
 #include "content/library_panes.h"
 #include "content/palette_bar.h"
+#include "content/plant_bar.h"
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
 #include "core/needs/needs_plan_view.h"
@@ -127,7 +128,8 @@ void ShowView3D(HWND frame, WORD id) {
     LayoutPlantBar(1);
     LayoutRenderPane(pane, 1);
     SetWindowPos(pane, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    LayoutPaletteBar(1);
+    // The bar comes back when the user last left it shown.
+    LayoutPaletteBar(g_App.paletteBarShown);
     CollapseContentList();
     PositionFloatingPanel(2);
     if (id != kSplitView) {

@@ -8,6 +8,7 @@
 
 #include "content/library_panes.h"
 #include "content/palette_bar.h"
+#include "content/plant_bar.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/ids/command_ids.h"

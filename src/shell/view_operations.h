@@ -6,9 +6,7 @@
 
 struct PlanObject;
 
-// Centres the plan view on the design area: the view point goes to the area's corner, the
-// window origin centres the area in the view, and the view is repainted.
-void ResetViewToDesign();
+// ResetViewToDesign: core/needs/needs_shell.h.
 
 // The text object (an embedded window, kind 200) on any floor whose in-place edit control is
 // `control`; with `selectedOnly` only a selected one. Null when none.

@@ -8,6 +8,8 @@
 #include "content/library_bar.h"
 #include "content/library_entries.h"
 #include "content/library_navigation.h"
+#include "content/plant_bar.h"
+#include "content/palette_bar_window.h"
 #include "content/toolbar_window.h"
 #include "core/app/app_state.h"
 #include "plan/view/plan_window.h"
@@ -61,8 +63,8 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"ToolbarClass", ToolbarWndProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"SymbarClass", SymbarWndProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"SymEntryClass", SymEntryWndProc, D, true, kNamed, kCursorFingerDrag, kPane, true},
-    {"PlantBarClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
-    {"PlantEntryClass", PendingWindowProc, D, true, kNamed, kCursorFingerDrag, kPane, true},
+    {"PlantBarClass", PlantBarClassWndProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
+    {"PlantEntryClass", PlantEntryClassWndProc, D, true, kNamed, kCursorFingerDrag, kPane, true},
     {"MiscClass", StatusStripWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"ToolClass", ToolWndProc, D, true, kNamed, kCursorFinger, kPane, true},
     {"ToolPaneClass", ToolPaneWndProc, D, true, kNamed, kCursorFinger, kPane, true},
@@ -80,9 +82,9 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"ElevationArrowClass", ElevationArrowClassProc, H | V | D | O, true, kNamed, kCursorFinger, kPane, true},
     {"SlicePaneClass", PendingWindowProc, H | V | O | S, true, kSizeNS, kCursorCount, kGray128, true},
     {"SliceTrackClass", PendingWindowProc, H | V | O | S, true, kNamed, kCursorFinger, kGray192, true},
-    {"PaletteBarClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kBlack, true},
-    {"PaletteDividerClass", PendingWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
-    {"PaletteEntryClass", PendingWindowProc, D, true, kNamed, kCursorFinger3D, kPane, true},
+    {"PaletteBarClass", PaletteBarClassWndProc, H | V | O, true, kArrow, kCursorCount, kBlack, true},
+    {"PaletteDividerClass", PaletteDividerClassWndProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
+    {"PaletteEntryClass", PaletteEntryClassWndProc, D, true, kNamed, kCursorFinger3D, kPane, true},
     {"libraryNavClass", LibraryNavWindowProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"ContentClass", ContentListWndProc, H | V | O, true, kNamed, kCursorFinger, kPane, true},
     {"ElevViewAngleClass", ElevViewAngleWindowProc, H | V | O, true, kArrow, kCursorCount, kButtonFace, true},

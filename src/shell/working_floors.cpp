@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "building/rooms/room_queries.h"
-#include "content/palette_bar.h"
+#include "content/plant_bar.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/edits/command_walkers.h"

@@ -271,6 +271,10 @@ TEST_F(PaletteFilesTest, ADamagedSectionIsRefusedWithoutLeaks) {
                                        std::string(40, '\0')},
         {"an entry of a kind no palette has",
          kBig.I32(1) + palette + kBig.I32(1) + kBig.Entry(1, 7, 9, 9, 9, 0, 100, 100) + kBig.I32(621) + kBig.I32(623)},
+        {"a red channel below 0",
+         kBig.I32(1) + palette + kBig.I32(1) + kBig.Entry(1, 4, -1, 9, 9, 0, 100, 100) + kBig.I32(621) + kBig.I32(623)},
+        {"a blue channel above 255", kBig.I32(1) + palette + kBig.I32(1) + kBig.Entry(1, 4, 9, 9, 4096, 0, 100, 100) +
+                                         kBig.I32(621) + kBig.I32(623)},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(ReadSection(c.block, 11500)) << c.what;
@@ -322,6 +326,11 @@ TEST_F(PaletteFilesTest, PaletteFilesOfAnotherVersionOrDamagedChangeNothing) {
         {"a negative text length", kLittle.I32(10000) + kLittle.I32(1) + std::string(1, '\0') + kLittle.I32(-1)},
         {"an entry of a kind no palette has", kLittle.I32(10000) + kLittle.Sections(15) + kLittle.I32(1) +
                                                   kLittle.Entry(1, 8, 9, 9, 9, 0, 100, 100) + kLittle.I32(621)},
+        {"a green channel of -22017", kLittle.I32(10000) + kLittle.Sections(15) + kLittle.I32(1) +
+                                          kLittle.Entry(1, 4, 9, -22017, 9, 0, 100, 100) + kLittle.I32(621)},
+        {"a red channel of 256 in an empty entry", kLittle.I32(10000) + kLittle.Sections(15) + kLittle.I32(1) +
+                                                       kLittle.Entry(1, 0, 256, 255, 255, 0, 100, 100) +
+                                                       kLittle.I32(621)},
     };
     for (const Case& c : cases) {
         const std::string path = TempPath("bad.QNPAL");

@@ -129,7 +129,8 @@ TEST(RenderOutput, RequestsWriteTheirFileAtTheRequestedSize) {
     struct Case {
         int16_t kind;
         const char* name;
-    } cases[] = {{kRenderOutputPng, "out.png"}, {kRenderOutputJpeg, "out.jpg"}, {kRenderOutputTiff, "out.tif"}, {7, "out.bmp"}};
+    } cases[] = {{kRenderOutputPng, "out.png"}, {kRenderOutputJpeg, "out.jpg"}, {kRenderOutputTiff, "out.tif"}, {7, "out.bmp"},
+                   {kRenderOutputPrint, "export.bmp"}}; // the bitmap code with a path is an export
     for (const Case& c : cases) {
         RenderSettings s = AerialSettings(300, 200, 1000.0f);
         s.outputKind = c.kind;
@@ -146,6 +147,22 @@ TEST(RenderOutput, RequestsWriteTheirFileAtTheRequestedSize) {
         EXPECT_TRUE(ImageSize(path, &width, &height)) << c.name;
         EXPECT_EQ(123u, width) << c.name;
         EXPECT_EQ(77u, height) << c.name;
+    }
+}
+
+TEST(RenderGround, WithTopographyShownAnEmptySceneStandsOnTheTerrainsColour) {
+    for (bool shown : {true, false}) {
+        RenderSettings s = AerialSettings(40, 30, 1000.0f);
+        s.showTopography = shown ? 1 : 0;
+        s.terrainColor = {0xC000, 0x2000, 0x2000};
+        const Picture picture = RenderWith(s, [] { SendAmbient(1.0f); });
+        ASSERT_FALSE(picture.pixels.empty());
+        const Rgb centre = RgbOf(picture.At(20, 15));
+        if (shown) {
+            EXPECT_TRUE(centre.r > centre.g + 40 && centre.r > centre.b + 40) << centre.r << "," << centre.g;
+        } else {
+            EXPECT_FALSE(centre.r > centre.g + 40 && centre.r > centre.b + 40) << "the backdrop, not the ground";
+        }
     }
 }
 

@@ -67,7 +67,6 @@ TEST_F(MenuStateTest, ItemsOfCommandsStillStandingInAreGreyed) {
         {IDM_2D_GRID_VISIBLE, false},            // the plan view's display
         {IDM_3D_WALK_THROUGH, false},            // 3D navigation
         {IDM_3D_LIGHTING, false},                // its dialog
-        {IDM_3D_PHOTO_REALISTIC_RENDERING_LIGHTING, true},  // the photo lighting still stands in
         {IDM_HELP_ABOUT, false},                // the help commands
         {IDM_FILE_SAVE_AS, false},               // the design files
         {IDM_EDIT_SELECT_ALL, false},            // editing

@@ -43,30 +43,7 @@ class RoomRoofsRunTest : public DesignRunTest {
         EXPECT_NE(nullptr, floor);
         const std::vector<int32_t> keys =
             AddKeyedWall(floor, {{0, 0}, {kWidth, 0}, {kWidth, kDepth}, {0, kDepth}}, true);
-        RoomSet* stored = CreateRoomSet(floor);
-        for (const RoomPoint& corner : {RoomPoint{0, 0}, RoomPoint{kWidth, 0}, RoomPoint{kWidth, kDepth},
-                                        RoomPoint{0, kDepth}}) {
-            *GrowRoomTable(&stored->points, &stored->pointCount, "RoomPoints") = corner;
-        }
-        for (size_t i = 0; i < keys.size(); i++) {
-            WallSide* side = GrowRoomTable(&stored->wallSides, &stored->wallSideCount, "WallSides");
-            EXPECT_TRUE(InitWallSide(side));
-            side->segmentKey = keys[i];
-            side->startPoint = (int32_t)i;
-            side->endPoint = (int32_t)((i + 1) % keys.size());
-        }
-        Room* region = GrowRoomTable(&stored->regions, &stored->regionCount, "Regions");
-        InitRegion(stored, region);
-        region->autoRoof = 1;
-        region->roofPitch = 6;
-        region->soffitDepth = 18;
-        region->edgeKeys = static_cast<int32_t*>(AllocRecord(sizeof(int32_t) * keys.size(), "RoomEdgeKeys"));
-        for (size_t i = 0; i < keys.size(); i++) {
-            region->edgeKeys[i] = keys[i];
-        }
-        region->edgeKeyCount = (int32_t)keys.size();
-        FreeRoomSet(floor->Rooms);
-        floor->Rooms = stored;
+        EXPECT_TRUE(StoreRoofedRoom(floor, keys, kWidth, kDepth));
         if (upperFloor) {
             AddKeyedWall(FindLayerByName(kSecondFloorName), {{0, 0}, {kWidth / 2, 0}, {kWidth / 2, kDepth}, {0, kDepth}},
                          true);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "building/rooms/room_sets.h"
+#include "core/base/memory.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -25,4 +27,36 @@ inline std::vector<int32_t> AddKeyedWall(Layer* floor, const std::vector<std::pa
     }
     AddObjectToLayer(wall, floor);
     return keys;
+}
+
+// The room a closed keyed wall of `width` by `depth` encloses from the origin, as an earlier
+// session left it: its corners, its wall sides known by the wall's keys, and its region
+// generating an automatic roof at pitch 6 with an 18-inch soffit. It replaces the floor's rooms;
+// false when a wall side could not be made.
+inline bool StoreRoofedRoom(Layer* floor, const std::vector<int32_t>& keys, float width, float depth) {
+    RoomSet* stored = CreateRoomSet(floor);
+    for (const RoomPoint& corner : {RoomPoint{0, 0}, RoomPoint{width, 0}, RoomPoint{width, depth}, RoomPoint{0, depth}}) {
+        *GrowRoomTable(&stored->points, &stored->pointCount, "RoomPoints") = corner;
+    }
+    bool made = true;
+    for (size_t i = 0; i < keys.size(); i++) {
+        WallSide* side = GrowRoomTable(&stored->wallSides, &stored->wallSideCount, "WallSides");
+        made = InitWallSide(side) && made;
+        side->segmentKey = keys[i];
+        side->startPoint = (int32_t)i;
+        side->endPoint = (int32_t)((i + 1) % keys.size());
+    }
+    Room* region = GrowRoomTable(&stored->regions, &stored->regionCount, "Regions");
+    InitRegion(stored, region);
+    region->autoRoof = 1;
+    region->roofPitch = 6;
+    region->soffitDepth = 18;
+    region->edgeKeys = static_cast<int32_t*>(AllocRecord(sizeof(int32_t) * keys.size(), "RoomEdgeKeys"));
+    for (size_t i = 0; i < keys.size(); i++) {
+        region->edgeKeys[i] = keys[i];
+    }
+    region->edgeKeyCount = (int32_t)keys.size();
+    FreeRoomSet(floor->Rooms);
+    floor->Rooms = stored;
+    return made;
 }

@@ -3,7 +3,23 @@
 
 #include <windows.h>
 
+#include <string>
+
+#include "core/app/app_state.h"
+#include "core/ids/command_ids.h"
+#include "exchange/print_dialog.h"
 #include "shell/shell_windows.h"
+#include "support/test_files.h"
+#include "support/test_windows.h"
+#include "view3d/frame/view_images.h"
+
+namespace {
+
+BOOL NoPrinterInstalled(PRINTDLGA*) {
+    return FALSE;
+}
+
+} // namespace
 
 Picture CaptureView() {
     Picture picture;
@@ -35,5 +51,37 @@ Picture CaptureView() {
     }
     DeleteDC(memoryDC);
     ReleaseDC(view, viewDC);
+    return picture;
+}
+
+Picture PrintView3D() {
+    const std::string path = std::string(g_App.userDataFolder) + kPrint3DFileName;
+    DeleteFileA(path.c_str());
+    const PrintDialogHook previous = SetPrintDialogHook(NoPrinterInstalled);
+    SendMessageA(g_Windows.frameWindow, WM_COMMAND, IDM_PRINT_3D_VIEW_LOW, 0);
+    PumpMessagesUntilIdle();
+    SetPrintDialogHook(previous);
+    const std::string bytes = ReadFileBytes(path);
+    Picture picture;
+    if (bytes.size() <= 54 || bytes[28] != 24) {
+        return picture;
+    }
+    // 24-bit rows, bottom row first, each padded to 4 bytes.
+    const int width = *reinterpret_cast<const int32_t*>(&bytes[18]);
+    const int height = *reinterpret_cast<const int32_t*>(&bytes[22]);
+    const size_t stride = ((size_t)width * 3 + 3) & ~(size_t)3;
+    if (width <= 0 || height <= 0 || bytes.size() < 54 + stride * (size_t)height) {
+        return picture;
+    }
+    picture.width = width;
+    picture.height = height;
+    picture.pixels.resize((size_t)width * (size_t)height);
+    for (int y = 0; y < height; y++) {
+        const auto* row = reinterpret_cast<const uint8_t*>(&bytes[54 + (size_t)(height - 1 - y) * stride]);
+        for (int x = 0; x < width; x++) {
+            const uint8_t* p = row + x * 3;
+            picture.pixels[(size_t)y * (size_t)width + (size_t)x] = p[0] | (p[1] << 8) | (p[2] << 16);
+        }
+    }
     return picture;
 }

@@ -14,3 +14,7 @@ struct Picture {
 
 // The 3D view window's client area as it is on the screen now.
 Picture CaptureView();
+
+// The 3D view as "Print 3D View" (low quality) draws it with no printer installed: the picture it
+// writes to PRINT3D.BMP, read back; empty when none was written.
+Picture PrintView3D();

@@ -339,9 +339,9 @@ void ShowDeckArea(HWND panel) {
 
 // In menu order.
 const MethodPicture kMethods[] = {
-    {kRectangleTool, {"DRAW_DECK_RECT", 11320}},     {kCircleTool, {"DRAW_DECK_OVAL", 11321}},
-    {kCircularArcTool, {"DRAW_DECK_CIRC_ARC", 11322}}, {kPolygonTool, {"DRAW_DECK_POLY", 11323}},
-    {kMultigonTool, {"DRAW_DECK_MULTI", 11324}},
+    {kRectangleTool, {"DRAW_DECK_RECT", 11360}},     {kCircleTool, {"DRAW_DECK_OVAL", 11361}},
+    {kCircularArcTool, {"DRAW_DECK_CIRC_ARC", 11362}}, {kPolygonTool, {"DRAW_DECK_POLY", 11363}},
+    {kMultigonTool, {"DRAW_DECK_MULTI", 11364}},
 };
 const MethodPicture kRectangleWays[] = {
     {kDeckRectangleFromCorner, {"DRAW_DECK_RECT_CORNER", kDeckRectangleFromCorner}},

@@ -61,6 +61,8 @@ void FillFloodLightPanel(HWND panel, PlanObject* light, bool first);
 HWND ShowWorkshopObjectPanel();
 void FillWorkshopObjectPanel(HWND panel, PlanObject* obj, bool first);
 extern PlanObject* g_FirstWorkshopObjectShown;
+// The instance the library objects' panel showed last; every update of the panel clears it.
+extern PlanObject* g_LibraryGroupShown;
 // The decks' panel, or while a Deck tool is current that tool's panel of defaults; the deck
 // steps' panel, or the next steps' defaults for a null step.
 HWND CreateDeckPanel();
@@ -108,3 +110,33 @@ HWND CreateSlopePanel();
 void FillSlopePanel(HWND panel, PlanObject* obj, bool first);
 HWND CreateTopographyPanel();
 void FillTopographyPanel(HWND panel, PlanObject* obj, bool first);
+// Detail shapes and the shape tools (the template by the tool), foundation beams and piers
+// (building/panels/detail_panels.cpp).
+HWND CreateDetailPanel();
+void FillDetailPanel(HWND panel, PlanObject* shape, bool first);
+HWND CreateStiffenerBeamPanel();
+void FillStiffenerBeamPanel(HWND panel, PlanObject* beam, bool first);
+HWND CreatePierPanel();
+void FillPierPanel(HWND panel, PlanObject* pier, bool first);
+// The receptacle and switch tools' style panels (building/panels/symbol_style_panels.cpp): made
+// only for the current tool (null otherwise); the fill shows the tool's choice, object and flag
+// unused.
+HWND CreateReceptacleStylePanel();
+HWND CreateFloorCeilingReceptaclePanel();
+HWND CreateMultiWaySwitchPanel();
+HWND CreateDimmerSwitchPanel();
+HWND CreateGangSwitchPanel();
+void FillSymbolStylePanel(HWND panel, PlanObject* unused, bool first);
+// Plants, picture boards, texts, turned texts (no fill of their own), wall dimensions and library
+// objects.
+HWND CreatePlantPanel();
+void FillPlantPanel(HWND panel, PlanObject* plant, bool first);
+HWND CreateVistaluxPanel();
+void FillVistaluxPanel(HWND panel, PlanObject* board, bool first);
+HWND CreateTextPanel();
+void FillTextPanel(HWND panel, PlanObject* text, bool first);
+HWND CreateRotatedTextPanel();
+HWND CreateWallDimensionPanel();
+void FillWallDimensionPanel(HWND panel, PlanObject* dimension, bool first);
+HWND CreateLibraryObjectPanel();
+void FillLibraryObjectPanel(HWND panel, PlanObject* obj, bool first);

@@ -1,6 +1,7 @@
 // Picture buttons and picture menus of the tool panels.
 #include "building/panels/picture_menus.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "core/app/app_state.h"
@@ -17,10 +18,10 @@ NamedPicture PictureOf(const MethodPicture* table, size_t count, int16_t id) {
 }
 
 HANDLE LoadNamedPicture(NamedPicture picture) {
-    if (!picture.name) {
+    if (!picture.name && picture.number == 0) {
         return nullptr;
     }
-    HANDLE bitmap = LoadImageA(g_App.resourceModule, picture.name, IMAGE_BITMAP, 0, 0, 0);
+    HANDLE bitmap = picture.name ? LoadImageA(g_App.resourceModule, picture.name, IMAGE_BITMAP, 0, 0, 0) : nullptr;
     return bitmap || picture.number == 0
                ? bitmap
                : LoadImageA(g_App.resourceModule, MAKEINTRESOURCEA(picture.number), IMAGE_BITMAP, 0, 0, 0);
@@ -53,7 +54,10 @@ int16_t ChooseFromPictures(HWND panel, int16_t button, const MethodPicture* tabl
             if (pictures[i]) {
                 AppendMenuA(menu, MF_BITMAP | checked, (UINT_PTR)table[i].id, (const char*)pictures[i]);
             } else {
-                AppendMenuA(menu, MF_STRING | checked, (UINT_PTR)table[i].id, table[i].picture.name);
+                char number[16];
+                snprintf(number, sizeof number, "%d", table[i].picture.number);
+                AppendMenuA(menu, MF_STRING | checked, (UINT_PTR)table[i].id,
+                            table[i].picture.name ? table[i].picture.name : number);
             }
         }
         RECT area = {};

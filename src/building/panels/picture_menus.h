@@ -7,7 +7,8 @@
 #include <cstdint>
 
 // A picture by its name and, where a lookup by name misses it (a lookup comparing in lower case
-// over names sorted in upper case can, where '_' meets a letter), by the number it is also kept under.
+// over names sorted in upper case can, where '_' meets a letter), by the number it is also kept
+// under; a picture kept under a number only has no name.
 struct NamedPicture {
     const char* name;
     int number;

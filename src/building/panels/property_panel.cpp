@@ -91,6 +91,21 @@ const PanelEntry kPanels[] = {
     {222, 222, CreateColumnFramerPanel, FillColumnFramerPanel},
     {kFramingColumnTool, kFramingColumnTool, CreateColumnFramerPanel, FillColumnFramerPanel},
     {228, 228, ShowAnimationPanel, FillAnimationPanel},
+    {ObjectKind::DetailObject, ObjectKind::DetailObject, CreateDetailPanel, FillDetailPanel},
+    {kRectangleTool, kCurveTool, CreateDetailPanel, FillDetailPanel},
+    {ObjectKind::StiffenerBeam, ObjectKind::StiffenerBeam, CreateStiffenerBeamPanel, FillStiffenerBeamPanel},
+    {ObjectKind::FoundationPier, ObjectKind::FoundationPier, CreatePierPanel, FillPierPanel},
+    {kSpecialReceptacle110Tool, kSpecialReceptacle110Tool, CreateReceptacleStylePanel, FillSymbolStylePanel},
+    {kFloorReceptacle110Tool, kFloorReceptacle110Tool, CreateFloorCeilingReceptaclePanel, FillSymbolStylePanel},
+    {kMultiWaySwitchTool, kMultiWaySwitchTool, CreateMultiWaySwitchPanel, FillSymbolStylePanel},
+    {kDimmerSwitchTool, kDimmerSwitchTool, CreateDimmerSwitchPanel, FillSymbolStylePanel},
+    {kGangSwitchTool, kGangSwitchTool, CreateGangSwitchPanel, FillSymbolStylePanel},
+    {ObjectKind::Plant, ObjectKind::Plant, CreatePlantPanel, FillPlantPanel},
+    {ObjectKind::VistaluxImage, ObjectKind::VistaluxImage, CreateVistaluxPanel, FillVistaluxPanel},
+    {ObjectKind::MultiLineText, ObjectKind::MultiLineText, CreateTextPanel, FillTextPanel},
+    {ObjectKind::RotatedText, ObjectKind::RotatedText, CreateRotatedTextPanel, nullptr},
+    {kSubkindWallDimension, kSubkindWallDimension, CreateWallDimensionPanel, FillWallDimensionPanel},
+    {ObjectKind::LibraryObject, ObjectKind::LibraryObject, CreateLibraryObjectPanel, FillLibraryObjectPanel},
     {kRoomPanelKind, kRoomPanelKind, ShowRoomPanel, nullptr},
     {kPerimeterPanelKind, kPerimeterPanelKind, ShowPerimeterPanel, nullptr},
 };
@@ -411,6 +426,7 @@ void UpdatePropertyPanel(uint8_t fromSelection) {
     }
     g_state.panelFromTool = false;
     g_FirstWorkshopObjectShown = nullptr;
+    g_LibraryGroupShown = nullptr;
     if (!fromSelection) {
         ShowToolPanel(false);
         return;

@@ -355,9 +355,9 @@ bool IsPointEditMode(int16_t toolId, const PlanObject* obj) {
     case ObjectKind::DormerCutout:
         return true;
     case ObjectKind::DetailObject:
-        // Drawn shapes are edited point by point only once switched to it, which nothing in the
-        // model records yet; the other detail objects always are.
-        return !IsDetailShapeKind(obj->Kind, obj->Subkind) || obj->Subkind == 6;
+        // Drawn shapes are edited point by point once their edit level says so; lines and the
+        // other detail objects always are.
+        return !IsDetailShapeKind(obj->Kind, obj->Subkind) || obj->Subkind == 6 || PointEditFlag(obj) != 0;
     case ObjectKind::Topography:
         // A topography line is edited point by point once its edit level says so.
         return PointEditFlag(obj) != 0;

@@ -13,6 +13,16 @@
 void DragSurfaceEntry(intptr_t item, HWND entry, UINT message, LPARAM lParam);
 void TappelApplySurfaceEntry(intptr_t item, HWND entry, UINT message, LPARAM lParam);
 
+// An entry of the palette bar taken onto the 3D view: DragPaletteEntry gets the entry window's
+// moves, press and release (hover text, the drag and the drop, which makes the surface under the
+// point refer to the entry: one undo step); RepeatApplyPaletteEntry gets a press with Tappel
+// placement on and applies the entry at every left click in the 3D view until a right click or
+// ESC, storing one undo step for the series. PaletteEntryDragRunning is true from the press of a
+// drag to its release.
+void DragPaletteEntry(HWND entryWindow, UINT message);
+void RepeatApplyPaletteEntry(HWND entryWindow);
+bool PaletteEntryDragRunning();
+
 // Drops and rebuilds the flagged members (Needs3DRebuild) of every group of the current floor,
 // each group's walk ending at its first member that is not flagged: the 3D records of the objects
 // a placement put in. While the 3D view is hidden the scene is only marked stale.

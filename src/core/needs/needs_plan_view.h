@@ -26,6 +26,12 @@ void DrawBitmapFileFlipped(HWND window, HDC dc, const char* path, int width, int
 // the black colours of a picture with a colour table; 16- and 32-bit pictures are drawn as they
 // are. No palette is selected.
 void DrawBitmapFileMode(HWND window, HDC dc, const char* path, int width, int height, int x, int y);
+// Writes the source picture stretched (half-tone) to width x height as a new 24-bit BMP file (rows
+// padded to 4 bytes, bottom row first); source and target may be one file. True when the file was
+// written whole; a write that fails removes the file. False, with no file made, for a missing
+// path, a size of 0 or beyond 32768 pixels a side or 256 MB, or a source that does not load; a
+// target that cannot be created beeps. The library importers bring pictures to their size with it.
+bool RenderBitmapFileToMemory(const char* source, const char* target, int width, int height);
 
 // How the topography tools draw a new line, kept by the plan's tools for the program's run: the
 // draw method, a shape tool id (7700 rectangle, 7701 oval, 7703 polygon, 7704 arc, 7705 circular

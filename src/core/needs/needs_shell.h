@@ -19,6 +19,8 @@ void SetStatusText(const char* text);
 void UpdateFinalRenderProgress();
 // Shows the help line of a menu item in the status bar; -1 gives the idle help line back.
 void ShowMenuHelp(int itemId);
+// Keeps whether the plant bar shows (g_App.plantBarShown, plantBarForce) in the preferences.
+void WritePlantBarSettings();
 
 // The 3D view hands the keys and the pointer moves it receives to the frame, as the plan view does:
 // the frame's key commands, and the tool buttons' hover that ends when the pointer leaves them.
@@ -63,6 +65,10 @@ HWND FrameWindow();
 HWND PlanViewWindow();
 void SetPlanViewWindow(HWND planView);
 HWND View3DWindow();
+// Centres the plan view on the design area at the current zoom: the view point goes to the area's
+// corner, the window origin centres the area in the view, the scroll the user had (planScrollX
+// and planScrollY) is applied again, and the view is repainted.
+void ResetViewToDesign();
 void SetView3DWindow(HWND view3D);
 // The frame's off-screen context of the tools' live texts: a square bitmap of kFeedbackTextSize
 // (core/app/app_state.h) a side, made with the frame; null while there is none.

@@ -7,12 +7,16 @@
 #include <windows.h>
 
 #include "core/app/app_state.h"
+#include "core/ids/tool_ids.h"
 #include "core/needs/needs_addons.h"
 #include "core/needs/needs_elevation_view.h"
 #include "core/needs/needs_exchange.h"
+#include "core/needs/needs_image_dialogs.h"
 #include "core/needs/needs_library_drops.h"
 #include "core/needs/needs_library_shell.h"
 #include "core/needs/needs_navigation.h"
+#include "core/needs/needs_object_dialogs.h"
+#include "core/needs/needs_plan_tools.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_scene_framing.h"
@@ -22,6 +26,7 @@
 // The plan view and its tools.
 
 void RedrawDesignViews() {}
+void ResetViewToDesign() {}
 
 // No terrain build of theirs shows progress in a design status bar or leaves keys to drop: they
 // rebuild no terrain while a user types.
@@ -40,6 +45,46 @@ int16_t TopographyDrawVariant() {
     return 11330;
 }
 void SetTopographyDrawVariant(int16_t) {}
+
+// Nor shapes: a shape tool's method is its first one, and a choice changes nothing.
+int16_t ShapeDrawMethod(int16_t tool) {
+    switch (tool) {
+    case kRectangleTool: return 11300;
+    case kCircleTool: return 11310;
+    case kLineTool: return 11320;
+    case kPolygonTool: return 11330;
+    case kArcTool: return 11340;
+    case kCurveTool: return 11350;
+    default: return 0;
+    }
+}
+void SetShapeDrawMethod(int16_t, int16_t) {}
+
+// They edit no plan texts: the text stays as it is.
+PlanObject* EditTextObject(PlanObject* obj) {
+    return obj;
+}
+PlanObject* EditRotatedTextObject(PlanObject* obj) {
+    return obj;
+}
+
+// Nor do they choose pictures for picture boards or show a board's picture information, or convert
+// a plant's new aerial picture (the plant details the library menus reach).
+void PrepareImageOpenDialog(HWND) {}
+bool ChooseImageFileSimple(HWND, char*, char*) {
+    return false;
+}
+int ShowVistaluxInfo() {
+    return 0;
+}
+bool SaveImageAs(const char*, const char*, int) {
+    return false;
+}
+
+// Nor walls drawn on a plan: a shape turned into a wall joins no other wall.
+PlanObject* JoinCurvedWallEnd(PlanObject* wall, PathPoint*) {
+    return wall;
+}
 
 void SnapCursorToPlan(int32_t, int32_t, float* x, float* height, float* y, uint8_t, HitRecord*, uint8_t) {
     if (x && height && y) {
@@ -119,8 +164,13 @@ void HandleKeyDown(WPARAM, LPARAM) {}
 // Nor the content list's pictures and gradients, a 3D pane beside the plan, or an add-on holding
 // the design (the property panel reaches the content list's layout, which asks for them).
 void DrawImageFile(HDC, int, int, const char*, int, int) {}
+// Nor the highlight picture behind a chosen bar entry, which the plant and palette bars reach.
+void DrawImageFileStretched(HDC, int, int, int, int, const char*, int, int) {}
 // Nor the library organizer's preview, which the navigation menus reach.
 void DrawBitmapFileScaled(HWND, HDC, const char*, int, int, int, int) {}
+bool RenderBitmapFileToMemory(const char*, const char*, int, int) {
+    return false;
+}
 void DrawBitmapFileMode(HWND, HDC, const char*, int, int, int, int) {}
 void FillGradientRect(HDC, int, int, int, int, int, int, int, int, COLORREF, COLORREF, uint8_t, uint8_t) {}
 void ConfirmCloseOpenAddon() {}
@@ -136,6 +186,11 @@ bool Pane3DShown() {
 }
 
 HWND View3DWindow() {
+    return nullptr;
+}
+
+// Nor the 3D pane the palette bar is laid out in.
+HWND Pane3DWindow() {
     return nullptr;
 }
 
@@ -159,6 +214,15 @@ int16_t g_DefaultPlantingAge = 0;
 // nothing is placed, applied, stood on another object or outlined.
 void DragSurfaceEntry(intptr_t, HWND, UINT, LPARAM) {}
 void TappelApplySurfaceEntry(intptr_t, HWND, UINT, LPARAM) {}
+// Nor are palette entries taken onto a 3D view, or their sections renamed in a dialog.
+void DragPaletteEntry(HWND, UINT) {}
+void RepeatApplyPaletteEntry(HWND) {}
+bool PaletteEntryDragRunning() {
+    return false;
+}
+int ShowPaletteSectionNameDialog(HWND, bool, int) {
+    return 0;
+}
 void RefreshFlaggedGroupMembers3D() {}
 void DetectElevationUnderObject(PlanObject*) {}
 void GenerateObjectProfile2D(PlanObject*, int) {}

@@ -10,6 +10,7 @@
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/base/memory.h"
+#include "core/needs/needs_materials.h"
 #include "core/records/document.h"
 
 namespace {
@@ -251,6 +252,47 @@ void SetPaletteEntry(int32_t id, const PaletteEntry* source) {
         entry->green = 255;
         entry->blue = 255;
     }
+}
+
+void SelectPaletteByName(const char* name) {
+    Document* doc = CurrentDesign();
+    if (!doc || !name) {
+        return;
+    }
+    for (Palette* p = doc->palettes; p; p = p->next) {
+        p->active = strcmp(p->name, name) == 0 ? 1 : 0;
+    }
+    RebuildPaletteBar();
+}
+
+bool SaveActivePaletteAs(const char* name, bool activate) {
+    Palette* active = CurrentDesign() && name ? GetCurrentPalette() : nullptr;
+    if (!active) {
+        return false;
+    }
+    if (strcmp(active->name, name) == 0) {
+        return true;
+    }
+    Palette* target = FindPaletteByName(name);
+    if (!target) {
+        target = CreateDefaultPalette();
+    }
+    if (!target) {
+        return false;
+    }
+    snprintf(target->name, sizeof target->name, "%s", name);
+    memcpy(target->sectionCollapsed, active->sectionCollapsed, sizeof target->sectionCollapsed);
+    memcpy(target->sectionNames, active->sectionNames, sizeof target->sectionNames);
+    const PaletteEntry* from = active->entries;
+    for (PaletteEntry* to = target->entries; from && to; from = from->next, to = to->next) {
+        CopyPaletteEntryContent(from, to);
+    }
+    if (activate) {
+        active->active = 0;
+        target->active = 1;
+        RebuildPaletteBar();
+    }
+    return true;
 }
 
 void NoOpPaletteHook(int) {}

@@ -94,6 +94,16 @@ void ResolvePaletteEntrySlot(const PaletteEntry* entry, int32_t* material, RGB16
 Palette* FindPaletteByName(const char* name);
 bool PaletteNameExists(const char* name);
 
+// Makes every palette of that exact name active and every other one inactive (a name no palette
+// has leaves none active), then rebuilds the palette bar.
+void SelectPaletteByName(const char* name);
+
+// Copies the active palette's sections and entries into the first palette named `name` (a new
+// one appended when there is none), which takes that name; with `activate` it becomes the active
+// palette instead of the old one and the bar is rebuilt. The active palette's own name changes
+// nothing. False without an active palette or when a new palette cannot be made.
+bool SaveActivePaletteAs(const char* name, bool activate);
+
 // Copies kind, colour, texture, scales and fresh copies of both texts (an empty text becomes
 // none); neither the id nor the extra colour. A text that cannot be copied for want of memory is
 // left out. Nothing when either entry is null.

@@ -31,6 +31,14 @@ PlantInfo* CreatePlantInfoById(int32_t plantId);
 // A new plant description read from a plant information file; null for a null path.
 PlantInfo* CreatePlantInfoFromFile(const char* path);
 
+// The growth steps a plant has had: its growth position, plus its planting age and 3 when it was
+// planted older than a seedling, rounded to the nearest whole step.
+int32_t PlantGrowthSteps(const PlanObject* plant);
+// 12 display units grown by `growthRate` percent per step for `steps` steps (in single precision,
+// step by step), at most `cap`.
+float PlantSizeAfterSteps(int32_t steps, float growthRate, float cap);
+
 // The plant's current spread and height in display units; with `rescale` its outline takes the
-// new spread. Nothing for a non-plant, a plant without PlantInfo or null out-pointers.
+// new spread: it is scaled in plan about the centre of its extent, and left selected. Nothing
+// for a non-plant, a plant without PlantInfo or null out-pointers.
 void GetPlantSizeAtAge(PlanObject* plant, float* width, float* height, uint8_t rescale);

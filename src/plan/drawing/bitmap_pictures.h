@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-// DrawBitmapFileScaled, DrawBitmapFileFlipped, DrawBitmapFileMode
+// DrawBitmapFileScaled, DrawBitmapFileFlipped, DrawBitmapFileMode, RenderBitmapFileToMemory
 #include "core/needs/needs_plan_view.h"
 
 // Gives the picture block its first 1064 bytes (the header and 256 colours); false when memory is
@@ -55,8 +55,4 @@ void DrawLoadedPicture(HDC dc, int x, int y, int width, int height, bool flipped
 void DrawBitmapFileAtOrigin(HWND window, HDC dc, const char* path);
 void DrawBitmapFileAt(HWND window, HDC dc, const char* path, int x, int y);
 
-// Writes the source picture stretched to width x height as a new 24-bit BMP file (rows padded to
-// 4 bytes, bottom row first). True when the file was written whole; a write that fails removes
-// the file. False, with no file made, for a missing path, a size of 0 or beyond 32768 pixels a
-// side or 256 MB, or a source that does not load; a target that cannot be created beeps.
-bool RenderBitmapFileToMemory(const char* source, const char* target, int width, int height);
+// RenderBitmapFileToMemory: core/needs/needs_plan_view.h.

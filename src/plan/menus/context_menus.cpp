@@ -40,7 +40,7 @@
 #include "plan/dialogs/survey_coordinates.h"
 #include "plan/dialogs/object_name_dialogs.h"
 #include "plan/dialogs/plant_details_dialog.h"
-#include "plan/menus/context_menus_pending.h"
+#include "plan/tools/plant_fill.h"
 #include "plan/menus/workshop_launch.h"
 #include "plan/selection/hit_testing.h"
 

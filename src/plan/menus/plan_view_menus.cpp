@@ -26,7 +26,6 @@
 #include "io/undo_ring.h"
 #include "plan/dialogs/text_edit_dialogs.h"
 #include "plan/menus/context_menus.h"
-#include "plan/menus/context_menus_pending.h"
 #include "plan/menus/workshop_launch.h"
 #include "plan/selection/hit_testing.h"
 

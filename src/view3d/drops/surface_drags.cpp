@@ -19,12 +19,12 @@
 #include "core/win32/message_box.h"
 #include "io/undo_ring.h"
 #include "view3d/drawing/record_drawing.h"
+#include "core/records/palettes.h"
+#include "view3d/drops/drop_feedback.h"
 #include "view3d/drops/material_application.h"
+#include "view3d/drops/palette_reapplication.h"
 
 namespace {
-
-constexpr int kDropFrameSide = 10;
-constexpr int kCrossArm = 10;
 
 int16_t BarMode() {
     return g_App.libraryBar.mode;
@@ -47,47 +47,6 @@ bool ItemIsRecord(int16_t mode) {
 
 const LibraryEntry* RecordOf(int16_t mode, intptr_t item) {
     return ItemIsRecord(mode) ? reinterpret_cast<const LibraryEntry*>(item) : nullptr;
-}
-
-void Inform(const char* text) {
-    ShowMessageBox(FrameWindow(), GetLocalizedString(text), g_App.messageCaption,
-                   MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-}
-
-// The refusals of a press: no design to apply to, or a 3D style that shows no materials.
-bool Refused(bool tappel) {
-    if (!PlanViewWindow() || !View3DWindow()) {
-        Inform(tappel ? "Please create a new design, or open an existing design before attempting to place a color "
-                        "or texture."
-                      : "Please create a new design, or open an existing design before attempting to place a "
-                        "texture.");
-        return true;
-    }
-    const DesignSettings* settings = CurrentDesignSettings();
-    if (settings->RenderStyle == kStyleWireframe) {
-        Inform("Colors and materials cannot be applied when viewing in the 3D Wireframe rendering style.  Please "
-               "change your 3D rendering style to Shaded to apply colors and materials.");
-        return true;
-    }
-    if (settings->ShowFraming) {
-        Inform("Colors and materials cannot be applied when in framing mode.  Please change your 3D rendering "
-               "style to Shaded to apply colors and materials.");
-        return true;
-    }
-    return false;
-}
-
-// The cursor's point in the 3D view's logical coordinates.
-POINT CursorIn3DView() {
-    HWND view = View3DWindow();
-    POINT at;
-    GetCursorPos(&at);
-    ScreenToClient(view, &at);
-    if (HDC dc = GetDC(view)) {
-        DPtoLP(dc, &at, 1);
-        ReleaseDC(view, dc);
-    }
-    return at;
 }
 
 CustomLibraryItem CustomItemOf(const LibraryEntry& record, int16_t mode) {
@@ -132,31 +91,22 @@ bool ApplyOn3DView(int16_t mode, intptr_t item, POINT at, const char** caption) 
     }
 }
 
-void AnimateFromEntry(HWND entry) {
-    RECT place;
-    GetWindowRect(entry, &place);
-    POINT to;
-    GetCursorPos(&to);
-    AnimateDragRect({(place.left + place.right) / 2, (place.top + place.bottom) / 2}, to, kDropFrameSide,
-                    kDropFrameSide);
-}
-
 void RedrawNow(HWND window, UINT extra = 0) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | extra);
-}
-
-void Redraw3DView() {
-    g_App.view3DFrameStale = 1;
-    if (HWND view = View3DWindow()) {
-        RedrawNow(view);
-    }
 }
 
 // A drop on a palette bar window: the entry takes the item, then its tip shows and the bar
 // repaints whatever the mode.
 void DropOnPaletteEntry(int16_t mode, intptr_t item, HWND target, bool tappel) {
     if (const char* caption = AssignItemToPaletteEntry(mode, item, target, tappel)) {
-        Redraw3DView();
+        // Surfaces read a colour entry whenever they are drawn; a material is taken into their
+        // generated parts and 3D records, which must follow.
+        const PaletteEntry* entry = GetPaletteEntryOfWindow(target);
+        const PaletteEntry* now = entry ? FindPaletteEntry(entry->id) : nullptr;
+        if (now && (now->kind == kPaletteEntryTexture || now->kind == kPaletteEntryCustomTexture)) {
+            ApplyPaletteToDesign(now->id);
+        }
+        Redraw3DViewNow();
         StoreUndoState(GetLocalizedString(caption));
     }
     ShowPaletteEntryTip(target);
@@ -167,7 +117,7 @@ void DropOnPaletteEntry(int16_t mode, intptr_t item, HWND target, bool tappel) {
 void DropOn3DView(int16_t mode, intptr_t item, HWND entry) {
     const POINT at = CursorIn3DView();
     HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-    AnimateFromEntry(entry);
+    AnimateDropFrom(entry);
     const char* caption = nullptr;
     if (ApplyOn3DView(mode, item, at, &caption) && caption) {
         StoreUndoState(GetLocalizedString(caption));
@@ -175,21 +125,6 @@ void DropOn3DView(int16_t mode, intptr_t item, HWND entry) {
     SetCursor(previous);
     g_App.view3DFrameStale = 1;
     InvalidateRect(View3DWindow(), nullptr, FALSE);
-}
-
-// A cross where a Tappel click applied the item, drawn with the 3D view's own pen; the next frame
-// takes it away.
-void MarkApplied(POINT at) {
-    HWND view = View3DWindow();
-    HDC dc = view ? GetDC(view) : nullptr;
-    if (!dc) {
-        return;
-    }
-    MoveToEx(dc, at.x - kCrossArm, at.y - kCrossArm, nullptr);
-    LineTo(dc, at.x + kCrossArm, at.y + kCrossArm);
-    MoveToEx(dc, at.x + kCrossArm, at.y - kCrossArm, nullptr);
-    LineTo(dc, at.x - kCrossArm, at.y + kCrossArm);
-    ReleaseDC(view, dc);
 }
 
 // The one undo step of a Tappel placement that applied something.
@@ -226,7 +161,7 @@ void DragSurfaceEntry(intptr_t item, HWND entry, UINT message, LPARAM) {
     HWND frame = FrameWindow();
     switch (message) {
     case WM_LBUTTONDOWN:
-        if (Refused(false)) {
+        if (RefuseSurfaceDrop(false)) {
             return;
         }
         SetCursorIfLoaded(ProgramCursor(kCursorFinger));
@@ -276,7 +211,7 @@ void DragSurfaceEntry(intptr_t item, HWND entry, UINT message, LPARAM) {
 }
 
 void TappelApplySurfaceEntry(intptr_t item, HWND entry, UINT, LPARAM) {
-    if (!entry || !g_App.currentDocument || !LibraryRootFolder() || !CurrentDesignSettings() || Refused(true)) {
+    if (!entry || !g_App.currentDocument || !LibraryRootFolder() || !CurrentDesignSettings() || RefuseSurfaceDrop(true)) {
         return;
     }
     const int16_t mode = BarMode();
@@ -288,12 +223,12 @@ void TappelApplySurfaceEntry(intptr_t item, HWND entry, UINT, LPARAM) {
         HWND target = WindowUnderCursor();
         if (msg.message == WM_LBUTTONDOWN && target && target == View3DWindow()) {
             const POINT at = CursorIn3DView();
-            AnimateFromEntry(entry);
+            AnimateDropFrom(entry);
             HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
             const char* caption = nullptr;
             if (ApplyOn3DView(mode, item, at, &caption)) {
                 applied = true;
-                MarkApplied(at);
+                MarkDropApplied(at);
             }
             SetCursor(previous);
         } else if (msg.message == WM_LBUTTONDOWN && PaletteBarWindow()) {
@@ -312,7 +247,7 @@ void TappelApplySurfaceEntry(intptr_t item, HWND entry, UINT, LPARAM) {
     ReleaseCapture();
     EraseDragMarker(kTappelMarkerPen);
     if (applied) {
-        Redraw3DView();
+        Redraw3DViewNow();
     }
     if (HWND bar = PaletteBarWindow()) {
         RedrawNow(bar, RDW_ALLCHILDREN);

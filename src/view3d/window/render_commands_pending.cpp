@@ -1,5 +1,5 @@
-// 3D view services in their least form (see PENDING.md): no fixture is switched, both dialogs
-// answer cancelled, and a growth step only moves the design's planting age.
+// 3D view services in their least form (see PENDING.md): no fixture is switched, and a growth
+// step only moves the design's planting age.
 #include "view3d/window/render_commands_pending.h"
 
 #include "core/app/app_state.h"
@@ -7,18 +7,6 @@
 #include "core/settings/design_settings.h"
 
 void SwitchAllLights(bool) {}
-
-int ShowRenderOptionsSheet() {
-    return 0;
-}
-
-INT_PTR CALLBACK PhotoLightingDlgProc(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message == WM_INITDIALOG) {
-        EndDialog(dialog, 0);
-        return TRUE;
-    }
-    return FALSE;
-}
 
 void StepPlantGrowth(int16_t stage, int16_t delta) {
     Document* doc = g_App.currentDocument;

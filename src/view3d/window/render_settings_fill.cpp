@@ -23,7 +23,9 @@
 
 namespace {
 
-constexpr int32_t kFirstCustomId = 15000;
+// Library textures end below 15000; ids up to 19999 name no texture, custom textures start at
+// kFirstCustomTextureId.
+constexpr int32_t kFirstNoTextureId = 15000;
 constexpr uint32_t kTopographyHidden = 32;
 const LumoraColor kFixedColour = {0x4848, 0x3838, 0};
 
@@ -53,7 +55,7 @@ LumoraColor FromRgb16(const RGB16& c) {
 void ResolveMaterial(int32_t id, const RGB16& colour, char* path, LumoraColor* out, LumoraTextureSize* size) {
     const bool paletteRef = IsPaletteRef(id);
     const int32_t texture = paletteRef ? ResolvePaletteTexture(id) : id;
-    if (texture > 0 && texture < kFirstCustomId) {
+    if (texture > 0 && texture < kFirstNoTextureId) {
         char relative[MAX_PATH] = "";
         GetTextureQtxPath(texture, relative, sizeof relative);
         CopyRenderText(path, 260, relative);
@@ -64,7 +66,7 @@ void ResolveMaterial(int32_t id, const RGB16& colour, char* path, LumoraColor* o
         }
         return;
     }
-    if (texture >= kFirstCustomId) {
+    if (texture >= kFirstCustomTextureId) {
         const char* name = GetTextureNameById(texture);
         if (name && name[0]) {
             char relative[MAX_PATH];

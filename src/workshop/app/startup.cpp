@@ -285,7 +285,10 @@ int VextorMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, 
     ShowWindow(frame, ShowsFrameMaximised(g_Workshop.screenWidth, g_Workshop.screenHeight) ? SW_SHOWMAXIMIZED : SW_SHOW);
     UpdateWindow(frame);
     SendFirstCommand(frame, request);
-    LayoutSidePanes(g_Workshop.sidePanePage ? g_Workshop.sidePanePage : 4);
+    const int page = g_Workshop.sidePanePage ? g_Workshop.sidePanePage : 4;
+    LayoutSidePanes(page);
+    // Once the design window is current, the page lists its library.
+    PostMessageA(frame, kShowSidePageMessage, static_cast<WPARAM>(page), g_Workshop.sidePanePage);
     WarnOfFewColours();
     SetFocus(frame);
     MSG message = {};

@@ -6,6 +6,8 @@
 
 #include "core/app/app_state.h"
 #include "workshop/app/pane_stand_ins.h"
+#include "workshop/library/library_bar.h"
+#include "workshop/library/library_navigation.h"
 #include "workshop/view3d/gl_view.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/document/button_strip.h"
@@ -91,8 +93,8 @@ bool RegisterWindowClasses(HINSTANCE instance) {
         {CS_DBLCLKS, Background::Grey, nullptr, false, SnapPaneClassProc, pointerBytes},
         {CS_BYTEALIGNWINDOW | CS_SAVEBITS | CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::SolidWhite,
          nullptr, false, RenderClassProc, pointerBytes},
-        {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},
-        {CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::Grey, "FingerDrag", false, PaneStandInProc,
+        {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, SymbarClassProc, pointerBytes},
+        {CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::Grey, "FingerDrag", false, SymEntryClassProc,
          pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, StatusBarProc, pointerBytes},
         {CS_SAVEBITS | CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, true, ElevationPaneClassProc,
@@ -103,7 +105,8 @@ bool RegisterWindowClasses(HINSTANCE instance) {
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},
         {CS_DBLCLKS, Background::Grey, "Finger", false, PaneStandInProc, pointerBytes},
-        {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::LibraryGrey, nullptr, false, PaneStandInProc, pointerBytes},
+        {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::LibraryGrey, nullptr, false, LibraryNavClassProc,
+         pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::LibraryGrey, nullptr, false, PaneStandInProc, pointerBytes},
     };
     HICON icon = LoadIconA(instance, MAKEINTRESOURCEA(1));

@@ -219,6 +219,10 @@
 #define IDM_WS_LIBRARY_DISPLAY            5484
 #define IDM_WS_DELETE_LIBRARY_OBJECT      6101
 #define IDM_WS_LIBRARY_OBJECT_INFO        6102
+// The context menus of the library column's entries.
+#define IDM_WS_ENTRY_EDIT_DETAILS         10000
+#define IDM_WS_ENTRY_ASSIGN_COLOUR        10000
+#define IDM_WS_ENTRY_RESET_COLOUR         10001
 #define IDM_WS_CASCADE                    5193
 #define IDM_WS_TILE_HORIZONTAL            5194
 #define IDM_WS_ARRANGE_ICONS              5195

@@ -25,6 +25,7 @@
 #include "workshop/model/editing_pending.h"
 #include "workshop/model/layer_operations.h"
 #include "workshop/model/operations.h"
+#include "workshop/library/library_bar.h"
 #include "workshop/model/records.h"
 #include "workshop/model/selection.h"
 #include "workshop/settings/settings_record.h"
@@ -348,6 +349,10 @@ CommandResult HandleEditCommand(const CommandContext& c) {
             PushCommandUndo("Align Objects", true);
         }
         RedrawDesign();
+        return CommandResult::Handled;
+    case IDM_WS_DELETE_LIBRARY_OBJECT:
+        DeleteLibraryObject();
+        ListLibraryObjects();
         return CommandResult::Handled;
     case IDM_WS_UNDO:
         UndoLastChange();

@@ -22,6 +22,8 @@
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/frame/host_exchange.h"
 #include "workshop/frame/pane_pictures.h"
+#include "workshop/frame/side_tabs.h"
+#include "workshop/library/library_navigation.h"
 #include "workshop/frame/tool_panes.h"
 #include "workshop/model/document.h"
 #include "workshop/settings/settings_record.h"
@@ -149,6 +151,9 @@ void CreateFrameChildren(HWND frame) {
     CreateWindowExA(WS_EX_TOOLWINDOW, "libraryNavClass", "", kChildStyle, w - scrollWidth - 114, 27, scrollWidth + 111,
                     82, frame, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kRenderViewId)), g_App.programInstance,
                     nullptr);
+    // The colour ramp window under the navigation bar, hidden until the colour ramp is listed.
+    CreateDialogParamA(g_App.resourceModule ? g_App.resourceModule : g_App.programInstance, "COLORRAMP_DLG", frame,
+                       ColorRampDlgProc, 0);
     HWND status = MakeChild(frame, 0, "StatusBarClass", "", kChildStyle, -1, h - 17, w + 2, 17, kStatusBarId);
     ShowWindow(status, SW_SHOWNA);
     ToTop(status);
@@ -444,6 +449,13 @@ void HandleWheelTimer(HWND frame, DWORD now) {
 }
 
 LRESULT CALLBACK FrameClassProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kShowSidePageMessage) {
+        // Only while no one has chosen another page since it was posted (lParam: the page then).
+        if (g_Workshop.sidePanePage == static_cast<int>(lParam)) {
+            LayoutSidePanes(static_cast<int>(wParam));
+        }
+        return 0;
+    }
     if (g_Frame.messagesRegistered && message == g_Frame.closeNowMessage && message != 0) {
         // The host asks the workshop to quit at once; a workshop without a host has none to obey.
         if (!g_Workshop.StandaloneMode) {

@@ -28,6 +28,10 @@ constexpr int kPaletteBarId = 134;
 constexpr int kApplyModeWindowId = 220;
 constexpr int kFrameChildSlots = 230;
 
+// Posted to the frame: shows side page wParam once the messages before it (the first design
+// window's activation among them) have run, unless the page shown is no longer lParam.
+constexpr UINT kShowSidePageMessage = WM_APP + 122;
+
 // The descriptor of a button strip: its kind, first command id and button count.
 struct ToolWindowDescriptor {
     int16_t kind;

@@ -12,6 +12,7 @@
 #include "workshop/frame/frame_window.h"
 #include "workshop/frame/pane_pictures.h"
 #include "workshop/frame/tool_panes.h"
+#include "workshop/library/library_navigation.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
 #include "workshop/panes/object_pane.h"
@@ -137,6 +138,7 @@ void LayoutSidePanes(int page) {
     // The side-pane buttons show which page is up.
     LayoutPropertyPanes();
     LayoutWorkshopLibraryPanel();
+    ShowLibraryOfPage(page);
 }
 
 void ShowActivationMenu(HWND anchor) {

@@ -1,8 +1,11 @@
 // The side bar's headers and body.
 #include "workshop/panes/side_bar.h"
 
+#include <initializer_list>
+
 #include "workshop/app/workshop_state.h"
 #include "workshop/frame/frame_window.h"
+#include "workshop/library/library_panel.h"
 #include "workshop/panes/object_pane.h"
 
 namespace workshop {
@@ -100,7 +103,15 @@ void LayoutWorkshopLibraryPanel() {
         RedrawWindow(pane, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
     const int listX = c.right - kHeaderWidth + (20 - s) / 2;
-    const int listTop = t + kBarTop + 16 + offset;
+    int listTop = t + kBarTop + 16 + offset;
+    // Under the navigation bar (and the colour ramp under it) while they show.
+    for (HWND above : {LibraryNavWindow(), ColourRampWindow()}) {
+        RECT r;
+        if (above && IsWindowVisible(above) && GetWindowRect(above, &r)) {
+            MapWindowPoints(nullptr, g_Workshop.frameWindow, reinterpret_cast<POINT*>(&r), 2);
+            listTop = r.bottom;
+        }
+    }
     Place(g_Frame.children[kLibraryEntriesId], listX, listTop, s + 94, bottom - listTop, false);
     const int paletteTop = t + 57 + offset;
     Place(g_Frame.children[kPaletteBarId], listX, paletteTop, s + 94, bottom - paletteTop, false);

@@ -205,7 +205,8 @@ TEST_F(PropertyPanelTest, NothingChangesWhileALibraryRowOrTheQuickStartShows) {
 }
 
 TEST_F(PropertyPanelTest, KindsWithoutATemplateShowNoPanel) {
-    PlanObject* beam = AddObject(Floor(0), ObjectKind::StiffenerBeam, 2);
+    // A code that counts as having a panel but has no template.
+    PlanObject* beam = AddObject(Floor(0), kCeilingFanTool, 2);
     SelectAll(beam);
     UpdatePropertyPanel(1);
     EXPECT_EQ(nullptr, Panel());

@@ -8,6 +8,7 @@
 #include "core/base/rgb16.h"
 #include "core/records/palettes.h"
 #include "core/records/texture_names.h"
+#include "support/needs_calls.h"
 #include "support/test_design.h"
 
 namespace {
@@ -121,6 +122,66 @@ TEST_F(PalettesTest, TheActivePaletteIsTheFirstFlaggedOne) {
     EXPECT_EQ(nullptr, FindPaletteByName("kitchen")) << "names compare exactly";
     EXPECT_TRUE(PaletteNameExists("Default Palette"));
     EXPECT_FALSE(PaletteNameExists("Bath"));
+}
+
+TEST_F(PalettesTest, ChoosingANameFlagsEveryPaletteOfItAndRebuildsTheBar) {
+    Palette* a = ActivePalette();
+    Palette* b = CreateDefaultPalette();
+    Palette* c = CreateDefaultPalette();
+    ASSERT_TRUE(a && b && c);
+    lstrcpynA(b->name, "Kitchen", kPaletteNameSize);
+    lstrcpynA(c->name, "Kitchen", kPaletteNameSize);
+    ClearNeedsCalls();
+    SelectPaletteByName("Kitchen");
+    EXPECT_EQ(0, a->active);
+    EXPECT_EQ(1, b->active);
+    EXPECT_EQ(1, c->active) << "a duplicate name is flagged too";
+    EXPECT_EQ(b, GetCurrentPalette());
+    EXPECT_EQ(1, CountNeedsCalls("RebuildPaletteBar"));
+    SelectPaletteByName("Bath");
+    EXPECT_EQ(nullptr, GetCurrentPalette());
+}
+
+TEST_F(PalettesTest, SavingAsCopiesTheActivePaletteIntoTheNamedOne) {
+    Palette* a = ActivePalette();
+    ASSERT_NE(nullptr, a);
+    PaletteEntry colour = {};
+    colour.kind = kPaletteEntryColour;
+    colour.red = 200;
+    colour.green = 30;
+    colour.blue = 30;
+    SetPaletteEntry(1, &colour);
+    a->sectionCollapsed[3] = 1;
+    lstrcpynA(a->sectionNames[3], "Tiles", kPaletteSectionNameSize);
+
+    // Its own name: nothing is copied, nothing made.
+    EXPECT_TRUE(SaveActivePaletteAs("Default Palette", true));
+    EXPECT_EQ(a, GetCurrentPalette());
+    EXPECT_EQ(nullptr, a->next);
+
+    // A new name: a copy with the sections and entries, made active.
+    ClearNeedsCalls();
+    ASSERT_TRUE(SaveActivePaletteAs("Kitchen", true));
+    Palette* kitchen = FindPaletteByName("Kitchen");
+    ASSERT_NE(nullptr, kitchen);
+    EXPECT_EQ(kitchen, a->next);
+    EXPECT_EQ(kitchen, GetCurrentPalette());
+    EXPECT_EQ(0, a->active);
+    EXPECT_EQ(1, kitchen->sectionCollapsed[3]);
+    EXPECT_STREQ("Tiles", kitchen->sectionNames[3]);
+    EXPECT_EQ(200, FindPaletteEntry(1)->red);
+    EXPECT_EQ(1, CountNeedsCalls("RebuildPaletteBar"));
+
+    // An existing name is replaced in place, without activation when not asked.
+    colour.red = 10;
+    SetPaletteEntry(1, &colour);
+    ASSERT_TRUE(SaveActivePaletteAs("Default Palette", false));
+    EXPECT_EQ(10, FindEntryOfPalette(a, 1)->red);
+    EXPECT_EQ(kitchen, GetCurrentPalette());
+    EXPECT_EQ(nullptr, kitchen->next);
+
+    SelectPaletteByName("Nothing");
+    EXPECT_FALSE(SaveActivePaletteAs("Kitchen", true)) << "no active palette to save";
 }
 
 TEST_F(PalettesTest, SettingAnEntryKeepsOnlyWhatItsKindUses) {

@@ -9,6 +9,7 @@
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
+#include "core/records/plant_info.h"
 #include "core/records/plant_objects.h"
 #include "core/records/texture_names.h"
 #include "core/settings/design_settings.h"
@@ -47,8 +48,11 @@ TEST_F(PlantObjectsTest, ALibraryPlantStandsOnItsFloorWithTheDesignsPlantValues)
     EXPECT_EQ(0, plant->Material2);
     EXPECT_EQ(second_->FirstObject, plant);
     EXPECT_EQ("", CheckLayerLinks(second_));
-    // Without a description the outline is the 200 x 200 square, on top of the first floor.
-    const float corners[4][2] = {{0, 0}, {200, 0}, {200, 200}, {0, 200}};
+    // The outline is the square of the plant's spread at its age, on top of the first floor.
+    float side = -1.0f, height = 0.0f;
+    GetPlantSizeAtAge(plant, &side, &height, 0);
+    ASSERT_GE(side, 0.0f);
+    const float corners[4][2] = {{0, 0}, {side, 0}, {side, side}, {0, side}};
     int i = 0;
     for (PathPoint* p = plant->FirstPoint; p; p = p->Next, i++) {
         ASSERT_LT(i, 4);

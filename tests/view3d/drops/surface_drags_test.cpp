@@ -1,7 +1,8 @@
 // Colours taken from the library bar onto the real 3D view: dragged onto a wall, the colour goes to
 // the side under the pointer alone as one step "Color"; by Tappel placement every click on a
 // surface applies it and the placement stores one step for all of them; in the wireframe style
-// the press is refused and nothing changes.
+// the press is refused and nothing changes. Palette entries likewise: repeated clicks store one
+// step, and a drop anywhere but the 3D view stores none.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,17 +13,21 @@
 #include "../wall_scene_fixture.h"
 #include "building/rooms/room_sets.h"
 #include "content/library_drag_state.h"
+#include "content/palette_bar.h"
 #include "core/app/app_state.h"
 #include "core/needs/needs_library_drops.h"
 #include "core/records/document.h"
+#include "core/records/palettes.h"
 #include "core/records/layers.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "io/undo_ring.h"
+#include "shell/shell_windows.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "view3d/drawing/record_drawing.h"
+#include "view3d/drops/palette_reapplication.h"
 
 namespace {
 
@@ -159,6 +164,91 @@ TEST_F(SurfaceDragTest, TheWireframeStyleRefusesColoursAndChangesNothing) {
     EXPECT_TRUE(SameSlot(facing.face1Finish, FacesOf(room, 2).face1Finish, true));
     EXPECT_TRUE(SameSlot(facing.face2Finish, FacesOf(room, 2).face2Finish, true));
     EXPECT_EQ("&Undo\tCtrl+Z", UndoText());
+}
+
+// A palette entry window of the bar, holding `entry` as the bar's entry windows hold theirs.
+HWND PaletteEntryWindow(PaletteEntry* entry) {
+    WNDCLASSA known = {};
+    if (!GetClassInfoA(GetModuleHandleA(nullptr), "PaletteEntryClass", &known)) {
+        WNDCLASSA c = {};
+        c.lpfnWndProc = DefWindowProcA;
+        c.hInstance = GetModuleHandleA(nullptr);
+        c.lpszClassName = "PaletteEntryClass";
+        c.cbWndExtra = sizeof(LONG_PTR);
+        RegisterClassA(&c);
+    }
+    HWND window = CreateWindowExA(0, "PaletteEntryClass", "", WS_POPUP | WS_VISIBLE, 360, 0, 40, 40, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(entry));
+    return window;
+}
+
+// Palette entry 1 of the design's active palette made a library material, and its window.
+class PaletteEntryDropTest : public SurfaceDragTest {
+  protected:
+    void SetUp() override {
+        SurfaceDragTest::SetUp();
+        Palette* palette = CreateDefaultPalette();
+        ASSERT_NE(nullptr, palette);
+        SelectPaletteByName(palette->name);
+        PaletteEntry material = {};
+        material.kind = kPaletteEntryTexture;
+        material.textureId = 1700;
+        material.scaleX = material.scaleY = 100;
+        SetPaletteEntry(1, &material);
+        shown_ = *FindPaletteEntry(1);
+        window_ = PaletteEntryWindow(&shown_);
+    }
+    void TearDown() override {
+        DestroyWindow(window_);
+        FreeAllPalettes();
+        SurfaceDragTest::TearDown();
+    }
+    PaletteEntry shown_ = {};
+    HWND window_ = nullptr;
+};
+
+// With repeated placement, three clicks on the slab and a right click store one step for all.
+TEST_F(PaletteEntryDropTest, ThreeRepeatClicksAndARightClickStoreOneAssignPaletteMaterialsStep) {
+    PlanObject* slab = TexturedSlab(-150, -150, 300, 1700);
+    LookAtOrigin(500, 45);
+    Rebuild3DScene();
+    RenderNow();
+    QueueClicks(3);
+    RepeatApplyPaletteEntry(window_);
+    EXPECT_TRUE(ObjectUsesPaletteEntry(slab, 1));
+    EXPECT_EQ("&Undo Assign Palette Materials\tCtrl+Z", UndoText());
+    UndoLastStep();
+    EXPECT_EQ("&Undo\tCtrl+Z", UndoText()) << "one step for the three clicks";
+}
+
+// An entry dragged onto the plan (or anywhere but the 3D view) changes nothing and stores nothing.
+TEST_F(PaletteEntryDropTest, ADropOnThePlanStoresNothing) {
+    PlanObject* slab = TexturedSlab(-150, -150, 300, 1700);
+    LookAtOrigin(500, 45);
+    Rebuild3DScene();
+    RenderNow();
+    // A plan view beside the 3D view, and a library to drag from.
+    HWND plan = CreateWindowExA(0, "STATIC", "plan", WS_POPUP | WS_VISIBLE, kWidth + 60, 100, 200, 200, nullptr,
+                                nullptr, nullptr, nullptr);
+    HWND view3D = g_Windows.planViewWindow;
+    g_Windows.planViewWindow = plan;
+    std::string library = dataFolder_;
+    g_App.sharedDataFolder = &library[0];
+    RECT place;
+    GetWindowRect(window_, &place);
+    SetCursorPos((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    DragPaletteEntry(window_, WM_LBUTTONDOWN);
+    EXPECT_TRUE(PaletteEntryDragRunning()) << "the press took the entry";
+    SetCursorPos(kWidth + 160, 200);
+    DragPaletteEntry(window_, WM_MOUSEMOVE);
+    DragPaletteEntry(window_, WM_LBUTTONUP);
+    EXPECT_FALSE(PaletteEntryDragRunning());
+    EXPECT_FALSE(ObjectUsesPaletteEntry(slab, 1));
+    EXPECT_EQ("&Undo\tCtrl+Z", UndoText());
+    g_App.sharedDataFolder = nullptr;
+    g_Windows.planViewWindow = view3D;
+    DestroyWindow(plan);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
 #include "core/win32/popup_menus.h"
+#include "building/panels/symbol_style_panels.h"
 #include "plan/tools/building/wall_symbol_tools.h"
 #include "view3d/drawing/scene_draw_passes.h"
 #include "view3d/window/elevation_dimensions.h"

@@ -9,6 +9,7 @@
 #include "core/app/app_state.h"
 #include "core/records/document.h"
 #include "core/records/palettes.h"
+#include "core/records/texture_names.h"
 #include "core/settings/design_settings.h"
 #include "photorender/render_engine.h"
 #include "shell/shell_windows.h"
@@ -106,6 +107,29 @@ TEST_F(RenderSettingsFillTest, PaletteColoursGoAtSixteenBitsAndOwnColoursAsStore
         EXPECT_TRUE(same(c.terrain, s.terrainColor)) << c.terrainId << ": " << s.terrainColor.red << ","
                                                      << s.terrainColor.green << "," << s.terrainColor.blue;
     }
+}
+
+TEST_F(RenderSettingsFillTest, CustomTexturesAreTheDesignsOwnAndTheIdsBetweenNameNoTexture) {
+    DesignSettings* d = doc_.settings;
+    d->SkyColor = {0x1111, 0x2222, 0x3333};
+    const int32_t custom = RegisterTextureName("C:\\Pictures\\clouds.bmp");
+    ASSERT_GE(custom, kFirstCustomTextureId);
+    const struct {
+        int32_t id;
+        bool texture;
+    } cases[] = {{custom, true}, {15000, false}, {19999, false}};
+    for (const auto& c : cases) {
+        d->DefaultTextureId = c.id;
+        RenderSettings s;
+        ASSERT_TRUE(FillRenderSettings(&s, nullptr, false));
+        if (c.texture) {
+            EXPECT_EQ(0u, std::string(s.backdropTexture).find("CustomTextures\\")) << s.backdropTexture;
+        } else {
+            EXPECT_STREQ("", s.backdropTexture) << c.id;
+            EXPECT_EQ(0x1111, s.backdropColor.red) << c.id;
+        }
+    }
+    FreeTextureNames();
 }
 
 TEST_F(RenderSettingsFillTest, HiddenTopographyIsSentAsNotShownAndTheGridIsCopied) {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "building/openings/custom_components.h"
+#include "building/panels/symbol_style_panels.h"
 #include "building/walls/wall_attachment_parts.h"
 #include "building/walls/wall_dimensions.h"
 #include "building/walls/wall_spans.h"
@@ -39,7 +40,6 @@
 #include "plan/tools/tool_track.h"
 #include "plan/view/plan_view_state.h"
 
-int16_t g_GangSwitchPicture = 662;
 
 const char kComponentTooWideText[] =
     "The wall section is not wide enough for this component.  Please click-and-drag on a longer wall section "
@@ -217,17 +217,18 @@ int16_t WallSymbolCodeForTool(int16_t toolId, const DesignSettings* settings) {
     const int32_t* choices = settings ? settings->SectionSymbolValues : nullptr;
     switch (toolId) {
     case kSpecialReceptacle110Tool:
-        if (choices && choices[0] == 9) {
+        if (choices && choices[kReceptacleStyleSlot] == 9) {
             return SymbolCode::ReceptacleSwitched;
         }
-        return choices && choices[0] == 10 ? SymbolCode::ReceptacleWeatherproof : SymbolCode::ReceptacleGfi;
+        return choices && choices[kReceptacleStyleSlot] == 10 ? SymbolCode::ReceptacleWeatherproof
+                                                               : SymbolCode::ReceptacleGfi;
     case kMultiWaySwitchTool:
-        if (choices && choices[2] == 9) {
+        if (choices && choices[kMultiWaySwitchSlot] == 9) {
             return SymbolCode::Switch4Way;
         }
-        return choices && choices[2] == 10 ? SymbolCode::Switch5Way : SymbolCode::Switch3Way;
+        return choices && choices[kMultiWaySwitchSlot] == 10 ? SymbolCode::Switch5Way : SymbolCode::Switch3Way;
     case kDimmerSwitchTool:
-        return choices && choices[3] == 9 ? SymbolCode::SwitchWeatherproof : SymbolCode::SwitchDimmer;
+        return choices && choices[kDimmerSwitchSlot] == 9 ? SymbolCode::SwitchWeatherproof : SymbolCode::SwitchDimmer;
     case kGangSwitchTool:
         switch (g_GangSwitchPicture) {
         case 663: return SymbolCode::GangSwitch3;

@@ -11,9 +11,6 @@ struct HitRecord;
 struct OpeningRecord;
 struct PlanObject;
 
-// The gang switch tool's choice: the picture id its panel shows (662 two gangs ... 665 five).
-extern int16_t g_GangSwitchPicture;
-
 // The symbol code a wall-section tool places: fixed by the tool, or for the receptacle, multi-way
 // switch, dimmer switch and gang switch tools by the current choice of their panel. 0 for an id
 // that is not a wall-section tool.

@@ -261,7 +261,7 @@ void PolygonCurveTool(int32_t windowX, int32_t windowY, float x, float height, f
         } else {
             FinishDrawnShape(obj, kPolygonTool, choice.curved ? kSubkindDetailCurve : kSubkindDetailPolygon);
             if (choice.curved) {
-                SetPointEditFlag(obj, PointEditFlag(obj) | kAutoDimensionsOff);
+                SetDetailShapeFlags(obj, DetailShapeFlags(obj) | kAutoDimensionsOff);
             }
         }
         RedrawDesignViews();
@@ -323,7 +323,7 @@ void ArcTool(int32_t, int32_t, float x, float height, float y, int16_t phase, in
             FinishDrawnShape(obj, topography ? kTopographyTool : kArcTool, kSubkindDetailArc);
             obj->Option = 0;
             if (!topography) {
-                SetPointEditFlag(obj, PointEditFlag(obj) | kAutoDimensionsOff);
+                SetDetailShapeFlags(obj, DetailShapeFlags(obj) | kAutoDimensionsOff);
             }
         }
         RedrawDesignViews();

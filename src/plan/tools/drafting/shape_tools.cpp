@@ -243,8 +243,8 @@ void FinishDrawnShape(PlanObject* obj, int16_t tool, int32_t subkind) {
         obj->Subkind = subkind;
         obj->PlanBits = (int32_t)s->CurrentPlanBits;
         obj->LineWidth = -1.0f;
-        SetDetailShapeFlags(obj, s->ObjectEditLevel);
-        SetPointEditFlag(obj, s->ObjectAutoDimensions);
+        SetDetailShapeFlags(obj, s->ObjectAutoDimensions);
+        SetPointEditFlag(obj, s->ObjectEditLevel);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "building/generation/symbol_parts.h"
+#include "building/panels/symbol_style_panels.h"
 #include "building/openings/custom_components.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
@@ -194,7 +195,7 @@ bool FreeSymbolForTool(int16_t toolId, const DesignSettings* settings, float flo
         if (row.tool != toolId) {
             continue;
         }
-        const bool ceiling = row.ceilingCode != 0 && settings->SectionSymbolValues[0] == kCeilingOption;
+        const bool ceiling = row.ceilingCode != 0 && settings->SectionSymbolValues[kFloorCeilingReceptacleSlot] == kCeilingOption;
         out->code = ceiling ? row.ceilingCode : row.code;
         out->planBits = row.planBits;
         out->elevation = Lifted(ceiling ? row.ceilingLift : row.lift, settings, floorHeight);

@@ -31,6 +31,7 @@
 #include "io/symbol_codes.h"
 #include "plan/tools/building/accessory_tool.h"
 #include "plan/tools/building/opening_drag.h"
+#include "building/panels/symbol_style_panels.h"
 #include "plan/tools/building/wall_symbol_tools.h"
 #include "plan/tools/building/wall_tool_feedback.h"
 #include "plan/view/plan_drawing_context.h"

@@ -198,7 +198,7 @@ TEST_F(DrawingToolsTest, AnArcRunsFromThePressToTheReleaseAndShiftInvertsItsRoun
         const PlanObject* arc = objects.back();
         EXPECT_EQ(5, arc->Subkind);
         EXPECT_FALSE(arc->Closed);
-        EXPECT_EQ(1, PointEditFlag(arc) & 1) << "no automatic dimensions";
+        EXPECT_EQ(1, DetailShapeFlags(arc) & 1) << "no automatic dimensions";
         const auto points = Points(arc);
         ASSERT_GE(points.size(), 2u);
         EXPECT_NEAR(100.0f, points.front()[0], 0.05f);
@@ -230,7 +230,7 @@ TEST_F(DrawingToolsTest, PolygonsAndCurvesAreEnteredClosedOrOpenByTheirMethod) {
         if (!c.closedMethod) {
             EXPECT_EQ(0, shape->Option);
         }
-        EXPECT_EQ(c.subkind == 7 ? 1 : 0, PointEditFlag(shape) & 1) << c.tool;
+        EXPECT_EQ(c.subkind == 7 ? 1 : 0, DetailShapeFlags(shape) & 1) << c.tool;
         EXPECT_EQ(3u, Points(shape).size()) << c.tool;
     }
     EXPECT_EQ("Curve Tool", LastUndoCaption());

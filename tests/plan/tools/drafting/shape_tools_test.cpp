@@ -76,8 +76,8 @@ TEST_F(ShapeToolsTest, ARectangleIsAClosedDetailShapeOfFourCornersInItsOrder) {
     EXPECT_TRUE(r->Closed);
     EXPECT_EQ((int32_t)doc_.settings->CurrentPlanBits, r->PlanBits);
     EXPECT_FLOAT_EQ(-1.0f, r->LineWidth);
-    EXPECT_EQ(5, DetailShapeFlags(r));
-    EXPECT_EQ(1, PointEditFlag(r));
+    EXPECT_EQ(1, DetailShapeFlags(r)) << "the auto-dimensions word";
+    EXPECT_EQ(5, PointEditFlag(r)) << "the edit level";
     const std::vector<std::array<float, 2>> expected = {{300, 220}, {300, 100}, {100, 100}, {100, 220}};
     EXPECT_EQ(expected, Corners(r));
     EXPECT_EQ("Rectangle Tool", LastUndoCaption());

@@ -81,7 +81,7 @@ TEST_F(SymbolToolTest, EachToolPlacesItsSymbolOnItsPlansAtItsHeight) {
     };
     for (const auto& c : cases) {
         s->UnitSystem = c.units;
-        s->SectionSymbolValues[0] = c.floorOrCeiling;
+        s->SectionSymbolValues[1] = c.floorOrCeiling;
         s->SymbolValues[0] = c.fixture;
         FreeSymbolPlacement placement = {};
         ASSERT_TRUE(FreeSymbolForTool(c.tool, s, floorHeight, &placement)) << c.tool;
@@ -99,7 +99,7 @@ TEST_F(SymbolToolTest, EachToolPlacesItsSymbolOnItsPlansAtItsHeight) {
 TEST_F(SymbolToolTest, AClickGroupsCopiesOfThePlanDrawingWithTheModelUnderTheFirstMember) {
     AddSymbolPrototypes(68);
     doc_.settings->WorkingElevation = 4.0f;
-    doc_.settings->SectionSymbolValues[0] = 8;
+    doc_.settings->SectionSymbolValues[1] = 8;
     // What was selected before is never grouped with the new symbol.
     PlanObject* before = DetailRectangle(300, 40, 340, 80);
     SetObjectSelected(before, kSelectObjects, 0);

@@ -1,0 +1,915 @@
+// The library bar and its entries.
+#include "workshop/library/library_bar.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <windowsx.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "content/paint_catalogs.h"
+#include "core/app/app_state.h"
+#include "core/base/language.h"
+#include "core/win32/message_box.h"
+#include "core/win32/popup_menus.h"
+#include "workshop/app/workshop_ids.h"
+#include "workshop/app/workshop_state.h"
+#include "workshop/commands/dispatcher.h"
+#include "workshop/files/undo_ring.h"
+#include "workshop/frame/frame_window.h"
+#include "workshop/library/library_navigation.h"
+#include "workshop/library/library_panel.h"
+#include "workshop/library/material_info.h"
+#include "workshop/materials/texture_files.h"
+#include "workshop/materials/texture_names.h"
+#include "workshop/model/document.h"
+#include "workshop/model/material_store.h"
+#include "workshop/settings/lengths.h"
+#include "workshop/settings/settings_record.h"
+#include "workshop/view3d/render_meshes.h"
+
+namespace workshop {
+
+namespace {
+
+constexpr COLORREF kEntryGround = RGB(206, 217, 251);
+constexpr COLORREF kSelectedFrame = RGB(0, 255, 0);
+constexpr COLORREF kRampLine = RGB(220, 220, 220);
+constexpr COLORREF kStatusInk = RGB(32, 32, 32);
+constexpr int kEditDetails = IDM_WS_ENTRY_EDIT_DETAILS;
+constexpr int kAssignColour = IDM_WS_ENTRY_ASSIGN_COLOUR;
+constexpr int kResetColour = IDM_WS_ENTRY_RESET_COLOUR;
+constexpr int kPaletteSlots = 72;
+constexpr int kRampEntries = 45;
+constexpr int kMostPaint = 421;
+
+char* Copy(const char* text) {
+    if (!text) {
+        return nullptr;
+    }
+    const size_t n = strlen(text);
+    char* copy = static_cast<char*>(calloc(n + 10, 1));
+    if (copy) {
+        memcpy(copy, text, n);
+    }
+    return copy;
+}
+
+bool DesignOpen() {
+    return CurrentDocument && CurrentSettings();
+}
+
+int EntryHeight(int16_t kind, int16_t mode) {
+    if (kind == kPaintEntry || (kind == kColourEntry && (mode == kCustomColourMode || mode == kColourRampMode))) {
+        return kShortEntry;
+    }
+    return kTallEntry;
+}
+
+HWND MakeEntryWindow(HWND bar, int32_t y, int32_t entryId, int height) {
+    return CreateWindowExA(0, "SymEntryClass", "", WS_CHILD | WS_VISIBLE | WS_BORDER, -1, y, kLibraryEntryWidth,
+                           height, bar, reinterpret_cast<HMENU>(static_cast<INT_PTR>(entryId)),
+                           g_App.programInstance, nullptr);
+}
+
+// The entry window with its zero-filled record attached (`item` null when the record could not be
+// made); null when the window cannot be made.
+HWND MakeEntry(HWND bar, int32_t y, int32_t entryId, int height, int16_t kind, LibraryEntryItem** item) {
+    *item = nullptr;
+    HWND entry = MakeEntryWindow(bar, y, entryId, height);
+    if (!entry) {
+        return nullptr;
+    }
+    *item = static_cast<LibraryEntryItem*>(calloc(1, sizeof(LibraryEntryItem)));
+    if (*item) {
+        (*item)->kind = kind;
+        (*item)->entryId = entryId;
+        SetWindowLongPtrA(entry, 0, reinterpret_cast<LONG_PTR>(*item));
+    }
+    return entry;
+}
+
+void AddTip(HWND bar, HWND entry, const char* text) {
+    HWND tips = g_Frame.tooltips;
+    if (!tips || !text || !text[0]) {
+        return;
+    }
+    TOOLINFOA tool = {};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = bar;
+    tool.uId = reinterpret_cast<UINT_PTR>(entry);
+    tool.lpszText = const_cast<char*>(text);
+    SendMessageA(tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void RemoveTip(HWND entry) {
+    HWND tips = g_Frame.tooltips;
+    if (!tips) {
+        return;
+    }
+    TOOLINFOA tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = GetParent(entry);
+    tool.uId = reinterpret_cast<UINT_PTR>(entry);
+    SendMessageA(tips, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void FreeItem(HWND entry) {
+    LibraryEntryItem* item = EntryItem(entry);
+    if (!item) {
+        return;
+    }
+    free(item->previewPath);
+    free(item->filePath);
+    free(item->infoPath);
+    free(item);
+    SetWindowLongPtrA(entry, 0, 0);
+}
+
+// A side file of an item: the path with its last three characters replaced, when it exists; empty
+// otherwise. Only names longer than the extension they replace give one.
+std::string SideFile(const std::string& path, const char* extension) {
+    if (path.size() <= 4) {
+        return "";
+    }
+    const std::string side = path.substr(0, path.size() - 3) + extension;
+    return GetFileAttributesA(side.c_str()) == INVALID_FILE_ATTRIBUTES ? "" : side;
+}
+
+// The common frame of every list: hide, empty, fill, set the scroll range and the mode's position.
+class ListRebuild {
+  public:
+    explicit ListRebuild(HWND bar) : bar_(bar), visible_(IsWindowVisible(bar) != FALSE) {
+        if (visible_) {
+            SetWindowPos(bar_, nullptr, 0, 0, 0, 0,
+                         SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+        }
+        HDC dc = GetDC(bar_);
+        SetWindowOrgEx(dc, 0, 0, nullptr);
+        ReleaseDC(bar_, dc);
+        g_Library.entryCount = 0;
+        DestroyChildWindows(bar_);
+    }
+    void Finish(int32_t count, int height, int16_t mode, bool invalidate) {
+        g_Library.entryCount = count;
+        // A saved selection past the rebuilt list comes down to its last entry.
+        if (SavedSelection(mode) > count) {
+            SavedSelection(mode) = count > 0 ? count : -1;
+        }
+        if (g_Library.mode == mode && g_Library.selectedEntryId > count) {
+            g_Library.selectedEntryId = SavedSelection(mode);
+        }
+        RECT client = {};
+        GetClientRect(bar_, &client);
+        const int32_t maximum = LibraryScrollMaximum(count, height, client.bottom);
+        g_Library.scrollMaximum = maximum;
+        SCROLLINFO info = {};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE;
+        info.nMax = maximum > 1 ? maximum : 0;
+        SetScrollInfo(bar_, SB_VERT, &info, FALSE);
+        int32_t position = SavedScroll(mode);
+        position = position < 0 ? 0 : (position > maximum ? maximum : position);
+        SavedScroll(mode) = position;
+        g_Library.currentScroll = position;
+        // The entries move up by the position, the bar hidden or not.
+        if (position) {
+            for (HWND child = GetWindow(bar_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+                RECT r;
+                GetWindowRect(child, &r);
+                MapWindowPoints(nullptr, bar_, reinterpret_cast<POINT*>(&r), 2);
+                SetWindowPos(child, nullptr, r.left, r.top - position, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+            }
+        }
+        SetScrollPos(bar_, SB_VERT, position, TRUE);
+        if (invalidate) {
+            InvalidateRect(bar_, nullptr, TRUE);
+        }
+        if (visible_) {
+            ShowWindow(bar_, SW_SHOWNOACTIVATE);
+        }
+    }
+
+  private:
+    HWND bar_;
+    bool visible_;
+};
+
+// Scans `folder\pattern` in file-system order, calling `each` with every non-empty name.
+template <typename Each>
+void ScanFolder(const std::string& folder, const char* pattern, Each each) {
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA((folder + "\\" + pattern).c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        if (found.cFileName[0] && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            each(found.cFileName);
+        }
+    } while (FindNextFileA(find, &found));
+    FindClose(find);
+}
+
+void FillRectColour(HDC dc, const RECT& r, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+}
+
+void PaintEntry(HWND entry, HDC dc) {
+    const LibraryEntryItem* item = EntryItem(entry);
+    RECT client;
+    GetClientRect(entry, &client);
+    FillRectColour(dc, client, kEntryGround);
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    if (!item) {
+        return;
+    }
+    const DesignSettings* settings = CurrentSettings();
+    const int w = client.right, h = client.bottom;
+    char path[MAX_PATH + 64] = "";
+    switch (g_Library.mode) {
+    case kMaterialMode: {
+        char name[MAX_PATH] = "";
+        GetTextureQtxName(item->itemNumber, name, sizeof name);
+        if (name[0] && g_App.sharedDataFolder) {
+            snprintf(path, sizeof path, "%s\\TEXTURES\\%s", g_App.sharedDataFolder, name);
+            DrawDibFile(entry, dc, path, w, h, 0, 0);
+        }
+        break;
+    }
+    case kCustomColourMode:
+        if (settings && item->colorIndex >= 0 && item->colorIndex < kPaletteSlots) {
+            FillRectColour(dc, {0, 0, w + 1, h + 1}, settings->colourPalette[item->colorIndex] & 0xFFFFFF);
+        }
+        break;
+    case kObjectMode:
+    case kEffectMode:
+        if (item->previewPath && item->previewPath[0]) {
+            DrawDibFile(entry, dc, item->previewPath, w, h, 0, 0);
+        }
+        break;
+    case kCustomMaterialMode:
+        if (item->filePath && g_App.sharedDataFolder) {
+            snprintf(path, sizeof path, "%s\\TEXTURES\\CustomTextures\\%s", g_App.sharedDataFolder, item->filePath);
+            const bool clear = item->infoPath && GetPrivateProfileIntA("Opacity", "Alpha", 0, item->infoPath) == 1;
+            DrawDibFile(entry, dc, path, w, h, 0, 0, clear);
+        }
+        break;
+    case kPaintMode:
+        FillRectColour(dc, {0, 0, w + 1, h + 1}, RGB(item->paintRed, item->paintGreen, item->paintBlue));
+        break;
+    case kColourRampMode:
+        if (item->entryId <= 50) {
+            FillRectColour(dc, {0, 0, w + 2, h + 1}, GetColorRampColor(item->entryId));
+            HPEN pen = CreatePen(PS_SOLID, 1, kRampLine);
+            HGDIOBJ old = SelectObject(dc, pen);
+            MoveToEx(dc, 0, h - 1, nullptr);
+            LineTo(dc, w + 2, h - 1);
+            SelectObject(dc, old);
+            DeleteObject(pen);
+        }
+        break;
+    default:
+        break;
+    }
+    if (item->entryId == g_Library.selectedEntryId) {
+        HBRUSH brush = CreateSolidBrush(kSelectedFrame);
+        RECT r = client;
+        FrameRect(dc, &r, brush);
+        InflateRect(&r, -1, -1);
+        FrameRect(dc, &r, brush);
+        DeleteObject(brush);
+    }
+}
+
+HWND EntryById(HWND bar, int32_t id) {
+    for (HWND child = GetWindow(bar, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const LibraryEntryItem* item = EntryItem(child);
+        if (item && item->entryId == id) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+void SelectEntry(HWND entry) {
+    const LibraryEntryItem* item = EntryItem(entry);
+    if (!item || item->entryId == g_Library.selectedEntryId) {
+        return;
+    }
+    const int32_t previous = g_Library.selectedEntryId;
+    g_Library.selectedEntryId = item->entryId;
+    SavedSelection(g_Library.mode) = item->entryId;
+    if (previous > 0) {
+        if (HWND old = EntryById(GetParent(entry), previous)) {
+            RedrawWindow(old, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        }
+    }
+    RedrawWindow(entry, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+// The system colour dialog on a colour slot; true when a colour was chosen.
+bool ChooseSlotColour(HWND entry, int slot, const char* caption) {
+    DesignSettings* settings = CurrentSettings();
+    if (!settings) {
+        return false;
+    }
+    CHOOSECOLORA choose = {};
+    choose.lStructSize = sizeof choose;
+    choose.hwndOwner = CurrentSurface ? CurrentSurface : g_Workshop.frameWindow;
+    choose.rgbResult = settings->colourPalette[slot] & 0xFFFFFF;
+    choose.lpCustColors = g_Workshop.customColours;
+    choose.Flags = CC_FULLOPEN | CC_RGBINIT;
+    if (!ChooseColorA(&choose)) {
+        return false;
+    }
+    settings->colourPalette[slot] = choose.rgbResult;
+    PushUndoState(caption);
+    RedrawWindow(entry, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return true;
+}
+
+// The menu at the entry's bottom right corner less (1, 2), returning its choice.
+int EntryMenu(HWND entry, HMENU menu) {
+    RECT r;
+    GetWindowRect(entry, &r);
+    return TrackButtonPopupMenu(menu, TPM_RIGHTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, r.right - 1, r.bottom - 2,
+                                g_Workshop.frameWindow, nullptr);
+}
+
+void EditCustomMaterial(HWND entry) {
+    LibraryEntryItem* item = EntryItem(entry);
+    if (!item || !item->infoPath) {
+        return;
+    }
+    snprintf(MaterialInfoPath(), kMaterialInfoPathSize, "%s", item->infoPath);
+    ShowMaterialInfoDialog(g_Workshop.frameWindow, item);
+    if (!TakeMaterialInfoSaved()) {
+        return;
+    }
+    if (item->filePath && FindTextureByName(item->filePath) != 0) {
+        FreeRenderMeshes();
+        DeleteCustomTextures();
+        if (g_Workshop.renderWindow) {
+            RedrawWindow(g_Workshop.renderWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        }
+        if (CurrentSurface) {
+            InvalidateRect(CurrentSurface, nullptr, FALSE);
+        }
+    }
+    RedrawWindow(entry, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void RightPress(HWND entry, POINT at) {
+    SelectEntry(entry);
+    LibraryEntryItem* item = EntryItem(entry);
+    if (!item) {
+        return;
+    }
+    HMENU menu = CreatePopupMenu();
+    if (!menu) {
+        return;
+    }
+    switch (g_Library.mode) {
+    case kCustomMaterialMode:
+        AppendMenuA(menu, MF_STRING, kEditDetails, GetLocalizedString("Edit Details..."));
+        if (EntryMenu(entry, menu) == kEditDetails) {
+            EditCustomMaterial(entry);
+        }
+        break;
+    case kObjectMode: {
+        AppendMenuA(menu, MF_STRING, IDM_WS_LIBRARY_OBJECT_INFO, GetLocalizedString("Edit Details..."));
+        AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(menu, MF_STRING, IDM_WS_DELETE_LIBRARY_OBJECT, GetLocalizedString("Delete Object"));
+        ClientToScreen(entry, &at);
+        const int chosen = TrackButtonPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, at.x, at.y,
+                                                g_Workshop.frameWindow, nullptr);
+        if (chosen > 0) {
+            SendMessageA(g_Workshop.frameWindow, WM_COMMAND, static_cast<WPARAM>(chosen), 0);
+        }
+        break;
+    }
+    case kCustomColourMode:
+        if (item->colorIndex >= 0 && item->colorIndex < kPaletteSlots) {
+            const int slot = item->colorIndex;
+            AppendMenuA(menu, MF_STRING, kAssignColour, GetLocalizedString("Assign Color..."));
+            AppendMenuA(menu, MF_STRING, kResetColour, GetLocalizedString("Reset Color"));
+            const int chosen = EntryMenu(entry, menu);
+            if (chosen == kAssignColour) {
+                ChooseSlotColour(entry, slot, "Color Entry Change");
+            } else if (chosen == kResetColour && CurrentSettings()) {
+                SetDefaultColorScheme(CurrentSettings(), slot, false);
+                PushUndoState("Color Entry Reset");
+                RedrawWindow(GetParent(entry), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    DestroyMenu(menu);
+}
+
+void ReadTip(const char* infoPath, const char* section, const char* key, char* out, size_t size) {
+    GetPrivateProfileStringA(section, key, "", out, static_cast<DWORD>(size), infoPath ? infoPath : "");
+}
+
+void AppendLength(int value, std::string& text) {
+    const DesignSettings* settings = CurrentSettings();
+    const float length = static_cast<float>(value) / (g_Workshop.UseMetricUnits ? 3.937f : 12.0f);
+    char formatted[64] = "";
+    FormatLength(length, formatted, sizeof formatted, settings, true);
+    text += formatted;
+}
+
+// Paints a bitmap handle stretched into the rectangle.
+void StretchBitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int height) {
+    BITMAP info = {};
+    GetObject(bitmap, sizeof info, &info);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    if (width == 0 && height == 0) {
+        width = info.bmWidth;
+        height = info.bmHeight;
+    }
+    StretchBlt(dc, x, y, width, height, memory, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+}
+
+} // namespace
+
+LibraryEntryItem* EntryItem(HWND entry) {
+    char name[32] = "";
+    const bool ours = entry && GetClassNameA(entry, name, sizeof name) && strcmp(name, "SymEntryClass") == 0;
+    return ours ? reinterpret_cast<LibraryEntryItem*>(GetWindowLongPtrA(entry, 0)) : nullptr;
+}
+
+void DrawDibFile(HWND, HDC dc, const char* path, int width, int height, int x, int y, bool blackAsGrey) {
+    if (!dc || !path || !path[0]) {
+        return;
+    }
+    HBITMAP bitmap = static_cast<HBITMAP>(
+        LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    if (!bitmap) {
+        return;
+    }
+    if (blackAsGrey) {
+        DIBSECTION dib = {};
+        if (GetObject(bitmap, sizeof dib, &dib) == sizeof dib && dib.dsBm.bmBits &&
+            (dib.dsBm.bmBitsPixel == 24 || dib.dsBm.bmBitsPixel == 32)) {
+            const int step = dib.dsBm.bmBitsPixel / 8;
+            auto* bits = static_cast<unsigned char*>(dib.dsBm.bmBits);
+            for (int row = 0; row < dib.dsBm.bmHeight; row++) {
+                unsigned char* p = bits + static_cast<size_t>(row) * dib.dsBm.bmWidthBytes;
+                for (int col = 0; col < dib.dsBm.bmWidth; col++, p += step) {
+                    if (p[0] == 0 && p[1] == 0 && p[2] == 0) {
+                        p[0] = p[1] = p[2] = 210;
+                    }
+                }
+            }
+        }
+    }
+    StretchBitmap(dc, bitmap, x, y, width, height);
+    DeleteObject(bitmap);
+}
+
+void DrawStatusText(const char* text) {
+    HWND status = g_Frame.children[kStatusBarId];
+    if (!status || !text) {
+        return;
+    }
+    HDC dc = GetDC(status);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, kStatusInk);
+    HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    TextOutA(dc, 10, 10, text, static_cast<int>(strlen(text)));
+    SelectObject(dc, old);
+    ReleaseDC(status, dc);
+}
+
+void DestroyChildWindows(HWND window) {
+    if (!window) {
+        return;
+    }
+    while (HWND child = GetWindow(window, GW_CHILD)) {
+        DestroyWindow(child);
+    }
+}
+
+int32_t LibraryScrollMaximum(int32_t count, int height, int clientHeight) {
+    const int32_t maximum = count * (height - 1) - clientHeight - 1;
+    return maximum < 1 ? 0 : maximum;
+}
+
+int LibraryRowHeight(int16_t mode) {
+    return mode == kCustomColourMode || mode == kColourRampMode || mode == kPaintMode ? kShortEntry : kTallEntry;
+}
+
+void LibraryEntryTip(int16_t kind, const char* infoPath, char* out, size_t size) {
+    if (!out || size == 0) {
+        return;
+    }
+    out[0] = '\0';
+    if (!infoPath || !infoPath[0]) {
+        return;
+    }
+    std::string text;
+    char value[512] = "";
+    if (kind == kCustomMaterialEntry || kind == kPaintEntry) {
+        ReadTip(infoPath, "Description", "Name", value, 251);
+        text = value;
+        text += " ------ ";
+        const int width = static_cast<int>(GetPrivateProfileIntA("Size", "Width", 0, infoPath));
+        const int height = static_cast<int>(GetPrivateProfileIntA("Size", "Height", 0, infoPath));
+        if (width > -1) {
+            text += "(Width:";
+            AppendLength(width, text);
+            text += ", Height:";
+        } else {
+            text += " (Width:Stretch, Height:";
+        }
+        if (height > -1) {
+            AppendLength(height, text);
+        } else {
+            text += "Stretch";
+        }
+        text += ")";
+        if (GetPrivateProfileIntA("Opacity", "Alpha", 0, infoPath) == 1) {
+            text += " ----- Transparent Black";
+        }
+    } else if (kind == kEffectEntry) {
+        ReadTip(infoPath, "Description", "Name", value, 511);
+        text = value;
+    } else {
+        ReadTip(infoPath, "Description", "ObjectName", value, 511);
+        text = value;
+        char description[251] = "";
+        GetPrivateProfileStringA("Description", "ObjectDescription", "no description", description,
+                                 sizeof description, infoPath);
+        if (description[0] && strcmp(description, "no description") != 0) {
+            text += " (";
+            text += description;
+            text += ")";
+        }
+    }
+    snprintf(out, size, "%s", text.c_str());
+}
+
+HWND CreateLibraryEntry(HWND bar, const char* previewPath, const char* filePath, const char* infoPath, int32_t y,
+                        int32_t entryId, int16_t kind) {
+    if (!bar || !DesignOpen()) {
+        return nullptr;
+    }
+    LibraryEntryItem* item = nullptr;
+    HWND entry = MakeEntry(bar, y, entryId, kind == kPaintEntry ? kShortEntry : kTallEntry, kind, &item);
+    if (!item) {
+        return entry;
+    }
+    item->previewPath = Copy(previewPath);
+    item->filePath = Copy(filePath);
+    item->infoPath = Copy(infoPath);
+    if (kind == kEffectEntry && infoPath) {
+        item->itemNumber = static_cast<int32_t>(GetPrivateProfileIntA("Description", "ID", 0, infoPath));
+    }
+    if (kind != kPaintEntry) {
+        char tip[1024];
+        LibraryEntryTip(kind, infoPath, tip, sizeof tip);
+        AddTip(bar, entry, tip);
+    }
+    return entry;
+}
+
+HWND CreateColorOrTextureEntry(HWND bar, int32_t value, int32_t y, int32_t entryId, int16_t kind) {
+    if (!bar) {
+        return nullptr;
+    }
+    LibraryEntryItem* item = nullptr;
+    HWND entry = MakeEntry(bar, y, entryId, EntryHeight(kind, g_Library.mode), kind, &item);
+    if (!item) {
+        return entry;
+    }
+    if (kind == kColourEntry) {
+        item->colorIndex = value;
+    } else {
+        item->itemNumber = value;
+    }
+    if (kind == kTextureEntry) {
+        char info[MAX_PATH] = "";
+        GetTextureQtiName(value, info, sizeof info);
+        char name[513] = "";
+        if (info[0]) {
+            GetPrivateProfileStringA("Description", "Name", "", name, sizeof name, info);
+        }
+        AddTip(bar, entry, name);
+    }
+    return entry;
+}
+
+void RefreshLibraryEntries() {
+    HWND bar = LibraryBarWindow();
+    if (!bar) {
+        return;
+    }
+    ListRebuild rebuild(bar);
+    const int16_t mode = g_Library.mode;
+    int32_t count = 0;
+    int height = kTallEntry;
+    if (mode == kMaterialMode) {
+        for (int32_t i = 0; i < g_Library.materialTextureCount; i++) {
+            CreateColorOrTextureEntry(bar, g_Library.materialCategory + i, -1 + 93 * count, count + 1, kTextureEntry);
+            count++;
+        }
+    } else if (mode == kCustomColourMode) {
+        height = kShortEntry;
+        for (int32_t i = 0; i < 12; i++) {
+            CreateColorOrTextureEntry(bar, g_Library.colorGroup + i, -1 + 46 * count, count + 1, kColourEntry);
+            count++;
+        }
+    } else if (mode == kColourRampMode) {
+        height = kShortEntry;
+        for (int32_t i = 0; i < kRampEntries; i++) {
+            CreateColorOrTextureEntry(bar, 0, -1 + 46 * count, count + 1, kColourEntry);
+            count++;
+        }
+    } else {
+        SavedScroll(mode) = 0;
+    }
+    rebuild.Finish(count, height, mode, false);
+}
+
+void ListLibraryObjects() {
+    HWND bar = LibraryBarWindow();
+    char root[MAX_PATH];
+    if (!bar || !DesignOpen() || !CatalogItemRoot(Catalog::Objects, root, sizeof root)) {
+        return;
+    }
+    HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    ListRebuild rebuild(bar);
+    int32_t count = 0;
+    const std::string folder = std::string(root) + "\\" + Folders(Catalog::Objects).current;
+    if (!g_Library.showingSearchResults) {
+        ScanFolder(folder, "*.QOB", [&](const char* name) {
+            const std::string path = folder + "\\" + name;
+            const std::string info = SideFile(path, "QOD");
+            const std::string preview = SideFile(path, "QPV");
+            CreateLibraryEntry(bar, preview.c_str(), path.c_str(), info.c_str(), -1 + 93 * count, count + 1,
+                               kObjectEntry);
+            count++;
+        });
+    }
+    SetCursor(previous);
+    rebuild.Finish(count, kTallEntry, kObjectMode, true);
+}
+
+void PopulateCustomMaterialEntries() {
+    HWND bar = LibraryBarWindow();
+    char root[MAX_PATH];
+    if (!bar || !DesignOpen() || !CatalogItemRoot(Catalog::CustomMaterials, root, sizeof root)) {
+        return;
+    }
+    ListRebuild rebuild(bar);
+    int32_t count = 0;
+    const char* current = Folders(Catalog::CustomMaterials).current;
+    const std::string folder = std::string(root) + "\\" + current;
+    ScanFolder(folder, "*.QTX", [&](const char* name) {
+        const std::string path = folder + "\\" + name;
+        const std::string relative = std::string(current) + "\\" + name;
+        CreateLibraryEntry(bar, SideFile(path, "QPV").c_str(), relative.c_str(), SideFile(path, "QTI").c_str(),
+                           -1 + 93 * count, count + 1, kCustomMaterialEntry);
+        count++;
+    });
+    rebuild.Finish(count, kTallEntry, kCustomMaterialMode, true);
+}
+
+void ListPaintCategory() {
+    HWND bar = LibraryBarWindow();
+    if (!bar || !DesignOpen() || !g_App.sharedDataFolder) {
+        return;
+    }
+    HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    ListRebuild rebuild(bar);
+    int32_t count = 0;
+    const char* category = Folders(Catalog::Paints).current;
+    std::string path, fileName;
+    if (FirstPaintFile(category, &path, &fileName)) {
+        const PaintFileContents contents = ReadPaintFile(path.c_str(), kMostPaint);
+        if (contents.categoryId > 0) {
+            const std::string file = std::string(category) + "\\" + fileName;
+            for (const CatalogPaint& paint : contents.paints) {
+                const std::string number = std::to_string(paint.number);
+                HWND entry = CreateLibraryEntry(bar, number.c_str(), nullptr, file.c_str(), -1 + 46 * count, count + 1,
+                                                kPaintEntry);
+                if (LibraryEntryItem* item = EntryItem(entry)) {
+                    item->itemNumber = contents.categoryId;
+                    item->paintRed = paint.red;
+                    item->paintGreen = paint.green;
+                    item->paintBlue = paint.blue;
+                    if (paint.named && !paint.name.empty()) {
+                        AddTip(bar, entry, paint.name.substr(0, 510).c_str());
+                    }
+                }
+                count++;
+            }
+        }
+    }
+    rebuild.Finish(count, kShortEntry, kPaintMode, true);
+    SetCursor(previous);
+}
+
+void FillMaterialLibraryPane() {
+    HWND bar = LibraryBarWindow();
+    char root[MAX_PATH];
+    if (!bar || !CatalogItemRoot(Catalog::Effects, root, sizeof root)) {
+        return;
+    }
+    ListRebuild rebuild(bar);
+    int32_t count = 0;
+    if (DesignOpen()) {
+        const std::string folder = std::string(root) + "\\" + Folders(Catalog::Effects).current;
+        ScanFolder(folder, "*.QTI", [&](const char* name) {
+            const std::string path = folder + "\\" + name;
+            CreateLibraryEntry(bar, SideFile(path, "QPV").c_str(), nullptr, path.c_str(), -1 + 93 * count, count + 1,
+                               kEffectEntry);
+            count++;
+        });
+    }
+    rebuild.Finish(count, kTallEntry, kEffectMode, true);
+}
+
+void RebuildLibraryList() {
+    switch (g_Library.mode) {
+    case kObjectMode:
+        ListLibraryObjects();
+        break;
+    case kCustomMaterialMode:
+        PopulateCustomMaterialEntries();
+        break;
+    case kPaintMode:
+        ListPaintCategory();
+        break;
+    case kEffectMode:
+        FillMaterialLibraryPane();
+        break;
+    default:
+        RefreshLibraryEntries();
+        break;
+    }
+}
+
+void ScrollLibraryBar(HWND bar, int request, int thumb) {
+    const int32_t maximum = g_Library.scrollMaximum;
+    if (!bar || maximum <= 1) {
+        return;
+    }
+    RECT client;
+    GetClientRect(bar, &client);
+    const int row = LibraryRowHeight(g_Library.mode);
+    int32_t position = g_Library.currentScroll;
+    switch (request) {
+    case SB_LINEUP:
+        position -= row - 1;
+        break;
+    case SB_LINEDOWN:
+        position += row - 1;
+        break;
+    case SB_PAGEUP:
+        position -= client.bottom - row + 1;
+        break;
+    case SB_PAGEDOWN:
+        position += client.bottom - row + 1;
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        position = thumb;
+        break;
+    default:
+        return;
+    }
+    position = position < 0 ? 0 : (position > maximum ? maximum : position);
+    const int32_t delta = g_Library.currentScroll - position;
+    SetScrollPos(bar, SB_VERT, position, TRUE);
+    if (delta) {
+        ScrollWindowEx(bar, 0, delta, nullptr, nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE);
+        UpdateWindow(bar);
+    }
+    g_Library.currentScroll = position;
+    SavedScroll(g_Library.mode) = position;
+}
+
+LRESULT CALLBACK SymbarClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_VSCROLL: {
+        SCROLLINFO info = {};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_TRACKPOS | SIF_POS;
+        GetScrollInfo(window, SB_VERT, &info);
+        ScrollLibraryBar(window, LOWORD(wParam), LOWORD(wParam) == SB_THUMBTRACK ? info.nTrackPos : HIWORD(wParam));
+        return 0;
+    }
+    case WM_SIZE:
+        if (DesignOpen() && IsWindowVisible(window)) {
+            RebuildLibraryList();
+        }
+        return 0;
+    case WM_KEYDOWN:
+        HandleDesignKey(static_cast<int>(wParam));
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK SymEntryClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!DesignOpen() || !g_App.sharedDataFolder) {
+        if (message == WM_DESTROY) {
+            RemoveTip(window);
+            FreeItem(window);
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_KEYDOWN:
+        HandleDesignKey(static_cast<int>(wParam));
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        PaintEntry(window, dc);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+        g_Library.menuTracking = false;
+        SelectEntry(window);
+        return 0;
+    case WM_RBUTTONDOWN:
+        RightPress(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_LBUTTONDBLCLK: {
+        const LibraryEntryItem* item = EntryItem(window);
+        if (g_Library.mode == kPaintMode) {
+            ShowPaintChooser(CurrentSettings());
+        } else if (g_Library.mode == kCustomColourMode && item && item->colorIndex >= 0 &&
+                   item->colorIndex < kPaletteSlots) {
+            ChooseSlotColour(window, item->colorIndex, "Color List Change");
+        }
+        return 0;
+    }
+    case WM_DESTROY:
+        RemoveTip(window);
+        FreeItem(window);
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+void EditLibraryObjectDetails() {
+    // The object information dialog comes with the library organizer; the entry is found here.
+}
+
+void DeleteLibraryObject() {
+    HWND bar = LibraryBarWindow();
+    const int32_t selected = SavedSelection(kObjectMode);
+    if (g_Library.mode != kObjectMode || !DesignOpen() || !bar || !g_App.sharedDataFolder || selected <= 0) {
+        return;
+    }
+    const char* question = GetLocalizedString(
+        "Deleting an object cannot be undone. The object will be permanently deleted from your hard drive.  Are "
+        "you sure you want to permanently delete the selected object?");
+    if (ShowMessageBox(g_Workshop.frameWindow, question, g_Workshop.AppCaption,
+                       MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES) {
+        return;
+    }
+    SetCurrentDirectoryA(g_App.sharedDataFolder);
+    const LibraryEntryItem* item = EntryItem(EntryById(bar, selected));
+    if (!item) {
+        return;
+    }
+    const struct {
+        const char* path;
+        const char* failure;
+    } files[] = {
+        {item->infoPath, "An error was detected while attempting to delete the custom object QOD file."},
+        {item->filePath, "An error was detected while attempting to delete the custom object QOB file."},
+        {item->previewPath, "An error was detected while attempting to delete the custom object QPV file."},
+    };
+    for (const auto& file : files) {
+        if (!file.path || !file.path[0] || !DeleteFileA(file.path)) {
+            ShowMessageBox(g_Workshop.frameWindow, GetLocalizedString(file.failure), g_Workshop.AppCaption, MB_OK);
+        }
+    }
+}
+
+} // namespace workshop

@@ -1,0 +1,487 @@
+// The library column of the running workshop: the lists of every page through the side-pane
+// buttons, the navigation bar's menus, the Paint Chooser and the material information, on a small
+// library of the test's own.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/library_navigation.h"
+#include "content/paint_chooser.h"
+#include "core/app/app_state.h"
+#include "core/win32/popup_menus.h"
+#include "support/dialog_script.h"
+#include "support/message_box_script.h"
+#include "support/test_files.h"
+#include "support/test_windows.h"
+#include "workshop/app/workshop_state.h"
+#include "workshop/frame/frame_window.h"
+#include "workshop/library/library_bar.h"
+#include "workshop/library/library_navigation.h"
+#include "workshop/library/library_panel.h"
+#include "workshop/model/document.h"
+#include "workshop/settings/settings_record.h"
+#include "workshop_run_fixture.h"
+
+using namespace workshop;
+
+namespace workshop_test {
+
+namespace {
+
+void Write(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A 24-bit picture of one colour, as the library's previews are.
+void WritePicture(const std::string& path, int size, unsigned char r, unsigned char g, unsigned char b) {
+    std::string rows;
+    for (int y = 0; y < size; y++) {
+        for (int x = 0; x < size; x++) {
+            const bool border = x < 4 || y < 4 || x >= size - 4 || y >= size - 4;
+            rows += static_cast<char>(border ? 0 : b);
+            rows += static_cast<char>(border ? 0 : g);
+            rows += static_cast<char>(border ? 0 : r);
+        }
+        while (rows.size() % 4) {
+            rows += '\0';
+        }
+    }
+    WriteBitmapFile(path, size, size, rows);
+}
+
+// The menu's item texts in order; "-" for a separator, "*" after a checked item.
+std::vector<std::string> MenuTexts(HMENU menu) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < GetMenuItemCount(menu); i++) {
+        char text[256] = "";
+        GetMenuStringA(menu, i, text, sizeof text, MF_BYPOSITION);
+        std::string item = GetMenuItemID(menu, i) == 0 && !text[0] ? "-" : text;
+        if (GetMenuState(menu, i, MF_BYPOSITION) & MF_CHECKED) {
+            item += "*";
+        }
+        texts.push_back(item);
+    }
+    return texts;
+}
+
+std::vector<std::string> g_menuSeen;
+int g_menuChoice = 0;   // position of the item to choose, 0-based; -1 none
+
+int ChooseByPosition(HMENU menu, UINT, int, int, HWND) {
+    g_menuSeen = MenuTexts(menu);
+    return g_menuChoice >= 0 ? static_cast<int>(GetMenuItemID(menu, g_menuChoice)) : 0;
+}
+
+class LibraryColumnTest : public WorkshopRunTest {
+  protected:
+    void SetUp() override {
+        library_ = MakeTempFolder("library_column");
+        const std::string& l = library_;
+        for (const char* folder : {"\\Objects", "\\Objects\\Chairs", "\\Objects\\Tables", "\\Paint", "\\Paint\\Ext",
+                                   "\\Textures", "\\Textures\\CustomTextures", "\\Textures\\CustomTextures\\Mine",
+                                   "\\LWE", "\\LWE\\Glow"}) {
+            CreateDirectoryA((l + folder).c_str(), nullptr);
+        }
+        // A category without a folder is left out; the ones after it keep their order.
+        Write(l + "\\ObjectCat.ini", "[Object]\n1Object=Seating\n1ObjectDirectory=Chairs\n2Object=Lost\n"
+                                     "3Object=Tables and Desks\n3ObjectDirectory=Tables\n");
+        for (const char* name : {"Armchair", "Stool", "Rocker"}) {
+            const std::string base = l + "\\Objects\\Chairs\\" + name;
+            Write(base + ".QOB", "object");
+            WritePicture(base + ".QPV", 64, 180, 120, 60);
+        }
+        Write(l + "\\Objects\\Chairs\\Armchair.QOD",
+              "[Description]\nObjectName=Armchair\nObjectDescription=Deep seat\n");
+        Write(l + "\\Objects\\Chairs\\Stool.QOD", "[Description]\nObjectName=Stool\n");
+        Write(l + "\\Objects\\Tables\\Desk.QOB", "object");
+        Write(l + "\\PaintCat.ini", "[Paint]\n1Paint=Exterior\n1PaintDirectory=Ext\n");
+        Write(l + "\\Paint\\Ext\\Ext.ini", "[CategoryInfo]\nCatID=7\n[PaintInfo]\nRed-1=200\nGreen-1=10\nBlue-1=10\n"
+                                           "Name-1=Barn Red\nRed-2=10\nGreen-2=200\nBlue-2=10\nName-2=Moss\n"
+                                           "Red-5=10\nGreen-5=10\nBlue-5=200\n");
+        Write(l + "\\CustomMaterialsCat.ini", "[Custom Materials]\n1Custom Materials=My Materials\n"
+                                              "1Custom MaterialsDirectory=Mine\n");
+        WritePicture(l + "\\Textures\\CustomTextures\\Mine\\Slate.QTX", 32, 90, 90, 110);
+        Write(l + "\\Textures\\CustomTextures\\Mine\\Slate.QTI",
+              "[Description]\nName=Slate\n[Size]\nWidth=-1\nHeight=24\n[Opacity]\nAlpha=1\n");
+        Write(l + "\\LWE\\LWEffectsCat.ini", "[LWE]\n1LWE=Lights\n1LWEDirectory=Glow\n");
+        Write(l + "\\LWE\\Glow\\Warm.QTI", "[Description]\nName=Warm glow\nID=12\n");
+        Write(l + "\\LWE\\Glow\\Cold.QTI", "[Description]\nName=Cold glow\nID=210\n");
+        keptShared_ = g_App.sharedDataFolder;
+        keptProgram_ = g_App.programFolder;
+        g_App.sharedDataFolder = _strdup(l.c_str());
+        g_App.programFolder = _strdup(l.c_str());
+        ResetLibraryPanel();
+        WorkshopRunTest::SetUp();
+        previousHook_ = SetPopupMenuHook(ChooseByPosition);
+        g_menuChoice = -1;
+    }
+    void TearDown() override {
+        SetPopupMenuHook(previousHook_);
+        WorkshopRunTest::TearDown();
+        ResetLibraryPanel();
+        free(g_App.sharedDataFolder);
+        free(g_App.programFolder);
+        g_App.sharedDataFolder = keptShared_;
+        g_App.programFolder = keptProgram_;
+        RemoveFolderTree(library_);
+    }
+
+    // A press on the side-pane button of `page`.
+    void PressPage(int page) {
+        HWND button = GetDlgItem(g_Frame.libraryTabs[page], 12000 + page);
+        ASSERT_NE(button, nullptr);
+        SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        PumpMessagesUntilIdle(10, 1000);
+    }
+
+    // The entries of the library bar by entry id: their records and their places in the bar.
+    struct Shown {
+        int32_t id;
+        int y;
+        int height;
+        const LibraryEntryItem* item;
+    };
+    std::vector<Shown> Entries() {
+        std::vector<Shown> shown;
+        HWND bar = LibraryBarWindow();
+        for (HWND child = GetWindow(bar, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT r;
+            GetWindowRect(child, &r);
+            MapWindowPoints(nullptr, bar, reinterpret_cast<POINT*>(&r), 2);
+            const LibraryEntryItem* item = EntryItem(child);
+            shown.push_back({static_cast<int32_t>(GetDlgCtrlID(child)), static_cast<int>(r.top),
+                             static_cast<int>(r.bottom - r.top), item});
+        }
+        std::sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) { return a.id < b.id; });
+        return shown;
+    }
+    HWND EntryWindow(int32_t id) {
+        return GetDlgItem(LibraryBarWindow(), id);
+    }
+
+    std::string library_;
+    char* keptShared_ = nullptr;
+    char* keptProgram_ = nullptr;
+    PopupMenuHook previousHook_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(LibraryColumnTest, TheObjectPageListsTheFirstCategoryUnderItsNavigationLines) {
+    PressPage(2);
+    EXPECT_EQ(g_Library.category, kObjectLibrary);
+    EXPECT_EQ(g_Library.mode, kObjectMode);
+    HWND bar = LibraryBarWindow();
+    ASSERT_TRUE(IsWindowVisible(bar));
+    const std::vector<Shown> entries = Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    int withTips = 0;
+    for (size_t k = 0; k < entries.size(); k++) {
+        EXPECT_EQ(entries[k].id, static_cast<int32_t>(k + 1));
+        EXPECT_EQ(entries[k].y, -1 + 93 * static_cast<int>(k)) << "entry " << k + 1;
+        EXPECT_EQ(entries[k].height, 94);
+        ASSERT_NE(entries[k].item, nullptr);
+        EXPECT_EQ(entries[k].item->kind, kObjectEntry);
+        EXPECT_EQ(entries[k].item->entryId, entries[k].id);
+        EXPECT_NE(entries[k].item->previewPath[0], '\0') << "every object has its preview";
+        withTips += entries[k].item->infoPath[0] ? 1 : 0;
+    }
+    EXPECT_EQ(withTips, 2) << "the Rocker has no information file";
+    EXPECT_STREQ(g_Library.lines[0], "3D Object Library");
+    EXPECT_STREQ(g_Library.lines[1], "Seating") << "the catalog's name, not the folder's";
+    EXPECT_STREQ(g_Library.lines[2], "");
+    HWND nav = LibraryNavWindow();
+    ASSERT_NE(nav, nullptr);
+    EXPECT_TRUE(IsWindowVisible(nav));
+    RECT navRect, barRect;
+    GetWindowRect(nav, &navRect);
+    GetWindowRect(bar, &barRect);
+    EXPECT_EQ(navRect.bottom - navRect.top, 34) << "two lines";
+    EXPECT_EQ(barRect.top, navRect.bottom) << "the list starts under the navigation bar";
+    // The picture of the frame for a look at the column (in the test's working folder).
+    RECT whole;
+    GetWindowRect(frame_, &whole);
+    CaptureScreenRect(whole, "library_column_objects.bmp", 0);
+
+    // Tooltips name the object and its description.
+    char tip[512];
+    LibraryEntryTip(kObjectEntry, (library_ + "\\Objects\\Chairs\\Armchair.QOD").c_str(), tip, sizeof tip);
+    EXPECT_STREQ(tip, "Armchair (Deep seat)");
+    LibraryEntryTip(kObjectEntry, (library_ + "\\Objects\\Chairs\\Stool.QOD").c_str(), tip, sizeof tip);
+    EXPECT_STREQ(tip, "Stool");
+}
+
+TEST_F(LibraryColumnTest, EveryPageListsItsItems) {
+    struct Case {
+        int page;
+        int16_t colourSource, materialSource;
+        int16_t mode;
+        size_t count;
+        int height;
+    };
+    const Case cases[] = {
+        {4, 2, 1, kMaterialMode, 66, 94},          // the 66 bricks of kind 850
+        {3, 0, 1, kCustomColourMode, 12, 47},      // the 12 colours of the winter group
+        {3, 1, 1, kColourRampMode, 45, 47},        // 25 tints and 20 shades
+        {3, 2, 1, kPaintMode, 3, 47},              // paints 1, 2 and 5
+        {4, 2, 0, kCustomMaterialMode, 1, 94},
+        {6, 2, 1, kEffectMode, 2, 94},
+    };
+    for (const Case& c : cases) {
+        g_Workshop.materialsSubPage = c.colourSource;
+        g_Workshop.texturesSubPage = c.materialSource;
+        PressPage(c.page == 3 ? 2 : 3);
+        PressPage(c.page);
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        EXPECT_EQ(g_Library.mode, c.mode);
+        const std::vector<Shown> entries = Entries();
+        ASSERT_EQ(entries.size(), c.count);
+        const int step = c.height - 1;
+        for (size_t k = 0; k < entries.size(); k++) {
+            EXPECT_EQ(entries[k].y, -1 + step * static_cast<int>(k));
+            EXPECT_EQ(entries[k].height, c.height);
+        }
+        if (c.mode == kPaintMode) {
+            EXPECT_STREQ(entries[2].item->previewPath, "5") << "the gap after paint 2 is skipped";
+            EXPECT_EQ(entries[2].item->itemNumber, 7) << "the catalog's id";
+            EXPECT_EQ(entries[0].item->paintRed, 200);
+        }
+        if (c.mode == kMaterialMode) {
+            EXPECT_EQ(entries.front().item->itemNumber, 850);
+            EXPECT_EQ(entries.back().item->itemNumber, 915);
+        }
+        if (c.mode == kEffectMode) {
+            EXPECT_EQ(entries[0].item->itemNumber + entries[1].item->itemNumber, 222) << "each effect's ID";
+        }
+        if (c.mode == kCustomMaterialMode) {
+            EXPECT_STREQ(entries[0].item->filePath, "Mine\\Slate.QTX");
+            char tip[512];
+            LibraryEntryTip(kCustomMaterialEntry, entries[0].item->infoPath, tip, sizeof tip);
+            EXPECT_EQ(std::string(tip).rfind("Slate ------  (Width:Stretch, Height:", 0), 0u) << tip;
+            EXPECT_NE(std::string(tip).find(") ----- Transparent Black"), std::string::npos) << tip;
+        }
+    }
+    // The ramp page shows its letter on line 1.
+    g_Workshop.materialsSubPage = 1;
+    CurrentSettings()->colourRampShift = 240;
+    PressPage(2);
+    PressPage(3);
+    EXPECT_STREQ(g_Library.lines[0], "Color Ramp - Y");
+}
+
+TEST_F(LibraryColumnTest, TheCategoryMenuOfLineTwoChangesTheListedFolder) {
+    PressPage(2);
+    HWND nav = LibraryNavWindow();
+    ASSERT_NE(nav, nullptr);
+    g_menuChoice = 1;
+    SendMessageA(nav, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 17 + 8));
+    PumpMessagesUntilIdle(10, 1000);
+    ASSERT_GE(g_menuSeen.size(), 2u);
+    EXPECT_EQ(g_menuSeen[0], "Seating*");
+    EXPECT_EQ(g_menuSeen[1], "Tables and Desks") << "the category without a folder is left out";
+    EXPECT_EQ(g_menuSeen.back(), "Search 3D Objects...");
+    EXPECT_STREQ(Folders(Catalog::Objects).current, "Tables");
+    EXPECT_STREQ(g_Library.lines[1], "Tables and Desks");
+    const std::vector<Shown> entries = Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(std::string(entries[0].item->filePath).find("Desk.QOB"), std::string::npos);
+    EXPECT_FALSE(g_Library.pressed[1]) << "the line is raised again";
+
+    // Line 1 offers the library and the organizer; choosing nothing changes nothing.
+    g_menuChoice = -1;
+    SendMessageA(nav, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 8));
+    PumpMessagesUntilIdle(10, 1000);
+    EXPECT_EQ(g_menuSeen, (std::vector<std::string>{"3D Object Library*", "-", "3D Sortavo..."}));
+    EXPECT_STREQ(Folders(Catalog::Objects).current, "Tables");
+}
+
+TEST_F(LibraryColumnTest, TheMaterialAndColourMenusChooseKindAndGroup) {
+    g_Workshop.texturesSubPage = 1;
+    PressPage(4);
+    HWND nav = LibraryNavWindow();
+    // Line 2 of the material library: the kinds in groups; Siding is the second.
+    g_menuChoice = 1;
+    SendMessageA(nav, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 17 + 8));
+    PumpMessagesUntilIdle(10, 1000);
+    ASSERT_GE(g_menuSeen.size(), 6u);
+    EXPECT_EQ(g_menuSeen[0], "Brick*");
+    EXPECT_EQ(g_menuSeen[5], "-");
+    EXPECT_EQ(g_Library.materialCategory, 1300);
+    EXPECT_EQ(Entries().size(), 48u);
+    EXPECT_STREQ(g_Library.lines[1], "Siding");
+
+    g_Workshop.materialsSubPage = 0;
+    PressPage(3);
+    g_menuChoice = 5;   // after the separator: Contemporary
+    SendMessageA(nav, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 17 + 8));
+    PumpMessagesUntilIdle(10, 1000);
+    EXPECT_EQ(g_menuSeen[0], "Winter Colors*");
+    EXPECT_EQ(g_Library.colorGroup, 48);
+    const std::vector<Shown> entries = Entries();
+    ASSERT_EQ(entries.size(), 12u);
+    EXPECT_EQ(entries[0].item->colorIndex, 48);
+    EXPECT_STREQ(g_Library.lines[1], "Contemporary");
+    // Winter Colors stands for group 0 under command 1.
+    g_menuChoice = 0;
+    SendMessageA(nav, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 17 + 8));
+    PumpMessagesUntilIdle(10, 1000);
+    EXPECT_EQ(g_Library.colorGroup, 0);
+}
+
+TEST_F(LibraryColumnTest, DoubleClickingAPaintOpensThePaintChooserAndOkSelectsIt) {
+    g_Workshop.materialsSubPage = 2;
+    PressPage(3);
+    ASSERT_EQ(Entries().size(), 3u);
+    HWND third = EntryWindow(3);
+    ASSERT_NE(third, nullptr);
+    DialogScript script;
+    script.Fill({}, {}, IDOK);
+    SendMessageA(third, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    SendMessageA(third, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 10));
+    PumpMessagesUntilIdle(10, 1000);
+    ASSERT_EQ(script.Opened().size(), 1u);
+    EXPECT_EQ(script.Opened()[0], "Paint Chooser");
+    EXPECT_EQ(g_Library.mode, kPaintMode);
+    EXPECT_EQ(g_Library.selectedEntryId, 3);
+    EXPECT_EQ(SavedSelection(kPaintMode), 3);
+    EXPECT_EQ(g_Workshop.sidePanePage, 3);
+}
+
+TEST_F(LibraryColumnTest, EditDetailsOfACustomMaterialWritesOnlyOnOk) {
+    g_Workshop.texturesSubPage = 0;
+    PressPage(4);
+    HWND entry = EntryWindow(1);
+    ASSERT_NE(entry, nullptr);
+    const std::string info = library_ + "\\Textures\\CustomTextures\\Mine\\Slate.QTI";
+    Write(info, "[Description]\nName=Slate\n[Size]\nWidth=30\nHeight=24\n");
+    {
+        // Cancel after turning Stretch on writes nothing.
+        DialogScript script;
+        script.Fill({{10, "Changed"}}, {52}, IDCANCEL);
+        g_menuChoice = 0;
+        SendMessageA(entry, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+        PumpMessagesUntilIdle(10, 1000);
+        ASSERT_EQ(script.Opened().size(), 1u);
+        EXPECT_EQ(script.Opened()[0], "Material Info");
+        EXPECT_EQ(g_menuSeen, (std::vector<std::string>{"Edit Details..."}));
+        EXPECT_EQ(static_cast<int>(GetPrivateProfileIntA("Size", "Width", 0, info.c_str())), 30);
+    }
+    {
+        DialogScript script;
+        script.Fill({{10, "Dark slate"}}, {52}, IDOK);
+        SendMessageA(entry, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+        PumpMessagesUntilIdle(10, 1000);
+        ASSERT_EQ(script.Opened().size(), 1u);
+        EXPECT_EQ(static_cast<int>(GetPrivateProfileIntA("Size", "Width", 0, info.c_str())), -1);
+        EXPECT_EQ(static_cast<int>(GetPrivateProfileIntA("Size", "Height", 0, info.c_str())), 24);
+        char name[64] = "";
+        GetPrivateProfileStringA("Description", "Name", "", name, sizeof name, info.c_str());
+        EXPECT_STREQ(name, "Dark slate");
+    }
+    {
+        // Without an information file the dialog opens on the size the material is drawn with.
+        DeleteFileA(info.c_str());
+        DialogScript script;
+        script.Fill({}, {}, IDOK);
+        SendMessageA(entry, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+        PumpMessagesUntilIdle(10, 1000);
+        ASSERT_EQ(script.Shown().size(), 1u);
+        EXPECT_EQ(static_cast<int>(GetPrivateProfileIntA("Size", "Width", 0, info.c_str())), 12);
+    }
+}
+
+TEST_F(LibraryColumnTest, ScrollingMovesByRowsAndPagesWithinTheRange) {
+    g_Workshop.texturesSubPage = 1;
+    PressPage(4);
+    HWND bar = LibraryBarWindow();
+    RECT client;
+    GetClientRect(bar, &client);
+    const int32_t maximum = 66 * 93 - client.bottom - 1;
+    EXPECT_EQ(g_Library.scrollMaximum, maximum);
+    SendMessageA(bar, WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(g_Library.currentScroll, 93);
+    SendMessageA(bar, WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_EQ(g_Library.currentScroll, 93 + client.bottom - 94 + 1);
+    SendMessageA(bar, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, maximum), 0);
+    EXPECT_EQ(g_Library.currentScroll, maximum);
+    SendMessageA(bar, WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(g_Library.currentScroll, maximum) << "never past the end";
+    // Another page and back: the materials come back where they were.
+    PressPage(2);
+    PressPage(4);
+    EXPECT_EQ(g_Library.currentScroll, maximum);
+    RECT r;
+    GetWindowRect(EntryWindow(1), &r);
+    MapWindowPoints(nullptr, bar, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.top, -1 - maximum);
+}
+
+TEST_F(LibraryColumnTest, DeleteObjectRemovesTheFilesOfTheSelectedObjectAfterYes) {
+    PressPage(2);
+    // The Armchair has all three files; folders list in the file system's order.
+    HWND first = nullptr;
+    for (const Shown& shown : Entries()) {
+        if (std::string(shown.item->filePath).find("Armchair") != std::string::npos) {
+            first = EntryWindow(shown.id);
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    const int32_t id = EntryItem(first)->entryId;
+    const std::string object = EntryItem(first)->filePath;
+    const std::string info = EntryItem(first)->infoPath;
+    const std::string preview = EntryItem(first)->previewPath;
+    g_menuChoice = 2;   // "Delete Object", after the separator
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);
+        SendMessageA(first, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+        PumpMessagesUntilIdle(10, 1000);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(g_menuSeen, (std::vector<std::string>{"Edit Details...", "-", "Delete Object"}));
+    }
+    EXPECT_NE(GetFileAttributesA(object.c_str()), INVALID_FILE_ATTRIBUTES) << "No keeps the object";
+    EXPECT_EQ(Entries().size(), 3u);
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        SendMessageA(EntryWindow(id), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+        PumpMessagesUntilIdle(10, 1000);
+        EXPECT_EQ(boxes.Shown().size(), 1u) << "every file was there to delete";
+    }
+    for (const std::string& file : {object, info, preview}) {
+        EXPECT_EQ(GetFileAttributesA(file.c_str()), INVALID_FILE_ATTRIBUTES) << file;
+    }
+    EXPECT_EQ(Entries().size(), 2u) << "the list is made again";
+}
+
+TEST(LibraryColumnParts, ScrollRangesAndRampLetters) {
+    EXPECT_EQ(LibraryScrollMaximum(10, 94, 400), 10 * 93 - 400 - 1);
+    EXPECT_EQ(LibraryScrollMaximum(4, 94, 400), 0) << "a list that fits does not scroll";
+    EXPECT_EQ(LibraryScrollMaximum(45, 47, 300), 45 * 46 - 301);
+    struct Case {
+        int32_t value;
+        const char* text;
+    };
+    const Case cases[] = {{0, "Ramp - A"}, {9, "Ramp - A"}, {10, "Ramp - B"}, {240, "Ramp - Y"},
+                          {249, "Ramp - Y"}, {250, "Ramp"},   {-1, "Ramp"}};
+    for (const Case& c : cases) {
+        char text[32] = "Ramp";
+        AppendColorRampLetterOf(c.value, text, sizeof text);
+        EXPECT_STREQ(text, c.text) << c.value;
+    }
+    // The chooser's swatches shrink as the catalog grows.
+    EXPECT_EQ(PaintCellSize(418), 16);
+    EXPECT_EQ(PaintCellSize(419), 15);
+    EXPECT_EQ(PaintCellSize(120), 30);
+    EXPECT_EQ(PaintCellSize(121), 24);
+}
+
+} // namespace workshop_test
