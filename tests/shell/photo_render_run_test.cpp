@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/app/app_state.h"
+#include "core/needs/needs_rooms.h"
 #include "core/ids/command_ids.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
@@ -37,6 +38,9 @@ protected:
         const std::vector<int32_t> keys =
             AddKeyedWall(floor, {{0, 0}, {kWidth, 0}, {kWidth, kDepth}, {0, kDepth}}, true);
         ASSERT_TRUE(StoreRoofedRoom(floor, keys, kWidth, kDepth));
+        // The walls' sides and the room's roof, as the wall tool's last click gives them.
+        RebuildRooms(floor);
+        BuildRoomRoofsAllFloors();
         SaveAndStartOn(folder_ + "\\house.QRO");
         ShowFrom(kWidth / 2, kDepth / 2, 1900, 300, 20);
         view_ = g_Windows.view3DWindow;
