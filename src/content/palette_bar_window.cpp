@@ -208,33 +208,78 @@ void DestroyBarChildren(HWND bar) {
     g_bar.hoveredDivider = nullptr;
 }
 
-// Creates section s's divider when the entry starts a section, then the entry's window, both
+// The bar keeps its windows from one rebuild to the next: a window is made the first time its
+// place is needed, and afterwards only given its entry and moved where the scroll or a collapsed
+// section puts it. Making 165 windows again on every change was most of a rebuild's time.
+HWND PlaceChild(HWND bar, const char* className, int x, int y, int width, int height, int id, HDWP* moves) {
+    HWND window = GetDlgItem(bar, id);
+    if (!window) {
+        return CreateChild(bar, className, x, y, width, height, id);
+    }
+    RECT place;
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, bar, reinterpret_cast<POINT*>(&place), 2);
+    if (place.left != x || place.top != y) {
+        if (*moves) {
+            *moves = DeferWindowPos(*moves, window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        if (!*moves) {
+            SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    return window;
+}
+
+// Gives a window its record, made the first time.
+PaletteEntry* RecordFor(HWND window) {
+    PaletteEntry* record = RecordOf(window);
+    if (!record && (record = AllocRecordOf<PaletteEntry>("PaletteEntry")) != nullptr) {
+        SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(record));
+    }
+    return record;
+}
+
+// Places section s's divider when the entry starts a section, then the entry's window, both
 // `scroll` pixels up from their place in the column.
-HWND CreatePaletteEntryWindow(HWND bar, const PaletteEntry& entry, int y, int column, int n, int* dividers,
-                              int scroll) {
+HWND PlacePaletteEntryWindow(HWND bar, const PaletteEntry& entry, int y, int column, int n, int* dividers, int scroll,
+                             HDWP* moves) {
     if ((n - 1) % kPaletteSectionEntries == 0) {
-        HWND divider = CreateChild(bar, "PaletteDividerClass", 0, y + *dividers - scroll, kPaletteDividerWidth,
-                                   kPaletteDividerHeight, kDividerIdBase + 4 * n);
-        if (divider) {
-            if (PaletteEntry* record = AllocRecordOf<PaletteEntry>("PaletteEntry")) {
-                record->id = kDividerIdBase + n;
-                SetWindowLongPtrA(divider, 0, reinterpret_cast<LONG_PTR>(record));
-            }
+        HWND divider = PlaceChild(bar, "PaletteDividerClass", 0, y + *dividers - scroll, kPaletteDividerWidth,
+                                  kPaletteDividerHeight, kDividerIdBase + 4 * n, moves);
+        if (PaletteEntry* record = divider ? RecordFor(divider) : nullptr) {
+            record->id = kDividerIdBase + n;
         }
         *dividers += kPaletteDividerHeight;
     }
-    HWND window = CreateChild(bar, "PaletteEntryClass", column == 1 ? 0 : kPaletteSwatchSize, y + *dividers - scroll,
-                              kPaletteSwatchSize, kPaletteSwatchSize, n);
+    HWND window = PlaceChild(bar, "PaletteEntryClass", column == 1 ? 0 : kPaletteSwatchSize, y + *dividers - scroll,
+                             kPaletteSwatchSize, kPaletteSwatchSize, n, moves);
     if (!window) {
         return nullptr;
     }
-    if (PaletteEntry* record = AllocRecordOf<PaletteEntry>("PaletteEntry")) {
+    if (PaletteEntry* record = RecordFor(window)) {
         record->id = entry.id;
         CopyPaletteEntryContent(&entry, record);
-        SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(record));
     }
     ShowPaletteEntryTip(window);
     return window;
+}
+
+// Removes the windows of entries (and their sections' dividers) past the palette's last entry.
+void DestroySurplusChildren(HWND bar, int count) {
+    HWND child = GetWindow(bar, GW_CHILD);
+    while (child) {
+        HWND next = GetWindow(child, GW_HWNDNEXT);
+        const int id = GetDlgCtrlID(child);
+        const int n = id >= kDividerIdBase ? (id - kDividerIdBase) / 4 : id;
+        if (n < 1 || n > count) {
+            if (child == g_bar.hoveredDivider) {
+                g_bar.hoveredDivider = nullptr;
+            }
+            RemovePaletteEntryTip(child);
+            DestroyWindow(child);
+        }
+        child = next;
+    }
 }
 
 void SetScrollBar(HWND bar) {
@@ -657,37 +702,44 @@ void RebuildPaletteBar() {
     if (!LibraryRootFolder() || !bar) {
         return;
     }
-    const bool visible = IsWindowVisible(bar) != 0;
-    if (visible) {
-        ShowWindow(bar, SW_HIDE);
-    }
-    g_bar.entryCount = 0;
-    DestroyBarChildren(bar);
     const Palette* palette = ActivePalette();
     if (!palette || !PlanViewWindow()) {
+        g_bar.entryCount = 0;
+        DestroyBarChildren(bar);
         return;
+    }
+    // Turning drawing off clears the bar's visible style until it is turned on again, so only a
+    // shown bar gets it.
+    const bool visible = (GetWindowLongPtrA(bar, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (visible) {
+        SendMessageA(bar, WM_SETREDRAW, FALSE, 0);
     }
     g_bar.scrollRange = PaletteBarScrollRange(palette, ClientHeight(bar));
     g_bar.scrollPos = g_bar.scrollPos > g_bar.scrollRange ? g_bar.scrollRange : g_bar.scrollPos;
+    HDWP moves = BeginDeferWindowPos(kPaletteSections * (kPaletteSectionEntries + 1));
     int dividers = 0, y = 0, column = 1, n = 1;
     for (const PaletteEntry* entry = palette->entries; entry; entry = entry->next) {
-        HWND window = CreatePaletteEntryWindow(bar, *entry, y, column, n, &dividers, g_bar.scrollPos);
-        if (IsPaletteEntryShown(n)) {
-            if (column == 2) {
-                y += kPaletteRowPitch;
-            }
-        } else if (window) {
-            ShowWindow(window, SW_HIDE);
+        HWND window = PlacePaletteEntryWindow(bar, *entry, y, column, n, &dividers, g_bar.scrollPos, &moves);
+        const bool shown = IsPaletteEntryShown(n);
+        if (shown && column == 2) {
+            y += kPaletteRowPitch;
+        }
+        if (window && ((GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE) != 0) != shown) {
+            ShowWindow(window, shown ? SW_SHOWNA : SW_HIDE);
         }
         n++;
-        g_bar.entryCount++;
         column = column == 1 ? 2 : 1;
     }
-    SetScrollBar(bar);
-    InvalidateRect(bar, nullptr, TRUE);
-    if (visible) {
-        ShowWindow(bar, SW_SHOWNA);
+    g_bar.entryCount = n - 1;
+    if (moves) {
+        EndDeferWindowPos(moves);
     }
+    DestroySurplusChildren(bar, g_bar.entryCount);
+    SetScrollBar(bar);
+    if (visible) {
+        SendMessageA(bar, WM_SETREDRAW, TRUE, 0);
+    }
+    RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void ShowPaletteEntryInBar(int32_t id) {

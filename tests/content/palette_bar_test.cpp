@@ -166,6 +166,38 @@ TEST_F(PaletteBarTest, TheRangeCoversTheExpandedSectionsAndTheDividers) {
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(bar_, 1)));
 }
 
+TEST_F(PaletteBarTest, ARebuildKeepsItsWindowsGivesThemTheirEntriesAndPutsThemBack) {
+    RebuildAtTop();
+    HWND first = FindPaletteEntryWindow(1);
+    HWND lastDivider = Divider(14);
+    ASSERT_NE(nullptr, first);
+    SetSections(1);
+    RebuildPaletteBar();
+    ASSERT_FALSE(IsWindowVisible(first));
+
+    // Expanded again, with entry 1 recoloured: the same windows, shown at their places, with the
+    // entry's new colour.
+    PaletteEntry colour = {};
+    colour.kind = kPaletteEntryColour;
+    colour.red = 10;
+    colour.green = 20;
+    colour.blue = 30;
+    SetPaletteEntry(1, &colour);
+    SetSections(0);
+    RebuildAtTop();
+    EXPECT_EQ(first, FindPaletteEntryWindow(1));
+    EXPECT_EQ(lastDivider, Divider(14));
+    EXPECT_TRUE(IsWindowVisible(first));
+    EXPECT_EQ(15, TopOf(first));
+    EXPECT_EQ(14 * (15 + 245), TopOf(Divider(14)));
+    EXPECT_EQ(30, GetPaletteEntryOfWindow(first)->blue);
+    int children = 0;
+    for (HWND c = GetWindow(bar_, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        children++;
+    }
+    EXPECT_EQ(165, children);
+}
+
 TEST_F(PaletteBarTest, AClickOnASectionsArrowCollapsesItAndTheNextDividerMovesUp) {
     RebuildAtTop();
     EXPECT_EQ(15 + 245 + 15 + 245, TopOf(Divider(2)));
