@@ -60,6 +60,16 @@ void AddGrassSlab(Document* doc) {
     AddObjectToLayer(slab, floor);
 }
 
+// The fly-around camera 900 inches from the origin, 30 degrees above the ground: the slab's top
+// fills the middle of the view.
+void FlyAroundTheSlab(DesignSettings* s) {
+    s->NavigationMode = 2;
+    s->CameraTilt = 30.0f;
+    s->CameraHeading = 270.0f;
+    s->FlyAroundDistance = 900.0f;
+    s->CameraOffset[0] = s->CameraOffset[1] = 0.0f;
+}
+
 class View3DWindowTest : public DesignRunTest {};
 
 TEST_F(View3DWindowTest, ShowsTheDesignTexturedBeforeTheSkyAndSwitchesStyles) {
@@ -68,11 +78,7 @@ TEST_F(View3DWindowTest, ShowsTheDesignTexturedBeforeTheSkyAndSwitchesStyles) {
     ASSERT_NE(nullptr, doc);
     AddGrassSlab(doc);
     DesignSettings* s = doc->settings;
-    s->NavigationMode = 2;
-    s->CameraTilt = 30.0f;
-    s->CameraHeading = 270.0f;
-    s->FlyAroundDistance = 900.0f;
-    s->CameraOffset[0] = s->CameraOffset[1] = 0.0f;
+    FlyAroundTheSlab(s);
     // A small site whose ground ends at its edge, well below the top of the view, where the sky
     // shows.
     s->BoundsMinX = s->BoundsMinZ = -600.0f;
@@ -123,11 +129,7 @@ TEST_F(View3DWindowTest, TheEyeDropperOffersAColourFoundNowhereAndTheDesignKeeps
     slab->Material2 = 0;
     slab->Colour2 = {(uint16_t)(13 * 257), (uint16_t)(117 * 257), (uint16_t)(201 * 257)};
     DesignSettings* s = doc->settings;
-    s->NavigationMode = 2;
-    s->CameraTilt = 30.0f;
-    s->CameraHeading = 270.0f;
-    s->FlyAroundDistance = 900.0f;
-    s->CameraOffset[0] = s->CameraOffset[1] = 0.0f;
+    FlyAroundTheSlab(s);
 
     Command(IDM_WINDOW_3D_VIEW);
     PumpMessagesUntilIdle();
