@@ -126,7 +126,8 @@ protected:
 
 TEST_F(PatternPaneTest, ANewDesignShowsTheWhiteFillPressedAndAClickedPatternGoesToTheSelection) {
     ASSERT_NE(nullptr, Button(910));
-    // A new design's settings have no pattern set (a press on the plan sets the current one).
+    // Settings whose pattern is not set (a file may hold them so) show the white fill pressed; the
+    // settings of a design made here take the pane's current pattern, 0 at start.
     Settings()->PropertyTemplate.patternSame = 0;
     for (int16_t id = 900; id <= 910; ++id) {
         EXPECT_EQ(id == 903, ShownPressed(id)) << id;
