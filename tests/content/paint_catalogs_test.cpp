@@ -14,6 +14,8 @@
 #include "content/palette_bar.h"
 #include "core/ids/command_ids.h"
 #include "core/records/document.h"
+#include "core/records/palettes.h"
+#include "core/records/texture_names.h"
 #include "core/settings/design_settings.h"
 #include "library_bar_fixture.h"
 #include "support/dialog_script.h"
@@ -272,6 +274,71 @@ TEST_F(PaintCatalogTest, ACustomTextureIsFoundInItsFolderOrNamedWhenItIsGone) {
     EXPECT_TRUE(granite == 1 || granite == 2);
     EXPECT_NE(granite, FindCustomTexture("Stone\\Slate.QTX", false));
     EXPECT_EQ(-1, FindCustomTexture("Stone\\Marble.QTX", false));
+}
+
+// "Select Material" of a palette entry: a colour entry gives its colour and the paint mark, a
+// texture entry its library id, a custom texture entry its file's id in the design; other kinds
+// give nothing. What they give opens the library as a picked surface would.
+TEST_F(PaintCatalogTest, APaletteEntryShowsItsPaintTextureOrCustomTextureInTheLibrary) {
+    PutCatalog();
+    Put("Textures\\CustomTextures\\Stone\\Slate.QTX");
+    char slate[] = "Stone\\Slate.QTX";
+    const struct {
+        int16_t kind;
+        int32_t textureId;
+        char* textureName;
+        bool read;
+        bool custom;        // the material is the design's id of the file
+        int32_t material;
+    } cases[] = {
+        {kPaletteEntryColour, 0, nullptr, true, false, 0},
+        {kPaletteEntryTexture, 1460, nullptr, true, false, 1460},
+        {kPaletteEntryCustomTexture, 0, slate, true, true, 0},
+        {3, 1460, nullptr, false, false, 0},
+        {6, 1460, nullptr, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        PaletteEntry entry = {};
+        entry.kind = c.kind;
+        entry.textureId = c.textureId;
+        entry.textureName = c.textureName;
+        entry.red = 250, entry.green = 240, entry.blue = 230;
+        entry.scaleX = -1, entry.scaleY = 11;
+        int32_t material = -5;
+        COLORREF colour = 0;
+        int16_t scales[2] = {100, 100};
+        ASSERT_EQ(c.read, ReadPaletteEntryMaterial(&entry, &material, &colour, scales)) << c.kind;
+        if (!c.read) {
+            EXPECT_EQ(-5, material) << c.kind;
+            continue;
+        }
+        EXPECT_EQ(c.custom ? RegisterTextureName(slate) : c.material, material) << c.kind;
+        EXPECT_EQ(RGB(250, 240, 230), colour);
+        EXPECT_EQ(-1, scales[0]);
+        EXPECT_EQ(11, scales[1]);
+    }
+    EXPECT_EQ(nullptr, GetTextureNameById(0)) << "no entry of a colour names a texture";
+    EXPECT_FALSE(ReadPaletteEntryMaterial(nullptr, nullptr, nullptr, nullptr));
+
+    // The colour entry's paint: the Exterior catalog (id 11) with Linen selected.
+    const int16_t paintMark[2] = {-1, 11};
+    ShowSurfaceMaterialInLibrary(0, RGB(250, 240, 230), paintMark);
+    EXPECT_STREQ("Exterior", CurrentPaintCategory());
+    EXPECT_EQ(1, g_App.libraryBar.rememberedEntry[kBarModePaints]);
+
+    // The custom texture entry: its folder becomes current with the file highlighted.
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    ShowSurfaceMaterialInLibrary(RegisterTextureName(slate), 0, paintMark);
+    EXPECT_STREQ("Stone", CurrentCatalogFolder(IDM_LIBRARY_CUSTOM_MATERIALS));
+    EXPECT_EQ(1, g_App.libraryBar.rememberedEntry[kBarModeCustomMaterials]);
+    EXPECT_TRUE(boxes.Shown().empty());
+    // A name that leaves the custom texture library is refused without a message.
+    char outside[] = "..\\..\\Paint\\Exterior\\Exterior.ini";
+    ShowSurfaceMaterialInLibrary(RegisterTextureName(outside), 0, paintMark);
+    EXPECT_STREQ("Stone", CurrentCatalogFolder(IDM_LIBRARY_CUSTOM_MATERIALS));
+    EXPECT_TRUE(boxes.Shown().empty());
+    FreeTextureNames();
 }
 
 TEST_F(PaintCatalogTest, TheLightingEffectsListTheirFolderWithPreviewsWhereTheyExist) {

@@ -18,6 +18,7 @@
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
+#include "core/view/plan_zoom.h"
 #include "core/win32/popup_menus.h"
 #include "design_run_test.h"
 #include "shell/pattern_pane.h"
@@ -106,10 +107,11 @@ protected:
         AddObjectToLayer(obj, floor);
         return obj;
     }
-    // A detail line from (x, y) to (x + length, y) in a line style, width 1.
+    // A detail line from (x, y) to (x + length, y) in a line style, width 1, open as the line tool
+    // leaves it (closed, the way back would fill the gaps of the way out).
     static PlanObject* AddLine(float x, float y, float length, int16_t style) {
         Layer* floor = g_App.currentDocument->activeLayer;
-        PlanObject* obj = CreatePlanObject(ObjectKind::DetailObject, 1, 1, nullptr, nullptr, 1.0f, 6, 0, nullptr,
+        PlanObject* obj = CreatePlanObject(ObjectKind::DetailObject, 0, 1, nullptr, nullptr, 1.0f, 6, 0, nullptr,
                                            nullptr, nullptr, nullptr, floor, nullptr);
         obj->Subkind = 1;
         obj->PlanBits = (int32_t)Settings()->CurrentPlanBits;
@@ -124,7 +126,8 @@ protected:
 
 TEST_F(PatternPaneTest, ANewDesignShowsTheWhiteFillPressedAndAClickedPatternGoesToTheSelection) {
     ASSERT_NE(nullptr, Button(910));
-    // A new design's settings have no pattern set (a press on the plan sets the current one).
+    // Settings whose pattern is not set (a file may hold them so) show the white fill pressed; the
+    // settings of a design made here take the pane's current pattern, 0 at start.
     Settings()->PropertyTemplate.patternSame = 0;
     for (int16_t id = 900; id <= 910; ++id) {
         EXPECT_EQ(id == 903, ShownPressed(id)) << id;
@@ -252,6 +255,8 @@ TEST_F(PatternPaneTest, SavedDashedLinesAndAClickedPatternComeBackFromTheFile) {
     EXPECT_EQ((std::vector<int16_t>{9, 7, 13}), styles);
     EXPECT_EQ(3, pattern);
     EXPECT_EQ(3, Settings()->PropertyTemplate.pattern);
+    Settings()->PlanZoom = 1.0f;
+    SetPlanViewOrigin(g_Windows.planViewWindow, Settings(), 1.0f, 1.0f, true);  // the lines in the middle
     RedrawWindow(g_Windows.planViewWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     PumpMessagesUntilIdle();
     SaveScreenshot(g_Windows.planViewWindow, "dashed_detail_lines");

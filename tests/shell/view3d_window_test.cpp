@@ -12,7 +12,10 @@
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
+#include "core/ids/tool_ids.h"
 #include "design_run_test.h"
+#include "dialog_driver.h"
+#include "tool_test_support.h"
 #include "shell/shell_windows.h"
 #include "support/test_windows.h"
 
@@ -57,6 +60,16 @@ void AddGrassSlab(Document* doc) {
     AddObjectToLayer(slab, floor);
 }
 
+// The fly-around camera 900 inches from the origin, 30 degrees above the ground: the slab's top
+// fills the middle of the view.
+void FlyAroundTheSlab(DesignSettings* s) {
+    s->NavigationMode = 2;
+    s->CameraTilt = 30.0f;
+    s->CameraHeading = 270.0f;
+    s->FlyAroundDistance = 900.0f;
+    s->CameraOffset[0] = s->CameraOffset[1] = 0.0f;
+}
+
 class View3DWindowTest : public DesignRunTest {};
 
 TEST_F(View3DWindowTest, ShowsTheDesignTexturedBeforeTheSkyAndSwitchesStyles) {
@@ -65,11 +78,7 @@ TEST_F(View3DWindowTest, ShowsTheDesignTexturedBeforeTheSkyAndSwitchesStyles) {
     ASSERT_NE(nullptr, doc);
     AddGrassSlab(doc);
     DesignSettings* s = doc->settings;
-    s->NavigationMode = 2;
-    s->CameraTilt = 30.0f;
-    s->CameraHeading = 270.0f;
-    s->FlyAroundDistance = 900.0f;
-    s->CameraOffset[0] = s->CameraOffset[1] = 0.0f;
+    FlyAroundTheSlab(s);
     // A small site whose ground ends at its edge, well below the top of the view, where the sky
     // shows.
     s->BoundsMinX = s->BoundsMinZ = -600.0f;
@@ -101,6 +110,63 @@ TEST_F(View3DWindowTest, ShowsTheDesignTexturedBeforeTheSkyAndSwitchesStyles) {
     PumpMessagesUntilIdle();
     EXPECT_FALSE(IsWindowVisible(g_Windows.pane3DWindow));
     g_App.lotExtend = lotExtend;
+}
+
+// The eye dropper clicked on a slab of a colour that no swatch, ramp or paint holds: the offer to
+// keep it, with its two texts; Yes makes it the first gray tone, and the design keeps it.
+TEST_F(View3DWindowTest, TheEyeDropperOffersAColourFoundNowhereAndTheDesignKeepsIt) {
+    LeaveQuickStart();
+    Document* doc = g_App.currentDocument;
+    ASSERT_NE(nullptr, doc);
+    AddGrassSlab(doc);
+    PlanObject* slab = doc->firstLayer->FirstObject;
+    while (slab && slab->Kind != ObjectKind::Floor) {
+        slab = slab->Next;
+    }
+    ASSERT_NE(nullptr, slab);
+    // The top of the slab in a plain colour of odd channels.
+    const COLORREF odd = RGB(13, 117, 201);
+    slab->Material2 = 0;
+    slab->Colour2 = {(uint16_t)(13 * 257), (uint16_t)(117 * 257), (uint16_t)(201 * 257)};
+    DesignSettings* s = doc->settings;
+    FlyAroundTheSlab(s);
+
+    Command(IDM_WINDOW_3D_VIEW);
+    PumpMessagesUntilIdle();
+    HWND view = g_Windows.view3DWindow;
+    ASSERT_NE(nullptr, view);
+    RECT client;
+    GetClientRect(view, &client);
+    const Colour shown = ViewPixel(client.right / 2, client.bottom / 2);
+
+    std::vector<std::string> texts;
+    DialogDriver dialogs;
+    dialogs.Expect("Color not found!", [&](HWND shown) { ActWhenShown(shown, [&](HWND dialog) {
+        for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            char text[256] = "";
+            GetWindowTextA(c, text, sizeof text);
+            if (GetDlgCtrlID(c) == -1 || GetDlgCtrlID(c) == 0xFFFF) {
+                texts.push_back(text);
+            }
+        }
+        SaveScreenshot(dialog, "color_not_found");
+        PostMessageA(dialog, WM_COMMAND, IDYES, 0);
+    }); });
+    g_App.currentToolId = kFindAppliedTool;
+    SendMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.right / 2, client.bottom / 2));
+    SendMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(client.right / 2, client.bottom / 2));
+    PumpMessagesUntilIdle();
+    ASSERT_EQ(std::vector<std::string>{"Color not found!"}, dialogs.Seen())
+        << "the view showed " << shown.r << ", " << shown.g << ", " << shown.b;
+    ASSERT_EQ(2u, texts.size());
+    EXPECT_EQ("The color was not found in the color library. Would you like to add it to your custom colors?",
+              texts[0]);
+    EXPECT_EQ("Note: This new color will replace the first color in the Gray Tones category.", texts[1]);
+    EXPECT_EQ((uint32_t)odd, s->CustomColors[60] & 0x00FFFFFF);
+
+    g_App.currentToolId = kSelectObjectsTool;
+    SaveAndStartOn(folder_ + "\\Dropper.QRO");
+    EXPECT_EQ((uint32_t)odd, g_App.currentDocument->settings->CustomColors[60] & 0x00FFFFFF);
 }
 
 } // namespace

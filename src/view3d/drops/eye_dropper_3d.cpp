@@ -8,9 +8,11 @@
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/base/rgb16.h"
+#include "core/ids/object_subkinds.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/palettes.h"
+#include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/win32/message_box.h"
 #include "core/win32/wait_cursor.h"
@@ -49,7 +51,12 @@ void RunEyeDropper3D(int x, int y) {
         return;
     }
     if (PlanObject* plant = TakeEyeDropperPlant()) {
-        SearchPlantsForObject(plant, 0);
+        // A plant drawn from a picture of its own is found by that file; the others by their kind.
+        if (plant->Subkind == kSubkindCustomPlant) {
+            FindPlantInLibrary(static_cast<const char*>(plant->KindData));
+        } else {
+            SearchPlantsForObject(plant, 0);
+        }
         return;
     }
     COLORREF colour = RGB(picked.Red / 257, picked.Green / 257, picked.Blue / 257);

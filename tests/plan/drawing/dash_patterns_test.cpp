@@ -99,6 +99,16 @@ TEST_F(DashPatternTest, AnEmptyPatternEndsTheSegmentAndNothingIsDrawnWithoutOne)
     EXPECT_EQ(0, InkIn(0, 0, kWidth, kHeight));
 }
 
+// At high zoom a line far to the right must stay there: cut to 16 bits, x = 65536 + 100 would
+// come back as 100 and draw across the view.
+TEST_F(DashPatternTest, FarPointsAreNotWrappedIntoTheView) {
+    DashPattern pattern = {};
+    BuildDashPattern(9, &pattern, 1);
+    DrawDashedSegment(dc_, 65536 + 100, 100, 65536 + 300, 100, &pattern, 0);
+    DrawDashedSegment(dc_, 100, 65536 + 100, 100, 65536 + 300, &pattern, 0);
+    EXPECT_EQ(0, InkIn(0, 0, kWidth, kHeight));
+}
+
 TEST_F(DashPatternTest, WhilePrintingThePiecesGoToThePrinterAloneAtItsScale) {
     HDC screen = CreateCompatibleDC(dc_);
     g_App.printMode = 1;
