@@ -227,7 +227,9 @@ void DrawFilledDetailShape(HDC dc, PlanObject* shape, const RECT*, int32_t flags
             }
             last = p;
         }
-        if (shape->Closed && first && last != first) {
+        // A closed line of two points closes back along its only edge: drawn again, its dashes
+        // would fill their own gaps (and an XOR drag would erase it), so it closes without it.
+        if (shape->Closed && first && last != first && NextKept(first) != last) {
             DrawDetailShapeSegment(dc, shape, last, first, flags, drag);
         }
         if (quickStart && !g_fill.active) {

@@ -236,6 +236,23 @@ TEST_F(DetailShapeTest, TemporaryPointsAreLeftOutOfTheOutlineAndTheFill) {
     EXPECT_EQ(4, (int)reinterpret_cast<intptr_t>(shape->OwnedRecord));
 }
 
+TEST_F(DetailShapeTest, AClosedTwoPointLineShowsItsDashesAsAnOpenOneDoes) {
+    int ink[2] = {};
+    for (bool closed : {false, true}) {
+        Clear();
+        PlanObject* line = Outline(ObjectKind::DetailObject, closed, {{100, 0, 100}, {300, 0, 100}});
+        line->Subkind = 1;
+        line->LineStyle = 9;
+        line->LineWidth = 1;
+        DrawPlanObject(dc_, line, nullptr, kDrawEveryObject, nullptr);
+        ink[closed] = InkIn(100, 99, 301, 102);
+        FreePlanObject(line);
+    }
+    EXPECT_GT(ink[0], 0);
+    EXPECT_LT(ink[0], 180) << "an open dashed line has gaps";
+    EXPECT_EQ(ink[0], ink[1]);
+}
+
 TEST_F(DetailShapeTest, CurvedEdgesTakeEightToTwentyPieces) {
     PlanObject* shape = Outline(ObjectKind::DetailObject, false, {{100, 0, 100}, {300, 0, 100}});
     shape->Subkind = 2;
