@@ -21,6 +21,7 @@
 #include "core/settings/design_settings.h"
 #include "io/symbol_codes.h"
 #include "shell/view3d_window_commands.h"
+#include "view3d/lighting/final_frame.h"
 #include "view3d/window/scene_views.h"
 #include "view3d/window/view_window.h"
 
@@ -174,6 +175,33 @@ TEST_F(FinalFrameTest, EscapeDuringALongFrameLeavesTheOrdinaryFrameAndClearsTheF
     EXPECT_EQ(0, g_App.escapeAbort);
     // The unlit ordinary frame replaced the unfinished one.
     EXPECT_LT(std::abs(Brightness(At(-30, 0, 0)) - Brightness(ordinary)), 12);
+}
+
+TEST_F(FinalFrameTest, EscapeIsNotPolledDuringAPrintCaptureAndIsKeptOnceSeen) {
+    ShowSlabAndBox();
+    PostMessageA(render_, WM_KEYDOWN, VK_ESCAPE, 0);
+    g_Frame.printCapture = 1;
+    EXPECT_FALSE(PollEscape());
+    g_Frame.printCapture = 0;
+    g_Frame.captureCancelled = 0;
+    EXPECT_TRUE(PollEscape());
+    EXPECT_EQ(1, g_App.escapeAbort);
+    EXPECT_EQ(1, g_Frame.captureCancelled);
+    // Once seen, ESC stops every later poll of the frame without another key.
+    EXPECT_TRUE(PollEscape());
+    g_App.escapeAbort = 0;
+    g_Frame.captureCancelled = 0;
+}
+
+TEST_F(FinalFrameTest, APaintDuringAFinalFrameShowsTheStoredFrameWithoutRendering) {
+    ShowSlabAndBox();
+    const uint32_t frames = g_View3D.framesRendered;
+    g_Frame.finalFrameRunning = 1;
+    RenderNow();
+    EXPECT_EQ(frames, g_View3D.framesRendered);
+    g_Frame.finalFrameRunning = 0;
+    RenderNow();
+    EXPECT_EQ(frames + 1, g_View3D.framesRendered);
 }
 
 } // namespace
