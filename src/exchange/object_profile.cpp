@@ -31,6 +31,7 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "exchange/profile_trace.h"
+#include "view3d/lighting/final_frame.h"
 #include "view3d/scene/object_surfaces.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
@@ -48,7 +49,7 @@ constexpr float kLeastSpacingInches = 1.5f;
 ProfileAbortPoll g_abortPoll = nullptr;
 
 bool AbortRequested() {
-    return g_abortPoll ? g_abortPoll() : CheckEscapePressed();
+    return g_abortPoll ? g_abortPoll() : PollEscape();
 }
 
 // The flat picture of a source: its polygons as plan points, in groups (a mesh part, or a child's

@@ -10,10 +10,14 @@
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
 #include "core/records/document.h"
+#include "core/ids/object_kinds.h"
 #include "core/records/layers.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/view/view_projection.h"
 #include "design_run_test.h"
+#include "io/symbol_codes.h"
 #include "dialog_driver.h"
 #include "shell/alert_box_ids.h"
 #include "shell/address_commands.h"
@@ -421,6 +425,63 @@ TEST_F(ViewCommandsTest, LightingAndAnimationCommands) {
     Command(IDM_3D_ANIMATION_CHANGE_PATH_ORDER);
     ASSERT_EQ(1u, script.Shown().size());
     EXPECT_EQ("There are no animation paths in this design.", script.Shown()[0].text);
+}
+
+// A fixture group on the active floor: the group carries the code, its lamp member the switch
+// (IntParams[0]), the ambient flag (Material) and the glow (Age, 1 = no halo).
+PlanObject* AddFixture(int16_t code, bool on) {
+    Layer* floor = g_App.currentDocument->activeLayer;
+    PlanObject* group = CreatePlanObject(ObjectKind::Group, 0, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0,
+                                         nullptr, nullptr, nullptr, nullptr, floor, nullptr);
+    group->Material = code;
+    PlanObject* lamp = CreatePlanObject(code, 1, 1, nullptr, nullptr, 1.0f, kInsideFrameLineStyle, 0, nullptr,
+                                        nullptr, nullptr, group, floor, nullptr);
+    for (float x : {0.0f, 6.0f}) {
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, 100.0f + x, 0.0f, 100.0f + x, nullptr, nullptr, lamp), lamp);
+    }
+    AppendObjectToList(&group->FirstChild, lamp);
+    lamp->IntParams[0] = on ? 0 : 1;
+    lamp->Material = on ? 1 : 0;
+    lamp->Age = on ? 0.0f : 1.0f;
+    AddObjectToLayer(group, floor);
+    return lamp;
+}
+
+TEST_F(ViewCommandsTest, LightFixtureSwitchCommandsSwitchEveryFixture) {
+    LeaveQuickStart();
+    DesignSettings* s = Settings();
+    PlanObject* recessed = AddFixture(SymbolCode::RecessedLight, true);
+    PlanObject* path = AddFixture(SymbolCode::PathLight, true);
+    PlanObject* point = AddFixture(SymbolCode::PointLight, false);
+    // Off: every switch off and no glow; the fixtures with an ambient ring lose it too.
+    Command(IDM_3D_ALL_LIGHT_FIXTURES_OFF);
+    for (PlanObject* lamp : {recessed, path, point}) {
+        EXPECT_EQ(1, lamp->IntParams[0]) << lamp->Kind;
+        EXPECT_FLOAT_EQ(1.0f, lamp->Age) << lamp->Kind;
+    }
+    EXPECT_EQ(0, recessed->Material);
+    EXPECT_EQ(0, point->Material);
+    EXPECT_EQ("Switch Light Fixtures Off", LastStepCaption());
+    Command(IDM_3D_ALL_LIGHT_FIXTURES_ON);
+    for (PlanObject* lamp : {recessed, path, point}) {
+        EXPECT_EQ(0, lamp->IntParams[0]) << lamp->Kind;
+        EXPECT_FLOAT_EQ(0.0f, lamp->Age) << lamp->Kind;
+    }
+    EXPECT_EQ(1, point->Material);
+    EXPECT_EQ("Switch Light Fixtures On", LastStepCaption());
+    // Day and night with the alert off: the lighting presets and every fixture off, then on.
+    g_App.alertFlags[0] = 0;
+    Command(IDM_3D_ADJUST_LIGHTING_TO_DAYTIME);
+    EXPECT_FLOAT_EQ(1.12f, s->AmbientLight);
+    EXPECT_EQ(85, s->LightIntensity);
+    EXPECT_EQ(1, s->SunlightOn);
+    EXPECT_EQ(1, recessed->IntParams[0]);
+    EXPECT_EQ(1, path->IntParams[0]);
+    Command(IDM_3D_ADJUST_LIGHTING_TO_NIGHTTIME);
+    EXPECT_FLOAT_EQ(0.62f, s->AmbientLight);
+    EXPECT_EQ(10, s->LightIntensity);
+    EXPECT_EQ(0, recessed->IntParams[0]);
+    EXPECT_EQ(0, point->IntParams[0]);
 }
 
 } // namespace

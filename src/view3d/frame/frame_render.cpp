@@ -21,6 +21,7 @@
 #include "view3d/frame/camera.h"
 #include "view3d/frame/frame_capture.h"
 #include "view3d/frame/frame_state.h"
+#include "view3d/lighting/final_frame.h"
 #include "view3d/scene/scene_state.h"
 #include "view3d/window/final_render.h"
 #include "view3d/window/render_pane.h"
@@ -321,7 +322,7 @@ void Redraw3DView() {
         }
         Present3DFrame();
     } else {
-        RenderFinalFrame3D();
+        FinalRender();
         if (g_App.escapeAbort) {
             // The unfinished final frame gives way to an ordinary one at once.
             g_Frame.antialias = 0;

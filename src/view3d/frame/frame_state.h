@@ -24,7 +24,13 @@ struct FrameState {
     double cutawayPlane[4];      // clip plane 0 of the cut-away
     int32_t renderProgress;      // records drawn, counted for the final renderer's progress
 
-    // The final renderer's and the captures' passes.
+    // The final renderer's and the captures' passes. The final-quality frame (view3d/lighting)
+    // draws its captures with these: the mask capture with silhouettePass, the camera depth
+    // capture with opaqueOnlyCapture, the bright capture with brightnessOverride (plain faces
+    // shaded at 1.2 when the design is darker), a capture drawn once without antialiasing with
+    // printCapture (ESC is not polled), the light views with shadowPass; finalFrameRunning spans
+    // the whole frame and its accumulation passes, and captureCancelled tells the picture save
+    // and print that ESC ended it. Its own state (buffers, light views) is g_Final.
     uint8_t finalFrameRunning;   // no status texts
     uint8_t reflectionsApplying; // no wait cursor, no status text, no ground
     uint8_t reflectionsRequested;

@@ -4,10 +4,6 @@
 #include "view3d/frame/frame_render.h"
 #include "view3d/frame/frame_state.h"
 
-void RenderFinalFrame3D() {
-    RenderFrame3D();
-}
-
 void ApplyReflections3D() {}
 
 bool ReflectionPassFilter(const SceneRecord*) {

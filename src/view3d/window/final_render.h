@@ -8,9 +8,6 @@
 struct SceneFace;
 struct SceneRecord;
 
-// Renders a final-quality frame of the current design; for now the ordinary full-quality frame.
-void RenderFinalFrame3D();
-
 // Adds the reflections of reflective surfaces to the frame just drawn; nothing yet.
 void ApplyReflections3D();
 

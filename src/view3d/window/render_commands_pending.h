@@ -1,12 +1,9 @@
-// Services of the 3D view that its commands call and that are not built yet: the light
-// fixtures' switches and the planting age steps of the plant-growth buttons.
+// Services of the 3D view that its commands call and that are not built yet: the planting age
+// steps of the plant-growth buttons.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
-
-// Switches every light fixture of every floor off (true) or on (false). Redraws nothing.
-void SwitchAllLights(bool off);
 
 // One step of the plant-growth buttons: the growth stage `stage` moves by `delta` (-1 or +1)
 // within 1 and the largest stage, is stored as the design's planting age and the plants grow.

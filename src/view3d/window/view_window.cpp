@@ -131,8 +131,9 @@ void PaintView(HWND window) {
     if (g_View3D.context && !g_App.renderRunning) {
         SetWindowOrgEx(dc, 0, 0, nullptr);
         // A stale frame is rendered, which also shows it; otherwise the stored frame is shown
-        // again without rendering.
-        const bool rendered = g_App.view3DFrameStale != 0;
+        // again without rendering. A paint that arrives while a final-quality frame looks for ESC
+        // shows the stored frame: it must not start a second final frame inside the first.
+        const bool rendered = g_App.view3DFrameStale != 0 && !g_Frame.finalFrameRunning;
         if (rendered) {
             Redraw3DView();
             g_App.view3DFrameStale = 0;

@@ -1,0 +1,207 @@
+// Final-quality frames rendered in a real 3D view: the pool of a switched-on fixture with the
+// shadow of what stands under it, the sun's shadow, and ESC during a long frame.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+#include <string>
+
+#include "../frame_fixture.h"
+#include "core/app/app_state.h"
+#include "core/geometry/point_rows.h"
+#include "core/ids/command_ids.h"
+#include "core/ids/object_kinds.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "io/symbol_codes.h"
+#include "shell/view3d_window_commands.h"
+#include "view3d/lighting/final_frame.h"
+#include "view3d/window/scene_views.h"
+#include "view3d/window/view_window.h"
+
+namespace {
+
+constexpr int32_t kGrassTexture = 1700;
+
+int Brightness(const RGBPixel& p) {
+    return p.r + p.g + p.b;
+}
+
+class FinalFrameTest : public FrameTest {
+protected:
+    // A slab 200 across with a box 40 wide and 40 high standing on it, right of the middle.
+    void ShowSlabAndBox() {
+        TexturedSlab(-100, -100, 200, kGrassTexture);
+        PlanObject* box = Outline(First(), ObjectKind::Floor, {{30, 40, -20}, {70, 40, -20}, {70, 40, 20}, {30, 40, 20}});
+        box->Material = box->Material2 = box->Material3 = box->Material4 = box->Material5 = 2213;
+        box->Colour2 = box->Colour3 = {0xC000, 0x4000, 0x4000};
+        box->Params[2] = 40.0f;
+        UpdateTextureProjection(box);
+        LookAtOrigin(400, 30);
+        doc_.settings->SunlightOn = 0;
+        Rebuild3DScene();
+        RenderNow();
+        glGetDoublev(GL_MODELVIEW_MATRIX, model_);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection_);
+        glGetIntegerv(GL_VIEWPORT, viewport_);
+    }
+
+    // A recessed light hanging over (x, z) of the plan at `elevation`, with a wide beam.
+    PlanObject* RecessedLight(float x, float z, float elevation) {
+        PlanObject* group = Outline(First(), ObjectKind::Group, {{x - 3, 0, z - 3}, {x + 3, 0, z - 3}, {x + 3, 0, z + 3}});
+        group->Material = SymbolCode::RecessedLight;
+        group->Elevation = elevation;
+        PlanObject* lamp = Member(group, SymbolCode::RecessedLight, {{x - 3, 0, z - 3}, {x + 3, 0, z + 3}});
+        const float extent[6] = {elevation - 2, x - 3, z - 3, elevation, x + 3, z + 3};
+        std::copy(extent, extent + 6, lamp->Extent3D);
+        lamp->Params[1] = 100.0f;   // beam
+        lamp->Params[2] = 1.0f;     // falloff
+        lamp->Age = 1.0f;           // no glow halo
+        group->Needs3DRebuild = lamp->Needs3DRebuild = 0;
+        return lamp;
+    }
+
+    // The window pixel (y down) of a scene point, seen by the last ordinary frame's camera.
+    RGBPixel At(double x, double height, double z) const {
+        double wx, wy, wz;
+        gluProject(x, height, z, model_, projection_, viewport_, &wx, &wy, &wz);
+        return PresentedPixel((int)wx, kHeight - 1 - (int)wy);
+    }
+
+    void RenderFinalQuality(int32_t passes) {
+        doc_.settings->ImageQuality = passes;
+        HandleView3DWindowCommand(parent_, IDM_3D_3D_RENDERING_RENDER_FINAL_QUALITY);
+    }
+
+    void RenderShadows() {
+        doc_.settings->ImageExportFlag = 1;
+        RenderNow();
+        doc_.settings->ImageExportFlag = 0;
+    }
+
+    GLdouble model_[16] = {}, projection_[16] = {};
+    GLint viewport_[4] = {};
+};
+
+TEST_F(FinalFrameTest, ASwitchedOnFixtureLightsItsPoolAndTheBoxShadowsIt) {
+    ShowSlabAndBox();
+    PlanObject* lamp = RecessedLight(0, 0, 150);
+    doc_.settings->AmbientLight = 0.62f;
+    lamp->IntParams[0] = 1;   // switched off: the ordinary antialiased frame
+    RenderFinalQuality(8);
+    SaveShown("final_dark.bmp");
+    // The pool on the slab left of the box; the box's side facing the camera, away from the light;
+    // the slab in the box's shadow.
+    const RGBPixel darkPool = At(-30, 0, 0), darkSide = At(50, 20, 20), darkShadow = At(60, 0, -15);
+    lamp->IntParams[0] = 0;
+    RenderFinalQuality(8);
+    SaveShown("final_lit.bmp");
+    const RGBPixel litPool = At(-30, 0, 0), litSide = At(50, 20, 20), litShadow = At(60, 0, -15);
+    EXPECT_GT(Brightness(litPool), Brightness(darkPool) + 60);
+    // What the box hides from the light stays as dark as without it.
+    EXPECT_LT(std::abs(Brightness(litSide) - Brightness(darkSide)), 30);
+    EXPECT_LT(std::abs(Brightness(litShadow) - Brightness(darkShadow)), 40);
+    EXPECT_EQ(0, g_Frame.finalFrameRunning);
+    EXPECT_EQ(0, g_Frame.antialias);
+}
+
+TEST_F(FinalFrameTest, TheSunShadowsTheSlabOnTheSideOfTheBoxAwayFromIt) {
+    ShowSlabAndBox();
+    DesignSettings* s = doc_.settings;
+    // The slab around the box, plain and then in the sun from opposite directions.
+    std::vector<RGBPixel> plain, fromOneSide, fromTheOther;
+    auto gather = [this](std::vector<RGBPixel>* into) {
+        for (int z = -60; z <= 60; z += 10) {
+            for (int x = 20; x <= 90; x += 10) {
+                into->push_back(At(x, 0, z));
+            }
+        }
+    };
+    s->AmbientLight = 0.62f;
+    RenderNow();
+    gather(&plain);
+    s->SunlightOn = 1;
+    s->SunAltitude = 45.0f;
+    s->LightIntensity = 85;
+    s->SunOption = 0;
+    s->SunAzimuth = 0.0f;
+    RenderShadows();
+    SaveShown("sun_shadows.bmp");
+    gather(&fromOneSide);
+    s->SunAzimuth = 180.0f;
+    RenderShadows();
+    gather(&fromTheOther);
+    // Each sun leaves a part of the slab as dark as without it, which the other lights.
+    int shadowedByOne = 0, shadowedByTheOther = 0;
+    for (size_t i = 0; i < plain.size(); i++) {
+        const int one = Brightness(fromOneSide[i]) - Brightness(plain[i]);
+        const int other = Brightness(fromTheOther[i]) - Brightness(plain[i]);
+        shadowedByOne += std::abs(one) < 30 && other > 60;
+        shadowedByTheOther += std::abs(other) < 30 && one > 60;
+    }
+    EXPECT_GE(shadowedByOne, 2);
+    EXPECT_GE(shadowedByTheOther, 1);
+}
+
+TEST_F(FinalFrameTest, EscapeDuringALongFrameLeavesTheOrdinaryFrameAndClearsTheFlags) {
+    ShowSlabAndBox();
+    const RGBPixel ordinary = At(-30, 0, 0);
+    RecessedLight(0, 0, 150);
+    // ESC arrives once the frame runs (the frame flushes the keys pressed before it).
+    std::atomic<bool> stop{false};
+    HWND view = render_;
+    std::thread presser([&stop, view] {
+        for (int waited = 0; waited < 20000 && !stop; waited++) {
+            if (g_Frame.finalFrameRunning) {
+                PostMessageA(view, WM_KEYDOWN, VK_ESCAPE, 0);
+                return;
+            }
+            Sleep(1);
+        }
+    });
+    RenderFinalQuality(24);
+    stop = true;
+    presser.join();
+    EXPECT_EQ(0, g_Frame.finalFrameRunning);
+    EXPECT_EQ(0, g_Frame.antialias);
+    EXPECT_EQ(0, g_Frame.silhouettePass);
+    EXPECT_EQ(0, doc_.settings->ImageExportFlag);
+    EXPECT_EQ(0, g_App.escapeAbort);
+    // The unlit ordinary frame replaced the unfinished one.
+    EXPECT_LT(std::abs(Brightness(At(-30, 0, 0)) - Brightness(ordinary)), 12);
+}
+
+TEST_F(FinalFrameTest, EscapeIsNotPolledDuringAPrintCaptureAndIsKeptOnceSeen) {
+    ShowSlabAndBox();
+    PostMessageA(render_, WM_KEYDOWN, VK_ESCAPE, 0);
+    g_Frame.printCapture = 1;
+    EXPECT_FALSE(PollEscape());
+    g_Frame.printCapture = 0;
+    g_Frame.captureCancelled = 0;
+    EXPECT_TRUE(PollEscape());
+    EXPECT_EQ(1, g_App.escapeAbort);
+    EXPECT_EQ(1, g_Frame.captureCancelled);
+    // Once seen, ESC stops every later poll of the frame without another key.
+    EXPECT_TRUE(PollEscape());
+    g_App.escapeAbort = 0;
+    g_Frame.captureCancelled = 0;
+}
+
+TEST_F(FinalFrameTest, APaintDuringAFinalFrameShowsTheStoredFrameWithoutRendering) {
+    ShowSlabAndBox();
+    const uint32_t frames = g_View3D.framesRendered;
+    g_Frame.finalFrameRunning = 1;
+    RenderNow();
+    EXPECT_EQ(frames, g_View3D.framesRendered);
+    g_Frame.finalFrameRunning = 0;
+    RenderNow();
+    EXPECT_EQ(frames + 1, g_View3D.framesRendered);
+}
+
+} // namespace
