@@ -398,6 +398,20 @@ TEST_F(TransformToolsTest, ClosedPolygonOfADragTwoClicksAndADoubleClickOnTheStar
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(TransformToolsTest, PolygonEntryWaitsOutTheDoubleClickTimeOfTheSystemProfile) {
+    // Longer than the system's own double-click time, so the wait shows which of the two it took.
+    ASSERT_TRUE(WriteProfileStringA("windows", "DoubleClickSpeed", "1500"));
+    const POINT a = ClientOf(0, 0, 0), b = ClientOf(100, 0, 0), c = ClientOf(100, 0, 100);
+    PostClicks(Surface(), {{WM_LBUTTONDOWN, c}, {WM_RBUTTONDOWN, c}});
+    const DWORD begun = GetTickCount();
+    DragWith(kOpenPolygonTool, a, {b, b});
+    const DWORD took = GetTickCount() - begun;
+    WriteProfileStringA("windows", "DoubleClickSpeed", nullptr);
+    EXPECT_GE(took, 1500u);
+    ASSERT_NE(FirstShape(), nullptr);
+    EXPECT_EQ(Points(FirstShape()).size(), 2u);
+}
+
 TEST_F(TransformToolsTest, PolygonEntryEndsByItsClicksAndDropsAClickOnTheFirstPoint) {
     struct Case {
         const char* name;
