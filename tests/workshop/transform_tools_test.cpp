@@ -365,6 +365,18 @@ TEST_F(TransformToolsTest, MarqueeSelectsWhatItSurroundsAndWithShiftToggles) {
     EXPECT_FALSE(FirstShape()->firstPoint->selected);
     EXPECT_TRUE(g_MarqueeActive);
     EXPECT_EQ(GetCapture(), nullptr);
+    // In point selection the pixel of a click on a corner holds that corner alone.
+    CurrentSettings()->pointSelection = 1;
+    const std::vector<PathPoint*> corners = Points(FirstShape());
+    float at[3] = {corners[2]->x, corners[2]->y, corners[2]->z};
+    float same[3] = {at[0], at[1], at[2]};
+    ProjectSegment(at, same, g_Camera.PerspectiveView);
+    const POINT corner = {static_cast<LONG>(at[0]), static_cast<LONG>(at[1])};  // the pixel the point falls in
+    marquee(corner, corner, false);
+    for (size_t i = 0; i < corners.size(); i++) {
+        EXPECT_EQ(corners[i]->selected != 0, i == 2) << "corner " << i;
+    }
+    CurrentSettings()->pointSelection = 0;
 }
 
 // Polygon clicks posted to the surface before the drag that starts the entry: the drag loop reads
