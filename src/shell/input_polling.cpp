@@ -176,10 +176,6 @@ bool IsRightButtonHeld() {
     return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0;
 }
 
-int GetDoubleClickSpeed() {
-    return static_cast<int>(GetProfileIntA("windows", "DoubleClickSpeed", 550));
-}
-
 void GetCursorPlanPoint(HWND window, POINT* point) {
     Document* doc = g_App.currentDocument;
     if (!doc || !doc->settings || !window || !point) {

@@ -33,7 +33,7 @@ void PumpMessages();
 // Removes one pending right-button press and release of the 3D view, then tells whether the
 // right button is down now.
 bool IsRightButtonHeld();
-// GetDoubleClickSpeed: core/needs/needs_shell.h.
+// GetDoubleClickSpeed: core/win32/double_click.h.
 
 // The same for the current plan view (the 3D view window in elevation view).
 void GetCursorPlanPointMain(POINT* point);

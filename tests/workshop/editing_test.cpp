@@ -871,6 +871,9 @@ TEST_F(EditingTest, InterruptChecksKeepWhatTheProgramStillNeeds) {
     const UINT close = RegisterWindowMessageA("WORKSHOP TEST REQUEST");
     PostMessageA(window, close, 0, 0);
     EXPECT_FALSE(PeekInterruptInput(&m));
+    PostMessageA(window, WM_RBUTTONDOWN, 0, 0);
+    EXPECT_TRUE(PeekInterruptInput(&m)) << "a click behind the registered message is still seen";
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_RBUTTONDOWN));
     EXPECT_TRUE(PeekMessageA(&m, nullptr, close, close, PM_REMOVE)) << "a registered message stays queued";
 
     PostQuitMessage(3);

@@ -365,6 +365,18 @@ TEST_F(TransformToolsTest, MarqueeSelectsWhatItSurroundsAndWithShiftToggles) {
     EXPECT_FALSE(FirstShape()->firstPoint->selected);
     EXPECT_TRUE(g_MarqueeActive);
     EXPECT_EQ(GetCapture(), nullptr);
+    // In point selection the pixel of a click on a corner holds that corner alone.
+    CurrentSettings()->pointSelection = 1;
+    const std::vector<PathPoint*> corners = Points(FirstShape());
+    float at[3] = {corners[2]->x, corners[2]->y, corners[2]->z};
+    float same[3] = {at[0], at[1], at[2]};
+    ProjectSegment(at, same, g_Camera.PerspectiveView);
+    const POINT corner = {static_cast<LONG>(at[0]), static_cast<LONG>(at[1])};  // the pixel the point falls in
+    marquee(corner, corner, false);
+    for (size_t i = 0; i < corners.size(); i++) {
+        EXPECT_EQ(corners[i]->selected != 0, i == 2) << "corner " << i;
+    }
+    CurrentSettings()->pointSelection = 0;
 }
 
 // Polygon clicks posted to the surface before the drag that starts the entry: the drag loop reads
@@ -396,6 +408,20 @@ TEST_F(TransformToolsTest, ClosedPolygonOfADragTwoClicksAndADoubleClickOnTheStar
     EXPECT_EQ(LastUndoCaption(), "Poly");
     EXPECT_EQ(CurrentToolId, kPointerTool);
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(TransformToolsTest, PolygonEntryWaitsOutTheDoubleClickTimeOfTheSystemProfile) {
+    // Longer than the system's own double-click time, so the wait shows which of the two it took.
+    ASSERT_TRUE(WriteProfileStringA("windows", "DoubleClickSpeed", "1500"));
+    const POINT a = ClientOf(0, 0, 0), b = ClientOf(100, 0, 0), c = ClientOf(100, 0, 100);
+    PostClicks(Surface(), {{WM_LBUTTONDOWN, c}, {WM_RBUTTONDOWN, c}});
+    const DWORD begun = GetTickCount();
+    DragWith(kOpenPolygonTool, a, {b, b});
+    const DWORD took = GetTickCount() - begun;
+    WriteProfileStringA("windows", "DoubleClickSpeed", nullptr);
+    EXPECT_GE(took, 1500u);
+    ASSERT_NE(FirstShape(), nullptr);
+    EXPECT_EQ(Points(FirstShape()).size(), 2u);
 }
 
 TEST_F(TransformToolsTest, PolygonEntryEndsByItsClicksAndDropsAClickOnTheFirstPoint) {

@@ -164,11 +164,9 @@ void ShowViewDistanceReadout(float distance);
 
 // For the plan's point-entry loop: PeekMouseClick, except that a TAB key press is removed and
 // gives false (msg holds it), so the loop cycles the snap mode instead of ending; every pending
-// client mouse message removed; the system's double-click time from the profile (550 ms when
-// missing).
+// client mouse message removed. The system's double-click time: core/win32/double_click.h.
 bool PeekMouseClickExceptTab(MSG* msg);
 void FlushMouseMessages();
-int GetDoubleClickSpeed();
 
 // The information alert "ALERT_INFORM": the caption and text (already localised), OK and "Don't
 // show this again". Returns 1 after OK; *showAgain becomes 0 when the user asked not to see the

@@ -22,6 +22,7 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
+#include "core/win32/double_click.h"
 #include "core/view/plan_zoom.h"
 #include "plan/dimensions/dimension_lines.h"
 #include "plan/drawing/plan_object_drawing.h"

@@ -11,12 +11,11 @@ namespace {
 
 constexpr UINT kFirstRegisteredMessage = 0xC000;
 
-// Takes the next message unless it must stay; false when there was none to take.
+// Takes the next message unless it must stay; false when there was none to take. Registered
+// messages are looked past rather than at: one left at the head of the queue would otherwise hide
+// every click behind it.
 bool TakeNextMessage(MSG* m) {
-    if (!PeekMessageA(m, nullptr, 0, 0, PM_NOREMOVE)) {
-        return false;
-    }
-    if (m->message >= kFirstRegisteredMessage && m->message <= 0xFFFF) {
+    if (!PeekMessageA(m, nullptr, 0, kFirstRegisteredMessage - 1, PM_NOREMOVE)) {
         return false;
     }
     if (!PeekMessageA(m, m->hwnd, m->message, m->message, PM_REMOVE)) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/win32/double_click.h"
 #include "workshop/document/surface_press.h"
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/edit/curve_smoothing.h"
@@ -46,7 +47,7 @@ bool ShiftDown() {
 // double-click time.
 void SwallowDoubleClickTail() {
     const DWORD begun = GetTickCount();
-    const DWORD wait = GetDoubleClickTime();
+    const DWORD wait = static_cast<DWORD>(GetDoubleClickSpeed());
     while (GetTickCount() - begun <= wait) {
         MSG m;
         if (!PeekInterruptInput(&m) && m.message == WM_QUIT) {
