@@ -74,8 +74,6 @@ const CommandRange kCommandTable[] = {
 
 // The commands whose work waits for a service that stands in, by the service's owner.
 const CommandRange kStandInCommands[] = {
-    // The paper model.
-    {4102, 4108, kImportExportFamily}, {4110, 4110, kImportExportFamily}, {5272, 5272, kImportExportFamily},
     // The view and 3D commands whose whole action is a dialog, pane or view not built yet.
     {IDM_3D_ADJUST_LIGHTING_TO_DAYTIME, IDM_3D_ADJUST_LIGHTING_TO_DAYTIME, kView3DFamily},
     {IDM_3D_ADJUST_LIGHTING_TO_NIGHTTIME, IDM_3D_ADJUST_LIGHTING_TO_NIGHTTIME, kView3DFamily},
