@@ -164,21 +164,6 @@ void DrawPolygon(HDC dc, const TemplatePolygon& polygon) {
     }
 }
 
-// The printer the print dialog gives, and its copies; null when there is none to print on.
-HDC AskForPrinter(HINSTANCE instance, HWND owner, int* copies) {
-    g_printDialog.lStructSize = sizeof g_printDialog;
-    g_printDialog.hwndOwner = owner;
-    g_printDialog.hInstance = instance;
-    g_printDialog.Flags &= ~(DWORD)PD_PRINTSETUP;
-    if (!RunPrintDialog(&g_printDialog)) {
-        return nullptr;
-    }
-    HDC printer = g_printDialog.hDC;
-    g_printDialog.hDC = nullptr;
-    *copies = g_printDialog.nCopies > 0 ? g_printDialog.nCopies : 1;
-    return printer;
-}
-
 // Runs a print on the printer the dialog gives: 1 without a design or a printer, else 0.
 template <typename Print> int WithPrinter(HINSTANCE instance, HWND owner, Print print) {
     if (!CurrentDesignSettings()) {

@@ -104,10 +104,6 @@ protected:
         g_MaterialThickness = 18.0f;
     }
     void TearDown() override {
-        for (SceneRecord* r : records_) {
-            FreeSceneRecord(r);
-        }
-        g_Scene.firstRecord = g_Scene.lastRecord = nullptr;
         FreeScene3D();
         SetPrintDialogHook(previousDialog_);
         SetPrintSpooler(previousSpooler_);
@@ -193,14 +189,7 @@ protected:
         v[3] = {length, 0, 50, 0, 0, 0};
         AppendSceneFace(v, 4, 0, 0, 1, record);
         record->textureA = number;
-        record->prev = g_Scene.lastRecord;
-        if (g_Scene.lastRecord) {
-            g_Scene.lastRecord->next = record;
-        } else {
-            g_Scene.firstRecord = record;
-        }
-        g_Scene.lastRecord = record;
-        records_.push_back(record);
+        LinkSceneRecord(record);
     }
 
     // A drag roof of the shape, 360 long and 240 across, pitch 6, on the first floor.
@@ -238,7 +227,6 @@ protected:
     static int pages_;
     static std::vector<std::string> documents_;
     static std::vector<uint32_t> pageColours_;
-    std::vector<SceneRecord*> records_;
     ViewProjection savedProjection_ = {};
     PrintDialogHook previousDialog_ = nullptr;
     const PrintSpooler* previousSpooler_ = nullptr;
