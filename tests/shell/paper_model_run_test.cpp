@@ -31,7 +31,8 @@ protected:
     static int NumberedWallRecords() {
         int n = 0;
         for (const SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
-            n += r->objectKind == ObjectKind::Wall && r->textureA >= 10 && r->textureA <= 209 ? 1 : 0;
+            const bool wall = r->ownerObject && r->ownerObject->Kind == ObjectKind::Wall;
+            n += wall && r->textureA >= 10 && r->textureA <= 209 ? 1 : 0;
         }
         return n;
     }

@@ -420,7 +420,9 @@ RepeatSize PaintTemplateLabel(int n, Canvas& c) {
     for (int y = 0; y < kTextureSide; y++) {
         for (int x = 0; x < kTextureSide; x++) {
             bool ink = x < kFrame || y < kFrame || x >= kTextureSide - kFrame || y >= kTextureSide - kFrame;
-            const int gx = x - left, gy = y - top;
+            // The 3D view shows the paper model's pictures turned over (they print face down), so the
+            // digits are painted mirrored to read the right way round on the walls.
+            const int gx = (kTextureSide - 1 - x) - left, gy = y - top;
             if (!ink && gx >= 0 && gy >= 0 && gx < width && gy < height) {
                 const int glyph = gx / (6 * cell), column = (gx / cell) % 6, row = gy / cell;
                 ink = column < 5 && (kDigitRows[digits[glyph] - '0'][row] >> (4 - column) & 1);
