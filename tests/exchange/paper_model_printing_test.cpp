@@ -43,6 +43,7 @@ namespace {
 struct MetafileDrawing {
     std::vector<std::string> texts;
     std::vector<std::vector<POINT>> polygons;
+    int ellipses = 0;
 };
 
 int CALLBACK ReadRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) {
@@ -59,6 +60,8 @@ int CALLBACK ReadRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPA
     } else if (record->iType == EMR_EXTTEXTOUTA) {
         const auto* text = reinterpret_cast<const EMREXTTEXTOUTA*>(record);
         drawing->texts.emplace_back(reinterpret_cast<const char*>(base + text->emrtext.offString), text->emrtext.nChars);
+    } else if (record->iType == EMR_ELLIPSE) {
+        drawing->ellipses++;
     } else if (record->iType == EMR_POLYGON16) {
         const auto* polygon = reinterpret_cast<const EMRPOLYGON16*>(record);
         std::vector<POINT> points;
@@ -427,6 +430,35 @@ TEST_F(PaperModelTest, EachWallSegmentPrintsOnceItsWallSideHasA3DTemplate) {
     FreeScene3D();
     SetView3DWindow(nullptr);
     DestroyWindow(view);
+}
+
+TEST_F(PaperModelTest, AFloorsBaseTemplateCirclesTheLabelOfEveryWallSideOnEveryPage) {
+    BuildHouse();
+    NumberFoldariTemplates();
+    std::vector<std::string> labels;
+    for (const PlanObject* obj = Floor(0)->FirstObject; obj; obj = obj->Next) {
+        if (obj->Kind == ObjectKind::Wall) {
+            ForEachWallSegment(obj, [&](const PathPoint* p) {
+                if (const WallSide* side = SegmentWallSide(Floor(0), p)) {
+                    labels.push_back(std::to_string(side->templateNumber - kTemplateLabelOffset));
+                }
+            });
+        }
+    }
+    ASSERT_GT(labels.size(), 4u);
+    g_App.templateFloor = Floor(0);
+    EXPECT_EQ(0, PrintFoldariFloorTemplate(g_App.programInstance, nullptr));
+    g_App.templateFloor = nullptr;
+    EXPECT_EQ((std::vector<std::string>{"Foldari"}), documents_);
+    ASSERT_GE(pages_, 1);
+    const MetafileDrawing drawing = Drawing();
+    EXPECT_EQ((int)labels.size() * pages_, drawing.ellipses) << "a circle for every wall side on every page";
+    for (const std::string& label : labels) {
+        EXPECT_NE(drawing.texts.end(), std::find(drawing.texts.begin(), drawing.texts.end(), label)) << label;
+    }
+    const std::string last = "BASE TEMPLATE (FIRST FLOOR) - PAGE " + std::to_string(pages_) + " OF " +
+                             std::to_string(pages_);
+    EXPECT_NE(drawing.texts.end(), std::find(drawing.texts.begin(), drawing.texts.end(), last));
 }
 
 TEST_F(PaperModelTest, AMaterialsPrintGivesTheTexturePageThenTheColourPage) {
