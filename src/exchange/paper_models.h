@@ -18,7 +18,8 @@ void ShowFoldariModel();
 void HideFoldariModel();
 
 // Numbers the templates: the wall sides of each floor from 10, then each object of the floor one
-// number (a roof's points carry it), floor after floor. Later edits do not renumber.
+// number (a roof keeps it beside its record: RoofTemplateNumber), floor after floor. Later edits do
+// not renumber.
 void NumberFoldariTemplates();
 // Rebuilds the 3D records of every wall, roof and freehand roof.
 void RebuildFoldari3D();
