@@ -4,14 +4,29 @@
 
 #include <cstdint>
 
-// Leaves the paper-model view: for now only its flag in the current design is cleared (see
-// PENDING.md).
+struct Document;
+struct DesignSettings;
+
+// The template number the last template dialog chose: its label number + 9.
+extern int32_t g_templateLabel;
+
+// Enters the paper-model view of the current design: the plan scale code is kept aside, the plan's
+// annotations are switched off (they stay off afterwards), the 3D pane shows the walls and roofs
+// with their template labels, numbered afresh. Leaving gives the plan scale code back and leaves
+// the 3D scene to be rebuilt when next shown. Both do nothing without a design with settings.
+void ShowFoldariModel();
 void HideFoldariModel();
 
-struct Document;
+// Numbers the templates: the wall sides of each floor from 10, then each object of the floor one
+// number (a roof keeps it beside its record: RoofTemplateNumber), floor after floor. Later edits do
+// not renumber.
+void NumberFoldariTemplates();
+// Rebuilds the 3D records of every wall, roof and freehand roof.
+void RebuildFoldari3D();
 
-// Enters the paper-model view of the current design.
-void ShowFoldariModel();
+// The model scale code chosen in the scale dialog: the plan and view zooms follow the ratio of
+// the two scales' divisors.
+void ApplyModelScaleChoice(DesignSettings* settings, int16_t code);
 
 // The modal model scale dialog; nonzero when confirmed. ApplyFoldariScale applies the material
 // thickness and the model scale to every wall and rebuilds the model.

@@ -127,22 +127,6 @@ void ScalePages(HDC printer, int copies) {
     EndPlanPrint(printer);
 }
 
-// The print dialog over `owner`, offering again what the last one chose; the printer and copies
-// the user picked, or null when there is none to print on.
-HDC AskForPrinter(HINSTANCE instance, HWND owner, int* copies) {
-    g_printDialog.lStructSize = sizeof g_printDialog;
-    g_printDialog.hwndOwner = owner;
-    g_printDialog.hInstance = instance;
-    g_printDialog.Flags &= ~(DWORD)PD_PRINTSETUP;
-    if (!RunPrintDialog(&g_printDialog)) {
-        return nullptr;
-    }
-    HDC printer = g_printDialog.hDC;
-    g_printDialog.hDC = nullptr;
-    *copies = g_printDialog.nCopies > 0 ? g_printDialog.nCopies : 1;
-    return printer;
-}
-
 using PlanPages = void (*)(HDC printer, int copies);
 
 int PrintWithDialog(HINSTANCE instance, HWND owner, PlanPages pages) {

@@ -92,3 +92,17 @@ const PrintSpooler* SetPrintSpooler(const PrintSpooler* spooler) {
     g_spooler = spooler;
     return previous;
 }
+
+HDC AskForPrinter(HINSTANCE instance, HWND owner, int* copies) {
+    g_printDialog.lStructSize = sizeof g_printDialog;
+    g_printDialog.hwndOwner = owner;
+    g_printDialog.hInstance = instance;
+    g_printDialog.Flags &= ~(DWORD)PD_PRINTSETUP;
+    if (!RunPrintDialog(&g_printDialog)) {
+        return nullptr;
+    }
+    HDC printer = g_printDialog.hDC;
+    g_printDialog.hDC = nullptr;
+    *copies = g_printDialog.nCopies > 0 ? g_printDialog.nCopies : 1;
+    return printer;
+}

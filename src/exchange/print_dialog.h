@@ -18,6 +18,11 @@ void InitPrintDialog();
 // deletes. False when the user cancelled or no printer is installed (the platform then says so).
 bool RunPrintDialog(PRINTDLGA* record);
 
+// The print dialog over `owner` for a print command, offering again what the last one chose: the
+// printer the user picked (the caller deletes it) and its copies (at least 1), or null when there
+// is none to print on.
+HDC AskForPrinter(HINSTANCE instance, HWND owner, int* copies);
+
 // True when the print dialog has a printer to offer: one is installed, or a test answers the
 // dialog. Without one the platform's dialog would only say so in words of its own.
 bool PrinterAvailable();

@@ -38,8 +38,7 @@ CommandFamily CommandFamilyOf(WORD id);
 // nothing. Every family is built now; a family whose work is taken out again answers true here.
 bool IsStandInFamily(CommandFamily family);
 // True for a command of a built family whose work is done by a service, dialog, pane or view that
-// still stands in (PENDING.md): its menu item is greyed as well. Each service that lands takes its
-// ids out.
+// stands in: its menu item is greyed as well. Every command's work is built now.
 bool IsStandInCommand(WORD id);
 
 // The families: each carries out its command and returns the router's result (true: handled).

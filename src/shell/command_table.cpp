@@ -72,24 +72,14 @@ const CommandRange kCommandTable[] = {
     {5147, 5147, kConsumedFamily}, {5412, 5412, kConsumedFamily},
 };
 
-// The commands whose work waits for a service that stands in, by the service's owner.
-const CommandRange kStandInCommands[] = {
-    // The paper model.
-    {4102, 4108, kImportExportFamily}, {4110, 4110, kImportExportFamily}, {5272, 5272, kImportExportFamily},
-};
-
 } // namespace
 
 bool IsStandInFamily(CommandFamily) {
     return false;
 }
 
-bool IsStandInCommand(WORD id) {
-    for (const CommandRange& range : kStandInCommands) {
-        if (id >= range.first && id <= range.last) {
-            return true;
-        }
-    }
+bool IsStandInCommand(WORD) {
+    // Every command's work is built; one whose work is taken out again answers true here.
     return false;
 }
 

@@ -54,7 +54,7 @@ HMENU Popup(int position) {
     return GetSubMenu(g_Windows.mainMenu, position + offset);
 }
 
-TEST_F(MenuStateTest, ItemsOfCommandsStillStandingInAreGreyed) {
+TEST_F(MenuStateTest, ItemsOfBuiltCommandsAreNotGreyed) {
     LeaveQuickStart();
     SendMessageA(frame_, WM_INITMENU, reinterpret_cast<WPARAM>(g_Windows.mainMenu), 0);
     const struct {
@@ -63,7 +63,8 @@ TEST_F(MenuStateTest, ItemsOfCommandsStillStandingInAreGreyed) {
     } items[] = {
         {IDM_FILE_IMPORT_OBJECT_FILE, false},   // import and export
         {IDM_FILE_PRINT_PREVIEW, false},        // plan printing
-        {IDM_3D_FOLDARI_PAPER_MODEL_PRINT_TEMPLATE, true},  // the paper model still stands in
+        {IDM_3D_ADJUST_LIGHTING_TO_DAYTIME, false},  // the lighting presets
+        {IDM_3D_FOLDARI_PAPER_MODEL_SHOW_FOLDARI, false},  // the paper model
         {IDM_2D_GRID_VISIBLE, false},            // the plan view's display
         {IDM_3D_WALK_THROUGH, false},            // 3D navigation
         {IDM_3D_LIGHTING, false},                // its dialog

@@ -5,6 +5,7 @@
 #include "core/geometry/angles.h"
 
 #include <cmath>
+#include <string>
 #include <functional>
 
 namespace {
@@ -395,7 +396,49 @@ uint32_t TextureSeed(const std::string& folder, int n, int variant) {
     return Hash((uint32_t)std::hash<std::string>()(folder), (uint32_t)n, (uint32_t)variant);
 }
 
+namespace {
+
+// Digits of five by seven cells, one row of bits a line, the leftmost cell the highest bit.
+constexpr uint8_t kDigitRows[10][7] = {
+    {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}, {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E},
+    {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}, {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E},
+    {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}, {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E},
+    {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}, {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08},
+    {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}, {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C},
+};
+
+// A paper-model template's label: its number in black on a white card with a black frame, large
+// enough to read across a room in the 3D view. One label covers one wall height.
+RepeatSize PaintTemplateLabel(int n, Canvas& c) {
+    c.SetRamp(0, Rgb{0, 0, 0}, Rgb{128, 128, 128}, Rgb{255, 255, 255});
+    const std::string digits = std::to_string(n);
+    const int count = (int)digits.size();
+    const int cell = count >= 3 ? 12 : 16;
+    const int width = (count * 6 - 1) * cell, height = 7 * cell;
+    const int left = (kTextureSide - width) / 2, top = (kTextureSide - height) / 2;
+    constexpr int kFrame = 6;
+    for (int y = 0; y < kTextureSide; y++) {
+        for (int x = 0; x < kTextureSide; x++) {
+            bool ink = x < kFrame || y < kFrame || x >= kTextureSide - kFrame || y >= kTextureSide - kFrame;
+            // The 3D view shows the paper model's pictures turned over (they print face down), so the
+            // digits are painted mirrored to read the right way round on the walls.
+            const int gx = (kTextureSide - 1 - x) - left, gy = y - top;
+            if (!ink && gx >= 0 && gy >= 0 && gx < width && gy < height) {
+                const int glyph = gx / (6 * cell), column = (gx / cell) % 6, row = gy / cell;
+                ink = column < 5 && (kDigitRows[digits[glyph] - '0'][row] >> (4 - column) & 1);
+            }
+            c.Put(x, y, 0, ink ? 0.0f : 1.0f);
+        }
+    }
+    return {96, 96};
+}
+
+} // namespace
+
 RepeatSize PaintMaterial(const std::string& folder, int n, uint32_t seed, Canvas& c) {
+    if (folder == "TEMPLATE") {
+        return PaintTemplateLabel(n, c);
+    }
     if (folder == "BRICK") {
         return PaintBond(c, n, seed, false);
     }

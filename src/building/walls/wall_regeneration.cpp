@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "building/paper_model/paper_model_records.h"
 #include "building/rooms/room_queries.h"
 #include "core/app/app_state.h"
 #include "core/edits/point_drag_transforms.h"
@@ -95,7 +96,9 @@ PlanObject* ObjectOfBand(const BandRows& rows, bool twoRows, const PlanObject* w
 // The band outline of `source` (a copy of a wall, consumed), as BuildWallOutline describes it.
 PlanObject* OutlineFromCopy(PlanObject* source, const PlanObject* wall, Layer* layer,
                             const DesignSettings* settings) {
-    PlanObject* band = BuildBandOutline(source, wall->LineWidth, 0);
+    // The paper model's walls are as thick as the board they are built from.
+    const float modelThickness = settings && settings->FoldariMode ? ModelThicknessOf(wall) : 0.0f;
+    PlanObject* band = BuildBandOutline(source, modelThickness > 0.0f ? modelThickness : wall->LineWidth, 0);
     if (!band) {
         return nullptr;
     }

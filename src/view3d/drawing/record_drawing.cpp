@@ -28,7 +28,9 @@ namespace {
 
 constexpr RGB16 kWhite = {0xFFFF, 0xFFFF, 0xFFFF};
 constexpr int16_t kSeamKind = 7;
-constexpr int32_t kPaperModelLastTexture = 220;
+// The label pictures of templates 10 to 209 (labels 1 to 200); a later number shows no picture,
+// not whichever library texture has its id.
+constexpr int32_t kPaperModelLastTexture = 209;
 
 bool IsLineStyle(int16_t style) {
     return style == kStyleWireframe || style == kStyleLinePass;

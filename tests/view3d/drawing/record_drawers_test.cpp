@@ -291,7 +291,7 @@ TEST_F(RecordDrawerTest, TheColourFollowsTheStyleThePaletteAndTheDrawer) {
     }
 }
 
-TEST_F(RecordDrawerTest, ThePaperModelDropsTexturesPast220AndGreysWhatIsLeftUntextured) {
+TEST_F(RecordDrawerTest, ThePaperModelDropsTexturesPastTheTemplateLabelsAndGreysWhatIsLeftUntextured) {
     DesignSettings* s = doc_.settings;
     s->FoldariMode = 1;
     // The textured wireframe draws plain colours with the textures kept.
