@@ -5,6 +5,7 @@
 // time limit.
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "core/records/palettes.h"
 #include "support/message_box_script.h"
+#include "support/test_files.h"
 #include "support/test_windows.h"
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
@@ -26,11 +28,15 @@
 #include "workshop/model/operations.h"
 #include "workshop/model/records.h"
 #include "workshop/model/texture_mapping.h"
+#include "workshop/files/object_files.h"
 #include "workshop/paint/apply_mode_menu.h"
+#include "workshop/paint/library_drops.h"
+#include "workshop/model/selection.h"
 #include "workshop/paint/palette_bar.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/view3d/mesh_records.h"
 #include "workshop/view3d/render_meshes.h"
+#include "object_file_builder.h"
 #include "real_mouse.h"
 #include "workshop_run_fixture.h"
 
@@ -263,6 +269,54 @@ TEST_F(PaintingRunTest, ARebuildKeepsTheEntryWindowsAndMovesOnlyWhatChanged) {
     RebuildPaletteBar();
     EXPECT_EQ(PaletteEntryOfWindow(before[11])->blue, 99);
     (void)first;
+}
+
+TEST_F(PaintingRunTest, ALibraryObjectArrivesGroupedAtTheRoundedDropPoint) {
+    // Two squares of a library object, zHigh from the origin: where they lie in their file does not
+    // matter, only where they are dropped.
+    auto square = [](float x, float z) {
+        BuiltShape shape;
+        shape.pointRows = 1;
+        const float corners[4][2] = {{x, z}, {x + 10, z}, {x + 10, z + 10}, {x, z + 10}};
+        for (const auto& c : corners) {
+            BuiltPoint p;
+            p.x = c[0], p.z = c[1];
+            shape.points.push_back(p);
+        }
+        return shape;
+    };
+    const std::string path = folder_ + "\\pair.qob";
+    ASSERT_TRUE(WriteFileBytes(path, SimpleFile(kNewestObjectVersion, {square(200, 200), square(220, 200)})));
+    CurrentDocument->Settings->drawingPlane = kFloorPlane;
+    const int32_t undoBefore = g_Undo.undoNewest;
+    const float drop[3] = {37.4f, 0.0f, -12.6f};
+    ASSERT_TRUE(InsertLibraryObjectAt(path.c_str(), nullptr, drop));
+
+    std::vector<workshop::PlanObject*> shapes;
+    for (workshop::PlanObject* s = CurrentDocument->CurrentLayer->firstShape; s; s = s->next) {
+        shapes.push_back(s);
+    }
+    ASSERT_EQ(shapes.size(), 2u) << "the box and one new group";
+    workshop::PlanObject* group = shapes.back();
+    ASSERT_EQ(group->kind, kShapeGroup);
+    int members = 0;
+    float low = 1e9f, high = -1e9f, zLow = 1e9f, zHigh = -1e9f;
+    for (workshop::PlanObject* m = group->firstChild; m; m = m->next) {
+        members++;
+        for (workshop::PathPoint* p = m->firstPoint; p; p = p->next) {
+            low = std::min(low, p->x), high = std::max(high, p->x);
+            zLow = std::min(zLow, p->z), zHigh = std::max(zHigh, p->z);
+            EXPECT_FALSE(p->selected) << "nothing stays selected";
+        }
+    }
+    EXPECT_EQ(members, 2);
+    const float* work = CurrentDocument->Settings->workspaceBounds;
+    const float centreX = static_cast<float>(static_cast<int>((work[1] + work[4]) / 2.0f));
+    const float centreZ = static_cast<float>(static_cast<int>((work[2] + work[5]) / 2.0f));
+    EXPECT_FLOAT_EQ((low + high) / 2.0f, centreX + 37.0f) << "x rounded to a whole unit";
+    EXPECT_FLOAT_EQ((zLow + zHigh) / 2.0f, centreZ - 12.0f) << "z rounded as the drop rounds it";
+    EXPECT_STREQ(g_Undo.undoLabels[g_Undo.undoNewest - 1], "Insert Object");
+    EXPECT_GT(g_Undo.undoNewest, undoBefore);
 }
 
 } // namespace
