@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -185,6 +186,12 @@ TEST_F(PaintingRunTest, ASwatchDraggedOntoTheBoxPaintsTheWholeGroupInOneUndoStep
         Button(MOUSEEVENTF_LEFTUP);
         Sleep(300);
     });
+    // The frame as the user sees it after the drop, kept where DOMIVO_SCREENSHOT_DIR names.
+    if (const char* shots = getenv("DOMIVO_SCREENSHOT_DIR")) {
+        RECT area;
+        GetWindowRect(frame_, &area);
+        CaptureScreenRect(area, std::string(shots) + "\\painting_drop.bmp", RGB(200, 40, 40));
+    }
     // The surface keeps the palette reference; the saved file holds what the entry holds.
     for (workshop::PathPoint* p = box_->firstPoint; p; p = p->next) {
         EXPECT_EQ(p->materialA, -1001);

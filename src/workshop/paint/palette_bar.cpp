@@ -43,10 +43,20 @@ constexpr UINT kFlipSection = IDM_WS_PALETTE_FLIP_SECTION;
 constexpr UINT kExpandAll = IDM_WS_PALETTE_EXPAND_ALL;
 constexpr UINT kCollapseAll = IDM_WS_PALETTE_COLLAPSE_ALL;
 
-// What an entry window keeps: a private copy of its palette entry (texts included).
+// What an entry window keeps: a private copy of its palette entry (texts included), and its
+// texture picture once drawn at the window's size, so that moves and scrolls repaint without
+// reading the picture file again.
 struct EntryRecord {
     PaletteEntry entry;
+    HBITMAP swatch;
 };
+
+void DropSwatch(EntryRecord* record) {
+    if (record->swatch) {
+        DeleteObject(record->swatch);
+        record->swatch = nullptr;
+    }
+}
 
 // A divider knows its section.
 struct DividerRecord {
@@ -195,11 +205,55 @@ void FrameSelectedPaletteEntry(HWND window, HDC dc) {
     DeleteObject(brush);
 }
 
-void PaintEntry(HWND window, HDC dc, const PaletteEntry& e) {
+// Draws the entry's texture picture (library or custom) stretched over the client area.
+void DrawEntryPicture(HWND window, HDC dc, const PaletteEntry& e, const RECT& client) {
+    char path[MAX_PATH + 64] = "";
+    if (e.kind == kPaletteEntryTexture) {
+        char name[MAX_PATH] = "";
+        GetTextureQtxName(e.textureId, name, sizeof name);
+        if (name[0] && g_App.sharedDataFolder) {
+            snprintf(path, sizeof path, "%s\\TEXTURES\\%s", g_App.sharedDataFolder, name);
+            DrawDibFile(window, dc, path, client.right, client.bottom, 0, 0);
+        }
+    } else if (e.textureName && g_App.sharedDataFolder && IsNameInsideFolder(e.textureName, 4)) {
+        snprintf(path, sizeof path, "%s\\TEXTURES\\CustomTextures\\%s", g_App.sharedDataFolder, e.textureName);
+        char info[MAX_PATH + 64];
+        snprintf(info, sizeof info, "%.*s.qti", static_cast<int>(strlen(path) - 4), path);
+        const bool clear = GetPrivateProfileIntA("Opacity", "Alpha", 0, info) == 1;
+        DrawDibFile(window, dc, path, client.right, client.bottom, 0, 0, clear);
+    }
+}
+
+// The texture entry's picture from its swatch, made on the first paint at the window's size.
+void PaintSwatch(HWND window, HDC dc, EntryRecord* record, const RECT& client) {
+    if (!record->swatch) {
+        HDC memory = CreateCompatibleDC(dc);
+        record->swatch = CreateCompatibleBitmap(dc, client.right, client.bottom);
+        if (!memory || !record->swatch) {
+            DeleteDC(memory);
+            DropSwatch(record);
+            DrawEntryPicture(window, dc, record->entry, client);
+            return;
+        }
+        HGDIOBJ old = SelectObject(memory, record->swatch);
+        FillRect(memory, &client, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+        SetStretchBltMode(memory, HALFTONE);
+        DrawEntryPicture(window, memory, record->entry, client);
+        SelectObject(memory, old);
+        DeleteDC(memory);
+    }
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, record->swatch);
+    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+}
+
+void PaintEntry(HWND window, HDC dc, EntryRecord* record) {
+    const PaletteEntry& e = record->entry;
     RECT client;
     GetClientRect(window, &client);
     SetStretchBltMode(dc, HALFTONE);
-    char path[MAX_PATH + 64] = "";
     switch (e.kind) {
     case kPaletteEntryColour: {
         HBRUSH brush = CreateSolidBrush(RGB(e.red & 0xFF, e.green & 0xFF, e.blue & 0xFF));
@@ -208,23 +262,9 @@ void PaintEntry(HWND window, HDC dc, const PaletteEntry& e) {
         DeleteObject(brush);
         break;
     }
-    case kPaletteEntryTexture: {
-        char name[MAX_PATH] = "";
-        GetTextureQtxName(e.textureId, name, sizeof name);
-        if (name[0] && g_App.sharedDataFolder) {
-            snprintf(path, sizeof path, "%s\\TEXTURES\\%s", g_App.sharedDataFolder, name);
-            DrawDibFile(window, dc, path, client.right, client.bottom, 0, 0);
-        }
-        break;
-    }
+    case kPaletteEntryTexture:
     case kPaletteEntryCustomTexture:
-        if (e.textureName && g_App.sharedDataFolder && IsNameInsideFolder(e.textureName, 4)) {
-            snprintf(path, sizeof path, "%s\\TEXTURES\\CustomTextures\\%s", g_App.sharedDataFolder, e.textureName);
-            char info[MAX_PATH + 64];
-            snprintf(info, sizeof info, "%.*s.qti", static_cast<int>(strlen(path) - 4), path);
-            const bool clear = GetPrivateProfileIntA("Opacity", "Alpha", 0, info) == 1;
-            DrawDibFile(window, dc, path, client.right, client.bottom, 0, 0, clear);
-        }
+        PaintSwatch(window, dc, record, client);
         break;
     default:
         break;
@@ -426,6 +466,7 @@ void RebuildPaletteBar() {
         }
         if (!SameContent(record->entry, *e)) {
             CopyPaletteEntryContent(e, &record->entry);
+            DropSwatch(record);
             UpdateEntryTip(bar, window, record->entry);
             InvalidateRect(window, nullptr, TRUE);
         }
@@ -544,6 +585,7 @@ LRESULT CALLBACK PaletteEntryClassProc(HWND window, UINT message, WPARAM wParam,
     if (message == WM_DESTROY) {
         if (record) {
             SetPaletteEntryTexts(&record->entry, nullptr, nullptr);
+            DropSwatch(record);
             delete record;
             SetWindowLongPtrA(window, 0, 0);
         }
@@ -557,7 +599,7 @@ LRESULT CALLBACK PaletteEntryClassProc(HWND window, UINT message, WPARAM wParam,
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
-        PaintEntry(window, dc, e);
+        PaintEntry(window, dc, record);
         EndPaint(window, &paint);
         return 0;
     }
