@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "core/records/palettes.h"
+#include "support/dialog_script.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
@@ -32,6 +33,9 @@
 #include "workshop/files/object_files.h"
 #include "workshop/paint/apply_mode_menu.h"
 #include "workshop/paint/library_drops.h"
+#include "workshop/paint/material_lookup.h"
+#include "core/win32/popup_menus.h"
+#include "workshop/frame/frame_window.h"
 #include "workshop/model/selection.h"
 #include "workshop/paint/palette_bar.h"
 #include "workshop/settings/settings_record.h"
@@ -324,6 +328,101 @@ TEST_F(PaintingRunTest, ALibraryObjectArrivesGroupedAtTheRoundedDropPoint) {
     EXPECT_FLOAT_EQ((zLow + zHigh) / 2.0f, centreZ - 12.0f) << "z rounded as the drop rounds it";
     EXPECT_STREQ(g_Undo.undoLabels[g_Undo.undoNewest - 1], "Insert Object");
     EXPECT_GT(g_Undo.undoNewest, undoBefore);
+}
+
+struct SeenMenu {
+    std::vector<std::string> items;
+    std::vector<UINT> checked;
+    int choice = 0;
+    int opened = 0;
+};
+SeenMenu g_seen;
+
+int ReadApplyModeMenu(HMENU menu, UINT, int, int, HWND) {
+    g_seen.opened++;
+    g_seen.items.clear();
+    g_seen.checked.clear();
+    for (int i = 0; i < GetMenuItemCount(menu); i++) {
+        char text[128] = "";
+        GetMenuStringA(menu, i, text, sizeof text, MF_BYPOSITION);
+        g_seen.items.push_back(text[0] ? text : "-");
+        if (GetMenuState(menu, i, MF_BYPOSITION) & MF_CHECKED) {
+            g_seen.checked.push_back(GetMenuItemID(menu, i));
+        }
+    }
+    return g_seen.choice;
+}
+
+TEST_F(PaintingRunTest, TheApplyModeButtonsMenuChoosesTheModeAndTappelPlacement) {
+    HWND button = GetDlgItem(frame_, kApplyModeWindowId);
+    ASSERT_NE(button, nullptr);
+    const PopupMenuHook previous = SetPopupMenuHook(ReadApplyModeMenu);
+    g_seen = SeenMenu{};
+    g_seen.choice = IDM_WS_APPLY_SINGLE;
+    SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 5));
+    PumpMessagesUntilIdle(10, 500);
+    EXPECT_EQ(g_seen.items, (std::vector<std::string>{"Apply To Single Plane",
+                                                      "Apply Wrap Segment (Wrap Single Segment)",
+                                                      "Apply Wrap (Wrap All Segments)", "Apply To Entire Group",
+                                                      "Apply Matching (Replaces All Material With Another)", "-",
+                                                      "Tappel Placement"}));
+    EXPECT_EQ(g_seen.checked, (std::vector<UINT>{IDM_WS_APPLY_WRAP})) << "the starting mode, Tappel off";
+    EXPECT_EQ(g_Workshop.materialApplyMode, IDM_WS_APPLY_SINGLE);
+    EXPECT_STREQ(ApplyModeLabel(g_Workshop.materialApplyMode), "Apply Single");
+
+    SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(kApplyModeButtonWidth + 5, 5));
+    EXPECT_EQ(g_seen.opened, 1) << "right of the button nothing opens";
+
+    g_seen.choice = IDM_WS_LIBRARY_DISPLAY;
+    SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 5));
+    PumpMessagesUntilIdle(10, 500);
+    EXPECT_TRUE(TappelPlacementOn());
+    g_seen.choice = 0;
+    SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 5));
+    EXPECT_EQ(g_seen.checked, (std::vector<UINT>{IDM_WS_APPLY_SINGLE, IDM_WS_LIBRARY_DISPLAY}));
+    SetPopupMenuHook(previous);
+}
+
+TEST_F(PaintingRunTest, TheEyeDropperFindsTexturesAndColoursInTheLibrary) {
+    // A library texture of the fabrics' old range opens the fabric category on its entry.
+    for (workshop::PathPoint* p = box_->firstPoint; p; p = p->next) {
+        p->materialA = p->materialB = 1010;
+        p->colourA = p->colourB = {0xFFFF, 0xFFFF, 0xFFFF};
+    }
+    MeshesStale = true;
+    const RenderMesh* face = DrawnFaceList();
+    ASSERT_NE(face, nullptr);
+    const MeshFace* f = face->firstFace;
+    ASSERT_NE(f, nullptr);
+    float x = 0, y = 0;
+    for (int32_t i = 0; i < f->vertexCount; i++) {
+        x += f->vertices[i].x / f->vertexCount, y += f->vertices[i].y / f->vertexCount;
+    }
+    ASSERT_TRUE(RunEyeDropper3D(static_cast<int>(x), static_cast<int>(y)));
+    EXPECT_EQ(g_Library.materialCategory, 1000);
+    EXPECT_EQ(g_Library.materialTextureCount, 135);
+    EXPECT_EQ(SavedSelection(kMaterialMode), 11);
+    EXPECT_FALSE(RunEyeDropper3D(-5000, -5000)) << "empty space finds nothing";
+
+    // A colour twice among the design's colours shows at its first place in storage.
+    DesignSettings* s = CurrentDocument->Settings;
+    s->colourPalette[30] = s->colourPalette[40] = RGB(1, 2, 3);
+    const int16_t plain[2] = {100, 100};
+    ASSERT_TRUE(FindColourInLibrary(1, 2, 3, plain));
+    EXPECT_EQ(g_Library.colorGroup, 24);
+    EXPECT_EQ(SavedSelection(kCustomColourMode), 7);
+
+    // A colour found nowhere, accepted, becomes design colour 60; the hue page stays as it was.
+    const int32_t hue = s->colourRampShift;
+    {
+        DialogScript dialogs;
+        dialogs.Fill({});
+        ASSERT_TRUE(FindColourInLibrary(13, 17, 19, plain));
+        EXPECT_EQ(dialogs.Opened().size(), 1u);
+    }
+    EXPECT_EQ(s->colourPalette[60], RGB(13, 17, 19));
+    EXPECT_EQ(g_Library.colorGroup, 60);
+    EXPECT_EQ(s->colourRampShift, hue);
 }
 
 } // namespace
