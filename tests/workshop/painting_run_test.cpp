@@ -38,6 +38,7 @@
 #include "workshop/frame/frame_window.h"
 #include "workshop/model/selection.h"
 #include "workshop/paint/palette_bar.h"
+#include "workshop/paint/surface_drops.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/view3d/mesh_records.h"
 #include "workshop/view3d/render_meshes.h"
@@ -253,6 +254,21 @@ TEST_F(PaintingRunTest, TheWireFrameRefusesAPressOnASwatch) {
               "Colors and materials cannot be applied when viewing in the 3D Wireframe rendering style.  Please "
               "change your 3D rendering style to Shaded to apply colors and materials.");
     EXPECT_EQ(GetCapture(), nullptr) << "no drag starts";
+
+    // The library column's items say it their own way, and refuse the outline style too.
+    MessageBoxScript libraryBoxes;
+    libraryBoxes.AnswerAllWith(IDOK);
+    EXPECT_FALSE(SurfaceDropsAllowed(true, "", true));
+    CurrentDocument->Settings->renderStyle = 7;
+    EXPECT_FALSE(SurfaceDropsAllowed(true, "", true));
+    EXPECT_TRUE(SurfaceDropsAllowed(true, "", false)) << "the palette bar paints in the outline style";
+    ASSERT_EQ(libraryBoxes.Shown().size(), 2u);
+    EXPECT_EQ(libraryBoxes.Shown()[0].text,
+              "Colors and materials cannot be applied when viewing in the Wire Frame 3D Rendering Style.  Please "
+              "change your 3D Rendering Style to Shaded View.");
+    EXPECT_EQ(libraryBoxes.Shown()[1].text,
+              "Colors and materials cannot be applied when viewing in the Trensa 3D Rendering Style.  Please "
+              "change your 3D Rendering Style to Shaded View.");
 }
 
 TEST_F(PaintingRunTest, ARebuildKeepsTheEntryWindowsAndMovesOnlyWhatChanged) {

@@ -187,7 +187,9 @@ bool IsNameInsideFolder(const char* name, size_t extensionLength) {
     return true;
 }
 
-bool LibrarySurfaceItem(const LibraryEntryItem& entry, int16_t mode, SurfaceItem* item) {
+namespace {
+
+bool LibraryItemOfMode(const LibraryEntryItem& entry, int16_t mode, SurfaceItem* item) {
     *item = SurfaceItem{};
     switch (mode) {
     case kCustomColourMode: {
@@ -227,6 +229,17 @@ bool LibrarySurfaceItem(const LibraryEntryItem& entry, int16_t mode, SurfaceItem
         return false;
     }
 }
+
+} // namespace
+
+bool LibrarySurfaceItem(const LibraryEntryItem& entry, int16_t mode, SurfaceItem* item) {
+    if (!LibraryItemOfMode(entry, mode, item)) {
+        return false;
+    }
+    item->fromLibrary = true;
+    return true;
+}
+
 
 bool LibrarySwallowClick() {
     return SurfaceDragInProgress() || g_ObjectDragging;

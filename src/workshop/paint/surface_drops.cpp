@@ -21,6 +21,7 @@ namespace workshop {
 namespace {
 
 constexpr int16_t kWireFrameStyle = 1;
+constexpr int16_t kOutlineStyle = 7;
 constexpr int kPlacedCrossArm = 10;
 
 bool g_DragInProgress = false;
@@ -149,7 +150,7 @@ bool ApplyItemAt(const SurfaceItem& item, int x, int y) {
     return false;
 }
 
-bool SurfaceDropsAllowed(bool press, const char* noDesignText) {
+bool SurfaceDropsAllowed(bool press, const char* noDesignText, bool fromLibrary) {
     if (!ActiveSurface() || !g_Workshop.renderWindow) {
         if (press) {
             ShowMessageBox(nullptr, GetLocalizedString(noDesignText), g_Workshop.AppCaption,
@@ -161,13 +162,23 @@ bool SurfaceDropsAllowed(bool press, const char* noDesignText) {
     if (!CurrentDocument || !s) {
         return false;
     }
+    // The library column and the palette bar word the refusal each their own way; the library
+    // refuses the outline style too.
+    const char* refusal = nullptr;
     if (s->renderStyle == kWireFrameStyle) {
+        refusal = fromLibrary ? "Colors and materials cannot be applied when viewing in the Wire Frame 3D Rendering "
+                                "Style.  Please change your 3D Rendering Style to Shaded View."
+                              : "Colors and materials cannot be applied when viewing in the 3D Wireframe rendering "
+                                "style.  Please change your 3D rendering style to Shaded to apply colors and "
+                                "materials.";
+    } else if (fromLibrary && s->renderStyle == kOutlineStyle) {
+        refusal = "Colors and materials cannot be applied when viewing in the Trensa 3D Rendering Style.  Please "
+                  "change your 3D Rendering Style to Shaded View.";
+    }
+    if (refusal) {
         if (press) {
-            ShowMessageBox(nullptr,
-                           GetLocalizedString("Colors and materials cannot be applied when viewing in the 3D "
-                                              "Wireframe rendering style.  Please change your 3D rendering style to "
-                                              "Shaded to apply colors and materials."),
-                           g_Workshop.AppCaption, MB_TASKMODAL | MB_ICONINFORMATION);
+            ShowMessageBox(nullptr, GetLocalizedString(refusal), g_Workshop.AppCaption,
+                           MB_TASKMODAL | MB_ICONINFORMATION);
         }
         return false;
     }
@@ -212,8 +223,12 @@ bool SurfaceDragInProgress() {
 void DragItemToSurface(HWND entry, UINT message, const SurfaceItem& item) {
     switch (message) {
     case WM_LBUTTONDOWN:
-        if (!SurfaceDropsAllowed(true, "Please create a new design, or open an existing design before attempting "
-                                       "to place a texture.")) {
+        if (!SurfaceDropsAllowed(true,
+                                 item.fromLibrary ? "Please create a new design, or open an existing design before "
+                                                    "attempting to place a material."
+                                                  : "Please create a new design, or open an existing design before "
+                                                    "attempting to place a texture.",
+                                 item.fromLibrary)) {
             return;
         }
         SetCursorOf("Finger");
@@ -246,7 +261,8 @@ void DragItemToSurface(HWND entry, UINT message, const SurfaceItem& item) {
 
 int RunTappelApplication(HWND entry, const SurfaceItem& item) {
     if (!SurfaceDropsAllowed(true, "Please create a new design, or open an existing design before attempting to "
-                                   "place a color or texture.")) {
+                                   "place a color or texture.",
+                             item.fromLibrary)) {
         return 0;
     }
     SetCursorOf("Finger");

@@ -23,6 +23,7 @@ struct SurfaceItem {
     const char* fileName;
     const char* dropCaption;     // the undo step of one drop
     const char* tappelCaption;   // the undo step of a Tappel run
+    bool fromLibrary = false;    // a library entry's (else a palette entry's) refusals
 };
 
 // Applies the item at the surface's logical point by the current apply mode; true when a face
@@ -30,9 +31,10 @@ struct SurfaceItem {
 bool ApplyItemAt(const SurfaceItem& item, int x, int y);
 
 // The checks a press makes before a drag or a run: a design with its 3D view (otherwise
-// `noDesignText`), and a rendering style that draws faces (otherwise the wire-frame message).
-// The messages show only when `press` is set. False when the press must do nothing.
-bool SurfaceDropsAllowed(bool press, const char* noDesignText);
+// `noDesignText`), and a rendering style that draws faces (otherwise the wire-frame message; the
+// library's items refuse the outline style too). The messages show only when `press` is set.
+// False when the press must do nothing.
+bool SurfaceDropsAllowed(bool press, const char* noDesignText, bool fromLibrary);
 
 // The design surface a screen point lies on (the surface or a window inside it, such as the 3D
 // view), when it is the active design window's; null elsewhere.
