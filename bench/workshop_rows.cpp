@@ -37,6 +37,11 @@
 #include "workshop/view3d/gl_view.h"
 #include "workshop/view3d/render_meshes.h"
 #include "workshop/view3d/view_presentation.h"
+#include "core/records/palettes.h"
+#include "workshop/frame/frame_window.h"
+#include "workshop/paint/material_application.h"
+#include "workshop/paint/palette_bar.h"
+#include "workshop/view3d/mesh_records.h"
 
 using namespace workshop;
 
@@ -629,5 +634,126 @@ void ClickHitTestRow(BenchRun& run) {
     run.Note(found ? "a shape hit" : "nothing hit");
 }
 BENCH_ROW("workshop: a click's hit test over the revolved object", ClickHitTestRow);
+
+// An active palette of the open design whose 150 entries are all `kind` (library textures from
+// 850 on, or colours).
+void MakeActivePalette(int16_t kind) {
+    Palette* palette = CreateDefaultPalette();
+    if (!palette) {
+        return;
+    }
+    palette->active = 1;
+    for (PaletteEntry* e = palette->entries; e; e = e->next) {
+        e->kind = kind;
+        e->textureId = kind == kPaletteEntryTexture ? 850 + (e->id - 1) % 66 : 0;
+        e->red = 200, e->green = 40, e->blue = static_cast<int16_t>(e->id);
+    }
+}
+
+// A palette colour dropped on the middle of the revolved object in the Entire Group mode, from the
+// release to the shaded frame that shows it: the pick, the application, the meshes built again and
+// the frame.
+void PaletteDropRow(BenchRun& run) {
+    ShadedDesign design;
+    if (!design.Ready()) {
+        run.Fail("no rendering context");
+        return;
+    }
+    MakeActivePalette(kPaletteEntryColour);
+    g_Workshop.materialApplyMode = IDM_WS_APPLY_GROUPED;
+    RedrawDesignWindow(nullptr, 0);
+    // The middle of the largest face of the picking list: a face of the object that shows.
+    POINT drop = {0, 0};
+    float largest = -1.0f;
+    for (const RenderMesh* m = DrawnFaceList(); m; m = m->next) {
+        const MeshFace* f = m->firstFace;
+        if (!f || f->vertexCount < 3) {
+            continue;
+        }
+        const float size = (f->bounds[3] - f->bounds[0]) * (f->bounds[4] - f->bounds[1]);
+        if (size > largest) {
+            largest = size;
+            drop = {NearestInteger((f->bounds[1] + f->bounds[4]) / 2), NearestInteger((f->bounds[0] + f->bounds[3]) / 2)};
+        }
+    }
+    bool applied = false;
+    int32_t entry = 1;
+    run.Time([&] {
+        // Entries alternate so that every drop changes what the object shows.
+        entry = entry == 1 ? 2 : 1;
+        applied = ApplyPaletteEntryAt3D(drop.x, drop.y, -(1000 + entry));
+        RedrawDesignWindow(nullptr, 0);
+        GdiFlush();
+    });
+    run.Note(applied ? "the drop painted the object" : "the drop found no face");
+    g_Workshop.materialApplyMode = IDM_WS_APPLY_WRAP;
+}
+BENCH_ROW("workshop: a palette colour dropped on the revolved object, drop to the next shaded frame", PaletteDropRow);
+
+LRESULT CALLBACK BenchFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// The palette bar of a frame of its own, 94 wide and 700 high, over an active palette of 150
+// library textures: a rebuild after a section is closed or opened, with the paints it causes.
+void PaletteBarRebuildRow(BenchRun& run) {
+    WorkshopDesign design(320, 240);
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    const struct {
+        const char* name;
+        WNDPROC proc;
+    } classes[] = {{"BenchPaletteFrame", BenchFrameProc},
+                   {"PaletteBarClass", PaletteBarClassProc},
+                   {"PaletteDividerClass", PaletteDividerClassProc},
+                   {"PaletteEntryClass", PaletteEntryClassProc}};
+    for (const auto& c : classes) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = c.proc;
+        wc.hInstance = instance;
+        wc.cbWndExtra = sizeof(LONG_PTR);
+        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+        wc.lpszClassName = c.name;
+        RegisterClassA(&wc);
+    }
+    HWND frame = CreateWindowExA(0, "BenchPaletteFrame", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 720, nullptr, nullptr,
+                                 instance, nullptr);
+    HWND bar = CreateWindowExA(0, "PaletteBarClass", "Tintaro", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 0, 0,
+                               112, 700, frame, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPaletteBarId)), instance,
+                               nullptr);
+    const HWND keptFrame = g_Workshop.frameWindow;
+    g_Workshop.frameWindow = frame;
+    // The texture library the build paints, beside the bench program, so that the swatches draw
+    // their pictures.
+    char* keptShared = g_App.sharedDataFolder;
+    char module[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, module, sizeof module);
+    std::string library = module;
+    library = library.substr(0, library.find_last_of('\\')) + "\\..\\tools\\texture_library\\content";
+    const bool pictures = GetFileAttributesA((library + "\\TEXTURES").c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (pictures) {
+        g_App.sharedDataFolder = &library[0];
+    }
+    if (!bar) {
+        run.Fail("no palette bar");
+    } else {
+        MakeActivePalette(kPaletteEntryTexture);
+        RebuildPaletteBar();
+        UpdateWindow(frame);
+        Palette* palette = GetCurrentPalette();
+        run.Time([&] {
+            palette->sectionCollapsed[0] = !palette->sectionCollapsed[0];
+            RebuildPaletteBar();
+            UpdateWindow(frame);
+            GdiFlush();
+        });
+        run.Note(std::to_string(g_PaletteBar.entryWindows) + " entry windows, kept across rebuilds" +
+                 (pictures ? ", pictures drawn" : ", no texture library: no pictures"));
+    }
+    g_App.sharedDataFolder = keptShared;
+    g_Workshop.frameWindow = keptFrame;
+    DestroyWindow(frame);
+}
+BENCH_ROW("workshop: rebuilding the palette bar of 150 textured entries after a section closes or opens",
+          PaletteBarRebuildRow);
 
 } // namespace

@@ -334,6 +334,26 @@ def anchor_picture(axis, where):
     return pic
 
 
+# The apply-mode button: a 110 x 15 face with a menu arrow at its right end, raised, or sunk while
+# its menu is open. The mode's label is written over it at run time.
+APPLY_W, APPLY_H = 110, 15
+
+
+def apply_mode_button(down):
+    pic = Picture(APPLY_W, APPLY_H)
+    d = Pen(pic)
+    d.rect(0, 0, APPLY_W, APPLY_H, FACE_ON if down else FACE, None)
+    light, dark = (SHADE, (255, 255, 255)) if down else ((255, 255, 255), SHADE)
+    d.line([(0.5, APPLY_H - 0.5), (0.5, 0.5), (APPLY_W - 0.5, 0.5)], light, 1.0, cap="butt", join="miter")
+    d.line([(0.5, APPLY_H - 0.5), (APPLY_W - 0.5, APPLY_H - 0.5), (APPLY_W - 0.5, 0.5)], dark, 1.0, cap="butt",
+           join="miter")
+    shift = 1 if down else 0
+    d.line([(APPLY_W - 16.5, 3), (APPLY_W - 16.5, APPLY_H - 3)], SHADE, 1.0, cap="butt")
+    d.shape([(APPLY_W - 12 + shift, 6 + shift), (APPLY_W - 5 + shift, 6 + shift), (APPLY_W - 8.5 + shift, 10 + shift)],
+            INK, None)
+    return pic
+
+
 def anchor_pictures():
     return {str(9000 + axis * 3 + where): anchor_picture(axis, where) for axis in range(3) for where in range(3)}
 
@@ -379,6 +399,10 @@ def main():
         path = os.path.join(out, "strip_" + number + ".bmp")
         shell.write(path, pic.bmp(FACE))
         lines.append('%s BITMAP "%s"' % (number, path))
+    for name, down in (("APPLYMODE_POPUP", False), ("APPLYMODE_POPUP_DOWN", True)):
+        path = os.path.join(out, name.lower() + ".bmp")
+        shell.write(path, apply_mode_button(down).bmp(FACE))
+        lines.append('%s BITMAP "%s"' % (name, path))
     for number, pic in anchor_pictures().items():
         path = os.path.join(out, "anchor_" + number + ".bmp")
         shell.write(path, pic.bmp(ANCHOR_GROUND))

@@ -295,9 +295,10 @@ int FindCustomTexture(const char* path, bool accessory) {
 }
 
 bool ShowColorNotFoundDialog(DesignSettings* settings, COLORREF colour) {
-    if (!settings) {
-        return false;
-    }
+    return settings && AskColorNotFound(colour);
+}
+
+bool AskColorNotFound(COLORREF colour) {
     HMODULE resources = g_App.resourceModule ? g_App.resourceModule : GetModuleHandleA(nullptr);
     return DialogBoxParamA(resources, MAKEINTRESOURCEA(kColorNotFoundTemplate), FrameWindow(), ColorNotFoundDlgProc,
                            (LPARAM)colour) == 1;

@@ -41,6 +41,8 @@ bool ShowCustomTextureEntry(const char* path, bool accessory);
 
 // The "Color not found!" dialog (9010) over the frame with the colour's swatch; true for Yes.
 bool ShowColorNotFoundDialog(DesignSettings* settings, COLORREF colour);
+// The same dialog for a program with settings of its own (the workshop), which checks for them.
+bool AskColorNotFound(COLORREF colour);
 
 // What a picked surface or a palette entry shows: a material id, a colour and the scale pair.
 // Material above 0: FindMaterialInLibrary; 0: ShowColorInLibrary; anything else nothing.

@@ -8,6 +8,8 @@
 #include "workshop/app/pane_stand_ins.h"
 #include "workshop/library/library_bar.h"
 #include "workshop/library/library_navigation.h"
+#include "workshop/paint/apply_mode_menu.h"
+#include "workshop/paint/palette_bar.h"
 #include "workshop/view3d/gl_view.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/document/button_strip.h"
@@ -102,12 +104,14 @@ bool RegisterWindowClasses(HINSTANCE instance) {
         {CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, Background::Grey, "Finger", false, ElevationArrowClassProc,
          pointerBytes},
         {CS_DBLCLKS, Background::ButtonFace, nullptr, false, ToolVTabClassProc, pointerBytes},
-        {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},
-        {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, PaneStandInProc, pointerBytes},
-        {CS_DBLCLKS, Background::Grey, "Finger", false, PaneStandInProc, pointerBytes},
+        {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, PaletteBarClassProc, pointerBytes},
+        {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::Grey, nullptr, false, PaletteDividerClassProc,
+         pointerBytes},
+        {CS_DBLCLKS, Background::Grey, "Finger", false, PaletteEntryClassProc, pointerBytes},
         {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::LibraryGrey, nullptr, false, LibraryNavClassProc,
          pointerBytes},
-        {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::LibraryGrey, nullptr, false, PaneStandInProc, pointerBytes},
+        {CS_OWNDC | CS_HREDRAW | CS_VREDRAW, Background::LibraryGrey, nullptr, false, ApplyModeClassProc,
+         pointerBytes},
     };
     HICON icon = LoadIconA(instance, MAKEINTRESOURCEA(1));
     HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);

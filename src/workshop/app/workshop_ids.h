@@ -223,6 +223,11 @@
 #define IDM_WS_ENTRY_EDIT_DETAILS         10000
 #define IDM_WS_ENTRY_ASSIGN_COLOUR        10000
 #define IDM_WS_ENTRY_RESET_COLOUR         10001
+// The context menus of the palette bar's dividers and entries.
+#define IDM_WS_PALETTE_FLIP_SECTION       10002
+#define IDM_WS_PALETTE_EXPAND_ALL         10003
+#define IDM_WS_PALETTE_COLLAPSE_ALL       10004
+#define IDM_WS_PALETTE_SELECT_IN_LIBRARY  10033
 #define IDM_WS_CASCADE                    5193
 #define IDM_WS_TILE_HORIZONTAL            5194
 #define IDM_WS_ARRANGE_ICONS              5195

@@ -37,7 +37,6 @@ constexpr int kStandInCommands[] = {
     IDM_WS_LIBRARY_OBJECT_INFO,
     IDM_WS_EDIT_PROFILE,
     IDM_WS_AUTO_PROFILE,       IDM_WS_SHOW_3D_OBJECTS,
-    IDM_WS_LIBRARY_DISPLAY,
 };
 
 void Enable(HMENU menu, int id, bool enabled) {

@@ -16,6 +16,7 @@
 #include "workshop/document/document_window.h"
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/frame/frame_window.h"
+#include "workshop/library/library_panel.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
@@ -23,6 +24,7 @@
 #include "workshop/model/records.h"
 #include "workshop/model/selection.h"
 #include "workshop/model/texture_mapping.h"
+#include "workshop/paint/apply_mode_menu.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/view/camera.h"
 #include "workshop/view3d/gl_view.h"
@@ -626,6 +628,12 @@ CommandResult HandleViewCommand(const CommandContext& c) {
         RepaintFrameChild(kApplyModeStripId);
         RepaintFrameChild(kApplyModeWindowId);
         return CommandResult::Handled;
+    case IDM_WS_LIBRARY_DISPLAY:
+        ToggleTappelPlacement();
+        if (HWND nav = LibraryNavWindow()) {
+            InvalidateRect(nav, nullptr, TRUE);
+        }
+        return CommandResult::HandledUnreported;
     case IDM_WS_CASCADE:
         SendMessageA(FrameMdiClient(), WM_MDICASCADE, 0, 0);
         return CommandResult::HandledUnreported;

@@ -7,6 +7,7 @@
 #include "workshop/frame/tool_panes.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
+#include "workshop/paint/material_lookup.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/tools/surface_clicks.h"
 #include "workshop/view/camera.h"
@@ -226,6 +227,9 @@ void HandleSurfacePress(HWND surface, UINT message, LPARAM point) {
         return;
     case kZoomTool:
         ZoomLoop(surface, s);
+        return;
+    case kEyeDropperTool:
+        PickMaterialAtPress(surface, point);
         return;
     case kFlyAroundTool:
     case kRotationOriginTool:

@@ -15,6 +15,7 @@
 #include "workshop/library/library_navigation.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
+#include "workshop/paint/palette_bar.h"
 #include "workshop/panes/object_pane.h"
 #include "workshop/panes/side_bar.h"
 
@@ -126,6 +127,9 @@ void LayoutSidePanes(int page) {
         // The backdrops page has a window of its own in place of the library list.
         Show(library, category != kBackdrops);
         Show(palette, category == kPaint);
+        if (category == kPaint) {
+            RebuildPaletteBar();
+        }
     }
     g_SideTabs.shownCategory = category;
     g_Workshop.sidePanePage = static_cast<int16_t>(page);

@@ -22,6 +22,7 @@
 #include "workshop/frame/frame_window.h"
 #include "workshop/library/library_navigation.h"
 #include "workshop/library/library_panel.h"
+#include "workshop/paint/library_drops.h"
 #include "workshop/library/material_info.h"
 #include "workshop/materials/texture_files.h"
 #include "workshop/materials/texture_names.h"
@@ -852,9 +853,16 @@ LRESULT CALLBACK SymEntryClassProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_LBUTTONDOWN:
         g_Library.menuTracking = false;
         SelectEntry(window);
+        PlaceFromLibraryEntry(window, message);
+        return 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+        PlaceFromLibraryEntry(window, message);
         return 0;
     case WM_RBUTTONDOWN:
-        RightPress(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        if (!LibrarySwallowClick()) {
+            RightPress(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        }
         return 0;
     case WM_LBUTTONDBLCLK: {
         const LibraryEntryItem* item = EntryItem(window);
