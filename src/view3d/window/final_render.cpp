@@ -17,9 +17,3 @@ bool ReflectionPassFilter(const SceneRecord*) {
 bool ReflectionFaceFilter(const SceneRecord*, const SceneFace*) {
     return true;
 }
-
-void ApplyCutawayPlane() {
-    for (double& coefficient : g_Frame.cutawayPlane) {
-        coefficient = 0.0;
-    }
-}

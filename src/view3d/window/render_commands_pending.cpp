@@ -1,5 +1,4 @@
-// 3D view services in their least form (see PENDING.md): no fixture is switched, and a growth
-// step only moves the design's planting age.
+// 3D view services in their least form (see PENDING.md): no fixture is switched.
 #include "view3d/window/render_commands_pending.h"
 
 #include "core/app/app_state.h"
@@ -8,11 +7,3 @@
 
 void SwitchAllLights(bool) {}
 
-void StepPlantGrowth(int16_t stage, int16_t delta) {
-    Document* doc = g_App.currentDocument;
-    if (!doc || !doc->settings) {
-        return;
-    }
-    const int next = stage + delta;
-    doc->settings->PlantAge = static_cast<float>(next < 1 ? 1 : next);
-}

@@ -1,5 +1,5 @@
 // Services of the 3D view that its commands call and that are not built yet: the light
-// fixtures' switches and the planting age steps of the plant-growth buttons.
+// fixtures' switches.
 #pragma once
 #include <windows.h>
 
@@ -7,7 +7,3 @@
 
 // Switches every light fixture of every floor off (true) or on (false). Redraws nothing.
 void SwitchAllLights(bool off);
-
-// One step of the plant-growth buttons: the growth stage `stage` moves by `delta` (-1 or +1)
-// within 1 and the largest stage, is stored as the design's planting age and the plants grow.
-void StepPlantGrowth(int16_t stage, int16_t delta);

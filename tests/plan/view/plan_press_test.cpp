@@ -238,7 +238,7 @@ TEST_F(PlanPressTest, TheZoomToolCentresThePressAndNeverDrags) {
     ScreenToClient(view_, &cursor);
     EXPECT_EQ(kViewWidth / 2, cursor.x);
     EXPECT_EQ(kViewHeight / 2, cursor.y);
-    EXPECT_EQ(1, CountOf("PlanZoomDrag"));
+    // The zoom drag itself runs with the real mouse in the view drags' run tests.
     EXPECT_EQ(0, UndoSteps());
     EXPECT_FALSE(g_PlanView.mouseCaptured);
 }
@@ -267,7 +267,7 @@ TEST_F(PlanPressTest, TheCameraMarkerIsHitAtItsSquareAndItsArrow) {
     s->Modified = 0;
     PlanObject* shape = DetailRectangle(10, 10, 90, 60);
     Press(400, 300);
-    EXPECT_EQ(1, CountOf("MoveCameraMarkerDrag"));
+    // The marker's drags themselves run in the view drags' run tests (they need the 3D view).
     EXPECT_EQ(1, s->Modified);
     EXPECT_FALSE(IsObjectSelected(shape)) << "no marquee ran";
 }
