@@ -10,6 +10,7 @@
 #include "core/view/view_projection.h"
 #include "core/win32/draw_utils.h"
 #include "io/design_body.h"
+#include "plan_bench_view.h"
 #include "sample_plans/sample_plans.h"
 #include "shell/shell_windows.h"
 #include "view3d/window/plan_camera_drags.h"
@@ -28,14 +29,7 @@ void ZoomDragStepRow(BenchRun& run) {
     BuildSampleHouse();
     SetSampleView(1.0f);
     g_ViewProjection = InitialViewProjection();
-    WNDCLASSA viewClass = {};
-    viewClass.style = CS_OWNDC;
-    viewClass.lpfnWndProc = DefWindowProcA;
-    viewClass.hInstance = GetModuleHandleA(nullptr);
-    viewClass.lpszClassName = "ZoomDragBenchView";
-    RegisterClassA(&viewClass);
-    HWND view = CreateWindowExA(0, "ZoomDragBenchView", "", WS_POPUP | WS_VISIBLE, 0, 0, kViewWidth, kViewHeight,
-                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND view = CreatePlanBenchView(kViewWidth, kViewHeight);
     HWND previousView = g_Windows.planViewWindow;
     HBITMAP oldBitmap = nullptr;
     HDC buffer = view ? CreateViewMemoryDC(view, &oldBitmap, true) : nullptr;
@@ -43,7 +37,7 @@ void ZoomDragStepRow(BenchRun& run) {
         run.Fail("no view window or no off-screen picture");
     } else {
         g_Windows.planViewWindow = view;
-        RECT client = {0, 0, kViewWidth, kViewHeight};
+        RECT client = {-kViewWidth / 2, -kViewHeight / 2, kViewWidth / 2, kViewHeight / 2};
         DesignSettings* s = doc.settings;
         const ZoomDragStart start = BeginZoomDrag(s);
         int y = 500;
