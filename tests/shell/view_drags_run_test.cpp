@@ -37,6 +37,12 @@
 
 namespace {
 
+// The last frame the 3D view showed.
+std::vector<uint8_t> ShownFrame() {
+    const size_t size = (size_t)g_View3D.presentedWidth * g_View3D.presentedHeight * 4;
+    return std::vector<uint8_t>(g_View3D.presented, g_View3D.presented + size);
+}
+
 class ViewDragsRunTest : public PlanRunTest {
 protected:
     static DesignSettings* Settings() { return g_App.currentDocument->settings; }
@@ -107,6 +113,7 @@ TEST_F(ViewDragsRunTest, TheThumbDraggedToTheMiddleCutsHalfAwayAndRemoveCutAwayT
     ASSERT_GT(height, 200);
     EXPECT_EQ(height - kCutawayDragMargin, ThumbCentre()) << "no cut: the thumb rests at the bottom limit";
     SaveScreenshot(g_Windows.pane3DWindow, "cutaway_none");
+    const std::vector<uint8_t> whole = ShownFrame();
 
     SetForegroundWindow(frame_);
     PumpMessagesUntilIdle();
@@ -117,6 +124,7 @@ TEST_F(ViewDragsRunTest, TheThumbDraggedToTheMiddleCutsHalfAwayAndRemoveCutAwayT
     EXPECT_NEAR(height / 2, ThumbCentre(), 2);
     EXPECT_EQ(0, g_App.outlineOnlyPass);
     SaveScreenshot(g_Windows.pane3DWindow, "cutaway_half");
+    EXPECT_NE(whole, ShownFrame()) << "the frame after the drag is drawn with the cut";
     EXPECT_TRUE(SavedWithCutAsShown("cut.plan"));
     EXPECT_NEAR(half, static_cast<float>(s->CutawayState), g_Cutaway.range / height * 2.0f) << "saving keeps it";
 
