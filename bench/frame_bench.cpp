@@ -23,6 +23,7 @@
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
 #include "view3d/textures/texture_loading.h"
+#include "view3d/window/cutaway.h"
 #include "view3d/window/scene_picking.h"
 #include "view3d/window/scene_views.h"
 #include "view3d/window/view_window.h"
@@ -98,6 +99,34 @@ void InteractiveFrameRow(BenchRun& run) {
     run.Note("replay, read-back and copy; " + view.Note());
 }
 BENCH_ROW("3D interactive frame, replayed", InteractiveFrameRow);
+
+// One step of the cut-away thumb's drag: the position moved and the replayed interactive frame
+// drawn with the clipping plane; it should cost no more than the plain replayed frame above.
+void CutawayThumbDragFrameRow(BenchRun& run) {
+    FrameBenchView view(kDragWidth, kDragHeight);
+    if (!view.Ready()) {
+        run.Fail("no rendering context or no frame");
+        return;
+    }
+    DesignSettings* s = view.Settings();
+    s->CutawayMode = kCutawayFromBack;
+    ComputeSceneExtents();
+    const int32_t range = static_cast<int32_t>(g_Cutaway.range);
+    s->CutawayState = range / 2;
+    Reset3DView();
+    DrawScene3DFast(s);
+    DrawSceneStyled(g_Scene.firstRecord);
+    SwapBuffers3D();
+    run.Time([s, range] {
+        s->CutawayState = s->CutawayState >= range - 10 ? 10 : s->CutawayState + 10;
+        DrawScene3DFast(s);
+        DrawSceneStyled(g_Scene.firstRecord);
+        SwapBuffers3D();
+    });
+    s->CutawayState = 0;
+    run.Note("cut moved 10 inches a step; " + view.Note());
+}
+BENCH_ROW("3D cut-away thumb drag frame", CutawayThumbDragFrameRow);
 
 // The first step of a drag: every list recorded anew.
 void FirstInteractiveFrameRow(BenchRun& run) {

@@ -19,6 +19,7 @@
 #include "core/view/view_projection.h"
 #include "example_designs/design_builder.h"
 #include "io/design_body.h"
+#include "plan_bench_view.h"
 #include "plan/drawing/plan_primitives.h"
 #include "plan/view/plan_drawing_context.h"
 #include "plan/view/plan_painting.h"
@@ -194,24 +195,12 @@ void RepaintRow(BenchRun& run, Extra extra) {
     SetSampleView(0.4f);
     doc.settings->VisiblePlans |= extra != Extra::None ? 0x40 | 0x2 : 0x40;
     g_ViewProjection = InitialViewProjection();
-    // The view keeps one context of its own, as the plan view does, its origin on the centre.
-    WNDCLASSA viewClass = {};
-    viewClass.style = CS_OWNDC;
-    viewClass.lpfnWndProc = DefWindowProcA;
-    viewClass.hInstance = GetModuleHandleA(nullptr);
-    viewClass.lpszClassName = "PlanPaintBenchView";
-    RegisterClassA(&viewClass);
-    HWND view = CreateWindowExA(0, "PlanPaintBenchView", "", WS_POPUP | WS_VISIBLE, 0, 0, kViewWidth, kViewHeight,
-                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND view = CreatePlanBenchView(kViewWidth, kViewHeight);
     HWND previousView = g_Windows.planViewWindow;
     if (!view) {
         run.Fail("no view window");
     } else {
         g_Windows.planViewWindow = view;
-        if (HDC dc = GetDC(view)) {
-            SetWindowOrgEx(dc, -kViewWidth / 2, -kViewHeight / 2, nullptr);
-            ReleaseDC(view, dc);
-        }
         run.Time([] {
             PaintPlanBackground(nullptr, kDrawEveryObject, true);
             GdiFlush();

@@ -218,6 +218,20 @@ def slider_arrow():
     return pic
 
 
+def cutaway_thumb(split):
+    """The thumb of the 3D view's cut-away slider: a grip with a notch at the orange cut bar. In the
+    split layout the pane has a dark left edge, so the grip keeps clear of it."""
+    pic, d = new(SLIDER_WIDTH, 18)
+    left = 2.5 if split else 1.5
+    d.rect(left, 2.5, 27 - left, 13, Linear(0, 2, WHITE, 0, 16, (226, 232, 240)), INK, 1.0, r=3)
+    d.shape([(12, 2.5), (15, 6), (18, 2.5)], ORANGE, INK, 0.8)
+    d.shape([(12, 15.5), (15, 12), (18, 15.5)], ORANGE, INK, 0.8)
+    for y in (7, 9, 11):
+        d.line([(left + 3, y), (left + 7, y)], SLIDER_TRACK, 1.0)
+        d.line([(21.5, y), (25.5, y)], SLIDER_TRACK, 1.0)
+    return pic
+
+
 def flyout_marker():
     pic, d = new(9, 9)
     d.shape([(8.5, 1), (8.5, 8.5), (1, 8.5)], INK, WHITE, 0.8)

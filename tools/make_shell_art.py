@@ -742,6 +742,8 @@ def write_tool_pictures(out, lines):
     write(os.path.join(folder, "11098.PNG"), frame_pictures.slider_end(False).png())
     write(os.path.join(folder, "11099.PNG"), frame_pictures.slider_scale().png())
     write(os.path.join(folder, "14050.PNG"), frame_pictures.slider_arrow().png())
+    write(os.path.join(folder, "14060.PNG"), frame_pictures.cutaway_thumb(True).png())
+    write(os.path.join(folder, "14061.PNG"), frame_pictures.cutaway_thumb(False).png())
     write(os.path.join(folder, "1001.PNG"), frame_pictures.navigation_link_arrow().png())
     write(os.path.join(folder, "12000.PNG"), frame_pictures.tappel_toggle(True).png())
     write(os.path.join(folder, "12001.PNG"), frame_pictures.tappel_toggle(False).png())

@@ -101,12 +101,14 @@ void RepaintNow(HWND window, UINT extra = 0) {
     }
 }
 
-void FillPaneGradient(HDC dc, int height) {
+} // namespace
+
+void FillSliderGradient(HDC dc, int height) {
     FillGradientRect(dc, 0, 0, kElevationArrowWidth, height, 0, 0, kElevationArrowWidth, 0,
                      LightThemeVariant(g_App.themeColor1), LightThemeVariant(g_App.themeColor2), 255, 255);
 }
 
-void DrawPicture(HDC dc, const char* name, int x, int y, int width, int height) {
+void DrawSliderPicture(HDC dc, const char* name, int x, int y, int width, int height) {
     char path[MAX_PATH];
     if (!g_App.programFolder ||
         snprintf(path, sizeof path, "%s\\QuarnSys\\%s", g_App.programFolder, name) >= static_cast<int>(sizeof path)) {
@@ -120,7 +122,7 @@ void DrawPicture(HDC dc, const char* name, int x, int y, int width, int height) 
 }
 
 // A tool of the frame's tip control: the window itself, or a rectangle of it, with its text.
-void SetTip(HWND window, const RECT* rect, const char* text, bool add) {
+void SetSliderTip(HWND window, const RECT* rect, const char* text, bool add) {
     if (!g_Windows.toolTipWindow || !window) {
         return;
     }
@@ -140,6 +142,15 @@ void SetTip(HWND window, const RECT* rect, const char* text, bool add) {
     SendMessageA(g_Windows.toolTipWindow, add ? TTM_ADDTOOLA : TTM_SETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tip));
 }
 
+void PaintSliderScale(HDC dc, int height) {
+    FillSliderGradient(dc, height);
+    DrawSliderPicture(dc, "11097.PNG", 0, 0, 0, 0);
+    DrawSliderPicture(dc, "11099.PNG", 0, kEndHeight, kElevationArrowWidth, height - kScaleShorter);
+    DrawSliderPicture(dc, "11098.PNG", 0, height - kEndHeight, 0, 0);
+}
+
+namespace {
+
 void PaintPane(HWND pane) {
     if (!GetUpdateRect(pane, nullptr, FALSE)) {
         return;
@@ -149,10 +160,7 @@ void PaintPane(HWND pane) {
     RECT client;
     GetClientRect(pane, &client);
     const float step = client.bottom / kElevationSliderSteps;
-    FillPaneGradient(dc, client.bottom);
-    DrawPicture(dc, "11097.PNG", 0, 0, 0, 0);
-    DrawPicture(dc, "11099.PNG", 0, kEndHeight, kElevationArrowWidth, client.bottom - kScaleShorter);
-    DrawPicture(dc, "11098.PNG", 0, client.bottom - kEndHeight, 0, 0);
+    PaintSliderScale(dc, client.bottom);
     const ElevationSliderState& slider = g_ElevationSlider;
     if (slider.single) {
         int top = client.top + Near((slider.whole ? slider.position : slider.fraction) * step);
@@ -173,9 +181,9 @@ void PaintPane(HWND pane) {
     if (s) {
         char text[128];
         FormatElevationSliderReadout(s, &s->WorkingElevationShown, text, sizeof text);
-        SetTip(pane, &client, text, false);
+        SetSliderTip(pane, &client, text, false);
         if (HWND arrow = GetDlgItem(pane, kArrowId)) {
-            SetTip(arrow, nullptr, text, false);
+            SetSliderTip(arrow, nullptr, text, false);
         }
     }
 }
@@ -190,8 +198,8 @@ void PaintArrow(HWND arrow) {
     HDC dc = GetDC(arrow);
     RECT client;
     GetClientRect(arrow, &client);
-    FillPaneGradient(dc, client.bottom);
-    DrawPicture(dc, "14050.PNG", 0, 0, 0, 0);
+    FillSliderGradient(dc, client.bottom);
+    DrawSliderPicture(dc, "14050.PNG", 0, 0, 0, 0);
     if (const DesignSettings* s = CurrentSettings()) {
         char text[32];
         FormatElevationArrowText(s, text, sizeof text);
@@ -232,13 +240,13 @@ void CreateArrow(HWND pane) {
     if (!arrow) {
         return;
     }
-    SetTip(arrow, nullptr, GetLocalizedString("Elevation Slider"), true);
+    SetSliderTip(arrow, nullptr, GetLocalizedString("Elevation Slider"), true);
     SetWindowPos(arrow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(arrow, SW_SHOWNA);
     UpdateWindow(arrow);
     RECT client;
     GetClientRect(pane, &client);
-    SetTip(pane, &client, "3", true);
+    SetSliderTip(pane, &client, "3", true);
 }
 
 // The elevation dialogs' menu: the working elevation's when the slider shows it, else the

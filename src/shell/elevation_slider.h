@@ -31,6 +31,16 @@ constexpr int32_t kSliderTopPosition = 2;
 constexpr int32_t kSliderBottomPosition = 32;
 constexpr int32_t kSliderZeroPosition = 22;
 
+// What the two slider panes beside the plan and the 3D view share: the scale (a gradient of the
+// theme's colours with its end caps, 30 pixels wide, `height` high), a picture of the program's
+// QuarnSys folder (at its own size, or kept in aspect within width x height when width > 0), and
+// a tip of the frame's tip control for a window or a rectangle of it. The gradient alone is the
+// background of what rides on a scale.
+void PaintSliderScale(HDC dc, int height);
+void FillSliderGradient(HDC dc, int height);
+void DrawSliderPicture(HDC dc, const char* name, int x, int y, int width, int height);
+void SetSliderTip(HWND window, const RECT* rect, const char* text, bool add);
+
 LRESULT CALLBACK ElevationSliderWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ElevationArrowClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -27,7 +27,7 @@
 #include "shell/tool_button_painting.h"
 #include "shell/tool_buttons.h"
 #include "shell/tool_panes.h"
-#include "view3d/window/render_commands_pending.h"
+#include "view3d/window/plant_growth_steps.h"
 
 namespace {
 

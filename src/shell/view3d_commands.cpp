@@ -40,7 +40,6 @@
 #include "view3d/window/elevation_windows.h"
 #include "view3d/window/render_bridge.h"
 #include "view3d/lighting/light_switches.h"
-#include "view3d/window/render_commands_pending.h"
 #include "view3d/window/saved_views.h"
 #include "view3d/window/scene_views.h"
 

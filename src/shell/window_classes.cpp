@@ -19,6 +19,7 @@
 #include "shell/drawing_utils.h"
 #include "shell/elevation_angle_label.h"
 #include "shell/elevation_mode.h"
+#include "shell/cutaway_slider.h"
 #include "shell/elevation_slider.h"
 #include "shell/frame_window.h"
 #include "shell/green_info_center.h"
@@ -80,8 +81,8 @@ const ClassRow kClasses[kWindowClassCount] = {
     {"PlugInEntryClass", AddonPaneEntryWndProc, D, true, kNamed, kCursorFinger, kPane, true},
     {"ElevationPaneClass", ElevationSliderWindowProc, H | V | O | S, true, kSizeNS, kCursorCount, kNone, true},
     {"ElevationArrowClass", ElevationArrowClassProc, H | V | D | O, true, kNamed, kCursorFinger, kPane, true},
-    {"SlicePaneClass", PendingWindowProc, H | V | O | S, true, kSizeNS, kCursorCount, kGray128, true},
-    {"SliceTrackClass", PendingWindowProc, H | V | O | S, true, kNamed, kCursorFinger, kGray192, true},
+    {"SlicePaneClass", SlicePaneWndProc, H | V | O | S, true, kSizeNS, kCursorCount, kGray128, true},
+    {"SliceTrackClass", SliceTrackWndProc, H | V | O | S, true, kNamed, kCursorFinger, kGray192, true},
     {"PaletteBarClass", PaletteBarClassWndProc, H | V | O, true, kArrow, kCursorCount, kBlack, true},
     {"PaletteDividerClass", PaletteDividerClassWndProc, H | V | O, true, kArrow, kCursorCount, kPane, true},
     {"PaletteEntryClass", PaletteEntryClassWndProc, D, true, kNamed, kCursorFinger3D, kPane, true},

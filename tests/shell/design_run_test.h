@@ -77,6 +77,10 @@ protected:
     // Saves the design under `name`, opens the saved file in a window of its own, hands `check`
     // the file's current floor, and closes that window again.
     template <typename Check> void CheckSavedFloor(const char* name, Check check) {
+        CheckSavedDesign(name, [&check](const Document& saved) { check(saved.activeLayer); });
+    }
+    // The same, handing `check` the whole opened design.
+    template <typename Check> void CheckSavedDesign(const char* name, Check check) {
         FileDialogScript dialogs;
         MessageBoxScript boxes;
         const std::string path = folder_ + "\\" + name;
@@ -84,7 +88,7 @@ protected:
         Command(IDM_FILE_SAVE_AS);
         dialogs.Choose(path);
         Command(IDM_FILE_OPEN);
-        check(g_App.currentDocument->activeLayer);
+        check(*g_App.currentDocument);
         boxes.Answer(IDNO);
         Command(IDM_FILE_CLOSE);
         PumpMessagesUntilIdle();

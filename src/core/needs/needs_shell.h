@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct PlanObject;
+struct SiSpwEvent;
 
 // Clears the status bar's progress text and resets its animated dots; harmless when none shows.
 void EndStatusProgress();
@@ -133,6 +134,15 @@ int FindGreenTipForObject(const PlanObject* obj);
 // `window`'s device context (the elevation view's context while the design shows it), nothing
 // without a current design or its settings.
 void GetCursorPlanPoint(HWND window, POINT* point);
+
+// Waits for the 3D mouse's next event (other messages are kept for later, a key going down ends
+// the wait): true when it is a motion event, which fills `event`. False at once without an open
+// device.
+bool Is3DMouseMotionEvent(SiSpwEvent* event);
+
+// Clears the plan view's own offset (the view and the design settings' copy). Nothing without a
+// design with an active floor, settings and a plan view.
+void ResetViewOffset();
 
 // The status bar's readouts of a press: "Length:  " and the length (the idle line for 0); the
 // width, depth and height parts joined by ", ", each left out when it rounds to 0 (the idle line

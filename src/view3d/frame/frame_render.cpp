@@ -23,6 +23,7 @@
 #include "view3d/frame/frame_state.h"
 #include "view3d/lighting/final_frame.h"
 #include "view3d/scene/scene_state.h"
+#include "view3d/window/cutaway.h"
 #include "view3d/window/final_render.h"
 #include "view3d/window/render_pane.h"
 #include "view3d/window/scene_views.h"

@@ -30,7 +30,7 @@
 #include "view3d/lighting/final_frame_state.h"
 #include "view3d/lighting/light_math.h"
 #include "view3d/scene/scene_state.h"
-#include "view3d/window/final_render.h"
+#include "view3d/window/cutaway.h"
 #include "view3d/window/scene_views.h"
 #include "view3d/window/view_window.h"
 

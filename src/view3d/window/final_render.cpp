@@ -1,4 +1,4 @@
-// The final renderer's services in their least form.
+// The reflections pass in its least form.
 #include "view3d/window/final_render.h"
 
 #include "view3d/frame/frame_render.h"
@@ -12,10 +12,4 @@ bool ReflectionPassFilter(const SceneRecord*) {
 
 bool ReflectionFaceFilter(const SceneRecord*, const SceneFace*) {
     return true;
-}
-
-void ApplyCutawayPlane() {
-    for (double& coefficient : g_Frame.cutawayPlane) {
-        coefficient = 0.0;
-    }
 }

@@ -1,6 +1,6 @@
-// The 3D pane's final-quality rendering as the frame drawing reaches it: the final-quality frame,
-// the reflections over a frame and the filters of their passes, and the cut-away plane. They stand
-// in with the least behaviour until the final renderer is built (see PENDING.md).
+// The reflections over a 3D frame and the filters of their passes, as the frame drawing reaches
+// them. They stand in with the least behaviour until the reflections pass is built (see
+// PENDING.md).
 #pragma once
 
 #include <cstdint>
@@ -15,9 +15,6 @@ void ApplyReflections3D();
 // reflection passes, so true always for now.
 bool ReflectionPassFilter(const SceneRecord* record);
 bool ReflectionFaceFilter(const SceneRecord* record, const SceneFace* face);
-
-// Computes the cut-away plane of the frame into the frame state; the plane that cuts nothing for now.
-void ApplyCutawayPlane();
 
 // What a photo-realistic render is asked to produce (frame command 5546 carries its address): the
 // picture's format (100 BMP, 101 JPEG, 102 PNG, 103 TIFF), its size in pixels and where it goes.

@@ -101,17 +101,6 @@ DesignSettings* NavigationSettings() {
     return doc->settings;
 }
 
-// Headings and azimuths wrap once per change: below 0 add 360, above 359 take 360 away.
-float Wrapped(float angle) {
-    if (angle < 0.0f) {
-        return angle + 360.0f;
-    }
-    if (angle > 359.0f) {
-        return angle - 360.0f;
-    }
-    return angle;
-}
-
 // How far a mouse move of m pixels carries: 1, 2 or 3 times.
 int MoveFactor(int m) {
     return m < 2 ? 1 : (m < 5 ? 2 : 3);
@@ -215,7 +204,7 @@ void FlyAroundDrag() {
             changed = true;
         }
         if (dx != 0 && !right) {
-            azimuth = Wrapped(azimuth + dx / speed.flyDivisor);
+            azimuth = WrapCameraAngle(azimuth + dx / speed.flyDivisor);
             changed = true;
         }
         if (changed) {
@@ -241,6 +230,16 @@ void MoveOrbitTarget(DesignSettings* s, float along, float degrees) {
 }
 
 } // namespace
+
+float WrapCameraAngle(float angle) {
+    if (angle < 0.0f) {
+        return angle + 360.0f;
+    }
+    if (angle > 359.0f) {
+        return angle - 360.0f;
+    }
+    return angle;
+}
 
 CameraMarkerUpdate::CameraMarkerUpdate() : dc_(PlanViewWindow() ? GetDC(PlanViewWindow()) : nullptr) {
     if (dc_) {
@@ -352,7 +351,7 @@ void WalkThroughDrag() {
 
         if (at.x != anchor.x && !right) {
             const int dx = at.x - anchor.x;
-            heading = Wrapped(startHeading - (float)dx / TurnDivisor(std::abs(dx)));
+            heading = WrapCameraAngle(startHeading - (float)dx / TurnDivisor(std::abs(dx)));
             CameraMarkerUpdate marker;
             s->EyePosition[0] = heading;
             turned = acted = true;
@@ -408,7 +407,7 @@ void AerialDrag() {
         if (sideways != 0) {
             if (right) {
                 CameraMarkerUpdate marker;
-                s->ViewHeading = Wrapped(s->ViewHeading + dx / 2.0f);
+                s->ViewHeading = WrapCameraAngle(s->ViewHeading + dx / 2.0f);
             } else {
                 MoveOrbitTarget(s, (float)sideways, s->ViewHeading - 90.0f);
             }

@@ -47,6 +47,9 @@ void MoveOrbitTargetByKeys();
 // in fly-around.
 void Handle3DMouseWheel(int16_t delta);
 
+// Headings and azimuths wrap once per change: below 0 add 360, above 359 take 360 away.
+float WrapCameraAngle(float angle);
+
 // Writes camera fields between two drawings of the plan's camera marker, so that the marker moves
 // with them: the marker is inverted away when the scope opens and drawn at the new camera when it
 // closes. Without a plan view the fields are written all the same.

@@ -1,5 +1,5 @@
-// The 3D pane's services to the shell. The input filter is complete; the 3D-mouse and wheel
-// handling come with the 3D navigation work.
+// The 3D pane's services to the shell: the input filter while a photo-realistic render runs. The
+// 3D mouse's events are handled in view3d/window/mouse3d_navigation.cpp.
 #include "view3d/window/render_bridge.h"
 
 #include "core/app/app_state.h"
@@ -13,5 +13,3 @@ bool FilterInputWhileRendering(UINT message, WPARAM wParam, LPARAM) {
     }
     return message == WM_KEYDOWN && wParam != VK_ESCAPE;
 }
-
-void Handle3DMouseEvent(const SiSpwEvent*) {}

@@ -20,6 +20,7 @@
 #include "core/records/plan_object.h"
 #include "core/records/saved_view.h"
 #include "core/settings/design_settings.h"
+#include "view3d/window/cutaway.h"
 #include "view3d/window/scene_views.h"
 
 namespace {
@@ -154,6 +155,7 @@ void ApplySavedView(int index) {
         Rebuild3DScene();
     }
     PositionCutawayThumb();
+    RedrawCutawaySlider();
     g_App.view3DFrameStale = 1;
     Invalidate3DView();
 }

@@ -228,17 +228,18 @@ TEST_F(PlanPressTest, AHandlerThatGivesTheSelectToolBackKeepsItsOwnStep) {
 
 TEST_F(PlanPressTest, TheZoomToolCentresThePressAndNeverDrags) {
     g_App.currentToolId = kZoomTool;
-    SetScrollPos(doc_.scrollBars[0], SB_CTL, 500, FALSE);
-    SetScrollPos(doc_.scrollBars[1], SB_CTL, 500, FALSE);
+    const float zoom = doc_.settings->PlanZoom;
+    doc_.settings->PrintZoom = zoom + 0.5f;
     Press(300, 100);
-    EXPECT_EQ(500 + 300 - kViewWidth / 2, GetScrollPos(doc_.scrollBars[0], SB_CTL));
-    EXPECT_EQ(500 + 100 - kViewHeight / 2, GetScrollPos(doc_.scrollBars[1], SB_CTL));
+    // With the buttons already up the zoom drag only does its closing bookkeeping: the zoom stays,
+    // the top view takes it, and the scroll ranges are laid anew.
+    EXPECT_EQ(zoom, doc_.settings->PlanZoom);
+    EXPECT_EQ(zoom, doc_.settings->PrintZoom);
     POINT cursor;
     GetCursorPos(&cursor);
     ScreenToClient(view_, &cursor);
     EXPECT_EQ(kViewWidth / 2, cursor.x);
     EXPECT_EQ(kViewHeight / 2, cursor.y);
-    EXPECT_EQ(1, CountOf("PlanZoomDrag"));
     EXPECT_EQ(0, UndoSteps());
     EXPECT_FALSE(g_PlanView.mouseCaptured);
 }
@@ -267,7 +268,7 @@ TEST_F(PlanPressTest, TheCameraMarkerIsHitAtItsSquareAndItsArrow) {
     s->Modified = 0;
     PlanObject* shape = DetailRectangle(10, 10, 90, 60);
     Press(400, 300);
-    EXPECT_EQ(1, CountOf("MoveCameraMarkerDrag"));
+    // The marker's drags themselves run in the view drags' run tests (they need the 3D view).
     EXPECT_EQ(1, s->Modified);
     EXPECT_FALSE(IsObjectSelected(shape)) << "no marquee ran";
 }
