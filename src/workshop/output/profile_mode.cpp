@@ -118,6 +118,59 @@ void AddProfileShape(const std::vector<POINT>& outline, Layer* target) {
     UpdateObjectBoundsAll(shape);
 }
 
+// The pixels of the generation's own picture, which it makes top-down (the system does not say
+// so of every DIB section it describes).
+const void* g_TopDownTraceBits = nullptr;
+
+// The part `part` of the picture selected into `dc` (a w x h bitmap) as ink: whatever is not
+// white in red. A DIB section is read in place; any other bitmap through a copy of its pixels.
+bool ReadInk(HDC dc, int32_t w, int32_t h, const RECT& part, InkGrid* grid) {
+    HBITMAP bitmap = static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP));
+    grid->width = part.right - part.left;
+    grid->height = part.bottom - part.top;
+    grid->ink.assign(static_cast<size_t>(grid->width) * grid->height, 0);
+    DIBSECTION section = {};
+    const uint8_t* bits = nullptr;
+    int32_t stride = 0;
+    bool topDown = true;
+    std::vector<uint32_t> copy;
+    if (GetObject(bitmap, sizeof section, &section) == sizeof section && section.dsBm.bmBits &&
+        section.dsBmih.biBitCount == 32) {
+        GdiFlush();
+        bits = static_cast<const uint8_t*>(section.dsBm.bmBits);
+        stride = section.dsBm.bmWidthBytes;
+        topDown = section.dsBm.bmBits == g_TopDownTraceBits || section.dsBmih.biHeight < 0;
+    } else {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        copy.resize(static_cast<size_t>(w) * h);
+        HBITMAP scratch = CreateCompatibleBitmap(dc, 1, 1);
+        HGDIOBJ held = SelectObject(dc, scratch);
+        const bool read = GetDIBits(dc, bitmap, 0, static_cast<UINT>(h), copy.data(), &info, DIB_RGB_COLORS) == h;
+        SelectObject(dc, held);
+        DeleteObject(scratch);
+        if (!read) {
+            return false;
+        }
+        bits = reinterpret_cast<const uint8_t*>(copy.data());
+        stride = w * 4;
+    }
+    for (int32_t y = 0; y < grid->height; y++) {
+        const int32_t row = topDown ? part.top + y : h - 1 - (part.top + y);
+        const uint8_t* pixel = bits + static_cast<size_t>(row) * stride + static_cast<size_t>(part.left) * 4;
+        uint8_t* ink = &grid->ink[static_cast<size_t>(y) * grid->width];
+        for (int32_t x = 0; x < grid->width; x++) {
+            ink[x] = pixel[4 * x + 2] != 0xFF ? 1 : 0;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool ProfileEditing() {
@@ -309,37 +362,27 @@ void TraceShapeProfile(PlanObject* shape, const RECT& square, HDC dc, Layer* tar
         maxY - minY <= kSmallestTracedPicture) {
         return;
     }
-    // The picture read once into a grid, in the memory context's pixels (logical + half the square).
-    HBITMAP bitmap = static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP));
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
-    HBITMAP scratch = CreateCompatibleBitmap(dc, 1, 1);
-    HGDIOBJ held = SelectObject(dc, scratch);
-    const bool read = GetDIBits(dc, bitmap, 0, static_cast<UINT>(h), pixels.data(), &info, DIB_RGB_COLORS) == h;
-    SelectObject(dc, held);
-    DeleteObject(scratch);
-    if (!read) {
+    // The drawn area (and a pixel around it) read into a grid; the memory context's pixels are its
+    // logical units plus half the square.
+    const int32_t ox = w / 2, oy = h / 2;
+    RECT grown = {minX + ox - 1, minY + oy - 1, maxX + ox + 2, maxY + oy + 2};
+    grown.left = grown.left < 0 ? 0 : grown.left;
+    grown.top = grown.top < 0 ? 0 : grown.top;
+    grown.right = grown.right > w ? w : grown.right;
+    grown.bottom = grown.bottom > h ? h : grown.bottom;
+    if (grown.right <= grown.left || grown.bottom <= grown.top) {
         return;
     }
     InkGrid grid;
-    grid.width = w;
-    grid.height = h;
-    grid.ink.resize(pixels.size());
-    for (size_t i = 0; i < pixels.size(); i++) {
-        grid.ink[i] = ((pixels[i] >> 16) & 0xFF) != 0xFF ? 1 : 0;
+    if (!ReadInk(dc, w, h, grown, &grid)) {
+        return;
     }
-    const int32_t ox = w / 2, oy = h / 2;
-    RECT area = {minX + ox, minY + oy, maxX + ox, maxY + oy};
+    // The scan covers the columns and rows from the smallest drawn position up to the largest.
+    RECT area = {minX + ox - grown.left, minY + oy - grown.top, maxX + ox - grown.left, maxY + oy - grown.top};
     area.left = area.left < 0 ? 0 : area.left;
     area.top = area.top < 0 ? 0 : area.top;
-    area.right = area.right > w ? w : area.right;
-    area.bottom = area.bottom > h ? h : area.bottom;
+    area.right = area.right > grid.width ? grid.width : area.right;
+    area.bottom = area.bottom > grid.height ? grid.height : area.bottom;
     bool aborted = false;
     std::vector<std::vector<POINT>> outlines = TraceRegions(&grid, area, EscapeDuringTrace, &aborted);
     if (aborted) {
@@ -352,8 +395,8 @@ void TraceShapeProfile(PlanObject* shape, const RECT& square, HDC dc, Layer* tar
             continue;
         }
         for (POINT& p : outline) {
-            p.x -= ox;
-            p.y -= oy;
+            p.x += grown.left - ox;
+            p.y += grown.top - oy;
         }
         ThinOutline(&outline);
         CurrentToolId = kNoTool;
@@ -417,6 +460,15 @@ void GenerateProfile() {
     }
     s->renderStyle = kShadedStyle;
     SendOutputFrameCommand(IDM_WS_VIEW_TOP);
+    // The outlines are read back onto the floor plane as the top view shows it; without a frame to
+    // set that view (a design driven on its own), it is set here.
+    if (GetCurrentViewId() != kViewTop || s->drawingPlane != kFloorPlane) {
+        g_Camera.ViewTilt = 90.0f;
+        g_Camera.ViewTurn = 0.0f;
+        g_Camera.PerspectiveView = false;
+        s->drawingPlane = kFloorPlane;
+        SetupViewRotation();
+    }
     g_ProfileMode.generationAborted = false;
     RECT client = {};
     GetClientRect(surface, &client);
@@ -444,8 +496,19 @@ void GenerateProfile() {
         const int32_t w = logical.right - logical.left;
         const int32_t h = logical.bottom - logical.top;
         HDC memory = CreateCompatibleDC(surfaceDC);
-        HBITMAP bitmap = memory && w > 0 && h > 0 ? CreateCompatibleBitmap(surfaceDC, w, h) : nullptr;
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HBITMAP bitmap = memory && w > 0 && h > 0
+                             ? CreateDIBSection(surfaceDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0)
+                             : nullptr;
         if (bitmap) {
+            g_TopDownTraceBits = bits;
             HGDIOBJ old = SelectObject(memory, bitmap);
             SetWindowOrgEx(memory, -w / 2, -h / 2, nullptr);
             for (Layer* layer = doc->FirstLayer; layer && !g_ProfileMode.generationAborted; layer = layer->next) {
@@ -456,6 +519,7 @@ void GenerateProfile() {
             }
             SelectObject(memory, old);
             DeleteObject(bitmap);
+            g_TopDownTraceBits = nullptr;
         }
         if (memory) {
             DeleteDC(memory);
