@@ -11,7 +11,7 @@
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
 #include "exchange/elevation_output.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 #include "frame_bench_view.h"
 #include "sample_plans/sample_plans.h"
 #include "view3d/window/elevation_windows.h"

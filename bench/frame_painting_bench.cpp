@@ -7,7 +7,7 @@
 #include "bench_harness.h"
 #include "core/app/app_state.h"
 #include "core/records/document.h"
-#include "exchange/gdiplus_session.h"
+#include "content/images/gdiplus_session.h"
 #include "shell/frame_painting.h"
 
 namespace {

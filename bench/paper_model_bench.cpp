@@ -19,7 +19,7 @@
 #include "core/settings/design_settings.h"
 #include "exchange/paper_model_pages.h"
 #include "exchange/paper_models.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 #include "view3d/window/scene_views.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "core/settings/design_settings.h"
 #include "core/view/view_projection.h"
 #include "design_generator.h"
-#include "exchange/gdiplus_images.h"
-#include "exchange/gdiplus_session.h"
+#include "content/images/gdiplus_images.h"
+#include "content/images/gdiplus_session.h"
 #include "exchange/plan_printing.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 #include "exchange/print_preview.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "bench_harness.h"
 #include "core/app/app_state.h"
 #include "core/records/document.h"
-#include "exchange/gdiplus_images.h"
-#include "exchange/gdiplus_session.h"
+#include "content/images/gdiplus_images.h"
+#include "content/images/gdiplus_session.h"
 #include "shell/sample_plans_browser.h"
 #include "shell/shell_windows.h"
 

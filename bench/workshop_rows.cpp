@@ -42,6 +42,9 @@
 #include "workshop/paint/material_application.h"
 #include "workshop/paint/palette_bar.h"
 #include "workshop/view3d/mesh_records.h"
+#include "workshop/output/line_export.h"
+#include "workshop/output/object_previews.h"
+#include "workshop/output/profile_mode.h"
 
 using namespace workshop;
 
@@ -755,5 +758,89 @@ void PaletteBarRebuildRow(BenchRun& run) {
 }
 BENCH_ROW("workshop: rebuilding the palette bar of 150 textured entries after a section closes or opens",
           PaletteBarRebuildRow);
+
+
+// The outputs of the revolved object: its DXF line export in the front view, its 128-pixel
+// preview rendered and written, and its 2D profile traced in the top view.
+void DxfExportRow(BenchRun& run) {
+    WorkshopDesign design(1280, 1024);
+    AddRevolvedGrid(kRevolvedShapes, kProfilePoints, kTurns);
+    g_Camera.ViewTilt = 0.0f;
+    g_Camera.ViewTurn = 0.0f;
+    g_Camera.PerspectiveView = false;
+    SetupViewRotation();
+    const std::string path = TempFile("workshop_bench_lines.dxf");
+    run.Time([&] {
+        g_LineExport.dxf2dMode = true;
+        if (!ExportLineFile(kLineFormatDxf, path.c_str())) {
+            run.Fail("the DXF file cannot be written");
+        }
+        g_LineExport.dxf2dMode = false;
+    });
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+        run.Note(std::to_string(data.nFileSizeLow) + " bytes");
+    }
+    DeleteFileA(path.c_str());
+}
+BENCH_ROW("workshop: 2D DXF export of the revolved object (200 shapes)", DxfExportRow);
+
+void PreviewRow(BenchRun& run) {
+    ShadedDesign design;
+    if (!design.Ready()) {
+        run.Fail("no rendering context");
+        return;
+    }
+    g_Workshop.frameWindow = CurrentSurface;
+    g_PreviewShot.autoPreviewShot = true;
+    const std::string path = TempFile("workshop_bench_preview.qpv");
+    run.Time([&] {
+        if (!WriteObjectPreview(path.c_str())) {
+            run.Fail("no preview written");
+        }
+    });
+    g_Workshop.frameWindow = nullptr;
+    DeleteFileA(path.c_str());
+}
+BENCH_ROW("workshop: 128-pixel preview of the revolved object", PreviewRow);
+
+void ProfileRow(BenchRun& run) {
+    MessageBoxHook previous = SetMessageBoxHook(RefuseMessageBox);
+    ShadedDesign design;
+    std::string folder = TempFile("workshop_bench_profile");
+    CreateDirectoryA(folder.c_str(), nullptr);
+    CreateDirectoryA((folder + "\\Undo").c_str(), nullptr);
+    g_Workshop.WorkshopDataFolder = &folder[0];
+    g_Workshop.frameWindow = CurrentSurface;
+    if (!design.Ready()) {
+        run.Fail("no rendering context");
+    } else {
+        run.Time([&] { GenerateProfile(); });
+        int outlines = 0;
+        for (PlanObject* shape = CurrentDocument->ProfileLayer->firstShape; shape; shape = shape->next) {
+            outlines++;
+        }
+        // The profile's extent in x and z against the object's.
+        float object[6], profile[6];
+        ResetExtentBox(object);
+        ResetExtentBox(profile);
+        GetLayersBounds(CurrentDocument->FirstLayer, false, object, false);
+        GetLayersBounds(CurrentDocument->ProfileLayer, false, profile, false);
+        float worst = 0.0f;
+        for (int i : {1, 2, 4, 5}) {
+            worst = std::fmax(worst, std::fabs(object[i] - profile[i]));
+        }
+        char note[96];
+        snprintf(note, sizeof note, "%d profile shapes, extent within %.1f", outlines, worst);
+        run.Note(note);
+    }
+    g_Workshop.frameWindow = nullptr;
+    g_Workshop.WorkshopDataFolder = nullptr;
+    DeleteFileA((folder + "\\Undo\\VextorDataTemp.dat").c_str());
+    RemoveDirectoryA((folder + "\\Undo").c_str());
+    RemoveDirectoryA(folder.c_str());
+    SetMessageBoxHook(previous);
+}
+BENCH_ROW("workshop: 2D profile traced from the revolved object (200 shapes)", ProfileRow);
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "content/palette_bar.h"
 #include "core/app/app_state.h"
 #include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"

@@ -17,7 +17,7 @@
 #include "core/app/library_bar_state.h"
 #include "core/base/language.h"
 #include "core/ids/command_ids.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"

@@ -18,7 +18,7 @@
 #include "core/base/language.h"
 #include "core/ids/command_ids.h"
 #include "core/needs/needs_addons.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"

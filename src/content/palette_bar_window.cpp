@@ -16,7 +16,7 @@
 #include "core/base/language.h"
 #include "core/base/memory.h"
 #include "core/ids/cursor_ids.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/needs/needs_library_drops.h"
 #include "core/needs/needs_library_shell.h"
 #include "core/needs/needs_plan_view.h"

@@ -20,7 +20,7 @@
 #include "core/ids/object_kinds.h"
 #include "core/ids/object_subkinds.h"
 #include "core/ids/selection_modes.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/needs/needs_materials.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_scene.h"

@@ -7,7 +7,7 @@
 #include "content/library_catalogs.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/needs/needs_shell.h"
 #include "core/win32/draw_utils.h"
 

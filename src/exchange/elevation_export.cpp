@@ -10,6 +10,7 @@
 #include "core/base/memory.h"
 #include "core/ids/command_ids.h"
 #include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"

@@ -22,7 +22,7 @@
 #include "core/view/view_projection.h"
 #include "core/win32/dialog_placement.h"
 #include "core/win32/message_box.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 #include "exchange/printing_ids.h"
 #include "view3d/frame/frame_render.h"
 #include "view3d/window/elevation_rects.h"

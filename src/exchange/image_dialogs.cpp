@@ -11,7 +11,7 @@
 #include "core/needs/needs_exchange.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/win32/wait_cursor.h"
-#include "exchange/gdiplus_images.h"
+#include "content/images/gdiplus_images.h"
 #include "exchange/printing_ids.h"
 #include "io/file_dialogs.h"
 

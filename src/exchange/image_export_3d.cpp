@@ -10,7 +10,7 @@
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/ids/command_ids.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"

@@ -35,7 +35,7 @@
 #include "core/win32/message_box.h"
 #include "exchange/paper_models.h"
 #include "exchange/plan_printing.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 #include "plan/drawing/bitmap_pictures.h"
 #include "plan/view/plan_painting.h"
 #include "plan/dialogs/construction_material.h"

@@ -13,7 +13,7 @@
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
 #include "core/win32/draw_utils.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 #include "plan/view/plan_grid.h"
 #include "plan/view/plan_painting.h"
 

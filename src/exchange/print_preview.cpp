@@ -13,7 +13,7 @@
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
 #include "exchange/plan_printing.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 #include "exchange/printing_ids.h"
 
 PreviewPages g_previewPages;

@@ -19,7 +19,7 @@
 #include "core/needs/needs_site.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
-#include "exchange/gdiplus_images.h"
+#include "content/images/gdiplus_images.h"
 #include "shell/design_guards.h"
 #include "shell/frame_keys.h"
 #include "shell/plan_tabs.h"

@@ -15,7 +15,7 @@
 #include "core/ids/command_ids.h"
 #include "core/ids/cursor_ids.h"
 #include "core/needs/needs_elevation_view.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_shell.h"

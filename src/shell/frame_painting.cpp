@@ -18,7 +18,7 @@
 #include "core/records/layers.h"
 #include "core/settings/design_settings.h"
 #include "core/win32/draw_utils.h"
-#include "exchange/gdiplus_images.h"
+#include "content/images/gdiplus_images.h"
 #include "shell/help_centres.h"
 #include "shell/input_polling.h"
 #include "shell/pane_layout.h"

@@ -11,7 +11,7 @@
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
 #include "core/win32/dialog_fields.h"
-#include "exchange/gdiplus_images.h"
+#include "content/images/gdiplus_images.h"
 #include "exchange/image_output.h"
 #include "io/file_dialogs.h"
 #include "io/undo_ring.h"

@@ -18,7 +18,7 @@
 #include "core/settings/design_settings.h"
 #include "core/win32/draw_utils.h"
 #include "core/win32/popup_menus.h"
-#include "exchange/gdiplus_images.h"
+#include "content/images/gdiplus_images.h"
 #include "shell/design_guards.h"
 #include "shell/drawing_utils.h"
 #include "shell/frame_keys.h"

@@ -12,7 +12,7 @@
 #include "core/settings/design_settings.h"
 #include "core/win32/draw_utils.h"
 #include "exchange/animation_paths.h"
-#include "exchange/gdiplus_images.h"
+#include "content/images/gdiplus_images.h"
 #include "shell/frame_keys.h"
 #include "shell/frame_painting.h"
 #include "shell/pane_layout.h"

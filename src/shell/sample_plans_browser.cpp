@@ -13,7 +13,7 @@
 #include "core/records/document.h"
 #include "core/win32/draw_utils.h"
 #include "core/win32/popup_menus.h"
-#include "exchange/gdiplus_images.h"
+#include "content/images/gdiplus_images.h"
 #include "plan/drawing/bitmap_pictures.h"
 #include "shell/dialog_pattern.h"
 #include "shell/drawing_utils.h"

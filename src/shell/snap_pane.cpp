@@ -16,7 +16,7 @@
 #include "core/win32/draw_utils.h"
 #include "core/win32/message_box.h"
 #include "exchange/addon_guards.h"
-#include "exchange/gdiplus_images.h"
+#include "content/images/gdiplus_images.h"
 #include "shell/preferences.h"
 #include "shell/shell_windows.h"
 #include "shell/settings_dialogs.h"

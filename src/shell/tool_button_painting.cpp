@@ -5,7 +5,7 @@
 
 #include "core/app/app_state.h"
 #include "core/win32/draw_utils.h"
-#include "exchange/gdiplus_images.h"
+#include "content/images/gdiplus_images.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_catalogue.h"
 #include "shell/tool_panes.h"

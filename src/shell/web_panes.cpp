@@ -10,7 +10,7 @@
 
 #include "core/app/app_state.h"
 #include "shell/shell_windows.h"
-#include "exchange/gdiplus_images.h"
+#include "content/images/gdiplus_images.h"
 #include "shell/web_browser_host.h"
 
 namespace {

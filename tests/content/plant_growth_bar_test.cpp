@@ -11,7 +11,7 @@
 #include "content/toolbar_window.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
-#include "exchange/gdiplus_session.h"
+#include "content/images/gdiplus_session.h"
 #include "shell/shell_windows.h"
 #include "shell/status_bar.h"
 #include "support/test_design.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/app/app_state.h"
-#include "exchange/gdiplus_session.h"
+#include "content/images/gdiplus_session.h"
 #include "exchange/image_dialogs.h"
 #include "exchange/printing_ids.h"
 #include "io/file_dialogs.h"

@@ -27,7 +27,7 @@
 #include "core/view/view_projection.h"
 #include "exchange/paper_model_pages.h"
 #include "exchange/paper_models.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 #include "plan/dialogs/construction_material.h"
 #include "sample_plans/sample_plans.h"
 #include "support/dialog_script.h"

@@ -15,7 +15,7 @@
 #include "core/units/plan_units.h"
 #include "core/view/view_projection.h"
 #include "exchange/plan_printing.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 #include "sample_plans/sample_plans.h"
 #include "support/test_design.h"
 

@@ -13,7 +13,7 @@
 #include "core/ids/cabinet_codes.h"
 #include "core/ids/tool_ids.h"
 #include "core/records/cabinet_record.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 #include "plan_run_test.h"
 #include "support/test_files.h"
 #include "view3d/frame/view_images.h"

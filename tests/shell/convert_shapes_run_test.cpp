@@ -26,7 +26,7 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "design_run_test.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 #include "shell/shell_windows.h"
 #include "support/message_box_script.h"
 #include "support/test_design.h"

@@ -21,7 +21,7 @@
 #include "example_designs/design_builder.h"
 #include "exchange/elevation_output.h"
 #include "exchange/image_export_3d.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 #include "exchange/printing_ids.h"
 #include "plan_run_test.h"
 #include "sample_plans/sample_plans.h"

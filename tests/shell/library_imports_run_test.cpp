@@ -15,7 +15,7 @@
 #include "content/library_catalogs.h"
 #include "content/library_entries.h"
 #include "core/app/library_bar_state.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "design_edits.h"
 #include "dialog_driver.h"
 #include "plan_run_test.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/app/app_state.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 #include "photorender/render_engine.h"
 #include "shell/photo_render_run.h"
 #include "support/message_box_script.h"

@@ -13,7 +13,7 @@
 #include "core/settings/design_settings.h"
 #include "design_run_test.h"
 #include "dialog_driver.h"
-#include "exchange/gdiplus_images.h"
+#include "content/images/gdiplus_images.h"
 #include "exchange/image_export_3d.h"
 #include "exchange/print_preview.h"
 #include "exchange/printing_ids.h"

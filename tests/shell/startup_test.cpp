@@ -11,7 +11,7 @@
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
 #include "core/records/document.h"
-#include "exchange/gdiplus_session.h"
+#include "content/images/gdiplus_session.h"
 #include "photorender/render_engine.h"
 #include "shell/address_commands.h"
 #include "shell/command_router.h"

@@ -7,7 +7,7 @@
 
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 #include "shell/shell_windows.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"

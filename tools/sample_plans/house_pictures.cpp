@@ -10,7 +10,7 @@
 
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
 #include "core/view/view_projection.h"

@@ -20,7 +20,7 @@
 #include "example_designs/design_builder.h"
 #include "example_designs/example_designs.h"
 #include "io/design_body.h"
-#include "exchange/gdiplus_session.h"
+#include "content/images/gdiplus_session.h"
 #include "io/design_files.h"
 #include "sample_plans/house_pictures.h"
 #include "sample_plans/sample_houses.h"

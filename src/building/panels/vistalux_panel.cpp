@@ -17,7 +17,7 @@
 #include "core/edits/selection.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/object_kinds.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/needs/needs_image_dialogs.h"
 #include "core/needs/needs_object_dialogs.h"
 #include "core/needs/needs_panels.h"

@@ -68,17 +68,14 @@ PlanObject* EditRotatedTextObject(PlanObject* obj) {
     return obj;
 }
 
-// Nor do they choose pictures for picture boards or show a board's picture information, or convert
-// a plant's new aerial picture (the plant details the library menus reach).
+// Nor do they choose pictures for picture boards or show a board's picture information (the plant
+// details the library menus reach).
 void PrepareImageOpenDialog(HWND) {}
 bool ChooseImageFileSimple(HWND, char*, char*) {
     return false;
 }
 int ShowVistaluxInfo() {
     return 0;
-}
-bool SaveImageAs(const char*, const char*, int) {
-    return false;
 }
 
 // Nor walls drawn on a plan: a shape turned into a wall joins no other wall.
@@ -161,18 +158,14 @@ void ClearToolHover() {}
 void DrawElevViewAngleLabel() {}
 void HandleKeyDown(WPARAM, LPARAM) {}
 
-// Nor the content list's pictures and gradients, a 3D pane beside the plan, or an add-on holding
-// the design (the property panel reaches the content list's layout, which asks for them).
-void DrawImageFile(HDC, int, int, const char*, int, int) {}
-// Nor the highlight picture behind a chosen bar entry, which the plant and palette bars reach.
-void DrawImageFileStretched(HDC, int, int, int, int, const char*, int, int) {}
+// Nor a 3D pane beside the plan, or an add-on holding the design (the property panel reaches the
+// content list's layout, which asks for them).
 // Nor the library organizer's preview, which the navigation menus reach.
 void DrawBitmapFileScaled(HWND, HDC, const char*, int, int, int, int) {}
 bool RenderBitmapFileToMemory(const char*, const char*, int, int) {
     return false;
 }
 void DrawBitmapFileMode(HWND, HDC, const char*, int, int, int, int) {}
-void FillGradientRect(HDC, int, int, int, int, int, int, int, int, COLORREF, COLORREF, uint8_t, uint8_t) {}
 void ConfirmCloseOpenAddon() {}
 bool AddonHoldsDesign() {
     return false;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/app/app_state.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 
 void DrawEntryHighlight(HWND window, HDC dc) {
     if (!window || !dc || !g_App.programFolder || !g_App.programFolder[0]) {

@@ -10,7 +10,7 @@
 #include "core/edits/selection_filter.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/plane_geometry.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/settings/design_settings.h"

@@ -13,7 +13,7 @@
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"

@@ -19,7 +19,7 @@
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
 #include "core/ids/tool_table.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"

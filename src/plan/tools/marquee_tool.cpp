@@ -8,7 +8,7 @@
 #include "core/edits/object_commands.h"
 #include "core/edits/selection.h"
 #include "core/edits/shared_attributes.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/needs/needs_panels.h"
 #include "core/needs/needs_plan_view.h"
 #include "core/needs/needs_rooms.h"

@@ -5,7 +5,7 @@
 
 #include "core/app/app_state.h"
 #include "core/ids/command_ids.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"

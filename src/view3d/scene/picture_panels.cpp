@@ -17,7 +17,7 @@
 #include "core/app/app_state.h"
 #include "core/base/colour_conversions.h"
 #include "core/base/memory.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"

@@ -14,6 +14,7 @@
 #include "core/app/app_state.h"
 #include "core/app/data_folders.h"
 #include "core/base/language.h"
+#include "content/images/gdiplus_session.h"
 #include "core/win32/message_box.h"
 #include "workshop/app/window_classes.h"
 #include "workshop/app/workshop_ids.h"
@@ -21,6 +22,7 @@
 #include "workshop/frame/frame_window.h"
 #include "workshop/frame/side_tabs.h"
 #include "workshop/model/material_store.h"
+#include "workshop/output/wire_frame_printing.h"
 
 namespace workshop {
 
@@ -259,6 +261,8 @@ int VextorMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, 
     GetCommonDataFolder();
     CreateDocumentsFolder();
     InitMaterialStore();
+    InitPrintDialogRecord();
+    StartGdiplus();
     g_App.undoLevels = 50;
     if (g_Workshop.WorkshopDataFolder) {
         snprintf(g_Workshop.traceImagePath, sizeof g_Workshop.traceImagePath, "%s\\imageTrace.bmp",
@@ -293,6 +297,7 @@ int VextorMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, 
     SetFocus(frame);
     MSG message = {};
     RunMessageLoop(frame, &message);
+    StopGdiplus();
     OleUninitialize();
     UnloadLanguage();
     FreeMaterialStore();

@@ -191,7 +191,8 @@ bool DispatchMenuCommand(HWND frame, WPARAM wParam, LPARAM lParam) {
         c.currentLayer = c.doc->CurrentLayer;
     }
     CommandResult result = c.doc ? HandleLayerCommand(c) : CommandResult::NotMine;
-    for (auto handler : {HandleFileCommand, HandleEditCommand, HandleDesignCommand, HandleViewCommand}) {
+    for (auto handler : {HandleFileCommand, HandleOutputCommand, HandleEditCommand, HandleDesignCommand,
+                         HandleViewCommand}) {
         if (result != CommandResult::NotMine) {
             break;
         }

@@ -82,6 +82,8 @@ bool IsStandInCommand(int id);
 
 // The handlers by menu, each answering for its own ids.
 CommandResult HandleFileCommand(const CommandContext& c);
+// The outputs: prints, picture and DXF exports, the 2D profile's commands.
+CommandResult HandleOutputCommand(const CommandContext& c);
 CommandResult HandleEditCommand(const CommandContext& c);
 CommandResult HandleDesignCommand(const CommandContext& c);
 CommandResult HandleViewCommand(const CommandContext& c);

@@ -78,7 +78,7 @@ bool CloseCurrentDesign(HWND frame) {
 // A new empty design window; `redraw` repaints the frame at once (an opened file repaints it
 // once read instead).
 bool CreateDesign(HWND frame, bool redraw) {
-    LeaveProfileEditMode(true);
+    ExitProfileMode(true);
     if (!CloseCurrentDesign(frame)) {
         return false;
     }
@@ -157,7 +157,7 @@ void MatchRunUnits(DesignSettings* s) {
 
 // Opens a file (commands 3 and 10) or the host's exchange file (5257) into a new design.
 void OpenIntoNewDesign(HWND frame, int command, const char* path) {
-    LeaveProfileEditMode(true);
+    ExitProfileMode(true);
     const bool exchange = command == IDM_WS_LOAD_EXCHANGE;
     const DesignSettings* before = CurrentSettings();
     const uint8_t trensa = before ? before->trensaStyle : 0;
@@ -231,7 +231,7 @@ bool SaveDesign(HWND frame, const char* path, bool forHost) {
     const bool profileMissing = !doc->ProfileLayer || !doc->ProfileLayer->firstShape;
     if (!ProfileEditedFlag || profileMissing) {
         if (ShowMessageBox(frame, "Automatically Generate 2D Profile?", g_Workshop.AppCaption, MB_YESNO) == IDYES) {
-            GenerateProfile(false);
+            GenerateProfile();
         }
     }
     g_ObjectFiles.writeVersion = g_Workshop.ObjectFileVersion;
@@ -278,7 +278,7 @@ void SaveAs(HWND frame) {
 }
 
 void Export(HWND frame, int id) {
-    LeaveProfileEditMode(true);
+    ExitProfileMode(true);
     if (!ChooseObjectFileToSave(frame, false)) {
         return;
     }
@@ -332,7 +332,7 @@ CommandResult HandleFileCommand(const CommandContext& c) {
         OpenIntoNewDesign(frame, c.id, g_Workshop.ExchangeFilePath);
         return CommandResult::Handled;
     case IDM_WS_CLOSE:
-        LeaveProfileEditMode(true);
+        ExitProfileMode(true);
         if (HWND design = ActiveDesignWindow()) {
             if (SendMessageA(design, WM_QUERYENDSESSION, 0, 0)) {
                 SendMessageA(FrameMdiClient(), WM_MDIDESTROY, reinterpret_cast<WPARAM>(design), 0);

@@ -85,7 +85,7 @@ void ShowToggleStrip(bool shown) {
 }
 
 void RunCameraCommand(HWND frame, const CameraCommand& command, bool camera) {
-    LeaveProfileEditMode(false);
+    ExitProfileMode(false);
     ShowToggleStrip(false);
     if (CurrentSettings()) {
         Send(frame, command.grid);
@@ -366,7 +366,7 @@ CommandResult HandleViewCommand(const CommandContext& c) {
         }
         return CommandResult::Handled;
     case IDM_WS_3D_TOOLS:
-        LeaveProfileEditMode(true);
+        ExitProfileMode(true);
         if (!g_View.TwoDViewActive) {
             g_Workshop.use3DTools = true;
             RepaintFrameChild(kDrawingToolsStripId);
@@ -463,7 +463,7 @@ CommandResult HandleViewCommand(const CommandContext& c) {
         return CommandResult::Handled;
     case IDM_WS_PERSPECTIVE:
     case IDM_WS_PERSPECTIVE_FLAT:
-        LeaveProfileEditMode(true);
+        ExitProfileMode(true);
         FreeRenderMeshes();
         g_Camera.PerspectiveView = true;
         RedrawDesign();

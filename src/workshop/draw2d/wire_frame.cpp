@@ -88,12 +88,18 @@ bool AllZero(const float* a, const float* b) {
 class LineBatch {
   public:
     // A line between two projected points, rounded; none unless both lie within the drawable range.
+    // A print multiplies the view's positions by its scales first.
     void Add(const float* a, const float* b) {
-        if (!Visible(a[0], a[1]) || !Visible(b[0], b[1])) {
+        const bool scaled = g_WireFrame.isPrinting && g_WireFrame.printScaleX > 0.0f && g_WireFrame.printScaleY > 0.0f;
+        const float ax = scaled ? a[0] * g_WireFrame.printScaleX : a[0];
+        const float ay = scaled ? a[1] * g_WireFrame.printScaleY : a[1];
+        const float bx = scaled ? b[0] * g_WireFrame.printScaleX : b[0];
+        const float by = scaled ? b[1] * g_WireFrame.printScaleY : b[1];
+        if (!Visible(ax, ay) || !Visible(bx, by)) {
             return;
         }
-        points_.push_back(POINT{NearestInteger(a[0]), NearestInteger(a[1])});
-        points_.push_back(POINT{NearestInteger(b[0]), NearestInteger(b[1])});
+        points_.push_back(POINT{NearestInteger(ax), NearestInteger(ay)});
+        points_.push_back(POINT{NearestInteger(bx), NearestInteger(by)});
     }
     // A segment of design points cut at the eye's near plane, as DrawViewLine3D draws it.
     void AddClipped(const float* a, const float* b) {
@@ -173,6 +179,15 @@ OutlinePoint Place(const PointProjector& projector, const float* at) {
 }
 
 void AddLine(LineBatch& batch, const OutlinePoint& a, const OutlinePoint& b) {
+    if (g_WireFrame.segmentSink) {
+        // The export takes the projected ends with their depth, before any rounding to pixels.
+        float first[3] = {a.at[0], a.at[1], a.at[2]};
+        float second[3] = {b.at[0], b.at[1], b.at[2]};
+        if (ProjectViewLine(first, second) && Visible(first[0], first[1]) && Visible(second[0], second[1])) {
+            g_WireFrame.segmentSink(first, second);
+        }
+        return;
+    }
     if (a.shown.inFront && b.shown.inFront) {
         batch.Add(a.shown.screen, b.shown.screen);
     } else {

@@ -42,6 +42,11 @@ struct WireFrameState {
     HDC printDC;
     bool quickRedraw;            // the view is being spun or zoomed: no filter, the caller's pen, half the pieces
     bool drawingProfileUnderlay; // the design's own shapes behind the profile being edited
+    float printScaleX;           // while printing: device pixels per drawing unit (0: none)
+    float printScaleY;
+    // While set, the outline segments go here (projected ends, x, y and depth) instead of the
+    // device context: the line export writes them.
+    void (*segmentSink)(const float* first, const float* second);
 };
 extern WireFrameState g_WireFrame;
 

@@ -84,7 +84,7 @@ void AnswerHost(bool updated) {
 }
 
 bool RunClosingDialogue(HWND frame) {
-    LeaveProfileEditMode(true);
+    ExitProfileMode(true);
     g_Frame.ClosingInProgress = true;
     g_Frame.SaveCancelled = false;
     if (CountDocumentShapes() == 0) {

@@ -176,13 +176,6 @@ bool OfferNewDesign() {
     return false;
 }
 
-void ShowProfileModeMessage() {
-    ShowMessageBox(g_Workshop.frameWindow,
-                   GetLocalizedString("This option is not available while editing 2D Profile.  Please exit Edit 2D "
-                                      "Profile mode before choosing this option."),
-                   g_Workshop.AppCaption, MB_OK | MB_ICONINFORMATION);
-}
-
 void SendFrameCommand(int command) {
     if (g_Workshop.frameWindow) {
         SendMessageA(g_Workshop.frameWindow, WM_COMMAND, static_cast<WPARAM>(command), 0);
@@ -225,7 +218,7 @@ void ActOn(HWND button, int16_t number) {
         SelectTool(number, button);
         break;
     case ButtonActionKind::ProfileMode:
-        EnterProfileMode(IDM_WS_EDIT_PROFILE);
+        EnterProfileMode();
         break;
     case ButtonActionKind::SidePage:
         ChooseSidePage(action.command, button);

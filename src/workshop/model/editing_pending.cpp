@@ -3,13 +3,5 @@
 
 namespace workshop {
 
-bool ProfileEditing() {
-    return false;
-}
-
-void LeaveProfileEditMode(bool) {}
-void EnterProfileMode(int) {}
-void GenerateProfile(bool) {}
-void FitLayerToReferenceLayer(bool) {}
 
 } // namespace workshop

@@ -1,19 +1,14 @@
-// Editing services of the workshop whose own code is still to come (2D-profile editing), and the
-// refresh of the side bar's property pane. Each stand-in does the least its callers need (listed in
-// PENDING.md); the callers are written against them as they will stay.
+// The refresh of the side bar's property pane, and (through profile_mode.h) the 2D profile's
+// editing that the commands and panes ask about.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
 
-namespace workshop {
+// ProfileEditing and the rest of the 2D profile's editing.
+#include "workshop/output/profile_mode.h"
 
-// 2D-profile editing: never on while it stands in.
-bool ProfileEditing();
-void LeaveProfileEditMode(bool resetView);
-void EnterProfileMode(int command);
-void GenerateProfile(bool force);
-void FitLayerToReferenceLayer(bool flag);
+namespace workshop {
 
 // The side bar's property pane follows the selection and the shapes' properties; its own code is
 // workshop/panes/object_pane.cpp.

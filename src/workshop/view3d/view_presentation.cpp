@@ -54,6 +54,18 @@ bool HasViewBitmap() {
     return g_ViewBitmap.dc != nullptr;
 }
 
+HDC StoredFrameDC(SIZE* size) {
+    BITMAP info = {};
+    if (!g_ViewBitmap.dc || !g_ViewBitmap.bitmap || !GetObject(g_ViewBitmap.bitmap, sizeof info, &info)) {
+        return nullptr;
+    }
+    if (size) {
+        size->cx = info.bmWidth;
+        size->cy = info.bmHeight;
+    }
+    return g_ViewBitmap.dc;
+}
+
 void ReleaseViewBitmap() {
     if (g_ViewBitmap.dc) {
         SelectObject(g_ViewBitmap.dc, g_ViewBitmap.previous);

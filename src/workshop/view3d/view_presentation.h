@@ -21,6 +21,10 @@ void PresentViewBitmap();
 // True while a captured frame is kept.
 bool HasViewBitmap();
 
+// The memory context holding the last frame and the frame's size; null without one. The pictures
+// of the 3D view are taken from here, never from the rendering window.
+HDC StoredFrameDC(SIZE* size);
+
 // Releases the view bitmap (the pane changes or the program ends).
 void ReleaseViewBitmap();
 

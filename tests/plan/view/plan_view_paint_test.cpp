@@ -31,7 +31,7 @@
 #include "core/view/plan_zoom.h"
 #include "core/view/view_projection.h"
 #include "example_designs/design_builder.h"
-#include "exchange/gdiplus_session.h"
+#include "content/images/gdiplus_session.h"
 #include "plan/drawing/bitmap_pictures.h"
 #include "plan/drawing/object_colours.h"
 #include "plan/drawing/plan_primitives.h"

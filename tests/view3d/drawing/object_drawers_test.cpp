@@ -12,7 +12,7 @@
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
 #include "core/ids/object_subkinds.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/records/document.h"
 #include "core/records/kind_records.h"
 #include "core/records/meshes.h"

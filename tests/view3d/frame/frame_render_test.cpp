@@ -14,7 +14,7 @@
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 #include "shell/view3d_window_commands.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"

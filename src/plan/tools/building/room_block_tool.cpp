@@ -15,7 +15,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/ids/cursor_ids.h"
 #include "core/ids/tool_ids.h"
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 #include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"

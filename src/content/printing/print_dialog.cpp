@@ -1,5 +1,5 @@
 // The shared print-dialog record and the print dialog.
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 
 #include <winspool.h>
 

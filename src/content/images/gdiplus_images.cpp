@@ -1,6 +1,6 @@
 // Outlines, fills, gradients and image files drawn through the GDI+ flat interface, with the
 // cache of decoded pictures that the painted panes draw from on every paint.
-#include "exchange/gdiplus_images.h"
+#include "content/images/gdiplus_images.h"
 
 #include <gdiplus.h>
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/app/app_state.h"
-#include "exchange/bitmap_printing.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/bitmap_printing.h"
+#include "content/printing/print_dialog.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "exchange/gdiplus_images.h"
-#include "exchange/gdiplus_session.h"
+#include "content/images/gdiplus_images.h"
+#include "content/images/gdiplus_session.h"
 #include "support/test_bytes.h"
 #include "support/test_canvas.h"
 #include "support/test_files.h"

@@ -1,11 +1,11 @@
 // Bitmap files printed on one page per copy.
-#include "exchange/bitmap_printing.h"
+#include "content/printing/bitmap_printing.h"
 
 #include <vector>
 
 #include "core/app/app_state.h"
 #include "core/win32/bitmap_files.h"
-#include "exchange/print_dialog.h"
+#include "content/printing/print_dialog.h"
 
 namespace {
 

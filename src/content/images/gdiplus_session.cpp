@@ -1,7 +1,7 @@
 // GDI+ start and shutdown through its flat entry points.
-#include "exchange/gdiplus_session.h"
+#include "content/images/gdiplus_session.h"
 
-#include "exchange/gdiplus_images.h"
+#include "content/images/gdiplus_images.h"
 
 #include <windows.h>
 

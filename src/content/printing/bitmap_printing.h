@@ -1,12 +1,12 @@
 // Printing a bitmap file (the rendered 3D view) on one page per copy: the print dialog, the job,
 // and the drawing of one page, which the job and its tests share. PrintBitmapFile itself is
-// declared in core/needs/needs_exchange.h.
+// declared in core/needs/needs_images.h.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
 
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 
 // Where a picture of `width` x `height` pixels lands on a printable page of `pageWidth` x
 // `pageHeight` device pixels, centred. When the page holds fewer whole widths of the picture

@@ -11,7 +11,7 @@
 
 // DrawImageFile, DrawImageFileStretched, DrawImageFileKeepAspect, SaveImageAs, DrawPolygonOutline,
 // FillPolygonAlpha, DrawRectOutline, FillRectSolid, FillGradientRect
-#include "core/needs/needs_exchange.h"
+#include "core/needs/needs_images.h"
 
 // Fills the ellipse inscribed in the rectangle, smoothed, with a path gradient: the centre colour
 // at its centre blending to the edge colour at its rim.

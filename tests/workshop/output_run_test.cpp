@@ -1,0 +1,121 @@
+// The outputs in the running frame: the 2D profile generated from a revolved vase, the object
+// preview rendered from the 3D view, and the DXF export through its save dialog.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commdlg.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "io/file_dialogs.h"
+#include "support/test_files.h"
+#include "workshop/app/workshop_ids.h"
+#include "workshop/model/bounds.h"
+#include "workshop/model/document.h"
+#include "workshop/model/records.h"
+#include "workshop/model/texture_mapping.h"
+#include "workshop/output/object_previews.h"
+#include "workshop/settings/settings_record.h"
+#include "workshop/view3d/gl_view.h"
+#include "workshop_run_fixture.h"
+
+using namespace workshop;
+
+namespace workshop_test {
+
+namespace {
+
+std::string g_ChosenFile;
+
+bool AnswerSaveDialog(bool, OPENFILENAMEA* record) {
+    lstrcpynA(record->lpstrFile, g_ChosenFile.c_str(), static_cast<int>(record->nMaxFile));
+    return true;
+}
+
+} // namespace
+
+class OutputRunTest : public WorkshopRunTest {
+  protected:
+    // A vase: a profile of six points turned about the vertical axis at (x, z) in 16 rows.
+    PlanObject* AddVase(float x, float z) {
+        const RGB16 colour = {0xC8C8, 0x5050, 0x2020};
+        PlanObject* shape = CreateShape(kShapeClosedPath, 1, 1, &colour, &colour, 1.0f, 6, nullptr, nullptr, nullptr,
+                                        nullptr, nullptr, nullptr);
+        const float radii[6] = {20, 32, 40, 34, 22, 26};
+        for (int row = 0; row < 16; row++) {
+            const double angle = 2.0 * 3.14159265358979 * row / 16;
+            for (int i = 0; i < 6; i++) {
+                PathPoint* p = CreateShapePoint(kOrdinaryPoint, 0, 0, nullptr,
+                                                x + static_cast<float>(radii[i] * std::cos(angle)), -20.0f * i,
+                                                z + static_cast<float>(radii[i] * std::sin(angle)), nullptr, nullptr,
+                                                shape);
+                p->colourA = p->colourB = colour;
+                AppendPathPoint(p, shape);
+            }
+        }
+        shape->pointRows = 16;
+        AddObjectToLayer(shape, CurrentDocument->CurrentLayer);
+        UpdateObjectBoundsAll(shape);
+        RebuildShapeMapping(shape, false);
+        return shape;
+    }
+};
+
+TEST_F(OutputRunTest, AGeneratedProfileIsOneClosedOutlineOfTheVasesExtent) {
+    ASSERT_TRUE(HasRenderContext()) << "no OpenGL context";
+    AddVase(30, -20);
+    Command(IDM_WS_AUTO_PROFILE);
+    const Layer* profile = CurrentDocument->ProfileLayer;
+    ASSERT_NE(profile, nullptr);
+    ASSERT_NE(profile->firstShape, nullptr);
+    EXPECT_EQ(profile->firstShape->next, nullptr);
+    const PlanObject* outline = profile->firstShape;
+    EXPECT_EQ(outline->closed, 1);
+    for (const PathPoint* p = outline->firstPoint; p; p = p->next) {
+        EXPECT_EQ(p->y, 0.0f);
+    }
+    float object[6], traced[6];
+    ResetExtentBox(object);
+    ResetExtentBox(traced);
+    GetLayersBounds(CurrentDocument->FirstLayer, false, object, false);
+    GetLayersBounds(profile, false, traced, false);
+    for (int i : {1, 2, 4, 5}) {
+        EXPECT_NEAR(traced[i], object[i], 2.0f) << i;
+    }
+    // The object itself came back as it was.
+    ASSERT_NE(CurrentDocument->FirstLayer->firstShape, nullptr);
+    EXPECT_EQ(CurrentDocument->FirstLayer->firstShape->pointRows, 16);
+}
+
+TEST_F(OutputRunTest, ThePreviewIsTheRenderedObjectInA128PixelBitmap) {
+    ASSERT_TRUE(HasRenderContext()) << "no OpenGL context";
+    AddVase(0, 0);
+    Command(IDM_WS_FIT_VIEW);
+    const std::string path = folder_ + "\\vase.qpv";
+    ASSERT_TRUE(WriteObjectPreview(path.c_str()));
+    const std::string bytes = ReadFileBytes(path);
+    ASSERT_EQ(bytes.size(), 49206u);
+    // Something other than the grey backdrop in the middle row.
+    int coloured = 0;
+    const size_t middle = 54 + 64 * 384;
+    for (size_t x = 0; x < 128; x++) {
+        const uint8_t b = bytes[middle + 3 * x], g = bytes[middle + 3 * x + 1], r = bytes[middle + 3 * x + 2];
+        coloured += (r != g || g != b) ? 1 : 0;
+    }
+    EXPECT_GT(coloured, 10);
+}
+
+TEST_F(OutputRunTest, TheDxfCommandWritesTheChosenFile) {
+    AddVase(0, 0);
+    g_ChosenFile = folder_ + "\\vase.dxf";
+    FileDialogHook previous = SetFileDialogHook(AnswerSaveDialog);
+    Command(IDM_WS_EXPORT_DXF_2D);
+    SetFileDialogHook(previous);
+    const std::string text = ReadFileBytes(g_ChosenFile);
+    EXPECT_NE(text.find("0\r\nLINE\r\n"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() > 19 ? text.size() - 19 : 0), "0\r\nENDSEC\r\n0\r\nEOF\r\n");
+}
+
+} // namespace workshop_test
