@@ -5,10 +5,12 @@
 #include <commdlg.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "content/paint_catalogs.h"
 #include "core/app/app_state.h"
@@ -23,6 +25,8 @@
 #include "workshop/library/library_navigation.h"
 #include "workshop/library/library_panel.h"
 #include "workshop/library/material_info.h"
+#include "workshop/library/object_info.h"
+#include "workshop/library/object_search.h"
 #include "workshop/materials/texture_files.h"
 #include "workshop/materials/texture_names.h"
 #include "workshop/model/document.h"
@@ -69,8 +73,152 @@ int EntryHeight(int16_t kind, int16_t mode) {
     return kTallEntry;
 }
 
+// The entry windows of the list being rebuilt, first entry first: the new list takes them again
+// in that order instead of making windows anew, and what it leaves over is destroyed at its end.
+struct KeptEntries {
+    HWND bar = nullptr;
+    std::vector<HWND> windows;
+    size_t taken = 0;
+};
+KeptEntries g_kept;
+
+// The entry windows by number (slot n - 1), as the last listing made them: a scroll moves only
+// the entries that were or come into view.
+std::vector<HWND> g_entryWindows;
+
+void RegisterEntry(HWND entry, int32_t entryId) {
+    if (entryId < 1) {
+        return;
+    }
+    if (g_entryWindows.size() < static_cast<size_t>(entryId)) {
+        g_entryWindows.resize(entryId, nullptr);
+    }
+    g_entryWindows[entryId - 1] = entry;
+}
+
+void ForgetEntry(HWND entry) {
+    for (HWND& known : g_entryWindows) {
+        if (known == entry) {
+            known = nullptr;
+        }
+    }
+}
+
+void RemoveTip(HWND entry);
+void FreeItem(HWND entry);
+
+// Window positions are 16-bit: from about 352 tall entries on, a list reaches past them. Each
+// entry's place therefore follows from its number and the scroll position, clamped.
+int EntryTop(int32_t entryId, int height, int32_t position) {
+    const int32_t y = -1 + (height - 1) * (entryId - 1) - position;
+    return static_cast<int>(y < -32768 ? -32768 : (y > 32767 ? 32767 : y));
+}
+
+// Defers the move of one entry to its place for the scroll `position`, unless it stands there.
+HDWP PlaceEntry(HDWP moves, HWND bar, HWND entry, int32_t position) {
+    RECT r;
+    GetWindowRect(entry, &r);
+    MapWindowPoints(nullptr, bar, reinterpret_cast<POINT*>(&r), 2);
+    const int top = EntryTop(GetDlgCtrlID(entry), r.bottom - r.top, position);
+    if (r.top == top && r.left == -1) {
+        return moves;
+    }
+    const UINT flags = SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE;
+    if (moves) {
+        return DeferWindowPos(moves, entry, nullptr, -1, top, 0, 0, flags);
+    }
+    SetWindowPos(entry, nullptr, -1, top, 0, 0, flags);
+    return nullptr;
+}
+
+// Moves every entry to its place for the scroll `position`.
+void PlaceEntries(HWND bar, int32_t position) {
+    int children = 0;
+    for (HWND child = GetWindow(bar, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        children++;
+    }
+    HDWP moves = BeginDeferWindowPos(children);
+    for (HWND child = GetWindow(bar, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        moves = PlaceEntry(moves, bar, child, position);
+    }
+    if (moves) {
+        EndDeferWindowPos(moves);
+    }
+}
+
+// After a scroll from `from` to `to`: the entries in view at either position go to their places.
+// The others, out of view, keep theirs until the next listing places every entry.
+void PlaceEntriesInView(HWND bar, int32_t from, int32_t to, int clientHeight, int row) {
+    const int32_t slot = row - 1;
+    const int32_t count = static_cast<int32_t>(g_entryWindows.size());
+    HDWP moves = BeginDeferWindowPos(2 * (clientHeight / slot + 4));
+    for (const int32_t position : {from, to}) {
+        const int32_t first = (position - row) / slot > 1 ? (position - row) / slot : 1;
+        const int32_t last = (position + clientHeight) / slot + 2;
+        for (int32_t id = first; id <= last && id <= count; id++) {
+            HWND entry = g_entryWindows[id - 1];
+            if (entry && GetParent(entry) == bar) {
+                moves = PlaceEntry(moves, bar, entry, to);
+            }
+        }
+    }
+    if (moves) {
+        EndDeferWindowPos(moves);
+    }
+}
+
+void KeepEntries(HWND bar) {
+    g_kept = {};
+    g_kept.bar = bar;
+    std::vector<HWND> others;
+    for (HWND child = GetWindow(bar, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[32] = "";
+        GetClassNameA(child, name, sizeof name);
+        (strcmp(name, "SymEntryClass") == 0 ? g_kept.windows : others).push_back(child);
+    }
+    // The newest window comes first among the children.
+    std::reverse(g_kept.windows.begin(), g_kept.windows.end());
+    for (HWND other : others) {
+        DestroyWindow(other);
+    }
+}
+
+void DropUntakenEntries() {
+    for (size_t k = g_kept.taken; k < g_kept.windows.size(); k++) {
+        DestroyWindow(g_kept.windows[k]);
+    }
+    g_kept = {};
+}
+
+// A kept window of the rebuilt list, emptied of its record and tip, with its new number and
+// height; null when none is left.
+HWND TakeKeptEntry(HWND bar, int32_t entryId, int height) {
+    if (g_kept.bar != bar || g_kept.taken >= g_kept.windows.size()) {
+        return nullptr;
+    }
+    HWND entry = g_kept.windows[g_kept.taken++];
+    RemoveTip(entry);
+    FreeItem(entry);
+    if (GetDlgCtrlID(entry) != entryId) {
+        SetWindowLongPtrA(entry, GWLP_ID, entryId);
+    }
+    RECT r;
+    GetWindowRect(entry, &r);
+    if (r.right - r.left != kLibraryEntryWidth || r.bottom - r.top != height) {
+        SetWindowPos(entry, nullptr, 0, 0, kLibraryEntryWidth, height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    }
+    return entry;
+}
+
+// The entry's window: a kept one while a list is rebuilt (placed when the list is finished), else
+// a new one at `y`.
 HWND MakeEntryWindow(HWND bar, int32_t y, int32_t entryId, int height) {
-    return CreateWindowExA(0, "SymEntryClass", "", WS_CHILD | WS_VISIBLE | WS_BORDER, -1, y, kLibraryEntryWidth,
+    if (HWND kept = TakeKeptEntry(bar, entryId, height)) {
+        return kept;
+    }
+    const int top = static_cast<int>(y < -32768 ? -32768 : (y > 32767 ? 32767 : y));
+    return CreateWindowExA(0, "SymEntryClass", "", WS_CHILD | WS_VISIBLE | WS_BORDER, -1, top, kLibraryEntryWidth,
                            height, bar, reinterpret_cast<HMENU>(static_cast<INT_PTR>(entryId)),
                            g_App.programInstance, nullptr);
 }
@@ -83,6 +231,7 @@ HWND MakeEntry(HWND bar, int32_t y, int32_t entryId, int height, int16_t kind, L
     if (!entry) {
         return nullptr;
     }
+    RegisterEntry(entry, entryId);
     *item = static_cast<LibraryEntryItem*>(calloc(1, sizeof(LibraryEntryItem)));
     if (*item) {
         (*item)->kind = kind;
@@ -152,8 +301,12 @@ class ListRebuild {
         SetWindowOrgEx(dc, 0, 0, nullptr);
         ReleaseDC(bar_, dc);
         g_Library.entryCount = 0;
-        DestroyChildWindows(bar_);
+        g_entryWindows.clear();
+        KeepEntries(bar_);
     }
+    ~ListRebuild() { DropUntakenEntries(); }
+    ListRebuild(const ListRebuild&) = delete;
+    ListRebuild& operator=(const ListRebuild&) = delete;
     void Finish(int32_t count, int height, int16_t mode, bool invalidate) {
         g_Library.entryCount = count;
         // A saved selection past the rebuilt list comes down to its last entry.
@@ -176,16 +329,11 @@ class ListRebuild {
         position = position < 0 ? 0 : (position > maximum ? maximum : position);
         SavedScroll(mode) = position;
         g_Library.currentScroll = position;
-        // The entries move up by the position, the bar hidden or not.
-        if (position) {
-            for (HWND child = GetWindow(bar_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-                RECT r;
-                GetWindowRect(child, &r);
-                MapWindowPoints(nullptr, bar_, reinterpret_cast<POINT*>(&r), 2);
-                SetWindowPos(child, nullptr, r.left, r.top - position, 0, 0,
-                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
-            }
-        }
+        // Kept windows not taken go before the others are placed; all move to the position, the bar
+        // hidden or not.
+        DropUntakenEntries();
+        g_entryWindows.resize(count > 0 ? count : 0, nullptr);
+        PlaceEntries(bar_, position);
         SetScrollPos(bar_, SB_VERT, position, TRUE);
         if (invalidate) {
             InvalidateRect(bar_, nullptr, TRUE);
@@ -656,14 +804,18 @@ void ListLibraryObjects() {
     ListRebuild rebuild(bar);
     int32_t count = 0;
     const std::string folder = std::string(root) + "\\" + Folders(Catalog::Objects).current;
-    if (!g_Library.showingSearchResults) {
+    const auto add = [&](const std::string& preview, const std::string& path, const std::string& info) {
+        CreateLibraryEntry(bar, preview.c_str(), path.c_str(), info.c_str(), -1 + 93 * count, count + 1, kObjectEntry);
+        count++;
+    };
+    if (g_Library.showingSearchResults) {
+        for (const SearchResult& result : SearchResults()) {
+            add(result.previewPath, result.objectPath, result.infoPath);
+        }
+    } else {
         ScanFolder(folder, "*.QOB", [&](const char* name) {
             const std::string path = folder + "\\" + name;
-            const std::string info = SideFile(path, "QOD");
-            const std::string preview = SideFile(path, "QPV");
-            CreateLibraryEntry(bar, preview.c_str(), path.c_str(), info.c_str(), -1 + 93 * count, count + 1,
-                               kObjectEntry);
-            count++;
+            add(SideFile(path, "QPV"), path, SideFile(path, "QOD"));
         });
     }
     SetCursor(previous);
@@ -798,7 +950,8 @@ void ScrollLibraryBar(HWND bar, int request, int thumb) {
     const int32_t delta = g_Library.currentScroll - position;
     SetScrollPos(bar, SB_VERT, position, TRUE);
     if (delta) {
-        ScrollWindowEx(bar, 0, delta, nullptr, nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE);
+        ScrollWindowEx(bar, 0, delta, nullptr, nullptr, nullptr, nullptr, SW_INVALIDATE);
+        PlaceEntriesInView(bar, g_Library.currentScroll, position, client.bottom, row);
         UpdateWindow(bar);
     }
     g_Library.currentScroll = position;
@@ -831,6 +984,7 @@ LRESULT CALLBACK SymbarClassProc(HWND window, UINT message, WPARAM wParam, LPARA
 LRESULT CALLBACK SymEntryClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!DesignOpen() || !g_App.sharedDataFolder) {
         if (message == WM_DESTROY) {
+            ForgetEntry(window);
             RemoveTip(window);
             FreeItem(window);
         }
@@ -867,6 +1021,7 @@ LRESULT CALLBACK SymEntryClassProc(HWND window, UINT message, WPARAM wParam, LPA
         return 0;
     }
     case WM_DESTROY:
+        ForgetEntry(window);
         RemoveTip(window);
         FreeItem(window);
         return 0;
@@ -876,7 +1031,22 @@ LRESULT CALLBACK SymEntryClassProc(HWND window, UINT message, WPARAM wParam, LPA
 }
 
 void EditLibraryObjectDetails() {
-    // The object information dialog comes with the library organizer; the entry is found here.
+    HWND bar = LibraryBarWindow();
+    const int32_t selected = SavedSelection(kObjectMode);
+    if (g_Library.mode != kObjectMode || !DesignOpen() || !bar || selected <= 0) {
+        return;
+    }
+    const LibraryEntryItem* item = EntryItem(EntryById(bar, selected));
+    if (!item) {
+        return;
+    }
+    // An object without an information file gets the one its name gives.
+    const std::string info = item->infoPath && item->infoPath[0]
+                                 ? std::string(item->infoPath)
+                                 : (item->filePath && strlen(item->filePath) > 4
+                                        ? std::string(item->filePath, strlen(item->filePath) - 3) + "QOD"
+                                        : std::string());
+    ShowObjectInfoDialog(g_Workshop.frameWindow, info.c_str());
 }
 
 void DeleteLibraryObject() {
