@@ -2,6 +2,7 @@
 // buttons, the navigation bar's menus, the Paint Chooser and the material information, on a small
 // library of the test's own.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -220,6 +221,20 @@ TEST_F(LibraryColumnTest, TheObjectPageListsTheFirstCategoryUnderItsNavigationLi
     EXPECT_STREQ(tip, "Armchair (Deep seat)");
     LibraryEntryTip(kObjectEntry, (library_ + "\\Objects\\Chairs\\Stool.QOD").c_str(), tip, sizeof tip);
     EXPECT_STREQ(tip, "Stool");
+    // The tooltip of an entry reads it when it is about to show.
+    for (const Shown& shown : entries) {
+        if (std::string(shown.item->filePath).find("Armchair") == std::string::npos) {
+            continue;
+        }
+        char text[512] = "";
+        TOOLINFOA tool = {};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = bar;
+        tool.uId = reinterpret_cast<UINT_PTR>(EntryWindow(shown.id));
+        tool.lpszText = text;
+        SendMessageA(g_Frame.tooltips, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+        EXPECT_STREQ(text, "Armchair (Deep seat)");
+    }
 }
 
 TEST_F(LibraryColumnTest, EveryPageListsItsItems) {

@@ -104,7 +104,6 @@ void ForgetEntry(HWND entry) {
     }
 }
 
-void RemoveTip(HWND entry);
 void FreeItem(HWND entry);
 
 // Window positions are 16-bit: from about 352 tall entries on, a list reaches past them. Each
@@ -131,14 +130,31 @@ HDWP PlaceEntry(HDWP moves, HWND bar, HWND entry, int32_t position) {
     return nullptr;
 }
 
+// The bar's own children, topmost first, read in one call rather than one step per window.
+std::vector<HWND> ChildWindows(HWND bar) {
+    std::vector<HWND> children;
+    struct Walk {
+        HWND bar;
+        std::vector<HWND>* children;
+    } walk = {bar, &children};
+    EnumChildWindows(
+        bar,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* w = reinterpret_cast<Walk*>(data);
+            if (GetParent(child) == w->bar) {
+                w->children->push_back(child);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&walk));
+    return children;
+}
+
 // Moves every entry to its place for the scroll `position`.
 void PlaceEntries(HWND bar, int32_t position) {
-    int children = 0;
-    for (HWND child = GetWindow(bar, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        children++;
-    }
-    HDWP moves = BeginDeferWindowPos(children);
-    for (HWND child = GetWindow(bar, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const std::vector<HWND> children = ChildWindows(bar);
+    HDWP moves = BeginDeferWindowPos(static_cast<int>(children.size()));
+    for (HWND child : children) {
         moves = PlaceEntry(moves, bar, child, position);
     }
     if (moves) {
@@ -171,7 +187,7 @@ void KeepEntries(HWND bar) {
     g_kept = {};
     g_kept.bar = bar;
     std::vector<HWND> others;
-    for (HWND child = GetWindow(bar, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child : ChildWindows(bar)) {
         char name[32] = "";
         GetClassNameA(child, name, sizeof name);
         (strcmp(name, "SymEntryClass") == 0 ? g_kept.windows : others).push_back(child);
@@ -196,8 +212,8 @@ HWND TakeKeptEntry(HWND bar, int32_t entryId, int height) {
     if (g_kept.bar != bar || g_kept.taken >= g_kept.windows.size()) {
         return nullptr;
     }
+    // Its tooltip stays until the new entry gives it its own text (or none).
     HWND entry = g_kept.windows[g_kept.taken++];
-    RemoveTip(entry);
     FreeItem(entry);
     if (GetDlgCtrlID(entry) != entryId) {
         SetWindowLongPtrA(entry, GWLP_ID, entryId);
@@ -241,18 +257,28 @@ HWND MakeEntry(HWND bar, int32_t y, int32_t entryId, int height, int16_t kind, L
     return entry;
 }
 
+// Gives the entry the tooltip `text`, or none for an empty text; a kept entry's tool is changed in
+// place rather than made again.
 void AddTip(HWND bar, HWND entry, const char* text) {
     HWND tips = g_Frame.tooltips;
-    if (!tips || !text || !text[0]) {
+    if (!tips || !text) {
         return;
     }
+    const bool some = text == LPSTR_TEXTCALLBACKA || text[0];
+    char shown[1024];
     TOOLINFOA tool = {};
     tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = bar;
     tool.uId = reinterpret_cast<UINT_PTR>(entry);
+    tool.lpszText = shown;
+    const bool present = SendMessageA(tips, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.lpszText = const_cast<char*>(text);
-    SendMessageA(tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    if (present) {
+        SendMessageA(tips, some ? TTM_UPDATETIPTEXTA : TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    } else if (some) {
+        SendMessageA(tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 }
 
 void RemoveTip(HWND entry) {
@@ -271,6 +297,9 @@ void FreeItem(HWND entry) {
     LibraryEntryItem* item = EntryItem(entry);
     if (!item) {
         return;
+    }
+    if (item->picture) {
+        DeleteObject(item->picture);
     }
     free(item->previewPath);
     free(item->filePath);
@@ -370,8 +399,44 @@ void FillRectColour(HDC dc, const RECT& r, COLORREF colour) {
     DeleteObject(brush);
 }
 
+// Draws an entry's picture from the copy its record keeps: `draw` paints it into the copy at the
+// first paint (and after a change of size), so a scroll does not read and stretch its file again.
+template <typename Draw>
+void DrawKeptPicture(HDC dc, LibraryEntryItem* item, int w, int h, Draw draw) {
+    HDC memory = CreateCompatibleDC(dc);
+    if (!memory) {
+        draw(dc);
+        return;
+    }
+    if (item->picture && (item->pictureWidth != w || item->pictureHeight != h)) {
+        DeleteObject(item->picture);
+        item->picture = nullptr;
+    }
+    const bool fresh = !item->picture;
+    if (fresh) {
+        item->picture = CreateCompatibleBitmap(dc, w, h);
+        item->pictureWidth = w;
+        item->pictureHeight = h;
+    }
+    if (!item->picture) {
+        DeleteDC(memory);
+        draw(dc);
+        return;
+    }
+    HGDIOBJ old = SelectObject(memory, item->picture);
+    if (fresh) {
+        FillRectColour(memory, {0, 0, w, h}, kEntryGround);
+        SetStretchBltMode(memory, HALFTONE);
+        SetBrushOrgEx(memory, 0, 0, nullptr);
+        draw(memory);
+    }
+    BitBlt(dc, 0, 0, w, h, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+}
+
 void PaintEntry(HWND entry, HDC dc) {
-    const LibraryEntryItem* item = EntryItem(entry);
+    LibraryEntryItem* item = EntryItem(entry);
     RECT client;
     GetClientRect(entry, &client);
     FillRectColour(dc, client, kEntryGround);
@@ -389,7 +454,7 @@ void PaintEntry(HWND entry, HDC dc) {
         GetTextureQtxName(item->itemNumber, name, sizeof name);
         if (name[0] && g_App.sharedDataFolder) {
             snprintf(path, sizeof path, "%s\\TEXTURES\\%s", g_App.sharedDataFolder, name);
-            DrawDibFile(entry, dc, path, w, h, 0, 0);
+            DrawKeptPicture(dc, item, w, h, [&](HDC to) { DrawDibFile(entry, to, path, w, h, 0, 0); });
         }
         break;
     }
@@ -401,14 +466,17 @@ void PaintEntry(HWND entry, HDC dc) {
     case kObjectMode:
     case kEffectMode:
         if (item->previewPath && item->previewPath[0]) {
-            DrawDibFile(entry, dc, item->previewPath, w, h, 0, 0);
+            DrawKeptPicture(dc, item, w, h, [&](HDC to) { DrawDibFile(entry, to, item->previewPath, w, h, 0, 0); });
         }
         break;
     case kCustomMaterialMode:
         if (item->filePath && g_App.sharedDataFolder) {
             snprintf(path, sizeof path, "%s\\TEXTURES\\CustomTextures\\%s", g_App.sharedDataFolder, item->filePath);
-            const bool clear = item->infoPath && GetPrivateProfileIntA("Opacity", "Alpha", 0, item->infoPath) == 1;
-            DrawDibFile(entry, dc, path, w, h, 0, 0, clear);
+            DrawKeptPicture(dc, item, w, h, [&](HDC to) {
+                const bool clear =
+                    item->infoPath && GetPrivateProfileIntA("Opacity", "Alpha", 0, item->infoPath) == 1;
+                DrawDibFile(entry, to, path, w, h, 0, 0, clear);
+            });
         }
         break;
     case kPaintMode:
@@ -512,6 +580,11 @@ void EditCustomMaterial(HWND entry) {
         if (CurrentSurface) {
             InvalidateRect(CurrentSurface, nullptr, FALSE);
         }
+    }
+    // The transparency may have changed: the picture is drawn again from its file.
+    if (item->picture) {
+        DeleteObject(item->picture);
+        item->picture = nullptr;
     }
     RedrawWindow(entry, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
@@ -728,11 +801,9 @@ HWND CreateLibraryEntry(HWND bar, const char* previewPath, const char* filePath,
     if (kind == kEffectEntry && infoPath) {
         item->itemNumber = static_cast<int32_t>(GetPrivateProfileIntA("Description", "ID", 0, infoPath));
     }
-    if (kind != kPaintEntry) {
-        char tip[1024];
-        LibraryEntryTip(kind, infoPath, tip, sizeof tip);
-        AddTip(bar, entry, tip);
-    }
+    // A paint's tip, its name, is given by its list; the others read their information file only
+    // when the tip is about to show.
+    AddTip(bar, entry, kind == kPaintEntry || !infoPath || !infoPath[0] ? "" : LPSTR_TEXTCALLBACKA);
     return entry;
 }
 
@@ -758,6 +829,8 @@ HWND CreateColorOrTextureEntry(HWND bar, int32_t value, int32_t y, int32_t entry
             GetPrivateProfileStringA("Description", "Name", "", name, sizeof name, info);
         }
         AddTip(bar, entry, name);
+    } else {
+        AddTip(bar, entry, "");
     }
     return entry;
 }
@@ -976,6 +1049,27 @@ LRESULT CALLBACK SymbarClassProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_KEYDOWN:
         HandleDesignKey(static_cast<int>(wParam));
         return 0;
+    case WM_NOTIFY: {
+        // The tip of a file entry, from its information file as it is now.
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (header && (header->code == TTN_GETDISPINFOA || header->code == TTN_GETDISPINFOW)) {
+            static char text[1024];
+            static wchar_t wide[1024];
+            const LibraryEntryItem* item = EntryItem(reinterpret_cast<HWND>(header->idFrom));
+            text[0] = '\0';
+            if (item) {
+                LibraryEntryTip(item->kind, item->infoPath, text, sizeof text);
+            }
+            if (header->code == TTN_GETDISPINFOA) {
+                reinterpret_cast<NMTTDISPINFOA*>(lParam)->lpszText = text;
+            } else {
+                MultiByteToWideChar(CP_ACP, 0, text, -1, wide, 1024);
+                reinterpret_cast<NMTTDISPINFOW*>(lParam)->lpszText = wide;
+            }
+            return 0;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }
