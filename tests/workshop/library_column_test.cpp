@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -21,11 +22,13 @@
 #include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
+#include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/frame/frame_window.h"
 #include "workshop/library/library_bar.h"
 #include "workshop/library/library_navigation.h"
 #include "workshop/library/library_panel.h"
+#include "workshop/library/library_save.h"
 #include "workshop/library/object_search.h"
 #include "workshop/model/document.h"
 #include "workshop/settings/settings_record.h"
@@ -613,6 +616,101 @@ TEST_F(LibraryColumnTest, EditDetailsOfAnObjectWritesItsThreeTextsOnlyOnOk) {
     EXPECT_EQ(read("Description", "ObjectDescription"), "Deep seat") << "written back unchanged";
     EXPECT_EQ(read("Description", "Keywords"), "seat, soft");
     EXPECT_EQ(read("Custom", "Option"), "1") << "the file's other keys stay";
+}
+
+TEST_F(LibraryColumnTest, SavingToTheLibrariesFilesTheDesignInTheChosenCategory) {
+    Write(library_ + "\\ObjectCat.ini", "[Object]\n1Object=Seating\n1ObjectDirectory=Chairs\n"
+                                         "[Seating]\n1Seating=Modern\n1SeatingDirectory=Modern\n");
+    CreateDirectoryA((library_ + "\\Objects\\Chairs\\Modern").c_str(), nullptr);
+    CreateDirectoryA((library_ + "\\Components").c_str(), nullptr);
+    CreateDirectoryA((library_ + "\\Components\\Furnace").c_str(), nullptr);
+    CreateDirectoryA((library_ + "\\Components\\Furnace\\Wall").c_str(), nullptr);
+    Write(library_ + "\\Components\\FurnaceCat.ini", "[Furnace]\n1Furnace=Wall\n1FurnaceDirectory=Wall\n");
+    const LibrarySaveState keptSave = g_LibrarySave;
+    const WorkshopState keptTexts = g_Workshop;
+    PressPage(2);
+    {
+        // Without a shape nothing is asked.
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        Command(IDM_WS_SAVE_TO_LIBRARY);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, "No objects exist in this design.");
+    }
+    AddSquare(0, 0, 10, false);
+    const std::string vase = library_ + "\\Objects\\Chairs\\Modern\\Vase.QOB";
+    struct Case {
+        const char* remembered;   // the category the tree preselects
+        const char* name;
+        const char* message;      // the box shown, if any
+    };
+    const Case refused[] = {
+        {"", "Vase", "Please select a valid library location."},
+        {"Chairs", "Vase", "Please select a valid  library location."},
+        {"Chairs\\Modern", "Va/se", "File name is invalid.\n\n A file name cannot contain any of the following "
+                                    "characters:    \\ / : * ? \" < > . |"},
+        {"Chairs\\Modern", "Done", nullptr},
+    };
+    for (const Case& c : refused) {
+        snprintf(g_LibrarySave.lastLibrarySaveFolder, kLibraryFolderSize, "%s", c.remembered);
+        MessageBoxScript boxes;
+        boxes.AnswerAllWith(IDOK);
+        DialogScript script;
+        script.Fill({{201, c.name}});
+        Command(IDM_WS_SAVE_TO_LIBRARY);
+        EXPECT_EQ(script.StayedOpen(), 1) << c.name << " in " << c.remembered;
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.name;
+        if (c.message) {
+            EXPECT_EQ(boxes.Shown()[0].text, c.message);
+        }
+        EXPECT_EQ(GetFileAttributesA(vase.c_str()), INVALID_FILE_ATTRIBUTES);
+    }
+    snprintf(g_LibrarySave.lastLibrarySaveFolder, kLibraryFolderSize, "Chairs\\Modern");
+    {
+        DialogScript script;
+        script.Fill({{201, "Vase"}, {202, "A tall vase"}, {203, "pot, vase"}});
+        Command(IDM_WS_SAVE_TO_LIBRARY);
+        ASSERT_EQ(script.Opened(), (std::vector<std::string>{"Save to Object Library"}));
+    }
+    EXPECT_NE(GetFileAttributesA(vase.c_str()), INVALID_FILE_ATTRIBUTES);
+    ASSERT_NE(CurrentDocument->FilePath, nullptr);
+    EXPECT_EQ(std::string(CurrentDocument->FilePath), vase) << "a later Save goes to the library file";
+    EXPECT_STREQ(CurrentSettings()->objectDescription, "A tall vase");
+    EXPECT_STREQ(Folders(Catalog::Objects).current, "Chairs\\Modern");
+    ASSERT_EQ(Entries().size(), 1u) << "the column lists the folder saved to";
+    EXPECT_NE(std::string(Entries()[0].item->filePath).find("Vase.QOB"), std::string::npos);
+    bool remembered = false;
+    for (const auto& slot : g_Workshop.recentTexts[2]) {
+        remembered = remembered || strcmp(slot, "pot, vase") == 0;
+    }
+    EXPECT_TRUE(remembered) << "the keywords went into their ring";
+    {
+        // Again: the existing object is only replaced after Yes.
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);
+        DialogScript script;
+        script.Fill({{201, "Vase"}});
+        Command(IDM_WS_SAVE_TO_LIBRARY);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, "This object already exist. Replace it?");
+        EXPECT_EQ(boxes.Shown()[0].caption, "Overwrite Window?");
+        EXPECT_EQ(script.StayedOpen(), 1);
+    }
+    // The component tree compares each category's own folder with the remembered one.
+    snprintf(g_LibrarySave.lastLibrarySaveFolder, kLibraryFolderSize, "Wall");
+    {
+        DialogScript script;
+        script.Fill({{201, "Vase"}});
+        Command(IDM_WS_SAVE_TO_COMPONENTS);
+        ASSERT_EQ(script.Opened(), (std::vector<std::string>{"Save to Component Library"}));
+    }
+    EXPECT_NE(GetFileAttributesA((library_ + "\\Components\\Furnace\\Wall\\Vase.QOB").c_str()),
+              INVALID_FILE_ATTRIBUTES);
+    EXPECT_STREQ(g_LibrarySave.lastLibrarySaveFolder, "Furnace\\Wall");
+    EXPECT_STREQ(Folders(Catalog::Objects).current, "Chairs\\Modern") << "a component save keeps the folder";
+    g_LibrarySave = keptSave;
+    memcpy(g_Workshop.recentTexts, keptTexts.recentTexts, sizeof g_Workshop.recentTexts);
+    memcpy(g_Workshop.recentTextNext, keptTexts.recentTextNext, sizeof g_Workshop.recentTextNext);
 }
 
 TEST(LibraryColumnParts, ScrollRangesAndRampLetters) {

@@ -30,7 +30,7 @@ constexpr size_t kLongestTitlePath = 245;
 
 // Commands whose work stands in until its own code; their items are greyed.
 constexpr int kStandInCommands[] = {
-    IDM_WS_PRINTER_SETUP,      IDM_WS_PRINT_WIREFRAME,    IDM_WS_SAVE_TO_LIBRARY,    IDM_WS_SAVE_TO_COMPONENTS,
+    IDM_WS_PRINTER_SETUP,      IDM_WS_PRINT_WIREFRAME,
     IDM_WS_EXPORT_BMP,         IDM_WS_EXPORT_JPEG,        IDM_WS_EXPORT_PNG,         IDM_WS_EXPORT_TIFF,
     IDM_WS_EXPORT_DXF_2D,      IDM_WS_EXPORT_DXF_3D,      IDM_WS_PRINT_LOW,          IDM_WS_PRINT_HIGH,
     IDM_WS_PRINT_ULTRA,        IDM_WS_PRINT_EXCELLENT,
