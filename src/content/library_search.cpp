@@ -329,9 +329,25 @@ void SwitchFloriskOff() {
 } // namespace
 
 bool ObjectFileMatches(const char* information, const char* fileName, const char* text) {
+    // The section is read once rather than once a key: a search reads thousands of these files.
+    char section[8192];
+    const DWORD length = GetPrivateProfileSectionA("Description", section, sizeof section, information);
     for (const char* key : {"ObjectName", "ObjectDescription", "KeyWords"}) {
-        if (DescriptionHolds(information, key, text)) {
-            return true;
+        const size_t keyLength = strlen(key);
+        for (const char* line = section; line < section + length && *line; line += strlen(line) + 1) {
+            if (_strnicmp(line, key, keyLength) != 0 || line[keyLength] != '=') {
+                continue;
+            }
+            // The first entry of the key counts, cut as a value read by its key is.
+            char value[kSearchValueSize];
+            snprintf(value, sizeof value, "%s", line + keyLength + 1);
+            if (strcmp(value, "Done") != 0) {
+                LowerCase(value);
+                if (strstr(value, text)) {
+                    return true;
+                }
+            }
+            break;
         }
     }
     char name[MAX_PATH];

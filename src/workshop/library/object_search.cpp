@@ -26,6 +26,8 @@ namespace {
 const char kNothingFound[] =
     "No objects were found containing this name.  Please try your search again using a more general name.";
 
+constexpr DWORD kReportInterval = 30;   // milliseconds
+
 std::vector<SearchResult> g_results;
 int g_objectCount = -1;   // -1 until counted
 
@@ -140,7 +142,10 @@ void SearchLibraryObjects(char* word) {
     StepSearchProgress(false, total);
     ShowSearchProgress(true);
     LowerCase(word);
-    ForEachCatalogObject([word](const char* path, const char* fileName) {
+    // The bar and ESC are looked at every few files: each look costs more than reading a file.
+    int unreported = 0;
+    DWORD lastReport = GetTickCount();
+    ForEachCatalogObject([&](const char* path, const char* fileName) {
         const std::string info = SideFileOf(path, "QOD");
         if (!info.empty() && ObjectFileMatches(info.c_str(), fileName, word)) {
             AppendSearchResult(SideFileOf(path, "QPV").c_str(), path, info.c_str());
@@ -148,7 +153,14 @@ void SearchLibraryObjects(char* word) {
                 return false;
             }
         }
-        return !StepSearchProgress(true, 0);
+        unreported++;
+        if (GetTickCount() - lastReport < kReportInterval) {
+            return true;
+        }
+        lastReport = GetTickCount();
+        const int steps = unreported;
+        unreported = 0;
+        return !StepSearchProgressBy(steps);
     });
     ShowSearchProgress(false);
     if (!g_results.empty()) {
