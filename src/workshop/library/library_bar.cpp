@@ -114,7 +114,7 @@ int EntryTop(int32_t entryId, int height, int32_t position) {
 }
 
 // Defers the move of one entry to its place for the scroll `position`, unless it stands there.
-HDWP PlaceEntry(HDWP moves, HWND bar, HWND entry, int32_t position) {
+HDWP PlaceEntry(HDWP moves, HWND bar, HWND entry, int32_t position, UINT quiet = 0) {
     RECT r;
     GetWindowRect(entry, &r);
     MapWindowPoints(nullptr, bar, reinterpret_cast<POINT*>(&r), 2);
@@ -122,7 +122,7 @@ HDWP PlaceEntry(HDWP moves, HWND bar, HWND entry, int32_t position) {
     if (r.top == top && r.left == -1) {
         return moves;
     }
-    const UINT flags = SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE;
+    const UINT flags = SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE | quiet;
     if (moves) {
         return DeferWindowPos(moves, entry, nullptr, -1, top, 0, 0, flags);
     }
@@ -174,7 +174,7 @@ void PlaceEntriesInView(HWND bar, int32_t from, int32_t to, int clientHeight, in
         for (int32_t id = first; id <= last && id <= count; id++) {
             HWND entry = g_entryWindows[id - 1];
             if (entry && GetParent(entry) == bar) {
-                moves = PlaceEntry(moves, bar, entry, to);
+                moves = PlaceEntry(moves, bar, entry, to, SWP_NOREDRAW | SWP_NOCOPYBITS);
             }
         }
     }
@@ -1023,9 +1023,10 @@ void ScrollLibraryBar(HWND bar, int request, int thumb) {
     const int32_t delta = g_Library.currentScroll - position;
     SetScrollPos(bar, SB_VERT, position, TRUE);
     if (delta) {
-        ScrollWindowEx(bar, 0, delta, nullptr, nullptr, nullptr, nullptr, SW_INVALIDATE);
+        // The entries in view are moved without drawing and the bar drawn once: each entry paints
+        // from its kept picture.
         PlaceEntriesInView(bar, g_Library.currentScroll, position, client.bottom, row);
-        UpdateWindow(bar);
+        RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
     g_Library.currentScroll = position;
     SavedScroll(g_Library.mode) = position;
