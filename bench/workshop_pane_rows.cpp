@@ -21,6 +21,7 @@
 #include "workshop/frame/tool_panes.h"
 #include "workshop/library/library_bar.h"
 #include "workshop/library/library_panel.h"
+#include "workshop/library/object_search.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
 #include "workshop/model/material_store.h"
@@ -175,11 +176,12 @@ void ObjectPaneAfterSelectAllRow(BenchRun& run) {
 }
 BENCH_ROW("workshop: object pane after Select All on the object of 200 revolved shapes", ObjectPaneAfterSelectAllRow);
 
-// A library of one object category whose folder holds 500 objects, each with its 64 x 64 preview,
-// in a temporary folder; the library root points there while the rows run.
-class ObjectLibrary500 {
+// A library of one object category whose folder holds `count` objects, each with its 64 x 64
+// preview and information file, in a temporary folder; the library root points there while the
+// rows run.
+class ObjectLibrary {
   public:
-    ObjectLibrary500() {
+    explicit ObjectLibrary(int count) : count_(count) {
         char temp[MAX_PATH];
         GetTempPathA(sizeof temp, temp);
         root_ = std::string(temp) + "bench_workshop_library";
@@ -189,7 +191,7 @@ class ObjectLibrary500 {
         std::ofstream(root_ + "\\ObjectCat.ini", std::ios::binary)
             << "[Object]\n1Object=Bench Objects\n1ObjectDirectory=Bench\n";
         const std::string preview = Preview();
-        for (int i = 0; i < 500; i++) {
+        for (int i = 0; i < count_; i++) {
             const std::string base = root_ + "\\Objects\\Bench\\Object" + std::to_string(1000 + i);
             std::ofstream(base + ".QOB", std::ios::binary) << "object";
             std::ofstream(base + ".QPV", std::ios::binary) << preview;
@@ -200,11 +202,11 @@ class ObjectLibrary500 {
         g_App.sharedDataFolder = _strdup(root_.c_str());
         ResetLibraryPanel();
     }
-    ~ObjectLibrary500() {
+    ~ObjectLibrary() {
         ResetLibraryPanel();
         free(g_App.sharedDataFolder);
         g_App.sharedDataFolder = kept_;
-        for (int i = 0; i < 500; i++) {
+        for (int i = 0; i < count_; i++) {
             const std::string base = root_ + "\\Objects\\Bench\\Object" + std::to_string(1000 + i);
             for (const char* extension : {".QOB", ".QPV", ".QOD"}) {
                 DeleteFileA((base + extension).c_str());
@@ -215,8 +217,8 @@ class ObjectLibrary500 {
         RemoveDirectoryA((root_ + "\\Objects").c_str());
         RemoveDirectoryA(root_.c_str());
     }
-    ObjectLibrary500(const ObjectLibrary500&) = delete;
-    ObjectLibrary500& operator=(const ObjectLibrary500&) = delete;
+    ObjectLibrary(const ObjectLibrary&) = delete;
+    ObjectLibrary& operator=(const ObjectLibrary&) = delete;
 
   private:
     // A 24-bit 64 x 64 picture, a framed square as the library's previews are.
@@ -251,6 +253,7 @@ class ObjectLibrary500 {
         return bytes;
     }
 
+    int count_;
     std::string root_;
     char* kept_ = nullptr;
 };
@@ -285,7 +288,7 @@ int EntryWindows(HWND bar) {
 // The folder of 500 objects listed into the library bar: an entry window per object, and the
 // visible previews painted.
 void LibraryFolderListingRow(BenchRun& run) {
-    ObjectLibrary500 library;
+    ObjectLibrary library(500);
     WorkshopFrame frame;
     HWND bar = ObjectPageBar(run, frame);
     if (!bar) {
@@ -306,7 +309,7 @@ BENCH_ROW("workshop library: a folder of 500 objects with previews listed", Libr
 
 // One line down (or back up) in the bar of the 500 objects, repainted.
 void LibraryScrollLineRow(BenchRun& run) {
-    ObjectLibrary500 library;
+    ObjectLibrary library(500);
     WorkshopFrame frame;
     HWND bar = ObjectPageBar(run, frame);
     if (!bar) {
@@ -324,5 +327,24 @@ void LibraryScrollLineRow(BenchRun& run) {
     });
 }
 BENCH_ROW("workshop library: one scroll line of 500 objects", LibraryScrollLineRow);
+
+// The object search over a library of 2,000 objects for a word one of them holds, its result listed.
+void ObjectSearchRow(BenchRun& run) {
+    ObjectLibrary library(2000);
+    WorkshopFrame frame;
+    if (!ObjectPageBar(run, frame)) {
+        return;
+    }
+    CountLibraryObjects();
+    run.Time([] {
+        char word[kSearchWordSize] = "Object 1234";
+        SearchLibraryObjects(word);
+    });
+    run.Note(std::to_string(SearchResults().size()) + " found");
+    if (SearchResults().size() != 1) {
+        run.Fail("found " + std::to_string(SearchResults().size()));
+    }
+}
+BENCH_ROW("workshop library: a search over 2,000 objects", ObjectSearchRow);
 
 } // namespace

@@ -390,6 +390,10 @@ def main():
         "2000": (frame_pictures.category_arrow(), frame_pictures.MENU_BACKGROUND),
         "COLORRAMP": (frame_pictures.colour_ramp_strip(), (255, 255, 255)),
         "MENUARROW": (organizer.menu_arrow(), organizer.BUTTON_GREY),
+        # The category trees of the library saves.
+        "TREE_FOLDER_SUB": (organizer.folder(stacked=True), organizer.WHITE),
+        "TREE_FOLDER": (organizer.folder(), organizer.WHITE),
+        "TREE_FOLDER_CUR": (organizer.folder(open_folder=True), organizer.WHITE),
     }
     for name, (pic, ground) in library.items():
         path = os.path.join(out, "library_" + name.lower() + ".bmp")

@@ -227,15 +227,7 @@ bool FileMatches(const FileSearch& kind, const std::string& information, const c
         return DescriptionHolds(information.c_str(), "CommonName", text) ||
                DescriptionHolds(information.c_str(), "BotanicalName", text);
     }
-    for (const char* key : {"ObjectName", "ObjectDescription", "KeyWords"}) {
-        if (DescriptionHolds(information.c_str(), key, text)) {
-            return true;
-        }
-    }
-    char name[MAX_PATH];
-    snprintf(name, sizeof name, "%s", fileName);
-    LowerCase(name);
-    return strstr(name, text) != nullptr;
+    return ObjectFileMatches(information.c_str(), fileName, text);
 }
 
 // Scans the folders of a file search for `text`; the hits go to `hits`.
@@ -273,6 +265,7 @@ const std::vector<PlantSearchGroup> kSearchGroups = {
 // The search dialogs: the stored text in field 5 and, for the plant library, the plant types.
 struct SearchDialog {
     char* text;
+    int size;        // of `text`, with its end
     int32_t* types;  // null: no plant types
     int32_t workingTypes;
 };
@@ -302,7 +295,7 @@ INT_PTR CALLBACK SearchDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
             return TRUE;
         }
         if (id == IDOK && search) {
-            GetDlgItemTextA(dialog, kSearchTextField, search->text, kSearchValueSize + 1);
+            GetDlgItemTextA(dialog, kSearchTextField, search->text, search->size);
             if (search->types) {
                 *search->types = search->workingTypes ? search->workingTypes : kTreesBit;
             }
@@ -319,8 +312,8 @@ INT_PTR CALLBACK SearchDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     }
 }
 
-bool RunSearchDialog(int templateId, char* text, int32_t* types) {
-    SearchDialog search = {text, types, 0};
+bool RunSearchDialog(int templateId, char* text, int32_t* types, int size = kSearchValueSize + 1) {
+    SearchDialog search = {text, size, types, 0};
     HMODULE resources = g_App.resourceModule ? g_App.resourceModule : GetModuleHandleA(nullptr);
     return DialogBoxParamA(resources, MAKEINTRESOURCEA(templateId), FrameWindow(), SearchDlgProc,
                            reinterpret_cast<LPARAM>(&search)) == 1;
@@ -334,6 +327,38 @@ void SwitchFloriskOff() {
 }
 
 } // namespace
+
+bool ObjectFileMatches(const char* information, const char* fileName, const char* text) {
+    // The section is read once rather than once a key: a search reads thousands of these files.
+    char section[8192];
+    const DWORD length = GetPrivateProfileSectionA("Description", section, sizeof section, information);
+    for (const char* key : {"ObjectName", "ObjectDescription", "KeyWords"}) {
+        const size_t keyLength = strlen(key);
+        for (const char* line = section; line < section + length && *line; line += strlen(line) + 1) {
+            if (_strnicmp(line, key, keyLength) != 0 || line[keyLength] != '=') {
+                continue;
+            }
+            // The first entry of the key counts, cut as a value read by its key is.
+            char value[kSearchValueSize];
+            snprintf(value, sizeof value, "%s", line + keyLength + 1);
+            if (strcmp(value, "Done") != 0) {
+                LowerCase(value);
+                if (strstr(value, text)) {
+                    return true;
+                }
+            }
+            break;
+        }
+    }
+    char name[MAX_PATH];
+    snprintf(name, sizeof name, "%s", fileName);
+    LowerCase(name);
+    return strstr(name, text) != nullptr;
+}
+
+bool AskObjectSearchWord(char* word, int size) {
+    return word && size > 0 && RunSearchDialog(10912, word, nullptr, size);
+}
 
 int32_t PlantSearchTypes() {
     return g_plantTypes;

@@ -44,6 +44,12 @@ void SearchPlantLibrary(char* text, int32_t types);
 // nothing).
 void SearchCustomPlants(char* text);
 void SearchObjectLibrary(char* text);
+// Whether an object matches the lower-cased `text`: the name, description or key words of its
+// information file, else its file name.
+bool ObjectFileMatches(const char* information, const char* fileName, const char* text);
+// The object search's word dialog (10912) on `word` (`size` bytes with the end): true after OK.
+bool AskObjectSearchWord(char* word, int size);
+
 // The number of custom-plant and object files, counted once a run (-1 until then).
 int32_t CountCustomPlantFiles();
 int32_t CountObjectLibraryFiles();

@@ -22,6 +22,37 @@ HWND g_window = nullptr;  // the frame makes it once; null before and after
 int32_t g_step = 0;
 bool g_cancelled = false;
 
+// Starts the counter again at 0 of `total`, or advances it by `steps`; true when ESC was pressed.
+bool MoveSearchProgress(bool step, int32_t steps, int32_t total) {
+    HWND bar = g_window ? GetDlgItem(g_window, kProgressBar) : nullptr;
+    if (!step) {
+        g_step = 0;
+        g_cancelled = false;
+        if (bar) {
+            SendMessageA(bar, PBM_SETRANGE32, 0, total);
+            SendMessageA(bar, PBM_SETPOS, 0, 0);
+        }
+    } else {
+        g_step += steps;
+        const int32_t upper = bar ? (int32_t)SendMessageA(bar, PBM_GETRANGE, FALSE, 0) : 0;
+        if (g_step > upper) {
+            g_step = 0;
+        }
+        if (bar) {
+            SendMessageA(bar, PBM_SETPOS, (WPARAM)g_step, 0);
+        }
+    }
+    // While the disabled frame keeps the activation without a focus, ESC arrives as a system key.
+    MSG key;
+    bool escape = PeekMessageA(&key, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_NOREMOVE) && key.wParam == VK_ESCAPE &&
+                  PeekMessageA(&key, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_REMOVE);
+    escape = CheckEscapePressed() || escape;
+    if (escape) {
+        g_cancelled = true;
+    }
+    return escape;
+}
+
 } // namespace
 
 void ShowSearchProgress(bool show) {
@@ -58,33 +89,15 @@ void SetSearchProgressText(const char* text, bool raw) {
 }
 
 bool StepSearchProgress(bool step, int32_t total) {
-    HWND bar = g_window ? GetDlgItem(g_window, kProgressBar) : nullptr;
-    if (!step) {
-        g_step = 0;
-        g_cancelled = false;
-        if (bar) {
-            SendMessageA(bar, PBM_SETRANGE32, 0, total);
-            SendMessageA(bar, PBM_SETPOS, 0, 0);
-        }
-    } else {
-        g_step++;
-        const int32_t upper = bar ? (int32_t)SendMessageA(bar, PBM_GETRANGE, FALSE, 0) : 0;
-        if (g_step > upper) {
-            g_step = 0;
-        }
-        if (bar) {
-            SendMessageA(bar, PBM_SETPOS, (WPARAM)g_step, 0);
-        }
-    }
-    // While the disabled frame keeps the activation without a focus, ESC arrives as a system key.
-    MSG key;
-    bool escape = PeekMessageA(&key, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_NOREMOVE) && key.wParam == VK_ESCAPE &&
-                  PeekMessageA(&key, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_REMOVE);
-    escape = CheckEscapePressed() || escape;
-    if (escape) {
-        g_cancelled = true;
-    }
-    return escape;
+    return step ? StepSearchProgressBy(1) : StartSearchProgress(total);
+}
+
+bool StartSearchProgress(int32_t total) {
+    return MoveSearchProgress(false, 0, total);
+}
+
+bool StepSearchProgressBy(int32_t steps) {
+    return MoveSearchProgress(true, steps, 0);
 }
 
 bool SearchProgressCancelled() {

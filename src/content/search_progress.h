@@ -12,6 +12,10 @@ void SetSearchProgressText(const char* text, bool raw);
 // Without `step`: the counter starts again at 0 of `total`; with it, the counter advances. True
 // when ESC was pressed, which also sets the cancel flag.
 bool StepSearchProgress(bool step, int32_t total);
+// The same as steps of their own: a new range, or `steps` steps at once (a scan that reports
+// every few items rather than each).
+bool StartSearchProgress(int32_t total);
+bool StepSearchProgressBy(int32_t steps);
 // Whether ESC interrupted the running search or listing.
 bool SearchProgressCancelled();
 // The window's dialog procedure (template SEARCH_PROGRESS, created hidden by the frame).

@@ -2,10 +2,12 @@
 // buttons, the navigation bar's menus, the Paint Chooser and the material information, on a small
 // library of the test's own.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -20,11 +22,14 @@
 #include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
+#include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/frame/frame_window.h"
 #include "workshop/library/library_bar.h"
 #include "workshop/library/library_navigation.h"
 #include "workshop/library/library_panel.h"
+#include "workshop/library/library_save.h"
+#include "workshop/library/object_search.h"
 #include "workshop/model/document.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop_run_fixture.h"
@@ -73,10 +78,12 @@ std::vector<std::string> MenuTexts(HMENU menu) {
 
 std::vector<std::string> g_menuSeen;
 int g_menuChoice = 0;   // position of the item to choose, 0-based; -1 none
+constexpr int kLastItem = 1000;
 
 int ChooseByPosition(HMENU menu, UINT, int, int, HWND) {
     g_menuSeen = MenuTexts(menu);
-    return g_menuChoice >= 0 ? static_cast<int>(GetMenuItemID(menu, g_menuChoice)) : 0;
+    const int position = g_menuChoice == kLastItem ? GetMenuItemCount(menu) - 1 : g_menuChoice;
+    return position >= 0 ? static_cast<int>(GetMenuItemID(menu, position)) : 0;
 }
 
 class LibraryColumnTest : public WorkshopRunTest {
@@ -217,6 +224,20 @@ TEST_F(LibraryColumnTest, TheObjectPageListsTheFirstCategoryUnderItsNavigationLi
     EXPECT_STREQ(tip, "Armchair (Deep seat)");
     LibraryEntryTip(kObjectEntry, (library_ + "\\Objects\\Chairs\\Stool.QOD").c_str(), tip, sizeof tip);
     EXPECT_STREQ(tip, "Stool");
+    // The tooltip of an entry reads it when it is about to show.
+    for (const Shown& shown : entries) {
+        if (std::string(shown.item->filePath).find("Armchair") == std::string::npos) {
+            continue;
+        }
+        char text[512] = "";
+        TOOLINFOA tool = {};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = bar;
+        tool.uId = reinterpret_cast<UINT_PTR>(EntryWindow(shown.id));
+        tool.lpszText = text;
+        SendMessageA(g_Frame.tooltips, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+        EXPECT_STREQ(text, "Armchair (Deep seat)");
+    }
 }
 
 TEST_F(LibraryColumnTest, EveryPageListsItsItems) {
@@ -460,6 +481,236 @@ TEST_F(LibraryColumnTest, DeleteObjectRemovesTheFilesOfTheSelectedObjectAfterYes
         EXPECT_EQ(GetFileAttributesA(file.c_str()), INVALID_FILE_ATTRIBUTES) << file;
     }
     EXPECT_EQ(Entries().size(), 2u) << "the list is made again";
+}
+
+TEST_F(LibraryColumnTest, ALongFolderKeepsEveryEntryAtItsPlaceAndItsWindowsOnRelisting) {
+    // Past about 352 tall entries the places leave the 16-bit window positions.
+    const int extra = 397;
+    for (int i = 0; i < extra; i++) {
+        Write(library_ + "\\Objects\\Chairs\\Many" + std::to_string(1000 + i) + ".QOB", "object");
+    }
+    PressPage(2);
+    HWND bar = LibraryBarWindow();
+    const int total = extra + 3;
+    ASSERT_EQ(Entries().size(), static_cast<size_t>(total));
+    RECT client;
+    GetClientRect(bar, &client);
+    const int32_t maximum = g_Library.scrollMaximum;
+    ASSERT_EQ(maximum, LibraryScrollMaximum(total, 94, client.bottom));
+    ASSERT_GT(maximum, 32767);
+    auto placeOf = [&](int32_t id) {
+        RECT r;
+        GetWindowRect(EntryWindow(id), &r);
+        MapWindowPoints(nullptr, bar, reinterpret_cast<POINT*>(&r), 2);
+        return static_cast<int>(r.top);
+    };
+    const int32_t requests[][2] = {{SB_THUMBTRACK, maximum}, {SB_LINEUP, 0}, {SB_PAGEUP, 0}, {SB_THUMBTRACK, 20000}};
+    for (const auto& request : requests) {
+        ScrollLibraryBar(bar, request[0], request[1]);
+        const int32_t position = g_Library.currentScroll;
+        // The entries in view, and their neighbours, stand where their numbers put them.
+        const int32_t first = position / 93 + 1;
+        for (int32_t id = first > 1 ? first - 1 : 1; id <= first + client.bottom / 93 + 1 && id <= total; id++) {
+            EXPECT_EQ(placeOf(id), -1 + 93 * (id - 1) - position) << "entry " << id << " at " << position;
+        }
+    }
+    // Listing the folder again takes the same windows; a shorter folder drops the rest.
+    std::vector<HWND> before;
+    for (int32_t id = 1; id <= total; id++) {
+        before.push_back(EntryWindow(id));
+    }
+    ListLibraryObjects();
+    for (int32_t id = 1; id <= total; id++) {
+        EXPECT_EQ(EntryWindow(id), before[id - 1]) << "entry " << id;
+    }
+    EXPECT_EQ(placeOf(total), -1 + 93 * (total - 1) - g_Library.currentScroll) << "the saved scroll is kept";
+    snprintf(Folders(Catalog::Objects).current, kFolderSize, "Tables");
+    ListLibraryObjects();
+    const std::vector<Shown> entries = Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].y, -1);
+    EXPECT_NE(std::string(entries[0].item->filePath).find("Desk.QOB"), std::string::npos);
+    EXPECT_EQ(IsWindow(before[1]), FALSE);
+}
+
+TEST_F(LibraryColumnTest, SearchingObjectsListsTheMatchesAndANamelessWordSaysSo) {
+    Write(library_ + "\\Objects\\Tables\\OakTable.QOB", "object");
+    Write(library_ + "\\Objects\\Tables\\OakTable.QOD",
+          "[Description]\nObjectName=Oak Table\nObjectDescription=Solid oak\nKeyWords=oak, table\n");
+    // An object without an information file is never found, whatever its name.
+    Write(library_ + "\\Objects\\Chairs\\Oakley.QOB", "object");
+    PressPage(2);
+    HWND nav = LibraryNavWindow();
+    ASSERT_NE(nav, nullptr);
+    auto search = [&](const char* word) {
+        DialogScript script;
+        script.Fill({{5, word}});
+        g_menuChoice = kLastItem;
+        SendMessageA(nav, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 17 + 8));
+        PumpMessagesUntilIdle(10, 1000);
+        EXPECT_EQ(g_menuSeen.back(), "Search 3D Objects...");
+        EXPECT_EQ(script.Opened(), (std::vector<std::string>{"Find Objects"}));
+    };
+    search("Oak");
+    std::vector<Shown> entries = Entries();
+    ASSERT_EQ(entries.size(), 1u) << "found once, though name, description and keywords all hold it";
+    EXPECT_NE(std::string(entries[0].item->filePath).find("OakTable.QOB"), std::string::npos);
+    EXPECT_NE(std::string(entries[0].item->infoPath).find("OakTable.QOD"), std::string::npos);
+    EXPECT_TRUE(g_Library.showingSearchResults);
+    EXPECT_STREQ(g_Library.searchWord, "oak");
+    EXPECT_STREQ(g_Library.lines[1], "Search: \"oak\"");
+
+    // A word in every file name: each object with an information file.
+    search("qob");
+    EXPECT_EQ(Entries().size(), 3u) << "Armchair, Stool and the Oak Table";
+
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        search("walnut");
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, "No objects were found containing this name.  Please try your search "
+                                         "again using a more general name.");
+        EXPECT_EQ(boxes.Shown()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
+    }
+    EXPECT_STREQ(g_Library.searchWord, "");
+    EXPECT_FALSE(g_Library.showingSearchResults);
+    EXPECT_EQ(Entries().size(), 4u) << "the current folder's objects again";
+}
+
+TEST_F(LibraryColumnTest, EditDetailsOfAnObjectWritesItsThreeTextsOnlyOnOk) {
+    PressPage(2);
+    HWND armchair = nullptr;
+    for (const Shown& shown : Entries()) {
+        if (std::string(shown.item->filePath).find("Armchair") != std::string::npos) {
+            armchair = EntryWindow(shown.id);
+        }
+    }
+    ASSERT_NE(armchair, nullptr);
+    const std::string info = library_ + "\\Objects\\Chairs\\Armchair.QOD";
+    Write(info, "[Description]\nObjectName=Armchair\nObjectDescription=Deep seat\n[Custom]\nOption=1\n");
+    auto read = [&info](const char* section, const char* key) {
+        char value[256] = "";
+        GetPrivateProfileStringA(section, key, "(none)", value, sizeof value, info.c_str());
+        return std::string(value);
+    };
+    g_menuChoice = 0;   // "Edit Details..."
+    {
+        DialogScript script;
+        script.Fill({{10, "Big Armchair"}, {12, "seat, soft"}}, {}, IDCANCEL);
+        SendMessageA(armchair, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+        PumpMessagesUntilIdle(10, 1000);
+        ASSERT_EQ(script.Opened(), (std::vector<std::string>{"Object Info"}));
+        EXPECT_EQ(script.Shown()[0], (std::vector<std::pair<int, std::string>>{{10, "Armchair"}, {12, ""}}));
+    }
+    EXPECT_EQ(read("Description", "ObjectName"), "Armchair") << "Cancel writes nothing";
+    EXPECT_EQ(read("Description", "Keywords"), "(none)");
+    {
+        DialogScript script;
+        script.Fill({{10, "Big Armchair"}, {12, "seat, soft"}});
+        SendMessageA(EntryWindow(GetDlgCtrlID(armchair)), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+        PumpMessagesUntilIdle(10, 1000);
+        ASSERT_EQ(script.Opened().size(), 1u);
+    }
+    EXPECT_EQ(read("Description", "ObjectName"), "Big Armchair");
+    EXPECT_EQ(read("Description", "ObjectDescription"), "Deep seat") << "written back unchanged";
+    EXPECT_EQ(read("Description", "Keywords"), "seat, soft");
+    EXPECT_EQ(read("Custom", "Option"), "1") << "the file's other keys stay";
+}
+
+TEST_F(LibraryColumnTest, SavingToTheLibrariesFilesTheDesignInTheChosenCategory) {
+    Write(library_ + "\\ObjectCat.ini", "[Object]\n1Object=Seating\n1ObjectDirectory=Chairs\n"
+                                         "[Seating]\n1Seating=Modern\n1SeatingDirectory=Modern\n");
+    CreateDirectoryA((library_ + "\\Objects\\Chairs\\Modern").c_str(), nullptr);
+    CreateDirectoryA((library_ + "\\Components").c_str(), nullptr);
+    CreateDirectoryA((library_ + "\\Components\\Furnace").c_str(), nullptr);
+    CreateDirectoryA((library_ + "\\Components\\Furnace\\Wall").c_str(), nullptr);
+    Write(library_ + "\\Components\\FurnaceCat.ini", "[Furnace]\n1Furnace=Wall\n1FurnaceDirectory=Wall\n");
+    const LibrarySaveState keptSave = g_LibrarySave;
+    const WorkshopState keptTexts = g_Workshop;
+    PressPage(2);
+    {
+        // Without a shape nothing is asked.
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        Command(IDM_WS_SAVE_TO_LIBRARY);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, "No objects exist in this design.");
+    }
+    AddSquare(0, 0, 10, false);
+    const std::string vase = library_ + "\\Objects\\Chairs\\Modern\\Vase.QOB";
+    struct Case {
+        const char* remembered;   // the category the tree preselects
+        const char* name;
+        const char* message;      // the box shown, if any
+    };
+    const Case refused[] = {
+        {"", "Vase", "Please select a valid library location."},
+        {"Chairs", "Vase", "Please select a valid  library location."},
+        {"Chairs\\Modern", "Va/se", "File name is invalid.\n\n A file name cannot contain any of the following "
+                                    "characters:    \\ / : * ? \" < > . |"},
+        {"Chairs\\Modern", "Done", nullptr},
+    };
+    for (const Case& c : refused) {
+        snprintf(g_LibrarySave.lastLibrarySaveFolder, kLibraryFolderSize, "%s", c.remembered);
+        MessageBoxScript boxes;
+        boxes.AnswerAllWith(IDOK);
+        DialogScript script;
+        script.Fill({{201, c.name}});
+        Command(IDM_WS_SAVE_TO_LIBRARY);
+        EXPECT_EQ(script.StayedOpen(), 1) << c.name << " in " << c.remembered;
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.name;
+        if (c.message) {
+            EXPECT_EQ(boxes.Shown()[0].text, c.message);
+        }
+        EXPECT_EQ(GetFileAttributesA(vase.c_str()), INVALID_FILE_ATTRIBUTES);
+    }
+    snprintf(g_LibrarySave.lastLibrarySaveFolder, kLibraryFolderSize, "Chairs\\Modern");
+    {
+        DialogScript script;
+        script.Fill({{201, "Vase"}, {202, "A tall vase"}, {203, "pot, vase"}});
+        Command(IDM_WS_SAVE_TO_LIBRARY);
+        ASSERT_EQ(script.Opened(), (std::vector<std::string>{"Save to Object Library"}));
+    }
+    EXPECT_NE(GetFileAttributesA(vase.c_str()), INVALID_FILE_ATTRIBUTES);
+    ASSERT_NE(CurrentDocument->FilePath, nullptr);
+    EXPECT_EQ(std::string(CurrentDocument->FilePath), vase) << "a later Save goes to the library file";
+    EXPECT_STREQ(CurrentSettings()->objectDescription, "A tall vase");
+    EXPECT_STREQ(Folders(Catalog::Objects).current, "Chairs\\Modern");
+    ASSERT_EQ(Entries().size(), 1u) << "the column lists the folder saved to";
+    EXPECT_NE(std::string(Entries()[0].item->filePath).find("Vase.QOB"), std::string::npos);
+    bool remembered = false;
+    for (const auto& slot : g_Workshop.recentTexts[2]) {
+        remembered = remembered || strcmp(slot, "pot, vase") == 0;
+    }
+    EXPECT_TRUE(remembered) << "the keywords went into their ring";
+    {
+        // Again: the existing object is only replaced after Yes.
+        MessageBoxScript boxes;
+        boxes.Answer(IDNO);
+        DialogScript script;
+        script.Fill({{201, "Vase"}});
+        Command(IDM_WS_SAVE_TO_LIBRARY);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, "This object already exist. Replace it?");
+        EXPECT_EQ(boxes.Shown()[0].caption, "Overwrite Window?");
+        EXPECT_EQ(script.StayedOpen(), 1);
+    }
+    // The component tree compares each category's own folder with the remembered one.
+    snprintf(g_LibrarySave.lastLibrarySaveFolder, kLibraryFolderSize, "Wall");
+    {
+        DialogScript script;
+        script.Fill({{201, "Vase"}});
+        Command(IDM_WS_SAVE_TO_COMPONENTS);
+        ASSERT_EQ(script.Opened(), (std::vector<std::string>{"Save to Component Library"}));
+    }
+    EXPECT_NE(GetFileAttributesA((library_ + "\\Components\\Furnace\\Wall\\Vase.QOB").c_str()),
+              INVALID_FILE_ATTRIBUTES);
+    EXPECT_STREQ(g_LibrarySave.lastLibrarySaveFolder, "Furnace\\Wall");
+    EXPECT_STREQ(Folders(Catalog::Objects).current, "Chairs\\Modern") << "a component save keeps the folder";
+    g_LibrarySave = keptSave;
+    memcpy(g_Workshop.recentTexts, keptTexts.recentTexts, sizeof g_Workshop.recentTexts);
+    memcpy(g_Workshop.recentTextNext, keptTexts.recentTextNext, sizeof g_Workshop.recentTextNext);
 }
 
 TEST(LibraryColumnParts, ScrollRangesAndRampLetters) {

@@ -354,6 +354,10 @@ CommandResult HandleEditCommand(const CommandContext& c) {
         DeleteLibraryObject();
         ListLibraryObjects();
         return CommandResult::Handled;
+    case IDM_WS_LIBRARY_OBJECT_INFO:
+        EditLibraryObjectDetails();
+        ListLibraryObjects();
+        return CommandResult::Handled;
     case IDM_WS_UNDO:
         UndoLastChange();
         RedrawWindow(c.frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);

@@ -19,6 +19,7 @@
 #include "workshop/files/preferences.h"
 #include "workshop/files/undo_ring.h"
 #include "workshop/frame/frame_window.h"
+#include "workshop/library/library_save.h"
 #include "workshop/model/bounds.h"
 #include "workshop/model/document.h"
 #include "workshop/model/editing_pending.h"
@@ -355,6 +356,10 @@ CommandResult HandleFileCommand(const CommandContext& c) {
         if (c.doc) {
             SaveAs(frame);
         }
+        return CommandResult::Handled;
+    case IDM_WS_SAVE_TO_LIBRARY:
+    case IDM_WS_SAVE_TO_COMPONENTS:
+        SaveDesignToLibrary(c.id == IDM_WS_SAVE_TO_COMPONENTS);
         return CommandResult::Handled;
     case IDM_WS_SAVE_FOR_HOST:
         SavePreferences();

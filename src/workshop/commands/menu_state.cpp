@@ -30,7 +30,7 @@ constexpr size_t kLongestTitlePath = 245;
 
 // Commands whose work stands in until its own code; their items are greyed.
 constexpr int kStandInCommands[] = {
-    IDM_WS_SAVE_TO_LIBRARY, IDM_WS_SAVE_TO_COMPONENTS, IDM_WS_LIBRARY_OBJECT_INFO, IDM_WS_SHOW_3D_OBJECTS,
+    IDM_WS_SHOW_3D_OBJECTS,
 };
 
 void Enable(HMENU menu, int id, bool enabled) {

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "content/search_progress.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/base/memory.h"
@@ -154,6 +155,9 @@ void CreateFrameChildren(HWND frame) {
     // The colour ramp window under the navigation bar, hidden until the colour ramp is listed.
     CreateDialogParamA(g_App.resourceModule ? g_App.resourceModule : g_App.programInstance, "COLORRAMP_DLG", frame,
                        ColorRampDlgProc, 0);
+    // The progress window of the object search, hidden until a search runs.
+    CreateDialogParamA(g_App.resourceModule ? g_App.resourceModule : g_App.programInstance, "SEARCH_PROGRESS", frame,
+                       SearchProgressDlgProc, 0);
     HWND status = MakeChild(frame, 0, "StatusBarClass", "", kChildStyle, -1, h - 17, w + 2, 17, kStatusBarId);
     ShowWindow(status, SW_SHOWNA);
     ToTop(status);

@@ -5,10 +5,12 @@
 #include <commdlg.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "content/paint_catalogs.h"
 #include "core/app/app_state.h"
@@ -24,6 +26,8 @@
 #include "workshop/library/library_panel.h"
 #include "workshop/paint/library_drops.h"
 #include "workshop/library/material_info.h"
+#include "workshop/library/object_info.h"
+#include "workshop/library/object_search.h"
 #include "workshop/materials/texture_files.h"
 #include "workshop/materials/texture_names.h"
 #include "workshop/model/document.h"
@@ -70,8 +74,168 @@ int EntryHeight(int16_t kind, int16_t mode) {
     return kTallEntry;
 }
 
+// The entry windows of the list being rebuilt, first entry first: the new list takes them again
+// in that order instead of making windows anew, and what it leaves over is destroyed at its end.
+struct KeptEntries {
+    HWND bar = nullptr;
+    std::vector<HWND> windows;
+    size_t taken = 0;
+};
+KeptEntries g_kept;
+
+// The entry windows by number (slot n - 1), as the last listing made them: a scroll moves only
+// the entries that were or come into view.
+std::vector<HWND> g_entryWindows;
+
+void RegisterEntry(HWND entry, int32_t entryId) {
+    if (entryId < 1) {
+        return;
+    }
+    if (g_entryWindows.size() < static_cast<size_t>(entryId)) {
+        g_entryWindows.resize(entryId, nullptr);
+    }
+    g_entryWindows[entryId - 1] = entry;
+}
+
+void ForgetEntry(HWND entry) {
+    for (HWND& known : g_entryWindows) {
+        if (known == entry) {
+            known = nullptr;
+        }
+    }
+}
+
+void FreeItem(HWND entry);
+
+// Window positions are 16-bit: from about 352 tall entries on, a list reaches past them. Each
+// entry's place therefore follows from its number and the scroll position, clamped.
+int EntryTop(int32_t entryId, int height, int32_t position) {
+    const int32_t y = -1 + (height - 1) * (entryId - 1) - position;
+    return static_cast<int>(y < -32768 ? -32768 : (y > 32767 ? 32767 : y));
+}
+
+// Defers the move of one entry to its place for the scroll `position`, unless it stands there.
+HDWP PlaceEntry(HDWP moves, HWND bar, HWND entry, int32_t position, UINT quiet = 0) {
+    RECT r;
+    GetWindowRect(entry, &r);
+    MapWindowPoints(nullptr, bar, reinterpret_cast<POINT*>(&r), 2);
+    const int top = EntryTop(GetDlgCtrlID(entry), r.bottom - r.top, position);
+    if (r.top == top && r.left == -1) {
+        return moves;
+    }
+    const UINT flags = SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE | quiet;
+    if (moves) {
+        return DeferWindowPos(moves, entry, nullptr, -1, top, 0, 0, flags);
+    }
+    SetWindowPos(entry, nullptr, -1, top, 0, 0, flags);
+    return nullptr;
+}
+
+// The bar's own children, topmost first, read in one call rather than one step per window.
+std::vector<HWND> ChildWindows(HWND bar) {
+    std::vector<HWND> children;
+    struct Walk {
+        HWND bar;
+        std::vector<HWND>* children;
+    } walk = {bar, &children};
+    EnumChildWindows(
+        bar,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* w = reinterpret_cast<Walk*>(data);
+            if (GetParent(child) == w->bar) {
+                w->children->push_back(child);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&walk));
+    return children;
+}
+
+// Moves every entry to its place for the scroll `position`.
+void PlaceEntries(HWND bar, int32_t position) {
+    const std::vector<HWND> children = ChildWindows(bar);
+    HDWP moves = BeginDeferWindowPos(static_cast<int>(children.size()));
+    for (HWND child : children) {
+        moves = PlaceEntry(moves, bar, child, position);
+    }
+    if (moves) {
+        EndDeferWindowPos(moves);
+    }
+}
+
+// After a scroll from `from` to `to`: the entries in view at either position go to their places.
+// The others, out of view, keep theirs until the next listing places every entry.
+void PlaceEntriesInView(HWND bar, int32_t from, int32_t to, int clientHeight, int row) {
+    const int32_t slot = row - 1;
+    const int32_t count = static_cast<int32_t>(g_entryWindows.size());
+    HDWP moves = BeginDeferWindowPos(2 * (clientHeight / slot + 4));
+    for (const int32_t position : {from, to}) {
+        const int32_t first = (position - row) / slot > 1 ? (position - row) / slot : 1;
+        const int32_t last = (position + clientHeight) / slot + 2;
+        for (int32_t id = first; id <= last && id <= count; id++) {
+            HWND entry = g_entryWindows[id - 1];
+            if (entry && GetParent(entry) == bar) {
+                moves = PlaceEntry(moves, bar, entry, to, SWP_NOREDRAW | SWP_NOCOPYBITS);
+            }
+        }
+    }
+    if (moves) {
+        EndDeferWindowPos(moves);
+    }
+}
+
+void KeepEntries(HWND bar) {
+    g_kept = {};
+    g_kept.bar = bar;
+    std::vector<HWND> others;
+    for (HWND child : ChildWindows(bar)) {
+        char name[32] = "";
+        GetClassNameA(child, name, sizeof name);
+        (strcmp(name, "SymEntryClass") == 0 ? g_kept.windows : others).push_back(child);
+    }
+    // The newest window comes first among the children.
+    std::reverse(g_kept.windows.begin(), g_kept.windows.end());
+    for (HWND other : others) {
+        DestroyWindow(other);
+    }
+}
+
+void DropUntakenEntries() {
+    for (size_t k = g_kept.taken; k < g_kept.windows.size(); k++) {
+        DestroyWindow(g_kept.windows[k]);
+    }
+    g_kept = {};
+}
+
+// A kept window of the rebuilt list, emptied of its record and tip, with its new number and
+// height; null when none is left.
+HWND TakeKeptEntry(HWND bar, int32_t entryId, int height) {
+    if (g_kept.bar != bar || g_kept.taken >= g_kept.windows.size()) {
+        return nullptr;
+    }
+    // Its tooltip stays until the new entry gives it its own text (or none).
+    HWND entry = g_kept.windows[g_kept.taken++];
+    FreeItem(entry);
+    if (GetDlgCtrlID(entry) != entryId) {
+        SetWindowLongPtrA(entry, GWLP_ID, entryId);
+    }
+    RECT r;
+    GetWindowRect(entry, &r);
+    if (r.right - r.left != kLibraryEntryWidth || r.bottom - r.top != height) {
+        SetWindowPos(entry, nullptr, 0, 0, kLibraryEntryWidth, height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    }
+    return entry;
+}
+
+// The entry's window: a kept one while a list is rebuilt (placed when the list is finished), else
+// a new one at `y`.
 HWND MakeEntryWindow(HWND bar, int32_t y, int32_t entryId, int height) {
-    return CreateWindowExA(0, "SymEntryClass", "", WS_CHILD | WS_VISIBLE | WS_BORDER, -1, y, kLibraryEntryWidth,
+    if (HWND kept = TakeKeptEntry(bar, entryId, height)) {
+        return kept;
+    }
+    const int top = static_cast<int>(y < -32768 ? -32768 : (y > 32767 ? 32767 : y));
+    return CreateWindowExA(0, "SymEntryClass", "", WS_CHILD | WS_VISIBLE | WS_BORDER, -1, top, kLibraryEntryWidth,
                            height, bar, reinterpret_cast<HMENU>(static_cast<INT_PTR>(entryId)),
                            g_App.programInstance, nullptr);
 }
@@ -84,6 +248,7 @@ HWND MakeEntry(HWND bar, int32_t y, int32_t entryId, int height, int16_t kind, L
     if (!entry) {
         return nullptr;
     }
+    RegisterEntry(entry, entryId);
     *item = static_cast<LibraryEntryItem*>(calloc(1, sizeof(LibraryEntryItem)));
     if (*item) {
         (*item)->kind = kind;
@@ -93,18 +258,28 @@ HWND MakeEntry(HWND bar, int32_t y, int32_t entryId, int height, int16_t kind, L
     return entry;
 }
 
+// Gives the entry the tooltip `text`, or none for an empty text; a kept entry's tool is changed in
+// place rather than made again.
 void AddTip(HWND bar, HWND entry, const char* text) {
     HWND tips = g_Frame.tooltips;
-    if (!tips || !text || !text[0]) {
+    if (!tips || !text) {
         return;
     }
+    const bool some = text == LPSTR_TEXTCALLBACKA || text[0];
+    char shown[1024];
     TOOLINFOA tool = {};
     tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = bar;
     tool.uId = reinterpret_cast<UINT_PTR>(entry);
+    tool.lpszText = shown;
+    const bool present = SendMessageA(tips, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.lpszText = const_cast<char*>(text);
-    SendMessageA(tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    if (present) {
+        SendMessageA(tips, some ? TTM_UPDATETIPTEXTA : TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    } else if (some) {
+        SendMessageA(tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 }
 
 void RemoveTip(HWND entry) {
@@ -123,6 +298,9 @@ void FreeItem(HWND entry) {
     LibraryEntryItem* item = EntryItem(entry);
     if (!item) {
         return;
+    }
+    if (item->picture) {
+        DeleteObject(item->picture);
     }
     free(item->previewPath);
     free(item->filePath);
@@ -153,8 +331,12 @@ class ListRebuild {
         SetWindowOrgEx(dc, 0, 0, nullptr);
         ReleaseDC(bar_, dc);
         g_Library.entryCount = 0;
-        DestroyChildWindows(bar_);
+        g_entryWindows.clear();
+        KeepEntries(bar_);
     }
+    ~ListRebuild() { DropUntakenEntries(); }
+    ListRebuild(const ListRebuild&) = delete;
+    ListRebuild& operator=(const ListRebuild&) = delete;
     void Finish(int32_t count, int height, int16_t mode, bool invalidate) {
         g_Library.entryCount = count;
         // A saved selection past the rebuilt list comes down to its last entry.
@@ -177,16 +359,11 @@ class ListRebuild {
         position = position < 0 ? 0 : (position > maximum ? maximum : position);
         SavedScroll(mode) = position;
         g_Library.currentScroll = position;
-        // The entries move up by the position, the bar hidden or not.
-        if (position) {
-            for (HWND child = GetWindow(bar_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-                RECT r;
-                GetWindowRect(child, &r);
-                MapWindowPoints(nullptr, bar_, reinterpret_cast<POINT*>(&r), 2);
-                SetWindowPos(child, nullptr, r.left, r.top - position, 0, 0,
-                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
-            }
-        }
+        // Kept windows not taken go before the others are placed; all move to the position, the bar
+        // hidden or not.
+        DropUntakenEntries();
+        g_entryWindows.resize(count > 0 ? count : 0, nullptr);
+        PlaceEntries(bar_, position);
         SetScrollPos(bar_, SB_VERT, position, TRUE);
         if (invalidate) {
             InvalidateRect(bar_, nullptr, TRUE);
@@ -223,8 +400,44 @@ void FillRectColour(HDC dc, const RECT& r, COLORREF colour) {
     DeleteObject(brush);
 }
 
+// Draws an entry's picture from the copy its record keeps: `draw` paints it into the copy at the
+// first paint (and after a change of size), so a scroll does not read and stretch its file again.
+template <typename Draw>
+void DrawKeptPicture(HDC dc, LibraryEntryItem* item, int w, int h, Draw draw) {
+    HDC memory = CreateCompatibleDC(dc);
+    if (!memory) {
+        draw(dc);
+        return;
+    }
+    if (item->picture && (item->pictureWidth != w || item->pictureHeight != h)) {
+        DeleteObject(item->picture);
+        item->picture = nullptr;
+    }
+    const bool fresh = !item->picture;
+    if (fresh) {
+        item->picture = CreateCompatibleBitmap(dc, w, h);
+        item->pictureWidth = w;
+        item->pictureHeight = h;
+    }
+    if (!item->picture) {
+        DeleteDC(memory);
+        draw(dc);
+        return;
+    }
+    HGDIOBJ old = SelectObject(memory, item->picture);
+    if (fresh) {
+        FillRectColour(memory, {0, 0, w, h}, kEntryGround);
+        SetStretchBltMode(memory, HALFTONE);
+        SetBrushOrgEx(memory, 0, 0, nullptr);
+        draw(memory);
+    }
+    BitBlt(dc, 0, 0, w, h, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+}
+
 void PaintEntry(HWND entry, HDC dc) {
-    const LibraryEntryItem* item = EntryItem(entry);
+    LibraryEntryItem* item = EntryItem(entry);
     RECT client;
     GetClientRect(entry, &client);
     FillRectColour(dc, client, kEntryGround);
@@ -242,7 +455,7 @@ void PaintEntry(HWND entry, HDC dc) {
         GetTextureQtxName(item->itemNumber, name, sizeof name);
         if (name[0] && g_App.sharedDataFolder) {
             snprintf(path, sizeof path, "%s\\TEXTURES\\%s", g_App.sharedDataFolder, name);
-            DrawDibFile(entry, dc, path, w, h, 0, 0);
+            DrawKeptPicture(dc, item, w, h, [&](HDC to) { DrawDibFile(entry, to, path, w, h, 0, 0); });
         }
         break;
     }
@@ -254,14 +467,17 @@ void PaintEntry(HWND entry, HDC dc) {
     case kObjectMode:
     case kEffectMode:
         if (item->previewPath && item->previewPath[0]) {
-            DrawDibFile(entry, dc, item->previewPath, w, h, 0, 0);
+            DrawKeptPicture(dc, item, w, h, [&](HDC to) { DrawDibFile(entry, to, item->previewPath, w, h, 0, 0); });
         }
         break;
     case kCustomMaterialMode:
         if (item->filePath && g_App.sharedDataFolder) {
             snprintf(path, sizeof path, "%s\\TEXTURES\\CustomTextures\\%s", g_App.sharedDataFolder, item->filePath);
-            const bool clear = item->infoPath && GetPrivateProfileIntA("Opacity", "Alpha", 0, item->infoPath) == 1;
-            DrawDibFile(entry, dc, path, w, h, 0, 0, clear);
+            DrawKeptPicture(dc, item, w, h, [&](HDC to) {
+                const bool clear =
+                    item->infoPath && GetPrivateProfileIntA("Opacity", "Alpha", 0, item->infoPath) == 1;
+                DrawDibFile(entry, to, path, w, h, 0, 0, clear);
+            });
         }
         break;
     case kPaintMode:
@@ -365,6 +581,11 @@ void EditCustomMaterial(HWND entry) {
         if (CurrentSurface) {
             InvalidateRect(CurrentSurface, nullptr, FALSE);
         }
+    }
+    // The transparency may have changed: the picture is drawn again from its file.
+    if (item->picture) {
+        DeleteObject(item->picture);
+        item->picture = nullptr;
     }
     RedrawWindow(entry, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
@@ -581,11 +802,9 @@ HWND CreateLibraryEntry(HWND bar, const char* previewPath, const char* filePath,
     if (kind == kEffectEntry && infoPath) {
         item->itemNumber = static_cast<int32_t>(GetPrivateProfileIntA("Description", "ID", 0, infoPath));
     }
-    if (kind != kPaintEntry) {
-        char tip[1024];
-        LibraryEntryTip(kind, infoPath, tip, sizeof tip);
-        AddTip(bar, entry, tip);
-    }
+    // A paint's tip, its name, is given by its list; the others read their information file only
+    // when the tip is about to show.
+    AddTip(bar, entry, kind == kPaintEntry || !infoPath || !infoPath[0] ? "" : LPSTR_TEXTCALLBACKA);
     return entry;
 }
 
@@ -611,6 +830,8 @@ HWND CreateColorOrTextureEntry(HWND bar, int32_t value, int32_t y, int32_t entry
             GetPrivateProfileStringA("Description", "Name", "", name, sizeof name, info);
         }
         AddTip(bar, entry, name);
+    } else {
+        AddTip(bar, entry, "");
     }
     return entry;
 }
@@ -657,14 +878,18 @@ void ListLibraryObjects() {
     ListRebuild rebuild(bar);
     int32_t count = 0;
     const std::string folder = std::string(root) + "\\" + Folders(Catalog::Objects).current;
-    if (!g_Library.showingSearchResults) {
+    const auto add = [&](const std::string& preview, const std::string& path, const std::string& info) {
+        CreateLibraryEntry(bar, preview.c_str(), path.c_str(), info.c_str(), -1 + 93 * count, count + 1, kObjectEntry);
+        count++;
+    };
+    if (g_Library.showingSearchResults) {
+        for (const SearchResult& result : SearchResults()) {
+            add(result.previewPath, result.objectPath, result.infoPath);
+        }
+    } else {
         ScanFolder(folder, "*.QOB", [&](const char* name) {
             const std::string path = folder + "\\" + name;
-            const std::string info = SideFile(path, "QOD");
-            const std::string preview = SideFile(path, "QPV");
-            CreateLibraryEntry(bar, preview.c_str(), path.c_str(), info.c_str(), -1 + 93 * count, count + 1,
-                               kObjectEntry);
-            count++;
+            add(SideFile(path, "QPV"), path, SideFile(path, "QOD"));
         });
     }
     SetCursor(previous);
@@ -799,8 +1024,10 @@ void ScrollLibraryBar(HWND bar, int request, int thumb) {
     const int32_t delta = g_Library.currentScroll - position;
     SetScrollPos(bar, SB_VERT, position, TRUE);
     if (delta) {
-        ScrollWindowEx(bar, 0, delta, nullptr, nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE);
-        UpdateWindow(bar);
+        // The entries in view are moved without drawing and the bar drawn once: each entry paints
+        // from its kept picture.
+        PlaceEntriesInView(bar, g_Library.currentScroll, position, client.bottom, row);
+        RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
     g_Library.currentScroll = position;
     SavedScroll(g_Library.mode) = position;
@@ -824,6 +1051,27 @@ LRESULT CALLBACK SymbarClassProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_KEYDOWN:
         HandleDesignKey(static_cast<int>(wParam));
         return 0;
+    case WM_NOTIFY: {
+        // The tip of a file entry, from its information file as it is now.
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (header && (header->code == TTN_GETDISPINFOA || header->code == TTN_GETDISPINFOW)) {
+            static char text[1024];
+            static wchar_t wide[1024];
+            const LibraryEntryItem* item = EntryItem(reinterpret_cast<HWND>(header->idFrom));
+            text[0] = '\0';
+            if (item) {
+                LibraryEntryTip(item->kind, item->infoPath, text, sizeof text);
+            }
+            if (header->code == TTN_GETDISPINFOA) {
+                reinterpret_cast<NMTTDISPINFOA*>(lParam)->lpszText = text;
+            } else {
+                MultiByteToWideChar(CP_ACP, 0, text, -1, wide, 1024);
+                reinterpret_cast<NMTTDISPINFOW*>(lParam)->lpszText = wide;
+            }
+            return 0;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }
@@ -832,6 +1080,7 @@ LRESULT CALLBACK SymbarClassProc(HWND window, UINT message, WPARAM wParam, LPARA
 LRESULT CALLBACK SymEntryClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!DesignOpen() || !g_App.sharedDataFolder) {
         if (message == WM_DESTROY) {
+            ForgetEntry(window);
             RemoveTip(window);
             FreeItem(window);
         }
@@ -875,6 +1124,7 @@ LRESULT CALLBACK SymEntryClassProc(HWND window, UINT message, WPARAM wParam, LPA
         return 0;
     }
     case WM_DESTROY:
+        ForgetEntry(window);
         RemoveTip(window);
         FreeItem(window);
         return 0;
@@ -884,7 +1134,22 @@ LRESULT CALLBACK SymEntryClassProc(HWND window, UINT message, WPARAM wParam, LPA
 }
 
 void EditLibraryObjectDetails() {
-    // The object information dialog comes with the library organizer; the entry is found here.
+    HWND bar = LibraryBarWindow();
+    const int32_t selected = SavedSelection(kObjectMode);
+    if (g_Library.mode != kObjectMode || !DesignOpen() || !bar || selected <= 0) {
+        return;
+    }
+    const LibraryEntryItem* item = EntryItem(EntryById(bar, selected));
+    if (!item) {
+        return;
+    }
+    // An object without an information file gets the one its name gives.
+    const std::string info = item->infoPath && item->infoPath[0]
+                                 ? std::string(item->infoPath)
+                                 : (item->filePath && strlen(item->filePath) > 4
+                                        ? std::string(item->filePath, strlen(item->filePath) - 3) + "QOD"
+                                        : std::string());
+    ShowObjectInfoDialog(g_Workshop.frameWindow, info.c_str());
 }
 
 void DeleteLibraryObject() {

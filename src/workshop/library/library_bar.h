@@ -30,6 +30,8 @@ struct LibraryEntryItem {
     char* previewPath;
     char* filePath;             // objects: the .QOB; custom materials: folder\file.QTX
     char* infoPath;
+    HBITMAP picture;            // the entry's picture as first painted, at pictureWidth x pictureHeight
+    int pictureWidth, pictureHeight;
 };
 
 LibraryEntryItem* EntryItem(HWND entry);

@@ -19,6 +19,7 @@
 #include "workshop/frame/side_tabs.h"
 #include "workshop/library/library_bar.h"
 #include "workshop/library/library_panel.h"
+#include "workshop/library/object_search.h"
 #include "workshop/model/document.h"
 #include "workshop/panes/side_bar.h"
 #include "workshop/settings/settings_record.h"
@@ -614,7 +615,7 @@ void CarryOutLibraryMenuCommand(int command) {
         LayoutSidePanes(2);
         break;
     case kMenuSearchObjects:
-        // The object search comes with its own dialog; the list stays as it is.
+        OpenObjectSearch();
         break;
     case kMenuSortavo:
         g_Library.searchWord[0] = '\0';

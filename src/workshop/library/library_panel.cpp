@@ -11,6 +11,7 @@
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "workshop/frame/frame_window.h"
+#include "workshop/library/object_search.h"
 #include "workshop/model/document.h"
 #include "workshop/settings/settings_record.h"
 
@@ -84,6 +85,8 @@ void ResetLibraryPanel() {
         FreeTable(folders.table);
     }
     g_Library = LibraryPanelState{};
+    FreeSearchResults();
+    ForgetLibraryObjectCount();
     g_Library.category = kMaterialLibrary;
     g_Library.mode = kMaterialMode;
     g_Library.selectedEntryId = -1;
