@@ -102,6 +102,9 @@ class ConvertShapesRunTest : public DesignRunTest {
         previousDialog_ = SetPrintDialogHook(NoPrinterInstalled);
         boxes_.AnswerAllWith(IDOK);
         LeaveQuickStart();
+        // The prints are final-quality frames: without the sun, whose shadow map follows the
+        // design's extent, what a new shape changes in them is the shape alone.
+        g_App.currentDocument->settings->SunlightOn = 0;
     }
     void TearDown() override {
         SetPrintDialogHook(previousDialog_);
