@@ -1,14 +1,17 @@
-// The outputs in the running frame: the 2D profile generated from a revolved vase, the object
-// preview rendered from the 3D view, and the DXF export through its save dialog.
+// The outputs in the running frame: the 2D profile generated from a revolved vase (its progress
+// window, Escape), the object preview rendered from the 3D view, the DXF export through its save
+// dialog, and the wire frame printed through the print dialog onto a metafile.
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 #include <commdlg.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "content/printing/print_dialog.h"
 #include "io/file_dialogs.h"
 #include "support/test_files.h"
 #include "workshop/app/workshop_ids.h"
@@ -32,6 +35,45 @@ std::string g_ChosenFile;
 bool AnswerSaveDialog(bool, OPENFILENAMEA* record) {
     lstrcpynA(record->lpstrFile, g_ChosenFile.c_str(), static_cast<int>(record->nMaxFile));
     return true;
+}
+
+// The print dialog answered with a metafile for a printer; the spooler counts its pages.
+BOOL AnswerPrintWithMetafile(PRINTDLGA* record) {
+    record->hDC = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+    record->nCopies = 1;
+    return record->hDC != nullptr;
+}
+int g_Pages = 0;
+int StartDocument(HDC, const DOCINFOA*) {
+    return 1;
+}
+int StartPage(HDC) {
+    g_Pages++;
+    return 1;
+}
+int EndPrint(HDC) {
+    return 1;
+}
+
+// The frame's progress window (a dialog of this thread with a progress bar), or null.
+HWND ProgressWindow() {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            char name[32] = "";
+            HWND bar = GetDlgItem(window, 200);
+            if (bar) {
+                GetClassNameA(bar, name, sizeof name);
+            }
+            if (lstrcmpiA(name, PROGRESS_CLASSA) == 0) {
+                *reinterpret_cast<HWND*>(data) = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
 } // namespace
@@ -87,6 +129,32 @@ TEST_F(OutputRunTest, AGeneratedProfileIsOneClosedOutlineOfTheVasesExtent) {
     // The object itself came back as it was.
     ASSERT_NE(CurrentDocument->FirstLayer->firstShape, nullptr);
     EXPECT_EQ(CurrentDocument->FirstLayer->firstShape->pointRows, 16);
+    // The progress window told what ran, and is hidden again.
+    HWND progress = ProgressWindow();
+    ASSERT_NE(progress, nullptr) << "the frame has no progress window";
+    char text[64] = "";
+    GetDlgItemTextA(progress, 101, text, sizeof text);
+    EXPECT_STREQ(text, "Generating 2D Profile");
+    EXPECT_FALSE(IsWindowVisible(progress));
+}
+
+TEST_F(OutputRunTest, EscapeDuringGenerationKeepsTheOldProfile) {
+    ASSERT_TRUE(HasRenderContext()) << "no OpenGL context";
+    AddVase(30, -20);
+    Command(IDM_WS_AUTO_PROFILE);
+    const PlanObject* before = CurrentDocument->ProfileLayer->firstShape;
+    ASSERT_NE(before, nullptr);
+    const int32_t points = before->pointCount;
+    const float firstX = before->firstPoint->x;
+    // Escape waits in the queue as the generation starts.
+    PostMessageA(Surface(), WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+    SendMessageA(frame_, WM_COMMAND, IDM_WS_AUTO_PROFILE, 0);
+    const PlanObject* after = CurrentDocument->ProfileLayer->firstShape;
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->next, nullptr);
+    EXPECT_EQ(after->pointCount, points);
+    EXPECT_EQ(after->firstPoint->x, firstX);
+    EXPECT_EQ(CurrentDocument->FirstLayer->firstShape->pointRows, 16) << "the object came back";
 }
 
 TEST_F(OutputRunTest, ThePreviewIsTheRenderedObjectInA128PixelBitmap) {
@@ -116,6 +184,19 @@ TEST_F(OutputRunTest, TheDxfCommandWritesTheChosenFile) {
     const std::string text = ReadFileBytes(g_ChosenFile);
     EXPECT_NE(text.find("0\r\nLINE\r\n"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() > 19 ? text.size() - 19 : 0), "0\r\nENDSEC\r\n0\r\nEOF\r\n");
+}
+
+TEST_F(OutputRunTest, PrintWireFrameDrawsAOnePageDrawingOnOnePage) {
+    AddVase(0, 0);
+    Command(IDM_WS_VIEW_TOP);
+    static const PrintSpooler spooler = {StartDocument, StartPage, EndPrint, EndPrint};
+    const PrintSpooler* previousSpooler = SetPrintSpooler(&spooler);
+    PrintDialogHook previousDialog = SetPrintDialogHook(AnswerPrintWithMetafile);
+    g_Pages = 0;
+    Command(IDM_WS_PRINT_WIREFRAME);
+    SetPrintDialogHook(previousDialog);
+    SetPrintSpooler(previousSpooler);
+    EXPECT_EQ(g_Pages, 1);
 }
 
 } // namespace workshop_test
