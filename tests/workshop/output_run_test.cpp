@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -124,7 +125,7 @@ TEST_F(OutputRunTest, AGeneratedProfileIsOneClosedOutlineOfTheVasesExtent) {
     GetLayersBounds(CurrentDocument->FirstLayer, false, object, false);
     GetLayersBounds(profile, false, traced, false);
     for (int i : {1, 2, 4, 5}) {
-        EXPECT_NEAR(traced[i], object[i], 2.0f) << i;
+        EXPECT_NEAR(traced[i], object[i], 1.0f) << "box coordinate " << i;
     }
     // The object itself came back as it was.
     ASSERT_NE(CurrentDocument->FirstLayer->firstShape, nullptr);
@@ -136,6 +137,41 @@ TEST_F(OutputRunTest, AGeneratedProfileIsOneClosedOutlineOfTheVasesExtent) {
     GetDlgItemTextA(progress, 101, text, sizeof text);
     EXPECT_STREQ(text, "Generating 2D Profile");
     EXPECT_FALSE(IsWindowVisible(progress));
+}
+
+TEST_F(OutputRunTest, AnUnevenShapeIsTracedWhereItLies) {
+    ASSERT_TRUE(HasRenderContext()) << "no OpenGL context";
+    // A flat right triangle on the floor: its right angle at (10, -30), mirrored neither in x nor z.
+    const RGB16 colour = {0x2020, 0x8080, 0x2020};
+    PlanObject* shape = CreateShape(kShapeClosedPath, 1, 1, &colour, &colour, 1.0f, 6, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr);
+    const float corners[3][2] = {{10, -30}, {70, -30}, {10, 10}};
+    for (const auto& c : corners) {
+        PathPoint* p = CreateShapePoint(kOrdinaryPoint, 0, 0, nullptr, c[0], 0.0f, c[1], nullptr, nullptr, shape);
+        p->colourA = p->colourB = colour;
+        AppendPathPoint(p, shape);
+    }
+    AddObjectToLayer(shape, CurrentDocument->CurrentLayer);
+    UpdateObjectBoundsAll(shape);
+    RebuildShapeMapping(shape, false);
+    Command(IDM_WS_AUTO_PROFILE);
+    const PlanObject* outline = CurrentDocument->ProfileLayer->firstShape;
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->next, nullptr);
+    // Every traced point lies on the triangle's sides (x >= 10, z >= -30, below the hypotenuse),
+    // give or take a pixel or two, and the three corners are reached.
+    float reached[3] = {1e9f, 1e9f, 1e9f};
+    for (const PathPoint* p = outline->firstPoint; p; p = p->next) {
+        EXPECT_GE(p->x, 8.0f);
+        EXPECT_GE(p->z, -32.0f);
+        EXPECT_LE((p->x - 10.0f) / 60.0f + (p->z + 30.0f) / 40.0f, 1.05f) << p->x << ", " << p->z;
+        for (int i = 0; i < 3; i++) {
+            reached[i] = std::min(reached[i], std::hypot(p->x - corners[i][0], p->z - corners[i][1]));
+        }
+    }
+    for (int i = 0; i < 3; i++) {
+        EXPECT_LT(reached[i], 3.0f) << "corner " << i;
+    }
 }
 
 TEST_F(OutputRunTest, EscapeDuringGenerationKeepsTheOldProfile) {
