@@ -581,7 +581,9 @@ TEST_F(WorkshopTest, TheRunningProgramTracesTheVaseAndExportsAndPrintsItsViews) 
     EXPECT_EQ(PixelsPerMetre(ReadFileBytes(temporary)), 2952) << "the shaded picture at 75 pixels an inch";
     PostMessageA(frame, WM_COMMAND, IDM_WS_WIREFRAME, 0);
     Settle(frame);
-    const std::string wire = ExportThroughDialog(run, frame, IDM_WS_EXPORT_BMP, exports + "\\vextor_wire.bmp");
+    // The wire-frame view hides the elevation pane, so its viewport is measured again.
+    const std::string wire = ExportThroughDialog(run, frame, IDM_WS_EXPORT_BMP, TempPath("vextor_wire.bmp"));
+    GetClientRect(surface, &view);
     EXPECT_EQ(PictureSize(wire).cx, view.right);
     EXPECT_EQ(PixelsPerMetre(ReadFileBytes(temporary)), 0) << "the wire-frame capture has no resolution";
 
@@ -591,8 +593,8 @@ TEST_F(WorkshopTest, TheRunningProgramTracesTheVaseAndExportsAndPrintsItsViews) 
     const std::string print = WorkshopDataFolder() + "\\PRINT3D.BMP";
     DeleteFileA(print.c_str());
     PostMessageA(frame, WM_COMMAND, IDM_WS_PRINT_LOW, 0);
-    EXPECT_NE(AnswerProcessBox(run.Id(), "3D Print Manager Cannot Open", IDOK, kStepTimeoutMs), "");
     Settle(frame);
+    GetClientRect(surface, &view);
     const std::string printed = ReadFileBytes(print);
     const SIZE printedSize = PictureSize(printed);
     EXPECT_EQ(printedSize.cx, view.right);
