@@ -1,7 +1,10 @@
 // The workshop as a process of its own, started on an object file as a user starts it: Save (No to
 // the 2D profile) writes the newest layout, saving again changes nothing, and closing asks first.
 #include <windows.h>
+#include <dlgs.h>
+#include <shlobj.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,6 +15,7 @@
 #include "support/test_files.h"
 #include "support/test_windows.h"
 #include "workshop/app/workshop_ids.h"
+#include "workshop/model/bounds.h"
 #include "workshop/panes/pane_ids.h"
 #include "object_file_builder.h"
 #include "workshop_fixture.h"
@@ -372,6 +376,231 @@ TEST_F(WorkshopTest, SelectAllFillsTheObjectPaneWhoseCutoutBoxAndMoveFieldsWrite
     EXPECT_TRUE(WaitUntilGone(prompt));
     Settle(frame);
     EXPECT_EQ(SendDlgItemMessageA(layers, IDC_WS_LPANE_LIST, LB_GETCOUNT, 0, 0), 2) << "the new layer is listed";
+
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    AnswerProcessBox(run.Id(), kCaption, IDNO, 3000);
+    EXPECT_TRUE(run.Ended());
+}
+
+namespace {
+
+// A vase: a profile of six points turned about the vertical axis at (30, -20) in 16 rows, and an
+// old 2D profile of one square.
+std::string VaseFile(const std::string& settings) {
+    BuiltShape vase;
+    vase.pointRows = 16;
+    const float radii[6] = {20, 32, 40, 34, 22, 26};
+    for (int row = 0; row < 16; row++) {
+        const double angle = 2.0 * 3.14159265358979 * row / 16;
+        for (int i = 0; i < 6; i++) {
+            BuiltPoint p;
+            p.x = 30.0f + static_cast<float>(radii[i] * std::cos(angle));
+            p.y = -20.0f * i;
+            p.z = -20.0f + static_cast<float>(radii[i] * std::sin(angle));
+            vase.points.push_back(p);
+        }
+    }
+    return FileHeader(10004) + SettingsBlock(2880, 2880, settings) + LayerRecord("Main") +
+           ShapeRecord(10004, vase) + LayerRecord("@@-X1-2DProfileLayer-X1-@@", 101) +
+           ShapeRecord(10004, Square(0, 0, 10)) + Tag(400) + std::string(1, '\0');
+}
+
+// The process's visible file dialog (one with a file name field), answered with `path`; false
+// when none showed within the time-out.
+bool AnswerFileDialog(DWORD process, const std::string& path) {
+    struct Search {
+        DWORD process;
+        HWND dialog;
+    } search = {process, nullptr};
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kStepTimeoutMs) {
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                Search* s = reinterpret_cast<Search*>(data);
+                DWORD owner = 0;
+                char name[16] = "";
+                GetWindowThreadProcessId(window, &owner);
+                GetClassNameA(window, name, sizeof name);
+                if (owner == s->process && IsWindowVisible(window) && strcmp(name, "#32770") == 0 &&
+                    (GetDlgItem(window, cmb13) || GetDlgItem(window, edt1))) {
+                    s->dialog = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (search.dialog) {
+            Sleep(200);
+            for (int field : {cmb13, edt1}) {
+                if (HWND edit = GetDlgItem(search.dialog, field)) {
+                    SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), SMTO_BLOCK,
+                                        kStepTimeoutMs, nullptr);
+                }
+            }
+            PostMessageA(search.dialog, WM_COMMAND, IDOK, 0);
+            return WaitUntilGone(search.dialog);
+        }
+        PumpMessagesUntilIdle(0, 20);
+        Sleep(50);
+    }
+    return false;
+}
+
+// Width and height of a BMP (from its information header) or PNG (from IHDR); 0 x 0 otherwise.
+SIZE PictureSize(const std::string& bytes) {
+    auto big = [&](size_t at) {
+        return static_cast<LONG>((static_cast<uint8_t>(bytes[at]) << 24) | (static_cast<uint8_t>(bytes[at + 1]) << 16) |
+                                 (static_cast<uint8_t>(bytes[at + 2]) << 8) | static_cast<uint8_t>(bytes[at + 3]));
+    };
+    SIZE size = {0, 0};
+    if (bytes.size() > 54 && bytes.compare(0, 2, "BM") == 0) {
+        int32_t w = 0, h = 0;
+        memcpy(&w, bytes.data() + 18, 4);
+        memcpy(&h, bytes.data() + 22, 4);
+        size = {w, h < 0 ? -h : h};
+    } else if (bytes.size() > 24 && bytes.compare(1, 3, "PNG") == 0) {
+        size = {big(16), big(20)};
+    }
+    return size;
+}
+
+int32_t PixelsPerMetre(const std::string& bitmap) {
+    int32_t value = -1;
+    if (bitmap.size() > 46) {
+        memcpy(&value, bitmap.data() + 38, 4);
+    }
+    return value;
+}
+
+// The program's per-user data folder, and the workshop's folder in it, where the print picture goes.
+std::string UserDataFolder() {
+    char path[MAX_PATH] = "";
+    SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, 0, path);
+    return std::string(path) + "\\Quarn Software\\Domivo 15.0";
+}
+
+std::string WorkshopDataFolder() {
+    return UserDataFolder() + "\\PlugIns\\Vextor";
+}
+
+// Runs a command whose save dialog is answered with `path`; the file's bytes once it returned.
+std::string ExportThroughDialog(const ProgramRun& run, HWND frame, int command, const std::string& path) {
+    DeleteFileA(path.c_str());
+    PostMessageA(frame, WM_COMMAND, command, 0);
+    EXPECT_TRUE(AnswerFileDialog(run.Id(), path)) << command << ": no save dialog";
+    Settle(frame);
+    return ReadFileBytes(path);
+}
+
+} // namespace
+
+// The outputs of the running program on a revolved vase: the 2D profile (Escape keeps the old one),
+// the DXF exports and the pictures of the 3D view, which an outside DXF reader and an outside image
+// tool read again afterwards (tools/check_workshop_exports.py), and the 3D print's picture.
+TEST_F(WorkshopTest, TheRunningProgramTracesTheVaseAndExportsAndPrintsItsViews) {
+    const std::string settings = GoldenImage("settings_imperial.bin");
+    ASSERT_EQ(settings.size(), 2880u);
+    const std::string path = TempPath("Vase.QOB");
+    ASSERT_TRUE(WriteFileBytes(path, VaseFile(settings)));
+    const std::string exports = TestProgramFolder() + "\\workshop_exports";
+    CreateDirectoryA(exports.c_str(), nullptr);
+    ProgramRun run(path);
+    ASSERT_NE(run.Id(), 0u) << "Vextor.exe could not be started";
+    HWND frame = run.Frame();
+    ASSERT_NE(frame, nullptr) << "no frame with a design window";
+    HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+    HWND surface = GetDlgItem(FindWindowExA(client, nullptr, "DocumentClass", nullptr), IDC_WS_SURFACE);
+    ASSERT_NE(surface, nullptr);
+
+    // Escape waiting when the generation starts: the old profile (the square) is kept.
+    PostMessageA(frame, WM_COMMAND, IDM_WS_AUTO_PROFILE, 0);
+    PostMessageA(surface, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+    Settle(frame);
+    SaveThroughMenu(run, frame);
+    ASSERT_TRUE(Load(ReadFileBytes(path)));
+    ASSERT_NE(doc()->ProfileLayer, nullptr);
+    ASSERT_EQ(Shapes(doc()->ProfileLayer).size(), 1u);
+    EXPECT_EQ(Shapes(doc()->ProfileLayer)[0]->pointCount, 4) << "the square stays";
+
+    // Generated, then saved (No to the question): one closed outline at y 0 of the vase's extent.
+    PostMessageA(frame, WM_COMMAND, IDM_WS_AUTO_PROFILE, 0);
+    Settle(frame);
+    Screenshot(frame, "vextor_profile_generated.bmp");
+    SaveThroughMenu(run, frame);
+    ASSERT_TRUE(Load(ReadFileBytes(path)));
+    const std::vector<workshop::PlanObject*> outlines = Shapes(doc()->ProfileLayer);
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_EQ(outlines[0]->closed, 1);
+    EXPECT_GT(outlines[0]->pointCount, 4);
+    for (const workshop::PathPoint* p = outlines[0]->firstPoint; p; p = p->next) {
+        EXPECT_EQ(p->y, 0.0f);
+    }
+    float object[6], traced[6];
+    workshop::ResetExtentBox(object);
+    workshop::ResetExtentBox(traced);
+    workshop::GetLayersBounds(doc()->FirstLayer, false, object, false);
+    workshop::GetLayersBounds(doc()->ProfileLayer, false, traced, false);
+    for (int i : {1, 2, 4, 5}) {
+        EXPECT_NEAR(traced[i], object[i], 1.0f) << "box coordinate " << i;
+    }
+
+    // The front view's DXF and the 3D DXF, for the outside reader.
+    PostMessageA(frame, WM_COMMAND, IDM_WS_VIEW_FRONT, 0);
+    Settle(frame);
+    const std::string front = ExportThroughDialog(run, frame, IDM_WS_EXPORT_DXF_2D, exports + "\\vextor_front.dxf");
+    EXPECT_NE(front.find("0\r\nLINE\r\n"), std::string::npos);
+    const std::string depths = ExportThroughDialog(run, frame, IDM_WS_EXPORT_DXF_3D, exports + "\\vextor_3d.dxf");
+    EXPECT_NE(depths.find("0\r\nLINE\r\n"), std::string::npos);
+
+    // The shaded view as BMP, PNG and TIFF, each of the viewport's size; in wire frame a BMP.
+    PostMessageA(frame, WM_COMMAND, IDM_WS_RESET_VIEW, 0);
+    PostMessageA(frame, WM_COMMAND, IDM_WS_SHADED, 0);
+    Settle(frame);
+    RECT view = {};
+    GetClientRect(surface, &view);
+    const std::string viewport = std::to_string(view.right) + " " + std::to_string(view.bottom);
+    ASSERT_TRUE(WriteFileBytes(exports + "\\viewport.txt", viewport));
+    const struct {
+        int command;
+        const char* name;
+    } kPictures[] = {{IDM_WS_EXPORT_BMP, "vextor_shaded.bmp"},
+                     {IDM_WS_EXPORT_PNG, "vextor_shaded.png"},
+                     {IDM_WS_EXPORT_TIFF, "vextor_shaded.tif"}};
+    for (const auto& picture : kPictures) {
+        SCOPED_TRACE(picture.name);
+        const std::string bytes = ExportThroughDialog(run, frame, picture.command, exports + "\\" + picture.name);
+        ASSERT_FALSE(bytes.empty());
+        if (picture.command != IDM_WS_EXPORT_TIFF) {
+            const SIZE size = PictureSize(bytes);
+            EXPECT_EQ(size.cx, view.right);
+            EXPECT_EQ(size.cy, view.bottom);
+        }
+    }
+    // The picture every export is converted from, in the per-user data folder.
+    const std::string temporary = UserDataFolder() + "\\tmpConvertImage.bmp";
+    EXPECT_EQ(PixelsPerMetre(ReadFileBytes(temporary)), 2952) << "the shaded picture at 75 pixels an inch";
+    PostMessageA(frame, WM_COMMAND, IDM_WS_WIREFRAME, 0);
+    Settle(frame);
+    // The wire-frame view hides the elevation pane, so its viewport is measured again.
+    const std::string wire = ExportThroughDialog(run, frame, IDM_WS_EXPORT_BMP, TempPath("vextor_wire.bmp"));
+    GetClientRect(surface, &view);
+    EXPECT_EQ(PictureSize(wire).cx, view.right);
+    EXPECT_EQ(PixelsPerMetre(ReadFileBytes(temporary)), 0) << "the wire-frame capture has no resolution";
+
+    // Printing the shaded view: the print picture of the viewport on white, then no printer.
+    PostMessageA(frame, WM_COMMAND, IDM_WS_SHADED, 0);
+    Settle(frame);
+    const std::string print = WorkshopDataFolder() + "\\PRINT3D.BMP";
+    DeleteFileA(print.c_str());
+    PostMessageA(frame, WM_COMMAND, IDM_WS_PRINT_LOW, 0);
+    Settle(frame);
+    GetClientRect(surface, &view);
+    const std::string printed = ReadFileBytes(print);
+    const SIZE printedSize = PictureSize(printed);
+    EXPECT_EQ(printedSize.cx, view.right);
+    EXPECT_EQ(printedSize.cy, view.bottom);
+    ASSERT_GT(printed.size(), 57u);
+    EXPECT_EQ(printed.substr(54, 3), std::string("\xFF\xFF\xFF", 3)) << "the corner is white";
 
     PostMessageA(frame, WM_CLOSE, 0, 0);
     AnswerProcessBox(run.Id(), kCaption, IDNO, 3000);

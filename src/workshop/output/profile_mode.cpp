@@ -8,6 +8,7 @@
 
 #include "content/search_progress.h"
 #include "core/base/language.h"
+#include "io/byte_stream.h"
 #include "core/win32/message_box.h"
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
@@ -32,6 +33,7 @@
 #include "workshop/view3d/gl_view.h"
 #include "workshop/view3d/mesh_records.h"
 #include "workshop/view3d/render_meshes.h"
+#include "workshop/view3d/render_settings.h"
 
 namespace workshop {
 
@@ -72,6 +74,14 @@ void SurfaceToDesign(int32_t x, int32_t y, float* designX, float* designZ) {
 void SurfaceToDesignUnsnapped(int32_t x, int32_t y, float* designX, float* designZ) {
     float dy = 0.0f;
     ViewPointToDesignPoint(x, y, designX, &dy, designZ, false, nullptr, true);
+}
+
+// One step of the progress window; Escape, as the window reads it or as a key waiting in the
+// queue, aborts the generation.
+void ProgressStep() {
+    if (StepSearchProgress(true, 0) || IsEscapePressed()) {
+        g_ProfileMode.generationAborted = true;
+    }
 }
 
 bool EscapeDuringTrace() {
@@ -192,11 +202,18 @@ void EnterProfileMode() {
     }
     SendOutputFrameCommand(IDM_WS_VIEW_TOP);
     SendOutputFrameCommand(IDM_WS_ELEVATION_HIDE);
+    // Neither paste nor undo may carry shapes between the object and its profile.
+    FreeClipboardContent();
     ResetUndoRing();
+    g_CurrentElevation = 0.0f;
     SelectAllShapes(doc->FirstLayer, kDeselect, false);
     g_ProfileMode.profileEditing = true;
     g_ProfileMode.savedRenderStyle = s->renderStyle;
+    g_ProfileMode.savedTrensaStyle = s->trensaStyle;
+    g_ProfileMode.savedDisplayMode = s->viewMode;
     s->renderStyle = kWireFrameStyle;
+    s->trensaStyle = 0;
+    s->viewMode = kDisplayOutlines;
     g_ProfileMode.savedFirstLayer = doc->FirstLayer;
     g_ProfileMode.savedActiveLayer = doc->CurrentLayer;
     doc->FirstLayer = doc->ProfileLayer;
@@ -216,6 +233,7 @@ void ExitProfileMode(bool resetView) {
     if (!g_ProfileMode.profileEditing || !doc || !s) {
         return;
     }
+    FreeClipboardContent();
     ResetUndoRing();
     SelectAllShapes(doc->FirstLayer, kDeselect, false);
     g_ProfileMode.profileEditing = false;
@@ -224,6 +242,11 @@ void ExitProfileMode(bool resetView) {
     g_ProfileMode.savedFirstLayer = nullptr;
     g_ProfileMode.savedActiveLayer = nullptr;
     s->renderStyle = g_ProfileMode.savedRenderStyle;
+    s->trensaStyle = g_ProfileMode.savedTrensaStyle;
+    s->viewMode = g_ProfileMode.savedDisplayMode;
+    if (s->viewMode == kDisplaySurfaces) {
+        s->pointSelection = 0;
+    }
     ShowFrameChild(kSnapStripId, false);
     ShowFrameChild(kGridPlanesStripId, true);
     DestroyPropertyPane();
@@ -413,9 +436,7 @@ void TraceShapeTree(PlanObject* shape, const RECT& square, HDC dc, Layer* target
         return;
     }
     TraceShapeProfile(shape, square, dc, target);
-    if (StepSearchProgress(true, 0)) {
-        g_ProfileMode.generationAborted = true;
-    }
+    ProgressStep();
     for (PlanObject* member = shape->firstChild; member && !g_ProfileMode.generationAborted; member = member->next) {
         TraceShapeTree(member, square, dc, target);
     }
@@ -458,6 +479,8 @@ void GenerateProfile() {
     for (Layer* layer = doc->FirstLayer; layer; layer = layer->next) {
         layer->visible = 1;
     }
+    s->trensaStyle = 0;
+    s->viewMode = kDisplaySurfaces;
     s->renderStyle = kShadedStyle;
     SendOutputFrameCommand(IDM_WS_VIEW_TOP);
     // The outlines are read back onto the floor plane as the top view shows it; without a frame to
@@ -485,7 +508,7 @@ void GenerateProfile() {
         ResizeRenderView(g_Workshop.renderWindow);
     }
     FreeRenderMeshes();
-    StepSearchProgress(true, 0);
+    ProgressStep();
     RenderScene(surface, nullptr, false);
     BuildMeshCache();
     HDC surfaceDC = GetDC(surface);

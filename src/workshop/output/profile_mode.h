@@ -18,7 +18,9 @@ struct ProfileModeState {
     bool profileEditing;
     Layer* savedFirstLayer;      // the object's chain while the profile is edited
     Layer* savedActiveLayer;
-    int16_t savedRenderStyle;
+    int16_t savedRenderStyle;    // the three view settings as they were before the mode
+    uint8_t savedTrensaStyle;
+    int16_t savedDisplayMode;
     bool generationAborted;      // Escape during the last generation
 };
 extern ProfileModeState g_ProfileMode;
