@@ -364,6 +364,7 @@ TEST_F(PaintingRunTest, ALibraryObjectArrivesGroupedAtTheRoundedDropPoint) {
     const std::string path = folder_ + "\\pair.qob";
     ASSERT_TRUE(WriteFileBytes(path, SimpleFile(kNewestObjectVersion, {square(200, 200), square(220, 200)})));
     CurrentDocument->Settings->drawingPlane = kFloorPlane;
+    CurrentDocument->Settings->snapToGrid = 0;
     const int32_t undoBefore = g_Undo.undoNewest;
     const float drop[3] = {37.4f, 0.0f, -12.6f};
     ASSERT_TRUE(InsertLibraryObjectAt(path.c_str(), nullptr, drop));

@@ -8,7 +8,6 @@
 #include "content/library_placement.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
-#include "core/needs/needs_shell.h"
 #include "core/win32/message_box.h"
 #include "workshop/app/pane_stand_ins.h"
 #include "workshop/app/window_classes.h"
@@ -90,7 +89,7 @@ void ShowLibraryHover(HWND window, const LibraryEntryItem& entry, int16_t mode) 
                                                      mode == kCustomMaterialMode || mode == kPaintMode ||
                                                      mode == kEffectMode;
     if (!describes) {
-        ShowMenuHelp(-1);
+        ShowDefaultStatusHelp();
         return;
     }
     g_Hover = {window, mode, value};
@@ -288,6 +287,9 @@ bool InsertLibraryObjectAt(const char* objectPath, const char* infoPath, const f
     const float centreX = static_cast<float>(static_cast<int>((work[1] + work[4]) / 2.0f));
     const float centreZ = static_cast<float>(static_cast<int>((work[2] + work[5]) / 2.0f));
     MoveSelection(kFloorPlane, centreX - (bounds[1] + bounds[4]) / 2.0f, 0.0f, centreZ - (bounds[2] + bounds[5]) / 2.0f);
+    // Grouping and aligning belong to the insertion's one undo step.
+    const uint8_t undoWas = g_App.undoDisabled;
+    g_App.undoDisabled = 1;
     SendMessageA(g_Workshop.frameWindow, WM_COMMAND, IDM_WS_GROUP_BUTTON, 0);
     // To the drop point: the plane's two coordinates rounded to whole units, then the depth.
     float at[3] = {point[0], point[1], point[2]};
@@ -304,13 +306,11 @@ bool InsertLibraryObjectAt(const char* objectPath, const char* infoPath, const f
     float along[3] = {0.0f, 0.0f, 0.0f};
     along[depth] = at[depth];
     MoveSelection(plane == kFloorPlane ? kFrontPlane : kFloorPlane, along[0], along[1], along[2]);
-    // On the grid with Snap to Grid, inside the insertion's own undo step.
+    // On the grid with Snap to Grid.
     if (s->snapToGrid && g_Workshop.frameWindow) {
-        const uint8_t undoWas = g_App.undoDisabled;
-        g_App.undoDisabled = 1;
         SendMessageA(g_Workshop.frameWindow, WM_COMMAND, IDM_WS_ALIGN_GRID_TOP_LEFT, 0);
-        g_App.undoDisabled = undoWas;
     }
+    g_App.undoDisabled = undoWas;
     // The object's own 2D profile, read with it, takes the object's place and size.
     FitLayerToReferenceLayer(true);
     SelectAllShapes(first, kDeselect, false);
@@ -436,7 +436,7 @@ bool LibraryEntryHoverText(const LibraryEntryItem& entry, int16_t mode, char* ou
 
 void ForgetLibraryHover() {
     g_Hover = HoverMemory{};
-    ShowMenuHelp(-1);
+    ShowDefaultStatusHelp();
 }
 
 bool PlaceFromLibraryEntry(HWND entry, UINT message) {

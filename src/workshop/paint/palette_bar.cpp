@@ -12,7 +12,6 @@
 #include "content/textures/texture_files.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
-#include "core/needs/needs_shell.h"
 #include "core/records/palettes.h"
 #include "core/win32/popup_menus.h"
 #include "workshop/app/workshop_ids.h"
@@ -631,7 +630,7 @@ void ShowPaletteEntryHover(const PaletteEntry& e) {
     const bool known = e.kind == kPaletteEntryEmpty || e.kind == kPaletteEntryColour ||
                        e.kind == kPaletteEntryTexture || e.kind == kPaletteEntryCustomTexture;
     if (!known) {
-        ShowMenuHelp(-1);
+        ShowDefaultStatusHelp();
         return;
     }
     if (HCURSOR cursor = WorkshopCursor(e.kind == kPaletteEntryEmpty ? "NoDrag" : "Finger")) {
@@ -669,6 +668,9 @@ void ScrollPaletteToEntry(int32_t id) {
 
 LRESULT CALLBACK PaletteBarClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_CREATE:
+        g_HoveredEntry = 0;
+        return 0;
     case WM_SIZE:
         RebuildPaletteBar();
         return 0;
@@ -685,7 +687,7 @@ LRESULT CALLBACK PaletteBarClassProc(HWND window, UINT message, WPARAM wParam, L
         // Between the entries: the next entry under the pointer shows its text again.
         FlushPendingRedraws();
         g_HoveredEntry = -1;
-        ShowMenuHelp(-1);
+        ShowDefaultStatusHelp();
         return 0;
     case WM_NCMOUSEMOVE:
         FlushPendingRedraws();
