@@ -15,11 +15,17 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/app_state.h"
 #include "core/records/palettes.h"
 #include "support/dialog_script.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"
 #include "support/test_windows.h"
+#include "workshop/app/pane_stand_ins.h"
+#include "workshop/edit/alignment.h"
+#include "workshop/frame/tool_panes.h"
+#include "workshop/library/library_bar.h"
+#include "workshop/output/profile_mode.h"
 #include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/files/undo_ring.h"
@@ -60,6 +66,27 @@ bool IsRed(const RGB16& c) {
 class PaintingRunTest : public WorkshopRunTest {
   protected:
     void SetUp() override {
+        // A small shared library: one object category, a paint catalog and a brick texture's
+        // information file.
+        library_ = MakeTempFolder("painting_library");
+        const std::string& l = library_;
+        for (const char* folder : {"\\Objects", "\\Objects\\Chairs", "\\Paint", "\\Paint\\Ext", "\\TEXTURES",
+                                   "\\TEXTURES\\BRICK"}) {
+            CreateDirectoryA((l + folder).c_str(), nullptr);
+        }
+        WriteFileBytes(l + "\\ObjectCat.ini", "[Object]\n1Object=Seating\n1ObjectDirectory=Chairs\n");
+        WriteFileBytes(l + "\\Objects\\Chairs\\Armchair.QOB", "object");
+        WriteFileBytes(l + "\\Objects\\Chairs\\Armchair.QOD",
+                       "[Description]\nObjectName=Armchair\nObjectDescription=Deep seat\n");
+        WriteFileBytes(l + "\\Objects\\Chairs\\Stool.QOB", "object");
+        WriteFileBytes(l + "\\Objects\\Chairs\\Stool.QOD", "[Description]\nObjectName=Stool\n");
+        WriteFileBytes(l + "\\PaintCat.ini", "[Paint]\n1Paint=Exterior\n1PaintDirectory=Ext\n");
+        WriteFileBytes(l + "\\Paint\\Ext\\Ext.ini",
+                       "[CategoryInfo]\nCatID=7\n[PaintInfo]\nRed-4=200\nGreen-4=10\nBlue-4=10\nName-4=Barn Red\n");
+        WriteFileBytes(l + "\\TEXTURES\\BRICK\\BRICK1.QTI", "[Description]\nName=Red brick\n[Size]\nWidth=96\nHeight=-1\n");
+        keptShared_ = g_App.sharedDataFolder;
+        g_App.sharedDataFolder = _strdup(l.c_str());
+        ResetLibraryPanel();
         WorkshopRunTest::SetUp();
         if (HasFatalFailure()) {
             return;
@@ -76,8 +103,6 @@ class PaintingRunTest : public WorkshopRunTest {
         // The side pane's palette page shows the bar.
         g_Workshop.materialsSubPage = 2;
         LayoutSidePanes(3);
-        // That page lists the paints over the bar; the bar alone shows here.
-        ShowWindow(LibraryBarWindow(), SW_HIDE);
         PumpMessagesUntilIdle(20, 2000);
     }
     void TearDown() override {
@@ -86,37 +111,42 @@ class PaintingRunTest : public WorkshopRunTest {
         }
         g_Workshop.materialApplyMode = IDM_WS_APPLY_WRAP;
         WorkshopRunTest::TearDown();
+        ResetLibraryPanel();
+        free(g_App.sharedDataFolder);
+        g_App.sharedDataFolder = keptShared_;
+        RemoveFolderTree(library_);
     }
 
-    // A grey box of two rows, 40 wide, deep and high, on the floor around the origin.
-    workshop::PlanObject* AddBox() {
+    // A grey box of two rows, 40 wide, deep and high, on the floor around (x, 0).
+    workshop::PlanObject* AddBox(workshop::Layer* layer = nullptr, float x = 0.0f) {
         workshop::PlanObject* box = CreateShape(kShapeClosedPath, 1, 1, &kGrey, &kGrey, 1.0f, 6, nullptr, nullptr, nullptr,
                                       nullptr, nullptr, nullptr);
         for (float y : {0.0f, -40.0f}) {
             const float corners[4][2] = {{-20, -20}, {20, -20}, {20, 20}, {-20, 20}};
             for (const auto& c : corners) {
-                workshop::PathPoint* p = CreateShapePoint(kOrdinaryPoint, 0, 0, nullptr, c[0], y, c[1], nullptr, nullptr, box);
+                workshop::PathPoint* p = CreateShapePoint(kOrdinaryPoint, 0, 0, nullptr, x + c[0], y, c[1], nullptr, nullptr, box);
                 p->colourA = p->colourB = kGrey;
                 AppendPathPoint(p, box);
             }
         }
         box->pointRows = 2;
         box->capped = 1;
-        AddObjectToLayer(box, CurrentDocument->CurrentLayer);
+        AddObjectToLayer(box, layer ? layer : CurrentDocument->CurrentLayer);
         UpdateObjectBoundsAll(box);
         RebuildShapeMapping(box, false);
         MeshesStale = true;
         return box;
     }
 
-    // Screen points of the middles of the box's faces as the picking list holds them.
-    std::vector<POINT> FaceMiddles() {
+    // Screen points of the middles of the faces (of `shape` only, when given) as the picking list
+    // holds them.
+    std::vector<POINT> FaceMiddles(const workshop::PlanObject* shape = nullptr) {
         std::vector<POINT> middles;
         HWND surface = Surface();
         HDC dc = GetDC(surface);
         for (const RenderMesh* m = DrawnFaceList(); m; m = m->next) {
             const MeshFace* f = m->firstFace;
-            if (!f || f->vertexCount < 3) {
+            if (!f || f->vertexCount < 3 || (shape && m->shape != shape)) {
                 continue;
             }
             POINT at = {};
@@ -140,6 +170,35 @@ class PaintingRunTest : public WorkshopRunTest {
         ClientToScreen(entry, &at);
         EXPECT_EQ(WindowFromPoint(at), entry) << "the swatch is on top where the mouse presses";
         return at;
+    }
+
+    // The middle of a library entry window of the side pane.
+    POINT LibraryEntryMiddle(int32_t id) {
+        HWND entry = GetDlgItem(LibraryBarWindow(), id);
+        EXPECT_NE(entry, nullptr);
+        EXPECT_TRUE(entry && IsWindowVisible(entry));
+        RECT r = {};
+        GetWindowRect(entry, &r);
+        const POINT at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        EXPECT_EQ(WindowFromPoint(at), entry) << "the entry is on top where the mouse presses";
+        return at;
+    }
+
+    // A press, a few moves and a release with the real mouse.
+    void RealDrag(POINT from, POINT to) {
+        RealInput([&] {
+            MoveTo(from);
+            Sleep(300);
+            Button(MOUSEEVENTF_LEFTDOWN);
+            Sleep(100);
+            for (int i = 1; i <= 10; i++) {
+                MoveTo(POINT{from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
+                Sleep(40);
+            }
+            Sleep(150);
+            Button(MOUSEEVENTF_LEFTUP);
+            Sleep(300);
+        });
     }
 
     // Runs `script` on a second thread while the program takes its messages; at most 20 seconds.
@@ -170,6 +229,8 @@ class PaintingRunTest : public WorkshopRunTest {
     }
 
     workshop::PlanObject* box_ = nullptr;
+    std::string library_;
+    char* keptShared_ = nullptr;
 };
 
 TEST_F(PaintingRunTest, ASwatchDraggedOntoTheBoxPaintsTheWholeGroupInOneUndoStep) {
@@ -178,19 +239,7 @@ TEST_F(PaintingRunTest, ASwatchDraggedOntoTheBoxPaintsTheWholeGroupInOneUndoStep
     ASSERT_FALSE(faces.empty()) << "the shaded view has a picking list";
     const POINT from = EntryMiddle(1), to = faces.front();
     const int32_t undoBefore = g_Undo.undoNewest;
-    RealInput([&] {
-        MoveTo(from);
-        Sleep(300);
-        Button(MOUSEEVENTF_LEFTDOWN);
-        Sleep(100);
-        for (int i = 1; i <= 10; i++) {
-            MoveTo(POINT{from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
-            Sleep(40);
-        }
-        Sleep(150);
-        Button(MOUSEEVENTF_LEFTUP);
-        Sleep(300);
-    });
+    RealDrag(from, to);
     // The frame as the user sees it after the drop, kept where DOMIVO_SCREENSHOT_DIR names.
     if (const char* shots = getenv("DOMIVO_SCREENSHOT_DIR")) {
         RECT area;
@@ -315,6 +364,7 @@ TEST_F(PaintingRunTest, ALibraryObjectArrivesGroupedAtTheRoundedDropPoint) {
     const std::string path = folder_ + "\\pair.qob";
     ASSERT_TRUE(WriteFileBytes(path, SimpleFile(kNewestObjectVersion, {square(200, 200), square(220, 200)})));
     CurrentDocument->Settings->drawingPlane = kFloorPlane;
+    CurrentDocument->Settings->snapToGrid = 0;
     const int32_t undoBefore = g_Undo.undoNewest;
     const float drop[3] = {37.4f, 0.0f, -12.6f};
     ASSERT_TRUE(InsertLibraryObjectAt(path.c_str(), nullptr, drop));
@@ -439,6 +489,231 @@ TEST_F(PaintingRunTest, TheEyeDropperFindsTexturesAndColoursInTheLibrary) {
     EXPECT_EQ(s->colourPalette[60], RGB(13, 17, 19));
     EXPECT_EQ(g_Library.colorGroup, 60);
     EXPECT_EQ(s->colourRampShift, hue);
+}
+
+
+// How many sides (A and B) of the shape's points hold `material` with a white colour, and how many
+// hold it at all.
+struct SideCount {
+    int white = 0;
+    int any = 0;
+};
+SideCount SidesWith(const workshop::PlanObject* shape, int32_t material) {
+    constexpr RGB16 kWhite = {0xFFFF, 0xFFFF, 0xFFFF};
+    auto same = [](const RGB16& a, const RGB16& b) { return a.Red == b.Red && a.Green == b.Green && a.Blue == b.Blue; };
+    SideCount count;
+    for (const workshop::PathPoint* p = shape->firstPoint; p; p = p->next) {
+        for (int side = 0; side < 2; side++) {
+            const int32_t m = side ? p->materialB : p->materialA;
+            const RGB16& c = side ? p->colourB : p->colourA;
+            count.any += m == material;
+            count.white += m == material && same(c, kWhite);
+        }
+    }
+    return count;
+}
+
+TEST_F(PaintingRunTest, LibraryTexturesDraggedFromTheMaterialPageReachOneFaceOrEveryMatchingSide) {
+    // A second box on a visible layer of its own, and a third on a hidden one.
+    workshop::Layer* shown = CreateLayer("Shown", 1, 1, nullptr);
+    workshop::Layer* hidden = CreateLayer("Hidden", 0, 1, nullptr);
+    AppendFloor(shown);
+    AppendFloor(hidden);
+    workshop::PlanObject* beside = AddBox(shown, 70.0f);
+    workshop::PlanObject* away = AddBox(hidden, -70.0f);
+    ResetUndoRing();
+    // The material page of library textures: the bricks, 850 first.
+    g_Workshop.texturesSubPage = 1;
+    LayoutSidePanes(4);
+    PumpMessagesUntilIdle(20, 2000);
+    ASSERT_EQ(g_Library.mode, kMaterialMode);
+    ASSERT_EQ(EntryItem(GetDlgItem(LibraryBarWindow(), 1))->itemNumber, 850);
+    ASSERT_EQ(EntryItem(GetDlgItem(LibraryBarWindow(), 2))->itemNumber, 851);
+
+    // Matching: every grey side on the visible layers takes 851, the hidden box keeps its own.
+    Command(IDM_WS_APPLY_MATCHING);
+    std::vector<POINT> faces = FaceMiddles(box_);
+    ASSERT_FALSE(faces.empty());
+    const int32_t undoBefore = g_Undo.undoNewest;
+    RealDrag(LibraryEntryMiddle(2), faces.front());
+    EXPECT_EQ(SidesWith(box_, 851).white, 16) << "both sides of the eight points";
+    EXPECT_EQ(SidesWith(beside, 851).white, 16) << "the box on the other visible layer";
+    EXPECT_EQ(SidesWith(away, 851).any, 0) << "the hidden layer keeps its sides";
+    EXPECT_EQ(g_Undo.undoNewest, undoBefore + 1);
+    EXPECT_STREQ(g_Undo.undoLabels[undoBefore], "Apply Material");
+
+    // Single plane: the side of the one point the face shows.
+    Command(IDM_WS_APPLY_SINGLE);
+    faces = FaceMiddles(box_);
+    ASSERT_FALSE(faces.empty());
+    RealDrag(LibraryEntryMiddle(1), faces.front());
+    EXPECT_EQ(SidesWith(box_, 850).white, 1) << "one side of one point";
+    EXPECT_EQ(SidesWith(box_, 850).any, 1);
+    EXPECT_EQ(SidesWith(box_, 851).white, 15) << "the rest stays as it was";
+    EXPECT_EQ(SidesWith(beside, 850).any, 0);
+    EXPECT_EQ(GetCapture(), nullptr) << "the drag let the mouse go";
+}
+
+TEST_F(PaintingRunTest, ThePalettePageShowsTheBarAloneUnderTheNavigationBar) {
+    HWND bar = PaletteBarWindow();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(IsWindowVisible(bar));
+    EXPECT_FALSE(IsWindowVisible(LibraryBarWindow())) << "the paint list gives way to the palette";
+    HWND divider = GetWindow(bar, GW_CHILD);
+    while (divider && GetDlgCtrlID(divider) != 1004) {
+        divider = GetWindow(divider, GW_HWNDNEXT);
+    }
+    ASSERT_NE(divider, nullptr) << "the first section's divider";
+    RECT first;
+    GetWindowRect(divider, &first);
+    const POINT middle = {(first.left + first.right) / 2, (first.top + first.bottom) / 2};
+    EXPECT_EQ(WindowFromPoint(middle), divider) << "nothing covers the first divider";
+    HWND navigation = LibraryNavWindow();
+    if (navigation && IsWindowVisible(navigation)) {
+        RECT nav;
+        GetWindowRect(navigation, &nav);
+        EXPECT_GE(first.top, nav.bottom - 1) << "the first divider sits under the navigation bar";
+    }
+    if (const char* shots = getenv("DOMIVO_SCREENSHOT_DIR")) {
+        RECT area;
+        GetWindowRect(frame_, &area);
+        CaptureScreenRect(area, std::string(shots) + "\\palette_page.bmp", RGB(200, 40, 40));
+    }
+    // The objects page lists its entries again, without the palette.
+    LayoutSidePanes(2);
+    EXPECT_TRUE(IsWindowVisible(LibraryBarWindow()));
+    EXPECT_FALSE(IsWindowVisible(bar));
+}
+
+TEST_F(PaintingRunTest, EntriesDescribeThemselvesInTheStatusLineOnceWhileNoDragRuns) {
+    PaletteEntry* paint = FindPaletteEntry(3);
+    paint->kind = kPaletteEntryColour;
+    paint->scaleX = -1;
+    SetPaletteEntryTexts(paint, "4", "Ext\\Ext.ini");
+    PaletteEntry* unnamed = FindPaletteEntry(4);
+    unnamed->kind = kPaletteEntryColour;
+    unnamed->scaleX = -1;
+    PaletteEntry* brick = FindPaletteEntry(5);
+    brick->kind = kPaletteEntryTexture;
+    brick->textureId = 850;
+    RebuildPaletteBar();
+    HWND bar = PaletteBarWindow();
+    auto hover = [](HWND window) { SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)); };
+    struct Case {
+        int32_t id;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, "Double-click to edit color, click and drag to apply color"},
+        {2, "Empty Palette Entry"},
+        {3, "Barn Red"},
+        {4, "Barn Red"},  // a catalog paint without its number leaves the line as it was
+        {5, "Red brick"},
+    };
+    for (const Case& c : cases) {
+        hover(FindPaletteEntryWindow(c.id));
+        EXPECT_STREQ(StatusBarText(), c.text) << "entry " << c.id;
+    }
+    // Once per entry: the line is not written again while the pointer stays on it.
+    SetStatusBarText("elsewhere");
+    hover(FindPaletteEntryWindow(5));
+    EXPECT_STREQ(StatusBarText(), "elsewhere");
+    hover(bar);
+    EXPECT_STREQ(StatusBarText(), "Press F1 for Help");
+    EXPECT_EQ(HoveredPaletteEntry(), -1);
+    hover(FindPaletteEntryWindow(5));
+    EXPECT_STREQ(StatusBarText(), "Red brick");
+    // The tooltip of a texture adds its size.
+    char tip[256];
+    ASSERT_TRUE(PaletteEntryText(*brick, false, tip, sizeof tip));
+    EXPECT_EQ(std::string(tip).rfind("Red brick ------ (Width:", 0), 0u) << tip;
+    EXPECT_NE(std::string(tip).find(", Height:Stretch)"), std::string::npos) << tip;
+
+    // A divider under the pointer is lit until the pointer moves on.
+    HWND divider = GetDlgItem(bar, 1004);
+    ASSERT_NE(divider, nullptr);
+    RECT r;
+    GetWindowRect(divider, &r);
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    hover(divider);
+    EXPECT_EQ(g_ToolPanes.dividerHoverWindow, divider);
+    hover(bar);
+    EXPECT_EQ(g_ToolPanes.dividerHoverWindow, nullptr);
+
+    // Library entries: a texture by its name, objects by name and description.
+    g_Workshop.texturesSubPage = 1;
+    LayoutSidePanes(4);
+    hover(GetDlgItem(LibraryBarWindow(), 1));
+    EXPECT_STREQ(StatusBarText(), "Red brick");
+    SetStatusBarText("elsewhere");
+    hover(GetDlgItem(LibraryBarWindow(), 1));
+    EXPECT_STREQ(StatusBarText(), "elsewhere") << "once while the pointer stays";
+    hover(LibraryBarWindow());
+    EXPECT_STREQ(StatusBarText(), "Press F1 for Help");
+    LayoutSidePanes(2);
+    std::vector<std::string> objects;
+    for (HWND entry = GetWindow(LibraryBarWindow(), GW_CHILD); entry; entry = GetWindow(entry, GW_HWNDNEXT)) {
+        if (EntryItem(entry) && IsWindowVisible(entry)) {
+            hover(entry);
+            objects.push_back(StatusBarText());
+        }
+    }
+    std::sort(objects.begin(), objects.end());
+    EXPECT_EQ(objects, (std::vector<std::string>{"Armchair (Deep seat)", "Stool (No Description)"}));
+}
+
+TEST_F(PaintingRunTest, AnObjectDroppedIntoAnEmptyDesignNamesItFitsItsProfileAndSnapsToTheGrid) {
+    // The design is emptied of its box; a square left over in its profile goes.
+    FreeLayerShapes(CurrentDocument->CurrentLayer);
+    box_ = nullptr;
+    workshop::Layer* current = CurrentDocument->CurrentLayer;
+    CurrentDocument->CurrentLayer = CurrentDocument->ProfileLayer;
+    AddSquare(500, 500, 5, false);
+    CurrentDocument->CurrentLayer = current;
+    // An object of two squares with a small profile square of its own.
+    const std::string bytes = FileHeader(kNewestObjectVersion) + SettingsBlock(0, 0) + LayerRecord("Main") +
+                              ShapeRecord(kNewestObjectVersion, Square(0, 0, 10)) +
+                              ShapeRecord(kNewestObjectVersion, Square(20, 0, 10)) +
+                              LayerRecord("@@-X1-2DProfileLayer-X1-@@", 101) +
+                              ShapeRecord(kNewestObjectVersion, Square(0, 0, 3)) + Tag(400) + std::string(1, '\0');
+    const std::string path = folder_ + "\\bench.qob";
+    const std::string info = folder_ + "\\bench.qod";
+    ASSERT_TRUE(WriteFileBytes(path, bytes));
+    ASSERT_TRUE(WriteFileBytes(info, "[Description]\nObjectName=Bench\nObjectDescription=Two seats\n"));
+    DesignSettings* s = CurrentDocument->Settings;
+    s->drawingPlane = kFloorPlane;
+    s->snapToGrid = 1;
+    const int32_t undoBefore = g_Undo.undoNewest;
+    const float drop[3] = {37.4f, 0.0f, -12.6f};
+    ASSERT_TRUE(InsertLibraryObjectAt(path.c_str(), info.c_str(), drop));
+
+    EXPECT_STREQ(s->objectName, "Bench");
+    EXPECT_STREQ(s->objectDescription, "Two seats");
+    workshop::PlanObject* group = CurrentDocument->CurrentLayer->firstShape;
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->next, nullptr) << "one group";
+    float box[6];
+    ResetExtentBox(box);
+    GetLayersBounds(CurrentDocument->FirstLayer, false, box, false);
+    // On the grid at its top-left corner.
+    float snapped[2];
+    ASSERT_TRUE(SnapPointToGrid2D(s, static_cast<int32_t>(box[1] + 0.5f), static_cast<int32_t>(box[2] + 0.5f),
+                                  snapped));
+    EXPECT_FLOAT_EQ(snapped[0], box[1]);
+    EXPECT_FLOAT_EQ(snapped[1], box[2]);
+    // The profile holds the object's square alone, fitted to the object's extent.
+    workshop::PlanObject* profile = CurrentDocument->ProfileLayer->firstShape;
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->next, nullptr) << "the leftover square went";
+    float fitted[6];
+    ResetExtentBox(fitted);
+    GetLayersBounds(CurrentDocument->ProfileLayer, false, fitted, false);
+    EXPECT_NEAR(fitted[1], box[1], 0.01f);
+    EXPECT_NEAR(fitted[4], box[4], 0.01f);
+    EXPECT_NEAR(fitted[2], box[2], 0.01f);
+    EXPECT_NEAR(fitted[5], box[5], 0.01f);
+    EXPECT_EQ(g_Undo.undoNewest, undoBefore + 1) << "aligning adds no step of its own";
+    EXPECT_STREQ(g_Undo.undoLabels[undoBefore], "Insert Object");
 }
 
 } // namespace

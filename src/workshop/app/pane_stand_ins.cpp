@@ -1,6 +1,8 @@
 // The frame's panes that stand in for their own code.
 #include "workshop/app/pane_stand_ins.h"
 
+#include "core/base/language.h"
+
 #include "workshop/frame/frame_window.h"
 
 namespace workshop {
@@ -45,6 +47,13 @@ void SetStatusBarText(const char* text) {
 
 const char* StatusBarText() {
     return g_statusText;
+}
+
+void ShowDefaultStatusHelp() {
+    const char* help = GetLocalizedString("Press F1 for Help");
+    if (lstrcmpA(help, g_statusText) != 0) {
+        SetStatusBarText(help);
+    }
 }
 
 } // namespace workshop

@@ -15,5 +15,7 @@ void FreePaletteSections();
 // The status bar's text: written by SetStatusText and ShowMenuHelp.
 void SetStatusBarText(const char* text);
 const char* StatusBarText();
+// Gives the status bar its default help line back, unless it shows it already.
+void ShowDefaultStatusHelp();
 
 } // namespace workshop

@@ -124,8 +124,9 @@ void LayoutSidePanes(int page) {
         if (HWND pane = PropertyPaneWindow()) {
             ShowWindow(pane, SW_HIDE);
         }
-        // The backdrops page has a window of its own in place of the library list.
-        Show(library, category != kBackdrops);
+        // The backdrops page has a window of its own in place of the library list, and the palette
+        // page shows the palette bar in its place.
+        Show(library, category != kBackdrops && category != kPaint);
         Show(palette, category == kPaint);
         if (category == kPaint) {
             RebuildPaletteBar();

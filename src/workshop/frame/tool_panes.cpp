@@ -495,6 +495,12 @@ void FlushPendingRedraws() {
         g_ToolPanes.toolbarHoverWindow = nullptr;
         InvalidateRect(toolbar, &g_ToolPanes.toolbarHoverRect, TRUE);
     }
+    if (HWND divider = g_ToolPanes.dividerHoverWindow) {
+        g_ToolPanes.dividerHoverWindow = nullptr;
+        if (IsWindow(divider)) {
+            RedrawWindow(divider, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        }
+    }
 }
 
 LRESULT CALLBACK ToolbarClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -13,6 +13,7 @@ struct ToolPaneState {
     HWND hoverButtonWindow;          // the button under the mouse, or null
     HWND toolbarHoverWindow;         // the view toolbar's hover frame: its window and rectangle
     RECT toolbarHoverRect;
+    HWND dividerHoverWindow;         // the palette divider drawn lit under the mouse, or null
     bool helpPickMode;               // the next button click opens its help topic instead
     uint8_t propertiesManualActivate; // 0 "Auto Activate", 1 "Manual Activate"
     bool hoverFlashPending;          // the hovered button flashes once at its next paint
@@ -70,7 +71,7 @@ bool ToolButtonFlashesNext(HWND button);
 // Registers the view toolbar's tips with the tooltip control.
 void AddToolbarTips(HWND tooltips);
 
-// Repaints and forgets the hovered button and the toolbar's hover frame.
+// Repaints and forgets the hovered button, the toolbar's hover frame and the lit palette divider.
 void FlushPendingRedraws();
 
 LRESULT CALLBACK ToolbarClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

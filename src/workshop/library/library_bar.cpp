@@ -1051,6 +1051,9 @@ LRESULT CALLBACK SymbarClassProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_KEYDOWN:
         HandleDesignKey(static_cast<int>(wParam));
         return 0;
+    case WM_MOUSEMOVE:
+        ForgetLibraryHover();
+        return 0;
     case WM_NOTIFY: {
         // The tip of a file entry, from its information file as it is now.
         auto* header = reinterpret_cast<NMHDR*>(lParam);

@@ -5,6 +5,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace workshop {
@@ -22,6 +23,13 @@ bool LibrarySurfaceItem(const LibraryEntryItem& entry, int16_t mode, SurfaceItem
 
 // True while a library entry is being dragged: the library bar ignores right presses then.
 bool LibrarySwallowClick();
+
+// The status line while the pointer rests on a library entry of `mode` and no drag runs: what the
+// entry holds, shown once until the pointer leaves it. False when the status line is left as it is
+// (a paint without its catalog file or number, or one the catalog has no name for).
+bool LibraryEntryHoverText(const LibraryEntryItem& entry, int16_t mode, char* out, size_t size);
+// The library column forgets the entry last described when the pointer crosses the column itself.
+void ForgetLibraryHover();
 
 // Whether a name relative to one of the library's folders stays inside it: not empty, no drive,
 // not rooted, no ".." step, and longer than an extension of `extensionLength` characters it may

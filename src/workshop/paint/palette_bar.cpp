@@ -9,16 +9,20 @@
 #include <new>
 
 #include "content/palette_bar_window.h"
+#include "content/textures/texture_files.h"
 #include "core/app/app_state.h"
 #include "core/base/language.h"
 #include "core/records/palettes.h"
 #include "core/win32/popup_menus.h"
 #include "workshop/app/workshop_ids.h"
+#include "workshop/app/pane_stand_ins.h"
+#include "workshop/app/window_classes.h"
 #include "workshop/app/workshop_state.h"
 #include "workshop/commands/dispatcher.h"
 #include "workshop/document/document_window.h"
 #include "workshop/draw2d/wire_frame.h"
 #include "workshop/frame/frame_window.h"
+#include "workshop/frame/tool_panes.h"
 #include "workshop/library/library_bar.h"
 #include "workshop/materials/texture_names.h"
 #include "workshop/model/document.h"
@@ -32,6 +36,8 @@ namespace workshop {
 PaletteBarState g_PaletteBar = {-1, 0, 0, 0};
 
 namespace {
+
+int32_t g_HoveredEntry = 0;
 
 constexpr COLORREF kSelectedFrame = RGB(0, 255, 0);
 constexpr COLORREF kDividerHover = RGB(230, 230, 230);
@@ -153,8 +159,7 @@ void UpdateEntryTip(HWND bar, HWND entry, const PaletteEntry& content) {
     info.uId = reinterpret_cast<UINT_PTR>(entry);
     SendMessageA(tips, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
     char text[1024] = "";
-    ComposePaletteEntryText(content, false, text, sizeof text);
-    if (!text[0]) {
+    if (!PaletteEntryText(content, false, text, sizeof text) || !text[0]) {
         return;
     }
     info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -274,6 +279,36 @@ void PaintEntry(HWND window, HDC dc, EntryRecord* record) {
     }
 }
 
+// The information file of a custom texture entry: its picture's name under the custom textures
+// folder with ".qti" for the picture's extension; false for a name that would leave the folder.
+bool CustomTextureInfoPath(const PaletteEntry& e, bool lookUp, char* out, size_t size) {
+    if (!g_App.sharedDataFolder || !IsNameInsideFolder(e.textureName, 4)) {
+        return false;
+    }
+    snprintf(out, size, "%s\\Textures\\CustomTextures\\%.*s.qti", g_App.sharedDataFolder,
+             static_cast<int>(strlen(e.textureName) - 4), e.textureName);
+    if (lookUp) {
+        FindContentFile(out, size, true, false);
+    }
+    return true;
+}
+
+// A catalog paint's name from its catalog file; empty when the catalog has none for it.
+void CatalogPaintName(const PaletteEntry& e, char* out, size_t size) {
+    out[0] = '\0';
+    if (!g_App.sharedDataFolder || !IsNameInsideFolder(e.sourceName, 0)) {
+        return;
+    }
+    char file[MAX_PATH + 64];
+    snprintf(file, sizeof file, "%s\\Paint\\%s", g_App.sharedDataFolder, e.sourceName);
+    char key[96];
+    snprintf(key, sizeof key, "Name-%s", e.textureName);
+    GetPrivateProfileStringA("PaintInfo", key, "Done", out, static_cast<DWORD>(size), file);
+    if (strcmp(out, "Done") == 0) {
+        out[0] = '\0';
+    }
+}
+
 SurfaceItem PaletteSurfaceItem(const PaletteEntry& e) {
     static const char* const kDrop[] = {"Assign Palette Color", "Assign Palette Material",
                                         "Assign Palette Custom Material"};
@@ -349,6 +384,52 @@ void HandleDividerClick(HWND window, bool withMenu) {
     }
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     InvalidateDesignView();
+}
+
+constexpr int kDividerBaseline = 10;
+constexpr const char* kDividerFontProp = "DividerFont";
+
+// A divider's titles are written in its own device context: Arial at 11 pixels on the baseline,
+// transparent, in the button text colour.
+void SetupDividerText(HWND window) {
+    HDC dc = GetDC(window);
+    HFONT font = CreateFontA(-11, 0, 0, 0, FW_DONTCARE, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 52, "Arial");
+    if (font) {
+        SelectObject(dc, font);
+        SetPropA(window, kDividerFontProp, font);
+    }
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    SetTextAlign(dc, TA_BASELINE | TA_LEFT);
+    ReleaseDC(window, dc);
+}
+
+bool CursorInside(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    POINT cursor;
+    GetCursorPos(&cursor);
+    ScreenToClient(window, &cursor);
+    return PtInRect(&client, cursor) != FALSE;
+}
+
+// The divider under the pointer is drawn lit until the pointer moves on: the next move over any
+// other window of the frame repaints it plain.
+void HoverDivider(HWND window) {
+    if (!CurrentDocument) {
+        return;
+    }
+    const bool inside = CursorInside(window);
+    if (inside && g_ToolPanes.dividerHoverWindow != window) {
+        FlushPendingRedraws();
+        g_ToolPanes.dividerHoverWindow = window;
+    } else if (!inside && g_ToolPanes.dividerHoverWindow == window) {
+        g_ToolPanes.dividerHoverWindow = nullptr;
+    } else {
+        return;
+    }
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 void ScrollBar(HWND bar, int request, int thumb) {
@@ -497,6 +578,74 @@ void SelectPaletteEntry(int32_t id) {
     RedrawEntry(id);
 }
 
+bool PaletteEntryText(const PaletteEntry& e, bool hover, char* out, size_t size) {
+    if (!out || size == 0) {
+        return false;
+    }
+    out[0] = '\0';
+    char info[MAX_PATH + 64] = "";
+    switch (e.kind) {
+    case kPaletteEntryEmpty:
+        snprintf(out, size, "%s", GetLocalizedString("Empty Palette Entry"));
+        return true;
+    case kPaletteEntryColour:
+        if (e.scaleX != -1) {
+            snprintf(out, size, "%s", GetLocalizedString("Double-click to edit color, click and drag to apply color"));
+            return true;
+        }
+        if (!e.textureName || !e.textureName[0]) {
+            return !hover;
+        }
+        CatalogPaintName(e, out, size);
+        return true;
+    case kPaletteEntryTexture:
+        GetTextureQtiName(e.textureId, info, sizeof info);
+        if (!info[0]) {
+            return true;
+        }
+        if (hover) {
+            GetPrivateProfileStringA("Description", "Name", "Done", out, static_cast<DWORD>(size), info);
+            if (strcmp(out, "Done") == 0) {
+                out[0] = '\0';
+            }
+        } else {
+            LibraryEntryTip(kCustomMaterialEntry, info, out, size);
+        }
+        return true;
+    case kPaletteEntryCustomTexture:
+        if (CustomTextureInfoPath(e, hover, info, sizeof info)) {
+            LibraryEntryTip(kCustomMaterialEntry, info, out, size);
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+int32_t HoveredPaletteEntry() {
+    return g_HoveredEntry;
+}
+
+void ShowPaletteEntryHover(const PaletteEntry& e) {
+    const bool known = e.kind == kPaletteEntryEmpty || e.kind == kPaletteEntryColour ||
+                       e.kind == kPaletteEntryTexture || e.kind == kPaletteEntryCustomTexture;
+    if (!known) {
+        ShowDefaultStatusHelp();
+        return;
+    }
+    if (HCURSOR cursor = WorkshopCursor(e.kind == kPaletteEntryEmpty ? "NoDrag" : "Finger")) {
+        SetCursor(cursor);
+    }
+    if (e.id == g_HoveredEntry) {
+        return;
+    }
+    g_HoveredEntry = e.id;
+    char text[1024];
+    if (PaletteEntryText(e, true, text, sizeof text)) {
+        SetStatusBarText(text);
+    }
+}
+
 void ScrollPaletteToEntry(int32_t id) {
     Palette* palette = GetCurrentPalette();
     if (!palette || id < 1 || id > kPaletteEntries) {
@@ -519,6 +668,9 @@ void ScrollPaletteToEntry(int32_t id) {
 
 LRESULT CALLBACK PaletteBarClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_CREATE:
+        g_HoveredEntry = 0;
+        return 0;
     case WM_SIZE:
         RebuildPaletteBar();
         return 0;
@@ -531,6 +683,15 @@ LRESULT CALLBACK PaletteBarClassProc(HWND window, UINT message, WPARAM wParam, L
     case WM_KEYDOWN:
         HandleDesignKey(static_cast<int>(wParam));
         return 0;
+    case WM_MOUSEMOVE:
+        // Between the entries: the next entry under the pointer shows its text again.
+        FlushPendingRedraws();
+        g_HoveredEntry = -1;
+        ShowDefaultStatusHelp();
+        return 0;
+    case WM_NCMOUSEMOVE:
+        FlushPendingRedraws();
+        return DefWindowProcA(window, message, wParam, lParam);
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }
@@ -538,30 +699,38 @@ LRESULT CALLBACK PaletteBarClassProc(HWND window, UINT message, WPARAM wParam, L
 
 LRESULT CALLBACK PaletteDividerClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_CREATE:
+        SetupDividerText(window);
+        return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
         RECT client;
         GetClientRect(window, &client);
-        POINT cursor;
-        GetCursorPos(&cursor);
-        ScreenToClient(window, &cursor);
-        HBRUSH brush = CreateSolidBrush(PtInRect(&client, cursor) ? kDividerHover : kBarGrey);
-        FillRect(dc, &client, brush);
-        DeleteObject(brush);
+        HBRUSH brush = CreateSolidBrush(CursorInside(window) ? kDividerHover : kBarGrey);
+        FillRect(dc, &client, brush ? brush : static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+        if (brush) {
+            DeleteObject(brush);
+        }
         const auto* record = reinterpret_cast<DividerRecord*>(GetWindowLongPtrA(window, 0));
         const Palette* palette = GetCurrentPalette();
         if (record && palette && record->section >= 0 && record->section < kPaletteSections) {
-            HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-            SetBkMode(dc, TRANSPARENT);
-            SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
             const char* name = palette->sectionNames[record->section];
-            TextOutA(dc, 2, 0, name, static_cast<int>(strnlen(name, kPaletteSectionNameSize)));
-            SelectObject(dc, old);
+            TextOutA(dc, 2, kDividerBaseline, name, static_cast<int>(strnlen(name, kPaletteSectionNameSize)));
         }
         EndPaint(window, &paint);
         return 0;
     }
+    case WM_MOUSEMOVE:
+        HoverDivider(window);
+        return 0;
+    case WM_KEYUP:
+    case WM_NCMOUSEMOVE:
+        FlushPendingRedraws();
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_CLOSE:
+        ShowWindow(window, SW_HIDE);
+        return 0;
     case WM_LBUTTONDOWN:
         HandleDividerClick(window, false);
         return 0;
@@ -574,6 +743,15 @@ LRESULT CALLBACK PaletteDividerClassProc(HWND window, UINT message, WPARAM wPara
     case WM_DESTROY:
         delete reinterpret_cast<DividerRecord*>(GetWindowLongPtrA(window, 0));
         SetWindowLongPtrA(window, 0, 0);
+        if (g_ToolPanes.dividerHoverWindow == window) {
+            g_ToolPanes.dividerHoverWindow = nullptr;
+        }
+        if (HFONT font = static_cast<HFONT>(RemovePropA(window, kDividerFontProp))) {
+            HDC dc = GetDC(window);
+            SelectObject(dc, GetStockObject(SYSTEM_FONT));
+            ReleaseDC(window, dc);
+            DeleteObject(font);
+        }
         return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);
@@ -604,6 +782,7 @@ LRESULT CALLBACK PaletteEntryClassProc(HWND window, UINT message, WPARAM wParam,
         return 0;
     }
     case WM_LBUTTONDOWN: {
+        FlushPendingRedraws();
         SelectPaletteEntry(e.id);
         if (e.kind == kPaletteEntryEmpty) {
             return 0;
@@ -617,6 +796,13 @@ LRESULT CALLBACK PaletteEntryClassProc(HWND window, UINT message, WPARAM wParam,
         return 0;
     }
     case WM_MOUSEMOVE:
+        FlushPendingRedraws();
+        if (SurfaceDragInProgress()) {
+            DragItemToSurface(window, message, PaletteSurfaceItem(e));
+        } else {
+            ShowPaletteEntryHover(e);
+        }
+        return 0;
     case WM_LBUTTONUP:
         if (SurfaceDragInProgress()) {
             DragItemToSurface(window, message, PaletteSurfaceItem(e));

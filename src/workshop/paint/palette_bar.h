@@ -9,6 +9,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 
 struct Palette;
@@ -60,5 +61,15 @@ void ScrollPaletteToEntry(int32_t id);
 
 // Changes the selected entry, redrawing the old and the new one; nothing for the selected one.
 void SelectPaletteEntry(int32_t id);
+
+// The text an entry shows: its tooltip, or (`hover`) the status line while the pointer rests on it.
+// False when the status line is to be left as it is (a catalog paint without its number).
+bool PaletteEntryText(const PaletteEntry& entry, bool hover, char* out, size_t size);
+
+// The status line for the entry under the pointer while no drag runs; shown once per entry until
+// the pointer leaves it for the bar or another entry.
+void ShowPaletteEntryHover(const PaletteEntry& entry);
+// The entry whose text the status line shows: -1 after the pointer crossed the bar itself.
+int32_t HoveredPaletteEntry();
 
 } // namespace workshop

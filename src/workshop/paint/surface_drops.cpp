@@ -78,9 +78,15 @@ void MarkPlacement(HWND surface, POINT logical) {
     ReleaseDC(surface, dc);
 }
 
-bool ApplyAtSurface(const SurfaceItem& item, HWND surface, POINT screen, POINT* logical) {
+bool ApplyAtSurface(const SurfaceItem& item, HWND surface, POINT screen, POINT* logical, HWND entry) {
     MakeSurfaceCurrent(surface);
     *logical = SurfaceLogicalPoint(surface, screen);
+    if (!item.fromLibrary && entry) {
+        RECT from;
+        GetWindowRect(entry, &from);
+        const RECT square = {0, 0, 10, 10};
+        AnimateZoomRect((from.left + from.right) / 2, (from.top + from.bottom) / 2, screen.x, screen.y, square);
+    }
     HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     const bool applied = ApplyItemAt(item, logical->x, logical->y);
     SetCursor(previous);
@@ -194,13 +200,15 @@ HWND DropSurfaceAt(POINT screen) {
     return under == surface || IsChild(surface, under) ? surface : nullptr;
 }
 
-bool DropItemAtScreenPoint(const SurfaceItem& item, POINT screen, const char* caption) {
+void AnimateZoomRect(int, int, int, int, const RECT&) {}
+
+bool DropItemAtScreenPoint(const SurfaceItem& item, POINT screen, const char* caption, HWND entry) {
     HWND surface = DropSurfaceAt(screen);
     if (!surface) {
         return false;
     }
     POINT logical;
-    const bool applied = ApplyAtSurface(item, surface, screen, &logical);
+    const bool applied = ApplyAtSurface(item, surface, screen, &logical, entry);
     if (applied && caption) {
         PushUndoState(GetLocalizedString(caption));
     }
@@ -250,7 +258,7 @@ void DragItemToSurface(HWND entry, UINT message, const SurfaceItem& item) {
             g_DragEntry = nullptr;
             ReleaseCapture();
             EraseDragMarker(kDragMarkerPen);
-            DropItemAtScreenPoint(item, CursorNow(), item.dropCaption);
+            DropItemAtScreenPoint(item, CursorNow(), item.dropCaption, entry);
         }
         g_DragInProgress = false;
         return;
@@ -292,7 +300,7 @@ int RunTappelApplication(HWND entry, const SurfaceItem& item) {
             continue;
         }
         POINT logical;
-        if (ApplyAtSurface(item, surface, screen, &logical)) {
+        if (ApplyAtSurface(item, surface, screen, &logical, entry)) {
             placed++;
             lastSurface = surface;
             MarkPlacement(surface, logical);

@@ -42,8 +42,13 @@ HWND DropSurfaceAt(POINT screen);
 
 // Applies the item at a screen point over the active design surface and records its undo step
 // with `caption`; true when something was applied. The surface is invalidated either way when it
-// was hit.
-bool DropItemAtScreenPoint(const SurfaceItem& item, POINT screen, const char* caption);
+// was hit. `entry` is the window the item came from.
+bool DropItemAtScreenPoint(const SurfaceItem& item, POINT screen, const char* caption, HWND entry = nullptr);
+
+// Called before a palette entry is applied, with the middle of its window and the drop point (both
+// on the screen) and a 10 x 10 rectangle at 0, 0: the place for an animation of the entry flying
+// to the surface. It animates nothing.
+void AnimateZoomRect(int fromX, int fromY, int toX, int toY, const RECT& rect);
 
 // An entry window's drag: WM_LBUTTONDOWN starts it (capture, black marker), WM_MOUSEMOVE moves
 // the marker, WM_LBUTTONUP drops the item where the cursor is. Other messages do nothing.

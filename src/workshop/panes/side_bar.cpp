@@ -1,6 +1,7 @@
 // The side bar's headers and body.
 #include "workshop/panes/side_bar.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "workshop/app/workshop_state.h"
@@ -104,16 +105,18 @@ void LayoutWorkshopLibraryPanel() {
     }
     const int listX = c.right - kHeaderWidth + (20 - s) / 2;
     int listTop = t + kBarTop + 16 + offset;
-    // Under the navigation bar (and the colour ramp under it) while they show.
+    int paletteTop = t + 57 + offset;
+    // Under the navigation bar (and the colour ramp under it) while they show; the palette bar's
+    // first divider too.
     for (HWND above : {LibraryNavWindow(), ColourRampWindow()}) {
         RECT r;
         if (above && IsWindowVisible(above) && GetWindowRect(above, &r)) {
             MapWindowPoints(nullptr, g_Workshop.frameWindow, reinterpret_cast<POINT*>(&r), 2);
             listTop = r.bottom;
+            paletteTop = std::max(paletteTop, static_cast<int>(r.bottom));
         }
     }
     Place(g_Frame.children[kLibraryEntriesId], listX, listTop, s + 94, bottom - listTop, false);
-    const int paletteTop = t + 57 + offset;
     Place(g_Frame.children[kPaletteBarId], listX, paletteTop, s + 94, bottom - paletteTop, false);
 }
 
