@@ -379,3 +379,106 @@ TEST_F(WorkshopTest, SelectAllFillsTheObjectPaneWhoseCutoutBoxAndMoveFieldsWrite
 }
 
 } // namespace workshop_test
+
+namespace workshop_test {
+
+namespace {
+
+// The first visible dialog or message box of the process with one of the captions; its index in
+// `captions` through `which`, null after the time-out.
+HWND WaitForOneOf(DWORD process, const std::vector<const char*>& captions, size_t* which) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kStepTimeoutMs) {
+        for (size_t i = 0; i < captions.size(); i++) {
+            DWORD id = process;
+            if (HWND dialog = FindProcessWindow(&id, "#32770", captions[i])) {
+                *which = i;
+                return dialog;
+            }
+        }
+        PumpMessagesUntilIdle(0, 20);
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+// The visible dialog of the process that shows `text` in one of its static texts.
+HWND WaitForDialogShowing(DWORD process, const char* text) {
+    struct Search {
+        DWORD process;
+        const char* text;
+        HWND found;
+    };
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kStepTimeoutMs) {
+        Search search = {process, text, nullptr};
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(data);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                char className[32] = "";
+                GetClassNameA(window, className, sizeof className);
+                if (owner != s->process || !IsWindowVisible(window) || strcmp(className, "#32770") != 0) {
+                    return TRUE;
+                }
+                if (FindWindowExA(window, nullptr, nullptr, s->text)) {
+                    s->found = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (search.found) {
+            return search.found;
+        }
+        PumpMessagesUntilIdle(0, 20);
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(WorkshopTest, ShiftWithSaveToObjectLibraryInTheRunningProgramClosesTheDesignAndAsksForAFolder) {
+    const std::string path = TempPath("Lantern.QOB");
+    ASSERT_TRUE(WriteFileBytes(path, SimpleFile(10004, {Square(0, 0, 24)})));
+    ProgramRun run(path);
+    ASSERT_NE(run.Id(), 0u) << "Vextor.exe could not be started";
+    HWND frame = run.Frame();
+    ASSERT_NE(frame, nullptr) << "no frame with a design window";
+    SetForegroundWindow(frame);
+    // Shift pressed as a user holds it: the program reads the key's state as its input arrives,
+    // which may be after a command posted at once; a command that came first opens the plain save
+    // dialog, which is cancelled before the command is sent again.
+    keybd_event(VK_SHIFT, 0, 0, 0);
+    bool asked = false;
+    for (int attempt = 0; attempt < 5 && !asked; attempt++) {
+        PostMessageA(frame, WM_COMMAND, IDM_WS_SAVE_TO_LIBRARY, 0);
+        size_t which = 0;
+        HWND shown = WaitForOneOf(run.Id(), {"Lantern.QOB", "Save to Object Library"}, &which);
+        ASSERT_NE(shown, nullptr) << "neither the question nor the save dialog showed";
+        if (which == 0) {
+            asked = true;
+            EXPECT_EQ(AnswerProcessBox(run.Id(), "Lantern.QOB", IDNO, kStepTimeoutMs),
+                      "Save changes to existing design?");
+        } else {
+            PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
+            EXPECT_TRUE(WaitUntilGone(shown));
+        }
+    }
+    keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
+    ASSERT_TRUE(asked) << "Shift was never seen with the command";
+    HWND browser = WaitForDialogShowing(run.Id(), "Choose a folder from below containing object files for the batch convert.");
+    ASSERT_NE(browser, nullptr) << "no folder browser";
+    Screenshot(browser, "vextor_batch_folder.bmp");
+    HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+    EXPECT_EQ(FindWindowExA(client, nullptr, "DocumentClass", nullptr), nullptr) << "the design was closed first";
+    PostMessageA(browser, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitUntilGone(browser));
+
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(run.Ended());
+}
+
+} // namespace workshop_test
