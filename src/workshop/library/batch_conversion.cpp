@@ -199,7 +199,9 @@ void ConvertObjectFile(const std::string& path) {
 void OpenEmptyDesignQuietly(HWND frame) {
     const bool quiet = g_Frame.ClosingInProgress;
     g_Frame.ClosingInProgress = true;
-    SendMessageA(frame, WM_COMMAND, IDM_WS_CLOSE, 0);
+    if (ActiveDesignWindow()) {
+        SendMessageA(frame, WM_COMMAND, IDM_WS_CLOSE, 0);
+    }
     g_Frame.ClosingInProgress = quiet;
     FreeRenderMeshes();
     SendMessageA(frame, WM_COMMAND, IDM_WS_NEW, 0);
@@ -241,11 +243,11 @@ void ReadBatchOptions(HWND dialog) {
     o.createInfo = Checked(dialog, kCreateInfo);
     o.createObject = Checked(dialog, kCreateObject);
     o.createProfile = Checked(dialog, kCreateProfile);
-    g_PreviewShot.smallPreview = Checked(dialog, kSmallPreviewButton);
+    g_PreviewShot.smallPreview = !Checked(dialog, kLargePreviewButton);
     g_PreviewShot.lookingDown = !Checked(dialog, kLookingUp);
     g_PreviewShot.lookingRight = !Checked(dialog, kLookingLeft);
     o.targetVersion = kNewestVersion;
-    for (int id = kFirstVersionButton; id <= kLastVersionButton; id++) {
+    for (int id = kLastVersionButton; id >= kFirstVersionButton; id--) {
         if (Checked(dialog, id)) {
             o.targetVersion = kFirstVersion + (id - kFirstVersionButton);
         }
