@@ -1,7 +1,7 @@
 // Rows of the object workshop's frame: every button strip, the readout bar and the elevation slider
 // repainted with their pictures from the workshop's resource library, the frame at 1280 x 1024 with
-// one design open; the object pane after Select All; and the library column listing and scrolling a
-// folder of 500 objects with previews.
+// one design open; the object pane after Select All; the library column listing and scrolling a
+// folder of 500 objects with previews; and the batch conversion of one object.
 #include <windows.h>
 
 #include <cstdlib>
@@ -19,6 +19,8 @@
 #include "workshop/frame/side_tabs.h"
 #include "workshop/frame/snap_buttons.h"
 #include "workshop/frame/tool_panes.h"
+#include "workshop/files/object_files.h"
+#include "workshop/library/batch_conversion.h"
 #include "workshop/library/library_bar.h"
 #include "workshop/library/library_panel.h"
 #include "workshop/library/object_search.h"
@@ -26,6 +28,7 @@
 #include "workshop/model/editing_pending.h"
 #include "workshop/model/material_store.h"
 #include "workshop/model/selection.h"
+#include "workshop/output/object_previews.h"
 #include "workshop/panes/object_pane.h"
 
 using namespace workshop;
@@ -346,5 +349,52 @@ void ObjectSearchRow(BenchRun& run) {
     }
 }
 BENCH_ROW("workshop library: a search over 2,000 objects", ObjectSearchRow);
+
+// The batch conversion of one library object of 200 revolved shapes: opened into the frame's design
+// window, written again as 10002 and given its 128-pixel preview, the file put back as 10004 before
+// each run.
+void BatchConversionRow(BenchRun& run) {
+    WorkshopFrame frame;
+    if (!frame.Failure().empty()) {
+        run.Fail(frame.Failure());
+        return;
+    }
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    const std::string folder = std::string(temp) + "workshop_bench_batch";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string master = folder + ".QOB";
+    const std::string object = folder + "\\Revolved.QOB";
+    workshop_bench::AddRevolvedGrid(200, 17, 12);
+    g_ObjectFiles.writeVersion = 10004;
+    if (!SaveObjectFile(master.c_str(), false)) {
+        run.Fail("the object file was not written");
+        return;
+    }
+    MessageBoxHook kept = SetMessageBoxHook(AnswerNo);
+    g_BatchOptions = BatchOptions();
+    g_BatchOptions.createObject = true;
+    g_BatchOptions.createPreview = true;
+    g_BatchOptions.targetVersion = 10002;
+    g_PreviewShot.smallPreview = false;
+    run.Note("200 shapes, 40,800 points");
+    run.Time([&] { CopyFileA(master.c_str(), object.c_str(), FALSE); },
+             [&] {
+                 g_BatchRun = BatchCounters();
+                 g_BatchRun.filesTotal = 1;
+                 ConvertObjectFolder(folder.c_str());
+             });
+    SetMessageBoxHook(kept);
+    if (g_BatchRun.filesDone != 1 || GetFileAttributesA((folder + "\\Revolved.qpv").c_str()) == INVALID_FILE_ATTRIBUTES) {
+        run.Fail("not converted: " + g_lastMessage);
+    }
+    g_BatchOptions = BatchOptions();
+    DeleteFileA(object.c_str());
+    DeleteFileA((folder + "\\Revolved.qpv").c_str());
+    DeleteFileA(master.c_str());
+    RemoveDirectoryA(folder.c_str());
+}
+BENCH_ROW("workshop library: batch conversion of one object of 200 revolved shapes to 10002 with its 128-pixel preview",
+          BatchConversionRow);
 
 } // namespace

@@ -21,7 +21,9 @@
 #include "workshop/document/document_window.h"
 #include "workshop/edit/list_operations.h"
 #include "workshop/files/object_files.h"
+#include "workshop/files/undo_ring.h"
 #include "workshop/frame/side_tabs.h"
+#include "workshop/library/batch_conversion.h"
 #include "workshop/library/library_bar.h"
 #include "workshop/library/library_panel.h"
 #include "workshop/library/library_save_texts.h"
@@ -400,9 +402,18 @@ void ShowSaveTextHistory(HWND dialog, int button) {
 bool SaveDesignToLibrary(bool component) {
     ExitProfileMode(true);
     if (!component && (GetKeyState(VK_SHIFT) & 0x8000)) {
-        // Shift: the batch conversion of object files, which needs the design closed first.
-        if (CurrentDocument) {
+        // Shift: the batch conversion of object files, which needs the design closed first. Each
+        // object replaces the last, so no undo state is worth keeping meanwhile.
+        if (ActiveDesignWindow()) {
             SendMessageA(g_Workshop.frameWindow, WM_COMMAND, IDM_WS_CLOSE, 0);
+        }
+        if (!ActiveDesignWindow()) {
+            const uint8_t undoKept = g_App.undoDisabled;
+            g_App.undoDisabled = 1;
+            BatchConvertObjects();
+            g_App.undoDisabled = undoKept;
+            // The ring still holds the closed design's states: the new empty design starts it anew.
+            ResetUndoRing();
         }
         return true;
     }
