@@ -177,6 +177,9 @@ struct ObjectCatalog {
     void Write(const std::string& section, const std::string& key, const char* value) const {
         WritePrivateProfileStringA(section.c_str(), key.c_str(), value, path);
     }
+    void RemoveSection(const std::string& section) const {
+        WritePrivateProfileStringA(section.c_str(), nullptr, nullptr, path);
+    }
     void Flush() const { WritePrivateProfileStringA(nullptr, nullptr, nullptr, path); }
 };
 
@@ -250,7 +253,7 @@ void CarrySection(const ObjectCatalog& catalog, const std::string& from, const s
         const std::string directory = catalog.Read(from, NameKey(k, from) + "Directory");
         WriteEntry(catalog, to, k, name, IsDone(directory) ? name : directory);
     }
-    catalog.Write(from, nullptr, nullptr);
+    catalog.RemoveSection(from);
 }
 
 // A folder (relative to Objects) that was `from` or lay inside it follows it to `to`; an empty
@@ -524,7 +527,7 @@ bool DeleteObjectCategory(HWND owner) {
                 const std::string name = catalog.Read(section, NameKey(n, section));
                 RemoveEntry(catalog, section, n);
                 if (pick.depth == 1) {
-                    catalog.Write(name, nullptr, nullptr);
+                    catalog.RemoveSection(name);
                 }
             }
             catalog.Flush();
