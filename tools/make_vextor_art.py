@@ -390,6 +390,9 @@ def main():
         "2000": (frame_pictures.category_arrow(), frame_pictures.MENU_BACKGROUND),
         "COLORRAMP": (frame_pictures.colour_ramp_strip(), (255, 255, 255)),
         "MENUARROW": (organizer.menu_arrow(), organizer.BUTTON_GREY),
+        # The organizer's move buttons.
+        "LIBRARY_ARROW_R": (organizer.move_arrow(True), organizer.BUTTON_GREY),
+        "LIBRARY_ARROW_L": (organizer.move_arrow(False), organizer.BUTTON_GREY),
         # The category trees of the library saves.
         "TREE_FOLDER_SUB": (organizer.folder(stacked=True), organizer.WHITE),
         "TREE_FOLDER": (organizer.folder(), organizer.WHITE),

@@ -221,7 +221,7 @@ bool StartPick(HWND owner, const char* title, Pick& pick, bool* failed) {
     GetCatalogFilePath(pick.category, catalogPath, sizeof catalogPath);
     pick.catalog.path = catalogPath;
     char path[MAX_PATH] = "", display[MAX_PATH] = "";
-    if (!g_browser(owner, pick.root.c_str(), GetLocalizedString(title), path, display)) {
+    if (!BrowseCategoryFolder(owner, pick.root.c_str(), GetLocalizedString(title), path, display)) {
         return false;
     }
     pick.path = path;
@@ -304,6 +304,10 @@ void SetCategoryFolderBrowser(CategoryFolderBrowser browser) {
     g_browser = browser ? browser : SystemFolderBrowser;
 }
 
+bool BrowseCategoryFolder(HWND owner, const char* root, const char* title, char* path, char* displayName) {
+    return g_browser(owner, root, title, path, displayName);
+}
+
 char* CategoryName() {
     return g_categoryName;
 }
@@ -326,21 +330,40 @@ bool IsCategoryNameAllowed(const char* name, bool topLevel) {
     return true;
 }
 
-INT_PTR CALLBACK CategoryNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+namespace {
+
+// The text a running Category Name dialog edits and the rule it keeps.
+struct CategoryNameRun {
+    char* name;
+    size_t size;
+    CategoryNameRule accept;
+};
+
+bool OrganizerNameRule(const char* name) {
+    return IsCategoryNameAllowed(name, g_topLevel);
+}
+
+} // namespace
+
+INT_PTR CALLBACK CategoryNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    const CategoryNameRun* run = reinterpret_cast<const CategoryNameRun*>(GetWindowLongPtrA(dialog, DWLP_USER));
     switch (message) {
     case WM_INITDIALOG:
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        run = reinterpret_cast<const CategoryNameRun*>(lParam);
         LocaliseDialog(dialog);
         CentreOnScreen(dialog);
-        SetDlgItemTextA(dialog, kNameField, g_categoryName);
+        SetDlgItemTextA(dialog, kNameField, run ? run->name : "");
         SetFocus(GetDlgItem(dialog, kNameField));
         SendDlgItemMessageA(dialog, kNameField, EM_SETSEL, 0, -1);
         return FALSE;
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK) {
+        if (LOWORD(wParam) == IDOK && run) {
             char name[kCategoryNameSize] = "";
-            GetDlgItemTextA(dialog, kNameField, name, sizeof name);
-            if (IsCategoryNameAllowed(name, g_topLevel)) {
-                snprintf(g_categoryName, sizeof g_categoryName, "%s", name);
+            const int size = static_cast<int>(run->size < sizeof name ? run->size : sizeof name);
+            GetDlgItemTextA(dialog, kNameField, name, size);
+            if (!run->accept || run->accept(name)) {
+                snprintf(run->name, run->size, "%s", name);
                 EndDialog(dialog, 1);
             }
             return TRUE;
@@ -355,10 +378,20 @@ INT_PTR CALLBACK CategoryNameDlgProc(HWND dialog, UINT message, WPARAM wParam, L
     return FALSE;
 }
 
-int ShowCategoryNameDialog() {
+int RunCategoryNameDialog(HWND owner, char* name, size_t size, CategoryNameRule accept) {
+    if (!name || !size) {
+        return 0;
+    }
+    CategoryNameRun run = {name, size, accept};
     HMODULE resources = g_App.resourceModule ? g_App.resourceModule : GetModuleHandleA(nullptr);
-    return (int)DialogBoxParamA(resources, MAKEINTRESOURCEA(kCategoryNameTemplate), FrameWindow(),
-                                CategoryNameDlgProc, 0);
+    return DialogBoxParamA(resources, MAKEINTRESOURCEA(kCategoryNameTemplate), owner, CategoryNameDlgProc,
+                           reinterpret_cast<LPARAM>(&run)) == 1
+               ? 1
+               : 0;
+}
+
+int ShowCategoryNameDialog() {
+    return RunCategoryNameDialog(FrameWindow(), g_categoryName, sizeof g_categoryName, OrganizerNameRule);
 }
 
 void MoveCategoryFiles(const char* source, const char* target) {

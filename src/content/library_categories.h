@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 
 constexpr int kCategoryNameSize = 251;     // 250 characters and the terminator
@@ -27,6 +28,8 @@ using CategoryFolderBrowser = bool (*)(HWND owner, const char* root, const char*
                                        char* displayName);
 // Tests answer the folder browser; null restores the system's.
 void SetCategoryFolderBrowser(CategoryFolderBrowser browser);
+// Runs the installed folder browser (path and display name take MAX_PATH characters).
+bool BrowseCategoryFolder(HWND owner, const char* root, const char* title, char* path, char* displayName);
 
 // The name the Category Name dialog shows at first and gives back, and whether it names a
 // first-level category (which may not bear a library folder's name).
@@ -37,6 +40,12 @@ bool& CategoryNameTopLevel();
 bool IsCategoryNameAllowed(const char* name, bool topLevel);
 int ShowCategoryNameDialog();
 INT_PTR CALLBACK CategoryNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The Category Name dialog (2005) owned by `owner` on the text `name` (`size` bytes: what it
+// shows first and, after OK, what was typed, cut to size - 1 characters). OK ends it only when
+// `accept` takes the text; 1 after OK, 0 after Cancel. Both programs run it.
+using CategoryNameRule = bool (*)(const char* name);
+int RunCategoryNameDialog(HWND owner, char* name, size_t size, CategoryNameRule accept);
 
 // Moves every plain file of `source` (names longer than four characters) into `target`.
 void MoveCategoryFiles(const char* source, const char* target);

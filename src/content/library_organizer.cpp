@@ -18,6 +18,7 @@
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
+#include "core/win32/dialog_controls.h"
 #include "core/win32/dialog_placement.h"
 #include "core/win32/message_box.h"
 #include "core/win32/popup_menus.h"
@@ -132,38 +133,12 @@ std::string FolderOf(int list) {
     return std::string(OrganizerFolderState().base) + CategoryOf(list);
 }
 
-std::string ItemText(HWND listBox, int index) {
-    const LRESULT length = SendMessageA(listBox, LB_GETTEXTLEN, index, 0);
-    if (length == LB_ERR) {
-        return {};
-    }
-    std::string text(length + 1, '\0');
-    SendMessageA(listBox, LB_GETTEXT, index, reinterpret_cast<LPARAM>(&text[0]));
-    text.resize(length);
-    return text;
-}
-
-std::vector<int> SelectedItems(HWND dialog, int list) {
-    HWND listBox = GetDlgItem(dialog, list);
-    const LRESULT count = SendMessageA(listBox, LB_GETSELCOUNT, 0, 0);
-    std::vector<int> items(count > 0 ? count : 0);
-    if (count > 0) {
-        SendMessageA(listBox, LB_GETSELITEMS, count, reinterpret_cast<LPARAM>(items.data()));
-    }
-    return items;
-}
-
-int SelectedCount(HWND dialog, int list) {
-    const LRESULT count = SendDlgItemMessageA(dialog, list, LB_GETSELCOUNT, 0, 0);
-    return count > 0 ? (int)count : 0;
-}
-
 // The list whose single selected item the dialog describes: 0 when neither has exactly one.
 int SingleSelectionList(HWND dialog) {
-    if (SelectedCount(dialog, kLeftList) == 1) {
+    if (SelectedListCount(dialog, kLeftList) == 1) {
         return kLeftList;
     }
-    return SelectedCount(dialog, kRightList) == 1 ? kRightList : 0;
+    return SelectedListCount(dialog, kRightList) == 1 ? kRightList : 0;
 }
 
 bool FileExists(const std::string& path) {
@@ -184,8 +159,8 @@ void ShowOrganizerItemText(HWND dialog) {
         return;
     }
     const OrganizerLibrary& library = Library();
-    const std::vector<int> selected = SelectedItems(dialog, list);
-    const std::string item = ItemText(GetDlgItem(dialog, list), selected[0]);
+    const std::vector<int> selected = SelectedListItems(dialog, list);
+    const std::string item = ListItemText(dialog, list, selected[0]);
     const std::string info = FolderOf(list) + "\\" + item + library.infoExtension;
     if (library.kind == Kind::Plants) {
         snprintf(g_run.plantInfoPath, sizeof g_run.plantInfoPath, "%s", info.c_str());
@@ -240,20 +215,6 @@ void SelectOrganizerLibrary(HWND dialog) {
     RefillBoth(dialog);
 }
 
-void SetButtonBitmap(HWND dialog, int button, const char* name) {
-    HMODULE resources = g_App.resourceModule ? g_App.resourceModule : GetModuleHandleA(nullptr);
-    HWND control = GetDlgItem(dialog, button);
-    HANDLE picture = LoadImageA(resources, name, IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS);
-    if (!control || !picture) {
-        return;
-    }
-    SetWindowLongPtrA(control, GWL_STYLE, GetWindowLongPtrA(control, GWL_STYLE) | BS_BITMAP);
-    if (HGDIOBJ previous = reinterpret_cast<HGDIOBJ>(
-            SendMessageA(control, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)))) {
-        DeleteObject(previous);
-    }
-}
-
 void InitOrganizer(HWND dialog) {
     CentreOnScreen(dialog);
     HWND chooser = GetDlgItem(dialog, kChooser);
@@ -262,11 +223,12 @@ void InitOrganizer(HWND dialog) {
         SendMessageA(chooser, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GetLocalizedString(library.text)));
     }
     SelectOrganizerLibrary(dialog);
-    SetButtonBitmap(dialog, kLeftMenu, "MENUARROW");
-    SetButtonBitmap(dialog, kRightMenu, "MENUARROW");
-    SetButtonBitmap(dialog, kRecycleBinButton, "RECYCLEBIN");
-    SetButtonBitmap(dialog, kMoveRight, "LIBRARY_ARROW_RIGHT");
-    SetButtonBitmap(dialog, kMoveLeft, "LIBRARY_ARROW_LEFT");
+    HMODULE resources = g_App.resourceModule ? g_App.resourceModule : GetModuleHandleA(nullptr);
+    SetButtonPicture(dialog, kLeftMenu, resources, "MENUARROW");
+    SetButtonPicture(dialog, kRightMenu, resources, "MENUARROW");
+    SetButtonPicture(dialog, kRecycleBinButton, resources, "RECYCLEBIN");
+    SetButtonPicture(dialog, kMoveRight, resources, "LIBRARY_ARROW_RIGHT");
+    SetButtonPicture(dialog, kMoveLeft, resources, "LIBRARY_ARROW_LEFT");
 }
 
 void ChangeLibrary(HWND dialog) {
@@ -321,11 +283,11 @@ void PaintPreview(HWND dialog) {
     COLORREF background = kPreviewGrey;
     int offset = 2;
     bool blackAsGrey = false;
-    if (SelectedCount(dialog, kLeftList) > 1 || SelectedCount(dialog, kRightList) > 1) {
+    if (SelectedListCount(dialog, kLeftList) > 1 || SelectedListCount(dialog, kRightList) > 1) {
         image = std::string(LibraryRootFolder()) + "\\Textures\\CustomTextures\\MultiSelect.qtx";
         offset = 3;
     } else if (const int list = SingleSelectionList(dialog)) {
-        const std::string stem = FolderOf(list) + "\\" + ItemText(GetDlgItem(dialog, list), SelectedItems(dialog, list)[0]);
+        const std::string stem = FolderOf(list) + "\\" + ListItemText(dialog, list, SelectedListItems(dialog, list)[0]);
         image = stem + library.previewExtension;
         background = library.background;
         if (library.kind == Kind::Pictures) {
@@ -359,21 +321,20 @@ void PaintPreview(HWND dialog) {
     ReleaseDC(control, dc);
     ValidateRect(control, &inset);
     EnableWindow(GetDlgItem(dialog, kInfoButton),
-                 SelectedCount(dialog, kLeftList) + SelectedCount(dialog, kRightList) == 1);
+                 SelectedListCount(dialog, kLeftList) + SelectedListCount(dialog, kRightList) == 1);
 }
 
 void DeleteOrganizerItems(HWND dialog) {
-    const int list = SelectedCount(dialog, kLeftList) > 0 ? kLeftList : kRightList;
-    const std::vector<int> selected = SelectedItems(dialog, list);
+    const int list = SelectedListCount(dialog, kLeftList) > 0 ? kLeftList : kRightList;
+    const std::vector<int> selected = SelectedListItems(dialog, list);
     if (selected.empty()) {
         return;
     }
     if (ShowMessageBox(dialog,
                        "Deleting a library item cannot be undone. Are you sure you want to delete this item?",
                        g_App.messageCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES) {
-        HWND listBox = GetDlgItem(dialog, list);
         for (int index : selected) {
-            const std::string stem = FolderOf(list) + "\\" + ItemText(listBox, index);
+            const std::string stem = FolderOf(list) + "\\" + ListItemText(dialog, list, index);
             for (const char* extension : kDeleteExtensions) {
                 DeleteFileA((stem + extension).c_str());
             }
@@ -388,7 +349,7 @@ void ShowItemInfo(HWND dialog) {
         return;
     }
     const OrganizerLibrary& library = Library();
-    const std::string item = ItemText(GetDlgItem(dialog, list), SelectedItems(dialog, list)[0]);
+    const std::string item = ListItemText(dialog, list, SelectedListItems(dialog, list)[0]);
     const std::string info = FolderOf(list) + "\\" + item + library.infoExtension;
     snprintf(LibraryItemInfoPath(), kItemInfoPathSize, "%s", info.c_str());
     snprintf(CurrentLibraryItemName(), kItemInfoPathSize, "%s\\%s", CategoryOf(list), item.c_str());
@@ -556,10 +517,10 @@ void FillOrganizerList(HWND dialog, int list, const char* folder) {
 
 void MoveOrganizerItems(HWND dialog, int fromList, int toList) {
     const std::string source = FolderOf(fromList) + "\\", target = FolderOf(toList) + "\\";
-    const std::vector<int> selected = SelectedItems(dialog, fromList);
+    const std::vector<int> selected = SelectedListItems(dialog, fromList);
     HWND listBox = GetDlgItem(dialog, fromList);
     for (int index : selected) {
-        const std::string item = ItemText(listBox, index);
+        const std::string item = ListItemText(dialog, fromList, index);
         // Never split an item over two categories: it moves whole or not at all.
         bool taken = false;
         for (const char* extension : kMoveExtensions) {

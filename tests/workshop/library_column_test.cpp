@@ -713,6 +713,25 @@ TEST_F(LibraryColumnTest, SavingToTheLibrariesFilesTheDesignInTheChosenCategory)
     memcpy(g_Workshop.recentTextNext, keptTexts.recentTextNext, sizeof g_Workshop.recentTextNext);
 }
 
+TEST_F(LibraryColumnTest, TheSortavoCommandOpensTheOrganizerAndTheColumnListsItsFolderAfter) {
+    PressPage(2);
+    HWND nav = LibraryNavWindow();
+    ASSERT_NE(nav, nullptr);
+    {
+        // The script presses Close once the dialog's loop runs: a command that opened nothing, or
+        // a dialog that did not end, fails here rather than waiting.
+        DialogScript script;
+        script.Fill({});
+        g_menuChoice = kLastItem;
+        SendMessageA(nav, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 8));
+        PumpMessagesUntilIdle(10, 1000);
+        EXPECT_EQ(g_menuSeen.back(), "3D Sortavo...");
+        ASSERT_EQ(script.Opened(), (std::vector<std::string>{"Object Library Organizer"}));
+        EXPECT_EQ(script.StayedOpen(), 0);
+    }
+    EXPECT_EQ(Entries().size(), 3u) << "the column lists its folder again";
+}
+
 TEST(LibraryColumnParts, ScrollRangesAndRampLetters) {
     EXPECT_EQ(LibraryScrollMaximum(10, 94, 400), 10 * 93 - 400 - 1);
     EXPECT_EQ(LibraryScrollMaximum(4, 94, 400), 0) << "a list that fits does not scroll";

@@ -19,6 +19,7 @@
 #include "workshop/frame/side_tabs.h"
 #include "workshop/library/library_bar.h"
 #include "workshop/library/library_panel.h"
+#include "workshop/library/object_organizer.h"
 #include "workshop/library/object_search.h"
 #include "workshop/model/document.h"
 #include "workshop/panes/side_bar.h"
@@ -618,6 +619,7 @@ void CarryOutLibraryMenuCommand(int command) {
         OpenObjectSearch();
         break;
     case kMenuSortavo:
+        ShowSortavoDialog();
         g_Library.searchWord[0] = '\0';
         g_Library.showingSearchResults = false;
         ListLibraryObjects();
