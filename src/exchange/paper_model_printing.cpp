@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "building/paper_model/paper_model_records.h"
+#include "core/records/paper_model_values.h"
 #include "building/paper_model/template_geometry.h"
 #include "building/rooms/room_sets.h"
 #include "content/textures/texture_paths.h"
