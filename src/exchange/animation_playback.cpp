@@ -169,7 +169,6 @@ public:
             arrangement_ = CurrentArrangement();
             g_App.animationExportRunning = 1;
         }
-        g_Frame.animationAborted = 0;
     }
     ~WalkScope() {
         s_->ImageQuality = passes_;
@@ -177,7 +176,6 @@ public:
         g_Frame.antialias = antialias_;
         g_Frame.finalRenderSwitch = finalSwitch_;
         g_App.escapeAbort = 0;
-        g_Frame.animationAborted = 0;
         if (exporting_) {
             ReleaseFadeBuffers();
             g_App.animationExportRunning = 0;
@@ -211,8 +209,7 @@ struct Walk {
 };
 
 bool KeepGoing(Walk& w) {
-    // ESC seen inside a final-quality frame ends that frame and, through the flag, the walk.
-    if (w.stopped || (w.exporting && FadeAborted()) || g_Frame.animationAborted || CheckEscapePressed()) {
+    if (w.stopped || (w.exporting && FadeAborted()) || CheckEscapePressed()) {
         w.stopped = true;
     }
     return !w.stopped;
