@@ -17,11 +17,6 @@ extern int32_t g_templateLabel;
 void ShowFoldariModel();
 void HideFoldariModel();
 
-// What entering the paper model switches off in the design's settings: the trace image, automatic
-// dimensions, opening callouts, shadows, framing, hidden doors, the see-through style, the flat
-// side views and the 3D-mouse flag; the render style becomes textured.
-void SwitchOffModelClutter(DesignSettings* settings);
-
 // Numbers the templates: the wall sides of each floor from 10, then each object of the floor one
 // number (a roof keeps it beside its record: RoofTemplateNumber), floor after floor. Later edits do
 // not renumber.

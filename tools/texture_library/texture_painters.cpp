@@ -4,7 +4,6 @@
 #include "texture_painters.h"
 #include "core/geometry/angles.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <functional>
@@ -417,13 +416,10 @@ RepeatSize PaintTemplateLabel(int n, Canvas& c) {
     const int cell = count >= 3 ? 12 : 16;
     const int width = (count * 6 - 1) * cell, height = 7 * cell;
     const int left = (kTextureSide - width) / 2, top = (kTextureSide - height) / 2;
-    // A white rim outside the frame: the 3D view clamps the picture, so the rim colours the wall
-    // around the one label it shows.
-    constexpr int kRim = 4, kFrame = 6;
+    constexpr int kFrame = 6;
     for (int y = 0; y < kTextureSide; y++) {
         for (int x = 0; x < kTextureSide; x++) {
-            const int edge = std::min(std::min(x, y), std::min(kTextureSide - 1 - x, kTextureSide - 1 - y));
-            bool ink = edge >= kRim && edge < kRim + kFrame;
+            bool ink = x < kFrame || y < kFrame || x >= kTextureSide - kFrame || y >= kTextureSide - kFrame;
             // The 3D view shows the paper model's pictures turned over (they print face down), so the
             // digits are painted mirrored to read the right way round on the walls.
             const int gx = (kTextureSide - 1 - x) - left, gy = y - top;

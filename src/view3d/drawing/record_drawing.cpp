@@ -28,6 +28,9 @@ namespace {
 
 constexpr RGB16 kWhite = {0xFFFF, 0xFFFF, 0xFFFF};
 constexpr int16_t kSeamKind = 7;
+// The label pictures of templates 10 to 209 (labels 1 to 200); a later number shows no picture,
+// not whichever library texture has its id.
+constexpr int32_t kPaperModelLastTexture = 209;
 
 bool IsLineStyle(int16_t style) {
     return style == kStyleWireframe || style == kStyleLinePass;
@@ -81,9 +84,7 @@ void ResolveRecordTexture(RecordPaint* paint, int32_t reference, bool paperModel
         paint->paletteColour = Rgb16FromBytes(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
         id = ResolvePaletteTexture(reference);
     }
-    // A template numbered past the last label shows no picture, not whichever library texture has
-    // its number.
-    if (paperModelLimit && s->FoldariMode && id > kLastTemplateLabelTexture) {
+    if (paperModelLimit && s->FoldariMode && id > kPaperModelLastTexture) {
         id = 0;
     }
     if ((style == kStyleWireframe && !g_App.texturedWire) || style == kStyleLinePass || style == kStyleFillPass ||
