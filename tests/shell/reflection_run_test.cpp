@@ -75,17 +75,6 @@ protected:
         return count;
     }
 
-    static int DifferingPixels(const Picture& a, const Picture& b) {
-        if (a.pixels.size() != b.pixels.size()) {
-            return -1;
-        }
-        int differing = 0;
-        for (size_t i = 0; i < a.pixels.size(); i++) {
-            differing += (a.pixels[i] & 0xFFFFFF) != (b.pixels[i] & 0xFFFFFF);
-        }
-        return differing;
-    }
-
     static PlanObject* FirstFloorObject(const Document& doc) {
         for (const Layer* layer = doc.firstLayer; layer; layer = layer->Next) {
             for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
@@ -116,8 +105,7 @@ TEST_F(ReflectionRunTest, ThePolishedSlabOfASavedDesignMirrorsTheBoxOnItFromAbov
     s->EyePosition[0] = 0.0f;
     s->EyePosition[1] = 0.0f;
     s->EyePosition[2] = 400.0f;
-    Command(IDM_WINDOW_3D_VIEW);
-    PumpMessagesUntilIdle();
+    g_App.view3DFrameStale = 1;
     const Picture below = Shown();
     Command(IDM_3D_3D_RENDERING_RENDER_REFLECTIONS);
     PumpMessagesUntilIdle();
