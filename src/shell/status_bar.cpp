@@ -18,7 +18,6 @@
 #include "shell/shell_windows.h"
 #include "shell/side_panes.h"
 #include "shell/tool_button_painting.h"
-#include "view3d/frame/reflections.h"
 #include "view3d/window/render_pane.h"
 
 namespace {
@@ -238,7 +237,7 @@ void EndStatusProgress() {
 
 void UpdateFinalRenderProgress() {
     if (g_App.renderReflectionPass) {
-        ReflectionProgress();
+        ReflectionPassFilter();
         return;
     }
     // Only every eleventh call counts: the drawers call this for every face they draw.

@@ -154,10 +154,6 @@ HCURSOR ProgramCursor(int) {
     return nullptr;
 }
 
-HCURSOR BusyCursorFrame(int) {
-    return nullptr;
-}
-
 void ClearToolHover() {}
 void DrawElevViewAngleLabel() {}
 void HandleKeyDown(WPARAM, LPARAM) {}
@@ -250,7 +246,7 @@ void PositionCutawayThumb() {}
 void DrawElevationSelectionBox(PlanObject*) {}
 
 // Reflections belong to the model's rendered frame, which these programs never draw.
-void AssignReflectionMaterials() {}
+void ApplyDefaultReflectionMaterials() {}
 
 bool ReflectObject(PlanObject*) {
     return false;
