@@ -58,7 +58,8 @@ bool TakeDrawnArea(HDC dc, RECT* area) {
 
 // The kept base is that of the two buffers in use (which record what is drawn into them).
 bool FeedbackBaseMatches() {
-    return g_PlanView.feedbackBaseKept && g_PlanView.feedbackBaseOf[0] == g_PlanView.presentationDC &&
+    return g_PlanView.drawnAreasRecorded && g_PlanView.feedbackBaseKept &&
+           g_PlanView.feedbackBaseOf[0] == g_PlanView.presentationDC &&
            g_PlanView.feedbackBaseOf[1] == g_App.planBackBufferDC;
 }
 
@@ -129,6 +130,13 @@ void CreatePresentationBuffer() {
         g_PlanView.presentationDC = dc;
         g_PlanView.presentationOldBitmap = oldBitmap;
         RecordDrawnArea(dc);
+        // The first restore overwrites the buffer whole: a pixel set now shows whether drawn areas
+        // are recorded at all; without that every restore and every frame stays whole.
+        POINT origin = {};
+        GetWindowOrgEx(dc, &origin);
+        SetPixelV(dc, origin.x, origin.y, RGB(0, 0, 0));
+        RECT probe;
+        g_PlanView.drawnAreasRecorded = TakeDrawnArea(dc, &probe) ? 1 : 0;
     }
 }
 
