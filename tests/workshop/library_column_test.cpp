@@ -32,6 +32,7 @@
 #include "workshop/library/object_search.h"
 #include "workshop/model/document.h"
 #include "workshop/settings/settings_record.h"
+#include "real_mouse.h"
 #include "workshop_run_fixture.h"
 
 using namespace workshop;
@@ -443,6 +444,48 @@ TEST_F(LibraryColumnTest, ScrollingMovesByRowsAndPagesWithinTheRange) {
     GetWindowRect(EntryWindow(1), &r);
     MapWindowPoints(nullptr, bar, reinterpret_cast<POINT*>(&r), 2);
     EXPECT_EQ(r.top, -1 - maximum);
+}
+
+TEST_F(LibraryColumnTest, TheRealMouseOverAnEntryShowsItsTip) {
+    PressPage(2);
+    HWND entry = nullptr;
+    for (const Shown& shown : Entries()) {
+        if (std::string(shown.item->filePath).find("Armchair") != std::string::npos) {
+            entry = EntryWindow(shown.id);
+        }
+    }
+    ASSERT_NE(entry, nullptr);
+    SetForegroundWindow(frame_);
+    PumpMessagesUntilIdle(20, 1000);
+    RECT r;
+    GetWindowRect(entry, &r);
+    const POINT middle = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ASSERT_EQ(WindowFromPoint(middle), entry);
+    // Two moves, so that the entry sees the pointer arrive and rest.
+    MoveTo({middle.x - 5, middle.y});
+    Sleep(300);
+    PumpMessagesUntilIdle(20, 500);
+    MoveTo(middle);
+    const DWORD deadline = GetTickCount() + 5000;
+    while (!IsWindowVisible(g_Frame.tooltips) && GetTickCount() < deadline) {
+        PumpMessagesUntilIdle(5, 50);
+    }
+    ASSERT_TRUE(IsWindowVisible(g_Frame.tooltips));
+    TOOLINFOA tool = {};
+    tool.cbSize = sizeof tool;
+    ASSERT_TRUE(SendMessageA(g_Frame.tooltips, TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(&tool)));
+    EXPECT_EQ(tool.uId, reinterpret_cast<UINT_PTR>(entry));
+    char text[512] = "";
+    tool.lpszText = text;
+    SendMessageA(g_Frame.tooltips, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(text, "Armchair (Deep seat)");
+    // Moving away hides it.
+    MoveTo({r.left - 200, r.top});
+    const DWORD away = GetTickCount() + 5000;
+    while (IsWindowVisible(g_Frame.tooltips) && GetTickCount() < away) {
+        PumpMessagesUntilIdle(5, 50);
+    }
+    EXPECT_FALSE(IsWindowVisible(g_Frame.tooltips));
 }
 
 TEST_F(LibraryColumnTest, DeleteObjectRemovesTheFilesOfTheSelectedObjectAfterYes) {

@@ -259,7 +259,9 @@ HWND MakeEntry(HWND bar, int32_t y, int32_t entryId, int height, int16_t kind, L
 }
 
 // Gives the entry the tooltip `text`, or none for an empty text; a kept entry's tool is changed in
-// place rather than made again.
+// place rather than made again. The entry hands its mouse messages to the tip itself
+// (RelayToTip): a tool that subclassed its window would look up its subclass on every message the
+// window gets, which makes each move of an entry in a scroll several times as slow.
 void AddTip(HWND bar, HWND entry, const char* text) {
     HWND tips = g_Frame.tooltips;
     if (!tips || !text) {
@@ -273,12 +275,32 @@ void AddTip(HWND bar, HWND entry, const char* text) {
     tool.uId = reinterpret_cast<UINT_PTR>(entry);
     tool.lpszText = shown;
     const bool present = SendMessageA(tips, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.uFlags = TTF_IDISHWND;
     tool.lpszText = const_cast<char*>(text);
     if (present) {
         SendMessageA(tips, some ? TTM_UPDATETIPTEXTA : TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
     } else if (some) {
         SendMessageA(tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+// Hands the entry's mouse message to the tooltips, which show, move or hide the entry's tip by it.
+void RelayToTip(HWND entry, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        if (g_Frame.tooltips) {
+            MSG relayed = {entry, message, wParam, lParam, 0, {}};
+            SendMessageA(g_Frame.tooltips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+        }
+        break;
+    default:
+        break;
     }
 }
 
@@ -1081,6 +1103,7 @@ LRESULT CALLBACK SymbarClassProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 LRESULT CALLBACK SymEntryClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    RelayToTip(window, message, wParam, lParam);
     if (!DesignOpen() || !g_App.sharedDataFolder) {
         if (message == WM_DESTROY) {
             ForgetEntry(window);
