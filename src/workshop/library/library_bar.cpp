@@ -184,6 +184,27 @@ void PlaceEntriesInView(HWND bar, int32_t from, int32_t to, int clientHeight, in
     }
 }
 
+// After the entries in view were moved `delta` pixels without drawing: what the bar showed moves
+// with them and only the strip that comes into view is drawn, a line of entries rather than a
+// column of them. The bar is drawn whole instead while part of it still waits to be drawn, which a
+// copy would leave behind at its old place.
+void ShowScrolledBar(HWND bar, const RECT& client, int32_t delta) {
+    HRGN uncovered = CreateRectRgn(0, 0, 0, 0);
+    bool copied = false;
+    if (uncovered && GetUpdateRgn(bar, uncovered, FALSE) == NULLREGION) {
+        // Through a device context that does not leave the entry windows out, their pixels move too.
+        if (HDC dc = GetDCEx(bar, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS)) {
+            copied = ScrollDC(dc, 0, delta, &client, &client, uncovered, nullptr) != FALSE;
+            ReleaseDC(bar, dc);
+        }
+    }
+    RedrawWindow(bar, nullptr, copied ? uncovered : nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (uncovered) {
+        DeleteObject(uncovered);
+    }
+}
+
 void KeepEntries(HWND bar) {
     g_kept = {};
     g_kept.bar = bar;
@@ -1046,10 +1067,8 @@ void ScrollLibraryBar(HWND bar, int request, int thumb) {
     const int32_t delta = g_Library.currentScroll - position;
     SetScrollPos(bar, SB_VERT, position, TRUE);
     if (delta) {
-        // The entries in view are moved without drawing and the bar drawn once: each entry paints
-        // from its kept picture.
         PlaceEntriesInView(bar, g_Library.currentScroll, position, client.bottom, row);
-        RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ShowScrolledBar(bar, client, delta);
     }
     g_Library.currentScroll = position;
     SavedScroll(g_Library.mode) = position;
