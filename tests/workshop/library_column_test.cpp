@@ -32,6 +32,7 @@
 #include "workshop/library/object_search.h"
 #include "workshop/model/document.h"
 #include "workshop/settings/settings_record.h"
+#include "real_mouse.h"
 #include "workshop_run_fixture.h"
 
 using namespace workshop;
@@ -443,6 +444,120 @@ TEST_F(LibraryColumnTest, ScrollingMovesByRowsAndPagesWithinTheRange) {
     GetWindowRect(EntryWindow(1), &r);
     MapWindowPoints(nullptr, bar, reinterpret_cast<POINT*>(&r), 2);
     EXPECT_EQ(r.top, -1 - maximum);
+}
+
+// The bar's pixels as its window shows them, its entries' included, for `client` of the bar.
+std::vector<COLORREF> BarPixels(HWND bar) {
+    RECT client;
+    GetClientRect(bar, &client);
+    HDC dc = GetDCEx(bar, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
+    HDC memory = CreateCompatibleDC(dc);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    uint32_t* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    GdiFlush();
+    std::vector<COLORREF> pixels(bits, bits + client.right * client.bottom);
+    for (COLORREF& p : pixels) {
+        p &= 0xFFFFFF;
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(bar, dc);
+    return pixels;
+}
+
+TEST_F(LibraryColumnTest, AScrolledBarShowsWhatDrawingItWholeShows) {
+    // Objects of distinct colours, so that an entry shown at another's place, or a strip left
+    // undrawn, changes the picture.
+    for (int i = 0; i < 24; i++) {
+        const std::string base = library_ + "\\Objects\\Chairs\\Tint" + std::to_string(10 + i);
+        Write(base + ".QOB", "object");
+        WritePicture(base + ".QPV", 64, static_cast<unsigned char>(20 + 9 * i), static_cast<unsigned char>(230 - 9 * i),
+                     static_cast<unsigned char>(i % 2 ? 40 : 200));
+    }
+    PressPage(2);
+    HWND bar = LibraryBarWindow();
+    ASSERT_EQ(Entries().size(), 27u);
+    // The selected entry's frame moves with it.
+    g_Library.selectedEntryId = 2;
+    RedrawWindow(EntryWindow(2), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT client;
+    GetClientRect(bar, &client);
+    const int32_t maximum = g_Library.scrollMaximum;
+    ASSERT_GT(maximum, client.bottom) << "a page down and more";
+    const struct {
+        int request;
+        int32_t thumb;
+    } scrolls[] = {{SB_LINEDOWN, 0}, {SB_LINEDOWN, 0},  {SB_PAGEDOWN, 0},         {SB_LINEUP, 0},
+                   {SB_THUMBTRACK, 700}, {SB_THUMBTRACK, 740}, {SB_THUMBTRACK, maximum}, {SB_PAGEUP, 0},
+                   {SB_LINEUP, 0},       {SB_THUMBTRACK, 0}};
+    for (const auto& scroll : scrolls) {
+        const int32_t before = g_Library.currentScroll;
+        SendMessageA(bar, WM_VSCROLL, MAKEWPARAM(scroll.request, scroll.thumb), 0);
+        const std::vector<COLORREF> scrolled = BarPixels(bar);
+        RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        const std::vector<COLORREF> whole = BarPixels(bar);
+        ASSERT_EQ(scrolled.size(), whole.size());
+        int differing = 0;
+        for (size_t k = 0; k < whole.size(); k++) {
+            differing += scrolled[k] != whole[k];
+        }
+        EXPECT_EQ(differing, 0) << "from " << before << " to " << g_Library.currentScroll;
+        std::vector<COLORREF> colours = whole;
+        std::sort(colours.begin(), colours.end());
+        EXPECT_GE(std::unique(colours.begin(), colours.end()) - colours.begin(), client.bottom / 93)
+            << "the entries in view show their pictures";
+    }
+}
+
+TEST_F(LibraryColumnTest, TheRealMouseOverAnEntryShowsItsTip) {
+    PressPage(2);
+    HWND entry = nullptr;
+    for (const Shown& shown : Entries()) {
+        if (std::string(shown.item->filePath).find("Armchair") != std::string::npos) {
+            entry = EntryWindow(shown.id);
+        }
+    }
+    ASSERT_NE(entry, nullptr);
+    SetForegroundWindow(frame_);
+    PumpMessagesUntilIdle(20, 1000);
+    RECT r;
+    GetWindowRect(entry, &r);
+    const POINT middle = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ASSERT_EQ(WindowFromPoint(middle), entry);
+    // Two moves, so that the entry sees the pointer arrive and rest.
+    MoveTo({middle.x - 5, middle.y});
+    Sleep(300);
+    PumpMessagesUntilIdle(20, 500);
+    MoveTo(middle);
+    const DWORD deadline = GetTickCount() + 5000;
+    while (!IsWindowVisible(g_Frame.tooltips) && GetTickCount() < deadline) {
+        PumpMessagesUntilIdle(5, 50);
+    }
+    ASSERT_TRUE(IsWindowVisible(g_Frame.tooltips));
+    TOOLINFOA tool = {};
+    tool.cbSize = sizeof tool;
+    ASSERT_TRUE(SendMessageA(g_Frame.tooltips, TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(&tool)));
+    EXPECT_EQ(tool.uId, reinterpret_cast<UINT_PTR>(entry));
+    char text[512] = "";
+    tool.lpszText = text;
+    SendMessageA(g_Frame.tooltips, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(text, "Armchair (Deep seat)");
+    // Moving away hides it.
+    MoveTo({r.left - 200, r.top});
+    const DWORD away = GetTickCount() + 5000;
+    while (IsWindowVisible(g_Frame.tooltips) && GetTickCount() < away) {
+        PumpMessagesUntilIdle(5, 50);
+    }
+    EXPECT_FALSE(IsWindowVisible(g_Frame.tooltips));
 }
 
 TEST_F(LibraryColumnTest, DeleteObjectRemovesTheFilesOfTheSelectedObjectAfterYes) {

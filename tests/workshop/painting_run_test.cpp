@@ -293,6 +293,88 @@ TEST_F(PaintingRunTest, TappelPlacementPaintsClickAfterClickUntilARightClick) {
     EXPECT_EQ(GetCapture(), nullptr) << "the run let the mouse go";
 }
 
+TEST_F(PaintingRunTest, EscapeEndsATappelRunAndOnlyARunThatPaintedStoresAStep) {
+    Command(IDM_WS_APPLY_SINGLE);
+    Command(IDM_WS_LIBRARY_DISPLAY);
+    ASSERT_TRUE(TappelPlacementOn());
+    const std::vector<POINT> faces = FaceMiddles();
+    ASSERT_GE(faces.size(), 3u);
+    enum class Source { PaletteEntry, LibraryTexture };
+    enum class Ending { Escape, RightClick };
+    // Palette entry 1 paints with its reference -1001, the library's first brick with its number.
+    const struct {
+        const char* what;
+        Source source;
+        bool otherKeyFirst;  // a key other than Escape, struck before the clicks, changes nothing
+        int clicks;
+        Ending ending;
+        int steps;
+    } cases[] = {
+        {"three clicks, then Escape", Source::PaletteEntry, false, 3, Ending::Escape, 1},
+        {"a letter key, three clicks, then Escape", Source::PaletteEntry, true, 3, Ending::Escape, 1},
+        {"Escape before any click", Source::PaletteEntry, false, 0, Ending::Escape, 0},
+        {"a right click before any click", Source::PaletteEntry, false, 0, Ending::RightClick, 0},
+        {"a library texture: one click, then Escape", Source::LibraryTexture, false, 1, Ending::Escape, 1},
+        {"a library texture: Escape before any click", Source::LibraryTexture, false, 0, Ending::Escape, 0},
+    };
+    const DWORD programThread = GetCurrentThreadId();
+    for (const auto& c : cases) {
+        const bool library = c.source == Source::LibraryTexture;
+        if (library && g_Library.mode != kMaterialMode) {
+            g_Workshop.texturesSubPage = 1;
+            LayoutSidePanes(4);
+            PumpMessagesUntilIdle(20, 2000);
+            ASSERT_EQ(g_Library.mode, kMaterialMode);
+            ASSERT_EQ(EntryItem(GetDlgItem(LibraryBarWindow(), 1))->itemNumber, 850);
+        }
+        const POINT entry = library ? LibraryEntryMiddle(1) : EntryMiddle(1);
+        const int32_t paint = library ? 850 : -1001;
+        for (workshop::PathPoint* p = box_->firstPoint; p; p = p->next) {
+            p->materialA = p->materialB = 0;
+        }
+        const int32_t undoBefore = g_Undo.undoNewest;
+        bool stillRunning = false;
+        RealInput([&] {
+            Press(entry, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+            if (c.otherKeyFirst) {
+                KeyStroke('A');
+                Sleep(200);
+            }
+            for (int i = 0; i < c.clicks; i++) {
+                Press(faces[i], MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+            }
+            if (c.ending == Ending::Escape) {
+                KeyStroke(VK_ESCAPE);
+            } else {
+                Press(faces[0], MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+            }
+            // A run still holding the mouse did not end: a right click ends it, so the test goes on.
+            GUITHREADINFO held = {};
+            held.cbSize = sizeof held;
+            for (int wait = 0; wait < 20; wait++) {
+                Sleep(100);
+                if (GetGUIThreadInfo(programThread, &held) && !held.hwndCapture) {
+                    return;
+                }
+            }
+            stillRunning = true;
+            Press(faces[0], MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+        });
+        EXPECT_FALSE(stillRunning) << c.what << ": the run ended";
+        int painted = 0;
+        for (workshop::PathPoint* p = box_->firstPoint; p; p = p->next) {
+            painted += p->materialA == paint || p->materialB == paint;
+        }
+        EXPECT_EQ(painted > 0, c.clicks > 0) << c.what;
+        EXPECT_EQ(g_Undo.undoNewest, undoBefore + c.steps) << c.what;
+        if (c.steps) {
+            EXPECT_STREQ(g_Undo.undoLabels[undoBefore], library ? "Apply Material" : "Assign Palette Colors") << c.what;
+        }
+        EXPECT_TRUE(TappelPlacementOn()) << c.what << ": Escape ends the run, not the placement mode";
+        EXPECT_EQ(GetCapture(), nullptr) << c.what;
+    }
+}
+
 TEST_F(PaintingRunTest, TheWireFrameRefusesAPressOnASwatch) {
     Command(IDM_WS_WIREFRAME);
     MessageBoxScript boxes;

@@ -1,5 +1,5 @@
-// Real mouse input for the run tests: SendInput moves to a screen point or presses or releases a
-// button, as the X server then reports it to the program.
+// Real mouse and keyboard input for the run tests: SendInput moves to a screen point, presses or
+// releases a button or strikes a key, as the X server then reports it to the program.
 #pragma once
 #include <windows.h>
 
@@ -19,6 +19,20 @@ inline void Button(DWORD flag) {
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = flag;
     SendInput(1, &input, sizeof input);
+}
+
+// A press and release of the key, reaching the window with the keyboard focus.
+inline void KeyStroke(WORD key) {
+    INPUT inputs[2] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    }
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, &inputs[0], sizeof(INPUT));
+    Sleep(50);
+    SendInput(1, &inputs[1], sizeof(INPUT));
 }
 
 } // namespace workshop_test

@@ -184,6 +184,27 @@ void PlaceEntriesInView(HWND bar, int32_t from, int32_t to, int clientHeight, in
     }
 }
 
+// After the entries in view were moved `delta` pixels without drawing: what the bar showed moves
+// with them and only the strip that comes into view is drawn, a line of entries rather than a
+// column of them. The bar is drawn whole instead while part of it still waits to be drawn, which a
+// copy would leave behind at its old place.
+void ShowScrolledBar(HWND bar, const RECT& client, int32_t delta) {
+    HRGN uncovered = CreateRectRgn(0, 0, 0, 0);
+    bool copied = false;
+    if (uncovered && GetUpdateRgn(bar, uncovered, FALSE) == NULLREGION) {
+        // Through a device context that does not leave the entry windows out, their pixels move too.
+        if (HDC dc = GetDCEx(bar, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS)) {
+            copied = ScrollDC(dc, 0, delta, &client, &client, uncovered, nullptr) != FALSE;
+            ReleaseDC(bar, dc);
+        }
+    }
+    RedrawWindow(bar, nullptr, copied ? uncovered : nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (uncovered) {
+        DeleteObject(uncovered);
+    }
+}
+
 void KeepEntries(HWND bar) {
     g_kept = {};
     g_kept.bar = bar;
@@ -259,7 +280,9 @@ HWND MakeEntry(HWND bar, int32_t y, int32_t entryId, int height, int16_t kind, L
 }
 
 // Gives the entry the tooltip `text`, or none for an empty text; a kept entry's tool is changed in
-// place rather than made again.
+// place rather than made again. The entry hands its mouse messages to the tip itself
+// (RelayToTip): a tool that subclassed its window would look up its subclass on every message the
+// window gets, which makes each move of an entry in a scroll several times as slow.
 void AddTip(HWND bar, HWND entry, const char* text) {
     HWND tips = g_Frame.tooltips;
     if (!tips || !text) {
@@ -273,12 +296,32 @@ void AddTip(HWND bar, HWND entry, const char* text) {
     tool.uId = reinterpret_cast<UINT_PTR>(entry);
     tool.lpszText = shown;
     const bool present = SendMessageA(tips, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.uFlags = TTF_IDISHWND;
     tool.lpszText = const_cast<char*>(text);
     if (present) {
         SendMessageA(tips, some ? TTM_UPDATETIPTEXTA : TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
     } else if (some) {
         SendMessageA(tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+// Hands the entry's mouse message to the tooltips, which show, move or hide the entry's tip by it.
+void RelayToTip(HWND entry, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        if (g_Frame.tooltips) {
+            MSG relayed = {entry, message, wParam, lParam, 0, {}};
+            SendMessageA(g_Frame.tooltips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+        }
+        break;
+    default:
+        break;
     }
 }
 
@@ -1024,10 +1067,8 @@ void ScrollLibraryBar(HWND bar, int request, int thumb) {
     const int32_t delta = g_Library.currentScroll - position;
     SetScrollPos(bar, SB_VERT, position, TRUE);
     if (delta) {
-        // The entries in view are moved without drawing and the bar drawn once: each entry paints
-        // from its kept picture.
         PlaceEntriesInView(bar, g_Library.currentScroll, position, client.bottom, row);
-        RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ShowScrolledBar(bar, client, delta);
     }
     g_Library.currentScroll = position;
     SavedScroll(g_Library.mode) = position;
@@ -1081,6 +1122,7 @@ LRESULT CALLBACK SymbarClassProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 LRESULT CALLBACK SymEntryClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    RelayToTip(window, message, wParam, lParam);
     if (!DesignOpen() || !g_App.sharedDataFolder) {
         if (message == WM_DESTROY) {
             ForgetEntry(window);
