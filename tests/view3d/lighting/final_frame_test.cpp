@@ -14,6 +14,7 @@
 
 #include "../frame_fixture.h"
 #include "core/app/app_state.h"
+#include "core/base/memory.h"
 #include "core/geometry/point_rows.h"
 #include "core/ids/command_ids.h"
 #include "core/ids/object_kinds.h"
@@ -100,7 +101,12 @@ TEST_F(FinalFrameTest, ASwitchedOnFixtureLightsItsPoolAndTheBoxShadowsIt) {
     // the slab in the box's shadow.
     const RGBPixel darkPool = At(-30, 0, 0), darkSide = At(50, 20, 20), darkShadow = At(60, 0, -15);
     lamp->IntParams[0] = 0;
+    // The frame's memory pictures and copies live for the frame alone.
+    const DWORD gdiObjects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    const long copies = LiveRecordCount("FinalFrameCopy");
     RenderFinalQuality(8);
+    EXPECT_EQ(gdiObjects, GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
+    EXPECT_EQ(copies, LiveRecordCount("FinalFrameCopy"));
     SaveShown("final_lit.bmp");
     const RGBPixel litPool = At(-30, 0, 0), litSide = At(50, 20, 20), litShadow = At(60, 0, -15);
     EXPECT_GT(Brightness(litPool), Brightness(darkPool) + 60);
@@ -184,13 +190,17 @@ TEST_F(FinalFrameTest, EscapeIsNotPolledDuringAPrintCaptureAndIsKeptOnceSeen) {
     EXPECT_FALSE(PollEscape());
     g_Frame.printCapture = 0;
     g_Frame.captureCancelled = 0;
+    g_Frame.animationAborted = 0;
     EXPECT_TRUE(PollEscape());
     EXPECT_EQ(1, g_App.escapeAbort);
     EXPECT_EQ(1, g_Frame.captureCancelled);
+    // An animation being walked stops at the frame ESC ended.
+    EXPECT_EQ(1, g_Frame.animationAborted);
     // Once seen, ESC stops every later poll of the frame without another key.
     EXPECT_TRUE(PollEscape());
     g_App.escapeAbort = 0;
     g_Frame.captureCancelled = 0;
+    g_Frame.animationAborted = 0;
 }
 
 TEST_F(FinalFrameTest, APaintDuringAFinalFrameShowsTheStoredFrameWithoutRendering) {
