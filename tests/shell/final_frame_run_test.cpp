@@ -1,7 +1,7 @@
 // Final-quality frames of saved designs, opened as a user opens them and rendered in the program's
 // own 3D view: at night a recessed light over a slab throws its pool while the box beside it keeps
-// its far side dark, and switched off it throws none; in the sun, the shadows frame darkens the
-// ground on the box's side away from the sun.
+// its side turned away from the light dark, and switched off it throws none; in the sun, the shadows
+// frame darkens the ground on the box's side away from the sun.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,6 +10,7 @@
 #include <GL/glu.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -50,10 +51,16 @@ struct ScenePoint {
     double x, height, y;
 };
 
+// The tops of the slab and the box in the scene's units (two to an inch), as their outline points
+// give them; the recessed light hangs 8 inches under the 96-inch ceiling, at 175.
+constexpr float kSlabTop = 12.0f;
+constexpr float kBoxTop = 100.0f;
+
 class FinalFrameRunTest : public PlanRunTest {
 protected:
-    // A slab 480 across around the origin and, standing on it east of the middle, a box 60 wide
-    // and 40 high; both plain white, so the light shows on them as it is.
+    // A slab 480 across around the origin, its top 12 up, and, standing on it east of the middle,
+    // a box 60 wide rising to 100, both in the floors' own material. The heights are set on the
+    // outline points: without them a floor shows at its level's default height.
     void AddSlabAndBox() {
         PlanObject* slab = AddRectangle(-240, -240, 240, 240);
         SetObjectSelected(slab, kSelectObjects, 0);
@@ -65,10 +72,14 @@ protected:
         SetObjectSelected(box, kDeselectObjects, 0);
         ASSERT_EQ(ObjectKind::Floor, slab->Kind);
         ASSERT_EQ(ObjectKind::Floor, box->Kind);
-        for (PathPoint* p = box->FirstPoint; p; p = p->Next) {
-            p->Height = 40.0f;
+        for (PathPoint* p = slab->FirstPoint; p; p = p->Next) {
+            p->Height = kSlabTop;
         }
-        box->Params[2] = 40.0f;
+        RefreshObject3D(slab);
+        for (PathPoint* p = box->FirstPoint; p; p = p->Next) {
+            p->Height = kBoxTop;
+        }
+        box->Params[2] = kBoxTop;
         RefreshObject3D(box);
     }
 
@@ -97,8 +108,9 @@ protected:
         return nullptr;
     }
 
-    // Opens the saved design as a later session does, shows it in 3D from the south-east and
-    // keeps the camera of that ordinary frame for At().
+    // Opens the saved design as a later session does, shows it in 3D from the south-west (the
+    // box's west and south sides in view) and keeps the camera and the depth of that ordinary
+    // frame for At().
     void OpenAndShow(const std::string& path) {
         SaveAndStartOn(path);
         view_ = g_Windows.planViewWindow;
@@ -107,9 +119,13 @@ protected:
         glGetDoublev(GL_MODELVIEW_MATRIX, model_);
         glGetDoublev(GL_PROJECTION_MATRIX, projection_);
         glGetIntegerv(GL_VIEWPORT, viewport_);
+        depth_.assign((size_t)viewport_[2] * viewport_[3], 1.0f);
+        glReadPixels(0, 0, viewport_[2], viewport_[3], GL_DEPTH_COMPONENT, GL_FLOAT, depth_.data());
     }
 
-    // The colour the view shows at a scene point, in the last frame it presented.
+    // The colour the view shows at a scene point, in the last frame it presented. The point must
+    // be what the view shows there: a point hidden behind something or off its surface would
+    // sample another surface.
     Pixel At(const ScenePoint& p) const {
         double wx = 0, wy = 0, wz = 0;
         gluProject(p.x, p.height, p.y, model_, projection_, viewport_, &wx, &wy, &wz);
@@ -117,9 +133,15 @@ protected:
         EXPECT_TRUE(x >= 0 && x < g_View3D.presentedWidth && row >= 0 && row < g_View3D.presentedHeight)
             << p.x << ", " << p.height << ", " << p.y << " is off the view";
         if (!g_View3D.presented || x < 0 || x >= g_View3D.presentedWidth || row < 0 ||
-            row >= g_View3D.presentedHeight) {
+            row >= g_View3D.presentedHeight || x >= viewport_[2] || row >= viewport_[3]) {
             return {0, 0, 0};
         }
+        double seen[3] = {};
+        gluUnProject(x + 0.5, row + 0.5, depth_[(size_t)row * viewport_[2] + x], model_, projection_, viewport_,
+                     &seen[0], &seen[1], &seen[2]);
+        EXPECT_LT(std::hypot(seen[0] - p.x, seen[1] - p.height, seen[2] - p.y), 3.0)
+            << p.x << ", " << p.height << ", " << p.y << " is not in view: the view shows " << seen[0] << ", "
+            << seen[1] << ", " << seen[2] << " there";
         const uint8_t* q = g_View3D.presented + ((size_t)row * g_View3D.presentedWidth + x) * 4;
         return {q[2], q[1], q[0]};
     }
@@ -140,6 +162,7 @@ protected:
 
     GLdouble model_[16] = {}, projection_[16] = {};
     GLint viewport_[4] = {};
+    std::vector<float> depth_;
 };
 
 TEST_F(FinalFrameRunTest, ARecessedLightThrowsItsPoolOnTheSlabAndTheBoxKeepsItsFarSideDark) {
@@ -155,27 +178,37 @@ TEST_F(FinalFrameRunTest, ARecessedLightThrowsItsPoolOnTheSlabAndTheBoxKeepsItsF
     EXPECT_EQ(0, Fixture()->IntParams[0]);
     EXPECT_EQ(0, g_App.currentDocument->settings->SunlightOn);
 
-    // The slab under the light, west of the box; the box's east side, turned away from the light
-    // and towards the camera; the slab in the box's shadow.
-    const std::vector<ScenePoint> pool = {{-40, 0, 0}, {-20, 0, 40}, {-20, 0, -40}, {10, 0, 50}};
-    const std::vector<ScenePoint> farSide = {{100, 20, 0}, {100, 10, -15}};
-    const std::vector<ScenePoint> shadow = {{125, 0, 0}};
+    // The slab under the light, west of the box; the box's west side, turned towards the light;
+    // its south side, turned away from the light and towards the camera; the slab in the box's
+    // shadow south of it.
+    const std::vector<ScenePoint> pool = {{-40, kSlabTop, 0}, {-20, kSlabTop, 40}, {-20, kSlabTop, -40},
+                                          {10, kSlabTop, 50}};
+    const std::vector<ScenePoint> nearSide = {{40, 60, -10}, {40, 40, 12}};
+    const std::vector<ScenePoint> farSide = {{55, 60, 30}, {70, 40, 30}, {88, 80, 30}};
+    const std::vector<ScenePoint> shadow = {{80, kSlabTop, 45}, {90, kSlabTop, 50}};
 
     const std::vector<Pixel> ordinaryPool = AtAll(pool);
     Run(IDM_3D_3D_RENDERING_RENDER_FINAL_QUALITY, "final_frame_night_lit");
-    const std::vector<Pixel> litPool = AtAll(pool), litFar = AtAll(farSide), litShadow = AtAll(shadow);
+    const std::vector<Pixel> litPool = AtAll(pool), litNear = AtAll(nearSide), litFar = AtAll(farSide),
+                             litShadow = AtAll(shadow);
     Run(IDM_3D_ALL_LIGHT_FIXTURES_OFF, "final_frame_night_switched_off");
     EXPECT_EQ(1, Fixture()->IntParams[0]);
     Run(IDM_3D_3D_RENDERING_RENDER_FINAL_QUALITY, "final_frame_night_dark");
-    const std::vector<Pixel> darkPool = AtAll(pool), darkFar = AtAll(farSide), darkShadow = AtAll(shadow);
+    const std::vector<Pixel> darkPool = AtAll(pool), darkNear = AtAll(nearSide), darkFar = AtAll(farSide),
+                             darkShadow = AtAll(shadow);
 
     for (size_t i = 0; i < pool.size(); i++) {
         EXPECT_GT(litPool[i].Sum(), darkPool[i].Sum() + 60) << "pool point " << i;
     }
+    for (size_t i = 0; i < nearSide.size(); i++) {
+        EXPECT_GT(litNear[i].Sum(), darkNear[i].Sum() + 60) << "near side point " << i;
+    }
     for (size_t i = 0; i < farSide.size(); i++) {
         EXPECT_LT(std::abs(litFar[i].Sum() - darkFar[i].Sum()), 30) << "far side point " << i;
     }
-    EXPECT_LT(std::abs(litShadow[0].Sum() - darkShadow[0].Sum()), 40);
+    for (size_t i = 0; i < shadow.size(); i++) {
+        EXPECT_LT(std::abs(litShadow[i].Sum() - darkShadow[i].Sum()), 40) << "shadow point " << i;
+    }
     EXPECT_EQ(0, g_Frame.finalFrameRunning);
     EXPECT_EQ(0, g_Frame.antialias);
 
@@ -235,19 +268,18 @@ TEST_F(FinalFrameRunTest, TheSunShadowsTheGroundOnTheBoxsSideAwayFromIt) {
     s->AmbientLight = 0.62f;
     OpenAndShow(folder_ + "\\Sunny.QRO");
     EXPECT_EQ(1, g_App.currentDocument->settings->SunlightOn);
-    const std::vector<Pixel> plain = AtAll({{130, 0, 0}, {10, 0, 0}, {70, 0, 60}, {70, 0, -60}});
+    // The slab 20 east, west, north and south of the box, each within the box's shadow were the
+    // sun on the other side. The sun in direction 0 stands in the north: the south is in shadow.
+    const std::vector<ScenePoint> inSun = {{120, kSlabTop, 20}, {20, kSlabTop, 0}, {50, kSlabTop, -50}};
+    const ScenePoint awayFromTheSun = {70, kSlabTop, 50};
+    const std::vector<Pixel> plain = AtAll(inSun);
+    const Pixel plainAway = At(awayFromTheSun);
     Run(IDM_3D_3D_RENDERING_3D_SHADOWS, "final_frame_sun_shadows");
-    // East and west of the box on the slab, and north and south of it.
-    const std::vector<Pixel> shadowed = AtAll({{130, 0, 0}, {10, 0, 0}, {70, 0, 60}, {70, 0, -60}});
-    int inShadow = 0, inSun = 0;
-    for (size_t i = 0; i < plain.size(); i++) {
-        const int gain = shadowed[i].Sum() - plain[i].Sum();
-        inShadow += gain < 30;
-        inSun += gain > 60;
+    const std::vector<Pixel> shadowed = AtAll(inSun);
+    for (size_t i = 0; i < inSun.size(); i++) {
+        EXPECT_GT(shadowed[i].Sum(), plain[i].Sum() + 60) << "sunny point " << i;
     }
-    // The sun lights the ground around the box but for the side away from it.
-    EXPECT_EQ(1, inShadow);
-    EXPECT_EQ(3, inSun);
+    EXPECT_LT(At(awayFromTheSun).Sum(), plainAway.Sum() + 30);
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
