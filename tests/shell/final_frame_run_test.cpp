@@ -10,6 +10,7 @@
 #include <GL/glu.h>
 
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -33,6 +34,7 @@
 #include "io/symbol_codes.h"
 #include "plan_run_test.h"
 #include "shell/shell_windows.h"
+#include "shell/status_bar.h"
 #include "support/message_box_script.h"
 #include "support/test_windows.h"
 #include "tool_test_support.h"
@@ -40,6 +42,13 @@
 #include "view3d/window/view_window.h"
 
 namespace {
+
+// "3.49 Seconds To Render" and the like.
+bool TellsRenderTime(const std::string& text) {
+    const std::string suffix = " Seconds To Render";
+    return text.size() > suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+           std::isdigit((unsigned char)text[0]);
+}
 
 struct Pixel {
     int r, g, b;
@@ -191,9 +200,13 @@ TEST_F(FinalFrameRunTest, ARecessedLightThrowsItsPoolOnTheSlabAndTheBoxKeepsItsF
     Run(IDM_3D_3D_RENDERING_RENDER_FINAL_QUALITY, "final_frame_night_lit");
     const std::vector<Pixel> litPool = AtAll(pool), litNear = AtAll(nearSide), litFar = AtAll(farSide),
                              litShadow = AtAll(shadow);
+    // The status bar tells the time the lit frame took; a frame with nothing to light, and one
+    // that ESC ended, leave no time behind.
+    EXPECT_TRUE(TellsRenderTime(ShownStatusText())) << ShownStatusText();
     Run(IDM_3D_ALL_LIGHT_FIXTURES_OFF, "final_frame_night_switched_off");
     EXPECT_EQ(1, Fixture()->IntParams[0]);
     Run(IDM_3D_3D_RENDERING_RENDER_FINAL_QUALITY, "final_frame_night_dark");
+    EXPECT_FALSE(TellsRenderTime(ShownStatusText())) << ShownStatusText();
     const std::vector<Pixel> darkPool = AtAll(pool), darkNear = AtAll(nearSide), darkFar = AtAll(farSide),
                              darkShadow = AtAll(shadow);
 
@@ -243,6 +256,7 @@ TEST_F(FinalFrameRunTest, ARecessedLightThrowsItsPoolOnTheSlabAndTheBoxKeepsItsF
     Run(IDM_3D_3D_RENDERING_FINAL_QUALITY_EXCELLENT, "final_frame_night_escaped");
     stop = true;
     presser.join();
+    EXPECT_FALSE(TellsRenderTime(ShownStatusText())) << ShownStatusText();
     EXPECT_EQ(24, g_App.currentDocument->settings->ImageQuality);
     EXPECT_EQ(0, g_Frame.finalFrameRunning);
     EXPECT_EQ(0, g_Frame.antialias);
