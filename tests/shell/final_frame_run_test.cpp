@@ -123,13 +123,17 @@ protected:
     void OpenAndShow(const std::string& path) {
         SaveAndStartOn(path);
         view_ = g_Windows.planViewWindow;
-        ShowFrom(30.0f, 0.0f, 700.0f, 315.0f, 30.0f);
+        ShowIn3D();
         ASSERT_TRUE(MakeViewContextCurrent());
         glGetDoublev(GL_MODELVIEW_MATRIX, model_);
         glGetDoublev(GL_PROJECTION_MATRIX, projection_);
         glGetIntegerv(GL_VIEWPORT, viewport_);
         depth_.assign((size_t)viewport_[2] * viewport_[3], 1.0f);
         glReadPixels(0, 0, viewport_[2], viewport_[3], GL_DEPTH_COMPONENT, GL_FLOAT, depth_.data());
+    }
+
+    void ShowIn3D() {
+        ShowFrom(30.0f, 0.0f, 700.0f, 315.0f, 30.0f);
     }
 
     // The colour the view shows at a scene point, in the last frame it presented. The point must
@@ -241,13 +245,15 @@ TEST_F(FinalFrameRunTest, ARecessedLightThrowsItsPoolOnTheSlabAndTheBoxKeepsItsF
     });
 
     // ESC once the slowest frame runs: the ordinary frame stays on the screen and no final-frame
-    // flag is left behind.
-    std::atomic<bool> stop{false};
+    // flag is left behind. The saved copies were checked in the plan; the 3D view comes back.
+    ShowIn3D();
+    std::atomic<bool> stop{false}, pressed{false};
     HWND view = g_Windows.view3DWindow;
-    std::thread presser([&stop, view] {
+    std::thread presser([&stop, &pressed, view] {
         for (int waited = 0; waited < 60000 && !stop; waited++) {
             if (g_Frame.finalFrameRunning) {
                 PostMessageA(view, WM_KEYDOWN, VK_ESCAPE, 0);
+                pressed = true;
                 return;
             }
             Sleep(1);
@@ -256,6 +262,7 @@ TEST_F(FinalFrameRunTest, ARecessedLightThrowsItsPoolOnTheSlabAndTheBoxKeepsItsF
     Run(IDM_3D_3D_RENDERING_FINAL_QUALITY_EXCELLENT, "final_frame_night_escaped");
     stop = true;
     presser.join();
+    EXPECT_TRUE(pressed) << "no final frame ran";
     EXPECT_FALSE(TellsRenderTime(ShownStatusText())) << ShownStatusText();
     EXPECT_EQ(24, g_App.currentDocument->settings->ImageQuality);
     EXPECT_EQ(0, g_Frame.finalFrameRunning);
