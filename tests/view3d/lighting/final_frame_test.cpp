@@ -154,6 +154,33 @@ TEST_F(FinalFrameTest, ASwitchedOnFixtureLightsItsPoolAndTheBoxShadowsIt) {
     EXPECT_EQ(0, g_Frame.antialias);
 }
 
+TEST_F(FinalFrameTest, AnAmbientRingLightsAroundItsFixtureTwiceAsStrongWhileTheFixtureIsOff) {
+    ShowSlabAndBox();
+    doc_.settings->AmbientLight = 0.62f;
+    // The slab well outside a narrow beam's spot (about 70 across from this height) and in view.
+    const std::array<double, 3> outsideTheBeam = {-80, kSlabTop, 70};
+    PlanObject* lamp = RecessedLight(0, 0, 150);
+    lamp->Params[1] = 30.0f;
+    // Switched off without a ring: nothing to light, the ordinary antialiased frame.
+    const struct {
+        bool on, ambient;
+    } settings[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    int shown[4] = {};
+    for (int i = 0; i < 4; i++) {
+        lamp->IntParams[0] = settings[i].on ? 0 : 1;
+        lamp->Material = settings[i].ambient ? 1 : 0;
+        RenderFinalQuality(4);
+        shown[i] = Brightness(At(outsideTheBeam[0], outsideTheBeam[1], outsideTheBeam[2]));
+    }
+    const int gain[3] = {shown[1] - shown[0], shown[2] - shown[0], shown[3] - shown[0]};
+    // The beam alone does not reach it; the ring does, switched off at half the fixture's
+    // intensity and switched on at a quarter of it: about twice the gain.
+    EXPECT_LT(std::abs(gain[0]), 12);
+    EXPECT_GT(gain[2], 20);
+    EXPECT_GT(2 * gain[1], 3 * gain[2]) << gain[1] << " against " << gain[2];
+    EXPECT_LT(2 * gain[1], 5 * gain[2]) << gain[1] << " against " << gain[2];
+}
+
 TEST_F(FinalFrameTest, TheSunShadowsTheSlabOnTheSideOfTheBoxAwayFromIt) {
     ShowSlabAndBox();
     DesignSettings* s = doc_.settings;
