@@ -169,6 +169,7 @@ public:
             arrangement_ = CurrentArrangement();
             g_App.animationExportRunning = 1;
         }
+        g_Frame.animationAborted = 0;
     }
     ~WalkScope() {
         s_->ImageQuality = passes_;
@@ -176,6 +177,7 @@ public:
         g_Frame.antialias = antialias_;
         g_Frame.finalRenderSwitch = finalSwitch_;
         g_App.escapeAbort = 0;
+        g_Frame.animationAborted = 0;
         if (exporting_) {
             ReleaseFadeBuffers();
             g_App.animationExportRunning = 0;
@@ -209,7 +211,8 @@ struct Walk {
 };
 
 bool KeepGoing(Walk& w) {
-    if (w.stopped || (w.exporting && FadeAborted()) || CheckEscapePressed()) {
+    // ESC seen inside a final-quality frame ends that frame and, through the flag, the walk.
+    if (w.stopped || (w.exporting && FadeAborted()) || g_Frame.animationAborted || CheckEscapePressed()) {
         w.stopped = true;
     }
     return !w.stopped;

@@ -27,6 +27,7 @@
 #include "io/content_paths.h"
 #include "view3d/drawing/record_drawing.h"
 #include "view3d/frame/frame_state.h"
+#include "view3d/lighting/final_frame_state.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/textures/texture_loading.h"
 #include "view3d/window/final_render.h"
@@ -194,8 +195,12 @@ void DrawBillboard(SceneRecord* record, PlantDrawer drawer) {
         return;
     }
     const int16_t style = s->RenderStyle;
-    if (s->NavigationMode == kAerialView &&
-        (style != kStyleFlat || g_Frame.reflectionPass || g_Frame.shadowPass || drawer == PlantDrawer::kInteractive)) {
+    // Seen from the aerial camera plants lie flat; the plain passes stand them up, also in the light
+    // views (their shadows show the plant's side), unless the sun stands so high that the shadow
+    // is its top view.
+    if (s->NavigationMode == kAerialView && (style != kStyleFlat || g_Frame.reflectionPass ||
+                                             (g_Frame.shadowPass && g_Final.steepSun) ||
+                                             drawer == PlantDrawer::kInteractive)) {
         DrawTopView(record, drawer);
         return;
     }

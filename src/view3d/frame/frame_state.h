@@ -45,6 +45,7 @@ struct FrameState {
     uint8_t batchCapture;        // no wait cursor
     uint8_t printCapture;        // a print or picture capture frame: ESC is not polled
     uint8_t captureCancelled;    // ESC during a capture frame
+    uint8_t animationAborted;    // ESC ended a frame of the animation being walked: the walk stops
 
     // View state the design settings do not keep.
     float sideViewScale;         // zoom of the orthographic side views; 0 or below counts as 1

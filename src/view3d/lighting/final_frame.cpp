@@ -22,6 +22,8 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/view/view_projection.h"
+#include "core/win32/draw_utils.h"
+#include "core/win32/message_box.h"
 #include "io/symbol_codes.h"
 #include "core/ids/object_kinds.h"
 #include "view3d/drawing/light_glows.h"
@@ -30,6 +32,7 @@
 #include "view3d/drawing/scene_draw_passes.h"
 #include "view3d/drawing/terrain_drawing.h"
 #include "view3d/frame/camera.h"
+#include "view3d/frame/frame_capture.h"
 #include "view3d/frame/frame_render.h"
 #include "view3d/frame/frame_state.h"
 #include "view3d/lighting/final_frame_state.h"
@@ -120,6 +123,66 @@ void ReadDepth(float* into) {
     }
 }
 
+// The memory pictures of the unlit frame, over the 3D window's client area.
+void CreateMemoryPictures() {
+    HWND view = View3DWindow();
+    if (!view) {
+        return;
+    }
+    g_Final.baseDC = CreateViewMemoryDC(view, &g_Final.baseOldBitmap, true);
+    g_Final.brightDC = CreateViewMemoryDC(view, &g_Final.brightOldBitmap, true);
+}
+
+void DeleteMemoryPictures() {
+    if (g_Final.baseDC) {
+        DeleteMemoryDC(g_Final.baseDC, g_Final.baseOldBitmap);
+    }
+    if (g_Final.brightDC) {
+        DeleteMemoryDC(g_Final.brightDC, g_Final.brightOldBitmap);
+    }
+    g_Final.baseDC = g_Final.brightDC = nullptr;
+    g_Final.baseOldBitmap = g_Final.brightOldBitmap = nullptr;
+}
+
+// Copies the frame just drawn (the back buffer, before any swap) into a memory picture; false
+// without the picture or when the copy's memory cannot be had.
+bool CopyFrameInto(HDC picture) {
+    if (!picture || g_Final.width <= 0 || g_Final.height <= 0) {
+        return false;
+    }
+    const uint32_t rowSize = CaptureRowSize(g_Final.width);
+    uint8_t* pixels = static_cast<uint8_t*>(AllocRecord((size_t)rowSize * g_Final.height, "FinalFrameCopy"));
+    if (!pixels) {
+        return false;
+    }
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, g_Final.width, g_Final.height, GL_BGR_EXT, GL_UNSIGNED_BYTE, pixels);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = g_Final.width;
+    info.bmiHeader.biHeight = g_Final.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(picture, 0, 0, (DWORD)g_Final.width, (DWORD)g_Final.height, 0, 0, 0, (UINT)g_Final.height,
+                      pixels, &info, DIB_RGB_COLORS);
+    FreeRecord(pixels);
+    return true;
+}
+
+// The unlit picture in the 3D window while the lights are computed.
+void ShowUnlitPicture() {
+    HWND view = View3DWindow();
+    if (!view || !g_Final.baseDC) {
+        return;
+    }
+    if (HDC dc = GetDC(view)) {
+        BitBlt(dc, 0, 0, g_Final.width, g_Final.height, g_Final.baseDC, 0, 0, SRCCOPY);
+        ReleaseDC(view, dc);
+    }
+}
+
 void DeleteLightSceneList() {
     if (g_Final.sceneList) {
         glDeleteLists(g_Final.sceneList, 1);
@@ -144,10 +207,14 @@ void RenderPlainFrame(int16_t style) {
 // The lit picture over the whole viewport, after the camera view's depth is drawn again (the light
 // views replaced it) so that what follows on the frame is hidden as it should be.
 void ComposeAndDraw() {
-    if (!g_Final.base || !g_Final.bright || !g_Final.lightIntensity) {
+    if (!g_Final.base) {
         return;
     }
-    ComposeLitPixels(g_Final.base, g_Final.bright, g_Final.lightIntensity, FramePixels());
+    // Without its memory pictures (the user was told) or its light the pass shows unlit, never the
+    // mask it drew last.
+    if (g_Final.baseDC && g_Final.brightDC && g_Final.bright && g_Final.lightIntensity) {
+        ComposeLitPixels(g_Final.base, g_Final.bright, g_Final.lightIntensity, FramePixels());
+    }
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     RenderPlainFrame(kStyleFlat);
     ShowRenderProgress();
@@ -196,6 +263,22 @@ void DrawCaptureScene(const DesignSettings* s) {
     g_Frame.antialias = antialias;
     g_Frame.printCapture = printCapture;
     Settings()->ImageQuality = passes;
+}
+
+// Every surface plain white on white, drawn with the projection of the pass (jittered while the
+// frame accumulates), so that each mask pixel tells of the same surface as the pass's other
+// captures.
+void CaptureMask(const DesignSettings* s) {
+    GLfloat clear[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    g_Frame.silhouettePass = 1;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawCaptureScene(s);
+    g_Frame.silhouettePass = 0;
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
 }
 
 } // namespace
@@ -319,6 +402,8 @@ void FinalRender() {
     g_Final.width = g_Final.camera.viewport[2];
     g_Final.height = g_Final.camera.viewport[3];
     AllocateBuffers();
+    CreateMemoryPictures();
+    g_Final.memoryErrorShown = false;
     if (g_Frame.antialias) {
         const double aspect = g_Final.height > 0 ? (double)g_Final.width / g_Final.height : 1.0;
         const int32_t passes = s->ImageQuality > 0 ? s->ImageQuality : 1;
@@ -389,11 +474,7 @@ void LightingPass(int32_t lightCount) {
     ReadDepth(g_Final.cameraDepth);
     CaptureBrightFrame();
     ReadColour(g_Final.bright);
-    g_Frame.silhouettePass = 1;
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    RenderPlainFrame(0);
-    g_Frame.silhouettePass = 0;
+    CaptureMask(s);
     ReadColour(g_Final.mask);
     const size_t pixels = FramePixels();
     if (s->SunlightOn && g_Final.sunFactor) {
@@ -442,6 +523,10 @@ void CaptureBaseFrame() {
     const float brightness = s->AmbientLight;
     DrawCaptureScene(s);
     s->AmbientLight = brightness;
+    // The camera depth capture leaves out the transparent faces: the picture kept is the whole one.
+    if (!g_Frame.opaqueOnlyCapture) {
+        CopyFrameInto(g_Final.baseDC);
+    }
 }
 
 void CaptureBrightFrame() {
@@ -457,6 +542,15 @@ void CaptureBrightFrame() {
     DrawCaptureScene(s);
     s->AmbientLight = brightness;
     g_Frame.brightnessOverride = 0;
+    if (!CopyFrameInto(g_Final.brightDC) && !g_Final.memoryErrorShown) {
+        // Told once: every pass of the frame would tell it again.
+        g_Final.memoryErrorShown = true;
+        ShowMessageBox(FrameWindow(),
+                       GetLocalizedString("A memory error occurred while attempting to save the 3D Ombrel image.  "
+                                          "Please make sure enough memory is available to save the 3D Ombrel image."),
+                       GetLocalizedString(g_App.messageCaption), MB_OK | MB_TASKMODAL);
+    }
+    ShowUnlitPicture();
 }
 
 int32_t CountLightPasses(int32_t sunSteps) {
@@ -536,6 +630,7 @@ void FreeFinalRenderBuffers() {
         FreeRecord(*buffer);
         *buffer = nullptr;
     }
+    DeleteMemoryPictures();
     g_Final.sunMapBuilt = false;
 }
 
@@ -554,6 +649,7 @@ bool PollEscape() {
         FlushKeyMessages();
         // The picture save and print keep their old image; the frame ends.
         g_Frame.captureCancelled = 1;
+        g_Frame.animationAborted = 1;
         g_App.escapeAbort = 1;
         RedrawDesignViews();
         return true;

@@ -42,6 +42,11 @@ struct FinalFrameState {
     float* ringSum;               // ring views of one ring light
     float* sunFactor;             // the sun's share per pixel
     float* worldPosition;         // 3 per pixel, from the camera view once per camera view
+    // The unlit pictures of the current pass over the 3D window's client area: the base one is
+    // shown in the window while the lights are computed.
+    HDC baseDC, brightDC;
+    HBITMAP baseOldBitmap, brightOldBitmap;
+    bool memoryErrorShown;        // the copy's memory error is told once a frame
     ViewMatrices camera;
     ViewMatrices light;
     RECT client;                  // of the 3D window, for the falloff of a light view

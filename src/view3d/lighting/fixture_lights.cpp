@@ -482,6 +482,11 @@ void DrawLightView(bool orthographic, float x, float z, float rotation, float ti
         glEnable(GL_CLIP_PLANE0);
     }
     if (g_Final.drawScene) {
+        // Plants stand outside the list: each light view turns their pictures towards itself, as
+        // the camera's frame turns them towards the camera.
+        g_Frame.shadowPass = 1;
+        DrawPlantBillboardsOnly(g_Scene.firstRecord);
+        g_Frame.shadowPass = 0;
         if (g_Final.sceneList) {
             glCallList(g_Final.sceneList);
         } else {
@@ -491,7 +496,9 @@ void DrawLightView(bool orthographic, float x, float z, float rotation, float ti
                 glNewList(g_Final.sceneList, GL_COMPILE_AND_EXECUTE);
             }
             g_Frame.shadowPass = 1;
+            g_Frame.plantsExcluded = 1;
             DrawSceneFaces(g_Scene.firstRecord);
+            g_Frame.plantsExcluded = 0;
             g_Frame.shadowPass = 0;
             glDisable(GL_CLIP_PLANE0);
             DrawTerrain();
