@@ -293,7 +293,9 @@ TEST_F(PaintingRunTest, TappelPlacementPaintsClickAfterClickUntilARightClick) {
     EXPECT_EQ(GetCapture(), nullptr) << "the run let the mouse go";
 }
 
-TEST_F(PaintingRunTest, EscapeEndsATappelRunAndOnlyARunThatPaintedStoresAStep) {
+// Escape ends a palette entry's run; in a library item's run keys do nothing and only the right
+// click ends it (here the one the input thread sends when the run still holds the mouse).
+TEST_F(PaintingRunTest, EscapeEndsAPaletteTappelRunAndOnlyARunThatPaintedStoresAStep) {
     Command(IDM_WS_APPLY_SINGLE);
     Command(IDM_WS_LIBRARY_DISPLAY);
     ASSERT_TRUE(TappelPlacementOn());
@@ -314,8 +316,11 @@ TEST_F(PaintingRunTest, EscapeEndsATappelRunAndOnlyARunThatPaintedStoresAStep) {
         {"a letter key, three clicks, then Escape", Source::PaletteEntry, true, 3, Ending::Escape, 1},
         {"Escape before any click", Source::PaletteEntry, false, 0, Ending::Escape, 0},
         {"a right click before any click", Source::PaletteEntry, false, 0, Ending::RightClick, 0},
-        {"a library texture: one click, then Escape", Source::LibraryTexture, false, 1, Ending::Escape, 1},
+        {"a library texture: one click, then Escape, which it ignores", Source::LibraryTexture, false, 1,
+         Ending::Escape, 1},
         {"a library texture: Escape before any click", Source::LibraryTexture, false, 0, Ending::Escape, 0},
+        {"a library texture: one click, then a right click", Source::LibraryTexture, false, 1, Ending::RightClick,
+         1},
     };
     const DWORD programThread = GetCurrentThreadId();
     for (const auto& c : cases) {
@@ -360,7 +365,7 @@ TEST_F(PaintingRunTest, EscapeEndsATappelRunAndOnlyARunThatPaintedStoresAStep) {
             stillRunning = true;
             Press(faces[0], MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
         });
-        EXPECT_FALSE(stillRunning) << c.what << ": the run ended";
+        EXPECT_EQ(stillRunning, library && c.ending == Ending::Escape) << c.what << ": the run ended";
         int painted = 0;
         for (workshop::PathPoint* p = box_->firstPoint; p; p = p->next) {
             painted += p->materialA == paint || p->materialB == paint;
@@ -373,6 +378,37 @@ TEST_F(PaintingRunTest, EscapeEndsATappelRunAndOnlyARunThatPaintedStoresAStep) {
         EXPECT_TRUE(TappelPlacementOn()) << c.what << ": Escape ends the run, not the placement mode";
         EXPECT_EQ(GetCapture(), nullptr) << c.what;
     }
+}
+
+// A double click places nothing in a run: its first press already did. The double click comes
+// alone here (posted while the pointer rests on a face), so a run that took it for a press would
+// paint.
+TEST_F(PaintingRunTest, ADoubleClickInATappelRunPlacesNothing) {
+    Command(IDM_WS_APPLY_SINGLE);
+    Command(IDM_WS_LIBRARY_DISPLAY);
+    ASSERT_TRUE(TappelPlacementOn());
+    const std::vector<POINT> faces = FaceMiddles();
+    ASSERT_FALSE(faces.empty());
+    for (workshop::PathPoint* p = box_->firstPoint; p; p = p->next) {
+        p->materialA = p->materialB = 0;
+    }
+    const int32_t undoBefore = g_Undo.undoNewest;
+    const POINT entry = EntryMiddle(1);
+    HWND frame = frame_;
+    RealInput([&] {
+        Press(entry, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+        MoveTo(faces[0]);
+        Sleep(300);
+        PostMessageA(frame, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+        Sleep(300);
+        Press(faces[0], MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+    });
+    for (workshop::PathPoint* p = box_->firstPoint; p; p = p->next) {
+        EXPECT_NE(p->materialA, -1001);
+        EXPECT_NE(p->materialB, -1001);
+    }
+    EXPECT_EQ(g_Undo.undoNewest, undoBefore) << "nothing placed, no step";
+    EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST_F(PaintingRunTest, TheWireFrameRefusesAPressOnASwatch) {

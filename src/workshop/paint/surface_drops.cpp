@@ -102,7 +102,9 @@ bool KeepsRunning(const MSG& msg) {
 enum class TappelInput { Place, End, Quit, None };
 
 // Waits for the next message without spinning and sorts it; moves the marker on every input.
-TappelInput NextTappelInput(MSG* msg) {
+// A double click places nothing: its first press already did. Escape ends a palette entry's run;
+// a library item's run ends only on a right click, and keys do nothing in it.
+TappelInput NextTappelInput(MSG* msg, bool escapeEnds) {
     for (;;) {
         if (!PeekMessageA(msg, nullptr, 0, 0, PM_REMOVE)) {
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
@@ -114,12 +116,11 @@ TappelInput NextTappelInput(MSG* msg) {
             PostQuitMessage(static_cast<int>(msg->wParam));
             return TappelInput::Quit;
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
             return TappelInput::Place;
         case WM_RBUTTONDOWN:
             return TappelInput::End;
         case WM_KEYDOWN:
-            if (msg->wParam == VK_ESCAPE) {
+            if (escapeEnds && msg->wParam == VK_ESCAPE) {
                 return TappelInput::End;
             }
             break;
@@ -290,7 +291,7 @@ int RunTappelApplication(HWND entry, const SurfaceItem& item) {
     HWND lastSurface = nullptr;
     for (;;) {
         MSG msg;
-        const TappelInput input = NextTappelInput(&msg);
+        const TappelInput input = NextTappelInput(&msg, !item.fromLibrary);
         if (input != TappelInput::Place) {
             break;
         }
