@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "building/paper_model/paper_model_records.h"
+#include "core/records/paper_model_values.h"
 #include "building/paper_model/template_geometry.h"
 #include "building/rooms/room_sets.h"
 #include "content/textures/texture_paths.h"
@@ -162,20 +162,6 @@ void DrawPolygon(HDC dc, const TemplatePolygon& polygon) {
     if (points.size() > 1) {
         Polygon(dc, points.data(), (int)points.size());
     }
-}
-
-// Runs a print on the printer the dialog gives: 1 without a design or a printer, else 0.
-template <typename Print> int WithPrinter(HINSTANCE instance, HWND owner, Print print) {
-    if (!CurrentDesignSettings()) {
-        return 1;
-    }
-    int copies = 1;
-    HDC printer = AskForPrinter(instance, owner, &copies);
-    if (!printer) {
-        return 1;
-    }
-    print(printer, copies);
-    return 0;
 }
 
 void TellNoTemplate() {
@@ -744,21 +730,21 @@ void PrintColorPage(HDC printer, int copies, const RGB16& colour) {
 }
 
 int PrintAllWallTemplates(HINSTANCE instance, HWND owner) {
-    return WithPrinter(instance, owner, PrintAllWallTemplatesOn);
+    return PrintWithDialog(instance, owner, PrintAllWallTemplatesOn);
 }
 
 int PrintAllRoofTemplates(HINSTANCE instance, HWND owner) {
-    return WithPrinter(instance, owner, PrintAllRoofTemplatesOn);
+    return PrintWithDialog(instance, owner, PrintAllRoofTemplatesOn);
 }
 
 int PrintFoldariFloorTemplate(HINSTANCE instance, HWND owner) {
-    return WithPrinter(instance, owner, [](HDC printer, int copies) {
+    return PrintWithDialog(instance, owner, [](HDC printer, int copies) {
         PrintFloorTemplateOn(printer, copies, g_App.templateFloor);
     });
 }
 
 int PrintFoldariTemplate(HINSTANCE instance, HWND owner) {
-    return WithPrinter(instance, owner, [](HDC printer, int copies) {
+    return PrintWithDialog(instance, owner, [](HDC printer, int copies) {
         if (!PrintTemplateByLabelOn(printer, copies)) {
             TellNoTemplate();
         }
@@ -766,7 +752,7 @@ int PrintFoldariTemplate(HINSTANCE instance, HWND owner) {
 }
 
 int PrintFoldariMaterials(HINSTANCE instance, HWND owner) {
-    return WithPrinter(instance, owner, [](HDC printer, int copies) {
+    return PrintWithDialog(instance, owner, [](HDC printer, int copies) {
         if (!PrintTemplateMaterialsOn(printer, copies)) {
             TellNoTemplate();
         }

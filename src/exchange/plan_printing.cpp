@@ -127,20 +127,7 @@ void ScalePages(HDC printer, int copies) {
     EndPlanPrint(printer);
 }
 
-using PlanPages = void (*)(HDC printer, int copies);
-
-int PrintWithDialog(HINSTANCE instance, HWND owner, PlanPages pages) {
-    if (!CurrentDesignSettings()) {
-        return 1;
-    }
-    int copies = 1;
-    HDC printer = AskForPrinter(instance, owner, &copies);
-    if (!printer) {
-        return 1;
-    }
-    pages(printer, copies);
-    return 0;
-}
+using PlanPages = PrinterJob;
 
 // One copy on the caller's printer, which is the print's to delete whatever happens.
 int PrintOnPrinter(HDC printer, PlanPages pages) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "building/paper_model/paper_model_records.h"
+#include "core/records/paper_model_values.h"
 #include "building/paper_model/template_geometry.h"
 #include "building/rooms/room_detection.h"
 #include "building/rooms/room_sets.h"

@@ -4,6 +4,7 @@
 #include <winspool.h>
 
 #include "core/base/language.h"
+#include "core/settings/design_settings.h"
 
 PRINTDLGA g_printDialog;
 PrinterPageState g_printerPage;
@@ -105,4 +106,17 @@ HDC AskForPrinter(HINSTANCE instance, HWND owner, int* copies) {
     g_printDialog.hDC = nullptr;
     *copies = g_printDialog.nCopies > 0 ? g_printDialog.nCopies : 1;
     return printer;
+}
+
+int PrintWithDialog(HINSTANCE instance, HWND owner, PrinterJob print) {
+    if (!CurrentDesignSettings()) {
+        return 1;
+    }
+    int copies = 1;
+    HDC printer = AskForPrinter(instance, owner, &copies);
+    if (!printer) {
+        return 1;
+    }
+    print(printer, copies);
+    return 0;
 }
