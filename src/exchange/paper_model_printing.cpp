@@ -339,7 +339,7 @@ void PrintTemplateJob(HDC printer, int copies, float* extent, const std::functio
     const float page[4] = {0.0f, 0.0f, (float)g_printerPage.pageHeightPoints, (float)g_printerPage.pageWidthPoints};
     int32_t columns = 0, rows = 0;
     ComputeFoldariTiles(extent, page, &columns, &rows, &g_App.printScaleX, &g_App.printScaleY);
-    const int width = GetDeviceCaps(printer, HORZRES), height = GetDeviceCaps(printer, VERTRES);
+    const int width = PrinterDeviceCaps(printer, HORZRES), height = PrinterDeviceCaps(printer, VERTRES);
     if (StartPrintDocument(printer, kJobName) <= 0) {
         return;
     }
@@ -677,7 +677,7 @@ void PrintTexturePage(HDC printer, int copies, int32_t texture) {
     const float tileWidth = PlanUnitsToDisplay((float)w, s, false) * factor;
     const float tileHeight = PlanUnitsToDisplay((float)h, s, false) * factor;
     MaterialPageScales(printer);
-    const int width = GetDeviceCaps(printer, HORZRES), height = GetDeviceCaps(printer, VERTRES);
+    const int width = PrinterDeviceCaps(printer, HORZRES), height = PrinterDeviceCaps(printer, VERTRES);
     if (StartPrintDocument(printer, kJobName) <= 0) {
         return;
     }
@@ -708,7 +708,7 @@ void PrintColorPage(HDC printer, int copies, const RGB16& colour) {
         return;
     }
     MaterialPageScales(printer);
-    const int width = GetDeviceCaps(printer, HORZRES), height = GetDeviceCaps(printer, VERTRES);
+    const int width = PrinterDeviceCaps(printer, HORZRES), height = PrinterDeviceCaps(printer, VERTRES);
     if (StartPrintDocument(printer, kJobName) <= 0) {
         return;
     }

@@ -57,11 +57,16 @@ PrintDialogHook SetPrintDialogHook(PrintDialogHook hook) {
     return previous;
 }
 
+int PrinterDeviceCaps(HDC dc, int index) {
+    const int reported = g_spooler && g_spooler->deviceCaps ? g_spooler->deviceCaps(dc, index) : 0;
+    return reported != 0 ? reported : GetDeviceCaps(dc, index);
+}
+
 void ReadPrinterPage(HDC printer) {
-    g_printerPage.dpiX = GetDeviceCaps(printer, LOGPIXELSX);
-    g_printerPage.dpiY = GetDeviceCaps(printer, LOGPIXELSY);
-    const int width = GetDeviceCaps(printer, HORZRES);
-    const int height = GetDeviceCaps(printer, VERTRES);
+    g_printerPage.dpiX = PrinterDeviceCaps(printer, LOGPIXELSX);
+    g_printerPage.dpiY = PrinterDeviceCaps(printer, LOGPIXELSY);
+    const int width = PrinterDeviceCaps(printer, HORZRES);
+    const int height = PrinterDeviceCaps(printer, VERTRES);
     g_printerPage.pageWidthPoints = g_printerPage.dpiX > 0 ? (int32_t)((float)width / g_printerPage.dpiX * 72.0f) : 0;
     g_printerPage.pageHeightPoints = g_printerPage.dpiY > 0 ? (int32_t)((float)height / g_printerPage.dpiY * 72.0f) : 0;
 }

@@ -63,6 +63,12 @@ struct PrintSpooler {
     int (*startPage)(HDC dc);
     int (*endPage)(HDC dc);
     int (*endDocument)(HDC dc);
+    // The printer's page as the stand-in reports it (HORZRES, VERTRES, LOGPIXELSX, LOGPIXELSY), so
+    // that a metafile prints as on a sheet of paper; null, or 0 for an index, reads the device.
+    int (*deviceCaps)(HDC dc, int index);
 };
 // Installs the spooler tests stand in with; null restores the platform's. Returns the previous.
 const PrintSpooler* SetPrintSpooler(const PrintSpooler* spooler);
+
+// The printer's device value (GetDeviceCaps), as the installed spooler reports it.
+int PrinterDeviceCaps(HDC dc, int index);
