@@ -1,8 +1,8 @@
-// The paper model in the running program on a house drawn with the wall tool (xdotool drags): Show
-// Foldari shows the walls numbered in the 3D pane, Model Scale changes the scale and the zooms,
-// and the plan view leaves the model with the plan's scale back; each state is saved and read back
-// from the file, and a design saved in the model opens again on the plan. Every action is bounded
-// by a time-out.
+// The paper model in the running program on a house drawn with the wall tool and roofed with the
+// gable roof tool (xdotool drags): Show Foldari shows the walls and the roof numbered in the 3D
+// pane, Model Scale changes the scale and the zooms, and the plan view leaves the model with the
+// plan's scale back; each state is saved and read back from the file, and a design saved in the
+// model opens again on the plan. Every action is bounded by a time-out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +55,15 @@ protected:
         return n;
     }
 
+    // The scene records that show the label of template `number`.
+    static int RecordsShowing(int32_t number) {
+        int n = 0;
+        for (const SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
+            n += r->textureA == number ? 1 : 0;
+        }
+        return n;
+    }
+
     // How much wider the wall's band (what the plan draws) is than its centre line: it grows with
     // the thickness the plan shows the wall at.
     static float BandThickness(const PlanObject* wall) {
@@ -97,6 +106,14 @@ TEST_F(PaperModelRunTest, ShowScaleAndLeaveTheModelOfADrawnHouse) {
     ASSERT_TRUE(Walls()[0]->Closed);
     const float ownThickness = Walls()[0]->LineWidth, ownBand = BandThickness(Walls()[0]);
     ASSERT_GT(ownBand, 0.0f);
+    // A gable roof dragged over the walls on the roofing plan, standing on their tops.
+    Floor()->Height = 96.0f;
+    Command(IDM_DESIGN_WORK_ON_PLAN_ROOFING);
+    PumpMessagesUntilIdle();
+    ClickToolButton(kGableRoofTool);
+    ASSERT_TRUE(Drag(Screen(96.0f, 96.0f), Screen(384.0f, 336.0f)));
+    const PlanObject* roof = FirstOfKind(Floor(), ObjectKind::Roof);
+    ASSERT_NE(nullptr, roof);
 
     DesignSettings* s = g_App.currentDocument->settings;
     s->PrintScale = 9;
@@ -106,9 +123,9 @@ TEST_F(PaperModelRunTest, ShowScaleAndLeaveTheModelOfADrawnHouse) {
     // The model is seen from where the camera stands: circling the house, south-west of it and a
     // little above, near enough for the labels of two sides to read.
     s->NavigationMode = 2;
-    s->CameraTilt = 18.0f;
+    s->CameraTilt = 30.0f;
     s->CameraHeading = 235.0f;
-    s->FlyAroundDistance = 620.0f;
+    s->FlyAroundDistance = 1000.0f;
     s->CameraOffset[0] = 240.0f;
     s->CameraOffset[1] = 216.0f;
 
@@ -117,6 +134,8 @@ TEST_F(PaperModelRunTest, ShowScaleAndLeaveTheModelOfADrawnHouse) {
     EXPECT_EQ(1, s->FoldariMode);
     ASSERT_TRUE(IsWindowVisible(g_Windows.pane3DWindow));
     EXPECT_GE(NumberedWallRecords(), 4) << "every side of the closed wall shows its label";
+    EXPECT_EQ(15, RoofTemplateNumber(roof)) << "after the four wall sides and the wall";
+    EXPECT_EQ(2, RecordsShowing(RoofTemplateNumber(roof))) << "the upper side of both planes";
     RedrawWindow(g_Windows.view3DWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     SaveScreenshot(g_Windows.pane3DWindow, "paper_model_numbered_walls");
     ASSERT_TRUE(SaveAs("model.QRO"));

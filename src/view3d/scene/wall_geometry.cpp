@@ -28,6 +28,7 @@
 #include "core/units/plan_units.h"
 #include "core/view/view_projection.h"
 #include "view3d/scene/framing_appearance.h"
+#include "view3d/scene/paper_model_labels.h"
 #include "view3d/scene/row_patches.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
@@ -57,15 +58,6 @@ Position PositionOf(const PathPoint* p) {
 
 float Distance(const float* a, const float* b) {
     return Distance3D(a[0], a[1], a[2], b[0], b[1], b[2]);
-}
-
-// The share of a paper-model side's length or height (the smaller) its label square takes.
-constexpr float kLabelShare = 0.6f;
-
-// The scale pair a record's tile must hold for the drawers to pass its vertices' u and v through
-// unchanged (they divide the tile by the percentage).
-float UnscaledTile(int16_t percentage) {
-    return percentage != 0 ? percentage / 100.0f : 1.0f;
 }
 
 bool IsEndFace(const PathPoint* p, const PathPoint* p1) {
@@ -599,35 +591,6 @@ void BuildWallPiece(PathPoint* p, PathPoint* q, PathPoint* p1, PathPoint* q1, co
     if (settings->FoldariMode && wp && side->templateNumber != 0) {
         // Every piece of the side maps into the one label of the whole side.
         MapTemplateLabel(record, p, p1, startBottom[1], startBottom[1] - top0[1]);
-    }
-}
-
-void MapTemplateLabel(SceneRecord* record, const PathPoint* p, const PathPoint* p1, float bottom, float cap) {
-    const float length = Distance2D(p->X, p->Y, p1->X, p1->Y);
-    const float height = std::fabs(cap);
-    if (!record || length <= 0.0f || height <= 0.0f) {
-        return;
-    }
-    const float square = std::min(length, height) * kLabelShare;
-    const float dx = (p1->X - p->X) / length, dz = (p1->Y - p->Y) / length;
-    const float up = cap > 0.0f ? 1.0f : -1.0f;  // heights grow downwards on the screen's axis
-    for (SceneFace* face = record->firstFace; face; face = face->next) {
-        for (int32_t i = 0; i < face->vertexCount; i++) {
-            SceneVertex& v = face->vertices[i];
-            // u from the side's far end, as the face is seen from outside the wall, and v down the
-            // side as on every wall (its shading follows v); the label pictures are painted
-            // turned half a turn to read upright so.
-            const float along = length - ((v.x - p->X) * dx + (v.z - p->Y) * dz);
-            const float rise = (bottom - v.height) * up;
-            v.u = (along - (length - square) / 2.0f) / square;
-            v.v = 1.0f - (rise - (height - square) / 2.0f) / square;
-        }
-    }
-    for (bool slotA : {true, false}) {
-        float* tile = slotA ? record->tileA : record->tileB;
-        const int16_t* percent = slotA ? record->scaleA : record->scaleB;
-        tile[0] = UnscaledTile(percent[0]);
-        tile[1] = UnscaledTile(percent[1]);
     }
 }
 

@@ -30,13 +30,6 @@ void BuildWallPiece(PathPoint* p, PathPoint* q, PathPoint* p1, PathPoint* q1, co
                     const float* startTop, const float* endBottom, const float* endTop, int32_t segment,
                     int32_t section, PlanObject* outline, PlanObject* wall);
 
-// The paper model's texture coordinates of a piece of the side p-p1 (band points, the whole
-// segment): its label picture fills a square in the middle of the side, upright and read from
-// outside the wall, whatever piece of the side the record is; beyond the square the coordinates
-// leave 0..1 (the picture is clamped there). `bottom` is the side's lower height, `cap` its
-// height (positive when heights grow downwards). The record's tiles pass u and v through.
-void MapTemplateLabel(SceneRecord* record, const PathPoint* p, const PathPoint* p1, float bottom, float cap);
-
 // Gives the piece in progress its top shape and its end heights, and closes height steps at the
 // joint it ends on with two grey faces attached to the wall. `floorDepth` in inches; `corners`
 // the band segment's lower end, upper end, upper start and lower start; `face` the piece's face.
