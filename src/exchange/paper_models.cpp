@@ -176,9 +176,13 @@ void ShowFoldariModel() {
     if (!s) {
         return;
     }
+    // Shown again while it shows (the menu and the launcher offer it), the model keeps the plan's
+    // scale code it kept on entry, not the model scale chosen since.
+    if (!s->FoldariMode) {
+        SetSavedScaleCode(doc, s->PrintScale);
+    }
     s->FoldariMode = 1;
     g_App.splitLayout = 0;
-    SetSavedScaleCode(doc, s->PrintScale);
     SwitchOffModelClutter(s);
     LayOutPaperModelPanes(true);
     NumberFoldariTemplates();

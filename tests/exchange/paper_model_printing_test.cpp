@@ -324,9 +324,11 @@ TEST_F(PaperModelTest, TheScaleDialogRescalesTheZoomsAndLeavingGivesThePlanScale
     EXPECT_FLOAT_EQ(1.0f, s->PlanZoom);
     EXPECT_FLOAT_EQ(0.5f, s->PrintZoom);
     EXPECT_FLOAT_EQ(0.25f, s->ZoomStep);
+    ShowFoldariModel();
+    EXPECT_EQ(8, s->PrintScale) << "shown again, the model keeps its scale";
     HideFoldariModel();
     EXPECT_EQ(0, s->FoldariMode);
-    EXPECT_EQ(9, s->PrintScale) << "the plan scale of before the model";
+    EXPECT_EQ(9, s->PrintScale) << "the plan scale of before the model, though it was shown twice";
 }
 
 TEST_F(PaperModelTest, TheMaterialThicknessAtTheModelScaleIsEveryWallsThickness) {
