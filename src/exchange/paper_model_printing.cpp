@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "building/paper_model/paper_model_records.h"
+#include "core/records/paper_model_values.h"
 #include "building/paper_model/template_geometry.h"
 #include "building/rooms/room_sets.h"
 #include "content/textures/texture_paths.h"
@@ -162,20 +162,6 @@ void DrawPolygon(HDC dc, const TemplatePolygon& polygon) {
     if (points.size() > 1) {
         Polygon(dc, points.data(), (int)points.size());
     }
-}
-
-// Runs a print on the printer the dialog gives: 1 without a design or a printer, else 0.
-template <typename Print> int WithPrinter(HINSTANCE instance, HWND owner, Print print) {
-    if (!CurrentDesignSettings()) {
-        return 1;
-    }
-    int copies = 1;
-    HDC printer = AskForPrinter(instance, owner, &copies);
-    if (!printer) {
-        return 1;
-    }
-    print(printer, copies);
-    return 0;
 }
 
 void TellNoTemplate() {
@@ -353,7 +339,7 @@ void PrintTemplateJob(HDC printer, int copies, float* extent, const std::functio
     const float page[4] = {0.0f, 0.0f, (float)g_printerPage.pageHeightPoints, (float)g_printerPage.pageWidthPoints};
     int32_t columns = 0, rows = 0;
     ComputeFoldariTiles(extent, page, &columns, &rows, &g_App.printScaleX, &g_App.printScaleY);
-    const int width = GetDeviceCaps(printer, HORZRES), height = GetDeviceCaps(printer, VERTRES);
+    const int width = PrinterDeviceCaps(printer, HORZRES), height = PrinterDeviceCaps(printer, VERTRES);
     if (StartPrintDocument(printer, kJobName) <= 0) {
         return;
     }
@@ -691,7 +677,7 @@ void PrintTexturePage(HDC printer, int copies, int32_t texture) {
     const float tileWidth = PlanUnitsToDisplay((float)w, s, false) * factor;
     const float tileHeight = PlanUnitsToDisplay((float)h, s, false) * factor;
     MaterialPageScales(printer);
-    const int width = GetDeviceCaps(printer, HORZRES), height = GetDeviceCaps(printer, VERTRES);
+    const int width = PrinterDeviceCaps(printer, HORZRES), height = PrinterDeviceCaps(printer, VERTRES);
     if (StartPrintDocument(printer, kJobName) <= 0) {
         return;
     }
@@ -722,7 +708,7 @@ void PrintColorPage(HDC printer, int copies, const RGB16& colour) {
         return;
     }
     MaterialPageScales(printer);
-    const int width = GetDeviceCaps(printer, HORZRES), height = GetDeviceCaps(printer, VERTRES);
+    const int width = PrinterDeviceCaps(printer, HORZRES), height = PrinterDeviceCaps(printer, VERTRES);
     if (StartPrintDocument(printer, kJobName) <= 0) {
         return;
     }
@@ -744,21 +730,21 @@ void PrintColorPage(HDC printer, int copies, const RGB16& colour) {
 }
 
 int PrintAllWallTemplates(HINSTANCE instance, HWND owner) {
-    return WithPrinter(instance, owner, PrintAllWallTemplatesOn);
+    return PrintWithDialog(instance, owner, PrintAllWallTemplatesOn);
 }
 
 int PrintAllRoofTemplates(HINSTANCE instance, HWND owner) {
-    return WithPrinter(instance, owner, PrintAllRoofTemplatesOn);
+    return PrintWithDialog(instance, owner, PrintAllRoofTemplatesOn);
 }
 
 int PrintFoldariFloorTemplate(HINSTANCE instance, HWND owner) {
-    return WithPrinter(instance, owner, [](HDC printer, int copies) {
+    return PrintWithDialog(instance, owner, [](HDC printer, int copies) {
         PrintFloorTemplateOn(printer, copies, g_App.templateFloor);
     });
 }
 
 int PrintFoldariTemplate(HINSTANCE instance, HWND owner) {
-    return WithPrinter(instance, owner, [](HDC printer, int copies) {
+    return PrintWithDialog(instance, owner, [](HDC printer, int copies) {
         if (!PrintTemplateByLabelOn(printer, copies)) {
             TellNoTemplate();
         }
@@ -766,7 +752,7 @@ int PrintFoldariTemplate(HINSTANCE instance, HWND owner) {
 }
 
 int PrintFoldariMaterials(HINSTANCE instance, HWND owner) {
-    return WithPrinter(instance, owner, [](HDC printer, int copies) {
+    return PrintWithDialog(instance, owner, [](HDC printer, int copies) {
         if (!PrintTemplateMaterialsOn(printer, copies)) {
             TellNoTemplate();
         }

@@ -2,9 +2,7 @@
 // and the wall thickness of the model, and the dialogs that choose a scale or a template.
 #include "exchange/paper_models.h"
 
-#include <unordered_map>
-
-#include "building/paper_model/paper_model_records.h"
+#include "core/records/paper_model_values.h"
 #include "building/paper_model/template_geometry.h"
 #include "building/roofs/roof_plane_regeneration.h"
 #include "building/roofs/roof_regeneration.h"
@@ -43,9 +41,6 @@ bool IsTemplateRoof(const PlanObject* obj) {
 
 // The scale code the open scale dialog shows checked.
 int16_t g_pendingScale = 0;
-
-// The plan scale code of each design while its paper model shows.
-std::unordered_map<const Document*, int16_t> g_savedScaleCodes;
 
 INT_PTR CALLBACK ModelScaleDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     DesignSettings* s = Settings();
@@ -114,6 +109,20 @@ int16_t RunPaperModelDialog(const char* name, DLGPROC procedure) {
 
 int32_t g_templateLabel = 0;
 
+void SwitchOffModelClutter(DesignSettings* s) {
+    // The plan's annotations and the view's extras would clutter the model; they stay off after.
+    s->ShowDrevelImage = 0;
+    s->AutoDimensions = 0;
+    s->OpeningCallouts = 0;
+    s->ImageExportFlag = 0;  // the shadows of the next frame
+    s->ShowFraming = 0;
+    s->HideDoorsIn3D = 0;
+    s->TrensaMode = 0;
+    s->ViewStateB = 0;  // a perspective view, not one of the flat side views
+    s->NavigationFlagB = 0;
+    s->RenderStyle = kTexturedStyle;
+}
+
 void ApplyModelScaleChoice(DesignSettings* s, int16_t code) {
     const float ratio = ModelScaleDivisor(s->PrintScale) / ModelScaleDivisor(code);
     s->PrintScale = code;
@@ -167,15 +176,14 @@ void ShowFoldariModel() {
     if (!s) {
         return;
     }
+    // Shown again while it shows (the menu and the launcher offer it), the model keeps the plan's
+    // scale code it kept on entry, not the model scale chosen since.
+    if (!s->FoldariMode) {
+        SetSavedScaleCode(doc, s->PrintScale);
+    }
     s->FoldariMode = 1;
     g_App.splitLayout = 0;
-    g_savedScaleCodes[doc] = s->PrintScale;
-    // The plan's annotations and the view's extras would clutter the model; they stay off after.
-    s->ShowDrevelImage = 0;
-    s->AutoDimensions = 0;
-    s->OpeningCallouts = 0;
-    s->ShowFraming = 0;
-    s->RenderStyle = kTexturedStyle;
+    SwitchOffModelClutter(s);
     LayOutPaperModelPanes(true);
     NumberFoldariTemplates();
     FreeScene3D();
@@ -195,12 +203,15 @@ void HideFoldariModel() {
         return;
     }
     s->FoldariMode = 0;
-    const auto saved = g_savedScaleCodes.find(doc);
-    if (saved != g_savedScaleCodes.end()) {
-        s->PrintScale = saved->second;
-        g_savedScaleCodes.erase(saved);
+    // A design saved while its model showed and opened again may keep no plan scale code.
+    if (const int16_t saved = SavedScaleCode(doc)) {
+        s->PrintScale = saved;
+        SetSavedScaleCode(doc, 0);
     }
     LayOutPaperModelPanes(false);
+    // The walls took the board's thickness for the model; the plan shows them as thick as they are.
+    RegenerateAllWalls(doc->firstLayer);
+    FitWallAttachmentsOnLayers(doc->firstLayer);
     g_App.sceneStale = 1;
 }
 

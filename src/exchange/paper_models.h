@@ -12,10 +12,16 @@ extern int32_t g_templateLabel;
 
 // Enters the paper-model view of the current design: the plan scale code is kept aside, the plan's
 // annotations are switched off (they stay off afterwards), the 3D pane shows the walls and roofs
-// with their template labels, numbered afresh. Leaving gives the plan scale code back and leaves
-// the 3D scene to be rebuilt when next shown. Both do nothing without a design with settings.
+// with their template labels, numbered afresh. Leaving gives the plan scale code back, gives the
+// walls their own thickness again and leaves the 3D scene to be rebuilt when next shown. Both do
+// nothing without a design with settings.
 void ShowFoldariModel();
 void HideFoldariModel();
+
+// What entering the paper model switches off in the design's settings: the trace image, automatic
+// dimensions, opening callouts, shadows, framing, hidden doors, the see-through style, the flat
+// side views and the 3D-mouse flag; the render style becomes textured.
+void SwitchOffModelClutter(DesignSettings* settings);
 
 // Numbers the templates: the wall sides of each floor from 10, then each object of the floor one
 // number (a roof keeps it beside its record: RoofTemplateNumber), floor after floor. Later edits do

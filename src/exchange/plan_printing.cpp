@@ -75,7 +75,7 @@ void FitPages(HDC printer, int copies) {
     if (IsEmptyPrintExtent(extent)) {
         SetPlanAreaExtent(doc->settings, extent);
     }
-    const int width = GetDeviceCaps(printer, HORZRES), height = GetDeviceCaps(printer, VERTRES);
+    const int width = PrinterDeviceCaps(printer, HORZRES), height = PrinterDeviceCaps(printer, VERTRES);
     const float page[4] = {0.0f, 0.0f, (float)height, (float)width};
     const float scale = ComputeFitScale(extent, page);
     g_App.printScaleX = g_App.printScaleY = scale;
@@ -106,7 +106,7 @@ void ScalePages(HDC printer, int copies) {
     const float page[4] = {0.0f, 0.0f, (float)g_printerPage.pageHeightPoints, (float)g_printerPage.pageWidthPoints};
     int32_t columns = 0, rows = 0;
     ComputePrintTiles(extent, page, &columns, &rows, &g_App.printScaleX, &g_App.printScaleY);
-    const int width = GetDeviceCaps(printer, HORZRES), height = GetDeviceCaps(printer, VERTRES);
+    const int width = PrinterDeviceCaps(printer, HORZRES), height = PrinterDeviceCaps(printer, VERTRES);
     if (StartPrintDocument(printer, kPlanDocumentName) > 0) {
         for (int copy = 0; copy < copies; copy++) {
             long y = Round(extent[kPrintTop] * g_App.printScaleY);
@@ -127,20 +127,7 @@ void ScalePages(HDC printer, int copies) {
     EndPlanPrint(printer);
 }
 
-using PlanPages = void (*)(HDC printer, int copies);
-
-int PrintWithDialog(HINSTANCE instance, HWND owner, PlanPages pages) {
-    if (!CurrentDesignSettings()) {
-        return 1;
-    }
-    int copies = 1;
-    HDC printer = AskForPrinter(instance, owner, &copies);
-    if (!printer) {
-        return 1;
-    }
-    pages(printer, copies);
-    return 0;
-}
+using PlanPages = PrinterJob;
 
 // One copy on the caller's printer, which is the print's to delete whatever happens.
 int PrintOnPrinter(HDC printer, PlanPages pages) {

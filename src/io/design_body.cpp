@@ -11,6 +11,7 @@
 #include "core/records/addon_lists.h"
 #include "core/records/layers.h"
 #include "core/records/palettes.h"
+#include "core/records/paper_model_values.h"
 #include "core/records/saved_view.h"
 #include "core/records/texture_names.h"
 #include "core/settings/design_settings.h"
@@ -154,6 +155,7 @@ void FreeDesignContent(Document* doc) {
     FreeAllPalettes();
     FreeRecord(doc->settings);
     FreeRecord(doc->terrainGrid);
+    ForgetPaperModelValues(doc);
     DetachDesignContent(doc);
     doc->categories = nullptr;
 }
@@ -163,6 +165,7 @@ void HoldDesignContent(Document* doc, HeldDesign* held) {
     // (RestoreHeldDesign); its content moves, leaving the design empty for the read.
     held->content = *doc;
     MoveDesignContent(doc, &held->content);
+    MovePaperModelValues(doc, &held->content);
     held->view = g_ViewProjection;
     held->terrainGridSize[0] = g_App.terrainGridSize[0];
     held->terrainGridSize[1] = g_App.terrainGridSize[1];
@@ -213,6 +216,7 @@ void RestoreHeldDesign(Document* doc, const HeldDesign& held) {
     doc->categories = nullptr;
     FreeDesignContent(doc);
     *doc = held.content;
+    MovePaperModelValues(&held.content, doc);
     g_ViewProjection = held.view;
     g_App.terrainGridSize[0] = held.terrainGridSize[0];
     g_App.terrainGridSize[1] = held.terrainGridSize[1];
@@ -221,6 +225,7 @@ void RestoreHeldDesign(Document* doc, const HeldDesign& held) {
 
 void KeepReadDesign(Document* doc, const HeldDesign& held, int32_t version, bool keepMissingSections) {
     // Only the held content goes to `old`: the categories and window fields stay on the design.
+    ForgetPaperModelValues(&held.content);
     Document previous = held.content;
     Document old = {};
     MoveDesignContent(&previous, &old);

@@ -29,6 +29,7 @@
 #include "io/object_ids.h"
 #include "io/object_records.h"
 #include "io/object_tree.h"
+#include "io/paper_model_block.h"
 #include "io/settings_images.h"
 #include "io/stream_modes.h"
 
@@ -366,6 +367,14 @@ bool ReadAddonDataBlocks() {
         const int32_t size = ReadInt32Value();
         if (StreamDamaged()) {
             break;
+        }
+        if (addonId == kPaperModelBlockId) {
+            // The design's own values, not an add-on's: they go to the objects read before them.
+            if (!ReadPaperModelBlock(size)) {
+                MarkStreamDamaged();
+                break;
+            }
+            continue;
         }
         if (size <= 0) {
             SetAddonDataBlock(nullptr, 0, addonId);

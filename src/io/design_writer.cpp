@@ -17,6 +17,7 @@
 #include "io/byte_stream.h"
 #include "io/design_sections.h"
 #include "io/object_tree.h"
+#include "io/paper_model_block.h"
 #include "io/stream_modes.h"
 
 namespace {
@@ -113,6 +114,7 @@ void WriteAddonDataBlocks() {
         StreamWrite(block->bytes, size);
         StreamWriteInt16(kAddonBlockEndTag);
     }
+    WritePaperModelBlock();
     StreamWriteInt16(kAddonBlocksEndTag);
 }
 

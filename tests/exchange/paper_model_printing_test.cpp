@@ -1,6 +1,7 @@
 // The paper model: its template numbers, the model scale and its dialogs, and the templates and
 // material pages printed. The printer is a metafile (its drawing is read back record by record)
-// or a memory bitmap behind the print dialog, and a stand-in spooler records the jobs and pages.
+// reporting a sheet of 576 x 756 points at 600 dots an inch, or a memory bitmap behind the print
+// dialog, and a stand-in spooler records the jobs and pages.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "building/paper_model/paper_model_records.h"
+#include "core/records/paper_model_values.h"
 #include "building/paper_model/template_geometry.h"
 #include "building/rooms/room_detection.h"
 #include "building/rooms/room_sets.h"
@@ -23,6 +24,7 @@
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
+#include "core/needs/needs_generation.h"
 #include "core/needs/needs_shell.h"
 #include "core/view/view_projection.h"
 #include "exchange/paper_model_pages.h"
@@ -33,6 +35,7 @@
 #include "support/dialog_script.h"
 #include "support/message_box_script.h"
 #include "support/test_design.h"
+#include "support/test_files.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
 #include "view3d/window/scene_views.h"
@@ -44,6 +47,7 @@ struct MetafileDrawing {
     std::vector<std::string> texts;
     std::vector<std::vector<POINT>> polygons;
     int ellipses = 0;
+    std::vector<RECT> pictures;  // where each stretched picture went
 };
 
 int CALLBACK ReadRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) {
@@ -62,6 +66,10 @@ int CALLBACK ReadRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPA
         drawing->texts.emplace_back(reinterpret_cast<const char*>(base + text->emrtext.offString), text->emrtext.nChars);
     } else if (record->iType == EMR_ELLIPSE) {
         drawing->ellipses++;
+    } else if (record->iType == EMR_STRETCHDIBITS) {
+        const auto* picture = reinterpret_cast<const EMRSTRETCHDIBITS*>(record);
+        drawing->pictures.push_back({picture->xDest, picture->yDest, picture->xDest + picture->cxDest,
+                                     picture->yDest + picture->cyDest});
     } else if (record->iType == EMR_POLYGON16) {
         const auto* polygon = reinterpret_cast<const EMRPOLYGON16*>(record);
         std::vector<POINT> points;
@@ -165,7 +173,21 @@ protected:
         }
         return 1;
     }
-    static constexpr PrintSpooler kSpooler = {StartDocument, StartPage, EndPage, EndDocument};
+    // A metafile printer is a sheet of 8 x 10.5 inches (576 x 756 points) at 600 dots an inch;
+    // the memory bitmap keeps its own size.
+    static int DeviceCaps(HDC, int index) {
+        if (!metafile_) {
+            return 0;
+        }
+        switch (index) {
+        case LOGPIXELSX: case LOGPIXELSY: return kPaperDpi;
+        case HORZRES: return 8 * kPaperDpi;
+        case VERTRES: return 21 * kPaperDpi / 2;
+        default: return 0;
+        }
+    }
+    static constexpr int kPaperDpi = 600;
+    static constexpr PrintSpooler kSpooler = {StartDocument, StartPage, EndPage, EndDocument, DeviceCaps};
 
     MetafileDrawing Drawing() const {
         MetafileDrawing drawing;
@@ -174,14 +196,6 @@ protected:
         }
         return drawing;
     }
-    // The page of the metafile printer in points, as the print reads it.
-    static int PageWidthPoints() {
-        HDC screen = GetDC(nullptr);
-        const int points = GetDeviceCaps(screen, HORZRES) * 72 / GetDeviceCaps(screen, LOGPIXELSX);
-        ReleaseDC(nullptr, screen);
-        return points;
-    }
-
     // A 3D record of the template number: one upright face along x, `length` long, `height` high.
     void AddWallRecord(int32_t number, float length, float height) {
         SceneRecord* record = CreateSceneRecord();
@@ -206,6 +220,24 @@ protected:
         roof->Material = shape;
         roof->LineWidth = 6;
         return roof;
+    }
+
+    // A regenerated wall on the first floor through the corners of a 240-unit square, 96 high.
+    PlanObject* AddWall(int points, bool closed) {
+        PlanObject* wall = CreatePlanObject(ObjectKind::Wall, 1, 1, nullptr, nullptr, 4.0f, kInsideFrameLineStyle, 0,
+                                            nullptr, nullptr, nullptr, nullptr, Floor(0), nullptr);
+        const float corners[4][2] = {{0, 0}, {240, 0}, {240, 240}, {0, 240}};
+        for (int i = 0; i < points; i++) {
+            PathPoint* p = CreatePathPoint(1, 0, 0, nullptr, corners[i][0], 0.0f, corners[i][1], nullptr, nullptr, wall);
+            p->Link1 = (int32_t)p->Serial;
+            p->SegmentParams[0] = p->SegmentParams[3] = p->SegmentParams[4] = 96.0f;
+            p->SegmentParams[1] = p->SegmentParams[2] = 12.0f;
+            AppendPathPoint(p, wall);
+        }
+        wall->Closed = closed ? 1 : 0;
+        AddObjectToLayer(wall, Floor(0));
+        RegenerateWall(wall);
+        return wall;
     }
 
     // The sample house with the wall sides of its floors found.
@@ -292,9 +324,11 @@ TEST_F(PaperModelTest, TheScaleDialogRescalesTheZoomsAndLeavingGivesThePlanScale
     EXPECT_FLOAT_EQ(1.0f, s->PlanZoom);
     EXPECT_FLOAT_EQ(0.5f, s->PrintZoom);
     EXPECT_FLOAT_EQ(0.25f, s->ZoomStep);
+    ShowFoldariModel();
+    EXPECT_EQ(8, s->PrintScale) << "shown again, the model keeps its scale";
     HideFoldariModel();
     EXPECT_EQ(0, s->FoldariMode);
-    EXPECT_EQ(9, s->PrintScale) << "the plan scale of before the model";
+    EXPECT_EQ(9, s->PrintScale) << "the plan scale of before the model, though it was shown twice";
 }
 
 TEST_F(PaperModelTest, TheMaterialThicknessAtTheModelScaleIsEveryWallsThickness) {
@@ -329,13 +363,12 @@ TEST_F(PaperModelTest, BothTemplateDialogsChooseATemplateByItsLabel) {
 
 TEST_F(PaperModelTest, AWallTemplateTilesOverPagesLabelledWithTemplateAndPage) {
     AddWallRecord(15, 480, 96);
-    const int pagePoints = PageWidthPoints();
     const struct {
         int16_t code;
         int columns;
     } cases[] = {
-        {9, 1},                                         // 360 points
-        {19, (int)std::ceil(1728.0 / pagePoints)},      // 1728 points: three pages on a 576 to 863 point page
+        {9, 1},   // 360 points
+        {19, 3},  // 1728 points: three pages of 576
     };
     for (const auto& c : cases) {
         doc_.settings->PrintScale = c.code;
@@ -356,12 +389,12 @@ TEST_F(PaperModelTest, AWallTemplateTilesOverPagesLabelledWithTemplateAndPage) {
         EXPECT_EQ(expected, drawing.texts) << c.code;
         ASSERT_EQ((size_t)c.columns, drawing.polygons.size()) << "the hatched face on every page";
         if (c.code == 9) {
-            // 0.75 points a unit at 96 dots an inch: one pixel a unit, from the template's corner.
+            // 0.75 points a unit at 600 dots an inch: 6.25 pixels a unit, from the template's corner.
             const RECT r = BoundsOf(drawing.polygons[0]);
             EXPECT_EQ(0, r.left);
             EXPECT_EQ(0, r.top);
-            EXPECT_EQ(480, r.right);
-            EXPECT_EQ(96, r.bottom);
+            EXPECT_EQ(3000, r.right);
+            EXPECT_EQ(600, r.bottom);
         }
         DeleteEnhMetaFile(drawn_);
         drawn_ = nullptr;
@@ -384,6 +417,19 @@ TEST_F(PaperModelTest, RoofTemplatesDrawTheirPiecesAndAnUnknownShapeBlankPages) 
         EXPECT_EQ(c.polygons, drawing.polygons.size()) << "shape " << c.shape;
         ASSERT_FALSE(drawing.texts.empty()) << "shape " << c.shape;
         EXPECT_EQ("TEMPLATE #6 (FIRST FLOOR) - PAGE 1 OF 1", drawing.texts[0]) << "shape " << c.shape;
+        if (c.shape == 2) {
+            // The gable of 360 x 240 at pitch 6 is 528 x 268.33 units: at 0.75 points a unit, 6.25
+            // pixels of 600 dots an inch, 3300 x 1677 pixels from the page's corner.
+            RECT all = {LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+            for (const std::vector<POINT>& polygon : drawing.polygons) {
+                const RECT r = BoundsOf(polygon);
+                UnionRect(&all, &all, &r);
+            }
+            EXPECT_EQ(0, all.left);
+            EXPECT_EQ(0, all.top);
+            EXPECT_NEAR(3300, all.right, 1);
+            EXPECT_NEAR(1677, all.bottom, 1);
+        }
         DeleteEnhMetaFile(drawn_);
         drawn_ = nullptr;
         FreePlanObject(roof);
@@ -391,25 +437,38 @@ TEST_F(PaperModelTest, RoofTemplatesDrawTheirPiecesAndAnUnknownShapeBlankPages) 
 }
 
 TEST_F(PaperModelTest, EachWallSegmentPrintsOnceItsWallSideHasA3DTemplate) {
-    // An open wall of three points has two segments, a closed one of four four.
+    // The print re-applies the model thickness, which rebuilds the records of a shown 3D view.
+    HWND view = CreateWindowExA(0, "STATIC", "3D", WS_POPUP | WS_VISIBLE, 0, 0, 64, 64, nullptr, nullptr, nullptr,
+                                nullptr);
+    doc_.settings->FoldariMode = 1;
+    // An open wall of three points prints two templates, a closed one of four four.
     const struct {
         int points;
         bool closed;
-        int segments;
+        size_t templates;
     } cases[] = {{3, false, 2}, {4, true, 4}, {2, false, 1}};
     for (const auto& c : cases) {
-        PlanObject* wall = AddObject(nullptr, ObjectKind::Wall, c.points);
-        wall->Closed = c.closed ? 1 : 0;
-        int segments = 0;
-        ForEachWallSegment(wall, [&](const PathPoint*) { segments++; });
-        EXPECT_EQ(c.segments, segments) << c.points << (c.closed ? " closed" : " open");
+        SCOPED_TRACE(std::to_string(c.points) + (c.closed ? " closed" : " open"));
+        PlanObject* wall = AddWall(c.points, c.closed);
+        BuildRoomSetsAllFloors();
+        NumberFoldariTemplates();
+        documents_.clear();
+        SetView3DWindow(view);
+        EXPECT_EQ(0, PrintAllWallTemplates(g_App.programInstance, nullptr));
+        EXPECT_EQ(c.templates, documents_.size());
+        if (drawn_) {
+            DeleteEnhMetaFile(drawn_);
+            drawn_ = nullptr;
+        }
+        FreeScene3D();
+        SetView3DWindow(nullptr);
+        UnlinkPlanObject(wall);
         FreePlanObject(wall);
     }
 
     // The sample house in the paper model: every wall side with a number prints one job.
     BuildHouse();
     metafile_ = false;
-    doc_.settings->FoldariMode = 1;
     NumberFoldariTemplates();
     int sides = 0;
     for (const PlanObject* obj = Floor(0)->FirstObject; obj; obj = obj->Next) {
@@ -419,11 +478,9 @@ TEST_F(PaperModelTest, EachWallSegmentPrintsOnceItsWallSideHasA3DTemplate) {
     }
     ASSERT_GT(sides, 4);
     // Without a shown 3D view nothing builds the model's records: nothing prints.
+    documents_.clear();
     EXPECT_EQ(0, PrintAllWallTemplates(g_App.programInstance, nullptr));
     EXPECT_TRUE(documents_.empty()) << "numbers no 3D record carries print nothing";
-    // The print re-applies the model thickness, which rebuilds the records of a shown 3D view.
-    HWND view = CreateWindowExA(0, "STATIC", "3D", WS_POPUP | WS_VISIBLE, 0, 0, 64, 64, nullptr, nullptr, nullptr,
-                                nullptr);
     SetView3DWindow(view);
     EXPECT_EQ(0, PrintAllWallTemplates(g_App.programInstance, nullptr));
     EXPECT_EQ((size_t)sides, documents_.size());
@@ -488,6 +545,45 @@ TEST_F(PaperModelTest, AMaterialsPrintGivesTheTexturePageThenTheColourPage) {
     EXPECT_NE(0xFF0000u, pageColours_[0]) << "first the texture's page";
     EXPECT_EQ(0xFF0000u, pageColours_[1]) << "then the red of the second face";
     g_App.sharedDataFolder = nullptr;
+}
+
+// A library texture 100 wide at the default view scale (200 display units) at 1/4 inch (0.75)
+// is a repeat of 150 units; at 6.25 pixels a unit 937.5 pixels, so 938; a page 4800 pixels wide
+// takes 5 of them across and 6300 high 7 down, collected into one drawing played onto the page.
+TEST_F(PaperModelTest, ATexturePageRepeatsThePictureAtTheModelScaleInWholePixels) {
+    const std::string root = MakeTempFolder("paper_textures");
+    CreateDirectoryA((root + "\\TEXTURES").c_str(), nullptr);
+    CreateDirectoryA((root + "\\TEXTURES\\SKY").c_str(), nullptr);
+    // A 2 x 2 picture (its information file missing: the library's 100 x 100 stands).
+    std::string bmp(54 + 16, '\0');
+    BITMAPFILEHEADER* file = reinterpret_cast<BITMAPFILEHEADER*>(&bmp[0]);
+    file->bfType = 0x4D42;
+    file->bfSize = (DWORD)bmp.size();
+    file->bfOffBits = 54;
+    BITMAPINFOHEADER* info = reinterpret_cast<BITMAPINFOHEADER*>(&bmp[14]);
+    *info = {sizeof(BITMAPINFOHEADER), 2, 2, 1, 24, BI_RGB, 16, 0, 0, 0, 0};
+    ASSERT_TRUE(WriteFileBytes(root + "\\TEXTURES\\SKY\\SKY1.QTX", bmp));
+    std::string folder = root;
+    g_App.sharedDataFolder = &folder[0];
+
+    HDC printer = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+    PrintTexturePage(printer, 1, 1);
+    DeleteDC(printer);
+    g_App.sharedDataFolder = nullptr;
+    RemoveFolderTree(root);
+    EXPECT_EQ((std::vector<std::string>{"Foldari"}), documents_);
+    EXPECT_EQ(1, pages_);
+    const MetafileDrawing drawing = Drawing();
+    ASSERT_EQ(5u * 7u, drawing.pictures.size());
+    auto text = [](LONG left, LONG top, LONG right, LONG bottom) {
+        return std::to_string(left) + "," + std::to_string(top) + " " + std::to_string(right) + "," +
+               std::to_string(bottom);
+    };
+    for (size_t i = 0; i < drawing.pictures.size(); i++) {
+        const RECT& r = drawing.pictures[i];
+        const LONG x = (LONG)(i % 5) * 938, y = (LONG)(i / 5) * 938;
+        EXPECT_EQ(text(x, y, x + 938, y + 938), text(r.left, r.top, r.right, r.bottom)) << i;
+    }
 }
 
 TEST_F(PaperModelTest, ALabelNoTemplateHasIsSaidAndPrintsNothing) {

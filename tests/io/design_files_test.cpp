@@ -14,6 +14,8 @@
 #include "core/records/addon_blocks.h"
 #include "core/records/addon_lists.h"
 #include "core/records/layers.h"
+#include "core/records/object_lookups.h"
+#include "core/records/paper_model_values.h"
 #include "core/records/plan_object.h"
 #include "core/records/saved_view.h"
 #include "core/records/texture_names.h"
@@ -25,6 +27,7 @@
 #include "io/design_files.h"
 #include "io/design_sections.h"
 #include "io/object_records.h"
+#include "io/paper_model_block.h"
 #include "support/message_box_script.h"
 #include "support/test_files.h"
 
@@ -129,6 +132,53 @@ TEST_F(DesignFilesTest, SavedDesignReopensWholeAndSavesTheSameBytes) {
     EXPECT_GE(doc_.settings->NextObjectId, firstSerialCounter);
     again.replace(counter, 4, saved, counter, 4);
     EXPECT_EQ("", FirstDifference(saved, again));
+}
+
+// The paper model's values (a wall's model thickness, a roof's template number, the plan scale
+// code kept aside) travel in a block of their own: a design without them writes no block, one
+// with them reopens with them on the same objects, the block never joins the add-on blocks, and a
+// refused file leaves the design's values alone.
+TEST_F(DesignFilesTest, PaperModelValuesReopenWithTheirObjects) {
+    BuildSmallDesign();
+    const std::string plain = DesignBytes();
+    PlanObject* wall = first_->FirstObject;
+    ASSERT_NE(nullptr, wall);
+    PlanObject* roof = wall->Next;
+    ASSERT_NE(nullptr, roof);
+    const uint32_t wallSerial = wall->Serial, roofSerial = roof->Serial;
+    SetModelThickness(wall, 24.0f);
+    SetRoofTemplateNumber(roof, 15);
+    SetSavedScaleCode(&doc_, 9);
+    const std::string path = PathOf("Model.QRO");
+    ASSERT_TRUE(SaveDesignFile(path.c_str()));
+    const std::string saved = ReadFileBytes(path);
+    EXPECT_EQ(plain.size() + 2 + 4 + 4 + 8 + 2 * 12 + 2, saved.size()) << "one block of two objects";
+
+    ForgetPaperModelValues(&doc_);
+    ASSERT_TRUE(LoadDesignFile(path.c_str()));
+    EXPECT_FLOAT_EQ(24.0f, ModelThicknessOf(FindObjectBySerial(wallSerial)));
+    EXPECT_EQ(0, RoofTemplateNumber(FindObjectBySerial(wallSerial)));
+    EXPECT_EQ(15, RoofTemplateNumber(FindObjectBySerial(roofSerial)));
+    EXPECT_EQ(9, SavedScaleCode(&doc_));
+    EXPECT_EQ(nullptr, FindBlock(kPaperModelBlockId)) << "the design's own values are no add-on's";
+    const std::string again = PathOf("Again.QRO");
+    ASSERT_TRUE(SaveDesignFile(again.c_str()));
+    EXPECT_EQ("", FirstDifference(saved, ReadFileBytes(again)));
+
+    {
+        MessageBoxScript boxes;
+        boxes.AnswerAllWith(IDOK);
+        EXPECT_FALSE(LoadDesignFile(WriteDesignFile("Cut.QRO", saved.substr(0, saved.size() / 2)).c_str()));
+    }
+    EXPECT_FLOAT_EQ(24.0f, ModelThicknessOf(FindObjectBySerial(wallSerial))) << "a refused file changes nothing";
+    EXPECT_EQ(9, SavedScaleCode(&doc_));
+
+    // A file without the block (an older one, or one never in the paper model) leaves none.
+    ASSERT_TRUE(LoadDesignFile(WriteDesignFile("Plain.QRO", plain).c_str()));
+    EXPECT_EQ(0.0f, ModelThicknessOf(FindObjectBySerial(wallSerial)));
+    EXPECT_EQ(0, RoofTemplateNumber(FindObjectBySerial(roofSerial)));
+    EXPECT_EQ(0, SavedScaleCode(&doc_));
+    ForgetPaperModelValues(&doc_);
 }
 
 TEST_F(DesignFilesTest, GroupsOfTheElevationLayerReopenWithTheirMembers) {

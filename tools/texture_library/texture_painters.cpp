@@ -4,6 +4,7 @@
 #include "texture_painters.h"
 #include "core/geometry/angles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <functional>
@@ -416,13 +417,17 @@ RepeatSize PaintTemplateLabel(int n, Canvas& c) {
     const int cell = count >= 3 ? 12 : 16;
     const int width = (count * 6 - 1) * cell, height = 7 * cell;
     const int left = (kTextureSide - width) / 2, top = (kTextureSide - height) / 2;
-    constexpr int kFrame = 6;
+    // A white rim outside the frame: the 3D view clamps the picture, so the rim colours the wall
+    // around the one label it shows.
+    constexpr int kRim = 4, kFrame = 6;
     for (int y = 0; y < kTextureSide; y++) {
         for (int x = 0; x < kTextureSide; x++) {
-            bool ink = x < kFrame || y < kFrame || x >= kTextureSide - kFrame || y >= kTextureSide - kFrame;
-            // The 3D view shows the paper model's pictures turned over (they print face down), so the
-            // digits are painted mirrored to read the right way round on the walls.
-            const int gx = (kTextureSide - 1 - x) - left, gy = y - top;
+            const int edge = std::min(std::min(x, y), std::min(kTextureSide - 1 - x, kTextureSide - 1 - y));
+            bool ink = edge >= kRim && edge < kRim + kFrame;
+            // The 3D view shows a label picture turned half a turn on its side of the model (its
+            // side runs it from the far end, and the picture arrives bottom row first), so the
+            // digits are painted turned half a turn to read the right way round there.
+            const int gx = (kTextureSide - 1 - x) - left, gy = (kTextureSide - 1 - y) - top;
             if (!ink && gx >= 0 && gy >= 0 && gx < width && gy < height) {
                 const int glyph = gx / (6 * cell), column = (gx / cell) % 6, row = gy / cell;
                 ink = column < 5 && (kDigitRows[digits[glyph] - '0'][row] >> (4 - column) & 1);

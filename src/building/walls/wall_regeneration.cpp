@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "building/paper_model/paper_model_records.h"
+#include "core/records/paper_model_values.h"
 #include "building/rooms/room_queries.h"
 #include "core/app/app_state.h"
 #include "core/edits/point_drag_transforms.h"

@@ -4,6 +4,7 @@
 #include <winspool.h>
 
 #include "core/base/language.h"
+#include "core/settings/design_settings.h"
 
 PRINTDLGA g_printDialog;
 PrinterPageState g_printerPage;
@@ -56,11 +57,16 @@ PrintDialogHook SetPrintDialogHook(PrintDialogHook hook) {
     return previous;
 }
 
+int PrinterDeviceCaps(HDC dc, int index) {
+    const int reported = g_spooler && g_spooler->deviceCaps ? g_spooler->deviceCaps(dc, index) : 0;
+    return reported != 0 ? reported : GetDeviceCaps(dc, index);
+}
+
 void ReadPrinterPage(HDC printer) {
-    g_printerPage.dpiX = GetDeviceCaps(printer, LOGPIXELSX);
-    g_printerPage.dpiY = GetDeviceCaps(printer, LOGPIXELSY);
-    const int width = GetDeviceCaps(printer, HORZRES);
-    const int height = GetDeviceCaps(printer, VERTRES);
+    g_printerPage.dpiX = PrinterDeviceCaps(printer, LOGPIXELSX);
+    g_printerPage.dpiY = PrinterDeviceCaps(printer, LOGPIXELSY);
+    const int width = PrinterDeviceCaps(printer, HORZRES);
+    const int height = PrinterDeviceCaps(printer, VERTRES);
     g_printerPage.pageWidthPoints = g_printerPage.dpiX > 0 ? (int32_t)((float)width / g_printerPage.dpiX * 72.0f) : 0;
     g_printerPage.pageHeightPoints = g_printerPage.dpiY > 0 ? (int32_t)((float)height / g_printerPage.dpiY * 72.0f) : 0;
 }
@@ -105,4 +111,17 @@ HDC AskForPrinter(HINSTANCE instance, HWND owner, int* copies) {
     g_printDialog.hDC = nullptr;
     *copies = g_printDialog.nCopies > 0 ? g_printDialog.nCopies : 1;
     return printer;
+}
+
+int PrintWithDialog(HINSTANCE instance, HWND owner, PrinterJob print) {
+    if (!CurrentDesignSettings()) {
+        return 1;
+    }
+    int copies = 1;
+    HDC printer = AskForPrinter(instance, owner, &copies);
+    if (!printer) {
+        return 1;
+    }
+    print(printer, copies);
+    return 0;
 }

@@ -23,6 +23,12 @@ bool RunPrintDialog(PRINTDLGA* record);
 // is none to print on.
 HDC AskForPrinter(HINSTANCE instance, HWND owner, int* copies);
 
+// A print command over `owner`: with a design with settings and a printer chosen in the print
+// dialog, `print` runs on that printer (which it then owns) for the chosen copies, and the result
+// is 0; without a design or a printer nothing runs and the result is 1.
+using PrinterJob = void (*)(HDC printer, int copies);
+int PrintWithDialog(HINSTANCE instance, HWND owner, PrinterJob print);
+
 // True when the print dialog has a printer to offer: one is installed, or a test answers the
 // dialog. Without one the platform's dialog would only say so in words of its own.
 bool PrinterAvailable();
@@ -57,6 +63,12 @@ struct PrintSpooler {
     int (*startPage)(HDC dc);
     int (*endPage)(HDC dc);
     int (*endDocument)(HDC dc);
+    // The printer's page as the stand-in reports it (HORZRES, VERTRES, LOGPIXELSX, LOGPIXELSY), so
+    // that a metafile prints as on a sheet of paper; null, or 0 for an index, reads the device.
+    int (*deviceCaps)(HDC dc, int index);
 };
 // Installs the spooler tests stand in with; null restores the platform's. Returns the previous.
 const PrintSpooler* SetPrintSpooler(const PrintSpooler* spooler);
+
+// The printer's device value (GetDeviceCaps), as the installed spooler reports it.
+int PrinterDeviceCaps(HDC dc, int index);

@@ -28,9 +28,6 @@ namespace {
 
 constexpr RGB16 kWhite = {0xFFFF, 0xFFFF, 0xFFFF};
 constexpr int16_t kSeamKind = 7;
-// The label pictures of templates 10 to 209 (labels 1 to 200); a later number shows no picture,
-// not whichever library texture has its id.
-constexpr int32_t kPaperModelLastTexture = 209;
 
 bool IsLineStyle(int16_t style) {
     return style == kStyleWireframe || style == kStyleLinePass;
@@ -84,7 +81,9 @@ void ResolveRecordTexture(RecordPaint* paint, int32_t reference, bool paperModel
         paint->paletteColour = Rgb16FromBytes(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
         id = ResolvePaletteTexture(reference);
     }
-    if (paperModelLimit && s->FoldariMode && id > kPaperModelLastTexture) {
+    // A template numbered past the last label shows no picture, not whichever library texture has
+    // its number.
+    if (paperModelLimit && s->FoldariMode && id > kLastTemplateLabelTexture) {
         id = 0;
     }
     if ((style == kStyleWireframe && !g_App.texturedWire) || style == kStyleLinePass || style == kStyleFillPass ||

@@ -23,6 +23,7 @@
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/opening_record.h"
+#include "core/records/paper_model_values.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/records/plant_info.h"
@@ -31,6 +32,7 @@
 #include "core/view/view_projection.h"
 #include "view3d/scene/framing_appearance.h"
 #include "view3d/scene/opening_casings.h"
+#include "view3d/scene/paper_model_labels.h"
 #include "view3d/scene/planar_texture_coords.h"
 #include "view3d/scene/roof_openings_3d.h"
 #include "view3d/scene/row_patches.h"
@@ -565,6 +567,16 @@ void BuildCapFace(PathPoint* first, int32_t count, const RGB16* colour, int orie
     TakeTileScales(record, first);
     if (!AppendSceneFace(vertices, vertexCount, nx, ny, nz, record)) {
         FreeRecord(vertices);
+        return;
+    }
+    // The paper model shows a roof's template label on the upper side of each of its planes: a
+    // drag roof's plane is that side alone (its underside is a part of its own), a freehand
+    // roof's plane is a slab whose first cap is its underside.
+    const PlanObject* root = g_Scene.buildRoot;
+    const bool upperSide =
+        obj->Kind == ObjectKind::RoofPlane || (obj->Kind == ObjectKind::FreehandRoofPlane && orientation == 0);
+    if (settings->FoldariMode && upperSide && root && IsRoofKind(root->Kind)) {
+        ShowRoofTemplateLabel(record, RoofTemplateNumber(root));
     }
 }
 

@@ -28,6 +28,7 @@
 #include "core/units/plan_units.h"
 #include "core/view/view_projection.h"
 #include "view3d/scene/framing_appearance.h"
+#include "view3d/scene/paper_model_labels.h"
 #include "view3d/scene/row_patches.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
@@ -587,6 +588,10 @@ void BuildWallPiece(PathPoint* p, PathPoint* q, PathPoint* p1, PathPoint* q1, co
     CutWallPieceOpenings(p, q, p1, q1, segment, outline, wall, face);
     BuildWallPieceTrims(trims, startBottom, top1, segment, outline, wall, face, floorDepth, trimOffset);
     FinishWallPiece(p, segment, section, floorDepth, corners, outline, wall, face);
+    if (settings->FoldariMode && wp && side->templateNumber != 0) {
+        // Every piece of the side maps into the one label of the whole side.
+        MapTemplateLabel(record, p, p1, startBottom[1], startBottom[1] - top0[1]);
+    }
 }
 
 void FinishWallPiece(PathPoint* p, int32_t segment, int32_t section, float floorDepth, const float (*corners)[3],

@@ -41,8 +41,15 @@ const DesignSettings* CurrentSettings() {
 
 void SetTextureParameters(int32_t id) {
     g_textureFilters[id] = GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    // A template's label shows once on its side of the paper model: beyond the picture the
+    // side takes the picture's white rim.
+    const GLint wrap = id >= kFirstTemplateLabelTexture && id <= kLastTemplateLabelTexture ? GL_CLAMP : GL_REPEAT;
+    if (wrap == GL_CLAMP) {
+        const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, white);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);

@@ -5,6 +5,11 @@
 #pragma once
 #include <cstdint>
 
+// The library pictures of the paper model's template labels 1 to 200 (template numbers 10 to
+// 209): clamped, not repeated.
+constexpr int32_t kFirstTemplateLabelTexture = 10;
+constexpr int32_t kLastTemplateLabelTexture = 209;
+
 // Loads the library texture with that id from the texture library (its content-folder copy or the
 // stand-by picture when missing) and leaves it bound. In the style-12 fill pass a 256 x 256
 // picture is tinted. Nothing without a design with settings, for an id outside 1..14999, without

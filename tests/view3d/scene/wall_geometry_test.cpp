@@ -13,6 +13,7 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/settings/framing_defaults.h"
+#include "view3d/drawing/record_drawing.h"
 #include "view3d/scene/scene_records.h"
 
 namespace {
@@ -270,3 +271,54 @@ TEST_F(WallGeometryTest, AClosedRoomHasFourMitredTopsAndBothFacesOfEachSide) {
 }
 
 } // namespace
+
+namespace {
+
+// The u and v a drawer passes on for a vertex of the record.
+float DrawnU(const SceneRecord* r, const SceneVertex& v) {
+    return v.u * TileScale(r->tileA[0], r->scaleA[0]);
+}
+float DrawnV(const SceneRecord* r, const SceneVertex& v) {
+    return v.v * TileScale(r->tileA[1], r->scaleA[1]);
+}
+
+} // namespace
+
+// In the paper model every piece of a side maps into the one label of the whole side: a square in
+// its middle, whatever sections cut the side into pieces, and each face read from outside.
+TEST_F(WallGeometryTest, APaperModelSideShowsItsLabelOnceAcrossItsPieces) {
+    PlanObject* wall = Wall(false, {{0, 0}, {480, 0}});
+    DetectRooms();
+    WallSide* side = SideOf(wall, 0);
+    GiveSections(side, {120, 240, 360}, false, 11);
+    side->templateNumber = 10;
+    doc_.settings->FoldariMode = 1;
+    Build(wall);
+    doc_.settings->FoldariMode = 0;
+
+    const std::vector<SceneRecord*> pieces = Pieces(wall);
+    ASSERT_EQ(5u, pieces.size()) << "four pieces of the first face, one of the second";
+    const float bottom = MaxOf(pieces[0], &SceneVertex::height);
+    const float height = bottom - MinOf(pieces[0], &SceneVertex::height);
+    const float square = 0.6f * std::min(480.0f, height);
+    for (size_t i = 0; i < pieces.size(); i++) {
+        SCOPED_TRACE(i);
+        const SceneRecord* r = pieces[i];
+        EXPECT_EQ(10, r->textureA);
+        const bool secondFace = i == 4;
+        for (const SceneFace* f = r->firstFace; f; f = f->next) {
+            for (int k = 0; k < f->vertexCount; k++) {
+                const SceneVertex& v = f->vertices[k];
+                // One label, centred on the side: u and v are 0.5 at its middle and run one unit
+                // over the square, v down the wall as on every wall (its shading follows v). The
+                // label pictures are painted turned over, so u runs from the side's far end:
+                // towards the wall's start on the first face, towards its end on the second, as
+                // each face is seen from outside.
+                const float along = secondFace ? v.x : 480.0f - v.x;
+                const float rise = bottom - v.height;
+                EXPECT_NEAR(0.5f + (along - 240.0f) / square, DrawnU(r, v), 1e-3) << v.x;
+                EXPECT_NEAR(0.5f - (rise - height / 2.0f) / square, DrawnV(r, v), 1e-3) << v.height;
+            }
+        }
+    }
+}
