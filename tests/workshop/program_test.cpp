@@ -587,12 +587,20 @@ TEST_F(WorkshopTest, TheRunningProgramTracesTheVaseAndExportsAndPrintsItsViews) 
     EXPECT_EQ(PictureSize(wire).cx, view.right);
     EXPECT_EQ(PixelsPerMetre(ReadFileBytes(temporary)), 0) << "the wire-frame capture has no resolution";
 
-    // Printing the shaded view: the print picture of the viewport on white, then no printer.
+    // Printing the shaded view: the print picture of the viewport on white, then the message that
+    // no printer opens.
     PostMessageA(frame, WM_COMMAND, IDM_WS_SHADED, 0);
     Settle(frame);
     const std::string print = WorkshopDataFolder() + "\\PRINT3D.BMP";
     DeleteFileA(print.c_str());
     PostMessageA(frame, WM_COMMAND, IDM_WS_PRINT_LOW, 0);
+    // No printer is installed: the program's own message, with no box of the platform's before it
+    // (which would hold the print until answered).
+    EXPECT_EQ(AnswerProcessBox(run.Id(), "3D Print Manager Cannot Open", IDOK, kStepTimeoutMs),
+              "An error occurred while attempting to print the 3D Ombrel image.  Please make sure your software was "
+              "properly installed and enough memory is available.");
+    DWORD process = run.Id();
+    EXPECT_EQ(FindProcessWindow(&process, "#32770", "Print"), nullptr) << "the platform's no-printer box";
     Settle(frame);
     GetClientRect(surface, &view);
     const std::string printed = ReadFileBytes(print);
