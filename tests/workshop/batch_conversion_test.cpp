@@ -303,6 +303,68 @@ TEST_F(BatchConversionTest, EachActionWritesOnlyWhatItNames) {
     }
 }
 
+TEST_F(BatchConversionTest, ANewInformationFileKeepsTheNameDescriptionAndKeywordsTheObjectHad) {
+    WriteObject("Chair.QOB");
+    WriteObject("Stool.QOB");
+    WriteObject("Table.QOB");
+    // As the library save wrote them; the stool's file names it only; the table has none. The last
+    // library save's keywords are no object's.
+    const std::string chair = tree_ + "\\Chair.qod";
+    ASSERT_TRUE(WriteFileBytes(chair, "[Description]\r\nObjectName=Kitchen Chair\r\nObjectDescription=Oak, "
+                                      "four legs\r\nKeywords=seat oak\r\n[Custom]\r\nOption=1\r\n"));
+    const std::string stool = tree_ + "\\Stool.qod";
+    ASSERT_TRUE(WriteFileBytes(stool, "[Description]\r\nObjectName=Bar Stool\r\n"));
+    strcpy(g_PreviewKeywords, "last save");
+
+    const std::vector<ShownMessageBox> boxes = Run(tree_, {200});
+    g_PreviewKeywords[0] = '\0';
+
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, "3 Vextor objects converted.");
+    const struct {
+        std::string info;
+        const char* name;
+        const char* description;
+        const char* keywords;
+    } expected[] = {{chair, "Kitchen Chair", "Oak, four legs", "seat oak"},
+                    {stool, "Bar Stool", "Stool", ""},
+                    {tree_ + "\\Table.qod", "Table", "Table", ""}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.info);
+        EXPECT_EQ(InfoValue(e.info, "Description", "ObjectName"), e.name);
+        EXPECT_EQ(InfoValue(e.info, "Description", "ObjectDescription"), e.description);
+        EXPECT_EQ(InfoValue(e.info, "Description", "Keywords"), e.keywords);
+        EXPECT_EQ(InfoValue(e.info, "Custom", "Option"), "1");
+    }
+}
+
+TEST_F(BatchConversionTest, OnlyObjectsWhoseEveryAskedFileWasWrittenAreCountedAndLogged) {
+    WriteObject("Bench.QOB");
+    WriteObject("Locked.QOB");
+    WriteObject("Shelf.QOB");
+    const std::string locked = tree_ + "\\Locked.QOB";
+    const std::string original = ReadFileBytes(locked);
+    // Held open for reading by another program: it reads, but nothing may replace it.
+    HANDLE holder = CreateFileA(locked.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    // A folder where the shelf's preview would go: the picture cannot be written.
+    ASSERT_TRUE(CreateDirectoryA((tree_ + "\\Shelf.qpv").c_str(), nullptr));
+
+    const std::vector<ShownMessageBox> boxes = Run(tree_, {100, 300, 122, 111});
+    CloseHandle(holder);
+
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, "One or more Vextor objects could not be converted.");
+    EXPECT_EQ(g_BatchRun.filesTried, 3);
+    EXPECT_EQ(g_BatchRun.filesDone, 1) << "the bench alone was written whole";
+    EXPECT_EQ(ReadFileBytes(locked), original);
+    const std::string bench = tree_ + "\\Bench.QOB";
+    const std::string shelf = tree_ + "\\Shelf.QOB";
+    EXPECT_EQ(LogText(), "File Version Converted: " + bench + "\r\nPreview Created For: " + bench + "\r\n\r\n" +
+                             "Preview Created For: " + locked + "\r\n\r\n" + "File Version Converted: " + shelf +
+                             "\r\n\r\n");
+}
+
 TEST_F(BatchConversionTest, AFileThatCannotBeReadIsReportedAndEscapeEndsOnlyTheFolderBeingWalked) {
     WriteObject("Top.QOB");
     WriteObject("Shelf\\Left.QOB");
