@@ -496,7 +496,8 @@ std::string ExportThroughDialog(const ProgramRun& run, HWND frame, int command, 
 
 // The outputs of the running program on a revolved vase: the 2D profile (Escape keeps the old one),
 // the DXF exports and the pictures of the 3D view, which an outside DXF reader and an outside image
-// tool read again afterwards (tools/check_workshop_exports.py), and the 3D print's picture.
+// tool read again afterwards (tools/check_dxf_exports.py, tools/check_picture_exports.py), and the
+// 3D print's picture with its message that no printer opens.
 TEST_F(WorkshopTest, TheRunningProgramTracesTheVaseAndExportsAndPrintsItsViews) {
     const std::string settings = GoldenImage("settings_imperial.bin");
     ASSERT_EQ(settings.size(), 2880u);
@@ -595,15 +596,19 @@ TEST_F(WorkshopTest, TheRunningProgramTracesTheVaseAndExportsAndPrintsItsViews) 
     DeleteFileA(print.c_str());
     PostMessageA(frame, WM_COMMAND, IDM_WS_PRINT_LOW, 0);
     // No printer is installed: the program's own message, with no box of the platform's before it
-    // (which would hold the print until answered).
-    EXPECT_EQ(AnswerProcessBox(run.Id(), "3D Print Manager Cannot Open", IDOK, kStepTimeoutMs),
-              "An error occurred while attempting to print the 3D Ombrel image.  Please make sure your software was "
-              "properly installed and enough memory is available.");
+    // (which would hold the print until answered). The picture is there while the message shows.
+    HWND noPrinter = WaitForDialog(run.Id(), "3D Print Manager Cannot Open");
+    ASSERT_NE(noPrinter, nullptr);
+    char message[512] = "";
+    GetDlgItemTextA(noPrinter, 0xFFFF, message, sizeof message);
+    EXPECT_STREQ(message, "An error occurred while attempting to print the 3D Ombrel image.  Please make sure your "
+                          "software was properly installed and enough memory is available.");
     DWORD process = run.Id();
     EXPECT_EQ(FindProcessWindow(&process, "#32770", "Print"), nullptr) << "the platform's no-printer box";
-    Settle(frame);
     GetClientRect(surface, &view);
     const std::string printed = ReadFileBytes(print);
+    PostMessageA(noPrinter, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntilGone(noPrinter));
     const SIZE printedSize = PictureSize(printed);
     EXPECT_EQ(printedSize.cx, view.right);
     EXPECT_EQ(printedSize.cy, view.bottom);
