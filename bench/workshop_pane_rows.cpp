@@ -385,7 +385,12 @@ void BatchConversionRow(BenchRun& run) {
                  ConvertObjectFolder(folder.c_str());
              });
     SetMessageBoxHook(kept);
-    if (g_BatchRun.filesDone != 1 || GetFileAttributesA((folder + "\\Revolved.qpv").c_str()) == INVALID_FILE_ATTRIBUTES) {
+    // The last run's object: written as 10002 (big-endian at the start) with a 128-pixel preview.
+    std::string version(4, '\0');
+    std::ifstream(object, std::ios::binary).read(&version[0], 4);
+    int32_t previewWidth = 0;
+    std::ifstream(folder + "\\Revolved.qpv", std::ios::binary).seekg(18).read(reinterpret_cast<char*>(&previewWidth), 4);
+    if (g_BatchRun.filesDone != 1 || version != std::string("\0\0\x27\x12", 4) || previewWidth != 128) {
         run.Fail("not converted: " + g_lastMessage);
     }
     g_BatchOptions = BatchOptions();

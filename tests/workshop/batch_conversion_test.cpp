@@ -48,44 +48,8 @@ bool AnswerBrowser(HWND, const char* title, char* path) {
     return true;
 }
 
-// The object files below `folder` as the file system lists each folder, sub-folders walked where
-// they are met: the order a walk of the tree meets them. `stopAfter` ends a folder's list after
-// that file (the rest of that folder is left out).
-void ListObjects(const std::string& folder, std::vector<std::string>* out, const std::string& stopAfter = "") {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) {
-        return;
-    }
-    do {
-        const std::string name = found.cFileName;
-        const std::string path = folder + "\\" + name;
-        if (name == "." || name == "..") {
-            continue;
-        }
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            ListObjects(path, out, stopAfter);
-        } else if (name.size() > 4 && _stricmp(name.c_str() + name.size() - 4, ".QOB") == 0) {
-            out->push_back(path);
-            if (path == stopAfter) {
-                break;
-            }
-        }
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-}
-
 bool Exists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-int32_t VersionOf(const std::string& path) {
-    const std::string bytes = ReadFileBytes(path);
-    if (bytes.size() < 4) {
-        return 0;
-    }
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-    return static_cast<int32_t>((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]);
 }
 
 // The width of a bitmap file (0 when it is none).
@@ -209,7 +173,7 @@ class BatchConversionTest : public WorkshopRunTest {
 TEST_F(BatchConversionTest, ConvertingATreeTo10002WithPreviewsRewritesEveryObjectAndLogsItInWalkOrder) {
     WriteTree();
     std::vector<std::string> walk;
-    ListObjects(tree_, &walk);
+    ListObjectFiles(tree_, &walk);
     ASSERT_EQ(walk.size(), 4u);
 
     const std::vector<ShownMessageBox> boxes = Run(tree_, {100, 300, 122, 111});
@@ -223,7 +187,7 @@ TEST_F(BatchConversionTest, ConvertingATreeTo10002WithPreviewsRewritesEveryObjec
     EXPECT_EQ(boxes[1].caption, "Quarn 3D Vextor");
     std::string expected;
     for (const std::string& path : walk) {
-        EXPECT_EQ(VersionOf(path), 10002) << path;
+        EXPECT_EQ(ObjectFileVersion(path), 10002) << path;
         EXPECT_EQ(BitmapWidth(SideFilePath(path.c_str(), ".qpv")), 128) << path;
         EXPECT_FALSE(Exists(SideFilePath(path.c_str(), ".qod"))) << "no information file was asked for";
         expected += "File Version Converted: " + path + "\r\nPreview Created For: " + path + "\r\n\r\n";
@@ -265,7 +229,7 @@ TEST_F(BatchConversionTest, EachActionWritesOnlyWhatItNames) {
         WriteObject("Benches\\Garden Bench.QOB");
         const std::string original = ReadFileBytes(tree_ + "\\Stool.QOB");
         std::vector<std::string> walk;
-        ListObjects(tree_, &walk);
+        ListObjectFiles(tree_, &walk);
 
         // The preview size as the last dialog left it.
         g_PreviewShot.smallPreview = c.previewWidth == 50;
@@ -276,7 +240,7 @@ TEST_F(BatchConversionTest, EachActionWritesOnlyWhatItNames) {
         std::string expected;
         for (const std::string& path : walk) {
             if (c.rewritten) {
-                EXPECT_EQ(VersionOf(path), 10002);
+                EXPECT_EQ(ObjectFileVersion(path), 10002);
             } else if (path == tree_ + "\\Stool.QOB") {
                 EXPECT_EQ(ReadFileBytes(path), original) << "left as it was";
             }
@@ -303,6 +267,68 @@ TEST_F(BatchConversionTest, EachActionWritesOnlyWhatItNames) {
     }
 }
 
+TEST_F(BatchConversionTest, ANewInformationFileKeepsTheNameDescriptionAndKeywordsTheObjectHad) {
+    WriteObject("Chair.QOB");
+    WriteObject("Stool.QOB");
+    WriteObject("Table.QOB");
+    // As the library save wrote them; the stool's file names it only; the table has none. The last
+    // library save's keywords are no object's.
+    const std::string chair = tree_ + "\\Chair.qod";
+    ASSERT_TRUE(WriteFileBytes(chair, "[Description]\r\nObjectName=Kitchen Chair\r\nObjectDescription=Oak, "
+                                      "four legs\r\nKeywords=seat oak\r\n[Custom]\r\nOption=1\r\n"));
+    const std::string stool = tree_ + "\\Stool.qod";
+    ASSERT_TRUE(WriteFileBytes(stool, "[Description]\r\nObjectName=Bar Stool\r\n"));
+    strcpy(g_PreviewKeywords, "last save");
+
+    const std::vector<ShownMessageBox> boxes = Run(tree_, {200});
+    g_PreviewKeywords[0] = '\0';
+
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, "3 Vextor objects converted.");
+    const struct {
+        std::string info;
+        const char* name;
+        const char* description;
+        const char* keywords;
+    } expected[] = {{chair, "Kitchen Chair", "Oak, four legs", "seat oak"},
+                    {stool, "Bar Stool", "Stool", ""},
+                    {tree_ + "\\Table.qod", "Table", "Table", ""}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.info);
+        EXPECT_EQ(InfoValue(e.info, "Description", "ObjectName"), e.name);
+        EXPECT_EQ(InfoValue(e.info, "Description", "ObjectDescription"), e.description);
+        EXPECT_EQ(InfoValue(e.info, "Description", "Keywords"), e.keywords);
+        EXPECT_EQ(InfoValue(e.info, "Custom", "Option"), "1");
+    }
+}
+
+TEST_F(BatchConversionTest, OnlyObjectsWhoseEveryAskedFileWasWrittenAreCountedAndLogged) {
+    WriteObject("Bench.QOB");
+    WriteObject("Locked.QOB");
+    WriteObject("Shelf.QOB");
+    const std::string locked = tree_ + "\\Locked.QOB";
+    const std::string original = ReadFileBytes(locked);
+    // Held open for reading by another program: it reads, but nothing may replace it.
+    HANDLE holder = CreateFileA(locked.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    // A folder where the shelf's preview would go: the picture cannot be written.
+    ASSERT_TRUE(CreateDirectoryA((tree_ + "\\Shelf.qpv").c_str(), nullptr));
+
+    const std::vector<ShownMessageBox> boxes = Run(tree_, {100, 300, 122, 111});
+    CloseHandle(holder);
+
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, "One or more Vextor objects could not be converted.");
+    EXPECT_EQ(g_BatchRun.filesTried, 3);
+    EXPECT_EQ(g_BatchRun.filesDone, 1) << "the bench alone was written whole";
+    EXPECT_EQ(ReadFileBytes(locked), original);
+    const std::string bench = tree_ + "\\Bench.QOB";
+    const std::string shelf = tree_ + "\\Shelf.QOB";
+    EXPECT_EQ(LogText(), "File Version Converted: " + bench + "\r\nPreview Created For: " + bench + "\r\n\r\n" +
+                             "Preview Created For: " + locked + "\r\n\r\n" + "File Version Converted: " + shelf +
+                             "\r\n\r\n");
+}
+
 TEST_F(BatchConversionTest, AFileThatCannotBeReadIsReportedAndEscapeEndsOnlyTheFolderBeingWalked) {
     WriteObject("Top.QOB");
     WriteObject("Shelf\\Left.QOB");
@@ -311,7 +337,7 @@ TEST_F(BatchConversionTest, AFileThatCannotBeReadIsReportedAndEscapeEndsOnlyTheF
     const std::string broken = tree_ + "\\Shelf\\Broken.QOB";
     ASSERT_TRUE(WriteFileBytes(broken, "not an object file"));
     std::vector<std::string> converted;
-    ListObjects(tree_, &converted, broken);
+    ListObjectFiles(tree_, &converted, broken);
 
     // The box about the broken file comes with an Escape press behind it.
     static std::vector<ShownMessageBox> shown;
@@ -343,15 +369,15 @@ TEST_F(BatchConversionTest, AFileThatCannotBeReadIsReportedAndEscapeEndsOnlyTheF
     EXPECT_TRUE(shown[error].type & MB_ICONWARNING);
     EXPECT_EQ(texts.back(), "One or more Vextor objects could not be converted.");
     std::vector<std::string> all;
-    ListObjects(tree_, &all);
+    ListObjectFiles(tree_, &all);
     for (const std::string& path : all) {
         if (path == broken) {
             continue;
         }
         const bool reached = std::find(converted.begin(), converted.end(), path) != converted.end();
-        EXPECT_EQ(VersionOf(path), reached ? 10000 : 10004) << path;
+        EXPECT_EQ(ObjectFileVersion(path), reached ? 10000 : 10004) << path;
     }
-    EXPECT_EQ(VersionOf(tree_ + "\\Top.QOB"), 10000) << "the folder above goes on after the Escape";
+    EXPECT_EQ(ObjectFileVersion(tree_ + "\\Top.QOB"), 10000) << "the folder above goes on after the Escape";
 }
 
 TEST_F(BatchConversionTest, TheDeleteButtonRemovesOnlyObjectsWithCustomMaterialsAndTheirSideFiles) {

@@ -1,7 +1,11 @@
 // Object files built byte by byte for the workshop's tests.
 #include "object_file_builder.h"
 
+#include <windows.h>
+
 #include <cstring>
+
+#include "support/test_files.h"
 
 namespace workshop_test {
 
@@ -175,6 +179,39 @@ std::string MixedObjectFile(int32_t version, const std::string& settingsImage) {
         bytes += std::string(1, '\0');
     }
     return bytes;
+}
+
+int32_t ObjectFileVersion(const std::string& path) {
+    const std::string bytes = ReadFileBytes(path);
+    if (bytes.size() < 4) {
+        return 0;
+    }
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    return static_cast<int32_t>((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]);
+}
+
+void ListObjectFiles(const std::string& folder, std::vector<std::string>* out, const std::string& stopAfter) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        const std::string name = found.cFileName;
+        const std::string path = folder + "\\" + name;
+        if (name == "." || name == "..") {
+            continue;
+        }
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            ListObjectFiles(path, out, stopAfter);
+        } else if (name.size() > 4 && _stricmp(name.c_str() + name.size() - 4, ".QOB") == 0) {
+            out->push_back(path);
+            if (path == stopAfter) {
+                break;
+            }
+        }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
 }
 
 } // namespace workshop_test

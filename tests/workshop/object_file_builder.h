@@ -72,4 +72,12 @@ std::string MixedObjectFile(int32_t version, const std::string& settingsImage = 
 // The size of the settings block a version stores.
 int32_t SettingsSizeStored(int32_t version);
 
+// The version an object file at `path` starts with; 0 for a file too short to hold one.
+int32_t ObjectFileVersion(const std::string& path);
+
+// The object files below `folder` as the file system lists each folder, sub-folders walked where
+// they are met: the order a walk of the tree meets them. `stopAfter` ends a folder's list after
+// that file (the rest of that folder is left out).
+void ListObjectFiles(const std::string& folder, std::vector<std::string>* out, const std::string& stopAfter = "");
+
 } // namespace workshop_test

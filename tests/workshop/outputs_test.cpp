@@ -156,12 +156,11 @@ TEST_F(InfoFileTest, ObjectAndComponentSavesWriteTheirOwnKeys) {
     ASSERT_NE(s, nullptr);
     strcpy(s->objectName, "Chair");
     strcpy(s->objectDescription, "A kitchen chair");
-    strcpy(g_PreviewKeywords, "seat wood");
     s->scaleRatio = 12.0f;
     AddShape({0, 0, 0, 144, 0, 0, 144, -72, 0, 0, -72, 36});
 
     const std::string object = TempPath("object.qod");
-    WriteObjectInfoFile(object.c_str(), false, "Keywords");
+    EXPECT_TRUE(WriteObjectInfoFile(object.c_str(), false, "Keywords", "seat wood"));
     EXPECT_EQ(IniValue(object, "Description", "ObjectName"), "Chair");
     EXPECT_EQ(IniValue(object, "Description", "ObjectDescription"), "A kitchen chair");
     EXPECT_EQ(IniValue(object, "Description", "Keywords"), "seat wood");
@@ -169,7 +168,7 @@ TEST_F(InfoFileTest, ObjectAndComponentSavesWriteTheirOwnKeys) {
     EXPECT_EQ(IniValue(object, "Description", "Width"), "<none>");
 
     const std::string component = TempPath("component.qod");
-    WriteObjectInfoFile(component.c_str(), true, "Keywords");
+    EXPECT_TRUE(WriteObjectInfoFile(component.c_str(), true, "Keywords", "seat wood"));
     EXPECT_EQ(IniValue(component, "Description", "ObjectName"), "Chair");
     // 144 units of 72 to the inch at 12 inches an inch: 24 inches wide, 12 high, 6 deep.
     EXPECT_EQ(IniValue(component, "Description", "Width"), "24");
@@ -179,11 +178,23 @@ TEST_F(InfoFileTest, ObjectAndComponentSavesWriteTheirOwnKeys) {
     EXPECT_EQ(IniValue(component, "Custom", "Option"), "<none>");
 
     // The batch conversion's spelling of the key, beside the keys the file already had.
-    WriteObjectInfoFile(component.c_str(), false, "KeyWords");
+    EXPECT_TRUE(WriteObjectInfoFile(component.c_str(), false, "KeyWords", "seat wood"));
     EXPECT_EQ(IniValue(component, "Description", "Width"), "24");
     char keyword[64] = "";
     GetPrivateProfileStringA("Description", "KeyWords", "", keyword, sizeof keyword, component.c_str());
     EXPECT_STREQ(keyword, "seat wood");
+
+    // Read back whichever spelling of the keywords' key the file has; nothing without a file.
+    for (const std::string& written : {object, component}) {
+        const ObjectInfoTexts texts = ReadObjectInfoTexts(written.c_str());
+        EXPECT_EQ(texts.name, "Chair");
+        EXPECT_EQ(texts.description, "A kitchen chair");
+        EXPECT_EQ(texts.keywords, "seat wood");
+    }
+    const ObjectInfoTexts none = ReadObjectInfoTexts(TempPath("missing.qod").c_str());
+    EXPECT_TRUE(none.name.empty() && none.description.empty() && none.keywords.empty());
+    // A folder that is not there takes no information file, and the caller is told.
+    EXPECT_FALSE(WriteObjectInfoFile(TempPath("gone\\object.qod").c_str(), false, "Keywords", ""));
 }
 
 TEST_F(InfoFileTest, AnEmptyComponentIsTwelveDisplayUnitsEachWay) {

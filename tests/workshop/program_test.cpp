@@ -496,7 +496,8 @@ std::string ExportThroughDialog(const ProgramRun& run, HWND frame, int command, 
 
 // The outputs of the running program on a revolved vase: the 2D profile (Escape keeps the old one),
 // the DXF exports and the pictures of the 3D view, which an outside DXF reader and an outside image
-// tool read again afterwards (tools/check_workshop_exports.py), and the 3D print's picture.
+// tool read again afterwards (tools/check_dxf_exports.py, tools/check_picture_exports.py), and the
+// 3D print's picture with its message that no printer opens.
 TEST_F(WorkshopTest, TheRunningProgramTracesTheVaseAndExportsAndPrintsItsViews) {
     const std::string settings = GoldenImage("settings_imperial.bin");
     ASSERT_EQ(settings.size(), 2880u);
@@ -587,15 +588,27 @@ TEST_F(WorkshopTest, TheRunningProgramTracesTheVaseAndExportsAndPrintsItsViews) 
     EXPECT_EQ(PictureSize(wire).cx, view.right);
     EXPECT_EQ(PixelsPerMetre(ReadFileBytes(temporary)), 0) << "the wire-frame capture has no resolution";
 
-    // Printing the shaded view: the print picture of the viewport on white, then no printer.
+    // Printing the shaded view: the print picture of the viewport on white, then the message that
+    // no printer opens.
     PostMessageA(frame, WM_COMMAND, IDM_WS_SHADED, 0);
     Settle(frame);
     const std::string print = WorkshopDataFolder() + "\\PRINT3D.BMP";
     DeleteFileA(print.c_str());
     PostMessageA(frame, WM_COMMAND, IDM_WS_PRINT_LOW, 0);
-    Settle(frame);
+    // No printer is installed: the program's own message, with no box of the platform's before it
+    // (which would hold the print until answered). The picture is there while the message shows.
+    HWND noPrinter = WaitForDialog(run.Id(), "3D Print Manager Cannot Open");
+    ASSERT_NE(noPrinter, nullptr);
+    char message[512] = "";
+    GetDlgItemTextA(noPrinter, 0xFFFF, message, sizeof message);
+    EXPECT_STREQ(message, "An error occurred while attempting to print the 3D Ombrel image.  Please make sure your "
+                          "software was properly installed and enough memory is available.");
+    DWORD process = run.Id();
+    EXPECT_EQ(FindProcessWindow(&process, "#32770", "Print"), nullptr) << "the platform's no-printer box";
     GetClientRect(surface, &view);
     const std::string printed = ReadFileBytes(print);
+    PostMessageA(noPrinter, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntilGone(noPrinter));
     const SIZE printedSize = PictureSize(printed);
     EXPECT_EQ(printedSize.cx, view.right);
     EXPECT_EQ(printedSize.cy, view.bottom);
@@ -605,6 +618,99 @@ TEST_F(WorkshopTest, TheRunningProgramTracesTheVaseAndExportsAndPrintsItsViews) 
     PostMessageA(frame, WM_CLOSE, 0, 0);
     AnswerProcessBox(run.Id(), kCaption, IDNO, 3000);
     EXPECT_TRUE(run.Ended());
+}
+
+namespace {
+
+// The static text of a dialog that reads `text`, or null.
+HWND FindStaticText(HWND dialog, const char* text) {
+    for (HWND child = FindWindowExA(dialog, nullptr, "Static", nullptr); child;
+         child = FindWindowExA(dialog, child, "Static", nullptr)) {
+        char shown[256] = "";
+        GetWindowTextA(child, shown, sizeof shown);
+        if (strcmp(shown, text) == 0) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Shift held while "Save to Object Library..." arrives: the running program closes the vase
+// (No to saving it), the shell's folder browser offers the desktop, where a tree of four 10004
+// objects lies, and the options dialog converts them to 10002 with 128-pixel previews.
+TEST_F(WorkshopTest, ShiftWithSaveToObjectLibraryConvertsAChosenTreeInTheRunningProgram) {
+    char desktop[MAX_PATH] = "";
+    ASSERT_EQ(SHGetFolderPathA(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, 0, desktop), S_OK);
+    const std::string tree = std::string(desktop) + "\\VextorBatchTree";
+    RemoveFolderTree(tree);
+    for (const char* folder : {"", "\\Tables", "\\Tables\\Round"}) {
+        CreateDirectoryA((tree + folder).c_str(), nullptr);
+    }
+    for (const char* name : {"\\Chair.QOB", "\\lamp.qob", "\\Tables\\Desk.QOB", "\\Tables\\Round\\Bistro.QOB"}) {
+        ASSERT_TRUE(WriteFileBytes(tree + name, SimpleFile(10004, {Square(0, 0, 24)})));
+    }
+    std::vector<std::string> walk;
+    ListObjectFiles(tree, &walk);
+    ASSERT_EQ(walk.size(), 4u);
+    const std::string path = TempPath("Vase.QOB");
+    ASSERT_TRUE(WriteFileBytes(path, VaseFile(GoldenImage("settings_imperial.bin"))));
+    ProgramRun run(path);
+    ASSERT_NE(run.Id(), 0u) << "Vextor.exe could not be started";
+    HWND frame = run.Frame();
+    ASSERT_NE(frame, nullptr) << "no frame with a design window";
+
+    // Shift goes down as a user's key, on the frame's own X window; the program's queue takes it
+    // (which is what its key state is read from) before the command comes.
+    const UINT_PTR window = reinterpret_cast<UINT_PTR>(GetPropA(frame, "__wine_x11_whole_window"));
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(RunXdotoolPumping("windowfocus --sync " + std::to_string(window) + " keydown shift sleep 0.3", 1500));
+    PostMessageA(frame, WM_COMMAND, IDM_WS_SAVE_TO_LIBRARY, 0);
+    const std::string question = AnswerProcessBox(run.Id(), "Vase.QOB", IDNO, kStepTimeoutMs);
+    RunXdotoolPumping("keyup shift", 500);
+    EXPECT_EQ(question, "Save changes to existing design?") << "without Shift the save dialog opens instead";
+
+    HWND browser = WaitForDialog(run.Id(), "Browse for Folder");
+    ASSERT_NE(browser, nullptr);
+    EXPECT_NE(FindStaticText(browser, "Choose a folder from below containing object files for the batch convert."),
+              nullptr);
+    Screenshot(browser, "vextor_batch_browser.bmp");
+    // The folder list finds the tree among the desktop's entries by its first letters, as typed.
+    HWND folders = FindWindowExA(browser, nullptr, "SysTreeView32", nullptr);
+    ASSERT_NE(folders, nullptr);
+    for (const char* c = "VextorBatch"; *c; c++) {
+        PostMessageA(folders, WM_CHAR, static_cast<unsigned char>(*c), 1);
+    }
+    SendMessageTimeoutA(folders, WM_NULL, 0, 0, SMTO_BLOCK, kStepTimeoutMs, nullptr);
+    PostMessageA(browser, WM_COMMAND, IDOK, 0);
+
+    HWND options = WaitForDialog(run.Id(), "Batch Conversion Options");
+    ASSERT_NE(options, nullptr) << "the chosen folder held no objects, or the browser stayed";
+    // Preview and object file first: their clicks enable the size and the version buttons.
+    for (int id : {100, 300, 122, 111}) {
+        SendMessageTimeoutA(GetDlgItem(options, id), BM_CLICK, 0, 0, SMTO_BLOCK, kStepTimeoutMs, nullptr);
+        EXPECT_EQ(IsDlgButtonChecked(options, id), BST_CHECKED) << id;
+    }
+    Screenshot(options, "vextor_batch_options.bmp");
+    PostMessageA(options, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(AnswerProcessBox(run.Id(), kCaption, IDOK, kStepTimeoutMs), "4 Vextor objects converted.");
+
+    std::string log;
+    for (const std::string& object : walk) {
+        SCOPED_TRACE(object);
+        EXPECT_EQ(ObjectFileVersion(object), 10002);
+        const SIZE preview = PictureSize(ReadFileBytes(object.substr(0, object.size() - 4) + ".qpv"));
+        EXPECT_EQ(preview.cx, 128);
+        EXPECT_EQ(preview.cy, 128);
+        log += "File Version Converted: " + object + "\r\nPreview Created For: " + object + "\r\n\r\n";
+    }
+    EXPECT_EQ(ReadFileBytes(WorkshopDataFolder() + "\\BatchConvertLog.txt"), log);
+
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    AnswerProcessBox(run.Id(), kCaption, IDNO, 3000);
+    EXPECT_TRUE(run.Ended());
+    RemoveFolderTree(tree);
 }
 
 } // namespace workshop_test

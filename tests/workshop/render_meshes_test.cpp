@@ -157,6 +157,31 @@ TEST_F(RenderMeshesTest, ShapesGiveTheirMeshesInBothDisplayModes) {
     layer()->visible = 1;
 }
 
+// The picking list is made at the first pick, from the frame's shapes and camera: also after a frame
+// drawn for an exported picture (which once left nothing to pick in until the shapes changed).
+TEST_F(RenderMeshesTest, APickFindsTheFacesOfTheLastFrameEvenAfterAnExportedPicture) {
+    std::vector<float> rows;
+    for (float y : {0.0f, -30.0f}) {
+        rows.insert(rows.end(), {0, y, 0, 40, y, 0, 40, y, 40, 0, y, 40});
+    }
+    AddShape(rows, true, 2)->capped = 1;
+    doc()->Settings->viewMode = kDisplaySurfaces;
+    for (bool exporting : {true, false}) {
+        SCOPED_TRACE(exporting ? "exported picture" : "normal frame");
+        FreeRenderMeshes();
+        g_ExportingImage = exporting;
+        BuildMeshCache();
+        g_ExportingImage = false;
+        const uint32_t frame = MeshCacheGeneration();
+        const MeshCounts drawn = Count(DrawingMeshList());
+        const MeshCounts picked = Count(DrawnFaceList());
+        EXPECT_EQ(picked.faces, drawn.faces);
+        EXPECT_EQ(picked.meshes, 2 + 4);
+        EXPECT_EQ(MeshCacheGeneration(), frame) << "the frame's meshes are kept";
+        EXPECT_EQ(DrawnFaceList(), DrawnFaceList()) << "made once";
+    }
+}
+
 TEST_F(RenderMeshesTest, LargeFacesBecomeTrianglesKeepingTheirOutlineEdges) {
     // A convex hexagon: four triangles, the six outline edges visible and the three diagonals hidden.
     const std::vector<float> hexagon = {0, 0, 20, -10, 40, 0, 40, 20, 20, 30, 0, 20};

@@ -1,12 +1,20 @@
-// The workshop's start: the command line it is given, the frame's place on the screen and the
-// colour ramps of its palette.
+// The workshop's start: the command line it is given, the frame's place on the screen, the
+// colour ramps of its palette, and design windows made while a language library is in force.
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/app/app_state.h"
+#include "support/message_box_script.h"
 #include "workshop/app/command_line.h"
 #include "workshop/app/startup.h"
+#include "workshop/app/workshop_ids.h"
 #include "workshop/app/workshop_state.h"
+#include "workshop/document/document_window.h"
+#include "workshop/model/document.h"
+#include "workshop_run_fixture.h"
 
 using namespace workshop;
 
@@ -178,6 +186,27 @@ TEST(WorkshopStart, AppPaletteGivesTheColourChooserTheRampStarts) {
         }
         EXPECT_TRUE(inPalette) << std::hex << start;
     }
+}
+
+// An installed program in a language of its own draws its pictures, menus and dialogs from the
+// language's resource library; its design windows are still made of the program's own classes.
+TEST_F(WorkshopRunTest, ANewDesignHasItsSurfaceAndBarsWhenResourcesComeFromALanguageLibrary) {
+    HMODULE language = LoadLibraryA(VEXTOR_RESOURCE_LIBRARY);
+    ASSERT_NE(language, nullptr) << VEXTOR_RESOURCE_LIBRARY;
+    const HMODULE kept = g_App.resourceModule;
+    g_App.resourceModule = language;
+    {
+        MessageBoxScript boxes;
+        boxes.AnswerAllWith(IDNO);
+        Command(IDM_WS_NEW);
+    }
+    HWND design = ActiveDesignWindow();
+    const bool made = design && CurrentDocument && GetDlgItem(design, IDC_WS_SURFACE) &&
+                      GetDlgItem(design, IDC_WS_HSCROLL) && GetDlgItem(design, IDC_WS_VSCROLL);
+    g_App.resourceModule = kept;
+    FreeLibrary(language);
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(IsWindowVisible(Surface()));
 }
 
 } // namespace workshop_test

@@ -112,6 +112,11 @@ int PrintBitmapFile(const char* path) {
     if (!path || !path[0] || !g_App.programInstance) {
         return 0;
     }
+    // Without a printer the platform's dialog would only show a box of its own before returning
+    // nothing (under Wine it always does): the caller's message says it in the program's words.
+    if (!PrinterAvailable()) {
+        return 0;
+    }
     InitPrintDialog();
     if (!RunPrintDialog(&g_printDialog)) {
         return 0;

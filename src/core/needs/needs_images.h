@@ -40,6 +40,7 @@ void DrawRectOutline(HDC dc, int x, int y, int width, int height, COLORREF colou
 void FillRectSolid(HDC dc, int x, int y, int width, int height, COLORREF colour, uint8_t alpha);
 
 // Prints a bitmap file on one page, scaled to fit, after the print dialog; non-zero on success.
+// 0 without asking when no printer is installed, so the caller's message is the only one shown.
 // The 3D view prints its picture this way once it has written it.
 int PrintBitmapFile(const char* path);
 

@@ -47,10 +47,11 @@ ChildPlaces PlaceChildren(int w, int h, bool creating) {
     return p;
 }
 
+// The window classes are the program's own: a window is found by the module that registered its
+// class, never by the language's resource library, which holds only pictures, menus and texts.
 HWND MakeChild(HWND parent, DWORD exStyle, const char* className, DWORD style, const RECT& r, int id) {
     return CreateWindowExA(exStyle, className, "", style, r.left, r.top, r.right, r.bottom, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           g_App.resourceModule ? g_App.resourceModule : g_App.programInstance, nullptr);
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), g_App.programInstance, nullptr);
 }
 
 Document* DocumentOfSurface(HWND surface) {

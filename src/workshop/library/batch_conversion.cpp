@@ -147,7 +147,9 @@ std::string WithLastThree(const std::string& path, const char* last) {
     return path.substr(0, path.size() - 3) + last;
 }
 
-// Converts one object file as the options ask; a file that cannot be opened marks the run failed.
+// Converts one object file as the options ask. A file that cannot be opened, or any file the
+// options ask for that cannot be written, marks the run failed; only an object whose every asked
+// file was written counts as converted, and only what was written is logged.
 void ConvertObjectFile(const std::string& path) {
     g_BatchRun.filesTried++;
     if (!OpenObjectForBatch(path.c_str(), true)) {
@@ -156,6 +158,8 @@ void ConvertObjectFile(const std::string& path) {
     }
     const BatchOptions& o = g_BatchOptions;
     bool done = false;
+    bool complete = true;
+    bool logged = false;
     if (o.createObject && (o.targetVersion < g_ObjectFiles.lastLoadedVersion || o.createProfile)) {
         if (o.createProfile) {
             GenerateProfile();
@@ -166,31 +170,51 @@ void ConvertObjectFile(const std::string& path) {
         g_ObjectFiles.writeVersion = kept;
         if (written) {
             Log("File Version Converted: ", path);
+            logged = true;
         }
+        complete = written;
         done = true;
     }
+    // The name, description and keywords a user gave the object stay; its file's name stands in
+    // only for a name or description it never had.
+    const ObjectInfoTexts given = ReadObjectInfoTexts(SideFilePath(path.c_str(), ".qod").c_str());
     if (DesignSettings* s = CurrentSettings()) {
         const std::string base = ObjectBaseName(path);
-        snprintf(s->objectName, sizeof s->objectName, "%s", base.c_str());
-        snprintf(s->objectDescription, sizeof s->objectDescription, "%s", base.c_str());
+        snprintf(s->objectName, sizeof s->objectName, "%s", (given.name.empty() ? base : given.name).c_str());
+        snprintf(s->objectDescription, sizeof s->objectDescription, "%s",
+                 (given.description.empty() ? base : given.description).c_str());
     }
+    const char* keywords = given.keywords.c_str();
     if (o.createPreview) {
-        // The shot is left as it is: the next object replaces the design.
+        // The shot is left as it is: the next object replaces the design. The information file
+        // is the next step's, so each line of the log stands for the file it names.
         SetUpPreviewShot();
-        WriteObjectSideFiles(path.c_str(), true, o.createInfo);
-        Log("Preview Created For: ", path);
+        const bool written = WriteObjectSideFiles(path.c_str(), true, false, keywords);
+        if (written) {
+            Log("Preview Created For: ", path);
+            logged = true;
+        }
+        complete = written && complete;
         done = true;
     }
     if (o.createInfo) {
-        WriteObjectSideFiles(path.c_str(), false, true);
-        Log("Info File Created For: ", path);
+        const bool written = WriteObjectSideFiles(path.c_str(), false, true, keywords);
+        if (written) {
+            Log("Info File Created For: ", path);
+            logged = true;
+        }
+        complete = written && complete;
         done = true;
     }
     if (done) {
-        if (g_BatchRun.log) {
+        if (g_BatchRun.log && logged) {
             fputs("\n", g_BatchRun.log);
         }
-        g_BatchRun.filesDone++;
+        if (complete) {
+            g_BatchRun.filesDone++;
+        } else {
+            g_BatchRun.failed = true;
+        }
     }
 }
 

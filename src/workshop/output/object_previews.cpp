@@ -41,8 +41,14 @@ constexpr int32_t kPreviewPasses = 4;
 constexpr int16_t kShadedWithMaterials = 6;
 constexpr int16_t kWireFrameStyle = 1;
 
-void WriteKey(const char* section, const char* key, const char* value, const char* path) {
-    WritePrivateProfileStringA(section, key, value, path);
+bool WriteKey(const char* section, const char* key, const char* value, const char* path) {
+    return WritePrivateProfileStringA(section, key, value, path) != FALSE;
+}
+
+std::string ReadDescriptionKey(const char* key, const char* path) {
+    char value[512] = "";
+    GetPrivateProfileStringA("Description", key, "", value, sizeof value, path);
+    return value;
 }
 
 // Rotates every selected shape about the centre of all shapes, in the plane of the active grid.
@@ -117,13 +123,13 @@ void ComponentSizesInches(const DesignSettings* settings, const float box[6], fl
     }
 }
 
-void WriteObjectInfoFile(const char* infoPath, bool forComponent, const char* keywordsKey) {
+bool WriteObjectInfoFile(const char* infoPath, bool forComponent, const char* keywordsKey, const char* keywords) {
     const DesignSettings* s = CurrentSettings();
     if (!infoPath || !s || !CurrentDocument) {
-        return;
+        return false;
     }
-    WriteKey("Description", "ObjectName", s->objectName, infoPath);
-    WriteKey("Description", "ObjectDescription", s->objectDescription, infoPath);
+    bool written = WriteKey("Description", "ObjectName", s->objectName, infoPath);
+    written = WriteKey("Description", "ObjectDescription", s->objectDescription, infoPath) && written;
     if (forComponent) {
         float box[6];
         ResetExtentBox(box);
@@ -134,14 +140,27 @@ void WriteObjectInfoFile(const char* infoPath, bool forComponent, const char* ke
         for (int i = 0; i < 3; i++) {
             char text[64];
             snprintf(text, sizeof text, "%0.0f", sizes[i]);
-            WriteKey("Description", keys[i], text, infoPath);
+            written = WriteKey("Description", keys[i], text, infoPath) && written;
         }
-        return;
+        return written;
     }
-    WriteKey("Description", keywordsKey, g_PreviewKeywords, infoPath);
+    written = WriteKey("Description", keywordsKey, keywords ? keywords : "", infoPath) && written;
     char option[16];
     snprintf(option, sizeof option, "%u", 1u);
-    WriteKey("Custom", "Option", option, infoPath);
+    return WriteKey("Custom", "Option", option, infoPath) && written;
+}
+
+ObjectInfoTexts ReadObjectInfoTexts(const char* infoPath) {
+    ObjectInfoTexts texts;
+    if (!infoPath || GetFileAttributesA(infoPath) == INVALID_FILE_ATTRIBUTES) {
+        return texts;
+    }
+    texts.name = ReadDescriptionKey("ObjectName", infoPath);
+    texts.description = ReadDescriptionKey("ObjectDescription", infoPath);
+    // Key names are matched whatever their case: the library save's "Keywords" and the batch
+    // conversion's "KeyWords" are one key.
+    texts.keywords = ReadDescriptionKey("Keywords", infoPath);
+    return texts;
 }
 
 void PreviewSquare(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t* x, int32_t* y,
@@ -252,7 +271,7 @@ void ExportObjectPreview(const char* objectPath) {
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
         return;
     }
-    WriteObjectInfoFile(infoPath.c_str(), g_PreviewShot.componentSave, "Keywords");
+    WriteObjectInfoFile(infoPath.c_str(), g_PreviewShot.componentSave, "Keywords", g_PreviewKeywords);
     // The shot turns the object; it is taken only when the state to come back to was stored.
     bool shot = false;
     if (g_PreviewShot.autoPreviewShot) {
@@ -289,16 +308,18 @@ void ExportObjectPreview(const char* objectPath) {
     }
 }
 
-void WriteObjectSideFiles(const char* objectPath, bool writePreview, bool writeInfo) {
+bool WriteObjectSideFiles(const char* objectPath, bool writePreview, bool writeInfo, const char* keywords) {
     if (!CurrentDocument || !CurrentSettings() || !ActiveDesignWindow() || !objectPath) {
-        return;
+        return false;
     }
+    bool written = true;
     if (writeInfo) {
-        WriteObjectInfoFile(SideFilePath(objectPath, ".qod").c_str(), false, "KeyWords");
+        written = WriteObjectInfoFile(SideFilePath(objectPath, ".qod").c_str(), false, "KeyWords", keywords);
     }
     if (writePreview) {
-        WriteObjectPreview(SideFilePath(objectPath, ".qpv").c_str());
+        written = WriteObjectPreview(SideFilePath(objectPath, ".qpv").c_str()) && written;
     }
+    return written;
 }
 
 } // namespace workshop

@@ -37,10 +37,20 @@ std::string SideFilePath(const char* objectPath, const char* extension);
 // the visible layers, or 12 display units each when there are none. Width, height, depth.
 void ComponentSizesInches(const DesignSettings* settings, const float box[6], float sizes[3]);
 
-// The keys of the information file. `forComponent` writes Width, Height and Depth; otherwise
-// `keywordsKey` ("Keywords" for the library save, "KeyWords" for the batch conversion) and
-// Custom/Option = 1.
-void WriteObjectInfoFile(const char* infoPath, bool forComponent, const char* keywordsKey);
+// The keys of the information file: the design's object name and description, then for
+// `forComponent` Width, Height and Depth; otherwise `keywords` under `keywordsKey` ("Keywords" for
+// the library save, "KeyWords" for the batch conversion) and Custom/Option = 1. False when a key
+// could not be written (the file is read-only, or its folder is gone).
+bool WriteObjectInfoFile(const char* infoPath, bool forComponent, const char* keywordsKey, const char* keywords);
+
+// The texts a user gave a library object in its information file; empty for a key that is
+// missing or empty, and all empty without the file.
+struct ObjectInfoTexts {
+    std::string name;
+    std::string description;
+    std::string keywords;
+};
+ObjectInfoTexts ReadObjectInfoTexts(const char* infoPath);
 
 // The centre square of a picture of `width` x `height` pixels: its left and top corner and side.
 void PreviewSquare(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t* x, int32_t* y,
@@ -54,9 +64,9 @@ bool WriteObjectPreview(const char* previewPath);
 // autoPreviewShot is on). Nothing is written beside a file that could not be saved.
 void ExportObjectPreview(const char* objectPath);
 
-// The batch conversion's side files: the information file and the preview as asked, the object
-// file and the shot left to the caller.
-void WriteObjectSideFiles(const char* objectPath, bool writePreview, bool writeInfo);
+// The batch conversion's side files: the information file (with `keywords`) and the preview as
+// asked, the object file and the shot left to the caller. True when everything asked was written.
+bool WriteObjectSideFiles(const char* objectPath, bool writePreview, bool writeInfo, const char* keywords);
 
 // Turns the object to the preview angle and back; the exact restore comes from the undo state
 // ExportObjectPreview stored first.

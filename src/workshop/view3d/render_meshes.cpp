@@ -466,10 +466,10 @@ void BuildMeshCache() {
     g_DivideMeshesByDepth = false;
     g_Meshes.drawing = BuildLayers();
     g_DivideMeshesByDepth = true;
-    if (!g_ExportingImage) {
-        FreeRenderMeshList(g_Meshes.picking);
-        g_Meshes.picking = BuildLayers();
-    }
+    // The picking list waits for the first pick: most frames (an exported picture, a preview, each
+    // object of a batch conversion) are never picked in, and it costs as much as the drawing list.
+    FreeRenderMeshList(g_Meshes.picking);
+    g_Meshes.picking = nullptr;
 }
 
 uint32_t MeshCacheGeneration() {
@@ -485,6 +485,11 @@ RenderMesh* DrawnFaceList() {
         FreeRenderMeshes();
     }
     BuildMeshCache();
+    if (g_Meshes.drawing && !g_Meshes.picking && CurrentDocument) {
+        // Built for the camera the drawing list was built for (the cache key is unchanged).
+        SetupViewRotation();
+        g_Meshes.picking = BuildLayers();
+    }
     return g_Meshes.picking;
 }
 

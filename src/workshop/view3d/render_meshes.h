@@ -17,8 +17,8 @@ struct RenderMesh;
 // mode change.
 void FreeRenderMeshes();
 
-// Builds both lists from the current document's layers when the drawing list is empty (the
-// picking list not while an image is exported).
+// Builds the drawing list from the current document's layers when it is empty; the picking list
+// is built by the first DrawnFaceList after it.
 void BuildMeshCache();
 
 // Changes whenever the cache is dropped or built: a frame drawn from the same generation shows the
@@ -29,7 +29,8 @@ uint32_t MeshCacheGeneration();
 RenderMesh* DrawingMeshList();
 
 // The picking list the material commands search for the face under the cursor: a stale cache is
-// dropped and rebuilt first, so a pick never reads the meshes of shapes that have changed.
+// dropped and rebuilt first, so a pick never reads the meshes of shapes that have changed. Null
+// without shapes to draw.
 RenderMesh* DrawnFaceList();
 
 // Adds the faces of one shape and of its members (recursively) to the list being built; all

@@ -169,6 +169,16 @@ TEST_F(PrintBitmapFileTest, WithoutAPrinterNothingIsPrintedAndTheCallerIsTold) {
     EXPECT_EQ(1, copies_);
 }
 
+TEST_F(PrintBitmapFileTest, WithNoPrinterInstalledThePlatformDialogIsNeverShown) {
+    // The platform's own dialog: it would show a box of its own (closed as a stray one, failing the
+    // test) before returning nothing.
+    SetPrintDialogHook(nullptr);
+    if (PrinterAvailable()) {
+        GTEST_SKIP() << "a printer is installed";
+    }
+    EXPECT_EQ(0, PrintBitmapFile(picture_.c_str()));
+}
+
 TEST_F(PrintBitmapFileTest, NoPathOrNoProgramAsksNothing) {
     EXPECT_EQ(0, PrintBitmapFile(nullptr));
     EXPECT_EQ(0, PrintBitmapFile(""));
