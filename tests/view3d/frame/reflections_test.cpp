@@ -1,0 +1,389 @@
+// The reflections over a full-quality frame: the blend of the mirrored image, the filters that pick
+// what each sub-pass draws, the default reflection materials of an opened design, and whole passes
+// in a real 3D view (a red box mirrored in a polished slab, a hidden surface, nothing reflective).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../frame_fixture.h"
+#include "core/app/app_state.h"
+#include "core/geometry/point_rows.h"
+#include "core/ids/object_kinds.h"
+#include "core/needs/needs_navigation.h"
+#include "core/records/meshes.h"
+#include "core/records/path_points.h"
+#include "core/records/plan_object.h"
+#include "core/settings/design_settings.h"
+#include "shell/shell_windows.h"
+#include "shell/status_bar.h"
+#include "view3d/frame/reflections.h"
+#include "view3d/scene/reflection_defaults.h"
+#include "view3d/window/scene_views.h"
+
+namespace {
+
+// Reflection percentages: the blend factor, and the default material an opened design gives.
+TEST(ReflectionMaterialsTest, PercentagesGiveTheirBlendAndTheirDefaultMaterial) {
+    EXPECT_FLOAT_EQ(0.5f, ReflectionBlendFactor(100.0f));
+    EXPECT_FLOAT_EQ(0.05f, ReflectionBlendFactor(10.0f));
+    const struct {
+        float percent;
+        int32_t material;
+    } cases[] = {{1.0f, 14}, {33.0f, 14}, {33.5f, 15}, {50.0f, 15}, {66.0f, 15}, {66.1f, 16}, {100.0f, 16}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.material, DefaultReflectionMaterial(c.percent)) << c.percent;
+    }
+}
+
+TEST(ReflectionBlendTest, OnlyPixelsWhereTheSurfaceShowsTakeTheMirroredColour) {
+    // Pixel 0: the surface in front (mirror pixel); 1: something in front of it; 2: no surface.
+    uint8_t base[9] = {100, 0, 255, 100, 0, 255, 100, 0, 255};
+    const uint8_t mirrored[9] = {201, 255, 0, 201, 255, 0, 201, 255, 0};
+    const float surface[3] = {0.4f, 0.6f, 1.0f};
+    const float scene[3] = {0.5f, 0.5f, 1.0f};
+    EXPECT_EQ(1, BlendMirrorPixels(base, mirrored, surface, scene, 3, 0.5f));
+    const uint8_t expected[9] = {150, 127, 127, 100, 0, 255, 100, 0, 255};
+    EXPECT_EQ(0, std::memcmp(expected, base, sizeof base));
+
+    uint8_t faint[3] = {100, 100, 100};
+    const uint8_t white[3] = {255, 255, 255};
+    BlendMirrorPixels(faint, white, surface, scene, 1, ReflectionBlendFactor(10.0f));
+    EXPECT_EQ(107, faint[0]) << "100 * 0.95 + 255 * 0.05, truncated";
+}
+
+class ReflectionDefaultsTest : public SceneTest {};
+
+TEST_F(ReflectionDefaultsTest, ReflectiveSurfacesWithoutAMaterialGetTheDefaultOneAndOthersKeepTheirs) {
+    PlanObject* bare = Outline(First(), ObjectKind::Floor, Square(100));
+    bare->Reflectivity = 50.0f;
+    PlanObject* chosen = Outline(First(), ObjectKind::Floor, Square(100));
+    chosen->Reflectivity = 50.0f;
+    chosen->SurfaceMaterials[0] = 3;
+    PlanObject* dull = Outline(First(), ObjectKind::Floor, Square(100));
+    PlanObject* deck = Outline(First(), ObjectKind::Deck, Square(100));
+    deck->Reflectivity = 90.0f;
+    PlanObject* stairs = Outline(First(), ObjectKind::Stairway, Square(100));
+    stairs->Reflectivity = 20.0f;
+
+    AssignReflectionMaterials();
+
+    EXPECT_EQ(15, bare->SurfaceMaterials[0]);
+    EXPECT_EQ(3, chosen->SurfaceMaterials[0]);
+    EXPECT_EQ(0, dull->SurfaceMaterials[0]);
+    EXPECT_EQ(16, deck->SurfaceMaterials[0]);
+    for (const PathPoint* p = deck->FirstPoint; p; p = p->Next) {
+        EXPECT_EQ(16, p->PartMaterials[0]);
+        EXPECT_EQ(0, p->PartMaterials[1]) << "a deck's boards take the first side only";
+    }
+    EXPECT_EQ(14, stairs->SurfaceMaterials[2]);
+    EXPECT_EQ(0, stairs->SurfaceMaterials[0]);
+}
+
+TEST_F(ReflectionDefaultsTest, AnIslandCountertopTakesItsGroupsReflectionOnEverySegment) {
+    PlanObject* group = Outline(First(), ObjectKind::Group, Square(40));
+    group->Reflectivity = 70.0f;
+    PlanObject* top = Member(group, ObjectKind::IslandCabinet, Square(40));
+    top->Subkind = 4023;
+    PlanObject* drawer = Member(group, ObjectKind::IslandCabinet, Square(40));
+    drawer->Subkind = 4001;
+    PlanObject* plainGroup = Outline(First(), ObjectKind::Group, Square(40));
+    PlanObject* plainTop = Member(plainGroup, ObjectKind::IslandCabinet, Square(40));
+    plainTop->Subkind = 4023;
+
+    AssignReflectionMaterials();
+
+    for (const PathPoint* p = top->FirstPoint; p; p = p->Next) {
+        EXPECT_EQ(16, p->PartMaterials[0]);
+        EXPECT_EQ(16, p->PartMaterials[1]);
+    }
+    EXPECT_EQ(0, drawer->FirstPoint->PartMaterials[0]) << "only the countertop subkind";
+    EXPECT_EQ(0, plainTop->FirstPoint->PartMaterials[0]) << "a group without reflection";
+}
+
+// The filters, asked as the scene drawing asks them while a sub-pass runs.
+class ReflectionFilterTest : public SceneTest {
+protected:
+    enum Pass { kMirrored, kSurfaceDepth, kSceneDepth };
+
+    void TearDown() override {
+        g_App.renderReflectionPass = 0;
+        g_Frame.reflectionPass = 0;
+        g_Reflect = ReflectionState{};
+        for (SceneRecord* r : records_) {
+            FreeSceneRecord(r);
+        }
+        SceneTest::TearDown();
+    }
+
+    void Enter(Pass pass, PlanObject* mirror, const MeshPart* part = nullptr, float m = 0.0f) {
+        g_App.renderReflectionPass = 1;
+        g_Reflect.mirror = mirror;
+        g_Reflect.meshPart = part;
+        g_Frame.mirrorHeight = m;
+        g_Frame.reflectionPass = pass == kMirrored;
+        g_Reflect.surfaceDepthPass = pass == kSurfaceDepth;
+        g_Reflect.sceneDepthPass = pass == kSceneDepth;
+    }
+
+    SceneRecord* Record(PlanObject* owner, int16_t kind, PlanObject* subject = nullptr, PlanObject* source = nullptr) {
+        SceneRecord* r = CreateSceneRecord();
+        r->ownerObject = owner;
+        r->subjectObject = subject ? subject : owner;
+        r->sourceObject = source ? source : owner;
+        r->objectKind = kind;
+        records_.push_back(r);
+        return r;
+    }
+
+    // The three answers for a record: mirrored render, surface depth, scene depth.
+    std::vector<bool> Answers(const SceneRecord* r, PlanObject* mirror) {
+        std::vector<bool> answers;
+        for (Pass pass : {kMirrored, kSurfaceDepth, kSceneDepth}) {
+            Enter(pass, mirror);
+            answers.push_back(ReflectionPassFilter(r));
+        }
+        return answers;
+    }
+
+    std::vector<SceneRecord*> records_;
+};
+
+using Answers3 = std::vector<bool>;
+
+TEST_F(ReflectionFilterTest, OutsideAPassEverythingIsDrawn) {
+    PlanObject* slab = Outline(First(), ObjectKind::Floor, Square(10));
+    MeshPart part = {};
+    EXPECT_TRUE(ReflectionPassFilter(nullptr));
+    EXPECT_TRUE(ReflectionFaceFilter(Record(slab, ObjectKind::Floor), nullptr));
+    EXPECT_TRUE(ReflectionObjectFilter(&part));
+    EXPECT_TRUE(ReflectionTriangleFilter(nullptr, &part, 0));
+}
+
+TEST_F(ReflectionFilterTest, RecordsAnswerByTheSurfaceBeingReflected) {
+    PlanObject* deck = Outline(First(), ObjectKind::Deck, Square(100));
+    PlanObject* stairs = Outline(First(), ObjectKind::Stairway, Square(100));
+    PlanObject* tread = Part(stairs, ObjectKind::StairTread, Square(10), 1, true, true, false);
+    PlanObject* otherTread = Part(stairs, ObjectKind::StairTread, Square(10), 1, true, true, false);
+    PlanObject* wall = Outline(First(), ObjectKind::Wall, Square(100));
+    PlanObject* symbol = Member(wall, ObjectKind::WallSymbol, Square(10));
+    PlanObject* shown = Part(symbol, ObjectKind::LibraryObject, Square(10), 1, true, true, false);
+    PlanObject* box = Outline(First(), ObjectKind::Floor, Square(10));
+
+    const struct {
+        const char* what;
+        SceneRecord* record;
+        PlanObject* mirror;
+        Answers3 expected;  // mirrored render, surface depth, scene depth
+    } cases[] = {
+        {"deck boards", Record(deck, ObjectKind::Deck), deck, {false, true, false}},
+        {"deck posts", Record(deck, ObjectKind::UprightMember), deck, {true, false, true}},
+        {"another object over the deck", Record(box, ObjectKind::Floor), deck, {true, false, true}},
+        {"the tread reflected", Record(stairs, ObjectKind::StairTread, tread), tread, {false, true, false}},
+        {"the next tread", Record(stairs, ObjectKind::StairTread, otherTread), tread, {true, false, true}},
+        {"a custom component's part on a wall", Record(wall, ObjectKind::LibraryObject, symbol, shown), shown,
+         {true, true, false}},
+        {"the wall holding it", Record(wall, ObjectKind::Wall), shown, {true, false, true}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.expected, Answers(c.record, c.mirror)) << c.what;
+    }
+    Enter(kMirrored, deck);
+    EXPECT_FALSE(ReflectionPassFilter(nullptr));
+}
+
+TEST_F(ReflectionFilterTest, FacesAnswerByTheirHeightsAgainstTheMirror) {
+    PlanObject* deck = Outline(First(), ObjectKind::Deck, Square(100));
+    PlanObject* box = Outline(First(), ObjectKind::Floor, Square(10));
+    // Stored heights: smaller is higher. The mirror lies at -10.
+    auto face = [](std::vector<float> heights) {
+        SceneVertex* v = new SceneVertex[heights.size()]();
+        for (size_t i = 0; i < heights.size(); i++) {
+            v[i].height = heights[i];
+        }
+        SceneFace* f = new SceneFace();
+        f->vertices = v;
+        f->vertexCount = (int32_t)heights.size();
+        return f;
+    };
+    SceneFace* above = face({-10, -10, -30});
+    SceneFace* onMirror = face({-10, -10, -10});
+    SceneFace* below = face({-10, -5, -10});
+    SceneRecord* other = Record(box, ObjectKind::Floor);
+    SceneRecord* boards = Record(deck, ObjectKind::Deck);
+
+    Enter(kMirrored, deck, nullptr, -10.0f);
+    EXPECT_TRUE(ReflectionFaceFilter(other, above));
+    EXPECT_FALSE(ReflectionFaceFilter(other, onMirror)) << "nothing above the surface to mirror";
+    EXPECT_FALSE(ReflectionFaceFilter(other, below));
+    Enter(kSurfaceDepth, deck, nullptr, -10.0f);
+    EXPECT_TRUE(ReflectionFaceFilter(boards, onMirror));
+    EXPECT_TRUE(ReflectionFaceFilter(boards, above));
+    EXPECT_FALSE(ReflectionFaceFilter(boards, below)) << "the deck's lower surface is no mirror";
+
+    for (SceneFace* f : {above, onMirror, below}) {
+        delete[] f->vertices;
+        delete f;
+    }
+}
+
+TEST_F(ReflectionFilterTest, AnImportedMeshReflectsInItsFlatPartOnly) {
+    PlanObject* group = Outline(First(), ObjectKind::Group, Square(10));
+    // Two triangles: one flat at y = 5 (stored height), one rising above it.
+    float flat[9] = {0, 5, 0, 10, 5, 0, 10, 5, 10};
+    float rising[9] = {0, 5, 0, 10, -20, 0, 10, 5, 10};
+    MeshPart floorPart = {};
+    floorPart.VertexCount = 3;
+    floorPart.Vertices = flat;
+    MeshPart tablePart = {};
+    tablePart.VertexCount = 3;
+    tablePart.Vertices = rising;
+    SceneRecord* record = Record(group, kSceneKindImportedMesh);
+
+    Enter(kSurfaceDepth, group, &floorPart, 5.0f);
+    EXPECT_TRUE(ReflectionPassFilter(record));
+    EXPECT_TRUE(ReflectionObjectFilter(&floorPart));
+    EXPECT_FALSE(ReflectionObjectFilter(&tablePart));
+    EXPECT_TRUE(ReflectionTriangleFilter(record, &floorPart, 0));
+    EXPECT_FALSE(ReflectionTriangleFilter(record, &tablePart, 0));
+    Enter(kSceneDepth, group, &floorPart, 5.0f);
+    EXPECT_TRUE(ReflectionPassFilter(record));
+    EXPECT_FALSE(ReflectionObjectFilter(&floorPart));
+    EXPECT_TRUE(ReflectionObjectFilter(&tablePart));
+    Enter(kMirrored, group, &floorPart, 5.0f);
+    EXPECT_FALSE(ReflectionObjectFilter(&floorPart));
+    EXPECT_TRUE(ReflectionObjectFilter(&tablePart));
+    EXPECT_TRUE(ReflectionTriangleFilter(record, &tablePart, 0));
+    EXPECT_FALSE(ReflectionTriangleFilter(record, &floorPart, 0));
+    EXPECT_FALSE(ReflectionObjectFilter(nullptr));
+}
+
+// Whole passes in a real view. Disabled until they are run in an installed build: without the
+// installed library they met message boxes and did not reach their checks.
+class ReflectionPassTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        savedStatusBar_ = g_Windows.statusBarWindow;
+        statusBar_ = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, kHeight, 300, 20, nullptr, nullptr,
+                                     nullptr, nullptr);
+        g_Windows.statusBarWindow = statusBar_;
+        doc_.settings->SunlightOn = 0;
+    }
+    void TearDown() override {
+        g_Windows.statusBarWindow = savedStatusBar_;
+        DestroyWindow(statusBar_);
+        FrameTest::TearDown();
+    }
+
+    // A box standing on the slab, in plain red.
+    PlanObject* RedBox(float x, float z, float size, float height) {
+        PlanObject* box = Outline(First(), ObjectKind::Floor,
+                                  {{x, 0, z}, {x + size, 0, z}, {x + size, 0, z + size}, {x, 0, z + size}});
+        box->Material = box->Material2 = box->Material3 = box->Material4 = box->Material5 = 2213;
+        box->Colour2 = box->Colour3 = {0xFFFF, 0, 0};
+        box->Params[2] = height;
+        UpdateTextureProjection(box);
+        return box;
+    }
+
+    // One frame as the reflections button draws it (`reflections`) or as an ordinary full frame.
+    std::vector<RGBPixel> Frame(bool reflections) {
+        g_Frame.reflectionsRequested = reflections ? 1 : 0;
+        RenderNow();
+        g_Frame.reflectionsRequested = 0;
+        std::vector<RGBPixel> pixels;
+        for (int y = 0; y < kHeight; y++) {
+            for (int x = 0; x < kWidth; x++) {
+                pixels.push_back(PresentedPixel(x, y));
+            }
+        }
+        return pixels;
+    }
+
+    static int RedPixels(const std::vector<RGBPixel>& pixels) {
+        int count = 0;
+        for (const RGBPixel& p : pixels) {
+            count += p.r > p.g + 40 && p.r > p.b + 40;
+        }
+        return count;
+    }
+
+    static int Differences(const std::vector<RGBPixel>& a, const std::vector<RGBPixel>& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.size(); i++) {
+            count += a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b;
+        }
+        return count;
+    }
+
+    HWND statusBar_ = nullptr;
+    HWND savedStatusBar_ = nullptr;
+};
+
+TEST_F(ReflectionPassTest, DISABLED_APolishedSlabMirrorsTheBoxStandingOnItFromAboveOnly) {
+    PlanObject* slab = TexturedSlab(-100, -100, 200, 1700);
+    slab->Reflectivity = 100.0f;
+    RedBox(-20, -20, 40, 40);
+    LookAtOrigin(400, 30);
+    Rebuild3DScene();
+
+    const std::vector<RGBPixel> plain = Frame(false);
+    const std::vector<RGBPixel> reflected = Frame(true);
+    SaveShown("reflection_slab.bmp");
+    EXPECT_EQ(2, g_ReflectionCounts.depthRenders);
+    EXPECT_EQ(1, g_ReflectionCounts.mirrorRenders);
+    EXPECT_TRUE(g_ReflectionCounts.drawnBack);
+    EXPECT_GT(RedPixels(reflected), RedPixels(plain) + 40) << RedPixels(plain) << " red pixels without";
+    EXPECT_NE(nullptr, std::strstr(ShownStatusText(), "Seconds To Render")) << ShownStatusText();
+
+    // From below the slab's top there is nothing to see in it.
+    DesignSettings* s = doc_.settings;
+    s->NavigationMode = 1;
+    s->WalkthroughElevation = -20.0f;
+    s->EyePosition[0] = 0.0f;
+    s->EyePosition[1] = 0.0f;
+    s->EyePosition[2] = 300.0f;
+    const std::vector<RGBPixel> under = Frame(false);
+    EXPECT_EQ(0, Differences(under, Frame(true)));
+    EXPECT_EQ(0, g_ReflectionCounts.depthRenders);
+}
+
+TEST_F(ReflectionPassTest, DISABLED_ASurfaceHiddenByAnotherCostsOnlyItsDepthRenders) {
+    PlanObject* slab = TexturedSlab(-20, -20, 40, 1700);
+    slab->Reflectivity = 100.0f;
+    // A wide slab overhead hides the small one from the camera.
+    PlanObject* cover = TexturedSlab(-2000, -2000, 4000, 1700);
+    cover->Elevation = 100.0f;
+    LookAtOrigin(400, 30);
+    Rebuild3DScene();
+
+    const std::vector<RGBPixel> plain = Frame(false);
+    const std::vector<RGBPixel> reflected = Frame(true);
+    EXPECT_EQ(2, g_ReflectionCounts.depthRenders);
+    EXPECT_EQ(0, g_ReflectionCounts.mirrorRenders);
+    EXPECT_FALSE(g_ReflectionCounts.drawnBack);
+    EXPECT_EQ(0, Differences(plain, reflected));
+}
+
+TEST_F(ReflectionPassTest, DISABLED_WithNothingReflectiveTheFrameStaysAsDrawnAndTheTimeIsShown) {
+    TexturedSlab(-100, -100, 200, 1700);
+    // A library object with a high reflection but no level row of points is no mirror.
+    PlanObject* lumpy = Outline(First(), ObjectKind::LibraryObject,
+                                {{0, 0, 0}, {10, 0, 0}, {10, 3, 10}, {0, 0, 10}, {0, 8, 0}, {10, 8, 0}, {10, 9, 10}, {0, 8, 10}},
+                                2);
+    lumpy->Reflectivity = 100.0f;
+    ASSERT_FALSE(IsFlatTopLibraryObject(lumpy));
+    LookAtOrigin(400, 30);
+    Rebuild3DScene();
+
+    const std::vector<RGBPixel> plain = Frame(false);
+    const std::vector<RGBPixel> reflected = Frame(true);
+    EXPECT_EQ(0, g_ReflectionCounts.depthRenders);
+    EXPECT_FALSE(g_ReflectionCounts.drawnBack);
+    EXPECT_EQ(0, Differences(plain, reflected));
+    EXPECT_NE(nullptr, std::strstr(ShownStatusText(), "Seconds To Render")) << ShownStatusText();
+}
+
+} // namespace
