@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/app/app_state.h"
@@ -18,10 +19,13 @@
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "design_run_test.h"
 #include "shell/shell_windows.h"
+#include "shell/status_bar.h"
 #include "support/message_box_script.h"
 #include "support/test_windows.h"
+#include "tool_test_support.h"
 #include "view_capture.h"
 
 namespace {
@@ -36,7 +40,11 @@ protected:
                                             nullptr, nullptr, nullptr, nullptr, doc->activeLayer, nullptr);
         const float corners[4][2] = {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
         for (const auto& c : corners) {
-            AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c[0], 0.0f, c[1], nullptr, nullptr, slab), slab);
+            PathPoint* p = CreatePathPoint(1, 0, 0, nullptr, c[0], 0.0f, c[1], nullptr, nullptr, slab);
+            // The edges take the colour too.
+            p->Material = p->Material2 = 2213;
+            p->Colour = p->Colour2 = colour;
+            AppendPathPoint(p, slab);
         }
         slab->Material = slab->Material2 = slab->Material3 = slab->Material4 = slab->Material5 = 2213;
         slab->Colour2 = slab->Colour3 = colour;
@@ -66,13 +74,32 @@ protected:
         return CaptureView();
     }
 
-    static int RedPixels(const Picture& p) {
+    static bool IsRed(uint32_t c) {
+        const int r = (int)((c >> 16) & 0xFF), g = (int)((c >> 8) & 0xFF), b = (int)(c & 0xFF);
+        return r > g + 40 && r > b + 40;
+    }
+
+    // Red pixels in the rows from `fromRow` down.
+    static int RedPixels(const Picture& p, int fromRow = 0) {
         int count = 0;
-        for (uint32_t c : p.pixels) {
-            const int r = (int)((c >> 16) & 0xFF), g = (int)((c >> 8) & 0xFF), b = (int)(c & 0xFF);
-            count += r > g + 40 && r > b + 40;
+        for (int y = fromRow; y < p.height; y++) {
+            for (int x = 0; x < p.width; x++) {
+                count += IsRed(p.At(x, y));
+            }
         }
         return count;
+    }
+
+    // The lowest row that shows red: where the box stands on the slab.
+    static int FootRow(const Picture& p) {
+        for (int y = p.height - 1; y >= 0; y--) {
+            for (int x = 0; x < p.width; x++) {
+                if (IsRed(p.At(x, y))) {
+                    return y;
+                }
+            }
+        }
+        return p.height;
     }
 
     static PlanObject* FirstFloorObject(const Document& doc) {
@@ -91,22 +118,33 @@ TEST_F(ReflectionRunTest, ThePolishedSlabOfASavedDesignMirrorsTheBoxOnItFromAbov
     SaveMirrorDesign(100.0f, 13);
     ShowFrom(0, 0, 500, 270, 30);
     const Picture plain = Shown();
+    SaveScreenshot(g_Windows.view3DWindow, "reflection_run_plain");
     Command(IDM_3D_3D_RENDERING_RENDER_REFLECTIONS);
     PumpMessagesUntilIdle();
     const Picture reflected = CaptureView();
+    SaveScreenshot(g_Windows.view3DWindow, "reflection_run_reflected");
     ASSERT_FALSE(plain.pixels.empty());
-    EXPECT_GT(RedPixels(reflected), RedPixels(plain) + RedPixels(plain) / 10 + 20)
-        << RedPixels(plain) << " red pixels in the ordinary frame";
+    ASSERT_EQ(plain.pixels.size(), reflected.pixels.size());
+    const int foot = FootRow(plain);
+    ASSERT_LT(foot, plain.height) << "the box is not in view";
+    // Below the box's foot the ordinary frame shows the slab alone; the reflected one the box's
+    // sides mirrored in it (darker, as the slab's own colour takes half of each pixel).
+    EXPECT_LT(RedPixels(plain, foot + 2), 20);
+    EXPECT_GT(RedPixels(reflected, foot + 2), RedPixels(plain) / 10)
+        << RedPixels(plain) << " red pixels in the ordinary frame, its foot at row " << foot;
+    EXPECT_NE(nullptr, std::strstr(ShownStatusText(), "Seconds To Render")) << ShownStatusText();
 
-    // An eye below the slab's top: the reflections button draws what an ordinary frame draws.
+    // An eye 2 inches above the ground, below the slab's top, south of it: the reflections button
+    // draws what an ordinary frame draws.
     DesignSettings* s = g_App.currentDocument->settings;
     s->NavigationMode = 1;
-    s->WalkthroughElevation = -30.0f;
+    s->WalkthroughElevation = PlanUnitsToDisplay(2.0f, s, false);
     s->EyePosition[0] = 0.0f;
     s->EyePosition[1] = 0.0f;
     s->EyePosition[2] = 400.0f;
     g_App.view3DFrameStale = 1;
     const Picture below = Shown();
+    SaveScreenshot(g_Windows.view3DWindow, "reflection_run_below");
     Command(IDM_3D_3D_RENDERING_RENDER_REFLECTIONS);
     PumpMessagesUntilIdle();
     EXPECT_EQ(0, DifferingPixels(below, CaptureView()));

@@ -27,6 +27,7 @@
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
+#include "view3d/drawing/light_glows.h"
 #include "view3d/drawing/record_drawing.h"
 #include "view3d/drawing/scene_draw_passes.h"
 #include "view3d/drawing/terrain_drawing.h"
@@ -378,6 +379,11 @@ bool CameraAboveMirror(float m) {
 }
 
 void ReflectionProgress() {
+    // The pass runs between a frame and its presentation, outside the message loop: ESC is taken
+    // from the queue here, between the renders, as the antialiased passes take it between theirs.
+    if (!g_Frame.printCapture && !g_Frame.batchCapture && TakeEscapeKeyPress()) {
+        g_App.escapeAbort = 1;
+    }
     if (g_App.printMode) {
         return;
     }
@@ -417,12 +423,17 @@ bool RenderMirrorAndBlend(PlanObject* obj, const MeshPart* part, float r, float 
     DrawReflectionDepthPass(s, false);
     g_Reflect.surfaceDepthPass = 0;
     ReadDepth(PassBuffer(&g_Reflect.surfaceDepth, 1));
-    ReflectionProgress();
-    g_Reflect.sceneDepthPass = 1;
-    DrawReflectionDepthPass(s, true);
-    g_Reflect.sceneDepthPass = 0;
-    ReadDepth(PassBuffer(&g_Reflect.sceneDepth, 1));
+    if (!g_App.escapeAbort) {
+        ReflectionProgress();
+        g_Reflect.sceneDepthPass = 1;
+        DrawReflectionDepthPass(s, true);
+        g_Reflect.sceneDepthPass = 0;
+        ReadDepth(PassBuffer(&g_Reflect.sceneDepth, 1));
+    }
     g_Frame.antialias = antialias;
+    if (g_App.escapeAbort) {
+        return false;
+    }
 
     const int32_t pixels = g_Reflect.width * g_Reflect.height;
     const float* surface = g_Reflect.surfaceDepth;
@@ -446,7 +457,9 @@ bool RenderMirrorAndBlend(PlanObject* obj, const MeshPart* part, float r, float 
     const uint8_t aborted = g_Frame.aborted;
     g_ReflectionCounts.mirrorRenders++;
     RenderFrame3D();
-    // An ESC during the mirrored render ends the walk, not the frame the blends go into.
+    // An ESC during the mirrored render ends the walk and leaves its unfinished picture out, not
+    // the frame the blends go into.
+    const bool mirrorFinished = !g_Frame.aborted;
     g_Frame.aborted = aborted;
     ReflectionProgress();
     s->CutawayState = cutawayState;
@@ -456,7 +469,8 @@ bool RenderMirrorAndBlend(PlanObject* obj, const MeshPart* part, float r, float 
 
     ReadColour(PassBuffer(&g_Reflect.mirrorImage, 3));
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    if (!g_Reflect.baseImage || !g_Reflect.mirrorImage || !g_Reflect.surfaceDepth || !g_Reflect.sceneDepth) {
+    if (!mirrorFinished || !g_Reflect.baseImage || !g_Reflect.mirrorImage || !g_Reflect.surfaceDepth ||
+        !g_Reflect.sceneDepth) {
         return false;
     }
     BlendMirrorPixels(g_Reflect.baseImage, g_Reflect.mirrorImage, g_Reflect.surfaceDepth, g_Reflect.sceneDepth,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../frame_fixture.h"
+#include "../wall_scene_fixture.h"
 #include "core/app/app_state.h"
 #include "core/geometry/point_rows.h"
 #include "core/ids/object_kinds.h"
@@ -100,6 +101,27 @@ TEST_F(ReflectionDefaultsTest, AnIslandCountertopTakesItsGroupsReflectionOnEvery
     }
     EXPECT_EQ(0, drawer->FirstPoint->PartMaterials[0]) << "only the countertop subkind";
     EXPECT_EQ(0, plainTop->FirstPoint->PartMaterials[0]) << "a group without reflection";
+}
+
+TEST_F(ReflectionDefaultsTest, AWallSymbolPlacedAsACustomComponentGivesItsPartsTheirDefaults) {
+    doc_.activeLayer = First();
+    PlanObject* wall = AddTestWall(First(), false, {{0, 0}, {240, 0}});
+    PlanObject* component = AddTestOpening(wall, ObjectKind::WallSymbol, 196, 0, 60, 20, 20);
+    PlanObject* plainSymbol = AddTestOpening(wall, ObjectKind::WallSymbol, 0, 0, 180, 20, 20);
+    ASSERT_NE(nullptr, component);
+    ASSERT_NE(nullptr, plainSymbol);
+    PlanObject* shelf = Part(component, ObjectKind::LibraryObject, Square(10), 1, true, true, false);
+    shelf->Reflectivity = 20.0f;
+    PlanObject* plainShelf = Part(plainSymbol, ObjectKind::LibraryObject, Square(10), 1, true, true, false);
+    plainShelf->Reflectivity = 20.0f;
+
+    AssignReflectionMaterials();
+
+    for (const PathPoint* p = shelf->FirstPoint; p; p = p->Next) {
+        EXPECT_EQ(14, p->PartMaterials[0]);
+        EXPECT_EQ(14, p->PartMaterials[1]);
+    }
+    EXPECT_EQ(0, plainShelf->FirstPoint->PartMaterials[0]) << "only a custom component's parts";
 }
 
 // The filters, asked as the scene drawing asks them while a sub-pass runs.
@@ -259,10 +281,11 @@ TEST_F(ReflectionFilterTest, AnImportedMeshReflectsInItsFlatPartOnly) {
     EXPECT_FALSE(ReflectionObjectFilter(nullptr));
 }
 
-// Whole passes in a real view. Disabled until they are run in an installed build: without the
-// installed library they met message boxes and did not reach their checks.
+// Whole passes in a real view, with plain colours: a red box mirrored in a grey slab stays red.
 class ReflectionPassTest : public FrameTest {
 protected:
+    static constexpr RGB16 kRed = {0xFFFF, 0, 0};
+
     void SetUp() override {
         FrameTest::SetUp();
         savedStatusBar_ = g_Windows.statusBarWindow;
@@ -277,15 +300,29 @@ protected:
         FrameTest::TearDown();
     }
 
-    // A box standing on the slab, in plain red.
-    PlanObject* RedBox(float x, float z, float size, float height) {
-        PlanObject* box = Outline(First(), ObjectKind::Floor,
-                                  {{x, 0, z}, {x + size, 0, z}, {x + size, 0, z + size}, {x, 0, z + size}});
+    // A red box of two rows of points, its foot `foot` display units above the ground and its top
+    // `height` above that (heights are stored negated: smaller is higher).
+    PlanObject* RedBox(float x, float z, float size, float foot, float height) {
+        const float base = -foot, top = -(foot + height);
+        PlanObject* box = Outline(First(), ObjectKind::LibraryObject,
+                                  {{x, base, z}, {x + size, base, z}, {x + size, base, z + size}, {x, base, z + size},
+                                   {x, top, z}, {x + size, top, z}, {x + size, top, z + size}, {x, top, z + size}},
+                                  2);
         box->Material = box->Material2 = box->Material3 = box->Material4 = box->Material5 = 2213;
-        box->Colour2 = box->Colour3 = {0xFFFF, 0, 0};
-        box->Params[2] = height;
+        box->FillColour = box->Colour2 = box->Colour3 = box->Colour4 = box->Colour5 = kRed;
+        for (PathPoint* p = box->FirstPoint; p; p = p->Next) {
+            p->Material = p->Material2 = 2213;
+            p->Colour = p->Colour2 = kRed;
+        }
         UpdateTextureProjection(box);
         return box;
+    }
+
+    // A plain grey slab, 6 inches thick, its top 12 display units above the ground.
+    PlanObject* GreySlab(float x, float z, float size) {
+        PlanObject* slab = TexturedSlab(x, z, size, 2213);
+        slab->Colour2 = slab->Colour3 = {0x8000, 0x8000, 0x8000};
+        return slab;
     }
 
     // One frame as the reflections button draws it (`reflections`) or as an ordinary full frame.
@@ -322,10 +359,10 @@ protected:
     HWND savedStatusBar_ = nullptr;
 };
 
-TEST_F(ReflectionPassTest, DISABLED_APolishedSlabMirrorsTheBoxStandingOnItFromAboveOnly) {
-    PlanObject* slab = TexturedSlab(-100, -100, 200, 1700);
+TEST_F(ReflectionPassTest, APolishedSlabMirrorsTheBoxStandingOnItFromAboveOnly) {
+    PlanObject* slab = GreySlab(-100, -100, 200);
     slab->Reflectivity = 100.0f;
-    RedBox(-20, -20, 40, 40);
+    RedBox(-20, -20, 40, 12, 40);
     LookAtOrigin(400, 30);
     Rebuild3DScene();
 
@@ -350,25 +387,44 @@ TEST_F(ReflectionPassTest, DISABLED_APolishedSlabMirrorsTheBoxStandingOnItFromAb
     EXPECT_EQ(0, g_ReflectionCounts.depthRenders);
 }
 
-TEST_F(ReflectionPassTest, DISABLED_ASurfaceHiddenByAnotherCostsOnlyItsDepthRenders) {
-    PlanObject* slab = TexturedSlab(-20, -20, 40, 1700);
+TEST_F(ReflectionPassTest, EscapeBetweenItsRendersStopsThePass) {
+    // The pass takes ESC from the queue between its renders, as the frame's passes do.
+    PostMessageA(render_, WM_KEYDOWN, VK_ESCAPE, 0);
+    g_App.renderReflectionPass = 1;
+    ReflectionProgress();
+    g_App.renderReflectionPass = 0;
+    EXPECT_TRUE(g_App.escapeAbort);
+    MSG left;
+    EXPECT_FALSE(PeekMessageA(&left, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE)) << "the key is taken";
+    PlanObject* slab = GreySlab(-20, -20, 40);
     slab->Reflectivity = 100.0f;
-    // A wide slab overhead hides the small one from the camera.
-    PlanObject* cover = TexturedSlab(-2000, -2000, 4000, 1700);
-    cover->Elevation = 100.0f;
+    EXPECT_FALSE(ReflectObject(slab)) << "nothing more is reflected";
+    g_App.escapeAbort = 0;
+}
+
+TEST_F(ReflectionPassTest, ASurfaceHiddenBehindWallsCostsOnlyItsDepthRenders) {
+    PlanObject* slab = GreySlab(-20, -20, 40);
+    slab->Reflectivity = 100.0f;
+    RedBox(-10, -10, 20, 12, 30);
+    // A ring of walls 96 inches high round the slab; the camera, 100 inches up and 173 away, sees
+    // the slab's top over none of them.
+    doc_.activeLayer = First();
+    AddTestWall(First(), true, {{-30, -30}, {30, -30}, {30, 30}, {-30, 30}});
+    DetectTestRooms(First());
     LookAtOrigin(400, 30);
     Rebuild3DScene();
 
     const std::vector<RGBPixel> plain = Frame(false);
     const std::vector<RGBPixel> reflected = Frame(true);
+    SaveShown("reflection_hidden.bmp");
     EXPECT_EQ(2, g_ReflectionCounts.depthRenders);
     EXPECT_EQ(0, g_ReflectionCounts.mirrorRenders);
     EXPECT_FALSE(g_ReflectionCounts.drawnBack);
     EXPECT_EQ(0, Differences(plain, reflected));
 }
 
-TEST_F(ReflectionPassTest, DISABLED_WithNothingReflectiveTheFrameStaysAsDrawnAndTheTimeIsShown) {
-    TexturedSlab(-100, -100, 200, 1700);
+TEST_F(ReflectionPassTest, WithNothingReflectiveTheFrameStaysAsDrawnAndTheTimeIsShown) {
+    GreySlab(-100, -100, 200);
     // A library object with a high reflection but no level row of points is no mirror.
     PlanObject* lumpy = Outline(First(), ObjectKind::LibraryObject,
                                 {{0, 0, 0}, {10, 0, 0}, {10, 3, 10}, {0, 0, 10}, {0, 8, 0}, {10, 8, 0}, {10, 9, 10}, {0, 8, 10}},
