@@ -15,8 +15,11 @@
 #include "core/needs/needs_navigation.h"
 #include "core/records/meshes.h"
 #include "core/records/path_points.h"
+#include "building/rooms/room_sets.h"
+#include "building/rooms/room_surfaces.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
+#include "core/units/plan_units.h"
 #include "shell/shell_windows.h"
 #include "shell/status_bar.h"
 #include "view3d/frame/reflections.h"
@@ -385,6 +388,34 @@ TEST_F(ReflectionPassTest, APolishedSlabMirrorsTheBoxStandingOnItFromAboveOnly) 
     const std::vector<RGBPixel> under = Frame(false);
     EXPECT_EQ(0, Differences(under, Frame(true)));
     EXPECT_EQ(0, g_ReflectionCounts.depthRenders);
+}
+
+TEST_F(ReflectionPassTest, APolishedRoomFloorMirrorsWhatStandsInTheRoom) {
+    doc_.activeLayer = First();
+    AddTestWall(First(), true, {{-240, -240}, {240, -240}, {240, 240}, {-240, 240}});
+    RoomSet* rooms = DetectTestRooms(First());
+    ASSERT_TRUE(rooms && rooms->roomCount == 1 && rooms->rooms[0].floorSurface);
+    Room& room = rooms->rooms[0];
+    room.reflectivity = 100.0f;
+    room.floorFinish = {{0x8000, 0x8000, 0x8000}, 2213, 100, 100};
+    room.showCeiling = 0;
+    BuildRoomCeiling(rooms, &room);
+    BuildRoomFloorSurfaces(rooms, &room);
+    ASSERT_EQ(100.0f, room.floorSurface->Reflectivity);
+    const float foot = PlanUnitsToDisplay(room.floorSurface->Elevation, doc_.settings, false);
+    // A red box by the far wall, the floor in front of it in view over the near wall.
+    RedBox(-30, -200, 60, foot, 80);
+    // From well above the walls' tops, into the room.
+    LookAtOrigin(1400, 35);
+    Rebuild3DScene();
+
+    const std::vector<RGBPixel> plain = Frame(false);
+    const std::vector<RGBPixel> reflected = Frame(true);
+    SaveShown("reflection_room_floor.bmp");
+    EXPECT_EQ(2, g_ReflectionCounts.depthRenders);
+    EXPECT_EQ(1, g_ReflectionCounts.mirrorRenders);
+    EXPECT_GT(Differences(plain, reflected), 0);
+    EXPECT_GT(RedPixels(reflected), RedPixels(plain)) << RedPixels(plain) << " red pixels without";
 }
 
 TEST_F(ReflectionPassTest, EscapeBetweenItsRendersStopsThePass) {
