@@ -3,6 +3,7 @@
 // in a real 3D view (a red box mirrored in a polished slab, a hidden surface, nothing reflective).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "../wall_scene_fixture.h"
 #include "core/app/app_state.h"
 #include "core/geometry/point_rows.h"
+#include "core/base/memory.h"
 #include "core/ids/object_kinds.h"
+#include "core/ids/object_subkinds.h"
 #include "core/needs/needs_navigation.h"
 #include "core/records/meshes.h"
 #include "core/records/path_points.h"
@@ -321,11 +324,35 @@ protected:
         return box;
     }
 
+    // A red box 40 across and 40 high standing on a fully reflective slab 200 across, seen from
+    // the front and a little above.
+    void ShowBoxOnPolishedSlab() {
+        GreySlab(-100, -100, 200)->Reflectivity = 100.0f;
+        RedBox(-20, -20, 40, 12, 40);
+        LookAtOrigin(400, 30);
+        Rebuild3DScene();
+    }
+
     // A plain grey slab, 6 inches thick, its top 12 display units above the ground.
     PlanObject* GreySlab(float x, float z, float size) {
         PlanObject* slab = TexturedSlab(x, z, size, 2213);
         slab->Colour2 = slab->Colour3 = {0x8000, 0x8000, 0x8000};
         return slab;
+    }
+
+    // A part of an imported mesh: the triangles' corners (x, stored height, z), in one colour.
+    static MeshPart* MeshPartOf(std::vector<std::array<float, 3>> corners, RGB16 colour, float reflection) {
+        MeshPart* part = AllocRecordOf<MeshPart>("MeshPart");
+        const size_t n = corners.size();
+        part->VertexCount = (int32_t)n;
+        part->Vertices = static_cast<float*>(AllocRecord(n * 3 * sizeof(float), "MeshVertices"));
+        std::memcpy(part->Vertices, corners.data(), n * 3 * sizeof(float));
+        part->Normals = static_cast<float*>(AllocRecord(n * 3 * sizeof(float), "MeshNormals"));
+        part->TexCoords = static_cast<float*>(AllocRecord(n * 2 * sizeof(float), "MeshTexCoords"));
+        part->Colour = colour;
+        part->MaterialValues[0] = part->MaterialValues[1] = 100;
+        part->MaterialScalar = reflection;
+        return part;
     }
 
     // One frame as the reflections button draws it (`reflections`) or as an ordinary full frame.
@@ -363,11 +390,7 @@ protected:
 };
 
 TEST_F(ReflectionPassTest, APolishedSlabMirrorsTheBoxStandingOnItFromAboveOnly) {
-    PlanObject* slab = GreySlab(-100, -100, 200);
-    slab->Reflectivity = 100.0f;
-    RedBox(-20, -20, 40, 12, 40);
-    LookAtOrigin(400, 30);
-    Rebuild3DScene();
+    ShowBoxOnPolishedSlab();
 
     const std::vector<RGBPixel> plain = Frame(false);
     const std::vector<RGBPixel> reflected = Frame(true);
@@ -388,6 +411,44 @@ TEST_F(ReflectionPassTest, APolishedSlabMirrorsTheBoxStandingOnItFromAboveOnly) 
     const std::vector<RGBPixel> under = Frame(false);
     EXPECT_EQ(0, Differences(under, Frame(true)));
     EXPECT_EQ(0, g_ReflectionCounts.depthRenders);
+}
+
+TEST_F(ReflectionPassTest, AFinalQualityFrameShowsTheReflectionsWithoutBeingAsked) {
+    ShowBoxOnPolishedSlab();
+
+    const std::vector<RGBPixel> plain = Frame(false);
+    doc_.settings->ImageExportFlag = 1;
+    const std::vector<RGBPixel> final = Frame(false);
+    doc_.settings->ImageExportFlag = 0;
+    SaveShown("reflection_final_frame.bmp");
+    EXPECT_EQ(1, g_ReflectionCounts.mirrorRenders);
+    EXPECT_GT(RedPixels(final), RedPixels(plain) + 40) << RedPixels(plain) << " red pixels without";
+}
+
+TEST_F(ReflectionPassTest, TheFlatPartOfAnImportedMeshMirrorsItsOtherParts) {
+    // A polished square at the ground and a red panel standing on it across the middle, facing
+    // the camera.
+    PlanObject* group = Outline(First(), ObjectKind::Group, {});
+    group->Subkind = kSubkindImportedMesh;
+    MeshHead* head = AllocRecordOf<MeshHead>("MeshHead");
+    MeshPart* floor = MeshPartOf({{-100, 0, -100}, {100, 0, -100}, {100, 0, 100},
+                                  {-100, 0, -100}, {100, 0, 100}, {-100, 0, 100}},
+                                 {0x8000, 0x8000, 0x8000}, 100.0f);
+    MeshPart* panel = MeshPartOf({{-30, 0, 0}, {30, 0, 0}, {30, -60, 0}, {-30, 0, 0}, {30, -60, 0}, {-30, -60, 0}},
+                                 kRed, 0.0f);
+    head->FirstPart = floor;
+    floor->Next = panel;
+    panel->Prev = floor;
+    group->KindData = head;
+    LookAtOrigin(400, 30);
+    Rebuild3DScene();
+
+    const std::vector<RGBPixel> plain = Frame(false);
+    const std::vector<RGBPixel> reflected = Frame(true);
+    SaveShown("reflection_mesh.bmp");
+    EXPECT_EQ(2, g_ReflectionCounts.depthRenders);
+    EXPECT_EQ(1, g_ReflectionCounts.mirrorRenders);
+    EXPECT_GT(RedPixels(reflected), RedPixels(plain) + 40) << RedPixels(plain) << " red pixels without";
 }
 
 TEST_F(ReflectionPassTest, APolishedRoomFloorMirrorsWhatStandsInTheRoom) {
