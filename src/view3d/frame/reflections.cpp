@@ -379,17 +379,19 @@ bool CameraAboveMirror(float m) {
 }
 
 void ReflectionProgress() {
-    // The pass runs between a frame and its presentation, outside the message loop: ESC is taken
-    // from the queue here, between the renders, as the antialiased passes take it between theirs.
-    if (!g_Frame.printCapture && !g_Frame.batchCapture && TakeEscapeKeyPress()) {
-        g_App.escapeAbort = 1;
-    }
     if (g_App.printMode) {
         return;
     }
+    // The scene drawing calls this for every record it draws; the status line, the cursor and ESC
+    // are looked at only every 100 ms of it.
     const DWORD now = GetTickCount();
     if (g_Reflect.lastProgressTick != 0 && now - g_Reflect.lastProgressTick < kProgressInterval) {
         return;
+    }
+    // The pass runs between a frame and its presentation, outside the message loop: ESC is taken
+    // from the queue here, as the antialiased passes take it between theirs.
+    if (!g_Frame.printCapture && !g_Frame.batchCapture && TakeEscapeKeyPress()) {
+        g_App.escapeAbort = 1;
     }
     // The pass keeps the status bar from every other writer; its own line goes through meanwhile.
     const uint8_t active = g_App.renderReflectionPass;

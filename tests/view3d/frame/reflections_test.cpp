@@ -482,6 +482,7 @@ TEST_F(ReflectionPassTest, APolishedRoomFloorMirrorsWhatStandsInTheRoom) {
 TEST_F(ReflectionPassTest, EscapeBetweenItsRendersStopsThePass) {
     // The pass takes ESC from the queue between its renders, as the frame's passes do.
     PostMessageA(render_, WM_KEYDOWN, VK_ESCAPE, 0);
+    g_Reflect = ReflectionState{};
     g_App.renderReflectionPass = 1;
     ReflectionProgress();
     g_App.renderReflectionPass = 0;
