@@ -296,7 +296,8 @@ bool ReflectOwnSurfaces(PlanObject* obj, const DesignSettings* s) {
         if (!reflective) {
             return false;
         }
-        const bool top = RenderMirrorAndBlend(obj, nullptr, r, -Display(obj->Elevation + SlabThickness(obj), s));
+        // The boards lie at the deck's height above its elevation, as the floor cuts take it.
+        const bool top = RenderMirrorAndBlend(obj, nullptr, r, -Display(obj->Elevation + DeckStepDown(obj), s));
         const bool treads = !g_App.escapeAbort && ReflectTreads(obj, r);
         return top || treads;
     }

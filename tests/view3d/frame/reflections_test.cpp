@@ -3,6 +3,7 @@
 // in a real 3D view (a red box mirrored in a polished slab, a hidden surface, nothing reflective).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -447,6 +448,27 @@ TEST_F(ReflectionPassTest, TheFlatPartOfAnImportedMeshMirrorsItsOtherParts) {
     const std::vector<RGBPixel> reflected = Frame(true);
     SaveShown("reflection_mesh.bmp");
     EXPECT_EQ(2, g_ReflectionCounts.depthRenders);
+    EXPECT_EQ(1, g_ReflectionCounts.mirrorRenders);
+    EXPECT_GT(RedPixels(reflected), RedPixels(plain) + 40) << RedPixels(plain) << " red pixels without";
+}
+
+TEST_F(ReflectionPassTest, APolishedDeckMirrorsTheBoxOnItsBoards) {
+    // A deck 30 inches high, as the deck tool makes it: the height in its points and its height
+    // parameter, its elevation 0.
+    const float top = PlanUnitsToDisplay(30.0f, doc_.settings, false);
+    PlanObject* deck =
+        Outline(First(), ObjectKind::Deck, {{-100, -top, -100}, {100, -top, -100}, {100, -top, 100}, {-100, -top, 100}});
+    deck->Params[0] = 30.0f;
+    deck->Material2 = 2213;
+    deck->Colour2 = {0x8000, 0x8000, 0x8000};
+    deck->Reflectivity = 100.0f;
+    RedBox(-20, -20, 40, top, 40);
+    LookAtOrigin(500, 30);
+    Rebuild3DScene();
+
+    const std::vector<RGBPixel> plain = Frame(false);
+    const std::vector<RGBPixel> reflected = Frame(true);
+    SaveShown("reflection_deck.bmp");
     EXPECT_EQ(1, g_ReflectionCounts.mirrorRenders);
     EXPECT_GT(RedPixels(reflected), RedPixels(plain) + 40) << RedPixels(plain) << " red pixels without";
 }
