@@ -18,6 +18,10 @@
 #include "core/ids/object_subkinds.h"
 #include "core/needs/needs_navigation.h"
 #include "core/records/meshes.h"
+#include "support/test_files.h"
+#include "core/records/layers.h"
+#include "core/records/cabinet_record.h"
+#include "core/needs/needs_cabinets.h"
 #include "core/records/path_points.h"
 #include "building/rooms/room_sets.h"
 #include "building/rooms/room_surfaces.h"
@@ -378,6 +382,16 @@ protected:
         return count;
     }
 
+    // Pixels clearly redder (red over green and blue) in the second frame than in the first.
+    static int TurnedRedder(const std::vector<RGBPixel>& before, const std::vector<RGBPixel>& after) {
+        int count = 0;
+        for (size_t i = 0; i < before.size(); i++) {
+            const RGBPixel &p = before[i], &q = after[i];
+            count += (2 * q.r - q.g - q.b) - (2 * p.r - p.g - p.b) > 20;
+        }
+        return count;
+    }
+
     static int Differences(const std::vector<RGBPixel>& a, const std::vector<RGBPixel>& b) {
         int count = 0;
         for (size_t i = 0; i < a.size(); i++) {
@@ -471,6 +485,54 @@ TEST_F(ReflectionPassTest, APolishedDeckMirrorsTheBoxOnItsBoards) {
     SaveShown("reflection_deck.bmp");
     EXPECT_EQ(1, g_ReflectionCounts.mirrorRenders);
     EXPECT_GT(RedPixels(reflected), RedPixels(plain) + 40) << RedPixels(plain) << " red pixels without";
+}
+
+TEST_F(ReflectionPassTest, APolishedCountertopMirrorsTheBoxOnIt) {
+    // An island cabinet 72 inches long, 35 high with a top 1.5 thick in plain grey, made as the
+    // cabinet tool makes it (without a catalogue every style takes its defaults), its group
+    // polished; a red box stands on the top.
+    std::string catalogue = MakeTempFolder("cabinets");
+    g_App.sharedDataFolder = &catalogue[0];
+    doc_.settings->UnitSystem = kUnitSystemImperial;
+    doc_.activeLayer = First();
+    PlanObject* cabinet = CreatePlanObject(ObjectKind::IslandCabinet, 1, 1, nullptr, nullptr, 1.0f,
+                                           kInsideFrameLineStyle, 0, nullptr, nullptr, nullptr, nullptr, First(),
+                                           nullptr);
+    cabinet->Subkind = kSubkindCabinetGroup;
+    cabinet->PlanBits = 2;
+    const float e = PlanUnitsToDisplay(36.0f, doc_.settings, false), f = PlanUnitsToDisplay(15.0f, doc_.settings, false);
+    for (const Pt& c : {Pt{-e, 0, f}, Pt{e, 0, f}, Pt{e, 0, -f}, Pt{-e, 0, -f}}) {
+        AppendPathPoint(CreatePathPoint(1, 0, 0, nullptr, c.x, 0.0f, c.y, nullptr, nullptr, cabinet), cabinet);
+    }
+    CabinetRecord* definition = AllocRecordOf<CabinetRecord>("CabinetRecord");
+    definition->baseStyle = 4003;
+    definition->cabLength = 72.0f;
+    definition->cabHeight = 35.0f;
+    definition->cabDepth = 30.0f;
+    definition->toeKickHeight = 4.0f;
+    definition->toeKickDepth = 2.0f;
+    definition->styleHeight = definition->styleWidth = 1.0f;
+    definition->ctHeight = 1.5f;
+    definition->doorKind = kSlabDoorKind;
+    definition->countertopMaterial = {2213, 100, 100, 0x8000, 0x8000, 0x8000};
+    cabinet->OwnedRecord = definition;
+    AddObjectToLayer(cabinet, First());
+    CreateCabinet(cabinet, 0.0f, 0.0f, 0.0f, 0, 0, 0);
+    RegenerateCabinet(cabinet);
+    g_App.sharedDataFolder = &shared_[0];
+    RemoveFolderTree(catalogue);
+    cabinet->Reflectivity = 100.0f;
+    RedBox(-10, -28, 20, PlanUnitsToDisplay(36.5f, doc_.settings, false), 40);
+    LookAtOrigin(400, 30);
+    Rebuild3DScene();
+
+    const std::vector<RGBPixel> plain = Frame(false);
+    const std::vector<RGBPixel> reflected = Frame(true);
+    SaveShown("reflection_countertop.bmp");
+    EXPECT_EQ(1, g_ReflectionCounts.mirrorRenders);
+    // The top turns the sky's colour, and redder before the box, where the box is mirrored (dark,
+    // as the box's faces darken towards its foot); the cabinet's wood front stays as it was.
+    EXPECT_GT(TurnedRedder(plain, reflected), 30);
 }
 
 TEST_F(ReflectionPassTest, APolishedRoomFloorMirrorsWhatStandsInTheRoom) {
