@@ -25,6 +25,7 @@
 #include "core/records/path_points.h"
 #include "building/rooms/room_sets.h"
 #include "building/rooms/room_surfaces.h"
+#include "building/stairs_decks/stairway_regeneration.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "core/units/plan_units.h"
@@ -533,6 +534,30 @@ TEST_F(ReflectionPassTest, APolishedCountertopMirrorsTheBoxOnIt) {
     // The top turns the sky's colour, and redder before the box, where the box is mirrored (dark,
     // as the box's faces darken towards its foot); the cabinet's wood front stays as it was.
     EXPECT_GT(TurnedRedder(plain, reflected), 30);
+}
+
+TEST_F(ReflectionPassTest, EachTreadOfAPolishedStairwayIsAMirrorOfItsOwn) {
+    // A straight stairway of five treads, 35 inches high, and a tall red box behind it.
+    PlanObject* stairs = Outline(First(), ObjectKind::Stairway, {{-100, 0, 0}, {100, 0, 0}}, 1, false, false);
+    stairs->Subkind = kSubkindStraightStair;
+    stairs->Params[0] = 36.0f;  // width
+    stairs->Params[1] = 7.0f;   // step height
+    stairs->Params[2] = 10.0f;  // step depth
+    stairs->Params[3] = 34.0f;  // rail height
+    stairs->Params[4] = 35.0f;  // height
+    stairs->Age = 1.0f;
+    RegenerateStairway(stairs);
+    stairs->Reflectivity = 100.0f;
+    RedBox(-200, -500, 400, 0, 200);
+    LookAtOrigin(500, 35);
+    Rebuild3DScene();
+
+    const std::vector<RGBPixel> plain = Frame(false);
+    const std::vector<RGBPixel> reflected = Frame(true);
+    SaveShown("reflection_stairs.bmp");
+    EXPECT_EQ(10, g_ReflectionCounts.depthRenders);
+    EXPECT_EQ(5, g_ReflectionCounts.mirrorRenders);
+    EXPECT_GT(TurnedRedder(plain, reflected), 100) << "the box mirrored in the treads";
 }
 
 TEST_F(ReflectionPassTest, APolishedRoomFloorMirrorsWhatStandsInTheRoom) {
