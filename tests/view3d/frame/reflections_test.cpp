@@ -1,9 +1,9 @@
 // The reflections over a full-quality frame: the blend of the mirrored image, the filters that pick
 // what each sub-pass draws, the default reflection materials of an opened design, and whole passes
-// in a real 3D view (a red box mirrored in a polished slab, a hidden surface, nothing reflective).
+// in a real 3D view: a red box mirrored in a polished slab, deck, countertop, room floor, stair
+// treads, flat library top and flat mesh part; a hidden surface, ESC, nothing reflective.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -312,19 +312,20 @@ protected:
         FrameTest::TearDown();
     }
 
-    // A red box of two rows of points, its foot `foot` display units above the ground and its top
-    // `height` above that (heights are stored negated: smaller is higher).
-    PlanObject* RedBox(float x, float z, float size, float foot, float height) {
+    // A box of two rows of points in one colour (red unless told), its foot `foot` display units
+    // above the ground and its top `height` above that (heights are stored negated: smaller is
+    // higher).
+    PlanObject* RedBox(float x, float z, float size, float foot, float height, RGB16 colour = kRed) {
         const float base = -foot, top = -(foot + height);
         PlanObject* box = Outline(First(), ObjectKind::LibraryObject,
                                   {{x, base, z}, {x + size, base, z}, {x + size, base, z + size}, {x, base, z + size},
                                    {x, top, z}, {x + size, top, z}, {x + size, top, z + size}, {x, top, z + size}},
                                   2);
         box->Material = box->Material2 = box->Material3 = box->Material4 = box->Material5 = 2213;
-        box->FillColour = box->Colour2 = box->Colour3 = box->Colour4 = box->Colour5 = kRed;
+        box->FillColour = box->Colour2 = box->Colour3 = box->Colour4 = box->Colour5 = colour;
         for (PathPoint* p = box->FirstPoint; p; p = p->Next) {
             p->Material = p->Material2 = 2213;
-            p->Colour = p->Colour2 = kRed;
+            p->Colour = p->Colour2 = colour;
         }
         UpdateTextureProjection(box);
         return box;
@@ -558,6 +559,22 @@ TEST_F(ReflectionPassTest, EachTreadOfAPolishedStairwayIsAMirrorOfItsOwn) {
     EXPECT_EQ(10, g_ReflectionCounts.depthRenders);
     EXPECT_EQ(5, g_ReflectionCounts.mirrorRenders);
     EXPECT_GT(TurnedRedder(plain, reflected), 100) << "the box mirrored in the treads";
+}
+
+TEST_F(ReflectionPassTest, TheFlatTopOfALibraryObjectMirrorsTheBoxOnIt) {
+    // A grey block 200 across and 30 high, its top one level row of points, and a red box on it.
+    PlanObject* block = RedBox(-100, -100, 200, 0, 30, {0x8000, 0x8000, 0x8000});
+    block->Reflectivity = 100.0f;
+    ASSERT_TRUE(IsFlatTopLibraryObject(block));
+    RedBox(-20, -20, 40, 30, 40);
+    LookAtOrigin(400, 30);
+    Rebuild3DScene();
+
+    const std::vector<RGBPixel> plain = Frame(false);
+    const std::vector<RGBPixel> reflected = Frame(true);
+    SaveShown("reflection_library_top.bmp");
+    EXPECT_EQ(1, g_ReflectionCounts.mirrorRenders);
+    EXPECT_GT(TurnedRedder(plain, reflected), 100) << "the box mirrored in the top";
 }
 
 TEST_F(ReflectionPassTest, APolishedRoomFloorMirrorsWhatStandsInTheRoom) {
