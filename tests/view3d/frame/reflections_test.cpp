@@ -605,13 +605,17 @@ TEST_F(ReflectionPassTest, APolishedRoomFloorMirrorsWhatStandsInTheRoom) {
     EXPECT_GT(RedPixels(reflected), RedPixels(plain)) << RedPixels(plain) << " red pixels without";
 }
 
-TEST_F(ReflectionPassTest, EscapeBetweenItsRendersStopsThePass) {
+TEST_F(ReflectionPassTest, ItsProgressShowsItsLineAndTakesEscape) {
     // The pass takes ESC from the queue between its renders, as the frame's passes do.
     PostMessageA(render_, WM_KEYDOWN, VK_ESCAPE, 0);
     g_Reflect = ReflectionState{};
+    g_App.progressDotTick = 0;
     g_App.renderReflectionPass = 1;
     ReflectionProgress();
+    EXPECT_EQ(1, g_App.renderReflectionPass) << "the pass stays active";
     g_App.renderReflectionPass = 0;
+    EXPECT_EQ(0, std::strncmp(ShownStatusText(), "Applying Reflections (Press ESC Key To Cancel)", 46))
+        << ShownStatusText();
     EXPECT_TRUE(g_App.escapeAbort);
     MSG left;
     EXPECT_FALSE(PeekMessageA(&left, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE)) << "the key is taken";
