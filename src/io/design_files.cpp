@@ -141,7 +141,7 @@ void RunRegenerationPasses(Document* doc, int32_t version) {
         RefreshRoomDataAllFloors();
         doc->settings->DimensionColor = {0, 0, 0};
     }
-    ApplyDefaultReflectionMaterials();
+    AssignReflectionMaterials();
     doc->settings->NavigationMode = 1;
     ReadScreenColorSettings();
     SetCurrentPlan(kFloorPlan);

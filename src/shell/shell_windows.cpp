@@ -32,6 +32,10 @@ HCURSOR ProgramCursor(int cursorId) {
     return cursorId >= 0 && cursorId < kCursorCount ? g_Windows.cursors[cursorId] : nullptr;
 }
 
+HCURSOR BusyCursorFrame(int index) {
+    return index >= 0 && index < kBusyCursorCount ? g_Windows.busyCursors[index] : nullptr;
+}
+
 HWND View3DWindow() {
     return g_Windows.view3DWindow;
 }

@@ -18,6 +18,7 @@
 #include "shell/shell_windows.h"
 #include "shell/side_panes.h"
 #include "shell/tool_button_painting.h"
+#include "view3d/frame/reflections.h"
 #include "view3d/window/render_pane.h"
 
 namespace {
@@ -237,7 +238,7 @@ void EndStatusProgress() {
 
 void UpdateFinalRenderProgress() {
     if (g_App.renderReflectionPass) {
-        ReflectionPassFilter();
+        ReflectionProgress();
         return;
     }
     // Only every eleventh call counts: the drawers call this for every face they draw.

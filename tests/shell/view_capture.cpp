@@ -21,6 +21,17 @@ BOOL NoPrinterInstalled(PRINTDLGA*) {
 
 } // namespace
 
+int DifferingPixels(const Picture& a, const Picture& b) {
+    if (a.pixels.size() != b.pixels.size()) {
+        return -1;
+    }
+    int differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); i++) {
+        differing += (a.pixels[i] & 0xFFFFFF) != (b.pixels[i] & 0xFFFFFF);
+    }
+    return differing;
+}
+
 Picture CaptureView() {
     Picture picture;
     HWND view = g_Windows.view3DWindow;

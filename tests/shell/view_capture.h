@@ -12,6 +12,9 @@ struct Picture {
     uint32_t At(int x, int y) const { return pixels[(size_t)y * (size_t)width + (size_t)x] & 0xFFFFFF; }
 };
 
+// How many pixels two pictures of one size do not share; -1 when the sizes differ.
+int DifferingPixels(const Picture& a, const Picture& b);
+
 // The 3D view window's client area as it is on the screen now.
 Picture CaptureView();
 

@@ -110,17 +110,6 @@ int EdgesAlongRow(const Picture& p, int y, int from, int to) {
     return edges;
 }
 
-int DifferingPixels(const Picture& a, const Picture& b) {
-    if (a.pixels.size() != b.pixels.size()) {
-        return -1;
-    }
-    int differing = 0;
-    for (size_t i = 0; i < a.pixels.size(); i++) {
-        differing += (a.pixels[i] & 0xFFFFFF) != (b.pixels[i] & 0xFFFFFF);
-    }
-    return differing;
-}
-
 TEST_F(WallFramingRunTest, TheFramingCommandShowsTheWallsStudsAndChosenAgainTheirSolidFaces) {
     MessageBoxScript boxes;
     BuildRoom();

@@ -4,9 +4,10 @@
 
 struct PlanObject;
 
-// Gives the reflective room surfaces and objects of every floor that have no reflection material
-// yet the default one for their reflectivity: 14 up to 33, 15 up to 66, 16 above.
-void ApplyDefaultReflectionMaterials();
+// Gives the reflective room floors and surfaces of every floor that have no reflection material
+// yet the default one for their reflectivity: 14 up to 33, 15 up to 66, 16 above. Run once after a
+// design is read; it does not count as a change of the design.
+void AssignReflectionMaterials();
 
 // Recomputes the extents of the 3D scene and places the cut-away slider's thumb for them.
 void ComputeSceneExtents();

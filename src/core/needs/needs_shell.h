@@ -124,6 +124,9 @@ void RevertToSelectTool(int force);
 // The program's cursor of the id (core/ids/cursor_ids.h), which the shell loads from its resources at
 // start; null before. The plan's tools show it while they drag.
 HCURSOR ProgramCursor(int cursorId);
+// Frame `index` (0 to kBusyCursorCount - 1) of the animated busy cursor; null before the shell
+// loaded it or for another index.
+HCURSOR BusyCursorFrame(int index);
 
 // The entry of the green tips that applies to the object, or -1 when none does: the plan marks the
 // object being drawn while the tips show one for it.

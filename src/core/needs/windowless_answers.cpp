@@ -154,6 +154,10 @@ HCURSOR ProgramCursor(int) {
     return nullptr;
 }
 
+HCURSOR BusyCursorFrame(int) {
+    return nullptr;
+}
+
 void ClearToolHover() {}
 void DrawElevViewAngleLabel() {}
 void HandleKeyDown(WPARAM, LPARAM) {}
@@ -246,7 +250,7 @@ void PositionCutawayThumb() {}
 void DrawElevationSelectionBox(PlanObject*) {}
 
 // Reflections belong to the model's rendered frame, which these programs never draw.
-void ApplyDefaultReflectionMaterials() {}
+void AssignReflectionMaterials() {}
 
 bool ReflectObject(PlanObject*) {
     return false;

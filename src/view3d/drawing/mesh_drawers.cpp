@@ -23,7 +23,7 @@
 #include "view3d/drawing/record_drawing.h"
 #include "view3d/frame/frame_state.h"
 #include "view3d/scene/scene_records.h"
-#include "view3d/window/final_render.h"
+#include "view3d/frame/reflections.h"
 
 namespace {
 
@@ -113,7 +113,8 @@ void DrawMesh(SceneRecord* record, bool mapped, MeshDrawer drawer) {
     }
     PlanObject* owner = record->ownerObject;
     const MeshPart* part = static_cast<const MeshPart*>(record->sourceData);
-    if (!owner || !part || !part->Vertices || !part->Normals || !ReflectionPassFilter(record)) {
+    if (!owner || !part || !part->Vertices || !part->Normals || !ReflectionPassFilter(record) ||
+        !ReflectionObjectFilter(part)) {
         return;
     }
     if (drawer == MeshDrawer::kFullQuality) {
@@ -157,6 +158,9 @@ void DrawMesh(SceneRecord* record, bool mapped, MeshDrawer drawer) {
     int32_t planesWidth = 0, planesHeight = 0;
     g_mesh.Clear();
     for (int32_t i = 0; i < count; i += 3) {
+        if (!ReflectionTriangleFilter(record, part, i, lift)) {
+            continue;
+        }
         const float* corner = part->Vertices + 3 * i;
         if (projecting) {
             const int16_t axis = GetTriangleDominantAxis(corner, corner + 3, corner + 6);

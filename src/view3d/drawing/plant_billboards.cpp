@@ -30,7 +30,7 @@
 #include "view3d/lighting/final_frame_state.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/textures/texture_loading.h"
-#include "view3d/window/final_render.h"
+#include "view3d/frame/reflections.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "view3d/scene/draped_regions.h"
 #include "view3d/scene/grid_surfaces.h"
 #include "view3d/scene/scene_records.h"
-#include "view3d/window/final_render.h"
+#include "view3d/frame/reflections.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include "view3d/drawing/scene_draw_passes.h"
 #include "view3d/frame/camera.h"
 #include "view3d/frame/frame_capture.h"
+#include "view3d/frame/reflections.h"
 #include "view3d/frame/frame_state.h"
 #include "view3d/lighting/final_frame.h"
 #include "view3d/scene/scene_state.h"
 #include "view3d/window/cutaway.h"
-#include "view3d/window/final_render.h"
 #include "view3d/window/render_pane.h"
 #include "view3d/window/scene_views.h"
 #include "view3d/window/view_window.h"
@@ -319,7 +319,7 @@ void Redraw3DView() {
         RenderFrame3D();
         DrawLightGlows(g_Scene.firstRecord);
         if (g_Frame.reflectionsRequested) {
-            ApplyReflections3D();
+            ApplyReflections();
         }
         Present3DFrame();
     } else {
@@ -334,7 +334,7 @@ void Redraw3DView() {
             return;
         }
         DrawLightGlows(g_Scene.firstRecord);
-        ApplyReflections3D();
+        ApplyReflections();
         g_Frame.antialias = 0;
         Present3DFrame();
     }

@@ -330,10 +330,3 @@ LRESULT CALLBACK RenderStatusBarWindowProc(HWND window, UINT message, WPARAM wPa
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-void ReflectionPassFilter() {
-    // The frame's dots stay quiet during the pass, so the pass shows its line itself.
-    const uint8_t pass = g_App.renderReflectionPass;
-    g_App.renderReflectionPass = 0;
-    ShowStatusProgress(GetLocalizedString("Applying Reflections (Press ESC Key To Cancel)"));
-    g_App.renderReflectionPass = pass;
-}

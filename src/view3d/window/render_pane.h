@@ -49,9 +49,6 @@ void FillRenderStatusBar(COLORREF colour);
 // (a total of 0 or less counts as 1) of the width and 2 pixels more, framed in black. Drawn whoever
 // else owns the bar meanwhile; nothing without the bar.
 void DrawRenderProgress(int32_t done, int32_t total);
-// The progress of the reflection pass of a final-quality render: its own line with animated dots
-// in the status bar (the frame's render progress hands over to it while the pass runs).
-void ReflectionPassFilter();
 
 // The application-starting cursor (arrow with hourglass) while a scene operation runs; the previous
 // cursor comes back on every way out. Scopes nest (a floor's rebuild runs each object's): only the
