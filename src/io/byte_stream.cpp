@@ -186,6 +186,16 @@ bool FlushWriteBuffer(HANDLE file) {
     return written;
 }
 
+bool WriteBufferTo(HANDLE file) {
+    const ByteStream& s = g_Stream;
+    return s.Buffered && !s.WriteFailed && (!s.Buffer || WriteToFile(file, s.Buffer, s.Position));
+}
+
+void DropWriteBuffer() {
+    ReleaseReadBuffer();
+    g_Stream.Capacity = 0;
+}
+
 bool LoadFileIntoBuffer(HANDLE file) {
     ByteStream& s = g_Stream;
     DropBuffer();

@@ -55,6 +55,14 @@ void BeginWriteBufferInto(uint8_t* block, int32_t capacity);
 // then short); callers that cannot report a failure may ignore the result.
 bool FlushWriteBuffer(HANDLE file);
 
+// Writes the buffered bytes to `file` in one write and keeps them buffered, so that the same bytes
+// can go to another file after it. False when a write was dropped on the way or the file write
+// failed.
+bool WriteBufferTo(HANDLE file);
+
+// Frees the write buffer unwritten and returns to unbuffered transfers.
+void DropWriteBuffer();
+
 // Reads the whole open file into a new buffer that later reads come from. False when the buffer
 // cannot be allocated or the file cannot be read whole; reads then come from the file handle.
 bool LoadFileIntoBuffer(HANDLE file);

@@ -168,6 +168,42 @@ bool WriteStreamToFileSafely(const char* path, void (*writeContent)(), int32_t e
     return written;
 }
 
+namespace {
+
+// Writes the stream's buffered bytes to a new file beside `path` and moves it into place, keeping
+// them buffered. Only a file written whole replaces the target; the old file stays until then.
+bool WriteBufferBesideTarget(const char* path) {
+    char temporary[MAX_PATH] = "";
+    HANDLE file = CreateFileBesideTarget(path, temporary);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    bool written = WriteBufferTo(file);
+    written = CloseHandle(file) && written;
+    written = written && MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING);
+    if (!written) {
+        DeleteFileA(temporary);
+    }
+    return written;
+}
+
+} // namespace
+
+bool WriteStreamToWorkFiles(const char* path, const char* copyPath, void (*writeContent)(),
+                            int32_t expectedBytes) {
+    if (!path || !path[0]) {
+        return false;
+    }
+    BeginWriteBuffer(expectedBytes);
+    writeContent();
+    const bool written = WriteBufferBesideTarget(path);
+    if (written && copyPath && copyPath[0]) {
+        WriteBufferBesideTarget(copyPath);
+    }
+    DropWriteBuffer();
+    return written;
+}
+
 bool WriteStreamToFileOrWarn(const char* path, void (*writeContent)()) {
     if (!path || !path[0] || TargetIsProtected(path) || !WriteStreamToFileSafely(path, writeContent)) {
         ShowSaveErrorMessage();

@@ -35,6 +35,10 @@ namespace {
 
 constexpr int32_t kMaxStoredPath = MAX_PATH - 1;
 
+// Bytes of the last snapshot written. The next one is about as large: its buffer is made that
+// large (and a little more) at once, instead of growing by steps that each copy what was written.
+int32_t g_lastSnapshotBytes = 0;
+
 void WriteSnapshotContent() {
     const Document* doc = g_App.currentDocument;
     const char* path = doc && doc->path ? doc->path : "";
@@ -42,6 +46,7 @@ void WriteSnapshotContent() {
     StreamWriteInt32(length);
     StreamWrite(path, length);
     WriteDesignBody();
+    g_lastSnapshotBytes = g_Stream.Position;
 }
 
 // The path a snapshot carries; a longer one than a path can be is kept to its first 259 bytes.
@@ -82,10 +87,17 @@ bool SaveUndoFile(const char* path) {
     }
     // A step stored while the elevation view lends its annotation layer still holds every floor.
     FloorsInPlaceScope floors;
+    // The recovery copy is written from the same bytes, and only after the snapshot was written
+    // whole.
+    char recovery[MAX_PATH];
+    if (!RecoveryFilePath(g_App.currentDocument, recovery, sizeof recovery)) {
+        recovery[0] = '\0';
+    }
     bool written;
     {
         WaitCursor wait;
-        written = WriteStreamToFileSafely(path, WriteSnapshotContent);
+        written = WriteStreamToWorkFiles(path, recovery, WriteSnapshotContent,
+                                         g_lastSnapshotBytes + g_lastSnapshotBytes / 8);
     }
     if (!written) {
         ShowMessageBox(
@@ -95,8 +107,6 @@ bool SaveUndoFile(const char* path) {
         g_App.undoDisabled = 1;
         return false;
     }
-    // Only a snapshot written whole becomes the recovery copy.
-    UpdateRecoveryCopy(path);
     return true;
 }
 

@@ -53,8 +53,8 @@ bool GetUndoMenuItem(char* text, size_t size);
 bool GetRedoMenuItem(char* text, size_t size);
 
 // Writes the current design's snapshot (its path, then the whole design body) to `path` through a
-// temporary file, so that a failed write never leaves a partial snapshot there, and then copies it
-// over the design's recovery file. False, with the undo-state message and undo turned off, when
+// temporary file, so that a failed write never leaves a partial snapshot there, and then writes the
+// same bytes over the design's recovery file the same way. False, with the undo-state message and undo turned off, when
 // the snapshot cannot be written whole; false without a message when there is no design.
 bool SaveUndoFile(const char* path);
 

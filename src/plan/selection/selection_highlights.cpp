@@ -1,5 +1,6 @@
 // The selection over the painted plan: the three-pass highlight of selected objects, the bands of
 // selected windows, handles of selected points and objects, and the centre marks of closed objects.
+#include <cstring>
 #include <initializer_list>
 
 #include "plan/selection/selection_highlights.h"
@@ -200,6 +201,56 @@ void DrawLayerHighlights(Layer* layer, const RECT* clip) {
     for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
         DrawObjectHighlight(obj, clip);
     }
+}
+
+namespace {
+
+// Mixes the bytes of a value into the stamp, eight at a time.
+template <typename T>
+void Stamp(uint64_t* stamp, const T& value) {
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (size_t i = 0; i < sizeof value; i += 8) {
+        uint64_t word = 0;
+        memcpy(&word, bytes + i, sizeof value - i < 8 ? sizeof value - i : 8);
+        *stamp = (*stamp ^ word) * 0x9E3779B97F4A7C15ull;
+        *stamp ^= *stamp >> 29;
+    }
+}
+
+void StampObjects(uint64_t* stamp, const PlanObject* obj) {
+    for (; obj; obj = obj->Next) {
+        Stamp(stamp, obj);
+        Stamp(stamp, obj->Kind);
+        Stamp(stamp, IsObjectSelected(obj));
+        Stamp(stamp, obj->LineWidth);
+        Stamp(stamp, obj->Extent3D);
+        Stamp(stamp, obj->Bounds2D);
+        for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+            Stamp(stamp, p->X);
+            Stamp(stamp, p->Height);
+            Stamp(stamp, p->Y);
+            Stamp(stamp, p->Selected);
+        }
+        StampObjects(stamp, obj->FirstChild);
+    }
+}
+
+} // namespace
+
+uint64_t LayerHighlightStamp(const Layer* layer) {
+    uint64_t stamp = 14695981039346656037ull;
+    const Document* doc = g_App.currentDocument;
+    Stamp(&stamp, layer);
+    Stamp(&stamp, doc ? doc->settings : nullptr);
+    Stamp(&stamp, doc ? doc->viewModeFlag : 0);
+    Stamp(&stamp, g_App.currentToolId);
+    Stamp(&stamp, g_App.capturingPreview);
+    Stamp(&stamp, g_App.perspectiveFlag);
+    if (layer) {
+        Stamp(&stamp, layer->Visible);
+        StampObjects(&stamp, layer->FirstObject);
+    }
+    return stamp;
 }
 
 void DrawObjectHighlight(PlanObject* obj, const RECT* clip) {

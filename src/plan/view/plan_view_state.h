@@ -28,6 +28,19 @@ struct PlanViewState {
     HDC dragBaseDC;
     HBITMAP dragBaseOldBitmap;
     uint8_t dragBaseKept;
+    // The presentation buffer as a full RestoreFeedbackBuffer leaves it (the painted plan with the
+    // highlights stamped highlightStamp), kept while it matches: a later restore copies back only
+    // what feedback drew over the presentation buffer since, which the buffer's bounds record.
+    HDC feedbackBaseDC;
+    HBITMAP feedbackBaseOldBitmap;
+    uint8_t feedbackBaseKept;
+    uint64_t highlightStamp;
+    HDC feedbackBaseOf[2];       // the presentation buffer and back buffer it was made from
+    uint8_t drawnAreasRecorded;  // the system records the areas drawn into the buffers
+    // The window shows the kept base everywhere but in shownFeedback (the presentation buffer's
+    // logical units): the next frame is shown by copying only that area and what it drew.
+    uint8_t windowShowsBase;
+    RECT shownFeedback;
 };
 
 extern PlanViewState g_PlanView;
