@@ -126,6 +126,22 @@ void StoreUndoRow(BenchRun& run) {
 }
 BENCH_ROW("undo: store one step", StoreUndoRow);
 
+// The same once the ring has gone round: every step writes over a slot file of about its size.
+void StoreUndoFullRingRow(BenchRun& run) {
+    QuietMessages quiet;
+    GeneratedDesign design(kDesignObjects);
+    UndoFolder undo(design);
+    for (int step = 0; step <= g_App.undoLevels; ++step) {
+        StoreUndoState("Move");
+    }
+    run.Time([&] { StoreUndoState("Move"); });
+    if (!QuietMessages::LastText().empty()) {
+        run.Fail(QuietMessages::LastText());
+    }
+    run.Note("one step of the 5,000-object design, the ring full");
+}
+BENCH_ROW("undo: store one step, ring full", StoreUndoFullRingRow);
+
 void UndoRedoRow(BenchRun& run) {
     QuietMessages quiet;
     GeneratedDesign design(kDesignObjects);
@@ -148,8 +164,14 @@ BENCH_ROW("undo: undo and redo one step", UndoRedoRow);
 // design and the refresh that follows it.
 void UndoEncodeStageRow(BenchRun& run) {
     GeneratedDesign design(kDesignObjects);
+    // As a step does, into a block kept from one step to the next.
+    BeginWriteBuffer();
+    WriteDesignBody();
+    const int32_t capacity = g_Stream.Position + g_Stream.Position / 8;
+    ReleaseReadBuffer();
+    std::vector<uint8_t> block((size_t)capacity);
     run.Time([&] {
-        BeginWriteBuffer();
+        BeginWriteBufferInto(block.data(), capacity);
         WriteDesignBody();
         ReleaseReadBuffer();
     });

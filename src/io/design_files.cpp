@@ -168,37 +168,16 @@ bool WriteStreamToFileSafely(const char* path, void (*writeContent)(), int32_t e
     return written;
 }
 
-namespace {
-
-// Writes the stream's buffered bytes to a new file beside `path` and moves it into place, keeping
-// them buffered. Only a file written whole replaces the target; the old file stays until then.
-bool WriteBufferBesideTarget(const char* path) {
-    char temporary[MAX_PATH] = "";
-    HANDLE file = CreateFileBesideTarget(path, temporary);
-    if (file == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    bool written = WriteBufferTo(file);
-    written = CloseHandle(file) && written;
-    written = written && MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING);
-    if (!written) {
-        DeleteFileA(temporary);
-    }
-    return written;
-}
-
-} // namespace
-
-bool WriteStreamToWorkFiles(const char* path, const char* copyPath, void (*writeContent)(),
-                            int32_t expectedBytes) {
+bool WriteStreamToWorkFiles(const char* path, const char* copyPath, void (*writeContent)(), uint8_t* block,
+                            int32_t capacity) {
     if (!path || !path[0]) {
         return false;
     }
-    BeginWriteBuffer(expectedBytes);
+    BeginWriteBufferInto(block, capacity);
     writeContent();
-    const bool written = WriteBufferBesideTarget(path);
+    const bool written = WriteBufferOverFile(path);
     if (written && copyPath && copyPath[0]) {
-        WriteBufferBesideTarget(copyPath);
+        WriteBufferOverFile(copyPath);
     }
     DropWriteBuffer();
     return written;

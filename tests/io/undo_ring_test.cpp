@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/base/memory.h"
 #include "core/geometry/object_bounds.h"
@@ -254,6 +255,33 @@ TEST_F(UndoRingTest, AFullRingOverwritesItsOldestStep) {
     }
     EXPECT_EQ(24, undone);
     EXPECT_EQ(2, doc_.undoCurrent);
+}
+
+TEST_F(UndoRingTest, SlotsWrittenOverLargerAndSmallerSnapshotsHoldExactlyTheirStep) {
+    // A short ring goes round while the design grows and shrinks: each slot and the recovery copy
+    // are written over files of other sizes and must read back as their own step, byte for byte.
+    g_App.undoLevels = 3;
+    ResetUndoRing();
+    const int edits[] = {0, 0, 2, 2, 0, 2, 2, 0};
+    std::vector<std::string> states;
+    for (int n : edits) {
+        Edit(n);
+        states.push_back(SavedBytes());
+        EXPECT_TRUE(ReadFileBytes(SlotFile(doc_.undoCurrent)) == ReadFileBytes(RecoveryFile()))
+            << "the recovery copy is the step just stored";
+    }
+    for (size_t back = 1; back < 3; ++back) {
+        UndoLastStep();
+        EXPECT_TRUE(states[states.size() - 1 - back] == SavedBytes()) << back << " undone";
+        EXPECT_TRUE(ReadFileBytes(SlotFile(doc_.undoCurrent)) == ReadFileBytes(RecoveryFile()))
+            << "the recovery copy is the step undone to";
+    }
+    RedoStep();
+    EXPECT_TRUE(states[states.size() - 2] == SavedBytes());
+    for (Layer* layer = doc_.firstLayer; layer; layer = layer->Next) {
+        EXPECT_EQ("", CheckLayerLinks(layer)) << layer->Name;
+    }
+    g_App.undoLevels = 25;
 }
 
 TEST_F(UndoRingTest, StepsAreStoredOnlyForAnEditedDesignAndCountChanges) {
