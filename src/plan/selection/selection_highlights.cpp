@@ -217,20 +217,24 @@ void Stamp(uint64_t* stamp, const T& value) {
     }
 }
 
+// What of an object its highlight and centre mark are drawn from, short of its points: walking
+// every point of a large design at each frame would cost more than the frame. A point's selection
+// shows in g_SelectionChanges; an edit of its place, in the object's extents (every edit refreshes
+// them), or in its list when points are added, removed or made anew.
 void StampObjects(uint64_t* stamp, const PlanObject* obj) {
     for (; obj; obj = obj->Next) {
         Stamp(stamp, obj);
         Stamp(stamp, obj->Kind);
-        Stamp(stamp, IsObjectSelected(obj));
+        Stamp(stamp, obj->Closed);
+        Stamp(stamp, obj->Selectable);
         Stamp(stamp, obj->LineWidth);
-        Stamp(stamp, obj->Extent3D);
         Stamp(stamp, obj->Bounds2D);
-        for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
-            Stamp(stamp, p->X);
-            Stamp(stamp, p->Height);
-            Stamp(stamp, p->Y);
-            Stamp(stamp, p->Selected);
-        }
+        Stamp(stamp, obj->Extent3D);
+        Stamp(stamp, obj->FirstPoint);
+        Stamp(stamp, obj->PointCount);
+        Stamp(stamp, obj->Material);
+        Stamp(stamp, obj->Subkind);
+        Stamp(stamp, obj->PlanBits);
         StampObjects(stamp, obj->FirstChild);
     }
 }
@@ -240,12 +244,21 @@ void StampObjects(uint64_t* stamp, const PlanObject* obj) {
 uint64_t LayerHighlightStamp(const Layer* layer) {
     uint64_t stamp = 14695981039346656037ull;
     const Document* doc = g_App.currentDocument;
+    const DesignSettings* settings = doc ? doc->settings : nullptr;
     Stamp(&stamp, layer);
-    Stamp(&stamp, doc ? doc->settings : nullptr);
+    Stamp(&stamp, settings);
     Stamp(&stamp, doc ? doc->viewModeFlag : 0);
+    if (settings) {
+        Stamp(&stamp, settings->AutoSnap);
+        Stamp(&stamp, settings->SnapKinds);
+        Stamp(&stamp, settings->VisiblePlans);
+    }
     Stamp(&stamp, g_App.currentToolId);
     Stamp(&stamp, g_App.capturingPreview);
     Stamp(&stamp, g_App.perspectiveFlag);
+    Stamp(&stamp, g_App.toolDragging);
+    Stamp(&stamp, g_PressHit.hit);
+    Stamp(&stamp, g_SelectionChanges);
     if (layer) {
         Stamp(&stamp, layer->Visible);
         StampObjects(&stamp, layer->FirstObject);

@@ -8,6 +8,7 @@
 #include "../press_fixture.h"
 #include "core/app/app_state.h"
 #include "core/edits/selection.h"
+#include "core/geometry/object_bounds.h"
 #include "core/ids/object_kinds.h"
 #include "core/ids/tool_ids.h"
 #include "core/ids/tool_phases.h"
@@ -147,10 +148,15 @@ TEST_F(FeedbackRestoreTest, WhatChangesBetweenFramesShowsAtTheNextFrame) {
         const char* what;
         void (*apply)(FeedbackRestoreTest*);
     } changes[] = {
+        {"one point of another object selected",
+         [](FeedbackRestoreTest* t) { SetPointSelected(t->other_->FirstPoint->Next, kSelectObjects, 0); }},
         {"another object selected", [](FeedbackRestoreTest* t) { SetObjectSelected(t->other_, kSelectObjects, 0); }},
         {"an object deselected", [](FeedbackRestoreTest* t) { SetObjectSelected(t->square_, kDeselectObjects, 0); }},
-        {"a selected object's point moved",
-         [](FeedbackRestoreTest* t) { t->square_->FirstPoint->X += 30.0f; }},
+        {"a selected object's point moved, as an edit leaves it",
+         [](FeedbackRestoreTest* t) {
+             t->square_->FirstPoint->X += 30.0f;
+             UpdateObjectBoundsAll(t->square_);
+         }},
         {"the plan painted under the frames",
          [](FeedbackRestoreTest*) {
              const RECT spot = {300, 20, 340, 50};
