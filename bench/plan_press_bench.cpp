@@ -265,18 +265,39 @@ void MultigonDragFrameRow(BenchRun& run) {
 }
 BENCH_ROW("tools: multigon drag frame", MultigonDragFrameRow);
 
-// The stages of a tool frame over the 10,000 objects with 100 selected, each timed alone: the
-// presentation buffer restored (the plan copied in, the highlights drawn), and the frame shown.
+// The stages of a tool frame over the 10,000 objects with 100 selected, each timed alone, with a
+// rubber band across the view as the feedback: the presentation buffer restored after a frame (the
+// band's areas copied back), and a frame shown (the areas that differ from the kept plan found and
+// copied to the window).
+void DrawRubberBand(HWND view, int step) {
+    HDC dc = GetPlanDC(view);
+    MoveToEx(dc, 100 + step, 100, nullptr);
+    LineTo(dc, 1500 - step, 100);
+    LineTo(dc, 1500 - step, 1100);
+    LineTo(dc, 100 + step, 1100);
+    LineTo(dc, 100 + step, 100);
+    ReleasePlanDC(view, dc);
+}
+
 void FeedbackRestoreStageRow(BenchRun& run) {
     PressBenchDesign design;
     if (!design.View() || !g_PlanView.presentationDC) {
         run.Fail("no view or feedback buffer");
         return;
     }
-    run.Time([&] {
-        RestoreFeedbackBuffer();
-        GdiFlush();
-    });
+    int step = 0;
+    run.Time(
+        [&] {
+            RestoreFeedbackBuffer();
+            step = (step + 7) % 200;
+            DrawRubberBand(design.View(), step);
+            FlushPlanBackBuffer();
+            GdiFlush();
+        },
+        [&] {
+            RestoreFeedbackBuffer();
+            GdiFlush();
+        });
     run.Note("stage of a tool frame: the clean plan and its highlights back, 1600x1200");
 }
 BENCH_ROW("tools: frame stage, restore", FeedbackRestoreStageRow);
@@ -287,11 +308,18 @@ void FeedbackPresentStageRow(BenchRun& run) {
         run.Fail("no view or feedback buffer");
         return;
     }
-    RestoreFeedbackBuffer();
-    run.Time([&] {
-        FlushPlanBackBuffer();
-        GdiFlush();
-    });
+    int step = 0;
+    run.Time(
+        [&] {
+            RestoreFeedbackBuffer();
+            step = (step + 7) % 200;
+            DrawRubberBand(design.View(), step);
+            GdiFlush();
+        },
+        [&] {
+            FlushPlanBackBuffer();
+            GdiFlush();
+        });
     run.Note("stage of a tool frame: the frame shown in the window, 1600x1200");
 }
 BENCH_ROW("tools: frame stage, present", FeedbackPresentStageRow);

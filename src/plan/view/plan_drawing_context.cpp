@@ -2,6 +2,7 @@
 #include "plan/view/plan_drawing_context.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "core/app/app_state.h"
 #include "core/needs/needs_elevation_view.h"
@@ -10,9 +11,21 @@
 #include "core/settings/design_settings.h"
 #include "core/win32/draw_utils.h"
 #include "plan/selection/selection_highlights.h"
+#include "plan/view/feedback_areas.h"
 #include "plan/view/plan_view_state.h"
 
 namespace {
+
+// The pixels of the presentation buffer and of the kept base, when both are 32-bit pictures.
+ViewPixels g_presentationPixels = {};
+ViewPixels g_basePixels = {};
+// Since the last restore: the area drawn into the presentation buffer up to the last frame shown
+// (logical units), and the parts of it in which the buffer differs from the kept base, which the
+// next restore copies back.
+RECT g_frameArea = {};
+std::vector<RECT> g_frameAreas;
+// The parts of the window that show the last frame's feedback rather than the kept base.
+std::vector<RECT> g_shownAreas;
 
 bool HasDesignSettings() {
     return g_App.currentDocument && g_App.currentDocument->settings;
@@ -34,6 +47,12 @@ RECT LogicalClientRect(HWND window, HDC windowDC) {
 void ForgetFeedbackBase() {
     g_PlanView.feedbackBaseKept = 0;
     ForgetShownFeedback();
+}
+
+// Nothing drawn since the last restore.
+void ForgetFrameAreas() {
+    SetRectEmpty(&g_frameArea);
+    g_frameAreas.clear();
 }
 
 // Deletes a kept copy of the presentation buffer and clears its fields.
@@ -68,7 +87,9 @@ bool FeedbackBaseMatches() {
 void KeepFeedbackBase(HWND view) {
     if (!g_PlanView.feedbackBaseDC) {
         HBITMAP oldBitmap = nullptr;
-        g_PlanView.feedbackBaseDC = CreateViewMemoryDC(view, &oldBitmap, true);
+        // A picture of the presentation buffer's kind, so that the two can be compared.
+        g_PlanView.feedbackBaseDC = g_presentationPixels.bits ? CreateViewPixelDC(view, &oldBitmap, &g_basePixels)
+                                                              : CreateViewMemoryDC(view, &oldBitmap, true);
         g_PlanView.feedbackBaseOldBitmap = oldBitmap;
         if (!g_PlanView.feedbackBaseDC) {
             return;
@@ -76,11 +97,30 @@ void KeepFeedbackBase(HWND view) {
         POINT origin = {};
         GetWindowOrgEx(g_PlanView.presentationDC, &origin);
         SetWindowOrgEx(g_PlanView.feedbackBaseDC, origin.x, origin.y, nullptr);
+        g_basePixels.origin = origin;
     }
     BlitClientArea(view, g_PlanView.feedbackBaseDC, g_PlanView.presentationDC);
     g_PlanView.feedbackBaseKept = 1;
     g_PlanView.feedbackBaseOf[0] = g_PlanView.presentationDC;
     g_PlanView.feedbackBaseOf[1] = g_App.planBackBufferDC;
+}
+
+// Copies `area` (the presentation buffer's logical units) from the presentation buffer to the
+// window, taken to the window's logical units.
+void ShowArea(HDC windowDC, HDC presentation, const RECT& area) {
+    if (IsRectEmpty(&area)) {
+        return;
+    }
+    RECT target = area;
+    LPtoDP(presentation, reinterpret_cast<POINT*>(&target), 2);
+    DPtoLP(windowDC, reinterpret_cast<POINT*>(&target), 2);
+    BitBlt(windowDC, target.left, target.top, area.right - area.left, area.bottom - area.top, presentation, area.left,
+           area.top, SRCCOPY);
+}
+
+void CopyFromBase(HDC presentation, const RECT& area) {
+    BitBlt(presentation, area.left, area.top, area.right - area.left, area.bottom - area.top, g_PlanView.feedbackBaseDC,
+           area.left, area.top, SRCCOPY);
 }
 
 } // namespace
@@ -126,7 +166,11 @@ void CreatePresentationBuffer() {
         return;
     }
     HBITMAP oldBitmap = nullptr;
-    if (HDC dc = CreateViewMemoryDC(PlanViewWindow(), &oldBitmap, true)) {
+    HDC dc = CreateViewPixelDC(PlanViewWindow(), &oldBitmap, &g_presentationPixels);
+    if (!dc) {
+        dc = CreateViewMemoryDC(PlanViewWindow(), &oldBitmap, true);
+    }
+    if (dc) {
         g_PlanView.presentationDC = dc;
         g_PlanView.presentationOldBitmap = oldBitmap;
         RecordDrawnArea(dc);
@@ -143,6 +187,9 @@ void CreatePresentationBuffer() {
 void FreePresentationBuffer() {
     FreeKeptCopy(&g_PlanView.dragBaseDC, &g_PlanView.dragBaseOldBitmap, &g_PlanView.dragBaseKept);
     FreeKeptCopy(&g_PlanView.feedbackBaseDC, &g_PlanView.feedbackBaseOldBitmap, &g_PlanView.feedbackBaseKept);
+    g_presentationPixels = ViewPixels{};
+    g_basePixels = ViewPixels{};
+    ForgetFrameAreas();
     ForgetShownFeedback();
     if (g_PlanView.presentationDC) {
         DeleteMemoryDC(g_PlanView.presentationDC, g_PlanView.presentationOldBitmap);
@@ -196,30 +243,34 @@ void FlushPlanBackBuffer() {
     if (!windowDC) {
         return;
     }
-    // What the buffer holds beyond the kept base: the feedback drawn since the last restore.
-    RECT drawn = {};
-    if ((GetBoundsRect(presentation, &drawn, 0) & DCB_SET) != DCB_SET) {
-        SetRectEmpty(&drawn);
-    }
+    // What the buffer holds beyond the kept base: the feedback drawn since the last restore, and
+    // of that the parts that differ from the base.
     const bool baseMatches = FeedbackBaseMatches();
+    RECT drawn;
+    if (TakeDrawnArea(presentation, &drawn)) {
+        UnionRect(&g_frameArea, &g_frameArea, &drawn);
+        if (baseMatches && g_presentationPixels.bits) {
+            // The pixels are read as the drawing left them.
+            GdiFlush();
+            FindDifferingAreas(g_presentationPixels, g_basePixels, g_frameArea, &g_frameAreas);
+        } else {
+            g_frameAreas.assign(1, g_frameArea);
+        }
+    }
     if (baseMatches && g_PlanView.windowShowsBase) {
         // The window differs from the buffer only where the last frame's feedback was shown and
-        // where this frame's is: the buffer's logical units taken to the window's.
-        RECT area;
-        UnionRect(&area, &g_PlanView.shownFeedback, &drawn);
-        if (!IsRectEmpty(&area)) {
-            RECT target = area;
-            LPtoDP(presentation, reinterpret_cast<POINT*>(&target), 2);
-            DPtoLP(windowDC, reinterpret_cast<POINT*>(&target), 2);
-            BitBlt(windowDC, target.left, target.top, area.right - area.left, area.bottom - area.top, presentation,
-                   area.left, area.top, SRCCOPY);
+        // where this frame's is.
+        for (const std::vector<RECT>* areas : {&g_shownAreas, &g_frameAreas}) {
+            for (const RECT& area : *areas) {
+                ShowArea(windowDC, presentation, area);
+            }
         }
     } else {
         BlitClientArea(view, windowDC, presentation);
     }
     ReleaseDC(view, windowDC);
     g_PlanView.windowShowsBase = baseMatches ? 1 : 0;
-    g_PlanView.shownFeedback = drawn;
+    g_shownAreas = g_frameAreas;
 }
 
 void RestoreFeedbackBuffer() {
@@ -239,12 +290,15 @@ void RestoreFeedbackBuffer() {
     const bool planPainted = TakeDrawnArea(g_App.planBackBufferDC, &painted);
     if (FeedbackBaseMatches() && !planPainted && stamp == g_PlanView.highlightStamp) {
         // The plan and its highlights are as they were: only what feedback drew over them since
-        // the last restore goes back.
+        // the last restore goes back: the parts the last frame found, and what was drawn after it.
+        for (const RECT& area : g_frameAreas) {
+            CopyFromBase(presentation, area);
+        }
         if (TakeDrawnArea(presentation, &drawn)) {
-            BitBlt(presentation, drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top,
-                   g_PlanView.feedbackBaseDC, drawn.left, drawn.top, SRCCOPY);
+            CopyFromBase(presentation, drawn);
             TakeDrawnArea(presentation, &drawn);
         }
+        ForgetFrameAreas();
         return;
     }
     BlitClientArea(view, presentation, g_App.planBackBufferDC);
@@ -255,6 +309,7 @@ void RestoreFeedbackBuffer() {
     ForgetShownFeedback();
     KeepFeedbackBase(view);
     TakeDrawnArea(presentation, &drawn);
+    ForgetFrameAreas();
 }
 
 void ForgetDragBase() {

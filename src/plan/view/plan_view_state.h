@@ -37,10 +37,9 @@ struct PlanViewState {
     uint64_t highlightStamp;
     HDC feedbackBaseOf[2];       // the presentation buffer and back buffer it was made from
     uint8_t drawnAreasRecorded;  // the system records the areas drawn into the buffers
-    // The window shows the kept base everywhere but in shownFeedback (the presentation buffer's
-    // logical units): the next frame is shown by copying only that area and what it drew.
+    // The window shows the kept base everywhere but where the last frame's feedback was: the
+    // next frame is shown by copying only those areas and its own.
     uint8_t windowShowsBase;
-    RECT shownFeedback;
 };
 
 extern PlanViewState g_PlanView;
