@@ -194,6 +194,23 @@ void UndoWriteStageRow(BenchRun& run) {
 }
 BENCH_ROW("undo: stage, snapshot file", UndoWriteStageRow);
 
+void UndoWriteInPlaceStageRow(BenchRun& run) {
+    QuietMessages quiet;
+    GeneratedDesign design(kDesignObjects);
+    UndoFolder undo(design);
+    const std::string path = design.Folder() + "\\Undo\\stage.dat";
+    SaveUndoFile(path.c_str());
+    const std::vector<char> bytes = ReadWhole(path);
+    run.Time([&] {
+        if (!WriteBytesOverFile(path.c_str(), bytes.data(), (int32_t)bytes.size())) {
+            run.Fail("the bytes were not written");
+        }
+    });
+    DeleteFileA(path.c_str());
+    run.Note("stage of a step: one snapshot's bytes written over its file");
+}
+BENCH_ROW("undo: stage, write in place", UndoWriteInPlaceStageRow);
+
 void UndoRecoveryStageRow(BenchRun& run) {
     QuietMessages quiet;
     GeneratedDesign design(kDesignObjects);
