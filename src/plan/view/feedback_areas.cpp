@@ -105,6 +105,10 @@ void FindDifferingAreas(const ViewPixels& a, const ViewPixels& b, const RECT& ar
         for (int32_t y = rowTop; y < rowBottom; ++y) {
             const uint32_t* rowA = a.bits + (size_t)y * a.width;
             const uint32_t* rowB = b.bits + (size_t)y * b.width;
+            // Most rows of thin feedback are the same all along: one comparison tells.
+            if (memcmp(rowA + left, rowB + left, (size_t)(right - left) * sizeof(uint32_t)) == 0) {
+                continue;
+            }
             for (int32_t c = 0; c < columns; ++c) {
                 if (differs[c]) {
                     continue;

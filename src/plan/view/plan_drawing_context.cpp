@@ -26,6 +26,8 @@ RECT g_frameArea = {};
 std::vector<RECT> g_frameAreas;
 // The parts of the window that show the last frame's feedback rather than the kept base.
 std::vector<RECT> g_shownAreas;
+// More areas than this are copied to the window as the rectangle around them.
+constexpr size_t kMostAreasShown = 16;
 
 bool HasDesignSettings() {
     return g_App.currentDocument && g_App.currentDocument->settings;
@@ -121,6 +123,20 @@ void ShowArea(HDC windowDC, HDC presentation, const RECT& area) {
 void CopyFromBase(HDC presentation, const RECT& area) {
     BitBlt(presentation, area.left, area.top, area.right - area.left, area.bottom - area.top, g_PlanView.feedbackBaseDC,
            area.left, area.top, SRCCOPY);
+}
+
+// The presentation buffer made the kept base again where feedback drew over it since the last
+// restore: the parts the last frame shown found, and whatever was drawn after it.
+void RestoreFrameAreas(HDC presentation) {
+    for (const RECT& area : g_frameAreas) {
+        CopyFromBase(presentation, area);
+    }
+    RECT drawn;
+    if (TakeDrawnArea(presentation, &drawn)) {
+        CopyFromBase(presentation, drawn);
+        TakeDrawnArea(presentation, &drawn);
+    }
+    ForgetFrameAreas();
 }
 
 } // namespace
@@ -259,11 +275,22 @@ void FlushPlanBackBuffer() {
     }
     if (baseMatches && g_PlanView.windowShowsBase) {
         // The window differs from the buffer only where the last frame's feedback was shown and
-        // where this frame's is.
-        for (const std::vector<RECT>* areas : {&g_shownAreas, &g_frameAreas}) {
-            for (const RECT& area : *areas) {
-                ShowArea(windowDC, presentation, area);
+        // where this frame's is. Each copy to the window costs much more than its pixels: many
+        // small areas (a selection spread over the plan) go as the one rectangle around them.
+        if (g_shownAreas.size() + g_frameAreas.size() <= kMostAreasShown) {
+            for (const std::vector<RECT>* areas : {&g_shownAreas, &g_frameAreas}) {
+                for (const RECT& area : *areas) {
+                    ShowArea(windowDC, presentation, area);
+                }
             }
+        } else {
+            RECT around = {};
+            for (const std::vector<RECT>* areas : {&g_shownAreas, &g_frameAreas}) {
+                for (const RECT& area : *areas) {
+                    UnionRect(&around, &around, &area);
+                }
+            }
+            ShowArea(windowDC, presentation, around);
         }
     } else {
         BlitClientArea(view, windowDC, presentation);
@@ -289,16 +316,8 @@ void RestoreFeedbackBuffer() {
     RECT painted, drawn;
     const bool planPainted = TakeDrawnArea(g_App.planBackBufferDC, &painted);
     if (FeedbackBaseMatches() && !planPainted && stamp == g_PlanView.highlightStamp) {
-        // The plan and its highlights are as they were: only what feedback drew over them since
-        // the last restore goes back: the parts the last frame found, and what was drawn after it.
-        for (const RECT& area : g_frameAreas) {
-            CopyFromBase(presentation, area);
-        }
-        if (TakeDrawnArea(presentation, &drawn)) {
-            CopyFromBase(presentation, drawn);
-            TakeDrawnArea(presentation, &drawn);
-        }
-        ForgetFrameAreas();
+        // The plan and its highlights are as they were: only what feedback drew over them goes.
+        RestoreFrameAreas(presentation);
         return;
     }
     BlitClientArea(view, presentation, g_App.planBackBufferDC);
@@ -320,7 +339,13 @@ void RestoreDragBase() {
     HWND view = PlanViewWindow();
     if (g_PlanView.dragBaseKept && g_PlanView.dragBaseDC && g_PlanView.presentationDC && view &&
         !InElevationView()) {
-        BlitClientArea(view, g_PlanView.presentationDC, g_PlanView.dragBaseDC);
+        if (FeedbackBaseMatches()) {
+            // The drag's copy was taken from a restored buffer, which is the kept base: only what
+            // the frames drew over it goes.
+            RestoreFrameAreas(g_PlanView.presentationDC);
+        } else {
+            BlitClientArea(view, g_PlanView.presentationDC, g_PlanView.dragBaseDC);
+        }
         return;
     }
     RestoreFeedbackBuffer();

@@ -59,6 +59,20 @@ public:
         return Presented();
     }
 
+    // A frame of a rubber band from (left, top) to (right, bottom): a few thin areas.
+    std::vector<uint32_t> BandFrame(int left, int top, int right, int bottom) {
+        RestoreFeedbackBuffer();
+        HDC dc = GetPlanDC(view_);
+        MoveToEx(dc, left, top, nullptr);
+        LineTo(dc, right, top);
+        LineTo(dc, right, bottom);
+        LineTo(dc, left, bottom);
+        LineTo(dc, left, top);
+        ReleasePlanDC(view_, dc);
+        FlushPlanBackBuffer();
+        return Presented();
+    }
+
     // The same frame in a presentation buffer made anew, restored whole.
     std::vector<uint32_t> FreshFrame(float x, float y) {
         CreatePresentationBuffer();
@@ -140,6 +154,17 @@ TEST_F(FeedbackRestoreTest, TheWindowShowsEachFrameWhole) {
     ToggleWindowGuideLines(view_, guides);
     const std::vector<uint32_t> frame = Frame(230, 170);
     EXPECT_TRUE(frame == Shown());
+    // Rubber bands, shown by their few thin areas, growing, shrinking and after a polygon.
+    const RECT bands[] = {{20, 20, 400, 300}, {30, 25, 450, 340}, {100, 100, 140, 130}, {5, 5, 470, 350}};
+    for (const RECT& band : bands) {
+        const std::vector<uint32_t> shown = BandFrame(band.left, band.top, band.right, band.bottom);
+        EXPECT_TRUE(shown == Shown()) << band.left << ", " << band.top;
+    }
+    const std::vector<uint32_t> after = Frame(300, 250);
+    EXPECT_TRUE(after == Shown()) << "a polygon after the bands";
+    CreatePresentationBuffer();
+    const std::vector<uint32_t> fresh = BandFrame(30, 25, 450, 340);
+    EXPECT_TRUE(fresh == BandFrame(30, 25, 450, 340)) << "a band restored from the kept plan is the band drawn anew";
 }
 
 TEST_F(FeedbackRestoreTest, WhatChangesBetweenFramesShowsAtTheNextFrame) {
