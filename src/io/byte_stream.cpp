@@ -491,26 +491,60 @@ uint8_t* TakeWriteRoom(int32_t count) {
     return count > 0 ? BufferRoom(count) : nullptr;
 }
 
+namespace {
+
+// A typed value of `Width` bytes (2 or 4) stored in place in the write buffer when it has room:
+// the stream's fields are read once, before the bytes are stored.
+template <int Width> bool StoreBigEndian(uint32_t value) {
+    ByteStream& s = g_Stream;
+    const int32_t position = s.Position;
+    uint8_t* buffer = s.Buffer;
+    if (!s.Buffered || !buffer || s.WriteFailed || s.Capacity - position < Width) {
+        return false;
+    }
+    s.Position = position + Width;
+    if (Width == 4) {
+        const uint32_t swapped = SwapBytes32(value);
+        memcpy(buffer + position, &swapped, 4);
+    } else {
+        buffer[position] = (uint8_t)(value >> 8);
+        buffer[position + 1] = (uint8_t)value;
+    }
+    return true;
+}
+
+} // namespace
+
 void StreamWriteInt16(int32_t value) {
-    WriteBigEndian((uint32_t)value & 0xFFFFu, 2);
+    if (!StoreBigEndian<2>((uint32_t)value & 0xFFFFu)) {
+        WriteBigEndian((uint32_t)value & 0xFFFFu, 2);
+    }
 }
 
 void StreamWriteUInt16(uint32_t value) {
-    WriteBigEndian(value & 0xFFFFu, 2);
+    if (!StoreBigEndian<2>(value & 0xFFFFu)) {
+        WriteBigEndian(value & 0xFFFFu, 2);
+    }
 }
 
 void StreamWriteInt32(int32_t value) {
-    WriteBigEndian((uint32_t)value, 4);
+    if (!StoreBigEndian<4>((uint32_t)value)) {
+        WriteBigEndian((uint32_t)value, 4);
+    }
 }
 
 void StreamWriteUInt32(uint32_t value) {
-    WriteBigEndian(value, 4);
+    if (!StoreBigEndian<4>(value)) {
+        WriteBigEndian(value, 4);
+    }
 }
 
 void StreamWriteFloat(float value) {
     uint32_t bits;
     memcpy(&bits, &value, 4);
-    WriteBigEndian(bits, 4);
+    if (!StoreBigEndian<4>(bits)) {
+        WriteBigEndian(bits, 4);
+    }
 }
 
 void StreamWriteUInt8(uint8_t value) {
