@@ -610,12 +610,13 @@ namespace {
 // reads millions of values: each is taken in place instead of through a copy of a few bytes.
 const uint8_t* TakeReadBytes(int32_t count) {
     ByteStream& s = g_Stream;
-    if (!s.Buffered || !s.Buffer || (int64_t)s.Position + count > s.Size) {
+    const int32_t position = s.Position;
+    const uint8_t* buffer = s.Buffer;
+    if (!s.Buffered || !buffer || s.Size - position < count) {
         return nullptr;
     }
-    const uint8_t* bytes = s.Buffer + s.Position;
-    s.Position += count;
-    return bytes;
+    s.Position = position + count;
+    return buffer + position;
 }
 
 // Reads `Stored` big-endian bytes into `target` in machine order; a failed read leaves it alone.
